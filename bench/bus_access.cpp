@@ -1,0 +1,48 @@
+// Memory access through the page tables, as translated code does it.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/translated_helpers.h"
+
+namespace {
+
+struct Machine {
+    std::vector<uint8_t> prog = std::vector<uint8_t>(0x300000, 0x4E);
+    std::vector<uint8_t> sys = std::vector<uint8_t>(0x20000, 0x71);
+    Machine() { bus_init(BusConfig{prog.data(), prog.size(), sys.data(), 1, 0}); }
+};
+
+void BM_WorkRamWordReadWrite(benchmark::State& state) {
+    Machine machine;
+    uint32_t address = 0x100000;
+    uint32_t sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1024; ++i) {
+            sum += read16(address);
+            write16(address + 2, sum);
+            address = 0x100000 | ((address + 6) & 0xFFFE);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["accesses/s"] =
+        benchmark::Counter(2048.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WorkRamWordReadWrite);
+
+void BM_MixedLongReads(benchmark::State& state) {
+    Machine machine;
+    const uint32_t bases[] = {0x000400, 0x100000, 0x200000, 0xC00400};
+    uint32_t sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1024; ++i) sum += read32(bases[i & 3] + static_cast<uint32_t>(i) * 4);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["accesses/s"] =
+        benchmark::Counter(1024.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MixedLongReads);
+
+}  // namespace
+
+BENCHMARK_MAIN();
