@@ -1,8 +1,123 @@
-// Placeholder until the dispatcher is built.
+// cpu_run: offers pending interrupts between blocks and runs each block natively where a
+// translated routine can be entered, in the interpreter elsewhere.
+#include <algorithm>
+
 #include "core/cpu_state.h"
+#include "core/entry_lookup.h"
 #include "core/exec.h"
+#include "core/interp_bridge.h"
+#include "core/m68k/m68k.h"
+#include "core/miss_list.h"
+#include "core/profile.h"
+#include "core/verify.h"
+#include "machine/bus.h"
+
+uint64_t native_block_count;
+uint64_t native_instr_total;
+uint64_t interp_instr_total;
+
+namespace {
+
+constexpr int64_t INTERRUPT_ENTRY_CYCLES = 44;
+constexpr int64_t INTERP_SLICE_CYCLES = 100000;
+// A fallback step that moves the PC by more than this (or backwards) was a jump.
+constexpr uint32_t SEQUENTIAL_STEP_BYTES = 10;
+
+// Autovectored entry: supervisor state, t clear, mask raised to the level. irq_pending stays as
+// it is; the handler acknowledges, and the raised mask keeps the level out until then.
+void enter_interrupt(unsigned level) {
+    cpu.m68k_stopped = 0;
+    uint16_t old_sr = compose_sr(cpu.m68k_flags);
+    set_sr(((old_sr | 0x2000u) & 0x78FFu) | level << 8);
+    uint32_t& a7 = cpu.m68k_regs[REG_A7];
+    a7 -= 4;
+    mem_write32(a7, cpu.m68k_regs[REG_PC]);
+    a7 -= 2;
+    mem_write16(a7, old_sr);
+    cpu.m68k_regs[REG_PC] = mem_read32((24 + level) * 4);
+    cpu.cycles += INTERRUPT_ENTRY_CYCLES;
+}
+
+void run_native(NativeRoutine routine, uint32_t pc) {
+    uint64_t noted = cpu.instr_count;
+    if (verify_state.verify_enabled) [[unlikely]]
+        run_verified_block(routine, pc);
+    else
+        routine();
+    native_instr_total += cpu.instr_count - noted;
+    native_block_count += 1;
+}
+
+bool has_entry(uint32_t pc) {
+    return !bank_hides_entry(pc, rom2_bank_offset) && lookup_entry(pc) != nullptr;
+}
+
+// Steps the interpreter one instruction at a time, so that it hands over as soon as the PC
+// reaches translated code. The start and every jump target on the way are entry points the
+// translation lacks.
+void run_fallback(uint32_t start) {
+    interp_load_state();
+    record_miss(start);
+    uint32_t prev = start;
+    uint64_t noted = interp_instr_total;
+    while (cpu.cycles < cpu.cycle_budget) {
+        if (interp_is_stopped()) break;
+        cpu.cycles += m68k_execute(1);
+        interp_instr_total += 1;
+        uint32_t pc = interp_pc();
+        if (has_entry(pc)) break;
+        if (pc < prev || pc > prev + SEQUENTIAL_STEP_BYTES) record_miss(pc);
+        prev = pc;
+    }
+    uint64_t executed = interp_instr_total - noted;
+    if (executed) profile_add(start, executed);
+    interp_store_state();
+}
+
+// --interp: long slices, since there is no translated code to look for.
+void run_interp_only() {
+    interp_load_state();
+    while (cpu.cycles < cpu.cycle_budget) {
+        if (interp_is_stopped()) break;
+        int64_t n = std::min(cpu.cycle_budget - cpu.cycles, INTERP_SLICE_CYCLES);
+        cpu.cycles += m68k_execute(static_cast<int>(n));
+    }
+    interp_store_state();
+}
+
+}  // namespace
+
+void cpu_run(int64_t limit) {
+    cpu.cycle_budget = limit;
+    if (cpu.cycles >= limit) return;
+    do {
+        unsigned level = pending_irq_level(irq_pending);
+        if (cpu.m68k_flags[FLAG_MASK] < level) {
+            enter_interrupt(level);
+        } else if (cpu.m68k_stopped) {
+            cpu.cycles = cpu.cycle_budget;
+            return;
+        }
+        uint32_t pc = cpu.m68k_regs[REG_PC];
+        if (interp_only) {
+            run_interp_only();
+        } else {
+            NativeRoutine routine =
+                bank_hides_entry(pc, rom2_bank_offset) ? nullptr : lookup_entry(pc);
+            if (routine) [[likely]]
+                run_native(routine, pc);
+            else
+                run_fallback(pc);
+        }
+    } while (cpu.cycles < cpu.cycle_budget);
+}
 
 void lower_budget(int64_t x) {
-    if (x < cpu.cycle_budget) cpu.cycle_budget = x;
+    if (x >= cpu.cycle_budget) return;
+    cpu.cycle_budget = x;
+    if (interp_context_live) m68k_end_timeslice();
 }
-void interp_refresh_irq() {}
+
+void interp_refresh_irq() {
+    if (interp_context_live) m68k_set_irq(pending_irq_level(irq_pending));
+}

@@ -1,9 +1,33 @@
-// The dispatcher's entry points that device code and the driver call.
+// The execution core's entry points for the driver and the devices: start-up, the dispatcher,
+// the two calls that reach into a running dispatcher, and the end-of-run reports.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "core/entry_table.h"
+
+// Builds the lookup tables from the entry table (also in interpreter-only mode), starts the
+// execution core's bookkeeping afresh and initialises the interpreter for a plain 68000. A count
+// of 0 makes the run interpreter-only. Ends the run with "error: ..." when memory runs out.
+void exec_init(const EntryRecord* table, size_t count, int interp_only_flag);
+// --verify: replay every translated block in the interpreter and report differences.
+void set_verify(int flag);
+
+// Runs the 68000 until cycles reaches limit (or an earlier cycle set by lower_budget).
+void cpu_run(int64_t limit);
 // Makes the running cpu_run return by cycle x at the latest.
 void lower_budget(int64_t x);
 // Hands the pending interrupt level to a running interpreter.
 void interp_refresh_irq();
+
+// End of run: the --verify summary, the CV_PROFILE profile and the [exec] line on stderr.
+void print_exec_stats();
+// Merges this run's uncovered entry points into the list file at path. Returns 0, or -1 (and
+// leaves the file as it was, printing nothing) when the list cannot be read or written.
+int dump_misses(const char* path);
+
+// Run statistics, zero at start.
+extern uint64_t native_block_count;  // translated routine calls
+extern uint64_t native_instr_total;  // instructions counted by translated routines
+extern uint64_t interp_instr_total;  // instructions single-stepped in fallback runs

@@ -1,8 +1,31 @@
-// The sound processor as the 68000 sees it: command and reply latches, sound-ROM selection.
+// The sound processor (a Z80 with a YM2610) as the rest of the machine sees it: the 68000's
+// command and reply latches, the sound-ROM choice, set-up, and the audio it produces.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "machine/corvane_ym.h"
+
+// Stereo frames per second: one per 72 sound-processor cycles.
+constexpr int AUDIO_SAMPLE_RATE = 55555;
+
+// 68000 side, through the I/O decoder.
 void sound_command_write(uint8_t value);
 uint8_t sound_reply_read();
+// 1: the system sound ROM runs; 0: the game's.
 void sound_rom_select(int board);
+
+// Keeps both ROMs (the system one is taken as 128 KB; the game one must not be empty), creates
+// the chip with the sample ROMs and resets the sound side.
+void sound_init(const uint8_t* game_rom, size_t game_rom_size, const uint8_t* system_rom,
+                const uint8_t* const* sample_roms, const size_t* sample_sizes, int sample_count);
+// Machine and watchdog reset. The latches and the audio ring keep their contents.
+void sound_reset();
+void sound_shutdown();
+
+// Runs the Z80 up to a third of the 68000's clock.
+void sound_catch_up();
+// Brings the sound up to date and moves at most `max_frames` of the oldest frames into `out`.
+// Returns the number of frames copied.
+size_t audio_drain(YmFrame* out, size_t max_frames);

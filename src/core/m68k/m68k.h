@@ -37,6 +37,10 @@ uint32_t m68k_get_reg(void* context, int reg);
 int m68k_execute(int cycles);
 // Sets the interrupt request level (0-7); it is sampled before every instruction.
 void m68k_set_irq(unsigned level);
+// Takes the requested interrupt now if the mask admits it, running no instruction. Returns the
+// cycles used: 44, or 0 when nothing was taken. (m68k_execute does this itself; this is the
+// single interrupt step that a test or a scheduler modelling "entry only" needs.)
+int m68k_take_interrupt();
 // Makes a running m68k_execute return after the current instruction.
 void m68k_end_timeslice();
 // Disassembles the instruction at pc into buffer (at least 136 bytes). Returns its length in bytes.

@@ -1,0 +1,133 @@
+// The dispatcher's costs: blocks per second for a stream of tiny translated routines, and
+// instructions per second when the interpreter single-steps as a fallback versus long
+// interpreter-only slices.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "core/cpu_state.h"
+#include "core/exec.h"
+#include "host/watchdog.h"
+#include "machine/bus.h"
+
+namespace {
+
+constexpr uint32_t CHAIN_BASE = 0x002000;
+constexpr uint32_t CHAIN_STRIDE = 0x00F6;  // spreads the entries over many table cache lines
+constexpr uint32_t CHAIN_LENGTH = 4096;
+constexpr int ROUTINE_KINDS = 16;
+constexpr uint32_t LOOP_PC = 0x001000;
+constexpr int64_t LOOP_CYCLES = 30;  // addq.l 8, move.w 8, addq.w 4, bra.s 10
+constexpr int LOOP_INSTRUCTIONS = 4;
+
+uint32_t chain_address(uint32_t i) { return CHAIN_BASE + (i % CHAIN_LENGTH) * CHAIN_STRIDE; }
+
+// A block of one 4-cycle instruction that continues at the next address of the chain. Several
+// distinct routines, as in generated code, so the indirect call is not always the same target.
+template <int Kind>
+void chain_routine() {
+    uint32_t pc = cpu.m68k_regs[REG_PC];
+    uint32_t i = (pc - CHAIN_BASE) / CHAIN_STRIDE;
+    if (pc >= CHAIN_BASE + CHAIN_LENGTH * CHAIN_STRIDE || chain_address(i) != pc)
+        fatal_bad_entry(pc);
+    cpu.cycles += 4;
+    cpu.instr_count += 1;
+    cpu.m68k_regs[REG_D0 + Kind % 8] += 1;
+    cpu.m68k_regs[REG_PC] = chain_address(i + 1);
+}
+
+template <int... Kinds>
+constexpr std::array<NativeRoutine, sizeof...(Kinds)> make_routines(
+    std::integer_sequence<int, Kinds...>) {
+    return {chain_routine<Kinds>...};
+}
+constexpr auto routines = make_routines(std::make_integer_sequence<int, ROUTINE_KINDS>{});
+
+struct BenchMachine {
+    std::vector<uint8_t> prog = std::vector<uint8_t>(0x100000, 0xFF);
+    std::vector<uint8_t> sys = std::vector<uint8_t>(0x20000, 0xFF);
+
+    BenchMachine() {
+        // $1000: addq.l #1,d0; move.w d0,(a0); addq.w #1,d1; bra.s $1000
+        const uint8_t loop[] = {0x52, 0x80, 0x30, 0x80, 0x52, 0x41, 0x60, 0xF8};
+        std::memcpy(prog.data() + LOOP_PC, loop, sizeof loop);
+        BusConfig config{prog.data(), prog.size(), sys.data(), 1, 0};
+        bus_init(config);
+        frame_start_cycle = 0;
+    }
+
+    void start(uint32_t pc) {
+        cpu = CpuState{};
+        irq_pending = 0;
+        cpu.m68k_flags[FLAG_S] = 1;
+        cpu.m68k_flags[FLAG_MASK] = 7;
+        cpu.m68k_regs[REG_A7] = 0x10F000;
+        cpu.m68k_regs[REG_A0] = 0x100000;
+        cpu.m68k_regs[REG_PC] = pc;
+    }
+};
+
+BenchMachine& machine() {
+    static BenchMachine m;
+    return m;
+}
+
+// The chain's entries, served by `kinds` distinct routines in turn.
+std::vector<EntryRecord> chain_table(uint32_t kinds) {
+    std::vector<EntryRecord> table;
+    for (uint32_t i = 0; i < CHAIN_LENGTH; ++i)
+        table.push_back({chain_address(i), routines[i % kinds]});
+    return table;
+}
+
+// Argument: the number of distinct routines the blocks alternate between (1: the call target is
+// always predicted; 16: it mostly is not).
+void BM_NativeBlocks(benchmark::State& state) {
+    machine();
+    std::vector<EntryRecord> table = chain_table(static_cast<uint32_t>(state.range(0)));
+    exec_init(table.data(), table.size(), 0);
+    machine().start(CHAIN_BASE);
+    static_assert(CHAIN_BASE + CHAIN_LENGTH * CHAIN_STRIDE <= 0x100000,
+                  "the chain stays in program ROM 1");
+    const int64_t blocks_per_run = 10000;
+    uint64_t before = native_block_count;
+    for (auto _ : state) cpu_run(cpu.cycles + 4 * blocks_per_run);
+    state.counters["blocks/s"] = benchmark::Counter(
+        static_cast<double>(native_block_count - before), benchmark::Counter::kIsRate);
+    state.counters["ns/block"] =
+        benchmark::Counter(static_cast<double>(native_block_count - before),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FallbackStepping(benchmark::State& state) {
+    machine();
+    std::vector<EntryRecord> table = chain_table(1);  // none of them on the loop
+    exec_init(table.data(), table.size(), 0);
+    machine().start(LOOP_PC);
+    uint64_t before = interp_instr_total;
+    for (auto _ : state) cpu_run(cpu.cycles + 100000);
+    state.counters["instr/s"] = benchmark::Counter(static_cast<double>(interp_instr_total - before),
+                                                   benchmark::Counter::kIsRate);
+}
+
+void BM_InterpreterOnlySlices(benchmark::State& state) {
+    machine();
+    std::vector<EntryRecord> table = chain_table(1);
+    exec_init(table.data(), table.size(), 1);
+    machine().start(LOOP_PC);
+    int64_t before = cpu.cycles;
+    for (auto _ : state) cpu_run(cpu.cycles + 100000);
+    double instructions =
+        static_cast<double>(cpu.cycles - before) / LOOP_CYCLES * LOOP_INSTRUCTIONS;
+    state.counters["instr/s"] = benchmark::Counter(instructions, benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_NativeBlocks)->Arg(1)->Arg(ROUTINE_KINDS);
+BENCHMARK(BM_FallbackStepping);
+BENCHMARK(BM_InterpreterOnlySlices);
+BENCHMARK_MAIN();

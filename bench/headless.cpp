@@ -1,0 +1,174 @@
+// Headless speed of the whole program on the synthetic ROM set (built with the host tests):
+// frames per second with the sound program playing and silent, the ratio to the machine's
+// 59.19 frames per second, peak resident memory with full-size ROMs and the start-up time.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double MACHINE_FPS = 59.185606;
+constexpr int BENCH_FRAMES = 900;
+
+struct Child {
+    int status = -1;
+    double seconds = 0;
+    long max_rss_kb = 0;
+};
+
+// Runs argv with standard output and error discarded; measures wall time and peak memory.
+Child run(std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Child child;
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return child;
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    child.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    child.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    child.max_rss_kb = usage.ru_maxrss;
+    return child;
+}
+
+// Peak resident memory as /usr/bin/time -v reports it, in KB; 0 when it is not installed.
+long time_v_max_rss_kb(const std::vector<std::string>& words) {
+    if (access("/usr/bin/time", X_OK) != 0) return 0;
+    std::string report = (fs::temp_directory_path() / "mg-bench-time.txt").string();
+    std::vector<std::string> cmd{"/usr/bin/time", "-v", "-o", report};
+    cmd.insert(cmd.end(), words.begin(), words.end());
+    run(cmd);
+    long kb = 0;
+    if (FILE* f = std::fopen(report.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, " Maximum resident set size (kbytes): %ld", &kb) == 1) break;
+        std::fclose(f);
+    }
+    std::remove(report.c_str());
+    return kb;
+}
+
+struct Setup {
+    bool ok = false;
+    std::string driver;
+    std::string tone_roms;
+    std::string silent_roms;
+};
+
+const Setup& setup() {
+    static Setup s = [] {
+        Setup r;
+        fs::path self = fs::read_symlink("/proc/self/exe");
+        fs::path tools = self.parent_path().parent_path() / "tests" / "host";
+        std::string maker = (tools / "mg_make_test_roms").string();
+        r.driver = (tools / "mg_test_driver").string();
+        if (access(maker.c_str(), X_OK) != 0 || access(r.driver.c_str(), X_OK) != 0) {
+            std::fprintf(stderr, "bench_headless: build mg_make_test_roms and mg_test_driver first\n");
+            return r;
+        }
+        fs::path base = fs::temp_directory_path() / ("mg-bench-roms-" + std::to_string(getpid()));
+        r.tone_roms = (base / "tone").string();
+        r.silent_roms = (base / "silent").string();
+        fs::create_directories(r.tone_roms);
+        fs::create_directories(r.silent_roms);
+        r.ok = run({maker, r.tone_roms, "--full"}).status == 0 &&
+               run({maker, r.silent_roms, "--full", "--silent"}).status == 0;
+        std::atexit([] { std::error_code ec; fs::remove_all(fs::path(setup().tone_roms).parent_path(), ec); });
+        return r;
+    }();
+    return s;
+}
+
+std::vector<std::string> headless_run(const std::string& roms, int frames) {
+    return {setup().driver, "--rom-path", roms, "--headless", "--interp", "--frames", std::to_string(frames)};
+}
+
+void report_frames(benchmark::State& state, const std::string& roms, const char* label) {
+    if (!setup().ok) {
+        state.SkipWithError("the synthetic ROM set could not be built");
+        return;
+    }
+    Child child;
+    for (auto _ : state) {
+        child = run(headless_run(roms, BENCH_FRAMES));
+        state.SetIterationTime(child.seconds);
+    }
+    if (child.status != 0) {
+        state.SkipWithError("the run failed");
+        return;
+    }
+    double fps = BENCH_FRAMES / child.seconds;
+    state.counters["fps"] = fps;
+    state.counters["x_realtime"] = fps / MACHINE_FPS;
+    state.counters["peak_rss_MB"] = double(child.max_rss_kb) / 1024.0;
+    std::printf("headless %s: %.0f frames/s, %.1f x real time (59.19 fps), peak %.1f MB\n", label, fps,
+                fps / MACHINE_FPS, double(child.max_rss_kb) / 1024.0);
+}
+
+void BM_HeadlessWithSound(benchmark::State& state) { report_frames(state, setup().tone_roms, "with sound"); }
+void BM_HeadlessSilentSound(benchmark::State& state) {
+    report_frames(state, setup().silent_roms, "silent sound program");
+}
+
+void BM_StartUpFullSizeRoms(benchmark::State& state) {
+    if (!setup().ok) {
+        state.SkipWithError("the synthetic ROM set could not be built");
+        return;
+    }
+    Child child;
+    for (auto _ : state) {
+        child = run(headless_run(setup().tone_roms, 1));
+        state.SetIterationTime(child.seconds);
+    }
+    state.counters["seconds"] = child.seconds;
+    std::printf("start-up to the first frame and exit, full-size ROMs: %.3f s\n", child.seconds);
+}
+
+void BM_PeakMemoryFullSizeRoms(benchmark::State& state) {
+    if (!setup().ok) {
+        state.SkipWithError("the synthetic ROM set could not be built");
+        return;
+    }
+    long kb = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        kb = time_v_max_rss_kb(headless_run(setup().tone_roms, 300));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["peak_rss_MB"] = double(kb) / 1024.0;
+    std::printf("peak resident memory (/usr/bin/time -v), 300 frames, full-size ROMs: %.1f MB\n",
+                double(kb) / 1024.0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_HeadlessWithSound)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessSilentSound)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpFullSizeRoms)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryFullSizeRoms)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,57 @@
+// exec_init: the lookup tables from the entry table, and a fresh execution core.
+#include "core/entry_lookup.h"
+
+#include <cstring>
+
+#include "core/exec.h"
+#include "core/fatal.h"
+#include "core/m68k/m68k.h"
+#include "core/miss_list.h"
+#include "core/profile.h"
+#include "core/verify.h"
+
+EntryLookup entry_lookup;
+int32_t interp_only;
+
+namespace {
+
+NativeRoutine* zeroed_table(NativeRoutine* table, size_t slots, const char* what) {
+    if (table) {
+        std::memset(static_cast<void*>(table), 0, slots * sizeof(NativeRoutine));
+        return table;
+    }
+    return static_cast<NativeRoutine*>(checked_calloc(slots, sizeof(NativeRoutine), what));
+}
+
+}  // namespace
+
+void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
+    entry_lookup.entry_tab_rom1 =
+        zeroed_table(entry_lookup.entry_tab_rom1, ENTRY_SLOTS_ROM, "entry table of program ROM 1");
+    entry_lookup.entry_tab_rom2 = zeroed_table(entry_lookup.entry_tab_rom2, ENTRY_SLOTS_ROM,
+                                               "entry table of the banked window");
+    entry_lookup.entry_tab_sysrom = zeroed_table(entry_lookup.entry_tab_sysrom, ENTRY_SLOTS_SYSROM,
+                                                 "entry table of the system ROM");
+    miss_log_reset();
+    profile_reset();
+    verify_reset_counters();
+    native_block_count = 0;
+    native_instr_total = 0;
+    interp_instr_total = 0;
+
+    interp_only = interp_only_flag || count == 0;
+    for (size_t i = 0; i < count; ++i) {
+        int32_t slot = entry_slot(static_cast<uint32_t>(table[i].m68k_addr));
+        if (slot < 0) continue;
+        uint32_t s = static_cast<uint32_t>(slot);
+        if (s < ENTRY_SLOTS_ROM)
+            entry_lookup.entry_tab_rom1[s] = table[i].routine;
+        else if (s < 2 * ENTRY_SLOTS_ROM)
+            entry_lookup.entry_tab_rom2[s - ENTRY_SLOTS_ROM] = table[i].routine;
+        else
+            entry_lookup.entry_tab_sysrom[s - 2 * ENTRY_SLOTS_ROM] = table[i].routine;
+    }
+
+    m68k_init();
+    m68k_set_cpu_type(M68K_CPU_TYPE_68000);
+}

@@ -1,0 +1,26 @@
+// The end-of-run statistics of the execution core.
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/exec.h"
+#include "core/miss_list.h"
+#include "core/profile.h"
+#include "core/verify.h"
+
+void print_exec_stats() {
+    if (verify_state.verify_enabled)
+        std::fprintf(stderr, "[verify] %llu blocks checked, %llu mismatches\n",
+                     static_cast<unsigned long long>(verify_state.verify_blocks),
+                     static_cast<unsigned long long>(verify_state.verify_mismatches));
+    if (std::getenv("CV_PROFILE")) print_profile();
+    uint64_t total = native_instr_total + interp_instr_total;
+    double share =
+        total ? 100.0 * static_cast<double>(native_instr_total) / static_cast<double>(total) : 0.0;
+    std::fprintf(stderr,
+                 "[exec] native blocks %llu, native instructions %llu, interpreted instructions "
+                 "%llu (%.2f%% native), %zu uncovered entry points\n",
+                 static_cast<unsigned long long>(native_block_count),
+                 static_cast<unsigned long long>(native_instr_total),
+                 static_cast<unsigned long long>(interp_instr_total), share,
+                 static_cast<size_t>(miss_log.miss_count));
+}

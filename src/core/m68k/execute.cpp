@@ -1,0 +1,184 @@
+// The public face of the interpreter: state, registers, the execute loop, interrupts and
+// exception entry.
+#include <cstring>
+
+#include "core/m68k/core_internal.h"
+#include "core/m68k/m68k.h"
+
+namespace core68k {
+
+CoreState core;
+OpcodeEntry dispatch[65536];
+
+void enter_exception(unsigned vector, uint32_t stacked_pc) {
+    uint32_t old_sr = get_sr();
+    set_supervisor(1);
+    core.flag_t = 0;
+    push32(stacked_pc);
+    push16(old_sr);
+    core.pc = read_mem<4>(vector * 4);
+}
+
+void raise_trap(uint32_t opcode, unsigned vector, uint32_t stacked_pc) {
+    enter_exception(vector, stacked_pc);
+    core.used += dispatch[opcode & 0xFFFF].trap_delta;
+}
+
+namespace {
+
+bool dispatch_built = false;
+
+void build_dispatch() {
+    for (uint32_t w = 0; w < 65536; ++w) {
+        M68kInstr in;
+        m68k_decode_opcode(&in, static_cast<uint16_t>(w));
+        OpcodeEntry& e = dispatch[w];
+        e.handler = select_handler(in);
+        e.cycles = static_cast<uint8_t>(in.cycles);
+        e.per_count = in.per_count;
+        e.alt_delta = 0;
+        e.alt2_delta = 0;
+        switch (in.timing) {
+        case M68K_TIME_BRANCH:
+        case M68K_TIME_SCC: e.alt_delta = static_cast<int8_t>(in.cycles_alt - in.cycles); break;
+        case M68K_TIME_DBCC:
+            e.alt_delta = static_cast<int8_t>(in.cycles_alt - in.cycles);
+            e.alt2_delta = static_cast<int8_t>(in.cycles_alt2 - in.cycles);
+            break;
+        default: break;
+        }
+        e.trap_delta = static_cast<int16_t>(in.cycles_trap - in.cycles);
+    }
+    dispatch_built = true;
+}
+
+// Takes the requested interrupt when the mask admits it (level 7 is taken once per rise,
+// whatever the mask). Returns the cycles used.
+int service_interrupt() {
+    unsigned level = core.irq_level;
+    if (core.nmi_pending) {
+        core.nmi_pending = 0;
+        level = 7;
+    } else if (level <= core.mask) {
+        return 0;
+    }
+    core.stopped = 0;
+    uint32_t old_sr = get_sr();
+    set_supervisor(1);
+    core.flag_t = 0;
+    core.mask = level;
+    push32(core.pc);
+    push16(old_sr);
+    core.pc = read_mem<4>((24 + level) * 4);
+    update_attention();
+    core.used += M68K_INTERRUPT_CYCLES;
+    return M68K_INTERRUPT_CYCLES;
+}
+
+}  // namespace
+
+bool condition_at_runtime(unsigned cond) {
+    switch (cond & 15) {
+    case 0: return condition<0>();
+    case 1: return condition<1>();
+    case 2: return condition<2>();
+    case 3: return condition<3>();
+    case 4: return condition<4>();
+    case 5: return condition<5>();
+    case 6: return condition<6>();
+    case 7: return condition<7>();
+    case 8: return condition<8>();
+    case 9: return condition<9>();
+    case 10: return condition<10>();
+    case 11: return condition<11>();
+    case 12: return condition<12>();
+    case 13: return condition<13>();
+    case 14: return condition<14>();
+    default: return condition<15>();
+    }
+}
+
+}  // namespace core68k
+
+using core68k::core;
+
+void m68k_init() {
+    core = core68k::CoreState{};
+    if (!core68k::dispatch_built) core68k::build_dispatch();
+}
+
+void m68k_set_cpu_type(unsigned) {}
+
+void m68k_set_reg(int reg, uint32_t value) {
+    switch (reg) {
+    case M68K_REG_PC: core.pc = value; break;
+    case M68K_REG_SR: core68k::set_sr(value); break;
+    case M68K_REG_SP: core.r[15] = value; break;
+    case M68K_REG_USP:
+        if (core.flag_s) core.other_sp = value;
+        else core.r[15] = value;
+        break;
+    case M68K_REG_ISP:
+        if (core.flag_s) core.r[15] = value;
+        else core.other_sp = value;
+        break;
+    default:
+        if (reg >= M68K_REG_D0 && reg <= M68K_REG_A7) core.r[reg] = value;
+        break;
+    }
+}
+
+uint32_t m68k_get_reg(void*, int reg) {
+    switch (reg) {
+    case M68K_REG_PC: return core.pc;
+    case M68K_REG_SR: return core68k::get_sr();
+    case M68K_REG_SP: return core.r[15];
+    case M68K_REG_USP: return core.flag_s ? core.other_sp : core.r[15];
+    case M68K_REG_ISP: return core.flag_s ? core.r[15] : core.other_sp;
+    default:
+        if (reg >= M68K_REG_D0 && reg <= M68K_REG_A7) return core.r[reg];
+        return 0;
+    }
+}
+
+int m68k_take_interrupt() {
+    core.used = 0;
+    return core68k::service_interrupt();
+}
+
+int m68k_execute(int cycles) {
+    using namespace core68k;
+    // Base cycles are summed here; handlers, interrupts and exceptions add to core.used.
+    core.used = 0;
+    core.target = cycles;
+    int base = 0;
+    for (;;) {
+        if (core.attention) [[unlikely]] {
+            service_interrupt();
+            if (core.stopped) break;
+        }
+        uint32_t opcode = fetch16();
+        const OpcodeEntry& e = dispatch[opcode];
+        base += e.cycles;
+        e.handler(opcode);
+        if (base + core.used >= core.target) break;
+    }
+    core.used += base;
+    return core.used;
+}
+
+void m68k_set_irq(unsigned level) {
+    level &= 7;
+    if (level == 7 && core.irq_level != 7) core.nmi_pending = 1;
+    core.irq_level = level;
+    core68k::update_attention();
+}
+
+void m68k_end_timeslice() { core.target = 0; }
+
+bool m68k_is_stopped() { return core.stopped != 0; }
+
+void m68k_set_stopped(bool stopped) {
+    core.stopped = stopped ? 1 : 0;
+    core68k::update_attention();
+}

@@ -1,1 +1,0 @@
-// Placeholder so that the library exists before the core is written.

@@ -1,0 +1,158 @@
+#include "host/driver.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/cpu_state.h"
+#include "core/exec.h"
+#include "host/input_script.h"
+#include "host/options.h"
+#include "host/output.h"
+#include "host/png_writer.h"
+#include "host/rom_loader.h"
+#include "host/watchdog.h"
+#include "machine/bus.h"
+#include "machine/gfx.h"
+#include "machine/io.h"
+#include "machine/render.h"
+#include "machine/sound.h"
+#include "machine/video.h"
+
+namespace {
+
+// Lives for the whole run; the machine keeps pointers into the ROM images.
+struct DriverState {
+    InputState input;
+    YmFrame audio_frame_buf[AUDIO_DRAIN_FRAMES];
+    InputScript script;
+    RomSet roms;
+};
+
+DriverState driver;
+
+// One frame's lines: each line is drawn from the state at its start; the vertical blank comes
+// 574 cycles into line 224; the frame start moves before the last line's cycles run.
+void run_frame() {
+    const int64_t f = frame_start_cycle;
+    for (int k = FIRST_LINE; k < FIRST_LINE + LINES_PER_FRAME; ++k) {
+        run_until(f + (k - FIRST_LINE) * CYCLES_PER_LINE);
+        if (k >= 0 && k < FRAME_HEIGHT) render_line(k, framebuffer + size_t(k) * FRAME_WIDTH);
+        if (k == VBLANK_LINE) {
+            run_until(f + (VBLANK_LINE - FIRST_LINE) * CYCLES_PER_LINE + VBLANK_DELAY);
+            video_vblank();
+        }
+    }
+    frame_start_cycle = f + CYCLES_PER_FRAME;
+    run_until(f + CYCLES_PER_FRAME);
+}
+
+void output_audio() {
+    sound_catch_up();
+    size_t n = audio_drain(driver.audio_frame_buf, AUDIO_DRAIN_FRAMES);
+    audio_output(reinterpret_cast<const int16_t*>(driver.audio_frame_buf), n);
+}
+
+void take_screenshots(const DriverOptions& options, int64_t frame) {
+    for (int i = 0; i < options.screenshot_count; ++i) {
+        const ScreenshotRequest& shot = options.screenshots[i];
+        if (shot.frame != frame) continue;
+        if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT) != 0)
+            std::fprintf(stderr, "error: cannot write %s\n", shot.path);
+        else
+            std::fprintf(stderr, "[marrowgate] frame %ld -> %s\n", static_cast<long>(frame), shot.path);
+    }
+}
+
+}  // namespace
+
+static_assert(sizeof(YmFrame) == 4, "a drained frame is two 16-bit samples");
+
+namespace {
+
+// Script, ROMs, machine, execution core and outputs, in that order. Returns 0, or the exit
+// status of the failure (its message printed).
+int start_up(const DriverOptions& options, const GameLayout& layout, const EntryRecord* table,
+             size_t count) {
+    if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
+
+    RomSet& roms = driver.roms;
+    if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms) != 0) return 1;
+    BusConfig bus_config{roms.prog, layout.prog_space_size, roms.sys_rom, 1, layout.bank_reg_addr};
+    if (!bus_init(bus_config)) return 1;
+    sysio_init(1);
+    gfx_convert(roms.sprites, layout.sprite_space_size, roms.text, roms.text_size, roms.sys_text,
+                roms.zoom, layout.fix_bank_type);
+    // Converted: only the tiles and the shrink table's copy are used from now on.
+    for (uint8_t** converted : {&roms.sprites, &roms.text, &roms.sys_text, &roms.zoom}) {
+        std::free(*converted);
+        *converted = nullptr;
+    }
+    sound_init(roms.sound, roms.sound_size, roms.sys_sound, roms.pcm, roms.pcm_size, roms.pcm_count);
+    bool interp_only = options.interp || count == 0;
+    exec_init(table, count, interp_only ? 1 : 0);
+    set_verify(options.verify ? 1 : 0);
+
+    if (output_init(layout.title, options.scale, options.fullscreen, options.headless, options.record) != 0)
+        return 1;
+    if (options.mute) set_mute();
+    if (options.wav && output_wav_open(options.wav) != 0) {
+        output_shutdown();  // the encoder, if started, must not be left behind
+        return 1;
+    }
+    std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points%s\n", layout.short_name, count,
+                 interp_only ? ", interpreter only" : "");
+    return 0;
+}
+
+// Until the --frames count or a quit. Each pass shows the frame the previous pass finished.
+void frame_loop(const DriverOptions& options) {
+    if (options.frames == 0) return;
+    driver.input = InputState{};
+    for (int64_t j = 0;; ++j) {
+        if (!present_frame(j == 0 ? nullptr : framebuffer, &driver.input)) return;
+        if (driver.script.count) apply_input_script(driver.script, j, &driver.input);
+        latch_inputs(driver.input);
+        run_frame();
+        output_audio();
+        take_screenshots(options, j);
+        if (j + 1 == options.frames) return;
+        driver.input = InputState{};
+    }
+}
+
+// Shows the last frame once more, reports and closes everything. Returns the exit status.
+int end_of_run(const DriverOptions& options) {
+    driver.input = InputState{};
+    present_frame(framebuffer, &driver.input);
+    print_exec_stats();
+    if (options.dump_misses) dump_misses(options.dump_misses);
+    int output_status = output_shutdown();
+    gfx_free();
+    sound_shutdown();
+    free_input_script(&driver.script);
+    return output_status == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+void frontend_preinit() {}
+
+int driver_main(int argc, char** argv, const GameLayout& layout, const EntryRecord* table,
+                size_t count) {
+    frontend_preinit();
+    const char* program = argc > 0 ? argv[0] : "marrowgate";
+    DriverOptions options;
+    switch (parse_options(argc, argv, &options)) {
+    case ParseResult::ok: break;
+    case ParseResult::help:
+        print_usage(program);
+        std::exit(0);
+    case ParseResult::usage_error:
+        print_usage(program);
+        return 2;
+    }
+    if (int status = start_up(options, layout, table, count)) return status;
+    machine_power_on();
+    frame_loop(options);
+    return end_of_run(options);
+}

@@ -1,0 +1,53 @@
+// Scripted input: timed button presses read from a text file and ORed into each frame.
+#pragma once
+
+#include <cstdint>
+
+#include "machine/input_state.h"
+
+// Which byte of InputState a button sets.
+enum ButtonKind : uint32_t {
+    BUTTON_P1 = 1,
+    BUTTON_P2 = 2,
+    BUTTON_START1 = 3,
+    BUTTON_START2 = 4,
+    BUTTON_SELECT1 = 5,
+    BUTTON_COIN1 = 6,
+    BUTTON_COIN2 = 7,
+    BUTTON_SERVICE = 8,
+    BUTTON_TEST = 9,
+};
+
+struct ButtonDef {
+    const char* name;
+    uint32_t kind;  // ButtonKind
+    uint32_t bit;   // for BUTTON_P1 and BUTTON_P2
+};
+
+extern const ButtonDef button_table[23];
+
+struct ScriptItem {
+    int64_t first_frame;
+    int64_t last_frame;  // inclusive
+    InputState buttons;
+};
+
+struct InputScript {
+    ScriptItem* items;
+    int32_t count;
+};
+
+// The table row named exactly name, or null.
+const ButtonDef* find_button(const char* name);
+void press_button(const ButtonDef& button, InputState* state);
+
+// Parses one line (without its line feed): true with the range and the word when it is an
+// item, false for a line to ignore. The word is cut to 199 characters.
+bool parse_script_line(const char* line, int64_t* first, int64_t* last, char word[200]);
+
+// Reads the file. Returns 0, or 1 after printing why (the file cannot be opened, or a line
+// names an unknown button).
+int read_input_script(const char* path, InputScript* script);
+// ORs every item whose range holds frame into state.
+void apply_input_script(const InputScript& script, int64_t frame, InputState* state);
+void free_input_script(InputScript* script);

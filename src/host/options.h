@@ -1,0 +1,43 @@
+// The command line: the options record, its parser and the usage text.
+#pragma once
+
+#include <cstdint>
+
+constexpr int MAX_SCREENSHOTS = 64;
+constexpr int32_t MIN_SCALE = 1;
+constexpr int32_t MAX_SCALE = 16;
+
+struct ScreenshotRequest {
+    int64_t frame;  // 0-based
+    const char* path;
+};
+
+// Text fields point into the command-line words themselves.
+struct DriverOptions {
+    const char* rom_path;
+    const char* bios_path;  // after parsing, never null
+    const char* bios;
+    const char* record;
+    int64_t frames;  // negative: until a quit
+    const char* input;
+    const char* dump_misses;
+    const char* wav;
+    int32_t scale;
+    bool headless;
+    bool interp;
+    bool verify;
+    bool fullscreen;
+    bool mute;
+    ScreenshotRequest screenshots[MAX_SCREENSHOTS];
+    int32_t screenshot_count;
+};
+
+enum class ParseResult {
+    ok,
+    usage_error,  // the caller prints the usage text; exit status 2
+    help,         // --help or -h: the usage text, exit status 0
+};
+
+// Fills options from argv[1..argc-1]; prints nothing.
+ParseResult parse_options(int argc, char** argv, DriverOptions* options);
+void print_usage(const char* program);

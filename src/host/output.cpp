@@ -1,0 +1,56 @@
+#include "host/output.h"
+
+#include "host/sdl_audio.h"
+#include "host/sdl_video.h"
+#include "machine/render.h"
+
+OutputSinks output_sinks;
+
+int output_init(const char* title, int scale, bool fullscreen, bool headless, const char* record) {
+    OutputSinks& o = output_sinks;
+    o.headless = headless;
+    if (record) {
+        if (record_open(&o.record_pipe, record) != 0) return -1;
+        o.recording = true;
+    }
+    if (headless) return 0;
+    o.sdl_open = true;
+    if (sdl_init(title, scale, fullscreen) != 0) {
+        output_shutdown();
+        return -1;
+    }
+    return 0;
+}
+
+int present_frame(const uint32_t* frame, InputState* input) {
+    OutputSinks& o = output_sinks;
+    if (frame && o.recording) record_frame(&o.record_pipe, frame, size_t{FRAME_WIDTH} * FRAME_HEIGHT);
+    if (o.headless) return 1;
+    return sdl_present_and_poll(frame, input);
+}
+
+void set_mute() { output_sinks.mute = true; }
+
+int output_wav_open(const char* path) {
+    if (wav_open(&output_sinks.wav, path) != 0) return -1;
+    output_sinks.wav_open = true;
+    return 0;
+}
+
+void audio_output(const int16_t* frames, size_t n) {
+    OutputSinks& o = output_sinks;
+    if (o.wav_open) wav_append(&o.wav, frames, n);
+    if (!o.headless && !o.mute) sdl_queue_audio(frames, n);
+}
+
+int output_shutdown() {
+    OutputSinks& o = output_sinks;
+    int status = 0;
+    if (o.recording && record_close(&o.record_pipe) != 0) status = -1;
+    o.recording = false;
+    if (o.wav_open && wav_close(&o.wav) != 0) status = -1;
+    o.wav_open = false;
+    if (o.sdl_open) sdl_shutdown();
+    o.sdl_open = false;
+    return status;
+}

@@ -1,0 +1,37 @@
+// Where the run's pictures and sound go: the window and audio device, the recording pipe and
+// the WAV file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "host/record_pipe.h"
+#include "host/wav_writer.h"
+#include "machine/input_state.h"
+
+struct OutputSinks {
+    RecordPipe record_pipe;
+    bool recording;
+    WavWriter wav;
+    bool wav_open;
+    bool headless;
+    bool mute;
+    bool sdl_open;
+};
+
+extern OutputSinks output_sinks;
+
+// Starts the recording pipe (with a record path) and, unless headless, SDL. Returns 0, or -1
+// after the message; on failure everything already started has been closed again.
+int output_init(const char* title, int scale, bool fullscreen, bool headless, const char* record);
+// Sends frame (when not null) to the recording and, in a window, shows it, handles events,
+// reads the keyboard and controllers into input and paces. 1 to go on, 0 to quit.
+int present_frame(const uint32_t* frame, InputState* input);
+void set_mute();
+// Opens the --wav file. 0, or -1 after "error: cannot write <path>".
+int output_wav_open(const char* path);
+// n stereo frames (left, right) to the WAV file and, unless headless or muted, the device.
+void audio_output(const int16_t* frames, size_t n);
+// Closes the recording (waiting for the encoder), completes the WAV file and shuts SDL down.
+// Returns 0, or -1 when the recording or the WAV file failed (the message has been printed).
+int output_shutdown();

@@ -1,0 +1,124 @@
+#include "host/record_pipe.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "machine/render.h"
+
+extern char** environ;
+
+std::vector<std::string> record_command(const char* path, const char* cwd) {
+    char size[32];
+    char scale[64];
+    std::snprintf(size, sizeof size, "%dx%d", FRAME_WIDTH, FRAME_HEIGHT);
+    std::snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * FRAME_WIDTH,
+                  2 * FRAME_HEIGHT);
+    std::string output = "file:";
+    if (path[0] != '/') {
+        output += cwd;
+        if (output.back() != '/') output += '/';
+    }
+    output += path;
+    return {"ffmpeg", "-loglevel", "error", "-y",       "-f",       "rawvideo", "-pix_fmt",
+            "bgra",   "-s",        size,    "-r",       "59.185606", "-i",      "-",
+            "-vf",    scale,       "-c:v",  "libx264",  "-pix_fmt", "yuv420p",  "-crf",
+            "18",     output};
+}
+
+int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
+    *pipe_out = RecordPipe{-1, 0, path, false};
+    // A write into the pipe of an encoder that has gone must fail, not end the process.
+    signal(SIGPIPE, SIG_IGN);
+
+    std::string cwd;
+    if (path[0] != '/') {
+        char buffer[4096];
+        if (!getcwd(buffer, sizeof buffer)) {
+            std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
+            return -1;
+        }
+        cwd = buffer;
+    }
+    std::vector<std::string> words = record_command(path, cwd.c_str());
+    if (program) words[0] = program;
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+    // The child gets the default SIGPIPE action back.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    int err = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    close(fds[0]);
+    if (err != 0) {
+        close(fds[1]);
+        std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
+        return -1;
+    }
+    pipe_out->fd = fds[1];
+    pipe_out->pid = pid;
+    return 0;
+}
+
+void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) {
+    if (pipe->fd < 0 || pipe->write_failed) return;
+    // The frame buffer's words in little-endian order are the bytes B, G, R, A.
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pixels);
+    size_t left = pixel_count * 4;
+    while (left > 0) {
+        ssize_t n = write(pipe->fd, bytes, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            pipe->write_failed = true;
+            return;
+        }
+        bytes += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+int record_close(RecordPipe* pipe) {
+    if (pipe->pid == 0) return 0;
+    if (pipe->fd >= 0) close(pipe->fd);
+    pipe->fd = -1;
+    int status = 0;
+    pid_t waited;
+    do {
+        waited = waitpid(pipe->pid, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    pipe->pid = 0;
+    bool encoder_ok = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (pipe->write_failed) {
+        std::fprintf(stderr, "error: the video encoder stopped taking frames; %s is incomplete\n",
+                     pipe->path);
+        return -1;
+    }
+    if (!encoder_ok) {
+        std::fprintf(stderr, "error: the video encoder failed; %s was not written\n", pipe->path);
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+// --record: raw frames piped into an ffmpeg child process that encodes the video.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RecordPipe {
+    int fd;           // write end of the encoder's standard input; -1 when closed
+    pid_t pid;        // the encoder; 0 when none
+    const char* path; // the --record path as given
+    bool write_failed;
+};
+
+// The encoder's argument list for an output path; the path is made absolute and marked as a
+// plain file so that no name can be taken for an option or a protocol.
+std::vector<std::string> record_command(const char* path, const char* cwd);
+
+// Starts the encoder (found through the search path) with program; pass nullptr for ffmpeg.
+// Returns 0, or -1 after "error: cannot start ffmpeg for --record".
+int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
+// Writes one 320 x 224 frame of $AARRGGBB pixels. After a failed write nothing more is sent.
+void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
+// Closes the pipe and waits for the encoder. Returns 0, or -1 after an "error: " line when a
+// write failed or the encoder did not exit successfully.
+int record_close(RecordPipe* pipe);

@@ -1,0 +1,222 @@
+#include "host/sdl_video.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/sdl_audio.h"
+#include "machine/render.h"
+
+namespace {
+
+constexpr int STICK_THRESHOLD = 12000;
+
+struct SdlFrontEnd {
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    bool fullscreen;
+    bool initialised;
+    SDL_GameController* controllers[2];
+    PaceState pace;
+    int window_trace_count;
+};
+
+SdlFrontEnd front;
+
+struct KeyBit {
+    SDL_Scancode key;
+    uint8_t bit;
+};
+
+constexpr KeyBit p1_keys[] = {
+    {SDL_SCANCODE_UP, 0x01}, {SDL_SCANCODE_DOWN, 0x02}, {SDL_SCANCODE_LEFT, 0x04},
+    {SDL_SCANCODE_RIGHT, 0x08}, {SDL_SCANCODE_Z, 0x10}, {SDL_SCANCODE_X, 0x20},
+    {SDL_SCANCODE_C, 0x40}, {SDL_SCANCODE_V, 0x80},
+};
+
+void read_keyboard(InputState* input) {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    for (const KeyBit& k : p1_keys)
+        if (keys[k.key]) input->p1 = static_cast<uint8_t>(input->p1 | k.bit);
+    input->start1 = keys[SDL_SCANCODE_1];
+    input->start2 = keys[SDL_SCANCODE_2];
+    input->select1 = keys[SDL_SCANCODE_3];
+    input->coin1 = keys[SDL_SCANCODE_5];
+    input->coin2 = keys[SDL_SCANCODE_6];
+    input->service = keys[SDL_SCANCODE_9];
+    input->test = keys[SDL_SCANCODE_F2];
+}
+
+void gamepad_read(SDL_GameController* c, uint8_t* direction, uint8_t* start, uint8_t* coin,
+                  uint8_t* select) {
+    auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
+    GamepadSample pad{};
+    pad.dpad_up = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    pad.dpad_down = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    pad.dpad_left = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pad.dpad_right = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pad.a = button(SDL_CONTROLLER_BUTTON_A);
+    pad.b = button(SDL_CONTROLLER_BUTTON_B);
+    pad.x = button(SDL_CONTROLLER_BUTTON_X);
+    pad.y = button(SDL_CONTROLLER_BUTTON_Y);
+    pad.start = button(SDL_CONTROLLER_BUTTON_START);
+    pad.back = button(SDL_CONTROLLER_BUTTON_BACK);
+    pad.left_shoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    pad.left_x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    pad.left_y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+    gamepad_apply(pad, direction, start, coin, select);
+}
+
+void controller_added(int device_index) {
+    for (int slot = 0; slot < 2; ++slot) {
+        if (front.controllers[slot]) continue;
+        SDL_GameController* c = SDL_GameControllerOpen(device_index);
+        if (!c) return;
+        front.controllers[slot] = c;
+        const char* name = SDL_GameControllerName(c);
+        std::fprintf(stderr, "gamepad: %s is player %d\n", name ? name : "?", slot + 1);
+        return;
+    }
+}
+
+void controller_removed(SDL_JoystickID id) {
+    for (SDL_GameController*& c : front.controllers) {
+        if (c && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) {
+            SDL_GameControllerClose(c);
+            c = nullptr;
+        }
+    }
+}
+
+void show_frame(const uint32_t* frame) {
+    SDL_UpdateTexture(front.texture, nullptr, frame, FRAME_WIDTH * 4);
+    SDL_RenderClear(front.renderer);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(front.renderer, &w, &h);
+    DestRect r = picture_rect(w, h, front.fullscreen);
+    if (std::getenv("CV_WINDOW_TRACE") && front.window_trace_count++ == 0)
+        std::fprintf(stderr, "[window] output %dx%d dst %d,%d %dx%d fullscreen=%d\n", w, h, r.x,
+                     r.y, r.w, r.h, front.fullscreen ? 1 : 0);
+    SDL_Rect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopy(front.renderer, front.texture, nullptr, &dst);
+    SDL_RenderPresent(front.renderer);
+}
+
+}  // namespace
+
+DestRect picture_rect(int w, int h, bool fullscreen) {
+    DestRect r{0, 0, w, h};
+    if (!fullscreen || w <= 0 || h <= 0) return r;
+    int c = static_cast<int>(4LL * h / 3);
+    if (w < c) {
+        int d = static_cast<int>(3LL * w / 4);
+        return DestRect{0, (h - d) / 2, w, d};
+    }
+    return DestRect{(w - c) / 2, 0, c, h};
+}
+
+uint32_t pace_step(PaceState* pace, uint64_t now, uint64_t frequency) {
+    pace->next_tick += static_cast<uint64_t>(static_cast<double>(frequency) / MACHINE_FRAMES_PER_SECOND);
+    if (now < pace->next_tick) return static_cast<uint32_t>((pace->next_tick - now) * 1000 / frequency);
+    if (now - pace->next_tick > frequency / 10) pace->next_tick = now;
+    return 0;
+}
+
+void gamepad_apply(const GamepadSample& pad, uint8_t* direction, uint8_t* start, uint8_t* coin,
+                   uint8_t* select) {
+    uint8_t d = 0;
+    if (pad.dpad_up || pad.left_y < -STICK_THRESHOLD) d |= 0x01;
+    if (pad.dpad_down || pad.left_y > STICK_THRESHOLD) d |= 0x02;
+    if (pad.dpad_left || pad.left_x < -STICK_THRESHOLD) d |= 0x04;
+    if (pad.dpad_right || pad.left_x > STICK_THRESHOLD) d |= 0x08;
+    if (pad.a) d |= 0x10;
+    if (pad.b) d |= 0x20;
+    if (pad.x) d |= 0x40;
+    if (pad.y) d |= 0x80;
+    *direction = static_cast<uint8_t>(*direction | d);
+    *start = static_cast<uint8_t>(*start | pad.start);
+    *coin = static_cast<uint8_t>(*coin | pad.back);
+    *select = static_cast<uint8_t>(*select | pad.left_shoulder);
+}
+
+int sdl_init(const char* title, int scale, bool fullscreen) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "error: SDL_Init: %s\n", SDL_GetError());
+        return -1;
+    }
+    front.initialised = true;
+    front.fullscreen = fullscreen;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int w = fullscreen ? 0 : scale * FRAME_WIDTH;
+    int h = fullscreen ? 0 : scale * FRAME_HEIGHT;
+    front.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!front.window) {
+        std::fprintf(stderr, "error: SDL_CreateWindow: %s\n", SDL_GetError());
+        return -1;
+    }
+    front.renderer = SDL_CreateRenderer(front.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!front.renderer) {
+        std::fprintf(stderr, "warning: no accelerated renderer (%s), using software\n", SDL_GetError());
+        front.renderer = SDL_CreateRenderer(front.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!front.renderer) {
+            std::fprintf(stderr, "error: SDL renderer: %s\n", SDL_GetError());
+            return -1;
+        }
+    }
+    front.texture = SDL_CreateTexture(front.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, FRAME_WIDTH, FRAME_HEIGHT);
+    if (!front.texture) {
+        std::fprintf(stderr, "error: SDL renderer: %s\n", SDL_GetError());
+        return -1;
+    }
+    front.pace.next_tick = SDL_GetPerformanceCounter();
+    sdl_audio_open();
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "warning: no gamepads: %s\n", SDL_GetError());
+    return 0;
+}
+
+int sdl_present_and_poll(const uint32_t* frame, InputState* input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT: return 0;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return 0;
+            if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+                front.fullscreen = !front.fullscreen;
+                SDL_SetWindowFullscreen(front.window,
+                                        front.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED: controller_added(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: controller_removed(event.cdevice.which); break;
+        default: break;
+        }
+    }
+    read_keyboard(input);
+    if (front.controllers[0])
+        gamepad_read(front.controllers[0], &input->p1, &input->start1, &input->coin1, &input->select1);
+    if (front.controllers[1])
+        gamepad_read(front.controllers[1], &input->p2, &input->start2, &input->coin2, &input->select2);
+    if (frame) show_frame(frame);
+    uint32_t sleep_ms = pace_step(&front.pace, SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency());
+    if (sleep_ms) SDL_Delay(sleep_ms);
+    return 1;
+}
+
+void sdl_shutdown() {
+    for (SDL_GameController*& c : front.controllers) {
+        if (c) SDL_GameControllerClose(c);
+        c = nullptr;
+    }
+    sdl_audio_close();
+    if (front.texture) SDL_DestroyTexture(front.texture);
+    if (front.renderer) SDL_DestroyRenderer(front.renderer);
+    if (front.window) SDL_DestroyWindow(front.window);
+    if (front.initialised) SDL_Quit();
+    front = SdlFrontEnd{};
+}

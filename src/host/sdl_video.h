@@ -1,0 +1,42 @@
+// The SDL window: picture, keyboard, game controllers and frame pacing.
+#pragma once
+
+#include <cstdint>
+
+#include "machine/input_state.h"
+
+constexpr double MACHINE_FRAMES_PER_SECOND = 59.185606;
+
+struct DestRect {
+    int x, y, w, h;
+};
+
+// Where the picture goes in an output of w x h: all of it in a window, a 4:3 letterbox in
+// full screen.
+DestRect picture_rect(int w, int h, bool fullscreen);
+
+// Frame pacing on the performance counter: one frame period per call.
+struct PaceState {
+    uint64_t next_tick;
+};
+// Advances the schedule and returns the milliseconds to sleep (0 when late; more than 100 ms
+// late restarts the schedule from now).
+uint32_t pace_step(PaceState* pace, uint64_t now, uint64_t frequency);
+
+// One game controller's state as gamepad_read sees it.
+struct GamepadSample {
+    bool dpad_up, dpad_down, dpad_left, dpad_right;
+    bool a, b, x, y, start, back, left_shoulder;
+    int left_x, left_y;  // -32768 to 32767
+};
+// ORs one controller into a player's direction/button byte and its start, coin and select.
+void gamepad_apply(const GamepadSample& pad, uint8_t* direction, uint8_t* start, uint8_t* coin,
+                   uint8_t* select);
+
+// Opens the window, renderer, texture, audio device and controllers. 0, or -1 after an
+// "error: " line.
+int sdl_init(const char* title, int scale, bool fullscreen);
+// Shows frame (when not null), handles the host's events, reads the keyboard and the
+// controllers into input and paces. 1 to go on, 0 when asked to quit.
+int sdl_present_and_poll(const uint32_t* frame, InputState* input);
+void sdl_shutdown();

@@ -1,0 +1,93 @@
+#include "host/wav_writer.h"
+
+#include <cstring>
+
+namespace {
+
+void put16(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void put32(uint8_t* p, uint32_t v) {
+    put16(p, v);
+    put16(p + 2, v >> 16);
+}
+
+void mark_failed(WavWriter* wav) { wav->failed = true; }
+
+}  // namespace
+
+void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes) {
+    std::memcpy(out, "RIFF", 4);
+    put32(out + 4, data_bytes + 36);
+    std::memcpy(out + 8, "WAVE", 4);
+    std::memcpy(out + 12, "fmt ", 4);
+    put32(out + 16, 16);
+    put16(out + 20, 1);  // PCM
+    put16(out + 22, 2);  // channels
+    put32(out + 24, AUDIO_FRAMES_PER_SECOND);
+    put32(out + 28, AUDIO_FRAMES_PER_SECOND * 4);
+    put16(out + 32, 4);  // bytes per frame
+    put16(out + 34, 16);
+    std::memcpy(out + 36, "data", 4);
+    put32(out + 40, data_bytes);
+}
+
+int wav_open(WavWriter* wav, const char* path) {
+    *wav = WavWriter{};
+    wav->path = path;
+    wav->limit = WAV_MAX_DATA_BYTES / 4 * 4;
+    wav->file = std::fopen(path, "wb");
+    uint8_t header[WAV_HEADER_BYTES];
+    wav_header(header, 0);
+    if (!wav->file || std::fwrite(header, 1, sizeof header, wav->file) != sizeof header) {
+        std::fprintf(stderr, "error: cannot write %s\n", path);
+        if (wav->file) std::fclose(wav->file);
+        wav->file = nullptr;
+        return -1;
+    }
+    return 0;
+}
+
+void wav_append(WavWriter* wav, const int16_t* samples, size_t frames) {
+    if (!wav->file || wav->failed || wav->full || frames == 0) return;
+    uint64_t room = (wav->limit - wav->bytes) / 4;
+    if (frames > room) {
+        frames = static_cast<size_t>(room);
+        wav->full = true;
+        std::fprintf(stderr,
+                     "warning: %s has reached the WAV size limit; the rest of the sound is "
+                     "not written\n",
+                     wav->path);
+    }
+    uint8_t buffer[4096];
+    size_t done = 0;
+    while (done < frames) {
+        size_t n = frames - done;
+        if (n > sizeof buffer / 4) n = sizeof buffer / 4;
+        for (size_t i = 0; i < 2 * n; ++i)
+            put16(buffer + 2 * i, static_cast<uint16_t>(samples[2 * done + i]));
+        if (std::fwrite(buffer, 1, 4 * n, wav->file) != 4 * n) {
+            mark_failed(wav);
+            return;
+        }
+        wav->bytes += 4 * n;
+        done += n;
+    }
+}
+
+int wav_close(WavWriter* wav) {
+    if (!wav->file) return 0;
+    if (!wav->failed) {
+        uint8_t header[WAV_HEADER_BYTES];
+        wav_header(header, static_cast<uint32_t>(wav->bytes));
+        if (std::fseek(wav->file, 0, SEEK_SET) != 0 ||
+            std::fwrite(header, 1, sizeof header, wav->file) != sizeof header)
+            mark_failed(wav);
+    }
+    if (std::fclose(wav->file) != 0) mark_failed(wav);
+    wav->file = nullptr;
+    if (wav->failed) std::fprintf(stderr, "error: cannot write %s\n", wav->path);
+    return wav->failed ? -1 : 0;
+}

@@ -1,0 +1,33 @@
+// The --wav file: 16-bit stereo PCM at the machine's sample rate.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+constexpr uint32_t AUDIO_FRAMES_PER_SECOND = 55555;
+constexpr size_t WAV_HEADER_BYTES = 44;
+// The most sample bytes whose sizes the 32-bit header fields can still hold.
+constexpr uint64_t WAV_MAX_DATA_BYTES = 0xFFFFFFFFull - 36;
+
+struct WavWriter {
+    FILE* file;
+    const char* path;
+    uint64_t bytes;  // sample bytes written so far
+    uint64_t limit;  // sample bytes at which the file stops growing
+    bool failed;     // a write failed: nothing more is written
+    bool full;       // the limit was reached
+};
+
+// The 44-byte header for data_bytes of samples.
+void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
+
+// Creates the file with a provisional header. Returns 0, or -1 after
+// "error: cannot write <path>".
+int wav_open(WavWriter* wav, const char* path);
+// Appends n stereo frames (left, right) as little-endian samples. After a failed write nothing
+// more is written; the failure is reported by wav_close.
+void wav_append(WavWriter* wav, const int16_t* samples, size_t frames);
+// Rewrites the header with the final sizes and closes the file. Returns 0, or -1 after
+// "error: cannot write <path>" when any write or the close failed.
+int wav_close(WavWriter* wav);

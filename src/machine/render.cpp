@@ -1,0 +1,216 @@
+#include "machine/render.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "machine/gfx.h"
+#include "machine/palette.h"
+#include "machine/render_paint.h"
+#include "machine/render_sprite_list.h"
+#include "machine/video.h"
+
+uint32_t framebuffer[FRAME_HEIGHT * FRAME_WIDTH];
+
+namespace {
+
+constexpr int SPRITES_PER_LINE = 96;
+constexpr uint32_t SPRITE_SPACE_MASK = 0x1FF;  // sprite lines and positions wrap at 512
+constexpr int FIX_COLUMNS = 40;
+constexpr uint32_t FIX_MAP = 0x7000;
+constexpr uint32_t FIX_BANK_MAP = 0x7500;
+
+// A line of colour indices with room for 16 pixels either side, so that a sprite starting
+// at X 497-511 (left of pixel 0) or at 305-319 needs no clipping while it is painted.
+constexpr int LINE_MARGIN = 16;
+struct LineBuffer {
+    alignas(16) uint16_t index[LINE_MARGIN + FRAME_WIDTH + LINE_MARGIN];
+};
+
+// The tile columns drawn at each horizontal shrink: H + 1 of the 16, spread so that the
+// shape keeps its proportions.
+struct ShrinkRow {
+    uint8_t count;
+    uint8_t columns[16];
+};
+
+constexpr ShrinkRow shrink_table[16] = {
+    {1, {8}},
+    {2, {4, 8}},
+    {3, {4, 8, 12}},
+    {4, {2, 4, 8, 12}},
+    {5, {2, 4, 8, 12, 14}},
+    {6, {2, 4, 6, 8, 12, 14}},
+    {7, {2, 4, 6, 8, 10, 12, 14}},
+    {8, {0, 2, 4, 6, 8, 10, 12, 14}},
+    {9, {0, 2, 4, 6, 8, 9, 10, 12, 14}},
+    {10, {0, 2, 3, 4, 6, 8, 9, 10, 12, 14}},
+    {11, {0, 2, 3, 4, 6, 8, 9, 10, 12, 14, 15}},
+    {12, {0, 2, 3, 4, 6, 7, 8, 9, 10, 12, 14, 15}},
+    {13, {0, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15}},
+    {14, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15}},
+    {15, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    {16, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+};
+
+constexpr bool shrink_table_is_consistent() {
+    for (int h = 0; h < 16; ++h) {
+        if (shrink_table[h].count != h + 1) return false;
+        for (int i = 1; i < shrink_table[h].count; ++i)
+            if (shrink_table[h].columns[i] <= shrink_table[h].columns[i - 1]) return false;
+    }
+    return true;
+}
+static_assert(shrink_table_is_consistent());
+
+void paint_sprite_row(uint16_t* dst, uint32_t shrink, const uint8_t* src, bool hflip,
+                      uint16_t colour_base) {
+    uint64_t left = load_pixels(src);
+    uint64_t right = load_pixels(src + 8);
+    if (hflip) {
+        uint64_t mirrored_left = mirror_pixels(right);
+        right = mirror_pixels(left);
+        left = mirrored_left;
+    }
+    if (shrink == 15) {
+        paint_16(dst, left, right, colour_base);
+        return;
+    }
+    if (!(left | right)) return;
+    // Skipped columns take no place on the line: gather the drawn ones to the left.
+    uint8_t source[16];
+    std::memcpy(source, &left, 8);
+    std::memcpy(source + 8, &right, 8);
+    uint8_t gathered[16] = {};
+    const ShrinkRow& row = shrink_table[shrink];
+    for (int i = 0; i < row.count; ++i) gathered[i] = source[row.columns[i]];
+    uint64_t gathered_left, gathered_right;
+    std::memcpy(&gathered_left, gathered, 8);
+    std::memcpy(&gathered_right, gathered + 8, 8);
+    paint_16(dst, gathered_left, gathered_right, colour_base);
+}
+
+// Tile index within the sprite and row within that tile for sprite line d (0-511) of a
+// sprite with vertical shrink vshrink and height in tiles.
+inline void sprite_line_source(uint32_t d, uint32_t vshrink, uint32_t height,
+                               const uint8_t* zoom, uint32_t* tile_index, uint32_t* tile_row) {
+    uint32_t r = d & 0xFF;
+    bool lower_half = d >= 256;
+    if (lower_half) r = 255 - r;
+    const uint8_t* zoom_row = zoom + vshrink * 256;
+    uint8_t e;
+    bool mirrored;
+    if (height <= 32) {
+        e = zoom_row[r];
+        mirrored = lower_half;
+    } else {
+        // Tall sprites repeat their picture every w lines, each time followed by its mirror.
+        uint32_t w = 2 * vshrink + 2;
+        uint32_t q = r % w;
+        if (q <= vshrink) {
+            e = zoom_row[q];
+            mirrored = lower_half;
+        } else {
+            e = zoom_row[w - 1 - q];
+            mirrored = !lower_half;
+        }
+    }
+    *tile_index = mirrored ? 31u - (e >> 4) : e >> 4;
+    *tile_row = mirrored ? 15u - (e & 15) : e & 15u;
+}
+
+// One sprite's row on this line, found in a first pass so that its pixels are already on
+// their way from memory when the second pass paints them.
+struct SpriteRow {
+    const uint8_t* src;  // 16 converted pixels
+    int16_t x;           // position on the line, -15 to 319
+    uint16_t colour_base;
+    uint8_t hshrink;
+    uint8_t hflip;
+};
+
+int find_sprite_rows(uint32_t s, SpriteRow* rows) {
+    const GfxCache& g = gfx_cache;
+    const uint16_t* vram = video_state.vram;
+    const SpriteList& list = sprite_list_for(vram);
+    uint32_t anim = video_state.auto_anim_counter;
+
+    int counted = 0;
+    int found = 0;
+    for (int i = 0; i < list.active_count; ++i) {
+        const ActiveSprite& sprite = list.active[i];
+        uint32_t d = (s - sprite.top) & SPRITE_SPACE_MASK;
+        if (d >= sprite.span) continue;
+        if (++counted > SPRITES_PER_LINE) break;
+        if (sprite.hidden) continue;
+
+        uint32_t tile_index, tile_row;
+        sprite_line_source(d, sprite.vshrink, sprite.height, g.zoom_rom, &tile_index, &tile_row);
+
+        const uint16_t* map = vram + 64 * sprite.n + 2 * tile_index;
+        uint32_t attributes = map[1];
+        uint32_t tile = map[0] | ((attributes >> 4) & 15) << 16;
+        if (attributes & 8)
+            tile = (tile & ~7u) | (anim & 7);
+        else if (attributes & 4)
+            tile = (tile & ~3u) | (anim & 3);
+        if (attributes & 2) tile_row = 15 - tile_row;
+        tile &= g.sprite_tile_mask;
+
+        const uint8_t* src = g.sprite_pixels + static_cast<size_t>(tile) * SPRITE_TILE_PIXELS +
+                             tile_row * 16;
+        __builtin_prefetch(src);
+        rows[found++] = SpriteRow{src, sprite.line_x,
+                                  static_cast<uint16_t>((attributes >> 8) * 16),
+                                  sprite.hshrink, static_cast<uint8_t>(attributes & 1)};
+    }
+    return found;
+}
+
+void paint_sprites(uint32_t s, uint16_t* line) {
+    if (!gfx_cache.sprite_pixels) return;
+    SpriteRow rows[SPRITES_PER_LINE];
+    int count = find_sprite_rows(s, rows);
+    for (int i = 0; i < count; ++i) {
+        const SpriteRow& row = rows[i];
+        paint_sprite_row(line + row.x, row.hshrink, row.src, row.hflip, row.colour_base);
+    }
+}
+
+void paint_text(uint32_t s, uint16_t* line) {
+    const GfxCache& g = gfx_cache;
+    const uint8_t* tiles = g.fix_use_board_rom ? g.board_fix_pixels : g.game_fix_pixels;
+    uint64_t count = g.fix_use_board_rom ? BOARD_FIX_TILES : g.game_fix_tiles;
+    if (!tiles) return;
+    const uint16_t* vram = video_state.vram;
+    uint32_t row = s >> 3;
+    uint32_t y = s & 7;
+    bool banked = g.fix_banking && !g.fix_use_board_rom && g.fix_bank_type == 1;
+    const uint16_t* bank_row = vram + FIX_BANK_MAP + ((row - 1) & 31);
+
+    for (int c = 0; c < FIX_COLUMNS; ++c) {
+        uint32_t entry = vram[FIX_MAP + c * 32 + row];
+        uint32_t t = entry & 0xFFF;
+        if (banked) {
+            // Two bank bits per column, six columns to a word, stored inverted.
+            uint32_t bank_word = bank_row[(c / 6) * 32];
+            t |= (((bank_word >> ((5 - c % 6) * 2)) & 3) ^ 3) << 12;
+        }
+        if (t >= count) continue;
+        const uint8_t* src = tiles + static_cast<size_t>(t) * FIX_TILE_PIXELS + y * 8;
+        paint_8(line + c * 8, load_pixels(src), static_cast<uint16_t>((entry >> 12) * 16));
+    }
+}
+
+}  // namespace
+
+void render_line(int line, uint32_t* out) {
+    uint32_t s = static_cast<uint32_t>(line + 16) & SPRITE_SPACE_MASK;
+    LineBuffer buffer{};
+    uint16_t* indices = buffer.index + LINE_MARGIN;
+    std::fill(indices, indices + FRAME_WIDTH, static_cast<uint16_t>(BACKDROP_COLOUR));
+    paint_sprites(s, indices);
+    paint_text(s, indices);
+    const uint32_t* argb = palette_state.palette_argb[palette_state.palette_bank & 1];
+    for (int x = 0; x < FRAME_WIDTH; ++x) out[x] = argb[indices[x]];
+}

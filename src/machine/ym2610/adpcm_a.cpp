@@ -1,0 +1,96 @@
+#include "machine/ym2610/adpcm_a.h"
+
+#include "machine/ym2610/sample_memory.h"
+
+namespace {
+
+const int16_t step_size[49] = {16,  17,  19,  21,  23,  25,  28,  31,  34,  37,  41,   45,   50,
+                               55,  60,  66,  73,  80,  88,  97,  107, 118, 130, 143,  157,  173,
+                               190, 209, 230, 253, 279, 307, 337, 371, 408, 449, 494,  544,  598,
+                               658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552};
+const int8_t step_change[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
+
+}  // namespace
+
+void adpcm_a_reset(adpcm_a_engine& a) {
+    a = adpcm_a_engine{};
+    for (int i = 0; i < 6; ++i) a.regs[0x08 + i] = 0xdf;
+}
+
+void adpcm_a_write(adpcm_a_engine& a, uint8_t reg, uint8_t data) {
+    if (reg >= 0x30) return;
+    a.regs[reg] = data;
+    a.dirty = 1;
+    if (reg != 0x00) return;
+    for (int i = 0; i < 6; ++i) {
+        if (!((data >> i) & 1)) continue;
+        adpcm_a_voice& v = a.voice[i];
+        if (data & 0x80) {
+            v.playing = 0;
+            continue;
+        }
+        v.playing = 1;
+        v.low_nibble_next = 0;
+        v.address = static_cast<uint32_t>(a.regs[0x10 + i] | (a.regs[0x18 + i] << 8)) << 8;
+        v.accumulator = 0;
+        v.step_index = 0;
+    }
+}
+
+uint8_t adpcm_a_clock(adpcm_a_engine& a, ym2610_host& host) {
+    uint8_t ended = 0;
+    a.dirty = 1;
+    for (int i = 0; i < 6; ++i) {
+        adpcm_a_voice& v = a.voice[i];
+        if (!v.playing) {
+            v.accumulator = 0;
+            continue;
+        }
+        uint32_t nibble;
+        if (!v.low_nibble_next) {
+            uint32_t end = static_cast<uint32_t>(a.regs[0x20 + i] | (a.regs[0x28 + i] << 8)) + 1;
+            if (((v.address ^ (end << 8)) & 0xfffff) == 0) {
+                v.playing = 0;
+                v.accumulator = 0;
+                ended |= static_cast<uint8_t>(1 << i);
+                continue;
+            }
+            v.current_byte = host.read_sample_memory(ym_memory_kind::adpcm_a, v.address++ & 0xffffff);
+            nibble = v.current_byte >> 4;
+            v.low_nibble_next = 1;
+        } else {
+            nibble = v.current_byte & 15;
+            v.low_nibble_next = 0;
+        }
+        int32_t step = step_size[v.step_index];
+        int32_t delta = (static_cast<int32_t>(2 * (nibble & 7) + 1) * step) >> 3;
+        if (nibble & 8) delta = -delta;
+        v.accumulator = ((v.accumulator + delta) << 20) >> 20;
+        v.step_index += step_change[nibble & 7];
+        if (v.step_index < 0) v.step_index = 0;
+        if (v.step_index > 48) v.step_index = 48;
+    }
+    return ended;
+}
+
+void adpcm_a_output(adpcm_a_engine& a, int32_t& left, int32_t& right) {
+    if (!a.dirty) {
+        left += a.out_left;
+        right += a.out_right;
+        return;
+    }
+    a.dirty = 0;
+    a.out_left = a.out_right = 0;
+    int32_t total = a.regs[0x01] & 0x3f;
+    for (int i = 0; i < 6; ++i) {
+        const adpcm_a_voice& v = a.voice[i];
+        uint8_t pl = a.regs[0x08 + i];
+        int32_t vol = ((pl & 0x1f) ^ 0x1f) + (total ^ 0x3f);
+        if (vol >= 63) continue;
+        int32_t value = ((v.accumulator * (15 - (vol & 7))) >> ((vol >> 3) + 3)) * 4;
+        if (pl & 0x80) a.out_left += value;
+        if (pl & 0x40) a.out_right += value;
+    }
+    left += a.out_left;
+    right += a.out_right;
+}

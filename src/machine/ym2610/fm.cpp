@@ -1,0 +1,383 @@
+#include "machine/ym2610/fm.h"
+
+#include <cmath>
+
+namespace {
+
+// Quarter wave of -log2(sin) in 4.8 fixed point, and 2^x over one octave, 10-bit fraction.
+// Both are expanded for speed: the log-sine over half a wave, and the exponent with its
+// octave shift applied for every attenuation the operators can reach.
+struct fm_tables {
+    uint16_t log_sin[512];
+    uint16_t volume[0x2000];
+    uint8_t eg_increment[64][8];
+    fm_tables() {
+        uint16_t quarter[256], exponent[256];
+        for (int i = 0; i < 256; ++i) {
+            double s = std::sin((2.0 * i + 1.0) * M_PI / 1024.0);
+            quarter[i] = static_cast<uint16_t>(std::lround(-std::log2(s) * 256.0));
+            exponent[i] = static_cast<uint16_t>(std::lround((std::exp2(i / 256.0) - 1.0) * 1024.0));
+        }
+        for (int i = 0; i < 512; ++i) log_sin[i] = quarter[(i & 0x100) ? (~i & 0xff) : (i & 0xff)];
+        for (uint32_t level = 0; level < 0x2000; ++level) {
+            uint32_t whole = level >> 8;
+            volume[level] = whole >= 13 ? 0 : static_cast<uint16_t>(((exponent[~level & 0xff] | 0x400u) << 2) >> whole);
+        }
+        // Below rate 48 an envelope step adds 0 or 1 in one of four patterns; above, the
+        // patterns double per group of four rates, up to 8 at rates 60-63.
+        static const uint8_t low[4][8] = {{0, 1, 0, 1, 0, 1, 0, 1}, {0, 1, 0, 1, 1, 1, 0, 1},
+                                          {0, 1, 1, 1, 0, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 1}};
+        static const uint8_t high[4][8] = {{1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 2, 1, 1, 1, 2},
+                                           {1, 2, 1, 2, 1, 2, 1, 2}, {1, 2, 2, 2, 1, 2, 2, 2}};
+        for (int rate = 0; rate < 64; ++rate) {
+            for (int k = 0; k < 8; ++k) {
+                uint8_t v;
+                if (rate < 2) v = 0;
+                else if (rate < 4) v = low[0][k];
+                else if (rate < 48) v = low[rate & 3][k];
+                else if (rate < 60) v = static_cast<uint8_t>(high[rate & 3][k] << ((rate - 48) >> 2));
+                else v = 8;
+                eg_increment[rate][k] = v;
+            }
+        }
+    }
+};
+const fm_tables tables;
+
+const uint8_t detune_table[4][32] = {
+    {0},
+    {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 8, 8},
+    {1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 9, 10, 11, 12, 13, 14, 16, 16, 16, 16},
+    {2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 20, 22, 22, 22, 22},
+};
+
+// Samples per LFO step for each rate setting.
+const uint8_t lfo_period[8] = {108, 77, 71, 67, 62, 44, 8, 5};
+// A stopped LFO restarts two samples behind a full period.
+constexpr int32_t lfo_sub_start = -2;
+
+// Vibrato: for each sensitivity and eighth of a quarter wave, two right shifts of the
+// F-number's top seven bits whose sum is the offset (7 drops the term).
+const uint8_t pm_shift_a[8][8] = {
+    {7, 7, 7, 7, 7, 7, 7, 7}, {7, 7, 7, 7, 7, 7, 7, 7}, {7, 7, 7, 7, 7, 7, 1, 1},
+    {7, 7, 7, 7, 1, 1, 1, 1}, {7, 7, 7, 1, 1, 1, 1, 0}, {7, 7, 1, 1, 0, 0, 0, 0},
+    {7, 7, 1, 1, 0, 0, 0, 0}, {7, 7, 1, 1, 0, 0, 0, 0}};
+const uint8_t pm_shift_b[8][8] = {
+    {7, 7, 7, 7, 7, 7, 7, 7}, {7, 7, 7, 7, 2, 2, 2, 2}, {7, 7, 7, 2, 2, 2, 7, 7},
+    {7, 7, 2, 2, 7, 7, 2, 2}, {7, 7, 2, 7, 7, 7, 2, 7}, {7, 7, 7, 2, 7, 7, 2, 1},
+    {7, 7, 7, 2, 7, 7, 2, 1}, {7, 7, 7, 2, 7, 7, 2, 1}};
+
+const uint8_t am_shift[4] = {8, 3, 1, 0};
+
+// Operator index (0-3 for operators 1-4) of a register's slot field.
+const uint8_t slot_operator[4] = {0, 2, 1, 3};
+
+inline uint8_t keycode_of(uint32_t block_fnum) {
+    uint32_t block = (block_fnum >> 11) & 7;
+    uint32_t f11 = (block_fnum >> 10) & 1, f10 = (block_fnum >> 9) & 1;
+    uint32_t f9 = (block_fnum >> 8) & 1, f8 = (block_fnum >> 7) & 1;
+    uint32_t n3 = (f11 & (f10 | f9 | f8)) | ((f11 ^ 1) & f10 & f9 & f8);
+    return static_cast<uint8_t>((block << 2) | (f11 << 1) | n3);
+}
+
+inline uint32_t step_from_fnum(uint32_t fnum12, uint32_t block, const fm_operator& op) {
+    uint32_t base = (fnum12 << block) >> 2;
+    base = (base + static_cast<uint32_t>(op.detune_delta)) & 0x1ffff;
+    uint32_t mul2 = op.multiple ? op.multiple * 2u : 1u;
+    return (base * mul2) >> 1;
+}
+
+uint16_t operator_block_fnum(const fm_engine& fm, int chan, int opi) {
+    if (chan == 2 && (fm.mode & 0xc0) && opi != 3) {
+        static const uint8_t special_index[3] = {1, 2, 0};
+        return fm.special_fnum[special_index[opi]];
+    }
+    return fm.ch[chan].block_fnum;
+}
+
+void refresh_channel(fm_engine& fm, int chan) {
+    fm_channel& c = fm.ch[chan];
+    for (int i = 0; i < 4; ++i) {
+        fm_operator& op = c.op[i];
+        uint16_t bf = operator_block_fnum(fm, chan, i);
+        op.keycode = keycode_of(bf);
+        int32_t dt = detune_table[op.detune & 3][op.keycode];
+        op.detune_delta = (op.detune & 4) ? -dt : dt;
+        op.phase_step = step_from_fnum((bf & 0x7ffu) << 1, (bf >> 11) & 7, op);
+        uint32_t ksr = op.keycode >> (3 - op.key_scale);
+        auto rate = [ksr](uint32_t r) -> uint8_t {
+            if (r == 0) return 0;
+            uint32_t v = 2 * r + ksr;
+            return static_cast<uint8_t>(v > 63 ? 63 : v);
+        };
+        op.eg_rate[FM_ATTACK] = rate(op.attack);
+        op.eg_rate[FM_DECAY] = rate(op.decay);
+        op.eg_rate[FM_SUSTAIN] = rate(op.sustain_rate);
+        op.eg_rate[FM_RELEASE] = rate(op.release * 2u + 1u);
+        uint32_t sl = op.sustain_level == 15 ? 31 : op.sustain_level;
+        op.sustain_att = static_cast<uint16_t>(sl << 5);
+        op.tl_att = static_cast<uint16_t>(op.total_level << 3);
+    }
+    c.dirty = 0;
+}
+
+void start_attack(fm_operator& op) {
+    op.env_state = FM_ATTACK;
+    if (op.eg_rate[FM_ATTACK] >= 62) op.env_att = 0;
+}
+
+void clock_keystate(fm_operator& op) {
+    uint8_t live = op.key_live;
+    op.key_state = live;
+    if (live) {
+        op.phase = 0;
+        op.ssg_inverted = (op.ssg_eg >> 2) & 1;
+        start_attack(op);
+    } else {
+        if ((op.ssg_eg & 8) && op.ssg_inverted) op.env_att = (0x200 - op.env_att) & 0x3ff;
+        op.ssg_inverted = 0;
+        op.env_state = FM_RELEASE;
+    }
+}
+
+// SSG-EG, checked every sample: once the attenuation reaches $200 the envelope repeats
+// (restarting the attack, and the phase unless alternating), alternates or holds.
+void clock_ssg_eg(fm_operator& op) {
+    if (!(op.env_att & 0x200)) return;
+    if (op.env_state == FM_RELEASE) {
+        op.env_att = 0x3ff;
+        return;
+    }
+    uint8_t mode = op.ssg_eg;
+    if (mode & 1) {
+        op.ssg_inverted = ((mode >> 2) ^ (mode >> 1)) & 1;
+        if (op.env_state != FM_ATTACK && !op.ssg_inverted) op.env_att = 0x3ff;
+    } else {
+        op.ssg_inverted ^= (mode >> 1) & 1;
+        if (op.env_state == FM_DECAY || op.env_state == FM_SUSTAIN) start_attack(op);
+        if (!(mode & 2)) op.phase = 0;
+    }
+}
+
+void clock_envelope(fm_operator& op, uint32_t counter) {
+    if (op.env_state == FM_ATTACK && op.env_att == 0) op.env_state = FM_DECAY;
+    if (op.env_state == FM_DECAY && op.env_att >= op.sustain_att) op.env_state = FM_SUSTAIN;
+    uint32_t rate = op.eg_rate[op.env_state];
+    uint32_t shift = rate >> 2;
+    uint32_t c = counter << shift;
+    if (c & 0x7ff) return;
+    uint32_t inc = tables.eg_increment[rate][(c >> (shift <= 11 ? 11 : shift)) & 7];
+    if (op.env_state == FM_ATTACK) {
+        if (rate < 62) op.env_att += (~op.env_att * static_cast<int32_t>(inc)) >> 4;
+    } else if (op.ssg_eg & 8) {
+        if (op.env_att < 0x200) op.env_att += 4 * static_cast<int32_t>(inc);
+    } else {
+        op.env_att += static_cast<int32_t>(inc);
+        if (op.env_att > 0x3ff) op.env_att = 0x3ff;
+    }
+}
+
+inline uint32_t envelope_output(const fm_operator& op, uint32_t am) {
+    uint32_t att = static_cast<uint32_t>(op.env_att);
+    // Inverted, an attenuation still above $200 (a slow attack) stays silent.
+    if ((op.ssg_eg & 8) && op.ssg_inverted) att = att > 0x200 ? 0x3ff : 0x200 - att;
+    att += op.tl_att + (am & op.am_mask);
+    return att > 0x3ff ? 0x3ff : att;
+}
+
+// 10-bit phase in, 14-bit signed sample out.
+inline int32_t operator_output(const fm_operator& op, uint32_t phase, uint32_t am) {
+    uint32_t level = tables.log_sin[phase & 0x1ff] + (envelope_output(op, am) << 2);
+    int32_t mag = tables.volume[level];
+    int32_t negative = -static_cast<int32_t>((phase >> 9) & 1);  // branch-free: the sign is random
+    return (mag ^ negative) - negative;
+}
+
+void clock_lfo(fm_engine& fm) {
+    if (!fm.lfo_enable) {
+        fm.lfo_sub = lfo_sub_start;
+        fm.lfo_step = 0;
+    } else if (++fm.lfo_sub >= lfo_period[fm.lfo_rate]) {
+        fm.lfo_sub = 0;
+        fm.lfo_step = (fm.lfo_step + 1) & 0x7f;
+    }
+    uint32_t tri = (fm.lfo_step & 0x40) ? (fm.lfo_step & 0x3f) : (~fm.lfo_step & 0x3f);
+    fm.lfo_pm = fm.lfo_step >> 2;
+    fm.lfo_am = tri << 1;
+}
+
+uint32_t vibrato_step(const fm_engine& fm, uint16_t bf, uint8_t pms, const fm_operator& op) {
+    uint32_t fnum = bf & 0x7ffu;
+    uint32_t lfo = fm.lfo_pm;
+    uint32_t l = lfo & 15;
+    if (l & 8) l ^= 15;
+    uint32_t top = fnum >> 4;
+    uint32_t delta = (top >> pm_shift_a[pms][l]) + (top >> pm_shift_b[pms][l]);
+    if (pms > 5) delta <<= pms - 5;
+    delta >>= 2;
+    uint32_t f = fnum << 1;
+    f = (lfo & 16) ? f - delta : f + delta;
+    return step_from_fnum(f & 0xfff, (bf >> 11) & 7, op);
+}
+
+void clock_channel(fm_engine& fm, int chan, bool env_tick, uint32_t env_count) {
+    fm_channel& c = fm.ch[chan];
+    bool vibrato = c.pm_sensitivity && fm.lfo_pm != 0;
+    if (c.dirty) {
+        refresh_channel(fm, chan);
+        c.vibrato_pm = 0xff;
+    }
+    // The vibrato offset changes only with the LFO step: refresh the steps when it moves.
+    if (vibrato && c.vibrato_pm != fm.lfo_pm) {
+        for (int i = 0; i < 4; ++i)
+            c.op[i].vibrato_step = vibrato_step(fm, operator_block_fnum(fm, chan, i), c.pm_sensitivity, c.op[i]);
+        c.vibrato_pm = static_cast<uint8_t>(fm.lfo_pm);
+    }
+    for (int i = 0; i < 4; ++i) {
+        fm_operator& op = c.op[i];
+        if (op.key_live != op.key_state) clock_keystate(op);
+        if (op.ssg_eg & 8) clock_ssg_eg(op);
+        if (env_tick) clock_envelope(op, env_count);
+        op.phase = (op.phase + (vibrato ? op.vibrato_step : op.phase_step)) & 0xfffff;
+    }
+}
+
+int32_t channel_output(fm_engine& fm, int chan) {
+    fm_channel& c = fm.ch[chan];
+    uint32_t am = fm.lfo_am >> am_shift[c.am_sensitivity];
+    int32_t mod1 = 0;
+    if (c.feedback) mod1 = (c.fb_history[0] + c.fb_history[1]) >> (10 - c.feedback);
+    int32_t o1 = operator_output(c.op[0], (c.op[0].phase >> 10) + static_cast<uint32_t>(mod1), am);
+    c.fb_history[0] = c.fb_history[1];
+    c.fb_history[1] = static_cast<int16_t>(o1);
+    auto out = [&](int i, int32_t mod) {
+        return operator_output(c.op[i], (c.op[i].phase >> 10) + static_cast<uint32_t>(mod >> 1), am);
+    };
+    int32_t o2, o3, o4;
+    switch (c.algorithm) {
+    case 0: o2 = out(1, o1); o3 = out(2, o2); o4 = out(3, o3); return o4 >> 1;
+    case 1: o2 = out(1, 0); o3 = out(2, o1 + o2); o4 = out(3, o3); return o4 >> 1;
+    case 2: o2 = out(1, 0); o3 = out(2, o2); o4 = out(3, o1 + o3); return o4 >> 1;
+    case 3: o2 = out(1, o1); o3 = out(2, 0); o4 = out(3, o2 + o3); return o4 >> 1;
+    case 4: o2 = out(1, o1); o3 = out(2, 0); o4 = out(3, o3); return (o2 >> 1) + (o4 >> 1);
+    case 5: o2 = out(1, o1); o3 = out(2, o1); o4 = out(3, o1); return (o2 >> 1) + (o3 >> 1) + (o4 >> 1);
+    case 6: o2 = out(1, o1); o3 = out(2, 0); o4 = out(3, 0); return (o2 >> 1) + (o3 >> 1) + (o4 >> 1);
+    default: o2 = out(1, 0); o3 = out(2, 0); o4 = out(3, 0); return (o1 >> 1) + (o2 >> 1) + (o3 >> 1) + (o4 >> 1);
+    }
+}
+
+}  // namespace
+
+void fm_init(fm_engine& fm, uint8_t channel_mask) {
+    fm = fm_engine{};
+    fm.channel_mask = channel_mask;
+    for (int i = 0; i < 6; ++i) fm.ch[i].present = (channel_mask >> i) & 1;
+    fm_reset(fm);
+}
+
+void fm_reset(fm_engine& fm) {
+    uint8_t mask = fm.channel_mask;
+    uint32_t counter = fm.env_counter;
+    fm = fm_engine{};
+    fm.channel_mask = mask;
+    fm.env_counter = counter;
+    fm.lfo_sub = lfo_sub_start;
+    for (int i = 0; i < 6; ++i) fm.ch[i].present = (mask >> i) & 1;
+}
+
+void fm_write(fm_engine& fm, unsigned bank, uint8_t reg, uint8_t data) {
+    if (reg < 0x30) {
+        if (bank != 0) return;
+        switch (reg) {
+        case 0x22:
+            fm.lfo_enable = (data >> 3) & 1;
+            fm.lfo_rate = data & 7;
+            break;
+        case 0x27:
+            if ((fm.mode ^ data) & 0xc0) fm.ch[2].dirty = 1;
+            fm.mode = data;
+            break;
+        case 0x28: {
+            unsigned code = data & 7;
+            if ((code & 3) == 3) break;
+            int chan = static_cast<int>((code & 3) + ((code & 4) ? 3 : 0));
+            for (int i = 0; i < 4; ++i) fm.ch[chan].op[i].key_live = (data >> (4 + i)) & 1;
+            break;
+        }
+        default:
+            break;
+        }
+        return;
+    }
+    unsigned sub = reg & 3;
+    if (sub == 3) return;
+    int chan = static_cast<int>(bank * 3 + sub);
+    fm_channel& c = fm.ch[chan];
+    if (reg < 0xa0) {
+        fm_operator& op = c.op[slot_operator[(reg >> 2) & 3]];
+        switch (reg & 0xf0) {
+        case 0x30: op.detune = (data >> 4) & 7; op.multiple = data & 15; break;
+        case 0x40: op.total_level = data & 0x7f; break;
+        case 0x50: op.key_scale = data >> 6; op.attack = data & 31; break;
+        case 0x60:
+            op.am_enable = data >> 7;
+            op.am_mask = op.am_enable ? ~0u : 0u;
+            op.decay = data & 31;
+            break;
+        case 0x70: op.sustain_rate = data & 31; break;
+        case 0x80: op.sustain_level = data >> 4; op.release = data & 15; break;
+        case 0x90: op.ssg_eg = data & 15; break;
+        default: break;
+        }
+        c.dirty = 1;
+        return;
+    }
+    switch (reg & 0xfc) {
+    case 0xa0:
+        if (fm.fnum_latch & 0x80) {
+            c.block_fnum = static_cast<uint16_t>(((fm.fnum_latch & 0x3f) << 8) | data);
+            c.dirty = 1;
+        }
+        break;
+    case 0xa4:
+        fm.fnum_latch = static_cast<uint8_t>(0x80 | (data & 0x3f));
+        break;
+    case 0xa8:
+        if (bank == 0 && (fm.special_latch & 0x80)) {
+            fm.special_fnum[sub] = static_cast<uint16_t>(((fm.special_latch & 0x3f) << 8) | data);
+            fm.ch[2].dirty = 1;
+        }
+        break;
+    case 0xac:
+        if (bank == 0) fm.special_latch = static_cast<uint8_t>(0x80 | (data & 0x3f));
+        break;
+    case 0xb0:
+        c.feedback = (data >> 3) & 7;
+        c.algorithm = data & 7;
+        break;
+    case 0xb4:
+        c.pan = data & 0xc0;
+        c.am_sensitivity = (data >> 4) & 3;
+        if ((data & 7) != c.pm_sensitivity) c.dirty = 1;
+        c.pm_sensitivity = data & 7;
+        break;
+    default:
+        break;
+    }
+}
+
+void fm_step(fm_engine& fm, int32_t& left, int32_t& right) {
+    fm.env_counter += 1;
+    if ((fm.env_counter & 3) == 3) fm.env_counter += 1;
+    bool env_tick = (fm.env_counter & 3) == 0;
+    uint32_t env_count = fm.env_counter >> 2;
+    clock_lfo(fm);
+    for (int chan = 0; chan < 6; ++chan) {
+        fm_channel& c = fm.ch[chan];
+        if (!c.present) continue;
+        clock_channel(fm, chan, env_tick, env_count);
+        int32_t v = channel_output(fm, chan);
+        if (c.pan & 0x80) left += v;
+        if (c.pan & 0x40) right += v;
+    }
+}

@@ -1,0 +1,30 @@
+// The SSG: three square-wave tone channels, a noise source, the mixer and the hardware
+// envelope, stepped at master / 32 and averaged into output frames.
+#pragma once
+
+#include <cstdint>
+
+struct ssg_engine {
+    uint8_t regs[16] = {};
+    uint32_t tone_count[3] = {0, 0, 0};
+    uint8_t tone_state[3] = {0, 0, 0};
+    uint32_t noise_count = 0;
+    uint32_t noise_lfsr = 1;
+    uint32_t env_count = 0;
+    uint8_t env_step = 0;       // 0-31 within the current ramp
+    uint8_t env_invert = 0;     // $1F while the ramp falls
+    uint8_t env_holding = 0;
+    int32_t carry = 0;          // the last step of an even frame, weighted into the odd one
+    // Derived from the registers.
+    uint32_t tone_period[3] = {1, 1, 1};
+    uint32_t noise_period = 2;  // in steps: the noise shifts at half the tone rate
+    uint32_t env_period = 1;
+    // The channel sum only changes when a tone, the noise or the envelope does.
+    int32_t last_sum = 0;
+    uint8_t dirty = 1;
+};
+
+void ssg_reset(ssg_engine& ssg);
+void ssg_write(ssg_engine& ssg, uint8_t reg, uint8_t data);
+// One output frame: 4.5 steps, averaged with the even/odd frame pattern.
+int32_t ssg_frame(ssg_engine& ssg, bool odd_frame);

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "host/sdl_audio.h"
+#include "host/sdl_video.h"
+
+TEST(Frontend, PictureRect) {
+    struct Case {
+        int w, h;
+        bool fullscreen;
+        DestRect expect;
+    } cases[] = {
+        {1280, 720, true, {160, 0, 960, 720}},
+        {1024, 1024, true, {0, 128, 1024, 768}},
+        {1024, 1024, false, {0, 0, 1024, 1024}},
+        {960, 672, false, {0, 0, 960, 672}},
+        {0, 0, true, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        DestRect r = picture_rect(c.w, c.h, c.fullscreen);
+        EXPECT_EQ(r.x, c.expect.x) << c.w << "x" << c.h;
+        EXPECT_EQ(r.y, c.expect.y) << c.w << "x" << c.h;
+        EXPECT_EQ(r.w, c.expect.w) << c.w << "x" << c.h;
+        EXPECT_EQ(r.h, c.expect.h) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Frontend, QueueMarksAreWholeFrames) {
+    QueueMarks f32 = queue_marks(48000, 8);
+    EXPECT_EQ(f32.aim, 23040u);
+    EXPECT_EQ(f32.low, 3072u);
+    EXPECT_EQ(f32.high, 96000u);
+    // At the machine's own rate the 60 ms aim is 13,333 bytes, not a whole frame: rounded down.
+    QueueMarks s16 = queue_marks(55555, 4);
+    EXPECT_EQ(s16.aim, 13332u);
+    EXPECT_EQ(s16.low, 1776u);
+    EXPECT_EQ(s16.high, 55552u);
+    QueueMarks none = queue_marks(0, 4);
+    EXPECT_EQ(none.aim, 0u);
+}
+
+TEST(Frontend, GamepadThresholdsAndCombining) {
+    uint8_t dir = 0x10, start = 0, coin = 0, select = 0;
+    GamepadSample pad{};
+    pad.left_x = 12000;
+    pad.left_y = -12000;
+    gamepad_apply(pad, &dir, &start, &coin, &select);
+    EXPECT_EQ(dir, 0x10);  // exactly 12,000 is not a press; the key's bit stays
+    pad.left_x = 12001;
+    pad.left_y = -12001;
+    pad.y = true;
+    pad.start = true;
+    pad.back = true;
+    pad.left_shoulder = true;
+    gamepad_apply(pad, &dir, &start, &coin, &select);
+    EXPECT_EQ(dir, 0x10 | 0x08 | 0x01 | 0x80);
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(coin, 1);
+    EXPECT_EQ(select, 1);
+    GamepadSample dpad{};
+    dpad.dpad_down = dpad.dpad_left = dpad.a = dpad.b = dpad.x = true;
+    dir = 0;
+    gamepad_apply(dpad, &dir, &start, &coin, &select);
+    EXPECT_EQ(dir, 0x02 | 0x04 | 0x10 | 0x20 | 0x40);
+}
+
+TEST(Frontend, PacingSleepsToTheScheduleAndRestartsWhenLate) {
+    const uint64_t f = 1000000;  // ticks per second
+    const uint64_t period = uint64_t(double(f) / 59.185606);
+    PaceState pace{0};
+    EXPECT_EQ(pace_step(&pace, 0, f), period * 1000 / f);
+    EXPECT_EQ(pace.next_tick, period);
+    EXPECT_EQ(pace_step(&pace, 2 * period, f), 0u);  // exactly on time
+    // 150 ms behind: the schedule restarts from now instead of racing.
+    EXPECT_EQ(pace_step(&pace, 3 * period + 150000, f), 0u);
+    EXPECT_EQ(pace.next_tick, 3 * period + 150000);
+    // 50 ms behind: frames are made up.
+    pace.next_tick = 0;
+    EXPECT_EQ(pace_step(&pace, period + 50000, f), 0u);
+    EXPECT_EQ(pace.next_tick, period);
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/input_script.h"
+#include "test_support.h"
+
+namespace {
+
+struct Line {
+    const char* text;
+    bool item;
+    int64_t first, last;
+    const char* word;
+};
+
+}  // namespace
+
+TEST(InputScript, LineForms) {
+    const Line cases[] = {
+        {"100 start", true, 100, 105, "start"},
+        {"100-100 start", true, 100, 100, "start"},
+        {"20-10 a", true, 20, 10, "a"},
+        {"100 up down", true, 100, 105, "up"},
+        {"100up", true, 100, 105, "up"},
+        {"10-20up", true, 10, 20, "up"},
+        {"  7 -  9 x", true, 7, 12, "-"},
+        {"10 - 20 up", true, 10, 15, "-"},
+        {"5-10", true, 5, 10, "-10"},
+        {"5- 10 b", true, 5, 10, "b"},
+        {"+3 a", true, 3, 8, "a"},
+        {"42", false, 0, 0, ""},
+        {"start 10", false, 0, 0, ""},
+        {"", false, 0, 0, ""},
+        {"99999999999999999999 a", true, INT64_MAX, INT64_MAX, "a"},
+        {"-99999999999999999999-3 a", true, INT64_MIN, 3, "a"},
+        {"9223372036854775805 a", true, 9223372036854775805, INT64_MAX, "a"},
+    };
+    for (const Line& c : cases) {
+        int64_t first = -1, last = -1;
+        char word[200] = {};
+        bool item = parse_script_line(c.text, &first, &last, word);
+        ASSERT_EQ(item, c.item) << c.text;
+        if (!item) continue;
+        EXPECT_EQ(first, c.first) << c.text;
+        EXPECT_EQ(last, c.last) << c.text;
+        EXPECT_STREQ(word, c.word) << c.text;
+    }
+}
+
+TEST(InputScript, LongWordIsCut) {
+    std::string line = "1 " + std::string(300, 'x');
+    int64_t first, last;
+    char word[200];
+    ASSERT_TRUE(parse_script_line(line.c_str(), &first, &last, word));
+    EXPECT_EQ(std::string(word), std::string(199, 'x'));
+}
+
+TEST(InputScript, ReadsItemsAndAppliesThem) {
+    ScratchDir dir;
+    std::string path = dir.file("script.txt");
+    write_text(path,
+               "# header comment\n"
+               "0 coin\n"
+               "50-60 a   # comment after the word\n"
+               "55 b\n"
+               "70-70 up+a\n"
+               "71-71 up++a+\n"
+               "80-80 +\n"
+               "90-90 p2right+start2+select+coin2+service+test+start\n"
+               "start 5\n");
+    InputScript script{};
+    ASSERT_EQ(read_input_script(path.c_str(), &script), 0);
+    ASSERT_EQ(script.count, 7);
+
+    auto at = [&script](int64_t frame) {
+        InputState s{};
+        apply_input_script(script, frame, &s);
+        return s;
+    };
+    EXPECT_EQ(at(0).coin1, 1);
+    EXPECT_EQ(at(5).coin1, 1);
+    EXPECT_EQ(at(6).coin1, 0);
+    EXPECT_EQ(at(54).p1, 0x10);
+    EXPECT_EQ(at(55).p1, 0x30);
+    EXPECT_EQ(at(60).p1, 0x30);
+    EXPECT_EQ(at(61).p1, 0);
+    EXPECT_EQ(at(70).p1, 0x11);
+    EXPECT_EQ(at(71).p1, 0x11);
+    InputState nothing = at(80);
+    EXPECT_EQ(nothing.p1 | nothing.coin1 | nothing.start1, 0);
+    InputState s = at(90);
+    EXPECT_EQ(s.p2, 0x08);
+    EXPECT_EQ(s.start1 & s.start2 & s.select1 & s.coin2 & s.service & s.test, 1);
+    EXPECT_EQ(s.select2, 0);  // no name presses player 2's select
+    free_input_script(&script);
+}
+
+TEST(InputScript, LongCommentNeverBecomesInput) {
+    ScratchDir dir;
+    std::string path = dir.file("script.txt");
+    // 300 characters of comment whose tail looks like an item.
+    std::string comment = "# " + std::string(253, '.') + " 12 coin";
+    comment += std::string(300 - comment.size(), ' ');
+    write_text(path, comment + "\n" + "3-3 start\n" + std::string(1000, ' ') + "#\n" + "4 bogus\n");
+    InputScript script{};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read_input_script(path.c_str(), &script), 1);
+    // The error names the file's own line number.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), path + ":4: unknown button 'bogus'\n");
+}
+
+TEST(InputScript, Errors) {
+    ScratchDir dir;
+    struct Case {
+        const char* text;
+        const char* message;  // after "<path>:"
+    } cases[] = {
+        {"1 Up\n", "1: unknown button 'Up'\n"},
+        {"\n\n10 - 20 up\n", "3: unknown button '-'\n"},
+        {"5-10\n", "1: unknown button '-10'\n"},
+        {"1 a+x+b\n", "1: unknown button 'x'\n"},
+    };
+    for (const Case& c : cases) {
+        std::string path = dir.file("s.txt");
+        write_text(path, c.text);
+        InputScript script{};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read_input_script(path.c_str(), &script), 1) << c.text;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), path + ":" + c.message) << c.text;
+    }
+    InputScript script{};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read_input_script(dir.file("absent.txt").c_str(), &script), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + dir.file("absent.txt") + "\n");
+}

@@ -1,0 +1,26 @@
+// Writes the synthetic ROM set: make_test_roms DIR [--full] [--silent]
+#include <cstdio>
+#include <cstring>
+
+#include "synthetic_roms.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s DIR [--full] [--silent]\n", argv[0]);
+        return 2;
+    }
+    SyntheticRomOptions options;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--full") == 0) options.full_size = true;
+        else if (std::strcmp(argv[i], "--silent") == 0) options.sound_tone = false;
+        else {
+            std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[i]);
+            return 2;
+        }
+    }
+    if (!write_synthetic_roms(argv[1], options, MG_CART_BIN, MG_SYSBOOT_BIN)) {
+        std::fprintf(stderr, "error: cannot write the ROM set to %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/record_pipe.h"
+
+TEST(RecordPipe, CommandLineAndOutputPath) {
+    std::vector<std::string> words = record_command("out.mp4", "/work");
+    const std::vector<std::string> expect = {
+        "ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "320x224",
+        "-r", "59.185606", "-i", "-", "-vf", "scale=640:448:flags=neighbor", "-c:v", "libx264",
+        "-pix_fmt", "yuv420p", "-crf", "18", "file:/work/out.mp4"};
+    EXPECT_EQ(words, expect);
+    // Whatever the name looks like, it stays one plain file path.
+    struct Case {
+        const char* path;
+        const char* cwd;
+        const char* output;
+    } cases[] = {
+        {"-y.mp4", "/w", "file:/w/-y.mp4"},
+        {"http://host/x.mp4", "/w/", "file:/w/http://host/x.mp4"},
+        {"/abs/a b;$(x).mkv", "/w", "file:/abs/a b;$(x).mkv"},
+        {"file:y.mp4", "/w", "file:/w/file:y.mp4"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(record_command(c.path, c.cwd).back(), c.output) << c.path;
+}
+
+TEST(RecordPipe, EncoderFailuresAreReported) {
+    std::vector<uint32_t> frame(320 * 224, 0xFF000000);
+    RecordPipe pipe;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(record_open(&pipe, "x.mp4", "/nonexistent-dir/encoder"), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot start ffmpeg for --record\n");
+
+    // An encoder that goes away at once: the writes fail without ending the process.
+    ASSERT_EQ(record_open(&pipe, "x.mp4", "true"), 0);
+    for (int i = 0; i < 8; ++i) record_frame(&pipe, frame.data(), frame.size());
+    EXPECT_TRUE(pipe.write_failed);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(record_close(&pipe), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("error: ", 0), 0u);
+
+    // An encoder that ends with a failure status.
+    ASSERT_EQ(record_open(&pipe, "x.mp4", "false"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(record_close(&pipe), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("error: ", 0), 0u);
+}

@@ -1,0 +1,251 @@
+// Whole runs of the driver on the synthetic ROM set (see roms/cart.s): what the program shows
+// on screen tells what the machine did.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "synthetic_roms.h"
+#include "test_support.h"
+
+extern char** environ;
+
+namespace {
+
+struct Screen {
+    bool ok = false;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * 320 + size_t(x)]; }
+    int cell(int column) const { return read_value_cell(pixels, column, TEXT_ARGB); }
+};
+
+Screen load_screen(const std::string& path) {
+    Screen s;
+    int w = 0, h = 0;
+    s.ok = decode_png(read_file(path), &w, &h, &s.pixels) && w == 320 && h == 224;
+    return s;
+}
+
+class Run : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(make_rom_set(roms.path)); }
+    RunResult driver(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+        args.insert(args.begin(), {"--rom-path", roms.path});
+        return run_program(MG_TEST_DRIVER, args, out.path, env);
+    }
+    ScratchDir roms;
+    ScratchDir out;
+};
+
+bool have_program(const char* name) {
+    RunResult r = run_program("/usr/bin/env", {"sh", "-c", std::string("command -v ") + name});
+    return r.status == 0;
+}
+
+}  // namespace
+
+TEST_F(Run, MachineShowsWhatItDid) {
+    write_text(out.file("script.txt"), "10-10 coin\n20 start   # six frames\n25-1000 up+a\n");
+    RunResult r = driver({"--headless", "--frames", "30", "--input", "script.txt", "--wav", "out.wav",
+                          "--screenshot", "29:last.png", "--screenshot", "29:again.png",
+                          "--screenshot", "30:never.png"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("[marrowgate] duskhold: 0 recompiled entry points, interpreter only\n"), std::string::npos);
+    EXPECT_NE(r.err.find("[marrowgate] frame 29 -> last.png\n[marrowgate] frame 29 -> again.png\n"),
+              std::string::npos);
+    EXPECT_EQ(file_size(out.file("never.png")), -1);
+    EXPECT_EQ(file_size(out.file("last.png")), 215347);
+    EXPECT_EQ(read_file(out.file("last.png")), read_file(out.file("again.png")));
+
+    Screen s = load_screen(out.file("last.png"));
+    ASSERT_TRUE(s.ok);
+    // The cells were written by the vertical-blank handler of frame 28, the 29th since boot.
+    EXPECT_EQ(s.cell(CELL_MARKER), CELL_MARKER_VALUE);
+    EXPECT_EQ(s.cell(CELL_BOOT_COUNT), 1);
+    EXPECT_EQ(s.cell(CELL_VBL_COUNT), 29);
+    EXPECT_EQ(s.cell(CELL_COIN_FIRST), 11);  // pressed on frame 10 only
+    EXPECT_EQ(s.cell(CELL_COIN_FRAMES), 1);
+    EXPECT_EQ(s.cell(CELL_START_FIRST), 21);
+    EXPECT_EQ(s.cell(CELL_P1_RAW), 0xFF ^ 0x11);  // up and A, active low
+    EXPECT_EQ(s.cell(CELL_REPLY), 0xFF ^ 28);    // the sound processor's answer to the last command
+    EXPECT_EQ(s.cell(CELL_BANK1), BANK1_MARKER);
+    EXPECT_EQ(s.cell(CELL_BANK0), BANK0_MARKER);
+    EXPECT_EQ(s.cell(CELL_TIMER_FIRES), 16);
+    EXPECT_EQ(s.at(207, 107), SPRITE_ARGB);      // sprite 1 at X 200, lines 100-115
+    EXPECT_NE(s.at(207, 116), SPRITE_ARGB);
+    EXPECT_EQ(s.at(163, 67), TEXT_ARGB);         // text block at column 20, row 10
+    // Raster-timer stripes: the backdrop toggles every 16 lines from line 9.
+    EXPECT_EQ(s.at(300, 4), BACKDROP_A_ARGB);
+    for (int m = 0; 17 + 16 * m < 224; ++m)
+        EXPECT_EQ(s.at(300, 17 + 16 * m), m % 2 == 0 ? BACKDROP_B_ARGB : BACKDROP_A_ARGB) << "line " << 17 + 16 * m;
+
+    // 30 frames of 67,584 sound cycles at 72 cycles per stereo frame.
+    long wav = file_size(out.file("out.wav"));
+    EXPECT_GE(wav, 44 + 4 * 28160);
+    EXPECT_LE(wav, 44 + 4 * 28161);
+    std::vector<uint8_t> header = read_file(out.file("out.wav"));
+    ASSERT_GE(header.size(), 44u);
+    EXPECT_EQ(long(header[40] | header[41] << 8 | header[42] << 16), wav - 44);
+    // The sound program plays a tone from its start.
+    int loudest = 0;
+    for (size_t i = 44; i + 1 < header.size(); i += 2)
+        loudest = std::max(loudest, std::abs(int(int16_t(header[i] | header[i + 1] << 8))));
+    EXPECT_GT(loudest, 1000);
+}
+
+TEST_F(Run, UnkickedWatchdogResetsEveryEightFrames) {
+    write_text(out.file("script.txt"), "0-100000 service\n");
+    RunResult r = driver({"--headless", "--frames", "30", "--input", "script.txt", "--screenshot",
+                          "7:a.png", "--screenshot", "9:b.png", "--screenshot", "29:c.png"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Screen a = load_screen(out.file("a.png"));
+    Screen b = load_screen(out.file("b.png"));
+    Screen c = load_screen(out.file("c.png"));
+    ASSERT_TRUE(a.ok && b.ok && c.ok);
+    EXPECT_EQ(a.cell(CELL_BOOT_COUNT), 1);
+    EXPECT_EQ(a.cell(CELL_VBL_COUNT), 7);
+    // Reset one cycle before the end of frame 7; frame 8's vertical blank is the first after it.
+    EXPECT_EQ(b.cell(CELL_BOOT_COUNT), 2);
+    EXPECT_EQ(b.cell(CELL_VBL_COUNT), 1);
+    EXPECT_EQ(c.cell(CELL_BOOT_COUNT), 4);
+    EXPECT_EQ(c.cell(CELL_VBL_COUNT), 5);
+}
+
+TEST_F(Run, ZeroFramesAndScreenshotFailure) {
+    RunResult r = driver({"--headless", "--frames", "0", "--screenshot", "0:zero.png"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(file_size(out.file("zero.png")), -1);
+
+    r = driver({"--headless", "--frames", "3", "--screenshot", "1:/nonexistent-dir/x.png",
+                "--screenshot", "2:ok.png"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("error: cannot write /nonexistent-dir/x.png\n"), std::string::npos);
+    EXPECT_EQ(file_size(out.file("ok.png")), 215347);
+}
+
+TEST_F(Run, WavWriteFailureEndsWithStatusOne) {
+    RunResult r = driver({"--headless", "--frames", "10", "--wav", "/dev/full"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("error: cannot write /dev/full\n"), std::string::npos);
+    r = driver({"--headless", "--frames", "10", "--wav", "/nonexistent-dir/x.wav"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("error: cannot write /nonexistent-dir/x.wav\n"), std::string::npos);
+}
+
+TEST_F(Run, ExitStatusesAndStartUpErrors) {
+    RunResult r = run_program(MG_TEST_DRIVER, {"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err.rfind(std::string("usage: ") + MG_TEST_DRIVER + " [options]\n", 0), 0u);
+    EXPECT_EQ(run_program(MG_TEST_DRIVER, {"--headless", "bogus", "--help"}).status, 2);
+    EXPECT_EQ(run_program(MG_TEST_DRIVER, {"--scale", "100"}).status, 2);
+    EXPECT_EQ(run_program(MG_TEST_DRIVER, {"--frames"}).status, 2);
+
+    // The script is read before any ROM.
+    r = run_program(MG_TEST_DRIVER, {"--rom-path", out.path, "--input", out.file("absent.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot open " + out.file("absent.txt") + "\n");
+    write_text(out.file("bad.txt"), "1 coin\n2 jump\n");
+    r = run_program(MG_TEST_DRIVER, {"--rom-path", out.path, "--input", out.file("bad.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, out.file("bad.txt") + ":2: unknown button 'jump'\n");
+
+    std::remove((roms.path + "/pcm3.rom").c_str());
+    std::remove((roms.path + "/syszoom.rom").c_str());
+    r = driver({"--headless", "--frames", "1"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot open " + roms.path + "/syszoom.rom\n" +
+                         "error: missing ROM files; see docs/running.md for the expected set\n");
+}
+
+TEST_F(Run, RecordingProducesAVideo) {
+    if (!have_program("ffmpeg") || !have_program("ffprobe")) GTEST_SKIP() << "ffmpeg is not installed";
+    // A name that an encoder would otherwise read as an option.
+    RunResult r = driver({"--headless", "--frames", "12", "--record", "-y it's.mp4"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    RunResult probe = run_program(
+        "/usr/bin/env", {"sh", "-c",
+                         "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+                         "stream=width,height,nb_read_frames -of csv=p=0 \"$0\" >&2",
+                         out.file("-y it's.mp4")});
+    ASSERT_EQ(probe.status, 0) << probe.err;
+    EXPECT_EQ(probe.err, "640,448,12\n");
+}
+
+TEST_F(Run, RecordingFailureIsReported) {
+    if (!have_program("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
+    RunResult r = driver({"--headless", "--frames", "30", "--record", "/nonexistent-dir/x.mp4"});
+    EXPECT_EQ(r.status, 1);
+    std::string last_line = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
+    EXPECT_EQ(last_line.rfind("error: ", 0), 0u) << r.err;
+
+    // An encoder that cannot be started ends the run before anything is shown.
+    r = driver({"--headless", "--frames", "3", "--record", "x.mp4"}, {"PATH=/nonexistent-dir"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("error: cannot start ffmpeg for --record\n"), std::string::npos);
+}
+
+TEST_F(Run, WindowedUnderDummyDrivers) {
+    RunResult r = driver({"--frames", "6", "--scale", "2"},
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "CV_WINDOW_TRACE=1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    size_t first = r.err.find("[window] output 640x448 dst 0,0 640x448 fullscreen=0\n");
+    EXPECT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("[window]", first + 1), std::string::npos);
+}
+
+TEST_F(Run, WindowedRunEndsCleanlyOnQuit) {
+    // SDL turns SIGINT into a quit request: the run leaves its loop and ends normally, the
+    // last frame presented once more.
+    std::string err_path = out.file("stderr.txt");
+    std::vector<std::string> words{MG_TEST_DRIVER, "--rom-path", roms.path, "--wav", out.file("q.wav")};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& w : env) envp.push_back(w.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Wait until the run is under way: the banner is printed just before the first frame.
+    for (int i = 0; i < 100; ++i) {
+        std::vector<uint8_t> err = read_file(err_path);
+        if (std::string(err.begin(), err.end()).find("[marrowgate]") != std::string::npos) break;
+        usleep(50000);
+    }
+    usleep(300000);
+    kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::vector<uint8_t> err = read_file(err_path);
+    EXPECT_NE(std::string(err.begin(), err.end()).find("[exec]"), std::string::npos);
+    // The WAV file was completed: its header counts the sound written.
+    long wav = file_size(out.file("q.wav"));
+    ASSERT_GE(wav, 44);
+    std::vector<uint8_t> header = read_file(out.file("q.wav"));
+    EXPECT_EQ(long(header[40] | header[41] << 8 | header[42] << 16), wav - 44);
+}
+
+TEST_F(Run, ProgramBinaryRunsInTheInterpreter) {
+    if (access(MG_MARROWGATE, X_OK) != 0) GTEST_SKIP() << MG_MARROWGATE << " is not built";
+    RunResult r = run_program(MG_MARROWGATE, {"--help"});
+    EXPECT_EQ(r.status, 0);
+    r = run_program(MG_MARROWGATE, {"--rom-path", roms.path, "--interp", "--headless", "--frames", "2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("recompiled entry points, interpreter only\n"), std::string::npos);
+}

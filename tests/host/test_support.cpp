@@ -1,0 +1,149 @@
+#include "test_support.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "synthetic_roms.h"
+
+extern char** environ;
+
+ScratchDir::ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mg-host-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) std::abort();
+    path = buffer.data();
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+void write_file(const std::string& path, const std::vector<uint8_t>& data) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) std::abort();
+    if (!data.empty()) std::fwrite(data.data(), 1, data.size(), f);
+    std::fclose(f);
+}
+
+void write_text(const std::string& path, const std::string& text) {
+    write_file(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::vector<uint8_t> read_file(const std::string& path) { return read_binary(path.c_str()); }
+
+long file_size(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? long(st.st_size) : -1;
+}
+
+RunResult run_program(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& cwd, const std::vector<std::string>& env) {
+    ScratchDir scratch;
+    std::string err_path = scratch.file("stderr");
+    std::vector<std::string> words{program};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_words;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        bool replaced = false;
+        for (const std::string& extra : env)
+            if (entry.compare(0, extra.find('=') + 1, extra, 0, extra.find('=') + 1) == 0) replaced = true;
+        if (!replaced) env_words.push_back(entry);
+    }
+    env_words.insert(env_words.end(), env.begin(), env.end());
+    std::vector<char*> envp;
+    for (std::string& w : env_words) envp.push_back(w.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    pid_t pid;
+    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    RunResult result{-1, ""};
+    if (rc != 0) return result;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::vector<uint8_t> err = read_file(err_path);
+    result.err.assign(err.begin(), err.end());
+    return result;
+}
+
+namespace {
+uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+}  // namespace
+
+bool decode_png(const std::vector<uint8_t>& file, int* width, int* height,
+                std::vector<uint32_t>* pixels) {
+    static const uint8_t signature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+    if (file.size() < 8 || std::memcmp(file.data(), signature, 8) != 0) return false;
+    size_t pos = 8;
+    std::vector<uint8_t> idat;
+    int w = 0, h = 0;
+    while (pos + 12 <= file.size()) {
+        uint32_t length = be32(&file[pos]);
+        std::string type(reinterpret_cast<const char*>(&file[pos + 4]), 4);
+        if (pos + 12 + length > file.size()) return false;
+        const uint8_t* data = &file[pos + 8];
+        uint32_t crc = uint32_t(crc32(crc32(0, nullptr, 0), &file[pos + 4], length + 4));
+        if (crc != be32(data + length)) return false;
+        if (type == "IHDR") {
+            w = int(be32(data));
+            h = int(be32(data + 4));
+            if (data[8] != 8 || data[9] != 2) return false;
+        } else if (type == "IDAT") {
+            idat.insert(idat.end(), data, data + length);
+        }
+        pos += 12 + length;
+    }
+    std::vector<uint8_t> raw(size_t(3 * w + 1) * h);
+    uLongf raw_len = raw.size();
+    if (uncompress(raw.data(), &raw_len, idat.data(), idat.size()) != Z_OK || raw_len != raw.size())
+        return false;
+    pixels->assign(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = &raw[size_t(y) * (3 * w + 1)];
+        if (row[0] != 0) return false;
+        for (int x = 0; x < w; ++x)
+            (*pixels)[size_t(y) * w + x] =
+                0xFF000000u | uint32_t(row[1 + 3 * x]) << 16 | row[2 + 3 * x] << 8 | row[3 + 3 * x];
+    }
+    *width = w;
+    *height = h;
+    return true;
+}
+
+int read_value_cell(const std::vector<uint32_t>& pixels, int column, uint32_t text_argb) {
+    int value = 0;
+    for (int px = 0; px < 8; ++px)
+        value = value << 1 | (pixels[size_t(column) * 8 + px] == text_argb ? 1 : 0);
+    return value;
+}
+
+bool make_rom_set(const std::string& dir, bool full_size, bool tone) {
+    SyntheticRomOptions options;
+    options.full_size = full_size;
+    options.sound_tone = tone;
+    return write_synthetic_roms(dir, options, MG_CART_BIN, MG_SYSBOOT_BIN);
+}

@@ -1,0 +1,42 @@
+// Helpers of the host tests: scratch directories, child runs and screenshot decoding.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A fresh directory under the system's temporary folder, removed with its files at the end.
+struct ScratchDir {
+    std::string path;
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
+void write_file(const std::string& path, const std::vector<uint8_t>& data);
+void write_text(const std::string& path, const std::string& text);
+std::vector<uint8_t> read_file(const std::string& path);
+long file_size(const std::string& path);
+
+struct RunResult {
+    int status;  // exit status, or 128 + signal
+    std::string err;
+};
+
+// Runs program with args (no shell), in cwd when given, with extra "NAME=value" environment
+// entries; standard error is captured, standard output discarded.
+RunResult run_program(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& cwd = "", const std::vector<std::string>& env = {});
+
+// Inflates a PNG written by the program into $FFRRGGBB pixels. False when it is not an 8-bit
+// RGB PNG of a well-formed zlib stream.
+bool decode_png(const std::vector<uint8_t>& file, int* width, int* height,
+                std::vector<uint32_t>* pixels);
+
+// The byte shown by value cell (column) of text row 2, read from the bar tile's top row.
+int read_value_cell(const std::vector<uint32_t>& pixels, int column, uint32_t text_argb);
+
+// The synthetic ROM set written into dir.
+bool make_rom_set(const std::string& dir, bool full_size = false, bool tone = true);

@@ -1,0 +1,59 @@
+// mg_recon_check: the build step that checks the reconstructed sources against their
+// assertions. Fails (status 1) when any label or assertion does not hold.
+//
+//   mg_recon_check --prog <file> --sys <file> --map <file> [--stamp <file>]
+//                  [--list <routines.txt>]... <source.s>...
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "check_assertions.h"
+#include "common/routine_list.h"
+#include "common/text_util.h"
+
+int main(int argc, char** argv) {
+    std::string prog, sys, map, stamp;
+    std::vector<std::string> lists, sources;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--prog") ok = value(prog);
+        else if (arg == "--sys") ok = value(sys);
+        else if (arg == "--map") ok = value(map);
+        else if (arg == "--stamp") ok = value(stamp);
+        else if (arg == "--list") ok = value(lists.emplace_back());
+        else if (!arg.empty() && arg[0] != '-') sources.push_back(arg);
+        else ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "error: mg_recon_check: unexpected argument '%s'\n", arg.c_str());
+            return 1;
+        }
+    }
+    tools::RomImages images;
+    if (!tools::load_images(images, prog, sys, map)) return 1;
+    bool ok = true;
+    std::vector<tools::RoutineSpec> routines;
+    for (const std::string& list : lists) ok = tools::parse_routine_list(list, routines) && ok;
+    tools::OverrideMap overrides;
+    for (const tools::RoutineSpec& r : routines)
+        for (const tools::CycleOverride& o : r.overrides) overrides[o.address] = o.cycles;
+    std::vector<tools::Assertion> assertions;
+    for (const std::string& source : sources) ok = tools::parse_assertions(source, assertions) && ok;
+    ok = tools::check_labels(images) && ok;
+    bool all_hold = true;
+    int held = tools::check_assertions(images, overrides, assertions, all_hold);
+    if (!ok || !all_hold) {
+        std::fprintf(stderr, "error: the reconstruction does not match its assertions (%d of %zu hold)\n",
+                     held, assertions.size());
+        return 1;
+    }
+    if (!stamp.empty() &&
+        !tools::write_file(stamp, std::to_string(held) + " assertions hold\n"))
+        return 1;
+    return 0;
+}

@@ -1,0 +1,131 @@
+# The build pipeline of translated code, for the game (src/translated) and for test corpora:
+#
+#   every <folder>/*.s  --as-->  objects  --mg_image-->  prog_rom.bin, sys_rom.bin, image_map.txt
+#   images + "|@" assertions  --mg_recon_check-->  reconstruction.checked (fails the build)
+#   images + routine lists  --mg_translate-->  <folder>_<k>.cpp per folder, entry table, index
+#
+# mg_translate_folders(<prefix>
+#     FOLDERS <folder>...            folders of sources (*.s) and a routine list (routines.txt)
+#     BINARY_DIR <dir>               where everything is generated
+#     [ROUTINES_PER_FILE <n>]        routines per generated file (default 300)
+#     [ENTRY_TABLE])                 also generate entry_table / entry_table_count
+# sets in the caller's scope:
+#   <prefix>_SOURCES    the generated C++ files (and the folders' hand-written *.cpp)
+#   <prefix>_INDEX_SOURCE  the generated list of routines with their entries, for tests
+#   <prefix>_PROG_IMAGE, <prefix>_SYS_IMAGE, <prefix>_IMAGE_MAP, <prefix>_LISTS
+# and adds the target <prefix>_translation that builds all of it.
+
+set(MG_TRANSLATOR_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+if(NOT TARGET mg_translate)
+  add_subdirectory(${MG_TRANSLATOR_DIR} ${CMAKE_BINARY_DIR}/tools/translator)
+endif()
+
+function(mg_translate_folders prefix)
+  cmake_parse_arguments(ARG "ENTRY_TABLE" "BINARY_DIR;ROUTINES_PER_FILE" "FOLDERS" ${ARGN})
+  set(out ${ARG_BINARY_DIR})
+  set(per_file 300)
+  if(ARG_ROUTINES_PER_FILE)
+    set(per_file ${ARG_ROUTINES_PER_FILE})
+  endif()
+  set(prelude ${MG_TRANSLATOR_DIR}/prelude.s)
+  file(MAKE_DIRECTORY ${out}/obj ${out}/gen)
+
+  set(objects)
+  set(object_args)
+  set(all_sources)
+  set(all_lists)
+  set(list_args)
+  set(handwritten)
+  foreach(folder ${ARG_FOLDERS})
+    get_filename_component(fname ${folder} NAME)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.s)
+    file(GLOB hand CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(APPEND handwritten ${hand})
+    file(MAKE_DIRECTORY ${out}/obj/${fname})
+    foreach(src ${sources})
+      get_filename_component(sname ${src} NAME_WE)
+      set(obj ${out}/obj/${fname}/${sname}.o)
+      add_custom_command(OUTPUT ${obj}
+        COMMAND ${M68K_AS} -m68000 -I ${folder} -o ${obj} ${prelude} ${src}
+        DEPENDS ${src} ${prelude}
+        COMMENT "Assembling ${fname}/${sname}.s"
+        VERBATIM)
+      list(APPEND objects ${obj})
+      list(APPEND object_args ${obj}=${src})
+    endforeach()
+    list(APPEND all_sources ${sources})
+    if(EXISTS ${folder}/routines.txt)
+      list(APPEND all_lists ${folder}/routines.txt)
+      list(APPEND list_args --list ${folder}/routines.txt)
+      # The number of generated files follows the number of routines.
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folder}/routines.txt)
+    endif()
+  endforeach()
+
+  set(prog ${out}/prog_rom.bin)
+  set(sys ${out}/sys_rom.bin)
+  set(map ${out}/image_map.txt)
+  add_custom_command(OUTPUT ${prog} ${sys} ${map}
+    COMMAND mg_image --ld ${M68K_LD} --prog ${prog} --sys ${sys} --map ${map} ${object_args}
+    DEPENDS ${objects} mg_image
+    COMMENT "Placing the reconstructed sources of ${prefix}"
+    VERBATIM)
+
+  set(checked ${out}/reconstruction.checked)
+  add_custom_command(OUTPUT ${checked}
+    COMMAND mg_recon_check --prog ${prog} --sys ${sys} --map ${map} --stamp ${checked}
+            ${list_args} ${all_sources}
+    DEPENDS ${prog} ${sys} ${map} ${all_sources} ${all_lists} mg_recon_check
+    COMMENT "Checking the reconstruction of ${prefix} against its assertions"
+    VERBATIM)
+
+  set(image_args --prog ${prog} --sys ${sys} --map ${map} ${list_args})
+  set(generated)
+  foreach(folder ${ARG_FOLDERS})
+    get_filename_component(fname ${folder} NAME)
+    if(NOT EXISTS ${folder}/routines.txt)
+      continue()
+    endif()
+    file(STRINGS ${folder}/routines.txt routine_lines REGEX "^[ \t]*routine[ \t]")
+    list(LENGTH routine_lines routine_count)
+    math(EXPR file_count "(${routine_count} + ${per_file} - 1) / ${per_file}")
+    if(file_count LESS 1)
+      set(file_count 1)
+    endif()
+    set(folder_outputs)
+    math(EXPR last "${file_count} - 1")
+    foreach(k RANGE ${last})
+      list(APPEND folder_outputs ${out}/gen/${fname}_${k}.cpp)
+    endforeach()
+    add_custom_command(OUTPUT ${folder_outputs}
+      COMMAND mg_translate ${image_args} --folder ${fname} --files ${file_count}
+              --out ${out}/gen/${fname}
+      DEPENDS ${prog} ${sys} ${map} ${checked} ${all_lists} mg_translate
+      COMMENT "Translating ${fname}"
+      VERBATIM)
+    list(APPEND generated ${folder_outputs})
+  endforeach()
+
+  set(index_outputs ${out}/gen/routine_index.cpp)
+  set(table_args --index ${out}/gen/routine_index.cpp)
+  set(table_source)
+  if(ARG_ENTRY_TABLE)
+    set(table_source ${out}/gen/entry_table.cpp)
+    list(APPEND index_outputs ${table_source})
+    list(APPEND table_args --table ${table_source})
+  endif()
+  add_custom_command(OUTPUT ${index_outputs}
+    COMMAND mg_translate ${image_args} ${table_args}
+    DEPENDS ${prog} ${sys} ${map} ${checked} ${all_lists} mg_translate
+    COMMENT "Generating the entry table of ${prefix}"
+    VERBATIM)
+
+  add_custom_target(${prefix}_translation DEPENDS ${generated} ${index_outputs} ${checked})
+  set(${prefix}_SOURCES ${generated} ${table_source} ${handwritten} PARENT_SCOPE)
+  set(${prefix}_INDEX_SOURCE ${out}/gen/routine_index.cpp PARENT_SCOPE)
+  set(${prefix}_PROG_IMAGE ${prog} PARENT_SCOPE)
+  set(${prefix}_SYS_IMAGE ${sys} PARENT_SCOPE)
+  set(${prefix}_IMAGE_MAP ${map} PARENT_SCOPE)
+  set(${prefix}_LISTS ${all_lists} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,91 @@
+// The state of writing one routine: its text, the cycles and instructions not yet added to the
+// counters, the registers it touches and the labels and exits it uses.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "routine_code.h"
+
+namespace tools {
+
+class EmitContext {
+public:
+    explicit EmitContext(const RoutineCode& code) : code_(code) {}
+
+    const RoutineCode& code() const { return code_; }
+
+    // ---- Text -------------------------------------------------------------------------------
+    void line(const std::string& text);
+    void indent(int delta) { depth_ += delta; }
+    // A fresh name for a temporary of the current instruction.
+    std::string temp();
+
+    // ---- Registers: 0-7 D0-D7, 8-15 A0-A7 -------------------------------------------------
+    std::string reg(unsigned r);        // read
+    std::string reg_write(unsigned r);  // written (and maybe read)
+
+    // ---- Counters ---------------------------------------------------------------------------
+    // Charges an instruction: its cycles join the current batch.
+    void charge(int cycles, int instructions = 1);
+    // Adds the batch to the counters now (before a memory access, a call, a test or an exit).
+    void flush();
+    // The statements that add the batch plus `extra` cycles and instructions, without ending
+    // the batch (for a path that branches off).
+    std::string flush_text(int extra_cycles, int extra_instructions,
+                           const std::string& dynamic = std::string()) const;
+    // The batch as it stands, to restore it on the path after a conditional exit.
+    struct Batch {
+        int cycles;
+        int instructions;
+    };
+    Batch save_batch() const { return Batch{pending_cycles_, pending_instructions_}; }
+    void restore_batch(Batch b) {
+        pending_cycles_ = b.cycles;
+        pending_instructions_ = b.instructions;
+    }
+    // Forgets the batch after its statements were written with flush_text on every path.
+    void drop_batch() { restore_batch(Batch{0, 0}); }
+
+    // ---- Control ------------------------------------------------------------------------------
+    // Whether an address is code of this routine reached by a branch inside it.
+    bool internal(uint32_t address) const;
+    bool is_entry(uint32_t address) const { return code_.entries.count(address) != 0; }
+    void need_label(uint32_t address) { labels_.insert(address); }
+    bool has_label(uint32_t address) const { return labels_.count(address) != 0; }
+    void label(uint32_t address);
+    // After the batch is added: continue at target inside the routine or leave with PC :=
+    // target. `from` is the branching instruction: a backward branch tests the budget.
+    void jump_to(uint32_t from, uint32_t target);
+    // Leaves with PC := target (batch added first).
+    void exit_to(uint32_t target);
+    // Leaves with PC := the value of a C++ expression.
+    void exit_to_expr(const std::string& expr);
+    // Leaves through set_sr(value) with PC := next (or := the value of pc_expr).
+    void exit_set_sr(const std::string& value, uint32_t next);
+    void exit_set_sr_expr(const std::string& value, const std::string& pc_expr);
+    // Leaves through raise_exception(vector, stacked_pc).
+    void exit_exception(int vector, uint32_t stacked_pc);
+    // The statements of an exception exit, batch not added (inside a conditional path).
+    std::string exception_text(int vector, uint32_t stacked_pc);
+
+    // The whole function.
+    std::string finish(const std::string& function_name);
+
+private:
+    const RoutineCode& code_;
+    std::string body_;
+    int depth_ = 1;
+    int temp_counter_ = 0;
+    int pending_cycles_ = 0;
+    int pending_instructions_ = 0;
+    uint32_t regs_used_ = 0;
+    uint32_t regs_written_ = 0;
+    std::set<uint32_t> labels_;
+    bool uses_exit_ = false;
+    bool uses_sr_exit_ = false;
+    bool uses_exception_exit_ = false;
+};
+
+}  // namespace tools

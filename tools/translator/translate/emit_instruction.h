@@ -1,0 +1,12 @@
+// Writes the C++ of one 68000 instruction: its effect on the routine's registers, flags and
+// memory, its cycles, and its exit when it leaves the routine.
+#pragma once
+
+#include "core/m68k/decoder.h"
+#include "emit_context.h"
+
+namespace tools {
+
+void emit_instruction(EmitContext& e, const M68kInstr& in);
+
+}  // namespace tools

@@ -1,0 +1,123 @@
+#include "routine_code.h"
+
+#include <cstdio>
+#include <deque>
+
+#include "common/code_reader.h"
+#include "common/text_util.h"
+
+namespace tools {
+
+namespace {
+
+// The default extent: from the first entry up to the next address where another routine can
+// be entered, and no further than the bytes that the sources placed there.
+void default_extent(const RomImages& images, const RoutineSpec& spec, const EntryOwners& owners,
+                    uint32_t& lo, uint32_t& hi) {
+    lo = spec.entries[0];
+    for (uint32_t e : spec.entries) lo = std::min(lo, e);
+    hi = lo;
+    while (is_placed(images, hi)) ++hi;
+    for (auto it = owners.upper_bound(lo); it != owners.end() && it->first < hi; ++it) {
+        if (it->second != &spec) {
+            bool also_ours = false;
+            for (uint32_t e : spec.entries) also_ours = also_ours || e == it->first;
+            if (!also_ours) {
+                hi = it->first;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool fixed_target(const M68kInstr& in, uint32_t& target) {
+    if (in.flow != M68K_FLOW_JUMP_EA && in.flow != M68K_FLOW_CALL_EA) return false;
+    switch (in.src.mode) {
+    case M68K_EA_ABS_W:
+    case M68K_EA_ABS_L:
+    case M68K_EA_PC_DISP: target = in.src.value; return true;
+    default: return false;
+    }
+}
+
+bool left_to_interpreter(const M68kInstr& in) {
+    return in.op == M68K_OP_STOP || in.op == M68K_OP_RESET;
+}
+
+bool find_routine_code(const RomImages& images, const RoutineSpec& spec, const EntryOwners& owners,
+                       RoutineCode& out) {
+    out = RoutineCode{};
+    out.spec = &spec;
+    bool ok = true;
+    auto problem = [&](const std::string& message) {
+        std::fprintf(stderr, "error: %s:%d: routine %s: %s\n", spec.list_path.c_str(), spec.line,
+                     spec.name.c_str(), message.c_str());
+        ok = false;
+    };
+    if (spec.has_extent) {
+        out.lo = spec.extent_lo;
+        out.hi = spec.extent_hi;
+    } else {
+        default_extent(images, spec, owners, out.lo, out.hi);
+    }
+    auto inside = [&](uint32_t a) { return a >= out.lo && a < out.hi; };
+
+    std::deque<uint32_t> work;
+    for (uint32_t e : spec.entries) {
+        if (!out.entries.insert(e).second) problem("entry " + hex6(e) + " is listed twice");
+        if (!inside(e)) problem("entry " + hex6(e) + " lies outside its extent " + hex6(out.lo) + "-" + hex6(out.hi));
+        else work.push_back(e);
+    }
+    while (!work.empty()) {
+        uint32_t pc = work.front();
+        work.pop_front();
+        if (out.instructions.count(pc)) continue;
+        M68kInstr in;
+        decode_at(images, pc, in);
+        if (!instruction_placed(images, in)) {
+            problem("its code runs into bytes at " + hex6(pc) + " that no source places");
+            continue;
+        }
+        out.instructions[pc] = in;
+        if (left_to_interpreter(in)) {
+            if (out.entries.count(pc)) problem("entry " + hex6(pc) + " is a " + format_instruction(in) + ", which only the interpreter runs");
+            continue;
+        }
+        std::vector<uint32_t> next;
+        uint32_t fixed;
+        switch (in.flow) {
+        case M68K_FLOW_NEXT: next.push_back(pc + in.length); break;
+        case M68K_FLOW_BRANCH:
+            next.push_back(pc + in.length);
+            next.push_back(in.target);
+            break;
+        case M68K_FLOW_JUMP: next.push_back(in.target); break;
+        case M68K_FLOW_JUMP_EA:
+            if (fixed_target(in, fixed)) next.push_back(fixed);
+            break;
+        default: break;
+        }
+        for (uint32_t n : next) {
+            if (!inside(n) || (n & 1)) continue;  // leaves the routine
+            if (n <= pc && !out.entries.count(n) && (in.flow != M68K_FLOW_NEXT)) {
+                problem("the branch at " + hex6(pc) + " goes back to " + hex6(n) +
+                        ", which is not an entry; a loop head must be one");
+                continue;
+            }
+            work.push_back(n);
+        }
+    }
+    for (const CycleOverride& o : spec.overrides) {
+        auto it = out.instructions.find(o.address);
+        if (it == out.instructions.end()) {
+            problem("override at " + hex6(o.address) + ", which is no instruction of the routine");
+            continue;
+        }
+        out.cycle_deltas[o.address] = o.cycles - it->second.cycles;
+    }
+    return ok;
+}
+
+}  // namespace tools

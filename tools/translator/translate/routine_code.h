@@ -1,0 +1,43 @@
+// Which instructions make up a routine: everything reached from its entries by following the
+// control flow inside its extent, up to the exits of the routine contract.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/rom_image.h"
+#include "common/routine_list.h"
+#include "core/m68k/decoder.h"
+
+namespace tools {
+
+struct RoutineCode {
+    const RoutineSpec* spec = nullptr;
+    uint32_t lo = 0;  // the extent actually used: [lo, hi)
+    uint32_t hi = 0;
+    std::map<uint32_t, M68kInstr> instructions;  // by address; entries inside an instruction
+                                                 // add the instructions decoded from there
+    std::set<uint32_t> entries;
+    std::map<uint32_t, int> cycle_deltas;  // overrides: added to the instruction's table cost
+};
+
+// Entries of every routine, to find where a routine without an extent ends: at the next address
+// above its first entry that another routine can be entered at.
+using EntryOwners = std::multimap<uint32_t, const RoutineSpec*>;
+
+// Finds a routine's instructions. Prints every problem (an entry outside the extent or on
+// unplaced bytes, a loop whose head is not an entry, an entry at a STOP, an override on an
+// address that is no instruction of the routine) and returns false when there was any.
+bool find_routine_code(const RomImages& images, const RoutineSpec& spec, const EntryOwners& owners,
+                       RoutineCode& out);
+
+// The fixed address a JMP or JSR goes to, when its operand has one.
+bool fixed_target(const M68kInstr& in, uint32_t& target);
+
+// Instructions that the translator leaves to the interpreter: a routine exits in front of them.
+bool left_to_interpreter(const M68kInstr& in);
+
+}  // namespace tools

@@ -1,0 +1,84 @@
+// mg_translate: generates the C++ routines of one folder of reconstructed sources, or the entry
+// table and the routine index of all of them, from the assembled images and the routine lists.
+//
+//   mg_translate --prog <file> --sys <file> --map <file> --list <routines.txt>...
+//                [--folder <name> --files <n> --out <stem>]
+//                [--table <entry_table.cpp>] [--index <routine_index.cpp>]
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/rom_image.h"
+#include "common/routine_list.h"
+#include "generated_files.h"
+#include "routine_code.h"
+
+int main(int argc, char** argv) {
+    std::string prog, sys, map, folder, out, table, index;
+    int files = 1;
+    std::vector<std::string> lists;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        std::string number;
+        if (arg == "--prog") ok = value(prog);
+        else if (arg == "--sys") ok = value(sys);
+        else if (arg == "--map") ok = value(map);
+        else if (arg == "--list") ok = value(lists.emplace_back());
+        else if (arg == "--folder") ok = value(folder);
+        else if (arg == "--out") ok = value(out);
+        else if (arg == "--table") ok = value(table);
+        else if (arg == "--index") ok = value(index);
+        else if (arg == "--files" && value(number)) files = std::atoi(number.c_str());
+        else ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "error: mg_translate: unexpected argument '%s'\n", arg.c_str());
+            return 1;
+        }
+    }
+    tools::RomImages images;
+    if (!tools::load_images(images, prog, sys, map)) return 1;
+    std::vector<tools::RoutineSpec> routines;
+    bool ok = true;
+    for (const std::string& list : lists) ok = tools::parse_routine_list(list, routines) && ok;
+    if (!ok) return 1;
+
+    std::map<std::string, const tools::RoutineSpec*> by_name;
+    tools::EntryOwners owners;
+    for (const tools::RoutineSpec& r : routines) {
+        auto [it, fresh] = by_name.emplace(r.name, &r);
+        if (!fresh) {
+            std::fprintf(stderr, "error: %s:%d: routine %s is also defined at %s:%d\n", r.list_path.c_str(), r.line,
+                         r.name.c_str(), it->second->list_path.c_str(), it->second->line);
+            ok = false;
+        }
+        for (uint32_t e : r.entries) owners.emplace(e, &r);
+    }
+    if (!ok) return 1;
+
+    // The code of every routine the run needs: one folder's, or all for the index.
+    std::vector<tools::RoutineCode> codes(routines.size());
+    std::vector<tools::RoutineCode> folder_codes;
+    for (size_t i = 0; i < routines.size(); ++i) {
+        const tools::RoutineSpec& r = routines[i];
+        bool wanted = !index.empty() || (!folder.empty() && r.folder == folder);
+        if (!wanted) continue;
+        if (r.handwritten) {
+            codes[i].spec = &r;
+            continue;
+        }
+        ok = tools::find_routine_code(images, r, owners, codes[i]) && ok;
+        if (!folder.empty() && r.folder == folder) folder_codes.push_back(codes[i]);
+    }
+    if (!ok) return 1;
+    if (!folder.empty() && !tools::write_routine_files(folder_codes, folder, out, files)) return 1;
+    if (!table.empty() && !tools::write_entry_table(routines, table)) return 1;
+    if (!index.empty() && !tools::write_routine_index(routines, codes, index)) return 1;
+    return 0;
+}
