@@ -203,7 +203,7 @@ TEST(Exceptions, CostTheirInstructionsTimePlus34) {
         {"line a", {0xA123}, 10, 38, code},
         {"line f $F000", {0xF000}, 11, 34, code},
         {"divu #0,d0", {0x80FC, 0x0000}, 5, 144 + 34, code + 4},
-        {"chk #-1... d0 negative", {0x4180 | 0x3C, 0x0010}, 6, 14 + 34, code + 4},
+        {"chk #$10,d0 with d0 negative", {0x4180 | 0x3C, 0x0010}, 6, 14 + 34, code + 4},
         {"unassigned $4E7B", {0x4E7B}, 4, 34, code},
     };
     for (const Case& c : cases) {
