@@ -4,17 +4,11 @@
 #include "host/driver.h"
 #include "host/game_layout.h"
 
-// The translated routines' entry table. These weak definitions stand for it while no
-// translated code is linked in; the generated table's definitions replace them at link time.
+// The translated routines' entry table, generated with them. The reference from here is what
+// links the table (and through it every routine) into the program.
 extern const EntryRecord entry_table[];
 extern const size_t entry_table_count;
-[[gnu::weak]] extern const EntryRecord entry_table[] = {{0, nullptr}};
-[[gnu::weak]] extern const size_t entry_table_count = 0;
 
 int main(int argc, char** argv) {
-    // Read the count through an opaque pointer: the compiler would otherwise use the weak
-    // definition's value instead of the one the linker picks.
-    const size_t* count = &entry_table_count;
-    asm("" : "+r"(count));
-    return driver_main(argc, argv, duskhold_layout, entry_table, *count);
+    return driver_main(argc, argv, duskhold_layout, entry_table, entry_table_count);
 }

@@ -50,14 +50,18 @@ int16_t ym_mix(int32_t fm_adpcm, int32_t ssg) {
 }
 
 void ym_generate(YmFrame* out, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        if (!ym_chip) {
-            for (; i < count; ++i) out[i] = YmFrame{0, 0};
-            return;
-        }
-        ym2610_output o;
-        ym_chip->chip.generate(&o, 1);
-        out[i] = YmFrame{ym_mix(o.left, o.ssg), ym_mix(o.right, o.ssg)};
+    if (!ym_chip) {
+        for (size_t i = 0; i < count; ++i) out[i] = YmFrame{0, 0};
+        return;
+    }
+    ym2610_output block[256];
+    while (count) {
+        uint32_t n = count < 256 ? static_cast<uint32_t>(count) : 256u;
+        ym_chip->chip.generate(block, n);
+        for (uint32_t i = 0; i < n; ++i)
+            out[i] = YmFrame{ym_mix(block[i].left, block[i].ssg), ym_mix(block[i].right, block[i].ssg)};
+        out += n;
+        count -= n;
     }
 }
 

@@ -212,5 +212,6 @@ void render_line(int line, uint32_t* out) {
     paint_sprites(s, indices);
     paint_text(s, indices);
     const uint32_t* argb = palette_state.palette_argb[palette_state.palette_bank & 1];
+#pragma GCC unroll 8
     for (int x = 0; x < FRAME_WIDTH; ++x) out[x] = argb[indices[x]];
 }

@@ -38,7 +38,9 @@ void start_state() {
     m68k_set_reg(M68K_REG_PC, load_address);
 }
 
-void BM_MixedLoop(benchmark::State& state) {
+// fetch_pages: instruction fetches read the page tables directly (m68k_set_fetch_pages) instead
+// of calling m68k_read_immediate_*.
+void run_mixed_loop(benchmark::State& state, bool fetch_pages) {
     if (!load_program()) {
         state.SkipWithError("no benchmark program");
         return;
@@ -47,11 +49,13 @@ void BM_MixedLoop(benchmark::State& state) {
     // many cycles then executes exactly that many instructions.
     constexpr int instructions = 1000000;
     start_state();
+    m68k_set_fetch_pages(fetch_pages ? read_pages : nullptr);
     int64_t cycles = 0;
     for (int i = 0; i < instructions; ++i) cycles += m68k_execute(1);
     for (auto _ : state) {
         state.PauseTiming();
         start_state();
+        m68k_set_fetch_pages(fetch_pages ? read_pages : nullptr);
         state.ResumeTiming();
         int64_t left = cycles;
         while (left > 0) left -= m68k_execute(static_cast<int>(left < 1000000 ? left : 1000000));
@@ -59,8 +63,14 @@ void BM_MixedLoop(benchmark::State& state) {
     state.counters["MIPS"] =
         benchmark::Counter(static_cast<double>(instructions) * static_cast<double>(state.iterations()) / 1e6,
                            benchmark::Counter::kIsRate);
+    m68k_set_fetch_pages(nullptr);
 }
-BENCHMARK(BM_MixedLoop)->Unit(benchmark::kMillisecond);
+
+void BM_MixedLoop(benchmark::State& state) { run_mixed_loop(state, false); }
+void BM_MixedLoopFetchPages(benchmark::State& state) { run_mixed_loop(state, true); }
+// The machine is shared: the median of several repetitions is the figure to read.
+BENCHMARK(BM_MixedLoop)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MixedLoopFetchPages)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -156,8 +156,9 @@ TEST(Decoder, ExceptionalWords) {
         m68k_decode_opcode(&in, c.word);
         EXPECT_EQ(in.op, c.op);
         EXPECT_EQ(in.attrs, c.attrs);
-        if (c.op == M68K_OP_ILLEGAL || c.op == M68K_OP_LINE_A || c.op == M68K_OP_LINE_F)
+        if (c.op == M68K_OP_ILLEGAL || c.op == M68K_OP_LINE_A || c.op == M68K_OP_LINE_F) {
             EXPECT_EQ(in.flow, M68K_FLOW_EXCEPTION);
+        }
     }
 }
 

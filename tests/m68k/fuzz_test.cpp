@@ -31,7 +31,9 @@ TEST(Fuzz, RandomStreamsAndStates) {
             bool stopped = m68k_is_stopped();
             int used = m68k_execute(static_cast<int>(rng() % 3 == 0 ? rng() % 200 : 1));
             ASSERT_GE(used, 0);
-            if (!stopped) ASSERT_GT(used, 0);
+            if (!stopped) {
+                ASSERT_GT(used, 0);
+            }
             if (m68k_is_stopped() && rng() % 4 == 0) m68k_set_stopped(false);
         }
     }

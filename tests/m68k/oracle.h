@@ -1,4 +1,4 @@
-// The oracle runner's shared pieces: loading and reading the core's state, and per-file results.
+// Declarations shared by the oracle runner: loading and reading the core's state, per-file results.
 #pragma once
 
 #include <cstdint>

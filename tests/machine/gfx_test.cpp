@@ -141,6 +141,15 @@ TEST_F(GfxTest, TextBankingNeedsALargeRomAndABankType) {
     }
 }
 
+TEST(GfxConvertDeathTest, SpriteStoreTooLargeEndsTheRun) {
+    GfxInputs in;
+    in.sprites.resize(128);
+    // More tile slots than a tile mask can address: the run ends before any tile is read.
+    EXPECT_EXIT(gfx_convert(in.sprites.data(), uint64_t{1} << 50, in.fix.data(), 0,
+                            in.board_fix.data(), in.zoom.data(), 0),
+                testing::ExitedWithCode(1), "error: out of memory \\(sprite tiles\\)");
+}
+
 TEST_F(GfxTest, FreeClearsTheStores) {
     GfxInputs in;
     in.convert();

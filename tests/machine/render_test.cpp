@@ -173,21 +173,25 @@ TEST_F(RenderTest, ChainedSpritesFollowTheShrinkOfThePreviousOne) {
 TEST_F(RenderTest, HorizontalShrinkDrawsTheTableColumns) {
     struct Case {
         uint32_t hshrink;
-        std::vector<uint32_t> columns;
+        bool hflip;
+        std::vector<uint32_t> values;  // ramp pixels drawn from X on, left to right
     };
     const Case cases[] = {
-        {0, {8}},
-        {1, {4, 8}},
-        {8, {0, 2, 4, 6, 8, 9, 10, 12, 14}},
-        {13, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15}},
+        {0, false, {8}},
+        {1, false, {4, 8}},
+        {8, false, {0, 2, 4, 6, 8, 9, 10, 12, 14}},
+        {13, false, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15}},
+        // Flipped, column k shows source pixel 15 - k.
+        {3, true, {13, 11, 7, 3}},
+        {8, true, {15, 13, 11, 9, 7, 6, 5, 3, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.hshrink);
+        SCOPED_TRACE(testing::Message() << "shrink " << c.hshrink << " flip " << c.hflip);
         set_sprite(0, {.x = 200, .hshrink = c.hshrink});
-        set_tile(0, 0, RAMP_TILE, 4);
+        set_tile(0, 0, RAMP_TILE, 4, c.hflip ? 1 : 0);
         std::vector<uint32_t> want = backdrop_row();
-        for (size_t i = 0; i < c.columns.size(); ++i)
-            if (c.columns[i]) want[200 + i] = colour(4, c.columns[i]);
+        for (size_t i = 0; i < c.values.size(); ++i)
+            if (c.values[i]) want[200 + i] = colour(4, c.values[i]);
         expect_row(draw(0), want);
     }
 }
@@ -199,10 +203,31 @@ TEST_F(RenderTest, HorizontalWrapAndTheHiddenBand) {
     set_tile(1, 0, 1, 6);
     set_sprite(2, {.x = 310, .hshrink = 14});  // clipped on the right, no wrap into view
     set_tile(2, 0, 2, 7);
+    set_sprite(3, {.x = 505, .hshrink = 7});  // shrunk: its eighth column lands on pixel 0
+    set_tile(3, 0, RAMP_TILE, 8);
     std::vector<uint32_t> want = backdrop_row();
     for (uint32_t k = 12; k < 16; ++k) want[k - 12] = colour(5, k);
+    want[0] = colour(8, 14);
     for (int x = 310; x < 320; ++x) want[x] = colour(7, 2);
     expect_row(draw(0), want);
+}
+
+TEST_F(RenderTest, EdgesOfTheHiddenBand) {
+    struct Case {
+        uint32_t x;
+        int first_lit, last_lit;  // pixels of the solid tile on the line; -1: none
+    };
+    const Case cases[] = {
+        {304, 304, 319}, {319, 319, 319}, {320, -1, -1}, {496, -1, -1}, {497, 0, 0}, {511, 0, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        set_sprite(0, {.x = c.x});
+        set_tile(0, 0, 3, 1);
+        std::vector<uint32_t> want = backdrop_row();
+        for (int x = c.first_lit; x >= 0 && x <= c.last_lit; ++x) want[x] = colour(1, 3);
+        expect_row(draw(0), want);
+    }
 }
 
 TEST_F(RenderTest, NinetySixSpritesPerLineCountingHiddenOnesButNotEmptyOnes) {
@@ -332,6 +357,25 @@ TEST_F(RenderTest, TextBankWordsExtendTheTileNumber) {
     // The system text tiles are never banked.
     fix_select_board(1);
     expect_row(draw(0), backdrop_row());
+}
+
+// Whatever the 68000 leaves in video RAM, drawing stays inside the line and the stores
+// (meaningful under the sanitizer build).
+TEST_F(RenderTest, AnyVideoRamContentIsSafeToDraw) {
+    uint32_t seed = 1;
+    for (uint16_t& word : video_state.vram) {
+        seed = seed * 1103515245 + 12345;
+        word = static_cast<uint16_t>(seed >> 16);
+    }
+    std::vector<uint32_t> rows(FRAME_WIDTH + 2, 0x12345678);
+    for (int board = 0; board < 2; ++board) {
+        fix_select_board(board);
+        for (int line = 0; line < FRAME_HEIGHT; ++line) {
+            render_line(line, rows.data() + 1);
+            ASSERT_EQ(rows[0], 0x12345678u);
+            ASSERT_EQ(rows[FRAME_WIDTH + 1], 0x12345678u);
+        }
+    }
 }
 
 TEST_F(RenderTest, NothingIsDrawnFromFreedStores) {

@@ -29,8 +29,13 @@ struct CoreState {
     // Non-zero when the loop must look at interrupts or STOP before the next instruction:
     // stopped, NMI pending, or the requested level above the mask. Kept by update_attention().
     uint32_t attention;
-    int used;    // cycles used by the running m68k_execute
-    int target;  // cycles it runs to; 0 once m68k_end_timeslice was called
+    // The running m68k_execute sums the instructions' base cycles itself and runs while that sum
+    // is below `budget`. Everything else (interrupt entries, exceptions, path-dependent terms)
+    // lowers the budget, so requested - budget is the extra cycles used; m68k_end_timeslice
+    // lowers it by slice_end_drop once, which `slice_ended` records.
+    int64_t budget;
+    int64_t requested;
+    uint32_t slice_ended;
 };
 
 extern CoreState core;
@@ -48,6 +53,10 @@ struct OpcodeEntry {
 };
 
 extern OpcodeEntry dispatch[65536];
+
+inline void add_cycles(int n) { core.budget -= n; }
+
+constexpr int64_t slice_end_drop = int64_t{1} << 40;
 
 // Builds the handler of one decoded opcode (dispatch.cpp and the per-group files).
 Handler select_handler(const M68kInstr& in);
@@ -91,16 +100,34 @@ template <int S> inline uint32_t read_pcrel(uint32_t address) {
     else return m68k_read_pcrelative_32(address);
 }
 
+// Instruction words come from the fetch page table where the embedder gave one and the page has
+// a pointer, otherwise from m68k_read_immediate_*.
+extern const uint8_t* const* fetch_pages;
+
+inline uint32_t fetch_word_at(uint32_t address) {
+    if (fetch_pages) {
+        if (const uint8_t* page = fetch_pages[(address >> 16) & 0xFF]) {
+            const uint8_t* p = page + (address & 0xFFFE);
+            return static_cast<uint32_t>(p[0]) << 8 | p[1];
+        }
+    }
+    return m68k_read_immediate_16(address) & 0xFFFF;
+}
+
 inline uint32_t fetch16() {
-    uint32_t w = m68k_read_immediate_16(core.pc) & 0xFFFF;
-    core.pc += 2;
-    return w;
+    uint32_t pc = core.pc;
+    core.pc = pc + 2;
+    return fetch_word_at(pc);
 }
 
 inline uint32_t fetch32() {
-    uint32_t v = m68k_read_immediate_32(core.pc);
-    core.pc += 4;
-    return v;
+    uint32_t pc = core.pc;
+    core.pc = pc + 4;
+    if (fetch_pages) {
+        uint32_t high = fetch_word_at(pc);
+        return high << 16 | fetch_word_at(pc + 2);
+    }
+    return m68k_read_immediate_32(pc);
 }
 
 // An immediate operand of size S (a byte is the low byte of its word).

@@ -235,6 +235,6 @@ unsigned m68k_decode(M68kInstr* out, uint32_t pc, M68kReadWord read_word, void* 
 // register's value (reduced modulo 64 here) or the MOVEM register count of an opcode-only decode.
 int m68k_cycles_for_path(const M68kInstr* in, bool taken, bool expired, uint32_t count);
 
-// Writes the instruction in Motorola syntax ("move.w  (a0)+, d1", "bne     $001234") into buffer
+// Writes the instruction in Motorola syntax ("move.w  (a0)+, d1", "bne.s   $001234") into buffer
 // (at most size bytes, NUL-terminated; 136 bytes always suffice).
 void m68k_format_instr(const M68kInstr* in, char* buffer, size_t size);

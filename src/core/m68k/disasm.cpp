@@ -189,7 +189,11 @@ void m68k_format_instr(const M68kInstr* in, char* buffer, size_t size) {
         separator();
         add_operand(&t, in->src, operand_size(in));
     }
-    if (in->dst.mode != M68K_EA_NONE) {
+    if (in->op == M68K_OP_LINK) {
+        separator();
+        t.add("#");
+        add_signed(&t, static_cast<int16_t>(in->dst.value));
+    } else if (in->dst.mode != M68K_EA_NONE) {
         separator();
         add_operand(&t, in->dst, in->size);
     }

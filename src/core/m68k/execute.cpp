@@ -9,6 +9,7 @@ namespace core68k {
 
 CoreState core;
 OpcodeEntry dispatch[65536];
+const uint8_t* const* fetch_pages = nullptr;
 
 void enter_exception(unsigned vector, uint32_t stacked_pc) {
     uint32_t old_sr = get_sr();
@@ -21,7 +22,7 @@ void enter_exception(unsigned vector, uint32_t stacked_pc) {
 
 void raise_trap(uint32_t opcode, unsigned vector, uint32_t stacked_pc) {
     enter_exception(vector, stacked_pc);
-    core.used += dispatch[opcode & 0xFFFF].trap_delta;
+    add_cycles(dispatch[opcode & 0xFFFF].trap_delta);
 }
 
 namespace {
@@ -42,12 +43,14 @@ void build_dispatch() {
         case M68K_TIME_BRANCH:
         case M68K_TIME_SCC: e.alt_delta = static_cast<int8_t>(in.cycles_alt - in.cycles); break;
         case M68K_TIME_DBCC:
-            e.alt_delta = static_cast<int8_t>(in.cycles_alt - in.cycles);
-            e.alt2_delta = static_cast<int8_t>(in.cycles_alt2 - in.cycles);
+            // Loops branch most of the time: that path is the base here.
+            e.cycles = static_cast<uint8_t>(in.cycles_alt);
+            e.alt_delta = static_cast<int8_t>(in.cycles - in.cycles_alt);
+            e.alt2_delta = static_cast<int8_t>(in.cycles_alt2 - in.cycles_alt);
             break;
         default: break;
         }
-        e.trap_delta = static_cast<int16_t>(in.cycles_trap - in.cycles);
+        e.trap_delta = static_cast<int16_t>(in.cycles_trap - e.cycles);
     }
     dispatch_built = true;
 }
@@ -71,7 +74,7 @@ int service_interrupt() {
     push16(old_sr);
     core.pc = read_mem<4>((24 + level) * 4);
     update_attention();
-    core.used += M68K_INTERRUPT_CYCLES;
+    add_cycles(M68K_INTERRUPT_CYCLES);
     return M68K_INTERRUPT_CYCLES;
 }
 
@@ -109,6 +112,8 @@ void m68k_init() {
 
 void m68k_set_cpu_type(unsigned) {}
 
+void m68k_set_fetch_pages(const uint8_t* const* pages) { core68k::fetch_pages = pages; }
+
 void m68k_set_reg(int reg, uint32_t value) {
     switch (reg) {
     case M68K_REG_PC: core.pc = value; break;
@@ -142,16 +147,16 @@ uint32_t m68k_get_reg(void*, int reg) {
 }
 
 int m68k_take_interrupt() {
-    core.used = 0;
+    core.budget = core.requested = 0;
+    core.slice_ended = 0;
     return core68k::service_interrupt();
 }
 
 int m68k_execute(int cycles) {
     using namespace core68k;
-    // Base cycles are summed here; handlers, interrupts and exceptions add to core.used.
-    core.used = 0;
-    core.target = cycles;
-    int base = 0;
+    core.budget = core.requested = cycles;
+    core.slice_ended = 0;
+    int64_t base = 0;
     for (;;) {
         if (core.attention) [[unlikely]] {
             service_interrupt();
@@ -161,10 +166,10 @@ int m68k_execute(int cycles) {
         const OpcodeEntry& e = dispatch[opcode];
         base += e.cycles;
         e.handler(opcode);
-        if (base + core.used >= core.target) break;
+        if (base >= core.budget) break;
     }
-    core.used += base;
-    return core.used;
+    int64_t extra = core.requested - core.budget - (core.slice_ended ? slice_end_drop : 0);
+    return static_cast<int>(base + extra);
 }
 
 void m68k_set_irq(unsigned level) {
@@ -174,7 +179,11 @@ void m68k_set_irq(unsigned level) {
     core68k::update_attention();
 }
 
-void m68k_end_timeslice() { core.target = 0; }
+void m68k_end_timeslice() {
+    if (core.slice_ended) return;
+    core.slice_ended = 1;
+    core.budget -= core68k::slice_end_drop;
+}
 
 bool m68k_is_stopped() { return core.stopped != 0; }
 

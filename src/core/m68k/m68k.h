@@ -24,7 +24,8 @@ enum M68kRegister : int {
     M68K_REG_ISP = 20,  // supervisor (interrupt) stack pointer
 };
 
-// Resets the core's state to all zero, running, interrupt level 0.
+// Resets the core's state to all zero, running, interrupt level 0 (the fetch page table set by
+// m68k_set_fetch_pages is kept).
 void m68k_init();
 // Selects the processor model; only M68K_CPU_TYPE_68000 exists.
 void m68k_set_cpu_type(unsigned cpu_type);
@@ -33,9 +34,15 @@ void m68k_set_reg(int reg, uint32_t value);
 // Reads a register. The context argument exists for interface symmetry and must be null.
 uint32_t m68k_get_reg(void* context, int reg);
 // Takes a pending interrupt above the mask, then runs instructions until `cycles` are used up
-// (at least one instruction unless stopped). Returns the cycles used.
+// (at least one instruction unless stopped). Returns the cycles used, interrupt entries (44 each)
+// and exceptions included. The interrupt level is sampled before every instruction. A call that
+// starts with an interrupt entry still runs at least one instruction of the handler, so
+// m68k_execute(1) is exactly one instruction (plus any entry before it). A stopped core with no
+// interrupt to take returns at once with the cycles used so far (0 for a fresh call); STOP inside
+// a slice ends the slice the same way.
 int m68k_execute(int cycles);
-// Sets the interrupt request level (0-7); it is sampled before every instruction.
+// Sets the interrupt request level (0-7); it is sampled before every instruction. Levels 1-6 are
+// taken while above the mask; level 7 is taken once per rise to 7, whatever the mask.
 void m68k_set_irq(unsigned level);
 // Takes the requested interrupt now if the mask admits it, running no instruction. Returns the
 // cycles used: 44, or 0 when nothing was taken. (m68k_execute does this itself; this is the
@@ -43,6 +50,12 @@ void m68k_set_irq(unsigned level);
 int m68k_take_interrupt();
 // Makes a running m68k_execute return after the current instruction.
 void m68k_end_timeslice();
+// Optional fast path for instruction and extension-word fetches: a table of 256 page pointers,
+// one per 64 KB of the 24-bit space, each either the page's bytes in 68000 order or null. A fetch
+// from a page with a pointer reads it directly; a null page (or no table, the default) goes
+// through m68k_read_immediate_*. The table is read at every fetch, so later changes to it (bank
+// switches) are seen at once; pass null to go back to callbacks only.
+void m68k_set_fetch_pages(const uint8_t* const* pages);
 // Disassembles the instruction at pc into buffer (at least 136 bytes). Returns its length in bytes.
 unsigned m68k_disassemble(char* buffer, uint32_t pc, unsigned cpu_type);
 
@@ -53,8 +66,8 @@ void m68k_set_stopped(bool stopped);
 // ---- Callbacks defined by the embedding program --------------------------------------------
 // Addresses are passed as the core computed them (32 bits); the callee masks to 24 bits.
 // Reads return the value zero-extended. A long access is one call of a 32-bit form, which the
-// embedder performs as two word accesses, high word first; MOVEM.L to -(An) is the exception:
-// it stores each register as two 16-bit writes, low word (at address + 2) first.
+// embedder performs as two word accesses, high word first; MOVE.L and MOVEM.L to -(An) are the
+// exceptions: they store each long as two 16-bit writes, low word (at address + 2) first.
 uint32_t m68k_read_memory_8(uint32_t address);
 uint32_t m68k_read_memory_16(uint32_t address);
 uint32_t m68k_read_memory_32(uint32_t address);

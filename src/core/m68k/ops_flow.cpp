@@ -11,7 +11,7 @@ template <int Cond, bool WordDisplacement> void branch(uint32_t op) {
     uint32_t base = core.pc;
     if (!condition<Cond>()) {
         if constexpr (WordDisplacement) core.pc += 2;
-        core.used += dispatch[op].alt_delta;
+        add_cycles(dispatch[op].alt_delta);
         return;
     }
     core.pc = base + (WordDisplacement ? sign_extend<2>(fetch16()) : sign_extend<1>(op & 0xFF));
@@ -24,9 +24,11 @@ template <bool WordDisplacement> void branch_to_subroutine(uint32_t op) {
     core.pc = base + disp;
 }
 
+// The dispatch table charges the branching path; the others add their difference.
 template <int Cond> void decrement_and_branch(uint32_t op) {
     if (condition<Cond>()) {
         core.pc += 2;
+        add_cycles(dispatch[op].alt_delta);
         return;
     }
     uint32_t counter = (dreg(op) - 1) & 0xFFFF;
@@ -34,10 +36,9 @@ template <int Cond> void decrement_and_branch(uint32_t op) {
     if (counter != 0xFFFF) {
         uint32_t base = core.pc;
         core.pc = base + sign_extend<2>(fetch16());
-        core.used += dispatch[op].alt_delta;
     } else {
         core.pc += 2;
-        core.used += dispatch[op].alt2_delta;
+        add_cycles(dispatch[op].alt2_delta);
     }
 }
 

@@ -59,7 +59,7 @@ void move_quick(uint32_t op) {
 struct MoveMultipleToMemory {
     template <int S, int M> static void run(uint32_t op) {
         uint32_t mask = fetch16();
-        core.used += dispatch[op].per_count * __builtin_popcount(mask);
+        add_cycles(dispatch[op].per_count * __builtin_popcount(mask));
         unsigned reg = ea_reg(op);
         if constexpr (M == PREDEC) {
             uint32_t a = areg(reg);
@@ -90,7 +90,7 @@ struct MoveMultipleToMemory {
 struct MoveMultipleToRegisters {
     template <int S, int M> static void run(uint32_t op) {
         uint32_t mask = fetch16();
-        core.used += dispatch[op].per_count * __builtin_popcount(mask);
+        add_cycles(dispatch[op].per_count * __builtin_popcount(mask));
         unsigned reg = ea_reg(op);
         uint32_t a = M == POSTINC ? areg(reg) : ea_address<M, S>(reg);
         for (unsigned i = 0; i < 16; ++i) {
@@ -197,7 +197,7 @@ struct SetConditionally {
     template <int M> static void run(uint32_t op) {
         bool c = condition_at_runtime(op >> 8);
         if constexpr (M == DREG) {
-            if (!c) core.used += dispatch[op].alt_delta;
+            if (!c) add_cycles(dispatch[op].alt_delta);
         }
         write_ea<M, 1>(ea_reg(op), c ? 0xFF : 0x00);
     }

@@ -67,7 +67,7 @@ template <int Kind, bool CountInRegister> struct ShiftRegister {
         unsigned n;
         if constexpr (CountInRegister) {
             n = dreg(op >> 9) & 63;
-            core.used += dispatch[op].per_count * n;
+            add_cycles(dispatch[op].per_count * n);
         } else {
             n = (op >> 9) & 7;
             if (n == 0) n = 8;

@@ -10,6 +10,23 @@ const int16_t step_size[49] = {16,  17,  19,  21,  23,  25,  28,  31,  34,  37, 
                                658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552};
 const int8_t step_change[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
 
+// Decoding per step index and nibble: the signed delta and the next step index.
+struct adpcm_a_tables {
+    int16_t delta[49][16];
+    uint8_t next_index[49][16];
+    adpcm_a_tables() {
+        for (int i = 0; i < 49; ++i) {
+            for (int nibble = 0; nibble < 16; ++nibble) {
+                int d = ((2 * (nibble & 7) + 1) * step_size[i]) >> 3;
+                delta[i][nibble] = static_cast<int16_t>((nibble & 8) ? -d : d);
+                int next = i + step_change[nibble & 7];
+                next_index[i][nibble] = static_cast<uint8_t>(next < 0 ? 0 : (next > 48 ? 48 : next));
+            }
+        }
+    }
+};
+const adpcm_a_tables decode;
+
 }  // namespace
 
 void adpcm_a_reset(adpcm_a_engine& a) {
@@ -37,6 +54,8 @@ void adpcm_a_write(adpcm_a_engine& a, uint8_t reg, uint8_t data) {
     }
 }
 
+// The end register is inclusive and compared on the low 20 bits of the address, read afresh
+// at every fetch; the voice stops before fetching the byte after it.
 uint8_t adpcm_a_clock(adpcm_a_engine& a, ym2610_host& host) {
     uint8_t ended = 0;
     a.dirty = 1;
@@ -62,17 +81,16 @@ uint8_t adpcm_a_clock(adpcm_a_engine& a, ym2610_host& host) {
             nibble = v.current_byte & 15;
             v.low_nibble_next = 0;
         }
-        int32_t step = step_size[v.step_index];
-        int32_t delta = (static_cast<int32_t>(2 * (nibble & 7) + 1) * step) >> 3;
-        if (nibble & 8) delta = -delta;
-        v.accumulator = ((v.accumulator + delta) << 20) >> 20;
-        v.step_index += step_change[nibble & 7];
-        if (v.step_index < 0) v.step_index = 0;
-        if (v.step_index > 48) v.step_index = 48;
+        // The 12-bit accumulator wraps.
+        v.accumulator = ((v.accumulator + decode.delta[v.step_index][nibble]) << 20) >> 20;
+        v.step_index = decode.next_index[v.step_index][nibble];
     }
     return ended;
 }
 
+// Attenuation a = (31 - instrument level) + (63 - total level): the accumulator times
+// 15 - a mod 8, shifted right by 3 + a / 8, then scaled by 4 (the low bits are lost first).
+// From 63 on the voice is silent.
 void adpcm_a_output(adpcm_a_engine& a, int32_t& left, int32_t& right) {
     if (!a.dirty) {
         left += a.out_left;

@@ -26,6 +26,8 @@ void adpcm_b_write(adpcm_b_engine& b, uint8_t reg, uint8_t data) {
     reg &= 0x0f;
     b.regs[reg] = data;
     if (reg != 0) return;
+    // Control: bit 7 starts from external memory (the record bit does nothing here), bit 0
+    // resets the decoder. Any write clears the end flag.
     b.end_flag = 0;
     if (data & 0x01) {
         b.playing = 0;
@@ -40,6 +42,7 @@ void adpcm_b_write(adpcm_b_engine& b, uint8_t reg, uint8_t data) {
     }
 }
 
+// Delta-N / 65,536 nibbles per frame. Start and end are 256-byte units, the end inclusive.
 void adpcm_b_clock(adpcm_b_engine& b, ym2610_host& host) {
     if (!b.playing) return;
     b.position += reg16(b, 0x9);
@@ -49,9 +52,9 @@ void adpcm_b_clock(adpcm_b_engine& b, ym2610_host& host) {
     uint32_t nibble = (b.address & 1) ? (byte & 15u) : (byte >> 4);
     b.address = (b.address + 1) & 0x1ffffff;
     bool at_end = b.address == (((reg16(b, 0x4) + 1) << 9) & 0x1ffffff);
-    if (at_end && (b.regs[0] & 0x10)) {
-        restart(b);
-    }
+    // Repeating, the decoder restarts before the block's last nibble is decoded, so that
+    // nibble becomes the first value of the next pass.
+    if (at_end && (b.regs[0] & 0x10)) restart(b);
     int32_t delta = (static_cast<int32_t>(2 * (nibble & 7) + 1) * b.step) >> 3;
     if (nibble & 8) delta = -delta;
     b.previous = b.accumulator;
@@ -60,12 +63,14 @@ void adpcm_b_clock(adpcm_b_engine& b, ym2610_host& host) {
     int32_t step = (b.step * step_scale[nibble & 7]) >> 6;
     b.step = step < 127 ? 127 : (step > 24576 ? 24576 : step);
     if (at_end && !(b.regs[0] & 0x10)) {
-        restart(b);
+        restart(b);  // silent from here on
         b.playing = 0;
         b.end_flag = 1;
     }
 }
 
+// Interpolates between the last two decoded values by the position; a stopped unit keeps
+// putting out where it stopped. The level register scales by level / 512.
 void adpcm_b_output(const adpcm_b_engine& b, int32_t& left, int32_t& right) {
     int32_t pos = static_cast<int32_t>(b.position);
     int32_t value = (b.previous * (0x10000 - pos) + b.accumulator * pos) >> 16;

@@ -1,27 +1,31 @@
 #include "machine/ym2610/fm.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-// Quarter wave of -log2(sin) in 4.8 fixed point, and 2^x over one octave, 10-bit fraction.
-// Both are expanded for speed: the log-sine over half a wave, and the exponent with its
-// octave shift applied for every attenuation the operators can reach.
+// The chip's two tables, a quarter wave of -log2(sin) in 4.8 fixed point and 2^x over one
+// octave with a 10-bit fraction, expanded for speed: the log-sine over the whole wave with the
+// sign in bit 13, and the signed exponent with its octave shift for every level reachable.
 struct fm_tables {
-    uint16_t log_sin[512];
-    uint16_t volume[0x2000];
+    uint16_t log_sin[1024];
+    int16_t volume[0x4000];
     uint8_t eg_increment[64][8];
     fm_tables() {
         uint16_t quarter[256], exponent[256];
         for (int i = 0; i < 256; ++i) {
-            double s = std::sin((2.0 * i + 1.0) * M_PI / 1024.0);
+            double s = std::sin((2.0 * i + 1.0) * std::numbers::pi / 1024.0);
             quarter[i] = static_cast<uint16_t>(std::lround(-std::log2(s) * 256.0));
             exponent[i] = static_cast<uint16_t>(std::lround((std::exp2(i / 256.0) - 1.0) * 1024.0));
         }
-        for (int i = 0; i < 512; ++i) log_sin[i] = quarter[(i & 0x100) ? (~i & 0xff) : (i & 0xff)];
+        for (int i = 0; i < 1024; ++i)
+            log_sin[i] = static_cast<uint16_t>(quarter[(i & 0x100) ? (~i & 0xff) : (i & 0xff)] | ((i & 0x200) << 4));
         for (uint32_t level = 0; level < 0x2000; ++level) {
             uint32_t whole = level >> 8;
-            volume[level] = whole >= 13 ? 0 : static_cast<uint16_t>(((exponent[~level & 0xff] | 0x400u) << 2) >> whole);
+            int32_t mag = whole >= 13 ? 0 : static_cast<int32_t>(((exponent[~level & 0xff] | 0x400u) << 2) >> whole);
+            volume[level] = static_cast<int16_t>(mag);
+            volume[level | 0x2000] = static_cast<int16_t>(-mag);
         }
         // Below rate 48 an envelope step adds 0 or 1 in one of four patterns; above, the
         // patterns double per group of four rates, up to 8 at rates 60-63.
@@ -114,6 +118,14 @@ void refresh_channel(fm_engine& fm, int chan) {
         op.eg_rate[FM_DECAY] = rate(op.decay);
         op.eg_rate[FM_SUSTAIN] = rate(op.sustain_rate);
         op.eg_rate[FM_RELEASE] = rate(op.release * 2u + 1u);
+        // A rate steps when the envelope counter's low (11 - rate / 4) bits are zero; the next
+        // three bits pick the increment.
+        for (int st = 0; st < 4; ++st) {
+            uint32_t shift = op.eg_rate[st] >> 2;
+            uint32_t low = shift < 11 ? 11 - shift : 0;
+            op.eg_mask[st] = static_cast<uint16_t>((1u << low) - 1);
+            op.eg_index_shift[st] = static_cast<uint8_t>(low);
+        }
         uint32_t sl = op.sustain_level == 15 ? 31 : op.sustain_level;
         op.sustain_att = static_cast<uint16_t>(sl << 5);
         op.tl_att = static_cast<uint16_t>(op.total_level << 3);
@@ -159,38 +171,40 @@ void clock_ssg_eg(fm_operator& op) {
     }
 }
 
-void clock_envelope(fm_operator& op, uint32_t counter) {
+// Returns whether the attenuation moved.
+bool clock_envelope(fm_operator& op, uint32_t counter) {
     if (op.env_state == FM_ATTACK && op.env_att == 0) op.env_state = FM_DECAY;
     if (op.env_state == FM_DECAY && op.env_att >= op.sustain_att) op.env_state = FM_SUSTAIN;
-    uint32_t rate = op.eg_rate[op.env_state];
-    uint32_t shift = rate >> 2;
-    uint32_t c = counter << shift;
-    if (c & 0x7ff) return;
-    uint32_t inc = tables.eg_increment[rate][(c >> (shift <= 11 ? 11 : shift)) & 7];
-    if (op.env_state == FM_ATTACK) {
-        if (rate < 62) op.env_att += (~op.env_att * static_cast<int32_t>(inc)) >> 4;
+    uint32_t st = op.env_state;
+    if (counter & op.eg_mask[st]) return false;
+    uint32_t rate = op.eg_rate[st];
+    int32_t inc = tables.eg_increment[rate][(counter >> op.eg_index_shift[st]) & 7];
+    int32_t before = op.env_att;
+    if (st == FM_ATTACK) {
+        if (rate < 62) op.env_att += (~op.env_att * inc) >> 4;
     } else if (op.ssg_eg & 8) {
-        if (op.env_att < 0x200) op.env_att += 4 * static_cast<int32_t>(inc);
+        if (op.env_att < 0x200) op.env_att += 4 * inc;
     } else {
-        op.env_att += static_cast<int32_t>(inc);
+        op.env_att += inc;
         if (op.env_att > 0x3ff) op.env_att = 0x3ff;
     }
+    return op.env_att != before;
 }
 
-inline uint32_t envelope_output(const fm_operator& op, uint32_t am) {
+// The envelope's attenuation with the total level, clamped; the tremolo is added per sample.
+// Adding it after the clamp is exact: at $3FF or more the operator is silent either way.
+inline void refresh_attenuation(fm_operator& op) {
     uint32_t att = static_cast<uint32_t>(op.env_att);
     // Inverted, an attenuation still above $200 (a slow attack) stays silent.
     if ((op.ssg_eg & 8) && op.ssg_inverted) att = att > 0x200 ? 0x3ff : 0x200 - att;
-    att += op.tl_att + (am & op.am_mask);
-    return att > 0x3ff ? 0x3ff : att;
+    att += op.tl_att;
+    op.attenuation = att > 0x3ff ? 0x3ff : att;
 }
 
-// 10-bit phase in, 14-bit signed sample out.
-inline int32_t operator_output(const fm_operator& op, uint32_t phase, uint32_t am) {
-    uint32_t level = tables.log_sin[phase & 0x1ff] + (envelope_output(op, am) << 2);
-    int32_t mag = tables.volume[level];
-    int32_t negative = -static_cast<int32_t>((phase >> 9) & 1);  // branch-free: the sign is random
-    return (mag ^ negative) - negative;
+// 10-bit phase in, 14-bit signed sample out. The attenuation (at most $47D with the tremolo)
+// never carries into the sign bit.
+inline int32_t operator_output(const fm_operator& op, uint32_t phase) {
+    return tables.volume[tables.log_sin[phase & 0x3ff] + op.level_offset];
 }
 
 void clock_lfo(fm_engine& fm) {
@@ -204,6 +218,7 @@ void clock_lfo(fm_engine& fm) {
     uint32_t tri = (fm.lfo_step & 0x40) ? (fm.lfo_step & 0x3f) : (~fm.lfo_step & 0x3f);
     fm.lfo_pm = fm.lfo_step >> 2;
     fm.lfo_am = tri << 1;
+    for (int s = 0; s < 4; ++s) fm.am_by_sensitivity[s] = fm.lfo_am >> am_shift[s];
 }
 
 uint32_t vibrato_step(const fm_engine& fm, uint16_t bf, uint8_t pms, const fm_operator& op) {
@@ -222,36 +237,71 @@ uint32_t vibrato_step(const fm_engine& fm, uint16_t bf, uint8_t pms, const fm_op
 
 void clock_channel(fm_engine& fm, int chan, bool env_tick, uint32_t env_count) {
     fm_channel& c = fm.ch[chan];
-    bool vibrato = c.pm_sensitivity && fm.lfo_pm != 0;
     if (c.dirty) {
         refresh_channel(fm, chan);
-        c.vibrato_pm = 0xff;
+        c.step_pm = 0xff;
+        c.dirty_attenuation = 1;
     }
     // The vibrato offset changes only with the LFO step: refresh the steps when it moves.
-    if (vibrato && c.vibrato_pm != fm.lfo_pm) {
-        for (int i = 0; i < 4; ++i)
-            c.op[i].vibrato_step = vibrato_step(fm, operator_block_fnum(fm, chan, i), c.pm_sensitivity, c.op[i]);
-        c.vibrato_pm = static_cast<uint8_t>(fm.lfo_pm);
+    uint32_t pm = c.pm_sensitivity ? fm.lfo_pm : 0;
+    if (pm != c.step_pm) {
+        for (int i = 0; i < 4; ++i) {
+            fm_operator& op = c.op[i];
+            op.step = pm ? vibrato_step(fm, operator_block_fnum(fm, chan, i), c.pm_sensitivity, op) : op.phase_step;
+        }
+        c.step_pm = static_cast<uint8_t>(pm);
     }
-    for (int i = 0; i < 4; ++i) {
-        fm_operator& op = c.op[i];
-        if (op.key_live != op.key_state) clock_keystate(op);
-        if (op.ssg_eg & 8) clock_ssg_eg(op);
-        if (env_tick) clock_envelope(op, env_count);
-        op.phase = (op.phase + (vibrato ? op.vibrato_step : op.phase_step)) & 0xfffff;
+    if (c.key_pending | c.ssg_eg_any | env_tick | c.dirty_attenuation) {
+        for (int i = 0; i < 4; ++i) {
+            fm_operator& op = c.op[i];
+            bool changed = c.dirty_attenuation;
+            if (op.key_live != op.key_state) {
+                clock_keystate(op);
+                changed = true;
+            }
+            if (op.ssg_eg & 8) {
+                clock_ssg_eg(op);
+                changed = true;
+            }
+            if (env_tick) changed |= clock_envelope(op, env_count);
+            if (changed) {
+                refresh_attenuation(op);
+                c.dirty_level = 1;
+            }
+        }
+        c.key_pending = 0;
+        c.dirty_attenuation = 0;
     }
+    for (int i = 0; i < 4; ++i) c.op[i].phase = (c.op[i].phase + c.op[i].step) & 0xfffff;
 }
 
 int32_t channel_output(fm_engine& fm, int chan) {
     fm_channel& c = fm.ch[chan];
-    uint32_t am = fm.lfo_am >> am_shift[c.am_sensitivity];
+    uint32_t am = fm.am_by_sensitivity[c.am_sensitivity];
+    if (am != c.level_am || c.dirty_level) {
+        c.silent = 1;
+        for (fm_operator& op : c.op) {
+            op.level_offset = (op.attenuation + (am & op.am_mask)) << 2;
+            c.silent &= op.attenuation >= 0x3ff;
+        }
+        c.level_am = am;
+        c.dirty_level = 0;
+    }
+    // Every operator fully attenuated puts out 0 whatever its phase.
+    if (c.silent) {
+        c.fb_history[0] = c.fb_history[1];
+        c.fb_history[1] = 0;
+        return 0;
+    }
+    // Operator 1 feeds back its last two outputs; other modulation adds half an output to the
+    // phase, and each heard operator is halved before the channel sums them.
     int32_t mod1 = 0;
     if (c.feedback) mod1 = (c.fb_history[0] + c.fb_history[1]) >> (10 - c.feedback);
-    int32_t o1 = operator_output(c.op[0], (c.op[0].phase >> 10) + static_cast<uint32_t>(mod1), am);
+    int32_t o1 = operator_output(c.op[0], (c.op[0].phase >> 10) + static_cast<uint32_t>(mod1));
     c.fb_history[0] = c.fb_history[1];
     c.fb_history[1] = static_cast<int16_t>(o1);
     auto out = [&](int i, int32_t mod) {
-        return operator_output(c.op[i], (c.op[i].phase >> 10) + static_cast<uint32_t>(mod >> 1), am);
+        return operator_output(c.op[i], (c.op[i].phase >> 10) + static_cast<uint32_t>(mod >> 1));
     };
     int32_t o2, o3, o4;
     switch (c.algorithm) {
@@ -271,7 +321,6 @@ int32_t channel_output(fm_engine& fm, int chan) {
 void fm_init(fm_engine& fm, uint8_t channel_mask) {
     fm = fm_engine{};
     fm.channel_mask = channel_mask;
-    for (int i = 0; i < 6; ++i) fm.ch[i].present = (channel_mask >> i) & 1;
     fm_reset(fm);
 }
 
@@ -302,6 +351,7 @@ void fm_write(fm_engine& fm, unsigned bank, uint8_t reg, uint8_t data) {
             if ((code & 3) == 3) break;
             int chan = static_cast<int>((code & 3) + ((code & 4) ? 3 : 0));
             for (int i = 0; i < 4; ++i) fm.ch[chan].op[i].key_live = (data >> (4 + i)) & 1;
+            fm.ch[chan].key_pending = 1;
             break;
         }
         default:
@@ -322,11 +372,16 @@ void fm_write(fm_engine& fm, unsigned bank, uint8_t reg, uint8_t data) {
         case 0x60:
             op.am_enable = data >> 7;
             op.am_mask = op.am_enable ? ~0u : 0u;
+            c.dirty_level = 1;
             op.decay = data & 31;
             break;
         case 0x70: op.sustain_rate = data & 31; break;
         case 0x80: op.sustain_level = data >> 4; op.release = data & 15; break;
-        case 0x90: op.ssg_eg = data & 15; break;
+        case 0x90:
+            op.ssg_eg = data & 15;
+            c.ssg_eg_any = 0;
+            for (const fm_operator& o : c.op) c.ssg_eg_any |= o.ssg_eg >> 3;
+            break;
         default: break;
         }
         c.dirty = 1;

@@ -28,13 +28,17 @@ struct fm_operator {
 
     // Derived from the registers and the channel's frequency; refreshed when they change.
     uint32_t phase_step = 0;   // without vibrato
-    uint32_t vibrato_step = 0; // with the vibrato offset of the channel's `vibrato_pm`
+    uint32_t step = 0;         // in use: with the vibrato offset of the channel's `step_pm`
     int32_t detune_delta = 0;
     uint8_t keycode = 0;
     uint8_t eg_rate[4] = {0, 0, 0, 0};
+    uint16_t eg_mask[4] = {0, 0, 0, 0};
+    uint8_t eg_index_shift[4] = {0, 0, 0, 0};
     uint16_t sustain_att = 0;
     uint16_t tl_att = 0;
     uint32_t am_mask = 0;      // all ones when the LFO's tremolo applies
+    uint32_t attenuation = 0x3ff;  // envelope and total level, refreshed when either changes
+    uint32_t level_offset = 0xffc; // the same with the tremolo, in log-sine units
 };
 
 struct fm_channel {
@@ -46,7 +50,13 @@ struct fm_channel {
     int16_t fb_history[2] = {0, 0};  // operator 1's last two outputs
     uint8_t present = 0;
     uint8_t dirty = 1;
-    uint8_t vibrato_pm = 0xff;  // LFO position the vibrato steps were made for
+    uint8_t dirty_attenuation = 1;
+    uint8_t dirty_level = 1;
+    uint8_t silent = 0;         // every operator at full attenuation
+    uint32_t level_am = 0;      // tremolo the operators' level offsets include
+    uint8_t step_pm = 0xff;     // LFO position the operators' steps were made for
+    uint8_t key_pending = 0;    // a $28 write waits for the next sample
+    uint8_t ssg_eg_any = 0;     // an operator has SSG-EG on
 };
 
 struct fm_engine {
@@ -57,6 +67,7 @@ struct fm_engine {
     int32_t lfo_sub = 0;
     uint32_t lfo_step = 0;
     uint32_t lfo_am = 0;         // 0..126
+    uint32_t am_by_sensitivity[4] = {};
     uint32_t lfo_pm = 0;         // 0..31
     uint8_t mode = 0;            // $27
     uint16_t special_fnum[3] = {0, 0, 0};  // channel 2's operators 1-3 in special mode

@@ -112,8 +112,9 @@ int32_t ssg_frame(ssg_engine& ssg, bool odd_frame) {
     // 4.5 steps per frame: an even frame weighs five new steps 2,2,2,2,1, an odd one the even
     // frame's last step once and four new steps twice.
     uint32_t steps = odd_frame ? 4 : 5;
-    if (!ssg.dirty && quiet_steps(ssg) >= steps) {
+    if (!ssg.dirty && ssg.quiet >= steps) {
         // Nothing changes within this frame: only the counters move.
+        ssg.quiet -= steps;
         for (int ch = 0; ch < 3; ++ch) ssg.tone_count[ch] += steps;
         ssg.noise_count += steps;
         ssg.env_count += steps;
@@ -132,5 +133,6 @@ int32_t ssg_frame(ssg_engine& ssg, bool odd_frame) {
         sum = ssg.carry;
         for (int i = 0; i < 4; ++i) sum += 2 * ssg_tick(ssg);
     }
+    ssg.quiet = quiet_steps(ssg);
     return sum / 27;
 }

@@ -22,6 +22,7 @@ struct ssg_engine {
     // The channel sum only changes when a tone, the noise or the envelope does.
     int32_t last_sum = 0;
     uint8_t dirty = 1;
+    uint32_t quiet = 0;         // steps ahead known to change nothing
 };
 
 void ssg_reset(ssg_engine& ssg);

@@ -16,6 +16,15 @@ bool is_outcome(const std::string& w) {
 
 // Parses one "|@" line (without the marker); an empty message means success.
 std::string parse_line(std::string body, Assertion& a) {
+    // A '|' outside the quoted instruction starts a comment, as in the assembler.
+    bool in_quotes = false;
+    for (size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '"') in_quotes = !in_quotes;
+        if (body[i] == '|' && !in_quotes) {
+            body.resize(i);
+            break;
+        }
+    }
     std::string quoted;
     size_t q1 = body.find('"');
     if (q1 != std::string::npos) {

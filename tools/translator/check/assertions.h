@@ -11,6 +11,7 @@
 // taken, DBcc loops, Scc true), n (not taken, DBcc condition true, Scc false), x (DBcc counter
 // expired), c<count> (the count register of a shift). A path follows BRA and JMP to a fixed
 // address and ends at <end> or, with "exit", after the instruction that leaves the routine.
+// A '|' after the assertion starts a comment.
 #pragma once
 
 #include <cstdint>

@@ -11,10 +11,10 @@ namespace {
 
 struct ListParser {
     const std::string& path;
-    std::vector<RoutineSpec>& out;
+    std::vector<ListedRoutine>& out;
     int line = 0;
     bool ok = true;
-    RoutineSpec* current = nullptr;
+    ListedRoutine* current = nullptr;
 
     void problem(const std::string& message) {
         std::fprintf(stderr, "error: %s:%d: %s\n", path.c_str(), line, message.c_str());
@@ -64,13 +64,13 @@ struct ListParser {
             for (char c : words[1])
                 if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
                     return problem("routine names use a-z, 0-9 and '_' only: " + words[1]);
-            RoutineSpec spec;
-            spec.name = words[1];
-            spec.list_path = path;
-            spec.line = line;
-            spec.folder = parent_name(path);
-            spec.subsystem = folder_subsystem(spec.folder);
-            out.push_back(std::move(spec));
+            ListedRoutine listed;
+            listed.name = words[1];
+            listed.list_path = path;
+            listed.line = line;
+            listed.folder = parent_name(path);
+            listed.subsystem = folder_subsystem(listed.folder);
+            out.push_back(std::move(listed));
             current = &out.back();
         } else if (keyword == "entries") {
             if (!need_routine(keyword)) return;
@@ -123,7 +123,7 @@ struct ListParser {
 
 }  // namespace
 
-bool parse_routine_list(const std::string& path, std::vector<RoutineSpec>& out) {
+bool parse_routine_list(const std::string& path, std::vector<ListedRoutine>& out) {
     std::string text;
     if (!read_file(path, text)) return false;
     size_t first = out.size();
@@ -140,7 +140,7 @@ bool parse_routine_list(const std::string& path, std::vector<RoutineSpec>& out) 
         parser.ok = false;
     }
     for (size_t i = first; i < out.size(); ++i) {
-        const RoutineSpec& r = out[i];
+        const ListedRoutine& r = out[i];
         if (r.entries.empty()) {
             std::fprintf(stderr, "error: %s:%d: routine %s has no entries\n", path.c_str(), r.line,
                          r.name.c_str());
@@ -161,6 +161,6 @@ int folder_subsystem(const std::string& folder) {
     return value;
 }
 
-std::string routine_function_name(const RoutineSpec& routine) { return "tr_" + routine.name; }
+std::string routine_function_name(const ListedRoutine& routine) { return "tr_" + routine.name; }
 
 }  // namespace tools

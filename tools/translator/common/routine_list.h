@@ -23,7 +23,7 @@ struct CycleOverride {
     std::string reason;
 };
 
-struct RoutineSpec {
+struct ListedRoutine {
     std::string name;
     std::string list_path;
     int line = 0;
@@ -41,12 +41,12 @@ struct RoutineSpec {
 
 // Parses one list file; the folder's name gives the subsystem number. Appends to out and
 // returns false after printing every problem found.
-bool parse_routine_list(const std::string& path, std::vector<RoutineSpec>& out);
+bool parse_routine_list(const std::string& path, std::vector<ListedRoutine>& out);
 
 // The number at the front of a folder name such as "07_frame_tasks", or -1.
 int folder_subsystem(const std::string& folder);
 
 // The C++ function name of a routine.
-std::string routine_function_name(const RoutineSpec& routine);
+std::string routine_function_name(const ListedRoutine& routine);
 
 }  // namespace tools

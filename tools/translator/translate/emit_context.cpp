@@ -47,18 +47,22 @@ void EmitContext::charge(int cycles, int instructions) {
 
 std::string EmitContext::flush_text(int extra_cycles, int extra_instructions,
                                     const std::string& dynamic) const {
+    // The counters live in locals of the routine and are stored at each batch, so that a
+    // memory write (which may alias anything) never forces them to be read back.
     int cycles = pending_cycles_ + extra_cycles;
     int instructions = pending_instructions_ + extra_instructions;
     std::string text;
     if (cycles || !dynamic.empty()) {
-        text += "cpu.cycles += ";
+        uses_cycles_ = true;
+        text += "cyc += ";
         if (!dynamic.empty()) text += cycles ? std::to_string(cycles) + " + " + dynamic : dynamic;
         else text += std::to_string(cycles);
-        text += ";";
+        text += "; cpu.cycles = cyc;";
     }
     if (instructions) {
         if (!text.empty()) text += " ";
-        text += "cpu.instr_count += " + std::to_string(instructions) + ";";
+        uses_count_ = true;
+        text += "icount += " + std::to_string(instructions) + "; cpu.instr_count = icount;";
     }
     return text;
 }
@@ -90,7 +94,8 @@ void EmitContext::jump_to(uint32_t from, uint32_t target) {
     }
     if (target <= from) {
         // A loop back-edge: its head is an entry, where a budget exit resumes.
-        line("if (cpu.cycles >= cpu.cycle_budget) {");
+        uses_cycles_ = true;
+        line("if (cyc >= cpu.cycle_budget) {");
         line("    cpu.m68k_regs[REG_PC] = " + address_literal(target) + ";");
         line("    goto L_exit;");
         line("}");
@@ -142,6 +147,8 @@ std::string EmitContext::finish(const std::string& function_name) {
             out += std::string("    uint32_t ") + REG_NAMES[r] + " = cpu.m68k_regs[" +
                    std::to_string(r) + "];\n";
     out += "    TrFlags f = tr_load_flags();\n";
+    if (uses_cycles_) out += "    int64_t cyc = cpu.cycles;\n";
+    if (uses_count_) out += "    uint64_t icount = cpu.instr_count;\n";
     if (uses_sr_exit_) out += "    uint32_t x_sr = 0;\n";
     if (uses_exception_exit_) out += "    int x_vector = 0;\n    uint32_t x_pc = 0;\n";
     out += "    switch (cpu.m68k_regs[REG_PC]) {\n";

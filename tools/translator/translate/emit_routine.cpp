@@ -68,7 +68,7 @@ std::string emit_routine(const RoutineCode& code) {
         e.indent(-1);
         e.line("}");
     }
-    return e.finish(routine_function_name(*code.spec));
+    return e.finish(routine_function_name(*code.listed));
 }
 
 }  // namespace tools

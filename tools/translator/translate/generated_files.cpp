@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "common/entry_claims.h"
 #include "common/text_util.h"
 #include "emit_routine.h"
 
@@ -29,56 +30,28 @@ bool write_routine_files(const std::vector<RoutineCode>& routines, const std::st
     bool ok = true;
     for (int k = 0; k < files; ++k) {
         std::string text = GENERATED_NOTE;
-        text += "// Routines of " + folder + ", part " + std::to_string(k + 1) + " of " +
+        text += "// Routines of " + folder + ", file " + std::to_string(k + 1) + " of " +
                 std::to_string(files) + ".\n";
         text += "#include <cstdint>\n\n#include \"translated_ops.h\"\n";
         size_t first = static_cast<size_t>(k) * per_file;
         size_t last = std::min(routines.size(), first + per_file);
-        for (size_t i = first; i < last; ++i) text += "\nvoid " + routine_function_name(*routines[i].spec) + "();\n";
+        for (size_t i = first; i < last; ++i) text += "\nvoid " + routine_function_name(*routines[i].listed) + "();\n";
         for (size_t i = first; i < last; ++i) text += "\n" + emit_routine(routines[i]);
         ok = write_file_if_changed(stem + "_" + std::to_string(k) + ".cpp", text) && ok;
     }
     return ok;
 }
 
-bool write_entry_table(const std::vector<RoutineSpec>& routines, const std::string& path) {
-    std::map<uint32_t, std::vector<const RoutineSpec*>> claims;
-    for (const RoutineSpec& r : routines)
-        for (uint32_t e : std::set<uint32_t>(r.entries.begin(), r.entries.end())) claims[e].push_back(&r);
-    bool ok = true;
+bool write_entry_table(const std::vector<ListedRoutine>& routines, const std::string& path) {
+    std::map<uint32_t, const ListedRoutine*> owners;
+    if (!resolve_entry_claims(routines, owners)) return false;
     std::string rows;
     std::set<std::string> names;
-    for (const auto& [address, claimants] : claims) {
-        const RoutineSpec* owner = claimants[0];
-        if (claimants.size() > 1) {
-            std::vector<const RoutineSpec*> winners;
-            for (const RoutineSpec* r : claimants)
-                for (uint32_t w : r->wins)
-                    if (w == address) winners.push_back(r);
-            if (winners.size() != 1) {
-                std::string who;
-                for (const RoutineSpec* r : claimants) who += " " + r->name + " (" + r->list_path + ")";
-                std::fprintf(stderr, "error: %s is claimed by%s; %s\n", hex6(address).c_str(), who.c_str(),
-                             winners.empty() ? "one list must say 'wins' for it"
-                                             : "more than one list says 'wins' for it");
-                ok = false;
-                continue;
-            }
-            owner = winners[0];
-        }
+    for (const auto& [address, owner] : owners) {
         std::string name = routine_function_name(*owner);
         names.insert(name);
         rows += "    {" + address_literal(address) + ", " + name + "},\n";
     }
-    for (const RoutineSpec& r : routines)
-        for (uint32_t w : r.wins) {
-            if (claims[w].size() < 2) {
-                std::fprintf(stderr, "error: %s:%d: routine %s wins %s, which no other routine claims\n",
-                             r.list_path.c_str(), r.line, r.name.c_str(), hex6(w).c_str());
-                ok = false;
-            }
-        }
-    if (!ok) return false;
     std::string text = GENERATED_NOTE;
     text += "#include <cstddef>\n\n#include \"core/entry_table.h\"\n\n";
     for (const std::string& name : names) text += "void " + name + "();\n";
@@ -87,13 +60,13 @@ bool write_entry_table(const std::vector<RoutineSpec>& routines, const std::stri
     return write_file_if_changed(path, text);
 }
 
-bool write_routine_index(const std::vector<RoutineSpec>& routines,
+bool write_routine_index(const std::vector<ListedRoutine>& routines,
                          const std::vector<RoutineCode>& codes, const std::string& path) {
     std::string text = GENERATED_NOTE;
     text += "#include \"routine_index.h\"\n\n";
     std::string rows;
     for (size_t i = 0; i < routines.size(); ++i) {
-        const RoutineSpec& r = routines[i];
+        const ListedRoutine& r = routines[i];
         const RoutineCode& c = codes[i];
         std::string fn = routine_function_name(r);
         text += "void " + fn + "();\n";

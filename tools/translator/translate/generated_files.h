@@ -16,10 +16,10 @@ bool write_routine_files(const std::vector<RoutineCode>& routines, const std::st
 
 // Entry table: every entry address once, sorted. An address that several routines claim goes to
 // the one whose list says it wins it; without exactly one such routine the table is not written.
-bool write_entry_table(const std::vector<RoutineSpec>& routines, const std::string& path);
+bool write_entry_table(const std::vector<ListedRoutine>& routines, const std::string& path);
 
 // Routines with their entries, extents and cycle overrides (index parallel to `codes`).
-bool write_routine_index(const std::vector<RoutineSpec>& routines,
+bool write_routine_index(const std::vector<ListedRoutine>& routines,
                          const std::vector<RoutineCode>& codes, const std::string& path);
 
 }  // namespace tools

@@ -12,16 +12,16 @@ namespace {
 
 // The default extent: from the first entry up to the next address where another routine can
 // be entered, and no further than the bytes that the sources placed there.
-void default_extent(const RomImages& images, const RoutineSpec& spec, const EntryOwners& owners,
+void default_extent(const RomImages& images, const ListedRoutine& listed, const EntryOwners& owners,
                     uint32_t& lo, uint32_t& hi) {
-    lo = spec.entries[0];
-    for (uint32_t e : spec.entries) lo = std::min(lo, e);
+    lo = listed.entries[0];
+    for (uint32_t e : listed.entries) lo = std::min(lo, e);
     hi = lo;
     while (is_placed(images, hi)) ++hi;
     for (auto it = owners.upper_bound(lo); it != owners.end() && it->first < hi; ++it) {
-        if (it->second != &spec) {
+        if (it->second != &listed) {
             bool also_ours = false;
-            for (uint32_t e : spec.entries) also_ours = also_ours || e == it->first;
+            for (uint32_t e : listed.entries) also_ours = also_ours || e == it->first;
             if (!also_ours) {
                 hi = it->first;
                 break;
@@ -46,26 +46,26 @@ bool left_to_interpreter(const M68kInstr& in) {
     return in.op == M68K_OP_STOP || in.op == M68K_OP_RESET;
 }
 
-bool find_routine_code(const RomImages& images, const RoutineSpec& spec, const EntryOwners& owners,
+bool find_routine_code(const RomImages& images, const ListedRoutine& listed, const EntryOwners& owners,
                        RoutineCode& out) {
     out = RoutineCode{};
-    out.spec = &spec;
+    out.listed = &listed;
     bool ok = true;
     auto problem = [&](const std::string& message) {
-        std::fprintf(stderr, "error: %s:%d: routine %s: %s\n", spec.list_path.c_str(), spec.line,
-                     spec.name.c_str(), message.c_str());
+        std::fprintf(stderr, "error: %s:%d: routine %s: %s\n", listed.list_path.c_str(), listed.line,
+                     listed.name.c_str(), message.c_str());
         ok = false;
     };
-    if (spec.has_extent) {
-        out.lo = spec.extent_lo;
-        out.hi = spec.extent_hi;
+    if (listed.has_extent) {
+        out.lo = listed.extent_lo;
+        out.hi = listed.extent_hi;
     } else {
-        default_extent(images, spec, owners, out.lo, out.hi);
+        default_extent(images, listed, owners, out.lo, out.hi);
     }
     auto inside = [&](uint32_t a) { return a >= out.lo && a < out.hi; };
 
     std::deque<uint32_t> work;
-    for (uint32_t e : spec.entries) {
+    for (uint32_t e : listed.entries) {
         if (!out.entries.insert(e).second) problem("entry " + hex6(e) + " is listed twice");
         if (!inside(e)) problem("entry " + hex6(e) + " lies outside its extent " + hex6(out.lo) + "-" + hex6(out.hi));
         else work.push_back(e);
@@ -109,7 +109,7 @@ bool find_routine_code(const RomImages& images, const RoutineSpec& spec, const E
             work.push_back(n);
         }
     }
-    for (const CycleOverride& o : spec.overrides) {
+    for (const CycleOverride& o : listed.overrides) {
         auto it = out.instructions.find(o.address);
         if (it == out.instructions.end()) {
             problem("override at " + hex6(o.address) + ", which is no instruction of the routine");

@@ -15,7 +15,7 @@
 namespace tools {
 
 struct RoutineCode {
-    const RoutineSpec* spec = nullptr;
+    const ListedRoutine* listed = nullptr;
     uint32_t lo = 0;  // the extent actually used: [lo, hi)
     uint32_t hi = 0;
     std::map<uint32_t, M68kInstr> instructions;  // by address; entries inside an instruction
@@ -26,12 +26,12 @@ struct RoutineCode {
 
 // Entries of every routine, to find where a routine without an extent ends: at the next address
 // above its first entry that another routine can be entered at.
-using EntryOwners = std::multimap<uint32_t, const RoutineSpec*>;
+using EntryOwners = std::multimap<uint32_t, const ListedRoutine*>;
 
 // Finds a routine's instructions. Prints every problem (an entry outside the extent or on
 // unplaced bytes, a loop whose head is not an entry, an entry at a STOP, an override on an
 // address that is no instruction of the routine) and returns false when there was any.
-bool find_routine_code(const RomImages& images, const RoutineSpec& spec, const EntryOwners& owners,
+bool find_routine_code(const RomImages& images, const ListedRoutine& listed, const EntryOwners& owners,
                        RoutineCode& out);
 
 // The fixed address a JMP or JSR goes to, when its operand has one.

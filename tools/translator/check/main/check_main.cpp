@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
     tools::RomImages images;
     if (!tools::load_images(images, prog, sys, map)) return 1;
     bool ok = true;
-    std::vector<tools::RoutineSpec> routines;
+    std::vector<tools::ListedRoutine> routines;
     for (const std::string& list : lists) ok = tools::parse_routine_list(list, routines) && ok;
     tools::OverrideMap overrides;
-    for (const tools::RoutineSpec& r : routines)
+    for (const tools::ListedRoutine& r : routines)
         for (const tools::CycleOverride& o : r.overrides) overrides[o.address] = o.cycles;
     std::vector<tools::Assertion> assertions;
     for (const std::string& source : sources) ok = tools::parse_assertions(source, assertions) && ok;

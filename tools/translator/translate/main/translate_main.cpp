@@ -44,14 +44,14 @@ int main(int argc, char** argv) {
     }
     tools::RomImages images;
     if (!tools::load_images(images, prog, sys, map)) return 1;
-    std::vector<tools::RoutineSpec> routines;
+    std::vector<tools::ListedRoutine> routines;
     bool ok = true;
     for (const std::string& list : lists) ok = tools::parse_routine_list(list, routines) && ok;
     if (!ok) return 1;
 
-    std::map<std::string, const tools::RoutineSpec*> by_name;
+    std::map<std::string, const tools::ListedRoutine*> by_name;
     tools::EntryOwners owners;
-    for (const tools::RoutineSpec& r : routines) {
+    for (const tools::ListedRoutine& r : routines) {
         auto [it, fresh] = by_name.emplace(r.name, &r);
         if (!fresh) {
             std::fprintf(stderr, "error: %s:%d: routine %s is also defined at %s:%d\n", r.list_path.c_str(), r.line,
@@ -66,11 +66,11 @@ int main(int argc, char** argv) {
     std::vector<tools::RoutineCode> codes(routines.size());
     std::vector<tools::RoutineCode> folder_codes;
     for (size_t i = 0; i < routines.size(); ++i) {
-        const tools::RoutineSpec& r = routines[i];
+        const tools::ListedRoutine& r = routines[i];
         bool wanted = !index.empty() || (!folder.empty() && r.folder == folder);
         if (!wanted) continue;
         if (r.handwritten) {
-            codes[i].spec = &r;
+            codes[i].listed = &r;
             continue;
         }
         ok = tools::find_routine_code(images, r, owners, codes[i]) && ok;

@@ -1,0 +1,110 @@
+#include "game_machine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "core/entry_lookup.h"
+#include "core/entry_table.h"
+#include "core/exec.h"
+#include "machine/bus.h"
+
+extern const EntryRecord entry_table[];
+extern const size_t entry_table_count;
+
+namespace {
+
+constexpr uint32_t PROG_SPACE = 0x300000;  // ROM 1, then 2 MB of ROM 2 behind the window
+constexpr uint32_t SYS_SIZE = 0x20000;
+
+std::vector<uint8_t> read_file(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The assembled images, loaded once: the program image holds ROM 1 and bank 0 of the window.
+const std::vector<uint8_t>& built_prog() {
+    static const std::vector<uint8_t> image = read_file(MG_GAME_PROG_IMAGE);
+    return image;
+}
+const std::vector<uint8_t>& built_sys() {
+    static const std::vector<uint8_t> image = read_file(MG_GAME_SYS_IMAGE);
+    return image;
+}
+
+void map_bus(std::vector<uint8_t>& prog, std::vector<uint8_t>& sys) {
+    uint8_t work[0x10000];
+    std::memcpy(work, get_work_ram(), sizeof work);
+    bus_init(BusConfig{prog.data(), prog.size(), sys.data(), 1, 0});
+    std::memcpy(get_work_ram(), work, sizeof work);
+    select_vectors(0);
+}
+
+}  // namespace
+
+GameMachine::GameMachine() : prog_(PROG_SPACE, 0xFF), sys_(SYS_SIZE, 0xFF) {
+    const std::vector<uint8_t>& prog = built_prog();
+    const std::vector<uint8_t>& sys = built_sys();
+    EXPECT_GE(prog.size(), 0x100000u) << "program image missing: " << MG_GAME_PROG_IMAGE;
+    EXPECT_EQ(sys.size(), SYS_SIZE) << "system image missing: " << MG_GAME_SYS_IMAGE;
+    std::memcpy(prog_.data(), prog.data(), std::min<size_t>(prog.size(), PROG_SPACE));
+    std::memcpy(sys_.data(), sys.data(), std::min<size_t>(sys.size(), SYS_SIZE));
+    std::memset(get_work_ram(), 0, 0x10000);
+    std::memset(get_backup_ram(), 0, 0x10000);
+    map_bus(prog_, sys_);
+    static bool tables_built = false;
+    if (!tables_built) {
+        exec_init(entry_table, entry_table_count, 0);
+        tables_built = true;
+    }
+    cpu = CpuState{};
+    irq_pending = 0;
+    cpu.m68k_flags[FLAG_S] = 1;
+    cpu.m68k_flags[FLAG_MASK] = 7;
+    a(5) = 0x108000;
+    a(7) = 0x10F000;
+}
+
+void GameMachine::patch_rom(uint32_t address, std::initializer_list<uint16_t> words) {
+    for (uint16_t w : words) {
+        uint8_t* p = address >= 0xC00000 ? &sys_[address & (SYS_SIZE - 1)] : &prog_[address];
+        p[0] = static_cast<uint8_t>(w >> 8);
+        p[1] = static_cast<uint8_t>(w);
+        address += 2;
+    }
+    map_bus(prog_, sys_);
+}
+
+void GameMachine::run_block(uint32_t pc_value, int64_t budget) {
+    NativeRoutine routine = lookup_entry(pc_value);
+    ASSERT_NE(routine, nullptr) << "no translated routine at $" << std::hex << pc_value;
+    pc() = pc_value;
+    cpu.cycle_budget = budget;
+    routine();
+}
+
+bool GameMachine::call(uint32_t pc_value, int64_t max_cycles) {
+    a(7) -= 4;
+    write32(a(7), RETURN_SENTINEL);
+    pc() = pc_value;
+    return run_until(RETURN_SENTINEL, max_cycles);
+}
+
+bool GameMachine::run_until(uint32_t stop_pc, int64_t max_cycles) {
+    const int64_t end = cpu.cycles + max_cycles;
+    while ((pc() & 0xFFFFFF) != stop_pc) {
+        if (cpu.cycles >= end) return false;
+        // One pass at a time, so that the stop address is seen between blocks.
+        cpu_run(cpu.cycles + 1);
+    }
+    return true;
+}
+
+uint8_t GameMachine::read8(uint32_t address) const { return mem_read8(address); }
+uint16_t GameMachine::read16(uint32_t address) const { return mem_read16(address); }
+uint32_t GameMachine::read32(uint32_t address) const { return mem_read32(address); }
+void GameMachine::write8(uint32_t address, uint8_t value) { mem_write8(address, value); }
+void GameMachine::write16(uint32_t address, uint16_t value) { mem_write16(address, value); }
+void GameMachine::write32(uint32_t address, uint32_t value) { mem_write32(address, value); }

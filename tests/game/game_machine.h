@@ -1,0 +1,55 @@
+// A machine for behaviour tests of the game's translated routines: the reconstructed program
+// and system ROM images on the real bus, the built entry table, zeroed RAM, and helpers to put
+// inputs in place, run a routine from one of its entries and read the results.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "core/cpu_state.h"
+
+class GameMachine {
+public:
+    // Loads the images (once per process) and resets the machine: work RAM and backup RAM
+    // zero, registers zero, supervisor state with mask 7, A5 = $108000, A7 = $10F000, cartridge
+    // vectors selected, bank 0, no device activity.
+    GameMachine();
+
+    // Replaces words of the program or system ROM image before running (e.g. a test-only
+    // return at the address of a service that is not built yet). Re-maps the bus.
+    void patch_rom(uint32_t address, std::initializer_list<uint16_t> words);
+
+    // Calls the translated routine that the entry table gives for pc, once (one block), with
+    // cpu.cycle_budget = budget. Fails the test when no routine exists at pc.
+    void run_block(uint32_t pc, int64_t budget = INT64_MAX);
+
+    // Runs pc as a subroutine: pushes a return address that nothing else uses, then runs the
+    // dispatcher (translated blocks where they exist, the interpreter elsewhere) until the PC
+    // comes back to it. Returns false when max_cycles pass first.
+    bool call(uint32_t pc, int64_t max_cycles = 2'000'000);
+
+    // Runs blocks through the dispatcher until the PC equals stop_pc (checked between blocks).
+    bool run_until(uint32_t stop_pc, int64_t max_cycles = 2'000'000);
+
+    // Memory through the bus, as the 68000 sees it.
+    uint8_t read8(uint32_t address) const;
+    uint16_t read16(uint32_t address) const;
+    uint32_t read32(uint32_t address) const;
+    void write8(uint32_t address, uint8_t value);
+    void write16(uint32_t address, uint16_t value);
+    void write32(uint32_t address, uint32_t value);
+
+    // Registers: d(0..7), a(0..7), pc.
+    uint32_t& d(int n) { return cpu.m68k_regs[REG_D0 + n]; }
+    uint32_t& a(int n) { return cpu.m68k_regs[REG_A0 + n]; }
+    uint32_t& pc() { return cpu.m68k_regs[REG_PC]; }
+    uint8_t& flag(int index) { return cpu.m68k_flags[index]; }
+
+    // The address that call() pushes as the return address.
+    static constexpr uint32_t RETURN_SENTINEL = 0x0FFFF0;
+
+private:
+    std::vector<uint8_t> prog_;
+    std::vector<uint8_t> sys_;
+};

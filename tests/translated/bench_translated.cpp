@@ -1,0 +1,145 @@
+// Speed of the translated routines against the interpreter on the conformance workload (every
+// routine from every entry, from seeded random states), and the time it takes to generate and
+// compile one subsystem.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "conformance.h"
+#include "core/interp_bridge.h"
+#include "core/m68k/m68k.h"
+#include "routine_index.h"
+
+namespace {
+
+struct Case {
+    const TranslatedRoutine* routine;
+    CpuState start;
+    int64_t cycles;  // what the routine charges from this state
+};
+
+struct Workload {
+    ConformanceImages images;
+    CaseState ram;  // one work RAM for all cases
+    std::vector<Case> cases;
+    bool ok = false;
+};
+
+Workload& workload() {
+    static Workload w = [] {
+        Workload w;
+        std::string message;
+        if (!load_conformance_images(MG_CONFORMANCE_PROG_IMAGE, MG_CONFORMANCE_SYS_IMAGE, w.images, message)) {
+            std::fprintf(stderr, "error: %s\n", message.c_str());
+            return w;
+        }
+        setup_conformance_bus(w.images);
+        for (size_t i = 0; i < translated_routine_count; ++i) {
+            const TranslatedRoutine& r = translated_routines[i];
+            if (r.handwritten) continue;
+            for (uint32_t e = 0; e < r.entry_count; ++e)
+                for (uint64_t k = 0; k < 8; ++k) {
+                    CaseState s;
+                    make_case_state(mix_seed(i * 1000003 + e * 101 + k), r.entries[e], s);
+                    if (w.ram.work_ram.empty()) w.ram = s;
+                    s.cpu.cycle_budget = s.cpu.cycles + 2000;  // loops run for a while
+                    load_case_state(s);
+                    int64_t before = cpu.cycles;
+                    r.routine();
+                    w.cases.push_back(Case{&r, s.cpu, cpu.cycles - before});
+                }
+        }
+        load_case_state(w.ram);
+        w.ok = !w.cases.empty();
+        return w;
+    }();
+    return w;
+}
+
+void BM_ConformanceWorkloadNative(benchmark::State& state) {
+    Workload& w = workload();
+    if (!w.ok) return state.SkipWithError("no workload");
+    int64_t cycles = 0;
+    for (auto _ : state) {
+        for (const Case& c : w.cases) {
+            cpu = c.start;
+            c.routine->routine();
+            cycles += cpu.cycles - c.start.cycles;
+        }
+    }
+    state.counters["68000_MHz"] = benchmark::Counter(static_cast<double>(cycles) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["blocks"] = static_cast<double>(w.cases.size());
+}
+
+void BM_ConformanceWorkloadInterpreter(benchmark::State& state) {
+    Workload& w = workload();
+    if (!w.ok) return state.SkipWithError("no workload");
+    int64_t cycles = 0;
+    for (auto _ : state) {
+        for (const Case& c : w.cases) {
+            cpu = c.start;
+            interp_load_state();
+            m68k_set_irq(0);
+            cycles += m68k_execute(static_cast<int>(c.cycles));
+            interp_store_state();
+        }
+    }
+    state.counters["68000_MHz"] = benchmark::Counter(static_cast<double>(cycles) / 1e6, benchmark::Counter::kIsRate);
+}
+
+// Translating subsystem 7 and compiling what comes out, as the build does it.
+void BM_GenerateAndCompileSubsystem7(benchmark::State& state) {
+    std::string dir = std::string(MG_BENCH_WORK_DIR);
+    std::string translate = std::string(MG_TRANSLATE) + " " + MG_TRANSLATE_ARGS + " --folder 07_frame_tasks --files 1 --out " +
+                            dir + "/bench_07";
+    std::string compile = std::string(MG_CXX) + " -std=c++20 -O2 -I" + MG_SOURCE_DIR + "/src -I" + MG_SOURCE_DIR +
+                          "/src/translated -c " + dir + "/bench_07_0.cpp -o " + dir + "/bench_07_0.o";
+    double generate_ms = 0, compile_ms = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        if (std::system(translate.c_str()) != 0) return state.SkipWithError("translation failed");
+        auto t1 = std::chrono::steady_clock::now();
+        if (std::system(compile.c_str()) != 0) return state.SkipWithError("compilation failed");
+        auto t2 = std::chrono::steady_clock::now();
+        generate_ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        compile_ms = std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    state.counters["generate_ms"] = generate_ms;
+    state.counters["compile_ms"] = compile_ms;
+    state.counters["routines"] = 0;
+    for (size_t i = 0; i < translated_routine_count; ++i)
+        if (translated_routines[i].subsystem == 7) state.counters["routines"] += 1;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ConformanceWorkloadNative);
+BENCHMARK(BM_ConformanceWorkloadInterpreter);
+BENCHMARK(BM_GenerateAndCompileSubsystem7)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The ratio of the two workload runs, printed after the table.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    struct Ratio : benchmark::ConsoleReporter {
+        double native = 0, interp = 0;
+        void ReportRuns(const std::vector<Run>& runs) override {
+            ConsoleReporter::ReportRuns(runs);
+            for (const Run& r : runs) {
+                auto it = r.counters.find("68000_MHz");
+                if (it == r.counters.end()) continue;
+                if (r.benchmark_name().find("Native") != std::string::npos) native = it->second;
+                if (r.benchmark_name().find("Interpreter") != std::string::npos) interp = it->second;
+            }
+        }
+    } reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.native > 0 && reporter.interp > 0)
+        std::printf("native / interpreter on the conformance workload: %.1fx (%.0f vs %.0f emulated MHz)\n",
+                    reporter.native / reporter.interp, reporter.native, reporter.interp);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,53 @@
+// What the corpus's hand-written routine and its cycle override do, checked by their effects.
+#include <gtest/gtest.h>
+
+#include "conformance.h"
+#include "machine/bus.h"
+
+void tr_hand_example();
+void tr_overridden();
+
+namespace {
+
+class CorpusBehaviour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string message;
+        ASSERT_TRUE(load_conformance_images(MG_CONFORMANCE_PROG_IMAGE, MG_CONFORMANCE_SYS_IMAGE, images, message))
+            << message;
+        setup_conformance_bus(images);
+        cpu = CpuState{};
+        cpu.m68k_flags[FLAG_S] = 1;
+        cpu.m68k_regs[REG_A7] = 0x10F000;
+        mem_write32(0x10F000, 0x00ABCDEF);
+    }
+    ConformanceImages images;
+};
+
+TEST_F(CorpusBehaviour, HandWrittenRoutineClearsD0AndReturns) {
+    cpu.m68k_regs[REG_D0] = 0x12345678;
+    cpu.m68k_regs[REG_PC] = 0x00C000;
+    cpu.m68k_flags[FLAG_X] = 1;
+    tr_hand_example();
+    EXPECT_EQ(cpu.m68k_regs[REG_D0], 0u);
+    EXPECT_EQ(cpu.m68k_flags[FLAG_Z], 1);
+    EXPECT_EQ(cpu.m68k_flags[FLAG_X], 1) << "MOVEQ leaves X";
+    EXPECT_EQ(cpu.m68k_regs[REG_PC], 0x00ABCDEFu);
+    EXPECT_EQ(cpu.m68k_regs[REG_A7], 0x10F004u);
+    EXPECT_EQ(cpu.cycles, 20);
+    EXPECT_EQ(cpu.instr_count, 2u);
+}
+
+TEST_F(CorpusBehaviour, OverriddenInstructionChargesItsRecordedCount) {
+    cpu.m68k_regs[REG_D0] = 1;
+    cpu.m68k_regs[REG_D0 + 1] = 2;
+    cpu.m68k_regs[REG_D0 + 2] = 3;
+    cpu.m68k_regs[REG_PC] = 0x00B800;
+    tr_overridden();
+    EXPECT_EQ(cpu.m68k_regs[REG_D0], 6u);
+    EXPECT_EQ(cpu.cycles, 8 + 6 + 16);
+    EXPECT_EQ(cpu.instr_count, 3u);
+    EXPECT_EQ(cpu.m68k_regs[REG_PC], 0x00ABCDEFu);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The entry table's claims: each address once, a contested address to its declared winner.
+#include <gtest/gtest.h>
+
+#include "common/entry_claims.h"
+#include "progress_figures.h"
+
+namespace {
+
+tools::ListedRoutine routine(const char* name, std::vector<uint32_t> entries, std::vector<uint32_t> wins = {}) {
+    tools::ListedRoutine r;
+    r.name = name;
+    r.list_path = "routines.txt";
+    r.subsystem = 7;
+    r.entries = std::move(entries);
+    r.wins = std::move(wins);
+    return r;
+}
+
+TEST(EntryClaims, EachAddressOnceAndSorted) {
+    std::vector<tools::ListedRoutine> routines = {routine("b", {0x2000, 0x1004}), routine("a", {0x1000})};
+    std::map<uint32_t, const tools::ListedRoutine*> table;
+    ASSERT_TRUE(tools::resolve_entry_claims(routines, table));
+    EXPECT_EQ(tools::entry_table_listing(table), "001000 001000\n001004 001004\n002000 001004\n");
+}
+
+TEST(EntryClaims, AContestedAddressGoesToItsWinner) {
+    std::vector<tools::ListedRoutine> routines = {routine("copy_one", {0x1000, 0x1008}),
+                                                routine("copy_two", {0x1004, 0x1008}, {0x1008})};
+    std::map<uint32_t, const tools::ListedRoutine*> table;
+    ASSERT_TRUE(tools::resolve_entry_claims(routines, table));
+    EXPECT_EQ(table.at(0x1008)->name, "copy_two");
+    EXPECT_EQ(table.size(), 3u);
+}
+
+TEST(EntryClaims, RefusesUnsettledClaims) {
+    struct Case {
+        std::vector<tools::ListedRoutine> routines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{routine("one", {0x1000}), routine("two", {0x1000})}, "one list must say 'wins'"},
+        {{routine("one", {0x1000}, {0x1000}), routine("two", {0x1000}, {0x1000})}, "more than one list says 'wins'"},
+        {{routine("one", {0x1000}, {0x1000})}, "which no other routine claims"},
+    };
+    for (const Case& c : cases) {
+        std::map<uint32_t, const tools::ListedRoutine*> table;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(tools::resolve_entry_claims(c.routines, table));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+TEST(Progress, CountsAgainstTheWholeGame) {
+    std::vector<tools::ListedRoutine> routines = {routine("a", {0x1000, 0x1004}), routine("b", {0xC00400})};
+    routines[1].subsystem = 4;
+    routines[1].handwritten = true;
+    std::map<uint32_t, const tools::ListedRoutine*> table;
+    ASSERT_TRUE(tools::resolve_entry_claims(routines, table));
+    std::string report = tools::progress_report(routines, table);
+    EXPECT_NE(report.find("        4         1             1        1\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("        7         1             0        2\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("routines: 2 of 13958"), std::string::npos) << report;
+    EXPECT_NE(report.find("entries: 3 of 27924"), std::string::npos) << report;
+    EXPECT_NE(report.find("$000000-$0FFFFF: 2 of 26201"), std::string::npos) << report;
+    EXPECT_NE(report.find("$200000-$2FFFFF: 0 of 105"), std::string::npos) << report;
+    EXPECT_NE(report.find("$C00000-$C1FFFF: 1 of 1618"), std::string::npos) << report;
+}
+
+}  // namespace
