@@ -9,6 +9,7 @@
 #include "core/miss_list.h"
 #include "core/profile.h"
 #include "core/verify.h"
+#include "machine/bus.h"
 
 EntryLookup entry_lookup;
 int32_t interp_only;
@@ -54,4 +55,7 @@ void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
 
     m68k_init();
     m68k_set_cpu_type(M68K_CPU_TYPE_68000);
+    // Instruction words come straight from the mapped pages; device pages (and every page while
+    // a block is being recorded) still go through the fetch callbacks.
+    m68k_set_fetch_pages(read_pages);
 }

@@ -75,6 +75,7 @@ struct SoundTiming {
     uint64_t ym_key_writes;
     uint64_t z80_irq_entries;
     uint64_t z80_nmi_entries;
+    uint8_t step_idle_halts;  // 1: run an idle HALT step by step instead of skipping to the next event
 };
 
 extern SoundCpuState sound_cpu;

@@ -1,5 +1,6 @@
 // Lazy catch-up of the Z80 to the 68000's time, the YM2610's timers as seen by the Z80, and the
 // sample generation into the audio ring.
+#include <algorithm>
 #include <cstdio>
 
 #include "core/cpu_state.h"
@@ -168,6 +169,14 @@ void sound_catch_up() {
     uint16_t pc = z80_pc(z80);
     while (t.z80_clock < target) {
         z80.irq_line = ym_interrupt_line();
+        if (!t.step_idle_halts && z80_idle_in_halt(z80)) {
+            // Nothing can wake a halted core before the target or a timer's overflow: skip there.
+            int64_t until = std::min({target, t.ym_timer_a_due, t.ym_timer_b_due});
+            int64_t steps = std::max<int64_t>(1, (until - t.z80_clock + 3) / 4);
+            t.z80_clock += static_cast<int64_t>(z80_skip_halt(z80, static_cast<uint64_t>(steps)));
+            ym_timer_update();
+            continue;
+        }
         uint32_t tstates = z80_step(z80);
         uint16_t now = z80_pc(z80);
         if (now != pc) {

@@ -71,6 +71,23 @@ uint32_t z80_step(Z80Core& z80) {
     return tstates;
 }
 
+bool z80_idle_in_halt(const Z80Core& z80) {
+    Z80EX_CONTEXT* context = context_of(z80);
+    return z80ex_doing_halt(context) && !z80.nmi_pending &&
+           !(z80.irq_line && z80ex_int_possible(context));
+}
+
+uint64_t z80_skip_halt(Z80Core& z80, uint64_t steps) {
+    constexpr uint64_t HALT_STEP_TSTATES = 4;
+    Z80EX_CONTEXT* context = context_of(z80);
+    // Only the low seven bits of the refresh counter are visible; bit 7 is kept apart.
+    uint64_t refresh = z80ex_get_reg(context, regR) + steps;
+    z80ex_set_reg(context, regR, static_cast<Z80EX_WORD>(refresh & 0x7F));
+    uint64_t tstates = steps * HALT_STEP_TSTATES;
+    z80.cycles += tstates;
+    return tstates;
+}
+
 void z80_release(Z80Core& z80) {
     if (z80.context) z80ex_destroy(context_of(z80));
     z80.context = nullptr;

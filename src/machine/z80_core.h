@@ -23,6 +23,12 @@ void z80_init(Z80Core& z80);
 // pending NMI at $0066, else the maskable interrupt in mode 1 at $0038 when the line is set and
 // the core accepts it. Returns the T-states spent, which are also added to `cycles`.
 uint32_t z80_step(Z80Core& z80);
+// True while the core sits in HALT and its next step can only be another HALT step: no NMI is
+// pending and no maskable interrupt would be accepted.
+bool z80_idle_in_halt(const Z80Core& z80);
+// Runs `steps` idle HALT steps at once, as z80_step would one by one (4 T-states each, the
+// refresh counter advancing once per step). Returns the T-states, also added to `cycles`.
+uint64_t z80_skip_halt(Z80Core& z80, uint64_t steps);
 // Frees the core's context (the record can be initialised again afterwards).
 void z80_release(Z80Core& z80);
 // Marks an NMI to be taken after the current instruction.
