@@ -84,6 +84,23 @@ TEST(Interrupts, SampledBeforeEveryInstruction) {
     EXPECT_EQ(load_long(0x8000 - 4), code + 4);  // return address: the moveq after the SR write
 }
 
+void raise_level_two(uint32_t, bool is_write) {
+    if (is_write) m68k_set_irq(2);
+}
+
+TEST(Interrupts, RaisedFromACallbackIsTakenBeforeTheNextInstruction) {
+    start_core(code, 0x2000);
+    store_program(code, {0x31C0, 0x4000, 0x7001, NOP});  // move.w d0,($4000).w; moveq #1,d0
+    set_vector(26, handler);
+    store_program(handler, {0x7202, NOP});  // moveq #2,d1
+    test_memory_hook = raise_level_two;
+    EXPECT_EQ(m68k_execute(12 + 44 + 4), 12 + 44 + 4);
+    test_memory_hook = nullptr;
+    EXPECT_EQ(reg(M68K_REG_D0), 0u);
+    EXPECT_EQ(reg(M68K_REG_D1), 2u);
+    EXPECT_EQ(load_long(0x8000 - 4), code + 4);
+}
+
 TEST(Interrupts, LevelSevenIsTakenThroughAnyMaskOncePerRise) {
     start_core(code, 0x2700);
     set_vector(24 + 7, handler);

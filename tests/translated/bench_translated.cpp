@@ -110,9 +110,10 @@ void BM_GenerateAndCompileSubsystem7(benchmark::State& state) {
     }
     state.counters["generate_ms"] = generate_ms;
     state.counters["compile_ms"] = compile_ms;
-    state.counters["routines"] = 0;
+    int routines = 0;
     for (size_t i = 0; i < translated_routine_count; ++i)
-        if (translated_routines[i].subsystem == 7) state.counters["routines"] += 1;
+        if (translated_routines[i].subsystem == 7) ++routines;
+    state.counters["routines"] = routines;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ NativeRoutine routine_at(uint32_t pc) {
     return it != end && it->m68k_addr == pc ? it->routine : nullptr;
 }
 
-struct Block {
+struct Call {
     int64_t cycles;
     uint64_t instructions;
     int blocks;
@@ -64,11 +64,11 @@ protected:
     }
 
     // Calls the code at entry as a subroutine and runs routine after routine until it returns.
-    Block call(uint32_t entry) {
+    Call call(uint32_t entry) {
         cpu.m68k_regs[REG_A7] -= 4;
         mem_write32(cpu.m68k_regs[REG_A7], RETURN);
         cpu.m68k_regs[REG_PC] = entry;
-        Block run{cpu.cycles, cpu.instr_count, 0};
+        Call run{cpu.cycles, cpu.instr_count, 0};
         while (cpu.m68k_regs[REG_PC] != RETURN && run.blocks < 10000) {
             NativeRoutine r = routine_at(cpu.m68k_regs[REG_PC]);
             if (!r) {
@@ -83,7 +83,7 @@ protected:
         return run;
     }
 
-    Block create(uint32_t handler, uint16_t priority, uint16_t parent = 0) {
+    Call create(uint32_t handler, uint16_t priority, uint16_t parent = 0) {
         cpu.m68k_regs[REG_A0 + 6] = handler;
         cpu.m68k_regs[REG_D0 + 7] = priority;
         cpu.m68k_regs[REG_D0 + 6] = parent;
@@ -104,15 +104,15 @@ protected:
 };
 
 TEST_F(TaskSystem, CreationLinksByPriorityBehindEqualOnes) {
-    Block first = create(NULL_HANDLER, 0x1500);
+    Call first = create(NULL_HANDLER, 0x1500);
     EXPECT_EQ(cpu.m68k_regs[REG_A0 + 1], 0x100300u);
     EXPECT_EQ(first.cycles, 398);  // 398 + 38k with k = 0 tasks at or below the priority
     EXPECT_EQ(first.instructions, 31u);
     EXPECT_EQ(cpu.m68k_regs[REG_D0 + 7], 0u);
-    Block second = create(NULL_HANDLER, 0x8100);
+    Call second = create(NULL_HANDLER, 0x8100);
     EXPECT_EQ(second.cycles, 398 + 38);
     EXPECT_EQ(second.instructions, 31u + 3);
-    Block third = create(NULL_HANDLER, 0x1500, 0x0300);
+    Call third = create(NULL_HANDLER, 0x1500, 0x0300);
     EXPECT_EQ(third.cycles, 398 + 38);
     EXPECT_EQ(active_list(), (std::vector<uint32_t>{HEAD, 0x100300, 0x100500, 0x100400, TAIL}));
     EXPECT_EQ(cpu.m68k_regs[REG_D0] & 0xFFFF, 0x0400u) << "D0: the block that follows the new one";
@@ -127,7 +127,7 @@ TEST_F(TaskSystem, CreationLinksByPriorityBehindEqualOnes) {
 
 TEST_F(TaskSystem, CreationFailsWhenNoBlockIsFree) {
     mem_write16(FREE_PUT, 2);  // take = put: empty ring
-    Block run = create(NULL_HANDLER, 0x1500);
+    Call run = create(NULL_HANDLER, 0x1500);
     EXPECT_EQ(cpu.m68k_regs[REG_D0 + 7], 0xFFFFFFFFu);
     EXPECT_EQ(cpu.m68k_regs[REG_D0] & 0xFFFF, 2u);
     EXPECT_EQ(cpu.m68k_flags[FLAG_N], 1);
@@ -154,13 +154,14 @@ TEST_F(TaskSystem, EndOfPassSwitchInstallsOrDropsRequests) {
 }
 
 TEST_F(TaskSystem, APassOverHeadAndTailCommitsAndReturnsAtTheTail) {
-    Block run = call(0x0011BC);
+    Call run = call(0x0011BC);
     EXPECT_EQ(cpu.m68k_regs[REG_A0 + 4], TAIL);
     EXPECT_EQ(cpu.m68k_regs[REG_D0], 0x0000FFFFu);
     EXPECT_EQ(cpu.m68k_flags[FLAG_Z], 1);
     EXPECT_EQ(cpu.m68k_regs[REG_A7], 0x10F000u);
-    // Calls: remove_requested_tasks, the head's and the tail's handlers, the commit.
-    EXPECT_EQ(run.blocks, 11);
+    // Blocks end at each call and return: the pass, remove_requested_tasks, the pass, the head's
+    // handler, the pass, the tail's handler, the pass, the commit, the pass's RTS.
+    EXPECT_EQ(run.blocks, 9);
 }
 
 TEST_F(TaskSystem, APassCutByTheBudgetEndsWhereAnUncutOneDoes) {
@@ -168,14 +169,14 @@ TEST_F(TaskSystem, APassCutByTheBudgetEndsWhereAnUncutOneDoes) {
     mem_write32(0x100400 + 12, 0x80000000u | NULL_HANDLER);
     std::vector<uint8_t> ram(get_work_ram(), get_work_ram() + 0x10000);
     CpuState start = cpu;
-    Block whole = call(0x0011BC);
+    Call whole = call(0x0011BC);
     CpuState end = cpu;
     std::vector<uint8_t> end_ram(get_work_ram(), get_work_ram() + 0x10000);
 
     std::memcpy(get_work_ram(), ram.data(), ram.size());
     cpu = start;
     cpu.cycle_budget = 0;  // every loop back-edge leaves and resumes at its head
-    Block cut = call(0x0011BC);
+    Call cut = call(0x0011BC);
     EXPECT_GT(cut.blocks, whole.blocks);
     EXPECT_EQ(cut.cycles, whole.cycles);
     EXPECT_EQ(cut.instructions, whole.instructions);
@@ -187,7 +188,7 @@ TEST_F(TaskSystem, APassCutByTheBudgetEndsWhereAnUncutOneDoes) {
 TEST_F(TaskSystem, RemovalUnlinksAndFreesTheBlock) {
     create(NULL_HANDLER, 0x1500);
     cpu.m68k_regs[REG_A0 + 4] = 0x100300;
-    Block run = call(0x001326);
+    Call run = call(0x001326);
     EXPECT_EQ(active_list(), (std::vector<uint32_t>{HEAD, TAIL}));
     EXPECT_EQ(mem_read16(TASK_COUNT), 2);
     EXPECT_EQ(mem_read16(FREE_RING + 0), 0x0300) << "stored at the old put index";
@@ -205,7 +206,7 @@ TEST_F(TaskSystem, RemovalByPriorityRangeKeepsTheBounds) {
     call(0x001372);
     EXPECT_EQ(active_list(), (std::vector<uint32_t>{HEAD, 0x100300, 0x100600, TAIL}));
     EXPECT_EQ(cpu.m68k_regs[REG_A0 + 4], TAIL);
-    Block again = call(0x001372);  // the request was consumed
+    Call again = call(0x001372);  // the request was consumed
     EXPECT_EQ(again.cycles, 46);
 }
 

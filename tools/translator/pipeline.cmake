@@ -5,7 +5,7 @@
 #   images + routine lists  --mg_translate-->  <folder>_<k>.cpp per folder, entry table, index
 #
 # mg_translate_folders(<prefix>
-#     FOLDERS <folder>...            folders of sources (*.s) and a routine list (routines.txt)
+#     FOLDERS <folder>...            folders of sources (*.s) and routine lists (routines*.txt)
 #     BINARY_DIR <dir>               where everything is generated
 #     [ROUTINES_PER_FILE <n>]        routines per generated file (default 300)
 #     [ENTRY_TABLE])                 also generate entry_table / entry_table_count

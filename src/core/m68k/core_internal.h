@@ -29,10 +29,13 @@ struct CoreState {
     // Non-zero when the loop must look at interrupts or STOP before the next instruction:
     // stopped, NMI pending, or the requested level above the mask. Kept by update_attention().
     uint32_t attention;
+    // Set while `budget` is lowered by budget_drop so that the running loop, which tests only the
+    // budget after each instruction, leaves its fast path to look at `attention`.
+    uint32_t attention_drop;
     // The running m68k_execute sums the instructions' base cycles itself and runs while that sum
     // is below `budget`. Everything else (interrupt entries, exceptions, path-dependent terms)
     // lowers the budget, so requested - budget is the extra cycles used; m68k_end_timeslice
-    // lowers it by slice_end_drop once, which `slice_ended` records.
+    // lowers it by budget_drop once, which `slice_ended` records.
     int64_t budget;
     int64_t requested;
     uint32_t slice_ended;
@@ -45,10 +48,10 @@ using Handler = void (*)(uint32_t opcode);
 // One entry of the dispatch table, filled from the decoder and the cycle table at m68k_init.
 struct OpcodeEntry {
     Handler handler;
-    uint8_t cycles;      // base cycles, charged before the handler runs
+    uint8_t cycles;      // base cycles, charged by the loop (DBcc: those of the branching path)
     uint8_t per_count;   // shift by register: cycles per bit; MOVEM: cycles per register
-    int8_t alt_delta;    // Bcc not taken, Scc false, DBcc branching: alternative - base
-    int8_t alt2_delta;   // DBcc counter expired: alternative - base
+    int8_t alt_delta;    // Bcc not taken, Scc false, DBcc condition true: that path - base
+    int8_t alt2_delta;   // DBcc counter expired: that path - base
     int16_t trap_delta;  // exception raised: cycles_trap - base
 };
 
@@ -56,7 +59,7 @@ extern OpcodeEntry dispatch[65536];
 
 inline void add_cycles(int n) { core.budget -= n; }
 
-constexpr int64_t slice_end_drop = int64_t{1} << 40;
+constexpr int64_t budget_drop = int64_t{1} << 40;
 
 // Builds the handler of one decoded opcode (dispatch.cpp and the per-group files).
 Handler select_handler(const M68kInstr& in);
@@ -303,6 +306,10 @@ inline void set_supervisor(uint32_t s) {
 
 inline void update_attention() {
     core.attention = core.stopped | core.nmi_pending | (core.irq_level > core.mask);
+    if (core.attention && !core.attention_drop) {
+        core.attention_drop = 1;
+        core.budget -= budget_drop;
+    }
 }
 
 // Writes SR; bits 14, 12, 11 and 7-5 do not exist. A lowered mask is seen before the next

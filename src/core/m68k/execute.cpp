@@ -1,7 +1,5 @@
 // The public face of the interpreter: state, registers, the execute loop, interrupts and
 // exception entry.
-#include <cstring>
-
 #include "core/m68k/core_internal.h"
 #include "core/m68k/m68k.h"
 
@@ -149,6 +147,7 @@ uint32_t m68k_get_reg(void*, int reg) {
 int m68k_take_interrupt() {
     core.budget = core.requested = 0;
     core.slice_ended = 0;
+    core.attention_drop = 0;
     return core68k::service_interrupt();
 }
 
@@ -156,20 +155,29 @@ int m68k_execute(int cycles) {
     using namespace core68k;
     core.budget = core.requested = cycles;
     core.slice_ended = 0;
+    core.attention_drop = 0;
     int64_t base = 0;
     for (;;) {
         if (core.attention) [[unlikely]] {
             service_interrupt();
             if (core.stopped) break;
         }
-        uint32_t opcode = fetch16();
-        const OpcodeEntry& e = dispatch[opcode];
-        base += e.cycles;
-        e.handler(opcode);
+        // Whatever raises the attention word also drops the budget, so this loop only needs the
+        // one test to stop before an interrupt, after STOP, at the end of the slice.
+        do {
+            uint32_t opcode = fetch16();
+            const OpcodeEntry& e = dispatch[opcode];
+            base += e.cycles;
+            e.handler(opcode);
+        } while (base < core.budget);
+        if (core.attention_drop) {
+            core.attention_drop = 0;
+            core.budget += budget_drop;
+        }
         if (base >= core.budget) break;
     }
-    int64_t extra = core.requested - core.budget - (core.slice_ended ? slice_end_drop : 0);
-    return static_cast<int>(base + extra);
+    int64_t drops = (core.slice_ended ? budget_drop : 0) + (core.attention_drop ? budget_drop : 0);
+    return static_cast<int>(base + core.requested - core.budget - drops);
 }
 
 void m68k_set_irq(unsigned level) {
@@ -182,7 +190,7 @@ void m68k_set_irq(unsigned level) {
 void m68k_end_timeslice() {
     if (core.slice_ended) return;
     core.slice_ended = 1;
-    core.budget -= core68k::slice_end_drop;
+    core.budget -= core68k::budget_drop;
 }
 
 bool m68k_is_stopped() { return core.stopped != 0; }
