@@ -8,6 +8,11 @@ namespace task_block {
 
 constexpr uint32_t size = 256;
 
+constexpr uint32_t type = 16;              // word: object kind, index of the per-kind tables
+constexpr uint32_t pos_x = 32;             // long 16.16
+constexpr uint32_t height = 40;            // long 16.16
+constexpr uint32_t pos_x_copy = 44;        // long 16.16: base x of the display step
+constexpr uint32_t height_copy = 48;       // long 16.16: base height of the display step
 constexpr uint32_t facing_flags = 88;      // byte: bit 7 = mirrored
 constexpr uint32_t action = 96;            // word
 constexpr uint32_t sequence = 98;          // word
@@ -20,5 +25,6 @@ constexpr uint32_t action_flags = 110;     // byte
 constexpr uint32_t frame_timer = 111;      // byte
 constexpr uint32_t not_mirrored = 113;     // byte: 1 when bit 7 of facing_flags is clear
 constexpr uint32_t anim_flags = 126;       // byte: bit 7 = animation ended or held
+constexpr uint32_t object_flags = 127;     // byte: bits 7, 6 anchor requests; bit 5 anchored
 
 }  // namespace task_block
