@@ -145,6 +145,9 @@ at_00ECD0:
 |@ path 00EC50 t to exit = 366 30               | without pieces
 |@ path 00ECA4 n to exit = 156 11
 |@ path 00ECA4 t to exit = 86 6
+|@ path 00ECA4 n to 00ECB2 = 48 4               | count, branch, the second store
+|@ path 00ECA4 t to 00ECCC = 46 4               | count, branch, the tail store
+|@ path 00ECB6 to 00ECC6 = 76 5                 | tail of the pieces
 
 | Every other entry, on both ends where it reaches the branch.
 |@ path 00EC52 n to exit = 432 34
