@@ -92,10 +92,23 @@ bool GameMachine::call(uint32_t pc_value, int64_t max_cycles) {
     return run_until(RETURN_SENTINEL, max_cycles);
 }
 
+void GameMachine::stand_in(uint32_t address, std::function<void(GameMachine&)> effect,
+                           int64_t cycles) {
+    stand_ins_[address & 0xFFFFFF] = StandIn{std::move(effect), cycles};
+}
+
 bool GameMachine::run_until(uint32_t stop_pc, int64_t max_cycles) {
     const int64_t end = cpu.cycles + max_cycles;
     while ((pc() & 0xFFFFFF) != stop_pc) {
         if (cpu.cycles >= end) return false;
+        auto stand_in = stand_ins_.find(pc() & 0xFFFFFF);
+        if (stand_in != stand_ins_.end()) {
+            if (stand_in->second.effect) stand_in->second.effect(*this);
+            cpu.cycles += stand_in->second.cycles;
+            pc() = read32(a(7));
+            a(7) += 4;
+            continue;
+        }
         // One pass at a time, so that the stop address is seen between blocks.
         cpu_run(cpu.cycles + 1);
     }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 #include "core/cpu_state.h"
@@ -22,6 +24,14 @@ public:
     // whose bank 0 (what $200000-$2FFFFF shows after reset) is at $100000-$1FFFFF and bank 1 at
     // $200000-$2FFFFF. From $C00000 it is a system-ROM address.
     void patch_rom(uint32_t address, std::initializer_list<uint16_t> words);
+
+    // A test-only stand-in for a subroutine at `address` (a service of a subsystem not built yet,
+    // or one the test wants to observe): when run_until or call reaches that PC between blocks,
+    // `effect` runs (if any), `cycles` are charged (16, a lone RTS, by default) and the routine
+    // returns to the address on top of the stack. Works whether or not a translated routine
+    // exists there, unlike patching the ROM.
+    void stand_in(uint32_t address, std::function<void(GameMachine&)> effect = nullptr,
+                  int64_t cycles = 16);
 
     // Calls the translated routine that the entry table gives for pc, once (one block), with
     // cpu.cycle_budget = budget. Fails the test when no routine exists at pc.
@@ -53,6 +63,11 @@ public:
     static constexpr uint32_t RETURN_SENTINEL = 0x0FFFF0;
 
 private:
+    struct StandIn {
+        std::function<void(GameMachine&)> effect;
+        int64_t cycles;
+    };
     std::vector<uint8_t> prog_;
     std::vector<uint8_t> sys_;
+    std::map<uint32_t, StandIn> stand_ins_;
 };

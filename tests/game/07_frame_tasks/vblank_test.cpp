@@ -22,6 +22,7 @@ constexpr uint32_t AFTER_FRAME_WORK = 0x001038;
 constexpr uint32_t AFTER_FRAME_IO = 0x00103E;
 constexpr uint32_t SYS_VBLANK_SERVICE = 0xC00438;
 constexpr uint32_t SYS_FRAME_IO = 0xC0044A;
+constexpr uint32_t SYS_FRAME_IO_SERVICE = 0xC1167A;  // where the slot jumps
 
 constexpr uint32_t STACK_TOP = 0x10F000;  // A7 of the interrupted code
 constexpr uint32_t FRAME = STACK_TOP - 6;  // the exception frame: status word, then the PC
@@ -208,10 +209,10 @@ TEST(VblankHandler, ReturnRestoresTheInterruptedCode) {
 }
 
 // Through the dispatcher, with the frame work as built (a lag frame with no raster mode returns
-// at once) and a lone return standing in for the system's per-frame service.
+// at once) and a lone return standing in for the system's per-frame service behind its slot.
 TEST(VblankHandler, LagFrameRunsThroughTheDispatcher) {
     GameMachine m;
-    m.patch_rom(SYS_FRAME_IO, {0x4E75});
+    m.stand_in(SYS_FRAME_IO_SERVICE);
     take_interrupt(m);
     m.write8(SYS_MODE, 0x80);
     m.write8(PALETTE_COPY_REQUEST, 0);
@@ -221,7 +222,7 @@ TEST(VblankHandler, LagFrameRunsThroughTheDispatcher) {
 
     ASSERT_TRUE(m.run_until(INTERRUPTED_PC, 10'000));
 
-    EXPECT_EQ(cpu.cycles, 256 + 60 + 20 + 16 + 152);
+    EXPECT_EQ(cpu.cycles, 256 + 60 + 20 + 12 + 16 + 152);  // the slot's JMP costs 12
     expect_registers(m, interrupted_registers(), "after the RTE");
     EXPECT_EQ(m.a(7), STACK_TOP);
     EXPECT_EQ(m.read8(FRAME_COUNTER), 0x00);

@@ -38,6 +38,7 @@ constexpr uint32_t frame_timer = 111;      // byte
 constexpr uint32_t not_mirrored = 113;     // byte: 1 when bit 7 of facing_flags is clear
 constexpr uint32_t graphic_tail_ptr = 118; // long: the data after the pieces
 constexpr uint32_t sprite_list_ptr = 122;  // long: piece count in the top byte, 0 = none
+constexpr uint32_t scale = 114;            // word: set from the depth for most kinds
 constexpr uint32_t anim_flags = 126;       // byte: bit 7 = animation ended or held
 constexpr uint32_t object_flags = 127;     // byte: bits 7, 6 anchor requests; bit 5 anchored
 constexpr uint32_t linked_object = 156;    // long: the block whose base position is used

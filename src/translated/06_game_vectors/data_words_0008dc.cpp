@@ -1,0 +1,7 @@
+// The data words entered at $0008DC: ORI.W #$4E90,(A3), the ORI.L and ORI.B run from $0008E0, then
+// the words from $000904 to the RTS.
+#include "data_words_stretch_0008dc.h"
+
+void tr_data_words_0008dc();
+
+void tr_data_words_0008dc() { run_data_words_stretch_0008dc({0x0008DC}); }

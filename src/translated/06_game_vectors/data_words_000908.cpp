@@ -1,0 +1,7 @@
+// The data words entered at $000908: JSR $00000002 at $000908; from its return point $00090E, the
+// two unknown instructions and the RTS.
+#include "data_words_stretch_0008dc.h"
+
+void tr_data_words_000908();
+
+void tr_data_words_000908() { run_data_words_stretch_0008dc({0x000908, 0x00090E}); }

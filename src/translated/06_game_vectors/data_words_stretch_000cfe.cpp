@@ -1,0 +1,88 @@
+// The interpreter core runs the words, so registers, flags, memory accesses, the next PC and the
+// cycles are the core's by construction. What this adds is the routine contract around it: the
+// entry check, the end at the first transfer of control, no interrupt inside the block, and
+// instruction fetches that stay out of the bus accesses a --verify run compares.
+#include "data_words_stretch_000cfe.h"
+
+#include "core/cpu_state.h"
+#include "core/interp_bridge.h"
+#include "core/m68k/decoder.h"
+#include "core/m68k/m68k.h"
+#include "machine/bus.h"
+
+namespace {
+
+constexpr uint32_t PROGRAM_ROM_1_END = 0x100000;
+// No path of the stretch runs more than a dozen instructions. Should the ROM's words loop, the
+// routine hands back at an instruction boundary, from where the dispatcher goes on alike.
+constexpr int STEP_LIMIT = 256;
+
+// Instruction words staged from the bus for the core's fetches. While --verify records a block
+// the page tables are empty, so fetches through the callbacks would be logged as data reads,
+// which the replay does not make; the staged words are read without a bus access. Every page
+// points at the same buffer: only the words of the instruction about to run are ever fetched.
+struct FetchStage {
+    uint8_t words[0x10000];
+    const uint8_t* pages[256];
+};
+
+FetchStage fetch_stage;
+
+uint16_t peek_word(void*, uint32_t address) { return bus_peek16(address & 0xFFFFFE); }
+
+void stage_instruction(const M68kInstr& in) {
+    for (uint32_t offset = 0; offset < in.length; offset += 2) {
+        const uint32_t address = (in.pc + offset) & 0xFFFE;
+        const uint16_t word = bus_peek16((in.pc + offset) & 0xFFFFFE);
+        fetch_stage.words[address] = static_cast<uint8_t>(word >> 8);
+        fetch_stage.words[address + 1] = static_cast<uint8_t>(word);
+    }
+}
+
+// Whether the words run on after an instruction that ended with the PC at next.
+bool runs_on(const M68kInstr& in, uint32_t next) {
+    switch (in.flow) {
+    case M68K_FLOW_NEXT:
+        // Anywhere else, an instruction that may trap (CHK, DIVU/DIVS, TRAPV, a privileged one in
+        // user state) has entered its exception.
+        return next == in.pc + in.length;
+    case M68K_FLOW_BRANCH:
+    case M68K_FLOW_JUMP: return (next & 1) == 0 && next < PROGRAM_ROM_1_END;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void run_data_words_stretch_000cfe(std::initializer_list<uint32_t> entries) {
+    const uint32_t entry = cpu.m68k_regs[REG_PC];
+    bool known = false;
+    for (uint32_t e : entries) known = known || e == entry;
+    if (!known) fatal_bad_entry(entry);
+
+    for (const uint8_t*& page : fetch_stage.pages) page = fetch_stage.words;
+    interp_load_state();
+    m68k_set_fetch_pages(fetch_stage.pages);
+    for (int step = 0; step < STEP_LIMIT; ++step) {
+        const uint32_t pc = interp_pc();
+        M68kInstr in;
+        m68k_decode(&in, pc, peek_word, nullptr);
+        // Generated routines stop in front of these too, for the interpreter to run.
+        if (step > 0 && (in.op == M68K_OP_STOP || in.op == M68K_OP_RESET)) break;
+        stage_instruction(in);
+        // Interrupts are taken between blocks, never inside one; a device write on the way may
+        // have raised the level again.
+        m68k_set_irq(0);
+        // A fixed cost is charged before the instruction's own accesses, so that a device write
+        // sees the writing instruction counted; a path-dependent cost is known only after it.
+        const bool fixed = in.timing == M68K_TIME_FIXED || in.timing == M68K_TIME_MOVEM;
+        const int charged_before = fixed ? in.cycles : 0;
+        cpu.cycles += charged_before;
+        cpu.instr_count += 1;
+        const int used = m68k_execute(1);
+        cpu.cycles += used - charged_before;
+        if (!runs_on(in, interp_pc())) break;
+    }
+    m68k_set_fetch_pages(read_pages);
+    interp_store_state();
+}

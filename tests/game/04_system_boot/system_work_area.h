@@ -1,0 +1,94 @@
+// Where the system ROM keeps its state: the variables at the top of work RAM (addressed by the
+// system code as A5 + offset with A5 = sys_a5_base), the backup-RAM fields it shares with the
+// game, and the system ROM bytes that act as variables. Bytes unless a width is noted.
+#pragma once
+
+#include <cstdint>
+
+struct SystemWorkArea {
+    static constexpr uint32_t sys_a5_base = 0x10F300;  // A5 of all system code; its stack grows down from here
+
+    static constexpr uint32_t sys_frame_timer = 0x10FCD8;    // word: frame countdown of system screens
+    static constexpr uint32_t sys_frame_timer_2 = 0x10FCDC;  // word: second countdown of system screens
+    static constexpr uint32_t start_choice_scratch = 0x10FCEC;  // cleared at every start-up choice
+
+    static constexpr uint32_t sys_mode = 0x10FD80;       // bit 7: the game has control; 1: system logo
+    static constexpr uint32_t sys_state = 0x10FD81;      // index into the start-up and return tables
+    static constexpr uint32_t arcade_mode = 0x10FD82;    // non-zero: coin operation with credits
+    static constexpr uint32_t region_code = 0x10FD83;    // copy of sys_rom_region
+    static constexpr uint32_t game_settings = 0x10FD84;  // 18 bytes: the game's default settings
+    static constexpr uint32_t game_settings_size = 18;
+
+    // Four input blocks of six bytes; byte +0 is the controller kind.
+    static constexpr uint32_t p1_input_block = 0x10FD94;
+    static constexpr uint32_t p2_input_block = 0x10FD9A;
+    static constexpr uint32_t p3_input_block = 0x10FDA0;
+    static constexpr uint32_t p4_input_block = 0x10FDA6;
+    static constexpr uint32_t input_block_size = 6;
+
+    static constexpr uint32_t start_buttons_held = 0x10FDAC;     // masked with $55
+    static constexpr uint32_t start_buttons_pressed = 0x10FDAD;  // newly pressed, masked with $55
+    static constexpr uint32_t sys_request = 0x10FDAE;            // request code for the entry $000122
+    static constexpr uint32_t game_phase = 0x10FDAF;             // 0 start-up, 1 game entered, 2 game under way
+    static constexpr uint32_t credit_request = 0x10FDB0;         // word: BCD credits asked, P1 high byte, P2 low
+    static constexpr uint32_t credit_check_scratch = 0x10FDB2;   // word: cleared by every credit check
+    static constexpr uint32_t players_starting = 0x10FDB4;       // bit 0 player 1, bit 1 player 2
+    static constexpr uint32_t player1_state = 0x10FDB6;          // 8 bytes of player states and bytes
+    static constexpr uint32_t player2_state = 0x10FDB7;
+    static constexpr uint32_t player_state_bytes = 8;
+    static constexpr uint32_t message_list_end = 0x10FDBE;  // long: one past the last message_list entry
+    static constexpr uint32_t message_list_lock = 0x10FDC2;  // non-zero: the list is not run
+    static constexpr uint32_t card_command = 0x10FDC4;
+    static constexpr uint32_t card_answer = 0x10FDC6;        // $81: a card whose RAM power-on tests
+    static constexpr uint32_t card_buffer = 0x10FDC8;        // long: work-RAM address of the data
+    static constexpr uint32_t card_size = 0x10FDCC;          // word: byte count
+    static constexpr uint32_t calendar_time = 0x10FDD2;      // 7 bytes: year month day (BCD), weekday, hour minute second (BCD)
+    static constexpr uint32_t calendar_time_size = 7;
+    static constexpr uint32_t start_countdown = 0x10FDDA;         // seconds (BCD) before a start is forced
+    static constexpr uint32_t start_countdown_frames = 0x10FDDB;  // frames left in the second, 59-0
+
+    static constexpr uint32_t sys_frame_count = 0x10FE88;       // long: frames counted by the frame work
+    static constexpr uint32_t sys_frame_count_low = 0x10FE8A;   // its low word
+    static constexpr uint32_t sys_frame_flag = 0x10FE8C;        // 1 while waiting for the vertical blank
+    static constexpr uint32_t coin_sound_by_system = 0x10FE8D;  // $FF while a system screen sounds coins
+    static constexpr uint32_t coin_output_idle = 0x10FEBB;
+    static constexpr uint32_t backup_lock_hold = 0x10FEBF;      // non-zero: backup RAM stays unlocked
+    static constexpr uint32_t demo_end_credit_seen = 0x10FEC5;
+    static constexpr uint32_t coin_sound_blocked = 0x10FEDB;
+    static constexpr uint32_t start_select_pressed = 0x10FEDD;  // newly pressed, unmasked
+    static constexpr uint32_t forced_start = 0x10FEE0;
+    static constexpr uint32_t start_hold_timer = 0x10FEE1;      // bit 7: hold off indefinitely
+    static constexpr uint32_t vblank_count_only = 0x10FEE3;
+    static constexpr uint32_t vblank_count = 0x10FEE4;
+    static constexpr uint32_t message_list = 0x10FF00;          // longs: pointers to command records
+
+    // The A5 offset of a work-area variable, as the system code addresses it.
+    static constexpr int32_t a5_offset(uint32_t address) {
+        return static_cast<int32_t>(address) - static_cast<int32_t>(sys_a5_base);
+    }
+};
+
+// Backup-RAM fields (writable only while backup RAM is unlocked), addressed by the system code
+// as A4 + offset with A4 = sys_a4_base.
+struct SystemBackupFields {
+    static constexpr uint32_t sys_a4_base = 0xD08000;
+
+    static constexpr uint32_t backup_credits = 0xD00034;          // BCD; the word is tested for credits
+    static constexpr uint32_t backup_demo_select = 0xD00042;      // non-zero: select may end the demo
+    static constexpr uint32_t backup_countdown_off = 0xD00043;
+    static constexpr uint32_t backup_start_countdown = 0xD00044;  // word: seconds (BCD), then frames
+    static constexpr uint32_t backup_slot_count = 0xD00047;       // 2, 4 or 6
+    static constexpr uint32_t backup_selected_slot = 0xD00058;    // bit 7: none
+    static constexpr uint32_t backup_slot_mode = 0xD00060;        // word
+    static constexpr uint32_t backup_current_slot = 0xD00108;
+    static constexpr uint32_t backup_work_slot = 0xD00109;
+    static constexpr uint32_t backup_slot_table = 0xD00124;       // 8 entries: game number word, block word
+    static constexpr uint32_t slot_table_entries = 8;
+    static constexpr uint32_t slot_table_entry_size = 4;
+};
+
+// System ROM bytes that behave as work-area variables, read together as one word.
+struct SystemRomVariables {
+    static constexpr uint32_t sys_rom_type = 0xC00400;    // $80 in the expected system ROM
+    static constexpr uint32_t sys_rom_region = 0xC00401;  // region 0-2
+};
