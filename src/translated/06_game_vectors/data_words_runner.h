@@ -1,5 +1,5 @@
-// The data words of program ROM 1 from $000CFE to $000F91 run as instructions, for the entries
-// whose paths pass over words that are not known: the ROM's own words are decoded and executed
+// Data words of program ROM 1 run as instructions, for the entries whose paths pass over words
+// that are not known (only how the paths end is): the ROM's own words are decoded and executed
 // at run time, one instruction at a time, by the interpreter core.
 #pragma once
 
@@ -13,4 +13,4 @@
 // first instruction are left to the dispatcher. Each instruction adds its cycles and 1 to the
 // instruction count; no interrupt is taken on the way and no cycle budget is tested (should the
 // words loop, the run hands back to the dispatcher after 256 instructions).
-void run_data_words_stretch_000cfe(std::initializer_list<uint32_t> entries);
+void run_data_words(std::initializer_list<uint32_t> entries);
