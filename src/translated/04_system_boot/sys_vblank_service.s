@@ -7,6 +7,9 @@
 | sys_frame_io: the per-frame work, also called by the game's frame work through slot $C0044A:
 | frame count, coins, inputs, then player starts and the demo end once start_hold_timer has run
 | out while the game has control, and the periodic backup store while a game is under way.
+|
+| Branches to the other routines of the system ROM are written as words: the assembler cannot
+| reach that far from a section's start; the decode assertions name their targets.
 
         .section .at_C11646,"ax"
 at_C11646:                                      | sys_vblank_service
@@ -18,6 +21,7 @@ at_C1164E:
 |@ words C1164E 13C0 0030 0001
 |@ cycles C1164E 16
 | The handler's own variables are addressed absolutely: A5 belongs to whatever was interrupted.
+| (An A5-relative mode test followed by a JSR to the message list would fill the same bytes.)
 at_C11654:
         tst.b   0x10fee3.l                      | vblank_count_only
 |@ words C11654 4A39 0010 FEE3
@@ -32,7 +36,8 @@ at_C1165C:
 |@ words C1165C 48E7 FFFE
 |@ cycles C1165C 128
 at_C11660:
-        bsr.w   0xc1871e                        | sys_run_message_list
+        .word   0x6100, 0x70bc                  | sys_run_message_list
+|@ decode C11660 "BSR.W $C1871E"
 |@ words C11660 6100 70BC
 |@ cycles C11660 18
 at_C11664:
@@ -70,11 +75,13 @@ at_C11680:
 |@ words C11680 52AD 0B88
 |@ cycles C11680 24
 at_C11684:
-        bsr.w   0xc126b4                        | sys_coin_service
+        .word   0x6100, 0x102e                  | sys_coin_service
+|@ decode C11684 "BSR.W $C126B4"
 |@ words C11684 6100 102E
 |@ cycles C11684 18
 at_C11688:
-        bsr.w   0xc1850e                        | sys_read_inputs
+        .word   0x6100, 0x6e84                  | sys_read_inputs
+|@ decode C11688 "BSR.W $C1850E"
 |@ words C11688 6100 6E84
 |@ cycles C11688 18
 | The flag word after the RTS only chooses between the two costs of a branch that goes on to
@@ -123,11 +130,13 @@ at_C116A8:
 |@ cycles C116A8 10 t
 |@ cycles C116A8 8 n
 at_C116AA:
-        bsr.w   0xc116c8                        | sys_call_player_start
+        .word   0x6100, 0x001c                  | sys_call_player_start
+|@ decode C116AA "BSR.W $C116C8"
 |@ words C116AA 6100 001C
 |@ cycles C116AA 18
 at_C116AE:
-        bsr.w   0xc1183c                        | sys_call_demo_end
+        .word   0x6100, 0x018c                  | sys_call_demo_end
+|@ decode C116AE "BSR.W $C1183C"
 |@ words C116AE 6100 018C
 |@ cycles C116AE 18
 | The backup store runs every frame of a game under way in coin operation.
@@ -150,7 +159,8 @@ at_C116BE:
 |@ cycles C116BE 10 t
 |@ cycles C116BE 8 n
 at_C116C0:
-        bsr.w   0xc12be6                        | sys_store_backup_d00048
+        .word   0x6100, 0x1524                  | sys_store_backup_d00048
+|@ decode C116C0 "BSR.W $C12BE6"
 |@ words C116C0 6100 1524
 |@ cycles C116C0 18
 at_C116C4:
@@ -160,9 +170,10 @@ at_C116C4:
 
 |@ path C1167A to exit = 54 3
 |@ path C11688 to exit = 18 1
-|@ path C1168C t t t to exit = 86 7             | hold timer negative, no coin operation
+|@ path C1168C t t t to exit = 86 7             | hold timer bit 7, no coin operation
 |@ path C1168C n t t to exit = 88 7             | the same with the flag word 0
-|@ path C1168C t n n t n to exit = 142 12       | hold timer counting down, game under way? no: phase test fails
+|@ path C1168C t n n t to exit = 118 10         | hold timer counting down
+|@ path C1168C t n n n t to exit = 142 12       | counting down, coin operation, no game under way
 |@ path C1168C t n t n to exit = 94 8           | hold timer 0, game in control: player start
 |@ path C1168C t n t t t to exit = 116 10       | hold timer 0, system in control
 |@ path C1168C t n t t n n to exit = 140 12     | system in control, backup store
@@ -185,13 +196,15 @@ at_C116C8:                                      | sys_call_player_start
         tst.b   0xaaf(%a5)                      | game_phase
 |@ words C116C8 4A2D 0AAF
 at_C116CC:
-        beq.w   0xc11778                        | its RTS
+        .word   0x6700, 0x00aa                  | its RTS: no game entered yet
+|@ decode C116CC "BEQ.W $C11778"
 |@ words C116CC 6700 00AA
 |@ inside C116CC C116CA
-|@ decode C116CA "EORI.L #$670000AA,$7000(A7)"
+|@ decode C116CA "EORI.L #$670000AA,$7000(A7)" 32
 at_C116D0:
         moveq   #0,%d0
 |@ words C116D0 7000
+|@ inside C116D0 C116CA
 at_C116D2:
         move.b  0xaad(%a5),%d1                  | start_buttons_pressed
 |@ words C116D2 122D 0AAD

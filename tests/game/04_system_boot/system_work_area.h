@@ -18,6 +18,9 @@ struct SystemWorkArea {
     static constexpr uint32_t region_code = 0x10FD83;    // copy of sys_rom_region
     static constexpr uint32_t game_settings = 0x10FD84;  // 18 bytes: the game's default settings
     static constexpr uint32_t game_settings_size = 18;
+    static constexpr uint32_t game_settings_words = 0x10FD84;    // 6 bytes copied from the block as they are
+    static constexpr uint32_t game_settings_choices = 0x10FD8A;  // 12 choice numbers 0-15
+    static constexpr uint32_t game_settings_choice_count = 12;
 
     // Four input blocks of six bytes; byte +0 is the controller kind.
     static constexpr uint32_t p1_input_block = 0x10FD94;
@@ -91,4 +94,18 @@ struct SystemBackupFields {
 struct SystemRomVariables {
     static constexpr uint32_t sys_rom_type = 0xC00400;    // $80 in the expected system ROM
     static constexpr uint32_t sys_rom_region = 0xC00401;  // region 0-2
+    // Word after sys_frame_io's RTS ($0001): chooses only the cost of a branch in it.
+    static constexpr uint32_t sys_frame_io_flag_word = 0xC116C6;
+    // The power-on byte-sum check: the sum it expects, and the cold-start slot's target, which
+    // must read $00C11002 for the check to run at all.
+    static constexpr uint32_t expected_byte_sum = 0xC00080;
+    static constexpr uint32_t cold_start_slot_target = 0xC0040A;
+    static constexpr uint32_t burn_in_text_record = 0xC11A6E;  // put on the message list by the burn-in screen
+    // Start rules, indexed by the start bits n (bit 0 start 1, bit 1 start 2): the credits a
+    // start needs, and the players_starting value it gives.
+    static constexpr uint32_t start_credits_needed = 0xC117C2;  // 4 bytes
+    static constexpr uint32_t start_players_value = 0xC117C6;   // 4 bytes
+    // Command records the card-inserted notice puts on the message list, by region_code.
+    static constexpr uint32_t card_notice_record_region_0 = 0xC115D2;
+    static constexpr uint32_t card_notice_record_other_regions = 0xC115EC;
 };

@@ -27,4 +27,10 @@ constexpr uint32_t game_flags_2 = 0x10E001;        // byte: bit 7 = card-slot an
 constexpr uint32_t game_flags_3 = 0x10E002;        // byte: bit 7 = clear system latch 0 every pass
 constexpr uint32_t coin_sound_request = 0x10E04A;  // byte: $84 = a coin was counted
 
+// Written by the system's requests.
+constexpr uint32_t game_flags_4 = 0x10E003;           // byte
+constexpr uint32_t saved_marker_word = 0x10E048;      // word: $FFFF after requests 0 and 1
+constexpr uint32_t status_display_enable = 0x10E065;  // byte: read by the player status display
+constexpr uint32_t card_state_byte = 0x1056AD;        // byte: compared by the card-record code
+
 }  // namespace game_globals
