@@ -9,8 +9,8 @@ at_C11612:                                      | sys_copy_default_settings
         bsr.w   at_C11632                       | sys_select_settings_block; BSR.W chosen over JSR (d16,PC) (same length and time)
 |@ words C11612 6100 001E
 |@ decode C11612 "BSR.W $C11632" 18
-at_C11616:
-        lea     0x10fd84.l,%a1                  | game_settings
+at_C11616:                                      | the loop head 16 bytes on leaves room for one 6-byte form:
+        lea     0x10fd84.l,%a1                  | game_settings by absolute long, not A5-relative
 |@ words C11616 43F9 0010 FD84
 |@ cycles C11616 12
         lea     16(%a0),%a0                     | skip the title; LEA chosen over ADDA.W #16 (same length)

@@ -42,7 +42,8 @@ at_009AC0:                                      | handle_init_request: request 0
 |@ words 009AC0 4BF9 0010 8000 422D 6000 422D 6001 422D 6002 422D 6003
 |@ decode 009AC0 "LEA $108000.L,A5"
 
-| Request 1, and request 0 from here on.
+| Request 1, and request 0 from here on. Entered through the table, A5 is still the system's
+| $10F300: the three A5 writes then land at $10C9AD, $115348 and $115301 (work RAM's mirror).
 at_009AD6:                                      | handle_logo_request
         clr.b   -0x2953(%a5)                    | card_state_byte
         move.w  #-1,0x6048(%a5)                 | saved_marker_word
