@@ -4,8 +4,8 @@
 | program waits for the sound processor with the interrupts held off, then lets one frame pass.
 |
 | Forward branches are words and backward ones bytes here; flags are set with ST and CLR, and
-| the two message records right behind the code are reached PC-relative. The stated addresses
-| leave the size of each choice open, not its total.
+| the two message records right behind the code are reached PC-relative. Other mixes of the
+| same total length would fit the same addresses.
 
         .section .at_C11504,"ax"
         .set    sys_sound_init_wait, at_C11504 + (0xc11fb2 - 0xc11504)

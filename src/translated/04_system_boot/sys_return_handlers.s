@@ -79,8 +79,8 @@ at_C113CA:
 |@ words C113CA 640E
 |@ cycles C113CA 10 t
 |@ cycles C113CA 8 n
-| sys_state stays 0: the next pass starts. The state-1 exit comes back here; the stated bytes
-| leave room only for a branch back, so this is a loop head as well.
+| sys_state stays 0: the next pass starts. The state-1 exit below branches back here (the code
+| around it has no room for a copy), so this is a loop head as well.
 at_C113CC:
         clr.b   0xbbf(%a5)                      | backup_lock_hold
 |@ words C113CC 422D 0BBF
@@ -272,8 +272,8 @@ at_C1147C:
 |@ words C1147C 670A
 |@ cycles C1147C 10 t
 |@ cycles C1147C 8 n
-| Seconds and frame byte in one word. The stated bytes also fit an A5-relative target with a word
-| branch elsewhere; the absolute form keeps every branch short.
+| Seconds and frame byte in one word, to an absolute target: an A5-relative one fits only with
+| a word branch somewhere here, and every other branch here is short.
 at_C1147E:
         move.w  0xd00044.l,0x10fdda.l           | start_countdown := backup_start_countdown
 |@ words C1147E 33F9 00D0 0044 0010 FDDA

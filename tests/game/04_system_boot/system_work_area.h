@@ -76,7 +76,11 @@ struct SystemWorkArea {
 struct SystemBackupFields {
     static constexpr uint32_t sys_a4_base = 0xD08000;
 
+    static constexpr uint32_t backup_signature = 0xD00010;        // 16 bytes: valid while they match the ROM's
+    static constexpr uint32_t backup_signature_size = 16;
     static constexpr uint32_t backup_credits = 0xD00034;          // BCD; the word is tested for credits
+    static constexpr uint32_t backup_system_defaults = 0xD0003A;  // 13 bytes from the ROM, up to the sound setting
+    static constexpr uint32_t backup_system_defaults_size = 13;
     static constexpr uint32_t backup_demo_select = 0xD00042;      // non-zero: select may end the demo
     static constexpr uint32_t backup_countdown_off = 0xD00043;
     static constexpr uint32_t backup_start_countdown = 0xD00044;  // word: seconds (BCD), then frames
@@ -85,9 +89,13 @@ struct SystemBackupFields {
     static constexpr uint32_t backup_slot_mode = 0xD00060;        // word
     static constexpr uint32_t backup_current_slot = 0xD00108;
     static constexpr uint32_t backup_work_slot = 0xD00109;
+    static constexpr uint32_t backup_system_day_number = 0xD00122;  // 0-35: current record of the system day rings
     static constexpr uint32_t backup_slot_table = 0xD00124;       // 8 entries: game number word, block word
     static constexpr uint32_t slot_table_entries = 8;
     static constexpr uint32_t slot_table_entry_size = 4;
+    // Set by a format and otherwise left alone: the long $F0F0F0F0 and the word $FFFF.
+    static constexpr uint32_t backup_format_long = 0xD001AC;
+    static constexpr uint32_t backup_format_word = 0xD001B0;
 };
 
 // System ROM bytes that behave as work-area variables, read together as one word.
@@ -96,6 +104,9 @@ struct SystemRomVariables {
     static constexpr uint32_t sys_rom_region = 0xC00401;  // region 0-2
     // Word after sys_frame_io's RTS ($0001): chooses only the cost of a branch in it.
     static constexpr uint32_t sys_frame_io_flag_word = 0xC116C6;
+    // What a format copies into backup RAM: the signature and the system's default fields.
+    static constexpr uint32_t backup_signature_rom = 0xC125B8;        // 16 bytes
+    static constexpr uint32_t backup_system_defaults_rom = 0xC1F000;  // 13 bytes
     // The power-on byte-sum check: the sum it expects, and the cold-start slot's target, which
     // must read $00C11002 for the check to run at all.
     static constexpr uint32_t expected_byte_sum = 0xC00080;
