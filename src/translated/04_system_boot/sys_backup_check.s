@@ -113,7 +113,8 @@ at_C1264E:
         move.b  #35,0xd00122.l                  | backup_system_day_number: the first new day is 0
 |@ words C12654 13FC 0023 00D0 0122
 |@ cycles C12654 20
-| Every slot free: game number 0, no save block.
+| Every slot free: game number 0, no save block. D0 is loaded with a long immediate, the one
+| six-byte form that meets the loop head.
         lea     0xd00124.l,%a0                  | backup_slot_table
         move.l  #0xffff,%d0
         moveq   #7,%d7
@@ -124,6 +125,8 @@ at_C1266A:
         dbf     %d7,at_C1266A
 |@ words C1266A 20C0 51CF FFFC
 |@ cycles C1266A 12
+| Both stores take immediates (D0.w would do for the word): only that fills the bytes up to
+| the next routine at $C1268A.
         move.l  #0xf0f0f0f0,0xd001ac.l
         move.w  #0xffff,0xd001b0.l
         move.b  %d0,0x3a000d.l                  | BACKUP_RAM_LOCK

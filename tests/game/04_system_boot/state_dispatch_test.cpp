@@ -129,22 +129,20 @@ void set_logo_mode(GameMachine& m, uint8_t mode) {
 // sys_wait_frame's stand-in: counts its calls in FRAME_CALLS and, on call number press_at,
 // sets select 1 in start_select_pressed (0: never).
 void patch_frame_wait(GameMachine& m, uint16_t press_at) {
-    m.patch_rom(SYS_WAIT_FRAME, {
-                                    0x5279, 0x0010, 0xE000,          // ADDQ.W #1,$10E000.L
-                                    0x0C79, press_at, 0x0010, 0xE000,  // CMPI.W #press_at,$10E000.L
-                                    0x6608,                          // BNE.S to the RTS
-                                    0x08F9, 0x0001, 0x0010, 0xFEDD,  // BSET #1,start_select_pressed
-                                    RTS,
-                                });
+    m.stand_in(SYS_WAIT_FRAME, [press_at](GameMachine& g) {
+        const uint16_t calls = static_cast<uint16_t>(g.read16(0x10E000) + 1);
+        g.write16(0x10E000, calls);
+        if (calls == press_at) g.write8(0x10FEDD, static_cast<uint8_t>(g.read8(0x10FEDD) | 0x02));
+    });
 }
 
 // Returns in place of the services the dispatch and the return call.
 void patch_services(GameMachine& m) {
     patch_frame_wait(m, 0);
-    m.patch_rom(SYS_ASSIGN_SAVE_BLOCK, {RTS});
-    m.patch_rom(SYS_RESET_INPUT_BLOCKS, {RTS});
-    m.patch_rom(SYS_VRAM_CLEAR_RUN, {RTS});
-    m.patch_rom(SYS_CLEAR_SPRITES, {RTS});
+    m.stand_in(SYS_ASSIGN_SAVE_BLOCK);
+    m.stand_in(SYS_RESET_INPUT_BLOCKS);
+    m.stand_in(SYS_VRAM_CLEAR_RUN);
+    m.stand_in(SYS_CLEAR_SPRITES);
 }
 
 uint32_t handler_address(int state) { return STAND_IN_AREA + 0x10 * static_cast<uint32_t>(state); }

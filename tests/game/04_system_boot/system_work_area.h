@@ -84,6 +84,7 @@ struct SystemBackupFields {
     static constexpr uint32_t backup_demo_select = 0xD00042;      // non-zero: select may end the demo
     static constexpr uint32_t backup_countdown_off = 0xD00043;
     static constexpr uint32_t backup_start_countdown = 0xD00044;  // word: seconds (BCD), then frames
+    static constexpr uint32_t backup_sound_setting = 0xD00046;    // non-zero: game 5's restore sets $10FD8A to 1
     static constexpr uint32_t backup_slot_count = 0xD00047;       // 2, 4 or 6
     static constexpr uint32_t backup_selected_slot = 0xD00058;    // bit 7: none
     static constexpr uint32_t backup_slot_mode = 0xD00060;        // word
@@ -119,4 +120,68 @@ struct SystemRomVariables {
     // Command records the card-inserted notice puts on the message list, by region_code.
     static constexpr uint32_t card_notice_record_region_0 = 0xC115D2;
     static constexpr uint32_t card_notice_record_other_regions = 0xC115EC;
+};
+
+// The backup-RAM bookkeeping: the date of the current bookkeeping day, the pointers through which
+// the coin and credit service counts into the running game's and the machine's records, and the
+// record tables. A record is 16 bytes: the long date it was started, then 12 bytes of counts.
+struct SystemBackupRecords {
+    static constexpr uint32_t record_size = 16;
+
+    static constexpr uint32_t backup_date = 0xD00104;                 // year, month, day (BCD), weekday
+    static constexpr uint32_t backup_game_day_record = 0xD0010A;      // long
+    static constexpr uint32_t backup_game_total_record = 0xD0010E;    // long
+    static constexpr uint32_t backup_system_day_record = 0xD00112;    // long
+    static constexpr uint32_t backup_system_month_record = 0xD00116;  // long
+    static constexpr uint32_t backup_game_day_numbers = 0xD0011A;     // 8 bytes, per block 0-35
+    static constexpr uint32_t backup_system_day_number = 0xD00122;    // 0-35
+    static constexpr uint32_t backup_slot_dates = 0xD00144;           // 8 longs, per slot-table entry
+    static constexpr uint32_t backup_spare_entries = 0xD00164;        // 8 x (entry long, date long)
+    static constexpr uint32_t backup_game_month_record = 0xD001A4;    // long
+    static constexpr uint32_t backup_game_area_record = 0xD001A8;     // long: the game's hour table
+    static constexpr uint32_t backup_game_counters = 0xD00200;        // 8 longs, per block
+    static constexpr uint32_t backup_game_settings = 0xD00220;        // 8 x 16 bytes, per block
+    static constexpr uint32_t backup_game_titles = 0xD002A0;          // 8 x 16 bytes, per block
+    static constexpr uint32_t backup_save_blocks = 0xD00320;          // block n at + $1000 x n
+    static constexpr uint32_t save_block_stride = 0x1000;
+
+    static constexpr uint32_t backup_block_months = 0xD09520;    // 8 areas of 12 records
+    static constexpr uint32_t block_month_area_size = 192;
+    static constexpr uint32_t backup_game_totals = 0xD09B20;     // 8 records, per block
+    static constexpr uint32_t backup_system_days = 0xD09BA0;     // ring of 36 records
+    static constexpr uint32_t backup_system_days_2 = 0xD09DE0;   // the parallel ring, 576 bytes on
+    static constexpr uint32_t backup_system_months = 0xD0A020;   // 12 records, month m at m - 1
+    static constexpr uint32_t backup_system_months_2 = 0xD0A0E0; // the parallel table, 192 bytes on
+    static constexpr uint32_t day_ring_records = 36;
+
+    // System ROM tables of eight long pointers, indexed by block x 4: each block's 192-byte month
+    // area, its 576-byte day ring and its 96-byte hour table. Their values are ROM data.
+    static constexpr uint32_t block_month_area_table = 0xC124E6;
+    static constexpr uint32_t block_day_ring_table = 0xC1251E;
+    static constexpr uint32_t block_hour_table_table = 0xC12572;
+};
+
+// What the power-on backup set-up works with besides the shared fields above: the work-RAM
+// scratch of the slot scan and of a new day, and the backup fields it starts afresh or sets at
+// every power-on.
+struct PowerOnBackupFields {
+    static constexpr uint32_t old_month_scratch = 0x10F300;   // the old month while a new day is handled
+    static constexpr uint32_t slot_scan_table = 0x10FD00;     // 8 entries like backup_slot_table
+    static constexpr uint32_t slot_scan_dates = 0x10FD20;     // 8 date longs, entry offset + 32
+    static constexpr uint32_t sys_date_changed = 0x10FD4E;    // 1 while a new day is handled
+
+    static constexpr uint32_t cleared_long_d00020 = 0xD00020;
+    static constexpr uint32_t cleared_bytes = 0xD00024;       // 22 bytes, the credits among them
+    static constexpr uint32_t cleared_bytes_size = 22;
+    static constexpr uint32_t cleared_long_d00048 = 0xD00048;
+    static constexpr uint32_t byte_d0004c = 0xD0004C;         // $3B at every power-on
+    static constexpr uint32_t backup_clock = 0xD0005A;        // hour x 4, minute, second, frames left
+    static constexpr uint32_t word_d0005e = 0xD0005E;         // $FFFF at every power-on
+};
+
+// Cartridge header fields that the slot scan reads from whichever cartridge the selected slot
+// shows.
+struct CartridgeHeaderFields {
+    static constexpr uint32_t cart_game_id = 0x000108;    // word: the game's number, 0 = no game
+    static constexpr uint32_t cart_logo_mode = 0x000114;  // 0: the system plays its own start-up logo
 };

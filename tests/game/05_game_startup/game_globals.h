@@ -33,4 +33,22 @@ constexpr uint32_t saved_marker_word = 0x10E048;      // word: $FFFF after reque
 constexpr uint32_t status_display_enable = 0x10E065;  // byte: read by the player status display
 constexpr uint32_t card_state_byte = 0x1056AD;        // byte: compared by the card-record code
 
+// The palette copy queue and the palette-bank flip step.
+constexpr uint32_t palette_copy_count = 0x107F5E;      // word: records queued
+constexpr uint32_t palette_copy_queue = 0x107F60;      // 10 records of 10 bytes
+constexpr uint32_t palette_flip_count = 0x1056B8;      // byte, signed: flip cycles to run
+constexpr uint32_t palette_bank_select = 0x1056B9;     // byte: bit 4 = bank 0, bit 7 = latch it
+constexpr uint32_t palette_update_counter = 0x104194;  // word: +1 per palette-slot update
+
+// The pause step and the status texts.
+constexpr uint32_t pause_flag = 0x1041D2;            // byte: 0 running, $FF paused
+constexpr uint32_t pause_owner = 0x10E064;           // byte: the mark of the pause, 0 after a resume
+constexpr uint32_t code_entry_block = 0x104192;      // byte: non-zero stops the second pause path
+constexpr uint32_t game_mode = 0x1041D0;             // word: 13 allows pausing
+constexpr uint32_t screen_state = 0x1041D9;          // byte: non-zero/negative hides the status texts
+constexpr uint32_t players_in_game_bits = 0x100024;  // byte: bit 0/1 = player 1/2 in the game
+constexpr uint32_t home_credits_p1 = 0x10E004;       // byte: player 1's home credits
+constexpr uint32_t home_credits_p2 = 0x10E005;       // byte: player 2's home credits
+constexpr uint32_t level_setting = 0x10E04C;         // word: 0-7, or 8
+
 }  // namespace game_globals
