@@ -458,15 +458,16 @@ TEST(SlotSwitchingSwitch, MovesCyclicallyToTheNextSlotWithAGame) {
         std::vector<uint16_t> games;  // per installed slot; slot i holds block i + 2
         uint8_t current;
         uint8_t to;
+        bool wrapped_forward;  // the next search's wrap clears all of D5
     };
     const Case cases[] = {
-        {"next: only slot 0 of two holds a game", SWITCH_TO_NEXT_SLOT, 2, {0x0101, 0}, 0, 0},
-        {"previous: only slot 0 of two holds a game", SWITCH_TO_PREVIOUS_SLOT, 2, {0x0101, 0}, 0, 0},
-        {"next skips an empty slot", SWITCH_TO_NEXT_SLOT, 4, {0x0101, 0, 0x0202, 0}, 0, 2},
-        {"next wraps past the last installed slot", SWITCH_TO_NEXT_SLOT, 4, {0x0101, 0, 0x0202, 0}, 2, 0},
-        {"previous wraps to the last installed slot", SWITCH_TO_PREVIOUS_SLOT, 4, {0x0101, 0, 0x0202, 0}, 0, 2},
-        {"previous skips an empty slot", SWITCH_TO_PREVIOUS_SLOT, 4, {0x0101, 0, 0x0202, 0}, 2, 0},
-        {"next to the neighbour", SWITCH_TO_NEXT_SLOT, 6, {0x0101, 0x0202, 0, 0, 0, 0}, 0, 1},
+        {"next: only slot 0 of two holds a game", SWITCH_TO_NEXT_SLOT, 2, {0x0101, 0}, 0, 0, true},
+        {"previous: only slot 0 of two holds a game", SWITCH_TO_PREVIOUS_SLOT, 2, {0x0101, 0}, 0, 0, false},
+        {"next skips an empty slot", SWITCH_TO_NEXT_SLOT, 4, {0x0101, 0, 0x0202, 0}, 0, 2, false},
+        {"next wraps past the last installed slot", SWITCH_TO_NEXT_SLOT, 4, {0x0101, 0, 0x0202, 0}, 2, 0, true},
+        {"previous wraps to the last installed slot", SWITCH_TO_PREVIOUS_SLOT, 4, {0x0101, 0, 0x0202, 0}, 0, 2, false},
+        {"previous skips an empty slot", SWITCH_TO_PREVIOUS_SLOT, 4, {0x0101, 0, 0x0202, 0}, 2, 0, false},
+        {"next to the neighbour", SWITCH_TO_NEXT_SLOT, 6, {0x0101, 0x0202, 0, 0, 0, 0}, 0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -486,7 +487,7 @@ TEST(SlotSwitchingSwitch, MovesCyclicallyToTheNextSlotWithAGame) {
 
         EXPECT_EQ(b.selected, std::vector<uint8_t>{c.to});
         expect_restored(b, c.to, c.to + 2u, 4, c.to, 7);
-        EXPECT_EQ(b.m.d(5), 0xABCDEF00u | c.to);
+        EXPECT_EQ(b.m.d(5), c.wrapped_forward ? 0u : 0xABCDEF00u | c.to);
         EXPECT_EQ(b.outputs(), (std::vector<std::string>{"coin1=FF", "delay", "unlock", "coin2=" + hex2(static_cast<uint8_t>(~c.to)),
                                                          "coin1=F7", "select", "sound=03", "month number",
                                                          "coin1=FF", "lock"}));
