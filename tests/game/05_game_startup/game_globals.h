@@ -51,4 +51,59 @@ constexpr uint32_t home_credits_p1 = 0x10E004;       // byte: player 1's home cr
 constexpr uint32_t home_credits_p2 = 0x10E005;       // byte: player 2's home credits
 constexpr uint32_t level_setting = 0x10E04C;         // word: 0-7, or 8
 
+// The start-up raster timer.
+constexpr uint32_t raster_reload_base = 0x10E05C;  // word: base line value of the raster entries
+constexpr uint32_t raster_countdown = 0x1051EF;    // byte: the raster step counter
+constexpr uint32_t raster_step_byte = 0x1051F0;    // byte: the timer-reload source byte
+
+// The input records of the players and the bytes that steer them.
+constexpr uint32_t input_mode = 0x104198;            // byte: 0 no input, else copy; $F0 adds the objects
+constexpr uint32_t input_records = 0x10419A;         // 4 slots of 4 bytes: held, pressed, repeat, previous
+constexpr uint32_t start_select_bits = 0x1041CA;     // 4 slots of 2 bytes: held, pressed (bit 0 start, 1 select)
+constexpr uint32_t active_player_bits = 0x100027;    // byte: bit 0/1 = player 1/2 in play
+constexpr uint32_t player_selector_bits = 0x10002B;  // byte: the same layout
+constexpr uint32_t player_object_1 = 0x100400;       // task block of player 1's object
+constexpr uint32_t player_object_2 = 0x100500;       // task block of player 2's object
+
+// The game's settings, from the system's settings (arcade mode) or fixed home values.
+constexpr uint32_t settings_bcd_value = 0x10E04E;  // byte: a BCD value, at least $10
+constexpr uint32_t settings_selector = 0x10E04F;   // byte
+constexpr uint32_t settings_word_e050 = 0x10E050;  // word: 47 or 95 in arcade mode
+constexpr uint32_t double_start_rule = 0x10E052;   // word
+constexpr uint32_t sound_choice = 0x10E054;        // byte: non-zero asks for sound command 4
+constexpr uint32_t settings_byte_e055 = 0x10E055;  // byte
+constexpr uint32_t settings_byte_e056 = 0x10E056;  // byte: 1 in home mode
+constexpr uint32_t settings_byte_e057 = 0x10E057;  // byte: 2 in home mode
+constexpr uint32_t button_map_a = 0x10E058;        // word
+constexpr uint32_t button_map_b = 0x10E05A;        // word
+
+// The first main-flow steps of the attract start.
+constexpr uint32_t main_flow_pending_handler = 0x10000C;  // long: the main-flow block's handler after a switch
+constexpr uint32_t flow_word_e0ae = 0x10E0AE;             // word: cleared by the first step
+constexpr uint32_t flow_word_e0b0 = 0x10E0B0;             // word: 1 after the first step
+constexpr uint32_t flow_word_e0b2 = 0x10E0B2;             // word: cleared by the first step
+constexpr uint32_t flow_word_e0b4 = 0x10E0B4;             // word: cleared by the first step
+constexpr uint32_t flow_byte_56ae = 0x1056AE;             // byte: cleared by the first step
+
+// The per-object input records derived from the raw ones.
+constexpr uint32_t object_slot_table = 0x1041AA;       // 4 slots of 4 bytes: the final records
+constexpr uint32_t buffered_input_records = 0x1041BA;  // 4 slots of 4 bytes: held, pressed (buffered),
+                                                       // pressed buttons + held directions, countdown
+constexpr uint32_t scene_phase_2 = 0x10567B;           // byte: non-zero clears the objects' records
+
+// The display slots' horizontal scroll, added to every slot's X.
+constexpr uint32_t slot_scroll_x = 0x10800E;  // long (14(A5))
+
+// Starting players: what the game checks and marks when the system offers a start.
+constexpr uint32_t mode_frame_hook_enable = 0x1041D3;  // byte: bit 0/1 ORed in for a started player 1/2
+constexpr uint32_t start_blocked_bits = 0x1041D5;      // byte: bit 0/1 = player 1/2 may not start
+constexpr uint32_t start_cost_marker = 0x100030;       // byte: $FF = a home start always costs a credit
+constexpr uint32_t last_started_player = 0x100025;     // byte: 1 or 2
+
+// The hidden sound test.
+constexpr uint32_t code_entry_progress = 0x10E05E;    // word: 0-4 steps matched, 23 open
+constexpr uint32_t sound_test_code = 0x10E060;        // word: the sound command being edited
+constexpr uint32_t sound_test_category = 0x10E062;    // byte, signed: 0-8, gives the code's high byte
+constexpr uint32_t sound_test_high_digit = 0x10E063;  // byte: 1 edits the high digit of the low byte
+
 }  // namespace game_globals
