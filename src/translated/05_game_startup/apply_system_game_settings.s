@@ -27,8 +27,8 @@ at_00AD52:                                      | apply_system_game_settings
 |@ decode 00AD64 "OR.B $D00046.L,D0"
 |@ decode 00AD6A "MOVE.B D0,$6054(A5)"
 
-| The setting byte v counted up in BCD: v + 1 passes of the loop with v - 1 as the DBRA
-| counter; v = 0 gives 256 passes, the first with X set by the SUBQ's borrow.
+| The setting byte v counted up in BCD: v passes of the loop (DBRA counter v - 1); v = 0 gives
+| 256 passes, the first with X set by the SUBQ's borrow.
         moveq   #1,%d1
         moveq   #0,%d2
         move.b  4(%a0),%d0                      | $10FD88

@@ -64,6 +64,8 @@ constexpr uint32_t active_player_bits = 0x100027;    // byte: bit 0/1 = player 1
 constexpr uint32_t player_selector_bits = 0x10002B;  // byte: the same layout
 constexpr uint32_t player_object_1 = 0x100400;       // task block of player 1's object
 constexpr uint32_t player_object_2 = 0x100500;       // task block of player 2's object
+constexpr uint32_t player_bits_28 = 0x100028;        // byte: bit 0/1 = player 1/2, shown on the status panel
+constexpr uint32_t player_bits_29 = 0x100029;        // byte: the same
 
 // The game's settings, from the system's settings (arcade mode) or fixed home values.
 constexpr uint32_t settings_bcd_value = 0x10E04E;  // byte: a BCD value, at least $10
@@ -105,5 +107,30 @@ constexpr uint32_t code_entry_progress = 0x10E05E;    // word: 0-4 steps matched
 constexpr uint32_t sound_test_code = 0x10E060;        // word: the sound command being edited
 constexpr uint32_t sound_test_category = 0x10E062;    // byte, signed: 0-8, gives the code's high byte
 constexpr uint32_t sound_test_high_digit = 0x10E063;  // byte: 1 edits the high digit of the low byte
+
+// The attract sequence's random match.
+constexpr uint32_t match_player_sides = 0x1041D6;         // word: 4 for the random match
+constexpr uint32_t flow_selector = 0x10562C;              // word: 1 for the random match
+constexpr uint32_t stage_number = 0x105626;               // word: the stage played
+constexpr uint32_t random_stage_pick_1 = 0x10561C;        // word: the first draw
+constexpr uint32_t random_stage_pick_2 = 0x10561E;        // word: the second draw
+constexpr uint32_t fighter_flags_init_2 = 0x105625;       // byte: +1 when both draws are equal
+constexpr uint32_t scene_phase = 0x10567A;                // byte
+constexpr uint32_t opponent_fighter_type = 0x105662;      // word
+constexpr uint32_t player_fighter_type = 0x105664;        // word
+constexpr uint32_t match_word_5666 = 0x105666;            // word: cleared for the match
+constexpr uint32_t match_word_5668 = 0x105668;            // word: cleared for the match
+constexpr uint32_t display_slot_mask = 0x1051E2;          // byte: bit 7 = the display slots on
+constexpr uint32_t display_slot_mask_latched = 0x1051E3;  // byte: the mask before the match
+
+// The text countdown and the scene wait of the attract start (fields of the main-flow block).
+constexpr uint32_t main_flow_countdown = 0x100016;   // byte: $F0 at the start, -1 each pass
+constexpr uint32_t main_flow_break_word = 0x100020;  // word: 64 leaves for game mode 5
+constexpr uint32_t main_flow_scene_word = 0x100022;  // word: -1 when the scene is over
+constexpr uint32_t screen_state_request = 0x1041D8;  // byte: $FF asks the text layer for screen_state
+
+// Credit requests of the title and start code (arcade mode).
+constexpr uint32_t player_can_start = 0x10E006;      // 2 bytes: 1 = player 1 / player 2 may start
+constexpr uint32_t credit_request_build = 0x10E066;  // 2 bytes: 1 = ask one credit for player 1 / 2
 
 }  // namespace game_globals
