@@ -2,7 +2,7 @@
 | them: each entry runs what the words from there decode to, up to the first transfer of control.
 | Only the words that the calls, branches and operands of the stretch pin down are placed here;
 | the rest are the ROM's own and are read at run time by the routines written by hand for the
-| entries that pass over them (data_words_runner.cpp).
+| entries that pass over them (rom_words_runner.cpp).
 
 | A call of $002748 that returns to $000D02. Absolute short or PC-relative: the same length,
 | cost and effect; the absolute form is taken.

@@ -13,4 +13,4 @@
 // first instruction are left to the dispatcher. Each instruction adds its cycles and 1 to the
 // instruction count; no interrupt is taken on the way and no cycle budget is tested (should the
 // words loop, the run hands back to the dispatcher after 256 instructions).
-void run_data_words(std::initializer_list<uint32_t> entries);
+void run_rom_words(std::initializer_list<uint32_t> entries);

@@ -2,7 +2,7 @@
 // cycles are the core's by construction. What this adds is the routine contract around it: the
 // entry check, the end at the first transfer of control, no interrupt inside the block, and
 // instruction fetches that stay out of the bus accesses a --verify run compares.
-#include "data_words_runner.h"
+#include "rom_words_runner.h"
 
 #include "core/cpu_state.h"
 #include "core/interp_bridge.h"
@@ -54,7 +54,7 @@ bool runs_on(const M68kInstr& in, uint32_t next) {
 
 }  // namespace
 
-void run_data_words(std::initializer_list<uint32_t> entries) {
+void run_rom_words(std::initializer_list<uint32_t> entries) {
     const uint32_t entry = cpu.m68k_regs[REG_PC];
     bool known = false;
     for (uint32_t e : entries) known = known || e == entry;
