@@ -24,7 +24,7 @@ at_00AE58:
 | ---- text_countdown_handler --------------------------------------------------------------------
 | The handler proper starts at $00AE5C; its native entry is $00AE62, after the text's address.
 at_00AE5C:
-        lea     0x30cbe.l,%a0                   | countdown_text: 14 characters
+        lea     0x30cbe.l,%a0                   | countdown_text (LEA chosen; MOVEA.L #imm is as long)
 |@ words 00AE5C 41F9 0003 0CBE
 |@ decode 00AE5C "LEA $30CBE.L,A0" 12
 at_00AE62:                                      | text_countdown_handler

@@ -144,7 +144,9 @@ TEST(TextScene, CountdownRuns241PassesThenStartsTheScene) {
     while (m.read32(main_flow_handler) != SCENE_START && passes < 300) {
         f.run_pass();
         ++passes;
-        if (passes < 241) EXPECT_EQ(m.read8(screen_state), 0x33) << "pass " << passes;
+        if (passes < 241) {
+            EXPECT_EQ(m.read8(screen_state), 0x33) << "pass " << passes;
+        }
     }
 
     EXPECT_EQ(passes, 241);
@@ -390,7 +392,9 @@ TEST(TextScene, SceneStartAndItsFirstWaitInOnePass) {
         EXPECT_EQ(m.read16(main_flow_break_word), c.break_word == BREAK_SIGNAL ? 0 : c.break_word);
         EXPECT_EQ(m.read8(screen_state_request), c.break_word == BREAK_SIGNAL ? 0xFF : 0x44);
         for (const ServiceCall& call : f.calls) {
-            if (call.target == DRAW_TITLE_TEXT) EXPECT_EQ(call.return_address, SCENE_AFTER_TITLE);
+            if (call.target == DRAW_TITLE_TEXT) {
+                EXPECT_EQ(call.return_address, SCENE_AFTER_TITLE);
+            }
             if (call.target == REQUEST_TASK_REMOVAL) {
                 EXPECT_EQ(call.return_address, SCENE_AFTER_REMOVAL);
                 EXPECT_EQ(call.d0 & 0xFFFF, 0x8000u);

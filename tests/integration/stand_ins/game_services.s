@@ -1,0 +1,144 @@
+| Stand-ins for game services of subsystems not translated yet, each with the effect the
+| callers on this run's path rely on.
+
+        .section .at_00E6C0,"ax"                | clear_task_blocks_low
+        lea     (0x100000).l,%a0
+        moveq   #0,%d0
+        move.w  #63,%d7
+1:      move.l  %d0,(%a0)+
+        dbf     %d7,1b
+        rts
+
+        .section .at_00E6D4,"ax"                | clear_task_list_head
+        lea     (0x100100).l,%a0
+        moveq   #0,%d0
+        move.w  #0x37BE,%d7
+1:      move.l  %d0,(%a0)+
+        dbf     %d7,1b
+        rts
+
+        .section .at_00E1FE,"ax"                | dispatch_mode_frame_hook
+        rts
+
+        .section .at_00248C,"ax"                | clear_display_lists: $105762-$107365
+        moveq   #0,%d0                          | 7,172 bytes: 128 times 56, then 4
+        move.l  %d0,%d1
+        move.l  %d0,%d2
+        move.l  %d0,%d3
+        move.l  %d0,%d4
+        move.l  %d0,%d5
+        move.l  %d0,%d6
+        movea.l %d0,%a1
+        movea.l %d0,%a2
+        movea.l %d0,%a3
+        movea.l %d0,%a5
+        movea.l %d0,%a6
+        lea     (0x107366).l,%a0
+        move.w  #127,%d7
+1:      movem.l %d0-%d6/%a1-%a3/%a5-%a6,-(%a0)
+        dbf     %d7,1b
+        move.l  %d0,-(%a0)
+        lea     (0x108000).l,%a5
+        rts
+
+        .section .at_00361C,"ax"                | update_sprite_control_frame
+        rts
+
+        .section .at_075302,"ax"                | queue_sound_command
+        rts
+
+        .section .at_002850,"ax"                | build_sprite_blocks
+        rts
+
+        .section .at_002C00,"ax"                | build_sprite_blocks_second_half
+        rts
+
+        .section .at_001BAC,"ax"                | run_transfer_queue: the queue is emptied
+        clr.w   (0x1041DA).l                    | transfer_queue_offset
+        move.w  #0xFFFF,(0x1041DC).l
+        rts
+
+        .section .at_07535A,"ax"                | sound_command_output
+        rts
+
+        .section .at_073224,"ax"                | copy_palette_slots_to_palette
+        rts
+
+| Services whose effect no caller on this run's path relies on: a return.
+        .section .at_001686,"ax"                | queue_text
+        rts
+        .section .at_0016B6,"ax"                | queue_text_block
+        rts
+        .section .at_0016E4,"ax"                | queue_text_font_a
+        rts
+        .section .at_001A00,"ax"                | queue_fill_blank
+        rts
+        .section .at_01CE04,"ax"                | start_mode1_scene
+        rts
+        .section .at_05B4EC,"ax"                | pick_setting_from_table_a
+        rts
+        .section .at_05B57C,"ax"                | pick_setting_from_table_b
+        rts
+        .section .at_05B6C0,"ax"                | adjust_picked_settings
+        rts
+        .section .at_072F84,"ax"                | clear_palette_slots
+        rts
+        .section .at_072FBE,"ax"                | update_palette_slots
+        rts
+        .section .at_0752CE,"ax"                | reset_sound_queue
+        rts
+        .section .at_00B3B8,"ax"                | draw_title_text
+        rts
+        .section .at_00E0CE,"ax"                | start_player_slot_tasks
+        rts
+        .section .at_00E118,"ax"                | park_player_slot_tasks
+        rts
+        .section .at_00E164,"ax"                | reset_raster_effects
+        rts
+        .section .at_00E93A,"ax"                | clear_sprite_vram
+        rts
+        .section .at_00E9BA,"ax"                | fill_sprite_control_8001
+        rts
+        .section .at_00F59C,"ax"                | select_stage_palette
+        rts
+        .section .at_011B4A,"ax"                | run_stage_spawner
+        rts
+
+        .section .at_00187C,"ax"                | queue_hex_number: changes D0-D2, D7, A1
+        rts
+
+        .section .at_072E76,"ax"                | random_nibble: 0-15 in D0.w
+        andi.w  #0x000F,%d0
+        rts
+
+| Handlers of the standing tasks: a task that does nothing each pass.
+        .section .at_031548,"ax"                | spawn_startup_fighter_tasks
+        rts
+        .section .at_00E162,"ax"                | task_idle_handler
+        rts
+        .section .at_0316C6,"ax"                | standing task of block $100800
+        rts
+        .section .at_02CC7E,"ax"                | scene_controller_task_02CC7E
+        rts
+        .section .at_00FF38,"ax"                | raster_timer_task_handler
+        rts
+        .section .at_00FF1C,"ax"                | raster_task_idle_handler
+        rts
+        .section .at_02FF2A,"ax"                | time_tool_task
+        rts
+        .section .at_06AF68,"ax"                | standing task of block $101100
+        rts
+        .section .at_06C070,"ax"                | standing task of block $101200
+        rts
+
+| Multi-pass palette reloads installed as the main-flow handler: done in one pass, they hand
+| over to the continuation in +12 of the block.
+        .section .at_00E6E8,"ax"                | palette_reload_handler
+        clr.w   (0x1056B8).l                    | palette_flip_count, palette_bank_select
+        move.l  12(%a4),(%a4)
+        rts
+
+        .section .at_00E7FA,"ax"                | palette_reload_alt_bank_handler
+        clr.w   (0x1056B8).l
+        move.l  12(%a4),(%a4)
+        rts
