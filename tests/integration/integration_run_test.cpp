@@ -1,2 +1,135 @@
+// Runs marrowgate with its built-in table on the reconstructed ROM images (with the stand-ins
+// of stand_ins/ over what is not placed yet) and checks that the translated routines carry the
+// machine from the system's state dispatch into the game's main loop and task pass.
 #include <gtest/gtest.h>
-TEST(IntegrationRun, Placeholder) {}
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+constexpr int FRAMES = 300;
+const std::string ROMS = MG_INTEGRATION_ROMS;
+
+// Work RAM offsets (from $100000).
+constexpr uint32_t MAIN_FLOW_HANDLER = 0x0000;
+constexpr uint32_t TASK_BLOCKS_END = 0x1300;  // the list head, tail and the standing tasks
+constexpr uint32_t MAIN_PASS_ACTIVE = 0x4190;
+constexpr uint32_t MAIN_PASS_COUNTER = 0x4196;
+constexpr uint32_t SYS_MODE = 0xFD80;
+constexpr uint32_t SYS_REQUEST = 0xFDAE;
+constexpr uint32_t TRAP_PC = 0xFFF8;  // written by the stand-in vectors' trap
+constexpr uint32_t TRAP_MARK = 0xFFFC;
+
+uint32_t long_at(const std::vector<uint8_t>& ram, uint32_t offset) {
+    return uint32_t(ram[offset]) << 24 | uint32_t(ram[offset + 1]) << 16 |
+           uint32_t(ram[offset + 2]) << 8 | ram[offset + 3];
+}
+
+struct ExecFigures {
+    unsigned long long native_blocks = 0, native = 0, interpreted = 0;
+    double share() const {
+        return native + interpreted ? 100.0 * double(native) / double(native + interpreted) : 0;
+    }
+};
+
+bool parse_exec_line(const std::string& err, ExecFigures* out) {
+    std::smatch m;
+    std::regex line(R"(\[exec\] native blocks (\d+), native instructions (\d+), interpreted instructions (\d+))");
+    if (!std::regex_search(err, m, line)) return false;
+    out->native_blocks = std::stoull(m[1]);
+    out->native = std::stoull(m[2]);
+    out->interpreted = std::stoull(m[3]);
+    return true;
+}
+
+std::set<uint32_t> read_miss_list(const std::string& path) {
+    std::set<uint32_t> entries;
+    std::ifstream in(path);
+    std::string word;
+    while (in >> word) {
+        unsigned value;
+        if (std::sscanf(word.c_str(), "%x", &value) == 1) entries.insert(value);
+    }
+    return entries;
+}
+
+// The state a run leaves in work RAM; fails the test when the run did not get there.
+std::vector<uint8_t> run_to_main_loop(const ScratchDir& dir, const std::string& name,
+                                      std::vector<std::string> extra) {
+    std::string dump = dir.file(name + ".ram");
+    std::vector<std::string> args = {"--rom-path", ROMS, "--headless", "--frames",
+                                     std::to_string(FRAMES)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    RunResult r = run_program(MG_INTEGRATION_DRIVER, args, "", {"MG_WORK_RAM_DUMP=" + dump});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<uint8_t> ram = read_file(dump);
+    if (ram.size() != 0x10000) {
+        ADD_FAILURE() << name << ": no work RAM dump";
+        return std::vector<uint8_t>(0x10000, 0);
+    }
+    EXPECT_NE(long_at(ram, TRAP_MARK) >> 16, 0xDEADu)
+        << name << ": an exception or a jump into unplaced bytes at PC $" << std::hex
+        << long_at(ram, TRAP_PC) << " (a stand-in is missing)";
+    EXPECT_EQ(ram[SYS_MODE] & 0x80, 0x80) << name << ": the game does not have control";
+    EXPECT_EQ(ram[SYS_REQUEST], 2) << name;
+    uint32_t flow = long_at(ram, MAIN_FLOW_HANDLER);
+    EXPECT_TRUE(flow >= 0x9A0E && flow < 0x100000)
+        << name << ": main_flow_handler $" << std::hex << flow;
+    EXPECT_NE(ram[MAIN_PASS_COUNTER], 0) << name << ": the main loop made no pass";
+    return ram;
+}
+
+// The verified run of the real program: no mismatch, the native share, and the routines of the
+// path never fell back to the interpreter.
+TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
+    ScratchDir dir;
+    std::string misses = dir.file("misses.txt");
+    RunResult r = run_program(MG_MARROWGATE, {"--rom-path", ROMS, "--headless", "--frames",
+                                              std::to_string(FRAMES), "--verify",
+                                              "--dump-misses", misses});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex(R"(\[verify\] (\d+) blocks checked, (\d+) mismatches)")))
+        << r.err;
+    EXPECT_EQ(m[2], "0") << r.err;
+    ExecFigures exec;
+    ASSERT_TRUE(parse_exec_line(r.err, &exec)) << r.err;
+    std::printf("integration run: %d frames, %s blocks verified, %llu native blocks, %llu native and "
+                "%llu interpreted instructions, native share %.2f%%\n",
+                FRAMES, std::string(m[1]).c_str(), exec.native_blocks, exec.native,
+                exec.interpreted, exec.share());
+    EXPECT_GT(exec.share(), 90.0) << r.err;
+
+    // The state dispatch, the request dispatcher and request 2, the main loop (pass start and
+    // frame wait), the vertical-blank handler and the task pass: none of them ran interpreted.
+    std::set<uint32_t> interpreted = read_miss_list(misses);
+    for (uint32_t entry : {0xC11142u, 0xC111EAu, 0x000122u, 0x009AA0u, 0x009B66u, 0x009C42u,
+                           0x009C4Cu, 0x000FFCu, 0x0011BCu})
+        EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
+}
+
+// Natively and in the interpreter the game reaches the same state: the main loop running
+// with the same main-flow step and the same task list.
+TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
+    ScratchDir dir;
+    std::vector<uint8_t> native = run_to_main_loop(dir, "native", {});
+    std::vector<uint8_t> interp = run_to_main_loop(dir, "interp", {"--interp"});
+    EXPECT_EQ(long_at(native, MAIN_FLOW_HANDLER), long_at(interp, MAIN_FLOW_HANDLER));
+    // Each task block: handler, links and priority (the first ten bytes).
+    for (uint32_t block = 0x100; block < TASK_BLOCKS_END; block += 0x100) {
+        std::vector<uint8_t> a(native.begin() + block, native.begin() + block + 10);
+        std::vector<uint8_t> b(interp.begin() + block, interp.begin() + block + 10);
+        EXPECT_EQ(a, b) << "task block $" << std::hex << 0x100000 + block;
+    }
+    EXPECT_EQ(native[MAIN_PASS_ACTIVE], interp[MAIN_PASS_ACTIVE]);
+}
+
+}  // namespace

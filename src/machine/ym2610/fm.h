@@ -66,19 +66,19 @@ struct fm_engine {
     uint8_t lfo_enable = 0, lfo_rate = 0;
     int32_t lfo_sub = 0;
     uint32_t lfo_step = 0;
-    uint32_t lfo_am = 0;         // 0..126
-    uint32_t am_by_sensitivity[4] = {};
-    uint32_t lfo_pm = 0;         // 0..31
     uint8_t mode = 0;            // $27
     uint16_t special_fnum[3] = {0, 0, 0};  // channel 2's operators 1-3 in special mode
     uint8_t fnum_latch = 0, special_latch = 0;  // bit 7 set: a high byte waits for its low byte
 };
 
+// The most frames one `fm_render` call takes.
+constexpr uint32_t fm_max_block = 128;
+
 void fm_init(fm_engine& fm, uint8_t channel_mask);
 void fm_reset(fm_engine& fm);
 // `bank` 0 or 1; `reg` $21-$B6 of that bank.
 void fm_write(fm_engine& fm, unsigned bank, uint8_t reg, uint8_t data);
-// Advances one output frame (144 master clocks) and adds the channels to `left`/`right`.
-void fm_step(fm_engine& fm, int32_t& left, int32_t& right);
-// Whether the envelope clock ticked in the last step (the ADPCM-A voices share it).
-inline bool fm_env_ticked(const fm_engine& fm) { return (fm.env_counter & 3) == 0; }
+// Advances `frames` (at most `fm_max_block`) output frames of 144 master clocks, adds the
+// channels to `left`/`right` and marks in `env_ticked` the frames in which the envelope clock
+// ticked (the ADPCM-A voices share it).
+void fm_render(fm_engine& fm, int32_t* left, int32_t* right, uint8_t* env_ticked, uint32_t frames);

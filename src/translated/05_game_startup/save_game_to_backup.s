@@ -28,13 +28,14 @@ at_00AA1A:                                      | return point after the copy
         move.w  (%a2),%d0                       | the slot's block word
         lsl.l   #4,%d0
         lea     0xd00220.l,%a0                  | backup_game_settings
-        lea     0(%a0,%d0.l),%a0
+        lea     0(%a0,%d0.l),%a0                | two LEAs: the only forms that fill these 16 bytes
 |@ words 00AA1A 7000 3012 E988 41F9 00D0 0220 41F0 0800
 |@ decode 00AA1E "LSL.L #4,D0"
 |@ decode 00AA20 "LEA $D00220.L,A0"
 |@ decode 00AA26 "LEA $0(A0,D0.L),A0"
 
-| The 16 settings bytes as four longs through A1 from $10FD84: A1 leaves at $10FD94.
+| The 16 settings bytes as four longs through A1 from $10FD84: A1 leaves at $10FD94. Twenty
+| bytes leave no room for a separate absolute load of the first long and an A1 of $10FD88.
 at_00AA2A:                                      | save_game_to_backup_record
         lea     0x10fd84.l,%a1                  | game_settings
         move.l  (%a1)+,(%a0)+
@@ -53,12 +54,12 @@ at_00AA3E:                                      | save_slot_cleanup
         cmpi.b  #8,%d0
 at_00AA44:
         bcc.s   at_00AA6C                       | past slot 7
-        addq.l  #4,%a2                          | the next slot's block word
+        addq.l  #4,%a2                          | the next slot's block word (ADDQ.L chosen over .W)
         tst.w   -2(%a2)                         | its game number
         beq.s   at_00AA3E
         cmpi.w  #0xffff,(%a2)
 at_00AA52:                                      | save_slot_cleanup_branch
-        bne.s   at_00AA3E
+        bne.s   at_00AA3E                       | short, as the loop's other branches must be
         clr.l   -2(%a2)                         | game number and block word := 0
         bra.s   at_00AA3E
 |@ words 00AA3E 5200 0C00 0008 6426 588A 4A6A FFFE 67F0 0C52 FFFF 66EA 42AA FFFE 60E4
@@ -92,7 +93,7 @@ at_00AA74:                                      | copy_save_area_to_backup
         add.w   %d0,%d0
         add.w   %d0,%d0
 at_00AA80:                                      | copy_save_area_at_table
-        lea     0xd00124.l,%a2                  | backup_slot_table
+        lea     0xd00124.l,%a2                  | backup_slot_table (LEA chosen over MOVEA.L #)
 at_00AA86:                                      | copy_save_area_at_index
         lea     2(%a2,%d0.w),%a2                | the slot's block word
 at_00AA8A:                                      | copy_save_area_at_unlock

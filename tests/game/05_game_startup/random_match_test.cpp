@@ -16,8 +16,6 @@ namespace {
 
 using namespace game_globals;
 
-constexpr uint32_t screen_state_request = 0x1041D8;  // byte: $FF asks for a screen change
-
 constexpr uint32_t RANDOM_MATCH_HANDLER = 0x00AEF2;
 constexpr uint32_t PICK_MISALIGNED = 0x00AF04;
 constexpr uint32_t PICK_MISALIGNED_A = 0x00AF0A;
