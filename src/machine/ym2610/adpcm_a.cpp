@@ -27,17 +27,34 @@ struct adpcm_a_tables {
 };
 const adpcm_a_tables decode;
 
+// Attenuation a = (31 - instrument level) + (63 - total level): the accumulator times
+// 15 - a mod 8, shifted right by 3 + a / 8, then scaled by 4 (the low bits are lost first).
+// From 63 on the voice is silent.
+void refresh_levels(adpcm_a_engine& a) {
+    int32_t total = a.regs[0x01] & 0x3f;
+    for (int i = 0; i < 6; ++i) {
+        uint8_t pl = a.regs[0x08 + i];
+        int32_t vol = ((pl & 0x1f) ^ 0x1f) + (total ^ 0x3f);
+        a.scale[i] = vol >= 63 ? 0 : 15 - (vol & 7);
+        a.shift[i] = (vol >> 3) + 3;
+        a.left_mask[i] = (pl & 0x80) ? -1 : 0;
+        a.right_mask[i] = (pl & 0x40) ? -1 : 0;
+    }
+}
+
 }  // namespace
 
 void adpcm_a_reset(adpcm_a_engine& a) {
     a = adpcm_a_engine{};
     for (int i = 0; i < 6; ++i) a.regs[0x08 + i] = 0xdf;
+    refresh_levels(a);
 }
 
 void adpcm_a_write(adpcm_a_engine& a, uint8_t reg, uint8_t data) {
     if (reg >= 0x30) return;
     a.regs[reg] = data;
     a.dirty = 1;
+    if (reg == 0x01 || (reg >= 0x08 && reg < 0x0e)) refresh_levels(a);
     if (reg != 0x00) return;
     for (int i = 0; i < 6; ++i) {
         if (!((data >> i) & 1)) continue;
@@ -88,26 +105,15 @@ uint8_t adpcm_a_clock(adpcm_a_engine& a, ym2610_host& host) {
     return ended;
 }
 
-// Attenuation a = (31 - instrument level) + (63 - total level): the accumulator times
-// 15 - a mod 8, shifted right by 3 + a / 8, then scaled by 4 (the low bits are lost first).
-// From 63 on the voice is silent.
 void adpcm_a_output(adpcm_a_engine& a, int32_t& left, int32_t& right) {
-    if (!a.dirty) {
-        left += a.out_left;
-        right += a.out_right;
-        return;
-    }
-    a.dirty = 0;
-    a.out_left = a.out_right = 0;
-    int32_t total = a.regs[0x01] & 0x3f;
-    for (int i = 0; i < 6; ++i) {
-        const adpcm_a_voice& v = a.voice[i];
-        uint8_t pl = a.regs[0x08 + i];
-        int32_t vol = ((pl & 0x1f) ^ 0x1f) + (total ^ 0x3f);
-        if (vol >= 63) continue;
-        int32_t value = ((v.accumulator * (15 - (vol & 7))) >> ((vol >> 3) + 3)) * 4;
-        if (pl & 0x80) a.out_left += value;
-        if (pl & 0x40) a.out_right += value;
+    if (a.dirty) {
+        a.dirty = 0;
+        a.out_left = a.out_right = 0;
+        for (int i = 0; i < 6; ++i) {
+            int32_t value = ((a.voice[i].accumulator * a.scale[i]) >> a.shift[i]) * 4;
+            a.out_left += value & a.left_mask[i];
+            a.out_right += value & a.right_mask[i];
+        }
     }
     left += a.out_left;
     right += a.out_right;

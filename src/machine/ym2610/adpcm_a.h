@@ -20,6 +20,9 @@ struct adpcm_a_engine {
     // The mixed output changes only with a nibble or a register write.
     int32_t out_left = 0, out_right = 0;
     uint8_t dirty = 1;
+    // Per voice, from the level registers: the accumulator's multiplier (0 when silent) and
+    // shift, and all ones for each side it is heard on.
+    int32_t scale[6] = {}, shift[6] = {}, left_mask[6] = {}, right_mask[6] = {};
 };
 
 void adpcm_a_reset(adpcm_a_engine& a);

@@ -171,10 +171,18 @@ void clock_ssg_eg(fm_operator& op) {
     }
 }
 
+// At the next tick an attack or decay that reached its end moves on to the next state.
+inline bool state_change_due(const fm_operator& op) {
+    return (op.env_state == FM_ATTACK && op.env_att == 0) ||
+           (op.env_state == FM_DECAY && op.env_att >= op.sustain_att);
+}
+
 // Returns whether the attenuation moved.
 bool clock_envelope(fm_operator& op, uint32_t counter) {
-    if (op.env_state == FM_ATTACK && op.env_att == 0) op.env_state = FM_DECAY;
-    if (op.env_state == FM_DECAY && op.env_att >= op.sustain_att) op.env_state = FM_SUSTAIN;
+    if (state_change_due(op)) {
+        if (op.env_state == FM_ATTACK) op.env_state = FM_DECAY;
+        if (op.env_state == FM_DECAY && op.env_att >= op.sustain_att) op.env_state = FM_SUSTAIN;
+    }
     uint32_t st = op.env_state;
     if (counter & op.eg_mask[st]) return false;
     uint32_t rate = op.eg_rate[st];
@@ -201,11 +209,14 @@ inline void refresh_attenuation(fm_operator& op) {
     op.attenuation = att > 0x3ff ? 0x3ff : att;
 }
 
-// 10-bit phase in, 14-bit signed sample out. The attenuation (at most $47D with the tremolo)
-// never carries into the sign bit.
-inline int32_t operator_output(const fm_operator& op, uint32_t phase) {
-    return tables.volume[tables.log_sin[phase & 0x3ff] + op.level_offset];
-}
+// What every channel needs to know about one frame: the envelope clock and the LFO position.
+struct fm_frame_clock {
+    uint32_t env_count;
+    uint32_t env_test;  // `env_count` on a tick, else all ones: see `env_wait_mask`
+    uint8_t env_tick;
+    uint8_t lfo_step;
+    uint8_t update;     // the LFO moved (or the block starts): every channel needs an update
+};
 
 void clock_lfo(fm_engine& fm) {
     if (!fm.lfo_enable) {
@@ -215,96 +226,130 @@ void clock_lfo(fm_engine& fm) {
         fm.lfo_sub = 0;
         fm.lfo_step = (fm.lfo_step + 1) & 0x7f;
     }
-    uint32_t tri = (fm.lfo_step & 0x40) ? (fm.lfo_step & 0x3f) : (~fm.lfo_step & 0x3f);
-    fm.lfo_pm = fm.lfo_step >> 2;
-    fm.lfo_am = tri << 1;
-    for (int s = 0; s < 4; ++s) fm.am_by_sensitivity[s] = fm.lfo_am >> am_shift[s];
 }
 
-uint32_t vibrato_step(const fm_engine& fm, uint16_t bf, uint8_t pms, const fm_operator& op) {
+// Vibrato position 0..31 and tremolo depth 0..126 of an LFO step.
+inline uint32_t lfo_pm_of(uint32_t lfo_step) { return lfo_step >> 2; }
+inline uint32_t lfo_am_of(uint32_t lfo_step) {
+    uint32_t tri = (lfo_step & 0x40) ? (lfo_step & 0x3f) : (~lfo_step & 0x3f);
+    return tri << 1;
+}
+
+// Clocks the envelope counter and the LFO for a block of frames, once for all channels.
+void clock_frames(fm_engine& fm, fm_frame_clock* clocks, uint8_t* env_ticked, uint32_t frames) {
+    for (uint32_t i = 0; i < frames; ++i) {
+        fm.env_counter += 1;
+        if ((fm.env_counter & 3) == 3) fm.env_counter += 1;
+        uint32_t before = fm.lfo_step;
+        clock_lfo(fm);
+        fm_frame_clock& k = clocks[i];
+        k.env_count = fm.env_counter >> 2;
+        k.env_tick = (fm.env_counter & 3) == 0;
+        k.env_test = k.env_tick ? k.env_count : ~0u;
+        k.lfo_step = static_cast<uint8_t>(fm.lfo_step);
+        // The first frame also takes up whatever register writes left pending.
+        k.update = static_cast<uint8_t>(i == 0 || fm.lfo_step != before);
+        env_ticked[i] = k.env_tick;
+    }
+}
+
+uint32_t vibrato_step(uint32_t lfo_pm, uint16_t bf, uint8_t pms, const fm_operator& op) {
     uint32_t fnum = bf & 0x7ffu;
-    uint32_t lfo = fm.lfo_pm;
-    uint32_t l = lfo & 15;
+    uint32_t l = lfo_pm & 15;
     if (l & 8) l ^= 15;
     uint32_t top = fnum >> 4;
     uint32_t delta = (top >> pm_shift_a[pms][l]) + (top >> pm_shift_b[pms][l]);
     if (pms > 5) delta <<= pms - 5;
     delta >>= 2;
     uint32_t f = fnum << 1;
-    f = (lfo & 16) ? f - delta : f + delta;
+    f = (lfo_pm & 16) ? f - delta : f + delta;
     return step_from_fnum(f & 0xfff, (bf >> 11) & 7, op);
 }
 
-void clock_channel(fm_engine& fm, int chan, bool env_tick, uint32_t env_count) {
+// The vibrato offset changes only with the LFO step: refresh the steps when it moves.
+void refresh_steps(fm_engine& fm, int chan, const fm_frame_clock& k) {
+    fm_channel& c = fm.ch[chan];
+    uint32_t pm = c.pm_sensitivity ? lfo_pm_of(k.lfo_step) : 0;
+    if (pm == c.step_pm) return;
+    for (int i = 0; i < 4; ++i) {
+        fm_operator& op = c.op[i];
+        op.step = pm ? vibrato_step(pm, operator_block_fnum(fm, chan, i), c.pm_sensitivity, op) : op.phase_step;
+    }
+    c.step_pm = static_cast<uint8_t>(pm);
+}
+
+void clock_envelopes(fm_channel& c, const fm_frame_clock& k) {
+    for (int i = 0; i < 4; ++i) {
+        fm_operator& op = c.op[i];
+        bool changed = c.dirty_attenuation;
+        if (op.key_live != op.key_state) {
+            clock_keystate(op);
+            changed = true;
+        }
+        if (op.ssg_eg & 8) {
+            clock_ssg_eg(op);
+            changed = true;
+        }
+        if (k.env_tick) changed |= clock_envelope(op, k.env_count);
+        if (changed) {
+            refresh_attenuation(op);
+            c.dirty_level = 1;
+        }
+    }
+    c.key_pending = 0;
+    c.dirty_attenuation = 0;
+    // Most ticks step no envelope at all: find the counter bits that will keep it so.
+    uint32_t wait = ~0u;
+    for (const fm_operator& op : c.op) wait &= state_change_due(op) ? 0 : op.eg_mask[op.env_state];
+    c.env_wait_mask = wait;
+}
+
+// The operators' level offsets follow their attenuation and the tremolo.
+void refresh_levels(fm_channel& c, const fm_frame_clock& k) {
+    uint32_t am = lfo_am_of(k.lfo_step) >> am_shift[c.am_sensitivity];
+    if (am == c.level_am && !c.dirty_level) return;
+    c.silent = 1;
+    for (fm_operator& op : c.op) {
+        op.level_offset = (op.attenuation + (am & op.am_mask)) << 2;
+        c.silent &= op.attenuation >= 0x3ff;
+    }
+    c.level_am = am;
+    c.dirty_level = 0;
+}
+
+// Everything of a frame but the phase advance and the output: the part that only changes on
+// an envelope tick, an LFO step, with SSG-EG or after a register write.
+void update_channel(fm_engine& fm, int chan, const fm_frame_clock& k) {
     fm_channel& c = fm.ch[chan];
     if (c.dirty) {
         refresh_channel(fm, chan);
         c.step_pm = 0xff;
         c.dirty_attenuation = 1;
     }
-    // The vibrato offset changes only with the LFO step: refresh the steps when it moves.
-    uint32_t pm = c.pm_sensitivity ? fm.lfo_pm : 0;
-    if (pm != c.step_pm) {
-        for (int i = 0; i < 4; ++i) {
-            fm_operator& op = c.op[i];
-            op.step = pm ? vibrato_step(fm, operator_block_fnum(fm, chan, i), c.pm_sensitivity, op) : op.phase_step;
-        }
-        c.step_pm = static_cast<uint8_t>(pm);
-    }
-    if (c.key_pending | c.ssg_eg_any | env_tick | c.dirty_attenuation) {
-        for (int i = 0; i < 4; ++i) {
-            fm_operator& op = c.op[i];
-            bool changed = c.dirty_attenuation;
-            if (op.key_live != op.key_state) {
-                clock_keystate(op);
-                changed = true;
-            }
-            if (op.ssg_eg & 8) {
-                clock_ssg_eg(op);
-                changed = true;
-            }
-            if (env_tick) changed |= clock_envelope(op, env_count);
-            if (changed) {
-                refresh_attenuation(op);
-                c.dirty_level = 1;
-            }
-        }
-        c.key_pending = 0;
-        c.dirty_attenuation = 0;
-    }
-    for (int i = 0; i < 4; ++i) c.op[i].phase = (c.op[i].phase + c.op[i].step) & 0xfffff;
+    refresh_steps(fm, chan, k);
+    if (c.key_pending | c.ssg_eg_any | k.env_tick | c.dirty_attenuation) clock_envelopes(c, k);
+    refresh_levels(c, k);
 }
 
-int32_t channel_output(fm_engine& fm, int chan) {
-    fm_channel& c = fm.ch[chan];
-    uint32_t am = fm.am_by_sensitivity[c.am_sensitivity];
-    if (am != c.level_am || c.dirty_level) {
-        c.silent = 1;
-        for (fm_operator& op : c.op) {
-            op.level_offset = (op.attenuation + (am & op.am_mask)) << 2;
-            c.silent &= op.attenuation >= 0x3ff;
-        }
-        c.level_am = am;
-        c.dirty_level = 0;
-    }
-    // Every operator fully attenuated puts out 0 whatever its phase.
-    if (c.silent) {
-        c.fb_history[0] = c.fb_history[1];
-        c.fb_history[1] = 0;
-        return 0;
-    }
-    // Operator 1 feeds back its last two outputs; other modulation adds half an output to the
-    // phase, and each heard operator is halved before the channel sums them.
-    int32_t mod1 = 0;
-    if (c.feedback) mod1 = (c.fb_history[0] + c.fb_history[1]) >> (10 - c.feedback);
-    int32_t o1 = operator_output(c.op[0], (c.op[0].phase >> 10) + static_cast<uint32_t>(mod1));
-    c.fb_history[0] = c.fb_history[1];
-    c.fb_history[1] = static_cast<int16_t>(o1);
-    auto out = [&](int i, int32_t mod) {
-        return operator_output(c.op[i], (c.op[i].phase >> 10) + static_cast<uint32_t>(mod >> 1));
-    };
+inline void advance_phases(fm_channel& c) {
+    for (fm_operator& op : c.op) op.phase = (op.phase + op.step) & 0xfffff;
+}
+
+// An operator's 14-bit signed output with `mod` added to its 10-bit phase. The attenuation (at
+// most $47D with the tremolo) never carries into the sign bit of the log-sine value.
+inline int32_t operator_output(const fm_operator& op, int32_t mod) {
+    uint32_t phase = (op.phase >> 10) + static_cast<uint32_t>(mod);
+    return tables.volume[tables.log_sin[phase & 0x3ff] + op.level_offset];
+}
+
+// Operator 1 (`o1`, fed back) is modulated by `mod1`; other modulation adds half an output to
+// the phase, and each heard operator is halved before the channel sums them.
+template <unsigned ALGORITHM>
+int32_t algorithm_output(const fm_channel& c, int32_t mod1, int32_t& o1) {
+    o1 = operator_output(c.op[0], mod1);
+    auto out = [&](int i, int32_t mod) { return operator_output(c.op[i], mod >> 1); };
     int32_t o2, o3, o4;
-    switch (c.algorithm) {
+    switch (ALGORITHM) {
     case 0: o2 = out(1, o1); o3 = out(2, o2); o4 = out(3, o3); return o4 >> 1;
     case 1: o2 = out(1, 0); o3 = out(2, o1 + o2); o4 = out(3, o3); return o4 >> 1;
     case 2: o2 = out(1, 0); o3 = out(2, o2); o4 = out(3, o1 + o3); return o4 >> 1;
@@ -314,6 +359,59 @@ int32_t channel_output(fm_engine& fm, int chan) {
     case 6: o2 = out(1, o1); o3 = out(2, 0); o4 = out(3, 0); return (o2 >> 1) + (o3 >> 1) + (o4 >> 1);
     default: o2 = out(1, 0); o3 = out(2, 0); o4 = out(3, 0); return (o1 >> 1) + (o2 >> 1) + (o3 >> 1) + (o4 >> 1);
     }
+}
+
+// One channel over a block, frame by frame into `out`. Registers change only between blocks,
+// so the algorithm gets a loop of its own and the feedback setting stays in registers.
+template <unsigned ALGORITHM>
+void render_channel(fm_engine& fm, int chan, const fm_frame_clock* clocks, uint32_t frames, int32_t* out) {
+    fm_channel& c = fm.ch[chan];
+    // Operator 1 feeds back the sum of its last two outputs, shifted.
+    const uint32_t fb_shift = 10u - c.feedback;
+    const int32_t fb_on = c.feedback ? -1 : 0;
+    int32_t older = c.fb_history[0], newer = c.fb_history[1];
+    for (uint32_t i = 0; i < frames; ++i) {
+        const fm_frame_clock& k = clocks[i];
+        if (k.update | c.ssg_eg_any | ((k.env_test & c.env_wait_mask) == 0)) update_channel(fm, chan, k);
+        advance_phases(c);
+        int32_t o1 = 0;
+        // Every operator fully attenuated puts out 0 whatever its phase.
+        out[i] = c.silent ? 0 : algorithm_output<ALGORITHM>(c, ((older + newer) >> fb_shift) & fb_on, o1);
+        older = newer;
+        newer = o1;
+    }
+    c.fb_history[0] = static_cast<int16_t>(older);
+    c.fb_history[1] = static_cast<int16_t>(newer);
+}
+
+// Released to full attenuation with nothing pending, a channel stays silent until a register
+// write: its envelopes cannot move, so only the phases need to run on.
+bool channel_idle(const fm_channel& c) {
+    if (c.dirty | c.key_pending | c.dirty_attenuation | c.ssg_eg_any | !c.silent) return false;
+    for (const fm_operator& op : c.op)
+        if (op.env_state != FM_RELEASE || op.env_att < 0x3ff) return false;
+    return true;
+}
+
+void run_idle_channel(fm_engine& fm, int chan, const fm_frame_clock* clocks, uint32_t frames) {
+    fm_channel& c = fm.ch[chan];
+    for (uint32_t i = 0; i < frames; ++i) {
+        refresh_steps(fm, chan, clocks[i]);
+        advance_phases(c);
+    }
+    c.fb_history[0] = frames > 1 ? 0 : c.fb_history[1];
+    c.fb_history[1] = 0;
+}
+
+using channel_renderer = void (*)(fm_engine&, int, const fm_frame_clock*, uint32_t, int32_t*);
+const channel_renderer renderers[8] = {render_channel<0>, render_channel<1>, render_channel<2>, render_channel<3>,
+                                       render_channel<4>, render_channel<5>, render_channel<6>, render_channel<7>};
+
+void mix_channel(const fm_channel& c, const int32_t* out, int32_t* left, int32_t* right, uint32_t frames) {
+    if (c.pan & 0x80)
+        for (uint32_t i = 0; i < frames; ++i) left[i] += out[i];
+    if (c.pan & 0x40)
+        for (uint32_t i = 0; i < frames; ++i) right[i] += out[i];
 }
 
 }  // namespace
@@ -421,18 +519,19 @@ void fm_write(fm_engine& fm, unsigned bank, uint8_t reg, uint8_t data) {
     }
 }
 
-void fm_step(fm_engine& fm, int32_t& left, int32_t& right) {
-    fm.env_counter += 1;
-    if ((fm.env_counter & 3) == 3) fm.env_counter += 1;
-    bool env_tick = (fm.env_counter & 3) == 0;
-    uint32_t env_count = fm.env_counter >> 2;
-    clock_lfo(fm);
+void fm_render(fm_engine& fm, int32_t* left, int32_t* right, uint8_t* env_ticked, uint32_t frames) {
+    fm_frame_clock clocks[fm_max_block];
+    clock_frames(fm, clocks, env_ticked, frames);
+    // Channel by channel: a channel's state stays in cache and its loop in the predictors.
+    int32_t out[fm_max_block];
     for (int chan = 0; chan < 6; ++chan) {
         fm_channel& c = fm.ch[chan];
         if (!c.present) continue;
-        clock_channel(fm, chan, env_tick, env_count);
-        int32_t v = channel_output(fm, chan);
-        if (c.pan & 0x80) left += v;
-        if (c.pan & 0x40) right += v;
+        if (channel_idle(c)) {
+            run_idle_channel(fm, chan, clocks, frames);
+            continue;
+        }
+        renderers[c.algorithm](fm, chan, clocks, frames, out);
+        mix_channel(c, out, left, right, frames);
     }
 }

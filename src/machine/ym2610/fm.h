@@ -57,6 +57,9 @@ struct fm_channel {
     uint8_t step_pm = 0xff;     // LFO position the operators' steps were made for
     uint8_t key_pending = 0;    // a $28 write waits for the next sample
     uint8_t ssg_eg_any = 0;     // an operator has SSG-EG on
+    // Envelope counter bits of which, while one is set on a tick, no operator's envelope can
+    // step or change state; 0 while a change of state waits for the next tick.
+    uint32_t env_wait_mask = 0;
 };
 
 struct fm_engine {

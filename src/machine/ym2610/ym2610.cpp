@@ -51,17 +51,27 @@ uint8_t ym2610::read(unsigned offset) {
 }
 
 void ym2610::generate(ym2610_output* out, uint32_t frames) {
-    for (uint32_t n = 0; n < frames; ++n) {
-        int32_t left = 0, right = 0;
-        fm_step(fm_, left, right);
-        if (fm_env_ticked(fm_)) end_flags_ |= adpcm_a_clock(adpcm_a_, host_);
-        adpcm_a_output(adpcm_a_, left, right);
-        adpcm_b_clock(adpcm_b_, host_);
-        adpcm_b_output(adpcm_b_, left, right);
-        end_flags_ = static_cast<uint8_t>((end_flags_ & 0x3f) | (adpcm_b_.end_flag << 7));
-        out[n].left = left < -32768 ? -32768 : (left > 32767 ? 32767 : left);
-        out[n].right = right < -32768 ? -32768 : (right > 32767 ? 32767 : right);
-        out[n].ssg = ssg_frame(ssg_, (frame_index_ & 1) != 0);
-        ++frame_index_;
+    // FM renders a block channel by channel; the other units follow frame by frame, the
+    // ADPCM-A voices on the envelope clock FM reports.
+    int32_t left[fm_max_block], right[fm_max_block];
+    uint8_t env_ticked[fm_max_block];
+    while (frames) {
+        uint32_t block = frames < fm_max_block ? frames : fm_max_block;
+        for (uint32_t n = 0; n < block; ++n) left[n] = right[n] = 0;
+        fm_render(fm_, left, right, env_ticked, block);
+        for (uint32_t n = 0; n < block; ++n) {
+            int32_t l = left[n], r = right[n];
+            if (env_ticked[n]) end_flags_ |= adpcm_a_clock(adpcm_a_, host_);
+            adpcm_a_output(adpcm_a_, l, r);
+            adpcm_b_clock(adpcm_b_, host_);
+            adpcm_b_output(adpcm_b_, l, r);
+            end_flags_ = static_cast<uint8_t>((end_flags_ & 0x3f) | (adpcm_b_.end_flag << 7));
+            out[n].left = l < -32768 ? -32768 : (l > 32767 ? 32767 : l);
+            out[n].right = r < -32768 ? -32768 : (r > 32767 ? 32767 : r);
+            out[n].ssg = ssg_frame(ssg_, (frame_index_ & 1) != 0);
+            ++frame_index_;
+        }
+        out += block;
+        frames -= block;
     }
 }
