@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,14 +39,27 @@ struct ExecFigures {
     }
 };
 
+// The line that starts with `prefix` in a run's standard error, or an empty string.
+std::string line_starting(const std::string& err, const std::string& prefix) {
+    size_t at = err.find(prefix);
+    if (at == std::string::npos) return {};
+    return err.substr(at, err.find('\n', at) - at);
+}
+
 bool parse_exec_line(const std::string& err, ExecFigures* out) {
-    std::smatch m;
-    std::regex line(R"(\[exec\] native blocks (\d+), native instructions (\d+), interpreted instructions (\d+))");
-    if (!std::regex_search(err, m, line)) return false;
-    out->native_blocks = std::stoull(m[1]);
-    out->native = std::stoull(m[2]);
-    out->interpreted = std::stoull(m[3]);
-    return true;
+    const std::string line = line_starting(err, "[exec] native blocks ");
+    return std::sscanf(line.c_str(),
+                       "[exec] native blocks %llu, native instructions %llu, interpreted "
+                       "instructions %llu",
+                       &out->native_blocks, &out->native, &out->interpreted) == 3;
+}
+
+// Blocks checked and mismatches from the verification summary.
+bool parse_verify_line(const std::string& err, unsigned long long* blocks,
+                       unsigned long long* mismatches) {
+    const std::string line = line_starting(err, "[verify] ");
+    return std::sscanf(line.c_str(), "[verify] %llu blocks checked, %llu mismatches", blocks,
+                       mismatches) == 2;
 }
 
 std::set<uint32_t> read_miss_list(const std::string& path) {
@@ -96,15 +108,14 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
                                               std::to_string(FRAMES), "--verify",
                                               "--dump-misses", misses});
     ASSERT_EQ(r.status, 0) << r.err;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.err, m, std::regex(R"(\[verify\] (\d+) blocks checked, (\d+) mismatches)")))
-        << r.err;
-    EXPECT_EQ(m[2], "0") << r.err;
+    unsigned long long blocks = 0, mismatches = 1;
+    ASSERT_TRUE(parse_verify_line(r.err, &blocks, &mismatches)) << r.err;
+    EXPECT_EQ(mismatches, 0u) << r.err;
     ExecFigures exec;
     ASSERT_TRUE(parse_exec_line(r.err, &exec)) << r.err;
-    std::printf("integration run: %d frames, %s blocks verified, %llu native blocks, %llu native and "
+    std::printf("integration run: %d frames, %llu blocks verified, %llu native blocks, %llu native and "
                 "%llu interpreted instructions, native share %.2f%%\n",
-                FRAMES, std::string(m[1]).c_str(), exec.native_blocks, exec.native,
+                FRAMES, blocks, exec.native_blocks, exec.native,
                 exec.interpreted, exec.share());
     EXPECT_GT(exec.share(), 90.0) << r.err;
 
