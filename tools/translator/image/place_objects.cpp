@@ -1,6 +1,7 @@
 #include "place_objects.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 #include "common/elf_reader.h"
 #include "common/run_process.h"
@@ -27,8 +28,9 @@ struct Owners {
 bool link_object(const std::string& linker, const PlacedObject& obj, ElfFile& placed) {
     ElfFile raw;
     if (!read_elf(obj.object, raw)) return false;
-    std::vector<std::string> argv = {linker, "-o", obj.object + ".placed", "-e", "0",
-                                     "--no-warn-rwx-segments"};
+    // Named after this process, so that two placements of one object never share the file.
+    const std::string output = obj.object + ".placed." + std::to_string(getpid());
+    std::vector<std::string> argv = {linker, "-o", output, "-e", "0", "--no-warn-rwx-segments"};
     bool ok = true;
     for (const ElfSection& s : raw.sections) {
         if (!(s.flags & ELF_SECTION_ALLOC)) continue;
@@ -49,9 +51,12 @@ bool link_object(const std::string& linker, const PlacedObject& obj, ElfFile& pl
     argv.push_back(obj.object);
     if (run_process(argv) != 0) {
         std::fprintf(stderr, "error: %s: placing its sections failed\n", obj.source.c_str());
+        std::remove(output.c_str());
         return false;
     }
-    return read_elf(obj.object + ".placed", placed);
+    bool read = read_elf(output, placed);
+    std::remove(output.c_str());
+    return read;
 }
 
 }  // namespace
