@@ -9,6 +9,7 @@
 #include "core/entry_lookup.h"
 #include "core/interp_bridge.h"
 #include "core/m68k/m68k.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "04_system_boot/system_work_area.h"
@@ -20,36 +21,11 @@ constexpr uint32_t USER_STACK = 0x10E800;   // the inactive stack pointer
 constexpr uint32_t LINE_F_HANDLER = 0x0F0200;
 constexpr uint32_t COLD_START = 0xC11002;
 
-struct Counters {
-    int64_t cycles;
-    uint64_t instructions;
-};
-Counters counters() { return {cpu.cycles, cpu.instr_count}; }
-
-void expect_added(const Counters& before, int64_t cycles, uint64_t instructions) {
-    EXPECT_EQ(cpu.cycles - before.cycles, cycles);
-    EXPECT_EQ(cpu.instr_count - before.instructions, instructions);
-}
-
 // Distinct values in every register, so that a register that changes shows.
 void fill_registers(GameMachine& m) {
     for (int i = 0; i < 8; ++i) m.d(i) = 0x11111111u * static_cast<uint32_t>(i + 1);
     for (int i = 0; i < 7; ++i) m.a(i) = 0x00100000u + 0x0120u * static_cast<uint32_t>(i + 1);
     cpu.m68k_regs[REG_OTHER_SP] = USER_STACK;
-}
-
-std::vector<uint32_t> registers() { return std::vector<uint32_t>(cpu.m68k_regs, cpu.m68k_regs + 18); }
-
-// Every register but the PC and those listed (D0-D7 = 0-7, A0-A7 = 8-15) is as it was.
-void expect_registers_kept(const std::vector<uint32_t>& before, std::initializer_list<int> changed) {
-    for (int r = 0; r < 18; ++r) {
-        if (r == REG_PC) continue;
-        bool listed = false;
-        for (int c : changed) listed = listed || c == r;
-        if (!listed) {
-            EXPECT_EQ(cpu.m68k_regs[r], before[r]) << "register " << r;
-        }
-    }
 }
 
 struct Access {
@@ -107,7 +83,7 @@ TEST(SysCallTable, SlotsOnlyJumpToTheirServices) {
             const size_t count = access_log_end(&log);
 
             EXPECT_EQ(count, 0u) << "a slot reads and writes nothing";
-            expect_registers_kept(before, {});
+            expect_registers_and_stacks_kept(before, {});
             EXPECT_EQ(compose_sr(cpu.m68k_flags), sr);
             EXPECT_EQ(m.pc(), s.target);
             expect_added(start, 12, 1);
@@ -129,7 +105,7 @@ TEST(SysCallTable, VblankSlotLeavesTheInterruptFrameForTheService) {
 
     m.run_block(0xC00438);
 
-    expect_registers_kept(before, {});
+    expect_registers_and_stacks_kept(before, {});
     EXPECT_EQ(compose_sr(cpu.m68k_flags), 0x2118);
     EXPECT_EQ(m.pc(), 0xC11646u);
     EXPECT_EQ(m.read16(frame), 0x2015);
@@ -184,7 +160,7 @@ TEST(SysCallTable, ByteDecodesSetD0AndRunIntoTheColdStart) {
 
         EXPECT_EQ(count, 0u);
         EXPECT_EQ(m.d(0), c.d0_after);
-        expect_registers_kept(before, {0});
+        expect_registers_and_stacks_kept(before, {0});
         EXPECT_EQ(compose_sr(cpu.m68k_flags), c.sr_after);
         EXPECT_EQ(m.pc(), COLD_START);
         expect_added(start, 4 + 12, 2);
@@ -250,7 +226,7 @@ TEST(SysCallTable, MemoryDecodesOrD1IntoMemoryAndRunIntoTheNextSlot) {
         }
         EXPECT_EQ(m.read16(c.address + (is_long ? 4 : 2)), 0xA5A5);
         EXPECT_EQ(m.a(c.address_reg), c.address + (is_long ? 4u : 2u));
-        expect_registers_kept(before, {8 + c.address_reg});
+        expect_registers_and_stacks_kept(before, {8 + c.address_reg});
         EXPECT_EQ(compose_sr(cpu.m68k_flags), c.sr_after);
         EXPECT_EQ(m.pc(), c.target);
         expect_added(start, c.cycles, 2);
@@ -276,7 +252,7 @@ TEST(SysCallTable, EmptyServicesBranchToTheSharedReturn) {
 
         m.run_block(c.entry);
 
-        expect_registers_kept(before, {});
+        expect_registers_and_stacks_kept(before, {});
         EXPECT_EQ(compose_sr(cpu.m68k_flags), 0x271F);
         EXPECT_EQ(m.pc(), 0xC004DAu);
         expect_added(start, c.cycles, c.instructions);
@@ -296,7 +272,7 @@ TEST(SysCallTable, SharedReturnPopsTheReturnAddress) {
 
     m.run_block(0xC004DA);
 
-    expect_registers_kept(before, {15});
+    expect_registers_and_stacks_kept(before, {15});
     EXPECT_EQ(m.a(7), STACK);
     EXPECT_EQ(m.pc(), 0xFF012345u);
     EXPECT_EQ(compose_sr(cpu.m68k_flags), 0x2715);
@@ -356,7 +332,7 @@ TEST(SysRomLineFWord, EntersTheLineFExceptionWithItsOwnAddress) {
                     {1, 2, supervisor_stack - 6, sr},
                     {0, 2, 11 * 4, LINE_F_HANDLER >> 16},
                     {0, 2, 11 * 4 + 2, LINE_F_HANDLER & 0xFFFF}});
-        expect_registers_kept(before, {15, REG_OTHER_SP});
+        expect_registers_and_stacks_kept(before, {15, REG_OTHER_SP});
         EXPECT_EQ(m.a(7), supervisor_stack - 6);
         EXPECT_EQ(cpu.m68k_regs[REG_OTHER_SP], user_stack);
         EXPECT_EQ(m.pc(), LINE_F_HANDLER);

@@ -11,6 +11,7 @@
 
 #include "04_system_boot/system_work_area.h"
 #include "core/cpu_state.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "machine/calendar.h"
@@ -81,17 +82,6 @@ private:
     InputState saved_inputs_{};
     CalendarState saved_calendar_{};
 };
-
-struct Counters {
-    int64_t cycles;
-    uint64_t instructions;
-};
-Counters counters() { return {cpu.cycles, cpu.instr_count}; }
-
-void expect_added(const Counters& before, int64_t cycles, uint64_t instructions) {
-    EXPECT_EQ(cpu.cycles - before.cycles, cycles);
-    EXPECT_EQ(cpu.instr_count - before.instructions, instructions);
-}
 
 bool is_device(uint32_t address) { return address >= 0x300000 && address < 0x400000; }
 

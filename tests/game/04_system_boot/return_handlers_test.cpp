@@ -12,6 +12,7 @@
 
 #include "04_system_boot/system_work_area.h"
 #include "core/cpu_state.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
@@ -52,17 +53,6 @@ constexpr uint32_t INPUT_RESET_A4 = 0xC18402;  // what the input-block reset lea
 constexpr uint32_t PALETTE_COLOUR_1 = 0x400002;
 constexpr uint32_t SOUND_COMMAND = 0x320000;
 constexpr uint8_t NO_SLOT = 0x80;
-
-struct Counters {
-    int64_t cycles;
-    uint64_t instructions;
-};
-Counters counters() { return {cpu.cycles, cpu.instr_count}; }
-
-void expect_added(const Counters& before, int64_t cycles, uint64_t instructions) {
-    EXPECT_EQ(cpu.cycles - before.cycles, cycles);
-    EXPECT_EQ(cpu.instr_count - before.instructions, instructions);
-}
 
 bool backup_unlocked() { return write_pages[BACKUP_RAM >> 16] != nullptr; }
 // Cartridge vectors: page 0 is the program image's first page, which page 1 follows.

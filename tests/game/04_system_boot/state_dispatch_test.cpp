@@ -9,6 +9,7 @@
 
 #include "04_system_boot/system_work_area.h"
 #include "core/cpu_state.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "machine/sound_state.h"
@@ -78,35 +79,10 @@ constexpr uint32_t FRAME_CALLS = 0x10E000;  // word counted by the sys_wait_fram
 
 constexpr uint16_t RTS = 0x4E75;
 
-struct Counters {
-    int64_t cycles;
-    uint64_t instructions;
-};
-Counters counters() { return {cpu.cycles, cpu.instr_count}; }
-
-void expect_added(const Counters& before, int64_t cycles, uint64_t instructions) {
-    EXPECT_EQ(cpu.cycles - before.cycles, cycles);
-    EXPECT_EQ(cpu.instr_count - before.instructions, instructions);
-}
-
 // Distinct values in every register, so that a register that changes shows.
 void fill_registers(GameMachine& m) {
     for (int i = 0; i < 8; ++i) m.d(i) = 0x11111111u * static_cast<uint32_t>(i + 1);
     for (int i = 0; i < 7; ++i) m.a(i) = 0x00100000u + 0x0120u * static_cast<uint32_t>(i + 1);
-}
-
-std::vector<uint32_t> registers() { return std::vector<uint32_t>(cpu.m68k_regs, cpu.m68k_regs + 18); }
-
-// Every register but the PC and those listed (D0-D7 = 0-7, A0-A7 = 8-15) is as it was.
-void expect_registers_kept(const std::vector<uint32_t>& before, std::initializer_list<int> changed) {
-    for (int r = 0; r < 18; ++r) {
-        if (r == REG_PC) continue;
-        bool listed = false;
-        for (int c : changed) listed = listed || c == r;
-        if (!listed) {
-            EXPECT_EQ(cpu.m68k_regs[r], before[r]) << "register " << r;
-        }
-    }
 }
 
 uint16_t sr() { return compose_sr(cpu.m68k_flags); }
@@ -251,7 +227,7 @@ TEST(SysStateDispatch, DispatchResetsTheStackAndJumpsByState) {
         EXPECT_EQ(m.a(0), c.step);
         EXPECT_EQ(m.d(0), 4u * c.state);
         EXPECT_EQ(m.flag(FLAG_Z), c.state == 0 ? 1 : 0) << "from the shift";
-        expect_registers_kept(before, {0, 8, 13, 15});
+        expect_registers_and_stacks_kept(before, {0, 8, 13, 15});
         expect_added(start, 112, 9);
     }
 }
@@ -273,7 +249,7 @@ TEST(SysStateDispatch, ReturnStateRunsTheHandlerWithTheDispatchAsReturnAddress) 
         EXPECT_EQ(m.a(7), SYS_STACK - 4);
         EXPECT_EQ(m.read32(SYS_STACK - 4), DISPATCH_STATE);
         EXPECT_EQ(m.d(0), 4u * static_cast<uint32_t>(state));
-        expect_registers_kept(before, {0, 8, 15});
+        expect_registers_and_stacks_kept(before, {0, 8, 15});
         expect_added(start, 68, 6);
     }
 }
@@ -356,7 +332,7 @@ TEST(SysStateDispatch, StepZeroPreparesRequestZero) {
     EXPECT_EQ(irq_pending, 0);
     EXPECT_EQ(sr(), 0x2000);
     EXPECT_EQ(m.pc(), ENTRY_TAIL);
-    expect_registers_kept(before, {0, 1});
+    expect_registers_and_stacks_kept(before, {0, 1});
     expect_added(start, 120, 8);
 }
 
@@ -407,7 +383,7 @@ TEST(SysStateDispatch, ChooseStartFollowsTheLogoMode) {
             EXPECT_EQ(m.read8(W::backup_lock_hold), 0);
             EXPECT_EQ(m.d(0), 0u);
             EXPECT_EQ(irq_pending, 1) << "not acknowledged";
-            expect_registers_kept(before, {0});
+            expect_registers_and_stacks_kept(before, {0});
             break;
         case Way::game_logo:
             EXPECT_EQ(m.read8(W::sys_mode), 0x40) << "the entry writes sys_mode from D1";
@@ -417,7 +393,7 @@ TEST(SysStateDispatch, ChooseStartFollowsTheLogoMode) {
             expect_player_bytes_clear(m);
             EXPECT_EQ(irq_pending, 0);
             EXPECT_EQ(sr(), 0x2000);
-            expect_registers_kept(before, {0, 1});
+            expect_registers_and_stacks_kept(before, {0, 1});
             break;
         case Way::no_logo:
             EXPECT_EQ(m.read8(W::sys_mode), 0);
@@ -426,7 +402,7 @@ TEST(SysStateDispatch, ChooseStartFollowsTheLogoMode) {
             EXPECT_EQ(m.a(0), START_GAME);
             EXPECT_EQ(m.a(7), SYS_STACK);
             EXPECT_EQ(irq_pending, 1);
-            expect_registers_kept(before, {0, 8});
+            expect_registers_and_stacks_kept(before, {0, 8});
             break;
         }
         expect_added(start, c.cycles, c.instructions);
@@ -496,7 +472,7 @@ TEST(SysStateDispatch, StartGameChoosesRequestTwoOrThree) {
         EXPECT_EQ(irq_pending, 0);
         EXPECT_EQ(sr(), 0x2000);
         EXPECT_EQ(m.read32(W::message_list), 0u) << "no notice";
-        expect_registers_kept(before, {0, 1});
+        expect_registers_and_stacks_kept(before, {0, 1});
         expect_added(start, c.cycles, c.instructions);
     }
 }
@@ -553,7 +529,7 @@ TEST(SysStateDispatch, SlotNoticeShowsTheSlotNumber) {
         EXPECT_EQ(sr(), 0x2000);
         EXPECT_EQ(m.a(0), 0x10FF12u);
         EXPECT_EQ(m.d(0), static_cast<uint32_t>(digit));
-        expect_registers_kept(before, {0, 8});
+        expect_registers_and_stacks_kept(before, {0, 8});
         expect_added(start, 312, 21);
     }
 }
@@ -580,7 +556,7 @@ TEST(SysStateDispatch, SlotNoticeEntryOrsIntoD2AndD1First) {
     EXPECT_EQ(m.read8(W::start_hold_timer), 0) << "not part of this entry";
     EXPECT_EQ(m.pc(), NOTICE_FRAME_LOOP);
     EXPECT_EQ(sr(), 0x2000);
-    expect_registers_kept(before, {0, 1, 2, 8});
+    expect_registers_and_stacks_kept(before, {0, 1, 2, 8});
     expect_added(start, 204, 16);
 }
 
@@ -682,7 +658,7 @@ TEST(SysStateDispatch, EntryHandsTheGameItsRequestAndMode) {
         EXPECT_TRUE(vectors_from_cartridge(m));
         EXPECT_TRUE(backup_ram_locked());
         EXPECT_EQ(sr() & 0xFF00, 0x2700);
-        expect_registers_kept(before, {1});
+        expect_registers_and_stacks_kept(before, {1});
         expect_added(start, 110, 8);
     }
 }
@@ -764,7 +740,7 @@ TEST(SysStateDispatch, ReturnToSystemTakesControlBackUnderTheGamesA5) {
     EXPECT_EQ(irq_pending, 0);
     EXPECT_EQ(sr(), 0x2000);
     EXPECT_EQ(m.pc(), RETURN_AFTER_SR);
-    expect_registers_kept(before, {});
+    expect_registers_and_stacks_kept(before, {});
     expect_added(start, 116, 6);
 }
 
@@ -802,7 +778,7 @@ TEST(SysStateDispatch, ReturnToSystemClearsTheSelectedPaletteBank) {
         EXPECT_EQ(m.a(1), PALETTE_RAM);
         EXPECT_EQ(m.a(7), SYS_STACK - 4);
         EXPECT_EQ(m.read32(SYS_STACK - 4), RETURN_AFTER_INPUTS);
-        expect_registers_kept(before, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15});
+        expect_registers_and_stacks_kept(before, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15});
         expect_added(start, 80 + 31 * 586 + 608, 12 + 31 * 9 + 10);
 
         bool bank_1_clear = true;

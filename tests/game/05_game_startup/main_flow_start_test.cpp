@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "05_game_startup/game_globals.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/palette.h"
 
@@ -48,21 +49,10 @@ constexpr uint32_t ARCADE_MODE = 0x10FD82;       // system work area: 0 = home o
 constexpr uint32_t PLAYER_CAN_START = 0x10E006;  // word: player 1's byte, then player 2's
 constexpr uint32_t CALLER = 0x012344;  // a return address nothing else uses
 
-// One call of a stood-in service: where it went and where it was to return to.
-struct ServiceCall {
-    uint32_t target;
-    uint32_t return_address;
-    bool operator==(const ServiceCall&) const = default;
-};
-
-void PrintTo(const ServiceCall& c, std::ostream* os) {
-    *os << std::hex << "{$" << c.target << " ret $" << c.return_address << "}";
-}
-
 // The machine as the main loop calls a main-flow step: A4 = the main-flow block.
 struct FlowMachine {
     GameMachine m;
-    std::vector<ServiceCall> calls;
+    std::vector<RecordedCall> calls;
 
     FlowMachine() { m.a(4) = game_globals_block; }
 
@@ -117,7 +107,7 @@ TEST(MainFlowStart, FirstStepResetsTheGameAndNamesTheScreenReset) {
 
     ASSERT_TRUE(m.call(START_HANDLER));
 
-    const std::vector<ServiceCall> expected = {{INIT_TASK_SYSTEM, START_AFTER_INIT_TASKS},
+    const std::vector<RecordedCall> expected = {{INIT_TASK_SYSTEM, START_AFTER_INIT_TASKS},
                                                {CLEAR_PALETTE_SLOTS, START_AFTER_PALETTE_SLOTS},
                                                {RESET_SOUND_QUEUE, START_AFTER_SOUND_QUEUE},
                                                {CLEAR_PALETTE_COPY_QUEUE, START_AFTER_COPY_QUEUE}};
@@ -255,7 +245,7 @@ TEST(MainFlowStart, HandOversNameThePaletteReloadAndItsContinuation) {
         EXPECT_EQ(m.d(1), c.continuation);
         EXPECT_EQ(m.a(7), sp);
         if (c.entry == SCREEN_RESET_HANDLER) {
-            const std::vector<ServiceCall> expected = {{CLEAR_SPRITE_VRAM, SCREEN_RESET_AFTER_CLEAR}};
+            const std::vector<RecordedCall> expected = {{CLEAR_SPRITE_VRAM, SCREEN_RESET_AFTER_CLEAR}};
             EXPECT_EQ(f.calls, expected);
         } else {
             EXPECT_TRUE(f.calls.empty());
@@ -350,7 +340,7 @@ TEST(MainFlowStart, SettingsStepGivesHomeCreditsOnlyInHomeMode) {
 
         ASSERT_TRUE(m.call(SETTINGS_HANDLER));
 
-        const std::vector<ServiceCall> expected = {{APPLY_SYSTEM_GAME_SETTINGS, HOME_DEFAULTS}};
+        const std::vector<RecordedCall> expected = {{APPLY_SYSTEM_GAME_SETTINGS, HOME_DEFAULTS}};
         EXPECT_EQ(f.calls, expected);
         EXPECT_EQ(screen_state_at_settings, 7);
         EXPECT_EQ(m.read8(screen_state), 7);

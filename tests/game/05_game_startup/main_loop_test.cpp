@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "05_game_startup/game_globals.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 
@@ -57,25 +58,15 @@ const std::map<uint32_t, uint32_t> RETURN_OF = {
     {DRAW_PLAYER_STATUS, 0x009D38},
 };
 
-struct ServiceCall {
-    uint32_t target;
-    uint32_t return_address;
-    bool operator==(const ServiceCall&) const = default;
-};
-
-void PrintTo(const ServiceCall& c, std::ostream* os) {
-    *os << std::hex << "{$" << c.target << " ret $" << c.return_address << "}";
-}
-
-std::vector<ServiceCall> calls_of(std::initializer_list<uint32_t> targets) {
-    std::vector<ServiceCall> calls;
+std::vector<RecordedCall> calls_of(std::initializer_list<uint32_t> targets) {
+    std::vector<RecordedCall> calls;
     for (uint32_t t : targets) calls.push_back({t, RETURN_OF.at(t)});
     return calls;
 }
 
 // What one pass did, beside memory.
 struct PassRecord {
-    std::vector<ServiceCall> calls;
+    std::vector<RecordedCall> calls;
     std::vector<uint32_t> d0_at_call;  // D0 as each service found it
     uint32_t a4_at_main_flow = 0;
     std::vector<AccessLogEntry> latch_writes;  // accesses to the system latches, in order
@@ -152,7 +143,7 @@ void set_up_pass(GameMachine& m) {
     m.write8(palette_copy_request, 0x00);
 }
 
-const std::vector<ServiceCall> EVERY_STEP =
+const std::vector<RecordedCall> EVERY_STEP =
     calls_of({UPDATE_PAUSE, REQUEST_CREDITS, MODE_FRAME_HOOK, MAIN_FLOW, CLEAR_DISPLAY_LISTS, RUN_TASKS,
               UPDATE_INPUT_RECORDS, PALETTE_BANK_FLIP, SPRITE_CONTROL_FRAME, DRAW_HOME_CREDITS,
               DRAW_LEVEL_NOTICE, DRAW_PLAYER_STATUS});
@@ -198,7 +189,7 @@ struct PassCase {
     bool pause_z;
     uint16_t paused_bands;
     uint8_t skip, slow_motion, counter;
-    std::vector<ServiceCall> calls;
+    std::vector<RecordedCall> calls;
     uint8_t held_after;
     int64_t cycles;
     uint64_t instructions;
@@ -307,11 +298,11 @@ TEST(GameMainLoop, SlowMotionThinsTheTaskPass) {
             SCOPED_TRACE(pass);
             const PassRecord r = run_pass(m, pause_returns_z(true));
             const bool ran = std::find(r.calls.begin(), r.calls.end(),
-                                       ServiceCall{RUN_TASKS, RETURN_OF.at(RUN_TASKS)}) != r.calls.end();
+                                       RecordedCall{RUN_TASKS, RETURN_OF.at(RUN_TASKS)}) != r.calls.end();
             EXPECT_EQ(ran, c.runs[pass]);
-            EXPECT_EQ(std::count(r.calls.begin(), r.calls.end(), ServiceCall{CLEAR_DISPLAY_LISTS, 0x009CD0}),
+            EXPECT_EQ(std::count(r.calls.begin(), r.calls.end(), RecordedCall{CLEAR_DISPLAY_LISTS, 0x009CD0}),
                       ran ? 1 : 0);
-            EXPECT_EQ(std::count(r.calls.begin(), r.calls.end(), ServiceCall{PALETTE_BANK_FLIP, 0x009CDE}), 1);
+            EXPECT_EQ(std::count(r.calls.begin(), r.calls.end(), RecordedCall{PALETTE_BANK_FLIP, 0x009CDE}), 1);
             // The first service after the thinning is the display-list clear or the bank step.
             ASSERT_GE(r.calls.size(), 5u);
             EXPECT_EQ(r.d0_at_call[4], c.d0[pass]);
@@ -327,7 +318,7 @@ struct TailCase {
     const char* what;
     uint8_t coin, flags, flags_2;
     bool card_clears_bit_7;
-    std::vector<ServiceCall> tail;  // the services after draw_level_notice
+    std::vector<RecordedCall> tail;  // the services after draw_level_notice
     uint8_t coin_after;
     int64_t cycles;
     uint64_t instructions;
@@ -368,7 +359,7 @@ TEST(GameMainLoop, TailStepsFollowTheCoinAndTheFlags) {
         for (size_t i = 0; i < r.calls.size(); ++i)
             if (r.calls[i].target == QUEUE_SOUND_COMMAND) sound_d0 = r.d0_at_call[i];
 
-        std::vector<ServiceCall> expected(EVERY_STEP.begin(), EVERY_STEP.end() - 1);
+        std::vector<RecordedCall> expected(EVERY_STEP.begin(), EVERY_STEP.end() - 1);
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(r.calls, expected);
         EXPECT_EQ(m.read8(coin_sound_request), c.coin_after);

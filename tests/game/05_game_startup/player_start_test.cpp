@@ -9,6 +9,7 @@
 
 #include "04_system_boot/system_work_area.h"
 #include "05_game_startup/game_globals.h"
+#include "game_checks.h"
 #include "game_machine.h"
 
 namespace {
@@ -38,17 +39,6 @@ void set_mode_handler(GameMachine& m, int mode, uint32_t handler) {
 void push_return(GameMachine& m) {
     m.a(7) = STACK - 4;
     m.write32(STACK - 4, RETURN_ADDRESS);
-}
-
-struct Counters {
-    int64_t cycles;
-    uint64_t instructions;
-};
-Counters counters() { return {cpu.cycles, cpu.instr_count}; }
-
-void expect_added(const Counters& before, int64_t cycles, uint64_t instructions) {
-    EXPECT_EQ(cpu.cycles - before.cycles, cycles);
-    EXPECT_EQ(cpu.instr_count - before.instructions, instructions);
 }
 
 TEST(PlayerStart, DispatchesThroughTheTableByGameMode) {

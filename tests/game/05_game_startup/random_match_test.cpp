@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "05_game_startup/game_globals.h"
+#include "game_checks.h"
 #include "game_machine.h"
 
 namespace {
@@ -62,21 +63,11 @@ constexpr uint32_t CALLER = 0x012344;             // a return address nothing el
 constexpr uint16_t STAGES[16] = {0x0100, 0x0101, 0x0102, 0x0103, 0x0104, 0x0105, 0x0106, 0x0107,
                                  0x0108, 0x0109, 0x010A, 0x010B, 0x010C, 0x010D, 0x010E, 0x0105};
 
-struct ServiceCall {
-    uint32_t target;
-    uint32_t return_address;
-    bool operator==(const ServiceCall&) const = default;
-};
-
-void PrintTo(const ServiceCall& c, std::ostream* os) {
-    *os << std::hex << "{$" << c.target << " ret $" << c.return_address << "}";
-}
-
 // The machine as the main loop calls a main-flow step (A4 = the main-flow block), with the
 // stage table in place and every service of other code recorded.
 struct MatchMachine {
     GameMachine m;
-    std::vector<ServiceCall> calls;
+    std::vector<RecordedCall> calls;
     std::deque<uint16_t> nibbles;     // what random_nibble hands out, in order
     std::vector<uint16_t> sounds;     // the words queue_sound_command received
     struct TaskRequest {
@@ -154,7 +145,7 @@ TEST(RandomMatch, FirstStepSetsUpTheMatchAndDrawsTwoStages) {
 
         ASSERT_TRUE(m.call(RANDOM_MATCH_HANDLER));
 
-        const std::vector<ServiceCall> expected = {{RANDOM_NIBBLE, PICK_FIRST}, {RANDOM_NIBBLE, PICK_SECOND}};
+        const std::vector<RecordedCall> expected = {{RANDOM_NIBBLE, PICK_FIRST}, {RANDOM_NIBBLE, PICK_SECOND}};
         EXPECT_EQ(f.calls, expected);
         EXPECT_EQ(m.read16(game_mode), 2);
         EXPECT_EQ(m.read16(match_player_sides), 4);
@@ -377,7 +368,7 @@ TEST(RandomMatch, ScreenResetQueuesSevenOnlyWithoutSoundChoice) {
 
         ASSERT_TRUE(m.call(SCREEN_RESET_HANDLER));
 
-        std::vector<ServiceCall> expected = {{FILL_SPRITE_CONTROL_8001, SCREEN_AFTER_FILL},
+        std::vector<RecordedCall> expected = {{FILL_SPRITE_CONTROL_8001, SCREEN_AFTER_FILL},
                                              {CLEAR_PALETTE_SLOTS, SCREEN_AFTER_PALETTE},
                                              {QUEUE_SOUND_COMMAND, SCREEN_AFTER_SOUND_4}};
         std::vector<uint16_t> expected_sounds = {4};
@@ -408,7 +399,7 @@ TEST(RandomMatch, FightersStepCallsItsServicesAndSleepsOnePass) {
 
     ASSERT_TRUE(m.call(FIGHTERS_HANDLER));
 
-    const std::vector<ServiceCall> expected = {{START_PLAYER_SLOT_TASKS, FIGHTERS_AFTER_SLOTS},
+    const std::vector<RecordedCall> expected = {{START_PLAYER_SLOT_TASKS, FIGHTERS_AFTER_SLOTS},
                                                {SELECT_STAGE_PALETTE, FIGHTERS_AFTER_PALETTE},
                                                {PICK_SETTING_A, FIGHTERS_AFTER_TABLE_A},
                                                {PICK_SETTING_B, FIGHTERS_AFTER_TABLE_B}};
@@ -467,7 +458,7 @@ TEST(RandomMatch, StageSpawnRunsTheSpawnerThenCreatesThePaletteTask) {
 
     ASSERT_TRUE(m.run_until(SPAWN_CONTINUE));
 
-    const std::vector<ServiceCall> expected = {{RUN_STAGE_SPAWNER, SPAWN_AFTER_SPAWNER},
+    const std::vector<RecordedCall> expected = {{RUN_STAGE_SPAWNER, SPAWN_AFTER_SPAWNER},
                                                {CREATE_TASK, SPAWN_CONTINUE}};
     EXPECT_EQ(f.calls, expected);
     ASSERT_EQ(f.tasks.size(), 1u);

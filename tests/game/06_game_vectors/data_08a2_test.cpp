@@ -14,6 +14,7 @@
 #include "core/entry_lookup.h"
 #include "core/interp_bridge.h"
 #include "core/m68k/m68k.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 
@@ -32,20 +33,7 @@ constexpr uint32_t PC_TABLE_LONG = 0x00005678;  // the long at $000928 = $00092C
 
 uint16_t ccr() { return compose_sr(cpu.m68k_flags) & 0x1F; }
 
-std::vector<uint32_t> registers() { return std::vector<uint32_t>(cpu.m68k_regs, cpu.m68k_regs + 18); }
-
 std::vector<uint8_t> work_ram() { return std::vector<uint8_t>(get_work_ram(), get_work_ram() + 0x10000); }
-
-struct Counters {
-    int64_t cycles;
-    uint64_t instructions;
-};
-Counters counters() { return {cpu.cycles, cpu.instr_count}; }
-
-void expect_added(const Counters& before, int64_t cycles, uint64_t instructions) {
-    EXPECT_EQ(cpu.cycles - before.cycles, cycles);
-    EXPECT_EQ(cpu.instr_count - before.instructions, instructions);
-}
 
 // Registers in work RAM, D0.W = $FFFC (a negative index into the PC-relative table), the
 // return address on the stack and a pattern in the memory the registers address.

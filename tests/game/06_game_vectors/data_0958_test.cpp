@@ -10,6 +10,7 @@
 #include "core/entry_lookup.h"
 #include "core/interp_bridge.h"
 #include "core/m68k/m68k.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 
@@ -36,30 +37,6 @@ void fill_registers(GameMachine& m) {
     for (int i = 0; i < 8; ++i) m.d(i) = 0x01020304u * static_cast<uint32_t>(i + 1);
     for (int i = 0; i < 7; ++i) m.a(i) = 0x00100000u + 0x0110u * static_cast<uint32_t>(i + 1);
     m.a(5) = GLOBALS;
-}
-
-std::vector<uint32_t> registers() { return std::vector<uint32_t>(cpu.m68k_regs, cpu.m68k_regs + 18); }
-
-// Every register of D0-D7/A0-A6 except those listed is as it was.
-void expect_registers_kept(const std::vector<uint32_t>& before, std::initializer_list<int> changed) {
-    for (int r = 0; r < 15; ++r) {
-        bool listed = false;
-        for (int c : changed) listed = listed || c == r;
-        if (!listed) {
-            EXPECT_EQ(cpu.m68k_regs[r], before[r]) << "register " << r;
-        }
-    }
-}
-
-struct Counters {
-    int64_t cycles;
-    uint64_t instructions;
-};
-Counters counters() { return {cpu.cycles, cpu.instr_count}; }
-
-void expect_added(const Counters& before, int64_t cycles, uint64_t instructions) {
-    EXPECT_EQ(cpu.cycles - before.cycles, cycles);
-    EXPECT_EQ(cpu.instr_count - before.instructions, instructions);
 }
 
 void expect_log(const AccessLogEntry* log, size_t count, const std::vector<AccessLogEntry>& expected) {

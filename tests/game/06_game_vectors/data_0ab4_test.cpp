@@ -9,6 +9,7 @@
 
 #include "core/entry_lookup.h"
 #include "core/verify.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "machine/video.h"
@@ -31,17 +32,6 @@ constexpr uint32_t LESS_OR_EQUAL = 0x00005A2F;  // BLE.W at $000BB8
 constexpr uint32_t CALL_5634 = 0x00005634;
 constexpr uint32_t NO_PUSH = 0;
 
-uint16_t ccr() { return compose_sr(cpu.m68k_flags) & 0x1F; }
-
-void set_ccr(uint16_t value) {
-    uint8_t* f = cpu.m68k_flags;
-    f[FLAG_X] = (value >> 4) & 1;
-    f[FLAG_N] = (value >> 3) & 1;
-    f[FLAG_Z] = (value >> 2) & 1;
-    f[FLAG_V] = (value >> 1) & 1;
-    f[FLAG_C] = value & 1;
-}
-
 // Distinct values in every register, so that a register that changes shows; the bases point to
 // work RAM, and a return address waits on the stack for the entries that end in RTS.
 void prepare(GameMachine& m) {
@@ -55,19 +45,6 @@ void prepare(GameMachine& m) {
     m.a(6) = LONG_AT_A6;
     m.a(7) = STACK - 4;
     m.write32(STACK - 4, RETURN_ADDRESS);
-}
-
-std::vector<uint32_t> registers() { return std::vector<uint32_t>(cpu.m68k_regs, cpu.m68k_regs + 18); }
-
-// Every register of D0-D7/A0-A6 except those listed is as it was.
-void expect_registers_kept(const std::vector<uint32_t>& before, std::initializer_list<int> changed) {
-    for (int r = 0; r < 15; ++r) {
-        bool listed = false;
-        for (int c : changed) listed = listed || c == r;
-        if (!listed) {
-            EXPECT_EQ(cpu.m68k_regs[r], before[r]) << "register " << r;
-        }
-    }
 }
 
 // The way out: a call pushes its return address over the waiting one, a return pops that, a
@@ -150,7 +127,7 @@ TEST(DataWords0AB4Known, EndAsTheirWordsSayWithTheirCosts) {
         }
         m.write16(COMPARED_LIMIT, c.limit);
         m.write16(GLOBALS, c.first_word);
-        set_ccr(c.ccr);
+        set_ccr(m, c.ccr);
         int64_t cycles = 0;
         uint64_t instructions = 0;
         run_and_count(m, c.entry, cycles, instructions);
@@ -181,7 +158,7 @@ TEST(DataWords0AB4Known, ChangeOnlyTheRegistersAndMemoryTheirInstructionsName) {
         m.d(6) = 0x12345680;
         m.d(0) = 0x00000001;
         m.write16(GLOBALS, 0x0001);
-        set_ccr(0x1F);
+        set_ccr(m, 0x1F);
         const std::vector<uint32_t> before = registers();
         m.run_block(0x000BA0);
         EXPECT_EQ(m.d(6), 0x123456EDu);
@@ -196,7 +173,7 @@ TEST(DataWords0AB4Known, ChangeOnlyTheRegistersAndMemoryTheirInstructionsName) {
         prepare(m);
         m.d(2) = 0x80F0000F;
         m.write32(LONG_AT_A6, 0x00F0FFFF);
-        set_ccr(0x13);
+        set_ccr(m, 0x13);
         const std::vector<uint32_t> before = registers();
         m.run_block(0x000BB0);
         EXPECT_EQ(m.read32(LONG_AT_A6), 0x8000FFF0u);
@@ -288,7 +265,7 @@ TEST(DataWords0AB4RomWords, RunTheWordsFromTheEntryToTheFirstTransferOfControl) 
         patch_stand_in_words(m);
         prepare(m);
         m.d(0) = (m.d(0) & 0xFFFF0000u) | c.d0;
-        set_ccr(c.ccr);
+        set_ccr(m, c.ccr);
         int64_t cycles = 0;
         uint64_t instructions = 0;
         run_and_count(m, c.entry, cycles, instructions);
@@ -343,7 +320,7 @@ TEST(DataWords0AB4RomWords, LeaveTheRegistersFlagsAndMemoryTheWordsGive) {
         patch_stand_in_words(m);
         prepare(m);
         m.d(0) = 0x12345680;
-        set_ccr(0x10);
+        set_ccr(m, 0x10);
         const std::vector<uint32_t> before = registers();
         m.run_block(0x000AB8);
         EXPECT_EQ(m.d(0), 0x56F51234u);
@@ -371,7 +348,7 @@ TEST(DataWords0AB4RomWords, LeaveTheRegistersFlagsAndMemoryTheWordsGive) {
         prepare(m);
         m.write16(TABLE + 0x10, 0x4321);
         m.d(0) = 13;
-        set_ccr(0x10);
+        set_ccr(m, 0x10);
         const std::vector<uint32_t> before = registers();
         m.run_block(0x000B80);
         EXPECT_EQ(m.read16(TABLE + 0x12), 0x4321);

@@ -12,6 +12,7 @@
 #include "core/entry_lookup.h"
 #include "core/m68k/decoder.h"
 #include "core/verify.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "machine/video.h"
@@ -43,17 +44,6 @@ struct Patch {
     std::vector<uint16_t> words;
 };
 
-uint16_t ccr() { return compose_sr(cpu.m68k_flags) & 0x1F; }
-
-void set_ccr(uint16_t value) {
-    uint8_t* f = cpu.m68k_flags;
-    f[FLAG_X] = (value >> 4) & 1;
-    f[FLAG_N] = (value >> 3) & 1;
-    f[FLAG_Z] = (value >> 2) & 1;
-    f[FLAG_V] = (value >> 1) & 1;
-    f[FLAG_C] = value & 1;
-}
-
 void patch(GameMachine& m, const std::vector<Patch>& patches) {
     // The line-F words that the decrement-and-branch pairs reach in other code, and the vectors.
     m.patch_rom(0x003DAC, {LINE_F_WORD});
@@ -79,7 +69,7 @@ void prepare(GameMachine& m) {
     m.a(6) = 0x10E800;
     m.a(7) = STACK - 4;
     m.write32(STACK - 4, RETURN_ADDRESS);
-    set_ccr(0x13);  // X, V and C set: a flag that an instruction leaves alone shows
+    set_ccr(m, 0x13);  // X, V and C set: a flag that an instruction leaves alone shows
 }
 
 // The nine longs that MOVEM.L (A7)+ at $000E0A restores, with the return address above them.
@@ -90,19 +80,6 @@ constexpr int SAVED_REGISTERS[9] = {0, 3, 4, 5, 7, 9, 10, 11, 14};
 void push_saved_registers(GameMachine& m, int count) {
     m.a(7) = STACK - 4 - 4 * static_cast<uint32_t>(count);
     for (int i = 0; i < count; ++i) m.write32(m.a(7) + 4 * static_cast<uint32_t>(i), SAVED[i]);
-}
-
-std::vector<uint32_t> registers() { return std::vector<uint32_t>(cpu.m68k_regs, cpu.m68k_regs + 18); }
-
-// Every register of D0-D7/A0-A6 except those listed is as it was.
-void expect_registers_kept(const std::vector<uint32_t>& before, const std::vector<int>& changed) {
-    for (int r = 0; r < 15; ++r) {
-        bool listed = false;
-        for (int c : changed) listed = listed || c == r;
-        if (!listed) {
-            EXPECT_EQ(cpu.m68k_regs[r], before[r]) << "register " << r;
-        }
-    }
 }
 
 // How a path leaves: returning (the waiting return address popped), calling (its return address
@@ -327,7 +304,7 @@ TEST(DataWords0CFE, RomWordsRunToTheExitsOfTheirPaths) {
          }},
         {"$000DA2: the line-F word", 0x000DA2, {{0x000DA2, {LINE_F_WORD}}}, nullptr, Exit::exception,
          LINE_F_HANDLER, 0x000DA2, 4 + 34, 1, 0x13, {}, nullptr},
-        {"$000D50, Z set: away to $FFFFCF26", 0x000D50, {}, [](GameMachine&) { set_ccr(0x04); },
+        {"$000D50, Z set: away to $FFFFCF26", 0x000D50, {}, [](GameMachine& m) { set_ccr(m, 0x04); },
          Exit::branches, 0xFFFFCF26, 0, 10, 1, 0x04, {}, nullptr},
         {"$000D50, Z clear: on through $000D54 to the pair, both counters run out", 0x000D50,
          {D54_TO_PAIR_A}, counters_at(0, 0), Exit::returns, RETURN_ADDRESS, 0, 12 + 10 + 14 + 14 + 12 + 16,

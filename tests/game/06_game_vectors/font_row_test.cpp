@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/entry_lookup.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 
@@ -47,14 +48,6 @@ uint8_t string_byte(unsigned k) {
 void install_string(GameMachine& m, unsigned length) {
     for (unsigned k = 0; k < length; ++k) m.write8(STRING + k, string_byte(k));
 }
-
-struct Counters {
-    int64_t cycles;
-    uint64_t instructions;
-};
-Counters counters() { return {cpu.cycles, cpu.instr_count}; }
-
-std::vector<uint32_t> registers() { return std::vector<uint32_t>(cpu.m68k_regs, cpu.m68k_regs + 18); }
 
 void set_flags(int x, int n, int z, int v, int c) {
     cpu.m68k_flags[FLAG_X] = static_cast<uint8_t>(x);

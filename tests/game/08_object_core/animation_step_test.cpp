@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/cpu_state.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "object_fields.h"
 
@@ -45,16 +46,6 @@ struct LoaderCall {
 void PrintTo(const LoaderCall& c, std::ostream* os) {
     *os << std::hex << "{$" << c.target << " ret $" << c.return_address << " frame " << std::dec
         << int(c.frame_index) << "}";
-}
-
-uint8_t ccr() { return static_cast<uint8_t>(compose_sr(cpu.m68k_flags) & 0x1F); }
-
-void set_ccr(GameMachine& m, uint8_t value) {
-    m.flag(FLAG_X) = value >> 4 & 1;
-    m.flag(FLAG_N) = value >> 3 & 1;
-    m.flag(FLAG_Z) = value >> 2 & 1;
-    m.flag(FLAG_V) = value >> 1 & 1;
-    m.flag(FLAG_C) = value & 1;
 }
 
 // What the stood-in loaders leave in the object.

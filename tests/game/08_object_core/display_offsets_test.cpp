@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/cpu_state.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "object_fields.h"
 #include "routine_index.h"
@@ -98,16 +99,6 @@ void rom8(GameMachine& m, uint32_t at, uint8_t value) {
           at & 1 ? static_cast<uint16_t>((word & 0xFF00) | value)
                  : static_cast<uint16_t>((word & 0x00FF) | value << 8));
 }
-
-void set_ccr(GameMachine& m, uint8_t value) {
-    m.flag(FLAG_X) = value >> 4 & 1;
-    m.flag(FLAG_N) = value >> 3 & 1;
-    m.flag(FLAG_Z) = value >> 2 & 1;
-    m.flag(FLAG_V) = value >> 1 & 1;
-    m.flag(FLAG_C) = value & 1;
-}
-
-uint8_t ccr() { return static_cast<uint8_t>(compose_sr(cpu.m68k_flags) & 0x1F); }
 
 // Registers D0-D7 = $D0D0D0D0..$D7D7D7D7, A0-A6 patterned, A4 = the object, A5 = $108000.
 void set_registers(GameMachine& m, const Regs& overrides) {

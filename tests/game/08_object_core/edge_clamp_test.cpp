@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "game_checks.h"
 #include "game_machine.h"
 #include "object_fields.h"
 #include "routine_index.h"
@@ -95,16 +96,6 @@ void expect_block(const GameMachine& m, uint32_t at, const Block& want, const ch
     for (size_t i = 0; i < want.size(); ++i)
         EXPECT_EQ(m.read8(at + static_cast<uint32_t>(i)), want[i]) << which << " byte +" << i;
 }
-
-void set_ccr(GameMachine& m, uint8_t ccr) {
-    m.flag(FLAG_X) = ccr >> 4 & 1;
-    m.flag(FLAG_N) = ccr >> 3 & 1;
-    m.flag(FLAG_Z) = ccr >> 2 & 1;
-    m.flag(FLAG_V) = ccr >> 1 & 1;
-    m.flag(FLAG_C) = ccr & 1;
-}
-
-uint8_t ccr() { return static_cast<uint8_t>(compose_sr(cpu.m68k_flags) & 0x1F); }
 
 void run_case(const Case& c) {
     SCOPED_TRACE(c.name);

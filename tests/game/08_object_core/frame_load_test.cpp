@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/cpu_state.h"
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "object_fields.h"
@@ -56,16 +57,6 @@ uint32_t pieces_of(const Graphic& g) { return g.header >> 13; }
 uint32_t piece_bytes(const Graphic& g) { return pieces_of(g) ? (5 * pieces_of(g) + 1) & ~1u : 0; }
 uint32_t tail_of(const Graphic& g) { return record_of(g) + 6 + piece_bytes(g); }
 uint32_t graphic_long(const Graphic& g) { return 0x7E000000u ^ record_of(g); }
-
-uint8_t ccr() { return static_cast<uint8_t>(compose_sr(cpu.m68k_flags) & 0x1F); }
-
-void set_ccr(GameMachine& m, uint8_t value) {
-    m.flag(FLAG_X) = value >> 4 & 1;
-    m.flag(FLAG_N) = value >> 3 & 1;
-    m.flag(FLAG_Z) = value >> 2 & 1;
-    m.flag(FLAG_V) = value >> 1 & 1;
-    m.flag(FLAG_C) = value & 1;
-}
 
 // Work RAM directly; a window address into bank 0 of the second program ROM, which follows
 // the first ROM in the program image.

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "object_fields.h"
@@ -53,16 +54,6 @@ void expect_block(const GameMachine& m, const Block& want) {
     for (size_t i = 0; i < want.size(); ++i)
         EXPECT_EQ(m.read8(OBJECT + static_cast<uint32_t>(i)), want[i]) << "byte +" << i;
 }
-
-void set_ccr(GameMachine& m, uint8_t ccr) {
-    m.flag(FLAG_X) = ccr >> 4 & 1;
-    m.flag(FLAG_N) = ccr >> 3 & 1;
-    m.flag(FLAG_Z) = ccr >> 2 & 1;
-    m.flag(FLAG_V) = ccr >> 1 & 1;
-    m.flag(FLAG_C) = ccr & 1;
-}
-
-uint8_t ccr() { return static_cast<uint8_t>(compose_sr(cpu.m68k_flags) & 0x1F); }
 
 void set_registers(GameMachine& m) {
     for (int i = 0; i < 8; ++i) m.d(i) = 0x10101010u * static_cast<uint32_t>(i + 1) + 0x0F;
