@@ -47,22 +47,20 @@ void EmitContext::charge(int cycles, int instructions) {
 
 std::string EmitContext::flush_text(int extra_cycles, int extra_instructions,
                                     const std::string& dynamic) const {
-    // The counters live in locals of the routine and are stored at each batch, so that a
-    // memory write (which may alias anything) never forces them to be read back.
+    // The counters live in locals of the routine: the memory accessors store them in front of
+    // a device access and every exit stores them, so nothing else needs them in the state.
     int cycles = pending_cycles_ + extra_cycles;
     int instructions = pending_instructions_ + extra_instructions;
     std::string text;
     if (cycles || !dynamic.empty()) {
-        uses_cycles_ = true;
         text += "cyc += ";
         if (!dynamic.empty()) text += cycles ? std::to_string(cycles) + " + " + dynamic : dynamic;
         else text += std::to_string(cycles);
-        text += "; cpu.cycles = cyc;";
+        text += ";";
     }
     if (instructions) {
         if (!text.empty()) text += " ";
-        uses_count_ = true;
-        text += "icount += " + std::to_string(instructions) + "; cpu.instr_count = icount;";
+        text += "icount += " + std::to_string(instructions) + ";";
     }
     return text;
 }
@@ -94,7 +92,6 @@ void EmitContext::jump_to(uint32_t from, uint32_t target) {
     }
     if (target <= from) {
         // A loop back-edge: its head is an entry, where a budget exit resumes.
-        uses_cycles_ = true;
         line("if (cyc >= cpu.cycle_budget) {");
         line("    cpu.m68k_regs[REG_PC] = " + address_literal(target) + ";");
         line("    goto L_exit;");
@@ -141,14 +138,16 @@ void EmitContext::exit_exception(int vector, uint32_t stacked_pc) {
 }
 
 std::string EmitContext::finish(const std::string& function_name) {
-    std::string out = "void " + function_name + "() {\n";
+    // Flattened so that the flag operations and the page-table accesses are inlined however
+    // large the routine grows; the compiler's size limits would otherwise leave them as calls.
+    std::string out = "__attribute__((flatten)) void " + function_name + "() {\n";
     for (unsigned r = 0; r < 16; ++r)
         if (regs_used_ & (1u << r))
             out += std::string("    uint32_t ") + REG_NAMES[r] + " = cpu.m68k_regs[" +
                    std::to_string(r) + "];\n";
     out += "    TrFlags f = tr_load_flags();\n";
-    if (uses_cycles_) out += "    int64_t cyc = cpu.cycles;\n";
-    if (uses_count_) out += "    uint64_t icount = cpu.instr_count;\n";
+    out += "    int64_t cyc = cpu.cycles;\n";
+    out += "    uint64_t icount = cpu.instr_count;\n";
     if (uses_sr_exit_) out += "    uint32_t x_sr = 0;\n";
     if (uses_exception_exit_) out += "    int x_vector = 0;\n    uint32_t x_pc = 0;\n";
     out += "    switch (cpu.m68k_regs[REG_PC]) {\n";
@@ -161,6 +160,7 @@ std::string EmitContext::finish(const std::string& function_name) {
         if (regs_written_ & (1u << r))
             store += std::string("    cpu.m68k_regs[") + std::to_string(r) + "] = " + REG_NAMES[r] + ";\n";
     store += "    tr_store_flags(f);\n";
+    store += "    cpu.cycles = cyc;\n    cpu.instr_count = icount;\n";
     if (uses_exit_) out += "L_exit:\n" + store + "    return;\n";
     if (uses_sr_exit_) out += "L_set_sr:\n" + store + "    set_sr(x_sr);\n    return;\n";
     if (uses_exception_exit_)

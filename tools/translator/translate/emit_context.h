@@ -83,8 +83,6 @@ private:
     uint32_t regs_used_ = 0;
     uint32_t regs_written_ = 0;
     std::set<uint32_t> labels_;
-    mutable bool uses_cycles_ = false;
-    mutable bool uses_count_ = false;
     bool uses_exit_ = false;
     bool uses_sr_exit_ = false;
     bool uses_exception_exit_ = false;

@@ -24,11 +24,17 @@ std::string bits_text(uint8_t size) { return std::to_string(bits_of(size)); }
 uint32_t mask_of(uint8_t size) {
     return size == M68K_SIZE_BYTE ? 0xFF : size == M68K_SIZE_WORD ? 0xFFFF : 0xFFFFFFFF;
 }
+// The opening of a memory access call, up to its address: the accessors take the routine's
+// counters, which they store only in front of a device access.
 const char* read_fn(uint8_t size) {
-    return size == M68K_SIZE_BYTE ? "read8" : size == M68K_SIZE_WORD ? "read16" : "read32";
+    return size == M68K_SIZE_BYTE   ? "tr_read8(cyc, icount, "
+           : size == M68K_SIZE_WORD ? "tr_read16(cyc, icount, "
+                                    : "tr_read32(cyc, icount, ";
 }
 const char* write_fn(uint8_t size) {
-    return size == M68K_SIZE_BYTE ? "write8" : size == M68K_SIZE_WORD ? "write16" : "write32";
+    return size == M68K_SIZE_BYTE   ? "tr_write8(cyc, icount, "
+           : size == M68K_SIZE_WORD ? "tr_write16(cyc, icount, "
+                                    : "tr_write32(cyc, icount, ";
 }
 
 bool is_memory(uint8_t mode) { return mode >= M68K_EA_IND && mode <= M68K_EA_PC_INDEX; }
@@ -105,13 +111,13 @@ std::string ea_address(EmitContext& e, const M68kOperand& o, uint8_t size) {
 std::string read_at(EmitContext& e, const std::string& address, uint8_t size) {
     e.flush();
     std::string t = e.temp();
-    e.line("uint32_t " + t + " = " + read_fn(size) + "(" + address + ");");
+    e.line("uint32_t " + t + " = " + read_fn(size) + address + ");");
     return t;
 }
 
 void write_at(EmitContext& e, const std::string& address, uint8_t size, const std::string& value) {
     e.flush();
-    e.line(std::string(write_fn(size)) + "(" + address + ", " + value + ");");
+    e.line(std::string(write_fn(size)) + address + ", " + value + ");");
 }
 
 // The value of a source operand, zero-extended from its size.
@@ -315,10 +321,10 @@ void move_multiple(EmitContext& e, const M68kInstr& in) {
             e.line(a + " -= " + std::to_string(size) + ";");
             e.flush();
             if (size == M68K_SIZE_LONG) {
-                e.line("write16(" + a + " + 2u, " + v + " & 0xFFFFu);");
-                e.line("write16(" + a + ", " + v + " >> 16);");
+                e.line("tr_write16(cyc, icount, " + a + " + 2u, " + v + " & 0xFFFFu);");
+                e.line("tr_write16(cyc, icount, " + a + ", " + v + " >> 16);");
             } else {
-                e.line("write16(" + a + ", " + v + ");");
+                e.line("tr_write16(cyc, icount, " + a + ", " + v + ");");
             }
         }
         e.line(an + " = " + a + ";");
@@ -333,9 +339,9 @@ void move_multiple(EmitContext& e, const M68kInstr& in) {
         if (!(list & (1u << r))) continue;
         e.flush();
         if (to_memory) {
-            e.line(std::string(write_fn(size)) + "(" + a + ", " + e.reg(static_cast<unsigned>(r)) + ");");
+            e.line(std::string(write_fn(size)) + a + ", " + e.reg(static_cast<unsigned>(r)) + ");");
         } else {
-            std::string v = std::string(read_fn(size)) + "(" + a + ")";
+            std::string v = std::string(read_fn(size)) + a + ")";
             if (size == M68K_SIZE_WORD) v = "tr_sext<16>(" + v + ")";
             e.line(e.reg_write(static_cast<unsigned>(r)) + " = " + v + ";");
         }
@@ -355,7 +361,7 @@ void move_peripheral(EmitContext& e, const M68kInstr& in) {
         std::string d = e.reg(in.src.reg);
         for (int i = 0; i < bytes; ++i) {
             e.flush();
-            e.line("write8(" + a + " + " + std::to_string(2 * i) + "u, " + d + " >> " +
+            e.line("tr_write8(cyc, icount, " + a + " + " + std::to_string(2 * i) + "u, " + d + " >> " +
                    std::to_string(8 * (bytes - 1 - i)) + ");");
         }
         return;
@@ -364,7 +370,7 @@ void move_peripheral(EmitContext& e, const M68kInstr& in) {
     e.line("uint32_t " + v + " = 0;");
     for (int i = 0; i < bytes; ++i) {
         e.flush();
-        e.line(v + " = " + v + " << 8 | read8(" + a + " + " + std::to_string(2 * i) + "u);");
+        e.line(v + " = " + v + " << 8 | tr_read8(cyc, icount, " + a + " + " + std::to_string(2 * i) + "u);");
     }
     write_operand(e, in.dst, in.size, v);
 }
@@ -498,8 +504,8 @@ void emit_instruction(EmitContext& e, const M68kInstr& in) {
             // A long moved to -(An) goes as two words, the low one (at address + 2) first.
             std::string a = ea_address(e, in.dst, in.size);
             e.flush();
-            e.line("write16(" + a + " + 2u, " + v + " & 0xFFFFu);");
-            e.line("write16(" + a + ", " + v + " >> 16);");
+            e.line("tr_write16(cyc, icount, " + a + " + 2u, " + v + " & 0xFFFFu);");
+            e.line("tr_write16(cyc, icount, " + a + ", " + v + " >> 16);");
             return;
         }
         write_operand(e, in.dst, in.size, v);

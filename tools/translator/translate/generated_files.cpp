@@ -21,6 +21,88 @@ std::string address_literal(uint32_t a) {
     return buffer;
 }
 
+// The memory accessors of the routines: the page tables inline, as the bus's fast paths do
+// them. The routine's counters reach the processor state only in front of a device access, the
+// one place that reads them before the routine leaves.
+const char* const MEMORY_ACCESSORS = R"(
+namespace {
+
+[[maybe_unused]] inline uint32_t tr_read8(int64_t cyc, uint64_t icount, uint32_t a) {
+    a &= 0xFFFFFFu;
+    if (const uint8_t* page = read_pages[a >> 16]) [[likely]] {
+        return page[a & 0xFFFFu];
+    }
+    cpu.cycles = cyc;
+    cpu.instr_count = icount;
+    return bus_read8(a);
+}
+
+[[maybe_unused]] inline uint32_t tr_read16(int64_t cyc, uint64_t icount, uint32_t a) {
+    a &= 0xFFFFFEu;
+    if (const uint8_t* page = read_pages[a >> 16]) [[likely]] {
+        const uint8_t* p = page + (a & 0xFFFFu);
+        return static_cast<uint32_t>(p[0] << 8 | p[1]);
+    }
+    cpu.cycles = cyc;
+    cpu.instr_count = icount;
+    return bus_read16(a);
+}
+
+// A long inside one page is read at once; across pages or from a device, as two words.
+[[maybe_unused]] inline uint32_t tr_read32(int64_t cyc, uint64_t icount, uint32_t a) {
+    uint32_t w = a & 0xFFFFFEu;
+    const uint8_t* page = read_pages[w >> 16];
+    if (page && (w & 0xFFFFu) != 0xFFFEu) [[likely]] {
+        const uint8_t* p = page + (w & 0xFFFFu);
+        return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+               static_cast<uint32_t>(p[2]) << 8 | p[3];
+    }
+    uint32_t high = tr_read16(cyc, icount, a);
+    return high << 16 | tr_read16(cyc, icount, a + 2);
+}
+
+[[maybe_unused]] inline void tr_write8(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
+    a &= 0xFFFFFFu;
+    if (uint8_t* page = write_pages[a >> 16]) [[likely]] {
+        page[a & 0xFFFFu] = static_cast<uint8_t>(v);
+        return;
+    }
+    cpu.cycles = cyc;
+    cpu.instr_count = icount;
+    bus_write8(a, static_cast<uint8_t>(v));
+}
+
+[[maybe_unused]] inline void tr_write16(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
+    a &= 0xFFFFFEu;
+    if (uint8_t* page = write_pages[a >> 16]) [[likely]] {
+        uint8_t* p = page + (a & 0xFFFFu);
+        p[0] = static_cast<uint8_t>(v >> 8);
+        p[1] = static_cast<uint8_t>(v);
+        return;
+    }
+    cpu.cycles = cyc;
+    cpu.instr_count = icount;
+    bus_write16(a, static_cast<uint16_t>(v));
+}
+
+[[maybe_unused]] inline void tr_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
+    uint32_t w = a & 0xFFFFFEu;
+    uint8_t* page = write_pages[w >> 16];
+    if (page && (w & 0xFFFFu) != 0xFFFEu) [[likely]] {
+        uint8_t* p = page + (w & 0xFFFFu);
+        p[0] = static_cast<uint8_t>(v >> 24);
+        p[1] = static_cast<uint8_t>(v >> 16);
+        p[2] = static_cast<uint8_t>(v >> 8);
+        p[3] = static_cast<uint8_t>(v);
+        return;
+    }
+    tr_write16(cyc, icount, a, v >> 16);
+    tr_write16(cyc, icount, a + 2, v & 0xFFFFu);
+}
+
+}  // namespace
+)";
+
 }  // namespace
 
 bool write_routine_files(const std::vector<RoutineCode>& routines, const std::string& folder,
@@ -33,6 +115,7 @@ bool write_routine_files(const std::vector<RoutineCode>& routines, const std::st
         text += "// Routines of " + folder + ", file " + std::to_string(k + 1) + " of " +
                 std::to_string(files) + ".\n";
         text += "#include <cstdint>\n\n#include \"translated_ops.h\"\n";
+        text += MEMORY_ACCESSORS;
         size_t first = static_cast<size_t>(k) * per_file;
         size_t last = std::min(routines.size(), first + per_file);
         for (size_t i = first; i < last; ++i) text += "\nvoid " + routine_function_name(*routines[i].listed) + "();\n";
