@@ -54,6 +54,26 @@ constexpr uint32_t tr_mask() {
     return Bits == 32 ? 0xFFFFFFFFu : (1u << Bits) - 1;
 }
 
+// The operation size as host integer types, so that the compiler takes N, Z, V and C from the
+// flags of the one host instruction that computes the result.
+template <int Bits>
+struct TrSized;
+template <>
+struct TrSized<8> {
+    using U = uint8_t;
+    using S = int8_t;
+};
+template <>
+struct TrSized<16> {
+    using U = uint16_t;
+    using S = int16_t;
+};
+template <>
+struct TrSized<32> {
+    using U = uint32_t;
+    using S = int32_t;
+};
+
 template <int Bits>
 inline uint32_t tr_msb(uint32_t v) {
     return (v >> (Bits - 1)) & 1;
@@ -76,23 +96,25 @@ inline uint32_t tr_merge(uint32_t reg, uint32_t value) {
 // N and Z from a result; V and C cleared (MOVE, logic operations, TST, ...).
 template <int Bits>
 inline void tr_logic(TrFlags& f, uint32_t r) {
-    r &= tr_mask<Bits>();
-    f.n = tr_msb<Bits>(r);
-    f.z = r == 0;
+    using U = typename TrSized<Bits>::U;
+    using S = typename TrSized<Bits>::S;
+    f.n = static_cast<S>(static_cast<U>(r)) < 0;
+    f.z = static_cast<U>(r) == 0;
     f.v = 0;
     f.c = 0;
 }
 
 template <int Bits>
 inline uint32_t tr_add(TrFlags& f, uint32_t src, uint32_t dst) {
-    constexpr uint32_t m = tr_mask<Bits>();
-    src &= m;
-    dst &= m;
-    uint32_t r = (src + dst) & m;
-    f.n = tr_msb<Bits>(r);
+    using U = typename TrSized<Bits>::U;
+    using S = typename TrSized<Bits>::S;
+    U s = static_cast<U>(src), d = static_cast<U>(dst);
+    U r = static_cast<U>(s + d);
+    S ignored;
+    f.n = static_cast<S>(r) < 0;
     f.z = r == 0;
-    f.v = tr_msb<Bits>((src ^ r) & (dst ^ r));
-    f.c = f.x = tr_msb<Bits>((src & dst) | (~r & (src | dst)));
+    f.v = __builtin_add_overflow(static_cast<S>(d), static_cast<S>(s), &ignored);
+    f.c = f.x = r < s;
     return r;
 }
 
@@ -112,14 +134,15 @@ inline uint32_t tr_addx(TrFlags& f, uint32_t src, uint32_t dst) {
 
 template <int Bits>
 inline uint32_t tr_sub(TrFlags& f, uint32_t src, uint32_t dst) {
-    constexpr uint32_t m = tr_mask<Bits>();
-    src &= m;
-    dst &= m;
-    uint32_t r = (dst - src) & m;
-    f.n = tr_msb<Bits>(r);
+    using U = typename TrSized<Bits>::U;
+    using S = typename TrSized<Bits>::S;
+    U s = static_cast<U>(src), d = static_cast<U>(dst);
+    U r = static_cast<U>(d - s);
+    S ignored;
+    f.n = static_cast<S>(r) < 0;
     f.z = r == 0;
-    f.v = tr_msb<Bits>((src ^ dst) & (r ^ dst));
-    f.c = f.x = tr_msb<Bits>((src & r) | (~dst & (src | r)));
+    f.v = __builtin_sub_overflow(static_cast<S>(d), static_cast<S>(s), &ignored);
+    f.c = f.x = d < s;
     return r;
 }
 
@@ -140,14 +163,15 @@ inline uint32_t tr_subx(TrFlags& f, uint32_t src, uint32_t dst) {
 // CMP: the flags of dst - src without X.
 template <int Bits>
 inline void tr_cmp(TrFlags& f, uint32_t src, uint32_t dst) {
-    constexpr uint32_t m = tr_mask<Bits>();
-    src &= m;
-    dst &= m;
-    uint32_t r = (dst - src) & m;
-    f.n = tr_msb<Bits>(r);
+    using U = typename TrSized<Bits>::U;
+    using S = typename TrSized<Bits>::S;
+    U s = static_cast<U>(src), d = static_cast<U>(dst);
+    U r = static_cast<U>(d - s);
+    S ignored;
+    f.n = static_cast<S>(r) < 0;
     f.z = r == 0;
-    f.v = tr_msb<Bits>((src ^ dst) & (r ^ dst));
-    f.c = tr_msb<Bits>((src & r) | (~dst & (src | r)));
+    f.v = __builtin_sub_overflow(static_cast<S>(d), static_cast<S>(s), &ignored);
+    f.c = d < s;
 }
 
 template <int Bits>

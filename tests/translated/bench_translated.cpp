@@ -3,6 +3,7 @@
 // compile one subsystem.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,18 +61,48 @@ Workload& workload() {
     return w;
 }
 
+// One pass over every case, natively; returns the cycles and instructions charged.
+struct PassFigures {
+    int64_t cycles = 0;
+    uint64_t instructions = 0;
+};
+
+PassFigures native_pass(const Workload& w) {
+    PassFigures p;
+    for (const Case& c : w.cases) {
+        cpu = c.start;
+        c.routine->routine();
+        p.cycles += cpu.cycles - c.start.cycles;
+        p.instructions += cpu.instr_count - c.start.instr_count;
+    }
+    return p;
+}
+
+// The same pass in the interpreter: each case runs for the cycles the routine charged.
+PassFigures interpreter_pass(const Workload& w) {
+    PassFigures p;
+    for (const Case& c : w.cases) {
+        cpu = c.start;
+        interp_load_state();
+        m68k_set_irq(0);
+        p.cycles += m68k_execute(static_cast<int>(c.cycles));
+        interp_store_state();
+    }
+    return p;
+}
+
 void BM_ConformanceWorkloadNative(benchmark::State& state) {
     Workload& w = workload();
     if (!w.ok) return state.SkipWithError("no workload");
-    int64_t cycles = 0;
+    PassFigures total;
     for (auto _ : state) {
-        for (const Case& c : w.cases) {
-            cpu = c.start;
-            c.routine->routine();
-            cycles += cpu.cycles - c.start.cycles;
-        }
+        PassFigures p = native_pass(w);
+        total.cycles += p.cycles;
+        total.instructions += p.instructions;
     }
-    state.counters["68000_MHz"] = benchmark::Counter(static_cast<double>(cycles) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["68000_MHz"] = benchmark::Counter(static_cast<double>(total.cycles) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["68000_MIPS"] =
+        benchmark::Counter(static_cast<double>(total.instructions) / 1e6, benchmark::Counter::kIsRate);
     state.counters["blocks"] = static_cast<double>(w.cases.size());
 }
 
@@ -79,16 +110,37 @@ void BM_ConformanceWorkloadInterpreter(benchmark::State& state) {
     Workload& w = workload();
     if (!w.ok) return state.SkipWithError("no workload");
     int64_t cycles = 0;
-    for (auto _ : state) {
-        for (const Case& c : w.cases) {
-            cpu = c.start;
-            interp_load_state();
-            m68k_set_irq(0);
-            cycles += m68k_execute(static_cast<int>(c.cycles));
-            interp_store_state();
-        }
-    }
+    for (auto _ : state) cycles += interpreter_pass(w).cycles;
     state.counters["68000_MHz"] = benchmark::Counter(static_cast<double>(cycles) / 1e6, benchmark::Counter::kIsRate);
+}
+
+// Emulated cycles per second over as many passes as fill at least a tenth of a second.
+template <typename Pass>
+double cycles_per_second(const Workload& w, Pass pass) {
+    using clock = std::chrono::steady_clock;
+    auto start = clock::now();
+    int64_t cycles = 0;
+    double elapsed = 0;
+    do {
+        cycles += pass(w).cycles;
+        elapsed = std::chrono::duration<double>(clock::now() - start).count();
+    } while (elapsed < 0.1);
+    return static_cast<double>(cycles) / elapsed;
+}
+
+// The ratio from alternating rounds of native and interpreter passes, so that a change in the
+// machine's load between the two benchmarks above does not tilt it: the median of the rounds.
+double paired_ratio(const Workload& w, int rounds, double& low, double& high) {
+    std::vector<double> ratios;
+    for (int r = 0; r < rounds; ++r) {
+        double native = cycles_per_second(w, native_pass);
+        double interpreter = cycles_per_second(w, interpreter_pass);
+        ratios.push_back(native / interpreter);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    low = ratios.front();
+    high = ratios.back();
+    return ratios[ratios.size() / 2];
 }
 
 // Translating subsystem 7 and compiling what comes out, as the build does it.
@@ -122,25 +174,16 @@ BENCHMARK(BM_ConformanceWorkloadNative);
 BENCHMARK(BM_ConformanceWorkloadInterpreter);
 BENCHMARK(BM_GenerateAndCompileSubsystem7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The ratio of the two workload runs, printed after the table.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    struct Ratio : benchmark::ConsoleReporter {
-        double native = 0, interp = 0;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            ConsoleReporter::ReportRuns(runs);
-            for (const Run& r : runs) {
-                auto it = r.counters.find("68000_MHz");
-                if (it == r.counters.end()) continue;
-                if (r.benchmark_name().find("Native") != std::string::npos) native = it->second;
-                if (r.benchmark_name().find("Interpreter") != std::string::npos) interp = it->second;
-            }
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.native > 0 && reporter.interp > 0)
-        std::printf("native / interpreter on the conformance workload: %.1fx (%.0f vs %.0f emulated MHz)\n",
-                    reporter.native / reporter.interp, reporter.native, reporter.interp);
+    benchmark::RunSpecifiedBenchmarks();
+    Workload& w = workload();
+    if (w.ok) {
+        double low = 0, high = 0;
+        double ratio = paired_ratio(w, 15, low, high);
+        std::printf("native / interpreter on the conformance workload: %.1fx (median of 15 alternating rounds, "
+                    "%.1f-%.1fx)\n", ratio, low, high);
+    }
     benchmark::Shutdown();
     return 0;
 }

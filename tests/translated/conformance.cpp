@@ -86,6 +86,52 @@ std::string describe_difference(const Snapshot& native, const Snapshot& interp) 
     return {};
 }
 
+// The memory a run can change: work RAM and the sink of writes to pages without memory.
+struct MemoryImage {
+    std::vector<uint8_t> work_ram, sink;
+};
+
+MemoryImage memory_image() {
+    return MemoryImage{std::vector<uint8_t>(get_work_ram(), get_work_ram() + PAGE),
+                       std::vector<uint8_t>(device_write_page, device_write_page + PAGE)};
+}
+
+// The routine again, now with the page tables in place as in a real run, so that the fast paths
+// of the generated accessors run instead of the bus: the counters must come out as before, and
+// registers, flags and memory as the interpreter leaves them after as many instructions.
+std::string compare_with_pages(const TranslatedRoutine& routine, const CaseState& state, const CaseOutcome& recorded) {
+    load_case_state(state);
+    std::memset(device_write_page, 0, sizeof device_write_page);
+    routine.routine();
+    Snapshot native = snapshot();
+    int64_t cycles = cpu.cycles - state.cpu.cycles;
+    uint64_t instructions = cpu.instr_count - state.cpu.instr_count;
+    MemoryImage native_memory = memory_image();
+    if (cycles != recorded.cycles || instructions != recorded.instructions)
+        return "with the page tables the routine charged other counters";
+
+    load_case_state(state);
+    std::memset(device_write_page, 0, sizeof device_write_page);
+    interp_load_state();
+    m68k_set_irq(0);
+    for (uint64_t steps = 0; steps < instructions && !interp_is_stopped(); ++steps) m68k_execute(1);
+    interp_store_state();
+    Snapshot interp = snapshot();
+    MemoryImage interp_memory = memory_image();
+
+    std::string difference = describe_difference(native, interp);
+    if (difference.empty() && native_memory.work_ram != interp_memory.work_ram) {
+        size_t i = 0;
+        while (native_memory.work_ram[i] == interp_memory.work_ram[i]) ++i;
+        char text[96];
+        std::snprintf(text, sizeof text, "work RAM at $%06zX native %02X interpreter %02X", 0x100000 + i,
+                      native_memory.work_ram[i], interp_memory.work_ram[i]);
+        difference = text;
+    }
+    if (difference.empty() && native_memory.sink != interp_memory.sink) difference = "writes to pages without memory";
+    return difference.empty() ? difference : "with the page tables: " + difference;
+}
+
 }  // namespace
 
 uint64_t mix_seed(uint64_t x) {
@@ -211,6 +257,7 @@ CaseOutcome run_conformance_case(const TranslatedRoutine& routine, const CaseSta
     } else {
         out.difference = describe_difference(native, interp);
     }
+    if (out.difference.empty()) out.difference = compare_with_pages(routine, state, out);
     out.same = out.difference.empty();
     return out;
 }

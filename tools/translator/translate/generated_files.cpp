@@ -27,25 +27,51 @@ std::string address_literal(uint32_t a) {
 const char* const MEMORY_ACCESSORS = R"(
 namespace {
 
-[[maybe_unused]] inline uint32_t tr_read8(int64_t cyc, uint64_t icount, uint32_t a) {
-    a &= 0xFFFFFFu;
-    if (const uint8_t* page = read_pages[a >> 16]) [[likely]] {
-        return page[a & 0xFFFFu];
-    }
+// Device accesses and longs that cross a page leave the routine's code through these, so that
+// the inline part of every access stays a table lookup and one load or store.
+[[gnu::noinline, gnu::cold]] uint32_t tr_read8_device(int64_t cyc, uint64_t icount, uint32_t a) {
     cpu.cycles = cyc;
     cpu.instr_count = icount;
     return bus_read8(a);
 }
 
-[[maybe_unused]] inline uint32_t tr_read16(int64_t cyc, uint64_t icount, uint32_t a) {
-    a &= 0xFFFFFEu;
-    if (const uint8_t* page = read_pages[a >> 16]) [[likely]] {
-        const uint8_t* p = page + (a & 0xFFFFu);
-        return static_cast<uint32_t>(p[0] << 8 | p[1]);
-    }
+[[gnu::noinline, gnu::cold]] uint32_t tr_read16_device(int64_t cyc, uint64_t icount, uint32_t a) {
     cpu.cycles = cyc;
     cpu.instr_count = icount;
     return bus_read16(a);
+}
+
+[[gnu::noinline, gnu::cold]] void tr_write8_device(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
+    cpu.cycles = cyc;
+    cpu.instr_count = icount;
+    bus_write8(a, static_cast<uint8_t>(v));
+}
+
+[[gnu::noinline, gnu::cold]] void tr_write16_device(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
+    cpu.cycles = cyc;
+    cpu.instr_count = icount;
+    bus_write16(a, static_cast<uint16_t>(v));
+}
+
+[[maybe_unused]] inline uint32_t tr_read8(int64_t cyc, uint64_t icount, uint32_t a) {
+    a &= 0xFFFFFFu;
+    if (const uint8_t* page = read_pages[a >> 16]) [[likely]] return page[a & 0xFFFFu];
+    return tr_read8_device(cyc, icount, a);
+}
+
+[[maybe_unused]] inline uint32_t tr_read16(int64_t cyc, uint64_t icount, uint32_t a) {
+    a &= 0xFFFFFEu;
+    if (const uint8_t* page = read_pages[a >> 16]) [[likely]] {
+        uint16_t w;
+        __builtin_memcpy(&w, page + (a & 0xFFFFu), 2);
+        return __builtin_bswap16(w);
+    }
+    return tr_read16_device(cyc, icount, a);
+}
+
+[[gnu::noinline, gnu::cold]] uint32_t tr_read32_split(int64_t cyc, uint64_t icount, uint32_t a) {
+    uint32_t high = tr_read16(cyc, icount, a);
+    return high << 16 | tr_read16(cyc, icount, a + 2);
 }
 
 // A long inside one page is read at once; across pages or from a device, as two words.
@@ -53,12 +79,11 @@ namespace {
     uint32_t w = a & 0xFFFFFEu;
     const uint8_t* page = read_pages[w >> 16];
     if (page && (w & 0xFFFFu) != 0xFFFEu) [[likely]] {
-        const uint8_t* p = page + (w & 0xFFFFu);
-        return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-               static_cast<uint32_t>(p[2]) << 8 | p[3];
+        uint32_t v;
+        __builtin_memcpy(&v, page + (w & 0xFFFFu), 4);
+        return __builtin_bswap32(v);
     }
-    uint32_t high = tr_read16(cyc, icount, a);
-    return high << 16 | tr_read16(cyc, icount, a + 2);
+    return tr_read32_split(cyc, icount, a);
 }
 
 [[maybe_unused]] inline void tr_write8(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
@@ -67,37 +92,33 @@ namespace {
         page[a & 0xFFFFu] = static_cast<uint8_t>(v);
         return;
     }
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
-    bus_write8(a, static_cast<uint8_t>(v));
+    tr_write8_device(cyc, icount, a, v);
 }
 
 [[maybe_unused]] inline void tr_write16(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
     a &= 0xFFFFFEu;
     if (uint8_t* page = write_pages[a >> 16]) [[likely]] {
-        uint8_t* p = page + (a & 0xFFFFu);
-        p[0] = static_cast<uint8_t>(v >> 8);
-        p[1] = static_cast<uint8_t>(v);
+        uint16_t w = __builtin_bswap16(static_cast<uint16_t>(v));
+        __builtin_memcpy(page + (a & 0xFFFFu), &w, 2);
         return;
     }
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
-    bus_write16(a, static_cast<uint16_t>(v));
+    tr_write16_device(cyc, icount, a, v);
+}
+
+[[gnu::noinline, gnu::cold]] void tr_write32_split(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
+    tr_write16(cyc, icount, a, v >> 16);
+    tr_write16(cyc, icount, a + 2, v & 0xFFFFu);
 }
 
 [[maybe_unused]] inline void tr_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
     uint32_t w = a & 0xFFFFFEu;
     uint8_t* page = write_pages[w >> 16];
     if (page && (w & 0xFFFFu) != 0xFFFEu) [[likely]] {
-        uint8_t* p = page + (w & 0xFFFFu);
-        p[0] = static_cast<uint8_t>(v >> 24);
-        p[1] = static_cast<uint8_t>(v >> 16);
-        p[2] = static_cast<uint8_t>(v >> 8);
-        p[3] = static_cast<uint8_t>(v);
+        uint32_t b = __builtin_bswap32(v);
+        __builtin_memcpy(page + (w & 0xFFFFu), &b, 4);
         return;
     }
-    tr_write16(cyc, icount, a, v >> 16);
-    tr_write16(cyc, icount, a + 2, v & 0xFFFFu);
+    tr_write32_split(cyc, icount, a, v);
 }
 
 }  // namespace
