@@ -304,22 +304,54 @@ void bit_operation(EmitContext& e, const M68kInstr& in) {
     write_operand(e, in.dst, size, r, d.address);
 }
 
+// MOVEM whose whole block lies in one page of plain memory moves it with one page lookup; any
+// other block (across a page, odd, a device, or the recording bus of --verify) goes access by
+// access in the 68000's order below. Plain memory cannot tell the two apart.
+void move_multiple_block(EmitContext& e, uint32_t list, uint8_t size, bool to_memory, const std::string& block,
+                         bool registers_written) {
+    const char* put = size == M68K_SIZE_LONG ? "tr_put32(" : "tr_put16(";
+    const char* get = size == M68K_SIZE_LONG ? "tr_get32(" : "tr_get16(";
+    int offset = 0;
+    for (unsigned r = 0; r < 16; ++r) {
+        if (!(list & (1u << r))) continue;
+        std::string at = block + " + " + std::to_string(offset);
+        if (to_memory) {
+            e.line(std::string(put) + at + ", " + e.reg(r) + ");");
+        } else {
+            std::string v = std::string(get) + at + ")";
+            if (size == M68K_SIZE_WORD) v = "tr_sext<16>(" + v + ")";
+            e.line((registers_written ? e.reg_write(r) : e.reg(r)) + " = " + v + ";");
+        }
+        offset += size;
+    }
+}
+
 void move_multiple(EmitContext& e, const M68kInstr& in) {
     bool to_memory = in.src.mode == M68K_EA_REGLIST;
     uint32_t list = to_memory ? in.src.value : in.dst.value;
     const M68kOperand& ea = to_memory ? in.dst : in.src;
     uint8_t size = in.size;
+    int bytes = __builtin_popcount(list) * size;
     std::string a = e.temp();
+    std::string block = e.temp();
     if (to_memory && ea.mode == M68K_EA_PREDEC) {
         // From A7 down to D0 at falling addresses; An's own value is the one before the
         // instruction; a long goes as two words, the low one first.
         std::string an = e.reg_write(ea.reg + 8u);
         e.line("uint32_t " + a + " = " + an + ";");
+        e.flush();
+        e.line("if (uint8_t* " + block + " = tr_write_block(" + a + " - " + std::to_string(bytes) + "u, " +
+               std::to_string(bytes) + "u)) [[likely]] {");
+        e.indent(1);
+        move_multiple_block(e, list, size, true, block, false);
+        e.line(a + " -= " + std::to_string(bytes) + "u;");
+        e.indent(-1);
+        e.line("} else {");
+        e.indent(1);
         for (int r = 15; r >= 0; --r) {
             if (!(list & (1u << r))) continue;
             std::string v = e.reg(static_cast<unsigned>(r));
             e.line(a + " -= " + std::to_string(size) + ";");
-            e.flush();
             if (size == M68K_SIZE_LONG) {
                 e.line("tr_write16(cyc, icount, " + a + " + 2u, " + v + " & 0xFFFFu);");
                 e.line("tr_write16(cyc, icount, " + a + ", " + v + " >> 16);");
@@ -327,17 +359,30 @@ void move_multiple(EmitContext& e, const M68kInstr& in) {
                 e.line("tr_write16(cyc, icount, " + a + ", " + v + ");");
             }
         }
+        e.indent(-1);
+        e.line("}");
         e.line(an + " = " + a + ";");
         return;
     }
     std::string start = ea.mode == M68K_EA_POSTINC ? e.reg(ea.reg + 8u) : ea_address(e, ea, size);
     e.line("uint32_t " + a + " = " + start + ";");
+    e.flush();
+    if (to_memory)
+        e.line("if (uint8_t* " + block + " = tr_write_block(" + a + ", " + std::to_string(bytes) + "u)) [[likely]] {");
+    else
+        e.line("if (const uint8_t* " + block + " = tr_read_block(" + a + ", " + std::to_string(bytes) +
+               "u)) [[likely]] {");
+    e.indent(1);
+    move_multiple_block(e, list, size, to_memory, block, true);
+    e.line(a + " += " + std::to_string(bytes) + "u;");
+    e.indent(-1);
+    e.line("} else {");
+    e.indent(1);
     // Registers are loaded after all reads so that a base register in the list keeps working
     // as the base; the core loads them in list order, which is the same since the address is
     // held apart.
     for (int r = 0; r < 16; ++r) {
         if (!(list & (1u << r))) continue;
-        e.flush();
         if (to_memory) {
             e.line(std::string(write_fn(size)) + a + ", " + e.reg(static_cast<unsigned>(r)) + ");");
         } else {
@@ -347,6 +392,8 @@ void move_multiple(EmitContext& e, const M68kInstr& in) {
         }
         e.line(a + " += " + std::to_string(size) + ";");
     }
+    e.indent(-1);
+    e.line("}");
     if (!to_memory && ea.mode == M68K_EA_POSTINC) e.line(e.reg_write(ea.reg + 8u) + " = " + a + ";");
     else e.line("(void)" + a + ";");
 }

@@ -121,6 +121,46 @@ namespace {
     tr_write32_split(cyc, icount, a, v);
 }
 
+// A block of n bytes at a, for MOVEM: its host address when it lies in one page of plain
+// memory and starts at an even address, else null.
+[[maybe_unused]] inline const uint8_t* tr_read_block(uint32_t a, uint32_t n) {
+    a &= 0xFFFFFFu;
+    const uint8_t* page = read_pages[a >> 16];
+    uint32_t offset = a & 0xFFFFu;
+    if (page && (offset & 1u) == 0 && offset + n <= 0x10000u) [[likely]] return page + offset;
+    return nullptr;
+}
+
+[[maybe_unused]] inline uint8_t* tr_write_block(uint32_t a, uint32_t n) {
+    a &= 0xFFFFFFu;
+    uint8_t* page = write_pages[a >> 16];
+    uint32_t offset = a & 0xFFFFu;
+    if (page && (offset & 1u) == 0 && offset + n <= 0x10000u) [[likely]] return page + offset;
+    return nullptr;
+}
+
+[[maybe_unused]] inline uint32_t tr_get16(const uint8_t* p) {
+    uint16_t w;
+    __builtin_memcpy(&w, p, 2);
+    return __builtin_bswap16(w);
+}
+
+[[maybe_unused]] inline uint32_t tr_get32(const uint8_t* p) {
+    uint32_t v;
+    __builtin_memcpy(&v, p, 4);
+    return __builtin_bswap32(v);
+}
+
+[[maybe_unused]] inline void tr_put16(uint8_t* p, uint32_t v) {
+    uint16_t w = __builtin_bswap16(static_cast<uint16_t>(v));
+    __builtin_memcpy(p, &w, 2);
+}
+
+[[maybe_unused]] inline void tr_put32(uint8_t* p, uint32_t v) {
+    uint32_t b = __builtin_bswap32(v);
+    __builtin_memcpy(p, &b, 4);
+}
+
 }  // namespace
 )";
 
