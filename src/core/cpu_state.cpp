@@ -46,6 +46,7 @@ uint32_t raise_exception(int vector, uint32_t stacked_pc) {
         swap_stack_pointers();
     }
     f[FLAG_T] = 0;
+    cpu.cycles += 34;  // charged before the frame is written, like every access
     uint32_t& a7 = cpu.m68k_regs[REG_A7];
     a7 -= 4;
     mem_write32(a7, stacked_pc);
@@ -53,7 +54,6 @@ uint32_t raise_exception(int vector, uint32_t stacked_pc) {
     mem_write16(a7, old_sr);
     uint32_t pc = mem_read32(static_cast<uint32_t>(vector) * 4);
     cpu.m68k_regs[REG_PC] = pc;
-    cpu.cycles += 34;
     return pc;
 }
 

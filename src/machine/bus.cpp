@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/cpu_state.h"
 #include "core/fatal.h"
 #include "machine/io.h"
 #include "machine/palette.h"
@@ -44,7 +45,7 @@ void log_access(uint8_t is_write, uint8_t size, uint32_t address, uint32_t value
             checked_realloc(bus.access_log, cap * sizeof(AccessLogEntry), "verify access log"));
         bus.access_log_cap = cap;
     }
-    bus.access_log[bus.access_log_len++] = AccessLogEntry{is_write, size, address, value};
+    bus.access_log[bus.access_log_len++] = AccessLogEntry{is_write, size, address, value, cpu.cycles, cpu.instr_count};
 }
 
 void map_backup_writes(int lock) {

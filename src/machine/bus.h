@@ -19,6 +19,8 @@ struct AccessLogEntry {
     uint8_t size;      // 1 byte, 2 word
     uint32_t addr;     // 24-bit address as passed to the slow path
     uint32_t value;    // the byte or word
+    int64_t cycles = 0;  // the processor's counters as the access saw them
+    uint64_t instructions = 0;
 };
 
 constexpr uint32_t PROGRAM_ROM = 0x000000;

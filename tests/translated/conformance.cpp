@@ -224,13 +224,33 @@ CaseOutcome run_conformance_case(const TranslatedRoutine& routine, const CaseSta
     int64_t interp_cycles = 0;
     uint64_t steps = 0;
     uint32_t mismatch_pc = 0;
+    std::string counters_difference;
     while (steps < out.instructions && !interp_is_stopped()) {
         uint32_t pc = interp_pc();
+        size_t first_access = verify_state.replay_pos;
+        int64_t cycles_before_step = state.cpu.cycles + interp_cycles;
         interp_cycles += m68k_execute(1);
         if (verify_state.replay_mismatch && !mismatch_pc) mismatch_pc = pc | 0x80000000u;
         for (uint32_t i = 0; i < routine.override_count; ++i)
             if (routine.overrides[i].address == pc) interp_cycles += routine.overrides[i].cycle_delta;
         ++steps;
+        // A device sees the counters with every earlier instruction charged and this one's own
+        // cycles too; those of an exception the instruction then takes may follow the access.
+        for (size_t i = first_access; i < verify_state.replay_pos && counters_difference.empty(); ++i) {
+            const AccessLogEntry& e = native_log[i];
+            int64_t cycles = state.cpu.cycles + interp_cycles;
+            uint64_t instructions = state.cpu.instr_count + steps;
+            if (e.cycles <= cycles_before_step || e.cycles > cycles || e.instructions != instructions) {
+                char text[200];
+                std::snprintf(text, sizeof text,
+                              "counters at the %s of $%06X in the instruction at $%06X: native %lld/%llu, "
+                              "interpreter %lld/%llu after the instruction",
+                              e.is_write ? "write" : "read", e.addr, pc, static_cast<long long>(e.cycles),
+                              static_cast<unsigned long long>(e.instructions), static_cast<long long>(cycles),
+                              static_cast<unsigned long long>(instructions));
+                counters_difference = text;
+            }
+        }
     }
     verify_state.replay_active = 0;
     interp_store_state();
@@ -254,6 +274,8 @@ CaseOutcome run_conformance_case(const TranslatedRoutine& routine, const CaseSta
                       static_cast<long long>(out.cycles), static_cast<long long>(interp_cycles),
                       static_cast<unsigned long long>(steps));
         out.difference = text;
+    } else if (!counters_difference.empty()) {
+        out.difference = counters_difference;
     } else {
         out.difference = describe_difference(native, interp);
     }
