@@ -14,7 +14,7 @@
 namespace {
 
 struct TrFlags {
-    uint32_t x, n, z, v, c;
+    uint8_t x, n, z, v, c;
 };
 
 [[maybe_unused]] inline TrFlags tr_load_flags() {
