@@ -132,8 +132,9 @@ inline uint32_t tr_addx(TrFlags& f, uint32_t src, uint32_t dst) {
     return r;
 }
 
+// CMP: the flags of dst - src without X.
 template <int Bits>
-inline uint32_t tr_sub(TrFlags& f, uint32_t src, uint32_t dst) {
+inline void tr_cmp(TrFlags& f, uint32_t src, uint32_t dst) {
     using U = typename TrSized<Bits>::U;
     using S = typename TrSized<Bits>::S;
     U s = static_cast<U>(src), d = static_cast<U>(dst);
@@ -142,8 +143,14 @@ inline uint32_t tr_sub(TrFlags& f, uint32_t src, uint32_t dst) {
     f.n = static_cast<S>(r) < 0;
     f.z = r == 0;
     f.v = __builtin_sub_overflow(static_cast<S>(d), static_cast<S>(s), &ignored);
-    f.c = f.x = d < s;
-    return r;
+    f.c = d < s;
+}
+
+template <int Bits>
+inline uint32_t tr_sub(TrFlags& f, uint32_t src, uint32_t dst) {
+    tr_cmp<Bits>(f, src, dst);
+    f.x = f.c;
+    return (dst - src) & tr_mask<Bits>();
 }
 
 // SUBX: Z is only cleared.
@@ -158,20 +165,6 @@ inline uint32_t tr_subx(TrFlags& f, uint32_t src, uint32_t dst) {
     f.v = tr_msb<Bits>((src ^ dst) & (r ^ dst));
     f.c = f.x = tr_msb<Bits>((src & r) | (~dst & (src | r)));
     return r;
-}
-
-// CMP: the flags of dst - src without X.
-template <int Bits>
-inline void tr_cmp(TrFlags& f, uint32_t src, uint32_t dst) {
-    using U = typename TrSized<Bits>::U;
-    using S = typename TrSized<Bits>::S;
-    U s = static_cast<U>(src), d = static_cast<U>(dst);
-    U r = static_cast<U>(d - s);
-    S ignored;
-    f.n = static_cast<S>(r) < 0;
-    f.z = r == 0;
-    f.v = __builtin_sub_overflow(static_cast<S>(d), static_cast<S>(s), &ignored);
-    f.c = d < s;
 }
 
 template <int Bits>

@@ -326,6 +326,19 @@ void move_multiple_block(EmitContext& e, uint32_t list, uint8_t size, bool to_me
     }
 }
 
+// Opens `if (<lookup>) { <the block path> } else {` for the access-by-access path that the
+// caller writes and closes.
+void open_block_path(EmitContext& e, const std::string& lookup, uint32_t list, uint8_t size, bool to_memory,
+                     const std::string& block, bool registers_written, const std::string& advance) {
+    e.line("if (" + lookup + ") [[likely]] {");
+    e.indent(1);
+    move_multiple_block(e, list, size, to_memory, block, registers_written);
+    e.line(advance);
+    e.indent(-1);
+    e.line("} else {");
+    e.indent(1);
+}
+
 void move_multiple(EmitContext& e, const M68kInstr& in) {
     bool to_memory = in.src.mode == M68K_EA_REGLIST;
     uint32_t list = to_memory ? in.src.value : in.dst.value;
@@ -340,14 +353,9 @@ void move_multiple(EmitContext& e, const M68kInstr& in) {
         std::string an = e.reg_write(ea.reg + 8u);
         e.line("uint32_t " + a + " = " + an + ";");
         e.flush();
-        e.line("if (uint8_t* " + block + " = tr_write_block(" + a + " - " + std::to_string(bytes) + "u, " +
-               std::to_string(bytes) + "u)) [[likely]] {");
-        e.indent(1);
-        move_multiple_block(e, list, size, true, block, false);
-        e.line(a + " -= " + std::to_string(bytes) + "u;");
-        e.indent(-1);
-        e.line("} else {");
-        e.indent(1);
+        std::string n = std::to_string(bytes) + "u";
+        open_block_path(e, "uint8_t* " + block + " = tr_write_block(" + a + " - " + n + ", " + n + ")", list, size,
+                        true, block, false, a + " -= " + n + ";");
         for (int r = 15; r >= 0; --r) {
             if (!(list & (1u << r))) continue;
             std::string v = e.reg(static_cast<unsigned>(r));
@@ -367,17 +375,10 @@ void move_multiple(EmitContext& e, const M68kInstr& in) {
     std::string start = ea.mode == M68K_EA_POSTINC ? e.reg(ea.reg + 8u) : ea_address(e, ea, size);
     e.line("uint32_t " + a + " = " + start + ";");
     e.flush();
-    if (to_memory)
-        e.line("if (uint8_t* " + block + " = tr_write_block(" + a + ", " + std::to_string(bytes) + "u)) [[likely]] {");
-    else
-        e.line("if (const uint8_t* " + block + " = tr_read_block(" + a + ", " + std::to_string(bytes) +
-               "u)) [[likely]] {");
-    e.indent(1);
-    move_multiple_block(e, list, size, to_memory, block, true);
-    e.line(a + " += " + std::to_string(bytes) + "u;");
-    e.indent(-1);
-    e.line("} else {");
-    e.indent(1);
+    std::string n = std::to_string(bytes) + "u";
+    std::string lookup = to_memory ? "uint8_t* " + block + " = tr_write_block(" + a + ", " + n + ")"
+                                   : "const uint8_t* " + block + " = tr_read_block(" + a + ", " + n + ")";
+    open_block_path(e, lookup, list, size, to_memory, block, true, a + " += " + n + ";");
     // Registers are loaded after all reads so that a base register in the list keeps working
     // as the base; the core loads them in list order, which is the same since the address is
     // held apart.
