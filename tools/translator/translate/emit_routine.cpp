@@ -9,6 +9,7 @@
 #include "common/text_util.h"
 #include "emit_context.h"
 #include "emit_instruction.h"
+#include "emit_loop_idiom.h"
 
 namespace tools {
 
@@ -48,6 +49,7 @@ std::string emit_routine(const RoutineCode& code) {
         if (e.has_label(in.pc)) {
             e.flush();
             e.label(in.pc);
+            if (e.is_entry(in.pc)) emit_copy_loop(e, in.pc);
         }
         e.line("{  // " + hex6(in.pc).substr(1) + " " + format_instruction(in));
         e.indent(+1);

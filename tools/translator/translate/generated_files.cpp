@@ -161,6 +161,59 @@ namespace {
     __builtin_memcpy(p, &b, 4);
 }
 
+// Copy and fill loops: how many of `wanted` passes of `step` bytes lie in one page of plain
+// memory on each side, with the host addresses.
+[[maybe_unused]] inline uint32_t tr_fill_span(uint32_t to, uint32_t step, uint32_t size, uint32_t wanted,
+                                              uint8_t*& dst) {
+    to &= size > 1 ? 0xFFFFFEu : 0xFFFFFFu;  // words and longs go to the even address, as on the bus
+    uint8_t* page = write_pages[to >> 16];
+    if (!page) return 0;
+    uint32_t fit = (0x10000u - (to & 0xFFFFu)) / step;
+    dst = page + (to & 0xFFFFu);
+    return wanted < fit ? wanted : fit;
+}
+
+[[maybe_unused]] inline uint32_t tr_copy_span(uint32_t from, uint32_t to, uint32_t step, uint32_t size,
+                                              uint32_t wanted, const uint8_t*& src, uint8_t*& dst) {
+    from &= size > 1 ? 0xFFFFFEu : 0xFFFFFFu;
+    const uint8_t* page = read_pages[from >> 16];
+    if (!page) return 0;
+    uint32_t fit = (0x10000u - (from & 0xFFFFu)) / step;
+    src = page + (from & 0xFFFFu);
+    uint32_t n = tr_fill_span(to, step, size, wanted < fit ? wanted : fit, dst);
+    return n;
+}
+
+// Of n passes of `cycles` each, how many run before the budget test at the loop's back-edge
+// ends the routine: at least one, as the loop itself runs one before its first test.
+[[maybe_unused]] inline uint32_t tr_passes_within_budget(int64_t cyc, int cycles, uint32_t n) {
+    if (n == 0 || cyc >= cpu.cycle_budget) return n ? 1u : 0u;
+    int64_t passes = (cpu.cycle_budget - cyc + cycles - 1) / cycles;
+    return passes < n ? static_cast<uint32_t>(passes) : n;
+}
+
+// Element by element in the loop's order, so that overlapping ranges come out as the 68000
+// leaves them; returns the last element moved.
+template <int Size>
+inline uint32_t tr_copy_elements(const uint8_t* src, uint8_t* dst, uint32_t count) {
+    uint8_t element[Size] = {};
+    for (uint32_t i = 0; i < count; ++i) {
+        __builtin_memcpy(element, src + i * Size, Size);
+        __builtin_memcpy(dst + i * Size, element, Size);
+    }
+    uint32_t value = 0;
+    for (int b = 0; b < Size; ++b) value = value << 8 | element[b];
+    return value;
+}
+
+template <int Size>
+inline uint32_t tr_fill_elements(uint8_t* dst, uint32_t count, uint32_t value) {
+    uint8_t element[Size];
+    for (int b = 0; b < Size; ++b) element[b] = static_cast<uint8_t>(value >> (8 * (Size - 1 - b)));
+    for (uint32_t i = 0; i < count; ++i) __builtin_memcpy(dst + i * Size, element, Size);
+    return Size == 4 ? value : value & ((1u << (8 * Size)) - 1u);
+}
+
 }  // namespace
 )";
 

@@ -1,0 +1,105 @@
+#include "emit_loop_idiom.h"
+
+#include <string>
+
+#include "common/text_util.h"
+
+namespace tools {
+
+namespace {
+
+// A loop that copies or fills: at its head k equal MOVE.s (Ax)+,(Ay)+ or MOVE.s Dm,(Ay)+, then
+// DBF Dn back to the head.
+struct CopyLoop {
+    const M68kInstr* move = nullptr;
+    const M68kInstr* dbf = nullptr;
+    unsigned k = 0;
+    bool fill = false;
+};
+
+bool match_copy_loop(const RoutineCode& code, uint32_t head, CopyLoop& out) {
+    auto at = [&](uint32_t a) -> const M68kInstr* {
+        auto it = code.instructions.find(a);
+        return it == code.instructions.end() ? nullptr : &it->second;
+    };
+    const M68kInstr* first = at(head);
+    if (!first || first->op != M68K_OP_MOVE || first->dst.mode != M68K_EA_POSTINC) return false;
+    bool copy = first->src.mode == M68K_EA_POSTINC;
+    bool fill = first->src.mode == M68K_EA_DREG;
+    if (!copy && !fill) return false;
+    // A7 steps by two for bytes, and a register both read and stepped would need more care.
+    if (first->dst.reg == 7 || (copy && (first->src.reg == 7 || first->src.reg == first->dst.reg))) return false;
+    unsigned k = 0;
+    uint32_t a = head;
+    while (const M68kInstr* in = at(a)) {
+        if (in->opcode != first->opcode || code.cycle_deltas.count(a)) break;
+        ++k;
+        a += in->length;
+    }
+    const M68kInstr* dbf = at(a);
+    if (!dbf || dbf->op != M68K_OP_DBCC || dbf->cond != 1 || dbf->target != head || code.cycle_deltas.count(a))
+        return false;
+    if (fill && first->src.reg == dbf->src.reg) return false;  // the value would change each pass
+    out = CopyLoop{first, dbf, k, fill};
+    return true;
+}
+
+}  // namespace
+
+bool emit_copy_loop(EmitContext& e, uint32_t head) {
+    CopyLoop loop;
+    if (!match_copy_loop(e.code(), head, loop)) return false;
+    const M68kInstr& move = *loop.move;
+    unsigned size = move.size;
+    unsigned step = loop.k * size;
+    int pass_cycles = static_cast<int>(loop.k) * move.cycles + loop.dbf->cycles_alt;
+    std::string to = e.reg_write(move.dst.reg + 8u);
+    std::string from = loop.fill ? std::string() : e.reg_write(move.src.reg + 8u);
+    std::string counter = e.reg_write(loop.dbf->src.reg);
+    std::string left = e.temp(), n = e.temp(), last = e.temp(), src = e.temp(), dst = e.temp();
+    std::string bits = std::to_string(size * 8);
+
+    e.line("{  // " + std::to_string(loop.k) + " x " + std::string(loop.fill ? "fill" : "copy") +
+           " and DBF: the passes that lie in plain memory and within the budget at once");
+    e.indent(+1);
+    e.line("uint32_t " + left + " = " + counter + " & 0xFFFFu;  // passes that branch back");
+    if (loop.fill) {
+        e.line("uint8_t* " + dst + " = nullptr;");
+        e.line("uint32_t " + n + " = tr_fill_span(" + to + ", " + std::to_string(step) + "u, " +
+               std::to_string(size) + "u, " + left + ", " + dst + ");");
+    } else {
+        e.line("const uint8_t* " + src + " = nullptr;");
+        e.line("uint8_t* " + dst + " = nullptr;");
+        e.line("uint32_t " + n + " = tr_copy_span(" + from + ", " + to + ", " + std::to_string(step) + "u, " +
+               std::to_string(size) + "u, " + left + ", " + src + ", " + dst + ");");
+    }
+    e.line(n + " = tr_passes_within_budget(cyc, " + std::to_string(pass_cycles) + ", " + n + ");");
+    e.line("if (" + n + ") {");
+    e.indent(+1);
+    if (loop.fill) {
+        std::string value = e.reg(move.src.reg);
+        e.line("uint32_t " + last + " = tr_fill_elements<" + std::to_string(size) + ">(" + dst + ", " + n + " * " +
+               std::to_string(loop.k) + "u, " + value + ");");
+    } else {
+        e.line("uint32_t " + last + " = tr_copy_elements<" + std::to_string(size) + ">(" + src + ", " + dst +
+               ", " + n + " * " + std::to_string(loop.k) + "u);");
+        e.line(from + " += " + n + " * " + std::to_string(step) + "u;");
+    }
+    e.line(to + " += " + n + " * " + std::to_string(step) + "u;");
+    e.line(counter + " = tr_merge<16>(" + counter + ", " + left + " - " + n + ");");
+    e.line("tr_logic<" + bits + ">(f, " + last + ");");
+    e.line("cyc += static_cast<int64_t>(" + n + ") * " + std::to_string(pass_cycles) + ";");
+    e.line("icount += static_cast<uint64_t>(" + n + ") * " + std::to_string(loop.k + 1) + "u;");
+    e.line("if (cyc >= cpu.cycle_budget) {");
+    e.line("    cpu.m68k_regs[REG_PC] = 0x" + hex6(head).substr(1) + "u;");
+    e.line("    goto L_exit;");
+    e.line("}");
+    e.note_exit();
+    e.indent(-1);
+    e.line("}");
+    e.indent(-1);
+    e.line("}");
+    return true;
+}
+
+}  // namespace tools
