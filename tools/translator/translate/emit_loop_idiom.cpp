@@ -1,5 +1,6 @@
 #include "emit_loop_idiom.h"
 
+#include <cstdio>
 #include <string>
 
 #include "common/text_util.h"
@@ -8,8 +9,14 @@ namespace tools {
 
 namespace {
 
-// A loop that copies or fills: at its head k equal MOVE.s (Ax)+,(Ay)+ or MOVE.s Dm,(Ay)+, then
-// DBF Dn back to the head.
+std::string hex_value(uint32_t v) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%Xu", v);
+    return buffer;
+}
+
+// A loop that copies or fills: at its head k equal MOVE.s (Ax)+,(Ay)+, MOVE.s Dm,(Ay)+,
+// MOVE.s #imm,(Ay)+ or CLR.s (Ay)+, then DBF Dn back to the head.
 struct CopyLoop {
     const M68kInstr* move = nullptr;
     const M68kInstr* dbf = nullptr;
@@ -17,29 +24,36 @@ struct CopyLoop {
     bool fill = false;
 };
 
+bool same_instruction(const M68kInstr& a, const M68kInstr& b) {
+    return a.opcode == b.opcode && a.length == b.length && (a.src.mode != M68K_EA_IMM || a.src.value == b.src.value);
+}
+
 bool match_copy_loop(const RoutineCode& code, uint32_t head, CopyLoop& out) {
     auto at = [&](uint32_t a) -> const M68kInstr* {
         auto it = code.instructions.find(a);
         return it == code.instructions.end() ? nullptr : &it->second;
     };
     const M68kInstr* first = at(head);
-    if (!first || first->op != M68K_OP_MOVE || first->dst.mode != M68K_EA_POSTINC) return false;
-    bool copy = first->src.mode == M68K_EA_POSTINC;
-    bool fill = first->src.mode == M68K_EA_DREG;
+    if (!first || first->dst.mode != M68K_EA_POSTINC) return false;
+    bool clear = first->op == M68K_OP_CLR;
+    if (first->op != M68K_OP_MOVE && !clear) return false;
+    bool copy = !clear && first->src.mode == M68K_EA_POSTINC;
+    bool fill = clear || first->src.mode == M68K_EA_DREG || first->src.mode == M68K_EA_IMM;
     if (!copy && !fill) return false;
     // A7 steps by two for bytes, and a register both read and stepped would need more care.
     if (first->dst.reg == 7 || (copy && (first->src.reg == 7 || first->src.reg == first->dst.reg))) return false;
     unsigned k = 0;
     uint32_t a = head;
     while (const M68kInstr* in = at(a)) {
-        if (in->opcode != first->opcode || code.cycle_deltas.count(a)) break;
+        if (!same_instruction(*in, *first) || code.cycle_deltas.count(a)) break;
         ++k;
         a += in->length;
     }
     const M68kInstr* dbf = at(a);
     if (!dbf || dbf->op != M68K_OP_DBCC || dbf->cond != 1 || dbf->target != head || code.cycle_deltas.count(a))
         return false;
-    if (fill && first->src.reg == dbf->src.reg) return false;  // the value would change each pass
+    // A fill from the counter itself would store a different value each pass.
+    if (fill && !clear && first->src.mode == M68K_EA_DREG && first->src.reg == dbf->src.reg) return false;
     out = CopyLoop{first, dbf, k, fill};
     return true;
 }
@@ -77,7 +91,9 @@ bool emit_copy_loop(EmitContext& e, uint32_t head) {
     e.line("if (" + n + ") {");
     e.indent(+1);
     if (loop.fill) {
-        std::string value = e.reg(move.src.reg);
+        std::string value = move.op == M68K_OP_CLR           ? std::string("0u")
+                            : move.src.mode == M68K_EA_IMM ? "0x" + hex_value(move.src.value)
+                                                           : e.reg(move.src.reg);
         e.line("uint32_t " + last + " = tr_fill_elements<" + std::to_string(size) + ">(" + dst + ", " + n + " * " +
                std::to_string(loop.k) + "u, " + value + ");");
     } else {

@@ -35,3 +35,23 @@ at_00BB00:
         move.l  %d4,(%a0)+
         dbf     %d4,at_00BB00
         rts
+
+        .section .at_00BB80,"ax"        | a byte fill with an immediate, two a pass
+at_00BB80:
+        move.b  #0xa5,(%a1)+
+        move.b  #0xa5,(%a1)+
+        dbf     %d0,at_00BB80
+        rts
+
+        .section .at_00BC00,"ax"        | a clear of longs
+at_00BC00:
+        clr.l   (%a2)+
+        dbf     %d1,at_00BC00
+        rts
+
+        .section .at_00BC80,"ax"        | different immediates: one pass of three words, no bulk
+at_00BC80:
+        move.w  #0x1234,(%a3)+
+        move.w  #0x5678,(%a3)+
+        dbf     %d2,at_00BC80
+        rts
