@@ -6,6 +6,7 @@
 
 void tr_hand_example();
 void tr_overridden();
+void tr_copy_longs_behind();
 
 namespace {
 
@@ -48,6 +49,24 @@ TEST_F(CorpusBehaviour, OverriddenInstructionChargesItsRecordedCount) {
     EXPECT_EQ(cpu.cycles, 8 + 6 + 16);
     EXPECT_EQ(cpu.instr_count, 3u);
     EXPECT_EQ(cpu.m68k_regs[REG_PC], 0x00ABCDEFu);
+}
+
+// With no budget to speak of, a copy loop runs all its passes at once and leaves at its end.
+TEST_F(CorpusBehaviour, CopyLoopWithTheLargestBudgetRunsToItsEnd) {
+    for (uint32_t i = 0; i < 64; ++i) mem_write8(0x100200 + i, static_cast<uint8_t>(i + 1));
+    cpu.m68k_regs[REG_A0 + 4] = 0x100200;
+    cpu.m68k_regs[REG_D0 + 5] = 0xABCD000F;  // 16 passes
+    cpu.m68k_regs[REG_PC] = 0x00BA00;
+    cpu.cycle_budget = INT64_MAX;
+    tr_copy_longs_behind();
+    for (uint32_t i = 0; i < 64; ++i) ASSERT_EQ(mem_read8(0x1001FC + i), i + 1) << i;
+    EXPECT_EQ(cpu.m68k_regs[REG_D0 + 5], 0xABCDFFFFu);
+    EXPECT_EQ(cpu.m68k_regs[REG_A0 + 4], 0x100240u);
+    EXPECT_EQ(cpu.m68k_regs[REG_A0 + 5], 0x10023Cu);
+    EXPECT_EQ(cpu.m68k_regs[REG_PC], 0x00ABCDEFu);
+    // LEA 8, then 16 passes of MOVE.L (A4)+,(A5)+ 20 and DBF: 15 taken at 10, the last at 14; RTS 16.
+    EXPECT_EQ(cpu.cycles, 8 + 16 * 20 + 15 * 10 + 14 + 16);
+    EXPECT_EQ(cpu.instr_count, 1u + 32u + 1u);
 }
 
 }  // namespace

@@ -188,7 +188,8 @@ namespace {
 // ends the routine: at least one, as the loop itself runs one before its first test.
 [[maybe_unused]] inline uint32_t tr_passes_within_budget(int64_t cyc, int cycles, uint32_t n) {
     if (n == 0 || cyc >= cpu.cycle_budget) return n ? 1u : 0u;
-    int64_t passes = (cpu.cycle_budget - cyc + cycles - 1) / cycles;
+    int64_t room = cpu.cycle_budget - cyc;  // positive; no overflow even with the largest budget
+    int64_t passes = room / cycles + (room % cycles != 0);
     return passes < n ? static_cast<uint32_t>(passes) : n;
 }
 
