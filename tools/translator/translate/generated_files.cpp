@@ -54,19 +54,17 @@ namespace {
 }
 
 [[maybe_unused]] inline uint32_t tr_read8(int64_t cyc, uint64_t icount, uint32_t a) {
-    a &= 0xFFFFFFu;
-    if (const uint8_t* page = read_pages[a >> 16]) [[likely]] return page[a & 0xFFFFu];
-    return tr_read8_device(cyc, icount, a);
+    if (const uint8_t* page = read_pages[(a >> 16) & 0xFFu]) [[likely]] return page[a & 0xFFFFu];
+    return tr_read8_device(cyc, icount, a & 0xFFFFFFu);
 }
 
 [[maybe_unused]] inline uint32_t tr_read16(int64_t cyc, uint64_t icount, uint32_t a) {
-    a &= 0xFFFFFEu;
-    if (const uint8_t* page = read_pages[a >> 16]) [[likely]] {
+    if (const uint8_t* page = read_pages[(a >> 16) & 0xFFu]) [[likely]] {
         uint16_t w;
-        __builtin_memcpy(&w, page + (a & 0xFFFFu), 2);
+        __builtin_memcpy(&w, page + (a & 0xFFFEu), 2);
         return __builtin_bswap16(w);
     }
-    return tr_read16_device(cyc, icount, a);
+    return tr_read16_device(cyc, icount, a & 0xFFFFFEu);
 }
 
 [[gnu::noinline, gnu::cold]] uint32_t tr_read32_split(int64_t cyc, uint64_t icount, uint32_t a) {
@@ -76,33 +74,31 @@ namespace {
 
 // A long inside one page is read at once; across pages or from a device, as two words.
 [[maybe_unused]] inline uint32_t tr_read32(int64_t cyc, uint64_t icount, uint32_t a) {
-    uint32_t w = a & 0xFFFFFEu;
-    const uint8_t* page = read_pages[w >> 16];
-    if (page && (w & 0xFFFFu) != 0xFFFEu) [[likely]] {
+    const uint8_t* page = read_pages[(a >> 16) & 0xFFu];
+    uint32_t offset = a & 0xFFFEu;
+    if (page && offset != 0xFFFEu) [[likely]] {
         uint32_t v;
-        __builtin_memcpy(&v, page + (w & 0xFFFFu), 4);
+        __builtin_memcpy(&v, page + offset, 4);
         return __builtin_bswap32(v);
     }
     return tr_read32_split(cyc, icount, a);
 }
 
 [[maybe_unused]] inline void tr_write8(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
-    a &= 0xFFFFFFu;
-    if (uint8_t* page = write_pages[a >> 16]) [[likely]] {
+    if (uint8_t* page = write_pages[(a >> 16) & 0xFFu]) [[likely]] {
         page[a & 0xFFFFu] = static_cast<uint8_t>(v);
         return;
     }
-    tr_write8_device(cyc, icount, a, v);
+    tr_write8_device(cyc, icount, a & 0xFFFFFFu, v);
 }
 
 [[maybe_unused]] inline void tr_write16(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
-    a &= 0xFFFFFEu;
-    if (uint8_t* page = write_pages[a >> 16]) [[likely]] {
+    if (uint8_t* page = write_pages[(a >> 16) & 0xFFu]) [[likely]] {
         uint16_t w = __builtin_bswap16(static_cast<uint16_t>(v));
-        __builtin_memcpy(page + (a & 0xFFFFu), &w, 2);
+        __builtin_memcpy(page + (a & 0xFFFEu), &w, 2);
         return;
     }
-    tr_write16_device(cyc, icount, a, v);
+    tr_write16_device(cyc, icount, a & 0xFFFFFEu, v);
 }
 
 [[gnu::noinline, gnu::cold]] void tr_write32_split(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
@@ -111,11 +107,11 @@ namespace {
 }
 
 [[maybe_unused]] inline void tr_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
-    uint32_t w = a & 0xFFFFFEu;
-    uint8_t* page = write_pages[w >> 16];
-    if (page && (w & 0xFFFFu) != 0xFFFEu) [[likely]] {
+    uint8_t* page = write_pages[(a >> 16) & 0xFFu];
+    uint32_t offset = a & 0xFFFEu;
+    if (page && offset != 0xFFFEu) [[likely]] {
         uint32_t b = __builtin_bswap32(v);
-        __builtin_memcpy(page + (w & 0xFFFFu), &b, 4);
+        __builtin_memcpy(page + offset, &b, 4);
         return;
     }
     tr_write32_split(cyc, icount, a, v);
