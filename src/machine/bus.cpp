@@ -9,8 +9,7 @@
 #include "machine/palette.h"
 #include "machine/video.h"
 
-uint8_t* read_pages[256];
-uint8_t* write_pages[256];
+PageTables page_tables;
 uint32_t rom2_bank_offset;
 
 namespace {

@@ -33,8 +33,14 @@ constexpr uint32_t SYSTEM_ROM = 0xC00000;
 constexpr uint32_t BACKUP_RAM = 0xD00000;
 
 // Page tables. A null entry sends the access to the slow paths below.
-extern uint8_t* read_pages[256];
-extern uint8_t* write_pages[256];
+// One object for both tables, so that code using both needs one base address.
+struct PageTables {
+    uint8_t* read[256];
+    uint8_t* write[256];
+};
+extern PageTables page_tables;
+inline constexpr auto& read_pages = page_tables.read;
+inline constexpr auto& write_pages = page_tables.write;
 // Byte offset of the selected bank of program ROM 2 (a multiple of 1 MB).
 extern uint32_t rom2_bank_offset;
 
