@@ -1,6 +1,7 @@
 // The conformance harness itself: it passes a correct routine and names what a wrong one gets
-// wrong; a cycle override is allowed exactly its recorded difference; a routine entered where
-// it has no entry ends the run.
+// wrong (counters an access saw and fast paths that only run with the page tables included); a
+// cycle override is allowed exactly its recorded difference; a routine entered where it has no
+// entry ends the run.
 #include <gtest/gtest.h>
 
 #include "conformance.h"
@@ -11,15 +12,19 @@ void tr_run_tasks();
 namespace {
 
 // Hand-made versions of the lone RTS at $001228 (task_head_handler), right and wrong.
-enum class Fault { none, cycles, no_count, half_read, extra_write, flag, pc, slow_by_two };
+enum class Fault { none, cycles, no_count, half_read, extra_write, flag, pc, slow_by_two, late_count, only_with_pages };
 
 template <Fault F>
 void hand_rts() {
     if (cpu.m68k_regs[REG_PC] != 0x001228) fatal_bad_entry(cpu.m68k_regs[REG_PC]);
+    uint32_t a7 = cpu.m68k_regs[REG_A7];
+    uint32_t pc = 0;
+    if (F == Fault::late_count) pc = read32(a7);  // before the instruction is charged
     cpu.cycles += F == Fault::cycles ? 14 : F == Fault::slow_by_two ? 18 : 16;
     if (F != Fault::no_count) cpu.instr_count += 1;
-    uint32_t a7 = cpu.m68k_regs[REG_A7];
-    uint32_t pc = F == Fault::half_read ? read16(a7) : read32(a7);
+    if (F != Fault::late_count) pc = F == Fault::half_read ? read16(a7) : read32(a7);
+    // A fast path gone wrong: seen only when the page tables are in place.
+    if (F == Fault::only_with_pages && read_pages[(a7 >> 16) & 0xFFu]) get_work_ram()[0x100] ^= 1;
     if (F == Fault::extra_write) write16(a7, 0);
     if (F == Fault::flag) cpu.m68k_flags[FLAG_Z] ^= 1;
     cpu.m68k_regs[REG_A7] = a7 + 4;
@@ -69,6 +74,8 @@ TEST_F(Harness, NamesWhatAWrongRoutineGetsWrong) {
         {hand_rts<Fault::flag>, "flag Z native"},
         {hand_rts<Fault::pc>, "PC native"},
         {hand_rts<Fault::slow_by_two>, "cycles native 18 interpreter 16"},
+        {hand_rts<Fault::late_count>, "counters at the read of"},
+        {hand_rts<Fault::only_with_pages>, "with the page tables: work RAM at $100100"},
     };
     for (const Case& c : cases) {
         CaseOutcome o = run(routine(c.fn));
