@@ -180,8 +180,8 @@ int main(int argc, char** argv) {
     Workload& w = workload();
     if (w.ok) {
         double low = 0, high = 0;
-        double ratio = paired_ratio(w, 15, low, high);
-        std::printf("native / interpreter on the conformance workload: %.1fx (median of 15 alternating rounds, "
+        double ratio = paired_ratio(w, 25, low, high);
+        std::printf("native / interpreter on the conformance workload: %.1fx (median of 25 alternating rounds, "
                     "%.1f-%.1fx)\n", ratio, low, high);
     }
     benchmark::Shutdown();
