@@ -68,6 +68,12 @@ std::string to_upper(std::string_view text) {
     return out;
 }
 
+std::string u32_literal(uint32_t value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%Xu", value);
+    return buffer;
+}
+
 std::string hex6(uint32_t address) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "$%06X", address);

@@ -22,6 +22,8 @@ std::string to_upper(std::string_view text);
 
 // "$00122E"-style six-digit address text, as the tools print addresses.
 std::string hex6(uint32_t address);
+// A C++ literal of an unsigned 32-bit value: 0x...u.
+std::string u32_literal(uint32_t value);
 std::string hex4(uint32_t value);
 
 // Reads a whole file; false (with a message printed) when it cannot be read.

@@ -101,11 +101,7 @@ void EmitContext::jump_to(uint32_t from, uint32_t target) {
     line("goto " + label_name(target) + ";");
 }
 
-void EmitContext::exit_to(uint32_t target) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%Xu", target);
-    exit_to_expr(buffer);
-}
+void EmitContext::exit_to(uint32_t target) { exit_to_expr(u32_literal(target)); }
 
 void EmitContext::exit_to_expr(const std::string& expr) {
     flush();

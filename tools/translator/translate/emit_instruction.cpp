@@ -13,12 +13,6 @@ namespace {
 
 // ---- Small text helpers --------------------------------------------------------------------
 
-std::string u32(uint32_t v) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%Xu", v);
-    return buffer;
-}
-
 int bits_of(uint8_t size) { return size == M68K_SIZE_BYTE ? 8 : size == M68K_SIZE_WORD ? 16 : 32; }
 std::string bits_text(uint8_t size) { return std::to_string(bits_of(size)); }
 uint32_t mask_of(uint8_t size) {
@@ -88,19 +82,19 @@ std::string ea_address(EmitContext& e, const M68kOperand& o, uint8_t size) {
     }
     case M68K_EA_DISP:
         t = e.temp();
-        e.line("uint32_t " + t + " = " + e.reg(o.reg + 8u) + " + " + u32(static_cast<uint32_t>(o.disp)) + ";");
+        e.line("uint32_t " + t + " = " + e.reg(o.reg + 8u) + " + " + u32_literal(static_cast<uint32_t>(o.disp)) + ";");
         return t;
     case M68K_EA_INDEX:
         t = e.temp();
-        e.line("uint32_t " + t + " = " + e.reg(o.reg + 8u) + " + " + u32(static_cast<uint32_t>(o.disp)) +
+        e.line("uint32_t " + t + " = " + e.reg(o.reg + 8u) + " + " + u32_literal(static_cast<uint32_t>(o.disp)) +
                " + " + index_value(e, o) + ";");
         return t;
     case M68K_EA_ABS_W:
     case M68K_EA_ABS_L:
-    case M68K_EA_PC_DISP: return u32(o.value);
+    case M68K_EA_PC_DISP: return u32_literal(o.value);
     case M68K_EA_PC_INDEX:
         t = e.temp();
-        e.line("uint32_t " + t + " = " + u32(o.ext_pc + static_cast<uint32_t>(o.disp)) + " + " +
+        e.line("uint32_t " + t + " = " + u32_literal(o.ext_pc + static_cast<uint32_t>(o.disp)) + " + " +
                index_value(e, o) + ";");
         return t;
     default: return "0u";
@@ -129,11 +123,11 @@ std::string read_operand(EmitContext& e, const M68kOperand& o, uint8_t size) {
         // Into a temporary: a later step of the instruction may change the register.
         std::string r = e.reg(o.reg + (o.mode == M68K_EA_AREG ? 8u : 0u));
         std::string t = e.temp();
-        e.line("uint32_t " + t + " = " + (size == M68K_SIZE_LONG ? r : r + " & " + u32(m)) + ";");
+        e.line("uint32_t " + t + " = " + (size == M68K_SIZE_LONG ? r : r + " & " + u32_literal(m)) + ";");
         return t;
     }
     case M68K_EA_IMM:
-    case M68K_EA_QUICK: return u32(o.value & m);
+    case M68K_EA_QUICK: return u32_literal(o.value & m);
     default: return read_at(e, ea_address(e, o, size), size);
     }
 }
@@ -192,7 +186,7 @@ void binary(EmitContext& e, const M68kInstr& in, const std::string& op) {
         return;
     } else {
         const char* sym = op == "and" ? " & " : op == "or" ? " | " : " ^ ";
-        e.line("uint32_t " + r + " = (" + src + sym + dst.value + ") & " + u32(mask_of(in.size)) + ";");
+        e.line("uint32_t " + r + " = (" + src + sym + dst.value + ") & " + u32_literal(mask_of(in.size)) + ";");
         e.line("tr_logic<" + b + ">(f, " + r + ");");
     }
     write_operand(e, in.dst, in.size, r, dst.address);
@@ -243,7 +237,7 @@ void unary(EmitContext& e, const M68kInstr& in, const std::string& op) {
     Modify d = read_modify(e, in.dst, size);
     std::string r = e.temp();
     if (op == "not") {
-        e.line("uint32_t " + r + " = ~" + d.value + " & " + u32(mask_of(size)) + ";");
+        e.line("uint32_t " + r + " = ~" + d.value + " & " + u32_literal(mask_of(size)) + ";");
         e.line("tr_logic<" + b + ">(f, " + r + ");");
     } else if (op == "nbcd") {
         e.line("uint32_t " + r + " = tr_nbcd(f, " + d.value + ");");
@@ -287,7 +281,7 @@ void shift(EmitContext& e, const M68kInstr& in, const std::string& op) {
 void bit_operation(EmitContext& e, const M68kInstr& in) {
     bool to_reg = in.dst.mode == M68K_EA_DREG;
     uint8_t size = to_reg ? M68K_SIZE_LONG : M68K_SIZE_BYTE;
-    std::string number = in.src.mode == M68K_EA_DREG ? e.reg(in.src.reg) : u32(in.src.value);
+    std::string number = in.src.mode == M68K_EA_DREG ? e.reg(in.src.reg) : u32_literal(in.src.value);
     std::string m = e.temp();
     e.line("uint32_t " + m + " = 1u << (" + number + " & " + (to_reg ? "31u" : "7u") + ");");
     if (in.op == M68K_OP_BTST) {
@@ -403,7 +397,7 @@ void move_peripheral(EmitContext& e, const M68kInstr& in) {
     bool to_memory = in.src.mode == M68K_EA_DREG;
     const M68kOperand& mem = to_memory ? in.dst : in.src;
     std::string a = e.temp();
-    e.line("uint32_t " + a + " = " + e.reg(mem.reg + 8u) + " + " + u32(static_cast<uint32_t>(mem.disp)) + ";");
+    e.line("uint32_t " + a + " = " + e.reg(mem.reg + 8u) + " + " + u32_literal(static_cast<uint32_t>(mem.disp)) + ";");
     int bytes = in.size;
     if (to_memory) {
         std::string d = e.reg(in.src.reg);
@@ -566,7 +560,7 @@ void emit_instruction(EmitContext& e, const M68kInstr& in) {
         return;
     }
     case M68K_OP_MOVEQ:
-        e.line(e.reg_write(in.dst.reg) + " = " + u32(in.src.value) + ";");
+        e.line(e.reg_write(in.dst.reg) + " = " + u32_literal(in.src.value) + ";");
         e.line("tr_logic<32>(f, " + e.reg(in.dst.reg) + ");");
         return;
     case M68K_OP_ADD:
@@ -686,7 +680,7 @@ void emit_instruction(EmitContext& e, const M68kInstr& in) {
         e.line(sp + " -= 4;");
         write_at(e, sp, M68K_SIZE_LONG, v);
  if (an != 15) e.line(e.reg_write(an) + " = " + sp + ";");
-        e.line(sp + " += " + u32(static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(in.dst.value)))) + ";");
+        e.line(sp + " += " + u32_literal(static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(in.dst.value)))) + ";");
         return;
     }
     case M68K_OP_UNLK: {
@@ -708,17 +702,17 @@ void emit_instruction(EmitContext& e, const M68kInstr& in) {
         e.line("tr_set_ccr(f, " + v + ");");
         return;
     }
-    case M68K_OP_ORI_CCR: e.line("tr_set_ccr(f, tr_ccr(f) | " + u32(in.src.value & 0xFF) + ");"); return;
-    case M68K_OP_ANDI_CCR: e.line("tr_set_ccr(f, tr_ccr(f) & " + u32(in.src.value & 0xFF) + ");"); return;
-    case M68K_OP_EORI_CCR: e.line("tr_set_ccr(f, tr_ccr(f) ^ " + u32(in.src.value & 0xFF) + ");"); return;
+    case M68K_OP_ORI_CCR: e.line("tr_set_ccr(f, tr_ccr(f) | " + u32_literal(in.src.value & 0xFF) + ");"); return;
+    case M68K_OP_ANDI_CCR: e.line("tr_set_ccr(f, tr_ccr(f) & " + u32_literal(in.src.value & 0xFF) + ");"); return;
+    case M68K_OP_EORI_CCR: e.line("tr_set_ccr(f, tr_ccr(f) ^ " + u32_literal(in.src.value & 0xFF) + ");"); return;
     case M68K_OP_MOVE_TO_SR: {
         std::string v = read_operand(e, in.src, M68K_SIZE_WORD);
         e.exit_set_sr(v, next);
         return;
     }
-    case M68K_OP_ORI_SR: e.exit_set_sr("tr_sr(f) | " + u32(in.src.value & 0xFFFF), next); return;
-    case M68K_OP_ANDI_SR: e.exit_set_sr("tr_sr(f) & " + u32(in.src.value & 0xFFFF), next); return;
-    case M68K_OP_EORI_SR: e.exit_set_sr("tr_sr(f) ^ " + u32(in.src.value & 0xFFFF), next); return;
+    case M68K_OP_ORI_SR: e.exit_set_sr("tr_sr(f) | " + u32_literal(in.src.value & 0xFFFF), next); return;
+    case M68K_OP_ANDI_SR: e.exit_set_sr("tr_sr(f) & " + u32_literal(in.src.value & 0xFFFF), next); return;
+    case M68K_OP_EORI_SR: e.exit_set_sr("tr_sr(f) ^ " + u32_literal(in.src.value & 0xFFFF), next); return;
 
     case M68K_OP_SCC: {
         std::string cond = condition(in.cond);
@@ -761,12 +755,12 @@ void emit_instruction(EmitContext& e, const M68kInstr& in) {
     case M68K_OP_BRA: e.jump_to(in.pc, in.target); return;
     case M68K_OP_BSR:
     case M68K_OP_JSR: {
-        std::string target = in.op == M68K_OP_BSR ? u32(in.target) : ea_address(e, in.src, M68K_SIZE_LONG);
+        std::string target = in.op == M68K_OP_BSR ? u32_literal(in.target) : ea_address(e, in.src, M68K_SIZE_LONG);
         std::string sp = e.reg_write(15);
         std::string t = e.temp();
         e.line("uint32_t " + t + " = " + target + ";");
         e.line(sp + " -= 4;");
-        write_at(e, sp, M68K_SIZE_LONG, u32(next));
+        write_at(e, sp, M68K_SIZE_LONG, u32_literal(next));
         e.exit_to_expr(t);
         return;
     }

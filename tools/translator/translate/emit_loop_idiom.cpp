@@ -1,6 +1,5 @@
 #include "emit_loop_idiom.h"
 
-#include <cstdio>
 #include <string>
 
 #include "common/text_util.h"
@@ -8,12 +7,6 @@
 namespace tools {
 
 namespace {
-
-std::string hex_value(uint32_t v) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%Xu", v);
-    return buffer;
-}
 
 // A loop that copies or fills: at its head k equal MOVE.s (Ax)+,(Ay)+, MOVE.s Dm,(Ay)+,
 // MOVE.s #imm,(Ay)+ or CLR.s (Ay)+, then DBF Dn back to the head.
@@ -92,7 +85,7 @@ bool emit_copy_loop(EmitContext& e, uint32_t head) {
     e.indent(+1);
     if (loop.fill) {
         std::string value = move.op == M68K_OP_CLR           ? std::string("0u")
-                            : move.src.mode == M68K_EA_IMM ? "0x" + hex_value(move.src.value)
+                            : move.src.mode == M68K_EA_IMM ? u32_literal(move.src.value)
                                                            : e.reg(move.src.reg);
         e.line("uint32_t " + last + " = tr_fill_elements<" + std::to_string(size) + ">(" + dst + ", " + n + " * " +
                std::to_string(loop.k) + "u, " + value + ");");
