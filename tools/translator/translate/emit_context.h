@@ -58,7 +58,7 @@ public:
     // After the batch is added: continue at target inside the routine or leave with PC :=
     // target. `from` is the branching instruction: a backward branch tests the budget.
     void jump_to(uint32_t from, uint32_t target);
-    // Records that the text written by hand leaves through L_exit.
+    // Records that text written without exit_to leaves through L_exit.
     void note_exit() { uses_exit_ = true; }
     // Leaves with PC := target (batch added first).
     void exit_to(uint32_t target);
