@@ -1,6 +1,8 @@
 #include "emit_context.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "common/text_util.h"
 
@@ -19,7 +21,46 @@ std::string address_literal(uint32_t a) {
 
 std::string label_name(uint32_t a) { return "L_" + hex6(a).substr(1); }
 
+const char* const EXIT_NAMES[] = {"exit", "set_sr", "exception"};
+
+// Whether C++ text names the flags' local `f` outside comments.
+bool names_flags(const std::string& text, size_t from) {
+    auto identifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    bool comment = false;
+    for (size_t i = from; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\n') comment = false;
+        if (comment) continue;
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') comment = true;
+        else if (c == 'f' && (i == 0 || !identifier(text[i - 1])) && (i + 1 == text.size() || !identifier(text[i + 1])))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void EmitContext::begin_instruction(const M68kInstr& in) {
+    end_instruction();
+    current_ = &effects_[in.pc];
+    current_pc_ = in.pc;
+    current_text_ = body_.size();
+    // Conditions only read the flags; everything else that names them may change them.
+    current_reads_flags_only_ = in.op == M68K_OP_BCC || in.op == M68K_OP_SCC || in.op == M68K_OP_DBCC;
+}
+
+void EmitContext::end_instruction() {
+    if (!current_) return;
+    if (names_flags(body_, current_text_)) {
+        current_->touched |= STATE_FLAGS;
+        if (!current_reads_flags_only_) current_->written |= STATE_FLAGS;
+    }
+    current_ = nullptr;
+}
+
+void EmitContext::runs_on_to(uint32_t next) {
+    if (current_) current_->successors.push_back(next);
+}
 
 void EmitContext::line(const std::string& text) {
     body_.append(static_cast<size_t>(depth_) * 4, ' ');
@@ -31,12 +72,16 @@ std::string EmitContext::temp() { return "t" + std::to_string(temp_counter_++); 
 
 std::string EmitContext::reg(unsigned r) {
     regs_used_ |= 1u << r;
+    if (current_) current_->touched |= 1u << r;
     return REG_NAMES[r];
 }
 
 std::string EmitContext::reg_write(unsigned r) {
     regs_used_ |= 1u << r;
-    regs_written_ |= 1u << r;
+    if (current_) {
+        current_->touched |= 1u << r;
+        current_->written |= 1u << r;
+    }
     return REG_NAMES[r];
 }
 
@@ -94,20 +139,30 @@ void EmitContext::jump_to(uint32_t from, uint32_t target) {
         // A loop back-edge: its head is an entry, where a budget exit resumes.
         line("if (cyc >= cpu.cycle_budget) {");
         line("    cpu.m68k_regs[REG_PC] = " + address_literal(target) + ";");
-        line("    goto L_exit;");
+        line("    goto " + exit_label() + ";");
         line("}");
-        uses_exit_ = true;
     }
+    runs_on_to(target);
     line("goto " + label_name(target) + ";");
 }
+
+std::string EmitContext::exit_placeholder(ExitKind kind) {
+    if (!current_) {
+        std::fprintf(stderr, "error: the translator wrote an exit outside an instruction\n");
+        std::abort();
+    }
+    current_->exits = true;
+    return std::string("@") + EXIT_NAMES[kind] + "@" + hex6(current_pc_).substr(1) + "@";
+}
+
+std::string EmitContext::exit_label() { return exit_placeholder(EXIT_PLAIN); }
 
 void EmitContext::exit_to(uint32_t target) { exit_to_expr(u32_literal(target)); }
 
 void EmitContext::exit_to_expr(const std::string& expr) {
     flush();
     line("cpu.m68k_regs[REG_PC] = " + expr + ";");
-    line("goto L_exit;");
-    uses_exit_ = true;
+    line("goto " + exit_label() + ";");
 }
 
 void EmitContext::exit_set_sr(const std::string& value, uint32_t next) {
@@ -118,14 +173,14 @@ void EmitContext::exit_set_sr_expr(const std::string& value, const std::string& 
     flush();
     line("x_sr = " + value + ";");
     line("cpu.m68k_regs[REG_PC] = " + pc_expr + ";");
-    line("goto L_set_sr;");
+    line("goto " + exit_placeholder(EXIT_SET_SR) + ";");
     uses_sr_exit_ = true;
 }
 
 std::string EmitContext::exception_text(int vector, uint32_t stacked_pc) {
     uses_exception_exit_ = true;
-    return "x_vector = " + std::to_string(vector) + "; x_pc = " + address_literal(stacked_pc) +
-           "; goto L_exception;";
+    return "x_vector = " + std::to_string(vector) + "; x_pc = " + address_literal(stacked_pc) + "; goto " +
+           exit_placeholder(EXIT_EXCEPTION) + ";";
 }
 
 void EmitContext::exit_exception(int vector, uint32_t stacked_pc) {
@@ -133,34 +188,73 @@ void EmitContext::exit_exception(int vector, uint32_t stacked_pc) {
     line(exception_text(vector, stacked_pc));
 }
 
+std::string EmitContext::resolve_exits(const StatePlan& plan, std::map<uint32_t, int>& exit_classes,
+                                       std::set<int> (&used)[EXIT_KINDS]) const {
+    std::string out;
+    out.reserve(body_.size());
+    size_t at = 0;
+    for (size_t mark; (mark = body_.find('@', at)) != std::string::npos;) {
+        size_t kind_end = body_.find('@', mark + 1);
+        size_t pc_end = body_.find('@', kind_end + 1);
+        std::string kind_name = body_.substr(mark + 1, kind_end - mark - 1);
+        uint32_t pc = static_cast<uint32_t>(std::stoul(body_.substr(kind_end + 1, pc_end - kind_end - 1), nullptr, 16));
+        int kind = 0;
+        while (kind_name != EXIT_NAMES[kind]) ++kind;
+        uint32_t stores = plan.stores.at(pc);
+        int k = exit_classes.emplace(stores, static_cast<int>(exit_classes.size())).first->second;
+        used[kind].insert(k);
+        out.append(body_, at, mark - at);
+        out += std::string("L_") + EXIT_NAMES[kind] + "_" + std::to_string(k);
+        at = pc_end + 1;
+    }
+    out.append(body_, at, std::string::npos);
+    return out;
+}
+
 std::string EmitContext::finish(const std::string& function_name) {
+    end_instruction();
+    StatePlan plan = plan_state(effects_, code_.entries);
+    std::map<uint32_t, int> exit_classes;  // by the state an exit stores
+    std::set<int> used[EXIT_KINDS];
+    std::string body = resolve_exits(plan, exit_classes, used);
+
     // Flattened so that the flag operations and the page-table accesses are inlined however
     // large the routine grows; the compiler's size limits would otherwise leave them as calls.
+    // Each entry loads what its paths need; the rest stays zero and is never read.
     std::string out = "__attribute__((flatten)) void " + function_name + "() {\n";
     for (unsigned r = 0; r < 16; ++r)
-        if (regs_used_ & (1u << r))
-            out += std::string("    uint32_t ") + REG_NAMES[r] + " = cpu.m68k_regs[" +
-                   std::to_string(r) + "];\n";
-    out += "    TrFlags f = tr_load_flags();\n";
+        if (regs_used_ & (1u << r)) out += std::string("    uint32_t ") + REG_NAMES[r] + " = 0;\n";
+    bool flags_used = false;
+    for (const auto& [pc, effects] : effects_) flags_used |= (effects.touched & STATE_FLAGS) != 0;
+    if (flags_used) out += "    TrFlags f{};\n";
     out += "    int64_t cyc = cpu.cycles;\n";
     out += "    uint64_t icount = cpu.instr_count;\n";
     if (uses_sr_exit_) out += "    uint32_t x_sr = 0;\n";
     if (uses_exception_exit_) out += "    int x_vector = 0;\n    uint32_t x_pc = 0;\n";
     out += "    switch (cpu.m68k_regs[REG_PC]) {\n";
-    for (uint32_t entry : code_.entries)
-        out += "    case " + address_literal(entry) + ": goto " + label_name(entry) + ";\n";
+    for (uint32_t entry : code_.entries) {
+        out += "    case " + address_literal(entry) + ":";
+        uint32_t loads = plan.loads.at(entry);
+        for (unsigned r = 0; r < 16; ++r)
+            if (loads & (1u << r)) out += std::string(" ") + REG_NAMES[r] + " = cpu.m68k_regs[" + std::to_string(r) + "];";
+        if (loads & STATE_FLAGS) out += " f = tr_load_flags();";
+        out += " goto " + label_name(entry) + ";\n";
+    }
     out += "    default: fatal_bad_entry(cpu.m68k_regs[REG_PC]);\n    }\n";
-    out += body_;
-    std::string store;
-    for (unsigned r = 0; r < 16; ++r)
-        if (regs_written_ & (1u << r))
-            store += std::string("    cpu.m68k_regs[") + std::to_string(r) + "] = " + REG_NAMES[r] + ";\n";
-    store += "    tr_store_flags(f);\n";
-    store += "    cpu.cycles = cyc;\n    cpu.instr_count = icount;\n";
-    if (uses_exit_) out += "L_exit:\n" + store + "    return;\n";
-    if (uses_sr_exit_) out += "L_set_sr:\n" + store + "    set_sr(x_sr);\n    return;\n";
-    if (uses_exception_exit_)
-        out += "L_exception:\n" + store + "    raise_exception(x_vector, x_pc);\n    return;\n";
+    out += body;
+    static const char* const LEAVE[EXIT_KINDS] = {"    return;\n", "    set_sr(x_sr);\n    return;\n",
+                                                  "    raise_exception(x_vector, x_pc);\n    return;\n"};
+    for (const auto& [stores, k] : exit_classes) {
+        std::string store;
+        for (unsigned r = 0; r < 16; ++r)
+            if (stores & (1u << r))
+                store += std::string("    cpu.m68k_regs[") + std::to_string(r) + "] = " + REG_NAMES[r] + ";\n";
+        if (stores & STATE_FLAGS) store += "    tr_store_flags(f);\n";
+        store += "    cpu.cycles = cyc;\n    cpu.instr_count = icount;\n";
+        for (int kind = 0; kind < EXIT_KINDS; ++kind)
+            if (used[kind].count(k))
+                out += std::string("L_") + EXIT_NAMES[kind] + "_" + std::to_string(k) + ":\n" + store + LEAVE[kind];
+    }
     out += "}\n";
     return out;
 }

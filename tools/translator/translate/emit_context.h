@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
 #include "routine_code.h"
+#include "state_flow.h"
 
 namespace tools {
 
@@ -21,6 +23,12 @@ public:
     void indent(int delta) { depth_ += delta; }
     // A fresh name for a temporary of the current instruction.
     std::string temp();
+
+    // The instruction whose text follows: what it touches, where it goes and whether it leaves
+    // decide which registers the entries load and the exits store.
+    void begin_instruction(const M68kInstr& in);
+    // It continues at `next` inside the routine by running on.
+    void runs_on_to(uint32_t next);
 
     // ---- Registers: 0-7 D0-D7, 8-15 A0-A7 -------------------------------------------------
     std::string reg(unsigned r);        // read
@@ -58,8 +66,8 @@ public:
     // After the batch is added: continue at target inside the routine or leave with PC :=
     // target. `from` is the branching instruction: a backward branch tests the budget.
     void jump_to(uint32_t from, uint32_t target);
-    // Records that text written without exit_to leaves through L_exit.
-    void note_exit() { uses_exit_ = true; }
+    // The label of the plain exit (PC already stored), for text written without exit_to.
+    std::string exit_label();
     // Leaves with PC := target (batch added first).
     void exit_to(uint32_t target);
     // Leaves with PC := the value of a C++ expression.
@@ -76,6 +84,14 @@ public:
     std::string finish(const std::string& function_name);
 
 private:
+    enum ExitKind { EXIT_PLAIN, EXIT_SET_SR, EXIT_EXCEPTION, EXIT_KINDS };
+    // Exits are written as placeholders naming the instruction; finish() points them at the
+    // exit that stores what that instruction's paths may have written.
+    std::string exit_placeholder(ExitKind kind);
+    void end_instruction();
+    std::string resolve_exits(const StatePlan& plan, std::map<uint32_t, int>& exit_classes,
+                              std::set<int> (&used)[EXIT_KINDS]) const;
+
     const RoutineCode& code_;
     std::string body_;
     int depth_ = 1;
@@ -83,9 +99,12 @@ private:
     int pending_cycles_ = 0;
     int pending_instructions_ = 0;
     uint32_t regs_used_ = 0;
-    uint32_t regs_written_ = 0;
     std::set<uint32_t> labels_;
-    bool uses_exit_ = false;
+    std::map<uint32_t, InstructionEffects> effects_;
+    InstructionEffects* current_ = nullptr;
+    uint32_t current_pc_ = 0;
+    size_t current_text_ = 0;     // where the current instruction's text starts
+    bool current_reads_flags_only_ = false;
     bool uses_sr_exit_ = false;
     bool uses_exception_exit_ = false;
 };

@@ -101,9 +101,8 @@ bool emit_copy_loop(EmitContext& e, uint32_t head) {
     e.line("icount += static_cast<uint64_t>(" + n + ") * " + std::to_string(loop.k + 1) + "u;");
     e.line("if (cyc >= cpu.cycle_budget) {");
     e.line("    cpu.m68k_regs[REG_PC] = 0x" + hex6(head).substr(1) + "u;");
-    e.line("    goto L_exit;");
+    e.line("    goto " + e.exit_label() + ";");
     e.line("}");
-    e.note_exit();
     e.indent(-1);
     e.line("}");
     e.indent(-1);

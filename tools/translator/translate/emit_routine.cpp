@@ -49,8 +49,9 @@ std::string emit_routine(const RoutineCode& code) {
         if (e.has_label(in.pc)) {
             e.flush();
             e.label(in.pc);
-            if (e.is_entry(in.pc)) emit_copy_loop(e, in.pc);
         }
+        e.begin_instruction(in);
+        if (e.has_label(in.pc) && e.is_entry(in.pc)) emit_copy_loop(e, in.pc);
         e.line("{  // " + hex6(in.pc).substr(1) + " " + format_instruction(in));
         e.indent(+1);
         emit_instruction(e, in);
@@ -60,11 +61,14 @@ std::string emit_routine(const RoutineCode& code) {
             bool next_in_order = i + 1 < order.size() && order[i + 1] == next;
             if (!e.internal(next)) {
                 e.exit_to(next);
-            } else if (!next_in_order) {
-                e.flush();
-                e.line("goto L_" + hex6(next).substr(1) + ";");
-            } else if (e.has_label(next)) {
-                e.flush();
+            } else {
+                e.runs_on_to(next);
+                if (!next_in_order) {
+                    e.flush();
+                    e.line("goto L_" + hex6(next).substr(1) + ";");
+                } else if (e.has_label(next)) {
+                    e.flush();
+                }
             }
         }
         e.indent(-1);

@@ -2,13 +2,14 @@
 //
 // Shape of a generated routine:
 //     void tr_<name>() {
-//         uint32_t d0 = cpu.m68k_regs[0]; ...      registers the routine uses, as locals
-//         TrFlags f = tr_load_flags();             X N Z V C as locals
-//         switch (cpu.m68k_regs[REG_PC]) { case <entry>: goto L_<entry>; ...
-//                                          default: fatal_bad_entry(...); }
+//         uint32_t d0 = 0; ...                      registers the routine uses, as locals
+//         TrFlags f{};                             X N Z V C as locals
+//         switch (cpu.m68k_regs[REG_PC]) {         each entry loads what its paths need
+//         case <entry>: d0 = cpu.m68k_regs[0]; f = tr_load_flags(); goto L_<entry>; ...
+//         default: fatal_bad_entry(...); }
 //     L_<address>:                                 one block per instruction
 //         { ... }
-//     L_exit:                                      stores what the routine changed, returns
+//     L_exit_<k>:                                  stores what the paths there may have changed
 //     }
 // Cycles and instruction counts are added in batches before every memory access, every call
 // and every exit; a backward branch to an entry tests the budget.
