@@ -31,6 +31,27 @@ struct TrFlags {
     f[FLAG_C] = static_cast<uint8_t>(t.c);
 }
 
+// A routine loads and stores X apart from the other four: few instructions change it.
+[[maybe_unused]] inline void tr_load_x(TrFlags& t) { t.x = cpu.m68k_flags[FLAG_X]; }
+
+[[maybe_unused]] inline void tr_load_nzvc(TrFlags& t) {
+    const uint8_t* f = cpu.m68k_flags;
+    t.n = f[FLAG_N];
+    t.z = f[FLAG_Z];
+    t.v = f[FLAG_V];
+    t.c = f[FLAG_C];
+}
+
+[[maybe_unused]] inline void tr_store_x(const TrFlags& t) { cpu.m68k_flags[FLAG_X] = static_cast<uint8_t>(t.x); }
+
+[[maybe_unused]] inline void tr_store_nzvc(const TrFlags& t) {
+    uint8_t* f = cpu.m68k_flags;
+    f[FLAG_N] = static_cast<uint8_t>(t.n);
+    f[FLAG_Z] = static_cast<uint8_t>(t.z);
+    f[FLAG_V] = static_cast<uint8_t>(t.v);
+    f[FLAG_C] = static_cast<uint8_t>(t.c);
+}
+
 // The condition code register as a byte: X N Z V C in bits 4-0.
 [[maybe_unused]] inline uint32_t tr_ccr(const TrFlags& f) {
     return f.x << 4 | f.n << 3 | f.z << 2 | f.v << 1 | f.c;

@@ -38,6 +38,46 @@ bool names_flags(const std::string& text, size_t from) {
     return false;
 }
 
+// What an instruction that names the flags does with them. Conditions read N Z V C; the
+// common data operations set them all (the arithmetic ones X too) before anything can leave
+// the routine; everything else counts as reading and writing all five.
+InstructionEffects flag_effects(const M68kInstr& in) {
+    InstructionEffects f;
+    switch (in.op) {
+    case M68K_OP_BCC:
+    case M68K_OP_SCC:
+    case M68K_OP_DBCC: f.touched = STATE_NZVC; break;
+    case M68K_OP_MOVE:
+    case M68K_OP_MOVEQ:
+    case M68K_OP_TST:
+    case M68K_OP_CLR:
+    case M68K_OP_AND:
+    case M68K_OP_ANDI:
+    case M68K_OP_OR:
+    case M68K_OP_ORI:
+    case M68K_OP_EOR:
+    case M68K_OP_EORI:
+    case M68K_OP_NOT:
+    case M68K_OP_CMP:
+    case M68K_OP_CMPA:
+    case M68K_OP_CMPI:
+    case M68K_OP_CMPM:
+    case M68K_OP_MULU:
+    case M68K_OP_MULS:
+    case M68K_OP_SWAP:
+    case M68K_OP_EXT: f.touched = f.written = f.killed = STATE_NZVC; break;
+    case M68K_OP_ADD:
+    case M68K_OP_ADDI:
+    case M68K_OP_ADDQ:
+    case M68K_OP_SUB:
+    case M68K_OP_SUBI:
+    case M68K_OP_SUBQ:
+    case M68K_OP_NEG: f.touched = f.written = f.killed = STATE_FLAGS; break;
+    default: f.touched = f.written = STATE_FLAGS; break;
+    }
+    return f;
+}
+
 }  // namespace
 
 void EmitContext::begin_instruction(const M68kInstr& in) {
@@ -45,15 +85,15 @@ void EmitContext::begin_instruction(const M68kInstr& in) {
     current_ = &effects_[in.pc];
     current_pc_ = in.pc;
     current_text_ = body_.size();
-    // Conditions only read the flags; everything else that names them may change them.
-    current_reads_flags_only_ = in.op == M68K_OP_BCC || in.op == M68K_OP_SCC || in.op == M68K_OP_DBCC;
+    current_flags_ = flag_effects(in);
 }
 
 void EmitContext::end_instruction() {
     if (!current_) return;
     if (names_flags(body_, current_text_)) {
-        current_->touched |= STATE_FLAGS;
-        if (!current_reads_flags_only_) current_->written |= STATE_FLAGS;
+        current_->touched |= current_flags_.touched;
+        current_->written |= current_flags_.written;
+        current_->killed |= current_flags_.killed;
     }
     current_ = nullptr;
 }
@@ -237,7 +277,8 @@ std::string EmitContext::finish(const std::string& function_name) {
         uint32_t loads = plan.loads.at(entry);
         for (unsigned r = 0; r < 16; ++r)
             if (loads & (1u << r)) out += std::string(" ") + REG_NAMES[r] + " = cpu.m68k_regs[" + std::to_string(r) + "];";
-        if (loads & STATE_FLAGS) out += " f = tr_load_flags();";
+        if (loads & STATE_X) out += " tr_load_x(f);";
+        if (loads & STATE_NZVC) out += " tr_load_nzvc(f);";
         out += " goto " + label_name(entry) + ";\n";
     }
     out += "    default: fatal_bad_entry(cpu.m68k_regs[REG_PC]);\n    }\n";
@@ -249,7 +290,8 @@ std::string EmitContext::finish(const std::string& function_name) {
         for (unsigned r = 0; r < 16; ++r)
             if (stores & (1u << r))
                 store += std::string("    cpu.m68k_regs[") + std::to_string(r) + "] = " + REG_NAMES[r] + ";\n";
-        if (stores & STATE_FLAGS) store += "    tr_store_flags(f);\n";
+        if (stores & STATE_X) store += "    tr_store_x(f);\n";
+        if (stores & STATE_NZVC) store += "    tr_store_nzvc(f);\n";
         store += "    cpu.cycles = cyc;\n    cpu.instr_count = icount;\n";
         for (int kind = 0; kind < EXIT_KINDS; ++kind)
             if (used[kind].count(k))

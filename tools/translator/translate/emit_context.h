@@ -104,7 +104,7 @@ private:
     InstructionEffects* current_ = nullptr;
     uint32_t current_pc_ = 0;
     size_t current_text_ = 0;     // where the current instruction's text starts
-    bool current_reads_flags_only_ = false;
+    InstructionEffects current_flags_;  // what the current instruction does with the flags
     bool uses_sr_exit_ = false;
     bool uses_exception_exit_ = false;
 };

@@ -5,7 +5,7 @@
 //         uint32_t d0 = 0; ...                      registers the routine uses, as locals
 //         TrFlags f{};                             X N Z V C as locals
 //         switch (cpu.m68k_regs[REG_PC]) {         each entry loads what its paths need
-//         case <entry>: d0 = cpu.m68k_regs[0]; f = tr_load_flags(); goto L_<entry>; ...
+//         case <entry>: d0 = cpu.m68k_regs[0]; tr_load_nzvc(f); goto L_<entry>; ...
 //         default: fatal_bad_entry(...); }
 //     L_<address>:                                 one block per instruction
 //         { ... }

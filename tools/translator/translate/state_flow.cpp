@@ -24,13 +24,13 @@ StatePlan plan_state(const std::map<uint32_t, InstructionEffects>& instructions,
     // as uses: a byte or word write keeps the rest of the register.
     std::map<uint32_t, uint32_t> needed;
     for (const auto& [pc, effects] : instructions)
-        needed[pc] = effects.touched | (effects.exits ? plan.stores.at(pc) : 0u);
+        needed[pc] = (effects.touched | (effects.exits ? plan.stores.at(pc) : 0u)) & ~effects.killed;
     for (bool changed = true; changed;) {
         changed = false;
         for (auto it = instructions.rbegin(); it != instructions.rend(); ++it) {
             uint32_t& in = needed.at(it->first);
             uint32_t grown = in;
-            for (uint32_t next : it->second.successors) grown |= needed.at(next);
+            for (uint32_t next : it->second.successors) grown |= needed.at(next) & ~it->second.killed;
             if (grown != in) in = grown, changed = true;
         }
     }

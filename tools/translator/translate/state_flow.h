@@ -15,12 +15,16 @@
 
 namespace tools {
 
-// Bits 0-7 D0-D7, 8-15 A0-A7; the five condition flags count as one piece of state.
-constexpr uint32_t STATE_FLAGS = 1u << 16;
+// Bits 0-7 D0-D7, 8-15 A0-A7; the condition flags as two pieces: X, which few instructions
+// change, and N Z V C, which most set together.
+constexpr uint32_t STATE_X = 1u << 16;
+constexpr uint32_t STATE_NZVC = 1u << 17;
+constexpr uint32_t STATE_FLAGS = STATE_X | STATE_NZVC;
 
 struct InstructionEffects {
     uint32_t touched = 0;  // read or written
     uint32_t written = 0;
+    uint32_t killed = 0;   // written whole, before any exit, without being read
     bool exits = false;                 // leaves the routine somewhere
     std::vector<uint32_t> successors;   // instructions of the routine it continues at
 };
