@@ -39,8 +39,9 @@ bool names_flags(const std::string& text, size_t from) {
 }
 
 // What an instruction that names the flags does with them. Conditions read N Z V C; the
-// common data operations set them all (the arithmetic ones X too) before anything can leave
-// the routine; everything else counts as reading and writing all five.
+// common data operations set those four and leave X alone; everything else counts as reading
+// and writing all five. (A value an instruction overwrites before reading it is loaded in
+// vain: the compiler drops such loads.)
 InstructionEffects flag_effects(const M68kInstr& in) {
     InstructionEffects f;
     switch (in.op) {
@@ -65,14 +66,7 @@ InstructionEffects flag_effects(const M68kInstr& in) {
     case M68K_OP_MULU:
     case M68K_OP_MULS:
     case M68K_OP_SWAP:
-    case M68K_OP_EXT: f.touched = f.written = f.killed = STATE_NZVC; break;
-    case M68K_OP_ADD:
-    case M68K_OP_ADDI:
-    case M68K_OP_ADDQ:
-    case M68K_OP_SUB:
-    case M68K_OP_SUBI:
-    case M68K_OP_SUBQ:
-    case M68K_OP_NEG: f.touched = f.written = f.killed = STATE_FLAGS; break;
+    case M68K_OP_EXT: f.touched = f.written = STATE_NZVC; break;
     default: f.touched = f.written = STATE_FLAGS; break;
     }
     return f;
@@ -93,7 +87,6 @@ void EmitContext::end_instruction() {
     if (names_flags(body_, current_text_)) {
         current_->touched |= current_flags_.touched;
         current_->written |= current_flags_.written;
-        current_->killed |= current_flags_.killed;
     }
     current_ = nullptr;
 }

@@ -21,16 +21,17 @@ StatePlan plan_state(const std::map<uint32_t, InstructionEffects>& instructions,
         if (effects.exits) plan.stores[pc] = written_out.at(pc);
 
     // What the paths from each instruction need in the locals on arriving there. Writes count
-    // as uses: a byte or word write keeps the rest of the register.
+    // as uses: a byte or word write keeps the rest of the register (where a write replaces a
+    // value whole, the compiler drops the load that became useless).
     std::map<uint32_t, uint32_t> needed;
     for (const auto& [pc, effects] : instructions)
-        needed[pc] = (effects.touched | (effects.exits ? plan.stores.at(pc) : 0u)) & ~effects.killed;
+        needed[pc] = effects.touched | (effects.exits ? plan.stores.at(pc) : 0u);
     for (bool changed = true; changed;) {
         changed = false;
         for (auto it = instructions.rbegin(); it != instructions.rend(); ++it) {
             uint32_t& in = needed.at(it->first);
             uint32_t grown = in;
-            for (uint32_t next : it->second.successors) grown |= needed.at(next) & ~it->second.killed;
+            for (uint32_t next : it->second.successors) grown |= needed.at(next);
             if (grown != in) in = grown, changed = true;
         }
     }

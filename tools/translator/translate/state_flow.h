@@ -24,7 +24,6 @@ constexpr uint32_t STATE_FLAGS = STATE_X | STATE_NZVC;
 struct InstructionEffects {
     uint32_t touched = 0;  // read or written
     uint32_t written = 0;
-    uint32_t killed = 0;   // written whole, before any exit, without being read
     bool exits = false;                 // leaves the routine somewhere
     std::vector<uint32_t> successors;   // instructions of the routine it continues at
 };
