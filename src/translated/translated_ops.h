@@ -17,21 +17,7 @@ struct TrFlags {
     uint8_t x, n, z, v, c;
 };
 
-[[maybe_unused]] inline TrFlags tr_load_flags() {
-    const uint8_t* f = cpu.m68k_flags;
-    return TrFlags{f[FLAG_X], f[FLAG_N], f[FLAG_Z], f[FLAG_V], f[FLAG_C]};
-}
-
-[[maybe_unused]] inline void tr_store_flags(const TrFlags& t) {
-    uint8_t* f = cpu.m68k_flags;
-    f[FLAG_X] = static_cast<uint8_t>(t.x);
-    f[FLAG_N] = static_cast<uint8_t>(t.n);
-    f[FLAG_Z] = static_cast<uint8_t>(t.z);
-    f[FLAG_V] = static_cast<uint8_t>(t.v);
-    f[FLAG_C] = static_cast<uint8_t>(t.c);
-}
-
-// A routine loads and stores X apart from the other four: few instructions change it.
+// A generated routine loads and stores X apart from the other four: few instructions change it.
 [[maybe_unused]] inline void tr_load_x(TrFlags& t) { t.x = cpu.m68k_flags[FLAG_X]; }
 
 [[maybe_unused]] inline void tr_load_nzvc(TrFlags& t) {
@@ -50,6 +36,18 @@ struct TrFlags {
     f[FLAG_Z] = static_cast<uint8_t>(t.z);
     f[FLAG_V] = static_cast<uint8_t>(t.v);
     f[FLAG_C] = static_cast<uint8_t>(t.c);
+}
+
+[[maybe_unused]] inline TrFlags tr_load_flags() {
+    TrFlags t{};
+    tr_load_x(t);
+    tr_load_nzvc(t);
+    return t;
+}
+
+[[maybe_unused]] inline void tr_store_flags(const TrFlags& t) {
+    tr_store_x(t);
+    tr_store_nzvc(t);
 }
 
 // The condition code register as a byte: X N Z V C in bits 4-0.
