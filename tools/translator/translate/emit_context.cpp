@@ -22,6 +22,9 @@ std::string address_literal(uint32_t a) {
 std::string label_name(uint32_t a) { return "L_" + hex6(a).substr(1); }
 
 const char* const EXIT_NAMES[] = {"exit", "set_sr", "exception"};
+// Starts an exit placeholder: the mark, the kind's digit and the instruction's six hex digits.
+// No other text of a routine holds a control character.
+constexpr char EXIT_MARK = '\x01';
 
 // Whether C++ text names the flags' local `f` outside comments.
 bool names_flags(const std::string& text, size_t from) {
@@ -185,7 +188,7 @@ std::string EmitContext::exit_placeholder(ExitKind kind) {
         std::abort();
     }
     current_->exits = true;
-    return std::string("@") + EXIT_NAMES[kind] + "@" + hex6(current_pc_).substr(1) + "@";
+    return std::string(1, EXIT_MARK) + static_cast<char>('0' + kind) + hex6(current_pc_).substr(1);
 }
 
 std::string EmitContext::exit_label() { return exit_placeholder(EXIT_PLAIN); }
@@ -226,19 +229,15 @@ std::string EmitContext::resolve_exits(const StatePlan& plan, std::map<uint32_t,
     std::string out;
     out.reserve(body_.size());
     size_t at = 0;
-    for (size_t mark; (mark = body_.find('@', at)) != std::string::npos;) {
-        size_t kind_end = body_.find('@', mark + 1);
-        size_t pc_end = body_.find('@', kind_end + 1);
-        std::string kind_name = body_.substr(mark + 1, kind_end - mark - 1);
-        uint32_t pc = static_cast<uint32_t>(std::stoul(body_.substr(kind_end + 1, pc_end - kind_end - 1), nullptr, 16));
-        int kind = 0;
-        while (kind_name != EXIT_NAMES[kind]) ++kind;
+    for (size_t mark; (mark = body_.find(EXIT_MARK, at)) != std::string::npos;) {
+        int kind = body_[mark + 1] - '0';
+        uint32_t pc = static_cast<uint32_t>(std::stoul(body_.substr(mark + 2, 6), nullptr, 16));
         uint32_t stores = plan.stores.at(pc);
         int k = exit_classes.emplace(stores, static_cast<int>(exit_classes.size())).first->second;
         used[kind].insert(k);
         out.append(body_, at, mark - at);
         out += std::string("L_") + EXIT_NAMES[kind] + "_" + std::to_string(k);
-        at = pc_end + 1;
+        at = mark + 8;
     }
     out.append(body_, at, std::string::npos);
     return out;
