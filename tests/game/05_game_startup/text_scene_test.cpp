@@ -262,6 +262,17 @@ struct BlockCase {
     uint64_t instructions;
 };
 
+// Where a block went: the next PC and, when it calls on, the return address it pushed.
+void expect_block_exit(GameMachine& m, const BlockCase& c, uint32_t sp) {
+    EXPECT_EQ(m.pc(), c.next_pc);
+    if (c.pushed != 0) {
+        EXPECT_EQ(m.a(7), sp - 8);
+        EXPECT_EQ(m.read32(m.a(7)), c.pushed);
+    } else {
+        EXPECT_EQ(m.a(7), sp);
+    }
+}
+
 const BlockCase COUNTDOWN_BLOCKS[] = {
     {COUNTDOWN_HANDLER, QUEUE_TEXT, COUNTDOWN_AFTER_TEXT, 60, 7},
     {COUNTDOWN_AFTER_TEXT, CALLER, 0, 104, 7},
@@ -282,13 +293,7 @@ TEST(TextScene, CountdownBlocks) {
 
         f.run_one_block(c.entry);
 
-        EXPECT_EQ(m.pc(), c.next_pc);
-        if (c.pushed != 0) {
-            EXPECT_EQ(m.a(7), sp - 8);
-            EXPECT_EQ(m.read32(m.a(7)), c.pushed);
-        } else {
-            EXPECT_EQ(m.a(7), sp);
-        }
+        expect_block_exit(m, c, sp);
         const uint32_t handler = c.entry == COUNTDOWN_AFTER_TEXT ? COUNTDOWN_STEP
                                  : c.entry == EXIT_AFTER_PARK    ? RESTART_TASK_SYSTEM_STEP
                                                                  : 0x00ABCDEF;
@@ -446,13 +451,7 @@ TEST(TextScene, SceneBlocks) {
 
         f.run_one_block(c.entry);
 
-        EXPECT_EQ(m.pc(), c.next_pc);
-        if (c.pushed != 0) {
-            EXPECT_EQ(m.a(7), sp - 8);
-            EXPECT_EQ(m.read32(m.a(7)), c.pushed);
-        } else {
-            EXPECT_EQ(m.a(7), sp);
-        }
+        expect_block_exit(m, c, sp);
         const uint32_t handler = c.entry == SCENE_AFTER_START     ? SCENE_WAIT
                                  : c.entry == SCENE_AFTER_REMOVAL ? RANDOM_MATCH_HANDLER
                                                                   : 0x00ABCDEF;
