@@ -62,7 +62,8 @@ TEST(ReconstructionCheck, HoldsOnMatchingBytes) {
         "|@ decode 001102 \"SBCD D0,D0\" 6\n"
         "|@ path 001000 to 001002 = 4 1\n"
         "|@ path 001002 t to 001002 = 22 3\n"
-        "|@ path 001000 t t n to exit = 84 11\n");
+        "|@ path 001000 t t n to exit = 84 11\n"
+        "|@ chosen 001102 2 : the displacement's low byte\n");
     EXPECT_TRUE(o.parsed);
     EXPECT_TRUE(o.holds) << o.errors;
 }
@@ -87,6 +88,7 @@ TEST(ReconstructionCheck, NamesEachDifference) {
         {"|@ path 001002 t to 001002 = 22 4\n", "runs 3 instructions, not 4"},
         {"|@ path 001002 t n to 001002 = 22\n", "outcomes left over"},
         {"|@ path 001000 t t to exit = 84\n", "needs an outcome"},
+        {"|@ chosen 001104 2 : a filler\n", "no source places the chosen byte at $001104"},
     };
     for (const Case& c : cases) {
         Outcome o = check(c.line);
@@ -102,7 +104,8 @@ TEST(ReconstructionCheck, RejectsMalformedAssertions) {
         "|@ words 001000 700\n",      "|@ words 1000000 7000\n", "|@ cycles 001000\n",
         "|@ cycles 001000 4 q\n",     "|@ decode 001000 SBCD\n", "|@ decode 001000 \"SBCD\n",
         "|@ inside 001000\n",         "|@ path 001000 to = 4\n", "|@ path 001000 to exit 4\n",
-        "|@ path 001000 y to exit = 4\n", "|@ jump 001000\n",
+        "|@ path 001000 y to exit = 4\n", "|@ jump 001000\n",  "|@ chosen 001000 2\n",
+        "|@ chosen 001000 0 : none\n",   "|@ chosen 001000 : a filler\n",
     };
     for (const char* line : lines) EXPECT_FALSE(check(line).parsed) << line;
 }

@@ -96,6 +96,13 @@ std::string parse_line(std::string body, Assertion& a) {
             if (!count || *count < 0) return "'" + w[i + 4] + "' is not an instruction count";
             a.instructions = static_cast<int>(*count);
         }
+    } else if (kind == "chosen") {
+        a.kind = AssertionKind::chosen;
+        auto count = w.size() >= 3 ? parse_decimal(w[2]) : std::nullopt;
+        if (!count || *count <= 0 || w.size() < 5 || w[3] != ":")
+            return "use: chosen <addr> <count> : <why>";
+        a.other = static_cast<uint32_t>(*count);
+        for (size_t i = 4; i < w.size(); ++i) a.text += (i > 4 ? " " : "") + w[i];
     } else {
         return "unknown assertion '" + kind + "'";
     }

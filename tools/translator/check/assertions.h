@@ -6,6 +6,9 @@
 //   |@ decode <addr> "<instruction>" [<n>]     the words at addr decode to that instruction
 //   |@ inside <addr> <start>                   addr lies inside the instruction at start
 //   |@ path <from> [<outcome> ...] to <end|exit> = <cycles> [<instructions>]
+//   |@ chosen <addr> <count> : <why>           count bytes from addr were chosen by us, not
+//                                              known from the code (fillers, ignored operand
+//                                              bits, one of two equal encodings)
 //
 // Outcomes, one per instruction whose cost depends on the path, in execution order: t (branch
 // taken, DBcc loops, Scc true), n (not taken, DBcc condition true, Scc false), x (DBcc counter
@@ -20,7 +23,7 @@
 
 namespace tools {
 
-enum class AssertionKind { words, cycles, decode, inside, path };
+enum class AssertionKind { words, cycles, decode, inside, path, chosen };
 
 struct Assertion {
     AssertionKind kind;
@@ -32,7 +35,7 @@ struct Assertion {
     int cycles = -1;                    // cycles, decode (optional), path
     int instructions = -1;              // path (optional)
     std::string text;                   // decode
-    uint32_t other = 0;                 // inside: start; path: end
+    uint32_t other = 0;                 // inside: start; path: end; chosen: byte count
     bool to_exit = false;               // path
 };
 

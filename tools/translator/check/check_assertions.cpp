@@ -65,6 +65,16 @@ int cost_on_path(const M68kInstr& in, const std::string& outcome, const Override
     return cycles;
 }
 
+// A chosen byte must be one that a source places: marking unplaced bytes says nothing.
+void check_chosen(const RomImages& images, const Assertion& a, const Failure& fail) {
+    for (uint32_t i = 0; i < a.other; ++i) {
+        if (!is_placed(images, a.address + i)) {
+            fail("no source places the chosen byte at " + hex6(a.address + i));
+            return;
+        }
+    }
+}
+
 void check_words(const RomImages& images, const Assertion& a, const Failure& fail) {
     for (size_t i = 0; i < a.words.size(); ++i) {
         uint32_t address = a.address + 2 * static_cast<uint32_t>(i);
@@ -214,6 +224,7 @@ int check_assertions(const RomImages& images, const OverrideMap& overrides,
         case AssertionKind::decode: check_decode(images, overrides, a, fail); break;
         case AssertionKind::inside: check_inside(images, a, fail); break;
         case AssertionKind::path: check_path(images, overrides, a, fail); break;
+        case AssertionKind::chosen: check_chosen(images, a, fail); break;
         }
         if (ok) ++held;
         else all_hold = false;
