@@ -22,6 +22,9 @@ constexpr uint32_t MAIN_FLOW_HANDLER = 0x0000;
 constexpr uint32_t TASK_BLOCKS_END = 0x1300;  // the list head, tail and the standing tasks
 constexpr uint32_t MAIN_PASS_ACTIVE = 0x4190;
 constexpr uint32_t MAIN_PASS_COUNTER = 0x4196;
+constexpr uint32_t TRANSFER_QUEUE_OFFSET = 0x41DA;  // then the queue's first record
+constexpr uint32_t TRANSFER_QUEUE_HEAD_END = 0x41DC + 32;
+constexpr uint32_t TRANSFER_WIDTH_SAVE = 0x56C2;
 constexpr uint32_t SYS_MODE = 0xFD80;
 constexpr uint32_t SYS_REQUEST = 0xFDAE;
 constexpr uint32_t TRAP_PC = 0xFFF8;  // written by the stand-in vectors' trap
@@ -120,10 +123,11 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
     EXPECT_GT(exec.share(), 90.0) << r.err;
 
     // The state dispatch, the request dispatcher and request 2, the main loop (pass start and
-    // frame wait), the vertical-blank handler and the task pass: none of them ran interpreted.
+    // frame wait), the vertical-blank handler, the task pass and the text writer: none of them
+    // ran interpreted.
     std::set<uint32_t> interpreted = read_miss_list(misses);
     for (uint32_t entry : {0xC11142u, 0xC111EAu, 0x000122u, 0x009AA0u, 0x009B66u, 0x009C42u,
-                           0x009C4Cu, 0x000FFCu, 0x0011BCu})
+                           0x009C4Cu, 0x000FFCu, 0x0011BCu, 0x001686u})
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
 }
 
@@ -141,6 +145,15 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
         EXPECT_EQ(a, b) << "task block $" << std::hex << 0x100000 + block;
     }
     EXPECT_EQ(native[MAIN_PASS_ACTIVE], interp[MAIN_PASS_ACTIVE]);
+    // What the last pass queued: the offset word, the head of the queue and the saved width.
+    auto queue_head = [](const std::vector<uint8_t>& ram) {
+        std::vector<uint8_t> bytes(ram.begin() + TRANSFER_QUEUE_OFFSET,
+                                   ram.begin() + TRANSFER_QUEUE_HEAD_END);
+        bytes.insert(bytes.end(), ram.begin() + TRANSFER_WIDTH_SAVE,
+                     ram.begin() + TRANSFER_WIDTH_SAVE + 2);
+        return bytes;
+    };
+    EXPECT_EQ(queue_head(native), queue_head(interp));
 }
 
 }  // namespace
