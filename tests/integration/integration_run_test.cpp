@@ -123,11 +123,15 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
     EXPECT_GT(exec.share(), 90.0) << r.err;
 
     // The state dispatch, the request dispatcher and request 2, the main loop (pass start and
-    // frame wait), the vertical-blank handler, the task pass and the text writer: none of them
-    // ran interpreted.
+    // frame wait), the vertical-blank handler, the task pass, and the routines of later code
+    // that the run passes: none of them ran interpreted.
     std::set<uint32_t> interpreted = read_miss_list(misses);
-    for (uint32_t entry : {0xC11142u, 0xC111EAu, 0x000122u, 0x009AA0u, 0x009B66u, 0x009C42u,
-                           0x009C4Cu, 0x000FFCu, 0x0011BCu, 0x001686u})
+    const uint32_t native_entries[] = {
+        0xC11142, 0xC111EA, 0x000122, 0x009AA0, 0x009B66, 0x009C42, 0x009C4C, 0x000FFC, 0x0011BC,
+        0x001686,  // the text writer of the transfer queue
+        0x00E162,  // the idle handler of the player-slot blocks
+    };
+    for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
 }
 

@@ -87,10 +87,6 @@
         rts
         .section .at_00B3B8,"ax"                | draw_title_text
         rts
-        .section .at_00E0CE,"ax"                | start_player_slot_tasks
-        rts
-        .section .at_00E118,"ax"                | park_player_slot_tasks
-        rts
         .section .at_00E164,"ax"                | reset_raster_effects
         rts
         .section .at_00E93A,"ax"                | clear_sprite_vram
@@ -111,8 +107,6 @@
 
 | Handlers of the standing tasks: a task that does nothing each pass.
         .section .at_031548,"ax"                | spawn_startup_fighter_tasks
-        rts
-        .section .at_00E162,"ax"                | task_idle_handler
         rts
         .section .at_0316C6,"ax"                | standing task of block $100800
         rts
