@@ -117,7 +117,7 @@ inline void put_globals(GameMachine& m, const Globals& g) {
 }
 
 // What the stand-ins saw: every call with its return address, the registers create_task was
-// given, and byte +133 and +182 of A4 when start_routine_list was entered.
+// given, and byte +133 of A4 when start_routine_list was entered.
 struct Seen {
     std::vector<RecordedCall> calls;
     uint32_t create_a6 = 0, create_d7 = 0, create_d6 = 0;
