@@ -3,6 +3,7 @@
 // machine from the system's state dispatch into the game's main loop and task pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -22,6 +23,10 @@ constexpr uint32_t MAIN_FLOW_HANDLER = 0x0000;
 constexpr uint32_t TASK_BLOCKS_END = 0x1300;  // the list head, tail and the standing tasks
 constexpr uint32_t MAIN_PASS_ACTIVE = 0x4190;
 constexpr uint32_t MAIN_PASS_COUNTER = 0x4196;
+constexpr uint32_t SOUND_BLOCK = 0x95C2;  // sound ring, queue, count, indexes, status
+constexpr uint32_t SOUND_RING_READ = 0x97C4;
+constexpr uint32_t SOUND_LAST_BYTE = 0x97C9;
+constexpr uint32_t SOUND_BLOCK_END = 0x97CA;
 constexpr uint32_t SYS_MODE = 0xFD80;
 constexpr uint32_t SYS_REQUEST = 0xFDAE;
 constexpr uint32_t TRAP_PC = 0xFFF8;  // written by the stand-in vectors' trap
@@ -122,8 +127,10 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
     // The state dispatch, the request dispatcher and request 2, the main loop (pass start and
     // frame wait), the vertical-blank handler and the task pass: none of them ran interpreted.
     std::set<uint32_t> interpreted = read_miss_list(misses);
+    // The sound queue's reset, its three requests and the output on sent frames, too.
     for (uint32_t entry : {0xC11142u, 0xC111EAu, 0x000122u, 0x009AA0u, 0x009B66u, 0x009C42u,
-                           0x009C4Cu, 0x000FFCu, 0x0011BCu})
+                           0x009C4Cu, 0x000FFCu, 0x0011BCu, 0x0752CEu, 0x0752EAu, 0x0752F2u,
+                           0x0752FAu, 0x075302u, 0x075354u, 0x07535Au})
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
 }
 
@@ -141,6 +148,13 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
         EXPECT_EQ(a, b) << "task block $" << std::hex << 0x100000 + block;
     }
     EXPECT_EQ(native[MAIN_PASS_ACTIVE], interp[MAIN_PASS_ACTIVE]);
+
+    // The start-up commands $0004, $0003 and $0007 went out through the ring, one a sent frame,
+    // and both runs leave the same sound block.
+    EXPECT_EQ(native[SOUND_RING_READ + 1], 6);
+    EXPECT_EQ(native[SOUND_LAST_BYTE], 7);
+    EXPECT_TRUE(std::equal(native.begin() + SOUND_BLOCK, native.begin() + SOUND_BLOCK_END,
+                           interp.begin() + SOUND_BLOCK));
 }
 
 }  // namespace
