@@ -3,6 +3,7 @@
 // machine from the system's state dispatch into the game's main loop and task pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -25,6 +26,10 @@ constexpr uint32_t MAIN_PASS_COUNTER = 0x4196;
 constexpr uint32_t TRANSFER_QUEUE_OFFSET = 0x41DA;  // then the queue's first record
 constexpr uint32_t TRANSFER_QUEUE_HEAD_END = 0x41DC + 32;
 constexpr uint32_t TRANSFER_WIDTH_SAVE = 0x56C2;
+constexpr uint32_t SOUND_BLOCK = 0x95C2;  // sound ring, queue, count, indexes, status
+constexpr uint32_t SOUND_RING_READ = 0x97C4;
+constexpr uint32_t SOUND_LAST_BYTE = 0x97C9;
+constexpr uint32_t SOUND_BLOCK_END = 0x97CA;
 constexpr uint32_t SYS_MODE = 0xFD80;
 constexpr uint32_t SYS_REQUEST = 0xFDAE;
 constexpr uint32_t TRAP_PC = 0xFFF8;  // written by the stand-in vectors' trap
@@ -130,6 +135,9 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0xC11142, 0xC111EA, 0x000122, 0x009AA0, 0x009B66, 0x009C42, 0x009C4C, 0x000FFC, 0x0011BC,
         0x001686,  // the text writer of the transfer queue
         0x00E162,  // the idle handler of the player-slot blocks
+        0x0752CE, 0x0752EA, 0x0752F2, 0x0752FA,  // the sound queue's reset and its requests
+        0x075302, 0x075354,                      // a sound request
+        0x07535A,                                // the sound output of sent frames
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
@@ -158,6 +166,13 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
         return bytes;
     };
     EXPECT_EQ(queue_head(native), queue_head(interp));
+
+    // The start-up commands $0004, $0003 and $0007 went out through the ring, one a sent frame,
+    // and both runs leave the same sound block.
+    EXPECT_EQ(native[SOUND_RING_READ + 1], 6);
+    EXPECT_EQ(native[SOUND_LAST_BYTE], 7);
+    EXPECT_TRUE(std::equal(native.begin() + SOUND_BLOCK, native.begin() + SOUND_BLOCK_END,
+                           interp.begin() + SOUND_BLOCK));
 }
 
 }  // namespace

@@ -44,9 +44,6 @@
         .section .at_00361C,"ax"                | update_sprite_control_frame
         rts
 
-        .section .at_075302,"ax"                | queue_sound_command
-        rts
-
         .section .at_002850,"ax"                | build_sprite_blocks
         rts
 
@@ -56,9 +53,6 @@
         .section .at_001BAC,"ax"                | run_transfer_queue: the queue is emptied
         clr.w   (0x1041DA).l                    | transfer_queue_offset
         move.w  #0xFFFF,(0x1041DC).l
-        rts
-
-        .section .at_07535A,"ax"                | sound_command_output
         rts
 
         .section .at_073224,"ax"                | copy_palette_slots_to_palette
@@ -82,8 +76,6 @@
         .section .at_072F84,"ax"                | clear_palette_slots
         rts
         .section .at_072FBE,"ax"                | update_palette_slots
-        rts
-        .section .at_0752CE,"ax"                | reset_sound_queue
         rts
         .section .at_00B3B8,"ax"                | draw_title_text
         rts
