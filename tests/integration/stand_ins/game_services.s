@@ -93,10 +93,6 @@
         .section .at_00187C,"ax"                | queue_hex_number: changes D0-D2, D7, A1
         rts
 
-        .section .at_072E76,"ax"                | random_nibble: 0-15 in D0.w
-        andi.w  #0x000F,%d0
-        rts
-
 | Handlers of the standing tasks: a task that does nothing each pass.
         .section .at_031548,"ax"                | spawn_startup_fighter_tasks
         rts
