@@ -1,22 +1,6 @@
 | Stand-ins for game services of subsystems not translated yet, each with the effect the
 | callers on this run's path rely on.
 
-        .section .at_00E6C0,"ax"                | clear_task_blocks_low
-        lea     (0x100000).l,%a0
-        moveq   #0,%d0
-        move.w  #63,%d7
-1:      move.l  %d0,(%a0)+
-        dbf     %d7,1b
-        rts
-
-        .section .at_00E6D4,"ax"                | clear_task_list_head
-        lea     (0x100100).l,%a0
-        moveq   #0,%d0
-        move.w  #0x37BE,%d7
-1:      move.l  %d0,(%a0)+
-        dbf     %d7,1b
-        rts
-
         .section .at_00E1FE,"ax"                | dispatch_mode_frame_hook
         rts
 
