@@ -18,8 +18,6 @@
 #include "synthetic_roms.h"
 #include "test_support.h"
 
-extern char** environ;
-
 namespace {
 
 struct Screen {
@@ -236,24 +234,12 @@ TEST_F(Run, WindowedUnderDummyDrivers) {
 }
 
 TEST_F(Run, WindowedRunEndsCleanlyOnQuit) {
-    // SDL turns SIGINT into a quit request: the run leaves its loop and ends normally, the
-    // last frame presented once more.
+    // SIGINT ends a windowed run as a quit does: it leaves its loop and ends normally, the last
+    // frame presented once more.
     std::string err_path = out.file("stderr.txt");
-    std::vector<std::string> words{MG_TEST_DRIVER, "--rom-path", roms.path, "--wav", out.file("q.wav")};
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& w : env) envp.push_back(w.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--wav", out.file("q.wav")},
+                              err_path, "", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_GT(pid, 0);
     // Wait until the run is under way: the banner is printed just before the first frame.
     for (int i = 0; i < 100; ++i) {
         std::vector<uint8_t> err = read_file(err_path);
@@ -262,12 +248,9 @@ TEST_F(Run, WindowedRunEndsCleanlyOnQuit) {
     }
     usleep(300000);
     kill(pid, SIGINT);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::vector<uint8_t> err = read_file(err_path);
-    EXPECT_NE(std::string(err.begin(), err.end()).find("[exec]"), std::string::npos);
+    RunResult r = wait_program(pid, err_path, 30000);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("[exec]"), std::string::npos);
     // The WAV file was completed: its header counts the sound written.
     long wav = file_size(out.file("q.wav"));
     ASSERT_GE(wav, 44);
