@@ -24,6 +24,15 @@ NativeRoutine* zeroed_table(NativeRoutine* table, size_t slots, const char* what
     return static_cast<NativeRoutine*>(checked_calloc(slots, sizeof(NativeRoutine), what));
 }
 
+uint32_t* zeroed_entry_pcs(uint32_t* table) {
+    if (table) {
+        std::memset(table, 0, ENTRY_SLOTS_TOTAL * sizeof(uint32_t));
+        return table;
+    }
+    return static_cast<uint32_t*>(
+        checked_calloc(ENTRY_SLOTS_TOTAL, sizeof(uint32_t), "entry addresses of the lookup"));
+}
+
 }  // namespace
 
 void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
@@ -33,6 +42,7 @@ void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
                                                "entry table of the banked window");
     entry_lookup.entry_tab_sysrom = zeroed_table(entry_lookup.entry_tab_sysrom, ENTRY_SLOTS_SYSROM,
                                                  "entry table of the system ROM");
+    entry_lookup.entry_pc = zeroed_entry_pcs(entry_lookup.entry_pc);
     miss_log_reset();
     profile_reset();
     verify_reset_counters();
@@ -42,9 +52,13 @@ void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
 
     interp_only = interp_only_flag || count == 0;
     for (size_t i = 0; i < count; ++i) {
-        int32_t slot = entry_slot(static_cast<uint32_t>(table[i].m68k_addr));
+        // No PC can equal an address above 32 bits.
+        if (table[i].m68k_addr > UINT32_MAX) continue;
+        uint32_t pc = static_cast<uint32_t>(table[i].m68k_addr);
+        int32_t slot = entry_slot(pc);
         if (slot < 0) continue;
         uint32_t s = static_cast<uint32_t>(slot);
+        entry_lookup.entry_pc[s] = pc;
         if (s < ENTRY_SLOTS_ROM)
             entry_lookup.entry_tab_rom1[s] = table[i].routine;
         else if (s < 2 * ENTRY_SLOTS_ROM)

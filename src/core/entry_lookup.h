@@ -1,5 +1,8 @@
 // Direct-mapped lookup of translated routines by 68000 program counter: one slot per word of
-// program ROM 1, of the banked window and of the system ROM.
+// program ROM 1, of the banked window and of the system ROM. Each slot also keeps the exact
+// address its routine was listed at, so a PC that merely shares the slot (an odd PC, one with
+// bits above 23 set, a mirror of the system ROM) finds no routine and runs in the interpreter:
+// a routine is only ever entered at one of its own entries, whatever the ROM data jumps to.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +13,7 @@ struct EntryLookup {
     NativeRoutine* entry_tab_rom1;    // $000000-$0FFFFE
     NativeRoutine* entry_tab_rom2;    // $200000-$2FFFFE
     NativeRoutine* entry_tab_sysrom;  // the 128 KB system ROM, mirrored through $C00000-$CFFFFE
+    uint32_t* entry_pc;  // per slot (entry_slot), the PC its routine is entered at
 };
 
 constexpr uint32_t ENTRY_SLOTS_ROM = 0x80000;
@@ -32,13 +36,24 @@ inline int32_t entry_slot(uint32_t pc) {
     return -1;
 }
 
-// The routine that can be entered at pc, or null. Needs the tables of exec_init.
+// The routine listed at exactly pc, or null. Needs the tables of exec_init.
 inline NativeRoutine lookup_entry(uint32_t pc) {
     uint32_t a = pc & 0xFFFFFE;
-    if (a <= 0x0FFFFF) return entry_lookup.entry_tab_rom1[a >> 1];
-    if (a - 0x200000 <= 0x0FFFFF) return entry_lookup.entry_tab_rom2[(a - 0x200000) >> 1];
-    if (a - 0xC00000 <= 0x0FFFFF) return entry_lookup.entry_tab_sysrom[(a >> 1) & 0xFFFF];
-    return nullptr;
+    NativeRoutine routine;
+    uint32_t slot;
+    if (a <= 0x0FFFFF) {
+        slot = a >> 1;
+        routine = entry_lookup.entry_tab_rom1[slot];
+    } else if (a - 0x200000 <= 0x0FFFFF) {
+        slot = ENTRY_SLOTS_ROM + ((a - 0x200000) >> 1);
+        routine = entry_lookup.entry_tab_rom2[slot - ENTRY_SLOTS_ROM];
+    } else if (a - 0xC00000 <= 0x0FFFFF) {
+        slot = 2 * ENTRY_SLOTS_ROM + ((a >> 1) & 0xFFFF);
+        routine = entry_lookup.entry_tab_sysrom[slot - 2 * ENTRY_SLOTS_ROM];
+    } else {
+        return nullptr;
+    }
+    return entry_lookup.entry_pc[slot] == pc ? routine : nullptr;
 }
 
 // While a bank other than 0 is selected, the routines of $200000-$21FFFF belong to code that is

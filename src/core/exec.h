@@ -23,8 +23,11 @@ void interp_refresh_irq();
 
 // End of run: the --verify summary, the CV_PROFILE profile and the [exec] line on stderr.
 void print_exec_stats();
-// Merges this run's uncovered entry points into the list file at path. Returns 0, or -1 (and
-// leaves the file as it was, printing nothing) when the list cannot be read or written.
+// Merges this run's uncovered entry points into the list file at path (a regular file, or a
+// symlink to one, or none yet). Returns 0, or -1 after an "error: " line when the path is
+// something else, or the list cannot be read or written (the old list is then left as it was,
+// except after a failed rewrite in place, which only a file with other hard links or an owner
+// this process cannot give to a new file gets).
 int dump_misses(const char* path);
 
 // Run statistics, zero at start.

@@ -10,6 +10,7 @@
 #include "host/output.h"
 #include "host/png_writer.h"
 #include "host/rom_loader.h"
+#include "host/stop_signal.h"
 #include "host/watchdog.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
@@ -92,45 +93,55 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     exec_init(table, count, interp_only ? 1 : 0);
     set_verify(options.verify ? 1 : 0);
 
-    if (output_init(layout.title, options.scale, options.fullscreen, options.headless, options.record) != 0)
+    if (output_init(layout.title, options.scale, options.fullscreen, options.headless, options.wav,
+                    options.record) != 0)
         return 1;
     if (options.mute) set_mute();
-    if (options.wav && output_wav_open(options.wav) != 0) {
-        output_shutdown();  // the encoder, if started, must not be left behind
-        return 1;
-    }
     std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points%s\n", layout.short_name, count,
                  interp_only ? ", interpreter only" : "");
     return 0;
 }
 
-// Until the --frames count or a quit. Each pass shows the frame the previous pass finished.
-void frame_loop(const DriverOptions& options) {
-    if (options.frames == 0) return;
+// Until the --frames count, a quit or a stop signal. Each pass shows the frame the previous
+// pass finished. Returns the number of frames run.
+int64_t frame_loop(const DriverOptions& options) {
+    if (options.frames == 0) return 0;
+    stop_signals_install();
     driver.input = InputState{};
     for (int64_t j = 0;; ++j) {
-        if (!present_frame(j == 0 ? nullptr : framebuffer, &driver.input)) return;
+        if (!present_frame(j == 0 ? nullptr : framebuffer, &driver.input)) return j;
         if (driver.script.count) apply_input_script(driver.script, j, &driver.input);
         latch_inputs(driver.input);
         run_frame();
         output_audio();
         take_screenshots(options, j);
-        if (j + 1 == options.frames) return;
+        if (j + 1 == options.frames || stop_requested()) return j + 1;
         driver.input = InputState{};
     }
 }
 
+// A request for a frame the run never reached would otherwise leave no trace.
+void warn_screenshots_not_taken(const DriverOptions& options, int64_t frames_run) {
+    for (int i = 0; i < options.screenshot_count; ++i) {
+        const ScreenshotRequest& shot = options.screenshots[i];
+        if (shot.frame >= 0 && shot.frame < frames_run) continue;
+        std::fprintf(stderr, "warning: the run never reached frame %ld; %s was not written\n",
+                     static_cast<long>(shot.frame), shot.path);
+    }
+}
+
 // Shows the last frame once more, reports and closes everything. Returns the exit status.
-int end_of_run(const DriverOptions& options) {
+int end_of_run(const DriverOptions& options, int64_t frames_run) {
     driver.input = InputState{};
     present_frame(framebuffer, &driver.input);
     print_exec_stats();
-    if (options.dump_misses) dump_misses(options.dump_misses);
+    warn_screenshots_not_taken(options, frames_run);
+    bool misses_failed = options.dump_misses && dump_misses(options.dump_misses) != 0;
     int output_status = output_shutdown();
     gfx_free();
     sound_shutdown();
     free_input_script(&driver.script);
-    return output_status == 0 ? 0 : 1;
+    return output_status == 0 && !misses_failed ? 0 : 1;
 }
 
 }  // namespace
@@ -153,6 +164,6 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
     }
     if (int status = start_up(options, layout, table, count)) return status;
     machine_power_on();
-    frame_loop(options);
-    return end_of_run(options);
+    int64_t frames_run = frame_loop(options);
+    return end_of_run(options, frames_run);
 }

@@ -20,8 +20,6 @@ const ButtonDef button_table[23] = {
 
 namespace {
 
-constexpr size_t MAX_WORD = 199;
-
 bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 void skip_blanks(const char** p) {
@@ -54,18 +52,29 @@ bool read_number(const char** p, int64_t* out) {
     return true;
 }
 
-// A word of at most MAX_WORD non-blank characters after any blanks; false when none.
-bool read_word(const char** p, char* word) {
+// The non-blank characters after any blanks, as offsets from line; false when there are none.
+bool read_word(const char** p, const char* line, ScriptWord* word) {
     const char* s = *p;
     skip_blanks(&s);
-    size_t n = 0;
-    while (*s && !is_blank(*s)) {
-        if (n < MAX_WORD) word[n++] = *s;
-        ++s;
-    }
-    word[n] = '\0';
+    const char* start = s;
+    while (*s && !is_blank(*s)) ++s;
+    *word = ScriptWord{static_cast<size_t>(start - line), static_cast<size_t>(s - start)};
     *p = s;
-    return n > 0;
+    return s > start;
+}
+
+// A name from the file as it can be shown on a terminal: control characters and the backslash
+// written as escapes, so that no byte of the file acts on the terminal.
+void print_escaped(FILE* out, const char* text) {
+    for (const char* c = text; *c; ++c) {
+        unsigned char byte = static_cast<unsigned char>(*c);
+        if (byte == '\\')
+            std::fputs("\\\\", out);
+        else if (byte < 0x20 || byte == 0x7F)
+            std::fprintf(out, "\\x%02X", byte);
+        else
+            std::fputc(byte, out);
+    }
 }
 
 int64_t saturating_add(int64_t a, int64_t b) {
@@ -96,14 +105,14 @@ void press_button(const ButtonDef& button, InputState* state) {
     }
 }
 
-bool parse_script_line(const char* line, int64_t* first, int64_t* last, char word[200]) {
+bool parse_script_line(const char* line, int64_t* first, int64_t* last, ScriptWord* word) {
     // "N-M word": the "-" must follow the first number directly.
     const char* p = line;
     int64_t a = 0;
     int64_t b = 0;
     if (read_number(&p, &a) && *p == '-') {
         ++p;
-        if (read_number(&p, &b) && read_word(&p, word)) {
+        if (read_number(&p, &b) && read_word(&p, line, word)) {
             *first = a;
             *last = b;
             return true;
@@ -111,7 +120,7 @@ bool parse_script_line(const char* line, int64_t* first, int64_t* last, char wor
     }
     // "N word": held for six frames.
     p = line;
-    if (read_number(&p, &a) && read_word(&p, word)) {
+    if (read_number(&p, &a) && read_word(&p, line, word)) {
         *first = a;
         *last = saturating_add(a, 5);
         return true;
@@ -138,14 +147,18 @@ int read_input_script(const char* path, InputScript* script) {
         if (char* hash = std::strchr(line, '#')) *hash = '\0';
         int64_t first = 0;
         int64_t last = 0;
-        char word[MAX_WORD + 1];
-        if (!parse_script_line(line, &first, &last, word)) continue;
+        ScriptWord span{};
+        if (!parse_script_line(line, &first, &last, &span)) continue;
+        char* word = line + span.start;
+        word[span.length] = '\0';
         ScriptItem item{first, last, InputState{}};
         char* save = nullptr;
         for (char* part = strtok_r(word, "+", &save); part; part = strtok_r(nullptr, "+", &save)) {
             const ButtonDef* button = find_button(part);
             if (!button) {
-                std::fprintf(stderr, "%s:%d: unknown button '%s'\n", path, line_number, part);
+                std::fprintf(stderr, "%s:%d: unknown button '", path, line_number);
+                print_escaped(stderr, part);
+                std::fputs("'\n", stderr);
                 status = 1;
                 break;
             }
@@ -159,6 +172,11 @@ int read_input_script(const char* path, InputScript* script) {
                 checked_realloc(result.items, sizeof(ScriptItem) * capacity, "input script"));
         }
         result.items[result.count++] = item;
+    }
+    // getline ends on an error as on the end of the file (a folder opens but cannot be read).
+    if (!status && std::ferror(file)) {
+        std::fprintf(stderr, "error: cannot read %s\n", path);
+        status = 1;
     }
     std::free(line);
     std::fclose(file);

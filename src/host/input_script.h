@@ -1,6 +1,7 @@
 // Scripted input: timed button presses read from a text file and ORed into each frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "machine/input_state.h"
@@ -41,12 +42,19 @@ struct InputScript {
 const ButtonDef* find_button(const char* name);
 void press_button(const ButtonDef& button, InputState* state);
 
-// Parses one line (without its line feed): true with the range and the word when it is an
-// item, false for a line to ignore. The word is cut to 199 characters.
-bool parse_script_line(const char* line, int64_t* first, int64_t* last, char word[200]);
+// Where the word of an item lies in its line.
+struct ScriptWord {
+    size_t start;
+    size_t length;
+};
 
-// Reads the file. Returns 0, or 1 after printing why (the file cannot be opened, or a line
-// names an unknown button).
+// Parses one line (without its line feed): true with the range and the word when it is an
+// item, false for a line to ignore. The word is taken whole, however long: cutting it could turn
+// the tail of an unknown name into a valid one.
+bool parse_script_line(const char* line, int64_t* first, int64_t* last, ScriptWord* word);
+
+// Reads the file. Returns 0, or 1 after printing why (the file cannot be opened or read, or a
+// line names an unknown button; the name is shown with its control characters escaped).
 int read_input_script(const char* path, InputScript* script);
 // ORs every item whose range holds frame into state.
 void apply_input_script(const InputScript& script, int64_t frame, InputState* state);

@@ -6,18 +6,30 @@
 
 OutputSinks output_sinks;
 
-int output_init(const char* title, int scale, bool fullscreen, bool headless, const char* record) {
+int output_init(const char* title, int scale, bool fullscreen, bool headless, const char* wav,
+                const char* record) {
     OutputSinks& o = output_sinks;
     o.headless = headless;
-    if (record) {
-        if (record_open(&o.record_pipe, record) != 0) return -1;
-        o.recording = true;
+    if (!headless) {
+        o.sdl_open = true;
+        if (sdl_init(title, scale, fullscreen) != 0) {
+            output_shutdown();
+            return -1;
+        }
     }
-    if (headless) return 0;
-    o.sdl_open = true;
-    if (sdl_init(title, scale, fullscreen) != 0) {
-        output_shutdown();
-        return -1;
+    if (wav) {
+        if (wav_open(&o.wav, wav) != 0) {
+            output_shutdown();
+            return -1;
+        }
+        o.wav_open = true;
+    }
+    if (record) {
+        if (record_open(&o.record_pipe, record) != 0) {
+            output_shutdown();
+            return -1;
+        }
+        o.recording = true;
     }
     return 0;
 }
@@ -30,12 +42,6 @@ int present_frame(const uint32_t* frame, InputState* input) {
 }
 
 void set_mute() { output_sinks.mute = true; }
-
-int output_wav_open(const char* path) {
-    if (wav_open(&output_sinks.wav, path) != 0) return -1;
-    output_sinks.wav_open = true;
-    return 0;
-}
 
 void audio_output(const int16_t* frames, size_t n) {
     OutputSinks& o = output_sinks;

@@ -21,15 +21,16 @@ struct OutputSinks {
 
 extern OutputSinks output_sinks;
 
-// Starts the recording pipe (with a record path) and, unless headless, SDL. Returns 0, or -1
-// after the message; on failure everything already started has been closed again.
-int output_init(const char* title, int scale, bool fullscreen, bool headless, const char* record);
+// Opens, in this order, SDL (unless headless), the WAV file (with a wav path) and the recording
+// pipe (with a record path). The encoder comes last because it replaces its file at once: a
+// failure of anything else must leave an existing recording as it was. Returns 0, or -1 after
+// the message; on failure everything already started has been closed again.
+int output_init(const char* title, int scale, bool fullscreen, bool headless, const char* wav,
+                const char* record);
 // Sends frame (when not null) to the recording and, in a window, shows it, handles events,
 // reads the keyboard and controllers into input and paces. 1 to go on, 0 to quit.
 int present_frame(const uint32_t* frame, InputState* input);
 void set_mute();
-// Opens the --wav file. 0, or -1 after "error: cannot write <path>".
-int output_wav_open(const char* path);
 // n stereo frames (left, right) to the WAV file and, unless headless or muted, the device.
 void audio_output(const int16_t* frames, size_t n);
 // Closes the recording (waiting for the encoder), completes the WAV file and shuts SDL down.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,38 @@
 #include "machine/render.h"
 
 extern char** environ;
+
+namespace {
+
+struct ContainerName {
+    const char* extension;  // lower case, without the dot
+    const char* format;     // the encoder's name of the container
+};
+
+// Containers that hold the H.264 stream in the one named file. Anything else, a playlist or
+// segment list or image sequence among them, is written as mp4 under the name as given.
+constexpr ContainerName single_file_containers[] = {
+    {"mp4", "mp4"}, {"m4v", "mp4"}, {"mov", "mov"}, {"mkv", "matroska"},
+    {"avi", "avi"}, {"flv", "flv"}, {"ts", "mpegts"},
+};
+
+bool equal_ignoring_case(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (std::tolower(static_cast<unsigned char>(*a)) != *b) return false;
+    return *a == *b;
+}
+
+}  // namespace
+
+const char* record_container(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    const char* dot = std::strrchr(name, '.');
+    if (dot)
+        for (const ContainerName& c : single_file_containers)
+            if (equal_ignoring_case(dot + 1, c.extension)) return c.format;
+    return "mp4";
+}
 
 std::vector<std::string> record_command(const char* path, const char* cwd) {
     char size[32];
@@ -29,7 +62,7 @@ std::vector<std::string> record_command(const char* path, const char* cwd) {
     return {"ffmpeg", "-loglevel", "error", "-y",       "-f",       "rawvideo", "-pix_fmt",
             "bgra",   "-s",        size,    "-r",       "59.185606", "-i",      "-",
             "-vf",    scale,       "-c:v",  "libx264",  "-pix_fmt", "yuv420p",  "-crf",
-            "18",     output};
+            "18",     "-f",        record_container(path), output};
 }
 
 int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
@@ -60,14 +93,17 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-    // The child gets the default SIGPIPE action back.
+    // The child gets the default SIGPIPE action back. It runs in a process group of its own,
+    // so that a Ctrl-C at the terminal reaches only this program, which then closes the pipe
+    // at the end of its frame and lets the encoder finish the file.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     pid_t pid = 0;
     int err = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

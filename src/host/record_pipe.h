@@ -15,8 +15,12 @@ struct RecordPipe {
     bool write_failed;
 };
 
+// The encoder's name of the container for an output path, from its extension (any case):
+// "mp4" unless the extension names another single-file video container.
+const char* record_container(const char* path);
 // The encoder's argument list for an output path; the path is made absolute and marked as a
-// plain file so that no name can be taken for an option or a protocol.
+// plain file so that no name can be taken for an option or a protocol, and the container is
+// given, so that exactly the named file is written whatever the name looks like.
 std::vector<std::string> record_command(const char* path, const char* cwd);
 
 // Starts the encoder (found through the search path) with program; pass nullptr for ffmpeg.

@@ -18,6 +18,8 @@ struct SdlFrontEnd {
     SDL_Texture* texture;
     bool fullscreen;
     bool initialised;
+    int scaled_w, scaled_h;   // the --scale window
+    bool scaled_size_pending;  // started in full screen: the first F11 gives the scale's size
     SDL_GameController* controllers[2];
     PaceState pace;
     int window_trace_count;
@@ -90,6 +92,16 @@ void controller_removed(SDL_JoystickID id) {
     }
 }
 
+void toggle_fullscreen() {
+    front.fullscreen = !front.fullscreen;
+    SDL_SetWindowFullscreen(front.window, front.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!front.fullscreen && front.scaled_size_pending) {
+        SDL_SetWindowSize(front.window, front.scaled_w, front.scaled_h);
+        SDL_SetWindowPosition(front.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        front.scaled_size_pending = false;
+    }
+}
+
 void show_frame(const uint32_t* frame) {
     SDL_UpdateTexture(front.texture, nullptr, frame, FRAME_WIDTH * 4);
     SDL_RenderClear(front.renderer);
@@ -149,10 +161,14 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
     }
     front.initialised = true;
     front.fullscreen = fullscreen;
+    // The scale's size also in full screen, where the window system may or may not keep it as
+    // the size to come back to: the first switch to a window sets it again.
+    front.scaled_w = scale * FRAME_WIDTH;
+    front.scaled_h = scale * FRAME_HEIGHT;
+    front.scaled_size_pending = fullscreen;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    int w = fullscreen ? 0 : scale * FRAME_WIDTH;
-    int h = fullscreen ? 0 : scale * FRAME_HEIGHT;
-    front.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    front.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    front.scaled_w, front.scaled_h, flags);
     if (!front.window) {
         std::fprintf(stderr, "error: SDL_CreateWindow: %s\n", SDL_GetError());
         return -1;
@@ -186,11 +202,7 @@ int sdl_present_and_poll(const uint32_t* frame, InputState* input) {
         case SDL_QUIT: return 0;
         case SDL_KEYDOWN:
             if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return 0;
-            if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
-                front.fullscreen = !front.fullscreen;
-                SDL_SetWindowFullscreen(front.window,
-                                        front.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            }
+            if (event.key.keysym.scancode == SDL_SCANCODE_F11) toggle_fullscreen();
             break;
         case SDL_CONTROLLERDEVICEADDED: controller_added(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: controller_removed(event.cdevice.which); break;
@@ -206,6 +218,12 @@ int sdl_present_and_poll(const uint32_t* frame, InputState* input) {
     uint32_t sleep_ms = pace_step(&front.pace, SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency());
     if (sleep_ms) SDL_Delay(sleep_ms);
     return 1;
+}
+
+bool sdl_window_size(int* w, int* h) {
+    if (!front.window) return false;
+    SDL_GetWindowSize(front.window, w, h);
+    return true;
 }
 
 void sdl_shutdown() {

@@ -39,4 +39,6 @@ int sdl_init(const char* title, int scale, bool fullscreen);
 // Shows frame (when not null), handles the host's events, reads the keyboard and the
 // controllers into input and paces. 1 to go on, 0 when asked to quit.
 int sdl_present_and_poll(const uint32_t* frame, InputState* input);
+// The window's size in screen coordinates; false when there is no window.
+bool sdl_window_size(int* w, int* h);
 void sdl_shutdown();

@@ -82,6 +82,39 @@ TEST_F(Dispatcher, NativeAndInterpretedEnginesAgree) {
     EXPECT_EQ(ram_word(0x100012), 0);
 }
 
+// A PC that only shares a routine's slot (odd, high bits set, a system ROM mirror) may come from
+// any ROM's vectors or jumps: it runs in the interpreter exactly as under --interp, and no
+// routine is entered at an address it does not contain.
+TEST_F(Dispatcher, APcThatIsNoEntryRunsInTheInterpreter) {
+    std::vector<EntryRecord> table = sum_table();
+    table.push_back({0xC00400, probe_a});
+    table.push_back({0xC00402, probe_b});
+    for (uint32_t pc : {block::SUM + 1, 0xFF000000u | block::SUM, 0x01000000u | block::SUM,
+                        0xC20400u, 0xC00403u, 0x01C00402u, 0xFFC00402u}) {
+        SCOPED_TRACE(testing::Message() << std::hex << pc);
+        SumResult expected;
+        for (bool interp_only : {true, false}) {
+            reset_test_machine();
+            init_exec(table, interp_only);
+            probe_calls.clear();
+            start_at(pc);
+            cpu_run(20000);
+            SumResult result;
+            std::memcpy(result.regs, cpu.m68k_regs, sizeof result.regs);
+            result.sr = compose_sr(cpu.m68k_flags);
+            result.ram.assign(get_work_ram(), get_work_ram() + 0x200);
+            if (interp_only) {
+                expected = result;
+                continue;
+            }
+            EXPECT_TRUE(probe_calls.empty());
+            for (int i = 0; i < 18; ++i) EXPECT_EQ(result.regs[i], expected.regs[i]) << "register " << i;
+            EXPECT_EQ(result.sr, expected.sr);
+            EXPECT_EQ(result.ram, expected.ram);
+        }
+    }
+}
+
 TEST_F(Dispatcher, EmptyTableRunsEverythingInTheInterpreter) {
     init_exec({});
     EXPECT_EQ(interp_only, 1);
@@ -328,6 +361,8 @@ TEST_F(Dispatcher, BudgetExitResumesAtTheLoopHead) {
 
 using DispatcherDeath = Dispatcher;
 
+// The dispatcher never does this (above); a routine called at a PC it does not contain is a
+// fault of the translation itself, and its entry check ends the run.
 TEST_F(DispatcherDeath, RoutineEnteredAtAnAddressItDoesNotContain) {
     struct Case {
         uint32_t pc;
@@ -344,7 +379,7 @@ TEST_F(DispatcherDeath, RoutineEnteredAtAnAddressItDoesNotContain) {
             {
                 init_exec(sum_table());
                 start_at(c.pc);
-                cpu_run(1000);
+                sum_routine();
             },
             c.message);
     }

@@ -20,23 +20,25 @@ TEST(EntryLookup, FindsTheRoutineOfEachWindow) {
         {0x2F7120, probe_c},
         {0xC00400, probe_c},
         {0xD00000, probe_a},  // backup RAM: ignored
-        {0x1C00400,
-         probe_b},  // bits above 23 play no part: the same slot as $C00400, later row wins
+        {0x1C00400, probe_b},  // shares the slot of $C00400 and, later, takes it over
+        {0x100000000ull, probe_c},  // above 32 bits: no PC can be it, so slot 0 keeps $000000
+        {0xC20500, probe_a},        // listed at a mirror: entered there only
     });
     EXPECT_EQ(interp_only, 0);
     struct Case {
         uint32_t pc;
         NativeRoutine expected;
     };
+    // A routine is found only at the exact address it is listed at: a PC that merely shares
+    // its slot runs in the interpreter rather than in a routine that does not contain it.
     const Case cases[] = {
-        {0x000000, probe_a},   {0x009A72, probe_a},
-        {0x009A73, probe_a},  // odd: the routine below, whose entry check then rejects it
-        {0x009A74, nullptr},   {0x0FFFFE, probe_b},
-        {0xFF009A72, probe_a}, {0x100000, nullptr},
-        {0x200016, probe_b},   {0x2F7120, probe_c},
-        {0xC00400, probe_b},   {0xC20400, probe_b},  // the system ROM repeats every 128 KB
-        {0xCE0400, probe_b},   {0xC10400, nullptr},
-        {0xD00000, nullptr},   {0x3C0000, nullptr},
+        {0x000000, probe_a},   {0x009A72, probe_a},  {0x009A73, nullptr},
+        {0x009A74, nullptr},   {0x0FFFFE, probe_b},  {0xFF009A72, nullptr},
+        {0x01000000, nullptr}, {0x100000, nullptr},  {0x200016, probe_b},
+        {0x2F7120, probe_c},   {0x2F7121, nullptr},  {0x1C00400, probe_b},
+        {0xC00400, nullptr},   {0xC20400, nullptr},  {0xFFC00400, nullptr},
+        {0xC10400, nullptr},   {0xD00000, nullptr},  {0x3C0000, nullptr},
+        {0xC20500, probe_a},   {0xC00500, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.pc);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -124,14 +125,10 @@ TEST_F(MissList, KeepsThePermissionsOfTheOldFile) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-TEST_F(MissList, UnwritableListIsSkippedSilently) {
+TEST_F(MissList, UnwritableListIsReported) {
     record_miss(0x1000);
     path = (dir / "no such folder" / "misses.txt").string();
-    EXPECT_EQ(dump(), std::make_pair(-1, std::string()));
-
-    path = dir.string();  // a folder cannot be read as a list
-    EXPECT_EQ(dump(), std::make_pair(-1, std::string()));
-    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_EQ(dump(), std::make_pair(-1, "error: cannot write " + path + "\n"));
 }
 
 TEST_F(MissList, FailedWriteLeavesTheOldListAlone) {
@@ -139,9 +136,124 @@ TEST_F(MissList, FailedWriteLeavesTheOldListAlone) {
     write_file(old_list);
     for (uint32_t a = 0; a < 0x400; a += 2) record_miss(a);
     // Files may not grow past 16 bytes: the new list cannot be written in full.
-    EXPECT_EXIT(dump_with_file_size_limit(path.c_str(), 16), testing::ExitedWithCode(0), "^$");
+    // (The limit cuts the captured message short as well.)
+    EXPECT_EXIT(dump_with_file_size_limit(path.c_str(), 16), testing::ExitedWithCode(0),
+                "^error: ");
     EXPECT_EQ(read_file(), old_list);
     EXPECT_EQ(files_in_dir(), 1u);
+}
+
+// Whatever the name stands for is what gets the new list: the file behind a symlink, every
+// hard link of the file, with its owner and mode; a name of any length the system allows.
+TEST_F(MissList, UpdatesTheFileTheNameStandsFor) {
+    struct Case {
+        const char* name;
+        std::string list_name;  // the name given to dump_misses
+        std::string file_name;  // the regular file that must end up with the list
+    };
+    const Case cases[] = {
+        {"symlink", "link.txt", "misses.txt"},
+        {"hard link", "hard.txt", "misses.txt"},
+        {"owner and mode", "misses.txt", "misses.txt"},
+        {"250-character name", std::string(246, 'n') + ".txt", std::string(246, 'n') + ".txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string file = (dir / c.file_name).string();
+        std::ofstream(file) << "00A000\n";
+        ASSERT_EQ(chmod(file.c_str(), 0604), 0);
+        if (c.list_name == "link.txt") fs::create_symlink("misses.txt", dir / "link.txt");
+        if (c.list_name == "hard.txt") fs::create_hard_link(file, dir / "hard.txt");
+        bool root = geteuid() == 0;
+        if (root) {
+            ASSERT_EQ(chown(file.c_str(), 12345, 23456), 0);
+        }
+        path = (dir / c.list_name).string();
+        record_miss(0x1000);
+        auto [result, out] = dump();
+        EXPECT_EQ(result, 0) << out;
+        path = file;
+        EXPECT_EQ(read_file(), "001000\n00A000\n");
+        struct stat st;
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0604u);
+        if (root) {
+            EXPECT_EQ(std::make_pair(st.st_uid, st.st_gid), std::make_pair(12345u, 23456u));
+        }
+        if (c.list_name == "link.txt") {
+            EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+        }
+        if (c.list_name == "hard.txt") {
+            EXPECT_EQ(st.st_nlink, 2u);
+        }
+        size_t names = c.list_name == c.file_name ? 1 : 2;
+        EXPECT_EQ(files_in_dir(), names) << "no temporary file left behind";
+    }
+}
+
+// A name that is no regular file is refused, and left as it was, without reading from it: a
+// device or a FIFO would give an endless list or none at all.
+TEST_F(MissList, RefusesWhatIsNoRegularFile) {
+    struct Case {
+        const char* name;
+        const char* message;  // after "error: <path>"
+    };
+    const Case cases[] = {
+        {"folder", " is not a regular file; the miss list was not written\n"},
+        {"fifo", " is not a regular file; the miss list was not written\n"},
+        {"zero device", " is not a regular file; the miss list was not written\n"},
+        {"dangling symlink", " leads to no regular file; the miss list was not written\n"},
+        {"symlink to a folder", " is not a regular file; the miss list was not written\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        path = (dir / "target").string();
+        std::string name = c.name;
+        if (name == "folder") fs::create_directory(path);
+        if (name == "fifo") {
+            ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        }
+        if (name == "zero device" && mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+            std::printf("no device nodes here: %s skipped\n", c.name);
+            continue;
+        }
+        if (name == "dangling symlink") fs::create_symlink("absent", path);
+        if (name == "symlink to a folder") fs::create_symlink(dir, path);
+        struct stat before;
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        record_miss(0x1000);
+        alarm(10);  // a read that never ends fails the test instead of hanging it
+        auto [result, out] = dump();
+        alarm(0);
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(out, "error: " + path + c.message);
+        struct stat after;
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+}
+
+TEST_F(MissList, RefusesAFileLongerThanAnyList) {
+    // The longest list is every 24-bit address once, seven bytes a line.
+    const off_t longest = off_t{0x1000000} * 7;
+    for (off_t size : {longest, longest + 1}) {
+        SCOPED_TRACE(size);
+        SetUp();
+        write_file("");
+        ASSERT_EQ(truncate(path.c_str(), size), 0);  // sparse: no disk space taken
+        auto [result, out] = dump();
+        if (size == longest) {
+            EXPECT_EQ(result, 0) << out;
+            EXPECT_EQ(read_file(), "") << "its zero bytes hold no address";
+            continue;
+        }
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(out, "error: " + path + " is longer than a miss list can be; it was left as it was\n");
+        EXPECT_EQ(fs::file_size(path), static_cast<uintmax_t>(size));
+    }
 }
 
 }  // namespace

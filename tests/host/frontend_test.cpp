@@ -1,4 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "host/sdl_audio.h"
 #include "host/sdl_video.h"
@@ -77,4 +80,34 @@ TEST(Frontend, PacingSleepsToTheScheduleAndRestartsWhenLate) {
     pace.next_tick = 0;
     EXPECT_EQ(pace_step(&pace, period + 50000, f), 0u);
     EXPECT_EQ(pace.next_tick, period);
+}
+
+// Started in full screen, F11 gives the window of the --scale size (the dummy video driver
+// keeps the sizes as a real one would).
+TEST(Frontend, LeavingFullScreenGivesTheScaledWindow) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (bool fullscreen : {true, false}) {
+        SCOPED_TRACE(fullscreen);
+        ASSERT_EQ(sdl_init("t", 2, fullscreen), 0);
+        SDL_Event f11{};
+        f11.type = SDL_KEYDOWN;
+        f11.key.keysym.scancode = SDL_SCANCODE_F11;
+        InputState input{};
+        if (fullscreen) {
+            SDL_PushEvent(&f11);
+            ASSERT_EQ(sdl_present_and_poll(nullptr, &input), 1);
+        }
+        // The window system answers in its own time: a second at most.
+        int w = 0, h = 0;
+        for (int i = 0; i < 50; ++i) {
+            ASSERT_TRUE(sdl_window_size(&w, &h));
+            if (w == 640 && h == 448) break;
+            SDL_Delay(20);
+            SDL_PumpEvents();
+        }
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 448);
+        sdl_shutdown();
+    }
 }

@@ -38,22 +38,37 @@ TEST(InputScript, LineForms) {
     };
     for (const Line& c : cases) {
         int64_t first = -1, last = -1;
-        char word[200] = {};
-        bool item = parse_script_line(c.text, &first, &last, word);
+        ScriptWord word{};
+        bool item = parse_script_line(c.text, &first, &last, &word);
         ASSERT_EQ(item, c.item) << c.text;
         if (!item) continue;
         EXPECT_EQ(first, c.first) << c.text;
         EXPECT_EQ(last, c.last) << c.text;
-        EXPECT_STREQ(word, c.word) << c.text;
+        EXPECT_EQ(std::string(c.text + word.start, word.length), c.word) << c.text;
     }
 }
 
-TEST(InputScript, LongWordIsCut) {
-    std::string line = "1 " + std::string(300, 'x');
+TEST(InputScript, LongWordIsTakenWhole) {
+    std::string line = "1 " + std::string(300, 'x') + " y";
     int64_t first, last;
-    char word[200];
-    ASSERT_TRUE(parse_script_line(line.c_str(), &first, &last, word));
-    EXPECT_EQ(std::string(word), std::string(199, 'x'));
+    ScriptWord word{};
+    ASSERT_TRUE(parse_script_line(line.c_str(), &first, &last, &word));
+    EXPECT_EQ(word.start, 2u);
+    EXPECT_EQ(word.length, 300u);
+
+    // Cut at any length, this word would end in "+c" and press C.
+    ScratchDir dir;
+    std::string path = dir.file("script.txt");
+    std::string ups;
+    while (ups.size() < 197) ups += "up+";
+    write_text(path, "0-0 " + ups + "coin\n");
+    InputScript script{};
+    ASSERT_EQ(read_input_script(path.c_str(), &script), 0);
+    InputState s{};
+    apply_input_script(script, 0, &s);
+    EXPECT_EQ(s.p1, 0x01);
+    EXPECT_EQ(s.coin1, 1);
+    free_input_script(&script);
 }
 
 TEST(InputScript, ReadsItemsAndAppliesThem) {
@@ -113,13 +128,19 @@ TEST(InputScript, LongCommentNeverBecomesInput) {
 TEST(InputScript, Errors) {
     ScratchDir dir;
     struct Case {
-        const char* text;
-        const char* message;  // after "<path>:"
+        std::string text;
+        std::string message;  // after "<path>:"
     } cases[] = {
         {"1 Up\n", "1: unknown button 'Up'\n"},
         {"\n\n10 - 20 up\n", "3: unknown button '-'\n"},
         {"5-10\n", "1: unknown button '-10'\n"},
         {"1 a+x+b\n", "1: unknown button 'x'\n"},
+        // Longer than any name: never cut into one.
+        {"1 coin" + std::string(250, 'x') + "+c\n",
+         "1: unknown button 'coin" + std::string(250, 'x') + "'\n"},
+        // Control characters reach the terminal only as escapes.
+        {"1 a+\x1b]0;owned\x07\x7f\\b\n", "1: unknown button '\\x1B]0;owned\\x07\\x7F\\\\b'\n"},
+        {"1 \x01\n", "1: unknown button '\\x01'\n"},
     };
     for (const Case& c : cases) {
         std::string path = dir.file("s.txt");
@@ -133,4 +154,10 @@ TEST(InputScript, Errors) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(read_input_script(dir.file("absent.txt").c_str(), &script), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + dir.file("absent.txt") + "\n");
+
+    // A folder opens, but reading it fails: an error, not an empty script.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read_input_script(dir.path.c_str(), &script), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot read " + dir.path + "\n");
+    EXPECT_EQ(script.count, 0);
 }

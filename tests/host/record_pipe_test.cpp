@@ -10,7 +10,7 @@ TEST(RecordPipe, CommandLineAndOutputPath) {
     const std::vector<std::string> expect = {
         "ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "320x224",
         "-r", "59.185606", "-i", "-", "-vf", "scale=640:448:flags=neighbor", "-c:v", "libx264",
-        "-pix_fmt", "yuv420p", "-crf", "18", "file:/work/out.mp4"};
+        "-pix_fmt", "yuv420p", "-crf", "18", "-f", "mp4", "file:/work/out.mp4"};
     EXPECT_EQ(words, expect);
     // Whatever the name looks like, it stays one plain file path.
     struct Case {
@@ -24,6 +24,19 @@ TEST(RecordPipe, CommandLineAndOutputPath) {
         {"file:y.mp4", "/w", "file:/w/file:y.mp4"},
     };
     for (const Case& c : cases) EXPECT_EQ(record_command(c.path, c.cwd).back(), c.output) << c.path;
+}
+
+TEST(RecordPipe, ContainerFromTheExtension) {
+    struct Case {
+        const char* path;
+        const char* container;
+    } cases[] = {
+        {"a.mp4", "mp4"},      {"a.MKV", "matroska"}, {"dir.mkv/a.mov", "mov"},
+        {"a.ts", "mpegts"},    {"a.m4v", "mp4"},      {"a", "mp4"},
+        {"a.mkv/b", "mp4"},    {"x.m3u8", "mp4"},     {"x.mpd", "mp4"},
+        {"shot%03d.png", "mp4"}, {".avi", "avi"},     {"a.mp4.", "mp4"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(record_container(c.path), c.container) << c.path;
 }
 
 TEST(RecordPipe, EncoderFailuresAreReported) {

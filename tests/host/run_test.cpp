@@ -4,19 +4,19 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "synthetic_roms.h"
 #include "test_support.h"
-
-extern char** environ;
 
 namespace {
 
@@ -45,6 +45,30 @@ protected:
     ScratchDir out;
 };
 
+// An encoder in place of ffmpeg, first on the search path, that runs the shell text body with
+// $out set to the file named by its last argument. Returns the PATH entry for the run.
+std::string fake_encoder(const ScratchDir& dir, const std::string& body) {
+    std::string bin = dir.file("bin");
+    mkdir(bin.c_str(), 0755);
+    write_text(bin + "/ffmpeg",
+               "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\n" + body + "\n");
+    chmod((bin + "/ffmpeg").c_str(), 0755);
+    return "PATH=" + bin + ":/usr/bin:/bin";
+}
+
+long wav_data_length(const std::vector<uint8_t>& wav) {
+    return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
+}
+
+// Waits (at most 30 s) until the file at path has grown to at least bytes.
+bool wait_for_size(const std::string& path, long bytes) {
+    for (int i = 0; i < 3000; ++i) {
+        if (file_size(path) >= bytes) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
 bool have_program(const char* name) {
     RunResult r = run_program("/usr/bin/env", {"sh", "-c", std::string("command -v ") + name});
     return r.status == 0;
@@ -62,6 +86,9 @@ TEST_F(Run, MachineShowsWhatItDid) {
     EXPECT_NE(r.err.find("[marrowgate] frame 29 -> last.png\n[marrowgate] frame 29 -> again.png\n"),
               std::string::npos);
     EXPECT_EQ(file_size(out.file("never.png")), -1);
+    EXPECT_NE(r.err.find("warning: the run never reached frame 30; never.png was not written\n"),
+              std::string::npos);
+    EXPECT_EQ(r.err.find("warning: the run never reached frame 29"), std::string::npos);
     EXPECT_EQ(file_size(out.file("last.png")), 215347);
     EXPECT_EQ(read_file(out.file("last.png")), read_file(out.file("again.png")));
 
@@ -120,9 +147,14 @@ TEST_F(Run, UnkickedWatchdogResetsEveryEightFrames) {
 }
 
 TEST_F(Run, ZeroFramesAndScreenshotFailure) {
-    RunResult r = driver({"--headless", "--frames", "0", "--screenshot", "0:zero.png"});
+    RunResult r = driver({"--headless", "--frames", "0", "--screenshot", "0:zero.png",
+                          "--screenshot", "-1:minus.png"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(file_size(out.file("zero.png")), -1);
+    EXPECT_NE(r.err.find("warning: the run never reached frame 0; zero.png was not written\n"
+                         "warning: the run never reached frame -1; minus.png was not written\n"),
+              std::string::npos)
+        << r.err;
 
     r = driver({"--headless", "--frames", "3", "--screenshot", "1:/nonexistent-dir/x.png",
                 "--screenshot", "2:ok.png"});
@@ -202,24 +234,12 @@ TEST_F(Run, WindowedUnderDummyDrivers) {
 }
 
 TEST_F(Run, WindowedRunEndsCleanlyOnQuit) {
-    // SDL turns SIGINT into a quit request: the run leaves its loop and ends normally, the
-    // last frame presented once more.
+    // SIGINT ends a windowed run as a quit does: it leaves its loop and ends normally, the last
+    // frame presented once more.
     std::string err_path = out.file("stderr.txt");
-    std::vector<std::string> words{MG_TEST_DRIVER, "--rom-path", roms.path, "--wav", out.file("q.wav")};
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& w : env) envp.push_back(w.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--wav", out.file("q.wav")},
+                              err_path, "", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_GT(pid, 0);
     // Wait until the run is under way: the banner is printed just before the first frame.
     for (int i = 0; i < 100; ++i) {
         std::vector<uint8_t> err = read_file(err_path);
@@ -228,12 +248,9 @@ TEST_F(Run, WindowedRunEndsCleanlyOnQuit) {
     }
     usleep(300000);
     kill(pid, SIGINT);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::vector<uint8_t> err = read_file(err_path);
-    EXPECT_NE(std::string(err.begin(), err.end()).find("[exec]"), std::string::npos);
+    RunResult r = wait_program(pid, err_path, 30000);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("[exec]"), std::string::npos);
     // The WAV file was completed: its header counts the sound written.
     long wav = file_size(out.file("q.wav"));
     ASSERT_GE(wav, 44);
@@ -248,4 +265,104 @@ TEST_F(Run, ProgramBinaryRunsInTheInterpreter) {
     r = run_program(MG_MARROWGATE, {"--rom-path", roms.path, "--interp", "--headless", "--frames", "2"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("recompiled entry points, interpreter only\n"), std::string::npos);
+}
+
+// A headless run without --frames ends only by a signal. Sent to the whole foreground job, as
+// Ctrl-C at a terminal does, it ends the run at a frame boundary as at its last frame: the WAV
+// header counts the sound, the miss list is merged, the encoder (not hit by the signal) gets
+// every frame and is waited for.
+TEST_F(Run, StopSignalEndsTheRunAsAtItsLastFrame) {
+    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    for (int sig : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        write_text(out.file("misses.txt"), "00a000\n");
+        std::remove(out.file("s.wav").c_str());
+        std::string err = out.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER,
+                                  {"--rom-path", roms.path, "--headless", "--wav", "s.wav",
+                                   "--dump-misses", "misses.txt", "--record", "v.mp4"},
+                                  err, out.path, {path_entry}, true);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_for_size(out.file("s.wav"), 44 + 4 * 50000));
+        kill(-pid, sig);
+        RunResult r = wait_program(pid, err, 30000);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("[exec] native blocks "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("misses.txt now lists 1\n"), std::string::npos) << r.err;
+        std::vector<uint8_t> list = read_file(out.file("misses.txt"));
+        EXPECT_EQ(std::string(list.begin(), list.end()), "00A000\n");
+        std::vector<uint8_t> wav = read_file(out.file("s.wav"));
+        EXPECT_GT(wav_data_length(wav), 0);
+        EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
+        long video = file_size(out.file("v.mp4"));
+        EXPECT_GT(video, 0);
+        EXPECT_EQ(video % (320 * 224 * 4), 0);
+    }
+}
+
+// A run that cannot reach its next frame boundary (here an encoder that takes no frames) still
+// ends at the second signal.
+TEST_F(Run, SecondStopSignalEndsTheRunAtOnce) {
+    std::string path_entry = fake_encoder(out, "echo $$ > \"$out.pid\"\nexec sleep 60 < /dev/null");
+    std::string err = out.file("err.txt");
+    pid_t pid = start_program(MG_TEST_DRIVER,
+                              {"--rom-path", roms.path, "--headless", "--record", "v.mp4"}, err,
+                              out.path, {path_entry});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(wait_for_size(out.file("v.mp4.pid"), 2));
+    usleep(200000);
+    kill(pid, SIGTERM);
+    usleep(200000);
+    kill(pid, SIGTERM);
+    RunResult r = wait_program(pid, err, 10000);
+    EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+    std::vector<uint8_t> encoder_pid = read_file(out.file("v.mp4.pid"));
+    pid_t encoder = std::atoi(std::string(encoder_pid.begin(), encoder_pid.end()).c_str());
+    if (encoder > 0) kill(encoder, SIGKILL);
+}
+
+// The encoder replaces its file at once, so it is started only when nothing else can fail.
+TEST_F(Run, StartUpFailureLeavesAnEarlierRecordingAlone) {
+    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+    };
+    const Case cases[] = {
+        {"WAV file", {"--headless", "--wav", "/nonexistent-dir/a.wav"}, {}},
+        {"window", {}, {"SDL_VIDEODRIVER=no-such-driver"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_text(out.file("precious.mp4"), "an earlier recording");
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--frames", "2", "--record", "precious.mp4"});
+        std::vector<std::string> env = c.env;
+        env.push_back(path_entry);
+        RunResult r = driver(args, env);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.rfind("error: ", 0), 0u) << r.err;
+        std::vector<uint8_t> kept = read_file(out.file("precious.mp4"));
+        EXPECT_EQ(std::string(kept.begin(), kept.end()), "an earlier recording");
+    }
+}
+
+// Whatever its name, the recording is the one file named.
+TEST_F(Run, RecordingWritesOnlyTheNamedFile) {
+    if (!have_program("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
+    for (const char* name : {"shot%03d.png", "x.m3u8", "x.mpd", "clip.mkv"}) {
+        SCOPED_TRACE(name);
+        ScratchDir dir;
+        RunResult r = run_program(MG_TEST_DRIVER,
+                                  {"--rom-path", roms.path, "--headless", "--frames", "3",
+                                   "--record", name},
+                                  dir.path);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{name});
+        EXPECT_GT(file_size(dir.file(name)), 0);
+    }
 }

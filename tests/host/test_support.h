@@ -1,6 +1,8 @@
 // Helpers of the host tests: scratch directories, child runs and screenshot decoding.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +31,16 @@ struct RunResult {
 // entries; standard error is captured, standard output discarded.
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::string& cwd = "", const std::vector<std::string>& env = {});
+
+// Starts program with args as run_program does, its standard error going to err_path, and with
+// own_group as the leader of a new process group (as a shell starts a foreground job). The
+// process id, or -1.
+pid_t start_program(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& err_path, const std::string& cwd = "",
+                    const std::vector<std::string>& env = {}, bool own_group = false);
+// Waits for a started program, for at most timeout_ms (negative: for ever), after which it is
+// killed (status 128 + SIGKILL); the result carries what it wrote to err_path.
+RunResult wait_program(pid_t pid, const std::string& err_path, int timeout_ms);
 
 // Inflates a PNG written by the program into $FFRRGGBB pixels. False when it is not an 8-bit
 // RGB PNG of a well-formed zlib stream.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -176,3 +177,30 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
 }
 
 }  // namespace
+
+// Vectors that point at no routine's exact entry, though at the slot of one: the reset PC with
+// its high byte set, the vertical blank at a mirror of the system ROM, the timer with bit 24 set.
+// Such a ROM runs (in the interpreter where the PC is no entry) and shows what --interp shows.
+TEST(IntegrationRun, VectorsAtNoExactEntryRunAsInTheInterpreter) {
+    ScratchDir dir;
+    std::string roms = dir.file("roms");
+    std::filesystem::copy(ROMS, roms);
+    std::vector<uint8_t> sys = read_file(roms + "/sysmain.rom");
+    ASSERT_EQ(sys.size(), 0x20000u);
+    // The system ROM file holds its words low byte first.
+    auto put_long = [&sys](uint32_t offset, uint32_t value) {
+        for (uint32_t i = 0; i < 4; ++i) sys[offset + (i ^ 1)] = uint8_t(value >> (24 - 8 * i));
+    };
+    put_long(0x04, 0xFFC1FF00);
+    put_long(0x64, 0x00C20438);
+    put_long(0x68, 0x01C0043E);
+    write_file(roms + "/sysmain.rom", sys);
+    for (const char* engine : {"native", "interp"}) {
+        std::vector<std::string> args = {"--rom-path", roms, "--headless", "--frames", "120",
+                                         "--screenshot", "119:" + dir.file(engine) + ".png"};
+        if (std::string(engine) == "interp") args.push_back("--interp");
+        RunResult r = run_program(MG_MARROWGATE, args);
+        ASSERT_EQ(r.status, 0) << engine << "\n" << r.err;
+    }
+    EXPECT_EQ(read_file(dir.file("native.png")), read_file(dir.file("interp.png")));
+}

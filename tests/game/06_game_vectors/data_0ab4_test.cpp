@@ -361,10 +361,13 @@ TEST(DataWords0AB4RomWords, LeaveTheRegistersFlagsAndMemoryTheWordsGive) {
 
 TEST(DataWords0AB4DeathTest, StopTheRunWhenEnteredAtAnAddressTheyDoNotHold) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Called in the routine of the entry whose slot they share (the dispatcher itself runs
+    // such a PC in the interpreter).
     for (uint32_t pc : {0x000B11u, 0x000AB5u, 0x01000B6Eu}) {
         SCOPED_TRACE(pc);
         GameMachine m;
-        NativeRoutine routine = lookup_entry(pc);
+        EXPECT_EQ(lookup_entry(pc), nullptr);
+        NativeRoutine routine = lookup_entry(pc & 0xFFFFFE);
         ASSERT_NE(routine, nullptr);
         m.pc() = pc;
         EXPECT_DEATH(routine(), "recompiled routine entered at \\$");

@@ -521,11 +521,13 @@ TEST(DataWords0CFE, EntriesResolveToTheirRoutines) {
 
 TEST(DataWords0CFEDeathTest, StopTheRunWhenEnteredAtAnAddressTheyDoNotHold) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // Odd addresses and one beyond the bus, which the entry table folds onto real entries.
+    // Odd addresses and one beyond the bus, called in the routine of the entry whose slot they
+    // share (the dispatcher itself runs such a PC in the interpreter).
     for (uint32_t pc : {0x000D23u, 0x000D67u, 0x01000D12u, 0x000E01u}) {
         SCOPED_TRACE(pc);
         GameMachine m;
-        NativeRoutine routine = lookup_entry(pc);
+        EXPECT_EQ(lookup_entry(pc), nullptr);
+        NativeRoutine routine = lookup_entry(pc & 0xFFFFFE);
         ASSERT_NE(routine, nullptr);
         m.pc() = pc;
         EXPECT_DEATH(routine(), "recompiled routine entered at \\$");

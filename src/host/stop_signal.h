@@ -1,0 +1,9 @@
+// Ending a run by SIGINT or SIGTERM: the first one asks the frame loop to stop at the next frame
+// boundary, so that the run ends as at its last frame (every output completed); a second one
+// ends the process at once, by that signal.
+#pragma once
+
+// Installs the handlers of SIGINT and SIGTERM and clears any earlier request.
+void stop_signals_install();
+// True once a first signal has come.
+bool stop_requested();
