@@ -123,11 +123,11 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
     EXPECT_GT(exec.share(), 90.0) << r.err;
 
     // The state dispatch, the request dispatcher and request 2, the main loop (pass start and
-    // frame wait), the vertical-blank handler, the task pass and the text writer: none of them
-    // ran interpreted.
+    // frame wait), the vertical-blank handler, the task pass, the text writer and the tile-word
+    // block writer: none of them ran interpreted.
     std::set<uint32_t> interpreted = read_miss_list(misses);
     for (uint32_t entry : {0xC11142u, 0xC111EAu, 0x000122u, 0x009AA0u, 0x009B66u, 0x009C42u,
-                           0x009C4Cu, 0x000FFCu, 0x0011BCu, 0x001686u})
+                           0x009C4Cu, 0x000FFCu, 0x0011BCu, 0x001686u, 0x0016B6u})
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
 }
 
