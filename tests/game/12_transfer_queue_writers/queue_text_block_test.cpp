@@ -87,8 +87,8 @@ struct WholeCall {
 const WholeCall whole_calls[] = {
     {"one word into the empty queue", {0x89ABCDEF, 0xFFFF0000, 0xFFFF0000, 0x000070A3, {0xF123}}, 0,
      RAM_TABLE},
-    {"a row of 20 tiles from program ROM", {0x00001234, 0x00010013, 0x00020000, 0x000071CD, twenty_tiles()},
-     0, ROM_TABLE},
+    {"a row of 20 tiles from program ROM",
+     {0x00001234, 0x00010013, 0x00020000, 0x000071CD, twenty_tiles()}, 0, ROM_TABLE},
     {"two rows of two after earlier records",
      {0x77770000, 0xABCD0001, 0x12340001, 0xFFFF7044, {0x1111, 0x2222, 0x3333, 0x4444}}, 0x0122,
      RAM_TABLE},
