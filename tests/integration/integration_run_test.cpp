@@ -135,6 +135,7 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
     const uint32_t native_entries[] = {
         0xC11142, 0xC111EA, 0x000122, 0x009AA0, 0x009B66, 0x009C42, 0x009C4C, 0x000FFC, 0x0011BC,
         0x001686,  // the text writer of the transfer queue
+        0x0016B6,  // the tile-word block writer of the transfer queue
         0x00E162,  // the idle handler of the player-slot blocks
         0x0752CE, 0x0752EA, 0x0752F2, 0x0752FA,  // the sound queue's reset and its requests
         0x075302, 0x075354,                      // a sound request
