@@ -63,10 +63,6 @@
         rts
         .section .at_00E164,"ax"                | reset_raster_effects
         rts
-        .section .at_00E93A,"ax"                | clear_sprite_vram
-        rts
-        .section .at_00E9BA,"ax"                | fill_sprite_control_8001
-        rts
         .section .at_00F59C,"ax"                | select_stage_palette
         rts
         .section .at_011B4A,"ax"                | run_stage_spawner
