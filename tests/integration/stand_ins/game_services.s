@@ -87,8 +87,6 @@
         rts
         .section .at_00B3B8,"ax"                | draw_title_text
         rts
-        .section .at_00E164,"ax"                | reset_raster_effects
-        rts
         .section .at_00E93A,"ax"                | clear_sprite_vram
         rts
         .section .at_00E9BA,"ax"                | fill_sprite_control_8001
