@@ -61,8 +61,6 @@
         rts
         .section .at_00B3B8,"ax"                | draw_title_text
         rts
-        .section .at_00E164,"ax"                | reset_raster_effects
-        rts
         .section .at_00F59C,"ax"                | select_stage_palette
         rts
         .section .at_011B4A,"ax"                | run_stage_spawner
