@@ -59,6 +59,7 @@ at_00A510:
 at_00A512:                                      | button_map_tables, button_map_decode_a
         .byte   0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70
 |@ words 00A512 0010 2030 4050 6070
+|@ chosen 00A514 1 : the ORI.B's ignored immediate byte, entry 2 of map 0
 |@ decode 00A512 "ORI.B #$30,(A0)"
 |@ decode 00A516 "NEGX.W (A0)"
 |@ decode 00A518 "BRA.S $00A58A"
@@ -74,6 +75,7 @@ at_00A58C:
 at_00A58E:
         .byte   0xa0, 0xe0
 |@ words 00A58A 80C0 90D0 A0E0
+|@ chosen 00A58F 1 : entry 13 of map 7, the low byte of a line-1010 word nothing decodes
 |@ decode 00A58A "DIVU D0,D0"
 |@ decode 00A58C "SUBA.W (A0),A0"
 |@ decode 00A58E "LINE-A $A0E0"
