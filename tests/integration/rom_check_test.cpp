@@ -1,0 +1,115 @@
+// The start-up check of the translated routines on a user's ROM set: the integration set as
+// built, with one byte of a translated routine changed, and with a program ROM of random bytes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+const std::string ROMS = MG_INTEGRATION_ROMS;
+
+// The integration ROM set copied into a scratch folder, for a test to change.
+struct RomCopy {
+    ScratchDir dir;
+    RomCopy() {
+        for (const auto& file : std::filesystem::directory_iterator(ROMS))
+            std::filesystem::copy_file(file.path(), dir.file(file.path().filename().string()));
+    }
+    // prog1.rom stores each word low byte first.
+    void set_prog1_byte(uint32_t address, uint8_t value) {
+        std::vector<uint8_t> rom = read_file(dir.file("prog1.rom"));
+        rom[address ^ 1] = value;
+        write_file(dir.file("prog1.rom"), rom);
+    }
+    uint8_t prog1_byte(uint32_t address) { return read_file(dir.file("prog1.rom"))[address ^ 1]; }
+};
+
+RunResult run(const std::string& roms, std::vector<std::string> extra, int frames = 120) {
+    std::vector<std::string> args = {"--rom-path", roms, "--headless", "--frames", std::to_string(frames)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run_program(MG_MARROWGATE, args, "", {"CV_ROM_CHECK=1"});
+}
+
+// In use and left out, from the start-up line.
+bool entry_figures(const std::string& err, unsigned long* in_use, unsigned long* left_out) {
+    size_t at = err.find("[marrowgate] duskhold: ");
+    if (at == std::string::npos) return false;
+    return std::sscanf(err.c_str() + at,
+                       "[marrowgate] duskhold: %lu recompiled entry points in use, %lu left to the "
+                       "interpreter because the ROM differs",
+                       in_use, left_out) == 2;
+}
+
+size_t count_of(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(RomCheck, TheSetTheBuildWasMadeFromUsesEveryRoutine) {
+    RunResult r = run(ROMS, {}, 2);
+    ASSERT_EQ(r.status, 0) << r.err;
+    unsigned long in_use = 0, left_out = 1;
+    ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
+    EXPECT_EQ(left_out, 0u);
+    EXPECT_GT(in_use, 1000u);
+    EXPECT_EQ(r.err.find("[rom-check]"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
+}
+
+// The immediate byte of MOVE.B #$FF,-$3E70(A5) at $009C54 in the game's main loop: the loop
+// (18 entries) falls to the interpreter, which runs it from the changed byte, and nothing else.
+TEST(RomCheck, OneChangedByteLeavesOutExactlyItsRoutine) {
+    RomCopy roms;
+    ASSERT_EQ(roms.prog1_byte(0x009C57), 0xFF);
+    roms.set_prog1_byte(0x009C57, 0xFE);
+    unsigned long all = 0, none = 0;
+    ASSERT_TRUE(entry_figures(run(ROMS, {}, 2).err, &all, &none));
+
+    RunResult r = run(roms.dir.path, {"--verify"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    unsigned long in_use = 0, left_out = 0;
+    ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
+    EXPECT_EQ(left_out, 18u);
+    EXPECT_EQ(in_use, all - 18);
+    EXPECT_EQ(count_of(r.err, "[rom-check]"), 1u) << r.err;
+    EXPECT_NE(r.err.find("[rom-check] game_main_loop left to the interpreter (18 entries): $009C57 "
+                         "holds $FE, translated from $FF\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[verify] "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" blocks checked, 0 mismatches"), std::string::npos) << r.err;
+}
+
+TEST(RomCheck, AProgramRomOfRandomBytesRunsInTheInterpreterWithAWarning) {
+    RomCopy roms;
+    std::vector<uint8_t> random(read_file(roms.dir.file("prog1.rom")).size());
+    std::mt19937 generator(20);
+    for (uint8_t& b : random) b = uint8_t(generator());
+    write_file(roms.dir.file("prog1.rom"), random);
+
+    unsigned long all = 0, none = 0;
+    ASSERT_TRUE(entry_figures(run(ROMS, {}, 2).err, &all, &none));
+
+    RunResult r = run(roms.dir.path, {});
+    EXPECT_EQ(r.status, 0) << r.err;
+    unsigned long in_use = 0, left_out = 0;
+    ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
+    EXPECT_EQ(in_use + left_out, all);
+    EXPECT_GT(left_out, in_use);
+    EXPECT_EQ(count_of(r.err, "warning: the ROM set does not look like the one this build was made for"), 1u)
+        << r.err;
+    // Every routine of program ROM 1 is named; those of the system ROM still match.
+    EXPECT_EQ(r.err.find("[rom-check] sys_"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[rom-check] game_main_loop "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[exec] "), std::string::npos) << "the run reaches its end: " << r.err;
+}
+
+}  // namespace
