@@ -1,5 +1,6 @@
 #include "core/source_check.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -99,41 +100,49 @@ bool window_difference(const LoadedRoms& roms, const SourceRange& r, const uint8
 
 }  // namespace
 
-bool first_source_difference(const SourceRecordSet& sources, const SourceRecord& record,
-                             const LoadedRoms& roms, SourceDifference& out) {
-    for (uint32_t k = 0; k < record.range_count; ++k) {
-        const SourceRange& r = sources.ranges[record.first_range + k];
-        const uint8_t* built = sources.bytes + r.offset;
-        bool banked = r.address >= WINDOW && r.address < WINDOW_END;
-        if (banked ? window_difference(roms, r, built, out) : plain_difference(roms, r, built, out))
-            return true;
-    }
-    return false;
+bool range_difference(const SourceRecordSet& sources, const SourceRange& range, const LoadedRoms& roms,
+                      SourceDifference& out) {
+    const uint8_t* built = sources.bytes + range.offset;
+    bool banked = range.address >= WINDOW && range.address < WINDOW_END;
+    return banked ? window_difference(roms, range, built, out) : plain_difference(roms, range, built, out);
 }
 
 SourceCheck check_translated_sources(const SourceRecordSet* sources, const LoadedRoms& roms,
                                      const EntryRecord* table, size_t count) {
     SourceCheck check;
-    std::unordered_map<NativeRoutine, size_t> left_out;  // routine -> index in check.left_out
+    std::unordered_map<NativeRoutine, size_t> differing;  // routine -> index in check.differing
     if (sources) {
         check.routines_checked = sources->record_count;
         for (size_t i = 0; i < sources->record_count; ++i) {
             const SourceRecord& record = sources->records[i];
-            SourceDifference difference{};
-            if (!first_source_difference(*sources, record, roms, difference)) continue;
-            left_out.emplace(record.routine, check.left_out.size());
-            check.left_out.push_back(LeftOutRoutine{&record, difference, 0});
+            DifferingRoutine d{&record, {}, {}};
+            for (uint32_t k = 0; k < record.range_count; ++k) {
+                const SourceRange& range = sources->ranges[record.first_range + k];
+                SourceDifference here{};
+                if (!range_difference(*sources, range, roms, here)) continue;
+                if (d.entries.empty()) d.first = here;  // ranges ascend: the routine's first
+                const uint32_t* entries = sources->entries + range.first_entry;
+                d.entries.insert(d.entries.end(), entries, entries + range.entry_count);
+            }
+            if (d.entries.empty()) continue;
+            std::sort(d.entries.begin(), d.entries.end());
+            d.entries.erase(std::unique(d.entries.begin(), d.entries.end()), d.entries.end());
+            differing.emplace(record.routine, check.differing.size());
+            check.differing.push_back(std::move(d));
         }
     }
     check.entries.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-        auto it = left_out.empty() ? left_out.end() : left_out.find(table[i].routine);
-        if (it == left_out.end()) {
-            check.entries.push_back(table[i]);
-        } else {
-            check.left_out[it->second].entries += 1;
-            check.entries_left_out += 1;
+        auto it = differing.empty() ? differing.end() : differing.find(table[i].routine);
+        bool left_out = false;
+        if (it != differing.end()) {
+            DifferingRoutine& d = check.differing[it->second];
+            d.table_entries += 1;
+            left_out = std::binary_search(d.entries.begin(), d.entries.end(), uint32_t(table[i].m68k_addr));
+            d.entries_left_out += left_out ? 1 : 0;
         }
+        if (left_out) check.entries_left_out += 1;
+        else check.entries.push_back(table[i]);
     }
     return check;
 }
@@ -141,25 +150,25 @@ SourceCheck check_translated_sources(const SourceRecordSet* sources, const Loade
 std::string source_check_report(const SourceCheck& check, bool trace) {
     std::string text;
     char line[512];
-    if (check.routines_checked && 2 * check.left_out.size() > check.routines_checked) {
+    if (check.routines_checked && 2 * check.differing.size() > check.routines_checked) {
         std::snprintf(line, sizeof line,
                       "warning: the ROM set does not look like the one this build was made for "
                       "(another game or revision, or a byte order problem): %zu of %zu translated "
                       "routines differ from it and run in the interpreter\n",
-                      check.left_out.size(), check.routines_checked);
+                      check.differing.size(), check.routines_checked);
         text += line;
     }
     if (!trace) return text;
-    for (const LeftOutRoutine& r : check.left_out) {
-        const SourceDifference& d = r.difference;
+    for (const DifferingRoutine& r : check.differing) {
+        const SourceDifference& d = r.first;
         char bank[24] = "";
         if (d.bank >= 0) std::snprintf(bank, sizeof bank, " (bank %d)", d.bank);
         char loaded[32] = "nothing";
         if (d.loaded >= 0) std::snprintf(loaded, sizeof loaded, "$%02X", d.loaded);
         std::snprintf(line, sizeof line,
-                      "[rom-check] %s left to the interpreter (%zu entries): $%06X%s holds %s, "
+                      "[rom-check] %s: %zu of %zu entries left to the interpreter: $%06X%s holds %s, "
                       "translated from $%02X\n",
-                      r.record->name, r.entries, d.address, bank, loaded, d.built);
+                      r.record->name, r.entries_left_out, r.table_entries, d.address, bank, loaded, d.built);
         text += line;
     }
     return text;
@@ -171,6 +180,10 @@ SourceCheck run_source_check(const SourceRecordSet* sources, const LoadedRoms& r
     SourceCheck check = check_translated_sources(sources, roms, table, count);
     check.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::fputs(source_check_report(check, std::getenv("CV_ROM_CHECK") != nullptr).c_str(), stderr);
+    bool trace = std::getenv("CV_ROM_CHECK") != nullptr;
+    std::fputs(source_check_report(check, trace).c_str(), stderr);
+    if (trace)
+        std::fprintf(stderr, "[rom-check] %zu translated routines compared with the ROM set in %.2f ms\n",
+                     check.routines_checked, check.milliseconds);
     return check;
 }

@@ -1,6 +1,6 @@
-// The check at start-up of the translated routines against the ROM set the user loaded: a
-// routine whose source bytes differ from the loaded ROM is left out of the entry table, so the
-// interpreter runs its entries from the ROM's own bytes.
+// The check at start-up of the translated routines against the ROM set the user loaded: the
+// entries of a routine whose paths run over bytes that differ from the loaded ROM are left out
+// of the entry table, so the interpreter runs them from the ROM's own bytes.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +19,7 @@ struct LoadedRoms {
     uint64_t sys_rom_size;
 };
 
-// The first byte of a routine that differs from the loaded ROM.
+// The first byte of a range or routine that differs from the loaded ROM.
 struct SourceDifference {
     uint32_t address;
     int bank;    // the program ROM 2 bank selected, for the banked window; -1 elsewhere
@@ -27,33 +27,37 @@ struct SourceDifference {
     uint8_t built;
 };
 
-struct LeftOutRoutine {
+struct DifferingRoutine {
     const SourceRecord* record;
-    SourceDifference difference;
-    size_t entries;  // of the entry table
+    SourceDifference first;
+    std::vector<uint32_t> entries;  // whose paths run over differing bytes, ascending
+    size_t table_entries = 0;       // the routine's rows in the entry table
+    size_t entries_left_out = 0;    // of those
 };
 
 struct SourceCheck {
-    std::vector<EntryRecord> entries;  // the entry table less the routines left out
+    std::vector<EntryRecord> entries;  // the entry table less the entries left out
     size_t routines_checked = 0;
     size_t entries_left_out = 0;
-    std::vector<LeftOutRoutine> left_out;
+    std::vector<DifferingRoutine> differing;
     double milliseconds = 0;
 };
 
-// The first byte of the record that the loaded ROM does not hold. The banked window's bytes are
+// The first byte of a range that the loaded ROM does not hold. The banked window's bytes are
 // compared with bank 0 in $200000-$21FFFF (other banks hide those entries) and with every bank
 // above it. False when all bytes match.
-bool first_source_difference(const SourceRecordSet& sources, const SourceRecord& record,
-                             const LoadedRoms& roms, SourceDifference& out);
+bool range_difference(const SourceRecordSet& sources, const SourceRange& range, const LoadedRoms& roms,
+                      SourceDifference& out);
 
 // Compares every record (none without a record set) and filters the table.
 SourceCheck check_translated_sources(const SourceRecordSet* sources, const LoadedRoms& roms,
                                      const EntryRecord* table, size_t count);
 
-// The warning when most routines differ, and with `trace` a line per routine left out.
+// The warning when most routines differ, and with `trace` a line per routine with entries left
+// out.
 std::string source_check_report(const SourceCheck& check, bool trace);
 
-// The check with its report on standard error; CV_ROM_CHECK turns the trace on.
+// The check with its report on standard error; CV_ROM_CHECK turns the trace on, and with it a
+// last line with the number of routines compared and the time the check took.
 SourceCheck run_source_check(const SourceRecordSet* sources, const LoadedRoms& roms,
                              const EntryRecord* table, size_t count);

@@ -1,6 +1,7 @@
 // What the translated routines were translated from, generated with them: per routine the
 // ranges of ROM bytes of its instructions (less the bytes the sources mark as chosen) with the
-// values they had in the build. Hand-written routines have no record.
+// values they had in the build and the entries whose paths run over them. Hand-written routines
+// have no record.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,9 @@
 struct SourceRange {
     uint32_t address;  // 68000 address of the first byte (the banked window as $200000-$2FFFFF)
     uint32_t length;
-    uint32_t offset;  // of its bytes in SourceRecordSet::bytes
+    uint32_t offset;       // of its bytes in SourceRecordSet::bytes
+    uint32_t first_entry;  // its entries (ascending) in SourceRecordSet::entries
+    uint32_t entry_count;
 };
 
 struct SourceRecord {
@@ -28,4 +31,6 @@ struct SourceRecordSet {
     size_t range_count;
     const uint8_t* bytes;
     size_t byte_count;
+    const uint32_t* entries;
+    size_t entry_count;
 };

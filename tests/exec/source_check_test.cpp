@@ -1,6 +1,6 @@
 // The start-up check of translated routines against the loaded ROM set: which byte counts as
 // the ROM's for each area (program ROM 1, every bank the window can show, the system ROM), and
-// which entries stay in the table.
+// which entries stay in the table: those whose paths run over no differing byte.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,15 +27,14 @@ struct Roms {
     LoadedRoms loaded() const { return {prog.data(), prog.size(), sys.data(), sys.size()}; }
 };
 
-// A record of one routine over `length` bytes at address, built from the given values.
-struct OneRecord {
+// One range of `length` bytes at address, built from the given values.
+struct OneRange {
     std::vector<uint8_t> bytes;
     SourceRange range;
-    SourceRecord record{routine_a, "routine_a", 0, 1};
     SourceRecordSet set{};
-    OneRecord(uint32_t address, std::vector<uint8_t> values) : bytes(std::move(values)) {
-        range = SourceRange{address, uint32_t(bytes.size()), 0};
-        set = SourceRecordSet{&record, 1, &range, 1, bytes.data(), bytes.size()};
+    OneRange(uint32_t address, std::vector<uint8_t> values) : bytes(std::move(values)) {
+        range = SourceRange{address, uint32_t(bytes.size()), 0, 0, 0};
+        set = SourceRecordSet{nullptr, 0, &range, 1, bytes.data(), bytes.size(), nullptr, 0};
     }
 };
 
@@ -83,9 +82,9 @@ TEST(SourceCheck, ComparesEachAreaWithTheBytesTheBusShowsThere) {
             was = image[c.change_at];
             image[c.change_at] ^= 0xFF;
         }
-        OneRecord one(c.address, built);
+        OneRange one(c.address, built);
         SourceDifference d{};
-        bool differs = first_source_difference(one.set, one.record, roms.loaded(), d);
+        bool differs = range_difference(one.set, one.range, roms.loaded(), d);
         EXPECT_EQ(differs, c.differs);
         if (!differs || !c.differs) continue;
         EXPECT_EQ(d.address, c.first);
@@ -97,55 +96,59 @@ TEST(SourceCheck, ComparesEachAreaWithTheBytesTheBusShowsThere) {
 
 TEST(SourceCheck, BytesBeyondTheLoadedRomDiffer) {
     Roms roms;
-    OneRecord one(0x0FFFFE, {0xFE, 0xFF});
+    OneRange one(0x0FFFFE, {0xFE, 0xFF});
     LoadedRoms short_rom{roms.prog.data(), 0x0FFFFF, roms.sys.data(), roms.sys.size()};
     SourceDifference d{};
-    ASSERT_TRUE(first_source_difference(one.set, one.record, short_rom, d));
+    ASSERT_TRUE(range_difference(one.set, one.range, short_rom, d));
     EXPECT_EQ(d.address, 0x0FFFFFu);
     EXPECT_EQ(d.loaded, -1);
     EXPECT_EQ(d.built, 0xFF);
 }
 
-// Three routines: a and c match, b differs. Its entries leave the table, the others stay in
-// order, and the report names it only when traced.
-TEST(SourceCheck, LeavesOutEveryEntryOfARoutineThatDiffers) {
+// Three routines: a and c match; b runs from $2000 over bytes that differ, and from $2010 over
+// bytes that match. The entries of b that reach a differing byte leave the table, the others
+// stay in order, and the report names b only when traced.
+TEST(SourceCheck, LeavesOutTheEntriesWhosePathsRunOverDifferingBytes) {
     Roms roms;
     std::vector<uint8_t> bytes = prog_bytes(roms, 0x1000, 4);
     bytes.push_back(uint8_t(roms.prog[0x2000] + 1));
+    bytes.push_back(roms.prog[0x2010]);
     bytes.push_back(roms.sys[0x400]);
-    const SourceRange ranges[] = {{0x1000, 4, 0}, {0x2000, 1, 4}, {0xC00400, 1, 5}};
+    const uint32_t entries[] = {0x1000, 0x1004, 0x2000, 0x2002, 0x2010, 0xC00400};
+    const SourceRange ranges[] = {
+        {0x1000, 4, 0, 0, 2}, {0x2000, 1, 4, 2, 2}, {0x2010, 1, 5, 4, 1}, {0xC00400, 1, 6, 5, 1}};
     const SourceRecord records[] = {
-        {routine_a, "routine_a", 0, 1}, {routine_b, "routine_b", 1, 1}, {routine_c, "routine_c", 2, 1}};
-    const SourceRecordSet set{records, 3, ranges, 3, bytes.data(), bytes.size()};
-    const EntryRecord table[] = {
-        {0x1000, routine_a}, {0x1004, routine_a}, {0x2000, routine_b}, {0x2002, routine_b}, {0xC00400, routine_c}};
+        {routine_a, "routine_a", 0, 1}, {routine_b, "routine_b", 1, 2}, {routine_c, "routine_c", 3, 1}};
+    const SourceRecordSet set{records, 3, ranges, 4, bytes.data(), bytes.size(), entries, 6};
+    const EntryRecord table[] = {{0x1000, routine_a}, {0x1004, routine_a}, {0x2000, routine_b},
+                                 {0x2002, routine_b}, {0x2010, routine_b}, {0xC00400, routine_c}};
 
-    SourceCheck check = check_translated_sources(&set, roms.loaded(), table, 5);
-    ASSERT_EQ(check.entries.size(), 3u);
-    EXPECT_EQ(check.entries[0].m68k_addr, 0x1000u);
-    EXPECT_EQ(check.entries[1].m68k_addr, 0x1004u);
-    EXPECT_EQ(check.entries[2].m68k_addr, 0xC00400u);
+    SourceCheck check = check_translated_sources(&set, roms.loaded(), table, 6);
+    std::vector<uint32_t> kept;
+    for (const EntryRecord& e : check.entries) kept.push_back(uint32_t(e.m68k_addr));
+    EXPECT_EQ(kept, (std::vector<uint32_t>{0x1000, 0x1004, 0x2010, 0xC00400}));
     EXPECT_EQ(check.entries_left_out, 2u);
     EXPECT_EQ(check.routines_checked, 3u);
-    ASSERT_EQ(check.left_out.size(), 1u);
-    EXPECT_EQ(check.left_out[0].record, &records[1]);
+    ASSERT_EQ(check.differing.size(), 1u);
+    EXPECT_EQ(check.differing[0].record, &records[1]);
 
     EXPECT_EQ(source_check_report(check, false), "") << "one of three differs: no warning";
     EXPECT_EQ(source_check_report(check, true),
-              "[rom-check] routine_b left to the interpreter (2 entries): $002000 holds $00, "
+              "[rom-check] routine_b: 2 of 3 entries left to the interpreter: $002000 holds $00, "
               "translated from $01\n");
 
-    SourceCheck without_records = check_translated_sources(nullptr, roms.loaded(), table, 5);
-    EXPECT_EQ(without_records.entries.size(), 5u) << "nothing to compare: every entry is used";
+    SourceCheck without_records = check_translated_sources(nullptr, roms.loaded(), table, 6);
+    EXPECT_EQ(without_records.entries.size(), 6u) << "nothing to compare: every entry is used";
 }
 
 TEST(SourceCheck, WarnsWhenMostRoutinesDiffer) {
     Roms roms;
     std::vector<uint8_t> bytes = {uint8_t(roms.prog[0x10] + 1), uint8_t(roms.prog[0x20] + 1), roms.prog[0x30]};
-    const SourceRange ranges[] = {{0x10, 1, 0}, {0x20, 1, 1}, {0x30, 1, 2}};
+    const uint32_t entries[] = {0x10, 0x20, 0x30};
+    const SourceRange ranges[] = {{0x10, 1, 0, 0, 1}, {0x20, 1, 1, 1, 1}, {0x30, 1, 2, 2, 1}};
     const SourceRecord records[] = {
         {routine_a, "routine_a", 0, 1}, {routine_b, "routine_b", 1, 1}, {routine_c, "routine_c", 2, 1}};
-    const SourceRecordSet set{records, 3, ranges, 3, bytes.data(), bytes.size()};
+    const SourceRecordSet set{records, 3, ranges, 3, bytes.data(), bytes.size(), entries, 3};
     const EntryRecord table[] = {{0x10, routine_a}, {0x20, routine_b}, {0x30, routine_c}};
     SourceCheck check = check_translated_sources(&set, roms.loaded(), table, 3);
     EXPECT_EQ(check.entries.size(), 1u);

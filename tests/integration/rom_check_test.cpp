@@ -59,16 +59,18 @@ TEST(RomCheck, TheSetTheBuildWasMadeFromUsesEveryRoutine) {
     ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
     EXPECT_EQ(left_out, 0u);
     EXPECT_GT(in_use, 1000u);
-    EXPECT_EQ(r.err.find("[rom-check]"), std::string::npos) << r.err;
+    EXPECT_EQ(count_of(r.err, "[rom-check]"), 1u) << "only the closing line: " << r.err;
+    EXPECT_NE(r.err.find(" translated routines compared with the ROM set in "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
 }
 
-// The immediate byte of MOVE.B #$FF,-$3E70(A5) at $009C54 in the game's main loop: the loop
-// (18 entries) falls to the interpreter, which runs it from the changed byte, and nothing else.
-TEST(RomCheck, OneChangedByteLeavesOutExactlyItsRoutine) {
+// The low byte of the BNE.W displacement at $009C78, the game main loop's return point from
+// update_pause: only that entry's path runs over it, and the entry at $009C7A that decodes the
+// displacement as an ORI.W. Those two fall to the interpreter, which runs the changed byte.
+TEST(RomCheck, OneChangedByteLeavesOutExactlyTheEntriesOverIt) {
     RomCopy roms;
-    ASSERT_EQ(roms.prog1_byte(0x009C57), 0xFF);
-    roms.set_prog1_byte(0x009C57, 0xFE);
+    ASSERT_EQ(roms.prog1_byte(0x009C7B), 0x64);
+    roms.set_prog1_byte(0x009C7B, 0x66);
     unsigned long all = 0, none = 0;
     ASSERT_TRUE(entry_figures(run(ROMS, {}, 2).err, &all, &none));
 
@@ -76,15 +78,34 @@ TEST(RomCheck, OneChangedByteLeavesOutExactlyItsRoutine) {
     ASSERT_EQ(r.status, 0) << r.err;
     unsigned long in_use = 0, left_out = 0;
     ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
-    EXPECT_EQ(left_out, 18u);
-    EXPECT_EQ(in_use, all - 18);
-    EXPECT_EQ(count_of(r.err, "[rom-check]"), 1u) << r.err;
-    EXPECT_NE(r.err.find("[rom-check] game_main_loop left to the interpreter (18 entries): $009C57 "
+    EXPECT_EQ(left_out, 2u);
+    EXPECT_EQ(in_use, all - 2);
+    EXPECT_EQ(count_of(r.err, "[rom-check] "), 3u) << "two routines and the closing line: " << r.err;
+    for (const char* routine : {"game_main_loop: 1 of 18", "main_loop_pause_decode: 1 of 1"})
+        EXPECT_NE(r.err.find(std::string("[rom-check] ") + routine +
+                             " entries left to the interpreter: $009C7B holds $66, translated from $64\n"),
+                  std::string::npos)
+            << r.err;
+    EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" blocks checked, 0 mismatches"), std::string::npos) << r.err;
+}
+
+// The immediate of MOVE.B #$FF,-$3E70(A5) at $009C54 lies on the paths of the pass start, of the
+// frame wait and of the last return point ($009D38), whose path runs round to the pass start;
+// every other entry's path ends at a call before it.
+TEST(RomCheck, AByteOnTheLoopsPathLeavesOutEveryEntryThatRunsOverIt) {
+    RomCopy roms;
+    ASSERT_EQ(roms.prog1_byte(0x009C57), 0xFF);
+    roms.set_prog1_byte(0x009C57, 0xFE);
+    RunResult r = run(roms.dir.path, {"--verify"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    unsigned long in_use = 0, left_out = 0;
+    ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
+    EXPECT_EQ(left_out, 3u);
+    EXPECT_NE(r.err.find("[rom-check] game_main_loop: 3 of 18 entries left to the interpreter: $009C57 "
                          "holds $FE, translated from $FF\n"),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("[verify] "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(" blocks checked, 0 mismatches"), std::string::npos) << r.err;
 }
 
@@ -108,7 +129,7 @@ TEST(RomCheck, AProgramRomOfRandomBytesRunsInTheInterpreterWithAWarning) {
         << r.err;
     // Every routine of program ROM 1 is named; those of the system ROM still match.
     EXPECT_EQ(r.err.find("[rom-check] sys_"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("[rom-check] game_main_loop "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[rom-check] game_main_loop: 18 of 18 entries"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("[exec] "), std::string::npos) << "the run reaches its end: " << r.err;
 }
 

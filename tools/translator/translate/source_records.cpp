@@ -1,6 +1,7 @@
 #include "source_records.h"
 
 #include <cstdio>
+#include <map>
 
 #include "common/text_util.h"
 
@@ -8,14 +9,19 @@ namespace tools {
 
 std::vector<SourceByteRange> routine_source_ranges(const RomImages& images, const RoutineCode& code,
                                                    const std::set<uint32_t>& chosen) {
-    std::set<uint32_t> addresses;
-    for (const auto& [pc, in] : code.instructions)
-        for (uint32_t i = 0; i < in.length; ++i)
-            if (!chosen.count(pc + i)) addresses.insert(pc + i);
+    // Each byte with the entries whose paths run an instruction over it.
+    std::map<uint32_t, std::set<uint32_t>> reaching;
+    for (uint32_t entry : code.entries)
+        for (uint32_t pc : instructions_reached(code, entry)) {
+            const M68kInstr& in = code.instructions.at(pc);
+            for (uint32_t i = 0; i < in.length; ++i)
+                if (!chosen.count(pc + i)) reaching[pc + i].insert(entry);
+        }
     std::vector<SourceByteRange> ranges;
-    for (uint32_t a : addresses) {
-        if (ranges.empty() || ranges.back().address + ranges.back().bytes.size() != a)
-            ranges.push_back(SourceByteRange{a, {}});
+    for (const auto& [a, entries] : reaching) {
+        std::vector<uint32_t> list(entries.begin(), entries.end());
+        if (ranges.empty() || ranges.back().address + ranges.back().bytes.size() != a || ranges.back().entries != list)
+            ranges.push_back(SourceByteRange{a, {}, list});
         ImageSlot slot = image_slot(a);  // placed, so inside an image
         ranges.back().bytes.push_back(slot.image == 0 ? images.prog[slot.offset] : images.sys[slot.offset]);
     }
@@ -40,9 +46,9 @@ void append_byte_literals(std::string& text, const std::vector<uint8_t>& bytes) 
 
 bool write_source_records(const RomImages& images, const std::vector<RoutineCode>& codes,
                           const std::set<uint32_t>& chosen, const std::string& path) {
-    std::string declarations, ranges_text, records_text;
+    std::string declarations, ranges_text, records_text, entries_text;
     std::vector<uint8_t> all_bytes;
-    size_t range_count = 0, record_count = 0;
+    size_t range_count = 0, record_count = 0, entry_count = 0;
     for (const RoutineCode& code : codes) {
         if (!code.listed || code.listed->handwritten) continue;
         std::string fn = routine_function_name(*code.listed);
@@ -50,9 +56,21 @@ bool write_source_records(const RomImages& images, const std::vector<RoutineCode
         declarations += "void " + fn + "();\n";
         records_text += "    {" + fn + ", \"" + code.listed->name + "\", " + std::to_string(range_count) +
                         "u, " + std::to_string(ranges.size()) + "u},\n";
+        // Neighbouring ranges reached from the same entries share one list.
+        size_t list_start = 0;
+        const std::vector<uint32_t>* previous = nullptr;
         for (const SourceByteRange& r : ranges) {
+            if (!previous || *previous != r.entries) {
+                list_start = entry_count;
+                entries_text += "   ";
+                for (uint32_t e : r.entries) entries_text += " " + u32_literal(e) + ",";
+                entries_text += "\n";
+                entry_count += r.entries.size();
+                previous = &r.entries;
+            }
             ranges_text += "    {" + u32_literal(r.address) + ", " + std::to_string(r.bytes.size()) + "u, " +
-                           std::to_string(all_bytes.size()) + "u},\n";
+                           std::to_string(all_bytes.size()) + "u, " + std::to_string(list_start) + "u, " +
+                           std::to_string(r.entries.size()) + "u},\n";
             all_bytes.insert(all_bytes.end(), r.bytes.begin(), r.bytes.end());
         }
         range_count += ranges.size();
@@ -65,12 +83,13 @@ bool write_source_records(const RomImages& images, const std::vector<RoutineCode
     text += declarations;
     text += "\nnamespace {\n\nconst uint8_t source_bytes[] =\n";
     append_byte_literals(text, all_bytes);
-    text += ";\n\nconst SourceRange source_ranges[] = {\n" + ranges_text + "    {0u, 0u, 0u},\n};\n";
+    text += ";\n\nconst uint32_t source_entries[] = {\n" + entries_text + "    0u,\n};\n";
+    text += "\nconst SourceRange source_ranges[] = {\n" + ranges_text + "    {0u, 0u, 0u, 0u, 0u},\n};\n";
     text += "\nconst SourceRecord source_records[] = {\n" + records_text + "    {nullptr, \"\", 0u, 0u},\n};\n";
     text += "\n}  // namespace\n\n";
     text += "extern const SourceRecordSet translated_sources = {source_records, " + std::to_string(record_count) +
             "u, source_ranges, " + std::to_string(range_count) + "u, source_bytes, " +
-            std::to_string(all_bytes.size()) + "u};\n";
+            std::to_string(all_bytes.size()) + "u, source_entries, " + std::to_string(entry_count) + "u};\n";
     return write_file_if_changed(path, text);
 }
 

@@ -1,6 +1,8 @@
 // What each generated routine was translated from: the bytes of every instruction on the paths
 // from its entries, less the bytes the sources mark as chosen, as ranges of addresses with
-// their values. Start-up compares them with the user's ROM set (src/core/source_check.h).
+// their values and the entries whose paths run over them. Start-up compares them with the
+// user's ROM set and leaves the entries over differing bytes to the interpreter
+// (src/core/source_check.h).
 #pragma once
 
 #include <cstdint>
@@ -16,9 +18,11 @@ namespace tools {
 struct SourceByteRange {
     uint32_t address;
     std::vector<uint8_t> bytes;
+    std::vector<uint32_t> entries;  // ascending
 };
 
-// The ranges of one routine, ascending and merged where they touch.
+// The ranges of one routine, ascending; neighbouring bytes share a range when the same entries
+// reach them.
 std::vector<SourceByteRange> routine_source_ranges(const RomImages& images, const RoutineCode& code,
                                                    const std::set<uint32_t>& chosen);
 
