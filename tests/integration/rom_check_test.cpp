@@ -64,49 +64,49 @@ TEST(RomCheck, TheSetTheBuildWasMadeFromUsesEveryRoutine) {
     EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
 }
 
-// The low byte of the BNE.W displacement at $009C78, the game main loop's return point from
-// update_pause: only that entry's path runs over it, and the entry at $009C7A that decodes the
-// displacement as an ORI.W. Those two fall to the interpreter, which runs the changed byte.
+// One byte of program ROM 1 changed: exactly the entries whose paths run over it fall to the
+// interpreter, which runs the changed byte, so a verified run finds nothing to report.
 TEST(RomCheck, OneChangedByteLeavesOutExactlyTheEntriesOverIt) {
-    RomCopy roms;
-    ASSERT_EQ(roms.prog1_byte(0x009C7B), 0x64);
-    roms.set_prog1_byte(0x009C7B, 0x66);
+    struct Case {
+        const char* what;
+        uint32_t address;
+        uint8_t built, changed;
+        unsigned long left_out;
+        std::vector<std::string> traced;  // the routines' lines, up to the first differing address
+    };
+    const Case cases[] = {
+        // The BNE.W at $009C78 is the main loop's return point from update_pause; the entry at
+        // $009C7A decodes its displacement as an ORI.W.
+        {"the low byte of the BNE.W displacement at $009C78", 0x009C7B, 0x64, 0x66, 2,
+         {"game_main_loop: 1 of 18", "main_loop_pause_decode: 1 of 1"}},
+        // MOVE.B #$FF,-$3E70(A5) at $009C54 lies on the paths of the pass start, of the frame
+        // wait and of the last return point ($009D38), which runs round to the pass start; every
+        // other entry's path ends at a call before it.
+        {"the immediate of the MOVE.B at $009C54", 0x009C57, 0xFF, 0xFE, 3, {"game_main_loop: 3 of 18"}},
+    };
     unsigned long all = 0, none = 0;
     ASSERT_TRUE(entry_figures(run(ROMS, {}, 2).err, &all, &none));
-
-    RunResult r = run(roms.dir.path, {"--verify"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    unsigned long in_use = 0, left_out = 0;
-    ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
-    EXPECT_EQ(left_out, 2u);
-    EXPECT_EQ(in_use, all - 2);
-    EXPECT_EQ(count_of(r.err, "[rom-check] "), 3u) << "two routines and the closing line: " << r.err;
-    for (const char* routine : {"game_main_loop: 1 of 18", "main_loop_pause_decode: 1 of 1"})
-        EXPECT_NE(r.err.find(std::string("[rom-check] ") + routine +
-                             " entries left to the interpreter: $009C7B holds $66, translated from $64\n"),
-                  std::string::npos)
-            << r.err;
-    EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(" blocks checked, 0 mismatches"), std::string::npos) << r.err;
-}
-
-// The immediate of MOVE.B #$FF,-$3E70(A5) at $009C54 lies on the paths of the pass start, of the
-// frame wait and of the last return point ($009D38), whose path runs round to the pass start;
-// every other entry's path ends at a call before it.
-TEST(RomCheck, AByteOnTheLoopsPathLeavesOutEveryEntryThatRunsOverIt) {
-    RomCopy roms;
-    ASSERT_EQ(roms.prog1_byte(0x009C57), 0xFF);
-    roms.set_prog1_byte(0x009C57, 0xFE);
-    RunResult r = run(roms.dir.path, {"--verify"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    unsigned long in_use = 0, left_out = 0;
-    ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
-    EXPECT_EQ(left_out, 3u);
-    EXPECT_NE(r.err.find("[rom-check] game_main_loop: 3 of 18 entries left to the interpreter: $009C57 "
-                         "holds $FE, translated from $FF\n"),
-              std::string::npos)
-        << r.err;
-    EXPECT_NE(r.err.find(" blocks checked, 0 mismatches"), std::string::npos) << r.err;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RomCopy roms;
+        ASSERT_EQ(roms.prog1_byte(c.address), c.built);
+        roms.set_prog1_byte(c.address, c.changed);
+        RunResult r = run(roms.dir.path, {"--verify"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        unsigned long in_use = 0, left_out = 0;
+        ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
+        EXPECT_EQ(left_out, c.left_out);
+        EXPECT_EQ(in_use, all - c.left_out);
+        EXPECT_EQ(count_of(r.err, "[rom-check] "), c.traced.size() + 1) << "and the closing line: " << r.err;
+        char difference[96];
+        std::snprintf(difference, sizeof difference,
+                      " entries left to the interpreter: $%06X holds $%02X, translated from $%02X\n", c.address,
+                      c.changed, c.built);
+        for (const std::string& routine : c.traced)
+            EXPECT_NE(r.err.find("[rom-check] " + routine + difference), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(" blocks checked, 0 mismatches"), std::string::npos) << r.err;
+    }
 }
 
 TEST(RomCheck, AProgramRomOfRandomBytesRunsInTheInterpreterWithAWarning) {

@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/entry_lookup.h"
-#include "core/verify.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "object_fields.h"
@@ -110,13 +108,7 @@ TEST(TableWords, ShowNoDifferenceUnderVerification) {
         GameMachine m;
         patch_stand_in_words(m);
         prepare(m);
-        NativeRoutine routine = lookup_entry(entry);
-        ASSERT_NE(routine, nullptr) << "the entry table holds the entry";
-        m.pc() = entry;
-        verify_reset_counters();
-        run_verified_block(routine, entry);
-        EXPECT_EQ(verify_state.verify_blocks, 1u);
-        EXPECT_EQ(verify_state.verify_mismatches, 0u);
+        expect_verified_block(m, entry);
     }
 }
 

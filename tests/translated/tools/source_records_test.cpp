@@ -9,17 +9,24 @@
 
 namespace {
 
+tools::RoutineCode code_of(const tools::RomImages& images, const char* name, std::vector<uint32_t> entries) {
+    tools::ListedRoutine r;
+    r.name = name;
+    r.list_path = "routines.txt";
+    r.entries = std::move(entries);
+    tools::EntryOwners owners;
+    for (uint32_t e : r.entries) owners.emplace(e, &r);
+    tools::RoutineCode code;
+    EXPECT_TRUE(tools::find_routine_code(images, r, owners, code));
+    code.listed = nullptr;  // r ends here; the ranges need only the instructions and entries
+    return code;
+}
+
 // $001000: MOVEQ #1,D0 / BRA.S $001008 / two data words / $001008: ADDQ.W #1,D0 / RTS
 TEST(SourceRecords, TheBytesOfTheInstructionsOnThePathsLessTheChosenOnes) {
     tools::RomImages images = empty_images();
     place_words(images, 0x1000, {0x7001, 0x6004, 0x1234, 0x5678, 0x5240, 0x4E75});
-    tools::ListedRoutine r;
-    r.name = "sample";
-    r.list_path = "routines.txt";
-    r.entries = {0x1000};
-    tools::EntryOwners owners{{0x1000, &r}};
-    tools::RoutineCode code;
-    ASSERT_TRUE(tools::find_routine_code(images, r, owners, code));
+    const tools::RoutineCode code = code_of(images, "sample", {0x1000});
 
     struct Case {
         const char* what;
@@ -50,14 +57,7 @@ TEST(SourceRecords, TheBytesOfTheInstructionsOnThePathsLessTheChosenOnes) {
 TEST(SourceRecords, EachRangeNamesTheEntriesThatReachIt) {
     tools::RomImages images = empty_images();
     place_words(images, 0x2000, {0x7001, 0x4EB8, 0x3000, 0x7002, 0x60F6, 0x4E75});
-    tools::ListedRoutine r;
-    r.name = "looping";
-    r.list_path = "routines.txt";
-    r.entries = {0x2000, 0x2006, 0x200A};
-    tools::EntryOwners owners;
-    for (uint32_t e : r.entries) owners.emplace(e, &r);
-    tools::RoutineCode code;
-    ASSERT_TRUE(tools::find_routine_code(images, r, owners, code));
+    const tools::RoutineCode code = code_of(images, "looping", {0x2000, 0x2006, 0x200A});
     std::vector<tools::SourceByteRange> ranges = tools::routine_source_ranges(images, code, {});
     ASSERT_EQ(ranges.size(), 3u);
     EXPECT_EQ(ranges[0].address, 0x2000u);
