@@ -93,6 +93,7 @@ at_00A602:                                      | map 15, entries 0-11
         .byte   0x00, 0x80, 0x20, 0xa0, 0x10, 0x90, 0x30, 0xb0
         .byte   0x40, 0xc0, 0x60, 0xe0
 |@ words 00A5EE 30B0 70F0 0020 80A0 1030 90B0 4060 C0E0 5070 D0F0
+|@ chosen 00A5F4 1 : the ORI.B's ignored immediate byte, entry 2 of map 14
 |@ words 00A602 0080 20A0 1090 30B0 40C0 60E0
 |@ decode 00A5EE "MOVE.W -$10(A0,D7.W),(A0)"
 |@ decode 00A5F2 "ORI.B #$A0,-(A0)"
