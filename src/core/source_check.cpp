@@ -38,9 +38,10 @@ std::vector<int> distinct_banks(const LoadedRoms& roms) {
     std::vector<int> banks{0};
     if (roms.prog_size <= ROM1_END) return banks;  // the bank register is ignored
     uint64_t rom2 = roms.prog_size - ROM1_END;
+    auto start = [rom2](int bank) { return (uint64_t(uint32_t(bank) << 20)) % rom2; };
     for (int bank = 1; bank < BANK_VALUES; ++bank) {
         bool seen = false;
-        for (int b : banks) seen = seen || (uint64_t(uint32_t(bank) << 20) % rom2) == (uint64_t(uint32_t(b) << 20) % rom2);
+        for (int b : banks) seen = seen || start(b) == start(bank);
         if (!seen) banks.push_back(bank);
     }
     return banks;

@@ -20,8 +20,9 @@ std::vector<SourceByteRange> routine_source_ranges(const RomImages& images, cons
     std::vector<SourceByteRange> ranges;
     for (const auto& [a, entries] : reaching) {
         std::vector<uint32_t> list(entries.begin(), entries.end());
-        if (ranges.empty() || ranges.back().address + ranges.back().bytes.size() != a || ranges.back().entries != list)
-            ranges.push_back(SourceByteRange{a, {}, list});
+        bool continues = !ranges.empty() && ranges.back().address + ranges.back().bytes.size() == a &&
+                         ranges.back().entries == list;
+        if (!continues) ranges.push_back(SourceByteRange{a, {}, list});
         ImageSlot slot = image_slot(a);  // placed, so inside an image
         ranges.back().bytes.push_back(slot.image == 0 ? images.prog[slot.offset] : images.sys[slot.offset]);
     }
