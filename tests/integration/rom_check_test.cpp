@@ -65,7 +65,8 @@ TEST(RomCheck, TheSetTheBuildWasMadeFromUsesEveryRoutine) {
 }
 
 // One byte of program ROM 1 changed: exactly the entries whose paths run over it fall to the
-// interpreter, which runs the changed byte, so a verified run finds nothing to report.
+// interpreter, which runs the changed byte, so a verified run finds nothing to report; a byte
+// the sources mark as chosen is not compared.
 TEST(RomCheck, OneChangedByteLeavesOutExactlyTheEntriesOverIt) {
     struct Case {
         const char* what;
@@ -83,6 +84,8 @@ TEST(RomCheck, OneChangedByteLeavesOutExactlyTheEntriesOverIt) {
         // wait and of the last return point ($009D38), which runs round to the pass start; every
         // other entry's path ends at a call before it.
         {"the immediate of the MOVE.B at $009C54", 0x009C57, 0xFF, 0xFE, 3, {"game_main_loop: 3 of 18"}},
+        // Marked chosen: the ignored immediate byte of the ORI.B decoded from $00A512.
+        {"a chosen byte", 0x00A514, 0x20, 0x21, 0, {}},
     };
     unsigned long all = 0, none = 0;
     ASSERT_TRUE(entry_figures(run(ROMS, {}, 2).err, &all, &none));
