@@ -1,6 +1,8 @@
 // Headless speed of the whole program on the synthetic ROM set (built with the host tests):
 // frames per second with the sound program playing and silent, the ratio to the machine's
-// 59.19 frames per second, peak resident memory with full-size ROMs and the start-up time.
+// 59.19 frames per second, peak resident memory with full-size ROMs and the start-up time,
+// with the cost of the start-up check of the translated routines against the ROM set at the
+// whole game's size.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,8 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "core/source_check.h"
 
 extern char** environ;
 
@@ -164,11 +169,124 @@ void BM_PeakMemoryFullSizeRoms(benchmark::State& state) {
                 double(kb) / 1024.0);
 }
 
+// The whole game's figures: 13,958 routines with 27,924 entries and about 100,000 instructions
+// (7 of about 4 bytes a routine, in three runs of bytes), 105 entries in the banked window.
+constexpr size_t GAME_ROUTINES = 13958;
+constexpr size_t GAME_ENTRIES = 27924;
+constexpr size_t BANKED_ROUTINES = 52;
+
+void stand_in_routine() {}
+
+// A distinct routine pointer per routine, as the check tells routines apart by them. They are
+// only compared, never called.
+NativeRoutine routine_number(size_t r) {
+    return reinterpret_cast<NativeRoutine>(reinterpret_cast<uintptr_t>(&stand_in_routine) + 16 * r);
+}
+
+struct FullSizeRecords {
+    std::vector<uint8_t> prog = std::vector<uint8_t>(0x300000);
+    std::vector<uint8_t> sys = std::vector<uint8_t>(0x20000);
+    std::vector<uint8_t> bytes;
+    std::vector<SourceRange> ranges;
+    std::vector<uint32_t> entries;  // each routine's two main entries, reaching all its ranges
+    std::vector<SourceRecord> records;
+    std::vector<EntryRecord> table;
+    SourceRecordSet set{};
+
+    // Routines spread over ROM 1, the window and the system ROM, their bytes taken from the
+    // images, so that every byte is compared (the dearest case).
+    FullSizeRecords() {
+        std::mt19937 random(7);
+        for (uint8_t& b : prog) b = uint8_t(random());
+        for (uint8_t& b : sys) b = uint8_t(random());
+        for (size_t r = 0; r < GAME_ROUTINES; ++r) {
+            uint32_t base = r < BANKED_ROUTINES   ? 0x220000 + uint32_t(r) * 0x100
+                            : r % 9 == 0          ? 0xC00400 + uint32_t(r % 3000) * 40
+                                                  : 0x400 + uint32_t(r) * 64;
+            records.push_back(SourceRecord{routine_number(r), "routine", uint32_t(ranges.size()), 3});
+            uint32_t first_entry = uint32_t(entries.size());
+            entries.push_back(base);
+            entries.push_back(base + 16);
+            for (uint32_t k = 0; k < 3; ++k) {
+                uint32_t address = base + k * 16, length = 9 + k;
+                ranges.push_back(SourceRange{address, length, uint32_t(bytes.size()), first_entry, 2});
+                for (uint32_t i = 0; i < length; ++i) bytes.push_back(byte_at(address + i));
+            }
+            table.push_back(EntryRecord{base, routine_number(r)});
+            table.push_back(EntryRecord{base + 16, routine_number(r)});
+            if (r < GAME_ENTRIES - 2 * GAME_ROUTINES) table.push_back(EntryRecord{base + 32, routine_number(r)});
+        }
+        set = SourceRecordSet{records.data(), records.size(), ranges.data(), ranges.size(), bytes.data(),
+                              bytes.size(), entries.data(), entries.size()};
+    }
+    uint8_t byte_at(uint32_t address) const {
+        if (address >= 0xC00000) return sys[address - 0xC00000];
+        if (address >= 0x200000) return prog[address - 0x100000];  // bank 0
+        return prog[address];
+    }
+    LoadedRoms roms() const { return {prog.data(), prog.size(), sys.data(), sys.size()}; }
+};
+
+// Milliseconds per check, the mean and the slowest of the benchmark's iterations.
+struct CheckTimes {
+    double mean_ms = 0, slowest_ms = 0;
+    size_t in_use = 0;
+};
+
+CheckTimes time_check(benchmark::State& state, const FullSizeRecords& full, const LoadedRoms& roms) {
+    CheckTimes times;
+    double total = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        SourceCheck check = check_translated_sources(&full.set, roms, full.table.data(), full.table.size());
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(ms / 1000.0);
+        times.slowest_ms = std::max(times.slowest_ms, ms);
+        total += ms;
+        times.in_use = check.entries.size();
+    }
+    times.mean_ms = total / double(state.iterations());
+    state.counters["ms"] = times.mean_ms;
+    return times;
+}
+
+void BM_RomCheckFullSize(benchmark::State& state) {
+    FullSizeRecords full;
+    // Bank 1 shows the banked routines' bytes too, as a ROM whose code above $220000 is shared.
+    for (uint32_t a = 0x220000; a < 0x220000 + BANKED_ROUTINES * 0x100; ++a)
+        full.prog[a] = full.prog[a - 0x100000];
+    CheckTimes times = time_check(state, full, full.roms());
+    if (times.in_use != GAME_ENTRIES) {
+        state.SkipWithError("the check left out entries of matching routines");
+        return;
+    }
+    std::printf("ROM check at start-up, full size (%zu routines, %zu entries, %zu bytes in %zu ranges), "
+                "the ROM the build was made for: %.2f ms (slowest %.2f ms; limit 20 ms)\n",
+                GAME_ROUTINES, GAME_ENTRIES, full.bytes.size(), full.ranges.size(), times.mean_ms,
+                times.slowest_ms);
+}
+
+// Every routine of program ROM 1 differs: each record is walked to its end and most entries
+// leave the table.
+void BM_RomCheckFullSizeRandomProgramRom(benchmark::State& state) {
+    FullSizeRecords full;
+    std::vector<uint8_t> random_prog(full.prog.size());
+    std::mt19937 random(11);
+    for (uint8_t& b : random_prog) b = uint8_t(random());
+    LoadedRoms roms{random_prog.data(), random_prog.size(), full.sys.data(), full.sys.size()};
+    CheckTimes times = time_check(state, full, roms);
+    std::printf("ROM check at start-up, full size, a program ROM of random bytes (%zu of %zu entries kept): "
+                "%.2f ms (slowest %.2f ms; limit 20 ms)\n",
+                times.in_use, GAME_ENTRIES, times.mean_ms, times.slowest_ms);
+}
+
 }  // namespace
 
 BENCHMARK(BM_HeadlessWithSound)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessSilentSound)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpFullSizeRoms)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RomCheckFullSize)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RomCheckFullSizeRandomProgramRom)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryFullSizeRoms)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 
 #include "core/cpu_state.h"
 #include "core/exec.h"
+#include "core/source_check.h"
 #include "host/input_script.h"
 #include "host/options.h"
 #include "host/output.h"
@@ -73,7 +74,7 @@ namespace {
 // Script, ROMs, machine, execution core and outputs, in that order. Returns 0, or the exit
 // status of the failure (its message printed).
 int start_up(const DriverOptions& options, const GameLayout& layout, const EntryRecord* table,
-             size_t count) {
+             size_t count, const SourceRecordSet* sources) {
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
 
     RomSet& roms = driver.roms;
@@ -90,15 +91,27 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     }
     sound_init(roms.sound, roms.sound_size, roms.sys_sound, roms.pcm, roms.pcm_size, roms.pcm_count);
     bool interp_only = options.interp || count == 0;
-    exec_init(table, count, interp_only ? 1 : 0);
+    // Only routines whose source bytes the loaded ROMs hold go into the lookup.
+    SourceCheck check;
+    if (!interp_only)
+        check = run_source_check(sources, {roms.prog, layout.prog_space_size, roms.sys_rom, roms.sys_rom_size},
+                                 table, count);
+    exec_init(interp_only ? table : check.entries.data(), interp_only ? count : check.entries.size(),
+              interp_only ? 1 : 0);
     set_verify(options.verify ? 1 : 0);
 
     if (output_init(layout.title, options.scale, options.fullscreen, options.headless, options.wav,
                     options.record) != 0)
         return 1;
     if (options.mute) set_mute();
-    std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points%s\n", layout.short_name, count,
-                 interp_only ? ", interpreter only" : "");
+    if (interp_only)
+        std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points, interpreter only\n",
+                     layout.short_name, count);
+    else
+        std::fprintf(stderr,
+                     "[marrowgate] %s: %zu recompiled entry points in use, %zu left to the "
+                     "interpreter because the ROM differs\n",
+                     layout.short_name, check.entries.size(), check.entries_left_out);
     return 0;
 }
 
@@ -149,7 +162,7 @@ int end_of_run(const DriverOptions& options, int64_t frames_run) {
 void frontend_preinit() {}
 
 int driver_main(int argc, char** argv, const GameLayout& layout, const EntryRecord* table,
-                size_t count) {
+                size_t count, const SourceRecordSet* sources) {
     frontend_preinit();
     const char* program = argc > 0 ? argv[0] : "marrowgate";
     DriverOptions options;
@@ -162,7 +175,7 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
         print_usage(program);
         return 2;
     }
-    if (int status = start_up(options, layout, table, count)) return status;
+    if (int status = start_up(options, layout, table, count, sources)) return status;
     machine_power_on();
     int64_t frames_run = frame_loop(options);
     return end_of_run(options, frames_run);

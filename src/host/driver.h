@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/entry_table.h"
+#include "core/source_records.h"
 #include "host/game_layout.h"
 
 constexpr int64_t CYCLES_PER_LINE = 768;
@@ -16,9 +17,10 @@ constexpr int64_t VBLANK_DELAY = 574;  // cycles into the vertical-blank line
 constexpr size_t AUDIO_DRAIN_FRAMES = 4096;
 
 // Runs the program with the command line. Returns the exit status: 0, 1 on an error, 2 on a
-// usage error; --help ends the process with status 0.
+// usage error; --help ends the process with status 0. With `sources`, the routines whose
+// source bytes the loaded ROM set does not hold are left to the interpreter.
 int driver_main(int argc, char** argv, const GameLayout& layout, const EntryRecord* table,
-                size_t count);
+                size_t count, const SourceRecordSet* sources = nullptr);
 
 // An empty hook, the first call of driver_main.
 void frontend_preinit();

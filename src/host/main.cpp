@@ -8,7 +8,8 @@
 // links the table (and through it every routine) into the program.
 extern const EntryRecord entry_table[];
 extern const size_t entry_table_count;
+extern const SourceRecordSet translated_sources;
 
 int main(int argc, char** argv) {
-    return driver_main(argc, argv, duskhold_layout, entry_table, entry_table_count);
+    return driver_main(argc, argv, duskhold_layout, entry_table, entry_table_count, &translated_sources);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/cpu_state.h"
+#include "core/entry_lookup.h"
+#include "core/verify.h"
 #include "game_machine.h"
 
 // The cycle and instruction counters before a run, so a test can check what the run added.
@@ -74,4 +76,16 @@ struct RecordedCall {
 
 inline void PrintTo(const RecordedCall& c, std::ostream* os) {
     *os << std::hex << "{$" << c.target << " ret $" << c.return_address << "}";
+}
+
+// Runs the routine of `entry` once as --verify does, replaying it in the interpreter with its
+// recorded accesses, and expects no difference.
+inline void expect_verified_block(GameMachine& m, uint32_t entry) {
+    NativeRoutine routine = lookup_entry(entry);
+    ASSERT_NE(routine, nullptr) << "no routine in the entry table";
+    m.pc() = entry;
+    verify_reset_counters();
+    run_verified_block(routine, entry);
+    EXPECT_EQ(verify_state.verify_blocks, 1u);
+    EXPECT_EQ(verify_state.verify_mismatches, 0u);
 }

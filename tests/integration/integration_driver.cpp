@@ -13,9 +13,10 @@
 
 extern const EntryRecord entry_table[];
 extern const size_t entry_table_count;
+extern const SourceRecordSet translated_sources;
 
 int main(int argc, char** argv) {
-    int status = driver_main(argc, argv, duskhold_layout, entry_table, entry_table_count);
+    int status = driver_main(argc, argv, duskhold_layout, entry_table, entry_table_count, &translated_sources);
     const char* path = std::getenv("MG_WORK_RAM_DUMP");
     if (status != 0 || !path) return status;
     const uint8_t* work_ram = get_work_ram();

@@ -8,11 +8,13 @@
 #     FOLDERS <folder>...            folders of sources (*.s) and routine lists (routines*.txt)
 #     BINARY_DIR <dir>               where everything is generated
 #     [ROUTINES_PER_FILE <n>]        routines per generated file (default 300)
-#     [ENTRY_TABLE])                 also generate entry_table / entry_table_count
+#     [ENTRY_TABLE])                 also generate entry_table / entry_table_count and
+#                                    translated_sources (what the routines were translated from)
 # sets in the caller's scope:
 #   <prefix>_SOURCES    the generated C++ files (and the folders' hand-written *.cpp)
 #   <prefix>_INDEX_SOURCE  the generated list of routines with their entries, for tests
-#   <prefix>_PROG_IMAGE, <prefix>_SYS_IMAGE, <prefix>_IMAGE_MAP, <prefix>_LISTS
+#   <prefix>_PROG_IMAGE, <prefix>_SYS_IMAGE, <prefix>_IMAGE_MAP, <prefix>_LISTS, <prefix>_CHOSEN
+#     (the chosen bytes that the reconstruction check lists)
 # and adds the target <prefix>_translation that builds all of it.
 
 set(MG_TRANSLATOR_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -74,9 +76,10 @@ function(mg_translate_folders prefix)
     VERBATIM)
 
   set(checked ${out}/reconstruction.checked)
-  add_custom_command(OUTPUT ${checked}
+  set(chosen ${out}/chosen_bytes.txt)
+  add_custom_command(OUTPUT ${checked} ${chosen}
     COMMAND mg_recon_check --prog ${prog} --sys ${sys} --map ${map} --stamp ${checked}
-            ${list_args} ${all_sources}
+            --chosen ${chosen} ${list_args} ${all_sources}
     DEPENDS ${prog} ${sys} ${map} ${all_sources} ${all_lists} mg_recon_check
     COMMENT "Checking the reconstruction of ${prefix} against its assertions"
     VERBATIM)
@@ -118,13 +121,15 @@ function(mg_translate_folders prefix)
   set(table_args --index ${out}/gen/routine_index.cpp)
   set(table_source)
   if(ARG_ENTRY_TABLE)
-    set(table_source ${out}/gen/entry_table.cpp)
+    # The entry table, and what its routines were translated from for the ROM check.
+    set(table_source ${out}/gen/entry_table.cpp ${out}/gen/source_records.cpp)
     list(APPEND index_outputs ${table_source})
-    list(APPEND table_args --table ${table_source})
+    list(APPEND table_args --table ${out}/gen/entry_table.cpp
+                           --records ${out}/gen/source_records.cpp --chosen ${chosen})
   endif()
   add_custom_command(OUTPUT ${index_outputs}
     COMMAND mg_translate ${image_args} ${table_args}
-    DEPENDS ${prog} ${sys} ${map} ${checked} ${all_lists} mg_translate
+    DEPENDS ${prog} ${sys} ${map} ${checked} ${chosen} ${all_lists} mg_translate
     COMMENT "Generating the entry table of ${prefix}"
     VERBATIM)
 
@@ -134,5 +139,6 @@ function(mg_translate_folders prefix)
   set(${prefix}_PROG_IMAGE ${prog} PARENT_SCOPE)
   set(${prefix}_SYS_IMAGE ${sys} PARENT_SCOPE)
   set(${prefix}_IMAGE_MAP ${map} PARENT_SCOPE)
+  set(${prefix}_CHOSEN ${chosen} PARENT_SCOPE)
   set(${prefix}_LISTS ${all_lists} PARENT_SCOPE)
 endfunction()

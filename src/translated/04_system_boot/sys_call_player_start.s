@@ -42,6 +42,7 @@ at_C116E0:
         tst.b   %d0                             | TST although ROXL has set Z; with it the BNE.S at $C11736 fills the bytes
         bne.w   at_C1173A
 |@ words C116E0 4A00 6600 0056
+|@ chosen C116E0 2 : TST.B D0 fills the bytes ahead of the branch; Z is ROXL's already
 |@ cycles C116E0 4
 |@ cycles C116E2 10 t
 |@ cycles C116E2 12 n

@@ -23,6 +23,7 @@ at_C11F62:                                      | next slot
         nop
         nop
 |@ words C11F62 3A06 E44D 1945 8108 13C5 0038 0021 4E71 4E71
+|@ chosen C11F70 4 : two NOPs where only the time through them is known
 |@ decode C11F64 "LSR.W #2,D5"
 |@ decode C11F66 "MOVE.B D5,-$7EF8(A4)"
 |@ decode C11F6A "MOVE.B D5,$380021.L"

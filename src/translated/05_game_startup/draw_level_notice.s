@@ -48,6 +48,7 @@ at_009EAE:                                      | level_notice_label_call
         nop                                     | NOP chosen: any word that touches nothing fits
         jsr     0x16b6.l                        | queue_text_block (D0 as it is)
 |@ words 009EAE 4E71 4EB9 0000 16B6
+|@ chosen 009EAE 2 : a two-byte instruction that touches no register and no flag
 |@ decode 009EAE "NOP"
 |@ decode 009EB0 "JSR $16B6.L"
 at_009EB6:
@@ -62,6 +63,7 @@ at_009EB8:                                      | level setting 8: its own text
         lea     0xa6b1-0x9ecc(%pc),%a0          | $00A6B1: the text for setting 8
         jsr     0x1686.l                        | queue_text
 |@ words 009EB8 4E71 303C 6F00 323C 0005 343C 0000 363C 723D 41FA 07E5 4EB9 0000 1686
+|@ chosen 009EB8 2 : the same kind of two-byte no-operation as at $009EAE
 |@ decode 009ECA "LEA $7E5(PC),A0"
 |@ decode 009ECE "JSR $1686.L"
 at_009ED4:

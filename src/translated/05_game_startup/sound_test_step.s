@@ -42,6 +42,7 @@ at_00A080:                                      | sound_test_rts
 at_00A082:                                      | sound_test_after_rts
         nop                                     | jumped over; NOP chosen as the no-effect word
 |@ words 00A082 4E71
+|@ chosen 00A082 2 : a two-byte instruction without visible effect, jumped over
 at_00A084:
         move.w  0x605e(%a5),%d1                 | code_entry_progress
         cmp.b   unlock_sequence(%pc,%d1.w),%d0

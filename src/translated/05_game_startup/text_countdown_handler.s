@@ -38,6 +38,7 @@ at_00AE62:                                      | text_countdown_handler
         nop
         jsr     0x1686.l                        | queue_text
 |@ words 00AE62 303C 7300 323C 000D 343C 0000 363C 71AE 4E71 4E71 4EB9 0000 1686
+|@ chosen 00AE72 4 : two NOPs fill the bytes no stated instruction fills
 |@ decode 00AE62 "MOVE.W #$7300,D0" 8
 |@ decode 00AE66 "MOVE.W #$000D,D1" 8
 |@ decode 00AE6A "MOVE.W #$0000,D2" 8

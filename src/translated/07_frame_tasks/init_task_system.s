@@ -38,6 +38,7 @@ at_0013DC:                                      | task_list_head
         move.w  %d0,4(%a0)                      | next: the tail
         move.w  #0xffff,6(%a0)                  | prev: none
 |@ words 0013DC 41ED 8100 20BC 0000 1228 317C 0000 0008 203C 0010 0200 3140 0004 317C FFFF 0006
+|@ chosen 0013E6 6 : MOVE.W #0,8(A0) in place of CLR.W 8(A0) and a two-byte filler (same cycles, write, flags)
 |@ cycles 0013DC 8
 |@ cycles 0013E0 20
 |@ cycles 0013E6 16

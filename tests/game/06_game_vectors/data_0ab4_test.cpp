@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/entry_lookup.h"
-#include "core/verify.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -421,13 +420,7 @@ TEST(DataWords0AB4RomWords, ShowNoDifferenceUnderVerification) {
         m.write16(OBJECT + 6, 0x0006);
         m.write16(COMPARED_LIMIT, 0x0006);
         m.write16(GLOBALS, 0x0006);
-        NativeRoutine routine = lookup_entry(entry);
-        ASSERT_NE(routine, nullptr);
-        m.pc() = entry;
-        verify_reset_counters();
-        run_verified_block(routine, entry);
-        EXPECT_EQ(verify_state.verify_blocks, 1u);
-        EXPECT_EQ(verify_state.verify_mismatches, 0u);
+        expect_verified_block(m, entry);
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include "core/entry_lookup.h"
 #include "core/m68k/decoder.h"
-#include "core/verify.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -487,13 +486,7 @@ TEST(DataWords0CFE, RomWordsShowNoDifferenceUnderVerification) {
         patch(m, r.stand_ins);
         prepare(m);
         if (r.setup) r.setup(m);
-        NativeRoutine routine = lookup_entry(r.entry);
-        ASSERT_NE(routine, nullptr);
-        m.pc() = r.entry;
-        verify_reset_counters();
-        run_verified_block(routine, r.entry);
-        EXPECT_EQ(verify_state.verify_blocks, 1u);
-        EXPECT_EQ(verify_state.verify_mismatches, 0u);
+        expect_verified_block(m, r.entry);
     }
 }
 

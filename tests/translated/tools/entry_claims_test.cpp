@@ -52,19 +52,34 @@ TEST(EntryClaims, RefusesUnsettledClaims) {
 }
 
 TEST(Progress, CountsAgainstTheWholeGame) {
-    std::vector<tools::ListedRoutine> routines = {routine("a", {0x1000, 0x1004}), routine("b", {0xC00400})};
-    routines[1].subsystem = 4;
-    routines[1].handwritten = true;
+    std::vector<tools::ListedRoutine> routines = {routine("a", {0x1000, 0x1004}), routine("b", {0xC00400}),
+                                                  routine("c", {0xC00410, 0xC00412})};
+    for (int i : {1, 2}) {
+        routines[size_t(i)].subsystem = 4;
+        routines[size_t(i)].handwritten = true;
+    }
     std::map<uint32_t, const tools::ListedRoutine*> table;
     ASSERT_TRUE(tools::resolve_entry_claims(routines, table));
-    std::string report = tools::progress_report(routines, table);
-    EXPECT_NE(report.find("        4         1             1        1\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("        7         1             0        2\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("routines: 2 of 13958"), std::string::npos) << report;
-    EXPECT_NE(report.find("entries: 3 of 27924"), std::string::npos) << report;
+    // Subsystem 4's sources place $C00400-$C0041F, two of their files the same four bytes; two
+    // of those bytes are chosen.
+    const std::vector<tools::PlacedSection> sections = {{0xC00400, 0xC00410, "src/04_boot/a.s"},
+                                                        {0xC0040C, 0xC00420, "src/04_boot/b.s"},
+                                                        {0x001000, 0x001008, "src/07_tasks/c.s"}};
+    tools::SubsystemBytes bytes = tools::subsystem_bytes(sections, {{0xC00402, 2, "04_boot"}});
+    std::string report = tools::progress_report(routines, table, {"c"}, bytes);
+    EXPECT_NE(report.find("        4         2             2          1        3             3          2"
+                          "            32       2\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("        7         1             0          0        2             0          0"
+                          "             8       0\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("routines: 3 of 13958"), std::string::npos) << report;
+    EXPECT_NE(report.find("entries: 5 of 27924"), std::string::npos) << report;
     EXPECT_NE(report.find("$000000-$0FFFFF: 2 of 26201"), std::string::npos) << report;
     EXPECT_NE(report.find("$200000-$2FFFFF: 0 of 105"), std::string::npos) << report;
-    EXPECT_NE(report.find("$C00000-$C1FFFF: 1 of 1618"), std::string::npos) << report;
+    EXPECT_NE(report.find("$C00000-$C1FFFF: 3 of 1618"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "progress_figures.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/entry_claims.h"
+#include "common/text_util.h"
 
 namespace tools {
 
@@ -16,31 +18,71 @@ std::string share(int part, int whole) {
 
 }  // namespace
 
+SubsystemBytes subsystem_bytes(const std::vector<PlacedSection>& sections, const std::vector<ChosenRange>& chosen) {
+    // Two sources of a folder may place the same bytes: each address counts once.
+    std::map<int, std::vector<uint32_t>> placed;
+    for (const PlacedSection& s : sections) {
+        std::vector<uint32_t>& addresses = placed[folder_subsystem(parent_name(s.source))];
+        for (uint32_t a = s.start; a < s.end; ++a) addresses.push_back(a);
+    }
+    SubsystemBytes out;
+    for (auto& [subsystem, addresses] : placed) {
+        std::sort(addresses.begin(), addresses.end());
+        out.placed[subsystem] = size_t(std::unique(addresses.begin(), addresses.end()) - addresses.begin());
+    }
+    for (const ChosenRange& r : chosen) out.chosen[folder_subsystem(r.folder)] += r.count;
+    return out;
+}
+
+bool runs_rom_words(const ListedRoutine& routine) {
+    if (!routine.handwritten) return false;
+    std::string path = routine.list_path.substr(0, routine.list_path.rfind('/') + 1) + routine.name + ".cpp";
+    std::string text;
+    return read_file(path, text) && text.find("run_rom_words(") != std::string::npos;
+}
+
 std::string progress_report(const std::vector<ListedRoutine>& routines,
-                            const std::map<uint32_t, const ListedRoutine*>& table) {
+                            const std::map<uint32_t, const ListedRoutine*>& table,
+                            const std::set<std::string>& on_rom_words, const SubsystemBytes& bytes) {
     struct Counts {
         int routines = 0;
         int handwritten = 0;
+        int rom_words = 0;
         int entries = 0;
+        int handwritten_entries = 0;
+        int rom_words_entries = 0;
     };
     std::map<int, Counts> by_subsystem;
     for (const ListedRoutine& r : routines) {
         Counts& c = by_subsystem[r.subsystem];
         c.routines += 1;
         c.handwritten += r.handwritten ? 1 : 0;
+        c.rom_words += on_rom_words.count(r.name) ? 1 : 0;
     }
     int rom1 = 0, banked = 0, system = 0;
     for (const auto& [address, owner] : table) {
-        by_subsystem[owner->subsystem].entries += 1;
+        Counts& c = by_subsystem[owner->subsystem];
+        c.entries += 1;
+        c.handwritten_entries += owner->handwritten ? 1 : 0;
+        c.rom_words_entries += on_rom_words.count(owner->name) ? 1 : 0;
         if (address < 0x100000) ++rom1;
         else if (address >= 0x200000 && address < 0x300000) ++banked;
         else if (address >= 0xC00000 && address < 0xD00000) ++system;
     }
-    std::string out = "subsystem  routines  hand-written  entries\n";
+    // Hand-written: of the routines (entries), those written by hand and of them those that run
+    // the ROM's own words. Bytes: placed by the subsystem's sources, of them chosen.
+    std::string out = "subsystem  routines  hand-written  ROM words  entries  hand-written  ROM words  "
+                      "placed bytes  chosen\n";
     int total_routines = 0, total_entries = 0;
     for (const auto& [subsystem, c] : by_subsystem) {
-        char line[96];
-        std::snprintf(line, sizeof line, "%9d  %8d  %12d  %7d\n", subsystem, c.routines, c.handwritten, c.entries);
+        auto bytes_of = [subsystem](const std::map<int, size_t>& m) {
+            auto it = m.find(subsystem);
+            return it == m.end() ? size_t{0} : it->second;
+        };
+        char line[160];
+        std::snprintf(line, sizeof line, "%9d  %8d  %12d  %9d  %7d  %12d  %9d  %12zu  %6zu\n", subsystem,
+                      c.routines, c.handwritten, c.rom_words, c.entries, c.handwritten_entries,
+                      c.rom_words_entries, bytes_of(bytes.placed), bytes_of(bytes.chosen));
         out += line;
         total_routines += c.routines;
         total_entries += c.entries;

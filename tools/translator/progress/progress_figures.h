@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "common/chosen_bytes.h"
+#include "common/rom_image.h"
 #include "common/routine_list.h"
 
 namespace tools {
@@ -19,9 +22,22 @@ constexpr int GAME_ENTRIES_ROM1 = 26201;
 constexpr int GAME_ENTRIES_BANKED = 105;
 constexpr int GAME_ENTRIES_SYSTEM = 1618;
 
-// The figures as text: a line per subsystem, the totals and the entries per area.
+// Per subsystem, the bytes its folder's sources place and, of them, those marked as chosen.
+struct SubsystemBytes {
+    std::map<int, size_t> placed;
+    std::map<int, size_t> chosen;
+};
+SubsystemBytes subsystem_bytes(const std::vector<PlacedSection>& sections, const std::vector<ChosenRange>& chosen);
+
+// True when the hand-written body of a routine (<name>.cpp beside its list) runs the ROM's own
+// words through run_rom_words.
+bool runs_rom_words(const ListedRoutine& routine);
+
+// The figures as text: a line per subsystem (routines and entries, of them hand-written and of
+// those on the ROM's own words, placed and chosen bytes), the totals and the entries per area.
 std::string progress_report(const std::vector<ListedRoutine>& routines,
-                            const std::map<uint32_t, const ListedRoutine*>& table);
+                            const std::map<uint32_t, const ListedRoutine*>& table,
+                            const std::set<std::string>& on_rom_words = {}, const SubsystemBytes& bytes = {});
 
 // The table as text: "AAAAAA RRRRRR" per entry, the entry address and the address its routine
 // is known by (its lowest entry), six upper-case hexadecimal digits each, ascending.

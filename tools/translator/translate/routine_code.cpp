@@ -46,6 +46,38 @@ bool left_to_interpreter(const M68kInstr& in) {
     return in.op == M68K_OP_STOP || in.op == M68K_OP_RESET;
 }
 
+std::vector<uint32_t> successors(const M68kInstr& in) {
+    std::vector<uint32_t> next;
+    uint32_t fixed;
+    switch (in.flow) {
+    case M68K_FLOW_NEXT: next.push_back(in.pc + in.length); break;
+    case M68K_FLOW_BRANCH:
+        next.push_back(in.pc + in.length);
+        next.push_back(in.target);
+        break;
+    case M68K_FLOW_JUMP: next.push_back(in.target); break;
+    case M68K_FLOW_JUMP_EA:
+        if (fixed_target(in, fixed)) next.push_back(fixed);
+        break;
+    default: break;
+    }
+    return next;
+}
+
+std::set<uint32_t> instructions_reached(const RoutineCode& code, uint32_t entry) {
+    std::set<uint32_t> reached;
+    std::deque<uint32_t> work{entry};
+    while (!work.empty()) {
+        uint32_t pc = work.front();
+        work.pop_front();
+        auto it = code.instructions.find(pc);
+        if (it == code.instructions.end() || !reached.insert(pc).second) continue;
+        if (left_to_interpreter(it->second)) continue;
+        for (uint32_t n : successors(it->second)) work.push_back(n);
+    }
+    return reached;
+}
+
 bool find_routine_code(const RomImages& images, const ListedRoutine& listed, const EntryOwners& owners,
                        RoutineCode& out) {
     out = RoutineCode{};
@@ -85,21 +117,7 @@ bool find_routine_code(const RomImages& images, const ListedRoutine& listed, con
             if (out.entries.count(pc)) problem("entry " + hex6(pc) + " is a " + format_instruction(in) + ", which only the interpreter runs");
             continue;
         }
-        std::vector<uint32_t> next;
-        uint32_t fixed;
-        switch (in.flow) {
-        case M68K_FLOW_NEXT: next.push_back(pc + in.length); break;
-        case M68K_FLOW_BRANCH:
-            next.push_back(pc + in.length);
-            next.push_back(in.target);
-            break;
-        case M68K_FLOW_JUMP: next.push_back(in.target); break;
-        case M68K_FLOW_JUMP_EA:
-            if (fixed_target(in, fixed)) next.push_back(fixed);
-            break;
-        default: break;
-        }
-        for (uint32_t n : next) {
+        for (uint32_t n : successors(in)) {
             if (!inside(n) || (n & 1)) continue;  // leaves the routine
             if (n <= pc && !out.entries.count(n) && (in.flow != M68K_FLOW_NEXT)) {
                 problem("the branch at " + hex6(pc) + " goes back to " + hex6(n) +

@@ -40,4 +40,11 @@ bool fixed_target(const M68kInstr& in, uint32_t& target);
 // Instructions that the translator leaves to the interpreter: a routine exits in front of them.
 bool left_to_interpreter(const M68kInstr& in);
 
+// Where control can go after an instruction without leaving by a call, return or computed jump:
+// the next instruction, a branch target, a fixed jump target.
+std::vector<uint32_t> successors(const M68kInstr& in);
+
+// The instructions of a routine that the paths from one of its entries run.
+std::set<uint32_t> instructions_reached(const RoutineCode& code, uint32_t entry);
+
 }  // namespace tools

@@ -1,18 +1,22 @@
 // mg_recon_check: the build step that checks the reconstructed sources against their
 // assertions. Fails (status 1) when any label or assertion does not hold.
 //
-//   mg_recon_check --prog <file> --sys <file> --map <file> [--stamp <file>]
+//   mg_recon_check --prog <file> --sys <file> --map <file> [--stamp <file>] [--chosen <file>]
 //                  [--list <routines.txt>]... <source.s>...
+//
+// --chosen writes the bytes the sources mark as chosen, for the translator and the progress
+// figures (common/chosen_bytes.h).
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "check_assertions.h"
+#include "common/chosen_bytes.h"
 #include "common/routine_list.h"
 #include "common/text_util.h"
 
 int main(int argc, char** argv) {
-    std::string prog, sys, map, stamp;
+    std::string prog, sys, map, stamp, chosen;
     std::vector<std::string> lists, sources;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -26,6 +30,7 @@ int main(int argc, char** argv) {
         else if (arg == "--sys") ok = value(sys);
         else if (arg == "--map") ok = value(map);
         else if (arg == "--stamp") ok = value(stamp);
+        else if (arg == "--chosen") ok = value(chosen);
         else if (arg == "--list") ok = value(lists.emplace_back());
         else if (!arg.empty() && arg[0] != '-') sources.push_back(arg);
         else ok = false;
@@ -51,6 +56,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: the reconstruction does not match its assertions (%d of %zu hold)\n",
                      held, assertions.size());
         return 1;
+    }
+    if (!chosen.empty()) {
+        std::vector<tools::ChosenRange> ranges;
+        for (const tools::Assertion& a : assertions)
+            if (a.kind == tools::AssertionKind::chosen)
+                ranges.push_back(tools::ChosenRange{a.address, a.other, tools::parent_name(a.file)});
+        if (!tools::write_file(chosen, tools::chosen_listing(ranges))) return 1;
     }
     if (!stamp.empty() &&
         !tools::write_file(stamp, std::to_string(held) + " assertions hold\n"))

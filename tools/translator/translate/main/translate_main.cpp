@@ -4,18 +4,24 @@
 //   mg_translate --prog <file> --sys <file> --map <file> --list <routines.txt>...
 //                [--folder <name> --files <n> --out <stem>]
 //                [--table <entry_table.cpp>] [--index <routine_index.cpp>]
+//                [--records <source_records.cpp> --chosen <chosen_bytes.txt>]
+//
+// --records writes what each generated routine was translated from, less the chosen bytes
+// that the reconstruction check lists (--chosen).
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/chosen_bytes.h"
 #include "common/rom_image.h"
 #include "common/routine_list.h"
 #include "generated_files.h"
 #include "routine_code.h"
+#include "source_records.h"
 
 int main(int argc, char** argv) {
-    std::string prog, sys, map, folder, out, table, index;
+    std::string prog, sys, map, folder, out, table, index, records, chosen;
     int files = 1;
     std::vector<std::string> lists;
     for (int i = 1; i < argc; ++i) {
@@ -35,6 +41,8 @@ int main(int argc, char** argv) {
         else if (arg == "--out") ok = value(out);
         else if (arg == "--table") ok = value(table);
         else if (arg == "--index") ok = value(index);
+        else if (arg == "--records") ok = value(records);
+        else if (arg == "--chosen") ok = value(chosen);
         else if (arg == "--files" && value(number)) files = std::atoi(number.c_str());
         else ok = false;
         if (!ok) {
@@ -67,7 +75,7 @@ int main(int argc, char** argv) {
     std::vector<tools::RoutineCode> folder_codes;
     for (size_t i = 0; i < routines.size(); ++i) {
         const tools::ListedRoutine& r = routines[i];
-        bool wanted = !index.empty() || (!folder.empty() && r.folder == folder);
+        bool wanted = !index.empty() || !records.empty() || (!folder.empty() && r.folder == folder);
         if (!wanted) continue;
         if (r.handwritten) {
             codes[i].listed = &r;
@@ -80,5 +88,10 @@ int main(int argc, char** argv) {
     if (!folder.empty() && !tools::write_routine_files(folder_codes, folder, out, files)) return 1;
     if (!table.empty() && !tools::write_entry_table(routines, table)) return 1;
     if (!index.empty() && !tools::write_routine_index(routines, codes, index)) return 1;
+    if (!records.empty()) {
+        std::vector<tools::ChosenRange> chosen_ranges;
+        if (!chosen.empty() && !tools::read_chosen_listing(chosen, chosen_ranges)) return 1;
+        if (!tools::write_source_records(images, codes, tools::chosen_addresses(chosen_ranges), records)) return 1;
+    }
     return 0;
 }

@@ -1,0 +1,190 @@
+#include "core/source_check.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+constexpr uint32_t ROM1_END = 0x100000;
+constexpr uint32_t WINDOW = 0x200000;
+constexpr uint32_t WINDOW_END = 0x300000;
+constexpr uint32_t BANK0_ONLY_END = 0x220000;  // the dispatcher's bank rule
+constexpr uint32_t SYSTEM_ROM = 0xC00000;
+constexpr uint32_t PAGE = 0x10000;
+constexpr int BANK_VALUES = 8;  // the bank register's three bits
+
+// The byte the window shows at address with bank register value `bank`, as the bus maps it;
+// -1 without one.
+int window_byte(const LoadedRoms& roms, uint32_t address, int bank) {
+    uint32_t page = (address - WINDOW) / PAGE;
+    uint64_t offset;
+    if (roms.prog_size > ROM1_END) {
+        uint64_t rom2 = roms.prog_size - ROM1_END;
+        offset = ROM1_END + (uint64_t(uint32_t(bank) << 20) + page * PAGE) % rom2;
+    } else {
+        if (roms.prog_size == 0) return -1;
+        offset = (page * PAGE) % roms.prog_size;
+    }
+    offset += address % PAGE;
+    return offset < roms.prog_size ? roms.prog[offset] : -1;
+}
+
+// The bank values that select different bytes for the window, each once.
+std::vector<int> distinct_banks(const LoadedRoms& roms) {
+    std::vector<int> banks{0};
+    if (roms.prog_size <= ROM1_END) return banks;  // the bank register is ignored
+    uint64_t rom2 = roms.prog_size - ROM1_END;
+    auto start = [rom2](int bank) { return (uint64_t(uint32_t(bank) << 20)) % rom2; };
+    for (int bank = 1; bank < BANK_VALUES; ++bank) {
+        bool seen = false;
+        for (int b : banks) seen = seen || start(b) == start(bank);
+        if (!seen) banks.push_back(bank);
+    }
+    return banks;
+}
+
+// A range in program ROM 1 or the system ROM: the loaded bytes it lies over, or null where the
+// ROM set ends first (then *available says how many there are).
+const uint8_t* plain_bytes(const LoadedRoms& roms, const SourceRange& r, uint64_t* available) {
+    const uint8_t* base = nullptr;
+    uint64_t start = 0, size = 0;
+    if (r.address < ROM1_END) {
+        base = roms.prog;
+        start = r.address;
+        size = std::min<uint64_t>(roms.prog_size, ROM1_END);
+    } else if (r.address >= SYSTEM_ROM) {
+        base = roms.sys_rom;
+        start = r.address - SYSTEM_ROM;
+        size = roms.sys_rom_size;
+    }
+    *available = start < size ? size - start : 0;
+    return base && start + r.length <= size ? base + start : nullptr;
+}
+
+bool plain_difference(const LoadedRoms& roms, const SourceRange& r, const uint8_t* built,
+                      SourceDifference& out) {
+    uint64_t available = 0;
+    const uint8_t* loaded = plain_bytes(roms, r, &available);
+    if (loaded && std::memcmp(loaded, built, r.length) == 0) return false;
+    for (uint32_t i = 0; i < r.length; ++i) {
+        int value = i < available ? (r.address < ROM1_END ? roms.prog[r.address + i]
+                                                          : roms.sys_rom[r.address - SYSTEM_ROM + i])
+                                  : -1;
+        if (value != built[i]) {
+            out = SourceDifference{r.address + i, -1, value, built[i]};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool window_difference(const LoadedRoms& roms, const SourceRange& r, const uint8_t* built,
+                       SourceDifference& out) {
+    const std::vector<int> banks = distinct_banks(roms);
+    for (uint32_t i = 0; i < r.length; ++i) {
+        uint32_t address = r.address + i;
+        for (int bank : banks) {
+            if (bank != 0 && address < BANK0_ONLY_END) break;
+            int value = window_byte(roms, address, bank);
+            if (value != built[i]) {
+                out = SourceDifference{address, bank, value, built[i]};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool range_difference(const SourceRecordSet& sources, const SourceRange& range, const LoadedRoms& roms,
+                      SourceDifference& out) {
+    const uint8_t* built = sources.bytes + range.offset;
+    bool banked = range.address >= WINDOW && range.address < WINDOW_END;
+    return banked ? window_difference(roms, range, built, out) : plain_difference(roms, range, built, out);
+}
+
+SourceCheck check_translated_sources(const SourceRecordSet* sources, const LoadedRoms& roms,
+                                     const EntryRecord* table, size_t count) {
+    SourceCheck check;
+    std::unordered_map<NativeRoutine, size_t> differing;  // routine -> index in check.differing
+    if (sources) {
+        check.routines_checked = sources->record_count;
+        for (size_t i = 0; i < sources->record_count; ++i) {
+            const SourceRecord& record = sources->records[i];
+            DifferingRoutine d{&record, {}, {}};
+            for (uint32_t k = 0; k < record.range_count; ++k) {
+                const SourceRange& range = sources->ranges[record.first_range + k];
+                SourceDifference here{};
+                if (!range_difference(*sources, range, roms, here)) continue;
+                if (d.entries.empty()) d.first = here;  // ranges ascend: the routine's first
+                const uint32_t* entries = sources->entries + range.first_entry;
+                d.entries.insert(d.entries.end(), entries, entries + range.entry_count);
+            }
+            if (d.entries.empty()) continue;
+            std::sort(d.entries.begin(), d.entries.end());
+            d.entries.erase(std::unique(d.entries.begin(), d.entries.end()), d.entries.end());
+            differing.emplace(record.routine, check.differing.size());
+            check.differing.push_back(std::move(d));
+        }
+    }
+    check.entries.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto it = differing.empty() ? differing.end() : differing.find(table[i].routine);
+        bool left_out = false;
+        if (it != differing.end()) {
+            DifferingRoutine& d = check.differing[it->second];
+            d.table_entries += 1;
+            left_out = std::binary_search(d.entries.begin(), d.entries.end(), uint32_t(table[i].m68k_addr));
+            d.entries_left_out += left_out ? 1 : 0;
+        }
+        if (left_out) check.entries_left_out += 1;
+        else check.entries.push_back(table[i]);
+    }
+    return check;
+}
+
+std::string source_check_report(const SourceCheck& check, bool trace) {
+    std::string text;
+    char line[512];
+    if (check.routines_checked && 2 * check.differing.size() > check.routines_checked) {
+        std::snprintf(line, sizeof line,
+                      "warning: the ROM set does not look like the one this build was made for "
+                      "(another game or revision, or a byte order problem): %zu of %zu translated "
+                      "routines differ from it and run in the interpreter\n",
+                      check.differing.size(), check.routines_checked);
+        text += line;
+    }
+    if (!trace) return text;
+    for (const DifferingRoutine& r : check.differing) {
+        const SourceDifference& d = r.first;
+        char bank[24] = "";
+        if (d.bank >= 0) std::snprintf(bank, sizeof bank, " (bank %d)", d.bank);
+        char loaded[32] = "nothing";
+        if (d.loaded >= 0) std::snprintf(loaded, sizeof loaded, "$%02X", d.loaded);
+        std::snprintf(line, sizeof line,
+                      "[rom-check] %s: %zu of %zu entries left to the interpreter: $%06X%s holds %s, "
+                      "translated from $%02X\n",
+                      r.record->name, r.entries_left_out, r.table_entries, d.address, bank, loaded, d.built);
+        text += line;
+    }
+    return text;
+}
+
+SourceCheck run_source_check(const SourceRecordSet* sources, const LoadedRoms& roms,
+                             const EntryRecord* table, size_t count) {
+    auto start = std::chrono::steady_clock::now();
+    SourceCheck check = check_translated_sources(sources, roms, table, count);
+    check.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    bool trace = std::getenv("CV_ROM_CHECK") != nullptr;
+    std::fputs(source_check_report(check, trace).c_str(), stderr);
+    if (trace)
+        std::fprintf(stderr, "[rom-check] %zu translated routines compared with the ROM set in %.2f ms\n",
+                     check.routines_checked, check.milliseconds);
+    return check;
+}

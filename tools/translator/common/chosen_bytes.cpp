@@ -1,0 +1,48 @@
+#include "chosen_bytes.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "text_util.h"
+
+namespace tools {
+
+std::string chosen_listing(const std::vector<ChosenRange>& ranges) {
+    std::string out;
+    for (const ChosenRange& r : ranges) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%06X %u ", r.address, r.count);
+        out += line + r.folder + "\n";
+    }
+    return out;
+}
+
+bool read_chosen_listing(const std::string& path, std::vector<ChosenRange>& out) {
+    std::string text;
+    if (!read_file(path, text)) return false;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::vector<std::string> w = split_blanks(line);
+        if (w.empty()) continue;
+        auto address = w.size() == 3 ? parse_hex(w[0]) : std::nullopt;
+        auto count = w.size() == 3 ? parse_decimal(w[1]) : std::nullopt;
+        if (!address || !count || *count <= 0) {
+            std::fprintf(stderr, "error: %s:%d: expected \"<address> <count> <folder>\"\n", path.c_str(), number);
+            return false;
+        }
+        out.push_back(ChosenRange{*address, static_cast<uint32_t>(*count), w[2]});
+    }
+    return true;
+}
+
+std::set<uint32_t> chosen_addresses(const std::vector<ChosenRange>& ranges) {
+    std::set<uint32_t> out;
+    for (const ChosenRange& r : ranges)
+        for (uint32_t i = 0; i < r.count; ++i) out.insert(r.address + i);
+    return out;
+}
+
+}  // namespace tools

@@ -1,0 +1,26 @@
+// The bytes that the sources mark as chosen by us ("|@ chosen"), as the reconstruction check
+// writes them for the translator and the progress figures: one line "AAAAAA <count> <folder>"
+// per assertion.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+struct ChosenRange {
+    uint32_t address;
+    uint32_t count;
+    std::string folder;  // the folder of the source that marks them, e.g. "05_game_startup"
+};
+
+std::string chosen_listing(const std::vector<ChosenRange>& ranges);
+// False (with a message printed) when the file cannot be read or a line is malformed.
+bool read_chosen_listing(const std::string& path, std::vector<ChosenRange>& out);
+
+// Every chosen address, for lookups.
+std::set<uint32_t> chosen_addresses(const std::vector<ChosenRange>& ranges);
+
+}  // namespace tools
