@@ -65,8 +65,9 @@ TEST(RomCheck, TheSetTheBuildWasMadeFromUsesEveryRoutine) {
 }
 
 // One byte of program ROM 1 changed: exactly the entries whose paths run over it fall to the
-// interpreter, which runs the changed byte, so a verified run finds nothing to report; a byte
-// the sources mark as chosen is not compared.
+// interpreter, which runs the changed byte, so a verified run finds nothing to report. A byte
+// the sources mark as chosen is compared like any other (it is a guess that decides what runs)
+// unless its value is never used.
 TEST(RomCheck, OneChangedByteLeavesOutExactlyTheEntriesOverIt) {
     struct Case {
         const char* what;
@@ -84,8 +85,10 @@ TEST(RomCheck, OneChangedByteLeavesOutExactlyTheEntriesOverIt) {
         // wait and of the last return point ($009D38), which runs round to the pass start; every
         // other entry's path ends at a call before it.
         {"the immediate of the MOVE.B at $009C54", 0x009C57, 0xFF, 0xFE, 3, {"game_main_loop: 3 of 18"}},
-        // Marked chosen: the ignored immediate byte of the ORI.B decoded from $00A512.
-        {"a chosen byte", 0x00A514, 0x20, 0x21, 0, {}},
+        // Marked chosen and ignored: the immediate's high byte of the ORI.B decoded from $00A512.
+        {"an ignored byte", 0x00A514, 0x20, 0x21, 0, {}},
+        // Marked chosen: the NOP that fills the bytes at $009EAE, here turned into an RTS.
+        {"a chosen byte", 0x009EAF, 0x71, 0x75, 2, {"draw_level_notice: 1 of 4", "level_notice_label_call: 1 of 1"}},
     };
     unsigned long all = 0, none = 0;
     ASSERT_TRUE(entry_figures(run(ROMS, {}, 2).err, &all, &none));

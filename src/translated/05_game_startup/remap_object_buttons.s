@@ -59,7 +59,7 @@ at_00A510:
 at_00A512:                                      | button_map_tables, button_map_decode_a
         .byte   0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70
 |@ words 00A512 0010 2030 4050 6070
-|@ chosen 00A514 1 : the ORI.B's ignored immediate byte, entry 2 of map 0
+|@ chosen 00A514 1 ignored : the ORI.B's ignored immediate byte, entry 2 of map 0
 |@ decode 00A512 "ORI.B #$30,(A0)"
 |@ decode 00A516 "NEGX.W (A0)"
 |@ decode 00A518 "BRA.S $00A58A"
@@ -75,7 +75,7 @@ at_00A58C:
 at_00A58E:
         .byte   0xa0, 0xe0
 |@ words 00A58A 80C0 90D0 A0E0
-|@ chosen 00A58F 1 : entry 13 of map 7, the low byte of a line-1010 word nothing decodes
+|@ chosen 00A58F 1 ignored : entry 13 of map 7, the low byte of a line-1010 word nothing decodes
 |@ decode 00A58A "DIVU D0,D0"
 |@ decode 00A58C "SUBA.W (A0),A0"
 |@ decode 00A58E "LINE-A $A0E0"
@@ -93,7 +93,7 @@ at_00A602:                                      | map 15, entries 0-11
         .byte   0x00, 0x80, 0x20, 0xa0, 0x10, 0x90, 0x30, 0xb0
         .byte   0x40, 0xc0, 0x60, 0xe0
 |@ words 00A5EE 30B0 70F0 0020 80A0 1030 90B0 4060 C0E0 5070 D0F0
-|@ chosen 00A5F4 1 : the ORI.B's ignored immediate byte, entry 2 of map 14
+|@ chosen 00A5F4 1 ignored : the ORI.B's ignored immediate byte, entry 2 of map 14
 |@ words 00A602 0080 20A0 1090 30B0 40C0 60E0
 |@ decode 00A5EE "MOVE.W -$10(A0,D7.W),(A0)"
 |@ decode 00A5F2 "ORI.B #$A0,-(A0)"

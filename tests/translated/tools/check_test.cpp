@@ -63,7 +63,8 @@ TEST(ReconstructionCheck, HoldsOnMatchingBytes) {
         "|@ path 001000 to 001002 = 4 1\n"
         "|@ path 001002 t to 001002 = 22 3\n"
         "|@ path 001000 t t n to exit = 84 11\n"
-        "|@ chosen 001102 2 : the displacement's low byte\n");
+        "|@ chosen 001102 2 : the displacement's low byte\n"
+        "|@ chosen 001102 1 ignored : a byte the processor does not use\n");
     EXPECT_TRUE(o.parsed);
     EXPECT_TRUE(o.holds) << o.errors;
 }
@@ -106,6 +107,7 @@ TEST(ReconstructionCheck, RejectsMalformedAssertions) {
         "|@ inside 001000\n",         "|@ path 001000 to = 4\n", "|@ path 001000 to exit 4\n",
         "|@ path 001000 y to exit = 4\n", "|@ jump 001000\n",  "|@ chosen 001000 2\n",
         "|@ chosen 001000 0 : none\n",   "|@ chosen 001000 : a filler\n",
+        "|@ chosen 001000 2 unused : a filler\n",
     };
     for (const char* line : lines) EXPECT_FALSE(check(line).parsed) << line;
 }

@@ -99,10 +99,12 @@ std::string parse_line(std::string body, Assertion& a) {
     } else if (kind == "chosen") {
         a.kind = AssertionKind::chosen;
         auto count = w.size() >= 3 ? parse_decimal(w[2]) : std::nullopt;
-        if (!count || *count <= 0 || w.size() < 5 || w[3] != ":")
-            return "use: chosen <addr> <count> : <why>";
+        a.ignored = w.size() > 3 && w[3] == "ignored";
+        size_t colon = a.ignored ? 4 : 3;
+        if (!count || *count <= 0 || w.size() < colon + 2 || w[colon] != ":")
+            return "use: chosen <addr> <count> [ignored] : <why>";
         a.other = static_cast<uint32_t>(*count);
-        for (size_t i = 4; i < w.size(); ++i) a.text += (i > 4 ? " " : "") + w[i];
+        for (size_t i = colon + 1; i < w.size(); ++i) a.text += (i > colon + 1 ? " " : "") + w[i];
     } else {
         return "unknown assertion '" + kind + "'";
     }

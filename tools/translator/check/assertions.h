@@ -6,9 +6,9 @@
 //   |@ decode <addr> "<instruction>" [<n>]     the words at addr decode to that instruction
 //   |@ inside <addr> <start>                   addr lies inside the instruction at start
 //   |@ path <from> [<outcome> ...] to <end|exit> = <cycles> [<instructions>]
-//   |@ chosen <addr> <count> : <why>           count bytes from addr were chosen by us, not
-//                                              known from the code (fillers, ignored operand
-//                                              bits, one of two equal encodings)
+//   |@ chosen <addr> <count> [ignored] : <why> count bytes from addr were chosen by us, not
+//                                              known from the code; "ignored": the processor
+//                                              never uses their value (operand bits it ignores)
 //
 // Outcomes, one per instruction whose cost depends on the path, in execution order: t (branch
 // taken, DBcc loops, Scc true), n (not taken, DBcc condition true, Scc false), x (DBcc counter
@@ -37,6 +37,7 @@ struct Assertion {
     std::string text;                   // decode
     uint32_t other = 0;                 // inside: start; path: end; chosen: byte count
     bool to_exit = false;               // path
+    bool ignored = false;               // chosen: the value is never used
 };
 
 // Reads the assertions of one source file; false after printing every malformed one.

@@ -12,7 +12,7 @@ std::string chosen_listing(const std::vector<ChosenRange>& ranges) {
     for (const ChosenRange& r : ranges) {
         char line[32];
         std::snprintf(line, sizeof line, "%06X %u ", r.address, r.count);
-        out += line + r.folder + "\n";
+        out += line + r.folder + (r.ignored ? " ignored\n" : "\n");
     }
     return out;
 }
@@ -27,21 +27,24 @@ bool read_chosen_listing(const std::string& path, std::vector<ChosenRange>& out)
         ++number;
         std::vector<std::string> w = split_blanks(line);
         if (w.empty()) continue;
-        auto address = w.size() == 3 ? parse_hex(w[0]) : std::nullopt;
-        auto count = w.size() == 3 ? parse_decimal(w[1]) : std::nullopt;
+        bool well_formed = w.size() == 3 || (w.size() == 4 && w[3] == "ignored");
+        auto address = well_formed ? parse_hex(w[0]) : std::nullopt;
+        auto count = well_formed ? parse_decimal(w[1]) : std::nullopt;
         if (!address || !count || *count <= 0) {
-            std::fprintf(stderr, "error: %s:%d: expected \"<address> <count> <folder>\"\n", path.c_str(), number);
+            std::fprintf(stderr, "error: %s:%d: expected \"<address> <count> <folder> [ignored]\"\n",
+                         path.c_str(), number);
             return false;
         }
-        out.push_back(ChosenRange{*address, static_cast<uint32_t>(*count), w[2]});
+        out.push_back(ChosenRange{*address, static_cast<uint32_t>(*count), w[2], w.size() == 4});
     }
     return true;
 }
 
-std::set<uint32_t> chosen_addresses(const std::vector<ChosenRange>& ranges) {
+std::set<uint32_t> ignored_addresses(const std::vector<ChosenRange>& ranges) {
     std::set<uint32_t> out;
     for (const ChosenRange& r : ranges)
-        for (uint32_t i = 0; i < r.count; ++i) out.insert(r.address + i);
+        if (r.ignored)
+            for (uint32_t i = 0; i < r.count; ++i) out.insert(r.address + i);
     return out;
 }
 

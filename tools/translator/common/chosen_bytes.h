@@ -1,6 +1,6 @@
 // The bytes that the sources mark as chosen by us ("|@ chosen"), as the reconstruction check
-// writes them for the translator and the progress figures: one line "AAAAAA <count> <folder>"
-// per assertion.
+// writes them for the translator and the progress figures: one line
+// "AAAAAA <count> <folder> [ignored]" per assertion.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,15 @@ struct ChosenRange {
     uint32_t address;
     uint32_t count;
     std::string folder;  // the folder of the source that marks them, e.g. "05_game_startup"
+    bool ignored = false;  // the processor never uses their value
 };
 
 std::string chosen_listing(const std::vector<ChosenRange>& ranges);
 // False (with a message printed) when the file cannot be read or a line is malformed.
 bool read_chosen_listing(const std::string& path, std::vector<ChosenRange>& out);
 
-// Every chosen address, for lookups.
-std::set<uint32_t> chosen_addresses(const std::vector<ChosenRange>& ranges);
+// Every chosen address whose value the processor never uses: the only bytes a comparison with
+// a user's ROM may skip, since any other chosen byte is a guess that decides what runs.
+std::set<uint32_t> ignored_addresses(const std::vector<ChosenRange>& ranges);
 
 }  // namespace tools

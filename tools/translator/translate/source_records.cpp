@@ -8,14 +8,14 @@
 namespace tools {
 
 std::vector<SourceByteRange> routine_source_ranges(const RomImages& images, const RoutineCode& code,
-                                                   const std::set<uint32_t>& chosen) {
+                                                   const std::set<uint32_t>& ignored) {
     // Each byte with the entries whose paths run an instruction over it.
     std::map<uint32_t, std::set<uint32_t>> reaching;
     for (uint32_t entry : code.entries)
         for (uint32_t pc : instructions_reached(code, entry)) {
             const M68kInstr& in = code.instructions.at(pc);
             for (uint32_t i = 0; i < in.length; ++i)
-                if (!chosen.count(pc + i)) reaching[pc + i].insert(entry);
+                if (!ignored.count(pc + i)) reaching[pc + i].insert(entry);
         }
     std::vector<SourceByteRange> ranges;
     for (const auto& [a, entries] : reaching) {
@@ -46,14 +46,14 @@ void append_byte_literals(std::string& text, const std::vector<uint8_t>& bytes) 
 }  // namespace
 
 bool write_source_records(const RomImages& images, const std::vector<RoutineCode>& codes,
-                          const std::set<uint32_t>& chosen, const std::string& path) {
+                          const std::set<uint32_t>& ignored, const std::string& path) {
     std::string declarations, ranges_text, records_text, entries_text;
     std::vector<uint8_t> all_bytes;
     size_t range_count = 0, record_count = 0, entry_count = 0;
     for (const RoutineCode& code : codes) {
         if (!code.listed || code.listed->handwritten) continue;
         std::string fn = routine_function_name(*code.listed);
-        std::vector<SourceByteRange> ranges = routine_source_ranges(images, code, chosen);
+        std::vector<SourceByteRange> ranges = routine_source_ranges(images, code, ignored);
         declarations += "void " + fn + "();\n";
         records_text += "    {" + fn + ", \"" + code.listed->name + "\", " + std::to_string(range_count) +
                         "u, " + std::to_string(ranges.size()) + "u},\n";

@@ -1,5 +1,5 @@
 // What each generated routine was translated from: the bytes of every instruction on the paths
-// from its entries, less the bytes the sources mark as chosen, as ranges of addresses with
+// from its entries, less the chosen bytes whose value the processor never uses, as ranges with
 // their values and the entries whose paths run over them. Start-up compares them with the
 // user's ROM set and leaves the entries over differing bytes to the interpreter
 // (src/core/source_check.h).
@@ -24,10 +24,10 @@ struct SourceByteRange {
 // The ranges of one routine, ascending; neighbouring bytes share a range when the same entries
 // reach them.
 std::vector<SourceByteRange> routine_source_ranges(const RomImages& images, const RoutineCode& code,
-                                                   const std::set<uint32_t>& chosen);
+                                                   const std::set<uint32_t>& ignored);
 
 // The C++ file of the records of every generated routine (hand-written ones have none).
 bool write_source_records(const RomImages& images, const std::vector<RoutineCode>& codes,
-                          const std::set<uint32_t>& chosen, const std::string& path);
+                          const std::set<uint32_t>& ignored, const std::string& path);
 
 }  // namespace tools

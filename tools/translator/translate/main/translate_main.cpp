@@ -7,7 +7,7 @@
 //                [--records <source_records.cpp> --chosen <chosen_bytes.txt>]
 //
 // --records writes what each generated routine was translated from, less the chosen bytes
-// that the reconstruction check lists (--chosen).
+// whose value the processor never uses, from the reconstruction check's list (--chosen).
 #include <cstdio>
 #include <map>
 #include <string>
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     if (!records.empty()) {
         std::vector<tools::ChosenRange> chosen_ranges;
         if (!chosen.empty() && !tools::read_chosen_listing(chosen, chosen_ranges)) return 1;
-        if (!tools::write_source_records(images, codes, tools::chosen_addresses(chosen_ranges), records)) return 1;
+        if (!tools::write_source_records(images, codes, tools::ignored_addresses(chosen_ranges), records)) return 1;
     }
     return 0;
 }
