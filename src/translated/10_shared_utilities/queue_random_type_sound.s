@@ -18,6 +18,7 @@ at_0709D8:
 |@ words 0709D6 7000 322C 0010 E749 102C 00B4 0440 001F 6C04 4E75
 |@ decode 0709E2 "SUBI.W #$1F,D0"
 |@ decode 0709E6 "BGE.S $0709EC"
+|@ chosen 0709DC 2 : LSL.W rather than ASL.W, of equal length and time; the flags it sets are overwritten
 |@ chosen 0709E2 2 : SUBI.W rather than SUB.W with an immediate source, of equal length and time
 |@ chosen 0709E6 4 : the limit test as a short branch over an RTS
 

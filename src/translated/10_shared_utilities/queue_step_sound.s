@@ -41,6 +41,7 @@ at_070956:
         rts
 |@ words 070956 5341 E749 D041 3030 0000 6604 4E75
 |@ decode 070960 "BNE.S $070966"
+|@ chosen 070958 2 : LSL.W rather than ASL.W, of equal length and time; the flags it sets are overwritten
 |@ chosen 070960 4 : the zero test as a short branch over an RTS
 
 | $070964-$070965: not known, unplaced.

@@ -25,6 +25,7 @@ at_0708AC:                                      | the RTS taken for a zero word
 |@ words 07089A 022C 0001 00BA D442 D042 D240 303B 1010 6604 4E75
 |@ decode 0708A6 "MOVE.W $10(PC,D1.W),D0"
 |@ decode 0708AA "BNE.S $0708B0"
+|@ chosen 070888 2 : LSL.W rather than ASL.W, of equal length and time; the flags it sets are overwritten
 |@ chosen 0708A0 2 : D2.w x 2 as an addition, like the doublings of D0 before it
 |@ chosen 0708A6 4 : the table word read PC-relative with D1.w as index
 |@ chosen 0708AA 2 : the zero test as a short branch over the RTS at $0708AC

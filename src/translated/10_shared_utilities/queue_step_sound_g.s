@@ -19,6 +19,7 @@ at_070650:
 |@ words 070646 7000 7200 302C 0010 E748 122C 00B6 0C01 0002 6F04 4E75
 |@ decode 070654 "CMPI.B #$2,D1"
 |@ decode 070658 "BLE.S $07065E"
+|@ chosen 07064E 2 : LSL.W rather than ASL.W, of equal length and time; the flags it sets are overwritten
 |@ chosen 070654 2 : CMPI.B rather than CMP.B with an immediate source, of equal length and time
 |@ chosen 070658 4 : the limit test as a short branch over an RTS
 

@@ -3,7 +3,7 @@
 |
 | The sound-selection routines return early with a short branch over an RTS to the code after
 | it; the branch skips a word after the RTS that nothing runs and nothing states, so it is left
-| unplaced, and the branch is written as a word because its target lies in the next section.
+| unplaced, and the branch is written as a word because its target lies past that gap.
 | Their calls of queue_sound_command are JSR absolute long, as the decodes inside the calls at
 | $070622 and $070A08 fix.
 

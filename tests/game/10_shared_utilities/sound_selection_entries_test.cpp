@@ -114,6 +114,11 @@ TEST(SoundSelectionEntries, CopiesRunOnWithTheCallersRegisters) {
              s.m.patch_rom(0x070A50 + 2, {0x0A52});
          },
          {{0x0A52, 0x070A0E}}, 0, 0},
+        // Entered at a call, the word the caller left goes to the queue untested, zero too.
+        {"$070A08: the direct path's call", 0x070A08, 0, 0, 0, 0,
+         [](SoundMachine& s) { s.m.d(0) = 0x000077AA; }, {{0x77AA, 0x070A0E}}, 0, 0},
+        {"$070A48: the list path's call", 0x070A48, 0, 0, 0, 0,
+         [](SoundMachine& s) { s.m.d(0) = 0x12340000; }, {{0x0000, 0x070A4E}}, 0, 0},
         // ORI.B #$41,D1 and one doubling: D1 = 0 becomes $82, so the list address is the long
         // at $070AC0 + $82.
         {"$070A14: the list path after the decoded ORI", 0x070A14, 0, 0, 0, 0,
