@@ -66,8 +66,6 @@
         .section .at_011B4A,"ax"                | run_stage_spawner
         rts
 
-        .section .at_00187C,"ax"                | queue_hex_number: changes D0-D2, D7, A1
-        rts
 
 | Handlers of the standing tasks: a task that does nothing each pass.
         .section .at_031548,"ax"                | spawn_startup_fighter_tasks
