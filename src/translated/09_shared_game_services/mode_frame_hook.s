@@ -15,7 +15,7 @@ at_00E1FE:                                      | dispatch_mode_frame_hook
         bne.w   at_00E208
         rts                                     | no request: D1.b = 0, Z = 1
 |@ words 00E1FE 122D C1D3 6600 0004 4E75
-|@ chosen 00E202 6 : a word branch over an RTS for the return when no request is armed, the one shape of six bytes that fills the stretch to $E214
+|@ chosen 00E202 6 : a word branch over an RTS for the return when no request is armed; with the A5-relative load and LEA it fills the stretch to $E214
 at_00E208:
         andi.w  #3,%d1
         eori.w  #3,%d1                          | the players that did not start
@@ -134,7 +134,7 @@ at_00E288:                                      | player_start_hook_f
         clr.l   0x600c(%a5)                     | player_play_count of player 2
 |@ words 00E298 422D C1D3 377C 0040 0020 42AD 6008 42AD 600C
 |@ chosen 00E298 4 : CLR.B from A5, the four-byte clear of the request that player_start_hook_c ends with
-|@ chosen 00E2A2 8 : CLR.L from A5, which writes the zero without reading, as the other handlers' clears
+|@ chosen 00E2A2 8 : CLR.L from A5, as the ranking checks address the play counts; it writes the zeros without a read
         cmpi.b  #3,36(%a3)                      | both players requested?
         beq.w   at_00E2B6
         rts
