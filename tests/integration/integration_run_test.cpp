@@ -137,6 +137,7 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x001686,  // the text writer of the transfer queue
         0x0016B6,  // the tile-word block writer of the transfer queue
         0x00E162,  // the idle handler of the player-slot blocks
+        0x00E1FE,  // the main loop's mode frame hook, with no player-start request armed
         0x0752CE, 0x0752EA, 0x0752F2, 0x0752FA,  // the sound queue's reset and its requests
         0x075302, 0x075354,                      // a sound request
         0x07535A,                                // the sound output of sent frames

@@ -1,9 +1,6 @@
 | Stand-ins for game services of subsystems not translated yet, each with the effect the
 | callers on this run's path rely on.
 
-        .section .at_00E1FE,"ax"                | dispatch_mode_frame_hook
-        rts
-
         .section .at_00248C,"ax"                | clear_display_lists: $105762-$107365
         moveq   #0,%d0                          | 7,172 bytes: 128 times 56, then 4
         move.l  %d0,%d1
