@@ -187,22 +187,6 @@ TEST(PaletteReload, TheDecodeInsideTheCallOrsIntoD7AndStoresStep1) {
     }
 }
 
-TEST(PaletteReload, Step3EnteredAtItsCallCopiesFromA0AndA1AsFound) {
-    GameMachine m;
-    put_palettes(m);
-    palette_select_bank(1);
-    m.a(4) = BLOCK;
-    m.a(0) = ROM_PALETTES + 32 * 128;
-    m.a(1) = PALETTE_RAM + 32 * 16;
-    m.d(7) = 0xABCD0005;
-    ASSERT_TRUE(m.call(STEP_3_CALL));
-    EXPECT_EQ(first_difference(1, bank_1_with_copy(16, 32, 128)), -1);
-    EXPECT_EQ(m.a(0), ROM_PALETTES + 32 * 160);
-    EXPECT_EQ(m.a(1), PALETTE_RAM + 32 * 48);
-    EXPECT_EQ(m.d(7), 0xABCDFFFFu);
-    EXPECT_EQ(m.read32(BLOCK), 0x00E754u) << "goes on as step 3 does";
-}
-
 // Each step left at a budget exit inside its copy: the return point waits on the stack, the
 // loop head finishes the copy and the step still stores its next handler.
 TEST(PaletteReload, ABudgetExitInsideAnyStepsCopyResumesAtTheLoopHead) {
@@ -292,19 +276,34 @@ TEST(PaletteReload, CopyPaletteRunMovesD7PlusOnePalettes) {
     }
 }
 
-// copy_palette_block sets the count to 32 palettes whatever D7.w held.
-TEST(PaletteReload, CopyPaletteBlockMovesThirtyTwoPalettes) {
-    GameMachine m;
-    put_palettes(m);
-    palette_select_bank(1);
-    m.a(0) = ROM_PALETTES + 32 * 200;
-    m.a(1) = PALETTE_RAM + 32 * 3;
-    m.d(7) = 0x00010003;
-    ASSERT_TRUE(m.call(COPY_PALETTE_BLOCK));
-    EXPECT_EQ(first_difference(1, bank_1_with_copy(3, 32, 200)), -1);
-    EXPECT_EQ(m.a(0), ROM_PALETTES + 32 * 232);
-    EXPECT_EQ(m.a(1), PALETTE_RAM + 32 * 35);
-    EXPECT_EQ(m.d(7), 0x0001FFFFu);
+// The 32-palette copies from A0 and A1 as found: copy_palette_block sets the count whatever
+// D7.w held, and step 3 entered at its call goes on as step 3 does.
+TEST(PaletteReload, ThirtyTwoPaletteCopiesFromA0AndA1AsFound) {
+    struct Case {
+        const char* what;
+        uint32_t entry, from_rom, to, d7;
+        uint32_t handler_after;  // +0 of the block, which holds 0 before
+    };
+    const Case cases[] = {
+        {"copy_palette_block", COPY_PALETTE_BLOCK, 200, 3, 0x00010003, 0},
+        {"step 3 from its call", STEP_3_CALL, 128, 16, 0xABCD0005, 0x00E754},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        put_palettes(m);
+        palette_select_bank(1);
+        m.a(4) = BLOCK;
+        m.a(0) = ROM_PALETTES + 32 * c.from_rom;
+        m.a(1) = PALETTE_RAM + 32 * c.to;
+        m.d(7) = c.d7;
+        ASSERT_TRUE(m.call(c.entry));
+        EXPECT_EQ(first_difference(1, bank_1_with_copy(c.to, 32, c.from_rom)), -1);
+        EXPECT_EQ(m.a(0), ROM_PALETTES + 32 * (c.from_rom + 32));
+        EXPECT_EQ(m.a(1), PALETTE_RAM + 32 * (c.to + 32));
+        EXPECT_EQ(m.d(7), (c.d7 & 0xFFFF0000u) | 0xFFFF);
+        EXPECT_EQ(m.read32(BLOCK), c.handler_after);
+    }
 }
 
 }  // namespace
