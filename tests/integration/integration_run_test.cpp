@@ -22,6 +22,7 @@ const std::string ROMS = MG_INTEGRATION_ROMS;
 // Work RAM offsets (from $100000).
 constexpr uint32_t MAIN_FLOW_HANDLER = 0x0000;
 constexpr uint32_t TASK_BLOCKS_END = 0x1300;  // the list head, tail and the standing tasks
+constexpr uint32_t TASK_PAUSED_BANDS = 0x418A;  // word
 constexpr uint32_t MAIN_PASS_ACTIVE = 0x4190;
 constexpr uint32_t MAIN_PASS_COUNTER = 0x4196;
 constexpr uint32_t TRANSFER_QUEUE_OFFSET = 0x41DA;  // then the queue's first record
@@ -141,6 +142,26 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x0752CE, 0x0752EA, 0x0752F2, 0x0752FA,  // the sound queue's reset and its requests
         0x075302, 0x075354,                      // a sound request
         0x07535A,                                // the sound output of sent frames
+        0x00E6E8,  // the palette reload's first pass
+        0x00E704,  // its return from the palette-slot reset
+        0x00E70C,  // palette reload step 1
+        0x00E71C,  // its return from the block copy
+        0x00E724,  // palette reload step 2
+        0x00E734,  // its return from the block copy
+        0x00E73C,  // palette reload step 3
+        0x00E74C,  // its return from the block copy (the routine of the call)
+        0x00E754,  // palette reload step 4
+        0x00E764,  // its return from the block copy
+        0x00E76C,  // palette reload step 5
+        0x00E77C,  // its return from the block copy
+        0x00E784,  // palette reload step 6
+        0x00E794,  // its return from the block copy
+        0x00E79C,  // palette reload step 7
+        0x00E7AC,  // its return from the block copy
+        0x00E7B4,  // palette reload step 8
+        0x00E7C8,  // its return from the copy: the end of the reload
+        0x00E7E0,  // the 32-palette block copy
+        0x00E7E4,  // the palette copy loop
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
@@ -160,6 +181,9 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
         EXPECT_EQ(a, b) << "task block $" << std::hex << 0x100000 + block;
     }
     EXPECT_EQ(native[MAIN_PASS_ACTIVE], interp[MAIN_PASS_ACTIVE]);
+    // The start-up's palette reload let all bands run again at its end.
+    EXPECT_EQ(long_at(native, TASK_PAUSED_BANDS) >> 16, 0u);
+    EXPECT_EQ(long_at(interp, TASK_PAUSED_BANDS) >> 16, 0u);
     // What the last pass queued: the offset word, the head of the queue and the saved width.
     auto queue_head = [](const std::vector<uint8_t>& ram) {
         std::vector<uint8_t> bytes(ram.begin() + TRANSFER_QUEUE_OFFSET,
