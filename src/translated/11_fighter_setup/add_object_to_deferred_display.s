@@ -1,10 +1,13 @@
 | add_object_to_deferred_display: appends the object at A4 to the deferred display list in the
-| block $100800 (count byte +128, 15 long entries from +130) unless it already holds 15.
+| block $100800 (count byte +128, 15 long entries from +130) unless it already holds 15. The
+| compare is signed, so a count of $80-$FF counts as room: the ANDI then folds the incremented
+| count into 0-15 while the entry still goes to old count x 4.
 |
-| The operand words at the end of player_slot_4_setup decode, from the entries inside them, into
-| instructions that run on into this routine past its LEA, so these bytes are placed with them.
-| The increment's form and the branch size are ours: only their cost, 36 cycles together with
-| the compare, is known.
+| Only the cost of the branch and the increment is known, 36 cycles together with the compare:
+| a short BGE with ADDI.B #1 and a word BGE with ADDQ.B #1 both give it in the same eight bytes.
+| The words from $03111C to $031127 also decode as the tail of the entries inside the operand
+| words of player_slot_4_setup, which run on into this routine past its LEA.
+| Nothing is known of the 32 bytes between the RTS and clear_attack_state: left unplaced.
 
         .section .at_031120,"ax"
 at_031120:                                      | add_object_to_deferred_display
@@ -28,12 +31,12 @@ at_03112E:
 |@ decode 03112E "BGE.S $031148"
 |@ cycles 03112E 10 t
 |@ cycles 03112E 8 n
-|@ chosen 03112E 2 : the short form, with the return straight after the store
+|@ chosen 03112E 2 : the short form, which the increment's ADDI pairs with for the known cost
 at_031130:
-        addi.b  #1,0x80(%a0)
+        addi.b  #1,0x80(%a0)                    | count + 1
 |@ words 031130 0628 0001 0080
 |@ cycles 031130 20
-|@ chosen 031130 6 : ADDI.B #1 on the count through A0, with the short branch, against ADDQ.B #1 with a word branch
+|@ chosen 031130 6 : ADDI.B #1 through A0 after a short branch, against ADDQ.B #1 after a word branch
 at_031136:
         andi.b  #0x0f,0x80(%a0)
 |@ words 031136 0228 000F 0080
@@ -42,7 +45,7 @@ at_03113C:
         lea     0x82(%a0),%a1                   | deferred_display_entries
         add.w   %d0,%d0
         add.w   %d0,%d0
-        move.l  %a4,(0,%a1,%d0.w)
+        move.l  %a4,(0,%a1,%d0.w)               | entry [old count] := the object
 |@ words 03113C 43E8 0082 D040 D040 238C 0000
 |@ cycles 03113C 8
 |@ cycles 031140 4
@@ -53,20 +56,10 @@ at_031148:
         rts
 |@ words 031148 4E75
 |@ cycles 031148 16
+|@ path 031120 to 03112A = 24 3
 |@ path 03112A t to exit = 34 3
-|@ path 03112A n to exit = 106 9
 |@ path 03112A n to 031136 = 36 3
+|@ path 03112A n to exit = 106 9
 |@ path 03113C to 031148 = 34 4
 |@ path 031120 t to exit = 58 6
 |@ path 031120 n to exit = 130 12
-
-| The entries inside player_slot_4_setup, through the decoded words into the steps above.
-|@ path 03110A t to exit = 154 11
-|@ path 03110A n to exit = 226 17
-|@ path 031114 to 03111C = 34 2
-|@ path 03111C to 03112A = 42 4
-|@ path 031122 to 03112A = 20 3
-|@ path 03110E t to exit = 138 10
-|@ path 03110E n to exit = 210 16
-|@ path 03111C t to exit = 76 7
-|@ path 03111C n to exit = 148 13

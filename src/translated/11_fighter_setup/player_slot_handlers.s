@@ -149,3 +149,15 @@ at_03111E:
 |@ path 031102 to exit = 96 5
 |@ path 031104 to exit = 88 5
 |@ path 031104 to 031110 = 32 2
+
+| The entries inside the operand words, through the decoded words and on into
+| add_object_to_deferred_display: a full list (t) or an append (n).
+|@ path 031114 to 03111C = 34 2
+|@ path 03111C to 03112A = 42 4
+|@ path 031122 to 03112A = 20 3
+|@ path 03110A t to exit = 154 11
+|@ path 03110A n to exit = 226 17
+|@ path 03110E t to exit = 138 10
+|@ path 03110E n to exit = 210 16
+|@ path 03111C t to exit = 76 7
+|@ path 03111C n to exit = 148 13
