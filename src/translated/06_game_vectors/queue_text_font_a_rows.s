@@ -17,7 +17,7 @@ at_000DFC:
 |@ words 000DFC 0122
 |@ cycles 000DFC 10
 at_000DFE:                                      | second entry of queue_text_font_a_rows
-        .word   0x51cb, 0x08ec                  | dbra %d3,at_0016EC (another section)
+        .word   0x51cb, 0x08ec                  | dbra %d3,$0016EC in queue_text_font_a
 |@ words 000DFE 51CB 08EC
 |@ decode 000DFE "DBF D3,$0016EC"
 |@ cycles 000DFE 10 t
