@@ -162,6 +162,13 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x00E7C8,  // its return from the copy: the end of the reload
         0x00E7E0,  // the 32-palette block copy
         0x00E7E4,  // the palette copy loop
+        0x00E7FA,  // the alternate-bank palette reload's first pass
+        0x00E810,  // its step 1: ROM palettes 0-63 to bank 0
+        0x00E83C,  // its step 2: ROM palettes 64-111
+        0x00E868,  // its step 3: the fill of palettes 112-217
+        0x00E8A4,  // its step 4: ROM palettes 218-254
+        0x00E8D0,  // its step 5: the fill of palettes 234-239 and the text-layer request
+        0x00E918,  // its step 6: bank 1 again and the continuation
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;

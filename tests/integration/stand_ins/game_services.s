@@ -79,10 +79,3 @@
         rts
         .section .at_06C070,"ax"                | standing task of block $101200
         rts
-
-| Multi-pass palette reload installed as the main-flow handler: done in one pass, it hands
-| over to the continuation in +12 of the block.
-        .section .at_00E7FA,"ax"                | palette_reload_alt_bank_handler
-        clr.w   (0x1056B8).l
-        move.l  12(%a4),(%a4)
-        rts
