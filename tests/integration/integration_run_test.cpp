@@ -31,6 +31,8 @@ constexpr uint32_t SOUND_BLOCK = 0x95C2;  // sound ring, queue, count, indexes, 
 constexpr uint32_t SOUND_RING_READ = 0x97C4;
 constexpr uint32_t SOUND_LAST_BYTE = 0x97C9;
 constexpr uint32_t SOUND_BLOCK_END = 0x97CA;
+constexpr uint32_t PALETTE_BUFFERS = 0x90A6;  // then the slot records, to $95A6
+constexpr uint32_t PALETTE_SLOTS_END = 0x95A6;
 constexpr uint32_t SYS_MODE = 0xFD80;
 constexpr uint32_t SYS_REQUEST = 0xFDAE;
 constexpr uint32_t TRAP_PC = 0xFFF8;  // written by the stand-in vectors' trap
@@ -140,6 +142,7 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x0752CE, 0x0752EA, 0x0752F2, 0x0752FA,  // the sound queue's reset and its requests
         0x075302, 0x075354,                      // a sound request
         0x07535A,                                // the sound output of sent frames
+        0x072F84,                                // the palette slots cleared at the start
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
@@ -175,6 +178,10 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
     EXPECT_EQ(native[SOUND_LAST_BYTE], 7);
     EXPECT_TRUE(std::equal(native.begin() + SOUND_BLOCK, native.begin() + SOUND_BLOCK_END,
                            interp.begin() + SOUND_BLOCK));
+
+    // Both runs leave the same palette-slot records and buffers.
+    EXPECT_TRUE(std::equal(native.begin() + PALETTE_BUFFERS, native.begin() + PALETTE_SLOTS_END,
+                           interp.begin() + PALETTE_BUFFERS));
 }
 
 }  // namespace
