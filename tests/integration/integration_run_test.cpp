@@ -32,6 +32,8 @@ constexpr uint32_t SOUND_BLOCK = 0x95C2;  // sound ring, queue, count, indexes, 
 constexpr uint32_t SOUND_RING_READ = 0x97C4;
 constexpr uint32_t SOUND_LAST_BYTE = 0x97C9;
 constexpr uint32_t SOUND_BLOCK_END = 0x97CA;
+constexpr uint32_t PALETTE_BUFFERS = 0x90A6;  // then the slot records, to $95A6
+constexpr uint32_t PALETTE_SLOTS_END = 0x95A6;
 constexpr uint32_t SYS_MODE = 0xFD80;
 constexpr uint32_t SYS_REQUEST = 0xFDAE;
 constexpr uint32_t TRAP_PC = 0xFFF8;  // written by the stand-in vectors' trap
@@ -169,6 +171,7 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x00E8A4,  // its step 4: ROM palettes 218-254
         0x00E8D0,  // its step 5: the fill of palettes 234-239 and the text-layer request
         0x00E918,  // its step 6: bank 1 again and the continuation
+        0x072F84,                                // the palette slots cleared at the start
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
@@ -207,6 +210,10 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
     EXPECT_EQ(native[SOUND_LAST_BYTE], 7);
     EXPECT_TRUE(std::equal(native.begin() + SOUND_BLOCK, native.begin() + SOUND_BLOCK_END,
                            interp.begin() + SOUND_BLOCK));
+
+    // Both runs leave the same palette-slot records and buffers.
+    EXPECT_TRUE(std::equal(native.begin() + PALETTE_BUFFERS, native.begin() + PALETTE_SLOTS_END,
+                           interp.begin() + PALETTE_BUFFERS));
 }
 
 }  // namespace
