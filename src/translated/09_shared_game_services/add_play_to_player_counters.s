@@ -33,6 +33,7 @@ at_00E400:
 |@ words 00E400 6700 001A
 at_00E404:
         moveq   #1,%d1
+at_00E406:
         move    #0,%ccr                         | X = 0
 |@ words 00E404 7201 44FC 0000
 |@ inside 00E408 00E406
