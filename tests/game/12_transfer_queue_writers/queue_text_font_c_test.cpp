@@ -13,6 +13,7 @@
 #include "core/m68k/m68k.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/bus.h"
 
 namespace {
 
@@ -198,6 +199,71 @@ TEST_P(FontCCall, QueuesThreeTileRowsPerBlockAndEndsTheQueue) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontCCall, ::testing::ValuesIn(calls),
                          [](const auto& info) { return test_name(info.param.name); });
+
+// Every bus access of a one-character call, in order, with the counters each one sees: the
+// header, D7 and A2 saved (A2 next to the return address, each long low word first), per pass
+// the character, the left tile's map byte, its tile word and the offset's count, the right tile
+// likewise; then the end word, D7 and A2 restored (high words first) and the return address.
+TEST(FontC, OneCharacterCallAccessesTheBusInOrder) {
+    const Call& c = calls[0];
+    GameMachine m;
+    enter_call(m, c);
+    const uint32_t sp = m.a(7);
+    const uint16_t high = attribute(c);
+    const uint8_t ch = c.string[0];
+    struct Access {
+        uint8_t is_write, size;
+        uint32_t addr, value;
+        int64_t cycles;
+        uint64_t instructions;
+    };
+    std::vector<Access> want = {
+        {0, 2, OFFSET, 0, 32, 3},  {0, 2, OFFSET, 0, 48, 4},  {1, 2, OFFSET, 6, 48, 4},
+        {1, 2, QUEUE, static_cast<uint16_t>(c.d3), 56, 5},
+        {1, 2, QUEUE + 2, static_cast<uint16_t>(c.d1), 64, 6},
+        {1, 2, QUEUE + 4, static_cast<uint16_t>(c.d2), 72, 7},
+        {1, 2, sp - 2, CALLER_A2 & 0xFFFF, 96, 8},  {1, 2, sp - 4, CALLER_A2 >> 16, 96, 8},
+        {1, 2, sp - 6, CALLER_D7 & 0xFFFF, 96, 8},  {1, 2, sp - 8, CALLER_D7 >> 16, 96, 8},
+    };
+    for (uint32_t pass = 0; pass < 3; ++pass) {
+        const int64_t at = 116 + 160 * pass;  // the pass's MOVE.W D1,D3
+        const uint64_t n = 11 + 13 * pass;
+        const uint32_t left = MAP + entry_offset(ch) + 2 * pass;
+        const uint16_t queued = static_cast<uint16_t>(6 + 4 * pass);
+        want.push_back({0, 1, STRING, ch, at + 20, n + 4});
+        want.push_back({0, 1, left, map_byte(left), at + 84, n + 7});
+        want.push_back({1, 2, QUEUE + queued, static_cast<uint16_t>(high | map_byte(left)), at + 92, n + 8});
+        want.push_back({0, 2, OFFSET, queued, at + 108, n + 9});
+        want.push_back({1, 2, OFFSET, queued + 2u, at + 108, n + 9});
+        want.push_back({0, 1, left + 1, map_byte(left + 1), at + 122, n + 10});
+        want.push_back({1, 2, QUEUE + queued + 2, static_cast<uint16_t>(high | map_byte(left + 1)), at + 130, n + 11});
+        want.push_back({0, 2, OFFSET, queued + 2u, at + 146, n + 12});
+        want.push_back({1, 2, OFFSET, queued + 4u, at + 146, n + 12});
+    }
+    const std::vector<Access> tail = {
+        {1, 2, QUEUE + 18, 0xFFFF, 624, 53},
+        {0, 2, sp - 8, CALLER_D7 >> 16, 652, 54},  {0, 2, sp - 6, CALLER_D7 & 0xFFFF, 652, 54},
+        {0, 2, sp - 4, CALLER_A2 >> 16, 652, 54},  {0, 2, sp - 2, CALLER_A2 & 0xFFFF, 652, 54},
+        {0, 2, sp, SENTINEL >> 16, 668, 55},       {0, 2, sp + 2, SENTINEL & 0xFFFF, 668, 55},
+    };
+    want.insert(want.end(), tail.begin(), tail.end());
+
+    const Counters start = counters();
+    access_log_begin();
+    m.run_block(c.entry);
+    const AccessLogEntry* log = nullptr;
+    const size_t count = access_log_end(&log);
+    ASSERT_EQ(count, want.size());
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(testing::Message() << "access " << i);
+        EXPECT_EQ(log[i].is_write, want[i].is_write);
+        EXPECT_EQ(log[i].size, want[i].size);
+        EXPECT_EQ(log[i].addr, want[i].addr);
+        EXPECT_EQ(log[i].value, want[i].value);
+        EXPECT_EQ(log[i].cycles - start.cycles, want[i].cycles);
+        EXPECT_EQ(log[i].instructions - start.instructions, want[i].instructions);
+    }
+}
 
 // With the budget spent, every taken branch back leaves at its loop head and the next block
 // goes on from there: per block the upper, middle and lower heads for each character but the
