@@ -68,6 +68,10 @@ GameMachine::GameMachine() : prog_(PROG_SPACE, 0xFF), sys_(SYS_SIZE, 0xFF) {
 }
 
 void GameMachine::patch_rom(uint32_t address, std::initializer_list<uint16_t> words) {
+    patch_rom(address, std::vector<uint16_t>(words));
+}
+
+void GameMachine::patch_rom(uint32_t address, const std::vector<uint16_t>& words) {
     for (uint16_t w : words) {
         uint8_t* p = address >= 0xC00000 ? &sys_[address & (SYS_SIZE - 1)] : &prog_[address];
         p[0] = static_cast<uint8_t>(w >> 8);

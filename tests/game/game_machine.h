@@ -24,6 +24,8 @@ public:
     // whose bank 0 (what $200000-$2FFFFF shows after reset) is at $100000-$1FFFFF and bank 1 at
     // $200000-$2FFFFF. From $C00000 it is a system-ROM address.
     void patch_rom(uint32_t address, std::initializer_list<uint16_t> words);
+    // The same for a whole table at once (one re-map of the bus).
+    void patch_rom(uint32_t address, const std::vector<uint16_t>& words);
 
     // A test-only stand-in for a subroutine at `address` (a service of a subsystem not built yet,
     // or one the test wants to observe): when run_until or call reaches that PC between blocks,

@@ -50,8 +50,6 @@
         rts
         .section .at_05B6C0,"ax"                | adjust_picked_settings
         rts
-        .section .at_072FBE,"ax"                | update_palette_slots
-        rts
         .section .at_00B3B8,"ax"                | draw_title_text
         rts
         .section .at_00F59C,"ax"                | select_stage_palette
