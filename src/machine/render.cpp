@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "machine/gfx.h"
 #include "machine/palette.h"
@@ -132,7 +133,7 @@ struct SpriteRow {
 int find_sprite_rows(uint32_t s, SpriteRow* rows) {
     const GfxCache& g = gfx_cache;
     const uint16_t* vram = video_state.vram;
-    const SpriteList& list = sprite_list_for(vram);
+    const SpriteList& list = sprite_list_for(vram, video_state.sprite_control_version);
     uint32_t anim = video_state.auto_anim_counter;
 
     int counted = 0;
@@ -206,9 +207,11 @@ void paint_text(uint32_t s, uint16_t* line) {
 
 void render_line(int line, uint32_t* out) {
     uint32_t s = static_cast<uint32_t>(line + 16) & SPRITE_SPACE_MASK;
-    LineBuffer buffer{};
+    // Margins included, so that no pixel of the buffer is left undefined; one fill, no
+    // zeroing first.
+    LineBuffer buffer;
+    std::fill(std::begin(buffer.index), std::end(buffer.index), static_cast<uint16_t>(BACKDROP_COLOUR));
     uint16_t* indices = buffer.index + LINE_MARGIN;
-    std::fill(indices, indices + FRAME_WIDTH, static_cast<uint16_t>(BACKDROP_COLOUR));
     paint_sprites(s, indices);
     paint_text(s, indices);
     const uint32_t* argb = palette_state.palette_argb[palette_state.palette_bank & 1];
