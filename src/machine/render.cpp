@@ -203,6 +203,27 @@ void paint_text(uint32_t s, uint16_t* line) {
     }
 }
 
+// The line's colour indices as ARGB. Eight pixels of one index (the backdrop, a flat area)
+// take one lookup and two stores.
+void look_up_colours(const uint16_t* indices, const uint32_t* argb, uint32_t* out) {
+    static_assert(FRAME_WIDTH % 8 == 0);
+    for (int x = 0; x < FRAME_WIDTH; x += 8) {
+#if defined(__SSE2__)
+        __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indices + x));
+        __m128i first = _mm_shufflelo_epi16(group, 0);
+        first = _mm_unpacklo_epi64(first, first);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(group, first)) == 0xFFFF) {
+            __m128i colour = _mm_set1_epi32(static_cast<int32_t>(argb[indices[x]]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), colour);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), colour);
+            continue;
+        }
+#endif
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) out[x + k] = argb[indices[x + k]];
+    }
+}
+
 }  // namespace
 
 void render_line(int line, uint32_t* out) {
@@ -214,7 +235,5 @@ void render_line(int line, uint32_t* out) {
     uint16_t* indices = buffer.index + LINE_MARGIN;
     paint_sprites(s, indices);
     paint_text(s, indices);
-    const uint32_t* argb = palette_state.palette_argb[palette_state.palette_bank & 1];
-#pragma GCC unroll 8
-    for (int x = 0; x < FRAME_WIDTH; ++x) out[x] = argb[indices[x]];
+    look_up_colours(indices, palette_state.palette_argb[palette_state.palette_bank & 1], out);
 }
