@@ -1,5 +1,7 @@
 #include "machine/ym2610/ssg.h"
 
+#include <algorithm>
+
 namespace {
 
 // Output of one channel at each of the 32 envelope levels; a fixed volume v > 0 is level 2v+1.
@@ -21,6 +23,125 @@ void refresh_periods(ssg_engine& ssg) {
     for (int ch = 0; ch < 3; ++ch) ssg.tone_period[ch] = at_least_one(r[ch * 2] | ((r[ch * 2 + 1] & 15u) << 8));
     ssg.noise_period = at_least_one(r[6] & 31u) * 2;
     ssg.env_period = at_least_one(r[11] | (static_cast<uint32_t>(r[12]) << 8));
+}
+
+// A period counter run n steps: it wraps to 0 on reaching its period (at once, when a period
+// write left it above); returns the number of wraps.
+uint64_t run_counter(uint32_t& count, uint32_t period, uint64_t n) {
+    if (n == 0) return 0;
+    uint64_t wraps = 0;
+    if (count >= period) {
+        count = 0;
+        wraps = 1;
+        --n;
+    }
+    uint64_t total = count + n;
+    count = static_cast<uint32_t>(total % period);
+    return wraps + total / period;
+}
+
+// The noise generator is a 17-bit shift register whose feedback is linear: k shifts are one
+// matrix over GF(2). noise_jump[i][j] is where 2^i shifts take the state that only has bit j.
+constexpr uint32_t NOISE_BITS = 17;
+constexpr uint32_t NOISE_SEQUENCE = (1u << NOISE_BITS) - 1;  // every non-zero state recurs
+
+constexpr uint32_t noise_shift(uint32_t lfsr) {
+    uint32_t bit = (lfsr ^ (lfsr >> 3)) & 1;
+    return (lfsr >> 1) | (bit << 16);
+}
+
+struct NoiseJumps {
+    uint32_t column[NOISE_BITS][NOISE_BITS] = {};
+};
+
+constexpr uint32_t apply_jump(const uint32_t* column, uint32_t lfsr) {
+    uint32_t out = 0;
+    for (uint32_t j = 0; j < NOISE_BITS; ++j)
+        if ((lfsr >> j) & 1) out ^= column[j];
+    return out;
+}
+
+constexpr NoiseJumps make_noise_jumps() {
+    NoiseJumps t;
+    for (uint32_t j = 0; j < NOISE_BITS; ++j) t.column[0][j] = noise_shift(1u << j);
+    for (uint32_t i = 1; i < NOISE_BITS; ++i)
+        for (uint32_t j = 0; j < NOISE_BITS; ++j)
+            t.column[i][j] = apply_jump(t.column[i - 1], t.column[i - 1][j]);
+    return t;
+}
+
+constexpr NoiseJumps noise_jumps = make_noise_jumps();
+
+constexpr uint32_t noise_after(uint32_t lfsr, uint64_t shifts) {
+    uint32_t k = static_cast<uint32_t>(shifts % NOISE_SEQUENCE);
+    for (uint32_t i = 0; k; ++i, k >>= 1)
+        if (k & 1) lfsr = apply_jump(noise_jumps.column[i], lfsr);
+    return lfsr;
+}
+
+// The sequence repeats after 2^17 - 1 shifts, so the shift count may be taken modulo that.
+static_assert(noise_after(1, NOISE_SEQUENCE) == 1 && noise_after(0x1A5A5, NOISE_SEQUENCE) == 0x1A5A5);
+static_assert(noise_after(1, 1) == noise_shift(1) && noise_after(1, 3) == noise_shift(noise_shift(noise_shift(1))));
+
+// The end of a ramp: alternate, hold or start the next one.
+void env_ramp_end(ssg_engine& ssg) {
+    uint8_t shape = ssg.regs[13];
+    bool cont = shape & 8, hold = !cont || (shape & 1);
+    bool alternate = cont ? (shape & 2) : (shape & 4);
+    if (alternate) ssg.env_invert ^= 0x1f;
+    if (hold) {
+        ssg.env_holding = 1;
+        ssg.env_step = 31;
+    } else {
+        ssg.env_step = 0;
+    }
+}
+
+// n envelope steps at once: whole ramps only flip the direction (alternating shapes), so
+// the shape repeats every 64 steps unless it holds.
+void run_envelope(ssg_engine& ssg, uint64_t n) {
+    if (ssg.env_holding || n == 0) return;
+    uint64_t to_end = 32u - ssg.env_step;
+    if (n < to_end) {
+        ssg.env_step = static_cast<uint8_t>(ssg.env_step + n);
+        return;
+    }
+    n -= to_end;
+    env_ramp_end(ssg);
+    if (ssg.env_holding) return;
+    // Every further 32 steps end a ramp the same way: an even number of them changes nothing.
+    if ((n / 32) & 1) env_ramp_end(ssg);
+    ssg.env_step = static_cast<uint8_t>(n % 32);
+}
+
+// Brings the sources that were left behind up to the present.
+void catch_up(ssg_engine& ssg) {
+    uint64_t n = ssg.lag;
+    if (n == 0) return;
+    ssg.lag = 0;
+    uint8_t behind = static_cast<uint8_t>(~ssg.heard);
+    for (int ch = 0; ch < 3; ++ch)
+        if (behind & (SSG_TONE_A << ch))
+            ssg.tone_state[ch] ^= run_counter(ssg.tone_count[ch], ssg.tone_period[ch], n) & 1;
+    if (behind & SSG_NOISE)
+        ssg.noise_lfsr = noise_after(ssg.noise_lfsr, run_counter(ssg.noise_count, ssg.noise_period, n));
+    if (behind & SSG_ENVELOPE) run_envelope(ssg, run_counter(ssg.env_count, ssg.env_period, n));
+}
+
+// The sources that feed a channel that can be heard: one whose level is not a fixed 0, with
+// that source enabled in the mixer. A holding envelope changes nothing either.
+uint8_t heard_sources(const ssg_engine& ssg) {
+    const uint8_t* r = ssg.regs;
+    uint8_t heard = 0;
+    for (int ch = 0; ch < 3; ++ch) {
+        uint8_t amp = r[8 + ch];
+        bool enveloped = amp & 0x10;
+        if (!enveloped && !(amp & 15)) continue;
+        if (!((r[7] >> ch) & 1)) heard |= static_cast<uint8_t>(SSG_TONE_A << ch);
+        if (!((r[7] >> (ch + 3)) & 1)) heard |= SSG_NOISE;
+        if (enveloped && !ssg.env_holding) heard |= SSG_ENVELOPE;
+    }
+    return heard;
 }
 
 int32_t mix_channels(const ssg_engine& ssg) {
@@ -57,18 +178,7 @@ int32_t ssg_tick(ssg_engine& ssg) {
     // The period counter keeps running while the envelope holds.
     if (++ssg.env_count >= ssg.env_period) {
         ssg.env_count = 0;
-        if (!ssg.env_holding && ++ssg.env_step > 31) {
-            uint8_t shape = ssg.regs[13];
-            bool cont = shape & 8, hold = !cont || (shape & 1);
-            bool alternate = cont ? (shape & 2) : (shape & 4);
-            if (alternate) ssg.env_invert ^= 0x1f;
-            if (hold) {
-                ssg.env_holding = 1;
-                ssg.env_step = 31;
-            } else {
-                ssg.env_step = 0;
-            }
-        }
+        if (!ssg.env_holding && ++ssg.env_step > 31) env_ramp_end(ssg);
         changed = true;
     }
     if (changed) {
@@ -90,6 +200,8 @@ void ssg_reset(ssg_engine& ssg) {
 
 void ssg_write(ssg_engine& ssg, uint8_t reg, uint8_t data) {
     if (reg > 15) return;
+    // What was left behind ran under the old registers.
+    catch_up(ssg);
     ssg.regs[reg] = data;
     // The envelope restarts its shape but not its period counter.
     if (reg == 13) env_restart(ssg);
@@ -97,32 +209,40 @@ void ssg_write(ssg_engine& ssg, uint8_t reg, uint8_t data) {
     ssg.dirty = 1;
 }
 
-// Steps until the next tone edge, noise shift or envelope step.
+namespace {
+
+uint32_t steps_to_wrap(uint32_t count, uint32_t period) { return period > count ? period - count : 1; }
+
+// Steps until the next tone edge, noise shift or envelope step among the sources heard.
 uint32_t quiet_steps(const ssg_engine& ssg) {
-    uint32_t n = ssg.env_period > ssg.env_count ? ssg.env_period - ssg.env_count : 1;
-    for (int ch = 0; ch < 3; ++ch) {
-        uint32_t t = ssg.tone_period[ch] > ssg.tone_count[ch] ? ssg.tone_period[ch] - ssg.tone_count[ch] : 1;
-        n = t < n ? t : n;
-    }
-    uint32_t t = ssg.noise_period > ssg.noise_count ? ssg.noise_period - ssg.noise_count : 1;
-    return (t < n ? t : n) - 1;
+    uint32_t n = UINT32_MAX;
+    if (ssg.heard & SSG_ENVELOPE) n = steps_to_wrap(ssg.env_count, ssg.env_period);
+    for (int ch = 0; ch < 3; ++ch)
+        if (ssg.heard & (SSG_TONE_A << ch)) n = std::min(n, steps_to_wrap(ssg.tone_count[ch], ssg.tone_period[ch]));
+    if (ssg.heard & SSG_NOISE) n = std::min(n, steps_to_wrap(ssg.noise_count, ssg.noise_period));
+    return n - 1;
 }
+
+}  // namespace
 
 int32_t ssg_frame(ssg_engine& ssg, bool odd_frame) {
     // 4.5 steps per frame: an even frame weighs five new steps 2,2,2,2,1, an odd one the even
     // frame's last step once and four new steps twice.
     uint32_t steps = odd_frame ? 4 : 5;
     if (!ssg.dirty && ssg.quiet >= steps) {
-        // Nothing changes within this frame: only the counters move.
+        // Nothing heard changes within this frame: only the counters of what is heard move.
         ssg.quiet -= steps;
-        for (int ch = 0; ch < 3; ++ch) ssg.tone_count[ch] += steps;
-        ssg.noise_count += steps;
-        ssg.env_count += steps;
+        for (int ch = 0; ch < 3; ++ch)
+            if (ssg.heard & (SSG_TONE_A << ch)) ssg.tone_count[ch] += steps;
+        if (ssg.heard & SSG_NOISE) ssg.noise_count += steps;
+        if (ssg.heard & SSG_ENVELOPE) ssg.env_count += steps;
+        ssg.lag += steps;
         int32_t v = ssg.last_sum;
         int32_t sum = odd_frame ? ssg.carry + 8 * v : 9 * v;
         if (!odd_frame) ssg.carry = v;
         return sum / 27;
     }
+    catch_up(ssg);
     int32_t sum;
     if (!odd_frame) {
         sum = 0;
@@ -133,6 +253,7 @@ int32_t ssg_frame(ssg_engine& ssg, bool odd_frame) {
         sum = ssg.carry;
         for (int i = 0; i < 4; ++i) sum += 2 * ssg_tick(ssg);
     }
+    ssg.heard = heard_sources(ssg);
     ssg.quiet = quiet_steps(ssg);
     return sum / 27;
 }
