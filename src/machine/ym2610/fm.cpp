@@ -393,11 +393,25 @@ bool channel_idle(const fm_channel& c) {
     return true;
 }
 
+// A block of steps (each below 2^21) adds up without a carry out of 32 bits, so the 20-bit
+// wrap can be taken once at the end.
+static_assert(uint64_t{fm_max_block} * ((0x1ffffu * 30u) >> 1) < (uint64_t{1} << 32));
+
+// The phases advance by n steps at once over each run of frames with the same vibrato
+// position: the whole block without vibrato.
 void run_idle_channel(fm_engine& fm, int chan, const fm_frame_clock* clocks, uint32_t frames) {
     fm_channel& c = fm.ch[chan];
-    for (uint32_t i = 0; i < frames; ++i) {
+    for (uint32_t i = 0; i < frames;) {
         refresh_steps(fm, chan, clocks[i]);
-        advance_phases(c);
+        uint32_t run = 1;
+        if (c.pm_sensitivity == 0) {
+            run = frames - i;
+        } else {
+            uint32_t pm = lfo_pm_of(clocks[i].lfo_step);
+            while (i + run < frames && lfo_pm_of(clocks[i + run].lfo_step) == pm) ++run;
+        }
+        for (fm_operator& op : c.op) op.phase = (op.phase + op.step * run) & 0xfffff;
+        i += run;
     }
     c.fb_history[0] = frames > 1 ? 0 : c.fb_history[1];
     c.fb_history[1] = 0;
