@@ -10,6 +10,7 @@ struct adpcm_b_engine {
     uint8_t playing = 0;
     uint8_t end_flag = 0;
     uint32_t address = 0;        // nibble address of the next fetch
+    uint8_t byte = 0;            // the byte whose high nibble was fetched last
     uint32_t position = 0;       // 16-bit fraction between decoded values
     int32_t accumulator = 0;
     int32_t previous = 0;
