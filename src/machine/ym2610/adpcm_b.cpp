@@ -79,3 +79,12 @@ void adpcm_b_output(const adpcm_b_engine& b, int32_t& left, int32_t& right) {
     if (b.regs[1] & 0x80) left += value;
     if (b.regs[1] & 0x40) right += value;
 }
+
+void adpcm_b_render(adpcm_b_engine& b, ym2610_host& host, int32_t* left, int32_t* right, uint32_t frames) {
+    // Stopped at 0 (after its end, a reset or before a start) it adds nothing.
+    if (!b.playing && b.previous == 0 && b.accumulator == 0) return;
+    for (uint32_t n = 0; n < frames; ++n) {
+        adpcm_b_clock(b, host);
+        adpcm_b_output(b, left[n], right[n]);
+    }
+}

@@ -21,3 +21,5 @@ void adpcm_b_reset(adpcm_b_engine& b);
 void adpcm_b_write(adpcm_b_engine& b, uint8_t reg, uint8_t data);
 void adpcm_b_clock(adpcm_b_engine& b, ym2610_host& host);
 void adpcm_b_output(const adpcm_b_engine& b, int32_t& left, int32_t& right);
+// A block of frames, clocked and added to `left`/`right`.
+void adpcm_b_render(adpcm_b_engine& b, ym2610_host& host, int32_t* left, int32_t* right, uint32_t frames);

@@ -257,3 +257,7 @@ int32_t ssg_frame(ssg_engine& ssg, bool odd_frame) {
     ssg.quiet = quiet_steps(ssg);
     return sum / 27;
 }
+
+void ssg_render(ssg_engine& ssg, int32_t* out, uint32_t frames, bool first_odd) {
+    for (uint32_t n = 0; n < frames; ++n) out[n] = ssg_frame(ssg, ((n + first_odd) & 1) != 0);
+}

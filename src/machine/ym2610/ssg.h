@@ -38,3 +38,5 @@ void ssg_reset(ssg_engine& ssg);
 void ssg_write(ssg_engine& ssg, uint8_t reg, uint8_t data);
 // One output frame: 4.5 steps, averaged with the even/odd frame pattern.
 int32_t ssg_frame(ssg_engine& ssg, bool odd_frame);
+// A block of frames into `out`, the first of them odd or even.
+void ssg_render(ssg_engine& ssg, int32_t* out, uint32_t frames, bool first_odd);
