@@ -168,38 +168,76 @@ int find_sprite_rows(uint32_t s, SpriteRow* rows) {
     return found;
 }
 
-void paint_sprites(uint32_t s, uint16_t* line) {
-    if (!gfx_cache.sprite_pixels) return;
-    SpriteRow rows[SPRITES_PER_LINE];
-    int count = find_sprite_rows(s, rows);
+void paint_sprites(const SpriteRow* rows, int count, uint16_t* line) {
     for (int i = 0; i < count; ++i) {
         const SpriteRow& row = rows[i];
         paint_sprite_row(line + row.x, row.hshrink, row.src, row.hflip, row.colour_base);
     }
 }
 
-void paint_text(uint32_t s, uint16_t* line) {
+// Where the text layer of one line takes its tiles from.
+struct TextLine {
+    const uint8_t* tiles;  // null: no text tiles at all
+    uint64_t count;        // tile numbers from here on draw nothing
+    const uint16_t* map;   // the row's entries: column c at map[c * 32]
+    const uint16_t* bank_row;
+    bool banked;
+    uint32_t row_offset;   // of the line's pixel row within a tile
+};
+
+TextLine text_line(uint32_t s) {
     const GfxCache& g = gfx_cache;
-    const uint8_t* tiles = g.fix_use_board_rom ? g.board_fix_pixels : g.game_fix_pixels;
-    uint64_t count = g.fix_use_board_rom ? BOARD_FIX_TILES : g.game_fix_tiles;
-    if (!tiles) return;
     const uint16_t* vram = video_state.vram;
     uint32_t row = s >> 3;
-    uint32_t y = s & 7;
-    bool banked = g.fix_banking && !g.fix_use_board_rom && g.fix_bank_type == 1;
-    const uint16_t* bank_row = vram + FIX_BANK_MAP + ((row - 1) & 31);
+    return TextLine{
+        g.fix_use_board_rom ? g.board_fix_pixels : g.game_fix_pixels,
+        g.fix_use_board_rom ? BOARD_FIX_TILES : g.game_fix_tiles,
+        vram + FIX_MAP + row,
+        vram + FIX_BANK_MAP + ((row - 1) & 31),
+        g.fix_banking && !g.fix_use_board_rom && g.fix_bank_type == 1,
+        (s & 7) * 8,
+    };
+}
 
+// Column c's eight pixels (0 where nothing is drawn) and their colour base.
+inline uint64_t text_pixels(const TextLine& text, int c, uint16_t* colour_base) {
+    uint32_t entry = text.map[c * 32];
+    uint32_t t = entry & 0xFFF;
+    if (text.banked) {
+        // Two bank bits per column, six columns to a word, stored inverted.
+        uint32_t bank_word = text.bank_row[(c / 6) * 32];
+        t |= (((bank_word >> ((5 - c % 6) * 2)) & 3) ^ 3) << 12;
+    }
+    *colour_base = static_cast<uint16_t>((entry >> 12) * 16);
+    if (t >= text.count) return 0;
+    return load_pixels(text.tiles + static_cast<size_t>(t) * FIX_TILE_PIXELS + text.row_offset);
+}
+
+void paint_text(const TextLine& text, uint16_t* line) {
+    if (!text.tiles) return;
     for (int c = 0; c < FIX_COLUMNS; ++c) {
-        uint32_t entry = vram[FIX_MAP + c * 32 + row];
-        uint32_t t = entry & 0xFFF;
-        if (banked) {
-            // Two bank bits per column, six columns to a word, stored inverted.
-            uint32_t bank_word = bank_row[(c / 6) * 32];
-            t |= (((bank_word >> ((5 - c % 6) * 2)) & 3) ^ 3) << 12;
+        uint16_t colour_base;
+        uint64_t pixels = text_pixels(text, c, &colour_base);
+        paint_8(line + c * 8, pixels, colour_base);
+    }
+}
+
+// A line without sprites: the text layer over the backdrop, straight into colours.
+void draw_text_over_backdrop(const TextLine& text, const uint32_t* argb, uint32_t* out) {
+    static_assert(FRAME_WIDTH == FIX_COLUMNS * 8);
+    const uint32_t backdrop = argb[BACKDROP_COLOUR];
+    for (int c = 0; c < FIX_COLUMNS; ++c) {
+        uint16_t colour_base = 0;
+        uint64_t pixels = text.tiles ? text_pixels(text, c, &colour_base) : 0;
+        uint32_t* group = out + c * 8;
+        if (!pixels) {
+            std::fill(group, group + 8, backdrop);
+            continue;
         }
-        if (t >= count) continue;
-        const uint8_t* src = tiles + static_cast<size_t>(t) * FIX_TILE_PIXELS + y * 8;
-        paint_8(line + c * 8, load_pixels(src), static_cast<uint16_t>((entry >> 12) * 16));
+        for (int k = 0; k < 8; ++k) {
+            uint32_t value = (pixels >> (8 * k)) & 0xFF;
+            group[k] = value ? argb[colour_base | value] : backdrop;
+        }
     }
 }
 
@@ -228,12 +266,20 @@ void look_up_colours(const uint16_t* indices, const uint32_t* argb, uint32_t* ou
 
 void render_line(int line, uint32_t* out) {
     uint32_t s = static_cast<uint32_t>(line + 16) & SPRITE_SPACE_MASK;
+    const uint32_t* argb = palette_state.palette_argb[palette_state.palette_bank & 1];
+    TextLine text = text_line(s);
+    SpriteRow rows[SPRITES_PER_LINE];
+    int sprite_count = gfx_cache.sprite_pixels ? find_sprite_rows(s, rows) : 0;
+    if (sprite_count == 0) {
+        draw_text_over_backdrop(text, argb, out);
+        return;
+    }
     // Margins included, so that no pixel of the buffer is left undefined; one fill, no
     // zeroing first.
     LineBuffer buffer;
     std::fill(std::begin(buffer.index), std::end(buffer.index), static_cast<uint16_t>(BACKDROP_COLOUR));
     uint16_t* indices = buffer.index + LINE_MARGIN;
-    paint_sprites(s, indices);
-    paint_text(s, indices);
-    look_up_colours(indices, palette_state.palette_argb[palette_state.palette_bank & 1], out);
+    paint_sprites(rows, sprite_count, indices);
+    paint_text(text, indices);
+    look_up_colours(indices, argb, out);
 }

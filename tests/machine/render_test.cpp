@@ -355,6 +355,17 @@ TEST_F(RenderTest, TextLayerDrawsOverSpritesWithTransparency) {
     expect_row(draw(223), last);
 }
 
+// Lines without sprites take a shorter way; transparent text pixels still show the backdrop
+// of the selected bank there.
+TEST_F(RenderTest, TextAloneOverTheBackdrop) {
+    set_text(2, 2, 0x5123);
+    set_text(3, 2, 0x5000);  // tile 0: all transparent
+    palette_select_bank(1);
+    std::vector<uint32_t> want(FRAME_WIDTH, 0xFF100000 + 4095);
+    for (int px = 1; px < 8; px += 2) want[16 + px] = 0xFF100000 + 5 * 16 + 3;
+    expect_row(draw(0), want);
+}
+
 TEST_F(RenderTest, TextBankWordsExtendTheTileNumber) {
     // A game text ROM over 128 KB with bank type 1.
     std::vector<uint8_t> sprites(128), board(BOARD_FIX_ROM_BYTES), zoom(ZOOM_ROM_BYTES);
