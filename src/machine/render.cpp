@@ -213,22 +213,32 @@ inline uint64_t text_pixels(const TextLine& text, int c, uint16_t* colour_base) 
     return load_pixels(text.tiles + static_cast<size_t>(t) * FIX_TILE_PIXELS + text.row_offset);
 }
 
-void paint_text(const TextLine& text, uint16_t* line) {
-    if (!text.tiles) return;
-    for (int c = 0; c < FIX_COLUMNS; ++c) {
-        uint16_t colour_base;
-        uint64_t pixels = text_pixels(text, c, &colour_base);
-        paint_8(line + c * 8, pixels, colour_base);
+// The text row of one line: each column's eight pixels (0 where nothing is drawn) and their
+// colour base. Read in one pass before anything is stored, so that no load of the row waits
+// behind a store to an address that looks the same to the store buffer.
+struct TextRow {
+    uint64_t pixels[FIX_COLUMNS];
+    uint16_t colour_base[FIX_COLUMNS];
+};
+
+void read_text_row(const TextLine& text, TextRow& row) {
+    if (!text.tiles) {
+        std::fill(std::begin(row.pixels), std::end(row.pixels), 0);
+        return;
     }
+    for (int c = 0; c < FIX_COLUMNS; ++c) row.pixels[c] = text_pixels(text, c, &row.colour_base[c]);
+}
+
+void paint_text(const TextRow& row, uint16_t* line) {
+    for (int c = 0; c < FIX_COLUMNS; ++c) paint_8(line + c * 8, row.pixels[c], row.colour_base[c]);
 }
 
 // A line without sprites: the text layer over the backdrop, straight into colours.
-void draw_text_over_backdrop(const TextLine& text, const uint32_t* argb, uint32_t* out) {
+void draw_text_over_backdrop(const TextRow& row, const uint32_t* argb, uint32_t* out) {
     static_assert(FRAME_WIDTH == FIX_COLUMNS * 8);
     const uint32_t backdrop = argb[BACKDROP_COLOUR];
     for (int c = 0; c < FIX_COLUMNS; ++c) {
-        uint16_t colour_base = 0;
-        uint64_t pixels = text.tiles ? text_pixels(text, c, &colour_base) : 0;
+        uint64_t pixels = row.pixels[c];
         uint32_t* group = out + c * 8;
         if (!pixels) {
             std::fill(group, group + 8, backdrop);
@@ -236,7 +246,7 @@ void draw_text_over_backdrop(const TextLine& text, const uint32_t* argb, uint32_
         }
         for (int k = 0; k < 8; ++k) {
             uint32_t value = (pixels >> (8 * k)) & 0xFF;
-            group[k] = value ? argb[colour_base | value] : backdrop;
+            group[k] = value ? argb[row.colour_base[c] | value] : backdrop;
         }
     }
 }
@@ -267,7 +277,8 @@ void look_up_colours(const uint16_t* indices, const uint32_t* argb, uint32_t* ou
 void render_line(int line, uint32_t* out) {
     uint32_t s = static_cast<uint32_t>(line + 16) & SPRITE_SPACE_MASK;
     const uint32_t* argb = palette_state.palette_argb[palette_state.palette_bank & 1];
-    TextLine text = text_line(s);
+    TextRow text;
+    read_text_row(text_line(s), text);
     SpriteRow rows[SPRITES_PER_LINE];
     int sprite_count = gfx_cache.sprite_pixels ? find_sprite_rows(s, rows) : 0;
     if (sprite_count == 0) {
