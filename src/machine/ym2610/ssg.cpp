@@ -223,25 +223,11 @@ uint32_t quiet_steps(const ssg_engine& ssg) {
     return n - 1;
 }
 
-}  // namespace
+// 4.5 steps per frame: an even frame weighs five new steps 2,2,2,2,1, an odd one the even
+// frame's last step once and four new steps twice.
+uint32_t steps_in_frame(bool odd_frame) { return odd_frame ? 4 : 5; }
 
-int32_t ssg_frame(ssg_engine& ssg, bool odd_frame) {
-    // 4.5 steps per frame: an even frame weighs five new steps 2,2,2,2,1, an odd one the even
-    // frame's last step once and four new steps twice.
-    uint32_t steps = odd_frame ? 4 : 5;
-    if (!ssg.dirty && ssg.quiet >= steps) {
-        // Nothing heard changes within this frame: only the counters of what is heard move.
-        ssg.quiet -= steps;
-        for (int ch = 0; ch < 3; ++ch)
-            if (ssg.heard & (SSG_TONE_A << ch)) ssg.tone_count[ch] += steps;
-        if (ssg.heard & SSG_NOISE) ssg.noise_count += steps;
-        if (ssg.heard & SSG_ENVELOPE) ssg.env_count += steps;
-        ssg.lag += steps;
-        int32_t v = ssg.last_sum;
-        int32_t sum = odd_frame ? ssg.carry + 8 * v : 9 * v;
-        if (!odd_frame) ssg.carry = v;
-        return sum / 27;
-    }
+int32_t stepped_frame(ssg_engine& ssg, bool odd_frame) {
     catch_up(ssg);
     int32_t sum;
     if (!odd_frame) {
@@ -258,6 +244,46 @@ int32_t ssg_frame(ssg_engine& ssg, bool odd_frame) {
     return sum / 27;
 }
 
+// Frames in which nothing heard changes all hear the same sum: only the counters of what is
+// heard move. Returns how many of the frames from `first` on it took.
+uint32_t quiet_frames(ssg_engine& ssg, int32_t* out, uint32_t first, uint32_t frames, bool first_odd) {
+    if (ssg.dirty) return 0;
+    uint32_t steps = 0, n = first;
+    const int32_t v = ssg.last_sum, even_value = 9 * v / 27, odd_value = 8 * v;
+    for (; n < frames; ++n) {
+        bool odd = ((n + first_odd) & 1) != 0;
+        uint32_t frame_steps = steps_in_frame(odd);
+        if (ssg.quiet - steps < frame_steps) break;
+        steps += frame_steps;
+        if (odd) {
+            out[n] = (ssg.carry + odd_value) / 27;
+        } else {
+            out[n] = even_value;
+            ssg.carry = v;
+        }
+    }
+    ssg.quiet -= steps;
+    for (int ch = 0; ch < 3; ++ch)
+        if (ssg.heard & (SSG_TONE_A << ch)) ssg.tone_count[ch] += steps;
+    if (ssg.heard & SSG_NOISE) ssg.noise_count += steps;
+    if (ssg.heard & SSG_ENVELOPE) ssg.env_count += steps;
+    ssg.lag += steps;
+    return n - first;
+}
+
+}  // namespace
+
 void ssg_render(ssg_engine& ssg, int32_t* out, uint32_t frames, bool first_odd) {
-    for (uint32_t n = 0; n < frames; ++n) out[n] = ssg_frame(ssg, ((n + first_odd) & 1) != 0);
+    for (uint32_t n = 0; n < frames;) {
+        n += quiet_frames(ssg, out, n, frames, first_odd);
+        if (n == frames) break;
+        out[n] = stepped_frame(ssg, ((n + first_odd) & 1) != 0);
+        ++n;
+    }
+}
+
+int32_t ssg_frame(ssg_engine& ssg, bool odd_frame) {
+    int32_t out;
+    ssg_render(ssg, &out, 1, odd_frame);
+    return out;
 }
