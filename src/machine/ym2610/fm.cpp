@@ -203,8 +203,14 @@ bool clock_envelope(fm_operator& op, uint32_t counter) {
 // Adding it after the clamp is exact: at $3FF or more the operator is silent either way.
 inline void refresh_attenuation(fm_operator& op) {
     uint32_t att = static_cast<uint32_t>(op.env_att);
-    // Inverted, an attenuation still above $200 (a slow attack) stays silent.
-    if ((op.ssg_eg & 8) && op.ssg_inverted) att = att > 0x200 ? 0x3ff : 0x200 - att;
+    if ((op.ssg_eg & 8) && op.ssg_inverted) {
+        // The inverted level is $200 minus the attenuation in ten bits. Modes $0B and $0D hold
+        // it from the moment the attenuation is at $200 or above, a slow attack's start
+        // included: above $200 that is a quiet but audible $201-$3FF. An alternating shape
+        // flips its inversion on every such sample instead, and stays silent there.
+        bool holding = op.ssg_eg & 1;
+        att = holding ? (0x200 - att) & 0x3ff : (att > 0x200 ? 0x3ff : 0x200 - att);
+    }
     att += op.tl_att;
     op.attenuation = att > 0x3ff ? 0x3ff : att;
 }
