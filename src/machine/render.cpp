@@ -224,6 +224,7 @@ struct TextRow {
 void read_text_row(const TextLine& text, TextRow& row) {
     if (!text.tiles) {
         std::fill(std::begin(row.pixels), std::end(row.pixels), 0);
+        std::fill(std::begin(row.colour_base), std::end(row.colour_base), 0);
         return;
     }
     for (int c = 0; c < FIX_COLUMNS; ++c) row.pixels[c] = text_pixels(text, c, &row.colour_base[c]);
