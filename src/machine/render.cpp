@@ -238,11 +238,19 @@ void paint_text(const TextRow& row, uint16_t* line) {
 void draw_text_over_backdrop(const TextRow& row, const uint32_t* argb, uint32_t* out) {
     static_assert(FRAME_WIDTH == FIX_COLUMNS * 8);
     const uint32_t backdrop = argb[BACKDROP_COLOUR];
+#if defined(__SSE2__)
+    const __m128i backdrop4 = _mm_set1_epi32(static_cast<int32_t>(backdrop));
+#endif
     for (int c = 0; c < FIX_COLUMNS; ++c) {
         uint64_t pixels = row.pixels[c];
         uint32_t* group = out + c * 8;
         if (!pixels) {
+#if defined(__SSE2__)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(group), backdrop4);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(group + 4), backdrop4);
+#else
             std::fill(group, group + 8, backdrop);
+#endif
             continue;
         }
         for (int k = 0; k < 8; ++k) {
