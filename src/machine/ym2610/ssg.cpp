@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "machine/ym2610/ssg_noise.h"
+
 namespace {
 
 // Output of one channel at each of the 32 envelope levels; a fixed volume v > 0 is level 2v+1.
@@ -39,49 +41,6 @@ uint64_t run_counter(uint32_t& count, uint32_t period, uint64_t n) {
     count = static_cast<uint32_t>(total % period);
     return wraps + total / period;
 }
-
-// The noise generator is a 17-bit shift register whose feedback is linear: k shifts are one
-// matrix over GF(2). noise_jump[i][j] is where 2^i shifts take the state that only has bit j.
-constexpr uint32_t NOISE_BITS = 17;
-constexpr uint32_t NOISE_SEQUENCE = (1u << NOISE_BITS) - 1;  // every non-zero state recurs
-
-constexpr uint32_t noise_shift(uint32_t lfsr) {
-    uint32_t bit = (lfsr ^ (lfsr >> 3)) & 1;
-    return (lfsr >> 1) | (bit << 16);
-}
-
-struct NoiseJumps {
-    uint32_t column[NOISE_BITS][NOISE_BITS] = {};
-};
-
-constexpr uint32_t apply_jump(const uint32_t* column, uint32_t lfsr) {
-    uint32_t out = 0;
-    for (uint32_t j = 0; j < NOISE_BITS; ++j)
-        if ((lfsr >> j) & 1) out ^= column[j];
-    return out;
-}
-
-constexpr NoiseJumps make_noise_jumps() {
-    NoiseJumps t;
-    for (uint32_t j = 0; j < NOISE_BITS; ++j) t.column[0][j] = noise_shift(1u << j);
-    for (uint32_t i = 1; i < NOISE_BITS; ++i)
-        for (uint32_t j = 0; j < NOISE_BITS; ++j)
-            t.column[i][j] = apply_jump(t.column[i - 1], t.column[i - 1][j]);
-    return t;
-}
-
-constexpr NoiseJumps noise_jumps = make_noise_jumps();
-
-constexpr uint32_t noise_after(uint32_t lfsr, uint64_t shifts) {
-    uint32_t k = static_cast<uint32_t>(shifts % NOISE_SEQUENCE);
-    for (uint32_t i = 0; k; ++i, k >>= 1)
-        if (k & 1) lfsr = apply_jump(noise_jumps.column[i], lfsr);
-    return lfsr;
-}
-
-// The sequence repeats after 2^17 - 1 shifts, so the shift count may be taken modulo that.
-static_assert(noise_after(1, NOISE_SEQUENCE) == 1 && noise_after(0x1A5A5, NOISE_SEQUENCE) == 0x1A5A5);
-static_assert(noise_after(1, 1) == noise_shift(1) && noise_after(1, 3) == noise_shift(noise_shift(noise_shift(1))));
 
 // The end of a ramp: alternate, hold or start the next one.
 void env_ramp_end(ssg_engine& ssg) {
@@ -171,8 +130,7 @@ int32_t ssg_tick(ssg_engine& ssg) {
     }
     if (++ssg.noise_count >= ssg.noise_period) {
         ssg.noise_count = 0;
-        uint32_t bit = (ssg.noise_lfsr ^ (ssg.noise_lfsr >> 3)) & 1;
-        ssg.noise_lfsr = (ssg.noise_lfsr >> 1) | (bit << 16);
+        ssg.noise_lfsr = noise_shift(ssg.noise_lfsr);
         changed = true;
     }
     // The period counter keeps running while the envelope holds.
