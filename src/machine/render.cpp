@@ -9,6 +9,7 @@
 #include "machine/palette.h"
 #include "machine/render_paint.h"
 #include "machine/render_sprite_list.h"
+#include "machine/render_text.h"
 #include "machine/video.h"
 
 uint32_t framebuffer[FRAME_HEIGHT * FRAME_WIDTH];
@@ -17,9 +18,6 @@ namespace {
 
 constexpr int SPRITES_PER_LINE = 96;
 constexpr uint32_t SPRITE_SPACE_MASK = 0x1FF;  // sprite lines and positions wrap at 512
-constexpr int FIX_COLUMNS = 40;
-constexpr uint32_t FIX_MAP = 0x7000;
-constexpr uint32_t FIX_BANK_MAP = 0x7500;
 
 // A line of colour indices with room for 16 pixels either side, so that a sprite starting
 // at X 497-511 (left of pixel 0) or at 305-319 needs no clipping while it is painted.
@@ -175,61 +173,6 @@ void paint_sprites(const SpriteRow* rows, int count, uint16_t* line) {
     }
 }
 
-// Where the text layer of one line takes its tiles from.
-struct TextLine {
-    const uint8_t* tiles;  // null: no text tiles at all
-    uint64_t count;        // tile numbers from here on draw nothing
-    const uint16_t* map;   // the row's entries: column c at map[c * 32]
-    const uint16_t* bank_row;
-    bool banked;
-    uint32_t row_offset;   // of the line's pixel row within a tile
-};
-
-TextLine text_line(uint32_t s) {
-    const GfxCache& g = gfx_cache;
-    const uint16_t* vram = video_state.vram;
-    uint32_t row = s >> 3;
-    return TextLine{
-        g.fix_use_board_rom ? g.board_fix_pixels : g.game_fix_pixels,
-        g.fix_use_board_rom ? BOARD_FIX_TILES : g.game_fix_tiles,
-        vram + FIX_MAP + row,
-        vram + FIX_BANK_MAP + ((row - 1) & 31),
-        g.fix_banking && !g.fix_use_board_rom && g.fix_bank_type == 1,
-        (s & 7) * 8,
-    };
-}
-
-// Column c's eight pixels (0 where nothing is drawn) and their colour base.
-inline uint64_t text_pixels(const TextLine& text, int c, uint16_t* colour_base) {
-    uint32_t entry = text.map[c * 32];
-    uint32_t t = entry & 0xFFF;
-    if (text.banked) {
-        // Two bank bits per column, six columns to a word, stored inverted.
-        uint32_t bank_word = text.bank_row[(c / 6) * 32];
-        t |= (((bank_word >> ((5 - c % 6) * 2)) & 3) ^ 3) << 12;
-    }
-    *colour_base = static_cast<uint16_t>((entry >> 12) * 16);
-    if (t >= text.count) return 0;
-    return load_pixels(text.tiles + static_cast<size_t>(t) * FIX_TILE_PIXELS + text.row_offset);
-}
-
-// The text row of one line: each column's eight pixels (0 where nothing is drawn) and their
-// colour base. Read in one pass before anything is stored, so that no load of the row waits
-// behind a store to an address that looks the same to the store buffer.
-struct TextRow {
-    uint64_t pixels[FIX_COLUMNS];
-    uint16_t colour_base[FIX_COLUMNS];
-};
-
-void read_text_row(const TextLine& text, TextRow& row) {
-    if (!text.tiles) {
-        std::fill(std::begin(row.pixels), std::end(row.pixels), 0);
-        std::fill(std::begin(row.colour_base), std::end(row.colour_base), 0);
-        return;
-    }
-    for (int c = 0; c < FIX_COLUMNS; ++c) row.pixels[c] = text_pixels(text, c, &row.colour_base[c]);
-}
-
 void paint_text(const TextRow& row, uint16_t* line) {
     for (int c = 0; c < FIX_COLUMNS; ++c) paint_8(line + c * 8, row.pixels[c], row.colour_base[c]);
 }
@@ -287,7 +230,7 @@ void render_line(int line, uint32_t* out) {
     uint32_t s = static_cast<uint32_t>(line + 16) & SPRITE_SPACE_MASK;
     const uint32_t* argb = palette_state.palette_argb[palette_state.palette_bank & 1];
     TextRow text;
-    read_text_row(text_line(s), text);
+    read_text_row(s, text);
     SpriteRow rows[SPRITES_PER_LINE];
     int sprite_count = gfx_cache.sprite_pixels ? find_sprite_rows(s, rows) : 0;
     if (sprite_count == 0) {
