@@ -2,7 +2,8 @@
 // frames per second with the sound program playing and silent, the ratio to the machine's
 // 59.19 frames per second, peak resident memory with full-size ROMs and the start-up time,
 // with the cost of the start-up check of the translated routines against the ROM set at the
-// whole game's size.
+// whole game's size. Then marrowgate itself on the integration ROM set (`ninja
+// integration_roms`), translated and with --interp: 20,000 frames, x real time and peak memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -279,6 +280,54 @@ void BM_RomCheckFullSizeRandomProgramRom(benchmark::State& state) {
                 "%.2f ms (slowest %.2f ms; limit 20 ms)\n",
                 times.in_use, GAME_ENTRIES, times.mean_ms, times.slowest_ms);
 }
+// marrowgate and the integration ROM set of this build, or empty strings when either is missing.
+struct IntegrationSet {
+    std::string program;
+    std::string roms;
+};
+
+const IntegrationSet& integration_set() {
+    static IntegrationSet s = [] {
+        fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+        IntegrationSet r{(build / "src" / "marrowgate").string(), (build / "tests" / "integration" / "roms").string()};
+        if (access(r.program.c_str(), X_OK) != 0 || access((r.roms + "/sysmain.rom").c_str(), R_OK) != 0) {
+            std::fprintf(stderr, "bench_headless: build marrowgate and integration_roms first\n");
+            return IntegrationSet{};
+        }
+        return r;
+    }();
+    return s;
+}
+
+constexpr int INTEGRATION_FRAMES = 20000;
+
+void report_integration_run(benchmark::State& state, bool interp) {
+    const IntegrationSet& set = integration_set();
+    if (set.program.empty()) {
+        state.SkipWithError("marrowgate or the integration ROM set is not built");
+        return;
+    }
+    std::vector<std::string> words{set.program, "--rom-path", set.roms, "--headless", "--frames",
+                                   std::to_string(INTEGRATION_FRAMES)};
+    if (interp) words.push_back("--interp");
+    Child child;
+    for (auto _ : state) {
+        child = run(words);
+        state.SetIterationTime(child.seconds);
+    }
+    if (child.status != 0) {
+        state.SkipWithError("the run failed");
+        return;
+    }
+    double x_realtime = INTEGRATION_FRAMES / child.seconds / MACHINE_FPS;
+    state.counters["x_realtime"] = x_realtime;
+    state.counters["peak_rss_MB"] = double(child.max_rss_kb) / 1024.0;
+    std::printf("integration set, %d frames%s: %.1f x real time, peak %.1f MB\n", INTEGRATION_FRAMES,
+                interp ? " with --interp" : "", x_realtime, double(child.max_rss_kb) / 1024.0);
+}
+
+void BM_IntegrationSetNative(benchmark::State& state) { report_integration_run(state, false); }
+void BM_IntegrationSetInterp(benchmark::State& state) { report_integration_run(state, true); }
 
 }  // namespace
 
@@ -288,5 +337,7 @@ BENCHMARK(BM_StartUpFullSizeRoms)->Iterations(3)->UseManualTime()->Unit(benchmar
 BENCHMARK(BM_RomCheckFullSize)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RomCheckFullSizeRandomProgramRom)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryFullSizeRoms)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegrationSetNative)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegrationSetInterp)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -48,6 +48,7 @@ void build_busy_scene() {
     for (int c = 0; c < 40; ++c)
         for (int row = 0; row < 32; ++row)
             vram[0x7000 + c * 32 + row] = static_cast<uint16_t>(random() & 0xFFFF);
+    ++video_state.sprite_control_version;
 }
 
 void render_frame(benchmark::State& state) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "machine/gfx.h"
 #include "machine/palette.h"
 #include "machine/render_paint.h"
 #include "machine/render_sprite_list.h"
+#include "machine/render_text.h"
 #include "machine/video.h"
 
 uint32_t framebuffer[FRAME_HEIGHT * FRAME_WIDTH];
@@ -16,9 +18,6 @@ namespace {
 
 constexpr int SPRITES_PER_LINE = 96;
 constexpr uint32_t SPRITE_SPACE_MASK = 0x1FF;  // sprite lines and positions wrap at 512
-constexpr int FIX_COLUMNS = 40;
-constexpr uint32_t FIX_MAP = 0x7000;
-constexpr uint32_t FIX_BANK_MAP = 0x7500;
 
 // A line of colour indices with room for 16 pixels either side, so that a sprite starting
 // at X 497-511 (left of pixel 0) or at 305-319 needs no clipping while it is painted.
@@ -132,7 +131,7 @@ struct SpriteRow {
 int find_sprite_rows(uint32_t s, SpriteRow* rows) {
     const GfxCache& g = gfx_cache;
     const uint16_t* vram = video_state.vram;
-    const SpriteList& list = sprite_list_for(vram);
+    const SpriteList& list = sprite_list_for(vram, video_state.sprite_control_version);
     uint32_t anim = video_state.auto_anim_counter;
 
     int counted = 0;
@@ -167,38 +166,61 @@ int find_sprite_rows(uint32_t s, SpriteRow* rows) {
     return found;
 }
 
-void paint_sprites(uint32_t s, uint16_t* line) {
-    if (!gfx_cache.sprite_pixels) return;
-    SpriteRow rows[SPRITES_PER_LINE];
-    int count = find_sprite_rows(s, rows);
+void paint_sprites(const SpriteRow* rows, int count, uint16_t* line) {
     for (int i = 0; i < count; ++i) {
         const SpriteRow& row = rows[i];
         paint_sprite_row(line + row.x, row.hshrink, row.src, row.hflip, row.colour_base);
     }
 }
 
-void paint_text(uint32_t s, uint16_t* line) {
-    const GfxCache& g = gfx_cache;
-    const uint8_t* tiles = g.fix_use_board_rom ? g.board_fix_pixels : g.game_fix_pixels;
-    uint64_t count = g.fix_use_board_rom ? BOARD_FIX_TILES : g.game_fix_tiles;
-    if (!tiles) return;
-    const uint16_t* vram = video_state.vram;
-    uint32_t row = s >> 3;
-    uint32_t y = s & 7;
-    bool banked = g.fix_banking && !g.fix_use_board_rom && g.fix_bank_type == 1;
-    const uint16_t* bank_row = vram + FIX_BANK_MAP + ((row - 1) & 31);
+void paint_text(const TextRow& row, uint16_t* line) {
+    for (int c = 0; c < FIX_COLUMNS; ++c) paint_8(line + c * 8, row.pixels[c], row.colour_base[c]);
+}
 
+// A line without sprites: the text layer over the backdrop, straight into colours.
+void draw_text_over_backdrop(const TextRow& row, const uint32_t* argb, uint32_t* out) {
+    static_assert(FRAME_WIDTH == FIX_COLUMNS * 8);
+    const uint32_t backdrop = argb[BACKDROP_COLOUR];
+#if defined(__SSE2__)
+    const __m128i backdrop4 = _mm_set1_epi32(static_cast<int32_t>(backdrop));
+#endif
     for (int c = 0; c < FIX_COLUMNS; ++c) {
-        uint32_t entry = vram[FIX_MAP + c * 32 + row];
-        uint32_t t = entry & 0xFFF;
-        if (banked) {
-            // Two bank bits per column, six columns to a word, stored inverted.
-            uint32_t bank_word = bank_row[(c / 6) * 32];
-            t |= (((bank_word >> ((5 - c % 6) * 2)) & 3) ^ 3) << 12;
+        uint64_t pixels = row.pixels[c];
+        uint32_t* group = out + c * 8;
+        if (!pixels) {
+#if defined(__SSE2__)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(group), backdrop4);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(group + 4), backdrop4);
+#else
+            std::fill(group, group + 8, backdrop);
+#endif
+            continue;
         }
-        if (t >= count) continue;
-        const uint8_t* src = tiles + static_cast<size_t>(t) * FIX_TILE_PIXELS + y * 8;
-        paint_8(line + c * 8, load_pixels(src), static_cast<uint16_t>((entry >> 12) * 16));
+        for (int k = 0; k < 8; ++k) {
+            uint32_t value = (pixels >> (8 * k)) & 0xFF;
+            group[k] = value ? argb[row.colour_base[c] | value] : backdrop;
+        }
+    }
+}
+
+// The line's colour indices as ARGB. Eight pixels of one index (the backdrop, a flat area)
+// take one lookup and two stores.
+void look_up_colours(const uint16_t* indices, const uint32_t* argb, uint32_t* out) {
+    static_assert(FRAME_WIDTH % 8 == 0);
+    for (int x = 0; x < FRAME_WIDTH; x += 8) {
+#if defined(__SSE2__)
+        __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indices + x));
+        __m128i first = _mm_shufflelo_epi16(group, 0);
+        first = _mm_unpacklo_epi64(first, first);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(group, first)) == 0xFFFF) {
+            __m128i colour = _mm_set1_epi32(static_cast<int32_t>(argb[indices[x]]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), colour);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), colour);
+            continue;
+        }
+#endif
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) out[x + k] = argb[indices[x + k]];
     }
 }
 
@@ -206,12 +228,21 @@ void paint_text(uint32_t s, uint16_t* line) {
 
 void render_line(int line, uint32_t* out) {
     uint32_t s = static_cast<uint32_t>(line + 16) & SPRITE_SPACE_MASK;
-    LineBuffer buffer{};
-    uint16_t* indices = buffer.index + LINE_MARGIN;
-    std::fill(indices, indices + FRAME_WIDTH, static_cast<uint16_t>(BACKDROP_COLOUR));
-    paint_sprites(s, indices);
-    paint_text(s, indices);
     const uint32_t* argb = palette_state.palette_argb[palette_state.palette_bank & 1];
-#pragma GCC unroll 8
-    for (int x = 0; x < FRAME_WIDTH; ++x) out[x] = argb[indices[x]];
+    TextRow text;
+    read_text_row(s, text);
+    SpriteRow rows[SPRITES_PER_LINE];
+    int sprite_count = gfx_cache.sprite_pixels ? find_sprite_rows(s, rows) : 0;
+    if (sprite_count == 0) {
+        draw_text_over_backdrop(text, argb, out);
+        return;
+    }
+    // Margins included, so that no pixel of the buffer is left undefined; one fill, no
+    // zeroing first.
+    LineBuffer buffer;
+    std::fill(std::begin(buffer.index), std::end(buffer.index), static_cast<uint16_t>(BACKDROP_COLOUR));
+    uint16_t* indices = buffer.index + LINE_MARGIN;
+    paint_sprites(rows, sprite_count, indices);
+    paint_text(text, indices);
+    look_up_colours(indices, argb, out);
 }

@@ -32,8 +32,9 @@ inline void paint_8_vector(uint16_t* dst, __m128i values, __m128i base) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), painted);
 }
 
+// No early exit for a transparent row: text rows mix empty and drawn tiles unpredictably,
+// and the blend leaves transparent pixels as they were anyway.
 inline void paint_8(uint16_t* dst, uint64_t pixels, uint16_t colour_base) {
-    if (!pixels) return;
     __m128i values = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(pixels)),
                                        _mm_setzero_si128());
     paint_8_vector(dst, values, _mm_set1_epi16(static_cast<int16_t>(colour_base)));

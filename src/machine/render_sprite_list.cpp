@@ -1,7 +1,6 @@
 #include "machine/render_sprite_list.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -18,13 +17,14 @@ SpriteList sprite_list;
 
 void resolve(const uint16_t* vram) {
     SpriteList& list = sprite_list;
-    for (int b = 0; b < 3; ++b)
-        std::memcpy(list.control[b], vram + control_blocks[b], sizeof list.control[b]);
+    const uint16_t* shrink_block = vram + control_blocks[0];
+    const uint16_t* y_block = vram + control_blocks[1];
+    const uint16_t* x_block = vram + control_blocks[2];
     uint32_t top = 0, height = 0, vshrink = 0, x = 0, prev_shrink = 0;
     int count = 0;
     for (int n = 0; n < SPRITE_COUNT; ++n) {
-        uint32_t shrink_word = list.control[0][n];
-        uint32_t y_word = list.control[1][n];
+        uint32_t shrink_word = shrink_block[n];
+        uint32_t y_word = y_block[n];
         uint32_t hshrink = (shrink_word >> 8) & 15;
         if (y_word & 0x40) {
             // A chained sprite sits right of the previous one and shares its column's
@@ -34,7 +34,7 @@ void resolve(const uint16_t* vram) {
             top = (512 - (y_word >> 7)) & SPRITE_SPACE_MASK;
             height = y_word & 0x3F;
             vshrink = shrink_word & 0xFF;
-            x = list.control[2][n] >> 7;
+            x = x_block[n] >> 7;
         }
         prev_shrink = hshrink;
         if (height == 0) continue;
@@ -56,11 +56,10 @@ void resolve(const uint16_t* vram) {
 
 }  // namespace
 
-const SpriteList& sprite_list_for(const uint16_t* vram) {
-    bool same = sprite_list.valid;
-    for (int b = 0; b < 3 && same; ++b)
-        same = std::memcmp(sprite_list.control[b], vram + control_blocks[b],
-                           sizeof sprite_list.control[b]) == 0;
-    if (!same) resolve(vram);
+const SpriteList& sprite_list_for(const uint16_t* vram, uint32_t control_version) {
+    if (!sprite_list.valid || sprite_list.control_version != control_version) {
+        resolve(vram);
+        sprite_list.control_version = control_version;
+    }
     return sprite_list;
 }

@@ -18,12 +18,12 @@ struct ActiveSprite {
 };
 
 struct SpriteList {
-    uint16_t control[3][SPRITE_COUNT];  // the shrink, Y and X blocks the list was built from
     ActiveSprite active[SPRITE_COUNT];  // sprites with a height, in list order
     int active_count;
+    uint32_t control_version;           // `sprite_control_version` it was built for
     bool valid;
 };
 
-// The list for the control blocks in vram, rebuilt only when they differ from last time:
-// between most lines nothing in them changes.
-const SpriteList& sprite_list_for(const uint16_t* vram);
+// The list for the control blocks in vram, rebuilt only when their version (bumped by every
+// write to them) differs from last time: between most lines nothing in them changes.
+const SpriteList& sprite_list_for(const uint16_t* vram, uint32_t control_version);

@@ -59,12 +59,15 @@ void video_reg_write(uint32_t address, uint16_t value) {
         case 0x0:
             v.vram_addr = value;
             break;
-        case 0x2:
-            v.vram[vram_index(v.vram_addr)] = value;
+        case 0x2: {
+            uint32_t index = vram_index(v.vram_addr);
+            v.vram[index] = value;
+            if (index >= 0x8000) ++v.sprite_control_version;
             // The address wraps within its half; bit 15 never changes by stepping.
             v.vram_addr = static_cast<uint16_t>(((v.vram_addr + v.vram_modulo) & 0x7FFF) |
                                                 (v.vram_addr & 0x8000));
             break;
+        }
         case 0x4:
             v.vram_modulo = value;
             break;
@@ -119,6 +122,7 @@ void timer_fire() {
 void video_reset() {
     VideoState& v = video_state;
     std::memset(v.vram, 0, sizeof v.vram);
+    ++v.sprite_control_version;
     v.vram_addr = 0;
     v.vram_modulo = 1;
     v.lspc_mode = 0;

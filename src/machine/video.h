@@ -17,6 +17,10 @@ enum : uint8_t {
 
 struct VideoState {
     uint16_t vram[0x10000];        // only words $0000-$87FF are reachable
+    // Bumped by every write to words $8000 and up (the sprite control blocks), so that the
+    // renderer knows when its resolved sprite list is stale. Whoever writes vram directly
+    // there bumps it too.
+    uint32_t sprite_control_version;
     uint16_t vram_addr;            // word address of the data port
     uint16_t vram_modulo = 1;      // added to vram_addr after each data-port write
     uint8_t lspc_mode;             // LSPC_* bits of the last control write

@@ -75,6 +75,7 @@ protected:
         video_state.vram[0x8200 + n] =
             static_cast<uint16_t>(s.y << 7 | (s.chain ? 0x40 : 0) | s.height);
         video_state.vram[0x8400 + n] = static_cast<uint16_t>(s.x << 7);
+        ++video_state.sprite_control_version;
     }
     // Tile index ti (0-31) of sprite n; flags are attribute bits 0-3.
     void set_tile(int n, int ti, uint32_t tile, uint32_t palette, uint32_t flags = 0) {
@@ -126,6 +127,27 @@ TEST_F(RenderTest, UnshrunkSpriteAndFlips) {
         want[40 + 15 - k] = colour(3, k);
     }
     expect_row(draw(5), want);
+}
+
+// The sprite list is resolved once and reused while the control words stay the same: a
+// change through the data port between two lines (a raster effect) shows on the next line.
+TEST_F(RenderTest, ControlWordWrittenThroughTheDataPortBetweenLinesShowsOnTheNextLine) {
+    set_sprite(0, {.x = 10});
+    set_tile(0, 0, SOLID_TILES + 1, 2);
+    std::vector<uint32_t> at_10 = backdrop_row();
+    for (int k = 0; k < 16; ++k) at_10[10 + k] = colour(2, 2);
+    expect_row(draw(3), at_10);
+
+    video_reg_write(0x3C0000, 0x8400);             // address: sprite 0's X word
+    video_reg_write(0x3C0002, uint16_t(200 << 7));  // X = 200
+    std::vector<uint32_t> at_200 = backdrop_row();
+    for (int k = 0; k < 16; ++k) at_200[200 + k] = colour(2, 2);
+    expect_row(draw(4), at_200);
+
+    // The upper half of the video address space folds onto the same words.
+    video_reg_write(0x3C0000, 0x8A00);  // $8A00 is word $8200: sprite 0's height, now 0
+    video_reg_write(0x3C0002, uint16_t(496 << 7));
+    expect_row(draw(5), backdrop_row());
 }
 
 TEST_F(RenderTest, VerticalFlipTurnsRowThreeIntoRowTwelve) {
@@ -333,6 +355,17 @@ TEST_F(RenderTest, TextLayerDrawsOverSpritesWithTransparency) {
     expect_row(draw(223), last);
 }
 
+// Lines without sprites take a shorter way; transparent text pixels still show the backdrop
+// of the selected bank there.
+TEST_F(RenderTest, TextAloneOverTheBackdrop) {
+    set_text(2, 2, 0x5123);
+    set_text(3, 2, 0x5000);  // tile 0: all transparent
+    palette_select_bank(1);
+    std::vector<uint32_t> want(FRAME_WIDTH, 0xFF100000 + 4095);
+    for (int px = 1; px < 8; px += 2) want[16 + px] = 0xFF100000 + 5 * 16 + 3;
+    expect_row(draw(0), want);
+}
+
 TEST_F(RenderTest, TextBankWordsExtendTheTileNumber) {
     // A game text ROM over 128 KB with bank type 1.
     std::vector<uint8_t> sprites(128), board(BOARD_FIX_ROM_BYTES), zoom(ZOOM_ROM_BYTES);
@@ -367,6 +400,7 @@ TEST_F(RenderTest, AnyVideoRamContentIsSafeToDraw) {
         seed = seed * 1103515245 + 12345;
         word = static_cast<uint16_t>(seed >> 16);
     }
+    ++video_state.sprite_control_version;
     std::vector<uint32_t> rows(FRAME_WIDTH + 2, 0x12345678);
     for (int board = 0; board < 2; ++board) {
         fix_select_board(board);

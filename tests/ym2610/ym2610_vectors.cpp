@@ -1,11 +1,14 @@
 // Replays the recorded YM2610 scenarios through the chip and compares every output frame.
 // Usage: ym2610_vectors [folder] [--only NAME] [--show N]
-// Scenarios listed in `claimed_exact` must match bit for bit; the others are reported.
+// Every scenario in the folder runs; those listed in `claimed_exact` must match bit for bit
+// (and be there), the others are reported.
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,15 +33,15 @@ bool is_claimed(const std::string& name) {
     return false;
 }
 
-const char* const all_scenarios[] = {
-    "ssg_tones",        "ssg_noise_mixer",  "ssg_envelope",       "fm_total_level", "fm_alg0",
-    "fm_alg1",          "fm_alg2",          "fm_alg3",            "fm_alg4",        "fm_alg5",
-    "fm_alg6",          "fm_alg7",          "fm_detune_multiple", "fm_env_fast",    "fm_env_slow",
-    "fm_key_scaling",   "fm_lfo",           "fm_lfo_sens",        "fm_ssgeg",       "fm_ch3_special",
-    "fm_panning",       "fm_pitch",         "fm_chords",          "adpcma_levels",  "adpcma_channels",
-    "adpcma_addresses", "adpcma_flags",     "adpcmb_control",     "adpcmb_rates",   "mixed_music",
-    "edge_misc",
-};
+// Every `<name>.txt` in the folder's vectors/ with its output file is a scenario, in name order.
+std::vector<std::string> scenarios_in(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/vectors", ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 bool read_gzip(const std::string& path, std::vector<uint8_t>& out) {
     gzFile f = gzopen(path.c_str(), "rb");
@@ -66,7 +69,9 @@ struct event {
     unsigned value;
 };
 
-bool load_events(const std::string& path, uint32_t& frames, std::vector<event>& events) {
+// The header's frame count and output file name (`<name>.out.gz` when it names none), then
+// the events.
+bool load_events(const std::string& path, uint32_t& frames, std::string& output, std::vector<event>& events) {
     FILE* f = std::fopen(path.c_str(), "r");
     if (!f) return false;
     char line[256];
@@ -76,6 +81,11 @@ bool load_events(const std::string& path, uint32_t& frames, std::vector<event>& 
         if (line[0] == '#' || line[0] == '\n') continue;
         if (std::strncmp(line, "frames ", 7) == 0) {
             frames = static_cast<uint32_t>(std::strtoul(line + 7, nullptr, 10));
+            continue;
+        }
+        char name[128];
+        if (std::strncmp(line, "output ", 7) == 0 && std::sscanf(line + 7, "%127s", name) == 1) {
+            output = name;
             continue;
         }
         if (line[0] < '0' || line[0] > '9') continue;
@@ -110,8 +120,9 @@ result run_scenario(const std::string& dir, const std::string& name, const std::
     uint32_t frames;
     std::vector<event> events;
     std::vector<uint8_t> expected;
-    if (!load_events(dir + "/vectors/" + name + ".txt", frames, events) ||
-        !read_gzip(dir + "/vectors/" + name + ".out.gz", expected) || expected.size() != frames * 12u)
+    std::string output = name + ".out.gz";
+    if (!load_events(dir + "/vectors/" + name + ".txt", frames, output, events) ||
+        !read_gzip(dir + "/vectors/" + output, expected) || expected.size() != frames * 12u)
         return r;
     r.loaded = true;
     r.frames = frames;
@@ -176,18 +187,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     int failed_claims = 0, exact = 0, run = 0;
-    for (const char* name : all_scenarios) {
+    std::vector<std::string> names = scenarios_in(dir);
+    // A claimed scenario that is not in the folder counts as failed.
+    for (const char* claimed : claimed_exact) {
+        if (std::find(names.begin(), names.end(), claimed) != names.end()) continue;
+        if (!only.empty() && only != claimed) continue;
+        std::printf("%-20s missing [claimed, FAILED]\n", claimed);
+        ++failed_claims;
+    }
+    for (const std::string& name : names) {
         if (!only.empty() && only != name) continue;
         result r = run_scenario(dir, name, image, show);
         ++run;
         if (!r.loaded) {
-            std::printf("%-20s missing or unreadable\n", name);
+            std::printf("%-20s missing or unreadable\n", name.c_str());
             if (is_claimed(name)) ++failed_claims;
             continue;
         }
         bool ok = r.matching == r.frames && r.read_mismatches == 0;
         exact += ok;
-        std::printf("%-20s %6u/%6u frames exact", name, r.matching, r.frames);
+        std::printf("%-20s %6u/%6u frames exact", name.c_str(), r.matching, r.frames);
         if (r.first_diff != UINT32_MAX) std::printf(", first difference at frame %u", r.first_diff);
         if (r.read_mismatches)
             std::printf(", %u reads differ (first at frame %u)", r.read_mismatches, r.first_read_frame);

@@ -105,6 +105,24 @@ uint8_t adpcm_a_clock(adpcm_a_engine& a, ym2610_host& host) {
     return ended;
 }
 
+uint8_t adpcm_a_render(adpcm_a_engine& a, ym2610_host& host, const uint8_t* env_ticked, int32_t* left,
+                       int32_t* right, uint32_t frames) {
+    // With no voice playing and every accumulator at 0, clocks change nothing and the output is 0.
+    bool idle = true;
+    for (const adpcm_a_voice& v : a.voice) idle &= !v.playing && v.accumulator == 0;
+    if (idle) {
+        a.dirty = 0;
+        a.out_left = a.out_right = 0;
+        return 0;
+    }
+    uint8_t ended = 0;
+    for (uint32_t n = 0; n < frames; ++n) {
+        if (env_ticked[n]) ended |= adpcm_a_clock(a, host);
+        adpcm_a_output(a, left[n], right[n]);
+    }
+    return ended;
+}
+
 void adpcm_a_output(adpcm_a_engine& a, int32_t& left, int32_t& right) {
     if (a.dirty) {
         a.dirty = 0;

@@ -32,3 +32,7 @@ void adpcm_a_write(adpcm_a_engine& a, uint8_t reg, uint8_t data);
 // Decodes one nibble per playing voice; returns the voices that reached their end.
 uint8_t adpcm_a_clock(adpcm_a_engine& a, ym2610_host& host);
 void adpcm_a_output(adpcm_a_engine& a, int32_t& left, int32_t& right);
+// A block of frames: clocks on the frames marked in `env_ticked` and adds the output to
+// `left`/`right`; returns the voices that reached their end.
+uint8_t adpcm_a_render(adpcm_a_engine& a, ym2610_host& host, const uint8_t* env_ticked, int32_t* left,
+                       int32_t* right, uint32_t frames);

@@ -48,8 +48,9 @@ void adpcm_b_clock(adpcm_b_engine& b, ym2610_host& host) {
     b.position += reg16(b, 0x9);
     if (b.position < 0x10000) return;
     b.position &= 0xffff;
-    uint8_t byte = host.read_sample_memory(ym_memory_kind::adpcm_b, (b.address >> 1) & 0xffffff);
-    uint32_t nibble = (b.address & 1) ? (byte & 15u) : (byte >> 4);
+    // Nibble addresses start even and go up by one: a byte is read once, for its high nibble.
+    if (!(b.address & 1)) b.byte = host.read_sample_memory(ym_memory_kind::adpcm_b, (b.address >> 1) & 0xffffff);
+    uint32_t nibble = (b.address & 1) ? (b.byte & 15u) : (b.byte >> 4);
     b.address = (b.address + 1) & 0x1ffffff;
     bool at_end = b.address == (((reg16(b, 0x4) + 1) << 9) & 0x1ffffff);
     // Repeating, the decoder restarts before the block's last nibble is decoded, so that
@@ -77,4 +78,13 @@ void adpcm_b_output(const adpcm_b_engine& b, int32_t& left, int32_t& right) {
     value = (value * b.regs[0xb]) >> 9;
     if (b.regs[1] & 0x80) left += value;
     if (b.regs[1] & 0x40) right += value;
+}
+
+void adpcm_b_render(adpcm_b_engine& b, ym2610_host& host, int32_t* left, int32_t* right, uint32_t frames) {
+    // Stopped at 0 (after its end, a reset or before a start) it adds nothing.
+    if (!b.playing && b.previous == 0 && b.accumulator == 0) return;
+    for (uint32_t n = 0; n < frames; ++n) {
+        adpcm_b_clock(b, host);
+        adpcm_b_output(b, left[n], right[n]);
+    }
 }

@@ -203,8 +203,14 @@ bool clock_envelope(fm_operator& op, uint32_t counter) {
 // Adding it after the clamp is exact: at $3FF or more the operator is silent either way.
 inline void refresh_attenuation(fm_operator& op) {
     uint32_t att = static_cast<uint32_t>(op.env_att);
-    // Inverted, an attenuation still above $200 (a slow attack) stays silent.
-    if ((op.ssg_eg & 8) && op.ssg_inverted) att = att > 0x200 ? 0x3ff : 0x200 - att;
+    if ((op.ssg_eg & 8) && op.ssg_inverted) {
+        // The inverted level is $200 minus the attenuation in ten bits. Modes $0B and $0D hold
+        // it from the moment the attenuation is at $200 or above, a slow attack's start
+        // included: above $200 that is a quiet but audible $201-$3FF. An alternating shape
+        // flips its inversion on every such sample instead, and stays silent there.
+        bool holding = op.ssg_eg & 1;
+        att = holding ? (0x200 - att) & 0x3ff : (att > 0x200 ? 0x3ff : 0x200 - att);
+    }
     att += op.tl_att;
     op.attenuation = att > 0x3ff ? 0x3ff : att;
 }
@@ -393,11 +399,25 @@ bool channel_idle(const fm_channel& c) {
     return true;
 }
 
+// A block of steps (each below 2^21) adds up without a carry out of 32 bits, so the 20-bit
+// wrap can be taken once at the end.
+static_assert(uint64_t{fm_max_block} * ((0x1ffffu * 30u) >> 1) < (uint64_t{1} << 32));
+
+// The phases advance by n steps at once over each run of frames with the same vibrato
+// position: the whole block without vibrato.
 void run_idle_channel(fm_engine& fm, int chan, const fm_frame_clock* clocks, uint32_t frames) {
     fm_channel& c = fm.ch[chan];
-    for (uint32_t i = 0; i < frames; ++i) {
+    for (uint32_t i = 0; i < frames;) {
         refresh_steps(fm, chan, clocks[i]);
-        advance_phases(c);
+        uint32_t run = 1;
+        if (c.pm_sensitivity == 0) {
+            run = frames - i;
+        } else {
+            uint32_t pm = lfo_pm_of(clocks[i].lfo_step);
+            while (i + run < frames && lfo_pm_of(clocks[i + run].lfo_step) == pm) ++run;
+        }
+        for (fm_operator& op : c.op) op.phase = (op.phase + op.step * run) & 0xfffff;
+        i += run;
     }
     c.fb_history[0] = frames > 1 ? 0 : c.fb_history[1];
     c.fb_history[1] = 0;

@@ -51,26 +51,25 @@ uint8_t ym2610::read(unsigned offset) {
 }
 
 void ym2610::generate(ym2610_output* out, uint32_t frames) {
-    // FM renders a block channel by channel; the other units follow frame by frame, the
-    // ADPCM-A voices on the envelope clock FM reports.
-    int32_t left[fm_max_block], right[fm_max_block];
+    // Unit by unit over a block, the ADPCM-A voices on the envelope clock FM reports. The
+    // flags are only read between calls, so the block's end is soon enough to update them.
+    int32_t left[fm_max_block], right[fm_max_block], ssg[fm_max_block];
     uint8_t env_ticked[fm_max_block];
     while (frames) {
         uint32_t block = frames < fm_max_block ? frames : fm_max_block;
         for (uint32_t n = 0; n < block; ++n) left[n] = right[n] = 0;
         fm_render(fm_, left, right, env_ticked, block);
+        end_flags_ |= adpcm_a_render(adpcm_a_, host_, env_ticked, left, right, block);
+        adpcm_b_render(adpcm_b_, host_, left, right, block);
+        end_flags_ = static_cast<uint8_t>((end_flags_ & 0x3f) | (adpcm_b_.end_flag << 7));
+        ssg_render(ssg_, ssg, block, (frame_index_ & 1) != 0);
         for (uint32_t n = 0; n < block; ++n) {
             int32_t l = left[n], r = right[n];
-            if (env_ticked[n]) end_flags_ |= adpcm_a_clock(adpcm_a_, host_);
-            adpcm_a_output(adpcm_a_, l, r);
-            adpcm_b_clock(adpcm_b_, host_);
-            adpcm_b_output(adpcm_b_, l, r);
-            end_flags_ = static_cast<uint8_t>((end_flags_ & 0x3f) | (adpcm_b_.end_flag << 7));
             out[n].left = l < -32768 ? -32768 : (l > 32767 ? 32767 : l);
             out[n].right = r < -32768 ? -32768 : (r > 32767 ? 32767 : r);
-            out[n].ssg = ssg_frame(ssg_, (frame_index_ & 1) != 0);
-            ++frame_index_;
+            out[n].ssg = ssg[n];
         }
+        frame_index_ += block;
         out += block;
         frames -= block;
     }
