@@ -172,6 +172,7 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x00E8D0,  // its step 5: the fill of palettes 234-239 and the text-layer request
         0x00E918,  // its step 6: bank 1 again and the continuation
         0x072F84,                                // the palette slots cleared at the start
+        0x073224,  // the palette-slot transfer of the vertical-blank frame work
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;

@@ -36,9 +36,6 @@
         move.w  #0xFFFF,(0x1041DC).l
         rts
 
-        .section .at_073224,"ax"                | copy_palette_slots_to_palette
-        rts
-
 | Services whose effect no caller on this run's path relies on: a return.
         .section .at_001A00,"ax"                | queue_fill_blank
         rts
