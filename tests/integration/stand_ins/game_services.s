@@ -37,8 +37,6 @@
         rts
 
 | Services whose effect no caller on this run's path relies on: a return.
-        .section .at_001A00,"ax"                | queue_fill_blank
-        rts
         .section .at_01CE04,"ax"                | start_mode1_scene
         rts
         .section .at_05B4EC,"ax"                | pick_setting_from_table_a
