@@ -1,27 +1,6 @@
 | Stand-ins for game services of subsystems not translated yet, each with the effect the
 | callers on this run's path rely on.
 
-        .section .at_00248C,"ax"                | clear_display_lists: $105762-$107365
-        moveq   #0,%d0                          | 7,172 bytes: 128 times 56, then 4
-        move.l  %d0,%d1
-        move.l  %d0,%d2
-        move.l  %d0,%d3
-        move.l  %d0,%d4
-        move.l  %d0,%d5
-        move.l  %d0,%d6
-        movea.l %d0,%a1
-        movea.l %d0,%a2
-        movea.l %d0,%a3
-        movea.l %d0,%a5
-        movea.l %d0,%a6
-        lea     (0x107366).l,%a0
-        move.w  #127,%d7
-1:      movem.l %d0-%d6/%a1-%a3/%a5-%a6,-(%a0)
-        dbf     %d7,1b
-        move.l  %d0,-(%a0)
-        lea     (0x108000).l,%a5
-        rts
-
         .section .at_00361C,"ax"                | update_sprite_control_frame
         rts
 
