@@ -236,11 +236,11 @@ TEST(TextLayerNoticeReturn, ReturnsToTheTextLayerCodesCaller) {
 }
 
 // The whole road through the dispatcher: from $000A22 into the notice step, the call of
-// draw_arcade_notice_text (a test-only return stands in for it) and back through $001D32 to
-// the caller.
+// draw_arcade_notice_text (a test-only stand-in takes its place, so that the translated routine
+// does not run) and back through $001D32 to the caller.
 TEST(TextLayerNoticeReturn, CallOfTheNoticeTextComesBackThroughTheReturnPoint) {
     GameMachine m;
-    m.patch_rom(NOTICE_TEXT, {0x4E75});
+    m.stand_in(NOTICE_TEXT);
     fill_registers(m);
     set_sr(0x2704);
     m.a(0) = TARGET_BYTE;
@@ -251,8 +251,7 @@ TEST(TextLayerNoticeReturn, CallOfTheNoticeTextComesBackThroughTheReturnPoint) {
 
     EXPECT_EQ(m.a(7), STACK);
     EXPECT_EQ(m.read8(TARGET_BYTE), 0x82);
-    // The stand-in's RTS runs in the interpreter: its cycles count, the translated instruction
-    // counter does not.
+    // The stand-in charges an RTS's 16 cycles; the translated instruction counter does not see it.
     expect_added(start, 140 + 16 + 16, 10 + 1);
 }
 
