@@ -158,6 +158,7 @@ at_001D14:
 |@ words 001D14 6600 001C
 |@ cycles 001D14 10 t
 |@ cycles 001D14 12 n
+|@ chosen 001D16 2 : which return the branch goes to; the one after the notice's call
 at_001D18:
         cmpi.w  #21,-0x3e30(%a5)                | game_mode
 |@ words 001D18 0C6D 0015 C1D0
@@ -167,6 +168,7 @@ at_001D1E:
 |@ words 001D1E 6700 0012
 |@ cycles 001D1E 10 t
 |@ cycles 001D1E 12 n
+|@ chosen 001D20 2 : which return the branch goes to; the one after the notice's call
 at_001D22:
         cmpi.w  #22,-0x3e30(%a5)
 |@ words 001D22 0C6D 0016 C1D0
@@ -178,6 +180,7 @@ at_001D28:
 |@ words 001D28 6700 0008
 |@ cycles 001D28 10 t
 |@ cycles 001D28 12 n
+|@ chosen 001D2A 2 : which return the branch goes to; the one after the notice's call
 at_001D2C:
         jsr     0x22aa.l                        | draw_arcade_notice_text
 |@ words 001D2C 4EB9 0000 22AA
