@@ -199,4 +199,76 @@ TEST(WordDecoder, BudgetExitAtThePassOneHead) {
     expect_added({0, 0}, 36 + 112 + 192, 3 + 9 + 15);
 }
 
+// Entered inside pass 1 of a line whose header is stored at offset 0, with D1 and A0 saved on the
+// stack: $001A5C branches on the N flag as found (not on D6), $001A82 with D2.w = 0 ends the
+// pass, $001A58 negates D0 with X and skips the save. Each then finishes the line from the saved
+// A0 and D1.
+TEST(WordDecoder, EnteredInsideThePassOne) {
+    const auto e = entry_a(2);
+    const uint16_t ul = static_cast<uint16_t>(e[0] << 8 | e[1]), ur = static_cast<uint16_t>(e[0] << 8 | e[2]),
+                   ll = static_cast<uint16_t>(e[0] << 8 | e[3]), lr = static_cast<uint16_t>(e[0] << 8 | e[4]);
+    struct Case {
+        const char* name;
+        uint32_t entry;
+        std::vector<uint16_t> string;
+        bool upper_stored;  // pass 1 has stored the character's upper tiles
+        std::vector<uint16_t> queue;
+        uint16_t d1_after, d3_after;
+        uint32_t d0_after;
+        int64_t cycles;
+    };
+    const Case cases[] = {
+        // BMI.W taken 10, step 8 36, one lower character 196, its end 18, line end 56, return 24 + 28.
+        {"N set with a character in D6", 0x001A5C, {2, 0xFFFE, 0x0000}, false,
+         {0x7090, 1, 1, ll, lr, 0xFFFF}, 46, 0x7092, lr, 10 + 36 + 196 + 18 + 56 + 24 + 28},
+        // SUBQ.W 4 and BCC.W not taken 12, then as above.
+        {"D2.w = 0 ends the pass", 0x001A82, {2, 0xFFFE, 0x0000}, true,
+         {0x7090, 1, 1, ul, ur, ll, lr, 0xFFFF}, 46, 0x7092, lr, 16 + 36 + 196 + 18 + 56 + 24 + 28},
+        // NEGX.L 6, the end code 18, step 8 36, 18, 56, 24 + 28.
+        {"NEGX.L D0 before an empty line", 0x001A58, {0xFFFE, 0x0000}, false,
+         {0x7090, 0xFFFF, 1, 0xFFFF}, 47, 0x7092, 0xFFFFFFFAu, 6 + 18 + 36 + 18 + 56 + 24 + 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameMachine m;
+        load_tables(m);
+        set_queue(m, 0);
+        set_word_string(m, c.string);
+        set_registers(m, 0, 0x7090);
+        m.write16(QUEUE, 0x7090);
+        m.write16(QUEUE + 2, 0);
+        m.write16(QUEUE + 4, 1);
+        m.write16(OFFSET, 6);
+        m.a(1) = QUEUE + 6;
+        if (c.upper_stored) {
+            m.write16(QUEUE + 6, ul);
+            m.write16(QUEUE + 8, ur);
+            m.write16(OFFSET, 10);
+            m.a(1) = QUEUE + 10;
+        }
+        m.a(2) = TABLE_A;
+        m.d(0) = 5;
+        m.d(2) = c.entry == 0x001A82 ? 0 : 15;
+        m.d(6) = 2;
+        m.d(7) = 0;
+        m.a(0) = c.entry == 0x001A58 ? STRING : STRING + 2;
+        push_return(m);
+        m.a(7) -= 8;
+        m.write32(m.a(7), 0xABCD0000u | 47);
+        m.write32(m.a(7) + 4, STRING);
+        set_ccr(m, 0x18);  // X and N
+        const Counters start = counters();
+        m.run_block(c.entry);
+
+        EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
+        EXPECT_EQ(m.a(7), STACK);
+        EXPECT_EQ(words_at(m, QUEUE, c.queue.size()), c.queue);
+        EXPECT_EQ(m.d(1), 0xABCD0000u | c.d1_after);
+        EXPECT_EQ(m.d(3) & 0xFFFF, c.d3_after);
+        EXPECT_EQ(m.d(6) & 0xFFFF, 0xFFFEu);
+        EXPECT_EQ(m.d(0), c.d0_after);
+        EXPECT_EQ(cpu.cycles - start.cycles, c.cycles);
+    }
+}
+
 }  // namespace
