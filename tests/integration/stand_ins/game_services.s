@@ -31,16 +31,13 @@
         .section .at_002C00,"ax"                | build_sprite_blocks_second_half
         rts
 
-        .section .at_001BAC,"ax"                | run_transfer_queue: the queue is emptied
-        clr.w   (0x1041DA).l                    | transfer_queue_offset
-        move.w  #0xFFFF,(0x1041DC).l
-        rts
-
         .section .at_073224,"ax"                | copy_palette_slots_to_palette
         rts
 
 | Services whose effect no caller on this run's path relies on: a return.
         .section .at_001A00,"ax"                | queue_fill_blank
+        rts
+        .section .at_001C94,"ax"                | run_text_layer_state
         rts
         .section .at_01CE04,"ax"                | start_mode1_scene
         rts
