@@ -33,7 +33,8 @@ void stand_in_state_machine(GameMachine& m, AtStateMachine* seen) {
         RUN_TEXT_LAYER_STATE,
         [seen](GameMachine& g) {
             ++seen->calls;
-            seen->offset = g.read16(OFFSET);
+            const uint8_t* ram = get_work_ram();  // unrecorded: the run's own reads are counted
+            seen->offset = static_cast<uint16_t>(ram[OFFSET & 0xFFFF] << 8 | ram[(OFFSET & 0xFFFF) + 1]);
             seen->a5 = g.a(5);
             seen->a6 = g.a(6);
             seen->return_address = g.read32(g.a(7));
@@ -106,6 +107,17 @@ TEST_P(RunTransferQueue, CopiesEveryRecordAndMarksTheQueueEmpty) {
             for (uint32_t k = 0; k < rec.width(); ++k)
                 EXPECT_EQ(vram(rec.address + r + 32 * k), rec.data[r * rec.width() + k])
                     << std::hex << "row $" << rec.address + r << " word " << k;
+
+    // The clears write without reading; the first queue word is read by the test and, when it
+    // starts a record, again as its address.
+    uint32_t offset_reads = 0, first_word_reads = 0;
+    for (const AccessLogEntry& e : log) {
+        if (e.is_write) continue;
+        offset_reads += e.addr == OFFSET;
+        first_word_reads += e.addr == QUEUE;
+    }
+    EXPECT_EQ(offset_reads, 0u);
+    EXPECT_EQ(first_word_reads, c.records.empty() ? 1u : 2u);
 
     EXPECT_EQ(m.read16(OFFSET), 0);
     EXPECT_EQ(m.read16(QUEUE), 0x0000);
