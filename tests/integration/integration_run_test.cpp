@@ -139,6 +139,10 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0xC11142, 0xC111EA, 0x000122, 0x009AA0, 0x009B66, 0x009C42, 0x009C4C, 0x000FFC, 0x0011BC,
         0x001686,  // the text writer of the transfer queue
         0x0016B6,  // the tile-word block writer of the transfer queue
+        0x001BAC,  // the transfer-queue consumer, up to the text layer's state machine
+        0x001BBA,  // its walk of the queue, back from the state machine
+        0x001C74,  // a row of the consumer entered at its third move from the end
+        0x001C7C,  // a row of one word, and the rest of every row that runs in from $001C6C
         0x00E162,  // the idle handler of the player-slot blocks
         0x00E1FE,  // the main loop's mode frame hook, with no player-start request armed
         0x0752CE, 0x0752EA, 0x0752F2, 0x0752FA,  // the sound queue's reset and its requests

@@ -10,11 +10,6 @@
         .section .at_002C00,"ax"                | build_sprite_blocks_second_half
         rts
 
-        .section .at_001BAC,"ax"                | run_transfer_queue: the queue is emptied
-        clr.w   (0x1041DA).l                    | transfer_queue_offset
-        move.w  #0xFFFF,(0x1041DC).l
-        rts
-
 | Services whose effect no caller on this run's path relies on: a return.
         .section .at_01CE04,"ax"                | start_mode1_scene
         rts
