@@ -276,9 +276,9 @@ TEST(TextLayerClear, ResumesInsideAColumnWriteItsRest) {
 }
 
 // Entries inside the set-ups run their operand words as instructions, then join the set-up
-// with whatever the caller left in the registers that it skips. D7 at 0 keeps each to one
-// column where the set-up does not load it.
-TEST(TextLayerClear, EntriesInsideTheSetUpsRunTheirOperandWords) {
+// with whatever the caller left in the registers that it skips. These two reach the loader of
+// D7 or start before it, so they write the whole map.
+TEST(TextLayerClear, EntriesInsideTheSetUpsBeforeTheCounterLoad) {
     {
         SCOPED_TRACE("$001E72: ADDA.W D0,A3 with the caller's D0, then the whole clear");
         GameMachine m = prepared(0xFA);
@@ -292,52 +292,6 @@ TEST(TextLayerClear, EntriesInsideTheSetUpsRunTheirOperandWords) {
         expect_whole_map(0x0000);
         EXPECT_EQ(m.read8(TRANSITION_PHASE), 3) << "the phase store is skipped";
         expect_added(start, 15'886 - 16 + 8, 1'330);
-    }
-    for (const bool from_1e84 : {true, false}) {
-        SCOPED_TRACE(from_1e84 ? "$001E84: ORI.B #$7C,-(A7), ORI.B #4,D1" : "$001E88: ORI.B #4,D1");
-        GameMachine m = prepared(0xFA);
-        const uint32_t a7 = m.a(7);
-        m.write16(a7 - 2, 0x0102);
-        m.d(0) = 0x5555;
-        m.d(1) = 0x0010;
-        m.d(7) = 0;
-        m.a(0) = VRAM_ADDRESS;
-        video_state.vram_modulo = 2;
-        const Counters start = counters();
-        const std::vector<AccessLogEntry> log = recorded([&] { m.run_block(from_1e84 ? 0x001E84 : 0x001E88); });
-        EXPECT_EQ(m.d(1), 0x0014u);
-        EXPECT_EQ(video_state.vram_modulo, 2) << "the step register is not written";
-        for (uint32_t i = 0; i < 32; ++i) EXPECT_EQ(vram(MAP + 2 * i), border_row(i) ? 0x0014 : 0x5555) << i;
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(plain(log[0]), (Access{1, 2, VRAM_ADDRESS, MAP}));
-        if (from_1e84) {
-            EXPECT_EQ(m.read8(a7 - 2), 0x7D) << "$01 | $7C, read then written";
-            EXPECT_EQ(m.a(7), a7 + 2);
-            EXPECT_EQ(m.pc(), 0x7D020000u | (GameMachine::RETURN_SENTINEL >> 16)) << "the RTS pops from two lower";
-            expect_added(start, 18 + 8 + 12 + 10 + 430, 39);
-        } else {
-            EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
-            expect_added(start, 8 + 12 + 10 + 430, 38);
-        }
-    }
-    {
-        SCOPED_TRACE("$001E8A: ORI.B #$BC,D4, MOVEQ #0,D0, then the branch to the loop");
-        GameMachine m = prepared(0xFA);
-        m.d(0) = 0xFFFF5555;
-        m.d(1) = 0x0033;
-        m.d(4) = 0x44440001;
-        m.d(7) = 0;
-        video_state.vram_addr = 0x7300;
-        video_state.vram_modulo = 1;
-        const Counters start = counters();
-        const std::vector<AccessLogEntry> log = recorded([&] { m.run_block(0x001E8A); });
-        EXPECT_EQ(m.d(4), 0x444400BDu);
-        EXPECT_EQ(m.d(0), 0u) << "all 32 bits";
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(plain(log[0]), (Access{1, 2, VRAM_DATA, 0x0033})) << "no video register first";
-        for (uint32_t i = 0; i < 32; ++i) EXPECT_EQ(vram(0x7300 + i), border_row(i) ? 0x0033 : 0x0000) << i;
-        EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
-        expect_added(start, 8 + 4 + 10 + 430, 38);
     }
     {
         SCOPED_TRACE("$001E9C: ORI.B #$3C,-(A0), ORI.B #$F9,-(A0), ORI #0,CCR, then the whole fill");
@@ -364,26 +318,72 @@ TEST(TextLayerClear, EntriesInsideTheSetUpsRunTheirOperandWords) {
         EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
         expect_added(start, 18 + 18 + 20 + 8 + 12 + 16 + 39 * 394 + 430, 3 + 3 + 39 * 33 + 35);
     }
-    {
-        SCOPED_TRACE("$001EA6: ORI.B #$3C,D0, ORI.B #$BC,-(A7), MOVEQ #0,D0, then the step store");
-        GameMachine m = prepared(0xFB);
+}
+
+// The entries after the counter load keep the caller's D7 (0 here: one column). Those whose
+// operand words decode as an ORI.B into -(A7) leave the return address two bytes off, so the
+// closing RTS pops a long from two bytes lower, its high byte ORed.
+struct OneColumnEntry {
+    const char* what;
+    uint32_t entry;
+    uint32_t d0, d1;
+    uint16_t vram_addr, vram_modulo;
+    int stack_or;  // the OR into the byte two below the return address; -1: none
+    Access first_access;
+    uint16_t column_step;
+    uint32_t d0_out, d1_out, d4_out;
+    uint16_t modulo_out;
+    int64_t cycles;
+    uint64_t instructions;
+};
+
+TEST(TextLayerClear, EntriesInsideTheSetUpsAfterTheCounterLoad) {
+    const Access address = {1, 2, VRAM_ADDRESS, MAP}, modulo = {1, 2, VRAM_MODULO, 1};
+    const OneColumnEntry cases[] = {
+        {"$001E84: ORI.B #$7C,-(A7), ORI.B #4,D1, the address store", 0x001E84, 0x5555, 0x0010, 0x4321, 2, 0x7C,
+         address, 2, 0x5555, 0x0014, 0x44440001, 2, 18 + 8 + 12 + 10 + 430, 39},
+        {"$001E88: ORI.B #4,D1, the address store", 0x001E88, 0x5555, 0x0010, 0x4321, 2, -1,
+         address, 2, 0x5555, 0x0014, 0x44440001, 2, 8 + 12 + 10 + 430, 38},
+        {"$001E8A: ORI.B #$BC,D4, MOVEQ #0,D0, no video register", 0x001E8A, 0xFFFF5555, 0x0033, 0x7300, 1, -1,
+         {1, 2, VRAM_DATA, 0x0033}, 1, 0, 0x0033, 0x444400BD, 1, 8 + 4 + 10 + 430, 38},
+        {"$001EA6: ORI.B #$3C,D0, ORI.B #$BC,-(A7), MOVEQ #0,D0, the step store", 0x001EA6, 0xFFFF5555, 0x0044, 0x7400,
+         3, 0xBC, modulo, 1, 0, 0x0044, 0x44440001, 1, 8 + 18 + 4 + 16 + 430, 39},
+    };
+    for (const OneColumnEntry& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m = prepared(0xFA);
         const uint32_t a7 = m.a(7);
-        m.write16(a7 - 2, 0x0000);
-        m.d(0) = 0xFFFF5555;
-        m.d(1) = 0x0044;
+        m.write16(a7 - 2, 0x0102);
+        m.d(0) = c.d0;
+        m.d(1) = c.d1;
+        m.d(4) = 0x44440001;
         m.d(7) = 0;
         m.a(0) = VRAM_ADDRESS;
-        video_state.vram_addr = 0x7400;
+        video_state.vram_addr = c.vram_addr;
+        video_state.vram_modulo = c.vram_modulo;
         const Counters start = counters();
-        const std::vector<AccessLogEntry> log = recorded([&] { m.run_block(0x001EA6); });
-        EXPECT_EQ(m.d(0), 0u);
-        EXPECT_EQ(m.read8(a7 - 2), 0xBC);
-        EXPECT_EQ(m.a(7), a7 + 2);
-        EXPECT_EQ(m.pc(), 0xBC000000u | (GameMachine::RETURN_SENTINEL >> 16));
+        const std::vector<AccessLogEntry> log = recorded([&] { m.run_block(c.entry); });
+
         ASSERT_FALSE(log.empty());
-        EXPECT_EQ(plain(log[0]), (Access{1, 2, VRAM_MODULO, 1})) << "the address is not written";
-        for (uint32_t i = 0; i < 32; ++i) EXPECT_EQ(vram(0x7400 + i), border_row(i) ? 0x0044 : 0x0000) << i;
-        expect_added(start, 8 + 18 + 4 + 16 + 430, 39);
+        EXPECT_EQ(plain(log[0]), c.first_access);
+        const uint16_t column = c.first_access == address ? MAP : c.vram_addr;
+        for (uint32_t i = 0; i < 32; ++i)
+            EXPECT_EQ(vram(column + c.column_step * i), border_row(i) ? c.d1_out : c.d0_out & 0xFFFF) << "row " << i;
+        EXPECT_EQ(video_state.vram_modulo, c.modulo_out);
+        EXPECT_EQ(m.d(0), c.d0_out);
+        EXPECT_EQ(m.d(1), c.d1_out);
+        EXPECT_EQ(m.d(4), c.d4_out);
+        EXPECT_EQ(m.read8(SCREEN_STATE), 0);
+        if (c.stack_or < 0) {
+            EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
+            EXPECT_EQ(m.a(7), a7 + 4);
+        } else {
+            const uint32_t high_byte = 0x01u | static_cast<uint32_t>(c.stack_or);
+            EXPECT_EQ(m.read8(a7 - 2), high_byte) << "read, ORed, written back";
+            EXPECT_EQ(m.pc(), high_byte << 24 | 0x020000u | GameMachine::RETURN_SENTINEL >> 16);
+            EXPECT_EQ(m.a(7), a7 + 2);
+        }
+        expect_added(start, c.cycles, c.instructions);
     }
 }
 
