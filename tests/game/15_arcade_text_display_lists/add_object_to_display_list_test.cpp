@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "core/cpu_state.h"
@@ -49,17 +50,8 @@ Cost with_depth(Cost c, bool out_of_depth_order) {
     return out_of_depth_order ? c : Cost{c.cycles + 22, c.instructions + 2};
 }
 
-struct Access {
-    uint8_t is_write;
-    uint8_t size;
-    uint32_t addr;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.is_write ? "write" : "read") << int(a.size) << " $" << a.addr << " = $" << a.value;
-}
+// One bus access: write (1) or read (0), size in bytes, address, value.
+using Access = std::tuple<int, int, uint32_t, uint32_t>;
 
 // The lists as a clear leaves them (every next-free word 64), all three enabled, and an object.
 struct Frame {
@@ -90,14 +82,14 @@ struct Frame {
         const size_t count = access_log_end(&log);
         std::vector<Access> accesses;
         for (size_t i = 0; i < count; ++i)
-            accesses.push_back({log[i].is_write, log[i].size, log[i].addr, log[i].value});
+            accesses.emplace_back(log[i].is_write, log[i].size, log[i].addr, log[i].value);
         return accesses;
     }
 };
 
 bool has_write(const std::vector<Access>& accesses) {
     for (const Access& a : accesses)
-        if (a.is_write) return true;
+        if (std::get<0>(a)) return true;
     return false;
 }
 
@@ -157,16 +149,20 @@ TEST(AddObjectToDisplayList, BuildsTheKeysAndHandsTheNextNodeOfTheChosenList) {
         // The object's fields, the enable byte, the next-free word read twice and written, then
         // the return address pushed high word first; pos_y only when the object is in the
         // depth order.
-        std::vector<Access> expected = {{0, 2, OBJECT + DISPLAY_ATTR, c.attr},
-                                        {0, 1, OBJECT + DISPLAY_FLAGS, c.flags}};
-        if (!out) expected.push_back({0, 2, OBJECT + POS_Y, c.y});
-        expected.insert(expected.end(), {{0, 1, OBJECT + ANIM_FLAGS, c.anim},
-                                         {0, 1, DISPLAY_LIST_ENABLE, 0x07},
-                                         {0, 2, l.next_free, 0x0040},
-                                         {0, 2, l.next_free, 0x0040},
-                                         {1, 2, l.next_free, 0x0060},
-                                         {1, 2, stack - 8, 0x0000},
-                                         {1, 2, stack - 6, l.tail_rts}});
+        const Access pos_y_read{0, 2, OBJECT + POS_Y, c.y};
+        const Access expected_all[] = {{0, 2, OBJECT + DISPLAY_ATTR, c.attr},
+                                       {0, 1, OBJECT + DISPLAY_FLAGS, c.flags},
+                                       pos_y_read,
+                                       {0, 1, OBJECT + ANIM_FLAGS, c.anim},
+                                       {0, 1, DISPLAY_LIST_ENABLE, 0x07},
+                                       {0, 2, l.next_free, 0x0040},
+                                       {0, 2, l.next_free, 0x0040},
+                                       {1, 2, l.next_free, 0x0060},
+                                       {1, 2, stack - 8, 0x0000},
+                                       {1, 2, stack - 6, l.tail_rts}};
+        std::vector<Access> expected;
+        for (const Access& a : expected_all)
+            if (!out || a != pos_y_read) expected.push_back(a);
         EXPECT_EQ(accesses, expected);
     }
 }
