@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <vector>
 
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "machine/bus.h"
+#include "logged_accesses.h"
 #include "machine/video.h"
 
 namespace {
@@ -23,26 +22,6 @@ constexpr uint32_t VIDEO_CONTROL = 0x3C0006, TIMER_RELOAD_HIGH = 0x3C0008, TIMER
 constexpr uint16_t CONTROL_BEFORE = 0x05F0;       // speed 5, timer interrupt on, every reload mode
 constexpr int64_t DEADLINE_BEFORE = 0x12345678;   // a timer event already due
 
-struct Write {
-    uint32_t addr;
-    uint32_t value;
-    uint8_t size;
-    bool operator==(const Write&) const = default;
-};
-
-void PrintTo(const Write& w, std::ostream* os) {
-    *os << std::hex << "{$" << w.addr << " := $" << w.value << " (" << int(w.size) << ")}";
-}
-
-// The writes of a run, apart from the return address that call() pushes.
-std::vector<Write> writes_of(const AccessLogEntry* log, size_t count, uint32_t stack) {
-    std::vector<Write> out;
-    for (size_t i = 0; i < count; ++i)
-        if (log[i].is_write && !(log[i].addr >= stack - 4 && log[i].addr < stack))
-            out.push_back({log[i].addr, log[i].value, log[i].size});
-    return out;
-}
-
 // Every byte of the records and of the globals around them non-zero, a running timer.
 void prepare(GameMachine& m) {
     for (uint32_t at = RECORDS; at < RECORDS_END + 2; ++at) m.write8(at, static_cast<uint8_t>(at | 0x80));
@@ -53,16 +32,17 @@ void prepare(GameMachine& m) {
     video_state.timer_deadline = DEADLINE_BEFORE;
 }
 
-const std::vector<Write> RECORD_WRITES = {
-    {RECORDS + 0, 0x0000, 2},  {RECORDS + 2, 0x000E, 2},  {RECORDS + 4, 0xFFFF, 2},  {RECORDS + 6, 0x7FFF, 2},
-    {RECORDS + 14, 0xFFFF, 2}, {RECORDS + 16, 0xFFFF, 2}, {RECORDS + 18, 0x0000, 2}, {RECORDS + 20, 0x7FFF, 2},
-    {RECORDS_END, 28, 2},      {DISPLAY_SLOT_MASK, 0, 2}, {RASTER_SLOT_MASK, 0, 2},
+const std::vector<LoggedAccess> RECORD_WRITES = {
+    {true, RECORDS + 0, 0x0000, 2},  {true, RECORDS + 2, 0x000E, 2},  {true, RECORDS + 4, 0xFFFF, 2},
+    {true, RECORDS + 6, 0x7FFF, 2},  {true, RECORDS + 14, 0xFFFF, 2}, {true, RECORDS + 16, 0xFFFF, 2},
+    {true, RECORDS + 18, 0x0000, 2}, {true, RECORDS + 20, 0x7FFF, 2}, {true, RECORDS_END, 28, 2},
+    {true, DISPLAY_SLOT_MASK, 0, 2}, {true, RASTER_SLOT_MASK, 0, 2},
 };
-const std::vector<Write> TIMER_WRITES = {
-    {VIDEO_CONTROL, 0x0008, 2},
-    {RASTER_TIMER_MODE, 0x0008, 2},
-    {TIMER_RELOAD_LOW, 0x8900, 2},
-    {TIMER_RELOAD_HIGH, 0x0001, 2},
+const std::vector<LoggedAccess> TIMER_WRITES = {
+    {true, VIDEO_CONTROL, 0x0008, 2},
+    {true, RASTER_TIMER_MODE, 0x0008, 2},
+    {true, TIMER_RELOAD_LOW, 0x8900, 2},
+    {true, TIMER_RELOAD_HIGH, 0x0001, 2},
 };
 
 TEST(ProgramRasterTimer, EmptiesTheListAndSwitchesTheTimerOff) {
@@ -76,12 +56,11 @@ TEST(ProgramRasterTimer, EmptiesTheListAndSwitchesTheTimerOff) {
 
     access_log_begin();
     ASSERT_TRUE(m.call(PROGRAM_RASTER_TIMER));
-    const AccessLogEntry* log = nullptr;
-    const size_t count = access_log_end(&log);
+    const std::vector<LoggedAccess> accesses = end_access_log(before[15], 4);
 
-    std::vector<Write> expected = RECORD_WRITES;
+    std::vector<LoggedAccess> expected = RECORD_WRITES;
     expected.insert(expected.end(), TIMER_WRITES.begin(), TIMER_WRITES.end());
-    EXPECT_EQ(writes_of(log, count, before[15]), expected);
+    EXPECT_EQ(writes_of(accesses), expected);
 
     // The head's and tail's handler_index and target, the free records and the bytes around the
     // clears keep what they held.
@@ -137,12 +116,11 @@ TEST(ProgramRasterTimer, LaterEntriesRunTheRemainingSteps) {
 
         access_log_begin();
         ASSERT_TRUE(m.call(c.entry));
-        const AccessLogEntry* log = nullptr;
-        const size_t count = access_log_end(&log);
+        const std::vector<LoggedAccess> accesses = end_access_log(stack, 4);
 
-        const std::vector<Write> expected(TIMER_WRITES.begin() + static_cast<long>(c.first_timer_write),
+        const std::vector<LoggedAccess> expected(TIMER_WRITES.begin() + static_cast<long>(c.first_timer_write),
                                           TIMER_WRITES.end());
-        EXPECT_EQ(writes_of(log, count, stack), expected);
+        EXPECT_EQ(writes_of(accesses), expected);
         EXPECT_EQ(m.read16(RECORDS_END), 0xE0E1) << "the list is not reset";
         EXPECT_EQ(video_state.lspc_mode, c.first_timer_write == 0 ? 0x00 : (CONTROL_BEFORE & 0xF0));
         EXPECT_EQ(video_state.timer_reload, 0x00018900u);

@@ -11,7 +11,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "machine/bus.h"
+#include "logged_accesses.h"
 
 namespace {
 
@@ -143,36 +143,21 @@ TEST(AppendRasterRecord, WritesTheRecordThenTheFourLinks) {
     const uint32_t stack = m.a(7);
     access_log_begin();
     append(m, 4, 0x0123, 4, 0x00100F00);
-    const AccessLogEntry* log = nullptr;
-    const size_t count = access_log_end(&log);
-
-    struct Access {
-        bool write;
-        uint32_t addr, value;
-        bool operator==(const Access&) const = default;
-    };
-    std::vector<Access> seen;
-    for (size_t i = 0; i < count; ++i) {
-        const bool on_stack = log[i].addr >= stack - 12 && log[i].addr < stack;
-        if (!on_stack && log[i].addr >= RECORDS && log[i].addr < RECORDS_END + 2)
-            seen.push_back({log[i].is_write != 0, log[i].addr, log[i].value});
-    }
+    std::vector<LoggedAccess> seen;
+    for (const LoggedAccess& a : end_access_log(stack, 8))
+        if (a.addr >= RECORDS && a.addr < RECORDS_END + 2) seen.push_back(a);
     const uint32_t r = RECORDS + 56;
-    const std::vector<Access> expected = {
-        {false, RECORDS_END, 56}, {false, RECORDS_END, 56}, {true, RECORDS_END, 70},
-        {true, r, 4}, {true, r + 6, 0x0123}, {true, r + 8, 4}, {true, r + 10, 0x0010}, {true, r + 12, 0x0F00},
-        // the walk: head's next (28), key 1; record 28's next (42), key 9: stop
-        {false, RECORDS + 2, 28}, {false, RECORDS + 28, 1}, {false, RECORDS + 30, 42}, {false, RECORDS + 42, 9},
-        {false, RECORDS + 46, 28},
-        {true, RECORDS + 30, 56}, {true, r + 4, 28}, {true, r + 2, 42}, {true, RECORDS + 46, 56},
+    const std::vector<LoggedAccess> expected = {
+        {false, RECORDS_END, 56, 2},     {false, RECORDS_END, 56, 2},     {true, RECORDS_END, 70, 2},
+        {true, r, 4, 2},                 {true, r + 6, 0x0123, 2},        {true, r + 8, 4, 2},
+        {true, r + 10, 0x0010, 2},       {true, r + 12, 0x0F00, 2},
+        // the walk: the head's next (28), its key 1; record 28's next (42), its key 9: stop
+        {false, RECORDS + 2, 28, 2},     {false, RECORDS + 28, 1, 2},     {false, RECORDS + 30, 42, 2},
+        {false, RECORDS + 42, 9, 2},     {false, RECORDS + 46, 28, 2},
+        {true, RECORDS + 30, 56, 2},     {true, r + 4, 28, 2},            {true, r + 2, 42, 2},
+        {true, RECORDS + 46, 56, 2},
     };
-    ASSERT_EQ(seen.size(), expected.size());
-    for (size_t i = 0; i < seen.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(seen[i].write, expected[i].write);
-        EXPECT_EQ(seen[i].addr, expected[i].addr);
-        EXPECT_EQ(seen[i].value, expected[i].value);
-    }
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(AppendRasterRecord, TheEighthRecordFillsTheStorage) {
@@ -295,12 +280,8 @@ TEST(MoveRasterRecord, AnUnknownIdentityChangesNothing) {
         Counters start = counters();
         access_log_begin();
         ASSERT_TRUE(m.call(MOVE_RASTER_RECORD));
-        const AccessLogEntry* log = nullptr;
-        const size_t count = access_log_end(&log);
-
-        for (size_t i = 0; i < count; ++i)
-            EXPECT_FALSE(log[i].is_write && log[i].addr >= RECORDS && log[i].addr < RECORDS_END + 2)
-                << std::hex << "write to $" << log[i].addr;
+        for (const LoggedAccess& a : writes_of(end_access_log(before[15], 8)))
+            EXPECT_FALSE(a.addr >= RECORDS && a.addr < RECORDS_END + 2) << std::hex << "write to $" << a.addr;
         std::vector<uint16_t> after;
         for (uint32_t at = RECORDS; at < RECORDS_END + 2; at += 2) after.push_back(m.read16(at));
         EXPECT_EQ(after, storage);
