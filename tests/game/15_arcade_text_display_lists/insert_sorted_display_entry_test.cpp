@@ -219,9 +219,9 @@ void write_object(GameMachine& m, uint8_t anim_flags, uint8_t not_mirrored, uint
     m.write8(OBJECT + 126, 0xFF);
 }
 
-// The node as the section of memory it fills: bytes +12 to +31 from the object, +8 and +10 from
+// The node as filled: bytes +12 to +31 from the object, +8 and +10 from
 // compute_sprite_origin, +22 to +25 and bits 2-5 of +30 as they were, byte +126 of the object
-// without bit 6. The stated costs: 484 cycles and 30 instructions to the call (508 and 31 when
+// without bit 6. The costs: after the walk, 484 cycles and 30 instructions to the call (508 and 31 when
 // the frame is flipped), then 92 and 6 for a kind of $84, 120 and 8 for $48, 100 and 7 otherwise.
 TEST(InsertSortedDisplayEntry, FillsTheNodeFromTheObject) {
     struct Case {
