@@ -14,7 +14,7 @@
 
         .section .at_0025A0,"ax"
 at_0025A0:
-        moveq   #0,%d7                          | insert_sorted_display_entry: the walk starts at the head
+        moveq   #0,%d7                          | insert_sorted_display_entry: from the head
 |@ words 0025A0 7E00
 |@ cycles 0025A0 4
 at_0025A2:

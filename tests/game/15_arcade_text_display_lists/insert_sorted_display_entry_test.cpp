@@ -149,8 +149,11 @@ TEST(InsertSortedDisplayEntry, WalksToTheSortedPlace) {
         EXPECT_EQ(f.m.pc(), COMPUTE_SPRITE_ORIGIN);
         EXPECT_EQ(f.m.a(7), stack - 4);
         EXPECT_EQ(f.m.read32(f.m.a(7)), ORIGIN_RETURN);
-        expect_added(start, 4 + 50 * c.passed_lower + 76 * c.passed_equal + (c.stops_on_equal ? 78 : 38) + 484,
-                     1 + 4u * c.passed_lower + 6u * c.passed_equal + (c.stops_on_equal ? 6 : 3) + 30);
+        const int64_t walk_cycles =
+            4 + 50 * c.passed_lower + 76 * c.passed_equal + (c.stops_on_equal ? 78 : 38);
+        const uint64_t walk_instructions =
+            1 + 4u * c.passed_lower + 6u * c.passed_equal + (c.stops_on_equal ? 6 : 3);
+        expect_added(start, walk_cycles + 484, walk_instructions + 30);
         EXPECT_EQ(f.walk(), expected);
         EXPECT_EQ(f.m.d(7), successor);
 
@@ -221,8 +224,9 @@ void write_object(GameMachine& m, uint8_t anim_flags, uint8_t not_mirrored, uint
 
 // The node as filled: bytes +12 to +31 from the object, +8 and +10 from
 // compute_sprite_origin, +22 to +25 and bits 2-5 of +30 as they were, byte +126 of the object
-// without bit 6. The costs: after the walk, 484 cycles and 30 instructions to the call (508 and 31 when
-// the frame is flipped), then 92 and 6 for a kind of $84, 120 and 8 for $48, 100 and 7 otherwise.
+// without bit 6. The costs: after the walk, 484 cycles and 30 instructions to the call (508 and
+// 31 when the frame is flipped), then 92 and 6 for a kind of $84, 120 and 8 for $48, 100 and 7
+// otherwise.
 TEST(InsertSortedDisplayEntry, FillsTheNodeFromTheObject) {
     struct Case {
         const char* what;
@@ -323,7 +327,8 @@ TEST(InsertSortedDisplayEntry, BudgetExitsResumeAtTheLoopHead) {
         }
         EXPECT_EQ(f.m.pc(), COMPUTE_SPRITE_ORIGIN);
         EXPECT_TRUE(f.m.run_until(GameMachine::RETURN_SENTINEL));
-        return Outcome{f.list_bytes(), {cpu.cycles - start.cycles, cpu.instr_count - start.instructions}};
+        const Counters spent = {cpu.cycles - start.cycles, cpu.instr_count - start.instructions};
+        return Outcome{f.list_bytes(), spent};
     };
     std::vector<uint16_t> cursors, none;
     const Outcome whole = insert(false, &none);
