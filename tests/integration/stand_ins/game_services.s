@@ -1,9 +1,6 @@
 | Stand-ins for game services of subsystems not translated yet, each with the effect the
 | callers on this run's path rely on.
 
-        .section .at_00361C,"ax"                | update_sprite_control_frame
-        rts
-
         .section .at_002850,"ax"                | build_sprite_blocks
         rts
 
