@@ -1,0 +1,101 @@
+| tile_list_writer_1, its set-up: the palette-offset bytes follow the T tile words and the
+| bit-pair bytes follow them; a horizontally flipped node goes to writer 2. Otherwise the column
+| counter, the bit-pair counter, the step between tile maps and the first step of every column
+| pass are set, and the column pass head points the video RAM at the column's tile map and
+| jumps into the unrolled tile steps (46 bytes a step, the sixteenth at $003B6E), so that a
+| column of R + 1 rows runs the last R + 1 steps.
+
+        .section .at_003884,"ax"
+at_003884:
+        movea.l %a0,%a1
+|@ words 003884 2248
+|@ cycles 003884 4
+|@ chosen 003884 2 : MOVEA.L for A1 := A0; LEA (A0),A1 is as long and as fast
+at_003886:
+        adda.l  %d1,%a1
+|@ words 003886 D3C1
+|@ cycles 003886 6
+at_003888:
+        adda.l  %d1,%a1                         | A1: the palette offsets
+|@ words 003888 D3C1
+|@ cycles 003888 6
+at_00388A:
+        movea.l %a1,%a2
+|@ words 00388A 2449
+|@ cycles 00388A 4
+|@ chosen 00388A 2 : MOVEA.L for A2 := A1; LEA (A1),A2 is as long and as fast
+at_00388C:
+        adda.l  %d1,%a2                         | A2: the bit pairs
+|@ words 00388C D5C1
+|@ cycles 00388C 6
+at_00388E:
+        btst    #0,15(%a4)                      | horizontally flipped?
+|@ words 00388E 082C 0000 000F
+|@ cycles 00388E 16
+at_003894:
+        bne.w   0x3ba8                          | writer 2
+|@ words 003894 6600 0312
+|@ cycles 003894 10 t
+|@ cycles 003894 12 n
+at_003898:
+        moveq   #0,%d7
+|@ words 003898 7E00
+|@ cycles 003898 4
+at_00389A:
+        move.b  18(%a4),%d7                     | columns - 1, counted down by the column end
+|@ words 00389A 1E2C 0012
+|@ cycles 00389A 12
+at_00389E:
+        moveq   #0,%d3                          | the first step loads a bit-pair byte
+|@ words 00389E 7600
+|@ cycles 00389E 4
+at_0038A0:
+        move.w  #0x0040,%d4                     | words between two sprites' tile maps
+|@ words 0038A0 383C 0040
+|@ cycles 0038A0 8
+at_0038A4:
+        move.w  16(%a4),%d6                     | R, rows - 1
+|@ words 0038A4 3C2C 0010
+|@ cycles 0038A4 12
+at_0038A8:
+        mulu.w  #0x2e,%d6                       | 46 bytes a step
+|@ words 0038A8 CCFC 002E
+|@ cycles 0038A8 42
+at_0038AC:
+        lea     (0x3b6e-0x38ae,%pc),%a3         | the last step
+|@ words 0038AC 47FA 02C0
+|@ cycles 0038AC 8
+|@ chosen 0038AC 4 : the PC-relative LEA for A3 := $003B6E; LEA $3B6E.W and MOVEA.W #$3B6E are as long and as fast
+at_0038B0:
+        suba.l  %d6,%a3                         | back R steps
+|@ words 0038B0 97C6
+|@ cycles 0038B0 6
+| The column pass head, also reached from the column end for each further column.
+at_0038B2:
+        andi.w  #0xffc0,%d5                     | the start of the column's tile map
+|@ words 0038B2 0245 FFC0
+|@ cycles 0038B2 8
+|@ chosen 0038B2 4 : ANDI.W for clearing the low six bits; AND.W #$FFC0,D5 is as long and as fast
+at_0038B6:
+        move.w  %d5,-2(%a6)                     | VRAM_ADDRESS
+|@ words 0038B6 3D45 FFFE
+|@ cycles 0038B6 12
+at_0038BA:
+        jmp     (%a3)                           | into the tile steps
+|@ words 0038BA 4ED3
+|@ cycles 0038BA 8
+
+| The stretches of the set-up.
+|@ path 003884 to 003894 = 42 6
+|@ path 003898 to 0038A4 = 28 4
+|@ path 0038A4 to 0038BA = 88 6
+|@ path 0038BA to exit = 8 1
+|@ path 003884 n to exit = 178 18
+|@ path 003884 t to 003BA8 = 52 7
+|@ path 0038B2 to exit = 28 3
+
+| The natives entered inside the set-up.
+|@ path 00389A to exit = 120 10
+|@ path 0038A4 to exit = 96 7
+|@ path 0038AC to exit = 42 5
+|@ path 0038B6 to exit = 20 2
