@@ -105,6 +105,8 @@ TEST(RoutineCode, RefusesRoutinesItCannotTranslateSafely) {
         {"code running into unplaced bytes", {0x4E71}, {0x1000}, 0x1010, {}, "that no source places"},
         {"an override off the code", {0x4E75}, {0x1000}, 0x1002, {{0x1004, 4, "why"}}, "no instruction of the routine"},
         {"an entry listed twice", {0x4E75}, {0x1000, 0x1000}, 0x1002, {}, "listed twice"},
+        {"a DBcc with no displacement", {0x51CF, 0x0000, 0x4E75}, {0x1000}, 0x1006, {}, "into its own displacement word"},
+        {"a word branch with no displacement", {0x6600, 0x0000, 0x4E75}, {0x1000}, 0x1006, {}, "into its own displacement word"},
     };
     for (const Case& c : cases) {
         tools::RomImages images = empty_images();

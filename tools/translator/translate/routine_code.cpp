@@ -113,6 +113,12 @@ bool find_routine_code(const RomImages& images, const ListedRoutine& listed, con
             continue;
         }
         out.instructions[pc] = in;
+        // GNU as writes a DBcc to an absolute address of another section with a displacement of
+        // 0 and no relocation; a branch into its own extension word is never the code meant.
+        bool relative = in.flow == M68K_FLOW_BRANCH || in.flow == M68K_FLOW_JUMP || in.flow == M68K_FLOW_CALL;
+        if (relative && in.length == 4 && in.target == pc + 2)
+            problem("the branch at " + hex6(pc) + " goes into its own displacement word; a DBcc to another "
+                    "section's address assembles that way: write it with .word and a decode assertion");
         if (left_to_interpreter(in)) {
             if (out.entries.count(pc)) problem("entry " + hex6(pc) + " is a " + format_instruction(in) + ", which only the interpreter runs");
             continue;
