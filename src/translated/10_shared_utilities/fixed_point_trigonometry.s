@@ -46,7 +46,7 @@ at_072B90:                                      | multiply_by_sine
 at_072BA0:
         lea     0xc04000.l,%a6                  | sine_table
         add.w   %d1,%d1
-        move.w  (0.w,%a6,%d1.w),%d1
+        move.w  (0,%a6,%d1.w),%d1
         beq.w   at_072BBC                       | factor 0
         cmpi.w  #1,%d1
         beq.w   at_072BBE                       | factor 1: D0 as it is
@@ -110,7 +110,7 @@ at_072E24:
         or.w    %d2,%d3                         | y x 64 + x
         lea     0xc03000.l,%a6                  | vector_length_table
         moveq   #0,%d1
-        move.b  (0.w,%a6,%d3.w),%d1
+        move.b  (0,%a6,%d3.w),%d1
         lea     0xc02000.l,%a6                  | vector_angle_table
         tst.w   %d0
 at_072E3C:
@@ -119,7 +119,7 @@ at_072E3C:
 at_072E42:
         swap    %d1                             | the length as 16.16
         moveq   #0,%d0
-        move.b  (0.w,%a6,%d3.w),%d0             | the angle in the first quadrant
+        move.b  (0,%a6,%d3.w),%d0             | the angle in the first quadrant
         btst    #0,%d4
         beq.w   at_072E54
         neg.b   %d0                             | second coordinate negative: -a

@@ -48,7 +48,7 @@ at_073018:                                      | step_palette_fade
 at_073020:
         lea     (at_073020+0x1b2+2-2,%pc),%a3   | palette_fade_speeds at $0731D2
         move.b  1(%a3,%d6.w),0x15aa(%a5)        | fade_frame_mask
-        move.b  (0.w,%a3,%d6.w),%d0             | the step size
+        move.b  (0,%a3,%d6.w),%d0             | the step size
         cmpi.b  #0x20,%d0
         beq.w   at_07319A                       | an immediate load
         move.b  %d0,0x15a6(%a5)                 | fade_step_size
@@ -82,14 +82,14 @@ at_073064:                                      | colour loop head
         rol.w   #4,%d1
         andi.w  #0x000e,%d1
 at_073080:
-        or.w    (0.w,%a2,%d1.w),%d4             | colour_unpack_low_bits
+        or.w    (0,%a2,%d1.w),%d4             | colour_unpack_low_bits
         add.w   %d5,%d5
         move.w  %d5,%d1
         andi.w  #0x1ffe,%d5
         move.w  16(%a2,%d5.w),%d5
         rol.w   #4,%d1
         andi.w  #0x000e,%d1
-        or.w    (0.w,%a2,%d1.w),%d5
+        or.w    (0,%a2,%d1.w),%d5
 |@ chosen 073018 130 : reconstructed: the step set-up and the unpack in the forms that meet the stated addresses
 
 | The blue channel: its 5 bits of D4 (now) and D5 (target) in D0 and D1.

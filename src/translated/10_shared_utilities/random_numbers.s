@@ -20,7 +20,7 @@ at_072E80:                                      | random_byte
 |@ chosen 072E8A 4 : the shift by 10 as 8 then 2; 2 then 8 costs the same
         add.b   0x60b8(%a5),%d0                 | + random_counter
         lea     0xc04200.l,%a6                  | random_table
-        move.b  (0.w,%a6,%d0.w),%d0             | D0.w is 0-255: the index is never negative
+        move.b  (0,%a6,%d0.w),%d0             | D0.w is 0-255: the index is never negative
         movea.l (%a7)+,%a6
         addq.b  #1,0x60b8(%a5)                  | the flags the caller sees come from here
         rts
