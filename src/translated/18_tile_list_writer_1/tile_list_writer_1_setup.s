@@ -92,7 +92,6 @@ at_0038AC:
         lea     (0x3b6e-0x38ae,%pc),%a3         | the last step
 |@ words 0038AC 47FA 02C0
 |@ cycles 0038AC 8
-|@ chosen 0038AC 4 : the PC-relative LEA for A3 := $003B6E; LEA $3B6E.W and MOVEA.W #$3B6E are as long and as fast
 at_0038B0:
         suba.l  %d6,%a3                         | back R steps
 |@ words 0038B0 97C6
@@ -103,7 +102,6 @@ at_0038B2:
         andi.w  #0xffc0,%d5                     | the start of the column's tile map
 |@ words 0038B2 0245 FFC0
 |@ cycles 0038B2 8
-|@ chosen 0038B2 4 : ANDI.W for clearing the low six bits; AND.W #$FFC0,D5 is as long and as fast
 at_0038B6:
         move.w  %d5,-2(%a6)                     | VRAM_ADDRESS
 |@ words 0038B6 3D45 FFFE
