@@ -10,6 +10,8 @@ at_003884:
         movea.l %a0,%a1
 |@ words 003884 2248
 |@ cycles 003884 4
+|@ path 003884 to 00388C = 20 4                   | A1 := A0 + 2 x D1, A2 := A1
+|@ path 003884 n to 0038A8 = 94 12
 |@ chosen 003884 2 : MOVEA.L for A1 := A0; LEA (A0),A1 is as long and as fast
 at_003886:
         adda.l  %d1,%a1
@@ -28,6 +30,7 @@ at_00388C:
         adda.l  %d1,%a2                         | A2: the bit pairs
 |@ words 00388C D5C1
 |@ cycles 00388C 6
+|@ path 00388C n to exit = 158 14
 at_00388E:
         btst    #0,15(%a4)                      | horizontally flipped?
 |@ words 00388E 082C 0000 000F
@@ -37,10 +40,18 @@ at_003894:
 |@ words 003894 6600 0312
 |@ cycles 003894 10 t
 |@ cycles 003894 12 n
+|@ path 003894 n to 00389E = 28 3
+|@ inside 003896 003894
+|@ decode 003896 "BTST D1,(A2)"
+|@ cycles 003896 8
+|@ path 003896 to 003898 = 8 1
+|@ path 003898 to 00389E = 16 2
+|@ path 003896 to exit = 132 12
 at_003898:
         moveq   #0,%d7
 |@ words 003898 7E00
 |@ cycles 003898 4
+|@ path 003898 to exit = 124 11
 at_00389A:
         move.b  18(%a4),%d7                     | columns - 1, counted down by the column end
 |@ words 00389A 1E2C 0012
@@ -53,29 +64,44 @@ at_0038A0:
         move.w  #0x0040,%d4                     | words between two sprites' tile maps
 |@ words 0038A0 383C 0040
 |@ cycles 0038A0 8
+|@ path 0038A0 to 0038A8 = 20 2
+|@ path 0038A0 to exit = 104 8
+|@ inside 0038A2 0038A0
+|@ decode 0038A2 "ORI.W #$3C2C,D0"
+|@ cycles 0038A2 8
+|@ path 0038A2 to 0038AA = 24 2
+|@ path 0038A2 to exit = 78 7
 at_0038A4:
         move.w  16(%a4),%d6                     | R, rows - 1
 |@ words 0038A4 3C2C 0010
 |@ cycles 0038A4 12
+|@ inside 0038A6 0038A4
+|@ decode 0038A6 "ORI.B #$FC,(A0)"
+|@ cycles 0038A6 16
 at_0038A8:
         mulu.w  #0x2e,%d6                       | 46 bytes a step
 |@ words 0038A8 CCFC 002E
 |@ cycles 0038A8 42
+|@ path 0038A8 to 0038BA = 76 5
+|@ inside 0038AA 0038A8
+|@ decode 0038AA "ORI.B #$FA,$02C0(A6)"
+|@ cycles 0038AA 20
+|@ path 0038AA to 0038B0 = 20 1
+|@ path 0038AA to exit = 54 5
 at_0038AC:
         lea     (0x3b6e-0x38ae,%pc),%a3         | the last step
 |@ words 0038AC 47FA 02C0
 |@ cycles 0038AC 8
-|@ chosen 0038AC 4 : the PC-relative LEA for A3 := $003B6E; LEA $3B6E.W and MOVEA.W #$3B6E are as long and as fast
 at_0038B0:
         suba.l  %d6,%a3                         | back R steps
 |@ words 0038B0 97C6
 |@ cycles 0038B0 6
+|@ path 0038B0 to 0038BA = 26 3
 | The column pass head, also reached from the column end for each further column.
 at_0038B2:
         andi.w  #0xffc0,%d5                     | the start of the column's tile map
 |@ words 0038B2 0245 FFC0
 |@ cycles 0038B2 8
-|@ chosen 0038B2 4 : ANDI.W for clearing the low six bits; AND.W #$FFC0,D5 is as long and as fast
 at_0038B6:
         move.w  %d5,-2(%a6)                     | VRAM_ADDRESS
 |@ words 0038B6 3D45 FFFE

@@ -64,10 +64,12 @@ at_003800:
         move.w  %d1,(%a1)+
 |@ words 003800 32C1
 |@ cycles 003800 8
+|@ path 003800 to exit = 490 44                   | 14 word and 13 long stores, the dispatch
 at_003802:
         move.l  %d1,(%a0)+
 |@ words 003802 20C1
 |@ cycles 003802 12
+|@ path 003802 to exit = 482 43
 at_003804:
         move.w  %d1,(%a1)+
 |@ words 003804 32C1
@@ -152,6 +154,7 @@ at_00382C:
         move.w  %d1,(%a1)+
 |@ words 00382C 32C1
 |@ cycles 00382C 8
+|@ path 00382C to exit = 270 22
 at_00382E:
         move.l  %d1,(%a0)+
 |@ words 00382E 20C1
@@ -168,6 +171,7 @@ at_003834:
         move.w  %d1,(%a1)+
 |@ words 003834 32C1
 |@ cycles 003834 8
+|@ path 003834 to exit = 230 18
 |@ path 0037E6 to 0037EA = 20 2                   | one pair
 
 
@@ -180,6 +184,12 @@ at_00383A:
         move.w  #1,2(%a6)                       | VRAM_MODULO := 1
 |@ words 00383A 3D7C 0001 0002
 |@ cycles 00383A 16
+|@ inside 00383C 00383A
+|@ decode 00383C "ORI.B #$02,D1"
+|@ cycles 00383C 8
+|@ path 00383C to 003844 = 20 2
+|@ path 00383C to exit = 206 16
+|@ path 003840 to exit = 198 15
 at_003840:
         move.w  -0x2930(%a5),%d5                | sprite_buffer_toggle
 |@ words 003840 3A2D D6D0

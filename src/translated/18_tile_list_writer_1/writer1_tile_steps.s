@@ -14,6 +14,12 @@ at_0038BC:
 |@ words 0038BC 51CB 0006
 |@ cycles 0038BC 10 t
 |@ cycles 0038BC 14 x
+|@ inside 0038BE 0038BC
+|@ decode 0038BE "ORI.B #$1A,D6"
+|@ cycles 0038BE 8
+|@ path 0038BE t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1848 179
+|@ path 0038BC x n n t n n t n n t n n x n n t n n t n n t n n x n n t n n t n n t n n x n n t n n t n n t n n to exit = 2166 218      | sixteen tiles, four flag bytes, every bit 1
+|@ path 0038BC t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1846 178
 at_0038C0:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 0038C0 121A
@@ -30,6 +36,7 @@ at_0038C6:
         move.w  14(%a4),-0xaa(%a5)              | sprite_word := base attribute
 |@ words 0038C6 3B6C 000E FF56
 |@ cycles 0038C6 20
+|@ path 0038C6 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1824 176
 at_0038CC:
         move.b  (%a1)+,%d0                      | palette offset
 |@ words 0038CC 1019
@@ -42,6 +49,7 @@ at_0038D2:
         move.w  -0xaa(%a5),%d0
 |@ words 0038D2 302D FF56
 |@ cycles 0038D2 12
+|@ path 0038D2 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1780 173
 at_0038D6:
         add.b   %d1,%d1                         | first bit
 |@ words 0038D6 D201
@@ -51,10 +59,15 @@ at_0038D8:
 |@ words 0038D8 6400 0006
 |@ cycles 0038D8 10 t
 |@ cycles 0038D8 12 n
+|@ inside 0038DA 0038D8
+|@ decode 0038DA "ORI.B #$40,D6"
+|@ cycles 0038DA 8
+|@ path 0038DA t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1774 171
 at_0038DC:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 0038DC 0040 0010
 |@ cycles 0038DC 8
+|@ path 0038DC t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1762 171
 at_0038E0:
         add.b   %d1,%d1                         | second bit
 |@ words 0038E0 D201
@@ -64,6 +77,10 @@ at_0038E2:
 |@ words 0038E2 6400 0004
 |@ cycles 0038E2 10 t
 |@ cycles 0038E2 12 n
+|@ inside 0038E4 0038E2
+|@ decode 0038E4 "ORI.B #$40,D4"
+|@ cycles 0038E4 8
+|@ path 0038E4 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1748 169
 at_0038E6:
         addq.w  #2,%d0
 |@ words 0038E6 5440
@@ -72,16 +89,23 @@ at_0038E8:
         move.w  %d0,(%a6)                       | attribute word to VRAM_DATA
 |@ words 0038E8 3C80
 |@ cycles 0038E8 8
+|@ path 0038E8 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1740 168
 | step 1
 at_0038EA:
         dbf     %d3,at_0038F2                   | bits left in D1?
 |@ words 0038EA 51CB 0006
 |@ cycles 0038EA 10 t
 |@ cycles 0038EA 14 x
+|@ path 0038EA t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1732 167
+|@ inside 0038EC 0038EA
+|@ decode 0038EC "ORI.B #$1A,D6"
+|@ cycles 0038EC 8
+|@ path 0038EC t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1734 168
 at_0038EE:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 0038EE 121A
 |@ cycles 0038EE 8
+|@ path 0038EE t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1734 168
 at_0038F0:
         moveq   #3,%d3
 |@ words 0038F0 7603
@@ -94,10 +118,12 @@ at_0038F4:
         move.w  14(%a4),-0xaa(%a5)              | sprite_word := base attribute
 |@ words 0038F4 3B6C 000E FF56
 |@ cycles 0038F4 20
+|@ path 0038F4 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1710 165
 at_0038FA:
         move.b  (%a1)+,%d0                      | palette offset
 |@ words 0038FA 1019
 |@ cycles 0038FA 8
+|@ path 0038FA t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1690 164
 at_0038FC:
         add.b   %d0,-0xaa(%a5)                  | added to the palette byte
 |@ words 0038FC D12D FF56
@@ -106,6 +132,7 @@ at_003900:
         move.w  -0xaa(%a5),%d0
 |@ words 003900 302D FF56
 |@ cycles 003900 12
+|@ path 003900 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1666 162
 at_003904:
         add.b   %d1,%d1                         | first bit
 |@ words 003904 D201
@@ -115,10 +142,17 @@ at_003906:
 |@ words 003906 6400 0006
 |@ cycles 003906 10 t
 |@ cycles 003906 12 n
+|@ inside 003908 003906
+|@ decode 003908 "ORI.B #$40,D6"
+|@ cycles 003908 8
+|@ path 003908 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1660 160
 at_00390A:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 00390A 0040 0010
 |@ cycles 00390A 8
+|@ inside 00390C 00390A
+|@ decode 00390C "ORI.B #$01,(A0)"
+|@ cycles 00390C 16
 at_00390E:
         add.b   %d1,%d1                         | second bit
 |@ words 00390E D201
@@ -179,19 +213,31 @@ at_003934:
 |@ words 003934 6400 0006
 |@ cycles 003934 10 t
 |@ cycles 003934 12 n
+|@ inside 003936 003934
+|@ decode 003936 "ORI.B #$40,D6"
+|@ cycles 003936 8
+|@ path 003936 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1546 149
 at_003938:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003938 0040 0010
 |@ cycles 003938 8
+|@ inside 00393A 003938
+|@ decode 00393A "ORI.B #$01,(A0)"
+|@ cycles 00393A 16
 at_00393C:
         add.b   %d1,%d1                         | second bit
 |@ words 00393C D201
 |@ cycles 00393C 4
+|@ path 00393C t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1526 148
 at_00393E:
         bcc.w   at_003944
 |@ words 00393E 6400 0004
 |@ cycles 00393E 10 t
 |@ cycles 00393E 12 n
+|@ inside 003940 00393E
+|@ decode 003940 "ORI.B #$40,D4"
+|@ cycles 003940 8
+|@ path 003940 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1520 147
 at_003942:
         addq.w  #2,%d0
 |@ words 003942 5440
@@ -206,6 +252,7 @@ at_003946:
 |@ words 003946 51CB 0006
 |@ cycles 003946 10 t
 |@ cycles 003946 14 x
+|@ path 003946 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1504 145
 at_00394A:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 00394A 121A
@@ -218,6 +265,7 @@ at_00394E:
         move.w  (%a0)+,(%a6)                    | tile word to VRAM_DATA
 |@ words 00394E 3C98
 |@ cycles 00394E 12
+|@ path 00394E t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1494 144
 at_003950:
         move.w  14(%a4),-0xaa(%a5)              | sprite_word := base attribute
 |@ words 003950 3B6C 000E FF56
@@ -238,6 +286,7 @@ at_003960:
         add.b   %d1,%d1                         | first bit
 |@ words 003960 D201
 |@ cycles 003960 4
+|@ path 003960 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1426 139
 at_003962:
         bcc.w   at_00396A
 |@ words 003962 6400 0006
@@ -247,6 +296,7 @@ at_003966:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003966 0040 0010
 |@ cycles 003966 8
+|@ path 003966 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1420 138
 at_00396A:
         add.b   %d1,%d1                         | second bit
 |@ words 00396A D201
@@ -256,6 +306,7 @@ at_00396C:
 |@ words 00396C 6400 0004
 |@ cycles 00396C 10 t
 |@ cycles 00396C 12 n
+|@ path 00396C t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1408 136
 at_003970:
         addq.w  #2,%d0
 |@ words 003970 5440
@@ -270,10 +321,15 @@ at_003974:
 |@ words 003974 51CB 0006
 |@ cycles 003974 10 t
 |@ cycles 003974 14 x
+|@ inside 003976 003974
+|@ decode 003976 "ORI.B #$1A,D6"
+|@ cycles 003976 8
+|@ path 003976 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1392 135
 at_003978:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 003978 121A
 |@ cycles 003978 8
+|@ path 003978 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1392 135
 at_00397A:
         moveq   #3,%d3
 |@ words 00397A 7603
@@ -282,6 +338,7 @@ at_00397C:
         move.w  (%a0)+,(%a6)                    | tile word to VRAM_DATA
 |@ words 00397C 3C98
 |@ cycles 00397C 12
+|@ path 00397C t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1380 133
 at_00397E:
         move.w  14(%a4),-0xaa(%a5)              | sprite_word := base attribute
 |@ words 00397E 3B6C 000E FF56
@@ -298,6 +355,7 @@ at_00398A:
         move.w  -0xaa(%a5),%d0
 |@ words 00398A 302D FF56
 |@ cycles 00398A 12
+|@ path 00398A t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1324 129
 at_00398E:
         add.b   %d1,%d1                         | first bit
 |@ words 00398E D201
@@ -334,6 +392,10 @@ at_0039A2:
 |@ words 0039A2 51CB 0006
 |@ cycles 0039A2 10 t
 |@ cycles 0039A2 14 x
+|@ inside 0039A4 0039A2
+|@ decode 0039A4 "ORI.B #$1A,D6"
+|@ cycles 0039A4 8
+|@ path 0039A4 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1278 124
 at_0039A6:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 0039A6 121A
@@ -466,6 +528,7 @@ at_003A02:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 003A02 121A
 |@ cycles 003A02 8
+|@ path 003A02 t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1050 102
 at_003A04:
         moveq   #3,%d3
 |@ words 003A04 7603
@@ -503,6 +566,10 @@ at_003A1E:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003A1E 0040 0010
 |@ cycles 003A1E 8
+|@ inside 003A20 003A1E
+|@ decode 003A20 "ORI.B #$01,(A0)"
+|@ cycles 003A20 16
+|@ path 003A20 t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 968 93
 at_003A22:
         add.b   %d1,%d1                         | second bit
 |@ words 003A22 D201
@@ -571,6 +638,7 @@ at_003A50:
         add.b   %d1,%d1                         | second bit
 |@ words 003A50 D201
 |@ cycles 003A50 4
+|@ path 003A50 t t t t t t t t t t t t t t t t t t t t t t to exit = 842 82
 at_003A52:
         bcc.w   at_003A58
 |@ words 003A52 6400 0004
@@ -631,6 +699,7 @@ at_003A7A:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003A7A 0040 0010
 |@ cycles 003A7A 8
+|@ path 003A7A t t t t t t t t t t t t t t t t t t t to exit = 736 72
 at_003A7E:
         add.b   %d1,%d1                         | second bit
 |@ words 003A7E D201
@@ -718,6 +787,10 @@ at_003AB6:
 |@ words 003AB6 51CB 0006
 |@ cycles 003AB6 10 t
 |@ cycles 003AB6 14 x
+|@ inside 003AB8 003AB6
+|@ decode 003AB8 "ORI.B #$1A,D6"
+|@ cycles 003AB8 8
+|@ path 003AB8 t t t t t t t t t t t t t t to exit = 594 58
 at_003ABA:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 003ABA 121A
@@ -819,10 +892,18 @@ at_003B00:
 |@ words 003B00 6400 0006
 |@ cycles 003B00 10 t
 |@ cycles 003B00 12 n
+|@ path 003B00 t t t t t t t t t t t to exit = 396 39
+|@ inside 003B02 003B00
+|@ decode 003B02 "ORI.B #$40,D6"
+|@ cycles 003B02 8
+|@ path 003B02 t t t t t t t t t t to exit = 406 39
 at_003B04:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003B04 0040 0010
 |@ cycles 003B04 8
+|@ inside 003B06 003B04
+|@ decode 003B06 "ORI.B #$01,(A0)"
+|@ cycles 003B06 16
 at_003B08:
         add.b   %d1,%d1                         | second bit
 |@ words 003B08 D201
@@ -910,6 +991,7 @@ at_003B40:
 |@ words 003B40 51CB 0006
 |@ cycles 003B40 10 t
 |@ cycles 003B40 14 x
+|@ path 003B40 t t t t t t to exit = 250 24
 at_003B44:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 003B44 121A
@@ -918,6 +1000,7 @@ at_003B46:
         moveq   #3,%d3
 |@ words 003B46 7603
 |@ cycles 003B46 4
+|@ path 003B46 t t t t t to exit = 244 24
 at_003B48:
         move.w  (%a0)+,(%a6)                    | tile word to VRAM_DATA
 |@ words 003B48 3C98
@@ -974,6 +1057,7 @@ at_003B6E:
 |@ words 003B6E 51CB 0006
 |@ cycles 003B6E 10 t
 |@ cycles 003B6E 14 x
+|@ path 003B6E t t t to exit = 136 13
 at_003B72:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 003B72 121A

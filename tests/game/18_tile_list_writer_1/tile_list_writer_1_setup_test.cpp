@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t WRITER_1 = 0x003884, WRITER_2 = 0x003BA8;
+constexpr uint32_t WRITER_1 = 0x003884;
 constexpr uint32_t FROM_COLUMN_LOAD = 0x00389A, FROM_ROWS_LOAD = 0x0038A4;
 constexpr uint32_t FROM_LAST_STEP_LOAD = 0x0038AC, FROM_ADDRESS_WRITE = 0x0038B6;
 constexpr uint32_t NODE = 0x105800;
@@ -134,9 +134,9 @@ TEST(TileListWriter1Setup, LaterEntriesKeepWhatTheirInstructionsDoNotSet) {
     }
 }
 
-// From the writer's own entry (run here by the interpreter over the same bytes): the palette
+// From the writer's own entry: the palette
 // offsets follow the 2T bytes of tile words and the bit pairs the T offsets; a node with bit 0
-// of its attribute word set goes to writer 2 with nothing else of the set-up done.
+// of its attribute word set goes to writer 2, whose set-up runs into its steps.
 TEST(TileListWriter1Setup, AFlippedNodeGoesToWriter2WithTheStreamsComputed) {
     struct Case {
         const char* what;
@@ -146,7 +146,7 @@ TEST(TileListWriter1Setup, AFlippedNodeGoesToWriter2WithTheStreamsComputed) {
     };
     const Case cases[] = {
         {"not flipped: into the steps", 0xFE, 0x003B12, 178},
-        {"flipped: writer 2", 0x01, WRITER_2, 52},
+        {"flipped: writer 2's set-up, into its steps", 0x01, 0x003E28, 206},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,13 +158,13 @@ TEST(TileListWriter1Setup, AFlippedNodeGoesToWriter2WithTheStreamsComputed) {
         ASSERT_TRUE(m.run_until(c.stop, 1000));
         EXPECT_EQ(m.a(1), 0x0C0A4000u + 12) << "A1 and A2 keep A0's top byte";
         EXPECT_EQ(m.a(2), 0x0C0A4000u + 18);
-        EXPECT_EQ(cpu.cycles - start.cycles, c.cycles) << "the interpreter counts no instructions";
-        if (c.stop == WRITER_2) {
-            EXPECT_EQ(m.d(7), 0x77777777u);
-            EXPECT_EQ(m.d(3), 0x33333333u);
+        EXPECT_EQ(cpu.cycles - start.cycles, c.cycles);
+        if (c.stop != 0x003B12) {
+            EXPECT_EQ(m.d(7), 1u);
+            EXPECT_EQ(m.d(3), 0u);
             EXPECT_EQ(m.d(4), 0x44444444u);
-            EXPECT_EQ(m.d(6), 0x66666666u);
-            EXPECT_EQ(m.a(3), 0x00333333u);
+            EXPECT_EQ(m.d(6), 92u);
+            EXPECT_EQ(m.a(3), 0x003E28u);
         } else {
             EXPECT_EQ(m.d(7), 1u);
             EXPECT_EQ(m.d(6), 92u);
