@@ -113,6 +113,7 @@ at_005532:
         bsr.w   0x55d0                          | draw_column_sprite_record
 |@ decode 005532 "BSR.W $0055D0"
 |@ cycles 005532 18
+|@ chosen 005532 4 : BSR.W rather than JSR $55D0.W (same length and time), as in the first walk's node drawer at $0036EA
 at_005536:
         rts
 |@ words 005536 4E75
