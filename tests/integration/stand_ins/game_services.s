@@ -1,12 +1,6 @@
 | Stand-ins for game services of subsystems not translated yet, each with the effect the
 | callers on this run's path rely on.
 
-        .section .at_002850,"ax"                | build_sprite_blocks
-        rts
-
-        .section .at_002C00,"ax"                | build_sprite_blocks_second_half
-        rts
-
 | Services whose effect no caller on this run's path relies on: a return.
         .section .at_01CE04,"ax"                | start_mode1_scene
         rts
