@@ -10,7 +10,6 @@ at_003884:
         movea.l %a0,%a1
 |@ words 003884 2248
 |@ cycles 003884 4
-|@ chosen 003884 2 : MOVEA.L for A1 := A0; LEA (A0),A1 is as long and as fast
 at_003886:
         adda.l  %d1,%a1
 |@ words 003886 D3C1
@@ -23,7 +22,6 @@ at_00388A:
         movea.l %a1,%a2
 |@ words 00388A 2449
 |@ cycles 00388A 4
-|@ chosen 00388A 2 : MOVEA.L for A2 := A1; LEA (A1),A2 is as long and as fast
 at_00388C:
         adda.l  %d1,%a2                         | A2: the bit pairs
 |@ words 00388C D5C1
@@ -65,7 +63,6 @@ at_0038AC:
         lea     (0x3b6e-0x38ae,%pc),%a3         | the last step
 |@ words 0038AC 47FA 02C0
 |@ cycles 0038AC 8
-|@ chosen 0038AC 4 : the PC-relative LEA for A3 := $003B6E; LEA $3B6E.W and MOVEA.W #$3B6E are as long and as fast
 at_0038B0:
         suba.l  %d6,%a3                         | back R steps
 |@ words 0038B0 97C6
@@ -75,7 +72,6 @@ at_0038B2:
         andi.w  #0xffc0,%d5                     | the start of the column's tile map
 |@ words 0038B2 0245 FFC0
 |@ cycles 0038B2 8
-|@ chosen 0038B2 4 : ANDI.W for clearing the low six bits; AND.W #$FFC0,D5 is as long and as fast
 at_0038B6:
         move.w  %d5,-2(%a6)                     | VRAM_ADDRESS
 |@ words 0038B6 3D45 FFFE
@@ -99,3 +95,7 @@ at_0038BA:
 |@ path 0038A4 to exit = 96 7
 |@ path 0038AC to exit = 42 5
 |@ path 0038B6 to exit = 20 2
+|@ path 003894 n to exit = 136 12
+|@ path 00389E to exit = 108 9
+|@ path 0038A8 to exit = 84 6
+|@ path 0038B0 to exit = 34 4
