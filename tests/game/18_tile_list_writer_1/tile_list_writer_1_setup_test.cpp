@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t WRITER_1 = 0x003884, WRITER_2 = 0x003BA8;
+constexpr uint32_t WRITER_1 = 0x003884;
 constexpr uint32_t FROM_COLUMN_LOAD = 0x00389A, FROM_ROWS_LOAD = 0x0038A4;
 constexpr uint32_t FROM_LAST_STEP_LOAD = 0x0038AC, FROM_ADDRESS_WRITE = 0x0038B6;
 constexpr uint32_t NODE = 0x105800;
@@ -146,7 +146,7 @@ TEST(TileListWriter1Setup, AFlippedNodeGoesToWriter2WithTheStreamsComputed) {
     };
     const Case cases[] = {
         {"not flipped: into the steps", 0xFE, 0x003B12, 178},
-        {"flipped: writer 2", 0x01, WRITER_2, 52},
+        {"flipped: through writer 2's set-up into its steps", 0x01, 0x003E84 - 46 * 2, 206},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,12 +159,12 @@ TEST(TileListWriter1Setup, AFlippedNodeGoesToWriter2WithTheStreamsComputed) {
         EXPECT_EQ(m.a(1), 0x0C0A4000u + 12) << "A1 and A2 keep A0's top byte";
         EXPECT_EQ(m.a(2), 0x0C0A4000u + 18);
         EXPECT_EQ(cpu.cycles - start.cycles, c.cycles) << "the interpreter counts no instructions";
-        if (c.stop == WRITER_2) {
-            EXPECT_EQ(m.d(7), 0x77777777u);
-            EXPECT_EQ(m.d(3), 0x33333333u);
-            EXPECT_EQ(m.d(4), 0x44444444u);
-            EXPECT_EQ(m.d(6), 0x66666666u);
-            EXPECT_EQ(m.a(3), 0x00333333u);
+        if (c.attribute_low & 1) {
+            EXPECT_EQ(m.d(7), 1u);
+            EXPECT_EQ(m.d(3), 0u);
+            EXPECT_EQ(m.d(4), 0x44444444u) << "not written for writer 2";
+            EXPECT_EQ(m.d(6), 92u);
+            EXPECT_EQ(m.a(3), 0x003E84u - 92);
         } else {
             EXPECT_EQ(m.d(7), 1u);
             EXPECT_EQ(m.d(6), 92u);
