@@ -93,3 +93,5 @@ at_003BD0:
 |@ path 00388C t t to exit = 158 14
 |@ path 00388C t n to exit = 186 17
 |@ path 003894 t to 003BAE = 26 3
+|@ path 003894 t t to exit = 136 12
+|@ path 003894 t n to exit = 164 15

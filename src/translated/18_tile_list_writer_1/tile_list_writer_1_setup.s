@@ -12,7 +12,6 @@ at_003884:
 |@ cycles 003884 4
 |@ path 003884 to 00388C = 20 4                   | A1 := A0 + 2 x D1, A2 := A1
 |@ path 003884 n to 0038A8 = 94 12
-|@ chosen 003884 2 : MOVEA.L for A1 := A0; LEA (A0),A1 is as long and as fast
 at_003886:
         adda.l  %d1,%a1
 |@ words 003886 D3C1
@@ -25,7 +24,6 @@ at_00388A:
         movea.l %a1,%a2
 |@ words 00388A 2449
 |@ cycles 00388A 4
-|@ chosen 00388A 2 : MOVEA.L for A2 := A1; LEA (A1),A2 is as long and as fast
 at_00388C:
         adda.l  %d1,%a2                         | A2: the bit pairs
 |@ words 00388C D5C1
@@ -125,3 +123,7 @@ at_0038BA:
 |@ path 0038A4 to exit = 96 7
 |@ path 0038AC to exit = 42 5
 |@ path 0038B6 to exit = 20 2
+|@ path 003894 n to exit = 136 12
+|@ path 00389E to exit = 108 9
+|@ path 0038A8 to exit = 84 6
+|@ path 0038B0 to exit = 34 4

@@ -275,6 +275,10 @@ at_003872:
 |@ path 00386C to exit = 16 1
 |@ path 00386E to exit = 24 2
 |@ path 003836 to exit = 222 17
+| Entered for a record of 13 columns: 13 store pairs, then the dispatch (the multiply charged
+| 38 whatever its operands).
+|@ path 003802 to 003836 = 260 26
+|@ path 003802 to exit = 482 43
 
 | The natives entered in the run and inside the dispatch.
 |@ path 003814 to exit = 390 34

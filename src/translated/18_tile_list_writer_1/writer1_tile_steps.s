@@ -162,6 +162,9 @@ at_003910:
 |@ words 003910 6400 0004
 |@ cycles 003910 10 t
 |@ cycles 003910 12 n
+|@ inside 003912 003910
+|@ decode 003912 "ORI.B #$40,D4"
+|@ cycles 003912 8
 at_003914:
         addq.w  #2,%d0
 |@ words 003914 5440
@@ -253,6 +256,9 @@ at_003946:
 |@ cycles 003946 10 t
 |@ cycles 003946 14 x
 |@ path 003946 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1504 145
+|@ inside 003948 003946
+|@ decode 003948 "ORI.B #$1A,D6"
+|@ cycles 003948 8
 at_00394A:
         move.b  (%a2)+,%d1                      | no: the next bit-pair byte
 |@ words 00394A 121A
@@ -292,6 +298,9 @@ at_003962:
 |@ words 003962 6400 0006
 |@ cycles 003962 10 t
 |@ cycles 003962 12 n
+|@ inside 003964 003962
+|@ decode 003964 "ORI.B #$40,D6"
+|@ cycles 003964 8
 at_003966:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003966 0040 0010
@@ -1043,6 +1052,9 @@ at_003B66:
 |@ words 003B66 6400 0004
 |@ cycles 003B66 10 t
 |@ cycles 003B66 12 n
+|@ inside 003B68 003B66
+|@ decode 003B68 "ORI.B #$40,D4"
+|@ cycles 003B68 8
 at_003B6A:
         addq.w  #2,%d0
 |@ words 003B6A 5440
@@ -1222,3 +1234,47 @@ at_003BA6:
 | Entered at a bit test with the carry set: the bit counts as 1.
 |@ path 003910 n t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1642 159
 |@ path 003962 n t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1432 139
+
+| Pairs of instructions charged together: a DBF that runs out with the byte load after it, a
+| bit test that does not branch with the ORI.W or ADDQ.W after it.
+|@ path 0038BC x to 0038C2 = 22 2
+|@ path 0038D8 n to 0038E0 = 20 2
+|@ path 0038E2 n to 0038E8 = 16 2
+| From step 0 and two points inside it, every branch taken; and from step 0 with D3 = 0 and
+| every bit 1 (a byte load on tiles 1, 5, 9 and 13).
+|@ path 0038BC t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1846 178
+|@ path 0038C4 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1836 177
+|@ path 0038CE t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1796 174
+|@ path 0038BC x n n t n n t n n t n n x n n t n n t n n t n n x n n t n n t n n t n n x n n t n n t n n t n n to exit = 2166 218
+| The natives entered further in, every branch taken; a DBF runs out only where the entry
+| itself set D3 to 3 (at +2, +4, +6), three and four steps later.
+|@ path 0038D8 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1764 171
+|@ path 0038E6 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1744 169
+|@ path 0038F2 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1722 166
+|@ path 0038FC t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1682 163
+|@ path 003906 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1650 160
+|@ path 00390E t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1640 159
+|@ path 003912 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1634 158
+|@ path 003918 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1618 156
+|@ path 00391C t t t t t t t t t t t x t t t t t t t t t t t x t t t t t t t t t t t x t t t t t to exit = 1668 163
+|@ path 003922 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1596 154
+|@ path 003928 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1576 153
+|@ path 003932 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1540 150
+|@ path 003934 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1536 149
+|@ path 00393A t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1538 148
+|@ path 00393E t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1522 147
+|@ path 003944 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1512 146
+|@ path 003948 t t t t t t t t t t t x t t t t t t t t t t t x t t t t t t t t t t t x t t to exit = 1554 152
+|@ path 00394C t t t t t t t t t t t x t t t t t t t t t t t x t t t t t t t t t t t x t t to exit = 1546 151
+|@ path 003956 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1462 142
+|@ path 003964 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1432 138
+|@ path 00396A t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1412 137
+|@ path 003970 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1402 136
+|@ path 0039AA t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1266 122
+|@ path 0039B2 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1234 120
+|@ path 0039E0 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1120 109
+|@ path 003A42 t t t t t t t t t t t t t t t t t t t t t t t to exit = 868 85
+|@ path 003AB4 t t t t t t t t t t t t t t t to exit = 600 58
+|@ path 003B64 t t t t to exit = 158 16
+|@ path 003B68 t t t to exit = 152 15
+|@ path 003B6C t t t to exit = 144 14
