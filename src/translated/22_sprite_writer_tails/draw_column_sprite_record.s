@@ -197,7 +197,6 @@ at_0056A6:
         movea.l (0x56b2-0x56ae,%pc,%d0.w),%a1
 |@ words 0056AC 227B 0004
 |@ cycles 0056AC 18
-|@ chosen 0056AE 2 : the index register's size; D0 is a zero-extended byte, so .W and .L read alike
 at_0056B0:
         jmp     (%a1)                           | the writer's set-up
 |@ words 0056B0 4ED1
