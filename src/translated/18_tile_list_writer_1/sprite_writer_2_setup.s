@@ -16,6 +16,7 @@ at_003BAA:
 at_003BAE:
         beq.w   at_003BB8                       | one column: it is also the last
 |@ words 003BAE 6700 0008
+|@ path 003BAE t to 003BB8 = 10 1
 |@ cycles 003BAE 10 t
 |@ cycles 003BAE 12 n
 at_003BB2:

@@ -53,10 +53,17 @@ at_003898:
 at_00389A:
         move.b  18(%a4),%d7                     | columns - 1, counted down by the column end
 |@ words 00389A 1E2C 0012
+|@ words 00389C 0012 7600
+|@ inside 00389C 00389A
+|@ decode 00389C "ORI.B #$00,(A2)"
+|@ cycles 00389C 16
+|@ path 00389C to 0038A0 = 16 1
+|@ path 00389C to exit = 120 9                    | always the writer-1 way, D3 and D7 as found
 |@ cycles 00389A 12
 at_00389E:
         moveq   #0,%d3                          | the first step loads a bit-pair byte
 |@ words 00389E 7600
+|@ path 00389E to 0038A8 = 24 3
 |@ cycles 00389E 4
 at_0038A0:
         move.w  #0x0040,%d4                     | words between two sprites' tile maps
@@ -72,6 +79,9 @@ at_0038A0:
 at_0038A4:
         move.w  16(%a4),%d6                     | R, rows - 1
 |@ words 0038A4 3C2C 0010
+|@ words 0038A6 0010 CCFC
+|@ path 0038A6 to 0038AA = 16 1
+|@ path 0038A6 to exit = 70 6                     | A3 - D6 as found
 |@ cycles 0038A4 12
 |@ inside 0038A6 0038A4
 |@ decode 0038A6 "ORI.B #$FC,(A0)"
@@ -79,6 +89,7 @@ at_0038A4:
 at_0038A8:
         mulu.w  #0x2e,%d6                       | 46 bytes a step
 |@ words 0038A8 CCFC 002E
+|@ words 0038AA 002E 47FA 02C0
 |@ cycles 0038A8 42
 |@ path 0038A8 to 0038BA = 76 5
 |@ inside 0038AA 0038A8

@@ -73,6 +73,8 @@ at_003802:
 at_003804:
         move.w  %d1,(%a1)+
 |@ words 003804 32C1
+|@ path 003804 to 003836 = 248 25                 | 13 word and 12 long stores
+|@ path 003804 to exit = 470 42
 |@ cycles 003804 8
 at_003806:
         move.l  %d1,(%a0)+
@@ -145,6 +147,8 @@ at_003826:
 at_003828:
         move.w  %d1,(%a1)+
 |@ words 003828 32C1
+|@ path 003828 to 003836 = 68 7                   | 4 word and 3 long stores
+|@ path 003828 to exit = 290 24
 |@ cycles 003828 8
 at_00382A:
         move.l  %d1,(%a0)+
@@ -255,7 +259,6 @@ at_00386E:
         lea     -2(%a6),%a6                     | A6 := VRAM_ADDRESS again
 |@ words 00386E 4DEE FFFE
 |@ cycles 00386E 8
-|@ chosen 00386E 6 : A6 := A6 - 2 as LEA, which puts the RTS right before the table; SUBQ.L #2,A6 is as fast and two bytes shorter
 at_003872:
         rts
 |@ words 003872 4E75

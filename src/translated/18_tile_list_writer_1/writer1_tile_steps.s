@@ -12,6 +12,10 @@
 at_0038BC:
         dbf     %d3,at_0038C4                   | bits left in D1?
 |@ words 0038BC 51CB 0006
+|@ words 0038BE 0006 121A
+|@ path 0038BC x t t to 0038EA = 130 13            | a byte loaded: DBF 14, MOVE.B 8, MOVEQ 4
+|@ path 0038BC t n t to 0038EA = 124 12            | the first bit set: BCC.W 12, ORI.W 8
+|@ path 0038BC t t n to 0038EA = 120 12            | the second bit set: BCC.W 12, ADDQ.W 4
 |@ cycles 0038BC 10 t
 |@ cycles 0038BC 14 x
 |@ inside 0038BE 0038BC
@@ -53,10 +57,12 @@ at_0038D2:
 at_0038D6:
         add.b   %d1,%d1                         | first bit
 |@ words 0038D6 D201
+|@ path 0038D6 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1768 172
 |@ cycles 0038D6 4
 at_0038D8:
         bcc.w   at_0038E0
 |@ words 0038D8 6400 0006
+|@ words 0038DA 0006 0040
 |@ cycles 0038D8 10 t
 |@ cycles 0038D8 12 n
 |@ inside 0038DA 0038D8
@@ -66,15 +72,20 @@ at_0038D8:
 at_0038DC:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 0038DC 0040 0010
+|@ words 0038DE 0010 D201
 |@ cycles 0038DC 8
 |@ path 0038DC t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1762 171
 at_0038E0:
         add.b   %d1,%d1                         | second bit
 |@ words 0038E0 D201
+|@ path 0038E0 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1754 170
 |@ cycles 0038E0 4
 at_0038E2:
         bcc.w   at_0038E8
 |@ words 0038E2 6400 0004
+|@ words 0038E4 0004 5440
+|@ path 0038E2 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1750 169
+|@ path 0038E2 n t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1756 170     | carry set on entry: ADDQ.W #2,D0 runs
 |@ cycles 0038E2 10 t
 |@ cycles 0038E2 12 n
 |@ inside 0038E4 0038E2
@@ -94,6 +105,7 @@ at_0038E8:
 at_0038EA:
         dbf     %d3,at_0038F2                   | bits left in D1?
 |@ words 0038EA 51CB 0006
+|@ words 0038EC 0006 121A
 |@ cycles 0038EA 10 t
 |@ cycles 0038EA 14 x
 |@ path 0038EA t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1732 167
@@ -140,6 +152,7 @@ at_003904:
 at_003906:
         bcc.w   at_00390E
 |@ words 003906 6400 0006
+|@ words 003908 0006 0040
 |@ cycles 003906 10 t
 |@ cycles 003906 12 n
 |@ inside 003908 003906
@@ -149,6 +162,8 @@ at_003906:
 at_00390A:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 00390A 0040 0010
+|@ words 00390C 0010 D201
+|@ path 00390C t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1652 159
 |@ cycles 00390A 8
 |@ inside 00390C 00390A
 |@ decode 00390C "ORI.B #$01,(A0)"
@@ -160,6 +175,7 @@ at_00390E:
 at_003910:
         bcc.w   at_003916
 |@ words 003910 6400 0004
+|@ words 003912 0004 5440
 |@ cycles 003910 10 t
 |@ cycles 003910 12 n
 |@ inside 003912 003910
@@ -177,6 +193,11 @@ at_003916:
 at_003918:
         dbf     %d3,at_003920                   | bits left in D1?
 |@ words 003918 51CB 0006
+|@ words 00391A 0006 121A
+|@ inside 00391A 003918
+|@ decode 00391A "ORI.B #$1A,D6"
+|@ cycles 00391A 8
+|@ path 00391A t t t t t t t t t t t x t t t t t t t t t t t x t t t t t t t t t t t x t t t t t to exit = 1668 163   | D3 from 3: loads at steps 6, 10, 14
 |@ cycles 003918 10 t
 |@ cycles 003918 14 x
 at_00391C:
@@ -190,6 +211,7 @@ at_00391E:
 at_003920:
         move.w  (%a0)+,(%a6)                    | tile word to VRAM_DATA
 |@ words 003920 3C98
+|@ path 003920 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1608 155
 |@ cycles 003920 12
 at_003922:
         move.w  14(%a4),-0xaa(%a5)              | sprite_word := base attribute
@@ -214,6 +236,7 @@ at_003932:
 at_003934:
         bcc.w   at_00393C
 |@ words 003934 6400 0006
+|@ words 003936 0006 0040
 |@ cycles 003934 10 t
 |@ cycles 003934 12 n
 |@ inside 003936 003934
@@ -223,6 +246,8 @@ at_003934:
 at_003938:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003938 0040 0010
+|@ words 00393A 0010 D201
+|@ path 003938 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1534 149
 |@ cycles 003938 8
 |@ inside 00393A 003938
 |@ decode 00393A "ORI.B #$01,(A0)"
@@ -235,6 +260,7 @@ at_00393C:
 at_00393E:
         bcc.w   at_003944
 |@ words 00393E 6400 0004
+|@ words 003940 0004 5440
 |@ cycles 00393E 10 t
 |@ cycles 00393E 12 n
 |@ inside 003940 00393E
@@ -244,6 +270,7 @@ at_00393E:
 at_003942:
         addq.w  #2,%d0
 |@ words 003942 5440
+|@ path 003942 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1516 147
 |@ cycles 003942 4
 at_003944:
         move.w  %d0,(%a6)                       | attribute word to VRAM_DATA
@@ -253,6 +280,7 @@ at_003944:
 at_003946:
         dbf     %d3,at_00394E                   | bits left in D1?
 |@ words 003946 51CB 0006
+|@ words 003948 0006 121A
 |@ cycles 003946 10 t
 |@ cycles 003946 14 x
 |@ path 003946 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1504 145
@@ -296,6 +324,7 @@ at_003960:
 at_003962:
         bcc.w   at_00396A
 |@ words 003962 6400 0006
+|@ words 003964 0006 0040
 |@ cycles 003962 10 t
 |@ cycles 003962 12 n
 |@ inside 003964 003962
@@ -304,6 +333,7 @@ at_003962:
 at_003966:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003966 0040 0010
+|@ words 003968 0010 D201
 |@ cycles 003966 8
 |@ path 003966 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1420 138
 at_00396A:
@@ -313,6 +343,7 @@ at_00396A:
 at_00396C:
         bcc.w   at_003972
 |@ words 00396C 6400 0004
+|@ words 00396E 0004 5440
 |@ cycles 00396C 10 t
 |@ cycles 00396C 12 n
 |@ path 00396C t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1408 136
@@ -328,6 +359,8 @@ at_003972:
 at_003974:
         dbf     %d3,at_00397C                   | bits left in D1?
 |@ words 003974 51CB 0006
+|@ words 003976 0006 121A
+|@ path 003974 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1390 134
 |@ cycles 003974 10 t
 |@ cycles 003974 14 x
 |@ inside 003976 003974
@@ -342,6 +375,7 @@ at_003978:
 at_00397A:
         moveq   #3,%d3
 |@ words 00397A 7603
+|@ path 00397A t t t t t t t t t t t x t t t t t t t t t t t x t t t t t t t t t t t to exit = 1416 138   | D3 from 3: loads at steps 8 and 12
 |@ cycles 00397A 4
 at_00397C:
         move.w  (%a0)+,(%a6)                    | tile word to VRAM_DATA
@@ -351,6 +385,7 @@ at_00397C:
 at_00397E:
         move.w  14(%a4),-0xaa(%a5)              | sprite_word := base attribute
 |@ words 00397E 3B6C 000E FF56
+|@ path 00397E t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1368 132
 |@ cycles 00397E 20
 at_003984:
         move.b  (%a1)+,%d0                      | palette offset
@@ -359,6 +394,7 @@ at_003984:
 at_003986:
         add.b   %d0,-0xaa(%a5)                  | added to the palette byte
 |@ words 003986 D12D FF56
+|@ path 003986 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1340 130
 |@ cycles 003986 16
 at_00398A:
         move.w  -0xaa(%a5),%d0
@@ -372,11 +408,19 @@ at_00398E:
 at_003990:
         bcc.w   at_003998
 |@ words 003990 6400 0006
+|@ words 003992 0006 0040
+|@ inside 003992 003990
+|@ decode 003992 "ORI.B #$40,D6"
+|@ cycles 003992 8
 |@ cycles 003990 10 t
 |@ cycles 003990 12 n
 at_003994:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003994 0040 0010
+|@ words 003996 0010 D201
+|@ inside 003996 003994
+|@ decode 003996 "ORI.B #$01,(A0)"
+|@ cycles 003996 16
 |@ cycles 003994 8
 at_003998:
         add.b   %d1,%d1                         | second bit
@@ -385,6 +429,10 @@ at_003998:
 at_00399A:
         bcc.w   at_0039A0
 |@ words 00399A 6400 0004
+|@ words 00399C 0004 5440
+|@ inside 00399C 00399A
+|@ decode 00399C "ORI.B #$40,D4"
+|@ cycles 00399C 8
 |@ cycles 00399A 10 t
 |@ cycles 00399A 12 n
 at_00399E:
@@ -399,6 +447,7 @@ at_0039A0:
 at_0039A2:
         dbf     %d3,at_0039AA                   | bits left in D1?
 |@ words 0039A2 51CB 0006
+|@ words 0039A4 0006 121A
 |@ cycles 0039A2 10 t
 |@ cycles 0039A2 14 x
 |@ inside 0039A4 0039A2
@@ -440,11 +489,19 @@ at_0039BC:
 at_0039BE:
         bcc.w   at_0039C6
 |@ words 0039BE 6400 0006
+|@ words 0039C0 0006 0040
+|@ inside 0039C0 0039BE
+|@ decode 0039C0 "ORI.B #$40,D6"
+|@ cycles 0039C0 8
 |@ cycles 0039BE 10 t
 |@ cycles 0039BE 12 n
 at_0039C2:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 0039C2 0040 0010
+|@ words 0039C4 0010 D201
+|@ inside 0039C4 0039C2
+|@ decode 0039C4 "ORI.B #$01,(A0)"
+|@ cycles 0039C4 16
 |@ cycles 0039C2 8
 at_0039C6:
         add.b   %d1,%d1                         | second bit
@@ -453,6 +510,10 @@ at_0039C6:
 at_0039C8:
         bcc.w   at_0039CE
 |@ words 0039C8 6400 0004
+|@ words 0039CA 0004 5440
+|@ inside 0039CA 0039C8
+|@ decode 0039CA "ORI.B #$40,D4"
+|@ cycles 0039CA 8
 |@ cycles 0039C8 10 t
 |@ cycles 0039C8 12 n
 at_0039CC:
@@ -467,6 +528,10 @@ at_0039CE:
 at_0039D0:
         dbf     %d3,at_0039D8                   | bits left in D1?
 |@ words 0039D0 51CB 0006
+|@ words 0039D2 0006 121A
+|@ inside 0039D2 0039D0
+|@ decode 0039D2 "ORI.B #$1A,D6"
+|@ cycles 0039D2 8
 |@ cycles 0039D0 10 t
 |@ cycles 0039D0 14 x
 at_0039D4:
@@ -504,11 +569,19 @@ at_0039EA:
 at_0039EC:
         bcc.w   at_0039F4
 |@ words 0039EC 6400 0006
+|@ words 0039EE 0006 0040
+|@ inside 0039EE 0039EC
+|@ decode 0039EE "ORI.B #$40,D6"
+|@ cycles 0039EE 8
 |@ cycles 0039EC 10 t
 |@ cycles 0039EC 12 n
 at_0039F0:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 0039F0 0040 0010
+|@ words 0039F2 0010 D201
+|@ inside 0039F2 0039F0
+|@ decode 0039F2 "ORI.B #$01,(A0)"
+|@ cycles 0039F2 16
 |@ cycles 0039F0 8
 at_0039F4:
         add.b   %d1,%d1                         | second bit
@@ -517,6 +590,10 @@ at_0039F4:
 at_0039F6:
         bcc.w   at_0039FC
 |@ words 0039F6 6400 0004
+|@ words 0039F8 0004 5440
+|@ inside 0039F8 0039F6
+|@ decode 0039F8 "ORI.B #$40,D4"
+|@ cycles 0039F8 8
 |@ cycles 0039F6 10 t
 |@ cycles 0039F6 12 n
 at_0039FA:
@@ -531,6 +608,10 @@ at_0039FC:
 at_0039FE:
         dbf     %d3,at_003A06                   | bits left in D1?
 |@ words 0039FE 51CB 0006
+|@ words 003A00 0006 121A
+|@ inside 003A00 0039FE
+|@ decode 003A00 "ORI.B #$1A,D6"
+|@ cycles 003A00 8
 |@ cycles 0039FE 10 t
 |@ cycles 0039FE 14 x
 at_003A02:
@@ -569,11 +650,16 @@ at_003A18:
 at_003A1A:
         bcc.w   at_003A22
 |@ words 003A1A 6400 0006
+|@ words 003A1C 0006 0040
+|@ inside 003A1C 003A1A
+|@ decode 003A1C "ORI.B #$40,D6"
+|@ cycles 003A1C 8
 |@ cycles 003A1A 10 t
 |@ cycles 003A1A 12 n
 at_003A1E:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003A1E 0040 0010
+|@ words 003A20 0010 D201
 |@ cycles 003A1E 8
 |@ inside 003A20 003A1E
 |@ decode 003A20 "ORI.B #$01,(A0)"
@@ -586,6 +672,10 @@ at_003A22:
 at_003A24:
         bcc.w   at_003A2A
 |@ words 003A24 6400 0004
+|@ words 003A26 0004 5440
+|@ inside 003A26 003A24
+|@ decode 003A26 "ORI.B #$40,D4"
+|@ cycles 003A26 8
 |@ cycles 003A24 10 t
 |@ cycles 003A24 12 n
 at_003A28:
@@ -600,6 +690,10 @@ at_003A2A:
 at_003A2C:
         dbf     %d3,at_003A34                   | bits left in D1?
 |@ words 003A2C 51CB 0006
+|@ words 003A2E 0006 121A
+|@ inside 003A2E 003A2C
+|@ decode 003A2E "ORI.B #$1A,D6"
+|@ cycles 003A2E 8
 |@ cycles 003A2C 10 t
 |@ cycles 003A2C 14 x
 at_003A30:
@@ -617,10 +711,12 @@ at_003A34:
 at_003A36:
         move.w  14(%a4),-0xaa(%a5)              | sprite_word := base attribute
 |@ words 003A36 3B6C 000E FF56
+|@ path 003A36 t t t t t t t t t t t t t t t t t t t t t t t to exit = 912 88
 |@ cycles 003A36 20
 at_003A3C:
         move.b  (%a1)+,%d0                      | palette offset
 |@ words 003A3C 1019
+|@ path 003A3C t t t t t t t t t t t t t t t t t t t t t t t to exit = 892 87
 |@ cycles 003A3C 8
 at_003A3E:
         add.b   %d0,-0xaa(%a5)                  | added to the palette byte
@@ -637,11 +733,19 @@ at_003A46:
 at_003A48:
         bcc.w   at_003A50
 |@ words 003A48 6400 0006
+|@ words 003A4A 0006 0040
+|@ inside 003A4A 003A48
+|@ decode 003A4A "ORI.B #$40,D6"
+|@ cycles 003A4A 8
 |@ cycles 003A48 10 t
 |@ cycles 003A48 12 n
 at_003A4C:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003A4C 0040 0010
+|@ words 003A4E 0010 D201
+|@ inside 003A4E 003A4C
+|@ decode 003A4E "ORI.B #$01,(A0)"
+|@ cycles 003A4E 16
 |@ cycles 003A4C 8
 at_003A50:
         add.b   %d1,%d1                         | second bit
@@ -651,6 +755,10 @@ at_003A50:
 at_003A52:
         bcc.w   at_003A58
 |@ words 003A52 6400 0004
+|@ words 003A54 0004 5440
+|@ inside 003A54 003A52
+|@ decode 003A54 "ORI.B #$40,D4"
+|@ cycles 003A54 8
 |@ cycles 003A52 10 t
 |@ cycles 003A52 12 n
 at_003A56:
@@ -665,6 +773,10 @@ at_003A58:
 at_003A5A:
         dbf     %d3,at_003A62                   | bits left in D1?
 |@ words 003A5A 51CB 0006
+|@ words 003A5C 0006 121A
+|@ inside 003A5C 003A5A
+|@ decode 003A5C "ORI.B #$1A,D6"
+|@ cycles 003A5C 8
 |@ cycles 003A5A 10 t
 |@ cycles 003A5A 14 x
 at_003A5E:
@@ -702,11 +814,21 @@ at_003A74:
 at_003A76:
         bcc.w   at_003A7E
 |@ words 003A76 6400 0006
+|@ words 003A78 0006 0040
+|@ inside 003A78 003A76
+|@ decode 003A78 "ORI.B #$40,D6"
+|@ cycles 003A78 8
+|@ path 003A76 t t t t t t t t t t t t t t t t t t t t to exit = 738 72
+|@ path 003A76 n t t t t t t t t t t t t t t t t t t t to exit = 748 73      | carry set on entry: ORI.W #$0010,D0 runs
 |@ cycles 003A76 10 t
 |@ cycles 003A76 12 n
 at_003A7A:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003A7A 0040 0010
+|@ words 003A7C 0010 D201
+|@ inside 003A7C 003A7A
+|@ decode 003A7C "ORI.B #$01,(A0)"
+|@ cycles 003A7C 16
 |@ cycles 003A7A 8
 |@ path 003A7A t t t t t t t t t t t t t t t t t t t to exit = 736 72
 at_003A7E:
@@ -716,6 +838,10 @@ at_003A7E:
 at_003A80:
         bcc.w   at_003A86
 |@ words 003A80 6400 0004
+|@ words 003A82 0004 5440
+|@ inside 003A82 003A80
+|@ decode 003A82 "ORI.B #$40,D4"
+|@ cycles 003A82 8
 |@ cycles 003A80 10 t
 |@ cycles 003A80 12 n
 at_003A84:
@@ -730,6 +856,10 @@ at_003A86:
 at_003A88:
         dbf     %d3,at_003A90                   | bits left in D1?
 |@ words 003A88 51CB 0006
+|@ words 003A8A 0006 121A
+|@ inside 003A8A 003A88
+|@ decode 003A8A "ORI.B #$1A,D6"
+|@ cycles 003A8A 8
 |@ cycles 003A88 10 t
 |@ cycles 003A88 14 x
 at_003A8C:
@@ -767,11 +897,13 @@ at_003AA2:
 at_003AA4:
         bcc.w   at_003AAC
 |@ words 003AA4 6400 0006
+|@ words 003AA6 0006 0040
 |@ cycles 003AA4 10 t
 |@ cycles 003AA4 12 n
 at_003AA8:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003AA8 0040 0010
+|@ words 003AAA 0010 D201
 |@ cycles 003AA8 8
 at_003AAC:
         add.b   %d1,%d1                         | second bit
@@ -780,6 +912,10 @@ at_003AAC:
 at_003AAE:
         bcc.w   at_003AB4
 |@ words 003AAE 6400 0004
+|@ words 003AB0 0004 5440
+|@ inside 003AB0 003AAE
+|@ decode 003AB0 "ORI.B #$40,D4"
+|@ cycles 003AB0 8
 |@ cycles 003AAE 10 t
 |@ cycles 003AAE 12 n
 at_003AB2:
@@ -794,6 +930,7 @@ at_003AB4:
 at_003AB6:
         dbf     %d3,at_003ABE                   | bits left in D1?
 |@ words 003AB6 51CB 0006
+|@ words 003AB8 0006 121A
 |@ cycles 003AB6 10 t
 |@ cycles 003AB6 14 x
 |@ inside 003AB8 003AB6
@@ -835,11 +972,19 @@ at_003AD0:
 at_003AD2:
         bcc.w   at_003ADA
 |@ words 003AD2 6400 0006
+|@ words 003AD4 0006 0040
+|@ inside 003AD4 003AD2
+|@ decode 003AD4 "ORI.B #$40,D6"
+|@ cycles 003AD4 8
 |@ cycles 003AD2 10 t
 |@ cycles 003AD2 12 n
 at_003AD6:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003AD6 0040 0010
+|@ words 003AD8 0010 D201
+|@ inside 003AD8 003AD6
+|@ decode 003AD8 "ORI.B #$01,(A0)"
+|@ cycles 003AD8 16
 |@ cycles 003AD6 8
 at_003ADA:
         add.b   %d1,%d1                         | second bit
@@ -848,6 +993,10 @@ at_003ADA:
 at_003ADC:
         bcc.w   at_003AE2
 |@ words 003ADC 6400 0004
+|@ words 003ADE 0004 5440
+|@ inside 003ADE 003ADC
+|@ decode 003ADE "ORI.B #$40,D4"
+|@ cycles 003ADE 8
 |@ cycles 003ADC 10 t
 |@ cycles 003ADC 12 n
 at_003AE0:
@@ -862,6 +1011,10 @@ at_003AE2:
 at_003AE4:
         dbf     %d3,at_003AEC                   | bits left in D1?
 |@ words 003AE4 51CB 0006
+|@ words 003AE6 0006 121A
+|@ inside 003AE6 003AE4
+|@ decode 003AE6 "ORI.B #$1A,D6"
+|@ cycles 003AE6 8
 |@ cycles 003AE4 10 t
 |@ cycles 003AE4 14 x
 at_003AE8:
@@ -899,6 +1052,7 @@ at_003AFE:
 at_003B00:
         bcc.w   at_003B08
 |@ words 003B00 6400 0006
+|@ words 003B02 0006 0040
 |@ cycles 003B00 10 t
 |@ cycles 003B00 12 n
 |@ path 003B00 t t t t t t t t t t t to exit = 396 39
@@ -909,6 +1063,7 @@ at_003B00:
 at_003B04:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003B04 0040 0010
+|@ words 003B06 0010 D201
 |@ cycles 003B04 8
 |@ inside 003B06 003B04
 |@ decode 003B06 "ORI.B #$01,(A0)"
@@ -920,6 +1075,10 @@ at_003B08:
 at_003B0A:
         bcc.w   at_003B10
 |@ words 003B0A 6400 0004
+|@ words 003B0C 0004 5440
+|@ inside 003B0C 003B0A
+|@ decode 003B0C "ORI.B #$40,D4"
+|@ cycles 003B0C 8
 |@ cycles 003B0A 10 t
 |@ cycles 003B0A 12 n
 at_003B0E:
@@ -934,6 +1093,10 @@ at_003B10:
 at_003B12:
         dbf     %d3,at_003B1A                   | bits left in D1?
 |@ words 003B12 51CB 0006
+|@ words 003B14 0006 121A
+|@ inside 003B14 003B12
+|@ decode 003B14 "ORI.B #$1A,D6"
+|@ cycles 003B14 8
 |@ cycles 003B12 10 t
 |@ cycles 003B12 14 x
 at_003B16:
@@ -971,11 +1134,19 @@ at_003B2C:
 at_003B2E:
         bcc.w   at_003B36
 |@ words 003B2E 6400 0006
+|@ words 003B30 0006 0040
+|@ inside 003B30 003B2E
+|@ decode 003B30 "ORI.B #$40,D6"
+|@ cycles 003B30 8
 |@ cycles 003B2E 10 t
 |@ cycles 003B2E 12 n
 at_003B32:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003B32 0040 0010
+|@ words 003B34 0010 D201
+|@ inside 003B34 003B32
+|@ decode 003B34 "ORI.B #$01,(A0)"
+|@ cycles 003B34 16
 |@ cycles 003B32 8
 at_003B36:
         add.b   %d1,%d1                         | second bit
@@ -984,6 +1155,10 @@ at_003B36:
 at_003B38:
         bcc.w   at_003B3E
 |@ words 003B38 6400 0004
+|@ words 003B3A 0004 5440
+|@ inside 003B3A 003B38
+|@ decode 003B3A "ORI.B #$40,D4"
+|@ cycles 003B3A 8
 |@ cycles 003B38 10 t
 |@ cycles 003B38 12 n
 at_003B3C:
@@ -998,6 +1173,7 @@ at_003B3E:
 at_003B40:
         dbf     %d3,at_003B48                   | bits left in D1?
 |@ words 003B40 51CB 0006
+|@ words 003B42 0006 121A
 |@ cycles 003B40 10 t
 |@ cycles 003B40 14 x
 |@ path 003B40 t t t t t t to exit = 250 24
@@ -1037,11 +1213,19 @@ at_003B5A:
 at_003B5C:
         bcc.w   at_003B64
 |@ words 003B5C 6400 0006
+|@ words 003B5E 0006 0040
+|@ inside 003B5E 003B5C
+|@ decode 003B5E "ORI.B #$40,D6"
+|@ cycles 003B5E 8
 |@ cycles 003B5C 10 t
 |@ cycles 003B5C 12 n
 at_003B60:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003B60 0040 0010
+|@ words 003B62 0010 D201
+|@ inside 003B62 003B60
+|@ decode 003B62 "ORI.B #$01,(A0)"
+|@ cycles 003B62 16
 |@ cycles 003B60 8
 at_003B64:
         add.b   %d1,%d1                         | second bit
@@ -1050,6 +1234,7 @@ at_003B64:
 at_003B66:
         bcc.w   at_003B6C
 |@ words 003B66 6400 0004
+|@ words 003B68 0004 5440
 |@ cycles 003B66 10 t
 |@ cycles 003B66 12 n
 |@ inside 003B68 003B66
@@ -1067,6 +1252,10 @@ at_003B6C:
 at_003B6E:
         dbf     %d3,at_003B76                   | bits left in D1?
 |@ words 003B6E 51CB 0006
+|@ words 003B70 0006 121A
+|@ inside 003B70 003B6E
+|@ decode 003B70 "ORI.B #$1A,D6"
+|@ cycles 003B70 8
 |@ cycles 003B6E 10 t
 |@ cycles 003B6E 14 x
 |@ path 003B6E t t t to exit = 136 13
@@ -1105,11 +1294,19 @@ at_003B88:
 at_003B8A:
         bcc.w   at_003B92
 |@ words 003B8A 6400 0006
+|@ words 003B8C 0006 0040
+|@ inside 003B8C 003B8A
+|@ decode 003B8C "ORI.B #$40,D6"
+|@ cycles 003B8C 8
 |@ cycles 003B8A 10 t
 |@ cycles 003B8A 12 n
 at_003B8E:
         ori.w   #0x0010,%d0                     | tile number bit 16
 |@ words 003B8E 0040 0010
+|@ words 003B90 0010 D201
+|@ inside 003B90 003B8E
+|@ decode 003B90 "ORI.B #$01,(A0)"
+|@ cycles 003B90 16
 |@ cycles 003B8E 8
 at_003B92:
         add.b   %d1,%d1                         | second bit
@@ -1118,6 +1315,10 @@ at_003B92:
 at_003B94:
         bcc.w   at_003B9A
 |@ words 003B94 6400 0004
+|@ words 003B96 0004 5440
+|@ inside 003B96 003B94
+|@ decode 003B96 "ORI.B #$40,D4"
+|@ cycles 003B96 8
 |@ cycles 003B94 10 t
 |@ cycles 003B94 12 n
 at_003B98:
@@ -1140,6 +1341,9 @@ at_003B9E:
 at_003BA2:
         .word   0x51cf, 0xfd0e                  | dbf %d7: columns left, the column pass head
 |@ words 003BA2 51CF FD0E
+|@ path 003BA2 t to 0038B2 = 10 1
+|@ path 003BA2 t to exit = 38 4                  | on through the column head to JMP (A3)
+|@ path 003BA2 x to exit = 30 2
 |@ decode 003BA2 "DBF D7,$0038B2"
 |@ cycles 003BA2 10 t
 |@ cycles 003BA2 14 x
