@@ -110,7 +110,7 @@ at_004F92:
         lea     0x5022.w,%a0                    | column_fill_table
 |@ words 004F92 41F8 5022
 |@ cycles 004F92 8
-|@ chosen 004F92 2 : LEA abs.w rather than MOVEA.W #imm, as long and as fast
+|@ chosen 004F92 4 : LEA abs.w rather than MOVEA.W #imm or LEA d16(PC), as long and as fast
 at_004F96:
         move.w  (0,%a0,%d6.w),%d6               | the displacement into the run
 |@ words 004F96 3C30 6000
