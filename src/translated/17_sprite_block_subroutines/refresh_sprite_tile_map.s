@@ -111,6 +111,8 @@ at_004F1E:
         move.w  #1,4(%a6)                       | the column loop: VRAM_MODULO
 |@ words 004F1E 3D7C 0001 0004
 |@ cycles 004F1E 16
+|@ inside 004F20 004F1E
+|@ decode 004F20 "ORI.B #$4,D1" 8
         move.w  -0x2930(%a5),%d5                | sprite_buffer_toggle
 |@ words 004F24 3A2D D6D0
 |@ cycles 004F24 12
@@ -160,10 +162,14 @@ at_004F46:
         cmpi.w  #0x7000,%d0
 |@ words 004F52 0C40 7000
 |@ cycles 004F52 8
+|@ inside 004F54 004F52
+|@ decode 004F54 "MOVEQ #0,D0" 4
         beq.w   at_004F68                       | the text layer: stop
 |@ words 004F56 6700 0010
 |@ cycles 004F56 10 t
 |@ cycles 004F56 12 n
+|@ inside 004F58 004F56
+|@ decode 004F58 "ORI.B #$85,(A0)" 16
         move.w  %d5,(%a6)                       | VRAM_ADDRESS
 |@ words 004F5A 3C85
 |@ cycles 004F5A 8
