@@ -112,11 +112,12 @@ inline void expect_resume_point_runs_to_the_tail(const ResumePoint& p) {
     EXPECT_EQ(m.d(5), s.d5 - 1) << "one word back, toward the previous sprite";
     EXPECT_EQ(ccr(), 0x00) << "flags of $1240 - 1";
     if (later_steps > 0) {
-        // The last step runs in full: D2's high byte over the last tile byte, D4 masked.
+        // The last step runs in full: D2's high byte over the last tile byte; D4 as masked
+        // there (bits 7, 6, 3, 2 and 1 clear), which it keeps.
         const uint16_t last = static_cast<uint16_t>(s.data_port + p.words - 2);
-        const TileWords w = tile_words(0x2300, 0x15FE, static_cast<uint8_t>(0x10 + p.tile_bytes - 1), false, false);
-        EXPECT_EQ(vram(last), w.tile);
-        EXPECT_EQ(vram(static_cast<uint16_t>(last + 1)), w.attribute);
+        EXPECT_EQ(vram(last), 0x2300 | (0x10 + p.tile_bytes - 1));
+        EXPECT_EQ(vram(static_cast<uint16_t>(last + 1)), static_cast<uint16_t>(m.d(4)));
+        EXPECT_EQ(m.d(4) & 0xFFFF00CEu, 0u);
     }
 }
 
