@@ -69,7 +69,9 @@ TEST(SpriteBlockResumePoints, InsideARunTheBudgetStopsAtTheLoopHeadAfterTheRestO
         EXPECT_EQ(video_state.vram_addr, 0x8240 + n);
         for (uint32_t i = 0; i < n; ++i) ASSERT_EQ(vram(0x8240 + i), word_written(e, i)) << "word " << i;
         EXPECT_EQ(vram(0x8240 + n), vram_pattern(0x8240 + n)) << "the word after the pass";
-        if (e.run != Run::clear) EXPECT_EQ(m.a(0), CONTROL_BUFFER + 2 * 190 + 2 * n);
+        if (e.run != Run::clear) {
+            EXPECT_EQ(m.a(0), CONTROL_BUFFER + 2 * 190 + 2 * n);
+        }
         EXPECT_EQ(ccr() & 0x0F, e.run == Run::clear ? 0x04 : 0x00) << "N and Z of the last word, V = C = 0";
     }
 }
@@ -312,7 +314,7 @@ TEST(SpriteBlockResumePointsDeathTest, AnAddressThatIsNoEntryStopsTheRun) {
         uint32_t entry, wrong_pc;
     };
     for (const Case c : {Case{0x002948, 0x002879}, Case{0x002A00, 0x002A04}, Case{0x002BFA, 0x002BFE},
-                         Case{0x002C12, 0x002C14}, Case{0x002D76, 0x002C26}}) {
+                         Case{0x002C12, 0x002C14}, Case{0x002D76, 0x002D7A}}) {
         GameMachine m;
         NativeRoutine routine = lookup_entry(c.entry);
         ASSERT_NE(routine, nullptr);
