@@ -533,6 +533,7 @@ at_002A12:
 |@ cycles 002A12 8
 |@ path 002A10 to 002A18 = 24 3
 |@ path 002A10 to 002A1E = 40 5
+|@ path 002A0C to 002A18 = 32 4
 at_002A14:
         addi.w  #0x8201,%d6
 |@ words 002A14 0646 8201
@@ -1081,6 +1082,8 @@ at_002BFE:
 | Entered at the bit-6 branch, it decides on Z as found.
 |@ path 002BFA t to exit = 28 2
 |@ path 002BFA n to exit = 28 2
+|@ path 002BF0 t to exit = 28 2
+|@ path 002BF0 n to 002BFA = 28 2
 
 | Whole calls: display lists off / live, then the return, the object tail's call, the player tail's.
 |@ path 002850 t x t n n to exit = 3438 233

@@ -57,6 +57,8 @@ at_002C22:
 |@ path 002C0A to 002C26 = 76 8
 |@ path 002C12 to 002C1A = 24 3
 |@ path 002C12 to 002C26 = 56 6
+|@ path 002C00 to 002C0E = 32 3
+|@ path 002C0E to 002C1A = 32 4
 
 at_002C26:                                      | loop head: 95 words a pass
         move.w  (%a0)+,2(%a6)
