@@ -1,5 +1,5 @@
 // The return points of the tails' calls: each runs to the next call of an emitter (pushing its
-// own return point) or to the routine's return, loading only the registers the description names.
+// own return point) or to the routine's return, loading only the object registers of that call.
 #include <gtest/gtest.h>
 
 #include <cstdint>
