@@ -69,6 +69,15 @@ at_002878:                                      | loop head: 95 zero words
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_0028BC:                                      | store 18
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+at_0028D8:                                      | store 25
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
@@ -79,13 +88,7 @@ at_002878:                                      | loop head: 95 zero words
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
+at_002900:                                      | store 35
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
@@ -105,9 +108,11 @@ at_002920:                                      | store 43
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_002948:                                      | store 53
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_002954:                                      | store 56
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
@@ -117,6 +122,17 @@ at_002920:                                      | store 43
         move.w  %d0,2(%a6)
 at_002970:                                      | store 63
         move.w  %d0,2(%a6)
+at_002974:                                      | store 64
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+        move.w  %d0,2(%a6)
+at_002998:                                      | store 73
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
@@ -135,17 +151,10 @@ at_002970:                                      | store 63
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_0029E0:                                      | store 91
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
+at_0029E8:                                      | store 93
         move.w  %d0,2(%a6)
 at_0029EC:                                      | store 94
         move.w  %d0,2(%a6)
@@ -444,6 +453,32 @@ at_0029F4:
 |@ path 002878 t to 002878 = 1150 96
 |@ path 002878 x to 0029F8 = 1154 96
 |@ path 002878 t x to 0029F8 = 2304 192
+| Resumed inside the run: the rest of the pass, then the budget test or the expiry.
+|@ path 0028BC t to 002878 = 946 79
+|@ path 0028BC x to 0029F8 = 950 79
+|@ path 0028D8 t to 002878 = 862 72
+|@ path 0028D8 x to 0029F8 = 866 72
+|@ path 002900 t to 002878 = 742 62
+|@ path 002900 x to 0029F8 = 746 62
+|@ path 002948 t to 002878 = 526 44
+|@ path 002948 x to 0029F8 = 530 44
+|@ path 002954 t to 002878 = 490 41
+|@ path 002954 x to 0029F8 = 494 41
+|@ path 002974 t to 002878 = 394 33
+|@ path 002974 x to 0029F8 = 398 33
+|@ path 002998 t to 002878 = 286 24
+|@ path 002998 x to 0029F8 = 290 24
+|@ path 0029E0 t to 002878 = 70 6
+|@ path 0029E0 x to 0029F8 = 74 6
+|@ path 0029E8 t to 002878 = 46 4
+|@ path 0029E8 x to 0029F8 = 50 4
+|@ path 0029F0 x to 0029F8 = 26 2
+| From the head with one pass left: no budget test before the re-send's first pass ends
+| (1258 + 1530 = 2788 cycles, 107 + 96 = 203 instructions), and none at all without a re-send.
+|@ path 002878 x n to 002A1E = 1258 107
+|@ path 002878 x t n n to exit = 2180 128
+|@ path 002878 x t n t to exit = 2180 128
+|@ path 002878 x t t to exit = 2152 126
 
 | The other half goes back to video RAM only while a display list is live.
 at_0029F8:
@@ -461,6 +496,17 @@ at_002A00:
 |@ cycles 002A00 12 n
 |@ path 0029F8 t to 002B9E = 34 3
 |@ path 0029F8 n to 002A04 = 36 3
+|@ path 0029F8 n to 002A1E = 104 11
+|@ path 0029F4 x to 0029FC = 26 2
+|@ path 0029F4 x t to 002B9E = 48 4
+| Entered at the branch, it decides on Z as found.
+|@ path 002A00 t to 002B9E = 10 1
+|@ path 002A00 n to 002A0C = 32 3
+|@ path 002A00 n to 002A1E = 80 9
+| Entered at its displacement word, that word runs as a bit clear through A4.
+|@ inside 002A02 002A00
+|@ decode 002A02 "BCLR D0,(A4)+" 12
+|@ path 002A02 to 002A1E = 80 9
 at_002A04:
         lea     -0x0c98(%a5),%a0                | sprite_control_buffer ($107368)
 |@ words 002A04 41ED F368
@@ -469,6 +515,11 @@ at_002A08:
         move.w  -0x2930(%a5),%d6                | sprite_buffer_toggle
 |@ words 002A08 3C2D D6D0
 |@ cycles 002A08 12
+|@ path 002A08 to 002A1E = 60 7
+| Entered at the displacement word, it runs as an addition to A3; A0 keeps its value.
+|@ inside 002A0A 002A08
+|@ decode 002A0A "ADDA.W (A0),A3" 12
+|@ path 002A0A to 002A1E = 60 7
 at_002A0C:
         eori.w  #0x00be,%d6                     | the other half
 |@ words 002A0C 0A46 00BE
@@ -480,6 +531,9 @@ at_002A12:
 |@ words 002A10 D0C6 D0C6
 |@ cycles 002A10 8
 |@ cycles 002A12 8
+|@ path 002A10 to 002A18 = 24 3
+|@ path 002A10 to 002A1E = 40 5
+|@ path 002A0C to 002A18 = 32 4
 at_002A14:
         addi.w  #0x8201,%d6
 |@ words 002A14 0646 8201
@@ -523,6 +577,7 @@ at_002A6E:                                      | move 21
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002A86:                                      | move 27
         move.w  (%a0)+,2(%a6)
 at_002A8A:                                      | move 28
         move.w  (%a0)+,2(%a6)
@@ -541,6 +596,13 @@ at_002A8A:                                      | move 28
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002ACA:                                      | move 44
+        move.w  (%a0)+,2(%a6)
+        move.w  (%a0)+,2(%a6)
+        move.w  (%a0)+,2(%a6)
+        move.w  (%a0)+,2(%a6)
+        move.w  (%a0)+,2(%a6)
+at_002ADE:                                      | move 49
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -552,11 +614,7 @@ at_002A8A:                                      | move 28
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
-        move.w  (%a0)+,2(%a6)
-        move.w  (%a0)+,2(%a6)
-        move.w  (%a0)+,2(%a6)
-        move.w  (%a0)+,2(%a6)
-        move.w  (%a0)+,2(%a6)
+at_002B0A:                                      | move 60
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -593,6 +651,7 @@ at_002B52:                                      | move 78
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002B96:                                      | move 95
         move.w  (%a0)+,2(%a6)
 |@ words 002A1E 3D58 0002
 |@ decode 002A1E "MOVE.W (A0)+,$2(A6)"
@@ -888,6 +947,18 @@ at_002B9A:
 |@ path 002A1E t to 002A1E = 1530 96
 |@ path 002A1E x to 002B9E = 1534 96
 |@ path 002A1E t x to 002B9E = 3064 192
+| Resumed inside the run.
+|@ path 002A86 t to 002A1E = 1114 70
+|@ path 002A86 x to 002B9E = 1118 70
+|@ path 002ACA t to 002A1E = 842 53
+|@ path 002ACA x to 002B9E = 846 53
+|@ path 002ADE t to 002A1E = 762 48
+|@ path 002ADE x to 002B9E = 766 48
+|@ path 002B0A t to 002A1E = 586 37
+|@ path 002B0A x to 002B9E = 590 37
+|@ path 002B96 t to 002A1E = 26 2
+|@ path 002B96 x to 002B9E = 30 2
+|@ path 002B9A x to 002BA6 = 34 3
 
 | The named half of the RAM copy is zeroed from its top down, 32 bytes a MOVEM, for the frame's
 | sprite set-up to fill.
@@ -976,6 +1047,9 @@ at_002BE6:
 |@ decode 002BE6 "MOVEM.L D0-D6,-(A0)"
 |@ cycles 002BE6 64
 |@ path 002B9E to 002BEA = 920 24
+|@ path 002B9E to 002BA6 = 20 2
+|@ path 002BA8 to 002BBE = 112 10
+|@ path 002BDA to 002BEA = 280 4                | the last four stores
 
 | Bit 7 of game_flags: the object tail; bit 6: the player tail; neither: done.
 at_002BEA:
@@ -1005,6 +1079,11 @@ at_002BFE:
 |@ path 002BEA n n to exit = 72 5               | neither bit
 |@ path 002BEA t to exit = 44 3                 | bit 7: the object tail's call
 |@ path 002BEA n t to exit = 72 5               | bit 6 alone: the player tail's call
+| Entered at the bit-6 branch, it decides on Z as found.
+|@ path 002BFA t to exit = 28 2
+|@ path 002BFA n to exit = 28 2
+|@ path 002BF0 t to exit = 28 2
+|@ path 002BF0 n to 002BFA = 28 2
 
 | Whole calls: display lists off / live, then the return, the object tail's call, the player tail's.
 |@ path 002850 t x t n n to exit = 3438 233
@@ -1015,4 +1094,7 @@ at_002BFE:
 |@ path 002850 t x n t x n t to exit = 6572 433
 | From inside the first instruction: the ORI costs 8 more than the load.
 |@ path 002852 t x t n n to exit = 3446 233
+| From the clear loop's head, without and with a re-send.
+|@ path 002878 t x t n n to exit = 3330 224
+|@ path 002878 t x n t x t to exit = 6436 422
 

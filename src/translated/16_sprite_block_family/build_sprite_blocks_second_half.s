@@ -9,6 +9,9 @@ at_002C00:                                      | build_sprite_blocks_second_hal
 |@ words 002C00 4DF9 003C 0000
 |@ decode 002C00 "LEA $3C0000.L,A6"
 |@ cycles 002C00 12
+| Entered at its constant, the words run as ORI #0,CCR and A6 keeps its value.
+|@ inside 002C02 002C00
+|@ decode 002C02 "ORI #$0,CCR" 20
 |@ chosen 002C00 2 : LEA with an absolute long address rather than MOVEA.L #imm, as long and as fast
 at_002C06:
         lea     -0x0c98(%a5),%a0                | sprite_control_buffer ($107368)
@@ -18,6 +21,10 @@ at_002C0A:
         move.w  -0x2930(%a5),%d6                | sprite_buffer_toggle ($1056D0)
 |@ words 002C0A 3C2D D6D0
 |@ cycles 002C0A 12
+| Entered at the displacement word, it runs as an addition to A3; D6 keeps its value.
+|@ inside 002C0C 002C0A
+|@ decode 002C0C "ADDA.W (A0),A3" 12
+|@ path 002C0C to 002C26 = 76 8
 at_002C0E:
         eori.w  #0x00be,%d6                     | the half it does not name
 |@ words 002C0E 0A46 00BE
@@ -48,6 +55,10 @@ at_002C22:
 |@ cycles 002C22 8
 |@ path 002C00 to 002C26 = 96 10
 |@ path 002C0A to 002C26 = 76 8
+|@ path 002C12 to 002C1A = 24 3
+|@ path 002C12 to 002C26 = 56 6
+|@ path 002C00 to 002C0E = 32 3
+|@ path 002C0E to 002C1A = 32 4
 
 at_002C26:                                      | loop head: 95 words a pass
         move.w  (%a0)+,2(%a6)
@@ -70,6 +81,7 @@ at_002C26:                                      | loop head: 95 words a pass
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002C76:                                      | move 21
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -83,11 +95,13 @@ at_002C96:                                      | move 29
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002CA6:                                      | move 33
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002CBA:                                      | move 38
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -97,6 +111,7 @@ at_002CCE:                                      | move 43
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002CDA:                                      | move 46
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -136,6 +151,7 @@ at_002CCE:                                      | move 43
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002D76:                                      | move 85
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -441,6 +457,23 @@ at_002DA2:
 |@ path 002C26 t to 002C26 = 1530 96
 |@ path 002C26 x to 002DA6 = 1534 96
 |@ path 002C26 t x to 002DA6 = 3064 192
+| Resumed inside the run.
+|@ path 002C76 t to 002C26 = 1210 76
+|@ path 002C76 x to 002DA6 = 1214 76
+|@ path 002CA6 t to 002C26 = 1018 64
+|@ path 002CA6 x to 002DA6 = 1022 64
+|@ path 002CBA t to 002C26 = 938 59
+|@ path 002CBA x to 002DA6 = 942 59
+|@ path 002CDA t to 002C26 = 810 51
+|@ path 002CDA x to 002DA6 = 814 51
+|@ path 002D76 t to 002C26 = 186 12
+|@ path 002D76 x to 002DA6 = 190 12
+| Up to the read of game_flags, whose test is counted with the expiry.
+|@ path 002DA2 x to 002DAC = 30 2
+|@ path 002DA2 x t to exit = 58 4
+|@ path 002C26 x to 002DAC = 1550 97
+|@ path 002C12 t x to 002DAC = 3136 199
+|@ path 002C00 t x to 002DAC = 3176 203
 
 | The choice of tail at $002DA6 follows (placed with the tail's other code).
 |@ path 002DA6 n n to exit = 72 5               | neither bit: the return

@@ -237,10 +237,9 @@ TEST(Bank1SpriteTables, TailDrawsBothPlayersInTurn) {
     }
     EXPECT_EQ(rom2_bank_offset, 0u);
     EXPECT_EQ(m.a(7), stack);
-    // The tail's 46 + 18 + 16 (5 + 1 + 1 instructions) and two calls of 304 (24 each); the 20
-    // cycles of the three loads between the calls, which the interpreter runs here (only the
-    // sprite-block routine's natives hold them), count no instructions.
-    expect_added(start, 46 + 18 + 16 + 20 + 2 * 304, 5 + 1 + 1 + 2 * 24);
+    // The tail's 46, the second call's loads and call 38, the return 16 (5 + 4 + 1 instructions),
+    // and two calls of 304 (24 each).
+    expect_added(start, 46 + 38 + 16 + 2 * 304, 5 + 4 + 1 + 2 * 24);
 }
 
 // A bank that never confirms: 8,289 selects and compares, then fatal_error_screen with D0.w
