@@ -1186,3 +1186,46 @@ at_004A0A:
 |@ path 00482E t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 924 112
 |@ path 004844 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 888 107
 |@ path 004846 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 880 106
+
+| The entries from step 5 on: the part of the entry step, for each bit that the entry step reads.
+|@ path 00487A t to 00488A = 42 4
+|@ path 004882 t to 00488A = 18 2
+|@ path 004882 n to 00488A = 24 3
+|@ path 00488C t t to 0048AC = 68 9
+|@ path 00488C n t to 0048AC = 78 10
+|@ path 00488C t n to 0048AC = 74 10
+|@ path 0048E0 t to 0048F0 = 42 4
+|@ path 004900 t t to 004912 = 32 4
+|@ path 004900 n t to 004912 = 42 5
+|@ path 004900 t n to 004912 = 38 5
+|@ path 004900 n n to 004912 = 48 6
+|@ path 004902 t to 004912 = 42 4
+|@ path 004904 t to 004912 = 30 4
+|@ path 004904 n to 004912 = 36 5
+|@ path 004920 t t to 004934 = 36 5
+|@ path 004920 n t to 004934 = 46 6
+|@ path 004920 t n to 004934 = 42 6
+|@ path 004930 to 004934 = 12 2
+|@ path 004968 t to 004978 = 42 4
+|@ path 0049A8 t t to 0049BC = 36 5
+|@ path 0049EE n t to exit = 64 7
+|@ path 0049EE t n to exit = 60 7
+|@ path 0049EE n n to exit = 70 8
+|@ path 0049FA to exit = 38 4
+| Each from its entry to the call of the tail, every later bit 0 and no byte loaded; the entry
+| inside step 6's DBF resets D3 to 3, so that the steps 10 and 14 load a byte.
+|@ path 00488C t t t t t t t t t t t x t t t t t t t t t t t x t t t t t t t t to exit = 782 95
+|@ path 004868 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 814 98
+|@ path 00487A t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 790 94
+|@ path 004882 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 766 92
+|@ path 004882 n t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 772 93
+|@ path 00488C t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 750 91
+|@ path 0048E0 t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 592 70
+|@ path 004900 t t t t t t t t t t t t t t t t t t t t t t t to exit = 516 62
+|@ path 004902 t t t t t t t t t t t t t t t t t t t t t t to exit = 526 62
+|@ path 004904 t t t t t t t t t t t t t t t t t t t t t t to exit = 514 62
+|@ path 004920 t t t t t t t t t t t t t t t t t t t t to exit = 454 55
+|@ path 004930 t t t t t t t t t t t t t t t t t t to exit = 430 52
+|@ path 004968 t t t t t t t t t t t t t to exit = 328 38
+|@ path 0049A8 t t t t t t t t to exit = 190 23
+|@ path 0049EE t t to exit = 54 6
