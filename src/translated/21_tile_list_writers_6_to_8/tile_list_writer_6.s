@@ -1229,3 +1229,22 @@ at_004A0A:
 |@ path 004968 t t t t t t t t t t t t t to exit = 328 38
 |@ path 0049A8 t t t t t t t t to exit = 190 23
 |@ path 0049EE t t to exit = 54 6
+
+| The copies entered in the set-up, inside the DBFs and the second BCC.W of the steps, and at the
+| call of the tail. Inside a DBF: ORI.B #$1A,D6, D3 := 3 and the tile word together.
+|@ path 004804 to 00480C = 24 3
+|@ path 0049BE to 0049C6 = 24 3
+|@ path 004804 t t to 004824 = 68 9
+|@ path 004840 to 004846 = 16 2
+|@ path 004876 t t to 00488A = 36 5
+|@ path 0048AA to 0048AC = 8 1
+|@ path 004982 t t to 00499A = 44 6
+|@ path 004A02 to exit = 18 1
+|@ path 004804 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 1014 123
+|@ path 004840 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 896 108
+|@ path 004876 t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 784 95
+|@ path 0048AA t t t t t t t t t t t t t t t t t t t t t t t t t t t t t t to exit = 690 83
+|@ path 004982 t t t t t t t t t t t to exit = 264 32
+|@ path 0049BC t t t t t t to exit = 154 18
+|@ path 0049BE t t t t t to exit = 156 19
+|@ path 0049DE t t t to exit = 88 10
