@@ -1,0 +1,241 @@
+// tile_list_writer_6 as a whole and its column loop: the columns go from the record's last sprite
+// back to its first, each tile takes the next tile word and two bits of the bit-pair stream
+// (bit 4, then + 2 onto the template with bits 7-1 cleared), the stream runs on across columns,
+// and the loop end returns after the last column or stops at the budget at the column head.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/cpu_state.h"
+#include "game_checks.h"
+#include "game_machine.h"
+#include "tile_list_writer_6_fixture.h"
+
+namespace {
+
+using namespace writer6;
+
+constexpr uint32_t COLUMN_HEAD = 0x0047D6;
+
+// The worked run: three tiles a column, two columns, template $2301, the pairs 10 01 11 | 00 10
+// 01 over two bytes. Entered at the read of n with D7 = 1, or at the routine's start with the
+// column count in byte +18, where the start moves D5 up to the last column first.
+TEST(SpriteWriter6, TwoColumnsOfThreeTilesFromTheLastSpriteBack) {
+    struct Case {
+        const char* what;
+        uint32_t entry;
+        uint16_t d5;
+        uint32_t d7;
+        int64_t cycles;
+    };
+    const Case cases[] = {
+        {"from the read of n, D7 = 1", 0x0047C6, 0x1240, 1, 720},
+        {"from the start, one column after the first in byte +18", 0x0047B6, 0x1200, 0xABCDEF55, 774},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        prepare(m, c.d5, {0x9C, 0x90});
+        m.write16(RECORD + 16, 2);
+        m.write8(RECORD + 18, 1);
+        m.d(0) = 0x55AA2301;
+        m.d(3) = 0x00070007;
+        m.d(7) = c.d7;
+        std::vector<RecordedCall> calls;
+        std::vector<uint16_t> d5_at_tail;
+        m.stand_in(TAIL, [&](GameMachine& g) {
+            calls.push_back({TAIL, g.read32(g.a(7))});
+            d5_at_tail.push_back(static_cast<uint16_t>(g.d(5)));
+        });
+        Counters start = counters();
+        ASSERT_TRUE(m.call(c.entry));
+        const uint16_t tiles[] = {0x1000, 0x2311, 0x1001, 0x2303, 0x1002, 0x2313};
+        const uint16_t second[] = {0x1003, 0x2301, 0x1004, 0x2311, 0x1005, 0x2303};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(vram(0x1240 + i), tiles[i]) << "sprite $49 word " << i;
+            EXPECT_EQ(vram(0x1200 + i), second[i]) << "sprite $48 word " << i;
+        }
+        EXPECT_EQ(vram(0x1246), 0) << "the rest of the list is the tail's";
+        EXPECT_EQ(calls, (std::vector<RecordedCall>{{TAIL, LOOP_END}, {TAIL, LOOP_END}}));
+        EXPECT_EQ(d5_at_tail, (std::vector<uint16_t>{0x123F, 0x11FF}));
+        EXPECT_EQ(m.a(0), TILE_WORDS + 12);
+        EXPECT_EQ(m.a(2), PAIR_BYTES + 2);
+        EXPECT_EQ(m.d(3), 2u);
+        EXPECT_EQ(m.d(5) & 0xFFFF, 0x11FFu);
+        EXPECT_EQ(m.d(7) & 0xFFFF, 0xFFFFu);
+        EXPECT_EQ(m.d(0), 0x55AA2303u) << "the upper word of D0 is never touched";
+        EXPECT_EQ(m.d(6), 68u) << "n x 34 (the stood-in tail leaves D6)";
+        EXPECT_EQ(m.a(3), step(14));
+        // The stood-in tail charges 16; the interpreter, which runs the steps without a
+        // routine, counts cycles but not instructions.
+        EXPECT_EQ(cpu.cycles - start.cycles, c.cycles);
+    }
+}
+
+// The loop end at the tail's return point: another column through the column head, the stop at
+// the budget with the column head as the PC, or the return after the last column.
+TEST(SpriteWriter6, ColumnLoopEnd) {
+    struct Case {
+        const char* what;
+        uint32_t d7;
+        int64_t budget;
+        uint32_t pc, d7_after;
+        int64_t cycles;
+        uint64_t instructions;
+        bool column_head_ran;
+    };
+    const Case cases[] = {
+        {"columns left: the column head runs in line", 3, INT64_MAX, step(14), 2, 38, 4, true},
+        {"columns left, budget reached: stop at the column head", 3, 0, COLUMN_HEAD, 2, 10, 1, false},
+        {"last column: return", 0, INT64_MAX, 0x00012344, 0xFFFF, 30, 2, false},
+        {"last column with the budget reached: still the return", 0, 0, 0x00012344, 0xFFFF, 30, 2, false},
+        {"only the low word counts", 0x00050000, INT64_MAX, 0x00012344, 0x0005FFFF, 30, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        prepare(m, 0x123F, {});
+        video_state.vram_addr = 0x0777;
+        m.a(3) = step(14);
+        m.d(7) = c.d7;
+        m.a(7) -= 4;
+        m.write32(m.a(7), 0x00012344);
+        const uint32_t stack = m.a(7);
+        set_ccr(m, 0x1F);
+        Counters start = counters();
+        m.pc() = LOOP_END;
+        m.run_block(LOOP_END, c.budget);
+        EXPECT_EQ(m.pc(), c.pc);
+        EXPECT_EQ(m.d(7), c.d7_after);
+        expect_added(start, c.cycles, c.instructions);
+        if (c.column_head_ran) {
+            EXPECT_EQ(video_state.vram_addr, 0x1200);
+            EXPECT_EQ(m.d(5), 0x1200u);
+            EXPECT_EQ(ccr(), 0x10) << "X kept, N and Z of $1200, V = C = 0";
+        } else {
+            EXPECT_EQ(video_state.vram_addr, 0x0777);
+            EXPECT_EQ(ccr(), 0x1F) << "DBF and RTS leave the flags";
+        }
+        EXPECT_EQ(m.a(7), c.pc == 0x00012344 ? stack + 4 : stack);
+    }
+}
+
+// The column head: D5 down to the start of its tile list, which goes to VRAM_ADDRESS, then the
+// jump to A3.
+TEST(SpriteWriter6, ColumnHeadMasksTheAddressAndJumps) {
+    struct Case {
+        uint16_t d5, address;
+        uint8_t ccr_before, ccr_after;
+    };
+    const Case cases[] = {
+        {0x123F, 0x1200, 0x0F, 0x00},
+        {0xFFFF, 0xFFC0, 0x10, 0x18},
+        {0x003F, 0x0000, 0x00, 0x04},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d5);
+        GameMachine m;
+        prepare(m, c.d5, {});
+        m.a(3) = step(16);
+        set_ccr(m, c.ccr_before);
+        Counters start = counters();
+        m.run_block(COLUMN_HEAD);
+        EXPECT_EQ(video_state.vram_addr, c.address);
+        EXPECT_EQ(m.d(5), c.address);
+        EXPECT_EQ(m.pc(), step(16));
+        EXPECT_EQ(ccr(), c.ccr_after);
+        expect_added(start, 28, 3);
+    }
+}
+
+// Step 1 entered at its attribute start ($0047EA): the template loses bits 7-1, the pair in the
+// top of D1 decides bit 4 and + 2; the fifteen steps after it take their pairs from D1's
+// remaining zero bits and three loaded zero bytes (D3 = 3 at entry), and the column ends with
+// the call of the tail.
+TEST(SpriteWriter6, ColumnFromStep1AttributeStart) {
+    struct Case {
+        uint8_t d1;
+        uint16_t attribute;
+        int bits;
+        int64_t extra_cycles;
+    };
+    const Case cases[] = {
+        {0x00, 0x2301, 0, 0},
+        {0x80, 0x2311, 1, 10},
+        {0x40, 0x2303, 1, 6},
+        {0xC0, 0x2313, 2, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d1);
+        GameMachine m;
+        prepare(m, 0x0400, {0, 0, 0});
+        video_state.vram_addr = 0x0401;
+        m.d(0) = 0x000023FF;
+        m.d(1) = 0x12345600u | c.d1;
+        m.d(3) = 3;
+        const uint32_t stack = m.a(7);
+        Counters start = counters();
+        m.run_block(0x0047EA);
+        EXPECT_EQ(vram(0x0401), c.attribute);
+        for (int t = 1; t < 16; ++t) {
+            EXPECT_EQ(vram(0x0400 + 2 * t), 0x1000 + t - 1) << "tile " << t;
+            EXPECT_EQ(vram(0x0401 + 2 * t), 0x2301) << "tile " << t;
+        }
+        EXPECT_EQ(video_state.vram_addr, 0x0420);
+        EXPECT_EQ(m.a(0), TILE_WORDS + 30);
+        EXPECT_EQ(m.a(2), PAIR_BYTES + 3);
+        EXPECT_EQ(m.d(3), 0u);
+        EXPECT_EQ(m.d(1), 0x12345600u);
+        EXPECT_EQ(m.d(5), 0x03FFu);
+        EXPECT_EQ(m.pc(), TAIL);
+        EXPECT_EQ(m.a(7), stack - 4);
+        EXPECT_EQ(m.read16(stack - 4), 0x0000);
+        EXPECT_EQ(m.read16(stack - 2), 0x4A06);
+        expect_added(start, 1056 + 3 * 16 + c.extra_cycles, 128u + 3 * 2 + c.bits);
+    }
+}
+
+// Step 3 entered at its byte load ($004828): a byte is read and D3 set to 3 whatever D3 held.
+TEST(SpriteWriter6, Step3ByteLoadRunsWhateverTheCounter) {
+    GameMachine m;
+    prepare(m, 0x0800, {0xC0, 0x00, 0x00, 0x00});
+    m.d(0) = 0x2300;
+    m.d(3) = 0xABCD1234;
+    m.d(5) = 0x0000;
+    Counters start = counters();
+    m.run_block(0x004828);
+    EXPECT_EQ(vram(0x0800), 0x1000);
+    EXPECT_EQ(vram(0x0801), 0x2312) << "both bits of the loaded byte";
+    EXPECT_EQ(vram(0x0803), 0x2300);
+    EXPECT_EQ(m.a(2), PAIR_BYTES + 4) << "the forced load and those of steps 7, 11 and 15";
+    EXPECT_EQ(m.d(3), 2u);
+    EXPECT_EQ(m.d(5), 0xFFFFu);
+    EXPECT_EQ(ccr(), 0x19) << "D5.W 0 - 1: X = C = N = 1";
+    EXPECT_EQ(m.pc(), TAIL);
+    expect_added(start, 948 + 3 * 16 + 16, 115u + 3 * 2 + 2);
+}
+
+// Step 2 entered at its + 2 ($004820): the addition runs whatever the pair was, carrying into bit
+// 2 and up.
+TEST(SpriteWriter6, Step2FlipAddRunsWhateverTheBit) {
+    struct Case {
+        uint16_t d0, written;
+    };
+    const Case cases[] = {{0xFFFE, 0x0000}, {0x2303, 0x2305}, {0x2300, 0x2302}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d0);
+        GameMachine m;
+        prepare(m, 0x0A00, {0, 0, 0, 0});
+        video_state.vram_addr = 0x0A01;
+        m.d(0) = 0x00010000u | c.d0;
+        m.d(3) = 3;
+        Counters start = counters();
+        m.run_block(0x004820);
+        EXPECT_EQ(vram(0x0A01), c.written);
+        EXPECT_EQ(m.d(0) >> 16, 1u);
+        expect_added(start, 958 + 3 * 16, 116u + 3 * 2);
+    }
+}
+
+}  // namespace
