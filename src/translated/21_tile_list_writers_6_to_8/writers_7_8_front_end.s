@@ -39,7 +39,7 @@ at_004A1C:
         movea.l %a0,%a2                         | the palette increment, D1 bytes on
 |@ words 004A1C 2448
 |@ cycles 004A1C 4
-|@ chosen 004A1C 2 : MOVEA.L for A2 := A0 before the ADDA; LEA (A0),A2 is as long and as fast
+|@ chosen 004A1C 4 : A2 := A0 + D1 as MOVEA.L A0,A2 then ADDA.L D1,A2; LEA (A0),A2 first, or the two registers the other way round, are as long and as fast
 at_004A1E:
         adda.l  %d1,%a2
 |@ words 004A1E D5C1
