@@ -150,7 +150,10 @@ at_004CB6:
         add.w   %d3,%d5                         | the last sprite of the run
 |@ words 004CB6 DA43
 |@ cycles 004CB6 4
+|@ path 004CA8 to 004CAE = 16 2
+|@ path 004CAE t to 004CB8 = 10 1
 |@ path 004CAE n to 004CB6 = 34 3
+|@ path 004CAE n to 004CB8 = 38 4
 at_004CB8:
         move.w  16(%a4),%d6                     | n, the tiles of a column - 1
 |@ words 004CB8 3C2C 0010
@@ -185,6 +188,7 @@ at_004CD0:
         jmp     (%a3)                           | writer 8's step 16 - n
 |@ words 004CD0 4ED3
 |@ cycles 004CD0 8
+|@ path 004CBC to 004CC8 = 60 4
 |@ path 004CBC to 004CD0 = 80 6
 |@ path 004CB8 to exit = 100 8
 |@ path 004CB6 to exit = 104 9
