@@ -134,7 +134,7 @@ at_004CAA:
 |@ words 004CAA 1E2C 0012
 |@ cycles 004CAA 12
 at_004CAE:
-        beq.w   at_004CB8                       | one column: no offset
+        beq.w   0x4cb8                          | one column: no offset
 |@ words 004CAE 6700 0008
 |@ cycles 004CAE 10 t
 |@ cycles 004CAE 12 n
@@ -146,48 +146,11 @@ at_004CB4:
         lsl.w   #6,%d3                          | 64 words a sprite
 |@ words 004CB4 ED4B
 |@ cycles 004CB4 18
-at_004CB6:
-        add.w   %d3,%d5                         | the last sprite of the run
-|@ words 004CB6 DA43
-|@ cycles 004CB6 4
+| Writer 8's set-up from $004CB6 on lies with writer 8 (tile_list_writer_8.s).
 |@ path 004CA8 to 004CAE = 16 2
 |@ path 004CAE t to 004CB8 = 10 1
 |@ path 004CAE n to 004CB6 = 34 3
 |@ path 004CAE n to 004CB8 = 38 4
-at_004CB8:
-        move.w  16(%a4),%d6                     | n, the tiles of a column - 1
-|@ words 004CB8 3C2C 0010
-|@ cycles 004CB8 12
-at_004CBC:
-        mulu.w  #0x24,%d6                       | 36 bytes a step
-|@ words 004CBC CCFC 0024
-|@ cycles 004CBC 42
-at_004CC0:
-        lea     (0x4eee-0x4cc2,%pc),%a3         | writer 8's step 16
-|@ words 004CC0 47FA 022C
-|@ cycles 004CC0 8
-|@ chosen 004CC0 4 : A3 := $4EEE as LEA (d16,PC) like writers 1, 2 and 7; LEA $4EEE.W and MOVEA.W #$4EEE are as long and as fast
-at_004CC4:
-        suba.l  %d6,%a3                         | back n steps
-|@ words 004CC4 97C6
-|@ cycles 004CC4 6
-at_004CC6:
-        moveq   #0,%d3                          | the first step loads a mask byte
-|@ words 004CC6 7600
-|@ cycles 004CC6 4
-| writer 8's loop head
-at_004CC8:
-        andi.w  #0xffc0,%d5                     | the start of the sprite's tile list
-|@ words 004CC8 0245 FFC0
-|@ cycles 004CC8 8
-at_004CCC:
-        move.w  %d5,-2(%a6)                     | VRAM_ADDRESS
-|@ words 004CCC 3D45 FFFE
-|@ cycles 004CCC 12
-at_004CD0:
-        jmp     (%a3)                           | writer 8's step 16 - n
-|@ words 004CD0 4ED3
-|@ cycles 004CD0 8
 |@ path 004CBC to 004CC8 = 60 4
 |@ path 004CBC to 004CD0 = 80 6
 |@ path 004CB8 to exit = 100 8
