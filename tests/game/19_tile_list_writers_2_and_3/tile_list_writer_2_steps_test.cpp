@@ -32,6 +32,9 @@ TEST(TileListWriter2Steps, EveryEntryRunsTheRestOfTheColumnToTheTail) {
         {0x003BEC, 26, 31, 1768, 172, 0}, {0x003C10, 16, 29, 1690, 164, 0},
         {0x003CBC, 4, 22, 1310, 128, 3},  {0x003CC0, 8, 22, 1266, 122, 0},
         {0x003D60, 38, 15, 862, 83, 0},   {0x003D90, 32, 13, 736, 72, 0},
+        {0x003DA6, 8, 12, 696, 67, 0},    {0x003DCA, 44, 11, 600, 58, 0},
+        {0x003DEE, 38, 9, 512, 49, 0},    {0x003E30, 8, 6, 354, 34, 0},
+        {0x003E80, 42, 3, 148, 15, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "entry $" << c.entry);
@@ -60,10 +63,13 @@ TEST(TileListWriter2Steps, EveryEntryRunsTheRestOfTheColumnToTheTail) {
         EXPECT_EQ(m.a(2), BIT_PAIRS + c.bytes_loaded);
         EXPECT_EQ(video_state.vram_addr, COLUMN + c.words);
         EXPECT_EQ(vram(static_cast<uint16_t>(COLUMN + c.words - 1)), 0x0300) << "the column's last attribute word";
+        if (c.entry == 0x003E80) {
+            EXPECT_EQ(vram(COLUMN), 0x0302) << "step 14's attribute word: the ADDQ runs";
+        }
         EXPECT_EQ(m.d(0) >> 16, 0xABCDu) << "D0's upper word";
         EXPECT_EQ(ccr() & 0x1F, 0x00) << "the SUBQ's flags for a non-zero D5";
         expect_registers_kept(before_regs, {0, 1, 3, 5, 6, 8, 9, 10});
-        if (c.entry != 0x003D60) {
+        if (c.entry != 0x003D60) {  // the one ORI.B on D6
             EXPECT_EQ(m.d(6), before_regs[6]);
         }
     }
@@ -187,6 +193,67 @@ TEST(TileListWriter2Steps, EntryInsideStep8DecodesTwoOris) {
     // D1 = $FF, untouched by step 8, gives both bits set to steps 9 to 12, then 0.
     expect_added(before, 862 + 4 * 16, 83u + 8);
     EXPECT_EQ(vram(COLUMN + 2), 0x0312);
+}
+
+// The entries of steps 10 to 14 on what they find: the word written first, the bits still in D1,
+// the DBF they skip, and (at $003DEE) the tile-list byte that the decoded ORI.B changes.
+TEST(TileListWriter2Steps, LaterEntriesOnTheStateAsFound) {
+    {
+        SCOPED_TRACE("$003E80: ADDQ.W #2 on D0 = $FFFF carries out; D0's upper word is kept");
+        GameMachine m;
+        set_column(m, 0x0300, 15, 0);
+        m.d(3) = 100;
+        m.d(1) = 0;
+        m.d(0) = 0x1234FFFF;
+        m.run_block(0x003E80);
+        EXPECT_EQ(vram(COLUMN), 0x0001);
+        EXPECT_EQ(vram(COLUMN + 1), 0x1000) << "step 15's tile word";
+        EXPECT_EQ(m.d(0), 0x12340300u);
+    }
+    {
+        SCOPED_TRACE("$003DCA: D0.w as found first, D1 not shifted for step 10");
+        GameMachine m;
+        set_column(m, 0x0300, 15, 0);
+        m.d(3) = 100;
+        m.d(1) = 0x80;  // step 11 takes bits 7 and 6
+        m.d(0) = 0xBEEF;
+        m.run_block(0x003DCA);
+        EXPECT_EQ(vram(COLUMN), 0xBEEF);
+        EXPECT_EQ(vram(COLUMN + 2), 0x0310) << "step 11's first bit";
+    }
+    {
+        SCOPED_TRACE("$003DA6 with D3 = 0: step 10 runs without its DBF, step 11's DBF loads a byte");
+        GameMachine m;
+        set_column(m, 0x0300, 15, 0);
+        m.d(3) = 0xABCD0000;
+        m.d(1) = 0x00;
+        m.write8(BIT_PAIRS, 0x40);  // step 11: the second bit
+        Counters before = counters();
+        m.run_block(0x003DA6);
+        EXPECT_EQ(vram(COLUMN + 1), 0x0300) << "step 10 on D1 as found";
+        EXPECT_EQ(vram(COLUMN + 3), 0x0302) << "step 11 on the loaded byte";
+        // 3 in all 32 bits after the load; steps 12 to 14 count it down and step 15 loads again.
+        EXPECT_EQ(m.a(2), BIT_PAIRS + 2);
+        EXPECT_EQ(m.d(3), 3u);
+        expect_added(before, 696 + 2 * 16 + 6, 67u + 2 * 2 + 1);
+    }
+    {
+        SCOPED_TRACE("$003DEE: ORI.B #1 on the tile list's next byte, step 11's bits untested");
+        GameMachine m;
+        set_column(m, 0x0300, 15, 0);
+        m.d(3) = 100;
+        m.d(1) = 0x40;  // step 12: the second bit; step 11 would have taken it
+        m.d(0) = 0x7777;
+        m.write16(TILE_WORDS, 0x2000);
+        set_ccr(m, 0x11);
+        Counters before = counters();
+        m.run_block(0x003DEE);
+        EXPECT_EQ(vram(COLUMN), 0x7777) << "step 11's attribute word: D0 as found";
+        EXPECT_EQ(vram(COLUMN + 1), 0x2100) << "step 12's tile word, read after the OR";
+        EXPECT_EQ(m.read16(TILE_WORDS), 0x2100);
+        EXPECT_EQ(vram(COLUMN + 2), 0x0302);
+        expect_added(before, 512 + 6, 49u + 1);
+    }
 }
 
 }  // namespace
