@@ -64,6 +64,7 @@ at_003BD0:
         jmp     (%a3)                           | into writer 2's steps
 |@ words 003BD0 4ED3
 |@ cycles 003BD0 8
+|@ path 003BC8 to exit = 28 3
 
 | The runs of the set-up: one column (BEQ.W taken) and more.
 |@ path 003BA8 to 003BAE = 16 2
