@@ -67,7 +67,7 @@ TEST(SpriteWriter4Setup, PreparesTheLastSpriteAndTheStep) {
         EXPECT_EQ(m.a(3), c.a3);
         EXPECT_EQ(m.pc(), c.a3);
         EXPECT_EQ(ccr(), c.ccr_after);
-        expect_registers_and_stacks_kept(before, {REG_D3, REG_D5, REG_D6, REG_D7, REG_A3});
+        expect_registers_and_stacks_kept(before, {3, 5, 6, 7, REG_A0 + 3});
         expect_added(start, c.cycles, c.instructions);
     }
 }

@@ -30,7 +30,7 @@ inline uint16_t vram(uint32_t address) { return video_state.vram[vram_index(stat
 
 // The streams (tile byte i = tile_base + i, the given attribute and bit-pair bytes), the record's
 // base attribute word, D2's high byte, the registers the set-up leaves for the steps, and the
-// data port's address at `column`.
+// data port's address at `column`. Video RAM is cleared: it outlives the machine.
 inline void prepare(GameMachine& m, uint16_t column, uint16_t attr_base, std::initializer_list<uint8_t> attribute_bytes,
                     std::initializer_list<uint8_t> pair_bytes, uint8_t tile_base = 0x10) {
     for (int i = 0; i < 64; ++i) m.write8(TILE_BYTES + i, static_cast<uint8_t>(tile_base + i));
@@ -46,6 +46,7 @@ inline void prepare(GameMachine& m, uint16_t column, uint16_t attr_base, std::in
     m.a(6) = VRAM_DATA;
     m.d(2) = 0x0700;
     m.d(5) = column;
+    for (uint16_t& word : video_state.vram) word = 0;
     video_state.vram_addr = column;
     video_state.vram_modulo = 1;
 }
