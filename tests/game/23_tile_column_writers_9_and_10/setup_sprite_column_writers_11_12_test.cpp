@@ -45,6 +45,8 @@ const Case cases[] = {
      0x5555FF00, 0x00000000, 0x04, 230, 21},
     {"bit 8 of D2 into X; D5 $80000000 kept with N", 0x00, 0x00, 0x00, 0, 0, 0x00000100, 0, 0x80000000, 0x00,
      0x006136, 0x00000000, 0x80000000, 0x18, 230, 21},
+    {"word 16 past 15: A3 below writer 11's first tile step, unaltered", 0x00, 0x00, 0x00, 16, 0, 0, 0,
+     0x00400000, 0x00, 0x005DF6, 0x00000000, 0x00400000, 0x00, 230, 21},
 };
 
 TEST(SetupSpriteColumnWriters1112, SetsTheWritersRegisters) {
