@@ -108,6 +108,7 @@ at_005A6C:
         suba.l  %d6,%a3
 |@ words 005A78 97C6
 |@ cycles 005A78 6
+at_005A7A:
         moveq   #0,%d3
 |@ words 005A7A 7600
 |@ cycles 005A7A 4
@@ -124,3 +125,6 @@ at_005A7C:
 |@ path 0056C2 t n to exit = 230 23              | writer 10, several blocks
 |@ path 0056E2 to exit = 110 9                   | step 3 with step 4, after the not-taken branch
 |@ path 005A6C to exit = 94 7                    | step 7 and the loop head
+|@ path 0056F8 to exit = 22 2                    | writer 9's loop head alone
+|@ path 005A7A to exit = 26 3                    | writer 10's first instruction and loop head
+|@ path 005A7C to exit = 22 2                    | writer 10's loop head alone
