@@ -138,46 +138,53 @@ TEST(SpriteWriter5, SetUpAimsAtStep16MinusW) {
 // A record with the horizontal-flip bit: the sprite word and A2 are set as on the routine's own
 // path, then writer 6's set-up runs: D5 moved up to the last column when there is more than one,
 // A3 at writer 6's step 16 - w, D3 = 0, D4 untouched. Entered at the call, the increment's read
-// and its addition.
+// and its addition. X at the jump is the palette addition's carry for one column; for more, the
+// shift of the column count (which never shifts out a set bit) clears it.
 TEST(SpriteWriter5, FlippedRecordGoesToWriter6) {
     struct Case {
         const char* what;
         uint32_t entry;
+        uint16_t sprite_word;
         uint8_t columns_minus_1;
-        uint16_t address;
+        uint16_t address, stored;
+        uint8_t ccr_after;
         int64_t cycles;
         uint64_t instructions;
     };
     const Case cases[] = {
-        {"one column", START, 0, 0x0C40, 224, 20},
-        {"three columns", START, 2, 0x0CC0, 252, 23},
-        {"from the increment's read, one column", 0x004552, 0, 0x0C40, 188, 16},
-        {"from the increment's read, three columns", 0x004552, 2, 0x0CC0, 216, 19},
-        {"from the addition, one column", 0x004554, 0, 0x0C40, 180, 15},
+        {"one column", START, 0x3101, 0, 0x0C40, 0x3301, 0x00, 224, 20},
+        {"three columns", START, 0x3101, 2, 0x0CC0, 0x3301, 0x00, 252, 23},
+        {"one column, the palette byte carries", START, 0xFF01, 0, 0x0C40, 0x0101, 0x10, 224, 20},
+        {"three columns, the palette byte carries", START, 0xFF01, 2, 0x0CC0, 0x0101, 0x00, 252, 23},
+        {"from the increment's read, one column", 0x004552, 0x3101, 0, 0x0C40, 0x3301, 0x00, 188, 16},
+        {"from the increment's read, three columns", 0x004552, 0x3101, 2, 0x0CC0, 0x3301, 0x00, 216, 19},
+        {"from the addition, one column", 0x004554, 0x3101, 0, 0x0C40, 0x3301, 0x00, 180, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
-        prepare_call(m, 0x3101, 5, c.columns_minus_1, 0x02, {}, 0x0C7F);
+        prepare_call(m, c.sprite_word, 5, c.columns_minus_1, 0x02, {}, 0x0C7F);
         if (c.entry != START) {
             m.a(2) = m.a(0) + 2 * m.d(1) + (c.entry == 0x004554 ? 1 : 0);
-            m.write16(SPRITE_WORD, 0x3101);
+            m.write16(SPRITE_WORD, c.sprite_word);
             m.d(0) = 0x02;
         }
         m.d(4) = 0x5555AAAA;
+        set_ccr(m, 0x1F);
         Counters start = counters();
         m.pc() = c.entry;
         m.run_block(c.entry);
         EXPECT_EQ(m.pc(), WRITER_6_LAST_STEP - 34 * 5);
         EXPECT_EQ(m.a(3), WRITER_6_LAST_STEP - 34 * 5);
-        EXPECT_EQ(m.read16(SPRITE_WORD), 0x3301);
-        EXPECT_EQ(m.d(0) & 0xFFFF, 0x3301u);
+        EXPECT_EQ(m.read16(SPRITE_WORD), c.stored);
+        EXPECT_EQ(m.d(0) & 0xFFFF, c.stored);
         EXPECT_EQ(m.a(2), m.a(0) + 2 * m.d(1) + 1);
         EXPECT_EQ(m.d(3), 0u);
         EXPECT_EQ(m.d(4), 0x5555AAAAu) << "writer 6's set-up does not set D4";
         EXPECT_EQ(m.d(7), c.columns_minus_1);
         EXPECT_EQ(m.d(5), c.address);
         EXPECT_EQ(video_state.vram_addr, c.address);
+        EXPECT_EQ(ccr(), c.ccr_after);
         expect_added(start, c.cycles, c.instructions);
     }
 }
