@@ -245,4 +245,49 @@ TEST(SpriteColumnWriter11Copies, BudgetSpentAtEntryAndVerifiedReplays) {
     }
 }
 
+// The entries in a DBF's displacement against the copy at the MOVEQ #3,D3 behind them: the same
+// registers, flags and words, 8 cycles and one instruction more; where those 8 cycles reach the
+// budget at the back edge, the decode stops at the loop head and the other runs it on.
+TEST(SpriteColumnWriter11Copies, DbfDisplacementEntriesCostOneOri) {
+    struct Case {
+        uint32_t inside, behind;
+        int64_t behind_to_back_edge;  // from the MOVEQ to the taken DBF D7, the tail skipped
+    };
+    const Case cases[] = {{0x005F30, 0x005F34, 1588 + 58}, {0x005FCC, 0x005FD0, 1146 + 58},
+                          {0x006000, 0x006004, 1004 + 58}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "entry $" << c.inside);
+        uint32_t regs[2][16];
+        Counters cost[2];
+        uint32_t pcs[2];
+        const uint32_t entries[2] = {c.inside, c.behind};
+        for (int i = 0; i < 2; ++i) {
+            GameMachine m;
+            clear_vram();
+            load_column_state(m, SPRITE);
+            m.write8(RECORD + 13, 0xFF);
+            m.a(3) = unit(9);
+            m.d(6) = 0x12345678;
+            m.d(7) = 1;
+            const Counters before = counters();
+            m.run_block(entries[i], cpu.cycles + c.behind_to_back_edge + 4);
+            cost[i] = {cpu.cycles - before.cycles, cpu.instr_count - before.instructions};
+            for (int r = 0; r < 16; ++r) regs[i][r] = cpu.m68k_regs[r];
+            pcs[i] = m.pc();
+        }
+        EXPECT_EQ(pcs[0], HEAD) << "the decode's 8 cycles reach the budget";
+        EXPECT_EQ(pcs[1], unit(9));
+        EXPECT_EQ(cost[0].cycles, c.behind_to_back_edge + 8);
+        EXPECT_EQ(cost[1].cycles, c.behind_to_back_edge + 22);
+        EXPECT_EQ(cost[0].instructions + 1, cost[1].instructions) << "one more, but no loop head";
+        for (int r = 0; r < 16; ++r) {
+            if (r != 5) {
+                EXPECT_EQ(regs[0][r], regs[1][r]) << "register " << r;
+            }
+        }
+        EXPECT_EQ(regs[0][5] & 0xFFC00000, regs[1][5]) << "D5 masked only by the loop head";
+        EXPECT_EQ(regs[0][6], 0u) << "D6 from the column end: MOVEQ #1, + $FF";
+    }
+}
+
 }  // namespace
