@@ -36,6 +36,9 @@ at_002866:
 | Entered at its immediate word, $8201 runs as OR.B D1,D1: D6 goes out as found, unflipped.
 |@ inside 002868 002866
 |@ decode 002868 "OR.B D1,D1" 4
+|@ path 002852 to 002878 = 116 9
+|@ path 002866 to 002878 = 44 5
+|@ path 002868 to 002878 = 40 5
 at_00286A:
         move.w  %d6,(%a6)                       | VRAM_ADDRESS
 |@ words 00286A 3C86
@@ -53,9 +56,6 @@ at_002876:
 |@ words 002876 7000
 |@ cycles 002876 4
 |@ path 002850 to 002878 = 108 9
-|@ path 002852 to 002878 = 116 9
-|@ path 002866 to 002878 = 44 5
-|@ path 002868 to 002878 = 40 5
 
 at_002878:                                      | loop head: 95 zero words
         move.w  %d0,2(%a6)

@@ -2,8 +2,7 @@
 | copy's entry to its loop's DBF, then the budget stop at the loop head, the expiry, and the whole
 | runs to the return or a tail call. The words are placed with the routines' other code.
 |
-| A pass of each run: 95 stores of 12 cycles, 95 uploads of 16.
-|@ path 002878 to 0029F4 = 1140 95
+| A pass of each upload: 95 moves of 16 cycles.
 |@ path 002A1E to 002B9A = 1520 95
 |@ path 002C26 to 002DA2 = 1520 95
 |
@@ -23,9 +22,6 @@
 |@ path 00296C t x to 0029F8 = 1572 131
 |@ path 00297C to 0029F4 = 360 30
 |@ path 0029E4 to 0029F4 = 48 4
-|
-| The upload test and set-up through both passes of the upload.
-|@ path 0029F8 n t x to 002B9E = 3168 203
 |
 | Inside the upload.
 |@ path 002A2A to 002B9A = 1472 92
@@ -50,11 +46,6 @@
 |@ path 002AEE t x n n to exit = 3224 169
 |@ path 002AEE x n n to exit = 1694 73
 |
-| The shadow clear to each exit: 936 cycles and 25 instructions up to the first branch.
-|@ path 002B9E to 002BF0 = 936 25
-|@ path 002B9E t to exit = 964 27
-|@ path 002B9E n t to exit = 992 29
-|@ path 002B9E n n to exit = 992 29
 | From the ninth MOVEM.L: three of eight registers, one of seven, then the choice.
 |@ path 002BDA t to exit = 324 7
 |@ path 002BDA n t to exit = 352 9
