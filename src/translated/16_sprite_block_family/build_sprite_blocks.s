@@ -33,6 +33,12 @@ at_002866:
 |@ words 002866 0646 8201
 |@ decode 002866 "ADDI.W #$8201,D6"
 |@ cycles 002866 8
+| Entered at its immediate word, $8201 runs as OR.B D1,D1: D6 goes out as found, unflipped.
+|@ inside 002868 002866
+|@ decode 002868 "OR.B D1,D1" 4
+|@ path 002852 to 002878 = 116 9
+|@ path 002866 to 002878 = 44 5
+|@ path 002868 to 002878 = 40 5
 at_00286A:
         move.w  %d6,(%a6)                       | VRAM_ADDRESS
 |@ words 00286A 3C86
@@ -111,6 +117,7 @@ at_002920:                                      | store 43
 at_002948:                                      | store 53
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_002950:                                      | store 55
         move.w  %d0,2(%a6)
 at_002954:                                      | store 56
         move.w  %d0,2(%a6)
@@ -119,12 +126,14 @@ at_002954:                                      | store 56
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_00296C:                                      | store 62
         move.w  %d0,2(%a6)
 at_002970:                                      | store 63
         move.w  %d0,2(%a6)
 at_002974:                                      | store 64
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_00297C:                                      | store 66
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
@@ -153,6 +162,7 @@ at_002998:                                      | store 73
         move.w  %d0,2(%a6)
 at_0029E0:                                      | store 91
         move.w  %d0,2(%a6)
+at_0029E4:                                      | store 92
         move.w  %d0,2(%a6)
 at_0029E8:                                      | store 93
         move.w  %d0,2(%a6)
@@ -553,6 +563,7 @@ at_002A1E:                                      | loop head: 95 words re-sent
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002A2A:                                      | move 4
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -567,6 +578,7 @@ at_002A1E:                                      | loop head: 95 words re-sent
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002A62:                                      | move 18
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -584,6 +596,7 @@ at_002A8A:                                      | move 28
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002A9A:                                      | move 32
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -595,11 +608,13 @@ at_002A8A:                                      | move 28
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002AC6:                                      | move 43
         move.w  (%a0)+,2(%a6)
 at_002ACA:                                      | move 44
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002AD6:                                      | move 47
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
 at_002ADE:                                      | move 49
@@ -607,6 +622,7 @@ at_002ADE:                                      | move 49
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002AEE:                                      | move 53
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
