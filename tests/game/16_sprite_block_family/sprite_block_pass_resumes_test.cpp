@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "core/cpu_state.h"
 #include "core/entry_lookup.h"
@@ -46,6 +47,13 @@ void set_pass_state(GameMachine& m, uint16_t d7_low) {
     m.d(0) = 0x00000000;
     m.d(7) = 0x5A5A0000u | d7_low;
     push_caller(m);
+}
+
+// Distinct words in program ROM where a source with bit 15 in its offset reads.
+void patch_rom_below_the_copy(GameMachine& m) {
+    std::vector<uint16_t> words;
+    for (uint16_t i = 0; i < 190; ++i) words.push_back(static_cast<uint16_t>(0x2200 + i));
+    m.patch_rom(0x0F7368, words);
 }
 
 uint16_t word_written(const PassEntry& e, uint32_t i) { return e.copy ? buffer_word(191 + i) : 0x0000; }
@@ -227,6 +235,7 @@ TEST(SpriteBlockPassResumes, AnOtherHalfWithBitFifteenSetReadsBelowTheRamCopy) {
     fill_sprite_state(m);
     m.write16(TOGGLE, 0x80BE);
     m.write8(GAME_FLAGS, 0x00);
+    patch_rom_below_the_copy(m);
     push_caller(m);
     Counters start = counters();
     m.run_block(SECOND_HALF, start.cycles + 1626);
@@ -234,8 +243,77 @@ TEST(SpriteBlockPassResumes, AnOtherHalfWithBitFifteenSetReadsBelowTheRamCopy) {
     EXPECT_EQ(m.d(6) & 0xFFFF, 0x0201u);
     EXPECT_EQ(m.a(0), 0x0F7368u + 190);
     EXPECT_EQ(video_state.vram_addr, 0x0201 + 95);
-    for (uint32_t i = 0; i < 95; ++i) ASSERT_EQ(vram(0x0201 + i), m.read16(0x0F7368 + 2 * i)) << "word " << i;
+    for (uint32_t i = 0; i < 95; ++i) ASSERT_EQ(vram(0x0201 + i), 0x2200 + i) << "word " << i;
     EXPECT_EQ(ccr() & 0x10, 0x10) << "X from the carry of the addition of $8201";
+}
+
+// The first entry on the same toggle word ($8000 before the flip, $80BE after): the zero stores
+// start at $02BF, the re-send reads from $0F7368 to $0201, the doubled toggle carries out, so the
+// RAM clear takes $1074E4-$10765F and X is 1 at the return.
+TEST(SpriteBlockPassResumes, TheFirstEntryOnAToggleWithBitFifteenSet) {
+    GameMachine m;
+    fill_sprite_state(m);
+    m.write16(TOGGLE, 0x8000);
+    m.write8(LIST_ENABLE, 0x01);
+    patch_rom_below_the_copy(m);
+    m.write8(GAME_FLAGS, 0x00);
+    for (uint32_t a = 0x0200; a < 0x0380; ++a) video_state.vram[a] = 0x1111;
+    push_caller(m);
+    Counters start = counters();
+    m.run_block(BUILD_SPRITE_BLOCKS);
+    EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
+    expect_added(start, 6572, 433);
+    EXPECT_EQ(m.read16(TOGGLE), 0x80BE);
+    for (uint32_t i = 0; i < 190; ++i) {
+        ASSERT_EQ(vram(0x0201 + i), 0x2200 + i) << "re-sent word " << i;
+        ASSERT_EQ(vram(0x02BF + i), 0) << "zero word " << i;
+    }
+    EXPECT_EQ(vram(0x0200), 0x1111);
+    EXPECT_EQ(vram(0x037D), 0x1111);
+    for (uint32_t s = 1; s <= 380; ++s) {
+        ASSERT_EQ(m.read16(CONTROL_BUFFER + 2 * (s - 1)), s > 190 ? 0 : buffer_word(s)) << "slot " << s;
+    }
+    EXPECT_EQ(vram(0x8201), vram_pattern(0x8201)) << "no sprite control word touched";
+    EXPECT_EQ(ccr(), 0x14) << "X from the doubled toggle, Z from the bit-6 test";
+}
+
+// Cut at both budget tests, the first entry leaves the registers and flags of the 68000 code:
+// the high words of D6 and D7 kept, D0 the display test's byte, N and Z of the last word moved.
+TEST(SpriteBlockPassResumes, AtEachBudgetStopTheRegistersAndFlagsAreTheCodes) {
+    for (uint16_t toggle_before : {uint16_t{0x0000}, uint16_t{0x00BE}}) {
+        SCOPED_TRACE(::testing::Message() << "toggle before $" << std::hex << toggle_before);
+        const uint16_t t = toggle_before ^ HALF, p = toggle_before;
+        GameMachine m;
+        fill_sprite_state(m);
+        m.write16(TOGGLE, toggle_before);
+        m.write8(MASK_LATCHED, 0x80);
+        m.write8(GAME_FLAGS, 0x00);
+        m.write16(CONTROL_BUFFER + 2u * p + 2 * 94, 0x8000);  // the 95th word re-sent: N = 1
+        m.d(0) = 0xFFFFFFFF;
+        m.d(6) = 0x66660000;
+        m.d(7) = 0x77770000;
+        set_ccr(m, 0x1F);
+        push_caller(m);
+        Counters start = counters();
+        m.run_block(BUILD_SPRITE_BLOCKS, start.cycles - 1);
+        EXPECT_EQ(m.pc(), CLEAR_HEAD);
+        EXPECT_EQ(m.d(0), 0u);
+        EXPECT_EQ(m.d(6), 0x66660000u | (0x8201u + t));
+        EXPECT_EQ(m.d(7), 0x77770000u);
+        EXPECT_EQ(m.a(6), 0x3C0000u);
+        EXPECT_EQ(video_state.vram_modulo, 1);
+        EXPECT_EQ(ccr(), 0x04) << "the zero writes: Z; the address sum: X = 0";
+
+        m.run_block(m.pc(), cpu.cycles - 1);
+        EXPECT_EQ(m.pc(), COPY_HEAD);
+        expect_added(start, 1258 + 1154 + 104 + 1530, 105 + 96 + 11 + 96);
+        EXPECT_EQ(m.d(0), 0x00000080u) << "the display test's byte; the rest as the MOVEQ left it";
+        EXPECT_EQ(m.d(6), 0x66660000u | (0x8201u + p));
+        EXPECT_EQ(m.d(7), 0x77770000u);
+        EXPECT_EQ(m.a(0), CONTROL_BUFFER + 2u * p + 190);
+        EXPECT_EQ(video_state.vram_addr, 0x8201 + p + 95);
+        EXPECT_EQ(ccr(), 0x08) << "N of the 95th word, X = 0";
+    }
 }
 
 TEST(SpriteBlockPassResumesDeathTest, AnAddressThatIsNoEntryStopsTheRun) {
