@@ -56,13 +56,24 @@ at_002876:
 |@ words 002876 7000
 |@ cycles 002876 4
 |@ path 002850 to 002878 = 108 9
+|@ path 002850 to 00285C = 32 2
+|@ path 002872 to 002878 = 12 2
+| To the budget test after the first pass: 108 + 1150 = 1258 cycles, 9 + 96 = 105 instructions.
+|@ path 002850 t x to 0029F8 = 2412 201
+|@ path 002850 t x to 0029FC = 2424 202         | with the display test's first read
 
 at_002878:                                      | loop head: 95 zero words
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_002880:                                      | store 3
         move.w  %d0,2(%a6)
+|@ path 002880 t to 002878 = 1126 94
+|@ path 002880 x to 0029F8 = 1130 94
+|@ path 002880 t x to 0029F8 = 2280 190         | 93 writes, then a whole pass
         move.w  %d0,2(%a6)
+at_002888:                                      | store 5
         move.w  %d0,2(%a6)
+|@ path 002888 t to 002878 = 1102 92
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
@@ -108,11 +119,15 @@ at_002920:                                      | store 43
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_002930:                                      | store 47
+        move.w  %d0,2(%a6)
+|@ path 002930 t to 002878 = 598 50
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
         move.w  %d0,2(%a6)
+at_002940:                                      | store 51
         move.w  %d0,2(%a6)
-        move.w  %d0,2(%a6)
+|@ path 002940 t to 002878 = 550 46
         move.w  %d0,2(%a6)
 at_002948:                                      | store 53
         move.w  %d0,2(%a6)
@@ -168,7 +183,9 @@ at_0029E8:                                      | store 93
         move.w  %d0,2(%a6)
 at_0029EC:                                      | store 94
         move.w  %d0,2(%a6)
+at_0029F0:                                      | store 95
         move.w  %d0,2(%a6)
+|@ path 0029F0 t to 002878 = 22 2
 |@ words 002878 3D40 0002
 |@ decode 002878 "MOVE.W D0,$2(A6)"
 |@ cycles 002878 12
@@ -463,6 +480,7 @@ at_0029F4:
 |@ path 002878 t to 002878 = 1150 96
 |@ path 002878 x to 0029F8 = 1154 96
 |@ path 002878 t x to 0029F8 = 2304 192
+|@ path 002878 to 0029F4 = 1140 95              | one pass of 95 writes
 | Resumed inside the run: the rest of the pass, then the budget test or the expiry.
 |@ path 0028BC t to 002878 = 946 79
 |@ path 0028BC x to 0029F8 = 950 79
@@ -507,6 +525,7 @@ at_002A00:
 |@ path 0029F8 t to 002B9E = 34 3
 |@ path 0029F8 n to 002A04 = 36 3
 |@ path 0029F8 n to 002A1E = 104 11
+|@ path 0029F8 n t x to 002B9E = 3168 203       | the whole re-send
 |@ path 0029F4 x to 0029FC = 26 2
 |@ path 0029F4 x t to 002B9E = 48 4
 | Entered at the branch, it decides on Z as found.
@@ -517,6 +536,7 @@ at_002A00:
 |@ inside 002A02 002A00
 |@ decode 002A02 "BCLR D0,(A4)+" 12
 |@ path 002A02 to 002A1E = 80 9
+| To the budget test after the first pass: 80 + 1530 = 1610 cycles, 9 + 96 = 105 instructions.
 at_002A04:
         lea     -0x0c98(%a5),%a0                | sprite_control_buffer ($107368)
 |@ words 002A04 41ED F368
@@ -526,10 +546,12 @@ at_002A08:
 |@ words 002A08 3C2D D6D0
 |@ cycles 002A08 12
 |@ path 002A08 to 002A1E = 60 7
+| To the budget test after the first pass: 60 + 1530 = 1590 cycles, 7 + 96 = 103 instructions.
 | Entered at the displacement word, it runs as an addition to A3; A0 keeps its value.
 |@ inside 002A0A 002A08
 |@ decode 002A0A "ADDA.W (A0),A3" 12
 |@ path 002A0A to 002A1E = 60 7
+| To the budget test after the first pass: 60 + 1530 = 1590 cycles, 7 + 96 = 103 instructions.
 at_002A0C:
         eori.w  #0x00be,%d6                     | the other half
 |@ words 002A0C 0A46 00BE
@@ -543,6 +565,7 @@ at_002A12:
 |@ cycles 002A12 8
 |@ path 002A10 to 002A18 = 24 3
 |@ path 002A10 to 002A1E = 40 5
+| To the budget test after the first pass: 40 + 1530 = 1570 cycles, 5 + 96 = 101 instructions.
 |@ path 002A0C to 002A18 = 32 4
 at_002A14:
         addi.w  #0x8201,%d6
@@ -586,9 +609,13 @@ at_002A6E:                                      | move 21
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002A7A:                                      | move 24
         move.w  (%a0)+,2(%a6)
+|@ path 002A7A t to 002A1E = 1162 73
         move.w  (%a0)+,2(%a6)
+at_002A82:                                      | move 26
         move.w  (%a0)+,2(%a6)
+|@ path 002A82 t to 002A1E = 1130 71
 at_002A86:                                      | move 27
         move.w  (%a0)+,2(%a6)
 at_002A8A:                                      | move 28
@@ -599,9 +626,13 @@ at_002A8A:                                      | move 28
 at_002A9A:                                      | move 32
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002AA2:                                      | move 34
         move.w  (%a0)+,2(%a6)
+|@ path 002AA2 t to 002A1E = 1002 63
         move.w  (%a0)+,2(%a6)
+at_002AAA:                                      | move 36
         move.w  (%a0)+,2(%a6)
+|@ path 002AAA t to 002A1E = 970 61
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
@@ -628,7 +659,9 @@ at_002AEE:                                      | move 53
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
         move.w  (%a0)+,2(%a6)
+at_002B02:                                      | move 58
         move.w  (%a0)+,2(%a6)
+|@ path 002B02 t to 002A1E = 618 39
         move.w  (%a0)+,2(%a6)
 at_002B0A:                                      | move 60
         move.w  (%a0)+,2(%a6)
@@ -1063,6 +1096,11 @@ at_002BE6:
 |@ decode 002BE6 "MOVEM.L D0-D6,-(A0)"
 |@ cycles 002BE6 64
 |@ path 002B9E to 002BEA = 920 24
+|@ path 002BBA to 002BEA = 856 12               | the twelve stores
+|@ path 002B9E to 002BF0 = 936 25
+|@ path 002B9E t to exit = 964 27
+|@ path 002B9E n t to exit = 992 29
+|@ path 002B9E n n to exit = 992 29
 |@ path 002B9E to 002BA6 = 20 2
 |@ path 002BA8 to 002BBE = 112 10
 |@ path 002BDA to 002BEA = 280 4                | the last four stores

@@ -12,6 +12,12 @@ at_002C00:                                      | build_sprite_blocks_second_hal
 | Entered at its constant, the words run as ORI #0,CCR and A6 keeps its value.
 |@ inside 002C02 002C00
 |@ decode 002C02 "ORI #$0,CCR" 20
+|@ path 002C02 to 002C0E = 40 3
+|@ path 002C02 to 002C26 = 104 10
+| To the budget test after the first pass: 104 + 1530 = 1634 cycles, 10 + 96 = 106 instructions.
+|@ path 002C02 t x t to exit = 3212 205
+|@ path 002C02 t x n t to exit = 3240 207
+|@ path 002C02 t x n n to exit = 3240 207
 |@ chosen 002C00 2 : LEA with an absolute long address rather than MOVEA.L #imm, as long and as fast
 at_002C06:
         lea     -0x0c98(%a5),%a0                | sprite_control_buffer ($107368)
@@ -25,6 +31,10 @@ at_002C0A:
 |@ inside 002C0C 002C0A
 |@ decode 002C0C "ADDA.W (A0),A3" 12
 |@ path 002C0C to 002C26 = 76 8
+| To the budget test after the first pass: 76 + 1530 = 1606 cycles, 8 + 96 = 104 instructions.
+|@ path 002C0C t x t to exit = 3184 203
+|@ path 002C0C t x n t to exit = 3212 205
+|@ path 002C0C t x n n to exit = 3212 205
 at_002C0E:
         eori.w  #0x00be,%d6                     | the half it does not name
 |@ words 002C0E 0A46 00BE
@@ -457,11 +467,15 @@ at_002DA2:
 |@ path 002C26 t to 002C26 = 1530 96
 |@ path 002C26 x to 002DA6 = 1534 96
 |@ path 002C26 t x to 002DA6 = 3064 192
+|@ path 002C26 x t to exit = 1578 99            | resumed at the head with one pass left
+|@ path 002C26 x n t to exit = 1606 101
+|@ path 002C26 x n n to exit = 1606 101
 | Resumed inside the run.
 |@ path 002C76 t to 002C26 = 1210 76
 |@ path 002C76 x to 002DA6 = 1214 76
 |@ path 002CA6 t to 002C26 = 1018 64
 |@ path 002CA6 x to 002DA6 = 1022 64
+|@ path 002CA6 to 002DA2 = 1008 63              | moves 33-95
 |@ path 002CBA t to 002C26 = 938 59
 |@ path 002CBA x to 002DA6 = 942 59
 |@ path 002CDA t to 002C26 = 810 51
