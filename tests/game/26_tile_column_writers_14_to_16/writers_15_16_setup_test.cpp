@@ -145,7 +145,7 @@ TEST(WritersSetup1516, NibbleBitsAccumulateInTheRecord) {
     }
 }
 
-// The pieces that the dispatch's tile count reaches: the palette byte D1 bytes after the
+// Where the dispatch's tile count puts the palette byte: D1 bytes after the
 // first tile byte, the flags right behind it.
 TEST(WritersSetup1516, FlagStreamFollowsThePaletteByte) {
     GameMachine m;
