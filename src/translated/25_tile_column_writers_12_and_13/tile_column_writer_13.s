@@ -10,16 +10,16 @@
 | D5 moves on by 64 words to the next sprite. Entries inside a step's words decode as ORI.Bs and
 | rejoin the step; each is asserted beside its step.
 
-        .section .at_00654A,"ax"
-at_00654A:
-        andi.l  #0xffc00000,%d5                 | tile entry 0 of the sprite, data word 0
+| The loop head, ANDI.L #$FFC00000,D5 and JMP (A3), and everything from step 14's tile-number
+| write on ($0067A8-$00680B) are already placed with the data words at $0008A2, whose BCS.W runs
+| into them; this source places the steps in between and asserts the rest beside them.
 |@ words 00654A 0285 FFC0 0000
 |@ cycles 00654A 14
-at_006550:
-        jmp     (%a3)                           | into the first tile step of the column
 |@ words 006550 4ED3
 |@ cycles 006550 8
 |@ path 00654A to exit = 22 2
+
+        .section .at_006552,"ax"
 
 | tile step 0: a column of 16 tiles starts here
 at_006552:
@@ -1085,168 +1085,99 @@ at_0067A6:
         move.w  (%a0)+,%d5
 |@ words 0067A6 3A18
 |@ cycles 0067A6 8
-at_0067A8:
-        move.l  %d5,(%a6)
 |@ words 0067A8 2C85
 |@ cycles 0067A8 12
-at_0067AA:
-        add.l   %d4,%d5
 |@ words 0067AA DA84
 |@ cycles 0067AA 6
-at_0067AC:
-        andi.w  #0xff01,%d2
 |@ words 0067AC 0242 FF01
 |@ cycles 0067AC 8
-at_0067B0:
-        add.b   %d1,%d1
 |@ words 0067B0 D201
 |@ cycles 0067B0 4
-at_0067B2:
-        bcc.w   at_0067BA
 |@ words 0067B2 6400 0006
 |@ cycles 0067B2 10 t
 |@ cycles 0067B2 12 n
-at_0067B6:
-        ori.w   #0x0010,%d2
 |@ words 0067B6 0042 0010
 |@ cycles 0067B6 8
-at_0067BA:
-        add.b   %d1,%d1
 |@ words 0067BA D201
 |@ cycles 0067BA 4
-at_0067BC:
-        bcc.w   at_0067C2
 |@ words 0067BC 6400 0004
 |@ cycles 0067BC 10 t
 |@ cycles 0067BC 12 n
-at_0067C0:
-        addq.w  #2,%d2
 |@ words 0067C0 5442
 |@ cycles 0067C0 4
-at_0067C2:
-        move.w  %d2,%d5
 |@ words 0067C2 3A02
 |@ cycles 0067C2 4
-at_0067C4:
-        move.l  %d5,(%a6)
 |@ words 0067C4 2C85
 |@ cycles 0067C4 12
-at_0067C6:
-        add.l   %d4,%d5
 |@ words 0067C6 DA84
 |@ cycles 0067C6 6
 |@ path 00679E t t t to 0067C8 = 94 12
 |@ path 00679E x n n to 0067C8 = 126 16
-| tile step 15: a column of 1 tile starts here
-at_0067C8:
-        dbra    %d3,at_0067D0
+| tile step 15: a column of 1 tile starts here (asserted only: placed with the data words)
 |@ words 0067C8 51CB 0006
 |@ cycles 0067C8 10 t
 |@ cycles 0067C8 14 x
-at_0067CC:
-        move.b  (%a2)+,%d1
 |@ words 0067CC 121A
 |@ cycles 0067CC 8
-at_0067CE:
-        moveq   #3,%d3
 |@ words 0067CE 7603
 |@ cycles 0067CE 4
-at_0067D0:
-        move.w  (%a0)+,%d5
 |@ words 0067D0 3A18
 |@ cycles 0067D0 8
-at_0067D2:
-        move.l  %d5,(%a6)
 |@ words 0067D2 2C85
 |@ cycles 0067D2 12
-at_0067D4:
-        add.l   %d4,%d5
 |@ words 0067D4 DA84
 |@ cycles 0067D4 6
-at_0067D6:
-        andi.w  #0xff01,%d2
 |@ words 0067D6 0242 FF01
 |@ cycles 0067D6 8
-at_0067DA:
-        add.b   %d1,%d1
 |@ words 0067DA D201
 |@ cycles 0067DA 4
-at_0067DC:
-        bcc.w   at_0067E4
 |@ words 0067DC 6400 0006
 |@ cycles 0067DC 10 t
 |@ cycles 0067DC 12 n
 |@ inside 0067DE 0067DC
 |@ decode 0067DE "ORI.B #$42,D6" 8
 |@ decode 0067E2 "ORI.B #$01,(A0)" 16
-at_0067E0:
-        ori.w   #0x0010,%d2
 |@ words 0067E0 0042 0010
 |@ cycles 0067E0 8
-at_0067E4:
-        add.b   %d1,%d1
 |@ words 0067E4 D201
 |@ cycles 0067E4 4
-at_0067E6:
-        bcc.w   at_0067EC
 |@ words 0067E6 6400 0004
 |@ cycles 0067E6 10 t
 |@ cycles 0067E6 12 n
 |@ inside 0067E8 0067E6
 |@ decode 0067E8 "ORI.B #$42,D4" 8
-at_0067EA:
-        addq.w  #2,%d2
 |@ words 0067EA 5442
 |@ cycles 0067EA 4
-at_0067EC:
-        move.w  %d2,%d5
 |@ words 0067EC 3A02
 |@ cycles 0067EC 4
-at_0067EE:
-        move.l  %d5,(%a6)
 |@ words 0067EE 2C85
 |@ cycles 0067EE 12
-at_0067F0:
-        add.l   %d4,%d5
 |@ words 0067F0 DA84
 |@ cycles 0067F0 6
 |@ path 0067C8 t t t to 0067F2 = 94 12
 |@ path 0067C8 x n n to 0067F2 = 126 16
 |@ path 0067DE t to 0067EC = 34 3               | the BCC.W after ORI.B #$01,(A0) is taken
 |@ path 0067E8 to 0067EC = 8 1
-| column end: the common tail unless the group is drawn at full height
-at_0067F2:
-        moveq   #1,%d6
+| The column end: MOVEQ #1,D6; ADD.B 13(A4),D6, which carries when byte +13 is $FF (full
+| height, no tail); BCS.W past the call; JSR $712E.W, the common tail. The loop step:
+| ADDQ.W #1 to sprite_table_index, ADD.L D0,D5 (the next sprite), DBRA D7 to the loop head, RTS.
 |@ words 0067F2 7C01
 |@ cycles 0067F2 4
-at_0067F4:
-        add.b   13(%a4),%d6                     | carries when byte +13 is $FF: no tail
 |@ words 0067F4 DC2C 000D
 |@ cycles 0067F4 12
-at_0067F8:
-        bcs.w   at_006800
 |@ words 0067F8 6500 0006
 |@ cycles 0067F8 10 t
 |@ cycles 0067F8 12 n
-at_0067FC:
-        jsr     0x712e.w                        | sprite_column_writer_tail
 |@ words 0067FC 4EB8 712E
 |@ decode 0067FC "JSR $712E.W" 18
-at_006800:
-        addq.w  #1,-2462(%a5)                   | sprite_table_index
 |@ words 006800 526D F662
 |@ cycles 006800 16
-at_006804:
-        add.l   %d0,%d5                         | the next sprite
 |@ words 006804 DA80
 |@ cycles 006804 6
-at_006806:
-        dbra    %d7,at_00654A
 |@ words 006806 51CF FD42
+|@ decode 006806 "DBF D7,$00654A"
 |@ cycles 006806 10 t
 |@ cycles 006806 14 x
-at_00680A:
-        rts
 |@ words 00680A 4E75
 |@ cycles 00680A 16
 |@ path 0067F2 n to exit = 46 4                 | the tail called
