@@ -168,14 +168,7 @@ at_00682C:
 |@ words 00682C 7600
 |@ cycles 00682C 4
 | Writer 14's loop head, the same two instructions as writer 13's.
-at_00682E:
-        andi.l  #0xffc00000,%d5
-|@ words 00682E 0285 FFC0 0000
-|@ cycles 00682E 14
-at_006834:
-        jmp     (%a3)
-|@ words 006834 4ED3
-|@ cycles 006834 8
+| Writer 14's loop head follows at $00682E (sprite_column_writer_14.s).
 |@ path 00680C t to exit = 120 10                | from the BNE.W's target, one column
 |@ path 00680C n to exit = 154 14
 |@ path 006822 to exit = 82 6
