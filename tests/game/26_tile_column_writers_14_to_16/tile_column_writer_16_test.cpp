@@ -359,6 +359,7 @@ TEST(SpriteColumnWriter16, EntriesAtABranchUseTheCarryTheyFind) {
 }
 
 TEST(SpriteColumnWriter16, EveryEntryIsInTheTable) {
+    GameMachine m;  // loads the entry table
     const uint32_t entries[] = {
         0x006E00, 0x006E06, 0x006E10, 0x006E20, 0x006E22, 0x006E68, 0x006E70, 0x006E80, 0x006E8C, 0x006EA6,
         0x006EB8, 0x006ED8, 0x006EDA, 0x006EDC, 0x006F00, 0x006F02, 0x006F04, 0x006F08, 0x006F0A, 0x006F10,
