@@ -36,7 +36,6 @@ at_007B2C:
         rts
 |@ words 007AFA 0000 4A2D D6B9 6600 002A 47EC 0022 3E2C 0020 5347
 |@ words 007B0E 536B 0008 6400 000E 48E7 0100 4EB8 7B9C 4CDF 0080 D7FC 0000 000C 51CF FFE4 4E75
-|@ chosen 007AFA 2 : the table's last word, fixed as $0000 by what it runs as: an ORI.B to D0 whose immediate is the next word
 |@ chosen 007B1A 4 : JSR to the absolute short address, as the call of queue_palette_fade_from_table at $007AB8; JSR (d16,PC) is as long and as fast
 |@ cycles 007AFC 12
 |@ cycles 007B00 10 t
