@@ -210,6 +210,37 @@ TEST(PaletteFadeStepHandler, StepIndexWrapsAtTheStepCount) {
     }
 }
 
+// A budget spent at the DBF stops at the loop head with A3 on the next record and D7 kept; the
+// run entered there finishes the pass as an uncut one does.
+TEST(PaletteFadeStepHandler, BudgetStopAtTheLoopHead) {
+    auto set_up = [](GameMachine& m) {
+        write_words(m, STEPS_A, {0x0004, 0x0040});
+        m.a(4) = TASK;
+        m.write16(TASK + 32, 3);
+        for (int k = 0; k < 3; ++k) write_record(m, k, {STEPS_A, 0x0A0A, 1, 5, 0});
+    };
+    GameMachine uncut;
+    set_up(uncut);
+    int64_t start = cpu.cycles;
+    ASSERT_TRUE(uncut.call(STEP_HANDLER));
+    const int64_t uncut_cycles = cpu.cycles - start;
+
+    GameMachine m;
+    set_up(m);
+    m.a(7) -= 4;
+    m.write32(m.a(7), RETURN_ADDRESS);
+    start = cpu.cycles;
+    m.run_block(STEP_HANDLER, 0);
+    EXPECT_EQ(m.pc(), 0x007B0Eu);
+    EXPECT_EQ(m.a(3), RECORDS + 12);
+    EXPECT_EQ(m.d(7) & 0xFFFF, 1u);
+    EXPECT_EQ(m.read16(RECORDS + 8), 4);
+    EXPECT_EQ(m.read16(RECORDS + 12 + 8), 5);
+    while (m.pc() != RETURN_ADDRESS) m.run_block(m.pc(), 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(m.read16(RECORDS + 12u * static_cast<uint32_t>(k) + 8), 4);
+    EXPECT_EQ(cpu.cycles - start, uncut_cycles);
+}
+
 // ---- the fade tasks ------------------------------------------------------------------------
 
 constexpr uint32_t STAGE_NUMBER = 0x105626, FLOW_SELECTOR = 0x10562C, PALETTE_SET = 0x105698;
@@ -234,16 +265,17 @@ TEST(StageFadeHandler, ChoosesTheStepHandlerOrRemoval) {
         {"no fade for the stage", 0, 3, 0x00001326, 0},
         {"empty description", 1, 0, 0x00001326, 1},
         {"records loaded", 1, 3, 0x00007AFC, 1},
+        {"flow 0 reads the long before the stage's table", 1, 3, 0x00007AFC, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
-        const uint16_t stage = 5, flow = 2;
+        const uint16_t stage = 5, flow = c.what[0] == 'f' ? 0 : 2;
         std::vector<uint16_t> bytes(8, 0);
         bytes[stage / 2] = static_cast<uint16_t>(stage % 2 ? c.has_fade : c.has_fade << 8);
         m.patch_rom(0x007A7C, bytes);
         m.patch_rom(0x007D90 + 4 * stage, {0x0010, 0x0A00});
-        m.write32(0x100A00 + 4 * (flow - 1), DESCRIPTION);
+        m.write32(0x100A00 + 4 * (flow - 1), DESCRIPTION);  // flow 0: $1009FC
         m.write16(STAGE_NUMBER, stage);
         m.write16(FLOW_SELECTOR, flow);
         m.a(4) = TASK;
