@@ -241,3 +241,28 @@ at_00A8C0:
 |@ path 00A768 n n to exit = 100 8
 |@ path 00A768 t t t n n n n t t n t to exit = 420 34
 |@ path 00A768 t t t n n n n t n n n n t to exit = 482 38
+
+| accept_player_start_mark ($00A880): the step's own entries - its first test, player 2's half,
+| its last store and three words that start inside a MOVE or an ORI (ORI.B #imm,D1).
+|@ decode 00A880 "BTST #0,D7"
+|@ decode 00A888 "MOVE.B #$01,$7DB6(A5)"
+|@ decode 00A88E "MOVE.B #$02,$7DAF(A5)"
+|@ decode 00A894 "ORI.B #$01,$24(A3)"
+|@ decode 00A89A "MOVE.B #$01,$25(A3)"
+|@ decode 00A8A0 "BTST #1,D7"
+|@ decode 00A8A8 "MOVE.B #$01,$7DB7(A5)"
+|@ decode 00A8AE "MOVE.B #$02,$7DAF(A5)"
+|@ decode 00A8B4 "ORI.B #$02,$24(A3)"
+|@ decode 00A8BA "MOVE.B #$02,$25(A3)"
+|@ decode 00A8C0 "RTS"
+|@ decode 00A88A "ORI.B #$B6,D1" 8
+|@ decode 00A896 "ORI.B #$24,D1" 8
+|@ decode 00A8AA "ORI.B #$B7,D1" 8
+|@ path 00A880 n n to exit = 196 13
+|@ path 00A880 t t to exit = 56 5
+|@ path 00A8A0 n to exit = 106 7
+|@ path 00A8BA to exit = 32 2
+|@ path 00A88A n to exit = 166 11
+|@ path 00A88A t to exit = 96 7
+|@ path 00A896 t to exit = 60 5
+|@ path 00A8AA to exit = 76 5

@@ -203,7 +203,6 @@ at_001E64:
 |@ words 001E64 0641 0020
 |@ decode 001E64 "ADDI.W #$0020,D1"
 |@ cycles 001E64 8
-|@ chosen 001E64 2 : ADDI.W in place of ADD.W #imm,D1 (same length, cycles and flags)
 at_001E68:
         dbf     %d6,at_001DF2
 |@ words 001E68 51CE FF88

@@ -368,3 +368,17 @@ at_001DBE:
 |@ path 001D00 t n n n to exit = 138 10
 |@ path 001D24 n to exit = 48 3
 |@ path 001D5C to exit = 26 2
+
+| The notice step as the data words at $000A10-$000A22 run it: they branch into its first
+| instruction at $001D04; the routine entered at $000A12 is also the one the dispatcher enters at
+| $001D32 when draw_arcade_notice_text returns.
+|@ decode 001D02 "TST.B $10FD82.L" 16
+|@ decode 001D08 "BNE.S $001D0E"
+|@ decode 001D0A "RTS" 16
+|@ path 001D08 n to exit = 24 2
+|@ decode 001D0E "TST.B $10FD8E.L" 16
+|@ decode 001D18 "CMPI.W #$15,-$3E30(A5)" 16
+|@ decode 001D22 "CMPI.W #$16,-$3E30(A5)" 16
+|@ decode 001D2C "JSR $22AA.L" 20
+|@ decode 001D32 "RTS" 16
+|@ path 001D32 to exit = 16 1

@@ -62,7 +62,6 @@ at_0047D6:
         andi.w  #0xffc0,%d5                     | the start of the column's tile list
 |@ words 0047D6 0245 FFC0
 |@ cycles 0047D6 8
-|@ chosen 0047D6 4 : ANDI.W; AND.W #$FFC0,D5 is as long and as fast
 at_0047DA:
         move.w  %d5,-2(%a6)                     | VRAM_ADDRESS
 |@ words 0047DA 3D45 FFFE
@@ -97,7 +96,6 @@ at_0047EA:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 0047EA 0240 FF01
 |@ cycles 0047EA 8
-|@ chosen 0047EA 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_0047EE:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 0047EE D201
@@ -162,7 +160,6 @@ at_00480C:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 00480C 0240 FF01
 |@ cycles 00480C 8
-|@ chosen 00480C 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_004810:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 004810 D201
@@ -227,7 +224,6 @@ at_00482E:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 00482E 0240 FF01
 |@ cycles 00482E 8
-|@ chosen 00482E 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_004832:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 004832 D201
@@ -292,7 +288,6 @@ at_004850:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 004850 0240 FF01
 |@ cycles 004850 8
-|@ chosen 004850 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_004854:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 004854 D201
@@ -357,7 +352,6 @@ at_004872:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 004872 0240 FF01
 |@ cycles 004872 8
-|@ chosen 004872 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_004876:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 004876 D201
@@ -422,7 +416,6 @@ at_004894:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 004894 0240 FF01
 |@ cycles 004894 8
-|@ chosen 004894 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_004898:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 004898 D201
@@ -487,7 +480,6 @@ at_0048B6:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 0048B6 0240 FF01
 |@ cycles 0048B6 8
-|@ chosen 0048B6 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_0048BA:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 0048BA D201
@@ -552,7 +544,6 @@ at_0048D8:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 0048D8 0240 FF01
 |@ cycles 0048D8 8
-|@ chosen 0048D8 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_0048DC:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 0048DC D201
@@ -617,7 +608,6 @@ at_0048FA:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 0048FA 0240 FF01
 |@ cycles 0048FA 8
-|@ chosen 0048FA 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_0048FE:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 0048FE D201
@@ -682,7 +672,6 @@ at_00491C:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 00491C 0240 FF01
 |@ cycles 00491C 8
-|@ chosen 00491C 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_004920:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 004920 D201
@@ -747,7 +736,6 @@ at_00493E:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 00493E 0240 FF01
 |@ cycles 00493E 8
-|@ chosen 00493E 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_004942:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 004942 D201
@@ -812,7 +800,6 @@ at_004960:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 004960 0240 FF01
 |@ cycles 004960 8
-|@ chosen 004960 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_004964:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 004964 D201
@@ -877,7 +864,6 @@ at_004982:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 004982 0240 FF01
 |@ cycles 004982 8
-|@ chosen 004982 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_004986:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 004986 D201
@@ -942,7 +928,6 @@ at_0049A4:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 0049A4 0240 FF01
 |@ cycles 0049A4 8
-|@ chosen 0049A4 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_0049A8:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 0049A8 D201
@@ -1007,7 +992,6 @@ at_0049C6:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 0049C6 0240 FF01
 |@ cycles 0049C6 8
-|@ chosen 0049C6 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_0049CA:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 0049CA D201
@@ -1072,7 +1056,6 @@ at_0049E8:
         andi.w  #0xff01,%d0                     | palette and horizontal flip stay
 |@ words 0049E8 0240 FF01
 |@ cycles 0049E8 8
-|@ chosen 0049E8 4 : ANDI.W; AND.W #$FF01,D0 is as long and as fast
 at_0049EC:
         add.b   %d1,%d1                         | first bit of the pair
 |@ words 0049EC D201

@@ -315,3 +315,18 @@ at_00712C:
 |@ path 00710C n to exit = 66 6
 |@ path 00711A t x to 00712C = 46 4
 |@ path 00711A t t to 00710C = 26 3
+| The loop's own entries: inside the row addition and inside the mask, each register set-up
+| point, and the return point of the tail's call.
+|@ path 007100 n to exit = 98 9
+|@ path 007100 to 00710C = 32 3
+|@ path 007100 t x to exit = 130 12
+|@ path 007102 n to exit = 86 9
+|@ path 007110 n to exit = 54 5
+|@ path 007112 n to exit = 52 5
+|@ path 007114 n to exit = 46 4
+|@ path 007114 t x to exit = 78 7
+|@ path 007122 t to 00710C = 16 2
+|@ path 007122 x to exit = 52 4
+|@ path 007124 t to 00710C = 10 1
+|@ path 007124 x to exit = 46 3
+|@ path 007128 to exit = 32 2

@@ -51,7 +51,6 @@ at_00531A:
         andi.w  #0xfff0,%d4
 |@ words 00531A 0244 FFF0
 |@ cycles 00531A 8
-|@ chosen 00531A 2 : ANDI.W and AND.W #imm,D4 take the same room and time; the assembler's form
 at_00531E:
         lsr.w   #2,%d4                          | ... in steps of 4 per column
 |@ words 00531E E44C

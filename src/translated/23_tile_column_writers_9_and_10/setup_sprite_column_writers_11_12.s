@@ -99,14 +99,7 @@ at_005E20:
         suba.l  %d6,%a3                         | the landing point
 |@ words 005E20 97C6
 |@ cycles 005E20 6
-at_005E22:
-        andi.l  #0xffc00000,%d5                 | writer 11's loop head: the sprite's first word
-|@ words 005E22 0285 FFC0 0000
-|@ cycles 005E22 14
-at_005E28:
-        jmp     (%a3)
-|@ words 005E28 4ED3
-|@ cycles 005E28 8
+| Writer 11's loop head follows at $005E22 (sprite_column_writer_11.s).
 
 | Writer 12's branch, after writer 11's final RTS, running on into writer 12's loop head.
         .section .at_006184,"ax"
