@@ -67,7 +67,7 @@ at_006B1A:
 |@ words 006B1A 082C 0000 000F
 |@ cycles 006B1A 16
 at_006B20:
-        bne.w   at_006E00
+        bne.w   0x6e00
 |@ words 006B20 6600 02DE
 |@ cycles 006B20 10 t
 |@ cycles 006B20 12 n
@@ -101,66 +101,7 @@ at_006B38:
 |@ words 006B38 97C6
 |@ cycles 006B38 6
 
-| writer 16's set-up: the run's last sprite first, then the same registers
-        .section .at_006E00,"ax"
-at_006E00:
-        moveq   #0,%d7
-|@ words 006E00 7E00
-|@ cycles 006E00 4
-at_006E02:
-        move.b  18(%a4),%d7                     | columns - 1
-|@ words 006E02 1E2C 0012
-|@ cycles 006E02 12
-at_006E06:
-        beq.w   at_006E12                       | one column: D5 is already at its sprite
-|@ words 006E06 6700 000A
-|@ cycles 006E06 10 t
-|@ cycles 006E06 12 n
-at_006E0A:
-        move.w  %d7,%d3
-|@ words 006E0A 3607
-|@ cycles 006E0A 4
-at_006E0C:
-        lsl.w   #6,%d3                          | columns - 1, 64 words each
-|@ words 006E0C ED4B
-|@ cycles 006E0C 18
-at_006E0E:
-        swap    %d3
-|@ words 006E0E 4843
-|@ cycles 006E0E 4
-at_006E10:
-        add.l   %d3,%d5                         | the run's last sprite
-|@ words 006E10 DA83
-|@ cycles 006E10 6
-at_006E12:
-        move.w  16(%a4),%d6                     | tiles per column - 1
-|@ words 006E12 3C2C 0010
-|@ cycles 006E12 12
-at_006E16:
-        mulu.w  #42,%d6
-|@ words 006E16 CCFC 002A
-|@ cycles 006E16 42
-at_006E1A:
-        lea     (0x70a0-0x6e1c,%pc),%a3         | writer 16's last tile step
-|@ words 006E1A 47FA 0284
-|@ cycles 006E1A 8
-|@ chosen 006E1A 4 : A3 := $70A0 as a PC-relative LEA like writer 14's set-up; LEA $70A0.W,A3 and MOVEA.W #$70A0,A3 are as long and as fast
-at_006E1E:
-        suba.l  %d6,%a3
-|@ words 006E1E 97C6
-|@ cycles 006E1E 6
-at_006E20:
-        moveq   #0,%d3                          | the four-tile counter: fetch at the first tile
-|@ words 006E20 7600
-|@ cycles 006E20 4
-at_006E22:
-        andi.l  #0xffc00000,%d5                 | writer 16's loop head
-|@ words 006E22 0285 FFC0 0000
-|@ cycles 006E22 14
-at_006E28:
-        jmp     (%a3)
-|@ words 006E28 4ED3
-|@ cycles 006E28 8
+| Writer 16's set-up is at $006E00 (tile_column_writer_16.s).
 
 | Whole passes to the jump into the writer: nibble byte 0, then not 0.
 |@ path 006AF0 t n to exit = 264 22             | writer 15
