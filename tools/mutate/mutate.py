@@ -21,6 +21,7 @@ import sys
 import time
 from dataclasses import dataclass
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from listing import AssemblyError, assemble          # noqa: E402

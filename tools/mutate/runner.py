@@ -19,12 +19,12 @@ class Verdict:
     seconds: float = 0.0
 
 
-def behaviour_filter(test_dir):
-    """A gtest filter naming the tests of the files in tests/game/<folder>/."""
+def behaviour_filter(test_dir, skip=()):
+    """A gtest filter naming the tests of the files in test_dir (tests/game/<folder>/)."""
     names = []
     if os.path.isdir(test_dir):
         for name in sorted(os.listdir(test_dir)):
-            if not name.endswith(".cpp"):
+            if not name.endswith(".cpp") or name in skip:
                 continue
             with open(os.path.join(test_dir, name)) as f:
                 text = f.read()
@@ -48,7 +48,11 @@ _ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__
 
 def _first_error(output):
     """The line of a failed build that says what failed, paths made relative."""
-    lines = [l.strip().replace(_ROOT, "").replace("error: ", "", 1) for l in output.splitlines()]
+    lines = [l.strip().replace(_ROOT, "") for l in output.splitlines()
+             if len(l) < 2000 and not l.startswith("cd ")]
+    for line in lines:
+        if line.startswith("error: "):
+            return line[len("error: "):][:200]
     for line in lines:
         if re.search(r"\berror\b|assertion|does not hold|overlap|differ|refus|not an entry", line, re.I) \
                 and not line.startswith("FAILED:") and not line.startswith("["):
@@ -73,7 +77,10 @@ class Runner:
         self.jobs = jobs
         self.timeout = timeout
         self.behaviour = behaviour_filter(test_dir)
-        self.conformance = conformance_filter(folder_dir)
+        # test_translated holds the conformance test and the task system's pilot tests.
+        translated_dir = os.path.join(_ROOT, "tests", "translated")
+        self.conformance = ":".join(f for f in (conformance_filter(folder_dir),
+                                                behaviour_filter(translated_dir, skip=("conformance_test.cpp",))) if f)
 
     def _ninja(self, targets):
         result = subprocess.run(["ninja", "-C", self.build_dir, "-j", str(self.jobs)] + targets,
@@ -81,18 +88,23 @@ class Runner:
         return result.returncode == 0, result.stdout + result.stderr
 
     def _gtest(self, binary, test_filter):
+        """(passed, the failed tests' names or what went wrong, whether a conformance case failed)."""
         if not test_filter:
-            return True, ""
+            return True, "", False
         try:
             result = subprocess.run([os.path.join(self.build_dir, binary), "--gtest_filter=" + test_filter,
                                      "--gtest_brief=1"], capture_output=True, text=True, timeout=self.timeout)
         except subprocess.TimeoutExpired:
-            return False, "timed out after %d s" % self.timeout
+            return False, "timed out after %d s" % self.timeout, False
         if result.returncode == 0:
-            return True, ""
+            return True, "", False
         failed = _failed_tests(result.stdout)
-        return False, ", ".join(failed[:3]) + (" (+%d)" % (len(failed) - 3) if len(failed) > 3 else "") \
+        conformance = any(n.startswith("Routines/Conformance.") for n in failed)
+        if conformance:
+            failed = [n for n in failed if n.startswith("Routines/Conformance.")]
+        detail = ", ".join(failed[:3]) + (" (+%d)" % (len(failed) - 3) if len(failed) > 3 else "") \
             if failed else _first_error(result.stdout + result.stderr)
+        return False, detail, conformance
 
     def judge(self):
         """Builds what the sources now are and runs the folder's tests."""
@@ -103,14 +115,15 @@ class Runner:
         ok, output = self._ninja(TEST_TARGETS)
         if not ok:
             return Verdict("assertions", _first_error(output), time.monotonic() - start)
-        behaviour_ok, behaviour_detail = self._gtest(BEHAVIOUR_TESTS, self.behaviour)
-        conformance_ok, conformance_detail = self._gtest(CONFORMANCE_TESTS, self.conformance)
+        game_ok, game_detail, _ = self._gtest(BEHAVIOUR_TESTS, self.behaviour)
+        translated_ok, translated_detail, conformance = self._gtest(CONFORMANCE_TESTS, self.conformance)
         seconds = time.monotonic() - start
-        if not conformance_ok:
+        if conformance:
             # The translation differs from the interpreter on the mutated bytes: a translator fault.
-            return Verdict("conformance", conformance_detail, seconds)
-        if not behaviour_ok:
-            return Verdict("behaviour", behaviour_detail, seconds)
+            return Verdict("conformance", translated_detail, seconds)
+        if not game_ok or not translated_ok:
+            details = [d for ok, d in ((game_ok, game_detail), (translated_ok, translated_detail)) if not ok]
+            return Verdict("behaviour", "; ".join(details), seconds)
         return Verdict("survived", "", seconds)
 
     def rebuild(self):
