@@ -148,7 +148,7 @@ def main(argv=None):
     parser.add_argument("--tsv", help="also write the results to this file, tab-separated")
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     parser.add_argument("--jobs", type=int, default=6, help="ninja's -j (default 6)")
-    parser.add_argument("--timeout", type=int, default=300, help="seconds a test program may run")
+    parser.add_argument("--timeout", type=int, default=30, help="seconds a test program may run")
     args = parser.parse_args(argv)
 
     folder = find_folder(args.folder)
