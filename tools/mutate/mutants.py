@@ -203,8 +203,11 @@ def register_mutants(instruction, line):
     for index, operand in enumerate(instruction.operands):
         for match in _REGISTER.finditer(operand):
             text = operand[:match.start()] + _neighbour(match) + operand[match.end():]
-            out.append(_mutant("reg", instruction, line, "%s -> %s" % (operand, text),
-                               operands=_with_operand(instruction, index, text)))
+            operands = _with_operand(instruction, index, text)
+            # The whole operand list, so that "add.w %d0,%d0" names which D0 changed.
+            out.append(_mutant("reg", instruction, line,
+                               "%s -> %s" % (",".join(instruction.operands), ",".join(operands)),
+                               operands=operands))
     return out
 
 

@@ -81,10 +81,11 @@ class Mutants(unittest.TestCase):
         self.assertEqual([c[1] for c in changes("        btst    #7,12(%a4)", ["imm"])], ["#7 -> #6"])
 
     def test_register_neighbours_one_at_a_time(self):
-        self.assertEqual([c[1] for c in changes("        btst    %d0,%d1", ["reg"])],
-                         ["%d0 -> %d1", "%d1 -> %d0"])
+        self.assertEqual([c[1] for c in changes("        add.w   %d0,%d0", ["reg"])],
+                         ["%d0,%d0 -> %d1,%d0", "%d0,%d0 -> %d0,%d1"])
         self.assertEqual([c[1] for c in changes("        move.w  4(%a2,%d0.w),%d1", ["reg"])],
-                         ["4(%a2,%d0.w) -> 4(%a3,%d0.w)", "4(%a2,%d0.w) -> 4(%a2,%d1.w)", "%d1 -> %d0"])
+                         ["4(%a2,%d0.w),%d1 -> 4(%a3,%d0.w),%d1", "4(%a2,%d0.w),%d1 -> 4(%a2,%d1.w),%d1",
+                          "4(%a2,%d0.w),%d1 -> 4(%a2,%d0.w),%d0"])
         self.assertEqual(changes("        movem.l %d0-%d3/%a4,-(%a7)", ["reg"]), [])
 
 
