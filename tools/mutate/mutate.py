@@ -202,7 +202,10 @@ def main(argv=None):
                 try:
                     with open(path, "w") as f:
                         f.write(case.text)
-                    verdict = runner.judge()
+                    try:
+                        verdict = runner.judge()
+                    except (OSError, ValueError, subprocess.SubprocessError) as error:
+                        verdict = Verdict("error", str(error)[:200])
                 finally:
                     with open(path, "w") as f:
                         f.write(originals[case.file])

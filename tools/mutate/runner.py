@@ -84,7 +84,7 @@ class Runner:
 
     def _ninja(self, targets):
         result = subprocess.run(["ninja", "-C", self.build_dir, "-j", str(self.jobs)] + targets,
-                                capture_output=True, text=True)
+                                capture_output=True, text=True, errors="replace")
         return result.returncode == 0, result.stdout + result.stderr
 
     def _gtest(self, binary, test_filter):
@@ -93,7 +93,8 @@ class Runner:
             return True, "", False
         try:
             result = subprocess.run([os.path.join(self.build_dir, binary), "--gtest_filter=" + test_filter,
-                                     "--gtest_brief=1"], capture_output=True, text=True, timeout=self.timeout)
+                                     "--gtest_brief=1"], capture_output=True, text=True, errors="replace",
+                                    timeout=self.timeout)
         except subprocess.TimeoutExpired:
             return False, "timed out after %d s" % self.timeout, False
         if result.returncode == 0:
