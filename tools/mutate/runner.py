@@ -4,6 +4,7 @@ import os
 import re
 import subprocess
 import time
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 
 CHECK_TARGET = "src/translated/game/reconstruction.checked"
@@ -110,14 +111,15 @@ class Runner:
     def judge(self):
         """Builds what the sources now are and runs the folder's tests."""
         start = time.monotonic()
-        ok, output = self._ninja([CHECK_TARGET])
+        # One ninja run: it stops at the reconstruction check when an assertion fails.
+        ok, output = self._ninja([CHECK_TARGET] + TEST_TARGETS)
         if not ok:
             return Verdict("assertions", _first_error(output), time.monotonic() - start)
-        ok, output = self._ninja(TEST_TARGETS)
-        if not ok:
-            return Verdict("assertions", _first_error(output), time.monotonic() - start)
-        game_ok, game_detail, _ = self._gtest(BEHAVIOUR_TESTS, self.behaviour)
-        translated_ok, translated_detail, conformance = self._gtest(CONFORMANCE_TESTS, self.conformance)
+        with ThreadPoolExecutor(max_workers=2) as pool:
+            game = pool.submit(self._gtest, BEHAVIOUR_TESTS, self.behaviour)
+            translated = pool.submit(self._gtest, CONFORMANCE_TESTS, self.conformance)
+            game_ok, game_detail, _ = game.result()
+            translated_ok, translated_detail, conformance = translated.result()
         seconds = time.monotonic() - start
         if conformance:
             # The translation differs from the interpreter on the mutated bytes: a translator fault.
