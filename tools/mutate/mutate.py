@@ -76,6 +76,21 @@ def wanted(places, file, line_no, address, length):
     return False
 
 
+# Instructions that always leave V = 0: after them BPL and BGE (BMI and BLT) take the same way.
+_CLEARS_V = ("move", "moveq", "tst", "and", "andi", "or", "ori", "eor", "eori", "clr", "not", "ext", "swap")
+
+
+def equivalent_branch(before, change):
+    """Why a branch mutant cannot differ, or "": only the one instruction before it sets its
+    flags (no label in between) and that instruction leaves V = 0."""
+    pair = re.match(r"^b([a-z]{2})\S* -> b([a-z]{2})", change)
+    if not pair or not before or {pair.group(1), pair.group(2)} not in ({"pl", "ge"}, {"mi", "lt"}):
+        return ""
+    if before.base in _CLEARS_V:
+        return "equivalent: V = 0 after %s" % before.mnemonic
+    return ""
+
+
 def prepare(folder_dir, kinds, places):
     """Every mutant of the folder's sources that the places select, assembled and with its words
     kept in step (or marked skipped)."""
@@ -89,15 +104,24 @@ def prepare(folder_dir, kinds, places):
             text = f.read()
         lines = text.splitlines(keepends=True)
         placed = assemble(text, folder_dir, prelude)
+        previous = None          # the instruction just before, when no label lies in between
         for index, line in enumerate(lines):
             instruction = parse_instruction(line, index + 1)
+            if re.match(r"^\s*[A-Za-z_.$][\w.$]*:", line):
+                previous = None
             if not instruction or instruction.line_no not in placed:
                 continue
+            before, previous = previous, instruction
             address, old_bytes = placed[instruction.line_no]
             if not wanted(places, name, instruction.line_no, address, len(old_bytes)):
                 continue
             for mutant in mutants_of(instruction, line.rstrip("\n"), kinds):
                 case = Case(name, mutant.line_no, address, mutant.kind, mutant.change)
+                reason = equivalent_branch(before, mutant.change) if mutant.kind == "branch" else ""
+                if reason:
+                    case.skipped = reason
+                    cases.append(case)
+                    continue
                 mutated = list(lines)
                 mutated[index] = mutant.mutated + "\n"
                 try:

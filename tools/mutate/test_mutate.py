@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from listing import parse_listing                          # noqa: E402
 from mutants import mutants_of                             # noqa: E402
-from mutate import parse_place, wanted                     # noqa: E402
+from mutate import equivalent_branch, parse_place, wanted                     # noqa: E402
 from source_lines import parse_instruction, split_operands  # noqa: E402
 from words_sync import sync_words                          # noqa: E402
 
@@ -124,6 +124,16 @@ class WordsInStep(unittest.TestCase):
     def test_words_that_do_not_hold_the_old_bytes_are_refused(self):
         with self.assertRaises(ValueError):
             sync_words(self.LINES, 0x0011D0, bytes.fromhex("65000000"), bytes.fromhex("64000000"))
+
+
+class EquivalentBranches(unittest.TestCase):
+    def test_sign_and_signed_tests_agree_when_v_is_clear(self):
+        move = parse_instruction("        move.b  -0x7fa8(%a4),%d5", 1)
+        subq = parse_instruction("        subq.b  #1,0xadb(%a5)", 1)
+        self.assertEqual(equivalent_branch(move, "bmi.s -> blt.s"), "equivalent: V = 0 after move.b")
+        self.assertEqual(equivalent_branch(subq, "bpl.w -> bge.w"), "", "SUBQ can set V: $80 - 1")
+        self.assertEqual(equivalent_branch(move, "bmi.s -> bpl.s"), "")
+        self.assertEqual(equivalent_branch(None, "bmi.s -> blt.s"), "", "a label before the branch")
 
 
 class Places(unittest.TestCase):
