@@ -172,6 +172,8 @@ def main(argv=None):
     parser.add_argument("--tsv", help="also write the results to this file, tab-separated")
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     parser.add_argument("--jobs", type=int, default=6, help="ninja's -j (default 6)")
+    parser.add_argument("--all-tests", action="store_true",
+                        help="run every behaviour and conformance test, not only the folder's")
     parser.add_argument("--timeout", type=int, default=30, help="seconds a test program may run")
     args = parser.parse_args(argv)
 
@@ -198,7 +200,8 @@ def main(argv=None):
     if not os.path.exists(os.path.join(args.build_dir, "build.ninja")):
         subprocess.run(["cmake", "-S", ROOT, "-B", args.build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                         "-DMG_BENCHMARKS=OFF"], check=True, stdout=subprocess.DEVNULL)
-    runner = Runner(args.build_dir, folder_dir, os.path.join(ROOT, "tests", "game", folder), args.jobs, args.timeout)
+    runner = Runner(args.build_dir, folder_dir, os.path.join(ROOT, "tests", "game", folder), args.jobs, args.timeout,
+                    args.all_tests)
 
     originals = {}
     for name in sorted(os.listdir(folder_dir)):

@@ -73,7 +73,7 @@ def _failed_tests(output):
 
 
 class Runner:
-    def __init__(self, build_dir, folder_dir, test_dir, jobs=6, timeout=300):
+    def __init__(self, build_dir, folder_dir, test_dir, jobs=6, timeout=300, all_tests=False):
         self.build_dir = build_dir
         self.jobs = jobs
         self.timeout = timeout
@@ -82,6 +82,9 @@ class Runner:
         translated_dir = os.path.join(_ROOT, "tests", "translated")
         self.conformance = ":".join(f for f in (conformance_filter(folder_dir),
                                                 behaviour_filter(translated_dir, skip=("conformance_test.cpp",))) if f)
+        if all_tests:
+            # Code that a folder places for a routine of another subsystem is tested there.
+            self.behaviour = self.conformance = "*"
 
     def _ninja(self, targets):
         result = subprocess.run(["ninja", "-C", self.build_dir, "-j", str(self.jobs)] + targets,
