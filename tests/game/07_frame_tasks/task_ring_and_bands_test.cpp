@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t RUN_TASKS = 0x0011BC, CREATE_TASK = 0x00126E, REMOVE_TASK = 0x001326;
 constexpr uint32_t HEAD = 0x100100, TAIL = 0x100200;
 constexpr uint32_t FREE_RING = 0x104100, FREE_TAKE = 0x104180, FREE_PUT = 0x104182, TASK_COUNT = 0x104184;
-constexpr uint32_t PAUSED_BANDS = 0x10418A;
+constexpr uint32_t PAUSED_BANDS = 0x10418A, BAND_SKIP = 0x1056BE;
 constexpr uint32_t HEAD_HANDLER = 0x001228, TAIL_HANDLER = 0x00122A, NULL_HANDLER = 0x00122C;
 
 void write_block(GameMachine& m, uint32_t block, uint32_t handler, uint16_t next, uint16_t prev,
@@ -91,13 +91,14 @@ TEST(TaskPausedBands, APassCallsOnlyTheHandlersOfRunningBands) {
     struct Case {
         uint16_t paused;
         std::vector<uint32_t> called;
+        uint16_t band_skip_after;  // $FFFF when the pass ends stepping over the tail's band
     };
     const Case cases[] = {
-        {0x0000, {HEAD, BAND1, BAND8, TAIL}},
-        {0xFFFE, {HEAD}},
-        {0x7FFE, {HEAD, TAIL}},
-        {0x0002, {HEAD, BAND8, TAIL}},
-        {0x8100, {HEAD, BAND1}},
+        {0x0000, {HEAD, BAND1, BAND8, TAIL}, 0},
+        {0xFFFE, {HEAD}, 0xFFFF},
+        {0x7FFE, {HEAD, TAIL}, 0},
+        {0x0002, {HEAD, BAND8, TAIL}, 0},
+        {0x8100, {HEAD, BAND1}, 0xFFFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "task_paused_bands $" << std::hex << c.paused);
@@ -113,6 +114,7 @@ TEST(TaskPausedBands, APassCallsOnlyTheHandlersOfRunningBands) {
             m.stand_in(handler, [&called](GameMachine& g) { called.push_back(g.a(4)); });
         ASSERT_TRUE(m.call(RUN_TASKS));
         EXPECT_EQ(called, c.called);
+        EXPECT_EQ(m.read16(BAND_SKIP), c.band_skip_after);
         EXPECT_EQ(m.read32(BAND1), SWITCHED_HANDLER) << "the pending switch is committed, paused or not";
         EXPECT_EQ(m.a(4), TAIL);
     }
