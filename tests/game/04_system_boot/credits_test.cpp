@@ -217,6 +217,7 @@ TEST_F(SysCreditsTest, StartCountdownCountsSecondsInBcdAndForcesAStart) {
     };
     const Case cases[] = {
         {"a frame passes", 1, 0x01, 0x00, 0, 0x10, 5, 0x10, 4, 0},
+        {"frame byte $80: $7F is not negative", 1, 0x01, 0x00, 0, 0x10, 0x80, 0x10, 0x7F, 0},
         {"last frame of a second", 1, 0x01, 0x00, 0, 0x10, 0, 0x09, 59, 0},
         {"BCD borrow", 1, 0x01, 0x00, 0, 0x20, 0, 0x19, 59, 0},
         {"frame 0 of the first second", 1, 0x01, 0x00, 0, 0x01, 0, 0x00, 59, 1},

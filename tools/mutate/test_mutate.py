@@ -1,0 +1,151 @@
+"""Unit tests of the mutation tool's pure parts: reading instruction lines, making mutants,
+reading the assembler's listing and keeping the `|@ words` assertions in step."""
+
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from listing import parse_listing                          # noqa: E402
+from mutants import mutants_of                             # noqa: E402
+from mutate import equivalent_branch, parse_place, wanted                     # noqa: E402
+from source_lines import parse_instruction, split_operands  # noqa: E402
+from words_sync import sync_words                          # noqa: E402
+
+
+def changes(line, kinds):
+    instruction = parse_instruction(line, 1)
+    return [(m.kind, m.change, m.mutated) for m in mutants_of(instruction, line, kinds)]
+
+
+class ParseInstruction(unittest.TestCase):
+    def test_splits_mnemonic_operands_and_comment(self):
+        ins = parse_instruction("        move.w  4(%a2,%d0.w),-0x2944(%a5)       | task_current_band\n", 7)
+        self.assertEqual(ins.line_no, 7)
+        self.assertEqual(ins.mnemonic, "move.w")
+        self.assertEqual((ins.base, ins.size), ("move", "w"))
+        self.assertEqual(ins.operands, ["4(%a2,%d0.w)", "-0x2944(%a5)"])
+        self.assertTrue(ins.tail.strip().startswith("| task_current_band"))
+
+    def test_other_lines_are_not_instructions(self):
+        for line in ["at_0011DA:", "        .section .at_0011BC,\"ax\"", "|@ words 0011DA 6700 0018",
+                     "", "        .word   0xd0bc, 0x0000", "        moveq #1,%d0; rts"]:
+            self.assertIsNone(parse_instruction(line, 1), line)
+
+    def test_operand_commas_inside_parentheses_stay(self):
+        self.assertEqual(split_operands("6(%pc,%d3.w),%d1"), ["6(%pc,%d3.w)", "%d1"])
+
+    def test_render_keeps_the_comment_column(self):
+        line = "        beq.w   at_0011F4                       | skip"
+        ins = parse_instruction(line, 1)
+        self.assertEqual(ins.render(mnemonic="bne.w"), line.replace("beq", "bne"))
+        longer = ins.render(operands=["at_0011F4xx"])
+        self.assertEqual(longer.index("| skip"), line.index("| skip"))
+
+
+class Mutants(unittest.TestCase):
+    def test_branch_sense_and_its_other_forms(self):
+        self.assertEqual([c[1] for c in changes("        beq.w   at_0011F4", ["branch"])], ["beq.w -> bne.w"])
+        self.assertEqual([c[1] for c in changes("        bpl.s   at_1", ["branch"])],
+                         ["bpl.s -> bmi.s", "bpl.s -> bge.s"])
+        self.assertEqual([c[1] for c in changes("        bge.w   at_1", ["branch"])],
+                         ["bge.w -> blt.w", "bge.w -> bpl.w", "bge.w -> bcc.w"])
+        self.assertEqual(changes("        bra.w   at_1", ["branch"]), [])
+        self.assertEqual(changes("        bsr.w   0x1326", ["branch"]), [])
+
+    def test_shift_direction_and_count(self):
+        self.assertEqual([c[1] for c in changes("        rol.w   #4,%d0", ["shift", "count"])],
+                         ["rol.w -> ror.w", "#4 -> #5", "#4 -> #3"])
+        self.assertEqual([c[1] for c in changes("        lsl.w   #8,%d0", ["count"])], ["#8 -> #7"])
+        self.assertEqual([c[1] for c in changes("        moveq   #-1,%d0", ["count"])], ["#-1 -> #0", "#-1 -> #-2"])
+
+    def test_displacement_steps_by_access_size(self):
+        self.assertEqual([c[1] for c in changes("        move.w  8(%a4),%d0", ["disp"])],
+                         ["8(%a4) -> 10(%a4)", "8(%a4) -> 6(%a4)"])
+        self.assertEqual([c[1] for c in changes("        tst.b   -0x2944(%a5)", ["disp"])],
+                         ["-0x2944(%a5) -> -0x2943(%a5)", "-0x2944(%a5) -> -0x2945(%a5)"])
+        self.assertEqual([c[1] for c in changes("        move.w  0x10418a.l,%d1", ["disp"])],
+                         ["0x10418a.l -> 0x10418c.l", "0x10418a.l -> 0x104188.l"])
+        self.assertEqual([c[1] for c in changes("        jsr     0x1372.w", ["disp"])], [])
+
+    def test_a_displacement_that_becomes_zero_keeps_its_word(self):
+        self.assertIn("(0.w,%a4)", changes("        move.w  2(%a4),%d0", ["disp"])[1][2])
+
+    def test_immediate_flips_bit_0_and_the_bit_above_the_mask(self):
+        self.assertEqual([c[1] for c in changes("        andi.w  #0x3f,-0x3e80(%a5)", ["imm"])],
+                         ["#0x3f -> #0x3e", "#0x3f -> #0x7f"])
+        self.assertEqual([c[1] for c in changes("        move.w  #0xffff,-0x2942(%a5)", ["imm"])],
+                         ["#0xffff -> #0xfffe", "#0xffff -> #0x7fff"])
+        self.assertEqual([c[1] for c in changes("        btst    #7,12(%a4)", ["imm"])], ["#7 -> #6"])
+
+    def test_register_neighbours_one_at_a_time(self):
+        self.assertEqual([c[1] for c in changes("        add.w   %d0,%d0", ["reg"])],
+                         ["%d0,%d0 -> %d1,%d0", "%d0,%d0 -> %d0,%d1"])
+        self.assertEqual([c[1] for c in changes("        move.w  4(%a2,%d0.w),%d1", ["reg"])],
+                         ["4(%a2,%d0.w),%d1 -> 4(%a3,%d0.w),%d1", "4(%a2,%d0.w),%d1 -> 4(%a2,%d1.w),%d1",
+                          "4(%a2,%d0.w),%d1 -> 4(%a2,%d0.w),%d0"])
+        self.assertEqual(changes("        movem.l %d0-%d3/%a4,-(%a7)", ["reg"]), [])
+
+
+LISTING = """68K GAS  run_tasks.s \t\t\tpage 1
+
+
+   1               \t| prelude
+   2               \t        .opt    noquick
+   1               \t| a source
+   2               \t        .section .at_0011CC,"ax"
+   3 0000 3239 0010 \t        move.w  0x10418a.l,%d1
+   3      418A 
+   4 0006 6700 0000 \t        beq.w   at_0011F4
+   5               \t|@ words 0011CC 3239 0010 418A 6700 0018
+"""
+
+
+class Listing(unittest.TestCase):
+    def test_lines_land_at_section_plus_offset_with_their_length(self):
+        self.assertEqual(parse_listing(LISTING, 2), {3: (0x0011CC, 0, 6), 4: (0x0011CC, 6, 4)})
+
+
+class WordsInStep(unittest.TestCase):
+    LINES = ["|@ words 0011CC 3B40 D6BC 6700 0018 E958\n",
+             "|@ decode 0011D0 \"BEQ.W $0011EA\"\n",
+             "|@ decode 0011D2 \"ORI.B #$58,(A0)+\" 16\n",
+             "|@ words 0011E0 0101\n"]
+
+    def test_only_the_changed_bytes_are_written(self):
+        # BEQ.W -> BNE.W whose displacement the linker fills: the object reads 0 there.
+        out = sync_words(self.LINES, 0x0011D0, bytes.fromhex("67000000"), bytes.fromhex("66000000"))
+        self.assertEqual(out[0], "|@ words 0011CC 3B40 D6BC 6600 0018 E958\n")
+        self.assertTrue(out[1].startswith("| (mutant) "), "the decode of the instruction itself restated the words")
+        self.assertEqual(out[2:], self.LINES[2:], "a decode inside the instruction is a fact of its own")
+
+    def test_words_that_do_not_hold_the_old_bytes_are_refused(self):
+        with self.assertRaises(ValueError):
+            sync_words(self.LINES, 0x0011D0, bytes.fromhex("65000000"), bytes.fromhex("64000000"))
+
+
+class EquivalentBranches(unittest.TestCase):
+    def test_sign_and_signed_tests_agree_when_v_is_clear(self):
+        move = parse_instruction("        move.b  -0x7fa8(%a4),%d5", 1)
+        subq = parse_instruction("        subq.b  #1,0xadb(%a5)", 1)
+        self.assertEqual(equivalent_branch(move, "bmi.s -> blt.s"), "equivalent: V = 0 after move.b")
+        self.assertEqual(equivalent_branch(subq, "bpl.w -> bge.w"), "", "SUBQ can set V: $80 - 1")
+        self.assertEqual(equivalent_branch(move, "bmi.s -> bpl.s"), "")
+        self.assertEqual(equivalent_branch(None, "bmi.s -> blt.s"), "", "a label before the branch")
+
+
+class Places(unittest.TestCase):
+    def test_lines_addresses_and_ranges(self):
+        self.assertEqual(parse_place("run_tasks.s:28"), ("line", "run_tasks.s", 28))
+        self.assertEqual(parse_place("28"), ("line", None, 28))
+        self.assertEqual(parse_place("$0011DA-$0011E2"), ("address", 0x11DA, 0x11E2))
+        places = [parse_place("0011DE")]
+        self.assertTrue(wanted(places, "x.s", 3, 0x11DE, 2))
+        self.assertFalse(wanted(places, "x.s", 3, 0x11E0, 2))
+        self.assertTrue(wanted([parse_place("x.s:3")], "/a/x.s", 3, 0, 2))
+
+
+if __name__ == "__main__":
+    unittest.main()
