@@ -41,6 +41,7 @@ at_00B12A:
 |@ decode 00B114 "MOVE.B #$FF,-$3E28(A5)" 16
 |@ decode 00B11A "MOVE.W #$0004,D0" 8
 |@ decode 00B11E "LEA $B12C.L,A0" 12
+|@ chosen 00B11E 6 : LEA of the absolute long rather than MOVEA.L #, same length and time
 |@ decode 00B124 "JSR $12FC.L" 20
 |@ decode 00B12A "RTS" 16
 |@ path 00B10A to exit = 88 6
@@ -62,6 +63,7 @@ at_00B14A:
 |@ decode 00B134 "JSR $1362.L" 20
 |@ decode 00B13A "MOVE.W #$0001,D0" 8
 |@ decode 00B13E "LEA $B28C.L,A0" 12
+|@ chosen 00B13E 6 : LEA of the absolute long rather than MOVEA.L #, same length and time
 |@ decode 00B144 "JSR $12FC.L" 20
 |@ decode 00B14A "RTS" 16
 |@ path 00B12C to exit = 36 3

@@ -43,7 +43,7 @@ at_00B02C:
 |@ path 00B018 to exit = 80 6
 |@ path 00B02C to exit = 24 2
 |@ chosen 00B018 6 : the copy as one MOVE.B between two A5 offsets
-|@ chosen 00B022 6 : LEA of the absolute long for the task handler
+|@ chosen 00B022 6 : LEA of the absolute long rather than MOVEA.L #, same length and time
 
 at_00B034:                                      | back from create_task
         clr.b   -0x2985(%a5)                    | $10567B
