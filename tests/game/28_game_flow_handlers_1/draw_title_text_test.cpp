@@ -57,7 +57,9 @@ TEST(DrawTitleText, ChoosesTheStringAndThePosition) {
         EXPECT_EQ(q.d0 & 0xFFFF, 0x8300u);
         EXPECT_EQ(q.d1, 0xAAAA0012u);
         EXPECT_EQ(q.d2, 0xBBBB0000u);
-        if (!c.bit6 && c.arcade) EXPECT_EQ(q.d0 >> 16, 0u);  // the record index was zero-extended
+        if (!c.bit6 && c.arcade) {
+            EXPECT_EQ(q.d0 >> 16, 0u);  // the record index was zero-extended
+        }
     }
 }
 

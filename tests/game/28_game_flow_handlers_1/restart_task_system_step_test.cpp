@@ -88,7 +88,7 @@ TEST(RestartTaskSystemStep, RecordBytesRunAsCodeIntoTheExitTail) {
     m.run_block(0x00B478);
     EXPECT_EQ(m.read8(0x104000 - 16 + 0x53), 0x04);
     EXPECT_EQ(m.d(1), 0x00018001u);
-    EXPECT_EQ(m.read32(flow_handler), 0x00010000u);
+    EXPECT_EQ(m.read32(flow_handler), 0x0001FFFFu);  // the word at A4 is the handler's high word
     EXPECT_EQ(m.read16(game_mode), 5);
     EXPECT_EQ(m.read16(flow_signal), 0);
     EXPECT_EQ(m.read8(screen_state), 0xFB);
