@@ -112,4 +112,78 @@ TEST(Mode7SceneEnd, BothSidesGoOnToTheNextMatch) {
     EXPECT_EQ(cpu.instr_count - instructions, 8u);
 }
 
+struct WatchCase {
+    uint16_t signal, report;
+    uint8_t sides;
+    uint32_t handler;  // after the pass
+    uint16_t mode;
+    uint32_t removal_return;  // 0: no removal request
+};
+
+TEST(Mode7SceneEnd, WatcherCodes) {
+    constexpr uint32_t WATCH = 0x00BD10;
+    const WatchCase cases[] = {
+        {0x0084, 0xFFF9, 1, 0x00DCCA, 17, 0},  // $0084 wins and the $FFF9 is lost
+        {0x1255, 0, 1, 0x00DE60, 17, 0},
+        {0x0040, 0xFFF8, 1, WATCH, 7, 0},      // nothing to act on
+        {0, 0xFFF9, 0xFD, WATCH, 7, 0x00BD5C},  // one side: bits 2-7 ignored
+        {0, 0xFFF9, 0x03, WATCH, 7, 0x00BDBC},  // both sides
+    };
+    for (const WatchCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.signal << " " << c.report << " " << int(c.sides));
+        FlowMachine f({request_task_removal_by_priority});
+        GameMachine& m = f.m;
+        m.stand_in(0x00BD5C, [](GameMachine&) {});
+        m.stand_in(0x00BDBC, [](GameMachine&) {});
+        m.write16(game_mode, 7);
+        m.write16(flow_signal, c.signal);
+        m.write16(flow_report, c.report);
+        m.write8(flow_block + 36, c.sides);
+        m.write32(flow_handler, WATCH);
+        f.run_pass();
+        EXPECT_EQ(m.read32(flow_handler), c.handler);
+        EXPECT_EQ(m.read16(game_mode), c.mode);
+        const bool acted = c.handler != WATCH || c.removal_return;
+        EXPECT_EQ(m.read16(flow_report), acted ? 0 : c.report);
+        EXPECT_EQ(m.read8(0x10567A), c.handler == 0x00DCCA ? 0x55 : 0);
+        EXPECT_EQ(m.read8(0x10418E), c.mode == 17 ? 0xFF : 0);
+        if (c.removal_return) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(f.calls[0].return_address, c.removal_return);
+            EXPECT_EQ(f.calls[0].d1 & 0xFFFF, 0x9FFFu);
+            EXPECT_EQ(m.read16(match_player_sides), c.sides & 3);
+            EXPECT_EQ(m.read8(run_started), c.sides == 3 ? 0xFF : 0);
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+        }
+    }
+}
+
+// The handler's charges up to its first exit: no code (the compares and the return), $0084
+// (one compare, the move's step and the return), both sides (the three compares, the clears and
+// the removal request).
+TEST(Mode7SceneEnd, WatcherTotals) {
+    struct Case { uint16_t signal, report; uint8_t sides; int64_t cycles; uint64_t instructions; };
+    const Case cases[] = {
+        {0x0040, 0, 0, 96, 7},
+        {0x0084, 0, 0, 16 + 26 + 16 * 5 + 20 + 16, 10},
+        {0x1255, 0, 0, 16 + 28 + 26 + 16 * 4 + 20 + 16, 11},
+        {0, 0xFFF9, 1, 16 + 28 + 28 + 26 + 16 + 12 + 20 + 16 + 48, 16},
+        {0, 0xFFF9, 3, 16 + 28 + 28 + 26 + 16 + 12 + 20 + 16 + 26 + 36, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.signal << " " << c.report << " " << int(c.sides));
+        FlowMachine f({});
+        GameMachine& m = f.m;
+        m.write16(flow_signal, c.signal);
+        m.write16(flow_report, c.report);
+        m.write8(flow_block + 36, c.sides);
+        const int64_t cycles = cpu.cycles;
+        const uint64_t instructions = cpu.instr_count;
+        f.run_one_block(0x00BD10);
+        EXPECT_EQ(cpu.cycles - cycles, c.cycles);
+        EXPECT_EQ(cpu.instr_count - instructions, c.instructions);
+    }
+}
+
 }  // namespace
