@@ -18,7 +18,7 @@ at_00C560:
         move.l  #0x0000c566,(%a4)
 at_00C566:                                      | mode_10_scene_wait
         cmpi.w  #132,32(%a4)                    | end request
-        beq.w   0xbdf8                          | the shared end-of-sequence steps
+        beq.w   0xdca4                          | the shared closing steps of game mode 17
         cmpi.w  #-10,34(%a4)                    | the scene is over
         beq.s   at_00C57C
         rts
@@ -42,8 +42,7 @@ at_00C592:
 |@ chosen 00C54A 4 : BRA.W, the length that puts the second entry step at its address
 |@ decode 00C55A "JSR $210BE.L" 20
 |@ decode 00C566 "CMPI.W #$0084,$20(A4)" 16
-|@ decode 00C56C "BEQ.W $00BDF8"
-|@ chosen 00C56E 2 : the target of the end request, the shared end-of-sequence code
+|@ decode 00C56C "BEQ.W $00DCA4"
 |@ decode 00C570 "CMPI.W #$FFF6,$22(A4)" 16
 |@ decode 00C576 "BEQ.S $00C57C"
 |@ decode 00C57A "NOP" 4

@@ -26,7 +26,7 @@ at_00C5D4:
         move.l  #0x0000c5de,(%a4)               | game-flow handler: wait A
 at_00C5DE:                                      | wait A
         cmpi.w  #132,32(%a4)
-        beq.w   0xbdf8                          | the shared end-of-sequence steps
+        beq.w   0xdca4                          | the shared closing steps of game mode 17
         cmpi.w  #-10,34(%a4)
         beq.s   at_00C5F4
         rts
@@ -50,7 +50,7 @@ at_00C626:
         move.l  #0x0000c62c,(%a4)               | game-flow handler: wait B
 at_00C62C:                                      | wait B
         cmpi.w  #132,32(%a4)
-        beq.w   0xbdf8
+        beq.w   0xdca4
         cmpi.w  #-10,34(%a4)
         beq.s   at_00C642
         rts
@@ -79,7 +79,7 @@ at_00C688:
         move.l  #0x0000c68e,(%a4)               | game-flow handler: wait C
 at_00C68E:                                      | wait C
         cmpi.w  #132,32(%a4)
-        beq.w   0xbdf8
+        beq.w   0xdca4
         cmpi.w  #-10,34(%a4)
         beq.s   at_00C6A4
         rts
@@ -120,8 +120,7 @@ at_00C6F2:
 |@ decode 00C5B8 "TST.B -$3F(A5)" 12
 |@ decode 00C5CA "BGT.W $00C670"
 |@ decode 00C5CE "JSR $21CDA.L" 20
-|@ decode 00C5E4 "BEQ.W $00BDF8"
-|@ chosen 00C5E6 2 : the target of the end request, the shared end-of-sequence code
+|@ decode 00C5E4 "BEQ.W $00DCA4"
 |@ decode 00C5F2 "NOP" 4
 |@ chosen 00C5F2 2 : filler between the return and the branch target
 |@ decode 00C5F4 "BSR.W $00E164" 18
@@ -132,8 +131,7 @@ at_00C6F2:
 |@ decode 00C618 "CMP.W -$29D6(A5),D0" 12
 |@ decode 00C61C "BEQ.W $00C642"
 |@ decode 00C620 "JSR $240E0.L" 20
-|@ decode 00C632 "BEQ.W $00BDF8"
-|@ chosen 00C634 2 : as at $00C5E6
+|@ decode 00C632 "BEQ.W $00DCA4"
 |@ decode 00C640 "NOP" 4
 |@ chosen 00C640 2 : filler between the return and the branch target
 |@ decode 00C642 "MOVE.B #$FB,-$3E27(A5)" 16
@@ -143,8 +141,7 @@ at_00C6F2:
 |@ decode 00C656 "BSR.W $00E1EA" 18
 |@ chosen 00C652 8 : BSR.W rather than JSR (d16,PC), same length and time
 |@ decode 00C67E "BEQ.W $00C6A4"
-|@ decode 00C694 "BEQ.W $00BDF8"
-|@ chosen 00C696 2 : as at $00C5E6
+|@ decode 00C694 "BEQ.W $00DCA4"
 |@ decode 00C6A2 "NOP" 4
 |@ chosen 00C6A2 2 : filler between the return and the branch target
 |@ chosen 00C6A4 8 : BSR.W rather than JSR (d16,PC), same length and time

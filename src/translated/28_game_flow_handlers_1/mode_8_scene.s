@@ -23,7 +23,7 @@ at_00C022:
 
 at_00C02A:                                      | watch_mode_8_scene_end
         cmpi.w  #0x84,32(%a4)                   | signal: close the scene at once
-        beq.w   0xbdf8                          | the shared exit of the mode-7 watcher
+        beq.w   0xdca4                          | the shared closing steps of game mode 17
         cmpi.w  #0xfff8,34(%a4)                 | report: the mode-8 scene is over
 at_00C03A:
         beq.s   at_00C040
@@ -38,8 +38,7 @@ at_00C052:
         move.l  #0x0000c05a,(%a4)               | game-flow handler: after_mode_8_scene
         rts
 |@ decode 00C02A "CMPI.W #$0084,$20(A4)" 16
-|@ decode 00C030 "BEQ.W $00BDF8"
-|@ chosen 00C032 2 : the target of the $0084 exit, the code the mode-7 watcher runs on that signal
+|@ decode 00C030 "BEQ.W $00DCA4"
 |@ decode 00C034 "CMPI.W #$FFF8,$22(A4)" 16
 |@ decode 00C03A "BEQ.S $00C040"
 |@ decode 00C03C "RTS" 16

@@ -17,7 +17,7 @@ constexpr uint32_t ENTER_MODE_10_SCENES = 0x00C59A;
 constexpr uint32_t SCENE_021D36_START = 0x00C5CE;
 constexpr uint32_t WAIT_A = 0x00C5DE, WAIT_B = 0x00C62C, WAIT_C = 0x00C68E, WAIT_D = 0x00C6D4;
 constexpr uint32_t MODE_11_SETUP = 0x00C6FA, LATER_MODE_11_SETUP = 0x00C750;
-constexpr uint32_t END_OF_SEQUENCE = 0x00BDF8;
+constexpr uint32_t END_OF_SEQUENCE = 0x00DCA4;
 
 constexpr uint32_t start_scene_0210EC = 0x021096, start_scene_021216 = 0x0210BE;
 constexpr uint32_t start_scene_021D36 = 0x021CDA, start_scene_sets_32_34 = 0x0240E0;

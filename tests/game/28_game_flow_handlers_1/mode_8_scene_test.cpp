@@ -13,7 +13,7 @@ using namespace attract_flow;
 constexpr uint32_t ENTER_MODE_8_SCENE = 0x00C016;
 constexpr uint32_t WATCH_MODE_8_SCENE_END = 0x00C02A;
 constexpr uint32_t AFTER_MODE_8_SCENE = 0x00C05A;
-constexpr uint32_t SHARED_SIGNAL_EXIT = 0x00BDF8;  // where the $0084 signal leaves
+constexpr uint32_t SHARED_SIGNAL_EXIT = 0x00DCA4;  // the closing steps of game mode 17
 constexpr uint32_t start_scene_set_7 = 0x01FF36;
 
 TEST(Mode8Scene, StartSetsTheModeStartsTheSceneAndInstallsTheWatcher) {
