@@ -30,7 +30,7 @@ at_00C57C:
 at_00C588:
         jsr     0x1362.l                        | request_task_removal_by_priority
 at_00C58E:
-        bsr.w   0xe164                          | reset_raster_effects
+        jsr     0x1bd4(%pc)                     | reset_raster_effects ($00E164)
 at_00C592:
         move.l  #0x0000c59a,(%a4)               | game-flow handler: enter_mode_10_scenes
         rts
@@ -48,8 +48,8 @@ at_00C592:
 |@ decode 00C57A "NOP" 4
 |@ chosen 00C57A 2 : filler between the return and the branch target
 |@ decode 00C588 "JSR $1362.L" 20
-|@ decode 00C58E "BSR.W $00E164" 18
-|@ chosen 00C58E 4 : BSR.W rather than JSR (d16,PC), same length and time
+|@ decode 00C58E "JSR $1BD4(PC)" 18
+|@ chosen 00C58E 4 : JSR (d16,PC), the form the 4-byte calls take at $00C92A
 |@ decode 00C592 "MOVE.L #$0000C59A,(A4)" 20
 |@ decode 00C598 "RTS" 16
 |@ path 00C532 to exit = 52 3

@@ -32,7 +32,7 @@ at_00C5DE:                                      | wait A
         rts
         nop
 at_00C5F4:
-        bsr.w   0xe164                          | reset_raster_effects
+        jsr     0x1b6e(%pc)                     | reset_raster_effects ($00E164)
 at_00C5F8:
         move.w  #0x8000,%d0
         move.w  #0x9fff,%d1
@@ -59,9 +59,9 @@ at_00C642:
         move.b  #251,-0x3e27(%a5)               | screen_state
         move.b  #255,-0x3e28(%a5)               | screen_state_request
         clr.w   34(%a4)
-        bsr.w   0xe164                          | reset_raster_effects
+        jsr     0x1b10(%pc)                     | reset_raster_effects ($00E164)
 at_00C656:
-        bsr.w   0xe1ea                          | fade_to_base_palettes
+        jsr     0x1b92(%pc)                     | fade_to_base_palettes ($00E1EA)
 at_00C65A:
         move.w  #0x8000,%d0
         move.w  #0x9fff,%d1
@@ -85,9 +85,9 @@ at_00C68E:                                      | wait C
         rts
         nop
 at_00C6A4:
-        bsr.w   0xe164                          | reset_raster_effects
+        jsr     0x1abe(%pc)                     | reset_raster_effects ($00E164)
 at_00C6A8:
-        bsr.w   0xe1ea                          | fade_to_base_palettes
+        jsr     0x1b40(%pc)                     | fade_to_base_palettes ($00E1EA)
 at_00C6AC:
         move.w  #0x8000,%d0
         move.w  #0x9fff,%d1
@@ -106,7 +106,7 @@ at_00C6D4:                                      | wait D: no end request
         rts
         nop
 at_00C6E0:
-        bsr.w   0xe164                          | reset_raster_effects
+        jsr     0x1a82(%pc)                     | reset_raster_effects ($00E164)
 at_00C6E4:
         move.w  #0x8000,%d0
         move.w  #0x9fff,%d1
@@ -123,8 +123,8 @@ at_00C6F2:
 |@ decode 00C5E4 "BEQ.W $00DCA4"
 |@ decode 00C5F2 "NOP" 4
 |@ chosen 00C5F2 2 : filler between the return and the branch target
-|@ decode 00C5F4 "BSR.W $00E164" 18
-|@ chosen 00C5F4 4 : BSR.W rather than JSR (d16,PC), same length and time
+|@ decode 00C5F4 "JSR $1B6E(PC)" 18
+|@ chosen 00C5F4 4 : JSR (d16,PC), the form the 4-byte calls take at $00C92A
 |@ decode 00C600 "JSR $1362.L" 20
 |@ decode 00C60E "MOVE.W -$48(A5),D0" 12
 |@ decode 00C612 "MOVE.W -$29D6(A5),-$48(A5)" 20
@@ -137,18 +137,18 @@ at_00C6F2:
 |@ decode 00C642 "MOVE.B #$FB,-$3E27(A5)" 16
 |@ decode 00C648 "MOVE.B #$FF,-$3E28(A5)" 16
 |@ decode 00C64E "CLR.W $22(A4)" 16
-|@ decode 00C652 "BSR.W $00E164" 18
-|@ decode 00C656 "BSR.W $00E1EA" 18
-|@ chosen 00C652 8 : BSR.W rather than JSR (d16,PC), same length and time
+|@ decode 00C652 "JSR $1B10(PC)" 18
+|@ decode 00C656 "JSR $1B92(PC)" 18
+|@ chosen 00C652 8 : JSR (d16,PC), the form the 4-byte calls take at $00C92A
 |@ decode 00C67E "BEQ.W $00C6A4"
 |@ decode 00C694 "BEQ.W $00DCA4"
 |@ decode 00C6A2 "NOP" 4
 |@ chosen 00C6A2 2 : filler between the return and the branch target
-|@ chosen 00C6A4 8 : BSR.W rather than JSR (d16,PC), same length and time
+|@ chosen 00C6A4 8 : JSR (d16,PC), the form the 4-byte calls take at $00C92A
 |@ decode 00C6C8 "JSR $207E8.L" 20
 |@ decode 00C6DE "NOP" 4
 |@ chosen 00C6DE 2 : filler between the return and the branch target
-|@ chosen 00C6E0 4 : BSR.W rather than JSR (d16,PC), same length and time
+|@ chosen 00C6E0 4 : JSR (d16,PC), the form the 4-byte calls take at $00C92A
 |@ decode 00C6F8 "RTS" 16
 |@ path 00C59A t n n n n to exit = 158 12
 |@ path 00C59A n t to exit = 122 9

@@ -13,7 +13,7 @@ at_00C81C:                                      | enter_mode_12_screen
         move.b  #0xfa,-0x3e27(%a5)
 at_00C842:
         move.b  #0xff,-0x3e28(%a5)              | screen_state_request
-        bsr.w   0xe9ba                          | fill_sprite_control_8001
+        jsr     0x2170(%pc)                     | fill_sprite_control_8001 ($00E9BA)
 at_00C84C:
         jsr     0x72f84.l                       | clear_palette_slots
 at_00C852:
@@ -28,8 +28,8 @@ at_00C852:
 |@ decode 00C832 "CMPI.B #$0D,-$29D6(A5)" 16
 |@ decode 00C838 "BLT.W $00C842"
 |@ decode 00C83C "MOVE.B #$FA,-$3E27(A5)" 16
-|@ decode 00C848 "BSR.W $00E9BA" 18
-|@ chosen 00C848 4 : BSR.W rather than JSR (d16,PC), same length and time
+|@ decode 00C848 "JSR $2170(PC)" 18
+|@ chosen 00C848 4 : JSR (d16,PC), the form the 4-byte calls take at $00C92A
 |@ decode 00C84C "JSR $72F84.L" 20
 |@ decode 00C852 "CLR.B -$2986(A5)" 16
 |@ decode 00C85E "MOVE.L #$0000C896,(A4)" 20
@@ -52,7 +52,7 @@ at_00C866:                                      | enter_mode_12_screen_c
         move.w  #12,-0x3e30(%a5)
         move.b  #0xfa,-0x3e27(%a5)
         move.b  #0xff,-0x3e28(%a5)
-        bsr.w   0xe9ba                          | fill_sprite_control_8001
+        jsr     0x2140(%pc)                     | fill_sprite_control_8001 ($00E9BA)
 at_00C87C:
         jsr     0x72f84.l                       | clear_palette_slots
 at_00C882:
@@ -61,8 +61,8 @@ at_00C882:
         clr.w   -0x299c(%a5)
         move.l  #0x0000c896,(%a4)
         rts
-|@ decode 00C878 "BSR.W $00E9BA" 18
-|@ chosen 00C878 4 : BSR.W rather than JSR (d16,PC), same length and time
+|@ decode 00C878 "JSR $2140(PC)" 18
+|@ chosen 00C878 4 : JSR (d16,PC), the form the 4-byte calls take at $00C92A
 |@ decode 00C894 "RTS" 16
 |@ path 00C866 to exit = 66 4
 |@ path 00C87C to exit = 20 1
