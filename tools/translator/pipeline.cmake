@@ -7,7 +7,7 @@
 # mg_translate_folders(<prefix>
 #     FOLDERS <folder>...            folders of sources (*.s) and routine lists (routines*.txt)
 #     BINARY_DIR <dir>               where everything is generated
-#     [ROUTINES_PER_FILE <n>]        routines per generated file (default 300)
+#     [ROUTINES_PER_FILE <n>]        routines per generated file (default 24)
 #     [ENTRY_TABLE])                 also generate entry_table / entry_table_count and
 #                                    translated_sources (what the routines were translated from)
 # sets in the caller's scope:
@@ -26,7 +26,7 @@ endif()
 function(mg_translate_folders prefix)
   cmake_parse_arguments(ARG "ENTRY_TABLE" "BINARY_DIR;ROUTINES_PER_FILE" "FOLDERS" ${ARGN})
   set(out ${ARG_BINARY_DIR})
-  set(per_file 300)
+  set(per_file 24)
   if(ARG_ROUTINES_PER_FILE)
     set(per_file ${ARG_ROUTINES_PER_FILE})
   endif()
