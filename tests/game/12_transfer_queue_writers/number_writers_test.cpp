@@ -142,7 +142,7 @@ TEST(QueueCounterDisplay, BlanksLeadingZerosOfTheFirstSevenNibbles) {
         uint32_t d7;
         int blanks;  // leading zeros shown blank
     };
-    const Case cases[] = {{0x00000000, 7}, {0x00010005, 3}, {0x80000000, 0}, {0x0000000F, 7}, {0x00000012, 6}};
+    const Case cases[] = {{0x00000000, 7}, {0x00010005, 3}, {0x80000000, 0}, {0x0000000F, 7}, {0x00000012, 6}, {0x12345678, 0}, {0x00A0B0C0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.d7);
         GameMachine m;
