@@ -102,6 +102,11 @@ const GroupCase group_cases[] = {
     {"the tail with D6 = 1", 0x00, 3, 1, {0x0F, 0xF0}, 0x100},
     {"256 columns of one tile", 0xFF, 0, 255, pattern(64), 0},
     {"sixteen tiles, two columns, with the tail", 0x7F, 15, 1, pattern(8), 0x1F0},
+    // A flag byte every fourth tile whichever step reloads it: these heights move the reloads
+    // over most of the sixteen steps.
+    {"five tiles, three columns: reloads from step 11", 0xFF, 4, 2, pattern(4), 0x80},
+    {"ten tiles, two columns: reloads from step 6", 0xFF, 9, 1, pattern(5), 0x90},
+    {"fifteen tiles, two columns: reloads from step 1", 0xFF, 14, 1, pattern(8), 0xA0},
 };
 
 TEST(TileColumnWriter13, DrawsWholeGroupsFromTheFirstSprite) {
