@@ -56,6 +56,10 @@ const ByteCall byte_calls[] = {
     // Set-up 34, line 124, 60, 40, 80, the end 60.
     {"D1 = 0: one character whatever follows", {5, 6, 7}, 0, 0x7090, 0,
      {{0x7090, {5}}}, 0x0000, 1, 0xFFFF, 0x7090, 31, 0x14, 398, 40},
+    {"D1 = $8000 counts as unsigned: no limit reached", {1, 2, 0xFE, 0x41}, 0x8000, 0x7090, 0x0010,
+     {{0x7090, {1, 2}}}, 0xFFFE, 3, 0x7FFE, 0x7092, 29, 0x08, 342 + 172 * 2, 33 + 20 * 2},
+    {"the limit runs out in a record behind others: its own width patched", {5, 6, 7}, 0, 0x7090, 0x0018,
+     {{0x7090, {5}}}, 0x0000, 1, 0xFFFF, 0x7090, 31, 0x14, 398, 40},
     {"32 characters and $FE: $FE handed back, D3 kept", joined({bytes_from(0, 32), {0xFE}}), 95, 0x7090, 0,
      {{0x7090, codes(bytes_from(0, 32))}}, 0xFFFE, 33, 63, 0x7090, 0xFFFF, 0x18, -1, 0},
     {"32 characters and $FF: an empty line follows", joined({bytes_from(0, 32), {0xFF, 0xFE, 0x00}}), 95,

@@ -51,6 +51,10 @@ const WordCall word_calls[] = {
     // Set-up 36, line 112, the character that uses up the count 176, 36, 180, the end 64.
     {"D1 = 0 draws one character", {5, 6, 0xFFFE}, 0, 0x7096, 0,
      {{0x7096, {5}}}, 0x0000, 1, 0xFFFF, 0x7096, 15, 0x04, 604, 49},
+    {"the count runs out in a record behind others: its own width patched", {5, 6, 0xFFFE}, 0, 0x7096, 0x0018,
+     {{0x7096, {5}}}, 0x0000, 1, 0xFFFF, 0x7096, 15, 0x04, 604, 49},
+    {"D1 = $8000 counts as unsigned: no limit reached", {1, 2, 3, 0xFFFE, 0x0041}, 0x8000, 0x7090, 0x0010,
+     {{0x7090, {1, 2, 3}}}, 0xFFFE, 4, 0x7FFD, 0x7092, 12, 0x09, 328 + 388 * 3, 30 + 31 * 3},
     // 36 + 112 + 15 x 192 + 194 + 36 + 15 x 196 + 202 + 56 + 34.
     {"sixteen characters and $FFFD: a full line, the $FFFD handed back",
      joined({codes_from(0, 16), {0xFFFD}}), 47, 0x7090, 0,
