@@ -118,6 +118,11 @@ TEST(TileListWriter2ResumePoints, WholeCallsFillTheSpritesFromTheLastDown) {
          {0x0302, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300,
           0x0300, 0x0300, 0x0300, 0x0300, 0x0302},
          126 + 16 * 114 + 22 + 4 * 16 + 2 * 6 + 30 + 16},
+        {"fourteen tiles: the bit-pair bytes are loaded at steps 2, 6, 10 and 14", 13, 0, 0x7FC0, 0x0300,
+         std::vector<uint8_t>(14, 0), {0x00, 0x40, 0x00, 0x00}, {0x7FC0},
+         {0x0300, 0x0300, 0x0300, 0x0300, 0x0302, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300,
+          0x0300, 0x0300, 0x0300},
+         126 + 14 * 114 + 22 + 4 * 16 + 6 + 30 + 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
