@@ -32,6 +32,8 @@ const ObjectCase object_cases[] = {
     {"four tiles, two columns, the tail with D6 = $FF", 0xFE, 3, 1, {0xA5, 0x5A}, 0x40},
     {"two tiles, two columns, the tail with D6 = 1", 0x00, 1, 1, {0x0F}, 0x100},
     {"eight tiles from unit 8", 0x7F, 7, 0, {0xFF, 0x00}, 0x17C},
+    {"sixteen tiles, two columns, every flag bit set: + 2 in every unit", 0xFF, 15, 1, std::vector<uint8_t>(8, 0xFF), 0x30},
+    {"sixteen tiles, two columns, only the second flag bits", 0xFF, 15, 1, std::vector<uint8_t>(8, 0x55), 0x60},
 };
 
 TEST(SpriteColumnWriter11, DrawsWholeObjectsLeftToRight) {
