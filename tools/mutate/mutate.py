@@ -53,14 +53,14 @@ def find_folder(name):
     raise SystemExit("no folder %s under src/translated" % name)
 
 
-def parse_place(spec):
+def parse_place(text):
     """`file.s:28`, `28`, `0011DA`, `$0011DA`, `0x11DA` or a range `0011DA-0011E2`."""
-    if ":" in spec:
-        name, line = spec.rsplit(":", 1)
+    if ":" in text:
+        name, line = text.rsplit(":", 1)
         return ("line", name, int(line))
-    if re.fullmatch(r"\d{1,4}", spec) and not re.fullmatch(r"[0-9A-Fa-f]{6}", spec):
-        return ("line", None, int(spec))
-    low, _, high = spec.replace("$", "").partition("-")
+    if re.fullmatch(r"\d{1,4}", text) and not re.fullmatch(r"[0-9A-Fa-f]{6}", text):
+        return ("line", None, int(text))
+    low, _, high = text.replace("$", "").partition("-")
     return ("address", int(low, 16), int(high or low, 16))
 
 
