@@ -20,6 +20,7 @@ constexpr uint32_t game_flags_2 = 0x10E001;
 constexpr uint32_t record_mark = 0x1056AD;
 constexpr uint32_t run_started = 0x10567D;
 constexpr uint32_t stage_number = 0x105626;
+constexpr uint32_t previous_stage_number = 0x105628;
 constexpr uint32_t flow_progress = 0x10562A;
 constexpr uint32_t opponent_order = 0x105632;
 constexpr uint32_t fighter_met_flags = 0x105642;
@@ -27,6 +28,7 @@ constexpr uint32_t palette_set_number = 0x105698;
 
 void fill_run(GameMachine& m) {
     m.write16(stage_number, 9);
+    m.write16(previous_stage_number, 8);
     m.write16(flow_progress, 9);
     for (uint32_t i = 0; i < 15; ++i) m.write8(opponent_order + i, 0xEE);
     for (uint32_t i = 0; i < 16; ++i) m.write8(fighter_met_flags + i, 0xAA);
@@ -46,6 +48,7 @@ TEST(NewGameInit, FreshRunIsReset) {
         f.run_pass();
         EXPECT_EQ(m.read8(record_mark), 0x27);
         EXPECT_EQ(m.read16(stage_number), 0);
+        EXPECT_EQ(m.read16(previous_stage_number), 0);
         EXPECT_EQ(m.read16(flow_progress), 1);
         const uint8_t order[15] = {0, 7, 9, 10, 3, 11, 4, 2, 8, 6, 1, 5, 11, 12, 13};
         for (uint32_t i = 0; i < 15; ++i) EXPECT_EQ(m.read8(opponent_order + i), order[i]) << i;
@@ -72,6 +75,7 @@ TEST(NewGameInit, RestoredRunKeepsItsState) {
     f.run_pass();
     EXPECT_EQ(m.read8(record_mark), 0x11);  // bit 4 of game_flags_2 clear
     EXPECT_EQ(m.read16(stage_number), 9);
+    EXPECT_EQ(m.read16(previous_stage_number), 8);
     EXPECT_EQ(m.read8(opponent_order), 0xEE);
     EXPECT_EQ(m.read8(fighter_met_flags + 15), 0xAA);
     EXPECT_EQ(m.read16(0x10802A), 0);

@@ -45,6 +45,7 @@ Result run(const Setup& s) {
     m.write32(flow_handler, GAME_MODE_9_ENTRY);
     m.write32(flow_continuation, CONTINUATION);
     m.write8(sides_in_play, s.sides);
+    m.write8(play_side_flags, 0xFC);  // last match's flags: cleared first
     m.write16(flow_progress, s.progress);
     for (int i = 0; i < 15; ++i) m.write8(opponent_order + i, static_cast<uint8_t>(i + 1));  // type = progress + 1
     m.write16(side_1_type, s.type_1);

@@ -174,9 +174,17 @@ TEST(PickStageFromProgress, OpponentAsStageThenTheNoticeFor91Passes) {
     EXPECT_EQ(m.read16(previous_stage_number), 0x0B);
     ASSERT_EQ(f.targets(), (std::vector<uint32_t>{add_play_to_player_counters, queue_fill_blank, queue_text_font_c,
                                                   queue_text_font_c, queue_text_font_c}));
-    EXPECT_EQ(f.calls[2].a0, 0x00E6A4u);
-    EXPECT_EQ(f.calls[4].a0, 0x00E6B8u);
-    EXPECT_EQ(f.calls[4].d3 & 0xFFFF, 0x736Cu);
+    // The three notice lines: text, text-layer address and width, attribute $70, height 2.
+    const struct { uint32_t a0, d3, d1; } lines[] = {
+        {0x00E6A4, 0x70EC, 7}, {0x00E6A8, 0x722C, 7}, {0x00E6B8, 0x736C, 5}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.calls[2 + i].a0, lines[i].a0);
+        EXPECT_EQ(f.calls[2 + i].d3 & 0xFFFF, lines[i].d3);
+        EXPECT_EQ(f.calls[2 + i].d1 & 0xFFFF, lines[i].d1);
+        EXPECT_EQ(f.calls[2 + i].d0 & 0xFFFF, 0x7000u);
+        EXPECT_EQ(f.calls[2 + i].d2 & 0xFFFF, 2u);
+    }
     EXPECT_EQ(m.read16(card_timeout), 89);
     EXPECT_EQ(m.read32(flow_handler), CARD_NOTICE_WAIT);
     int passes = 1;
