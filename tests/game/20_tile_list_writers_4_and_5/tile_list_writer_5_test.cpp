@@ -43,6 +43,12 @@ TEST(SpriteWriter5, WholeCalls) {
          {0x3300, 0x3302, 0x3310, 0x3312, 0x3312, 0x3300}, 844},
         // The palette byte wraps, the low byte stays.
         {"palette increment wraps", 0xFF00, 0, 0, 0x02, {0x40}, 0x0100, {0x0102}, 224 + 72 + 16 + 22 + 16 + 30},
+        // Sixteen tiles from step 1: its DBF finds no pairs left and reads the first byte; bytes
+        // again at tiles 5, 9 and 13.
+        {"sixteen tiles, one column", 0x3100, 15, 0, 0x02, {0x90, 0x00, 0x40, 0x01}, 0x3300,
+         {0x3310, 0x3302, 0x3300, 0x3300, 0x3300, 0x3300, 0x3300, 0x3300, 0x3302, 0x3300, 0x3300, 0x3300,
+          0x3300, 0x3300, 0x3300, 0x3302},
+         224 + 92 + 72 + 82 + 88 + 82 + 72 + 10 * 66 + 22 + 16 + 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -50,6 +56,7 @@ TEST(SpriteWriter5, WholeCalls) {
         constexpr uint16_t COLUMN = 0x1234;
         prepare_call(m, c.sprite_word, c.w, c.columns_minus_1, c.increment, c.flag_bytes, COLUMN);
         m.d(4) = 0xABCD0000;
+        m.d(2) = 0x2222BEEF;  // not the writer's: the pair count is D3's alone
         std::vector<RecordedCall> calls;
         std::vector<uint16_t> d5_at_tail;
         m.stand_in(TAIL, [&](GameMachine& g) {
@@ -79,6 +86,7 @@ TEST(SpriteWriter5, WholeCalls) {
         EXPECT_EQ(m.a(2), (0x07000000 | TILE_WORDS) + 2 * tiles + 1 + (tiles + 3) / 4);
         EXPECT_EQ(m.d(0) & 0xFFFF, c.attributes.back());
         EXPECT_EQ(m.d(4), 0xABCD0040u);
+        EXPECT_EQ(m.d(2), 0x2222BEEFu);
         EXPECT_EQ(m.d(5), 0x1240u + 0x40u * c.columns_minus_1);
         EXPECT_EQ(m.d(6), 34u * c.w) << "w x 34 (the stood-in tail leaves D6)";
         EXPECT_EQ(m.d(7), 0xFFFFu);

@@ -101,6 +101,21 @@ TEST(SpriteWriter4, ColumnsGoFromTheLastSpriteToTheFirst) {
     }
 }
 
+// Sixteen tiles with attribute bytes 1 to 16: every step starts again from the base word and
+// adds only its own byte onto the palette byte.
+TEST(SpriteWriter4, EveryStepAddsItsOwnAttributeByteToTheBaseWord) {
+    GameMachine m;
+    prepare(m, 0x0400, 0x2305, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, {}, 0x00);
+    m.write16(RECORD + 16, 15);
+    m.write8(RECORD + 18, 0);
+    m.stand_in(TAIL);
+    ASSERT_TRUE(m.call(SETUP));
+    for (int t = 0; t < 16; ++t) {
+        EXPECT_EQ(vram(0x0400 + 2 * t), 0x0700 + t) << "tile " << t;
+        EXPECT_EQ(vram(0x0400 + 2 * t + 1), ((0x23 + t + 1) << 8) | 0x05) << "tile " << t;
+    }
+}
+
 // One tile from step 16: the two words by the pair's bits, D2's high byte and the base word, and
 // the cost: 122 and 13 for the step with both bits 0 and no load, 6 and 1 for each set bit, 16
 // and 2 for a load, then 22 and 2 for SUBQ.W and the call of the tail.
