@@ -23,10 +23,6 @@
         rts
         .section .at_02CC7E,"ax"                | scene_controller_task_02CC7E
         rts
-        .section .at_00FF38,"ax"                | raster_timer_task_handler
-        rts
-        .section .at_00FF1C,"ax"                | raster_task_idle_handler
-        rts
         .section .at_02FF2A,"ax"                | time_tool_task
         rts
         .section .at_06AF68,"ax"                | standing task of block $101100

@@ -1,0 +1,107 @@
+// The raster parameter list applied after program_raster_timer: the mode word with the timer
+// interrupt off, the raster-list set-up that bit 4 asks for, the view's position and the first
+// display slot, up to the call of its set-up.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/cpu_state.h"
+#include "game_checks.h"
+#include "game_machine.h"
+
+namespace {
+
+constexpr uint32_t SCROLL_BLOCK = 0x100A00, LIST = 0x106000;
+constexpr uint32_t RASTER_TIMER_MODE = 0x1051DC, DISPLAY_SLOT_MASK = 0x1051E2, DISPLAY_SLOT_OFFSET = 0x1051E6;
+constexpr uint32_t RASTER_IRQ_ROUTINE = 0x1051EA, SPRITE_PASS_ENABLE = 0x1051EE, RASTER_COUNTDOWN = 0x1051EF;
+constexpr uint32_t RASTER_STEP_BYTE = 0x1051F0, RASTER_LIST_COUNT = 0x1051F4, RASTER_LIST_INDEX = 0x1051F6;
+constexpr uint32_t HALF_0 = 0x1051F8, HALF_1 = 0x10540A, RASTER_RELOAD_BASE = 0x10E05C;
+constexpr uint32_t INIT_DISPLAY_SLOT = 0x01007A;
+
+void put_list(GameMachine& m, const std::vector<uint16_t>& words) {
+    for (size_t i = 0; i < words.size(); ++i) m.write16(LIST + 2 * static_cast<uint32_t>(i), words[i]);
+}
+
+void prepare(GameMachine& m) {
+    m.a(0) = LIST;
+    m.a(4) = SCROLL_BLOCK;
+    for (uint32_t off = 32; off < 128; off += 4) m.write32(SCROLL_BLOCK + off, 0xA5A5A5A5);
+    m.write16(DISPLAY_SLOT_OFFSET, 63);
+    m.write16(DISPLAY_SLOT_MASK, 0xFFFF);
+    m.write8(SPRITE_PASS_ENABLE, 9);
+    m.write8(RASTER_COUNTDOWN, 7);
+    m.write8(RASTER_STEP_BYTE, 7);
+    m.write32(RASTER_IRQ_ROUTINE, 0x12345678);
+    m.write16(HALF_0, 0x5555);
+}
+
+void expect_view_and_slot_0(GameMachine& m, uint32_t list_after) {
+    EXPECT_EQ(m.pc(), INIT_DISPLAY_SLOT);
+    EXPECT_EQ(m.read32(m.a(7)), 0x010016u);
+    EXPECT_EQ(m.a(0), list_after);
+    EXPECT_EQ(m.a(3), 0x100B00u);
+    EXPECT_EQ(m.read16(0x100B00 + 68), 0);
+    EXPECT_EQ(m.read16(SCROLL_BLOCK + 32), 0x0140);
+    EXPECT_EQ(m.read16(SCROLL_BLOCK + 34), 0xA5A5);  // fractions kept
+    EXPECT_EQ(m.read16(SCROLL_BLOCK + 36), 0x0020);
+    EXPECT_EQ(m.read16(SCROLL_BLOCK + 38), 0xA5A5);
+    for (uint32_t off : {40u, 44u, 48u, 52u, 56u, 60u}) EXPECT_EQ(m.read32(SCROLL_BLOCK + off), 0u) << off;
+    EXPECT_EQ(m.read16(SCROLL_BLOCK + 124), 0);
+    EXPECT_EQ(m.read16(DISPLAY_SLOT_OFFSET), 0);
+    EXPECT_EQ(m.read16(DISPLAY_SLOT_MASK), 0x6060);
+}
+
+TEST(RasterParameterList, ModeWithoutBit4LeavesTheRasterListAlone) {
+    GameMachine m;
+    prepare(m);
+    put_list(m, {0x0008, 0x0140, 0x0020});
+    const Counters before = counters();
+    m.run_block(0x00FF54);
+    expect_added(before, 406, 23);
+    expect_view_and_slot_0(m, LIST + 6);
+    EXPECT_EQ(m.read16(RASTER_TIMER_MODE), 0x0008);
+    EXPECT_EQ(m.read8(SPRITE_PASS_ENABLE), 0);
+    EXPECT_EQ(m.read8(SCROLL_BLOCK + 126), 0);
+    EXPECT_EQ(m.read32(RASTER_IRQ_ROUTINE), 0x12345678u);
+    EXPECT_EQ(m.read8(RASTER_COUNTDOWN), 7);
+    EXPECT_EQ(m.read16(HALF_0), 0x5555);
+}
+
+TEST(RasterParameterList, ModeWithBit4SetsUpBothHalvesAndTheTimer) {
+    struct Case {
+        const char* what;
+        uint16_t reload_base;
+        uint32_t reload;
+    };
+    const Case cases[] = {
+        {"262 lines", 262, 0x00018900},
+        {"$FFFF lines: unsigned product", 0xFFFF, 0x017FFE80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        prepare(m);
+        m.write16(RASTER_RELOAD_BASE, c.reload_base);
+        put_list(m, {0x00F8, 0x0001, 0x2345, 0x1234, 0x0140, 0x0020});
+        const Counters before = counters();
+        m.run_block(0x00FF54);
+        expect_added(before, 758, 46);
+        expect_view_and_slot_0(m, LIST + 12);
+        EXPECT_EQ(m.read16(RASTER_TIMER_MODE), 0x0068);
+        EXPECT_EQ(m.read8(SPRITE_PASS_ENABLE), 4);
+        EXPECT_EQ(m.read16(RASTER_LIST_COUNT), 0);
+        EXPECT_EQ(m.read16(RASTER_LIST_INDEX), 0x0212);
+        for (uint32_t half : {HALF_0, HALF_1}) {
+            EXPECT_EQ(m.read32(half), 0u);
+            EXPECT_EQ(m.read32(half + 4), c.reload);
+            EXPECT_EQ(m.read32(half + 8), c.reload);
+        }
+        EXPECT_EQ(m.read32(RASTER_IRQ_ROUTINE), 0x00012345u);
+        EXPECT_EQ(m.read8(SCROLL_BLOCK + 126), 0x34);
+        EXPECT_EQ(m.read8(RASTER_COUNTDOWN), 0);
+        EXPECT_EQ(m.read8(RASTER_STEP_BYTE), 0);
+    }
+}
+
+}  // namespace
