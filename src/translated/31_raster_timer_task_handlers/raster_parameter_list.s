@@ -250,3 +250,54 @@ at_010012:
 |@ decode 00FFFA "ORI.B #$AC,$2C(A0)"
 |@ inside 00FFFE 00FFFC
 |@ decode 00FFFE "ORI.B #$58,$24(A4)"
+
+| Totals from each entry to the call of the first display slot's set-up.
+|@ path 00FF86 to exit = 592 36
+|@ path 00FF88 to exit = 584 35
+|@ path 00FF8A to exit = 576 35
+|@ path 00FF8C to exit = 590 35
+|@ path 00FF8E to exit = 568 34
+|@ path 00FF90 to exit = 572 34
+|@ path 00FF94 to exit = 552 33
+|@ path 00FF98 to exit = 536 32
+|@ path 00FF9C to exit = 528 31
+|@ path 00FFA0 to exit = 520 30
+|@ path 00FFA4 to exit = 508 29
+|@ path 00FFA6 to exit = 476 29
+|@ path 00FFA8 to exit = 466 28
+|@ path 00FFAC to exit = 450 27
+|@ path 00FFB0 to exit = 434 26
+|@ path 00FFB2 to exit = 422 25
+|@ path 00FFB6 to exit = 406 24
+|@ path 00FFBA to exit = 390 23
+|@ path 00FFBE to exit = 374 22
+|@ path 00FFC0 to exit = 362 21
+|@ path 00FFC2 to exit = 358 21
+|@ path 00FFC4 to exit = 346 20
+|@ path 00FFC6 to exit = 350 20
+|@ path 00FFCA to exit = 330 19
+|@ path 00FFCC to exit = 326 18
+|@ path 00FFCE to exit = 330 18
+|@ path 00FFD2 to exit = 310 17
+|@ path 00FFD4 to exit = 296 16
+|@ path 00FFD6 to exit = 286 16
+|@ path 00FFD8 to exit = 278 15
+|@ path 00FFDC to exit = 266 14
+|@ path 00FFDE to exit = 246 13
+|@ path 00FFE0 to exit = 250 13
+|@ path 00FFE2 to exit = 228 12
+|@ path 00FFE4 to exit = 234 12
+|@ path 00FFE6 to exit = 208 11
+|@ path 00FFE8 to exit = 210 11
+|@ path 00FFEA to exit = 184 10
+|@ path 00FFEC to exit = 186 10
+|@ path 00FFEE to exit = 158 9
+|@ path 00FFF0 to exit = 162 9
+|@ path 00FFF2 to exit = 132 8
+|@ path 00FFF6 to exit = 112 7
+|@ path 00FFF8 to exit = 122 7
+|@ path 00FFFA to exit = 94 6
+|@ path 00FFFC to exit = 98 6
+|@ path 00FFFE to exit = 78 5
+|@ inside 00FF50 00FF4E
+|@ decode 00FF50 "ORI.B #$44,D0"

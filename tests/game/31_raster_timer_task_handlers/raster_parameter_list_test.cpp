@@ -104,4 +104,50 @@ TEST(RasterParameterList, ModeWithBit4SetsUpBothHalvesAndTheTimer) {
     }
 }
 
+TEST(RasterParameterList, EntriesInsideInstructionsJoinLater) {
+    {
+        SCOPED_TRACE("$00FF50: ori.b #$44,D0, then as from $00FF54");
+        GameMachine m;
+        prepare(m);
+        put_list(m, {0x0008, 0x0140, 0x0020});
+        m.d(0) = 0;
+        const Counters before = counters();
+        m.run_block(0x00FF50);
+        expect_added(before, 406 + 8, 24);
+        expect_view_and_slot_0(m, LIST + 6);
+        EXPECT_EQ(m.d(0), 0x0008u);
+    }
+    {
+        SCOPED_TRACE("$00FF7E: joins inside the raster-list set-up; sprite_pass_enable kept");
+        GameMachine m;
+        prepare(m);
+        m.write8(SPRITE_PASS_ENABLE, 0);
+        m.write16(RASTER_RELOAD_BASE, 262);
+        put_list(m, {0x0001, 0x2345, 0x1234, 0x0140, 0x0020});
+        m.run_block(0x00FF7E);
+        EXPECT_EQ(m.pc(), INIT_DISPLAY_SLOT);
+        EXPECT_EQ(m.a(0), LIST + 10);
+        EXPECT_EQ(m.read16(SCROLL_BLOCK + 32), 0x0140);
+        EXPECT_EQ(m.read16(DISPLAY_SLOT_OFFSET), 63);  // the instructions before the join do not run
+        EXPECT_EQ(m.read16(DISPLAY_SLOT_MASK), 0xFFFF);
+        EXPECT_EQ(m.read8(SPRITE_PASS_ENABLE), 0);
+        EXPECT_EQ(m.read32(HALF_1 + 4), 0x00018900u);
+        EXPECT_EQ(m.read32(RASTER_IRQ_ROUTINE), 0x00012345u);
+    }
+    {
+        SCOPED_TRACE("$00FF70: adda.l (A4)+,A0 moves every task-block write 4 bytes up");
+        GameMachine m;
+        prepare(m);
+        m.write32(SCROLL_BLOCK, 0x10);  // the long added to A0
+        put_list(m, {0, 0, 0, 0, 0, 0, 0, 0, 0x0008, 0x0140, 0x0020});
+        m.d(0) = 0x0068;
+        m.run_block(0x00FF70);
+        EXPECT_EQ(m.pc(), INIT_DISPLAY_SLOT);
+        EXPECT_EQ(m.a(4), SCROLL_BLOCK + 4);
+        EXPECT_EQ(m.a(0), LIST + 0x10 + 4);
+        EXPECT_EQ(m.read16(SCROLL_BLOCK + 36), 0x0008);
+        EXPECT_EQ(m.read16(SCROLL_BLOCK + 40), 0x0140);
+    }
+}
+
 }  // namespace
