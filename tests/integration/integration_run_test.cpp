@@ -180,6 +180,8 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x00248C,  // the display lists emptied on every pass of the main loop
         0x00361C,  // the main loop's sprite set-up, back at once with no display slot or list marked
         0x002850,  // the vertical-blank sprite pass: buffer flip, clears and the return
+        0x00FF38,  // the raster task's request test, with no request posted
+        0x00FF1C,  // the idle handler of the five display-slot blocks
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
