@@ -301,3 +301,7 @@ at_010012:
 |@ path 00FFFE to exit = 78 5
 |@ inside 00FF50 00FF4E
 |@ decode 00FF50 "ORI.B #$44,D0"
+|@ path 00FF50 n to exit = 766 47
+|@ path 00FF5A n to exit = 740 45
+|@ path 00FF7A n to exit = 640 39
+|@ path 00FF7E to exit = 608 38

@@ -93,3 +93,14 @@ at_00FF4E:
 |@ cycles 00FF4E 20
 |@ path 00FF38 n to exit = 40 3
 |@ path 00FF1E to exit = 68 4
+
+| The entries inside instructions, to the call or return they reach.
+|@ path 00FF18 to exit = 24 2
+|@ path 00FF20 to exit = 70 4
+|@ path 00FF24 to exit = 52 3
+|@ path 00FF28 to exit = 36 2
+|@ path 00FF2C to exit = 44 3
+|@ path 00FF2E to exit = 40 3
+|@ path 00FF32 to exit = 24 2
+|@ path 00FF4A to exit = 36 2
+|@ path 00FF38 t n to exit = 76 6
