@@ -10,8 +10,6 @@
         rts
         .section .at_05B6C0,"ax"                | adjust_picked_settings
         rts
-        .section .at_00F59C,"ax"                | select_stage_palette
-        rts
         .section .at_011B4A,"ax"                | run_stage_spawner
         rts
 
