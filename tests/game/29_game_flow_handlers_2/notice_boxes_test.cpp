@@ -52,6 +52,22 @@ TEST(NoticeBoxes, DrawsTheBoxAndCountsOnceInTheSamePass) {
     EXPECT_EQ(m.read32(flow_handler), NOTICE_COUNTDOWN);
 }
 
+TEST(NoticeBoxes, SecondBoxReturnsWithTheFullCount) {
+    FlowMachine f({queue_sound_command, queue_fill_blank, queue_text, queue_text_font_b});
+    GameMachine& m = f.m;
+    m.write32(flow_handler, 0x00DE60);
+    f.run_pass();
+    ASSERT_EQ(f.calls.size(), 10u);
+    const struct { uint32_t d3, a0; } texts[] = {{0x716E, 0xDF7B}, {0x7230, 0xDF84}, {0x7192, 0xDF87}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.calls[7 + i].target, queue_text_font_b) << i;
+        EXPECT_EQ(f.calls[7 + i].d3 & 0xFFFF, texts[i].d3) << i;
+        EXPECT_EQ(f.calls[7 + i].a0, texts[i].a0) << i;
+    }
+    EXPECT_EQ(m.read16(notice_timer), 120);
+    EXPECT_EQ(m.read32(flow_handler), NOTICE_COUNTDOWN);
+}
+
 TEST(NoticeBoxes, CountdownEndAsksForAClearScreen) {
     FlowMachine f({queue_sound_command});
     GameMachine& m = f.m;
