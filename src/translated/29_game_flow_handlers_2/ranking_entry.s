@@ -123,6 +123,7 @@ at_00DAB4:
 |@ decode 00DA84 "SUBQ.W #1,-$50(A5)" 16
 |@ decode 00DA88 "BCS.S $00DA8E"
 |@ decode 00DA8C "NOP" 4
+|@ chosen 00DA8C 2 : a word nothing executes, needed for the stated end of the count at $00DA9B: the NOP of the waiting steps
 |@ decode 00DA8E "MOVE.W #$F7CC,$22(A4)" 16
 |@ decode 00DAA2 "JSR $6C0(PC)" 18
 |@ chosen 00D99A 2 : the six-byte load of the continuation address taken as LEA absolute long
