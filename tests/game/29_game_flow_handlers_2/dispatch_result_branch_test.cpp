@@ -53,7 +53,7 @@ TEST(DispatchResultBranch, DecisionsByResultCode) {
         // Result codes 1 and 2: the leading side's follow-ups.
         {"1, progress 5", 1, 1, 1, 4, 5, 2, 0, clear_score_timer_step, 1, 1, 0, 0, 100, dispatch_per_pass},
         {"1, leading counter exactly 2", 1, 1, 1, 4, 0, 2, 0, start_side_choice_b, 1, 1, 0, 0, 100, dispatch_per_pass},
-        {"2, leading counter 3 is not 2", 2, 2, 1, 4, 0, 0, 3, start_caption_d, 2, 2, 0, 0, 100, dispatch_per_pass},
+        {"2, leading counter 3 is not 2", 2, 2, 1, 4, 0, 0, 3, create_task, 2, 2, 0, text_caption_handler_d, 100, dispatch_per_pass},
         {"2, selector 5", 2, 2, 1, 5, 0, 0, 1, start_side_choice_b, 2, 2, 0, 0, 100, dispatch_per_pass},
         {"2, selector 3", 2, 2, 1, 3, 0, 0, 1, side_choice_block, 2, 2, 0, 0, 100, dispatch_per_pass},
         {"2, equal counters", 2, 2, 1, 4, 0, 1, 1, equal_counters_block, 2, 2, 0, 0, 100, dispatch_per_pass},
@@ -72,8 +72,6 @@ TEST(DispatchResultBranch, DecisionsByResultCode) {
         f.m.write8(side_2_counter, c.counter_2);
         f.m.write16(score_total, 100);
         f.run_one_block(dispatch_per_pass);
-        // The trailing side's branch is a block of its own.
-        if (f.m.pc() == trailing_result_branch) f.m.run_block(trailing_result_branch);
         EXPECT_EQ(f.m.pc(), c.pc);
         EXPECT_EQ(f.m.read8(result_code), c.code_after);
         EXPECT_EQ(f.m.read8(first_side), c.first_after);
@@ -85,7 +83,10 @@ TEST(DispatchResultBranch, DecisionsByResultCode) {
             EXPECT_EQ(f.m.d(7) & 0xFFFF, 0x7000u);
             EXPECT_EQ(f.m.d(6), flow_block);
             // The return point: the presenters' wait or the side objects' wait.
-            EXPECT_EQ(f.m.read32(f.m.a(7)), c.a6 == spawn_side_presenters ? 0x00CEAEu : await_side_objects);
+            const uint32_t back = c.a6 == spawn_side_presenters ? 0x00CEAEu
+                                : c.a6 == text_caption_handler_d ? 0x00CF10u
+                                                                 : await_side_objects;
+            EXPECT_EQ(f.m.read32(f.m.a(7)), back);
         }
     }
 }
@@ -111,6 +112,7 @@ TEST(DispatchResultBranch, OddEntryRewritesByte78AndComparesTheCallersD0) {
     f.m.write8(result_code, 0);  // the task's code is not read
     f.m.d(0) = 3;
     f.run_one_block(0x00CE04);
-    EXPECT_EQ(f.m.pc(), trailing_result_branch);
+    // The trailing branch: side 0's counter byte ($105665) is 0, flow_selector 0 -> side choice.
+    EXPECT_EQ(f.m.pc(), side_choice_block);
     EXPECT_EQ(f.m.read8(flow_block + 78), 0x85u);
 }

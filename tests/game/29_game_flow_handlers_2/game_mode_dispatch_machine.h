@@ -54,6 +54,12 @@ constexpr uint32_t clear_then_leave = 0x00D2A2;
 constexpr uint32_t wait_60_then_leave = 0x00D264;
 constexpr uint32_t await_side_objects = 0x00CEEC;
 constexpr uint32_t spawn_side_presenters = 0x01A9C2;
+constexpr uint32_t text_caption_handler_d = 0x01AD3A;
+constexpr uint32_t side_choice_handler_b = 0x01AAEC;
+constexpr uint32_t queue_sound_command = 0x075302;
+constexpr uint32_t await_caption_signal = 0x00D19C;
+constexpr uint32_t match_score = 0x105674;
+constexpr uint32_t grade_deduction = 0x107FBA;
 constexpr uint32_t flow_progress = 0x10562A;
 constexpr uint32_t score_total = 0x107FBE;
 

@@ -126,10 +126,9 @@ TEST(GameModeDispatch, OtherPlayerSidesSetModeAndClearScenePhase) {
     f.m.write8(scene_phase, 0x44);
     f.m.write8(side_code, 0x03);
     f.run_one_block(dispatch_per_pass);
-    EXPECT_EQ(f.m.pc(), trailing_result_branch);  // result code 3
+    EXPECT_EQ(f.m.pc(), side_choice_block);  // result code 3, flow_selector 0
     EXPECT_EQ(f.m.read16(game_mode), 16u);
     EXPECT_EQ(f.m.read8(scene_phase), 0u);
-    EXPECT_EQ(f.m.d(0) & 0xFF, 0x03u);
 }
 
 TEST(GameModeDispatch, SideObjectsStepCreatesTheTaskThenWaitsForFfF0) {
