@@ -47,9 +47,9 @@ struct DecisionCase {
 
 TEST(GameModeDispatch, DecisionsWithBothSidesInPlay) {
     const DecisionCase cases[] = {
-        {"side 1 counter 2 starts the caption", 1, 4, 2, 0, caption_block, dispatch_per_pass, 0},
-        {"side 2 counter 2 starts the caption", 1, 4, 0, 2, caption_block, dispatch_per_pass, 0},
-        {"selector 5 starts the caption", 1, 5, 0, 0, caption_block, dispatch_per_pass, 0},
+        {"side 1 counter 2 starts the caption", 1, 4, 2, 0, create_task, dispatch_per_pass, 0},
+        {"side 2 counter 2 starts the caption", 1, 4, 0, 2, create_task, dispatch_per_pass, 0},
+        {"selector 5 starts the caption", 1, 5, 0, 0, create_task, dispatch_per_pass, 0},
         {"selector 3 starts the side choice", 1, 3, 1, 0, side_choice_block, dispatch_per_pass, 0},
         {"a negative selector counts as below 3", 1, 0xFFFF, 1, 0, side_choice_block, dispatch_per_pass, 0},
         {"equal counters", 1, 4, 1, 1, equal_counters_block, dispatch_per_pass, 0},
