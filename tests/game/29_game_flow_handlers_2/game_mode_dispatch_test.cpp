@@ -56,8 +56,8 @@ TEST(GameModeDispatch, DecisionsWithBothSidesInPlay) {
         {"side 1 ahead, caption next pass", 1, 6, 1, 0, CALLER, caption_block, 1},
         {"side 2 ahead, caption next pass", 1, 4, 0, 1, CALLER, caption_block, 2},
         {"a counter of $80 is below the other side's", 1, 4, 0x80, 1, CALLER, caption_block, 2},
-        {"no opponent, selector 5 ends the screen", 0, 5, 0, 0, screen_end_block, dispatch_per_pass, 0},
-        {"negative opponent, selector 5 ends the screen", 0xFFFF, 5, 0, 0, screen_end_block, dispatch_per_pass, 0},
+        {"no opponent, selector 5 ends the screen", 0, 5, 0, 0, CALLER, 0x00D056, 0},
+        {"negative opponent, selector 5 ends the screen", 0xFFFF, 5, 0, 0, CALLER, 0x00D056, 0},
         {"no opponent, selector 3 starts the side choice", 0, 3, 1, 0, side_choice_block, dispatch_per_pass, 0},
         {"no opponent, counter 2 is no caption", 0, 4, 2, 0, CALLER, side_objects_start_step, 1},
         {"no opponent, equal counters", 0, 4, 1, 1, equal_counters_block, dispatch_per_pass, 0},
@@ -78,6 +78,7 @@ TEST(GameModeDispatch, DecisionsWithBothSidesInPlay) {
         f.m.write8(player_object_1_byte_18, 0x31);
         f.m.write8(player_object_2_byte_18, 0x32);
         f.m.write8(side_code, 1);
+        f.m.write8(0x1041D9, 0x01);  // screen_state: a screen end waits for the text layer
         f.run_one_block(dispatch_per_pass);
         SCOPED_TRACE(c.what);
         EXPECT_EQ(f.m.pc(), c.pc);
@@ -156,8 +157,11 @@ TEST(GameModeDispatch, EntriesInsideWordsAndOnFlagsLeftBefore) {
         // $00CD4A with Z set ends the screen; $00CDC6 with N set returns at once.
         DispatchMachine f;
         f.m.flag(FLAG_Z) = 1;
+        f.m.write8(0x1041D9, 0x01);  // screen_state: the text layer is still busy
         f.run_one_block(0x00CD4A);
-        EXPECT_EQ(f.m.pc(), screen_end_block);
+        EXPECT_EQ(f.m.read8(0x1041D9), 0xFEu);
+        EXPECT_EQ(f.m.read32(flow_handler), 0x00D056u);
+        EXPECT_EQ(f.m.pc(), CALLER);
     }
     {
         DispatchMachine f;
