@@ -72,7 +72,7 @@ TEST(DispatchResultBranch, DecisionsByResultCode) {
         f.m.write8(side_2_counter, c.counter_2);
         f.m.write16(score_total, 100);
         f.run_one_block(dispatch_per_pass);
-        EXPECT_EQ(f.m.pc(), c.pc);
+        EXPECT_EQ(f.settled_pc(), c.pc);
         EXPECT_EQ(f.m.read8(result_code), c.code_after);
         EXPECT_EQ(f.m.read8(first_side), c.first_after);
         EXPECT_EQ(f.m.read8(second_side), c.second_after);
@@ -96,14 +96,14 @@ TEST(DispatchResultBranch, AwaitSidePresentersWaitsForExactlyFff0) {
         DispatchMachine f;
         f.m.write16(flow_signal, signal);
         f.run_one_block(0x00CEB4);
-        EXPECT_EQ(f.m.pc(), signal == 0xFFF0 ? wait_60_then_leave : CALLER) << std::hex << signal;
+        EXPECT_EQ(f.settled_pc(), signal == 0xFFF0 ? wait_60_then_leave : CALLER) << std::hex << signal;
     }
     // Back from create_task: the handler becomes the wait, which runs in the same pass.
     DispatchMachine f;
     f.m.write16(flow_signal, 0);
     f.run_one_block(0x00CEAE);
     EXPECT_EQ(f.m.read32(flow_handler), 0x00CEB4u);
-    EXPECT_EQ(f.m.pc(), CALLER);
+    EXPECT_EQ(f.settled_pc(), CALLER);
 }
 
 TEST(DispatchResultBranch, OddEntryRewritesByte78AndComparesTheCallersD0) {
@@ -113,6 +113,6 @@ TEST(DispatchResultBranch, OddEntryRewritesByte78AndComparesTheCallersD0) {
     f.m.d(0) = 3;
     f.run_one_block(0x00CE04);
     // The trailing branch: side 0's counter byte ($105665) is 0, flow_selector 0 -> side choice.
-    EXPECT_EQ(f.m.pc(), side_choice_block);
+    EXPECT_EQ(f.settled_pc(), side_choice_block);
     EXPECT_EQ(f.m.read8(flow_block + 78), 0x85u);
 }

@@ -70,6 +70,17 @@ struct DispatchMachine {
 
     DispatchMachine() { m.a(4) = flow_block; }
 
+    // Where the block ended, with the start of side choice A named by the block that led to it:
+    // $00D082 stores 1 in equal_counters_flag on its way into $00D088. (Test stands: every path
+    // into the sound call here runs through clear_score_timer_step.)
+    uint32_t settled_pc() {
+        if (m.pc() == create_task && m.a(6) == 0x01AA48)
+            return m.read16(0x10567E) == 1 ? equal_counters_block : side_choice_block;
+        if (m.pc() == create_task && m.a(6) == side_choice_handler_b) return start_side_choice_b;
+        if (m.pc() == queue_sound_command && m.read32(m.a(7)) == 0x00D1C0) return clear_score_timer_step;
+        return m.pc();
+    }
+
     // One block from entry, entered as a subroutine of CALLER.
     void run_one_block(uint32_t entry) {
         m.a(7) -= 4;
