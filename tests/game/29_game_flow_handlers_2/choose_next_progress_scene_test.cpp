@@ -24,7 +24,7 @@ struct Inputs {
 // reached.
 uint32_t choose(GameMachine& m, const Inputs& s) {
     uint32_t reached = 0;
-    for (uint32_t target : {START_SCENE, START_SCENE_SETS, 0x00D52Cu, 0x00D50Au, 0x00D462u}) {
+    for (uint32_t target : {START_SCENE, START_SCENE_SETS}) {
         m.stand_in(target, [&reached, target](GameMachine&) { reached = target; });
     }
     m.a(4) = TASK;
@@ -44,12 +44,12 @@ TEST(ChooseNextProgressScene, PathsByProgressAndGate) {
         uint32_t reached;
     };
     const Case cases[] = {
-        {{15, 0, 0, 1, 0}, 0x00D52C},
+        {{15, 0, 0, 1, 0}, 0},                 // the result routes, run inline
         {{6, 11, 0, 1, 0}, START_SCENE},       // the gate skips the scene sets
         {{6, 0xFFFF, 0, 1, 0}, START_SCENE_SETS},
         {{3, 0, 0, 15, 0}, START_SCENE_SETS},
-        {{13, 0, 0, 1, 0}, 0x00D462},          // the override byte test, then the route
-        {{14, 0, 0, 1, 0}, 0x00D50A},
+        {{13, 0, 0, 1, 0}, START_SCENE_SETS},  // graded by the progress 13 route
+        {{14, 0, 0, 1, 0}, 0},
         {{3, 0, 0, 1, 0}, START_SCENE},
         {{3, 0, 1, 15, 0}, START_SCENE},
     };
