@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "29_game_flow_handlers_2/mode_23_flow_machine.h"
+#include "28_game_flow_handlers_1/attract_flow_machine.h"
 
 namespace {
 
-using namespace mode_23_flow;
+using namespace attract_flow;
 
 constexpr uint32_t START_CLOSING_SCENE = 0x00DABC, WAIT_CLOSING_SCENE = 0x00DAD4;
 constexpr uint32_t LEAVE_TO_CARD_OR_SYSTEM = 0x00DAEA;

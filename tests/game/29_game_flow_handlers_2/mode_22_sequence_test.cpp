@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "29_game_flow_handlers_2/mode_23_flow_machine.h"
+#include "28_game_flow_handlers_1/attract_flow_machine.h"
 
 namespace {
 
-using namespace mode_23_flow;
+using namespace attract_flow;
 
 constexpr uint32_t START_OPPONENT_PALETTE_STEP = 0x00D802, ENTER_MODE_22_SEQUENCE = 0x00D83A;
 constexpr uint32_t WAIT_MODE_22_SEQUENCE = 0x00D868, START_SCENE_34_STEP = 0x00D89E;

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "29_game_flow_handlers_2/mode_23_flow_machine.h"
+#include "28_game_flow_handlers_1/attract_flow_machine.h"
 
 namespace {
 
-using namespace mode_23_flow;
+using namespace attract_flow;
 
 constexpr uint32_t ENTER_MODE_23_FLOW = 0x00D8EA, ENTER_MODE_23_FLOW_NO_REQUESTS = 0x00D8EE;
 constexpr uint32_t RELOAD_PALETTES = 0x00D942, CHOOSE_RANKING_OR_CLOSING = 0x00D958;

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "29_game_flow_handlers_2/mode_23_flow_machine.h"
+#include "28_game_flow_handlers_1/attract_flow_machine.h"
 
 namespace {
 
-using namespace mode_23_flow;
+using namespace attract_flow;
 
 constexpr uint32_t PREPARE_NOTICE_BOX = 0x00DCAA, SHOW_TEXT_THEN_NEXT = 0x00DCCA;
 constexpr uint32_t NOTICE_COUNTDOWN = 0x00DDA4, NOTICE_CLOSING_WAIT = 0x00DDD0;

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "29_game_flow_handlers_2/mode_23_flow_machine.h"
+#include "28_game_flow_handlers_1/attract_flow_machine.h"
 
 namespace {
 
-using namespace mode_23_flow;
+using namespace attract_flow;
 
 constexpr uint32_t NOTICE_CLOSING_WAIT = 0x00DDD0, NOTICE_END_FLOW = 0x00DDEC;
 constexpr uint32_t NOTICE_RELOAD_PALETTES = 0x00DDF8, NOTICE_FINAL_SOUNDS = 0x00DE1A;

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "29_game_flow_handlers_2/mode_23_flow_machine.h"
+#include "28_game_flow_handlers_1/attract_flow_machine.h"
 
 namespace {
 
-using namespace mode_23_flow;
+using namespace attract_flow;
 
 constexpr uint32_t START_RANKING_ENTRY = 0x00D980, ENTER_SIDE_RECORDS = 0x00D9A8;
 constexpr uint32_t WAIT_RANKING_SCREENS = 0x00DA62, HOLD_RANKING_DISPLAY = 0x00DA78;
