@@ -1,6 +1,7 @@
 // A machine for the game-flow steps (the attract screens, mode 23 and others): A4 = the
 // game-flow block, the services the steps call stood in and recorded with the registers that
-// carry their arguments, and helpers that run one block or one main-loop pass of the game-flow handler.
+// carry their arguments, and helpers that run one block or one main-loop pass of the game-flow
+// handler.
 #pragma once
 
 #include <gtest/gtest.h>
