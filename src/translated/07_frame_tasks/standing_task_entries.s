@@ -7,7 +7,7 @@
 | scheduler pass calls its neighbours.
 |
 | The A6 loads of the null-handler tasks ($001454, $001466) and the final RTS ($001532) are
-| run by no entry of this file and are left to the source of init_task_system.
+| run by no entry of this file; init_task_system ($0013B4) runs through them.
 
         .section .at_0013FC,"ax"
 at_0013FC:                                      | tail block
@@ -117,8 +117,10 @@ at_001450:
 |@ words 00144C 48E7 0008 49ED 8400
 |@ cycles 00144C 16
 |@ cycles 001450 8
-
-        .section .at_001458,"ax"
+at_001454:
+        lea     0x122c.w,%a6                    | task_null_handler
+|@ words 001454 4DF8 122C
+|@ cycles 001454 8
 at_001458:
         move.w  #0x1620,%d7
 |@ words 001458 3E3C 1620
@@ -137,8 +139,10 @@ at_001462:                                      | task 5: a child of player_obje
         lea     -0x7b00(%a5),%a4                | player_object_2
 |@ words 001462 49ED 8500
 |@ cycles 001462 8
-
-        .section .at_00146A,"ax"
+at_001466:
+        lea     0x122c.w,%a6                    | task_null_handler
+|@ words 001466 4DF8 122C
+|@ cycles 001466 8
 at_00146A:
         move.w  #0x1630,%d7
 |@ words 00146A 3E3C 1630
@@ -370,6 +374,10 @@ at_00152E:
 |@ cycles 001528 8
 |@ cycles 00152C 4
 |@ cycles 00152E 18
+at_001532:
+        rts
+|@ words 001532 4E75
+|@ cycles 001532 16
 
 | Every entry runs to its call of create_task.
 |@ path 0013FC to exit = 126 10
