@@ -79,7 +79,18 @@ TEST(FollowParentXStepped, PathTotals) {
         EXPECT_EQ(m.read16(SLOT + 60), c.offset_after);
         EXPECT_EQ(m.read16(SLOT + 62), 0);
         EXPECT_EQ(m.read32(SLOT + 32), static_cast<uint32_t>(c.offset_after) << 16);  // factor 0
+        EXPECT_EQ(m.a(3), OWNER);
     }
+}
+
+// The owner's fraction enters through the carry of its product: 1.5 x 16.0 = 24.0 plus 8/65536.
+TEST(FollowParentXStepped, OwnersFractionCarriesIntoTheScaledX) {
+    GameMachine m;
+    stepped_slot(m, 0x00018000, 256);
+    m.write16(SLOT + 128, 3);
+    m.write16(SLOT + 60, 800);
+    m.run_block(HANDLER);
+    EXPECT_EQ(m.read32(SLOT + 32), 0x00100008u + (800u << 16));
 }
 
 // Entered at the limit test: no count, no step, only the test and the placement with D1 as found.

@@ -42,8 +42,10 @@ TEST(InitDisplaySlotLateEntries, FromTheSkippedWordFillsTheWholeSlot) {
     m.a(0) = PARAMS + 4;
     m.write32(SLOT + 12, 0x4000FFFF);
     m.write8(DISPLAY_SLOT_MASK, 0x60);
+    m.a(2) = 0x106100;  // nothing is written through other registers
     const Counters before = counters();
     m.run_block(0x010080);
+    EXPECT_EQ(m.read32(0x106100 + 12), 0u);
     expect_added(before, 618, 38);
     EXPECT_EQ(m.pc(), APPEND_RASTER_RECORD);
     EXPECT_EQ(m.read32(m.a(7)), 0x01011Eu);
