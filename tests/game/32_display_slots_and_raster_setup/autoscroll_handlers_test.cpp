@@ -102,6 +102,46 @@ TEST(AutoscrollWaitHandler, StartAndLeadInSteps) {
     }
 }
 
+// The entry handler resumes at the step the distance calls for while the state is 3, and
+// otherwise waits; only the start sets bit 3 of the latched mask.
+TEST(AutoscrollEntryHandler, DispatchByDistance) {
+    struct Case {
+        const char* what;
+        uint16_t state, distance;
+        uint32_t handler_after;
+        uint16_t end_distance;  // +130 as the set-up reached leaves it, 0 for none
+        uint8_t mask_after;
+    };
+    const Case cases[] = {
+        {"state 2: waits", 2, 0x3000, WAIT_HANDLER, 0, 0x40},
+        {"state $0103: waits", 0x0103, 0x3000, WAIT_HANDLER, 0, 0x40},
+        {"1848: start", 3, 1848, PHASE_1_SETUP, 0, 0x48},
+        {"1840: start", 3, 1840, LEAD_IN_HANDLER, 0, 0x48},
+        {"1856: phase 1", 3, 1856, PHASE_HANDLER, 3456, 0x40},
+        {"3455: phase 1", 3, 3455, PHASE_HANDLER, 3456, 0x40},
+        {"3456: phase 2", 3, 3456, PHASE_HANDLER, 6016, 0x40},
+        {"6015: phase 2", 3, 6015, PHASE_HANDLER, 6016, 0x40},
+        {"6016: phase 3", 3, 6016, PHASE_HANDLER, 8896, 0x40},
+        {"8895: phase 3", 3, 8895, PHASE_HANDLER, 8896, 0x40},
+        {"8896: final", 3, 8896, FINAL_HANDLER, 0, 0x40},
+        {"9872: final, ends at once", 3, 9872, ENTRY_HANDLER, 0, 0x40},
+        {"$8000 is negative: start", 3, 0x8000, LEAD_IN_HANDLER, 0, 0x48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Slot s(ENTRY_HANDLER);
+        s.counters_at(c.state, c.distance, 0x0100);
+        const bool waits = c.state != 3;
+        s.m.write8(MASK_LATCHED, waits ? 0x48 : 0x40);
+        s.pass();
+        EXPECT_EQ(s.handler(), c.handler_after);
+        EXPECT_EQ(s.m.read8(MASK_LATCHED), c.mask_after);
+        EXPECT_EQ(s.m.read16(SLOT + 130), c.end_distance);
+        EXPECT_EQ(s.distance(), waits ? c.distance : static_cast<uint16_t>(c.distance + 8));
+        EXPECT_EQ(s.m.read32(SLOT + 32), waits ? 0u : 0x12345678u);
+    }
+}
+
 // The lead-in and the handlers after it never read the state.
 TEST(AutoscrollHandlers, StateIsNotReadOnceTheLeadInRuns) {
     for (uint32_t handler : {LEAD_IN_HANDLER, PHASE_HANDLER, FINAL_HANDLER}) {
