@@ -107,12 +107,13 @@ TEST(TestBoxOverlap, DifferentDepthsFailAtOnce) {
 
 // A box is mirrored (left, right := -right, -left) when the frame word's sign differs from bit 0
 // of not_mirrored. A4's box reaches 20 left and 60 right of its x (100); mirrored, 60 left and 20
-// right. A3 (a point wide) at 50 meets only the mirrored box, at 150 only the stored one.
+// right. A3 (a point wide) at 50 meets only the mirrored box, at 150 only the stored one, at 110
+// both (the mirrored box reaches past 80 only with both its sides negated).
 TEST(TestBoxOverlap, MirrorsTheCurrentBoxByItsFlags) {
     struct Case { uint16_t frame_word; uint8_t not_mirrored; bool mirrored; };
     for (const Case& c : {Case{0x0000, 0x00, false}, Case{0x0000, 0x01, true}, Case{0x8000, 0x00, true},
                           Case{0x8000, 0x01, false}, Case{0x7FFF, 0xFE, false}, Case{0xFFFF, 0xFF, false}}) {
-        for (int16_t other_x : {int16_t{50}, int16_t{150}}) {
+        for (int16_t other_x : {int16_t{50}, int16_t{110}, int16_t{150}}) {
             SCOPED_TRACE(testing::Message() << c.frame_word << " " << int(c.not_mirrored) << " " << other_x);
             GameMachine m;
             Scene s;
@@ -123,19 +124,20 @@ TEST(TestBoxOverlap, MirrorsTheCurrentBoxByItsFlags) {
             s.other.x = other_x;
             set_up(m, s);
             ASSERT_TRUE(m.call(TEST_BOX_OVERLAP));
-            const bool meets = c.mirrored == (other_x == 50);
+            const bool meets = other_x == 110 || c.mirrored == (other_x == 50);
             EXPECT_EQ(m.d(0), meets ? 0u : FAIL);
         }
     }
 }
 
 // The same rule for A3: its box reaches 20 left and 60 right of its x; A4 (a point wide at 100)
-// is inside A3's stored box when A3 is at 60, inside the mirrored one when A3 is at 140.
+// is inside A3's stored box when A3 is at 60, inside the mirrored one when A3 is at 140, inside
+// both when A3 is at 90.
 TEST(TestBoxOverlap, MirrorsTheOtherBoxByItsOwnFlags) {
     struct Case { uint16_t frame_word; uint8_t not_mirrored; bool mirrored; };
     for (const Case& c : {Case{0x0000, 0x00, false}, Case{0x0000, 0x01, true}, Case{0x8000, 0x00, true},
                           Case{0x8000, 0x01, false}}) {
-        for (int16_t other_x : {int16_t{60}, int16_t{140}}) {
+        for (int16_t other_x : {int16_t{60}, int16_t{90}, int16_t{140}}) {
             SCOPED_TRACE(testing::Message() << c.frame_word << " " << int(c.not_mirrored) << " " << other_x);
             GameMachine m;
             Scene s;
@@ -146,7 +148,7 @@ TEST(TestBoxOverlap, MirrorsTheOtherBoxByItsOwnFlags) {
             s.other.x = other_x;
             set_up(m, s);
             ASSERT_TRUE(m.call(TEST_BOX_OVERLAP));
-            const bool meets = c.mirrored == (other_x == 140);
+            const bool meets = other_x == 90 || c.mirrored == (other_x == 140);
             EXPECT_EQ(m.d(0), meets ? 0u : FAIL);
         }
     }
