@@ -76,6 +76,27 @@ TEST(TestBoxOverlap, AnswersByTheStrictBoundsOfBothBoxes) {
         {"height above, inside", with([](Scene& s) { s.current.height = 79; }), 0},
         // 100 - (-100) wraps to -56 in 8 bits: the upper bound falls below A3.
         {"top minus bottom wraps", with([](Scene& s) { s.current.top = 100; s.other.bottom = -100; }), FAIL},
+        // Boxes wholly on one side of their x: negative rights, extended to words.
+        {"A3's box left of its x, on the bound", with([](Scene& s) {
+             s.other.left = -15;
+             s.other.right = -5;
+             s.other.x = 100;
+         }), FAIL},
+        {"A3's box left of its x, inside", with([](Scene& s) {
+             s.other.left = -15;
+             s.other.right = -5;
+             s.other.x = 101;
+         }), 0},
+        {"A4's box left of its x, on the bound", with([](Scene& s) {
+             s.current.left = -15;
+             s.current.right = -5;
+             s.other.x = 100;
+         }), FAIL},
+        {"A4's box left of its x, inside", with([](Scene& s) {
+             s.current.left = -15;
+             s.current.right = -5;
+             s.other.x = 99;
+         }), 0},
         // Left and right are extended first: -400 - 400 does not wrap.
         {"wide boxes do not wrap", with([](Scene& s) {
              s.current.left = s.other.left = -100;
