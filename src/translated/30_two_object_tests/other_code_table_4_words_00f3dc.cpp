@@ -1,0 +1,23 @@
+// other_code_table_4 entered at $00F3DC: its longs run as ORI.B to D0, then
+// dispatch_by_other_code_5 from its first instruction, whose translation keeps the budget test of
+// its backward branch to the failure exit at $00F388. Should the ROM's longs not have the form
+// that makes them ORs, its words are run as they are. The return point $00F3F4 runs its BNE.W
+// and RTS.
+#include "core/cpu_state.h"
+#include "ori_d0_table_run.h"
+#include "rom_words_runner.h"
+
+void tr_dispatch_by_other_code_5();
+void tr_other_code_table_4_words_00f3dc();
+
+void tr_other_code_table_4_words_00f3dc() {
+    if (cpu.m68k_regs[REG_PC] == 0x00F3F4) {
+        run_rom_words({0x00F3F4});
+        return;
+    }
+    if (cpu.m68k_regs[REG_PC] == 0x00F3DC && run_ori_d0_table(0x00F3DC, 0x00F3E0)) {
+        tr_dispatch_by_other_code_5();
+        return;
+    }
+    run_rom_words({0x00F3DC, 0x00F3F4});
+}
