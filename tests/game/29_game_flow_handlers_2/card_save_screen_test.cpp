@@ -26,15 +26,21 @@ constexpr uint32_t arcade_mode = 0x10FD82, setting_word = 0x10E04C, setting_byte
 constexpr uint8_t Z = 0x04;
 
 // A flow machine whose card code answers as told: the detect bits (Z set = a card) and the save's
-// decision (Z set = none yet, else D0.b). The save clobbers A4, which the attempt restores.
+// decision (Z set = none yet, else D0.b). The save clobbers A4, which the attempt restores; the
+// text writer clobbers its argument registers, so each text step must load all of them.
 struct CardMachine {
-    FlowMachine f{{queue_text_font_c, sys_return_to_system}};
+    FlowMachine f{{sys_return_to_system}};
     bool card = false;
     bool decided = true;
     uint8_t answer = 0xFF;
     int saves = 0;
 
     CardMachine() {
+        f.m.stand_in(queue_text_font_c, [this](GameMachine& g) {
+            f.calls.push_back({queue_text_font_c, g.read32(g.a(7)), g.d(0), g.d(1), g.d(2), g.d(3), g.a(0)});
+            for (int r = 0; r < 4; ++r) g.d(r) = 0xDEAD0F0Fu;
+            g.a(0) = 0xDEADBEEF;
+        });
         f.m.stand_in(read_card_detect_bits, [this](GameMachine& g) {
             g.d(0) = (g.d(0) & 0xFFFFFF00u) | (card ? 0 : 0x30);
             set_ccr(g, card ? Z : 0);
@@ -104,12 +110,12 @@ TEST(CardSavePrompt, ShowsThePromptAndTriesTheSaveEachPass) {
     m.write8(result_rank, 3);
     m.write16(0x10E052, 0);  // skip_records_flag
     m.write32(flow_handler, LEAVE_TO_CARD_OR_SYSTEM);
-    m.d(1) = 0xAAAA0000;
+    m.d(1) = 0xAAAA0000;  // the first text keeps its upper word; the writer changes it after
     k.f.run_pass();
     const std::vector<ServiceCall> expected = {
         {queue_text_font_c, 0x00DB26, 0x7000, 0xAAAA0007, 2, 0x70E4, 0x00E6A4},
-        {queue_text_font_c, 0x00DB42, 0x7000, 0xAAAA0007, 2, 0x7224, 0x00E6AC},
-        {queue_text_font_c, 0x00DB5E, 0x7000, 0xAAAA0005, 2, 0x7364, 0x00E6B5},
+        {queue_text_font_c, 0x00DB42, 0xDEAD7000, 0xDEAD0007, 0xDEAD0002, 0xDEAD7224, 0x00E6AC},
+        {queue_text_font_c, 0x00DB5E, 0xDEAD7000, 0xDEAD0005, 0xDEAD0002, 0xDEAD7364, 0x00E6B5},
     };
     EXPECT_EQ(k.texts(), expected);
     EXPECT_EQ(m.read8(save_under_way), 1);
@@ -180,12 +186,12 @@ TEST(CardSaveResultScreens, ShowTheirTextsAndStartTheMessageWait) {
     } cases[] = {
         {"done", CARD_SAVE_DONE_SCREEN,
          {{queue_text_font_c, 0x00DBBE, 0x7000, 7, 2, 0x70EB, 0x00E6A4},
-          {queue_text_font_c, 0x00DBDA, 0x7000, 7, 2, 0x722B, 0x00E6AC},
-          {queue_text_font_c, 0x00DBF6, 0x7000, 5, 2, 0x736B, 0x00E6B8}}},
+          {queue_text_font_c, 0x00DBDA, 0xDEAD7000, 0xDEAD0007, 0xDEAD0002, 0xDEAD722B, 0x00E6AC},
+          {queue_text_font_c, 0x00DBF6, 0xDEAD7000, 0xDEAD0005, 0xDEAD0002, 0xDEAD736B, 0x00E6B8}}},
         {"failed", CARD_SAVE_FAILED_SCREEN,
          {{queue_text_font_c, 0x00DC26, 0x7000, 7, 2, 0x70CB, 0x00E6A4},
-          {queue_text_font_c, 0x00DC42, 0x7000, 7, 2, 0x71EB, 0x00E6AC},
-          {queue_text_font_c, 0x00DC5E, 0x7000, 9, 2, 0x730B, 0x00E6B0}}},
+          {queue_text_font_c, 0x00DC42, 0xDEAD7000, 0xDEAD0007, 0xDEAD0002, 0xDEAD71EB, 0x00E6AC},
+          {queue_text_font_c, 0x00DC5E, 0xDEAD7000, 0xDEAD0009, 0xDEAD0002, 0xDEAD730B, 0x00E6B0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

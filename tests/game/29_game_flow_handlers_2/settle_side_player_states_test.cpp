@@ -52,6 +52,7 @@ TEST(SettleSidePlayerStates, KeepsOrRefusesTheSecondSidesPlayer) {
         {"coin-operated: nobody refused", {2, 3, 1, 1, 0, 0}, 2, 2, 0x55, 2, 0x77, 0},
         {"side 1, player 1's byte 0: refused", {1, 3, 2, 0, 0, 0}, 1, 0, 3, 0x55, 0x77, 0x77},
         {"side 1, player 1's byte $7F: kept", {1, 3, 2, 0, 0x7F, 0}, 1, 1, 2, 0x55, 0, 0x77},
+        {"player 1's byte $80 is negative: refused", {1, 3, 2, 0, 0x80, 0}, 1, 0, 3, 0x55, 0x77, 0x77},
         {"side byte without the side: nothing kept", {2, 1, 1, 0, 1, 1}, 0, 0, 0x55, 0x55, 0x77, 0x77},
         {"side byte $FE cut to bits 0-1 with +46 $FF", {0xFF, 0xFE, 3, 0, 1, 1}, 2, 2, 0x55, 2, 0x77, 0},
         {"both sides, player 1 refused, player 2 kept", {3, 3, 3, 0, 0, 5}, 3, 2, 3, 2, 0x77, 0},
