@@ -34,7 +34,7 @@ struct ResultCase {
 TEST(DispatchResultBranch, DecisionsByResultCode) {
     const ResultCase cases[] = {
         // Result code 0: decide_match_result.
-        {"0, selector 5 leaves", 0, 0, 1, 5, 0, 2, 0, clear_then_leave, 0, 0, 0, 0, 100, dispatch_per_pass},
+        {"0, selector 5 leaves", 0, 0, 1, 5, 0, 2, 0, clear_then_leave, 0, 0, 0, 0, 100, leave_wait_screen_clear_c},
         {"0, selector 3", 0, 0, 1, 3, 0, 2, 0, side_choice_block, 0, 0, 0, 0, 100, dispatch_per_pass},
         {"0, negative selector", 0, 0, 1, 0xFFFF, 0, 2, 0, side_choice_block, 0, 0, 0, 0, 100, dispatch_per_pass},
         {"0, equal counters", 0, 0, 2, 4, 0, 1, 1, equal_counters_block, 0, 0, 0, 0, 100, dispatch_per_pass},
@@ -44,9 +44,9 @@ TEST(DispatchResultBranch, DecisionsByResultCode) {
         {"0, sides 2: player side 2 leads", 0, 0, 2, 4, 0, 1, 2, create_task, 2, 2, 1, player_side_objects_handler, 100, dispatch_per_pass},
         {"0, sides 0 swaps too; $80 is below 0", 0, 0, 0, 4, 0, 0x80, 0, create_task, 2, 2, 1, player_side_objects_handler, 100, dispatch_per_pass},
         // Result code 3: trailing_result_branch.
-        {"3, leading counter 2", 3, 1, 1, 4, 0, 2, 0, wait_60_then_leave, 3, 1, 0, 0, 100, dispatch_per_pass},
-        {"3, leading side 2 counter 3", 3, 2, 1, 4, 0, 0, 3, wait_60_then_leave, 3, 2, 0, 0, 100, dispatch_per_pass},
-        {"3, selector 5", 3, 1, 1, 5, 0, 1, 0, wait_60_then_leave, 3, 1, 0, 0, 95, dispatch_per_pass},
+        {"3, leading counter 2", 3, 1, 1, 4, 0, 2, 0, wait_60_then_leave, 3, 1, 0, 0, 100, leave_countdown_60},
+        {"3, leading side 2 counter 3", 3, 2, 1, 4, 0, 0, 3, wait_60_then_leave, 3, 2, 0, 0, 100, leave_countdown_60},
+        {"3, selector 5", 3, 1, 1, 5, 0, 1, 0, wait_60_then_leave, 3, 1, 0, 0, 95, leave_countdown_60},
         {"3, counter $80 counts below 2", 3, 1, 1, 3, 0, 0x80, 0, side_choice_block, 3, 1, 0, 0, 95, dispatch_per_pass},
         {"3, equal counters", 3, 1, 1, 4, 0, 1, 1, equal_counters_block, 3, 1, 0, 0, 95, dispatch_per_pass},
         {"3, waits next pass", 3, 1, 1, 4, 0, 1, 0, CALLER, 3, 1, 0, 0, 95, wait_60_then_leave},

@@ -52,6 +52,8 @@ constexpr uint32_t start_side_choice_b = 0x00D180;
 constexpr uint32_t start_caption_d = 0x00CEFE;
 constexpr uint32_t clear_then_leave = 0x00D2A2;
 constexpr uint32_t wait_60_then_leave = 0x00D264;
+constexpr uint32_t leave_countdown_60 = 0x00D270;         // chain B's wait, after its first pass
+constexpr uint32_t leave_wait_screen_clear_c = 0x00D2AE;  // chain C's wait for the clear
 constexpr uint32_t await_side_objects = 0x00CEEC;
 constexpr uint32_t spawn_side_presenters = 0x01A9C2;
 constexpr uint32_t text_caption_handler_d = 0x01AD3A;
@@ -78,6 +80,10 @@ struct DispatchMachine {
             return m.read16(0x10567E) == 1 ? equal_counters_block : side_choice_block;
         if (m.pc() == create_task && m.a(6) == side_choice_handler_b) return start_side_choice_b;
         if (m.pc() == queue_sound_command && m.read32(m.a(7)) == 0x00D1C0) return clear_score_timer_step;
+        // The screen-leave chains run inline up to their first return: chain B's first pass has
+        // left its pass count, chain C's its clear request.
+        if (m.pc() == CALLER && m.read32(flow_handler) == leave_countdown_60) return wait_60_then_leave;
+        if (m.pc() == CALLER && m.read32(flow_handler) == leave_wait_screen_clear_c) return clear_then_leave;
         return m.pc();
     }
 
