@@ -42,11 +42,12 @@ TEST(RasterSlotHandlerDecodes, RoutineListWordsRunIntoHandlerA) {
         uint64_t instructions;
         uint32_t pre_decrement;  // A0 lowered by 2 and the word there masked to bit 0
         bool indexed;            // the word at A0 + D0 - 48 masked to bit 0
+        uint32_t d1;             // the ORs that the routine list's words make
     };
     const Case cases[] = {
-        {"$0101CA", 0x0101CA, 84, 6, 2, true},
-        {"$0101CC: three ORs", 0x0101CC, 60, 6, 0, false},
-        {"$0101CE", 0x0101CE, 66, 5, 0, true},
+        {"$0101CA: two ANDs, ori.b #$68", 0x0101CA, 84, 6, 2, true, 0x11111179},
+        {"$0101CC: three ORs, $70 $D0 $68", 0x0101CC, 60, 6, 0, false, 0x111111F9},
+        {"$0101CE: one AND, ori.b #$68", 0x0101CE, 66, 5, 0, true, 0x11111179},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,7 +61,7 @@ TEST(RasterSlotHandlerDecodes, RoutineListWordsRunIntoHandlerA) {
         expect_added(start, c.cycles, c.instructions);
         EXPECT_EQ(m.pc(), RETURN_ADDRESS);
         EXPECT_EQ(m.a(0), BUFFER + 0x100 - c.pre_decrement);
-        EXPECT_EQ(m.d(1), 0x111111F9u) << "$11 OR $F8";
+        EXPECT_EQ(m.d(1), c.d1);
         EXPECT_EQ(m.read16(BUFFER + 0x100 - 2), c.pre_decrement ? 0x0001 : 0xFFFF);
         EXPECT_EQ(m.read16(BUFFER + 0x100 - c.pre_decrement + 0x40 - 48), c.indexed ? 0x0001 : 0xFFFF);
         EXPECT_EQ(m.d(0), 0x7Fu);

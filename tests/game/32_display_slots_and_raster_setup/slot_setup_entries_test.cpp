@@ -79,9 +79,9 @@ TEST(SlotSetupEntries, EachEntryNumbersItsRecordAndCallsTheSetUp) {
         EXPECT_EQ(m.a(7), STACK - 8);
         EXPECT_EQ(m.read32(STACK - 8), c.returns_to);
         EXPECT_EQ(m.a(3), c.a3);
-        if (c.record != 0) EXPECT_EQ(m.read16(c.record + 68), c.number);
         for (uint32_t r : {SLOT_RECORD, 0x100B00u, 0x100C00u, 0x100D00u, 0x100E00u, 0x100F00u}) {
-            if (r != c.record) EXPECT_EQ(m.read16(r + 68), 0x5555) << std::hex << r;
+            const uint16_t expected = r == c.record ? c.number : 0x5555;
+            EXPECT_EQ(m.read16(r + 68), expected) << std::hex << r;
         }
     }
 }
