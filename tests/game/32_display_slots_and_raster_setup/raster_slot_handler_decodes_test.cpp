@@ -103,12 +103,14 @@ TEST(RasterSlotHandlerDecodes, EntriesBeforeHandlerAAlwaysReturn) {
 // Inside the first instructions of both handlers: ADDA.L -(A2),A0, then the handler's bmi.s
 // decides on the N flag found.
 TEST(RasterSlotHandlerDecodes, AddaDecodeThenTheBranchOnTheFlagFound) {
+    // N clear returns, with V set too (the branch tests N alone).
+    for (uint8_t flags : {uint8_t{0x00}, uint8_t{0x02}})
     for (uint32_t entry : {0x010128u, 0x0101DAu}) {
-        SCOPED_TRACE(entry);
+        SCOPED_TRACE(testing::Message() << std::hex << entry << " flags " << int(flags));
         GameMachine m;
         prepare(m, 0xFF);  // not read: the move.b lies before the entry
         m.write32(BUFFER + 0x200 - 4, 0x00000010);
-        set_ccr(m, 0x00);
+        set_ccr(m, flags);
         const Counters start = counters();
         m.run_block(entry);
         expect_added(start, 40, 3);
@@ -118,12 +120,12 @@ TEST(RasterSlotHandlerDecodes, AddaDecodeThenTheBranchOnTheFlagFound) {
         EXPECT_EQ(m.d(0), 0u) << "D0 as found";
     }
     {
-        SCOPED_TRACE("$0101DA with N set: handler a from the palette-set read");
+        SCOPED_TRACE("$0101DA with N and V set: handler a from the palette-set read");
         GameMachine m;
         prepare(m, 0);
         m.write16(PALETTE_SET_NUMBER, 0x0005);
         put_rom_byte(m, 0x010215, 2);
-        set_ccr(m, 0x08);
+        set_ccr(m, 0x0A);
         const Counters start = counters();
         m.run_block(0x0101DA);
         expect_added(start, 106, 10);
