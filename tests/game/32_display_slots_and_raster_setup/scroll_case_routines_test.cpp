@@ -269,12 +269,12 @@ TEST(ScrollCaseRoutines, EntriesInsideInstructionsDecodeThenJoin) {
         m.d(0) = 0x00200000;  // the load of scroll_x is skipped: D0 as found
         m.a(0) = 0x104001;
         m.write8(0x104000, 0x05);
-        m.d(2) = 0x00FE0000;  // asr.l #1 halves it
+        m.d(2) = 0x00FE1234;  // the asr.l word is the ori.b's immediate: not halved
         const Counters before = counters();
         m.run_block(0x01035E);
         EXPECT_EQ(m.a(0), 0x104000u);
         EXPECT_EQ(m.read8(0x104000), 0x87);
-        EXPECT_EQ(m.d(2), 0x007F0000u);
+        EXPECT_EQ(m.d(2), 0x00FE0000u);
         EXPECT_EQ(m.d(0), 0x00C00000u);
         EXPECT_EQ(m.pc(), ANGLE_FROM_DELTA);
         expect_added(before, 92, 8);
