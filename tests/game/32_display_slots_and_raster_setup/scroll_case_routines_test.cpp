@@ -14,6 +14,8 @@ namespace {
 
 constexpr uint32_t VIEW = 0x100A00, LEFT_FIGHTER = 0x100400, RIGHT_FIGHTER = 0x100500;
 constexpr uint32_t SCROLL_X = VIEW + 32, SCROLL_SPEED_X = VIEW + 48;
+// The global at the speed's offset from A5: the case routines clear the speed of A4 only.
+constexpr uint32_t GLOBALS_AT_SPEED_OFFSET = 0x108000 + 48;
 constexpr uint32_t SCALE_SCROLL_SPEED = 0x01039A, ANGLE_FROM_DELTA = 0x072DEE;
 constexpr uint32_t TEST_LEFT_MARGIN = 0x0102F2, TEST_RIGHT_MARGIN = 0x0102FE;
 constexpr uint32_t SCROLL_CASE_LEFT = 0x010310, SCROLL_CASE_RIGHT = 0x010330, SCROLL_CASE_CENTRE = 0x010350;
@@ -27,6 +29,7 @@ void view_and_fighters(GameMachine& m, uint32_t scroll_x, uint32_t left_x, uint3
     m.write32(LEFT_FIGHTER + 32, left_x);
     m.write32(RIGHT_FIGHTER + 32, right_x);
     m.write32(SCROLL_SPEED_X, 0xDEADBEEF);  // every case routine clears it first
+    m.write32(GLOBALS_AT_SPEED_OFFSET, 0x5A5A5A5A);
 }
 
 // angle_from_delta for two points on one line (y = 0), as the case routine uses it: the length
@@ -126,6 +129,7 @@ TEST(ScrollCaseRoutines, EdgeCasesSetTheSpeedFromTheMarginLines) {
         EXPECT_EQ(m.read32(SCROLL_SPEED_X), c.speed);
         EXPECT_EQ(m.d(1), c.speed);
         EXPECT_EQ(m.read32(SCROLL_X), c.scroll_x);  // the speed is applied later
+        EXPECT_EQ(m.read32(GLOBALS_AT_SPEED_OFFSET), 0x5A5A5A5Au);
     }
 }
 
@@ -210,6 +214,7 @@ TEST(ScrollCaseCentre, MovesTheViewCentreTowardTheFightersMidpoint) {
         EXPECT_EQ(angle_calls[0].d3, 0u);
         EXPECT_EQ(scale_calls, c.scaled ? 1 : 0);
         EXPECT_EQ(m.read32(SCROLL_SPEED_X), c.speed);
+        EXPECT_EQ(m.read32(GLOBALS_AT_SPEED_OFFSET), 0x5A5A5A5Au);
     }
 }
 
@@ -307,6 +312,31 @@ TEST(ScaleScrollSpeed, EntriesOnTheConstantsBranchOnD0) {
         ASSERT_TRUE(m.call(c.entry));
         EXPECT_EQ(m.d(1), c.d1_out);
         expect_added(before, c.cycles, c.instructions);
+    }
+}
+
+// The routine itself, whose words the entries above share: signed limits of 2.5 pixels. Only
+// the cycles are compared, which the interpreter and a translation charge alike.
+TEST(ScaleScrollSpeed, SignedLimits) {
+    struct Case {
+        const char* what;
+        uint32_t d1_in, d1_out;
+        int64_t cycles;
+    };
+    const Case cases[] = {
+        {"exactly 2.5: divided", 0x00028000, 0x00005000, 54},
+        {"just below 2.5: unchanged", 0x00027FFF, 0x00027FFF, 68},
+        {"exactly -2.5: divided", 0xFFFD8000, 0xFFFFB000, 80},
+        {"-2^31: the first compare overflows, the second shifts", 0x80000000, 0xF0000000, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        m.d(1) = c.d1_in;
+        const int64_t before = cpu.cycles;
+        ASSERT_TRUE(m.call(SCALE_SCROLL_SPEED));
+        EXPECT_EQ(m.d(1), c.d1_out);
+        EXPECT_EQ(cpu.cycles - before, c.cycles);
     }
 }
 

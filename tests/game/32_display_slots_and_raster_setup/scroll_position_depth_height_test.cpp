@@ -98,6 +98,7 @@ TEST(UpdateDepthOffset, FollowsTheNearerFighterBelowDepth24) {
         {"equal 8: -16 without the clamp or an exchange", 8, 8, 0xFFF0, 0xAAAAFFF0, 0xBBBB0008, 110, 11},
         {"7: -16", 7, 300, 0xFFF0, 0xFFFFFFF0, 0xBBBB012C, 116, 12},
         {"a negative depth: -16", 30, 0xFFFB, 0xFFF0, 0xFFFFFFF0, 0xAAAA001E, 124, 13},
+        {"depth -32768: the subtraction wraps past -16", 0x8000, 100, 0x7FE8, 0xAAAA7FE8, 0xBBBB0064, 110, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,6 +130,8 @@ TEST(UpdateScrollHeight, BaseFromTheHigherFighterPlusBothOffsets) {
         {"both negative: base 0", 0xFFFB, 0xFFFD, 0, 0, 0, 0, 0xAAAAFFFB},
         {"111: 13", 111, 5, 0, 0, 13, 13, 0xBBBB0005},
         {"112: 14", 3, 112, 0, 0, 14, 14, 0xAAAA0003},
+        {"120: 15 capped to 14", 120, 0, 0, 0, 14, 14, 0xBBBB0000},
+        {"the order test is signed: -32768 is the lower", 100, 0x8000, 0, 0, 12, 12, 0xBBBB8000},
         {"4095: 14", 4095, 0, 0, 0, 14, 14, 0xBBBB0000},
         {"4096: the low 12 bits are 0", 4096, 0, 0, 0, 0, 0, 0xBBBB0000},
         {"4200: 13", 0, 4200, 0, 0, 13, 13, 0xAAAA0000},
