@@ -30,6 +30,14 @@ void view_and_fighters(GameMachine& m, uint32_t scroll_x, uint32_t left_x, uint3
     m.write32(RIGHT_FIGHTER + 32, right_x);
     m.write32(SCROLL_SPEED_X, 0xDEADBEEF);  // every case routine clears it first
     m.write32(GLOBALS_AT_SPEED_OFFSET, 0x5A5A5A5A);
+    m.write32(SCROLL_SPEED_X - 4, 0x5A5A5A5A);  // the fields on either side of the speed
+    m.write32(SCROLL_SPEED_X + 4, 0x5A5A5A5A);
+}
+
+void expect_only_the_speed_written(GameMachine& m) {
+    EXPECT_EQ(m.read32(GLOBALS_AT_SPEED_OFFSET), 0x5A5A5A5Au);
+    EXPECT_EQ(m.read32(SCROLL_SPEED_X - 4), 0x5A5A5A5Au);
+    EXPECT_EQ(m.read32(SCROLL_SPEED_X + 4), 0x5A5A5A5Au);
 }
 
 // angle_from_delta for two points on one line (y = 0), as the case routine uses it: the length
@@ -129,7 +137,7 @@ TEST(ScrollCaseRoutines, EdgeCasesSetTheSpeedFromTheMarginLines) {
         EXPECT_EQ(m.read32(SCROLL_SPEED_X), c.speed);
         EXPECT_EQ(m.d(1), c.speed);
         EXPECT_EQ(m.read32(SCROLL_X), c.scroll_x);  // the speed is applied later
-        EXPECT_EQ(m.read32(GLOBALS_AT_SPEED_OFFSET), 0x5A5A5A5Au);
+        expect_only_the_speed_written(m);
     }
 }
 
@@ -214,7 +222,7 @@ TEST(ScrollCaseCentre, MovesTheViewCentreTowardTheFightersMidpoint) {
         EXPECT_EQ(angle_calls[0].d3, 0u);
         EXPECT_EQ(scale_calls, c.scaled ? 1 : 0);
         EXPECT_EQ(m.read32(SCROLL_SPEED_X), c.speed);
-        EXPECT_EQ(m.read32(GLOBALS_AT_SPEED_OFFSET), 0x5A5A5A5Au);
+        expect_only_the_speed_written(m);
     }
 }
 
