@@ -222,3 +222,24 @@ at_010266:
 |@ path 01020E to exit = 16 1
 |@ path 010260 to exit = 36 2
 |@ path 010266 to exit = 16 1
+
+| The handlers' later entries ($010134, $010142, $010156, $010166, $0101C8, $0101EE): decodes,
+| times and paths to the handler's exit.
+|@ inside 010142 010140
+|@ decode 010142 "ORI.B #$41,-(A6)"
+|@ cycles 010142 18
+|@ path 010134 to exit = 118 9
+|@ path 010142 to exit = 56 4
+|@ path 010156 to exit = 68 4
+|@ path 010166 to exit = 16 1
+|@ decode 0101C8 "ORI.B #$60,D1"
+|@ cycles 0101C8 8
+|@ cycles 0101CC 8
+|@ cycles 0101D0 8
+|@ cycles 0101D4 8
+|@ inside 0101EE 0101EC
+|@ decode 0101EE "ORI.B #$41,-(A2)"
+|@ cycles 0101EE 18
+|@ path 0101C8 n to exit = 68 7
+|@ path 0101C8 t to exit = 134 14
+|@ path 0101EE to exit = 56 4

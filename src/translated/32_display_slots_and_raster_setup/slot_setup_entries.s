@@ -172,3 +172,47 @@ at_010076:
 |@ path 010064 t to exit = 46 3
 |@ path 010064 n to exit = 48 3
 |@ path 01006E to exit = 16 1
+
+
+| The set-up sequence's entries from $010004 on (the words up to $010015 are placed with the
+| parameter-list routine): decodes, times and paths of each entry to the sequence's exit.
+|@ decode 010004 "CLR.W $7C(A4)"
+|@ cycles 010004 16
+|@ cycles 010006 20
+|@ decode 01000C "MOVE.W #$0,$44(A3)"
+|@ decode 01000E "ORI.B #$44,D0"
+|@ cycles 01000E 8
+|@ decode 010012 "BSR.W $01007A"
+|@ cycles 010014 18
+|@ cycles 010018 4
+|@ inside 010042 010040
+|@ cycles 010042 6
+|@ cycles 01004C 20
+|@ cycles 010052 18
+|@ cycles 010056 8
+|@ cycles 01005A 14
+|@ inside 01005E 01005C
+|@ decode 01005E "ADDA.L (A6)+,A0"
+|@ inside 010074 010070
+|@ decode 010074 "BSET D0,(A0)+"
+|@ cycles 010074 12
+|@ path 010004 to exit = 58 4
+|@ path 010006 to exit = 20 1
+|@ path 01000C to exit = 34 2
+|@ path 01000E to exit = 26 2
+|@ path 010012 to exit = 18 1
+|@ path 010014 to exit = 56 4
+|@ path 010016 to exit = 42 3
+|@ path 010020 to exit = 18 1
+|@ path 010024 to exit = 42 3
+|@ path 010032 to exit = 42 3
+|@ path 010042 to exit = 40 3
+|@ path 010044 to exit = 34 2
+|@ path 01004C n to exit = 132 9
+|@ path 01004E to exit = 20 1
+|@ path 010054 n to exit = 108 7
+|@ path 010054 t to exit = 106 7
+|@ path 01005E n to exit = 70 5
+|@ path 01005E t to exit = 68 5
+|@ path 010070 to exit = 36 2
+|@ path 010074 to exit = 28 2
