@@ -3,8 +3,8 @@
 | or return address; each runs what its words decode to until the words meet an instruction
 | boundary of the code around them, and from there that code up to its first exit. Their words
 | are placed by the sources of the code they lie in; what they decode to, and what each path
-| costs, is pinned here. The one stretch placed here is the display-slot code at $010722 that
-| the BRA.W hidden in the pause step's BTST reaches.
+| costs, is pinned here, also for the display-slot code at $010722 that the BRA.W hidden in the
+| pause step's BTST reaches.
 |
 | The run-in at $009A0E-$009A2D (ORI.B #imm,D2 words in front of clear_palette_copy_queue)
 | is known only by the OR of its immediates, so its routines are written by hand.
@@ -136,17 +136,6 @@
 | ---- Display slots: the X placement's tail -------------------------------------------------
 | Inside the routine from $010720 (after its SWAP D2): the slot's X from the owner's position,
 | then the Y placement is called.
-        .section .at_010722,"ax"
-at_010722:
-        move.w  %d2,%d1
-        asr.l   #4,%d1                          | fraction bits out, sign kept
-        add.l   14(%a5),%d1                     | slot_scroll_x
-        move.l  %d1,32(%a4)                     | the slot's X
-at_01072E:
-        .word   0x6100, 0x006c                  | bsr.w follow_parent_y ($01079C): the
-                                                | assembler cannot reach it from a section at
-                                                | 0; a BSR like its neighbours' calls (a JSR
-                                                | d16(PC) would cost the same)
 |@ words 010722 3202 E881 D2AD 000E 2941 0020 6100 006C
 |@ decode 010722 "MOVE.W D2,D1" 4
 |@ decode 010724 "ASR.L #4,D1" 16
