@@ -1,6 +1,7 @@
 // Cases that pin what the raster handlers write to the video registers and where they decide:
-// the mode word reaches VIDEO_CONTROL with the timer bits cleared, the reload reaches the timer
-// low word first and then the high word, slot 0's record is named 0 over what it held, and the
+// the mode word reaches VIDEO_CONTROL and raster_timer_mode with only the timer bits cleared,
+// the reload reaches the timer low word first and then the high word, slot 0's record is named 0
+// over what it held, both halves' counter words are cleared over what they held, and the
 // request test entered at its branch decides on N alone, whatever V holds.
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@
 namespace {
 
 constexpr uint32_t SCROLL_BLOCK = 0x100A00, SLOT_0_NUMBER = 0x100B00 + 68, LIST = 0x106000;
-constexpr uint32_t RASTER_RELOAD_BASE = 0x10E05C;
+constexpr uint32_t RASTER_TIMER_MODE = 0x1051DC, RASTER_RELOAD_BASE = 0x10E05C;
+constexpr uint32_t HALF_0 = 0x1051F8, HALF_1 = 0x10540A;
 constexpr uint32_t VIDEO_CONTROL = 0x3C0006, TIMER_RELOAD_HIGH = 0x3C0008, TIMER_RELOAD_LOW = 0x3C000A;
 
 std::vector<LoggedAccess> video_register_writes(const std::vector<LoggedAccess>& accesses) {
@@ -36,6 +38,8 @@ TEST(RasterParameterListMutationCases, VideoRegisterWritesAndSlot0Number) {
         {"mode $00F8: bits 4 and 7 cleared, then the reload of 262 lines, low word first",
          {0x00F8, 0x0001, 0x2345, 0x1234, 0x0140, 0x0020},
          {{true, VIDEO_CONTROL, 0x0068, 2}, {true, TIMER_RELOAD_LOW, 0x8900, 2}, {true, TIMER_RELOAD_HIGH, 0x0001, 2}}},
+        {"mode $80F9: every other bit kept", {0x80F9, 0x0001, 0x2345, 0x1234, 0x0140, 0x0020},
+         {{true, VIDEO_CONTROL, 0x8069, 2}, {true, TIMER_RELOAD_LOW, 0x8900, 2}, {true, TIMER_RELOAD_HIGH, 0x0001, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -45,14 +49,21 @@ TEST(RasterParameterListMutationCases, VideoRegisterWritesAndSlot0Number) {
         m.d(1) = 0x0000BEEF;  // no part of the reload
         m.write16(RASTER_RELOAD_BASE, 262);
         m.write16(SLOT_0_NUMBER, 0x7777);
+        m.write32(HALF_0, 0x5555AAAA);  // step counters and their reloads
+        m.write32(HALF_1, 0x5555AAAA);
         for (size_t i = 0; i < c.list.size(); ++i) m.write16(LIST + 2 * static_cast<uint32_t>(i), c.list[i]);
         const uint32_t stack = m.a(7);
         access_log_begin();
         m.run_block(0x00FF54);
         EXPECT_EQ(video_register_writes(end_access_log(stack, 4)), c.writes);
+        EXPECT_EQ(m.read16(RASTER_TIMER_MODE), c.writes[0].value);
         EXPECT_EQ(m.pc(), 0x01007Au);
         EXPECT_EQ(m.a(3), 0x100B00u);
         EXPECT_EQ(m.read16(SLOT_0_NUMBER), 0);
+        // Bit 4 clears both halves' step counter and counter reload; without it they stay.
+        const uint32_t header = (c.list[0] & 0x10) ? 0u : 0x5555AAAAu;
+        EXPECT_EQ(m.read32(HALF_0), header);
+        EXPECT_EQ(m.read32(HALF_1), header);
     }
 }
 
