@@ -91,7 +91,7 @@ TEST(DisplaySlotStep, SceneAndFlowDecideWhatRuns) {
         // A window that touched the speed would still see it cleared on the flow-5 exit.
         m.stand_in(SET_SCROLL_WINDOW, [&step](GameMachine& g) {
             step.calls.push_back({SET_SCROLL_WINDOW, g.read32(g.a(7))});
-            g.write32(SCROLL_BLOCK + 48, 0x00010000);
+            g.write32(SCROLL_BLOCK + 48, 0x00018000);
         });
         ASSERT_TRUE(m.call(DISPLAY_SLOT_STEP));
         EXPECT_EQ(step.calls, c.calls);
@@ -125,6 +125,7 @@ TEST(DisplaySlotStep, FightersClassifiedAgainstTheMargins) {
         GameMachine m;
         Step step;
         prepare(m, step, c.x1, c.x2, c.view_x);
+        m.d(7) = 0xFFFF0003;  // the class starts from 0 whatever D7 held
         ASSERT_TRUE(m.call(DISPLAY_SLOT_STEP));
         EXPECT_EQ(step.calls, with_motion({{SET_SCROLL_WINDOW, 0x010288},
                                            {TEST_RIGHT_MARGIN, 0x0102C2},
