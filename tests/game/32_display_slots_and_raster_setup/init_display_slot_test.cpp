@@ -109,7 +109,8 @@ TEST(InitDisplaySlot, FillsTheRecordAndAppendsItsRasterRecord) {
     m.d(5) = 0x55550000;
     m.d(6) = 0x66660000;
     m.d(7) = 0x77770000;
-    m.a(2) = 0x2222;
+    m.a(2) = 0x107000;
+    m.write32(0x10700C, 0x11223344);  // only A3's pending handler gets the switch bit
     m.a(6) = 0x6666;
     push_return(m);
     const Counters before = counters();
@@ -125,7 +126,8 @@ TEST(InitDisplaySlot, FillsTheRecordAndAppendsItsRasterRecord) {
     EXPECT_EQ(m.d(5), 4u);
     EXPECT_EQ(m.d(6), 0x66660002u);
     EXPECT_EQ(m.d(7), 0x77770300u);
-    EXPECT_EQ(m.a(2), 0x2222u);
+    EXPECT_EQ(m.a(2), 0x107000u);
+    EXPECT_EQ(m.read32(0x10700C), 0x11223344u);
     EXPECT_EQ(m.a(3), SLOT_2);
     EXPECT_EQ(m.a(4), SCROLL_BLOCK);
     EXPECT_EQ(m.a(6), 0x6666u);
