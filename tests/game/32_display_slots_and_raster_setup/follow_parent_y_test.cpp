@@ -220,7 +220,8 @@ TEST(RecordSlotPosition, DecodeRunsTheLineWriteStep) {
         EXPECT_EQ(m.read8(COUNTDOWN), c.count_after);
         std::vector<std::pair<uint32_t, uint32_t>> writes, expected;
         for (size_t i = 0; i < count; ++i)
-            if (log[i].is_write && (log[i].addr & 0xFFFFF0) == 0x3C0000) writes.emplace_back(log[i].addr, log[i].value);
+            if (log[i].is_write && (log[i].addr & 0xFFFFF0) == 0x3C0000)
+                writes.emplace_back(log[i].addr, log[i].value);
         if (c.data) expected = {{0x3C0000, 0xAC00}, {0x3C0002, c.data}};
         if (c.reload_high) expected = {{0x3C0008, c.reload_high}, {0x3C000A, c.reload_high + 2u}};
         EXPECT_EQ(writes, expected);

@@ -20,7 +20,10 @@ TEST(UpdateDepthOffset, FromTheExchangesDisplacement) {
         uint16_t smaller;
         uint16_t offset;
     };
-    const Case cases[] = {{10, 0xFFF2}, {0, 0xFFF0}, {24, 0}, {23, 0xFFFF}, {8, 0xFFF0}, {0x8000, 0x7FE8}};  // -32768 - 24 wraps
+    const Case cases[] = {
+        {10, 0xFFF2}, {0, 0xFFF0}, {24, 0}, {23, 0xFFFF}, {8, 0xFFF0},
+        {0x8000, 0x7FE8},  // -32768 - 24 wraps to a large positive word, which passes the clamp
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.smaller);
         GameMachine m;
