@@ -103,8 +103,10 @@ at_010404:
 |@ cycles 010404 10 t
 |@ cycles 010404 12 n
 at_010408:
-        exg     %d0,%d1                         | D0 := the smaller depth
-|@ words 010408 C141
+        exg     %d1,%d0                         | D0 := the smaller depth (this operand
+                                                | order: its low byte is the immediate of
+                                                | the ORI.B decoded from $010406)
+|@ words 010408 C340
 |@ cycles 010408 6
 at_01040A:
         cmpi.w  #24,%d0
