@@ -232,3 +232,10 @@ at_010702:
 |@ path 0106DE t to exit = 50 4
 |@ path 0106DE n n to exit = 108 8
 |@ path 0106DE n t to exit = 110 8
+
+
+| The same code as stated where autoscroll_entry_handler enters it:
+|@ path 01065C to exit = 60 4
+|@ path 010662 to exit = 44 3
+|@ cycles 01066A 8
+|@ path 01066A to exit = 28 2

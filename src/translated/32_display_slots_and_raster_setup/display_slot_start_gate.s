@@ -45,3 +45,12 @@ at_010528:
 |@ path 01050E t to exit = 86 7
 |@ path 010514 n to exit = 52 4
 |@ path 010514 t to exit = 74 6
+
+
+| The same code as stated where view_step_late_entries enters it:
+|@ inside 010516 010512
+|@ decode 010516 "ORI.B #$2B,D0"
+|@ cycles 010516 8
+|@ decode 01051A "ORI.W #$6604,D0"
+|@ cycles 01051A 8
+|@ path 010516 to exit = 32 3

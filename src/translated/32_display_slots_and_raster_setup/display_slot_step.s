@@ -4,9 +4,14 @@
 | view's margins (bit 0: the left one 80 pixels or less right of the view's edge, bit 1: the right
 | one 240 or more) and calls the scroll case of the class through scroll_case_table. Then the
 | motion step, the speed, the depth offset and the height. The code in front of it makes it the
-| running task's handler and falls in.
+| running task's handler and falls in; install_display_slot_step_offset ($010268) sets the
+| view's layer drift first.
 
-        .section .at_010270,"ax"
+        .section .at_010268,"ax"
+at_010268:                                      | install_display_slot_step_offset
+        move.l  #0x2000,60(%a4)                 | the layer drift: an eighth of a pixel a frame
+|@ words 010268 297C 0000 2000 003C
+|@ cycles 010268 24
         .set    set_scroll_window, at_010270 + (0x104a2 - 0x010270)
         .set    test_right_margin, at_010270 + (0x0102fe - 0x010270)
         .set    stop_scroll, at_010270 + (0x01030a - 0x010270)
@@ -82,8 +87,9 @@ at_0102AE:
 |@ words 0102AE 906C 0020
 |@ cycles 0102AE 12
 at_0102B2:
-        bsr.w   at_0102F2                       | test_left_margin
+        .word   0x6100, 0x003e                  | bsr.w test_left_margin ($0102F2)
 |@ words 0102B2 6100 003E
+|@ decode 0102B2 "BSR.W $0102F2" 18
 |@ cycles 0102B2 18
 at_0102B6:
         move.w  32(%a2),%d0
@@ -146,35 +152,8 @@ at_0102E2:
 
 | test_left_margin, which the step calls and the decodes of the words above run into: D7 += 1
 | when D0.w <= 80.
-        .section .at_0102F2,"ax"
-at_0102F2:
-        cmpi.w  #80,%d0
-|@ words 0102F2 0C40 0050
-|@ cycles 0102F2 8
-at_0102F6:
-        bgt.w   at_0102FC
-|@ words 0102F6 6E00 0004
-|@ cycles 0102F6 10 t
-|@ cycles 0102F6 12 n
-at_0102FA:
-        addq.w  #1,%d7
-|@ words 0102FA 5247
-|@ cycles 0102FA 4
-at_0102FC:
-        rts
-|@ words 0102FC 4E75
-|@ cycles 0102FC 16
 
 | stop_scroll, the step's early exit when the flow holds the view.
-        .section .at_01030A,"ax"
-at_01030A:
-        clr.l   48(%a4)
-|@ words 01030A 42AC 0030
-|@ cycles 01030A 24
-at_01030E:
-        rts
-|@ words 01030E 4E75
-|@ cycles 01030E 16
 
 |@ path 010270 t to exit = 88 5
 |@ path 010270 n to exit = 90 5
@@ -218,3 +197,8 @@ at_01030E:
 |@ path 0102E8 n to exit = 64 7
 |@ path 0102EA t to exit = 50 5
 |@ path 0102EA n to exit = 56 6
+
+
+| The same code as stated where scroll_case_entries enters it:
+|@ path 010268 t to exit = 112 6
+|@ path 010268 n to exit = 114 6

@@ -272,3 +272,41 @@ at_010124:
 |@ inside 010122 01011E
 |@ decode 010122 "ADDA.L -(A6),A0"
 |@ path 010122 to exit = 32 2
+
+
+| The same code as stated where init_display_slot_late_entries enters it:
+|@ inside 0100AC 0100AA
+|@ decode 0100AC "ORI.W #$42AB,D6"
+|@ cycles 0100AC 8
+|@ decode 0100B0 "ORI.B #$AB,-(A0)"
+|@ cycles 0100B0 18
+|@ cycles 0100B4 18
+|@ cycles 0100B8 20
+|@ inside 0100B0 0100AE
+|@ inside 010104 010100
+|@ decode 010104 "ORI.W #$3C2B,(A0)+"
+|@ cycles 010104 16
+|@ decode 010108 "ORI.W #$DED,D4"
+|@ cycles 010108 8
+|@ cycles 01010C 16
+|@ inside 010116 010114
+|@ decode 010116 "ORI.W #$4EB9,D4"
+|@ cycles 010116 8
+|@ cycles 01011A 8
+|@ path 01007E to exit = 16 1
+|@ path 010080 to exit = 618 38
+|@ path 010098 to exit = 530 33
+|@ path 0100A4 to exit = 486 30
+|@ path 0100AC to exit = 422 27
+|@ path 0100B0 to exit = 414 26
+|@ path 0100BE to exit = 358 23
+|@ path 0100C2 to exit = 342 22
+|@ path 0100DA to exit = 222 16
+|@ path 0100EE to exit = 144 10
+|@ path 0100F4 to exit = 128 9
+|@ path 0100FA to exit = 112 8
+|@ path 010104 to exit = 92 7
+|@ path 010106 to exit = 80 6
+|@ path 010116 to exit = 52 4
+|@ path 010118 to exit = 20 1
+|@ path 010124 to exit = 16 1

@@ -208,3 +208,22 @@ at_0105AE:
 |@ path 010584 to exit = 188 12
 |@ path 01058A to exit = 166 10
 |@ path 01059E to exit = 58 3
+
+
+| The same code as stated where follow_parent_x enters it:
+|@ inside 01056C 01056A
+|@ path 01056C to exit = 38 2
+|@ inside 01057A 010578
+|@ decode 01057A "ORI.B #$00,(A0)"
+|@ cycles 01057A 16
+|@ path 01057A to exit = 248 15
+|@ path 010590 to exit = 116 8
+|@ path 0105A6 to exit = 18 1
+|@ path 0105AA to exit = 18 1
+|@ path 0105AE to exit = 16 1
+|@ inside 0105A8 0105A6
+|@ decode 0105A8 "BSET D0,$0(A4,D6.W)"
+|@ cycles 0105A8 18
+|@ decode 0105AC "ANDI.B #$75,(A0)+"
+|@ cycles 0105AC 16
+|@ path 0105A8 n n to exit = 170 10

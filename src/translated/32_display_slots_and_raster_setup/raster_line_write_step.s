@@ -4,14 +4,13 @@
 | raster_countdown stays above zero; once it runs out it goes on into raster_reload_step, which
 | loads the timer reload from the list header so the next interrupt falls where the header says.
 
-| The tail of record_slot_position's last store (its index extension word and rts); the entry at
-| $0107D4 reads these words as ORI.B #$60,$4E75(A0) and runs on into the line-write step.
-        .section .at_0107D4,"ax"
-at_0107D4:
-        .word   0x0028, 0x0060, 0x4e75
+| The entry at $0107D4 reads the tail of record_slot_position's last store (its index extension
+| word and rts, placed with follow_parent_y.s) as ORI.B #$60,$4E75(A0) and runs on into the
+| line-write step.
 |@ decode 0107D4 "ORI.B #$60,$4E75(A0)"
 |@ cycles 0107D4 20
 
+        .section .at_0107DA,"ax"
 at_0107DA:
         subq.b  #1,-11793(%a5)                  | raster_countdown
 |@ words 0107DA 532D D1EF

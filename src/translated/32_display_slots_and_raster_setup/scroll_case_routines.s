@@ -283,3 +283,27 @@ at_0103B2:
 |@ path 01039E n n to exit = 58 5
 |@ path 0103A8 t to exit = 44 4
 |@ path 0103A8 n to exit = 32 3
+
+
+| The same code as stated where scroll_case_entries enters it:
+|@ inside 010304 010302
+|@ decode 010304 "ORI.B #$47,D4"
+|@ cycles 010304 8
+|@ path 010304 to exit = 24 2
+|@ path 010306 to exit = 20 2
+|@ path 010318 to exit = 54 4
+|@ path 010328 to exit = 38 3
+|@ path 01033C to exit = 36 3
+|@ path 01037A to exit = 20 1
+|@ path 01038C t to exit = 42 3
+|@ path 01038C n to exit = 50 4
+|@ path 010390 to exit = 38 3
+|@ path 01039A t to exit = 54 4
+|@ path 01039A n t to exit = 80 6
+|@ path 01039A n n to exit = 68 5
+|@ inside 01039C 01039A
+|@ decode 01039C "ORI.B #$00,D2"
+|@ cycles 01039C 8
+|@ path 01039C t to exit = 48 4
+|@ path 01039C n t to exit = 74 6
+|@ path 01039C n n to exit = 62 5

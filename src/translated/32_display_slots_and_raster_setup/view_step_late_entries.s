@@ -2,151 +2,81 @@
 | scroll window routines that scroll_window_table gives for match_player_sides, and the start
 | gate, entered at their later words and at the decodes inside their instructions.
 
-        .section .at_0103FA,"ax"
 | update_depth_offset: 0 while both fighters' depth is 24 or more, else the smaller depth - 24,
 | at least -16.
-at_0103FA:
-        move.w  -31708(%a5),%d0                 | depth of player_object_1
-|@ words 0103FA 302D 8424
-|@ cycles 0103FA 12
-at_0103FE:
-        move.w  -31452(%a5),%d1                 | depth of player_object_2
 |@ words 0103FE 322D 8524
 |@ cycles 0103FE 12
-at_010402:
-        cmp.w   %d1,%d0
 |@ words 010402 B041
 |@ cycles 010402 4
-at_010404:
-        ble.w   at_01040A
 |@ words 010404 6F00 0004
 |@ cycles 010404 10 t
 |@ cycles 010404 12 n
-at_010408:
-        exg     %d1,%d0                         | D0 := the smaller depth
 |@ words 010408 C340
 |@ cycles 010408 6
-at_01040A:
-        cmpi.w  #24,%d0
 |@ words 01040A 0C40 0018
 |@ cycles 01040A 8
-at_01040E:
-        blt.w   at_010418
 |@ words 01040E 6D00 0008
 |@ cycles 01040E 10 t
 |@ cycles 01040E 12 n
-at_010412:
-        clr.w   124(%a4)                        | scroll_depth_offset
 |@ words 010412 426C 007C
 |@ cycles 010412 16
-at_010416:
-        rts
 |@ words 010416 4E75
 |@ cycles 010416 16
-at_010418:
-        subi.w  #24,%d0
 |@ words 010418 0440 0018
 |@ cycles 010418 8
-at_01041C:
-        cmpi.w  #-16,%d0
 |@ words 01041C 0C40 FFF0
 |@ cycles 01041C 8
-at_010420:
-        bge.w   at_010426
 |@ words 010420 6C00 0004
 |@ cycles 010420 10 t
 |@ cycles 010420 12 n
-at_010424:
-        moveq   #-16,%d0
 |@ words 010424 70F0
 |@ cycles 010424 4
-at_010426:
-        move.w  %d0,124(%a4)
 |@ words 010426 3940 007C
 |@ cycles 010426 12
-at_01042A:
-        rts
 |@ words 01042A 4E75
 |@ cycles 01042A 16
 
 | update_scroll_height: scroll_height_base from the higher fighter (negative counts as 0, low
 | 12 bits / 8, at most 14); scroll_height := base + shake_offset + height_offset.
-at_01042C:
-        move.w  -31696(%a5),%d0                 | height of player_object_1
 |@ words 01042C 302D 8430
 |@ cycles 01042C 12
-at_010430:
-        move.w  -31440(%a5),%d1                 | height of player_object_2
 |@ words 010430 322D 8530
 |@ cycles 010430 12
-at_010434:
-        cmp.w   %d0,%d1
 |@ words 010434 B240
 |@ cycles 010434 4
-at_010436:
-        blt.w   at_01043C
 |@ words 010436 6D00 0004
 |@ cycles 010436 10 t
 |@ cycles 010436 12 n
-at_01043A:
-        exg     %d0,%d1                         | D0 := the larger height
 |@ words 01043A C141
 |@ cycles 01043A 6
-at_01043C:
-        tst.w   %d0
 |@ words 01043C 4A40
 |@ cycles 01043C 4
-at_01043E:
-        bpl.w   at_010444
 |@ words 01043E 6A00 0004
 |@ cycles 01043E 10 t
 |@ cycles 01043E 12 n
-at_010442:
-        moveq   #0,%d0
 |@ words 010442 7000
 |@ cycles 010442 4
-at_010444:
-        andi.w  #0x0fff,%d0
 |@ words 010444 0240 0FFF
 |@ cycles 010444 8
-at_010448:
-        lsr.w   #3,%d0
 |@ words 010448 E648
 |@ cycles 010448 12
-at_01044A:
-        cmpi.w  #14,%d0
 |@ words 01044A 0C40 000E
 |@ cycles 01044A 8
-at_01044E:
-        ble.w   at_010456
 |@ words 01044E 6F00 0006
 |@ cycles 01044E 10 t
 |@ cycles 01044E 12 n
-at_010452:
-        move.w  #14,%d0
 |@ words 010452 303C 000E
 |@ cycles 010452 8
-at_010456:
-        move.w  %d0,44(%a4)                     | scroll_height_base
 |@ words 010456 3940 002C
 |@ cycles 010456 12
-at_01045A:
-        add.w   70(%a4),%d0                     | + shake_offset
 |@ words 01045A D06C 0046
 |@ cycles 01045A 12
-at_01045E:
-        add.w   74(%a4),%d0                     | + height_offset
 |@ words 01045E D06C 004A
 |@ cycles 01045E 12
-at_010462:
-        move.w  %d0,40(%a4)                     | scroll_height
 |@ words 010462 3940 0028
 |@ cycles 010462 12
-at_010466:
-        rts
 |@ words 010466 4E75
 |@ cycles 010466 16
-
 
 | scroll_window_player_1 and scroll_window_player_2: the window 80 pixels either side of one
 | fighter's integer X (16-bit, wrapping).
@@ -210,71 +140,22 @@ at_0104F4:
 |@ cycles 0104F4 16
 |@ path 0104DE to exit = 72 7
 
-        .section .at_0104F6,"ax"
-at_0104F6:
-        move.w  32(%a4),%d0                     | integer scroll_x
-|@ words 0104F6 302C 0020
-|@ cycles 0104F6 12
-at_0104FA:
-        move.w  %d0,%d1
 |@ words 0104FA 3200
 |@ cycles 0104FA 4
-at_0104FC:
-        addi.w  #80,%d0
 |@ words 0104FC 0640 0050
 |@ cycles 0104FC 8
-at_010500:
-        addi.w  #240,%d1
 |@ words 010500 0641 00F0
 |@ cycles 010500 8
-at_010504:
-        move.w  %d0,-10572(%a5)                 | scroll_window_left
 |@ words 010504 3B40 D6B4
 |@ cycles 010504 12
-at_010508:
-        move.w  %d1,-10570(%a5)                 | scroll_window_right
 |@ words 010508 3B41 D6B6
 |@ cycles 010508 12
-at_01050C:
-        rts
 |@ words 01050C 4E75
 |@ cycles 01050C 16
 | $01050A runs on into display_slot_start_gate.
 
-        .section .at_01050E,"ax"
-at_01050E:
-        movea.w 10(%a4),%a3                     | the parent link
-|@ words 01050E 366C 000A
-|@ cycles 01050E 12
-at_010512:
-        adda.l  #0x00100000,%a3                 | the owner block
-|@ words 010512 D7FC 0010 0000
-|@ cycles 010512 16
-at_010518:
-        tst.b   64(%a3)                         | slot_release
-|@ words 010518 4A2B 0040
-|@ cycles 010518 12
-at_01051C:
-        bne.s   at_010522
-|@ words 01051C 6604
-|@ cycles 01051C 10 t
-|@ cycles 01051C 8 n
-at_01051E:
-        rts
-|@ words 01051E 4E75
-|@ cycles 01051E 16
-
-        .section .at_010522,"ax"
-at_010522:
-        movea.l 64(%a4),%a0                     | slot_behaviour
-|@ words 010522 206C 0040
-|@ cycles 010522 16
-at_010526:
-        move.l  %a0,(%a4)                       | the handler from the next pass on
 |@ words 010526 2888
 |@ cycles 010526 12
-at_010528:
-        jmp     (%a0)                           | and its first pass now
 |@ words 010528 4ED0
 |@ cycles 010528 8
 
@@ -316,9 +197,3 @@ at_010528:
 |@ path 010506 t to exit = 126 9
 | The start gate's owner constant read from its low word: ORI.B #$2B,D0, ORI.W #$6604,D0 and
 | the gate's rts.
-|@ inside 010516 010512
-|@ decode 010516 "ORI.B #$2B,D0"
-|@ cycles 010516 8
-|@ decode 01051A "ORI.W #$6604,D0"
-|@ cycles 01051A 8
-|@ path 010516 to exit = 32 3
