@@ -136,11 +136,13 @@ TEST(DrivenSlotStart, MovesTheSlotsRasterRecordWhenThereIsOne) {
         SCOPED_TRACE(slot);
         GameMachine m;
         put_records(m);
-        // Head (a display list, kind 0) at line 8, then slot 1 (kind 4) at line 300.
-        const uint16_t list[] = {8, 14, 0xFFFF, 0, 0, 0x0010, 0x5762,
-                                 300, 0xFFFF, 0, 1, 4, 0x0010, 0x0C00};
-        for (int i = 0; i < 14; ++i) m.write16(RASTER_RECORDS + 2 * static_cast<uint32_t>(i), list[i]);
-        m.write16(0x105760, 14);
+        // Head (a display list, kind 0) at line 8, slot 1 (kind 4) at line 300, and the end
+        // record with the highest key, which ends the walk that links a record in.
+        const uint16_t list[] = {8,      14,     0xFFFF, 0, 0,      0x0010, 0x5762,
+                                 300,    28,     0,      1, 4,      0x0010, 0x0C00,
+                                 0xFFFF, 0xFFFF, 14,     7, 0xFFFF, 0,      0};
+        for (int i = 0; i < 21; ++i) m.write16(RASTER_RECORDS + 2 * static_cast<uint32_t>(i), list[i]);
+        m.write16(0x105760, 28);
         m.a(4) = SLOT;
         m.write16(SLOT + 68, slot);
         ASSERT_TRUE(m.call(0x010E1A));
