@@ -104,7 +104,7 @@ at_011086:
 at_01108A:
         move.l  #0x00011090,(%a4)               | shown, and on into it
 |@ words 01108A 28BC 0001 1090
-|@ chosen 011082 8 : the slot number through D0 into a dynamic bit set, as the settle state clears it
+|@ chosen 011082 14 : the slot number through D0 into a dynamic bit set, as the settle state clears it; the handler stored as an immediate long
 
 | driven_slot_shown_handler: hides when the split word falls below the limit (the hide body, in
 | this pass), or posts the step request and goes to hide when the extent falls below 52.

@@ -46,6 +46,7 @@ at_011110:
 at_011112:
         add.w   %d0,%d0                         | 4 x slot
 |@ words 011112 D040
+|@ chosen 011110 4 : the two doublings as ADD.W D0,D0
 at_011114:
         move.w  32(%a4),76(%a3,%d0.w)           | the parent's x word of this slot
 |@ words 011114 37AC 0020 004C
@@ -81,7 +82,7 @@ at_01113A:
 at_01113C:
         lea     100(%a4),%a0
 |@ words 01113C 41EC 0064
-|@ chosen 01113C 4 : the hook address formed with LEA
+|@ chosen 01113C 6 : the hook address formed with LEA and stored from A0
 at_011140:
         move.l  %a0,116(%a3)                    | hook A
 |@ words 011140 2748 0074
@@ -224,4 +225,4 @@ at_01120E:
 at_011212:
         rts
 |@ words 011212 4E75
-|@ chosen 011202 8 : the two loads into D0 and D1; the shift as ASL (LSL leaves the same word, X and, after the compare, flags)
+|@ chosen 011202 14 : the two loads into D0 and D1; the shift as ASL (LSL leaves the same word, X and, after the compare, flags); the add and CMPI (CMP.W #imm has the same length and time)

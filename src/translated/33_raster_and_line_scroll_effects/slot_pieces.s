@@ -47,9 +47,8 @@ at_011238:
 at_01123E:
         rts
 |@ words 01123E 4E75
-|@ chosen 01121C 4 : the action number as MOVE.W #imm,D0 like piece 3a's, whose words the entries inside it fix
-|@ chosen 011220 6 : the bit set as in piece 3a
-|@ chosen 01122C 12 : the two saves as in piece 4b, whose words the entries inside it fix
+|@ chosen 01121C 12 : the action number, the bit set and the call as in piece 3a, whose words the entries inside it fix
+|@ chosen 01122C 16 : the two saves as in piece 4b, whose words the entries inside it fix; the handler stored as an immediate long
 
 | start_slot_piece_7b
 at_011240:
@@ -83,7 +82,7 @@ at_011264:
 at_01126A:
         rts
 |@ words 01126A 4E75
-|@ chosen 011240 36 : the same form as piece 7a (record, action and handler fixed by their addresses)
+|@ chosen 011240 38 : the same form as piece 7a (record, action and handler fixed by their addresses)
 
 | start_slot_piece_7c
 at_01126C:
@@ -221,8 +220,9 @@ at_01130E:
 at_011314:
         rts
 |@ words 011314 4E75
-|@ chosen 0112E8 14 : the record load and call as in piece 3c, whose words the entry at $011340 fixes; the first save as in piece 4b
-|@ chosen 01130E 8 : the handler store and RTS as in piece 3b
+|@ chosen 0112E8 20 : the record load and call as in piece 3c, whose words the entry at $011340 fixes; the saves as in piece 4b
+|@ chosen 011308 2 : the call's opcode, JSR absolute long
+|@ chosen 01130E 8 : the handler store and RTS
 
 | start_slot_piece_3b
 at_011316:
@@ -259,7 +259,8 @@ at_01133C:
 at_011342:
         rts
 |@ words 011342 4E75
-|@ chosen 011316 38 : the form of piece 3a
+|@ chosen 011316 28 : the form of piece 3a
+|@ chosen 011336 10 : the call and the handler store's first words
 
 | start_slot_piece_3c: no creator installs it and its first instruction is no entry.
 at_011344:
@@ -448,9 +449,11 @@ at_011428:
 at_01142E:
         rts
 |@ words 01142E 4E75
-|@ chosen 0113FC 4 : the record loaded PC-relative as in pieces 7a and 3c
+|@ chosen 0113FC 8 : the record loaded PC-relative as in pieces 7a and 3c; the call's first words
+|@ chosen 01140C 2 : the second save's opcode, as the first save's
 |@ chosen 011412 2 : the margin stored as an immediate word (its immediate and displacement are fixed by the entry at $011414)
-|@ chosen 011418 16 : the action and bit set as in piece 3a; the handler store's opcode
+|@ chosen 011418 18 : the action and bit set as in piece 3a; the handler store's opcode
+|@ chosen 01142E 2 : the RTS
 
 | slot_piece_margin_handler (4a, 4b): as the culled handler with the margin in +136.
 at_011430:
