@@ -83,6 +83,12 @@ TEST(SplitSwayStep, StateHandlers) {
         {"build reaching 240 turns idle", 3, 0x00EFF180, 100, 0x00F00000, 0},
         {"build with the split at 960 or below it does nothing", 3, 0x00100000, 960, 0x00100000, 3},
         {"build compares the position signed", 3, 0x00100000, 0x8000, 0x00100E80, 3},
+        {"grow compares the amplitude signed", 1, 0xFFF00000, 0, 0xFFF01000, 1},
+        {"shrink compares the amplitude signed", 2, 0xFFF00E80, 0, 0xFFF00000, 0},
+        {"build compares the amplitude signed", 3, 0xFF000000, 0, 0xFF000E80, 3},
+        {"build: an amplitude word of -32768 is below 240", 3, 0x7FFFF180, 0, 0x80000000, 3},
+        {"grow: an amplitude word of -32768 is below 160", 1, 0x7FFFF000, 0, 0x80000000, 1},
+        {"shrink: an amplitude word of 32767 is above 128", 2, 0x80000E7F, 0, 0x7FFFFFFF, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
