@@ -2,19 +2,10 @@
 | parameters and moves the slot's raster record to the type's line, creates the type's slot
 | pieces (types 3, 4 and 7) and hands the slot to the settle handler from the next pass on.
 | In front of them, the last words of the raster entry fill (the count reload of 2, the
-| clearing of raster_step_byte and its rts), which entries inside those words run into.
+| clearing of raster_step_byte and its rts, placed with fill_raster_entry.s), which entries
+| inside those words run into.
 
-        .section .at_010E00,"ax"
-at_010E00:
-        .word   0x0002                          | last word of move.w #2,2(a1,d0.w): the count reload
-|@ words 010E00 0002
-at_010E02:
-        clr.b   -11792(%a5)                     | raster_step_byte
-|@ words 010E02 422D D1F0
-at_010E06:
-        rts
-|@ words 010E06 4E75
-
+        .section .at_010E08,"ax"
 at_010E08:                                      | start_driven_slot_1
         move.w  #1,128(%a4)                     | type number
 |@ words 010E08 397C 0001 0080
