@@ -97,6 +97,7 @@ TEST(DrivenSpriteArrival, RiseTestsTheSignedHeightWord) {
         stand_in_services(m, t);
         place_sprite(m, RISE);
         m.write16(SPRITE + 40, c.height);
+        m.write32(SPRITE + 60, 0x00010000);  // still rising: the brake body does not land
         turn(m);
         EXPECT_EQ(t.actions.empty(), c.draws);
         EXPECT_EQ(m.read32(SPRITE), c.draws ? RISE : BRAKE_WAIT);

@@ -137,8 +137,7 @@ TEST(DrivenSpriteDeparture, HiddenTimeThenReentryAtAFixedPlace) {
     EXPECT_EQ(m.read32(SPRITE + 128), 0x0123ABCDu);
     turn(m);
     EXPECT_EQ(m.read8(SPRITE + 88), 0);
-    EXPECT_EQ(m.read16(SPRITE + 130), 0xABCD);   // the fraction word stays
-    EXPECT_EQ(m.read32(SPRITE + 128), 0x0020ABCDu + 0x00014000u);  // 32, then the pass step
+    EXPECT_EQ(m.read32(SPRITE + 128), 0x0020ABCDu + 0x00014000u);  // 32 over the old fraction, then the pass step
     EXPECT_EQ(m.read32(SPRITE + 40), 0x0038EF01u);  // 56 with its old fraction; vel_height 0
     EXPECT_EQ(m.read32(SPRITE + 56), 0x00003000u);
     EXPECT_EQ(m.read16(SPRITE + 114), 255);
