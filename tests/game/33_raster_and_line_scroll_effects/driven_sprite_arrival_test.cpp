@@ -100,6 +100,7 @@ TEST(DrivenSpriteArrival, RiseTestsTheSignedHeightWord) {
         m.write32(SPRITE + 60, 0x00010000);  // still rising: the brake body does not land
         turn(m);
         EXPECT_EQ(t.actions.empty(), c.draws);
+        expect_each_action_marked(t);
         EXPECT_EQ(m.read32(SPRITE), c.draws ? RISE : BRAKE_WAIT);
     }
 }
@@ -121,6 +122,7 @@ TEST(DrivenSpriteArrival, BrakeWaitCreatesTheFollowerOnlyOnceActionFortySixHasEn
             EXPECT_EQ(t.created_owner, SPRITE);
             EXPECT_EQ(m.read16(SPRITE + 146), 0u);
             EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x47}));
+            expect_each_action_marked(t);
             EXPECT_EQ(m.read32(SPRITE), BRAKE);  // no free block changes nothing of the sprite's own
         } else {
             EXPECT_TRUE(t.created.empty());
@@ -162,6 +164,30 @@ TEST(DrivenSpriteArrival, BrakeLandsOnTheSixteenthStepAndStartsTheHover) {
     EXPECT_EQ(m.read32(SPRITE + 12), ACT_START);
     EXPECT_EQ(m.read32(SPRITE + 40), landing_height - 0x00180000u);  // bob offset 0 with sine 0
     EXPECT_EQ(t.draws, 16);
+}
+
+// The brake tests vel_height as a signed long after the step: a speed that is already
+// negative lands at once.
+TEST(DrivenSpriteArrival, BrakeLandsOnASignedSpeedOfZeroOrLess) {
+    struct Case {
+        uint32_t speed;
+        bool lands;
+    };
+    const Case cases[] = {{0x00001001, false}, {0x00001000, true}, {0xFFFF0000, true}, {0x7FFFFFFF, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        GameMachine m;
+        Trace t;
+        stand_in_services(m, t);
+        flat_sine(m, 0);
+        place_sprite(m, BRAKE);
+        m.write32(SPRITE + 60, c.speed);
+        m.write32(SPRITE + 12, 0);
+        turn(m);
+        EXPECT_EQ(m.read32(SPRITE), c.lands ? HOVER : BRAKE);
+        EXPECT_EQ(t.sounds.size(), c.lands ? 1u : 0u);
+        EXPECT_EQ(m.read32(SPRITE + 60), c.lands ? 0u : c.speed - 0x1000u);
+    }
 }
 
 TEST(DrivenSpriteArrival, LandingWithASwitchPendingKeepsTheOldHandler) {

@@ -24,6 +24,7 @@ TEST(DrivenSpriteDeparture, DepartStartReleasesTheFollowerAndJumps) {
     EXPECT_EQ(m.read16(SPRITE + 146), 0xFFFFu);
     EXPECT_EQ(t.sounds, (std::vector<uint16_t>{0x15D3, 0x00F4}));
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x48}));
+    expect_each_action_marked(t);
     EXPECT_EQ(m.read32(SPRITE), DEPART);
     // The body ran: velocity 0 - 1/16, anchor moved by it, one gravity step (2.0, then 2.0 - 1/8).
     EXPECT_EQ(m.read32(SPRITE + 132), 0xFFFFF000u);
@@ -49,6 +50,7 @@ TEST(DrivenSpriteDeparture, EndOfTheJumpActionStartsTheFallOnTheSameTurn) {
     m.write32(SPRITE + 40, 0x00300000);
     turn(m);
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x49}));
+    expect_each_action_marked(t);
     EXPECT_EQ(m.read32(SPRITE + 132), 0xFFFEF000u);
     EXPECT_EQ(m.read32(SPRITE + 128), 0x00400000u + 2 * 0xFFFEF000u);  // two anchor steps this turn
     EXPECT_EQ(m.read32(SPRITE + 60), 0x00010000u);  // one gravity step: from the fall handler
@@ -143,6 +145,7 @@ TEST(DrivenSpriteDeparture, HiddenTimeThenReentryAtAFixedPlace) {
     EXPECT_EQ(m.read16(SPRITE + 114), 255);
     EXPECT_EQ(m.read32(SPRITE + 60), 0u);
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x5E}));
+    expect_each_action_marked(t);
     EXPECT_EQ(m.read32(SPRITE), PASS);
     EXPECT_EQ(t.draws, 1);
 }

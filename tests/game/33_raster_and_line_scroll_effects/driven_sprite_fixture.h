@@ -98,6 +98,11 @@ inline void stand_in_services(GameMachine& m, Trace& t) {
 // A sine word for one angle (the table is system-ROM data).
 inline void sine_word(GameMachine& m, uint8_t angle, uint16_t word) { m.patch_rom(SINE_TABLE + 2u * angle, {word}); }
 
+// Every action start marks the object first (bit 6 of object_flags).
+inline void expect_each_action_marked(const Trace& t) {
+    for (uint8_t flags : t.flags_at_action) EXPECT_EQ(flags & 0x40, 0x40);
+}
+
 // Every sine word the same (0: the bob stays on its centre).
 inline void flat_sine(GameMachine& m, uint16_t word) { m.patch_rom(SINE_TABLE, std::vector<uint16_t>(256, word)); }
 

@@ -82,7 +82,7 @@ TEST(DrivenSpriteHover, ActSequencePlaysFortyBEightTimesThenFortyCAndRehovers) {
     }
     const std::vector<uint16_t> want = {0x4A, 0x4B, 0x4B, 0x4B, 0x4B, 0x4B, 0x4B, 0x4B, 0x4B, 0x4C, 0x47};
     EXPECT_EQ(t.actions, want);
-    for (uint8_t flags : t.flags_at_action) EXPECT_EQ(flags & 0x40, 0x40);
+    expect_each_action_marked(t);
     EXPECT_EQ(handlers.back(), HOVER);
     EXPECT_EQ(m.read32(SPRITE + 12), DEPART_START);
     EXPECT_EQ(m.read16(SPRITE + 22), 299);  // 300, then the hover body's first step
@@ -137,6 +137,7 @@ TEST(DrivenSpriteHover, EndedAnimationLeadsOnPerHandler) {
         m.write32(SPRITE + 12, 0);
         turn(m);
         EXPECT_EQ(t.actions, (std::vector<uint16_t>{c.action}));
+        expect_each_action_marked(t);
         EXPECT_EQ(m.read32(SPRITE), c.next);
         EXPECT_EQ(m.read16(SPRITE + 22), c.countdown_after);
         EXPECT_EQ(t.draws, 1);  // the new state's body draws on the same turn
