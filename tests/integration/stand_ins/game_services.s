@@ -10,8 +10,14 @@
         rts
         .section .at_05B6C0,"ax"                | adjust_picked_settings
         rts
-        .section .at_011B4A,"ax"                | run_stage_spawner
-        rts
+| stage_spawner_table (ROM data): every stage names the spawner program at $012108, which
+| creates nothing; the words at $011B70-$011B75 are placed by the reconstruction.
+        .section .at_011B5E,"ax"                | stage_spawner_table, stages 0-3 and entry 4's high word
+        .long   0x012108, 0x012108, 0x012108, 0x012108
+        .word   0x0001
+        .section .at_011B76,"ax"                | stage_spawner_table, stages 6-15
+        .long   0x012108, 0x012108, 0x012108, 0x012108, 0x012108
+        .long   0x012108, 0x012108, 0x012108, 0x012108, 0x012108
 
 
 | Handlers of the standing tasks: a task that does nothing each pass.
