@@ -44,13 +44,13 @@ TEST(RoamingBehaviours, HopsFlyUntilGravityReportsTheGroundThenLand) {
         o.pass();
         EXPECT_EQ(o.log, (Log{"update", "display"}));
         // Height + speed exactly 0: lands in this pass, the landing's frame tail only.
-        o.m.write32(o.at(VSPEED), 0xFFFF0000);
-        o.m.write32(o.at(HEIGHT), 0x00010000);
+        o.m.write32(o.at(VSPEED), 0xFFFF8000);
+        o.m.write32(o.at(HEIGHT), 0x00008000);
         o.pass();
         EXPECT_EQ(o.log, (Log{"action 88", "update", "display"}));
         EXPECT_EQ(o.m.read32(o.at(HEIGHT)), 0u);
         EXPECT_EQ(o.m.read32(o.at(VEL_HEIGHT)), 0u);
-        EXPECT_EQ(o.m.read32(o.at(VSPEED)), 0xFFFF0000u - 0x2000) << "vspeed and gravity stay";
+        EXPECT_EQ(o.m.read32(o.at(VSPEED)), 0xFFFF8000u - 0x2000) << "vspeed and gravity stay";
         EXPECT_EQ(o.m.read32(o.at(GRAVITY)), 0x2000u);
         EXPECT_EQ(o.handler(), ANIM_END_WAIT);
         EXPECT_EQ(o.pending(), IDLE);
@@ -135,10 +135,10 @@ TEST(RoamingBehaviours, LeavingFallEndsAtHeightMinus32) {
     for (const Case& c : cases) {
         Object o;
         o.m.write32(BLOCK, 0x012A20);
-        o.m.write32(o.at(VSPEED), 0);
+        o.m.write32(o.at(VSPEED), 0xFFFF1234);
         o.m.write32(o.at(GRAVITY), 0x2800);
         o.m.write32(o.at(HEIGHT), c.height_after);  // the stand-in's update moves nothing
-        o.m.write32(o.at(POS_Y), 0x00300000);
+        o.m.write32(o.at(POS_Y), 0x00305678);
         o.m.write8(o.at(DISPLAY_FLAGS), 0x01);
         o.m.write16(o.at(SCALE), 0x1234);
         o.pass();
@@ -153,7 +153,7 @@ TEST(RoamingBehaviours, LeavingFallEndsAtHeightMinus32) {
         EXPECT_EQ(o.m.read32(o.at(VEL_HEIGHT)), 0u);
         EXPECT_EQ(o.m.read8(o.at(DISPLAY_FLAGS)), 0x81);
         EXPECT_EQ(o.m.read16(o.at(SCALE)), 0x40E0);
-        EXPECT_EQ(o.m.read32(o.at(VSPEED)), 0u - 0x2800) << "not cleared";
+        EXPECT_EQ(o.m.read32(o.at(VSPEED)), 0xFFFF1234u - 0x2800) << "not cleared";
         EXPECT_EQ(o.handler(), 0x012A7Au);
 
         o.m.write8(o.at(ANIM_FLAGS), 0x80);
@@ -198,6 +198,7 @@ TEST(RoamingBehaviours, FastWalkCyclesThenBrakesByA32ndUntilTheBorrow) {
     o.pass(0x012B8E);
     EXPECT_EQ(o.log, (Log{"action 8B", "update", "display"}));
     EXPECT_EQ(o.m.read32(o.at(VEL_X)), 0xFFFB8000u);
+    EXPECT_EQ(o.handler(), ANIM_END_WAIT);
     EXPECT_EQ(o.pending(), 0x012B8Eu);
     o.pass(0x012B8E);
     EXPECT_EQ(o.log, (Log{"action 83", "update", "display"}));
