@@ -299,3 +299,27 @@ TEST(RoamingBehaviours, EntriesInsideTheWalkInstructions) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace roaming;
+
+// With a handler switch pending (bit 7 of byte +12) set_task_handler stores nothing, so the
+// walk step's own handler store is what stays.
+TEST(RoamingBehaviours, WalkStepHandlerStaysWhileASwitchIsPending) {
+    struct Case {
+        uint32_t cycle, step;
+    } cases[] = {{0x012B8E, 0x012B9A}, {0x012B0C, 0x012B18}};
+    for (const Case& c : cases) {
+        Object o;
+        o.m.write32(o.at(SPEED_X), 0x00018000);
+        o.m.write16(o.at(COUNTDOWN), 3);
+        o.m.write32(o.at(PENDING), 0x80FFFF00);
+        o.pass(c.cycle);
+        EXPECT_EQ(o.handler(), c.step);
+        EXPECT_EQ(o.pending(), 0x80FFFF00u);
+        EXPECT_EQ(o.countdown(), 2);
+    }
+}
+
+}  // namespace
