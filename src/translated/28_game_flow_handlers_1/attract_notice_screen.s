@@ -183,15 +183,13 @@ at_00B0E6:                                      | the end steps
 |@ path 00B0AC n n n n n to exit = 166 12
 
 | ---- The BRA.W hidden in the MOVE.W at $00B004 leads into the object code here -----------------
-| Only the low bytes of the two ORI.B immediates are known from what the words do; the handler
-| tail from $012C10 (update, display list, return) is the object code's own.
+| The words are the object code's own: a branch displacement and the velocity call before the
+| handler tail from $012C10 (update, display list, return).
         .section .at_012C08,"ax"
-        .word   0x0016, 0x00b9                  | ORI.B #$B9,(A6)
-        .word   0x0000, 0x00a2                  | ORI.B #$A2,D0
+        .word   0x0016, 0x4eb9                  | ORI.B #$B9,(A6)
+        .word   0x0000, 0xefa2                  | ORI.B #$A2,D0
 |@ decode 012C08 "ORI.B #$B9,(A6)" 16
 |@ decode 012C0C "ORI.B #$A2,D0" 8
-|@ chosen 012C0A 1 ignored : the unused high byte of the ORI.B immediate
-|@ chosen 012C0E 1 ignored : the unused high byte of the ORI.B immediate
 at_012C10:
         jsr     0xe9f8.l                        | update_object
 at_012C16:
