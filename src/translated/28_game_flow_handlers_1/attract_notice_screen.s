@@ -183,19 +183,11 @@ at_00B0E6:                                      | the end steps
 |@ path 00B0AC n n n n n to exit = 166 12
 
 | ---- The BRA.W hidden in the MOVE.W at $00B004 leads into the object code here -----------------
-| The words are the object code's own: a branch displacement and the velocity call before the
-| handler tail from $012C10 (update, display list, return).
-        .section .at_012C08,"ax"
-        .word   0x0016, 0x4eb9                  | ORI.B #$B9,(A6)
-        .word   0x0000, 0xefa2                  | ORI.B #$A2,D0
+| The words are the object code's own (placed with the roaming object's walks): a branch
+| displacement and the velocity call before the handler tail from $012C10 (update, display list,
+| return).
 |@ decode 012C08 "ORI.B #$B9,(A6)" 16
 |@ decode 012C0C "ORI.B #$A2,D0" 8
-at_012C10:
-        jsr     0xe9f8.l                        | update_object
-at_012C16:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_012C1C:
-        rts
 |@ decode 012C10 "JSR $E9F8.L" 20
 |@ decode 012C16 "JSR $24EE.L" 20
 |@ decode 012C1C "RTS" 16
