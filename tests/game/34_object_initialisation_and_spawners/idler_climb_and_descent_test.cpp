@@ -190,7 +190,9 @@ TEST(IdlerClimb, StepReplaysTheActionOrLeavesAtItsEnd) {
         pass(m);
         EXPECT_EQ(seen.calls, c.calls) << std::hex << int(c.anim) << " " << c.height_word;
         EXPECT_EQ(m.read32(TASK), c.handler);
-        if (!seen.actions.empty()) EXPECT_EQ(seen.actions[0], 0x92);
+        if (!seen.actions.empty()) {
+            EXPECT_EQ(seen.actions[0], 0x92);
+        }
     }
 }
 
@@ -262,7 +264,7 @@ TEST(IdlerDescent, ArithmeticShiftRoundsTowardMinusInfinity) {
     GameMachine m;
     Seen seen;
     stand_in_services(m, seen, 0);
-    m.patch_rom(TARGET_TABLE, {0x0060, 0xFFFF, 0x00C8, 0x0000});  // 96 - 1/65536
+    m.patch_rom(TARGET_TABLE, {0x005F, 0xFFFF, 0x00C8, 0x0000});  // 96 - 1/65536
     m.write32(TASK, DESCENT_START);
     m.write32(POS_X, 0x00600000);
     pass(m);

@@ -424,7 +424,10 @@ TEST(FlierTimedCruise, TwentyPassesBeforeTheViewTestThenLeavesOutOfView) {
     m.write32(VSPEED, 0xFFFFE000);
     m.write32(GRAVITY, 0xFFFFFFF0);
     int passes = 0;
-    while (seen.calls.empty() || seen.calls.back() != IN_VIEW_TEST) {
+    auto tested = [&seen] {
+        return !seen.calls.empty() && seen.calls.front() == IN_VIEW_TEST;
+    };
+    while (!tested()) {
         seen.calls.clear();
         pass(m);
         ++passes;
