@@ -238,6 +238,7 @@ TEST(IdlerDescent, StartAimsAtOneOfTwoTableTargets) {
         {0x04, 0x00C80001, 0},                                  // on target
         {0x00, 0x00610000, 0xFFFFFE00},                         // left: -1.0 / 128
         {0x04, 0x00C88000, 0},
+        {0x00, 0xFFF08000, 0x00700000u >> 7},                   // negative X: all 16 bits kept
     };
     for (const Case& c : cases) {
         GameMachine m;
@@ -295,6 +296,7 @@ TEST(IdlerDescent, StepRestartsAtThirtyTwoAndEndsOnTheBorrow) {
         pass(m);
         EXPECT_EQ(seen.calls, c.calls) << c.countdown;
         EXPECT_EQ(seen.actions, c.actions);
+        EXPECT_EQ(seen.flag_bit6, std::vector<bool>(c.actions.size(), true));
         EXPECT_EQ(m.read16(COUNTDOWN), static_cast<uint16_t>(c.countdown - 1));
         if (c.countdown == 0) {
             EXPECT_EQ(m.read32(VEL_X), 0u);

@@ -368,20 +368,21 @@ TEST(FlierTurn, AngleFromRowFrameAndFacing) {
         m.write8(FACING, c.facing);
         m.write8(ANIM_FLAGS, c.anim);
         m.write32(SPEED_X, 0x0002C000);
-        m.write32(VEL_Y, 0x00002000);
-        m.write32(VEL_HEIGHT, 0x00004000);
+        m.write32(VEL_Y, 0xFFFFE000);
+        m.write32(VEL_HEIGHT, 0x00014000);
         pass(m);
         EXPECT_EQ(seen.calls, (std::vector<uint32_t>{COSINE, UPDATE_OBJECT, DISPLAY}));
         EXPECT_EQ(seen.cosine_angle, c.angle) << c.row << " " << int(c.frame);
         EXPECT_EQ(seen.cosine_value, 0x0002C000u);
         EXPECT_EQ(m.read32(VEL_X), 0x00012345u);
+        EXPECT_EQ(m.read32(SPEED_X), 0x0002C000u);
         if (c.anim & 0x80) {
             EXPECT_EQ(m.read32(VEL_Y), 0u);
             EXPECT_EQ(m.read32(VEL_HEIGHT), 0u);
             EXPECT_EQ(m.read32(TASK), CLIMB_OUT);
         } else {
-            EXPECT_EQ(m.read32(VEL_Y), 0x00002000u);
-            EXPECT_EQ(m.read32(VEL_HEIGHT), 0x00004000u);
+            EXPECT_EQ(m.read32(VEL_Y), 0xFFFFE000u);
+            EXPECT_EQ(m.read32(VEL_HEIGHT), 0x00014000u);
             EXPECT_EQ(m.read32(TASK), TURN);
         }
     }
