@@ -251,6 +251,7 @@ TEST(IdlerDescent, StartAimsAtOneOfTwoTableTargets) {
         pass(m);
         EXPECT_EQ(seen.calls, (std::vector<uint32_t>{RANDOM_BYTE, SET_OBJECT_ACTION}));
         EXPECT_EQ(seen.actions, std::vector<uint16_t>{0x92});
+        EXPECT_EQ(seen.flag_bit6, std::vector<bool>{true});
         EXPECT_EQ(m.read8(FACING), 0x01);
         EXPECT_EQ(m.read32(HEIGHT), 0x011C0000u);
         EXPECT_EQ(m.read32(POS_X), c.pos_x & 0xFFFF0000u);

@@ -237,6 +237,7 @@ TEST(FlierSetUps, FiveAndSixStartWithTheTurn) {
         EXPECT_EQ(m.read32(VEL_HEIGHT), 0xFFFE8000u);
         EXPECT_EQ(m.read32(VEL_Y), 0x00002000u);
         EXPECT_EQ(seen.actions, std::vector<uint16_t>{0x99});
+        EXPECT_EQ(seen.flag_bit6, std::vector<bool>{true});
         EXPECT_EQ(m.read32(TASK), TURN);
         EXPECT_EQ(m.read32(PENDING), CRUISE_B_START);
         EXPECT_EQ(seen.calls.back(), SET_TASK_HANDLER);
@@ -278,6 +279,7 @@ TEST(FlierCruises, StartsSetTheFlightAndRunTheFirstPass) {
         EXPECT_EQ(m.read32(VEL_X), c.vel_x);
         EXPECT_EQ(m.read8(FACING), c.facing_out);
         EXPECT_EQ(seen.actions, std::vector<uint16_t>{c.action});
+        EXPECT_EQ(seen.flag_bit6, std::vector<bool>{true});
         EXPECT_EQ(m.read32(TASK), c.handler);
         // The first gravity step ran in the same pass: vel_height took the start speed.
         EXPECT_EQ(m.read32(VEL_HEIGHT), c.vspeed);
