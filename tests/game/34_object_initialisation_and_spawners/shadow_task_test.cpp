@@ -35,6 +35,20 @@ void parent(GameMachine& m, int16_t depth, int16_t height, uint16_t attr) {
     m.write32(PARENT + 84, 0xCAFEF00D);
 }
 
+// What both per-frame handlers copy from the parent of `parent` (the depth pushed back).
+void expect_parent_copies(GameMachine& m) {
+    EXPECT_EQ(m.read8(BLOCK + 88), 0x80);
+    EXPECT_EQ(m.read32(BLOCK + 32), 0x01234567u);
+    EXPECT_EQ(m.read32(BLOCK + 36), m.read32(PARENT + 36) + 0x01000000u);
+    EXPECT_EQ(m.read8(BLOCK + 106), 0x9A);
+    EXPECT_EQ(m.read16(BLOCK + 92), 0x0000);
+    EXPECT_EQ(m.read16(BLOCK + 94), 0x5678);
+    EXPECT_EQ(m.read8(BLOCK + 114), 0x33);  // the parent's +115
+    EXPECT_EQ(m.read8(BLOCK + 113), 0x01);
+    EXPECT_EQ(m.read32(BLOCK + 118), DATA);
+    EXPECT_EQ(m.read32(BLOCK + 84), 0xCAFEF00Du);
+}
+
 TEST(ShadowTask, ConstructorTagsTheBlockAndPicksTheHandlerByStage) {
     struct Case {
         uint16_t stage;
@@ -113,15 +127,8 @@ TEST(ShadowTask, FollowHandlerCopiesTheParentAndEndsAt56Deep) {
             continue;
         }
         EXPECT_EQ(m.read32(BLOCK), FOLLOW);
-        EXPECT_EQ(m.read32(BLOCK + 36), m.read32(PARENT + 36) + 0x01000000u);
-        EXPECT_EQ(m.read8(BLOCK + 106), 0x9A);
+        expect_parent_copies(m);
         EXPECT_EQ(m.read16(BLOCK + 90), 0x0233);
-        EXPECT_EQ(m.read16(BLOCK + 92), 0x0000);
-        EXPECT_EQ(m.read16(BLOCK + 94), 0x5678);
-        EXPECT_EQ(m.read8(BLOCK + 114), 0x33);  // the parent's +115
-        EXPECT_EQ(m.read8(BLOCK + 113), 0x01);
-        EXPECT_EQ(m.read32(BLOCK + 118), DATA);
-        EXPECT_EQ(m.read32(BLOCK + 84), 0xCAFEF00Du);
         EXPECT_EQ(m.read8(BLOCK + 128), 2);
         EXPECT_EQ(log.displays, 1);
     }
@@ -158,7 +165,7 @@ TEST(ShadowTask, FixedHandlerKeepsStepZeroAndNeverEnds) {
     EXPECT_EQ(m.read32(BLOCK), FIXED);
     EXPECT_EQ(m.read8(BLOCK + 128), 0);
     EXPECT_EQ(m.read8(BLOCK + 117), 0x84);
-    EXPECT_EQ(m.read32(BLOCK + 36), m.read32(PARENT + 36) + 0x01000000u);
+    expect_parent_copies(m);
     EXPECT_EQ(m.read32(BLOCK + 40), 0x00028000u - 0x01000000u);
     EXPECT_EQ(m.read8(BLOCK + 112), 0xFF);  // $EA - $EB + 0 wraps
     EXPECT_EQ(log.displays, 1);
