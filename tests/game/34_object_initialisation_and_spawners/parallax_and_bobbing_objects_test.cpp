@@ -17,6 +17,7 @@ TEST(ParallaxObject, BaseIsCopiedAfterTheActionWithFactors18And17) {
     stand_in_object_services(m, log);
     m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
         log.actions.push_back(static_cast<uint16_t>(g.d(0)));
+        log.action_flag_set = (g.read8(BLOCK + 127) & 0x40) != 0;
         g.write32(BLOCK + 32, 0x00510008);
         g.write32(BLOCK + 40, 0xFFF08000);
     });
@@ -24,6 +25,7 @@ TEST(ParallaxObject, BaseIsCopiedAfterTheActionWithFactors18And17) {
     ASSERT_TRUE(m.call(0x012548));
     EXPECT_EQ(log.records, std::vector<uint32_t>{0x01338C});
     EXPECT_EQ(log.actions, std::vector<uint16_t>{3});
+    EXPECT_TRUE(log.action_flag_set);
     EXPECT_EQ(m.read32(BLOCK + 128), 0x00510008u);
     EXPECT_EQ(m.read32(BLOCK + 132), 0xFFF08000u);
     EXPECT_EQ(m.read16(BLOCK + 136), 18);

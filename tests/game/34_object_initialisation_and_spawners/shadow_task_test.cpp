@@ -191,6 +191,7 @@ TEST(ShadowTask, ComputeByte112ReadsTheDataAtTheStatedOffset) {
         {1, 0x42, 0, 8, 0x20, 0xCA},    // 2 x 3, bit 6 set: once plus 2
         {0xFF, 0x40, 1, 2, 0x10, 0xDB}, // 0 x 1 plus 2, with step 1
         {4, 5, 3, 60, 0xF0, 0xFD},      // $EA - $F0 + 3 wraps
+        {0x20, 0x20, 0, 2, 0x20, 0xCA}, // bit 5 masked off: 1 x 1, twice
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
