@@ -41,6 +41,8 @@ TEST(DriftObject, StatesSwitchAtTheirLimits) {
         {"a at 816 goes to b", STATE_A, 816, STATE_B, true, true},
         {"start a at 900 goes on to b", START_A, 900, STATE_B, true, true},
         {"a at -5 stays", STATE_A, -5, STATE_A, false, false},
+        {"a at -32768 stays (signed compare)", STATE_A, -32768, STATE_A, false, false},
+        {"b at 32767 stays", STATE_B, 32767, STATE_B, false, false},
         {"b at 353 stays", STATE_B, 353, STATE_B, false, false},
         {"b at 352 goes back to a", STATE_B, 352, STATE_A, true, false},
         {"b at -400 goes back to a", STATE_B, -400, STATE_A, true, false},

@@ -26,7 +26,7 @@ void parent(GameMachine& m, int16_t depth, int16_t height, uint16_t attr) {
     m.write32(PARENT + 36, static_cast<uint32_t>(static_cast<uint16_t>(depth)) << 16 | 0x8000);
     m.write32(PARENT + 40, static_cast<uint32_t>(static_cast<uint16_t>(height)) << 16);
     m.write16(PARENT + 90, attr);
-    m.write16(PARENT + 92, 0x0000);  // bytes +92 and +93 0: compute_byte_112 reads DATA + 2
+    m.write16(PARENT + 92, 0x0102);  // bytes +92 = 1, +93 = 2: compute_byte_112 reads DATA + 12
     m.write16(PARENT + 94, 0x5678);
     m.write8(PARENT + 106, 0x9A);
     m.write8(PARENT + 113, 0x01);
@@ -41,7 +41,7 @@ void expect_parent_copies(GameMachine& m) {
     EXPECT_EQ(m.read32(BLOCK + 32), 0x01234567u);
     EXPECT_EQ(m.read32(BLOCK + 36), m.read32(PARENT + 36) + 0x01000000u);
     EXPECT_EQ(m.read8(BLOCK + 106), 0x9A);
-    EXPECT_EQ(m.read16(BLOCK + 92), 0x0000);
+    EXPECT_EQ(m.read16(BLOCK + 92), 0x0102);
     EXPECT_EQ(m.read16(BLOCK + 94), 0x5678);
     EXPECT_EQ(m.read8(BLOCK + 114), 0x33);  // the parent's +115
     EXPECT_EQ(m.read8(BLOCK + 113), 0x01);
@@ -91,7 +91,7 @@ TEST(ShadowTask, FollowHandlerSizeStepFromTheParentsHeight) {
         shadow_of_parent(m);
         parent(m, 20, c.height, 0x1234);
         m.write8(BLOCK + 117, 0x55);
-        m.write8(DATA + 2, 0x0A);
+        m.write8(DATA + 12, 0x0A);
         ASSERT_TRUE(m.call(FOLLOW));
         EXPECT_EQ(m.read8(BLOCK + 128), c.step);
         EXPECT_EQ(m.read8(BLOCK + 117), c.flags_117);
@@ -160,7 +160,7 @@ TEST(ShadowTask, FixedHandlerKeepsStepZeroAndNeverEnds) {
     shadow_of_parent(m);
     parent(m, 56, 80, 0x0010);
     m.write8(BLOCK + 128, 0x03);
-    m.write8(DATA + 2, 0xEB);
+    m.write8(DATA + 12, 0xEB);
     ASSERT_TRUE(m.call(FIXED_START));
     EXPECT_EQ(m.read32(BLOCK), FIXED);
     EXPECT_EQ(m.read8(BLOCK + 128), 0);
