@@ -97,8 +97,14 @@ TEST(RandomActionObject, CreateLoadsItsRecordAndDrawsTheFirstAction) {
     Services s;
     object_machine(m, s);
     m.patch_rom(ACTION_TABLE, {0x0010, 0x0011, 0x0012, 0x0013, 0x0014, 0x0015, 0x0016, 0x0017});
-    s.random = {0x03};
+    // The handler is the pick by the time the first action is drawn.
+    uint32_t handler_at_draw = 0;
+    m.stand_in(RANDOM_BYTE, [&](GameMachine& g) {
+        handler_at_draw = g.read32(TASK + HANDLER);
+        g.d(0) = 0x03;
+    });
     ASSERT_TRUE(m.call(0x013BC2));
+    EXPECT_EQ(handler_at_draw, 0x013BD0u);
     EXPECT_EQ(s.records, (std::vector<uint32_t>{0x01429C}));
     EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x13}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x013BF2u);

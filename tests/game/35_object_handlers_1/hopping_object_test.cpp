@@ -193,6 +193,26 @@ TEST(HoppingObject, LeapWaitLasts181CountTestsThenStartsActionA3) {
     EXPECT_EQ(s.count(UPDATE), 182);  // every pass, and the take-off test's in the last one
 }
 
+// Only a borrow ends the wait: counts of $8000 and above are large, not negative.
+TEST(HoppingObject, LeapWaitEndsOnTheBorrowAlone) {
+    struct Case {
+        uint16_t count;
+        bool starts;
+    };
+    const Case cases[] = {{0x0000, true}, {0x0001, false}, {0x8000, false}, {0xFFFF, false}};
+    for (const Case& c : cases) {
+        GameMachine m;
+        Services s;
+        object_machine(m, s);
+        m.write32(TASK + HANDLER, 0x013660);
+        m.write16(TASK + COUNTDOWN, c.count);
+        ASSERT_TRUE(m.call(0x013660));
+        EXPECT_EQ(m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+        EXPECT_EQ(m.read32(TASK + HANDLER), c.starts ? 0x01369Cu : 0x013660u) << std::hex << c.count;
+        EXPECT_EQ(s.actions.size(), c.starts ? 1u : 0u);
+    }
+}
+
 TEST(HoppingObject, LeapTakeOffStartsTheRiseOnBit3) {
     GameMachine m;
     Services s;
@@ -224,6 +244,8 @@ TEST(HoppingObject, TopOfTheLeapMovesOntoTheBackgroundLayer) {
         {0x00018000, 0x00FFA000},  // 1.5: a quarter is 0.375
         {0x01400000, 0x00B00000},  // 320.0: a quarter is 80.0
     };
+    // The last rising step leaves the speed zero or negative: both are the top.
+    for (uint32_t vspeed : {0x00002000u, 0x00001000u})
     for (const Case& c : cases) {
         GameMachine m;
         Services s;
@@ -231,7 +253,7 @@ TEST(HoppingObject, TopOfTheLeapMovesOntoTheBackgroundLayer) {
         m.write32(SCROLL_X, c.scroll_x);
         m.write32(TASK + HANDLER, 0x0136C2);
         m.write32(TASK + POS_X, 0x01000000);
-        m.write32(TASK + VSPEED, 0x00002000);  // the last rising step: zero after it
+        m.write32(TASK + VSPEED, vspeed);
         m.write32(TASK + GRAVITY, 0x00002000);
         m.write32(TASK + HEIGHT, 0x00400000);
         ASSERT_TRUE(m.call(0x0136C2));
