@@ -38,6 +38,23 @@ TEST(HoppingObject, IdleStateCountsTwoPlaysAndStartsActionA5) {
     EXPECT_EQ(pending_call(m), (RecordedCall{SET_ACTION, 0x0134A2}));
 }
 
+// The turn after action $A7 (its code holds the entry below): bit 7 of the facing byte alone.
+TEST(HoppingObject, TurnTogglesTheFacingBitAloneAndReturnsToTheChoice) {
+    for (uint8_t facing : {uint8_t{0x00}, uint8_t{0x80}, uint8_t{0x7F}}) {
+        GameMachine m;
+        Services s;
+        object_machine(m, s);
+        m.write8(TASK + FACING, facing);
+        m.write8(TASK + FACING + 1, 0x55);
+        m.write16(TASK + DISPLAY_ATTR, 0x2AAA);
+        ASSERT_TRUE(m.call(0x013534));
+        EXPECT_EQ(m.read8(TASK + FACING), facing ^ 0x80);
+        EXPECT_EQ(m.read8(TASK + FACING + 1), 0x55);
+        EXPECT_EQ(m.read16(TASK + DISPLAY_ATTR), 0x2AAA);
+        EXPECT_EQ(m.read32(TASK + HANDLER), CHOOSE_STATE);
+    }
+}
+
 // Entered on the facing toggle's displacement word: OR.W #$28BC into (A0)+, OR.B #$5C into D1.
 TEST(HoppingObject, EntryInsideTheFacingToggleRunsTwoOrsAndReturns) {
     GameMachine m;
@@ -125,8 +142,10 @@ TEST(HoppingObject, HopAirLandsWhenTheGravityResultIsZeroOrBelow) {
         m.write32(TASK + VSPEED, c.vspeed);
         m.write32(TASK + GRAVITY, 0x00002000);
         m.write32(TASK + HEIGHT, c.height);
-        m.write32(TASK + VEL_X, 0x00010000);
+        m.write32(TASK + VEL_X, 0x00018000);
+        m.write32(TASK + 48, 0x11223344);  // the long before vel_x is left alone
         ASSERT_TRUE(m.call(0x0135CC));
+        EXPECT_EQ(m.read32(TASK + 48), 0x11223344u);
         if (c.lands) {
             EXPECT_EQ(s.actions, (std::vector<uint16_t>{0xA2}));
             EXPECT_FALSE(s.action_without_bit_6);
@@ -136,7 +155,7 @@ TEST(HoppingObject, HopAirLandsWhenTheGravityResultIsZeroOrBelow) {
             EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, UPDATE, DISPLAY}));
         } else {
             EXPECT_TRUE(s.actions.empty());
-            EXPECT_EQ(m.read32(TASK + VEL_X), 0x00010000u);
+            EXPECT_EQ(m.read32(TASK + VEL_X), 0x00018000u);
             EXPECT_EQ(m.read32(TASK + HANDLER), 0x0135CCu);
             EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
         }
