@@ -1,0 +1,167 @@
+| Hopping object: a scenery animal that picks one of four states at random (idle, pose, hop,
+| leap check) through an eight-long table of state addresses at $01346C, and after the leap
+| away moves onto the background layer, lands, plays a last action and removes itself.
+| Only the code these routines run is placed here; the state choice, the idle pause, the leap
+| check and the leap fall sit between the fragments and keep their own code.
+| Calls: init_object_from_record $0121C0, set_object_action $00E9DC, update_object $00E9F8,
+| add_object_to_display_list $0024EE, gravity_step $00EFCE, set_velocity_x_from_speed $00EFA2,
+| random_byte $072E80, multiply_fixed_by_word $072B82, remove_task $001326.
+
+        .section .at_013450,"ax"
+at_013450:                                      | hopping_object_create
+        lea     0x13a9e-0x13452(%pc),%a0        | hopping_object_record
+        .word   0x6100, 0xed6a                  | bsr.w init_object_from_record
+at_013458:
+        clr.w   130(%a4)                        | hop_visit_count
+at_01345C:                                      | hopping_object_choose_state
+        jsr     0x72e80.l                       | random_byte
+at_013462:
+|@ decode 013450 "LEA $64C(PC),A0"              | $013A9E
+|@ decode 013454 "BSR.W $0121C0"
+|@ chosen 013450 18 : the record load, call and clear in the game's usual forms, which fit the return points $013458 and $013462
+
+        .section .at_01348C,"ax"
+at_01348C:                                      | hopping_object_idle_state
+        move.w  #2,128(%a4)                     | hop_repeat_count: action $A5 twice
+at_013492:                                      | hopping_object_idle_repeat
+        move.w  #0xa5,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_0134A2:
+|@ chosen 01348C 22 : the count store and the action start in the game's usual forms, which fit $013492 and $0134A2
+
+        .section .at_01351E,"ax"
+at_01351E:                                      | hopping_object_turn_wait
+        jsr     0xe9f8.l                        | update_object
+at_013524:
+|@ chosen 01351E 6 : the update call in its long form, which returns at $013524
+
+| The turn: a long EOR on the facing byte's long toggles its bit 7 alone. Entered on the
+| displacement word, the bytes run as an OR into (A0)+, an OR into D1 and the return.
+        .section .at_013534,"ax"
+at_013534:                                      | hopping_object_turn_entry
+        eori.l  #0x80000000,88(%a4)             | facing_flags bit 7
+at_01353C:
+        move.l  #0x1345c,(%a4)                  | handler := hopping_object_choose_state
+at_013542:
+        rts
+|@ words 013534 0AAC 8000 0000 0058 28BC 0001 345C 4E75
+|@ inside 01353A 013534
+|@ decode 01353A "ORI.W #$28BC,(A0)+"
+|@ inside 01353E 01353C
+|@ decode 01353E "ORI.B #$5C,D1"
+|@ chosen 013534 8 : the toggle must end in the displacement word $0058 at $01353A and start at $013534; the long EOR is the form of that length
+
+        .section .at_01355A,"ax"
+at_01355A:                                      | hopping_object_pose_wait
+        jsr     0xe9f8.l                        | update_object
+at_013560:
+|@ chosen 01355A 6 : the update call in its long form, which returns at $013560
+
+        .section .at_0135A8,"ax"
+at_0135A8:                                      | hopping_object_hop_takeoff_wait
+        btst    #3,106(%a4)                     | take-off frame of the animation script
+        bne.w   at_0135C0
+        jsr     0xe9f8.l                        | update_object
+at_0135B8:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_0135BE:
+        rts
+at_0135C0:
+        jsr     0xefa2.l                        | set_velocity_x_from_speed
+at_0135C6:
+        move.l  #0x135cc,(%a4)                  | handler := hopping_object_hop_air
+at_0135CC:                                      | hopping_object_hop_air
+        jsr     0xefce.l                        | gravity_step
+at_0135D2:
+        ble.w   at_0135E4                       | landed (result zero or below)
+        jsr     0xe9f8.l                        | update_object
+at_0135DC:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_0135E2:
+        rts
+at_0135E4:
+        clr.l   52(%a4)                         | vel_x
+        clr.l   60(%a4)                         | vel_height
+        move.w  #0xa2,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_0135FC:
+        move.l  #0x13602,(%a4)                  | handler := hopping_object_hop_land_wait
+at_013602:                                      | hopping_object_hop_land_wait
+        jsr     0xe9f8.l                        | update_object
+at_013608:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_01360E:
+        btst    #7,126(%a4)                     | the landing action has ended
+at_013614:                                      | hopping_object_hop_land_branch
+        beq.w   at_01361E
+        move.l  #0x1345c,(%a4)                  | handler := hopping_object_choose_state
+at_01361E:
+        rts
+|@ chosen 0135A8 120 : reconstructed from the stated steps: bit tests, word branches and long calls, the forms that fit every stated return point
+
+        .section .at_013660,"ax"
+at_013660:                                      | hopping_object_leap_wait
+        jsr     0xe9f8.l                        | update_object
+at_013666:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_01366C:                                      | hopping_object_leap_steps
+        subq.w  #1,22(%a4)                      | countdown: 180 down to the borrow
+        bcs.w   at_013676
+        rts
+at_013676:
+        move.l  #0x2000,72(%a4)                 | gravity
+        move.l  #0x30000,68(%a4)                | vspeed 3.0
+        move.w  #0xa3,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_013696:
+        move.l  #0x1369c,(%a4)                  | handler := hopping_object_leap_takeoff_wait
+at_01369C:                                      | hopping_object_leap_takeoff_wait
+        btst    #3,106(%a4)                     | take-off frame of the animation script
+        bne.w   at_0136B4
+        jsr     0xe9f8.l                        | update_object
+at_0136AC:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_0136B2:
+        rts
+at_0136B4:
+        move.l  #0x2000,56(%a4)                 | vel_y
+        move.l  #0x136c2,(%a4)                  | handler := hopping_object_leap_rise
+at_0136C2:                                      | hopping_object_leap_rise
+        jsr     0xefce.l                        | gravity_step
+at_0136C8:
+        tst.l   68(%a4)                         | vspeed: still rising while positive
+        ble.w   at_0136DE
+        jsr     0xe9f8.l                        | update_object
+at_0136D6:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_0136DC:
+        rts
+at_0136DE:                                      | top of the leap: onto the background layer
+        move.w  0x100a20.l,%d0                  | scroll_x integer word
+        move.w  0x100a22.l,%d1                  | scroll_x fraction word
+        moveq   #12,%d2
+        jsr     0x72b82.l                       | multiply_fixed_by_word: D0 = 12 * scroll_x
+at_0136F2:
+        asr.l   #4,%d0                          | three quarters of scroll_x
+        move.l  -0x75e0(%a5),%d1                | scroll_x
+        sub.l   %d0,%d1                         | the quarter the layer scrolls less
+        sub.l   %d1,32(%a4)                     | pos_x
+        move.b  #4,116(%a4)                     | display_flags: background layer
+        move.w  #0x2000,90(%a4)                 | display_attr
+        move.l  #0x1371e,(%a4)                  | handler := hopping_object_leap_fall
+        jsr     0xe9f8.l                        | update_object
+at_013716:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_01371C:
+        rts
+|@ chosen 013660 190 : reconstructed from the stated steps in the forms that fit every stated return point; scroll_x is read by absolute words before the multiply and off A5 after it, the only mix that fits $0136F2 and $013716
+
+        .section .at_01377C,"ax"
+at_01377C:                                      | hopping_object_leap_remove
+        jsr     0x1326.l                        | remove_task
+at_013782:
+        rts
+|@ chosen 01377C 8 : the call in its long form, which returns at $013782
