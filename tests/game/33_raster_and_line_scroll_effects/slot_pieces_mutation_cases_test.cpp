@@ -12,6 +12,7 @@
 namespace {
 
 constexpr uint32_t SLOT = 0x100C00, PIECE = 0x100D00;
+constexpr uint32_t INIT_OBJECT_FROM_RECORD = 0x0121C0, SET_OBJECT_ACTION = 0x00E9DC;
 constexpr uint32_t UPDATE_OBJECT = 0x00E9F8, ADD_OBJECT_TO_DISPLAY_LIST = 0x0024EE,
                    REMOVE_TASK = 0x001326;
 constexpr uint32_t EXPIRING = 0x011298, CULLED = 0x011374, MARGIN = 0x011430;
@@ -54,6 +55,32 @@ TEST(SlotPieceBands, EdgesOfTheSignedTestsAndTheRowMask) {
         EXPECT_EQ(m.read32(PIECE), c.outcome == REMOVED ? REMOVE_TASK : c.handler);
         EXPECT_EQ(drawn.size(), c.outcome == DRAWN ? 2u : 0u);
     }
+}
+
+// Piece 3c's code is reached only through its entry inside the record load; from there it saves
+// its start position, loads action $43 and sets bit 6 of +127 like the other pieces.
+TEST(SlotPieceStarts, Piece3cSetsBit6OfItsFlagsByte) {
+    GameMachine m;
+    m.stand_in(INIT_OBJECT_FROM_RECORD);
+    uint32_t action = 0;
+    uint8_t flags_at_action = 0;
+    m.stand_in(SET_OBJECT_ACTION, [&](GameMachine& g) {
+        action = g.d(0) & 0xFFFF;
+        flags_at_action = g.read8(PIECE + 127);
+    });
+    m.a(4) = PIECE;
+    m.a(1) = 0x102000;
+    m.write32(PIECE + 32, 0x01230456);
+    m.write32(PIECE + 36, 0x07890ABC);
+    m.write8(PIECE + 125, 0x00);
+    m.write8(PIECE + 127, 0x01);
+    ASSERT_TRUE(m.call(0x011340));
+    EXPECT_EQ(action, 0x43u);
+    EXPECT_EQ(flags_at_action, 0x41);
+    EXPECT_EQ(m.read8(PIECE + 125), 0x00);
+    EXPECT_EQ(m.read32(PIECE + 128), 0x01230456u);
+    EXPECT_EQ(m.read32(PIECE + 132), 0x07890ABCu);
+    EXPECT_EQ(m.read32(PIECE), CULLED);
 }
 
 }  // namespace

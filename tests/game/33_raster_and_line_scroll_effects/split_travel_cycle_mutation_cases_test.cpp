@@ -15,7 +15,8 @@ constexpr uint32_t SERVICES[] = {0x075302, 0x072B90, 0x010276, 0x010DC6, 0x010C3
                                  0x010C7C, 0x010CB4, 0x010CC6, 0x010CD0, 0x010D24};
 constexpr uint32_t BOUNCE = 0x010C34;
 constexpr uint32_t FORWARD_CRUISE = 0x010A2E, FAR_REST = 0x010ADA, BACK_CRUISE = 0x010B5C,
-                   NEAR_REST_BOB = 0x010BFC, RESTART_SPEED_UP = 0x0109FE;
+                   NEAR_REST_BOB = 0x010BFC, RESTART_SPEED_UP = 0x0109FE, FORWARD_SLOW_DOWN = 0x010A5E,
+                   BACK_SLOW_DOWN = 0x010B8A, FAR_STOP = 0x010A98, NEAR_REST_START = 0x010BC6;
 
 // The block with every service stood in as a bare return; the bounce reports no end.
 void put_block(GameMachine& m, uint32_t handler) {
@@ -51,6 +52,32 @@ TEST(SplitTravelSpeedLimit, LaterForwardRunComparesSigned) {
         ASSERT_TRUE(m.call(RESTART_SPEED_UP));
         EXPECT_EQ(m.read32(BLOCK), RESTART_SPEED_UP);
         EXPECT_EQ(m.read16(BLOCK + 172), 7);
+    }
+}
+
+// The stops clear the whole velocity long, whatever its integer word, and leave the acceleration
+// next to it alone.
+TEST(SplitTravelStops, ClearTheWholeVelocityLong) {
+    struct Case {
+        uint32_t state;
+        uint32_t position, velocity, acceleration;
+        uint32_t next;
+    };
+    const Case cases[] = {
+        {FORWARD_SLOW_DOWN, 0x04C00000, 0x00012000, 0xFFFFFF80, FAR_STOP},
+        {BACK_SLOW_DOWN, 0x00900000, 0xFFFFF000, 0x00000080, NEAR_REST_START},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.state);
+        GameMachine m;
+        put_block(m, c.state);
+        m.write32(BLOCK + 144, c.position);
+        m.write32(BLOCK + 152, c.velocity);
+        m.write32(BLOCK + 156, c.acceleration);
+        ASSERT_TRUE(m.call(c.state));
+        EXPECT_EQ(m.read32(BLOCK), c.next);
+        EXPECT_EQ(m.read32(BLOCK + 152), 0u);
+        EXPECT_EQ(m.read32(BLOCK + 156), c.acceleration);
     }
 }
 
