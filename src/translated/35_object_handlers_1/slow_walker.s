@@ -22,7 +22,7 @@ at_015416:                                      | slow_walker_setup
         move.l  #0x015428,(%a4)
 at_015428:                                      | slow_walker_step
         cmpi.w  #-32,32(%a4)
-        ble.w   0x1546e                         | remove
+        ble.w   at_015428+(0x1546e-0x15428)                       | remove
         jsr     0xe9f8.l                        | update_object
 at_015438:
         jsr     0x24ee.l                        | add_object_to_display_list

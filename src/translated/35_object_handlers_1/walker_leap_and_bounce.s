@@ -38,7 +38,7 @@ at_0152C2:                                      | walker_leap_start: the walk se
         move.l  #0x0152de,(%a4)
 at_0152DE:                                      | walker_leap_walk_step
         cmpi.w  #-16,32(%a4)
-        ble.w   0x1546e                         | remove
+        ble.w   at_0152DE+(0x1546e-0x152de)                        | remove
         subq.w  #1,22(%a4)
         bcs.w   at_0152FE
         jsr     0xe9f8.l                        | update_object
@@ -97,7 +97,7 @@ at_0153BA:                                      | walker_bounce_relaunch
         move.l  #0x00008000,68(%a4)
         move.l  #0x00001000,72(%a4)
         cmpi.w  #-32,32(%a4)
-        ble.w   0x1546e                         | remove
+        ble.w   at_0153BA+(0x1546e-0x153ba)                        | remove
         move.l  #0x015440,%d0                   | airborne_step_handler
         move.l  #0x0153ba,%d1                   | then itself again
         jsr     0x12e8.l                        | set_task_handler

@@ -15,7 +15,7 @@ at_0150E8:
 |@ chosen 0150E8 8 : ANDI.W and ADD.W to the depth word
 at_0150F6:
         andi.w  #7,%d0
-        beq.w   0x1546e                         | k = 0: remove
+        beq.w   at_0150F6+(0x1546e-0x150f6)                        | k = 0: remove
         add.w   %d0,%d0
         add.w   %d0,%d0
         movea.l 0x15108-0x15104(%pc,%d0.w),%a0  | walker_variant_table
