@@ -1,0 +1,32 @@
+| slow_walker_object: after its constructor starts action $B3 or $B4, it moves at -0.375 and
+| removes itself once its X is -32 or less.
+
+        .section .at_0153F4,"ax"
+at_0153F4:                                      | slow_walker_create
+        lea     0x15bd8-0x153f6(%pc),%a0        | its init record
+        jsr     0x121c0-0x153fa(%pc)            | init_object_from_record
+at_0153FC:
+        jsr     0x72e80.l                       | random_byte
+at_015402:
+        andi.w  #1,%d0
+|@ inside 015404 015402
+|@ decode 015404 "ORI.B #$40,D1"
+        addi.w  #0x00b3,%d0                     | action $B3 or $B4
+|@ decode 015408 "ORI.L #$08EC0006,$7F(A3,D0.W)"
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+|@ chosen 0153F4 8 : PC-relative LEA and JSR fill the 8 bytes
+at_015416:                                      | slow_walker_setup
+        clr.l   128(%a4)                        | accel_x
+        move.l  #0xffffa000,52(%a4)             | -0.375
+        move.l  #0x015428,(%a4)
+at_015428:                                      | slow_walker_step
+        cmpi.w  #-32,32(%a4)
+        ble.w   at_015428+(0x1546e-0x15428)                       | remove
+        jsr     0xe9f8.l                        | update_object
+at_015438:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_01543E:
+        rts
+|@ chosen 015416 18 : CLR.L and whole-long stores
+|@ chosen 01542E 4 : BLE.W to the shared remove
