@@ -134,6 +134,41 @@ TEST(SwayingObject, RisingWrapsAndTheDriftStart) {
     }
 }
 
+// The pause and the drift count down to a borrow: $8000 is just a large count.
+TEST(SwayingObject, PauseAndDriftEndOnlyOnABorrow) {
+    for (uint32_t handler : {PAUSE, DRIFT}) {
+        SCOPED_TRACE(handler);
+        Sway s;
+        s.m.write32(BLOCK, handler);
+        s.m.write16(BLOCK + 22, 0x8000);
+        ASSERT_TRUE(s.m.call(handler));
+        EXPECT_EQ(s.m.read16(BLOCK + 22), 0x7FFF);
+        EXPECT_EQ(s.m.read32(BLOCK), handler);
+        EXPECT_TRUE(s.log.actions.empty());
+        EXPECT_EQ(s.log.updates, 1);
+        EXPECT_EQ(s.log.displays, 1);
+    }
+}
+
+// Only a borrow ends a phase: a wave count of $8000 (negative, but no borrow) keeps swaying.
+TEST(SwayingObject, WaveCountEndsOnlyOnABorrow) {
+    for (uint32_t handler : {RISE, SINK}) {
+        SCOPED_TRACE(handler);
+        Sway s;
+        s.m.write32(BLOCK, handler);
+        s.m.write8(BLOCK + 128, 255);
+        s.m.write16(BLOCK + 22, 0x8000);
+        s.m.write32(BLOCK + 130, 0x00200000);
+        s.m.write32(BLOCK + 138, 0x00500000);
+        ASSERT_TRUE(s.m.call(handler));
+        EXPECT_EQ(s.m.read16(BLOCK + 22), 0x7FFF);
+        EXPECT_EQ(s.amplitude(), handler == RISE ? 0x00280000u : 0x00180000u);
+        EXPECT_EQ(s.log.sines, (std::vector<SineCall>{{s.amplitude(), 0}}));
+        EXPECT_EQ(s.m.read32(BLOCK + 32), 0x00500000u);
+        EXPECT_EQ(s.m.read32(BLOCK), handler);
+    }
+}
+
 // The drift's borrow starts the sinking phase: centre from pos_x, vel_height negated, vel_x kept.
 TEST(SwayingObject, DriftEndsIntoTheSinkingSway) {
     Sway s;
