@@ -60,6 +60,7 @@ Pass fresh_pass(const Variant& v, uint32_t entry, int16_t scroll) {
     m.write32(BLOCK, entry);
     m.write32(BLOCK + 32, KEEP_X);
     m.write8(BLOCK + 88, 0x5A);
+    m.a(3) = 0x00DEAD00;
     return run_pass(m, v, entry, scroll);
 }
 
@@ -126,6 +127,8 @@ TEST(ZoneObjectsCToF, ZoneHandlersGoBackToWaitingAtTheirStayLimits) {
             EXPECT_EQ(p.displays, c.stays ? 1 : 0);
             EXPECT_EQ(p.pos_x, KEEP_X);
             EXPECT_TRUE(p.actions.empty());
+            // Every handler loads the scroll block; f's low test is entered after its load.
+            EXPECT_EQ(p.a3, c.handler == 0x0145C4 ? 0x00DEAD00u : 0x100A00u);
         }
     }
 }
