@@ -10,13 +10,14 @@ namespace {
 
 using namespace scenery_objects;
 
-// set_object_action as the game has it for these tests: starting an action clears the
-// animation's end flag.
+// set_object_action for these tests: starting an action clears the animation's end flag as in
+// the game; it also clears bit 6 of +127 so that each start must set it again.
 void stand_in_action_clearing_end_flag(GameMachine& m, ServiceLog& log) {
     m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
         log.actions.push_back(static_cast<uint16_t>(g.d(0)));
         log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
         g.write8(g.a(4) + 126, g.read8(g.a(4) + 126) & 0x7F);
+        g.write8(g.a(4) + 127, g.read8(g.a(4) + 127) & 0xBF);
     });
 }
 

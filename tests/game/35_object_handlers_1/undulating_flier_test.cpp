@@ -37,6 +37,22 @@ TEST(UndulatingFlier, ConstructorStartsAction70AndStoresTheDriftSetUp) {
     EXPECT_EQ(log.updates + log.displays, 0);
 }
 
+TEST(UndulatingFlier, SiblingConstructorsStartAction70WithTheirRecordAndSetUp) {
+    const uint32_t cases[][3] = {{0x014DF6, 0x015B84, 0x014E4E}, {0x014E16, 0x015B92, 0x014E36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        GameMachine m;
+        ServiceLog log;
+        stand_in_object_services(m, log);
+        m.a(4) = BLOCK;
+        ASSERT_TRUE(m.call(c[0]));
+        EXPECT_EQ(log.records, std::vector<uint32_t>{c[1]});
+        EXPECT_EQ(log.actions, std::vector<uint16_t>{0x70});
+        EXPECT_TRUE(log.action_flag_set);
+        EXPECT_EQ(m.read32(BLOCK), c[2]);
+    }
+}
+
 TEST(UndulatingFlier, EntriesInsideTheSiblingConstructors) {
     struct Case {
         uint32_t entry;
@@ -142,7 +158,13 @@ TEST(UndulatingFlier, RemovedAtXWord288OrLessBeforeTheCountdown) {
         m.a(4) = BLOCK;
         m.write16(BLOCK + 32, c.x);
         m.write16(BLOCK + 22, 5);
+        m.write32(BLOCK + 60, 0x11112222);
+        m.write32(BLOCK + 68, 0x33334444);
         ASSERT_TRUE(m.call(c.entry));
+        if (c.entry == 0x014E92 && c.removed) {  // the swoop set-up cleared both speeds first
+            EXPECT_EQ(m.read32(BLOCK + 60), 0u);
+            EXPECT_EQ(m.read32(BLOCK + 68), 0u);
+        }
         const uint16_t set_up_count = c.entry == 0x014EF8 ? 5 : 32;
         if (c.removed) {
             EXPECT_EQ(m.read32(BLOCK), REMOVE_TASK);
