@@ -100,7 +100,7 @@ at_015AEA:                                      | hopper_step_late
         .word   0x6b00, 0x004a                  | bmi.w $015B44: the leader has ended
 at_015AFC:
         move.w  32(%a3),32(%a4)                 | pos_x integer word := the leader's
-        move.w  66(%a4),%d0                     | speed_x integer word: the distance
+        move.w  64(%a4),%d0                     | speed_x integer word: the distance
         sub.w   %d0,32(%a4)
         move.l  #0x000c0000,%d0                 | hop height 12.0
         move.b  22(%a4),%d1                     | hop_angle
