@@ -72,6 +72,7 @@ TEST(AmbientSpawner, ExpiredTimersCreateInOrderAndReload) {
              Case{9, 5, 7, 0x0200, {}, 8, 4, 6, 0x0200},            // only after a landing object
              Case{1, 0, 1, 0x0000, {piece_b}, 0, 30, 0, 0x0000},
              Case{1, 1, 0, 0x0000, {piece_c}, 0, 0, 120, 0x0000},
+             Case{0x8000, 0x8000, 0x8000, 0x0200, {}, 0x7FFF, 0x7FFF, 0x7FFF, 0x0200},  // unsigned counts
          }) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c << " " << c.offset);
         Spawner s;

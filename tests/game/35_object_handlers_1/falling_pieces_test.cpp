@@ -84,6 +84,7 @@ TEST(FallingPieces, VariantALandsWhenItsHeightIsZeroOrLess) {
         const bool landed = height == 0 || height >= 0x80000000u;
         EXPECT_EQ(p.m.read32(BLOCK), landed ? REST_A : FALL_A);
         EXPECT_EQ(p.log.actions, landed ? std::vector<uint16_t>{0x00AD} : std::vector<uint16_t>{});
+        EXPECT_TRUE(p.log.action_flag_set);
         EXPECT_EQ(p.m.read32(BLOCK + 60), landed ? 0u : 0xFFF00000u);
         EXPECT_EQ(p.wraps, landed ? 0 : 1);
         EXPECT_EQ(p.log.updates, 1);  // the landing pass is drawn: the action cleared bit 7
@@ -124,6 +125,7 @@ TEST(FallingPieces, HandlersEndWhenTheAnimationHasEnded) {
 TEST(FallingPieces, VariantBSetUp) {
     Piece p({0x45, 0x3E});
     p.m.write32(SCROLL_X, 0xFFF08000);
+    p.m.write32(BLOCK + 32, 0x7777ABCD);
     p.m.write32(BLOCK + 36, 0x00100000);
     ASSERT_TRUE(p.m.call(CREATE_B));
     EXPECT_EQ(p.log.records, std::vector<uint32_t>{0x014C7C});
@@ -149,6 +151,7 @@ TEST(FallingPieces, VariantCSetUp) {
         ASSERT_TRUE(p.m.call(CREATE_C));
         EXPECT_EQ(p.log.records, std::vector<uint32_t>{0x014C8A});
         EXPECT_EQ(p.log.actions, std::vector<uint16_t>{0x00AF});
+        EXPECT_TRUE(p.log.action_flag_set);
         const uint16_t x = static_cast<uint16_t>(p.m.read16(C_X_TABLE + (random & 0x0E)) + 0xFF00);
         EXPECT_EQ(p.m.read32(BLOCK + 32), (uint32_t{x} << 16) | 0xABCD);
         EXPECT_EQ(p.m.read32(BLOCK + 60), 0xFFFE0000u);

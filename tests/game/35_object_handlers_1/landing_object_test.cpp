@@ -113,10 +113,30 @@ TEST(LandingObject, LandingTestAndTheCounter) {
         ASSERT_TRUE(l.m.call(FALL));
         EXPECT_EQ(l.m.read32(BLOCK), c.lands ? REST : FALL);
         EXPECT_EQ(l.log.actions, c.lands ? std::vector<uint16_t>{0x00A9} : std::vector<uint16_t>{});
+        EXPECT_TRUE(l.log.action_flag_set);
         EXPECT_EQ(l.m.read32(BLOCK + 60), c.lands ? 0u : c.vspeed);
         EXPECT_EQ(l.m.read16(SCROLL_BLOCK_COUNTER), c.counter_after);
         EXPECT_EQ(l.log.sounds, c.sounds);
         EXPECT_EQ(l.log.updates, 1);  // the landing pass is drawn by the rest step
+        EXPECT_EQ(l.log.displays, 1);
+    }
+}
+
+// The drift count is unsigned: only the step from 0 ends it.
+TEST(LandingObject, DriftEndsOnTheBorrowOnly) {
+    for (uint16_t countdown : {0x0000, 0x0001, 0x8000}) {
+        SCOPED_TRACE(countdown);
+        Landing l;
+        l.m.write32(BLOCK, DRIFT);
+        l.m.write16(BLOCK + 22, countdown);
+        l.m.write32(BLOCK + 40, 0x00400000);
+        l.m.write32(BLOCK + 68, 0xFFFFC000);
+        ASSERT_TRUE(l.m.call(DRIFT));
+        const bool ends = countdown == 0;
+        EXPECT_EQ(l.m.read16(BLOCK + 22), static_cast<uint16_t>(countdown - 1));
+        EXPECT_EQ(l.m.read32(BLOCK), ends ? FALL : DRIFT);
+        EXPECT_EQ(l.m.read32(BLOCK + 72), ends ? 0x1000u : 0u);
+        EXPECT_EQ(l.log.sounds, ends ? std::vector<uint16_t>{0x18C4} : std::vector<uint16_t>{});
         EXPECT_EQ(l.log.displays, 1);
     }
 }

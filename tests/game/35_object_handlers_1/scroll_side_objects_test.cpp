@@ -83,6 +83,7 @@ TEST(ScrollSideObjects, VariantCWaitsThenSinks) {
         uint16_t x;
     };
     for (const Case& c : {Case{5, 0x00100000, WAIT_C, 0x12345678, 0x6000, 80},
+                          Case{0x8000, 0x00100000, WAIT_C, 0x12345678, 0x6000, 80},
                           Case{0, 0x00100000, SINK_C, 0xFFFF6000, 0x6000, 80 + 1 + 1},
                           Case{0, 0x00000000, UNDER_C, 0xFFFF6000, 0x1800, 80 + 0 + 1}}) {
         SCOPED_TRACE(c.countdown);
@@ -171,6 +172,7 @@ TEST(ScrollSideObjects, VariantCConstructorWaitsAtItsSide) {
     ASSERT_TRUE(s.m.call(CREATE_C));
     EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x014CB4});
     EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x0068});
+    EXPECT_TRUE(s.log.action_flag_set);
     EXPECT_EQ(s.m.read32(BLOCK + 128), 0u);
     EXPECT_EQ(s.m.read16(BLOCK + 132), 0);
     EXPECT_EQ(s.m.read32(BLOCK + 64), 0x6000u);
