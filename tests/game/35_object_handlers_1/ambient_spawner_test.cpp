@@ -77,6 +77,7 @@ TEST(AmbientSpawner, ExpiredTimersCreateInOrderAndReload) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c << " " << c.offset);
         Spawner s;
         s.timers(c.a, c.b, c.c, c.offset);
+        s.m.d(6) = 0xDEADBEEF;
         ASSERT_TRUE(s.m.call(HANDLER));
         EXPECT_EQ(s.made, c.made);
         EXPECT_EQ(s.m.read16(BLOCK + 128), c.after_a);
@@ -92,10 +93,10 @@ TEST(AmbientSpawner, RandomBitsTwoAndThreeChooseTheVariant) {
         SCOPED_TRACE(random);
         Spawner s(random);
         s.timers(5, 0, 5, 0);
+        s.m.d(6) = 0xDEADBEEF;
         ASSERT_TRUE(s.m.call(HANDLER));
-        ASSERT_EQ(s.made.size(), 1u);
-        EXPECT_EQ(s.made[0].handler, (random & 0x0C) == 0 ? PIECE_A : PIECE_B);
-        EXPECT_EQ(s.made[0].parent, 0u);
+        const Creation expected{(random & 0x0C) == 0 ? PIECE_A : PIECE_B, 0x6010, 0};
+        EXPECT_EQ(s.made, std::vector<Creation>{expected});
     }
 }
 

@@ -50,6 +50,18 @@ TEST(ScrollSideObjects, VariantAFacesTheOtherWayAndSkipsThePassAt320) {
     }
 }
 
+TEST(ScrollSideObjects, VariantAConstructorRunsItsHandlerAtOnce) {
+    Side s(100);
+    ASSERT_TRUE(s.m.call(0x014A10));
+    EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x014C98});
+    EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x006D});
+    EXPECT_TRUE(s.log.action_flag_set);
+    EXPECT_EQ(s.m.read32(BLOCK), HANDLER_A);
+    EXPECT_EQ(s.m.read16(BLOCK + 32), 80);
+    EXPECT_EQ(s.m.read8(BLOCK + 88), 0x80);
+    EXPECT_EQ(s.log.displays, 1);
+}
+
 TEST(ScrollSideObjects, VariantBIsPlacedAndAlwaysDrawn) {
     for (const Placement& c : PLACEMENTS) {
         SCOPED_TRACE(c.scroll);
