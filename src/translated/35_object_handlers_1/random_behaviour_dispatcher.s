@@ -48,7 +48,7 @@ at_0134E0:
 |@ words 0134A8 082C 0007 007E 6600 0010
 |@ words 0134C0 397C 001E 0016
 |@ words 0134D8 536C 0016 6502 4E75 536C 0080 6700 000C
-|@ chosen 0134A2 78 : the described steps in the game's usual forms; they fit every return point, but leave the word at $0134F0 over: it is left unplaced after the RTS, the other words kept together
+|@ chosen 0134E0 16 : the count step is two bytes shorter than the room up to the nibble call at $0134F2; the spare word is taken to lie after its RTS, at $0134F0, left unplaced
 
         .section .at_0134F2,"ax"
 at_0134F2:
@@ -65,7 +65,6 @@ at_013508:
 at_013518:
         move.l  #0x1351e,(%a4)                  | handler := the wait at $01351E
 |@ words 0134F8 0C40 000F 6700 000A
-|@ chosen 0134F2 44 : the described steps in the game's usual forms, which fit $0134F8, $013518 and $01351E
 
         .section .at_013524,"ax"
 at_013524:
@@ -84,7 +83,9 @@ at_013536:
 |@ words 01352A 082C 0007 007E 6604 4E75 4E71 0A2C 0080 0058 28BC 0001 345C 4E75
 |@ cycles 013534 4
 |@ inside 01353A 013536
-|@ chosen 013524 16 : the display call and the end test in the game's usual forms, which fit $01352A and the branch over $013534
+|@ decode 01353A "ORI.W #$28BC,(A0)+"
+|@ inside 01353E 01353C
+|@ decode 01353E "ORI.B #$5C,D1"
 |@ chosen 013534 2 : a filler of two bytes and four cycles with no effect the EORI does not replace
 
         .section .at_013544,"ax"
@@ -96,7 +97,6 @@ at_013554:
         move.l  #0x1355a,(%a4)                  | handler := the wait at $01355A
 |@ inside 013556 013554
 |@ decode 013556 "ORI.B #$5A,D1"
-|@ chosen 013544 16 : the action start in the game's usual forms, which fits $013554 and the decode at $013556
 
         .section .at_013560,"ax"
 at_013560:
@@ -109,7 +109,7 @@ at_013570:
         move.l  #0x1345c,(%a4)                  | handler := pick_random_behaviour
         rts
 |@ words 013566 082C 0007 007E 6602 4E75 28BC 0001 345C 4E75
-|@ chosen 013560 24 : the display call and the end test in the game's usual forms; the word at $013578 before the hop behaviour is left unplaced
+| The word at $013578, between this RTS and the hop behaviour, is never run: left unplaced.
 
         .section .at_01357A,"ax"
 at_01357A:                                      | hop_behaviour
@@ -122,4 +122,3 @@ at_01357A:                                      | hop_behaviour
 at_0135A2:
         move.l  #0x135a8,(%a4)                  | handler := the take-off wait at $0135A8
 |@ words 01357A 297C 0001 0000 0040 297C 0000 2000 0048 297C 0001 0000 0044
-|@ chosen 01357A 46 : the described stores and action start in the game's usual forms, which fit $0135A2 and $0135A8
