@@ -36,21 +36,8 @@ at_01351E:                                      | hopping_object_turn_wait
 at_013524:
 |@ chosen 01351E 6 : the update call in its long form, which returns at $013524
 
-| The turn: a long EOR on the facing byte's long toggles its bit 7 alone. Entered on the
-| displacement word, the bytes run as an OR into (A0)+, an OR into D1 and the return.
-        .section .at_013534,"ax"
-at_013534:                                      | hopping_object_turn_entry
-        eori.l  #0x80000000,88(%a4)             | facing_flags bit 7
-at_01353C:
-        move.l  #0x1345c,(%a4)                  | handler := hopping_object_choose_state
-at_013542:
-        rts
-|@ words 013534 0AAC 8000 0000 0058 28BC 0001 345C 4E75
-|@ inside 01353A 013534
-|@ decode 01353A "ORI.W #$28BC,(A0)+"
-|@ inside 01353E 01353C
-|@ decode 01353E "ORI.B #$5C,D1"
-|@ chosen 013534 8 : the toggle must end in the displacement word $0058 at $01353A and start at $013534; the long EOR is the form of that length
+| The turn at $013534 (its filler, the byte EOR on the facing byte and the handler store) is
+| placed with the random-behaviour dispatcher's repeat behaviour, which branches into it.
 
         .section .at_01355A,"ax"
 at_01355A:                                      | hopping_object_pose_wait
