@@ -94,33 +94,6 @@ at_014DEE:
 |@ decode 014DDA "BSR.W $0121C0"
 |@ words 014DDE 303C 0070 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4E4E 4E75
 
-        .section .at_014DF6,"ax"
-at_014DF6:                                      | object_constructor_014df6
-        lea     0x15b84-0x14df8(%pc),%a0
-        .word   0x6100, 0xd3c4                  | bsr.w init_object_from_record
-at_014DFE:
-        move.w  #0x70,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_014E0E:
-        move.l  #0x14e4e,(%a4)                 | handler := wave_mover_entry_014E4E
-        rts
-|@ decode 014DF6 "LEA $D8C(PC),A0"
-|@ decode 014DFA "BSR.W $0121C0"
-|@ words 014DFE 303C 0070 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4E4E 4E75
-
-        .section .at_014E16,"ax"
-at_014E16:                                      | object_constructor_014e16
-        lea     0x15b92-0x14e18(%pc),%a0
-        .word   0x6100, 0xd3a4                  | bsr.w init_object_from_record
-at_014E1E:
-        move.w  #0x70,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_014E2E:
-        move.l  #0x14e36,(%a4)                 | handler := wave_mover_entry_014E36
-        rts
-|@ decode 014E16 "LEA $D7A(PC),A0"
 |@ decode 014E1A "BSR.W $0121C0"
 |@ words 014E1E 303C 0070 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4E36 4E75
 

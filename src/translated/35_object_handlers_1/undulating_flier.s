@@ -134,3 +134,7 @@ at_014F20:                                      | the removal
 |@ decode 014EC2 "ORI.L #$D1AC0034,D0"
 |@ decode 014EC8 "JSR $EFCE.L"
 |@ chosen 014E66 186 : the stated steps in their order with word branches and the shared removal, which fit $014E72, $014E8A, $014E92, $014EAE, $014ECE, $014EDC, $014EF8, $014F18 and the decodes at $014EBA
+
+| The two constructors' record loads, as the constructors' own table gives them:
+|@ decode 014DF6 "LEA $D8C(PC),A0"
+|@ decode 014E16 "LEA $D7A(PC),A0"
