@@ -38,8 +38,8 @@ at_013BC0:
 | random_action_table ($013C0A), a new one in the pass the previous one ends.
 at_013BC2:                                      | random_action_object_create
         lea     0x1429c-0x13bc4(%pc),%a0        | random_action_object_record
-        .word   0x6100, 0xe5f8                  | bsr.w init_object_from_record
-|@ decode 013BC6 "BSR.W $0121C0"
+        .word   0x4eba, 0xe5f8                  | jsr init_object_from_record(pc)
+|@ decode 013BC6 "JSR -$1A08(PC)" 18
 at_013BCA:
         move.l  #0x13bd0,(%a4)                  | handler := random_action_object_pick
 at_013BD0:                                      | random_action_object_pick
