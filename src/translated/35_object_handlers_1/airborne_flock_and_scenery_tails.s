@@ -48,8 +48,3 @@ at_015974:
 |@ chosen 015960 8 : ADDI.L to vel_x
 
 | Inside the scenery constructor at $015F24: its BSET and the call of set_object_action.
-        .section .at_015F30,"ax"
-at_015F30:                                      | scenery_action_call
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-|@ words 015F30 08EC 0006 007F 4EB9 0000 E9DC
