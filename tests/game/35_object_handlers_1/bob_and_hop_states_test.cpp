@@ -145,7 +145,9 @@ TEST(HopState, DriftBlinkAndFall) {
         EXPECT_EQ(b.m.read32(BLOCK), c.waits ? END_WAIT : HOP);
         EXPECT_EQ(b.log.updates, c.waits ? 0 : 1);
         EXPECT_EQ(b.log.displays, c.waits ? 0 : 1);
-        if (c.waits) EXPECT_EQ(b.m.read16(BLOCK + 22), 599);
+        if (c.waits) {
+            EXPECT_EQ(b.m.read16(BLOCK + 22), 599);
+        }
     }
 }
 
