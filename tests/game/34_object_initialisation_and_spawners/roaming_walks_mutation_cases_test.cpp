@@ -50,4 +50,34 @@ TEST(RoamingWalksMutationCases, EachBrakePassSubtractsTheStoredStepWhateverD0Hol
     }
 }
 
+// The brakes stop on the carry of the subtraction, an unsigned borrow, not on the sign of the
+// result: a speed that is negative as a signed long is a large unsigned one.
+TEST(RoamingWalksMutationCases, BrakesStopOnTheUnsignedBorrow) {
+    struct Case {
+        const char* what;
+        uint32_t handler, speed, step;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"$012C6E: speed -1.0 is above the step unsigned: no borrow", 0x012C6E, 0xFFFF0000, 0x2400, false},
+        {"$012C6E: speed equal to the step reaches 0 without a borrow", 0x012C6E, 0x2400, 0x2400, false},
+        {"$012C6E: speed one below the step borrows", 0x012C6E, 0x23FF, 0x2400, true},
+        {"$012C94: positive speed minus a negative step borrows", 0x012C94, 0x1000, 0xFFFFDC00, false},
+        {"$012C94: speed -0.125 minus the step -0.140625 does not borrow", 0x012C94, 0xFFFFE000, 0xFFFFDC00, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object o;
+        o.m.write32(BLOCK, c.handler);
+        o.m.write32(o.at(SPEED_X), c.speed);
+        o.m.write32(o.at(BRAKE_STEP), c.step);
+        o.m.d(0) = c.step;
+        o.pass();
+        EXPECT_EQ(o.log, (Log{"update", "display"}));
+        EXPECT_EQ(o.handler(), c.stops ? IDLE : c.handler);
+        EXPECT_EQ(o.m.read32(o.at(SPEED_X)), c.stops ? 0u : c.speed - c.step);
+        EXPECT_EQ(o.m.read32(o.at(VEL_X)), c.stops ? 0u : c.speed - c.step);
+    }
+}
+
 }  // namespace
