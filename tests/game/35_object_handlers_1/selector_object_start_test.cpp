@@ -46,4 +46,34 @@ TEST(SelectorObjectStart, SelectorPicksTheRecordOrRemoves) {
     }
 }
 
+// The record before the constructor is ROM data: the test image gets words that fit what is
+// known of them (an ORI.B #0 to (A0), then instructions whose only register effect ORs D0 with
+// $0C6D00FF together with the constructor's first compare taken as ORI.L's operand), and the
+// decode runs on through the placed constructor into its call of init_object_from_record.
+TEST(ObjectRecordDecode015E66, RunsIntoTheInitCallWithTheStatedEffects) {
+    GameMachine m;
+    Services s;
+    object_machine(m, s);
+    m.patch_rom(0x015E66, {0x0010, 0x0000,    // ORI.B #0,(A0)
+                           0x0000, 0x00FD,    // ORI.B #$FD,D0
+                           0x4E71, 0x4E71,    // NOP, NOP
+                           0x0080});          // ORI.L #$0C6D0002,D0 with the constructor's words
+    constexpr uint32_t BYTES = 0x10C000, LONG = 0x10D000;
+    m.a(0) = BYTES;
+    m.a(6) = LONG;
+    m.d(0) = 0x80000000;
+    m.d(3) = 0x11223344;
+    m.write8(BYTES, 0x80);
+    m.write8(TASK + 0x6700, 0x10);
+    m.write8(TASK + 3, 0x02);
+    m.write32(LONG, 0x00000001);
+    m.run_block(0x015E66);
+    EXPECT_EQ(pending_call(m), (RecordedCall{INIT_OBJECT, 0x015E90}));
+    EXPECT_EQ(m.read8(BYTES), 0x80);
+    EXPECT_EQ(m.d(0), 0x8C6D00FFu);
+    EXPECT_EQ(m.d(3), 0x11223364u);  // $44 + $10 + $10
+    EXPECT_EQ(m.read8(TASK + 3), 0x6F);
+    EXPECT_EQ(m.read32(LONG), 0x41FA0651u);
+}
+
 }  // namespace
