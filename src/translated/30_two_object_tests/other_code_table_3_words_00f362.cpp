@@ -1,7 +1,0 @@
-// other_code_table_3 entered at $00F362: its longs run as ORI.B to D0, then
-// dispatch_by_other_code_4 from its first instruction.
-#include "rom_words_runner.h"
-
-void tr_other_code_table_3_words_00f362();
-
-void tr_other_code_table_3_words_00f362() { run_rom_words({0x00F362}); }
