@@ -71,4 +71,3 @@ at_01732A:
 at_017348:                                      | take_off_cycle_start
         jsr     0x72e76.l                       | random_nibble, on to the idle cycle at $01734E
 |@ words 017348 4EB9 0007 2E76
-|@ chosen 017348 6 : JSR abs.L, which fits the return address $01734E

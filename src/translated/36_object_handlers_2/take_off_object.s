@@ -32,9 +32,6 @@ at_01739A:
 |@ words 01734E E748 3940 0016 303C 00B8 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 736A
 |@ words 01736A 366C 000A D7FC 0010 0000 0C6D 0001 0008 6700 00CA 536C 0016 6500 0010
 |@ words 017386 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 4EB9 0007 2E80 0240 001C 207B 0004 4ED0
-|@ chosen 01734E 22 : the stated steps in their order with JSR abs.L, which fit $017364
-|@ chosen 01737A 8 : word branches, which with JSR abs.L fit $01738C
-|@ chosen 01739E 6 : MOVEA.L from the table PC-relative indexed and JMP (A0), which fit the table at $0173A4
 
         .section .at_0173C4,"ax"
 at_0173C4:                                      | take_off_pose_choice_0173C4: silent pose
@@ -133,14 +130,3 @@ at_0174C0:
 |@ words 01747A 296C 0080 003C 303C 00BC 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 7496
 |@ words 017496 536C 0084 6400 000C 303C 18CF 4EB9 0007 5302 0C6C 00C0 0028 6C00 0010
 |@ words 0174B2 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0000 1326 4E75
-|@ chosen 0173C4 16 : the stated action start with JSR abs.L, which fits $0173D4
-|@ chosen 0173E0 10 : a word BNE and JSR abs.L, which fit $0173EA
-|@ chosen 0173F2 16 : the stated action start with JSR abs.L, which fits $017402
-|@ chosen 01740E 6 : MOVE.W D0,D1 and the ANDI.W, which fit the BNE.W at $017414
-|@ chosen 017418 8 : the sound word loaded before the bit-0 test, which fits the BNE.W at $017420
-|@ chosen 017434 10 : a word BNE and JSR abs.L, which fit $01743E
-|@ chosen 017446 16 : the stated action start with JSR abs.L, which fits $017456
-|@ chosen 017462 10 : a word BNE to the take-off behind the frame's RTS, and JSR abs.L, which fit $01746C and $017474
-|@ chosen 017480 16 : the stated action start with JSR abs.L, which fits $017490
-|@ chosen 01749E 10 : the stated sound with JSR abs.L, which fits $0174A8
-|@ chosen 0174AE 10 : a word BGE to the removal behind the frame's RTS, and JSR abs.L, which fit $0174B8 and the init records at $0174C8

@@ -54,7 +54,6 @@ at_017194:
 |@ words 017164 303C 00BE 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 017174 297C 0006 6000 0040 4EB9 0000 EFA2
 |@ words 017182 203C 0001 7238 223C 0001 7196 4EB9 0000 12E8 4E75
-|@ chosen 017164 50 : the stated loads and calls in their order, which fit $017174, $017182 and $017194
 at_017196:                                      | wave_launcher_finish
         movea.w 10(%a4),%a3
         adda.l  #0x100000,%a3                   | the creator's block
@@ -62,7 +61,6 @@ at_017196:                                      | wave_launcher_finish
         move.l  #0x1326,(%a4)                   | remove_task
         rts
 |@ words 017196 366C 000A D7FC 0010 0000 377C FFFF 0092 28BC 0000 1326 4E75
-|@ chosen 0171A0 14 : the stated stores in their order, which fit $0171AE
 
 at_0171AE:                                      | wave_flyer_start
         lea     0x1727e-0x171b0(%pc),%a0        | init record
@@ -94,9 +92,9 @@ at_017206:
 |@ chosen 0171AE 8 : the constructors' PC-relative record load and BSR.W, which fit $0171B6
 |@ words 0171B6 366C 000A D7FC 0010 0000 3E2B 0080 E74F 41FB 7042 3968 FFFE 0028 3018 2958 0040
 |@ words 0171D6 397C 4000 003E 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 0171B6 50 : the stated steps in their order; the only forms that fit $0171E8 store vel_height's low word alone (the init has cleared the long) and take the height word as -2(A0)
+|@ chosen 0171CA 6 : the height word read as -2(A0) (a PC-relative indexed read is as long)
+|@ chosen 0171D6 6 : vel_height's low word alone, the init having cleared the long: with MOVE.L the steps would not fit $0171E8
 |@ words 0171E8 4EB9 0000 EFA2 397C 002D 0016 203C 0001 7238 223C 0000 1326 4EB9 0000 12E8 4E75
-|@ chosen 0171EE 18 : the stated loads in their order, which fit the JSR at $017200
 |@ inside 017204 017200
 |@ decode 017204 "MOVE.B $4E75(A0),(A1)+"
 
@@ -128,5 +126,4 @@ at_017278:
 |@ words 017238 0C6C FFE8 0020 6F00 0038 4EB9 0000 E9F8
 |@ words 017248 6100 0754 6600 001A 4A6C 0016 6600 000C 303C 18CF 4EB9 0007 5302
 |@ words 017262 4EB9 0000 24EE 536C 0016 6400 0008 397C 00E1 0016 4E75 28AC 000C 4E75
-|@ chosen 01723E 4 : a word BLE, which with JSR abs.L to update_object fits $017248
-|@ chosen 01726C 18 : a word BCC over the reload and the leaving code behind the frame's RTS, which end at the init record $01727E
+|@ chosen 01726C 18 : a word BCC over the reload, and the leaving code placed behind the frame's RTS, which end at the init record $01727E

@@ -169,6 +169,7 @@ TEST(TakeOffCycle, PoseChoicesWithTheirSoundsAndHandlers) {
         m.d(2) = 0x22222222;
         ASSERT_TRUE(pass(m));
         EXPECT_EQ(s.actions, c.action ? std::vector<uint16_t>{c.action} : std::vector<uint16_t>{});
+        EXPECT_FALSE(s.action_without_bit_6);
         EXPECT_EQ(s.sounds, c.sounds);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.handler);
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0xFFFF);
@@ -234,6 +235,7 @@ TEST(TakeOffLaunch, EventPhaseOneInTheIdleStateStartsTheLastPose) {
     ASSERT_TRUE(pass(m));
     EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0) << "not decremented";
     EXPECT_EQ(s.actions, std::vector<uint16_t>{0x00BB});
+    EXPECT_FALSE(s.action_without_bit_6);
     EXPECT_EQ(s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), LAUNCH_WAIT);
 
@@ -261,6 +263,7 @@ TEST(TakeOffLaunch, AnimationEndSetsBothVelocitiesAndRisesInTheSamePass) {
         EXPECT_EQ(m.read32(TASK + VEL_X), facing ? 0xFFFDC000u : 0x00024000u);
         EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0x0003C000u) << "the whole long";
         EXPECT_EQ(s.actions, std::vector<uint16_t>{0x00BC});
+        EXPECT_FALSE(s.action_without_bit_6);
         EXPECT_EQ(s.calls, (std::vector<uint32_t>{VELOCITY_FROM_SPEED, SET_ACTION, UPDATE, DISPLAY}));
         EXPECT_EQ(m.read16(TASK + SOUND_DELAY), 29);
         EXPECT_EQ(m.read32(TASK + HANDLER), RISE);
