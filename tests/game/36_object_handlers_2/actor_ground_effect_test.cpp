@@ -168,7 +168,7 @@ TEST(ActorGroundPiece, LandsWhenTheGravityStepReachesZero) {
     } cases[] = {
         {0x00010000, 0x00050000, false},  // rising
         {0xFFFF0000, 0x00018000, false},  // falling, 0.5 above after this step
-        {0xFFFF0000, 0x00010000, true},   // exactly 0
+        {0xFFFF8000, 0x00008000, true},   // exactly 0
         {0xFFFE0000, 0x00010000, true},   // below
     };
     for (const auto& c : cases) {

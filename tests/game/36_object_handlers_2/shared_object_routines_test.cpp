@@ -65,7 +65,7 @@ TEST(ApplyLayerScrollX, EdgesAgainstTheWidenedScreen) {
         // Layer positions: the layer chosen by bits 2-3 is subtracted first.
         {"layer 0", {150, 0, 0, 0x00, 0, 0, 0xFF}, true, 50, 66},
         {"layer 2", {150, 0, 0, 0x08, 0, 0, 0xFF}, false, -150, -134},
-        {"layer 3, other bits ignored", {150, 0, 0, 0x2F, 0, 0, 0xFF}, true, 200, 216},
+        {"layer 3, other bits ignored", {150, 0, 0, 0x3F, 0, 0, 0xFF}, true, 200, 216},
         // Mirroring: offset measured from the other side of the sprite (width 32 here).
         {"not_mirrored bit 0", {100, 8, 1, 0x40, 1, 0, 0xFF}, true, 76, 108},
         {"not_mirrored bit 1 only", {100, 8, 1, 0x40, 2, 0, 0xFF}, true, 92, 124},
