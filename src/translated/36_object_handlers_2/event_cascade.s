@@ -54,7 +54,7 @@ at_016C42:
         move.l  #0x16c54,(%a4)
 |@ words 016C24 532C 0016 6500 0018 082D 0001 C196 6700 000C 41ED 8A00 317C 0001 0048 4E75
 |@ words 016C42 3B7C 0001 0008 197C 003C 0016 28BC 0001 6C54
-|@ chosen 016C42 6 : stage_event_phase written through A5 in the MOVE.W #imm,d16(A5) form the description gives for its compare
+|@ chosen 016C42 6 : stage_event_phase written through A5 in the MOVE.W #imm,d16(A5) form of the compare in state 4
 
 at_016C54:                                      | state 3: counts on, tests in state 4's code
         subq.b  #1,22(%a4)

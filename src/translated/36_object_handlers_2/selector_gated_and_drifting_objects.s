@@ -56,7 +56,8 @@ at_016DAE:
         rts
 |@ words 016D8C 0C6D 0003 D62C 6600 0048 41FA 0776 6100 B424 303C 0031 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 016DAE 197C 0084 0075 297C FFF8 0000 0034 28BC 0001 6DC4 4E75
-|@ chosen 016D8C 32 : the selector test, a BNE.W to the drifter's shared removal code and the constructor shape, which fit $016D9E, $016DAE and $016DC4
+|@ chosen 016D92 4 : a BNE.W to the drifter's shared removal code, which with the constructor shape fits $016D9E
+|@ chosen 016DAE 14 : the byte and velocity stores in MOVE #imm,d16(A4) forms, which fit $016DC4
 
 at_016DC4:                                      | left_drifter_handler
         cmpi.w  #0xfec0,32(%a4)                 | X word against -320
@@ -70,7 +71,8 @@ at_016DDC:
         move.l  #0x1326,(%a4)                   | remove_task
         rts
 |@ words 016DC4 0C6C FEC0 0020 6F00 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0000 1326 4E75
-|@ chosen 016DC4 32 : the compare, a BLE.W to the removal code that follows the RTS, and long calls, which fit $016DD4 and $016DDA; the constructor shares the removal code
+|@ chosen 016DCA 4 : a BLE.W to the removal code that follows the RTS, which brings the update's return to $016DD4
+|@ chosen 016DDC 8 : the removal store and its RTS after the handler, shared with the constructor
 
         .section .at_016E04,"ax"
 at_016E04:                                      | rising_drifter_start
@@ -93,5 +95,5 @@ at_016E4A:
         rts
 |@ words 016E04 0000 006B 0020 0020 396B 0024 0024 397C 0010 0028 297C FFFF 0000 0034 297C 0000 4000 003C 28BC 0001 6E2E
 |@ words 016E2E 4EB9 0000 E9F8 4EB9 0000 24EE 082C 0007 007E 6700 0008 28BC 0000 1326 4E75
-|@ chosen 016E0C 34 : the stores in the MOVE forms to d16(A4) in their stated order, which fit $016E2E
-|@ chosen 016E40 12 : a BEQ.W over the removal store to the RTS
+|@ chosen 016E18 16 : the velocity stores in the MOVE.L #imm,d16(A4) form in their stated order, which fit $016E2E
+|@ chosen 016E40 4 : a BEQ.W over the removal store to the RTS

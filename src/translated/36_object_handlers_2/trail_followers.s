@@ -87,6 +87,6 @@ at_017110:
 |@ words 0170C0 366C 000A D7FC 0010 0000 302B 0088 6B00 0040 296B 0020 0020 202C 0080 4EB9 0000 EFB6
 |@ words 0170E2 7401 D42C 0073 6500 0014 3200 C2C2 E089 4841 4840 C0C2 E088 4840 3001 91AC 0020
 |@ words 017102 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0000 1326 4E75
-|@ chosen 0170C0 34 : the parent address, flag test with a BMI.W to the removal code after the display tail, and the copies and call in the forms that fit $0170E2
-|@ chosen 0170E8 26 : a BCS.W over the scaling, two MULU.W by D2 with LSR.L #8 and SWAP, and the SUB.L, which fit $017102
+|@ chosen 0170CE 4 : a BMI.W to the removal code after the display tail
+|@ chosen 0170E8 22 : a BCS.W over the scaling, two MULU.W by D2 with LSR.L #8 and SWAP, and the SUB.L, which fit $017102
 |@ chosen 017110 8 : the removal store and RTS after the display tail

@@ -40,7 +40,7 @@ at_016EB6:
         rts
 |@ words 016E82 41FA 06B4 6100 B338 303C 0034 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 016E9A 397C 0002 008A 28BC 0001 6EBE 4EB9 0007 2E80 0240 000F 6700 0004 4E75 28BC 0001 6EE2 4E75
-|@ chosen 016EA6 24 : the random call, the mask and a BEQ.W over an RTS to the second handler store, which fit $016EAC and $016EBE
+|@ chosen 016EB0 6 : a BEQ.W over an RTS to the second handler store, which fits $016EBE
 
 at_016EBE:                                      | trail_leader_spawn_followers_a
         lea     0x16fbe.l,%a6                   | trail_follower_near_start
@@ -75,7 +75,7 @@ at_016F10:
 |@ words 016EFA 42AC 0080 297C 04B0 0000 0084 426C 0088 28BC 0001 703E 4E75
 |@ chosen 016EBE 36 : the follower tasks made with LEA abs.L,A6, MOVE.W, MOVE.L A4,D6 and a long JSR, the forms that fit $016ED0 and $016EE2
 |@ chosen 016EE8 8 : the index as ANDI.W #1 and two ADD.W D0,D0, which fit the table read and $016EFA
-|@ chosen 016EFA 16 : the stores in CLR and MOVE forms in their stated order, which fit $016F0A
+|@ chosen 016EFE 8 : the X limit in the MOVE.L #imm,d16(A4) form, which fits $016F0A
 
         .section .at_016F1A,"ax"
 at_016F1A:                                      | trail_leader_constructor_b
@@ -135,7 +135,7 @@ at_016FA6:
 |@ words 016F8A 4EB9 0007 2E80 0240 0001 0680 0001 FFFF 0280 0003 8000 4EB9 0000 EFA6
 |@ words 016FA6 42AC 0080 297C FDD0 0000 0084 426C 0088 28BC 0001 703E 4E75
 |@ chosen 016F66 36 : the follower tasks in the same forms as variant A's, which fit $016F70, $016F78 and $016F8A
-|@ chosen 016FA6 24 : the stores in CLR and MOVE forms in their stated order, which fit $016FBE
+|@ chosen 016FAA 8 : the X limit in the MOVE.L #imm,d16(A4) form, which fits $016FBE
 
         .section .at_01703E,"ax"
 at_01703E:                                      | trail_leader_start_run
@@ -181,6 +181,6 @@ at_0170B2:
 |@ words 017062 4EB9 0000 E9F8 4EB9 0000 24EE 4A2C 0058 6B00 0012 202C 0020 B0AC 0084 6D00 0030 6000 000E
 |@ words 017086 202C 0020 B0AC 0084 6E00 0020 397C FFFF 0088 28BC 0001 709E
 |@ words 01709E 366C 000A D7FC 0010 0000 302B 0092 6700 0004 4E75 377C FFFF 0092 28BC 0000 1326 4E75
-|@ chosen 01703E 36 : the countdown load, handler stores, BCC.W and sound call in the forms that fit $01704A, $01705C and $017062
-|@ chosen 017072 32 : a BMI.W on the facing to a second copy of the load and compare, each with its word branch to the report state's RTS, and the end-flag store, which fit $01709E
-|@ chosen 0170AC 20 : a BEQ.W over an RTS to the completion store and the removal, which fit $0170C0
+|@ chosen 01703E 6 : the countdown load in the MOVE.W #imm,d16(A4) form, which fits $01704A
+|@ chosen 017072 38 : a BMI.W on the facing to a second copy of the load and compare, each with its word branch to the report state's RTS, and the end-flag store, which fit $01709E
+|@ chosen 0170AC 12 : a BEQ.W over an RTS to the completion store in the MOVE.W #imm,d16(A3) form, which with the removal fit $0170C0
