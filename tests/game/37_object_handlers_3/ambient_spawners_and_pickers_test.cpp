@@ -36,16 +36,23 @@ TEST(AmbientSpawners, WaitHandlersArmTheCountdownWithTheirPicker) {
     }
 }
 
-TEST(AmbientSpawners, WaitHandlerKeepsAPendingSwitch) {
-    GameMachine m;
-    AmbientServices s;
-    s.install(m);
-    m.a(4) = BLOCK;
-    m.write32(BLOCK, 0x018910);
-    m.write32(BLOCK + 12, 0x80012345);
-    ASSERT_TRUE(m.call(0x018910));
-    EXPECT_EQ(m.read32(BLOCK), 0x018910u);
-    EXPECT_EQ(m.read32(BLOCK + 12), 0x80012345u);
+// With a switch pending, set_task_handler leaves +0 alone: a kind start's own store shows.
+TEST(AmbientSpawners, PendingSwitchKeepsTheHandlerTheSpawnerStored) {
+    struct Case {
+        uint32_t entry, handler_after;
+    };
+    for (const Case& c : {Case{0x018910, 0x018910}, Case{0x018F90, 0x018F9C}, Case{0x018FE8, 0x018FF4}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry);
+        GameMachine m;
+        AmbientServices s;
+        s.install(m);
+        m.a(4) = BLOCK;
+        m.write32(BLOCK, c.entry);
+        m.write32(BLOCK + 12, 0x80012345);
+        ASSERT_TRUE(m.call(c.entry));
+        EXPECT_EQ(m.read32(BLOCK), c.handler_after);
+        EXPECT_EQ(m.read32(BLOCK + 12), 0x80012345u);
+    }
 }
 
 TEST(AmbientSpawners, PickersJumpToTheChosenSlotOnTheirOwnBlock) {

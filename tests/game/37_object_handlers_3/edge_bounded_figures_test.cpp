@@ -63,7 +63,9 @@ TEST(EdgeBoundedFigures, HandlersKeepOrRecycleAtTheirLimits) {
                           Case{EDGE_HANDLER, -65, PICK_AMBIENT_C, 0}, Case{EDGE_HANDLER, 945, PICK_AMBIENT_C, 0},
                           Case{EDGE_HANDLER, -32768, PICK_AMBIENT_C, 0}, Case{EDGE_HANDLER, 32767, PICK_AMBIENT_C, 0},
                           Case{BACK_STEP, -64, BACK_STEP, 1}, Case{BACK_STEP, -65, PICK_AMBIENT_C, 0},
-                          Case{BACK_STEP, 2000, BACK_STEP, 1}, Case{OUT, 991, OUT, 1}, Case{OUT, -200, OUT, 1}}) {
+                          Case{BACK_STEP, 2000, BACK_STEP, 1}, Case{OUT, 991, OUT, 1}, Case{OUT, -200, OUT, 1},
+                          // signed comparisons whose subtraction overflows
+                          Case{BACK_STEP, 32760, BACK_STEP, 1}, Case{OUT, -32000, OUT, 1}}) {
         SCOPED_TRACE(testing::Message() << std::hex << c.entry << std::dec << " " << c.x);
         Figure f;
         f.m.write16(BLOCK + 32, static_cast<uint16_t>(c.x));

@@ -100,11 +100,13 @@ TEST(TurningWalkers, TurnStepSteersBySpeedRowFrameAndFacing) {
         uint8_t frame, facing, angle;
     };
     for (const Case& c : {Case{1, 0, 0x00, 0x10}, Case{1, 3, 0x00, 0x40}, Case{2, 3, 0x00, 0x90},
-                          Case{1, 3, 0x80, 0xC0}, Case{2, 3, 0x80, 0x10}}) {  // facing adds 128, wrapping
+                          Case{1, 3, 0x80, 0xC0}, Case{2, 3, 0x80, 0x10},  // facing adds 128, wrapping
+                          Case{0x40, 3, 0x00, 0x90}}) {  // row x 4 above a byte: the frame index is cleared first
         SCOPED_TRACE(testing::Message() << c.row << " " << int(c.frame) << " " << int(c.facing));
         Walker w;
         w.m.patch_rom(PROFILES + 4, {0x0001, 0x8F70, 0x0001, 0x8F78});
         w.m.patch_rom(0x018F70, {0x1020, 0x3040, 0x5060, 0x7080, 0x1020, 0x3090, 0x5060, 0x7080});
+        w.m.patch_rom(PROFILES + 0x100, {0x0001, 0x8F78});
         w.m.write16(BLOCK + 128, c.row);
         w.m.write8(BLOCK + 102, c.frame);
         w.m.write8(BLOCK + 88, c.facing);
