@@ -39,6 +39,7 @@ TEST(EmittedEffect, FirstTurnPlacesItBesideTheCreatorByFacingAndDrawsIt) {
         e.m.write16(PARENT + 130, c.offset);
         e.m.write16(PARENT + 132, c.height);
         e.m.write8(BLOCK + 126, 0x80);   // cleared by the action start: drawn at least once
+        e.m.d(0) = 0x00001234;           // the action number is loaded, not inherited
         ASSERT_TRUE(e.m.call(START));
         EXPECT_EQ(e.log.records, std::vector<uint32_t>{0x016A0C});
         EXPECT_EQ(e.log.actions, std::vector<uint16_t>{0});

@@ -51,7 +51,9 @@ inline void stand_in_services(GameMachine& m, ServiceLog& log) {
     m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
         const uint32_t b = g.a(4);
         log.actions.push_back(static_cast<uint16_t>(g.d(0)));
+        // Cleared again here so that every call must set it anew.
         log.action_flag_set = log.action_flag_set && (g.read8(b + 127) & 0x40) != 0;
+        g.write8(b + 127, g.read8(b + 127) & 0xBF);
         g.write16(b + 96, static_cast<uint16_t>(g.d(0)));
         g.write8(b + 106, 0);
         g.write8(b + 126, 0);
