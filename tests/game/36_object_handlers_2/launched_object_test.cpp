@@ -95,9 +95,9 @@ TEST(LaunchedObject, SwitchesDisplayListOnlyWhenFallingAtShallowDepth) {
         l.m.write32(BLOCK + 68, c.vspeed);
         l.m.write16(BLOCK + 36, c.depth);
         l.m.write16(BLOCK + 40, 20);
-        l.m.write16(BLOCK + 90, 0x2004);
+        l.m.write16(BLOCK + 90, 0x0004);
         ASSERT_TRUE(l.turn());
-        EXPECT_EQ(l.m.read16(BLOCK + 90), c.switched ? 0x3004 : 0x2004);
+        EXPECT_EQ(l.m.read16(BLOCK + 90), c.switched ? 0x1004 : 0x0004);
         EXPECT_EQ(l.handler(), c.switched ? FALL : RISE);
         EXPECT_EQ(l.log.displays, 1);
     }
