@@ -28,7 +28,11 @@ struct Fighter {
         m.write32(BLOCK + 32, uint32_t{x} << 16);
     }
     uint32_t handler() const { return m.read32(BLOCK); }
-    bool turn() { return m.call(handler()); }
+    // The task runner leaves the creation registers undefined between turns.
+    bool turn() {
+        m.d(6) = m.d(7) = m.a(6) = 0;
+        return m.call(handler());
+    }
     void trigger_frame() { m.write8(BLOCK + 106, 0x08); }
     void animation_end() { m.write8(BLOCK + 126, 0x80); }
 };

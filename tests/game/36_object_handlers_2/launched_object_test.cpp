@@ -71,6 +71,7 @@ TEST(LaunchedObject, WaitsForTheParentsWordThenIsThrownByFacing) {
         }
         EXPECT_EQ(l.handler(), RISE);
         EXPECT_EQ(l.log.actions, std::vector<uint16_t>{0x26});
+        EXPECT_TRUE(l.log.action_flag_set);
         EXPECT_EQ(l.m.read32(BLOCK + 52), c.vel_x);
         EXPECT_EQ(l.m.read32(BLOCK + 56), 0x00008000u);
         EXPECT_EQ(l.m.read32(BLOCK + 72), 0x00004000u);

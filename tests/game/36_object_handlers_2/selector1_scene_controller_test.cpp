@@ -30,7 +30,11 @@ struct Controller {
         m.patch_rom(ROUTINES, {0x0001});
     }
     uint32_t handler() const { return m.read32(BLOCK); }
-    bool turn() { return m.call(handler()); }
+    // The task runner leaves the creation registers undefined between turns.
+    bool turn() {
+        m.d(6) = m.d(7) = m.a(6) = 0;
+        return m.call(handler());
+    }
     void set_event_words() {
         m.write16(EVENT_PHASE, 3);
         m.write32(EVENT_PARAM_A, 0x11111111);
@@ -97,6 +101,19 @@ TEST(Selector1SceneController, StepsWalkTheTablesAndWrapAfterEight) {
         const int r = kObjectOffsets[i] / 4;
         EXPECT_EQ(c.log.tasks[0], (CreatedTask{routine_object[r], routine_priority[r], BLOCK, kDelays[i], 0}));
         EXPECT_EQ(c.handler(), CHILD_WAIT_START);
+    }
+}
+
+// The countdown is unsigned: only a borrow from 0 steps.
+TEST(Selector1SceneController, CountdownStepsOnlyOnTheBorrowFromZero) {
+    for (const uint16_t count : {uint16_t{0x8000}, uint16_t{1}}) {
+        SCOPED_TRACE(count);
+        Controller c(kDelays, kObjectOffsets);
+        c.m.write32(BLOCK, SCHEDULE);
+        c.m.write16(BLOCK + 130, count);
+        ASSERT_TRUE(c.turn());
+        EXPECT_EQ(c.m.read16(BLOCK + 130), count - 1);
+        EXPECT_TRUE(c.log.tasks.empty());
     }
 }
 
