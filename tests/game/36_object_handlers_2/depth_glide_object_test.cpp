@@ -22,6 +22,7 @@ struct Machine {
     GameMachine m;
     ServiceLog log;
     std::vector<uint16_t> kind_at_action;
+    std::vector<uint16_t> scale_at_action;  // the action is started with the set-up's scale
 
     Machine() {
         stand_in_object_services(m, log);
@@ -34,6 +35,7 @@ struct Machine {
             log.actions.push_back(static_cast<uint16_t>(g.d(0)));
             log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
             kind_at_action.push_back(g.read16(g.a(4) + 16));
+            scale_at_action.push_back(g.read16(g.a(4) + 114));
             g.write8(g.a(4) + 126, g.read8(g.a(4) + 126) & 0x7F);
             g.write8(g.a(4) + 127, g.read8(g.a(4) + 127) & 0xBF);
         });
@@ -48,6 +50,7 @@ TEST(DepthGlideObject, WaitCountsDownThenStartsTheGlideInTheSameFrame) {
     Machine t;
     t.m.write16(BLOCK + 22, 2);
     t.m.write32(BLOCK + 36, 0x00640000);  // depth 100.0
+    t.m.write16(BLOCK + 114, 0x0055);
     t.frame();
     t.frame();
     EXPECT_EQ(t.m.read32(BLOCK), WAIT);
@@ -56,6 +59,7 @@ TEST(DepthGlideObject, WaitCountsDownThenStartsTheGlideInTheSameFrame) {
     t.frame();  // countdown decremented from 0
     EXPECT_EQ(t.log.actions, std::vector<uint16_t>{0x019A});
     EXPECT_EQ(t.kind_at_action, std::vector<uint16_t>{12});  // the kind is set first
+    EXPECT_EQ(t.scale_at_action, std::vector<uint16_t>{160});
     EXPECT_EQ(t.m.read32(BLOCK), GLIDE);
     EXPECT_EQ(t.m.read32(BLOCK + 128), 0x00A04000u);  // 160.0 and the first glide frame's quarter
     EXPECT_EQ(t.m.read16(BLOCK + 114), 160);
