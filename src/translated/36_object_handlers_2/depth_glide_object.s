@@ -93,12 +93,7 @@ at_0178C6:
 at_0178D6:
         move.l  #0xffff4000,52(%a4)             | vel_x -0.75
         move.l  #0x178e4,(%a4)                  | animate_and_display_handler_0178E4, run at once
-at_0178E4:                                      | animate_and_display_handler_0178E4
-        jsr     0xe9f8.l                        | update_object
-at_0178EA:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_0178F0:
-        rts
+| falls into animate_and_display_handler_0178E4 (animate_and_display_handlers.s)
 |@ words 0177C4 536C 0016 6400 004E 397C 00A0 0072 297C 00A0 0000 0080 297C FFFF 8000 0038
 |@ words 0177E2 397C 000C 0010 303C 019A 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 77FE
 |@ words 0177FE 06AC 0000 4000 0080 396C 0080 0072 0CAC 0020 0000 0024 6F00 0010
@@ -111,7 +106,6 @@ at_0178F0:
 |@ words 017898 303C 01AB 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 78AE
 |@ words 0178AE 082C 0007 007E 6600 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ words 0178C6 303C 0002 08EC 0006 007F 4EB9 0000 E9DC 297C FFFF 4000 0034 28BC 0001 78E4
-|@ words 0178E4 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ decode 0177C8 "BCC.W $017818"
 |@ decode 017814 "BLE.W $017826"
 |@ decode 017866 "BCC.W $01788A"
