@@ -369,11 +369,11 @@ at_018370:
 |@ chosen 01817C 22 : the sound request, the hold's countdown and handler store
 |@ chosen 018196 14 : BCS.W over an RTS to the store of show_set_finish
 |@ chosen 0181A4 86 : the four creations, the store of remove_task and the drifter set's set word
-|@ chosen 0181FA 166 : the eight creations, the wait count and the store of drifter_set_hold
+|@ chosen 0181FA 156 : the eight creations, the wait count and the store of drifter_set_hold
 |@ chosen 018296 8 : word decrement and BCC.W to the RTS at $0182FC
 |@ chosen 01829E 80 : the four creations after the wait and the store of remove_task; the 14 bytes from $0182EE are left unplaced
 |@ chosen 0182FC 2 : the RTS that ends a pass of drifter_set_hold
-|@ chosen 01830A 102 : the six creations and the store of remove_task
+|@ chosen 018316 98 : creations 2-6 and the store of remove_task
 
         .section .at_019CC4,"ax"
 at_019CC4:                                      | the prop set
