@@ -81,6 +81,8 @@ TEST(SwitchedProps, StatesDrawOnTheirSideAndHandBackOtherwise) {
                  Case{p.left, p.lower, false},
                  Case{p.right, static_cast<int16_t>(p.upper + 1), true},
                  Case{p.right, p.upper, false},
+                 Case{p.left, -32768, true},  // a scroll word of $8000 or above is negative
+                 Case{p.right, -32768, false},
              }) {
             SCOPED_TRACE(testing::Message() << p.name << " " << std::hex << c.state << " " << std::dec << c.scroll);
             Fixture f;
