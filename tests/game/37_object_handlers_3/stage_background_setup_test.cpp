@@ -124,13 +124,30 @@ TEST(StageBackgroundSetup, ShowSetAnimatesOnPass121AndSpawnsOnPass272) {
     EXPECT_EQ(s.log.sounds.size(), 1u);
 }
 
-TEST(StageBackgroundSetup, ShowSetHoldSwitchesToTheFinishOnThePassBefore) {
-    StageSetup s(1, 0, 4);
-    s.m.write32(BLOCK, SHOW_HOLD);
-    s.m.write16(BLOCK + 22, 0);
-    s.pass();
-    EXPECT_EQ(s.m.read32(BLOCK), SHOW_FINISH);
-    EXPECT_TRUE(s.made.empty());
+TEST(StageBackgroundSetup, WaitsCountUnsignedAndEndOnTheBorrow) {
+    struct Case {
+        uint32_t handler;
+        uint32_t count_field;
+        uint16_t count;
+        uint32_t after;  // +0 after the pass
+        size_t creations;
+    };
+    for (const Case& c : {
+             Case{SHOW_COUNTDOWN, 22, 0x8000, SHOW_COUNTDOWN, 0},
+             Case{SHOW_COUNTDOWN, 22, 0, SHOW_HOLD, 10},
+             Case{SHOW_HOLD, 22, 0x8000, SHOW_HOLD, 0},
+             Case{SHOW_HOLD, 22, 0, SHOW_FINISH, 0},
+             Case{DRIFTER_HOLD, 132, 0x8000, DRIFTER_HOLD, 0},
+             Case{DRIFTER_HOLD, 132, 0, REMOVE_TASK, 4},
+         }) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.handler << " " << c.count);
+        StageSetup s(1, 0, 1);
+        s.m.write32(BLOCK, c.handler);
+        s.m.write16(BLOCK + c.count_field, c.count);
+        s.pass();
+        EXPECT_EQ(s.m.read32(BLOCK), c.after);
+        EXPECT_EQ(s.made.size(), c.creations);
+    }
 }
 
 TEST(StageBackgroundSetup, DrifterSetCreatesPropsAndDriftersAtOnceAndSpawnersOnPass301) {

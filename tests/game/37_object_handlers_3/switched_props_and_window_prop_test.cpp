@@ -168,6 +168,7 @@ TEST(WindowProp, AnimatesEveryPassAndDrawsOnlyInsideTheWindow) {
     f.pass();  // constructor with the first handler pass
     EXPECT_EQ(f.log.records, std::vector<uint32_t>{0x018870});
     EXPECT_EQ(f.log.actions, std::vector<uint16_t>{0x00C0});
+    EXPECT_TRUE(f.log.action_flag_set);
     EXPECT_EQ(f.m.read32(BLOCK), 0x01871Eu);
     EXPECT_EQ(f.log.updates, 1);
     EXPECT_EQ(f.log.displays, 1);
