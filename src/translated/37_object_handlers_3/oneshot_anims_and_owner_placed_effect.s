@@ -2,11 +2,6 @@
 | owner-placed effect with the last steps of its constructor, and the variant that draws the
 | final pass before it ends. Each stores remove_task once the action's script has ended.
 
-        .section .at_017FFE,"ax"
-        bset    #6,127(%a4)                     | object_flags, in the owner-placed effect's constructor
-        jsr     0xe9dc.l                        | set_object_action
-|@ words 017FFE 08ec 0006 007f
-|@ words 018004 4eb9 0000 e9dc
 |@ inside 018000 017FFE
 |@ decode 018000 "ORI.B #$7F,D6"
 
@@ -29,7 +24,7 @@ at_01804A:
 |@ words 018020 296b 0028 0028
 |@ words 018026 066c 0020 0028
 |@ words 01802C 28bc 0001 8032
-|@ words 018032 082c 0007 007e
+|@ words 018032 082C 0007 007E 6600 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0000 1326 4E75
 |@ inside 018024 018020
 |@ decode 018024 "ORI.B #$6C,32(A0)"
 |@ decode 01802A "ORI.B #$BC,1(A0)"
