@@ -44,10 +44,11 @@ TEST(DroppedRunner, FallsThenRunsByItsFacing) {
         m.write32(LAYER_SCROLL_X, 0x00208000);
         m.write32(BLOCK, 0x016312);
         ASSERT_TRUE(run_turn(m));
-        m.write32(BLOCK + 68, 0x00030000);  // left over: the start clears it
+        m.write32(BLOCK + 68, 0x00038000);  // left over: the start clears it
         ASSERT_TRUE(run_turn(m));
         EXPECT_EQ(s.log, (Log{"record 165F2", "stage scroll", "action 102", "update 102", "display"}));
         EXPECT_EQ(m.read32(BLOCK + 32), 0x00708000u);
+        EXPECT_EQ(m.read32(BLOCK + 68), 0xFFFFE000u);  // cleared, then one gravity step
         EXPECT_EQ(m.read32(BLOCK + 72), 0x00002000u);
         EXPECT_EQ(m.read32(BLOCK + 64), 0x00020000u);
         int turns = 0;
@@ -149,6 +150,7 @@ TEST(FastRunner, LandingFrameTakesTwoGravitySteps) {
         m.write32(BLOCK + 72, c.gravity);
         ASSERT_TRUE(run_turn(m));
         EXPECT_EQ(s.log, c.expected);
+        EXPECT_TRUE(s.action_flag_set);
         EXPECT_EQ(m.read32(BLOCK + 68), c.vspeed_after);
         EXPECT_EQ(m.read32(BLOCK), c.handler);
         if (c.handler == 0x0164B2) {
@@ -186,6 +188,7 @@ TEST(FastRunner, RestartsAnEndedRunBeforeTheVisibilityTest) {
         m.write8(BLOCK + 126, c.anim_flags);
         ASSERT_TRUE(run_turn(m));
         EXPECT_EQ(s.log, c.expected);
+        EXPECT_TRUE(s.action_flag_set);
         EXPECT_EQ(m.read32(BLOCK), c.handler);
     }
 }

@@ -58,10 +58,13 @@ TEST(SceneryFragmentFlight, LeavesThePieceAndComesBackToHeightZero) {
         stand_in_services(m, s);
         m.write32(PARENT + 128, 0x00A08000);
         m.write32(PARENT + 132, 0);
+        m.write16(PARENT + 136, 18);  // the landed piece's factors
+        m.write16(PARENT + 138, 17);
         m.write16(BLOCK + 10, static_cast<uint16_t>(PARENT - 0x100000));
         m.write32(BLOCK, f.entry);
         ASSERT_TRUE(run_turn(m));
         s.log.clear();
+        m.write32(BLOCK + 40, 0x00208000);  // the record's height: the start replaces it
         ASSERT_TRUE(run_turn(m));  // the start and the first step
         EXPECT_EQ(m.read32(BLOCK + 32), 0x00A08000u);  // the piece's layer place, set once
         EXPECT_EQ(m.read32(BLOCK + 40), 0u);
