@@ -57,6 +57,8 @@ inline void stand_in_services(GameMachine& m, Services& s) {
     m.stand_in(SET_OBJECT_ACTION, [&s](GameMachine& g) {
         s.log.push_back(hex_line("action", g.d(0) & 0xFFFF));
         s.action_flag_set = s.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
+        // Cleared again here (the real service leaves it), so that each call needs its own BSET.
+        g.write8(g.a(4) + 127, g.read8(g.a(4) + 127) & ~0x40);
         g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0)));
         g.write8(g.a(4) + 126, 0);
     });
@@ -80,7 +82,7 @@ inline void stand_in_services(GameMachine& m, Services& s) {
         s.log.push_back(text);
     });
     m.stand_in(ADD_STAGE_SCROLL_X, [&s](GameMachine& g) {
-        s.log.push_back("stage scroll");
+        s.log.push_back(hex_line("stage scroll", g.d(0) & 0xFFFF));
         uint32_t b = g.a(4);
         g.write32(b + 32, g.read32(b + 32) + g.read32(LAYER_SCROLL_X + (g.d(0) & 0xFFFF)));
     });

@@ -46,7 +46,7 @@ TEST(DroppedRunner, FallsThenRunsByItsFacing) {
         ASSERT_TRUE(run_turn(m));
         m.write32(BLOCK + 68, 0x00038000);  // left over: the start clears it
         ASSERT_TRUE(run_turn(m));
-        EXPECT_EQ(s.log, (Log{"record 165F2", "stage scroll", "action 102", "update 102", "display"}));
+        EXPECT_EQ(s.log, (Log{"record 165F2", "stage scroll 0", "action 102", "update 102", "display"}));
         EXPECT_EQ(m.read32(BLOCK + 32), 0x00708000u);
         EXPECT_EQ(m.read32(BLOCK + 68), 0xFFFFE000u);  // cleared, then one gravity step
         EXPECT_EQ(m.read32(BLOCK + 72), 0x00002000u);
@@ -79,7 +79,7 @@ TEST(DroppedRunner, StartingOnTheGroundLandsInItsStartFrame) {
         stand_in_services(m, s);
         m.write32(BLOCK, 0x016392);
         ASSERT_TRUE(run_turn(m));
-        Log expected{"stage scroll", "action 102", "action 100"};
+        Log expected{"stage scroll 0", "action 102", "action 100"};
         if (visible) {
             for (const char* line : {"visible", "update 100", "display"}) expected.push_back(line);
         } else {
@@ -110,10 +110,10 @@ TEST(FastRunner, SetsUpAndTakesItsFirstFallStepInTheFirstTurn) {
     s.record_height = 0x00040000;
     stand_in_services(m, s);
     m.write32(LAYER_SCROLL_X, 0x00208000);
-    m.write32(BLOCK + 68, 0x00030000);
+    m.write32(BLOCK + 68, 0x00038000);
     m.write32(BLOCK, 0x016420);
     ASSERT_TRUE(run_turn(m));
-    EXPECT_EQ(s.log, (Log{"record 16662", "action 8D", "stage scroll", "update 8D", "display"}));
+    EXPECT_EQ(s.log, (Log{"record 16662", "action 8D", "stage scroll 0", "update 8D", "display"}));
     EXPECT_TRUE(s.action_flag_set);
     EXPECT_EQ(m.read32(BLOCK + 32), 0x00708000u);
     EXPECT_EQ(m.read32(BLOCK + 68), 0xFFFFE000u);  // one gravity step below 0
