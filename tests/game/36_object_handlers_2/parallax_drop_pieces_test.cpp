@@ -72,7 +72,7 @@ TEST(ParallaxDrop, FromHeight64LandsOnTheTwentyThirdStep) {
     stand_in_services(m, s);
     m.write32(BLOCK, 0x0160DC);
     m.write32(BLOCK + 132, 0x00400000);
-    m.write32(BLOCK + 68, 0x00050000);  // left over: the start clears it
+    m.write32(BLOCK + 68, 0x00058000);  // left over: the start clears it
     m.write32(BLOCK + 40, 0x00123456);
     int steps = 0;
     while (m.read32(BLOCK) != 0x01617A && steps < 40) {
