@@ -48,7 +48,7 @@ at_0166D0:
         move.l  #0x166e0,(%a4)                  | fighter_spawned_object_handler, in this frame too
 at_0166E0:                                      | fighter_spawned_object_handler
         cmpi.b  #0x33,-0x2986(%a5)              | scene_phase $10567A
-        beq.w   at_0166F8                       | the scene moves on: the later states
+        .word   0x6700, 0x0010                  | beq.w $0166F8: the scene moves on, the later states
         jsr     0xe9f8.l                        | update_object
 at_0166F0:
         jsr     0x24ee.l                        | add_object_to_display_list
@@ -57,11 +57,3 @@ at_0166F6:
 |@ words 0166C6 303C FFCC 4EB9 0000 EFB6 D16C 0020 066C 0004 0024 28BC 0001 66E0
 |@ words 0166E0 0C2D 0033 D67A 6700 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ chosen 0166E0 6 : scene_phase addressed from A5, the only six-byte compare form that brings the branch to $0166E6
-
-| The first instructions of the later states: action $21, whose call returns to $016708.
-at_0166F8:
-        move.w  #0x21,%d0
-        bset    #6,127(%a4)
-at_016702:
-        jsr     0xe9dc.l                        | set_object_action
-|@ words 0166F8 303C 0021 08EC 0006 007F 4EB9 0000 E9DC
