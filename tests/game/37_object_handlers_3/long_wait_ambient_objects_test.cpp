@@ -108,6 +108,7 @@ TEST_F(LongWaitFigure, DasherCheckKeepsAVisibleDasher) {
 
 TEST_F(LongWaitFigure, DiverSinksToHeight32ThenHops) {
     height_word(36);
+    m.write32(TASK + VEL_X, 0x00030000);
     run_pass(m, 0x019262);
     EXPECT_EQ(s.records, std::vector<uint32_t>{0x01930E});
     EXPECT_EQ(s.actions, std::vector<uint16_t>{43});
@@ -119,6 +120,8 @@ TEST_F(LongWaitFigure, DiverSinksToHeight32ThenHops) {
     run_handler(m);  // 34: still above 32, sinks to 32
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x019292u);
     EXPECT_EQ(s.count(DISPLAY), 2);
+    EXPECT_FALSE(s.action_without_bit_6);
+    m.write8(TASK + OBJECT_FLAGS, 0);
     run_handler(m);  // 32: the hop starts on this pass
     EXPECT_EQ(s.actions, (std::vector<uint16_t>{43, 44}));
     EXPECT_FALSE(s.action_without_bit_6);
@@ -183,6 +186,7 @@ TEST_F(LongWaitFigure, RiserMirrorsBeforeTheScrollAndEndsAt256AfterDrawing) {
         run_pass(g, 0x0193EA);
         EXPECT_EQ(f.records, std::vector<uint32_t>{0x019446});
         EXPECT_EQ(f.actions, std::vector<uint16_t>{252});
+        EXPECT_FALSE(f.action_without_bit_6);
         EXPECT_EQ(f.scroll_offsets, std::vector<uint32_t>{4});
         EXPECT_EQ(f.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, RANDOM_MIRROR, ADD_STAGE_SCROLL_X,
                                                   VELOCITY_FROM_SPEED, UPDATE, DISPLAY}));

@@ -108,10 +108,25 @@ TEST_F(Figure, WalkIsDrawnUntestedFor120PassesThenLeavesWhenOutOfView) {
 }
 
 TEST_F(Figure, WalkCheckKeepsAVisibleFigureWalking) {
-    m.write32(TASK + HANDLER, 0x019540);
-    for (int pass = 0; pass < 3; ++pass) run_handler(m);
+    m.write32(TASK + HANDLER, 0x019534);
+    m.write16(TASK + COUNTDOWN, 0);
+    run_handler(m);  // the count runs out: the check from this pass on
+    EXPECT_EQ(m.read32(TASK + HANDLER), 0x019540u);
+    for (int pass = 0; pass < 2; ++pass) run_handler(m);
+    EXPECT_EQ(s.count(APPLY_LAYER_SCROLL_X), 3);
     EXPECT_EQ(s.count(DISPLAY), 3);
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x019540u);
+}
+
+// The count is unsigned: a count of $8000 or more still counts down without the test.
+TEST_F(Figure, WalkCountIsUnsigned) {
+    m.write32(TASK + HANDLER, 0x019534);
+    m.write16(TASK + COUNTDOWN, 0x8000);
+    run_handler(m);
+    EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0x7FFF);
+    EXPECT_EQ(m.read32(TASK + HANDLER), 0x019534u);
+    EXPECT_EQ(s.count(APPLY_LAYER_SCROLL_X), 0);
+    EXPECT_EQ(s.count(DISPLAY), 1);
 }
 
 // The branch back from the visibility test to the exit: in place with budget left, otherwise
@@ -210,6 +225,7 @@ TEST_F(Figure, MoveStepsCountTheirPassesBeforePhase4) {
         g.write32(TASK + VEL_HEIGHT, 0x00007000);
         run_pass(g, c.entry);
         EXPECT_EQ(f.actions, std::vector<uint16_t>{240});
+        EXPECT_FALSE(f.action_without_bit_6);
         EXPECT_EQ(g.read32(TASK + VEL_X), 0x00020000u);
         EXPECT_EQ(g.read32(TASK + VEL_HEIGHT), c.clears_height_velocity ? 0u : 0x00007000u);
         EXPECT_EQ(g.read32(TASK + HANDLER), c.count_handler);
