@@ -108,7 +108,7 @@ TEST_F(LongWaitFigure, DasherCheckKeepsAVisibleDasher) {
 
 TEST_F(LongWaitFigure, DiverSinksToHeight32ThenHops) {
     height_word(36);
-    m.write32(TASK + VEL_X, 0x00030000);
+    m.write32(TASK + VEL_X, 0x00031234);
     run_pass(m, 0x019262);
     EXPECT_EQ(s.records, std::vector<uint32_t>{0x01930E});
     EXPECT_EQ(s.actions, std::vector<uint16_t>{43});
