@@ -3,16 +3,7 @@
 | constructor turns the spawner's own block into a stage figure. The long-wait spawner waits 300
 | passes more than the others and picks from sixteen slots.
 
-        .section .at_019000,"ax"
-| The low long of ambient_wait_kind_2_handler's MOVE.L #$01900C,D1 and the rest of that handler:
-| entered at $019000 the immediate runs as ORI.B #$0C,D1 before the call.
-at_019000:
-        .word   0x0001, 0x900c                  | move.l #0x1900c,%d1 (its immediate long)
-|@ decode 019000 "ORI.B #$0C,D1"
-at_019004:
-        jsr     0x12e8.l                        | set_task_handler
-at_01900A:
-        rts
+        .section .at_01900C,"ax"
 at_01900C:                                      | pick_ambient_kind_2
         jsr     0x72e80.l                       | random_byte
 at_019012:
