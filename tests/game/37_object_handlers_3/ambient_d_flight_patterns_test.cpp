@@ -29,7 +29,7 @@ struct Flight : ::testing::Test {
         m.patch_rom(FRAME_ANGLES, byte_words(ANGLES));
         m.write16(TASK + BASE_ACTION, 0x40);
         m.write32(LAYER_SCROLL_X + 8, 0x00030000);
-        m.write16(TASK + POS_X, 50);
+        m.write32(TASK + POS_X, 50 << 16);
     }
     void passes(int n) {
         for (int i = 0; i < n; ++i) run_pass(m);
@@ -63,12 +63,16 @@ TEST_F(Flight, FirstLegLastsSixtyOneTo188Passes) {
         reset();
         s.random = {0x00, c.random};
         m.write32(TASK + HANDLER, TURNING);
-        passes(c.passes - 1);
+        m.write8(TASK + OBJECT_FLAGS, 0);
+        run_pass(m);
+        EXPECT_EQ(m.read16(TASK + POS_X), 50 + 3 + 2) << "the scroll of the third layer, then one move";
+        passes(c.passes - 2);
         EXPECT_EQ(m.read32(TASK + HANDLER), FIRST_LEG);
         EXPECT_TRUE(s.actions.empty());
         run_pass(m);
         EXPECT_EQ(m.read32(TASK + HANDLER), TURN_1);
         EXPECT_EQ(s.actions, std::vector<uint16_t>{0x41});
+        EXPECT_FALSE(s.action_without_bit_6);
         EXPECT_EQ(s.count(DISPLAY), c.passes) << "the first turning frame is drawn on that pass";
         EXPECT_EQ(s.cos_angles, std::vector<uint8_t>{ANGLES[0]});
     }
@@ -82,7 +86,9 @@ TEST_F(Flight, TurnsToggleTheFacingAndEndFacingTheFirstWayAgain) {
     EXPECT_EQ(m.read32(TASK + HANDLER), TURN_1);
     EXPECT_EQ(static_cast<int32_t>(m.read32(TASK + VEL_X)), times_cos(SPEED, ANGLES[2]));
     m.write8(TASK + ANIM_FLAGS, 0x80);
+    m.write8(TASK + OBJECT_FLAGS, 0);
     run_pass(m);
+    EXPECT_FALSE(s.action_without_bit_6);
     EXPECT_EQ(m.read8(TASK + FACING), 0x80);
     EXPECT_EQ(m.read32(TASK + VEL_X), 0u - SPEED);
     EXPECT_EQ(s.actions, std::vector<uint16_t>{0x42});
@@ -95,7 +101,9 @@ TEST_F(Flight, TurnsToggleTheFacingAndEndFacingTheFirstWayAgain) {
     EXPECT_EQ(s.actions.back(), 0x43);
     EXPECT_EQ(s.cos_angles.back(), static_cast<uint8_t>(ANGLES[0] + 0x80)) << "the facing turns the frame angle";
     m.write8(TASK + ANIM_FLAGS, 0x80);
+    m.write8(TASK + OBJECT_FLAGS, 0);
     run_pass(m);
+    EXPECT_FALSE(s.action_without_bit_6);
     EXPECT_EQ(m.read8(TASK + FACING), 0x00);
     EXPECT_EQ(m.read32(TASK + VEL_X), SPEED);
     EXPECT_EQ(s.actions.back(), 0x40) << "the base action again";

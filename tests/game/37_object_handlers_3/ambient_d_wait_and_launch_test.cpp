@@ -22,6 +22,8 @@ struct Ambient : ::testing::Test {
     void reset() {
         s = {};
         ambient_machine(m, s);
+        m.write8(TASK + OBJECT_FLAGS, 0);
+        m.write16(TASK + AMBIENT_KIND, 0);
         std::vector<uint16_t> actions;
         for (uint16_t i = 0; i < 16; ++i) actions.push_back(static_cast<uint16_t>(0x200 + 3 * i));
         m.patch_rom(ACTION_TABLE, actions);

@@ -60,11 +60,13 @@ TEST_F(Phase, TwoRestartsItsActionAndEndsAboveHeight256) {
         SCOPED_TRACE(c.height);
         s = {};
         ambient_machine(m, s);
+        m.write8(TASK + OBJECT_FLAGS, 0);
         m.write32(TASK + HANDLER, PHASE_2);
         m.write16(TASK + HEIGHT, static_cast<uint16_t>(c.height));
         run_pass(m);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.handler_after);
         EXPECT_EQ(s.actions, std::vector<uint16_t>{0x32});
+        EXPECT_FALSE(s.action_without_bit_6);
         expect_velocity_of_entry(1);
         EXPECT_EQ(s.count(DISPLAY), 1) << "drawn on the switching pass too";
     }
@@ -76,11 +78,13 @@ TEST_F(Phase, ThreeAndFourFollowTheFrameCounterAndEndAfterTheScript) {
         SCOPED_TRACE(c.action);
         s = {};
         ambient_machine(m, s);
+        m.write8(TASK + OBJECT_FLAGS, 0);
         m.write32(TASK + HANDLER, c.start);
         m.write8(TASK + FRAME_COUNTER, 0);
         run_pass(m);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.per_pass) << "the start pass never ends the phase";
         EXPECT_EQ(s.actions, std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(s.action_without_bit_6);
         expect_velocity_of_entry(c.base);
         m.write8(TASK + FRAME_COUNTER, 5);
         run_pass(m);

@@ -32,6 +32,7 @@ TEST_F(Drifter, EachConstructorUsesItsRecordAndWaitsAPassBeforeMoving) {
         SCOPED_TRACE(i + 1);
         s = {};
         ambient_machine(m, s);
+        m.write8(TASK + OBJECT_FLAGS, 0);
         m.write32(TASK + HANDLER, ctors[i]);
         run_pass(m);
         EXPECT_EQ(s.records, std::vector<uint32_t>{records[i]});

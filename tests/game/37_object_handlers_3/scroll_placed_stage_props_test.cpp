@@ -30,6 +30,9 @@ TEST(ScrollPlacedProps, ThresholdsChooseThePlaceOrHideTheProp) {
         {PROP_2, THIRD_LAYER, -1, {true, 81, 100, KEEP_FACING}},  {PROP_3, THIRD_LAYER, 191, {true, 160, 176, KEEP_FACING}},
         {PROP_3, THIRD_LAYER, 192, hidden},                      {PROP_3, THIRD_LAYER, 326, hidden},
         {PROP_3, THIRD_LAYER, 327, {true, 678, 102, KEEP_FACING}}, {PROP_3, THIRD_LAYER, -0x7000, {true, 160, 176, KEEP_FACING}},
+        // Scroll words whose subtraction of a threshold overflows: still the first place.
+        {PROP_2, THIRD_LAYER, -0x8000, {true, 81, 100, KEEP_FACING}}, {PROP_3, THIRD_LAYER, -0x8000, {true, 160, 176, KEEP_FACING}},
+        {PROP_3, THIRD_LAYER, -0x7FC1, {true, 160, 176, KEEP_FACING}},
     };
     for (const PropCase& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.handler << std::dec << " scroll " << c.scroll);
