@@ -96,7 +96,9 @@ TEST_F(Flight, TurnsToggleTheFacingAndEndFacingTheFirstWayAgain) {
     EXPECT_EQ(m.read16(TASK + COUNTDOWN), 89) << "the second leg ran at once";
     m.write8(TASK + FRAME_COUNTER, 0);
     EXPECT_EQ(s.count(DISPLAY), 2);
+    m.write8(TASK + OBJECT_FLAGS, 0);
     passes(90);
+    EXPECT_FALSE(s.action_without_bit_6);
     EXPECT_EQ(m.read32(TASK + HANDLER), TURN_2) << "91 passes of the second leg";
     EXPECT_EQ(s.actions.back(), 0x43);
     EXPECT_EQ(s.cos_angles.back(), static_cast<uint8_t>(ANGLES[0] + 0x80)) << "the facing turns the frame angle";
