@@ -120,6 +120,7 @@ TEST_F(Ambient, RiserTestsTheHeightBeforeMoving) {
         reset();
         m.write32(TASK + HANDLER, RISER_HANDLER);
         m.write16(TASK + HEIGHT, static_cast<uint16_t>(c.height));
+        m.write16(TASK + HEIGHT + 2, c.drawn ? 0x7FFF : 0);  // the other answer, were it compared
         run_pass(m);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.handler);
         EXPECT_EQ(s.count(DISPLAY), c.drawn);

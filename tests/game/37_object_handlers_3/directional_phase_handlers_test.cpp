@@ -63,6 +63,8 @@ TEST_F(Phase, TwoRestartsItsActionAndEndsAboveHeight256) {
         m.write8(TASK + OBJECT_FLAGS, 0);
         m.write32(TASK + HANDLER, PHASE_2);
         m.write16(TASK + HEIGHT, static_cast<uint16_t>(c.height));
+        // A fraction word that would give the other answer if it were compared instead.
+        m.write16(TASK + HEIGHT + 2, c.handler_after == CONTINUATION ? 0 : 0x7FFF);
         run_pass(m);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.handler_after);
         EXPECT_EQ(s.actions, std::vector<uint16_t>{0x32});

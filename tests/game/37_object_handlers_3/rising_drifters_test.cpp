@@ -74,6 +74,7 @@ TEST_F(Drifter, HeightOf256EndsTheDrifterWithoutDrawingIt) {
         ambient_machine(m, s);
         m.write32(TASK + HANDLER, HANDLER_ADDR);
         m.write16(TASK + HEIGHT, static_cast<uint16_t>(c.height));
+        m.write16(TASK + HEIGHT + 2, c.drawn ? 0x7FFF : 0);  // the other answer, were it compared
         run_pass(m);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.handler);
         EXPECT_EQ(s.count(UPDATE), c.drawn);
