@@ -110,6 +110,7 @@ TEST_F(Flight, TurnsToggleTheFacingAndEndFacingTheFirstWayAgain) {
     EXPECT_EQ(m.read32(TASK + VEL_X), SPEED);
     EXPECT_EQ(s.actions.back(), 0x40) << "the base action again";
     EXPECT_EQ(m.read32(TASK + HANDLER), TURNING_GATE);
+    EXPECT_EQ(m.read16(TASK + COUNTDOWN), 90) << "set once more, unused by the gate";
     EXPECT_EQ(s.count(APPLY_LAYER_SCROLL_X), 1) << "the gate ran at once";
 }
 

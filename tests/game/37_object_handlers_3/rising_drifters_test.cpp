@@ -33,6 +33,7 @@ TEST_F(Drifter, EachConstructorUsesItsRecordAndWaitsAPassBeforeMoving) {
         s = {};
         ambient_machine(m, s);
         m.write8(TASK + OBJECT_FLAGS, 0);
+        m.d(0) = 0;
         m.write32(TASK + HANDLER, ctors[i]);
         run_pass(m);
         EXPECT_EQ(s.records, std::vector<uint32_t>{records[i]});
