@@ -88,16 +88,17 @@ at_01A01C:
 |@ words 01A01C 4EB9 0000 24EE
 at_01A022:
         rts
-|@ words 01A022 4E75
 |@ inside 01A020 01A01C
 |@ decode 01A020 "MOVE.L $4E75(A6),(A2)+"
 |@ chosen 019F52 202 : the stated steps in their order, in the forms that fit every stated address: globals through A5, word branches (over an RTS where a test returns), PC-relative record and table loads, JSR.L to the services
+|@ words 01A022 4E75
 at_01A024:                                      | round_emblem_spawn_badge
-        lea     0x1a066.l,%a6                   | round_badge_start
+        lea     0x1a066-0x1a026(%pc),%a6        | round_badge_start
+        nop                                     | the long LEA's length kept
         move.w  #0x6010,%d7
         moveq   #0,%d6
         jsr     0x126e.l                        | create_task; a missing badge is not looked at
-|@ words 01A024 4DF9 0001 A066 3E3C 6010 7C00 4EB9 0000 126E
+|@ words 01A024 4DFA 0040 4E71 3E3C 6010 7C00 4EB9 0000 126E
 at_01A036:
         move.w  #60,22(%a4)                     | the hold
         move.l  #0x1a042,(%a4)                  | round_emblem_hold, run at once
@@ -121,7 +122,6 @@ at_01A058:
         move.b  #0x44,-0x2986(%a5)              | scene_phase: the emblem is done
         move.l  #0x1326,(%a4)                   | remove_task on the next pass
         rts
-|@ words 01A058 1B7C 0044 D67A 28BC 0000 1326 4E75
 |@ inside 01A044 01A042
 |@ decode 01A044 "ORI.B #$00,(A6)"
 |@ inside 01A048 01A046
@@ -129,8 +129,9 @@ at_01A058:
 |@ decode 01A04C "ORI.B #$F8,D0"
 |@ inside 01A054 01A050
 |@ decode 01A054 "MOVE.L $4E75(A6),(A2)+"
-|@ chosen 01A024 30 : the stated steps in their order, in the forms that fit every stated address: globals through A5, word branches (over an RTS where a test returns), PC-relative record and table loads, JSR.L to the services
+|@ chosen 01A024 30 : the badge creation as the game writes its creation runs (PC-relative LEA of the handler with a NOP, MOVE.W of the priority, MOVEQ #0, JSR.L), 18 bytes to the return point $01A036, then the hold count and handler store in their immediate forms
 |@ chosen 01A058 14 : the end steps through A5 (the BCS.W displacement $0010 puts them at $01A058 and the badge code begins at $01A066)
+|@ words 01A058 1B7C 0044 D67A 28BC 0000 1326 4E75
 at_01A066:                                      | round_badge_start
         lea     0x1a0bc-0x1a068(%pc),%a0        | round_badge_record
         jsr     0x121c0.l                       | init_object_from_record
@@ -160,5 +161,5 @@ at_01A0A6:
 at_01A0A8:
         move.l  #0x1326,(%a4)                   | remove_task on the next pass
         rts
-|@ words 01A0A8 28BC 0000 1326 4E75
 |@ chosen 01A066 74 : the badge code in the forms of the emblem's: PC-relative record, the selector doubled into a PC-indexed table load, SUBQ/BCS.W; they fit $01A070, $01A086, $01A092, $01A0A0 and the table at $01A0B0
+|@ words 01A0A8 28BC 0000 1326 4E75

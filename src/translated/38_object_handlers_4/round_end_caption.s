@@ -9,9 +9,10 @@ at_01A0D8:                                      | round_end_caption
         move.w  #0xf,%d1                        | 8 characters, 16 tile columns
         move.w  #2,%d2                          | 3 tile rows
         move.w  #0x718f,%d3                     | column 12, row 15
-        lea     0x1a134.l,%a0                   | the caption
+        lea     0x1a134-0x1a0f0(%pc),%a0        | the caption
+        nop                                     | the long LEA's length kept
         jsr     0x17d2.l                        | queue_text_font_c
-|@ words 01A0D8 397C 0078 0016 303C A000 323C 000F 343C 0002 363C 718F 41F9 0001 A134 4EB9 0000 17D2
+|@ words 01A0D8 397C 0078 0016 303C A000 323C 000F 343C 0002 363C 718F 41FA 0044 4E71 4EB9 0000 17D2
 at_01A0FA:
         move.l  #0x1a100,(%a4)                  | round_end_caption_hold, run at once
 |@ words 01A0FA 28BC 0001 A100
@@ -32,5 +33,5 @@ at_01A10A:
 at_01A12C:
         move.l  #0x1326,(%a4)                   | remove_task on the next pass
         rts
+|@ chosen 01A0D8 92 : the stated loads as MOVE.W and a PC-relative LEA with a NOP (the length and time of a long LEA, as the game writes its text steps), SUBQ/BCS.W over an RTS and the parent formed by MOVEA.W and ADDA.L, the forms that fit $01A0FA, $01A100, $01A12C and the caption at $01A134
 |@ words 01A12C 28BC 0000 1326 4E75
-|@ chosen 01A0D8 92 : the stated loads as MOVE.W and an absolute LEA, SUBQ/BCS.W over an RTS and the parent formed by MOVEA.W and ADDA.L, the forms that fit $01A0FA, $01A100, $01A12C and the caption at $01A134

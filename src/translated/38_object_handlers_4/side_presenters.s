@@ -60,5 +60,5 @@ at_01A540:
 |@ words 01A540 4EB9 0000 24EE
 at_01A546:
         rts
-|@ words 01A546 4E75
 |@ chosen 01A4AC 156 : PC-relative record loads, MOVE.W of the action, the velocity as a MOVE.L immediate, a byte slide count and SUBQ/BCC.W to the show code with CLR.L of the velocity, the forms that fit every stated return point and the records at $01A548
+|@ words 01A546 4E75

@@ -43,11 +43,12 @@ at_01A186:
         jsr     0xe9dc.l                        | set_object_action
 |@ words 01A186 DE47 303B 707A 08EC 0006 007F 4EB9 0000 E9DC
 at_01A198:
-        lea     0x1a248.l,%a6                   | tally_grade_side1
+        lea     0x1a248-0x1a19a(%pc),%a6        | tally_grade_side1
+        nop                                     | the long LEA's length kept
         move.w  #0x6101,%d7
         move.l  %a4,%d6                         | the tally is its parent
         jsr     0x126e.l                        | create_task
-|@ words 01A198 4DF9 0001 A248 3E3C 6101 2C0C 4EB9 0000 126E
+|@ words 01A198 4DFA 00AE 4E71 3E3C 6101 2C0C 4EB9 0000 126E
 at_01A1AA:
         cmpi.b  #1,-0x299a(%a5)                 | rounds_won_p1
         beq.w   at_01A1BC
@@ -55,20 +56,22 @@ at_01A1AA:
         beq.w   at_01A1CE
 |@ words 01A1AA 0C2D 0001 D666 6700 000A 4A6D D67E 6700 0014
 at_01A1BC:
-        lea     0x1a278.l,%a6                   | round_marker_side1
+        lea     0x1a278-0x1a1be(%pc),%a6        | round_marker_side1
+        nop                                     | the long LEA's length kept
         move.w  #0x6100,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
-|@ words 01A1BC 4DF9 0001 A278 3E3C 6100 2C0C 4EB9 0000 126E
+|@ words 01A1BC 4DFA 00BA 4E71 3E3C 6100 2C0C 4EB9 0000 126E
 at_01A1CE:
         move.l  #0x1a1d4,(%a4)                  | tally_spawn_voice_side1, run at once
 |@ words 01A1CE 28BC 0001 A1D4
 at_01A1D4:                                      | tally_spawn_voice_side1
-        lea     0x1a564.l,%a6                   | voice_cue_winner
+        lea     0x1a564-0x1a1d6(%pc),%a6        | voice_cue_winner
+        nop                                     | the long LEA's length kept
         move.w  #0x6110,%d7
         moveq   #0,%d6
         jsr     0x126e.l                        | create_task
-|@ words 01A1D4 4DF9 0001 A564 3E3C 6110 7C00 4EB9 0000 126E
+|@ words 01A1D4 4DFA 038E 4E71 3E3C 6110 7C00 4EB9 0000 126E
 at_01A1E6:
         tst.w   %d7
         beq.w   at_01A1EE
@@ -111,11 +114,12 @@ at_01A310:
         jsr     0xe9dc.l                        | set_object_action
 |@ words 01A310 DE47 303B 707A 08EC 0006 007F 4EB9 0000 E9DC
 at_01A322:
-        lea     0x1a3d2.l,%a6                   | tally_grade_side2
+        lea     0x1a3d2-0x1a324(%pc),%a6        | tally_grade_side2
+        nop                                     | the long LEA's length kept
         move.w  #0x6101,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
-|@ words 01A322 4DF9 0001 A3D2 3E3C 6101 2C0C 4EB9 0000 126E
+|@ words 01A322 4DFA 00AE 4E71 3E3C 6101 2C0C 4EB9 0000 126E
 at_01A334:
         cmpi.b  #1,-0x2999(%a5)                 | rounds_won_p2
         beq.w   at_01A346
@@ -123,20 +127,22 @@ at_01A334:
         beq.w   at_01A358
 |@ words 01A334 0C2D 0001 D667 6700 000A 4A6D D67E 6700 0014
 at_01A346:
-        lea     0x1a402.l,%a6                   | round_marker_side2
+        lea     0x1a402-0x1a348(%pc),%a6        | round_marker_side2
+        nop                                     | the long LEA's length kept
         move.w  #0x6100,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
-|@ words 01A346 4DF9 0001 A402 3E3C 6100 2C0C 4EB9 0000 126E
+|@ words 01A346 4DFA 00BA 4E71 3E3C 6100 2C0C 4EB9 0000 126E
 at_01A358:
         move.l  #0x1a35e,(%a4)                  | tally_spawn_voice_side2, run at once
 |@ words 01A358 28BC 0001 A35E
 at_01A35E:                                      | tally_spawn_voice_side2
-        lea     0x1a564.l,%a6                   | voice_cue_winner
+        lea     0x1a564-0x1a360(%pc),%a6        | voice_cue_winner
+        nop                                     | the long LEA's length kept
         move.w  #0x6110,%d7
         moveq   #0,%d6
         jsr     0x126e.l                        | create_task
-|@ words 01A35E 4DF9 0001 A564 3E3C 6110 7C00 4EB9 0000 126E
+|@ words 01A35E 4DFA 0204 4E71 3E3C 6110 7C00 4EB9 0000 126E
 at_01A370:
         tst.w   %d7
         beq.w   at_01A378
@@ -169,11 +175,12 @@ at_01A3D0:
 
         .section .at_01A490,"ax"
 at_01A490:                                      | the presenter form of tally_setup
-        lea     0x1a56c.l,%a6                   | voice_cue_player
+        lea     0x1a56c-0x1a492(%pc),%a6        | voice_cue_player
+        nop                                     | the long LEA's length kept
         move.w  #0x6110,%d7
         moveq   #0,%d6
         jsr     0x126e.l                        | create_task
-|@ words 01A490 4DF9 0001 A56C 3E3C 6110 7C00 4EB9 0000 126E
+|@ words 01A490 4DFA 00DA 4E71 3E3C 6110 7C00 4EB9 0000 126E
 at_01A4A2:
         cmpi.b  #2,-0x7fd2(%a5)                 | round_other_side
         .word   0x6700, 0x1a4fa-0x1a4aa         | side_presenter_side2 from its start
@@ -186,9 +193,10 @@ at_01A758:                                      | the caption form of tally_setu
         move.w  #0x11,%d1                       | 9 characters, 18 tile columns
         move.w  #2,%d2                          | 3 tile rows
         move.w  #0x716f,%d3                     | column 11, row 15
-        lea     0x1a7d0.l,%a0                   | the caption
+        lea     0x1a7d0-0x1a76a(%pc),%a0        | the caption
+        nop                                     | the long LEA's length kept
         jsr     0x17d2.l                        | queue_text_font_c
-|@ words 01A758 303C 7000 323C 0011 343C 0002 363C 716F 41F9 0001 A7D0 4EB9 0000 17D2
+|@ words 01A758 303C 7000 323C 0011 343C 0002 363C 716F 41FA 0066 4E71 4EB9 0000 17D2
 at_01A774:
         move.l  #0x1a780,(%a4)                  | tally_caption_erase_wait, run at once
         move.w  #120,22(%a4)
@@ -197,11 +205,11 @@ at_01A774:
         .section .at_01A7DA,"ax"
 at_01A7DA:                                      | the no-type path of tally_start
         move.l  #0x1a7e0,(%a4)                  | tally_caption_wait_phase_66, run at once
-|@ words 01A7DA 28BC 0001 A7E0
-|@ chosen 01A13C 200 : the stated steps in their order: globals through A5, word branches (over an RTS where a test returns), the action tables read PC-indexed, create_task set up by an absolute LEA, MOVE.W and MOVEQ or MOVE.L A4; they fit every stated return point and the table at $01A204
+|@ chosen 01A13C 200 : the stated steps in their order: globals through A5, word branches (over an RTS where a test returns), the action tables read PC-indexed, create_task set up by a PC-relative LEA with a NOP, MOVE.W and MOVEQ or MOVE.L A4; they fit every stated return point and the table at $01A204
 |@ chosen 01A220 40 : SUBQ/BCC.W to the show code, CLR.L of the velocity and a MOVE.L of the final X, which fit $01A23A and the grade badge at $01A248
 |@ chosen 01A306 136 : the side-2 form in the shape of the side-1 form, after the marker record that ends at $01A306; it fits $01A310-$01A370 and the table at $01A38E
 |@ chosen 01A3AA 40 : as for side 1, to $01A3C4 and $01A3D2
 |@ chosen 01A490 28 : the presenter form's create_task after the side-2 marker record, then the side test through A5 with BEQ.W to the side-2 presenter, falling into the side-1 presenter at $01A4AC
-|@ chosen 01A758 40 : the caption loads as MOVE.W and an absolute LEA after the time thresholds, ending at the return point $01A774, and the two stores to $01A780
+|@ chosen 01A758 40 : the caption loads as MOVE.W and a PC-relative LEA with a NOP after the time thresholds, ending at the return point $01A774, and the two stores to $01A780
 |@ chosen 01A7DA 6 : the no-type path's handler store, run into tally_caption_wait_phase_66 after the nine-character caption at $01A7D0
+|@ words 01A7DA 28BC 0001 A7E0

@@ -122,9 +122,9 @@ at_01A45E:
 |@ words 01A45E 4EB9 0000 24EE
 at_01A464:
         rts
-|@ words 01A464 4E75
 |@ chosen 01A248 148 : the stated steps in their order: PC-relative record loads, globals and the side's objects through A5 (the only four-byte forms that bring the grade call to $01A266), BSR.W to the chooser and the score service, BEQ.W over the award, byte slide counts with SUBQ/BCC.W to the show code
 |@ chosen 01A3D2 48 : the side-2 badge as the side-1 one, fitting $01A3DC, $01A3F0, $01A3FA and $01A402
 |@ chosen 01A402 4 : the PC-relative record load before the JSR at $01A406
 |@ chosen 01A40C 18 : the final X, action and bit 6 as in the side-1 marker, up to the JSR at $01A41E
 |@ chosen 01A424 66 : the handler store and the side-2 slide code as for side 1, fitting $01A42C-$01A464 and the record at $01A466
+|@ words 01A464 4E75

@@ -39,5 +39,5 @@ at_01A5B0:
 at_01A5B6:
         move.l  #0x1326,(%a4)                   | remove_task on the next pass
         rts
-|@ words 01A5B6 28BC 0000 1326 4E75
 |@ chosen 01A564 90 : the types through A5, a BRA.W from the winner form to the shared look-up, the table PC-relative in A0 with indexed loads, SUBQ/BCS.W over an RTS and a BNE.W over the other closing sound, the forms that fit $01A56C, $01A588, $01A58E, $01A5B6 and the table at $01A5BE
+|@ words 01A5B6 28BC 0000 1326 4E75
