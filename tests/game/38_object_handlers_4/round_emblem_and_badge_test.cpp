@@ -75,6 +75,24 @@ TEST(RoundEmblem, DelayDependsOnFlowSelectorOne) {
     }
 }
 
+// The delay ends only on a borrow: a count of 0 before the pass, not any count that turns
+// negative as a signed word.
+TEST(RoundEmblem, DelayEndsOnlyWhenTheCountWasZero) {
+    struct Case {
+        uint16_t count;
+        bool starts;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{0x8000, false}, Case{0xFFFF, false}}) {
+        SCOPED_TRACE(c.count);
+        Emblem e(EMBLEM_DELAY);
+        e.m.write16(TASK + COUNTDOWN, c.count);
+        run_pass(e.m);
+        EXPECT_EQ(e.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+        EXPECT_EQ(e.m.read32(TASK + HANDLER), c.starts ? EMBLEM_GROW : EMBLEM_DELAY);
+        EXPECT_EQ(e.s.actions.size(), c.starts ? 1u : 0u);
+    }
+}
+
 // From scale 0: sixteen zoom steps to $8080, four turn steps to an edge-on high byte with the
 // facing flipped, then the turn back until the word overflows, which plays the sound, sets
 // $FFFF and still draws; the badge comes the pass after, then 60 drawn passes and the end.
