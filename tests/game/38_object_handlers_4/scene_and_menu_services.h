@@ -31,7 +31,7 @@ inline void PrintTo(const PaletteCall& c, std::ostream* os) {
 struct TextCall {
     uint32_t service;
     uint16_t attribute, columns_less_1, rows_less_1, vram;
-    uint32_t string;  // A0 (not used by the blank fill)
+    uint32_t string;  // A0; the blank fill takes neither A0 nor D0, so both are kept 0 for it
     bool operator==(const TextCall&) const = default;
 };
 
@@ -76,7 +76,7 @@ struct SceneServices : stage_objects::Services {
         auto text_call = [this](uint32_t service) {
             return [this, service](GameMachine& g) {
                 calls.push_back(service);
-                texts.push_back({service, static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
+                texts.push_back({service, service == QUEUE_FILL_BLANK ? uint16_t{0} : static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                                  static_cast<uint16_t>(g.d(2)), static_cast<uint16_t>(g.d(3)),
                                  service == QUEUE_FILL_BLANK ? 0u : g.a(0)});
             };
