@@ -205,12 +205,30 @@ TEST(SceneSet12, CaptionTaskWaitsOneFrameThenHoldsItsCaptionForThreeHundredAndOn
     EXPECT_EQ(t.s.texts.size(), 1u);  // the caption is queued once and left standing
 }
 
+TEST(SceneSet12, PictureTimerBorrowsOnlyFromZero) {
+    struct Case {
+        uint16_t counter;
+        bool ends;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{0x8000, false}, Case{0xFFFF, false}}) {
+        SCOPED_TRACE(c.counter);
+        Scene t;
+        t.m.write16(TASK + COUNTDOWN, c.counter);
+        t.m.write32(TASK + HANDLER, PICTURE_TIMER);
+        t.pass();
+        EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.counter - 1));
+        EXPECT_EQ(t.m.read16(FLOW + 34), c.ends ? END_CODE : 0);
+        EXPECT_EQ(t.m.read32(TASK + HANDLER), c.ends ? PICTURE_END : PICTURE_TIMER);
+        EXPECT_EQ(t.s.count(DISPLAY), 1);
+    }
+}
+
 TEST(SceneSet12, HoldDecrementsBeforeItTests) {
     struct Case {
         uint16_t counter;
         bool ends;
     };
-    for (const Case& c : {Case{0, true}, Case{1, false}, Case{0x8000, false}}) {
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{0x8000, false}, Case{0xFFFF, false}}) {
         SCOPED_TRACE(c.counter);
         Scene t;
         t.m.write16(TASK + COUNTDOWN, c.counter);

@@ -207,7 +207,7 @@ TEST(SettingsMenu, EveryPassRedrawsTheWholeMenu) {
         bool blink;
         uint8_t a, b, selector;
     };
-    for (const Case& c : {Case{0, false, 7, 3, 2}, Case{1, false, 0, 0, 0}, Case{2, true, 4, 1, 1},
+    for (const Case& c : {Case{0, false, 7, 3, 2}, Case{1, false, 0, 0, 0}, Case{2, true, 4, 1, 1}, Case{2, false, 5, 0, 2},
                           Case{3, false, 1, 2, 0}, Case{4, true, 6, 3, 2}, Case{-1, false, 2, 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.cursor << " " << c.blink);
         Menu t;
@@ -216,8 +216,9 @@ TEST(SettingsMenu, EveryPassRedrawsTheWholeMenu) {
         t.m.write8(SETTING_B, c.b);
         t.m.write8(SELECTOR, c.selector);
         t.m.write16(TASK + 128, static_cast<uint16_t>(c.cursor));
-        // Junk in the upper halves of the registers the drawing loads bytes into.
+        // Junk in D2 and in the upper halves of the registers the drawing loads bytes into.
         t.m.d(1) = t.m.d(3) = 0xABCD0000;
+        t.m.d(2) = 0xABCD1234;
         t.pass();
         EXPECT_EQ(t.s.texts, expected_draw(c.cursor, c.blink, c.a, c.b, c.selector));
     }
@@ -264,6 +265,28 @@ TEST(SettingsMenu, HoldStagesCountOnlyOnMatchingPassesAndAdvance) {
     EXPECT_EQ(t.m.read16(TASK + 134), 13);
     EXPECT_EQ(t.m.read16(TASK + 132), 11);
     EXPECT_EQ(t.m.read32(TASK + HANDLER), HANDLER_BODY);
+}
+
+TEST(SettingsMenu, HoldStageCountersBorrowOnlyFromZero) {
+    // Counters of $8000 and more count down like any other (an unsigned borrow ends a stage).
+    struct Case {
+        uint32_t stage;
+        int16_t line;
+        uint32_t next;
+    };
+    for (const Case& c : {Case{STAGE_1, 4, STAGE_2}, Case{STAGE_2, 0, STAGE_3}, Case{STAGE_3, -1, HANDLER_BODY}}) {
+        for (uint16_t counter : {uint16_t{0x8000}, uint16_t{0xFFFF}, uint16_t{1}}) {
+            SCOPED_TRACE(testing::Message() << c.stage << " " << counter);
+            Menu t;
+            t.m.write8(SETTING_A, 7);
+            t.m.write32(TASK + HANDLER, c.stage);
+            t.m.write16(TASK + 136, counter);
+            t.m.write16(TASK + 128, static_cast<uint16_t>(c.line));
+            t.pass();
+            EXPECT_EQ(t.m.read16(TASK + 136), counter - 1);
+            EXPECT_EQ(t.m.read32(TASK + HANDLER), c.stage);
+        }
+    }
 }
 
 TEST(SettingsMenu, SelectorTailTakesItsConditionFromTheFlags) {
