@@ -129,8 +129,10 @@ TEST(ConvergingPair, LeaderSlidesToSixtyFadesThirtyOnePassesThenSignalsAndEnds) 
             EXPECT_EQ(t.m.read16(SCENE + 22), 0) << passes;
             t.pass(LEADER);
             ++passes;
-            if (passes == 1) EXPECT_EQ(t.m.read32(LEADER), LEADER_WAIT);
-            if (passes == 1) EXPECT_EQ(t.m.read16(LEADER + 22), 29);  // first decrement in the fade pass
+            if (passes == 1) {
+                EXPECT_EQ(t.m.read32(LEADER), LEADER_WAIT);
+                EXPECT_EQ(t.m.read16(LEADER + 22), 29);  // first decrement in the fade pass
+            }
         }
         EXPECT_EQ(passes, 31);
         EXPECT_EQ(t.count_since(DISPLAY, fade_start), 31);  // drawn on every one of them
@@ -151,6 +153,7 @@ TEST(ConvergingPair, LeaderAtOrLeftOfSixtyStopsInItsInitPass) {
         Pair t;
         t.m.write32(LEADER, LEADER_INIT);
         t.m.write32(LEADER + POS_X, static_cast<uint32_t>(x) << 16);
+        t.m.write8(LEADER + FACING, 0x80);  // 152 or 92 after the init pass's step
         t.pass(LEADER);
         EXPECT_EQ(t.m.read32(LEADER + POS_X), 0x00A00000u);
         EXPECT_EQ(t.m.read32(LEADER + VEL_X), 0u);

@@ -245,19 +245,26 @@ TEST(ContinueCountdownScene, CountsTenDigitsAndSignalsTheGameFlowTask) {
     EXPECT_EQ(c.shown_a, expected);
     EXPECT_EQ(c.h.m.read16(GAME_FLOW + 34), 0xFFEC);
     EXPECT_EQ(c.h.m.read16(CONTROLLER + 128), 0xFFFF);
-    // Per digit: constructor 1, slide 10, hold 21, shrink 4 passes; then the finish and removal.
-    EXPECT_LT(passes, 2000);
+    // Per digit: constructor 1, slide 10, hold 21, shrink 4 passes; the controller steps the
+    // digit in the pass of the next constructor. After the digit 0: one pass to see it, one to
+    // write the end code.
+    EXPECT_EQ(passes, 10 * 36 + 2);
     EXPECT_EQ(c.h.s.count(SET_ACTION), 20);
 }
 
 TEST(ContinueCountdownScene, AButtonOnEveryPassHurriesEveryDigit) {
-    Count slow, fast;
-    const int slow_passes = slow.run(2000, [](int) { return false; });
+    int slow_passes = 0;
+    {
+        Count slow;  // one machine at a time: they share the processor state
+        slow_passes = slow.run(2000, [](int) { return false; });
+    }
+    Count fast;
     const int fast_passes = fast.run(2000, [](int) { return true; });
     EXPECT_EQ(fast.h.m.read16(GAME_FLOW + 34), 0xFFEC);
     EXPECT_EQ(fast.shown_a.size(), 10u);
     // Each digit: constructor, snap, hold ended, shrink finished: 4 passes against 36.
-    EXPECT_LT(fast_passes * 5, slow_passes);
+    EXPECT_EQ(slow_passes, 10 * 36 + 2);
+    EXPECT_EQ(fast_passes, 10 * 4 + 2);
     // Both halves snap on their first slide pass: the one sound per half A launch and per snap.
     int snaps = 0;
     for (uint16_t sound : fast.h.s.sounds) snaps += sound == 0x1558;
