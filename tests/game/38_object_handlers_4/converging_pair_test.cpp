@@ -148,7 +148,7 @@ TEST(ConvergingPair, LeaderSlidesToSixtyFadesThirtyOnePassesThenSignalsAndEnds) 
 }
 
 TEST(ConvergingPair, LeaderAtOrLeftOfSixtyStopsInItsInitPass) {
-    for (uint16_t x : {160, 100}) {
+    for (uint16_t x : {160, 100, 0xFFC0}) {  // -64: left of the view, a negative word
         SCOPED_TRACE(x);
         Pair t;
         t.m.write32(LEADER, LEADER_INIT);
@@ -207,12 +207,16 @@ TEST(ConvergingPair, PartnerAtOrRightOfSixtyStopsOnItsFirstSlidePass) {
         EXPECT_EQ(t.m.read32(PARTNER + POS_X), 0x00A00000u);
         EXPECT_EQ(t.m.read32(PARTNER), PARTNER_HOLD);
     }
-    Pair t;
-    t.m.write32(PARTNER, PARTNER_SLIDE);
-    t.m.write32(PARTNER + POS_X, 150u << 16);
-    t.m.write32(PARTNER + VEL_X, 0x00080000);
-    t.pass(PARTNER);  // 158: below 160
-    EXPECT_EQ(t.m.read32(PARTNER), PARTNER_SLIDE);
+    // Below 160 as a signed word: far left of the view too, where the word is negative.
+    for (uint16_t x : {150, 0xFFD8, 0x8000}) {  // 158, -32 and -32760 after the step
+        SCOPED_TRACE(x);
+        Pair t;
+        t.m.write32(PARTNER, PARTNER_SLIDE);
+        t.m.write32(PARTNER + POS_X, static_cast<uint32_t>(x) << 16);
+        t.m.write32(PARTNER + VEL_X, 0x00080000);
+        t.pass(PARTNER);
+        EXPECT_EQ(t.m.read32(PARTNER), PARTNER_SLIDE);
+    }
 }
 
 }  // namespace
