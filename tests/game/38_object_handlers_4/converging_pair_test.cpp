@@ -161,6 +161,30 @@ TEST(ConvergingPair, LeaderAtOrLeftOfSixtyStopsInItsInitPass) {
     }
 }
 
+TEST(ConvergingPair, StoppingClearsTheWholeVelocityLongAndNothingBesideIt) {
+    struct Case {
+        uint32_t block, handler, next;
+        uint16_t x;
+        uint32_t velocity;
+    };
+    for (const Case& c : {Case{LEADER, LEADER_SLIDE, LEADER_FADE, 161, 0xFFFF8000},
+                          Case{PARTNER, PARTNER_SLIDE, PARTNER_HOLD, 159, 0x00018000}}) {
+        SCOPED_TRACE(c.block);
+        Pair t;
+        t.m.write32(c.block, c.handler);
+        t.m.write32(c.block + POS_X, static_cast<uint32_t>(c.x) << 16);
+        t.m.write32(c.block + VEL_X, c.velocity);  // a fraction in its low word
+        t.m.write16(c.block + 50, 0x1234);
+        t.m.write16(c.block + 56, 0x5678);
+        t.pass(c.block);
+        EXPECT_EQ(t.m.read32(c.block), c.next);
+        EXPECT_EQ(t.m.read32(c.block + POS_X), 0x00A00000u);  // the fraction dropped too
+        EXPECT_EQ(t.m.read32(c.block + VEL_X), 0u);
+        EXPECT_EQ(t.m.read16(c.block + 50), 0x1234);
+        EXPECT_EQ(t.m.read16(c.block + 56), 0x5678);
+    }
+}
+
 TEST(ConvergingPair, PartnerSlidesToSixtyAndEndsWithTheLeader) {
     Pair t;
     t.m.write32(PARTNER, PARTNER_INIT);

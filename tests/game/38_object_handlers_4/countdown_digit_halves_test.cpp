@@ -137,6 +137,17 @@ TEST(CountdownDigitHalves, AHalfThatMissesSixtyKeepsSlidingAndAButtonSnapsIt) {
     EXPECT_EQ(t.m.read32(HALF_B_BLOCK + VEL_X), 0u);
     EXPECT_EQ(t.m.read16(HALF_B_BLOCK + 22), 20);
     EXPECT_EQ(t.m.read32(HALF_B_BLOCK), HOLD);
+
+    // A fraction in the velocity's low word is cleared with it.
+    t.button(false);
+    t.m.write32(HALF_B_BLOCK, SLIDE);
+    t.m.write32(HALF_B_BLOCK + POS_X, 159u << 16);
+    t.m.write32(HALF_B_BLOCK + VEL_X, 0x00018000);  // 160.5: the word is exactly 160
+    t.pass(HALF_B_BLOCK);
+    EXPECT_EQ(t.m.read32(HALF_B_BLOCK), HOLD);
+    EXPECT_EQ(t.m.read32(HALF_B_BLOCK + POS_X), 0x00A00000u);
+    EXPECT_EQ(t.m.read32(HALF_B_BLOCK + VEL_X), 0u);
+    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x1558});  // no sound without a button
 }
 
 TEST(CountdownDigitHalves, HoldLasts21PassesOrEndsOnAButton) {
