@@ -125,7 +125,8 @@ TEST(MatchResultTally, FlowFiveAndRoundLeadCaptionWriteTheShortCaption) {
         SCOPED_TRACE(entry);
         Tally t(5, 1);
         ASSERT_TRUE(t.m.call(entry));
-        EXPECT_EQ(t.w.texts, std::vector<Text>{{FONT_B, 0xB000, 15, 1, 0x7190, 0x01ADF7}});
+        const std::vector<Text> caption = {{FONT_B, 0xB000, 15, 1, 0x7190, 0x01ADF7}};
+        EXPECT_EQ(t.w.texts, caption);
         EXPECT_TRUE(t.w.additions.empty());
         EXPECT_TRUE(t.s.sounds.empty());
         EXPECT_EQ(t.m.read16(FLOW2_COUNT), 2);
