@@ -150,6 +150,27 @@ TEST(ButtonLayoutScreen, FirstPassDrawsUnpacksAndRunsTheHandlerBody) {
     EXPECT_EQ(s.m.read8(TASK + 19), 2);
 }
 
+// Each fixed text from its own return point, with D0-D3 holding other values.
+TEST(ButtonLayoutScreen, FixedTextsLoadEveryRegister) {
+    struct Case {
+        uint32_t entry;
+        Text text;
+        uint32_t return_address;
+    };
+    for (const Case& c : {Case{0x01C154, {QUEUE_TEXT, 0x6F00, 23, 0, 0x7115, 0x01CDAB}, 0x01C170},
+                          Case{0x01C170, {QUEUE_TEXT, 0x6F00, 11, 0, 0x7089, 0x01CD93}, 0x01C18C},
+                          Case{0x01C18C, {QUEUE_TEXT, 0x6F00, 11, 0, 0x72C9, 0x01CD9F}, 0x01C1A8}}) {
+        SCOPED_TRACE(c.entry);
+        Screen s;
+        for (int r = 0; r < 4; ++r) s.m.d(r) = 0xFFFFFFFF;
+        s.m.run_block(c.entry);
+        EXPECT_EQ(stage_call(s.m), (RecordedCall{QUEUE_TEXT, c.return_address}));
+        EXPECT_EQ((Text{QUEUE_TEXT, static_cast<uint16_t>(s.m.d(0)), static_cast<uint16_t>(s.m.d(1)),
+                        static_cast<uint16_t>(s.m.d(2)), static_cast<uint16_t>(s.m.d(3)), s.m.a(0)}),
+                  c.text);
+    }
+}
+
 // The exit test looks at the select bits of the merged start byte only.
 TEST(ButtonLayoutScreen, ExitTestNeedsASelectBit) {
     struct Case {

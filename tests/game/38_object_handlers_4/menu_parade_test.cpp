@@ -210,6 +210,7 @@ TEST(MenuParade, PoseFreezesTheWalkerAndReturnsToItsRow) {
         EXPECT_EQ(w.x(), 100);
         EXPECT_EQ(w.m.read32(TASK), WALKER_POSE);
         w.m.write16(CONTROLLER_BLOCK + SIGNAL, 0);
+        w.m.write8(TASK + OBJECT_FLAGS, 0);  // the walk action sets bit 6 again itself
         w.pass();  // still stands in this pass, then walks again
         EXPECT_EQ(w.x(), 100);
         EXPECT_EQ(w.s.actions, (std::vector<uint16_t>{0x303, 0x203}));
