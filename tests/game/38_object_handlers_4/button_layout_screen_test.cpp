@@ -69,7 +69,7 @@ TEST(ButtonLayout, PressedButtonSwapsIntoTheCursorRow) {
              Case{{1, 2, 3, 4}, 1, BUTTON_B | BUTTON_D, {1, 3, 2, 4}},    // B before D
              Case{{1, 2, 3, 4}, 0, BUTTON_D, {4, 2, 3, 1}},
              Case{{1, 2, 3, 4}, 1, 0x0F, {1, 2, 3, 4}},                   // directions only
-             Case{{1, 1, 1, 1}, 2, BUTTON_D, {1, 1, 4, 1}},               // nowhere: row 0
+             Case{{1, 2, 3, 3}, 2, BUTTON_D, {3, 2, 4, 3}},               // nowhere: row 0
          }) {
         SCOPED_TRACE(testing::Message() << int(c.pressed) << " on row " << c.cursor);
         Screen s;
@@ -78,6 +78,7 @@ TEST(ButtonLayout, PressedButtonSwapsIntoTheCursorRow) {
         s.m.write16(EDITOR_P2, c.cursor);
         s.m.write8(TASK + 19, 2);
         s.m.write8(INPUT_P2 + 1, c.pressed);
+        s.m.d(6) = 0xFFFFFF00;  // only the loaded low byte counts
         s.m.write8(INPUT_P1 + 1, BUTTON_A);  // player 1's buttons do not reach player 2's column
         ASSERT_TRUE(s.m.call(ASSIGN));
         EXPECT_EQ(s.rows(EDITOR_P2), c.after);
@@ -150,6 +151,46 @@ TEST(ButtonLayoutScreen, FirstPassDrawsUnpacksAndRunsTheHandlerBody) {
     EXPECT_EQ(s.m.read8(TASK + 19), 2);
 }
 
+// The stored index scaled and looked up whatever D0-D2 held.
+TEST(ButtonLayoutScreen, StoredLayoutCopiedFromItsIndex) {
+    for (uint32_t entry : {0x01C1A8u, 0x01C1C4u}) {
+        SCOPED_TRACE(entry);
+        Screen s;
+        s.m.write16(entry == 0x01C1A8 ? LAYOUT_P1 : LAYOUT_P2, 9);
+        for (int r = 0; r < 3; ++r) s.m.d(r) = 0x00070007;
+        s.m.run_block(entry);
+        const uint32_t editor = entry == 0x01C1A8 ? EDITOR_P1 : EDITOR_P2;
+        EXPECT_EQ(s.m.a(3), editor);
+        EXPECT_EQ(s.m.read32(editor + 8), layout_longs()[9]);
+        EXPECT_EQ(stage_call(s.m), (RecordedCall{UNPACK, entry + 0x1C}));
+    }
+}
+
+// The cursor label's table index is the slot alone, whatever D0 held.
+TEST(ButtonLayout, CursorLabelIgnoresWhatD0Held) {
+    for (uint8_t slot : {1, 2}) {
+        SCOPED_TRACE(int(slot));
+        Screen s;
+        s.m.a(3) = EDITOR_P1;
+        s.m.write16(EDITOR_P1, 1);
+        s.m.write8(TASK + 19, slot);
+        s.m.d(0) = 0xFFFFFFFF;
+        ASSERT_TRUE(s.m.call(0x01C39E));
+        ASSERT_EQ(s.texts.size(), 1u);
+        EXPECT_EQ(s.texts[0], (Text{QUEUE_TEXT, 0xCF00, 15, 0,
+                                    static_cast<uint16_t>((slot == 1 ? LABEL_VRAM_P1 : LABEL_VRAM_P2) + 2),
+                                    LABELS + 16}));
+        s.texts.clear();
+        s.m.d(0) = 0xFFFFFFFF;
+        s.set_rows(EDITOR_P1, {1, 2, 3, 4});
+        ASSERT_TRUE(s.m.call(0x01C3D2));
+        ASSERT_EQ(s.texts.size(), 4u);
+        EXPECT_EQ(s.texts[0].vram, slot == 1 ? BUTTON_VRAM_P1 : BUTTON_VRAM_P2);
+        EXPECT_EQ(s.texts[0].source, BUTTON_CHARS + 4);
+        EXPECT_EQ(s.texts[2].attribute, 0xFF00);  // row 1 is the cursor row
+    }
+}
+
 // Each fixed text from its own return point, with D0-D3 holding other values.
 TEST(ButtonLayoutScreen, FixedTextsLoadEveryRegister) {
     struct Case {
@@ -159,11 +200,20 @@ TEST(ButtonLayoutScreen, FixedTextsLoadEveryRegister) {
     };
     for (const Case& c : {Case{0x01C154, {QUEUE_TEXT, 0x6F00, 23, 0, 0x7115, 0x01CDAB}, 0x01C170},
                           Case{0x01C170, {QUEUE_TEXT, 0x6F00, 11, 0, 0x7089, 0x01CD93}, 0x01C18C},
-                          Case{0x01C18C, {QUEUE_TEXT, 0x6F00, 11, 0, 0x72C9, 0x01CD9F}, 0x01C1A8}}) {
+                          Case{0x01C18C, {QUEUE_TEXT, 0x6F00, 11, 0, 0x72C9, 0x01CD9F}, 0x01C1A8},
+                          Case{0x01C20C, {QUEUE_TEXT, 0xEF00, 15, 0, 0x706C, 0x01CDC3}, 0x01C22C},
+                          Case{0x01C22C, {QUEUE_TEXT, 0xEF00, 15, 0, 0x706E, 0x01CDD3}, 0x01C248},
+                          Case{0x01C248, {QUEUE_TEXT, 0xEF00, 15, 0, 0x7070, 0x01CDE3}, 0x01C264},
+                          Case{0x01C264, {QUEUE_TEXT, 0xEF00, 15, 0, 0x7072, 0x01CDF3}, 0x01C280},
+                          Case{0x01C294, {QUEUE_TEXT, 0xEF00, 15, 0, 0x72AC, 0x01CDC3}, 0x01C2B4},
+                          Case{0x01C2B4, {QUEUE_TEXT, 0xEF00, 15, 0, 0x72AE, 0x01CDD3}, 0x01C2D0},
+                          Case{0x01C2D0, {QUEUE_TEXT, 0xEF00, 15, 0, 0x72B0, 0x01CDE3}, 0x01C2EC},
+                          Case{0x01C2EC, {QUEUE_TEXT, 0xEF00, 15, 0, 0x72B2, 0x01CDF3}, 0x01C308}}) {
         SCOPED_TRACE(c.entry);
         Screen s;
         for (int r = 0; r < 4; ++r) s.m.d(r) = 0xFFFFFFFF;
         s.m.run_block(c.entry);
+        if (s.m.pc() == 0x01C2FC) s.m.run_block(0x01C2FC);  // player 2's last label is split there
         EXPECT_EQ(stage_call(s.m), (RecordedCall{QUEUE_TEXT, c.return_address}));
         EXPECT_EQ((Text{QUEUE_TEXT, static_cast<uint16_t>(s.m.d(0)), static_cast<uint16_t>(s.m.d(1)),
                         static_cast<uint16_t>(s.m.d(2)), static_cast<uint16_t>(s.m.d(3)), s.m.a(0)}),
