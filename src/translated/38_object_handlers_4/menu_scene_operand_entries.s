@@ -1,31 +1,18 @@
 | Entries inside operands of the scene-11 figure and settings menu code. Each decodes its
-| instructions from the operand words and rejoins the real code: the bytes placed here are the
-| enclosing instructions and what the decoded runs reach, the same bytes that code places.
+| instructions from the operand words and rejoins the real code, which scene_set_11_figure.s and
+| settings_menu.s place; here are the decodes and the table words that the last entry fixes.
 
-        .section .at_01BBFC,"ax"
-at_01BBFC:                                      | scene_11_figure_init's handler store
-        move.l  #0x1bc04,(%a4)
-        rts
 |@ words 01BBFC 28BC 0001 BC04 4E75
 |@ inside 01BBFE 01BBFC
 |@ decode 01BBFE "ORI.B #$04,D1"
 |@ decode 01BC02 "RTS"
 
-        .section .at_01BE04,"ax"
-at_01BE04:                                      | the line-2 value's range test
-        .word   0x6f00, 0x0006                  | ble.w $01BE0C, over the clear
-        clr.b   0x604f(%a5)                     | the line-2 value byte $10E04F
 |@ decode 01BE04 "BLE.W $01BE0C"
 |@ words 01BE04 6F00 0006 422D 604F
 |@ inside 01BE06 01BE04
 |@ decode 01BE06 "ORI.B #$2D,D6"
 |@ decode 01BE0A "BRA.S $01BE5B"
 
-        .section .at_01BFFE,"ax"
-at_01BFFE:                                      | the line-0 name's D2 and D3 loads and call
-        move.w  #0,%d2
-        move.w  #0x728a,%d3
-        jsr     0x1686.l                        | queue_text
 |@ words 01BFFE 343C 0000 363C 728A 4EB9 0000 1686
 |@ inside 01C000 01BFFE
 |@ decode 01C000 "ORI.B #$3C,D0"
@@ -39,14 +26,6 @@ at_01C104:
         .word   0x002d, 0x0028, 0x0027          | ORI.B #$28,39(A5)
         .word   0x0031, 0x0032, 0x0033          | ORI.B #$32,51(A1,D0.W)
         .word   0x002a                          | ORI.B #$BC,1(A2) with the handler store below
-at_01C118:
-        move.l  #0x1c132,(%a4)                  | button_layout_screen_open from the next pass
-        rts
-at_01C120:                                      | the settings menu's exit
-        movea.w 10(%a4),%a3
-        adda.l  #0x100000,%a3                   | the calling game-flow task
-        move.w  #0xffe8,34(%a3)                 | the menu's exit code
-        rts
 |@ decode 01C104 "ORI.B #$2E,38(A0,D0.W)"
 |@ decode 01C10A "ORI.B #$28,39(A5)"
 |@ decode 01C110 "ORI.B #$32,51(A1,D0.W)"
@@ -56,4 +35,3 @@ at_01C120:                                      | the settings menu's exit
 |@ chosen 01C106 1 ignored : the unused high byte of an ORI.B immediate inside menu_sound_table
 |@ chosen 01C10C 1 ignored : the unused high byte of an ORI.B immediate inside menu_sound_table
 |@ chosen 01C112 1 ignored : the unused high byte of an ORI.B immediate inside menu_sound_table
-|@ chosen 01C120 18 : the parent through MOVEA.W/ADDA.L and the end code's store: the form that fits $01C132
