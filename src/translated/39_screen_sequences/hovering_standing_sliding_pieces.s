@@ -203,4 +203,4 @@ at_01E3BE:
 |@ decode 01E33A "BEQ.W $01E34C"
 |@ decode 01E374 "BNE.W $01E37A"
 |@ decode 01E382 "LEA $82(PC),A0"
-|@ chosen 01E19C 422 : PC-relative record and handler loads, a NOP as the no-effect word of each create step, absolute long calls, BSR.W to the height pick (4 bytes are all that fit before each return point), BEQ.W from the phase tests to the action starts placed after the tails, and BTST with BNE.W over an RTS for the end tests, the forms that fit $01E1A6-$01E3BE
+|@ chosen 01E19C 548 : PC-relative record and handler loads, a NOP as the no-effect word of each create step, absolute long calls, BSR.W to the height pick (4 bytes are all that fit before each return point), BEQ.W from the phase tests to the action starts placed after the tails, and BTST with BNE.W over an RTS for the end tests, the forms that fit $01E1A6-$01E3BE

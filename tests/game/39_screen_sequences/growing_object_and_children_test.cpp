@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "35_object_handlers_1/stage_object_services.h"
+#include "39_screen_sequences/piece_action_check.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Scene {
 
     Scene() {
         s.install(m);
+        check_bit_6_at_every_action(m, s);
         m.write16(CHILD + 10, static_cast<uint16_t>(GROWER - 0x100000));
     }
     void pass(uint32_t block) {
@@ -198,6 +200,7 @@ TEST(LateChild, HiddenUntilTheSignal3457ThenActionAndDrawnEveryPass) {
     EXPECT_EQ(t.handler(CHILD), LATE_IDLE);
     t.pass(CHILD);
     EXPECT_EQ(t.s.count(DISPLAY), 2);
+    EXPECT_FALSE(t.s.action_without_bit_6);
 }
 
 TEST(ScaleChild, CopiesTheScalePlays153AtTheBounceAnd154AfterIt) {
@@ -229,6 +232,7 @@ TEST(ScaleChild, CopiesTheScalePlays153AtTheBounceAnd154AfterIt) {
     t.pass(CHILD);
     EXPECT_EQ(t.scale(CHILD), 0x00FF);
     EXPECT_EQ(t.s.count(DISPLAY), 5);
+    EXPECT_FALSE(t.s.action_without_bit_6);
 }
 
 TEST(ScaleChild, MissingTheBounceSignalKeepsItWaiting) {
@@ -252,6 +256,7 @@ TEST(OverlayChild, CopiesPositionLongsAndScaleEveryPass) {
     t.m.write16(GROWER + SCALE, 0x00B4);
     t.pass(CHILD);
     EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x189});
+    EXPECT_FALSE(t.s.action_without_bit_6);
     EXPECT_EQ(t.handler(CHILD), OVERLAY_FOLLOW);
     EXPECT_EQ(t.m.read32(CHILD + POS_X), 0x00501234u);
     EXPECT_EQ(t.m.read32(CHILD + POS_Y), 0x00608000u);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "35_object_handlers_1/stage_object_services.h"
+#include "39_screen_sequences/piece_action_check.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Stage {
 
     Stage() {
         s.install(m);
+        check_bit_6_at_every_action(m, s);
         // The height pick: its own routine; here it records the call and picks height 2.
         m.stand_in(HOVER, [this](GameMachine& g) {
             s.calls.push_back(HOVER);
@@ -135,6 +137,7 @@ TEST(HoveringActor, WaitsForPhase0204PlaysItOnceThenKeepsTheLastAction) {
     // Every pass hovered and drew: set-up, 3 waits, 0204, play, end, final, idle.
     EXPECT_EQ(t.s.count(HOVER), 9);
     EXPECT_EQ(t.s.count(DISPLAY), 9);
+    EXPECT_FALSE(t.s.action_without_bit_6);
 }
 
 TEST(StandingActor, PlaysItsActionAtPhase0204AndEndsTheNextPassAfterTheAnimation) {
@@ -151,6 +154,7 @@ TEST(StandingActor, PlaysItsActionAtPhase0204AndEndsTheNextPassAfterTheAnimation
     EXPECT_EQ(t.handler(), REMOVE_TASK);
     EXPECT_EQ(t.s.count(DISPLAY), 3);  // drawn in the pass in which the end was seen
     EXPECT_EQ(t.s.count(HOVER), 0);
+    EXPECT_FALSE(t.s.action_without_bit_6);
 }
 
 TEST(StandingActor, KeepsItsFirstActionWhileThePhaseIsNot0204) {
@@ -172,6 +176,7 @@ TEST(HeightFollower, FirstPassCopiesTheParentsWholeHeightLong) {
     t.start(FOLLOWER_START);
     EXPECT_EQ(t.s.records, std::vector<uint32_t>{0x01E406});
     EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x14B});
+    EXPECT_FALSE(t.s.action_without_bit_6);
     EXPECT_EQ(t.m.read32(PIECE + HEIGHT), 0x0002ABCDu);
     EXPECT_EQ(t.handler(), FOLLOW_PARENT_HEIGHT);
     EXPECT_EQ(t.s.count(DISPLAY), 1);
