@@ -151,6 +151,8 @@ TEST(GrowingObject, BounceGrowthFollowsTheRatesIntegerWord) {
         {0xFFFF8000, 0x00F0, 0x00EF, BOUNCE_GROW},
         {0x00030000, 0x00FD, 0x00FF, BOUNCE_FALL},  // $100 clipped to $FF
         {0x00010000, 0x00FE, 0x00FF, BOUNCE_FALL},
+        {0x00010000, 0xFFF0, 0xFFF1, BOUNCE_GROW},  // signed: negative is below $FF
+        {0x00010000, 0x7FFF, 0x8000, BOUNCE_GROW},  // overflows to negative: still below
     };
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.rate);
@@ -168,17 +170,23 @@ TEST(GrowingObject, BounceGrowthFollowsTheRatesIntegerWord) {
     }
 }
 
-// A height of 0 or more at the landing test lands at once and steps the pause in that pass.
+// A height of 0 or more at the landing test lands at once (the whole height long and the
+// vertical velocity cleared) and steps the pause in that pass.
 TEST(GrowingObject, HeightAtOrAboveZeroLandsAtOnce) {
-    Scene t;
-    t.m.write32(GROWER, BOUNCE_FALL);
-    t.m.write32(GROWER + HEIGHT, 0);
-    t.m.write32(GROWER + VSPEED, 0);
-    t.m.write32(GROWER + GRAVITY, 0x100);
-    t.pass(GROWER);
-    EXPECT_EQ(t.handler(GROWER), LANDING_PAUSE);
-    EXPECT_EQ(t.m.read16(GROWER + COUNTDOWN), 59);
-    EXPECT_EQ(t.s.count(DISPLAY), 1);
+    for (uint32_t height : {0u, 0x00028000u}) {
+        SCOPED_TRACE(height);
+        Scene t;
+        t.m.write32(GROWER, BOUNCE_FALL);
+        t.m.write32(GROWER + HEIGHT, height);
+        t.m.write32(GROWER + VSPEED, 0x00001234);
+        t.m.write32(GROWER + GRAVITY, 0x100);
+        t.pass(GROWER);
+        EXPECT_EQ(t.handler(GROWER), LANDING_PAUSE);
+        EXPECT_EQ(t.m.read32(GROWER + HEIGHT), 0u);
+        EXPECT_EQ(t.m.read32(GROWER + VEL_HEIGHT), 0u);
+        EXPECT_EQ(t.m.read16(GROWER + COUNTDOWN), 59);
+        EXPECT_EQ(t.s.count(DISPLAY), 1);
+    }
 }
 
 TEST(LateChild, HiddenUntilTheSignal3457ThenActionAndDrawnEveryPass) {
