@@ -38,7 +38,8 @@ at_01A7E0:                                      | tally_caption_wait_phase_66
         move.w  #0x15,%d1                       | 22 columns
         move.w  #2,%d2                          | 3 rows
         move.w  #0x712c,%d3                     | column 9, row 12
-        lea     0x1a842.l,%a0
+        lea     0x1a842-0x1a804(%pc),%a0        | the caption
+        nop                                     | the long LEA's length kept
 at_01A808:
         jsr     0x17d2.l                        | queue_text_font_c
 at_01A80E:
@@ -66,4 +67,4 @@ at_01A840:
 |@ decode 01A820 "ADD.W $7200(A2),D3"
 |@ decode 01A824 "ADDQ.W #1,D1"
 |@ decode 01A826 "ABCD D1,D0"
-|@ chosen 01A7E0 98 : the stated steps in their order; the call at $01A808 and the return point $01A80E fix the 40 bytes before it (long forms of the phase test and the caption address, word branch to the hold's RTS); the hold's load of tally_count is A5-relative as the entry $01A820 decodes, its no-borrow return a word branch over an RTS, and the tail from the saturation test is 24 bytes to the return point $01A840
+|@ chosen 01A7E0 98 : the stated steps in their order; the call at $01A808 and the return point $01A80E fix the 40 bytes before it (long form of the phase test, word branch to the hold's RTS, the caption address by a PC-relative LEA and a NOP as the game's text steps have it); the hold's load of tally_count is A5-relative as the entry $01A820 decodes, its no-borrow return a word branch over an RTS, and the tail from the saturation test is 24 bytes to the return point $01A840

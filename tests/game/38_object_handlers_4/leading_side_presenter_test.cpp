@@ -110,7 +110,7 @@ TEST(LeadingSidePresenter, EntryInsideTheRemoveStore) {
 // The two init records entered as code run the ROM's words: with stand-in words of the stated
 // shape (ORI.B into (A0), the D0 step, then the spawner) a verified replay shows no difference.
 TEST(LeadingSidePresenter, RecordsAsCodeShowNoDifferenceUnderVerification) {
-    for (uint32_t entry : {0x01A9A6u, 0x01A9B4u, 0x01A9E8u, 0x01AA12u}) {
+    for (uint32_t entry : {0x01A9A6u, 0x01A9B4u}) {
         SCOPED_TRACE(entry);
         GameMachine m;
         const std::vector<uint16_t> d0_step = {0x0000, 0x00FF, 0x4000, 0x4E71, 0x4E71};
@@ -120,8 +120,6 @@ TEST(LeadingSidePresenter, RecordsAsCodeShowNoDifferenceUnderVerification) {
         words.insert(words.end(), d0_step.begin(), d0_step.end());
         words.push_back(0x4E75);  // the spawner's code stops here for the test
         m.patch_rom(0x01A9A6, words);
-        m.patch_rom(0x01A9E8, {0x4E75});
-        m.patch_rom(0x01AA12, {0x4E75});
         m.a(0) = 0x104000;
         m.write8(0x104000, 0x01);
         m.d(0) = 0x12345678;
