@@ -63,6 +63,7 @@ TEST(ChooseRoundGrade, ClassifiesLooksUpAndRewards) {
         {"points equal to the last limit", 0x00010000, 100, 0, 99, 1, 0, 0, 6, 6, 3},
         {"points below every limit", 0x00009999, 100, 0, 99, 1, 0, 0, 7, 6, 3},
         {"zero points", 0, 100, 0, 99, 1, 0, 0, 7, 6, 3},
+        {"points from 800000 are negative as a long", 0x85000000, 100, 0, 99, 1, 0, 0, 7, 6, 3},
         {"the fourth byte counts in the long", 0x004999FF, 100, 0, 99, 1, 0, 0, 1, 6, 3},
         {"time equal to the first limit", 0x00500000, 600, 0, 99, 1, 0, 0, 0, 4, 2},
         {"time just above the first limit", 0x00500000, 601, 0, 99, 1, 0, 1, 0, 4, 2},
@@ -95,6 +96,8 @@ TEST(ChooseRoundGrade, ClassifiesLooksUpAndRewards) {
         m.a(0) = ROUND_POINTS_P2;
         m.a(3) = SIDE_OBJECT;
         m.d(0) = 0xDEADBEEF;
+        m.d(6) = 0x5A5A5A5A;  // the classes start from zero whatever the registers hold
+        m.d(7) = 0xA5A5A5A5;
         ASSERT_TRUE(m.call(CHOOSE_ROUND_GRADE));
         EXPECT_EQ(s.actions, std::vector<uint16_t>{static_cast<uint16_t>(0x0140 + c.grade)});
         EXPECT_FALSE(s.action_without_bit_6);

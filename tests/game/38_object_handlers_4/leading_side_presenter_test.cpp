@@ -94,6 +94,19 @@ TEST(LeadingSidePresenter, AlternativeActionOnBothSides) {
     }
 }
 
+// The slide ends on the borrow of its count only: a count of $8000 goes on sliding.
+TEST(LeadingSidePresenter, SlideEndsOnTheBorrowOnly) {
+    for (uint32_t slide : {0x01A8A8u, 0x01A94Au}) {
+        SCOPED_TRACE(slide);
+        Presenter p(1);
+        p.m.write32(p.block(), slide);
+        p.m.write16(p.block() + COUNTDOWN, 0x8000);
+        p.pass();
+        EXPECT_EQ(p.m.read16(p.block() + COUNTDOWN), 0x7FFF);
+        EXPECT_EQ(p.m.read32(p.block()), slide);
+    }
+}
+
 // $01A900 lies in the store of remove_task: MOVE.B -(A6),-(A1), then the RTS.
 TEST(LeadingSidePresenter, EntryInsideTheRemoveStore) {
     GameMachine m;

@@ -43,6 +43,12 @@ TEST(AddBcdToCounter, AddsLowThreeBytesAndSaturates) {
         EXPECT_EQ(m.read32(SCRATCH), c.amount);
         EXPECT_EQ(m.a(1), SCRATCH);
         EXPECT_EQ(m.d(6), 0u);
+        if ((c.after & 0xFFFFFF00) != 0x99999900) {  // D0-D2: the new counter bytes
+            EXPECT_EQ(m.d(0), c.after >> 24);
+            EXPECT_EQ(m.d(1), c.after >> 16 & 0xFF);
+            EXPECT_EQ(m.d(2), c.after >> 8 & 0xFF);
+        }
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(m.d(i) & 0xFFFFFF00, 0u);
         EXPECT_EQ(m.d(3), c.amount >> 16 & 0xFF);
         EXPECT_EQ(m.d(4), c.amount >> 8 & 0xFF);
         EXPECT_EQ(m.d(5), c.amount & 0xFF);
