@@ -63,7 +63,7 @@ TEST(ChooseRoundGrade, ClassifiesLooksUpAndRewards) {
         {"points equal to the last limit", 0x00010000, 100, 0, 99, 1, 0, 0, 6, 6, 3},
         {"points below every limit", 0x00009999, 100, 0, 99, 1, 0, 0, 7, 6, 3},
         {"zero points", 0, 100, 0, 99, 1, 0, 0, 7, 6, 3},
-        {"points from 800000 are negative as a long", 0x85000000, 100, 0, 99, 1, 0, 0, 7, 6, 3},
+        {"points from 800000 are negative as a long", 0x80012300, 100, 0, 99, 1, 0, 0, 7, 6, 3},
         {"the fourth byte counts in the long", 0x004999FF, 100, 0, 99, 1, 0, 0, 1, 6, 3},
         {"time equal to the first limit", 0x00500000, 600, 0, 99, 1, 0, 0, 0, 4, 2},
         {"time just above the first limit", 0x00500000, 601, 0, 99, 1, 0, 1, 0, 4, 2},
