@@ -49,11 +49,12 @@ TEST(LeadingSidePresenter, SlidesPlacesHoldsAndSignals) {
         uint16_t opponent, player;
         uint32_t velocity, placed_x;
         int hold;
+        uint32_t hold_handler;
     };
-    for (const Case& c : {Case{1, 0x01A9A6, 0x11, 0x22, 0x00200000, 0x00680000, 60},
-                          Case{0, 0x01A9A6, 0x11, 0x22, 0x00200000, 0x00680000, 60},
-                          Case{3, 0x01A9A6, 0x11, 0x22, 0x00200000, 0x00680000, 60},
-                          Case{2, 0x01A9B4, 0x22, 0x11, 0xFFE00000, 0x00D80000, 120}}) {
+    for (const Case& c : {Case{1, 0x01A9A6, 0x11, 0x22, 0x00200000, 0x00680000, 60, 0x01A8D6},
+                          Case{0, 0x01A9A6, 0x11, 0x22, 0x00200000, 0x00680000, 60, 0x01A8D6},
+                          Case{3, 0x01A9A6, 0x11, 0x22, 0x00200000, 0x00680000, 60, 0x01A8D6},
+                          Case{2, 0x01A9B4, 0x22, 0x11, 0xFFE00000, 0x00D80000, 120, 0x01A978}}) {
         SCOPED_TRACE(int(c.side_ahead));
         Presenter p(c.side_ahead);
         p.pass();
@@ -71,6 +72,7 @@ TEST(LeadingSidePresenter, SlidesPlacesHoldsAndSignals) {
         EXPECT_EQ(p.m.read32(p.block() + POS_X), c.placed_x);
         EXPECT_EQ(p.m.read32(p.block() + VEL_X), 0u);
         EXPECT_EQ(p.m.read16(p.block() + COUNTDOWN), c.hold - 1);
+        EXPECT_EQ(p.m.read32(p.block() + HANDLER), c.hold_handler);
         EXPECT_EQ(p.s.count(DISPLAY), 9);
         int passes = 0;
         while (p.m.read16(DISPATCHER + 34) != 0xFFF0 && passes < 1000) {

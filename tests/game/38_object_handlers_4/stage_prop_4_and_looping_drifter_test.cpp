@@ -123,17 +123,30 @@ TEST(LoopingDrifter, RisesHidesSixtyPassesAndStartsAgain) {
     EXPECT_EQ(p.m.read32(TASK + HANDLER), WAIT_ANIM);
 }
 
-TEST(LoopingDrifter, RecordAlreadyHighGoesStraightToThePause) {
-    Prop p;
-    p.record_height = 300;
-    p.start(DRIFTER_START);
-    p.m.write8(TASK + ANIM_FLAGS, 0x80);
-    const int displays = p.s.count(DISPLAY);
-    p.pass();
-    EXPECT_EQ(p.m.read32(TASK + HANDLER), PAUSE);
-    EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 59);
-    EXPECT_EQ(p.s.count(DISPLAY), displays);
-    EXPECT_EQ(p.m.read16(TASK + HEIGHT), 300);
+// After the animation the height test is signed: from 288 the drifter pauses at once, without
+// drawing; below (very low heights included) it rises in the same pass.
+TEST(LoopingDrifter, HeightTestAfterTheAnimation) {
+    struct Case {
+        int16_t height;
+        bool pause;
+    };
+    for (const Case& c : {Case{288, true}, Case{300, true}, Case{32767, true}, Case{287, false}, Case{-32700, false}}) {
+        SCOPED_TRACE(c.height);
+        Prop p;
+        p.record_height = c.height;
+        p.start(DRIFTER_START);
+        p.m.write8(TASK + ANIM_FLAGS, 0x80);
+        const int displays = p.s.count(DISPLAY);
+        p.pass();
+        EXPECT_EQ(p.m.read32(TASK + HANDLER), c.pause ? PAUSE : RISE);
+        EXPECT_EQ(p.s.count(DISPLAY), displays + (c.pause ? 0 : 1));
+        if (c.pause) {
+            EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 59);
+            EXPECT_EQ(p.m.read16(TASK + HEIGHT), static_cast<uint16_t>(c.height));
+        } else {
+            EXPECT_EQ(p.m.read16(TASK + HEIGHT), static_cast<uint16_t>(c.height + 2));
+        }
+    }
 }
 
 }  // namespace
