@@ -41,27 +41,9 @@ at_01800A:
         adda.l  #0x100000,%a3
         move.l  32(%a3),32(%a4)                 | its X, Y and height
         move.l  36(%a3),36(%a4)
-at_018020:
-        move.l  40(%a3),40(%a4)
-        addi.w  #32,40(%a4)                     | 32 above it
-        move.l  #0x18032,(%a4)                  | play once, then end; run at once
-at_018032:
-        btst    #7,126(%a4)                     | anim_flags: the action has ended
-        bne.w   at_01804A
-        jsr     0xe9f8.l                        | update_object
-at_018042:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_018048:
-        rts
-at_01804A:
-        move.l  #0x1326,(%a4)                   | remove_task
-        rts
+| runs on into the owner-placed effect's tail at $018020 (subsystem 37)
 |@ words 017FE8 303C 18D7 4EB9 0007 5302
 |@ decode 017FF6 "BSR.W $0121C0"
 |@ words 017FF2 41FA 005E 6100 A1C8 303C 001E 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 01800A 366C 000A D7FC 0010 0000 296B 0020 0020 296B 0024 0024
-|@ words 018020 296B 0028 0028 066C 0020 0028 28BC 0001 8032
-|@ words 018032 082C 0007 007E 6600 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0000 1326 4E75
 |@ chosen 017FF2 8 : the record load and call as a PC-relative LEA and BSR.W, the eight bytes that bring the return to $017FFA
-|@ chosen 018038 4 : BNE.W to the removal just below the handler's RTS
-|@ chosen 01804A 8 : the removal as a long store and RTS, which fill the bytes up to the record at $018052

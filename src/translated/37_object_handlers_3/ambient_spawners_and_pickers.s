@@ -96,4 +96,5 @@ at_018FF8:
         jsr     0x12e8.l                        | set_task_handler
 at_01900A:
         rts
+|@ decode 019000 "ORI.B #$0C,D1"
 |@ chosen 018FE8 36 : the kind-1 start with kind 2 and pick_ambient_kind_2 as continuation, ending at $01900C
