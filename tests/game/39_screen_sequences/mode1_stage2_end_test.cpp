@@ -102,6 +102,21 @@ TEST(Mode1Stage2End, ZeroCountdownBorrowsAtOnce) {
     }
 }
 
+// Only the unsigned borrow ends a wait: 1 and $8000 (a signed overflow) step without it.
+TEST(Mode1Stage2End, WaitsEndOnlyOnTheBorrow) {
+    for (uint32_t handler : {WAIT_A, WAIT_B, WAIT_C, ALT_WAIT}) {
+        for (uint16_t count : {uint16_t{1}, uint16_t{0x8000}}) {
+            SCOPED_TRACE(count);
+            SequenceTask t(handler);
+            t.m.write16(TASK + COUNTDOWN, count);
+            t.pass();
+            EXPECT_EQ(t.m.read32(TASK + HANDLER), handler);
+            EXPECT_EQ(t.countdown(), count - 1);
+            EXPECT_TRUE(t.s.calls.empty());
+        }
+    }
+}
+
 TEST(Mode1Stage2End, AlternativeWayWaits120PassesThenRemovesAllChildren) {
     SequenceTask t(ALT_SETUP);
     t.pass();

@@ -88,6 +88,18 @@ TEST(Mode1Stage3Opening, Phase0301CreatesTheChildStartsSixSequencesAndWaits15Pas
     EXPECT_EQ(t.countdown(), 0xFFFF);
 }
 
+// Only the unsigned borrow ends the wait: 1 and $8000 (a signed overflow) step without it.
+TEST(Mode1Stage3Opening, Phase0301WaitEndsOnlyOnTheBorrow) {
+    for (uint16_t count : {uint16_t{1}, uint16_t{0x8000}}) {
+        SCOPED_TRACE(count);
+        SequenceTask t(PHASE_0301_WAIT);
+        t.m.write16(TASK + COUNTDOWN, count);
+        t.pass();
+        EXPECT_EQ(t.m.read32(TASK + HANDLER), PHASE_0301_WAIT);
+        EXPECT_EQ(t.countdown(), count - 1);
+    }
+}
+
 TEST(Mode1Stage3Opening, RegisterScenefadesLeavesCount15AndTheLastKey) {
     SequenceTask t(0x12345678);
     t.m.d(0) = 0x11110000;

@@ -50,6 +50,13 @@ struct SequenceServices : Services {
 
     void install(GameMachine& m) {
         Services::install(m);
+        // create_task as its callers see it: the priority register comes back 0.
+        m.stand_in(CREATE_TASK, [this](GameMachine& g) {
+            calls.push_back(CREATE_TASK);
+            created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
+            g.d(7) = 0;
+            g.a(2) = 0x100000;
+        });
         m.stand_in(CLAIM_SLOT, [this](GameMachine& g) {
             calls.push_back(CLAIM_SLOT);
             palette.push_back({'c', static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2))});
