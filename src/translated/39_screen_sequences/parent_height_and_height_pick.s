@@ -10,6 +10,7 @@ at_01E3A2:                                      | follow_parent_height
         adda.l  #0x100000,%a3                   | the parent's block
         move.l  40(%a3),40(%a4)                 | its height
         jsr     0xe9f8.l                        | update_object
+|@ words 01E3A2 366C 000A D7FC 0010 0000 296B 0028 0028 4EB9 0000 E9F8
 |@ chosen 01E3A2 22 : the parent block from the sign-extended word plus $100000 as elsewhere in the game, the long copy and the long call, which fit the return at $01E3B8
 
         .section .at_01E3C0,"ax"
@@ -22,6 +23,9 @@ at_01E3C0:                                      | pick_height_by_pass_counter
         andi.w  #8,%d0
         bne.w   at_01E3E6                       | bit 3: height 1
         move.w  #0,40(%a4)
+|@ words 01E3C0 397C 0002 0028 302D C194 0240 001C 6700 0016 397C 0001 0028
+|@ words 01E3D8 0240 0008 6600 0008 397C 0000 0028
 at_01E3E6:
         rts
+|@ words 01E3E6 4E75
 |@ chosen 01E3C0 40 : the stated steps in their order in the game's usual forms (immediate word stores, the A5-relative counter, ANDI.W, word branches to the one RTS)
