@@ -169,13 +169,13 @@ at_019558:                                      | phased_figure_linger_rise
         move.l  #0x1956e,%d1
         jsr     0x12e8.l                        | set_task_handler
 at_01956A:
-        bra.w   at_019678
+        .word   0x6000, (0x19678-(0x194f4+(.-at_0194F4)))&0xffff | bra.w $019678
 at_01956E:
         move.l  #0x196ea,%d0                    | phase_3_handler
         move.l  #0x19584,%d1
         jsr     0x12e8.l
 at_019580:
-        bra.w   at_0196EA
+        .word   0x6000, (0x196ea-(0x194f4+(.-at_0194F4)))&0xffff | bra.w $0196EA
 at_019584:
         move.w  192(%a4),%d0
         bset    #6,127(%a4)
@@ -199,13 +199,13 @@ at_0195BE:
         move.l  #0x195d4,%d1
         jsr     0x12e8.l
 at_0195D0:
-        bra.w   at_019722
+        .word   0x6000, (0x19722-(0x194f4+(.-at_0194F4)))&0xffff | bra.w $019722
 at_0195D4:
         move.l  #0x196b6,%d0                    | phase_2_handler
         move.l  #0x194f4,%d1                    | then phased_figure_exit
         jsr     0x12e8.l
 at_0195E6:
-        bra.w   at_0196B6
+        .word   0x6000, (0x196b6-(0x194f4+(.-at_0194F4)))&0xffff | bra.w $0196B6
 at_0195EA:                                      | phased_figure_move_rise
         move.w  192(%a4),%d0
         bset    #6,127(%a4)
@@ -232,83 +232,33 @@ at_019620:
         move.l  #0x19636,%d1
         jsr     0x12e8.l
 at_019632:
-        bra.w   at_019722
+        .word   0x6000, (0x19722-(0x194f4+(.-at_0194F4)))&0xffff | bra.w $019722
 at_019636:
         move.l  #0x196b6,%d0                    | phase_2_handler
         move.l  #0x194f4,%d1                    | then phased_figure_exit
         jsr     0x12e8.l
 at_019648:
-        bra.w   at_0196B6
+        .word   0x6000, (0x196b6-(0x194f4+(.-at_0194F4)))&0xffff | bra.w $0196B6
 at_01964C:                                      | phased_figure_linger_walk
         move.l  #0x19678,%d0                    | phase_1_handler
         move.l  #0x19662,%d1
         jsr     0x12e8.l
 at_01965E:
-        bra.w   at_019678
+        .word   0x6000, (0x19678-(0x194f4+(.-at_0194F4)))&0xffff | bra.w $019678
 at_019662:
         move.l  #0x196ea,%d0                    | phase_3_handler
         move.l  #0x1950e,%d1                    | then phased_figure_walk
         jsr     0x12e8.l
 at_019674:
-        bra.w   at_0196EA
+        .word   0x6000, (0x196ea-(0x194f4+(.-at_0194F4)))&0xffff | bra.w $0196EA
+|@ decode 01956A "BRA.W $019678"
+|@ decode 019580 "BRA.W $0196EA"
+|@ decode 0195D0 "BRA.W $019722"
+|@ decode 0195E6 "BRA.W $0196B6"
+|@ decode 019632 "BRA.W $019722"
+|@ decode 019648 "BRA.W $0196B6"
+|@ decode 01965E "BRA.W $019678"
+|@ decode 019674 "BRA.W $0196EA"
 |@ chosen 019558 288 : the script steps in their order; handlers and continuations loaded by MOVE.L immediates, long calls, BRA.W to the phases, short borrow branches of the counts and CLR.L of vel_height give every stated return point
 
-| The heads of the four phase handlers and the tails of phases 2 and 4, which the scripts above
-| run in the same pass.
-at_019678:                                      | phase_1_handler
-        move.w  192(%a4),%d0
-        addq.w  #1,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-|@ chosen 019678 18 : base action plus the offset by MOVE.W and ADDQ.W, BSET and a long call, ending at $01968A
-
-        .section .at_0196B6,"ax"
-at_0196B6:                                      | phase_2_handler
-        move.w  192(%a4),%d0
-        addq.w  #2,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_0196C8:
-        moveq   #1,%d7
-        .word   0x6100, (0x1975a-0x196cc)&0xffff| bsr.w set_velocity_from_direction_table
-|@ decode 0196CA "BSR.W $01975A"
-at_0196CE:
-        cmpi.w  #256,40(%a4)
-        ble.w   at_0196DC
-        move.l  12(%a4),(%a4)                   | above 256: the continuation
-at_0196DC:
-        jsr     0xe9f8.l                        | update_object
-at_0196E2:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_0196E8:
-        rts
-at_0196EA:                                      | phase_3_handler
-        move.w  192(%a4),%d0
-        addq.w  #3,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-|@ chosen 0196B6 70 : the phase steps in their order; MOVE.W and ADDQ.W of the action, BSET, long calls, MOVEQ and BSR.W of the direction, CMPI.W with a word branch over the continuation copy give $0196C8, $0196CE, $0196E2, $0196E8 and $0196FC
-
-        .section .at_019722,"ax"
-at_019722:                                      | phase_4_handler
-        move.w  192(%a4),%d0
-        addq.w  #4,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_019734:
-        move.l  #0x1973a,(%a4)
-at_01973A:
-        moveq   #10,%d7
-        .word   0x6100, (0x1975a-0x1973e)&0xffff| bsr.w set_velocity_from_direction_table
-|@ decode 01973C "BSR.W $01975A"
-at_019740:
-        btst    #7,126(%a4)
-        beq.s   at_01974C
-        move.l  12(%a4),(%a4)                   | the action has ended: the continuation
-at_01974C:
-        jsr     0xe9f8.l                        | update_object
-at_019752:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_019758:
-        rts
-|@ chosen 019722 56 : the phase steps in their order; the forms of phase 2 with BTST and a short branch over the continuation copy give $019734, $019740, $019752 and $019758
+| The phase handlers that the scripts branch to are placed with the directional phase handlers.

@@ -405,8 +405,5 @@ at_019CF4:
         jsr     0x126e.l                        | create_task
 at_019CFA:
         move.l  #0x19d00,(%a4)                  | stage_prop_1_init, run at once
-at_019D00:                                      | stage_prop_1_init
-        lea     0x19e98-0x19d02(%pc),%a0        | its init record
-        jsr     0x121c0-0x19d06(%pc)            | init_object_from_record
+| runs on into stage_prop_1_init (scroll_placed_stage_props.s)
 |@ chosen 019CC4 60 : the three creations in the form of the other sets and the store of stage_prop_1_init
-|@ chosen 019D00 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $019D08

@@ -1,6 +1,9 @@
 // The entry table's claims: each address once, a contested address to its declared winner.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/entry_claims.h"
 #include "progress_figures.h"
 
@@ -83,3 +86,27 @@ TEST(Progress, CountsAgainstTheWholeGame) {
 }
 
 }  // namespace
+
+// A hand-written routine counts as running the ROM's words by its own body, whether its file holds
+// it alone or beside others.
+TEST(ProgressFigures, RomWordsAreFoundByTheRoutinesOwnBody) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mg_progress_rom_words";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "table_words.cpp") << "void tr_second();\nvoid tr_second() { set_effect(); }\n"
+                                                 "void tr_first();\nvoid tr_first() { run_rom_words({0x100}); }\n";
+    std::ofstream(folder / "alone.cpp") << "void tr_alone() {\n    run_rom_words({0x200});\n}\n";
+    struct Case {
+        const char* name;
+        bool handwritten;
+        bool expected;
+    };
+    for (const Case& c : {Case{"first", true, true}, Case{"second", true, false}, Case{"alone", true, true},
+                          Case{"missing", true, false}, Case{"first", false, false}}) {
+        SCOPED_TRACE(c.name);
+        tools::ListedRoutine r = routine(c.name, {0x100});
+        r.list_path = (folder / "routines_table.txt").string();
+        r.handwritten = c.handwritten;
+        EXPECT_EQ(tools::runs_rom_words(r), c.expected);
+    }
+    std::filesystem::remove_all(folder);
+}

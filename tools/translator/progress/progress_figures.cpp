@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 
 #include "common/entry_claims.h"
 #include "common/text_util.h"
@@ -34,11 +36,37 @@ SubsystemBytes subsystem_bytes(const std::vector<PlacedSection>& sections, const
     return out;
 }
 
+namespace {
+
+// The hand-written sources of a folder, read once: a file may hold one routine or several.
+const std::vector<std::string>& folder_sources(const std::string& folder) {
+    static std::map<std::string, std::vector<std::string>> cache;
+    auto [it, fresh] = cache.try_emplace(folder);
+    if (!fresh) return it->second;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        std::string text;
+        if (file.path().extension() == ".cpp" && read_file(file.path().string(), text))
+            it->second.push_back(std::move(text));
+    }
+    return it->second;
+}
+
+}  // namespace
+
 bool runs_rom_words(const ListedRoutine& routine) {
     if (!routine.handwritten) return false;
-    std::string path = routine.list_path.substr(0, routine.list_path.rfind('/') + 1) + routine.name + ".cpp";
-    std::string text;
-    return read_file(path, text) && text.find("run_rom_words(") != std::string::npos;
+    const std::string folder = routine.list_path.substr(0, routine.list_path.rfind('/') + 1);
+    const std::string definition = "void tr_" + routine.name + "() {";
+    for (const std::string& text : folder_sources(folder)) {
+        size_t start = text.find(definition);
+        if (start == std::string::npos) continue;
+        // The body ends at its closing brace or, for one-line bodies, at the next routine.
+        size_t end = std::min(text.find("\n}", start), text.find("void tr_", start + 1));
+        return text.substr(start, end == std::string::npos ? std::string::npos : end - start).find("run_rom_words(") !=
+               std::string::npos;
+    }
+    return false;
 }
 
 std::string progress_report(const std::vector<ListedRoutine>& routines,

@@ -29,8 +29,8 @@ struct SubsystemBytes {
 };
 SubsystemBytes subsystem_bytes(const std::vector<PlacedSection>& sections, const std::vector<ChosenRange>& chosen);
 
-// True when the hand-written body of a routine (<name>.cpp beside its list) runs the ROM's own
-// words through run_rom_words.
+// True when the hand-written body of a routine (tr_<name>, in a .cpp file beside its list) runs the
+// ROM's own words through run_rom_words.
 bool runs_rom_words(const ListedRoutine& routine);
 
 // The figures as text: a line per subsystem (routines and entries, of them hand-written and of

@@ -1,0 +1,93 @@
+| Menu parade walkers: one pixel a pass leftwards on the top row (depth 8.0, facing $80) until x
+| reaches -32, then rightwards on the bottom row (depth 176.0, facing 0) until x reaches 352, and
+| round again; a row change turns, moves and draws the walker in the same pass. While the
+| controller (the parent) holds its pose signal (+128 = 36) the walker stands and plays the pose
+| action of its kind; when the signal drops it plays its walking action again and returns to the
+| row handler it left (kept in +12 through set_task_handler).
+| Calls: set_velocity_x_from_speed $00EFA2, update_object $00E9F8, add_object_to_display_list
+| $0024EE, set_object_action $00E9DC, set_task_handler $0012E8.
+
+        .section .at_01C85C,"ax"
+at_01C85C:                                      | parade_walker_start
+        move.l  #0x10000,64(%a4)                | speed 1.0
+        tst.b   88(%a4)
+        bmi.w   at_01C872                       | facing left: the top row
+        beq.w   at_01C8BC                       | facing right: the bottom row
+        rts                                     | any other facing byte: never starts
+at_01C872:                                      | turn to the top row
+        move.b  #0x80,88(%a4)
+        jsr     0xefa2.l                        | set_velocity_x_from_speed
+at_01C87E:                                      | top-row set-up
+        move.l  #0x80000,36(%a4)                | depth 8.0
+        move.l  #0x1c88c,(%a4)                  | parade_walker_top_row, run at once
+at_01C88C:                                      | parade_walker_top_row
+        movea.w 10(%a4),%a3
+        adda.l  #0x100000,%a3                   | the controller
+        cmpi.w  #36,128(%a3)
+        beq.w   at_01C8FC                       | pose
+        cmpi.w  #-32,32(%a4)
+        ble.w   at_01C8B8                       | off the left edge: turn
+        jsr     0xe9f8.l                        | update_object
+at_01C8B0:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_01C8B6:
+        rts
+at_01C8B8:                                      | turn to the bottom row
+        clr.b   88(%a4)
+at_01C8BC:
+        jsr     0xefa2.l                        | set_velocity_x_from_speed
+at_01C8C2:                                      | bottom-row set-up
+        move.l  #0xb00000,36(%a4)               | depth 176.0
+        move.l  #0x1c8d0,(%a4)                  | parade_walker_bottom_row, run at once
+at_01C8D0:                                      | parade_walker_bottom_row
+        movea.w 10(%a4),%a3
+        adda.l  #0x100000,%a3                   | the controller
+        cmpi.w  #36,128(%a3)
+        beq.w   at_01C8FC                       | pose
+        cmpi.w  #352,32(%a4)
+        bge.w   at_01C872                       | off the right edge: turn
+        jsr     0xe9f8.l                        | update_object
+at_01C8F4:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_01C8FA:
+        rts
+at_01C8FC:                                      | pose start
+        clr.l   52(%a4)                         | stand still
+at_01C900:
+        lea     0x1c98e-0x1c902(%pc),%a0        | parade_pose_actions
+at_01C904:
+        move.w  128(%a4),%d0                    | parade_walker_kind
+        add.w   %d0,%d0
+        move.w  0(%a0,%d0.w),%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_01C91A:
+        move.l  #0x1c928,%d0                    | parade_walker_pose
+        move.l  (%a4),%d1                       | back to this row afterwards
+        jsr     0x12e8.l                        | set_task_handler, returning into the pose body
+at_01C928:                                      | parade_walker_pose
+        jsr     0xe9f8.l                        | update_object
+at_01C92E:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_01C934:
+        movea.w 10(%a4),%a3
+        adda.l  #0x100000,%a3                   | the controller
+        cmpi.w  #36,128(%a3)
+        beq.w   1f                              | still posing
+        lea     0x1c96e-0x1c94a(%pc),%a0        | parade_walk_actions
+        move.w  128(%a4),%d0
+        add.w   %d0,%d0
+        move.w  0(%a0,%d0.w),%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_01C962:
+        jsr     0xefa2.l                        | set_velocity_x_from_speed
+at_01C968:
+        move.l  12(%a4),(%a4)                   | the row handler again from the next pass
+1:      rts
+|@ words 01C8FC 42AC 0034 41FA 008C
+|@ inside 01C8FE 01C8FC
+|@ decode 01C8FE "ORI.B #$FA,-116(A4,D0.W)"
+|@ chosen 01C85C 160 : TST.B of the facing byte with word branches (the right-facing start enters the bottom row's call at $01C8BC), the parent through MOVEA.W/ADDA.L, CMPI.W of the signal and of x with word branches, absolute long calls: the forms that fit $01C872, $01C87E, $01C88C, $01C8B0-$01C8C2, $01C8D0, $01C8F4, $01C8FA and the CLR.L at $01C8FC
+|@ chosen 01C904 36 : the action through the LEA that the decode of $01C8FE fixes, the kind doubled by ADD.W and an indexed MOVE.W, BSET, absolute long calls, D0 and D1 by MOVE.L: the forms that fit $01C91A and $01C928
+|@ chosen 01C928 70 : the forms of the pose start, a BEQ.W to the closing RTS, a PC-relative LEA of the walk table: the forms that fit $01C92E, $01C934, $01C962, $01C968 and the table at $01C96E

@@ -1,0 +1,51 @@
+| Side presenter spawner for a computer lead: records the fighter types with the side ahead (the
+| computer's) first, creates the side presenter of the side the human does not play, waits 121
+| passes and tells the game-mode dispatcher ($FFF0 in its word +34) before it ends.
+
+        .section .at_01A9C2,"ax"
+at_01A9C2:                                      | spawn_side_presenters
+        cmpi.w  #1,-0x3e2a(%a5)                 | match_player_sides: human on side 1?
+at_01A9C8:
+        bne.w   at_01A9F6
+at_01A9CC:
+        move.w  -0x7af0(%a5),-0x299e(%a5)       | opponent_fighter_type := side 2's type
+        move.w  -0x7bf0(%a5),-0x299c(%a5)       | player_fighter_type := side 1's type
+        lea     0x1a4ac-0x1a9da(%pc),%a6        | the side presenter of side 2
+        move.w  #0x7001,%d7
+        move.l  %a4,%d6                         | parent: this spawner
+        jsr     0x126e.l                        | create_task (result not tested)
+at_01A9E8:
+        move.w  #120,22(%a4)
+        move.l  #0x1aa20,(%a4)                  | side_presenter_spawner_wait
+        rts
+at_01A9F6:
+        move.w  -0x7bf0(%a5),-0x299e(%a5)       | opponent_fighter_type := side 1's type
+        move.w  -0x7af0(%a5),-0x299c(%a5)       | player_fighter_type := side 2's type
+        lea     0x1a4fa-0x1aa04(%pc),%a6        | the side presenter of side 1
+        move.w  #0x7002,%d7
+        move.l  %a4,%d6
+        jsr     0x126e.l
+at_01AA12:
+        move.w  #120,22(%a4)
+        move.l  #0x1aa20,(%a4)
+        rts
+at_01AA20:                                      | side_presenter_spawner_wait
+        subq.w  #1,22(%a4)
+        bcs.w   at_01AA2A
+        rts
+at_01AA2A:
+        move.l  #0x1aa30,(%a4)                  | side_presenter_spawner_finish, run at once
+at_01AA30:                                      | side_presenter_spawner_finish
+        movea.w 10(%a4),%a3                     | the dispatcher, sign-extended
+        adda.l  #0x100000,%a3
+        move.w  #0xfff0,34(%a3)                 | presenters done
+        move.l  #0x1326,(%a4)                   | remove_task on the next pass
+        rts
+|@ decode 01A9C8 "BNE.W $01A9F6"
+|@ decode 01A9D8 "LEA -$52E(PC),A6"
+|@ decode 01AA02 "LEA -$50A(PC),A6"
+|@ decode 01AA24 "BCS.W $01AA2A"
+|@ chosen 01A9C2 38 : the side test as CMPI.W through A5 and a word branch, the type copies as A5-relative MOVE.W, a PC-relative LEA, MOVE.W of the priority and MOVE.L A4,D6 before a long JSR: the forms that bring the first return to $01A9E8
+|@ chosen 01A9E8 14 : the count as MOVE.W and the handler as MOVE.L before an RTS, which fills the room to the second branch at $01A9F6
+|@ chosen 01A9F6 42 : the second side in the same forms as the first, so its return falls at $01AA12 and the wait at $01AA20
+|@ chosen 01AA20 40 : SUBQ.W and BCS.W over an RTS, the finish stored before it runs, the parent formed by MOVEA.W and ADDA.L: the forms that place the finish at $01AA30 and the next routine at $01AA48
