@@ -51,7 +51,7 @@ at_01D22E:                                      | mode1_seq_latch_slot_0
 at_01D24E:                                      | mode1_seq_phase_0201
         move.b  #7,-0x3e27(%a5)                 | screen_state
         move.w  #0x0201,132(%a4)                | seq_phase
-        lea     0x1e19c-0x1d25a(%pc),%a6        | hovering piece
+        lea     0x1e19c-0x1d25c(%pc),%a6        | hovering piece
         nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6
