@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "39_screen_sequences/mode1_seq_services.h"
+#include "39_screen_sequences/mode1_seq_start_services.h"
 
 namespace {
 
-using namespace mode1_seq;
+using namespace mode1_seq_start;
 
 constexpr uint32_t STAGE2 = 0x01D1C8, LATCH_SLOT_0 = 0x01D22E, PHASE_0201 = 0x01D24E;
 constexpr uint32_t PHASE_0201_WAIT = 0x01D2AE, PHASE_0201_RELEASE = 0x01D2E8, PHASE_0202 = 0x01D322;

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "39_screen_sequences/mode1_seq_services.h"
+#include "39_screen_sequences/mode1_seq_start_services.h"
 
 namespace {
 
-using namespace mode1_seq;
+using namespace mode1_seq_start;
 
 constexpr uint32_t START = 0x01CE04, FIRST = 0x01CE18, LATCH_CLEAR = 0x01CE66, PHASE_0102 = 0x01CF02;
 constexpr uint32_t WATCH_FEFE = 0x01CF4E, PHASE_0102_END = 0x01CF68, PHASE_0104 = 0x01CFAE;
@@ -66,6 +66,23 @@ TEST(Mode1SeqStage1, OpeningSoundFollowsTheRegion) {
         t.pass();
         EXPECT_EQ(t.s.take().front(), sound(command));
         EXPECT_EQ(t.countdown(), 90);
+    }
+}
+
+// $FB is always stored with a request to take it; 7 is stored without one.
+TEST(Mode1SeqStage1, ScreenStatesAndRequests) {
+    struct Case {
+        uint32_t handler;
+        uint8_t state, request;
+    };
+    for (const Case& c : {Case{0x01CE32, 0xFB, 0xFF}, Case{0x01CEC6, 7, 0}, Case{PHASE_0105, 7, 0},
+                          Case{STAGE1_END, 0xFB, 0xFF}}) {
+        SCOPED_TRACE(c.handler);
+        SequenceTask t(c.handler);
+        t.pass();
+        EXPECT_EQ(t.m.read8(SCREEN_STATE), c.state);
+        EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), c.request);
+        EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST - 1), 0);
     }
 }
 
@@ -190,6 +207,14 @@ TEST(Mode1SeqStage1, EntriesNoHandlerStores) {
         EXPECT_EQ(t.s.take().front(), sequence(0x11, 0x33, 0x22));
         EXPECT_EQ(t.handler(), entry == 0x01D0C0u ? PHASE_0105_WAIT : WATCH_FEFA);
         EXPECT_EQ(t.countdown(), entry == 0x01D0C0u ? 99 : 209);
+    }
+    {  // the return point $01D0B4 loads every register of its sequence call
+        SequenceTask t(0);
+        t.m.d(0) = 0x11;
+        t.m.d(1) = 0x22;
+        t.m.d(2) = 0x33;
+        ASSERT_TRUE(t.m.call(0x01D0B4));
+        EXPECT_EQ(t.s.take().front(), sequence(0xD6, 0x0E, 8));
     }
     {  // $01D12C: ORI.B #2,D7, then the end of the watch
         SequenceTask t(0);

@@ -11,7 +11,7 @@
 
 #include "35_object_handlers_1/stage_object_services.h"
 
-namespace mode1_seq {
+namespace mode1_seq_start {
 
 using namespace stage_objects;
 
@@ -148,4 +148,4 @@ inline int passes_to(SequenceTask& t, uint32_t until, int max_passes = 2000) {
     return pass;
 }
 
-}  // namespace mode1_seq
+}  // namespace mode1_seq_start
