@@ -147,6 +147,7 @@ at_01DF00:                                      | remove_self_return
 |@ words 01DEFA 28BC 0000 1326 4E75
 |@ inside 01DEFE 01DEFA
 |@ decode 01DEFE "MOVE.B -(A6),-(A1)"
+|@ chosen 01DEFA 4 : the store of remove_task into the handler as MOVE.L #,(A4), whose low word is the MOVE.B at $01DEFE
 
 at_01DF02:                                      | diving_piece_a_start
         lea     0x1e026-0x1df04(%pc),%a0        | the diving pieces' record

@@ -50,6 +50,7 @@ TEST(RisingPiece, HiddenUntilPhase0102ThenClimbsBrakesToRestAndStays) {
     Stage t;
     t.m.write32(PIECE, RISING_START);
     t.m.write8(PIECE + TABLE_BYTE, 0x5A);
+    t.m.write16(PIECE + DISPLAY_STEP_INDEX, 7);
     t.m.write16(SEQ + SEQ_PHASE, 0x0101);
     for (int i = 0; i < 3; ++i) t.pass();
     EXPECT_EQ(t.s.records, std::vector<uint32_t>{RISING_RECORD});
@@ -91,6 +92,21 @@ TEST(RisingPiece, HiddenUntilPhase0102ThenClimbsBrakesToRestAndStays) {
     EXPECT_EQ(t.m.read32(PIECE + POS_X), x);
     EXPECT_EQ(t.m.read32(PIECE + HEIGHT), height);
     EXPECT_EQ(t.drawn(), 100 + 32 + 6);
+}
+
+TEST(RisingPiece, BrakingEndClearsWhateverVelocitiesAreLeft) {
+    Stage t;
+    t.m.write32(PIECE, RISING_SLOW);
+    t.m.write16(PIECE + COUNTDOWN, 0);
+    t.m.write16(PIECE + DISPLAY_STEP_INDEX, 8);
+    t.m.write32(PIECE + VEL_X, 0x12345678);
+    t.m.write32(PIECE + VEL_HEIGHT, 0x9ABCDEF0);
+    t.pass();
+    EXPECT_EQ(t.m.read32(PIECE + VEL_X), 0u);
+    EXPECT_EQ(t.m.read32(PIECE + VEL_HEIGHT), 0u);
+    EXPECT_EQ(t.m.read32(PIECE + POS_X), 0u);
+    EXPECT_EQ(t.handler(), RISING_IDLE);
+    EXPECT_EQ(t.drawn(), 1);
 }
 
 TEST(RisingPiece, TableByteStepsOnThe103rdCallThenEverySeventhUpToIndex8) {
@@ -247,6 +263,27 @@ TEST(DivingPieces, HiddenFor120PassesThenGrowToFullSizeWhileDiving) {
         t.pass();
         EXPECT_EQ(t.m.read16(PIECE + SCALE), 0xFF);
         EXPECT_EQ(t.m.read32(PIECE + POS_X), (grown + 1) * d.vel_x);
+    }
+}
+
+TEST(DivingPieces, GrowthCapsFrom0x100On) {
+    struct Case {
+        Diver diver;
+        uint16_t scale, after;
+        bool capped;
+    };
+    for (const Case& c : {Case{DIVER_A, 0xE0, 0xFF, false}, Case{DIVER_A, 0xE1, 0xFF, true},
+                          Case{DIVER_A, 0xF0, 0xFF, true}, Case{DIVER_B, 0xF8, 0xFF, false},
+                          Case{DIVER_B, 0xF9, 0xFF, true}}) {
+        SCOPED_TRACE(testing::Message() << c.diver.action << " scale " << c.scale);
+        Stage t;
+        t.m.write32(PIECE, c.diver.grow);
+        t.m.write16(PIECE + SCALE, c.scale);
+        t.m.write32(PIECE + HEIGHT, 0x00400000);
+        t.pass();
+        EXPECT_EQ(t.m.read16(PIECE + SCALE), c.after);
+        EXPECT_EQ(t.handler(), c.capped ? c.diver.dive : c.diver.grow);
+        EXPECT_EQ(t.drawn(), 1);  // the dive step runs in the growth pass either way
     }
 }
 
