@@ -256,6 +256,7 @@ TEST(DivingPieces, HiddenFor120PassesThenGrowToFullSizeWhileDiving) {
             scale = static_cast<uint16_t>(scale + d.scale_step);
             if (scale >= 0x100) scale = 0xFF;
             ASSERT_EQ(t.m.read16(PIECE + SCALE), scale) << grown;
+            ASSERT_EQ(t.handler(), scale == 0xFF ? d.dive : d.grow) << grown;
             ASSERT_EQ(t.drawn(), grown);
         }
         EXPECT_EQ(grown, (0x100 - 0x40 + d.scale_step - 1) / d.scale_step);
