@@ -16,12 +16,6 @@
         rts
         .section .at_01DC12,"ax"                | drift object 2
         rts
-        .section .at_01DD7A,"ax"                | rising piece
-        rts
-        .section .at_01DF02,"ax"                | rising piece follower
-        rts
-        .section .at_01DF7A,"ax"                | diving piece
-        rts
 | palette_raster_index_table ($010210, ROM data) for palette sets 0 and 1, and entry 0 of
 | palette_raster_routines ($010248): the raster task's palette-set handler, which runs once the
 | mode-1 sequence sets bit 7 of display_slot_mask, parks the raster task.
