@@ -143,7 +143,8 @@ TEST(PieceSequenceA, LeadStopTestReadsThePositionFromBeforeTheMove) {
         bool stops;
     };
     for (const Case& c : {Case{fixed(129) | 0xFFFF, false}, Case{fixed(130), true}, Case{fixed(131), true},
-                          Case{fixed(300), true}, Case{0xFF000000, false}}) {
+                          Case{fixed(300), true}, Case{0xFF000000, false},
+                          Case{0x80000000, false}}) {  // -32768: signed, not just the sign bit
         SCOPED_TRACE(c.x);
         Sequence t;
         t.m.write32(LEAD, LEAD_MOVE);
