@@ -162,6 +162,7 @@ TEST(FighterSelectCountdown, DrawsNineToZeroSixtyOnePassesApartThenRunsOut) {
         t.pass();
         if (t.s.digits.size() != before) drawn_at.push_back(pass);
         if (t.handler() == POLL_DONE) ran_out_at = pass;
+        else ASSERT_EQ(t.handler(), WATCH_JOINS) << "pass " << pass;  // no join: still watching
     }
     ASSERT_EQ(drawn_at.size(), 10u);
     for (size_t i = 0; i < drawn_at.size(); ++i) {
