@@ -84,6 +84,7 @@ TEST(FighterSelectSetup, RosterSizeFollowsUnlockStateOutsideArcadeMode) {
         std::vector<Claim> claims = TEN_CLAIMS;
         if (c.unlocked) claims.insert(claims.end(), EXTRA_CLAIMS.begin(), EXTRA_CLAIMS.end());
         EXPECT_EQ(t.s.claims, claims);
+        EXPECT_EQ(t.s.screen_states_at_claims, std::vector<uint8_t>(claims.size(), 7));
         EXPECT_EQ(t.s.created, children(c.unlocked));
         EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{static_cast<uint16_t>(c.unlocked ? 0x4B : 0x23)});
         EXPECT_EQ(t.s.sets_loaded, std::vector<uint16_t>{static_cast<uint16_t>(c.unlocked ? 6 : 5)});

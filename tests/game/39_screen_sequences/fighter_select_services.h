@@ -50,6 +50,7 @@ struct Blank {
 
 struct SelectServices : Services {
     std::vector<Claim> claims;
+    std::vector<uint8_t> screen_states_at_claims;  // screen_state as each claim finds it
     std::vector<Cycle> cycles;
     std::vector<uint16_t> sets_loaded;  // palette_set_number at each load_palette_set
     std::vector<Digit> digits;
@@ -66,6 +67,7 @@ struct SelectServices : Services {
         m.stand_in(CLAIM_SLOT, [this](GameMachine& g) {
             calls.push_back(CLAIM_SLOT);
             claims.push_back({static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2))});
+            screen_states_at_claims.push_back(g.read8(SCREEN_STATE));
         });
         m.stand_in(START_CYCLE, [this](GameMachine& g) {
             calls.push_back(START_CYCLE);
