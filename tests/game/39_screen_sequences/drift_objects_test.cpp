@@ -148,6 +148,7 @@ TEST(DriftObjects, BrakingRemainderIsClearedAtTheStop) {
     EXPECT_EQ(m.read32(TASK + VEL_X), 0u);
     EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u);
     EXPECT_EQ(m.read16(SEQUENCE_TASK + SEQ_SIGNAL), 0xFEFE);
+    EXPECT_EQ(m.a(3), SEQUENCE_TASK);
     EXPECT_EQ(pending_call(m), (RecordedCall{UPDATE, 0x01DD48}));
 }
 

@@ -56,6 +56,23 @@ TEST(Mode1SeqStage3End, Phase0303CreatesSixPiecesAndZoomsTheScaleInTwentySevenSt
     EXPECT_EQ(t.m.read16(TASK + SCALE), 0x00FF);
 }
 
+TEST(Mode1SeqStage3End, ZoomWaitRemovesThePiecesOnlyOnTheBorrow) {
+    struct Case {
+        uint16_t count;
+        bool ends;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{0x8000, false}, Case{0xFFFF, false}}) {
+        SCOPED_TRACE(c.count);
+        TaskRun t;
+        t.m.write16(TASK + COUNTDOWN, c.count);
+        t.start(ZOOM_WAIT);
+        t.pass();
+        EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+        EXPECT_EQ(t.s.removals.size(), c.ends ? 1u : 0u);
+        EXPECT_EQ(t.handler(), c.ends ? PHASE_0304 : ZOOM_WAIT);
+    }
+}
+
 TEST(Mode1SeqStage3End, Phase0304LatchesSlot2AndStartsTheSequenceOnThe60thPass) {
     TaskRun t;
     t.m.write8(SLOT_MASK, 0x47);

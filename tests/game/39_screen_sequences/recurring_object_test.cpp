@@ -55,6 +55,7 @@ TEST(RecurringObject, ThreeAppearancesWithTheirHoldsAndFades) {
         t.phase(p);
         EXPECT_FALSE(t.drawn_pass());
     }
+    EXPECT_EQ(t.m.a(3), SEQUENCE_TASK);
     EXPECT_TRUE(t.s.actions.empty());
     t.phase(0x0105);
     EXPECT_TRUE(t.drawn_pass());
@@ -77,8 +78,13 @@ TEST(RecurringObject, ThreeAppearancesWithTheirHoldsAndFades) {
     EXPECT_EQ(t.handler(), WAIT_0201);
 
     // Second appearance: not drawn in its own pass, then 180 + 1 passes and a fade of 30.
+    // Each appearance sets bit 6 again before its action, whatever cleared it meanwhile.
+    t.m.write8(TASK + OBJECT_FLAGS, 0);
+    t.m.a(3) = 0;
     t.phase(0x0201);
     EXPECT_FALSE(t.drawn_pass());
+    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.m.a(3), SEQUENCE_TASK);
     EXPECT_EQ(t.s.actions.back(), 0x0187);
     EXPECT_EQ(t.sequences().back(), sequence(0x00C8));
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 180);
@@ -96,6 +102,7 @@ TEST(RecurringObject, ThreeAppearancesWithTheirHoldsAndFades) {
 
     // Third appearance: hidden until $0203, then 140 passes and 30 more, the last not drawn.
     EXPECT_FALSE(t.drawn_pass());
+    t.m.write8(TASK + OBJECT_FLAGS, 0);
     t.phase(0x0203);
     EXPECT_TRUE(t.drawn_pass());
     EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x0186, 0x0187, 0x0188}));
