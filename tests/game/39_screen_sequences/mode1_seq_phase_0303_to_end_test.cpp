@@ -73,6 +73,23 @@ TEST(Mode1SeqStage3End, ZoomWaitRemovesThePiecesOnlyOnTheBorrow) {
     }
 }
 
+TEST(Mode1SeqStage3End, WaitsOfPhase0304AndTheEndGoOnWithoutABorrow) {
+    // $8000 steps to $7FFF with a signed overflow but no borrow.
+    for (uint32_t handler : {PHASE_0304_WAIT, FINAL_WAIT}) {
+        SCOPED_TRACE(handler);
+        TaskRun t;
+        t.m.write16(FLOW + 34, 0);
+        t.m.write16(TASK + COUNTDOWN, 0x8000);
+        t.start(handler);
+        t.pass();
+        EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 0x7FFF);
+        EXPECT_EQ(t.handler(), handler);
+        EXPECT_TRUE(t.s.palette.empty());
+        EXPECT_TRUE(t.s.removals.empty());
+        EXPECT_EQ(t.m.read16(FLOW + 34), 0);
+    }
+}
+
 TEST(Mode1SeqStage3End, Phase0304LatchesSlot2AndStartsTheSequenceOnThe60thPass) {
     TaskRun t;
     t.m.write8(SLOT_MASK, 0x47);

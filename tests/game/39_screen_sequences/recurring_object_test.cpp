@@ -26,6 +26,7 @@ struct Recurring : TaskRun {
     // One pass; whether the object was updated and drawn in it.
     bool drawn_pass() {
         const size_t updates = static_cast<size_t>(s.count(UPDATE)), shown = static_cast<size_t>(s.count(DISPLAY));
+        m.d(0) = m.d(1) = m.d(2) = 0x5555AAAA;  // nothing carries over between passes
         pass();
         const bool updated = static_cast<size_t>(s.count(UPDATE)) == updates + 1;
         const bool displayed = static_cast<size_t>(s.count(DISPLAY)) == shown + 1;
@@ -147,6 +148,20 @@ TEST(RecurringObject, PhasesAlreadyReachedRunTheFollowingStepsInTheSamePass) {
     EXPECT_EQ(v.handler(), WAIT_0203);
     EXPECT_TRUE(v.drawn_pass());
     EXPECT_EQ(v.handler(), HOLD_3);
+}
+
+TEST(RecurringObject, HoldsAndFadesEndOnlyOnTheBorrow) {
+    // A count of $8000 steps to $7FFF (a signed overflow, no borrow): every wait goes on, drawn.
+    for (uint32_t handler : {HOLD_1, HOLD_2, FADE_2, HOLD_3, FADE_3}) {
+        SCOPED_TRACE(handler);
+        Recurring t;
+        t.m.write16(TASK + COUNTDOWN, 0x8000);
+        t.start(handler);
+        EXPECT_TRUE(t.drawn_pass());
+        EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 0x7FFF);
+        EXPECT_EQ(t.handler(), handler);
+        EXPECT_TRUE(t.s.palette.empty());
+    }
 }
 
 TEST(RecurringObject, EntryInsideTheLastSubtractOrsThreeBytesAndOnlyDisplays) {
