@@ -11,19 +11,14 @@
 | Calls: init_object_from_record $0121C0, set_object_action $00E9DC, update_object $00E9F8,
 | add_object_to_display_list $0024EE; remove_task $001326 as a handler.
 
-| Tail of drift_follower ($01DD50, which loads A3 with its parent): copy the parent's position.
-        .section .at_01DD5A,"ax"
-at_01DD5A:                                      | drift_follower_entry_01DD5A
-        move.w  32(%a3),32(%a4)
-        move.w  36(%a3),36(%a4)
-        move.w  40(%a3),40(%a4)
-        jsr     0xe9f8.l                        | update_object
+| Last steps of drift_follower ($01DD50, drift_objects.s), which runs into them: display, return.
+        .section .at_01DD72,"ax"
 at_01DD72:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01DD78:
         rts
 |@ words 01DD5A 396B 0020 0020 396B 0024 0024 396B 0028 0028
-|@ chosen 01DD5A 30 : d16(A3) to d16(A4) word moves and absolute long calls, the forms that fit $01DD72 and $01DD78
+|@ chosen 01DD72 8 : absolute long call and RTS, the forms that fit $01DD78 and $01DD7A
 
 at_01DD7A:                                      | rising_piece_start
         lea     0x1e018-0x1dd7c(%pc),%a0        | the rising piece's record

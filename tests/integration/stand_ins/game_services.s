@@ -8,14 +8,6 @@
         rts
         .section .at_05B6C0,"ax"                | adjust_picked_settings
         rts
-| First handlers of the mode-1 sequence's child tasks: a return, so each task stays and shows
-| nothing; the sequence task runs its phases without them.
-        .section .at_01D9D2,"ax"                | recurring object
-        rts
-        .section .at_01DBA6,"ax"                | drift object 1
-        rts
-        .section .at_01DC12,"ax"                | drift object 2
-        rts
 | palette_raster_index_table ($010210, ROM data) for palette sets 0 and 1, and entry 0 of
 | palette_raster_routines ($010248): the raster task's palette-set handler, which runs once the
 | mode-1 sequence sets bit 7 of display_slot_mask, parks the raster task.
