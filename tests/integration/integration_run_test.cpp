@@ -182,6 +182,20 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x002850,  // the vertical-blank sprite pass: buffer flip, clears and the return
         0x00FF38,  // the raster task's request test, with no request posted
         0x00FF1C,  // the idle handler of the five display-slot blocks
+        0x01CE04,  // start_scene_01CE18: the mode-1 sequence task created
+        0x01CE18,  // the sequence task's first handler
+        0x01CE32,  // stage 1 set-up: palette set 1, claim, screen state $FB
+        0x01CE66,  // the display-slot masks
+        0x01CE80,  // phase $0101: three child tasks
+        0x01CEC6,  // the opening sound and the first palette sequence
+        0x01CF02,  // the 90-pass wait and phase $0102
+        0x01CF4E,  // the watch for the signal $FEFE
+        0x01D9D2,  // the recurring object's first handler
+        0x01DBA6,  // the drift objects' first handlers, whose stop sends the signal $FEFE
+        0x01DC12,
+        0x01DD7A,  // the rising piece, its follower and the diving piece
+        0x01DF02,
+        0x01DF7A,
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
@@ -214,10 +228,12 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
     };
     EXPECT_EQ(queue_head(native), queue_head(interp));
 
-    // The start-up commands $0004, $0003 and $0007 went out through the ring, one a sent frame,
-    // and both runs leave the same sound block.
-    EXPECT_EQ(native[SOUND_RING_READ + 1], 6);
-    EXPECT_EQ(native[SOUND_LAST_BYTE], 7);
+    // The start-up commands $0004, $0003 and $0007, then the mode-1 sequence's opening sound
+    // ($003E: this run's region code is not 0), its $18B9 and, once a drift object has stopped
+    // and signalled, $14B9 went out through the ring, one a sent frame, and both runs leave the
+    // same sound block.
+    EXPECT_EQ(native[SOUND_RING_READ + 1], 12);
+    EXPECT_EQ(native[SOUND_LAST_BYTE], 0xB9);
     EXPECT_TRUE(std::equal(native.begin() + SOUND_BLOCK, native.begin() + SOUND_BLOCK_END,
                            interp.begin() + SOUND_BLOCK));
 

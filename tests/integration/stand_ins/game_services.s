@@ -2,14 +2,23 @@
 | callers on this run's path rely on.
 
 | Services whose effect no caller on this run's path relies on: a return.
-        .section .at_01CE04,"ax"                | start_mode1_scene
-        rts
         .section .at_05B4EC,"ax"                | pick_setting_from_table_a
         rts
         .section .at_05B57C,"ax"                | pick_setting_from_table_b
         rts
         .section .at_05B6C0,"ax"                | adjust_picked_settings
         rts
+| palette_raster_index_table ($010210, ROM data) for palette sets 0 and 1, and entry 0 of
+| palette_raster_routines ($010248): the raster task's palette-set handler, which runs once the
+| mode-1 sequence sets bit 7 of display_slot_mask, parks the raster task.
+        .section .at_010210,"ax"                | palette sets 0 and 1: routine 0
+        .byte   0, 0
+        .section .at_010248,"ax"                | routine 0: park_raster_task
+        .long   0x10260
+| The raster table of the palette sets ($02F1CE, ROM data), the long of palette set 1, which the
+| mode-1 sequence loads: no raster list, so no display slot is set up from unknown bytes.
+        .section .at_02F1D2,"ax"                | palette set 1: no raster list
+        .long   0
 | stage_spawner_table (ROM data): every stage names the spawner program at $012108, which
 | creates nothing; the words at $011B70-$011B75 are placed by the reconstruction.
         .section .at_011B5E,"ax"                | stage_spawner_table, stages 0-3 and entry 4's high word
