@@ -190,11 +190,8 @@ at_01E38C:
         jsr     0xe9dc.l                        | set_object_action
 at_01E39C:
         move.l  #0x1e3a2,(%a4)                  | follow_parent_height, run now
-at_01E3A2:                                      | follow_parent_height
-        movea.w 10(%a4),%a3
-        adda.l  #0x100000,%a3                   | the parent piece
-        move.l  40(%a3),40(%a4)                 | its height
-        jsr     0xe9f8.l                        | update_object
+| runs on into follow_parent_height ($01E3A2, parent_height_and_height_pick.s); its update call returns to the draw tail below
+        .section .at_01E3B8,"ax"
 at_01E3B8:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01E3BE:
@@ -203,4 +200,5 @@ at_01E3BE:
 |@ decode 01E33A "BEQ.W $01E34C"
 |@ decode 01E374 "BNE.W $01E37A"
 |@ decode 01E382 "LEA $82(PC),A0"
-|@ chosen 01E19C 548 : PC-relative record and handler loads, a NOP as the no-effect word of each create step, absolute long calls, BSR.W to the height pick (4 bytes are all that fit before each return point), BEQ.W from the phase tests to the action starts placed after the tails, and BTST with BNE.W over an RTS for the end tests, the forms that fit $01E1A6-$01E3BE
+|@ chosen 01E3B8 8 : the draw tail as an absolute long call and RTS, fitting $01E3BE and $01E3C0
+|@ chosen 01E19C 518 : PC-relative record and handler loads, a NOP as the no-effect word of each create step, absolute long calls, BSR.W to the height pick (4 bytes are all that fit before each return point), BEQ.W from the phase tests to the action starts placed after the tails, and BTST with BNE.W over an RTS for the end tests, the forms that fit $01E1A6-$01E3A2

@@ -57,7 +57,7 @@ at_01D24E:                                      | mode1_seq_phase_0201
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
 at_01D26C:
-        lea     0x1e1e0-0x1d26e(%pc),%a6        | hovering piece
+        lea     0x1e1e0-0x1d26e(%pc),%a6        | standing piece
         nop
         move.w  #0x9012,%d7
         move.l  %a4,%d6
@@ -145,7 +145,7 @@ at_01D35A:                                      | mode1_seq_phase_0203
         andi.b  #0x80,-0x2e1d(%a5)
         or.b    %d0,-0x2e1d(%a5)
         ori.b   #0x80,-0x2e1e(%a5)
-        lea     0x1e214-0x1d37a(%pc),%a6        | standing piece
+        lea     0x1e214-0x1d37a(%pc),%a6        | sliding piece
         nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6
@@ -174,13 +174,13 @@ at_01D3C0:                                      | mode1_seq_phase_0204_setup
         andi.b  #0x80,-0x2e1d(%a5)
         or.b    %d0,-0x2e1d(%a5)
         ori.b   #0x80,-0x2e1e(%a5)
-        lea     0x1e24a-0x1d3d6(%pc),%a6        | sliding piece
+        lea     0x1e24a-0x1d3d6(%pc),%a6        | hovering actor
         nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
 at_01D3E6:
-        lea     0x1e304-0x1d3e8(%pc),%a6        | sliding piece
+        lea     0x1e304-0x1d3e8(%pc),%a6        | standing actor
         nop
         move.w  #0x9012,%d7
         move.l  %a4,%d6
