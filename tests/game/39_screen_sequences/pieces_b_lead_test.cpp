@@ -81,7 +81,7 @@ TEST(PiecesBLead, WholeRunInPasses) {
     EXPECT_EQ(r.s.of(START_SEQUENCE), (std::vector<PaletteCall>{{START_SEQUENCE, 0xCE, 6, 0xB49}}));
     EXPECT_EQ(r.m.read16(TASK + COUNTDOWN), 44) << "the count of 45 is stepped in the same pass";
     EXPECT_EQ(r.passes_while(WAIT_MOVE), 45);
-    EXPECT_EQ(r.s.count(UPDATE) + r.s.count(DISPLAY), 0) << "unseen until it moves";
+    EXPECT_EQ(r.s.count(DISPLAY), 1) << "unseen until the pass in which it starts moving";
     EXPECT_EQ(r.m.read16(TASK + LEAD_MOVING), 0xFFFF);
     EXPECT_EQ(r.m.read32(TASK + VEL_X), 0x00200000u);
     EXPECT_EQ(r.m.read32(TASK + HANDLER), LEAD_MOVE);
@@ -140,7 +140,8 @@ TEST(PiecesBLead, StopTestIsSignedAndComesBeforeTheMove) {
         SCOPED_TRACE(c.x);
         GameMachine m;
         SceneServices s;
-        object_machine(m, s);
+        s.install(m);
+        m.a(4) = TASK;
         m.write32(TASK + POS_X, c.x);
         m.write32(TASK + VEL_X, 0);
         m.write16(TASK + COUNTDOWN, 0);
@@ -184,7 +185,8 @@ TEST(PiecesBLead, WaitsEndOnTheBorrowOfACountOfZero) {
         SCOPED_TRACE(c.count);
         GameMachine m;
         SceneServices s;
-        object_machine(m, s);
+        s.install(m);
+        m.a(4) = TASK;
         m.write32(TASK + HANDLER, c.entry);
         m.write16(TASK + COUNTDOWN, c.count);
         ASSERT_TRUE(m.call(c.entry));
@@ -196,7 +198,8 @@ TEST(PiecesBLead, WaitsEndOnTheBorrowOfACountOfZero) {
 TEST(PiecesBLead, EntryInsideTheSequenceCallOrsIntoD6AndD7ThenSetsTheMoveWait) {
     GameMachine m;
     SceneServices s;
-    object_machine(m, s);
+    s.install(m);
+    m.a(4) = TASK;
     m.d(6) = 0x12345600;
     m.d(7) = 0xABCD0001;
     m.write16(TASK + COUNTDOWN, 7);
@@ -213,7 +216,8 @@ TEST(PiecesBLead, EntryInsideTheSequenceCallOrsIntoD6AndD7ThenSetsTheMoveWait) {
 TEST(PiecesBLead, EntryAtTheRecordOrsIntoMemoryAndD0BeforeTheFourClaims) {
     GameMachine m;
     SceneServices s;
-    object_machine(m, s);
+    s.install(m);
+    m.a(4) = TASK;
     m.a(1) = 0x100700;
     m.write8(0x100700, 0x01);
     m.d(0) = 0x55550004;
@@ -234,7 +238,8 @@ TEST(PiecesBLead, EntryAtTheRecordOrsIntoMemoryAndD0BeforeTheFourClaims) {
 TEST(PiecesBLead, EntryAtTheRecordSetsTheFlagsOfAnOrThenOfTheLoads) {
     GameMachine m;
     SceneServices s;
-    object_machine(m, s);
+    s.install(m);
+    m.a(4) = TASK;
     m.a(1) = 0x100700;
     m.a(0) = 0x100880;
     m.d(4) = 0;

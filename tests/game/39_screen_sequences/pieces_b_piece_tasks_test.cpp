@@ -23,7 +23,8 @@ struct Pieces {
     SceneServices s;
 
     Pieces() {
-        object_machine(m, s);
+        s.install(m);
+        m.a(4) = TASK;
         m.write8(TASK + OBJECT_FLAGS, 0);
         m.write16(TASK + PARENT, static_cast<uint16_t>(LEAD - 0x100000));
     }

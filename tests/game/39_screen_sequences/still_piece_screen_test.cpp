@@ -60,7 +60,8 @@ TEST(StillPieceScreen, VariantByRegionCode) {
 TEST(StillPieceScreen, StillPieceIdleDrawsEveryPass) {
     GameMachine m;
     SceneServices s;
-    object_machine(m, s);
+    s.install(m);
+    m.a(4) = TASK;
     m.write32(TASK + HANDLER, 0x01F272);
     for (int i = 0; i < 3; ++i) {
         m.a(4) = TASK;
