@@ -33,6 +33,7 @@ struct LeadRun {
     }
     void pass() {
         m.a(4) = TASK;
+        for (int i = 0; i < 4; ++i) m.d(i) = 0xDEAD0000u | static_cast<uint32_t>(passes + i);  // not kept between passes
         ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
         ++passes;
     }
@@ -164,7 +165,8 @@ TEST(PiecesBLead, StopTestIsSignedAndComesBeforeTheMove) {
     }
 }
 
-// A count of 0 found by a wait gives the borrow at once.
+// A count of 0 found by a wait gives the borrow at once; only the borrow ends a wait ($8000
+// steps to $7FFF with an overflow but no borrow).
 TEST(PiecesBLead, WaitsEndOnTheBorrowOfACountOfZero) {
     struct Case {
         uint32_t entry;
@@ -180,7 +182,10 @@ TEST(PiecesBLead, WaitsEndOnTheBorrowOfACountOfZero) {
                          Case{WAIT_LATE_PIECES, 1, WAIT_LATE_PIECES, 1},
                          Case{WAIT_LATE_PIECES, 0, WAIT_TEXTS, 1},
                          Case{WAIT_TEXTS, 1, WAIT_TEXTS, 1},
-                         Case{WAIT_TEXTS, 0, LEAD_IDLE, 1}}) {
+                         Case{WAIT_TEXTS, 0, LEAD_IDLE, 1},
+                         Case{WAIT_FIRST_SEQUENCE, 0x8000, WAIT_FIRST_SEQUENCE, 0},
+                         Case{WAIT_SEQUENCES, 0x8000, WAIT_SEQUENCES, 1},
+                         Case{WAIT_TEXTS, 0x8000, WAIT_TEXTS, 1}}) {
         SCOPED_TRACE(c.entry);
         SCOPED_TRACE(c.count);
         GameMachine m;

@@ -195,16 +195,23 @@ TEST(PiecesRepeatingPiece, BudgetExitAtTheRestartResumesThere) {
     EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 0xFFFF);
 }
 
-TEST(PiecesRepeatingPiece, CountOfOneEndsThePauseInTheNextPass) {
-    Pieces p;
-    p.m.write32(TASK + HANDLER, REPEATING_PAUSE);
-    p.m.write16(TASK + COUNTDOWN, 1);
-    p.pass();
-    EXPECT_EQ(p.handler(), REPEATING_PAUSE);
-    EXPECT_EQ(p.s.count(DISPLAY), 0);
-    p.pass();
-    EXPECT_EQ(p.s.records, (std::vector<uint32_t>{0x01F008}));
-    EXPECT_EQ(p.handler(), REPEATING_PLAY);
+// Only the borrow of the count ends the pause ($8000 steps to $7FFF with an overflow).
+TEST(PiecesRepeatingPiece, PauseEndsOnTheBorrowOnly) {
+    struct Case {
+        uint16_t count;
+        bool restarts;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}, Case{0x8000, false}, Case{0xFFFF, false}}) {
+        SCOPED_TRACE(c.count);
+        Pieces p;
+        p.m.write32(TASK + HANDLER, REPEATING_PAUSE);
+        p.m.write16(TASK + COUNTDOWN, c.count);
+        p.pass();
+        EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+        EXPECT_EQ(p.handler(), c.restarts ? REPEATING_PLAY : REPEATING_PAUSE);
+        EXPECT_EQ(p.s.records.size(), c.restarts ? 1u : 0u);
+        EXPECT_EQ(p.s.count(DISPLAY), c.restarts ? 1 : 0);
+    }
 }
 
 }  // namespace
