@@ -184,6 +184,8 @@ TEST(PiecesBLead, WaitsEndOnTheBorrowOfACountOfZero) {
                          Case{WAIT_TEXTS, 1, WAIT_TEXTS, 1},
                          Case{WAIT_TEXTS, 0, LEAD_IDLE, 1},
                          Case{WAIT_FIRST_SEQUENCE, 0x8000, WAIT_FIRST_SEQUENCE, 0},
+                         Case{WAIT_MOVE, 0x8000, WAIT_MOVE, 0},
+                         Case{WAIT_LATE_PIECES, 0x8000, WAIT_LATE_PIECES, 1},
                          Case{WAIT_SEQUENCES, 0x8000, WAIT_SEQUENCES, 1},
                          Case{WAIT_TEXTS, 0x8000, WAIT_TEXTS, 1}}) {
         SCOPED_TRACE(c.entry);

@@ -141,6 +141,20 @@ TEST(PiecesBDelayedPiece, StartsItsSequenceInTheSixthPassAfterItsFirst) {
     EXPECT_EQ(p.s.count(DISPLAY), 8);
 }
 
+// Only the borrow of the count starts the sequence ($8000 steps to $7FFF with an overflow).
+TEST(PiecesBDelayedPiece, WaitEndsOnTheBorrowOnly) {
+    for (const uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{0x8000}}) {
+        SCOPED_TRACE(count);
+        Pieces p;
+        p.m.write32(TASK + HANDLER, DELAYED_WAIT);
+        p.m.write16(TASK + COUNTDOWN, count);
+        p.pass();
+        EXPECT_EQ(p.s.palette.size(), count == 0 ? 1u : 0u);
+        EXPECT_EQ(p.handler(), count == 0 ? DELAYED_IDLE : DELAYED_WAIT);
+        EXPECT_EQ(p.s.count(DISPLAY), 1);
+    }
+}
+
 TEST(PiecesRepeatingPiece, PlaysPausesUnseenFor120PassesAndRestartsFromItsRecord) {
     Pieces p;
     p.m.write32(TASK + HANDLER, REPEATING);
