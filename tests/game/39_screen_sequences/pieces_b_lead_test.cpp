@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "38_object_handlers_4/scene_and_menu_services.h"
+#include "39_screen_sequences/piece_sequence_services.h"
 
 namespace {
 
@@ -19,13 +19,20 @@ constexpr uint32_t WAIT_MOVE = 0x01ED16, LEAD_MOVE = 0x01ED34, WAIT_SEQUENCES = 
 constexpr uint32_t WAIT_LATE_PIECES = 0x01EDB0, WAIT_TEXTS = 0x01EDF6, LEAD_IDLE = 0x01EE58;
 constexpr uint32_t LEAD_MOVING = 128;
 
+// The claims as key (D1) and slot word (D2); claim_palette_slot takes nothing else.
+std::vector<std::pair<uint16_t, uint16_t>> claims(const SceneServices& s) {
+    std::vector<std::pair<uint16_t, uint16_t>> out;
+    for (const PaletteCall& c : s.of(CLAIM_PALETTE)) out.push_back({c.d1, c.d2});
+    return out;
+}
+
 struct LeadRun {
     GameMachine m;
     SceneServices s;
     int passes = 0;
 
     LeadRun() {
-        s.install(m);
+        piece_sequence::install(m, s);
         m.a(4) = TASK;
         m.write32(TASK + HANDLER, LEAD_START);
         m.write16(TASK + LEAD_MOVING, 0x1234);
@@ -51,12 +58,10 @@ struct LeadRun {
 TEST(PiecesBLead, ClaimsTheThreeFurtherSlotsAndArmsTheLeadStart) {
     GameMachine m;
     SceneServices s;
-    s.install(m);
+    piece_sequence::install(m, s);
     m.a(4) = TASK;
     ASSERT_TRUE(m.call(CLAIMS_AFTER_CD));
-    EXPECT_EQ(s.palette, (std::vector<PaletteCall>{{CLAIM_PALETTE, 0, 0xCE, 0x0F},
-                                                   {CLAIM_PALETTE, 0, 0xBD, 0x0F},
-                                                   {CLAIM_PALETTE, 0, 0xBF, 0x0F}}));
+    EXPECT_EQ(claims(s), (std::vector<std::pair<uint16_t, uint16_t>>{{0xCE, 0x0F}, {0xBD, 0x0F}, {0xBF, 0x0F}}));
     EXPECT_EQ(m.read32(TASK + HANDLER), LEAD_START);
     EXPECT_TRUE(s.created.empty());
 }
@@ -141,7 +146,7 @@ TEST(PiecesBLead, StopTestIsSignedAndComesBeforeTheMove) {
         SCOPED_TRACE(c.x);
         GameMachine m;
         SceneServices s;
-        s.install(m);
+        piece_sequence::install(m, s);
         m.a(4) = TASK;
         m.write32(TASK + POS_X, c.x);
         m.write32(TASK + VEL_X, 0);
@@ -192,7 +197,7 @@ TEST(PiecesBLead, WaitsEndOnTheBorrowOfACountOfZero) {
         SCOPED_TRACE(c.count);
         GameMachine m;
         SceneServices s;
-        s.install(m);
+        piece_sequence::install(m, s);
         m.a(4) = TASK;
         m.write32(TASK + HANDLER, c.entry);
         m.write16(TASK + COUNTDOWN, c.count);
@@ -205,7 +210,7 @@ TEST(PiecesBLead, WaitsEndOnTheBorrowOfACountOfZero) {
 TEST(PiecesBLead, EntryInsideTheSequenceCallOrsIntoD6AndD7ThenSetsTheMoveWait) {
     GameMachine m;
     SceneServices s;
-    s.install(m);
+    piece_sequence::install(m, s);
     m.a(4) = TASK;
     m.d(6) = 0x12345600;
     m.d(7) = 0xABCD0001;
@@ -223,7 +228,7 @@ TEST(PiecesBLead, EntryInsideTheSequenceCallOrsIntoD6AndD7ThenSetsTheMoveWait) {
 TEST(PiecesBLead, EntryAtTheRecordOrsIntoMemoryAndD0BeforeTheFourClaims) {
     GameMachine m;
     SceneServices s;
-    s.install(m);
+    piece_sequence::install(m, s);
     m.a(4) = TASK;
     m.a(1) = 0x100700;
     m.write8(0x100700, 0x01);
@@ -231,31 +236,29 @@ TEST(PiecesBLead, EntryAtTheRecordOrsIntoMemoryAndD0BeforeTheFourClaims) {
     m.a(0) = 0x100880;
     m.d(4) = 0xFFFF0010;  // low word +16: the byte at $100880 + 16 - 128
     m.write8(0x100810, 0x00);
-    ASSERT_TRUE(m.call(CLAIMS_FROM_RECORD));
+    set_ccr(m, 0x17);
+    m.run_block(CLAIMS_FROM_RECORD);
     EXPECT_EQ(m.read8(0x100700), 0x83);
     EXPECT_EQ(m.d(0), 0x5555009Cu);
     EXPECT_EQ(m.read8(0x100810), 0xFF);
-    EXPECT_EQ(s.palette, (std::vector<PaletteCall>{{CLAIM_PALETTE, 0x9C, 0xCD, 0xB49},
-                                                   {CLAIM_PALETTE, 0x9C, 0xCE, 0x0F},
-                                                   {CLAIM_PALETTE, 0x9C, 0xBD, 0x0F},
-                                                   {CLAIM_PALETTE, 0x9C, 0xBF, 0x0F}}));
-    EXPECT_EQ(m.read32(TASK + HANDLER), LEAD_START);
+    EXPECT_EQ(pending_call(m), (RecordedCall{CLAIM_PALETTE, CLAIMS_AFTER_CD}));
+    EXPECT_EQ(ccr(), 0x10) << "after the word loads: N = Z = V = C = 0, X untouched";
+
 }
 
-TEST(PiecesBLead, EntryAtTheRecordSetsTheFlagsOfAnOrThenOfTheLoads) {
+TEST(PiecesBLead, EntryAtTheRecordMakesTheFourClaims) {
     GameMachine m;
-    SceneServices s;
-    s.install(m);
+    SceneServices again;
+    piece_sequence::install(m, again);
     m.a(4) = TASK;
     m.a(1) = 0x100700;
     m.a(0) = 0x100880;
-    m.d(4) = 0;
-    set_ccr(m, 0x17);
-    m.run_block(CLAIMS_FROM_RECORD);
-    EXPECT_EQ(pending_call(m), (RecordedCall{CLAIM_PALETTE, CLAIMS_AFTER_CD}));
-    EXPECT_EQ(ccr() & 0x0F, 0x0);  // after the word loads: N = Z = V = C = 0
-    EXPECT_EQ(m.d(1) & 0xFFFF, 0xCDu);
-    EXPECT_EQ(m.d(2) & 0xFFFF, 0xB49u);
+    m.d(4) = 0xFFFF0010;
+    ASSERT_TRUE(m.call(CLAIMS_FROM_RECORD));
+    EXPECT_EQ(claims(again), (std::vector<std::pair<uint16_t, uint16_t>>{
+                                 {0xCD, 0xB49}, {0xCE, 0x0F}, {0xBD, 0x0F}, {0xBF, 0x0F}}));
+    EXPECT_EQ(m.read8(0x100810), 0xFF);
+    EXPECT_EQ(m.read32(TASK + HANDLER), LEAD_START);
 }
 
 }  // namespace

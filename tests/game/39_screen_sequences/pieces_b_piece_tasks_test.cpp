@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "38_object_handlers_4/scene_and_menu_services.h"
+#include "39_screen_sequences/piece_sequence_services.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Pieces {
     SceneServices s;
 
     Pieces() {
-        s.install(m);
+        piece_sequence::install(m, s);
         m.a(4) = TASK;
         m.write8(TASK + OBJECT_FLAGS, 0);
         m.write16(TASK + PARENT, static_cast<uint16_t>(LEAD - 0x100000));

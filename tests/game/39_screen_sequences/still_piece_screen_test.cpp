@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "38_object_handlers_4/scene_and_menu_services.h"
+#include "39_screen_sequences/piece_sequence_services.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(StillPieceScreen, VariantByRegionCode) {
         SCOPED_TRACE(c.region);
         GameMachine m;
         SceneServices s;
-        s.install(m);
+        piece_sequence::install(m, s);
         m.write8(REGION_CODE, c.region);
         m.write8(SCREEN_STATE, 0);
         m.d(6) = 0xDEADBEEF;
@@ -60,7 +60,7 @@ TEST(StillPieceScreen, VariantByRegionCode) {
 TEST(StillPieceScreen, StillPieceIdleDrawsEveryPass) {
     GameMachine m;
     SceneServices s;
-    s.install(m);
+    piece_sequence::install(m, s);
     m.a(4) = TASK;
     m.write32(TASK + HANDLER, 0x01F272);
     for (int i = 0; i < 3; ++i) {
@@ -87,7 +87,7 @@ TEST(StillPieceScreen, EntriesInsideTheThirdCreateStep) {
         SCOPED_TRACE(c.entry);
         GameMachine m;
         SceneServices s;
-        s.install(m);
+        piece_sequence::install(m, s);
         m.a(6) = 0x01F1C8;
         m.d(7) = 0x00057777;
         m.d(6) = 0x12345678;
@@ -109,7 +109,7 @@ TEST(StillPieceScreen, EntriesInsideTheThirdCreateStep) {
 TEST(StillPieceScreen, MidEntryBorrowDecidesX) {
     GameMachine m;
     SceneServices s;
-    s.install(m);
+    piece_sequence::install(m, s);
     m.a(0) = 0x100701;
     m.write8(0x100700, 0x10);
     m.d(0) = 0x30;
