@@ -125,6 +125,7 @@ TEST(PiecesBDelayedPiece, StartsItsSequenceInTheSixthPassAfterItsFirst) {
     p.pass();
     EXPECT_EQ(p.s.records, (std::vector<uint32_t>{0x01EFFA}));
     EXPECT_EQ(p.s.actions, (std::vector<uint16_t>{0x164}));
+    EXPECT_FALSE(p.s.action_without_bit_6);
     EXPECT_EQ(p.handler(), DELAYED_WAIT);
     EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 5);
     EXPECT_EQ(p.s.count(DISPLAY), 1) << "the count is stepped and the piece drawn in its first pass";
