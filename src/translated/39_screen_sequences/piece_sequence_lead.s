@@ -12,7 +12,7 @@
         .section .at_01E9B6,"ax"
 at_01E9B6:                                      | piece_sequence_lead_start
         tst.b   0x7d83(%a5)                     | region_code
-        bne.w   at_01EC4C                       | variant B
+        .word   0x6600, 0x0290                  | bne.w $01EC4C: variant B (pieces_b_lead.s)
         move.w  #0xbe,%d1
         move.w  #0xf,%d2
         jsr     0x72efe.l                       | claim_palette_slot, not tested
@@ -114,11 +114,3 @@ at_01EAFC:
 |@ words 01EAAC 4EB9 0000 1686
 |@ chosen 01E9B6 328 : the region test as TST.B through A5 and a word branch; immediate word loads; create steps as LEA (PC), NOP, MOVE.W, MOVE.L A4,D6, JSR absolute long; the stop test as CMPI.W and BGE.W over the draw, the velocity cleared by CLR.L; the waits as SUBQ and a word branch; the texts' strings by absolute long LEA and queue_text by absolute long JSR (the forms that reach every return point exactly)
 
-| Variant B's palette claim, beside the variant A records; it returns into variant B's code.
-        .section .at_01EC4C,"ax"
-at_01EC4C:
-        move.w  #0xcd,%d1
-        move.w  #0xb49,%d2
-        jsr     0x72efe.l                       | claim_palette_slot -> $01EC5A
-|@ words 01EC4C 323C 00CD 343C 0B49 4EB9 0007 2EFE
-|@ chosen 01EC4C 14 : the two loads as MOVE.W # and the claim by absolute long JSR, as in variant A
