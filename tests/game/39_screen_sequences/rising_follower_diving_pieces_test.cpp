@@ -278,7 +278,7 @@ TEST(DivingPieces, GrowthCapsFrom0x100On) {
                           Case{DIVER_B, 0xF9, 0xFF, true},
                           // The compare is signed: a scale that is negative after the step grows on.
                           Case{DIVER_A, 0xFFE0, 0xFFFF, false}, Case{DIVER_A, 0x7FF0, 0x800F, false},
-                          Case{DIVER_B, 0xFFF0, 0xFFF7, false}}) {
+                          Case{DIVER_B, 0xFFF0, 0xFFF7, false}, Case{DIVER_B, 0x7FFE, 0x8005, false}}) {
         SCOPED_TRACE(testing::Message() << c.diver.action << " scale " << c.scale);
         Stage t;
         t.m.write32(PIECE, c.diver.grow);
