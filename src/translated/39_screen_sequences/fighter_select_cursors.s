@@ -1,0 +1,228 @@
+| The fighter selection's two cursor tasks, children of the scene task (A3 = the scene's block).
+| Each waits for its side to join, becomes a cursor object on the side's start entry (or on a kept
+| choice, which counts as chosen at once), moves over the roster through the scene's move table,
+| and on button A or D (or when the countdown has run out) records the entry and the variant.
+| Globals are A5-relative ($108000): chosen_entry_1/2 $10561C/E, cursor_home_1/2 $105620/2,
+| fighter_flags_init_1/2 $105624/5, select_start_held $1056AE; joined_player_bits and
+| kept_choice_bits are read from $100000 + 36 and + 38.
+
+        .section .at_01F772,"ax"
+at_01F772:                                      | cursor_task_side_1
+        movea.w 10(%a4),%a3
+        adda.l  #0x100000,%a3                   | the scene
+        lea     -0x8000(%a5),%a2                | $100000
+        btst    #0,36(%a2)                      | joined_player_bits: side 1 in play?
+        beq.w   at_01F808                       | not yet: wait
+        lea     0x1fb36.l,%a0                   | cursor_init_record
+        jsr     0x121c0.l                       | init_object_from_record
+at_01F796:
+        move.w  #0x0e,%d0
+        bset    #6,127(%a4)                     | object_flags
+        jsr     0xe9dc.l                        | set_object_action
+at_01F7A6:
+        move.b  #1,19(%a4)                      | slot_index: player 1
+        move.w  #0,128(%a4)                     | cursor_side
+        move.w  -0x29e0(%a5),130(%a4)           | cursor_entry := cursor_home_1
+        move.w  -0x29e0(%a5),134(%a3)           | the scene's cursor_entry_1
+        move.l  #0x1f8a2,(%a4)                  | handler: cursor_select_step
+        lea     0x100000.l,%a0
+        btst    #0,38(%a0)                      | kept_choice_bits
+        bne.w   at_01F7F0
+        clr.w   -0x29e4(%a5)                    | chosen_entry_1
+        clr.b   -0x29dc(%a5)                    | fighter_flags_init_1
+        btst    #1,36(%a0)                      | side 2 in play: keep its choice
+        bne.w   at_01F7EE
+        clr.w   -0x29e2(%a5)                    | chosen_entry_2
+at_01F7EA:                                      | cursor_clear_side_2_flag
+        clr.b   -0x29db(%a5)                    | fighter_flags_init_2
+at_01F7EE:
+        rts
+at_01F7F0:                                      | side 1 keeps its earlier choice
+        move.w  -0x29e4(%a5),130(%a4)           | cursor_entry := chosen_entry_1
+        move.w  130(%a4),134(%a3)
+        move.b  #1,112(%a4)
+        move.l  #0x1f9bc,(%a4)                  | handler: cursor_kept_choice
+at_01F808:                                      | cursor_side_1_return
+        rts
+|@ chosen 01F772 152 : the side-1 first handler from its stated steps in the game's usual forms (parent load, A5-relative globals, word branches, long calls), fitted to the return points $01F796 and $01F7A6, the later entry $01F7EA and the RTS at $01F808
+
+at_01F80A:                                      | cursor_task_side_2
+        movea.w 10(%a4),%a3
+        adda.l  #0x100000,%a3
+        lea     -0x8000(%a5),%a2
+        btst    #1,36(%a2)                      | joined_player_bits: side 2 in play?
+|@ inside 01F81A 01F818
+|@ decode 01F81A "ORI.B #$24,D1"
+        beq.w   at_01F8A0
+        lea     0x1fb36.l,%a0
+        jsr     0x121c0.l
+at_01F82E:
+        move.w  #0x0f,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l
+at_01F83E:
+        move.b  #2,19(%a4)                      | slot_index: player 2
+        move.w  #1,128(%a4)
+        move.w  -0x29de(%a5),130(%a4)           | cursor_entry := cursor_home_2
+        move.w  -0x29de(%a5),136(%a3)           | the scene's cursor_entry_2
+        move.l  #0x1f8a2,(%a4)
+        lea     0x100000.l,%a0
+        btst    #1,38(%a0)
+        bne.w   at_01F888
+        clr.w   -0x29e2(%a5)                    | chosen_entry_2
+        clr.b   -0x29db(%a5)                    | fighter_flags_init_2
+        btst    #0,36(%a0)                      | side 1 in play: keep its choice
+        bne.w   at_01F886
+        clr.w   -0x29e4(%a5)                    | chosen_entry_1
+        clr.b   -0x29dc(%a5)                    | fighter_flags_init_1
+at_01F886:
+        rts
+at_01F888:
+        move.w  -0x29e2(%a5),130(%a4)           | cursor_entry := chosen_entry_2
+        move.w  130(%a4),136(%a3)
+        move.b  #1,112(%a4)
+        move.l  #0x1f9bc,(%a4)
+at_01F8A0:
+        rts
+|@ chosen 01F80A 152 : the side-2 first handler in the side-1 handler's forms, fitted to the bit test whose words at $01F81A decode as ORI.B #$24,D1 and to the return points $01F82E and $01F83E
+
+at_01F8A2:                                      | cursor_select_step
+        movea.w 10(%a4),%a3
+        adda.l  #0x100000,%a3
+        jsr     0xa428.l                        | read_player_input_by_slot
+at_01F8B2:
+        andi.w  #0x000f,%d5                     | directions, newly pressed or repeating
+        beq.w   at_01F8EA
+        moveq   #0,%d0
+        move.b  (0x50,%pc,%d5.w),%d0            | cursor_direction_table at $01F90E
+|@ decode 01F8BC "MOVE.B $50(PC,D5.W),D0"
+        bmi.w   at_01F8EA                       | no move that way
+        bsr.w   at_01FA5C                       | lookup_cursor_move
+at_01F8C8:
+        tst.w   %d1
+        bmi.w   at_01F8EA                       | no entry that way
+        move.w  128(%a4),%d0                    | cursor_side
+        add.w   %d0,%d0
+        lea     134(%a3),%a0                    | the scene's cursor_entry_1/2
+        move.w  %d1,130(%a4)                    | cursor_entry
+        move.w  %d1,0(%a0,%d0.w)
+        move.w  #0x0060,%d0
+        jsr     0x75302.l                       | queue_sound_command: move
+at_01F8EA:
+        bsr.w   at_01FA0E                       | place_cursor
+at_01F8EE:
+        andi.w  #0x0090,%d6                     | buttons A and D
+        bne.w   at_01F91E
+        moveq   #0x10,%d6                       | a forced choice counts as button A
+        tst.b   138(%a3)                        | timer_digit: run out?
+        bmi.w   at_01F91E
+        jsr     0xe9f8.l                        | update_object
+at_01F906:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_01F90C:
+        rts
+|@ chosen 01F8A2 108 : the choosing handler's steps in the game's usual forms (parent load, word branches, PC-indexed table read, indexed store), fitted to the return points $01F8B2, $01F8C8, $01F8EA, $01F8EE, $01F906 and $01F90C
+
+        .section .at_01F91E,"ax"
+at_01F91E:                                      | the choice is made
+        move.w  #0x0061,%d0
+        jsr     0x75302.l                       | queue_sound_command: confirm
+at_01F928:
+        moveq   #0,%d7                          | variant 0 for button A
+        btst    #4,%d6
+        bne.w   at_01F934
+        moveq   #1,%d7                          | variant 1 for button D
+at_01F934:
+        movea.w 10(%a4),%a3
+        adda.l  #0x100000,%a3
+        move.w  128(%a4),%d0
+        bset    %d0,128(%a3)                    | chosen_sides
+        lea     -0x29dc(%a5),%a0                | fighter_flags_init_1/2
+        lea     -0x29e4(%a5),%a1                | chosen_entry_1/2
+        lea     -0x29e0(%a5),%a2                | cursor_home_1/2
+        move.w  128(%a4),%d0                    | this side
+        move.w  %d0,%d1
+        move.w  %d0,%d2
+        eori.w  #1,%d2                          | the other side
+        move.w  %d2,%d3
+        add.w   %d1,%d1
+        add.w   %d3,%d3
+        move.b  %d7,0(%a0,%d0.w)
+        move.w  130(%a4),%d4                    | cursor_entry
+        move.w  %d4,0(%a1,%d1.w)
+        move.w  %d4,0(%a2,%d1.w)                | the start entry next time
+        cmp.w   0(%a1,%d3.w),%d4                | the other side's entry and variant
+        bne.w   at_01F98E
+        cmp.b   0(%a0,%d2.w),%d7
+        bne.w   at_01F98E
+        addq.w  #1,%d7                          | both the same: take the other variant
+        andi.w  #1,%d7
+        move.b  %d7,0(%a0,%d0.w)
+at_01F98E:
+        jsr     0xa444.l                        | read_slot_start_select
+at_01F994:
+        andi.b  #1,%d7                          | start held
+        beq.w   at_01F9A2
+        move.b  #0xff,-0x2952(%a5)              | select_start_held
+at_01F9A2:
+        move.l  #0x1f9e6,(%a4)                  | handler: cursor_chosen_idle
+        move.b  #1,112(%a4)
+        jsr     0xe9f8.l
+at_01F9B4:
+        jsr     0x24ee.l
+at_01F9BA:
+        rts
+|@ chosen 01F91E 158 : the confirmation's steps in the game's usual forms (A5-relative LEAs, indexed stores, word branches, ADDQ and ANDI for the flip), fitted to the return points $01F928, $01F994, $01F9B4 and $01F9BA
+
+at_01F9BC:                                      | cursor_kept_choice
+        bsr.w   at_01FA0E                       | place_cursor
+at_01F9C0:
+        movea.w 10(%a4),%a3
+        adda.l  #0x100000,%a3
+        move.w  128(%a4),%d0
+        bset    %d0,128(%a3)                    | chosen_sides
+        move.l  #0x1f9e6,(%a4)
+        jsr     0xe9f8.l
+at_01F9DE:
+        jsr     0x24ee.l
+at_01F9E4:
+        rts
+
+at_01F9E6:                                      | cursor_chosen_idle
+        jsr     0xe9f8.l
+at_01F9EC:
+        jsr     0x24ee.l
+at_01F9F2:
+        movea.w 10(%a4),%a3
+        adda.l  #0x100000,%a3
+        move.b  128(%a3),%d0                    | chosen_sides, bit 7: the screen is over
+at_01FA00:                                      | cursor_chosen_end_test
+        bge.w   at_01FA0C
+at_01FA04:                                      | cursor_chosen_end
+        move.l  #0x1326,(0.w,%a4)               | remove_task
+at_01FA0C:
+        rts
+|@ decode 01FA00 "BGE.W $01FA0C"
+|@ chosen 01F9BC 82 : the kept-choice and idle handlers in the same forms; the handler store at $01FA04 takes the d16 form to end where place_cursor begins
+
+at_01FA0E:                                      | place_cursor
+        move.w  130(%a4),%d0                    | cursor_entry
+        add.w   %d0,%d0
+        add.w   %d0,%d0
+at_01FA16:                                      | place_cursor_scaled
+        move.w  (0x0c,%pc,%d0.w),32(%a4)        | x from cursor_position_table at $01FA24
+        move.w  (0x08,%pc,%d0.w),40(%a4)        | height from $01FA26
+        rts
+|@ decode 01FA16 "MOVE.W $C(PC,D0.W),$20(A4)"
+|@ decode 01FA1C "MOVE.W $8(PC,D0.W),$28(A4)"
+|@ chosen 01FA0E 22 : place_cursor with the two PC-indexed copies, which end where cursor_position_table begins
+
+        .section .at_01FA5C,"ax"
+at_01FA5C:                                      | lookup_cursor_move
+        move.w  130(%a4),%d1                    | cursor_entry
+        lsl.w   #3,%d1                          | eight bytes a row
+        add.w   %d1,%d0
+        movea.l 130(%a3),%a0                    | the scene's cursor_move_table
+        move.w  0(%a0,%d0.w),%d1
+        rts
+|@ chosen 01FA5C 18 : lookup_cursor_move's steps, LSL for the shift, ending where the normal move table begins
