@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_200016();
 
-void tr_banked_window_words_200016() { run_banked_window_words({0x200016}); }
+void tr_banked_window_words_200016() { banked_window::run_rom_words({0x200016}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_20009e();
 
-void tr_banked_window_words_20009e() { run_banked_window_words({0x20009E}); }
+void tr_banked_window_words_20009e() { banked_window::run_rom_words({0x20009E}); }

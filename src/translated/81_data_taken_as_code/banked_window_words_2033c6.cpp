@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2033c6();
 
-void tr_banked_window_words_2033c6() { run_banked_window_words({0x2033C6}); }
+void tr_banked_window_words_2033c6() { banked_window::run_rom_words({0x2033C6}); }

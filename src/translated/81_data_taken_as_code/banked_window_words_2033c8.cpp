@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2033c8();
 
-void tr_banked_window_words_2033c8() { run_banked_window_words({0x2033C8}); }
+void tr_banked_window_words_2033c8() { banked_window::run_rom_words({0x2033C8}); }

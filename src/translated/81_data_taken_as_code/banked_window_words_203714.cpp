@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_203714();
 
-void tr_banked_window_words_203714() { run_banked_window_words({0x203714}); }
+void tr_banked_window_words_203714() { banked_window::run_rom_words({0x203714}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_20425e();
 
-void tr_banked_window_words_20425e() { run_banked_window_words({0x20425E}); }
+void tr_banked_window_words_20425e() { banked_window::run_rom_words({0x20425E}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_204260();
 
-void tr_banked_window_words_204260() { run_banked_window_words({0x204260}); }
+void tr_banked_window_words_204260() { banked_window::run_rom_words({0x204260}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_204c94();
 
-void tr_banked_window_words_204c94() { run_banked_window_words({0x204C94}); }
+void tr_banked_window_words_204c94() { banked_window::run_rom_words({0x204C94}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_204c96();
 
-void tr_banked_window_words_204c96() { run_banked_window_words({0x204C96}); }
+void tr_banked_window_words_204c96() { banked_window::run_rom_words({0x204C96}); }

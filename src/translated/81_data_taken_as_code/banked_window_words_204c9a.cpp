@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_204c9a();
 
-void tr_banked_window_words_204c9a() { run_banked_window_words({0x204C9A}); }
+void tr_banked_window_words_204c9a() { banked_window::run_rom_words({0x204C9A}); }

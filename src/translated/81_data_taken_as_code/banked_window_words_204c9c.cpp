@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_204c9c();
 
-void tr_banked_window_words_204c9c() { run_banked_window_words({0x204C9C}); }
+void tr_banked_window_words_204c9c() { banked_window::run_rom_words({0x204C9C}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_204ca0();
 
-void tr_banked_window_words_204ca0() { run_banked_window_words({0x204CA0}); }
+void tr_banked_window_words_204ca0() { banked_window::run_rom_words({0x204CA0}); }

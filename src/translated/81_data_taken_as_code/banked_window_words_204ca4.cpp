@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_204ca4();
 
-void tr_banked_window_words_204ca4() { run_banked_window_words({0x204CA4}); }
+void tr_banked_window_words_204ca4() { banked_window::run_rom_words({0x204CA4}); }

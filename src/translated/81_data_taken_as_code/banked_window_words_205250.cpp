@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_205250();
 
-void tr_banked_window_words_205250() { run_banked_window_words({0x205250}); }
+void tr_banked_window_words_205250() { banked_window::run_rom_words({0x205250}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_205254();
 
-void tr_banked_window_words_205254() { run_banked_window_words({0x205254}); }
+void tr_banked_window_words_205254() { banked_window::run_rom_words({0x205254}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_205258();
 
-void tr_banked_window_words_205258() { run_banked_window_words({0x205258}); }
+void tr_banked_window_words_205258() { banked_window::run_rom_words({0x205258}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_20525a();
 
-void tr_banked_window_words_20525a() { run_banked_window_words({0x20525A}); }
+void tr_banked_window_words_20525a() { banked_window::run_rom_words({0x20525A}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_20525e();
 
-void tr_banked_window_words_20525e() { run_banked_window_words({0x20525E}); }
+void tr_banked_window_words_20525e() { banked_window::run_rom_words({0x20525E}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2059a0();
 
-void tr_banked_window_words_2059a0() { run_banked_window_words({0x2059A0}); }
+void tr_banked_window_words_2059a0() { banked_window::run_rom_words({0x2059A0}); }

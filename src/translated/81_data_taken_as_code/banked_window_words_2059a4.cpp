@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2059a4();
 
-void tr_banked_window_words_2059a4() { run_banked_window_words({0x2059A4}); }
+void tr_banked_window_words_2059a4() { banked_window::run_rom_words({0x2059A4}); }

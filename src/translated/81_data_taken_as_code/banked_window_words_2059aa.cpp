@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2059aa();
 
-void tr_banked_window_words_2059aa() { run_banked_window_words({0x2059AA}); }
+void tr_banked_window_words_2059aa() { banked_window::run_rom_words({0x2059AA}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2059ac();
 
-void tr_banked_window_words_2059ac() { run_banked_window_words({0x2059AC}); }
+void tr_banked_window_words_2059ac() { banked_window::run_rom_words({0x2059AC}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2059ae();
 
-void tr_banked_window_words_2059ae() { run_banked_window_words({0x2059AE}); }
+void tr_banked_window_words_2059ae() { banked_window::run_rom_words({0x2059AE}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_207610();
 
-void tr_banked_window_words_207610() { run_banked_window_words({0x207610}); }
+void tr_banked_window_words_207610() { banked_window::run_rom_words({0x207610}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_207612();
 
-void tr_banked_window_words_207612() { run_banked_window_words({0x207612}); }
+void tr_banked_window_words_207612() { banked_window::run_rom_words({0x207612}); }

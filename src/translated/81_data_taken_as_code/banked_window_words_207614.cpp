@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_207614();
 
-void tr_banked_window_words_207614() { run_banked_window_words({0x207614}); }
+void tr_banked_window_words_207614() { banked_window::run_rom_words({0x207614}); }

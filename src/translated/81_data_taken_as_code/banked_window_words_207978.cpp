@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_207978();
 
-void tr_banked_window_words_207978() { run_banked_window_words({0x207978}); }
+void tr_banked_window_words_207978() { banked_window::run_rom_words({0x207978}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_20f716();
 
-void tr_banked_window_words_20f716() { run_banked_window_words({0x20F716}); }
+void tr_banked_window_words_20f716() { banked_window::run_rom_words({0x20F716}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_210462();
 
-void tr_banked_window_words_210462() { run_banked_window_words({0x210462}); }
+void tr_banked_window_words_210462() { banked_window::run_rom_words({0x210462}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2110b8();
 
-void tr_banked_window_words_2110b8() { run_banked_window_words({0x2110B8}); }
+void tr_banked_window_words_2110b8() { banked_window::run_rom_words({0x2110B8}); }

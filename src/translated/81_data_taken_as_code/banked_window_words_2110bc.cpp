@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2110bc();
 
-void tr_banked_window_words_2110bc() { run_banked_window_words({0x2110BC}); }
+void tr_banked_window_words_2110bc() { banked_window::run_rom_words({0x2110BC}); }

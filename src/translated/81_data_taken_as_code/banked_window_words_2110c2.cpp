@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2110c2();
 
-void tr_banked_window_words_2110c2() { run_banked_window_words({0x2110C2}); }
+void tr_banked_window_words_2110c2() { banked_window::run_rom_words({0x2110C2}); }

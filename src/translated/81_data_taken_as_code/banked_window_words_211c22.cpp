@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_211c22();
 
-void tr_banked_window_words_211c22() { run_banked_window_words({0x211C22}); }
+void tr_banked_window_words_211c22() { banked_window::run_rom_words({0x211C22}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_215210();
 
-void tr_banked_window_words_215210() { run_banked_window_words({0x215210}); }
+void tr_banked_window_words_215210() { banked_window::run_rom_words({0x215210}); }

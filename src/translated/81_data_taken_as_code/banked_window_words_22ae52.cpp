@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_22ae52();
 
-void tr_banked_window_words_22ae52() { run_banked_window_words({0x22AE52}); }
+void tr_banked_window_words_22ae52() { banked_window::run_rom_words({0x22AE52}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_231924();
 
-void tr_banked_window_words_231924() { run_banked_window_words({0x231924}); }
+void tr_banked_window_words_231924() { banked_window::run_rom_words({0x231924}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_235022();
 
-void tr_banked_window_words_235022() { run_banked_window_words({0x235022}); }
+void tr_banked_window_words_235022() { banked_window::run_rom_words({0x235022}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_235028();
 
-void tr_banked_window_words_235028() { run_banked_window_words({0x235028}); }
+void tr_banked_window_words_235028() { banked_window::run_rom_words({0x235028}); }

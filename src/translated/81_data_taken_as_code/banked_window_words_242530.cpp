@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_242530();
 
-void tr_banked_window_words_242530() { run_banked_window_words({0x242530}); }
+void tr_banked_window_words_242530() { banked_window::run_rom_words({0x242530}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_242532();
 
-void tr_banked_window_words_242532() { run_banked_window_words({0x242532}); }
+void tr_banked_window_words_242532() { banked_window::run_rom_words({0x242532}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_247124();
 
-void tr_banked_window_words_247124() { run_banked_window_words({0x247124}); }
+void tr_banked_window_words_247124() { banked_window::run_rom_words({0x247124}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_24aa20();
 
-void tr_banked_window_words_24aa20() { run_banked_window_words({0x24AA20}); }
+void tr_banked_window_words_24aa20() { banked_window::run_rom_words({0x24AA20}); }

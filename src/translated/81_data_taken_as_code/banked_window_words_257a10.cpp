@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_257a10();
 
-void tr_banked_window_words_257a10() { run_banked_window_words({0x257A10}); }
+void tr_banked_window_words_257a10() { banked_window::run_rom_words({0x257A10}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_260a56();
 
-void tr_banked_window_words_260a56() { run_banked_window_words({0x260A56}); }
+void tr_banked_window_words_260a56() { banked_window::run_rom_words({0x260A56}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_261970();
 
-void tr_banked_window_words_261970() { run_banked_window_words({0x261970}); }
+void tr_banked_window_words_261970() { banked_window::run_rom_words({0x261970}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_26197c();
 
-void tr_banked_window_words_26197c() { run_banked_window_words({0x26197C}); }
+void tr_banked_window_words_26197c() { banked_window::run_rom_words({0x26197C}); }

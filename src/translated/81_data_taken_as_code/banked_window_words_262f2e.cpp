@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_262f2e();
 
-void tr_banked_window_words_262f2e() { run_banked_window_words({0x262F2E, 0x262FA4}); }
+void tr_banked_window_words_262f2e() { banked_window::run_rom_words({0x262F2E, 0x262FA4}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_262f32();
 
-void tr_banked_window_words_262f32() { run_banked_window_words({0x262F32}); }
+void tr_banked_window_words_262f32() { banked_window::run_rom_words({0x262F32}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_263b40();
 
-void tr_banked_window_words_263b40() { run_banked_window_words({0x263B40}); }
+void tr_banked_window_words_263b40() { banked_window::run_rom_words({0x263B40}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_270040();
 
-void tr_banked_window_words_270040() { run_banked_window_words({0x270040}); }
+void tr_banked_window_words_270040() { banked_window::run_rom_words({0x270040}); }

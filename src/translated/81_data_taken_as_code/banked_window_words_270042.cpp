@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_270042();
 
-void tr_banked_window_words_270042() { run_banked_window_words({0x270042}); }
+void tr_banked_window_words_270042() { banked_window::run_rom_words({0x270042}); }

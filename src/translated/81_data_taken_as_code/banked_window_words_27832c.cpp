@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_27832c();
 
-void tr_banked_window_words_27832c() { run_banked_window_words({0x27832C}); }
+void tr_banked_window_words_27832c() { banked_window::run_rom_words({0x27832C}); }

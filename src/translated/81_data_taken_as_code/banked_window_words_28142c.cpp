@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_28142c();
 
-void tr_banked_window_words_28142c() { run_banked_window_words({0x28142C}); }
+void tr_banked_window_words_28142c() { banked_window::run_rom_words({0x28142C}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_284700();
 
-void tr_banked_window_words_284700() { run_banked_window_words({0x284700}); }
+void tr_banked_window_words_284700() { banked_window::run_rom_words({0x284700}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_28f96c();
 
-void tr_banked_window_words_28f96c() { run_banked_window_words({0x28F96C}); }
+void tr_banked_window_words_28f96c() { banked_window::run_rom_words({0x28F96C}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_290058();
 
-void tr_banked_window_words_290058() { run_banked_window_words({0x290058}); }
+void tr_banked_window_words_290058() { banked_window::run_rom_words({0x290058}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2a0430();
 
-void tr_banked_window_words_2a0430() { run_banked_window_words({0x2A0430}); }
+void tr_banked_window_words_2a0430() { banked_window::run_rom_words({0x2A0430}); }

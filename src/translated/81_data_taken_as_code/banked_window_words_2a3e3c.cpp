@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2a3e3c();
 
-void tr_banked_window_words_2a3e3c() { run_banked_window_words({0x2A3E3C}); }
+void tr_banked_window_words_2a3e3c() { banked_window::run_rom_words({0x2A3E3C}); }

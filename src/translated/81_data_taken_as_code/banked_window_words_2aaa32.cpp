@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2aaa32();
 
-void tr_banked_window_words_2aaa32() { run_banked_window_words({0x2AAA32}); }
+void tr_banked_window_words_2aaa32() { banked_window::run_rom_words({0x2AAA32}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2aaa48();
 
-void tr_banked_window_words_2aaa48() { run_banked_window_words({0x2AAA48}); }
+void tr_banked_window_words_2aaa48() { banked_window::run_rom_words({0x2AAA48}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2b0000();
 
-void tr_banked_window_words_2b0000() { run_banked_window_words({0x2B0000}); }
+void tr_banked_window_words_2b0000() { banked_window::run_rom_words({0x2B0000}); }

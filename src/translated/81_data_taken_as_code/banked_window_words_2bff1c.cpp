@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2bff1c();
 
-void tr_banked_window_words_2bff1c() { run_banked_window_words({0x2BFF1C}); }
+void tr_banked_window_words_2bff1c() { banked_window::run_rom_words({0x2BFF1C}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c0006();
 
-void tr_banked_window_words_2c0006() { run_banked_window_words({0x2C0006}); }
+void tr_banked_window_words_2c0006() { banked_window::run_rom_words({0x2C0006}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c092e();
 
-void tr_banked_window_words_2c092e() { run_banked_window_words({0x2C092E}); }
+void tr_banked_window_words_2c092e() { banked_window::run_rom_words({0x2C092E}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c09c6();
 
-void tr_banked_window_words_2c09c6() { run_banked_window_words({0x2C09C6}); }
+void tr_banked_window_words_2c09c6() { banked_window::run_rom_words({0x2C09C6}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c0a46();
 
-void tr_banked_window_words_2c0a46() { run_banked_window_words({0x2C0A46}); }
+void tr_banked_window_words_2c0a46() { banked_window::run_rom_words({0x2C0A46}); }

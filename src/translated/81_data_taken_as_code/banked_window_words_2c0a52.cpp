@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c0a52();
 
-void tr_banked_window_words_2c0a52() { run_banked_window_words({0x2C0A52}); }
+void tr_banked_window_words_2c0a52() { banked_window::run_rom_words({0x2C0A52}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c6e00();
 
-void tr_banked_window_words_2c6e00() { run_banked_window_words({0x2C6E00}); }
+void tr_banked_window_words_2c6e00() { banked_window::run_rom_words({0x2C6E00}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c7020();
 
-void tr_banked_window_words_2c7020() { run_banked_window_words({0x2C7020}); }
+void tr_banked_window_words_2c7020() { banked_window::run_rom_words({0x2C7020}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c72fe();
 
-void tr_banked_window_words_2c72fe() { run_banked_window_words({0x2C72FE}); }
+void tr_banked_window_words_2c72fe() { banked_window::run_rom_words({0x2C72FE}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c7320();
 
-void tr_banked_window_words_2c7320() { run_banked_window_words({0x2C7320}); }
+void tr_banked_window_words_2c7320() { banked_window::run_rom_words({0x2C7320}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c7324();
 
-void tr_banked_window_words_2c7324() { run_banked_window_words({0x2C7324}); }
+void tr_banked_window_words_2c7324() { banked_window::run_rom_words({0x2C7324}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2c86e2();
 
-void tr_banked_window_words_2c86e2() { run_banked_window_words({0x2C86E2}); }
+void tr_banked_window_words_2c86e2() { banked_window::run_rom_words({0x2C86E2}); }

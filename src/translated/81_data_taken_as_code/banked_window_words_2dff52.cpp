@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2dff52();
 
-void tr_banked_window_words_2dff52() { run_banked_window_words({0x2DFF52}); }
+void tr_banked_window_words_2dff52() { banked_window::run_rom_words({0x2DFF52}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2dff54();
 
-void tr_banked_window_words_2dff54() { run_banked_window_words({0x2DFF54}); }
+void tr_banked_window_words_2dff54() { banked_window::run_rom_words({0x2DFF54}); }

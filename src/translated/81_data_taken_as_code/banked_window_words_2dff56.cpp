@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2dff56();
 
-void tr_banked_window_words_2dff56() { run_banked_window_words({0x2DFF56}); }
+void tr_banked_window_words_2dff56() { banked_window::run_rom_words({0x2DFF56}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2e0634();
 
-void tr_banked_window_words_2e0634() { run_banked_window_words({0x2E0634}); }
+void tr_banked_window_words_2e0634() { banked_window::run_rom_words({0x2E0634}); }

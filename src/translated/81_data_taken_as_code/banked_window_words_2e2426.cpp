@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2e2426();
 
-void tr_banked_window_words_2e2426() { run_banked_window_words({0x2E2426, 0x2E2498}); }
+void tr_banked_window_words_2e2426() { banked_window::run_rom_words({0x2E2426, 0x2E2498}); }

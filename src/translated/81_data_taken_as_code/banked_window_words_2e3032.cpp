@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2e3032();
 
-void tr_banked_window_words_2e3032() { run_banked_window_words({0x2E3032, 0x2E30B0, 0x2E30B2}); }
+void tr_banked_window_words_2e3032() { banked_window::run_rom_words({0x2E3032, 0x2E30B0, 0x2E30B2}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f3528();
 
-void tr_banked_window_words_2f3528() { run_banked_window_words({0x2F3528}); }
+void tr_banked_window_words_2f3528() { banked_window::run_rom_words({0x2F3528}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f3530();
 
-void tr_banked_window_words_2f3530() { run_banked_window_words({0x2F3530}); }
+void tr_banked_window_words_2f3530() { banked_window::run_rom_words({0x2F3530}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f3720();
 
-void tr_banked_window_words_2f3720() { run_banked_window_words({0x2F3720}); }
+void tr_banked_window_words_2f3720() { banked_window::run_rom_words({0x2F3720}); }

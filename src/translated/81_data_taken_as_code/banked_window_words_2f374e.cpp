@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f374e();
 
-void tr_banked_window_words_2f374e() { run_banked_window_words({0x2F374E}); }
+void tr_banked_window_words_2f374e() { banked_window::run_rom_words({0x2F374E}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f375c();
 
-void tr_banked_window_words_2f375c() { run_banked_window_words({0x2F375C}); }
+void tr_banked_window_words_2f375c() { banked_window::run_rom_words({0x2F375C}); }

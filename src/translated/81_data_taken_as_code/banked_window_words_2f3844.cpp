@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f3844();
 
-void tr_banked_window_words_2f3844() { run_banked_window_words({0x2F3844, 0x2F3846, 0x2F3848, 0x2F384A, 0x2F384C}); }
+void tr_banked_window_words_2f3844() { banked_window::run_rom_words({0x2F3844, 0x2F3846, 0x2F3848, 0x2F384A, 0x2F384C}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f3858();
 
-void tr_banked_window_words_2f3858() { run_banked_window_words({0x2F3858, 0x2F385A}); }
+void tr_banked_window_words_2f3858() { banked_window::run_rom_words({0x2F3858, 0x2F385A}); }

@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f385c();
 
-void tr_banked_window_words_2f385c() { run_banked_window_words({0x2F385C}); }
+void tr_banked_window_words_2f385c() { banked_window::run_rom_words({0x2F385C}); }

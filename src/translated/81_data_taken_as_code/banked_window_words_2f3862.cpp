@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f3862();
 
-void tr_banked_window_words_2f3862() { run_banked_window_words({0x2F3862}); }
+void tr_banked_window_words_2f3862() { banked_window::run_rom_words({0x2F3862}); }

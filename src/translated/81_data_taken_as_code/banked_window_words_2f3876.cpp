@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f3876();
 
-void tr_banked_window_words_2f3876() { run_banked_window_words({0x2F3876}); }
+void tr_banked_window_words_2f3876() { banked_window::run_rom_words({0x2F3876}); }

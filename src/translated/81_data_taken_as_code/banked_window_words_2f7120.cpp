@@ -2,4 +2,4 @@
 
 void tr_banked_window_words_2f7120();
 
-void tr_banked_window_words_2f7120() { run_banked_window_words({0x2F7120}); }
+void tr_banked_window_words_2f7120() { banked_window::run_rom_words({0x2F7120}); }

@@ -60,7 +60,7 @@ bool window_runs_on(const M68kInstr& in, uint32_t next) {
 
 }  // namespace
 
-void run_banked_window_words(std::initializer_list<uint32_t> entries) {
+void banked_window::run_rom_words(std::initializer_list<uint32_t> entries) {
     const uint32_t entry = cpu.m68k_regs[REG_PC];
     bool known = false;
     for (uint32_t e : entries) known = known || e == entry;

@@ -14,4 +14,6 @@
 // address of the window is followed; one that goes back tests the cycle budget after its own
 // cycles and leaves with the PC at its target once the budget is reached. Each instruction adds
 // its cycles and 1 to the instruction count; no interrupt is taken on the way.
-void run_banked_window_words(std::initializer_list<uint32_t> entries);
+namespace banked_window {
+void run_rom_words(std::initializer_list<uint32_t> entries);
+}  // namespace banked_window
