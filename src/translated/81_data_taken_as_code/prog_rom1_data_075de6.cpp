@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_075de6();
 
-void tr_prog_rom1_data_075de6() { run_prog_rom1_words({0x075DE6}); }
+void tr_prog_rom1_data_075de6() { prog_rom1_words::run_rom_words({0x075DE6}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_07b022();
 
-void tr_prog_rom1_data_07b022() { run_prog_rom1_words({0x07B022}); }
+void tr_prog_rom1_data_07b022() { prog_rom1_words::run_rom_words({0x07B022}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_07b100();
 
-void tr_prog_rom1_data_07b100() { run_prog_rom1_words({0x07B100}); }
+void tr_prog_rom1_data_07b100() { prog_rom1_words::run_rom_words({0x07B100}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_07efb0();
 
-void tr_prog_rom1_data_07efb0() { run_prog_rom1_words({0x07EFB0}); }
+void tr_prog_rom1_data_07efb0() { prog_rom1_words::run_rom_words({0x07EFB0}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_080016();
 
-void tr_prog_rom1_data_080016() { run_prog_rom1_words({0x080016}); }
+void tr_prog_rom1_data_080016() { prog_rom1_words::run_rom_words({0x080016}); }

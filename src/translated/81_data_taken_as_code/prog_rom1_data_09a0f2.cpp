@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_09a0f2();
 
-void tr_prog_rom1_data_09a0f2() { run_prog_rom1_words({0x09A0F2}); }
+void tr_prog_rom1_data_09a0f2() { prog_rom1_words::run_rom_words({0x09A0F2}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a0000();
 
-void tr_prog_rom1_data_0a0000() { run_prog_rom1_words({0x0A0000}); }
+void tr_prog_rom1_data_0a0000() { prog_rom1_words::run_rom_words({0x0A0000}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a0390();
 
-void tr_prog_rom1_data_0a0390() { run_prog_rom1_words({0x0A0390, 0x0A03FC}); }
+void tr_prog_rom1_data_0a0390() { prog_rom1_words::run_rom_words({0x0A0390, 0x0A03FC}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a03c8();
 
-void tr_prog_rom1_data_0a03c8() { run_prog_rom1_words({0x0A03C8}); }
+void tr_prog_rom1_data_0a03c8() { prog_rom1_words::run_rom_words({0x0A03C8}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a0416();
 
-void tr_prog_rom1_data_0a0416() { run_prog_rom1_words({0x0A0416}); }
+void tr_prog_rom1_data_0a0416() { prog_rom1_words::run_rom_words({0x0A0416}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a041c();
 
-void tr_prog_rom1_data_0a041c() { run_prog_rom1_words({0x0A041C}); }
+void tr_prog_rom1_data_0a041c() { prog_rom1_words::run_rom_words({0x0A041C}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a0480();
 
-void tr_prog_rom1_data_0a0480() { run_prog_rom1_words({0x0A0480, 0x0A04F6}); }
+void tr_prog_rom1_data_0a0480() { prog_rom1_words::run_rom_words({0x0A0480, 0x0A04F6}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a04d2();
 
-void tr_prog_rom1_data_0a04d2() { run_prog_rom1_words({0x0A04D2}); }
+void tr_prog_rom1_data_0a04d2() { prog_rom1_words::run_rom_words({0x0A04D2}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a04da();
 
-void tr_prog_rom1_data_0a04da() { run_prog_rom1_words({0x0A04DA}); }
+void tr_prog_rom1_data_0a04da() { prog_rom1_words::run_rom_words({0x0A04DA}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a050c();
 
-void tr_prog_rom1_data_0a050c() { run_prog_rom1_words({0x0A050C}); }
+void tr_prog_rom1_data_0a050c() { prog_rom1_words::run_rom_words({0x0A050C}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a051c();
 
-void tr_prog_rom1_data_0a051c() { run_prog_rom1_words({0x0A051C}); }
+void tr_prog_rom1_data_0a051c() { prog_rom1_words::run_rom_words({0x0A051C}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a056c();
 
-void tr_prog_rom1_data_0a056c() { run_prog_rom1_words({0x0A056C, 0x0A05C4}); }
+void tr_prog_rom1_data_0a056c() { prog_rom1_words::run_rom_words({0x0A056C, 0x0A05C4}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a057e();
 
-void tr_prog_rom1_data_0a057e() { run_prog_rom1_words({0x0A057E}); }
+void tr_prog_rom1_data_0a057e() { prog_rom1_words::run_rom_words({0x0A057E}); }

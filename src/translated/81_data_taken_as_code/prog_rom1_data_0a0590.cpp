@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a0590();
 
-void tr_prog_rom1_data_0a0590() { run_prog_rom1_words({0x0A0590, 0x0A05D2, 0x0A0614}); }
+void tr_prog_rom1_data_0a0590() { prog_rom1_words::run_rom_words({0x0A0590, 0x0A05D2, 0x0A0614}); }

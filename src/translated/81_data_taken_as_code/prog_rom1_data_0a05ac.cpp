@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a05ac();
 
-void tr_prog_rom1_data_0a05ac() { run_prog_rom1_words({0x0A05AC}); }
+void tr_prog_rom1_data_0a05ac() { prog_rom1_words::run_rom_words({0x0A05AC}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a05c0();
 
-void tr_prog_rom1_data_0a05c0() { run_prog_rom1_words({0x0A05C0, 0x0A060C}); }
+void tr_prog_rom1_data_0a05c0() { prog_rom1_words::run_rom_words({0x0A05C0, 0x0A060C}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a05e4();
 
-void tr_prog_rom1_data_0a05e4() { run_prog_rom1_words({0x0A05E4, 0x0A061C}); }
+void tr_prog_rom1_data_0a05e4() { prog_rom1_words::run_rom_words({0x0A05E4, 0x0A061C}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a05fa();
 
-void tr_prog_rom1_data_0a05fa() { run_prog_rom1_words({0x0A05FA}); }
+void tr_prog_rom1_data_0a05fa() { prog_rom1_words::run_rom_words({0x0A05FA}); }

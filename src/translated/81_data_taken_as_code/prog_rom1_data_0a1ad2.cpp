@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a1ad2();
 
-void tr_prog_rom1_data_0a1ad2() { run_prog_rom1_words({0x0A1AD2, 0x0A1B00}); }
+void tr_prog_rom1_data_0a1ad2() { prog_rom1_words::run_rom_words({0x0A1AD2, 0x0A1B00}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a1b7c();
 
-void tr_prog_rom1_data_0a1b7c() { run_prog_rom1_words({0x0A1B7C}); }
+void tr_prog_rom1_data_0a1b7c() { prog_rom1_words::run_rom_words({0x0A1B7C}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0a1d4a();
 
-void tr_prog_rom1_data_0a1d4a() { run_prog_rom1_words({0x0A1D4A, 0x0A1D7C}); }
+void tr_prog_rom1_data_0a1d4a() { prog_rom1_words::run_rom_words({0x0A1D4A, 0x0A1D7C}); }

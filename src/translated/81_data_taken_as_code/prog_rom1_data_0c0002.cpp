@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0c0002();
 
-void tr_prog_rom1_data_0c0002() { run_prog_rom1_words({0x0C0002}); }
+void tr_prog_rom1_data_0c0002() { prog_rom1_words::run_rom_words({0x0C0002}); }

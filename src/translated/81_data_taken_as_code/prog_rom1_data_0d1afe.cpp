@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0d1afe();
 
-void tr_prog_rom1_data_0d1afe() { run_prog_rom1_words({0x0D1AFE, 0x0D1B44, 0x0DFCDC}); }
+void tr_prog_rom1_data_0d1afe() { prog_rom1_words::run_rom_words({0x0D1AFE, 0x0D1B44, 0x0DFCDC}); }

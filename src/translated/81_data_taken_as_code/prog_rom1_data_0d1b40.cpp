@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0d1b40();
 
-void tr_prog_rom1_data_0d1b40() { run_prog_rom1_words({0x0D1B40}); }
+void tr_prog_rom1_data_0d1b40() { prog_rom1_words::run_rom_words({0x0D1B40}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0d60ba();
 
-void tr_prog_rom1_data_0d60ba() { run_prog_rom1_words({0x0D60BA}); }
+void tr_prog_rom1_data_0d60ba() { prog_rom1_words::run_rom_words({0x0D60BA}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0de312();
 
-void tr_prog_rom1_data_0de312() { run_prog_rom1_words({0x0DE312}); }
+void tr_prog_rom1_data_0de312() { prog_rom1_words::run_rom_words({0x0DE312}); }

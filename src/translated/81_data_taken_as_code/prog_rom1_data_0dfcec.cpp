@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0dfcec();
 
-void tr_prog_rom1_data_0dfcec() { run_prog_rom1_words({0x0DFCEC}); }
+void tr_prog_rom1_data_0dfcec() { prog_rom1_words::run_rom_words({0x0DFCEC}); }

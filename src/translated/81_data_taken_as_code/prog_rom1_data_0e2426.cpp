@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0e2426();
 
-void tr_prog_rom1_data_0e2426() { run_prog_rom1_words({0x0E2426}); }
+void tr_prog_rom1_data_0e2426() { prog_rom1_words::run_rom_words({0x0E2426}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0e342c();
 
-void tr_prog_rom1_data_0e342c() { run_prog_rom1_words({0x0E342C}); }
+void tr_prog_rom1_data_0e342c() { prog_rom1_words::run_rom_words({0x0E342C}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0e36de();
 
-void tr_prog_rom1_data_0e36de() { run_prog_rom1_words({0x0E36DE, 0x0E36F8, 0x0E3706}); }
+void tr_prog_rom1_data_0e36de() { prog_rom1_words::run_rom_words({0x0E36DE, 0x0E36F8, 0x0E3706}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0e372a();
 
-void tr_prog_rom1_data_0e372a() { run_prog_rom1_words({0x0E372A}); }
+void tr_prog_rom1_data_0e372a() { prog_rom1_words::run_rom_words({0x0E372A}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0e64da();
 
-void tr_prog_rom1_data_0e64da() { run_prog_rom1_words({0x0E64DA, 0x0E64E6}); }
+void tr_prog_rom1_data_0e64da() { prog_rom1_words::run_rom_words({0x0E64DA, 0x0E64E6}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0e7600();
 
-void tr_prog_rom1_data_0e7600() { run_prog_rom1_words({0x0E7600, 0x0E760A}); }
+void tr_prog_rom1_data_0e7600() { prog_rom1_words::run_rom_words({0x0E7600, 0x0E760A}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0e9112();
 
-void tr_prog_rom1_data_0e9112() { run_prog_rom1_words({0x0E9112, 0x0E911E, 0x0E9124, 0x0E912E, 0x0E913E}); }
+void tr_prog_rom1_data_0e9112() { prog_rom1_words::run_rom_words({0x0E9112, 0x0E911E, 0x0E9124, 0x0E912E, 0x0E913E}); }

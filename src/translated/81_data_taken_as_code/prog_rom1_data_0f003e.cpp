@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0f003e();
 
-void tr_prog_rom1_data_0f003e() { run_prog_rom1_words({0x0F003E}); }
+void tr_prog_rom1_data_0f003e() { prog_rom1_words::run_rom_words({0x0F003E}); }

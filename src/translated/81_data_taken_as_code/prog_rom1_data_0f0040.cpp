@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0f0040();
 
-void tr_prog_rom1_data_0f0040() { run_prog_rom1_words({0x0F0040}); }
+void tr_prog_rom1_data_0f0040() { prog_rom1_words::run_rom_words({0x0F0040}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0f4312();
 
-void tr_prog_rom1_data_0f4312() { run_prog_rom1_words({0x0F4312}); }
+void tr_prog_rom1_data_0f4312() { prog_rom1_words::run_rom_words({0x0F4312}); }

@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0f4348();
 
-void tr_prog_rom1_data_0f4348() { run_prog_rom1_words({0x0F4348}); }
+void tr_prog_rom1_data_0f4348() { prog_rom1_words::run_rom_words({0x0F4348}); }

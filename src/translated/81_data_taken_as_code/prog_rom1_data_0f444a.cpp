@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0f444a();
 
-void tr_prog_rom1_data_0f444a() { run_prog_rom1_words({0x0F444A, 0x0F444C}); }
+void tr_prog_rom1_data_0f444a() { prog_rom1_words::run_rom_words({0x0F444A, 0x0F444C}); }

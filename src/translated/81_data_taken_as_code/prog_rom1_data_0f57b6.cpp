@@ -3,4 +3,4 @@
 
 void tr_prog_rom1_data_0f57b6();
 
-void tr_prog_rom1_data_0f57b6() { run_prog_rom1_words({0x0F57B6}); }
+void tr_prog_rom1_data_0f57b6() { prog_rom1_words::run_rom_words({0x0F57B6}); }

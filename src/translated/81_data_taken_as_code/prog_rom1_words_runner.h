@@ -1,9 +1,10 @@
 // Data words of program ROM 1 run as instructions, with the cycle budget tested at backward
 // branches. The words are the game's data (palettes and other tables), decoded and executed at
-// run time one instruction at a time by the interpreter core, like run_rom_words. What differs:
-// a taken branch back to an earlier (or the same) even address gives control back to the
-// dispatcher with the PC at the target once `cycles` has reached `cycle_budget`, as a translated
-// loop does, so a loop in the data words lets interrupts in and ends where the game would.
+// run time one instruction at a time by the interpreter core, as the run_rom_words of
+// rom_words_runner.h does. What differs: a taken branch back to an earlier (or the same) even
+// address gives control back to the dispatcher with the PC at the target once `cycles` has
+// reached `cycle_budget`, as a translated loop does, so a loop in the data words lets
+// interrupts in and ends where the game would.
 #pragma once
 
 #include <cstdint>
@@ -62,15 +63,12 @@ inline bool runs_on(const M68kInstr& in, uint32_t next) {
     }
 }
 
-}  // namespace prog_rom1_words
-
 // Runs the words from the PC, which must be one of entries (otherwise the wrong-entry stop), up
 // to and including the first instruction that leaves: a call, a jump through a register, a
 // branch to an odd address or outside program ROM 1, an exception entry, an SR write, or a
 // backward branch taken with the budget reached. Each instruction adds its cycles and 1 to the
 // instruction count; no interrupt is taken on the way.
-inline void run_prog_rom1_words(std::initializer_list<uint32_t> entries) {
-    using namespace prog_rom1_words;
+inline void run_rom_words(std::initializer_list<uint32_t> entries) {
     const uint32_t entry = cpu.m68k_regs[REG_PC];
     bool known = false;
     for (uint32_t e : entries) known = known || e == entry;
@@ -98,3 +96,5 @@ inline void run_prog_rom1_words(std::initializer_list<uint32_t> entries) {
     m68k_set_fetch_pages(read_pages);
     interp_store_state();
 }
+
+}  // namespace prog_rom1_words
