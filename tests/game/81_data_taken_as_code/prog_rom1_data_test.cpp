@@ -49,6 +49,10 @@ const std::vector<Patch> stand_ins = {
     // $0A1AD2/$0A1B00: BRA back to $0A1AD2, a line-A opcode there.
     {0x0A1AD2, {0xA000}},
     {0x0A1B00, {0x60D0}},
+    // $0D1AFE: MOVE.L D1,(A4); MOVE.W $19E8.W,(A6)+; then at once an unassigned word ($0D1B04).
+    {0x0D1AFE, {0x2881, 0x3CF8, 0x19E8, 0x4AFA}},
+    // $0D1B44: BGT.S $0D1AFE; BLT.S $0D1BBB; NOP; MOVE.L D0,-(A3); BNE.S $0D1BB3; unassigned.
+    {0x0D1B44, {0x6EB8, 0x6D73, 0x4E71, 0x2700, 0x6665, 0x4AFA}},
 };
 
 void prepare(GameMachine& m) {
@@ -58,6 +62,8 @@ void prepare(GameMachine& m) {
     m.a(3) = A3_DATA;
     m.a(5) = A5_DATA;
     m.a(0) = 0x001000;
+    m.a(4) = 0x10B000;
+    m.a(6) = 0x10B100;
     m.d(1) = 0x0000FFF0;
     m.d(4) = 0x00000010;
     m.write16(A3_DATA, 0x1234);
@@ -108,6 +114,45 @@ TEST(ProgRom1Data, MembersEndAtTheirStatedExits) {
             }
         } else {
             // Exception frame: SR word, then the return PC.
+            EXPECT_EQ(m.read32(m.a(7) + 2), c.exception_pc);
+        }
+    }
+}
+
+// $0D1B44 goes back to $0D1AFE on "greater", out to $0D1BBB on "less", and with Z set on into
+// the test of D0.
+TEST(ProgRom1Data, ConditionalBranchesOfTheD1B44EntryFollowTheFlags) {
+    struct Case {
+        const char* what;
+        uint8_t ccr;
+        uint32_t d0;
+        int64_t budget;
+        uint32_t next_pc;  // 0: the unassigned word at exception_pc
+        uint32_t exception_pc;
+        int64_t cycles;
+        uint64_t instructions;
+    };
+    constexpr int64_t NONE = INT64_MAX;
+    const Case cases[] = {
+        {"greater, budget reached: back to $0D1AFE", 0x00, 1, 0, 0x0D1AFE, 0, 10, 1},
+        {"greater (N = V = 1): runs $0D1AFE to its end", 0x0A, 1, NONE, 0, 0x0D1B04, 10 + 12 + 16 + 34, 4},
+        {"less (N set, V clear)", 0x08, 1, NONE, 0x0D1BBB, 0, 8 + 10, 2},
+        {"less (V set, N clear)", 0x02, 1, NONE, 0x0D1BBB, 0, 8 + 10, 2},
+        {"equal, D0 non-zero", 0x04, 1, NONE, 0x0D1BB3, 0, 8 + 8 + 4 + 12 + 10, 5},
+        {"equal, D0 zero", 0x04, 0, NONE, 0, 0x0D1B4E, 8 + 8 + 4 + 12 + 8 + 34, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        prepare(m);
+        m.d(0) = c.d0;
+        set_ccr(m, c.ccr);
+        const Counters start = counters();
+        m.run_block(0x0D1B44, c.budget);
+        expect_added(start, c.cycles, c.instructions);
+        if (c.next_pc != 0) {
+            EXPECT_EQ(m.pc(), c.next_pc);
+        } else {
             EXPECT_EQ(m.read32(m.a(7) + 2), c.exception_pc);
         }
     }
