@@ -53,6 +53,12 @@ inline bool runs_on(const M68kInstr& in, uint32_t next) {
     case M68K_FLOW_NEXT:
         // Anywhere else, an instruction that may trap (CHK) has entered its exception.
         return next == in.pc + in.length;
+    case M68K_FLOW_JUMP_EA:
+        // A JMP to a fixed address goes on like a branch; one through a register leaves.
+        if (in.src.mode != M68K_EA_ABS_W && in.src.mode != M68K_EA_ABS_L &&
+            in.src.mode != M68K_EA_PC_DISP)
+            return false;
+        [[fallthrough]];
     case M68K_FLOW_BRANCH:
     case M68K_FLOW_JUMP:
         if ((next & 1) != 0 || next >= PROGRAM_ROM_1_END) return false;

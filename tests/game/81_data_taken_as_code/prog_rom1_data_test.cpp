@@ -39,6 +39,9 @@ const std::vector<Patch> stand_ins = {
     {0x0C90D0, {0x6BFE, 0x4AFA}},
     // $0D06F8: JMP (A0).
     {0x0D06F8, {0x4ED0}},
+    // $0DFCDC: JMP $0DFC94.L far back to an unassigned word; its budget is tested as a loop's.
+    {0x0DFC94, {0x4AFA}},
+    {0x0DFCDC, {0x4EF9, 0x000D, 0xFC94}},
     // $0E36DE: a branch; ADDQ.W #3,(A3); MOVEA.W D1,A2; BSR.W $0E372A (return $0E36F8).
     {0x0E36DE, {0x6010}},
     {0x0E36F0, {0x5653, 0x3441, 0x6100, 0x0034}},
@@ -93,6 +96,8 @@ TEST(ProgRom1Data, MembersEndAtTheirStatedExits) {
         {"$0C90D0 with N set loops until the budget", 0x0C90D0, 0x08, 95, 0x0C90D0, 0, 0, 100, 10},
         {"$0C90D0 with N clear falls onto the illegal word", 0x0C90D0, 0, NONE, 0, 0x0C90D2, 0, 8 + 34, 2},
         {"JMP (A0) leaves, also to even ROM", 0x0D06F8, 0, NONE, 0x001000, 0, 0, 8, 1},
+        {"JMP to a fixed address goes on", 0x0DFCDC, 0, NONE, 0, 0x0DFC94, 0, 12 + 34, 2},
+        {"JMP back with the budget reached leaves", 0x0DFCDC, 0, 0, 0x0DFC94, 0, 0, 12, 1},
         {"$0F444A calls the odd $0F4467", 0x0F444A, 0, NONE, 0x0F4467, 0, 0x0F444C, 18, 1},
         {"$0F444C branches out", 0x0F444C, 0, NONE, 0x0F4483, 0, 0, 10, 1},
         {"$0A1B00 with the budget reached stops at $0A1AD2", 0x0A1B00, 0, 0, 0x0A1AD2, 0, 0, 10, 1},
@@ -192,7 +197,7 @@ TEST(ProgRom1Data, OddPcOnAMemberEntryStopsTheRun) {
 }
 
 TEST(ProgRom1Data, ShowNoDifferenceUnderVerification) {
-    for (uint32_t entry : {0x0A0370u, 0x0A03F8u, 0x0D06F8u, 0x0E36DEu, 0x0E372Au, 0x0F444Au}) {
+    for (uint32_t entry : {0x0A0370u, 0x0A03F8u, 0x0D06F8u, 0x0D1B44u, 0x0DFCDCu, 0x0E36DEu, 0x0E372Au, 0x0F444Au}) {
         SCOPED_TRACE(entry);
         GameMachine m;
         prepare(m);
