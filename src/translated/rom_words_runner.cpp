@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr uint32_t PROGRAM_ROM_1_END = 0x100000;
-// No known path runs more than a dozen instructions. Should the ROM's words loop, the
-// routine hands back at an instruction boundary, from where the dispatcher goes on alike.
-constexpr int STEP_LIMIT = 256;
-
 // Instruction words staged from the bus for the core's fetches. While --verify records a block
 // the page tables are empty, so fetches through the callbacks would be logged as data reads,
 // which the replay does not make; the staged words are read without a bus access. Every page
@@ -40,21 +35,29 @@ void stage_instruction(const M68kInstr& in) {
 }
 
 // Whether the words run on after an instruction that ended with the PC at next.
-bool runs_on(const M68kInstr& in, uint32_t next) {
+bool runs_on(const RomWordsArea& area, const M68kInstr& in, uint32_t next) {
     switch (in.flow) {
     case M68K_FLOW_NEXT:
         // Anywhere else, an instruction that may trap (CHK, DIVU/DIVS, TRAPV, a privileged one in
         // user state) has entered its exception.
         return next == in.pc + in.length;
+    case M68K_FLOW_JUMP_EA:
+        if (!area.follow_fixed_jumps) return false;
+        if (in.src.mode != M68K_EA_ABS_W && in.src.mode != M68K_EA_ABS_L && in.src.mode != M68K_EA_PC_DISP)
+            return false;
+        [[fallthrough]];
     case M68K_FLOW_BRANCH:
-    case M68K_FLOW_JUMP: return (next & 1) == 0 && next < PROGRAM_ROM_1_END;
+    case M68K_FLOW_JUMP:
+        if ((next & 1) != 0 || next < area.start || next >= area.end) return false;
+        // A branch back is where the dispatcher may take interrupts and call the entry again.
+        return !area.budget_at_branch_back || next > in.pc || cpu.cycles < cpu.cycle_budget;
     default: return false;
     }
 }
 
 }  // namespace
 
-void run_rom_words(std::initializer_list<uint32_t> entries) {
+void run_rom_words(const RomWordsArea& area, std::initializer_list<uint32_t> entries) {
     const uint32_t entry = cpu.m68k_regs[REG_PC];
     bool known = false;
     for (uint32_t e : entries) known = known || e == entry;
@@ -63,7 +66,7 @@ void run_rom_words(std::initializer_list<uint32_t> entries) {
     for (const uint8_t*& page : fetch_stage.pages) page = fetch_stage.words;
     interp_load_state();
     m68k_set_fetch_pages(fetch_stage.pages);
-    for (int step = 0; step < STEP_LIMIT; ++step) {
+    for (int step = 0; step < area.step_limit; ++step) {
         const uint32_t pc = interp_pc();
         M68kInstr in;
         m68k_decode(&in, pc, peek_word, nullptr);
@@ -81,7 +84,7 @@ void run_rom_words(std::initializer_list<uint32_t> entries) {
         cpu.instr_count += 1;
         const int used = m68k_execute(1);
         cpu.cycles += used - charged_before;
-        if (!runs_on(in, interp_pc())) break;
+        if (!runs_on(area, in, interp_pc())) break;
     }
     m68k_set_fetch_pages(read_pages);
     interp_store_state();

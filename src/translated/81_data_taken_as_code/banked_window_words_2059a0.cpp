@@ -1,5 +1,0 @@
-#include "81_data_taken_as_code/banked_window_words_runner.h"
-
-void tr_banked_window_words_2059a0();
-
-void tr_banked_window_words_2059a0() { banked_window::run_rom_words({0x2059A0}); }

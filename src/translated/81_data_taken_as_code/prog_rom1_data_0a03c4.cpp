@@ -1,6 +1,0 @@
-// Data words of program ROM 1 entered at $0A03C4: the loaded ROM's words run as code.
-#include "prog_rom1_words_runner.h"
-
-void tr_prog_rom1_data_0a03c4();
-
-void tr_prog_rom1_data_0a03c4() { prog_rom1_words::run_rom_words({0x0A03C4}); }
