@@ -51,7 +51,7 @@ std::vector<uint16_t> pack(const std::vector<uint8_t>& bytes) {
 
 uint8_t bcd(int value) { return static_cast<uint8_t>((value / 10) << 4 | value % 10); }
 
-class CalendarWeekdayTest : public ::testing::Test {
+class SysCalendarWeekdayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::vector<uint8_t> bcd_table(256), years(100);
@@ -78,7 +78,7 @@ protected:
 
 // Every day of every year: the leap rule, the month lengths and the weekday in one sweep,
 // against the calendar of the standard library.
-TEST_F(CalendarWeekdayTest, EveryValidDateGivesItsWeekday) {
+TEST_F(SysCalendarWeekdayTest, EveryValidDateGivesItsWeekday) {
     static const int lengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int year = 0; year < 100; ++year) {
         for (int month = 1; month <= 12; ++month) {
@@ -94,7 +94,7 @@ TEST_F(CalendarWeekdayTest, EveryValidDateGivesItsWeekday) {
     }
 }
 
-TEST_F(CalendarWeekdayTest, DayBeyondItsMonthIsRejected) {
+TEST_F(SysCalendarWeekdayTest, DayBeyondItsMonthIsRejected) {
     struct Case {
         uint8_t year, month, day;
     };
@@ -118,7 +118,7 @@ TEST_F(CalendarWeekdayTest, DayBeyondItsMonthIsRejected) {
 }
 
 // Day 0 passes the check and counts one day before the 1st; the weekday byte is left alone.
-TEST_F(CalendarWeekdayTest, DayZeroIsTheDayBeforeTheFirst) {
+TEST_F(SysCalendarWeekdayTest, DayZeroIsTheDayBeforeTheFirst) {
     struct Case {
         int year, month;
     };
@@ -138,7 +138,7 @@ TEST_F(CalendarWeekdayTest, DayZeroIsTheDayBeforeTheFirst) {
 // Month 0 is not tested: the month sum runs on through the bytes after the table until its
 // byte counter wraps to 0, and the routine still ends with a weekday. A month of 0 leaves D3 = 0,
 // which counts February as 29 days in every year.
-TEST_F(CalendarWeekdayTest, MonthZeroSumsUntilTheCounterWraps) {
+TEST_F(SysCalendarWeekdayTest, MonthZeroSumsUntilTheCounterWraps) {
     for (int year : {24, 25}) {
         EXPECT_EQ(check(bcd(year), 0x00, 0x01), 0u);
         unsigned sum = 0;
@@ -149,7 +149,7 @@ TEST_F(CalendarWeekdayTest, MonthZeroSumsUntilTheCounterWraps) {
     }
 }
 
-TEST_F(CalendarWeekdayTest, TranslateByteUsesTheLowByteOnly) {
+TEST_F(SysCalendarWeekdayTest, TranslateByteUsesTheLowByteOnly) {
     struct Case {
         uint32_t d0, expected;
     };

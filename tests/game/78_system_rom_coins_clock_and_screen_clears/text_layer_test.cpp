@@ -44,7 +44,7 @@ std::vector<uint16_t> text_layer() {
     return words;
 }
 
-class TextLayerTest : public ::testing::Test {
+class SysTextLayerSaveRestoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m.a(5) = SYS_A5;
@@ -69,7 +69,7 @@ protected:
     GameMachine m;
 };
 
-TEST_F(TextLayerTest, ClearFillsTheLayerWithBlanksAndDropsMessages) {
+TEST_F(SysTextLayerSaveRestoreTest, ClearFillsTheLayerWithBlanksAndDropsMessages) {
     fill_text_layer(0x4321);
     video_state.vram_modulo = 0x20;
     m.d(0) = 0xABCD1234;
@@ -83,7 +83,7 @@ TEST_F(TextLayerTest, ClearFillsTheLayerWithBlanksAndDropsMessages) {
 
 // Save, draw, restore: the layer and the colours come back bit for bit, also a word whose copy
 // was changed while it was held (card_type, the high byte of the copy of $74FA).
-TEST_F(TextLayerTest, SaveAndRestoreHandTheScreenBack) {
+TEST_F(SysTextLayerSaveRestoreTest, SaveAndRestoreHandTheScreenBack) {
     fill_text_layer(0x1357);
     const std::vector<uint16_t> before = text_layer();
     m.d(0) = 0x00000000;
@@ -118,7 +118,7 @@ TEST_F(TextLayerTest, SaveAndRestoreHandTheScreenBack) {
 }
 
 // A second save while a copy is held only clears the screen; one restore brings the first back.
-TEST_F(TextLayerTest, SecondSaveKeepsTheFirstCopy) {
+TEST_F(SysTextLayerSaveRestoreTest, SecondSaveKeepsTheFirstCopy) {
     fill_text_layer(0x2468);
     const std::vector<uint16_t> first = text_layer();
     ASSERT_TRUE(m.call(SAVE_TEXT_LAYER));
@@ -134,7 +134,7 @@ TEST_F(TextLayerTest, SecondSaveKeepsTheFirstCopy) {
 }
 
 // Without a saved copy the restore returns at once: no memory, no register changes.
-TEST_F(TextLayerTest, RestoreWithoutACopyDoesNothing) {
+TEST_F(SysTextLayerSaveRestoreTest, RestoreWithoutACopyDoesNothing) {
     fill_text_layer(0x3579);
     video_state.vram_addr = 0x1234;
     video_state.vram_modulo = 7;
@@ -151,7 +151,9 @@ TEST_F(TextLayerTest, RestoreWithoutACopyDoesNothing) {
     EXPECT_EQ(m.read32(COLOURS_1_2), 0x01230456u);
     for (int n = 0; n < 8; ++n) {
         EXPECT_EQ(m.d(n), 0x01010101u * static_cast<uint32_t>(n + 1));
-        if (n != 5 && n != 7) EXPECT_EQ(m.a(n), 0x00200000u + static_cast<uint32_t>(n));
+        if (n != 5 && n != 7) {
+            EXPECT_EQ(m.a(n), 0x00200000u + static_cast<uint32_t>(n));
+        }
     }
     // Only the return address that call() pushed below the stack pointer differs.
     const uint32_t sp = m.a(7);
