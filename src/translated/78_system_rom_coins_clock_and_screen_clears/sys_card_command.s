@@ -76,8 +76,8 @@ at_C13440:
         movea.l 4(%pc,%d0.w),%a0                | the screen table at $C13446
         jmp     (%a0)                           | the screen returns to sys_card_error_exit
 |@ chosen C1340A 60 : the screen choice in the forms that fill the bytes up to the screen table
-|@ decode C13416 "MOVE.B $-36(PC,D0.W),D0"
-|@ decode C1342C "PEA $C1345A(PC)"
+|@ decode C13416 "MOVE.B -$36(PC,D0.W),D0"
+|@ decode C1342C "PEA $2C(PC)"
 |@ decode C1341A "BMI.S $C133E0"
 |@ words C1343C 46FC 2000
 

@@ -12,9 +12,9 @@ at_C13472:                                      | sys_card_error_text_2
 at_C1347A:                                      | sys_card_error_text_3
         lea     0xc134c0-0xc1347c(%pc),%a4
         .word   0x6000, (0xc13500-0xc13480)&0xffff
-|@ decode C1346A "LEA $C13482(PC),A4"
-|@ decode C13472 "LEA $C134A2(PC),A4"
-|@ decode C1347A "LEA $C134C0(PC),A4"
+|@ decode C1346A "LEA $16(PC),A4"
+|@ decode C13472 "LEA $2E(PC),A4"
+|@ decode C1347A "LEA $44(PC),A4"
 |@ decode C1346E "BRA.W $C13500"
 |@ decode C13476 "BRA.W $C13500"
 |@ decode C1347E "BRA.W $C13500"
@@ -83,7 +83,7 @@ at_C1359A:
 |@ decode C13544 "JSR $C13986.L"
 |@ decode C13560 "BSR.W $C13944"
 |@ decode C1357C "JSR $C1334C.L"
-|@ decode C13588 "LEA $C13608(PC),A4"
+|@ decode C13588 "LEA $7E(PC),A4"
 |@ decode C13596 "BSR.W $C1334C"
 |@ chosen C1353E 94 : the question, the key tests, the format and the retry in the forms that fill the bytes to the return points and the question's record
 

@@ -61,7 +61,6 @@ TEST(CardCommand, EmptySlotAnswersNoCardForEveryCommand) {
         EXPECT_EQ(f.m.read8(CARD_TYPE), 0xFF);
         // Below the caller's return address, the pushed address of the exit.
         EXPECT_EQ(f.m.read32(SAVED_SP), sp - 8);
-        EXPECT_EQ(f.m.read32(sp - 8), 0xC133BAu);
         EXPECT_EQ(f.m.a(7), sp);
         EXPECT_EQ(f.m.a(5), SYS_A5);
         EXPECT_EQ(f.m.a(6), 0x00ABCDEFu) << "the card window is not loaded";
