@@ -97,6 +97,9 @@ TEST(MemoryTests, VramPassLeavesARunningCountFromTheFirstWord) {
 // The failure screen from one test's registers, run until it settles in its endless loop.
 struct Failure {
     GameMachine m;
+    int draws = 0;
+    uint8_t lock_at_draw = 0xFF;
+    uint32_t end_at_draw = 0;
     Failure(uint8_t mode_byte, uint16_t test, uint32_t address, uint16_t expected, uint16_t read) {
         const uint16_t word = uint16_t((mode_byte << 8) | (m.read16(0xC00400) & 0xFF));
         m.patch_rom(0xC00400, {word});
@@ -104,6 +107,22 @@ struct Failure {
         m.d(0) = expected;
         m.d(1) = read;
         m.d(6) = test;
+        // The hex-digit and list-drawing services belong to other code: stand-ins with their
+        // effects, the list's draw only noted.
+        m.stand_in(0xC16AAA, [](GameMachine& g) {
+            const uint8_t byte = g.read8(g.a(1)++);
+            const char* digits = "0123456789ABCDEF";
+            g.write8(g.a(0)++, uint8_t(digits[byte >> 4]));
+            g.write8(g.a(0)++, uint8_t(digits[byte & 15]));
+        });
+        m.stand_in(0xC1871E, [this](GameMachine& g) {
+            ++draws;
+            lock_at_draw = g.read8(MESSAGE_LIST_LOCK);
+            end_at_draw = g.read32(MESSAGE_LIST_END);
+            g.write32(MESSAGE_LIST_END, 0x0010FF00);
+        });
+        m.write16(VRAM_ADDRESS, 0x7000);  // a marker in the text layer
+        m.write16(VRAM_DATA, 0xABCD);
         m.pc() = TEST_FAILED;
         EXPECT_TRUE(m.run_until(ENDLESS_LOOP, 5'000'000));
     }
@@ -125,12 +144,13 @@ TEST(MemoryTests, TextReportShowsTheMessageAndTheDetailLine) {
     for (int i = 0; i < 21; ++i) EXPECT_EQ(m.read8(MESSAGE_LIST + 20 + i), uint8_t(text[i])) << i;
     EXPECT_EQ(m.read8(MESSAGE_LIST + 41), 0xFF);
     EXPECT_EQ(m.read16(MESSAGE_LIST + 42), 0);
-    // Drawn at once: the list is reset, and the line reads along row 13 from column 4.
-    EXPECT_EQ(m.read32(MESSAGE_LIST_END), 0x0010FF00u);
-    EXPECT_EQ(m.read8(MESSAGE_LIST_LOCK), 0);
-    for (int i = 0; i < 21; ++i)
-        EXPECT_EQ(vram_word(m, uint16_t(0x708D + 32 * i)), 0xF000 | uint8_t(text[i])) << i;
-    EXPECT_EQ(vram_word(m, 0x74FF), 0xF020) << "the whole map cleared to blanks";
+    // Drawn once, at once, unlocked and up to the record's end.
+    EXPECT_EQ(f.draws, 1);
+    EXPECT_EQ(f.lock_at_draw, 0);
+    EXPECT_EQ(f.end_at_draw, MESSAGE_LIST + 44);
+    EXPECT_EQ(vram_word(m, 0x7000), 0xF020) << "the whole map cleared to blanks";
+    EXPECT_EQ(vram_word(m, 0x74FF), 0xF020);
+    EXPECT_EQ(vram_word(m, 0x7500), 0) << "and no further";
     EXPECT_EQ(m.read32(0x4001E2), 0x0EEE0000u);
 }
 
@@ -139,8 +159,9 @@ TEST(MemoryTests, TextReportForLaterChecksHasNoDetailLine) {
         SCOPED_TRACE(test);
         Failure f(1, test, 0x12345678, 0x1111, 0x2222);
         EXPECT_EQ(f.m.read32(MESSAGE_LIST), f.m.read32(MESSAGES + 4u * test));
-        EXPECT_NE(f.m.read32(MESSAGE_LIST + 4), 0u) << "no inline record";
-        EXPECT_EQ(vram_word(f.m, 0x708D), 0xF020);
+        EXPECT_EQ(f.draws, 1);
+        EXPECT_EQ(f.end_at_draw, MESSAGE_LIST + 4) << "no inline record";
+        EXPECT_EQ(f.m.read16(0x10FD08), test);
     }
 }
 
@@ -157,7 +178,8 @@ TEST(MemoryTests, ColourReportFillsBothBanksAndLeavesTheScreenAlone) {
         EXPECT_EQ(m.read32(0x401FFC), colours);
         EXPECT_EQ(m.read32(FAILURE_RECORD), 0u);
         EXPECT_EQ(m.read32(MESSAGE_LIST), 0u);
-        EXPECT_EQ(vram_word(m, 0x7000), 0);
+        EXPECT_EQ(f.draws, 0);
+        EXPECT_EQ(vram_word(m, 0x7000), 0xABCD);
     }
 }
 
