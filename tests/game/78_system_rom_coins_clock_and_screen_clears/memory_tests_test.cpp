@@ -123,6 +123,8 @@ struct Failure {
         });
         m.write16(VRAM_ADDRESS, 0x7000);  // a marker in the text layer
         m.write16(VRAM_DATA, 0xABCD);
+        m.write16(VRAM_ADDRESS, 0x7500);  // and just past it
+        m.write16(VRAM_DATA, 0xABCD);
         m.pc() = TEST_FAILED;
         EXPECT_TRUE(m.run_until(ENDLESS_LOOP, 5'000'000));
     }
@@ -150,7 +152,7 @@ TEST(MemoryTests, TextReportShowsTheMessageAndTheDetailLine) {
     EXPECT_EQ(f.end_at_draw, MESSAGE_LIST + 44);
     EXPECT_EQ(vram_word(m, 0x7000), 0xF020) << "the whole map cleared to blanks";
     EXPECT_EQ(vram_word(m, 0x74FF), 0xF020);
-    EXPECT_EQ(vram_word(m, 0x7500), 0) << "and no further";
+    EXPECT_EQ(vram_word(m, 0x7500), 0xABCD) << "and no further";
     EXPECT_EQ(m.read32(0x4001E2), 0x0EEE0000u);
 }
 
