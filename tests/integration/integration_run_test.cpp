@@ -196,6 +196,8 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x01DD7A,  // the rising piece, its follower and the diving piece
         0x01DF02,
         0x01DF7A,
+        0xC13134,  // the power-on RAM word test
+        0xC130AA,  // the power-on video RAM word test
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
