@@ -37,9 +37,9 @@ at_C12CB2:
         move.b  %d1,3(%a0)
         lsr.b   #4,%d0                          | month in binary in the high nibble
         cmpi.b  #10,%d0
-        bcs.s   at_C12CC8
+        bcs.s   at_C12CC6
         addq.b  #6,%d0                          | 10-12 become BCD $10-$12
-at_C12CC8:
+at_C12CC6:
         move.b  %d0,1(%a0)
         bsr.w   at_C12CD8
 at_C12CCE:

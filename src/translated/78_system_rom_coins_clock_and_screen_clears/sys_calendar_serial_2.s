@@ -35,9 +35,9 @@ at_C12DF2:
         move.b  %d1,3(%a0)
         lsr.b   #4,%d0                          | month in binary in the high nibble
         cmpi.b  #10,%d0
-        bcs.s   at_C12E08
+        bcs.s   at_C12E06
         addq.b  #6,%d0                          | 10-12 become BCD $10-$12
-at_C12E08:
+at_C12E06:
         move.b  %d0,1(%a0)
         bsr.w   at_C12E18
 at_C12E0E:
