@@ -196,6 +196,8 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x01DD7A,  // the rising piece, its follower and the diving piece
         0x01DF02,
         0x01DF7A,
+        0xC12D6C,  // the calendar command sent at power-on
+        0xC12C78,  // the calendar read
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
