@@ -198,6 +198,8 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x01DF7A,
         0xC13134,  // the power-on RAM word test
         0xC130AA,  // the power-on video RAM word test
+        0xC12D6C,  // the calendar command sent at power-on
+        0xC12C78,  // the calendar read
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;

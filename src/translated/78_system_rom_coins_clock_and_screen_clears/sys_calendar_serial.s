@@ -1,0 +1,160 @@
+| The calendar chip's serial protocol: a read of the date and time into calendar_time, a write
+| of it after the date check, and the primitives that drive the chip's data, clock and strobe
+| lines through CALENDAR_CONTROL and read its data output at bit 7 of COIN_CALENDAR_STATUS.
+| Every bit costs three control writes: data with clock low, data with clock high (the chip
+| takes the bit on the rising clock), data with clock low again. Bits go bit 0 first.
+
+        .section .at_C12C78,"ax"
+        .set    sys_delay_b, at_C12C78 + (0xc184f4 - 0xc12c78)
+        .set    sys_calendar_weekday, at_C12C78 + (0xc12ef8 - 0xc12c78)
+
+at_C12C78:                                      | sys_read_calendar
+        moveq   #3,%d0                          | command 3: the chip copies its time into the shift register
+        bsr.w   at_C12D6C
+at_C12C7E:
+        bsr.w   sys_delay_b
+at_C12C82:
+        moveq   #1,%d0                          | command 1: shift mode
+        bsr.w   at_C12D6C
+at_C12C88:
+        lea     0x10fdd2.l,%a0                  | calendar_time
+        bsr.w   at_C12CD8
+at_C12C92:
+        move.b  %d0,6(%a0)                      | seconds
+        bsr.w   at_C12CD8
+at_C12C9A:
+        move.b  %d0,5(%a0)                      | minutes
+        bsr.w   at_C12CD8
+at_C12CA2:
+        move.b  %d0,4(%a0)                      | hours
+        bsr.w   at_C12CD8
+at_C12CAA:
+        move.b  %d0,2(%a0)                      | day
+        bsr.w   at_C12CD8
+at_C12CB2:
+        move.b  %d0,%d1                         | weekday in the low nibble
+        andi.b  #0x0f,%d1
+        move.b  %d1,3(%a0)
+        lsr.b   #4,%d0                          | month in binary in the high nibble
+        cmpi.b  #10,%d0
+        bcs.s   at_C12CC6
+        addq.b  #6,%d0                          | 10-12 become BCD $10-$12
+at_C12CC6:
+        move.b  %d0,1(%a0)
+        bsr.w   at_C12CD8
+at_C12CCE:
+        move.b  %d0,(%a0)                       | year
+        moveq   #3,%d7                          | four bits more end the frame; they are dropped
+        bsr.w   at_C12CDA
+at_C12CD6:
+        rts
+|@ decode C12C7E "BSR.W $C184F4"
+|@ chosen C12C78 96 : the command, delay and store steps of the read in the forms that fill the bytes between its return points
+
+at_C12CD8:                                      | sys_calendar_read_byte
+        moveq   #7,%d7
+at_C12CDA:
+        move.b  0x320001.l,%d2                  | the chip's data output is bit 7
+        bsr.w   at_C12D9E
+at_C12CE4:
+        andi.b  #0x80,%d2
+        lsr.b   #1,%d0                          | the new bit enters at the top
+        or.b    %d2,%d0
+        dbra    %d7,at_C12CDA
+        rts
+|@ chosen C12CD8 26 : the bit count, status read and bit shift in the forms that fill the bytes up to the write routine
+
+at_C12CF2:                                      | sys_write_calendar
+        lea     0x10f300.l,%a5
+        bsr.w   sys_calendar_weekday
+at_C12CFC:
+        tst.b   %d7
+        beq.s   at_C12D02
+        rts                                     | a day the month does not have: nothing is sent
+at_C12D02:
+        moveq   #1,%d0                          | command 1: shift mode
+        bsr.w   at_C12D6C
+at_C12D08:
+        move.b  0xad8(%a5),%d0                  | seconds
+        bsr.w   at_C12D48
+at_C12D10:
+        move.b  0xad7(%a5),%d0                  | minutes
+        bsr.w   at_C12D48
+at_C12D18:
+        move.b  0xad6(%a5),%d0                  | hours
+        bsr.w   at_C12D48
+at_C12D20:
+        move.b  0xad4(%a5),%d0                  | day
+        bsr.w   at_C12D48
+at_C12D28:
+        move.b  0xa01(%a5),%d0                  | month x 16 + weekday from calendar_date_work
+        bsr.w   at_C12D48
+at_C12D30:
+        move.b  0xad2(%a5),%d0                  | year
+        bsr.w   at_C12D48
+at_C12D38:
+        moveq   #2,%d0                          | command 2: the chip takes the new time
+        bsr.w   at_C12D6C
+at_C12D3E:
+        moveq   #0,%d0                          | command 0: idle
+        bsr.w   at_C12D6C
+at_C12D44:
+        moveq   #0,%d7
+        rts
+|@ decode C12CF8 "BSR.W $C12EF8"
+|@ chosen C12CF2 86 : the date check exit, the byte loads from A5 and the commands in the forms that fill the bytes between the return points
+
+at_C12D48:                                      | sys_calendar_send_byte
+        moveq   #7,%d7
+at_C12D4A:
+        move.b  %d0,%d1                         | data bit, clock low
+        andi.b  #1,%d1
+        bsr.w   at_C12DB0
+at_C12D54:
+        ori.b   #2,%d1                          | clock high: the chip takes the bit
+        bsr.w   at_C12DB0
+at_C12D5C:
+        eori.b  #2,%d1                          | clock low
+        bsr.w   at_C12DB0
+at_C12D64:
+        lsr.b   #1,%d0
+        dbra    %d7,at_C12D4A
+        rts
+
+at_C12D6C:                                      | sys_calendar_bit_io
+        moveq   #3,%d7
+at_C12D6E:
+        move.b  %d0,%d1
+        andi.b  #1,%d1
+        bsr.w   at_C12DB0
+at_C12D78:
+        ori.b   #2,%d1
+        bsr.w   at_C12DB0
+at_C12D80:
+        eori.b  #2,%d1
+        bsr.w   at_C12DB0
+at_C12D88:
+        lsr.b   #1,%d0
+        dbra    %d7,at_C12D6E
+        move.b  #4,%d1                          | strobe: the chip executes the command
+        bsr.w   at_C12DB0
+at_C12D96:
+        moveq   #0,%d1
+        bsr.w   at_C12DB0
+at_C12D9C:
+        rts
+
+at_C12D9E:                                      | sys_calendar_clock_pulse
+        move.b  #2,%d1
+        bsr.w   at_C12DB0
+at_C12DA6:
+        move.b  #0,%d1
+        bsr.w   at_C12DB0
+at_C12DAE:
+        rts
+|@ chosen C12D48 104 : the bit loops, strobe and clock writes in the forms that fill the bytes between the return points
+
+at_C12DB0:                                      | sys_calendar_control_write
+        move.b  %d1,0x380051.l
+        rts
+|@ chosen C12DB0 8 : the control byte write in the absolute long form that fills the bytes up to the next routine
