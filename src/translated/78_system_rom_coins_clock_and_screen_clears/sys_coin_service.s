@@ -36,7 +36,7 @@ at_C126FE:
 |@ words C126FE 0839 0004 00D0 0038 662A
 |@ inside C12700 C126FE
 |@ decode C12700 "ORI.B #$D0,D4"
-|@ decode C12704 "ORI.B #$2A,($4EBA).W"
+|@ decode C12704 "ORI.B #$2A,$4EBA.W"
         jsr     sys_copy_bookkeeping_to_card(%pc)
 at_C1270C:
         move.b  0x300001.l,%d0                  | DIP_SWITCHES bit 7: 0 holds the machine
@@ -203,7 +203,7 @@ at_C128BE:
         add.l   %d7,(0,%a1,%d5.w)               | month record
 at_C128C2:
         move.b  (0,%a6,%d4.w),%d0
-|@ words C128BA D7B2 5000 DFB1 5000 1036 4000
+|@ words C128BA DFB2 5000 DFB1 5000 1036 4000
 |@ inside C128BC C128BA
 |@ decode C128BC "ADDQ.B #8,D0"
 |@ inside C128C4 C128C2
@@ -227,7 +227,7 @@ at_C128E4:
 | sys_count_service_credit: one credit per new press of the service button.
 at_C128E6:
         btst    #2,-0x7fde(%a4)                 | coin_status_new: service button
-        beq.s   at_C1290E
+        beq.s   at_C12910
         moveq   #1,%d7
         tst.b   0xbbc(%a5)                      | bookkeeping_off
         bne.s   at_C128FE
@@ -237,13 +237,13 @@ at_C128FE:
         sub.b   %d0,%d0                         | clears X for the ABCD
         move.b  -0x7fcc(%a4),%d0
         abcd    %d7,%d0
-        bcc.s   at_C1290A
+        bcc.s   at_C1290C
         move.b  #0x99,%d0
-at_C1290A:
+at_C1290C:
         move.b  %d0,-0x7fcc(%a4)
-at_C1290E:
+at_C12910:
         rts
-|@ chosen C128E6 42 : the service credit in its plainest forms
+|@ chosen C128E6 44 : the service credit in its plainest forms
 
         .section .at_C129D4,"ax"
 | sys_call_coin_entry: starts one pending coin sound when nothing holds it back.
