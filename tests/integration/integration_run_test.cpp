@@ -200,6 +200,18 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0xC130AA,  // the power-on video RAM word test
         0xC12D6C,  // the calendar command sent at power-on
         0xC12C78,  // the calendar read
+        0xC126B4,  // the coin service of every frame, in arcade mode
+        0xC1270C,  // its return from the bookkeeping copy
+        0xC127AC,  // its returns from the two coin slots
+        0xC127B8,
+        0xC127BC,  // its return from the service credit
+        0xC127CE,  // its return from the coin sound call
+        0xC1282E,  // its return from the operating clock
+        0xC12858,  // its return from the backup-RAM lock
+        0xC128A6,  // one coin slot's count
+        0xC128E6,  // the service credit
+        0xC12860,  // the operating clock
+        0xC129D4,  // the coin sound conditions
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;

@@ -10,8 +10,5 @@
         .section .at_C1871E,"ax"                | sys_run_message_list
         rts
 
-        .section .at_C126B4,"ax"                | sys_coin_service
-        rts
-
         .section .at_C1850E,"ax"                | sys_read_inputs
         rts

@@ -1,0 +1,246 @@
+// The per-frame coin service: coin recognition over three samples, credits by the slot ratio,
+// the service credit, the bookkeeping records, the coin counter pulses, the coin sound and the
+// operating clock. Each test runs the service once per frame with its inputs set.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game_machine.h"
+#include "machine/bus.h"
+#include "machine/io.h"
+
+namespace {
+
+constexpr uint32_t COIN_SERVICE = 0xC126B4;
+constexpr uint32_t COPY_BOOKKEEPING = 0xC12A18;
+constexpr uint32_t BACKUP_RAM_LOCK = 0xC121C6;
+constexpr uint32_t CART_COIN_SOUND = 0x000134;
+
+constexpr uint32_t SYS_A5 = 0x10F300;
+constexpr uint32_t RETURN_ACTION = 0x10FD81;
+constexpr uint32_t ARCADE_MODE = 0x10FD82;
+constexpr uint32_t START_COUNTDOWN = 0x10FDDA;
+constexpr uint32_t SCREENS_ACTIVE = 0x10FE8D;
+constexpr uint32_t BOOKKEEPING_OFF = 0x10FEBC;
+constexpr uint32_t COIN_SOUNDS_PENDING = 0x10FEE2;
+
+// Offsets into backup RAM ($D00000).
+constexpr uint32_t COIN_COUNT = 0x24;
+constexpr uint32_t COUNTER_PENDING = 0x2C;
+constexpr uint32_t CREDITS = 0x34;
+constexpr uint32_t COUNTER_TIMER = 0x38;
+constexpr uint32_t COUNTER_SLOT = 0x39;
+constexpr uint32_t RATIO = 0x3A;
+constexpr uint32_t COUNTDOWN_PRESET = 0x44;
+constexpr uint32_t CLOCK = 0x5A;
+constexpr uint32_t DAY_RECORD = 0x300;
+constexpr uint32_t MONTH_RECORD = 0x310;
+
+uint32_t long_at(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+struct CoinFixture {
+    GameMachine m;
+    uint8_t* backup = get_backup_ram();
+    int copies = 0, locks = 0, cart_sounds = 0;
+
+    CoinFixture() {
+        m.stand_in(COPY_BOOKKEEPING, [this](GameMachine&) { ++copies; });
+        m.stand_in(BACKUP_RAM_LOCK, [this](GameMachine&) { ++locks; });
+        m.stand_in(CART_COIN_SOUND, [this](GameMachine&) { ++cart_sounds; });
+        m.write8(ARCADE_MODE, 0x80);
+        backup[RATIO] = 1;  // one coin, one credit in both slots
+        backup[RATIO + 1] = 0x01;
+        backup[RATIO + 2] = 1;
+        backup[RATIO + 3] = 0x01;
+        backup[CLOCK + 3] = 60;
+        const uint8_t pointers[8] = {0x00, 0xD0, 0x03, 0x00,   // day_record_ptr = $D00300
+                                     0x00, 0xD0, 0x03, 0x10};  // month_record_ptr = $D00310
+        for (int i = 0; i < 8; ++i) backup[0x112 + i] = pointers[i];
+    }
+
+    void frame(bool coin1 = false, bool coin2 = false, bool service = false) {
+        io_state.input_state.coin1 = coin1;
+        io_state.input_state.coin2 = coin2;
+        io_state.input_state.service = service;
+        m.a(5) = SYS_A5;
+        ASSERT_TRUE(m.call(COIN_SERVICE));
+        io_state.input_state = InputState{};
+    }
+};
+
+TEST(CoinService, OutsideArcadeModeDoesNothing) {
+    CoinFixture f;
+    f.m.write8(ARCADE_MODE, 0);
+    f.frame(true);
+    f.frame(false, false, true);
+    EXPECT_EQ(f.backup[CREDITS], 0);
+    EXPECT_EQ(f.backup[CLOCK + 3], 60) << "the clock does not run";
+    EXPECT_EQ(f.backup[0x21], 0) << "no sample stored";
+    EXPECT_EQ(f.locks, 0);
+}
+
+// A coin counts when the input is active now and was inactive in both samples before.
+TEST(CoinService, CoinRecognitionOverThreeSamples) {
+    struct Case {
+        const char* name;
+        std::string samples;  // one character per frame: 1 active
+        uint8_t credits;
+    } cases[] = {
+        {"held for many frames counts once", "11111111", 0x01},
+        {"a one-frame gap does not re-arm", "1101101", 0x01},
+        {"a two-frame gap does", "1100110", 0x02},
+        {"three separated pulses", "100100100", 0x03},
+    };
+    for (const Case& c : cases) {
+        CoinFixture f;
+        for (char s : c.samples) f.frame(s == '1');
+        EXPECT_EQ(f.backup[CREDITS], c.credits) << c.name;
+        EXPECT_EQ(long_at(f.backup + DAY_RECORD + 4), c.credits) << c.name;
+        EXPECT_EQ(long_at(f.backup + MONTH_RECORD + 4), c.credits) << c.name;
+    }
+}
+
+TEST(CoinService, ServiceButtonCountsOnEachNewPress) {
+    CoinFixture f;
+    for (char s : std::string("110101")) f.frame(false, false, s == '1');
+    EXPECT_EQ(f.backup[CREDITS], 0x03) << "active now, inactive in the previous sample";
+    EXPECT_EQ(long_at(f.backup + DAY_RECORD + 12), 3u);
+    EXPECT_EQ(long_at(f.backup + MONTH_RECORD + 12), 3u);
+}
+
+TEST(CoinService, CreditsByTheSlotRatio) {
+    struct Case {
+        const char* name;
+        uint8_t coins_per_unit, credits_per_unit, credits_before;
+        int coins;
+        uint8_t coin_count_after, credits_after;
+    } cases[] = {
+        {"3 coins for 2 credits, two coins", 3, 0x02, 0x00, 2, 2, 0x00},
+        {"3 coins for 2 credits, three coins", 3, 0x02, 0x00, 3, 0, 0x02},
+        {"a decimal carry between digits", 1, 0x05, 0x07, 1, 0, 0x12},
+        {"$98 plus 2 stops at $99", 1, 0x02, 0x98, 1, 0, 0x99},
+        {"$99 plus 1 stays $99", 1, 0x01, 0x99, 1, 0, 0x99},
+        {"0 coins per unit: every coin pays, the count grows", 0, 0x01, 0x00, 3, 3, 0x03},
+    };
+    for (const Case& c : cases) {
+        CoinFixture f;
+        f.backup[RATIO + 2] = c.coins_per_unit;  // slot 2
+        f.backup[RATIO + 3] = c.credits_per_unit;
+        f.backup[CREDITS] = c.credits_before;
+        for (int i = 0; i < c.coins; ++i) {
+            f.frame(false, true);
+            f.frame();
+            f.frame();
+        }
+        EXPECT_EQ(f.backup[COIN_COUNT + 1], c.coin_count_after) << c.name;
+        EXPECT_EQ(f.backup[COIN_COUNT], 0) << c.name << ": slot 1 untouched";
+        EXPECT_EQ(f.backup[CREDITS], c.credits_after) << c.name;
+        EXPECT_EQ(long_at(f.backup + DAY_RECORD + 8), uint32_t(c.coins)) << c.name;
+    }
+}
+
+TEST(CoinService, BothSlotsInOneFrameAddOneSoundAndReloadTheCountdown) {
+    CoinFixture f;
+    f.backup[COUNTDOWN_PRESET] = 0x12;
+    f.backup[COUNTDOWN_PRESET + 1] = 0x34;
+    f.frame(true, true);
+    EXPECT_EQ(f.backup[CREDITS], 0x02);
+    EXPECT_EQ(f.m.read16(START_COUNTDOWN), 0x1234);
+    EXPECT_EQ(f.m.read8(COIN_SOUNDS_PENDING), 1) << "action 0 starts no sound";
+    EXPECT_EQ(f.backup[COUNTER_PENDING] + f.backup[COUNTER_PENDING + 1] +
+                  (f.backup[COUNTER_TIMER] ? 1 : 0),
+              2);
+}
+
+TEST(CoinService, BookkeepingOffStillCountsCredits) {
+    CoinFixture f;
+    f.m.write8(BOOKKEEPING_OFF, 1);
+    f.frame(true);
+    f.frame();
+    f.frame();
+    f.frame(false, false, true);
+    EXPECT_EQ(f.backup[CREDITS], 0x02);
+    EXPECT_EQ(long_at(f.backup + DAY_RECORD + 4), 0u);
+    EXPECT_EQ(long_at(f.backup + MONTH_RECORD + 12), 0u);
+    EXPECT_EQ(f.backup[COUNTER_PENDING], 1) << "the pulse stays pending";
+    EXPECT_EQ(f.backup[COUNTER_TIMER], 0);
+    EXPECT_EQ(f.backup[CLOCK + 3], 56) << "the clock still runs";
+}
+
+// Two coins in slot 1 and one in slot 2: pulses of 32 frames, slot 1's first.
+TEST(CoinService, CoinCounterPulsesOneAtATime) {
+    CoinFixture f;
+    f.frame(true, true);
+    f.frame();
+    f.frame();
+    f.frame(true);
+    // The first coin frame armed slot 1; three frames of it have run since.
+    EXPECT_EQ(f.backup[COUNTER_SLOT], 0);
+    EXPECT_EQ(f.backup[COUNTER_TIMER], 31 - 3);
+    EXPECT_EQ(f.backup[COUNTER_PENDING], 1);
+    EXPECT_EQ(f.backup[COUNTER_PENDING + 1], 1);
+    std::vector<int> armed_slots;
+    for (int i = 0; i < 100; ++i) {
+        f.frame();
+        if (f.backup[COUNTER_TIMER] == 31) armed_slots.push_back(i + 4);
+        if (f.backup[COUNTER_TIMER] == 31) armed_slots.push_back(-1 - f.backup[COUNTER_SLOT]);
+    }
+    // Armed at frames 32 and 64 after the first arming (frame 0): slot 1, then slot 2.
+    EXPECT_EQ(armed_slots, (std::vector<int>{32, -1, 64, -2}));
+    EXPECT_EQ(f.backup[COUNTER_PENDING], 0);
+    EXPECT_EQ(f.backup[COUNTER_PENDING + 1], 0);
+}
+
+TEST(CoinService, OperatingClockWrapsAfterADay) {
+    CoinFixture f;
+    f.backup[CLOCK] = 92;
+    f.backup[CLOCK + 1] = 59;
+    f.backup[CLOCK + 2] = 59;
+    f.backup[CLOCK + 3] = 1;
+    f.frame();
+    EXPECT_EQ(f.backup[CLOCK], 0);
+    EXPECT_EQ(f.backup[CLOCK + 1], 0);
+    EXPECT_EQ(f.backup[CLOCK + 2], 0);
+    EXPECT_EQ(f.backup[CLOCK + 3], 60);
+    f.backup[CLOCK + 3] = 1;
+    f.frame();
+    EXPECT_EQ(f.backup[CLOCK + 2], 1);
+    EXPECT_EQ(f.backup[CLOCK + 1], 0);
+}
+
+TEST(CoinService, CoinSoundConditions) {
+    struct Case {
+        const char* name;
+        uint8_t action, screens_active;
+        uint8_t pending_after;
+        int cart_sounds;
+    } cases[] = {
+        {"action 1 keeps the sound pending", 1, 0, 1, 0},
+        {"the game's sound entry", 2, 0, 0, 1},
+        {"the system's own command while its screens run", 2, 0xFF, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CoinFixture f;
+        f.m.write8(RETURN_ACTION, c.action);
+        f.m.write8(SCREENS_ACTIVE, c.screens_active);
+        f.backup[COUNTER_TIMER] = 0x10;  // keeps the card copy out of the way
+        f.frame(true);
+        EXPECT_EQ(f.m.read8(COIN_SOUNDS_PENDING), c.pending_after) << c.name;
+        EXPECT_EQ(f.cart_sounds, c.cart_sounds) << c.name;
+        EXPECT_EQ(f.copies, 0) << c.name;
+    }
+}
+
+TEST(CoinService, CardCopyRunsWhileAnActionIsSetAndNoPulseBlocksIt) {
+    CoinFixture f;
+    f.m.write8(RETURN_ACTION, 1);
+    f.frame();
+    EXPECT_EQ(f.copies, 1);
+    EXPECT_EQ(f.locks, 1);
+}
+
+}  // namespace
