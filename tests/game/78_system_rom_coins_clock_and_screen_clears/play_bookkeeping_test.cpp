@@ -110,7 +110,9 @@ TEST(TakeStartCredits, CountsTheCurrentHourOfTheOperatingClock) {
         ASSERT_TRUE(f.m.call(TAKE_START_CREDITS));
         EXPECT_EQ(backup32(HOUR_TABLE + hours_x4), 0u) << int(hours_x4);
         for (uint32_t other = 0; other < 96; other += 4) {
-            if (other != hours_x4) EXPECT_EQ(backup32(HOUR_TABLE + other), 0u) << int(hours_x4);
+            if (other != hours_x4) {
+                EXPECT_EQ(backup32(HOUR_TABLE + other), 0u) << int(hours_x4);
+            }
         }
     }
 }
