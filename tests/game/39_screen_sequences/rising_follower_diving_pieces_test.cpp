@@ -267,6 +267,20 @@ TEST(DivingPieces, HiddenFor120PassesThenGrowToFullSizeWhileDiving) {
     }
 }
 
+// The hidden wait acts on the borrow only: a count of $8000 steps to $7FFF and waits on.
+TEST(DivingPieces, WaitFrom0x8000WaitsOn) {
+    for (const Diver& d : {DIVER_A, DIVER_B}) {
+        SCOPED_TRACE(d.action);
+        Stage t;
+        t.m.write32(PIECE, d.wait);
+        t.m.write16(PIECE + COUNTDOWN, 0x8000);
+        t.pass();
+        EXPECT_EQ(t.m.read16(PIECE + COUNTDOWN), 0x7FFF);
+        EXPECT_EQ(t.handler(), d.wait);
+        EXPECT_EQ(t.drawn(), 0);
+    }
+}
+
 TEST(DivingPieces, GrowthCapsFrom0x100On) {
     struct Case {
         Diver diver;
