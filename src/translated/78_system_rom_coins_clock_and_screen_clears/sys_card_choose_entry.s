@@ -1,0 +1,202 @@
+| sys_card_choose_entry: the card error screen for the answer $84. Lists the card's entries six
+| to a page (read with card command 5), lets the player move a cursor with up and down, deletes
+| the chosen entry on A (command 5 then command 4) and repeats the interrupted request, or gives
+| up on B or the arcade-mode time-out. Entered by a jump with sys_card_error_exit as return
+| address, A5 = $10F300.
+|
+| Work RAM (A5 + offset): card_command $AC4, card_saved_command $AC5, card_answer $AC6,
+| card_last_answer $AC7, card_buffer $AC8, card_size $ACC, card_game_id $ACE, card_file_number
+| word $AD0; message_list_end $ABE, message_list_lock $AC2 (byte); arcade_mode $A82;
+| card_screen_timeout $B90, card_saved_request $B92-$B9B, card_entry_buffer $B9C,
+| card_list_last $BB0, card_list_top $BB2, card_list_row $BB4, card_list_cursor $BB6,
+| card_list_new_cursor $BB8.
+
+        .section .at_C1363E,"ax"
+        .set    sys_card_command, at_C1363E + (0xc1334c - 0xc1363e)
+        .set    sys_save_text_layer, at_C1363E + (0xc13986 - 0xc1363e)
+        .set    sys_wait_frame_read_menu_keys, at_C1363E + (0xc13944 - 0xc1363e)
+
+at_C1363E:                                      | sys_card_choose_entry
+        move.b  0xac4(%a5),0xac5(%a5)           | card_saved_command := card_command
+        move.w  0xace(%a5),0xb98(%a5)           | keep card_game_id
+        move.w  0xad0(%a5),0xb9a(%a5)           | keep card_file_number's word
+        move.l  0xac8(%a5),0xb92(%a5)           | keep card_buffer
+        move.w  0xacc(%a5),0xb96(%a5)           | keep card_size
+        clr.w   0xacc(%a5)                      | count entries from index 0
+|@ chosen C1363E 34 : the saves of the interrupted request in the stated order
+at_C13660:                                      | count the used entries
+        move.l  #0x10fe9c,0xac8(%a5)            | card_buffer := card_entry_buffer
+        move.b  #5,0xac4(%a5)                   | command 5: read an entry
+        bsr.w   sys_card_command
+at_C13672:
+        tst.b   0xac6(%a5)
+        beq.s   at_C13660                       | each success leaves card_size one higher
+        move.w  0xacc(%a5),%d0
+        subq.w  #1,%d0
+        move.w  %d0,0xbb0(%a5)                  | card_list_last
+        clr.w   0xbb2(%a5)                      | card_list_top
+        clr.l   0xbb6(%a5)                      | card_list_cursor and card_list_new_cursor
+        move.w  #900,0xb90(%a5)                 | card_screen_timeout
+|@ chosen C13660 48 : the counting loop and the list set-up in the forms that fill the bytes up to the page start
+at_C13690:                                      | page start
+        clr.w   0xbb4(%a5)                      | card_list_row
+        bsr.w   sys_save_text_layer
+at_C13698:
+        addq.b  #1,0xac2(%a5)
+        movea.l 0xabe(%a5),%a0
+        move.l  #0xc13876,(%a0)+                | the page heading
+        tst.w   0xbb2(%a5)
+        beq.w   at_C136B4
+        move.l  #0xc1390c,(%a0)+                | the mark of a page after the first
+at_C136B4:
+        move.l  %a0,0xabe(%a5)
+        subq.b  #1,0xac2(%a5)
+|@ chosen C13690 44 : the heading append in the forms that fill the bytes up to the row loop (word branch over the mark)
+at_C136BC:                                      | draw one row
+        move.w  0xbb2(%a5),0xacc(%a5)           | card_size := card_list_top
+        move.l  #0x10fe9c,0xac8(%a5)
+        move.b  #5,0xac4(%a5)
+        bsr.w   sys_card_command
+at_C136D4:
+        tst.b   0xac6(%a5)
+        bne.w   at_C137BC                       | the entry cannot be read: give up
+        addq.b  #1,0xac2(%a5)
+        movea.l 0xabe(%a5),%a0
+        clr.l   (%a0)+                          | an inline record follows
+        move.w  #3,(%a0)+
+        move.w  0xbb4(%a5),%d0
+        add.w   %d0,%d0
+        addi.w  #0x716f,%d0                     | column 11, text-layer row 15 + 2 x row
+        move.w  %d0,(%a0)+
+        move.w  #0x0109,(%a0)+
+        lea     0xb9c(%a5),%a1                  | card_entry_buffer
+        moveq   #9,%d7
+at_C13700:
+        move.w  (%a1)+,(%a0)+                   | the 20 bytes of the entry's text
+        dbra    %d7,at_C13700
+        move.l  #0xff000000,(%a0)+
+        move.l  %a0,0xabe(%a5)
+at_C13710:
+        subq.b  #1,0xac2(%a5)
+        jsr     0xc1871e.l                      | sys_run_message_list: draw the row now
+at_C1371A:
+        addq.w  #1,0xbb2(%a5)                   | card_list_top: the next entry
+        move.w  0xbb2(%a5),%d0
+        cmp.w   0xbb0(%a5),%d0
+        bhi.s   at_C1374C                       | past the last entry
+        addq.w  #1,0xbb4(%a5)
+        cmpi.w  #6,0xbb4(%a5)
+        bne.w   at_C136BC
+        addq.b  #1,0xac2(%a5)
+        movea.l 0xabe(%a5),%a0
+        move.l  #0xc1392a,(%a0)+                | the mark after the sixth row
+        move.l  %a0,0xabe(%a5)
+        subq.b  #1,0xac2(%a5)
+|@ chosen C136BC 144 : the row fetch, the row record and the row count in the forms that fill the bytes up to the cursor step (word branch back to the row loop)
+at_C1374C:                                      | cursor step
+        bsr.w   at_C13824
+at_C13750:                                      | wait for a key
+        bsr.w   sys_wait_frame_read_menu_keys
+at_C13754:
+        tst.b   0xa82(%a5)                      | arcade_mode
+        beq.s   at_C13760
+        subq.w  #1,0xb90(%a5)
+        beq.s   at_C137BC                       | timed out
+at_C13760:
+        btst    #5,%d0
+        bne.s   at_C137BC                       | B: give up
+        btst    #4,%d0
+        bne.s   at_C137C8                       | A: delete the entry under the cursor
+        swap    %d0
+        andi.b  #3,%d0                          | the repeat keys up and down
+        beq.w   at_C13750
+        moveq   #1,%d1
+        btst    #1,%d0
+        bne.s   at_C13780
+        moveq   #-1,%d1                         | up alone
+at_C13780:
+        move.w  0xbb6(%a5),%d0
+        add.w   %d1,%d0
+        cmp.w   0xbb0(%a5),%d0
+        bhi.w   at_C13750                       | before index 0 or after the last
+        move.w  %d0,0xbb8(%a5)                  | card_list_new_cursor
+        add.w   0xbb4(%a5),%d1                  | the new row on this page
+        cmpi.w  #6,%d1
+        bcs.w   at_C1374C
+        tst.w   %d1
+        bpl.w   at_C13690                       | below the last row: the next page
+        move.w  %d0,%d2                         | above the first row: the page of the index
+        andi.l  #0xffff,%d0
+        divu.w  #6,%d0
+at_C137B0:
+        swap    %d0
+        sub.w   %d0,%d2
+        move.w  %d2,0xbb2(%a5)                  | card_list_top
+        bra.w   at_C13690
+|@ chosen C1374C 112 : the key handling and the cursor move in the forms that fill the bytes up to the division's end and the exit
+at_C137BC:                                      | exit
+        bsr.w   at_C13804
+at_C137C0:
+        move.b  0xac7(%a5),0xac6(%a5)           | card_answer := card_last_answer
+        rts
+at_C137C8:
+        move.w  0xbb6(%a5),0xacc(%a5)           | card_size := card_list_cursor
+        move.l  #0x10fe9c,0xac8(%a5)
+        move.b  #5,0xac4(%a5)                   | read the chosen entry's name
+        bsr.w   sys_card_command
+at_C137E0:
+        move.b  #4,0xac4(%a5)                   | and delete its file
+        bsr.w   sys_card_command
+at_C137EA:
+        bsr.w   at_C13804
+at_C137EE:
+        bsr.w   sys_card_command                | repeat the interrupted request
+at_C137F2:
+        move.b  0xac6(%a5),0xac7(%a5)           | card_last_answer
+        cmpi.b  #0x84,0xac6(%a5)
+        beq.w   at_C1363E                       | still no room: the list again
+        rts
+|@ chosen C137BC 72 : the exit and the delete-and-retry path in the forms that fill the bytes up to sys_card_restore_request
+
+at_C13804:                                      | sys_card_restore_request
+        move.b  0xac5(%a5),0xac4(%a5)
+        move.l  0xb92(%a5),0xac8(%a5)
+        move.w  0xb96(%a5),0xacc(%a5)
+        move.w  0xb98(%a5),0xace(%a5)
+        move.w  0xb9a(%a5),0xad0(%a5)
+        rts
+|@ chosen C13804 32 : the request copied back in the stated order with memory-to-memory moves
+
+at_C13824:                                      | sys_queue_list_cursor
+        addq.b  #1,0xac2(%a5)
+        movea.l 0xabe(%a5),%a0
+        moveq   #0,%d0
+        move.l  %d0,(%a0)+                      | an inline record follows
+        move.w  #0x20ff,%d1                     | erase the old cursor
+        bsr.w   at_C13854
+at_C13838:
+        moveq   #0,%d0
+        move.w  0xbb8(%a5),0xbb6(%a5)           | card_list_cursor := card_list_new_cursor
+        move.w  #0x11ff,%d1                     | draw the new cursor
+        bsr.w   at_C13854
+at_C13848:
+        clr.w   (%a0)+
+        move.l  %a0,0xabe(%a5)
+        subq.b  #1,0xac2(%a5)
+        rts
+|@ chosen C13824 48 : the cursor record queue in the forms that fill the bytes up to sys_card_cursor_record
+
+at_C13854:                                      | sys_card_cursor_record
+        move.w  #3,(%a0)+
+        move.w  0xbb6(%a5),%d0
+        divu.w  #6,%d0                          | quotient low, remainder high
+at_C13860:
+        swap    %d0
+        move.w  %d0,0xbb4(%a5)                  | card_list_row := cursor mod 6
+        add.w   %d0,%d0
+        addi.w  #0x712f,%d0                     | column 9, text-layer row 15 + 2 x row
+        move.w  %d0,(%a0)+
+        move.w  #0x1108,(%a0)+
+        move.w  %d1,(%a0)+
+        rts
+|@ chosen C13854 34 : the cursor record in the forms that fill the bytes up to the ROM text at $C13876
