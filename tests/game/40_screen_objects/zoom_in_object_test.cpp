@@ -97,7 +97,7 @@ TEST(MatchupZoomObject, GrowthStepComparesTheSumSigned) {
         {0x0000, 0x0010, false}, {0x00EF, 0x00FF, false},
         {0x00F0, 0x00FF, true},  // exactly $100
         {0x00F7, 0x00FF, true},  // $107: pinned, not the sum
-        {0x0100, 0x00FF, true},  {0x7FEF, 0x7FFF, true},
+        {0x0100, 0x00FF, true},  {0x7FEF, 0x00FF, true},
         {0x7FF0, 0x8000, false},  // overflows to a negative word: keeps growing
         {0x8000, 0x8010, false}, {0xFFF0, 0x0000, false},
     };
@@ -112,7 +112,9 @@ TEST(MatchupZoomObject, GrowthStepComparesTheSumSigned) {
             c.full ? std::vector<uint32_t>{QUEUE_SOUND, UPDATE, DISPLAY}
                    : std::vector<uint32_t>{UPDATE, DISPLAY};
         EXPECT_EQ(t.s.calls, calls) << std::hex << c.before;
-        if (c.full) EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{FULL_SIZE_SOUND});
+        EXPECT_EQ(t.s.sounds, c.full ? std::vector<uint16_t>{FULL_SIZE_SOUND}
+                                     : std::vector<uint16_t>{})
+            << std::hex << c.before;
     }
 }
 
