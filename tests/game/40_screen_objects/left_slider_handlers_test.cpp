@@ -92,7 +92,9 @@ TEST(LeftSlider, StartAtOrBelowEightyOnlyFliesRight) {
         EXPECT_EQ(t.x(), x + 16);
         t.phase(0);  // the approach no longer looks at the phase
         t.pass();
-        if (x + 16 > 80) EXPECT_EQ(t.handler(), ACCELERATE);
+        if (x + 16 > 80) {
+            EXPECT_EQ(t.handler(), ACCELERATE);
+        }
         EXPECT_TRUE(t.sequences.empty());
         EXPECT_TRUE(t.s.sounds.empty());
     }

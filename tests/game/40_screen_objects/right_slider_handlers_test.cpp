@@ -104,6 +104,7 @@ TEST(RightSlider, BudgetExitAtTheBranchBackLeavesTheUpdateToTheSharedTail) {
             t.phase(4);
             t.set_x(200);
             t.m.write32(TASK + VEL_X, 0xFFF00000);
+            t.start(entry);
             t.m.a(4) = TASK;
             const Counters before = counters();
             t.m.run_block(entry, budget_spent ? 0 : INT64_MAX);
