@@ -36,6 +36,7 @@ TEST(ChoicePanelConstructor, EachPanelSetsUpItsOwnFields) {
         install_panel_services(m, s);
         for (uint32_t off : {VEL_X, VEL_HEIGHT, EXIT_VEL_X, EXIT_VEL_HEIGHT}) m.write32(TASK + off, LEFTOVER);
         m.write16(TASK + CHOSEN, 0x7777);
+        for (uint32_t off = 128; off < 140; off += 4) m.write32(m.a(5) + off, LEFTOVER);  // globals at A5
         m.write32(TASK + HANDLER, c.first);
         ASSERT_TRUE(m.call(c.first));
         EXPECT_EQ(s.records, std::vector<uint32_t>{c.record});
@@ -52,6 +53,7 @@ TEST(ChoicePanelConstructor, EachPanelSetsUpItsOwnFields) {
         EXPECT_EQ(s.created, c.children);
         EXPECT_EQ(m.read32(TASK + HANDLER), 0x02043Eu);
         EXPECT_EQ(s.count(UPDATE), 0);  // not drawn in its first pass
+        for (uint32_t off = 128; off < 140; off += 4) EXPECT_EQ(m.read32(m.a(5) + off), LEFTOVER);
     }
 }
 

@@ -48,7 +48,7 @@ TEST(ChoicePanelSlideIn, MovesElevenPassesThenAnswersInPlace) {
     Panel p(WAIT_START, PHASE_START);
     p.m.write16(TASK + COUNTDOWN, 11);
     p.m.write32(TASK + VEL_X, 0x00010000);
-    p.m.write32(TASK + VEL_HEIGHT, 0xFFF00000);
+    p.m.write32(TASK + VEL_HEIGHT, 0xFFF08000);  // both words non-zero: the whole long is cleared
     p.m.write16(TASK + PANEL_INDEX, 1);
     p.m.write16(CONTROLLER + CHOICE_CURSOR, 3);
     for (int n = 1; n <= 11; ++n) {
@@ -67,7 +67,7 @@ TEST(ChoicePanelSlideIn, MovesElevenPassesThenAnswersInPlace) {
     EXPECT_EQ(p.m.read32(TASK + VEL_X), 0u);
     EXPECT_EQ(p.m.read32(TASK + VEL_HEIGHT), 0u);
     EXPECT_EQ(p.m.read32(TASK + POS_X), 11u * 0x00010000);
-    EXPECT_EQ(p.m.read32(TASK + HEIGHT), 11u * 0xFFF00000);
+    EXPECT_EQ(p.m.read32(TASK + HEIGHT), 11u * 0xFFF08000);
 }
 
 // Cursor watch: the byte +112 follows the cursor every pass; on $FFE6 the panel under the cursor
