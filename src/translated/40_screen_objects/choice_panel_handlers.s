@@ -250,8 +250,9 @@ at_020536:                                      | choice_panel_slide_out
 |@ words 020536 536C 0016
 |@ cycles 020536 16
 at_02053A:
-        bcc.w   at_020554                       | still leaving
+        .word   0x6400, 0x20554-0x2053c         | bcc.w: still leaving, to the display step
 |@ words 02053A 6400 0018
+|@ decode 02053A "BCC.W $020554"
 |@ cycles 02053A 10 t
 |@ cycles 02053A 12 n
 at_02053E:
@@ -272,19 +273,7 @@ at_02054E:
 |@ cycles 02054E 20
 |@ inside 020550 02054E
 |@ decode 020550 "ORI.B #$26,D0"
-| The display step that ends the slide-out (the velocity is kept, so the last pass moves too).
-at_020554:
-        jsr     0xe9f8.l
-|@ words 020554 4EB9 0000 E9F8
-|@ cycles 020554 20
-at_02055A:
-        jsr     0x24ee.l
-|@ words 02055A 4EB9 0000 24EE
-|@ cycles 02055A 20
-at_020560:
-        rts
-|@ words 020560 4E75
-|@ cycles 020560 16
+| The slide-out falls into the display step at $020554 (placed with the chosen follower).
 
 | Paths by their ends: P1 not started; P2 sliding in; P3 in place, under the cursor, chosen;
 | P4 under the cursor, no choice; P5 elsewhere, no choice; P6 elsewhere, choice, no leave;
