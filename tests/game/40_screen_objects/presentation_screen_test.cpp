@@ -138,9 +138,10 @@ TEST(PresentationScreen, ButtonSkipsToTheClosing) {
         {STEP_1, 5, 0, 0x0040, true},
         {STEP_2, 0, 0, 0x0080, true},        // the pass that would end step 2
         {STEP_2, 5, 0, 0x00F0, true},
-        {OPEN_WAIT, 0, 0xFF, 0x000F, false},
-        {STEP_1, 5, 0, 0x000F, false},
-        {STEP_2, 5, 0, 0xFF0F, false},  // bits above the buttons are not buttons either
+        // Directions, and the bits above the buttons, never skip.
+        {OPEN_WAIT, 0, 0xFF, 0xFF0F, false},
+        {STEP_1, 5, 0, 0xFF0F, false},
+        {STEP_2, 5, 0, 0xFF0F, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.handler << " " << c.pressed);
