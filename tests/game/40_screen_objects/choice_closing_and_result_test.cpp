@@ -60,7 +60,8 @@ TEST(ChoiceClosing, FromTheConfirmationToTheEnd) {
     m.write16(TASK + CHOICE_CURSOR, 1);
     m.write8(GAME_FLAGS, 0x04);
     m.a(4) = TASK;
-    ASSERT_TRUE(m.call(0x0200FA)) << "the countdown and handler stores after the phase store";
+    ASSERT_TRUE(m.call(0x0200F4)) << "the end of the input handler's confirmation";
+    EXPECT_EQ(m.read16(TASK + CHOICE_PHASE), 0xFFE6) << "the choice objects show the chosen one";
     EXPECT_EQ(m.read16(TASK + COUNTDOWN), 60);
     EXPECT_EQ(m.read32(TASK + HANDLER), TIMER_CLEAR);
 
@@ -167,6 +168,7 @@ TEST(ChoiceClosing, PathTotals) {
         uint32_t next_pc, return_address;  // return_address 0: an RTS
     };
     const std::vector<Case> cases = {
+        {"countdown and handler stores after the phase store", 0x0200FA, 0, 0, 0, 0, 52, 3, 0, 0},
         {"timer clear, counting", TIMER_CLEAR, 5, 0, 0, 0, 40, 3, 0, 0},
         {"timer clear, run out", TIMER_CLEAR, 0, 0, 0, 0, 70, 6, QUEUE_FILL_BLANK, 0x020124},
         {"end wait, other phase", END_WAIT, 0, 0xFFE1, 0, 0, 40, 3, 0, 0},
