@@ -68,8 +68,10 @@ TEST(ChoiceClosing, FromTheConfirmationToTheEnd) {
     for (int i = 0; i < 60; ++i) c.pass();
     EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0) << "60 passes only count down";
     EXPECT_TRUE(c.s.service_calls.empty());
+    m.d(0) = 0x1234;
+    m.d(1) = m.d(2) = m.d(3) = 0x5555;
     c.pass();
-    EXPECT_EQ(c.s.service_calls, (std::vector<ServiceCall>{{QUEUE_FILL_BLANK, 0, 0, 1, 0x7423}}))
+    EXPECT_EQ(c.s.service_calls, (std::vector<ServiceCall>{{QUEUE_FILL_BLANK, 0x1234, 0, 1, 0x7423}}))
         << "the 61st blanks one column of two rows at the digit";
     EXPECT_EQ(m.read16(TASK + CHOICE_PHASE), 0xFFE1);
     EXPECT_EQ(m.read32(TASK + HANDLER), END_WAIT);
