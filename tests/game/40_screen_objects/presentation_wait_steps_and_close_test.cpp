@@ -80,8 +80,8 @@ TEST(PresentationSteps, StepTwoTailStoresFromItsEntries) {
 }
 
 // In every wait a button A-D closes the screen at once, also in the pass whose count would run
-// out, and leaves the step and the count as they were; directions never do. Without a button
-// only the borrow ends the count (not the sign of the result).
+// out, and leaves the step and the count as they were; directions and bits 8-15 never do.
+// Without a button only the borrow ends the count (not the sign of the result).
 TEST(PresentationSteps, ButtonsCloseAndOnlyTheBorrowEndsACount) {
     struct Wait {
         uint32_t handler;
@@ -97,7 +97,8 @@ TEST(PresentationSteps, ButtonsCloseAndOnlyTheBorrowEndsACount) {
                           {WAIT_STEP_4, 4, WAIT_STEP_5, 5, 120},
                           {WAIT_STEP_5, 5, WAIT_CLEARED, 5, 0xFFFF}};
     const Case cases[] = {{0x0010, 9, true, false},  {0x0020, 9, true, false}, {0x0040, 9, true, false},
-                          {0x0080, 0, true, false},  {0x000F, 9, false, false}, {0x0000, 1, false, false},
+                          {0x0080, 0, true, false},  {0x000F, 9, false, false}, {0xFF0F, 9, false, false},
+                          {0x0000, 1, false, false},
                           {0x0000, 0x8000, false, false}, {0x000F, 0, false, true}};
     for (const Wait& w : waits) {
         for (const Case& c : cases) {
