@@ -114,24 +114,12 @@ at_0209D8:
 |@ path 0209D0 n n to exit = 60 5
 |@ path 0209D0 n t to exit = 114 8
 
-| The end of step 2 (its first word, a NOP the branch skips, is not needed here).
-        .section .at_0209E2,"ax"
-at_0209E2:
-        move.w  #60,0x16(%a4)                   | countdown := 60
+| The end of step 2 ($0209E2) and the closing sequence ($020A74) are placed with the later waits.
 |@ words 0209E2 397C 003C 0016
-at_0209E8:
-        move.w  #3,0x80(%a4)                    | screen_step := 3
 |@ words 0209E8 397C 0003 0080
-        move.l  #0x209f6,(%a4)                  | handler := wait_step_3_or_button
 |@ words 0209EE 28BC 0002 09F6
-        rts
 |@ words 0209F4 4E75
 |@ path 0209E8 to exit = 52 3
 
-| The closing sequence that every button test branches to.
-        .section .at_020A74,"ax"
-at_020A74:
-        move.w  #0xa60,%d0
 |@ words 020A74 303C 0A60
-        jsr     0x75302.l                       | queue_sound_command, then the end at $020A7E
 |@ words 020A78 4EB9 0007 5302
