@@ -14,17 +14,13 @@
 | Many entries lie inside instructions here; each decodes the words from its own address and
 | falls back into step with the code below.
 
-| The end of the confirmation: choice_phase := -26, countdown := 60, next the timer clear.
-        .section .at_0200F4,"ax"
-at_0200F4:
-        move.w  #0xffe6,130(%a4)                | choice_phase: the choice is made
+| The end of the confirmation (placed with the input handler): choice_phase := -26,
+| countdown := 60, next the timer clear; several entries lie inside its instructions.
 |@ words 0200F4 397C FFE6 0082
 |@ cycles 0200F4 16
 |@ inside 0200F8 0200F4
 |@ decode 0200F8 "ORI.L #$397C003C,D2"
 |@ cycles 0200F8 16
-at_0200FA:
-        move.w  #60,22(%a4)                     | countdown
 |@ words 0200FA 397C 003C 0016
 |@ cycles 0200FA 16
 |@ inside 0200FC 0200FA
@@ -33,8 +29,6 @@ at_0200FA:
 |@ inside 0200FE 0200FA
 |@ decode 0200FE "ORI.B #$BC,(A6)"
 |@ cycles 0200FE 16
-at_020100:
-        move.l  #0x20108,(%a4)                  | choice_screen_timer_clear_handler
 |@ words 020100 28BC 0002 0108
 |@ cycles 020100 20
 |@ inside 020102 020100
@@ -43,8 +37,6 @@ at_020100:
 |@ inside 020104 020100
 |@ decode 020104 "MOVEP.W $4E75(A0),D0"
 |@ cycles 020104 16
-at_020106:
-        rts
 |@ words 020106 4E75
 |@ cycles 020106 16
 |@ path 0200FA to exit = 52 3
@@ -59,6 +51,7 @@ at_020106:
 
 | choice_screen_timer_clear_handler: after 60 passes blank the two text cells of the seconds
 | digit at $7423 and tell the choice objects to leave.
+        .section .at_020108,"ax"
 at_020108:
         subq.w  #1,22(%a4)                      | countdown; carry once it was 0
 |@ words 020108 536C 0016
