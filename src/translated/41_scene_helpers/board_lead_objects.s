@@ -156,11 +156,4 @@ at_021590:
         rts
 |@ path 021590 to exit = 16 1
 
-|@ chosen 02146C 16 : the action through D0.W and bit 6 of +127 set by BSET, the form of the game's other constructors, which fits 48 cycles and the return point $02147C
-|@ chosen 02147C 14 : the falling speed and the handler as immediate long stores, which fit 100 cycles and the compare at $02148A
-|@ chosen 0214A4 16 : the parent link as MOVEA.W and ADDA.L and the signal as an immediate word store, which fit 122 cycles and the first companion at $0214B4
-|@ chosen 0214B4 72 : the four create steps: the handler by a PC-relative LEA, a NOP as the spare word, and D6 cleared by MOVEQ, which fit 44 cycles each and the return points
-|@ chosen 0214FC 4 : the speed cleared by CLR.L, which fits the height store at $021500
-|@ chosen 02151C 72 : the four create steps in the forms of variant A's
-|@ chosen 02156E 4 : the action through D0.W, which fits 48 cycles
-|@ chosen 02157E 6 : the handler as an immediate long store, which fits the handler at $021584
+|@ chosen 021470 6 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time

@@ -191,7 +191,25 @@ TEST(BoardLeadObject, EntryTotals) {
             EXPECT_EQ(m.pc(), c.next);
             EXPECT_EQ(m.read32(m.a(7)), c.ret);
         }
+        if (c.next == CREATE_TASK && (c.entry == 0x02147C || c.entry == 0x02148A)) {
+            EXPECT_EQ(m.a(3), PARENT) << "the parent's block, reached through +10";
+            EXPECT_EQ(m.read16(PARENT + SIGNAL), 0xFFFF);
+        }
     }
+}
+
+// The landing clears the whole long +60 and only it, whatever fraction the fall speed carries.
+TEST(BoardLeadObject, LandingClearsTheWholeFallSpeedOnly) {
+    LeadRun r(LEAD_A_FALL);
+    r.m.write32(TASK + HEIGHT, 0x00A00000);
+    r.m.write32(TASK + VEL_Y, 0x00005678);
+    r.m.write32(TASK + VEL_HEIGHT, 0xFFF81234);
+    r.m.write32(TASK + SPEED_X, 0x12349ABC);
+    r.pass();
+    EXPECT_EQ(r.m.read32(TASK + VEL_HEIGHT), 0u);
+    EXPECT_EQ(r.m.read32(TASK + VEL_Y), 0x00005678u);
+    EXPECT_EQ(r.m.read32(TASK + SPEED_X), 0x12349ABCu);
+    EXPECT_EQ(r.height(), HEIGHT_168);
 }
 
 // The words inside instructions run as ORI.B on a data register and then rejoin the code.
