@@ -16,6 +16,7 @@ at_022892:                                      | follower_piece_constructor
         lea     0x22a14-0x22894(%pc),%a0        | the pieces' init record
         jsr     0x121c0.l                       | init_object_from_record
 at_02289C:
+|@ decode 022892 "LEA $180(PC),A0"                | $022A14
         move.w  #0x18a,%d0
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
@@ -59,6 +60,7 @@ at_022906:                                      | scene_figure_task
         lea     0x22a14-0x22922(%pc),%a0        | the pieces' init record
         jsr     0x121c0.l                       | init_object_from_record
 at_02292A:
+|@ decode 022920 "LEA $F2(PC),A0"                 | $022A14
         move.w  #0xd8,%d0
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
@@ -74,9 +76,10 @@ at_022940:
 at_02294E:                                      | jacket_task
         move.l  #0x204a4143,24(%a4)             | tag " JAC
         move.l  #0x4b455420,28(%a4)             |      KET "
-        lea     0x22a14-0x2295e(%pc),%a0        | the pieces' init record
+        lea     0x22a14-0x22960(%pc),%a0        | the pieces' init record
         jsr     0x121c0.l                       | init_object_from_record
 at_022968:
+|@ decode 02295E "LEA $B4(PC),A0"                 | $022A14
         move.w  #0x9b,%d0
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
@@ -92,9 +95,10 @@ at_022978:
 at_022986:                                      | coat_l_task_a
         move.l  #0x20434f41,24(%a4)             | tag " COA
         move.l  #0x54204c20,28(%a4)             |      T L "
-        lea     0x22a14-0x22996(%pc),%a0        | the pieces' init record
+        lea     0x22a14-0x22998(%pc),%a0        | the pieces' init record
         jsr     0x121c0.l                       | init_object_from_record
 at_0229A0:
+|@ decode 022996 "LEA $7C(PC),A0"                 | $022A14
         move.w  #0xf6,%d0
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
@@ -109,9 +113,10 @@ at_0229B0:
 at_0229BE:                                      | coat_l_task_b
         move.l  #0x20434f41,24(%a4)             | tag " COA
         move.l  #0x54204c20,28(%a4)             |      T L "
-        lea     0x22a14-0x229ce(%pc),%a0        | the pieces' init record
+        lea     0x22a14-0x229d0(%pc),%a0        | the pieces' init record
         jsr     0x121c0.l                       | init_object_from_record
 at_0229D8:
+|@ decode 0229CE "LEA $44(PC),A0"                 | $022A14
         move.w  #0xf7,%d0
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action

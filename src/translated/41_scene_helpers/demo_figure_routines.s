@@ -98,6 +98,7 @@ at_0227CC:
         move.w  #0x8111,%d7
         move.l  %a4,%d6                         | the figure is the prop's parent
         jsr     0x126e.l                        | create_task, not tested
+|@ decode 0227CC "LEA $6E(PC),A6"                 | $02283C
 at_0227DE:
         move.l  #0x227e6,(%a4)                  | demo_walk_wait_handler
         rts
@@ -162,6 +163,7 @@ at_02283C:                                      | figure_prop_constructor
         lea     0x22884-0x2283e(%pc),%a0        | the prop's init record
         jsr     0x121c0.l                       | init_object_from_record
 at_022846:
+|@ decode 02283C "LEA $46(PC),A0"                 | $022884
         movea.w 10(%a4),%a3                     | the owner (DEMOCHR2)
         adda.l  #0x100000,%a3
         move.w  90(%a3),%d0                     | display attribute += the owner's
@@ -169,6 +171,7 @@ at_022846:
         move.w  128(%a3),%d0                    | the owner's pairing code
         add.w   %d0,%d0
         move.w  0x22872-0x22860(%pc,%d0.w),%d0  | its action
+|@ decode 02285E "MOVE.W $12(PC,D0.W),D0"         | $022872
         move.w  %d0,128(%a4)
         .word   0x6700, (0x22460-0x22868)&0xffff | beq.w $022460: no action, the removal tail
         move.l  #0x22402,(%a4)                  | play from the next turn

@@ -45,6 +45,8 @@ at_022A58:                                      | start_pair_caption
         move.b  0x22a7e-0x22a6c(%pc,%d0.w),%d7  | the message number
         moveq   #0,%d6                          | message set 0
         jsr     0x22bcc-0x22a72(%pc)            | start_screen_message
+|@ decode 022A6A "MOVE.B $12(PC,D0.W),D7"         | $022A7E
+|@ decode 022A70 "JSR $15A(PC)"                    | $022BCC
 at_022A74:
         clr.w   -0x2958(%a5)                    | screen_message_shown ($1056A8)
         clr.b   -0x2956(%a5)                    | screen_message_delay ($1056AA)
