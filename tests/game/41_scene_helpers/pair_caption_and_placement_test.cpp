@@ -71,6 +71,37 @@ TEST(FigurePlacement, LaterEntryAddsD1ToTheTable) {
     EXPECT_EQ(m.read32(TASK + SPEED_X), 0xFFFF0000u);
 }
 
+TEST(FigurePlacement, HighWordOfD1OnEntryDoesNotReachTheRowOrTheSpeed) {
+    // D1 is cleared before each word load: whatever it held comes into neither the row address
+    // nor the speed, whose low 11 bits stay 0. The later entry takes D1 as a whole long offset
+    // (here -8: the row in front of A1).
+    struct Case {
+        uint32_t entry, d1, a1;
+        int cycles, instructions;
+    };
+    for (const Case& c : {Case{PLACE, 0x12340000, TABLE, 196, 16}, Case{PLACE, 0xFFFFFFFF, TABLE, 196, 16},
+                          Case{PLACE_FROM_SUM, 0xFFFFFFF8, TABLE + 16, 168, 13}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry << " d1 " << c.d1);
+        GameMachine m;
+        Services s;
+        object_machine(m, s);
+        m.write16(TABLE + 8, 300);
+        m.write16(TABLE + 10, 0xFFF0);
+        m.write16(TABLE + 12, 0x0011);
+        m.write16(TABLE + 14, 0x0022);
+        m.write16(TASK + 128, 1);
+        m.a(1) = c.a1;
+        m.d(1) = c.d1;
+        const Counters before = counters();
+        m.run_block(c.entry);
+        expect_added(before, c.cycles, c.instructions);
+        EXPECT_EQ(m.read32(TASK + POS_X), 284u << 16);
+        EXPECT_EQ(m.read32(TASK + SPEED_X), 0xFFFF8000u) << "-16 x 2048";
+        EXPECT_EQ(m.a(1), TABLE + 16);
+        EXPECT_EQ(m.d(0) & 0xFFFF, 0x0022u);
+    }
+}
+
 TEST(PairCaption, MessageNumberByThePairAndTheMessageShownFromItsStart) {
     struct Case {
         uint16_t fighter, second;
