@@ -115,6 +115,9 @@ TEST(AttachedPieces, FigureJacketAndCoatsFollowTheOwnersX) {
         m.write16(TASK + DISPLAY_ATTR, 0x0033);
         ASSERT_TRUE(m.call(c.entry));
         if (c.tag) { EXPECT_EQ(tag(m), c.tag); }
+        for (char ch : tag(m)) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "eight characters at +24..+31";
+        EXPECT_EQ(m.read32(0x108018), 0u) << "nothing written beside the globals";
+        EXPECT_EQ(m.read32(0x10801C), 0u);
         EXPECT_EQ(s.records, (std::vector<uint32_t>{RECORD}));
         EXPECT_EQ(s.actions, (std::vector<uint16_t>{c.action}));
         EXPECT_FALSE(s.action_without_bit_6);
