@@ -72,6 +72,7 @@ struct Figure2Run {
         m.write16(DEMO_FIGHTER, fighter);
         m.a(4) = TASK;
         m.a(5) = 0x108000;
+        m.d(7) = 0xA5A5A5A5;  // whatever the task runner left: the kind is a clean byte
         ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
     }
     std::string tag() {

@@ -112,6 +112,19 @@ TEST(RandomPauseFollower, APauseOfZeroRestartsInTheFrameThatSawTheEnd) {
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 0xFFFF);
 }
 
+TEST(RandomPauseFollower, OnlyABorrowEndsThePause) {
+    for (uint16_t count : {0x8000, 0xFFFF, 0x0001}) {
+        SCOPED_TRACE(count);
+        FollowerRun t;
+        t.start(PAUSE);
+        t.m.write16(TASK + COUNTDOWN, count);
+        t.pass();
+        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(count - 1));
+        EXPECT_EQ(t.handler(), PAUSE);
+    }
+}
+
 TEST(RandomPauseFollower, TheBorrowLeavesAtTheLoopHeadWhenTheBudgetIsSpent) {
     FollowerRun t;
     t.m.a(4) = TASK;
