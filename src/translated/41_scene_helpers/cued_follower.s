@@ -92,8 +92,8 @@ at_022542:
 |@ cycles 022506 16
 |@ cycles 02250C 12 n
 |@ cycles 02250C 10 t
-|@ path 022506 n to exit = 64 4                 | the action over (the figure in the description, 62, is 2 short)
-|@ path 022506 t to exit = 42 3                 | the action running (the description's 40 is 2 short)
+|@ path 022506 n to exit = 64 4                 | the action over
+|@ path 022506 t to exit = 42 3                 | the action running
 |@ words 02252A 377C 0000 0082
 |@ cycles 02252A 16
 |@ path 02252A to exit = 60 5
