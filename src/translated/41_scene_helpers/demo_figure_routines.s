@@ -181,8 +181,5 @@ at_022846:
         | $022872-$022891: the prop's action table and init record, ROM data (the record is
         | entered as code by prop_and_follower_record_entries)
 
-| The removal tail of the first prop's constructor, which figure_prop_constructor branches back
-| to when its action word is 0; the first prop's code places the same bytes.
-        .section .at_022460,"ax"
-        move.l  #0x1326,(%a4)                   | remove_task
-        rts
+| The removal tail at $022460, which figure_prop_constructor branches back to when its action
+| word is 0, is the random-pause follower's (handler := remove_task, RTS).
