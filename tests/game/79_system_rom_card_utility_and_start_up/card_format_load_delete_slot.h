@@ -1,5 +1,6 @@
 // A memory card in the slot for the tests of the format, load and delete commands: the card
-// window ($800000-$81FFFF) and the start/select status page become plain memory for one test,
+// window ($800000-$81FFFF), the start/select status page and the watchdog's page become plain
+// memory for one test,
 // and the machine is set up as the card command service leaves it for a handler.
 #pragma once
 
@@ -15,6 +16,7 @@ namespace card_slot {
 constexpr uint32_t CARD = 0x800000;
 constexpr uint32_t SYS_A5 = 0x10F300;
 constexpr uint32_t START_SELECT_STATUS = 0x380000;
+constexpr uint32_t WATCHDOG_KICK = 0x300001;
 
 constexpr uint32_t CARD_DIR_START = 0x10FD04;
 constexpr uint32_t CARD_LAST_ENTRY = 0x10FD08;
@@ -35,11 +37,12 @@ class Slot {
 public:
     Slot() {
         saved_ = {read_pages[0x80], write_pages[0x80], read_pages[0x81], write_pages[0x81],
-                  read_pages[0x38], write_pages[0x38]};
+                  read_pages[0x38], write_pages[0x38], read_pages[0x30], write_pages[0x30]};
         for (int page = 0; page < 2; ++page) {
             read_pages[0x80 + page] = write_pages[0x80 + page] = card_.data() + 0x10000 * page;
         }
         read_pages[0x38] = write_pages[0x38] = status_.data();
+        read_pages[0x30] = write_pages[0x30] = watchdog_.data();
     }
     ~Slot() {
         read_pages[0x80] = saved_[0];
@@ -48,6 +51,8 @@ public:
         write_pages[0x81] = saved_[3];
         read_pages[0x38] = saved_[4];
         write_pages[0x38] = saved_[5];
+        read_pages[0x30] = saved_[6];
+        write_pages[0x30] = saved_[7];
     }
     Slot(const Slot&) = delete;
     Slot& operator=(const Slot&) = delete;
@@ -55,7 +60,9 @@ public:
 private:
     std::vector<uint8_t> card_ = std::vector<uint8_t>(0x20000, 0);
     std::vector<uint8_t> status_ = std::vector<uint8_t>(0x10000, 0);
-    std::array<uint8_t*, 6> saved_{};
+    // The watchdog's page as plain memory, so that a test sees which byte a kick wrote.
+    std::vector<uint8_t> watchdog_ = std::vector<uint8_t>(0x10000, 0xEE);
+    std::array<uint8_t*, 8> saved_{};
 };
 
 // The registers and stack as the command service hands over to a handler.

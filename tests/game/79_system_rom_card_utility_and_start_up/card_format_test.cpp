@@ -21,8 +21,11 @@ constexpr uint32_t GEOMETRY_LANE = 0xC14D30;
 constexpr uint32_t GEOMETRY_WORD = 0xC14DE8;
 constexpr uint32_t IDENTIFICATION = 0xC144E8;
 
-constexpr uint32_t DIR = CARD + 0x80;
-constexpr uint32_t FAT = CARD + 0x100;
+// A card base moved into the window, as a partition signature moves it: every offset is taken
+// from A6, never from the window's start.
+constexpr uint32_t BASE = CARD + 0x400;
+constexpr uint32_t DIR = BASE + 0x80;
+constexpr uint32_t FAT = BASE + 0x100;
 constexpr uint16_t FAT_SIZE = 0x40;
 constexpr uint16_t LAST_ENTRY = 3;
 
@@ -41,7 +44,10 @@ struct FormatFixture {
 
     explicit FormatFixture(Layout layout) {
         enter_handler(m);
-        fill(m, CARD, CARD + 0x400, 0xEE);
+        m.a(6) = BASE;
+        m.d(0) = 0x11111111;
+        m.d(1) = 0x5A5A5A5A;
+        fill(m, BASE, BASE + 0x400, 0xEE);
         m.stand_in(CARD_PROBE, [this, layout](GameMachine& g) {
             calls.push_back("probe");
             g.d(6) = (g.d(6) & 0xFFFF0000) | layout.capacity;
@@ -54,7 +60,12 @@ struct FormatFixture {
                 g.write16(CARD_LAST_ENTRY, LAST_ENTRY);
                 g.write32(CARD_FAT_START, FAT);
                 g.write16(CARD_FAT_SIZE, FAT_SIZE);
-                g.write32(CARD_AREA3_START, CARD + layout.area3);
+                g.write32(CARD_AREA3_START, BASE + layout.area3);
+                // As the geometry store leaves them: D0 the data area's address, A0 past the
+                // record.
+                g.d(0) = BASE + layout.area3;
+                g.d(6) = 0x00F0;
+                g.a(0) = 0xC14D68;
             };
         };
         m.stand_in(GEOMETRY_LANE, geometry("lane"));
@@ -66,7 +77,7 @@ struct FormatFixture {
         ASSERT_TRUE(m.call(CARD_FORMAT));
         EXPECT_EQ(m.a(7), sp);
     }
-    uint16_t word(uint32_t offset) { return m.read16(CARD + offset); }
+    uint16_t word(uint32_t offset) { return m.read16(BASE + offset); }
 };
 
 // Both refusals answer $85 and leave the card as it was; bit 6 is tested before the probe.
@@ -86,9 +97,10 @@ TEST(CardFormat, RefusalsAnswer85AndWriteNothing) {
         f.run();
         EXPECT_EQ(f.m.read8(CARD_ANSWER), 0x85) << c.what;
         EXPECT_EQ(f.calls, c.calls) << c.what;
-        for (uint32_t a = CARD; a < CARD + 0x400; a += 2) {
+        for (uint32_t a = BASE; a < BASE + 0x400; a += 2) {
             ASSERT_EQ(f.m.read16(a), 0xEEEE) << c.what << " " << std::hex << a;
         }
+        EXPECT_EQ(f.m.read8(WATCHDOG_KICK), 0xEE) << c.what;
     }
 }
 
@@ -126,6 +138,8 @@ TEST(CardFormat, OddLaneModeWritesHeaderDirectoryAndTables) {
             }
         }
         EXPECT_EQ(f.m.read16(FAT + 2 * FAT_SIZE), 0xEEEE) << "past copy 2";
+        EXPECT_EQ(f.m.read8(WATCHDOG_KICK), 0xFF) << "the kick after the directory";
+        EXPECT_EQ(f.m.read8(WATCHDOG_KICK - 1), 0xEE);
     }
 }
 
@@ -158,6 +172,8 @@ TEST(CardFormat, WordModeMarksTwoEntriesPerWord) {
         }
         EXPECT_EQ(f.word(0x1A), c.sum) << c.count;
         EXPECT_EQ(f.word(0x1C), c.sum) << c.count;
+        EXPECT_EQ(f.m.read8(WATCHDOG_KICK), 0x00) << "the kick after the directory";
+        EXPECT_EQ(f.m.read8(WATCHDOG_KICK - 1), 0xEE);
     }
 }
 
@@ -204,6 +220,8 @@ TEST(CardFormat, MirroredModeKeepsBothChecksumsInOneWord) {
         };
         EXPECT_EQ(f.word(0x1C), sum(FAT) << 8 | sum(FAT + 2 * FAT_SIZE)) << k;
         EXPECT_EQ(sum(FAT), 8 * k) << "copy 1's marks and copy 2's, which lie in its range";
+        EXPECT_EQ(f.m.read8(WATCHDOG_KICK), 0x00) << "the kick after the directory";
+        EXPECT_EQ(f.m.read8(WATCHDOG_KICK - 1), 0xEE);
     }
 }
 
@@ -212,7 +230,7 @@ TEST(CardFormat, DataAreaIsLeftAlone) {
     for (Mode mode : {ODD_LANE, WORD, MIRRORED}) {
         FormatFixture f({mode, 0x2000, 0x200});
         f.run();
-        for (uint32_t a = CARD + 0x200; a < CARD + 0x400; a += 2) {
+        for (uint32_t a = BASE + 0x200; a < BASE + 0x400; a += 2) {
             ASSERT_EQ(f.m.read16(a), 0xEEEE) << mode << " " << std::hex << a;
         }
     }

@@ -181,6 +181,9 @@ TEST(CardLoad, CopiesTheChainUpToTheSizeOrItsEnd) {
                 ASSERT_EQ(f.m.read8(BUFFER + i), uint8_t(0x10 + i)) << what << " byte " << i;
             }
             EXPECT_EQ(f.m.read8(BUFFER + c.copied), 0xCC) << what << ": one byte too many";
+            // The watchdog is kicked between blocks, once the chain goes on.
+            EXPECT_EQ(f.m.read8(WATCHDOG_KICK) != 0xEE, c.blocks.size() > 1 && c.copied > 64) << what;
+            EXPECT_EQ(f.m.read8(WATCHDOG_KICK - 1), 0xEE) << what;
         }
     }
 }
