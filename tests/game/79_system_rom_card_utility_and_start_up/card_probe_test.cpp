@@ -144,6 +144,34 @@ TEST(CardProbe, WordModeSizeByWrapOrCap) {
     }
 }
 
+std::vector<uint32_t> words_written(uint32_t address, const AccessLogEntry* log, size_t count) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < count; ++i)
+        if (log[i].is_write && log[i].size == 2 && log[i].addr == address) out.push_back(log[i].value);
+    return out;
+}
+
+// What a word-mode card of $800 bytes sees: the mode test, the size test that finds the wrap,
+// then every word gets $5555, $AAAA and its own address, one watchdog kick per loop pass.
+TEST(CardProbe, WordModePassesWriteBothPatternsThenTheAddresses) {
+    ProbeFixture f(0x80F800);
+    WindowCard card(0, 0xF800);
+    access_log_begin();
+    const bool returned = f.m.call(PROBE, 50'000'000);
+    const AccessLogEntry* log = nullptr;
+    const size_t count = access_log_end(&log);
+    ASSERT_TRUE(returned);
+    EXPECT_EQ(f.size(), 0x0800);
+    using Words = std::vector<uint32_t>;
+    EXPECT_EQ(words_written(0x80F800, log, count), (Words{0xAAAA, 0x5555, 0x0000, 0x5555, 0xAAAA, 0xF800}));
+    EXPECT_EQ(words_written(0x80F802, log, count), (Words{0x5555, 0x5555, 0xAAAA, 0xF802}));
+    EXPECT_EQ(words_written(0x80FFFE, log, count), (Words{0x5555, 0xAAAA, 0xFFFE}));
+    EXPECT_EQ(words_written(0x810000, log, count), (Words{0xAAAA})) << "the size step that wraps";
+    size_t kicks = 0;
+    for (size_t i = 0; i < count; ++i) kicks += log[i].is_write && log[i].addr == 0x300001;
+    EXPECT_EQ(kicks, 1u + 6u * 0x400u);
+}
+
 // A card whose address line aliases the word at $800 onto $1000: every pattern and size test
 // passes, but the address pass reads back the later address and refuses the card.
 TEST(CardProbe, AddressPassCatchesAnAliasedLine) {
