@@ -101,6 +101,24 @@ TEST(MessageAdvanceTask, TheSecondStateCountsTheHighByteDown) {
     EXPECT_EQ(t.reads, 1);
 }
 
+TEST(MessageAdvanceTask, OnlyABorrowOfTheHighBytePassesTheSecondState) {
+    struct Case {
+        uint16_t countdown, after;
+        uint32_t handler;
+    };
+    // A high byte of $80 or more counts down like any other non-zero byte.
+    const Case cases[] = {{0x0006, 30, THIRD}, {0x00FF, 30, THIRD}, {0x0100, 0x0000, SECOND},
+                          {0x8006, 0x7F06, SECOND}, {0x8106, 0x8006, SECOND}, {0xFF06, 0xFE06, SECOND}};
+    for (const Case& c : cases) {
+        Controller t;
+        t.m.write32(CONTROLLER, SECOND);
+        t.m.write16(CONTROLLER + 22, c.countdown);
+        t.turn();
+        EXPECT_EQ(t.m.read16(CONTROLLER + 22), c.after) << std::hex << c.countdown;
+        EXPECT_EQ(t.m.read32(CONTROLLER), c.handler) << std::hex << c.countdown;
+    }
+}
+
 TEST(MessageAdvanceTask, APressWithoutASwitchHandlerWaitsForOne) {
     Controller t;
     t.m.write32(CONTROLLER, THIRD);
