@@ -178,6 +178,8 @@ TEST(ScreenMessages, AnyOtherDrawerResultCountsOnAndTheFlagsFollowTheResult) {
         m.write32(MESSAGE_PTR, static_cast<uint32_t>(c.top_byte) << 24 | TEXT);
         m.write16(MESSAGE_COUNT, 5);
         m.write8(MESSAGE_DELAY, c.delay);
+        m.d(0) = 0x5555AAAA;  // D0 and D1 are written whole on every path
+        m.d(1) = 0x3333CCCC;
         m.d(7) = 0x12340000;
         ASSERT_TRUE(m.call(STEP));
         EXPECT_EQ((Result{m.d(0), m.d(1), static_cast<uint16_t>(m.d(7))}), c.result) << c.drawer_d6;
