@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game_machine.h"
@@ -32,12 +33,12 @@ constexpr uint32_t FAT_SIZE = 0x10FD0E;
 constexpr uint32_t ACCESS_MODE = 0x10FD14;
 constexpr uint32_t WORK_BUFFER = 0x104000;
 
-// Geometry of the test card (window offsets): directory at $100, table copy 1 at $200, copy 2
-// $100 bytes later, 16 entries and 16 blocks, of which the first `kSystemBlocks` hold the
-// system area.
+// Geometry of the test card (window offsets): directory at $100, table copy 1 at $180, copy 2
+// $40 bytes later, 16 entries and 16 blocks. The first `kSystemBlocks` blocks are the system
+// area in the table; the header, directory and tables lie below block 8 in every mode.
 constexpr uint32_t kDir = 0x100;
-constexpr uint32_t kFat = 0x200;
-constexpr uint32_t kFatSize = 0x100;
+constexpr uint32_t kFat = 0x180;
+constexpr uint32_t kFatSize = 0x40;
 constexpr int kEntries = 16;
 constexpr int kSystemBlocks = 8;
 
@@ -126,15 +127,42 @@ public:
     // Runs one handler as the command service would, with card_answer cleared first.
     bool run(uint32_t handler) {
         m.write8(CARD_ANSWER, 0);
-        return m.call(handler);
+        sync_mirror_words();
+        const bool returned = m.call(handler);
+        sync_mirror_words();
+        return returned;
     }
 
 private:
+    // In mirrored mode the card ignores window address bit 1, so the word at 4j + 2 of the
+    // tables is the word at 4j. Plain memory keeps them apart; between the handler's steps (at
+    // every service call) each byte written through one of the two is copied to the other.
+    void sync_mirror_words() {
+        if (mode_ != Mode::mirrored) return;
+        for (uint32_t at = kFat; at < kFat + 2 * kFatSize; at += 4) {
+            for (uint32_t b = 0; b < 2; ++b) {
+                uint8_t& main = card_[at + b];
+                uint8_t& mirror = card_[at + 2 + b];
+                uint8_t& seen = seen_[at + b];
+                if (mirror != seen) main = mirror;
+                mirror = main;
+                seen = main;
+            }
+        }
+    }
+    void hook(uint32_t address, std::function<void(GameMachine&)> effect) {
+        m.stand_in(address, [this, effect](GameMachine& g) {
+            sync_mirror_words();
+            if (effect) effect(g);
+            sync_mirror_words();
+        });
+    }
+
     // The service routines, written from what the handlers are told of them.
     void install_stand_ins() {
-        m.stand_in(0xC149A6, [this](GameMachine& g) { g.write8(CARD_ANSWER, identify_answer); });
-        m.stand_in(0xC14754);  // sys_card_check_fat: both copies good
-        m.stand_in(0xC14E86, [this](GameMachine&) { ++unlocks; });
+        hook(0xC149A6, [this](GameMachine& g) { g.write8(CARD_ANSWER, identify_answer); });
+        hook(0xC14754, nullptr);  // sys_card_check_fat: both copies good
+        hook(0xC14E86, [this](GameMachine&) { ++unlocks; });
         const uint32_t shift[3] = {7, 6, 7};
         const uint32_t block_address[3] = {0xC14644, 0xC1466A, 0xC14692};
         const uint32_t free_entry[3] = {0xC1460C, 0xC1461A, 0xC1462A};
@@ -143,11 +171,11 @@ private:
         const uint32_t restore[3] = {0xC147CE, 0xC14886, 0xC1494E};
         const uint32_t copy_1_to_2[3] = {0xC147A4, 0xC14858, 0xC14916};
         for (int k = 0; k < 3; ++k) {
-            m.stand_in(block_address[k], [s = shift[k]](GameMachine& g) {
+            hook(block_address[k], [s = shift[k]](GameMachine& g) {
                 g.d(4) = (g.d(3) & 0xFF) << s;
                 g.a(3) = g.a(6) + g.d(4);
             });
-            m.stand_in(free_entry[k], [this](GameMachine& g) {
+            hook(free_entry[k], [this](GameMachine& g) {
                 const int count = int(g.d(7) & 0xFFFF) + 1;
                 const int first = int((g.a(0) - CARD - kDir) / entry_stride());
                 for (int i = first; i < first + count; ++i) {
@@ -160,7 +188,7 @@ private:
                 g.a(0) = CARD + kDir + entry_stride() * (first + count);
                 g.d(0) = (g.d(0) & ~0xFFu) | 1;
             });
-            m.stand_in(free_block[k], [this](GameMachine& g) {
+            hook(free_block[k], [this](GameMachine& g) {
                 ++free_block_searches;
                 for (int n = 0; n < kEntries; ++n) {
                     if (fat(0, n) == 0) {
@@ -171,7 +199,7 @@ private:
                 }
                 g.d(0) = (g.d(0) & 0xFFFF0000u) | 0xFF;
             });
-            m.stand_in(free_chain[k], [this](GameMachine& g) {
+            hook(free_chain[k], [this](GameMachine& g) {
                 int n = int(g.d(3) & 0xFF);
                 for (int guard = 0; guard < 256; ++guard) {
                     const uint8_t next = fat(0, n);
@@ -180,18 +208,18 @@ private:
                     n = next;
                 }
             });
-            m.stand_in(restore[k], [this](GameMachine&) {
+            hook(restore[k], [this](GameMachine&) {
                 ++restores;
                 for (int n = 0; n < kEntries; ++n) set_fat(0, n, fat(1, n));
             });
-            m.stand_in(copy_1_to_2[k], [this](GameMachine&) {
+            hook(copy_1_to_2[k], [this](GameMachine&) {
                 ++commits;
                 for (int n = 0; n < kEntries; ++n) set_fat(1, n, fat(0, n));
             });
         }
         // sys_card_find_file and sys_card_find_file_mirror: the entry of the wanted file.
         for (uint32_t at : {0xC146A2u, 0xC1471Cu}) {
-            m.stand_in(at, [this](GameMachine& g) {
+            hook(at, [this](GameMachine& g) {
                 for (int i = 0; i < kEntries; ++i) {
                     if (dir(i, 0) != 0xFF && dir(i, 0) == g.read8(CARD_FILE_NUMBER) &&
                         dir(i, 1) == g.read8(CARD_GAME_ID) && dir(i, 2) == g.read8(CARD_GAME_ID + 1)) {
@@ -208,6 +236,7 @@ private:
     Mode mode_;
     std::vector<uint8_t> card_ = std::vector<uint8_t>(0x20000, 0);
     std::vector<uint8_t> status_ = std::vector<uint8_t>(0x10000, 0);
+    std::vector<uint8_t> seen_ = std::vector<uint8_t>(0x20000, 0);
     std::array<uint8_t*, 6> saved_{};
 };
 
