@@ -124,6 +124,8 @@ TEST(CardLabel, WriteThenReadReturnsTheLabel) {
     for (Mode mode : kModes) {
         CardFixture f(mode);
         f.window()[0x19] = 0x5A;  // the byte beside the mirrored mark is kept
+        f.window()[0x40] = 0x49;  // the identification after the label is not touched
+        f.window()[0x41] = 0x44;
         const char* text = "MARROW SAVE  01";
         for (int k = 0; k < 16; ++k) f.m.write8(WORK_BUFFER + k, uint8_t(text[k]));
         f.m.write8(WORK_BUFFER + 15, 0xFF);
@@ -134,6 +136,8 @@ TEST(CardLabel, WriteThenReadReturnsTheLabel) {
         if (mode == Mode::mirrored) {
             EXPECT_EQ(f.window()[0x19], 0x5A);
         }
+        EXPECT_EQ(f.window()[0x40], 0x49) << mode_name(mode);
+        EXPECT_EQ(f.window()[0x41], 0x44) << mode_name(mode);
         for (int k = 0; k < 16; ++k) EXPECT_EQ(label_byte(f, k), f.m.read8(WORK_BUFFER + k)) << mode_name(mode) << k;
 
         for (int k = 0; k < 16; ++k) f.m.write8(WORK_BUFFER + k, 0xEE);
@@ -152,6 +156,18 @@ TEST(CardLabel, ReadWithoutMarkAnswers82) {
         f.m.write8(WORK_BUFFER, 0xEE);
         ASSERT_TRUE(f.run(READ_LABEL)) << mode_name(mode);
         EXPECT_EQ(f.m.read8(CARD_ANSWER), 0x82) << mode_name(mode);
+        EXPECT_EQ(f.m.read8(WORK_BUFFER), 0xEE) << mode_name(mode);
+    }
+}
+
+TEST(CardLabel, UnreadableCardReadsNoLabel) {
+    for (Mode mode : kModes) {
+        CardFixture f(mode);
+        for (int k = 0x18; k < 0x40; ++k) f.window()[k] = 0xFF;  // marked, label bytes present
+        f.identify_answer = 0x81;
+        f.m.write8(WORK_BUFFER, 0xEE);
+        ASSERT_TRUE(f.run(READ_LABEL)) << mode_name(mode);
+        EXPECT_EQ(f.m.read8(CARD_ANSWER), 0x81) << mode_name(mode);
         EXPECT_EQ(f.m.read8(WORK_BUFFER), 0xEE) << mode_name(mode);
     }
 }

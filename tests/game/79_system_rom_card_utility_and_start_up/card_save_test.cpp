@@ -76,6 +76,39 @@ TEST(CardSaveCommand, NewFileTakesLinkedBlocks) {
     }
 }
 
+// Three blocks around one that is in use, so that the links meet every pairing of an even or odd
+// block with an even or odd one before it; the whole of table copy 1 must read as expected, so
+// a link that spoils the other byte of a shared word shows.
+TEST(CardSaveCommand, LinksKeepTheOtherEntriesOfTheirWords) {
+    struct Case {
+        int used;
+        std::vector<int> taken;
+    };
+    for (Mode mode : kModes) {
+        for (const Case& c : {Case{9, {8, 10, 11}}, Case{8, {9, 10, 11}}, Case{10, {8, 9, 11}}}) {
+            CardFixture f(mode);
+            f.set_fat(0, c.used, 0x5A);
+            f.set_fat(1, c.used, 0x5A);
+            f.set_fat(0, 12, 0x0C);  // a neighbour after the last block taken
+            f.set_fat(1, 12, 0x0C);
+            f.set_fat(0, 13, 0x33);
+            f.set_fat(1, 13, 0x33);
+            put_record(f, 0x2222, 1, 150);
+            ASSERT_TRUE(f.run(SAVE)) << mode_name(mode) << c.used;
+            std::vector<uint8_t> want(kEntries, 0);
+            for (int n = 0; n < kSystemBlocks; ++n) want[size_t(n)] = 2;
+            want[size_t(c.used)] = 0x5A;
+            want[12] = 0x0C;
+            want[13] = 0x33;
+            want[size_t(c.taken[0])] = uint8_t(c.taken[1]);
+            want[size_t(c.taken[1])] = uint8_t(c.taken[2]);
+            want[size_t(c.taken[2])] = 1;
+            EXPECT_EQ(f.fat_copy(0), want) << mode_name(mode) << " block " << c.used << " in use";
+            EXPECT_EQ(f.dir(0, 3), c.taken[0]) << mode_name(mode);
+        }
+    }
+}
+
 TEST(CardSaveCommand, OddSizeInWordModesTakesTheFollowingByte) {
     for (Mode mode : {Mode::word, Mode::mirrored}) {
         CardFixture f(mode);
@@ -106,6 +139,9 @@ TEST(CardSaveCommand, ExistingFileIsSwitchedToTheNewChain) {
         EXPECT_EQ(f.dir(0, 0), 3) << mode_name(mode);
         EXPECT_EQ(f.dir(0, 3), 8) << mode_name(mode);
         EXPECT_EQ(f.dir(1, 0), 0xFF) << mode_name(mode);
+        EXPECT_EQ(f.dir(1, 1), 0xFF) << mode_name(mode) << ": only the first-block field is written";
+        EXPECT_EQ(f.dir(1, 2), 0xFF) << mode_name(mode);
+        EXPECT_EQ(f.dir(1, 3), 8) << mode_name(mode);
         EXPECT_EQ(chain(f, 8), (std::vector<int>{8, 9})) << mode_name(mode);
         EXPECT_EQ(f.fat(0, 9), 1) << mode_name(mode);
         for (int copy = 0; copy < 2; ++copy) {
