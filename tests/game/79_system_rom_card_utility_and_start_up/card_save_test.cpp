@@ -126,6 +126,7 @@ TEST(CardSaveCommand, ExistingFileIsSwitchedToTheNewChain) {
     for (Mode mode : kModes) {
         CardFixture f(mode);
         f.set_dir(0, 0x03, 0x12, 0x34, 12);
+        f.set_dir(1, 0xFF, 0x00, 0x9C, 0x44);  // a deleted entry: only its file number is $FF
         f.set_dir(2, 0x04, 0x12, 0x34, 14);  // another file of the game
         for (int copy = 0; copy < 2; ++copy) {
             f.set_fat(copy, 12, 13);
@@ -139,8 +140,8 @@ TEST(CardSaveCommand, ExistingFileIsSwitchedToTheNewChain) {
         EXPECT_EQ(f.dir(0, 0), 3) << mode_name(mode);
         EXPECT_EQ(f.dir(0, 3), 8) << mode_name(mode);
         EXPECT_EQ(f.dir(1, 0), 0xFF) << mode_name(mode);
-        EXPECT_EQ(f.dir(1, 1), 0xFF) << mode_name(mode) << ": only the first-block field is written";
-        EXPECT_EQ(f.dir(1, 2), 0xFF) << mode_name(mode);
+        EXPECT_EQ(f.dir(1, 1), 0x00) << mode_name(mode) << ": only the first-block field is written";
+        EXPECT_EQ(f.dir(1, 2), 0x9C) << mode_name(mode);
         EXPECT_EQ(f.dir(1, 3), 8) << mode_name(mode);
         EXPECT_EQ(chain(f, 8), (std::vector<int>{8, 9})) << mode_name(mode);
         EXPECT_EQ(f.fat(0, 9), 1) << mode_name(mode);
