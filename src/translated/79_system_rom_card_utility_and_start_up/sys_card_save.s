@@ -350,20 +350,12 @@ at_C1420E:
 |@ decode C1420A "BSR.W $C1454C"
 |@ decode C1421C "BRA.W $C1490C"
 
-| The commit pairs of the table check: a watchdog kick and the unlock call returning into the
-| copy of table copy 1 onto copy 2. The save branches to them and carries them in its own
-| translation, since they are no entries.
-        .section .at_C1479A,"ax"
-        move.b  %d0,0x300001.l                  | WATCHDOG_KICK
-        .word   0x6100, (0xc14e86-0xc147a2)&0xffff      | bsr.w sys_card_write_unlock, return sys_card_copy_fat_1_to_2_odd
+| The commit pairs of the table check ($C1479A, $C1484E, $C1490C: a watchdog kick and the unlock
+| call returning into the copy of table copy 1 onto copy 2) are placed with the load and delete;
+| the save branches to them and carries them in its own translation, since they are no entries.
+|@ words C1479A 13C0 0030 0001
 |@ decode C147A0 "BSR.W $C14E86"
-
-        .section .at_C1484E,"ax"
-        move.b  %d0,0x300001.l
-        .word   0x6100, (0xc14e86-0xc14856)&0xffff      | return sys_card_copy_fat_1_to_2_word
+|@ words C1484E 13C0 0030 0001
 |@ decode C14854 "BSR.W $C14E86"
-
-        .section .at_C1490C,"ax"
-        move.b  %d0,0x300001.l
-        .word   0x6100, (0xc14e86-0xc14914)&0xffff      | return sys_card_copy_fat_1_to_2_mirror
+|@ words C1490C 13C0 0030 0001
 |@ decode C14912 "BSR.W $C14E86"
