@@ -3,11 +3,11 @@
 // record index handed out by the card and the record written.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "card_slot.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 
@@ -32,34 +32,6 @@ constexpr uint32_t CARD = 0x800000;
 constexpr uint32_t CARD_COUNT = 0x800074;
 constexpr uint8_t SIGNATURE[8] = {'T', 'E', 'S', 'T', 'S', 'I', 'G', '!'};
 constexpr uint32_t BOOK_ID = 0x5A17C0DE;
-
-// A card in the slot for one test: the card window and the start/select status page become
-// plain memory (status byte 0: detect bits 4-5 clear), restored when the test ends.
-class CardSlot {
-public:
-    CardSlot() {
-        saved_ = {read_pages[0x80], write_pages[0x80], read_pages[0x81], write_pages[0x81],
-                  read_pages[0x38], write_pages[0x38]};
-        for (int page = 0; page < 2; ++page) {
-            read_pages[0x80 + page] = write_pages[0x80 + page] = card_.data() + 0x10000 * page;
-        }
-        read_pages[0x38] = write_pages[0x38] = status_.data();
-    }
-    ~CardSlot() {
-        read_pages[0x80] = saved_[0];
-        write_pages[0x80] = saved_[1];
-        read_pages[0x81] = saved_[2];
-        write_pages[0x81] = saved_[3];
-        read_pages[0x38] = saved_[4];
-        write_pages[0x38] = saved_[5];
-    }
-    uint8_t* card() { return card_.data(); }
-
-private:
-    std::vector<uint8_t> card_ = std::vector<uint8_t>(0x20000, 0);
-    std::vector<uint8_t> status_ = std::vector<uint8_t>(0x10000, 0);
-    std::array<uint8_t*, 6> saved_{};
-};
 
 struct Seen {
     int calendar_reads = 0;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "game_machine.h"
+#include "page_override.h"
 
 namespace {
 
@@ -73,6 +75,31 @@ TEST(MemoryTests, RamThatKeepsNothingFailsAtItsFirstWordWithTheFirstPattern) {
     EXPECT_EQ(m.d(0) & 0xFFFF, 0x5555u);
     EXPECT_EQ(m.d(1) & 0xFFFF, m.read16(rom));
     EXPECT_EQ(m.a(6), GameMachine::RETURN_SENTINEL);
+}
+
+// Memory that drops its writes and reads back a fixed image of $5555 with one bad word deep in
+// the run: the first pattern's check covers every word, so it stops there, with the test number
+// still in D6 for the failure screen.
+TEST(MemoryTests, RamFaultDeepInTheRunIsFoundByTheFirstPattern) {
+    GameMachine m;
+    std::vector<uint8_t> image(0x10000), dropped(0x10000);
+    for (size_t i = 0; i < image.size(); i += 2) {
+        image[i] = 0x55;
+        image[i + 1] = 0x55;
+    }
+    image[0x1F0] = 0x54;  // word $F8 of the run reads $5455
+    PageOverride faulty(0x50, image.data(), dropped.data());
+    m.a(0) = 0x500000;
+    m.d(5) = 0xFF;
+    m.d(6) = 2;
+    m.pc() = TEST_RAM_WORDS;
+    m.a(7) -= 4;
+    m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
+    ASSERT_TRUE(m.run_until(TEST_FAILED, 1'000'000));
+    EXPECT_EQ(m.a(0), 0x5001F0u);
+    EXPECT_EQ(m.d(0) & 0xFFFF, 0x5555u);
+    EXPECT_EQ(m.d(1) & 0xFFFF, 0x5455u);
+    EXPECT_EQ(m.d(6) & 0xFFFF, 2u);
 }
 
 TEST(MemoryTests, VramPassLeavesARunningCountFromTheFirstWord) {
