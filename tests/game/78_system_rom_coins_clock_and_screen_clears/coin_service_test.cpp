@@ -213,6 +213,15 @@ TEST(CoinService, OperatingClockWrapsAfterADay) {
     f.frame();
     EXPECT_EQ(f.backup[CLOCK + 2], 1);
     EXPECT_EQ(f.backup[CLOCK + 1], 0);
+    // A minute's end within the hour: the minutes go on, the hours stay.
+    f.backup[CLOCK] = 4;
+    f.backup[CLOCK + 1] = 58;
+    f.backup[CLOCK + 2] = 59;
+    f.backup[CLOCK + 3] = 1;
+    f.frame();
+    EXPECT_EQ(f.backup[CLOCK], 4);
+    EXPECT_EQ(f.backup[CLOCK + 1], 59);
+    EXPECT_EQ(f.backup[CLOCK + 2], 0);
 }
 
 TEST(CoinService, CoinSoundConditions) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/bus.h"
 #include "page_override.h"
 
 namespace {
@@ -118,6 +119,32 @@ TEST(MemoryTests, VramPassLeavesARunningCountFromTheFirstWord) {
         EXPECT_EQ(m.d(0) & 0xFFFF, 0x200u);
         EXPECT_EQ(m.d(1) & 0xFFFF, 0x1FFu);
         EXPECT_EQ(m.d(7) & 0xFFFF, 0xFFFFu);
+    }
+}
+
+// A pass over 32K words outlasts the watchdog period, so every pass of both tests kicks it once
+// per word: six passes of D5.w + 1 words each.
+TEST(MemoryTests, EveryPassKicksTheWatchdogOncePerWord) {
+    for (bool vram : {false, true}) {
+        SCOPED_TRACE(vram ? "video RAM" : "RAM");
+        GameMachine m;
+        m.write16(VRAM_MODULO, 1);
+        m.a(0) = 0x102000;
+        m.a(1) = VRAM_DATA;
+        m.a(2) = 0x300001;
+        m.a(3) = 0x104000;  // neither a kick nor memory under test
+        m.d(4) = 0x1000;
+        m.d(5) = 0x3F;
+        m.d(6) = vram ? 4 : 0;
+        access_log_begin();
+        const bool returned = m.call(vram ? TEST_VRAM_WORDS : TEST_RAM_WORDS, 2'000'000);
+        const AccessLogEntry* log = nullptr;
+        const size_t count = access_log_end(&log);
+        ASSERT_TRUE(returned);
+        int kicks = 0;
+        for (size_t i = 0; i < count; ++i)
+            if (log[i].is_write && log[i].addr == 0x300001) ++kicks;
+        EXPECT_EQ(kicks, 6 * 0x40);
     }
 }
 
