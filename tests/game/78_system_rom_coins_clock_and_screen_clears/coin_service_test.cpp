@@ -213,15 +213,20 @@ TEST(CoinService, OperatingClockWrapsAfterADay) {
     f.frame();
     EXPECT_EQ(f.backup[CLOCK + 2], 1);
     EXPECT_EQ(f.backup[CLOCK + 1], 0);
-    // A minute's end within the hour: the minutes go on, the hours stay.
-    f.backup[CLOCK] = 4;
-    f.backup[CLOCK + 1] = 58;
-    f.backup[CLOCK + 2] = 59;
-    f.backup[CLOCK + 3] = 1;
-    f.frame();
-    EXPECT_EQ(f.backup[CLOCK], 4);
-    EXPECT_EQ(f.backup[CLOCK + 1], 59);
-    EXPECT_EQ(f.backup[CLOCK + 2], 0);
+    // Each carry tests its own counter: the hour's end early in the day, a minute's end late in it.
+    struct Case {
+        uint8_t hours4, minutes, hours4_after, minutes_after;
+    };
+    for (Case c : {Case{4, 59, 8, 0}, Case{64, 58, 64, 59}}) {
+        f.backup[CLOCK] = c.hours4;
+        f.backup[CLOCK + 1] = c.minutes;
+        f.backup[CLOCK + 2] = 59;
+        f.backup[CLOCK + 3] = 1;
+        f.frame();
+        EXPECT_EQ(f.backup[CLOCK], c.hours4_after) << int(c.hours4);
+        EXPECT_EQ(f.backup[CLOCK + 1], c.minutes_after) << int(c.hours4);
+        EXPECT_EQ(f.backup[CLOCK + 2], 0);
+    }
 }
 
 TEST(CoinService, CoinSoundConditions) {
