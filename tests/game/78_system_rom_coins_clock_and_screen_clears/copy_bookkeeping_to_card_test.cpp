@@ -192,6 +192,55 @@ TEST(CopyBookkeepingToCard, WritesTheMachinesRecord) {
     }
 }
 
+// The card latches around the record: the card's bank and write latches opened (and for a new
+// index first around the count's update), every record byte written while they are open, and
+// the card locked before the message. Each latch write is the byte 0.
+TEST(CopyBookkeepingToCard, CardLatchesAreOpenWhileTheRecordIsWritten) {
+    const std::vector<uint32_t> open = {0x3A0019, 0x380011, 0x3A0005, 0x3A0017};
+    struct Case {
+        uint16_t index;
+        bool new_index;
+    };
+    for (Case c : {Case{0x8000, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.index);
+        CopyFixture f;
+        CardSlot slot;
+        f.sign(slot.card(), 5);
+        f.set_index(c.index);
+        f.m.pc() = COPY_BOOKKEEPING;
+        access_log_begin();
+        const bool reached = f.m.run_until(0xC12B58, 40'000'000);  // back from the screen clear
+        const AccessLogEntry* log = nullptr;
+        const size_t count = access_log_end(&log);
+        ASSERT_TRUE(reached);
+        std::vector<uint32_t> latches;
+        size_t record_writes = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const AccessLogEntry& e = log[i];
+            if (!e.is_write) continue;
+            if ((e.addr & 0xFF0000) == 0x3A0000 || e.addr == 0x380011) {
+                latches.push_back(e.addr);
+                EXPECT_EQ(e.value, 0u) << std::hex << e.addr;
+            } else if (e.addr >= CARD + 0x100 && e.addr < CARD + 0x20000) {
+                if (record_writes++ == 0) {
+                    ASSERT_GE(latches.size(), open.size());
+                    const std::vector<uint32_t> last(latches.end() - 4, latches.end());
+                    EXPECT_EQ(last, open) << "opened just before the record";
+                }
+            }
+        }
+        std::vector<uint32_t> expected;
+        if (c.new_index) {
+            expected = open;
+            expected.insert(expected.end(), {0x3A001D, 0x3A000D});  // backup RAM for the index
+        }
+        expected.insert(expected.end(), open.begin(), open.end());
+        expected.insert(expected.end(), {0x3A0007, 0x3A0015});
+        EXPECT_EQ(latches, expected);
+        EXPECT_EQ(record_writes, 9042u / 2) << "the record's words";
+    }
+}
+
 // The final wait: 1,000,000 passes of 34 cycles with a watchdog kick each.
 TEST(CopyBookkeepingToCard, WaitsAboutThreeSecondsBeforeReEntry) {
     CopyFixture f;
