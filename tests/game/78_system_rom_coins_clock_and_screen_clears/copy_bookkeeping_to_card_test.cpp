@@ -207,6 +207,7 @@ TEST(CopyBookkeepingToCard, CardLatchesAreOpenWhileTheRecordIsWritten) {
         CardSlot slot;
         f.sign(slot.card(), 5);
         f.set_index(c.index);
+        f.m.d(6) = 0x5A5A5A5A;  // the byte written is D7's 0, not a neighbour's
         f.m.pc() = COPY_BOOKKEEPING;
         access_log_begin();
         const bool reached = f.m.run_until(0xC12B58, 40'000'000);  // back from the screen clear
