@@ -78,29 +78,33 @@ TEST(MemoryTests, RamThatKeepsNothingFailsAtItsFirstWordWithTheFirstPattern) {
     EXPECT_EQ(m.a(6), GameMachine::RETURN_SENTINEL);
 }
 
-// Memory that drops its writes and reads back a fixed image of $5555 with one bad word deep in
-// the run: the first pattern's check covers every word, so it stops there, with the test number
-// still in D6 for the failure screen.
-TEST(MemoryTests, RamFaultDeepInTheRunIsFoundByTheFirstPattern) {
-    GameMachine m;
-    std::vector<uint8_t> image(0x10000), dropped(0x10000);
-    for (size_t i = 0; i < image.size(); i += 2) {
-        image[i] = 0x55;
-        image[i + 1] = 0x55;
+// Memory that drops its writes and reads back a fixed image of $5555: a bad word deep in the run
+// stops the first pattern's check there (it covers every word), and an image without one stops
+// the second pattern, $AAAA, at the first word; the test number stays in D6 for the screen.
+TEST(MemoryTests, RamFaultsAreFoundByThePatternThatShowsThem) {
+    struct Case {
+        uint32_t bad_offset;  // 0: no bad word in the image
+        uint32_t address;
+        uint16_t expected, read;
+    };
+    for (Case c : {Case{0x1F0, 0x5001F0, 0x5555, 0x5455}, Case{0, 0x500000, 0xAAAA, 0x5555}}) {
+        SCOPED_TRACE(c.address);
+        GameMachine m;
+        std::vector<uint8_t> image(0x10000, 0x55), dropped(0x10000);
+        if (c.bad_offset) image[c.bad_offset] = 0x54;
+        PageOverride faulty(0x50, image.data(), dropped.data());
+        m.a(0) = 0x500000;
+        m.d(5) = 0xFF;
+        m.d(6) = 2;
+        m.pc() = TEST_RAM_WORDS;
+        m.a(7) -= 4;
+        m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
+        ASSERT_TRUE(m.run_until(TEST_FAILED, 1'000'000));
+        EXPECT_EQ(m.a(0), c.address);
+        EXPECT_EQ(m.d(0) & 0xFFFF, c.expected);
+        EXPECT_EQ(m.d(1) & 0xFFFF, c.read);
+        EXPECT_EQ(m.d(6) & 0xFFFF, 2u);
     }
-    image[0x1F0] = 0x54;  // word $F8 of the run reads $5455
-    PageOverride faulty(0x50, image.data(), dropped.data());
-    m.a(0) = 0x500000;
-    m.d(5) = 0xFF;
-    m.d(6) = 2;
-    m.pc() = TEST_RAM_WORDS;
-    m.a(7) -= 4;
-    m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
-    ASSERT_TRUE(m.run_until(TEST_FAILED, 1'000'000));
-    EXPECT_EQ(m.a(0), 0x5001F0u);
-    EXPECT_EQ(m.d(0) & 0xFFFF, 0x5555u);
-    EXPECT_EQ(m.d(1) & 0xFFFF, 0x5455u);
-    EXPECT_EQ(m.d(6) & 0xFFFF, 2u);
 }
 
 TEST(MemoryTests, VramPassLeavesARunningCountFromTheFirstWord) {
