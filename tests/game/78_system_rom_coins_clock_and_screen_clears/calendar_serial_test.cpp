@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "page_override.h"
 #include "machine/calendar.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr uint32_t CONTROL_WRITE = 0xC12DB0;
 constexpr uint32_t READ_CALENDAR_2 = 0xC12DB8;
 constexpr uint32_t WRITE_CALENDAR_2 = 0xC12E32;
 constexpr uint32_t CONTROL_WRITE_2 = 0xC12EF0;
+constexpr uint32_t CLOCK_PULSE_2 = 0xC12EDE;
 constexpr uint32_t DELAY_B = 0xC184F4;
 constexpr uint32_t CALENDAR_WEEKDAY = 0xC12EF8;
 
@@ -174,6 +176,38 @@ TEST(CalendarSerial, SecondCopyReadsBit7OfItsOwnStatusByteOnly) {
             EXPECT_EQ(f.writes[i], 0x02);
             EXPECT_EQ(f.writes[i + 1], 0x00);
         }
+    }
+}
+
+// The second copy's frame from a chip that answers on its status byte: one bit per clock
+// pulse, least significant first; the binary month comes out in BCD, 10-12 included.
+TEST(CalendarSerial, SecondCopyTurnsTheBinaryMonthIntoBcd) {
+    struct Case {
+        uint8_t month, bcd;
+    };
+    for (Case c : {Case{9, 0x09}, Case{10, 0x10}, Case{12, 0x12}}) {
+        CalendarFixture f;
+        std::vector<uint8_t> status(0x10000, 0);
+        PageOverride status_reads(0x22, status.data(), nullptr);
+        const uint8_t frame[6] = {0x45, 0x30, 0x12, 0x01, uint8_t(c.month << 4 | 2), 0x30};
+        size_t bit = 0;
+        auto present = [&] {
+            status[1] = bit < 48 && (frame[bit / 8] >> (bit % 8) & 1) ? 0x80 : 0x00;
+        };
+        present();
+        f.m.stand_in(CLOCK_PULSE_2, [&](GameMachine&) {
+            ++bit;
+            present();
+        });
+        f.record_control(CONTROL_WRITE_2);
+        ASSERT_TRUE(f.m.call(READ_CALENDAR_2));
+        const Fields got = read_time(f.m);
+        EXPECT_EQ(got.month, c.bcd) << int(c.month);
+        EXPECT_EQ(got.weekday, 2);
+        EXPECT_EQ(got.seconds, 0x45);
+        EXPECT_EQ(got.day, 0x01);
+        EXPECT_EQ(got.year, 0x30);
+        EXPECT_EQ(bit, 52u) << "48 bits and four more";
     }
 }
 

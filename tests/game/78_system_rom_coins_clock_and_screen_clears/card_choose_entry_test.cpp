@@ -321,6 +321,9 @@ TEST(CardChooseEntry, DeleteChosenEntryAndRetry) {
         for (const Command& cmd : f.commands) {
             if (cmd.code == 4) deletes.push_back(cmd);
             if (cmd.code == 3) retries.push_back(cmd);
+            if (cmd.code == 4 || cmd.code == 5) {
+                EXPECT_EQ(cmd.buffer, 0x0010FE9Cu) << "card_entry_buffer";
+            }
         }
         EXPECT_EQ(retries.size(), c.retry_answers.size());
         ASSERT_EQ(deletes.size(), c.retry_answers.size());

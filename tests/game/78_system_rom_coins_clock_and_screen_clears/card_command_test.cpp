@@ -78,7 +78,9 @@ TEST(CardError, AnswersWithoutAScreenReturnAtOnce) {
         f.m.write32(MESSAGE_LIST_END, 0x0010FF08);
         f.m.write8(MESSAGE_LIST_LOCK, 1);
         f.m.d(0) = 0xFFFFFFFF;
+        const uint32_t sp = f.m.a(7);
         ASSERT_TRUE(f.m.call(CARD_ERROR));
+        EXPECT_EQ(f.m.read32(SAVED_SP), sp - 4) << "the stack pointer at the entry";
         EXPECT_EQ(f.m.read8(CARD_LAST_ANSWER), answer);
         EXPECT_EQ(f.m.d(0), uint32_t(uint8_t(answer - 0x81))) << int(answer);
         EXPECT_EQ(f.m.read16(SYS_MODE), 0x8103);

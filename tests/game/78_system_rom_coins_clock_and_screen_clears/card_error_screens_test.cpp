@@ -116,6 +116,7 @@ TEST(CardRetryScreen, AsksAndActsOnlyOnAOrB) {
         ASSERT_TRUE(f.m.call(FORMAT_AND_RETRY));
         EXPECT_EQ(f.saves, 1);
         EXPECT_EQ(f.queued(), std::vector<uint32_t>{0xC1359C});
+        EXPECT_EQ(f.m.read8(MESSAGE_LIST_LOCK), 0) << "the lock is held only while appending";
         EXPECT_EQ(f.frames, int(c.keys.size()));
         if (c.formats) {
             EXPECT_EQ(f.commands, (std::vector<uint8_t>{0, 3}));

@@ -3,13 +3,16 @@
 // operating clock. Each test runs the service once per frame with its inputs set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game_machine.h"
+#include "host/watchdog.h"
 #include "machine/bus.h"
 #include "machine/io.h"
+#include "page_override.h"
 
 namespace {
 
@@ -210,6 +213,20 @@ TEST(CoinService, OperatingClockWrapsAfterADay) {
     f.frame();
     EXPECT_EQ(f.backup[CLOCK + 2], 1);
     EXPECT_EQ(f.backup[CLOCK + 1], 0);
+    // Each carry tests its own counter: the hour's end early in the day, a minute's end late in it.
+    struct Case {
+        uint8_t hours4, minutes, hours4_after, minutes_after;
+    };
+    for (Case c : {Case{4, 59, 8, 0}, Case{64, 58, 64, 59}}) {
+        f.backup[CLOCK] = c.hours4;
+        f.backup[CLOCK + 1] = c.minutes;
+        f.backup[CLOCK + 2] = 59;
+        f.backup[CLOCK + 3] = 1;
+        f.frame();
+        EXPECT_EQ(f.backup[CLOCK], c.hours4_after) << int(c.hours4);
+        EXPECT_EQ(f.backup[CLOCK + 1], c.minutes_after) << int(c.hours4);
+        EXPECT_EQ(f.backup[CLOCK + 2], 0);
+    }
 }
 
 TEST(CoinService, CoinSoundConditions) {
@@ -240,6 +257,53 @@ TEST(CoinService, CardCopyRunsWhileAnActionIsSetAndNoPulseBlocksIt) {
     f.m.write8(RETURN_ACTION, 1);
     f.frame();
     EXPECT_EQ(f.copies, 1);
+    EXPECT_EQ(f.locks, 1);
+}
+
+// The counter outputs of one pulse for slot 2: $10 to its COIN_COUNTER_SET ($3800E3) in the 15
+// frames after the arming frame, then 0 to its COIN_COUNTER_CLEAR ($380063) for 16 frames.
+TEST(CoinService, CoinCounterPulseWritesSetThenClearOfItsSlot) {
+    CoinFixture f;
+    std::vector<uint8_t> outputs(0x10000);
+    PageOverride output_writes(0x38, nullptr, outputs.data());
+    struct Written {
+        int set1 = -1, set2 = -1, clear1 = -1, clear2 = -1;
+        bool operator==(const Written&) const = default;
+    };
+    auto frame = [&](bool coin2) {
+        std::fill(outputs.begin(), outputs.end(), 0xAA);
+        f.frame(false, coin2);
+        auto at = [&](uint32_t offset) { return outputs[offset] == 0xAA ? -1 : int(outputs[offset]); };
+        return Written{at(0xE1), at(0xE3), at(0x61), at(0x63)};
+    };
+    EXPECT_EQ(frame(true), Written{}) << "the arming frame writes nothing";
+    for (int i = 1; i <= 15; ++i) EXPECT_EQ(frame(false), (Written{-1, 0x10, -1, -1})) << i;
+    for (int i = 16; i <= 31; ++i) EXPECT_EQ(frame(false), (Written{-1, -1, -1, 0x00})) << i;
+    EXPECT_EQ(frame(false), Written{}) << "no pulse pending";
+}
+
+// Bit 7 of the DIP switches reading 0 holds the machine after the card copy step, interrupts
+// masked and the watchdog kicked, until the switch reads off; then the frame goes on.
+TEST(CoinService, DipSwitchFreezeKicksTheWatchdogUntilReleased) {
+    CoinFixture f;
+    f.m.write8(RETURN_ACTION, 1);
+    std::vector<uint8_t> port(0x10000, 0xFF);  // test button released
+    port[0x01] = 0x7F;                          // DIP_SWITCHES: switch 8 on
+    PageOverride port_reads(0x30, port.data(), nullptr);  // writes still kick the watchdog
+    f.m.flag(7) = 1;
+    f.m.a(5) = SYS_A5;
+    io_state.input_state.coin1 = true;
+    watchdog_deadline = 0;
+    EXPECT_FALSE(f.m.call(COIN_SERVICE, 50'000)) << "held";
+    EXPECT_EQ(f.m.flag(7), 7);
+    EXPECT_GT(watchdog_deadline, cpu.cycles) << "kicked while held";
+    EXPECT_EQ(f.copies, 1);
+    EXPECT_EQ(f.backup[CREDITS], 0);
+    port[0x01] = 0xFF;
+    ASSERT_TRUE(f.m.run_until(GameMachine::RETURN_SENTINEL));
+    io_state.input_state = InputState{};
+    EXPECT_EQ(f.m.flag(7), 1) << "the mask as before";
+    EXPECT_EQ(f.backup[CREDITS], 0x01);
     EXPECT_EQ(f.locks, 1);
 }
 

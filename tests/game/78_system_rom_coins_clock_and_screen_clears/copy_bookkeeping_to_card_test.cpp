@@ -3,11 +3,11 @@
 // record index handed out by the card and the record written.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "card_slot.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 
@@ -32,34 +32,6 @@ constexpr uint32_t CARD = 0x800000;
 constexpr uint32_t CARD_COUNT = 0x800074;
 constexpr uint8_t SIGNATURE[8] = {'T', 'E', 'S', 'T', 'S', 'I', 'G', '!'};
 constexpr uint32_t BOOK_ID = 0x5A17C0DE;
-
-// A card in the slot for one test: the card window and the start/select status page become
-// plain memory (status byte 0: detect bits 4-5 clear), restored when the test ends.
-class CardSlot {
-public:
-    CardSlot() {
-        saved_ = {read_pages[0x80], write_pages[0x80], read_pages[0x81], write_pages[0x81],
-                  read_pages[0x38], write_pages[0x38]};
-        for (int page = 0; page < 2; ++page) {
-            read_pages[0x80 + page] = write_pages[0x80 + page] = card_.data() + 0x10000 * page;
-        }
-        read_pages[0x38] = write_pages[0x38] = status_.data();
-    }
-    ~CardSlot() {
-        read_pages[0x80] = saved_[0];
-        write_pages[0x80] = saved_[1];
-        read_pages[0x81] = saved_[2];
-        write_pages[0x81] = saved_[3];
-        read_pages[0x38] = saved_[4];
-        write_pages[0x38] = saved_[5];
-    }
-    uint8_t* card() { return card_.data(); }
-
-private:
-    std::vector<uint8_t> card_ = std::vector<uint8_t>(0x20000, 0);
-    std::vector<uint8_t> status_ = std::vector<uint8_t>(0x10000, 0);
-    std::array<uint8_t*, 6> saved_{};
-};
 
 struct Seen {
     int calendar_reads = 0;
@@ -217,6 +189,56 @@ TEST(CopyBookkeepingToCard, WritesTheMachinesRecord) {
         EXPECT_EQ(f.seen.list_end, 0x0010FF04u);
         EXPECT_EQ(f.m.read32(0x400002), 0x0EEE0000u);
         EXPECT_EQ(cpu.m68k_flags[7], 7) << "interrupts stay masked";
+    }
+}
+
+// The card latches around the record: the card's bank and write latches opened (and for a new
+// index first around the count's update), every record byte written while they are open, and
+// the card locked before the message. Each latch write is the byte 0.
+TEST(CopyBookkeepingToCard, CardLatchesAreOpenWhileTheRecordIsWritten) {
+    const std::vector<uint32_t> open = {0x3A0019, 0x380011, 0x3A0005, 0x3A0017};
+    struct Case {
+        uint16_t index;
+        bool new_index;
+    };
+    for (Case c : {Case{0x8000, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.index);
+        CopyFixture f;
+        CardSlot slot;
+        f.sign(slot.card(), 5);
+        f.set_index(c.index);
+        f.m.d(6) = 0x5A5A5A5A;  // the byte written is D7's 0, not a neighbour's
+        f.m.pc() = COPY_BOOKKEEPING;
+        access_log_begin();
+        const bool reached = f.m.run_until(0xC12B58, 40'000'000);  // back from the screen clear
+        const AccessLogEntry* log = nullptr;
+        const size_t count = access_log_end(&log);
+        ASSERT_TRUE(reached);
+        std::vector<uint32_t> latches;
+        size_t record_writes = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const AccessLogEntry& e = log[i];
+            if (!e.is_write) continue;
+            if ((e.addr & 0xFF0000) == 0x3A0000 || e.addr == 0x380011) {
+                latches.push_back(e.addr);
+                EXPECT_EQ(e.value, 0u) << std::hex << e.addr;
+            } else if (e.addr >= CARD + 0x100 && e.addr < CARD + 0x20000) {
+                if (record_writes++ == 0) {
+                    ASSERT_GE(latches.size(), open.size());
+                    const std::vector<uint32_t> last(latches.end() - 4, latches.end());
+                    EXPECT_EQ(last, open) << "opened just before the record";
+                }
+            }
+        }
+        std::vector<uint32_t> expected;
+        if (c.new_index) {
+            expected = open;
+            expected.insert(expected.end(), {0x3A001D, 0x3A000D});  // backup RAM for the index
+        }
+        expected.insert(expected.end(), open.begin(), open.end());
+        expected.insert(expected.end(), {0x3A0007, 0x3A0015});
+        EXPECT_EQ(latches, expected);
+        EXPECT_EQ(record_writes, 9042u / 2) << "the record's words";
     }
 }
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "game_machine.h"
+#include "machine/bus.h"
+#include "page_override.h"
 
 namespace {
 
@@ -75,6 +78,35 @@ TEST(MemoryTests, RamThatKeepsNothingFailsAtItsFirstWordWithTheFirstPattern) {
     EXPECT_EQ(m.a(6), GameMachine::RETURN_SENTINEL);
 }
 
+// Memory that drops its writes and reads back a fixed image of $5555: a bad word deep in the run
+// stops the first pattern's check there (it covers every word), and an image without one stops
+// the second pattern, $AAAA, at the first word; the test number stays in D6 for the screen.
+TEST(MemoryTests, RamFaultsAreFoundByThePatternThatShowsThem) {
+    struct Case {
+        uint32_t bad_offset;  // 0: no bad word in the image
+        uint32_t address;
+        uint16_t expected, read;
+    };
+    for (Case c : {Case{0x1F0, 0x5001F0, 0x5555, 0x5455}, Case{0, 0x500000, 0xAAAA, 0x5555}}) {
+        SCOPED_TRACE(c.address);
+        GameMachine m;
+        std::vector<uint8_t> image(0x10000, 0x55), dropped(0x10000);
+        if (c.bad_offset) image[c.bad_offset] = 0x54;
+        PageOverride faulty(0x50, image.data(), dropped.data());
+        m.a(0) = 0x500000;
+        m.d(5) = 0xFF;
+        m.d(6) = 2;
+        m.pc() = TEST_RAM_WORDS;
+        m.a(7) -= 4;
+        m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
+        ASSERT_TRUE(m.run_until(TEST_FAILED, 1'000'000));
+        EXPECT_EQ(m.a(0), c.address);
+        EXPECT_EQ(m.d(0) & 0xFFFF, c.expected);
+        EXPECT_EQ(m.d(1) & 0xFFFF, c.read);
+        EXPECT_EQ(m.d(6) & 0xFFFF, 2u);
+    }
+}
+
 TEST(MemoryTests, VramPassLeavesARunningCountFromTheFirstWord) {
     for (uint16_t first : {uint16_t(0x0000), uint16_t(0x8000)}) {
         SCOPED_TRACE(first);
@@ -91,6 +123,32 @@ TEST(MemoryTests, VramPassLeavesARunningCountFromTheFirstWord) {
         EXPECT_EQ(m.d(0) & 0xFFFF, 0x200u);
         EXPECT_EQ(m.d(1) & 0xFFFF, 0x1FFu);
         EXPECT_EQ(m.d(7) & 0xFFFF, 0xFFFFu);
+    }
+}
+
+// A pass over 32K words outlasts the watchdog period, so every pass of both tests kicks it once
+// per word: six passes of D5.w + 1 words each.
+TEST(MemoryTests, EveryPassKicksTheWatchdogOncePerWord) {
+    for (bool vram : {false, true}) {
+        SCOPED_TRACE(vram ? "video RAM" : "RAM");
+        GameMachine m;
+        m.write16(VRAM_MODULO, 1);
+        m.a(0) = 0x102000;
+        m.a(1) = VRAM_DATA;
+        m.a(2) = 0x300001;
+        m.a(3) = 0x104000;  // neither a kick nor memory under test
+        m.d(4) = 0x1000;
+        m.d(5) = 0x3F;
+        m.d(6) = vram ? 4 : 0;
+        access_log_begin();
+        const bool returned = m.call(vram ? TEST_VRAM_WORDS : TEST_RAM_WORDS, 2'000'000);
+        const AccessLogEntry* log = nullptr;
+        const size_t count = access_log_end(&log);
+        ASSERT_TRUE(returned);
+        int kicks = 0;
+        for (size_t i = 0; i < count; ++i)
+            if (log[i].is_write && log[i].addr == 0x300001) ++kicks;
+        EXPECT_EQ(kicks, 6 * 0x40);
     }
 }
 
