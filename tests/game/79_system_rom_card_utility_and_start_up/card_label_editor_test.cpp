@@ -84,6 +84,7 @@ struct LabelEditorFixture {
     std::vector<std::vector<uint16_t>> drawn;   // the list at each immediate draw
     std::vector<uint16_t> pages_drawn;          // label_page at each immediate draw
     std::vector<uint16_t> cells_seen;           // label_cell at each frame
+    std::vector<uint16_t> positions_seen;       // label_position at each frame
 
     std::vector<uint16_t> take_list() {
         std::vector<uint16_t> words;
@@ -133,6 +134,7 @@ struct LabelEditorFixture {
         m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
             ++frames;
             cells_seen.push_back(g.read16(LABEL_CELL));
+            positions_seen.push_back(g.read16(LABEL_POSITION));
             take_list();
             Keys k = B;
             if (!keys.empty()) {
@@ -278,6 +280,7 @@ TEST(SysCardLabelEditor, LeftAndRightMoveThePositionModuloSixteen) {
     EXPECT_EQ(f.buffer(), std::string(16, ' '));  // the label itself is unchanged
     EXPECT_EQ(f.drawn.size(), 1u);                 // no redraw
     EXPECT_EQ(f.cells_seen, (std::vector<uint16_t>{5, 1, 1, 1, 5, 2, 2, 2, 2}));
+    EXPECT_EQ(f.positions_seen, (std::vector<uint16_t>{0, 0, 15, 14, 14, 14, 15, 0, 1}));
 }
 
 TEST(SysCardLabelEditor, PageKeysSwitchPagesAndRestartOnCellFive) {
