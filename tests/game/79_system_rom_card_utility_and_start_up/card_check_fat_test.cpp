@@ -179,4 +179,28 @@ TEST(CardCheckFat, SumPassLeavesA0PastItsSpan) {
     }
 }
 
+TEST(CardCheckFat, CopyRoutinesPlaceCopyTwoByTheSizeAlone) {
+    // The commit and undo paths enter the copies with whatever D0 holds; copy 2 still lies
+    // card_fat_size bytes after copy 1.
+    constexpr uint32_t COPY_1_TO_2[] = {0xC147A4, 0xC14858, 0xC14916};
+    constexpr uint32_t COPY_2_TO_1[] = {0xC147D8, 0xC14890, 0xC14958};
+    for (Mode mode : {ODD, WORD, MIRROR}) {
+        for (bool forward : {true, false}) {
+            Card c(mode);
+            c.set_checksums(true, true);
+            auto expected = c.bytes();
+            if (forward) {
+                Card::copy_words(expected, C1, C2, c.stride());
+            } else {
+                Card::copy_words(expected, C2, C1, c.stride());
+            }
+            c.m.d(0) = 0xFFFF0000;
+            ASSERT_TRUE(c.m.call(forward ? COPY_1_TO_2[mode] : COPY_2_TO_1[mode]));
+            auto got = c.bytes();
+            for (uint32_t at : {0x1Au, 0x1Bu, 0x1Cu, 0x1Du}) got[at] = expected[at];  // checksums: above
+            EXPECT_EQ(got, expected) << MODE_NAMES[mode] << (forward ? " 1 to 2" : " 2 to 1");
+        }
+    }
+}
+
 }  // namespace

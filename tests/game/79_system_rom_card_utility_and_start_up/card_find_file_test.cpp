@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "host/watchdog.h"
 
 namespace {
 
@@ -312,6 +313,35 @@ TEST(CardFindFile, SecondStartComparesFromTheGameLowByte) {
     ASSERT_TRUE(p.m.call(0xC14700));
     EXPECT_EQ(p.m.a(0), p.dir_entry(1));
     EXPECT_EQ(p.m.d(3) & 0xFFFF, 0u);
+}
+
+TEST(CardSearches, KickTheWatchdogInEveryPassOfTheTableAndOddLaneFileSearches) {
+    // The free-block searches and the odd-lane file search kick it in each pass (so also in
+    // the last one); the word-mode file search never does.
+    struct Case {
+        const char* what;
+        Mode mode;
+        uint32_t entry;
+        bool kicks;
+    };
+    for (Case c : {Case{"free block odd", ODD, FIND_FREE_BLOCK[ODD], true},
+                   Case{"free block word", WORD, FIND_FREE_BLOCK[WORD], true},
+                   Case{"free block mirror", MIRROR, FIND_FREE_BLOCK[MIRROR], true},
+                   Case{"file odd", ODD, FIND_FILE, true}, Case{"file word", WORD, FIND_FILE, false},
+                   Case{"file mirror", MIRROR, FIND_FILE_MIRROR, false}}) {
+        Primitives p(c.mode);
+        fill_directory(p);
+        p.m.write8(CARD_FILE_NUMBER, 0x44);  // no such file: every entry is visited
+        for (int n = 0; n < 16; ++n) p.set_entry(n, 0x09);
+        p.m.write16(CARD_LAST_ENTRY, 3);
+        watchdog_deadline = -1;
+        ASSERT_TRUE(p.m.call(c.entry)) << c.what;
+        if (c.kicks) {
+            EXPECT_GT(watchdog_deadline, cpu.cycles + WATCHDOG_PERIOD - 200) << c.what;
+        } else {
+            EXPECT_EQ(watchdog_deadline, -1) << c.what;
+        }
+    }
 }
 
 }  // namespace
