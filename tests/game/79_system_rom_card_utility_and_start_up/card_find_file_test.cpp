@@ -73,16 +73,18 @@ constexpr uint32_t BLOCK_ADDRESS[] = {0xC14644, 0xC1466A, 0xC14692};
 TEST(CardFreeChain, ClearsEveryEntryOfTheChainAndNoOther) {
     for (Mode mode : {ODD, WORD, MIRROR}) {
         Primitives p(mode);
-        // Chain 5 -> 8 -> 3 -> 1 (last block); its neighbours 4, 6, 9 and 2 belong to others.
+        // Chain 5 -> 3 -> 4 -> 6 -> 1 (last block), small block numbers through odd and even
+        // entries; the other entries belong to other files.
         for (int n = 0; n < 12; ++n) p.set_entry(n, uint8_t(0x40 + n));
-        p.set_entry(5, 8);
-        p.set_entry(8, 3);
-        p.set_entry(3, 1);
+        p.set_entry(5, 3);
+        p.set_entry(3, 4);
+        p.set_entry(4, 6);
+        p.set_entry(6, 1);
         p.m.d(3) = 0xABCD1205;  // only the low byte names the block
         p.m.d(0) = 0x11111111;
         ASSERT_TRUE(p.m.call(FREE_CHAIN[mode])) << MODE_NAMES[mode];
         for (int n = 0; n < 12; ++n) {
-            const bool in_chain = n == 5 || n == 8 || n == 3;
+            const bool in_chain = n == 5 || n == 3 || n == 4 || n == 6;
             EXPECT_EQ(p.entry(n), in_chain ? 0 : 0x40 + n) << MODE_NAMES[mode] << " entry " << n;
         }
         EXPECT_EQ(p.m.d(3) & 0xFF, 1u) << MODE_NAMES[mode] << ": the value that ended the chain";
@@ -92,13 +94,18 @@ TEST(CardFreeChain, ClearsEveryEntryOfTheChainAndNoOther) {
 
 TEST(CardFreeChain, ChainEndingAtOnceClearsOnlyItsFirstEntry) {
     for (Mode mode : {ODD, WORD, MIRROR}) {
-        for (uint8_t end : {0, 1, 2}) {
-            Primitives p(mode);
-            for (int n = 0; n < 8; ++n) p.set_entry(n, 0x33);
-            p.set_entry(4, end);
-            p.m.d(3) = 4;
-            ASSERT_TRUE(p.m.call(FREE_CHAIN[mode]));
-            for (int n = 0; n < 8; ++n) EXPECT_EQ(p.entry(n), n == 4 ? 0 : 0x33) << MODE_NAMES[mode];
+        for (int start : {4, 5}) {  // the even and the odd paths of the word and mirrored modes
+            for (uint8_t end : {0, 1, 2}) {
+                Primitives p(mode);
+                for (int n = 0; n < 8; ++n) p.set_entry(n, 0x33);
+                p.set_entry(start, end);
+                p.m.d(3) = uint32_t(start);
+                ASSERT_TRUE(p.m.call(FREE_CHAIN[mode]));
+                for (int n = 0; n < 8; ++n) {
+                    EXPECT_EQ(p.entry(n), n == start ? 0 : 0x33)
+                        << MODE_NAMES[mode] << " start " << start << " end " << int(end);
+                }
+            }
         }
     }
 }
