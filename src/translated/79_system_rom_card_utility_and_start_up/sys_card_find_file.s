@@ -1,0 +1,295 @@
+| The card's allocation-table and directory primitives, one member per access mode (odd-lane,
+| word, mirrored). A1 = an allocation-table copy, A0 = a directory entry, A6 = the card base,
+| A5 = $10F300. Only the registers each routine names change.
+
+        .section .at_C144F8,"ax"
+
+| sys_card_free_chain_odd: clears every entry of the chain that starts at block D3.b.
+at_C144F8:
+        andi.w  #0xff,%d3                       | the block number n
+        add.w   %d3,%d3                         | entry n is the word at A1 + 2n
+        move.w  0(%a1,%d3.w),%d4
+        clr.w   0(%a1,%d3.w)
+        move.w  %d4,%d3
+        cmpi.b  #3,%d3                          | 3 and above name the next block
+        bcc.w   at_C144F8
+        rts
+|@ chosen C144F8 26 : the chain walk in the forms that fill the bytes up to the word-mode member
+
+| sys_card_free_chain_word: entry n is byte A1 + n, always reached through its word.
+at_C14512:
+        andi.w  #0xff,%d3
+        btst    #0,%d3
+        bne.w   chain_word_odd
+        move.w  0(%a1,%d3.w),%d4                | even: the high byte of the word at A1 + n
+        move.w  %d4,%d0
+        andi.w  #0x00ff,%d0
+        move.w  %d0,0(%a1,%d3.w)
+        lsr.w   #8,%d4
+        bra.w   chain_word_next
+chain_word_odd:
+        move.w  -1(%a1,%d3.w),%d4               | odd: the low byte of the word at A1 + n - 1
+        move.w  %d4,%d0
+        andi.w  #0xff00,%d0
+        move.w  %d0,-1(%a1,%d3.w)
+chain_word_next:
+        move.w  %d4,%d3
+        cmpi.b  #3,%d3
+        bcc.w   at_C14512
+        rts
+|@ chosen C14512 58 : the byte selection and the chain walk in the forms that fill the bytes up to the mirrored member
+
+| sys_card_free_chain_mirror: entry n through the word at A1 + 2n (high byte for even n, low
+| byte of the mirror word for odd n).
+at_C1454C:
+        andi.w  #0xff,%d3
+        add.w   %d3,%d3
+        move.w  0(%a1,%d3.w),%d4
+        btst    #1,%d3
+        bne.w   chain_mirror_odd
+        move.w  %d4,%d0                         | even block: its entry is the high byte
+        andi.w  #0x00ff,%d0
+        move.w  %d0,0(%a1,%d3.w)
+        lsr.w   #8,%d4
+        move.w  %d4,%d3
+        cmpi.b  #3,%d3
+        bcc.s   at_C1454C
+        rts
+chain_mirror_odd:
+        move.w  %d4,%d0                         | odd block: its entry is the low byte
+        andi.w  #0xff00,%d0
+        move.w  %d0,0(%a1,%d3.w)
+        move.w  %d4,%d3
+        cmpi.b  #3,%d3
+        bcc.s   at_C1454C
+        rts
+|@ chosen C1454C 60 : the byte selection and the chain walk in the forms that fill the bytes up to the free-block search
+
+| sys_card_find_free_block_odd: D3.w = 2 x the index of the first free entry, D0.b = 0 when found.
+at_C14588:
+        swap    %d7                             | keep the caller's D7.w
+        moveq   #0,%d3
+        move.w  0xa08(%a5),%d7                  | card_last_entry
+at_C14590:
+        move.b  %d0,0x300001.l                  | WATCHDOG_KICK
+        move.w  0(%a1,%d3.w),%d0
+        tst.b   %d0
+        beq.s   at_C145A4
+        addq.w  #2,%d3
+        dbra    %d7,at_C14590
+at_C145A4:
+        swap    %d7
+        rts
+|@ chosen C14588 32 : the search in the forms that fill the bytes up to the word-mode member
+
+| sys_card_find_free_block_word: two entries per word, high byte first; D3.w = the index.
+at_C145A8:
+        swap    %d7
+        moveq   #0,%d3
+        move.w  0xa08(%a5),%d7
+at_C145B0:
+        move.b  %d0,0x300001.l
+        move.w  0(%a1,%d3.w),%d1
+        move.w  %d1,%d0
+        lsr.w   #8,%d0                          | the even entry
+        beq.s   at_C145D4
+        addq.w  #1,%d3
+        dbra    %d7,at_C145CA
+        swap    %d7
+at_C145C8:
+        rts
+at_C145CA:
+        move.b  %d1,%d0                         | the odd entry
+        beq.s   at_C145D4
+        addq.w  #1,%d3
+        dbra    %d7,at_C145B0
+at_C145D4:
+        swap    %d7
+        rts
+|@ chosen C145A8 48 : the search in the forms that fill the bytes up to the mirrored member with the return at $C145C8
+
+| sys_card_find_free_block_mirror: entries n and n + 1 from the word at A1 + 2n.
+at_C145D8:
+        swap    %d7
+        moveq   #0,%d3
+        move.w  0xa08(%a5),%d7
+at_C145E0:
+        move.b  %d0,0x300001.l
+        add.w   %d3,%d3
+        move.w  0(%a1,%d3.w),%d1
+        lsr.w   #1,%d3
+        move.w  %d1,%d0
+        lsr.w   #8,%d0
+        beq.s   free_mirror_done
+        addq.w  #1,%d3
+        dbra    %d7,free_mirror_low
+        swap    %d7
+        rts
+free_mirror_low:
+        move.b  %d1,%d0
+        beq.s   free_mirror_done
+        addq.w  #1,%d3
+        dbra    %d7,at_C145E0
+free_mirror_done:
+        swap    %d7
+        rts
+|@ chosen C145D8 52 : the search in the forms that fill the bytes up to the directory search
+
+| sys_card_find_free_entry_odd: A0 at the first entry whose file number is $FF, Z set when found.
+at_C1460C:
+        move.w  (%a0),%d0
+        addq.b  #1,%d0                          | $FF + 1 = 0: a free entry
+        beq.s   at_C14618
+        addq.w  #8,%a0
+        dbra    %d7,at_C1460C
+at_C14618:
+        rts
+
+| sys_card_find_free_entry_word
+at_C1461A:
+        move.b  (%a0),%d0
+        addq.b  #1,%d0
+        beq.s   at_C14618
+        lea     4(%a0),%a0
+        dbra    %d7,at_C1461A
+        rts
+
+| sys_card_find_free_entry_mirror
+at_C1462A:
+        move.b  (%a0),%d0
+        addq.b  #1,%d0
+        beq.s   at_C14618
+        lea     8(%a0),%a0
+        dbra    %d7,at_C1462A
+        rts
+|@ chosen C1460C 46 : the three directory searches in the forms that fill the bytes with the shared return at $C14618
+
+| sys_card_next_block_odd: D3 := the entry of block D3.b, then its window address.
+at_C1463A:
+        andi.w  #0xff,%d3
+        add.w   %d3,%d3
+        move.w  0(%a1,%d3.w),%d3
+| sys_card_block_address_odd: A3 := A6 + 128 x D3.b.
+at_C14644:
+        move.l  %d3,%d4
+        andi.l  #0xff,%d4
+        lsl.l   #7,%d4
+        lea     0(%a6,%d4.l),%a3
+        rts
+
+| sys_card_next_block_word
+at_C14654:
+        andi.w  #0xff,%d3
+        btst    #0,%d3
+        beq.s   at_C14664
+        move.w  -1(%a1,%d3.w),%d3               | odd: the low byte of the word before
+        bra.s   at_C1466A
+at_C14664:
+        move.w  0(%a1,%d3.w),%d3
+        lsr.w   #8,%d3
+| sys_card_block_address_word: A3 := A6 + 64 x D3.b.
+at_C1466A:
+        move.l  %d3,%d4
+        andi.l  #0xff,%d4
+        lsl.l   #6,%d4
+        lea     0(%a6,%d4.l),%a3
+        rts
+
+| sys_card_next_block_mirror
+at_C1467A:
+        andi.w  #0xff,%d3
+        add.w   %d3,%d3
+        btst    #1,%d3
+        beq.s   at_C1468C
+        move.w  0(%a1,%d3.w),%d3                | odd block: the low byte of the mirror word
+        bra.s   at_C14692
+at_C1468C:
+        move.w  0(%a1,%d3.w),%d3
+        lsr.w   #8,%d3
+| sys_card_block_address_mirror: A3 := A6 + 128 x D3.b.
+at_C14692:
+        move.l  %d3,%d4
+        andi.l  #0xff,%d4
+        lsl.l   #7,%d4
+        lea     0(%a6,%d4.l),%a3
+        rts
+|@ chosen C1463A 104 : the next-block and block-address members in the forms that fill the bytes up to the file search
+
+| sys_card_find_file: D3.w = 0 and A0 at the entry of (card_game_id, card_file_number), or
+| D3.w = $FFFF. Any non-zero card_access_mode takes the word-mode loop.
+at_C146A2:
+        moveq   #0,%d3
+        tst.w   0xa14(%a5)                      | card_access_mode
+        bne.w   at_C146E6
+        movea.l 0xa04(%a5),%a0                  | card_dir_start
+        move.w  0xa08(%a5),%d7                  | card_last_entry
+at_C146B4:
+        move.b  %d0,0x300001.l                  | WATCHDOG_KICK
+        move.w  (%a0),%d1                       | the file number in the low byte
+        cmpi.b  #0xff,%d1
+        beq.s   at_C146DC
+        move.w  2(%a0),%d0
+        cmp.b   0xace(%a5),%d0                  | game number, high byte
+        bne.s   at_C146DC
+        move.w  4(%a0),%d0
+        cmp.b   0xacf(%a5),%d0                  | game number, low byte
+        bne.s   at_C146DC
+        cmp.b   0xad0(%a5),%d1                  | card_file_number
+        beq.s   at_C146E4
+at_C146DC:
+        addq.w  #8,%a0
+        dbra    %d7,at_C146B4
+        move.w  %d7,%d3
+at_C146E4:
+        rts
+at_C146E6:
+        movea.l 0xa04(%a5),%a0
+        move.w  0xa08(%a5),%d7
+at_C146EE:
+        move.w  (%a0),%d1
+        lsr.w   #8,%d1                          | the file number in the high byte
+        cmpi.b  #0xff,%d1
+        beq.s   at_C14712
+        move.w  (%a0),%d0
+        cmp.b   0xace(%a5),%d0
+        bne.s   at_C14712
+at_C14700:
+        move.w  2(%a0),%d0
+        lsr.w   #8,%d0
+        cmp.b   0xacf(%a5),%d0
+        bne.s   at_C14712
+        cmp.b   0xad0(%a5),%d1
+        beq.s   at_C1471A
+at_C14712:
+        addq.w  #4,%a0
+        dbra    %d7,at_C146EE
+        move.w  %d7,%d3
+at_C1471A:
+        rts
+
+| sys_card_find_file_mirror: card bytes 0-1 in the word at +0, bytes 2-3 in the word at +4.
+at_C1471C:
+        moveq   #0,%d3
+        movea.l 0xa04(%a5),%a0
+        move.w  0xa08(%a5),%d7
+at_C14726:
+        move.w  (%a0),%d1
+        lsr.w   #8,%d1
+        cmpi.b  #0xff,%d1
+        beq.s   at_C1474A
+        move.w  (%a0),%d0
+        cmp.b   0xace(%a5),%d0
+        bne.s   at_C1474A
+        move.w  4(%a0),%d0
+        lsr.w   #8,%d0
+        cmp.b   0xacf(%a5),%d0
+        bne.s   at_C1474A
+        cmp.b   0xad0(%a5),%d1
+        beq.s   at_C14752
+at_C1474A:
+        addq.w  #8,%a0
+        dbra    %d7,at_C14726
+        move.w  %d7,%d3
+at_C14752:
+        rts
+|@ chosen C146A2 178 : the file searches in the forms that fill the bytes up to the allocation-table check
