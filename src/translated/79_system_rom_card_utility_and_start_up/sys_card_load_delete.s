@@ -201,22 +201,11 @@ at_C142B4:
 |@ decode C142B4 "BRA.W $C1490C"
 |@ chosen C14220 152 : the delete's steps in the forms that fit the stated return points, one copy per access mode
 
-| The commit pairs of the allocation-table check, which the delete branches to: a watchdog kick,
-| then the unlock call whose return point is the copy of table copy 1 over copy 2.
-        .section .at_C1479A,"ax"
-at_C1479A:
-        move.b  %d0,0x300001.l                  | WATCHDOG_KICK
-        .word   0x6100, (0xc14e86-0xc1479c-6)&0xffff    | bsr.w sys_card_write_unlock
+| The commit pairs of the allocation-table check ($C1479A, $C1484E, $C1490C: a watchdog kick, then
+| the unlock call whose return point is the copy of table copy 1 over copy 2) are placed with the
+| check; the delete branches to them and carries them in its own translation.
 |@ decode C147A0 "BSR.W $C14E86"
-        .section .at_C1484E,"ax"
-at_C1484E:
-        move.b  %d0,0x300001.l
-        .word   0x6100, (0xc14e86-0xc14856)&0xffff
 |@ decode C14854 "BSR.W $C14E86"
-        .section .at_C1490C,"ax"
-at_C1490C:
-        move.b  %d0,0x300001.l
-        .word   0x6100, (0xc14e86-0xc14914)&0xffff
 |@ decode C14912 "BSR.W $C14E86"
 |@ words C1479A 13C0 0030 0001
 |@ words C1484E 13C0 0030 0001
