@@ -76,7 +76,8 @@ at_C167F6:
 |@ inside C16800 C167FE
 |@ decode C16800 "ORI.W #$302D,$A76(A4)"
 |@ decode C16806 "BNE.W $C16856"
-|@ chosen C167F6 64 : the up and down steps in the forms that fill the bytes from the cursor table to the step table, with the branch words that the entry at $C16800 decodes
+|@ chosen C167F6 8 : the load and mask of the up and down bits in the forms that put the branch at C167FE
+|@ chosen C16806 48 : the branch to the value step and the name choice in the forms that fill the bytes up to the step table
 
         .section .at_C16856,"ax"
         .set    register_edit_steps, at_C16856 + (0xc16836 - 0xc16856)  | 8 longs of system ROM
