@@ -98,9 +98,9 @@ at_C16BFA:
 at_C16C00:
         move.l  %d5,(%a1)+
         dbra    %d7,at_C16BFA
-        move.w  #0,0x400000.l                   | colour 0 of bank 0 stays black
-        .word   0x6092                          | BRA.S $C16BA2, in the other section
-|@ chosen C16BCA 70 : the colour report in the forms that put its loop heads at C16BE4 and C16BFA and the long write at C16C00
+        clr.w   0x400000.l                      | colour 0 of bank 0 stays black
+        .word   0x6094                          | BRA.S $C16BA2, in the other section
+|@ chosen C16BCA 68 : the colour report in the forms that put its loop heads at C16BE4 and C16BFA, the long write at C16C00 and its branch back just below sys_rom_byte_sum at C16C0E
 |@ decode C16BCE "MOVE.L -$1E(PC,D6.W),D5"
 |@ decode C16C00 "MOVE.L D5,(A1)+"
-|@ decode C16C0E "BRA.S $C16BA2"
+|@ decode C16C0C "BRA.S $C16BA2"
