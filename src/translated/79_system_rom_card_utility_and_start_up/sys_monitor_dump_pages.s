@@ -9,7 +9,7 @@
         .set    memory_dump, at_C163C8 + (0xc16442 - 0xc163c8)
 at_C163C8:                                      | sys_monitor_memory_dump
         lea     0xa5f(%a5),%a1                  | monitor_dump_address, low three bytes
-        .word   0x6100, (0xc16a48-0xc163ca)&0xffff  | bsr.w sys_monitor_show_address
+        .word   0x6100, (0xc16a48-0xc163ce)&0xffff  | bsr.w sys_monitor_show_address
 at_C163D0:
         .word   0x6100, (0xc16926-0xc163d2)&0xffff  | bsr.w sys_monitor_blink_cursor
 at_C163D4:
@@ -97,11 +97,11 @@ at_C16476:
 | digits 2-4; the address is kept in $0000-$73E0 (the character and the scroll maps) and
 | $8000-$857F (the sprite words), stepping over the gap between them.
         .section .at_C16498,"ax"
-        .set    vram_dump_steps, at_C16498 + (0xc16522 - 0xc16498)
+        .set    vram_dump_steps, at_C16498 + (0xc16522 - 0xc16498)  | only positions 2-4 are read
         .set    vram_dump, at_C16498 + (0xc16536 - 0xc16498)
 at_C16498:                                      | sys_monitor_vram_dump
         lea     0xa63(%a5),%a1                  | monitor_vram_dump_address, low three bytes
-        .word   0x6100, (0xc16a48-0xc1649a)&0xffff  | bsr.w sys_monitor_show_address
+        .word   0x6100, (0xc16a48-0xc1649e)&0xffff  | bsr.w sys_monitor_show_address
 at_C164A0:
         .word   0x6100, (0xc16926-0xc164a2)&0xffff  | bsr.w sys_monitor_blink_cursor
 at_C164A4:
@@ -150,11 +150,13 @@ vram_store:
         rts
 vram_below_start:
         move.l  #0x8560,%d0                     | the last rows of the sprite words
-        bra.s   vram_store
+        move.l  %d0,0xa62(%a5)
+        rts
 vram_past_end:
         moveq   #0,%d0
-        bra.s   vram_store
-|@ chosen C16498 138 : the address line, the cursor and the address step with its wrap in the forms that put the return points at C164A0 and C164A4, the wrap loop at C164F4 and end them before the step table at C16522
+        move.l  %d0,0xa62(%a5)
+        rts
+|@ chosen C16498 146 : the address line, the cursor and the address step with its wrap in the forms that put the return points at C164A0 and C164A4 and the wrap loop at C164F4 and end them where the step table's entries for positions 2-4 start, C1652A
 |@ decode C16498 "LEA $A63(A5),A1"
 |@ decode C1649C "BSR.W $C16A48"
 |@ decode C164A0 "BSR.W $C16926"

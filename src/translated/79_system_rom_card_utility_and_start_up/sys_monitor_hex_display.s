@@ -25,7 +25,7 @@ at_C165AC:
         move.b  %d1,(%a0)+
         rts
 |@ chosen C16590 34 : the VRAM read, the two conversions and the digit stores in the forms that put the return points at C165A6 and C165AC and the next routine at C165B2
-|@ decode C16590 "MOVE.W D3,$-2(A1)"
+|@ decode C16590 "MOVE.W D3,-$2(A1)"
 |@ decode C165A2 "BSR.W $C165A8"
 |@ decode C165A8 "BSR.W $C183E2"
 
@@ -51,7 +51,7 @@ blink_done:
 |@ chosen C16926 50 : the blink record in the forms that end the routine at the position table C16958
 |@ decode C16926 "BTST #4,$A79(A5)"
 |@ decode C16942 "ADD.W D0,D0"
-|@ decode C16944 "MOVE.W $14(PC,D0.W),(A0)+"
+|@ decode C16944 "MOVE.W $12(PC,D0.W),(A0)+"
 
 | sys_monitor_show_address: the three bytes at A1 as six digits at column 4, row 14.
         .section .at_C16A48,"ax"

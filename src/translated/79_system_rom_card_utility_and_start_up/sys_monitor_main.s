@@ -43,7 +43,7 @@ page_cursor:
         bra.s   frame_point
 |@ chosen C162C4 108 : the page entry in the forms that put it at C162CE and end it before the cursor table at C16330
 |@ decode C162C4 "BEQ.S $C162CE"
-|@ decode C162CA "MOVE.W #5,$10FD74.L" 
+|@ decode C162C6 "MOVE.W #5,$10FD74.L"
 |@ decode C162D6 "BCS.S $C16310"
 |@ decode C16314 "MOVE.B $1A(PC,D0.W),$A77(A5)"
 |@ decode C16326 "MOVE.L $10(PC,D0.W),(A0)+"
@@ -85,9 +85,9 @@ call_page:
 |@ chosen C16354 88 : the frame loop in the forms that put the wait loop at C16362, the return points at C16372 and C16380 and end it before the page routine table at C163AC
 |@ decode C16354 "MOVE.B D0,$300001.L"
 |@ decode C1635A "MOVE.W #7,$3C000C.L"
-|@ decode C1636A "BNE.S $C16362"
+|@ decode C1636C "BNE.S $C16362"
 |@ decode C1636E "BSR.W $C1871E"
 |@ decode C1637C "BSR.W $C1850E"
 |@ decode C1639C "BRA.W $C162CE"
-|@ decode C163A0 "PEA $C16354(PC)"
-|@ decode C163A6 "MOVEA.L $2(PC,D0.W),A0"
+|@ decode C163A0 "PEA -$4E(PC)"
+|@ decode C163A6 "MOVEA.L $4(PC,D0.W),A0"
