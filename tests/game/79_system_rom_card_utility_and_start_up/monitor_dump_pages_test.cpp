@@ -130,6 +130,8 @@ TEST(MonitorDumpPages, UpAndDownStepTheAddress) {
         {VRAM_DUMP, 3, DOWN, 0x73D0, 0x80D0},  // stepped again until out of the gap
         {VRAM_DUMP, 4, DOWN, 0x73D0, 0x73E0},  // the gap's lower edge is inside the range
         {VRAM_DUMP, 4, DOWN, 0x7FF0, 0x8000},
+        {VRAM_DUMP, 4, DOWN, 0x73D1, 0x8001},  // $73E1 is the gap's first address
+        {VRAM_DUMP, 4, DOWN, 0x856F, 0x857F},  // the last sprite word is kept
         {VRAM_DUMP, 4, UP, 0x0008, 0x8560},    // below 0: the sprite words' last rows
         {VRAM_DUMP, 4, DOWN, 0x8570, 0x0000},  // past $857F: 0
         {VRAM_DUMP, 4, DOWN, 0x8560, 0x8570},
@@ -153,7 +155,11 @@ TEST(MonitorDumpPages, NoControlQueuesOnlyTheAddressLine) {
         Page p(routine == MEMORY_DUMP ? MEMORY_STEPS : VRAM_STEPS);
         p.m.write32(DUMP_ADDRESS, 0x00ABCDEF);
         p.m.write32(VRAM_DUMP_ADDRESS, 0x00008123);
+        p.m.write16(MONITOR_CURSOR, 3);
         p.run(routine, 0x30);  // buttons A and B do nothing here
+        EXPECT_EQ(p.m.read16(MONITOR_CURSOR), 3);
+        EXPECT_EQ(p.m.read32(DUMP_ADDRESS), 0x00ABCDEFu);
+        EXPECT_EQ(p.m.read32(VRAM_DUMP_ADDRESS), 0x00008123u);
         const std::string text = routine == MEMORY_DUMP ? "ABCDEF" : "008123";
         const auto line = read_bytes(p.m, MESSAGE_LIST + 16, 6);
         EXPECT_EQ(std::string(line.begin(), line.end()), text);
