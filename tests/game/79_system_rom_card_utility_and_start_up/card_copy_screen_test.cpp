@@ -43,7 +43,7 @@ TEST(CardCopyScreen, CopiesOneFile) {
         {"taken number: B at the warning", 0, 0, 0, taken_mask, {KEY_DOWN, KEY_A, KEY_A, KEY_B}, {2, 1},
          {CHOSEN_FILE, NUMBER_TAKEN}, 0, {}},
         {"B before the destination", 0, 0, 0, free_mask, {KEY_DOWN, KEY_A, KEY_B}, {2}, {CHOSEN_FILE}, 0, {}},
-        {"load fails: back without a text", 0x83, 0, 0, free_mask, {KEY_DOWN, KEY_A}, {2}, {CHOSEN_FILE}, 0, {}},
+        {"load fails: back without a text", 0x83, 0, 0, free_mask, {KEY_DOWN, KEY_A, KEY_A}, {2}, {CHOSEN_FILE}, 0, {}},
         {"numbers answer $81: its text", 0, 0x81, 0, free_mask, {KEY_DOWN, KEY_A, KEY_A}, {2, 1}, {CHOSEN_FILE}, 0,
          {Fixture::error_text(0x81)}},
         {"numbers answer $85: its text", 0, 0x85, 0, free_mask, {KEY_DOWN, KEY_A, KEY_A}, {2, 1}, {CHOSEN_FILE}, 0,
@@ -113,6 +113,7 @@ TEST(CardCopyScreen, CopiesTheWholeCard) {
          {COPY_ALL, HOLDS_FILES}},
         {"no label, empty destination", 0x82, 0x82, {KEY_C, KEY_A}, {2, 2, 2, 7, 5, 0, 3, 3, 3}, {COPY_ALL}},
         {"B at the destination's warning", 0, 0, {KEY_C, KEY_A, KEY_B}, {2, 2, 2, 7, 5}, {COPY_ALL, HOLDS_FILES}},
+        {"B before the destination", 0, 0, {KEY_C, KEY_B}, {2, 2, 2, 7}, {COPY_ALL}},
     };
     const uint16_t lengths[3] = {6, 0x20, 2};
     for (const CopyAllCase& c : cases) {
@@ -150,8 +151,10 @@ TEST(CardCopyScreen, CopiesTheWholeCard) {
         const uint32_t label = starts[2] + lengths[2];
         EXPECT_EQ(f.commands[3].buffer, label);
         EXPECT_EQ(f.m.read32(LIST_TOP), label);
-        EXPECT_EQ(f.commands[4].buffer, 0x10FE9Cu);
-        EXPECT_EQ(f.commands[4].size, 0);
+        if (f.commands.size() > 4) {
+            EXPECT_EQ(f.commands[4].buffer, 0x10FE9Cu);  // the destination's entry 0
+            EXPECT_EQ(f.commands[4].size, 0);
+        }
         if (c.codes.back() == 3) {
             EXPECT_EQ(f.contents_entered, 1);
             const size_t first_save = c.codes.size() - 3;

@@ -37,6 +37,7 @@ TEST(CardFormatScreen, ProbesThenFormats) {
         {"unreadable card: formatted at once", 0x81, 0x00, {KEY_A}, {5, 0}, {FORMAT_PROMPT}, {}},
         {"card with files: second A", 0x00, 0x00, {KEY_A, 0, KEY_A}, {5, 0}, {FORMAT_PROMPT, HOLDS_FILES}, {}},
         {"card with files: B at the warning", 0x00, 0x00, {KEY_A, KEY_B}, {5}, {FORMAT_PROMPT, HOLDS_FILES}, {}},
+        {"card with files: no key keeps asking", 0x00, 0x00, {KEY_A, 0, KEY_B}, {5}, {FORMAT_PROMPT, HOLDS_FILES}, {}},
         {"refused format shows its text", 0x82, 0x85, {KEY_A}, {5, 0}, {FORMAT_PROMPT}, {FORMAT_REFUSED}},
         {"other failures show nothing", 0x82, 0x83, {KEY_A}, {5, 0}, {FORMAT_PROMPT}, {}},
         {"no card at the format shows nothing", 0x82, 0x80, {KEY_A}, {5, 0}, {FORMAT_PROMPT}, {}},
@@ -97,6 +98,7 @@ TEST(CardContentsScreen, TurnsPages) {
          {0, 6, 12, 6, 0}},
         {"up and down together count as down", 13, {PRESS_UP | PRESS_DOWN}, {0, 6}},
         {"repeat keys turn no page", 13, {KEY_DOWN, KEY_DOWN}, {0}},
+        {"left and right turn no page", 13, {PRESS_DOWN, 0x04, 0x08}, {0, 6}},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.name);
