@@ -112,21 +112,5 @@ at_C1556C:
         bra.w   sys_card_contents_screen        | show what is left
 |@ chosen C15490 232 : the delete screen in the stated steps; the forms (short branches but a word branch to the question and back to the B exit, the mask before the copy for the division, a zero displacement kept in the file-number move, PC-relative text addresses where an absolute one does not fit) fill the bytes between the stated addresses
 
-| The answer-text code that the failed delete runs on into, up to the text's clear call.
-        .section .at_C1582C,"ax"
-        .set    sys_vram_clear_run_2, at_C1582C + (0xc13a3c - 0xc1582c)
-at_C1582C:                                      | sys_card_util_error
-        subi.b  #0x81,%d0
-        bcs.s   at_C15864                       | below $81 (done, or no card): no text
-        andi.w  #0xff,%d0
-        add.w   %d0,%d0
-        add.w   %d0,%d0
-        movea.l 0xc15818-0xc1583c(%pc,%d0.w),%a2 | card_error_texts
-at_C1583E:                                      | sys_card_util_message
-        bsr.w   sys_vram_clear_run_2
-|@ chosen C1582C 22 : the answer's text record fetched in the stated steps, the early return sharing the message's final RTS
-
-        .section .at_C15864,"ax"
-at_C15864:
-        rts
-|@ chosen C15864 2 : the message's final RTS, shared by the early return
+| The failed delete runs on into the answer-text code at $C1582C (up to the text's clear call, and
+| the RTS at $C15864 for answers below $81), placed with the card utility's common code.
