@@ -131,6 +131,20 @@ inline GameMachine& object_machine(GameMachine& m, Services& s) {
     return m;
 }
 
+// A task at TASK with its first handler and a parent link to the block at parent (A4 set).
+inline void start_child_task(GameMachine& m, uint32_t handler, uint32_t parent) {
+    m.a(4) = TASK;
+    m.write32(TASK + HANDLER, handler);
+    m.write16(TASK + 10, static_cast<uint16_t>(parent - 0x100000));
+}
+
+// One call of the task's handler, as the task system makes it: A4 on the block, A5 = $108000.
+inline bool run_task_pass(GameMachine& m) {
+    m.a(4) = TASK;
+    m.a(5) = 0x108000;
+    return m.call(m.read32(TASK + HANDLER));
+}
+
 // After run_block of a block that ends in a call: where it went and where it returns.
 inline RecordedCall pending_call(GameMachine& m) { return {m.pc(), m.read32(m.a(7))}; }
 

@@ -77,14 +77,10 @@ struct Controller {
     explicit Controller(uint32_t handler) {
         s.install(m);
         m.patch_rom(MOVE_TABLE, {MOVES_0_AND_1});
-        m.a(4) = TASK;
-        m.write32(TASK + HANDLER, handler);
-        m.write16(TASK + 10, static_cast<uint16_t>(PARENT - 0x100000));
+        start_child_task(m, handler, PARENT);
     }
     void pass() {
-        m.a(4) = TASK;
-        m.a(5) = 0x108000;
-        ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
+        ASSERT_TRUE(run_task_pass(m));
     }
     // The input record of a slot: held, newly pressed and auto-repeat bytes.
     void input(int slot, uint8_t held, uint8_t pressed, uint8_t repeat) {

@@ -81,14 +81,10 @@ struct ScreenTask {
     PresentationServices s;
     explicit ScreenTask(uint32_t handler) {
         s.install(m);
-        m.a(4) = TASK;
-        m.write32(TASK + HANDLER, handler);
-        m.write16(TASK + 10, static_cast<uint16_t>(PARENT - 0x100000));
+        start_child_task(m, handler, PARENT);
     }
     void pass() {
-        m.a(4) = TASK;
-        m.a(5) = 0x108000;
-        ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
+        ASSERT_TRUE(run_task_pass(m));
     }
     uint32_t handler() const { return m.read32(TASK + HANDLER); }
     uint16_t step() const { return m.read16(TASK + SCREEN_STEP); }

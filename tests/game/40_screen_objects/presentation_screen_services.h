@@ -58,17 +58,13 @@ struct ScreenTask {
     PresentationServices s;
     explicit ScreenTask(uint32_t handler) {
         s.install(m);
-        m.a(4) = TASK;
-        m.write32(TASK + HANDLER, handler);
-        m.write16(TASK + 10, static_cast<uint16_t>(FLOW - 0x100000));
+        start_child_task(m, handler, FLOW);
     }
     // One call of the task's handler, as the task system makes it.
     void pass(uint16_t pressed = 0) {
         s.inputs.assign(1, Input{0, 0, pressed});
         s.next_input = 0;
-        m.a(4) = TASK;
-        m.a(5) = 0x108000;
-        ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
+        ASSERT_TRUE(run_task_pass(m));
     }
     uint32_t handler() { return m.read32(TASK + HANDLER); }
     uint16_t step() { return m.read16(TASK + SCREEN_STEP); }
