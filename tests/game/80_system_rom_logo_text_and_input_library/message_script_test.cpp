@@ -1,0 +1,235 @@
+// The message script player: the set-up that takes the screen for the system, the commands of a
+// script placed at $10F300, the stop on a button A-D of either player, and the hand-back. The
+// services it calls are stand-ins that count their calls; the frame wait can press buttons.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game_machine.h"
+#include "machine/bus.h"
+#include "machine/sound_state.h"
+
+namespace {
+
+constexpr uint32_t MESSAGE_SCRIPT = 0xC18914;
+constexpr uint32_t SOUND_INIT_WAIT = 0xC11FB2;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
+constexpr uint32_t CLEAR_SPRITES = 0xC1839A;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
+
+constexpr uint32_t SCRIPT = 0x10F300;
+constexpr uint32_t SCRIPT_POSITION = 0x10FCEE;
+constexpr uint32_t SCRIPT_WAIT_COUNT = 0x10FCF2;
+constexpr uint32_t SYS_MODE = 0x10FD80;
+constexpr uint32_t ARCADE_MODE = 0x10FD82;
+constexpr uint32_t P2_PRESSED = 0x10FD9D;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
+constexpr uint32_t COIN_SOUND_BY_SYSTEM = 0x10FE8D;
+constexpr uint32_t BYTE_10FEBD = 0x10FEBD;
+constexpr uint32_t P1_PRESSED_COPY = 0x10FEEB;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
+
+constexpr uint32_t ROM_PALETTES = 0xC1F3CA;  // palettes 0-13
+constexpr uint32_t PAIR_TABLE = 0xC18ADA;
+constexpr uint32_t OPENING_RECORDS[6] = {0xC18AFA, 0xC18E06, 0xC18E50, 0xC18E74, 0xC18E96, 0xC18EBC};
+constexpr uint32_t PALETTE_0 = 0x400000;
+constexpr uint32_t PALETTE_1 = 0x400020;
+
+// Test colours for palettes 0-13: colour c of palette p is $1000 + 16p + c.
+uint16_t rom_colour(int palette, int colour) { return static_cast<uint16_t>(0x1000 + 16 * palette + colour); }
+// The pairs of the record-choice table: first $C2i000, second $C2i004.
+uint32_t pair_record(int pair, int second) { return 0xC20000u + 0x1000u * pair + 4u * second; }
+
+struct Script {
+    std::vector<uint16_t> words;
+    Script& command(uint32_t c) {
+        words.push_back(static_cast<uint16_t>(c >> 16));
+        words.push_back(static_cast<uint16_t>(c));
+        return *this;
+    }
+    Script& record(uint32_t address, uint16_t frames) { return command(address).count(frames); }
+    Script& wait(uint16_t frames) { return command(0).count(frames); }
+    Script& count(uint16_t frames) {
+        words.push_back(frames);
+        return *this;
+    }
+};
+
+class MessageScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.write8(ARCADE_MODE, 1);
+        m.write8(SYS_MODE, 0x81);
+        m.write8(BYTE_10FEBD, 0x55);
+        m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
+        std::vector<uint16_t> colours;
+        for (int p = 0; p < 14; ++p)
+            for (int c = 0; c < 16; ++c) colours.push_back(rom_colour(p, c));
+        m.patch_rom(ROM_PALETTES, colours);
+        std::vector<uint16_t> pairs;
+        for (int i = 0; i < 4; ++i)
+            for (int s = 0; s < 2; ++s) {
+                pairs.push_back(static_cast<uint16_t>(pair_record(i, s) >> 16));
+                pairs.push_back(static_cast<uint16_t>(pair_record(i, s)));
+            }
+        m.patch_rom(PAIR_TABLE, pairs);
+        m.stand_in(SOUND_INIT_WAIT, [this](GameMachine&) { ++sound_waits; });
+        m.stand_in(CLEAR_SPRITES, [this](GameMachine&) { ++sprite_clears; });
+        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
+            ++text_clears;
+            ended_at_frame = frames;
+            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
+        });
+        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
+            ++frames;
+            list_at_frame.push_back(queued());
+            if (on_frame) on_frame(g, frames);
+        });
+        sound_cpu.sound_cmd = 0;
+    }
+
+    void load(const Script& s) {
+        for (size_t i = 0; i < s.words.size(); ++i) m.write16(SCRIPT + 2 * static_cast<uint32_t>(i), s.words[i]);
+    }
+
+    bool run(int64_t max_cycles = 20'000'000) { return m.call(MESSAGE_SCRIPT, max_cycles); }
+
+    // The list entries queued after the six opening records.
+    std::vector<uint32_t> queued() const {
+        std::vector<uint32_t> out;
+        for (uint32_t at = MESSAGE_LIST + 24; at < m.read32(MESSAGE_LIST_END); at += 4) out.push_back(m.read32(at));
+        return out;
+    }
+
+    GameMachine m;
+    int sound_waits = 0, sprite_clears = 0, text_clears = 0, frames = 0, ended_at_frame = -1;
+    std::vector<std::vector<uint32_t>> list_at_frame;
+    std::function<void(GameMachine&, int)> on_frame;
+};
+
+TEST_F(MessageScriptTest, DoesNothingAtHome) {
+    m.write8(ARCADE_MODE, 0);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(m.read8(SYS_MODE), 0x81);
+    EXPECT_EQ(m.read8(MESSAGE_LIST_LOCK), 0);
+    EXPECT_EQ(m.read32(MESSAGE_LIST_END), MESSAGE_LIST);
+    EXPECT_EQ(sound_waits + sprite_clears + text_clears + frames, 0);
+    EXPECT_EQ(sound_cpu.sound_cmd, 0);
+}
+
+TEST_F(MessageScriptTest, EmptyScriptSetsUpTheScreenAndHandsBackWithoutAWait) {
+    load(Script{}.command(0));
+    m.write16(0x401FFE, 0x0777);
+    std::vector<uint8_t> mode_seen, coin_sound_seen;
+    on_frame = [&](GameMachine& g, int) {
+        mode_seen.push_back(g.read8(SYS_MODE));
+        coin_sound_seen.push_back(g.read8(COIN_SOUND_BY_SYSTEM));
+    };
+    ASSERT_TRUE(run());
+    EXPECT_EQ(frames, 2);  // one in the set-up, one in the hand-back
+    EXPECT_EQ(sound_waits, 2);
+    EXPECT_EQ(sprite_clears, 1);
+    EXPECT_EQ(text_clears, 1);
+    EXPECT_EQ(ended_at_frame, 1);
+    EXPECT_EQ(mode_seen, (std::vector<uint8_t>{0x01, 0x01}));
+    EXPECT_EQ(coin_sound_seen, (std::vector<uint8_t>{0x00, 0xFF}));
+    // Palettes 0-13 from the system ROM, palette 14's first colours, the backdrop; then the end
+    // clears colours 1 and 2 of palette 0.
+    for (int p = 0; p < 14; ++p)
+        for (int c = 0; c < 16; ++c) {
+            const uint16_t expected = p == 0 && (c == 1 || c == 2) ? 0 : rom_colour(p, c);
+            ASSERT_EQ(m.read16(PALETTE_0 + 32u * p + 2u * c), expected) << p << " " << c;
+        }
+    EXPECT_EQ(m.read32(0x4001C2), 0x0EEE0000u);
+    EXPECT_EQ(m.read16(0x401FFE), 0);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(m.read32(MESSAGE_LIST + 4u * i), OPENING_RECORDS[i]) << i;
+    EXPECT_EQ(m.read32(SCRIPT_POSITION), SCRIPT);
+    EXPECT_EQ(m.read8(MESSAGE_LIST_LOCK), 0);
+    EXPECT_EQ(m.read8(SYS_MODE), 0x81);
+    EXPECT_EQ(m.read8(COIN_SOUND_BY_SYSTEM), 0);
+    EXPECT_EQ(m.read8(BYTE_10FEBD), 0);
+    EXPECT_EQ(sound_cpu.sound_cmd, 3);
+}
+
+TEST_F(MessageScriptTest, RecordsWaitsAndRepeatsRunInScriptOrder) {
+    const uint32_t A = 0xC1A000, B = 0xC1A100, C = 0xC1A200, D = 0xC1A300;
+    load(Script{}
+             .record(A, 2)
+             .command(0x01).record(B, 1)  // a count of 1 runs the block once
+             .command(0xFF)
+             .command(0x03).record(C, 1)
+             .command(0x02).record(D, 1)  // a second start replaces the first block
+             .command(0xFF)
+             .command(0));
+    ASSERT_TRUE(run());
+    const std::vector<uint32_t> after_a{A}, after_b{A, B}, after_c{A, B, C};
+    std::vector<std::vector<uint32_t>> expected{{}, after_a, after_a, after_b, after_c};
+    expected.push_back({A, B, C, D});
+    expected.push_back({A, B, C, D, D});
+    EXPECT_EQ(std::vector<std::vector<uint32_t>>(list_at_frame.begin(), list_at_frame.end() - 1), expected);
+    EXPECT_EQ(ended_at_frame, 7);
+}
+
+TEST_F(MessageScriptTest, ColourBitsRecolourPaletteZeroFromPaletteOne) {
+    // $1A5: bits 0, 2, 5 and 7 set; then the long 0 is a wait of 3 frames, not the end.
+    load(Script{}.command(0x1A5).wait(3).command(0));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(frames, 1 + 3 + 1);
+    for (int i = 0; i < 8; ++i) {
+        const bool set = (0xA5 >> i) & 1;
+        EXPECT_EQ(m.read16(PALETTE_0 + 10 + 2u * i), set ? rom_colour(1, 5) : rom_colour(1, 6)) << "colour " << 5 + i;
+    }
+    EXPECT_EQ(m.read16(PALETTE_0 + 26), rom_colour(0, 13));
+    EXPECT_EQ(m.read16(PALETTE_0 + 8), rom_colour(0, 4));
+}
+
+TEST_F(MessageScriptTest, RecordChoicePicksOneOfEachPairAndRunsOnToTheNextCommand) {
+    const uint32_t A = 0xC1A000;
+    load(Script{}.command(0x205).command(0x2FA).record(A, 1).command(0));
+    ASSERT_TRUE(run());
+    const std::vector<uint32_t> expected{pair_record(0, 1), pair_record(1, 0), pair_record(2, 1), pair_record(3, 0),
+                                         pair_record(0, 0), pair_record(1, 1), pair_record(2, 0), pair_record(3, 1), A};
+    ASSERT_EQ(list_at_frame.size(), 3u);
+    EXPECT_EQ(list_at_frame[1], expected);
+    EXPECT_EQ(m.read8(MESSAGE_LIST_LOCK), 0);
+}
+
+TEST_F(MessageScriptTest, AWaitLastsItsCountAndACountOfZeroLasts65536Frames) {
+    for (const uint16_t count : {uint16_t{1}, uint16_t{4}, uint16_t{0}}) {
+        SetUp();
+        frames = 0;
+        list_at_frame.clear();
+        load(Script{}.command(0x100).wait(count).command(0));
+        ASSERT_TRUE(run(2'000'000'000));
+        EXPECT_EQ(frames, 2 + (count == 0 ? 65536 : count)) << count;
+    }
+}
+
+TEST_F(MessageScriptTest, AButtonOfEitherPlayerEndsTheScriptAtThatFrame) {
+    struct Case {
+        uint32_t address;
+        uint8_t bits;
+        bool stops;
+    };
+    for (const Case c : {Case{P1_PRESSED_COPY, 0x10, true}, Case{P2_PRESSED, 0x80, true},
+                         Case{P1_PRESSED_COPY, 0x0F, false}, Case{P2_PRESSED, 0x0F, false}}) {
+        SetUp();
+        frames = 0;
+        ended_at_frame = -1;
+        load(Script{}.record(0xC1A000, 10).command(0));
+        m.write8(P1_PRESSED_COPY, 0);
+        m.write8(P2_PRESSED, 0);
+        on_frame = [&](GameMachine& g, int n) { g.write8(c.address, n == 4 ? c.bits : 0); };
+        ASSERT_TRUE(run());
+        EXPECT_EQ(ended_at_frame, c.stops ? 4 : 11) << std::hex << c.address << " " << int(c.bits);
+        if (c.stops) {
+            EXPECT_EQ(m.read16(SCRIPT_WAIT_COUNT), 10 - 2) << "the stopping frame is not counted";
+        }
+        on_frame = nullptr;
+    }
+}
+
+}  // namespace
