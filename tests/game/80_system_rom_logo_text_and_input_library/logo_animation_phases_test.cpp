@@ -188,6 +188,8 @@ TEST_F(LogoAnimationPhasesTest, PhasesThreeAndFourHandTheRowsOver) {
     m.write16(TIMER, 0);
     m.write16(STEP, 0);
     m.write16(word_of(SPRITE_X, 18), 0x1234);
+    m.write16(TEXT_COUNT, 0x0077);  // stale values of an earlier screen
+    m.write16(TEXT_ADDRESS, 0x1234);
     for (int f = 1; f <= 31; ++f) {
         frame();
         const int steps = f / 2;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "core/cpu_state.h"
 #include "machine/bus.h"
 #include "machine/sound_state.h"
 
@@ -31,6 +32,7 @@ constexpr uint32_t COIN_SOUND_BY_SYSTEM = 0x10FE8D;
 constexpr uint32_t BYTE_10FEBD = 0x10FEBD;
 constexpr uint32_t P1_PRESSED_COPY = 0x10FEEB;
 constexpr uint32_t MESSAGE_LIST = 0x10FF00;
+constexpr uint32_t VECTOR_16 = 0x000040;  // a vector nothing here takes
 
 constexpr uint32_t ROM_PALETTES = 0xC1F3CA;  // palettes 0-13
 constexpr uint32_t PAIR_TABLE = 0xC18ADA;
@@ -123,12 +125,25 @@ TEST_F(MessageScriptTest, DoesNothingAtHome) {
 TEST_F(MessageScriptTest, EmptyScriptSetsUpTheScreenAndHandsBackWithoutAWait) {
     load(Script{}.command(0));
     m.write16(0x401FFE, 0x0777);
-    std::vector<uint8_t> mode_seen, coin_sound_seen;
+    m.patch_rom(VECTOR_16, {0x1111, 0x2222});       // the cartridge's vector
+    m.patch_rom(0xC00000 + VECTOR_16, {0x3333, 0x4444});  // the system's
+    irq_pending = IRQ_VBLANK | IRQ_TIMER | IRQ_RESET;  // acknowledged before interrupts are enabled
+    std::vector<uint8_t> mode_seen, coin_sound_seen, lock_seen, command_seen;
+    std::vector<uint32_t> vector_seen;
     on_frame = [&](GameMachine& g, int) {
         mode_seen.push_back(g.read8(SYS_MODE));
         coin_sound_seen.push_back(g.read8(COIN_SOUND_BY_SYSTEM));
+        lock_seen.push_back(g.read8(MESSAGE_LIST_LOCK));
+        command_seen.push_back(sound_cpu.sound_cmd);
+        vector_seen.push_back(g.read32(VECTOR_16));
+        sound_cpu.sound_cmd = 0;
     };
     ASSERT_TRUE(run());
+    EXPECT_EQ(irq_pending, 0);
+    EXPECT_EQ(lock_seen, (std::vector<uint8_t>{1, 0}));  // the list is left alone until the opening records are in
+    EXPECT_EQ(command_seen, (std::vector<uint8_t>{0, 3}));
+    EXPECT_EQ(vector_seen, (std::vector<uint32_t>{0x11112222, 0x33334444}));
+    EXPECT_EQ(m.read32(VECTOR_16), 0x11112222u);
     EXPECT_EQ(frames, 2);  // one in the set-up, one in the hand-back
     EXPECT_EQ(sound_waits, 2);
     EXPECT_EQ(sprite_clears, 1);
@@ -188,10 +203,11 @@ TEST_F(MessageScriptTest, ColourBitsRecolourPaletteZeroFromPaletteOne) {
 
 TEST_F(MessageScriptTest, RecordChoicePicksOneOfEachPairAndRunsOnToTheNextCommand) {
     const uint32_t A = 0xC1A000;
-    load(Script{}.command(0x205).command(0x2FA).record(A, 1).command(0));
+    load(Script{}.command(0x205).command(0x2FA).command(0x200).record(A, 1).command(0));
     ASSERT_TRUE(run());
     const std::vector<uint32_t> expected{pair_record(0, 1), pair_record(1, 0), pair_record(2, 1), pair_record(3, 0),
-                                         pair_record(0, 0), pair_record(1, 1), pair_record(2, 0), pair_record(3, 1), A};
+                                         pair_record(0, 0), pair_record(1, 1), pair_record(2, 0), pair_record(3, 1),
+                                         pair_record(0, 0), pair_record(1, 0), pair_record(2, 0), pair_record(3, 0), A};
     ASSERT_EQ(list_at_frame.size(), 3u);
     EXPECT_EQ(list_at_frame[1], expected);
     EXPECT_EQ(m.read8(MESSAGE_LIST_LOCK), 0);
