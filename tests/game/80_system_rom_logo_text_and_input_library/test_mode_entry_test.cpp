@@ -10,6 +10,7 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "host/watchdog.h"
 #include "machine/palette.h"
 #include "machine/video.h"
 
@@ -143,9 +144,14 @@ TEST(SysTestModeEntry, EntryClearsWorkRamAndBothPaletteBanksAndSetsTheSystemVari
     f.m.patch_rom(SYS_ROM_REGION & ~1u, {0x0002});
     f.m.patch_rom(0xC00000, {0x0010, 0xF300});  // the system's first vector, unlike the cartridge's
     ASSERT_NE(f.m.read32(0), f.m.read32(0xC00000)) << "the cartridge's vectors are selected before";
+    for (int n = 0; n < 4; ++n) f.m.d(n) = 0x1111'1111u * (n + 1);  // the clears use D0-D3 zeroed
     f.m.a(7) = 0x10F000;
     f.m.pc() = TEST_MODE_ENTRY;
     ASSERT_TRUE(f.m.run_until(AFTER_SECOND_SR_WRITE, 5'000'000));
+    EXPECT_EQ(ccr(), 0) << "SR := $2000";
+    // The last kick comes after the bank-1 clear (about 22,000 cycles before the end), not only
+    // from the work-RAM loop before it.
+    EXPECT_GT(watchdog_deadline, cpu.cycles + WATCHDOG_PERIOD - 33'000);
 
     EXPECT_EQ(f.sound_inits, 1);
     EXPECT_EQ(f.mask_at_sound_init, 7) << "interrupts masked";
