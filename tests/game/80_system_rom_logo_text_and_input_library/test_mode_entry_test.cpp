@@ -4,11 +4,13 @@
 // runs the item's handler with the menu's rebuild address as its return address.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <vector>
 
 #include "game_checks.h"
+#include "78_system_rom_coins_clock_and_screen_clears/page_override.h"
 #include "game_machine.h"
 #include "host/watchdog.h"
 #include "machine/palette.h"
@@ -147,7 +149,13 @@ TEST(SysTestModeEntry, EntryClearsWorkRamAndBothPaletteBanksAndSetsTheSystemVari
     for (int n = 0; n < 4; ++n) f.m.d(n) = 0x1111'1111u * (n + 1);  // the clears use D0-D3 zeroed
     f.m.a(7) = 0x10F000;
     f.m.pc() = TEST_MODE_ENTRY;
-    ASSERT_TRUE(f.m.run_until(AFTER_SECOND_SR_WRITE, 5'000'000));
+    {
+        // The palette clears stay inside the palette: 128 blocks of 64 bytes down from $402000.
+        std::vector<uint8_t> below(0x10000, 0xEE);
+        PageOverride below_palette(0x3F, nullptr, below.data());
+        ASSERT_TRUE(f.m.run_until(AFTER_SECOND_SR_WRITE, 5'000'000));
+        EXPECT_EQ(std::count(below.begin(), below.end(), 0xEE), 0x10000);
+    }
     EXPECT_EQ(ccr(), 0) << "SR := $2000";
     // The last kick comes after the bank-1 clear (about 22,000 cycles before the end), not only
     // from the work-RAM loop before it.
@@ -252,6 +260,7 @@ TEST(SysTestModeEntry, ButtonARunsTheItemUnderTheMarkerWithTheRebuildAsItsReturn
         MenuFixture f;
         f.script = {static_cast<uint8_t>(BUTTON_A | DOWN | UP)};  // A wins over the moves
         f.menu_at(item);
+        f.m.write16(TEST_MENU_NEW_CURSOR, static_cast<uint16_t>((item + 3) % 7));  // the table follows the cursor
         const uint32_t stack = f.m.a(7);
         f.run_to_item();
         EXPECT_EQ(f.chosen, std::vector<int>{item});
@@ -272,6 +281,7 @@ TEST(SysTestModeEntry, AfterAnItemTheMenuIsRebuiltWithTheMarkerOnThatItemAndAFre
     // The item changed the calendar; the menu reads it again and keeps the item under the marker.
     f.date = {0x27, 0x01, 0x31, 0};
     f.m.write32(MESSAGE_LIST_END, MESSAGE_LIST + 0x40);  // records the item left behind
+    f.m.write16(TEST_MENU_NEW_CURSOR, 1);                 // the item's own use of the scratch area
     const int clears_before = f.clears, reads_before = f.calendar_reads;
     f.m.run_block(MENU_REDRAW);
     ASSERT_TRUE(f.m.run_until(WAIT_FRAME, 5'000'000));
