@@ -10,6 +10,7 @@
 #include "core/entry_table.h"
 #include "core/exec.h"
 #include "machine/bus.h"
+#include "machine/palette.h"
 
 extern const EntryRecord entry_table[];
 extern const size_t entry_table_count;
@@ -53,6 +54,11 @@ GameMachine::GameMachine() : prog_(PROG_SPACE, 0xFF), sys_(SYS_SIZE, 0xFF) {
     std::memcpy(sys_.data(), sys.data(), std::min<size_t>(sys.size(), SYS_SIZE));
     std::memset(get_work_ram(), 0, 0x10000);
     std::memset(get_backup_ram(), 0, 0x10000);
+    // Palette RAM is device state outside the bus mapping: a test must not see the colours or
+    // the bank that an earlier test in the same process left behind.
+    std::memset(palette_state.palette_raw, 0, sizeof palette_state.palette_raw);
+    palette_fill_argb(PALETTE_BLANK_ARGB);
+    palette_select_bank(0);
     map_bus(prog_, sys_);
     static bool tables_built = false;
     if (!tables_built) {
