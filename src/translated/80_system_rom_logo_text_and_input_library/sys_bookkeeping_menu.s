@@ -116,7 +116,7 @@ at_C1A81A:
 |@ decode C1A7E2 "ADDI.B #$31,D0"
 |@ decode C1A824 "CLR.B $BBF(A5)"
 |@ decode C1A846 "CMP.B $9E7(A5),D1"
-|@ chosen C1A74A 50 : the clears and the start values as A5-relative accesses and quick forms, A4 loaded by an absolute LEA and the two tables reached from it, the forms that fill the bytes to the scan loop
+|@ chosen C1A74A 44 : the clears and the start values as A5-relative accesses and quick forms, A4 loaded by an absolute LEA and the two tables reached from it, the forms that fill the bytes to the scan loop
 |@ chosen C1A776 56 : the scan as a test with a short skip, the name copy as four indexed moves, the bound as an unsigned compare with 8, the counts stored A5-relative, the forms that fill the bytes to the screen clear's return
 |@ chosen C1A7AE 94 : the list start and the line loop with byte moves for "SLOT", the unrolled name copy and the record end, the forms that fill the bytes to the list call's return
 |@ chosen C1A80C 70 : the cursor copy as one memory-to-memory move, the button tests with bit tests, the opening as a word branch, the move as a signed add and an unsigned byte compare, the forms that fill the bytes to the cursor redraw
