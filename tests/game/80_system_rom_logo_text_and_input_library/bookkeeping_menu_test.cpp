@@ -83,12 +83,22 @@ protected:
     void SetUp() override {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
+        // The clear leaves D0.w = $0020, D7.w = $FFFF and A1 = $3C0002; the engine saves no
+        // registers; the frame wait changes none. Every list is complete and unlocked when it runs.
         m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
             ++screen_clears;
             g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
+            g.d(0) = (g.d(0) & 0xFFFF0000u) | 0x0020;
+            g.d(7) |= 0xFFFF;
+            g.a(1) = 0x3C0002;
         });
-        m.stand_in(RUN_MESSAGE_LIST, [this](GameMachine& g) { runs.push_back(take_list(g)); });
+        m.stand_in(RUN_MESSAGE_LIST, [this](GameMachine& g) {
+            EXPECT_EQ(g.read8(MESSAGE_LIST_LOCK), 0);
+            runs.push_back(take_list(g));
+            clobber(g);
+        });
         m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
+            EXPECT_EQ(g.read8(MESSAGE_LIST_LOCK), 0);
             frames.push_back(take_list(g));
             uint8_t pressed = BUTTON_C;  // once the script is done, C leaves every screen
             if (!inputs.empty()) {
@@ -102,8 +112,15 @@ protected:
                 pages.push_back({page, g.a(2), uint8_t(g.d(7))});
                 detail_at_page.assign(320, 0);
                 for (uint32_t i = 0; i < 320; ++i) detail_at_page[i] = g.read8(DETAIL + i);
+                clobber(g);
             });
         }
+    }
+
+    // What a called routine that keeps no registers may leave: A5 alone is kept.
+    static void clobber(GameMachine& g) {
+        for (int n = 0; n < 8; ++n) g.d(n) = 0xC10B0000u + 0x1111u * n;
+        for (int n = 0; n < 5; ++n) g.a(n) = 0x00ABC000u + 0x100u * n;
     }
 
     // The words queued since the list was last emptied; the list is then empty again, as after a walk.
@@ -165,6 +182,7 @@ TEST_F(BookkeepingMenuTest, ListHasTheFixedRowsAndOneLinePerUsedSlotInSlotOrder)
     use_slot(4, 0);
     use_slot(6, 7);
     for (uint32_t i = 0; i < 0xA0; i += 4) m.write32(ROWS + i, 0xA5A5A5A5);  // cleared before the scan
+    m.d(0) = 0x5A5A5A5A;
     m.write16(CURSOR, 2);
     run_menu({BUTTON_C});
 
