@@ -271,7 +271,7 @@ TEST_F(BookkeepingMenuTest, CursorMovesWithinTheRowsAndStopsAtBothEnds) {
          {cursor_words(0, 0), cursor_words(0, 1), cursor_words(1, 2)},
          2},
         {"down then up", {DOWN, UP, BUTTON_C}, {cursor_words(0, 0), cursor_words(0, 1), cursor_words(1, 0)}, 0},
-        {"no direction bit", {0x8C, BUTTON_C}, {cursor_words(0, 0), none}, 0},
+        {"no direction bit", {DOWN, 0x8C, BUTTON_C}, {cursor_words(0, 0), cursor_words(0, 1), none}, 1},
         {"C with A leaves: C is tested first", {BUTTON_C | BUTTON_A | DOWN}, {cursor_words(0, 0)}, 0},
     };
     for (const CursorScript& s : scripts) {
@@ -416,23 +416,33 @@ TEST_F(BookkeepingMenuTest, SlotRowCopiesItsBlocksRecordsAndShowsItsNameAsTitle)
     EXPECT_EQ(frames.back(), cursor_words(3, 3));
 }
 
-TEST_F(BookkeepingMenuTest, SlotRowPageWordAloneIsCleared) {
-    use_slot(0, 0);
-    m.write32(PAGE, 0x00020BEE);  // a stale page and the word after it
-    inputs = {DOWN, DOWN, BUTTON_A, BUTTON_C, BUTTON_C};
-    ASSERT_TRUE(m.call(MENU, 20'000'000));
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0].routine, DAY_TIME_PAGE);
-    EXPECT_EQ(m.read32(PAGE), 0x00000BEEu);
+struct PageClearCase {
+    const char* name;
+    std::vector<uint8_t> inputs;
+    uint32_t first_page;
+    uint32_t page_long;  // $10FCE2-$10FCE5 after the screen
+};
 
-    // A fixed row clears both words with one long write.
-    pages.clear();
-    m.write32(PAGE, 0x00020BEE);
-    inputs = {BUTTON_A, BUTTON_C, BUTTON_C};
-    ASSERT_TRUE(m.call(MENU, 20'000'000));
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0].routine, DAY_PAGE);
-    EXPECT_EQ(m.read32(PAGE), 0u);
+// A stale page never survives the opening: the fixed rows clear the page word and the word after
+// it with one long write, a slot row the page word alone.
+TEST_F(BookkeepingMenuTest, OpeningStartsOnTheDayPage) {
+    use_slot(0, 0);
+    const PageClearCase cases[] = {
+        {"first fixed row", {BUTTON_A, BUTTON_C, BUTTON_C}, DAY_PAGE, 0},
+        {"second fixed row", {DOWN, BUTTON_A, BUTTON_C, BUTTON_C}, DAY_TIME_PAGE, 0},
+        {"slot row", {DOWN, DOWN, BUTTON_A, BUTTON_C, BUTTON_C}, DAY_TIME_PAGE, 0x00000BEE},
+    };
+    for (const PageClearCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        pages.clear();
+        m.write32(PAGE, 0x00020BEE);
+        inputs.assign(c.inputs.begin(), c.inputs.end());
+        ASSERT_TRUE(m.call(MENU, 20'000'000));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].routine, c.first_page);
+        EXPECT_EQ(pages[0].a2, DETAIL);
+        EXPECT_EQ(m.read32(PAGE), c.page_long);
+    }
 }
 
 TEST_F(BookkeepingMenuTest, RestartRebuildsTheListAndKeepsTheCursor) {
