@@ -1,15 +1,13 @@
 // The memory-card backup restore from its start: the clears and set-up, the wait for a signed
 // card, the page screen with its page steps, taking the card out, and the restore that copies the
-// page shown into backup RAM and halts. The test plays the frame wait and the vertical blank
-// (inputs in, pending records taken); the controller set-up, the text-layer clear and the
-// message-list engine are stand-ins that record their calls.
+// page shown into backup RAM and halts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "card_backup_card.h"
+#include "card_backup_restore_run.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -18,89 +16,11 @@ namespace {
 
 using namespace card_backup;
 
-constexpr uint32_t RESTORE = 0xC1B4F0;
-constexpr uint32_t COPY_WORDS = 0xC1B850;
-constexpr uint32_t HALT_LOOP = 0xC1B848;
-constexpr uint32_t WAITING = 0xC1B60A;      // return point of the wait for a card
-constexpr uint32_t PAGE_SCREEN = 0xC1B622;  // return point of the page screen's frame wait
-
-constexpr uint32_t INIT_CONTROLLER_KINDS = 0xC18462;
-constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
-constexpr uint32_t WAIT_FRAME = 0xC1870C;
-constexpr uint32_t RUN_MESSAGE_LIST = 0xC1871E;
-
-constexpr uint32_t NO_CARD_SCREEN = 0xC1B6CC;
-constexpr uint32_t CLOSING_MESSAGE = 0xC1B85A;
-
-constexpr uint32_t RESTORE_PAGE = 0x10FCD8;
-constexpr uint32_t ARCADE_MODE = 0x10FD82;
-constexpr uint32_t REGION_CODE = 0x10FD83;
-constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
-constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
-constexpr uint32_t COIN_SOUND_BY_SYSTEM = 0x10FE8D;
-constexpr uint32_t P1_HELD = 0x10FEEA;
-constexpr uint32_t P1_PRESSED = 0x10FEEB;
-constexpr uint32_t MESSAGE_LIST = 0x10FF00;
-constexpr uint32_t SYS_ROM_REGION = 0xC00401;
-
-constexpr uint8_t UP = 0x01, DOWN = 0x02;
-constexpr uint8_t KEY_A = 0x10, KEY_B = 0x20, KEY_C = 0x40, KEY_D = 0x80;
-constexpr uint8_t ABCD = KEY_A | KEY_B | KEY_C | KEY_D;
-constexpr uint8_t NO_CARD = 0x30;
-
-struct RestoreRun {
-    GameMachine m;
-    SignedCard card;
-    std::vector<RecordedCall> calls;
-    std::vector<std::vector<uint8_t>> engine_lists;  // each list the engine ran, as bytes
-
-    explicit RestoreRun(uint16_t pages) : card(m, pages) {
-        auto record = [this](GameMachine& g) { calls.push_back({g.pc() & 0xFFFFFF, g.read32(g.a(7))}); };
-        m.stand_in(INIT_CONTROLLER_KINDS, record);
-        m.stand_in(VRAM_CLEAR_RUN, [record](GameMachine& g) {
-            record(g);
-            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        });
-        m.stand_in(RUN_MESSAGE_LIST, [this, record](GameMachine& g) {
-            record(g);
-            std::vector<uint8_t> list;
-            for (uint32_t a = MESSAGE_LIST; a < g.read32(MESSAGE_LIST_END); ++a) list.push_back(g.read8(a));
-            engine_lists.push_back(list);
-            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        });
-    }
-
-    // From the jump of the power-on sequence to the first frame wait.
-    void start() {
-        m.pc() = RESTORE;
-        ASSERT_TRUE(m.run_until(WAIT_FRAME, 5'000'000));
-    }
-    // One frame: the vertical blank takes the pending records and leaves the inputs, the wait
-    // returns, and the code runs to its next frame wait. Returns where that wait will return.
-    uint32_t frame(uint8_t held = 0, uint8_t pressed = 0) {
-        m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        m.write8(P1_HELD, held);
-        m.write8(P1_PRESSED, pressed);
-        m.pc() = m.read32(m.a(7));
-        m.a(7) += 4;
-        EXPECT_TRUE(m.run_until(WAIT_FRAME, 2'000'000));
-        return m.read32(m.a(7));
-    }
-    // To the page screen of a signed card, showing `page`.
-    void to_page(uint16_t page) {
-        start();
-        ASSERT_EQ(frame(), PAGE_SCREEN);
-        m.write16(RESTORE_PAGE, page);
-        calls.clear();
-        engine_lists.clear();
-    }
-    uint16_t page() { return m.read16(RESTORE_PAGE); }
-};
-
 TEST(SysCardBackupRestore, StartClearsTheMachineAndShowsTheNoCardScreen) {
     RestoreRun r(3);
     r.card.set_detect(NO_CARD);
-    for (uint32_t a : {0x100000u, 0x108000u, 0x10F2FEu, 0x10FCD8u, 0x10FEEAu}) r.m.write16(a, 0xA5A5);
+    for (int n = 0; n < 8; ++n) r.m.d(n) = 0xC0DE0000u + static_cast<uint32_t>(n);  // D0-D3 become the fill
+    for (uint32_t a : {0x100000u, 0x100004u, 0x100008u, 0x10000Cu, 0x108000u, 0x10F2FEu, 0x10FCD8u, 0x10FEEAu}) r.m.write16(a, 0xA5A5);
     r.m.write8(0x3A000F, 0);  // palette bank 1
     r.m.write16(0x400000, 0x1234);
     r.m.write16(0x401FFE, 0x4321);
@@ -112,7 +32,7 @@ TEST(SysCardBackupRestore, StartClearsTheMachineAndShowsTheNoCardScreen) {
 
     EXPECT_EQ(r.calls, (std::vector<RecordedCall>{{INIT_CONTROLLER_KINDS, 0xC1B5A6}, {VRAM_CLEAR_RUN, 0xC1B5EE}}));
     EXPECT_EQ(r.m.read32(r.m.a(7)), WAITING);
-    for (uint32_t a : {0x100000u, 0x108000u, 0x10F2FEu, 0x10FCD8u, 0x10FEEAu}) EXPECT_EQ(r.m.read16(a), 0) << std::hex << a;
+    for (uint32_t a : {0x100000u, 0x100004u, 0x100008u, 0x10000Cu, 0x108000u, 0x10F2FEu, 0x10FCD8u, 0x10FEEAu}) EXPECT_EQ(r.m.read16(a), 0) << std::hex << a;
     EXPECT_EQ(r.m.read16(0x400000), 0);
     EXPECT_EQ(r.m.read32(0x400002), 0x0EEE0000u);
     EXPECT_EQ(r.m.read32(0x400022), 0x0E000000u);
@@ -260,7 +180,7 @@ TEST(SysCardBackupRestore, RestoreCopiesThePageShownAndHalts) {
     RestoreRun r(3);
     for (uint32_t n = 0; n < 3; ++n)
         for (uint32_t i = 0; i < PAGE_SIZE; ++i) r.card.put8(SignedCard::page(n) + i, page_byte(n, i));
-    const uint32_t p = SignedCard::page(1);
+    const uint32_t p = SignedCard::page(2);
     for (uint32_t k = 0; k < 8; ++k) r.card.put16(p + SLOT_WORDS + 4 * k, 0);
     r.card.put16(p + SLOT_WORDS + 4 * 1, 0x0001);
     r.card.put16(p + SLOT_WORDS + 4 * 6, 0x8000);
@@ -268,7 +188,7 @@ TEST(SysCardBackupRestore, RestoreCopiesThePageShownAndHalts) {
     uint8_t* backup = get_backup_ram();
     for (uint32_t i = 0; i < 0x10000; ++i) backup[i] = 0x77;
 
-    r.to_page(1);
+    r.to_page(2);
     r.m.write8(P1_HELD, ABCD);
     r.m.write8(P1_PRESSED, UP);
     r.m.pc() = r.m.read32(r.m.a(7));
@@ -284,15 +204,15 @@ TEST(SysCardBackupRestore, RestoreCopiesThePageShownAndHalts) {
     EXPECT_EQ(std::vector<uint8_t>(closing.end() - 4, closing.end()), (std::vector<uint8_t>{0x00, 0xC1, 0xB8, 0x5A}));
     EXPECT_EQ(std::vector<uint8_t>(closing.begin() + 14, closing.begin() + 18), (std::vector<uint8_t>{'S', 'L', 'O', 'T'}));
     EXPECT_EQ(r.m.flag(FLAG_MASK), 7);
-    EXPECT_EQ(r.page(), 1);
+    EXPECT_EQ(r.page(), 2);
 
     std::vector<uint8_t> expected(backup, backup + 0x10000);
     std::fill(expected.begin(), expected.end(), 0x77);
     auto put = [&](uint32_t at, uint32_t from, uint32_t count) {
-        for (uint32_t i = 0; i < count; ++i) expected[at + i] = page_byte(1, from + i);
+        for (uint32_t i = 0; i < count; ++i) expected[at + i] = page_byte(2, from + i);
     };
     expected[0x1AC] = 0x13, expected[0x1AD] = 0x57, expected[0x1AE] = 0x9B, expected[0x1AF] = 0xDF;
-    expected[0x1B0] = 0x00, expected[0x1B1] = 0x01;
+    expected[0x1B0] = 0x00, expected[0x1B1] = 0x02;
     put(0x104, 0, 8);
     put(0x11A, 8, 74);
     put(0x200, 0x52, 288);
