@@ -20,7 +20,7 @@ TEST(SysCardBackupRestore, StartClearsTheMachineAndShowsTheNoCardScreen) {
     RestoreRun r(3);
     r.card.set_detect(NO_CARD);
     for (int n = 0; n < 8; ++n) r.m.d(n) = 0xC0DE0000u + static_cast<uint32_t>(n);  // D0-D3 become the fill
-    for (uint32_t a : {0x100000u, 0x100004u, 0x100008u, 0x10000Cu, 0x108000u, 0x10F2FEu, 0x10FCD8u, 0x10FEEAu}) r.m.write16(a, 0xA5A5);
+    for (uint32_t a : {0x100000u, 0x100004u, 0x100008u, 0x10000Cu, 0x108000u, 0x10F2FEu, 0x10FCD8u, 0x10FEEAu}) r.m.write32(a, 0xA5A5A5A5);
     r.m.write8(0x3A000F, 0);  // palette bank 1
     r.m.write16(0x400000, 0x1234);
     r.m.write16(0x401FFE, 0x4321);
@@ -32,7 +32,7 @@ TEST(SysCardBackupRestore, StartClearsTheMachineAndShowsTheNoCardScreen) {
 
     EXPECT_EQ(r.calls, (std::vector<RecordedCall>{{INIT_CONTROLLER_KINDS, 0xC1B5A6}, {VRAM_CLEAR_RUN, 0xC1B5EE}}));
     EXPECT_EQ(r.m.read32(r.m.a(7)), WAITING);
-    for (uint32_t a : {0x100000u, 0x100004u, 0x100008u, 0x10000Cu, 0x108000u, 0x10F2FEu, 0x10FCD8u, 0x10FEEAu}) EXPECT_EQ(r.m.read16(a), 0) << std::hex << a;
+    for (uint32_t a : {0x100000u, 0x100004u, 0x100008u, 0x10000Cu, 0x108000u, 0x10F2FEu, 0x10FCD8u, 0x10FEEAu}) EXPECT_EQ(r.m.read32(a), 0u) << std::hex << a;
     EXPECT_EQ(r.m.read16(0x400000), 0);
     EXPECT_EQ(r.m.read32(0x400002), 0x0EEE0000u);
     EXPECT_EQ(r.m.read32(0x400022), 0x0E000000u);
