@@ -1,10 +1,12 @@
-// Start of the backup restore: the number of passes of each clear loop and the two system
-// latches it sets first (vectors and text layer from the system's own ROMs).
+// Start of the backup restore: the number of passes of each clear loop, the two system latches
+// it sets first (vectors and text layer from the system's own ROMs), and the set-up before the
+// interrupt mask opens.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "card_backup_restore_run.h"
+#include "core/cpu_state.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
@@ -49,6 +51,19 @@ TEST(SysCardBackupRestoreStart, SelectsTheSystemVectorsAndTextTiles) {
     EXPECT_NE(read_pages[0], cartridge_vectors);
     EXPECT_EQ(gfx_cache.fix_use_board_rom, 1);
     gfx_cache.fix_use_board_rom = 1;
+}
+
+// Up to the SR write: the message list is emptied and every pending interrupt request is
+// acknowledged before the mask opens (the text-layer clear that follows would hide the first).
+TEST(SysCardBackupRestoreStart, ListEmptiedAndRequestsAcknowledgedBeforeTheMaskOpens) {
+    RestoreRun r(1);
+    r.m.pc() = RESTORE;
+    irq_pending = IRQ_RESET | IRQ_TIMER | IRQ_VBLANK;
+    ASSERT_TRUE(r.m.run_until(0xC1B5E2, 2'000'000));
+    EXPECT_EQ(irq_pending, 0);
+    EXPECT_EQ(r.m.read32(MESSAGE_LIST_END), MESSAGE_LIST);
+    EXPECT_EQ(r.m.read16(MESSAGE_LIST_END - 2), 0);
+    EXPECT_EQ(r.m.flag(FLAG_MASK), 0);
 }
 
 }  // namespace

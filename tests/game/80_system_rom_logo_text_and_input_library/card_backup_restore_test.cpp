@@ -189,6 +189,8 @@ TEST(SysCardBackupRestore, RestoreCopiesThePageShownAndHalts) {
     for (uint32_t i = 0; i < 0x10000; ++i) backup[i] = 0x77;
 
     r.to_page(2);
+    r.m.a(3) = 0x10E000;  // the copier kicks the watchdog through A3, not here
+    r.m.write8(0x10E000, 0xAA);
     r.m.write8(P1_HELD, ABCD);
     r.m.write8(P1_PRESSED, UP);
     r.m.pc() = r.m.read32(r.m.a(7));
@@ -230,6 +232,8 @@ TEST(SysCardBackupRestore, RestoreCopiesThePageShownAndHalts) {
             break;
         }
     }
+    EXPECT_EQ(r.m.a(3), 0x300001u);
+    EXPECT_EQ(r.m.read8(0x10E000), 0xAA);
     r.m.write8(0xD00000, 0x12);  // locked again
     EXPECT_EQ(r.m.read8(0xD00000), 0x77);
 
