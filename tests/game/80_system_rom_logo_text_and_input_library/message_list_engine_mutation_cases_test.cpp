@@ -25,13 +25,13 @@ TEST_F(MessageListEngineTest, InlineStringAfterAStringAtAnAddressStillRealigns) 
 }
 
 // The mapped text goes along the row, one column ($20 words) per character, and the command
-// after its $FF is carried out.
+// after its $FF is carried out (read from the text itself, its second byte would end the walk).
 TEST_F(MessageListEngineTest, MappedTallTextGoesAlongTheRowAndTheNextCommandRuns) {
-    run_message(Bytes().head(0, ADDRESS).w(0x7085).head(0x02, TALL_TEXT_MAPPED).text("A").b(0x01).text("B")
+    run_message(Bytes().head(0, ADDRESS).w(0x7085).head(0x02, TALL_TEXT_MAPPED).b(0x01).text("AB")
                     .b(0xFF).head(1, FILL).w(0x4242).head(0, END));
     EXPECT_EQ(video_state.vram_modulo, 0x20);
-    EXPECT_EQ(words(0x7085, 4, 0x20), (std::vector<uint16_t>{0x0241, 0x00C1, 0x0242, 0}));
-    EXPECT_EQ(words(0x7086, 4, 0x20), (std::vector<uint16_t>{0x0341, 0x0081, 0x0342, 0x4242}));
+    EXPECT_EQ(words(0x7085, 4, 0x20), (std::vector<uint16_t>{0x00C1, 0x0241, 0x0242, 0}));
+    EXPECT_EQ(words(0x7086, 4, 0x20), (std::vector<uint16_t>{0x0081, 0x0341, 0x0342, 0x4242}));
 }
 
 }  // namespace
