@@ -213,6 +213,7 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0xC12860,  // the operating clock
         0xC129D4,  // the coin sound conditions
         0xC14E94,  // the card write lock after the power-on card probe
+        0xC1871E,  // the message-list walk of the system's vertical-blank service
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;

@@ -7,8 +7,5 @@
         bne.s   1b
         rts
 
-        .section .at_C1871E,"ax"                | sys_run_message_list
-        rts
-
         .section .at_C1850E,"ax"                | sys_read_inputs
         rts
