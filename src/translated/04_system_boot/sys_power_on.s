@@ -340,7 +340,7 @@ at_C11D56:                                      | a count of 0 examines 256 entr
 at_C11D78:
         tst.b   %d5
         beq.s   at_C11D82
-        jmp     0xc1b4f0.l                      | sys_card_format
+        jmp     0xc1b4f0.l                      | sys_card_backup_restore
 |@ words C11D78 4A05 6706 4EF9 00C1 B4F0
 at_C11D82:
         bra.w   sys_first_setup
