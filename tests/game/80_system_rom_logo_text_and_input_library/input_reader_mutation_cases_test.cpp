@@ -46,12 +46,18 @@ TEST(InputReaderCases, SelectionsWrittenToInputSelect) {
     }
 }
 
-TEST(InputReaderCases, InitClearsBlockOneWhateverTheRegistersHold) {
+// The kinds are cleared whatever the registers hold, and only the DIP switches (all off here)
+// decide kind 3: held controls of player 1 on the neighbouring port byte do not.
+TEST(InputReaderCases, InitClearsTheKindsWhateverTheRegistersAndControlsHold) {
     GameMachine m;
     for (int r = 0; r < 8; ++r) m.d(r) = 0x01010101u * (r + 1);
-    m.write8(BLOCK1, 9);
+    for (int b = 0; b < 4; ++b) m.write8(BLOCK1 + 6 * b, 9);
+    InputState in;
+    in.p1 = 0xFF;
+    io_state.input_state = in;
     ASSERT_TRUE(m.call(0xC18462));
-    EXPECT_EQ(m.read8(BLOCK1), 0);
+    io_state.input_state = InputState{};
+    for (int b = 0; b < 4; ++b) EXPECT_EQ(m.read8(BLOCK1 + 6 * b), 0) << "block " << b + 1;
 }
 
 // Pressed start/select bits are new against the held byte of the previous frame, not its
