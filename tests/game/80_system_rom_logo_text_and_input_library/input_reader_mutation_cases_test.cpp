@@ -60,6 +60,20 @@ TEST(InputReaderCases, InitClearsTheKindsWhateverTheRegistersAndControlsHold) {
     for (int b = 0; b < 4; ++b) EXPECT_EQ(m.read8(BLOCK1 + 6 * b), 0) << "block " << b + 1;
 }
 
+// Player 3's mask leaves player 4's bits alone: with block 3 unconnected and block 4 connected,
+// select 2 shows in bits 3 and 7.
+TEST(InputReaderCases, UnconnectedBlockThreeMasksOnlyPlayerThreesBits) {
+    GameMachine m;
+    m.write8(BLOCK1 + 18, 1);
+    InputState in;
+    in.select1 = in.select2 = 1;
+    io_state.input_state = in;
+    ASSERT_TRUE(m.call(0xC1850E));
+    io_state.input_state = InputState{};
+    EXPECT_EQ(m.read8(START_SELECT_HELD), 0x8A);
+    EXPECT_EQ(m.read8(START_SELECT_PRESSED), 0x8A);
+}
+
 // Pressed start/select bits are new against the held byte of the previous frame, not its
 // pressed byte: on the third frame of a held start nothing is new.
 TEST(InputReaderCases, StartPressedAgainstThePreviousHeldByte) {
@@ -79,16 +93,16 @@ TEST(InputReaderCases, StartPressedAgainstThePreviousHeldByte) {
 // from the partner block's +1/+2.
 TEST(InputReaderCases, ThreeRowCopyTakesEachRowFromItsOwnByte) {
     GameMachine m;
-    const uint8_t block[6] = {3, 0x25, 0x01, 0x77, 0x55, 0x66};
+    const uint8_t block[6] = {3, 0x25, 0x00, 0x77, 0x55, 0x66};
     for (int i = 0; i < 6; ++i) m.write8(BLOCK1 + i, block[i]);
     m.write8(BLOCK3 + 1, 0x4A);
-    m.write8(BLOCK3 + 2, 0x00);
+    m.write8(BLOCK3 + 2, 0x01);
     m.write8(0x10FEE8 + 5, 0x99);
     m.a(0) = BLOCK1;
     m.a(1) = 0x10FEE8;
     ASSERT_TRUE(m.call(0xC185DE));
     // Row 1 $25: bits 3-0 5 to bits 7-4, bits 6-4 2 to bits 2-0; row 2 bit 0 to bit 3.
-    const uint8_t expected[6] = {1, 0x5A, 0x5A, 0xA4, 0xA4, 0x99};
+    const uint8_t expected[6] = {1, 0x52, 0x52, 0xAC, 0xAC, 0x99};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(m.read8(0x10FEE8 + i), expected[i]) << i;
 }
 
