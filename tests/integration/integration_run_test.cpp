@@ -214,6 +214,10 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0xC129D4,  // the coin sound conditions
         0xC14E94,  // the card write lock after the power-on card probe
         0xC1871E,  // the message-list walk of the system's vertical-blank service
+        0xC1850E,  // the input reader of every frame
+        0xC184F4,  // its wait after each input selection
+        0xC18656,  // its update of one player's input blocks
+        0xC185DE,  // its copy of player 1's block for the game
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
