@@ -1,6 +1,7 @@
 // Runs marrowgate with its built-in table on the reconstructed ROM images (with the stand-ins
 // of stand_ins/ over what is not placed yet) and checks that the translated routines carry the
-// machine from the system's state dispatch into the game's main loop and task pass.
+// machine from the reset vector through the power-on sequence and the initialisation passes into
+// the game's main loop and task pass.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,10 @@
 
 namespace {
 
-constexpr int FRAMES = 300;
+// From the reset vector: the power-on sequence takes about 240 frames (most of them the
+// calendar pulse count and the byte sum), the initialisation passes of request 0 a few more,
+// and then the game has some 300 frames of its own.
+constexpr int FRAMES = 550;
 const std::string ROMS = MG_INTEGRATION_ROMS;
 
 // Work RAM offsets (from $100000).
@@ -136,7 +140,7 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
     // that the run passes: none of them ran interpreted.
     std::set<uint32_t> interpreted = read_miss_list(misses);
     const uint32_t native_entries[] = {
-        0xC11142, 0xC111EA, 0x000122, 0x009AA0, 0x009B66, 0x009C42, 0x009C4C, 0x000FFC, 0x0011BC,
+        0xC11142, 0xC111EA, 0x000122, 0x009AA0, 0x009B66, 0x009C42, 0x009C4C, 0x001000, 0x0011BC,
         0x001686,  // the text writer of the transfer queue
         0x0016B6,  // the tile-word block writer of the transfer queue
         0x001BAC,  // the transfer-queue consumer, up to the text layer's state machine
@@ -218,6 +222,25 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0xC184F4,  // its wait after each input selection
         0xC18656,  // its update of one player's input blocks
         0xC185DE,  // its copy of player 1's block for the game
+        0xC11002,  // the cold start from the reset vector
+        0xC11A84,  // the power-on sequence
+        0xC11D94,  // its wait for the calendar's one-second pulse
+        0xC12012,  // the sound processor's start check
+        0xC1334C,  // the card probe
+        0xC11DB0,  // the power-on bookkeeping of backup RAM
+        0xC11028,  // the memory clear once a slot is in use
+        0xC1102C,  // the first system variables
+        0xC18462,  // the controller kinds, reset before the first state dispatch
+        0xC11174,  // start-up state 0: an initialisation pass with request 0
+        0x009AC0,  // the game's request 0
+        0xC11F94,  // the cartridge slot selected
+        0xC112D2,  // the return to the system after request 0
+        0xC11368,  // the dispatch through the return table
+        0xC11396,  // the return handler that counts the initialisation passes
+        0xC1870C,  // the system's frame wait
+        0xC11646,  // the system's vertical-blank service
+        0xC13A3C,  // the text-layer clear of the return
+        0xC1839A,  // the sprite clear of the return
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
@@ -250,11 +273,12 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
     };
     EXPECT_EQ(queue_head(native), queue_head(interp));
 
-    // The start-up commands $0004, $0003 and $0007, then the mode-1 sequence's opening sound
-    // ($003E: this run's region code is not 0), its $18B9 and, once a drift object has stopped
-    // and signalled, $14B9 went out through the ring, one a sent frame, and both runs leave the
-    // same sound block.
-    EXPECT_EQ(native[SOUND_RING_READ + 1], 12);
+    // The start-up commands $0004, $0003 and $0007; $0004 once more from the settings take-over
+    // (the system settings that the power-on writes into backup RAM turn the game's sound
+    // choice on); then the mode-1 sequence's opening sound ($003E: this run's region code is
+    // not 0), its $18B9 and, once a drift object has stopped and signalled, $14B9 went out
+    // through the ring, one a sent frame, and both runs leave the same sound block.
+    EXPECT_EQ(native[SOUND_RING_READ + 1], 14);
     EXPECT_EQ(native[SOUND_LAST_BYTE], 0xB9);
     EXPECT_TRUE(std::equal(native.begin() + SOUND_BLOCK, native.begin() + SOUND_BLOCK_END,
                            interp.begin() + SOUND_BLOCK));
@@ -279,7 +303,7 @@ TEST(IntegrationRun, VectorsAtNoExactEntryRunAsInTheInterpreter) {
     auto put_long = [&sys](uint32_t offset, uint32_t value) {
         for (uint32_t i = 0; i < 4; ++i) sys[offset + (i ^ 1)] = uint8_t(value >> (24 - 8 * i));
     };
-    put_long(0x04, 0xFFC1FF00);
+    put_long(0x04, 0xFFC11002);
     put_long(0x64, 0x00C20438);
     put_long(0x68, 0x01C0043E);
     write_file(roms + "/sysmain.rom", sys);

@@ -52,6 +52,24 @@ Bytes stored_low_byte_first(Bytes image) {
     return image;
 }
 
+// The synthetic sound program answers a command with its complement; the system's start-up
+// waits for the sound processor to answer command 1 with 1, as the real sound driver does. Its
+// command handler (the NMI at $0066) answers that command with itself and every other one as
+// before.
+void answer_start_up_handshake(Bytes& sound) {
+    const Bytes handler = {
+        0xF5,        // push af
+        0xDB, 0x00,  // in a,($00): the command
+        0xFE, 0x01,  // cp 1
+        0x28, 0x01,  // jr z,+1
+        0x2F,        // cpl
+        0xD3, 0x0C,  // out ($0C),a: the reply
+        0xF1,        // pop af
+        0xED, 0x45,  // retn
+    };
+    std::copy(handler.begin(), handler.end(), sound.begin() + 0x66);
+}
+
 bool write_file(const std::string& path, const Bytes& data) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
@@ -97,6 +115,7 @@ int main(int argc, char** argv) {
         if (name == "prog1.rom") data = stored_low_byte_first(rom1);
         else if (name == "prog2.rom") data = stored_low_byte_first(rom2);
         else if (name == "sysmain.rom") data = stored_low_byte_first(product.sys);
+        else if (name == "syssound.rom" || name == "sound.rom") answer_start_up_handshake(data);
         if (!write_file(dir + "/" + name, data)) {
             std::fprintf(stderr, "error: cannot write %s/%s\n", dir.c_str(), name.c_str());
             return 1;

@@ -8,6 +8,10 @@
         rts
         .section .at_05B6C0,"ax"                | adjust_picked_settings
         rts
+        .section .at_05B6B2,"ax"                | clear_picked_settings (request 0's set-up)
+        rts
+        .section .at_02C24E,"ax"                | init_ranking_tables (request 0's set-up)
+        rts
 | palette_raster_index_table ($010210, ROM data) for palette sets 0 and 1, and entry 0 of
 | palette_raster_routines ($010248): the raster task's palette-set handler, which runs once the
 | mode-1 sequence sets bit 7 of display_slot_mask, parks the raster task.

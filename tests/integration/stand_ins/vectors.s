@@ -1,12 +1,12 @@
 | Vector tables of the integration ROM set, which the reconstruction leaves unplaced: the
-| system ROM's (reset into the harness, the two interrupt levels into the call-table slots)
+| system ROM's (reset into the cold start, the two interrupt levels into the call-table slots)
 | and the cartridge's (the game's own interrupt handlers). Every other vector leads to a
 | trap that records the exception and stops the program, so that a path into bytes nobody
 | placed shows up in the run's work RAM instead of running on through $FF words.
 
         .section .at_C00000,"a"
         .long   0x0010F300              | supervisor stack
-        .long   0x00C1FF00              | reset: the start-up harness
+        .long   0x00C11002              | reset: the cold start
         .rept   23
         .long   0x00C1FF80              | bus and address error ... spurious interrupt
         .endr
@@ -22,7 +22,7 @@
         .rept   23
         .long   0x000FFF80
         .endr
-        .long   0x00000FFC              | level 1: game_vblank_handler
+        .long   0x00001000              | level 1: game_vblank_handler (the two words in front of it are no code)
         .long   0x000010BC              | level 2: game_timer_handler
         .rept   5
         .long   0x000FFF80
