@@ -12,6 +12,7 @@
 #include "../78_system_rom_coins_clock_and_screen_clears/page_override.h"
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "wired_card.h"
 
 namespace {
 
@@ -183,6 +184,22 @@ TEST(SysStartupCardTest, ALossInTheAddressPassFailsAfterResuming) {
     EXPECT_EQ(t.queued(), std::vector<uint32_t>{FAILED_RECORD});
     EXPECT_EQ(t.m.read16(CARD_TEST_DONE), 1);
     EXPECT_EQ(t.m.d(7) & 0xFFFF, remaining - 2);  // stopped at that pair
+}
+
+// A bit stuck at 1 that only the $55 pattern shows (bit 3 is set in $AA and in the low byte of the
+// last word's address, $FC): the first verify reads all 2,048 words and fails at the last one.
+TEST(SysStartupCardTest, TheFirstVerifyReachesTheLastWord) {
+    StartupCardTest t;
+    std::vector<uint8_t> status(0x10000, 0);
+    std::vector<uint8_t> latches(0x10000, UNWRITTEN);
+    PageOverride status_page{0x38, status.data(), status.data()};
+    PageOverride latch_page{0x3A, nullptr, latches.data()};
+    WiredCard card(CardWiring::WholeWords, 0x10000, true, 0xFF, CardFault{2 * (CARD_WORDS - 1), 0x0008, 0});
+    SlowPathHook hook(MEMORY_CARD_WINDOW, CARD_WINDOW_LAST, card);
+    ASSERT_TRUE(t.m.call(CARD_TEST_STEP));
+    EXPECT_EQ(t.queued(), std::vector<uint32_t>{FAILED_RECORD});
+    EXPECT_EQ(t.m.d(7) & 0xFFFF, 0u) << "stopped at the last word";
+    EXPECT_EQ(card.read16(CARD_WINDOW) & 0xFF, 0x55) << "before the $AA pass";
 }
 
 // The resume copies: the test from the reload before the first verify, and the result append.
