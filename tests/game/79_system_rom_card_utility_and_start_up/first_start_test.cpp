@@ -110,14 +110,17 @@ TEST(SysFirstStart, SwitchesTheLatchesInOrderAndKicksTheWatchdog) {
     ASSERT_TRUE(reached);
     std::vector<uint32_t> latches;
     size_t kicks = 0;
+    size_t below_palette = 0;  // the palette clears stop at $400000
     for (size_t i = 0; i < count; ++i) {
         if (!log[i].is_write) continue;
+        below_palette += log[i].addr >= 0x3E0000 && log[i].addr < PALETTE_RAM;
         if (log[i].size == 1 && (log[i].addr >> 16) == 0x3A) latches.push_back(log[i].addr);
         if (log[i].size == 2 && log[i].addr == 0x3C000C) latches.push_back(log[i].addr << 8 | log[i].value);
         kicks += log[i].size == 1 && log[i].addr == 0x300001;
     }
     EXPECT_EQ(latches, (std::vector<uint32_t>{0x3A0003, 0x3A000B, 0x3A000F, 0x3A001F, 0x3A0001, 0x3C000C07}));
     EXPECT_EQ(kicks, 513u);
+    EXPECT_EQ(below_palette, 0u);
 }
 
 TEST(SysFirstStart, ResumesItsClearsAtTheLoopHeadsAfterABudgetCut) {

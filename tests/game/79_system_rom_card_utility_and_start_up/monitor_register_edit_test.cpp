@@ -233,6 +233,8 @@ TEST(MonitorRegisterEdit, ButtonCStoresTheValueAndRedrawsTheList) {
     const std::vector<std::string> rows{longs(4), longs(8), longs(12), last_row};
     EXPECT_EQ(p.drawn[2].texts, rows);
     EXPECT_EQ(p.drawn[2].line_steps, (std::vector<uint16_t>{1, 1, 1})) << "each row one line below the last";
+    for (int n = 0; n < 16; ++n) EXPECT_EQ(p.m.read32(SAVE + 4u * n), 0x01010101u * uint32_t(n + 1)) << "drawn, not written";
+    EXPECT_EQ(p.m.read32(MESSAGE_LIST), 0u) << "the rows' record starts with the inline mark";
     EXPECT_EQ(p.m.a(1), SAVE + 0x4A);
     EXPECT_EQ(p.m.d(7) & 0xFFFF, 0xFFFFu);
     EXPECT_EQ(p.m.d(6) & 0xFFFF, 0xFFFFu);
