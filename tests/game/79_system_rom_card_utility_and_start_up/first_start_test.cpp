@@ -98,6 +98,31 @@ TEST(SysFirstStart, LeavesWorkRamZeroButForTheSystemVariablesAndTheReturnAddress
     EXPECT_EQ(run.m.a(5), 0x10F300u);
 }
 
+// The latches in their order (vectors and interrupt sources from the system, palette bank 1, then
+// bank 0, then system latch 0), the acknowledge of every pending interrupt, and the watchdog kicked
+// once per 128 bytes of work RAM and once between the palette clears.
+TEST(SysFirstStart, SwitchesTheLatchesInOrderAndKicksTheWatchdog) {
+    FirstStartRun run(0xFF, 0x02);
+    access_log_begin();
+    const bool reached = run.m.run_until(WAIT_FRAME, 5'000'000);
+    const AccessLogEntry* log = nullptr;
+    const size_t count = access_log_end(&log);
+    ASSERT_TRUE(reached);
+    std::vector<uint32_t> latches;
+    size_t kicks = 0;
+    size_t below_palette = 0;  // the palette clears stop at $400000
+    for (size_t i = 0; i < count; ++i) {
+        if (!log[i].is_write) continue;
+        below_palette += log[i].addr >= 0x3E0000 && log[i].addr < PALETTE_RAM;
+        if (log[i].size == 1 && (log[i].addr >> 16) == 0x3A) latches.push_back(log[i].addr);
+        if (log[i].size == 2 && log[i].addr == 0x3C000C) latches.push_back(log[i].addr << 8 | log[i].value);
+        kicks += log[i].size == 1 && log[i].addr == 0x300001;
+    }
+    EXPECT_EQ(latches, (std::vector<uint32_t>{0x3A0003, 0x3A000B, 0x3A000F, 0x3A001F, 0x3A0001, 0x3C000C07}));
+    EXPECT_EQ(kicks, 513u);
+    EXPECT_EQ(below_palette, 0u);
+}
+
 TEST(SysFirstStart, ResumesItsClearsAtTheLoopHeadsAfterABudgetCut) {
     FirstStartRun run(0xFF, 0x05);
     int blocks = 0;

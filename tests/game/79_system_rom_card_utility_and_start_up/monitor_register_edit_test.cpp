@@ -47,10 +47,12 @@ std::string hex(uint32_t value, int digits) {
     return text;
 }
 
-// One drawn record: the line address and the text of each command 7.
+// One drawn record: the line address and the text of each command 7, and the word of each
+// command 5 (added to the line start: the next row).
 struct Record {
     std::vector<uint16_t> lines;
     std::vector<std::string> texts;
+    std::vector<uint16_t> line_steps;
 };
 
 struct RegisterPage {
@@ -102,7 +104,10 @@ struct RegisterPage {
             at += 4;  // the long 0 of an inline record
             for (uint16_t command = g.read16(at); command != 0; command = g.read16(at)) {
                 at += 2;
-                if (command == 0x0001 || command == 0x0005) {
+                if (command == 0x0001) {
+                    at += 2;
+                } else if (command == 0x0005) {
+                    record.line_steps.push_back(g.read16(at));
                     at += 2;
                 } else if (command == 0x0003) {
                     record.lines.push_back(g.read16(at));
@@ -227,6 +232,9 @@ TEST(MonitorRegisterEdit, ButtonCStoresTheValueAndRedrawsTheList) {
     last_row.append(" 00C0FFEE 2704");
     const std::vector<std::string> rows{longs(4), longs(8), longs(12), last_row};
     EXPECT_EQ(p.drawn[2].texts, rows);
+    EXPECT_EQ(p.drawn[2].line_steps, (std::vector<uint16_t>{1, 1, 1})) << "each row one line below the last";
+    for (int n = 0; n < 16; ++n) EXPECT_EQ(p.m.read32(SAVE + 4u * n), 0x01010101u * uint32_t(n + 1)) << "drawn, not written";
+    EXPECT_EQ(p.m.read32(MESSAGE_LIST), 0u) << "the rows' record starts with the inline mark";
     EXPECT_EQ(p.m.a(1), SAVE + 0x4A);
     EXPECT_EQ(p.m.d(7) & 0xFFFF, 0xFFFFu);
     EXPECT_EQ(p.m.d(6) & 0xFFFF, 0xFFFFu);

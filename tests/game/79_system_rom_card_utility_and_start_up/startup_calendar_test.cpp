@@ -111,7 +111,11 @@ TEST(SysStartupCalendar, InitShowsTheReadBackValuesAndTheEditFields) {
     f.set_time({0x26, 0x12, 0x18, 5, 0x06, 0x47, 0x03});
     f.m.write16(STARTUP_SCREEN_STATE, 12);
     f.m.write16(FIELD_CURSOR, 3);
+    f.m.write32(0x400002, 0x12345678);
+    f.m.write32(0x400022, 0x12345678);
     ASSERT_TRUE(f.m.call(CALENDAR_INIT));
+    EXPECT_EQ(f.m.read32(0x400002), 0x0EEE0000u) << "colours 1 and 2: the normal text";
+    EXPECT_EQ(f.m.read32(0x400022), 0x0E000000u) << "colours 17 and 18: the field under the cursor";
     EXPECT_EQ(f.clears, 1);
     EXPECT_EQ(f.reads, 1);
     EXPECT_EQ(f.m.read16(STARTUP_SCREEN_STATE), 13);

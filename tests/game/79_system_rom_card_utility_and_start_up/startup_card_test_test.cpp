@@ -12,6 +12,7 @@
 #include "../78_system_rom_coins_clock_and_screen_clears/page_override.h"
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "wired_card.h"
 
 namespace {
 
@@ -183,6 +184,49 @@ TEST(SysStartupCardTest, ALossInTheAddressPassFailsAfterResuming) {
     EXPECT_EQ(t.queued(), std::vector<uint32_t>{FAILED_RECORD});
     EXPECT_EQ(t.m.read16(CARD_TEST_DONE), 1);
     EXPECT_EQ(t.m.d(7) & 0xFFFF, remaining - 2);  // stopped at that pair
+}
+
+// A bit stuck at 1 that only one pattern shows fails the test in that pattern's verify, which
+// reads every word, kicking the watchdog once per word written or read up to the failing one:
+// bit 3 in the last word (set in $AA and in that word's address byte $FC) only $55 shows; bit 0
+// in word $80 (set in $55 and in that pair's address byte $01) only $AA shows.
+TEST(SysStartupCardTest, EachVerifyShowsTheFaultOnlyItsPatternSees) {
+    struct Case {
+        const char* what;
+        CardFault fault;
+        uint16_t count_left;  // D7 at the failing word
+        size_t kicks;
+        uint8_t first_byte;   // the pattern the card holds
+    };
+    const Case cases[] = {
+        {"$55, last word", {2 * (CARD_WORDS - 1), 0x0008, 0}, 0, 2 * CARD_WORDS, 0x55},
+        {"$AA, word $80", {0x100, 0x0001, 0}, 0x7FF - 0x80, 3 * CARD_WORDS + 0x81, 0xAA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartupCardTest t;
+        std::vector<uint8_t> status(0x10000, 0);
+        std::vector<uint8_t> latches(0x10000, UNWRITTEN);
+        PageOverride status_page{0x38, status.data(), status.data()};
+        PageOverride latch_page{0x3A, nullptr, latches.data()};
+        WiredCard card(CardWiring::WholeWords, 0x10000, true, 0xFF, c.fault);
+        SlowPathHook hook(MEMORY_CARD_WINDOW, CARD_WINDOW_LAST, card);
+        access_log_begin();
+        const bool returned = t.m.call(CARD_TEST_STEP);
+        const AccessLogEntry* log = nullptr;
+        const size_t count = access_log_end(&log);
+        ASSERT_TRUE(returned);
+        size_t kicks = 0;  // from the card's unlock on (the text-layer clear kicks too)
+        bool unlocked = false;
+        for (size_t i = 0; i < count; ++i) {
+            unlocked |= log[i].is_write && log[i].addr == 0x3A0000 + CARD_UNLOCK_1;
+            kicks += unlocked && log[i].is_write && log[i].size == 1 && log[i].addr == 0x300001;
+        }
+        EXPECT_EQ(t.queued(), std::vector<uint32_t>{FAILED_RECORD});
+        EXPECT_EQ(t.m.d(7) & 0xFFFF, c.count_left);
+        EXPECT_EQ(kicks, c.kicks);
+        EXPECT_EQ(card.read16(CARD_WINDOW) & 0xFF, c.first_byte);
+    }
 }
 
 // The resume copies: the test from the reload before the first verify, and the result append.

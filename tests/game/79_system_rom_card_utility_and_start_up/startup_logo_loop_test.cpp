@@ -189,6 +189,7 @@ TEST(SysStartupLogoLoop, APaletteRequestWritesSixColoursOnce) {
         }
     };
     f.m.write16(COLOURS + 2, 0);
+    f.m.d(1) = 0xFFFF;  // the request is cleared from the zeroed D0, whatever D1 holds
     ASSERT_TRUE(f.run());
     EXPECT_EQ(request_seen, (std::vector<uint16_t>{0, 0, 0}));
     EXPECT_EQ(f.m.read16(COLOURS + 2), 0x0DDD);
