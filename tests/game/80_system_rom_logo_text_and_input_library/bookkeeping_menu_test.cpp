@@ -78,6 +78,19 @@ struct PageCall {
     uint8_t d7;
 };
 
+// A fixed row's pages: day, month, month, day; only the month pages take a line count in D7.
+void expect_fixed_row_pages(const std::vector<PageCall>& pages,
+                            const std::vector<PageCall>& expected) {
+    ASSERT_EQ(pages.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(pages[i].routine, expected[i].routine) << i;
+        EXPECT_EQ(pages[i].a2, expected[i].a2) << i;
+        if (i == 1 || i == 2) {
+            EXPECT_EQ(pages[i].d7, expected[i].d7) << i;
+        }
+    }
+}
+
 class BookkeepingMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -340,14 +353,7 @@ TEST_F(BookkeepingMenuTest, FixedRowsShowTheirOwnTablesAndTurnThePagesWithA) {
                                                    {c.month_page, DETAIL + 0x70, 1},
                                                    {c.month_page, DETAIL + 0xD0, 7},
                                                    {c.day_page, DETAIL, 0}};
-        ASSERT_EQ(pages.size(), 4u);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(pages[i].routine, expected_pages[i].routine) << i;
-            EXPECT_EQ(pages[i].a2, expected_pages[i].a2) << i;
-            if (i == 1 || i == 2) {
-            EXPECT_EQ(pages[i].d7, expected_pages[i].d7) << i;
-        }
-        }
+        expect_fixed_row_pages(pages, expected_pages);
         // The list, then one title run per page shown, then the list again with the cursor kept.
         ASSERT_EQ(runs.size(), 6u);
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(runs[i], detail_title(c.title)) << i;
@@ -386,14 +392,7 @@ TEST_F(BookkeepingMenuTest, SlotRowCopiesItsBlocksRecordsAndShowsItsNameAsTitle)
                                                {MONTH_TOTAL_PAGE, DETAIL + 0x70, 1},
                                                {MONTH_TOTAL_PAGE, DETAIL + 0xD0, 7},
                                                {DAY_TIME_PAGE, DETAIL, 0}};
-    ASSERT_EQ(pages.size(), 4u);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(pages[i].routine, expected_pages[i].routine) << i;
-        EXPECT_EQ(pages[i].a2, expected_pages[i].a2) << i;
-        if (i == 1 || i == 2) {
-            EXPECT_EQ(pages[i].d7, expected_pages[i].d7) << i;
-        }
-    }
+    expect_fixed_row_pages(pages, expected_pages);
 
     // Block 5: days at $D08E60 from record 2 back over the wrap, months at $D098E0, total at $D09B70.
     std::vector<uint8_t> days;
