@@ -180,7 +180,11 @@ at_C1A690:
         move.b  #0x63,(%a0)+
         move.b  #0xff,(%a0)+
         bra.w   at_C1A5D4
-|@ chosen C1A4C2 492 : the described steps in order with A5-relative variables and bases, word branches where short ones fit the stated addresses less well, byte stores of the texts, the counts' branches in the order told, WITHOUT and INFINITE after the tail
+|@ decode C1A65A "BSR.W $C1A6AE"
+|@ decode C1A68C "BSR.W $C1A6AE"
+|@ chosen C1A4C2 408 : the described steps in order with A5-relative variables and bases, word branches where the stated addresses leave room for them, byte stores of the texts, the counts' tests in the order told with the offset-4 set-up among them, WITHOUT and INFINITE after the tail
+|@ chosen C1A65E 46 : the described records in order, byte stores of "min "
+|@ chosen C1A690 30 : the described records in order, byte stores of "sec", a word branch back to the tail
 
 | sys_slot_editor_time_digits: the two digits of the BCD byte in D0 for part D2 (0 minutes,
 | 1 seconds), highlighted when the cursor stays on this item and the part is being changed.
@@ -200,4 +204,5 @@ at_C1A6C8:
         move.w  #0xff00,(%a0)+
         rts
 |@ decode C1A6C4 "BSR.W $C183E2"
-|@ chosen C1A6AE 36 : the described steps in order with A5-relative variables and a displaced store for the highlight
+|@ chosen C1A6AE 22 : the described tests in order with A5-relative variables and a displaced store for the highlight
+|@ chosen C1A6C8 10 : the two digit stores, a word store of $FF00 and the RTS

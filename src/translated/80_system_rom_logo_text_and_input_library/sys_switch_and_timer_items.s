@@ -102,7 +102,8 @@ timer_queued:
         subq.b  #1,0xac2(%a5)
         rts
 |@ decode C19F5C "BSR.W $C183E2"
-|@ chosen C19F3A 88 : the described steps in order with A5-relative variables, backup RAM through A4, the off record placed last with a word branch to it, byte stores of the text
+|@ chosen C19F3A 34 : the described steps in order with A5-relative variables, backup RAM through A4, a word branch to the off record placed last
+|@ chosen C19F60 50 : byte stores of the text, a word store of the end word, the off record's long store before the shared tail
 
         .section .at_C19FA2,"ax"
 
