@@ -158,31 +158,40 @@ protected:
     std::vector<Bytes> rows;
 };
 
-TEST_F(BookkeepingPagesTest, DayPageDrawsRowsUpToTheFirstRecordWithMonthZero) {
+TEST_F(BookkeepingPagesTest, DayPagesDrawRowsUpToTheFirstRecordWithMonthZero) {
     const Record days[] = {{0x12, 0x31, 0, 1, 22, 333}, {0x07, 0x05, 1, 4000, 0, 9999999}};
-    put_record(DETAIL, days[0]);
-    put_record(DETAIL + 16, days[1]);
-    put_record(DETAIL + 32, {0x00, 0x04, 1, 5, 5, 5});
-    put_record(DETAIL + 48, {0x06, 0x03, 1, 6, 6, 6});  // after the stop: never shown
-    m.a(2) = 0x12345678;                                 // the day page loads A2 itself
-    ASSERT_TRUE(m.call(DAY_PAGE));
+    for (uint32_t page : {DAY_PAGE, DAY_TIME_PAGE}) {
+        SCOPED_TRACE(page);
+        rows.clear();
+        put_record(DETAIL, days[0]);
+        put_record(DETAIL + 16, days[1]);
+        put_record(DETAIL + 32, {0x00, 0x04, 1, 5, 5, 5});
+        put_record(DETAIL + 48, {0x06, 0x03, 1, 6, 6, 6});  // after the stop: never shown
+        m.a(2) = 0x12345678;                                 // the day pages load A2 themselves
+        ASSERT_TRUE(m.call(page));
 
-    ASSERT_EQ(rows.size(), 2u);
-    Bytes row0, row1;
-    append_date(row0, 0x7009, days[0], 12, "31");
-    append_count(row0, 0x7009 + 0x180, 1);
-    append_count(row0, 0x7009 + 0x280, 22);
-    append_count(row0, 0x7009 + 0x380, 333);
-    append_date(row1, 0x700C, days[1], 7, " 5");
-    append_count(row1, 0x700C + 0x180, 4000);
-    append_count(row1, 0x700C + 0x280, 0);
-    append_count(row1, 0x700C + 0x380, 9999999);
-    EXPECT_EQ(rows[0], row_of(row0));
-    EXPECT_EQ(rows[1], row_of(row1));
-    EXPECT_EQ(m.a(2), DETAIL + 32);
-    EXPECT_EQ(m.d(5) & 0xFFFF, 0x700Fu);
-    EXPECT_EQ(m.read32(MESSAGE_LIST_END), MESSAGE_LIST);
-    EXPECT_EQ(m.read8(MESSAGE_LIST_LOCK), 0);
+        ASSERT_EQ(rows.size(), 2u);
+        Bytes row0, row1;
+        append_date(row0, 0x7009, days[0], 12, "31");
+        append_count(row0, 0x7009 + 0x180, 1);
+        append_count(row0, 0x7009 + 0x280, 22);
+        append_date(row1, 0x700C, days[1], 7, " 5");
+        append_count(row1, 0x700C + 0x180, 4000);
+        append_count(row1, 0x700C + 0x280, 0);
+        if (page == DAY_PAGE) {
+            append_count(row0, 0x7009 + 0x380, 333);
+            append_count(row1, 0x700C + 0x380, 9999999);
+        } else {
+            append_time(row0, 0x7009, 333);
+            append_time(row1, 0x700C, 9999999 / 4000);
+        }
+        EXPECT_EQ(rows[0], row_of(row0));
+        EXPECT_EQ(rows[1], row_of(row1));
+        EXPECT_EQ(m.a(2), DETAIL + 32);
+        EXPECT_EQ(m.d(5) & 0xFFFF, 0x700Fu);
+        EXPECT_EQ(m.read32(MESSAGE_LIST_END), MESSAGE_LIST);
+        EXPECT_EQ(m.read8(MESSAGE_LIST_LOCK), 0);
+    }
 }
 
 TEST_F(BookkeepingPagesTest, FullDayPagesDrawSevenRowsFromRowNineToRowTwentySeven) {
