@@ -66,7 +66,7 @@ struct CardInSlot {
         m.patch_rom(ROM_REGION_WORD, {static_cast<uint16_t>((m.read16(ROM_REGION_WORD) & 0xFF00) | region)});
         m.patch_rom(CARD_SIGNATURE, {0x5445, 0x5354, 0x5349, 0x474E});  // "TESTSIGN"
         m.write8(0x3A001D, 0);
-        m.write32(BACKUP_CARD_CODE, 0x01020304);
+        m.write32(BACKUP_CARD_CODE, 0xF1F2F3F5);  // high nibbles the code drops
         m.write16(BACKUP_CARD_CODE_MARK, 0x1234);
         m.write8(0x3A000D, 0);
         m.stand_in(VRAM_CLEAR_RUN, [](GameMachine& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
@@ -115,7 +115,10 @@ TEST(SysCardCodeScreenWithCard, AGoodCardIsTestedAndGetsTheHeaderAndTheCode) {
     for (uint8_t region : {0, 1}) {
         SCOPED_TRACE(int(region));
         CardInSlot f(region, SecondPage::Memory);
+        Bytes beyond(2 * PAGE, 0x77);  // the card past the test area
+        PageOverride third(0x82, beyond.data(), beyond.data()), fourth(0x83, beyond.data() + PAGE, beyond.data() + PAGE);
         ASSERT_TRUE(f.run());
+        EXPECT_EQ(beyond, Bytes(2 * PAGE, 0x77));
         EXPECT_EQ(f.card_commands, 1);
         EXPECT_EQ(f.command_seen, 5);
         EXPECT_EQ(f.buffer_seen, 0x0010F300u);
@@ -133,15 +136,15 @@ TEST(SysCardCodeScreenWithCard, AGoodCardIsTestedAndGetsTheHeaderAndTheCode) {
         const uint8_t signature[8] = {'T', 'E', 'S', 'T', 'S', 'I', 'G', 'N'};
         for (uint32_t n = 0; n < 8; ++n) put_word(low, 0x40 + 4 * n, signature[n]);
         put_word(low, 0x60, region);
-        put_word(low, 0x70, 0x0103);  // the code 1, 3 (right, then A on digit 1), 3, 4
-        put_word(low, 0x72, 0x0304);
+        put_word(low, 0x70, 0x0103);  // the code 1, 3 (right, then A on digit 1), 3, 5
+        put_word(low, 0x72, 0x0305);
         put_word(low, 0x74, 0x0000);
         for (uint32_t at = 0; at < PAGE; at += 4) {
             ASSERT_EQ(long_at(f.first, at), long_at(low, at)) << std::hex << 0x800000 + at;
             ASSERT_EQ(long_at(f.second, at), long_at(high, at)) << std::hex << 0x810000 + at;
         }
         EXPECT_EQ(f.records, std::vector<uint32_t>{SUCCESS_RECORD[region]});
-        EXPECT_EQ(f.m.read32(BACKUP_CARD_CODE), 0x01030304u);
+        EXPECT_EQ(f.m.read32(BACKUP_CARD_CODE), 0x01030305u);
         EXPECT_EQ(f.m.read16(BACKUP_CARD_CODE_MARK), 0xFFFF);
     }
 }
@@ -157,10 +160,10 @@ TEST(SysCardCodeScreenWithCard, ACardThatOnlyTakesTheCodeIsNotTested) {
         }
         ASSERT_EQ(f.second[at], 0x77) << std::hex << at;
     }
-    EXPECT_EQ(long_at(f.first, 0x70), 0x01030304u);
+    EXPECT_EQ(long_at(f.first, 0x70), 0x01030305u);
     EXPECT_EQ(long_at(f.first, 0x74) >> 16, 0u);
     EXPECT_EQ(f.records, std::vector<uint32_t>{SUCCESS_RECORD[0]});
-    EXPECT_EQ(f.m.read32(BACKUP_CARD_CODE), 0x01030304u);
+    EXPECT_EQ(f.m.read32(BACKUP_CARD_CODE), 0x01030305u);
 }
 
 // A faulty second half fails the pass that first reads it back; the first half shows how far
@@ -185,7 +188,7 @@ TEST(SysCardCodeScreenWithCard, AFaultyCardFailsAtThePassThatFindsIt) {
             for (uint32_t at = 0; at < PAGE; at += 4)
                 ASSERT_EQ(long_at(f.first, at), c.first_half_long + (c.address_pattern ? at : 0)) << std::hex << at;
             EXPECT_EQ(f.records, std::vector<uint32_t>{FAILURE_RECORD[region]});
-            EXPECT_EQ(f.m.read32(BACKUP_CARD_CODE), 0x01020304u);
+            EXPECT_EQ(f.m.read32(BACKUP_CARD_CODE), 0xF1F2F3F5u);
             EXPECT_EQ(f.m.read16(BACKUP_CARD_CODE_MARK), 0x1234);
         }
 }
