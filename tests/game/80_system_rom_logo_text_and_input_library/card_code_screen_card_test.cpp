@@ -69,6 +69,9 @@ struct CardInSlot {
         m.write32(BACKUP_CARD_CODE, 0xF1F2F3F5);  // high nibbles the code drops
         m.write16(BACKUP_CARD_CODE_MARK, 0x1234);
         m.write8(0x3A000D, 0);
+        m.write8(CARD_COMMAND, 0xEE);  // the screen sets all three
+        m.write32(CARD_BUFFER, 0xEEEEEEEE);
+        m.write16(CARD_SIZE, 0xEEEE);
         m.stand_in(VRAM_CLEAR_RUN, [](GameMachine& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
         m.stand_in(CARD_COMMAND_SERVICE, [this](GameMachine& g) {
             ++card_commands;
