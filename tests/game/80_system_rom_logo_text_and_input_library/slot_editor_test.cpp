@@ -390,14 +390,16 @@ TEST_P(SlotEditorStepTest, StepsAndWraps) {
     const StepCase& c = GetParam();
     set_up_items({c.setting}, 0);
     m.write8(DESCRIPTORS + 6, 0x23);  // the first choice setting: 3 choices, default 2
-    uint32_t offset = c.setting == 0 ? 0 : c.setting == 2 ? 4 : c.setting == 3 ? 5 : 6;
+    const uint32_t offsets[5] = {0, 2, 4, 5, 6};
+    const uint32_t offset = offsets[c.setting];
+    const bool time = c.setting < 2;
     m.write8(SETTINGS + offset, c.before[0]);
-    if (c.setting == 0) m.write8(SETTINGS + 1, c.before[1]);
+    if (time) m.write8(SETTINGS + offset + 1, c.before[1]);
     m.write16(TIME_FIELD, c.time_field);
     run_loop({{0, c.keys}});
     EXPECT_EQ(m.read8(SETTINGS + offset), c.after[0]);
-    if (c.setting == 0) {
-        EXPECT_EQ(m.read8(SETTINGS + 1), c.after[1]);
+    if (time) {
+        EXPECT_EQ(m.read8(SETTINGS + offset + 1), c.after[1]);
     }
     EXPECT_EQ(drawn, std::vector<uint16_t>{0});
     EXPECT_EQ(m.read8(SETTINGS + 15), 0);
@@ -415,6 +417,9 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"minutes 29:30 A", 0, 0, {0x29, 0x30}, BUTTON_A, {0x00, 0x30}},
         StepCase{"minutes 00:30 B", 0, 0, {0x00, 0x30}, BUTTON_B, {0x29, 0x30}},
         StepCase{"minutes 09:00 A", 0, 0, {0x09, 0x00}, BUTTON_A, {0x10, 0x00}},
+        StepCase{"second time minutes 29:30 A", 1, 0, {0x29, 0x30}, BUTTON_A, {0x00, 0x30}},
+        StepCase{"second time minutes 00:30 B", 1, 0, {0x00, 0x30}, BUTTON_B, {0x29, 0x30}},
+        StepCase{"second time seconds 00:01 B", 1, 1, {0x00, 0x01}, BUTTON_B, {0x00, 0x59}},
         StepCase{"count 2 at 99 A", 2, 0, {99}, BUTTON_A, {1}},
         StepCase{"count 2 at 1 B", 2, 0, {1}, BUTTON_B, {99}},
         StepCase{"count 2 at 50 A", 2, 0, {50}, BUTTON_A, {51}},
@@ -491,6 +496,8 @@ TEST_F(SlotEditorTest, TimeValuesAreRedrawnAroundACursorMove) {
         {{0, 1}, 0, DOWN, {0, 1}},      // time to time
         {{2, 3, 4}, 1, UP, {}},         // neither
         {{2, 0}, 1, UP, {1}},           // from a time up to a count
+        {{1, 2}, 0, DOWN, {0}},         // the second time setting (value offset 2) as well
+        {{2, 1}, 0, DOWN, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
