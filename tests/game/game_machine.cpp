@@ -10,6 +10,7 @@
 #include "core/entry_table.h"
 #include "core/exec.h"
 #include "machine/bus.h"
+#include "machine/palette.h"
 
 extern const EntryRecord entry_table[];
 extern const size_t entry_table_count;
@@ -61,6 +62,7 @@ GameMachine::GameMachine() : prog_(PROG_SPACE, 0xFF), sys_(SYS_SIZE, 0xFF) {
     }
     cpu = CpuState{};
     irq_pending = 0;
+    palette_select_bank(0);  // the bank after reset; an earlier test may have left bank 1
     cpu.m68k_flags[FLAG_S] = 1;
     cpu.m68k_flags[FLAG_MASK] = 7;
     a(5) = 0x108000;
