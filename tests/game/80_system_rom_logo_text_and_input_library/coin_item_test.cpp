@@ -184,6 +184,7 @@ TEST(SysCoinItemDraw, ShowsDigitsWithSOrABlankForOne) {
     for (const Case& c : cases) {
         CoinFixture f({c.first, c.second, 6, 6}, c.cursor, c.column);
         f.m.write32(MESSAGE_LIST_END, MESSAGE_LIST + 8);  // appends after what is queued
+        f.m.d(2) = c.cursor;  // the drawer sets its own item number: 0
         ASSERT_TRUE(f.m.call(COIN_ITEM_DRAW));
         Words words;
         for (uint32_t at = MESSAGE_LIST + 8; at < f.m.read32(MESSAGE_LIST_END); at += 2) words.push_back(f.m.read16(at));

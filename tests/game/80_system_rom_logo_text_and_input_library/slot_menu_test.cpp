@@ -50,7 +50,12 @@ void append_long(Words& words, uint32_t value) {
     words.insert(words.end(), {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
 }
 
-std::string slot_name(int block) { return "GAME BLOCK " + std::to_string(block) + "    "; }
+// Sixteen letters that differ from block to block in every group of four.
+std::string slot_name(int block) {
+    std::string name;
+    for (int i = 0; i < 16; ++i) name += static_cast<char>('A' + (5 * block + i) % 26);
+    return name;
+}
 
 struct SlotMenuFixture {
     SlotMenuFixture() {
@@ -63,6 +68,7 @@ struct SlotMenuFixture {
         });
         m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
             frames.push_back(take_records());
+            menu_active.push_back(g.read8(SYS_MENU_ACTIVE));
             uint8_t keys = BUTTON_C;
             if (!script.empty()) {
                 keys = script.front();
@@ -78,6 +84,8 @@ struct SlotMenuFixture {
         m.stand_in(SLOT_EDITOR, [this](GameMachine& g) {
             pages.push_back({1, g.read16(SLOT_MENU_CURSOR), g.read32(g.a(7))});
             editor_mask = g.flag(FLAG_MASK);
+            editor_ccr = g.flag(FLAG_X) << 4 | g.flag(FLAG_N) << 3 | g.flag(FLAG_Z) << 2 | g.flag(FLAG_V) << 1 | g.flag(FLAG_C);
+            editor_supervisor = g.flag(FLAG_S);
             editor_menu_active = g.read8(SYS_MENU_ACTIVE);
             editor_sound_waits = sound_waits;
             editor_frames = static_cast<int>(frames.size());
@@ -119,10 +127,11 @@ struct SlotMenuFixture {
     GameMachine m;
     std::deque<uint8_t> script;
     std::vector<Words> frames;
+    std::vector<int> menu_active;  // sys_menu_active at each frame wait
     std::vector<Page> pages;
     std::function<void(GameMachine&)> on_page;
     int sound_waits = 0, clears = 0;
-    int editor_mask = -1, editor_menu_active = -1, editor_sound_waits = -1, editor_frames = -1;
+    int editor_mask = -1, editor_ccr = -1, editor_supervisor = -1, editor_menu_active = -1, editor_sound_waits = -1, editor_frames = -1;
 };
 
 // The list that the menu queues when it draws the screen: the fixed part, then one line per row.
@@ -171,12 +180,13 @@ TEST(SysSlotMenu, ListsTheUsedSlotsInSlotOrderUnderTheFixedRow) {
         const uint32_t at = SLOT_MENU_ROWS + 20 * row;
         EXPECT_EQ(f.m.read16(at), expected[row][0]);
         EXPECT_EQ(f.m.read16(at + 2), expected[row][1]);
-        EXPECT_EQ(f.m.read8(at + 4), 'G');
-        EXPECT_EQ(f.m.read8(at + 15), '0' + expected[row][1]);
+        const std::string name = slot_name(expected[row][1]);
+        for (uint32_t i = 0; i < 16; ++i) EXPECT_EQ(f.m.read8(at + 4 + i), static_cast<uint8_t>(name[i])) << row;
     }
     EXPECT_EQ(f.m.read32(SLOT_MENU_ROWS + 60), 0u) << "rows past the used ones cleared";
     EXPECT_EQ(f.m.read32(SLOT_MENU_ROWS + 116), 0u);
     EXPECT_EQ(f.m.read8(SYS_MENU_ACTIVE), 0) << "cleared when C leaves";
+    EXPECT_EQ(f.menu_active, std::vector<int>{1}) << "set while the menu runs";
     EXPECT_EQ(f.m.read8(MESSAGE_LIST_LOCK), 0);
 }
 
@@ -285,6 +295,8 @@ TEST(SysSlotMenu, AOnASlotRowHandsOverToTheEditorWithBackupRamWritable) {
     EXPECT_EQ(f.editor_frames, 4) << "a frame passes after the sound wait";
     EXPECT_EQ(f.editor_menu_active, 1);
     EXPECT_EQ(f.editor_mask, 7);
+    EXPECT_EQ(f.editor_supervisor, 1);
+    EXPECT_EQ(f.editor_ccr, 0) << "the status register is $2700 exactly";
     EXPECT_EQ(f.m.read8(0xD00300), 0x5A) << "backup RAM unlocked";
     // Back in the menu: cleared, drawn again from the rows, the cursor still on row 2.
     EXPECT_EQ(f.clears, 2);
