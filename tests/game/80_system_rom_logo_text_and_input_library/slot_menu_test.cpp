@@ -61,7 +61,11 @@ struct SlotMenuFixture {
     SlotMenuFixture() {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        m.stand_in(SOUND_INIT_WAIT, [this](GameMachine&) { ++sound_waits; });
+        // The sound wait changes D0; the menu must not count on it.
+        m.stand_in(SOUND_INIT_WAIT, [this](GameMachine& g) {
+            ++sound_waits;
+            g.d(0) = 0xA5A5A5A5;
+        });
         m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
             ++clears;
             g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
