@@ -1,0 +1,98 @@
+| The coin item of a settings page: a pair of values 1-9 in backup_coin_settings for the item
+| under sys_menu_cursor. Left or right moves the highlight between the two values (bit 0 of
+| sys_menu_column); A raises and B lowers the highlighted value, wrapping. After a change the
+| item runs into its drawer, which shows the pair of item 0 as two digits, each with a letter "S"
+| (a blank for 1). A5 = $10F300; A4 = $D08000, both set by the page.
+
+        .section .at_C19D98,"ax"
+
+at_C19D98:                                      | sys_coin_item_edit
+        move.b  0xa98(%a5),%d0                  | p1_input_repeat
+        andi.b  #0x30,%d0                       | A, B
+        bne.s   change_value
+        move.b  0xa97(%a5),%d0                  | p1_input_pressed
+        andi.b  #0x0c,%d0                       | left, right
+        bne.s   other_value
+        rts
+other_value:
+        bchg    #0,0x9e8(%a5)                   | sys_menu_column
+        bra.s   at_C19DF2
+change_value:
+        move.b  %d0,0x3a001d.l                  | BACKUP_RAM_UNLOCK
+        move.b  #1,%d1
+        andi.b  #0x10,%d0                       | A, also with B
+        bne.s   have_step
+        move.b  #0xff,%d1                       | B alone
+have_step:
+        lea     -0x7fc6(%a4),%a3                | backup_coin_settings
+        move.w  0x9e2(%a5),%d0                  | sys_menu_cursor: the item's pair
+        add.w   %d0,%d0
+        adda.w  %d0,%a3
+        btst    #0,0x9e8(%a5)                   | sys_menu_column: the second value
+        beq.s   first_value
+        addq.l  #1,%a3
+first_value:
+        move.b  (%a3),%d0
+        add.b   %d1,%d0
+        bne.s   not_zero
+        moveq   #9,%d0                          | 1 - 1 wraps to 9
+not_zero:
+        cmpi.b  #9,%d0
+        bls.s   in_range
+        moveq   #1,%d0                          | 9 + 1 (and 0 - 1) wrap to 1
+in_range:
+        move.b  %d0,(%a3)
+|@ chosen C19D98 90 : the described steps in order with A5-relative variables, backup RAM through A4, byte moves of the step and quick moves of the wrapped values; the step's two byte moves fill the stated length
+
+at_C19DF2:                                      | sys_coin_item_draw: the pair of item 0
+        lea     -0x7fc6(%a4),%a3                | backup_coin_settings
+        moveq   #0,%d2                          | item 0
+        move.w  #0x7008,%d6                     | row 8
+        addq.b  #1,0xac2(%a5)                   | message_list_lock
+        movea.l 0xabe(%a5),%a0                  | message_list_end
+        clr.l   (%a0)+                          | the records follow inline
+        move.w  #0x0220,%d4                     | digit at column 17
+        move.w  #0x02c0,%d3                     | letter at column 22
+        moveq   #0,%d7
+        bsr.w   at_C19E2E
+at_C19E14:
+        move.w  #0x0300,%d4                     | digit at column 24
+        move.w  #0x03e0,%d3                     | letter at column 31
+        moveq   #1,%d7
+        bsr.w   at_C19E2E
+at_C19E22:
+        clr.w   (%a0)+                          | end of the records
+        move.l  %a0,0xabe(%a5)
+        subq.b  #1,0xac2(%a5)
+        rts
+|@ chosen C19DF2 60 : the described steps in order with A5-relative variables, backup RAM through A4, CLR for the zero stores, word calls
+
+| sys_coin_item_line: the records of one value at (A3)+: its digit at D6 + D4, highlighted when
+| D7 is the column and D2 the item under the cursor, and "S" (a blank for 1) at D6 + D3.
+at_C19E2E:                                      | sys_coin_item_line
+        move.w  #3,(%a0)+                       | set the text address
+        add.w   %d6,%d4
+        move.w  %d4,(%a0)+
+        move.w  #0x0108,(%a0)+
+        cmp.b   0x9e8(%a5),%d7                  | sys_menu_column, the whole byte
+        bne.s   plain
+        cmp.w   0x9e2(%a5),%d2                  | sys_menu_cursor
+        bne.s   plain
+        move.w  #0x1108,-2(%a0)                 | highlighted
+plain:
+        move.b  (%a3)+,%d1
+        addi.b  #0x30,%d1
+        move.b  %d1,(%a0)+
+        move.b  #0xff,(%a0)+
+        move.w  #3,(%a0)+
+        add.w   %d6,%d3
+        move.w  %d3,(%a0)+
+        move.w  #0x0108,(%a0)+
+        move.b  #0x53,(%a0)+                    | "S"
+        cmpi.b  #0x31,%d1
+        bne.s   plural
+        move.b  #0x20,-1(%a0)                   | one: no "S"
+plural:
+        move.b  #0xff,(%a0)+
+        rts
+|@ chosen C19E2E 76 : the described steps in order with A5-relative variables and displaced stores for the highlight and the blank
