@@ -67,7 +67,6 @@ GameMachine::GameMachine() : prog_(PROG_SPACE, 0xFF), sys_(SYS_SIZE, 0xFF) {
     }
     cpu = CpuState{};
     irq_pending = 0;
-    palette_select_bank(0);  // the bank after reset; an earlier test may have left bank 1
     cpu.m68k_flags[FLAG_S] = 1;
     cpu.m68k_flags[FLAG_MASK] = 7;
     a(5) = 0x108000;
