@@ -274,7 +274,7 @@ TEST(SysSettingsSwitchItems, AOrBNewlyPressedTogglesAndDrawsTheMatchingRecord) {
 
 TEST(SysSettingsSwitchItems, RepeatPulsesAndOtherButtonsAreIgnored) {
     for (const SwitchItem& s : SWITCHES) {
-        for (auto [pressed, repeat] : {std::pair<uint8_t, uint8_t>{0, BUTTON_A}, {0, BUTTON_B}, {LEFT | RIGHT | BUTTON_C, 0}}) {
+        for (auto [pressed, repeat] : {std::pair<uint8_t, uint8_t>{0, BUTTON_A}, {0, BUTTON_B}, {0xCF, 0}}) {  // $CF: all but A and B
             ItemFixture f;
             set_backup8(s.setting, 1);
             f.buttons(pressed, repeat);
@@ -331,7 +331,7 @@ TEST(SysSettingsTimerItem, AAndBStepTheSecondsInBcdWithinZeroToFiftyNine) {
 }
 
 TEST(SysSettingsTimerItem, NoAOrBInTheRepeatByteChangesNothing) {
-    for (auto [pressed, repeat] : {std::pair<uint8_t, uint8_t>{0, 0}, {BUTTON_A | BUTTON_B, 0}, {0, LEFT | RIGHT | BUTTON_C}}) {
+    for (auto [pressed, repeat] : {std::pair<uint8_t, uint8_t>{0, 0}, {BUTTON_A | BUTTON_B, 0}, {0, 0xCF}}) {
         ItemFixture f;
         set_backup8(TIMER_SECONDS, 0x20);
         f.buttons(pressed, repeat);
