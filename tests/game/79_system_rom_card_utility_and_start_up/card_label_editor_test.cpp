@@ -321,6 +321,19 @@ TEST(SysCardLabelEditor, SaveWritesTheLabelAndReturns) {
     }
 }
 
+// The save key points the card at the label buffer itself: entered with card_buffer left
+// elsewhere (the directory screens leave it at $10FE9C), it still writes the label from $100000.
+TEST(SysCardLabelEditor, SaveSetsItsOwnBuffer) {
+    LabelEditorFixture f;
+    for (uint32_t i = 0; i < 16; ++i) f.m.write8(CARD_DATA_BUFFER + i, uint8_t('a' + i));
+    f.m.write32(CARD_BUFFER, 0x10FE9C);
+    f.m.a(4) = 0x10F000;
+    ASSERT_TRUE(f.m.call(0xC15656));
+    EXPECT_EQ(f.commands, (std::vector<uint8_t>{6}));
+    EXPECT_EQ(f.command_buffers, (std::vector<uint32_t>{CARD_DATA_BUFFER}));
+    EXPECT_EQ(f.saved, "abcdefghijklmnop");
+}
+
 TEST(SysCardLabelEditor, HighlightRepaintsTheOldAndTheNewCell) {
     LabelEditorFixture f;
     f.keys = {UP};  // 5 -> 1
