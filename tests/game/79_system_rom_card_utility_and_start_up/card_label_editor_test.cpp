@@ -214,11 +214,13 @@ TEST(SysCardLabelEditor, StartWithAndWithoutALabel) {
         f.m.write32(LABEL_POSITION, 0x00070009);
         f.m.write32(LABEL_CELL, 0x00020003);
         f.m.write16(LABEL_PAGE, 2);
+        f.m.write8(CARD_DATA_BUFFER + 16, 0x5A);
         f.run();
         EXPECT_EQ(f.commands, (std::vector<uint8_t>{7}));
         EXPECT_EQ(f.command_buffers[0], CARD_DATA_BUFFER);
         const std::string label = has_label ? f.label : std::string(16, ' ');
         EXPECT_EQ(f.buffer(), label);
+        EXPECT_EQ(f.m.read8(CARD_DATA_BUFFER + 16), 0x5A) << "the blanks stop at the label's 16 bytes";
         EXPECT_EQ(f.m.read32(LABEL_POSITION), 0u);
         EXPECT_EQ(f.m.read32(LABEL_CELL), 0x00050005u);
         EXPECT_EQ(f.m.read16(LABEL_PAGE), 0);

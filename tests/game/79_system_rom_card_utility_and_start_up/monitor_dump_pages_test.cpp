@@ -96,6 +96,7 @@ TEST(MonitorDumpPages, LeftAndRightMoveTheCursorWithWrap) {
         {MEMORY_DUMP, 1, LEFT | RIGHT, 2},  // right wins
         {VRAM_DUMP, 2, LEFT, 4},            {VRAM_DUMP, 4, RIGHT, 2},
         {VRAM_DUMP, 3, LEFT, 2},            {VRAM_DUMP, 3, RIGHT, 4},
+        {VRAM_DUMP, 0, LEFT, 2},  // -1 is past digit 4 as an unsigned word
         {MEMORY_DUMP, 3, LEFT | BUTTON_C | UP, 2},  // the direction only
     };
     for (const Case& c : cases) {
