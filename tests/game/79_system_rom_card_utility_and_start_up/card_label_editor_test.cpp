@@ -323,6 +323,16 @@ TEST(SysCardLabelEditor, SaveWritesTheLabelAndReturns) {
     }
 }
 
+// Only the four direction bits of the auto-repeat keys move the highlight: A held down (its
+// repeat bit) neither moves it alone nor changes the direction it comes with.
+TEST(SysCardLabelEditor, HeldAIsNoDirection) {
+    LabelEditorFixture f;
+    f.keys = {Keys{0, 0x10}, Keys{0, 0x10 | UP.repeat}};
+    f.run();
+    EXPECT_EQ(f.cells_seen, (std::vector<uint16_t>{5, 5, 1}));
+    EXPECT_EQ(f.buffer(), std::string(16, ' '));
+}
+
 // The save key points the card at the label buffer itself: entered with card_buffer left
 // elsewhere (the directory screens leave it at $10FE9C), it still writes the label from $100000.
 TEST(SysCardLabelEditor, SaveSetsItsOwnBuffer) {

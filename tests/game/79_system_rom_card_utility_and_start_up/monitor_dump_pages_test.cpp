@@ -143,9 +143,11 @@ TEST(MonitorDumpPages, UpAndDownStepTheAddress) {
         Page p(memory ? MEMORY_STEPS : VRAM_STEPS);
         const uint32_t variable = memory ? DUMP_ADDRESS : VRAM_DUMP_ADDRESS;
         p.m.write32(variable, c.address);
+        p.m.write32(variable + 4, 0x00ABCDEF);  // the next page's address
         p.m.write16(MONITOR_CURSOR, c.cursor);
         p.run(c.routine, c.input);
         EXPECT_EQ(p.m.read32(variable), c.expected) << std::hex << c.address << " " << int(c.input);
+        EXPECT_EQ(p.m.read32(variable + 4), 0x00ABCDEFu) << std::hex << c.address << " " << int(c.input);
         EXPECT_EQ(p.m.read16(MONITOR_CURSOR), c.cursor);
         EXPECT_EQ(p.m.read32(MESSAGE_LIST_END), AFTER_ADDRESS_LINE);
     }
