@@ -214,11 +214,13 @@ TEST(SysCardLabelEditor, StartWithAndWithoutALabel) {
         f.m.write32(LABEL_POSITION, 0x00070009);
         f.m.write32(LABEL_CELL, 0x00020003);
         f.m.write16(LABEL_PAGE, 2);
+        f.m.write8(CARD_DATA_BUFFER + 16, 0x5A);
         f.run();
         EXPECT_EQ(f.commands, (std::vector<uint8_t>{7}));
         EXPECT_EQ(f.command_buffers[0], CARD_DATA_BUFFER);
         const std::string label = has_label ? f.label : std::string(16, ' ');
         EXPECT_EQ(f.buffer(), label);
+        EXPECT_EQ(f.m.read8(CARD_DATA_BUFFER + 16), 0x5A) << "the blanks stop at the label's 16 bytes";
         EXPECT_EQ(f.m.read32(LABEL_POSITION), 0u);
         EXPECT_EQ(f.m.read32(LABEL_CELL), 0x00050005u);
         EXPECT_EQ(f.m.read16(LABEL_PAGE), 0);
@@ -319,6 +321,29 @@ TEST(SysCardLabelEditor, SaveWritesTheLabelAndReturns) {
         EXPECT_EQ(shown, c.text) << int(c.answer);
         EXPECT_EQ(f.frames, c.text ? 5 : 4) << int(c.answer);  // the text waits for a button
     }
+}
+
+// Only the four direction bits of the auto-repeat keys move the highlight: A held down (its
+// repeat bit) neither moves it alone nor changes the direction it comes with.
+TEST(SysCardLabelEditor, HeldAIsNoDirection) {
+    LabelEditorFixture f;
+    f.keys = {Keys{0, 0x10}, Keys{0, 0x10 | UP.repeat}};
+    f.run();
+    EXPECT_EQ(f.cells_seen, (std::vector<uint16_t>{5, 5, 1}));
+    EXPECT_EQ(f.buffer(), std::string(16, ' '));
+}
+
+// The save key points the card at the label buffer itself: entered with card_buffer left
+// elsewhere (the directory screens leave it at $10FE9C), it still writes the label from $100000.
+TEST(SysCardLabelEditor, SaveSetsItsOwnBuffer) {
+    LabelEditorFixture f;
+    for (uint32_t i = 0; i < 16; ++i) f.m.write8(CARD_DATA_BUFFER + i, uint8_t('a' + i));
+    f.m.write32(CARD_BUFFER, 0x10FE9C);
+    f.m.a(4) = 0x10F000;
+    ASSERT_TRUE(f.m.call(0xC15656));
+    EXPECT_EQ(f.commands, (std::vector<uint8_t>{6}));
+    EXPECT_EQ(f.command_buffers, (std::vector<uint32_t>{CARD_DATA_BUFFER}));
+    EXPECT_EQ(f.saved, "abcdefghijklmnop");
 }
 
 TEST(SysCardLabelEditor, HighlightRepaintsTheOldAndTheNewCell) {

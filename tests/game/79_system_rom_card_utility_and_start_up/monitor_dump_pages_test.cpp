@@ -96,6 +96,7 @@ TEST(MonitorDumpPages, LeftAndRightMoveTheCursorWithWrap) {
         {MEMORY_DUMP, 1, LEFT | RIGHT, 2},  // right wins
         {VRAM_DUMP, 2, LEFT, 4},            {VRAM_DUMP, 4, RIGHT, 2},
         {VRAM_DUMP, 3, LEFT, 2},            {VRAM_DUMP, 3, RIGHT, 4},
+        {VRAM_DUMP, 0, LEFT, 2},  // -1 is past digit 4 as an unsigned word
         {MEMORY_DUMP, 3, LEFT | BUTTON_C | UP, 2},  // the direction only
     };
     for (const Case& c : cases) {
@@ -142,9 +143,11 @@ TEST(MonitorDumpPages, UpAndDownStepTheAddress) {
         Page p(memory ? MEMORY_STEPS : VRAM_STEPS);
         const uint32_t variable = memory ? DUMP_ADDRESS : VRAM_DUMP_ADDRESS;
         p.m.write32(variable, c.address);
+        p.m.write32(variable + 4, 0x00ABCDEF);  // the next page's address
         p.m.write16(MONITOR_CURSOR, c.cursor);
         p.run(c.routine, c.input);
         EXPECT_EQ(p.m.read32(variable), c.expected) << std::hex << c.address << " " << int(c.input);
+        EXPECT_EQ(p.m.read32(variable + 4), 0x00ABCDEFu) << std::hex << c.address << " " << int(c.input);
         EXPECT_EQ(p.m.read16(MONITOR_CURSOR), c.cursor);
         EXPECT_EQ(p.m.read32(MESSAGE_LIST_END), AFTER_ADDRESS_LINE);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "host/watchdog.h"
 #include "machine/video.h"
 
 namespace {
@@ -41,6 +42,7 @@ struct PageCall {
     int page;
     uint8_t d3;
     int draws_before;
+    uint32_t a5;
 };
 
 struct MonitorLoop {
@@ -50,6 +52,8 @@ struct MonitorLoop {
     int draws = 0;
     std::vector<std::vector<uint32_t>> drawn;  // the list's longs at each draw
     std::vector<PageCall> calls;
+    std::vector<int64_t> deadlines;  // the watchdog's deadline at each draw
+    uint32_t a5_left_by_page = SYS_A5;
 
     explicit MonitorLoop(uint16_t page) {
         m.a(5) = SYS_A5;
@@ -64,13 +68,15 @@ struct MonitorLoop {
             const uint32_t routine = TEST_PAGE_ROUTINE + 16 * p;
             routines.insert(routines.end(), {uint16_t(routine >> 16), uint16_t(routine)});
             m.stand_in(routine, [this, p](GameMachine& g) {
-                calls.push_back({int(p), uint8_t(g.d(3)), draws});
+                calls.push_back({int(p), uint8_t(g.d(3)), draws, g.a(5)});
+                g.a(5) = a5_left_by_page;
             });
         }
         m.patch_rom(PAGE_RECORDS, records);
         m.patch_rom(PAGE_ROUTINES, routines);
         m.stand_in(RUN_MESSAGE_LIST, [this](GameMachine& g) {
             ++draws;
+            deadlines.push_back(watchdog_deadline);
             std::vector<uint32_t> list;
             for (uint32_t a = MESSAGE_LIST; a < g.read32(MESSAGE_LIST_END); a += 4) list.push_back(g.read32(a));
             drawn.push_back(list);
@@ -155,9 +161,12 @@ TEST(MonitorMain, ButtonAMovesToTheNextPageWithoutRunningOne) {
     }
 }
 
+// Each frame kicks the watchdog before its draw, and sets A5 again whatever the page left in it.
 TEST(MonitorMain, ThePageRoutineRunsOncePerFrameWithThatFramesControls) {
     MonitorLoop t(1);
     t.inputs = {0x02, 0x08, 0x40};
+    t.a5_left_by_page = 0x123456;
+    watchdog_deadline = -1;  // unkicked
     t.enter(true);
     for (size_t frame = 2; frame <= 3; ++frame) {
         // To the next call of the page routine, through it and back to the frame point.
@@ -166,8 +175,13 @@ TEST(MonitorMain, ThePageRoutineRunsOncePerFrameWithThatFramesControls) {
         ASSERT_EQ(t.calls.size(), frame);
         EXPECT_EQ(t.calls.back().d3, t.inputs[frame - 1]);
         EXPECT_EQ(t.calls.back().draws_before, int(frame));
+        EXPECT_EQ(t.calls.back().a5, SYS_A5);
         EXPECT_EQ(t.m.read16(FRAME_COUNT), frame);
     }
+    ASSERT_EQ(t.deadlines.size(), 3u);
+    EXPECT_GE(t.deadlines[0], WATCHDOG_PERIOD);
+    EXPECT_GT(t.deadlines[1], t.deadlines[0]);
+    EXPECT_GT(t.deadlines[2], t.deadlines[1]);
     EXPECT_EQ(t.m.read16(MONITOR_PAGE), 1);
     EXPECT_EQ(t.m.read16(MONITOR_CURSOR), 2);  // the page entry ran only once
     EXPECT_EQ(t.drawn[1], std::vector<uint32_t>{});

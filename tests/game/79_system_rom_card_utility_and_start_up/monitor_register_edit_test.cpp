@@ -47,12 +47,15 @@ std::string hex(uint32_t value, int digits) {
     return text;
 }
 
-// One drawn record: the line address and the text of each command 7, and the word of each
-// command 5 (added to the line start: the next row).
+// One drawn record: the line address and the text of each command 7, the word of each
+// command 5 (added to the line start: the next row), the modulo each command 2 sets (its
+// parameter byte) and any command word the list runner would not know.
 struct Record {
     std::vector<uint16_t> lines;
     std::vector<std::string> texts;
     std::vector<uint16_t> line_steps;
+    std::vector<uint8_t> modulos;
+    std::vector<uint16_t> unknown;
 };
 
 struct RegisterPage {
@@ -104,19 +107,20 @@ struct RegisterPage {
             at += 4;  // the long 0 of an inline record
             for (uint16_t command = g.read16(at); command != 0; command = g.read16(at)) {
                 at += 2;
-                if (command == 0x0001) {
-                    at += 2;
-                } else if (command == 0x0005) {
-                    record.line_steps.push_back(g.read16(at));
-                    at += 2;
-                } else if (command == 0x0003) {
-                    record.lines.push_back(g.read16(at));
-                    at += 2;
-                } else if (command == 0x0007) {
-                    std::string text;
-                    for (uint8_t c = g.read8(at++); c != 0xFF; c = g.read8(at++)) text += char(c);
-                    at = (at + 1) & ~1u;
-                    record.texts.push_back(text);
+                const uint8_t parameter = uint8_t(command >> 8);
+                switch (command & 0xFF) {
+                    case 1: at += 2; break;
+                    case 2: record.modulos.push_back(parameter); break;
+                    case 3: record.lines.push_back(g.read16(at)); at += 2; break;
+                    case 5: record.line_steps.push_back(g.read16(at)); at += 2; break;
+                    case 7: {
+                        std::string text;
+                        for (uint8_t c = g.read8(at++); c != 0xFF; c = g.read8(at++)) text += char(c);
+                        at = (at + 1) & ~1u;
+                        record.texts.push_back(text);
+                        break;
+                    }
+                    default: record.unknown.push_back(command); break;
                 }
             }
             at += 2;
@@ -217,6 +221,11 @@ TEST(MonitorRegisterEdit, ButtonCStoresTheValueAndRedrawsTheList) {
                                               RUN_MESSAGE_LIST}));
     // The page's own name record is drawn first, then row 7, then rows 8-11.
     EXPECT_EQ(p.drawn[0].lines, std::vector<uint16_t>{0x70CE});
+    EXPECT_TRUE(p.drawn[0].modulos.empty()) << "the name record keeps the modulo in force";
+    for (const Record& record : p.drawn) EXPECT_TRUE(record.unknown.empty());
+    // Both list records set one column per character before their first line.
+    EXPECT_EQ(p.drawn[1].modulos, std::vector<uint8_t>{0x20});
+    EXPECT_EQ(p.drawn[2].modulos, std::vector<uint8_t>{0x20});
     auto longs = [&](int first) {
         std::string text;
         for (int n = first; n < first + 4; ++n) {

@@ -48,12 +48,18 @@ const std::vector<uint32_t> kSteps = {0x100000, 0x10000, 0x1000, 0x100, 0x10, 1,
 struct MonitorPage {
     GameMachine m;
     std::vector<uint32_t> shown;  // the display routines called, in order
+    uint32_t address_bytes = 0;   // A1 given to the address display: its first byte
+    uint16_t value_count = 0;     // D7.w given to the value display: bytes - 1
 
     MonitorPage() {
         m.a(5) = 0x10F300;
         m.a(7) = 0x10F200;
         for (uint32_t routine : {SHOW_ADDRESS, SHOW_VALUE, BLINK_CURSOR})
-            m.stand_in(routine, [this, routine](GameMachine&) { shown.push_back(routine); });
+            m.stand_in(routine, [this, routine](GameMachine& g) {
+                shown.push_back(routine);
+                if (routine == SHOW_ADDRESS) address_bytes = g.a(1);
+                if (routine == SHOW_VALUE) value_count = uint16_t(g.d(7));
+            });
         m.patch_rom(MEMORY_STEPS, longs_to_words(kSteps));
         m.patch_rom(VRAM_STEPS, longs_to_words(kSteps));
         // Video RAM page: right 0-1-2-...-9-0, left the other way.
@@ -80,11 +86,16 @@ struct MonitorPage {
     }
 };
 
+// Each page shows the low three bytes of its own address and the word value as four digits.
 TEST(MonitorWordEdit, BothPagesDrawAddressValueAndCursorEveryFrame) {
-    for (uint32_t page : {MEMORY_EDIT, VRAM_EDIT}) {
+    struct Case { uint32_t page, address_bytes; };
+    for (const Case& c : {Case{MEMORY_EDIT, EDIT_ADDRESS + 1}, Case{VRAM_EDIT, VRAM_EDIT_ADDRESS + 1}}) {
         MonitorPage p;
-        p.run(page, 0, 0);
+        p.m.d(7) = 0x5555;
+        p.run(c.page, 0, 0);
         EXPECT_EQ(p.shown, (std::vector<uint32_t>{SHOW_ADDRESS, SHOW_VALUE, BLINK_CURSOR}));
+        EXPECT_EQ(p.address_bytes, c.address_bytes) << std::hex << c.page;
+        EXPECT_EQ(p.value_count, 1) << std::hex << c.page;
     }
 }
 

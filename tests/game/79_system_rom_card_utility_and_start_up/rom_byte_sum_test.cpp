@@ -17,8 +17,13 @@ constexpr uint32_t RESULT = 0x100000;
 constexpr int FLAG_S = 5, FLAG_MASK = 7;
 
 TEST(RomByteSum, SumsUpToTheHeaderEndLessTheByteAt186) {
-    for (uint32_t end : {0x000200u, 0x000100u, 0x000187u}) {
+    // D0 on entry is only written to the vector switch: the sum starts from 0 whatever it holds.
+    struct Case { uint32_t end, d0_on_entry; };
+    for (const Case& c : {Case{0x000200, 0}, Case{0x000100, 0}, Case{0x000187, 0},
+                          Case{0x000200, 0xFFFFFF5A}}) {
+        const uint32_t end = c.end;
         GameMachine m;
+        m.d(0) = c.d0_on_entry;
         m.patch_rom(CHECKSUM_END, {uint16_t(end >> 16), uint16_t(end)});
         m.write8(0x3A0003, 0);  // system vectors in force: the routine must switch them back
         m.flag(FLAG_MASK) = 0;
