@@ -254,6 +254,21 @@ TEST(SysCalendarScreen, TheCursorKeysWinOverTheValueKeys) {
     EXPECT_EQ(f.m.read16(EDIT_FIELD), MONTH);
 }
 
+// A newly pressed A or B is in both bytes, as the input reader leaves them: only the repeat
+// byte's A and B step the value, and the pressed byte's A or B is no cursor key.
+TEST(SysCalendarScreen, ANewlyPressedValueKeyStepsTheValueAndLeavesTheCursor) {
+    for (uint8_t key : {KEY_A, KEY_B}) {
+        SCOPED_TRACE(testing::Message() << "key " << std::hex << int(key));
+        CalendarFixture f;
+        f.frames_in = {{0, 0}, {key, key}};
+        ASSERT_TRUE(f.run());
+        Time expected = f.chip;
+        expected[1] = key == KEY_A ? 0x01 : 0x11;  // the month, 12 -> 1 or 12 -> 11
+        EXPECT_EQ(f.time(), expected);
+        EXPECT_EQ(f.m.read16(EDIT_FIELD), MONTH);
+    }
+}
+
 TEST(SysCalendarScreen, ButtonDWritesTheChipAndStartsAgainFromIt) {
     CalendarFixture f;
     f.frames_in = {{0, 0}, {RIGHT, 0}, {0, KEY_A}, {KEY_D, 0}};
