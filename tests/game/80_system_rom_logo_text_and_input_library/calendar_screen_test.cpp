@@ -31,7 +31,7 @@ constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
 constexpr uint32_t CALENDAR_TIME = 0x10FDD2;  // year, month, day, weekday, hour, minute, second
 constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 
-constexpr uint8_t LEFT = 0x04, RIGHT = 0x08, KEY_A = 0x10, KEY_B = 0x20, KEY_C = 0x40, KEY_D = 0x80;
+constexpr uint8_t UP = 0x01, DOWN = 0x02, LEFT = 0x04, RIGHT = 0x08, KEY_A = 0x10, KEY_B = 0x20, KEY_C = 0x40, KEY_D = 0x80;
 enum Field { MONTH, DAY, YEAR, HOUR, MINUTE, SECOND };
 
 using Time = std::array<uint8_t, 7>;
@@ -203,6 +203,7 @@ TEST(SysCalendarScreen, LeftAndRightMoveTheFieldCursorAndWrap) {
         {"left and right together move right", {{LEFT | RIGHT, 0}}, DAY},
         {"right is taken from the newly pressed keys only", {{0, RIGHT}, {0, LEFT}}, MONTH},
         {"five times left", {{LEFT, 0}, {LEFT, 0}, {LEFT, 0}, {LEFT, 0}, {LEFT, 0}}, DAY},
+        {"up and down move nothing", {{UP, 0}, {DOWN, 0}, {UP | DOWN, 0}}, MONTH},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -393,11 +393,13 @@ TEST_P(SlotEditorStepTest, StepsAndWraps) {
     const uint32_t offsets[5] = {0, 2, 4, 5, 6};
     const uint32_t offset = offsets[c.setting];
     const bool time = c.setting < 2;
+    // Every other byte around the value is not 0 (the byte in front of the settings is
+    // region_code, not 0 on a machine of regions 1 and 2): only the time's own minutes decide
+    // whether 00:00 is stepped over.
+    m.write8(SETTINGS - 1, 0x01);
+    for (uint32_t i = 0; i < 15; ++i) m.write8(SETTINGS + i, 0x01);
     m.write8(SETTINGS + offset, c.before[0]);
     if (time) m.write8(SETTINGS + offset + 1, c.before[1]);
-    // The byte in front of the settings (region_code) is not 0, as on a machine of regions 1
-    // and 2: only the time's own minutes decide whether 00:00 is stepped over.
-    m.write8(SETTINGS - 1, 0x01);
     m.write16(TIME_FIELD, c.time_field);
     run_loop({{0, c.keys}});
     EXPECT_EQ(m.read8(SETTINGS + offset), c.after[0]);
