@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint32_t MEMORY_DUMP = 0xC163C8;
 constexpr uint32_t VRAM_DUMP = 0xC16498;
-constexpr uint32_t BYTE_TO_HEX_DIGITS = 0xC183E2;
 constexpr uint32_t MEMORY_STEPS = 0xC1642E;
 constexpr uint32_t VRAM_STEPS = 0xC16522;
 
@@ -39,12 +38,6 @@ struct Page {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
         m.write16(FRAME_COUNT, 0);  // outside the blink phase: only the address line is queued
-        m.stand_in(BYTE_TO_HEX_DIGITS, [](GameMachine& g) {
-            const char* digits = "0123456789ABCDEF";
-            const uint8_t byte = uint8_t(g.d(0));
-            g.d(0) = (g.d(0) & 0xFFFFFF00u) | uint8_t(digits[byte >> 4]);
-            g.d(1) = (g.d(1) & 0xFFFFFF00u) | uint8_t(digits[byte & 15]);
-        });
         // One digit's step per cursor position, the last digit the smallest.
         m.patch_rom(routine_steps, {0x0010, 0x0000, 0x0001, 0x0000, 0x0000, 0x1000, 0x0000, 0x0100,
                                     0x0000, 0x0010});

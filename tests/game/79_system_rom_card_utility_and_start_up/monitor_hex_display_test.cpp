@@ -16,7 +16,6 @@ constexpr uint32_t VRAM_WORD_HEX = 0xC16590;
 constexpr uint32_t SHOW_ADDRESS = 0xC16A48;
 constexpr uint32_t SHOW_VALUE = 0xC16A78;
 constexpr uint32_t BLINK_CURSOR = 0xC16926;
-constexpr uint32_t BYTE_TO_HEX_DIGITS = 0xC183E2;
 constexpr uint32_t CURSOR_POSITIONS = 0xC16958;
 
 constexpr uint32_t SYS_A5 = 0x10F300;
@@ -33,13 +32,6 @@ struct Monitor {
     Monitor() {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, LIST_POSITION);
-        // The library's digit conversion, with its stated register effect.
-        m.stand_in(BYTE_TO_HEX_DIGITS, [](GameMachine& g) {
-            const char* digits = "0123456789ABCDEF";
-            const uint8_t byte = uint8_t(g.d(0));
-            g.d(0) = (g.d(0) & 0xFFFFFF00u) | uint8_t(digits[byte >> 4]);
-            g.d(1) = (g.d(1) & 0xFFFFFF00u) | uint8_t(digits[byte & 15]);
-        });
     }
     std::vector<uint8_t> bytes(uint32_t from, uint32_t to) {
         std::vector<uint8_t> out;

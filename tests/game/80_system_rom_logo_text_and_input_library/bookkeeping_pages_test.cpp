@@ -2,7 +2,7 @@
 // around the engine; the day pages stop at the first record with month 0, the month pages draw
 // six rows from the given month on, the slot's months 7-12 add the "TOTAL" row; and the date,
 // month and day-digit cells of a row.
-// The message-list engine and the hexadecimal digits routine are stand-ins; the month labels
+// The message-list engine is a stand-in; the month labels
 // and the BCD translation table are system-ROM data, put in place by the test.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,6 @@ constexpr uint32_t DATE_CELL = 0xC1AC68;
 constexpr uint32_t DAY_DIGITS = 0xC1ACF6;
 
 constexpr uint32_t RUN_MESSAGE_LIST = 0xC1871E;
-constexpr uint32_t HEX_DIGITS = 0xC183E2;
 constexpr uint32_t MONTH_LABELS = 0xC1ACC2;
 constexpr uint32_t TRANSLATE_TABLE = 0xC131B4;
 
@@ -126,13 +125,6 @@ protected:
             for (int n = 0; n < 8; ++n) g.d(n) = 0xDEAD0000u + n;
             for (int n = 0; n < 5; ++n) g.a(n) = 0x00BAD000u + 0x10 * n;
             g.a(6) = 0x00BAD060;
-        });
-        // D0.b, D1.b := the hexadecimal digits of the high and low nibble of D0.b.
-        m.stand_in(HEX_DIGITS, [](GameMachine& g) {
-            uint8_t v = uint8_t(g.d(0));
-            auto digit = [](int n) { return uint8_t(n < 10 ? '0' + n : 'A' + n - 10); };
-            g.d(0) = (g.d(0) & ~0xFFu) | digit(v >> 4);
-            g.d(1) = (g.d(1) & ~0xFFu) | digit(v & 15);
         });
     }
 

@@ -1,7 +1,6 @@
 // The value drawer of a cartridge slot's game-settings editor: the records it queues for each kind
 // of value (time, the two counts, choices), the row taken from the item number, the walk over the
-// settings' texts and the highlight of the part of a time being changed. The hexadecimal digit
-// converter is a stand-in with its stated effect.
+// settings' texts and the highlight of the part of a time being changed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,7 +14,6 @@ namespace {
 
 constexpr uint32_t DRAW_VALUE = 0xC1A4C2, DRAW_VALUE_LOCKED = 0xC1A4C6, TEXT_WALK = 0xC1A502;
 constexpr uint32_t TIME_DIGITS = 0xC1A6AE;
-constexpr uint32_t BYTE_TO_HEX = 0xC183E2;
 
 constexpr uint32_t SYS_A5 = 0x10F300;
 constexpr uint32_t ITEMS = 0x10FC00, DESCRIPTORS = 0x10F500, TEXTS = 0x10F510, SETTINGS = 0x10FD84;
@@ -29,12 +27,6 @@ struct DrawFixture {
     DrawFixture() {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        m.stand_in(BYTE_TO_HEX, [](GameMachine& g) {
-            auto digit = [](uint32_t nibble) { return uint32_t(nibble < 10 ? '0' + nibble : 'A' + nibble - 10); };
-            const uint32_t byte = g.d(0) & 0xFF;
-            g.d(0) = (g.d(0) & ~0xFFu) | digit(byte >> 4);
-            g.d(1) = (g.d(1) & ~0xFFu) | digit(byte & 15);
-        });
         // Every setting unused, and text slot n reads "TEXT nn" padded to 12 bytes.
         m.write16(DESCRIPTORS, 0xFFFF);
         m.write16(DESCRIPTORS + 2, 0xFFFF);

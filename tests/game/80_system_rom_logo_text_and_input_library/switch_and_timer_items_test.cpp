@@ -1,6 +1,5 @@
 // The two on/off switches and the start timer of a settings page, and the page's item dispatcher.
-// The records the drawers point at are system-ROM data; the tests only see their addresses. The
-// hexadecimal digit converter is a stand-in with its stated effect.
+// The records the drawers point at are system-ROM data; the tests only see their addresses.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -39,12 +38,6 @@ struct ItemFixture {
         m.a(5) = SYS_A5;
         m.a(4) = BACKUP_A4;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        m.stand_in(BYTE_TO_HEX, [](GameMachine& g) {
-            auto digit = [](uint32_t nibble) { return uint32_t(nibble < 10 ? '0' + nibble : 'A' + nibble - 10); };
-            const uint32_t byte = g.d(0) & 0xFF;
-            g.d(0) = (g.d(0) & ~0xFFu) | digit(byte >> 4);
-            g.d(1) = (g.d(1) & ~0xFFu) | digit(byte & 15);
-        });
     }
     std::vector<uint16_t> queued_words() {
         std::vector<uint16_t> words;
