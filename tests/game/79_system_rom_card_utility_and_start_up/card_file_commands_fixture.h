@@ -6,13 +6,13 @@
 // lane or word shows up as a wrong card byte.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "page_override.h"
 
 namespace card_file_commands {
 
@@ -52,11 +52,6 @@ inline const char* mode_name(Mode mode) {
 class CardFixture {
 public:
     explicit CardFixture(Mode mode) : mode_(mode) {
-        saved_ = {read_pages[0x80], write_pages[0x80], read_pages[0x81], write_pages[0x81],
-                  read_pages[0x38], write_pages[0x38]};
-        for (int page = 0; page < 2; ++page)
-            read_pages[0x80 + page] = write_pages[0x80 + page] = card_.data() + 0x10000 * page;
-        read_pages[0x38] = write_pages[0x38] = status_.data();
         m.a(5) = SYS_A5;
         m.a(6) = CARD;
         m.write32(DIR_START, CARD + kDir);
@@ -69,14 +64,6 @@ public:
         for (int copy = 0; copy < 2; ++copy)
             for (int n = 0; n < kEntries; ++n) set_fat(copy, n, n < kSystemBlocks ? 2 : 0);
         install_stand_ins();
-    }
-    ~CardFixture() {
-        read_pages[0x80] = saved_[0];
-        write_pages[0x80] = saved_[1];
-        read_pages[0x81] = saved_[2];
-        write_pages[0x81] = saved_[3];
-        read_pages[0x38] = saved_[4];
-        write_pages[0x38] = saved_[5];
     }
     CardFixture(const CardFixture&) = delete;
     CardFixture& operator=(const CardFixture&) = delete;
@@ -237,7 +224,10 @@ private:
     std::vector<uint8_t> card_ = std::vector<uint8_t>(0x20000, 0);
     std::vector<uint8_t> status_ = std::vector<uint8_t>(0x10000, 0);
     std::vector<uint8_t> seen_ = std::vector<uint8_t>(0x20000, 0);
-    std::array<uint8_t*, 6> saved_{};
+    // The card window and the status page as plain memory, after the machine has mapped its bus.
+    PageOverride card_low_{0x80, card_.data(), card_.data()};
+    PageOverride card_high_{0x81, card_.data() + 0x10000, card_.data() + 0x10000};
+    PageOverride status_page_{0x38, status_.data(), status_.data()};
 };
 
 }  // namespace card_file_commands

@@ -4,12 +4,12 @@
 // and the machine is set up as the card command service leaves it for a handler.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "page_override.h"
 
 namespace card_slot {
 
@@ -35,25 +35,7 @@ enum Mode : uint16_t { ODD_LANE = 0x0000, WORD = 0x0001, MIRRORED = 0x0080 };
 
 class Slot {
 public:
-    Slot() {
-        saved_ = {read_pages[0x80], write_pages[0x80], read_pages[0x81], write_pages[0x81],
-                  read_pages[0x38], write_pages[0x38], read_pages[0x30], write_pages[0x30]};
-        for (int page = 0; page < 2; ++page) {
-            read_pages[0x80 + page] = write_pages[0x80 + page] = card_.data() + 0x10000 * page;
-        }
-        read_pages[0x38] = write_pages[0x38] = status_.data();
-        read_pages[0x30] = write_pages[0x30] = watchdog_.data();
-    }
-    ~Slot() {
-        read_pages[0x80] = saved_[0];
-        write_pages[0x80] = saved_[1];
-        read_pages[0x81] = saved_[2];
-        write_pages[0x81] = saved_[3];
-        read_pages[0x38] = saved_[4];
-        write_pages[0x38] = saved_[5];
-        read_pages[0x30] = saved_[6];
-        write_pages[0x30] = saved_[7];
-    }
+    Slot() = default;
     Slot(const Slot&) = delete;
     Slot& operator=(const Slot&) = delete;
 
@@ -62,7 +44,10 @@ private:
     std::vector<uint8_t> status_ = std::vector<uint8_t>(0x10000, 0);
     // The watchdog's page as plain memory, so that a test sees which byte a kick wrote.
     std::vector<uint8_t> watchdog_ = std::vector<uint8_t>(0x10000, 0xEE);
-    std::array<uint8_t*, 8> saved_{};
+    PageOverride card_low_{0x80, card_.data(), card_.data()};
+    PageOverride card_high_{0x81, card_.data() + 0x10000, card_.data() + 0x10000};
+    PageOverride status_page_{0x38, status_.data(), status_.data()};
+    PageOverride watchdog_page_{0x30, watchdog_.data(), watchdog_.data()};
 };
 
 // The registers and stack as the command service hands over to a handler.

@@ -10,6 +10,7 @@
 
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "page_override.h"
 
 namespace {
 
@@ -78,24 +79,14 @@ std::vector<uint16_t> byte_words(const std::array<uint8_t, 8>& bytes) {
 // Two pages of RAM in the window for as long as it lives.
 class RamCard {
 public:
-    RamCard() {
-        for (int page = 0; page < 2; ++page) {
-            saved_[page] = {read_pages[0x80 + page], write_pages[0x80 + page]};
-            read_pages[0x80 + page] = write_pages[0x80 + page] = card_.data() + 0x10000 * page;
-        }
-    }
-    ~RamCard() {
-        for (int page = 0; page < 2; ++page) {
-            read_pages[0x80 + page] = saved_[page][0];
-            write_pages[0x80 + page] = saved_[page][1];
-        }
-    }
+    RamCard() = default;
     RamCard(const RamCard&) = delete;
     RamCard& operator=(const RamCard&) = delete;
 
 private:
     std::vector<uint8_t> card_ = std::vector<uint8_t>(0x20000, 0);
-    std::array<std::array<uint8_t*, 2>, 2> saved_{};
+    PageOverride low_{0x80, card_.data(), card_.data()};
+    PageOverride high_{0x81, card_.data() + 0x10000, card_.data() + 0x10000};
 };
 
 struct IdentifyFixture {

@@ -3,12 +3,12 @@
 // aliased line, and a card that does not keep what is written to it. The unlock is a stand-in.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "page_override.h"
 
 namespace {
 
@@ -26,20 +26,10 @@ constexpr uint32_t CARD_ACCESS_MODE = 0x10FD14;
 // keeps nothing).
 class WindowCard {
 public:
-    WindowCard(uint32_t page80_offset, uint32_t page81_offset, bool writes_kept = true) {
-        for (int page = 0; page < 2; ++page) saved_[page] = {read_pages[0x80 + page], write_pages[0x80 + page]};
-        read_pages[0x80] = buffer_.data() + page80_offset;
-        read_pages[0x81] = buffer_.data() + page81_offset;
-        uint8_t* writes = writes_kept ? buffer_.data() : dropped_.data();
-        write_pages[0x80] = writes + page80_offset;
-        write_pages[0x81] = writes + page81_offset;
-    }
-    ~WindowCard() {
-        for (int page = 0; page < 2; ++page) {
-            read_pages[0x80 + page] = saved_[page][0];
-            write_pages[0x80 + page] = saved_[page][1];
-        }
-    }
+    WindowCard(uint32_t page80_offset, uint32_t page81_offset, bool writes_kept = true)
+        : writes_(writes_kept ? buffer_.data() : dropped_.data()),
+          low_(0x80, buffer_.data() + page80_offset, writes_ + page80_offset),
+          high_(0x81, buffer_.data() + page81_offset, writes_ + page81_offset) {}
     WindowCard(const WindowCard&) = delete;
     WindowCard& operator=(const WindowCard&) = delete;
     std::vector<uint8_t>& buffer() { return buffer_; }
@@ -47,7 +37,9 @@ public:
 private:
     std::vector<uint8_t> buffer_ = std::vector<uint8_t>(0x30000, 0);
     std::vector<uint8_t> dropped_ = std::vector<uint8_t>(0x30000, 0);
-    std::array<std::array<uint8_t*, 2>, 2> saved_{};
+    uint8_t* writes_;
+    PageOverride low_;
+    PageOverride high_;
 };
 
 struct ProbeFixture {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "../78_system_rom_coins_clock_and_screen_clears/page_override.h"
+#include "page_override.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "wired_card.h"

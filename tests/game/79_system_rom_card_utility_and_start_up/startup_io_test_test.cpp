@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "78_system_rom_coins_clock_and_screen_clears/page_override.h"
+#include "page_override.h"
 #include "game_machine.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game_machine.h"
-#include "../78_system_rom_coins_clock_and_screen_clears/page_override.h"
+#include "page_override.h"
 
 namespace {
 

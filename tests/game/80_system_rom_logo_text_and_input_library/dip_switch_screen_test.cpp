@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "78_system_rom_coins_clock_and_screen_clears/page_override.h"
+#include "page_override.h"
 #include "game_checks.h"
 #include "game_machine.h"
 

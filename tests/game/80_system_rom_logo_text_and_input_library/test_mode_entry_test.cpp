@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game_checks.h"
-#include "78_system_rom_coins_clock_and_screen_clears/page_override.h"
+#include "page_override.h"
 #include "game_machine.h"
 #include "host/watchdog.h"
 #include "machine/palette.h"
