@@ -59,9 +59,10 @@ at_022500:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_022506:
         btst    #7,126(%a4)                     | the action has ended?
-        beq.w   at_022516
+        bne.s   at_022510
+        rts
+at_022510:
         move.l  #0x224d0,(%a4)                  | wait for the next cue
-at_022516:
         rts
 at_022518:
         cmpi.w  #0xffff,130(%a3)                | the message has ended?
@@ -89,11 +90,12 @@ at_022542:
 |@ path 0224F4 to exit = 40 2
 |@ path 0224FA to exit = 20 1
 |@ path 022500 to exit = 20 1
+|@ words 022506 082C 0007 007E 6602 4E75 28BC 0002 24D0 4E75
 |@ cycles 022506 16
-|@ cycles 02250C 12 n
+|@ cycles 02250C 8 n
 |@ cycles 02250C 10 t
-|@ path 022506 n to exit = 64 4                 | the action over
-|@ path 022506 t to exit = 42 3                 | the action running
+|@ path 022506 t to exit = 62 4                 | the action over
+|@ path 022506 n to exit = 40 3                 | the action running
 |@ words 02252A 377C 0000 0082
 |@ cycles 02252A 16
 |@ path 02252A to exit = 60 5
@@ -104,7 +106,6 @@ at_022542:
 |@ path 022542 to exit = 36 2
 |@ chosen 0224D0 36 : the figure link as at $02239E, the cue test as CMPI.W #1 through A3 with a word BNE to the test for -1, then the action start in the forms of $022402, which put the return point at $0224F4 and fit 108 cycles
 |@ chosen 0224F4 6 : the handler as an immediate long store
-|@ chosen 022506 18 : the end test as BTST #7 (as at $022428) with a word BEQ over an immediate long store to RTS, the forms whose 18 bytes leave the finish its 18 bytes before the call at $02253C
 |@ chosen 022518 18 : the test for -1 as CMPI.W through A3 with a word BEQ to the finish, then the wait handler as an immediate long store and RTS (118 and 140 cycles)
 |@ chosen 02252A 18 : the clear as MOVE.W #0 (CLR.W takes as long but is 2 bytes shorter) and the three arguments as MOVE.W #, 40 cycles in 18 bytes up to the call at $02253C
 |@ chosen 022542 8 : the removal as an immediate long store and RTS
