@@ -116,7 +116,7 @@ at_01BD76:                                      | value change
         move.b  %d1,0x10e056.l                  | menu_setting_b 0-3
         bra.w   at_01BE20
 6:      cmpi.w  #2,128(%a4)
-        bne.w   at_01BE2A
+        bne.w   at_01BE20                       | any other line: only the sound
         move.b  0x10e04f.l,%d1
         add.b   %d0,%d1
         move.b  %d1,0x10e04f.l                  | settings_selector

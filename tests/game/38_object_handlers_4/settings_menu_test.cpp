@@ -135,6 +135,40 @@ TEST(SettingsMenu, LinesThreeAndFourHaveNoValueToChange) {
     }
 }
 
+// Every line below 3 takes the value step's sound, also the cursor value -1 that only the hold
+// stages look for and that has no value of its own; a cursor move in the same pass sounds too.
+TEST(SettingsMenu, LinesBelowThreeSoundForLeftAndRightEvenWithoutAValue) {
+    struct Case {
+        int16_t line;
+        uint16_t repeat;
+        int16_t cursor_after;
+        std::vector<uint16_t> sounds;
+    };
+    const std::vector<Case> cases{
+        {-1, LEFT, -1, {0x60}},
+        {-1, RIGHT, -1, {0x60}},
+        {-1, 0, -1, {}},
+        {0, DOWN | RIGHT, 1, {0x60, 0x60}},
+        {2, UP | LEFT, 1, {0x60, 0x60}},
+        {3, UP | RIGHT, 2, {0x60, 0x60}},
+        {0, UP | LEFT, 4, {0x60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.line << " " << c.repeat);
+        Menu t;
+        for (uint32_t a : {SETTING_A, SETTING_B, SELECTOR}) t.m.write8(a, 1);
+        t.m.write16(SELECTOR_WORD, 0x1234);
+        t.m.write16(TASK + 128, static_cast<uint16_t>(c.line));
+        t.pass({0, c.repeat, 0});
+        EXPECT_EQ(t.cursor(), c.cursor_after);
+        EXPECT_EQ(t.s.sounds, c.sounds);
+        if (c.line == -1) {
+            for (uint32_t a : {SETTING_A, SETTING_B, SELECTOR}) EXPECT_EQ(t.m.read8(a), 1);
+            EXPECT_EQ(t.m.read16(SELECTOR_WORD), 0x1234);
+        }
+    }
+}
+
 TEST(SettingsMenu, ButtonAAndTheStartButtonsActByLine) {
     enum Outcome { NOTHING, EXIT, LAYOUT, SOUND };
     struct Case {
