@@ -1,5 +1,7 @@
 #include "chosen_paths.h"
 
+#include <algorithm>
+
 #include "routine_code.h"
 
 namespace tools {
@@ -24,14 +26,13 @@ bool entries_over_chosen_bytes(const RomImages& images, const std::vector<Listed
             ok = false;
             continue;
         }
+        auto over_chosen = [&](uint32_t pc) {
+            auto byte = chosen_addresses.lower_bound(pc);
+            return byte != chosen_addresses.end() && *byte < pc + code.instructions.at(pc).length;
+        };
         for (uint32_t entry : entries) {
-            bool over_chosen = false;
-            for (uint32_t pc : instructions_reached(code, entry)) {
-                auto byte = chosen_addresses.lower_bound(pc);
-                over_chosen = over_chosen || (byte != chosen_addresses.end() && *byte < pc + code.instructions.at(pc).length);
-                if (over_chosen) break;
-            }
-            if (over_chosen) out.insert(entry);
+            const std::set<uint32_t> reached = instructions_reached(code, entry);
+            if (std::any_of(reached.begin(), reached.end(), over_chosen)) out.insert(entry);
         }
     }
     return ok;
