@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "common/routine_list.h"
+#include "common/text_util.h"
 #include "emit_rom_words.h"
+#include "generated_files.h"
 #include "image_fixture.h"
 
 namespace {
@@ -68,6 +70,31 @@ TEST(RomWordsRow, ALongNoteIsWrappedBetweenWords) {
     EXPECT_GT(lines, 4u);
     EXPECT_NE(text.find("words0 "), std::string::npos);
     EXPECT_NE(text.find("words29\n"), std::string::npos);
+}
+
+// A folder's generated files hold its rows' routines in list order; only a file that holds one
+// includes the runner of the ROM's words.
+TEST(RomWordsRow, GoesIntoTheFolderFilesInListOrder) {
+    const std::vector<tools::ListedRoutine> routines =
+        parse("rom_words first_words 001000 : the first words\n"
+              "rom_words second_words 001004 : the second words\n");
+    std::vector<tools::RoutineCode> codes(routines.size());
+    for (size_t i = 0; i < routines.size(); ++i) codes[i].listed = &routines[i];
+    const std::string stem = scratch_dir() + "/30_rows_gen";
+    ASSERT_TRUE(tools::write_routine_files(codes, "30_rows", stem, 2));
+    std::string first, second;
+    ASSERT_TRUE(tools::read_file(stem + "_0.cpp", first));
+    ASSERT_TRUE(tools::read_file(stem + "_1.cpp", second));
+    EXPECT_NE(first.find("#include \"rom_words_runner.h\""), std::string::npos);
+    EXPECT_NE(first.find("void tr_first_words() {\n    run_rom_words(PROGRAM_ROM_1_WORDS, {0x001000u});"),
+              std::string::npos);
+    EXPECT_EQ(first.find("tr_second_words"), std::string::npos);
+    EXPECT_NE(second.find("void tr_second_words() {"), std::string::npos);
+
+    ASSERT_TRUE(tools::write_routine_files({}, "30_rows", stem + "_none", 1));
+    std::string none;
+    ASSERT_TRUE(tools::read_file(stem + "_none_0.cpp", none));
+    EXPECT_EQ(none.find("rom_words_runner.h"), std::string::npos);
 }
 
 }  // namespace
