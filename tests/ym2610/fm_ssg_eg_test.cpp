@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "machine/ym2610/fm.h"
@@ -75,6 +76,10 @@ struct ssg_eg_case {
     uint8_t attack_rate;
     int32_t attack_increment;
 };
+
+void PrintTo(const ssg_eg_case& c, std::ostream* os) {
+    *os << "mode " << int(c.mode) << ", attack " << int(c.attack_rate);
+}
 
 class FmSsgEgModes : public testing::TestWithParam<ssg_eg_case> {};
 

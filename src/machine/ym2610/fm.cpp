@@ -162,7 +162,8 @@ void clock_keystate(fm_operator& op) {
 // attack, holds: at $200 (full level) if inverted, else at $3FF. Inverted above $200, which only
 // an attack from a key-on reaches, a repeating shape is silent and a holding one ($0B, $0D) is
 // heard as the ten-bit mirror ($200 - att) & $3FF, a faint $201-$27F, once the attack is below
-// $380. A key-off keeps the level heard: the release starts from the mirrored level.
+// $380. A key-off makes the mirrored level the attenuation the release starts from (from above
+// $200 that is above $200 too, which the release ends at once at $3FF).
 void clock_ssg_eg(fm_operator& op) {
     if (!(op.env_att & 0x200)) return;
     if (op.env_state == FM_RELEASE) {
