@@ -161,7 +161,7 @@ void clock_keystate(fm_operator& op) {
 // an alternating one flips; a holding shape takes its final inversion and, once out of the
 // attack, holds: at $200 (full level) if inverted, else at $3FF. Inverted above $200, which only
 // an attack from a key-on reaches, a repeating shape is silent and a holding one ($0B, $0D) is
-// heard as the ten-bit mirror ($200 - att) & $3FF, a faint $201-$27F, once the attack is below
+// heard as the ten-bit mirror ($200 - att) & $3FF, a faint $281-$3FF, once the attack is below
 // $380. A key-off makes the mirrored level the attenuation the release starts from (from above
 // $200 that is above $200 too, which the release ends at once at $3FF).
 void clock_ssg_eg(fm_operator& op) {
