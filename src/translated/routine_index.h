@@ -16,7 +16,7 @@ struct TranslatedRoutine {
     const char* name;
     NativeRoutine routine;
     uint16_t subsystem;
-    uint8_t handwritten;  // 1: written by hand, not from assembled bytes
+    uint8_t handwritten;  // 1: not from assembled bytes (written by hand or run on the ROM's words)
     const uint32_t* entries;
     uint32_t entry_count;
     const TranslatedOverride* overrides;

@@ -41,7 +41,9 @@ uint64_t name_hash(const char* name) {
 TEST_P(Conformance, MatchesTheInterpreterFromEveryEntry) {
     ASSERT_TRUE(images_ok) << load_message;
     const TranslatedRoutine& routine = translated_routines[GetParam()];
-    if (routine.handwritten) GTEST_SKIP() << routine.name << " is written by hand; its behaviour tests cover it";
+    if (routine.handwritten)
+        GTEST_SKIP() << routine.name << " has no translated bytes (written by hand or run on the ROM's words); "
+                     << "its behaviour tests cover it";
     setup_conformance_bus(images);
     for (uint32_t e = 0; e < routine.entry_count; ++e) {
         uint32_t entry = routine.entries[e];

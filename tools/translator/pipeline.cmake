@@ -95,7 +95,7 @@ function(mg_translate_folders prefix)
     # The number of generated files follows the number of routines.
     set(routine_count 0)
     foreach(list_file ${lists})
-      file(STRINGS ${list_file} routine_lines REGEX "^[ \t]*routine[ \t]")
+      file(STRINGS ${list_file} routine_lines REGEX "^[ \t]*(routine|rom_words)[ \t]")
       list(LENGTH routine_lines n)
       math(EXPR routine_count "${routine_count} + ${n}")
     endforeach()

@@ -152,8 +152,18 @@ void clock_keystate(fm_operator& op) {
     }
 }
 
-// SSG-EG, checked every sample: once the attenuation reaches $200 the envelope repeats
-// (restarting the attack, and the phase unless alternating), alternates or holds.
+// SSG-EG ($90-$9F: bit 3 on, bit 2 attack, bit 1 alternate, bit 0 hold), sample by sample
+// from key-on. The attack steps as without it; decay, sustain and release step four times as
+// far and stop at $200, the bottom of every shape. Inverted (by the attack bit from key-on, by
+// an alternation, or by a hold's final inversion, attack XOR alternate) the level heard is the
+// envelope mirrored about $200: $200 - attenuation. Every sample at $200 or above, the key-on's
+// $3FF included, a repeating shape restarts its attack (the phase too unless it alternates) and
+// an alternating one flips; a holding shape takes its final inversion and, once out of the
+// attack, holds: at $200 (full level) if inverted, else at $3FF. Inverted above $200, which only
+// an attack from a key-on reaches, a repeating shape is silent and a holding one ($0B, $0D) is
+// heard as the ten-bit mirror ($200 - att) & $3FF, a faint $281-$3FF, once the attack is below
+// $380. A key-off makes the mirrored level the attenuation the release starts from (from above
+// $200 that is above $200 too, which the release ends at once at $3FF).
 void clock_ssg_eg(fm_operator& op) {
     if (!(op.env_att & 0x200)) return;
     if (op.env_state == FM_RELEASE) {
@@ -199,18 +209,21 @@ bool clock_envelope(fm_operator& op, uint32_t counter) {
     return op.env_att != before;
 }
 
+// A holding shape's inverted attack is silent until it is below this.
+constexpr uint32_t ssg_hold_heard_below = 0x380;
+
+// The level an inverted SSG-EG envelope is heard at: see `clock_ssg_eg`.
+inline uint32_t ssg_inverted_level(uint8_t mode, uint32_t att) {
+    if (att <= 0x200) return 0x200 - att;
+    bool holding = mode & 1;
+    return holding && att < ssg_hold_heard_below ? (0x200 - att) & 0x3ff : 0x3ff;
+}
+
 // The envelope's attenuation with the total level, clamped; the tremolo is added per sample.
 // Adding it after the clamp is exact: at $3FF or more the operator is silent either way.
 inline void refresh_attenuation(fm_operator& op) {
     uint32_t att = static_cast<uint32_t>(op.env_att);
-    if ((op.ssg_eg & 8) && op.ssg_inverted) {
-        // The inverted level is $200 minus the attenuation in ten bits. Modes $0B and $0D hold
-        // it from the moment the attenuation is at $200 or above, a slow attack's start
-        // included: above $200 that is a quiet but audible $201-$3FF. An alternating shape
-        // flips its inversion on every such sample instead, and stays silent there.
-        bool holding = op.ssg_eg & 1;
-        att = holding ? (0x200 - att) & 0x3ff : (att > 0x200 ? 0x3ff : 0x200 - att);
-    }
+    if ((op.ssg_eg & 8) && op.ssg_inverted) att = ssg_inverted_level(op.ssg_eg, att);
     att += op.tl_att;
     op.attenuation = att > 0x3ff ? 0x3ff : att;
 }
@@ -342,7 +355,9 @@ inline void advance_phases(fm_channel& c) {
 }
 
 // An operator's 14-bit signed output with `mod` added to its 10-bit phase. The attenuation (at
-// most $47D with the tremolo) never carries into the sign bit of the log-sine value.
+// most $47D with the tremolo) never carries into the sign bit of the log-sine value. Nothing is
+// rounded on the way from the envelope: a level step is four log-sine units (1/64 octave), and
+// only the exponent table, its octave shift and each carrier's halving round the sample.
 inline int32_t operator_output(const fm_operator& op, int32_t mod) {
     uint32_t phase = (op.phase >> 10) + static_cast<uint32_t>(mod);
     return tables.volume[tables.log_sin[phase & 0x3ff] + op.level_offset];

@@ -39,7 +39,7 @@ at_00A6FC:                                      | the handler's return point
 | player_start_table at $00A6FE: 25 longs, one handler per game mode 0-24, read at run time.
 | Which modes refuse and which accept is not known here, so the table stays unplaced; it ends
 | where refuse_player_start begins. Taken as code from $00A706 its entries are ORI.B #imm,D0
-| (each high word is 0), a stretch written by hand.
+| (each high word is 0), a stretch that runs the ROM's own words.
 
         .section .at_00A762,"ax"
 at_00A762:                                      | refuse_player_start

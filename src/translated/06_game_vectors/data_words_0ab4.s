@@ -1,8 +1,8 @@
 | Data words of program ROM 1 from $000AB4 to $000BED that can be entered when the PC lands on
 | them: each entry runs what the words from there decode to, up to the first transfer of control.
 | Only the words that the calls and branches of the stretch pin down are placed here; the rest
-| are the ROM's own and are read at run time by the routines written by hand for the entries
-| that pass over them.
+| are the ROM's own and are read at run time by the routines of the entries that pass over them
+| (rom_words rows of the routine list).
 
         .section .at_000AB4,"ax"
 at_000AB4:

@@ -1,8 +1,8 @@
 | Data words of program ROM 1 from $000CFE to $000F91 that can be entered when the PC lands on
 | them: each entry runs what the words from there decode to, up to the first transfer of control.
 | Only the words that the calls, branches and operands of the stretch pin down are placed here;
-| the rest are the ROM's own and are read at run time by the routines written by hand for the
-| entries that pass over them (rom_words_runner.cpp).
+| the rest are the ROM's own and are read at run time by the routines of the entries that pass
+| over them (rom_words rows of the routine list).
 
 | A call of $002748 that returns to $000D02. Absolute short or PC-relative: the same length,
 | cost and effect; the absolute form is taken.

@@ -89,7 +89,8 @@ at_01C1D6:
 at_01C1DC:
         .word   0x6100, 0x1c41a-0x1c1de                         | unpack_button_layout
 at_01C1E0:
-        move.l  #0x1c1e6,(%a4)                  | button_layout_screen_handler, run at once
+        move.l  #0x1c1e6,(%a4)                  | button_layout_screen_handler, run at once:
+                                                | the path falls into its first BSR
 at_01C1E6:                                      | button_layout_screen_handler
         bsr.w   at_01C20C                       | button_layout_column_p1
 at_01C1EA:

@@ -66,7 +66,7 @@ at_01DE18:
         clr.l   60(%a4)
         move.l  #0x1de26,(%a4)                  | rising_piece_idle
 at_01DE26:                                      | rising_piece_idle
-        bsr.w   at_01DE38                       | advance_display_byte
+        jsr     at_01DE38(%pc)                  | advance_display_byte
 at_01DE2A:
         jsr     0xe9f8.l                        | update_object
 at_01DE30:
@@ -77,10 +77,11 @@ at_01DE36:
 |@ decode 01DDB8 "BEQ.W $01DDBE"
 |@ decode 01DDDE "BCC.W $01DE06"
 |@ decode 01DDF2 "BCS.W $01DE18"
+|@ decode 01DE26 "JSR $10(PC)" 18               | $01DE38
 |@ words 01DE2A 4EB9 0000 E9F8
 |@ inside 01DE2C 01DE2A
 |@ decode 01DE2C "ORI.B #$F8,D0"
-|@ chosen 01DD7A 190 : PC-relative record, absolute long calls, CLR of +112/+130, BEQ.W over an RTS for the phase wait, word branches to the shared table step and to the braking end placed after the tail, BSR.W to the local table step (4 bytes are all that fit at $01DE26), the forms that fit $01DD84-$01DE36
+|@ chosen 01DD7A 190 : PC-relative record, absolute long calls, CLR of +112/+130, BEQ.W over an RTS for the phase wait, word branches to the shared table step and to the braking end placed after the tail, a PC-relative JSR to the local table step (4 bytes are all that fit at $01DE26), the forms that fit $01DD84-$01DE36
 
 at_01DE38:                                      | advance_display_byte
         cmpi.w  #8,130(%a4)                     | all 8 steps made?

@@ -19,8 +19,8 @@ at_C196FE:
         move.b  %d0,0x9de(%a5)                  | dip_shown_state
         bsr.w   at_C19748
 at_C19724:                                      | sys_dip_switch_wait
-        .word   0x6100, (0xc1870c-0xc19726)&0xffff      | bsr.w sys_wait_frame
-|@ decode C19724 "BSR.W $C1870C"
+        .word   0x4eba, (0xc1870c-0xc19726)&0xffff      | jsr sys_wait_frame(pc)
+|@ decode C19724 "JSR -$101A(PC)" 18            | $C1870C
 at_C19728:
         btst    #6,0xa97(%a5)                   | p1_input_pressed: C leaves
         beq.s   at_C19732
@@ -33,7 +33,7 @@ at_C19732:
         move.b  %d0,0x9de(%a5)
         pea     0xc19724-0xc19746(%pc)          | the drawer returns to the frame wait
 |@ decode C19744 "PEA -$22(PC)"
-|@ chosen C196FA 78 : the screen record and the first draw in their stated order, the switches by an absolute byte move and NOT, A5-relative variables, word calls, a PC-relative push
+|@ chosen C196FA 78 : the screen record and the first draw in their stated order, the switches by an absolute byte move and NOT, A5-relative variables, word calls, the frame wait as a PC-relative JSR, a PC-relative push
 
 at_C19748:                                      | sys_dip_switch_draw
         addq.b  #1,0xac2(%a5)                   | message_list_lock

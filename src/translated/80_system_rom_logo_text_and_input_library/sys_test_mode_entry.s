@@ -71,11 +71,11 @@ at_C19008:
 at_C1906C:
         move.w  #0,0x9d8(%a5)                   | test_menu_cursor: the first item
 at_C19072:                                      | every item handler returns here
-        .word   0x6100, (0xc13a3c-0xc19074)&0xffff      | bsr.w sys_vram_clear_run
-|@ decode C19072 "BSR.W $C13A3C"
+        .word   0x4eba, (0xc13a3c-0xc19074)&0xffff      | jsr sys_vram_clear_run(pc)
+|@ decode C19072 "JSR -$5638(PC)" 18            | $C13A3C
 at_C19076:
-        .word   0x6100, (0xc12c78-0xc19078)&0xffff      | bsr.w sys_read_calendar
-|@ decode C19076 "BSR.W $C12C78"
+        .word   0x4eba, (0xc12c78-0xc19078)&0xffff      | jsr sys_read_calendar(pc)
+|@ decode C19076 "JSR -$6400(PC)" 18            | $C12C78
 at_C1907A:
         addq.b  #1,0xac2(%a5)                   | message_list_lock
         movea.l 0xabe(%a5),%a0                  | message_list_end
@@ -105,8 +105,8 @@ at_C190BA:
         move.w  0x9d8(%a5),0x9da(%a5)           | test_menu_new_cursor := test_menu_cursor
         bsr.w   at_C19114                       | the marker on the current item
 at_C190DE:                                      | the menu's frame loop
-        .word   0x6100, (0xc1870c-0xc190e0)&0xffff      | bsr.w sys_wait_frame
-|@ decode C190DE "BSR.W $C1870C"
+        .word   0x4eba, (0xc1870c-0xc190e0)&0xffff      | jsr sys_wait_frame(pc)
+|@ decode C190DE "JSR -$9D4(PC)" 18            | $C1870C
 at_C190E2:
         move.b  0xa97(%a5),%d0                  | p1_input_pressed
         btst    #4,%d0                          | A runs the item, whatever else is pressed
@@ -138,10 +138,10 @@ at_C19112:
 |@ chosen C19008 20 : the palette clear as four MOVEMs of D0-D3 per pass
 |@ chosen C1901C 80 : the palette words and system variables as immediate moves in their stated order, A5-relative but region_code (absolute, which fills the bytes up to C1906C)
 |@ chosen C1906C 6 : the cursor cleared by a move of 0
-|@ chosen C19072 8 : word calls
+|@ chosen C19072 8 : the calls as PC-relative JSRs
 |@ chosen C1907A 64 : the menu record in its stated order, A5-relative variables, word calls
 |@ chosen C190BA 36 : the record's end, the direct tile write with a PC-relative read, a word call
-|@ chosen C190DE 54 : the frame loop: a far branch to the item jump, quick moves for the step, a sign test and an unsigned compare with 7, word calls
+|@ chosen C190DE 54 : the frame loop: the frame wait as a PC-relative JSR, a far branch to the item jump, quick moves for the step, a sign test and an unsigned compare with 7, a word call
 
         .section .at_C19114,"ax"
 

@@ -1,9 +1,6 @@
 // The entry table's claims: each address once, a contested address to its declared winner.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "common/entry_claims.h"
 #include "progress_figures.h"
 
@@ -54,13 +51,14 @@ TEST(EntryClaims, RefusesUnsettledClaims) {
     }
 }
 
+// Subsystem 4: "a" by hand, "c" on the ROM's words; subsystem 7: "d" translated from bytes, one
+// of its entries over a chosen byte.
 TEST(Progress, CountsAgainstTheWholeGame) {
-    std::vector<tools::ListedRoutine> routines = {routine("a", {0x1000, 0x1004}), routine("b", {0xC00400}),
-                                                  routine("c", {0xC00410, 0xC00412})};
-    for (int i : {1, 2}) {
-        routines[size_t(i)].subsystem = 4;
-        routines[size_t(i)].handwritten = true;
-    }
+    std::vector<tools::ListedRoutine> routines = {routine("a", {0xC00400}), routine("c", {0xC00410, 0xC00412}),
+                                                  routine("d", {0x1000, 0x1004})};
+    for (int i : {0, 1}) routines[size_t(i)].subsystem = 4;
+    routines[0].handwritten = true;
+    routines[1].rom_words = true;
     std::map<uint32_t, const tools::ListedRoutine*> table;
     ASSERT_TRUE(tools::resolve_entry_claims(routines, table));
     // Subsystem 4's sources place $C00400-$C0041F, two of their files the same four bytes; two
@@ -69,13 +67,17 @@ TEST(Progress, CountsAgainstTheWholeGame) {
                                                         {0xC0040C, 0xC00420, "src/04_boot/b.s"},
                                                         {0x001000, 0x001008, "src/07_tasks/c.s"}};
     tools::SubsystemBytes bytes = tools::subsystem_bytes(sections, {{0xC00402, 2, "04_boot"}});
-    std::string report = tools::progress_report(routines, table, {"c"}, bytes);
-    EXPECT_NE(report.find("        4         2             2          1        3             3          2"
-                          "            32       2\n"),
+    std::string report = tools::progress_report(routines, table, bytes, {0x1004});
+    EXPECT_NE(report.find("subsystem  routines  by hand  ROM words  entries  by hand  ROM words  stated only  "
+                          "on chosen  placed bytes  chosen\n"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("        7         1             0          0        2             0          0"
-                          "             8       0\n"),
+    EXPECT_NE(report.find("        4         2        1          1        3        1          2            0"
+                          "          0            32       2\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("        7         1        0          0        2        0          0            1"
+                          "          1             8       0\n"),
               std::string::npos)
         << report;
     EXPECT_NE(report.find("routines: 3 of 13958"), std::string::npos) << report;
@@ -83,30 +85,11 @@ TEST(Progress, CountsAgainstTheWholeGame) {
     EXPECT_NE(report.find("$000000-$0FFFFF: 2 of 26201"), std::string::npos) << report;
     EXPECT_NE(report.find("$200000-$2FFFFF: 0 of 105"), std::string::npos) << report;
     EXPECT_NE(report.find("$C00000-$C1FFFF: 3 of 1618"), std::string::npos) << report;
+    EXPECT_NE(report.find("entries translated from bytes: 2\n"
+                          "  paths over no chosen byte: 1 of 2 (50.00%)\n"
+                          "  paths over a chosen byte: 1 of 2 (50.00%)\n"),
+              std::string::npos)
+        << report;
 }
 
 }  // namespace
-
-// A hand-written routine counts as running the ROM's words by its own body, whether its file holds
-// it alone or beside others.
-TEST(ProgressFigures, RomWordsAreFoundByTheRoutinesOwnBody) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mg_progress_rom_words";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "table_words.cpp") << "void tr_second();\nvoid tr_second() { set_effect(); }\n"
-                                                 "void tr_first();\nvoid tr_first() { run_rom_words({0x100}); }\n";
-    std::ofstream(folder / "alone.cpp") << "void tr_alone() {\n    run_rom_words({0x200});\n}\n";
-    struct Case {
-        const char* name;
-        bool handwritten;
-        bool expected;
-    };
-    for (const Case& c : {Case{"first", true, true}, Case{"second", true, false}, Case{"alone", true, true},
-                          Case{"missing", true, false}, Case{"first", false, false}}) {
-        SCOPED_TRACE(c.name);
-        tools::ListedRoutine r = routine(c.name, {0x100});
-        r.list_path = (folder / "routines_table.txt").string();
-        r.handwritten = c.handwritten;
-        EXPECT_EQ(tools::runs_rom_words(r), c.expected);
-    }
-    std::filesystem::remove_all(folder);
-}

@@ -67,6 +67,14 @@ TEST(RoutineList, RejectsWhatTheBuildCannotUse) {
         {"routine a\n entries 001000\n override 001000 cycles x : why\n", "is not a cycle count"},
         {"routine a\n entries 001000\n handwritten\n", "needs a reason"},
         {"routine a\n entries 001000\n jump 001000\n", "unknown keyword 'jump'"},
+        {"rom_words a 001000\n", "needs what the words are"},
+        {"rom_words a : the words\n", "use: rom_words"},
+        {"rom_words a data : the words\n", "use: rom_words"},
+        {"rom_words a 001001 : the words\n", "is odd"},
+        {"rom_words a banked 001000 : the words\n", "outside the banked window"},
+        {"rom_words a 200000 : the words\n", "outside program ROM 1"},
+        {"rom_words a window 200000 : the words\n", "not a 24-bit hexadecimal address"},
+        {"rom_words a 001000 : the words\n entries 001004\n", "after a rom_words row"},
     };
     for (const Case& c : cases) {
         std::string path = write_list("05_cases", c.text);

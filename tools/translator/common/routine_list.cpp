@@ -15,6 +15,7 @@ struct ListParser {
     int line = 0;
     bool ok = true;
     ListedRoutine* current = nullptr;
+    bool after_row = false;  // the last routine was a one-row routine
 
     void problem(const std::string& message) {
         std::fprintf(stderr, "error: %s:%d: %s\n", path.c_str(), line, message.c_str());
@@ -33,8 +34,27 @@ struct ListParser {
 
     bool need_routine(const std::string& keyword) {
         if (current) return true;
-        problem("'" + keyword + "' before the first 'routine' line");
+        problem("'" + keyword + (after_row ? "' after a rom_words row, which is a whole routine"
+                                           : "' before the first 'routine' line"));
         return false;
+    }
+
+    bool start_routine(const std::string& name) {
+        current = nullptr;
+        for (char c : name)
+            if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) {
+                problem("routine names use a-z, 0-9 and '_' only: " + name);
+                return false;
+            }
+        ListedRoutine listed;
+        listed.name = name;
+        listed.list_path = path;
+        listed.line = line;
+        listed.folder = parent_name(path);
+        listed.subsystem = folder_subsystem(listed.folder);
+        out.push_back(std::move(listed));
+        current = &out.back();
+        return true;
     }
 
     // Splits "words : reason" into the words and the reason (empty when there is no colon).
@@ -49,8 +69,34 @@ struct ListParser {
         }
     }
 
+    // "rom_words <name> [data|banked] <addr> ... : <what the words are>": a whole routine.
+    void take_rom_words_row(const std::vector<std::string>& words, const std::string& note) {
+        const char* usage = "use: rom_words <name> [data|banked] <addr> ... : <what the words are>";
+        size_t first_entry = words.size() > 2 && (words[2] == "data" || words[2] == "banked") ? 3 : 2;
+        if (words.size() <= first_entry) return problem(usage);
+        if (note.empty()) return problem("a rom_words row needs what the words are after ':'");
+        if (!start_routine(words[1])) return;
+        current->rom_words = true;
+        current->rom_words_area = first_entry == 3 ? words[2] : "";
+        current->rom_words_note = note;
+        bool banked = current->rom_words_area == "banked";
+        for (size_t i = first_entry; i < words.size(); ++i) {
+            uint32_t a;
+            if (!address(words[i], a)) continue;
+            if (a & 1) problem("entry " + hex6(a) + " is odd");
+            if (banked != (a >= 0x200000 && a < 0x300000) || (!banked && a >= 0x100000))
+                problem("entry " + hex6(a) + " lies outside " +
+                        (banked ? "the banked window" : "program ROM 1"));
+            current->entries.push_back(a);
+        }
+        current = nullptr;
+        after_row = true;
+    }
+
     void take(const std::string& raw) {
-        std::string text = raw.substr(0, raw.find('#'));
+        // '#' starts a comment, except in the text after ':', which may name immediates.
+        size_t hash = raw.find('#');
+        std::string text = hash < raw.find(':') ? raw.substr(0, hash) : raw;
         std::string words_text, reason;
         split_reason(text, words_text, reason);
         std::vector<std::string> words = split_blanks(words_text);
@@ -61,17 +107,7 @@ struct ListParser {
         const std::string& keyword = words[0];
         if (keyword == "routine") {
             if (words.size() != 2 || !reason.empty()) return problem("use: routine <name>");
-            for (char c : words[1])
-                if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-                    return problem("routine names use a-z, 0-9 and '_' only: " + words[1]);
-            ListedRoutine listed;
-            listed.name = words[1];
-            listed.list_path = path;
-            listed.line = line;
-            listed.folder = parent_name(path);
-            listed.subsystem = folder_subsystem(listed.folder);
-            out.push_back(std::move(listed));
-            current = &out.back();
+            start_routine(words[1]);
         } else if (keyword == "entries") {
             if (!need_routine(keyword)) return;
             if (words.size() < 2 || !reason.empty()) return problem("use: entries <addr> ...");
@@ -115,6 +151,8 @@ struct ListParser {
             if (reason.empty()) return problem("a hand-written routine needs a reason after ':'");
             current->handwritten = true;
             current->handwritten_reason = reason;
+        } else if (keyword == "rom_words") {
+            take_rom_words_row(words, reason);
         } else {
             problem("unknown keyword '" + keyword + "'");
         }

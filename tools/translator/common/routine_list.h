@@ -8,7 +8,16 @@
 //   override <addr> cycles <n> : <why>  the instruction at addr costs n where the table says else
 //   handwritten : <why>                 the body is written by hand in <name>.cpp of the folder
 //
-// Addresses are hexadecimal (an optional "$" or "0x" prefix); '#' starts a comment.
+// and, a routine in one row, for entries whose words are known only by what they do as code:
+//
+//   rom_words <name> [data|banked] <addr> ... : <what the words are>
+//
+// The translator generates its body, which runs the loaded ROM's own words from the entries
+// through the interpreter core (src/translated/rom_words_runner.h): in the paths of the game's
+// code by default, "data" for data words that no code reaches (a branch back tests the budget),
+// "banked" for words of the banked window.
+// Addresses are hexadecimal (an optional "$" or "0x" prefix); '#' starts a comment, except in
+// the text after ':', which runs to the end of the line.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +46,16 @@ struct ListedRoutine {
     std::vector<CycleOverride> overrides;
     bool handwritten = false;
     std::string handwritten_reason;
+    bool rom_words = false;
+    std::string rom_words_area;  // "", "data" or "banked"
+    std::string rom_words_note;  // what the words are
 };
+
+// False for routines whose body is not generated from assembled bytes (hand-written or run on
+// the ROM's words): they have no code for the conformance test or the ROM check.
+inline bool translated_from_bytes(const ListedRoutine& routine) {
+    return !routine.handwritten && !routine.rom_words;
+}
 
 // Parses one list file; the folder's name gives the subsystem number. Appends to out and
 // returns false after printing every problem found.

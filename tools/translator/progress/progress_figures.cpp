@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 
 #include "common/entry_claims.h"
@@ -36,90 +35,67 @@ SubsystemBytes subsystem_bytes(const std::vector<PlacedSection>& sections, const
     return out;
 }
 
-namespace {
-
-// The hand-written sources of a folder, read once: a file may hold one routine or several.
-const std::vector<std::string>& folder_sources(const std::string& folder) {
-    static std::map<std::string, std::vector<std::string>> cache;
-    auto [it, fresh] = cache.try_emplace(folder);
-    if (!fresh) return it->second;
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-        std::string text;
-        if (file.path().extension() == ".cpp" && read_file(file.path().string(), text))
-            it->second.push_back(std::move(text));
-    }
-    return it->second;
-}
-
-}  // namespace
-
-bool runs_rom_words(const ListedRoutine& routine) {
-    if (!routine.handwritten) return false;
-    const std::string folder = routine.list_path.substr(0, routine.list_path.rfind('/') + 1);
-    const std::string definition = "void tr_" + routine.name + "() {";
-    for (const std::string& text : folder_sources(folder)) {
-        size_t start = text.find(definition);
-        if (start == std::string::npos) continue;
-        // The body ends at its closing brace or, for one-line bodies, at the next routine.
-        size_t end = std::min(text.find("\n}", start), text.find("void tr_", start + 1));
-        return text.substr(start, end == std::string::npos ? std::string::npos : end - start).find("run_rom_words(") !=
-               std::string::npos;
-    }
-    return false;
-}
-
 std::string progress_report(const std::vector<ListedRoutine>& routines,
-                            const std::map<uint32_t, const ListedRoutine*>& table,
-                            const std::set<std::string>& on_rom_words, const SubsystemBytes& bytes) {
+                            const std::map<uint32_t, const ListedRoutine*>& table, const SubsystemBytes& bytes,
+                            const std::set<uint32_t>& over_chosen) {
     struct Counts {
         int routines = 0;
-        int handwritten = 0;
+        int by_hand = 0;
         int rom_words = 0;
         int entries = 0;
-        int handwritten_entries = 0;
+        int by_hand_entries = 0;
         int rom_words_entries = 0;
+        int stated_only = 0;  // translated from bytes, paths over no chosen byte
+        int on_chosen = 0;    // translated from bytes, paths over at least one
     };
     std::map<int, Counts> by_subsystem;
     for (const ListedRoutine& r : routines) {
         Counts& c = by_subsystem[r.subsystem];
         c.routines += 1;
-        c.handwritten += r.handwritten ? 1 : 0;
-        c.rom_words += on_rom_words.count(r.name) ? 1 : 0;
+        c.by_hand += r.handwritten ? 1 : 0;
+        c.rom_words += r.rom_words ? 1 : 0;
     }
     int rom1 = 0, banked = 0, system = 0;
     for (const auto& [address, owner] : table) {
         Counts& c = by_subsystem[owner->subsystem];
         c.entries += 1;
-        c.handwritten_entries += owner->handwritten ? 1 : 0;
-        c.rom_words_entries += on_rom_words.count(owner->name) ? 1 : 0;
+        c.by_hand_entries += owner->handwritten ? 1 : 0;
+        c.rom_words_entries += owner->rom_words ? 1 : 0;
+        if (translated_from_bytes(*owner)) (over_chosen.count(address) ? c.on_chosen : c.stated_only) += 1;
         if (address < 0x100000) ++rom1;
         else if (address >= 0x200000 && address < 0x300000) ++banked;
         else if (address >= 0xC00000 && address < 0xD00000) ++system;
     }
-    // Hand-written: of the routines (entries), those written by hand and of them those that run
-    // the ROM's own words. Bytes: placed by the subsystem's sources, of them chosen.
-    std::string out = "subsystem  routines  hand-written  ROM words  entries  hand-written  ROM words  "
-                      "placed bytes  chosen\n";
-    int total_routines = 0, total_entries = 0;
+    // Of the routines (entries): written by hand, run on the ROM's words; the rest are translated
+    // from bytes, and of their entries those whose paths run over no chosen byte and over at least
+    // one. Bytes: placed by the subsystem's sources, of them chosen.
+    std::string out = "subsystem  routines  by hand  ROM words  entries  by hand  ROM words  stated only  "
+                      "on chosen  placed bytes  chosen\n";
+    int total_routines = 0, total_entries = 0, total_stated = 0, total_chosen = 0;
     for (const auto& [subsystem, c] : by_subsystem) {
         auto bytes_of = [subsystem](const std::map<int, size_t>& m) {
             auto it = m.find(subsystem);
             return it == m.end() ? size_t{0} : it->second;
         };
-        char line[160];
-        std::snprintf(line, sizeof line, "%9d  %8d  %12d  %9d  %7d  %12d  %9d  %12zu  %6zu\n", subsystem,
-                      c.routines, c.handwritten, c.rom_words, c.entries, c.handwritten_entries,
-                      c.rom_words_entries, bytes_of(bytes.placed), bytes_of(bytes.chosen));
+        char line[200];
+        std::snprintf(line, sizeof line, "%9d  %8d  %7d  %9d  %7d  %7d  %9d  %11d  %9d  %12zu  %6zu\n", subsystem,
+                      c.routines, c.by_hand, c.rom_words, c.entries, c.by_hand_entries, c.rom_words_entries,
+                      c.stated_only, c.on_chosen, bytes_of(bytes.placed), bytes_of(bytes.chosen));
         out += line;
         total_routines += c.routines;
         total_entries += c.entries;
+        total_stated += c.stated_only;
+        total_chosen += c.on_chosen;
     }
     out += "routines: " + share(total_routines, GAME_ROUTINES) + "\n";
     out += "entries: " + share(total_entries, GAME_ENTRIES) + "\n";
     out += "  $000000-$0FFFFF: " + share(rom1, GAME_ENTRIES_ROM1) + "\n";
     out += "  $200000-$2FFFFF: " + share(banked, GAME_ENTRIES_BANKED) + "\n";
     out += "  $C00000-$C1FFFF: " + share(system, GAME_ENTRIES_SYSTEM) + "\n";
+    int translated = total_stated + total_chosen;
+    out += "entries translated from bytes: " + std::to_string(translated) + "\n";
+    out += "  paths over no chosen byte: " + share(total_stated, translated) + "\n";
+    out += "  paths over a chosen byte: " + share(total_chosen, translated) + "\n";
     return out;
 }
 

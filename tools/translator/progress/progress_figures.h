@@ -29,15 +29,13 @@ struct SubsystemBytes {
 };
 SubsystemBytes subsystem_bytes(const std::vector<PlacedSection>& sections, const std::vector<ChosenRange>& chosen);
 
-// True when the hand-written body of a routine (tr_<name>, in a .cpp file beside its list) runs the
-// ROM's own words through run_rom_words.
-bool runs_rom_words(const ListedRoutine& routine);
-
-// The figures as text: a line per subsystem (routines and entries, of them hand-written and of
-// those on the ROM's own words, placed and chosen bytes), the totals and the entries per area.
+// The figures as text: a line per subsystem (routines and entries, of them written by hand and
+// run on the ROM's words; of the entries translated from bytes, those whose paths run over no
+// chosen byte and those that run over at least one, as over_chosen holds them; placed and chosen
+// bytes), the totals, the entries per area and the share of translated entries on chosen bytes.
 std::string progress_report(const std::vector<ListedRoutine>& routines,
-                            const std::map<uint32_t, const ListedRoutine*>& table,
-                            const std::set<std::string>& on_rom_words = {}, const SubsystemBytes& bytes = {});
+                            const std::map<uint32_t, const ListedRoutine*>& table, const SubsystemBytes& bytes = {},
+                            const std::set<uint32_t>& over_chosen = {});
 
 // The table as text: "AAAAAA RRRRRR" per entry, the entry address and the address its routine
 // is known by (its lowest entry), six upper-case hexadecimal digits each, ascending.

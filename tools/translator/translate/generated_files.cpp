@@ -6,6 +6,7 @@
 
 #include "common/entry_claims.h"
 #include "common/text_util.h"
+#include "emit_rom_words.h"
 #include "emit_routine.h"
 
 namespace tools {
@@ -225,12 +226,19 @@ bool write_routine_files(const std::vector<RoutineCode>& routines, const std::st
         std::string text = GENERATED_NOTE;
         text += "// Routines of " + folder + ", file " + std::to_string(k + 1) + " of " +
                 std::to_string(files) + ".\n";
-        text += "#include <cstdint>\n\n#include \"translated_ops.h\"\n";
-        text += MEMORY_ACCESSORS;
         size_t first = static_cast<size_t>(k) * per_file;
         size_t last = std::min(routines.size(), first + per_file);
+        bool on_rom_words = false;
+        for (size_t i = first; i < last; ++i) on_rom_words = on_rom_words || routines[i].listed->rom_words;
+        text += "#include <cstdint>\n\n";
+        if (on_rom_words) text += "#include \"rom_words_runner.h\"\n";
+        text += "#include \"translated_ops.h\"\n";
+        text += MEMORY_ACCESSORS;
         for (size_t i = first; i < last; ++i) text += "\nvoid " + routine_function_name(*routines[i].listed) + "();\n";
-        for (size_t i = first; i < last; ++i) text += "\n" + emit_routine(routines[i]);
+        for (size_t i = first; i < last; ++i) {
+            const RoutineCode& code = routines[i];
+            text += "\n" + (code.listed->rom_words ? emit_rom_words_routine(*code.listed) : emit_routine(code));
+        }
         ok = write_file_if_changed(stem + "_" + std::to_string(k) + ".cpp", text) && ok;
     }
     return ok;
@@ -279,7 +287,7 @@ bool write_routine_index(const std::vector<ListedRoutine>& routines,
             text += "};\n";
         }
         rows += "    {\"" + r.name + "\", " + fn + ", " + std::to_string(r.subsystem) + ", " +
-                (r.handwritten ? "1" : "0") + ", entries_" + r.name + ", " + std::to_string(r.entries.size()) +
+                (translated_from_bytes(r) ? "0" : "1") + ", entries_" + r.name + ", " + std::to_string(r.entries.size()) +
                 ", " + overrides + ", " + std::to_string(c.cycle_deltas.size()) + ", " +
                 address_literal(c.lo) + ", " + address_literal(c.hi) + "},\n";
     }

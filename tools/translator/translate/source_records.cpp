@@ -51,7 +51,7 @@ bool write_source_records(const RomImages& images, const std::vector<RoutineCode
     std::vector<uint8_t> all_bytes;
     size_t range_count = 0, record_count = 0, entry_count = 0;
     for (const RoutineCode& code : codes) {
-        if (!code.listed || code.listed->handwritten) continue;
+        if (!code.listed || !translated_from_bytes(*code.listed)) continue;
         std::string fn = routine_function_name(*code.listed);
         std::vector<SourceByteRange> ranges = routine_source_ranges(images, code, ignored);
         declarations += "void " + fn + "();\n";

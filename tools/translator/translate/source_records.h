@@ -26,7 +26,8 @@ struct SourceByteRange {
 std::vector<SourceByteRange> routine_source_ranges(const RomImages& images, const RoutineCode& code,
                                                    const std::set<uint32_t>& ignored);
 
-// The C++ file of the records of every generated routine (hand-written ones have none).
+// The C++ file of the records of every routine translated from bytes (hand-written routines and
+// those on the ROM's words have none).
 bool write_source_records(const RomImages& images, const std::vector<RoutineCode>& codes,
                           const std::set<uint32_t>& ignored, const std::string& path);
 

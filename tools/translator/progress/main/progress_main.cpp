@@ -1,7 +1,7 @@
 // mg_progress: prints how many of the game's routines and entries the routine lists build, per
 // subsystem and in total, with the placed and chosen bytes of each subsystem (from the image map
-// and the chosen bytes that the reconstruction check lists); with --table, the whole built
-// entry table instead.
+// and the chosen bytes that the reconstruction check lists) and the translated entries whose
+// paths run over chosen bytes; with --table, the whole built entry table instead.
 //
 //   mg_progress [--table] [--prog <file> --sys <file> --map <file> --chosen <file>] <routines.txt>...
 #include <cstdio>
@@ -12,6 +12,7 @@
 
 #include "common/entry_claims.h"
 #include "common/routine_list.h"
+#include "chosen_paths.h"
 #include "progress_figures.h"
 
 int main(int argc, char** argv) {
@@ -31,19 +32,19 @@ int main(int argc, char** argv) {
     std::map<uint32_t, const tools::ListedRoutine*> table;
     ok = tools::resolve_entry_claims(routines, table) && ok;
     if (!ok) return 1;
-    std::set<std::string> on_rom_words;
-    for (const tools::ListedRoutine& r : routines)
-        if (tools::runs_rom_words(r)) on_rom_words.insert(r.name);
     tools::SubsystemBytes bytes;
+    std::set<uint32_t> over_chosen;
     if (!map.empty()) {
         tools::RomImages images;
         std::vector<tools::ChosenRange> chosen_ranges;
         if (!tools::load_images(images, prog, sys, map)) return 1;
         if (!chosen.empty() && !tools::read_chosen_listing(chosen, chosen_ranges)) return 1;
         bytes = tools::subsystem_bytes(images.sections, chosen_ranges);
+        if (!table_only && !tools::entries_over_chosen_bytes(images, routines, table, chosen_ranges, over_chosen))
+            return 1;
     }
     std::string text = table_only ? tools::entry_table_listing(table)
-                                  : tools::progress_report(routines, table, on_rom_words, bytes);
+                                  : tools::progress_report(routines, table, bytes, over_chosen);
     std::fputs(text.c_str(), stdout);
     return 0;
 }

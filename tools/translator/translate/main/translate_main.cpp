@@ -77,8 +77,9 @@ int main(int argc, char** argv) {
         const tools::ListedRoutine& r = routines[i];
         bool wanted = !index.empty() || !records.empty() || (!folder.empty() && r.folder == folder);
         if (!wanted) continue;
-        if (r.handwritten) {
+        if (!tools::translated_from_bytes(r)) {
             codes[i].listed = &r;
+            if (r.rom_words && !folder.empty() && r.folder == folder) folder_codes.push_back(codes[i]);
             continue;
         }
         ok = tools::find_routine_code(images, r, owners, codes[i]) && ok;

@@ -1,8 +1,0 @@
-// The data words entered at $000E82: the decrement-and-branch pair, whose branch on D2 runs unknown
-// words from $000EC4 to an unassigned word. The ROM's own words are run as they are.
-#include "rom_words_runner.h"
-#include "translated_ops.h"
-
-void tr_data_words_000e82();
-
-void tr_data_words_000e82() { run_rom_words({0x000E82}); }
