@@ -54,7 +54,8 @@ at_01DDEE:                                      | rising_piece_slow
         subi.l  #0x840,52(%a4)                  | 1/32 of the starting velocities
         subi.l  #0x400,60(%a4)
 at_01DE06:
-        bsr.w   at_01DE38                       | advance_display_byte
+        jsr     at_01DE38(%pc)                  | advance_display_byte
+|@ decode 01DE06 "JSR $30(PC)" 18               | $01DE38
 at_01DE0A:
         jsr     0xe9f8.l                        | update_object
 at_01DE10:
@@ -81,7 +82,7 @@ at_01DE36:
 |@ words 01DE2A 4EB9 0000 E9F8
 |@ inside 01DE2C 01DE2A
 |@ decode 01DE2C "ORI.B #$F8,D0"
-|@ chosen 01DD7A 190 : PC-relative record, absolute long calls, CLR of +112/+130, BEQ.W over an RTS for the phase wait, word branches to the shared table step and to the braking end placed after the tail, a PC-relative JSR to the local table step (4 bytes are all that fit at $01DE26), the forms that fit $01DD84-$01DE36
+|@ chosen 01DD7A 190 : PC-relative record, absolute long calls, CLR of +112/+130, BEQ.W over an RTS for the phase wait, word branches to the shared table step and to the braking end placed after the tail, PC-relative JSRs to the local table step (4 bytes are all that fit at $01DE06 and $01DE26), the forms that fit $01DD84-$01DE36
 
 at_01DE38:                                      | advance_display_byte
         cmpi.w  #8,130(%a4)                     | all 8 steps made?

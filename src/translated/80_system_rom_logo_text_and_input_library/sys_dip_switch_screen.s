@@ -6,8 +6,8 @@
         .section .at_C196FA,"ax"
 
 at_C196FA:                                      | sys_dip_switch_screen
-        .word   0x6100, (0xc13a3c-0xc196fc)&0xffff      | bsr.w sys_vram_clear_run
-|@ decode C196FA "BSR.W $C13A3C"
+        .word   0x4eba, (0xc13a3c-0xc196fc)&0xffff      | jsr sys_vram_clear_run(pc)
+|@ decode C196FA "JSR -$5CC0(PC)" 18            | $C13A3C
 at_C196FE:
         addq.b  #1,0xac2(%a5)                   | message_list_lock
         movea.l 0xabe(%a5),%a0                  | message_list_end
@@ -33,7 +33,7 @@ at_C19732:
         move.b  %d0,0x9de(%a5)
         pea     0xc19724-0xc19746(%pc)          | the drawer returns to the frame wait
 |@ decode C19744 "PEA -$22(PC)"
-|@ chosen C196FA 78 : the screen record and the first draw in their stated order, the switches by an absolute byte move and NOT, A5-relative variables, word calls, the frame wait as a PC-relative JSR, a PC-relative push
+|@ chosen C196FA 78 : the screen record and the first draw in their stated order, the switches by an absolute byte move and NOT, A5-relative variables, the clear and the frame wait as PC-relative JSRs, a word call for the first draw, a PC-relative push
 
 at_C19748:                                      | sys_dip_switch_draw
         addq.b  #1,0xac2(%a5)                   | message_list_lock

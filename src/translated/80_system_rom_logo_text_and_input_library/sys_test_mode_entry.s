@@ -12,8 +12,8 @@ at_C18F74:                                      | sys_test_mode_entry
         move.w  #0x2700,%sr                     | all interrupts masked
 at_C18F7E:
         clr.w   0xa80(%a5)                      | sys_mode and the byte after it
-        .word   0x6100, (0xc11fb2-0xc18f84)&0xffff      | bsr.w sys_sound_init_wait
-|@ decode C18F82 "BSR.W $C11FB2"
+        .word   0x4eba, (0xc11fb2-0xc18f84)&0xffff      | jsr sys_sound_init_wait(pc)
+|@ decode C18F82 "JSR -$6FD2(PC)" 18            | $C11FB2
 at_C18F86:
         move.b  %d0,0x3a0003.l                  | VECTORS_FROM_SYSTEM
         move.b  %d0,0x3a000b.l                  | SOURCES_FROM_SYSTEM
@@ -83,19 +83,23 @@ at_C1907A:
         clr.l   (%a0)+                          | an inline record follows: the date line
         move.w  #0x729a,%d2                     | year: column 20, row 26
         move.b  0xad2(%a5),%d0
-        bsr.w   at_C1915C
+        jsr     at_C1915C(%pc)
+|@ decode C19092 "JSR $C8(PC)" 18               | $C1915C
 at_C19096:
         move.w  #0x71da,%d2                     | month: column 14
         move.b  0xad3(%a5),%d0
-        bsr.w   at_C1915C
+        jsr     at_C1915C(%pc)
+|@ decode C1909E "JSR $BC(PC)" 18               | $C1915C
 at_C190A2:
         move.w  #0x723a,%d2                     | day: column 17
         move.b  0xad4(%a5),%d0
-        bsr.w   at_C1915C
+        jsr     at_C1915C(%pc)
+|@ decode C190AA "JSR $B0(PC)" 18               | $C1915C
 at_C190AE:
         move.w  #3,(%a0)+                       | the weekday's name at column 24
         move.w  #0x731a,(%a0)+
-        bsr.w   at_C1924E
+        jsr     at_C1924E(%pc)
+|@ decode C190B6 "JSR $196(PC)" 18              | $C1924E
 at_C190BA:
         clr.w   (%a0)+                          | end of the inline record
         move.l  %a0,0xabe(%a5)
@@ -103,7 +107,8 @@ at_C190BA:
         move.w  0xc17060-0xc190ca(%pc),0x3c0002.l       | VRAM_DATA := the tile word at $C17060
         subq.b  #1,0xac2(%a5)
         move.w  0x9d8(%a5),0x9da(%a5)           | test_menu_new_cursor := test_menu_cursor
-        bsr.w   at_C19114                       | the marker on the current item
+        jsr     at_C19114(%pc)                    | the marker on the current item
+|@ decode C190DA "JSR $38(PC)" 18               | $C19114
 at_C190DE:                                      | the menu's frame loop
         .word   0x4eba, (0xc1870c-0xc190e0)&0xffff      | jsr sys_wait_frame(pc)
 |@ decode C190DE "JSR -$9D4(PC)" 18            | $C1870C
@@ -123,12 +128,13 @@ at_C190FE:
         cmpi.w  #7,%d1
         bcc.s   at_C190DE                       | nor below the seventh
         move.w  %d1,0x9da(%a5)                  | test_menu_new_cursor
-        bsr.w   at_C19114
+        jsr     at_C19114(%pc)
+|@ decode C1910E "JSR $4(PC)" 18                | $C19114
 at_C19112:
         bra.s   at_C190DE
 |@ decode C190C8 "MOVE.W -$206A(PC),$3C0002.L"
 |@ decode C190EA "BNE.W $C1927E"
-|@ chosen C18F74 18 : A5 by LEA, the clear of sys_mode as a CLR.W, a word call
+|@ chosen C18F74 18 : A5 by LEA, the clear of sys_mode as a CLR.W, the call as a PC-relative JSR
 |@ chosen C18F86 30 : the bank switches by byte moves of D0, the zero registers by quick moves, A0 by LEA, the count by a word move
 |@ chosen C18FA4 42 : the work-RAM clear as one kick and eight MOVEMs of D0-D3 per pass, which fills the 42 bytes to the next step
 |@ chosen C18FCE 16 : the bank switch by a byte move of D0, A0 by LEA
@@ -139,9 +145,9 @@ at_C19112:
 |@ chosen C1901C 80 : the palette words and system variables as immediate moves in their stated order, A5-relative but region_code (absolute, which fills the bytes up to C1906C)
 |@ chosen C1906C 6 : the cursor cleared by a move of 0
 |@ chosen C19072 8 : the calls as PC-relative JSRs
-|@ chosen C1907A 64 : the menu record in its stated order, A5-relative variables, word calls
-|@ chosen C190BA 36 : the record's end, the direct tile write with a PC-relative read, a word call
-|@ chosen C190DE 54 : the frame loop: the frame wait as a PC-relative JSR, a far branch to the item jump, quick moves for the step, a sign test and an unsigned compare with 7, a word call
+|@ chosen C1907A 64 : the menu record in its stated order, A5-relative variables, the calls as PC-relative JSRs
+|@ chosen C190BA 36 : the record's end, the direct tile write with a PC-relative read, the call as a PC-relative JSR
+|@ chosen C190DE 54 : the frame loop: the frame wait as a PC-relative JSR, a far branch to the item jump, quick moves for the step, a sign test and an unsigned compare with 7, the call as a PC-relative JSR
 
         .section .at_C19114,"ax"
 
