@@ -125,3 +125,8 @@ at_014056:
 |@ chosen 013F14 34 : the count's arithmetic, its store, the action start and the handler store, which fit $013F30 and $013F36
 |@ chosen 013F4C 44 : the action start and the set-up stores of the rising phase, which fit $013F5C and $013F78
 |@ chosen 013FCC 20 : the drift set-up's stores, which fit $013FE0
+|@ chosen 013F36 8 : the count's decrement as SUBQ.W with a word BCS (SUBI.W with a short BCS is as long)
+|@ chosen 013F78 8 : the angle's step as ADDQ.B with a word BCC (ADDI.B with a short BCC is as long)
+|@ chosen 013F88 8 : the waves' decrement as SUBQ.W with a word BCS, as at $013F36
+|@ chosen 013FE0 8 : the drift's decrement as SUBQ.W with a word BCS, as at $013F36
+|@ chosen 014016 8 : the angle's step as ADDQ.B with a word BCC, as at $013F78

@@ -300,7 +300,7 @@ at_02018A:
 |@ cycles 02018A 8
 at_02018E:
         lsl.w   #3,%d0                          | rows of 8 bytes
-|@ words 02018E E748
+|@ chosen 02018E 2 : LSL.W for the left shift by 3 (ASL.W takes as long and is as long)
 |@ cycles 02018E 12
 at_020190:
         adda.w  %d0,%a2

@@ -16,7 +16,6 @@ at_022468:                                      | cued_follower, first handler
 |@ words 022468 41FA 00E0
 |@ cycles 022468 8
 |@ path 022468 to exit = 28 2
-|@ chosen 022468 4 : the init record as a PC-relative LEA (8 cycles), as at $022394
 at_022472:                                      | copy from the figure
         movea.w 10(%a4),%a3
         adda.l  #0x100000,%a3
@@ -105,7 +104,4 @@ at_022542:
 |@ path 022540 to exit = 40 3
 |@ path 022542 to exit = 36 2
 |@ chosen 0224D0 36 : the figure link as at $02239E, the cue test as CMPI.W #1 through A3 with a word BNE to the test for -1, then the action start in the forms of $022402, which put the return point at $0224F4 and fit 108 cycles
-|@ chosen 0224F4 6 : the handler as an immediate long store
 |@ chosen 022518 18 : the test for -1 as CMPI.W through A3 with a word BEQ to the finish, then the wait handler as an immediate long store and RTS (118 and 140 cycles)
-|@ chosen 02252A 18 : the clear as MOVE.W #0 (CLR.W takes as long but is 2 bytes shorter) and the three arguments as MOVE.W #, 40 cycles in 18 bytes up to the call at $02253C
-|@ chosen 022542 8 : the removal as an immediate long store and RTS

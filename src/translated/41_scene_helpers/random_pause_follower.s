@@ -18,7 +18,6 @@ at_022394:                                      | random_pause_follower, first h
 |@ cycles 022394 8
 |@ cycles 022398 20
 |@ path 022394 to exit = 28 2
-|@ chosen 022394 4 : the init record as a PC-relative LEA (8 cycles), as the figure that shares it loads it
 at_02239E:                                      | copy from the figure
         movea.w 10(%a4),%a3                     | the figure's block
         adda.l  #0x100000,%a3
@@ -124,7 +123,6 @@ at_022460:                                      | removal tail
 |@ path 022456 t to exit = 78 5
 |@ path 022456 t to 022402 = 26 2
 |@ path 022460 to exit = 36 2
-|@ chosen 022402 16 : D0.W from +128, BSET for bit 6 and an absolute long call, the forms of the game's other constructors
+|@ chosen 022406 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 |@ chosen 022412 46 : the handler as an immediate long store, the figure link as MOVEA.W and ADDA.L, the X copy memory to memory, BTST #7 with a word branch to the random_byte call and absolute long calls, which fit 116 and 114 cycles and the return points $022438 and $022446
-|@ chosen 022446 16 : ANDI.W for the mask (AND.W #3,D0 takes as long), LSL.W #6 for the shift (ASL.W as long) and the stores as a word move and an immediate long store, which fit 102 cycles to the pause
-|@ chosen 022456 18 : SUBQ.W on the count with a word BCS back to $022402, RTS, and the removal as an immediate long store and RTS
+|@ chosen 02244A 2 : LSL.W #6 for the left shift (ASL.W takes as long and is as long)

@@ -50,6 +50,25 @@ TEST(IdlerObject, PickUsesOnlyTheLowThreeBits) {
     }
 }
 
+// The idle count is unsigned: only a decrement from 0 borrows; $8000 turns positive without one.
+TEST(IdlerObject, IdleEndsOnlyWhenTheCountBorrows) {
+    struct Case {
+        uint16_t count;
+        bool picks;
+    };
+    for (const Case& c : {Case{0x0000, true}, Case{0x0001, false}, Case{0x8000, false}, Case{0xFFFF, false},
+                          Case{0x8001, false}}) {
+        SCOPED_TRACE(c.count);
+        Object o;
+        o.dispatch_tables(0x012D54, 8, 0x012D5C, 5);
+        o.m.write16(o.at(COUNTDOWN), c.count);
+        o.randoms = {0x02};
+        o.pass(IDLER_IDLE_STEP);
+        EXPECT_EQ(o.log, (c.picks ? Log{"random", "behaviour 2"} : Log{"update", "display"}));
+        EXPECT_EQ(o.countdown(), static_cast<uint16_t>(c.count - 1));
+    }
+}
+
 TEST(IdlerObject, IdleEndWithTheBudgetSpentResumesAtThePick) {
     Object o;
     o.m.write16(o.at(COUNTDOWN), 0);

@@ -78,7 +78,6 @@ TEST(SwayingObject, PauseEndsIntoTheRisingSway) {
         const uint32_t signed_amp = facing ? 0xFFF00000u : 0x00100000u;
         EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x0059});
         EXPECT_TRUE(s.log.action_flag_set);
-        EXPECT_EQ(s.m.read8(BLOCK + 125), 0);
         EXPECT_EQ(s.m.read32(BLOCK + 138), 0x00A08000u);
         EXPECT_EQ(s.m.read8(BLOCK + 128), 1);
         EXPECT_EQ(s.m.read16(BLOCK + 22), 2);

@@ -123,6 +123,29 @@ TEST(LoopingDrifter, RisesHidesSixtyPassesAndStartsAgain) {
     EXPECT_EQ(p.m.read32(TASK + HANDLER), WAIT_ANIM);
 }
 
+// The hidden pause's count is unsigned: only a decrement from 0 borrows and starts again;
+// counts of $8000 and up keep it hidden like any other.
+TEST(LoopingDrifter, PauseEndsOnlyWhenTheCountBorrows) {
+    struct Case {
+        uint16_t count;
+        bool restarts;
+    };
+    for (const Case& c : {Case{0x0000, true}, Case{0x0001, false}, Case{0x8000, false}, Case{0x8001, false},
+                          Case{0xFFFF, false}}) {
+        SCOPED_TRACE(c.count);
+        Prop p;
+        p.m.write32(TASK + HANDLER, PAUSE);
+        p.m.write16(TASK + COUNTDOWN, c.count);
+        p.pass();
+        EXPECT_EQ(p.s.records.size(), c.restarts ? 1u : 0u);
+        EXPECT_EQ(p.s.count(DISPLAY), c.restarts ? 1 : 0);
+        EXPECT_EQ(p.m.read32(TASK + HANDLER), c.restarts ? WAIT_ANIM : PAUSE);
+        if (!c.restarts) {
+            EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+        }
+    }
+}
+
 // After the animation the height test is signed: from 288 the drifter pauses at once, without
 // drawing; below (very low heights included) it rises in the same pass.
 TEST(LoopingDrifter, HeightTestAfterTheAnimation) {

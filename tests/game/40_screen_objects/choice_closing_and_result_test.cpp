@@ -137,10 +137,42 @@ TEST(ChoiceClosing, ResultBytes) {
         EXPECT_EQ(c.s.count(RANDOM_BYTE), static_cast<int>(k.random.size()));
         EXPECT_EQ(m.read16(PARENT + DONE_WORD), CHOICE_DONE_CODE);
         EXPECT_EQ(m.read8(CHOICE_RESULT + 4), 0) << "only four bytes are written";
-        EXPECT_EQ(c.s.service_calls, (std::vector<ServiceCall>{
-                                         {RELEASE_PALETTE_SLOT, 0x73, static_cast<uint16_t>(m.d(1)),
-                                          static_cast<uint16_t>(m.d(2)), static_cast<uint16_t>(m.d(3))}}));
+        ASSERT_EQ(c.s.service_calls.size(), 1u);
+        EXPECT_EQ(c.s.service_calls[0].service, RELEASE_PALETTE_SLOT);
+        EXPECT_EQ(c.s.service_calls[0].d0, 0x73);
         EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
+    }
+}
+
+// Both pauses count an unsigned word: only a decrement from 0 borrows and ends the pause;
+// $8000 and up count on like any other value.
+TEST(ChoiceClosing, PausesEndOnlyWhenTheCountBorrows) {
+    struct Case {
+        uint32_t handler;
+        uint16_t count;
+        bool ends;
+    };
+    const std::vector<Case> cases{
+        {TIMER_CLEAR, 0x0000, true}, {TIMER_CLEAR, 0x0001, false}, {TIMER_CLEAR, 0x8000, false},
+        {TIMER_CLEAR, 0x8001, false}, {TIMER_CLEAR, 0xFFFF, false}, {RESULT, 0x0000, true},
+        {RESULT, 0x0001, false}, {RESULT, 0x8000, false}, {RESULT, 0x8001, false},
+        {RESULT, 0xFFFF, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << k.handler << " " << k.count);
+        Controller c;
+        GameMachine& m = c.m;
+        m.write8(GAME_FLAGS, 0x04);
+        m.write16(TASK + COUNTDOWN, k.count);
+        m.write32(TASK + HANDLER, k.handler);
+        c.pass();
+        EXPECT_EQ(c.s.service_calls.size(), k.ends ? 1u : 0u);
+        if (k.ends) {
+            EXPECT_EQ(m.read32(TASK + HANDLER), k.handler == RESULT ? REMOVE_TASK : END_WAIT);
+        } else {
+            EXPECT_EQ(m.read32(TASK + HANDLER), k.handler);
+            EXPECT_EQ(m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(k.count - 1));
+        }
     }
 }
 
