@@ -93,6 +93,27 @@ TEST(Wav, HeaderAndSamples) {
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 44, bytes.end()), std::vector<uint8_t>(samples, samples + 12));
 }
 
+// While the run goes on, the header counts what is on disk at least once a second, so that a
+// killed run leaves a file that plays up to its last second.
+TEST(Wav, HeaderIsBroughtUpToDateWhileWriting) {
+    ScratchDir dir;
+    std::string path = dir.file("live.wav");
+    WavWriter wav;
+    ASSERT_EQ(wav_open(&wav, path.c_str()), 0);
+    std::vector<int16_t> block(2 * 100, 3);
+    wav_append(&wav, block.data(), 100);
+    wav.header_due_ms = 0;  // a second has gone by
+    wav_append(&wav, block.data(), 100);
+    std::vector<uint8_t> bytes = read_file(path);
+    ASSERT_EQ(bytes.size(), 44u + 800u);
+    uint8_t header[44];
+    wav_header(header, 800);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 44), std::vector<uint8_t>(header, header + 44));
+    EXPECT_GT(wav.header_due_ms, 0);  // and the next one a second later
+    EXPECT_EQ(wav_close(&wav), 0);
+    EXPECT_EQ(file_size(path), 44 + 800);
+}
+
 TEST(Wav, WriteFailureAndSizeLimit) {
     WavWriter wav;
     testing::internal::CaptureStderr();
