@@ -97,9 +97,11 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     bool interp_only = options.interp || count == 0;
     // Only routines whose source bytes the loaded ROMs hold go into the lookup.
     SourceCheck check;
-    if (!interp_only)
-        check = run_source_check(sources, {roms.prog, layout.prog_space_size, roms.sys_rom, roms.sys_rom_size},
-                                 table, count);
+    if (!interp_only) {
+        LoadedRoms loaded{roms.prog, layout.prog_space_size, roms.sys_rom, roms.sys_rom_size,
+                          layout.prog_pieces[0].file, layout.prog_pieces[1].file, options.bios};
+        check = run_source_check(sources, loaded, table, count);
+    }
     exec_init(interp_only ? table : check.entries.data(), interp_only ? count : check.entries.size(),
               interp_only ? 1 : 0);
     set_verify(options.verify ? 1 : 0);
