@@ -1,6 +1,7 @@
 #include "core/source_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -107,15 +108,17 @@ int plain_part(uint32_t address) {
     return address >= SYSTEM_ROM ? ROM_PART_SYSTEM_ROM : ROM_PART_PROGRAM_ROM_1;
 }
 
-// Which ROM parts a routine is compared with and in which of them it differs.
+// Which ROM parts a routine is compared with and in which of them it differs, a bit per part.
 struct PartMarks {
-    bool compared[ROM_PARTS] = {};
-    bool differs[ROM_PARTS] = {};
+    uint32_t compared = 0;
+    uint32_t differs = 0;
+    void mark(int part, bool differing) {
+        compared |= 1u << part;
+        differs |= differing ? 1u << part : 0u;
+    }
     void add_to(RomPartTally* parts) const {
-        for (int p = 0; p < ROM_PARTS; ++p) {
-            parts[p].routines += compared[p] ? 1 : 0;
-            parts[p].differing += differs[p] ? 1 : 0;
-        }
+        for (uint32_t m = compared; m; m &= m - 1) parts[std::countr_zero(m)].routines += 1;
+        for (uint32_t m = differs; m; m &= m - 1) parts[std::countr_zero(m)].differing += 1;
     }
 };
 
@@ -124,28 +127,22 @@ struct PartMarks {
 void mark_range(const SourceRecordSet& sources, const SourceRange& range, const LoadedRoms& roms,
                 const std::vector<int>& banks, bool differs, PartMarks& marks) {
     if (!in_window(range.address)) {
-        int part = plain_part(range.address);
-        marks.compared[part] = true;
-        marks.differs[part] = marks.differs[part] || differs;
+        marks.mark(plain_part(range.address), differs);
         return;
     }
     for (int bank : banks) {
         if (bank != 0 && range.address + range.length <= BANK0_ONLY_END) break;
-        marks.compared[ROM_PART_BANK_0 + bank] = true;
         SourceDifference unused{};
-        if (differs && window_difference(roms, range, sources.bytes + range.offset, {bank}, unused))
-            marks.differs[ROM_PART_BANK_0 + bank] = true;
+        marks.mark(ROM_PART_BANK_0 + bank,
+                   differs && window_difference(roms, range, sources.bytes + range.offset, {bank}, unused));
     }
 }
 
 // The parts of a hand-written routine: those of its first form's words.
 void mark_handwritten(const HandwrittenSource& source, bool differs, PartMarks& marks) {
     if (source.forms.empty()) return;
-    for (const StoodForWord& w : source.forms.front()) {
-        int part = in_window(w.address) ? ROM_PART_BANK_0 : plain_part(w.address);
-        marks.compared[part] = true;
-        marks.differs[part] = marks.differs[part] || differs;
-    }
+    for (const StoodForWord& w : source.forms.front())
+        marks.mark(in_window(w.address) ? ROM_PART_BANK_0 : plain_part(w.address), differs);
 }
 
 }  // namespace

@@ -14,16 +14,19 @@
 
 namespace {
 
-// Every hand-written source of the game, as one text.
-std::string handwritten_code() {
+// The game's routines as C++, the hand-written sources and the generated files (where the
+// routines that run the ROM's own words may be written), as one text.
+std::string routine_code() {
     std::string text;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(MG_SOURCE_DIR "/src/translated")) {
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(entry.path());
-        std::stringstream contents;
-        contents << in.rdbuf();
-        text += contents.str();
+    for (const char* folder : {MG_SOURCE_DIR "/src/translated", MG_GENERATED_DIR}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream contents;
+            contents << in.rdbuf();
+            text += contents.str();
+        }
     }
     return text;
 }
@@ -51,7 +54,7 @@ TEST(HandwrittenRoutines, DeclareTheWordsTheyStandForOrRunTheRomsOwn) {
         EXPECT_EQ(std::string(it->second->name), source.name);
         EXPECT_TRUE(it->second->handwritten);
     }
-    const std::string code = handwritten_code();
+    const std::string code = routine_code();
     size_t undeclared = 0;
     for (size_t i = 0; i < translated_routine_count; ++i) {
         const TranslatedRoutine& r = translated_routines[i];
