@@ -27,6 +27,7 @@ int64_t steady_ms() {
 // first, so that the file on disk is whole up to here.
 void refresh_header(WavWriter* wav) {
     wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
+    wav->header_due_bytes = wav->bytes + WAV_HEADER_INTERVAL_BYTES;
     if (std::fflush(wav->file) != 0) {
         mark_failed(wav);
         return;
@@ -65,6 +66,7 @@ int wav_open(WavWriter* wav, const char* path) {
     wav->path = path;
     wav->limit = WAV_MAX_DATA_BYTES / 4 * 4;
     wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
+    wav->header_due_bytes = WAV_HEADER_INTERVAL_BYTES;
     wav->file = std::fopen(path, "wb");
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, 0);
@@ -102,7 +104,8 @@ void wav_append(WavWriter* wav, const int16_t* samples, size_t frames) {
         wav->bytes += 4 * n;
         done += n;
     }
-    if (!wav->unseekable && steady_ms() >= wav->header_due_ms) refresh_header(wav);
+    if (!wav->unseekable && (wav->bytes >= wav->header_due_bytes || steady_ms() >= wav->header_due_ms))
+        refresh_header(wav);
 }
 
 int wav_close(WavWriter* wav) {

@@ -110,8 +110,15 @@ TEST(Wav, HeaderIsBroughtUpToDateWhileWriting) {
     wav_header(header, 800);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 44), std::vector<uint8_t>(header, header + 44));
     EXPECT_GT(wav.header_due_ms, 0);  // and the next one a second later
+
+    // A second of sound written brings it up to date too, however fast it came.
+    std::vector<int16_t> second(2 * AUDIO_FRAMES_PER_SECOND, 5);
+    wav_append(&wav, second.data(), AUDIO_FRAMES_PER_SECOND);
+    bytes = read_file(path);
+    ASSERT_EQ(bytes.size(), 44u + 800u + 4u * AUDIO_FRAMES_PER_SECOND);
+    wav_header(header, 800 + 4 * AUDIO_FRAMES_PER_SECOND);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 44), std::vector<uint8_t>(header, header + 44));
     EXPECT_EQ(wav_close(&wav), 0);
-    EXPECT_EQ(file_size(path), 44 + 800);
 }
 
 TEST(Wav, WriteFailureAndSizeLimit) {

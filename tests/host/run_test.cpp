@@ -374,7 +374,8 @@ TEST_F(Run, TwoSignalsAtOnceAreOneRequest) {
     }
 }
 
-// A run that is killed outright leaves a WAV file whose header counts all but its last second.
+// A run that is killed outright leaves a WAV file whose header counts all but its last second
+// of sound.
 TEST_F(Run, KilledRunLeavesAPlayableWav) {
     std::string err = out.file("err.txt");
     pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "k.wav"},
@@ -387,6 +388,7 @@ TEST_F(Run, KilledRunLeavesAPlayableWav) {
     std::vector<uint8_t> wav = read_file(out.file("k.wav"));
     EXPECT_GT(wav_data_length(wav), 0);
     EXPECT_LE(wav_data_length(wav), long(wav.size()) - 44);
+    EXPECT_GE(wav_data_length(wav), long(wav.size()) - 44 - 4 * 55555) << "at most a second of sound lost";
 }
 
 // The encoder replaces its file at once, so it is started only when nothing else can fail.
