@@ -29,6 +29,11 @@ void print_exec_stats();
 // except after a failed rewrite in place, which only a file with other hard links or an owner
 // this process cannot give to a new file gets).
 int dump_misses(const char* path);
+// The checks of dump_misses that need no run, made before the first frame so that a target
+// that will be refused is reported at once: the path must be a regular file that can be read
+// (or a symlink to one), or a new name in a folder that can be written. Returns 0, or -1 after
+// the "error: " line that dump_misses would print.
+int check_miss_list_target(const char* path);
 
 // Run statistics, zero at start.
 extern uint64_t native_block_count;  // translated routine calls

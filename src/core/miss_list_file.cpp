@@ -200,6 +200,33 @@ bool rewrite_in_place(const ListTarget& target, const std::string& text) {
 
 }  // namespace
 
+int check_miss_list_target(const char* path) {
+    ListTarget target;
+    if (!find_target(path, &target)) return -1;
+    if (target.exists) {
+        int fd = open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            std::fprintf(stderr, "error: cannot read %s\n", path);
+            return -1;
+        }
+        close(fd);
+        if (static_cast<uint64_t>(target.st.st_size) > MAX_LIST_BYTES) {
+            std::fprintf(stderr, "error: %s is longer than a miss list can be; it was left as it was\n",
+                         path);
+            return -1;
+        }
+        return 0;
+    }
+    // A new list goes into its folder, which must be there and writable.
+    size_t slash = target.path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : target.path.substr(0, slash + 1);
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        std::fprintf(stderr, "error: cannot write %s\n", path);
+        return -1;
+    }
+    return 0;
+}
+
 int dump_misses(const char* path) {
     ListTarget target;
     if (!find_target(path, &target)) return -1;

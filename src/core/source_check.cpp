@@ -1,11 +1,15 @@
 #include "core/source_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
+
+#include "core/handwritten_sources.h"
 
 namespace {
 
@@ -83,8 +87,7 @@ bool plain_difference(const LoadedRoms& roms, const SourceRange& r, const uint8_
 }
 
 bool window_difference(const LoadedRoms& roms, const SourceRange& r, const uint8_t* built,
-                       SourceDifference& out) {
-    const std::vector<int> banks = distinct_banks(roms);
+                       const std::vector<int>& banks, SourceDifference& out) {
     for (uint32_t i = 0; i < r.length; ++i) {
         uint32_t address = r.address + i;
         for (int bank : banks) {
@@ -99,36 +102,110 @@ bool window_difference(const LoadedRoms& roms, const SourceRange& r, const uint8
     return false;
 }
 
+bool in_window(uint32_t address) { return address >= WINDOW && address < WINDOW_END; }
+
+int plain_part(uint32_t address) {
+    return address >= SYSTEM_ROM ? ROM_PART_SYSTEM_ROM : ROM_PART_PROGRAM_ROM_1;
+}
+
+// Which ROM parts a routine is compared with and in which of them it differs, a bit per part.
+struct PartMarks {
+    uint32_t compared = 0;
+    uint32_t differs = 0;
+    void mark(int part, bool differing) {
+        compared |= 1u << part;
+        differs |= differing ? 1u << part : 0u;
+    }
+    void add_to(RomPartTally* parts) const {
+        for (uint32_t m = compared; m; m &= m - 1) parts[std::countr_zero(m)].routines += 1;
+        for (uint32_t m = differs; m; m &= m - 1) parts[std::countr_zero(m)].differing += 1;
+    }
+};
+
+// A range's parts: its plain ROM, or each bank the window compares it with; a differing range is
+// compared bank by bank to tell which banks differ.
+void mark_range(const SourceRecordSet& sources, const SourceRange& range, const LoadedRoms& roms,
+                const std::vector<int>& banks, bool differs, PartMarks& marks) {
+    if (!in_window(range.address)) {
+        marks.mark(plain_part(range.address), differs);
+        return;
+    }
+    for (int bank : banks) {
+        if (bank != 0 && range.address + range.length <= BANK0_ONLY_END) break;
+        SourceDifference unused{};
+        marks.mark(ROM_PART_BANK_0 + bank,
+                   differs && window_difference(roms, range, sources.bytes + range.offset, {bank}, unused));
+    }
+}
+
+// The parts of a hand-written routine: those of its first form's words.
+void mark_handwritten(const HandwrittenSource& source, bool differs, PartMarks& marks) {
+    if (source.forms.empty()) return;
+    for (const StoodForWord& w : source.forms.front())
+        marks.mark(in_window(w.address) ? ROM_PART_BANK_0 : plain_part(w.address), differs);
+}
+
 }  // namespace
+
+int loaded_byte(const LoadedRoms& roms, uint32_t address) {
+    if (in_window(address)) return window_byte(roms, address, 0);
+    const SourceRange one{address, 1, 0, 0, 0};
+    uint64_t available = 0;
+    const uint8_t* at = plain_bytes(roms, one, &available);
+    return at ? *at : -1;
+}
 
 bool range_difference(const SourceRecordSet& sources, const SourceRange& range, const LoadedRoms& roms,
                       SourceDifference& out) {
     const uint8_t* built = sources.bytes + range.offset;
-    bool banked = range.address >= WINDOW && range.address < WINDOW_END;
-    return banked ? window_difference(roms, range, built, out) : plain_difference(roms, range, built, out);
+    return in_window(range.address) ? window_difference(roms, range, built, distinct_banks(roms), out)
+                                    : plain_difference(roms, range, built, out);
 }
 
 SourceCheck check_translated_sources(const SourceRecordSet* sources, const LoadedRoms& roms,
-                                     const EntryRecord* table, size_t count) {
+                                     const EntryRecord* table, size_t count,
+                                     const std::vector<HandwrittenSource>* handwritten) {
     SourceCheck check;
+    check.roms = roms;
     std::unordered_map<NativeRoutine, size_t> differing;  // routine -> index in check.differing
+    const std::vector<int> banks = distinct_banks(roms);
     if (sources) {
         check.routines_checked = sources->record_count;
         for (size_t i = 0; i < sources->record_count; ++i) {
             const SourceRecord& record = sources->records[i];
-            DifferingRoutine d{&record, {}, {}};
+            DifferingRoutine d{&record, record.name, {}, {}};
+            PartMarks marks;
             for (uint32_t k = 0; k < record.range_count; ++k) {
                 const SourceRange& range = sources->ranges[record.first_range + k];
                 SourceDifference here{};
-                if (!range_difference(*sources, range, roms, here)) continue;
+                bool differs = range_difference(*sources, range, roms, here);
+                mark_range(*sources, range, roms, banks, differs, marks);
+                if (!differs) continue;
                 if (d.entries.empty()) d.first = here;  // ranges ascend: the routine's first
                 const uint32_t* entries = sources->entries + range.first_entry;
                 d.entries.insert(d.entries.end(), entries, entries + range.entry_count);
             }
+            marks.add_to(check.parts);
             if (d.entries.empty()) continue;
             std::sort(d.entries.begin(), d.entries.end());
             d.entries.erase(std::unique(d.entries.begin(), d.entries.end()), d.entries.end());
             differing.emplace(record.routine, check.differing.size());
+            check.differing.push_back(std::move(d));
+        }
+    }
+    // A hand-written routine's entries all leave the table when its words differ.
+    std::unordered_set<NativeRoutine> whole;
+    if (handwritten) {
+        check.routines_checked += handwritten->size();
+        for (const HandwrittenSource& source : *handwritten) {
+            DifferingRoutine d{nullptr, source.name, {}, {}};
+            bool differs = handwritten_difference(source, roms, d.first);
+            PartMarks marks;
+            mark_handwritten(source, differs, marks);
+            marks.add_to(check.parts);
+            if (!differs) continue;
+            differing.emplace(source.routine, check.differing.size());
+            whole.insert(source.routine);
             check.differing.push_back(std::move(d));
         }
     }
@@ -139,7 +216,8 @@ SourceCheck check_translated_sources(const SourceRecordSet* sources, const Loade
         if (it != differing.end()) {
             DifferingRoutine& d = check.differing[it->second];
             d.table_entries += 1;
-            left_out = std::binary_search(d.entries.begin(), d.entries.end(), uint32_t(table[i].m68k_addr));
+            left_out = whole.count(table[i].routine) != 0 ||
+                       std::binary_search(d.entries.begin(), d.entries.end(), uint32_t(table[i].m68k_addr));
             d.entries_left_out += left_out ? 1 : 0;
         }
         if (left_out) check.entries_left_out += 1;
@@ -148,15 +226,39 @@ SourceCheck check_translated_sources(const SourceRecordSet* sources, const Loade
     return check;
 }
 
+namespace {
+
+// "program ROM 1 (prog1.rom)", "bank 1 of program ROM 2 (prog2.rom)", "the system ROM (...)".
+std::string part_name(const LoadedRoms& roms, int part) {
+    std::string name;
+    const char* file = nullptr;
+    if (part == ROM_PART_PROGRAM_ROM_1) {
+        name = "program ROM 1";
+        file = roms.prog1_file;
+    } else if (part == ROM_PART_SYSTEM_ROM) {
+        name = "the system ROM";
+        file = roms.sys_rom_file;
+    } else {
+        name = "bank " + std::to_string(part - ROM_PART_BANK_0) + " of program ROM 2";
+        file = roms.prog2_file;
+    }
+    if (file) name += std::string(" (") + file + ")";
+    return name;
+}
+
+}  // namespace
+
 std::string source_check_report(const SourceCheck& check, bool trace) {
     std::string text;
     char line[512];
-    if (check.routines_checked && 2 * check.differing.size() > check.routines_checked) {
+    for (int part = 0; part < ROM_PARTS; ++part) {
+        const RomPartTally& tally = check.parts[part];
+        if (tally.routines == 0 || 2 * tally.differing <= tally.routines) continue;
         std::snprintf(line, sizeof line,
-                      "warning: the ROM set does not look like the one this build was made for "
-                      "(another game or revision, or a byte order problem): %zu of %zu translated "
-                      "routines differ from it and run in the interpreter\n",
-                      check.differing.size(), check.routines_checked);
+                      "warning: %s does not look like the one this build was made for (another game "
+                      "or revision, or a byte order problem): %zu of its %zu translated routines "
+                      "differ from it and run in the interpreter\n",
+                      part_name(check.roms, part).c_str(), tally.differing, tally.routines);
         text += line;
     }
     if (!trace) return text;
@@ -166,10 +268,15 @@ std::string source_check_report(const SourceCheck& check, bool trace) {
         if (d.bank >= 0) std::snprintf(bank, sizeof bank, " (bank %d)", d.bank);
         char loaded[32] = "nothing";
         if (d.loaded >= 0) std::snprintf(loaded, sizeof loaded, "$%02X", d.loaded);
+        char wanted[96];
+        if (d.stands_for)
+            std::snprintf(wanted, sizeof wanted, "where the routine stands for %s", d.stands_for);
+        else
+            std::snprintf(wanted, sizeof wanted, "%s $%02X", r.record ? "translated from" : "written for",
+                          d.built);
         std::snprintf(line, sizeof line,
-                      "[rom-check] %s: %zu of %zu entries left to the interpreter: $%06X%s holds %s, "
-                      "translated from $%02X\n",
-                      r.record->name, r.entries_left_out, r.table_entries, d.address, bank, loaded, d.built);
+                      "[rom-check] %s: %zu of %zu entries left to the interpreter: $%06X%s holds %s, %s\n",
+                      r.name, r.entries_left_out, r.table_entries, d.address, bank, loaded, wanted);
         text += line;
     }
     return text;
@@ -178,7 +285,7 @@ std::string source_check_report(const SourceCheck& check, bool trace) {
 SourceCheck run_source_check(const SourceRecordSet* sources, const LoadedRoms& roms,
                              const EntryRecord* table, size_t count) {
     auto start = std::chrono::steady_clock::now();
-    SourceCheck check = check_translated_sources(sources, roms, table, count);
+    SourceCheck check = check_translated_sources(sources, roms, table, count, &handwritten_sources());
     check.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     bool trace = std::getenv("CV_ROM_CHECK") != nullptr;

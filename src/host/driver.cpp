@@ -28,6 +28,7 @@ struct DriverState {
     YmFrame audio_frame_buf[AUDIO_DRAIN_FRAMES];
     InputScript script;
     RomSet roms;
+    bool screenshot_failed;  // ends the run with status 1
 };
 
 DriverState driver;
@@ -58,10 +59,12 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
     for (int i = 0; i < options.screenshot_count; ++i) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame != frame) continue;
-        if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT) != 0)
+        if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT) != 0) {
             std::fprintf(stderr, "error: cannot write %s\n", shot.path);
-        else
+            driver.screenshot_failed = true;
+        } else {
             std::fprintf(stderr, "[marrowgate] frame %ld -> %s\n", static_cast<long>(frame), shot.path);
+        }
     }
 }
 
@@ -76,6 +79,7 @@ namespace {
 int start_up(const DriverOptions& options, const GameLayout& layout, const EntryRecord* table,
              size_t count, const SourceRecordSet* sources) {
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
+    if (options.dump_misses && check_miss_list_target(options.dump_misses) != 0) return 1;
 
     RomSet& roms = driver.roms;
     if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms) != 0) return 1;
@@ -93,9 +97,11 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     bool interp_only = options.interp || count == 0;
     // Only routines whose source bytes the loaded ROMs hold go into the lookup.
     SourceCheck check;
-    if (!interp_only)
-        check = run_source_check(sources, {roms.prog, layout.prog_space_size, roms.sys_rom, roms.sys_rom_size},
-                                 table, count);
+    if (!interp_only) {
+        LoadedRoms loaded{roms.prog, layout.prog_space_size, roms.sys_rom, roms.sys_rom_size,
+                          layout.prog_pieces[0].file, layout.prog_pieces[1].file, options.bios};
+        check = run_source_check(sources, loaded, table, count);
+    }
     exec_init(interp_only ? table : check.entries.data(), interp_only ? count : check.entries.size(),
               interp_only ? 1 : 0);
     set_verify(options.verify ? 1 : 0);
@@ -154,7 +160,7 @@ int end_of_run(const DriverOptions& options, int64_t frames_run) {
     gfx_free();
     sound_shutdown();
     free_input_script(&driver.script);
-    return output_status == 0 && !misses_failed ? 0 : 1;
+    return output_status == 0 && !misses_failed && !driver.screenshot_failed ? 0 : 1;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/fatal.h"
 
@@ -63,14 +64,15 @@ bool read_word(const char** p, const char* line, ScriptWord* word) {
     return s > start;
 }
 
-// A name from the file as it can be shown on a terminal: control characters and the backslash
-// written as escapes, so that no byte of the file acts on the terminal.
+// A name from the file as it can be shown on a terminal: control characters, bytes of $80 and
+// above (a lone $9B starts a control sequence on some terminals) and the backslash written as
+// escapes, so that no byte of the file acts on the terminal.
 void print_escaped(FILE* out, const char* text) {
     for (const char* c = text; *c; ++c) {
         unsigned char byte = static_cast<unsigned char>(*c);
         if (byte == '\\')
             std::fputs("\\\\", out);
-        else if (byte < 0x20 || byte == 0x7F)
+        else if (byte < 0x20 || byte >= 0x7F)
             std::fprintf(out, "\\x%02X", byte);
         else
             std::fputc(byte, out);
@@ -128,21 +130,53 @@ bool parse_script_line(const char* line, int64_t* first, int64_t* last, ScriptWo
     return false;
 }
 
+namespace {
+
+enum class ScriptRead { ok, unreadable, too_large };
+
+// The whole file into text (with a NUL after it), read up to the limit: a device or FIFO that
+// never ends is refused once it passes the limit, instead of filling memory.
+ScriptRead read_script_text(FILE* file, std::string& text) {
+    char chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        if (text.size() + n > INPUT_SCRIPT_MAX_BYTES) return ScriptRead::too_large;
+        text.append(chunk, n);
+    }
+    // fread ends on an error as on the end of the file (a folder opens but cannot be read).
+    return std::ferror(file) ? ScriptRead::unreadable : ScriptRead::ok;
+}
+
+}  // namespace
+
 int read_input_script(const char* path, InputScript* script) {
     FILE* file = std::fopen(path, "r");
     if (!file) {
         std::fprintf(stderr, "error: cannot open %s\n", path);
         return 1;
     }
+    std::string text;
+    ScriptRead read = read_script_text(file, text);
+    std::fclose(file);
+    if (read == ScriptRead::unreadable) {
+        std::fprintf(stderr, "error: cannot read %s\n", path);
+        return 1;
+    }
+    if (read == ScriptRead::too_large) {
+        std::fprintf(stderr, "error: %s is too large for an input script\n", path);
+        return 1;
+    }
     InputScript result{};
     size_t capacity = 0;
-    char* line = nullptr;
-    size_t line_cap = 0;
     int line_number = 0;
     int status = 0;
-    ssize_t length;
     // Whole lines, however long, so that the tail of a long line is never read as a line.
-    while ((length = getline(&line, &line_cap, file)) >= 0) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        char* line = text.data() + start;
+        text[end] = '\0';  // the string's own terminator for the last line
+        start = end + 1;
         if (line_number < INT32_MAX) ++line_number;
         if (char* hash = std::strchr(line, '#')) *hash = '\0';
         int64_t first = 0;
@@ -173,13 +207,6 @@ int read_input_script(const char* path, InputScript* script) {
         }
         result.items[result.count++] = item;
     }
-    // getline ends on an error as on the end of the file (a folder opens but cannot be read).
-    if (!status && std::ferror(file)) {
-        std::fprintf(stderr, "error: cannot read %s\n", path);
-        status = 1;
-    }
-    std::free(line);
-    std::fclose(file);
     if (status) {
         free_input_script(&result);
         return status;

@@ -53,8 +53,13 @@ struct ScriptWord {
 // the tail of an unknown name into a valid one.
 bool parse_script_line(const char* line, int64_t* first, int64_t* last, ScriptWord* word);
 
-// Reads the file. Returns 0, or 1 after printing why (the file cannot be opened or read, or a
-// line names an unknown button; the name is shown with its control characters escaped).
+// The longest script read: far above any real script (a line for every frame of an hour's run
+// is about 4 MB), and a bound on what an endless file (a device, a FIFO) can make us hold.
+constexpr size_t INPUT_SCRIPT_MAX_BYTES = size_t{64} << 20;
+
+// Reads the file. Returns 0, or 1 after printing why (the file cannot be opened or read, is
+// longer than INPUT_SCRIPT_MAX_BYTES, or a line names an unknown button; the name is shown with
+// its control characters and bytes of $80 and above escaped).
 int read_input_script(const char* path, InputScript* script);
 // ORs every item whose range holds frame into state.
 void apply_input_script(const InputScript& script, int64_t frame, InputState* state);

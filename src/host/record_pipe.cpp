@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,8 +66,41 @@ std::vector<std::string> record_command(const char* path, const char* cwd) {
             "18",     "-f",        record_container(path), output};
 }
 
+namespace {
+
+// Whether the encoder will be able to make the file, tried as it will do it: an existing file
+// is opened for writing (not truncated, so it stays as it was), a new one is created and removed
+// again. The encoder would otherwise only fail once running, after the frames sent to it.
+bool output_writable(const char* path) {
+    struct stat st;
+    if (stat(path, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return false;
+        if (!S_ISREG(st.st_mode)) return true;  // a device or FIFO: the encoder's to open
+        int fd = open(path, O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        close(fd);
+        return true;
+    }
+    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(path);
+    return true;
+}
+
+bool file_has_bytes(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+}  // namespace
+
 int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     *pipe_out = RecordPipe{-1, 0, path, false};
+    if (!output_writable(path)) {
+        std::fprintf(stderr, "error: cannot write %s\n", path);
+        return -1;
+    }
     // A write into the pipe of an encoder that has gone must fail, not end the process.
     signal(SIGPIPE, SIG_IGN);
 
@@ -147,7 +181,8 @@ int record_close(RecordPipe* pipe) {
     } while (waited < 0 && errno == EINTR);
     pipe->pid = 0;
     bool encoder_ok = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (pipe->write_failed) {
+    // An encoder that stopped before writing anything left no file to call incomplete.
+    if (pipe->write_failed && (encoder_ok || file_has_bytes(pipe->path))) {
         std::fprintf(stderr, "error: the video encoder stopped taking frames; %s is incomplete\n",
                      pipe->path);
         return -1;

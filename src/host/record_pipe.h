@@ -24,10 +24,13 @@ const char* record_container(const char* path);
 std::vector<std::string> record_command(const char* path, const char* cwd);
 
 // Starts the encoder (found through the search path) with program; pass nullptr for ffmpeg.
-// Returns 0, or -1 after "error: cannot start ffmpeg for --record".
+// Returns 0, or -1 after "error: cannot write <path>" (a folder, an existing file that cannot be
+// opened for writing, or a new name that cannot be created) or "error: cannot start ffmpeg for
+// --record".
 int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
 // Writes one 320 x 224 frame of $AARRGGBB pixels. After a failed write nothing more is sent.
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
 // Closes the pipe and waits for the encoder. Returns 0, or -1 after an "error: " line when a
-// write failed or the encoder did not exit successfully.
+// write failed (the file "is incomplete") or the encoder did not exit successfully (the file
+// "was not written", also when it stopped taking frames before writing any).
 int record_close(RecordPipe* pipe);

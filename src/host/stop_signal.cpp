@@ -1,18 +1,32 @@
 #include "host/stop_signal.h"
 
 #include <signal.h>
+#include <time.h>
 
 namespace {
 
 volatile sig_atomic_t stop_flag;
+timespec first_signal;  // set before stop_flag, read only once it is set
+
+// A signal this soon after the first is the same request: `timeout` and a terminal's job control
+// signal the program and then its whole process group, so one request often comes twice.
+constexpr long SAME_REQUEST_NS = 1000000000L;
+
+long nanoseconds_since(const timespec& then) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - then.tv_sec) * 1000000000L + (now.tv_nsec - then.tv_nsec);
+}
 
 void on_stop_signal(int sig) {
     if (stop_flag) {
-        // The second signal: the default action, which ends the process now.
+        if (nanoseconds_since(first_signal) < SAME_REQUEST_NS) return;
+        // A second request: the default action, which ends the process now.
         signal(sig, SIG_DFL);
         raise(sig);
         return;
     }
+    clock_gettime(CLOCK_MONOTONIC, &first_signal);
     stop_flag = 1;
 }
 
@@ -22,7 +36,10 @@ void stop_signals_install() {
     stop_flag = 0;
     struct sigaction action {};
     action.sa_handler = on_stop_signal;
+    // Each handler runs with both signals held, so that the first one is recorded whole.
     sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
     // Restarted: a file or pipe write in progress must not fail because of the signal.
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);

@@ -1,5 +1,6 @@
 #include "host/wav_writer.h"
 
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -15,6 +16,32 @@ void put32(uint8_t* p, uint32_t v) {
 }
 
 void mark_failed(WavWriter* wav) { wav->failed = true; }
+
+int64_t steady_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The header with the sizes of the samples written so far, the samples themselves written out
+// first, so that the file on disk is whole up to here.
+void refresh_header(WavWriter* wav) {
+    wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
+    wav->header_due_bytes = wav->bytes + WAV_HEADER_INTERVAL_BYTES;
+    if (std::fflush(wav->file) != 0) {
+        mark_failed(wav);
+        return;
+    }
+    if (std::fseek(wav->file, 0, SEEK_SET) != 0) {
+        wav->unseekable = true;  // wav_close tries once more and reports it
+        return;
+    }
+    uint8_t header[WAV_HEADER_BYTES];
+    wav_header(header, static_cast<uint32_t>(wav->bytes));
+    if (std::fwrite(header, 1, sizeof header, wav->file) != sizeof header ||
+        std::fseek(wav->file, 0, SEEK_END) != 0 || std::fflush(wav->file) != 0)
+        mark_failed(wav);
+}
 
 }  // namespace
 
@@ -38,6 +65,8 @@ int wav_open(WavWriter* wav, const char* path) {
     *wav = WavWriter{};
     wav->path = path;
     wav->limit = WAV_MAX_DATA_BYTES / 4 * 4;
+    wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
+    wav->header_due_bytes = WAV_HEADER_INTERVAL_BYTES;
     wav->file = std::fopen(path, "wb");
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, 0);
@@ -75,6 +104,8 @@ void wav_append(WavWriter* wav, const int16_t* samples, size_t frames) {
         wav->bytes += 4 * n;
         done += n;
     }
+    if (!wav->unseekable && (wav->bytes >= wav->header_due_bytes || steady_ms() >= wav->header_due_ms))
+        refresh_header(wav);
 }
 
 int wav_close(WavWriter* wav) {

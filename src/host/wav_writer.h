@@ -17,7 +17,18 @@ struct WavWriter {
     uint64_t limit;  // sample bytes at which the file stops growing
     bool failed;     // a write failed: nothing more is written
     bool full;       // the limit was reached
+    // The header is next brought up to date at this steady-clock time, or once the samples reach
+    // this many bytes, whichever comes first.
+    int64_t header_due_ms;
+    uint64_t header_due_bytes;
+    bool unseekable;  // a pipe or device: the header is rewritten only at the close
 };
+
+// How often the header is brought up to date while the sound is written: every second of real
+// time and every second of sound (a headless run makes many a second), so that a run that is
+// killed leaves a file that plays all but its last second.
+constexpr int64_t WAV_HEADER_INTERVAL_MS = 1000;
+constexpr uint64_t WAV_HEADER_INTERVAL_BYTES = uint64_t{AUDIO_FRAMES_PER_SECOND} * 4;
 
 // The 44-byte header for data_bytes of samples.
 void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
@@ -25,8 +36,9 @@ void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
 // Creates the file with a provisional header. Returns 0, or -1 after
 // "error: cannot write <path>".
 int wav_open(WavWriter* wav, const char* path);
-// Appends n stereo frames (left, right) as little-endian samples. After a failed write nothing
-// more is written; the failure is reported by wav_close.
+// Appends n stereo frames (left, right) as little-endian samples, and brings the header up to
+// date when it is due. After a failed write nothing more is written; the failure is reported by
+// wav_close.
 void wav_append(WavWriter* wav, const int16_t* samples, size_t frames);
 // Rewrites the header with the final sizes and closes the file. Returns 0, or -1 after
 // "error: cannot write <path>" when any write or the close failed.

@@ -7,6 +7,7 @@
 #include "core/fatal.h"
 #include "machine/io.h"
 #include "machine/palette.h"
+#include "machine/vector_page.h"
 #include "machine/video.h"
 
 PageTables page_tables;
@@ -215,6 +216,8 @@ void map_rom2() {
 void select_vectors(int system) {
     mapped_read_pages()[0] = system ? bus.vector_page : prog_image();
 }
+
+bool system_vectors_selected() { return mapped_read_pages()[0] == bus.vector_page; }
 
 void set_backup_lock(int lock) { map_backup_writes(lock); }
 

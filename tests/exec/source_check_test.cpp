@@ -3,10 +3,12 @@
 // which entries stay in the table: those whose paths run over no differing byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/handwritten_sources.h"
 #include "core/source_check.h"
 
 namespace {
@@ -153,9 +155,123 @@ TEST(SourceCheck, WarnsWhenMostRoutinesDiffer) {
     SourceCheck check = check_translated_sources(&set, roms.loaded(), table, 3);
     EXPECT_EQ(check.entries.size(), 1u);
     std::string report = source_check_report(check, false);
-    EXPECT_EQ(report.rfind("warning: the ROM set does not look like the one this build was made for", 0), 0u)
-        << report;
-    EXPECT_NE(report.find("2 of 3 translated routines differ"), std::string::npos) << report;
+    EXPECT_EQ(report,
+              "warning: program ROM 1 does not look like the one this build was made for (another game or "
+              "revision, or a byte order problem): 2 of its 3 translated routines differ from it and run in "
+              "the interpreter\n");
+}
+
+// Each ROM is judged by its own routines: a wrong system ROM is named although most routines of
+// the whole set (those of program ROM 1) match, and so is a bank of program ROM 2 whose bytes
+// differ where bank 0's match.
+TEST(SourceCheck, EachRomIsJudgedOnItsOwn) {
+    Roms roms;
+    for (uint32_t i = 0; i < 8; ++i) roms.prog[0x230000 + i] = uint8_t(roms.prog[0x130000 + i] + 1);
+    std::vector<uint8_t> bytes;
+    std::vector<SourceRange> ranges;
+    std::vector<SourceRecord> records;
+    std::vector<uint32_t> entries;
+    std::vector<EntryRecord> table;
+    void (*const routines[])() = {routine_a, routine_b, routine_c};
+    auto add = [&](uint32_t address, uint8_t value) {
+        ranges.push_back({address, 1, uint32_t(bytes.size()), uint32_t(entries.size()), 1});
+        records.push_back({routines[records.size() % 3], "r", uint32_t(records.size()), 1});
+        bytes.push_back(value);
+        entries.push_back(address);
+        table.push_back({address, records.back().routine});
+    };
+    for (uint32_t a = 0x1000; a < 0x1005; ++a) add(a, roms.prog[a]);                       // all match
+    for (uint32_t a = 0xC00400; a < 0xC00403; ++a) add(a, uint8_t(roms.sys[a - 0xC00000] + 1));  // all differ
+    add(0x230000, roms.prog[0x130000]);  // bank 0 holds it, bank 1 does not
+    const SourceRecordSet set{records.data(), records.size(), ranges.data(), ranges.size(), bytes.data(),
+                              bytes.size(), entries.data(), entries.size()};
+    LoadedRoms loaded = roms.loaded();
+    loaded.sys_rom_file = "sysmain.rom";
+    loaded.prog2_file = "prog2.rom";
+    SourceCheck check = check_translated_sources(&set, loaded, table.data(), table.size());
+    EXPECT_EQ(check.differing.size(), 4u) << "4 of 9: fewer than half of the whole set";
+    EXPECT_EQ(source_check_report(check, false),
+              "warning: the system ROM (sysmain.rom) does not look like the one this build was made for "
+              "(another game or revision, or a byte order problem): 3 of its 3 translated routines differ from "
+              "it and run in the interpreter\n"
+              "warning: bank 1 of program ROM 2 (prog2.rom) does not look like the one this build was made for "
+              "(another game or revision, or a byte order problem): 1 of its 1 translated routines differ from "
+              "it and run in the interpreter\n");
+    EXPECT_EQ(check.parts[ROM_PART_PROGRAM_ROM_1].routines, 5u);
+    EXPECT_EQ(check.parts[ROM_PART_BANK_0].routines, 1u);
+    EXPECT_EQ(check.parts[ROM_PART_BANK_0].differing, 0u);
+}
+
+// A hand-written routine stands for the words it declares: where the ROM does not hold them, all
+// its entries leave the table, and the trace says what was found.
+TEST(SourceCheck, HandwrittenRoutinesAreLeftOutWhereTheirWordsDiffer) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<uint32_t, uint16_t>> rom_words;  // written into program ROM 1
+        std::vector<std::vector<StoodForWord>> forms;
+        std::string trace;  // after "[rom-check] hand: 2 of 2 entries left to the interpreter: "; empty: kept
+    };
+    const Case cases[] = {
+        {"whole words held", {{0x4000, 0x4E75}}, {{known_word(0x4000, 0x4E75)}}, ""},
+        {"a differing low byte", {{0x4000, 0x4E71}}, {{known_word(0x4000, 0x4E75)}},
+         "$004001 holds $71, written for $75"},
+        {"a differing high byte", {{0x4000, 0x4F75}}, {{known_word(0x4000, 0x4E75)}},
+         "$004000 holds $4F, written for $4E"},
+        {"bits outside the mask are free", {{0x4000, 0xF3B9}}, {{known_word(0x4000, 0x00B9, 0x00FF)}}, ""},
+        {"bits inside it are not", {{0x4000, 0xF3B8}}, {{known_word(0x4000, 0x00B9, 0x00FF)}},
+         "$004001 holds $B8, written for $B9"},
+        {"an unassigned word", {{0x4000, 0x00C0}}, {{word_of_kind(0x4000, WordKind::unassigned)}}, ""},
+        {"ILLEGAL costs table time", {{0x4000, 0x4AFC}}, {{word_of_kind(0x4000, WordKind::unassigned)}},
+         "$004000 holds $4A, where the routine stands for an unassigned word"},
+        {"a NOP is no unassigned word", {{0x4000, 0x4E71}}, {{word_of_kind(0x4000, WordKind::unassigned)}},
+         "$004000 holds $4E, where the routine stands for an unassigned word"},
+        {"a line-1111 word of no table time", {{0x4000, 0xF300}},
+         {{word_of_kind(0x4000, WordKind::line_f_untimed)}}, ""},
+        {"one of 4 table cycles", {{0x4000, 0xFF00}}, {{word_of_kind(0x4000, WordKind::line_f_untimed)}},
+         "$004000 holds $FF, where the routine stands for a line-1111 word of no table time"},
+        {"timed", {{0x4000, 0xFF00}}, {{word_of_kind(0x4000, WordKind::line_f_timed)}}, ""},
+        {"immediates that give the OR",
+         {{0x4002, 0x00E0}, {0x4006, 0xFF07}},
+         {{word_of_kind(0x4002, WordKind::or_group, 0xE7), word_of_kind(0x4006, WordKind::or_group, 0xE7)}}, ""},
+        {"immediates that fall short of it",
+         {{0x4002, 0x00E0}, {0x4006, 0x0003}},
+         {{word_of_kind(0x4002, WordKind::or_group, 0xE7), word_of_kind(0x4006, WordKind::or_group, 0xE7)}},
+         "$004007 holds $03, where the routine stands for immediates whose low bytes give the routine's OR"},
+        {"the second of two forms",
+         {{0x4000, 0x0A00}, {0x4002, 0x3300}},
+         {{known_word(0x4000, 0x0000), known_word(0x4002, 0, 0x00FF)},
+          {known_word(0x4000, 0x0A00), known_word(0x4002, 0, 0x00FF)}},
+         ""},
+        {"neither form: the difference of the one held further",
+         {{0x4000, 0x0A00}, {0x4002, 0x3301}},
+         {{known_word(0x4000, 0x0000), known_word(0x4002, 0, 0x00FF)},
+          {known_word(0x4000, 0x0A00), known_word(0x4002, 0, 0x00FF)}},
+         "$004003 holds $01, written for $00"},
+        {"beyond the loaded ROM", {}, {{known_word(0x0FFFFE, 0x4E75)}},
+         "$0FFFFE holds nothing, written for $4E"},
+        {"nothing known", {}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Roms roms;
+        for (const auto& [address, word] : c.rom_words) {
+            roms.prog[address] = uint8_t(word >> 8);
+            roms.prog[address + 1] = uint8_t(word);
+        }
+        LoadedRoms loaded = roms.loaded();
+        if (std::string(c.what) == "beyond the loaded ROM") loaded.prog_size = 0x0FFFFF;
+        const std::vector<HandwrittenSource> hand = {{routine_b, "hand", c.forms}};
+        const EntryRecord table[] = {{0x1000, routine_a}, {0x4000, routine_b}, {0x4010, routine_b}};
+        SourceCheck check = check_translated_sources(nullptr, loaded, table, 3, &hand);
+        EXPECT_EQ(check.routines_checked, 1u);
+        EXPECT_EQ(check.entries.size(), c.trace.empty() ? 3u : 1u);
+        std::string report = source_check_report(check, true);
+        std::string trace = report.substr(std::min(report.size(), report.find("[rom-check]")));
+        if (c.trace.empty())
+            EXPECT_EQ(report, "");
+        else
+            EXPECT_EQ(trace, "[rom-check] hand: 2 of 2 entries left to the interpreter: " + c.trace + "\n");
+    }
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ TEST(InputScript, Errors) {
         // Control characters reach the terminal only as escapes.
         {"1 a+\x1b]0;owned\x07\x7f\\b\n", "1: unknown button '\\x1B]0;owned\\x07\\x7F\\\\b'\n"},
         {"1 \x01\n", "1: unknown button '\\x01'\n"},
+        // So do bytes of $80 and above: a lone $9B is a control sequence introducer.
+        {"1 \x9b" "31m\xc3\xa9\xff\n", "1: unknown button '\\x9B31m\\xC3\\xA9\\xFF'\n"},
     };
     for (const Case& c : cases) {
         std::string path = dir.file("s.txt");
@@ -160,4 +162,15 @@ TEST(InputScript, Errors) {
     EXPECT_EQ(read_input_script(dir.path.c_str(), &script), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot read " + dir.path + "\n");
     EXPECT_EQ(script.count, 0);
+
+    // An endless file, and a regular one just over the limit, are refused rather than held.
+    std::string big = dir.file("big.txt");
+    write_text(big, std::string(INPUT_SCRIPT_MAX_BYTES + 1, ' '));
+    for (const std::string& path : {std::string("/dev/zero"), big}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read_input_script(path.c_str(), &script), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "error: " + path + " is too large for an input script\n");
+        EXPECT_EQ(script.count, 0);
+    }
 }

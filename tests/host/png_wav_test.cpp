@@ -93,6 +93,34 @@ TEST(Wav, HeaderAndSamples) {
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 44, bytes.end()), std::vector<uint8_t>(samples, samples + 12));
 }
 
+// While the run goes on, the header counts what is on disk at least once a second, so that a
+// killed run leaves a file that plays up to its last second.
+TEST(Wav, HeaderIsBroughtUpToDateWhileWriting) {
+    ScratchDir dir;
+    std::string path = dir.file("live.wav");
+    WavWriter wav;
+    ASSERT_EQ(wav_open(&wav, path.c_str()), 0);
+    std::vector<int16_t> block(2 * 100, 3);
+    wav_append(&wav, block.data(), 100);
+    wav.header_due_ms = 0;  // a second has gone by
+    wav_append(&wav, block.data(), 100);
+    std::vector<uint8_t> bytes = read_file(path);
+    ASSERT_EQ(bytes.size(), 44u + 800u);
+    uint8_t header[44];
+    wav_header(header, 800);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 44), std::vector<uint8_t>(header, header + 44));
+    EXPECT_GT(wav.header_due_ms, 0);  // and the next one a second later
+
+    // A second of sound written brings it up to date too, however fast it came.
+    std::vector<int16_t> second(2 * AUDIO_FRAMES_PER_SECOND, 5);
+    wav_append(&wav, second.data(), AUDIO_FRAMES_PER_SECOND);
+    bytes = read_file(path);
+    ASSERT_EQ(bytes.size(), 44u + 800u + 4u * AUDIO_FRAMES_PER_SECOND);
+    wav_header(header, 800 + 4 * AUDIO_FRAMES_PER_SECOND);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 44), std::vector<uint8_t>(header, header + 44));
+    EXPECT_EQ(wav_close(&wav), 0);
+}
+
 TEST(Wav, WriteFailureAndSizeLimit) {
     WavWriter wav;
     testing::internal::CaptureStderr();

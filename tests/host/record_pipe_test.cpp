@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/record_pipe.h"
+#include "test_support.h"
 
 TEST(RecordPipe, CommandLineAndOutputPath) {
     std::vector<std::string> words = record_command("out.mp4", "/work");
@@ -55,9 +56,26 @@ TEST(RecordPipe, EncoderFailuresAreReported) {
     EXPECT_EQ(record_close(&pipe), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("error: ", 0), 0u);
 
-    // An encoder that ends with a failure status.
+    // An encoder that ends with a failure status, having taken no frame and written nothing:
+    // nothing was written, rather than something incomplete.
+    std::remove("x.mp4");
     ASSERT_EQ(record_open(&pipe, "x.mp4", "false"), 0);
+    for (int i = 0; i < 8; ++i) record_frame(&pipe, frame.data(), frame.size());
     testing::internal::CaptureStderr();
     EXPECT_EQ(record_close(&pipe), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("error: ", 0), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: the video encoder failed; x.mp4 was not written\n");
+
+    // A file the encoder could not make is refused before it starts, and nothing is left behind.
+    ScratchDir dir;
+    for (std::string path : {std::string("/nonexistent-dir/x.mp4"), std::string("/proc/x.mp4"),
+                             dir.path}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(record_open(&pipe, path.c_str(), "true"), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot write " + path + "\n");
+    }
+    std::string fresh = dir.file("fresh.mp4");
+    ASSERT_EQ(record_open(&pipe, fresh.c_str(), "true"), 0);
+    EXPECT_EQ(file_size(fresh), -1);
+    record_close(&pipe);
 }

@@ -156,11 +156,17 @@ TEST_F(Run, ZeroFramesAndScreenshotFailure) {
               std::string::npos)
         << r.err;
 
-    r = driver({"--headless", "--frames", "3", "--screenshot", "1:/nonexistent-dir/x.png",
-                "--screenshot", "2:ok.png"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("error: cannot write /nonexistent-dir/x.png\n"), std::string::npos);
-    EXPECT_EQ(file_size(out.file("ok.png")), 215347);
+    // A screenshot that cannot be written is an error, and the run's other pictures are still
+    // taken.
+    for (std::string target : {"/nonexistent-dir/x.png", "/dev/full", "/", ""}) {
+        SCOPED_TRACE(target);
+        std::remove(out.file("ok.png").c_str());
+        r = driver({"--headless", "--frames", "3", "--screenshot", "1:" + target, "--screenshot",
+                    "2:ok.png"});
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_NE(r.err.find("error: cannot write " + target + "\n"), std::string::npos) << r.err;
+        EXPECT_EQ(file_size(out.file("ok.png")), 215347);
+    }
 }
 
 TEST_F(Run, WavWriteFailureEndsWithStatusOne) {
@@ -170,6 +176,32 @@ TEST_F(Run, WavWriteFailureEndsWithStatusOne) {
     r = driver({"--headless", "--frames", "10", "--wav", "/nonexistent-dir/x.wav"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("error: cannot write /nonexistent-dir/x.wav\n"), std::string::npos);
+}
+
+// A miss list target that would be refused after the run is refused before its first frame.
+TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
+    ASSERT_EQ(mkfifo(out.file("fifo").c_str(), 0600), 0);
+    mkdir(out.file("folder").c_str(), 0755);
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"/dev/null", "error: /dev/null is not a regular file; the miss list was not written\n"},
+        {out.file("fifo"),
+         "error: " + out.file("fifo") + " is not a regular file; the miss list was not written\n"},
+        {out.file("folder"),
+         "error: " + out.file("folder") + " is not a regular file; the miss list was not written\n"},
+        {"/nonexistent-dir/m.txt", "error: cannot write /nonexistent-dir/m.txt\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", c.path});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.message);
+    }
+    RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "new.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_GE(file_size(out.file("new.txt")), 0);
 }
 
 TEST_F(Run, ExitStatusesAndStartUpErrors) {
@@ -213,10 +245,10 @@ TEST_F(Run, RecordingProducesAVideo) {
 
 TEST_F(Run, RecordingFailureIsReported) {
     if (!have_program("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
+    // A file the encoder cannot make is named before the first frame.
     RunResult r = driver({"--headless", "--frames", "30", "--record", "/nonexistent-dir/x.mp4"});
     EXPECT_EQ(r.status, 1);
-    std::string last_line = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
-    EXPECT_EQ(last_line.rfind("error: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err, "error: cannot write /nonexistent-dir/x.mp4\n");
 
     // An encoder that cannot be started ends the run before anything is shown.
     r = driver({"--headless", "--frames", "3", "--record", "x.mp4"}, {"PATH=/nonexistent-dir"});
@@ -312,13 +344,51 @@ TEST_F(Run, SecondStopSignalEndsTheRunAtOnce) {
     ASSERT_TRUE(wait_for_size(out.file("v.mp4.pid"), 2));
     usleep(200000);
     kill(pid, SIGTERM);
-    usleep(200000);
+    usleep(1200000);  // more than a second later: a request of its own
     kill(pid, SIGTERM);
     RunResult r = wait_program(pid, err, 10000);
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
     std::vector<uint8_t> encoder_pid = read_file(out.file("v.mp4.pid"));
     pid_t encoder = std::atoi(std::string(encoder_pid.begin(), encoder_pid.end()).c_str());
     if (encoder > 0) kill(encoder, SIGKILL);
+}
+
+// `timeout` signals the program and then its process group: two signals at once are one
+// request, and the run ends as at its last frame.
+TEST_F(Run, TwoSignalsAtOnceAreOneRequest) {
+    for (int sig : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        std::remove(out.file("t.wav").c_str());
+        std::string err = out.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "t.wav"},
+                                  err, out.path, {}, true);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_for_size(out.file("t.wav"), 44 + 4 * 50000));
+        kill(pid, sig);
+        kill(-pid, sig);
+        RunResult r = wait_program(pid, err, 30000);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<uint8_t> wav = read_file(out.file("t.wav"));
+        EXPECT_GT(wav_data_length(wav), 0);
+        EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
+    }
+}
+
+// A run that is killed outright leaves a WAV file whose header counts all but its last second
+// of sound.
+TEST_F(Run, KilledRunLeavesAPlayableWav) {
+    std::string err = out.file("err.txt");
+    pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "k.wav"},
+                              err, out.path);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_for_size(out.file("k.wav"), 44 + 4 * 50000));
+    usleep(1500000);
+    kill(pid, SIGKILL);
+    wait_program(pid, err, 30000);
+    std::vector<uint8_t> wav = read_file(out.file("k.wav"));
+    EXPECT_GT(wav_data_length(wav), 0);
+    EXPECT_LE(wav_data_length(wav), long(wav.size()) - 44);
+    EXPECT_GE(wav_data_length(wav), long(wav.size()) - 44 - 4 * 55555) << "at most a second of sound lost";
 }
 
 // The encoder replaces its file at once, so it is started only when nothing else can fail.

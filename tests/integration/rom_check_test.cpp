@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -28,6 +29,10 @@ struct RomCopy {
         write_file(dir.file("prog1.rom"), rom);
     }
     uint8_t prog1_byte(uint32_t address) { return read_file(dir.file("prog1.rom"))[address ^ 1]; }
+    void set_prog1_word(uint32_t address, uint16_t value) {
+        set_prog1_byte(address, uint8_t(value >> 8));
+        set_prog1_byte(address + 1, uint8_t(value));
+    }
 };
 
 RunResult run(const std::string& roms, std::vector<std::string> extra, int frames = 120) {
@@ -131,12 +136,100 @@ TEST(RomCheck, AProgramRomOfRandomBytesRunsInTheInterpreterWithAWarning) {
     ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
     EXPECT_EQ(in_use + left_out, all);
     EXPECT_GT(left_out, in_use);
-    EXPECT_EQ(count_of(r.err, "warning: the ROM set does not look like the one this build was made for"), 1u)
+    EXPECT_EQ(count_of(r.err, "warning: "), 1u) << r.err;
+    EXPECT_NE(r.err.find("warning: program ROM 1 (prog1.rom) does not look like the one this build was made for"),
+              std::string::npos)
         << r.err;
     // Every routine of program ROM 1 is named; those of the system ROM still match.
     EXPECT_EQ(r.err.find("[rom-check] sys_"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("[rom-check] game_main_loop: 18 of 18 entries"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("[exec] "), std::string::npos) << "the run reaches its end: " << r.err;
+}
+
+// The hand-written routines of the vector words stand for what the game's words there decode to.
+// With the frame interrupt's vector zeroed the interrupt enters $000000: where the words are
+// those the routines stand for, the routine runs; where any differs, its entry is left to the
+// interpreter (and so is named in the miss list). Either way a verified run finds nothing.
+TEST(RomCheck, HandWrittenRoutinesAreLeftOutWhereTheirWordsDiffer) {
+    struct Case {
+        const char* what;
+        bool change;
+        uint32_t address;  // of the word changed
+        uint16_t word;
+        std::string traced;  // the routine's line after "[rom-check] "; empty: nothing left out
+    };
+    const Case cases[] = {
+        {"the words the routines stand for", false, 0, 0, ""},
+        {"ORI.B #0,(A0) at $000000", true, 0x000000, 0x0010,
+         "vector_word_000000: 1 of 1 entries left to the interpreter: $000001 holds $10, written for $00\n"},
+        {"an assigned reset PC high word", true, 0x000004, 0x0000,
+         "vector_word_000000: 1 of 1 entries left to the interpreter: $000004 holds $00, where the routine "
+         "stands for an unassigned word\n"},
+        {"no line-1111 word at $000002", true, 0x000002, 0x0000,
+         "vector_word_000002: 1 of 1 entries left to the interpreter: $000002 holds $00, where the routine "
+         "stands for a line-1111 word of no table time\n"},
+        {"a NOP at $00000C", true, 0x00000C, 0x4E71,
+         "vector_word_00000c: 1 of 1 entries left to the interpreter: $00000C holds $4E, where the routine "
+         "stands for an unassigned word\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RomCopy roms;
+        roms.set_prog1_word(0x000064, 0);
+        roms.set_prog1_word(0x000066, 0);
+        if (c.change) roms.set_prog1_word(c.address, c.word);
+        // The game selects its own vectors a few seconds in.
+        RunResult r = run(roms.dir.path, {"--verify", "--dump-misses", roms.dir.file("misses.txt")}, 300);
+        ASSERT_EQ(r.status, 0) << r.err;
+        unsigned long in_use = 0, left_out = 0;
+        ASSERT_TRUE(entry_figures(r.err, &in_use, &left_out)) << r.err;
+        EXPECT_EQ(left_out, c.traced.empty() ? 0u : 1u);
+        if (!c.traced.empty()) {
+            EXPECT_NE(r.err.find("[rom-check] " + c.traced), std::string::npos) << r.err;
+        }
+        std::vector<uint8_t> misses = read_file(roms.dir.file("misses.txt"));
+        bool missed_at_0 = std::string(misses.begin(), misses.end()).find("000000\n") != std::string::npos;
+        EXPECT_EQ(missed_at_0, c.change && (c.address == 0x000000 || c.address == 0x000004))
+            << "the interrupt's path";
+        EXPECT_NE(r.err.find(" blocks checked, 0 mismatches"), std::string::npos) << r.err;
+    }
+}
+
+// Each ROM is judged on its own: a system ROM that is wrong is named, although its routines are
+// fewer than half of all. While its vectors are shown, the vector-word routines run its words,
+// so even a zeroed system ROM, whose reset vector leads to $000000, verifies without a mismatch.
+TEST(RomCheck, AWrongSystemRomIsNamed) {
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<uint8_t>&);
+    };
+    const Case cases[] = {
+        {"zeroed", [](std::vector<uint8_t>& rom) { std::fill(rom.begin(), rom.end(), 0); }},
+        {"random",
+         [](std::vector<uint8_t>& rom) {
+             std::mt19937 generator(7);
+             for (uint8_t& b : rom) b = uint8_t(generator());
+         }},
+        {"byte-swapped",
+         [](std::vector<uint8_t>& rom) {
+             for (size_t i = 0; i + 1 < rom.size(); i += 2) std::swap(rom[i], rom[i + 1]);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RomCopy roms;
+        std::vector<uint8_t> sys = read_file(roms.dir.file("sysmain.rom"));
+        c.change(sys);
+        write_file(roms.dir.file("sysmain.rom"), sys);
+        RunResult r = run(roms.dir.path, {"--verify"}, 60);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(count_of(r.err, "warning: "), 1u) << r.err;
+        EXPECT_NE(r.err.find("warning: the system ROM (sysmain.rom) does not look like the one this build was made "
+                             "for (another game or revision, or a byte order problem): "),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(" blocks checked, 0 mismatches"), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace

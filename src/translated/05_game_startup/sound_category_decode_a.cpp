@@ -2,12 +2,25 @@
 // MOVE.B (A3)+,D7; MOVE.B (A5),D2; MOVE.B (A3)+,-(A4), then the sound test's close from its
 // TST.W of code_entry_progress. The ORI's immediate word is table data, so it is read from the
 // ROM as the 68000 would fetch it (without a bus access); everything else is fixed code.
+#include "core/handwritten_sources.h"
 #include "machine/bus.h"
 #include "translated_ops.h"
 
 void tr_sound_category_decode_a();
 
 namespace {
+
+// Everything but the immediate word, which is read from the ROM as it runs.
+std::vector<StoodForWord> fixed_words() {
+    std::vector<StoodForWord> form{known_word(0x00A1FA, 0x0018)};
+    add_known_words(form, 0x00A1FE,
+                    {0x1E1B, 0x1415, 0x191B, 0x4A6D, 0x605E, 0x6700, 0x0018, 0x426D, 0x605E, 0x323C, 0x0009,
+                     0x343C, 0x0001, 0x363C, 0x71EA, 0x4EB9, 0x0000, 0x1A00, 0x4E75});
+    return form;
+}
+
+[[maybe_unused]] const bool declared =
+    declare_handwritten_source({tr_sound_category_decode_a, "sound_category_decode_a", {fixed_words()}});
 
 constexpr uint32_t ENTRY = 0x00A1FA;
 constexpr uint32_t ORI_IMMEDIATE_WORD = 0x00A1FC;

@@ -4,4 +4,11 @@
 
 void tr_data_words_0008dc();
 
+namespace {
+
+[[maybe_unused]] const bool declared =
+    declare_stretch_0008dc(tr_data_words_0008dc, "data_words_0008dc", {0x0008DC});
+
+}  // namespace
+
 void tr_data_words_0008dc() { run_data_words_stretch_0008dc({0x0008DC}); }

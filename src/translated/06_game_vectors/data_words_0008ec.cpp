@@ -4,4 +4,11 @@
 
 void tr_data_words_0008ec();
 
+namespace {
+
+[[maybe_unused]] const bool declared =
+    declare_stretch_0008dc(tr_data_words_0008ec, "data_words_0008ec", {0x0008EC});
+
+}  // namespace
+
 void tr_data_words_0008ec() { run_data_words_stretch_0008dc({0x0008EC}); }

@@ -4,4 +4,11 @@
 
 void tr_data_words_0008f0();
 
+namespace {
+
+[[maybe_unused]] const bool declared =
+    declare_stretch_0008dc(tr_data_words_0008f0, "data_words_0008f0", {0x0008F0});
+
+}  // namespace
+
 void tr_data_words_0008f0() { run_data_words_stretch_0008dc({0x0008F0}); }

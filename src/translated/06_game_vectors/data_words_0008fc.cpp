@@ -4,4 +4,11 @@
 
 void tr_data_words_0008fc();
 
+namespace {
+
+[[maybe_unused]] const bool declared =
+    declare_stretch_0008dc(tr_data_words_0008fc, "data_words_0008fc", {0x0008FC});
+
+}  // namespace
+
 void tr_data_words_0008fc() { run_data_words_stretch_0008dc({0x0008FC}); }

@@ -4,4 +4,11 @@
 
 void tr_data_words_000902();
 
+namespace {
+
+[[maybe_unused]] const bool declared =
+    declare_stretch_0008dc(tr_data_words_000902, "data_words_000902", {0x000902});
+
+}  // namespace
+
 void tr_data_words_000902() { run_data_words_stretch_0008dc({0x000902}); }

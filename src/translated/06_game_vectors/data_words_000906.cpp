@@ -4,4 +4,11 @@
 
 void tr_data_words_000906();
 
+namespace {
+
+[[maybe_unused]] const bool declared =
+    declare_stretch_0008dc(tr_data_words_000906, "data_words_000906", {0x000906});
+
+}  // namespace
+
 void tr_data_words_000906() { run_data_words_stretch_0008dc({0x000906}); }

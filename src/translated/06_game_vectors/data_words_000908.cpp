@@ -4,4 +4,11 @@
 
 void tr_data_words_000908();
 
+namespace {
+
+[[maybe_unused]] const bool declared =
+    declare_stretch_0008dc(tr_data_words_000908, "data_words_000908", {0x000908, 0x00090E});
+
+}  // namespace
+
 void tr_data_words_000908() { run_data_words_stretch_0008dc({0x000908, 0x00090E}); }

@@ -3,4 +3,11 @@
 
 void tr_data_words_00090a();
 
+namespace {
+
+[[maybe_unused]] const bool declared =
+    declare_stretch_0008dc(tr_data_words_00090a, "data_words_00090a", {0x00090A});
+
+}  // namespace
+
 void tr_data_words_00090a() { run_data_words_stretch_0008dc({0x00090A}); }

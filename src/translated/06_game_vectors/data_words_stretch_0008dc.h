@@ -11,9 +11,62 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/handwritten_sources.h"
 #include "translated_ops.h"
 
 namespace {
+
+// The words of the instruction at pc as far as they are known (of a byte immediate the processor
+// reads only the low byte, of an index word not the scale bits), and where its path goes on (0:
+// it ends there).
+inline std::vector<StoodForWord> stretch_0008dc_words(uint32_t pc, uint32_t* next) {
+    constexpr uint16_t IMMEDIATE_BYTE = 0x00FF, INDEX_WORD = 0xF9FF;
+    auto w = [](uint32_t address, uint16_t value, uint16_t mask = 0xFFFF) {
+        return known_word(address, value, mask);
+    };
+    switch (pc) {
+    case 0x0008DC: *next = 0x0008E0; return {w(0x0008DC, 0x0053), w(0x0008DE, 0x4E90)};
+    case 0x0008E0:
+        *next = 0x0008E8;
+        return {w(0x0008E0, 0x00B4), w(0x0008E2, 0x0000), w(0x0008E4, 0x422C),
+                w(0x0008E6, 0x0001, INDEX_WORD)};
+    case 0x0008E4: *next = 0x0008E8; return {w(0x0008E4, 0x422C), w(0x0008E6, 0x0001)};
+    case 0x0008E8:
+        *next = 0x0008F0;
+        return {w(0x0008E8, 0x00A9), w(0x0008EA, 0x6101), w(0x0008EC, 0x422C), w(0x0008EE, 0x322D)};
+    case 0x0008EC: *next = 0x0008F0; return {w(0x0008EC, 0x422C), w(0x0008EE, 0x322D)};
+    case 0x0008F0:
+        *next = 0x0008F8;
+        return {w(0x0008F0, 0x00A8), w(0x0008F2, 0x43ED), w(0x0008F4, 0x42AC), w(0x0008F6, 0x207B)};
+    case 0x0008F4: *next = 0x0008F8; return {w(0x0008F4, 0x42AC), w(0x0008F6, 0x207B)};
+    case 0x0008F8:
+        *next = 0x0008FE;
+        return {w(0x0008F8, 0x0034), w(0x0008FA, 0x4E90, IMMEDIATE_BYTE), w(0x0008FC, 0x203C, INDEX_WORD)};
+    case 0x0008FC: *next = 0x000902; return {w(0x0008FC, 0x203C), w(0x0008FE, 0x0090), w(0x000900, 0x0005)};
+    case 0x0008FE: *next = 0x000904; return {w(0x0008FE, 0x0090), w(0x000900, 0x0005), w(0x000902, 0x0006)};
+    case 0x000900: *next = 0x000904; return {w(0x000900, 0x0005), w(0x000902, 0x0006, IMMEDIATE_BYTE)};
+    case 0x000902: *next = 0x000906; return {w(0x000902, 0x0006), w(0x000904, 0x0000, IMMEDIATE_BYTE)};
+    case 0x000904: *next = 0x000906; return {w(0x000904, 0x0000, IMMEDIATE_BYTE)};  // its high byte unknown
+    case 0x000906: *next = 0x00090A; return {w(0x000906, 0x0000), w(0x000908, 0x00B9, IMMEDIATE_BYTE)};
+    case 0x000908: *next = 0; return {w(0x000908, 0x4EB9), w(0x00090A, 0x0000), w(0x00090C, 0x0002)};
+    case 0x00090A: *next = 0x00090E; return {w(0x00090A, 0x0000), w(0x00090C, 0x0002, IMMEDIATE_BYTE)};
+    case 0x00090E: *next = 0x000916; return {};  // the two instructions not known
+    default: *next = 0; return {w(0x000916, 0x4E75)};
+    }
+}
+
+// Declares a routine of the stretch: the words on the paths from its entries.
+inline bool declare_stretch_0008dc(NativeRoutine routine, const char* name,
+                                   std::initializer_list<uint32_t> entries) {
+    std::vector<StoodForWord> form;
+    for (uint32_t pc : entries) {
+        for (uint32_t next = 0; pc != 0; pc = next) {
+            std::vector<StoodForWord> words = stretch_0008dc_words(pc, &next);
+            form.insert(form.end(), words.begin(), words.end());
+        }
+    }
+    return declare_handwritten_source({routine, name, {form}});
+}
 
 constexpr int DW_D0 = REG_D0, DW_D2 = REG_D0 + 2, DW_D5 = REG_D0 + 5, DW_D6 = REG_D0 + 6;
 constexpr int DW_A0 = REG_A0, DW_A1 = REG_A0 + 1, DW_A3 = REG_A0 + 3, DW_A4 = REG_A0 + 4;

@@ -3,9 +3,18 @@
 // game_mode_9_entry with the scene-set-8 start as its continuation through set_task_handler.
 // Its instruction words are not known, so the step's effects and totals are carried out: the
 // read [1/12], then the loads of D0 and D1 and the call [7/68].
+#include "core/handwritten_sources.h"
 #include "translated_ops.h"
 
 void tr_two_sides_next_match();
+
+namespace {
+
+// No byte is known, so none can be compared: the routine is used with every ROM set.
+[[maybe_unused]] const bool declared =
+    declare_handwritten_source({tr_two_sides_next_match, "two_sides_next_match", {}});
+
+}  // namespace
 
 void tr_two_sides_next_match() {
     const uint32_t pc = cpu.m68k_regs[REG_PC];

@@ -4,11 +4,27 @@
 // one-side steps at $00BD5C or, for both sides, end_mode_7_two_sides at $00BDBC. The compares'
 // branch targets for $0084 and $1255 are not known, so the handler carries out the steps' stated
 // effects and charges up to its first call or return.
+#include "core/handwritten_sources.h"
 #include "translated_ops.h"
 
 void tr_watch_mode_7_scene_end();
 
 namespace {
+
+// The compares at $00BD10-$00BD2F are not known; the steps of the code $FFF9 from $00BD30 to the
+// call of request_task_removal_by_priority are, and so is the both-sides branch at $00BDA8.
+std::vector<StoodForWord> known_steps() {
+    std::vector<StoodForWord> form;
+    add_known_words(form, 0x00BD30,
+                    {0x426C, 0x0022, 0x426C, 0x0020, 0x102C, 0x0024, 0x0240, 0x0003, 0x3B40, 0xC1D6, 0x0C6D,
+                     0x0003, 0xC1D6, 0x6700, 0x005C, 0x303C, 0x8000, 0x323C, 0x9FFF, 0x4EB9, 0x0000, 0x1362});
+    add_known_words(form, 0x00BDA8,
+                    {0x1B7C, 0x00FF, 0xD67D, 0x303C, 0x8000, 0x323C, 0x9FFF, 0x4EB9, 0x0000, 0x1362});
+    return form;
+}
+
+[[maybe_unused]] const bool declared =
+    declare_handwritten_source({tr_watch_mode_7_scene_end, "watch_mode_7_scene_end", {known_steps()}});
 
 void charge(int64_t cycles, uint64_t instructions) {
     cpu.cycles += cycles;

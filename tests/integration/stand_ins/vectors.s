@@ -16,9 +16,13 @@
         .long   0x00C1FF80              | levels 3-7
         .endr
 
+| The cartridge's stack pointer and reset PC are never loaded (a reset takes the system's), but
+| their words are entered as code by the vector-word routines, which stand for what the game's
+| own decode to: the stack pointer's words an ORI.B #0,D0 whose immediate's high byte $F3 makes
+| a line-1111 word of no table time at $000002, and the reset PC's high word an unassigned one.
         .section .at_000000,"a"
-        .long   0x0010F300
-        .long   0x00000122
+        .long   0x0000F300
+        .long   0x00C00402
         .rept   23
         .long   0x000FFF80
         .endr
