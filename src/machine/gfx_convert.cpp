@@ -6,6 +6,7 @@
 #include "core/fatal.h"
 #include "machine/gfx.h"
 #include "machine/palette.h"
+#include "machine/render_inputs.h"
 
 GfxCache gfx_cache;
 
@@ -93,10 +94,14 @@ int gfx_convert(const uint8_t* sprite_rom, uint64_t sprite_size, const uint8_t* 
     std::memcpy(g.zoom_rom, zoom_rom, ZOOM_ROM_BYTES);
 
     palette_fill_argb(PALETTE_BLANK_ARGB);
+    render_inputs_changed();
     return 0;
 }
 
-void fix_select_board(int board) { gfx_cache.fix_use_board_rom = board; }
+void fix_select_board(int board) {
+    if (gfx_cache.fix_use_board_rom != board) render_inputs_changed();
+    gfx_cache.fix_use_board_rom = board;
+}
 
 void gfx_free() {
     GfxCache& g = gfx_cache;
@@ -108,4 +113,5 @@ void gfx_free() {
     g.board_fix_pixels = nullptr;
     g.sprite_tile_mask = 0;
     g.game_fix_tiles = 0;
+    render_inputs_changed();
 }
