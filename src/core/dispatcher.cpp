@@ -10,6 +10,7 @@
 #include "core/miss_list.h"
 #include "core/profile.h"
 #include "core/verify.h"
+#include "core/wait_loop.h"
 #include "machine/bus.h"
 
 uint64_t native_block_count;
@@ -78,6 +79,7 @@ void run_fallback(uint32_t start) {
 
 // --interp: long slices, since there is no translated code to look for.
 void run_interp_only() {
+    if (skip_wait_loop(cpu.cycle_budget)) return;
     interp_load_state();
     while (cpu.cycles < cpu.cycle_budget) {
         if (interp_is_stopped()) break;
