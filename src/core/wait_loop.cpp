@@ -19,13 +19,24 @@ struct WaitLoop {
     uint32_t branch_pc = 0;
     int test_cycles = 0;
     int branch_cycles = 0;  // taken
+    uint64_t pass_reciprocal = 0;  // 2^64 / a pass's cycles, rounded up: see passes_before
 };
 
 WaitLoop cached;
 
 uint16_t peek(void*, uint32_t address) { return bus_peek16(address & 0xFFFFFE); }
 
+// The loop's words are still there (a bank switch or code in RAM may change them). A loop
+// whose words lie in no mapped page, or across two, is looked at word by word.
 bool same_words(const WaitLoop& loop) {
+    uint32_t offset = loop.head & 0xFFFE;
+    const uint8_t* page = read_pages[(loop.head >> 16) & 0xFF];
+    if (page && offset + 2 * loop.word_count <= 0x10000) {
+        const uint8_t* p = page + offset;
+        for (unsigned i = 0; i < loop.word_count; ++i)
+            if ((p[2 * i] << 8 | p[2 * i + 1]) != loop.words[i]) return false;
+        return true;
+    }
     for (unsigned i = 0; i < loop.word_count; ++i)
         if (peek(nullptr, loop.head + 2 * i) != loop.words[i]) return false;
     return true;
@@ -51,7 +62,17 @@ WaitLoop decode_wait_loop(uint32_t head) {
     loop.branch_pc = head + test_length;
     loop.test_cycles = test.cycles;
     loop.branch_cycles = m68k_cycles_for_path(&branch, true, false, 0);
+    if (loop.is_wait) loop.pass_reciprocal = UINT64_MAX / static_cast<uint64_t>(loop.test_cycles + loop.branch_cycles) + 1;
     return loop;
+}
+
+// The whole passes that end before the budget, room cycles ahead (room > 0): a multiplication
+// by the reciprocal, exact for a room below 2^32 (a slice is far shorter); a division else.
+int64_t passes_before(const WaitLoop& loop, int64_t room) {
+    uint64_t n = static_cast<uint64_t>(room - 1);
+    if (n <= UINT32_MAX)
+        return static_cast<int64_t>((static_cast<unsigned __int128>(loop.pass_reciprocal) * n) >> 64);
+    return static_cast<int64_t>(n / static_cast<uint64_t>(loop.test_cycles + loop.branch_cycles));
 }
 
 bool branches_back(uint8_t cond, bool negative, bool zero) {
@@ -93,7 +114,7 @@ bool skip_wait_loop(int64_t budget) {
     int first = pc == cached.head ? cached.test_cycles : cached.branch_cycles;
     int pass = cached.test_cycles + cached.branch_cycles;
     int64_t room = budget - cpu.cycles;
-    int64_t done = (room - 1) / pass * pass;
+    int64_t done = passes_before(cached, room) * pass;
     if (done + first >= room) {
         cpu.cycles += done + first;
         cpu.m68k_regs[REG_PC] = pc == cached.head ? cached.branch_pc : cached.head;
