@@ -51,6 +51,18 @@ bool match_copy_loop(const RoutineCode& code, uint32_t head, CopyLoop& out) {
     return true;
 }
 
+// The cycles and instructions of n passes of a loop.
+void charge_passes(EmitContext& e, const std::string& n, int pass_cycles, unsigned instructions) {
+    e.line("cyc += static_cast<int64_t>(" + n + ") * " + std::to_string(pass_cycles) + ";");
+    e.line("icount += static_cast<uint64_t>(" + n + ") * " + std::to_string(instructions) + "u;");
+}
+
+// Leaves with the PC at the loop's head, as the budget test at its back edge does.
+void exit_at_head(EmitContext& e, uint32_t head) {
+    e.line("cpu.m68k_regs[REG_PC] = 0x" + hex6(head).substr(1) + "u;");
+    e.line("goto " + e.exit_label() + ";");
+}
+
 // A loop that waits: TST.s <memory> at its head and a conditional branch on N or Z back to it.
 struct WaitLoop {
     const M68kInstr* test = nullptr;
@@ -108,10 +120,8 @@ bool emit_wait_loop(EmitContext& e, uint32_t head) {
     e.indent(+1);
     e.line("uint32_t " + n + " = tr_passes_within_budget(cyc, " + std::to_string(pass_cycles) + ", 0xFFFFFFFFu);");
     e.line("tr_logic<" + std::string(word ? "16" : "8") + ">(f, " + value + ");");
-    e.line("cyc += static_cast<int64_t>(" + n + ") * " + std::to_string(pass_cycles) + ";");
-    e.line("icount += static_cast<uint64_t>(" + n + ") * 2u;");
-    e.line("cpu.m68k_regs[REG_PC] = 0x" + hex6(head).substr(1) + "u;");
-    e.line("goto " + e.exit_label() + ";");
+    charge_passes(e, n, pass_cycles, 2);
+    exit_at_head(e, head);
     e.indent(-1);
     e.line("}");
     e.indent(-1);
@@ -165,11 +175,11 @@ bool emit_copy_loop(EmitContext& e, uint32_t head) {
     e.line(to + " += " + n + " * " + std::to_string(step) + "u;");
     e.line(counter + " = tr_merge<16>(" + counter + ", " + left + " - " + n + ");");
     e.line("tr_logic<" + bits + ">(f, " + last + ");");
-    e.line("cyc += static_cast<int64_t>(" + n + ") * " + std::to_string(pass_cycles) + ";");
-    e.line("icount += static_cast<uint64_t>(" + n + ") * " + std::to_string(loop.k + 1) + "u;");
+    charge_passes(e, n, pass_cycles, loop.k + 1);
     e.line("if (cyc >= cpu.cycle_budget) {");
-    e.line("    cpu.m68k_regs[REG_PC] = 0x" + hex6(head).substr(1) + "u;");
-    e.line("    goto " + e.exit_label() + ";");
+    e.indent(+1);
+    exit_at_head(e, head);
+    e.indent(-1);
     e.line("}");
     e.indent(-1);
     e.line("}");
