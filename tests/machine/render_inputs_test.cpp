@@ -48,10 +48,13 @@ TEST(RenderInputs, ChangesOfWhatIsDrawnCountWritesOfTheSameValueDoNot) {
         {"the same choice again", [] { fix_select_board(0); }, false},
         {"a video reset", [] { video_reset(); }, true},
     };
+    // A known start, whatever other tests left: video RAM clear, animation running at full
+    // speed, bank 0 with colour 8 black, the system text tiles.
     cpu = CpuState{};
     cpu.cycle_budget = INT64_MAX;
     video_reset();
     palette_select_bank(0);
+    palette_write(0x400010, 0);
     fix_select_board(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
