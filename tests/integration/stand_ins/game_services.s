@@ -34,15 +34,6 @@
         .section .at_010248,"ax"
         .long   0x10260                         | routine 0: park_raster_task
         .long   0x11A72                         | routine 1: start_glide
-| The handler tables of the raster-record walks of update_sprite_control_frame (ROM data),
-| indexed by a record's word +8: 0 for a display list, 4 for a display slot. raster_handler_table
-| ($00368C) for the first walk: draw_display_list ($003694) and set_up_plane_strip ($0073E0);
-| raster_handler_table_2 ($0054D2) for the second walk, while sprite_pass_enable is set:
-| draw_display_list ($0054DA) and set_up_display_slot_sprites ($005224).
-        .section .at_00368C,"a"                 | raster_handler_table
-        .long   0x003694, 0x0073E0
-        .section .at_0054D2,"a"                 | raster_handler_table_2
-        .long   0x0054DA, 0x005224
 | random_stage_table ($00AF4A, ROM data): the stage numbers that the random match of the attract
 | sequence picks from.
         .section .at_00AF4A,"a"
