@@ -1,14 +1,16 @@
 // The dispatcher's costs: blocks per second for a stream of tiny translated routines, and
-// instructions per second when the interpreter single-steps as a fallback versus long
-// interpreter-only slices.
+// instructions per second when the interpreter runs as a native run's fallback versus long
+// interpreter-only slices, apart and side by side.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "core/cpu_state.h"
+#include "core/entry_lookup.h"
 #include "core/exec.h"
 #include "host/watchdog.h"
 #include "machine/bus.h"
@@ -125,9 +127,48 @@ void BM_InterpreterOnlySlices(benchmark::State& state) {
     state.counters["instr/s"] = benchmark::Counter(instructions, benchmark::Counter::kIsRate);
 }
 
+// The same loop in turns as the fallback of a native run and under --interp, in one run so
+// that both see the same machine load: instructions per second of each, and what the fallback
+// costs over --interp.
+void BM_FallbackBesideInterpreterOnly(benchmark::State& state) {
+    machine();
+    std::vector<EntryRecord> table = chain_table(1);  // none of them on the loop
+    exec_init(table.data(), table.size(), 0);
+    const int64_t cycles_per_turn = 100000;
+    double fallback_seconds = 0, interp_seconds = 0;
+    uint64_t fallback_instructions = 0, interp_instructions = 0;
+    for (auto _ : state) {
+        double turn_seconds = 0;
+        for (int only : {0, 1}) {
+            interp_only = only;
+            machine().start(LOOP_PC);
+            uint64_t before = interp_instr_total;
+            auto start = std::chrono::steady_clock::now();
+            cpu_run(cpu.cycles + cycles_per_turn);
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            turn_seconds += seconds;
+            if (only) {
+                interp_seconds += seconds;
+                interp_instructions += static_cast<uint64_t>(cpu.cycles / LOOP_CYCLES * LOOP_INSTRUCTIONS);
+            } else {
+                fallback_seconds += seconds;
+                fallback_instructions += interp_instr_total - before;
+            }
+        }
+        state.SetIterationTime(turn_seconds);
+    }
+    interp_only = 0;
+    double fallback_rate = static_cast<double>(fallback_instructions) / fallback_seconds;
+    double interp_rate = static_cast<double>(interp_instructions) / interp_seconds;
+    state.counters["fallback_instr/s"] = fallback_rate;
+    state.counters["interp_instr/s"] = interp_rate;
+    state.counters["fallback_cost_%"] = 100.0 * (interp_rate / fallback_rate - 1.0);
+}
+
 }  // namespace
 
 BENCHMARK(BM_NativeBlocks)->Arg(1)->Arg(ROUTINE_KINDS);
 BENCHMARK(BM_FallbackStepping);
 BENCHMARK(BM_InterpreterOnlySlices);
+BENCHMARK(BM_FallbackBesideInterpreterOnly)->UseManualTime();
 BENCHMARK_MAIN();

@@ -60,6 +60,15 @@ Child run(std::vector<std::string> words) {
     return child;
 }
 
+// Set when a timed run went wrong; the program then ends with status 1.
+bool timed_run_failed = false;
+
+void fail_timed_run(benchmark::State& state, const std::string& message) {
+    std::fprintf(stderr, "bench_headless: error: %s\n", message.c_str());
+    state.SkipWithError(message.c_str());
+    timed_run_failed = true;
+}
+
 // Peak resident memory as /usr/bin/time -v reports it, in KB; 0 when it is not installed.
 long time_v_max_rss_kb(const std::vector<std::string>& words) {
     if (access("/usr/bin/time", X_OK) != 0) return 0;
@@ -124,7 +133,7 @@ void report_frames(benchmark::State& state, const std::string& roms, const char*
         state.SetIterationTime(child.seconds);
     }
     if (child.status != 0) {
-        state.SkipWithError("the run failed");
+        fail_timed_run(state, "the run failed");
         return;
     }
     double fps = BENCH_FRAMES / child.seconds;
@@ -280,7 +289,9 @@ void BM_RomCheckFullSizeRandomProgramRom(benchmark::State& state) {
                 "%.2f ms (slowest %.2f ms; limit 20 ms)\n",
                 times.in_use, GAME_ENTRIES, times.mean_ms, times.slowest_ms);
 }
-// marrowgate and the integration ROM set of this build, or empty strings when either is missing.
+// marrowgate's driver with the work RAM dump (mg_integration_driver: the same driver and
+// built-in table) and the integration ROM set of this build, or empty strings when either is
+// missing.
 struct IntegrationSet {
     std::string program;
     std::string roms;
@@ -289,9 +300,10 @@ struct IntegrationSet {
 const IntegrationSet& integration_set() {
     static IntegrationSet s = [] {
         fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-        IntegrationSet r{(build / "src" / "marrowgate").string(), (build / "tests" / "integration" / "roms").string()};
+        fs::path integration = build / "tests" / "integration";
+        IntegrationSet r{(integration / "mg_integration_driver").string(), (integration / "roms").string()};
         if (access(r.program.c_str(), X_OK) != 0 || access((r.roms + "/sysmain.rom").c_str(), R_OK) != 0) {
-            std::fprintf(stderr, "bench_headless: build marrowgate and integration_roms first\n");
+            std::fprintf(stderr, "bench_headless: build mg_integration_driver and integration_roms first\n");
             return IntegrationSet{};
         }
         return r;
@@ -300,30 +312,64 @@ const IntegrationSet& integration_set() {
 }
 
 constexpr int INTEGRATION_FRAMES = 20000;
+// Written by the integration ROM set's trap stand-in: the stacked PC, then $DEAD.
+constexpr size_t TRAP_PC_OFFSET = 0xFFF8;
+constexpr size_t TRAP_MARK_OFFSET = 0xFFFC;
 
+// The trap's stacked PC when the run's work RAM dump holds the trap's mark, else -1.
+long trapped_pc(const std::string& dump) {
+    std::vector<uint8_t> ram(0x10000);
+    FILE* f = std::fopen(dump.c_str(), "rb");
+    if (!f) return -1;
+    size_t got = std::fread(ram.data(), 1, ram.size(), f);
+    std::fclose(f);
+    if (got != ram.size() || ram[TRAP_MARK_OFFSET] != 0xDE || ram[TRAP_MARK_OFFSET + 1] != 0xAD) return -1;
+    long pc = 0;
+    for (size_t i = 0; i < 4; ++i) pc = pc << 8 | ram[TRAP_PC_OFFSET + i];
+    return pc;
+}
+
+// Best of the iterations, start-up included; every run must end without the trap.
 void report_integration_run(benchmark::State& state, bool interp) {
     const IntegrationSet& set = integration_set();
     if (set.program.empty()) {
-        state.SkipWithError("marrowgate or the integration ROM set is not built");
+        fail_timed_run(state, "mg_integration_driver or the integration ROM set is not built");
         return;
     }
     std::vector<std::string> words{set.program, "--rom-path", set.roms, "--headless", "--frames",
                                    std::to_string(INTEGRATION_FRAMES)};
     if (interp) words.push_back("--interp");
-    Child child;
+    std::string dump = (fs::temp_directory_path() / ("mg-bench-ram-" + std::to_string(getpid()))).string();
+    setenv("MG_WORK_RAM_DUMP", dump.c_str(), 1);
+    Child best;
+    best.seconds = 1e30;
+    std::string failure;
     for (auto _ : state) {
-        child = run(words);
+        std::remove(dump.c_str());
+        Child child = run(words);
         state.SetIterationTime(child.seconds);
+        long pc = trapped_pc(dump);
+        if (child.status != 0)
+            failure = "the run failed";
+        else if (pc >= 0) {
+            char text[96];
+            std::snprintf(text, sizeof text, "the run ended in the trap (stacked PC $%08lX)", pc);
+            failure = text;
+        }
+        if (child.seconds < best.seconds) best = child;
     }
-    if (child.status != 0) {
-        state.SkipWithError("the run failed");
+    unsetenv("MG_WORK_RAM_DUMP");
+    std::remove(dump.c_str());
+    if (!failure.empty()) {
+        fail_timed_run(state, failure);
         return;
     }
-    double x_realtime = INTEGRATION_FRAMES / child.seconds / MACHINE_FPS;
+    double x_realtime = INTEGRATION_FRAMES / best.seconds / MACHINE_FPS;
     state.counters["x_realtime"] = x_realtime;
-    state.counters["peak_rss_MB"] = double(child.max_rss_kb) / 1024.0;
-    std::printf("integration set, %d frames%s: %.1f x real time, peak %.1f MB\n", INTEGRATION_FRAMES,
-                interp ? " with --interp" : "", x_realtime, double(child.max_rss_kb) / 1024.0);
+    state.counters["peak_rss_MB"] = double(best.max_rss_kb) / 1024.0;
+    std::printf("integration set, %d frames%s, best of %lld: %.1f x real time, peak %.1f MB\n",
+                INTEGRATION_FRAMES, interp ? " with --interp" : "", static_cast<long long>(state.iterations()),
+                x_realtime, double(best.max_rss_kb) / 1024.0);
 }
 
 void BM_IntegrationSetNative(benchmark::State& state) { report_integration_run(state, false); }
@@ -337,7 +383,13 @@ BENCHMARK(BM_StartUpFullSizeRoms)->Iterations(3)->UseManualTime()->Unit(benchmar
 BENCHMARK(BM_RomCheckFullSize)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RomCheckFullSizeRandomProgramRom)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryFullSizeRoms)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IntegrationSetNative)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IntegrationSetInterp)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegrationSetNative)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegrationSetInterp)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return timed_run_failed ? 1 : 0;
+}

@@ -10,6 +10,7 @@
 #include "core/miss_list.h"
 #include "core/profile.h"
 #include "core/verify.h"
+#include "core/wait_loop.h"
 #include "machine/bus.h"
 
 uint64_t native_block_count;
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int64_t INTERRUPT_ENTRY_CYCLES = 44;
 constexpr int64_t INTERP_SLICE_CYCLES = 100000;
-// A fallback step that moves the PC by more than this (or backwards) was a jump.
-constexpr uint32_t SEQUENTIAL_STEP_BYTES = 10;
 
 // Autovectored entry: supervisor state, t clear, mask raised to the level. irq_pending stays as
 // it is; the handler acknowledges, and the raised mask keeps the level out until then.
@@ -52,30 +51,35 @@ bool has_entry(uint32_t pc) {
     return !bank_hides_entry(pc, rom2_bank_offset) && lookup_entry(pc) != nullptr;
 }
 
-// Steps the interpreter one instruction at a time, so that it hands over as soon as the PC
-// reaches translated code. The start and every jump target on the way are entry points the
-// translation lacks.
+// Runs the interpreter on until the PC reaches an entry with a routine, the budget or an
+// interrupt, which the dispatcher then enters itself. The start and every jump target on the way
+// are entry points the translation lacks. The interpreter stops at every address of the lookup's
+// marks; one whose routine is hidden (the bank rule) runs on.
 void run_fallback(uint32_t start) {
     interp_load_state();
     record_miss(start);
-    uint32_t prev = start;
-    uint64_t noted = interp_instr_total;
+    M68kRunOn run_on{};
+    run_on.marks = entry_lookup.entry_marks;
+    run_on.on_jump = record_miss;
+    uint64_t executed = 0;
     while (cpu.cycles < cpu.cycle_budget) {
         if (interp_is_stopped()) break;
-        cpu.cycles += m68k_execute(1);
-        interp_instr_total += 1;
+        int64_t n = std::min(cpu.cycle_budget - cpu.cycles, INTERP_SLICE_CYCLES);
+        cpu.cycles += m68k_execute_run_on(static_cast<int>(n), &run_on);
+        executed += run_on.instructions;
+        if (run_on.interrupt_pending) break;
         uint32_t pc = interp_pc();
         if (has_entry(pc)) break;
-        if (pc < prev || pc > prev + SEQUENTIAL_STEP_BYTES) record_miss(pc);
-        prev = pc;
+        if (run_on.jumped_to_mark) record_miss(pc);
     }
-    uint64_t executed = interp_instr_total - noted;
+    interp_instr_total += executed;
     if (executed) profile_add(start, executed);
     interp_store_state();
 }
 
 // --interp: long slices, since there is no translated code to look for.
 void run_interp_only() {
+    if (skip_wait_loop(cpu.cycle_budget)) return;
     interp_load_state();
     while (cpu.cycles < cpu.cycle_budget) {
         if (interp_is_stopped()) break;

@@ -33,6 +33,14 @@ uint32_t* zeroed_entry_pcs(uint32_t* table) {
         checked_calloc(ENTRY_SLOTS_TOTAL, sizeof(uint32_t), "entry addresses of the lookup"));
 }
 
+uint8_t* zeroed_marks(uint8_t* marks) {
+    if (marks) {
+        std::memset(marks, 0, ENTRY_MARK_BYTES);
+        return marks;
+    }
+    return static_cast<uint8_t*>(checked_calloc(ENTRY_MARK_BYTES, 1, "entry marks of the lookup"));
+}
+
 }  // namespace
 
 void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
@@ -43,6 +51,7 @@ void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
     entry_lookup.entry_tab_sysrom = zeroed_table(entry_lookup.entry_tab_sysrom, ENTRY_SLOTS_SYSROM,
                                                  "entry table of the system ROM");
     entry_lookup.entry_pc = zeroed_entry_pcs(entry_lookup.entry_pc);
+    entry_lookup.entry_marks = zeroed_marks(entry_lookup.entry_marks);
     miss_log_reset();
     profile_reset();
     verify_reset_counters();
@@ -59,6 +68,7 @@ void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
         if (slot < 0) continue;
         uint32_t s = static_cast<uint32_t>(slot);
         entry_lookup.entry_pc[s] = pc;
+        entry_lookup.entry_marks[(pc & 0xFFFFFF) >> 4] |= static_cast<uint8_t>(1u << ((pc >> 1) & 7));
         if (s < ENTRY_SLOTS_ROM)
             entry_lookup.entry_tab_rom1[s] = table[i].routine;
         else if (s < 2 * ENTRY_SLOTS_ROM)

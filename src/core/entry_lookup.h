@@ -14,7 +14,12 @@ struct EntryLookup {
     NativeRoutine* entry_tab_rom2;    // $200000-$2FFFFE
     NativeRoutine* entry_tab_sysrom;  // the 128 KB system ROM, mirrored through $C00000-$CFFFFE
     uint32_t* entry_pc;  // per slot (entry_slot), the PC its routine is entered at
+    // Every entry's address as a mark for the interpreter's run-on (M68kRunOn::marks): one bit
+    // per word of the 24-bit space.
+    uint8_t* entry_marks;
 };
+
+constexpr uint32_t ENTRY_MARK_BYTES = 0x1000000 / 16;
 
 constexpr uint32_t ENTRY_SLOTS_ROM = 0x80000;
 constexpr uint32_t ENTRY_SLOTS_SYSROM = 0x10000;

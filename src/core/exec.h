@@ -38,4 +38,4 @@ int check_miss_list_target(const char* path);
 // Run statistics, zero at start.
 extern uint64_t native_block_count;  // translated routine calls
 extern uint64_t native_instr_total;  // instructions counted by translated routines
-extern uint64_t interp_instr_total;  // instructions single-stepped in fallback runs
+extern uint64_t interp_instr_total;  // instructions run by the interpreter in fallback runs

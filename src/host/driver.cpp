@@ -17,6 +17,7 @@
 #include "machine/gfx.h"
 #include "machine/io.h"
 #include "machine/render.h"
+#include "machine/render_inputs.h"
 #include "machine/sound.h"
 #include "machine/video.h"
 
@@ -29,9 +30,18 @@ struct DriverState {
     InputScript script;
     RomSet roms;
     bool screenshot_failed;  // ends the run with status 1
+    // The render input generation each framebuffer line was drawn at (0: not drawn yet).
+    uint64_t drawn_generation[FRAME_HEIGHT];
 };
 
 DriverState driver;
+
+// A line whose inputs have not changed since it was drawn already holds its pixels.
+void draw_line(int line) {
+    if (driver.drawn_generation[line] == render_input_generation) return;
+    render_line(line, framebuffer + size_t(line) * FRAME_WIDTH);
+    driver.drawn_generation[line] = render_input_generation;
+}
 
 // One frame's lines: each line is drawn from the state at its start; the vertical blank comes
 // 574 cycles into line 224; the frame start moves before the last line's cycles run.
@@ -39,7 +49,7 @@ void run_frame() {
     const int64_t f = frame_start_cycle;
     for (int k = FIRST_LINE; k < FIRST_LINE + LINES_PER_FRAME; ++k) {
         run_until(f + (k - FIRST_LINE) * CYCLES_PER_LINE);
-        if (k >= 0 && k < FRAME_HEIGHT) render_line(k, framebuffer + size_t(k) * FRAME_WIDTH);
+        if (k >= 0 && k < FRAME_HEIGHT) draw_line(k);
         if (k == VBLANK_LINE) {
             run_until(f + (VBLANK_LINE - FIRST_LINE) * CYCLES_PER_LINE + VBLANK_DELAY);
             video_vblank();

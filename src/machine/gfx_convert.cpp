@@ -6,6 +6,7 @@
 #include "core/fatal.h"
 #include "machine/gfx.h"
 #include "machine/palette.h"
+#include "machine/render_inputs.h"
 
 GfxCache gfx_cache;
 
@@ -35,6 +36,16 @@ inline void convert_sprite_half_row(const uint8_t* planes, uint8_t* out) {
     uint64_t pixels = spread_table.bits[planes[0]] | spread_table.bits[planes[2]] << 1 |
                       spread_table.bits[planes[1]] << 2 | spread_table.bits[planes[3]] << 3;
     for (int x = 0; x < 8; ++x) out[x] = static_cast<uint8_t>(pixels >> (8 * x));
+}
+
+bool is_blank_tile(const uint8_t* tile) {
+    uint64_t any = 0;
+    for (uint32_t i = 0; i < SPRITE_TILE_BYTES; i += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, tile + i, 8);
+        any |= bytes;
+    }
+    return any == 0;
 }
 
 void convert_fix_tiles(const uint8_t* src, uint64_t tiles, uint8_t* out) {
@@ -75,8 +86,12 @@ int gfx_convert(const uint8_t* sprite_rom, uint64_t sprite_size, const uint8_t* 
     uint64_t slots = sprite_tiles < 2 ? 1 : std::bit_ceil(sprite_tiles);
     if (slots == 0 || slots - 1 > UINT32_MAX) fatal_out_of_memory("sprite tiles");
     g.sprite_pixels = static_cast<uint8_t*>(checked_calloc(slots, SPRITE_TILE_PIXELS, "sprite tiles"));
-    for (uint64_t t = 0; t < sprite_tiles; ++t)
-        convert_sprite_tile(sprite_rom + t * SPRITE_TILE_BYTES, g.sprite_pixels + t * SPRITE_TILE_PIXELS);
+    // A blank tile converts to blank pixels, which the zeroed store already holds: its pages are
+    // then never touched (a sprite space larger than its ROMs is mostly blank).
+    for (uint64_t t = 0; t < sprite_tiles; ++t) {
+        const uint8_t* tile = sprite_rom + t * SPRITE_TILE_BYTES;
+        if (!is_blank_tile(tile)) convert_sprite_tile(tile, g.sprite_pixels + t * SPRITE_TILE_PIXELS);
+    }
     g.sprite_tile_mask = static_cast<uint32_t>(slots - 1);
 
     uint64_t fix_tiles = fix_size / FIX_TILE_BYTES;
@@ -93,10 +108,14 @@ int gfx_convert(const uint8_t* sprite_rom, uint64_t sprite_size, const uint8_t* 
     std::memcpy(g.zoom_rom, zoom_rom, ZOOM_ROM_BYTES);
 
     palette_fill_argb(PALETTE_BLANK_ARGB);
+    render_inputs_changed();
     return 0;
 }
 
-void fix_select_board(int board) { gfx_cache.fix_use_board_rom = board; }
+void fix_select_board(int board) {
+    if (gfx_cache.fix_use_board_rom != board) render_inputs_changed();
+    gfx_cache.fix_use_board_rom = board;
+}
 
 void gfx_free() {
     GfxCache& g = gfx_cache;
@@ -108,4 +127,5 @@ void gfx_free() {
     g.board_fix_pixels = nullptr;
     g.sprite_tile_mask = 0;
     g.game_fix_tiles = 0;
+    render_inputs_changed();
 }

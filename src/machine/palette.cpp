@@ -1,5 +1,7 @@
 #include "machine/palette.h"
 
+#include "machine/render_inputs.h"
+
 PaletteState palette_state;
 
 namespace {
@@ -28,13 +30,20 @@ uint16_t palette_read(uint32_t address) {
 void palette_write(uint32_t address, uint16_t value) {
     uint32_t i = palette_index(address);
     int bank = palette_state.palette_bank;
+    uint32_t argb = palette_to_argb(value);
+    if (palette_state.palette_raw[bank][i] == value && palette_state.palette_argb[bank][i] == argb) return;
     palette_state.palette_raw[bank][i] = value;
-    palette_state.palette_argb[bank][i] = palette_to_argb(value);
+    palette_state.palette_argb[bank][i] = argb;
+    render_inputs_changed();
 }
 
-void palette_select_bank(int bank) { palette_state.palette_bank = bank & 1; }
+void palette_select_bank(int bank) {
+    if (palette_state.palette_bank != (bank & 1)) render_inputs_changed();
+    palette_state.palette_bank = bank & 1;
+}
 
 void palette_fill_argb(uint32_t argb) {
+    render_inputs_changed();
     for (auto& bank : palette_state.palette_argb)
         for (uint32_t& colour : bank) colour = argb;
 }

@@ -7,12 +7,14 @@
 
 #include "machine/gfx.h"
 #include "machine/palette.h"
+#include "machine/render_inputs.h"
 #include "machine/render_paint.h"
 #include "machine/render_sprite_list.h"
 #include "machine/render_text.h"
 #include "machine/video.h"
 
 uint32_t framebuffer[FRAME_HEIGHT * FRAME_WIDTH];
+uint64_t render_input_generation = 1;
 
 namespace {
 

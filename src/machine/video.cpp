@@ -5,6 +5,7 @@
 #include "core/cpu_state.h"
 #include "core/exec.h"
 #include "host/watchdog.h"
+#include "machine/render_inputs.h"
 
 VideoState video_state;
 
@@ -61,7 +62,10 @@ void video_reg_write(uint32_t address, uint16_t value) {
             break;
         case 0x2: {
             uint32_t index = vram_index(v.vram_addr);
-            v.vram[index] = value;
+            if (v.vram[index] != value) {
+                v.vram[index] = value;
+                render_inputs_changed();
+            }
             if (index >= 0x8000) ++v.sprite_control_version;
             // The address wraps within its half; bit 15 never changes by stepping.
             v.vram_addr = static_cast<uint16_t>(((v.vram_addr + v.vram_modulo) & 0x7FFF) |
@@ -99,6 +103,7 @@ void video_vblank() {
             --v.auto_anim_countdown;
         } else {
             ++v.auto_anim_counter;
+            render_inputs_changed();
             v.auto_anim_countdown = v.auto_anim_speed;
         }
     }
@@ -123,6 +128,7 @@ void video_reset() {
     VideoState& v = video_state;
     std::memset(v.vram, 0, sizeof v.vram);
     ++v.sprite_control_version;
+    render_inputs_changed();
     v.vram_addr = 0;
     v.vram_modulo = 1;
     v.lspc_mode = 0;
@@ -130,6 +136,7 @@ void video_reset() {
     v.auto_anim_speed = 0;
     v.auto_anim_countdown = 0;
     v.auto_anim_counter = 0;
+    render_inputs_changed();
     v.timer_reload = 0;
     v.timer_deadline = TIMER_OFF;
 }

@@ -139,3 +139,15 @@ fill_loop:
         move.l  %d0,(%a0)+              | $2308
         dbra    %d1,fill_loop           | $230A
         jmp     idle                    | $230E (PC-relative)
+
+| Two waits on work RAM: a byte flag while it is set, a word of the globals while negative.
+        .org    0x2400
+wait_byte:
+        tst.b   (%a0)                   | $2400
+        bne.s   wait_byte               | $2402
+        jmp     idle                    | $2404 (PC-relative)
+        .org    0x2440
+wait_word:
+        tst.w   -0x10(%a5)              | $2440
+        bmi.w   wait_word               | $2444
+        jmp     idle                    | $2448 (PC-relative)

@@ -18,9 +18,12 @@
 namespace {
 
 // From the reset vector: the power-on sequence takes about 240 frames (most of them the
-// calendar pulse count and the byte sum), the initialisation passes of request 0 a few more,
-// and then the game has some 300 frames of its own.
-constexpr int FRAMES = 550;
+// calendar pulse count and the byte sum) and the initialisation passes of request 0 a few more;
+// then the game runs its attract sequence: the mode-1 sequence, the random match, the ranking
+// display and the return to the system, which starts it again, 6,500 frames a pass. Two whole
+// passes and 550 frames, where the game stands where it stood after 550 frames.
+constexpr int ATTRACT_PASS_FRAMES = 6500;
+constexpr int FRAMES = 550 + 2 * ATTRACT_PASS_FRAMES;
 const std::string ROMS = MG_INTEGRATION_ROMS;
 
 // Work RAM offsets (from $100000).
@@ -39,6 +42,7 @@ constexpr uint32_t SOUND_BLOCK_END = 0x97CA;
 constexpr uint32_t PALETTE_BUFFERS = 0x90A6;  // then the slot records, to $95A6
 constexpr uint32_t PALETTE_SLOTS_END = 0x95A6;
 constexpr uint32_t SYS_MODE = 0xFD80;
+constexpr uint32_t SYS_VBLANK_COUNT = 0xFEE4;  // frames of the system's own vertical-blank service
 constexpr uint32_t SYS_REQUEST = 0xFDAE;
 constexpr uint32_t TRAP_PC = 0xFFF8;  // written by the stand-in vectors' trap
 constexpr uint32_t TRAP_MARK = 0xFFFC;
@@ -89,19 +93,29 @@ std::set<uint32_t> read_miss_list(const std::string& path) {
     return entries;
 }
 
-// The state a run leaves in work RAM; fails the test when the run did not get there.
-std::vector<uint8_t> run_to_main_loop(const ScratchDir& dir, const std::string& name,
+struct IntegrationRunResult {
+    RunResult run;
+    std::vector<uint8_t> ram;
+};
+
+// The run from the reset vector and the state it leaves in work RAM; fails the test when the run
+// did not get there: a trap, or the game not in its main loop after two passes of the attract
+// sequence.
+IntegrationRunResult run_to_main_loop(const ScratchDir& dir, const std::string& name,
                                       std::vector<std::string> extra) {
     std::string dump = dir.file(name + ".ram");
     std::vector<std::string> args = {"--rom-path", ROMS, "--headless", "--frames",
                                      std::to_string(FRAMES)};
     args.insert(args.end(), extra.begin(), extra.end());
-    RunResult r = run_program(MG_INTEGRATION_DRIVER, args, "", {"MG_WORK_RAM_DUMP=" + dump});
-    EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<uint8_t> ram = read_file(dump);
+    IntegrationRunResult result;
+    result.run = run_program(MG_INTEGRATION_DRIVER, args, "", {"MG_WORK_RAM_DUMP=" + dump});
+    EXPECT_EQ(result.run.status, 0) << result.run.err;
+    std::vector<uint8_t>& ram = result.ram;
+    ram = read_file(dump);
     if (ram.size() != 0x10000) {
         ADD_FAILURE() << name << ": no work RAM dump";
-        return std::vector<uint8_t>(0x10000, 0);
+        ram.assign(0x10000, 0);
+        return result;
     }
     EXPECT_NE(long_at(ram, TRAP_MARK) >> 16, 0xDEADu)
         << name << ": an exception or a jump into unplaced bytes at PC $" << std::hex
@@ -112,17 +126,18 @@ std::vector<uint8_t> run_to_main_loop(const ScratchDir& dir, const std::string& 
     EXPECT_TRUE(flow >= 0x9A0E && flow < 0x100000)
         << name << ": main_flow_handler $" << std::hex << flow;
     EXPECT_NE(ram[MAIN_PASS_COUNTER], 0) << name << ": the main loop made no pass";
-    return ram;
+    // The power-on's four frames of the system's service, then three at each of the two
+    // returns to the system that end the passes of the attract sequence.
+    EXPECT_EQ(ram[SYS_VBLANK_COUNT], 4 + 2 * 3) << name << ": not two passes of the attract sequence";
+    return result;
 }
 
-// The verified run of the real program: no mismatch, the native share, and the routines of the
-// path never fell back to the interpreter.
+// The verified run (the driver of marrowgate with the work RAM dump): no trap, no mismatch, the
+// native share, and the routines of the path never fell back to the interpreter.
 TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
     ScratchDir dir;
     std::string misses = dir.file("misses.txt");
-    RunResult r = run_program(MG_MARROWGATE, {"--rom-path", ROMS, "--headless", "--frames",
-                                              std::to_string(FRAMES), "--verify",
-                                              "--dump-misses", misses});
+    const RunResult r = run_to_main_loop(dir, "verified", {"--verify", "--dump-misses", misses}).run;
     ASSERT_EQ(r.status, 0) << r.err;
     unsigned long long blocks = 0, mismatches = 1;
     ASSERT_TRUE(parse_verify_line(r.err, &blocks, &mismatches)) << r.err;
@@ -246,12 +261,13 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
 }
 
-// Natively and in the interpreter the game reaches the same state: the main loop running
-// with the same main-flow step and the same task list.
+// Natively and in the interpreter the game goes twice through the attract sequence and
+// reaches the same state: the main loop running with the same main-flow step and the same task
+// list.
 TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
     ScratchDir dir;
-    std::vector<uint8_t> native = run_to_main_loop(dir, "native", {});
-    std::vector<uint8_t> interp = run_to_main_loop(dir, "interp", {"--interp"});
+    std::vector<uint8_t> native = run_to_main_loop(dir, "native", {}).ram;
+    std::vector<uint8_t> interp = run_to_main_loop(dir, "interp", {"--interp"}).ram;
     EXPECT_EQ(long_at(native, MAIN_FLOW_HANDLER), long_at(interp, MAIN_FLOW_HANDLER));
     // Each task block: handler, links and priority (the first ten bytes).
     for (uint32_t block = 0x100; block < TASK_BLOCKS_END; block += 0x100) {
@@ -277,7 +293,8 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
     // (the system settings that the power-on writes into backup RAM turn the game's sound
     // choice on); then the mode-1 sequence's opening sound ($003E: this run's region code is
     // not 0), its $18B9 and, once a drift object has stopped and signalled, $14B9 went out
-    // through the ring, one a sent frame, and both runs leave the same sound block.
+    // through the ring, one a sent frame, and both runs leave the same sound block (each pass of
+    // the attract sequence starts the game, and its sound, afresh).
     EXPECT_EQ(native[SOUND_RING_READ + 1], 14);
     EXPECT_EQ(native[SOUND_LAST_BYTE], 0xB9);
     EXPECT_TRUE(std::equal(native.begin() + SOUND_BLOCK, native.begin() + SOUND_BLOCK_END,

@@ -7,6 +7,7 @@
 void tr_hand_example();
 void tr_overridden();
 void tr_copy_longs_behind();
+void tr_wait_while_byte_set();
 
 namespace {
 
@@ -67,6 +68,43 @@ TEST_F(CorpusBehaviour, CopyLoopWithTheLargestBudgetRunsToItsEnd) {
     // LEA 8, then 16 passes of MOVE.L (A4)+,(A5)+ 20 and DBF: 15 taken at 10, the last at 14; RTS 16.
     EXPECT_EQ(cpu.cycles, 8 + 16 * 20 + 15 * 10 + 14 + 16);
     EXPECT_EQ(cpu.instr_count, 1u + 32u + 1u);
+}
+
+// A wait on a flag in work RAM that stays set: every pass up to the budget at once, leaving at
+// the loop's head as the pass that reaches the budget would.
+TEST_F(CorpusBehaviour, WaitLoopOnAPlainFlagCountsItsPassesToTheBudget) {
+    struct Case {
+        int64_t start;
+        int64_t budget;
+        uint32_t passes;
+    };
+    // TST.B (A0) 8 and BNE.S taken 10: 18 cycles a pass; one pass runs even past the budget.
+    const Case cases[] = {{0, 1000, 56}, {0, 18 * 40, 40}, {100, 101, 1}, {500, 400, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.budget);
+        mem_write8(0x100300, 0x80);
+        cpu.m68k_regs[REG_A0] = 0x100300;
+        cpu.m68k_regs[REG_PC] = 0x00BD00;
+        cpu.cycles = c.start;
+        cpu.instr_count = 0;
+        cpu.cycle_budget = c.budget;
+        tr_wait_while_byte_set();
+        EXPECT_EQ(cpu.m68k_regs[REG_PC], 0x00BD00u);
+        EXPECT_EQ(cpu.cycles, c.start + 18 * int64_t{c.passes});
+        EXPECT_EQ(cpu.instr_count, 2u * c.passes);
+        EXPECT_EQ(cpu.m68k_flags[FLAG_N], 1);
+        EXPECT_EQ(cpu.m68k_flags[FLAG_Z], 0);
+    }
+    // A clear flag: one pass and out through the RTS.
+    mem_write8(0x100300, 0);
+    cpu.m68k_regs[REG_PC] = 0x00BD00;
+    cpu.cycles = 0;
+    cpu.instr_count = 0;
+    cpu.cycle_budget = 1000;
+    tr_wait_while_byte_set();
+    EXPECT_EQ(cpu.m68k_regs[REG_PC], 0x00ABCDEFu);
+    EXPECT_EQ(cpu.cycles, 8 + 8 + 16);  // BNE.S not taken: 8
+    EXPECT_EQ(cpu.m68k_flags[FLAG_Z], 1);
 }
 
 }  // namespace

@@ -12,17 +12,63 @@
         rts
         .section .at_02C24E,"ax"                | init_ranking_tables (request 0's set-up)
         rts
-| palette_raster_index_table ($010210, ROM data) for palette sets 0 and 1, and entry 0 of
-| palette_raster_routines ($010248): the raster task's palette-set handler, which runs once the
-| mode-1 sequence sets bit 7 of display_slot_mask, parks the raster task.
-        .section .at_010210,"ax"                | palette sets 0 and 1: routine 0
-        .byte   0, 0
-        .section .at_010248,"ax"                | routine 0: park_raster_task
-        .long   0x10260
-| The raster table of the palette sets ($02F1CE, ROM data), the long of palette set 1, which the
-| mode-1 sequence loads: no raster list, so no display slot is set up from unknown bytes.
-        .section .at_02F1D2,"ax"                | palette set 1: no raster list
-        .long   0
+
+| actor_init_bytes_143_146 (the fighter set-up of the attract sequence's random match): the
+| counter bytes and words that it clears, and a threshold +145 of 0 in place of the per-type
+| table's byte.
+        .section .at_062A60,"ax"
+        clr.b   143(%a4)
+        clr.b   144(%a4)
+        clr.b   145(%a4)
+        clr.w   146(%a4)
+        clr.w   246(%a4)
+        rts
+| palette_raster_index_table ($010210, ROM data) for all 56 palette sets, and entries 0 and 1 of
+| palette_raster_routines ($010248): the routine that the raster task's palette-set handler
+| calls once a scene sets bit 7 of display_slot_mask. Palette set 3, stage 3 of the mode-1
+| sequence, glides the scroll block (start_glide), whose scroll the stage waits for; every other
+| set parks the raster task.
+        .section .at_010210,"ax"                | palette sets 0-55: routine 0, set 3 routine 1
+        .byte   0, 0, 0, 1
+        .fill   52, 1, 0
+        .section .at_010248,"ax"
+        .long   0x10260                         | routine 0: park_raster_task
+        .long   0x11A72                         | routine 1: start_glide
+| random_stage_table ($00AF4A, ROM data): the stage numbers that the random match of the attract
+| sequence picks from.
+        .section .at_00AF4A,"a"
+        .word   0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15
+| The stage palette table of select_stage_palette ($00F61E, ROM data): rows 0-16 (the stages and
+| row 16), each a table by flow selector 1-6 of palette lists; every list copies palette 0 of the
+| ROM's palette data to palette 0 and ends there.
+        .section .at_00F61E,"a"
+        .fill   17, 4, 0x00F662
+        .long   0x00F67A, 0x00F67A, 0x00F67A, 0x00F67A, 0x00F67A, 0x00F67A
+        .word   0, 0, 1, 1                      | destination, source, palettes, end mark
+| The stage raster table ($02E6F8, ROM data), rows 0-16 by flow selector 1-6: no raster list.
+        .section .at_02E6F8,"a"
+        .fill   17, 4, 0x02E73C
+        .fill   6, 4, 0
+| stage_raster_index_table ($010168, ROM data), by stage and flow selector: every stage parks
+| the raster task (routine 0 of stage_raster_routines).
+        .section .at_010168,"ax"
+        .fill   96, 1, 0
+| input_handler_table ($00A31E, ROM data) of process_object_input, by bits 0-1 of an object's
+| byte +18: 0 and 3 object_input_off, 1 object_input_mode_a, 2 object_input_mode_b.
+        .section .at_00A31E,"a"
+        .long   0x00A32E, 0x00A330, 0x00A366, 0x00A32E
+| The fade tables of stage_fade_handler and fade_from_table_task (ROM data): no stage
+| ($007A7C) and no palette set ($007AD4-$007AF9; the reconstruction places the last word) has a
+| palette fade, so that both tasks end at once.
+        .section .at_007A7C,"a"
+        .fill   16, 1, 0
+        .section .at_007AD4,"a"
+        .fill   38, 1, 0
+| The raster table of the palette sets ($02F1CE, ROM data), the longs of palette sets 0-55, which
+| load_palette_set posts as the raster request: no raster list, so no display slot is set up
+| from unknown bytes.
+        .section .at_02F1CE,"ax"                | palette sets 0-55: no raster list
+        .fill   56, 4, 0
 | stage_spawner_table (ROM data): every stage names the spawner program at $012108, which
 | creates nothing; the words at $011B70-$011B75 are placed by the reconstruction.
         .section .at_011B5E,"ax"                | stage_spawner_table, stages 0-3 and entry 4's high word
@@ -32,6 +78,29 @@
         .long   0x012108, 0x012108, 0x012108, 0x012108, 0x012108
         .long   0x012108, 0x012108, 0x012108, 0x012108, 0x012108
 
+
+| start_scene_set_4 (the ranking display of the attract sequence): palette set 4 and a scene
+| task (priority $8000, the caller's block its parent) that shows nothing, lasts about as long
+| as the display (1,200 passes) and then reports its end to the parent with $FFFD in word +34
+| and ends itself.
+        .section .at_02BDD6,"ax"                | start_scene_set_4
+        move.w  #4,-0x2968(%a5)                 | palette_set_number
+        lea     0x02BDF0,%a6
+        move.w  #0x8000,%d7
+        move.l  %a4,%d6
+        jmp     0x126e.l                        | create_task
+        .section .at_02BDF0,"ax"                | the display's first pass: the countdown
+        move.w  #1200,22(%a4)
+        move.l  #0x02BE7A,(%a4)
+        rts
+        .section .at_02BE7A,"ax"                | every later pass: the countdown, then the end
+        subq.w  #1,22(%a4)
+        bcc.s   1f
+        movea.w 10(%a4),%a3                     | the parent
+        adda.l  #0x100000,%a3
+        move.w  #0xFFFD,34(%a3)
+        move.l  #0x1326,(%a4)                   | remove_task
+1:      rts
 
 | Handlers of the standing tasks: a task that does nothing each pass.
         .section .at_031548,"ax"                | spawn_startup_fighter_tasks
@@ -46,3 +115,5 @@
         rts
         .section .at_06C070,"ax"                | standing task of block $101200
         rts
+        .section .at_031C3A,"ax"                | fighter_scene_wait_handler: the fighters of the
+        rts                                     | random match wait and never start their fight

@@ -51,7 +51,85 @@ bool match_copy_loop(const RoutineCode& code, uint32_t head, CopyLoop& out) {
     return true;
 }
 
+// The cycles and instructions of n passes of a loop.
+void charge_passes(EmitContext& e, const std::string& n, int pass_cycles, unsigned instructions) {
+    e.line("cyc += static_cast<int64_t>(" + n + ") * " + std::to_string(pass_cycles) + ";");
+    e.line("icount += static_cast<uint64_t>(" + n + ") * " + std::to_string(instructions) + "u;");
+}
+
+// Leaves with the PC at the loop's head, as the budget test at its back edge does.
+void exit_at_head(EmitContext& e, uint32_t head) {
+    e.line("cpu.m68k_regs[REG_PC] = 0x" + hex6(head).substr(1) + "u;");
+    e.line("goto " + e.exit_label() + ";");
+}
+
+// A loop that waits: TST.s <memory> at its head and a conditional branch on N or Z back to it.
+struct WaitLoop {
+    const M68kInstr* test = nullptr;
+    const M68kInstr* branch = nullptr;
+};
+
+bool match_wait_loop(const RoutineCode& code, uint32_t head, WaitLoop& out) {
+    auto at = [&](uint32_t a) -> const M68kInstr* {
+        auto it = code.instructions.find(a);
+        return it == code.instructions.end() ? nullptr : &it->second;
+    };
+    const M68kInstr* test = at(head);
+    if (!test || test->op != M68K_OP_TST || code.cycle_deltas.count(head)) return false;
+    if (test->size != M68K_SIZE_BYTE && test->size != M68K_SIZE_WORD) return false;
+    uint8_t mode = test->dst.mode;
+    if (mode != M68K_EA_IND && mode != M68K_EA_DISP && mode != M68K_EA_ABS_W && mode != M68K_EA_ABS_L) return false;
+    uint32_t next = head + test->length;
+    const M68kInstr* branch = at(next);
+    if (!branch || branch->op != M68K_OP_BCC || branch->target != head || code.cycle_deltas.count(next)) return false;
+    // NE, EQ, PL, MI: conditions on the tested value alone.
+    if (branch->cond != 6 && branch->cond != 7 && branch->cond != 10 && branch->cond != 11) return false;
+    out = WaitLoop{test, branch};
+    return true;
+}
+
 }  // namespace
+
+bool emit_wait_loop(EmitContext& e, uint32_t head) {
+    WaitLoop loop;
+    if (!match_wait_loop(e.code(), head, loop)) return false;
+    const M68kInstr& test = *loop.test;
+    const M68kOperand& o = test.dst;
+    bool word = test.size == M68K_SIZE_WORD;
+    int pass_cycles = test.cycles + loop.branch->cycles;  // the test and the branch taken
+    std::string address = e.temp(), page = e.temp(), value = e.temp(), n = e.temp();
+    std::string where = o.mode == M68K_EA_IND    ? e.reg(o.reg + 8u)
+                        : o.mode == M68K_EA_DISP ? e.reg(o.reg + 8u) + " + " + u32_literal(static_cast<uint32_t>(o.disp))
+                                                 : u32_literal(o.value);
+    std::string condition = loop.branch->cond == 6    ? value + " != 0u"
+                            : loop.branch->cond == 7  ? value + " == 0u"
+                            : loop.branch->cond == 10 ? value + (word ? " < 0x8000u" : " < 0x80u")
+                                                      : value + (word ? " >= 0x8000u" : " >= 0x80u");
+
+    e.line("{  // a wait: while the operand in plain memory keeps its value, every pass up to the budget at once");
+    e.indent(+1);
+    e.line("uint32_t " + address + " = " + where + ";");
+    e.line("if (const uint8_t* " + page + " = read_pages[(" + address + " >> 16) & 0xFFu]) {");
+    e.indent(+1);
+    if (word)
+        e.line("uint32_t " + value + " = static_cast<uint32_t>(" + page + "[" + address + " & 0xFFFEu]) << 8 | " + page +
+               "[(" + address + " & 0xFFFEu) + 1u];");
+    else
+        e.line("uint32_t " + value + " = " + page + "[" + address + " & 0xFFFFu];");
+    e.line("if (" + condition + ") {");
+    e.indent(+1);
+    e.line("uint32_t " + n + " = tr_passes_within_budget(cyc, " + std::to_string(pass_cycles) + ", 0xFFFFFFFFu);");
+    e.line("tr_logic<" + std::string(word ? "16" : "8") + ">(f, " + value + ");");
+    charge_passes(e, n, pass_cycles, 2);
+    exit_at_head(e, head);
+    e.indent(-1);
+    e.line("}");
+    e.indent(-1);
+    e.line("}");
+    e.indent(-1);
+    e.line("}");
+    return true;
+}
 
 bool emit_copy_loop(EmitContext& e, uint32_t head) {
     CopyLoop loop;
@@ -97,11 +175,11 @@ bool emit_copy_loop(EmitContext& e, uint32_t head) {
     e.line(to + " += " + n + " * " + std::to_string(step) + "u;");
     e.line(counter + " = tr_merge<16>(" + counter + ", " + left + " - " + n + ");");
     e.line("tr_logic<" + bits + ">(f, " + last + ");");
-    e.line("cyc += static_cast<int64_t>(" + n + ") * " + std::to_string(pass_cycles) + ";");
-    e.line("icount += static_cast<uint64_t>(" + n + ") * " + std::to_string(loop.k + 1) + "u;");
+    charge_passes(e, n, pass_cycles, loop.k + 1);
     e.line("if (cyc >= cpu.cycle_budget) {");
-    e.line("    cpu.m68k_regs[REG_PC] = 0x" + hex6(head).substr(1) + "u;");
-    e.line("    goto " + e.exit_label() + ";");
+    e.indent(+1);
+    exit_at_head(e, head);
+    e.indent(-1);
     e.line("}");
     e.indent(-1);
     e.line("}");

@@ -13,4 +13,10 @@ namespace tools {
 // Writes the bulk path when the loop at head is such a loop; false (nothing written) otherwise.
 bool emit_copy_loop(EmitContext& e, uint32_t head);
 
+// Loops that wait (TST.B or TST.W of a memory operand and a BNE, BEQ, BPL or BMI back to it, as a
+// frame wait polls a flag that an interrupt changes) get a path at their head: when the operand
+// lies in plain memory, nothing can change it before the routine leaves at the budget, so all the
+// passes up to the budget are counted at once. False (nothing written) for any other loop.
+bool emit_wait_loop(EmitContext& e, uint32_t head);
+
 }  // namespace tools

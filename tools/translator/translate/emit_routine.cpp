@@ -51,7 +51,7 @@ std::string emit_routine(const RoutineCode& code) {
             e.label(in.pc);
         }
         e.begin_instruction(in);
-        if (e.has_label(in.pc) && e.is_entry(in.pc)) emit_copy_loop(e, in.pc);
+        if (e.has_label(in.pc) && e.is_entry(in.pc) && !emit_copy_loop(e, in.pc)) emit_wait_loop(e, in.pc);
         e.line("{  // " + hex6(in.pc).substr(1) + " " + format_instruction(in));
         e.indent(+1);
         emit_instruction(e, in);

@@ -55,3 +55,17 @@ at_00BC80:
         move.w  #0x5678,(%a3)+
         dbf     %d2,at_00BC80
         rts
+
+| Loops that wait on a value in memory, whose passes up to the budget run at once while the value
+| is in plain memory.
+        .section .at_00BD00,"ax"        | a byte flag, while it is not zero
+at_00BD00:
+        tst.b   (%a0)
+        bne.s   at_00BD00
+        rts
+
+        .section .at_00BD80,"ax"        | a word of the globals, while it is negative
+at_00BD80:
+        tst.w   -0x10(%a5)
+        bmi.w   at_00BD80
+        rts
