@@ -172,4 +172,26 @@ TEST(FallingPieces, EntryInsideTheActionLoad) {
     EXPECT_EQ(p.m.read32(BLOCK), FALL_A);  // then the set-up goes on as from $014892
 }
 
+// The Y step keeps all five low bits of the second random byte, the odd ones too.
+TEST(FallingPieces, PieceBYStepKeepsFiveLowBits) {
+    struct Case {
+        uint32_t y_random;
+        uint16_t y_step;
+    };
+    for (const Case& c : {Case{0x1F, 31}, Case{0x01, 1}, Case{0xE5, 5}, Case{0x20, 0}}) {
+        SCOPED_TRACE(c.y_random);
+        GameMachine m;
+        ServiceLog log;
+        stand_in_object_services(m, log);
+        const std::vector<uint32_t> randoms = {0x00, c.y_random};
+        size_t next = 0;
+        m.stand_in(RANDOM_BYTE, [&](GameMachine& g) { g.d(0) = randoms.at(next++); });
+        m.stand_in(WRAP_X, [](GameMachine&) {});
+        m.a(4) = BLOCK;
+        m.write32(BLOCK + 36, 0x00404321);
+        ASSERT_TRUE(m.call(CREATE_B));
+        EXPECT_EQ(m.read32(BLOCK + 36), 0x00404321u + (uint32_t{c.y_step} << 16));
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@ using namespace stage_objects;
 constexpr uint32_t DISPATCHER = 0x01345C, BEHAVIOUR_TABLE = 0x01346C, RANDOM_NIBBLE = 0x072E76;
 constexpr uint32_t REPEAT_STATE = 0x013492, WAIT_END = 0x0134A8, PAUSE = 0x0134CC;
 constexpr uint32_t A7_WAIT = 0x01351E, TURN_ENTRY = 0x013534, REPEAT_COUNT = 128;
+constexpr uint32_t SINGLE_ACTION_BEHAVIOUR = 0x013544;
 
 // One pass of the task runner: the object's handler called once.
 void pass(GameMachine& m) { ASSERT_TRUE(m.call(m.read32(TASK + HANDLER))); }
@@ -191,6 +192,17 @@ TEST(RandomBehaviourObject, HopSetsItsSpeedsStartsA1AndWaitsForTheTakeOffFrame) 
     EXPECT_FALSE(s.action_without_bit_6);
     EXPECT_EQ(s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0135A8u);
+}
+
+// The action is started with bit 6 of the object flags set, as every other action start.
+TEST(RandomBehaviourObject, SingleActionBehaviourSetsTheActionFlag) {
+    GameMachine m;
+    Services s;
+    object_machine(m, s);
+    m.write8(TASK + OBJECT_FLAGS, 0x00);
+    ASSERT_TRUE(m.call(SINGLE_ACTION_BEHAVIOUR));
+    EXPECT_EQ(s.actions, std::vector<uint16_t>{0xA4});
+    EXPECT_FALSE(s.action_without_bit_6);
 }
 
 }  // namespace

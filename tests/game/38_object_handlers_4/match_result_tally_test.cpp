@@ -168,4 +168,28 @@ TEST(MatchResultTally, CaptionWaitSignalsAndEnds) {
     EXPECT_EQ(t.m.read32(OWN + HANDLER), REMOVE_TASK);
 }
 
+// Entered after the two vitality figures with flow_selector 5, the bonus stays 0, the count is
+// kept, the caption is the table's fourth and no flow-2 figure is printed.
+TEST(MatchResultTally, BonusChoiceForFlowFive) {
+    GameMachine m;
+    Services s;
+    Writers w;
+    s.install(m);
+    w.install(m);
+    m.patch_rom(0x01ACBE, {0x0001, 0xE200, 0x0001, 0xE300, 0x0001, 0xE400, 0x0001, 0xE500});
+    m.a(4) = OWN;
+    m.write16(FLOW_SELECTOR, 5);
+    m.write16(BONUS_A, 0x1200);
+    m.write16(BONUS_B, 0x3400);
+    m.write32(FLOW_BONUS, 0x12345678);
+    m.write16(FLOW2_COUNT, 7);
+    ASSERT_TRUE(m.call(0x01ABCE));
+    EXPECT_EQ(m.read32(FLOW_BONUS), 0u);
+    EXPECT_EQ(m.read16(FLOW2_COUNT), 7);
+    ASSERT_EQ(w.texts.size(), 2u);
+    EXPECT_EQ(w.texts[0], (Text{FONT_A, 0xD000, 29, 1, 0x70D4, 0x0001E500}));
+    EXPECT_EQ(w.texts[1].address, 0x7356);
+    EXPECT_EQ(m.read32(TOTAL), 0x00004600u);
+}
+
 }  // namespace

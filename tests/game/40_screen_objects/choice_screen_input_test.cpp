@@ -258,4 +258,20 @@ TEST(ChoiceScreenInputInnerEntries, RunTheirOperandWordsThenRejoinTheHandler) {
     }
 }
 
+TEST(ChoiceScreenInput, ButtonTestIgnoresTheUpperByteOfD6) {
+    for (uint32_t upper : {0x0000FF00u, 0x00000100u, 0xFFFF0F00u}) {
+        SCOPED_TRACE(upper);
+        Controller t(0x020058);
+        t.m.write8(TASK + SLOT_INDEX, 0);
+        t.m.write16(TASK + CURSOR, 2);
+        t.m.write8(ARCADE_MODE, 0);
+        t.input(0, 0, 0, 0);
+        t.m.d(6) = upper;
+        t.pass();
+        EXPECT_EQ(t.handler(), 0x020058u) << "no button, no choice";
+        EXPECT_TRUE(t.s.sounds.empty());
+        EXPECT_EQ(t.m.d(6) & 0xFFFF, 0u) << "D6.w keeps the newly pressed buttons A-D only";
+    }
+}
+
 }  // namespace
