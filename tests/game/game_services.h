@@ -82,6 +82,7 @@ struct ServiceContext {
 
     uint32_t& d(int n) { return m.d(n); }
     uint32_t& a(int n) { return m.a(n); }
+    uint8_t& flag(int index) { return m.flag(index); }
     uint8_t read8(uint32_t address) const { return m.read8(address); }
     uint16_t read16(uint32_t address) const { return m.read16(address); }
     uint32_t read32(uint32_t address) const { return m.read32(address); }
@@ -102,6 +103,9 @@ public:
     void attach(GameMachine& m) { m_ = &m; }
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
+    // `s = {}` empties a record in place (its address, which the stand-ins hold, stays); attach
+    // and stand in again after it.
+    GameServices& operator=(GameServices&&) = default;
 
     // Stands in `routine`: each call is recorded, with BLOCK_SIZE bytes from A4 when
     // `watches_block`, then `effect` runs (none: a lone RTS) and `cycles` are charged.

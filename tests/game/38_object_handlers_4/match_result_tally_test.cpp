@@ -84,7 +84,7 @@ TEST(MatchResultTally, FlowTwoForSideOne) {
     EXPECT_EQ(t.m.read32(TOTAL), 0x00309800u);  // the fourth byte cleared with the rest
     EXPECT_EQ(t.m.read32(SCORE_P1), 0x0043320Au);
     EXPECT_EQ(t.m.read32(SCORE_P2), 0x0000900Bu);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x62});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x62});
     EXPECT_EQ(t.m.read32(OWN + HANDLER), CAPTION_WAIT);
 }
 
@@ -128,7 +128,7 @@ TEST(MatchResultTally, FlowFiveAndRoundLeadCaptionWriteTheShortCaption) {
         const std::vector<Text> caption = {{FONT_B, 0xB000, 15, 1, 0x7190, 0x01ADF7}};
         EXPECT_EQ(t.w.texts, caption);
         EXPECT_TRUE(t.w.additions.empty());
-        EXPECT_TRUE(t.s.sounds.empty());
+        EXPECT_TRUE(t.s.sounds().empty());
         EXPECT_EQ(t.m.read16(FLOW2_COUNT), 2);
         EXPECT_EQ(t.m.read16(BONUS_B), 0x1111);
         EXPECT_EQ(t.m.read32(FLOW_BONUS), 0x12345678u);

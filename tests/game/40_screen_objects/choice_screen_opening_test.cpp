@@ -35,7 +35,7 @@ TEST(ChoiceScreenOpening, DelaysThirtyOnePassesThenTellsTheChildrenToArrive) {
     EXPECT_EQ(t.m.read16(TASK + PHASE), ARRIVE);
     EXPECT_EQ(t.handler(), PHASE_WAIT);
     EXPECT_EQ(t.m.read16(TASK + CURSOR), 0);
-    EXPECT_TRUE(t.s.calls.empty());
+    EXPECT_TRUE(t.s.routines().empty());
 }
 
 TEST(ChoiceScreenOpening, WaitsForExactlyMinusTwentyFourThenClearsThePhaseAndTakesInput) {
