@@ -306,4 +306,30 @@ TEST(PaletteReload, ThirtyTwoPaletteCopiesFromA0AndA1AsFound) {
     }
 }
 
+// The last step of the palette reload clears the bank-select and swap bytes itself, whatever
+// the frame work left in them since the first step cleared them.
+TEST(PaletteReloadLastStep, ClearsBankSelectAndSwapCountThatWereSetMeanwhile) {
+    constexpr uint32_t STEP_8 = 0x00E7B4;
+    constexpr uint32_t BLOCK = 0x100100;
+    constexpr uint32_t CONTINUATION = 0x012340;
+    constexpr uint32_t task_paused_bands = 0x10418A;
+    constexpr uint32_t palette_swap_count = 0x1056B8;
+    constexpr uint32_t palette_bank_select = 0x1056B9;
+
+    GameMachine m;
+    m.write32(BLOCK, STEP_8);
+    m.write32(BLOCK + 12, CONTINUATION);
+    m.write16(task_paused_bands, 0xFFFE);
+    m.write8(palette_swap_count, 0x05);
+    m.write8(palette_bank_select, 0x90);
+    m.write8(palette_bank_select + 1, 0x77);
+    m.a(4) = BLOCK;
+    ASSERT_TRUE(m.call(STEP_8));
+    EXPECT_EQ(m.read8(palette_bank_select), 0);
+    EXPECT_EQ(m.read8(palette_swap_count), 0);
+    EXPECT_EQ(m.read8(palette_bank_select + 1), 0x77) << "the byte after is kept";
+    EXPECT_EQ(m.read16(task_paused_bands), 0);
+    EXPECT_EQ(m.read32(BLOCK), CONTINUATION);
+}
+
 }  // namespace

@@ -345,4 +345,39 @@ TEST(RankingChecks, EntriesAtTheUnusedNopSetPlayer2sBit) {
     }
 }
 
+// Each ranking check clears its player's bit of byte +41 before it calls insert_ranking_entry,
+// which sees the bit clear and the neighbouring bytes as they were.
+TEST(RankingChecks, ClearTheirPlayersBitOf41BeforeTheCall) {
+    constexpr uint32_t FLOW = 0x100000;
+    constexpr uint32_t INSERT_RANKING_ENTRY = 0x02C1CE;
+    struct Case {
+        const char* what;
+        uint32_t entry;
+        uint8_t flags_41_seen;
+    };
+    const Case cases[] = {
+        {"player 1", 0x00E08E, 0xFE},
+        {"player 2", 0x00E0AE, 0xFD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        m.a(4) = FLOW;
+        for (uint32_t offset = 36; offset < 48; ++offset) m.write8(FLOW + offset, 0xFF);
+        std::vector<uint8_t> seen;
+        m.stand_in(INSERT_RANKING_ENTRY, [&](GameMachine& g) {
+            for (uint32_t offset = 36; offset < 48; ++offset) seen.push_back(g.read8(FLOW + offset));
+            g.flag(FLAG_N) = 1;  // no row found: the bit is not set again
+            g.flag(FLAG_V) = 0;
+        });
+        ASSERT_TRUE(m.call(c.entry));
+        ASSERT_EQ(seen.size(), 12u);
+        for (uint32_t offset = 36; offset < 48; ++offset) {
+            const uint8_t expected = offset == 41 ? c.flags_41_seen : 0xFF;
+            EXPECT_EQ(seen[offset - 36], expected) << "byte +" << offset << " at the call";
+            EXPECT_EQ(m.read8(FLOW + offset), expected) << "byte +" << offset << " after";
+        }
+    }
+}
+
 }  // namespace

@@ -233,4 +233,36 @@ TEST(FighterSetupHandlers, CompareOperandOfSide2AddsAWordToD3) {
     EXPECT_EQ(ccr(), 0x15) << "X, Z and C set: $7FFF + $8001 carries out to zero";
 }
 
+// Step 4 of each side's handler stores the facing into +88, +89 and +132 before
+// set_fighter_side_flags runs; +133 is not the handler's (init_fighter_object clears it later).
+TEST(FighterSetupStep4, SetFighterSideFlagsSeesByte132AndByte133AsFound) {
+    struct Case {
+        const char* what;
+        uint32_t handler, block;
+        uint8_t facing;
+    };
+    const Case cases[] = {
+        {"side 1", SIDE_1_HANDLER, PLAYER_OBJECT_1, 0x00},
+        {"side 2", SIDE_2_HANDLER, PLAYER_OBJECT_2, 0x80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        Seen seen;
+        lay_down_tables(m);
+        put_globals(m, Globals{});
+        fill_block(m, c.block);
+        stand_in_services(m, seen);
+        uint8_t byte_132 = 0x11, byte_133 = 0x11;
+        m.stand_in(SET_FIGHTER_SIDE_FLAGS, [&](GameMachine& g) {
+            byte_132 = g.read8(g.a(4) + 132);
+            byte_133 = g.read8(g.a(4) + 133);
+        });
+        m.a(4) = c.block;
+        ASSERT_TRUE(m.call(c.handler));
+        EXPECT_EQ(byte_132, c.facing);
+        EXPECT_EQ(byte_133, filler(133));
+    }
+}
+
 }  // namespace

@@ -262,4 +262,25 @@ TEST(InitFighterObject, FlowTableWordsEndInTheIllegalInstructionException) {
     EXPECT_EQ(m.pc(), m.read32(4 * 4));
 }
 
+// Step 23 of init_fighter_object clears +170 to +173 before clear_attack_state is called
+// (step 25 clears +171 and +170 once more after it).
+TEST(InitFighterObjectClears, ClearAttackStateSeesBytes170To173Cleared) {
+    GameMachine m;
+    Seen seen;
+    lay_down_tables(m);
+    put_globals(m, Globals{});
+    fill_block(m, PLAYER_OBJECT_1);
+    stand_in_services(m, seen);
+    std::vector<uint8_t> at_call;
+    m.stand_in(CLEAR_ATTACK_STATE, [&](GameMachine& g) {
+        for (uint32_t at = 170; at < 174; ++at) at_call.push_back(g.read8(g.a(4) + at));
+    });
+    m.a(4) = PLAYER_OBJECT_1;
+    m.d(0) = 0;
+    m.d(7) = 0;
+    m.a(1) = START_POSITION_1;
+    ASSERT_TRUE(m.call(INIT_FIGHTER_OBJECT));
+    EXPECT_EQ(at_call, (std::vector<uint8_t>{0, 0, 0, 0}));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "mask_stream.h"
 #include "tile_list_writer_6_fixture.h"
 
 namespace {
@@ -235,6 +236,46 @@ TEST(SpriteWriter6, Step2FlipAddRunsWhateverTheBit) {
         EXPECT_EQ(vram(0x0A01), c.written);
         EXPECT_EQ(m.d(0) >> 16, 1u);
         expect_added(start, 958 + 3 * 16, 116u + 3 * 2);
+    }
+}
+
+using namespace mask_stream;
+
+// The palette byte (bit 15 too) and bit 0 of D0 stay, bits 7-1 are cleared; bit A adds $0010 and
+// bit B + 2. The mask counter and byte run on from the first column into the second.
+TEST(SpriteWriter6, EveryHeightTakesTheMaskStreamAcrossTwoColumns) {
+    using namespace writer6;
+    for (uint16_t n = 0; n < 16; ++n) {
+        SCOPED_TRACE(n);
+        GameMachine m;
+        prepare(m, 0x0C40, {STREAM[0], STREAM[1], STREAM[2], STREAM[3], STREAM[4],
+                            STREAM[5], STREAM[6], STREAM[7]});
+        m.write16(RECORD + 16, n);
+        m.write8(RECORD + 18, 1);
+        m.d(0) = 0x1234C3FF;
+        m.d(2) = 0xA5A5A5A5;
+        m.d(4) = 0x5A5A5A5A;
+        std::vector<uint16_t> d2_at_tail;
+        m.stand_in(TAIL, [&](GameMachine& g) { d2_at_tail.push_back(static_cast<uint16_t>(g.d(2))); });
+        ASSERT_TRUE(m.call(0x0047B6));
+        const int tiles = n + 1;
+        for (int column = 0; column < 2; ++column) {
+            const uint16_t list = static_cast<uint16_t>(0x0C80 - 0x40 * column);
+            for (int t = 0; t < tiles; ++t) {
+                const int i = column * tiles + t;
+                const uint16_t attribute =
+                    static_cast<uint16_t>(0xC301 | (bit_a(i) ? 0x10 : 0) | (bit_b(i) ? 2 : 0));
+                EXPECT_EQ(vram(list + 2 * t), 0x1000 + i) << "tile " << i;
+                EXPECT_EQ(vram(list + 2 * t + 1), attribute) << "tile " << i;
+            }
+        }
+        EXPECT_EQ(d2_at_tail, (std::vector<uint16_t>{0xA5A5, 0xA5A5}));
+        EXPECT_EQ(m.d(0) >> 16, 0x1234u);
+        EXPECT_EQ(m.d(2), 0xA5A5A5A5u);
+        EXPECT_EQ(m.d(4), 0x5A5A5A5Au);
+        EXPECT_EQ(m.a(0), TILE_WORDS + 4u * tiles);
+        EXPECT_EQ(m.a(2), PAIR_BYTES + (2u * tiles + 3) / 4);
+        EXPECT_EQ(m.d(3), 3u - (2u * tiles - 1) % 4) << "pairs left in the last byte";
     }
 }
 

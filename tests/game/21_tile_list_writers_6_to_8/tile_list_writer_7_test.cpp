@@ -13,6 +13,8 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/video.h"
+#include "mask_stream.h"
+#include "tile_list_writer_6_fixture.h"
 
 namespace {
 
@@ -433,6 +435,59 @@ TEST(TileListWriter7, LoopEntriesChargeTheirStatedCosts) {
     EXPECT_EQ(m.d(5), 0x0000FFC0u);
     EXPECT_EQ(video_state.vram_addr, 0xFFC0);
     EXPECT_EQ(ccr(), 0x18) << "X kept, N from the word written";
+}
+
+using namespace mask_stream;
+
+constexpr uint32_t W7_GROUP = 0x105800, W7_TILES = 0x106000, W7_MASKS = 0x106100;
+constexpr uint32_t W7_STEP_16 = 0x004C76, W7_TAIL = 0x004F70;
+
+// Writer 7 over every column height and two columns, left to right: the tile word is D2's high
+// byte over the tile byte (none with bit A), the attribute word D4 AND $FF31 (palette bit 15
+// kept) plus 2 with bit B, the mask stream running on into the second column.
+TEST(TileListWriter7, EveryHeightTakesTheMaskStreamAcrossTwoColumns) {
+    for (uint16_t n = 0; n < 16; ++n) {
+        SCOPED_TRACE(n);
+        GameMachine m;
+        for (uint32_t i = 0; i < 0x40; ++i) m.write8(W7_TILES + i, static_cast<uint8_t>(0x41 + i));
+        for (uint32_t i = 0; i < sizeof STREAM; ++i) m.write8(W7_MASKS + i, STREAM[i]);
+        m.write16(W7_GROUP + 16, n);
+        m.write8(W7_GROUP + 18, 1);
+        m.a(0) = W7_TILES;
+        m.a(2) = W7_MASKS;
+        m.a(3) = W7_STEP_16 - 36u * n;
+        m.a(4) = W7_GROUP;
+        m.a(6) = 0x3C0002;
+        m.d(0) = 0;
+        m.d(2) = 0xAAAAC3FF;
+        m.d(3) = 0;
+        m.d(4) = 0x5555C3FF;
+        m.d(5) = 0x1240;
+        m.d(6) = 36u * n;
+        m.d(7) = 1;
+        video_state.vram_addr = 0x1240;
+        video_state.vram_modulo = 1;
+        std::vector<uint16_t> d2_at_tail;
+        m.stand_in(W7_TAIL, [&](GameMachine& g) { d2_at_tail.push_back(static_cast<uint16_t>(g.d(2))); });
+        ASSERT_TRUE(m.call(m.a(3)));
+        const int tiles = n + 1;
+        for (int column = 0; column < 2; ++column) {
+            const uint16_t list = static_cast<uint16_t>(0x1240 + 0x40 * column);
+            for (int t = 0; t < tiles; ++t) {
+                const int i = column * tiles + t;
+                const uint16_t tile = static_cast<uint16_t>((bit_a(i) ? 0 : 0xC300) | (0x41 + i));
+                const uint16_t attribute = static_cast<uint16_t>(0xC331 | (bit_b(i) ? 2 : 0));
+                EXPECT_EQ(writer6::vram(list + 2 * t), tile) << "tile " << i;
+                EXPECT_EQ(writer6::vram(list + 2 * t + 1), attribute) << "tile " << i;
+            }
+        }
+        EXPECT_EQ(d2_at_tail, (std::vector<uint16_t>{0xC3FF, 0xC3FF}));
+        EXPECT_EQ(m.d(2), 0xAAAAC3FFu);
+        EXPECT_EQ(m.d(4) >> 16, 0x5555u);
+        EXPECT_EQ(m.a(0), W7_TILES + 2u * tiles);
+        EXPECT_EQ(m.a(2), W7_MASKS + (2u * tiles + 3) / 4);
+        EXPECT_EQ(m.d(3), 3u - (2u * tiles - 1) % 4) << "pairs left in the last byte";
+    }
 }
 
 }  // namespace

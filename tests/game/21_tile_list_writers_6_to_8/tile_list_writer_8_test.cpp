@@ -9,6 +9,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/video.h"
+#include "mask_stream.h"
 #include "tile_list_writer_8_fixture.h"
 
 namespace {
@@ -220,6 +221,51 @@ TEST(SpriteWriter8DeathTest, StubStopsTheRunWhenEnteredElsewhere) {
     ASSERT_NE(routine, nullptr);
     m.pc() = STUB + 2;
     EXPECT_DEATH(routine(), "recompiled routine entered at \\$004CB8");
+}
+
+using namespace mask_stream;
+
+// Writer 8 over every column height and two columns, from the last sprite back to the first:
+// the words of writer 7, palette bit 15 kept, the mask stream running on into the second column.
+TEST(SpriteWriter8, EveryHeightTakesTheMaskStreamAcrossTwoColumns) {
+    using namespace writer8;
+    for (uint16_t n = 0; n < 16; ++n) {
+        SCOPED_TRACE(n);
+        GameMachine m;
+        for (uint32_t i = 0; i < 0x40; ++i) m.write8(TILE_BYTES + i, static_cast<uint8_t>(0x41 + i));
+        for (uint32_t i = 0; i < sizeof STREAM; ++i) m.write8(writer8::MASK_BYTES + i, STREAM[i]);
+        m.write16(GROUP + 16, n);
+        m.a(0) = TILE_BYTES;
+        m.a(2) = writer8::MASK_BYTES;
+        m.a(3) = step_start(16 - n);
+        m.a(4) = GROUP;
+        m.a(6) = 0x3C0002;
+        m.d(2) = 0xAAAAC3FF;
+        m.d(3) = 0;
+        m.d(4) = 0x5555C3FF;
+        m.d(5) = 0x1280;
+        m.d(7) = 1;
+        clear_vram(0x1280);
+        std::vector<uint16_t> d2_at_tail;
+        m.stand_in(WRITER_TAIL, [&](GameMachine& g) { d2_at_tail.push_back(static_cast<uint16_t>(g.d(2))); });
+        ASSERT_TRUE(m.call(LOOP_HEAD));
+        const int tiles = n + 1;
+        for (int column = 0; column < 2; ++column) {
+            const uint16_t list = static_cast<uint16_t>(0x1280 - 0x40 * column);
+            for (int t = 0; t < tiles; ++t) {
+                const int i = column * tiles + t;
+                const TileWords w = tile_words(0xC3FF, 0xC3FF, static_cast<uint8_t>(0x41 + i), bit_a(i), bit_b(i));
+                EXPECT_EQ(vram(static_cast<uint16_t>(list + 2 * t)), w.tile) << "tile " << i;
+                EXPECT_EQ(vram(static_cast<uint16_t>(list + 2 * t + 1)), w.attribute) << "tile " << i;
+            }
+        }
+        EXPECT_EQ(d2_at_tail, (std::vector<uint16_t>{0xC3FF, 0xC3FF}));
+        EXPECT_EQ(m.d(2), 0xAAAAC3FFu);
+        EXPECT_EQ(m.d(4) >> 16, 0x5555u);
+        EXPECT_EQ(m.a(0), TILE_BYTES + 2u * tiles);
+        EXPECT_EQ(m.a(2), writer8::MASK_BYTES + (2u * tiles + 3) / 4);
+        EXPECT_EQ(m.d(3), 3u - (2u * tiles - 1) % 4) << "pairs left in the last byte";
+    }
 }
 
 }  // namespace

@@ -225,4 +225,29 @@ TEST(SpriteColumnWriter14DeathTest, StopsTheRunWhenEnteredElsewhere) {
     EXPECT_DEATH(routine(), "recompiled routine entered at \\$006830, which it does not contain");
 }
 
+// Sixteen tiles, so that all sixteen steps run; the flag pairs give every step each of the
+// four bit combinations across the two columns.
+TEST(SpriteColumnWriter14, EveryStepKeepsPaletteAndHorizontalFlip) {
+    for (const uint16_t attributes : {uint16_t{0xFFFF}, uint16_t{0x8001}, uint16_t{0x7F00}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << "D2 $" << attributes);
+        GameMachine m;
+        clear_vram();
+        Object o;
+        o.attributes = attributes;
+        o.tiles_minus_1 = 15;
+        o.columns_minus_1 = 1;
+        o.flags = {0x1B, 0xE4, 0x1B, 0xE4, 0xE4, 0x1B, 0xE4, 0x1B};
+        load_registers(m, o, 0x30);
+        ASSERT_TRUE(m.call(HEAD));
+        for (uint32_t col = 0; col < 2; ++col) {
+            const uint32_t sprite = 0x30 - col;
+            for (uint32_t r = 0; r < 16; ++r) {
+                SCOPED_TRACE(testing::Message() << "column " << col << " step " << r + 1);
+                EXPECT_EQ(vram(64 * sprite + 2 * r), tile_word(16 * col + r));
+                EXPECT_EQ(vram(64 * sprite + 2 * r + 1), attribute_word(o, 16 * col + r));
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -402,4 +402,21 @@ TEST(TileColumnWriter15, FlagByteEntries) {
     }
 }
 
+// Every column height, three columns: the flag byte reloads fall on every tile step, and each
+// reload must leave three more tiles to the byte (a step that counted wrong shifts the pairs).
+TEST(TileColumnWriter15, EveryStepReloadsTheFlagByteForFourTiles) {
+    for (uint16_t last_tile = 0; last_tile < 16; ++last_tile) {
+        SCOPED_TRACE(testing::Message() << "tiles per column " << last_tile + 1);
+        GameMachine m;
+        writer_15::clear_vram();
+        writer_15::Sprite s;
+        s.last_tile = last_tile;
+        s.last_column = 2;
+        for (uint32_t i = 0; i < (s.tiles() + 3) / 4; ++i) s.flags.push_back(static_cast<uint8_t>(0x1B + 0x5D * i));
+        const writer_15::SpriteRun run = writer_15::run_sprite(m, s, 0x40);
+        ASSERT_TRUE(run.returned);
+        writer_15::expect_sprite_drawn(s, 0x40);
+    }
+}
+
 }  // namespace

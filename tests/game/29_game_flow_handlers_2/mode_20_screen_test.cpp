@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "28_game_flow_handlers_1/attract_flow_machine.h"
 #include "game_machine.h"
 
 namespace {
@@ -85,6 +87,29 @@ TEST(Mode20Screen, ClearWaitHandsOverToMode7) {
     ASSERT_TRUE(m.call(0x00D708));
     EXPECT_EQ(m.read8(0x1041D8), 0xFF);
     EXPECT_EQ(handler_d0, 0x0000E6E8u);
+}
+
+// Mode 20 queues the sound commands 4, 3 and 7, in that order, before the scene starts and again
+// when the cleared screen hands over to mode 7.
+TEST(Mode20Screen, SoundCommandsBeforeTheSceneAndBeforeTheHandOver) {
+    struct Case {
+        const char* what;
+        uint32_t entry;
+    };
+    const Case cases[] = {
+        {"start_scene_10_step", 0x00D692},
+        {"await_clear_then_mode_7 with the screen cleared", 0x00D708},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        std::vector<uint16_t> sounds;
+        m.stand_in(0x075302, [&sounds](GameMachine& g) { sounds.push_back(static_cast<uint16_t>(g.d(0))); });
+        for (uint32_t a : {0x01B370u, 0x001362u, 0x00E164u, 0x0012E8u}) m.stand_in(a);
+        m.a(4) = TASK;
+        ASSERT_TRUE(m.call(c.entry));
+        EXPECT_EQ(sounds, (std::vector<uint16_t>{4, 3, 7}));
+    }
 }
 
 }  // namespace

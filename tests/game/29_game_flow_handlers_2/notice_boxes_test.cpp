@@ -86,4 +86,45 @@ TEST(NoticeBoxes, CountdownEndAsksForAClearScreen) {
     EXPECT_EQ(m.read32(flow_handler), NOTICE_CLOSING_WAIT);
 }
 
+// Both notice boxes frame their inside with four strips of attribute $AF00: two rows 24 wide
+// (D1 = $17) and two columns 8 high (D2 = 7).
+TEST(NoticeBoxes, FrameStripsOfBothBoxes) {
+    constexpr uint32_t queue_fill_blank = 0x001A00, queue_text_font_b = 0x00174E;
+    const ServiceCall strips[] = {
+        {queue_text, 0, 0xAF00, 0x17, 0, 0x710C, 0x00DF8F},
+        {queue_text, 0, 0xAF00, 0x17, 0, 0x7115, 0x00DFA7},
+        {queue_text, 0, 0xAF00, 0, 7, 0x710D, 0x00DFBF},
+        {queue_text, 0, 0xAF00, 0, 7, 0x73ED, 0x00DFC7},
+    };
+    for (uint32_t box : {0x00DCCAu, 0x00DE60u}) {
+        SCOPED_TRACE(testing::Message() << std::hex << "box $" << box);
+        FlowMachine f({queue_sound_command, queue_fill_blank, queue_text, queue_text_font_b});
+        f.m.write32(flow_handler, box);
+        f.run_pass();
+        ASSERT_GE(f.calls.size(), 7u);
+        for (size_t i = 0; i < 4; ++i) {
+            ServiceCall call = f.calls[3 + i];
+            call.return_address = 0;
+            call.d0 &= 0xFFFF;
+            call.d1 &= 0xFFFF;
+            call.d2 &= 0xFFFF;
+            call.d3 &= 0xFFFF;
+            EXPECT_EQ(call, strips[i]) << i;
+        }
+    }
+}
+
+// Entered on the AND.L word before it, the store still names the second notice box.
+TEST(NoticeBoxes, OddEntryStoresTheSecondBox) {
+    GameMachine m;
+    m.a(4) = flow_block;
+    m.a(0) = 0x104000;
+    m.write32(0x104000, 0xFFFF00FF);
+    m.d(0) = 0x0F0F0F0F;
+    ASSERT_TRUE(m.call(0x00DE56));
+    EXPECT_EQ(m.read32(0x104000), 0x0F0F000Fu);
+    EXPECT_EQ(m.a(0), 0x104004u);
+    EXPECT_EQ(m.read32(flow_block), 0x00DE60u);
+}
+
 }  // namespace

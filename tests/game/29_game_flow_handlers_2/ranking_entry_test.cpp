@@ -125,4 +125,16 @@ TEST(RankingEntry, WaitsForTheTasksThenHoldsTheDisplaySixtyOnePasses) {
     EXPECT_EQ(m.read16(flow_signal_word), 0xF7CC);
 }
 
+// The ranking entry latches display_slot_mask and then sets its bit 7 only.
+TEST(RankingEntry, DisplaySlotMaskGetsBit7Only) {
+    constexpr uint32_t display_slot_mask = 0x1051E2, display_slot_mask_latched = 0x1051E3;
+    FlowMachine f({0x072EDE, queue_sound_command, reset_raster_effects, request_task_removal_by_priority,
+                   0x02C1CE, create_task});
+    f.m.write32(flow_handler, 0x00D9A8);
+    f.m.write8(display_slot_mask, 0x20);
+    f.run_pass();
+    EXPECT_EQ(f.m.read8(display_slot_mask_latched), 0x20);
+    EXPECT_EQ(f.m.read8(display_slot_mask), 0xA0);
+}
+
 }  // namespace

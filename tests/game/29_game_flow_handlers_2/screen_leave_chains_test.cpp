@@ -97,4 +97,21 @@ TEST(ScreenLeaveChains, ChainARecordsTheSlotAndAdvancesProgress) {
     }
 }
 
+// Chain A stays 30 passes after its entry: the count runs 30 times down to 0 and borrows on the
+// 31st pass, which asks for the clear.
+TEST(ScreenLeaveChains, ChainAStaysThirtyPasses) {
+    GameMachine m;
+    m.stand_in(END_GAME_FLOW_SCREEN);
+    m.write32(TASK, 0x00D1C0);
+    int passes = 0;
+    while (m.read32(TASK) != 0x00D1E2 && passes < 100) {
+        m.a(4) = TASK;
+        ASSERT_TRUE(m.call(m.read32(TASK)));
+        ++passes;
+    }
+    EXPECT_EQ(passes, 31);
+    EXPECT_EQ(m.read16(TASK + 22), 0xFFFF);
+    EXPECT_EQ(m.read8(SCREEN_STATE), 0xFE);
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
@@ -182,6 +184,29 @@ TEST(RasterTimerTaskHandler, EntriesAtInstructionStartsDecideOnTheFlagsFound) {
         m.run_block(0x00FF48);
         EXPECT_EQ(m.pc(), PROGRAM_RASTER_TIMER);
         EXPECT_EQ(m.a(0), 0x00012000u);
+    }
+}
+
+// An entry at the bmi.s: a request is pending exactly when N is set; V plays no part.
+TEST(RasterTimerTaskHandler, BranchEntryDecidesOnNAlone) {
+    struct Case {
+        const char* what;
+        uint8_t ccr;
+        uint32_t exit_pc;
+    };
+    const Case cases[] = {
+        {"N and V set: pending", 0x0A, 0x010054},
+        {"N clear, V set: no request", 0x02, GameMachine::RETURN_SENTINEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMachine m;
+        m.d(0) = 0xFF000000;  // a request without a list
+        m.a(7) -= 4;
+        m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
+        set_ccr(m, c.ccr);
+        m.run_block(0x00FF3C);
+        EXPECT_EQ(m.pc(), c.exit_pc);
     }
 }
 

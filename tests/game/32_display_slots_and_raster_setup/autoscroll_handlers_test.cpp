@@ -375,4 +375,24 @@ TEST(AutoscrollPhaseSetups, LaterEntries) {
     }
 }
 
+// The end of the auto-scroll sequence clears bit 3 of the latched slot mask and no other bit:
+// a mask with its high bit set keeps it.
+
+TEST(AutoscrollEnd, ClearsBitThreeOfTheLatchedMaskOnly) {
+    struct Case { uint8_t mask, after; };
+    for (const Case& c : {Case{0xFF, 0xF7}, Case{0x88, 0x80}, Case{0x80, 0x80}, Case{0x08, 0x00}}) {
+        SCOPED_TRACE(int(c.mask));
+        GameMachine m;
+        m.a(4) = SLOT;
+        m.write32(SLOT, FINAL_HANDLER);
+        m.stand_in(FOLLOW_PARENT_X_SCROLLED);
+        m.write16(AUTOSCROLL_STATE, 1);
+        m.write16(AUTOSCROLL_DISTANCE, 9864);  // this step reaches 9872: the end
+        m.write8(MASK_LATCHED, c.mask);
+        ASSERT_TRUE(m.call(FINAL_HANDLER));
+        EXPECT_EQ(m.read32(SLOT), ENTRY_HANDLER);
+        EXPECT_EQ(m.read8(MASK_LATCHED), c.after);
+    }
+}
+
 }  // namespace

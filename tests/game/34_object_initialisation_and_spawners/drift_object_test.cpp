@@ -19,11 +19,11 @@ TEST(DriftObject, ConstructorStartsAction6AndWaitsForStateA) {
     stand_in_object_services(m, log);
     m.a(4) = BLOCK;
     ASSERT_TRUE(m.call(0x012628));
-    EXPECT_EQ(log.records, std::vector<uint32_t>{0x0133A8});
-    EXPECT_EQ(log.actions, std::vector<uint16_t>{6});
-    EXPECT_TRUE(log.action_flag_set);
+    EXPECT_EQ(log.records(), std::vector<uint32_t>{0x0133A8});
+    EXPECT_EQ(log.actions(), std::vector<uint16_t>{6});
+    EXPECT_TRUE(log.action_flag_set());
     EXPECT_EQ(m.read32(BLOCK), START_A);
-    EXPECT_EQ(log.displays, 0);
+    EXPECT_EQ(log.displays(), 0);
 }
 
 TEST(DriftObject, StatesSwitchAtTheirLimits) {
@@ -63,8 +63,8 @@ TEST(DriftObject, StatesSwitchAtTheirLimits) {
         EXPECT_EQ(m.read32(BLOCK + 52), c.restarted ? 0x00010000u : 0x12345678u);
         EXPECT_EQ(m.read8(BLOCK + 88), c.restarted ? 0x00 : 0x80);
         EXPECT_EQ(m.read32(BLOCK + 56), c.vel_y_cleared ? 0u : 0x0000C000u);
-        EXPECT_EQ(log.updates, 1);
-        EXPECT_EQ(log.displays, 1);
+        EXPECT_EQ(log.updates(), 1);
+        EXPECT_EQ(log.displays(), 1);
     }
 }
 

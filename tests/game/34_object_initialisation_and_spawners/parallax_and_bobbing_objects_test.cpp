@@ -15,23 +15,21 @@ TEST(ParallaxObject, BaseIsCopiedAfterTheActionWithFactors18And17) {
     GameMachine m;
     ServiceLog log;
     stand_in_object_services(m, log);
-    m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
-        log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-        log.action_flag_set = (g.read8(BLOCK + 127) & 0x40) != 0;
+    log.stand_in(SET_OBJECT_ACTION, [](services::ServiceContext& g) {
         g.write32(BLOCK + 32, 0x00510008);
         g.write32(BLOCK + 40, 0xFFF08000);
-    });
+    }, 16, true);
     m.a(4) = BLOCK;
     ASSERT_TRUE(m.call(0x012548));
-    EXPECT_EQ(log.records, std::vector<uint32_t>{0x01338C});
-    EXPECT_EQ(log.actions, std::vector<uint16_t>{3});
-    EXPECT_TRUE(log.action_flag_set);
+    EXPECT_EQ(log.records(), std::vector<uint32_t>{0x01338C});
+    EXPECT_EQ(log.actions(), std::vector<uint16_t>{3});
+    EXPECT_TRUE(log.action_flag_set());
     EXPECT_EQ(m.read32(BLOCK + 128), 0x00510008u);
     EXPECT_EQ(m.read32(BLOCK + 132), 0xFFF08000u);
     EXPECT_EQ(m.read16(BLOCK + 136), 18);
     EXPECT_EQ(m.read16(BLOCK + 138), 17);
     EXPECT_EQ(m.read32(BLOCK), 0x017952u);
-    EXPECT_EQ(log.displays, 0);
+    EXPECT_EQ(log.displays(), 0);
 }
 
 TEST(BobbingObject, ConstructorStartsAtAngle64) {
@@ -40,9 +38,9 @@ TEST(BobbingObject, ConstructorStartsAtAngle64) {
     stand_in_object_services(m, log);
     m.a(4) = BLOCK;
     ASSERT_TRUE(m.call(0x012580));
-    EXPECT_EQ(log.records, std::vector<uint32_t>{0x01339A});
-    EXPECT_EQ(log.actions, std::vector<uint16_t>{4});
-    EXPECT_TRUE(log.action_flag_set);
+    EXPECT_EQ(log.records(), std::vector<uint32_t>{0x01339A});
+    EXPECT_EQ(log.actions(), std::vector<uint16_t>{4});
+    EXPECT_TRUE(log.action_flag_set());
     EXPECT_EQ(m.read16(BLOCK + 128), 64);
     EXPECT_EQ(m.read32(BLOCK + 130), 0x00024000u);
     EXPECT_EQ(m.read32(BLOCK), 0x0125AEu);
@@ -83,9 +81,9 @@ TEST(BobbingObject, HeightAngleSoundAndDrawing) {
         EXPECT_EQ(sine_d1 & 0xFFFF, c.angle);
         EXPECT_EQ(m.read32(BLOCK + 40), 0x00010000u * c.angle + 0x8000);
         EXPECT_EQ(m.read16(BLOCK + 128), c.angle_after);
-        EXPECT_EQ(log.updates, 1);
-        EXPECT_EQ(log.sounds, c.sound ? std::vector<uint16_t>{0x18CC} : std::vector<uint16_t>{});
-        EXPECT_EQ(log.displays, c.drawn ? 1 : 0);
+        EXPECT_EQ(log.updates(), 1);
+        EXPECT_EQ(log.sounds(), c.sound ? std::vector<uint16_t>{0x18CC} : std::vector<uint16_t>{});
+        EXPECT_EQ(log.displays(), c.drawn ? 1 : 0);
         EXPECT_EQ(m.read32(BLOCK), 0x0125AEu);
     }
 }

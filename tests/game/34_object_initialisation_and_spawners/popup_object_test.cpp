@@ -28,7 +28,7 @@ TEST(PopupObject, RestartSetsTheHiddenTime) {
         ASSERT_TRUE(m.call(RESTART));
         EXPECT_EQ(m.read16(BLOCK + 22), c.countdown);
         EXPECT_EQ(m.read32(BLOCK), WAIT);
-        EXPECT_EQ(log.displays + log.updates, 0);
+        EXPECT_EQ(log.displays() + log.updates(), 0);
     }
 }
 
@@ -39,7 +39,7 @@ TEST(PopupObject, ConstructorReadsItsRecordAndRestarts) {
     stand_in_random(m, RANDOM_BYTE, 0x04);
     m.a(4) = BLOCK;
     ASSERT_TRUE(m.call(0x0126A2));
-    EXPECT_EQ(log.records, std::vector<uint32_t>{0x0133B6});
+    EXPECT_EQ(log.records(), std::vector<uint32_t>{0x0133B6});
     EXPECT_EQ(m.read16(BLOCK + 22), 256);
     EXPECT_EQ(m.read32(BLOCK), WAIT);
 }
@@ -63,7 +63,7 @@ TEST(PopupObject, WaitEndsOnTheBorrow) {
         EXPECT_EQ(m.read16(BLOCK + 22), c.after);
         EXPECT_EQ(m.read32(BLOCK), c.handler);
         EXPECT_EQ(m.read32(BLOCK + 40), c.handler == APPEAR ? 0x001E1234u : 0x00111234u);
-        EXPECT_EQ(log.displays + log.updates, 0);
+        EXPECT_EQ(log.displays() + log.updates(), 0);
     }
 }
 
@@ -79,11 +79,11 @@ TEST(PopupObject, AppearsAtARandomXWithAction7AndIsDrawnAtOnce) {
         m.write32(BLOCK + 32, 0x0000ABCD);
         ASSERT_TRUE(m.call(APPEAR));
         EXPECT_EQ(m.read32(BLOCK + 32), (2 * random) << 16 | 0xABCD);
-        EXPECT_EQ(log.actions, std::vector<uint16_t>{7});
-        EXPECT_TRUE(log.action_flag_set);
+        EXPECT_EQ(log.actions(), std::vector<uint16_t>{7});
+        EXPECT_TRUE(log.action_flag_set());
         EXPECT_EQ(m.read32(BLOCK), SHOWN);
-        EXPECT_EQ(log.updates, 1);
-        EXPECT_EQ(log.displays, 1);
+        EXPECT_EQ(log.updates(), 1);
+        EXPECT_EQ(log.displays(), 1);
     }
 }
 
@@ -94,15 +94,14 @@ TEST(PopupObject, ShownUntilTheAnimationEnds) {
         GameMachine m;
         ServiceLog log;
         stand_in_object_services(m, log);
-        m.stand_in(ADD_TO_DISPLAY_LIST, [&log, ended](GameMachine& g) {
-            ++log.displays;
+        log.stand_in(ADD_TO_DISPLAY_LIST, [ended](services::ServiceContext& g) {
             g.write8(BLOCK + 126, ended ? 0x80 : 0x7F);
-        });
+        }, 16, true);
         m.a(4) = BLOCK;
         m.write32(BLOCK, SHOWN);
         ASSERT_TRUE(m.call(SHOWN));
-        EXPECT_EQ(log.updates, 1);
-        EXPECT_EQ(log.displays, 1);
+        EXPECT_EQ(log.updates(), 1);
+        EXPECT_EQ(log.displays(), 1);
         EXPECT_EQ(m.read32(BLOCK), ended ? RESTART : SHOWN);
     }
 }

@@ -1,5 +1,6 @@
-// Stand-ins for the object services that the scenery objects of $0121F6-$012722 call, each
-// recording what it was given, so a test sees which calls a pass made and in what state.
+// The object services that the scenery objects of $0121F6-$012722 and many later objects call:
+// the shared stand-ins (game_services.h), which only record, read back as the lists these
+// tests compare, so a test sees which calls a pass made and in what state.
 #pragma once
 
 #include <cstdint>
@@ -7,34 +8,32 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace scenery_objects {
 
-constexpr uint32_t INIT_OBJECT_FROM_RECORD = 0x0121C0, SET_OBJECT_ACTION = 0x00E9DC,
-                   UPDATE_OBJECT = 0x00E9F8, ADD_TO_DISPLAY_LIST = 0x0024EE, RANDOM_BYTE = 0x072E80,
-                   RANDOM_NIBBLE = 0x072E76, MULTIPLY_BY_SINE = 0x072B90, APPLY_LAYER_SCROLL_X = 0x01799E,
-                   QUEUE_SOUND_COMMAND = 0x075302, REMOVE_TASK = 0x001326;
+using services::ADD_TO_DISPLAY_LIST, services::APPLY_LAYER_SCROLL_X, services::INIT_OBJECT_FROM_RECORD,
+    services::MULTIPLY_BY_SINE, services::QUEUE_SOUND_COMMAND, services::RANDOM_BYTE, services::RANDOM_NIBBLE,
+    services::REMOVE_TASK, services::SET_OBJECT_ACTION, services::UPDATE_OBJECT;
 constexpr uint32_t BLOCK = 0x100B00;
 
-struct ServiceLog {
-    std::vector<uint32_t> records;      // A0 at each init_object_from_record
-    std::vector<uint16_t> actions;      // D0.w at each set_object_action
-    bool action_flag_set = true;        // bit 6 of +127 was set at every set_object_action
-    int updates = 0;
-    int displays = 0;
-    std::vector<uint16_t> sounds;       // D0.w at each queue_sound_command
+struct ServiceLog : services::GameServices {
+    std::vector<uint32_t> records() const { return registers(INIT_OBJECT_FROM_RECORD, REG_A0); }
+    std::vector<uint16_t> actions() const { return words(SET_OBJECT_ACTION, REG_D0); }
+    bool action_flag_set() const { return services::every_action_flagged(*this); }
+    int updates() const { return count(UPDATE_OBJECT); }
+    int displays() const { return count(ADD_TO_DISPLAY_LIST); }
+    std::vector<uint16_t> sounds() const { return words(QUEUE_SOUND_COMMAND, REG_D0); }
 };
 
-// Stands in the services; `log` must outlive the machine's runs.
+// Stands in init_object_from_record, set_object_action, update_object, add_to_display_list and
+// queue_sound_command, recording only; `log` must outlive the machine's runs.
 inline void stand_in_object_services(GameMachine& m, ServiceLog& log) {
-    m.stand_in(INIT_OBJECT_FROM_RECORD, [&log](GameMachine& g) { log.records.push_back(g.a(0)); });
-    m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
-        log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-        log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
-    });
-    m.stand_in(UPDATE_OBJECT, [&log](GameMachine&) { ++log.updates; });
-    m.stand_in(ADD_TO_DISPLAY_LIST, [&log](GameMachine&) { ++log.displays; });
-    m.stand_in(QUEUE_SOUND_COMMAND, [&log](GameMachine& g) { log.sounds.push_back(static_cast<uint16_t>(g.d(0))); });
+    log.attach(m);
+    for (uint32_t routine : {INIT_OBJECT_FROM_RECORD, SET_OBJECT_ACTION, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}) {
+        log.stand_in(routine, nullptr, 16, true);
+    }
+    log.stand_in(QUEUE_SOUND_COMMAND);
 }
 
 // A random service that returns `value` in D0.

@@ -65,14 +65,14 @@ TEST(ShadowTask, ConstructorTagsTheBlockAndPicksTheHandlerByStage) {
         m.write16(STAGE_NUMBER, c.stage);
         m.write8(SHADOW_RESET_BYTE, 0xFF);
         ASSERT_TRUE(m.call(0x0121F6));
-        EXPECT_EQ(log.records, std::vector<uint32_t>{0x0123E0});
+        EXPECT_EQ(log.records(), std::vector<uint32_t>{0x0123E0});
         EXPECT_EQ(m.read32(BLOCK + 24), 0x20534841u);  // " SHA"
         EXPECT_EQ(m.read32(BLOCK + 28), 0x444F5720u);  // "DOW "
         EXPECT_EQ(m.read8(SHADOW_RESET_BYTE), 0);
         EXPECT_EQ(m.read16(BLOCK + 16), 0x4321);
         EXPECT_EQ(m.read8(BLOCK + 115), 0x10 + c.stage);
         EXPECT_EQ(m.read32(BLOCK), c.handler);
-        EXPECT_EQ(log.displays, 0);
+        EXPECT_EQ(log.displays(), 0);
     }
 }
 
@@ -98,7 +98,7 @@ TEST(ShadowTask, FollowHandlerSizeStepFromTheParentsHeight) {
         EXPECT_EQ(m.read8(BLOCK + 112), static_cast<uint8_t>(0xEA - 0x0A + c.step));
         uint32_t height = static_cast<uint32_t>(static_cast<int32_t>(c.height) * 65536 >> 5) - 0x01000000u;
         EXPECT_EQ(m.read32(BLOCK + 40), height);
-        EXPECT_EQ(log.displays, 1);
+        EXPECT_EQ(log.displays(), 1);
         EXPECT_EQ(m.read32(BLOCK), 0u);  // the handler is not changed
     }
 }
@@ -122,7 +122,7 @@ TEST(ShadowTask, FollowHandlerCopiesTheParentAndEndsAt56Deep) {
         if (c.removed) {
             EXPECT_EQ(m.read32(BLOCK), REMOVE_TASK);
             EXPECT_EQ(m.read32(BLOCK + 36), m.read32(PARENT + 36));  // not pushed back
-            EXPECT_EQ(log.displays, 0);
+            EXPECT_EQ(log.displays(), 0);
             EXPECT_EQ(m.read32(BLOCK + 84), 0u);  // the later copies did not run
             continue;
         }
@@ -130,7 +130,7 @@ TEST(ShadowTask, FollowHandlerCopiesTheParentAndEndsAt56Deep) {
         expect_parent_copies(m);
         EXPECT_EQ(m.read16(BLOCK + 90), 0x0233);
         EXPECT_EQ(m.read8(BLOCK + 128), 2);
-        EXPECT_EQ(log.displays, 1);
+        EXPECT_EQ(log.displays(), 1);
     }
 }
 
@@ -168,13 +168,13 @@ TEST(ShadowTask, FixedHandlerKeepsStepZeroAndNeverEnds) {
     expect_parent_copies(m);
     EXPECT_EQ(m.read32(BLOCK + 40), 0x00028000u - 0x01000000u);
     EXPECT_EQ(m.read8(BLOCK + 112), 0xFF);  // $EA - $EB + 0 wraps
-    EXPECT_EQ(log.displays, 1);
+    EXPECT_EQ(log.displays(), 1);
     parent(m, 300, 200, 0x0010);
     ASSERT_TRUE(m.call(FIXED));
     EXPECT_EQ(m.read32(BLOCK), FIXED);
     EXPECT_EQ(m.read8(BLOCK + 128), 0);
     EXPECT_EQ(m.read8(BLOCK + 117), 0x84);
-    EXPECT_EQ(log.displays, 2);
+    EXPECT_EQ(log.displays(), 2);
 }
 
 // The data byte for +112: ((+92 + 1) & 31) x ((+93 + 1) & 31) bytes into the data, twice that

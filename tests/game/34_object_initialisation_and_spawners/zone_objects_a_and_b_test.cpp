@@ -44,8 +44,8 @@ Pass run_pass(uint32_t entry, uint32_t handler_before, int16_t scroll) {
     m.write16(LAYER_SCROLL_WORD, static_cast<uint16_t>(scroll));
     EXPECT_TRUE(m.call(entry));
     EXPECT_EQ(m.a(3), 0x100A00u);
-    EXPECT_EQ(log.updates, log.displays);
-    return {m.read32(BLOCK), log.displays, m.read32(BLOCK + 32), log.actions, log.action_flag_set};
+    EXPECT_EQ(log.updates(), log.displays());
+    return {m.read32(BLOCK), log.displays(), m.read32(BLOCK + 32), log.actions(), log.action_flag_set()};
 }
 
 TEST(ZoneObjects, WaitingHandlerEntersAZoneOnlyBeyondItsLimit) {
@@ -116,9 +116,9 @@ TEST(ZoneObjects, ConstructorRunsTheWaitingTestAtOnce) {
             m.a(4) = BLOCK;
             m.write16(LAYER_SCROLL_WORD, static_cast<uint16_t>(scroll));
             ASSERT_TRUE(m.call(v.create));
-            EXPECT_EQ(log.records, std::vector<uint32_t>{v.record});
+            EXPECT_EQ(log.records(), std::vector<uint32_t>{v.record});
             EXPECT_EQ(m.read32(BLOCK), scroll > v.high ? v.high_handler : v.wait);
-            EXPECT_EQ(log.displays, scroll > v.high ? 1 : 0);
+            EXPECT_EQ(log.displays(), scroll > v.high ? 1 : 0);
         }
     }
 }

@@ -89,11 +89,11 @@ TEST(FlockExit, CountdownBorrowRemovesUndrawnOtherwiseDriftsAndDraws) {
         if (c.removed) {
             EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
             EXPECT_EQ(m.read32(TASK + VEL_X), 0xFFFFF000u);
-            EXPECT_TRUE(s.calls.empty());
+            EXPECT_TRUE(s.routines().empty());
         } else {
             EXPECT_EQ(m.read32(TASK + HANDLER), FLOCK_EXIT);
             EXPECT_EQ(m.read32(TASK + VEL_X), 0u) << "32-bit add carries into the integer word";
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         }
     }
 }

@@ -96,15 +96,15 @@ TEST(AmbientObject, FloatingSetUpsPlaceTheObjectAndWaitForTheNextPass) {
         stand_in_ambient_services(m, s);
         m.a(4) = BLOCK;
         ASSERT_TRUE(m.call(v.create));
-        EXPECT_EQ(s.log.records, std::vector<uint32_t>{v.record});
-        EXPECT_EQ(s.log.actions, std::vector<uint16_t>{v.action});
-        EXPECT_TRUE(s.log.action_flag_set);
+        EXPECT_EQ(s.log.records(), std::vector<uint32_t>{v.record});
+        EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{v.action});
+        EXPECT_TRUE(s.log.action_flag_set());
         EXPECT_EQ(m.read32(BLOCK + 64), v.speed);
         EXPECT_EQ(s.speed_at_mirror, v.speed);  // the speed is stored before the mirror
         EXPECT_EQ(s.calls, (std::vector<std::string>{"mirror", "scroll"}));
         EXPECT_EQ(s.scroll_offsets, std::vector<uint32_t>{12});
         EXPECT_EQ(m.read32(BLOCK), FLOAT_START);
-        EXPECT_EQ(s.log.updates + s.log.displays, 0);
+        EXPECT_EQ(s.log.updates() + s.log.displays(), 0);
     }
 }
 
@@ -134,7 +134,7 @@ TEST(AmbientObject, FloatStartTakesABaseHeightAndAStartAngle) {
         EXPECT_EQ(m.read32(BLOCK + 132), static_cast<uint32_t>(c.base) << 16);
         EXPECT_EQ(m.read32(BLOCK + 52), c.vel_x);
         EXPECT_EQ(angle_handed_on, 0x9Cu);
-        EXPECT_EQ(s.log.updates + s.log.displays, 0);
+        EXPECT_EQ(s.log.updates() + s.log.displays(), 0);
     }
 }
 
@@ -168,7 +168,7 @@ ViewPass view_pass(bool in_view, uint8_t angle, uint32_t base, uint32_t sine) {
     // the view test's return point.
     EXPECT_TRUE(m.call(0x014124));
     return {m.read32(BLOCK), m.read32(BLOCK + 40), m.read8(BLOCK + 22), m.read16(BLOCK + 22),
-            s.log.updates, s.log.displays, s.sine_angle, s.sine_in};
+            s.log.updates(), s.log.displays(), s.sine_angle, s.sine_in};
 }
 
 TEST(AmbientObject, InViewTheHeightFollowsTheSineAroundTheBase) {
@@ -244,7 +244,7 @@ TEST(AmbientObject, RespawnWaitPicksAgainOnlyWhenTheCountBorrows) {
         ASSERT_TRUE(m.call(RESPAWN_WAIT));
         EXPECT_EQ(m.read16(BLOCK + 22), c.after);
         EXPECT_EQ(m.read32(BLOCK), c.handler);
-        EXPECT_EQ(s.log.updates + s.log.displays, 0);
+        EXPECT_EQ(s.log.updates() + s.log.displays(), 0);
         EXPECT_TRUE(s.calls.empty());
     }
 }
@@ -266,7 +266,7 @@ TEST(AmbientObject, RespawnWaitLasts601PassesFromItsStart) {
         ++passes;
     } while (m.read32(BLOCK) != VARIANT_PICK && passes < 1000);
     EXPECT_EQ(passes, 601);
-    EXPECT_EQ(s.log.updates + s.log.displays, 0);
+    EXPECT_EQ(s.log.updates() + s.log.displays(), 0);
 }
 
 struct LeapVariant {
@@ -294,9 +294,9 @@ TEST(AmbientObject, LeapSetUpsLaunchTheObjectAndPickItsDisplayList) {
                     m.write16(BLOCK + 90, attr);
                     m.write32(BLOCK + 194, 0x55555555);
                     ASSERT_TRUE(m.call(v.create));
-                    EXPECT_EQ(s.log.records, std::vector<uint32_t>{v.record});
-                    EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x60});
-                    EXPECT_TRUE(s.log.action_flag_set);
+                    EXPECT_EQ(s.log.records(), std::vector<uint32_t>{v.record});
+                    EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x60});
+                    EXPECT_TRUE(s.log.action_flag_set());
                     EXPECT_EQ(s.calls, (std::vector<std::string>{"mirror", "scroll", "random"}));
                     EXPECT_EQ(s.scroll_offsets, std::vector<uint32_t>{12});
                     EXPECT_EQ(m.read32(BLOCK + 68), v.vspeed);
@@ -307,7 +307,7 @@ TEST(AmbientObject, LeapSetUpsLaunchTheObjectAndPickItsDisplayList) {
                     EXPECT_EQ(m.read32(BLOCK + 194), mirrored ? 0u - v.drag : v.drag);
                     EXPECT_EQ(m.read16(BLOCK + 90), (random & 1) ? (attr | 0x2000) : attr);
                     EXPECT_EQ(m.read32(BLOCK), LEAP_HANDLER);
-                    EXPECT_EQ(s.log.updates + s.log.displays, 0);
+                    EXPECT_EQ(s.log.updates() + s.log.displays(), 0);
                 }
             }
         }
@@ -320,8 +320,8 @@ TEST(AmbientObject, LeapDisplayUpdatesThenDraws) {
     stand_in_ambient_services(m, s);
     m.a(4) = BLOCK;
     ASSERT_TRUE(m.call(LEAP_DISPLAY));
-    EXPECT_EQ(s.log.updates, 1);
-    EXPECT_EQ(s.log.displays, 1);
+    EXPECT_EQ(s.log.updates(), 1);
+    EXPECT_EQ(s.log.displays(), 1);
 }
 
 // Variant d's set-up entered at its record call (A0 as found) and inside its action load
@@ -334,8 +334,8 @@ TEST(AmbientObject, LeapDInnerEntriesRunTheRestOfTheSetUp) {
         m.a(4) = BLOCK;
         m.a(0) = 0x014344;
         ASSERT_TRUE(m.call(LEAP_D_INIT));
-        EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x014344});
-        EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x60});
+        EXPECT_EQ(s.log.records(), std::vector<uint32_t>{0x014344});
+        EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x60});
         EXPECT_EQ(m.read32(BLOCK + 68), 0x00018000u);
         EXPECT_EQ(m.read32(BLOCK), LEAP_HANDLER);
     }
@@ -352,9 +352,9 @@ TEST(AmbientObject, LeapDInnerEntriesRunTheRestOfTheSetUp) {
         EXPECT_EQ(m.read16(SCRATCH), 0x18EDu);
         EXPECT_EQ(m.a(0), SCRATCH);
         EXPECT_EQ(m.d(6), 0xABCDEF7Fu);
-        EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x0123});
-        EXPECT_FALSE(s.log.action_flag_set);
-        EXPECT_TRUE(s.log.records.empty());
+        EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x0123});
+        EXPECT_FALSE(s.log.action_flag_set());
+        EXPECT_TRUE(s.log.records().empty());
         EXPECT_EQ(s.calls, (std::vector<std::string>{"mirror", "scroll", "random"}));
         EXPECT_EQ(m.read32(BLOCK + 194), 0u);
         EXPECT_EQ(m.read32(BLOCK), LEAP_HANDLER);

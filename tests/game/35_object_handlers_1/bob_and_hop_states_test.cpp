@@ -41,14 +41,14 @@ TEST(BobState, StartBobsAtTheRandomAngle) {
         b.m.d(0) = d0;
         ASSERT_TRUE(b.m.call(BOB_START));
         const uint8_t angle = static_cast<uint8_t>(d0);
-        EXPECT_EQ(b.log.sines, (std::vector<SineCall>{{0x00100000, angle}}));
+        EXPECT_EQ(b.log.sines(), (std::vector<SineCall>{{0x00100000, angle}}));
         EXPECT_EQ(b.m.read8(BLOCK + 22), uint8_t(angle + 1));
         EXPECT_EQ(b.m.read8(BLOCK + 23), 0x44);
         EXPECT_EQ(b.m.read16(BLOCK + 192), 59);
         EXPECT_EQ(b.m.read32(BLOCK + 40), 0x00070000u + sine_stub(0x00100000, angle));
         EXPECT_EQ(b.m.read32(BLOCK), BOB_COUNTDOWN);
-        EXPECT_EQ(b.log.updates, 1);
-        EXPECT_EQ(b.log.displays, 1);
+        EXPECT_EQ(b.log.updates(), 1);
+        EXPECT_EQ(b.log.displays(), 1);
     }
 }
 
@@ -81,8 +81,8 @@ TEST(BobState, CountdownAndViewTest) {
         b.m.write8(BLOCK + 22, 0x30);
         ASSERT_TRUE(b.m.call(BOB_COUNTDOWN));
         EXPECT_EQ(b.m.read32(BLOCK), c.handler);
-        EXPECT_EQ(int(b.log.sines.size()), c.sines);
-        EXPECT_EQ(b.log.displays, c.displays);
+        EXPECT_EQ(int(b.log.sines().size()), c.sines);
+        EXPECT_EQ(b.log.displays(), c.displays);
         EXPECT_EQ(b.m.read16(BLOCK + 192), uint16_t(c.countdown - 1));
         if (c.handler == END_WAIT) {
             EXPECT_EQ(b.m.read16(BLOCK + 22), 599);
@@ -110,7 +110,7 @@ TEST(BobState, ViewHandlerKeepsBobbingWhileInView) {
         b.m.write32(BLOCK, BOB_VIEW);
         ASSERT_TRUE(b.m.call(BOB_VIEW));
         EXPECT_EQ(b.m.read32(BLOCK), in_view ? BOB_VIEW : END_WAIT);
-        EXPECT_EQ(b.log.displays, in_view ? 1 : 0);
+        EXPECT_EQ(b.log.displays(), in_view ? 1 : 0);
     }
 }
 
@@ -143,8 +143,8 @@ TEST(HopState, DriftBlinkAndFall) {
         EXPECT_EQ(b.m.read32(BLOCK + 60), c.vspeed);
         EXPECT_EQ(b.m.read32(BLOCK + 68), c.vspeed - 0x400);
         EXPECT_EQ(b.m.read32(BLOCK), c.waits ? END_WAIT : HOP);
-        EXPECT_EQ(b.log.updates, c.waits ? 0 : 1);
-        EXPECT_EQ(b.log.displays, c.waits ? 0 : 1);
+        EXPECT_EQ(b.log.updates(), c.waits ? 0 : 1);
+        EXPECT_EQ(b.log.displays(), c.waits ? 0 : 1);
         if (c.waits) {
             EXPECT_EQ(b.m.read16(BLOCK + 22), 599);
         }
@@ -159,7 +159,7 @@ TEST(HopState, ResumeAfterTheGravityStep) {
         b.m.write16(BLOCK + 40, static_cast<uint16_t>(height));
         ASSERT_TRUE(b.m.call(HOP_AFTER_GRAVITY));
         EXPECT_EQ(b.m.read32(BLOCK), height == -32 ? HOP : END_WAIT);
-        EXPECT_EQ(b.log.displays, height == -32 ? 1 : 0);
+        EXPECT_EQ(b.log.displays(), height == -32 ? 1 : 0);
     }
 }
 

@@ -35,14 +35,14 @@ TEST(BurstObject, JumpStartsOnAnyNonZeroReleaseWord) {
         if (release == 0) {
             EXPECT_EQ(b.m.read32(BLOCK), WAIT_RELEASE);
             EXPECT_EQ(b.m.read32(BLOCK + 68), 0x000C0000u);
-            EXPECT_EQ(b.log.updates + b.log.displays, 0);
+            EXPECT_EQ(b.log.updates() + b.log.displays(), 0);
         } else {
             EXPECT_EQ(b.m.read32(BLOCK), RISE);
             EXPECT_EQ(b.m.read32(BLOCK + 60), 0x000C0000u);   // vel_height from the gravity step
             EXPECT_EQ(b.m.read32(BLOCK + 68), 0x000BC000u);
-            EXPECT_EQ(b.log.updates, 1);
-            EXPECT_EQ(b.log.displays, 1);
-            EXPECT_TRUE(b.log.actions.empty());
+            EXPECT_EQ(b.log.updates(), 1);
+            EXPECT_EQ(b.log.displays(), 1);
+            EXPECT_TRUE(b.log.actions().empty());
         }
     }
 }
@@ -63,16 +63,16 @@ TEST(BurstObject, TopOfTheJumpStartsTheFall) {
         b.m.write32(BLOCK + 72, 0x00004000);
         b.m.write32(BLOCK + 40, 0x00400000);   // height 64.0: well above the second child's 8.0
         ASSERT_TRUE(b.m.call(WAIT_RELEASE));
-        EXPECT_EQ(b.log.updates, 1);
-        EXPECT_EQ(b.log.displays, 1);
-        EXPECT_TRUE(b.log.created.empty());
+        EXPECT_EQ(b.log.updates(), 1);
+        EXPECT_EQ(b.log.displays(), 1);
+        EXPECT_TRUE(b.log.created().empty());
         if (c.falls) {
-            EXPECT_EQ(b.log.actions, std::vector<uint16_t>{0x000C});
-            EXPECT_TRUE(b.log.action_flag_set);
+            EXPECT_EQ(b.log.actions(), std::vector<uint16_t>{0x000C});
+            EXPECT_TRUE(b.log.action_flag_set());
             EXPECT_EQ(b.m.read32(BLOCK), FALL);
             EXPECT_EQ(b.m.read32(BLOCK + 68), c.vspeed - 0x8000);   // two gravity steps
         } else {
-            EXPECT_TRUE(b.log.actions.empty());
+            EXPECT_TRUE(b.log.actions().empty());
             EXPECT_EQ(b.m.read32(BLOCK), RISE);
         }
     }
@@ -88,13 +88,13 @@ TEST(BurstObject, SecondChildAtEightOrBelow) {
         b.m.d(0) = result;
         ASSERT_TRUE(b.m.call(FALL_TEST));
         const bool low = static_cast<int32_t>(result) <= 0x00080000;
-        EXPECT_EQ(b.log.updates, 1);
-        EXPECT_EQ(b.log.displays, 1);
+        EXPECT_EQ(b.log.updates(), 1);
+        EXPECT_EQ(b.log.displays(), 1);
         if (low) {
-            EXPECT_EQ(b.log.created, (std::vector<Created>{{CHILD_CREATE, 0x6105, BLOCK}}));
+            EXPECT_EQ(b.log.created(), (std::vector<Created>{{CHILD_CREATE, 0x6105, BLOCK}}));
             EXPECT_EQ(b.m.read32(BLOCK), REST);
         } else {
-            EXPECT_TRUE(b.log.created.empty());
+            EXPECT_TRUE(b.log.created().empty());
             EXPECT_EQ(b.m.read32(BLOCK), FALL);
         }
     }
@@ -111,7 +111,7 @@ TEST(BurstObject, FallPassReachingEightMakesTheChild) {
         b.m.write32(BLOCK + 72, 0x00004000);
         // Enter where the action start returns: the handler store and the fall step.
         ASSERT_TRUE(b.m.call(0x013CE6));
-        EXPECT_EQ(b.log.created.size(), height == 0x00084000u ? 1u : 0u);
+        EXPECT_EQ(b.log.created().size(), height == 0x00084000u ? 1u : 0u);
         EXPECT_EQ(b.m.read32(BLOCK), height == 0x00084000u ? REST : FALL);
     }
 }
@@ -128,8 +128,8 @@ TEST(BurstObject, EntryInsideTheRiseStore) {
     ASSERT_TRUE(b.m.call(0x013CB8));
     EXPECT_EQ(b.m.read16(0x101000), 0xBEEF);
     EXPECT_EQ(b.m.d(0), 0x123456CFu);
-    EXPECT_EQ(b.log.updates, 1);
-    EXPECT_EQ(b.log.displays, 1);
+    EXPECT_EQ(b.log.updates(), 1);
+    EXPECT_EQ(b.log.displays(), 1);
     EXPECT_EQ(b.m.read32(BLOCK), RISE);
 }
 
@@ -146,15 +146,15 @@ TEST(BurstChild, ConstructorStartsAtTheParentsPositionWithoutReleasing) {
     Child c;
     c.m.write8(BLOCK + 110, 0x01);
     ASSERT_TRUE(c.m.call(CHILD_CREATE));
-    EXPECT_EQ(c.log.records, std::vector<uint32_t>{0x0142C6});
-    EXPECT_EQ(c.log.actions, std::vector<uint16_t>{0x0109});
-    EXPECT_TRUE(c.log.action_flag_set);
+    EXPECT_EQ(c.log.records(), std::vector<uint32_t>{0x0142C6});
+    EXPECT_EQ(c.log.actions(), std::vector<uint16_t>{0x0109});
+    EXPECT_TRUE(c.log.action_flag_set());
     EXPECT_EQ(c.m.read32(BLOCK + 32), 0x01234567u);
     EXPECT_EQ(c.m.read32(BLOCK + 36), 0x089ABCDEu);
     EXPECT_EQ(c.m.read32(BLOCK), CHILD_WATCH);
     EXPECT_EQ(c.m.read16(PARENT + 128), 0);
-    EXPECT_EQ(c.log.updates, 1);
-    EXPECT_EQ(c.log.displays, 1);
+    EXPECT_EQ(c.log.updates(), 1);
+    EXPECT_EQ(c.log.displays(), 1);
 }
 
 // Entered at the record load, the position comes from the block in A3 as found.
@@ -164,7 +164,7 @@ TEST(BurstChild, EntryAtTheRecordLoadUsesA3AsFound) {
     c.m.write32(0x100D00 + 32, 0x00500000);
     c.m.write32(0x100D00 + 36, 0x00600000);
     ASSERT_TRUE(c.m.call(0x013D58));
-    EXPECT_EQ(c.log.records, std::vector<uint32_t>{0x0142C6});
+    EXPECT_EQ(c.log.records(), std::vector<uint32_t>{0x0142C6});
     EXPECT_EQ(c.m.read32(BLOCK + 32), 0x00500000u);
     EXPECT_EQ(c.m.read32(BLOCK + 36), 0x00600000u);
 }
@@ -189,8 +189,8 @@ TEST(BurstChild, ReleaseAndEndBits) {
         EXPECT_EQ(c.m.read16(PARENT + 128), k.release);
         EXPECT_EQ(c.m.read16(PARENT + 130), 0x5555);
         EXPECT_EQ(c.m.read32(BLOCK), k.handler);
-        EXPECT_EQ(c.log.updates, k.updates);
-        EXPECT_EQ(c.log.displays, k.updates);
+        EXPECT_EQ(c.log.updates(), k.updates);
+        EXPECT_EQ(c.log.displays(), k.updates);
     }
 }
 
@@ -205,8 +205,8 @@ TEST(BurstChild, PlaysUntilTheAnimationEnds) {
         ASSERT_TRUE(c.m.call(CHILD_PLAY));
         EXPECT_EQ(c.m.read16(PARENT + 128), 0);
         EXPECT_EQ(c.m.read32(BLOCK), anim & 0x80 ? REMOVE_TASK : CHILD_PLAY);
-        EXPECT_EQ(c.log.updates, anim & 0x80 ? 0 : 1);
-        EXPECT_EQ(c.log.displays, anim & 0x80 ? 0 : 1);
+        EXPECT_EQ(c.log.updates(), anim & 0x80 ? 0 : 1);
+        EXPECT_EQ(c.log.displays(), anim & 0x80 ? 0 : 1);
     }
 }
 

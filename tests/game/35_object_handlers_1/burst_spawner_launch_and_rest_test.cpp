@@ -63,8 +63,8 @@ TEST(BurstSpawner, LaunchGate) {
         ASSERT_TRUE(s.m.call(SPAWNER));
         EXPECT_EQ(s.draws, c.draws);
         EXPECT_EQ(s.m.read32(BLOCK), c.launches ? WAIT_RELEASE : SPAWNER);
-        EXPECT_EQ(s.log.created.size(), c.launches ? 1u : 0u);
-        EXPECT_EQ(s.log.updates + s.log.displays, 0);   // hidden either way
+        EXPECT_EQ(s.log.created().size(), c.launches ? 1u : 0u);
+        EXPECT_EQ(s.log.updates() + s.log.displays(), 0);   // hidden either way
     }
 }
 
@@ -84,13 +84,13 @@ TEST(BurstSpawner, LaunchPlacesAtATablePositionAndStartsTheChild) {
         s.m.write32(BLOCK + 32, 0x12345678);
         s.random = {0x00, c.draw};
         ASSERT_TRUE(s.m.call(SPAWNER));
-        EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x0142B8});
-        EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x000B});
-        EXPECT_TRUE(s.log.action_flag_set);
+        EXPECT_EQ(s.log.records(), std::vector<uint32_t>{0x0142B8});
+        EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x000B});
+        EXPECT_TRUE(s.log.action_flag_set());
         EXPECT_EQ(s.m.read32(BLOCK + 32), (uint32_t(c.x) << 16) | 0x5678u);   // fraction kept
         EXPECT_EQ(s.m.read32(BLOCK + 68), 0x000C0000u);
         EXPECT_EQ(s.m.read32(BLOCK + 72), 0x00004000u);
-        EXPECT_EQ(s.log.created, (std::vector<Created>{{CHILD, 0x6105, BLOCK}}));
+        EXPECT_EQ(s.log.created(), (std::vector<Created>{{CHILD, 0x6105, BLOCK}}));
         EXPECT_EQ(s.m.read16(BLOCK + 128), 0);
         EXPECT_EQ(s.m.read32(BLOCK), WAIT_RELEASE);
     }
@@ -126,8 +126,8 @@ TEST(BurstSpawner, RestLastsFor121Decrements) {
     }
     EXPECT_EQ(passes, 121);
     EXPECT_EQ(s.m.read16(BLOCK + 128), 0xFFFF);   // the rest does not look at the signal
-    EXPECT_EQ(s.log.updates + s.log.displays, 0);
-    EXPECT_TRUE(s.log.created.empty());
+    EXPECT_EQ(s.log.updates() + s.log.displays(), 0);
+    EXPECT_TRUE(s.log.created().empty());
 }
 
 // Entered at the BCS.S, the carry as found decides.
@@ -165,8 +165,8 @@ TEST(BurstSpawner, ChildHandlerSignalsTheParent) {
         ASSERT_TRUE(s.m.call(CHILD_WATCH));
         EXPECT_EQ(s.m.read16(PARENT + 128), k.signal);
         EXPECT_EQ(s.m.read32(BLOCK), k.handler);
-        EXPECT_EQ(s.log.updates, k.updates);
-        EXPECT_EQ(s.log.displays, k.updates);
+        EXPECT_EQ(s.log.updates(), k.updates);
+        EXPECT_EQ(s.log.displays(), k.updates);
     }
 }
 

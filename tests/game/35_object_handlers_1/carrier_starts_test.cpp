@@ -30,12 +30,12 @@ TEST(CarrierStarts, RecordRowSpeedAndFirstPhase) {
         group_machine(m, s);
         m.write32(TASK + POS_Y, 0x00638000);
         ASSERT_TRUE(m.call(c.start));
-        EXPECT_EQ(s.records, std::vector<uint32_t>{RECORD});
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{RECORD});
         EXPECT_EQ(m.read32(TASK + POS_Y), (uint32_t{c.row} << 16) | 0x8000u) << "fraction kept";
         EXPECT_EQ(m.read32(TASK + VEL_X), c.vel_x);
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), c.countdown);
         EXPECT_EQ(m.read32(TASK + HANDLER), CARRIER_STEP);
-        EXPECT_EQ(s.calls, std::vector<uint32_t>{INIT_OBJECT});
+        EXPECT_EQ(s.routines(), std::vector<uint32_t>{INIT_OBJECT});
     }
 }
 
@@ -68,7 +68,7 @@ TEST(BouncingFollowerLate, FollowsInIntegerWordsAndBouncesOnTheUpperHalf) {
         EXPECT_EQ(s.sines, (std::vector<Trig>{{0x000C0000, c.angle}}));
         EXPECT_EQ(m.read32(TASK + HEIGHT), static_cast<uint32_t>(times_sine(0x000C0000, c.angle)));
         EXPECT_EQ(m.read8(TASK + COUNTDOWN), c.next_angle);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{MULTIPLY_BY_SINE, UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{MULTIPLY_BY_SINE, UPDATE, DISPLAY}));
         EXPECT_EQ(m.read32(TASK + HANDLER), LATE);
     }
 }
@@ -82,7 +82,7 @@ TEST(BouncingFollowerLate, NegativeSignalRemovesWithoutDrawing) {
     m.write32(TASK + HANDLER, LATE);
     ASSERT_TRUE(pass(m));
     EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
-    EXPECT_TRUE(s.calls.empty());
+    EXPECT_TRUE(s.routines().empty());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(CounterReactiveObject, EndWaitDrawsUntilTheActionHasEndedThenGoesBackToIdle
     object_machine(m, s);
     m.write32(TASK + HANDLER, 0x013BAA);
     ASSERT_TRUE(m.call(0x013BAA));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x013BAAu);
 
     // Ended: the branch back to the idle action's start at $013AC8.
@@ -85,10 +85,10 @@ TEST(RandomActionObject, PickReadsTheTableEntryOfTheLowThreeBits) {
         s.random = {c.byte};
         m.write32(TASK + HANDLER, 0x013BD0);
         ASSERT_TRUE(m.call(0x013BD0));
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{c.action})) << std::hex << int(c.byte);
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{c.action})) << std::hex << int(c.byte);
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + HANDLER), 0x013BF2u);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{RANDOM_BYTE, SET_ACTION, UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{RANDOM_BYTE, SET_ACTION, UPDATE, DISPLAY}));
     }
 }
 
@@ -105,8 +105,8 @@ TEST(RandomActionObject, CreateLoadsItsRecordAndDrawsTheFirstAction) {
     });
     ASSERT_TRUE(m.call(0x013BC2));
     EXPECT_EQ(handler_at_draw, 0x013BD0u);
-    EXPECT_EQ(s.records, (std::vector<uint32_t>{0x01429C}));
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x13}));
+    EXPECT_EQ(s.records(), (std::vector<uint32_t>{0x01429C}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x13}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x013BF2u);
 }
 
@@ -119,16 +119,16 @@ TEST(RandomActionObject, PlayStartsANewActionInThePassTheLastOneEnds) {
     m.patch_rom(ACTION_TABLE, {0x0010, 0x0011, 0x0012, 0x0013, 0x0014, 0x0015, 0x0016, 0x0017});
     m.write32(TASK + HANDLER, 0x013BF2);
     ASSERT_TRUE(m.call(0x013BF2));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
 
-    s.calls.clear();
+    s.forget_routines();
     s.random = {0x05, 0x0D};
     for (int i = 0; i < 2; ++i) {
         m.write8(TASK + ANIM_FLAGS, 0x80);
         ASSERT_TRUE(m.call(0x013BF2));
     }
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x15, 0x15}));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{RANDOM_BYTE, SET_ACTION, UPDATE, DISPLAY, RANDOM_BYTE, SET_ACTION,
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x15, 0x15}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{RANDOM_BYTE, SET_ACTION, UPDATE, DISPLAY, RANDOM_BYTE, SET_ACTION,
                                               UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x013BF2u);
 }

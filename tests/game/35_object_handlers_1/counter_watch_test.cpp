@@ -23,7 +23,7 @@ struct CounterWatch {
     }
     void pass(uint16_t counter) {
         m.write16(COUNTER, counter);
-        s.calls.clear();
+        s.forget_routines();
         ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
     }
     uint32_t handler() { return m.read32(TASK + HANDLER); }
@@ -35,29 +35,29 @@ const std::vector<uint32_t> SHOWN{UPDATE, DISPLAY};
 TEST(CounterWatch, IdleUntilTheCounterTurnsNonZeroThenReactsInTheSamePass) {
     CounterWatch o(IDLE);
     o.pass(0);
-    EXPECT_EQ(o.s.calls, SHOWN);
+    EXPECT_EQ(o.s.routines(), SHOWN);
     EXPECT_EQ(o.handler(), IDLE);
     o.pass(3);
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
-    EXPECT_EQ(o.s.actions, (std::vector<uint16_t>{0x75}));
-    EXPECT_FALSE(o.s.action_without_bit_6);
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.actions(), (std::vector<uint16_t>{0x75}));
+    EXPECT_FALSE(o.s.action_without_bit_6());
     EXPECT_EQ(o.handler(), REACT);
 }
 
 TEST(CounterWatch, ReactionEndStartsThePeriodAndAStillSetCounterHoldsItUncounted) {
     CounterWatch o(REACT);
     o.pass(1);
-    EXPECT_EQ(o.s.calls, SHOWN);
+    EXPECT_EQ(o.s.routines(), SHOWN);
     EXPECT_EQ(o.handler(), REACT);
     o.m.write8(TASK + ANIM_FLAGS, 0x80);
     o.pass(1);
-    EXPECT_EQ(o.s.actions, (std::vector<uint16_t>{0x6E}));
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.actions(), (std::vector<uint16_t>{0x6E}));
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), WAIT);
     for (int i = 0; i < 5; ++i) o.pass(2);
     EXPECT_EQ(o.countdown(), 300u);
     EXPECT_EQ(o.handler(), WAIT);
-    EXPECT_EQ(o.s.calls, SHOWN);
+    EXPECT_EQ(o.s.routines(), SHOWN);
 }
 
 // A zero counter in the wait state's very first pass already counts that pass.
@@ -67,7 +67,7 @@ TEST(CounterWatch, ZeroCounterCountsFromTheFirstWaitPass) {
     o.pass(0);
     EXPECT_EQ(o.handler(), COUNTING);
     EXPECT_EQ(o.countdown(), 299u);
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
 }
 
 // The period ends on the 301st decrement, the one from 0; the end action is shown in that pass.
@@ -77,10 +77,10 @@ TEST(CounterWatch, PeriodOf300EndsOnThe301stCountedPass) {
     for (int i = 0; i < 300; ++i) o.pass(0);
     EXPECT_EQ(o.countdown(), 0u);
     EXPECT_EQ(o.handler(), COUNTING);
-    EXPECT_TRUE(o.s.actions.empty());
+    EXPECT_TRUE(o.s.actions().empty());
     o.pass(0);
-    EXPECT_EQ(o.s.actions, (std::vector<uint16_t>{0x76}));
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.actions(), (std::vector<uint16_t>{0x76}));
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), END);
 }
 
@@ -92,7 +92,7 @@ TEST(CounterWatch, HopPausesTheCountUntilLandingThenCountsEveryPass) {
     o.pass(5);
     EXPECT_EQ(o.m.read32(TASK + GRAVITY), 0x00004000u);
     EXPECT_EQ(o.m.read32(TASK + VSPEED), 0x00020000u - 0x4000u);
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), AIR);
     EXPECT_EQ(o.countdown(), 100u);
 
@@ -112,7 +112,7 @@ TEST(CounterWatch, HopPausesTheCountUntilLandingThenCountsEveryPass) {
     o.pass(0);
     EXPECT_EQ(o.countdown(), 97u);
     EXPECT_EQ(o.m.read32(TASK + HEIGHT), 0u);
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), AIR);
 }
 
@@ -128,9 +128,9 @@ TEST(CounterWatch, EndActionEndGoesBackToIdleInTheSamePass) {
         CounterWatch o(END);
         o.m.write8(TASK + ANIM_FLAGS, 0x80);
         o.pass(c.counter);
-        EXPECT_EQ(o.s.actions, c.actions);
+        EXPECT_EQ(o.s.actions(), c.actions);
         EXPECT_EQ(o.handler(), c.handler);
-        EXPECT_EQ(o.s.calls.back(), DISPLAY);
+        EXPECT_EQ(o.s.routines().back(), DISPLAY);
     }
 }
 

@@ -26,10 +26,9 @@ TEST(CreepingObjectDisplayTail, EntryInsideTheAddOrsTheByteBelowA0AndTheLowByteO
         ServiceLog log;
         stand_in_object_services(m, log);
         uint8_t ccr_at_display = 0;
-        m.stand_in(ADD_TO_DISPLAY_LIST, [&](GameMachine&) {
-            ++log.displays;
+        log.stand_in(ADD_TO_DISPLAY_LIST, [&](services::ServiceContext&) {
             ccr_at_display = ccr();
-        });
+        }, 16, true);
         m.a(4) = BLOCK;
         m.a(0) = 0x100001;
         m.write8(0x100000, c.byte_before);
@@ -39,8 +38,8 @@ TEST(CreepingObjectDisplayTail, EntryInsideTheAddOrsTheByteBelowA0AndTheLowByteO
         EXPECT_EQ(m.a(0), 0x100000u);
         EXPECT_EQ(m.d(0), c.d0_after);
         EXPECT_EQ(ccr_at_display & 0x0F, 0x08);  // N from the byte result, Z V C clear
-        EXPECT_EQ(log.displays, 1);
-        EXPECT_EQ(log.updates, 0);
+        EXPECT_EQ(log.displays(), 1);
+        EXPECT_EQ(log.updates(), 0);
     }
 }
 
@@ -53,7 +52,7 @@ TEST(CreepingObjectDisplayTail, ReturnOfTheUpdateDisplaysAndReturns) {
     m.d(0) = 0x12;
     m.write8(0x100000, 0x41);
     ASSERT_TRUE(m.call(0x014C18));
-    EXPECT_EQ(log.displays, 1);
+    EXPECT_EQ(log.displays(), 1);
     EXPECT_EQ(m.read8(0x100000), 0x41);
     EXPECT_EQ(m.a(0), 0x100001u);
     EXPECT_EQ(m.d(0), 0x12u);

@@ -27,25 +27,25 @@ struct Launcher {
 TEST(DelayedLauncher, WaitsThirtyPassesUnseenThenLaunchesAndDraws) {
     Launcher l(400);
     ASSERT_TRUE(l.m.call(CREATE));
-    EXPECT_EQ(l.log.records, std::vector<uint32_t>{0x015B5A});
+    EXPECT_EQ(l.log.records(), std::vector<uint32_t>{0x015B5A});
     EXPECT_EQ(l.m.read32(BLOCK), WAIT);
     EXPECT_EQ(l.m.read16(BLOCK + 22), 29);
     int pass = 1;
     while (l.m.read32(BLOCK) == WAIT && pass < 100) {
-        EXPECT_EQ(l.log.updates + l.log.displays, 0);
+        EXPECT_EQ(l.log.updates() + l.log.displays(), 0);
         ++pass;
         ASSERT_TRUE(l.m.call(WAIT));
     }
     EXPECT_EQ(pass, 31);
     EXPECT_EQ(l.m.read32(BLOCK), FLIGHT);
-    EXPECT_EQ(l.log.actions, std::vector<uint16_t>{0x6F});
-    EXPECT_TRUE(l.log.action_flag_set);
-    EXPECT_EQ(l.log.sounds, std::vector<uint16_t>{0x18BF});
+    EXPECT_EQ(l.log.actions(), std::vector<uint16_t>{0x6F});
+    EXPECT_TRUE(l.log.action_flag_set());
+    EXPECT_EQ(l.log.sounds(), std::vector<uint16_t>{0x18BF});
     EXPECT_EQ(l.m.read32(BLOCK + 52), 0xFFFE0000u);
-    EXPECT_EQ(l.log.updates, 1);
-    EXPECT_EQ(l.log.displays, 1);
+    EXPECT_EQ(l.log.updates(), 1);
+    EXPECT_EQ(l.log.displays(), 1);
     ASSERT_TRUE(l.m.call(FLIGHT));
-    EXPECT_EQ(l.log.displays, 2);
+    EXPECT_EQ(l.log.displays(), 2);
 }
 
 // X 288 or less at launch: removed in the launch pass after the sound, never drawn.
@@ -60,9 +60,9 @@ TEST(DelayedLauncher, LaunchAtOrLeftOf288RemovesAtOnce) {
         l.m.write32(BLOCK, WAIT);
         l.m.write16(BLOCK + 22, 0);
         ASSERT_TRUE(l.m.call(WAIT));
-        EXPECT_EQ(l.log.sounds, std::vector<uint16_t>{0x18BF});
+        EXPECT_EQ(l.log.sounds(), std::vector<uint16_t>{0x18BF});
         EXPECT_EQ(l.m.read32(BLOCK), c.removed ? REMOVE_TASK : FLIGHT);
-        EXPECT_EQ(l.log.displays, c.removed ? 0 : 1);
+        EXPECT_EQ(l.log.displays(), c.removed ? 0 : 1);
     }
 }
 

@@ -19,12 +19,12 @@ TEST(DropSpawner, CreatesADroppingObjectOnEveryNinthPass) {
     m.write32(TASK + HANDLER, 0x0138FE);
     std::vector<int> creation_passes;
     for (int pass = 1; pass <= 27; ++pass) {
-        const size_t before = s.created.size();
+        const size_t before = s.created().size();
         ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
-        if (s.created.size() != before) creation_passes.push_back(pass);
+        if (s.created().size() != before) creation_passes.push_back(pass);
     }
     EXPECT_EQ(creation_passes, (std::vector<int>{9, 18, 27}));
-    for (const Created& c : s.created) EXPECT_EQ(c, (Created{0x01392E, 0x6410, 0}));
+    for (const Created& c : s.created()) EXPECT_EQ(c, (Created{0x01392E, 0x6410, 0}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0138FEu);
 }
 
@@ -52,9 +52,9 @@ TEST(DroppingObject, StartsAtATableXFromTheScrollWithARandomDepth) {
         s.random = {c.x_byte, c.depth_byte};
         m.write32(TASK + HANDLER, 0x01392E);
         ASSERT_TRUE(m.call(0x01392E));
-        EXPECT_EQ(s.records, (std::vector<uint32_t>{0x013AAC}));
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x3B}));
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), (std::vector<uint32_t>{0x013AAC}));
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x3B}));
+        EXPECT_FALSE(s.action_without_bit_6());
         // The first fall step's update has moved it once by the velocities.
         EXPECT_EQ(m.read32(TASK + POS_X), (uint32_t{c.table_word} << 16) + 0x00208000u - 0x00050000u)
             << std::hex << int(c.x_byte);
@@ -63,7 +63,7 @@ TEST(DroppingObject, StartsAtATableXFromTheScrollWithARandomDepth) {
         EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0xFFF60000u);
         EXPECT_EQ(m.read32(TASK + HEIGHT), 0x00460000u);
         EXPECT_EQ(m.read32(TASK + HANDLER), 0x01398Cu);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, RANDOM_BYTE, RANDOM_BYTE, WRAP_X,
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, RANDOM_BYTE, RANDOM_BYTE, WRAP_X,
                                                   UPDATE, DISPLAY}));
     }
 }
@@ -85,17 +85,17 @@ TEST(DroppingObject, FallsWhileTheHeightIsAboveZeroThenLands) {
         m.write32(TASK + VEL_HEIGHT, 0xFFF60000);
         ASSERT_TRUE(m.call(0x01398C));
         if (c.lands) {
-            EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x3C})) << std::hex << c.height;
-            EXPECT_FALSE(s.action_without_bit_6);
+            EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x3C})) << std::hex << c.height;
+            EXPECT_FALSE(s.action_without_bit_6());
             EXPECT_EQ(m.read32(TASK + VEL_X), 0u);
             EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u);
             EXPECT_EQ(m.read32(TASK + HEIGHT), c.height);
             EXPECT_EQ(m.read32(TASK + HANDLER), 0x0139C4u);
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
         } else {
             EXPECT_EQ(m.read32(TASK + HANDLER), 0x01398Cu);
             EXPECT_EQ(m.read32(TASK + HEIGHT), c.height + 0xFFF60000u);
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{WRAP_X, UPDATE, DISPLAY}));
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{WRAP_X, UPDATE, DISPLAY}));
         }
     }
 }
@@ -110,7 +110,7 @@ TEST(DroppingObject, LandedWaitRemovesOnceTheActionHasEnded) {
         ASSERT_TRUE(m.call(0x0139C4));
         EXPECT_EQ(m.read32(TASK + HANDLER), ended ? REMOVE_TASK : 0x0139C4u);
         const std::vector<uint32_t> drawn{UPDATE, DISPLAY};
-        EXPECT_EQ(s.calls, ended ? std::vector<uint32_t>() : drawn);
+        EXPECT_EQ(s.routines(), ended ? std::vector<uint32_t>() : drawn);
     }
 }
 
@@ -121,7 +121,7 @@ TEST(DroppingObject, EntryAtTheActionCallStartsTheActionInD0) {
     m.d(0) = 0x0055;
     m.write32(TASK + HEIGHT, 0);
     ASSERT_TRUE(m.call(0x013940));
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x55, 0x3C}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x55, 0x3C}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0139C4u);
 }
 

@@ -58,9 +58,9 @@ TEST(ExitLandingHandler, FallsWhileAboveTheGround) {
     m.write32(TASK + HEIGHT, 0x00080000);
     m.write32(TASK + VSPEED, 0xFFFF0000);
     ASSERT_TRUE(m.call(0x01371E));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x01371Eu);
-    EXPECT_TRUE(s.sounds.empty());
+    EXPECT_TRUE(s.sounds().empty());
 }
 
 // D0 = 0 (vspeed exactly cancels the height) already counts as landed.
@@ -75,10 +75,10 @@ TEST(ExitLandingHandler, LandingStopsTheFallPlaysTheFinalActionAndKeepsVelX) {
         m.write32(TASK + VEL_X, 0x00018000);
         m.write32(TASK + VEL_Y, 0x00004000);
         ASSERT_TRUE(m.call(0x01371E));
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, QUEUE_SOUND, SET_ACTION, UPDATE, DISPLAY}));
-        EXPECT_EQ(s.sounds, (std::vector<uint16_t>{0x18D3}));
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{0xA6}));
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, QUEUE_SOUND, SET_ACTION, UPDATE, DISPLAY}));
+        EXPECT_EQ(s.sounds(), (std::vector<uint16_t>{0x18D3}));
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0xA6}));
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + HEIGHT), 0u);
         EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u);
         EXPECT_EQ(m.read32(TASK + VEL_Y), 0u);
@@ -94,12 +94,12 @@ TEST(ExitFinalActionHandler, ShowsTheActionThenRemovesTheTaskWithoutDrawing) {
     object_machine(m, s);
     m.write32(TASK + HANDLER, 0x013764);
     ASSERT_TRUE(m.call(0x013764));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
 
-    s.calls.clear();
+    s.forget_routines();
     m.write8(TASK + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(m.call(0x013764));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{REMOVE_TASK}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{REMOVE_TASK}));
 }
 
 }  // namespace

@@ -26,11 +26,9 @@ struct Piece {
     int wraps = 0;
     explicit Piece(std::vector<uint32_t> random_bytes) : randoms(std::move(random_bytes)) {
         stand_in_object_services(m, log);
-        m.stand_in(SET_OBJECT_ACTION, [this](GameMachine& g) {
-            log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-            log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
+        log.stand_in(SET_OBJECT_ACTION, [](services::ServiceContext& g) {
             g.write8(g.a(4) + 126, 0);
-        });
+        }, 16, true);
         m.stand_in(RANDOM_BYTE, [this](GameMachine& g) { g.d(0) = randoms.at(next_random++); });
         m.stand_in(WRAP_X, [this](GameMachine&) { ++wraps; });
         std::vector<uint16_t> table(64);
@@ -55,10 +53,10 @@ TEST(FallingPieces, VariantASetUp) {
         p.m.write32(BLOCK + 36, 0x00404321);
         p.m.write32(BLOCK + 40, 0x00200000);
         ASSERT_TRUE(p.m.call(CREATE_A));
-        EXPECT_EQ(p.log.records, std::vector<uint32_t>{0x014C7C});
-        EXPECT_EQ(p.log.actions, std::vector<uint16_t>{0x00AC});
-        EXPECT_TRUE(p.log.action_flag_set);
-        EXPECT_EQ(p.log.sounds, c.sound ? std::vector<uint16_t>{0x18C3} : std::vector<uint16_t>{});
+        EXPECT_EQ(p.log.records(), std::vector<uint32_t>{0x014C7C});
+        EXPECT_EQ(p.log.actions(), std::vector<uint16_t>{0x00AC});
+        EXPECT_TRUE(p.log.action_flag_set());
+        EXPECT_EQ(p.log.sounds(), c.sound ? std::vector<uint16_t>{0x18C3} : std::vector<uint16_t>{});
         EXPECT_EQ(p.m.read32(BLOCK + 32), (uint32_t{c.table_word} << 16) + 0x0123C000u);
         EXPECT_EQ(p.m.read32(BLOCK + 36), 0x00404321u + (uint32_t{c.y_step} << 16));
         EXPECT_EQ(p.m.read32(BLOCK + 72), 0x2000u);
@@ -66,8 +64,8 @@ TEST(FallingPieces, VariantASetUp) {
         EXPECT_EQ(p.m.read32(BLOCK + 68), 0xFFFDE000u);
         EXPECT_EQ(p.m.read32(BLOCK), FALL_A);
         EXPECT_EQ(p.wraps, 1);
-        EXPECT_EQ(p.log.updates, 1);
-        EXPECT_EQ(p.log.displays, 1);
+        EXPECT_EQ(p.log.updates(), 1);
+        EXPECT_EQ(p.log.displays(), 1);
     }
 }
 
@@ -83,12 +81,12 @@ TEST(FallingPieces, VariantALandsWhenItsHeightIsZeroOrLess) {
         ASSERT_TRUE(p.m.call(FALL_A));
         const bool landed = height == 0 || height >= 0x80000000u;
         EXPECT_EQ(p.m.read32(BLOCK), landed ? REST_A : FALL_A);
-        EXPECT_EQ(p.log.actions, landed ? std::vector<uint16_t>{0x00AD} : std::vector<uint16_t>{});
-        EXPECT_TRUE(p.log.action_flag_set);
+        EXPECT_EQ(p.log.actions(), landed ? std::vector<uint16_t>{0x00AD} : std::vector<uint16_t>{});
+        EXPECT_TRUE(p.log.action_flag_set());
         EXPECT_EQ(p.m.read32(BLOCK + 60), landed ? 0u : 0xFFF00000u);
         EXPECT_EQ(p.wraps, landed ? 0 : 1);
-        EXPECT_EQ(p.log.updates, 1);  // the landing pass is drawn: the action cleared bit 7
-        EXPECT_EQ(p.log.displays, 1);
+        EXPECT_EQ(p.log.updates(), 1);  // the landing pass is drawn: the action cleared bit 7
+        EXPECT_EQ(p.log.displays(), 1);
     }
 }
 
@@ -96,7 +94,7 @@ TEST(FallingPieces, VariantALandsInItsSetUpPass) {
     Piece p({0x01, 0x00, 0x00});
     p.m.write32(BLOCK + 40, 0);
     ASSERT_TRUE(p.m.call(CREATE_A));
-    EXPECT_EQ(p.log.actions, (std::vector<uint16_t>{0x00AC, 0x00AD}));
+    EXPECT_EQ(p.log.actions(), (std::vector<uint16_t>{0x00AC, 0x00AD}));
     EXPECT_EQ(p.m.read32(BLOCK), REST_A);
     EXPECT_EQ(p.wraps, 0);
 }
@@ -116,8 +114,8 @@ TEST(FallingPieces, HandlersEndWhenTheAnimationHasEnded) {
             const bool ended = (flags & 0x80) != 0;
             EXPECT_EQ(p.m.read32(BLOCK), ended ? REMOVE_TASK : c.handler);
             EXPECT_EQ(p.wraps, ended ? 0 : c.wraps_while_running);
-            EXPECT_EQ(p.log.updates, ended ? 0 : 1);
-            EXPECT_EQ(p.log.displays, ended ? 0 : 1);
+            EXPECT_EQ(p.log.updates(), ended ? 0 : 1);
+            EXPECT_EQ(p.log.displays(), ended ? 0 : 1);
         }
     }
 }
@@ -128,16 +126,16 @@ TEST(FallingPieces, VariantBSetUp) {
     p.m.write32(BLOCK + 32, 0x7777ABCD);
     p.m.write32(BLOCK + 36, 0x00100000);
     ASSERT_TRUE(p.m.call(CREATE_B));
-    EXPECT_EQ(p.log.records, std::vector<uint32_t>{0x014C7C});
-    EXPECT_EQ(p.log.actions, std::vector<uint16_t>{0x00AE});
-    EXPECT_TRUE(p.log.action_flag_set);
+    EXPECT_EQ(p.log.records(), std::vector<uint32_t>{0x014C7C});
+    EXPECT_EQ(p.log.actions(), std::vector<uint16_t>{0x00AE});
+    EXPECT_TRUE(p.log.action_flag_set());
     EXPECT_EQ(p.m.read32(BLOCK + 32), ((0x0100u + 3 * 5) << 16) + 0xFFF08000u);
     EXPECT_EQ(p.m.read32(BLOCK + 36), 0x00100000u + (30u << 16));
     EXPECT_EQ(p.m.read32(BLOCK + 60), 0xFFFE4000u);
     EXPECT_EQ(p.m.read32(BLOCK), HANDLER_B);
-    EXPECT_TRUE(p.log.sounds.empty());
+    EXPECT_TRUE(p.log.sounds().empty());
     EXPECT_EQ(p.wraps, 1);
-    EXPECT_EQ(p.log.displays, 1);
+    EXPECT_EQ(p.log.displays(), 1);
 }
 
 // Variant c reads the eight words from $014A08 at even offsets 0-14, plus the anchor X; the
@@ -149,15 +147,15 @@ TEST(FallingPieces, VariantCSetUp) {
         p.m.write16(ANCHOR_X, 0xFF00);
         p.m.write32(BLOCK + 32, 0x1111ABCD);
         ASSERT_TRUE(p.m.call(CREATE_C));
-        EXPECT_EQ(p.log.records, std::vector<uint32_t>{0x014C8A});
-        EXPECT_EQ(p.log.actions, std::vector<uint16_t>{0x00AF});
-        EXPECT_TRUE(p.log.action_flag_set);
+        EXPECT_EQ(p.log.records(), std::vector<uint32_t>{0x014C8A});
+        EXPECT_EQ(p.log.actions(), std::vector<uint16_t>{0x00AF});
+        EXPECT_TRUE(p.log.action_flag_set());
         const uint16_t x = static_cast<uint16_t>(p.m.read16(C_X_TABLE + (random & 0x0E)) + 0xFF00);
         EXPECT_EQ(p.m.read32(BLOCK + 32), (uint32_t{x} << 16) | 0xABCD);
         EXPECT_EQ(p.m.read32(BLOCK + 60), 0xFFFE0000u);
         EXPECT_EQ(p.m.read32(BLOCK), HANDLER_C);
-        EXPECT_EQ(p.log.updates, 1);
-        EXPECT_EQ(p.log.displays, 1);
+        EXPECT_EQ(p.log.updates(), 1);
+        EXPECT_EQ(p.log.displays(), 1);
     }
 }
 
@@ -168,8 +166,30 @@ TEST(FallingPieces, EntryInsideTheActionLoad) {
     p.m.d(0) = 0x12345678;
     p.m.write32(BLOCK + 40, 0x00100000);
     ASSERT_TRUE(p.m.call(0x014884));
-    EXPECT_EQ(p.log.actions, std::vector<uint16_t>{0x5678});
+    EXPECT_EQ(p.log.actions(), std::vector<uint16_t>{0x5678});
     EXPECT_EQ(p.m.read32(BLOCK), FALL_A);  // then the set-up goes on as from $014892
+}
+
+// The Y step keeps all five low bits of the second random byte, the odd ones too.
+TEST(FallingPieces, PieceBYStepKeepsFiveLowBits) {
+    struct Case {
+        uint32_t y_random;
+        uint16_t y_step;
+    };
+    for (const Case& c : {Case{0x1F, 31}, Case{0x01, 1}, Case{0xE5, 5}, Case{0x20, 0}}) {
+        SCOPED_TRACE(c.y_random);
+        GameMachine m;
+        ServiceLog log;
+        stand_in_object_services(m, log);
+        const std::vector<uint32_t> randoms = {0x00, c.y_random};
+        size_t next = 0;
+        m.stand_in(RANDOM_BYTE, [&](GameMachine& g) { g.d(0) = randoms.at(next++); });
+        m.stand_in(WRAP_X, [](GameMachine&) {});
+        m.a(4) = BLOCK;
+        m.write32(BLOCK + 36, 0x00404321);
+        ASSERT_TRUE(m.call(CREATE_B));
+        EXPECT_EQ(m.read32(BLOCK + 36), 0x00404321u + (uint32_t{c.y_step} << 16));
+    }
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ TEST(FourObjectFormation, LeaderCreatesItsMembersBeforeItsOwnSetUp) {
     GroupServices s;
     group_machine(m, s);
     ASSERT_TRUE(m.call(LEADER_START));
-    EXPECT_EQ(s.created, (std::vector<Created>{{MEMBER_1, 0x6311, TASK},
+    EXPECT_EQ(s.created(), (std::vector<Created>{{MEMBER_1, 0x6311, TASK},
                                                {MEMBER_2, 0x6312, TASK},
                                                {MEMBER_3, 0x6313, TASK}}));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{CREATE_TASK, CREATE_TASK, CREATE_TASK, INIT_OBJECT}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{CREATE_TASK, CREATE_TASK, CREATE_TASK, INIT_OBJECT}));
 }
 
 TEST(FourObjectFormation, StartsGiveRowClimbRateAndSpeed) {
@@ -44,7 +44,7 @@ TEST(FourObjectFormation, StartsGiveRowClimbRateAndSpeed) {
         GroupServices s;
         group_machine(m, s);
         ASSERT_TRUE(m.call(c.start));
-        EXPECT_EQ(s.records, std::vector<uint32_t>{RECORD});
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{RECORD});
         EXPECT_EQ(m.read32(TASK + POS_Y), c.pos_y);
         EXPECT_EQ(m.read32(TASK + GRAVITY), c.gravity);
         EXPECT_EQ(m.read32(TASK + VEL_X), c.vel_x);
@@ -81,10 +81,10 @@ TEST(FourObjectFormation, SpeedUpSwitchesAtExactlyMinus2Point25) {
         EXPECT_EQ(m.read32(TASK + HANDLER), c.next);
         if (c.next == CLIMB) {
             EXPECT_EQ(m.read16(TASK + COUNTDOWN), 44) << "the climb's first step ran";
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
             EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u) << "vspeed cleared before the climb";
         } else {
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         }
     }
 }
@@ -100,8 +100,8 @@ TEST(FourObjectFormation, EnterStageThenStateLengths) {
     m.write32(SCROLL_X, 0x01008000);
     m.write32(TASK + HANDLER, ENTER_STAGE);
     ASSERT_TRUE(pass(m));
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{0x54});
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x54});
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + HEIGHT), 0u);
     EXPECT_EQ(m.read32(TASK + POS_X), 0x01408000u + 0xFFFE0000u) << "scroll once, then one move";
     EXPECT_EQ(m.read32(TASK + HANDLER), CRUISE);

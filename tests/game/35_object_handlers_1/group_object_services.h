@@ -34,20 +34,17 @@ struct GroupServices : Services {
 
     void install(GameMachine& m) {
         Services::install(m);
-        m.stand_in(MULTIPLY_BY_SINE, [this](GameMachine& g) {
-            calls.push_back(MULTIPLY_BY_SINE);
+        stand_in(MULTIPLY_BY_SINE, [this](services::ServiceContext& g) {
             const auto angle = static_cast<uint8_t>(g.d(1));
             sines.push_back({g.d(0), angle});
             g.d(0) = static_cast<uint32_t>(times_sine(g.d(0), angle));
         });
-        m.stand_in(MULTIPLY_BY_COSINE, [this](GameMachine& g) {
-            calls.push_back(MULTIPLY_BY_COSINE);
+        stand_in(MULTIPLY_BY_COSINE, [this](services::ServiceContext& g) {
             const auto angle = static_cast<uint8_t>(g.d(1));
             cosines.push_back({g.d(0), angle});
             g.d(0) = static_cast<uint32_t>(times_sine(g.d(0), static_cast<uint8_t>(angle + 64)));
         });
-        m.stand_in(ADD_STAGE_SCROLL_X, [this](GameMachine& g) {
-            calls.push_back(ADD_STAGE_SCROLL_X);
+        stand_in(ADD_STAGE_SCROLL_X, [this](services::ServiceContext& g) {
             const uint32_t t = g.a(4);
             g.write32(t + POS_X, g.read32(t + POS_X) + g.read32(LAYER_SCROLL_X + 4 * g.d(0)));
         });

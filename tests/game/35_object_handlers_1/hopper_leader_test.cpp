@@ -25,13 +25,13 @@ TEST(HopperLeader, FirstPassCreatesTwoHoppersScrollsStartsTheActionAndCounts) {
     m.write16(TASK + COUNTDOWN, 120);
     ASSERT_TRUE(m.call(LEADER_START));
     EXPECT_EQ(m.read8(TASK + GROUP_STATE), 0);
-    EXPECT_EQ(s.created, (std::vector<Created>{{0x015A4E, 0x6213, TASK}, {0x015A90, 0x6214, TASK}}));
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x0071}));
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.created(), (std::vector<Created>{{0x015A4E, 0x6213, TASK}, {0x015A90, 0x6214, TASK}}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x0071}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + HANDLER), LEADER_STEP);
     EXPECT_EQ(m.read16(TASK + COUNTDOWN), 119);  // the step ran in the same pass
     EXPECT_EQ(m.read32(TASK + POS_X), 0x01204000u + 0xFFFD2000u);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{CREATE_TASK, CREATE_TASK, ADD_STAGE_SCROLL_X, SET_ACTION,
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{CREATE_TASK, CREATE_TASK, ADD_STAGE_SCROLL_X, SET_ACTION,
                                               UPDATE, DISPLAY}));
 }
 
@@ -62,11 +62,11 @@ TEST(HopperLeader, StepsAndEndFollowTheCountdownAndTheAnimation) {
         ASSERT_TRUE(pass(m));
         EXPECT_EQ(m.read32(TASK + HANDLER), c.next_handler);
         EXPECT_EQ(m.read8(TASK + GROUP_STATE), c.group_state);
-        EXPECT_EQ(s.calls, c.calls);
-        if (!s.actions.empty()) {
-            EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x0072}));
+        EXPECT_EQ(s.routines(), c.calls);
+        if (!s.actions().empty()) {
+            EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x0072}));
         }
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_FALSE(s.action_without_bit_6());
     }
 }
 
@@ -89,9 +89,9 @@ TEST(HopperLeader, HopperConstructorsCopyTheLeadersDepthAndSetDistanceAndAngle) 
         m.write32(LEADER + POS_Y, 0x0022C000);
         m.write16(TASK + COUNTDOWN, 0x99AA);
         ASSERT_TRUE(m.call(c.entry));
-        EXPECT_EQ(s.records, (std::vector<uint32_t>{HOPPER_RECORD}));
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{c.action}));
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), (std::vector<uint32_t>{HOPPER_RECORD}));
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + POS_Y), c.pos_y);
         EXPECT_EQ(m.read32(TASK + SPEED_X), c.distance);
         EXPECT_EQ(m.read8(TASK + HOP_ANGLE), c.angle);

@@ -114,7 +114,7 @@ TEST(HoppingObject, TakeOffSetsTheVelocityAndStepsGravityAtOnce) {
     ASSERT_TRUE(m.call(0x0135A8));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0135CCu);
     EXPECT_EQ(m.read32(TASK + VEL_X), 0xFFFF0000u);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{VELOCITY_FROM_SPEED, GRAVITY_STEP, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{VELOCITY_FROM_SPEED, GRAVITY_STEP, UPDATE, DISPLAY}));
 }
 
 // The landing test takes gravity_step's flags as signed "less or equal": zero lands, and so
@@ -147,17 +147,17 @@ TEST(HoppingObject, HopAirLandsWhenTheGravityResultIsZeroOrBelow) {
         ASSERT_TRUE(m.call(0x0135CC));
         EXPECT_EQ(m.read32(TASK + 48), 0x11223344u);
         if (c.lands) {
-            EXPECT_EQ(s.actions, (std::vector<uint16_t>{0xA2}));
-            EXPECT_FALSE(s.action_without_bit_6);
+            EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0xA2}));
+            EXPECT_FALSE(s.action_without_bit_6());
             EXPECT_EQ(m.read32(TASK + VEL_X), 0u);
             EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u);
             EXPECT_EQ(m.read32(TASK + HANDLER), 0x013602u);
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, UPDATE, DISPLAY}));
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, UPDATE, DISPLAY}));
         } else {
-            EXPECT_TRUE(s.actions.empty());
+            EXPECT_TRUE(s.actions().empty());
             EXPECT_EQ(m.read32(TASK + VEL_X), 0x00018000u);
             EXPECT_EQ(m.read32(TASK + HANDLER), 0x0135CCu);
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
         }
     }
 }
@@ -171,7 +171,7 @@ TEST(HoppingObject, LandWaitReturnsToTheChoiceWhenTheActionHasEnded) {
         m.write8(TASK + ANIM_FLAGS, anim);
         ASSERT_TRUE(m.call(0x013602));
         EXPECT_EQ(m.read32(TASK + HANDLER), (anim & 0x80) ? CHOOSE_STATE : 0x013602u) << int(anim);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     }
 }
 
@@ -204,8 +204,8 @@ TEST(HoppingObject, LeapWaitLasts181CountTestsThenStartsActionA3) {
         ++passes;
     }
     EXPECT_EQ(passes, 181);
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0xA3}));
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0xA3}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + GRAVITY), 0x00002000u);
     EXPECT_EQ(m.read32(TASK + VSPEED), 0x00030000u);
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x01369Cu);
@@ -228,7 +228,7 @@ TEST(HoppingObject, LeapWaitEndsOnTheBorrowAlone) {
         ASSERT_TRUE(m.call(0x013660));
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
         EXPECT_EQ(m.read32(TASK + HANDLER), c.starts ? 0x01369Cu : 0x013660u) << std::hex << c.count;
-        EXPECT_EQ(s.actions.size(), c.starts ? 1u : 0u);
+        EXPECT_EQ(s.actions().size(), c.starts ? 1u : 0u);
     }
 }
 
@@ -239,16 +239,16 @@ TEST(HoppingObject, LeapTakeOffStartsTheRiseOnBit3) {
     m.write32(TASK + HANDLER, 0x01369C);
     ASSERT_TRUE(m.call(0x01369C));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x01369Cu);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
 
-    s.calls.clear();
+    s.forget_routines();
     m.write8(TASK + FRAME_DATA_TOP, 0x08);
     m.write32(TASK + VSPEED, 0x00030000);
     m.write32(TASK + GRAVITY, 0x00002000);
     ASSERT_TRUE(m.call(0x01369C));
     EXPECT_EQ(m.read32(TASK + VEL_Y), 0x00002000u);
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0136C2u);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
 }
 
 // At the top of the leap the object moves onto the background layer, which scrolls a quarter
@@ -280,7 +280,7 @@ TEST(HoppingObject, TopOfTheLeapMovesOntoTheBackgroundLayer) {
         EXPECT_EQ(m.read8(TASK + DISPLAY_FLAGS), 4);
         EXPECT_EQ(m.read16(TASK + DISPLAY_ATTR), 0x2000);
         EXPECT_EQ(m.read32(TASK + HANDLER), 0x01371Eu);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, MULTIPLY_FIXED, UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, MULTIPLY_FIXED, UPDATE, DISPLAY}));
     }
 }
 
@@ -296,7 +296,7 @@ TEST(HoppingObject, LeapRiseKeepsRisingWhileTheSpeedIsPositive) {
     ASSERT_TRUE(m.call(0x0136C2));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0136C2u);
     EXPECT_EQ(m.read32(TASK + POS_X), 0x01000000u);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
 }
 
 TEST(HoppingObject, LeapRemoveCallsRemoveTask) {
@@ -304,7 +304,7 @@ TEST(HoppingObject, LeapRemoveCallsRemoveTask) {
     Services s;
     object_machine(m, s);
     ASSERT_TRUE(m.call(0x01377C));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{REMOVE_TASK}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{REMOVE_TASK}));
 }
 
 }  // namespace

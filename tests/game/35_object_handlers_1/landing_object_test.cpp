@@ -22,15 +22,12 @@ struct Landing {
         stand_in_object_services(m, log);
         // set_object_action clears the animation flags, as the real one does; update_object
         // moves the height by vel_height.
-        m.stand_in(SET_OBJECT_ACTION, [this](GameMachine& g) {
-            log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-            log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
+        log.stand_in(SET_OBJECT_ACTION, [](services::ServiceContext& g) {
             g.write8(g.a(4) + 126, 0);
-        });
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine& g) {
-            ++log.updates;
+        }, 16, true);
+        log.stand_in(UPDATE_OBJECT, [](services::ServiceContext& g) {
             g.write32(g.a(4) + 40, g.read32(g.a(4) + 40) + g.read32(g.a(4) + 60));
-        });
+        }, 16, true);
         m.a(4) = BLOCK;
         m.write16(BLOCK + 10, SPAWNER & 0xFFFF);
     }
@@ -45,9 +42,9 @@ TEST(LandingObject, ConstructorTakesTheChildOffsetAndDriftsAtOnce) {
         l.m.write32(BLOCK + 40, 0x00300000);
         l.m.write32(BLOCK + 72, 0x12345678);
         ASSERT_TRUE(l.m.call(CREATE));
-        EXPECT_EQ(l.log.records, std::vector<uint32_t>{0x014C6E});
-        EXPECT_EQ(l.log.actions, std::vector<uint16_t>{0x00A8});
-        EXPECT_TRUE(l.log.action_flag_set);
+        EXPECT_EQ(l.log.records(), std::vector<uint32_t>{0x014C6E});
+        EXPECT_EQ(l.log.actions(), std::vector<uint16_t>{0x00A8});
+        EXPECT_TRUE(l.log.action_flag_set());
         EXPECT_EQ(l.m.read32(BLOCK + 32), 0x00501234u + (uint32_t{offset} << 16));
         EXPECT_EQ(l.m.read16(SPAWNER + 134), offset + 0x100);
         EXPECT_EQ(l.m.read32(BLOCK + 72), 0u);
@@ -56,9 +53,9 @@ TEST(LandingObject, ConstructorTakesTheChildOffsetAndDriftsAtOnce) {
         EXPECT_EQ(l.m.read16(BLOCK + 22), 19);
         EXPECT_EQ(l.m.read32(BLOCK), DRIFT);
         EXPECT_EQ(l.m.read32(BLOCK + 40), 0x002FC000u);
-        EXPECT_EQ(l.log.updates, 1);
-        EXPECT_EQ(l.log.displays, 1);
-        EXPECT_TRUE(l.log.sounds.empty());
+        EXPECT_EQ(l.log.updates(), 1);
+        EXPECT_EQ(l.log.displays(), 1);
+        EXPECT_TRUE(l.log.sounds().empty());
     }
 }
 
@@ -73,9 +70,9 @@ TEST(LandingObject, DriftLastsTwentyOnePasses) {
         ASSERT_EQ(l.m.read32(BLOCK), DRIFT) << pass;
     }
     EXPECT_EQ(l.m.read32(BLOCK + 40), 0x00400000u - 20 * 0x4000);
-    EXPECT_TRUE(l.log.sounds.empty());
+    EXPECT_TRUE(l.log.sounds().empty());
     ASSERT_TRUE(l.m.call(l.m.read32(BLOCK)));
-    EXPECT_EQ(l.log.sounds, std::vector<uint16_t>{0x18C4});
+    EXPECT_EQ(l.log.sounds(), std::vector<uint16_t>{0x18C4});
     EXPECT_EQ(l.m.read32(BLOCK), FALL);
     EXPECT_EQ(l.m.read32(BLOCK + 72), 0x1000u);
     EXPECT_EQ(l.m.read32(BLOCK + 60), 0xFFFFC000u);
@@ -83,7 +80,7 @@ TEST(LandingObject, DriftLastsTwentyOnePasses) {
     ASSERT_TRUE(l.m.call(l.m.read32(BLOCK)));
     EXPECT_EQ(l.m.read32(BLOCK + 60), 0xFFFFB000u);
     EXPECT_EQ(l.m.read32(BLOCK + 68), 0xFFFFA000u);
-    EXPECT_EQ(l.log.displays, 22);
+    EXPECT_EQ(l.log.displays(), 22);
 }
 
 // The landing test is on the speed before the step plus the height: still in the air while
@@ -112,13 +109,13 @@ TEST(LandingObject, LandingTestAndTheCounter) {
         l.m.write8(BLOCK + 126, 0x80);
         ASSERT_TRUE(l.m.call(FALL));
         EXPECT_EQ(l.m.read32(BLOCK), c.lands ? REST : FALL);
-        EXPECT_EQ(l.log.actions, c.lands ? std::vector<uint16_t>{0x00A9} : std::vector<uint16_t>{});
-        EXPECT_TRUE(l.log.action_flag_set);
+        EXPECT_EQ(l.log.actions(), c.lands ? std::vector<uint16_t>{0x00A9} : std::vector<uint16_t>{});
+        EXPECT_TRUE(l.log.action_flag_set());
         EXPECT_EQ(l.m.read32(BLOCK + 60), c.lands ? 0u : c.vspeed);
         EXPECT_EQ(l.m.read16(SCROLL_BLOCK_COUNTER), c.counter_after);
-        EXPECT_EQ(l.log.sounds, c.sounds);
-        EXPECT_EQ(l.log.updates, 1);  // the landing pass is drawn by the rest step
-        EXPECT_EQ(l.log.displays, 1);
+        EXPECT_EQ(l.log.sounds(), c.sounds);
+        EXPECT_EQ(l.log.updates(), 1);  // the landing pass is drawn by the rest step
+        EXPECT_EQ(l.log.displays(), 1);
     }
 }
 
@@ -136,8 +133,8 @@ TEST(LandingObject, DriftEndsOnTheBorrowOnly) {
         EXPECT_EQ(l.m.read16(BLOCK + 22), static_cast<uint16_t>(countdown - 1));
         EXPECT_EQ(l.m.read32(BLOCK), ends ? FALL : DRIFT);
         EXPECT_EQ(l.m.read32(BLOCK + 72), ends ? 0x1000u : 0u);
-        EXPECT_EQ(l.log.sounds, ends ? std::vector<uint16_t>{0x18C4} : std::vector<uint16_t>{});
-        EXPECT_EQ(l.log.displays, 1);
+        EXPECT_EQ(l.log.sounds(), ends ? std::vector<uint16_t>{0x18C4} : std::vector<uint16_t>{});
+        EXPECT_EQ(l.log.displays(), 1);
     }
 }
 
@@ -150,8 +147,8 @@ TEST(LandingObject, RestEndsWhenTheAnimationHasEnded) {
         ASSERT_TRUE(l.m.call(REST));
         const bool ended = (flags & 0x80) != 0;
         EXPECT_EQ(l.m.read32(BLOCK), ended ? REMOVE_TASK : REST);
-        EXPECT_EQ(l.log.updates, ended ? 0 : 1);
-        EXPECT_EQ(l.log.displays, ended ? 0 : 1);
+        EXPECT_EQ(l.log.updates(), ended ? 0 : 1);
+        EXPECT_EQ(l.log.displays(), ended ? 0 : 1);
     }
 }
 
@@ -159,7 +156,7 @@ TEST(LandingObject, AnObjectAtAQuarterOrLessLandsInItsFirstPass) {
     Landing l;
     l.m.write32(BLOCK + 40, 0x00004000);
     ASSERT_TRUE(l.m.call(CREATE));
-    EXPECT_EQ(l.log.actions, (std::vector<uint16_t>{0x00A8, 0x00A9}));
+    EXPECT_EQ(l.log.actions(), (std::vector<uint16_t>{0x00A8, 0x00A9}));
     EXPECT_EQ(l.m.read32(BLOCK), REST);
     EXPECT_EQ(l.m.read16(SCROLL_BLOCK_COUNTER), 8);
 }

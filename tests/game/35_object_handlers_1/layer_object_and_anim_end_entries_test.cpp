@@ -17,29 +17,26 @@ TEST(LayerObjectConstructor, CopiesThePositionAndHeightAfterTheActionStarts) {
     stand_in_object_services(m, log);
     // The record sets the start position and height; the action start then changes the X
     // fraction, and the copies, taken after the action starts, hold that change.
-    m.stand_in(INIT_OBJECT_FROM_RECORD, [&log](GameMachine& g) {
-        log.records.push_back(g.a(0));
+    log.stand_in(INIT_OBJECT_FROM_RECORD, [](services::ServiceContext& g) {
         g.write32(g.a(4) + 32, 0x01238000);
         g.write32(g.a(4) + 40, 0xFFF04000);
-    });
-    m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
-        log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-        log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
+    }, 16, true);
+    log.stand_in(SET_OBJECT_ACTION, [](services::ServiceContext& g) {
         g.write16(g.a(4) + 34, 0x0001);
-    });
+    }, 16, true);
     m.a(4) = BLOCK;
     m.write32(BLOCK + 136, 0xFFFFFFFF);
     ASSERT_TRUE(m.call(0x014F28));
-    EXPECT_EQ(log.records, std::vector<uint32_t>{0x015BA0});
-    EXPECT_EQ(log.actions, std::vector<uint16_t>{0xB0});
-    EXPECT_TRUE(log.action_flag_set);
+    EXPECT_EQ(log.records(), std::vector<uint32_t>{0x015BA0});
+    EXPECT_EQ(log.actions(), std::vector<uint16_t>{0xB0});
+    EXPECT_TRUE(log.action_flag_set());
     EXPECT_EQ(m.read32(BLOCK + 128), 0x01230001u);  // whole long, fraction word included
     EXPECT_EQ(m.read32(BLOCK + 132), 0xFFF04000u);
     EXPECT_EQ(m.read16(BLOCK + 136), 8);
     EXPECT_EQ(m.read16(BLOCK + 138), 13);
     EXPECT_EQ(m.read32(BLOCK), 0x017952u);
-    EXPECT_EQ(log.updates, 0);
-    EXPECT_EQ(log.displays, 0);
+    EXPECT_EQ(log.updates(), 0);
+    EXPECT_EQ(log.displays(), 0);
 }
 
 // $014D2E starts the dash object's last action with D0 as found, then its end wait runs at
@@ -48,20 +45,18 @@ TEST(AnimEndEntries, ActionEntryUsesD0AsFound) {
     GameMachine m;
     ServiceLog log;
     stand_in_object_services(m, log);
-    m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
-        log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-        log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
+    log.stand_in(SET_OBJECT_ACTION, [](services::ServiceContext& g) {
         g.write8(g.a(4) + 126, 0);
-    });
+    }, 16, true);
     m.a(4) = BLOCK;
     m.d(0) = 0xFFFF1234;
     m.write8(BLOCK + 126, 0x80);
     ASSERT_TRUE(m.call(0x014D2E));
-    EXPECT_EQ(log.actions, std::vector<uint16_t>{0x1234});
-    EXPECT_TRUE(log.action_flag_set);
+    EXPECT_EQ(log.actions(), std::vector<uint16_t>{0x1234});
+    EXPECT_TRUE(log.action_flag_set());
     EXPECT_EQ(m.read32(BLOCK), 0x014D40u);
-    EXPECT_EQ(log.updates, 1);
-    EXPECT_EQ(log.displays, 1);
+    EXPECT_EQ(log.updates(), 1);
+    EXPECT_EQ(log.displays(), 1);
 }
 
 // $014A02 sets bits of D0 and returns; $014A06, $01482E and $0141FA are display calls' returns.
@@ -81,7 +76,7 @@ TEST(AnimEndEntries, TailEntriesOnlyReturn) {
         EXPECT_EQ(m.d(0), 5u);
     }
     EXPECT_EQ(m.read32(BLOCK), 0x0149F0u);
-    EXPECT_EQ(log.updates + log.displays, 0);
+    EXPECT_EQ(log.updates() + log.displays(), 0);
 }
 
 }  // namespace

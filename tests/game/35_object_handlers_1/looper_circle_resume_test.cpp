@@ -43,7 +43,7 @@ TEST(LooperCircle, EachFrameIsAPointOnTheCircleDrawnWithTheMoveAdded) {
                                         0xFFFD8000))
             << "update_object adds vel_x after the circle set pos_x";
         EXPECT_EQ(l.m.read16(TASK + COUNTDOWN), angle + 4);
-        EXPECT_EQ(l.s.calls, (std::vector<uint32_t>{MULTIPLY_BY_SINE, MULTIPLY_BY_COSINE, UPDATE, DISPLAY}));
+        EXPECT_EQ(l.s.routines(), (std::vector<uint32_t>{MULTIPLY_BY_SINE, MULTIPLY_BY_COSINE, UPDATE, DISPLAY}));
         EXPECT_EQ(l.m.read32(TASK + HANDLER), CIRCLE);
     }
 }
@@ -62,7 +62,8 @@ TEST(LooperCircle, SixtyFourFramesThenTheExitStartsInTheClosingFrame) {
     EXPECT_EQ(l.m.read8(TASK + FLAGS_117), 0x84);
     EXPECT_EQ(l.m.read16(TASK + COUNTDOWN), 59) << "the exit's first step ran";
     EXPECT_EQ(l.m.read32(TASK + VEL_HEIGHT), 0u) << "the climb starts from vspeed 0";
-    const std::vector<uint32_t> last_frame(l.s.calls.end() - 5, l.s.calls.end());
+    const std::vector<uint32_t> routines = l.s.routines();
+    const std::vector<uint32_t> last_frame(routines.end() - 5, routines.end());
     EXPECT_EQ(last_frame, (std::vector<uint32_t>{MULTIPLY_BY_SINE, MULTIPLY_BY_COSINE, GRAVITY_STEP,
                                                  UPDATE, DISPLAY}));
 }

@@ -22,11 +22,11 @@ TEST(LoopingPair, LeaderCreatesItsTwinLoadsTheRecordAndPicksADepth) {
     m.write32(TASK + POS_Y, 0x0001C000);
     s.random = {0x7F};
     ASSERT_TRUE(m.call(LEADER_CREATE));
-    EXPECT_EQ(s.created, (std::vector<Created>{{TWIN_CREATE, 0x6311, TASK}}));
-    EXPECT_EQ(s.records, (std::vector<uint32_t>{PAIR_RECORD}));
+    EXPECT_EQ(s.created(), (std::vector<Created>{{TWIN_CREATE, 0x6311, TASK}}));
+    EXPECT_EQ(s.records(), (std::vector<uint32_t>{PAIR_RECORD}));
     EXPECT_EQ(m.read32(TASK + POS_Y), 0x002FC000u);  // (31) + 16, fraction kept
     EXPECT_EQ(m.read32(TASK + HANDLER), ACTION_START);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{CREATE_TASK, INIT_OBJECT, RANDOM_BYTE}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{CREATE_TASK, INIT_OBJECT, RANDOM_BYTE}));
 }
 
 TEST(LoopingPair, TwinSetsItselfUpOnItsEleventhPassEightHigher) {
@@ -37,12 +37,12 @@ TEST(LoopingPair, TwinSetsItselfUpOnItsEleventhPassEightHigher) {
     ASSERT_TRUE(m.call(TWIN_CREATE));
     int passes = 1;
     while (m.read32(TASK + HANDLER) != TWIN_START && passes < 50) {
-        EXPECT_TRUE(s.records.empty());
+        EXPECT_TRUE(s.records().empty());
         ASSERT_TRUE(pass(m));
         ++passes;
     }
     EXPECT_EQ(passes, 11);
-    EXPECT_EQ(s.records, (std::vector<uint32_t>{PAIR_RECORD}));
+    EXPECT_EQ(s.records(), (std::vector<uint32_t>{PAIR_RECORD}));
     EXPECT_EQ(m.read32(TASK + HEIGHT), 0x00388000u);
     EXPECT_EQ(s.count(UPDATE) + s.count(DISPLAY), 0);
 }
@@ -58,14 +58,14 @@ TEST(LoopingPair, TwinTakesTheLeadersDepthAndLaunchesFromTheScrollAtItsOwnStart)
     m.write32(TASK + HANDLER, TWIN_START);
     ASSERT_TRUE(pass(m));
     EXPECT_EQ(m.read32(TASK + POS_Y), 0x0024C000u);
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x0054}));
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x0054}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + VSPEED), 0xFFFE0000u + 0x400u);  // one gravity step already taken
     EXPECT_EQ(m.read32(TASK + GRAVITY), 0xFFFFFC00u);
     EXPECT_EQ(m.read32(TASK + VEL_X), 0xFFFD8000u);
     EXPECT_EQ(m.read32(TASK + POS_X), 0x02108000u + 0xFFFD8000u);  // record X + scroll, then moved
     EXPECT_EQ(m.read32(TASK + HANDLER), DESCENT_STEP);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{SET_ACTION, GRAVITY_STEP, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{SET_ACTION, GRAVITY_STEP, UPDATE, DISPLAY}));
 }
 
 TEST(LoopingPair, DescentEndsOnThe128thGravityStepAndStartsTheLoopAtTheAnchor) {
@@ -110,7 +110,7 @@ TEST(LoopingPair, ExitPhaseRisesAndDrawsUntilItsCountBorrows) {
         ASSERT_TRUE(pass(m));
         EXPECT_EQ(m.read32(TASK + HANDLER), c.next_handler);
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.countdown - 1));
-        EXPECT_EQ(s.calls, c.calls);
+        EXPECT_EQ(s.routines(), c.calls);
     }
 }
 

@@ -39,10 +39,10 @@ TEST(ObjectConstructorsFromRecords, EachMemberInitsStartsItsActionAndInstallsIts
         m.d(0) = 0xABCD0000;
         m.write32(TASK + HANDLER, member.start);
         ASSERT_TRUE(m.call(member.start));
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
-        EXPECT_EQ(s.records, (std::vector<uint32_t>{member.record}));
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{member.action}));
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
+        EXPECT_EQ(s.records(), (std::vector<uint32_t>{member.record}));
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{member.action}));
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + HANDLER), member.next_handler);
         EXPECT_EQ(m.d(0), 0xABCD0000u | member.action);  // only the low word takes the action
     }

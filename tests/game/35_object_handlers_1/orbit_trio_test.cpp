@@ -29,7 +29,7 @@ TEST(OrbitTrio, CreateSetsUpTheCentreMakesThreeOrbitersAndRunsTheFirstStep) {
     ASSERT_TRUE(m.call(CREATE));
 
     EXPECT_EQ(m.read8(0x108080), 0);
-    EXPECT_EQ(s.created, (std::vector<Created>{{0x015546, 0x6311, TASK},
+    EXPECT_EQ(s.created(), (std::vector<Created>{{0x015546, 0x6311, TASK},
                                                {0x01556A, 0x6312, TASK},
                                                {0x0155B6, 0x6314, TASK}}));
     EXPECT_EQ(m.read32(TASK + POS_Y), 0x0015ABCDu);  // (5 AND $1F) + 16; the fraction is kept
@@ -122,7 +122,7 @@ TEST(OrbitTrio, OrbiterConstructorsSetTheirRadiusHeightAndPhase) {
         EXPECT_EQ(m.read32(TASK + ORBIT_BASE_HEIGHT), c.base_height);
         EXPECT_EQ(m.read8(TASK + ORBIT_ANGLE), c.phase);
         EXPECT_EQ(m.read32(TASK + HANDLER), ORBITER_INIT);
-        EXPECT_TRUE(s.calls.empty());
+        EXPECT_TRUE(s.routines().empty());
     }
 }
 
@@ -147,9 +147,9 @@ TEST(OrbitTrio, OrbiterInitStartsItsActionAndFollowsTheCentreInTheSamePass) {
     group_machine(m, s);
     place_orbiter_and_centre(m, 0);
     ASSERT_TRUE(m.call(ORBITER_INIT));
-    EXPECT_EQ(s.records, (std::vector<uint32_t>{0x015BCA}));
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x0054}));
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.records(), (std::vector<uint32_t>{0x015BCA}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x0054}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + HANDLER), ORBITER_STEP);
     // The angle sum wraps: $70 + $A0 = $10.
     EXPECT_EQ(s.sines, (std::vector<Trig>{{0x00040000, 0x10}}));
@@ -157,7 +157,7 @@ TEST(OrbitTrio, OrbiterInitStartsItsActionAndFollowsTheCentreInTheSamePass) {
     EXPECT_EQ(m.read32(TASK + POS_Y), 0x00208000u);
     EXPECT_EQ(m.read32(TASK + HEIGHT), 0x00180000u + static_cast<uint32_t>(times_sine(0x00040000, 0x10)));
     EXPECT_EQ(m.read32(TASK + POS_X), 0x01000000u + static_cast<uint32_t>(times_sine(0x000E4000, 0x50)));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, MULTIPLY_BY_SINE,
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, MULTIPLY_BY_SINE,
                                               MULTIPLY_BY_COSINE, UPDATE, DISPLAY}));
 }
 

@@ -21,8 +21,8 @@ TEST(PaletteEventWatcher, AnyNonZeroFlagQueuesTheSoundAndCreatesTheFourEffects) 
         m.write16(PALETTE_EVENT_FLAG, flag);
         ASSERT_TRUE(m.call(0x013784));
         EXPECT_EQ(m.read16(PALETTE_EVENT_FLAG), 0);
-        EXPECT_EQ(s.sounds, (std::vector<uint16_t>{0x18BD}));
-        EXPECT_EQ(s.created, (std::vector<Created>{{0x0137E6, 0x6511, 0},
+        EXPECT_EQ(s.sounds(), (std::vector<uint16_t>{0x18BD}));
+        EXPECT_EQ(s.created(), (std::vector<Created>{{0x0137E6, 0x6511, 0},
                                                    {0x013806, 0x6512, 0},
                                                    {0x013826, 0x6513, 0},
                                                    {0x013846, 0x6514, 0}}));
@@ -36,7 +36,7 @@ TEST(PaletteEventWatcher, ZeroFlagDoesNothing) {
     object_machine(m, s);
     m.write32(TASK + HANDLER, 0x013784);
     ASSERT_TRUE(m.call(0x013784));
-    EXPECT_TRUE(s.calls.empty());
+    EXPECT_TRUE(s.routines().empty());
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x013784u);
 }
 
@@ -56,11 +56,11 @@ TEST(PaletteEffect, ConstructorsTakeRecordActionAndPlacementStep) {
         object_machine(m, s);
         m.write32(TASK + HANDLER, c.entry);
         ASSERT_TRUE(m.call(c.entry));
-        EXPECT_EQ(s.records, (std::vector<uint32_t>{c.record})) << std::hex << c.entry;
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{c.action}));
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), (std::vector<uint32_t>{c.record})) << std::hex << c.entry;
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + HANDLER), c.placement);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
     }
 }
 
@@ -70,8 +70,8 @@ TEST(PaletteEffect, ResumeOfEffectCStartsTheActionInD0) {
     object_machine(m, s);
     m.d(0) = 0x00120045;
     ASSERT_TRUE(m.call(0x013832));
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x45}));
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x45}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x013884u);
 }
 
@@ -97,7 +97,7 @@ TEST(PaletteEffect, PlayDrawsUntilTheActionHasEndedThenRemovesWithoutDrawing) {
         ASSERT_TRUE(m.call(0x0138A2));
         EXPECT_EQ(m.read32(TASK + HANDLER), ended ? REMOVE_TASK : 0x0138A2u);
         const std::vector<uint32_t> drawn{UPDATE, DISPLAY};
-        EXPECT_EQ(s.calls, ended ? std::vector<uint32_t>() : drawn);
+        EXPECT_EQ(s.routines(), ended ? std::vector<uint32_t>() : drawn);
     }
 }
 
@@ -112,7 +112,7 @@ TEST(PaletteEffect, PlayTailEntryInsideTheBranchOrsThenDisplays) {
     ASSERT_TRUE(m.call(0x0138AA));
     EXPECT_EQ(m.read8(0x100200), 0xBB);
     EXPECT_EQ(m.d(0), 0x123456F9u);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{DISPLAY}));
 }
 
 }  // namespace

@@ -22,23 +22,21 @@ TEST(ParallaxObjectsBAndC, BaseIsTakenAfterTheActionWithFactors20And16) {
         GameMachine m;
         ServiceLog log;
         stand_in_object_services(m, log);
-        m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
-            log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-            log.action_flag_set = (g.read8(BLOCK + 127) & 0x40) != 0;
+        log.stand_in(SET_OBJECT_ACTION, [](services::ServiceContext& g) {
             g.write32(BLOCK + 32, 0x01230045);
             g.write32(BLOCK + 40, 0xFFE0C000);
-        });
+        }, 16, true);
         m.a(4) = BLOCK;
         ASSERT_TRUE(m.call(member.start));
-        EXPECT_EQ(log.records, std::vector<uint32_t>{member.record});
-        EXPECT_EQ(log.actions, std::vector<uint16_t>{member.action});
-        EXPECT_TRUE(log.action_flag_set);
+        EXPECT_EQ(log.records(), std::vector<uint32_t>{member.record});
+        EXPECT_EQ(log.actions(), std::vector<uint16_t>{member.action});
+        EXPECT_TRUE(log.action_flag_set());
         EXPECT_EQ(m.read32(BLOCK + 128), 0x01230045u);
         EXPECT_EQ(m.read32(BLOCK + 132), 0xFFE0C000u);
         EXPECT_EQ(m.read16(BLOCK + 136), 20);
         EXPECT_EQ(m.read16(BLOCK + 138), 16);
         EXPECT_EQ(m.read32(BLOCK), 0x017952u);
-        EXPECT_EQ(log.updates + log.displays, 0);
+        EXPECT_EQ(log.updates() + log.displays(), 0);
     }
 }
 

@@ -14,6 +14,7 @@ using namespace stage_objects;
 constexpr uint32_t DISPATCHER = 0x01345C, BEHAVIOUR_TABLE = 0x01346C, RANDOM_NIBBLE = 0x072E76;
 constexpr uint32_t REPEAT_STATE = 0x013492, WAIT_END = 0x0134A8, PAUSE = 0x0134CC;
 constexpr uint32_t A7_WAIT = 0x01351E, TURN_ENTRY = 0x013534, REPEAT_COUNT = 128;
+constexpr uint32_t SINGLE_ACTION_BEHAVIOUR = 0x013544;
 
 // One pass of the task runner: the object's handler called once.
 void pass(GameMachine& m) { ASSERT_TRUE(m.call(m.read32(TASK + HANDLER))); }
@@ -69,8 +70,7 @@ TEST(RandomBehaviourObject, RepeatPlaysA5TwiceWithPausesThenTurnsOnlyOnNibble15)
         GameMachine m;
         Services s;
         object_machine(m, s);
-        m.stand_in(RANDOM_NIBBLE, [&s, nibble](GameMachine& g) {
-            s.calls.push_back(RANDOM_NIBBLE);
+        s.stand_in(RANDOM_NIBBLE, [nibble](services::ServiceContext& g) {
             g.d(0) = nibble;
         });
         m.write8(TASK + FACING, 0x80);
@@ -86,34 +86,34 @@ TEST(RandomBehaviourObject, RepeatPlaysA5TwiceWithPausesThenTurnsOnlyOnNibble15)
             for (int frame = 0; frame < 29; ++frame) pass(m);
             EXPECT_EQ(m.read32(TASK + HANDLER), PAUSE);
             EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0);
-            s.calls.clear();
+            s.forget_routines();
             pass(m);  // the 31st decrement borrows
             EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0xFFFF);
             EXPECT_EQ(m.read16(TASK + REPEAT_COUNT), 1 - play);
             // On 15, action $A7 starts in the same pass and its wait updates and displays.
             std::vector<uint32_t> first{UPDATE, DISPLAY}, last{UPDATE, DISPLAY, RANDOM_NIBBLE};
             if (nibble == 15) last.insert(last.end(), {SET_ACTION, UPDATE, DISPLAY});
-            EXPECT_EQ(s.calls, play == 0 ? first : last);
+            EXPECT_EQ(s.routines(), play == 0 ? first : last);
             if (play == 0) {
                 EXPECT_EQ(m.read32(TASK + HANDLER), REPEAT_STATE);
             }
         }
         if (nibble != 15) {
-            EXPECT_EQ(s.actions, (std::vector<uint16_t>{0xA5, 0xA5}));
+            EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0xA5, 0xA5}));
             EXPECT_EQ(m.read32(TASK + HANDLER), DISPATCHER);
             EXPECT_EQ(m.read8(TASK + FACING), 0x80);
             continue;
         }
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{0xA5, 0xA5, 0xA7}));
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0xA5, 0xA5, 0xA7}));
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + HANDLER), A7_WAIT);
         for (int frame = 0; frame < 3; ++frame) pass(m);  // the handler stays while $A7 runs
         EXPECT_EQ(m.read32(TASK + HANDLER), A7_WAIT);
         EXPECT_EQ(m.read8(TASK + FACING), 0x80);
         end_animation(m);
-        s.calls.clear();
+        s.forget_routines();
         pass(m);  // updated, displayed and turned in the frame the action ends
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(m.read8(TASK + FACING), 0x00);
         EXPECT_EQ(m.read32(TASK + HANDLER), DISPATCHER);
     }
@@ -130,7 +130,7 @@ TEST(RandomBehaviourObject, TurnEntryInvertsTheFacingWithoutDisplay) {
     ASSERT_TRUE(m.call(TURN_ENTRY));
     EXPECT_EQ(m.read8(TASK + FACING), 0x01);
     EXPECT_EQ(m.read32(TASK + HANDLER), DISPATCHER);
-    EXPECT_TRUE(s.calls.empty());
+    EXPECT_TRUE(s.routines().empty());
     EXPECT_EQ(m.d(0), 0x12345678u);
     ASSERT_TRUE(m.call(TURN_ENTRY));
     EXPECT_EQ(m.read8(TASK + FACING), 0x81);
@@ -141,8 +141,8 @@ TEST(RandomBehaviourObject, SingleActionPlaysA4ThenReturnsToTheDispatcher) {
     Services s;
     object_machine(m, s);
     ASSERT_TRUE(m.call(0x013544));
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0xA4}));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0xA4}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x01355Au);
     pass(m);
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x01355Au);
@@ -187,10 +187,21 @@ TEST(RandomBehaviourObject, HopSetsItsSpeedsStartsA1AndWaitsForTheTakeOffFrame) 
     EXPECT_EQ(m.read32(TASK + SPEED_X), 0x00010000u);
     EXPECT_EQ(m.read32(TASK + GRAVITY), 0x00002000u);
     EXPECT_EQ(m.read32(TASK + VSPEED), 0x00010000u);
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0xA1}));
-    EXPECT_FALSE(s.action_without_bit_6);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0xA1}));
+    EXPECT_FALSE(s.action_without_bit_6());
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0135A8u);
+}
+
+// The action is started with bit 6 of the object flags set, as every other action start.
+TEST(RandomBehaviourObject, SingleActionBehaviourSetsTheActionFlag) {
+    GameMachine m;
+    Services s;
+    object_machine(m, s);
+    m.write8(TASK + OBJECT_FLAGS, 0x00);
+    ASSERT_TRUE(m.call(SINGLE_ACTION_BEHAVIOUR));
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0xA4});
+    EXPECT_FALSE(s.action_without_bit_6());
 }
 
 }  // namespace

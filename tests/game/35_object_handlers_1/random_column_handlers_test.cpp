@@ -44,7 +44,7 @@ TEST(RandomColumnHandlers, PlaceAtTheDrawnColumnPlusTheScrollWord) {
             EXPECT_EQ(m.read16(TASK + POS_X), c.pos_x) << std::hex << h.entry << " " << int(c.byte);
             EXPECT_EQ(m.read16(TASK + POS_X + 2), 0xABCDu);
             EXPECT_EQ(m.read32(TASK + HANDLER), 0x0138A2u);
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{RANDOM_BYTE}));  // neither updated nor shown
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{RANDOM_BYTE}));  // neither updated nor shown
         }
     }
 }

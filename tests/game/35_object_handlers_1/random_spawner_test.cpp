@@ -24,7 +24,7 @@ TEST(RandomSpawner, StartSetsAWaitOf300PlusTheRandomByte) {
         o.pass();
         EXPECT_EQ(o.m.read16(o.at(COUNTDOWN)), countdown) << "set and decremented in the same pass";
         EXPECT_EQ(o.handler(), WAIT);
-        EXPECT_TRUE(o.created.empty());
+        EXPECT_TRUE(o.created().empty());
     }
 }
 
@@ -34,7 +34,7 @@ TEST(RandomSpawner, ChoiceComesInPass301PlusTheRandomByte) {
     o.m.write32(BLOCK, START);
     o.randoms = {0};
     int passes = 0;
-    while (o.created.empty() && passes < 400) {
+    while (o.created().empty() && passes < 400) {
         if (passes == 300) o.randoms = {4};  // the choice: the orbit trio block
         o.pass();
         ++passes;
@@ -72,7 +72,7 @@ TEST(RandomSpawner, EachBlockCreatesItsTasks) {
             o.m.d(6) = 0x5555;
             o.randoms = {c.random};
             o.pass();
-            EXPECT_EQ(o.created, c.created) << "a failed creation is not noticed";
+            EXPECT_EQ(o.created(), c.created) << "a failed creation is not noticed";
             EXPECT_EQ(o.handler(), c.handler);
             EXPECT_EQ(o.m.read16(o.at(COUNTDOWN)), c.countdown);
         }
@@ -86,7 +86,7 @@ TEST(RandomSpawner, WaitWithoutBorrowDrawsNothing) {
     o.pass();
     EXPECT_EQ(o.m.read16(o.at(COUNTDOWN)), 0);
     EXPECT_EQ(o.handler(), WAIT);
-    EXPECT_TRUE(o.created.empty());
+    EXPECT_TRUE(o.created().empty());
 }
 
 // Entered at the table itself: its longs run as ORI.B #imm,D1, then three walkers are made.
@@ -96,7 +96,7 @@ TEST(RandomSpawner, TableEnteredAsCodeOrsD1AndMakesThreeWalkers) {
     o.m.d(1) = 0x12345601;
     ASSERT_TRUE(o.m.call(TABLE));
     EXPECT_EQ(o.m.d(1), 0x123456FFu);
-    EXPECT_EQ(o.created.size(), 3u);
+    EXPECT_EQ(o.created().size(), 3u);
     EXPECT_EQ(o.m.read16(o.at(COUNTDOWN)), 600);
 }
 

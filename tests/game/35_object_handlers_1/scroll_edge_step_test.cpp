@@ -38,22 +38,21 @@ TEST(ScrollEdgeObject, EdgeFollowsTheSignedScrollAgainst160) {
         m.write8(TASK + FACING, 0x7F);  // other bits are cleared by the whole-byte store
         uint32_t pos_at_update = 0;
         uint8_t facing_at_update = 0;
-        m.stand_in(UPDATE, [&](GameMachine& g) {
-            s.calls.push_back(UPDATE);
+        s.stand_in(UPDATE, [&](services::ServiceContext& g) {
             pos_at_update = g.read32(TASK + POS_X);
             facing_at_update = g.read8(TASK + FACING);
-        });
+        }, 16, true);
         ASSERT_TRUE(m.call(STEP));
         const uint32_t pos = static_cast<uint32_t>(c.x) << 16 | 0x4567;  // fraction kept
         EXPECT_EQ(m.read32(TASK + POS_X), pos);
         EXPECT_EQ(m.read8(TASK + FACING), c.facing);
         EXPECT_EQ(m.read32(TASK + HANDLER), STEP);
         if (c.drawn) {
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
             EXPECT_EQ(pos_at_update, pos);
             EXPECT_EQ(facing_at_update, c.facing);
         } else {
-            EXPECT_TRUE(s.calls.empty());
+            EXPECT_TRUE(s.routines().empty());
         }
     }
 }

@@ -32,8 +32,8 @@ Pass run(GameMachine& m, uint32_t entry, uint32_t scroll_word, int16_t scroll) {
     m.a(4) = BLOCK;
     m.write16(scroll_word, static_cast<uint16_t>(scroll));
     EXPECT_TRUE(m.call(entry));
-    return {m.read32(BLOCK), m.read32(BLOCK + 32), m.read8(BLOCK + 88), log.actions, log.updates,
-            log.displays, log.action_flag_set, log.records, m.a(3)};
+    return {m.read32(BLOCK), m.read32(BLOCK + 32), m.read8(BLOCK + 88), log.actions(), log.updates(),
+            log.displays(), log.action_flag_set(), log.records(), m.a(3)};
 }
 
 TEST(ScrollGatedObjects, VariantFConstructorAndWaitSetUpAZoneOnlyBeyondTheirLimits) {
@@ -100,12 +100,12 @@ TEST(ScrollGatedObjects, VariantFRunsThroughBothZones) {
         m.write16(LAYER_2_WORD, static_cast<uint16_t>(s.scroll));
         ASSERT_TRUE(m.call(m.read32(BLOCK)));
         EXPECT_EQ(m.read32(BLOCK), s.handler_after);
-        EXPECT_EQ(log.displays - displays, s.displays);
-        displays = log.displays;
+        EXPECT_EQ(log.displays() - displays, s.displays);
+        displays = log.displays();
     }
     EXPECT_EQ(m.read8(BLOCK + 88), 0x80);
     EXPECT_EQ(m.read32(BLOCK + 32), 0x03200000u);
-    EXPECT_EQ(log.actions, (std::vector<uint16_t>{0x9F, 0x9E, 0x9F}));
+    EXPECT_EQ(log.actions(), (std::vector<uint16_t>{0x9F, 0x9E, 0x9F}));
 }
 
 TEST(ScrollGatedObjects, VariantCConstructorRunsTheWaitAtOnce) {
@@ -148,7 +148,7 @@ TEST(ScrollGatedObjects, EntryInsideVariantDsWaitTestsBit5OfD0) {
         const bool set = d0 & 0x20;
         EXPECT_EQ(m.read32(BLOCK), set ? 0x014480u : 0x014402u);
         EXPECT_EQ(m.read32(BLOCK + 32), set ? 0x03C00000u : KEEP_X);
-        EXPECT_EQ(log.actions, set ? std::vector<uint16_t>{0x9C} : std::vector<uint16_t>{});
+        EXPECT_EQ(log.actions(), set ? std::vector<uint16_t>{0x9C} : std::vector<uint16_t>{});
         if (!set) {
             EXPECT_EQ(m.d(0), d0 & 0xFFFF0000u);
         }
@@ -181,8 +181,8 @@ TEST(ScrollGatedObjects, EntryInsideVariantDsRightTestDecidesOnTheOr) {
         EXPECT_EQ(m.read8(SCRATCH), c.below);
         EXPECT_EQ(m.d(5), 0xABCDEF00u | c.d5 | c.below);
         EXPECT_EQ(m.read32(BLOCK), c.drawn ? 0x014480u : 0x014402u);
-        EXPECT_EQ(log.updates, c.drawn ? 1 : 0);
-        EXPECT_EQ(log.displays, c.drawn ? 1 : 0);
+        EXPECT_EQ(log.updates(), c.drawn ? 1 : 0);
+        EXPECT_EQ(log.displays(), c.drawn ? 1 : 0);
     }
 }
 
@@ -200,10 +200,10 @@ TEST(ScrollGatedObjects, TailEntriesOnlyReturn) {
         ASSERT_TRUE(m.call(entry));
         EXPECT_EQ(m.d(0), 7u);
     }
-    EXPECT_EQ(log.displays, 0);
+    EXPECT_EQ(log.displays(), 0);
     ASSERT_TRUE(m.call(0x014494));
-    EXPECT_EQ(log.displays, 1);
-    EXPECT_EQ(log.updates, 0);
+    EXPECT_EQ(log.displays(), 1);
+    EXPECT_EQ(log.updates(), 0);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST(ScrollSideObjects, VariantAFacesTheOtherWayAndSkipsThePassAt320) {
         ASSERT_TRUE(s.m.call(HANDLER_A));
         EXPECT_EQ(s.m.read32(BLOCK + 32), (uint32_t{c.x} << 16) | 0x8000);
         EXPECT_EQ(s.m.read8(BLOCK + 88), !c.placed ? 0x41 : c.x == 80 ? 0x80 : 0x00);
-        EXPECT_EQ(s.log.updates, c.placed ? 1 : 0);
-        EXPECT_EQ(s.log.displays, c.placed ? 1 : 0);
+        EXPECT_EQ(s.log.updates(), c.placed ? 1 : 0);
+        EXPECT_EQ(s.log.displays(), c.placed ? 1 : 0);
         EXPECT_EQ(s.m.read32(BLOCK), HANDLER_A);
     }
 }
@@ -53,13 +53,13 @@ TEST(ScrollSideObjects, VariantAFacesTheOtherWayAndSkipsThePassAt320) {
 TEST(ScrollSideObjects, VariantAConstructorRunsItsHandlerAtOnce) {
     Side s(100);
     ASSERT_TRUE(s.m.call(0x014A10));
-    EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x014C98});
-    EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x006D});
-    EXPECT_TRUE(s.log.action_flag_set);
+    EXPECT_EQ(s.log.records(), std::vector<uint32_t>{0x014C98});
+    EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x006D});
+    EXPECT_TRUE(s.log.action_flag_set());
     EXPECT_EQ(s.m.read32(BLOCK), HANDLER_A);
     EXPECT_EQ(s.m.read16(BLOCK + 32), 80);
     EXPECT_EQ(s.m.read8(BLOCK + 88), 0x80);
-    EXPECT_EQ(s.log.displays, 1);
+    EXPECT_EQ(s.log.displays(), 1);
 }
 
 TEST(ScrollSideObjects, VariantBIsPlacedAndAlwaysDrawn) {
@@ -70,20 +70,20 @@ TEST(ScrollSideObjects, VariantBIsPlacedAndAlwaysDrawn) {
         ASSERT_TRUE(s.m.call(HANDLER_B));
         EXPECT_EQ(s.m.read32(BLOCK + 32), (uint32_t{c.x} << 16) | 0x8000);
         EXPECT_EQ(s.m.read8(BLOCK + 88), !c.placed ? 0x41 : c.x == 80 ? 0x00 : 0x80);
-        EXPECT_EQ(s.log.updates, 1);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.updates(), 1);
+        EXPECT_EQ(s.log.displays(), 1);
     }
 }
 
 TEST(ScrollSideObjects, VariantBConstructorRunsItsHandlerAtOnce) {
     Side s(400);
     ASSERT_TRUE(s.m.call(CREATE_B));
-    EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x014CA6});
-    EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x0067});
-    EXPECT_TRUE(s.log.action_flag_set);
+    EXPECT_EQ(s.log.records(), std::vector<uint32_t>{0x014CA6});
+    EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x0067});
+    EXPECT_TRUE(s.log.action_flag_set());
     EXPECT_EQ(s.m.read32(BLOCK), HANDLER_B);
     EXPECT_EQ(s.m.read16(BLOCK + 32), 880);
-    EXPECT_EQ(s.log.displays, 1);
+    EXPECT_EQ(s.log.displays(), 1);
 }
 
 // The wait keeps the object on its side without drifting; the 3,001st step (countdown 0)
@@ -112,7 +112,7 @@ TEST(ScrollSideObjects, VariantCWaitsThenSinks) {
         EXPECT_EQ(s.m.read32(BLOCK + 60), c.vel_height);
         EXPECT_EQ(s.m.read32(BLOCK + 64), c.speed);
         EXPECT_EQ(s.m.read16(BLOCK + 32), c.x);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.displays(), 1);
     }
 }
 
@@ -142,7 +142,7 @@ TEST(ScrollSideObjects, VariantCDriftsAwayFromItsSide) {
         }
         EXPECT_EQ(xs, c.xs);
         EXPECT_EQ(s.m.read32(BLOCK + 128), c.accumulator + 4 * 0x6000);
-        EXPECT_EQ(s.log.displays, 4);
+        EXPECT_EQ(s.log.displays(), 4);
     }
 }
 
@@ -159,8 +159,8 @@ TEST(ScrollSideObjects, VariantCIsRemovedAtMinus96) {
         s.m.write32(BLOCK + 40, c.height);
         ASSERT_TRUE(s.m.call(UNDER_C));
         EXPECT_EQ(s.m.read32(BLOCK), c.removed ? REMOVE_TASK : UNDER_C);
-        EXPECT_EQ(s.log.displays, c.removed ? 0 : 1);
-        EXPECT_EQ(s.log.updates, c.removed ? 0 : 1);
+        EXPECT_EQ(s.log.displays(), c.removed ? 0 : 1);
+        EXPECT_EQ(s.log.updates(), c.removed ? 0 : 1);
     }
 }
 
@@ -174,7 +174,7 @@ TEST(ScrollSideObjects, VariantCDeepAtTheEndOfTheWaitIsRemovedAtOnce) {
     ASSERT_TRUE(s.m.call(WAIT_C));
     EXPECT_EQ(s.m.read32(BLOCK + 64), 0x1800u);
     EXPECT_EQ(s.m.read32(BLOCK), REMOVE_TASK);
-    EXPECT_EQ(s.log.displays, 0);
+    EXPECT_EQ(s.log.displays(), 0);
 }
 
 TEST(ScrollSideObjects, VariantCConstructorWaitsAtItsSide) {
@@ -182,9 +182,9 @@ TEST(ScrollSideObjects, VariantCConstructorWaitsAtItsSide) {
     s.m.write32(BLOCK + 128, 0xFFFFFFFF);
     s.m.write16(BLOCK + 132, 1);
     ASSERT_TRUE(s.m.call(CREATE_C));
-    EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x014CB4});
-    EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x0068});
-    EXPECT_TRUE(s.log.action_flag_set);
+    EXPECT_EQ(s.log.records(), std::vector<uint32_t>{0x014CB4});
+    EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x0068});
+    EXPECT_TRUE(s.log.action_flag_set());
     EXPECT_EQ(s.m.read32(BLOCK + 128), 0u);
     EXPECT_EQ(s.m.read16(BLOCK + 132), 0);
     EXPECT_EQ(s.m.read32(BLOCK + 64), 0x6000u);
@@ -192,7 +192,7 @@ TEST(ScrollSideObjects, VariantCConstructorWaitsAtItsSide) {
     EXPECT_EQ(s.m.read32(BLOCK), WAIT_C);
     EXPECT_EQ(s.m.read16(BLOCK + 32), 80);
     EXPECT_EQ(s.m.read8(BLOCK + 88), 0x00);
-    EXPECT_EQ(s.log.displays, 1);
+    EXPECT_EQ(s.log.displays(), 1);
 }
 
 }  // namespace

@@ -35,13 +35,13 @@ TEST(SelectorSceneryObject, SelectorPicksTheRecordOrRemoves) {
         ASSERT_TRUE(m.call(CREATE));
         EXPECT_EQ(m.read16(FLOW_SELECTOR), c.selector);
         if (c.record == 0) {
-            EXPECT_TRUE(s.calls.empty()) << "neither set up nor drawn";
+            EXPECT_TRUE(s.routines().empty()) << "neither set up nor drawn";
             EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
         } else {
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
-            EXPECT_EQ(s.records, std::vector<uint32_t>{c.record});
-            EXPECT_EQ(s.actions, std::vector<uint16_t>{c.action});
-            EXPECT_FALSE(s.action_without_bit_6);
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
+            EXPECT_EQ(s.records(), std::vector<uint32_t>{c.record});
+            EXPECT_EQ(s.actions(), std::vector<uint16_t>{c.action});
+            EXPECT_FALSE(s.action_without_bit_6());
             EXPECT_EQ(m.read32(TASK + HANDLER), ANIMATE_AND_DISPLAY);
         }
     }

@@ -35,12 +35,12 @@ TEST(SideSinkers, ConstructorsStoreTheirCountAndShowNothing) {
         SCOPED_TRACE(c.create);
         Sinker s;
         ASSERT_TRUE(s.m.call(c.create));
-        EXPECT_EQ(s.log.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(s.log.actions, std::vector<uint16_t>{c.action});
-        EXPECT_TRUE(s.log.action_flag_set);
+        EXPECT_EQ(s.log.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_TRUE(s.log.action_flag_set());
         EXPECT_EQ(s.m.read16(BLOCK + 22), c.count);
         EXPECT_EQ(s.m.read32(BLOCK), WAIT);
-        EXPECT_EQ(s.log.updates + s.log.displays, 0);
+        EXPECT_EQ(s.log.updates() + s.log.displays(), 0);
     }
 }
 
@@ -62,8 +62,8 @@ TEST(SideSinkers, WaitsItsCountThenDescendsInTheSamePass) {
     EXPECT_EQ(s.m.read32(BLOCK + 60), 0xFFFF8000u);
     EXPECT_EQ(s.m.read16(BLOCK + 132), 3);      // (6 + 1) & 3
     EXPECT_EQ(s.m.read16(BLOCK + 32), 80 + 3);  // (6 + 1) >> 1
-    EXPECT_EQ(s.log.updates, 1801);
-    EXPECT_EQ(s.log.displays, 1801);
+    EXPECT_EQ(s.log.updates(), 1801);
+    EXPECT_EQ(s.log.displays(), 1801);
 }
 
 TEST(SideSinkers, HeightWord40StartsTheFinalState) {
@@ -86,7 +86,7 @@ TEST(SideSinkers, HeightWord40StartsTheFinalState) {
         // the shake counter restarts from 0 in the final state: 1, shake 0; else 3, shake 1
         EXPECT_EQ(s.m.read16(BLOCK + 132), c.final_state ? 1 : 3);
         EXPECT_EQ(s.m.read16(BLOCK + 32), c.final_state ? 80 : 81);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.displays(), 1);
     }
 }
 
@@ -116,8 +116,8 @@ TEST(SideSinkers, OnlyANegativeHeightLongRemoves) {
         s.m.write32(BLOCK + 40, c.height);
         ASSERT_TRUE(s.m.call(FINAL));
         EXPECT_EQ(s.m.read32(BLOCK), c.removed ? REMOVE_TASK : FINAL);
-        EXPECT_EQ(s.log.updates, c.removed ? 0 : 1);
-        EXPECT_EQ(s.log.displays, c.removed ? 0 : 1);
+        EXPECT_EQ(s.log.updates(), c.removed ? 0 : 1);
+        EXPECT_EQ(s.log.displays(), c.removed ? 0 : 1);
         EXPECT_EQ(s.m.read16(BLOCK + 32), c.removed ? 0x0123 : 80);
     }
 }

@@ -26,11 +26,11 @@ struct Signal {
 TEST(AnimatedSceneryObject, ConstructorHandsOverToTheSharedHandler) {
     Signal s;
     ASSERT_TRUE(s.m.call(0x013DC2));
-    EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x0142AA});
-    EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x007A});
-    EXPECT_TRUE(s.log.action_flag_set);
+    EXPECT_EQ(s.log.records(), std::vector<uint32_t>{0x0142AA});
+    EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x007A});
+    EXPECT_TRUE(s.log.action_flag_set());
     EXPECT_EQ(s.m.read32(BLOCK), 0x017900u);
-    EXPECT_EQ(s.log.updates + s.log.displays, 0);
+    EXPECT_EQ(s.log.updates() + s.log.displays(), 0);
 }
 
 TEST(SignalReleaseObject, WaitsForExactly1589) {
@@ -43,18 +43,18 @@ TEST(SignalReleaseObject, WaitsForExactly1589) {
         s.m.write8(BLOCK + 106, 0x08);   // cleared by the action start before the take-off test
         ASSERT_TRUE(s.m.call(WAIT));
         EXPECT_EQ(s.m.read16(STAGE_SHARED_WORD), word);   // never cleared here
-        EXPECT_EQ(s.log.updates, 1);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.updates(), 1);
+        EXPECT_EQ(s.log.displays(), 1);
         if (word == 0x1589) {
             EXPECT_EQ(s.m.read8(BLOCK + 88), 0x80);
             EXPECT_EQ(s.m.read32(BLOCK + 64), 0xFFFE0000u);
-            EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x010C});
-            EXPECT_TRUE(s.log.action_flag_set);
+            EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x010C});
+            EXPECT_TRUE(s.log.action_flag_set());
             EXPECT_EQ(s.m.read32(BLOCK), TAKEOFF);
             EXPECT_EQ(s.m.read32(BLOCK + 52), 0u);   // no velocity before the take-off frame
         } else {
             EXPECT_EQ(s.m.read8(BLOCK + 88), 0);
-            EXPECT_TRUE(s.log.actions.empty());
+            EXPECT_TRUE(s.log.actions().empty());
             EXPECT_EQ(s.m.read32(BLOCK), WAIT);
         }
     }
@@ -72,7 +72,7 @@ TEST(SignalReleaseObject, EntryInsideTheFacingCopy) {
     EXPECT_EQ(s.m.read8(0x101001), 0x5B);
     EXPECT_EQ(s.m.read8(BLOCK + 88), 0);
     EXPECT_EQ(s.m.read32(BLOCK + 64), 0xFFFE0000u);
-    EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x010C});
+    EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x010C});
     EXPECT_EQ(s.m.read32(BLOCK), TAKEOFF);
 }
 
@@ -103,9 +103,9 @@ TEST(SignalReleaseObject, TakeOffFrame) {
         EXPECT_EQ(s.m.read32(BLOCK), c.handler);
         EXPECT_EQ(s.m.read32(BLOCK + 52), c.vel_x);
         EXPECT_EQ(s.m.read32(BLOCK + 40), c.height);   // a landing keeps the height
-        EXPECT_EQ(s.log.sounds, c.lands ? std::vector<uint16_t>{0x18CD} : std::vector<uint16_t>{});
-        EXPECT_EQ(s.log.updates, 1);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.sounds(), c.lands ? std::vector<uint16_t>{0x18CD} : std::vector<uint16_t>{});
+        EXPECT_EQ(s.log.updates(), 1);
+        EXPECT_EQ(s.log.displays(), 1);
         if (c.handler != TAKEOFF) {
             EXPECT_EQ(s.m.read32(BLOCK + 72), 0x00004000u);
             EXPECT_EQ(s.m.read32(BLOCK + 68), 0xFFFFC000u);   // 0 less one gravity step
@@ -137,9 +137,9 @@ TEST(SignalReleaseObject, FallLandsOnZeroOrBelow) {
         EXPECT_EQ(s.m.read32(BLOCK + 52), c.lands ? 0u : 0x00020000u);
         EXPECT_EQ(s.m.read32(BLOCK + 60), c.lands ? 0u : c.vspeed);
         EXPECT_EQ(s.m.read32(BLOCK + 40), c.height);
-        EXPECT_EQ(s.log.sounds, c.lands ? std::vector<uint16_t>{0x18CD} : std::vector<uint16_t>{});
-        EXPECT_EQ(s.log.updates, 1);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.sounds(), c.lands ? std::vector<uint16_t>{0x18CD} : std::vector<uint16_t>{});
+        EXPECT_EQ(s.log.updates(), 1);
+        EXPECT_EQ(s.log.displays(), 1);
     }
 }
 
@@ -148,9 +148,9 @@ TEST(SignalReleaseObject, RestsOnScreenForever) {
     s.m.write32(BLOCK, REST);
     for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(s.m.call(REST));
     EXPECT_EQ(s.m.read32(BLOCK), REST);
-    EXPECT_EQ(s.log.updates, 3);
-    EXPECT_EQ(s.log.displays, 3);
-    EXPECT_TRUE(s.log.sounds.empty());
+    EXPECT_EQ(s.log.updates(), 3);
+    EXPECT_EQ(s.log.displays(), 3);
+    EXPECT_TRUE(s.log.sounds().empty());
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ TEST(SlowWalker, ConstructorStartsARandomActionAndTheStep) {
         o.m.write16(o.at(POS_X), 100);
         o.randoms = {random};
         o.pass();
-        EXPECT_EQ(o.records, std::vector<uint32_t>{0x015BD8});
-        EXPECT_EQ(o.log, (std::vector<std::string>{action, "update", "display"}));
+        EXPECT_EQ(o.records(), std::vector<uint32_t>{0x015BD8});
+        EXPECT_EQ(o.log(), (std::vector<std::string>{action, "update", "display"}));
         EXPECT_EQ(o.m.read32(o.at(ACCEL_X)), 0u);
         EXPECT_EQ(o.m.read32(o.at(VEL_X)), 0xFFFFA000u);
         EXPECT_EQ(o.handler(), STEP);
@@ -37,7 +37,7 @@ TEST(SlowWalker, CreatedOffScreenIsRemovedAfterItsActionStarts) {
     o.m.write16(o.at(POS_X), 0xFFE0);
     o.randoms = {1};
     o.pass();
-    EXPECT_EQ(o.log, std::vector<std::string>{"action B4"});
+    EXPECT_EQ(o.log(), std::vector<std::string>{"action B4"});
     EXPECT_EQ(o.handler(), REMOVE_TASK);
 }
 
@@ -55,7 +55,7 @@ TEST(SlowWalker, StepRemovesAtMinus32) {
         o.m.write16(o.at(POS_X), static_cast<uint16_t>(c.x));
         o.pass();
         EXPECT_EQ(o.handler(), c.handler);
-        EXPECT_EQ(o.log, c.log);
+        EXPECT_EQ(o.log(), c.log);
     }
 }
 

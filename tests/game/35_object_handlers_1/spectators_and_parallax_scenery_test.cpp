@@ -27,21 +27,18 @@ TEST(SpectatorObjects, ConstructorsLoadTagStartAndHandOver) {
         Services s;
         object_machine(m, s);
         uint32_t tag_at_action = 0;
-        m.stand_in(SET_ACTION, [&](GameMachine& g) {
-            s.calls.push_back(SET_ACTION);
-            s.actions.push_back(static_cast<uint16_t>(g.d(0)));
-            if (!(g.read8(g.a(4) + OBJECT_FLAGS) & 0x40)) s.action_without_bit_6 = true;
+        s.stand_in(SET_ACTION, [&](services::ServiceContext& g) {
             tag_at_action = g.read32(g.a(4) + 28);
-        });
+        }, 16, true);
         ASSERT_TRUE(m.call(c.entry));
-        EXPECT_EQ(s.records, (std::vector<uint32_t>{c.record}));
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{c.action}));
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), (std::vector<uint32_t>{c.record}));
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(tag_at_action, c.tag_end);  // written before the action starts
         EXPECT_EQ(m.read32(TASK + 24), 0x20535045u);
         EXPECT_EQ(m.read32(TASK + 28), c.tag_end);
         EXPECT_EQ(m.read32(TASK + HANDLER), 0x017900u);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));  // nothing drawn
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));  // nothing drawn
     }
 }
 
@@ -58,15 +55,14 @@ TEST(ParallaxScenery, ConstructorsSaveTheRecordsPositionAfterTheActionAndHandOve
         Services s;
         object_machine(m, s);
         // The record sets the position; the fields are copied after set_object_action.
-        m.stand_in(INIT_OBJECT, [&](GameMachine& g) {
-            s.records.push_back(g.a(0));
+        s.stand_in(INIT_OBJECT, [](services::ServiceContext& g) {
             g.write32(g.a(4) + POS_X, 0x01234000);
             g.write32(g.a(4) + HEIGHT, 0x00568000);
-        });
+        }, 16, true);
         ASSERT_TRUE(m.call(c.entry));
-        EXPECT_EQ(s.records, (std::vector<uint32_t>{c.record}));
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{c.action}));
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), (std::vector<uint32_t>{c.record}));
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + 128), 0x01234000u);
         EXPECT_EQ(m.read32(TASK + 132), 0x00568000u);
         EXPECT_EQ(m.read16(TASK + 136), 18);

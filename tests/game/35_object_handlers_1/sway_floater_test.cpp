@@ -35,12 +35,12 @@ TEST(SwayFloater, Constructors) {
         SCOPED_TRACE(c.entry);
         Floater f;
         ASSERT_TRUE(f.m.call(c.entry));
-        EXPECT_EQ(f.log.records, std::vector<uint32_t>{c.record});
+        EXPECT_EQ(f.log.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(f.amplitude(), c.amplitude);
         EXPECT_EQ(f.m.read32(BLOCK + 134), c.drift);
         EXPECT_EQ(f.m.read32(BLOCK), TURN);
-        EXPECT_TRUE(f.log.actions.empty());
-        EXPECT_EQ(f.log.updates + f.log.displays, 0);
+        EXPECT_TRUE(f.log.actions().empty());
+        EXPECT_EQ(f.log.updates() + f.log.displays(), 0);
     }
 }
 
@@ -73,7 +73,7 @@ TEST(SwayFloater, WholeCycleRestoresTheAmplitude) {
     EXPECT_EQ(f.m.read8(BLOCK + 88) & 0x80, 0x00);   // two turns
     EXPECT_EQ(f.m.read32(BLOCK + 52), 0u);
     EXPECT_EQ(f.m.read32(BLOCK + 60), 0u);
-    EXPECT_EQ(f.log.actions.back(), 0x005A);
+    EXPECT_EQ(f.log.actions().back(), 0x005A);
 }
 
 // Entered at the turn count store: the angle found is stepped; a wrap shrinks the amplitude before
@@ -99,8 +99,8 @@ TEST(SwayFloater, SwingBackEntryAtTheTurnCount) {
         EXPECT_EQ(f.m.read32(BLOCK + 60), 0xFFFFDC00u);
         EXPECT_EQ(f.m.read32(BLOCK + 32), c.pos_x);
         EXPECT_EQ(f.m.read32(BLOCK), SWING_BACK);
-        EXPECT_EQ(f.log.updates, 1);
-        EXPECT_EQ(f.log.displays, 1);
+        EXPECT_EQ(f.log.updates(), 1);
+        EXPECT_EQ(f.log.displays(), 1);
     }
 }
 
@@ -119,13 +119,13 @@ TEST(SwayFloater, OddEntryInsideTheAmplitudeStep) {
         f.m.write32(BLOCK + 60, 0xFFFFEC00);
         ASSERT_TRUE(f.m.call(ODD_ENTRY));
         EXPECT_EQ(f.amplitude(), 0x00100000u);
-        EXPECT_EQ(f.log.updates, 1);
-        EXPECT_EQ(f.log.displays, 1);
+        EXPECT_EQ(f.log.updates(), 1);
+        EXPECT_EQ(f.log.displays(), 1);
         if (count == 0) {
             EXPECT_EQ(f.m.read8(BLOCK + 88), 0x00);
             EXPECT_EQ(f.m.read32(BLOCK + 60), 0u);
             EXPECT_EQ(f.m.read16(BLOCK + 22), (5 + 3) * 64 - 1);
-            EXPECT_EQ(f.log.actions, std::vector<uint16_t>{0x005A});
+            EXPECT_EQ(f.log.actions(), std::vector<uint16_t>{0x005A});
             EXPECT_EQ(f.m.read32(BLOCK), HOVER);
         } else {
             EXPECT_EQ(f.m.read16(BLOCK + 22), 2);
@@ -140,8 +140,8 @@ TEST(SwayFloater, DisplayTail) {
         SCOPED_TRACE(entry);
         Floater f;
         ASSERT_TRUE(f.m.call(entry));
-        EXPECT_EQ(f.log.displays, entry == DISPLAY_TAIL ? 1 : 0);
-        EXPECT_EQ(f.log.updates, 0);
+        EXPECT_EQ(f.log.displays(), entry == DISPLAY_TAIL ? 1 : 0);
+        EXPECT_EQ(f.log.updates(), 0);
     }
 }
 

@@ -26,12 +26,12 @@ struct Sway {
 TEST(SwayingObject, ConstructorA) {
     Sway s;
     ASSERT_TRUE(s.m.call(CREATE_A));
-    EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x0142D4});
+    EXPECT_EQ(s.log.records(), std::vector<uint32_t>{0x0142D4});
     EXPECT_EQ(s.amplitude(), 0x00100000u);
     EXPECT_EQ(s.m.read32(BLOCK + 134), 0x00002000u);
     EXPECT_EQ(s.m.read32(BLOCK), CYCLE);
-    EXPECT_EQ(s.log.updates + s.log.displays, 0);
-    EXPECT_TRUE(s.log.actions.empty());
+    EXPECT_EQ(s.log.updates() + s.log.displays(), 0);
+    EXPECT_TRUE(s.log.actions().empty());
 }
 
 // The turn toggles the facing, clears both velocities and sets ((nibble AND 15) + 3) x 64,
@@ -54,11 +54,11 @@ TEST(SwayingObject, TurnSetsTheRandomPause) {
         EXPECT_EQ(s.m.read32(BLOCK + 52), 0u);
         EXPECT_EQ(s.m.read32(BLOCK + 60), 0u);
         EXPECT_EQ(s.m.read16(BLOCK + 22), c.countdown);
-        EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x005A});
-        EXPECT_TRUE(s.log.action_flag_set);
+        EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x005A});
+        EXPECT_TRUE(s.log.action_flag_set());
         EXPECT_EQ(s.m.read32(BLOCK), PAUSE);
-        EXPECT_EQ(s.log.updates, 1);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.updates(), 1);
+        EXPECT_EQ(s.log.displays(), 1);
     }
 }
 
@@ -76,17 +76,17 @@ TEST(SwayingObject, PauseEndsIntoTheRisingSway) {
         s.m.write32(BLOCK + 134, 0x00002000);
         ASSERT_TRUE(s.m.call(PAUSE));
         const uint32_t signed_amp = facing ? 0xFFF00000u : 0x00100000u;
-        EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x0059});
-        EXPECT_TRUE(s.log.action_flag_set);
+        EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x0059});
+        EXPECT_TRUE(s.log.action_flag_set());
         EXPECT_EQ(s.m.read32(BLOCK + 138), 0x00A08000u);
         EXPECT_EQ(s.m.read8(BLOCK + 128), 1);
         EXPECT_EQ(s.m.read16(BLOCK + 22), 2);
         EXPECT_EQ(s.m.read32(BLOCK + 60), 0x00002000u);
-        EXPECT_EQ(s.log.sines, (std::vector<SineCall>{{signed_amp, 1}}));
+        EXPECT_EQ(s.log.sines(), (std::vector<SineCall>{{signed_amp, 1}}));
         EXPECT_EQ(s.m.read32(BLOCK + 32), 0x00A08000u + sine_stub(signed_amp, 1));
         EXPECT_EQ(s.m.read32(BLOCK), RISE);
-        EXPECT_EQ(s.log.updates, 1);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.updates(), 1);
+        EXPECT_EQ(s.log.displays(), 1);
     }
 }
 
@@ -115,17 +115,17 @@ TEST(SwayingObject, RisingWrapsAndTheDriftStart) {
         EXPECT_EQ(s.amplitude(), c.amplitude_after);
         const uint32_t neg = 0u - c.amplitude_after;
         const uint8_t angle = static_cast<uint8_t>(c.angle + 1);
-        EXPECT_EQ(s.log.updates, 1);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.updates(), 1);
+        EXPECT_EQ(s.log.displays(), 1);
         if (c.ends) {
-            EXPECT_EQ(s.log.sines, (std::vector<SineCall>{{neg, 1}}));
+            EXPECT_EQ(s.log.sines(), (std::vector<SineCall>{{neg, 1}}));
             EXPECT_EQ(s.m.read32(BLOCK + 32), 0x12345678u);
             EXPECT_EQ(s.m.read32(BLOCK + 52), sine_stub(neg, 1));
             EXPECT_EQ(s.m.read32(BLOCK + 60), 0u);
             EXPECT_EQ(s.m.read16(BLOCK + 22), 59);
             EXPECT_EQ(s.m.read32(BLOCK), DRIFT);
         } else {
-            EXPECT_EQ(s.log.sines, (std::vector<SineCall>{{neg, angle}}));
+            EXPECT_EQ(s.log.sines(), (std::vector<SineCall>{{neg, angle}}));
             EXPECT_EQ(s.m.read32(BLOCK + 32), 0x00500000u + sine_stub(neg, angle));
             EXPECT_EQ(s.m.read16(BLOCK + 22), c.angle == 255 ? c.waves - 1 : c.waves);
             EXPECT_EQ(s.m.read32(BLOCK), RISE);
@@ -143,9 +143,9 @@ TEST(SwayingObject, PauseAndDriftEndOnlyOnABorrow) {
         ASSERT_TRUE(s.m.call(handler));
         EXPECT_EQ(s.m.read16(BLOCK + 22), 0x7FFF);
         EXPECT_EQ(s.m.read32(BLOCK), handler);
-        EXPECT_TRUE(s.log.actions.empty());
-        EXPECT_EQ(s.log.updates, 1);
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_TRUE(s.log.actions().empty());
+        EXPECT_EQ(s.log.updates(), 1);
+        EXPECT_EQ(s.log.displays(), 1);
     }
 }
 
@@ -162,7 +162,7 @@ TEST(SwayingObject, WaveCountEndsOnlyOnABorrow) {
         ASSERT_TRUE(s.m.call(handler));
         EXPECT_EQ(s.m.read16(BLOCK + 22), 0x7FFF);
         EXPECT_EQ(s.amplitude(), handler == RISE ? 0x00280000u : 0x00180000u);
-        EXPECT_EQ(s.log.sines, (std::vector<SineCall>{{s.amplitude(), 0}}));
+        EXPECT_EQ(s.log.sines(), (std::vector<SineCall>{{s.amplitude(), 0}}));
         EXPECT_EQ(s.m.read32(BLOCK + 32), 0x00500000u);
         EXPECT_EQ(s.m.read32(BLOCK), handler);
     }
@@ -186,7 +186,7 @@ TEST(SwayingObject, DriftEndsIntoTheSinkingSway) {
     EXPECT_EQ(s.m.read32(BLOCK + 52), 0x00001800u);
     EXPECT_EQ(s.m.read32(BLOCK + 32), 0x00C00000u + sine_stub(0x00280000, 1));
     EXPECT_EQ(s.m.read32(BLOCK), SINK);
-    EXPECT_EQ(s.log.updates, 1);
+    EXPECT_EQ(s.log.updates(), 1);
 }
 
 // The third sinking wrap turns at once: facing toggled, velocities cleared, a new pause.
@@ -202,15 +202,15 @@ TEST(SwayingObject, ThirdSinkingWrapTurnsInTheSamePass) {
     s.m.write32(BLOCK + 130, 0x00280000);
     ASSERT_TRUE(s.m.call(SINK));
     EXPECT_EQ(s.amplitude(), 0x00200000u);
-    EXPECT_TRUE(s.log.sines.empty());
+    EXPECT_TRUE(s.log.sines().empty());
     EXPECT_EQ(s.m.read32(BLOCK + 32), 0x00700000u);
     EXPECT_EQ(s.m.read8(BLOCK + 88), 0x80);
     EXPECT_EQ(s.m.read32(BLOCK + 52), 0u);
     EXPECT_EQ(s.m.read32(BLOCK + 60), 0u);
     EXPECT_EQ(s.m.read16(BLOCK + 22), 7 * 64 - 1);
-    EXPECT_EQ(s.log.actions, std::vector<uint16_t>{0x005A});
+    EXPECT_EQ(s.log.actions(), std::vector<uint16_t>{0x005A});
     EXPECT_EQ(s.m.read32(BLOCK), PAUSE);
-    EXPECT_EQ(s.log.updates, 1);
+    EXPECT_EQ(s.log.updates(), 1);
 }
 
 // The back edge to the turn stops at the budget with PC $013F00 when the budget is spent.
@@ -235,7 +235,7 @@ TEST(SwayingObject, EntriesInsideTheSinkingCode) {
         ASSERT_TRUE(s.m.call(0x014012));
         EXPECT_EQ(s.m.read32(BLOCK), 0x00ABCDEFu);   // entered past the handler store
         EXPECT_EQ(s.m.read8(BLOCK + 128), 10);
-        EXPECT_EQ(s.log.sines, (std::vector<SineCall>{{0x00100000, 10}}));
+        EXPECT_EQ(s.log.sines(), (std::vector<SineCall>{{0x00100000, 10}}));
     }
     {
         Sway s;
@@ -246,9 +246,9 @@ TEST(SwayingObject, EntriesInsideTheSinkingCode) {
         s.m.write32(BLOCK + 130, 0x00100000);
         s.m.write32(BLOCK + 138, 0x00400000);
         ASSERT_TRUE(s.m.call(0x014032));
-        EXPECT_EQ(s.log.sines, (std::vector<SineCall>{{0xFFFD0000, 64}}));
+        EXPECT_EQ(s.log.sines(), (std::vector<SineCall>{{0xFFFD0000, 64}}));
         EXPECT_EQ(s.m.read32(BLOCK + 32), 0x00400000u + sine_stub(0xFFFD0000, 64));
-        EXPECT_EQ(s.log.displays, 1);
+        EXPECT_EQ(s.log.displays(), 1);
     }
 }
 

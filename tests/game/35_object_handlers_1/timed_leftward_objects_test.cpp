@@ -12,30 +12,25 @@ using namespace scenery_objects;
 
 // set_object_action for these tests: starting an action clears the animation's end flag as in
 // the game; it also clears bit 6 of +127 so that each start must set it again.
-void stand_in_action_clearing_end_flag(GameMachine& m, ServiceLog& log) {
-    m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
-        log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-        log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
-        g.write8(g.a(4) + 126, g.read8(g.a(4) + 126) & 0x7F);
-        g.write8(g.a(4) + 127, g.read8(g.a(4) + 127) & 0xBF);
-    });
+void stand_in_action_clearing_end_flag(ServiceLog& log) {
+    log.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
 }
 
 TEST(LeftDashObject, RunsSixtyOnePassesThenWaitsForTheEndOfAction72) {
     GameMachine m;
     ServiceLog log;
     stand_in_object_services(m, log);
-    stand_in_action_clearing_end_flag(m, log);
+    stand_in_action_clearing_end_flag(log);
     m.a(4) = BLOCK;
     ASSERT_TRUE(m.call(0x014CDE));
-    EXPECT_EQ(log.records, std::vector<uint32_t>{0x015B4C});
-    EXPECT_EQ(log.actions, std::vector<uint16_t>{0x71});
-    EXPECT_EQ(log.sounds, std::vector<uint16_t>{0x18C5});
+    EXPECT_EQ(log.records(), std::vector<uint32_t>{0x015B4C});
+    EXPECT_EQ(log.actions(), std::vector<uint16_t>{0x71});
+    EXPECT_EQ(log.sounds(), std::vector<uint16_t>{0x18C5});
     EXPECT_EQ(m.read32(BLOCK + 52), 0xFFFD0000u);
     EXPECT_EQ(m.read16(BLOCK + 22), 59);
     EXPECT_EQ(m.read32(BLOCK), 0x014D14u);
-    EXPECT_EQ(log.updates, 1);
-    EXPECT_EQ(log.displays, 1);
+    EXPECT_EQ(log.updates(), 1);
+    EXPECT_EQ(log.displays(), 1);
 
     int pass = 1;
     while (m.read32(BLOCK) == 0x014D14 && pass < 100) {
@@ -43,20 +38,20 @@ TEST(LeftDashObject, RunsSixtyOnePassesThenWaitsForTheEndOfAction72) {
         ASSERT_TRUE(m.call(0x014D14));
     }
     EXPECT_EQ(pass, 61);
-    EXPECT_EQ(log.actions, (std::vector<uint16_t>{0x71, 0x72}));
-    EXPECT_TRUE(log.action_flag_set);
+    EXPECT_EQ(log.actions(), (std::vector<uint16_t>{0x71, 0x72}));
+    EXPECT_TRUE(log.action_flag_set());
     EXPECT_EQ(m.read16(BLOCK + 22), 0xFFFF);
     EXPECT_EQ(m.read32(BLOCK), 0x014D40u);
-    EXPECT_EQ(log.updates, 61);  // the pass of action $72 is drawn too
-    EXPECT_EQ(log.displays, 61);
+    EXPECT_EQ(log.updates(), 61);  // the pass of action $72 is drawn too
+    EXPECT_EQ(log.displays(), 61);
 
     ASSERT_TRUE(m.call(0x014D40));
-    EXPECT_EQ(log.updates, 62);
+    EXPECT_EQ(log.updates(), 62);
     m.write8(BLOCK + 126, 0x80);
     ASSERT_TRUE(m.call(0x014D40));
     EXPECT_EQ(m.read32(BLOCK), REMOVE_TASK);
-    EXPECT_EQ(log.updates, 62);
-    EXPECT_EQ(log.displays, 62);
+    EXPECT_EQ(log.updates(), 62);
+    EXPECT_EQ(log.displays(), 62);
     EXPECT_EQ(m.read32(BLOCK + 52), 0xFFFD0000u);
 }
 
@@ -75,8 +70,8 @@ TEST(LeftDashObject, EndWaitRemovesOnlyOnBit7) {
         m.write8(BLOCK + 126, c.anim_flags);
         ASSERT_TRUE(m.call(0x014D3A));
         EXPECT_EQ(m.read32(BLOCK), c.removed ? REMOVE_TASK : 0x014D40u);
-        EXPECT_EQ(log.updates, c.removed ? 0 : 1);
-        EXPECT_EQ(log.displays, c.removed ? 0 : 1);
+        EXPECT_EQ(log.updates(), c.removed ? 0 : 1);
+        EXPECT_EQ(log.displays(), c.removed ? 0 : 1);
     }
 }
 
@@ -85,16 +80,16 @@ TEST(LeftDashObject, CountOfZeroStartsAction72AndDrawsDespiteAStaleEndFlag) {
     GameMachine m;
     ServiceLog log;
     stand_in_object_services(m, log);
-    stand_in_action_clearing_end_flag(m, log);
+    stand_in_action_clearing_end_flag(log);
     m.a(4) = BLOCK;
     m.write16(BLOCK + 22, 0);
     m.write8(BLOCK + 126, 0x80);
     ASSERT_TRUE(m.call(0x014D0E));
     EXPECT_EQ(m.read16(BLOCK + 22), 0xFFFF);
-    EXPECT_EQ(log.actions, std::vector<uint16_t>{0x72});
+    EXPECT_EQ(log.actions(), std::vector<uint16_t>{0x72});
     EXPECT_EQ(m.read32(BLOCK), 0x014D40u);
-    EXPECT_EQ(log.updates, 1);
-    EXPECT_EQ(log.displays, 1);
+    EXPECT_EQ(log.updates(), 1);
+    EXPECT_EQ(log.displays(), 1);
 }
 
 TEST(DelayedLeftMover, WaitsUnseenThenStartsAction6F) {
@@ -116,9 +111,9 @@ TEST(DelayedLeftMover, WaitsUnseenThenStartsAction6F) {
         ASSERT_TRUE(m.call(0x014D6C));
         EXPECT_EQ(m.read16(BLOCK + 22), c.count_after);
         EXPECT_EQ(launched, c.launched);
-        EXPECT_EQ(log.actions, c.launched ? std::vector<uint16_t>{0x6F} : std::vector<uint16_t>{});
-        EXPECT_TRUE(log.action_flag_set);
-        EXPECT_EQ(log.updates + log.displays, 0);
+        EXPECT_EQ(log.actions(), c.launched ? std::vector<uint16_t>{0x6F} : std::vector<uint16_t>{});
+        EXPECT_TRUE(log.action_flag_set());
+        EXPECT_EQ(log.updates() + log.displays(), 0);
         EXPECT_EQ(m.read32(BLOCK), 0x014D6Cu);
     }
 }
@@ -141,7 +136,7 @@ TEST(DelayedLeftMover, FliesUntilTheXWordIs288OrLess) {
         m.write16(BLOCK + 32, c.x);
         ASSERT_TRUE(m.call(0x014D9E));
         EXPECT_EQ(m.read32(BLOCK), c.removed ? REMOVE_TASK : 0x014D9Eu);
-        EXPECT_EQ(log.updates, c.removed ? 0 : 1);
+        EXPECT_EQ(log.updates(), c.removed ? 0 : 1);
         EXPECT_EQ(tail, !c.removed);
     }
 }

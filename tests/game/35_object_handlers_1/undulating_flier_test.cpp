@@ -30,11 +30,11 @@ TEST(UndulatingFlier, ConstructorStartsAction70AndStoresTheDriftSetUp) {
     stand_in_object_services(m, log);
     m.a(4) = BLOCK;
     ASSERT_TRUE(m.call(0x014DB6));
-    EXPECT_EQ(log.records, std::vector<uint32_t>{0x015B68});
-    EXPECT_EQ(log.actions, std::vector<uint16_t>{0x70});
-    EXPECT_TRUE(log.action_flag_set);
+    EXPECT_EQ(log.records(), std::vector<uint32_t>{0x015B68});
+    EXPECT_EQ(log.actions(), std::vector<uint16_t>{0x70});
+    EXPECT_TRUE(log.action_flag_set());
     EXPECT_EQ(m.read32(BLOCK), 0x014E36u);
-    EXPECT_EQ(log.updates + log.displays, 0);
+    EXPECT_EQ(log.updates() + log.displays(), 0);
 }
 
 TEST(UndulatingFlier, SiblingConstructorsStartAction70WithTheirRecordAndSetUp) {
@@ -46,9 +46,9 @@ TEST(UndulatingFlier, SiblingConstructorsStartAction70WithTheirRecordAndSetUp) {
         stand_in_object_services(m, log);
         m.a(4) = BLOCK;
         ASSERT_TRUE(m.call(c[0]));
-        EXPECT_EQ(log.records, std::vector<uint32_t>{c[1]});
-        EXPECT_EQ(log.actions, std::vector<uint16_t>{0x70});
-        EXPECT_TRUE(log.action_flag_set);
+        EXPECT_EQ(log.records(), std::vector<uint32_t>{c[1]});
+        EXPECT_EQ(log.actions(), std::vector<uint16_t>{0x70});
+        EXPECT_TRUE(log.action_flag_set());
         EXPECT_EQ(m.read32(BLOCK), c[2]);
     }
 }
@@ -74,8 +74,8 @@ TEST(UndulatingFlier, EntriesInsideTheSiblingConstructors) {
         m.d(0) = 0x00000123;
         m.d(6) = 0x12345600;
         ASSERT_TRUE(m.call(c.entry));
-        EXPECT_EQ(log.records, c.inits ? std::vector<uint32_t>{0x0155AA} : std::vector<uint32_t>{});
-        EXPECT_EQ(log.actions, std::vector<uint16_t>{static_cast<uint16_t>(c.inits ? 0x70 : 0x123)});
+        EXPECT_EQ(log.records(), c.inits ? std::vector<uint32_t>{0x0155AA} : std::vector<uint32_t>{});
+        EXPECT_EQ(log.actions(), std::vector<uint16_t>{static_cast<uint16_t>(c.inits ? 0x70 : 0x123)});
         EXPECT_EQ(m.d(6), c.d6_after);
         EXPECT_EQ(m.read32(BLOCK), c.handler);
     }
@@ -130,8 +130,8 @@ TEST(UndulatingFlier, LoopsThroughDriftSwoopAndSinkOf32PassesEach) {
         const uint32_t expected = pass <= 33 ? 0x014E72 : pass <= 65 ? 0x014EAE : pass <= 97 ? 0x014EF8 : 0x014E72;
         EXPECT_EQ(handler_after[i], expected) << "pass " << pass;
     }
-    EXPECT_EQ(log.updates, 97);
-    EXPECT_EQ(log.displays, 97);
+    EXPECT_EQ(log.updates(), 97);
+    EXPECT_EQ(log.displays(), 97);
     EXPECT_EQ(m.read16(BLOCK + 22), 31);               // the second drift has begun
     EXPECT_EQ(m.read32(BLOCK + 60), 0xFFFFA000u);      // and keeps sinking
 }
@@ -173,8 +173,8 @@ TEST(UndulatingFlier, RemovedAtXWord288OrLessBeforeTheCountdown) {
             EXPECT_NE(m.read32(BLOCK), REMOVE_TASK);
             EXPECT_EQ(m.read16(BLOCK + 22), set_up_count - 1);
         }
-        EXPECT_EQ(log.updates, c.removed ? 0 : 1);
-        EXPECT_EQ(log.displays, c.removed ? 0 : 1);
+        EXPECT_EQ(log.updates(), c.removed ? 0 : 1);
+        EXPECT_EQ(log.displays(), c.removed ? 0 : 1);
         EXPECT_EQ(gravity_steps, !c.removed && c.entry == 0x014E92 ? 1 : 0);
     }
 }
@@ -193,7 +193,7 @@ TEST(UndulatingFlier, SinkEndStartsTheDriftPhaseInTheSamePass) {
     EXPECT_EQ(m.read32(BLOCK), 0x014E72u);
     EXPECT_EQ(m.read16(BLOCK + 22), 31);
     EXPECT_EQ(m.read32(BLOCK + 52), 0xFFFD2000u);  // the drift step adds nothing
-    EXPECT_EQ(log.updates, 1);
+    EXPECT_EQ(log.updates(), 1);
 }
 
 TEST(UndulatingFlier, EntryInsideTheSwoopDecrementOrsThroughA6) {
@@ -212,8 +212,8 @@ TEST(UndulatingFlier, EntryInsideTheSwoopDecrementOrsThroughA6) {
     EXPECT_EQ(m.read8(0x100011), 0x40);
     EXPECT_EQ(m.a(6), 0x100011u);
     EXPECT_EQ(gravity_steps, 1);
-    EXPECT_EQ(log.updates, 1);
-    EXPECT_EQ(log.displays, 1);
+    EXPECT_EQ(log.updates(), 1);
+    EXPECT_EQ(log.displays(), 1);
 }
 
 }  // namespace

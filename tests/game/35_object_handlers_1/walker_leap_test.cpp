@@ -25,7 +25,7 @@ TEST(WalkerLeap, EachVariantStartsItsActionAndTheWalk) {
         o.m.write32(o.at(VEL_HEIGHT), 0x00010000);
         o.m.write16(o.at(POS_X), 100);
         o.pass();
-        EXPECT_EQ(o.log, (std::vector<std::string>{action, "update", "display"}));
+        EXPECT_EQ(o.log(), (std::vector<std::string>{action, "update", "display"}));
         EXPECT_EQ(o.m.read32(o.at(ACCEL_X)), 0u);
         EXPECT_EQ(o.m.read32(o.at(HEIGHT)), 0u);
         EXPECT_EQ(o.m.read32(o.at(VEL_HEIGHT)), 0u);
@@ -53,7 +53,7 @@ TEST(WalkerLeap, WalkStepRemovesAtMinus16AndRisesOnTheBorrow) {
         o.m.write32(o.at(VEL_X), 0xFFFEE000);
         o.pass();
         EXPECT_EQ(o.handler(), c.handler);
-        EXPECT_EQ(o.log, c.log);
+        EXPECT_EQ(o.log(), c.log);
         if (c.handler == RISE) {
             EXPECT_EQ(o.m.read32(o.at(GRAVITY)), 0xFFFFF000u);
             EXPECT_EQ(o.m.read32(o.at(VSPEED)), 0x00001000u) << "cleared, then raised by the step";
@@ -82,7 +82,7 @@ TEST(WalkerLeap, RiseTurnsIntoTheHighRiseAtHeight16) {
         EXPECT_EQ(o.handler(), c.handler);
         EXPECT_EQ(o.m.read32(o.at(GRAVITY)), c.gravity);
         EXPECT_EQ(o.m.read32(o.at(VEL_X)), c.vel_x);
-        EXPECT_EQ(o.log, (std::vector<std::string>{"gravity", "update", "display"}));
+        EXPECT_EQ(o.log(), (std::vector<std::string>{"gravity", "update", "display"}));
     }
 }
 
@@ -101,7 +101,7 @@ TEST(WalkerLeap, HighRiseFallsWhenTheSpeedIsZeroOrLess) {
         o.m.write32(o.at(VEL_X), 0xFFFF0000);
         o.pass();
         EXPECT_EQ(o.handler(), c.handler);
-        EXPECT_EQ(o.log, (std::vector<std::string>{"gravity", "update", "display"}));
+        EXPECT_EQ(o.log(), (std::vector<std::string>{"gravity", "update", "display"}));
         if (c.handler == FALL) {
             EXPECT_EQ(o.m.read32(o.at(VEL_HEIGHT)), 0xFFFF8000u);
             EXPECT_EQ(o.m.read32(o.at(VEL_X)), 0xFFFF0000u) << "+$400 by the high rise, -$400 by the fall";
@@ -130,7 +130,7 @@ TEST(WalkerLeap, FallWalksAgainAtHeightZeroOrBelow) {
         o.pass();
         EXPECT_EQ(o.handler(), c.handler);
         EXPECT_EQ(o.m.read32(o.at(VEL_X)), c.vel_x);
-        EXPECT_EQ(o.log, c.log);
+        EXPECT_EQ(o.log(), c.log);
         if (c.handler == WALK) {
             EXPECT_EQ(o.m.read32(o.at(HEIGHT)), 0u);
             EXPECT_EQ(o.m.read32(o.at(VEL_HEIGHT)), 0u);
@@ -146,7 +146,7 @@ TEST(WalkerLeap, SpentBudgetAtTheFallsBackEdgeResumesAtTheWalkSetUp) {
     o.m.run_block(FALL, 0);
     EXPECT_EQ(o.m.pc(), LEAP_START);
     EXPECT_EQ(o.m.read32(o.at(VEL_X)), 0xFFFEFC00u);
-    EXPECT_TRUE(o.log.empty());
+    EXPECT_TRUE(o.log().empty());
 }
 
 TEST(WalkerBounce, RelaunchHopsAgainUntilMinus32) {
@@ -162,7 +162,7 @@ TEST(WalkerBounce, RelaunchHopsAgainUntilMinus32) {
         o.m.write16(o.at(POS_X), static_cast<uint16_t>(c.x));
         o.pass();
         EXPECT_EQ(o.handler(), c.handler);
-        EXPECT_EQ(o.log, c.log);
+        EXPECT_EQ(o.log(), c.log);
         EXPECT_EQ(o.m.read32(o.at(VSPEED)), 0x00008000u) << "stored before the X test";
         EXPECT_EQ(o.m.read32(o.at(GRAVITY)), 0x00001000u);
         if (c.handler == AIRBORNE_STEP) {

@@ -1,6 +1,6 @@
 // A walker-family object (or the random spawner) in a task block, with every service it calls
-// stood in and logged: records, action starts, update and display calls, random numbers,
-// handler switches, gravity steps and task creations.
+// stood in on the shared recorder: records, action starts, update and display calls, random
+// numbers, handler switches, gravity steps and task creations.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace walker {
 
@@ -33,56 +34,71 @@ struct Created {
 
 struct Object {
     GameMachine m;
-    std::vector<std::string> log;
+    services::GameServices s{m};  // every service call, recorded
     std::deque<uint8_t> randoms;
-    std::vector<uint32_t> records;
-    std::vector<Created> created;
     bool task_table_full = false;
+    size_t pass_from = 0;  // the first call of the pass (or since forget_log)
 
     uint32_t at(uint32_t offset) const { return BLOCK + offset; }
     uint32_t handler() const { return m.read32(BLOCK); }
 
-    void note(const char* what, uint32_t value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%s %X", what, value);
-        log.emplace_back(text);
+    // The action starts, update, display and gravity calls of the pass, in order.
+    std::vector<std::string> log() const {
+        std::vector<std::string> lines;
+        for (size_t i = pass_from; i < s.calls().size(); ++i) {
+            const services::ServiceCall& c = s.calls()[i];
+            if (c.routine == services::SET_OBJECT_ACTION) {
+                char text[32];
+                std::snprintf(text, sizeof text, "action %X", c.word(REG_D0));
+                lines.emplace_back(text);
+            }
+            if (c.routine == services::UPDATE_OBJECT) lines.emplace_back("update");
+            if (c.routine == services::ADD_TO_DISPLAY_LIST) lines.emplace_back("display");
+            if (c.routine == services::GRAVITY_STEP) lines.emplace_back("gravity");
+        }
+        return lines;
+    }
+    void forget_log() { pass_from = s.calls().size(); }
+    std::vector<uint32_t> records() const { return s.registers(services::INIT_OBJECT_FROM_RECORD, REG_A0); }
+    std::vector<Created> created() const {
+        std::vector<Created> found;
+        for (const services::ServiceCall& c : s.calls_to(services::CREATE_TASK)) {
+            found.push_back({c.a(6), c.word(REG_D0 + 7), c.d(6)});
+        }
+        return found;
     }
 
     Object() {
         m.a(4) = BLOCK;
-        m.stand_in(0x0121C0, [this](GameMachine& g) { records.push_back(g.a(0)); });
-        m.stand_in(0x00E9DC, [this](GameMachine& g) {
+        s.stand_in(services::INIT_OBJECT_FROM_RECORD, nullptr, 16, true);
+        s.stand_in(services::SET_OBJECT_ACTION, [this](services::ServiceContext& g) {
             EXPECT_TRUE(g.read8(at(OBJECT_FLAGS)) & 0x40) << "bit 6 set before every action start";
-            note("action", g.d(0) & 0xFFFF);
-        });
-        m.stand_in(0x00E9F8, [this](GameMachine&) { log.emplace_back("update"); });
-        m.stand_in(0x0024EE, [this](GameMachine&) { log.emplace_back("display"); });
-        m.stand_in(0x072E80, [this](GameMachine& g) {
+        }, 16, true);
+        s.stand_in(services::UPDATE_OBJECT, nullptr, 16, true);
+        s.stand_in(services::ADD_TO_DISPLAY_LIST, nullptr, 16, true);
+        s.stand_in(services::RANDOM_BYTE, [this](services::ServiceContext& g) {
             EXPECT_FALSE(randoms.empty()) << "more random numbers drawn than the test gave";
             g.d(0) = randoms.empty() ? 0 : randoms.front();
             if (!randoms.empty()) randoms.pop_front();
         });
-        m.stand_in(0x0012E8, [](GameMachine& g) {
+        s.stand_in(services::SET_TASK_HANDLER, [](services::ServiceContext& g) {
             uint32_t block = g.a(4);
             if (g.read8(block + 12) & 0x80) return;
             g.write32(block + 12, g.d(1));
             g.write32(block, g.d(0));
         });
-        m.stand_in(0x00EFCE, [this](GameMachine& g) {
+        s.stand_in(services::GRAVITY_STEP, [this](services::ServiceContext& g) {
             uint32_t speed = g.read32(at(VSPEED));
             g.write32(at(VEL_HEIGHT), speed);
             g.write32(at(VSPEED), speed - g.read32(at(GRAVITY)));
-            log.emplace_back("gravity");
         });
-        m.stand_in(0x00126E, [this](GameMachine& g) {
-            created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
+        s.stand_in(services::CREATE_TASK, [this](services::ServiceContext& g) {
             g.d(7) = task_table_full ? 0xFFFFFFFF : 0;
         });
     }
-
     // One pass of the task: its handler called with A4 = the block.
     void pass() {
-        log.clear();
+        forget_log();
         m.a(4) = BLOCK;
         ASSERT_TRUE(m.call(handler()));
     }

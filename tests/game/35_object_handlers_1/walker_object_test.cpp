@@ -35,11 +35,11 @@ TEST(WalkerObject, ConstructorRaisesTheDepthAndPicksAVariant) {
         o.m.write16(o.at(BASE_ACTION), 0x7777);
         o.randoms = {c.depth_random, c.variant_random};
         o.pass();
-        EXPECT_EQ(o.records, std::vector<uint32_t>{0x015BCA});
+        EXPECT_EQ(o.records(), std::vector<uint32_t>{0x015BCA});
         EXPECT_EQ(o.m.read16(o.at(POS_Y)), c.depth_after) << "a 16-bit add that wraps";
         EXPECT_EQ(o.handler(), c.handler);
         EXPECT_EQ(o.m.read16(o.at(BASE_ACTION)), c.base_action);
-        EXPECT_TRUE(o.log.empty()) << "not drawn in the creation pass";
+        EXPECT_TRUE(o.log().empty()) << "not drawn in the creation pass";
     }
 }
 
@@ -47,17 +47,17 @@ TEST(WalkerObject, RunLastsSixtyPassesThenTheFirstHop) {
     Object o;
     o.m.write32(o.at(VEL_X), 0xFFFE7000);
     o.m.write32(o.at(GRAVITY), 0x12345678);
-    o.log.clear();
+    o.forget_log();
     ASSERT_TRUE(o.m.call(RUN_SETUP));
     EXPECT_EQ(o.m.read32(o.at(VEL_X)), 0xFFFE8000u);
     EXPECT_EQ(o.m.read16(o.at(COUNTDOWN)), 59) << "set to 60 and decremented in the same pass";
     EXPECT_EQ(o.handler(), RUN_STEP);
-    EXPECT_EQ(o.log, FRAME_TAIL);
+    EXPECT_EQ(o.log(), FRAME_TAIL);
     int passes = 1;
     while (o.handler() == RUN_STEP && passes < 100) {
         o.pass();
         ++passes;
-        EXPECT_EQ(o.log, FRAME_TAIL);
+        EXPECT_EQ(o.log(), FRAME_TAIL);
     }
     EXPECT_EQ(passes, 61) << "the first hop starts in the 61st pass of the run";
     EXPECT_EQ(o.handler(), AIRBORNE_STEP);
@@ -76,7 +76,7 @@ TEST(WalkerObject, SecondHopReturnsToTheWalkCycleOnLanding) {
     EXPECT_EQ(o.m.read32(o.at(GRAVITY)), 0x00002000u);
     EXPECT_EQ(o.handler(), AIRBORNE_STEP);
     EXPECT_EQ(o.m.read32(o.at(PENDING)), WALK_CYCLE);
-    EXPECT_EQ(o.log, FRAME_TAIL);
+    EXPECT_EQ(o.log(), FRAME_TAIL);
 }
 
 // Entered inside the store of the first hop's vertical speed: ORI.B #$44,D0, then the gravity

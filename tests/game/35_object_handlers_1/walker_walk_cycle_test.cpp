@@ -19,12 +19,11 @@ using Log = std::vector<std::string>;
 
 // gravity_step as stated: D0 = the old vspeed when positive, else the old vspeed plus height.
 void install_gravity_with_result(Object& o) {
-    o.m.stand_in(0x00EFCE, [&o](GameMachine& g) {
+    o.s.stand_in(services::GRAVITY_STEP, [&o](services::ServiceContext& g) {
         uint32_t speed = g.read32(o.at(VSPEED));
         g.write32(o.at(VEL_HEIGHT), speed);
         g.write32(o.at(VSPEED), speed - g.read32(o.at(GRAVITY)));
         g.d(0) = static_cast<int32_t>(speed) > 0 ? speed : speed + g.read32(o.at(HEIGHT));
-        o.log.emplace_back("gravity");
     });
 }
 
@@ -35,7 +34,7 @@ TEST(WalkerWalkCycle, WalksOneHundredTwentyOnePassesThenSpeedsUpToTheThirdAction
     o.m.write16(o.at(POS_X), 0x0100);
     o.m.write32(o.at(ACCEL_X), 0x12345678);
     o.pass();
-    EXPECT_EQ(o.log, (Log{"action B5", "update", "display"}));
+    EXPECT_EQ(o.log(), (Log{"action B5", "update", "display"}));
     EXPECT_EQ(o.m.read32(o.at(ACCEL_X)), 0u);
     EXPECT_EQ(o.m.read32(o.at(VEL_X)), 0xFFFF0000u);
     EXPECT_EQ(o.m.read16(o.at(COUNTDOWN)), 119) << "the first walk step runs in the start pass";
@@ -47,7 +46,7 @@ TEST(WalkerWalkCycle, WalksOneHundredTwentyOnePassesThenSpeedsUpToTheThirdAction
         ++walk_passes;
     }
     EXPECT_EQ(walk_passes, 120) << "120 more passes, the last one borrowing";
-    EXPECT_EQ(o.log, (Log{"action B6", "update", "display"})) << "the first speed-up step in the same pass";
+    EXPECT_EQ(o.log(), (Log{"action B6", "update", "display"})) << "the first speed-up step in the same pass";
     EXPECT_EQ(o.m.read32(o.at(VEL_X)), 0xFFFEF000u);
     EXPECT_EQ(o.handler(), SPEEDUP);
 
@@ -57,7 +56,7 @@ TEST(WalkerWalkCycle, WalksOneHundredTwentyOnePassesThenSpeedsUpToTheThirdAction
         ++speedup_passes;
     }
     EXPECT_EQ(speedup_passes, 8) << "seven drawn speed-up passes, the third action in the eighth";
-    EXPECT_EQ(o.log, (Log{"action B7", "update", "display"})) << "the call returns into the run";
+    EXPECT_EQ(o.log(), (Log{"action B7", "update", "display"})) << "the call returns into the run";
     EXPECT_EQ(o.m.read32(o.at(VEL_X)), 0xFFFE8000u);
     EXPECT_EQ(o.m.read16(o.at(COUNTDOWN)), 59);
     EXPECT_EQ(o.handler(), RUN_STEP);
@@ -83,7 +82,7 @@ TEST(WalkerWalkCycle, OnlyTheWalkRemovesTheObjectAtMinusSixteen) {
         o.m.write32(o.at(VEL_X), 0xFFFF0000);
         o.pass();
         EXPECT_EQ(o.handler(), c.handler_after);
-        EXPECT_EQ(o.log, c.log);
+        EXPECT_EQ(o.log(), c.log);
     }
 }
 
@@ -95,7 +94,7 @@ TEST(WalkerWalkCycle, SpeedUpAtOrBelowTheLimitStartsTheThirdActionAtOnce) {
         o.m.write16(o.at(BASE_ACTION), 0x0100);
         o.m.write32(o.at(VEL_X), speed);
         o.pass();
-        EXPECT_EQ(o.log, (Log{"action 102", "update", "display"}));
+        EXPECT_EQ(o.log(), (Log{"action 102", "update", "display"}));
         EXPECT_EQ(o.handler(), RUN_STEP);
     }
 }
@@ -111,7 +110,7 @@ TEST(WalkerWalkCycle, DecodeEntryOrsIntoD4AndD6AndStartsTheActionInD0) {
     ASSERT_TRUE(o.m.call(0x0151C8));
     EXPECT_EQ(o.m.d(4), 0x544008EDu);
     EXPECT_EQ(o.m.d(6), 0x1234567Fu);
-    EXPECT_EQ(o.log, (Log{"action 123", "update", "display"}));
+    EXPECT_EQ(o.log(), (Log{"action 123", "update", "display"}));
     EXPECT_EQ(o.handler(), RUN_STEP);
 }
 
@@ -135,7 +134,7 @@ TEST(HopUntilLanded, LandsWhenTheNextHeightIsZeroOrBelow) {
         o.m.write32(o.at(HEIGHT), c.height);
         o.pass();
         EXPECT_EQ(o.m.read32(o.at(VEL_X)), 0xFFFEF000u) << "the acceleration is added every pass";
-        EXPECT_EQ(o.log, (Log{"gravity", "update", "display"}));
+        EXPECT_EQ(o.log(), (Log{"gravity", "update", "display"}));
         if (c.lands) {
             EXPECT_EQ(o.handler(), 0x8F0151ECu) << "the whole pending long";
             EXPECT_EQ(o.m.read32(o.at(HEIGHT)), 0u);
@@ -172,12 +171,29 @@ TEST(RandomHopper, PicksTheActionFromBitZeroAndHopsUntilMinusThirtyTwo) {
         EXPECT_EQ(o.m.read32(o.at(VSPEED)), 0x00008000u);
         EXPECT_EQ(o.m.read32(o.at(GRAVITY)), 0x00001000u);
         if (c.handler == REMOVE_TASK) {
-            EXPECT_EQ(o.log, (Log{action}));
+            EXPECT_EQ(o.log(), (Log{action}));
         } else {
-            EXPECT_EQ(o.log, (Log{action, "update", "display"}));
+            EXPECT_EQ(o.log(), (Log{action, "update", "display"}));
             EXPECT_EQ(o.m.read32(o.at(PENDING)), HOPPER_REHOP);
         }
     }
+}
+
+// The walk's end sets bit 6 of the object flags itself before it starts the next action: an object
+// whose flag was cleared while walking still gets it back.
+
+TEST(WalkerWalkCycle, WalkEndSetsBitSixBeforeTheNextAction) {
+    Object o;
+    o.m.write32(BLOCK, WALK);
+    o.m.write16(o.at(BASE_ACTION), 0x00B5);
+    o.m.write16(o.at(POS_X), 0x0100);
+    o.m.write16(o.at(COUNTDOWN), 0);
+    o.m.write8(o.at(OBJECT_FLAGS), 0x81);
+    o.m.write32(o.at(VEL_X), 0xFFFF0000);
+    o.pass();
+    ASSERT_FALSE(o.log().empty());
+    EXPECT_EQ(o.log().front(), "action B6");
+    EXPECT_EQ(o.m.read8(o.at(OBJECT_FLAGS)), 0xC1) << "only bit 6 added";
 }
 
 }  // namespace

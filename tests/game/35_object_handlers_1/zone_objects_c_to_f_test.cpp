@@ -50,9 +50,9 @@ Pass run_pass(GameMachine& m, const Variant& v, uint32_t entry, int16_t scroll) 
     m.a(4) = BLOCK;
     m.write16(v.scroll_word, static_cast<uint16_t>(scroll));
     EXPECT_TRUE(m.call(entry));
-    EXPECT_EQ(log.updates, log.displays);
-    return {m.read32(BLOCK), m.read32(BLOCK + 32), m.read8(BLOCK + 88), log.updates, log.displays,
-            log.actions, log.action_flag_set, m.a(3)};
+    EXPECT_EQ(log.updates(), log.displays());
+    return {m.read32(BLOCK), m.read32(BLOCK + 32), m.read8(BLOCK + 88), log.updates(), log.displays(),
+            log.actions(), log.action_flag_set(), m.a(3)};
 }
 
 Pass fresh_pass(const Variant& v, uint32_t entry, int16_t scroll) {
@@ -178,9 +178,9 @@ TEST(ZoneObjectsCToF, ConstructorsRunTheWaitingTestAtOnce) {
         m.a(4) = BLOCK;
         m.write16(c.v->scroll_word, static_cast<uint16_t>(c.scroll));
         ASSERT_TRUE(m.call(c.create));
-        EXPECT_EQ(log.records, std::vector<uint32_t>{c.record});
+        EXPECT_EQ(log.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(m.read32(BLOCK), c.handler);
-        EXPECT_EQ(log.displays, c.displays);
+        EXPECT_EQ(log.displays(), c.displays);
     }
 }
 
@@ -207,7 +207,7 @@ TEST(ZoneObjectsCToF, VariantEHighBranchFollowsTheFlagsAsFound) {
         EXPECT_EQ(m.read32(BLOCK), c.high ? E.high_handler : E.wait);
         EXPECT_EQ(m.read32(BLOCK + 32), c.high ? E.high_x : KEEP_X);
         EXPECT_EQ(m.read8(BLOCK + 88), c.high ? 0x00 : 0x80);
-        EXPECT_EQ(log.actions, c.high ? std::vector<uint16_t>{0x9E} : std::vector<uint16_t>{});
+        EXPECT_EQ(log.actions(), c.high ? std::vector<uint16_t>{0x9E} : std::vector<uint16_t>{});
     }
 }
 
@@ -223,7 +223,7 @@ TEST(ZoneObjectsCToF, InnerEntriesDoTheirOwnWorkThenJoin) {
         ASSERT_TRUE(m.call(0x014400));
         EXPECT_EQ(m.d(2), 0x123456FFu);
         EXPECT_EQ(m.read32(BLOCK + 32), D.high_x);
-        EXPECT_EQ(log.actions, std::vector<uint16_t>{0x9C});
+        EXPECT_EQ(log.actions(), std::vector<uint16_t>{0x9C});
     }
     {   // $014500: ORI.B #$F8,D0, then the display call and the RTS at $01450A.
         GameMachine m;
@@ -235,7 +235,7 @@ TEST(ZoneObjectsCToF, InnerEntriesDoTheirOwnWorkThenJoin) {
         m.stand_in(ADD_TO_DISPLAY_LIST, [&d0_at_display](GameMachine& g) { d0_at_display = g.d(0); });
         ASSERT_TRUE(m.call(0x014500));
         EXPECT_EQ(d0_at_display, 0xAAAA00FBu);
-        EXPECT_EQ(log.updates, 0);
+        EXPECT_EQ(log.updates(), 0);
     }
     {   // $014518: variant e's high set-up without its facing store.
         GameMachine m;
@@ -247,9 +247,9 @@ TEST(ZoneObjectsCToF, InnerEntriesDoTheirOwnWorkThenJoin) {
         ASSERT_TRUE(m.call(0x014518));
         EXPECT_EQ(m.read8(BLOCK + 88), 0x80);
         EXPECT_EQ(m.read32(BLOCK + 32), E.high_x);
-        EXPECT_EQ(log.actions, std::vector<uint16_t>{0x9E});
+        EXPECT_EQ(log.actions(), std::vector<uint16_t>{0x9E});
         EXPECT_EQ(m.read32(BLOCK), E.high_handler);
-        EXPECT_EQ(log.displays, 1);
+        EXPECT_EQ(log.displays(), 1);
     }
     {   // $014600: ORI.B #$BC,-(A0) and ORI.B #$08,D1, then variant f's high test.
         GameMachine m;
@@ -265,7 +265,7 @@ TEST(ZoneObjectsCToF, InnerEntriesDoTheirOwnWorkThenJoin) {
         EXPECT_EQ(m.read8(SCRATCH), 0xBDu);
         EXPECT_EQ(m.d(1), 0x00000078u);
         EXPECT_EQ(m.read32(BLOCK), F.wait);  // 448 is not above the stay limit
-        EXPECT_EQ(log.displays, 0);
+        EXPECT_EQ(log.displays(), 0);
     }
     {   // $014602: variant f's high handler stored and its test run at once.
         GameMachine m;
@@ -275,7 +275,7 @@ TEST(ZoneObjectsCToF, InnerEntriesDoTheirOwnWorkThenJoin) {
         m.write16(LAYER_2_WORD, 449);
         ASSERT_TRUE(m.call(0x014602));
         EXPECT_EQ(m.read32(BLOCK), F.high_handler);
-        EXPECT_EQ(log.displays, 1);
+        EXPECT_EQ(log.displays(), 1);
         EXPECT_EQ(m.a(3), 0x100A00u);
     }
 }

@@ -38,11 +38,11 @@ TEST(ActorGroundEffect, OneShotAtTheActorsXAndTheStagesGround) {
     m.patch_rom(0x017E5A + 12, {0x00A0, 0xFFF0});
     m.write16(TASK + DISPLAY_ATTR, 0x3001);
     ASSERT_TRUE(m.call(CONSTRUCTOR));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, QUEUE_SOUND, UPDATE, DISPLAY}));
-    EXPECT_EQ(s.records, std::vector<uint32_t>{0x017E9A});
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{0x0109});
-    EXPECT_FALSE(s.action_without_bit_6);
-    EXPECT_EQ(s.sounds, std::vector<uint16_t>{0x18D4});
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, QUEUE_SOUND, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.records(), std::vector<uint32_t>{0x017E9A});
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x0109});
+    EXPECT_FALSE(s.action_without_bit_6());
+    EXPECT_EQ(s.sounds(), std::vector<uint16_t>{0x18D4});
     EXPECT_EQ(m.read16(TASK + DISPLAY_ATTR), 0x3121);
     EXPECT_EQ(m.read32(TASK + POS_X), 0x00C84000u);
     EXPECT_EQ(m.read16(TASK + POS_Y), 0x00A0);
@@ -59,7 +59,7 @@ TEST(ActorGroundEffect, HandlerEndsWithTheAction) {
         m.write32(TASK + HANDLER, EFFECT_HANDLER);
         m.write8(TASK + ANIM_FLAGS, ended ? 0x80 : 0x7F);
         ASSERT_TRUE(m.call(EFFECT_HANDLER));
-        EXPECT_EQ(s.calls, (ended ? std::vector<uint32_t>{} : std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (ended ? std::vector<uint32_t>{} : std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(m.read32(TASK + HANDLER), ended ? REMOVE_TASK : EFFECT_HANDLER);
     }
 }
@@ -77,7 +77,7 @@ TEST(ActorGroundEffect, EntryInsideTheParentLoad) {
     ASSERT_TRUE(m.call(FIRST_TAIL_DECODE));
     EXPECT_EQ(m.read8(0x100700), 0x80);
     EXPECT_EQ(m.read32(TASK + POS_X), 0x01234567u);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{QUEUE_SOUND, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{QUEUE_SOUND, UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), EFFECT_HANDLER);
 }
 
@@ -94,9 +94,9 @@ TEST(ActorGroundPiece, RemovedUnseenNearTheStageEnds) {
         set_actor(m, c.x);
         m.write16(STAGE_NUMBER, 8);
         ASSERT_TRUE(m.call(CONSTRUCTOR));
-        EXPECT_EQ(s.records, std::vector<uint32_t>{0x017F7C});
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{12});  // 2 x type 5 + 2
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{0x017F7C});
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{12});  // 2 x type 5 + 2
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + POS_X), static_cast<uint32_t>(static_cast<uint16_t>(c.x)) << 16 | 0x4000);
         if (!c.kept) {
             EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
@@ -111,7 +111,7 @@ TEST(ActorGroundPiece, RemovedUnseenNearTheStageEnds) {
         // Record height 0: the rise runs in the same turn, moving up by 4.0.
         EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0x00040000u);
         EXPECT_EQ(m.read32(TASK + HEIGHT), 0x00040000u);
-        EXPECT_EQ(s.calls.back(), DISPLAY);
+        EXPECT_EQ(s.routines().back(), DISPLAY);
     }
 }
 
@@ -131,12 +131,12 @@ TEST(ActorGroundPiece, RiseClampsAt26AndFalls) {
         m.write32(TASK + GRAVITY, 0x00004000);
         ASSERT_TRUE(m.call(RISE));
         if (!c.clamped) {
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
             EXPECT_EQ(m.read32(TASK + HANDLER), 0u);
             continue;
         }
         // Clamped, then the first fall step in the same turn: vspeed 1.0 still rises.
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
         EXPECT_EQ(m.read32(TASK + HANDLER), FALL);
         EXPECT_EQ(m.read32(TASK + HEIGHT), 0x001B0000u);
         EXPECT_EQ(m.read32(TASK + VSPEED), 0x0000C000u);
@@ -150,10 +150,9 @@ TEST(ActorGroundPiece, HighRecordFallsOnTheFirstTurn) {
     object_machine(m, s);
     set_actor(m, 300);
     m.write16(STAGE_NUMBER, 8);
-    m.stand_in(INIT_OBJECT, [&s](GameMachine& g) {
-        s.calls.push_back(INIT_OBJECT);
+    s.stand_in(INIT_OBJECT, [](services::ServiceContext& g) {
         g.write32(g.a(4) + HEIGHT, 0x00280000);
-    });
+    }, 16, true);
     ASSERT_TRUE(m.call(CONSTRUCTOR));
     EXPECT_EQ(m.read32(TASK + HANDLER), FALL);
     EXPECT_EQ(m.read32(TASK + HEIGHT), 0x001A0000u + 0x00028000u);  // 26.0 then the first step up
@@ -182,13 +181,13 @@ TEST(ActorGroundPiece, LandsWhenTheGravityStepReachesZero) {
         m.write16(TASK + DISPLAY_ATTR, 0x2345);
         ASSERT_TRUE(m.call(FALL));
         if (!c.landed) {
-            EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
-            EXPECT_TRUE(s.actions.empty());
+            EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+            EXPECT_TRUE(s.actions().empty());
             continue;
         }
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, UPDATE, DISPLAY}));
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{0x0D});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, UPDATE, DISPLAY}));
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x0D});
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read16(TASK + DISPLAY_ATTR), 0x0345);
         EXPECT_EQ(m.read32(TASK + HEIGHT), 0u);
         EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u);
@@ -203,7 +202,7 @@ TEST(ActorGroundPiece, RestsIndefinitely) {
     m.write32(TASK + HANDLER, REST);
     m.write8(TASK + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(m.call(REST));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), REST);
 }
 

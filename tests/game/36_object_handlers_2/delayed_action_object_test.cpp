@@ -22,12 +22,7 @@ struct Machine {
 
     explicit Machine(uint16_t selector) {
         stand_in_object_services(m, log);
-        m.stand_in(SET_OBJECT_ACTION, [this](GameMachine& g) {
-            log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-            log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
-            g.write8(g.a(4) + 126, g.read8(g.a(4) + 126) & 0x7F);
-            g.write8(g.a(4) + 127, g.read8(g.a(4) + 127) & 0xBF);
-        });
+        log.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
         m.a(4) = BLOCK;
         m.write16(FLOW_SELECTOR, selector);
     }
@@ -39,23 +34,23 @@ TEST(DelayedActionObject, AnySelectorButOneShowsAction3FromTheFirstFrame) {
         SCOPED_TRACE(selector);
         Machine t(selector);
         ASSERT_TRUE(t.m.call(CONSTRUCTOR));
-        EXPECT_EQ(t.log.records, std::vector<uint32_t>{RECORD});
-        EXPECT_EQ(t.log.actions, std::vector<uint16_t>{3});
+        EXPECT_EQ(t.log.records(), std::vector<uint32_t>{RECORD});
+        EXPECT_EQ(t.log.actions(), std::vector<uint16_t>{3});
         EXPECT_EQ(t.m.read32(BLOCK), FINAL);
-        EXPECT_EQ(t.log.displays, 1);
+        EXPECT_EQ(t.log.displays(), 1);
         t.m.write16(FLOW_SELECTOR, 1);  // read only by the constructor
         for (int i = 0; i < 3; ++i) t.frame();
-        EXPECT_EQ(t.log.actions, std::vector<uint16_t>{3});
+        EXPECT_EQ(t.log.actions(), std::vector<uint16_t>{3});
         EXPECT_EQ(t.m.read32(BLOCK), FINAL);
-        EXPECT_EQ(t.log.updates, 4);
-        EXPECT_EQ(t.log.displays, 4);
+        EXPECT_EQ(t.log.updates(), 4);
+        EXPECT_EQ(t.log.displays(), 4);
     }
 }
 
 TEST(DelayedActionObject, SelectorOneRunsAction2For480FramesThenAction1ToItsEnd) {
     Machine t(1);
     ASSERT_TRUE(t.m.call(CONSTRUCTOR));
-    EXPECT_EQ(t.log.actions, std::vector<uint16_t>{2});
+    EXPECT_EQ(t.log.actions(), std::vector<uint16_t>{2});
     EXPECT_EQ(t.m.read32(BLOCK), COUNTDOWN);
     EXPECT_EQ(t.m.read16(BLOCK + 22), 479);  // 480, decremented in the constructor's frame
     t.m.write16(FLOW_SELECTOR, 2);           // no effect any more
@@ -67,21 +62,21 @@ TEST(DelayedActionObject, SelectorOneRunsAction2For480FramesThenAction1ToItsEnd)
         ++frames;
     }
     EXPECT_EQ(frames, 481);  // the 481st frame starts action $0001
-    EXPECT_EQ(t.log.actions, (std::vector<uint16_t>{2, 1}));
+    EXPECT_EQ(t.log.actions(), (std::vector<uint16_t>{2, 1}));
     EXPECT_EQ(t.m.read32(BLOCK), WAIT_END);
     EXPECT_EQ(t.m.read16(BLOCK + 22), 0xFFFF);
-    EXPECT_EQ(t.log.displays, 481);
+    EXPECT_EQ(t.log.displays(), 481);
 
     for (int i = 0; i < 5; ++i) t.frame();
     EXPECT_EQ(t.m.read32(BLOCK), WAIT_END);
     t.m.write8(BLOCK + 126, 0x80);
     t.frame();  // action $0001 ended: action $0003 is set and this frame drawn with it
-    EXPECT_EQ(t.log.actions, (std::vector<uint16_t>{2, 1, 3}));
+    EXPECT_EQ(t.log.actions(), (std::vector<uint16_t>{2, 1, 3}));
     EXPECT_EQ(t.m.read32(BLOCK), FINAL);
     t.frame();
-    EXPECT_TRUE(t.log.action_flag_set);
-    EXPECT_EQ(t.log.updates, 488);
-    EXPECT_EQ(t.log.displays, 488);
+    EXPECT_TRUE(t.log.action_flag_set());
+    EXPECT_EQ(t.log.updates(), 488);
+    EXPECT_EQ(t.log.displays(), 488);
 }
 
 // $017720: the record's last word and the LEA read as ORI.L #$41FA01CE,D0; the call then takes
@@ -93,11 +88,11 @@ TEST(DelayedActionObject, EntryAtTheRecordsLastWordOrsD0AndKeepsA0) {
         t.m.a(0) = 0x00123456;
         t.m.d(0) = 0x80010000;
         ASSERT_TRUE(t.m.call(0x017720));
-        EXPECT_EQ(t.log.records, std::vector<uint32_t>{0x00123456});
+        EXPECT_EQ(t.log.records(), std::vector<uint32_t>{0x00123456});
         EXPECT_EQ(t.m.d(0) >> 16, 0xC1FBu);  // the action load changes only the low word
-        EXPECT_EQ(t.log.actions, std::vector<uint16_t>{selector == 1 ? uint16_t{2} : uint16_t{3}});
+        EXPECT_EQ(t.log.actions(), std::vector<uint16_t>{selector == 1 ? uint16_t{2} : uint16_t{3}});
         EXPECT_EQ(t.m.read32(BLOCK), selector == 1 ? COUNTDOWN : FINAL);
-        EXPECT_EQ(t.log.displays, 1);
+        EXPECT_EQ(t.log.displays(), 1);
     }
 }
 

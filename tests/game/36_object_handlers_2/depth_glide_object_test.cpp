@@ -26,19 +26,16 @@ struct Machine {
 
     Machine() {
         stand_in_object_services(m, log);
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine& g) {
-            ++log.updates;
+        log.stand_in(UPDATE_OBJECT, [](services::ServiceContext& g) {
             g.write32(BLOCK + 32, g.read32(BLOCK + 32) + g.read32(BLOCK + 52));
             g.write32(BLOCK + 36, g.read32(BLOCK + 36) + g.read32(BLOCK + 56));
-        });
-        m.stand_in(SET_OBJECT_ACTION, [this](GameMachine& g) {
-            log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-            log.action_flag_set = log.action_flag_set && (g.read8(g.a(4) + 127) & 0x40) != 0;
+        }, 16, true);
+        log.stand_in(SET_OBJECT_ACTION, [this](services::ServiceContext& g) {
             kind_at_action.push_back(g.read16(g.a(4) + 16));
             scale_at_action.push_back(g.read16(g.a(4) + 114));
             g.write8(g.a(4) + 126, g.read8(g.a(4) + 126) & 0x7F);
             g.write8(g.a(4) + 127, g.read8(g.a(4) + 127) & 0xBF);
-        });
+        }, 16, true);
         m.a(4) = BLOCK;
         m.write32(BLOCK, WAIT);
         m.write16(BLOCK + 16, 3);
@@ -54,10 +51,10 @@ TEST(DepthGlideObject, WaitCountsDownThenStartsTheGlideInTheSameFrame) {
     t.frame();
     t.frame();
     EXPECT_EQ(t.m.read32(BLOCK), WAIT);
-    EXPECT_TRUE(t.log.actions.empty());
+    EXPECT_TRUE(t.log.actions().empty());
     EXPECT_EQ(t.m.read32(BLOCK + 36), 0x00640000u);
     t.frame();  // countdown decremented from 0
-    EXPECT_EQ(t.log.actions, std::vector<uint16_t>{0x019A});
+    EXPECT_EQ(t.log.actions(), std::vector<uint16_t>{0x019A});
     EXPECT_EQ(t.kind_at_action, std::vector<uint16_t>{12});  // the kind is set first
     EXPECT_EQ(t.scale_at_action, std::vector<uint16_t>{160});
     EXPECT_EQ(t.m.read32(BLOCK), GLIDE);
@@ -65,8 +62,8 @@ TEST(DepthGlideObject, WaitCountsDownThenStartsTheGlideInTheSameFrame) {
     EXPECT_EQ(t.m.read16(BLOCK + 114), 160);
     EXPECT_EQ(t.m.read32(BLOCK + 56), 0xFFFF8000u);
     EXPECT_EQ(t.m.read32(BLOCK + 36), 0x00638000u);  // moved in the set-up frame
-    EXPECT_EQ(t.log.updates, 3);
-    EXPECT_EQ(t.log.displays, 3);
+    EXPECT_EQ(t.log.updates(), 3);
+    EXPECT_EQ(t.log.displays(), 3);
 }
 
 TEST(DepthGlideObject, ScaleGrowsByOneEveryFourGlideFrames) {
@@ -107,10 +104,10 @@ TEST(DepthGlideObject, ArrivesInTheFrameThatFindsTheDepthAt32OrLess) {
             continue;
         }
         EXPECT_EQ(frame, c.arrival_frame);
-        EXPECT_EQ(t.log.actions, (std::vector<uint16_t>{0x019A, 0x0193}));
+        EXPECT_EQ(t.log.actions(), (std::vector<uint16_t>{0x019A, 0x0193}));
         EXPECT_EQ(t.m.read32(BLOCK + 36), 0x00320000u);
         EXPECT_EQ(t.m.read32(BLOCK + 56), 0u);
-        EXPECT_EQ(t.log.displays, frame);
+        EXPECT_EQ(t.log.displays(), frame);
         t.frame();  // the pause starts in the next frame; the depth stays
         EXPECT_EQ(t.m.read32(BLOCK), PAUSE);
         EXPECT_EQ(t.m.read16(BLOCK + 22), 119);
@@ -126,13 +123,13 @@ TEST(DepthGlideObject, PausesThenPlaysTwoAnimationsAndDriftsLeft) {
     t.frame();  // set-up and arrival
     ASSERT_EQ(t.m.read32(BLOCK), PAUSE_START);
     int frames_of_0193 = 1;
-    while (t.log.actions.back() == 0x0193 && frames_of_0193 < 300) {
+    while (t.log.actions().back() == 0x0193 && frames_of_0193 < 300) {
         t.frame();
         ++frames_of_0193;
     }
     EXPECT_EQ(frames_of_0193, 122);  // 121 frames shown, the 122nd sets $012F
     EXPECT_EQ(t.m.read32(BLOCK), FIRST_ANIM);
-    EXPECT_EQ(t.log.displays, 122);
+    EXPECT_EQ(t.log.displays(), 122);
 
     t.frame();
     EXPECT_EQ(t.m.read32(BLOCK), FIRST_ANIM);
@@ -149,11 +146,11 @@ TEST(DepthGlideObject, PausesThenPlaysTwoAnimationsAndDriftsLeft) {
     t.m.write8(BLOCK + 126, 0x80);
     t.frame();
     EXPECT_EQ(t.m.read32(BLOCK + 32), 0x009E8000u);  // 158.5
-    EXPECT_EQ(t.log.actions, (std::vector<uint16_t>{0x019A, 0x0193, 0x012F, 0x01AB, 0x0002}));
+    EXPECT_EQ(t.log.actions(), (std::vector<uint16_t>{0x019A, 0x0193, 0x012F, 0x01AB, 0x0002}));
     EXPECT_EQ(t.kind_at_action, (std::vector<uint16_t>{12, 12, 12, 12, 12}));
-    EXPECT_TRUE(t.log.action_flag_set);
-    EXPECT_EQ(t.log.updates, 127);  // one per frame
-    EXPECT_EQ(t.log.displays, 127);
+    EXPECT_TRUE(t.log.action_flag_set());
+    EXPECT_EQ(t.log.updates(), 127);  // one per frame
+    EXPECT_EQ(t.log.displays(), 127);
     EXPECT_EQ(t.m.read32(BLOCK + 36), 0x00320000u);
 }
 
@@ -171,17 +168,17 @@ TEST(DepthGlideObject, EntriesInsideInstructions) {
         EXPECT_EQ(t.m.read8(SCRATCH), 0x7D);
         EXPECT_EQ(t.m.read8(SCRATCH + 4), 0xDF);
         EXPECT_EQ(t.m.a(2), SCRATCH + 5);
-        EXPECT_EQ(t.log.actions, std::vector<uint16_t>{0x000D});
+        EXPECT_EQ(t.log.actions(), std::vector<uint16_t>{0x000D});
         EXPECT_EQ(t.kind_at_action, std::vector<uint16_t>{3});  // the kind store was skipped
         EXPECT_EQ(t.m.read32(BLOCK), GLIDE);
-        EXPECT_EQ(t.log.displays, 1);
+        EXPECT_EQ(t.log.displays(), 1);
     }
     {  // $017820: ORI.B #$EE,D0, then RTS.
         Machine t;
         t.m.d(0) = 0x12345610;
         ASSERT_TRUE(t.m.call(0x017820));
         EXPECT_EQ(t.m.d(0), 0x123456FEu);
-        EXPECT_EQ(t.log.updates + t.log.displays, 0);
+        EXPECT_EQ(t.log.updates() + t.log.displays(), 0);
     }
 }
 

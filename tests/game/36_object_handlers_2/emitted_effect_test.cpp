@@ -41,15 +41,15 @@ TEST(EmittedEffect, FirstTurnPlacesItBesideTheCreatorByFacingAndDrawsIt) {
         e.m.write8(BLOCK + 126, 0x80);   // cleared by the action start: drawn at least once
         e.m.d(0) = 0x00001234;           // the action number is loaded, not inherited
         ASSERT_TRUE(e.m.call(START));
-        EXPECT_EQ(e.log.records, std::vector<uint32_t>{0x016A0C});
-        EXPECT_EQ(e.log.actions, std::vector<uint16_t>{0});
-        EXPECT_TRUE(e.log.action_flag_set);
+        EXPECT_EQ(e.log.records(), std::vector<uint32_t>{0x016A0C});
+        EXPECT_EQ(e.log.actions(), std::vector<uint16_t>{0});
+        EXPECT_TRUE(e.log.action_flag_set());
         EXPECT_EQ(e.m.read8(BLOCK + 88), c.facing);
         EXPECT_EQ(e.m.read16(BLOCK + 32), c.x);
         EXPECT_EQ(e.m.read16(BLOCK + 36), 0x0040);
         EXPECT_EQ(e.m.read16(BLOCK + 40), c.height);
         EXPECT_EQ(e.m.read32(BLOCK), HANDLER);
-        EXPECT_EQ(e.log.displays, 1);
+        EXPECT_EQ(e.log.displays(), 1);
     }
 }
 
@@ -58,12 +58,12 @@ TEST(EmittedEffect, RemovedInTheTurnThatFindsTheAnimationEnded) {
     e.m.write32(BLOCK, HANDLER);
     ASSERT_TRUE(e.m.call(HANDLER));
     EXPECT_EQ(e.m.read32(BLOCK), HANDLER);
-    EXPECT_EQ(e.log.displays, 1);
+    EXPECT_EQ(e.log.displays(), 1);
     e.m.write8(BLOCK + 126, 0x80);
     ASSERT_TRUE(e.m.call(HANDLER));
     EXPECT_EQ(e.m.read32(BLOCK), REMOVE_TASK);
-    EXPECT_EQ(e.log.updates, 1);
-    EXPECT_EQ(e.log.displays, 1);
+    EXPECT_EQ(e.log.updates(), 1);
+    EXPECT_EQ(e.log.displays(), 1);
     EXPECT_EQ(e.m.read16(BLOCK + 32), 0);
 }
 

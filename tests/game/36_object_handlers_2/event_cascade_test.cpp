@@ -42,7 +42,7 @@ struct Controller {
 TEST(EventCascade, StartQueuesTheSoundArmsAndAlreadyRunsStateOne) {
     Controller c(START);
     c.turn(0x04);
-    EXPECT_EQ(c.s.sounds, (std::vector<uint16_t>{0x00F1}));
+    EXPECT_EQ(c.s.sounds(), (std::vector<uint16_t>{0x00F1}));
     EXPECT_EQ(c.handler(), STATE_1);
     EXPECT_EQ(c.countdown(), 44u);
     EXPECT_EQ(c.signal(), 1u);
@@ -69,7 +69,7 @@ TEST(EventCascade, SignalIsWrittenOnlyWhenTheTestedCounterBitIsSet) {
             EXPECT_EQ(c.handler(), k.handler);
             EXPECT_EQ(c.phase(), 3u);
             EXPECT_EQ(c.countdown(), k.handler == STATE_4 ? 10u : 9u);
-            EXPECT_TRUE(c.s.calls.empty());
+            EXPECT_TRUE(c.s.routines().empty());
         }
     }
 }
@@ -136,7 +136,7 @@ TEST(EventCascade, TimelineFromStartToTheScheduleStep) {
     EXPECT_EQ(c.handler(), SCHEDULE_STEP);
     EXPECT_EQ(c.phase(), 2u);
     EXPECT_EQ(c.signal(), UNTOUCHED);  // the last run-out writes no signal
-    EXPECT_EQ(c.s.sounds, (std::vector<uint16_t>{0x00F1}));
+    EXPECT_EQ(c.s.sounds(), (std::vector<uint16_t>{0x00F1}));
 }
 
 TEST(EventCascade, SignalStoreEntryUsesA0AsFound) {

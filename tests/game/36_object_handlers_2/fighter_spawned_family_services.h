@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "34_object_initialisation_and_spawners/scenery_object_services.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace fighter_spawned_family {
 
-constexpr uint32_t INIT_OBJECT_FROM_RECORD = 0x0121C0, SET_OBJECT_ACTION = 0x00E9DC,
-                   UPDATE_OBJECT = 0x00E9F8, ADD_TO_DISPLAY_LIST = 0x0024EE, CREATE_TASK = 0x00126E,
-                   QUEUE_SOUND_COMMAND = 0x075302, REMOVE_TASK = 0x001326;
+using scenery_objects::ADD_TO_DISPLAY_LIST, scenery_objects::INIT_OBJECT_FROM_RECORD,
+    scenery_objects::QUEUE_SOUND_COMMAND, scenery_objects::REMOVE_TASK, scenery_objects::SET_OBJECT_ACTION,
+    scenery_objects::UPDATE_OBJECT;
+using services::CREATE_TASK;
 constexpr uint32_t BLOCK = 0x100B00, PARENT = 0x101000;
 
 struct CreatedTask {
@@ -29,52 +32,35 @@ struct CreatedTask {
     bool operator==(const CreatedTask&) const = default;
 };
 
-struct ServiceLog {
-    std::vector<uint32_t> records;
-    std::vector<uint16_t> actions;
-    bool action_flag_set = true;
-    int updates = 0;
-    int displays = 0;
-    std::vector<uint16_t> sounds;
-    std::vector<CreatedTask> tasks;
-    std::vector<std::string> order;   // "sound" and "task", in call order
+// The calls of the shared recorder, read back as the lists these tests compare.
+struct ServiceLog : scenery_objects::ServiceLog {
+    std::vector<CreatedTask> tasks() const {
+        std::vector<CreatedTask> found;
+        for (const services::ServiceCall& c : calls_to(CREATE_TASK)) {
+            found.push_back({c.a(6), c.word(REG_D0 + 7), c.d(6), c.memory16(130), c.memory16(132)});
+        }
+        return found;
+    }
+    std::vector<std::string> order() const {  // "sound" and "task", in call order
+        std::vector<std::string> found;
+        for (uint32_t routine : routines()) {
+            if (routine == QUEUE_SOUND_COMMAND) found.push_back("sound");
+            if (routine == CREATE_TASK) found.push_back("task");
+        }
+        return found;
+    }
 };
-
-inline void add16(GameMachine& m, uint32_t address, uint32_t velocity_address) {
-    const uint32_t v = m.read32(velocity_address);
-    if (v != 0) m.write32(address, m.read32(address) + v);
-}
 
 // Stands in the services; `log` must outlive the machine's runs.
 inline void stand_in_services(GameMachine& m, ServiceLog& log) {
-    m.stand_in(INIT_OBJECT_FROM_RECORD, [&log](GameMachine& g) { log.records.push_back(g.a(0)); });
-    m.stand_in(SET_OBJECT_ACTION, [&log](GameMachine& g) {
-        const uint32_t b = g.a(4);
-        log.actions.push_back(static_cast<uint16_t>(g.d(0)));
-        // Cleared again here so that every call must set it anew.
-        log.action_flag_set = log.action_flag_set && (g.read8(b + 127) & 0x40) != 0;
-        g.write8(b + 127, g.read8(b + 127) & 0xBF);
-        g.write16(b + 96, static_cast<uint16_t>(g.d(0)));
-        g.write8(b + 106, 0);
-        g.write8(b + 126, 0);
-    });
-    m.stand_in(UPDATE_OBJECT, [&log](GameMachine& g) {
-        const uint32_t b = g.a(4);
-        ++log.updates;
-        add16(g, b + 32, b + 52);
-        add16(g, b + 36, b + 56);
-        add16(g, b + 40, b + 60);
-    });
-    m.stand_in(ADD_TO_DISPLAY_LIST, [&log](GameMachine&) { ++log.displays; });
-    m.stand_in(QUEUE_SOUND_COMMAND, [&log](GameMachine& g) {
-        log.sounds.push_back(static_cast<uint16_t>(g.d(0)));
-        log.order.push_back("sound");
-    });
-    m.stand_in(CREATE_TASK, [&log](GameMachine& g) {
-        const uint32_t b = g.a(4);
-        log.tasks.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6), g.read16(b + 130), g.read16(b + 132)});
-        log.order.push_back("task");
-    });
+    scenery_objects::stand_in_object_services(m, log);
+    // Bit 6 of +127 cleared again here so that every call must set it anew.
+    log.stand_in(SET_OBJECT_ACTION, [](services::ServiceContext& c) {
+        services::service_effects::starts_action()(c);
+        c.write8(c.a(4) + 127, c.read8(c.a(4) + 127) & 0xBF);
+    }, 16, true);
+    log.stand_in(UPDATE_OBJECT, services::service_effects::moves_by_velocities(), 16, true);
+    log.stand_in(CREATE_TASK, nullptr, 16, true);
 }
 
 // A parent link word for a block at `address` ($100000 + the sign-extended word).

@@ -42,17 +42,17 @@ TEST(FighterSpawnedObjectLaterStates, PlaysItsSequenceEmitsBothEffectsAndRelease
     f.m.write16(BLOCK + 128, 0x0012);
     ASSERT_TRUE(f.m.call(EMIT_START));
     EXPECT_EQ(f.handler(), FIRST_EMIT);
-    EXPECT_EQ(f.log.displays, 1);   // the trigger is cleared with the action: drawn by the end wait
+    EXPECT_EQ(f.log.displays(), 1);   // the trigger is cleared with the action: drawn by the end wait
 
     f.trigger_frame();
     ASSERT_TRUE(f.turn());
-    EXPECT_EQ(f.log.sounds, std::vector<uint16_t>{0x1A85});
-    ASSERT_EQ(f.log.tasks.size(), 1u);
-    EXPECT_EQ(f.log.tasks[0], (CreatedTask{EFFECT, 0x6202, BLOCK, 24, 76}));
+    EXPECT_EQ(f.log.sounds(), std::vector<uint16_t>{0x1A85});
+    ASSERT_EQ(f.log.tasks().size(), 1u);
+    EXPECT_EQ(f.log.tasks()[0], (CreatedTask{EFFECT, 0x6202, BLOCK, 24, 76}));
     EXPECT_EQ(f.handler(), FIRST_END);
 
     ASSERT_TRUE(f.turn());
-    EXPECT_EQ(f.log.tasks.size(), 1u);   // no second effect while waiting for the end
+    EXPECT_EQ(f.log.tasks().size(), 1u);   // no second effect while waiting for the end
 
     f.animation_end();
     ASSERT_TRUE(f.turn());
@@ -72,9 +72,9 @@ TEST(FighterSpawnedObjectLaterStates, PlaysItsSequenceEmitsBothEffectsAndRelease
 
     f.trigger_frame();
     ASSERT_TRUE(f.turn());
-    ASSERT_EQ(f.log.tasks.size(), 2u);
-    EXPECT_EQ(f.log.tasks[1], (CreatedTask{EFFECT, 0x6202, BLOCK, 20, 24}));
-    EXPECT_EQ(f.log.sounds, (std::vector<uint16_t>{0x1A85, 0x18DB}));
+    ASSERT_EQ(f.log.tasks().size(), 2u);
+    EXPECT_EQ(f.log.tasks()[1], (CreatedTask{EFFECT, 0x6202, BLOCK, 20, 24}));
+    EXPECT_EQ(f.log.sounds(), (std::vector<uint16_t>{0x1A85, 0x18DB}));
     EXPECT_EQ(f.m.read16(BLOCK + 128), 0xFF12);   // only the byte +128
     EXPECT_EQ(f.handler(), SECOND_END);
 
@@ -82,11 +82,11 @@ TEST(FighterSpawnedObjectLaterStates, PlaysItsSequenceEmitsBothEffectsAndRelease
     ASSERT_TRUE(f.turn());
     EXPECT_EQ(f.handler(), TAKE_OFF);
 
-    EXPECT_EQ(f.log.actions, (std::vector<uint16_t>{0x21, 0x22, 0x22, 0x23, 0x24}));
-    EXPECT_TRUE(f.log.action_flag_set);
-    EXPECT_EQ(f.log.order, (std::vector<std::string>{"sound", "task", "task", "sound"}));
-    EXPECT_EQ(f.log.updates, 9);   // every turn moved and drawn
-    EXPECT_EQ(f.log.displays, 9);
+    EXPECT_EQ(f.log.actions(), (std::vector<uint16_t>{0x21, 0x22, 0x22, 0x23, 0x24}));
+    EXPECT_TRUE(f.log.action_flag_set());
+    EXPECT_EQ(f.log.order(), (std::vector<std::string>{"sound", "task", "task", "sound"}));
+    EXPECT_EQ(f.log.updates(), 9);   // every turn moved and drawn
+    EXPECT_EQ(f.log.displays(), 9);
 }
 
 // An animation that ends without a trigger frame skips its emission.
@@ -101,8 +101,8 @@ TEST(FighterSpawnedObjectLaterStates, AnimationEndingWithoutTriggerSkipsTheEmiss
     f.animation_end();
     ASSERT_TRUE(f.turn());
     EXPECT_EQ(f.handler(), TAKE_OFF);
-    EXPECT_TRUE(f.log.sounds.empty());
-    EXPECT_TRUE(f.log.tasks.empty());
+    EXPECT_TRUE(f.log.sounds().empty());
+    EXPECT_TRUE(f.log.tasks().empty());
     EXPECT_EQ(f.m.read8(BLOCK + 128), 0);
 }
 
@@ -114,8 +114,8 @@ TEST(FighterSpawnedObjectLaterStates, EntryAtTheFirstWaitBranchActsOnTheFlagItFi
         f.m.write8(BLOCK + 106, 0x08);   // ignored: the test is not run again
         set_ccr(f.m, z ? 0x04 : 0x00);
         ASSERT_TRUE(f.m.call(BODY_BEQ));
-        EXPECT_EQ(f.log.tasks.size(), z ? 0u : 1u);
-        EXPECT_EQ(f.log.sounds.size(), z ? 0u : 1u);
+        EXPECT_EQ(f.log.tasks().size(), z ? 0u : 1u);
+        EXPECT_EQ(f.log.sounds().size(), z ? 0u : 1u);
         EXPECT_EQ(f.handler(), z ? 0u : FIRST_END);
     }
 }
@@ -134,9 +134,9 @@ TEST(FighterSpawnedObjectLaterStates, EntryInsideThePriorityLoadMaySkipTheParent
         f.m.d(7) = 0x6202;
         set_ccr(f.m, c.ccr);
         ASSERT_TRUE(f.m.call(CREATE_CALL_DECODE));
-        ASSERT_EQ(f.log.tasks.size(), 1u);
-        EXPECT_EQ(f.log.tasks[0].parent, c.parent);
-        EXPECT_EQ(f.log.sounds, std::vector<uint16_t>{0x18DB});
+        ASSERT_EQ(f.log.tasks().size(), 1u);
+        EXPECT_EQ(f.log.tasks()[0].parent, c.parent);
+        EXPECT_EQ(f.log.sounds(), std::vector<uint16_t>{0x18DB});
         EXPECT_EQ(f.m.read8(BLOCK + 128), 0xFF);
     }
 }
@@ -169,7 +169,7 @@ TEST(FighterSpawnedObjectLaterStates, HopTakesOffAtTheTriggerAndLandsOnTheNinthT
             EXPECT_EQ(f.handler(), t < 8 ? FLIGHT : HOP_START);
         }
         EXPECT_EQ(f.m.read32(BLOCK + 60), 0u);
-        EXPECT_EQ(f.log.displays, 11);
+        EXPECT_EQ(f.log.displays(), 11);
     }
 }
 
@@ -189,7 +189,7 @@ TEST(FighterSpawnedObjectLaterStates, FlightRemovesOutsideTheXRange) {
         f.m.write32(BLOCK + 72, 0x00004000);
         ASSERT_TRUE(f.turn());
         EXPECT_EQ(f.handler(), c.removed ? REMOVE_TASK : FLIGHT);
-        EXPECT_EQ(f.log.displays, c.removed ? 0 : 1);
+        EXPECT_EQ(f.log.displays(), c.removed ? 0 : 1);
         EXPECT_EQ(f.m.read32(BLOCK + 68), c.removed ? 0x00010000u : 0x0000C000u);
         EXPECT_EQ(f.m.read16(BLOCK + 32), c.removed ? c.x : c.x + 1);
     }

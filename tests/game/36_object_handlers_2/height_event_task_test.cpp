@@ -25,10 +25,10 @@ TEST(HeightEventTask, CommonPassReleasesTheScenery) {
         m.write16(EVENT_WORD, 0x1234);
         ASSERT_TRUE(m.call(HEIGHT_EVENT));
         EXPECT_EQ(m.read16(COUNTER), 12);
-        EXPECT_EQ(s.sounds, std::vector<uint16_t>{0x18D7});
+        EXPECT_EQ(s.sounds(), std::vector<uint16_t>{0x18D7});
         EXPECT_EQ(m.read16(EVENT_WORD), 0x4156);
         EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
-        EXPECT_TRUE(s.created.empty());
+        EXPECT_TRUE(s.created().empty());
     }
 }
 
@@ -48,7 +48,7 @@ TEST(HeightEventTask, RareByteSendsNineRunnersOnTheNextPass) {
         {0x016342, 0x6351, TASK}, {0x016352, 0x6351, TASK}, {0x016362, 0x6351, TASK},
         {0x016372, 0x6351, TASK}, {0x016382, 0x6351, TASK}, {0x016420, 0x6351, TASK},
     };
-    EXPECT_EQ(s.created, runners);
+    EXPECT_EQ(s.created(), runners);
     EXPECT_EQ(m.read16(EVENT_WORD), 0x1234);  // the scenery stays
     EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
 }
@@ -64,7 +64,7 @@ TEST(HeightEventTask, RareByteThenNonZeroLowBitsReleasesOnePassLater) {
         EXPECT_EQ(m.read16(EVENT_WORD), 0);
         ASSERT_TRUE(m.call(RARE_BURST));
         EXPECT_EQ(m.read16(EVENT_WORD), 0x4156);
-        EXPECT_TRUE(s.created.empty());
+        EXPECT_TRUE(s.created().empty());
         EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
     }
 }
@@ -92,8 +92,29 @@ TEST(HeightEventTask, ReturnEntryOnlyReturns) {
     object_machine(m, s);
     m.write32(TASK + HANDLER, 0x017AFC);
     ASSERT_TRUE(m.call(EVENT_RETURN));
-    EXPECT_TRUE(s.calls.empty());
+    EXPECT_TRUE(s.routines().empty());
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x017AFCu);
+}
+
+// The rare burst with a create_task that returns D7 = 0 on success, as the real one does: every
+// runner still gets priority $6351, because each spawn loads its own priority.
+
+TEST(HeightEventTaskBurst, EachRunnerLoadsItsPriorityAfterCreateTaskClearedD7) {
+    GameMachine m;
+    Services s;
+    object_machine(m, s);
+    s.stand_in(CREATE_TASK, [](services::ServiceContext& g) {
+        g.d(7) = 0;  // a free block was found
+    });
+    s.random = {0x58, 0xF8};
+    ASSERT_TRUE(m.call(HEIGHT_EVENT));
+    ASSERT_TRUE(m.call(RARE_BURST));
+    ASSERT_EQ(s.created().size(), 9u);
+    for (const Created& c : s.created()) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.handler);
+        EXPECT_EQ(c.priority, 0x6351);
+        EXPECT_EQ(c.parent, TASK);
+    }
 }
 
 }  // namespace

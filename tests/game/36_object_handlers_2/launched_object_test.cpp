@@ -33,15 +33,15 @@ TEST(LaunchedObject, ConstructorTakesTheParentsPlaceOneDeeper) {
     l.m.write32(PARENT + 36, 0x00405678);
     l.m.write32(PARENT + 40, 0x00109ABC);
     ASSERT_TRUE(l.m.call(CONSTRUCTOR));
-    EXPECT_EQ(l.log.records, std::vector<uint32_t>{0x0169F0});
-    EXPECT_EQ(l.log.actions, std::vector<uint16_t>{0x25});
-    EXPECT_TRUE(l.log.action_flag_set);
+    EXPECT_EQ(l.log.records(), std::vector<uint32_t>{0x0169F0});
+    EXPECT_EQ(l.log.actions(), std::vector<uint16_t>{0x25});
+    EXPECT_TRUE(l.log.action_flag_set());
     EXPECT_EQ(l.m.read8(BLOCK + 88), 0x80);
     EXPECT_EQ(l.m.read32(BLOCK + 32), 0x01500000u);   // integer words only
     EXPECT_EQ(l.m.read32(BLOCK + 36), 0x00410000u);
     EXPECT_EQ(l.m.read32(BLOCK + 40), 0x00100000u);
     EXPECT_EQ(l.handler(), WAIT);
-    EXPECT_EQ(l.log.displays, 0);
+    EXPECT_EQ(l.log.displays(), 0);
 }
 
 // Any non-zero word +128 of the parent launches it, by facing, and the rising step runs at once.
@@ -62,16 +62,16 @@ TEST(LaunchedObject, WaitsForTheParentsWordThenIsThrownByFacing) {
         l.m.write16(BLOCK + 114, 0x00FF);
         l.m.write16(PARENT + 128, c.signal);
         ASSERT_TRUE(l.turn());
-        EXPECT_EQ(l.log.displays, 1);
+        EXPECT_EQ(l.log.displays(), 1);
         if (!c.launched) {
             EXPECT_EQ(l.handler(), WAIT);
-            EXPECT_TRUE(l.log.actions.empty());
+            EXPECT_TRUE(l.log.actions().empty());
             EXPECT_EQ(l.m.read16(BLOCK + 114), 0x00FF);
             continue;
         }
         EXPECT_EQ(l.handler(), RISE);
-        EXPECT_EQ(l.log.actions, std::vector<uint16_t>{0x26});
-        EXPECT_TRUE(l.log.action_flag_set);
+        EXPECT_EQ(l.log.actions(), std::vector<uint16_t>{0x26});
+        EXPECT_TRUE(l.log.action_flag_set());
         EXPECT_EQ(l.m.read32(BLOCK + 52), c.vel_x);
         EXPECT_EQ(l.m.read32(BLOCK + 56), 0x00008000u);
         EXPECT_EQ(l.m.read32(BLOCK + 72), 0x00004000u);
@@ -100,7 +100,7 @@ TEST(LaunchedObject, SwitchesDisplayListOnlyWhenFallingAtShallowDepth) {
         ASSERT_TRUE(l.turn());
         EXPECT_EQ(l.m.read16(BLOCK + 90), c.switched ? 0x1004 : 0x0004);
         EXPECT_EQ(l.handler(), c.switched ? FALL : RISE);
-        EXPECT_EQ(l.log.displays, 1);
+        EXPECT_EQ(l.log.displays(), 1);
     }
 }
 
@@ -121,8 +121,8 @@ TEST(LaunchedObject, EndsAtHeightMinus128WithoutAFinalMove) {
         ASSERT_TRUE(l.turn());
         EXPECT_EQ(l.m.read16(BLOCK + 114), 0xFFFF);
         EXPECT_EQ(l.handler(), c.removed ? REMOVE_TASK : FALL);
-        EXPECT_EQ(l.log.updates, c.removed ? 0 : 1);
-        EXPECT_EQ(l.log.displays, c.removed ? 0 : 1);
+        EXPECT_EQ(l.log.updates(), c.removed ? 0 : 1);
+        EXPECT_EQ(l.log.displays(), c.removed ? 0 : 1);
         EXPECT_EQ(l.m.read16(BLOCK + 40), c.removed ? c.height : static_cast<uint16_t>(c.height - 16));
     }
 }

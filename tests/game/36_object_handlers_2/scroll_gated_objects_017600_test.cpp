@@ -26,11 +26,10 @@ struct Machine {
 
     Machine() {
         stand_in_object_services(m, log);
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine& g) {
-            ++log.updates;
+        log.stand_in(UPDATE_OBJECT, [this](services::ServiceContext& g) {
             x_at_update.push_back(g.read32(BLOCK + 32));
             g.write32(BLOCK + 32, g.read32(BLOCK + 32) + 0x00050000);
-        });
+        }, 16, true);
         m.a(4) = BLOCK;
         m.write32(BLOCK + 32, KEEP_X);
     }
@@ -53,9 +52,9 @@ TEST(ScrollGatedObject017600, HandlerShowsTheObjectOnlyAtTheEndsOfTheScroll) {
         t.m.write32(BLOCK, ONE_HANDLER);
         t.frame(ONE_HANDLER, c.scroll);
         const int shown = c.x_at_update ? 1 : 0;
-        EXPECT_EQ(t.log.updates, shown);
-        EXPECT_EQ(t.log.displays, shown);
-        EXPECT_TRUE(t.log.actions.empty());
+        EXPECT_EQ(t.log.updates(), shown);
+        EXPECT_EQ(t.log.displays(), shown);
+        EXPECT_TRUE(t.log.actions().empty());
         EXPECT_EQ(t.m.read32(BLOCK), ONE_HANDLER);
         if (shown) {
             EXPECT_EQ(t.x_at_update, std::vector<uint32_t>{c.x_at_update});
@@ -70,11 +69,11 @@ TEST(ScrollGatedObject017600, ConstructorSetsAction7DAndRunsTheHandlerAtOnce) {
         SCOPED_TRACE(scroll);
         Machine t;
         t.frame(ONE_CREATE, scroll);
-        EXPECT_EQ(t.log.records, std::vector<uint32_t>{RECORD});
-        EXPECT_EQ(t.log.actions, std::vector<uint16_t>{0x7D});
-        EXPECT_TRUE(t.log.action_flag_set);
+        EXPECT_EQ(t.log.records(), std::vector<uint32_t>{RECORD});
+        EXPECT_EQ(t.log.actions(), std::vector<uint16_t>{0x7D});
+        EXPECT_TRUE(t.log.action_flag_set());
         EXPECT_EQ(t.m.read32(BLOCK), ONE_HANDLER);
-        EXPECT_EQ(t.log.displays, scroll == 300 ? 0 : 1);
+        EXPECT_EQ(t.log.displays(), scroll == 300 ? 0 : 1);
     }
 }
 
@@ -87,8 +86,8 @@ TEST(ScrollGatedObject017600, ShownFramesOverwriteTheMovedX) {
     t.frame(ONE_HANDLER, 600);
     t.frame(ONE_HANDLER, 600);
     EXPECT_EQ(t.x_at_update, (std::vector<uint32_t>{LEFT_X, LEFT_X, RIGHT_X, RIGHT_X}));
-    EXPECT_EQ(t.log.actions, std::vector<uint16_t>{0x7D});
-    EXPECT_EQ(t.log.displays, 4);
+    EXPECT_EQ(t.log.actions(), std::vector<uint16_t>{0x7D});
+    EXPECT_EQ(t.log.displays(), 4);
 }
 
 TEST(ScrollGatedObject017600, EntriesInsideTheHandlerCode) {
@@ -98,21 +97,21 @@ TEST(ScrollGatedObject017600, EntriesInsideTheHandlerCode) {
         t.frame(0x01761C, 200);
         EXPECT_EQ(t.m.d(3), 30u);
         EXPECT_EQ(t.x_at_update, std::vector<uint32_t>{LEFT_X});
-        EXPECT_EQ(t.log.displays, 1);
+        EXPECT_EQ(t.log.displays(), 1);
     }
     {  // $017628: only the right compare, so a left-end scroll shows nothing.
         Machine t;
         t.frame(0x017628, 100);
-        EXPECT_EQ(t.log.updates + t.log.displays, 0);
+        EXPECT_EQ(t.log.updates() + t.log.displays(), 0);
         t.frame(0x017628, 424);
         EXPECT_EQ(t.x_at_update, std::vector<uint32_t>{RIGHT_X});
-        EXPECT_EQ(t.log.displays, 1);
+        EXPECT_EQ(t.log.displays(), 1);
     }
     {  // $01763C: the left update and display, X untouched.
         Machine t;
         t.frame(0x01763C, 300);
         EXPECT_EQ(t.x_at_update, std::vector<uint32_t>{KEEP_X});
-        EXPECT_EQ(t.log.displays, 1);
+        EXPECT_EQ(t.log.displays(), 1);
     }
     {  // $017650: ORI.B #$B9,-(A0) and ORI.B #$F8,D0, then only the display.
         Machine t;
@@ -123,15 +122,15 @@ TEST(ScrollGatedObject017600, EntriesInsideTheHandlerCode) {
         EXPECT_EQ(t.m.a(0), SCRATCH);
         EXPECT_EQ(t.m.read8(SCRATCH), 0xBB);
         EXPECT_EQ(t.m.d(0), 0x123456F9u);
-        EXPECT_EQ(t.log.updates, 0);
-        EXPECT_EQ(t.log.displays, 1);
+        EXPECT_EQ(t.log.updates(), 0);
+        EXPECT_EQ(t.log.displays(), 1);
         EXPECT_EQ(t.m.read32(BLOCK + 32), KEEP_X);
     }
     {  // $017658: the right display alone.
         Machine t;
         t.frame(0x017658, 100);
-        EXPECT_EQ(t.log.updates, 0);
-        EXPECT_EQ(t.log.displays, 1);
+        EXPECT_EQ(t.log.updates(), 0);
+        EXPECT_EQ(t.log.displays(), 1);
     }
 }
 
@@ -155,15 +154,15 @@ TEST(ScrollGatedObject017660, ConstructorAndIdleSetUpASideOnlyAtTheEnds) {
         t.m.write32(BLOCK, c.entry);
         t.frame(c.entry, c.scroll);
         EXPECT_EQ(t.m.read32(BLOCK), c.handler);
-        EXPECT_EQ(t.log.actions, c.actions);
-        EXPECT_TRUE(t.log.action_flag_set);
+        EXPECT_EQ(t.log.actions(), c.actions);
+        EXPECT_TRUE(t.log.action_flag_set());
         const int shown = c.actions.empty() ? 0 : 1;  // the set-up's own frame is drawn
-        EXPECT_EQ(t.log.displays, shown);
+        EXPECT_EQ(t.log.displays(), shown);
         EXPECT_EQ(t.x_at_update, shown ? std::vector<uint32_t>{c.pos_x} : std::vector<uint32_t>{});
         if (!shown) {
             EXPECT_EQ(t.m.read32(BLOCK + 32), c.pos_x);
         }
-        EXPECT_EQ(t.log.records, c.entry == THREE_CREATE ? std::vector<uint32_t>{RECORD} : std::vector<uint32_t>{});
+        EXPECT_EQ(t.log.records(), c.entry == THREE_CREATE ? std::vector<uint32_t>{RECORD} : std::vector<uint32_t>{});
     }
 }
 
@@ -184,14 +183,14 @@ TEST(ScrollGatedObject017660, ActiveSidesFallBackToIdleForOneUndrawnFrame) {
     int displays = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.scroll);
-        const int updates = t.log.updates;
+        const int updates = t.log.updates();
         t.frame(t.m.read32(BLOCK), s.scroll);
         EXPECT_EQ(t.m.read32(BLOCK), s.handler_after);
-        EXPECT_EQ(t.log.displays - displays, s.shown ? 1 : 0);
-        EXPECT_EQ(t.log.updates - updates, s.shown ? 1 : 0);
-        displays = t.log.displays;
+        EXPECT_EQ(t.log.displays() - displays, s.shown ? 1 : 0);
+        EXPECT_EQ(t.log.updates() - updates, s.shown ? 1 : 0);
+        displays = t.log.displays();
     }
-    EXPECT_EQ(t.log.actions, (std::vector<uint16_t>{0x7E, 0x7E, 0x7F, 0x7E, 0x7F}));
+    EXPECT_EQ(t.log.actions(), (std::vector<uint16_t>{0x7E, 0x7E, 0x7F, 0x7E, 0x7F}));
     // Set-ups store X; the active handlers leave what update_object made of it.
     EXPECT_EQ(t.x_at_update, (std::vector<uint32_t>{LEFT_X, LEFT_X + 0x50000, LEFT_X, RIGHT_X, RIGHT_X + 0x50000,
                                                     LEFT_X, RIGHT_X}));

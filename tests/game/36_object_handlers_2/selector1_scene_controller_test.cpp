@@ -59,12 +59,12 @@ TEST(Selector1SceneController, FirstTurnCreatesSevenObjectsAndStartsTheCountdown
         {0x01728C, 0x6101, BLOCK, 0, 0}, {0x0172B0, 0x6102, BLOCK, 0, 0}, {0x0172D6, 0x6103, BLOCK, 0, 0},
         {0x0172FC, 0x6104, BLOCK, 0, 0}, {0x017322, 0x6105, BLOCK, 0, 0}, {0x016D42, 0x5010, BLOCK, 0, 0},
         {0x016D14, 0x5012, BLOCK, 0, 0}};
-    EXPECT_EQ(c.log.tasks, want);
+    EXPECT_EQ(c.log.tasks(), want);
     c.expect_event_words_cleared();
     EXPECT_EQ(c.m.read16(BLOCK + 128), 0);
     EXPECT_EQ(c.m.read16(BLOCK + 130), 179);   // the schedule step ran in the same turn
     EXPECT_EQ(c.handler(), SCHEDULE);
-    EXPECT_EQ(c.log.updates + c.log.displays, 0);
+    EXPECT_EQ(c.log.updates() + c.log.displays(), 0);
 }
 
 // The first step comes in the 181st turn, counting the first.
@@ -77,8 +77,8 @@ TEST(Selector1SceneController, FirstStepInTheControllersTurn181) {
         ASSERT_TRUE(c.turn());
     }
     EXPECT_EQ(turn, 181);
-    ASSERT_EQ(c.log.tasks.size(), 8u);
-    EXPECT_EQ(c.log.tasks[7], (CreatedTask{0x016E5C, 0x5100, BLOCK, 0, 0}));
+    ASSERT_EQ(c.log.tasks().size(), 8u);
+    EXPECT_EQ(c.log.tasks()[7], (CreatedTask{0x016E5C, 0x5100, BLOCK, 0, 0}));
     EXPECT_EQ(c.handler(), CHILD_WAIT_START);
     EXPECT_EQ(c.m.read16(BLOCK + 128), 2);
 }
@@ -92,14 +92,14 @@ TEST(Selector1SceneController, StepsWalkTheTablesAndWrapAfterEight) {
         SCOPED_TRACE(step);
         c.m.write32(BLOCK, SCHEDULE);
         c.m.write16(BLOCK + 130, 0);
-        c.log.tasks.clear();
+        c.log.clear();
         ASSERT_TRUE(c.turn());
         const int i = step % 8;
         EXPECT_EQ(c.m.read16(BLOCK + 130), kDelays[i]);
         EXPECT_EQ(c.m.read16(BLOCK + 128), ((i + 1) * 2) & 0x0E);
-        ASSERT_EQ(c.log.tasks.size(), 1u);
+        ASSERT_EQ(c.log.tasks().size(), 1u);
         const int r = kObjectOffsets[i] / 4;
-        EXPECT_EQ(c.log.tasks[0], (CreatedTask{routine_object[r], routine_priority[r], BLOCK, kDelays[i], 0}));
+        EXPECT_EQ(c.log.tasks()[0], (CreatedTask{routine_object[r], routine_priority[r], BLOCK, kDelays[i], 0}));
         EXPECT_EQ(c.handler(), CHILD_WAIT_START);
     }
 }
@@ -113,7 +113,7 @@ TEST(Selector1SceneController, CountdownStepsOnlyOnTheBorrowFromZero) {
         c.m.write16(BLOCK + 130, count);
         ASSERT_TRUE(c.turn());
         EXPECT_EQ(c.m.read16(BLOCK + 130), count - 1);
-        EXPECT_TRUE(c.log.tasks.empty());
+        EXPECT_TRUE(c.log.tasks().empty());
     }
 }
 
@@ -137,9 +137,9 @@ TEST(Selector1SceneController, ChildWaitIgnoresEarlyReportsAndFreezesTheCountdow
     EXPECT_EQ(c.handler(), SCHEDULE);
     EXPECT_EQ(c.m.read16(BLOCK + 146), 0);
     EXPECT_EQ(c.m.read16(BLOCK + 130), 0);
-    EXPECT_TRUE(c.log.tasks.empty());
+    EXPECT_TRUE(c.log.tasks().empty());
     ASSERT_TRUE(c.turn());
-    EXPECT_EQ(c.log.tasks.size(), 1u);
+    EXPECT_EQ(c.log.tasks().size(), 1u);
 }
 
 // Offset 0 picks the cascade start: the drifter, the event words cleared, the cascade next.
@@ -148,11 +148,11 @@ TEST(Selector1SceneController, CascadeStepCreatesTheDrifterAndHandsOver) {
     c.set_event_words();
     c.m.write32(BLOCK, SCHEDULE);
     ASSERT_TRUE(c.turn());
-    EXPECT_EQ(c.log.tasks, (std::vector<CreatedTask>{{0x016D8C, 0x5011, BLOCK, 0, 0}}));
+    EXPECT_EQ(c.log.tasks(), (std::vector<CreatedTask>{{0x016D8C, 0x5011, BLOCK, 0, 0}}));
     c.expect_event_words_cleared();
     EXPECT_EQ(c.handler(), CASCADE);
     ASSERT_TRUE(c.m.call(CASCADE_SPAWN));
-    EXPECT_EQ(c.log.tasks.size(), 2u);
+    EXPECT_EQ(c.log.tasks().size(), 2u);
 }
 
 // The table's low word of the first long, entered as code: BMI.S back to the step's RTS, or the
@@ -165,12 +165,12 @@ TEST(Selector1SceneController, TableEnteredAsCodeBranchesOnN) {
         set_ccr(c.m, n ? 0x08 : 0x00);
         ASSERT_TRUE(c.m.call(TABLE_DECODE_016B00));
         if (n) {
-            EXPECT_TRUE(c.log.tasks.empty());
+            EXPECT_TRUE(c.log.tasks().empty());
             EXPECT_EQ(c.m.d(1), 0x12345601u);
             EXPECT_EQ(c.handler(), 0u);
         } else {
             EXPECT_EQ(c.m.d(1), 0x1234567Fu);
-            EXPECT_EQ(c.log.tasks, (std::vector<CreatedTask>{{0x016E5C, 0x5100, BLOCK, 0, 0}}));
+            EXPECT_EQ(c.log.tasks(), (std::vector<CreatedTask>{{0x016E5C, 0x5100, BLOCK, 0, 0}}));
             EXPECT_EQ(c.handler(), CHILD_WAIT_START);
         }
     }

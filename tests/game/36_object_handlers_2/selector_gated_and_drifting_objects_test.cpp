@@ -25,18 +25,16 @@ struct Object {
         m.write32(TASK + HANDLER, handler);
         m.write16(FLOW_SELECTOR, selector);
         // Within the visible span: Z set and D0 = 0; outside: D0 = -1, Z clear.
-        m.stand_in(LAYER_TEST, [this](GameMachine& g) {
-            s.calls.push_back(LAYER_TEST);
+        s.stand_in(LAYER_TEST, [this](services::ServiceContext& g) {
             g.d(0) = visible ? 0 : 0xFFFFFFFF;
-            set_ccr(g, visible ? 0x04 : 0x08);
+            set_ccr(g.m, visible ? 0x04 : 0x08);
         });
-        m.stand_in(DISPLAY, [this](GameMachine& g) {
-            s.calls.push_back(DISPLAY);
+        s.stand_in(DISPLAY, [this](services::ServiceContext& g) {
             if (end_on_display) g.write8(g.a(4) + ANIM_FLAGS, 0x80);
-        });
+        }, 16, true);
     }
     void turn() {
-        s.calls.clear();
+        s.forget_routines();
         m.d(0) = 0;
         ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
     }
@@ -57,9 +55,9 @@ TEST(SelectorGatedObjects, ConstructorsInitialiseFromTheirRecords) {
         Object o(k.entry, 3);
         o.m.write32(TASK + VEL_X, 0x12345678);
         o.turn();
-        EXPECT_EQ(o.s.records, (std::vector<uint32_t>{k.record}));
-        EXPECT_EQ(o.s.actions, (std::vector<uint16_t>{k.action}));
-        EXPECT_FALSE(o.s.action_without_bit_6);
+        EXPECT_EQ(o.s.records(), (std::vector<uint32_t>{k.record}));
+        EXPECT_EQ(o.s.actions(), (std::vector<uint16_t>{k.action}));
+        EXPECT_FALSE(o.s.action_without_bit_6());
         EXPECT_EQ(o.m.read8(TASK + BYTE_117), 0x84u);
         EXPECT_EQ(o.m.read32(TASK + VEL_X), k.vel_x);
         EXPECT_EQ(o.handler(), k.next);
@@ -83,7 +81,7 @@ TEST(SelectorGatedObjects, GatedHandlerFollowsTheSelectorAndTheVisibleSpan) {
         o.visible = k.visible;
         o.m.write32(TASK + VEL_X, 0x00010000);
         o.turn();
-        EXPECT_EQ(o.s.calls, k.calls) << k.selector;
+        EXPECT_EQ(o.s.routines(), k.calls) << k.selector;
         EXPECT_EQ(o.m.read32(TASK + POS_X), k.calls.empty() ? 0u : 0x00010000u);
         EXPECT_EQ(o.handler(), GATED_HANDLER);
     }
@@ -93,7 +91,7 @@ TEST(SelectorGatedObjects, DrifterMadeOutsideSelectorThreeIsRemovedUninitialised
     Object o(DRIFTER_CONSTRUCTOR, 1);
     o.m.write8(TASK + BYTE_117, 0x11);
     o.turn();
-    EXPECT_TRUE(o.s.calls.empty());
+    EXPECT_TRUE(o.s.routines().empty());
     EXPECT_EQ(o.handler(), REMOVE_TASK);
     EXPECT_EQ(o.m.read8(TASK + BYTE_117), 0x11u);
     EXPECT_EQ(o.m.read32(TASK + VEL_X), 0u);
@@ -113,11 +111,11 @@ TEST(SelectorGatedObjects, DrifterStopsAtMinus320) {
         o.m.write32(TASK + VEL_X, 0xFFF80000);
         o.turn();
         if (k.moves) {
-            EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY})) << k.x;
+            EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY})) << k.x;
             EXPECT_EQ(o.m.read16(TASK + POS_X), static_cast<uint16_t>(k.x - 8));
             EXPECT_EQ(o.handler(), DRIFTER_HANDLER);
         } else {
-            EXPECT_TRUE(o.s.calls.empty()) << k.x;
+            EXPECT_TRUE(o.s.routines().empty()) << k.x;
             EXPECT_EQ(o.m.read16(TASK + POS_X), k.x);
             EXPECT_EQ(o.handler(), REMOVE_TASK);
         }
@@ -142,7 +140,7 @@ TEST(SelectorGatedObjects, RisingDrifterTakesItsDepthAndRisesLeftFromTheFirstFra
     // Height word 16, its fraction kept, then one update's rise.
     EXPECT_EQ(o.m.read32(TASK + HEIGHT), 0x00108000u + 0x4000u);
     EXPECT_EQ(o.m.read16(TASK + POS_X), 0xFFFFu);
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), RISING_HANDLER);
 }
 
@@ -150,11 +148,11 @@ TEST(SelectorGatedObjects, RisingDrifterTakesItsDepthAndRisesLeftFromTheFirstFra
 TEST(SelectorGatedObjects, RisingDrifterEndsAfterDisplayingItsLastFrame) {
     Object o(RISING_HANDLER, 0);
     o.turn();
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), RISING_HANDLER);
     o.end_on_display = true;
     o.turn();
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), REMOVE_TASK);
 }
 

@@ -219,7 +219,7 @@ TEST(LayerScrollDisplayHandler, DrawnOnlyWhileOnScreen) {
         m.write8(TASK + DISPLAY_FLAGS, 0x40);
         m.write8(TASK + SCALE_BYTE, 0xFF);
         ASSERT_TRUE(m.call(LAYER_DISPLAY));
-        EXPECT_EQ(s.calls, (layer_x < 328 ? std::vector<uint32_t>{UPDATE, DISPLAY} : std::vector<uint32_t>{UPDATE}));
+        EXPECT_EQ(s.routines(), (layer_x < 328 ? std::vector<uint32_t>{UPDATE, DISPLAY} : std::vector<uint32_t>{UPDATE}));
         EXPECT_EQ(m.d(0), layer_x < 328 ? 0u : 0xFFFFFFFFu);
     }
 }
@@ -255,16 +255,16 @@ TEST(AnimateAndDisplayHandlers, UpdateThenDisplayAtEachCopy) {
         m.write32(TASK + HANDLER, handler);
         m.write32(TASK + VEL_X, 0x00018000);
         ASSERT_TRUE(m.call(handler));
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(m.read32(TASK + HANDLER), handler);  // never removes itself
         EXPECT_EQ(m.read32(TASK + POS_X), 0x00018000u);
         // The resume points: the display call, then the return.
         Services s2;
         object_machine(m, s2);
         ASSERT_TRUE(m.call(handler + 6));
-        EXPECT_EQ(s2.calls, std::vector<uint32_t>{DISPLAY});
+        EXPECT_EQ(s2.routines(), std::vector<uint32_t>{DISPLAY});
         ASSERT_TRUE(m.call(handler + 12));
-        EXPECT_EQ(s2.calls, std::vector<uint32_t>{DISPLAY});
+        EXPECT_EQ(s2.routines(), std::vector<uint32_t>{DISPLAY});
     }
 }
 

@@ -53,12 +53,12 @@ TEST(TakeOffConstructors, StoreSpeedsAndDelayAndWaitForTheNextPass) {
         m.write16(TASK + SOUND_DELAY, 0x5555);
         m.write32(TASK + HANDLER, c.entry);
         ASSERT_TRUE(pass(m));
-        EXPECT_EQ(s.records, std::vector<uint32_t>{c.record});
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(m.read32(TASK + SPEED_X), c.speed);
         EXPECT_EQ(m.read32(TASK + RISE_SPEED), c.rise);
         EXPECT_EQ(m.read16(TASK + SOUND_DELAY), c.delay);
         EXPECT_EQ(m.read32(TASK + HANDLER), CYCLE_START);
-        EXPECT_EQ(s.calls, std::vector<uint32_t>{INIT_OBJECT}) << "no action, no display";
+        EXPECT_EQ(s.routines(), std::vector<uint32_t>{INIT_OBJECT}) << "no action, no display";
         EXPECT_EQ(m.read8(TASK + OBJECT_FLAGS), 0);
     }
 }
@@ -111,9 +111,9 @@ TEST(TakeOffCycle, RestartSetsEightTimesTheNibbleAndRunsTheFirstIdlePass) {
         m.write32(TASK + HANDLER, CYCLE_START);
         ASSERT_TRUE(pass(m));
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), c.countdown_after);
-        EXPECT_EQ(s.calls, c.calls);
-        EXPECT_EQ(s.actions, c.actions);
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.routines(), c.calls);
+        EXPECT_EQ(s.actions(), c.actions);
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + HANDLER), c.actions.size() == 1 ? IDLE : POSE_WAIT_A);
     }
 }
@@ -126,9 +126,9 @@ TEST(TakeOffCycle, CountdownOf8nShowsTheObjectIn8nPassesAndChoosesInTheNext) {
     m.write32(TASK + HANDLER, CYCLE_START);
     int shown = 0, choice_pass = 0;
     for (int p = 1; p <= 20 && choice_pass == 0; ++p) {
-        s.calls.clear();
+        s.forget_routines();
         ASSERT_TRUE(pass(m));
-        if (s.actions.size() == 2) {
+        if (s.actions().size() == 2) {
             choice_pass = p;
         } else {
             shown += s.count(DISPLAY);
@@ -168,9 +168,9 @@ TEST(TakeOffCycle, PoseChoicesWithTheirSoundsAndHandlers) {
         m.d(1) = 0x11111100;
         m.d(2) = 0x22222222;
         ASSERT_TRUE(pass(m));
-        EXPECT_EQ(s.actions, c.action ? std::vector<uint16_t>{c.action} : std::vector<uint16_t>{});
-        EXPECT_FALSE(s.action_without_bit_6);
-        EXPECT_EQ(s.sounds, c.sounds);
+        EXPECT_EQ(s.actions(), c.action ? std::vector<uint16_t>{c.action} : std::vector<uint16_t>{});
+        EXPECT_FALSE(s.action_without_bit_6());
+        EXPECT_EQ(s.sounds(), c.sounds);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.handler);
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0xFFFF);
         EXPECT_EQ(s.count(UPDATE), 1) << "the pose wait shows it once";
@@ -198,7 +198,7 @@ TEST(TakeOffCycle, SoundPickEnteredDirectlyUsesTheFlagsItFinds) {
         m.d(0) = 0x00001234;
         set_ccr(m, c.ccr);
         ASSERT_TRUE(m.call(SOUND_PICK));
-        EXPECT_EQ(s.sounds, std::vector<uint16_t>{c.sound});
+        EXPECT_EQ(s.sounds(), std::vector<uint16_t>{c.sound});
     }
 }
 
@@ -211,15 +211,15 @@ TEST(TakeOffCycle, PoseWaitsRestartWhenTheAnimationEnds) {
         m.write32(TASK + HANDLER, wait);
         m.write16(TASK + COUNTDOWN, 0);
         ASSERT_TRUE(pass(m));
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(m.read32(TASK + HANDLER), wait);
 
-        s.calls.clear();
+        s.forget_routines();
         s.random = {0x03};
         m.write8(TASK + ANIM_FLAGS, 0x80);
         ASSERT_TRUE(pass(m));
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{RANDOM_BYTE, SET_ACTION, UPDATE, DISPLAY}));
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{0x00B8});
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{RANDOM_BYTE, SET_ACTION, UPDATE, DISPLAY}));
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x00B8});
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), 23) << "restart and first idle pass";
         EXPECT_EQ(m.read32(TASK + HANDLER), IDLE);
     }
@@ -234,13 +234,13 @@ TEST(TakeOffLaunch, EventPhaseOneInTheIdleStateStartsTheLastPose) {
     m.write32(TASK + HANDLER, IDLE);
     ASSERT_TRUE(pass(m));
     EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0) << "not decremented";
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{0x00BB});
-    EXPECT_FALSE(s.action_without_bit_6);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x00BB});
+    EXPECT_FALSE(s.action_without_bit_6());
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), LAUNCH_WAIT);
 
     for (uint32_t other : {POSE_WAIT_A, POSE_WAIT_B}) {  // the pose waits do not look
-        s.calls.clear();
+        s.forget_routines();
         m.write32(TASK + HANDLER, other);
         ASSERT_TRUE(pass(m));
         EXPECT_EQ(m.read32(TASK + HANDLER), other);
@@ -262,9 +262,9 @@ TEST(TakeOffLaunch, AnimationEndSetsBothVelocitiesAndRisesInTheSamePass) {
         ASSERT_TRUE(pass(m));
         EXPECT_EQ(m.read32(TASK + VEL_X), facing ? 0xFFFDC000u : 0x00024000u);
         EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0x0003C000u) << "the whole long";
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{0x00BC});
-        EXPECT_FALSE(s.action_without_bit_6);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{VELOCITY_FROM_SPEED, SET_ACTION, UPDATE, DISPLAY}));
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x00BC});
+        EXPECT_FALSE(s.action_without_bit_6());
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{VELOCITY_FROM_SPEED, SET_ACTION, UPDATE, DISPLAY}));
         EXPECT_EQ(m.read16(TASK + SOUND_DELAY), 29);
         EXPECT_EQ(m.read32(TASK + HANDLER), RISE);
     }
@@ -289,10 +289,40 @@ TEST(TakeOffRise, SoundDelayComesBeforeTheHeightTest) {
         m.write32(TASK + HEIGHT, static_cast<uint32_t>(static_cast<uint16_t>(c.height)) << 16);
         m.write32(TASK + HANDLER, RISE);
         ASSERT_TRUE(pass(m));
-        EXPECT_EQ(s.sounds, c.sound ? std::vector<uint16_t>{0x18CF} : std::vector<uint16_t>{});
+        EXPECT_EQ(s.sounds(), c.sound ? std::vector<uint16_t>{0x18CF} : std::vector<uint16_t>{});
         EXPECT_EQ(m.read16(TASK + SOUND_DELAY), c.delay_after);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.removed ? REMOVE_TASK : RISE);
         EXPECT_EQ(s.count(DISPLAY), c.removed ? 0 : 1);
+    }
+}
+
+// The rise's sound delay is an unsigned countdown: the sound plays only on the borrow from 0,
+// so once it has played the wrapped delay ($FFFF and below) keeps the rise silent, and a
+// delay in the upper half counts down without a sound as well.
+
+TEST(TakeOffRiseSoundDelay, PlaysOnceOnTheBorrowOnly) {
+    struct Case {
+        uint16_t delay;
+        int passes;
+        int sounds;
+        uint16_t delay_after;
+    };
+    const Case cases[] = {{1, 4, 1, 0xFFFD}, {0, 3, 1, 0xFFFD}, {0x8000, 2, 0, 0x7FFE},
+                          {0x8001, 1, 0, 0x8000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.delay);
+        GameMachine m;
+        WaveServices s;
+        wave_machine(m, s);
+        m.write16(TASK + SOUND_DELAY, c.delay);
+        m.write32(TASK + HEIGHT, 100u << 16);
+        m.write32(TASK + VEL_HEIGHT, 0x00010000);  // one pixel a pass: stays below 192
+        m.write32(TASK + HANDLER, RISE);
+        for (int i = 0; i < c.passes; ++i) ASSERT_TRUE(pass(m));
+        EXPECT_EQ(s.sounds(), std::vector<uint16_t>(c.sounds, 0x18CF));
+        EXPECT_EQ(m.read16(TASK + SOUND_DELAY), c.delay_after);
+        EXPECT_EQ(m.read32(TASK + HANDLER), RISE);
+        EXPECT_EQ(s.count(DISPLAY), c.passes);
     }
 }
 

@@ -29,10 +29,8 @@ void set_tables(GameMachine& m) {
 }
 
 // create_task as the task system leaves it: D7 = 0, A1 = the new block, D2 changed too here.
-void clobbering_create_task(GameMachine& m, Services& s) {
-    m.stand_in(CREATE_TASK, [&s](GameMachine& g) {
-        s.calls.push_back(CREATE_TASK);
-        s.created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
+void clobbering_create_task(Services& s) {
+    s.stand_in(CREATE_TASK, [](services::ServiceContext& g) {
         g.d(7) = 0;
         g.d(2) = 0xDEADBEEF;
         g.a(1) = 0x100900;
@@ -72,7 +70,7 @@ TEST(TerrainLineHook, LooksUpTheColumnUnderTheActor) {
         GameMachine m;
         Services s;
         object_machine(m, s);
-        clobbering_create_task(m, s);
+        clobbering_create_task(s);
         set_tables(m);
         m.write16(STAGE_NUMBER, c.stage);
         m.write16(TASK + POS_X, static_cast<uint16_t>(c.x));
@@ -88,7 +86,7 @@ TEST(TerrainLineHook, LooksUpTheColumnUnderTheActor) {
         // A map code is loaded into a cleared D2, a default code into its low word only; either
         // way it is kept across the creation.
         EXPECT_EQ(m.d(2), (c.stage == 2 ? 0u : 0x55550000u) | c.code);
-        EXPECT_EQ(s.created, c.created);
+        EXPECT_EQ(s.created(), c.created);
         EXPECT_EQ(m.read16(EVENT_WORD), c.event_word);
         EXPECT_EQ(m.read8(EVENT_FACING), c.facing);
         EXPECT_EQ(m.read16(TASK + DISPLAY_ATTR), c.display_attr);
@@ -147,7 +145,7 @@ TEST(HeightLimitHook, StartsTheEventAt320) {
         GameMachine m;
         Services s;
         object_machine(m, s);
-        clobbering_create_task(m, s);
+        clobbering_create_task(s);
         m.write16(TASK + HEIGHT, static_cast<uint16_t>(height));
         m.d(6) = 0x12345678;
         ASSERT_TRUE(m.call(HEIGHT_LIMIT_HOOK));
@@ -155,7 +153,7 @@ TEST(HeightLimitHook, StartsTheEventAt320) {
         EXPECT_EQ(m.d(7), reached ? 1u : 0u);
         EXPECT_EQ((ccr() & 0x04) != 0, !reached);
         const std::vector<Created> expected = reached ? std::vector<Created>{{HEIGHT_EVENT, 0x7000, 0}} : std::vector<Created>{};
-        EXPECT_EQ(s.created, expected);
+        EXPECT_EQ(s.created(), expected);
     }
 }
 

@@ -30,11 +30,11 @@ TEST(TerrainSplashA, PlaysAboveTheActorFromItsFirstTurn) {
     object_machine(m, s);
     set_actor(m);
     ASSERT_TRUE(m.call(SPLASH_A));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{QUEUE_SOUND, INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
-    EXPECT_EQ(s.sounds, std::vector<uint16_t>{0x18D7});
-    EXPECT_EQ(s.records, std::vector<uint32_t>{0x018052});
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{0x001E});
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{QUEUE_SOUND, INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.sounds(), std::vector<uint16_t>{0x18D7});
+    EXPECT_EQ(s.records(), std::vector<uint32_t>{0x018052});
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x001E});
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + POS_X), 0x012C4000u);
     EXPECT_EQ(m.read32(TASK + POS_Y), 0x00968000u);
     EXPECT_EQ(m.read32(TASK + HEIGHT), 0x0048C000u);  // 32 higher, the actor's fraction
@@ -50,7 +50,7 @@ TEST(TerrainSplashA, EndsOnThePassItsActionHasEnded) {
         m.write32(TASK + HANDLER, SPLASH_A_HANDLER);
         m.write8(TASK + ANIM_FLAGS, ended ? 0x80 : 0x7F);
         ASSERT_TRUE(m.call(SPLASH_A_HANDLER));
-        EXPECT_EQ(s.calls, (ended ? std::vector<uint32_t>{} : std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (ended ? std::vector<uint32_t>{} : std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(m.read32(TASK + HANDLER), ended ? REMOVE_TASK : SPLASH_A_HANDLER);
     }
 }
@@ -64,7 +64,7 @@ TEST(TerrainSplashA, ParentWordIsSignExtended) {
     ASSERT_TRUE(m.call(0x01800A));
     EXPECT_EQ(m.a(3), 0x0F8100u);
     EXPECT_EQ(m.read32(TASK + POS_X), m.read32(0x0F8100 + POS_X));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
 }
 
 TEST(TerrainSplashB, StaysAtTheActorsXAndHeightWithItsOwnY) {
@@ -73,11 +73,11 @@ TEST(TerrainSplashB, StaysAtTheActorsXAndHeightWithItsOwnY) {
     object_machine(m, s);
     set_actor(m);
     ASSERT_TRUE(m.call(SPLASH_B));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, QUEUE_SOUND, UPDATE, DISPLAY}));
-    EXPECT_EQ(s.records, std::vector<uint32_t>{0x017FD8});
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{0x010A});
-    EXPECT_FALSE(s.action_without_bit_6);
-    EXPECT_EQ(s.sounds, std::vector<uint16_t>{0x18CE});
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, QUEUE_SOUND, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.records(), std::vector<uint32_t>{0x017FD8});
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x010A});
+    EXPECT_FALSE(s.action_without_bit_6());
+    EXPECT_EQ(s.sounds(), std::vector<uint16_t>{0x18CE});
     EXPECT_EQ(m.read32(TASK + POS_X), 0x012C4000u);
     EXPECT_EQ(m.read32(TASK + POS_Y), 0x00501234u);
     EXPECT_EQ(m.read32(TASK + HEIGHT), 0x0028C000u);
@@ -87,7 +87,7 @@ TEST(TerrainSplashB, StaysAtTheActorsXAndHeightWithItsOwnY) {
     object_machine(m, later);
     m.write8(TASK + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(m.call(SPLASH_B_HANDLER));
-    EXPECT_EQ(later.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(later.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), SPLASH_B_HANDLER);
 }
 

@@ -23,15 +23,14 @@ struct Follower {
     Follower() {
         object_machine(m, s);
         m.write16(TASK + 10, static_cast<uint16_t>(LEADER - 0x100000));
-        m.stand_in(NEGATE_BY_FACING, [this](GameMachine& g) {
-            s.calls.push_back(NEGATE_BY_FACING);
+        s.stand_in(NEGATE_BY_FACING, [this](services::ServiceContext& g) {
             if (g.read8(g.a(4) + FACING) & 0x80) g.d(0) = 0u - g.d(0);
         });
         m.patch_rom(ACTION_TABLE, {0x0051, 0x0052});
     }
     void turn(uint32_t handler) {
         m.write32(TASK + HANDLER, handler);
-        s.calls.clear();
+        s.forget_routines();
         m.d(0) = 0;  // as the task runner enters every handler
         ASSERT_TRUE(m.call(handler));
     }
@@ -53,10 +52,10 @@ TEST(TrailFollowers, FirstFrameCopiesFromTheLeaderAndPicksTheActionByVariant) {
         f.m.write8(LEADER + FACING, 0x81);
         f.m.write16(LEADER + VARIANT, k.variant);
         f.turn(k.entry);
-        EXPECT_EQ(f.s.records, (std::vector<uint32_t>{0x017554}));
-        EXPECT_EQ(f.s.actions, (std::vector<uint16_t>{k.action}));
-        EXPECT_FALSE(f.s.action_without_bit_6);
-        EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));  // not shown
+        EXPECT_EQ(f.s.records(), (std::vector<uint32_t>{0x017554}));
+        EXPECT_EQ(f.s.actions(), (std::vector<uint16_t>{k.action}));
+        EXPECT_FALSE(f.s.action_without_bit_6());
+        EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));  // not shown
         EXPECT_EQ(f.m.read16(TASK + SCALE), 0x007Fu);
         EXPECT_EQ(f.m.read32(TASK + POS_X), 0x01230000u);  // the integer word only
         EXPECT_EQ(f.m.read16(TASK + POS_Y), 0x0045u);
@@ -89,7 +88,7 @@ TEST(TrailFollowers, PlaceBehindTheLeaderByFacingAndScale) {
         f.turn(HANDLER_ENTRY);
         EXPECT_EQ(f.m.read32(TASK + POS_X), 0x02000000u - k.subtracted)
             << int(k.facing) << " " << int(k.scale) << " " << std::hex << k.distance;
-        EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{NEGATE_BY_FACING, UPDATE, DISPLAY}));
+        EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{NEGATE_BY_FACING, UPDATE, DISPLAY}));
         EXPECT_EQ(f.m.read32(TASK + HANDLER), HANDLER_ENTRY);
     }
 }
@@ -103,7 +102,7 @@ TEST(TrailFollowers, NegativeEndFlagRemovesTheFollowerBeforeAnythingElse) {
         f.turn(HANDLER_ENTRY);
         const bool ends = flag & 0x8000;
         EXPECT_EQ(f.m.read32(TASK + HANDLER), ends ? REMOVE_TASK : HANDLER_ENTRY) << flag;
-        EXPECT_EQ(f.s.calls.empty(), ends);
+        EXPECT_EQ(f.s.routines().empty(), ends);
         EXPECT_EQ(f.m.read32(TASK + POS_X), ends ? 0u : 0x01000000u);
     }
 }
@@ -122,7 +121,7 @@ TEST(TrailFollowers, DecodeEntriesInsideTheSetUp) {
     ASSERT_TRUE(f.m.call(0x017000));
     EXPECT_EQ(f.m.read8(0x100900), 0x90u);
     EXPECT_EQ(f.m.read16(TASK + POS_Y), 0x0077u);
-    EXPECT_EQ(f.s.actions, (std::vector<uint16_t>{0x52}));
+    EXPECT_EQ(f.s.actions(), (std::vector<uint16_t>{0x52}));
 
     // Inside the facing copy: ORI.W #$0058,(A0)+, then the variant read with D0 as found.
     Follower g;
@@ -134,8 +133,8 @@ TEST(TrailFollowers, DecodeEntriesInsideTheSetUp) {
     ASSERT_TRUE(g.m.call(0x017020));
     EXPECT_EQ(g.m.read16(0x100900), 0x1258u);
     EXPECT_EQ(g.m.a(0), 0x100902u);
-    EXPECT_EQ(g.s.actions, (std::vector<uint16_t>{0x52}));
-    EXPECT_EQ(g.s.calls, (std::vector<uint32_t>{SET_ACTION}));
+    EXPECT_EQ(g.s.actions(), (std::vector<uint16_t>{0x52}));
+    EXPECT_EQ(g.s.routines(), (std::vector<uint32_t>{SET_ACTION}));
 }
 
 TEST(TrailFollowers, DisplayTailEntryInsideTheUpdateCall) {
@@ -143,7 +142,7 @@ TEST(TrailFollowers, DisplayTailEntryInsideTheUpdateCall) {
     f.m.d(0) = 0x12345601;
     ASSERT_TRUE(f.m.call(0x017104));
     EXPECT_EQ(f.m.d(0), 0x123456F9u);
-    EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{DISPLAY}));
+    EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{DISPLAY}));
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ struct Leader {
         m.write32(TASK + HANDLER, handler);
         m.write8(TASK + FACING, facing);
         m.write16(TASK + 10, static_cast<uint16_t>(CREATOR - 0x100000));
-        m.stand_in(SET_VEL_BY_FACING, [this](GameMachine& g) {
-            s.calls.push_back(SET_VEL_BY_FACING);
+        s.stand_in(SET_VEL_BY_FACING, [this](services::ServiceContext& g) {
             uint32_t v = g.d(0);
             if (g.read8(g.a(4) + FACING) & 0x80) v = 0u - v;
             g.write32(g.a(4) + VEL_X, v);
@@ -37,7 +36,7 @@ struct Leader {
         m.patch_rom(SPEED_TABLE, {0x0001, 0x2000, 0x0003, 0x4000});
     }
     void turn() {
-        s.calls.clear();
+        s.forget_routines();
         m.d(0) = 0;
         ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
     }
@@ -59,9 +58,9 @@ TEST(TrailLeader, ConstructorsSetRecordActionVariantAndNextState) {
         o.m.write16(TASK + VARIANT, 0x7777);
         o.s.random = {0x01};
         o.turn();
-        EXPECT_EQ(o.s.records, (std::vector<uint32_t>{k.record}));
-        EXPECT_EQ(o.s.actions, (std::vector<uint16_t>{k.action}));
-        EXPECT_FALSE(o.s.action_without_bit_6);
+        EXPECT_EQ(o.s.records(), (std::vector<uint32_t>{k.record}));
+        EXPECT_EQ(o.s.actions(), (std::vector<uint16_t>{k.action}));
+        EXPECT_FALSE(o.s.action_without_bit_6());
         EXPECT_EQ(o.m.read16(TASK + VARIANT), k.variant);
         EXPECT_EQ(o.handler(), k.next) << std::hex << k.entry;
     }
@@ -95,7 +94,7 @@ TEST(TrailLeader, SpawnAndLaunchBothVariants) {
         o.m.write32(TASK + FIELD_128, 0x11111111);
         o.m.write16(TASK + END_FLAG, 0xFFFF);
         o.turn();
-        EXPECT_EQ(o.s.created, (std::vector<Created>{{NEAR, 0x5200, TASK}, {FAR, 0x5300, TASK}}));
+        EXPECT_EQ(o.s.created(), (std::vector<Created>{{NEAR, 0x5200, TASK}, {FAR, 0x5300, TASK}}));
         EXPECT_EQ(o.m.read32(TASK + VEL_X), k.vel_x) << std::hex << k.entry << " " << int(k.random);
         EXPECT_EQ(o.m.read32(TASK + LIMIT), k.limit);
         EXPECT_EQ(o.m.read32(TASK + FIELD_128), 0u);
@@ -112,13 +111,13 @@ TEST(TrailLeader, CountdownQueuesTheSoundInTheSixtyFirstFrame) {
     o.m.write32(TASK + VEL_X, 0x00010000);
     for (int frame = 1; frame <= 60; ++frame) {
         o.turn();
-        EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(o.handler(), COUNTDOWN_STATE);
     }
     EXPECT_EQ(o.m.read16(TASK + COUNTDOWN), 0u);
     o.turn();
-    EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{QUEUE_SOUND, UPDATE, DISPLAY}));
-    EXPECT_EQ(o.s.sounds, (std::vector<uint16_t>{0x18D9}));
+    EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{QUEUE_SOUND, UPDATE, DISPLAY}));
+    EXPECT_EQ(o.s.sounds(), (std::vector<uint16_t>{0x18D9}));
     EXPECT_EQ(o.handler(), RUN);
     EXPECT_EQ(o.m.read16(TASK + POS_X), 61u);
 }
@@ -133,8 +132,8 @@ TEST(TrailLeader, LimitReachedWithinTheCountdownNeverQueuesTheSound) {
     o.turn();
     EXPECT_EQ(o.handler(), REPORT);
     for (int frame = 0; frame < 70; ++frame) o.turn();
-    EXPECT_TRUE(o.s.sounds.empty());
-    EXPECT_TRUE(o.s.calls.empty());
+    EXPECT_TRUE(o.s.sounds().empty());
+    EXPECT_TRUE(o.s.routines().empty());
 }
 
 // The limit compare uses the whole 16.16 position; equality counts as reached either way. The
@@ -155,7 +154,7 @@ TEST(TrailLeader, LimitTestByFacing) {
         o.m.write32(TASK + LIMIT, k.limit);
         o.m.write16(CREATOR + COMPLETION, 0);
         o.turn();
-        EXPECT_EQ(o.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(o.m.read16(TASK + END_FLAG), k.reached ? 0xFFFFu : 0u) << std::hex << k.pos_after_update;
         EXPECT_EQ(o.handler(), k.reached ? REMOVE_TASK : RUN);
         EXPECT_EQ(o.m.read16(CREATOR + COMPLETION), k.reached ? 0xFFFFu : 0u);
@@ -168,7 +167,7 @@ TEST(TrailLeader, ReportWaitsForTheCreatorsWordToBeZero) {
     o.m.write16(CREATOR + COMPLETION, 0x8000);
     o.turn();
     o.turn();
-    EXPECT_TRUE(o.s.calls.empty());
+    EXPECT_TRUE(o.s.routines().empty());
     EXPECT_EQ(o.handler(), REPORT);
     EXPECT_EQ(o.m.read16(CREATOR + COMPLETION), 0x8000u);
     o.m.write16(CREATOR + COMPLETION, 0);

@@ -23,19 +23,19 @@ TEST(WaveLauncher, LaunchesFiveFlyersThirtyOnePassesApartThenFliesItself) {
     std::vector<int> launch_passes;
     int flight_pass = -1;
     for (int p = 0; p < 160 && flight_pass < 0; ++p) {
-        const size_t before = s.created.size();
+        const size_t before = s.created().size();
         ASSERT_TRUE(pass(m));
-        if (s.created.size() != before) launch_passes.push_back(p);
+        if (s.created().size() != before) launch_passes.push_back(p);
         if (m.read32(TASK + HANDLER) == FLIGHT) flight_pass = p;
     }
     EXPECT_EQ(launch_passes, (std::vector<int>{0, 31, 62, 93, 124}));
-    ASSERT_EQ(s.created.size(), 5u);
-    for (const Created& c : s.created) EXPECT_EQ(c, (Created{FLYER_START, 0x5210, TASK}));
+    ASSERT_EQ(s.created().size(), 5u);
+    for (const Created& c : s.created()) EXPECT_EQ(c, (Created{FLYER_START, 0x5210, TASK}));
     EXPECT_EQ(flight_pass, 155);
     EXPECT_EQ(m.read16(TASK + WAVE_COUNTER), 0);
-    EXPECT_EQ(s.records, std::vector<uint32_t>{FLYER_RECORD});
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{0x00BE});
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.records(), std::vector<uint32_t>{FLYER_RECORD});
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x00BE});
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + SPEED_X), 0x00066000u);
     EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u) << "the launcher does not rise";
     EXPECT_EQ(m.read32(TASK + PENDING), LAUNCHER_FINISH);
@@ -75,7 +75,7 @@ TEST(WaveLauncher, FinishReportsToTheCreatorAndEnds) {
     ASSERT_TRUE(pass(m));
     EXPECT_EQ(m.read16(CREATOR + 146), 0xFFFF);
     EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
-    EXPECT_TRUE(s.calls.empty());
+    EXPECT_TRUE(s.routines().empty());
 }
 
 // The flyer table at $017208: entry n at $017208 + 8n (height word, action, speed long).
@@ -114,17 +114,17 @@ TEST(WaveFlyer, StartTakesHeightActionAndSpeedFromTheLaunchersEntry) {
         m.write32(TASK + VEL_HEIGHT, 0xABCD1111);  // cleared by the init before the rise is set
         m.write32(TASK + HANDLER, FLYER_START);
         ASSERT_TRUE(pass(m));
-        EXPECT_EQ(s.records, std::vector<uint32_t>{FLYER_RECORD});
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{FLYER_RECORD});
         EXPECT_EQ(m.read32(TASK + HEIGHT), (uint32_t{c.height} << 16) | 0xC000u) << "fraction kept";
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + SPEED_X), c.speed);
         EXPECT_EQ(m.read32(TASK + VEL_X), c.vel_x);
         EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0x00004000u);
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), 45);
         EXPECT_EQ(m.read32(TASK + HANDLER), FLIGHT);
         EXPECT_EQ(m.read32(TASK + PENDING), REMOVE_TASK);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, VELOCITY_FROM_SPEED}))
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, VELOCITY_FROM_SPEED}))
             << "not displayed in its first pass";
     }
 }
@@ -171,8 +171,8 @@ TEST(WaveFlyer, FlightFrameByPositionVisibilityAndCountdown) {
         m.write32(TASK + PENDING, LAUNCHER_FINISH);
         m.write32(TASK + HANDLER, FLIGHT);
         ASSERT_TRUE(pass(m));
-        EXPECT_EQ(s.calls, c.calls);
-        EXPECT_EQ(s.sounds, c.sounds);
+        EXPECT_EQ(s.routines(), c.calls);
+        EXPECT_EQ(s.sounds(), c.sounds);
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), c.countdown_after);
         const bool left = c.calls.empty();
         EXPECT_EQ(m.read32(TASK + HANDLER), left ? LAUNCHER_FINISH : FLIGHT);
@@ -189,9 +189,9 @@ TEST(WaveFlyer, OnScreenSoundInThe46thFlightPassThenEvery226) {
     m.write32(TASK + HANDLER, FLIGHT);
     std::vector<int> sound_passes;
     for (int p = 1; p <= 46 + 226 * 2; ++p) {
-        const size_t before = s.sounds.size();
+        const size_t before = s.sounds().size();
         ASSERT_TRUE(pass(m));
-        if (s.sounds.size() != before) sound_passes.push_back(p);
+        if (s.sounds().size() != before) sound_passes.push_back(p);
     }
     EXPECT_EQ(sound_passes, (std::vector<int>{46, 46 + 226, 46 + 2 * 226}));
 }

@@ -22,19 +22,16 @@ struct WaveServices : Services {
     void install(GameMachine& m) {
         Services::install(m);
         // init_object_from_record's clears that the flyers rely on (the record itself is ROM data).
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) {
-            calls.push_back(INIT_OBJECT);
-            records.push_back(g.a(0));
+        stand_in(INIT_OBJECT, [this](services::ServiceContext& g) {
             const uint32_t t = g.a(4);
             g.write32(t + VEL_X, 0);
             g.write32(t + VEL_Y, 0);
             g.write32(t + VEL_HEIGHT, 0);
             g.a(0) += 14;
-        });
-        m.stand_in(APPLY_LAYER_SCROLL_X, [this](GameMachine& g) {
-            calls.push_back(APPLY_LAYER_SCROLL_X);
+        }, 16, true);
+        stand_in(APPLY_LAYER_SCROLL_X, [this](services::ServiceContext& g) {
             g.d(0) = visible ? 0 : 0xFFFFFFFF;
-            set_ccr(g, visible ? 0x04 : 0x08);
+            set_ccr(g.m, visible ? 0x04 : 0x08);
         });
     }
 };

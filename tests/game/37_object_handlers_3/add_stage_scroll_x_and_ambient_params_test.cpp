@@ -164,8 +164,8 @@ TEST(ApplyAmbientParams, StoresTheBlockStartsTheActionAndPlacesTheObject) {
     ASSERT_TRUE(m.call(APPLY_AMBIENT_PARAMS));
     EXPECT_EQ(m.read16(BLOCK + 128), 2);
     EXPECT_EQ(m.read16(BLOCK + 130), 5);
-    EXPECT_EQ(log.actions, std::vector<uint16_t>{0x0031});
-    EXPECT_TRUE(log.action_flag_set);
+    EXPECT_EQ(log.actions(), std::vector<uint16_t>{0x0031});
+    EXPECT_TRUE(log.action_flag_set());
     EXPECT_EQ(m.read16(BLOCK + 40), 0x010C);
     EXPECT_EQ(m.read32(BLOCK + 64), 0x00024000u);
     EXPECT_EQ(m.read32(BLOCK + 52), 0x00024000u);

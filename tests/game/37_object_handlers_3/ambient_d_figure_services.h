@@ -36,18 +36,15 @@ struct AmbientServices : Services {
 
     void install_all(GameMachine& m) {
         install(m);
-        m.stand_in(MULTIPLY_COS, [this](GameMachine& g) {
-            calls.push_back(MULTIPLY_COS);
+        stand_in(MULTIPLY_COS, [this](services::ServiceContext& g) {
             cos_angles.push_back(static_cast<uint8_t>(g.d(1)));
             g.d(0) = static_cast<uint32_t>(times_cos(static_cast<int32_t>(g.d(0)), static_cast<uint8_t>(g.d(1))));
         });
-        m.stand_in(MULTIPLY_SIN, [this](GameMachine& g) {
-            calls.push_back(MULTIPLY_SIN);
+        stand_in(MULTIPLY_SIN, [this](services::ServiceContext& g) {
             sin_angles.push_back(static_cast<uint8_t>(g.d(1)));
             g.d(0) = static_cast<uint32_t>(times_sin(static_cast<int32_t>(g.d(0)), static_cast<uint8_t>(g.d(1))));
         });
-        m.stand_in(RANDOM_NIBBLE, [this](GameMachine& g) {
-            calls.push_back(RANDOM_NIBBLE);
+        stand_in(RANDOM_NIBBLE, [this](services::ServiceContext& g) {
             uint8_t value = 0;
             if (!nibbles.empty()) {
                 value = nibbles.front();
@@ -56,13 +53,11 @@ struct AmbientServices : Services {
             g.d(0) = value;
         });
         // The stated effects of the stage helpers.
-        m.stand_in(ADD_STAGE_SCROLL_X, [this](GameMachine& g) {
-            calls.push_back(ADD_STAGE_SCROLL_X);
+        stand_in(ADD_STAGE_SCROLL_X, [this](services::ServiceContext& g) {
             const uint32_t layer = LAYER_SCROLL_X + static_cast<int16_t>(g.d(0));
             g.write32(g.a(4) + POS_X, g.read32(g.a(4) + POS_X) + g.read32(layer));
         });
-        m.stand_in(SET_RANDOM_COUNTDOWN, [this](GameMachine& g) {
-            calls.push_back(SET_RANDOM_COUNTDOWN);
+        stand_in(SET_RANDOM_COUNTDOWN, [this](services::ServiceContext& g) {
             uint8_t value = 0;
             if (!random.empty()) {
                 value = random.front();
@@ -71,14 +66,12 @@ struct AmbientServices : Services {
             g.d(0) = value;
             g.write16(g.a(4) + COUNTDOWN, value);
         });
-        m.stand_in(ADD_RANDOM_HEIGHT, [this](GameMachine& g) {
-            calls.push_back(ADD_RANDOM_HEIGHT);
+        stand_in(ADD_RANDOM_HEIGHT, [this](services::ServiceContext& g) {
             height_masks.push_back(static_cast<uint16_t>(g.d(1)));
         });
-        m.stand_in(APPLY_LAYER_SCROLL_X, [this](GameMachine& g) {
-            calls.push_back(APPLY_LAYER_SCROLL_X);
+        stand_in(APPLY_LAYER_SCROLL_X, [this](services::ServiceContext& g) {
             g.d(0) = visible ? 0 : 0xFFFFFFFF;
-            set_ccr(g, visible ? 0x04 : 0x08);
+            set_ccr(g.m, visible ? 0x04 : 0x08);
         });
     }
 };

@@ -68,15 +68,15 @@ TEST_F(Ambient, LaunchRoutinesGiveTheirVariantRangesSetUpsAndFlights) {
             const uint16_t variant = random ? c.high : c.low;
             EXPECT_EQ(m.read16(TASK + AMBIENT_VARIANT), variant);
             EXPECT_EQ(m.read16(TASK + AMBIENT_KIND), 1);
-            EXPECT_EQ(s.records, std::vector<uint32_t>{c.record});
+            EXPECT_EQ(s.records(), std::vector<uint32_t>{c.record});
             EXPECT_EQ(s.height_masks, std::vector<uint16_t>{c.mask});
-            EXPECT_EQ(s.actions, std::vector<uint16_t>{static_cast<uint16_t>(0x200 + 3 * variant)});
+            EXPECT_EQ(s.actions(), std::vector<uint16_t>{static_cast<uint16_t>(0x200 + 3 * variant)});
             EXPECT_EQ(m.read16(TASK + BASE_ACTION), 0x200 + 3 * variant);
-            EXPECT_FALSE(s.action_without_bit_6);
+            EXPECT_FALSE(s.action_without_bit_6());
             EXPECT_EQ(m.read32(TASK + HANDLER), c.flight);
             EXPECT_EQ(s.count(UPDATE) + s.count(DISPLAY), 0) << "first drawn by the flight on the next pass";
             const std::vector<uint32_t> order = {RANDOM_BYTE, INIT_OBJECT, ADD_RANDOM_HEIGHT, RANDOM_BYTE, SET_ACTION};
-            EXPECT_EQ(s.calls, order);
+            EXPECT_EQ(s.routines(), order);
         }
     }
 }
@@ -99,10 +99,10 @@ TEST_F(Ambient, RiserClimbsAtItsFixedVelocityFromTheLaunchPass) {
         s.random = {static_cast<uint8_t>(0xFE | coin), coin};  // variant bit, then the mirror's coin
         m.write32(TASK + HANDLER, 0x019A5E);
         run_pass(m);
-        EXPECT_EQ(s.records, std::vector<uint32_t>{RECORD_RISER});
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{RECORD_RISER});
         EXPECT_EQ(m.read16(TASK + AMBIENT_KIND), 1);
         EXPECT_EQ(m.read16(TASK + AMBIENT_VARIANT), 14 + coin);
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{static_cast<uint16_t>(0x200 + 3 * (14 + coin))});
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{static_cast<uint16_t>(0x200 + 3 * (14 + coin))});
         // Mirrored first, then the third layer's scroll, then one move at -1.25 or +1.25.
         EXPECT_EQ(m.read32(TASK + POS_X), coin ? 0x00DFC000u : 0x006A4000u);
         EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0x00012000u);

@@ -32,7 +32,7 @@ TEST(AmbientSpawners, WaitHandlersArmTheCountdownWithTheirPicker) {
         EXPECT_EQ(m.read32(BLOCK), COUNTDOWN_WAIT_HANDLER);
         EXPECT_EQ(m.read32(BLOCK + 12), c.continuation);
         EXPECT_EQ(m.read16(BLOCK + 128), c.kind);
-        EXPECT_EQ(s.objects.updates + s.objects.displays, 0);  // nothing is drawn while waiting
+        EXPECT_EQ(s.objects.updates() + s.objects.displays(), 0);  // nothing is drawn while waiting
     }
 }
 

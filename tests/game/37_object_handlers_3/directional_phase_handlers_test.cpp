@@ -42,8 +42,8 @@ struct Phase : ::testing::Test {
 TEST_F(Phase, OneLastsNinetyOnePassesAndMovesAlongEntryZero) {
     m.write32(TASK + HANDLER, PHASE_1);
     run_pass(m);
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{0x31});
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x31});
+    EXPECT_FALSE(s.action_without_bit_6());
     expect_velocity_of_entry(0);
     for (int pass = 2; pass <= 90; ++pass) run_pass(m);
     EXPECT_EQ(m.read32(TASK + HANDLER), PHASE_1_PASS) << "pass 90 is still phase 1";
@@ -51,7 +51,7 @@ TEST_F(Phase, OneLastsNinetyOnePassesAndMovesAlongEntryZero) {
     EXPECT_EQ(m.read32(TASK + HANDLER), CONTINUATION) << "the 91st pass switches";
     EXPECT_EQ(s.count(UPDATE), 91) << "and still moves the object";
     EXPECT_EQ(s.count(DISPLAY), 91);
-    EXPECT_EQ(s.actions.size(), 1u) << "the action is set once";
+    EXPECT_EQ(s.actions().size(), 1u) << "the action is set once";
 }
 
 TEST_F(Phase, TwoRestartsItsActionAndEndsAboveHeight256) {
@@ -67,8 +67,8 @@ TEST_F(Phase, TwoRestartsItsActionAndEndsAboveHeight256) {
         m.write16(TASK + HEIGHT + 2, c.handler_after == CONTINUATION ? 0 : 0x7FFF);
         run_pass(m);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.handler_after);
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{0x32});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x32});
+        EXPECT_FALSE(s.action_without_bit_6());
         expect_velocity_of_entry(1);
         EXPECT_EQ(s.count(DISPLAY), 1) << "drawn on the switching pass too";
     }
@@ -85,8 +85,8 @@ TEST_F(Phase, ThreeAndFourFollowTheFrameCounterAndEndAfterTheScript) {
         m.write8(TASK + FRAME_COUNTER, 0);
         run_pass(m);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.per_pass) << "the start pass never ends the phase";
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(s.action_without_bit_6());
         expect_velocity_of_entry(c.base);
         m.write8(TASK + FRAME_COUNTER, 5);
         run_pass(m);

@@ -41,14 +41,14 @@ TEST(EdgeBoundedFigures, ConstructorsSetRecordActionHeightAndSpeed) {
         f.m.write16(BLOCK + 32, 300);  // the record stand-in leaves X inside every limit
         f.m.write32(BLOCK, c.entry);
         ASSERT_TRUE(f.m.call(c.entry));
-        EXPECT_EQ(f.s.objects.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(f.s.objects.actions, std::vector<uint16_t>{c.action});
-        EXPECT_TRUE(f.s.objects.action_flag_set);
-        EXPECT_EQ(f.s.helpers.height_masks, c.masks);
+        EXPECT_EQ(f.s.objects.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(f.s.objects.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_TRUE(f.s.objects.action_flag_set());
+        EXPECT_EQ(f.s.helpers.height_masks(), c.masks);
         EXPECT_EQ(f.m.read32(BLOCK + 52), c.velocity);
         EXPECT_EQ(f.m.read32(BLOCK), c.handler);
-        EXPECT_EQ(f.s.objects.updates, c.draws);
-        EXPECT_EQ(f.s.objects.displays, c.draws);
+        EXPECT_EQ(f.s.objects.updates(), c.draws);
+        EXPECT_EQ(f.s.objects.displays(), c.draws);
     }
 }
 
@@ -74,8 +74,8 @@ TEST(EdgeBoundedFigures, HandlersKeepOrRecycleAtTheirLimits) {
         ASSERT_TRUE(f.m.call(c.entry));
         EXPECT_EQ(f.m.read32(BLOCK), c.handler_after);
         EXPECT_EQ(f.m.read16(BLOCK + 22), 77);
-        EXPECT_EQ(f.s.objects.updates, c.draws);
-        EXPECT_EQ(f.s.objects.displays, c.draws);
+        EXPECT_EQ(f.s.objects.updates(), c.draws);
+        EXPECT_EQ(f.s.objects.displays(), c.draws);
     }
 }
 
@@ -89,8 +89,8 @@ TEST(EdgeBoundedFigures, ReturningFigureStartsItsAbsenceAt992AndIsDrawnOnce) {
         EXPECT_EQ(f.m.read16(BLOCK + 22), 300);
         EXPECT_EQ(f.m.read32(BLOCK), COUNTDOWN_WAIT_HANDLER);
         EXPECT_EQ(f.m.read32(BLOCK + 12), BACK);
-        EXPECT_EQ(f.s.objects.updates, 1);
-        EXPECT_EQ(f.s.objects.displays, 1);
+        EXPECT_EQ(f.s.objects.updates(), 1);
+        EXPECT_EQ(f.s.objects.displays(), 1);
     }
 }
 

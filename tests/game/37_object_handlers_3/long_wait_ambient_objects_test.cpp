@@ -40,9 +40,9 @@ TEST_F(LongWaitFigure, WalkerGoesLeftAndTurnsBelowMinus32) {
         g.write8(TASK + FACING, 0x01);
         g.write16(TASK + POS_X, static_cast<uint16_t>(c.x));
         run_pass(g, 0x01917C);
-        EXPECT_EQ(f.records, std::vector<uint32_t>{0x0191F2});
-        EXPECT_EQ(f.actions, std::vector<uint16_t>{10});
-        EXPECT_FALSE(f.action_without_bit_6);
+        EXPECT_EQ(f.records(), std::vector<uint32_t>{0x0191F2});
+        EXPECT_EQ(f.actions(), std::vector<uint16_t>{10});
+        EXPECT_FALSE(f.action_without_bit_6());
         EXPECT_EQ(g.read8(TASK + FACING), c.facing) << c.x;
         EXPECT_EQ(g.read32(TASK + VEL_X), c.vel_x) << c.x;
         EXPECT_EQ(g.read32(TASK + HANDLER), c.handler) << c.x;
@@ -55,7 +55,7 @@ TEST_F(LongWaitFigure, WalkerOnItsWayBackEndsAbove992) {
     const std::tuple<int16_t, uint32_t, int> cases[] = {
         {992, 0x0191D2, 1}, {993, WAIT_LONG, 0}, {-1000, 0x0191D2, 1}, {0x7FFF, WAIT_LONG, 0}};
     for (const auto& [x, handler, drawn] : cases) {
-        s.calls.clear();
+        s.forget_routines();
         x_word(x);
         m.write32(TASK + HANDLER, 0x0191D2);
         run_handler(m);
@@ -82,9 +82,9 @@ TEST_F(LongWaitFigure, DasherRunsUntested120PassesThenLeavesOutOfView) {
     m.write32(TASK + POS_X, 0x00100000);
     s.visible = false;
     run_pass(m, 0x019200);
-    EXPECT_EQ(s.records, std::vector<uint32_t>{0x019300});
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{42});
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.records(), std::vector<uint32_t>{0x019300});
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{42});
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(s.scroll_offsets, std::vector<uint32_t>{8});
     EXPECT_EQ(m.read32(TASK + SPEED_X), 0x00040000u);
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x01923Eu);
@@ -110,8 +110,8 @@ TEST_F(LongWaitFigure, DiverSinksToHeight32ThenHops) {
     height_word(36);
     m.write32(TASK + VEL_X, 0x00031234);
     run_pass(m, 0x019262);
-    EXPECT_EQ(s.records, std::vector<uint32_t>{0x01930E});
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{43});
+    EXPECT_EQ(s.records(), std::vector<uint32_t>{0x01930E});
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{43});
     EXPECT_EQ(s.scroll_offsets, std::vector<uint32_t>{8});
     EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0xFFFE0000u);
     EXPECT_EQ(m.read32(TASK + VEL_X), 0u);
@@ -120,11 +120,11 @@ TEST_F(LongWaitFigure, DiverSinksToHeight32ThenHops) {
     run_handler(m);  // 34: still above 32, sinks to 32
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x019292u);
     EXPECT_EQ(s.count(DISPLAY), 2);
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_FALSE(s.action_without_bit_6());
     m.write8(TASK + OBJECT_FLAGS, 0);
     run_handler(m);  // 32: the hop starts on this pass
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{43, 44}));
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{43, 44}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + GRAVITY), 0x00002000u);
     EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0x00020000u);
     EXPECT_EQ(m.read32(TASK + VSPEED), 0x0001E000u);
@@ -135,7 +135,7 @@ TEST_F(LongWaitFigure, DiverSinksToHeight32ThenHops) {
 TEST_F(LongWaitFigure, DiverCreatedLowHopsOnItsConstructorsPass) {
     height_word(32);
     run_pass(m, 0x019262);
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{43, 44}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{43, 44}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0192D0u);
     EXPECT_EQ(s.count(GRAVITY_STEP), 1);
     EXPECT_EQ(s.count(DISPLAY), 1);
@@ -146,7 +146,7 @@ TEST_F(LongWaitFigure, DiverClimbEndsAtHeight256AndRestartsEachHop) {
     const std::tuple<int16_t, uint32_t, int> cases[] = {{255, 0x0192D0, 1}, {256, WAIT_LONG, 0},
                                                         {-10, 0x0192D0, 1}};
     for (const auto& [height, handler, drawn] : cases) {
-        s.calls.clear();
+        s.forget_routines();
         m.write32(TASK + VEL_HEIGHT, 0);
         m.write32(TASK + VSPEED, 0x00010000);
         height_word(height);
@@ -184,11 +184,11 @@ TEST_F(LongWaitFigure, RiserMirrorsBeforeTheScrollAndEndsAt256AfterDrawing) {
         g.write16(TASK + POS_X, 100);
         g.write16(TASK + HEIGHT, 10);
         run_pass(g, 0x0193EA);
-        EXPECT_EQ(f.records, std::vector<uint32_t>{0x019446});
-        EXPECT_EQ(f.actions, std::vector<uint16_t>{252});
-        EXPECT_FALSE(f.action_without_bit_6);
+        EXPECT_EQ(f.records(), std::vector<uint32_t>{0x019446});
+        EXPECT_EQ(f.actions(), std::vector<uint16_t>{252});
+        EXPECT_FALSE(f.action_without_bit_6());
         EXPECT_EQ(f.scroll_offsets, std::vector<uint32_t>{4});
-        EXPECT_EQ(f.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, RANDOM_MIRROR, ADD_STAGE_SCROLL_X,
+        EXPECT_EQ(f.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, RANDOM_MIRROR, ADD_STAGE_SCROLL_X,
                                                   VELOCITY_FROM_SPEED, UPDATE, DISPLAY}));
         EXPECT_EQ(g.read16(TASK + POS_X), (mirror ? 220 : 100) + 0x20 + (mirror ? -1 : 1));
         EXPECT_EQ(g.read32(TASK + VEL_X), mirror ? 0xFFFF0000u : 0x00010000u);
@@ -198,7 +198,7 @@ TEST_F(LongWaitFigure, RiserMirrorsBeforeTheScrollAndEndsAt256AfterDrawing) {
     }
     const std::pair<int16_t, uint32_t> cases[] = {{255, 0x019428}, {256, WAIT_LONG}, {300, WAIT_LONG}};
     for (const auto& [height, handler] : cases) {
-        s.calls.clear();
+        s.forget_routines();
         height_word(height);
         m.write32(TASK + HANDLER, 0x019428);
         run_handler(m);
@@ -212,8 +212,8 @@ TEST_F(LongWaitFigure, PauserWalksRightUntested100PassesThenGesturesAndLeaves) {
     m.write32(TASK + VEL_HEIGHT, 0x00050000);
     s.visible = false;
     run_pass(m, 0x019454);
-    EXPECT_EQ(s.records, std::vector<uint32_t>{0x0194E6});
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{240});
+    EXPECT_EQ(s.records(), std::vector<uint32_t>{0x0194E6});
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{240});
     EXPECT_EQ(m.read32(TASK + VEL_X), 0x00020000u);
     EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u);
     EXPECT_EQ(s.scroll_offsets, std::vector<uint32_t>{8});
@@ -224,17 +224,17 @@ TEST_F(LongWaitFigure, PauserWalksRightUntested100PassesThenGesturesAndLeaves) {
     EXPECT_EQ(s.count(DISPLAY), 100);
     s.visible = true;
     run_handler(m);  // pass 101: the gesture starts and the test runs
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{240, 245}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{240, 245}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0194A6u);
     EXPECT_EQ(s.count(APPLY_LAYER_SCROLL_X), 1);
     EXPECT_EQ(s.count(DISPLAY), 101);
     run_handler(m);  // the gesture goes on
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0194A6u);
-    EXPECT_EQ(s.actions.size(), 2u);
+    EXPECT_EQ(s.actions().size(), 2u);
     m.write8(TASK + ANIM_FLAGS, 0x80);
     run_handler(m);  // the gesture has ended: walking again
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{240, 245, 240}));
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{240, 245, 240}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0194C6u);
     EXPECT_EQ(s.count(DISPLAY), 103);
     s.visible = false;
@@ -253,6 +253,52 @@ TEST_F(LongWaitFigure, EntryInsideThePausersCountStoreWorksOnTheBlockBelow) {
     EXPECT_EQ(m.read32(TASK - 2), 0x01948Au);
     EXPECT_EQ(m.read16(TASK + 20), 2);
     EXPECT_EQ(pending_call(m), (RecordedCall{UPDATE, 0x0194D6}));
+}
+
+// The figures' countdowns, limits and stores at their edges: an unsigned countdown from $8000, a
+// height exactly one above the diver's floor, and the whole long of the vertical velocity
+// cleared before the rise count.
+
+struct LongWaitFigureLimits : ::testing::Test {
+    GameMachine m;
+    FigureServices s;
+    void SetUp() override {
+        s.install(m);
+        m.a(4) = TASK;
+    }
+};
+
+// The dasher's count acts only on the borrow: $8000 steps to $7FFF and keeps counting.
+TEST_F(LongWaitFigureLimits, DasherCountFrom8000KeepsCounting) {
+    m.write16(TASK + COUNTDOWN, 0x8000);
+    m.write32(TASK + HANDLER, 0x01923E);
+    run_handler(m);
+    EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0x7FFF);
+    EXPECT_EQ(m.read32(TASK + HANDLER), 0x01923Eu);
+    EXPECT_EQ(s.count(APPLY_LAYER_SCROLL_X), 0);
+}
+
+// The diver sinks while its height is above 32: at 33 it sinks again, at 32 it hops.
+TEST_F(LongWaitFigureLimits, DiverAt33StillSinks) {
+    for (int16_t height : {33, 32}) {
+        GameMachine g;
+        FigureServices f;
+        f.install(g);
+        g.a(4) = TASK;
+        g.write16(TASK + HEIGHT, static_cast<uint16_t>(height));
+        g.write32(TASK + VEL_HEIGHT, 0xFFFE0000);
+        g.write32(TASK + HANDLER, 0x019292);
+        run_handler(g);
+        EXPECT_EQ(g.read32(TASK + HANDLER), height == 33 ? 0x019292u : 0x0192D0u) << height;
+    }
+}
+
+// The linger-and-rise step clears the whole vertical velocity long, not its fraction alone.
+TEST_F(LongWaitFigureLimits, LingerRiseClearsTheWholeVerticalVelocity) {
+    m.write32(TASK + VEL_HEIGHT, 0xFFFE8000);
+    m.run_block(0x01959A);
+    EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u);
+    EXPECT_EQ(m.read16(TASK + COUNTDOWN), 9);  // 10, stepped once in the same pass
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ TEST(OneshotAnims, ConstructorsInitStartActionC1AndWaitAPass) {
         Fixture f;
         f.m.write32(BLOCK, 0x018378 + 32 * (k - 1));
         f.pass();
-        EXPECT_EQ(f.log.records, std::vector<uint32_t>{0x0187C8 + 14 * (k - 1)});
-        EXPECT_EQ(f.log.actions, std::vector<uint16_t>{0x00C1});
-        EXPECT_TRUE(f.log.action_flag_set);
+        EXPECT_EQ(f.log.records(), std::vector<uint32_t>{0x0187C8 + 14 * (k - 1)});
+        EXPECT_EQ(f.log.actions(), std::vector<uint16_t>{0x00C1});
+        EXPECT_TRUE(f.log.action_flag_set());
         EXPECT_EQ(f.m.read32(BLOCK), ONESHOT_HANDLER);
-        EXPECT_EQ(f.log.updates + f.log.displays, 0);
+        EXPECT_EQ(f.log.updates() + f.log.displays(), 0);
     }
 }
 
@@ -61,8 +61,8 @@ TEST(OneshotAnims, HandlersDrawUntilTheScriptEnds) {
         f.m.write32(BLOCK, c.handler);
         f.m.write8(BLOCK + 126, c.anim_flags);
         f.pass();
-        EXPECT_EQ(f.log.updates, c.drawn);
-        EXPECT_EQ(f.log.displays, c.drawn);
+        EXPECT_EQ(f.log.updates(), c.drawn);
+        EXPECT_EQ(f.log.displays(), c.drawn);
         EXPECT_EQ(f.m.read32(BLOCK), c.removed ? REMOVE_TASK : c.handler);
     }
 }
@@ -72,7 +72,7 @@ TEST(OneshotAnims, AnimThenEndSeesTheFlagThatTheUpdateSets) {
     f.m.stand_in(UPDATE_OBJECT, [](GameMachine& g) { g.write8(BLOCK + 126, 0x80); });
     f.m.write32(BLOCK, ANIM_THEN_END);
     f.pass();
-    EXPECT_EQ(f.log.displays, 1);
+    EXPECT_EQ(f.log.displays(), 1);
     EXPECT_EQ(f.m.read32(BLOCK), REMOVE_TASK);
 }
 
@@ -88,7 +88,7 @@ TEST(OwnerPlacedEffect, StartsThirtyTwoAboveItsOwnerAndRunsItsHandler) {
         EXPECT_EQ(f.m.read16(BLOCK + 40), static_cast<uint16_t>(height + 32));
         EXPECT_EQ(f.m.read16(BLOCK + 42), 0x8000);
         EXPECT_EQ(f.m.read32(BLOCK), OWNER_EFFECT_HANDLER);
-        EXPECT_EQ(f.log.displays, 1);
+        EXPECT_EQ(f.log.displays(), 1);
     }
 }
 
@@ -102,7 +102,7 @@ TEST(OwnerPlacedEffect, EntryInsideTheHeightCopyEndsTheObject) {
     EXPECT_EQ(f.m.read32(BLOCK), REMOVE_TASK);
     EXPECT_EQ(f.m.read8(0x100E00 + 32), 0x6C);
     EXPECT_EQ(f.m.read8(0x100E00 + 1), 0xBC);
-    EXPECT_EQ(f.log.updates + f.log.displays, 0);
+    EXPECT_EQ(f.log.updates() + f.log.displays(), 0);
 }
 
 TEST(OneshotAnims, EntryInsideMemberFivesCallStartsTheActionOnly) {
@@ -111,8 +111,8 @@ TEST(OneshotAnims, EntryInsideMemberFivesCallStartsTheActionOnly) {
     f.m.d(2) = 0x0100;
     ASSERT_TRUE(f.m.call(0x0183FE));
     EXPECT_EQ(f.m.a(6), 0x0F00u);
-    EXPECT_TRUE(f.log.records.empty());
-    EXPECT_EQ(f.log.actions, std::vector<uint16_t>{0x00C1});
+    EXPECT_TRUE(f.log.records().empty());
+    EXPECT_EQ(f.log.actions(), std::vector<uint16_t>{0x00C1});
     EXPECT_EQ(f.m.read32(BLOCK), ONESHOT_HANDLER);
 }
 

@@ -44,7 +44,7 @@ TEST_F(Figure, ConstructorsBuildTheFigureOnTheSpawnersBlock) {
         g.write32(TASK + POS_X, 0x00100000);
         g.write16(TASK + AMBIENT_KIND, 2);
         run_pass(g, c.entry);
-        EXPECT_EQ(f.records, std::vector<uint32_t>{c.record});
+        EXPECT_EQ(f.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(g.read16(TASK + BASE_ACTION), c.base);
         EXPECT_EQ(g.read32(TASK + SPEED_X), f.speed);
         EXPECT_EQ(f.scroll_offsets, std::vector<uint32_t>{8});
@@ -56,7 +56,7 @@ TEST_F(Figure, ConstructorsBuildTheFigureOnTheSpawnersBlock) {
         EXPECT_EQ(f.count(UPDATE) + f.count(DISPLAY) + f.count(SET_ACTION), 0);  // not drawn
         std::vector<uint32_t> order{INIT_OBJECT, PICK_RANDOM_SPEED, ADD_STAGE_SCROLL_X};
         if (c.mask >= 0) order.push_back(ADD_RANDOM_HEIGHT);
-        EXPECT_EQ(f.calls, order);
+        EXPECT_EQ(f.routines(), order);
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(Figure, EntryInTheLastTableSlotSubtractsThenRunsTheSetAsetup) {
     EXPECT_EQ(m.a(2), 0x100500u);
     EXPECT_EQ(m.d(1), 0x0001FFFEu);
     EXPECT_EQ(m.read16(TASK + BASE_ACTION), 247);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{PICK_RANDOM_SPEED, ADD_STAGE_SCROLL_X}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{PICK_RANDOM_SPEED, ADD_STAGE_SCROLL_X}));
 }
 
 TEST_F(Figure, ExitReturnsTheBlockToTheSpawnerOfItsKind) {
@@ -90,8 +90,8 @@ TEST_F(Figure, WalkIsDrawnUntestedFor120PassesThenLeavesWhenOutOfView) {
     m.write16(TASK + AMBIENT_KIND, 1);
     s.visible = false;
     run_pass(m, 0x01950E);
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{240});
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{240});
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + VEL_X), 0xFFFE8000u);
     EXPECT_EQ(m.read32(TASK + VEL_HEIGHT), 0u);
     EXPECT_EQ(m.read16(TASK + COUNTDOWN), 119);
@@ -187,8 +187,8 @@ TEST_F(Figure, ScriptStepsStartTheirPhaseInTheSamePass) {
             run_handler_until(g, c.entry, c.phase_return);
             EXPECT_EQ(g.read32(TASK + HANDLER), c.phase);
             EXPECT_EQ(g.read32(TASK + PENDING), c.continuation);
-            EXPECT_EQ(f.actions, std::vector<uint16_t>{static_cast<uint16_t>(base + c.offset)});
-            EXPECT_FALSE(f.action_without_bit_6);
+            EXPECT_EQ(f.actions(), std::vector<uint16_t>{static_cast<uint16_t>(base + c.offset)});
+            EXPECT_FALSE(f.action_without_bit_6());
             EXPECT_EQ(f.count(UPDATE), 0);
         }
     }
@@ -201,7 +201,7 @@ TEST_F(Figure, PendingSwitchKeepsTheOldContinuationButStillEntersThePhase) {
     run_handler_until(m, 0x019558, 0x01968A);
     EXPECT_EQ(m.read32(TASK + PENDING), 0x80012345u);
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x019558u);
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{248});
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{248});
 }
 
 // Linger and rise clears vel_height and moves 10 passes before phase 4; move and rise keeps
@@ -224,19 +224,19 @@ TEST_F(Figure, MoveStepsCountTheirPassesBeforePhase4) {
         g.write32(TASK + SPEED_X, 0x00020000);
         g.write32(TASK + VEL_HEIGHT, 0x00007000);
         run_pass(g, c.entry);
-        EXPECT_EQ(f.actions, std::vector<uint16_t>{240});
-        EXPECT_FALSE(f.action_without_bit_6);
+        EXPECT_EQ(f.actions(), std::vector<uint16_t>{240});
+        EXPECT_FALSE(f.action_without_bit_6());
         EXPECT_EQ(g.read32(TASK + VEL_X), 0x00020000u);
         EXPECT_EQ(g.read32(TASK + VEL_HEIGHT), c.clears_height_velocity ? 0u : 0x00007000u);
         EXPECT_EQ(g.read32(TASK + HANDLER), c.count_handler);
         EXPECT_EQ(g.read16(TASK + COUNTDOWN), c.passes - 1);
         for (int pass = 2; pass <= c.passes; ++pass) run_handler(g);
         EXPECT_EQ(f.count(DISPLAY), c.passes);
-        EXPECT_EQ(f.actions.size(), 1u);
+        EXPECT_EQ(f.actions().size(), 1u);
         // The next pass starts phase 4, whose tail runs here to the end of the pass.
         g.write32(TASK + PENDING, 0);
         run_handler(g);
-        EXPECT_EQ(f.actions, (std::vector<uint16_t>{240, 244}));
+        EXPECT_EQ(f.actions(), (std::vector<uint16_t>{240, 244}));
         EXPECT_EQ(f.directions, std::vector<uint16_t>{10});
         EXPECT_EQ(g.read32(TASK + HANDLER), 0x01973Au);
         EXPECT_EQ(f.count(DISPLAY), c.passes + 1);
@@ -249,10 +249,10 @@ TEST_F(Figure, Phase4TailSwitchesWhenTheActionHasEnded) {
     m.write32(TASK + PENDING, 0x019636);
     for (uint8_t flags : {uint8_t{0x00}, uint8_t{0x7F}, uint8_t{0x80}}) {
         m.write8(TASK + ANIM_FLAGS, flags);
-        s.calls.clear();
+        s.forget_routines();
         run_pass(m, 0x019734);
         EXPECT_EQ(m.read32(TASK + HANDLER), flags & 0x80 ? 0x019636u : 0x01973Au) << int(flags);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{DIRECTION_VELOCITY, UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{DIRECTION_VELOCITY, UPDATE, DISPLAY}));
     }
 }
 
@@ -264,13 +264,13 @@ TEST_F(Figure, Phase2TailSwitchesAboveHeight256) {
     for (const auto& [height, handler] : cases) {
         m.write16(TASK + HEIGHT, static_cast<uint16_t>(height));
         m.write32(TASK + HANDLER, 0x0196B6);
-        s.calls.clear();
+        s.forget_routines();
         s.directions.clear();
         run_pass(m, 0x019636);
         EXPECT_EQ(m.read32(TASK + HANDLER), handler) << height;
         EXPECT_EQ(m.read32(TASK + PENDING), 0x0194F4u);
         EXPECT_EQ(s.directions, std::vector<uint16_t>{1});
-        EXPECT_EQ(s.calls.back(), DISPLAY);
+        EXPECT_EQ(s.routines().back(), DISPLAY);
     }
 }
 

@@ -33,42 +33,34 @@ struct FigureServices : Services {
 
     void install(GameMachine& m) {
         Services::install(m);
-        m.stand_in(ADD_STAGE_SCROLL_X, [this](GameMachine& g) {
-            calls.push_back(ADD_STAGE_SCROLL_X);
+        stand_in(ADD_STAGE_SCROLL_X, [this](services::ServiceContext& g) {
             scroll_offsets.push_back(g.d(0));
             const uint32_t t = g.a(4);
             g.write32(t + POS_X, g.read32(t + POS_X) + g.read32(LAYER_SCROLL_X + (g.d(0) & 0xFFFF)));
         });
-        m.stand_in(ADD_RANDOM_HEIGHT, [this](GameMachine& g) {
-            calls.push_back(ADD_RANDOM_HEIGHT);
+        stand_in(ADD_RANDOM_HEIGHT, [this](services::ServiceContext& g) {
             height_masks.push_back(static_cast<uint16_t>(g.d(1)));
         });
-        m.stand_in(SET_RANDOM_COUNTDOWN, [this](GameMachine& g) {
-            calls.push_back(SET_RANDOM_COUNTDOWN);
+        stand_in(SET_RANDOM_COUNTDOWN, [this](services::ServiceContext& g) {
             g.d(0) = countdown;
             g.write16(g.a(4) + COUNTDOWN, countdown);
         });
-        m.stand_in(PICK_RANDOM_SPEED, [this](GameMachine& g) {
-            calls.push_back(PICK_RANDOM_SPEED);
+        stand_in(PICK_RANDOM_SPEED, [this](services::ServiceContext& g) {
             g.write32(g.a(4) + SPEED_X, speed);
         });
-        m.stand_in(RANDOM_MIRROR, [this](GameMachine& g) {
-            calls.push_back(RANDOM_MIRROR);
+        stand_in(RANDOM_MIRROR, [this](services::ServiceContext& g) {
             if (!mirror) return;
             g.write8(g.a(4) + FACING, 0x80);
             g.write16(g.a(4) + POS_X, static_cast<uint16_t>(320 - g.read16(g.a(4) + POS_X)));
         });
-        m.stand_in(APPLY_LAYER_SCROLL_X, [this](GameMachine& g) {
-            calls.push_back(APPLY_LAYER_SCROLL_X);
+        stand_in(APPLY_LAYER_SCROLL_X, [this](services::ServiceContext& g) {
             g.d(0) = visible ? 0 : 0xFFFFFFFF;
-            set_ccr(g, visible ? 0x04 : 0x08);
+            set_ccr(g.m, visible ? 0x04 : 0x08);
         });
-        m.stand_in(DIRECTION_VELOCITY, [this](GameMachine& g) {
-            calls.push_back(DIRECTION_VELOCITY);
+        stand_in(DIRECTION_VELOCITY, [this](services::ServiceContext& g) {
             directions.push_back(static_cast<uint16_t>(g.d(7)));
         });
-        m.stand_in(RANDOM_NIBBLE, [this](GameMachine& g) {
-            calls.push_back(RANDOM_NIBBLE);
+        stand_in(RANDOM_NIBBLE, [this](services::ServiceContext& g) {
             g.d(0) = nibble;
         });
     }

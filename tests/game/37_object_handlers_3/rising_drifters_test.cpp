@@ -36,9 +36,9 @@ TEST_F(Drifter, EachConstructorUsesItsRecordAndWaitsAPassBeforeMoving) {
         m.d(0) = 0;
         m.write32(TASK + HANDLER, ctors[i]);
         run_pass(m);
-        EXPECT_EQ(s.records, std::vector<uint32_t>{records[i]});
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{9});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{records[i]});
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{9});
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + HANDLER), HANDLER_ADDR);
         EXPECT_EQ(s.count(UPDATE) + s.count(DISPLAY), 0);
     }

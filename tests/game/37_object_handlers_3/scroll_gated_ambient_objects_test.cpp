@@ -34,12 +34,12 @@ TEST(ScrollGatedAmbientObjects, ConstructorsUseTheirRecordBlockAndLayerTwo) {
         Figure f;
         f.m.write32(BLOCK, c.entry);
         ASSERT_TRUE(f.m.call(c.entry));
-        EXPECT_EQ(f.s.objects.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(f.s.helpers.params, std::vector<uint32_t>{c.params});
-        ASSERT_EQ(f.s.helpers.scroll_longs.size(), 1u);
-        EXPECT_EQ(f.s.helpers.scroll_longs[0] & 0xFFFF, 8u);
+        EXPECT_EQ(f.s.objects.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(f.s.helpers.params(), std::vector<uint32_t>{c.params});
+        ASSERT_EQ(f.s.helpers.scroll_longs().size(), 1u);
+        EXPECT_EQ(f.s.helpers.scroll_longs()[0] & 0xFFFF, 8u);
         EXPECT_EQ(f.m.read32(BLOCK), c.handler);
-        EXPECT_EQ(f.s.objects.updates + f.s.objects.displays, 0);
+        EXPECT_EQ(f.s.objects.updates() + f.s.objects.displays(), 0);
     }
 }
 
@@ -77,9 +77,9 @@ TEST(ScrollGatedAmbientObjects, ChainStepsCountThenGateOnVisibility) {
         ASSERT_TRUE(f.m.call(c.entry));
         EXPECT_EQ(f.m.read32(BLOCK), c.handler_after);
         EXPECT_EQ(f.m.read16(BLOCK + 22), c.countdown_after);
-        EXPECT_EQ(f.s.visibility_tests, c.tests);
-        EXPECT_EQ(f.s.objects.updates, c.draws);
-        EXPECT_EQ(f.s.objects.displays, c.draws);
+        EXPECT_EQ(f.s.visibility_tests(), c.tests);
+        EXPECT_EQ(f.s.objects.updates(), c.draws);
+        EXPECT_EQ(f.s.objects.displays(), c.draws);
     }
 }
 
@@ -93,8 +93,8 @@ TEST(ScrollGatedAmbientObjects, FirstTestedPassIsThe121st) {
         ++passes;
     }
     EXPECT_EQ(passes, 121);
-    EXPECT_EQ(f.s.objects.updates, 120);
-    EXPECT_EQ(f.s.visibility_tests, 1);
+    EXPECT_EQ(f.s.objects.updates(), 120);
+    EXPECT_EQ(f.s.visibility_tests(), 1);
 }
 
 // Chain a leaves through rejoin_ambient_wait_a, a branch back: with the budget spent the block

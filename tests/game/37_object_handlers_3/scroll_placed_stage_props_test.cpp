@@ -71,9 +71,9 @@ TEST(ScrollPlacedProps, SetUpInitialisesStartsTheActionAndPlacesAtOnce) {
         m.write16(c.scroll_word, 0);
         m.write32(TASK + HANDLER, c.init);
         run_pass(m);
-        EXPECT_EQ(s.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK + HANDLER), c.handler);
         EXPECT_EQ(s.count(DISPLAY), 1) << "the handler's rule applies on the set-up pass";
     }

@@ -104,7 +104,7 @@ TEST(StageBackgroundSetup, PropSetCreatesTwoPropsAndTheObjectThenBecomesProp1) {
     s.pass();
     EXPECT_EQ(s.made, (std::vector<Creation>{{0x019D60, 0x6101, 0}, {0x019DC8, 0x6102, 0}, {0x019E30, 0x6102, 0}}));
     EXPECT_EQ(s.m.read32(BLOCK), 0x019D00u);
-    EXPECT_EQ(s.log.records, std::vector<uint32_t>{0x019E98});
+    EXPECT_EQ(s.log.records(), std::vector<uint32_t>{0x019E98});
 }
 
 TEST(StageBackgroundSetup, ShowSetAnimatesOnPass121AndSpawnsOnPass272) {
@@ -113,7 +113,7 @@ TEST(StageBackgroundSetup, ShowSetAnimatesOnPass121AndSpawnsOnPass272) {
     EXPECT_EQ(s.m.read16(BLOCK + 22), 119);
     EXPECT_EQ(s.passes_until_creation(), 120);  // pass 121
     EXPECT_EQ(s.made, one_shot_animations());
-    EXPECT_EQ(s.log.sounds, std::vector<uint16_t>{0x18C1});
+    EXPECT_EQ(s.log.sounds(), std::vector<uint16_t>{0x18C1});
     EXPECT_EQ(s.m.read32(BLOCK), SHOW_HOLD);
     EXPECT_EQ(s.m.read16(BLOCK + 22), 149);
     s.made.clear();
@@ -121,7 +121,7 @@ TEST(StageBackgroundSetup, ShowSetAnimatesOnPass121AndSpawnsOnPass272) {
     EXPECT_EQ(s.made, (std::vector<Creation>{{0x018910, 0x7011, BLOCK}, {0x018910, 0x7012, BLOCK},
                                              {0x018978, 0x7013, BLOCK}, {0x0189C4, 0x7101, BLOCK}}));
     EXPECT_EQ(s.m.read32(BLOCK), REMOVE_TASK);
-    EXPECT_EQ(s.log.sounds.size(), 1u);
+    EXPECT_EQ(s.log.sounds().size(), 1u);
 }
 
 TEST(StageBackgroundSetup, WaitsCountUnsignedAndEndOnTheBorrow) {

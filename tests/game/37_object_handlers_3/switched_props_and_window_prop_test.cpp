@@ -59,12 +59,12 @@ TEST(SwitchedProps, ConstructorPlacesByTheScrollWithoutDrawing) {
             f.scroll(c.scroll);
             f.m.write32(BLOCK, p.init);
             f.pass();
-            EXPECT_EQ(f.log.records, std::vector<uint32_t>{p.record});
-            EXPECT_EQ(f.log.actions, std::vector<uint16_t>{0x00C0});
-            EXPECT_TRUE(f.log.action_flag_set);
+            EXPECT_EQ(f.log.records(), std::vector<uint32_t>{p.record});
+            EXPECT_EQ(f.log.actions(), std::vector<uint16_t>{0x00C0});
+            EXPECT_TRUE(f.log.action_flag_set());
             EXPECT_EQ(f.m.read32(BLOCK), c.handler);
             EXPECT_EQ(f.m.read32(BLOCK + 32), c.x);
-            EXPECT_EQ(f.log.updates + f.log.displays, 0);
+            EXPECT_EQ(f.log.updates() + f.log.displays(), 0);
         }
     }
 }
@@ -89,8 +89,8 @@ TEST(SwitchedProps, StatesDrawOnTheirSideAndHandBackOtherwise) {
             f.scroll(c.scroll);
             f.m.write32(BLOCK, c.state);
             f.pass();
-            EXPECT_EQ(f.log.updates, c.drawn ? 1 : 0);
-            EXPECT_EQ(f.log.displays, c.drawn ? 1 : 0);
+            EXPECT_EQ(f.log.updates(), c.drawn ? 1 : 0);
+            EXPECT_EQ(f.log.displays(), c.drawn ? 1 : 0);
             EXPECT_EQ(f.m.read32(BLOCK), c.drawn ? c.state : p.choose);
             EXPECT_EQ(f.m.read32(BLOCK + 32), 0x12345678u);
         }
@@ -104,16 +104,16 @@ TEST(SwitchedProps, AJumpAcrossTheBandCostsTwoUndrawnPasses) {
     f.m.write32(BLOCK, a.init);
     f.pass();
     f.pass();
-    EXPECT_EQ(f.log.displays, 1);
+    EXPECT_EQ(f.log.displays(), 1);
     f.scroll(120);
     f.pass();  // left state hands back
     EXPECT_EQ(f.m.read32(BLOCK), a.choose);
     f.pass();  // chooser places right
     EXPECT_EQ(f.m.read32(BLOCK), a.right);
     EXPECT_EQ(f.m.read32(BLOCK + 32), 448u << 16);
-    EXPECT_EQ(f.log.displays, 1);
+    EXPECT_EQ(f.log.displays(), 1);
     f.pass();
-    EXPECT_EQ(f.log.displays, 2);
+    EXPECT_EQ(f.log.displays(), 2);
 }
 
 TEST(SwitchedProps, EntriesInsideThePlacementsInstallAStateWithoutMovingTheProp) {
@@ -166,20 +166,20 @@ TEST(WindowProp, AnimatesEveryPassAndDrawsOnlyInsideTheWindow) {
     });
     f.m.write32(BLOCK, 0x018700);
     f.pass();  // constructor with the first handler pass
-    EXPECT_EQ(f.log.records, std::vector<uint32_t>{0x018870});
-    EXPECT_EQ(f.log.actions, std::vector<uint16_t>{0x00C0});
-    EXPECT_TRUE(f.log.action_flag_set);
+    EXPECT_EQ(f.log.records(), std::vector<uint32_t>{0x018870});
+    EXPECT_EQ(f.log.actions(), std::vector<uint16_t>{0x00C0});
+    EXPECT_TRUE(f.log.action_flag_set());
     EXPECT_EQ(f.m.read32(BLOCK), 0x01871Eu);
-    EXPECT_EQ(f.log.updates, 1);
-    EXPECT_EQ(f.log.displays, 1);
+    EXPECT_EQ(f.log.updates(), 1);
+    EXPECT_EQ(f.log.displays(), 1);
     inside = false;
     f.pass();
-    EXPECT_EQ(f.log.updates, 2);
-    EXPECT_EQ(f.log.displays, 1);
+    EXPECT_EQ(f.log.updates(), 2);
+    EXPECT_EQ(f.log.displays(), 1);
     inside = true;
     f.pass();
-    EXPECT_EQ(f.log.updates, 3);
-    EXPECT_EQ(f.log.displays, 2);
+    EXPECT_EQ(f.log.updates(), 3);
+    EXPECT_EQ(f.log.displays(), 2);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(TurningWalkers, StartCountsSixtyPlusTheLowSixBits) {
         ASSERT_TRUE(w.m.call(START));
         EXPECT_EQ(w.m.read16(BLOCK + 22), 60 + (random & 63) - 1);  // counted once in the same pass
         EXPECT_EQ(w.m.read32(BLOCK), COUNT);
-        EXPECT_EQ(w.s.objects.updates, 1);
-        EXPECT_EQ(w.s.objects.displays, 1);
+        EXPECT_EQ(w.s.objects.updates(), 1);
+        EXPECT_EQ(w.s.objects.displays(), 1);
     }
 }
 
@@ -70,11 +70,11 @@ TEST(TurningWalkers, ColumnLookupTurnsOrRecyclesByX) {
         w.m.patch_rom(PROFILES + 4, {0x0001, 0x8F70});  // profile of row 1: zeros
         ASSERT_TRUE(w.m.call(c.entry));
         EXPECT_EQ(w.m.read32(BLOCK), c.handler_after);
-        EXPECT_EQ(w.s.objects.actions, c.actions);
-        EXPECT_EQ(w.s.objects.updates, c.draws);
+        EXPECT_EQ(w.s.objects.actions(), c.actions);
+        EXPECT_EQ(w.s.objects.updates(), c.draws);
         if (c.handler_after == TURN_STEP) {
             EXPECT_EQ(w.m.read32(BLOCK + 56), 0x2400u);
-            EXPECT_TRUE(w.s.objects.action_flag_set);
+            EXPECT_TRUE(w.s.objects.action_flag_set());
         }
     }
 }
@@ -113,12 +113,12 @@ TEST(TurningWalkers, TurnStepSteersBySpeedRowFrameAndFacing) {
         w.m.write32(BLOCK + 64, 0x00018000);
         w.m.write32(BLOCK, TURN_STEP);
         ASSERT_TRUE(w.m.call(TURN_STEP));
-        ASSERT_FALSE(w.s.helpers.cosine_angles.empty());
-        EXPECT_EQ(w.s.helpers.cosine_angles[0], c.angle);
-        EXPECT_EQ(w.s.helpers.cosine_values[0], 0x00018000u);
+        ASSERT_FALSE(w.s.helpers.cosine_angles().empty());
+        EXPECT_EQ(w.s.helpers.cosine_angles()[0], c.angle);
+        EXPECT_EQ(w.s.helpers.cosine_values()[0], 0x00018000u);
         EXPECT_EQ(w.m.read32(BLOCK + 52), w.s.cosine_result);
         EXPECT_EQ(w.m.read32(BLOCK), TURN_STEP);  // animation still running
-        EXPECT_EQ(w.s.objects.updates, 1);
+        EXPECT_EQ(w.s.objects.updates(), 1);
     }
 }
 
@@ -134,12 +134,12 @@ TEST(TurningWalkers, TurnEndFacesBackAndJoinsChainA) {
     w.s.cosine_result = 0x11111111;
     ASSERT_TRUE(w.m.call(TURN_STEP));
     EXPECT_EQ(w.m.read8(BLOCK + 88), 0x01);
-    EXPECT_EQ(w.s.objects.actions, std::vector<uint16_t>{0x31});
-    EXPECT_TRUE(w.s.objects.action_flag_set);
+    EXPECT_EQ(w.s.objects.actions(), std::vector<uint16_t>{0x31});
+    EXPECT_TRUE(w.s.objects.action_flag_set());
     EXPECT_EQ(w.m.read32(BLOCK + 56), 0u);
-    ASSERT_EQ(w.s.helpers.cosine_angles.size(), 2u);
-    EXPECT_EQ(w.s.helpers.cosine_angles[1], 120);
-    EXPECT_EQ(w.s.helpers.cosine_values[1], 0x00020000u);
+    ASSERT_EQ(w.s.helpers.cosine_angles().size(), 2u);
+    EXPECT_EQ(w.s.helpers.cosine_angles()[1], 120);
+    EXPECT_EQ(w.s.helpers.cosine_values()[1], 0x00020000u);
     EXPECT_EQ(w.m.read32(BLOCK + 64), 0x11111111u);
     EXPECT_EQ(w.m.read32(BLOCK + 52), 0x11111111u);  // the last step's velocity, not re-applied
     EXPECT_EQ(w.m.read32(BLOCK), 0x018E16u);

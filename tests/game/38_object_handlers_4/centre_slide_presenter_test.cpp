@@ -52,9 +52,9 @@ TEST(CentreSlidePresenter, BonusFigureBySideAndSkips) {
         t.m.write8(VITALITY_2, c.vitality_2);
         ASSERT_TRUE(t.m.call(PRESENTER));
         EXPECT_EQ(t.m.read16(BONUS_A), c.bonus);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x139});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x139});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(OWN + HANDLER), STEP);
         EXPECT_EQ(t.m.read16(OWN + COUNTDOWN), 29);  // first decrement in the creation pass
         EXPECT_EQ(t.s.count(UPDATE), 1);

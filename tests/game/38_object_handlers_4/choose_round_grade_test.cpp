@@ -99,8 +99,8 @@ TEST(ChooseRoundGrade, ClassifiesLooksUpAndRewards) {
         m.d(6) = 0x5A5A5A5A;  // the classes start from zero whatever the registers hold
         m.d(7) = 0xA5A5A5A5;
         ASSERT_TRUE(m.call(CHOOSE_ROUND_GRADE));
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{static_cast<uint16_t>(0x0140 + c.grade)});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{static_cast<uint16_t>(0x0140 + c.grade)});
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.d(0), static_cast<uint32_t>(0x1000 * (c.grade + 1) + 0x50));
         EXPECT_EQ(m.d(1) & 0xFFFF, 1u << c.grade);
         EXPECT_EQ(m.read16(GRADE_TALLY), 0x0100 + (1u << c.grade));

@@ -65,10 +65,10 @@ TEST(ContinueCountdown, StartLoadsPaletteSet10AndCreatesTheController) {
     t.m.a(4) = GAME_FLOW;
     ASSERT_TRUE(t.m.call(START_SCENE_SET_10));
     EXPECT_EQ(t.s.palette_sets, std::vector<uint16_t>{10});
-    ASSERT_EQ(t.s.created.size(), 1u);
-    EXPECT_EQ(t.s.created[0].handler, MASTER_TASK);
-    EXPECT_EQ(t.s.created[0].priority, 0x8000);
-    EXPECT_EQ(t.s.created[0].parent & 0xFFFF, GAME_FLOW - 0x100000);
+    ASSERT_EQ(t.s.created().size(), 1u);
+    EXPECT_EQ(t.s.created()[0].handler, MASTER_TASK);
+    EXPECT_EQ(t.s.created()[0].priority, 0x8000);
+    EXPECT_EQ(t.s.created()[0].parent & 0xFFFF, GAME_FLOW - 0x100000);
 }
 
 TEST(ContinueCountdown, FirstPassTakesTheColourOfTheSideAndClaimsTheFightersPalette) {
@@ -94,7 +94,7 @@ TEST(ContinueCountdown, FirstPassTakesTheColourOfTheSideAndClaimsTheFightersPale
         if (c.type != 0) expected.push_back({static_cast<uint16_t>(palette_of(c.type) + c.colour), 14});
         expected.insert(expected.end(), {{0x74, 0xE}, {0xE9, 0xE}, {0x89, 0xE}});
         EXPECT_EQ(claims, expected);
-        EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x3B});
+        EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x3B});
         EXPECT_EQ(t.m.read32(CONTROLLER), CHOOSE_LAYOUT);
     }
 }
@@ -119,7 +119,7 @@ TEST(ContinueCountdown, SecondPassLatchesTheSlotMaskAndPicksTheLayout) {
         EXPECT_EQ(t.m.read8(SLOT_MASK_LATCHED), 0x25);
         EXPECT_EQ(t.m.read8(SLOT_MASK), 0xA5);
         EXPECT_EQ(t.m.read32(CONTROLLER), c.layout);
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
     }
 }
 
@@ -155,9 +155,9 @@ TEST(ContinueCountdown, EachLayoutCreatesItsFiguresAndStartsItsSequences) {
         t.m.write32(CONTROLLER, c.layout);
         t.pass(CONTROLLER);
         EXPECT_EQ(t.m.read8(SLOT_MASK_LATCHED), c.latched);
-        EXPECT_EQ(t.s.created, c.created);
+        EXPECT_EQ(t.s.created(), c.created);
         EXPECT_EQ(t.s.of(START_SEQUENCE), c.sequences);
-        EXPECT_EQ(t.s.sounds, c.sounds);
+        EXPECT_EQ(t.s.sounds(), c.sounds);
         EXPECT_EQ(t.m.read32(CONTROLLER), START_LEAD_IN);
     }
 }
@@ -173,10 +173,10 @@ TEST(ContinueCountdown, DigitHalvesAreCreatedOnThe121stLeadInPass) {
     EXPECT_EQ(t.m.read16(CONTROLLER + 128), 9);
     EXPECT_EQ(t.m.read32(CONTROLLER), LEAD_IN);
     for (int pass = 1; pass <= 120; ++pass) t.pass(CONTROLLER);
-    EXPECT_TRUE(t.s.created.empty());
+    EXPECT_TRUE(t.s.created().empty());
     EXPECT_EQ(t.m.read32(CONTROLLER), LEAD_IN);
     t.pass(CONTROLLER);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{HALF_A, 0x8210, CONTROLLER}, {HALF_B, 0x8220, CONTROLLER}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{HALF_A, 0x8210, CONTROLLER}, {HALF_B, 0x8220, CONTROLLER}}));
     EXPECT_EQ(t.m.read16(CONTROLLER + 134), 0);
     EXPECT_EQ(t.m.read32(CONTROLLER), COUNT);
 }
@@ -236,10 +236,10 @@ TEST(ContinueSceneFigures, TheLosingFighterIsPlacedByItsTypeAndDrawnAtOnce) {
         t.m.write32(FIGURE, FIGURE_TASK);
         t.pass(FIGURE);
         EXPECT_EQ(t.tag(FIGURE), "LOSE CHR");
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{0x01B908});
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{0x01B908});
         EXPECT_EQ(t.m.read8(FIGURE + 112), 4);
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{static_cast<uint16_t>(0x300 + type)});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{static_cast<uint16_t>(0x300 + type)});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read16(FIGURE + POS_Y), 0x40 + 2 * type);
         EXPECT_EQ(t.s.count(UPDATE), 1);
         EXPECT_EQ(t.s.count(DISPLAY), 1);
@@ -263,9 +263,9 @@ TEST(ContinueSceneFigures, FixedObjectsSetTheirActionsAndDrawFromTheirSecondPass
         t.m.write8(OBJECT + 117, 0x11);
         t.m.write32(OBJECT, c.task);
         t.pass(OBJECT);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read8(OBJECT + 117), c.byte_117);
         EXPECT_EQ(t.s.count(UPDATE) + t.s.count(DISPLAY), 0);
         EXPECT_EQ(t.m.read32(OBJECT), FIXED_STEP);

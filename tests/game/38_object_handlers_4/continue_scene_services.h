@@ -32,21 +32,18 @@ struct SceneServices : stage_objects::Services {
     void install(GameMachine& m) {
         stage_objects::Services::install(m);
         auto record = [this](uint32_t service) {
-            return [this, service](GameMachine& g) {
-                calls.push_back(service);
+            return [this, service](services::ServiceContext& g) {
                 palette.push_back({service, static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                                    static_cast<uint16_t>(g.d(2))});
             };
         };
-        m.stand_in(CLAIM_PALETTE, record(CLAIM_PALETTE));
-        m.stand_in(START_SEQUENCE, record(START_SEQUENCE));
-        m.stand_in(RELEASE_PALETTE, record(RELEASE_PALETTE));
-        m.stand_in(LOAD_PALETTE_SET, [this](GameMachine& g) {
-            calls.push_back(LOAD_PALETTE_SET);
+        stand_in(CLAIM_PALETTE, record(CLAIM_PALETTE));
+        stand_in(START_SEQUENCE, record(START_SEQUENCE));
+        stand_in(RELEASE_PALETTE, record(RELEASE_PALETTE));
+        stand_in(LOAD_PALETTE_SET, [this](services::ServiceContext& g) {
             palette_sets.push_back(g.read16(PALETTE_SET_NUMBER));
         });
-        m.stand_in(READ_INPUT_ALT, [this](GameMachine& g) {
-            calls.push_back(READ_INPUT_ALT);
+        stand_in(READ_INPUT_ALT, [this](services::ServiceContext& g) {
             g.d(4) = g.d(5) = g.d(7) = 0;
             g.d(6) = buttons;
         });

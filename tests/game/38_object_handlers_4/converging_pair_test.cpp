@@ -38,7 +38,7 @@ struct Pair {
     }
     int count_since(uint32_t service, size_t from) const {
         int n = 0;
-        for (size_t i = from; i < s.calls.size(); ++i) n += s.calls[i] == service;
+        for (size_t i = from; i < s.routines().size(); ++i) n += s.routines()[i] == service;
         return n;
     }
 };
@@ -54,10 +54,10 @@ TEST(ConvergingPair, FirstPassCreatesThePartnerClaimsE8AndKeepsTheVariantValues)
         Pair t;
         t.m.write32(LEADER, c.entry);
         t.pass(LEADER);
-        ASSERT_EQ(t.s.created.size(), 1u);
-        EXPECT_EQ(t.s.created[0].handler, PARTNER_INIT);
-        EXPECT_EQ(t.s.created[0].priority, 0x9010);
-        EXPECT_EQ(t.s.created[0].parent & 0xFFFF, LEADER - 0x100000);
+        ASSERT_EQ(t.s.created().size(), 1u);
+        EXPECT_EQ(t.s.created()[0].handler, PARTNER_INIT);
+        EXPECT_EQ(t.s.created()[0].priority, 0x9010);
+        EXPECT_EQ(t.s.created()[0].parent & 0xFFFF, LEADER - 0x100000);
         ASSERT_EQ(t.s.palette.size(), 1u);
         EXPECT_EQ(t.s.palette[0].service, CLAIM_PALETTE);
         EXPECT_EQ(t.s.palette[0].d1, 0xE8);
@@ -75,9 +75,9 @@ TEST(ConvergingPair, EntriesBesideTheHandlersKeepTheirOwnEffects) {
     t.m.a(4) = LEADER;
     t.m.a(6) = 0x0ABCDE;
     ASSERT_TRUE(t.m.call(TASK_250_FOUND_A6));
-    ASSERT_EQ(t.s.created.size(), 1u);
-    EXPECT_EQ(t.s.created[0].handler, 0x0ABCDEu);
-    EXPECT_EQ(t.s.created[0].priority, 0x9010);
+    ASSERT_EQ(t.s.created().size(), 1u);
+    EXPECT_EQ(t.s.created()[0].handler, 0x0ABCDEu);
+    EXPECT_EQ(t.s.created()[0].priority, 0x9010);
     EXPECT_EQ(t.m.read16(LEADER + 128), 15);
 
     // Inside the 251 claim's call: ORI.B #$FE,D7, then the 251 values without a claim.
@@ -104,9 +104,9 @@ TEST(ConvergingPair, LeaderSlidesToSixtyFadesThirtyOnePassesThenSignalsAndEnds) 
         t.m.write16(SCENE + 22, 0);
 
         t.pass(LEADER);  // init: record, action, speed and the first step
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{LEADER_RECORD});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x127});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{LEADER_RECORD});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x127});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(LEADER + SPEED_X), 0x00080000u);
         EXPECT_EQ(t.m.read32(LEADER + POS_X), 192u << 16);
         EXPECT_EQ(t.s.count(DISPLAY), 1);
@@ -123,7 +123,7 @@ TEST(ConvergingPair, LeaderSlidesToSixtyFadesThirtyOnePassesThenSignalsAndEnds) 
         EXPECT_EQ(t.m.read32(LEADER), LEADER_FADE);
         EXPECT_TRUE(t.s.palette.empty());
 
-        const size_t fade_start = t.s.calls.size();
+        const size_t fade_start = t.s.routines().size();
         int passes = 0;
         while (t.m.read32(LEADER) != REMOVE_TASK && passes < 50) {
             EXPECT_EQ(t.m.read16(SCENE + 22), 0) << passes;
@@ -191,9 +191,9 @@ TEST(ConvergingPair, PartnerSlidesToSixtyAndEndsWithTheLeader) {
     t.m.write32(PARTNER + POS_X, 140u << 16);
     t.m.write8(PARTNER + FACING, 0x80);  // speed -8 turned round: +8 a pass
     t.pass(PARTNER);
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{PARTNER_RECORD});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x126});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{PARTNER_RECORD});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x126});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read32(PARTNER + SPEED_X), 0xFFF80000u);
     EXPECT_EQ(t.s.count(UPDATE) + t.s.count(DISPLAY), 0);  // nothing drawn in its first pass
     EXPECT_EQ(t.m.read32(PARTNER), PARTNER_SLIDE);

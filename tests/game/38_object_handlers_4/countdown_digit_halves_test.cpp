@@ -39,14 +39,12 @@ struct Halves {
         m.patch_rom(ACTIONS_B, b);
         s.install(m);
         // The records give the start position and the scale byte.
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) {
-            s.calls.push_back(INIT_OBJECT);
-            s.records.push_back(g.a(0));
+        s.stand_in(INIT_OBJECT, [this](services::ServiceContext& g) {
             const uint32_t t = g.a(4);
             g.write32(t + POS_X, static_cast<uint32_t>(g.a(0) == RECORD_A ? start_x_a : start_x_b) << 16);
             g.write8(t + SCALE, start_scale);
             g.write32(t + VEL_X, 0);
-        });
+        }, 16, true);
         for (uint32_t half : {HALF_A_BLOCK, HALF_B_BLOCK}) m.write16(half + 10, CONTROLLER - 0x100000);
         m.write16(CONTROLLER + 10, GAME_FLOW - 0x100000);
         m.write32(HALF_A_BLOCK, HALF_A);
@@ -75,10 +73,10 @@ TEST(CountdownDigitHalves, ConstructorsTakeTheDigitsActionAndKeepThemselvesForTh
             std::string tag;
             for (int i = 0; i < 8; ++i) tag += static_cast<char>(t.m.read8(c.block + 24 + i));
             EXPECT_EQ(tag, "CONT CNT");
-            EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.record});
+            EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
             EXPECT_EQ(t.m.read32(c.block + SPEED_X), c.speed);
-            EXPECT_EQ(t.s.actions, std::vector<uint16_t>{static_cast<uint16_t>(c.action_base + digit)});
-            EXPECT_FALSE(t.s.action_without_bit_6);
+            EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{static_cast<uint16_t>(c.action_base + digit)});
+            EXPECT_FALSE(t.s.action_without_bit_6());
             EXPECT_EQ(t.m.read32(c.block), c.next);
             EXPECT_EQ(t.m.read32(c.block + 12), c.constructor);
             EXPECT_EQ(t.s.count(DISPLAY), 0);
@@ -93,7 +91,7 @@ TEST(CountdownDigitHalves, ANegativeDigitRemovesTheHalfWithoutShowingIt) {
             t.digit(digit);
             t.pass(block);
             EXPECT_EQ(t.m.read32(block), REMOVE_TASK);
-            EXPECT_TRUE(t.s.actions.empty());
+            EXPECT_TRUE(t.s.actions().empty());
             EXPECT_EQ(t.s.count(DISPLAY), 0);
         }
     }
@@ -115,7 +113,7 @@ TEST(CountdownDigitHalves, OnlyHalfASoundsItsLaunchAndBothSlideToExactly160) {
             ++passes;
         }
         EXPECT_EQ(passes, 10);  // 160 pixels at 16 a pass
-        EXPECT_EQ(t.s.sounds, c.sounds);
+        EXPECT_EQ(t.s.sounds(), c.sounds);
         EXPECT_EQ(t.s.count(DISPLAY), 10);
         EXPECT_EQ(t.m.read32(c.block + POS_X), 0x00A00000u);
         EXPECT_EQ(t.m.read32(c.block + VEL_X), 0u);
@@ -132,7 +130,7 @@ TEST(CountdownDigitHalves, AHalfThatMissesSixtyKeepsSlidingAndAButtonSnapsIt) {
     EXPECT_EQ(t.m.read32(HALF_B_BLOCK), SLIDE);
     t.button(true);
     t.pass(HALF_B_BLOCK);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x1558});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x1558});
     EXPECT_EQ(t.m.read32(HALF_B_BLOCK + POS_X), 0x00A00000u);
     EXPECT_EQ(t.m.read32(HALF_B_BLOCK + VEL_X), 0u);
     EXPECT_EQ(t.m.read16(HALF_B_BLOCK + 22), 20);
@@ -147,7 +145,7 @@ TEST(CountdownDigitHalves, AHalfThatMissesSixtyKeepsSlidingAndAButtonSnapsIt) {
     EXPECT_EQ(t.m.read32(HALF_B_BLOCK), HOLD);
     EXPECT_EQ(t.m.read32(HALF_B_BLOCK + POS_X), 0x00A00000u);
     EXPECT_EQ(t.m.read32(HALF_B_BLOCK + VEL_X), 0u);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x1558});  // no sound without a button
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x1558});  // no sound without a button
 }
 
 TEST(CountdownDigitHalves, HoldLasts21PassesOrEndsOnAButton) {
@@ -239,9 +237,9 @@ struct Count {
             h.s.buttons = button_on_pass(pass) ? 0x10 : 0;
             for (uint32_t block : {CONTROLLER, HALF_A_BLOCK, HALF_B_BLOCK}) {
                 if (h.m.read32(block) == REMOVE_TASK) continue;
-                const size_t before = h.s.actions.size();
+                const size_t before = h.s.actions().size();
                 h.pass(block);
-                if (block == HALF_A_BLOCK && h.s.actions.size() > before) shown_a.push_back(h.s.actions.back());
+                if (block == HALF_A_BLOCK && h.s.actions().size() > before) shown_a.push_back(h.s.actions().back());
             }
         }
         return pass;
@@ -278,7 +276,7 @@ TEST(ContinueCountdownScene, AButtonOnEveryPassHurriesEveryDigit) {
     EXPECT_EQ(fast_passes, 10 * 4 + 2);
     // Both halves snap on their first slide pass: the one sound per half A launch and per snap.
     int snaps = 0;
-    for (uint16_t sound : fast.h.s.sounds) snaps += sound == 0x1558;
+    for (uint16_t sound : fast.h.s.sounds()) snaps += sound == 0x1558;
     EXPECT_EQ(snaps, 20);
 }
 

@@ -24,13 +24,11 @@ struct Presenter {
     explicit Presenter(uint8_t side_ahead, uint16_t alt_action = 0) {
         object_machine(m, s);
         m.a(4) = 0x100800;  // the fighters' blocks stay clear of the presenter
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) {
-            s.calls.push_back(INIT_OBJECT);
-            s.records.push_back(g.a(0));
+        s.stand_in(INIT_OBJECT, [this](services::ServiceContext& g) {
             types_at_init = {g.read16(OPPONENT_TYPE), g.read16(PLAYER_TYPE)};
             g.write32(g.a(4) + POS_X, 0x00100000);
             g.write32(g.a(4) + VEL_X, 0);
-        });
+        }, 16, true);
         m.write16(0x100800 + 10, DISPATCHER & 0xFFFF);
         m.write8(DISPATCHER + 45, side_ahead);
         m.write16(TYPE_P1, 0x0011);
@@ -58,10 +56,10 @@ TEST(LeadingSidePresenter, SlidesPlacesHoldsAndSignals) {
         SCOPED_TRACE(int(c.side_ahead));
         Presenter p(c.side_ahead);
         p.pass();
-        EXPECT_EQ(p.s.records, std::vector<uint32_t>{c.record});
+        EXPECT_EQ(p.s.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(p.types_at_init, (std::vector<uint16_t>{c.opponent, c.player}));
-        EXPECT_EQ(p.s.actions, std::vector<uint16_t>{0x13B});
-        EXPECT_FALSE(p.s.action_without_bit_6);
+        EXPECT_EQ(p.s.actions(), std::vector<uint16_t>{0x13B});
+        EXPECT_FALSE(p.s.action_without_bit_6());
         EXPECT_EQ(p.m.read32(p.block() + VEL_X), c.velocity);
         EXPECT_EQ(p.m.read16(p.block() + COUNTDOWN), 7);
         // Moved in the first pass and the seven slide passes after it.
@@ -92,7 +90,7 @@ TEST(LeadingSidePresenter, AlternativeActionOnBothSides) {
         SCOPED_TRACE(int(side));
         Presenter p(side, 0x8000);
         p.pass();
-        EXPECT_EQ(p.s.actions, std::vector<uint16_t>{0x132});
+        EXPECT_EQ(p.s.actions(), std::vector<uint16_t>{0x132});
     }
 }
 

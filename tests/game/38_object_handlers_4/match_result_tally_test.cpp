@@ -84,7 +84,7 @@ TEST(MatchResultTally, FlowTwoForSideOne) {
     EXPECT_EQ(t.m.read32(TOTAL), 0x00309800u);  // the fourth byte cleared with the rest
     EXPECT_EQ(t.m.read32(SCORE_P1), 0x0043320Au);
     EXPECT_EQ(t.m.read32(SCORE_P2), 0x0000900Bu);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x62});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x62});
     EXPECT_EQ(t.m.read32(OWN + HANDLER), CAPTION_WAIT);
 }
 
@@ -128,7 +128,7 @@ TEST(MatchResultTally, FlowFiveAndRoundLeadCaptionWriteTheShortCaption) {
         const std::vector<Text> caption = {{FONT_B, 0xB000, 15, 1, 0x7190, 0x01ADF7}};
         EXPECT_EQ(t.w.texts, caption);
         EXPECT_TRUE(t.w.additions.empty());
-        EXPECT_TRUE(t.s.sounds.empty());
+        EXPECT_TRUE(t.s.sounds().empty());
         EXPECT_EQ(t.m.read16(FLOW2_COUNT), 2);
         EXPECT_EQ(t.m.read16(BONUS_B), 0x1111);
         EXPECT_EQ(t.m.read32(FLOW_BONUS), 0x12345678u);
@@ -166,6 +166,30 @@ TEST(MatchResultTally, CaptionWaitSignalsAndEnds) {
     EXPECT_EQ(pass, 121);  // the arming pass and 120 after it
     EXPECT_EQ(t.m.read16(PARENT + 34), 0xFFF1);
     EXPECT_EQ(t.m.read32(OWN + HANDLER), REMOVE_TASK);
+}
+
+// Entered after the two vitality figures with flow_selector 5, the bonus stays 0, the count is
+// kept, the caption is the table's fourth and no flow-2 figure is printed.
+TEST(MatchResultTally, BonusChoiceForFlowFive) {
+    GameMachine m;
+    Services s;
+    Writers w;
+    s.install(m);
+    w.install(m);
+    m.patch_rom(0x01ACBE, {0x0001, 0xE200, 0x0001, 0xE300, 0x0001, 0xE400, 0x0001, 0xE500});
+    m.a(4) = OWN;
+    m.write16(FLOW_SELECTOR, 5);
+    m.write16(BONUS_A, 0x1200);
+    m.write16(BONUS_B, 0x3400);
+    m.write32(FLOW_BONUS, 0x12345678);
+    m.write16(FLOW2_COUNT, 7);
+    ASSERT_TRUE(m.call(0x01ABCE));
+    EXPECT_EQ(m.read32(FLOW_BONUS), 0u);
+    EXPECT_EQ(m.read16(FLOW2_COUNT), 7);
+    ASSERT_EQ(w.texts.size(), 2u);
+    EXPECT_EQ(w.texts[0], (Text{FONT_A, 0xD000, 29, 1, 0x70D4, 0x0001E500}));
+    EXPECT_EQ(w.texts[1].address, 0x7356);
+    EXPECT_EQ(m.read32(TOTAL), 0x00004600u);
 }
 
 }  // namespace

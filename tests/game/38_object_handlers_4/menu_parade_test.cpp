@@ -45,7 +45,7 @@ TEST(MenuParade, ControllerCreatesTheTwelveWalkersThenWaits) {
     ASSERT_TRUE(m.call(CONTROLLER));
     std::vector<Created> want;
     for (const Constructor& c : constructors) want.push_back({c.entry, c.priority, TASK});
-    EXPECT_EQ(s.created, want);
+    EXPECT_EQ(s.created(), want);
     EXPECT_EQ(m.read16(TASK + SIGNAL), 0);
     EXPECT_EQ(m.read32(TASK), POSE_WAIT);
     EXPECT_EQ(s.count(RANDOM_BYTE), 1);  // the first draw in the same pass
@@ -98,10 +98,10 @@ TEST(MenuParade, EachConstructorInitialisesKindAndAction) {
         Services s;
         object_machine(m, s);
         ASSERT_TRUE(m.call(c.entry));
-        EXPECT_EQ(s.records, std::vector<uint32_t>{c.record});
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(m.read16(TASK + KIND), c.kind);
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read32(TASK), WALKER_START);
         EXPECT_EQ(s.count(DISPLAY), 0);  // not drawn in its first pass
     }
@@ -205,7 +205,7 @@ TEST(MenuParade, PoseFreezesTheWalkerAndReturnsToItsRow) {
         EXPECT_EQ(w.m.read32(TASK + VEL_X), 0u);
         EXPECT_EQ(w.m.read32(TASK), WALKER_POSE);
         EXPECT_EQ(w.m.read32(TASK + PENDING), row);
-        EXPECT_EQ(w.s.actions, std::vector<uint16_t>{0x303});
+        EXPECT_EQ(w.s.actions(), std::vector<uint16_t>{0x303});
         w.pass();
         EXPECT_EQ(w.x(), 100);
         EXPECT_EQ(w.m.read32(TASK), WALKER_POSE);
@@ -213,8 +213,8 @@ TEST(MenuParade, PoseFreezesTheWalkerAndReturnsToItsRow) {
         w.m.write8(TASK + OBJECT_FLAGS, 0);  // the walk action sets bit 6 again itself
         w.pass();  // still stands in this pass, then walks again
         EXPECT_EQ(w.x(), 100);
-        EXPECT_EQ(w.s.actions, (std::vector<uint16_t>{0x303, 0x203}));
-        EXPECT_FALSE(w.s.action_without_bit_6);
+        EXPECT_EQ(w.s.actions(), (std::vector<uint16_t>{0x303, 0x203}));
+        EXPECT_FALSE(w.s.action_without_bit_6());
         EXPECT_EQ(w.m.read32(TASK), row);
         w.pass();
         EXPECT_EQ(w.x(), top ? 99 : 101);  // same direction, same row

@@ -35,9 +35,9 @@ TEST(SidePresenter, SlidesEightStepsAndStands) {
         t.m.write8(TASK + COUNTDOWN + 1, 0x5A);
         t.m.write32(TASK + POS_X, 0x01000000);
         run_pass(t.m);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{side2 ? 0x01A548u : 0x01A556u});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x13A});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{side2 ? 0x01A548u : 0x01A556u});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x13A});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(TASK + HANDLER), side2 ? PRESENTER_SLIDE_2 : PRESENTER_SLIDE_1);
         for (int pass = 2; pass <= 9; ++pass) run_pass(t.m);
         EXPECT_EQ(t.m.read32(TASK + POS_X), side2 ? 0x00000000u : 0x02000000u);
@@ -78,7 +78,7 @@ TEST(VoiceCue, SoundWaitAndClosingStep) {
         }
         EXPECT_EQ(pass, c.wait + 1);
         const uint16_t voice = c.entry == VOICE_WINNER ? 0x2002 : 0x3003;
-        EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{voice, c.closing}));
+        EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{voice, c.closing}));
         EXPECT_EQ(t.m.read8(ROUND_PHASE), 0x66);
         EXPECT_EQ(t.s.count(REMOVE_TASK), 0);
     }

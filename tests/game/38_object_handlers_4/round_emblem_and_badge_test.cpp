@@ -40,7 +40,7 @@ TEST(RoundEmblem, WaitsForPhase33WithoutDrawing) {
         e.m.write8(SCENE_PHASE, phase);
         run_pass(e.m);
     }
-    EXPECT_TRUE(e.s.calls.empty());
+    EXPECT_TRUE(e.s.routines().empty());
     EXPECT_EQ(e.m.read32(TASK + HANDLER), EMBLEM_START);
 }
 
@@ -57,17 +57,17 @@ TEST(RoundEmblem, DelayDependsOnFlowSelectorOne) {
         e.m.write8(SCENE_PHASE, 0x33);
         e.m.write16(FLOW_SELECTOR, c.selector);
         int pass = 0;
-        while (e.s.actions.empty() && pass < 500) {
+        while (e.s.actions().empty() && pass < 500) {
             run_pass(e.m);
             ++pass;
-            if (e.s.actions.empty()) {
+            if (e.s.actions().empty()) {
                 EXPECT_EQ(e.s.count(DISPLAY), 0);
             }
         }
         EXPECT_EQ(pass, c.action_pass);
-        EXPECT_EQ(e.s.records, std::vector<uint32_t>{EMBLEM_RECORD});
-        EXPECT_EQ(e.s.actions, std::vector<uint16_t>{0x138});
-        EXPECT_FALSE(e.s.action_without_bit_6);
+        EXPECT_EQ(e.s.records(), std::vector<uint32_t>{EMBLEM_RECORD});
+        EXPECT_EQ(e.s.actions(), std::vector<uint16_t>{0x138});
+        EXPECT_FALSE(e.s.action_without_bit_6());
         // The first zoom step runs in the action's pass.
         EXPECT_EQ(e.m.read16(TASK + SCALE), 0x0808);
         EXPECT_EQ(e.s.count(DISPLAY), 1);
@@ -89,7 +89,7 @@ TEST(RoundEmblem, DelayEndsOnlyWhenTheCountWasZero) {
         run_pass(e.m);
         EXPECT_EQ(e.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
         EXPECT_EQ(e.m.read32(TASK + HANDLER), c.starts ? EMBLEM_GROW : EMBLEM_DELAY);
-        EXPECT_EQ(e.s.actions.size(), c.starts ? 1u : 0u);
+        EXPECT_EQ(e.s.actions().size(), c.starts ? 1u : 0u);
     }
 }
 
@@ -109,14 +109,14 @@ TEST(RoundEmblem, FullTurnFromScaleZero) {
 
     // $00C0 + n x $4010 carries on the fourth step: $C0F0 + $4010 = $10100.
     EXPECT_EQ(e.passes_in(EMBLEM_TURN_BACK), 4);
-    EXPECT_EQ(e.s.sounds, std::vector<uint16_t>{0x1EE9});
+    EXPECT_EQ(e.s.sounds(), std::vector<uint16_t>{0x1EE9});
     EXPECT_EQ(e.m.read16(TASK + SCALE), 0xFFFF);
     EXPECT_EQ(e.m.read32(TASK + HANDLER), EMBLEM_SPAWN_BADGE);
     EXPECT_EQ(e.s.count(DISPLAY), 24);
     EXPECT_EQ(e.s.count(UPDATE), 24);
 
     run_pass(e.m);  // the badge, and the first hold step in the same pass
-    EXPECT_EQ(e.s.created, (std::vector<Created>{{BADGE_START, 0x6010, 0}}));
+    EXPECT_EQ(e.s.created(), (std::vector<Created>{{BADGE_START, 0x6010, 0}}));
     EXPECT_EQ(e.m.read32(TASK + HANDLER), EMBLEM_HOLD);
     EXPECT_EQ(e.s.count(DISPLAY), 25);
     const int held = 1 + e.passes_in(EMBLEM_HOLD);
@@ -162,11 +162,11 @@ TEST(RoundEmblem, TurnBackWaitsForTheCarry) {
     Emblem e(EMBLEM_TURN_BACK);
     e.m.write16(TASK + SCALE, 0xBFEF);
     run_pass(e.m);
-    EXPECT_TRUE(e.s.sounds.empty());
+    EXPECT_TRUE(e.s.sounds().empty());
     EXPECT_EQ(e.m.read16(TASK + SCALE), 0xFFFF);
     EXPECT_EQ(e.m.read32(TASK + HANDLER), EMBLEM_TURN_BACK);
     run_pass(e.m);
-    EXPECT_EQ(e.s.sounds, std::vector<uint16_t>{0x1EE9});
+    EXPECT_EQ(e.s.sounds(), std::vector<uint16_t>{0x1EE9});
     EXPECT_EQ(e.m.read16(TASK + SCALE), 0xFFFF);
     EXPECT_EQ(e.m.read32(TASK + HANDLER), EMBLEM_SPAWN_BADGE);
 }
@@ -179,9 +179,9 @@ TEST(RoundBadge, ActionBySelectorThenSixtyDrawnPasses) {
         e.m.write16(FLOW_SELECTOR, selector);
         e.m.write8(SCENE_PHASE, 0x33);
         run_pass(e.m);
-        EXPECT_EQ(e.s.records, std::vector<uint32_t>{BADGE_RECORD});
-        EXPECT_EQ(e.s.actions, std::vector<uint16_t>{static_cast<uint16_t>(0x0140 + selector)});
-        EXPECT_FALSE(e.s.action_without_bit_6);
+        EXPECT_EQ(e.s.records(), std::vector<uint32_t>{BADGE_RECORD});
+        EXPECT_EQ(e.s.actions(), std::vector<uint16_t>{static_cast<uint16_t>(0x0140 + selector)});
+        EXPECT_FALSE(e.s.action_without_bit_6());
         EXPECT_EQ(e.m.read32(TASK + HANDLER), BADGE_HOLD);
         EXPECT_EQ(e.s.count(DISPLAY), 1);
         EXPECT_EQ(1 + e.passes_in(BADGE_HOLD), 61);

@@ -41,10 +41,10 @@ TEST(RoundPresentationInsideEntries, DrawCallOfTheTurnBackCreatesTheBadge) {
     Inside t;
     ASSERT_TRUE(t.m.call(0x01A020));
     expect_long_moved(t);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01A066, 0x6010, 0}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01A066, 0x6010, 0}}));
     EXPECT_EQ(t.m.read32(TASK + HANDLER), 0x01A042u);  // round_emblem_hold, run at once
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 59);
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{CREATE_TASK, UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{CREATE_TASK, UPDATE, DISPLAY}));
 }
 
 TEST(RoundPresentationInsideEntries, HoldCountAndBranchDecodes) {
@@ -56,7 +56,7 @@ TEST(RoundPresentationInsideEntries, HoldCountAndBranchDecodes) {
         EXPECT_EQ(t.m.read8(A0_BYTE), 0xBB);              // ORI.B #$B9,(A0)
         EXPECT_EQ(t.m.d(0), 0x123456F9u);                 // ORI.B #$F8,D0
         EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 5);       // no count
-        EXPECT_EQ(t.s.calls, std::vector<uint32_t>{DISPLAY});
+        EXPECT_EQ(t.s.routines(), std::vector<uint32_t>{DISPLAY});
         EXPECT_EQ(t.m.read8(SCENE_PHASE), 0);
     }
 }
@@ -67,7 +67,7 @@ TEST(RoundPresentationInsideEntries, DrawCallOfTheHoldEnds) {
     expect_long_moved(t);
     EXPECT_EQ(t.m.read8(SCENE_PHASE), 0x44);
     EXPECT_EQ(t.m.read32(TASK + HANDLER), REMOVE_TASK);
-    EXPECT_TRUE(t.s.calls.empty());
+    EXPECT_TRUE(t.s.routines().empty());
 }
 
 TEST(RoundPresentationInsideEntries, MarkerSetUpFromItsCalls) {
@@ -75,14 +75,14 @@ TEST(RoundPresentationInsideEntries, MarkerSetUpFromItsCalls) {
     ASSERT_TRUE(t.m.call(0x01A408));
     EXPECT_EQ(t.m.d(1), 0x000000C3u);  // ORI.B #$C0,D1
     EXPECT_EQ(t.m.read32(TASK + 128), 0x01000000u);
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x132});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x132});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read32(TASK + HANDLER), 0x01A42Cu);
 
     Inside u;
     ASSERT_TRUE(u.m.call(0x01A420));
     EXPECT_EQ(u.m.d(0), 0x123456DDu);  // ORI.B #$DC,D0
-    EXPECT_TRUE(u.s.calls.empty());
+    EXPECT_TRUE(u.s.routines().empty());
     EXPECT_EQ(u.m.read32(TASK + HANDLER), 0x01A42Cu);
 }
 

@@ -58,9 +58,7 @@ struct Presentation : Services {
 
     void install(GameMachine& m) {
         Services::install(m);
-        m.stand_in(CREATE_TASK, [this](GameMachine& g) {
-            calls.push_back(CREATE_TASK);
-            created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
+        stand_in(CREATE_TASK, [this](services::ServiceContext& g) {
             bool fail = false;
             if (!create_fails.empty()) {
                 fail = create_fails.front();
@@ -68,25 +66,21 @@ struct Presentation : Services {
             }
             g.d(7) = fail ? 0xFFFFFFFF : 0;
         });
-        m.stand_in(QUEUE_TEXT_FONT_C, [this](GameMachine& g) {
-            calls.push_back(QUEUE_TEXT_FONT_C);
+        stand_in(QUEUE_TEXT_FONT_C, [this](services::ServiceContext& g) {
             texts.push_back({static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                              static_cast<uint16_t>(g.d(2)), static_cast<uint16_t>(g.d(3)), g.a(0)});
         });
-        m.stand_in(QUEUE_FILL_BLANK, [this](GameMachine& g) {
-            calls.push_back(QUEUE_FILL_BLANK);
+        stand_in(QUEUE_FILL_BLANK, [this](services::ServiceContext& g) {
             fills.push_back({0, static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2)),
                              static_cast<uint16_t>(g.d(3)), 0});
             if (watched_word) fill_saw.push_back(g.read16(watched_word));
         });
-        m.stand_in(CHOOSE_ROUND_GRADE, [this](GameMachine& g) {
-            calls.push_back(CHOOSE_ROUND_GRADE);
+        stand_in(CHOOSE_ROUND_GRADE, [this](services::ServiceContext& g) {
             grades.push_back({g.a(0), g.a(3)});
             g.d(0) = bonus;
-            set_ccr(g, versus ? 0x04 : 0x00);
+            set_ccr(g.m, versus ? 0x04 : 0x00);
         });
-        m.stand_in(ADD_POINTS_TO_SCORE, [this](GameMachine& g) {
-            calls.push_back(ADD_POINTS_TO_SCORE);
+        stand_in(ADD_POINTS_TO_SCORE, [this](services::ServiceContext& g) {
             awards.push_back({g.d(0), static_cast<uint8_t>(g.d(1))});
         });
     }

@@ -61,37 +61,32 @@ struct SceneServices : stage_objects::Services {
     void install(GameMachine& m) {
         stage_objects::Services::install(m);
         auto palette_call = [this](uint32_t service) {
-            return [this, service](GameMachine& g) {
-                calls.push_back(service);
+            return [this, service](services::ServiceContext& g) {
                 palette.push_back({service, static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                                    static_cast<uint16_t>(g.d(2))});
             };
         };
-        m.stand_in(CLAIM_PALETTE, palette_call(CLAIM_PALETTE));
-        m.stand_in(START_SEQUENCE, palette_call(START_SEQUENCE));
-        m.stand_in(LOAD_PALETTE_SET, [this](GameMachine& g) {
-            calls.push_back(LOAD_PALETTE_SET);
+        stand_in(CLAIM_PALETTE, palette_call(CLAIM_PALETTE));
+        stand_in(START_SEQUENCE, palette_call(START_SEQUENCE));
+        stand_in(LOAD_PALETTE_SET, [this](services::ServiceContext& g) {
             palette_sets.push_back(g.read16(PALETTE_SET_NUMBER));
         });
         auto text_call = [this](uint32_t service) {
-            return [this, service](GameMachine& g) {
-                calls.push_back(service);
+            return [this, service](services::ServiceContext& g) {
                 texts.push_back({service, service == QUEUE_FILL_BLANK ? uint16_t{0} : static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                                  static_cast<uint16_t>(g.d(2)), static_cast<uint16_t>(g.d(3)),
                                  service == QUEUE_FILL_BLANK ? 0u : g.a(0)});
             };
         };
         for (uint32_t service : {QUEUE_TEXT, QUEUE_TEXT_FONT_B, QUEUE_TEXT_FONT_C, QUEUE_FILL_BLANK})
-            m.stand_in(service, text_call(service));
-        m.stand_in(TASK_WAIT_FRAMES, [this](GameMachine& g) {
-            calls.push_back(TASK_WAIT_FRAMES);
+            stand_in(service, text_call(service));
+        stand_in(TASK_WAIT_FRAMES, [this](services::ServiceContext& g) {
             waits.push_back({static_cast<uint8_t>(g.d(0)), g.a(0)});
             g.write32(g.a(4) + 12, g.a(0));
             g.write8(g.a(4) + 20, static_cast<uint8_t>(g.d(0)));
             g.write32(g.a(4), 0x001318);
         });
-        m.stand_in(READ_INPUT, [this](GameMachine& g) {
-            calls.push_back(READ_INPUT);
+        stand_in(READ_INPUT, [this](services::ServiceContext& g) {
             const Input in = next_input < inputs.size() ? inputs[next_input++] : Input{};
             g.d(4) = in.starts;
             g.d(5) = in.repeat;

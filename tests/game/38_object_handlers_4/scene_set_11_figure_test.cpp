@@ -27,7 +27,7 @@ TEST(SceneSet11Figure, StarterSetsTheScreenAndCreatesTheFigure) {
     EXPECT_EQ(m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(s.palette_sets, (std::vector<uint16_t>{11}));
     EXPECT_EQ(m.read8(BYTE_104198), 0xF0);
-    EXPECT_EQ(s.created, (std::vector<Created>{{FIGURE_INIT, 0x8000, FLOW}}));
+    EXPECT_EQ(s.created(), (std::vector<Created>{{FIGURE_INIT, 0x8000, FLOW}}));
 }
 
 TEST(SceneSet11Figure, FigureIsFirstDrawnOnItsSecondPassAndLatchesTheMaskOnce) {
@@ -43,9 +43,9 @@ TEST(SceneSet11Figure, FigureIsFirstDrawnOnItsSecondPassAndLatchesTheMaskOnce) {
     m.write8(SLOT_MASK, 0x03);
     m.write8(SLOT_MASK_LATCHED, 0x00);
     pass();
-    EXPECT_EQ(s.records, (std::vector<uint32_t>{RECORD}));
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x46}));
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.records(), (std::vector<uint32_t>{RECORD}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x46}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(s.count(UPDATE) + s.count(DISPLAY), 0);
     EXPECT_EQ(m.read8(SLOT_MASK_LATCHED), 0x00);
     EXPECT_EQ(m.read32(TASK + HANDLER), FIGURE_LATCH);
@@ -64,7 +64,7 @@ TEST(SceneSet11Figure, FigureIsFirstDrawnOnItsSecondPassAndLatchesTheMaskOnce) {
     EXPECT_EQ(m.read8(SLOT_MASK), 0x11);
     EXPECT_EQ(s.count(UPDATE), 3);
     EXPECT_EQ(s.count(DISPLAY), 3);
-    EXPECT_EQ(s.actions.size(), 1u);
+    EXPECT_EQ(s.actions().size(), 1u);
     EXPECT_EQ(m.read32(TASK + HANDLER), FIGURE);
 }
 

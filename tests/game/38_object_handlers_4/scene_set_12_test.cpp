@@ -45,17 +45,17 @@ TEST(SceneSet12, StarterChoosesItsFormByTheGameFlowMark) {
         t.m.write16(PALETTE_SET_NUMBER, 0);
         t.m.a(4) = FLOW;
         ASSERT_TRUE(t.m.call(START));
-        EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{3, 7}));
+        EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{3, 7}));
         const uint32_t parent = FLOW & 0xFFFF;
         if (mark == 0) {
             EXPECT_EQ(t.s.palette_sets, (std::vector<uint16_t>{12}));
-            EXPECT_EQ(t.s.created, (std::vector<Created>{{PICTURE, 0x8000, FLOW}, {FIGHTER, 0x8010, FLOW}}));
+            EXPECT_EQ(t.s.created(), (std::vector<Created>{{PICTURE, 0x8000, FLOW}, {FIGHTER, 0x8010, FLOW}}));
         } else {
             EXPECT_TRUE(t.s.palette_sets.empty());
-            ASSERT_EQ(t.s.created.size(), 1u);
-            EXPECT_EQ(t.s.created[0].handler, CAPTION);
-            EXPECT_EQ(t.s.created[0].priority, 0x8000);
-            EXPECT_EQ(t.s.created[0].parent & 0xFFFF, parent);
+            ASSERT_EQ(t.s.created().size(), 1u);
+            EXPECT_EQ(t.s.created()[0].handler, CAPTION);
+            EXPECT_EQ(t.s.created()[0].priority, 0x8000);
+            EXPECT_EQ(t.s.created()[0].parent & 0xFFFF, parent);
         }
     }
 }
@@ -107,9 +107,9 @@ TEST(SceneSet12, MainPictureRunsItsTimerAndSignalsOnTheThreeHundredAndThirdPass)
         t.pass();  // palette claims
         t.pass();  // init: not drawn
         EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
-        EXPECT_EQ(t.s.records, (std::vector<uint32_t>{PICTURE_RECORD}));
-        EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x1A6}));
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{PICTURE_RECORD}));
+        EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x1A6}));
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.s.count(DISPLAY), 0);
         EXPECT_EQ(t.m.read32(TASK + HANDLER), PICTURE_START);
         t.pass();  // start and the first timer step
@@ -117,7 +117,7 @@ TEST(SceneSet12, MainPictureRunsItsTimerAndSignalsOnTheThreeHundredAndThirdPass)
         EXPECT_EQ(t.m.read8(SLOT_MASK), 0x85);
         EXPECT_EQ(t.s.of(START_SEQUENCE),
                   (std::vector<PaletteCall>{{START_SEQUENCE, 0x89, 7, 0x89}, {START_SEQUENCE, 0xD3, 7, 0xD3}}));
-        EXPECT_EQ(t.s.sounds, c.sounds);
+        EXPECT_EQ(t.s.sounds(), c.sounds);
         EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 299);
         EXPECT_EQ(t.m.read32(TASK + HANDLER), PICTURE_TIMER);
         EXPECT_EQ(t.s.count(DISPLAY), 1);
@@ -161,17 +161,17 @@ TEST(SceneSet12, FighterPictureRestartsItsActionEachPassOrEndsWithoutAType) {
         t.pass();
         if (c.shown) {
             const uint16_t action = static_cast<uint16_t>(0x1A6 + c.type);
-            EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{action, action}));
-            EXPECT_FALSE(t.s.action_without_bit_6);
+            EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{action, action}));
+            EXPECT_FALSE(t.s.action_without_bit_6());
             EXPECT_EQ(t.s.count(UPDATE), 2);
             EXPECT_EQ(t.s.count(DISPLAY), 2);
-            EXPECT_EQ(t.s.records, (std::vector<uint32_t>{FIGHTER_RECORD, FIGHTER_RECORD}));
+            EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{FIGHTER_RECORD, FIGHTER_RECORD}));
             EXPECT_EQ(t.m.read32(TASK + HANDLER), FIGHTER);
         } else {
             // The second pass is remove_task itself.
-            EXPECT_EQ(t.s.records, (std::vector<uint32_t>{FIGHTER_RECORD}));
+            EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{FIGHTER_RECORD}));
             EXPECT_EQ(t.s.count(REMOVE_TASK), 1);
-            EXPECT_TRUE(t.s.actions.empty());
+            EXPECT_TRUE(t.s.actions().empty());
             EXPECT_EQ(t.s.count(DISPLAY), 0);
             EXPECT_EQ(t.m.read32(TASK + HANDLER), REMOVE_TASK);
         }
@@ -190,7 +190,7 @@ TEST(SceneSet12, CaptionTaskWaitsOneFrameThenHoldsItsCaptionForThreeHundredAndOn
 
     t.m.write32(TASK + HANDLER, CAPTION_SHOW);  // what the wait handler stores after its frame
     t.pass();
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x4C}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x4C}));
     EXPECT_EQ(t.s.of(START_SEQUENCE), (std::vector<PaletteCall>{{START_SEQUENCE, 7, 6, 7}}));
     EXPECT_EQ(t.s.texts, (std::vector<TextCall>{{QUEUE_TEXT_FONT_C, 0xB000, 0x11, 2, 0x716C, CAPTION_TEXT}}));
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 299);

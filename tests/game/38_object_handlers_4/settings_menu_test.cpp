@@ -52,11 +52,11 @@ TEST(SettingsMenu, StarterAndFirstPassesSetUpTheMenu) {
     EXPECT_EQ(t.s.palette_sets, (std::vector<uint16_t>{11}));
     EXPECT_EQ(t.m.read8(BYTE_104198), 0xF0);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0);  // the starter leaves the screen state alone
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{SPAWN_PARADE, 0x9000, FLOW}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{SPAWN_PARADE, 0x9000, FLOW}}));
 
     t.m.write32(TASK + HANDLER, SPAWN_PARADE);
     t.pass();
-    EXPECT_EQ(t.s.created.back(), (Created{PARADE_CONTROLLER, 0x9800, TASK}));
+    EXPECT_EQ(t.s.created().back(), (Created{PARADE_CONTROLLER, 0x9800, TASK}));
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(t.s.texts, (std::vector<TextCall>{{QUEUE_TEXT_FONT_B, 0xA000, 25, 1, 0x70E4, 0x01CAAA}}));
     EXPECT_EQ(t.m.read32(TASK + HANDLER), INIT);
@@ -89,7 +89,7 @@ TEST(SettingsMenu, CursorMovesAndWrapsOverTheFiveLines) {
         t.m.write16(TASK + 128, static_cast<uint16_t>(c.from));
         t.pass({0, c.repeat, 0});
         EXPECT_EQ(t.cursor(), c.to);
-        EXPECT_EQ(t.s.sounds, (c.repeat & 3) ? std::vector<uint16_t>{0x60} : std::vector<uint16_t>{});
+        EXPECT_EQ(t.s.sounds(), (c.repeat & 3) ? std::vector<uint16_t>{0x60} : std::vector<uint16_t>{});
     }
 }
 
@@ -119,7 +119,7 @@ TEST(SettingsMenu, LeftAndRightChangeTheValuesOfTheFirstThreeLinesWithWraps) {
             }
         }
         EXPECT_EQ(t.m.read16(SELECTOR_WORD), c.line != 2 ? 0x1234 : c.after == 0 ? 47 : 95);
-        EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x60}));
+        EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x60}));
     }
 }
 
@@ -131,7 +131,7 @@ TEST(SettingsMenu, LinesThreeAndFourHaveNoValueToChange) {
         t.pass({0, RIGHT, 0});
         t.pass({0, LEFT, 0});
         for (uint32_t a : {SETTING_A, SETTING_B, SELECTOR}) EXPECT_EQ(t.m.read8(a), 1);
-        EXPECT_TRUE(t.s.sounds.empty());
+        EXPECT_TRUE(t.s.sounds().empty());
     }
 }
 
@@ -190,7 +190,7 @@ TEST(SettingsMenu, ButtonAAndTheStartButtonsActByLine) {
         t.pass({0, 0, c.pressed}, {c.starts, 0, 0});
         EXPECT_EQ(t.m.read16(FLOW + 34), c.outcome == EXIT ? EXIT_CODE : 0);
         EXPECT_EQ(t.m.read32(TASK + HANDLER), c.outcome == LAYOUT ? BUTTON_LAYOUT_OPEN : HANDLER_BODY);
-        EXPECT_EQ(t.s.sounds, c.outcome == SOUND ? std::vector<uint16_t>{0x0103} : std::vector<uint16_t>{});
+        EXPECT_EQ(t.s.sounds(), c.outcome == SOUND ? std::vector<uint16_t>{0x0103} : std::vector<uint16_t>{});
         // The start test reads the inputs a second time unless button A decided the pass.
         const bool decided = c.outcome == SOUND || c.outcome == LAYOUT || (c.outcome == EXIT && c.pressed);
         EXPECT_EQ(t.s.count(READ_INPUT), decided ? 1 : 2);
@@ -339,7 +339,7 @@ TEST(SettingsMenu, SelectorTailTakesItsConditionFromTheFlags) {
         ASSERT_TRUE(t.m.call(SELECTOR_END));
         EXPECT_EQ(t.m.read8(SELECTOR), c.cleared ? 0 : 2);
         EXPECT_EQ(t.m.read16(SELECTOR_WORD), c.cleared ? 47 : 95);
-        EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x60}));
+        EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x60}));
     }
 }
 

@@ -48,7 +48,7 @@ TEST(SidePresenterSpawner, TypesAndPresenterFollowTheHumanSide) {
         ASSERT_TRUE(t.m.call(SPAWNER));
         EXPECT_EQ(t.m.read16(OPPONENT_TYPE), c.opponent);
         EXPECT_EQ(t.m.read16(PLAYER_TYPE), c.player);
-        EXPECT_EQ(t.s.created, std::vector<Created>{c.presenter});
+        EXPECT_EQ(t.s.created(), std::vector<Created>{c.presenter});
         EXPECT_EQ(t.m.read16(OWN + COUNTDOWN), 120);
         EXPECT_EQ(t.m.read32(OWN + HANDLER), WAIT);
         EXPECT_EQ(t.m.read16(PARENT + 34), 0);

@@ -23,13 +23,11 @@ struct Prop {
     int16_t record_x = 100, record_height = 0;
     Prop() {
         object_machine(m, s);
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) {
-            s.calls.push_back(INIT_OBJECT);
-            s.records.push_back(g.a(0));
+        s.stand_in(INIT_OBJECT, [this](services::ServiceContext& g) {
             g.write16(TASK + POS_X, static_cast<uint16_t>(record_x));
             g.write16(TASK + HEIGHT, static_cast<uint16_t>(record_height));
             for (uint32_t v : {VEL_X, VEL_Y, VEL_HEIGHT}) g.write32(TASK + v, 0);
-        });
+        }, 16, true);
     }
     void pass() { ASSERT_TRUE(m.call(m.read32(TASK + HANDLER))); }
     void start(uint32_t entry) {
@@ -41,11 +39,11 @@ struct Prop {
 TEST(StageProp4, FirstPassSetsActionAndPlacesAtOnce) {
     Prop p;
     p.start(PROP_INIT);
-    EXPECT_EQ(p.s.records, std::vector<uint32_t>{0x019EC2});
-    EXPECT_EQ(p.s.actions, std::vector<uint16_t>{0x29});
-    EXPECT_FALSE(p.s.action_without_bit_6);
+    EXPECT_EQ(p.s.records(), std::vector<uint32_t>{0x019EC2});
+    EXPECT_EQ(p.s.actions(), std::vector<uint16_t>{0x29});
+    EXPECT_FALSE(p.s.action_without_bit_6());
     EXPECT_EQ(p.m.read32(TASK + HANDLER), PROP_HANDLER);
-    EXPECT_EQ(p.s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(p.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
 }
 
 // Every scroll value places the prop: below 407 on the left, from 407 on the right.
@@ -63,7 +61,7 @@ TEST(StageProp4, ScrollWordChoosesOneOfTwoPlaces) {
         p.start(PROP_HANDLER);
         EXPECT_EQ(p.m.read32(TASK + POS_X), static_cast<uint32_t>(static_cast<uint16_t>(c.x)) << 16 | 0x1234);
         EXPECT_EQ(p.m.read32(TASK + POS_Y), static_cast<uint32_t>(static_cast<uint16_t>(c.y)) << 16 | 0x5678);
-        EXPECT_EQ(p.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(p.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(p.m.read32(TASK + HANDLER), PROP_HANDLER);
     }
 }
@@ -72,9 +70,9 @@ TEST(LoopingDrifter, StartAddsScrollAndPlaysInPlace) {
     Prop p;
     p.m.write16(SCROLL_X, static_cast<uint16_t>(-30));
     p.start(DRIFTER_START);
-    EXPECT_EQ(p.s.records, std::vector<uint32_t>{0x019F44});
-    EXPECT_EQ(p.s.actions, std::vector<uint16_t>{9});
-    EXPECT_FALSE(p.s.action_without_bit_6);
+    EXPECT_EQ(p.s.records(), std::vector<uint32_t>{0x019F44});
+    EXPECT_EQ(p.s.actions(), std::vector<uint16_t>{9});
+    EXPECT_FALSE(p.s.action_without_bit_6());
     EXPECT_EQ(p.m.read16(TASK + POS_X), 70);
     EXPECT_EQ(p.m.read32(TASK + HANDLER), WAIT_ANIM);
     EXPECT_EQ(p.s.count(DISPLAY), 1);
@@ -116,7 +114,7 @@ TEST(LoopingDrifter, RisesHidesSixtyPassesAndStartsAgain) {
     }
     EXPECT_EQ(hidden, 61);  // hidden on 60 passes, drawn again on the 61st
     EXPECT_EQ(p.s.count(DISPLAY), displays + 1);
-    EXPECT_EQ(p.s.records.size(), 2u);
+    EXPECT_EQ(p.s.records().size(), 2u);
     EXPECT_EQ(p.m.read16(TASK + POS_X), 96);
     EXPECT_EQ(p.m.read32(TASK + VEL_X), 0u);
     EXPECT_EQ(p.m.read32(TASK + VEL_HEIGHT), 0u);

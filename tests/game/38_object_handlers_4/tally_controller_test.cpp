@@ -55,7 +55,7 @@ TEST(TallyController, WaitsForPhase55ThenSetsUpOnTheNextPass) {
     t.m.write8(ROUND_PHASE, 0x55);
     run_pass(t.m);
     EXPECT_EQ(t.m.read32(TASK + HANDLER), SETUP);
-    EXPECT_TRUE(t.s.calls.empty());
+    EXPECT_TRUE(t.s.routines().empty());
     EXPECT_TRUE(t.later.empty());
 }
 
@@ -78,9 +78,9 @@ TEST(TallyController, PresenterFormForWinnerCode3) {
         t.m.write16(OPPONENT_TYPE, c.type);
         t.m.write8(OTHER_SIDE, c.other_side);
         run_pass(t.m);
-        EXPECT_EQ(t.s.created, (std::vector<Created>{{VOICE_PLAYER, 0x6110, 0}}));
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x13A});
+        EXPECT_EQ(t.s.created(), (std::vector<Created>{{VOICE_PLAYER, 0x6110, 0}}));
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x13A});
         EXPECT_TRUE(t.s.texts.empty());
         EXPECT_EQ(t.m.read32(TASK + HANDLER), c.slide);
         // The presenter's first slide step ran in the same pass.
@@ -98,7 +98,7 @@ TEST(TallyController, TypeZeroWritesTheCaptionAndWaitsToErase) {
     EXPECT_EQ(t.m.read32(TASK + HANDLER), CAPTION_ERASE_WAIT);
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 120);
     EXPECT_EQ(t.later, std::vector<uint32_t>{CAPTION_ERASE_WAIT});
-    EXPECT_TRUE(t.s.created.empty());
+    EXPECT_TRUE(t.s.created().empty());
     EXPECT_EQ(t.s.count(DISPLAY), 0);
 }
 
@@ -125,13 +125,13 @@ TEST(TallyController, SideFormsCreateBadgeMarkerAndVoice) {
         t.m.write16(DRAWN_MATCH, c.drawn);
         t.m.write32(TASK + VEL_X, 0x12345678);
         run_pass(t.m);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.side2 ? 0x01A466u : 0x01A2DCu});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{static_cast<uint16_t>(c.side2 ? 0x0303 : 0x0203)});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.side2 ? 0x01A466u : 0x01A2DCu});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{static_cast<uint16_t>(c.side2 ? 0x0303 : 0x0203)});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         std::vector<Created> want{{c.side2 ? GRADE_2 : GRADE_1, 0x6101, TASK}};
         if (c.marker) want.push_back({c.side2 ? MARKER_2 : MARKER_1, 0x6100, TASK});
         want.push_back({VOICE_WINNER, 0x6110, 0});
-        EXPECT_EQ(t.s.created, want);
+        EXPECT_EQ(t.s.created(), want);
         EXPECT_EQ(t.m.read32(TASK + HANDLER), c.side2 ? SLIDE_2 : SLIDE_1);
         EXPECT_EQ(t.m.read32(TASK + VEL_X), c.side2 ? 0xFFE00000u : 0x00200000u);
         EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 8);
@@ -152,8 +152,8 @@ TEST(TallyController, VoiceCueIsRetriedUntilABlockIsFree) {
         EXPECT_EQ(t.m.read32(TASK + HANDLER), spawn);
         EXPECT_EQ(t.m.read32(TASK + VEL_X), 0u);
         run_pass(t.m);
-        EXPECT_EQ(t.s.created.size(), 3u);
-        for (const Created& c : t.s.created) EXPECT_EQ(c, (Created{VOICE_WINNER, 0x6110, 0}));
+        EXPECT_EQ(t.s.created().size(), 3u);
+        for (const Created& c : t.s.created()) EXPECT_EQ(c, (Created{VOICE_WINNER, 0x6110, 0}));
         EXPECT_EQ(t.m.read32(TASK + HANDLER), side2 ? SLIDE_2 : SLIDE_1);
         EXPECT_EQ(t.s.count(DISPLAY), 0);
     }

@@ -36,14 +36,14 @@ TEST(TallyGradeBadge, GradesTheSideAndAwardsOutsideVersus) {
         p.s.versus = c.versus;
         p.s.bonus = 0x00012345;
         run_pass(p.m);
-        EXPECT_EQ(p.s.records, std::vector<uint32_t>{c.side2 ? 0x01A474u : 0x01A2EAu});
+        EXPECT_EQ(p.s.records(), std::vector<uint32_t>{c.side2 ? 0x01A474u : 0x01A2EAu});
         EXPECT_EQ(p.m.read32(TASK + FINAL_X), c.side2 ? 0x00D40000u : 0x006C0000u);
         EXPECT_EQ(p.s.grades, (std::vector<GradeCall>{c.side2 ? GradeCall{0x105694, 0x100500}
                                                               : GradeCall{0x105690, 0x100400}}));
         std::vector<Award> want;
         if (!c.versus) want.push_back({0x00012345, static_cast<uint8_t>(c.side2 ? 2 : 1)});
         EXPECT_EQ(p.s.awards, want);
-        EXPECT_TRUE(p.s.actions.empty());  // the chooser sets the badge's action
+        EXPECT_TRUE(p.s.actions().empty());  // the chooser sets the badge's action
         EXPECT_EQ(p.m.read32(TASK + HANDLER), c.side2 ? SLIDE_START_2 : SLIDE_START_1);
         EXPECT_EQ(p.s.count(DISPLAY), 0);
     }
@@ -54,10 +54,10 @@ TEST(RoundMarker, ShowsAction132) {
         SCOPED_TRACE(side2);
         Piece p(side2 ? MARKER_2 : MARKER_1);
         run_pass(p.m);
-        EXPECT_EQ(p.s.records, std::vector<uint32_t>{side2 ? 0x01A482u : 0x01A2F8u});
+        EXPECT_EQ(p.s.records(), std::vector<uint32_t>{side2 ? 0x01A482u : 0x01A2F8u});
         EXPECT_EQ(p.m.read32(TASK + FINAL_X), side2 ? 0x01000000u : 0x00400000u);
-        EXPECT_EQ(p.s.actions, std::vector<uint16_t>{0x132});
-        EXPECT_FALSE(p.s.action_without_bit_6);
+        EXPECT_EQ(p.s.actions(), std::vector<uint16_t>{0x132});
+        EXPECT_FALSE(p.s.action_without_bit_6());
         EXPECT_EQ(p.m.read32(TASK + HANDLER), side2 ? SLIDE_START_2 : SLIDE_START_1);
         EXPECT_EQ(p.s.count(DISPLAY), 0);
     }

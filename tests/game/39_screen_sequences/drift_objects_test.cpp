@@ -40,13 +40,13 @@ TEST(DriftObjects, FirstHandlersStoreTheirDriftValuesAndCreateTheirFollowers) {
         t.m.write16(SEQUENCE_TASK + SEQ_PHASE, 0x0102);
         t.start(c.start);
         t.pass();
-        EXPECT_EQ(t.s.records, (std::vector<uint32_t>{c.record}));
-        EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{c.action}));
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{c.record}));
+        EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(TASK + DRIFT_VEL_X), c.vel_x);
         EXPECT_EQ(t.m.read32(TASK + DRIFT_VEL_HEIGHT), c.vel_height);
         EXPECT_EQ(t.m.read16(TASK + DRIFT_PASSES), 100);
-        EXPECT_EQ(t.s.created, c.created);
+        EXPECT_EQ(t.s.created(), c.created);
         EXPECT_EQ(t.s.count(UPDATE) + t.s.count(DISPLAY), 0);
         EXPECT_EQ(t.handler(), WAIT_0102);
         EXPECT_EQ(t.m.read32(TASK + VEL_X), 0u);
@@ -57,9 +57,9 @@ TEST(DriftObjects, FirstHandlersStoreTheirDriftValuesAndCreateTheirFollowers) {
         TaskRun t(SEQUENCE_TASK);
         t.start(start);
         t.pass();
-        EXPECT_EQ(t.s.records, (std::vector<uint32_t>{record}));
-        EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{action}));
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{record}));
+        EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{action}));
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.handler(), FOLLOWER);
     }
 }

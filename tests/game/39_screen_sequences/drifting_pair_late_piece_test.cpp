@@ -54,9 +54,9 @@ TEST(DriftingPieces, DrawnStillUntil0105ThenDrift256PassesWithTheShakeAndSignal)
         t.m.write32(PIECE + HEIGHT, 50u << 16);
 
         t.pass();  // set-up only: not drawn
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{d.record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{d.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{d.record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{d.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(PIECE + DRIFT_VEL_X), d.vel_x);
         EXPECT_EQ(t.m.read32(PIECE + DRIFT_VEL_HEIGHT), d.vel_height);
         EXPECT_EQ(t.handler(), DRIFTING_WAIT);
@@ -102,8 +102,8 @@ TEST(DriftingPieces, ActionReturnPointWorksOnAnyBlock) {
     constexpr uint32_t OTHER = 0x100700;  // some other task block
     t.m.a(4) = OTHER;
     ASSERT_TRUE(t.m.call(DRIFTING_A_ACTION_RETURN));
-    EXPECT_TRUE(t.s.records.empty());
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x145});
+    EXPECT_TRUE(t.s.records().empty());
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x145});
     EXPECT_EQ(t.m.read32(OTHER + DRIFT_VEL_X), 0x00001F00u);
     EXPECT_EQ(t.m.read32(OTHER + DRIFT_VEL_HEIGHT), 0xFFFFF800u);
     EXPECT_EQ(t.m.read32(OTHER), DRIFTING_WAIT);
@@ -114,9 +114,9 @@ TEST(LatePiece, HiddenUntilPhase0106ThenDrawnInPlace) {
     t.m.write32(PIECE, LATE_START);
     t.m.write16(SEQ + SEQ_PHASE, 0x0105);
     t.pass();
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{0x01E18E});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x147});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{0x01E18E});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x147});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.handler(), LATE_WAIT);
     for (uint16_t phase : {0x0105, 0x0107, 0x0206}) {
         t.m.write16(SEQ + SEQ_PHASE, phase);

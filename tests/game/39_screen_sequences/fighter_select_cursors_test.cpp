@@ -77,7 +77,7 @@ TEST(CursorTaskFirstHandler, WaitsUntilItsSideJoins) {
         f.m.write8(JOINED, static_cast<uint8_t>(side == 0 ? 2 : 1));  // only the other side
         f.m.write32(TASK + HANDLER, side == 0 ? SIDE_1_FIRST : SIDE_2_FIRST);
         f.run(side == 0 ? SIDE_1_FIRST : SIDE_2_FIRST);
-        EXPECT_TRUE(f.s.calls.empty());
+        EXPECT_TRUE(f.s.routines().empty());
         EXPECT_EQ(f.m.read32(TASK + HANDLER), side == 0 ? SIDE_1_FIRST : SIDE_2_FIRST);
     }
 }
@@ -107,9 +107,9 @@ TEST(CursorTaskFirstHandler, StartPositionOrKeptChoice) {
         f.m.write8(flags_init(1), 1);
         f.m.write16(TASK + CURSOR_SIDE, 0x5555);
         f.run(c.side == 0 ? SIDE_1_FIRST : SIDE_2_FIRST);
-        EXPECT_EQ(f.s.records, std::vector<uint32_t>{CURSOR_RECORD});
-        EXPECT_EQ(f.s.actions, std::vector<uint16_t>{uint16_t(c.side == 0 ? 0x0E : 0x0F)});
-        EXPECT_FALSE(f.s.action_without_bit_6);
+        EXPECT_EQ(f.s.records(), std::vector<uint32_t>{CURSOR_RECORD});
+        EXPECT_EQ(f.s.actions(), std::vector<uint16_t>{uint16_t(c.side == 0 ? 0x0E : 0x0F)});
+        EXPECT_FALSE(f.s.action_without_bit_6());
         EXPECT_EQ(f.m.read8(TASK + SLOT_INDEX), c.side + 1);
         EXPECT_EQ(f.m.read16(TASK + CURSOR_SIDE), c.side);
         EXPECT_EQ(f.m.read16(TASK + CURSOR_ENTRY), c.want_entry);
@@ -122,7 +122,7 @@ TEST(CursorTaskFirstHandler, StartPositionOrKeptChoice) {
         EXPECT_EQ(f.m.read8(flags_init(c.side)), c.own_cleared ? 0 : 1);
         EXPECT_EQ(f.m.read16(chosen_entry(other)), c.other_cleared ? 0 : (other == 0 ? 9 : 2));
         EXPECT_EQ(f.m.read8(flags_init(other)), c.other_cleared ? 0 : 1);
-        EXPECT_TRUE(f.s.sounds.empty());
+        EXPECT_TRUE(f.s.sounds().empty());
     }
 }
 
@@ -149,7 +149,7 @@ TEST(CursorSelectStep, MovesThroughTheScenesMoveTable) {
             EXPECT_EQ(f.m.read16(TASK + CURSOR_ENTRY), c.want);
             EXPECT_EQ(f.m.read16(SCENE + CURSOR_ENTRY_1 + 2 * side), moved ? c.want : 0);
             EXPECT_EQ(f.m.read16(SCENE + CURSOR_ENTRY_1 + 2 * (1 - side)), 0);
-            EXPECT_EQ(f.s.sounds, moved ? std::vector<uint16_t>{0x60} : std::vector<uint16_t>{});
+            EXPECT_EQ(f.s.sounds(), moved ? std::vector<uint16_t>{0x60} : std::vector<uint16_t>{});
             EXPECT_EQ(f.m.read16(TASK + POS_X), 0x100 + c.want);
             EXPECT_EQ(f.m.read16(TASK + HEIGHT), 0x200 + c.want);
             EXPECT_EQ(f.m.read32(TASK + HANDLER), SELECT_STEP);
@@ -193,7 +193,7 @@ TEST(CursorSelectStep, ConfirmationRecordsEntryAndVariant) {
         f.m.write16(chosen_entry(1 - c.side), c.other_entry);
         f.m.write8(flags_init(1 - c.side), c.other_variant);
         f.run(SELECT_STEP);
-        EXPECT_EQ(f.s.sounds, c.want_sounds);
+        EXPECT_EQ(f.s.sounds(), c.want_sounds);
         EXPECT_EQ(f.m.read8(SCENE + CHOSEN_SIDES), 0x40 | (1 << c.side));
         EXPECT_EQ(f.m.read16(chosen_entry(c.side)), c.want_entry);
         EXPECT_EQ(f.m.read16(cursor_home(c.side)), c.want_entry);
@@ -252,7 +252,7 @@ TEST(CursorKeptChoice, CountsAsChosenAndPlacesTheCursor) {
         EXPECT_EQ(f.m.read16(TASK + POS_X), 0x109);
         EXPECT_EQ(f.m.read16(TASK + HEIGHT), 0x209);
         EXPECT_EQ(f.m.read32(TASK + HANDLER), CHOSEN_IDLE);
-        EXPECT_TRUE(f.s.sounds.empty());
+        EXPECT_TRUE(f.s.sounds().empty());
         EXPECT_EQ(f.m.read16(chosen_entry(side)), 0);  // input not read, nothing recorded
         EXPECT_EQ(f.s.count(UPDATE), 1);
         EXPECT_EQ(f.s.count(DISPLAY), 1);

@@ -24,9 +24,9 @@ TEST(PortraitTask, EachMemberSetsUpItsOwnEntry) {
         const uint32_t first = FIRST_PORTRAIT + 0x28 * (n - 1);
         m.write32(TASK + HANDLER, first);
         ASSERT_TRUE(m.call(first));
-        EXPECT_EQ(s.records, std::vector<uint32_t>{RECORDS + 14u * (n - 1)});
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{n});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{RECORDS + 14u * (n - 1)});
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{n});
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read16(TASK + PORTRAIT_ENTRY), n);
         EXPECT_EQ(m.read32(TASK + HANDLER), HIGHLIGHT);
         EXPECT_EQ(s.count(UPDATE), 0);  // not drawn in its first pass
@@ -53,7 +53,7 @@ TEST(PortraitHighlight, LitWhileEitherCursorIsOnItsEntry) {
         ASSERT_TRUE(m.call(HIGHLIGHT));
         EXPECT_EQ(m.read8(TASK + VARIANT_BYTE), c.want);
         EXPECT_EQ(m.read32(TASK + HANDLER), HIGHLIGHT);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     }
 }
 
@@ -67,7 +67,7 @@ TEST(PortraitTask, Portrait10HandlerEntryStoresTheHandler) {
     EXPECT_EQ(m.read32(TASK + HANDLER), HIGHLIGHT);
     EXPECT_EQ(m.read16(TASK + PORTRAIT_ENTRY), 0x7777);
     EXPECT_EQ(ccr() & 0x0F, 0);
-    EXPECT_TRUE(s.calls.empty());
+    EXPECT_TRUE(s.routines().empty());
 }
 
 }  // namespace

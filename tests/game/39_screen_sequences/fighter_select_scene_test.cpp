@@ -55,7 +55,7 @@ TEST(FighterSelectSpawn, CreatesTheFadeTaskThenTheSceneTaskAsTheCallersChild) {
         m.a(1) = 0x100901;
         m.a(0) = 0x100A01;
         ASSERT_TRUE(m.call(c.entry));
-        EXPECT_EQ(s.created, (std::vector<Created>{{FADE_TASK, 0x8000, 0}, {SETUP, 0x8000, 0x100700}}));
+        EXPECT_EQ(s.created(), (std::vector<Created>{{FADE_TASK, 0x8000, 0}, {SETUP, 0x8000, 0x100700}}));
         EXPECT_EQ(m.a(6), SETUP);
         EXPECT_EQ(m.d(6), 0x100700u);
         EXPECT_EQ(m.a(1), c.copies_a4_byte ? 0x100900u : 0x100901u);
@@ -85,10 +85,10 @@ TEST(FighterSelectSetup, RosterSizeFollowsUnlockStateOutsideArcadeMode) {
         if (c.unlocked) claims.insert(claims.end(), EXTRA_CLAIMS.begin(), EXTRA_CLAIMS.end());
         EXPECT_EQ(t.s.claims, claims);
         EXPECT_EQ(t.s.screen_states_at_claims, std::vector<uint8_t>(claims.size(), 7));
-        EXPECT_EQ(t.s.created, children(c.unlocked));
-        EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{static_cast<uint16_t>(c.unlocked ? 0x4B : 0x23)});
+        EXPECT_EQ(t.s.created(), children(c.unlocked));
+        EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{static_cast<uint16_t>(c.unlocked ? 0x4B : 0x23)});
         EXPECT_EQ(t.s.sets_loaded, std::vector<uint16_t>{static_cast<uint16_t>(c.unlocked ? 6 : 5)});
-        EXPECT_EQ(t.s.calls.back(), LOAD_PALETTE_SET);
+        EXPECT_EQ(t.s.routines().back(), LOAD_PALETTE_SET);
         EXPECT_EQ(t.m.read32(TASK + MOVE_TABLE), c.unlocked ? 0x01FAC6u : 0x01FA6Eu);
         EXPECT_EQ(t.m.read8(TASK + CHOSEN_SIDES), 0);
         EXPECT_EQ(t.m.read8(TASK + CODE_RESULT), 0);
@@ -109,9 +109,9 @@ TEST(FighterSelectSetup, EntryInsideTheLastClaimOrsD7AndCreatesThePortraitsEleve
     t.m.a(5) = 0x108000;
     ASSERT_TRUE(t.m.call(SETUP_MID_ENTRY));
     EXPECT_EQ(t.s.claims, std::vector<Claim>{});
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01FD02, 0x82B0, TASK}, {0x01FD2A, 0x82C0, TASK},
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01FD02, 0x82B0, TASK}, {0x01FD2A, 0x82C0, TASK},
                                                  {0x01FD52, 0x82D0, TASK}}));
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x4B});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x4B});
     EXPECT_EQ(t.handler(), START_CYCLE_HANDLER);
 }
 
@@ -218,8 +218,8 @@ TEST(FighterSelectCompletion, AllChosenWinsOverTheRosterCodeAndNeitherWaits) {
             EXPECT_EQ(t.m.read8(PARENT + PARENT_COLLECTED), 0x40 | c.chosen);
             EXPECT_EQ(t.m.read16(GAME_MODE), 8);
             EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 0);
-            EXPECT_EQ(t.s.created, (std::vector<Created>{{TRANSITION_TASK, 0x9000, TASK}}));
-            EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x0A60});
+            EXPECT_EQ(t.s.created(), (std::vector<Created>{{TRANSITION_TASK, 0x9000, TASK}}));
+            EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x0A60});
             EXPECT_EQ(t.m.read16(PARENT + PARENT_RESULT), 0);
             EXPECT_EQ(t.m.read16(PARENT + PARENT_DONE), 0);
             EXPECT_EQ(t.handler(), WAIT_TRANSITION);
@@ -228,11 +228,11 @@ TEST(FighterSelectCompletion, AllChosenWinsOverTheRosterCodeAndNeitherWaits) {
             EXPECT_EQ(t.m.read16(PARENT + PARENT_DONE), 0xFFF9);
             EXPECT_EQ(t.m.read8(TASK + TIMER_DIGIT), 0);
             EXPECT_TRUE(t.s.blanks.empty());
-            EXPECT_TRUE(t.s.created.empty());
+            EXPECT_TRUE(t.s.created().empty());
             EXPECT_EQ(t.m.read16(GAME_MODE), 7);
             EXPECT_EQ(t.handler(), IDLE);
         } else {
-            EXPECT_TRUE(t.s.calls.empty());
+            EXPECT_TRUE(t.s.routines().empty());
             EXPECT_EQ(t.m.read16(PARENT + PARENT_DONE), 0);
             EXPECT_EQ(t.m.read8(TASK + TIMER_DIGIT), 0x05);
             EXPECT_EQ(t.handler(), POLL_DONE);
@@ -319,7 +319,7 @@ TEST(RosterCode, TenRightPressesOnEitherCursorUnlockTheRoster) {
         EXPECT_EQ(t.m.read16(TASK + CODE_STEP), step + 1);
         EXPECT_EQ(t.handler(), step < 9 ? CODE_READ : REMOVE_TASK);
     }
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>(10, 0x63));
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>(10, 0x63));
     EXPECT_EQ(t.m.read8(CodeTask::SCENE + CODE_RESULT), 20);
     EXPECT_EQ(t.m.read8(UNLOCK_STATE), 39);
 }
@@ -334,7 +334,7 @@ TEST(RosterCode, APressWithNeitherCursorOnTheEntryEndsTheCodeEntry) {
     t.m.write16(CodeTask::SCENE + CURSOR_2, t.entry(2));
     t.s.inputs = {BUTTON_B};
     t.pass();
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x63, 0x65}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x63, 0x65}));
     EXPECT_EQ(t.m.read8(UNLOCK_STATE), 0);
     EXPECT_EQ(t.m.read8(CodeTask::SCENE + CODE_RESULT), 0);
     EXPECT_EQ(t.handler(), REMOVE_TASK);
@@ -364,7 +364,7 @@ TEST(RosterCode, LaterEntriesIntoTheCodeCheck) {
         t.m.write16(PARENT + CURSOR_1, 0x0004);
         t.m.write8(0x100800 + c.d0 + 10, 0x01);
         ASSERT_TRUE(t.m.call(c.entry));
-        EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{c.want_sound});
+        EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{c.want_sound});
         EXPECT_EQ(t.m.read8(0x100800 + c.d0 + 10), c.entry == CODE_MID_ENTRY ? 0x6D : 0x01);
     }
 }

@@ -59,37 +59,29 @@ struct SelectServices : Services {
 
     void install(GameMachine& m) {
         Services::install(m);
-        m.stand_in(CREATE_TASK, [this](GameMachine& g) {
-            calls.push_back(CREATE_TASK);
-            created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
+        stand_in(CREATE_TASK, [this](services::ServiceContext& g) {
             g.d(7) = 0;
         });
-        m.stand_in(CLAIM_SLOT, [this](GameMachine& g) {
-            calls.push_back(CLAIM_SLOT);
+        stand_in(CLAIM_SLOT, [this](services::ServiceContext& g) {
             claims.push_back({static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2))});
             screen_states_at_claims.push_back(g.read8(SCREEN_STATE));
         });
-        m.stand_in(START_CYCLE, [this](GameMachine& g) {
-            calls.push_back(START_CYCLE);
+        stand_in(START_CYCLE, [this](services::ServiceContext& g) {
             cycles.push_back({static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                               static_cast<uint16_t>(g.d(2))});
         });
-        m.stand_in(LOAD_PALETTE_SET, [this](GameMachine& g) {
-            calls.push_back(LOAD_PALETTE_SET);
+        stand_in(LOAD_PALETTE_SET, [this](services::ServiceContext& g) {
             sets_loaded.push_back(g.read16(PALETTE_SET_NUMBER));
         });
-        m.stand_in(DRAW_NUMBER, [this](GameMachine& g) {
-            calls.push_back(DRAW_NUMBER);
+        stand_in(DRAW_NUMBER, [this](services::ServiceContext& g) {
             digits.push_back({static_cast<uint8_t>(g.d(7)), static_cast<uint16_t>(g.d(0)),
                               static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(3))});
         });
-        m.stand_in(FILL_BLANK, [this](GameMachine& g) {
-            calls.push_back(FILL_BLANK);
+        stand_in(FILL_BLANK, [this](services::ServiceContext& g) {
             blanks.push_back({static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2)),
                               static_cast<uint16_t>(g.d(3))});
         });
-        m.stand_in(READ_INPUT, [this](GameMachine& g) {
-            calls.push_back(READ_INPUT);
+        stand_in(READ_INPUT, [this](services::ServiceContext& g) {
             uint16_t bits = 0;
             if (!inputs.empty()) {
                 bits = inputs.front();

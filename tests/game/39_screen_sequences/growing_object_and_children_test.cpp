@@ -28,7 +28,7 @@ struct Scene {
 
     Scene() {
         s.install(m);
-        check_bit_6_at_every_action(m, s);
+        check_bit_6_at_every_action(s);
         m.write16(CHILD + 10, static_cast<uint16_t>(GROWER - 0x100000));
     }
     void pass(uint32_t block) {
@@ -46,12 +46,12 @@ TEST(GrowingObject, GrowsBouncesLandsAndSignalsInTheStatedPasses) {
     t.m.write16(GROWER + SCALE, 0x00B0);  // as the record would leave it
     t.m.write16(GROWER + GROW_SIGNAL, 0x5555);
     t.pass(GROWER);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{LATE_START, 0x9020, GROWER},
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{LATE_START, 0x9020, GROWER},
                                                  {SCALE_START, 0x9030, GROWER},
                                                  {OVERLAY_START, 0x9040, GROWER}}));
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x151});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x151});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read16(GROWER + DISPLAY_ATTR), 0x0020);
     EXPECT_EQ(t.m.read16(GROWER + GROW_SIGNAL), 0);
     EXPECT_EQ(t.scale(GROWER), 0x00B2);  // the first growth step runs in the same pass
@@ -194,21 +194,21 @@ TEST(LateChild, HiddenUntilTheSignal3457ThenActionAndDrawnEveryPass) {
     t.m.write32(CHILD, LATE_START);
     t.m.write16(GROWER + GROW_SIGNAL, 0x1238);
     t.pass(CHILD);
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD});
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD});
     EXPECT_EQ(t.scale(CHILD), 0x00FF);
     EXPECT_EQ(t.handler(CHILD), LATE_WAIT);
     t.pass(CHILD);
-    EXPECT_TRUE(t.s.actions.empty());
+    EXPECT_TRUE(t.s.actions().empty());
     EXPECT_EQ(t.s.count(UPDATE), 0);
     EXPECT_EQ(t.s.count(DISPLAY), 0);
 
     t.m.write16(GROWER + GROW_SIGNAL, 0x3457);
     t.pass(CHILD);
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x150});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x150});
     EXPECT_EQ(t.handler(CHILD), LATE_IDLE);
     t.pass(CHILD);
     EXPECT_EQ(t.s.count(DISPLAY), 2);
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_FALSE(t.s.action_without_bit_6());
 }
 
 TEST(ScaleChild, CopiesTheScalePlays153AtTheBounceAnd154AfterIt) {
@@ -216,14 +216,14 @@ TEST(ScaleChild, CopiesTheScalePlays153AtTheBounceAnd154AfterIt) {
     t.m.write32(CHILD, SCALE_START);
     t.m.write16(GROWER + SCALE, 0x00C4);
     t.pass(CHILD);
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x152});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x152});
     EXPECT_EQ(t.scale(CHILD), 0x00C4);
     EXPECT_EQ(t.handler(CHILD), SCALE_WAIT);
 
     t.m.write16(GROWER + SCALE, 0x00E2);
     t.m.write16(GROWER + GROW_SIGNAL, 0x1238);
     t.pass(CHILD);
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x152, 0x153}));
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x152, 0x153}));
     EXPECT_EQ(t.handler(CHILD), SCALE_PLAY);
     EXPECT_EQ(t.scale(CHILD), 0x00E2);  // copied in the play steps of the same pass
 
@@ -233,14 +233,14 @@ TEST(ScaleChild, CopiesTheScalePlays153AtTheBounceAnd154AfterIt) {
     t.m.write8(CHILD + ANIM_FLAGS, 0x80);
     t.m.write16(GROWER + SCALE, 0x00F0);
     t.pass(CHILD);
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x152, 0x153, 0x154}));
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x152, 0x153, 0x154}));
     EXPECT_EQ(t.handler(CHILD), SCALE_IDLE);
     EXPECT_EQ(t.scale(CHILD), 0x00F0);
     t.m.write16(GROWER + SCALE, 0x00FF);
     t.pass(CHILD);
     EXPECT_EQ(t.scale(CHILD), 0x00FF);
     EXPECT_EQ(t.s.count(DISPLAY), 5);
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_FALSE(t.s.action_without_bit_6());
 }
 
 TEST(ScaleChild, MissingTheBounceSignalKeepsItWaiting) {
@@ -251,7 +251,7 @@ TEST(ScaleChild, MissingTheBounceSignalKeepsItWaiting) {
     t.pass(CHILD);
     t.pass(CHILD);
     EXPECT_EQ(t.handler(CHILD), SCALE_WAIT);
-    EXPECT_TRUE(t.s.actions.empty());
+    EXPECT_TRUE(t.s.actions().empty());
     EXPECT_EQ(t.scale(CHILD), 0x00FF);
 }
 
@@ -263,8 +263,8 @@ TEST(OverlayChild, CopiesPositionLongsAndScaleEveryPass) {
     t.m.write32(GROWER + HEIGHT, 0x00070000);
     t.m.write16(GROWER + SCALE, 0x00B4);
     t.pass(CHILD);
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x189});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x189});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.handler(CHILD), OVERLAY_FOLLOW);
     EXPECT_EQ(t.m.read32(CHILD + POS_X), 0x00501234u);
     EXPECT_EQ(t.m.read32(CHILD + POS_Y), 0x00608000u);

@@ -28,10 +28,9 @@ struct Stage {
 
     Stage() {
         s.install(m);
-        check_bit_6_at_every_action(m, s);
+        check_bit_6_at_every_action(s);
         // The height pick: its own routine; here it records the call and picks height 2.
-        m.stand_in(HOVER, [this](GameMachine& g) {
-            s.calls.push_back(HOVER);
+        s.stand_in(HOVER, [this](services::ServiceContext& g) {
             g.write16(g.a(4) + HEIGHT, 2);
         });
         m.write16(PIECE + 10, static_cast<uint16_t>(SEQ - 0x100000));
@@ -72,14 +71,14 @@ TEST(StageTwoPieces, FirstPassSetsUpDrawsAndHandsOnToTheNextHandler) {
         t.m.write16(SEQ + SEQ_PHASE, 0x0203);
         t.m.d(0) = 0xABCD0000;
         t.start(c.start);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.d(0) >> 16, 0xABCDu);  // only the low word takes the action
         if (c.creates_follower) {
-            EXPECT_EQ(t.s.created, (std::vector<Created>{{FOLLOWER_START, 0x9013, PIECE}}));
+            EXPECT_EQ(t.s.created(), (std::vector<Created>{{FOLLOWER_START, 0x9013, PIECE}}));
         } else {
-            EXPECT_TRUE(t.s.created.empty());
+            EXPECT_TRUE(t.s.created().empty());
         }
         EXPECT_EQ(t.s.count(HOVER), c.hovers ? 1 : 0);
         EXPECT_EQ(t.m.read8(PIECE + BYTE_117), c.byte_117);
@@ -115,11 +114,11 @@ TEST(HoveringActor, WaitsForPhase0204PlaysItOnceThenKeepsTheLastAction) {
     t.start(ACTOR_H_START);
     for (int i = 0; i < 3; ++i) t.pass();
     EXPECT_EQ(t.handler(), ACTOR_H_WAIT);
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x148});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x148});
 
     t.m.write16(SEQ + SEQ_PHASE, 0x0204);
     t.pass();  // the one-off action starts in this pass and the piece is still drawn
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x148, 0x149}));
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x148, 0x149}));
     EXPECT_EQ(t.handler(), ACTOR_H_PLAY);
     t.pass();
     EXPECT_EQ(t.handler(), ACTOR_H_PLAY);
@@ -127,9 +126,9 @@ TEST(HoveringActor, WaitsForPhase0204PlaysItOnceThenKeepsTheLastAction) {
     t.end_animation();
     t.pass();  // the end is seen after drawing; $14A waits for the next pass
     EXPECT_EQ(t.handler(), ACTOR_H_FINAL);
-    EXPECT_EQ(t.s.actions.size(), 2u);
+    EXPECT_EQ(t.s.actions().size(), 2u);
     t.pass();
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x148, 0x149, 0x14A}));
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x148, 0x149, 0x14A}));
     EXPECT_EQ(t.handler(), ACTOR_H_IDLE);
     t.end_animation();
     t.pass();
@@ -137,14 +136,14 @@ TEST(HoveringActor, WaitsForPhase0204PlaysItOnceThenKeepsTheLastAction) {
     // Every pass hovered and drew: set-up, 3 waits, 0204, play, end, final, idle.
     EXPECT_EQ(t.s.count(HOVER), 9);
     EXPECT_EQ(t.s.count(DISPLAY), 9);
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_FALSE(t.s.action_without_bit_6());
 }
 
 TEST(StandingActor, PlaysItsActionAtPhase0204AndEndsTheNextPassAfterTheAnimation) {
     Stage t;
     t.m.write16(SEQ + SEQ_PHASE, 0x0204);  // already at $0204 in its first pass
     t.start(ACTOR_S_START);
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x14C, 0x14D}));
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x14C, 0x14D}));
     EXPECT_EQ(t.handler(), ACTOR_S_PLAY);
     EXPECT_EQ(t.s.count(DISPLAY), 1);
     t.pass();
@@ -154,7 +153,7 @@ TEST(StandingActor, PlaysItsActionAtPhase0204AndEndsTheNextPassAfterTheAnimation
     EXPECT_EQ(t.handler(), REMOVE_TASK);
     EXPECT_EQ(t.s.count(DISPLAY), 3);  // drawn in the pass in which the end was seen
     EXPECT_EQ(t.s.count(HOVER), 0);
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_FALSE(t.s.action_without_bit_6());
 }
 
 TEST(StandingActor, KeepsItsFirstActionWhileThePhaseIsNot0204) {
@@ -164,7 +163,7 @@ TEST(StandingActor, KeepsItsFirstActionWhileThePhaseIsNot0204) {
     t.end_animation();  // the end of the first action means nothing while waiting
     for (int i = 0; i < 4; ++i) t.pass();
     EXPECT_EQ(t.handler(), ACTOR_S_WAIT);
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x14C});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x14C});
     EXPECT_EQ(t.s.count(DISPLAY), 5);
 }
 
@@ -174,9 +173,9 @@ TEST(HeightFollower, FirstPassCopiesTheParentsWholeHeightLong) {
     t.m.write16(PIECE + 10, static_cast<uint16_t>(PARENT - 0x100000));
     t.m.write32(PARENT + HEIGHT, 0x0002ABCD);
     t.start(FOLLOWER_START);
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{0x01E406});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x14B});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{0x01E406});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x14B});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read32(PIECE + HEIGHT), 0x0002ABCDu);
     EXPECT_EQ(t.handler(), FOLLOW_PARENT_HEIGHT);
     EXPECT_EQ(t.s.count(DISPLAY), 1);

@@ -67,9 +67,9 @@ TEST(Mode1ScenePieces, FirstPassStartsTheActionAndDrawsAllButTheTrio) {
         t.m.write32(PIECE, c.entry);
         t.m.write16(PIECE + SCALE, 0x0040);
         t.pass();
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(PIECE), c.handler);
         const int drawn = c.drawn_first_pass ? 1 : 0;
         EXPECT_EQ(t.s.count(UPDATE), drawn);
@@ -128,30 +128,30 @@ TEST(Mode1ScenePieces, SoundPiecePlaysTwoActionsThenQueuesItsSoundAndSetsTheScro
     t.end_animation();
     t.pass();
     EXPECT_EQ(t.m.read32(PIECE), SOUND_SECOND_ACTION);
-    EXPECT_TRUE(t.s.actions.empty());
+    EXPECT_TRUE(t.s.actions().empty());
 
     t.m.write16(SEQUENCE + SCALE, 0x00E0);
     t.pass();  // second action, then follow, draw and the end test of the new action
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x15E});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x15E});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read32(PIECE), SOUND_SECOND_PLAY);
     EXPECT_EQ(t.m.read16(PIECE + SCALE), 0x00E0);
     EXPECT_EQ(t.s.count(UPDATE), 3);
     EXPECT_EQ(t.s.count(DISPLAY), 3);
 
     t.pass();
-    EXPECT_TRUE(t.s.sounds.empty());
+    EXPECT_TRUE(t.s.sounds().empty());
     EXPECT_EQ(t.m.read16(SCROLL_BLOCK_COUNTER), 0);
     t.end_animation();
     t.pass();
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x1EEC});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x1EEC});
     EXPECT_EQ(t.m.read16(SCROLL_BLOCK_COUNTER), 0x0010);
     EXPECT_EQ(t.m.read32(PIECE), SOUND_IDLE);
     EXPECT_EQ(t.s.count(DISPLAY), 5);  // the sound comes after the draw
 
     t.m.write16(SEQUENCE + SCALE, 0x00FF);
     t.pass();
-    EXPECT_EQ(t.s.sounds.size(), 1u);
+    EXPECT_EQ(t.s.sounds().size(), 1u);
     EXPECT_EQ(t.m.read16(PIECE + SCALE), 0x00FF);
     EXPECT_EQ(t.s.count(DISPLAY), 6);
 }

@@ -26,11 +26,10 @@ struct EndServices : scene_menu::SceneServices {
 
     void install(GameMachine& m) {
         scene_menu::SceneServices::install(m);
-        m.stand_in(REQUEST_REMOVAL, [this](GameMachine& g) {
-            calls.push_back(REQUEST_REMOVAL);
+        stand_in(REQUEST_REMOVAL, [this](services::ServiceContext& g) {
             removals.push_back({static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1))});
         });
-        m.stand_in(RESET_RASTER, [this](GameMachine&) { calls.push_back(RESET_RASTER); });
+        stand_in(RESET_RASTER);
     }
 };
 

@@ -28,7 +28,7 @@ TEST(Mode1SeqStage3End, Phase0303CreatesSixPiecesAndZoomsTheScaleInTwentySevenSt
     t.pass();
     EXPECT_EQ(t.m.read16(TASK + SEQ_PHASE), 0x0303);
     EXPECT_EQ(t.m.read8(SLOT_MASK_LATCHED), 0x80);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01E792, 0x9011, TASK},
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01E792, 0x9011, TASK},
                                                  {0x01E856, 0x9012, TASK},
                                                  {0x01E8A6, 0x9021, TASK},
                                                  {0x01E8CA, 0x9022, TASK},
@@ -104,7 +104,7 @@ TEST(Mode1SeqStage3End, Phase0304LatchesSlot2AndStartsTheSequenceOnThe60thPass) 
     EXPECT_EQ(t.s.palette[0].d2, 0xBA);
     EXPECT_EQ(t.m.read8(SLOT_MASK_LATCHED), 0x84);  // bit 7 kept, slot 2 of the mask added
     EXPECT_EQ(t.m.read8(SLOT_MASK), 0xC7);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01E97A, 0x9010, TASK}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01E97A, 0x9010, TASK}}));
     // The rate is cleared and the first rate step runs in the same pass.
     EXPECT_EQ(t.m.read32(SCROLL_RATE), 0x1000u);
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 59);
@@ -172,9 +172,9 @@ TEST(Mode1SeqStage3End, Phase0305EndsTheSequenceOnThe1200thPassAndKeepsCounting)
     t.pass();
     EXPECT_EQ(t.m.read16(TASK + SEQ_PHASE), 0x0305);
     EXPECT_EQ(t.handler(), LAST_TASK);
-    EXPECT_TRUE(t.s.created.empty());
+    EXPECT_TRUE(t.s.created().empty());
     t.pass();
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01E9B6, 0x9010, TASK}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01E9B6, 0x9010, TASK}}));
     EXPECT_EQ(t.handler(), FINAL_SETUP);
     t.pass();
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 1199);

@@ -52,15 +52,11 @@ struct Mode1Services : Services {
 
     void install(GameMachine& m) {
         Services::install(m);
-        auto w = [](GameMachine& g, int reg) { return static_cast<uint16_t>(g.d(reg)); };
-        m.stand_in(CREATE_TASK, [this, w](GameMachine& g) {
-            calls.push_back(CREATE_TASK);
-            created.push_back({g.a(6), w(g, 7), g.d(6)});
+        auto w = [](auto& g, int reg) { return static_cast<uint16_t>(g.d(reg)); };
+        stand_in(CREATE_TASK, [this, w](services::ServiceContext& g) {
             events.push_back({CREATE_TASK, g.a(6), w(g, 7), g.d(6)});
         });
-        m.stand_in(QUEUE_SOUND, [this, w](GameMachine& g) {
-            calls.push_back(QUEUE_SOUND);
-            sounds.push_back(w(g, 0));
+        stand_in(QUEUE_SOUND, [this, w](services::ServiceContext& g) {
             events.push_back(sound(w(g, 0)));
         });
         m.stand_in(CLAIM_SLOT, [this, w](GameMachine& g) { events.push_back(claim(w(g, 1), w(g, 2))); });

@@ -41,7 +41,7 @@ TEST(Mode1Stage2End, Phase0205RunsItsWaitsAndEndsStage2) {
     EXPECT_EQ(t.s.palette, (std::vector<PaletteCall>{{'c', 0xA5, 0xA5}, {'c', 0xB5, 0xB5},
                                                        {'c', 0xB6, 0xB6}, {'c', 0xC1, 0x0E}}));
     EXPECT_EQ(t.m.read16(TASK + SEQ_PHASE), 0x0205);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01E422, 0x9000, TASK}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01E422, 0x9000, TASK}}));
     EXPECT_EQ(t.m.read32(TASK + HANDLER), WAIT_A);
     EXPECT_EQ(t.countdown(), 149);
 
@@ -50,7 +50,7 @@ TEST(Mode1Stage2End, Phase0205RunsItsWaitsAndEndsStage2) {
     EXPECT_EQ(t.passes_until_handler_leaves(400), 150);
     EXPECT_EQ(t.s.palette, (std::vector<PaletteCall>{{'s', 0xA5, 0x0E, 7}, {'s', 0xB5, 0x0E, 7},
                                                        {'s', 0xB6, 0x0E, 7}, {'s', 0xC1, 0xC1, 7}}));
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01E422, 0x9000, TASK},
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01E422, 0x9000, TASK},
                                                  {0x01E6C2, 0x9011, TASK},
                                                  {0x01E6E4, 0x9012, TASK},
                                                  {0x01E706, 0x9012, TASK}}));
@@ -79,7 +79,7 @@ TEST(Mode1Stage2End, Phase0205RunsItsWaitsAndEndsStage2) {
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.s.removals, (std::vector<Removal>{{0x9000, 0x90FF}, {0x9000, 0x9FFF}}));
     EXPECT_EQ(t.s.raster_resets, 1);
-    EXPECT_EQ(t.s.calls.back(), RESET_RASTER);
+    EXPECT_EQ(t.s.routines().back(), RESET_RASTER);
     EXPECT_TRUE(t.s.palette.empty());
     EXPECT_EQ(t.m.read32(TASK + HANDLER), STAGE3_SETUP);
     EXPECT_EQ(t.m.read16(TASK + SEQ_SIGNAL), 0x1234);
@@ -112,7 +112,7 @@ TEST(Mode1Stage2End, WaitsEndOnlyOnTheBorrow) {
             t.pass();
             EXPECT_EQ(t.m.read32(TASK + HANDLER), handler);
             EXPECT_EQ(t.countdown(), count - 1);
-            EXPECT_TRUE(t.s.calls.empty());
+            EXPECT_TRUE(t.s.routines().empty());
         }
     }
 }
@@ -196,7 +196,7 @@ TEST(Mode1Stage2End, EntriesInsideCallsRejoinTheCode) {
         EXPECT_EQ(t.m.read8(0x1028BC), 0x9C);
         EXPECT_EQ(t.m.d(1), 0x123456FFu);
         EXPECT_EQ(t.m.read32(TASK + HANDLER), 0x01D5F4u);
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
     }
     {
         SequenceTask t(0x01D61C);  // MOVE.B -(A2),$4EB9(A1); ORI.B #$64,D0; handler store

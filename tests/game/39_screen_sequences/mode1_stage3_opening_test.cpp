@@ -38,7 +38,7 @@ TEST(Mode1Stage3Opening, SetupClearsMasksLoadsSet3AndClaimsSixSlots) {
     EXPECT_EQ(t.m.read16(TASK + SEQ_STAGE), 3);
     for (uint32_t at : {SLOT_MASK, SLOT_MASK_LATCHED, RASTER_SLOT_MASK, LIST_ENABLE}) EXPECT_EQ(t.m.read8(at), 0);
     EXPECT_EQ(t.s.sets_loaded, std::vector<uint16_t>{3});
-    EXPECT_EQ(t.s.calls.front(), LOAD_PALETTE_SET);
+    EXPECT_EQ(t.s.routines().front(), LOAD_PALETTE_SET);
     EXPECT_EQ(t.s.palette, calls_of('c', KEYS));
     EXPECT_EQ(t.m.read32(TASK + HANDLER), STAGE3_LATCH);
 }
@@ -79,7 +79,7 @@ TEST(Mode1Stage3Opening, Phase0301CreatesTheChildStartsSixSequencesAndWaits15Pas
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0);
     EXPECT_EQ(t.m.read16(TASK + SEQ_PHASE), 0x0301);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01E744, 0x9010, TASK}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01E744, 0x9010, TASK}}));
     EXPECT_EQ(t.s.palette, calls_of('s', KEYS));
     EXPECT_EQ(t.countdown(), 14);
     EXPECT_EQ(t.m.read32(TASK + HANDLER), PHASE_0301_WAIT);
@@ -158,12 +158,12 @@ TEST(Mode1Stage3Opening, SignalFCFEEndsPhase0302) {
             EXPECT_EQ(t.m.read32(SCROLL_RATE), 0u);
             EXPECT_EQ(t.s.palette, calls_of('r', KEYS));
             EXPECT_EQ(t.s.removals, (std::vector<Removal>{{0x9000, 0x9FFF}}));
-            EXPECT_EQ(t.s.calls.back(), REQUEST_REMOVAL);
+            EXPECT_EQ(t.s.routines().back(), REQUEST_REMOVAL);
             EXPECT_EQ(t.m.read32(TASK + HANDLER), PHASE_0303);
         } else {
             EXPECT_EQ(t.m.read32(SCROLL_A), 0x00100000u);
             EXPECT_EQ(t.m.read32(SCROLL_RATE), RATE);
-            EXPECT_TRUE(t.s.calls.empty());
+            EXPECT_TRUE(t.s.routines().empty());
             EXPECT_EQ(t.m.read32(TASK + HANDLER), PHASE_0302_WATCH);
         }
         EXPECT_EQ(t.m.read16(TASK + SEQ_SIGNAL), c.signal);
@@ -251,7 +251,7 @@ TEST(Mode1Stage3Opening, EntriesInsideInstructions) {
         SequenceTask t(0x01D62A);  // the lone RTS
         t.pass();
         EXPECT_EQ(t.m.read32(TASK + HANDLER), 0x01D62Au);
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
     }
 }
 

@@ -7,16 +7,13 @@
 
 namespace stage_objects {
 
-inline void check_bit_6_at_every_action(GameMachine& m, Services& s) {
-    m.stand_in(SET_ACTION, [&s](GameMachine& g) {
-        s.calls.push_back(SET_ACTION);
-        s.actions.push_back(static_cast<uint16_t>(g.d(0)));
+inline void check_bit_6_at_every_action(Services& s) {
+    s.stand_in(SET_ACTION, [](services::ServiceContext& g) {
         const uint32_t flags = g.a(4) + OBJECT_FLAGS;
-        if (!(g.read8(flags) & 0x40)) s.action_without_bit_6 = true;
         g.write8(flags, g.read8(flags) & ~0x40);
         g.write8(g.a(4) + FRAME_DATA_TOP, 0);
         g.write8(g.a(4) + ANIM_FLAGS, 0);
-    });
+    }, 16, true);
 }
 
 }  // namespace stage_objects

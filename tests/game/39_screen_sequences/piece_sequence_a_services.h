@@ -28,15 +28,13 @@ struct PieceServices : continue_scene::SceneServices {
 
     void install(GameMachine& m) {
         continue_scene::SceneServices::install(m);
-        m.stand_in(QUEUE_TEXT, [this](GameMachine& g) {
-            calls.push_back(QUEUE_TEXT);
+        stand_in(QUEUE_TEXT, [this](services::ServiceContext& g) {
             texts.push_back({static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                              static_cast<uint16_t>(g.d(2)), static_cast<uint16_t>(g.d(3)), g.a(0)});
         });
         // Movement as the common stand-in does it, and optionally the end of the animation.
-        m.stand_in(stage_objects::UPDATE, [this](GameMachine& g) {
+        stand_in(stage_objects::UPDATE, [this](services::ServiceContext& g) {
             using namespace stage_objects;
-            calls.push_back(UPDATE);
             const uint32_t t = g.a(4);
             g.write32(t + POS_X, g.read32(t + POS_X) + g.read32(t + VEL_X));
             g.write32(t + POS_Y, g.read32(t + POS_Y) + g.read32(t + VEL_Y));

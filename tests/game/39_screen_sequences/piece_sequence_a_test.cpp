@@ -70,7 +70,7 @@ TEST(PieceSequenceA, RegionCodeChoosesTheVariant) {
         EXPECT_EQ(t.s.palette[0].d1, c.variant_a ? 0x00BE : 0x00CD);
         EXPECT_EQ(t.s.palette[0].d2, c.variant_a ? 0x000F : 0x0B49);
         EXPECT_EQ(t.reached_variant_b, !c.variant_a);
-        EXPECT_EQ(t.s.created.size(), c.variant_a ? 3u : 0u);
+        EXPECT_EQ(t.s.created().size(), c.variant_a ? 3u : 0u);
     }
 }
 
@@ -79,12 +79,12 @@ TEST(PieceSequenceA, FirstPassCreatesThreePiecesAndStartsTheLeadMoving) {
     t.m.write32(LEAD, LEAD_START);
     t.pass(LEAD);
     const uint32_t parent = LEAD;
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{LEFTWARD, 0x9020, parent},
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{LEFTWARD, 0x9020, parent},
                                                  {DESCENDING, 0x9031, parent},
                                                  {ASCENDING, 0x9032, parent}}));
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{0x01EC06});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x160});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{0x01EC06});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x160});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read32(LEAD + VEL_X), fixed(32));
     EXPECT_EQ(t.m.read32(LEAD), LEAD_MOVE);
     EXPECT_EQ(t.m.read32(LEAD + POS_X), fixed(32));  // moved in the same pass
@@ -98,9 +98,9 @@ TEST(PieceSequenceA, CreateCallEntryUsesTheRegistersItFinds) {
     t.m.d(7) = 0x1234;
     t.m.d(6) = 0x100700;
     ASSERT_TRUE(t.m.call(LEAD_CREATE_CALL));
-    ASSERT_EQ(t.s.created.size(), 2u);
-    EXPECT_EQ(t.s.created[0], (Created{0x0ABCDE, 0x1234, 0x100700}));
-    EXPECT_EQ(t.s.created[1], (Created{ASCENDING, 0x9032, LEAD}));
+    ASSERT_EQ(t.s.created().size(), 2u);
+    EXPECT_EQ(t.s.created()[0], (Created{0x0ABCDE, 0x1234, 0x100700}));
+    EXPECT_EQ(t.s.created()[1], (Created{ASCENDING, 0x9032, LEAD}));
     EXPECT_EQ(t.m.read32(LEAD), LEAD_MOVE);
 }
 
@@ -117,8 +117,8 @@ TEST(PieceSequenceA, LeadStopsAtExactly130ThenWaits30And60PassesBeforeTheTexts) 
     EXPECT_EQ(t.s.count(DISPLAY), 6);
 
     EXPECT_EQ(t.passes_while(LEAD, WAIT_FINAL_PIECE), 30);
-    ASSERT_EQ(t.s.created.size(), 4u);
-    EXPECT_EQ(t.s.created[3], (Created{FINAL_PIECE, 0x9040, LEAD}));
+    ASSERT_EQ(t.s.created().size(), 4u);
+    EXPECT_EQ(t.s.created()[3], (Created{FINAL_PIECE, 0x9040, LEAD}));
     EXPECT_EQ(t.m.read16(LEAD + COUNTDOWN), 59);  // 60, counted once in the same pass
     EXPECT_EQ(t.m.read32(LEAD), WAIT_TEXTS);
     EXPECT_EQ(t.s.count(DISPLAY), 36);
@@ -162,7 +162,7 @@ TEST(PieceSequenceA, WaitsThatFindZeroBorrowAtOnce) {
     t.m.write32(LEAD, WAIT_FINAL_PIECE);
     t.m.write16(LEAD + COUNTDOWN, 0);
     t.pass(LEAD);
-    EXPECT_EQ(t.s.created.size(), 1u);
+    EXPECT_EQ(t.s.created().size(), 1u);
     EXPECT_EQ(t.m.read16(LEAD + COUNTDOWN), 59);
     EXPECT_EQ(t.m.read32(LEAD), WAIT_TEXTS);
 
@@ -189,9 +189,9 @@ TEST(PieceSequenceA, LeftwardPieceStopsAtExactly130WhateverTheOvershoot) {
         t.m.write32(PIECE, LEFTWARD);
         t.m.write32(PIECE + POS_X, c.start);
         t.pass(PIECE);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{0x01EC14});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x162});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{0x01EC14});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x162});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(1 + t.passes_while(PIECE, 0x01EB26), c.passes);
         EXPECT_EQ(t.m.read32(PIECE), LEFTWARD_IDLE);
         EXPECT_EQ(t.m.read32(PIECE + POS_X), fixed(130));
@@ -222,9 +222,9 @@ TEST(PieceSequenceA, VerticalPiecesStopOnlyOnAHeightWordOfExactly128) {
         t.m.write32(PIECE, c.entry);
         t.m.write32(PIECE + HEIGHT, c.start);
         t.pass(PIECE);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         const int passes = 1 + t.passes_while(PIECE, VERTICAL_MOVE, 40);
         if (c.passes_to_stop < 0) {
             EXPECT_EQ(t.m.read32(PIECE), VERTICAL_MOVE);
@@ -248,9 +248,9 @@ TEST(PieceSequenceA, FinalPieceStartsSequence4OnKeyBEAndThenOnlyDraws) {
     t.m.d(1) = 0x22220000;
     t.m.d(2) = 0x33330000;
     t.pass(PIECE);
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{0x01EC3E});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x161});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{0x01EC3E});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x161});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.s.palette, (std::vector<PaletteCall>{{START_SEQUENCE, 0xBE, 4, 0xBE}}));
     EXPECT_EQ(t.m.d(1) >> 16, 0x2222u);  // word loads only
     EXPECT_EQ(t.m.read32(PIECE), FINAL_IDLE);
@@ -283,9 +283,9 @@ TEST(PieceSequenceA, EntriesInsideCallsUseTheRegistersTheyFind) {
     ASSERT_TRUE(u.m.call(LEFTWARD_INSIDE_CALL));
     EXPECT_EQ(u.m.a(2), 0x100800u);
     EXPECT_EQ(u.m.read8(0x100800), 0x07);  // bit 3 inverted
-    EXPECT_TRUE(u.s.records.empty());
-    EXPECT_EQ(u.s.actions, std::vector<uint16_t>{0x163});
-    EXPECT_FALSE(u.s.action_without_bit_6);
+    EXPECT_TRUE(u.s.records().empty());
+    EXPECT_EQ(u.s.actions(), std::vector<uint16_t>{0x163});
+    EXPECT_FALSE(u.s.action_without_bit_6());
     EXPECT_EQ(u.m.read32(PIECE + VEL_X), 0xFFE00000u);
     EXPECT_EQ(u.m.read32(PIECE), 0x01EB26u);
     EXPECT_EQ(u.m.read32(PIECE + POS_X), fixed(168));

@@ -21,25 +21,21 @@ inline void install(GameMachine& m, SceneServices& s) {
     using stage_objects::CREATE_TASK;
     s.install(m);
     auto palette_call = [&s](uint32_t service) {
-        return [&s, service](GameMachine& g) {
-            s.calls.push_back(service);
+        return [&s, service](services::ServiceContext& g) {
             s.palette.push_back({service, static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                                  static_cast<uint16_t>(g.d(2))});
-            scramble_data_registers(g);
+            scramble_data_registers(g.m);
         };
     };
-    m.stand_in(CLAIM_PALETTE, palette_call(CLAIM_PALETTE));
-    m.stand_in(START_SEQUENCE, palette_call(START_SEQUENCE));
-    m.stand_in(QUEUE_TEXT, [&s](GameMachine& g) {
-        s.calls.push_back(QUEUE_TEXT);
+    s.stand_in(CLAIM_PALETTE, palette_call(CLAIM_PALETTE));
+    s.stand_in(START_SEQUENCE, palette_call(START_SEQUENCE));
+    s.stand_in(QUEUE_TEXT, [&s](services::ServiceContext& g) {
         s.texts.push_back({QUEUE_TEXT, static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                            static_cast<uint16_t>(g.d(2)), static_cast<uint16_t>(g.d(3)), g.a(0)});
-        scramble_data_registers(g);
+        scramble_data_registers(g.m);
     });
-    m.stand_in(CREATE_TASK, [&s](GameMachine& g) {
-        s.calls.push_back(CREATE_TASK);
-        s.created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
-        scramble_data_registers(g);
+    s.stand_in(CREATE_TASK, [](services::ServiceContext& g) {
+        scramble_data_registers(g.m);
     });
 }
 

@@ -63,7 +63,7 @@ TEST(PiecesBLead, ClaimsTheThreeFurtherSlotsAndArmsTheLeadStart) {
     ASSERT_TRUE(m.call(CLAIMS_AFTER_CD));
     EXPECT_EQ(claims(s), (std::vector<std::pair<uint16_t, uint16_t>>{{0xCE, 0x0F}, {0xBD, 0x0F}, {0xBF, 0x0F}}));
     EXPECT_EQ(m.read32(TASK + HANDLER), LEAD_START);
-    EXPECT_TRUE(s.created.empty());
+    EXPECT_TRUE(s.created().empty());
 }
 
 TEST(PiecesBLead, WholeRunInPasses) {
@@ -72,11 +72,11 @@ TEST(PiecesBLead, WholeRunInPasses) {
     r.m.write32(TASK + VEL_X, 0);
 
     r.pass();  // set-up: not drawn, count of 30 stored without a step
-    EXPECT_EQ(r.s.records, (std::vector<uint32_t>{0x01EFDE}));
-    EXPECT_EQ(r.s.actions, (std::vector<uint16_t>{0x163}));
-    EXPECT_FALSE(r.s.action_without_bit_6);
+    EXPECT_EQ(r.s.records(), (std::vector<uint32_t>{0x01EFDE}));
+    EXPECT_EQ(r.s.actions(), (std::vector<uint16_t>{0x163}));
+    EXPECT_FALSE(r.s.action_without_bit_6());
     EXPECT_EQ(r.m.read16(TASK + LEAD_MOVING), 0);
-    EXPECT_EQ(r.s.created, (std::vector<Created>{{0x01EE66, 0x9020, TASK},
+    EXPECT_EQ(r.s.created(), (std::vector<Created>{{0x01EE66, 0x9020, TASK},
                                                  {0x01EF8C, 0x9101, 0},
                                                  {0x01EFAE, 0x9102, 0}}));
     EXPECT_EQ(r.m.read16(TASK + COUNTDOWN), 30);
@@ -110,9 +110,9 @@ TEST(PiecesBLead, WholeRunInPasses) {
     EXPECT_EQ(r.m.read16(TASK + COUNTDOWN), 29);
 
     EXPECT_EQ(r.passes_while(WAIT_LATE_PIECES), 30);
-    EXPECT_EQ(r.s.created.size(), 5u);
-    EXPECT_EQ(r.s.created[3], (Created{0x01EEEA, 0x9040, TASK}));
-    EXPECT_EQ(r.s.created[4], (Created{0x01EF3E, 0x9050, TASK}));
+    EXPECT_EQ(r.s.created().size(), 5u);
+    EXPECT_EQ(r.s.created()[3], (Created{0x01EEEA, 0x9040, TASK}));
+    EXPECT_EQ(r.s.created()[4], (Created{0x01EF3E, 0x9050, TASK}));
     EXPECT_EQ(r.m.read16(TASK + COUNTDOWN), 59);
     EXPECT_TRUE(r.s.texts.empty());
 
@@ -130,7 +130,7 @@ TEST(PiecesBLead, WholeRunInPasses) {
     EXPECT_EQ(r.m.read32(TASK + HANDLER), LEAD_IDLE);
     EXPECT_EQ(r.s.count(DISPLAY), drawn + 3);
     EXPECT_EQ(r.s.texts.size(), 3u);
-    EXPECT_EQ(r.s.created.size(), 5u);
+    EXPECT_EQ(r.s.created().size(), 5u);
     EXPECT_EQ(r.s.palette.size(), 4u);
 }
 

@@ -56,9 +56,9 @@ TEST(PieceSetUpFamily, RecordActionAndNextHandler) {
         Pieces p;
         p.m.write32(TASK + HANDLER, f.entry);
         p.pass();
-        EXPECT_EQ(p.s.records, (std::vector<uint32_t>{f.record}));
-        EXPECT_EQ(p.s.actions, (std::vector<uint16_t>{f.action}));
-        EXPECT_FALSE(p.s.action_without_bit_6);
+        EXPECT_EQ(p.s.records(), (std::vector<uint32_t>{f.record}));
+        EXPECT_EQ(p.s.actions(), (std::vector<uint16_t>{f.action}));
+        EXPECT_FALSE(p.s.action_without_bit_6());
         EXPECT_EQ(p.s.count(UPDATE) + p.s.count(DISPLAY), 0);
         EXPECT_EQ(p.handler(), f.next);
         if (f.next == FOLLOWER_WAIT) continue;  // the follower's later passes are below
@@ -67,7 +67,7 @@ TEST(PieceSetUpFamily, RecordActionAndNextHandler) {
         EXPECT_EQ(p.s.count(UPDATE), 2);
         EXPECT_EQ(p.s.count(DISPLAY), 2);
         EXPECT_EQ(p.handler(), f.next);
-        EXPECT_EQ(p.s.actions.size(), 1u);
+        EXPECT_EQ(p.s.actions().size(), 1u);
     }
 }
 
@@ -81,19 +81,19 @@ TEST(PiecesBFollower, WaitsForTheLeadToMoveThenForEqualXWordsThenRides) {
     p.pass();
     EXPECT_EQ(p.handler(), FOLLOWER_WAIT);
     EXPECT_EQ(p.s.count(DISPLAY), 2);
-    EXPECT_TRUE(p.s.actions.empty());
+    EXPECT_TRUE(p.s.actions().empty());
 
     p.m.write16(LEAD + LEAD_MOVING, 0xFFFF);
     p.m.write32(LEAD + POS_X, 0x00100000);
     p.pass();  // goes on to the meet test in the same pass: words differ
     EXPECT_EQ(p.handler(), FOLLOWER_MEET);
-    EXPECT_TRUE(p.s.actions.empty());
+    EXPECT_TRUE(p.s.actions().empty());
     EXPECT_EQ(p.s.count(DISPLAY), 3);
 
     p.m.write32(LEAD + POS_X, 0x0080FFFF);  // only the integer words are compared
     p.pass();
-    EXPECT_EQ(p.s.actions, (std::vector<uint16_t>{0x166}));
-    EXPECT_FALSE(p.s.action_without_bit_6);
+    EXPECT_EQ(p.s.actions(), (std::vector<uint16_t>{0x166}));
+    EXPECT_FALSE(p.s.action_without_bit_6());
     EXPECT_EQ(p.handler(), FOLLOWER_RIDE);
     EXPECT_EQ(p.m.read32(TASK + POS_X), 0x00801234u);
     EXPECT_EQ(p.s.count(DISPLAY), 4);
@@ -104,7 +104,7 @@ TEST(PiecesBFollower, WaitsForTheLeadToMoveThenForEqualXWordsThenRides) {
     EXPECT_EQ(p.s.count(UPDATE), 5);
     EXPECT_EQ(p.s.count(DISPLAY), 5);
     EXPECT_EQ(p.handler(), FOLLOWER_RIDE);
-    EXPECT_EQ(p.s.actions.size(), 1u);
+    EXPECT_EQ(p.s.actions().size(), 1u);
 }
 
 TEST(PiecesBFollower, ANeverEqualXWordKeepsItWaiting) {
@@ -115,7 +115,7 @@ TEST(PiecesBFollower, ANeverEqualXWordKeepsItWaiting) {
     p.m.write32(LEAD + POS_X, 0x00800000);
     for (int i = 0; i < 5; ++i) p.pass();
     EXPECT_EQ(p.handler(), FOLLOWER_MEET);
-    EXPECT_TRUE(p.s.actions.empty());
+    EXPECT_TRUE(p.s.actions().empty());
     EXPECT_EQ(p.s.count(DISPLAY), 5);
 }
 
@@ -123,9 +123,9 @@ TEST(PiecesBDelayedPiece, StartsItsSequenceInTheSixthPassAfterItsFirst) {
     Pieces p;
     p.m.write32(TASK + HANDLER, DELAYED);
     p.pass();
-    EXPECT_EQ(p.s.records, (std::vector<uint32_t>{0x01EFFA}));
-    EXPECT_EQ(p.s.actions, (std::vector<uint16_t>{0x164}));
-    EXPECT_FALSE(p.s.action_without_bit_6);
+    EXPECT_EQ(p.s.records(), (std::vector<uint32_t>{0x01EFFA}));
+    EXPECT_EQ(p.s.actions(), (std::vector<uint16_t>{0x164}));
+    EXPECT_FALSE(p.s.action_without_bit_6());
     EXPECT_EQ(p.handler(), DELAYED_WAIT);
     EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 5);
     EXPECT_EQ(p.s.count(DISPLAY), 1) << "the count is stepped and the piece drawn in its first pass";
@@ -178,9 +178,9 @@ TEST(PiecesRepeatingPiece, PlaysPausesUnseenFor120PassesAndRestartsFromItsRecord
         ++pauses;
     }
     EXPECT_EQ(pauses, 120);
-    EXPECT_EQ(p.s.records, (std::vector<uint32_t>{0x01F008, 0x01F008}));
-    EXPECT_EQ(p.s.actions, (std::vector<uint16_t>{0x167, 0x167}));
-    EXPECT_FALSE(p.s.action_without_bit_6);
+    EXPECT_EQ(p.s.records(), (std::vector<uint32_t>{0x01F008, 0x01F008}));
+    EXPECT_EQ(p.s.actions(), (std::vector<uint16_t>{0x167, 0x167}));
+    EXPECT_FALSE(p.s.action_without_bit_6());
     EXPECT_EQ(p.handler(), REPEATING_PLAY);
     EXPECT_EQ(p.s.count(DISPLAY), 4) << "drawn again in the restart pass";
     EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 0xFFFF);
@@ -196,7 +196,7 @@ TEST(PiecesRepeatingPiece, BudgetExitAtTheRestartResumesThere) {
     p.m.run_block(REPEATING_PAUSE, 0);
     EXPECT_EQ(p.m.pc(), REPEATING);
     EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 0xFFFF);
-    EXPECT_TRUE(p.s.records.empty());
+    EXPECT_TRUE(p.s.records().empty());
 
     p.m.run_block(REPEATING);
     EXPECT_EQ(pending_call(p.m), (RecordedCall{INIT_OBJECT, 0x01EF48}));
@@ -224,7 +224,7 @@ TEST(PiecesRepeatingPiece, PauseEndsOnTheBorrowOnly) {
         p.pass();
         EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
         EXPECT_EQ(p.handler(), c.restarts ? REPEATING_PLAY : REPEATING_PAUSE);
-        EXPECT_EQ(p.s.records.size(), c.restarts ? 1u : 0u);
+        EXPECT_EQ(p.s.records().size(), c.restarts ? 1u : 0u);
         EXPECT_EQ(p.s.count(DISPLAY), c.restarts ? 1 : 0);
     }
 }

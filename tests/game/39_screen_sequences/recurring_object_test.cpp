@@ -47,7 +47,7 @@ TEST(RecurringObject, ThreeAppearancesWithTheirHoldsAndFades) {
     EXPECT_EQ(t.s.palette[0].service, CLAIM_PALETTE);
     EXPECT_EQ(t.s.palette[0].d1, 0xC8);
     EXPECT_EQ(t.s.palette[0].d2, 0x0E);
-    EXPECT_EQ(t.s.records, (std::vector<uint32_t>{RECORD}));
+    EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{RECORD}));
     EXPECT_EQ(t.m.read16(TASK + 128), 0x0186);
     EXPECT_EQ(t.handler(), WAIT_0105);
 
@@ -57,11 +57,11 @@ TEST(RecurringObject, ThreeAppearancesWithTheirHoldsAndFades) {
         EXPECT_FALSE(t.drawn_pass());
     }
     EXPECT_EQ(t.m.a(3), SEQUENCE_TASK);
-    EXPECT_TRUE(t.s.actions.empty());
+    EXPECT_TRUE(t.s.actions().empty());
     t.phase(0x0105);
     EXPECT_TRUE(t.drawn_pass());
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x0186}));
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x0186}));
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.sequences(), (std::vector<PaletteCall>{sequence(0x00C8)}));
     EXPECT_EQ(t.handler(), WAIT_0106);
     t.phase(0x0107);
@@ -84,9 +84,9 @@ TEST(RecurringObject, ThreeAppearancesWithTheirHoldsAndFades) {
     t.m.a(3) = 0;
     t.phase(0x0201);
     EXPECT_FALSE(t.drawn_pass());
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.a(3), SEQUENCE_TASK);
-    EXPECT_EQ(t.s.actions.back(), 0x0187);
+    EXPECT_EQ(t.s.actions().back(), 0x0187);
     EXPECT_EQ(t.sequences().back(), sequence(0x00C8));
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 180);
     EXPECT_EQ(t.handler(), HOLD_2);
@@ -106,8 +106,8 @@ TEST(RecurringObject, ThreeAppearancesWithTheirHoldsAndFades) {
     t.m.write8(TASK + OBJECT_FLAGS, 0);
     t.phase(0x0203);
     EXPECT_TRUE(t.drawn_pass());
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x0186, 0x0187, 0x0188}));
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x0186, 0x0187, 0x0188}));
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.sequences().back(), sequence(0x00C8));
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 139);
     for (int pass = 1; pass < 140; ++pass) ASSERT_TRUE(t.drawn_pass());

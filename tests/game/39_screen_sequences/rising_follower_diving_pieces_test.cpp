@@ -53,9 +53,9 @@ TEST(RisingPiece, HiddenUntilPhase0102ThenClimbsBrakesToRestAndStays) {
     t.m.write16(PIECE + DISPLAY_STEP_INDEX, 7);
     t.m.write16(SEQ + SEQ_PHASE, 0x0101);
     for (int i = 0; i < 3; ++i) t.pass();
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{RISING_RECORD});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x144});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RISING_RECORD});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x144});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read8(PIECE + TABLE_BYTE), 0);
     EXPECT_EQ(t.m.read16(PIECE + DISPLAY_STEP_DELAY), 102);
     EXPECT_EQ(t.m.read16(PIECE + DISPLAY_STEP_INDEX), 0);
@@ -173,7 +173,7 @@ TEST(FollowerPiece, WaitsForTheGrandparentsPhaseThenSitsOnItsParentAndReplaysIts
     t.m.write16(DRIFT_B + SEQ_PHASE, 0x0102);  // the parent's own word does not count
     t.m.write16(SEQ + SEQ_PHASE, 0x0101);
     for (int i = 0; i < 3; ++i) t.pass();
-    EXPECT_TRUE(t.s.calls.empty());
+    EXPECT_TRUE(t.s.routines().empty());
     EXPECT_EQ(t.handler(), FOLLOWER_WAIT);
 
     t.m.write16(SEQ + SEQ_PHASE, 0x0102);
@@ -181,10 +181,10 @@ TEST(FollowerPiece, WaitsForTheGrandparentsPhaseThenSitsOnItsParentAndReplaysIts
     t.m.write32(DRIFT_B + POS_Y, 0x00028000);
     t.m.write32(DRIFT_B + HEIGHT, 0xFFF00001);
     t.pass();
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{FOLLOWER_RECORD});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x16C});
-    EXPECT_FALSE(t.s.action_without_bit_6);
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{FOLLOWER_RECORD});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x16C});
+    EXPECT_FALSE(t.s.action_without_bit_6());
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(t.m.read32(PIECE + POS_X), 0x00501234u);
     EXPECT_EQ(t.m.read32(PIECE + POS_Y), 0x00028000u);
     EXPECT_EQ(t.m.read32(PIECE + HEIGHT), 0xFFF00001u);
@@ -195,10 +195,10 @@ TEST(FollowerPiece, WaitsForTheGrandparentsPhaseThenSitsOnItsParentAndReplaysIts
     t.m.write8(PIECE + ANIM_FLAGS, 0x80);
     t.pass();
     EXPECT_EQ(t.m.read32(PIECE + POS_X), 0x00600000u);
-    EXPECT_EQ(t.s.actions.size(), 1u);
+    EXPECT_EQ(t.s.actions().size(), 1u);
     EXPECT_EQ(t.handler(), FOLLOWER_LOOP);
     t.pass();
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x16C, 0x16C}));
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x16C, 0x16C}));
     EXPECT_EQ(t.handler(), FOLLOWER_TRACK);
     EXPECT_EQ(t.drawn(), 3);
 }
@@ -217,7 +217,7 @@ TEST(DriftFollowerTail, CopiesTheIntegerWordsFromA3AndDraws) {
     EXPECT_EQ(t.m.read32(PIECE + POS_X), 0x0050AAAAu);
     EXPECT_EQ(t.m.read32(PIECE + POS_Y), 0xFFFEBBBBu);
     EXPECT_EQ(t.m.read32(PIECE + HEIGHT), 0x0007CCCCu);
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
 }
 
 struct Diver {
@@ -239,9 +239,9 @@ TEST(DivingPieces, HiddenFor120PassesThenGrowToFullSizeWhileDiving) {
         t.m.write16(PIECE + SCALE, 0x40);
         t.m.write32(PIECE + HEIGHT, 0x7F000000);  // far above either limit
         for (int pass = 1; pass <= 120; ++pass) t.pass();
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{DIVING_RECORD});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{d.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{DIVING_RECORD});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{d.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(PIECE + VEL_X), d.vel_x);
         EXPECT_EQ(t.m.read32(PIECE + VEL_HEIGHT), d.vel_height);
         EXPECT_EQ(t.handler(), d.wait);
@@ -337,7 +337,7 @@ TEST(EntriesInsideInstructions, RunTheirOperandWordsThenTheTail) {
         t.m.d(0) = 0x12345601;
         ASSERT_TRUE(t.m.call(RISING_IDLE_MID));
         EXPECT_EQ(t.m.d(0), 0x123456F9u);
-        EXPECT_EQ(t.s.calls, std::vector<uint32_t>{DISPLAY});
+        EXPECT_EQ(t.s.routines(), std::vector<uint32_t>{DISPLAY});
     }
     {  // $01DEFE: MOVE.B -(A6),-(A1) and RTS; $01DF00 only returns.
         Stage t;
@@ -352,7 +352,7 @@ TEST(EntriesInsideInstructions, RunTheirOperandWordsThenTheTail) {
         const uint32_t d0 = t.m.d(0);
         ASSERT_TRUE(t.m.call(REMOVE_SELF_RETURN));
         EXPECT_EQ(t.m.d(0), d0);
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
     }
     {  // $01DF08: ORI.B #$C0,D1, then diving piece A's action and motion without the init.
         Stage t;
@@ -360,8 +360,8 @@ TEST(EntriesInsideInstructions, RunTheirOperandWordsThenTheTail) {
         t.m.d(1) = 0x00000005;
         ASSERT_TRUE(t.m.call(DIVING_A_INSIDE_CALL));
         EXPECT_EQ(t.m.d(1), 0xC5u);
-        EXPECT_TRUE(t.s.records.empty());
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x16B});
+        EXPECT_TRUE(t.s.records().empty());
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x16B});
         EXPECT_EQ(t.m.read16(PIECE + COUNTDOWN), 119);
         EXPECT_EQ(t.handler(), DIVING_A_WAIT);
     }
@@ -379,7 +379,7 @@ TEST(EntriesInsideInstructions, RunTheirOperandWordsThenTheTail) {
         EXPECT_EQ(t.m.read8(0x100200), 0x25);
         EXPECT_EQ(t.m.read16(PIECE + COUNTDOWN), 5);
         EXPECT_EQ(ccr(), 0x00);  // X from the add (no carry with D7 = 0), the rest from the OR
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
     }
     {  // $01DFF6: ORI.B #$26,D0 and RTS; the handler is untouched.
         Stage t;
@@ -422,7 +422,7 @@ TEST(EntriesInsideInstructions, InitRecordsRunAsOrInstructionsIntoDriftingPieceA
         EXPECT_EQ(t.m.read8(0x100300), c.a1_or);
         EXPECT_EQ(t.m.read8(0x100211), c.a0_or);
         EXPECT_EQ(t.m.read8(0x100210), 0x40);
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x145});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x145});
         EXPECT_EQ(t.m.read32(PIECE + 128), 0x00001F00u);
         EXPECT_EQ(t.m.read32(PIECE + 132), 0xFFFFF800u);
         EXPECT_EQ(t.handler(), 0x01E098u);

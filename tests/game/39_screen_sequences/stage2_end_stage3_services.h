@@ -51,35 +51,27 @@ struct SequenceServices : Services {
     void install(GameMachine& m) {
         Services::install(m);
         // create_task as its callers see it: the priority register comes back 0.
-        m.stand_in(CREATE_TASK, [this](GameMachine& g) {
-            calls.push_back(CREATE_TASK);
-            created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
+        stand_in(CREATE_TASK, [this](services::ServiceContext& g) {
             g.d(7) = 0;
             g.a(2) = 0x100000;
         });
-        m.stand_in(CLAIM_SLOT, [this](GameMachine& g) {
-            calls.push_back(CLAIM_SLOT);
+        stand_in(CLAIM_SLOT, [this](services::ServiceContext& g) {
             palette.push_back({'c', static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2))});
         });
-        m.stand_in(START_SEQUENCE, [this](GameMachine& g) {
-            calls.push_back(START_SEQUENCE);
+        stand_in(START_SEQUENCE, [this](services::ServiceContext& g) {
             palette.push_back({'s', static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(2)),
                                static_cast<uint16_t>(g.d(1))});
         });
-        m.stand_in(RELEASE_SLOT, [this](GameMachine& g) {
-            calls.push_back(RELEASE_SLOT);
+        stand_in(RELEASE_SLOT, [this](services::ServiceContext& g) {
             palette.push_back({'r', static_cast<uint16_t>(g.d(0))});
         });
-        m.stand_in(LOAD_PALETTE_SET, [this](GameMachine& g) {
-            calls.push_back(LOAD_PALETTE_SET);
+        stand_in(LOAD_PALETTE_SET, [this](services::ServiceContext& g) {
             sets_loaded.push_back(g.read16(PALETTE_SET_NUMBER));
         });
-        m.stand_in(REQUEST_REMOVAL, [this](GameMachine& g) {
-            calls.push_back(REQUEST_REMOVAL);
+        stand_in(REQUEST_REMOVAL, [this](services::ServiceContext& g) {
             removals.push_back({static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1))});
         });
-        m.stand_in(RESET_RASTER, [this](GameMachine&) {
-            calls.push_back(RESET_RASTER);
+        stand_in(RESET_RASTER, [this](services::ServiceContext&) {
             ++raster_resets;
         });
     }

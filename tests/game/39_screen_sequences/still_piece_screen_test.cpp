@@ -49,10 +49,10 @@ TEST(StillPieceScreen, VariantByRegionCode) {
         ASSERT_TRUE(m.call(START));
         EXPECT_EQ(m.read8(SCREEN_STATE), 7);
         EXPECT_EQ(s.palette_sets, (std::vector<uint16_t>{11}));
-        EXPECT_EQ(s.created, c.pieces);
+        EXPECT_EQ(s.created(), c.pieces);
         EXPECT_EQ(s.texts, c.texts);
-        EXPECT_EQ(s.calls.front(), LOAD_PALETTE_SET) << "the palette set is loaded first";
-        EXPECT_EQ(s.calls.back(), QUEUE_TEXT) << "the texts follow the pieces";
+        EXPECT_EQ(s.routines().front(), LOAD_PALETTE_SET) << "the palette set is loaded first";
+        EXPECT_EQ(s.routines().back(), QUEUE_TEXT) << "the texts follow the pieces";
         EXPECT_EQ(m.d(6), 0u);
     }
 }
@@ -67,7 +67,7 @@ TEST(StillPieceScreen, StillPieceIdleDrawsEveryPass) {
         m.a(4) = TASK;
         ASSERT_TRUE(m.call(0x01F272));
     }
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY, UPDATE, DISPLAY, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY, UPDATE, DISPLAY, UPDATE, DISPLAY}));
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x01F272u);
 }
 

@@ -250,7 +250,7 @@ TEST(ChoiceClosing, EntriesInsideInstructions) {
         EXPECT_EQ(m.read32(TASK + HANDLER), REMOVE_TASK);
         EXPECT_EQ(result_bytes(m), (std::vector<uint8_t>{0, 0, 0, 0}));
         EXPECT_EQ(m.read16(PARENT + DONE_WORD), 0);
-        EXPECT_TRUE(c.s.calls.empty());
+        EXPECT_TRUE(c.s.routines().empty());
     }
     {
         SCOPED_TRACE("$020200 changes only D0.b");
@@ -263,7 +263,7 @@ TEST(ChoiceClosing, EntriesInsideInstructions) {
         EXPECT_EQ(m.d(0), 0xABCD0027u);
         expect_registers_kept(before, {0});
         EXPECT_EQ(m.read32(TASK + HANDLER), RESULT);
-        EXPECT_TRUE(c.s.calls.empty());
+        EXPECT_TRUE(c.s.routines().empty());
     }
     {
         SCOPED_TRACE("$0201D2 copies from A2 as found, at the cursor offset");
@@ -340,7 +340,7 @@ TEST(ChoiceClosing, EntriesInsideInstructions) {
         ASSERT_TRUE(m.call(0x020104));
         EXPECT_EQ(m.d(0), 0xFFFF1234u);
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), 4);
-        EXPECT_TRUE(c.s.calls.empty());
+        EXPECT_TRUE(c.s.routines().empty());
     }
 }
 

@@ -28,8 +28,7 @@ struct ChoiceServices : Services {
     void install(GameMachine& m) {
         Services::install(m);
         for (uint32_t at : {QUEUE_FILL_BLANK, START_PALETTE_SEQUENCE, RELEASE_PALETTE_SLOT}) {
-            m.stand_in(at, [this, at](GameMachine& g) {
-                calls.push_back(at);
+            stand_in(at, [this, at](services::ServiceContext& g) {
                 service_calls.push_back({at, static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                                          static_cast<uint16_t>(g.d(2)), static_cast<uint16_t>(g.d(3))});
             });

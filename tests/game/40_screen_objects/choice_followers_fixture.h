@@ -32,9 +32,7 @@ struct ChildRun {
         m.write32(OWNER + HEIGHT, height);
     }
     void pass() {
-        s.calls.clear();
-        s.actions.clear();
-        s.records.clear();
+        s.clear();
         m.a(4) = TASK;
         m.a(5) = 0x108000;
         ASSERT_TRUE(m.call(handler()));

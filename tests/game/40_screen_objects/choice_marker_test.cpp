@@ -44,14 +44,14 @@ TEST(ChoiceMarker, HiddenUntilThePanelsHaveArrived) {
         t.controller(1, phase);
         t.start(INIT);
         t.pass();
-        EXPECT_EQ(t.s.records, (std::vector<uint32_t>{MARKER_RECORD}));
-        EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x1A}));
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{MARKER_RECORD}));
+        EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x1A}));
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_TRUE(t.untouched());
         EXPECT_EQ(t.handler(), phase == PANELS_ARRIVED ? PLACE : WAIT);
         if (phase == PANELS_ARRIVED) continue;
         t.pass();
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
         EXPECT_EQ(t.handler(), WAIT);
         t.controller(1, PANELS_ARRIVED);
         t.pass();

@@ -39,9 +39,9 @@ TEST(ChoicePanelConstructor, EachPanelSetsUpItsOwnFields) {
         for (uint32_t off = 128; off < 140; off += 4) m.write32(m.a(5) + off, LEFTOVER);  // globals at A5
         m.write32(TASK + HANDLER, c.first);
         ASSERT_TRUE(m.call(c.first));
-        EXPECT_EQ(s.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read16(TASK + PANEL_INDEX), c.index);
         EXPECT_EQ(m.read8(TASK + HIGHLIGHT), 0xF9);
         EXPECT_EQ(m.read32(TASK + VEL_X), c.vel_x);
@@ -50,7 +50,7 @@ TEST(ChoicePanelConstructor, EachPanelSetsUpItsOwnFields) {
         EXPECT_EQ(m.read32(TASK + EXIT_VEL_HEIGHT), c.exit_height);
         EXPECT_EQ(m.read16(TASK + COUNTDOWN), 11);
         EXPECT_EQ(m.read16(TASK + CHOSEN), c.chosen);
-        EXPECT_EQ(s.created, c.children);
+        EXPECT_EQ(s.created(), c.children);
         EXPECT_EQ(m.read32(TASK + HANDLER), 0x02043Eu);
         EXPECT_EQ(s.count(UPDATE), 0);  // not drawn in its first pass
         for (uint32_t off = 128; off < 140; off += 4) EXPECT_EQ(m.read32(m.a(5) + off), LEFTOVER);
@@ -63,12 +63,9 @@ TEST(ChoicePanelConstructor, AFailedChildCreationChangesNothing) {
     GameMachine m;
     Services s;
     install_panel_services(m, s);
-    m.stand_in(CREATE_TASK, [&s](GameMachine& g) {
-        s.created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
-        g.d(7) = 0xFFFFFFFF;
-    });
+    s.stand_in(CREATE_TASK, [](services::ServiceContext& g) { g.d(7) = 0xFFFFFFFF; });
     ASSERT_TRUE(m.call(0x02031A));
-    EXPECT_EQ(s.created.size(), 2u);
+    EXPECT_EQ(s.created().size(), 2u);
     EXPECT_EQ(m.read16(TASK + PANEL_INDEX), 1);
     EXPECT_EQ(m.read32(TASK + EXIT_VEL_HEIGHT), 0xFFF00000u);
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x02043Eu);

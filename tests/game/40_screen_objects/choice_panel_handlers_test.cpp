@@ -25,7 +25,7 @@ struct Panel {
     }
     // One pass of the task system for this panel.
     void pass() {
-        s.calls.clear();
+        s.forget_routines();
         ASSERT_TRUE(m.call(m.read32(TASK + HANDLER)));
     }
 };
@@ -36,7 +36,7 @@ TEST(ChoicePanelWaitStart, OnlyTheStartSignalStartsTheSlideIn) {
         Panel p(WAIT_START, phase);
         p.m.write16(TASK + COUNTDOWN, 11);
         p.pass();
-        EXPECT_TRUE(p.s.calls.empty());  // neither moved nor displayed
+        EXPECT_TRUE(p.s.routines().empty());  // neither moved nor displayed
         EXPECT_EQ(p.m.read32(TASK + HANDLER), WAIT_START);
         EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 11);
     }
@@ -54,13 +54,13 @@ TEST(ChoicePanelSlideIn, MovesElevenPassesThenAnswersInPlace) {
     for (int n = 1; n <= 11; ++n) {
         SCOPED_TRACE(n);
         p.pass();
-        EXPECT_EQ(p.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(p.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(p.m.read32(TASK + HANDLER), SLIDE_IN);
         EXPECT_EQ(p.m.read16(CONTROLLER + CHOICE_PHASE), PHASE_START);
         EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 11 - n);
     }
     p.pass();
-    EXPECT_EQ(p.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(p.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(p.m.read16(CONTROLLER + CHOICE_PHASE), PHASE_IN_PLACE);
     EXPECT_EQ(p.m.read32(TASK + HANDLER), FOLLOW_CURSOR);
     EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 0xFFFF);
@@ -98,8 +98,8 @@ TEST(ChoicePanelFollowCursor, HighlightAndChoice) {
         p.pass();
         EXPECT_EQ(p.m.read8(TASK + DISPLAY_BYTE), c.display);
         EXPECT_EQ(p.m.read16(TASK + CHOSEN), c.chosen ? 0xFFFF : 0);
-        EXPECT_EQ(p.s.actions, c.chosen ? std::vector<uint16_t>{0x15} : std::vector<uint16_t>{});
-        EXPECT_FALSE(p.s.action_without_bit_6);
+        EXPECT_EQ(p.s.actions(), c.chosen ? std::vector<uint16_t>{0x15} : std::vector<uint16_t>{});
+        EXPECT_FALSE(p.s.action_without_bit_6());
         EXPECT_EQ(p.m.read32(TASK + HANDLER), c.next);
         EXPECT_EQ(p.s.count(UPDATE), 1);
         EXPECT_EQ(p.s.count(DISPLAY), 1);
@@ -114,7 +114,7 @@ TEST(ChoicePanelWaitExit, WaitsForTheLeaveSignal) {
         Panel p(WAIT_EXIT, phase);
         p.m.write32(TASK + EXIT_VEL_X, 0x00100000);
         p.pass();
-        EXPECT_EQ(p.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(p.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(p.m.read32(TASK + HANDLER), WAIT_EXIT);
         EXPECT_EQ(p.m.read32(TASK + VEL_X), 0u);
     }
@@ -129,7 +129,7 @@ TEST(ChoicePanelSlideOut, MovesTwelvePassesThenAnswersAndEnds) {
     for (int n = 1; n <= 11; ++n) {
         SCOPED_TRACE(n);
         p.pass();
-        EXPECT_EQ(p.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(p.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(p.m.read32(TASK + HANDLER), SLIDE_OUT);
         EXPECT_EQ(p.m.read16(CONTROLLER + CHOICE_PHASE), PHASE_LEAVE);
         EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), 11 - n);
@@ -137,7 +137,7 @@ TEST(ChoicePanelSlideOut, MovesTwelvePassesThenAnswersAndEnds) {
     EXPECT_EQ(p.m.read32(TASK + VEL_X), 0x00030000u);
     EXPECT_EQ(p.m.read32(TASK + VEL_HEIGHT), 0xFFFF8000u);
     p.pass();
-    EXPECT_EQ(p.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(p.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(p.m.read16(CONTROLLER + CHOICE_PHASE), PHASE_GONE);
     EXPECT_EQ(p.m.read32(TASK + HANDLER), REMOVE_TASK);
     EXPECT_EQ(p.m.read32(TASK + POS_X), 12u * 0x00030000);

@@ -21,11 +21,9 @@ constexpr uint16_t PHASE_START = 0xFFDC, PHASE_IN_PLACE = 0xFFE8, PHASE_CHOSEN =
 
 inline void install_panel_services(GameMachine& m, Services& s) {
     object_machine(m, s);
-    m.stand_in(INIT_OBJECT, [&s](GameMachine& g) {
-        s.calls.push_back(INIT_OBJECT);
-        s.records.push_back(g.a(0));
+    s.stand_in(INIT_OBJECT, [](services::ServiceContext& g) {
         for (uint32_t off = 52; off < 64; off += 4) g.write32(g.a(4) + off, 0);
-    });
+    }, 16, true);
     m.write16(TASK + 10, static_cast<uint16_t>(CONTROLLER & 0xFFFF));
 }
 

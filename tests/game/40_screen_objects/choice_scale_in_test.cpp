@@ -23,7 +23,7 @@ TEST(ChoiceScaleIn, WaitsForTheStartSignal) {
         m.write16(CONTROLLER + CHOICE_PHASE, phase);
         m.write32(TASK + HANDLER, SCALE_IN);
         ASSERT_TRUE(m.call(SCALE_IN));
-        EXPECT_TRUE(s.calls.empty());
+        EXPECT_TRUE(s.routines().empty());
         EXPECT_EQ(m.read32(TASK + HANDLER), SCALE_IN);
     }
 }
@@ -35,12 +35,12 @@ TEST(ChoiceScaleIn, SetsUpAndTakesItsFirstGrowthStep) {
     m.write16(CONTROLLER + CHOICE_PHASE, PHASE_START);
     m.write16(TASK + SCALE, 0x0020);
     ASSERT_TRUE(m.call(SCALE_IN));
-    EXPECT_EQ(s.records, std::vector<uint32_t>{0x0202B2});
-    EXPECT_EQ(s.actions, std::vector<uint16_t>{0x1B});
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.records(), std::vector<uint32_t>{0x0202B2});
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x1B});
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read16(TASK + SCALE), 0x0030);
     EXPECT_EQ(m.read32(TASK + HANDLER), SCALE_STEP);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
 }
 
 // The low byte grows by $10; the pass whose add carries sets the whole word to $FFFF and
@@ -62,7 +62,7 @@ TEST(ChoiceScaleIn, GrowthEndsOnTheCarry) {
         ASSERT_TRUE(m.call(SCALE_STEP));
         EXPECT_EQ(m.read16(TASK + SCALE), c.scale_after);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.next);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     }
 }
 
@@ -74,7 +74,7 @@ TEST(ChoiceScaleIn, DisplayOnlyHandlerLeavesScaleAndFlags) {
     m.write8(TASK + OBJECT_FLAGS, 0x81);
     m.write32(TASK + HANDLER, DISPLAY_ONLY);
     ASSERT_TRUE(m.call(DISPLAY_ONLY));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(m.read16(TASK + SCALE), 0x1234);
     EXPECT_EQ(m.read8(TASK + OBJECT_FLAGS), 0x81);
     EXPECT_EQ(m.read32(TASK + HANDLER), DISPLAY_ONLY);
@@ -98,7 +98,7 @@ TEST(ChoiceScaleIn, LaterEntriesUseTheRegistersTheyFind) {
         install_panel_services(m, s);
         m.d(0) = 0x0042;
         ASSERT_TRUE(m.call(0x020282));
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{0x42});
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{0x42});
         EXPECT_EQ(m.read32(TASK + HANDLER), SCALE_STEP);
     }
 }

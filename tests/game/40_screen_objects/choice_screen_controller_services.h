@@ -47,21 +47,16 @@ struct ChoiceServices : Services {
 
     void install(GameMachine& m) {
         Services::install(m);
-        m.stand_in(CREATE_TASK, [this](GameMachine& g) {
-            calls.push_back(CREATE_TASK);
-            created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
+        stand_in(CREATE_TASK, [this](services::ServiceContext& g) {
             g.d(7) = create_result;
         });
-        m.stand_in(CLAIM_SLOT, [this](GameMachine& g) {
-            calls.push_back(CLAIM_SLOT);
+        stand_in(CLAIM_SLOT, [this](services::ServiceContext& g) {
             claims.push_back({static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2))});
         });
-        m.stand_in(LOAD_PALETTE_SET, [this](GameMachine& g) {
-            calls.push_back(LOAD_PALETTE_SET);
+        stand_in(LOAD_PALETTE_SET, [this](services::ServiceContext& g) {
             sets_loaded.push_back(g.read16(PALETTE_SET_NUMBER));
         });
-        m.stand_in(DRAW_NUMBER, [this](GameMachine& g) {
-            calls.push_back(DRAW_NUMBER);
+        stand_in(DRAW_NUMBER, [this](services::ServiceContext& g) {
             digits.push_back({static_cast<uint8_t>(g.d(7)), static_cast<uint16_t>(g.d(0)),
                               static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(3))});
         });

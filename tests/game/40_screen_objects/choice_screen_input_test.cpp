@@ -60,7 +60,7 @@ TEST(ChoiceScreenInput, MovesTheCursorOnlyInTheDirectionsTheTableAllows) {
         t.input(SLOT, c.held, c.pressed, c.repeat);
         t.pass();
         EXPECT_EQ(t.m.read16(TASK + CURSOR), c.moved_to);
-        EXPECT_EQ(t.s.sounds, c.sounds);
+        EXPECT_EQ(t.s.sounds(), c.sounds);
         EXPECT_FALSE(t.chosen());
         EXPECT_EQ(t.handler(), INPUT);
     }
@@ -90,7 +90,7 @@ TEST(ChoiceScreenInput, ANewlyPressedButtonMakesTheChoiceWithTheCursorAsMoved) {
         t.pass();
         const bool choice = c.sounds.size() > 0 && c.sounds.back() == CHOICE_SOUND;
         EXPECT_EQ(t.m.read16(TASK + CURSOR), c.cursor_after);
-        EXPECT_EQ(t.s.sounds, c.sounds);
+        EXPECT_EQ(t.s.sounds(), c.sounds);
         EXPECT_EQ(t.chosen(), choice);
         EXPECT_EQ(t.m.read16(TASK + PHASE), choice ? CHOSEN : 0);
         EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), choice ? 60 : 7);
@@ -116,7 +116,7 @@ TEST(ChoiceScreenInput, ArcadeCountdownShowsADigitEverySixtyFirstRunAndChoosesAf
     }
     EXPECT_EQ(digit_runs, expected_runs);
     EXPECT_EQ(t.s.digits, expected_digits);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{CHOICE_SOUND});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{CHOICE_SOUND});
     EXPECT_EQ(t.m.read8(TASK + SECONDS), 0x00) << "the borrow below $00 is not stored";
     EXPECT_EQ(t.m.read8(TASK + SECOND_FRAMES), 60);
     EXPECT_EQ(t.m.read16(TASK + PHASE), CHOSEN);
@@ -136,7 +136,7 @@ TEST(ChoiceScreenInput, NoCountdownOutsideArcadeModeAndMovesDoNotStopIt) {
         t.input(SLOT, 0, 0, RIGHT);
         t.pass();
         EXPECT_EQ(t.m.read16(TASK + CURSOR), 2);
-        EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{MOVE_SOUND});
+        EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{MOVE_SOUND});
         EXPECT_EQ(t.s.digits, (std::vector<Digit>{{0x09, 0x8000, 0, 0x7423}}));
         EXPECT_EQ(t.m.read8(TASK + SECONDS), 0x09);
         EXPECT_EQ(t.m.read8(TASK + SECOND_FRAMES), 60);
@@ -196,7 +196,7 @@ TEST(ChoiceScreenInputInnerEntries, RunTheirOperandWordsThenRejoinTheHandler) {
         t.m.d(6) = 0;
         ASSERT_TRUE(t.m.call(0x020060));
         EXPECT_EQ(t.m.read16(TASK + CURSOR), 4);
-        EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{MOVE_SOUND});
+        EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{MOVE_SOUND});
     }
     {
         SCOPED_TRACE("020086: the ORIs clear Z, so the right move is made, and D6's $6C is a button");
@@ -207,7 +207,7 @@ TEST(ChoiceScreenInputInnerEntries, RunTheirOperandWordsThenRejoinTheHandler) {
         ASSERT_TRUE(t.m.call(0x020086));
         EXPECT_EQ(t.m.read16(TASK + CURSOR), 3);
         EXPECT_EQ(t.m.d(2), 0x11u);
-        EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{MOVE_SOUND, CHOICE_SOUND}));
+        EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{MOVE_SOUND, CHOICE_SOUND}));
         EXPECT_TRUE(t.chosen());
     }
     {
@@ -216,7 +216,7 @@ TEST(ChoiceScreenInputInnerEntries, RunTheirOperandWordsThenRejoinTheHandler) {
         t.m.d(0) = 0x00000003;
         t.m.d(6) = 0;
         ASSERT_TRUE(t.m.call(0x020096));
-        EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x0063, CHOICE_SOUND}));
+        EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x0063, CHOICE_SOUND}));
         EXPECT_EQ(t.m.read16(TASK + CURSOR), 1);
     }
     {
@@ -255,6 +255,22 @@ TEST(ChoiceScreenInputInnerEntries, RunTheirOperandWordsThenRejoinTheHandler) {
         EXPECT_TRUE(t.chosen());
         EXPECT_EQ(t.m.read16(TASK + PHASE), CHOSEN);
         EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 60);
+    }
+}
+
+TEST(ChoiceScreenInput, ButtonTestIgnoresTheUpperByteOfD6) {
+    for (uint32_t upper : {0x0000FF00u, 0x00000100u, 0xFFFF0F00u}) {
+        SCOPED_TRACE(upper);
+        Controller t(0x020058);
+        t.m.write8(TASK + SLOT_INDEX, 0);
+        t.m.write16(TASK + CURSOR, 2);
+        t.m.write8(ARCADE_MODE, 0);
+        t.input(0, 0, 0, 0);
+        t.m.d(6) = upper;
+        t.pass();
+        EXPECT_EQ(t.handler(), 0x020058u) << "no button, no choice";
+        EXPECT_TRUE(t.s.sounds().empty());
+        EXPECT_EQ(t.m.d(6) & 0xFFFF, 0u) << "D6.w keeps the newly pressed buttons A-D only";
     }
 }
 

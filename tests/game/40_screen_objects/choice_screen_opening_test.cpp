@@ -35,7 +35,7 @@ TEST(ChoiceScreenOpening, DelaysThirtyOnePassesThenTellsTheChildrenToArrive) {
     EXPECT_EQ(t.m.read16(TASK + PHASE), ARRIVE);
     EXPECT_EQ(t.handler(), PHASE_WAIT);
     EXPECT_EQ(t.m.read16(TASK + CURSOR), 0);
-    EXPECT_TRUE(t.s.calls.empty());
+    EXPECT_TRUE(t.s.routines().empty());
 }
 
 TEST(ChoiceScreenOpening, WaitsForExactlyMinusTwentyFourThenClearsThePhaseAndTakesInput) {
@@ -113,6 +113,23 @@ TEST(ChoiceScreenOpeningInnerEntries, RunTheirOperandWordsThenRejoinTheCode) {
         EXPECT_EQ(t.m.d(2), 0x67044E75u);
         EXPECT_EQ(t.m.read16(TASK + PHASE), 0);
         EXPECT_EQ(t.handler(), INPUT);
+    }
+}
+
+TEST(ChoiceScreenOpening, DelayEndsOnTheBorrowNotOnANegativeCount) {
+    struct Case {
+        uint16_t count, count_after;
+        bool ends;
+    };
+    for (const Case& c : {Case{0x8000, 0x7FFF, false}, Case{0xFFFF, 0xFFFE, false}, Case{0x8001, 0x8000, false},
+                          Case{0x0001, 0x0000, false}, Case{0x0000, 0xFFFF, true}}) {
+        SCOPED_TRACE(c.count);
+        Controller t(0x020026);
+        t.m.write16(TASK + COUNTDOWN, c.count);
+        t.pass();
+        EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), c.count_after);
+        EXPECT_EQ(t.handler(), c.ends ? 0x02003Cu : 0x020026u);
+        EXPECT_EQ(t.m.read16(TASK + PHASE), c.ends ? 0xFFDC : 0);
     }
 }
 

@@ -30,16 +30,16 @@ TEST(StartSceneSet7, LoadsSetSevenQueuesItsSoundAndMakesTheCallerTheControllersP
         m.d(2) = 0x12345600;
         set_ccr(m, 0);
         ASSERT_TRUE(m.call(entry));
-        EXPECT_EQ(s.created, (std::vector<Created>{{SETUP, 0x8000, PARENT}}));
+        EXPECT_EQ(s.created(), (std::vector<Created>{{SETUP, 0x8000, PARENT}}));
         if (entry == START) {
             EXPECT_EQ(s.sets_loaded, std::vector<uint16_t>{7});
-            EXPECT_EQ(s.sounds, std::vector<uint16_t>{0x24});
+            EXPECT_EQ(s.sounds(), std::vector<uint16_t>{0x24});
             EXPECT_EQ(m.d(2), 0x12345600u);
         } else {
             // The low word of the sound call's address, taken as SUBQ.B #1,D2: 0 becomes $FF
             // with X set; nothing is loaded or queued.
             EXPECT_TRUE(s.sets_loaded.empty());
-            EXPECT_TRUE(s.sounds.empty());
+            EXPECT_TRUE(s.sounds().empty());
             EXPECT_EQ(m.d(2), 0x123456FFu);
             EXPECT_EQ(m.flag(FLAG_X), 1);
         }
@@ -60,7 +60,7 @@ TEST(ChoiceScreenSetup, TakesTheSlotFromTheLowTwoJoinedBitsAndCreatesTheSixChild
         t.m.write8(TASK + SECOND_FRAMES, 0x33);
         t.pass();
         EXPECT_EQ(t.m.read8(TASK + SLOT_INDEX), c.slot);
-        EXPECT_EQ(t.s.created, CHILDREN);
+        EXPECT_EQ(t.s.created(), CHILDREN);
         EXPECT_EQ(t.s.claims, (std::vector<Claim>{{0x73, 0xF1}}));
         EXPECT_EQ(t.m.read8(TASK + SECONDS), 0x10) << "ten seconds in BCD";
         EXPECT_EQ(t.m.read8(TASK + SECOND_FRAMES), 0);
@@ -115,7 +115,7 @@ TEST(ChoiceScreenSetupInnerEntries, RunTheirOperandWordsThenRejoinTheCode) {
         t.m.d(0) = 0x11111100;
         ASSERT_TRUE(t.m.call(0x01FF9E));
         EXPECT_EQ(t.m.d(0), 0x1111116Eu);
-        EXPECT_EQ(t.s.created, (std::vector<Created>{{0x02038A, 0x8130, TASK}, {0x0203E4, 0x8140, TASK},
+        EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x02038A, 0x8130, TASK}, {0x0203E4, 0x8140, TASK},
                                                      {0x0206BE, 0x8150, TASK}}));
         EXPECT_EQ(t.handler(), LATCH);
     }

@@ -80,10 +80,10 @@ TEST(MatchupFigureConstructors, InitialiseStartTheActionAndHandOverWithoutDrawin
         t.pass(c.entry);
         SCOPED_TRACE(::testing::Message() << std::hex << c.entry << " " << c.number_1 << " "
                                           << c.number_2);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.record});
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(t.m.read8(FIGURE + DISPLAY_BYTE), c.display_byte);
-        EXPECT_EQ(t.s.actions, c.actions);
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.actions(), c.actions);
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ((t.m.read8(FIGURE + OBJECT_FLAGS) & 0x40) != 0, !c.actions.empty());
         EXPECT_EQ(t.m.read32(FIGURE), c.handler);
         EXPECT_EQ(t.s.count(UPDATE), 0);

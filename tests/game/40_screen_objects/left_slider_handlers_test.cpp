@@ -32,10 +32,10 @@ TEST(LeftSlider, FirstHandlerClaimsSlotF0AndStaysInvisible) {
     t.m.write16(FIGHTER_NUMBER_2, 1);
     t.start(INIT);
     EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{INIT_OBJECT, CLAIM_PALETTE_SLOT, SET_ACTION}));
-    EXPECT_EQ(t.s.records, (std::vector<uint32_t>{0x02106C}));
+    EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{0x02106C}));
     EXPECT_EQ(t.claims, (std::vector<PaletteCall>{{0xF0, 0xF0, 0}}));
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{42 + 7}));
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{42 + 7}));
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.handler(), WAIT);
     for (uint16_t phase : {0, 1, 3, 4, 0x0102}) {
         t.phase(phase);
@@ -65,10 +65,10 @@ TEST(LeftSlider, SlideTurnsBackAndArrivesAtEighty) {
     EXPECT_EQ(velocities, (std::vector<int16_t>{12, 8, 4, 0, -4, -8, -12, -16, 0}));
     EXPECT_EQ(xs, (std::vector<int16_t>{102, 110, 114, 114, 110, 102, 90, 74, 80}));
     EXPECT_EQ(t.sequences, (std::vector<PaletteCall>{{0xF0, 0x0F, 0}}));
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x0A33}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x0A33}));
     EXPECT_EQ(t.m.read32(TASK + VEL_X), 0u);
     EXPECT_EQ(t.handler(), FLASH);
-    EXPECT_EQ(t.s.calls.back(), DISPLAY);
+    EXPECT_EQ(t.s.routines().back(), DISPLAY);
     // Next frame: sequence 5 on the slot, then it rests, drawn every frame.
     EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{START_PALETTE_SEQUENCE, UPDATE, DISPLAY}));
     EXPECT_EQ(t.sequences.back(), (PaletteCall{0xF0, 0xF0, 5}));
@@ -96,7 +96,7 @@ TEST(LeftSlider, StartAtOrBelowEightyOnlyFliesRight) {
             EXPECT_EQ(t.handler(), ACCELERATE);
         }
         EXPECT_TRUE(t.sequences.empty());
-        EXPECT_TRUE(t.s.sounds.empty());
+        EXPECT_TRUE(t.s.sounds().empty());
     }
     // Staying at or below 80 keeps it in the approach: drawn, no sound, no palette sequence.
     ObjectRun t;
@@ -106,7 +106,7 @@ TEST(LeftSlider, StartAtOrBelowEightyOnlyFliesRight) {
     for (int frame = 0; frame < 4; ++frame) t.pass();
     EXPECT_EQ(t.handler(), APPROACH);
     EXPECT_EQ(t.x(), -100 + 4 * 16);
-    EXPECT_TRUE(t.s.sounds.empty());
+    EXPECT_TRUE(t.s.sounds().empty());
     EXPECT_TRUE(t.sequences.empty());
 }
 
@@ -142,7 +142,7 @@ TEST(LeftSlider, LaterAndInnerEntries) {
         t.pass();
         EXPECT_EQ(t.sequences.size(), arrives ? 1u : 0u);
         EXPECT_EQ(t.handler(), arrives ? FLASH : 0x020F00u);
-        EXPECT_EQ(t.s.sounds, arrives ? std::vector<uint16_t>{0x0055} : std::vector<uint16_t>{});
+        EXPECT_EQ(t.s.sounds(), arrives ? std::vector<uint16_t>{0x0055} : std::vector<uint16_t>{});
     }
     // $020F02 takes the branch's displacement as ORI.B #$3C,240(A6) and arrives with D0 as it is.
     {

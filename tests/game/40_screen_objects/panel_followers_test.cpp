@@ -25,9 +25,9 @@ TEST(PanelFollowers, ConstructionThenFollowingItsPanel) {
         t.owner_at(0x00600000, 0x00100000, 0x00280000);
         t.start(c.start);
         t.pass();
-        EXPECT_EQ(t.s.records, (std::vector<uint32_t>{FOLLOWER_RECORD}));
-        EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{c.action}));
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{FOLLOWER_RECORD}));
+        EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.handler(), FOLLOWER_HANDLER);
         EXPECT_TRUE(t.untouched());
         EXPECT_EQ(t.m.read32(TASK + POS_X), 0u);
@@ -37,7 +37,7 @@ TEST(PanelFollowers, ConstructionThenFollowingItsPanel) {
         EXPECT_EQ(t.m.read32(TASK + POS_Y), 0x00100000u);
         EXPECT_EQ(t.m.read32(TASK + HEIGHT), 0x00280000u);
         EXPECT_TRUE(t.drawn());
-        EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(t.handler(), FOLLOWER_HANDLER);
     }
 }

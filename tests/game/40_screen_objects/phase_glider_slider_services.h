@@ -28,12 +28,10 @@ struct ObjectRun {
 
     ObjectRun() {
         s.install(m);
-        m.stand_in(CLAIM_PALETTE_SLOT, [this](GameMachine& g) {
-            s.calls.push_back(CLAIM_PALETTE_SLOT);
+        s.stand_in(CLAIM_PALETTE_SLOT, [this](services::ServiceContext& g) {
             claims.push_back({static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2)), 0});
         });
-        m.stand_in(START_PALETTE_SEQUENCE, [this](GameMachine& g) {
-            s.calls.push_back(START_PALETTE_SEQUENCE);
+        s.stand_in(START_PALETTE_SEQUENCE, [this](services::ServiceContext& g) {
             sequences.push_back(
                 {static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(2)), static_cast<uint16_t>(g.d(1))});
         });
@@ -52,9 +50,9 @@ struct ObjectRun {
     }
     // The calls of the next turn only.
     std::vector<uint32_t> pass_calls() {
-        s.calls.clear();
+        s.forget_routines();
         pass();
-        return s.calls;
+        return s.routines();
     }
 };
 

@@ -38,9 +38,9 @@ TEST(PhaseGliders, FirstHandlerSetsUpAndWaitsDrawnInPlace) {
         t.phase(static_cast<uint16_t>(c.phase - 1));
         t.start(c.init);
         EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
-        EXPECT_EQ(t.s.records, (std::vector<uint32_t>{c.record}));
-        EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{56 + 9}));
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{c.record}));
+        EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{56 + 9}));
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read8(TASK + DISPLAY_BYTE), c.display_byte);
         EXPECT_EQ(t.handler(), c.wait);
         // Any other phase keeps it waiting, drawn and still.

@@ -44,8 +44,7 @@ struct PresentationServices : Services {
 
     void install(GameMachine& m) {
         Services::install(m);
-        m.stand_in(READ_INPUT, [this](GameMachine& g) {
-            calls.push_back(READ_INPUT);
+        stand_in(READ_INPUT, [this](services::ServiceContext& g) {
             uint16_t bits = 0;
             if (!inputs.empty()) {
                 bits = inputs.front();
@@ -54,8 +53,7 @@ struct PresentationServices : Services {
             g.d(6) = (g.d(6) & 0xFFFF0000u) | bits;
         });
         // Both palette services change the registers they are said to change.
-        m.stand_in(CLAIM_SLOT, [this](GameMachine& g) {
-            calls.push_back(CLAIM_SLOT);
+        stand_in(CLAIM_SLOT, [this](services::ServiceContext& g) {
             claims.push_back({static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2))});
             g.a(0) = 0x100F00;
             g.d(0) = 0xDEAD0000;
@@ -63,8 +61,7 @@ struct PresentationServices : Services {
             g.d(4) = 0xDEAD0004;
             g.d(7) = claim_result;
         });
-        m.stand_in(START_SEQUENCE, [this](GameMachine& g) {
-            calls.push_back(START_SEQUENCE);
+        stand_in(START_SEQUENCE, [this](services::ServiceContext& g) {
             sequences.push_back({static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                                  static_cast<uint16_t>(g.d(2))});
             sequence_d1_high.push_back(g.d(1) >> 16);

@@ -34,21 +34,18 @@ struct PresentationServices : SceneServices {
 
     void install(GameMachine& m) {
         SceneServices::install(m);
-        m.stand_in(START_CYCLE, [this](GameMachine& g) {
-            calls.push_back(START_CYCLE);
+        stand_in(START_CYCLE, [this](services::ServiceContext& g) {
             palette.push_back({START_CYCLE, static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                                static_cast<uint16_t>(g.d(2))});
         });
-        m.stand_in(CLAIM_KEY_LIST, [this](GameMachine& g) {
-            calls.push_back(CLAIM_KEY_LIST);
+        stand_in(CLAIM_KEY_LIST, [this](services::ServiceContext& g) {
             key_claims.push_back({static_cast<uint16_t>(g.d(0)), g.d(7), g.a(3)});
             g.d(0) = g.d(1) = g.d(2) = g.d(7) = 0xA5A5A5A5u;  // the real list walk leaves them spent
         });
-        m.stand_in(START_KEY_LIST, [this](GameMachine& g) {
-            calls.push_back(START_KEY_LIST);
+        stand_in(START_KEY_LIST, [this](services::ServiceContext& g) {
             key_starts.push_back(g.a(3));
         });
-        m.stand_in(CLOSING, [this](GameMachine&) { calls.push_back(CLOSING); });
+        stand_in(CLOSING);
     }
 };
 

@@ -25,8 +25,8 @@ TEST(PresentationScreen, StartSetsTheScreenAndCreatesTheTask) {
     EXPECT_EQ(m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(s.palette_sets, (std::vector<uint16_t>{8}));
-    EXPECT_EQ(s.created, (std::vector<Created>{{SETUP, 0x8000, FLOW}}));
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{LOAD_PALETTE_SET, CREATE_TASK}));
+    EXPECT_EQ(s.created(), (std::vector<Created>{{SETUP, 0x8000, FLOW}}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{LOAD_PALETTE_SET, CREATE_TASK}));
 }
 
 TEST(PresentationScreen, FirstPassCreatesTheObjectsClaimsThePalettesAndSleeps) {
@@ -38,8 +38,8 @@ TEST(PresentationScreen, FirstPassCreatesTheObjectsClaimsThePalettesAndSleeps) {
     t.m.write16(TASK + SCREEN_STEP, 0x1234);
     t.m.d(7) = 0xFFFFFFFF;  // only the low byte may carry the side's flags
     t.pass();
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{3, 7}));
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x020BBE, 0x8100, TASK}, {0x020C4A, 0x8200, TASK},
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{3, 7}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x020BBE, 0x8100, TASK}, {0x020C4A, 0x8200, TASK},
                                                  {0x020C7A, 0x8301, TASK}, {0x020CA6, 0x8302, TASK},
                                                  {0x020CD2, 0x8311, TASK}, {0x020D20, 0x8312, TASK},
                                                  {0x020D92, 0x8321, TASK}, {0x020DDC, 0x8322, TASK},
@@ -52,17 +52,14 @@ TEST(PresentationScreen, FirstPassCreatesTheObjectsClaimsThePalettesAndSleeps) {
     std::vector<uint32_t> expected{QUEUE_SOUND, QUEUE_SOUND};
     expected.insert(expected.end(), 10, CREATE_TASK);
     expected.insert(expected.end(), {CLAIM_KEY_LIST, CLAIM_KEY_LIST, CLAIM_PALETTE, TASK_WAIT_FRAMES});
-    EXPECT_EQ(t.s.calls, expected);
+    EXPECT_EQ(t.s.routines(), expected);
 }
 
 TEST(PresentationScreen, FailedCreationsAreNotTested) {
     ScreenTask t(SETUP);
-    t.m.stand_in(CREATE_TASK, [&t](GameMachine& g) {
-        t.s.created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
-        g.d(7) = 0xFFFFFFFF;
-    });
+    t.s.stand_in(CREATE_TASK, [](services::ServiceContext& g) { g.d(7) = 0xFFFFFFFF; });
     t.pass();
-    EXPECT_EQ(t.s.created.size(), 10u);
+    EXPECT_EQ(t.s.created().size(), 10u);
     EXPECT_EQ(t.s.key_claims.size(), 2u);
     EXPECT_EQ(t.s.waits.size(), 1u);
 }
@@ -72,7 +69,7 @@ TEST(PresentationScreen, WakeUpStartsTheCycleAndOpensTheScreen) {
     t.m.write8(SLOT_MASK, 0x25);
     t.m.write8(SLOT_MASK_LATCHED, 0);
     t.pass();
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x25}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x25}));
     EXPECT_EQ(t.s.palette, (std::vector<PaletteCall>{{START_CYCLE, 0x00E5, 1, 0x000F}}));
     EXPECT_EQ(t.m.read8(SLOT_MASK_LATCHED), 0x25) << "latched before bit 7 is set";
     EXPECT_EQ(t.m.read8(SLOT_MASK), 0xA5);
@@ -117,7 +114,7 @@ TEST(PresentationScreen, StepsOneAndTwoCountTheirPasses) {
     EXPECT_EQ(t.step(), 3u);
     EXPECT_EQ(t.countdown(), 60u);
     EXPECT_EQ(t.handler(), STEP_3);
-    EXPECT_TRUE(t.s.sounds.empty());
+    EXPECT_TRUE(t.s.sounds().empty());
     EXPECT_EQ(t.s.count(CLOSING), 0);
 }
 
@@ -151,13 +148,13 @@ TEST(PresentationScreen, ButtonSkipsToTheClosing) {
         t.m.write8(SCREEN_STATE, c.screen_state);
         t.pass(c.pressed);
         if (c.skips) {
-            EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x0A60}));
-            EXPECT_EQ(t.s.calls.back(), CLOSING);
+            EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x0A60}));
+            EXPECT_EQ(t.s.routines().back(), CLOSING);
             EXPECT_EQ(t.handler(), c.handler);
             EXPECT_EQ(t.countdown(), c.countdown);
             EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0) << "no request on the skip path";
         } else {
-            EXPECT_TRUE(t.s.sounds.empty());
+            EXPECT_TRUE(t.s.sounds().empty());
             EXPECT_EQ(t.s.count(CLOSING), 0);
         }
         EXPECT_EQ(t.step(), 7u);

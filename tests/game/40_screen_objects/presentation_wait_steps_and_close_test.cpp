@@ -29,7 +29,7 @@ int passes_while(ScreenTask& t, uint32_t handler, int limit = 1000) {
 }
 
 void expect_closing(const ScreenTask& t) {
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{CLOSING_SOUND});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{CLOSING_SOUND});
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFE);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.handler(), WAIT_CLEARED);
@@ -75,7 +75,7 @@ TEST(PresentationSteps, StepTwoTailStoresFromItsEntries) {
         EXPECT_EQ(t.countdown(), entry == STEP_2_TAIL ? 60 : 7);
         EXPECT_EQ(t.step(), 3);
         EXPECT_EQ(t.handler(), WAIT_STEP_3);
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
     }
 }
 
@@ -115,12 +115,12 @@ TEST(PresentationSteps, ButtonsCloseAndOnlyTheBorrowEndsACount) {
                 EXPECT_EQ(t.step(), w.step);
                 EXPECT_EQ(t.countdown(), c.closes ? c.count : 0xFFFF);
             } else if (c.ends) {
-                EXPECT_TRUE(t.s.sounds.empty());
+                EXPECT_TRUE(t.s.sounds().empty());
                 EXPECT_EQ(t.handler(), w.next);
                 EXPECT_EQ(t.step(), w.next_step);
                 EXPECT_EQ(t.countdown(), w.next_count);
             } else {
-                EXPECT_TRUE(t.s.sounds.empty());
+                EXPECT_TRUE(t.s.sounds().empty());
                 EXPECT_EQ(t.handler(), w.handler);
                 EXPECT_EQ(t.step(), w.step);
                 EXPECT_EQ(t.countdown(), static_cast<uint16_t>(c.count - 1));
@@ -156,10 +156,10 @@ TEST(PresentationClose, WaitsForAClearTextLayerThenReportsToItsCreator) {
         EXPECT_EQ(t.s.claims, (std::vector<Claim>{{0xE5, 0xE5}}));
         EXPECT_EQ(t.handler(), IDLE);
 
-        const size_t calls = t.s.calls.size();
+        const size_t calls = t.s.routines().size();
         t.m.write8(SCREEN_STATE_REQUEST, 0);
         t.pass();
-        EXPECT_EQ(t.s.calls.size(), calls);
+        EXPECT_EQ(t.s.routines().size(), calls);
         EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0);
         EXPECT_EQ(t.handler(), IDLE);
     }
@@ -244,7 +244,7 @@ TEST(PresentationSteps, EntriesInsideInstructions) {
         t.m.d(0) = 0x12340001;
         t.m.d(6) = 0x00000040;
         ASSERT_TRUE(t.m.call(0x020A5E));
-        EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{CLOSING_SOUND});
+        EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{CLOSING_SOUND});
         EXPECT_EQ(t.handler(), WAIT_CLEARED);
     }
     {

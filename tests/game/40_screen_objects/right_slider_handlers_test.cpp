@@ -33,11 +33,11 @@ TEST(RightSlider, FirstHandlerClaimsSlotF5AndStaysInvisible) {
     t.m.write16(FIGHTER_NUMBER_2, 11);
     t.start(INIT);
     EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{INIT_OBJECT, CLAIM_PALETTE_SLOT, SET_ACTION}));
-    EXPECT_EQ(t.s.records, (std::vector<uint32_t>{0x02107A}));
+    EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{0x02107A}));
     EXPECT_EQ(t.m.read8(TASK + DISPLAY_BYTE), 5);
     EXPECT_EQ(t.claims, (std::vector<PaletteCall>{{0xF5, 0xF5, 0}}));
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{42 + 11}));
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{42 + 11}));
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.handler(), WAIT);
     for (uint16_t phase : {0, 2, 3, 5, 0x0104}) {
         t.phase(phase);
@@ -66,10 +66,10 @@ TEST(RightSlider, SlideTurnsBackArrivesAt240AndHandsOverToTheSceneChangeStep) {
     // 230 -12 -8 -4 0 +4 +8 +12 +16 = 246: the test before the move finds 246 and sets 240.
     EXPECT_EQ(xs, (std::vector<int16_t>{218, 210, 206, 206, 210, 218, 230, 246, 240}));
     EXPECT_EQ(t.sequences, (std::vector<PaletteCall>{{0xF5, 0x0F, 0}}));
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x0B44}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x0B44}));
     EXPECT_EQ(t.m.read32(TASK + VEL_X), 0u);
     EXPECT_EQ(t.handler(), SCREEN_CHANGE_STEP);
-    EXPECT_EQ(t.s.calls.back(), DISPLAY);
+    EXPECT_EQ(t.s.routines().back(), DISPLAY);
     EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{START_PALETTE_SEQUENCE, UPDATE, DISPLAY}));
     EXPECT_EQ(t.sequences.back(), (PaletteCall{0xF5, 0xF5, 5}));
     EXPECT_EQ(t.handler(), REST);
@@ -91,7 +91,7 @@ TEST(RightSlider, StartAtOrAbove240OnlyFliesLeft) {
         EXPECT_EQ(t.m.read16(TASK + SOUND_CODE), 0x0101);
         EXPECT_EQ(t.x(), x - 16);
         EXPECT_TRUE(t.sequences.empty());
-        EXPECT_TRUE(t.s.sounds.empty());
+        EXPECT_TRUE(t.s.sounds().empty());
     }
 }
 
@@ -204,7 +204,7 @@ TEST(RightSlider, EntriesInsideInstructions) {
         t.pass();
         EXPECT_EQ(t.m.read8(0x100C00), 0x08);
         EXPECT_EQ(t.m.read8(TASK + 0x12), 0xBD);
-        EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     }
 }
 

@@ -42,9 +42,9 @@ TEST(MatchupZoomObject, StaysHiddenUntilPhase3ThenGrowsInSixteenPasses) {
     t.m.write32(ZOOM, START);
     t.phase(0);
     t.pass();
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x38});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x38});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.handler(), WAIT_STEP_3);
 
     for (uint16_t phase : {0, 1, 2, 4, 0xFFFF, 0x0103}) {
@@ -66,21 +66,21 @@ TEST(MatchupZoomObject, StaysHiddenUntilPhase3ThenGrowsInSixteenPasses) {
     t.phase(0);  // the phase is tested only before the first growth
     int passes = 1;
     while (t.handler() == ZOOM_STEP) {
-        ASSERT_TRUE(t.s.sounds.empty());
+        ASSERT_TRUE(t.s.sounds().empty());
         t.pass();
         ASSERT_LT(++passes, 100);
     }
     EXPECT_EQ(passes, 16);
     EXPECT_EQ(t.handler(), ZOOM_DONE);
     EXPECT_EQ(t.scale(), 0x00FF);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{FULL_SIZE_SOUND});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{FULL_SIZE_SOUND});
     EXPECT_EQ(t.s.count(UPDATE), 16);
     EXPECT_EQ(t.s.count(DISPLAY), 16);
 
     for (int i = 0; i < 3; ++i) t.pass();
     EXPECT_EQ(t.handler(), ZOOM_DONE);
     EXPECT_EQ(t.scale(), 0x00FF);
-    EXPECT_EQ(t.s.sounds.size(), 1u);
+    EXPECT_EQ(t.s.sounds().size(), 1u);
     EXPECT_EQ(t.s.count(UPDATE), 19);
     EXPECT_EQ(t.s.count(DISPLAY), 19);
 }
@@ -111,8 +111,8 @@ TEST(MatchupZoomObject, GrowthStepComparesTheSumSigned) {
         const std::vector<uint32_t> calls =
             c.full ? std::vector<uint32_t>{QUEUE_SOUND, UPDATE, DISPLAY}
                    : std::vector<uint32_t>{UPDATE, DISPLAY};
-        EXPECT_EQ(t.s.calls, calls) << std::hex << c.before;
-        EXPECT_EQ(t.s.sounds, c.full ? std::vector<uint16_t>{FULL_SIZE_SOUND}
+        EXPECT_EQ(t.s.routines(), calls) << std::hex << c.before;
+        EXPECT_EQ(t.s.sounds(), c.full ? std::vector<uint16_t>{FULL_SIZE_SOUND}
                                      : std::vector<uint16_t>{})
             << std::hex << c.before;
     }
@@ -128,7 +128,7 @@ TEST(MatchupZoomObject, LargeStartScaleEndsInTheFirstPassOfPhase3) {
     t.pass();
     EXPECT_EQ(t.handler(), ZOOM_DONE);
     EXPECT_EQ(t.scale(), 0x00FF);
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{QUEUE_SOUND, UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{QUEUE_SOUND, UPDATE, DISPLAY}));
 }
 
 // Entries inside the instructions: what their words do and which call they reach.

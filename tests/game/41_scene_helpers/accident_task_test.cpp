@@ -31,10 +31,7 @@ struct Arrival {
         m.write32(ACCIDENT + HANDLER, ARRIVAL_TASK);
     }
     void pass() {
-        s.calls.clear();
-        s.sounds.clear();
-        s.actions.clear();
-        s.records.clear();
+        s.clear();
         m.a(4) = ACCIDENT;
         m.a(5) = 0x108000;
         ASSERT_TRUE(m.call(m.read32(ACCIDENT + HANDLER)));
@@ -58,10 +55,10 @@ TEST(AccidentTask, OutsideFlowStateFiveItPlaysTheStageRowAndRemovesItself) {
             t.m.write16(FLOW, flow);
             t.m.write16(STAGE, r.stage);
             t.pass();
-            EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{r.sound});
+            EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{r.sound});
             EXPECT_EQ(t.chessman_countdown(), r.countdown);
             EXPECT_EQ(t.handler(), REMOVE_TASK);
-            EXPECT_EQ(t.s.calls, std::vector<uint32_t>{QUEUE_SOUND});
+            EXPECT_EQ(t.s.routines(), std::vector<uint32_t>{QUEUE_SOUND});
             EXPECT_EQ(t.m.read32(ACCIDENT + 24), 0u);  // no tag
         }
     }
@@ -75,9 +72,9 @@ TEST(AccidentTask, InFlowStateFiveItGrowsToFullSizeThenHolds) {
     t.pass();
     EXPECT_EQ(t.m.read32(ACCIDENT + 24), 0x41434349u);  // "ACCI"
     EXPECT_EQ(t.m.read32(ACCIDENT + 28), 0x44454E54u);  // "DENT"
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x007C});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x007C});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.scale(), 17u);  // the first step comes in the set-up's pass
     EXPECT_EQ(t.handler(), GROW);
     EXPECT_TRUE(t.drawn());
@@ -87,13 +84,13 @@ TEST(AccidentTask, InFlowStateFiveItGrowsToFullSizeThenHolds) {
         EXPECT_EQ(t.scale(), 17u * n);
         EXPECT_EQ(t.handler(), GROW);
         EXPECT_TRUE(t.drawn());
-        EXPECT_TRUE(t.s.sounds.empty());
+        EXPECT_TRUE(t.s.sounds().empty());
         EXPECT_EQ(t.chessman_countdown(), 0xFFFFu);  // written only when the growth ends
     }
     t.pass();  // 255: grown
     EXPECT_EQ(t.scale(), 255u);
     EXPECT_EQ(t.chessman_countdown(), 115u);
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x1EE7, 0x0041}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x1EE7, 0x0041}));
     EXPECT_EQ(t.handler(), HOLD);
     EXPECT_TRUE(t.drawn());
 
@@ -103,7 +100,7 @@ TEST(AccidentTask, InFlowStateFiveItGrowsToFullSizeThenHolds) {
         EXPECT_EQ(t.scale(), 255u);
         EXPECT_EQ(t.handler(), HOLD);
         EXPECT_TRUE(t.drawn());
-        EXPECT_TRUE(t.s.sounds.empty());
+        EXPECT_TRUE(t.s.sounds().empty());
         EXPECT_EQ(t.chessman_countdown(), 40u);
     }
 }
@@ -128,7 +125,7 @@ TEST(AccidentTask, GrowthEndsOnTheFirstSignedSumOf255OrMore) {
         EXPECT_EQ(t.scale(), c.scale_after_first_pass);
         EXPECT_EQ(t.handler(), c.grown ? HOLD : GROW);
         EXPECT_EQ(t.chessman_countdown(), c.grown ? 115u : 0xFFFFu);
-        EXPECT_EQ(t.s.sounds, c.grown ? (std::vector<uint16_t>{0x1EE7, 0x0041}) : std::vector<uint16_t>{});
+        EXPECT_EQ(t.s.sounds(), c.grown ? (std::vector<uint16_t>{0x1EE7, 0x0041}) : std::vector<uint16_t>{});
         EXPECT_TRUE(t.drawn());
     }
 }

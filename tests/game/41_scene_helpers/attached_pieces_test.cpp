@@ -44,9 +44,9 @@ TEST(AttachedPieces, FollowerIsHiddenWhileTheOwnerSetsItsWord130) {
     owner_fields(m);
     m.write16(OWNER + HIDE, 0xFFFE);
     ASSERT_TRUE(m.call(FOLLOWER));
-    EXPECT_EQ(s.records, (std::vector<uint32_t>{RECORD}));
-    EXPECT_EQ(s.actions, (std::vector<uint16_t>{0x018A}));
-    EXPECT_FALSE(s.action_without_bit_6);
+    EXPECT_EQ(s.records(), (std::vector<uint32_t>{RECORD}));
+    EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0x018A}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read8(TASK + SIDE_FLAGS), 0x21);
     EXPECT_EQ(m.read32(TASK + HANDLER), MIRROR);
     EXPECT_EQ(m.read16(TASK + POS_X), 0) << "not moved while hidden";
@@ -118,9 +118,9 @@ TEST(AttachedPieces, FigureJacketAndCoatsFollowTheOwnersX) {
         for (char ch : tag(m)) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "eight characters at +24..+31";
         EXPECT_EQ(m.read32(0x108018), 0u) << "nothing written beside the globals";
         EXPECT_EQ(m.read32(0x10801C), 0u);
-        EXPECT_EQ(s.records, (std::vector<uint32_t>{RECORD}));
-        EXPECT_EQ(s.actions, (std::vector<uint16_t>{c.action}));
-        EXPECT_FALSE(s.action_without_bit_6);
+        EXPECT_EQ(s.records(), (std::vector<uint32_t>{RECORD}));
+        EXPECT_EQ(s.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_FALSE(s.action_without_bit_6());
         EXPECT_EQ(m.read16(TASK + DISPLAY_ATTR), 0x0100);
         EXPECT_EQ(m.read8(TASK + SIDE_FLAGS), c.takes_side_flags ? 0x21 : 0x00);
         EXPECT_EQ(m.read32(TASK + HANDLER), FOLLOW_X);

@@ -46,9 +46,9 @@ TEST(BoardLeadObject, VariantAFallsLandsAndRests) {
     LeadRun r(LEAD_A);
     r.m.write32(TASK + HEIGHT, 0x00C80000);  // 200.0, as a record may place it
     r.pass();
-    EXPECT_EQ(r.s.records, (std::vector<uint32_t>{RECORD_A}));
-    EXPECT_EQ(r.s.actions, (std::vector<uint16_t>{0x5E}));
-    EXPECT_FALSE(r.s.action_without_bit_6);
+    EXPECT_EQ(r.s.records(), (std::vector<uint32_t>{RECORD_A}));
+    EXPECT_EQ(r.s.actions(), (std::vector<uint16_t>{0x5E}));
+    EXPECT_FALSE(r.s.action_without_bit_6());
     EXPECT_EQ(r.m.read32(TASK + VEL_HEIGHT), 0xFFF80000u);
     EXPECT_EQ(r.handler(), LEAD_A_FALL);
     EXPECT_EQ(r.height(), 0x00C00000u) << "the first fall step comes in the set-up frame";
@@ -58,27 +58,27 @@ TEST(BoardLeadObject, VariantAFallsLandsAndRests) {
     for (int i = 0; i < 3; ++i) r.pass();
     EXPECT_EQ(r.height(), HEIGHT_168);
     EXPECT_EQ(r.handler(), LEAD_A_FALL);
-    EXPECT_TRUE(r.s.created.empty());
+    EXPECT_TRUE(r.s.created().empty());
     EXPECT_EQ(r.m.read16(PARENT + SIGNAL), 0);
 
-    r.s.calls.clear();
+    r.s.forget_routines();
     r.pass();
     EXPECT_EQ(r.m.read16(PARENT + SIGNAL), 0xFFFF);
-    EXPECT_EQ(r.s.created, companions_a);
+    EXPECT_EQ(r.s.created(), companions_a);
     EXPECT_EQ(r.m.read32(TASK + VEL_HEIGHT), 0u);
     EXPECT_EQ(r.height(), HEIGHT_168);
     EXPECT_EQ(r.handler(), LEAD_A_REST);
-    EXPECT_EQ(r.s.calls, (std::vector<uint32_t>{CREATE_TASK, CREATE_TASK, CREATE_TASK, CREATE_TASK, UPDATE,
+    EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{CREATE_TASK, CREATE_TASK, CREATE_TASK, CREATE_TASK, UPDATE,
                                                 DISPLAY}));
 
     // Resting: drawn every frame, nothing created or signalled again.
     r.m.write16(PARENT + SIGNAL, 0x1234);
-    r.s.calls.clear();
+    r.s.forget_routines();
     r.pass();
     r.pass();
-    EXPECT_EQ(r.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY, UPDATE, DISPLAY}));
+    EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY, UPDATE, DISPLAY}));
     EXPECT_EQ(r.m.read16(PARENT + SIGNAL), 0x1234);
-    EXPECT_EQ(r.s.created.size(), 4u);
+    EXPECT_EQ(r.s.created().size(), 4u);
     EXPECT_EQ(r.handler(), LEAD_A_REST);
 }
 
@@ -96,17 +96,17 @@ TEST(BoardLeadObject, VariantALandingTest) {
         LeadRun r(LEAD_A);
         r.m.write32(TASK + HEIGHT, c.height);
         int frames = 0;
-        while (r.s.created.empty() && frames < 8) {
+        while (r.s.created().empty() && frames < 8) {
             r.pass();
             ++frames;
         }
         if (c.falls < 0) {
-            EXPECT_TRUE(r.s.created.empty()) << "far above 168.0 it is still falling";
+            EXPECT_TRUE(r.s.created().empty()) << "far above 168.0 it is still falling";
             EXPECT_EQ(r.handler(), LEAD_A_FALL);
             continue;
         }
         EXPECT_EQ(frames, c.falls + 1);
-        EXPECT_EQ(r.s.created, companions_a);
+        EXPECT_EQ(r.s.created(), companions_a);
         EXPECT_EQ(r.m.read16(PARENT + SIGNAL), 0xFFFF);
         EXPECT_EQ(r.height(), HEIGHT_168);
         EXPECT_EQ(r.handler(), LEAD_A_REST);
@@ -119,19 +119,19 @@ TEST(BoardLeadObject, VariantBCreatesItsCompanionsAtOnceAndRests) {
     LeadRun r(LEAD_B);
     r.m.write32(TASK + HEIGHT, 0x00C80000);
     r.pass();
-    EXPECT_EQ(r.s.created, companions_b);
-    EXPECT_EQ(r.s.records, (std::vector<uint32_t>{RECORD_B}));
-    EXPECT_EQ(r.s.actions, (std::vector<uint16_t>{0x5E}));
-    EXPECT_FALSE(r.s.action_without_bit_6);
-    EXPECT_EQ(r.s.calls, (std::vector<uint32_t>{CREATE_TASK, CREATE_TASK, CREATE_TASK, CREATE_TASK, INIT_OBJECT,
+    EXPECT_EQ(r.s.created(), companions_b);
+    EXPECT_EQ(r.s.records(), (std::vector<uint32_t>{RECORD_B}));
+    EXPECT_EQ(r.s.actions(), (std::vector<uint16_t>{0x5E}));
+    EXPECT_FALSE(r.s.action_without_bit_6());
+    EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{CREATE_TASK, CREATE_TASK, CREATE_TASK, CREATE_TASK, INIT_OBJECT,
                                                 SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(r.handler(), LEAD_B_REST);
     EXPECT_EQ(r.m.read16(PARENT + SIGNAL), 0) << "variant B sends no signal";
     EXPECT_EQ(r.height(), 0x00C80000u) << "and does not fall";
 
-    r.s.calls.clear();
+    r.s.forget_routines();
     r.pass();
-    EXPECT_EQ(r.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(r.handler(), LEAD_B_REST);
 }
 

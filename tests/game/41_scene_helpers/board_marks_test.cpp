@@ -51,7 +51,7 @@ TEST(BoardMarks, EachFirstHandlerStoresItsNumberOnly) {
         t.pass();
         EXPECT_EQ(t.m.read16(MARK + MARK_NUMBER), n);
         EXPECT_EQ(t.handler(), MARK_TASK) << n;
-        EXPECT_TRUE(t.s.calls.empty()) << n;
+        EXPECT_TRUE(t.s.routines().empty()) << n;
     }
 }
 
@@ -85,18 +85,18 @@ TEST(BoardMarks, SetUpChoosesTheLookOfItsSquare) {
         t.pass();
 
         EXPECT_EQ(t.m.read32(MARK + TAG), 0x4D41524Bu);  // "MARK"
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{MARK_RECORD});
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{MARK_RECORD});
         EXPECT_EQ(t.squares_loaded, std::vector<uint16_t>{static_cast<uint16_t>(c.number)});
         EXPECT_EQ(t.m.read32(MARK + POS_X), t.m.read32(MARK + TARGET_X));
         EXPECT_EQ(t.m.read32(MARK + POS_Y), t.m.read32(MARK + TARGET_Y));
         EXPECT_EQ(t.m.read8(MARK + SIDE_BYTE), c.side_byte);
         if (c.action == 0) {
-            EXPECT_TRUE(t.s.actions.empty());
+            EXPECT_TRUE(t.s.actions().empty());
             EXPECT_EQ(t.handler(), REMOVE_TASK);
             EXPECT_EQ(t.s.count(DISPLAY), 0);
         } else {
-            EXPECT_EQ(t.s.actions, std::vector<uint16_t>{c.action});
-            EXPECT_FALSE(t.s.action_without_bit_6);
+            EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
+            EXPECT_FALSE(t.s.action_without_bit_6());
             EXPECT_EQ(t.handler(), DISPLAY_HANDLER);
             EXPECT_EQ(t.s.count(UPDATE), 1);  // drawn from the set-up's turn on
             EXPECT_EQ(t.s.count(DISPLAY), 1);
@@ -115,7 +115,7 @@ TEST(BoardMarks, DisplayHandlerPlaysOneSoundPerCue) {
         t.pass();
         EXPECT_EQ(t.m.read8(MARK + ACTION_FLAGS), f & 0xFE);
     }
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{MARK_SOUND, MARK_SOUND, MARK_SOUND}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{MARK_SOUND, MARK_SOUND, MARK_SOUND}));
     EXPECT_EQ(t.s.count(UPDATE), 5);
     EXPECT_EQ(t.s.count(DISPLAY), 5);
     EXPECT_EQ(t.handler(), DISPLAY_HANDLER);

@@ -28,7 +28,7 @@ TEST(BoardSceneA, FirstRunCreatesTheSceneAndEntersPhase1) {
     r.pass();
     std::vector<Created> want{{0x021462, 0x8100, TASK}, {0x021750, 0x8200, TASK}};
     for (const Created& c : marks(12)) want.push_back(c);
-    EXPECT_EQ(r.s.created, want);
+    EXPECT_EQ(r.s.created(), want);
     EXPECT_EQ(r.m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(r.phase(), 1);
     EXPECT_EQ(r.handler(), SCENE_A_PHASE_1);
@@ -73,7 +73,7 @@ TEST(BoardSceneB, FirstRunCreatesTheSceneAndOpensIt) {
     r.pass();
     std::vector<Created> want{{0x02151C, 0x8100, TASK}, {0x021750, 0x8200, TASK}};
     for (const Created& c : marks(13)) want.push_back(c);
-    EXPECT_EQ(r.s.created, want);
+    EXPECT_EQ(r.s.created(), want);
     EXPECT_EQ(r.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(r.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(r.phase(), 2);
@@ -106,7 +106,7 @@ TEST(BoardSceneB, OpeningSoundFollowsRequestFlagAndProgress) {
         r.m.write8(FLOW_FLAG, c.flag);
         r.m.write16(FLOW_PROGRESS, c.progress);
         r.pass();
-        EXPECT_EQ(r.s.sounds, c.sound ? std::vector<uint16_t>{0x0024} : std::vector<uint16_t>{});
+        EXPECT_EQ(r.s.sounds(), c.sound ? std::vector<uint16_t>{0x0024} : std::vector<uint16_t>{});
         EXPECT_EQ(r.m.read8(SCENE_SOUND_REQUEST), c.sound ? 0 : c.request);
         EXPECT_EQ(r.phase(), 2);
         EXPECT_EQ(r.handler(), LATCH_SLOTS);

@@ -93,7 +93,7 @@ TEST(BoardScenePhases, ReportBeforeButtonsAndTheRightButtonByte) {
         case STAY:
             EXPECT_EQ(r.handler(), c.handler);
             EXPECT_EQ(r.phase(), c.phase);
-            EXPECT_TRUE(r.s.created.empty());
+            EXPECT_TRUE(r.s.created().empty());
             break;
         case NEXT_PHASE:
             EXPECT_EQ(r.handler(), PHASE_3);
@@ -102,10 +102,10 @@ TEST(BoardScenePhases, ReportBeforeButtonsAndTheRightButtonByte) {
         case SKIP:
             EXPECT_EQ(r.handler(), PHASE_15);
             EXPECT_EQ(r.phase(), 15);
-            EXPECT_TRUE(r.s.created.empty());
+            EXPECT_TRUE(r.s.created().empty());
             break;
         case CLOSE:
-            EXPECT_EQ(r.s.created, (std::vector<Created>{{CLOSING_TASK, 0x9000, TASK}}));
+            EXPECT_EQ(r.s.created(), (std::vector<Created>{{CLOSING_TASK, 0x9000, TASK}}));
             EXPECT_EQ(r.m.read16(TASK + COUNTDOWN), 0);
             EXPECT_EQ(r.handler(), AWAIT_CLOSING_END);  // and it waits: +22 is 0
             EXPECT_EQ(r.phase(), c.phase);
@@ -147,7 +147,7 @@ TEST(BoardSceneEnd, IdleParentIgnoresReportsAndButtons) {
     r.pressed = r.held = 0xF0;
     r.pass();
     EXPECT_EQ(r.input_reads, 0);
-    EXPECT_TRUE(r.s.calls.empty());
+    EXPECT_TRUE(r.s.routines().empty());
     EXPECT_EQ(r.handler(), IDLE);
     EXPECT_EQ(r.phase(), 3);
     EXPECT_EQ(r.m.read16(GAME_FLOW + DONE_CODE), 0);

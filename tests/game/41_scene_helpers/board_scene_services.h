@@ -45,9 +45,7 @@ struct SceneRun {
 
     SceneRun() {
         s.install(m);
-        m.stand_in(CREATE_TASK, [this](GameMachine& g) {
-            s.calls.push_back(CREATE_TASK);
-            s.created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6)});
+        s.stand_in(CREATE_TASK, [this](services::ServiceContext& g) {
             g.d(0) = (g.d(0) & 0xFFFF0000u) | create_task_d0;
         });
         m.stand_in(READ_INPUT, [this](GameMachine& g) {
@@ -57,9 +55,8 @@ struct SceneRun {
             g.d(6) = pressed;
             g.d(7) = held;
         });
-        m.stand_in(LOAD_PALETTE_SET, [this](GameMachine&) {
+        s.stand_in(LOAD_PALETTE_SET, [this](services::ServiceContext&) {
             ++palette_loads;
-            s.calls.push_back(LOAD_PALETTE_SET);
         });
         m.write16(TASK + PARENT, static_cast<uint16_t>(GAME_FLOW - 0x100000));
     }
@@ -71,9 +68,7 @@ struct SceneRun {
     }
     // Runs the parent's current handler once, as the task runner does.
     void pass() {
-        s.calls.clear();
-        s.created.clear();
-        s.sounds.clear();
+        s.clear();
         input_reads = 0;
         m.a(4) = TASK;
         m.a(5) = 0x108000;

@@ -19,15 +19,15 @@ TEST(DisplayOnlyHandler, MovesAndDrawsAndKeepsItsHandler) {
     r.start(DISPLAY_ONLY);
     r.m.write32(TASK + VEL_X, 0x00020000);
     r.pass();
-    EXPECT_EQ(r.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(r.m.read32(TASK + POS_X), 0x00020000u);
     EXPECT_EQ(r.handler(), DISPLAY_ONLY);
 
     // Resumed after the update: only the display call.
-    r.s.calls.clear();
+    r.s.forget_routines();
     r.m.a(4) = TASK;
     ASSERT_TRUE(r.m.call(0x02108E));
-    EXPECT_EQ(r.s.calls, (std::vector<uint32_t>{DISPLAY}));
+    EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{DISPLAY}));
 }
 
 TEST(BoardSceneStarters, CreateTheParentAndRecordTheStage) {
@@ -46,15 +46,15 @@ TEST(BoardSceneStarters, CreateTheParentAndRecordTheStage) {
             r.m.d(7) = 0x56780000;
             ASSERT_TRUE(r.m.call(starter));
             const uint32_t first = starter == START_SCENE_A ? SCENE_A_FIRST : SCENE_B_FIRST;
-            EXPECT_EQ(r.s.created, (std::vector<Created>{{first, 0x8000, CALLER}}));
+            EXPECT_EQ(r.s.created(), (std::vector<Created>{{first, 0x8000, CALLER}}));
             EXPECT_EQ(r.m.read16(SCENE_STAGE_NUMBER), c.want);
             EXPECT_EQ(r.m.d(0), 0x12340000u | c.want);  // upper word kept
             EXPECT_EQ(r.m.d(7) >> 16, 0x5678u);
             EXPECT_EQ(r.m.d(6), CALLER);  // the whole A4
             if (starter == START_SCENE_B) {
-                EXPECT_EQ(r.s.calls, (std::vector<uint32_t>{LOAD_PALETTE_SET, CREATE_TASK}));
+                EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{LOAD_PALETTE_SET, CREATE_TASK}));
             } else {
-                EXPECT_EQ(r.s.calls, (std::vector<uint32_t>{CREATE_TASK}));
+                EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{CREATE_TASK}));
             }
         }
     }

@@ -44,8 +44,7 @@ struct Board {
             table.push_back(square_y(n));
         }
         m.patch_rom(POSITION_TABLE, table);
-        m.stand_in(SET_SCALE, [this](GameMachine& g) {
-            s.calls.push_back(SET_SCALE);
+        s.stand_in(SET_SCALE, [this](services::ServiceContext& g) {
             scale_returns.push_back(g.read32(g.a(7)));
             g.write16(g.a(4) + SCALE, g.read16(g.a(4) + POS_Y));
         }, 40);
@@ -56,10 +55,7 @@ struct Board {
     void phase(uint16_t value) { m.write16(BOARD + PHASE, value); }
     uint16_t signal() { return m.read16(BOARD + SIGNAL); }
     void pass() {
-        s.calls.clear();
-        s.actions.clear();
-        s.records.clear();
-        s.created.clear();
+        s.clear();
         scale_returns.clear();
         m.a(4) = CHESSMAN;
         m.a(5) = 0x108000;

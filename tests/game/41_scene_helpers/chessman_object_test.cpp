@@ -61,9 +61,9 @@ TEST(ChessmanObject, ActionAndSideFlagsFromTheSideInPlayAndTheFlowState) {
         t.m.write8(CHESSMAN + SIDE_FLAGS, 0x7F);
         t.start(SETUP);
         t.pass();
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{0x021CCC});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{0x021CCC});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read8(CHESSMAN + SIDE_FLAGS), c.side_flags);
         EXPECT_EQ(t.m.read32(CHESSMAN + 24), 0x43484553u);  // "CHES"
         EXPECT_EQ(t.m.read32(CHESSMAN + 28), 0x534D414Eu);  // "SMAN"

@@ -34,7 +34,7 @@ struct Travel : Board {
         EXPECT_EQ(m.read32(CHESSMAN + VEL_X), 0u);
         EXPECT_EQ(m.read32(CHESSMAN + VEL_Y), 0u);
         EXPECT_EQ(scale_returns, std::vector<uint32_t>{0x021978});
-        EXPECT_EQ(s.created, (std::vector<Created>{{ARRIVAL_TASK, 0x8230, CHESSMAN}}));
+        EXPECT_EQ(s.created(), (std::vector<Created>{{ARRIVAL_TASK, 0x8230, CHESSMAN}}));
         // The hold runs at once: $FFFF counted down to $FFFE, drawn.
         EXPECT_EQ(m.read16(CHESSMAN + COUNTDOWN), 0xFFFEu);
         EXPECT_EQ(handler(), HOLD);
@@ -49,7 +49,7 @@ TEST(ChessmanTravel, WholeJourneyFromPhase2ToTheFinalAnswer) {
         t.phase(phase);
         t.pass();
         EXPECT_EQ(t.handler(), WAIT_PHASE_2) << phase;
-        EXPECT_TRUE(t.s.calls.empty()) << phase;
+        EXPECT_TRUE(t.s.routines().empty()) << phase;
         EXPECT_EQ(t.signal(), 0u);
     }
 
@@ -87,7 +87,7 @@ TEST(ChessmanTravel, WholeJourneyFromPhase2ToTheFinalAnswer) {
         t.pass();
         EXPECT_EQ(t.handler(), WALK) << n;
         EXPECT_TRUE(t.drawn()) << n;
-        EXPECT_TRUE(t.s.created.empty()) << n;
+        EXPECT_TRUE(t.s.created().empty()) << n;
     }
     EXPECT_EQ(t.m.read32(CHESSMAN + POS_X), GOAL_X);
     EXPECT_EQ(t.m.read32(CHESSMAN + POS_Y), GOAL_Y);
@@ -107,7 +107,7 @@ TEST(ChessmanTravel, WholeJourneyFromPhase2ToTheFinalAnswer) {
     EXPECT_EQ(t.m.read16(CHESSMAN + COUNTDOWN), 0xFFFFu);
     EXPECT_EQ(t.handler(), HOLD);
     EXPECT_TRUE(t.drawn());
-    EXPECT_TRUE(t.s.created.empty());
+    EXPECT_TRUE(t.s.created().empty());
 }
 
 // The walk covers a 64th of the distance per pass, rounded down; the arrival snaps to the target

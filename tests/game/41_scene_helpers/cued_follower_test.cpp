@@ -38,15 +38,15 @@ TEST(CuedFollower, ConstructionCopiesFromTheFigureThenTestsTheCue) {
         t.m.write16(TASK + DISPLAY_ATTR, 0xF001);
         t.start(START);
         t.pass();
-        EXPECT_EQ(t.s.records, (std::vector<uint32_t>{SHARED_RECORD}));
-        EXPECT_EQ(t.s.calls, c.calls);
+        EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{SHARED_RECORD}));
+        EXPECT_EQ(t.s.routines(), c.calls);
         EXPECT_EQ(t.handler(), c.handler);
         EXPECT_EQ(t.m.read16(TASK + POS_X), 0x0120);
         EXPECT_EQ(t.m.read8(TASK + FLAG_BYTE), 0x33);
         EXPECT_EQ(t.m.read16(TASK + DISPLAY_ATTR), 0x0201);  // wraps at 16 bits
         EXPECT_EQ(t.m.read16(TASK + WORD_128), 0x0188);
         if (c.cue == 0x0001) {
-            EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x0188}));
+            EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x0188}));
         }
         EXPECT_EQ(t.m.read16(FIGURE + CUE), c.cue == 0xFFFF ? 0 : c.cue);
         if (c.cue == 0xFFFF) {
@@ -62,7 +62,7 @@ TEST(CuedFollower, ATableWordOfZeroFinishesAtOnce) {
     t.m.write16(FIGURE + CUE, 1);
     t.start(START);
     t.pass();
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{INIT_OBJECT, QUEUE_FILL_BLANK}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, QUEUE_FILL_BLANK}));
     EXPECT_EQ(t.blanks, (std::vector<Blank>{TALK_CELLS}));
     EXPECT_EQ(t.m.read16(FIGURE + CUE), 0);
     EXPECT_EQ(t.handler(), REMOVE_TASK);
@@ -74,22 +74,22 @@ TEST(CuedFollower, PlaysOnceAndStartsAgainWhileTheCueHolds) {
     t.m.write16(FIGURE + CUE, 1);
     t.start(WAIT);
     t.pass();
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.handler(), PLAYING);
 
     t.pass();  // still playing
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(t.handler(), PLAYING);
 
     t.end_action();
     t.pass();  // the end frame is still drawn, then the wait is back
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(t.handler(), WAIT);
 
     t.pass();  // the cue still 1: the action starts again
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x0099}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x0099}));
     EXPECT_EQ(t.handler(), PLAYING);
 }
 
@@ -100,13 +100,13 @@ TEST(CuedFollower, WaitsHiddenUntilTheMessageEnds) {
         SCOPED_TRACE(cue);
         t.m.write16(FIGURE + CUE, cue);
         t.pass();
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
         EXPECT_EQ(t.handler(), WAIT);
         EXPECT_EQ(t.m.read16(FIGURE + CUE), cue);
     }
     t.m.write16(FIGURE + CUE, 0xFFFF);
     t.pass();
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{QUEUE_FILL_BLANK}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{QUEUE_FILL_BLANK}));
     EXPECT_EQ(t.blanks, (std::vector<Blank>{TALK_CELLS}));
     EXPECT_EQ(t.m.read16(FIGURE + CUE), 0);
     EXPECT_EQ(t.handler(), REMOVE_TASK);
@@ -117,13 +117,13 @@ TEST(CuedFollower, TheEndOfTheMessageWhilePlayingIsSeenOnlyOnceWaiting) {
     t.start(PLAYING);
     t.m.write16(FIGURE + CUE, 0xFFFF);
     t.pass();
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(t.handler(), PLAYING);
     t.end_action();
     t.pass();
     EXPECT_EQ(t.handler(), WAIT);
     t.pass();
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{QUEUE_FILL_BLANK}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{QUEUE_FILL_BLANK}));
     EXPECT_EQ(t.handler(), REMOVE_TASK);
 }
 

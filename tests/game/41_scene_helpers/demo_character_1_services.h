@@ -44,14 +44,12 @@ struct DemoServices {
 
     void install(GameMachine& m, Services& s) {
         s.install(m);
-        m.stand_in(APPLY_PLACEMENT_RECORD, [this, &s](GameMachine& g) {
-            s.calls.push_back(APPLY_PLACEMENT_RECORD);
+        s.stand_in(APPLY_PLACEMENT_RECORD, [this](services::ServiceContext& g) {
             placements.push_back(g.a(1));
             placement_rows.push_back(g.read16(g.a(4) + 128));
         });
-        m.stand_in(START_DEMO_MESSAGE, [&s](GameMachine&) { s.calls.push_back(START_DEMO_MESSAGE); });
-        m.stand_in(STEP_SCREEN_MESSAGE, [this, &s](GameMachine& g) {
-            s.calls.push_back(STEP_SCREEN_MESSAGE);
+        s.stand_in(START_DEMO_MESSAGE);
+        s.stand_in(STEP_SCREEN_MESSAGE, [this](services::ServiceContext& g) {
             steps_seen.push_back({g.read16(0x1056A8), g.read16(0x1056A6), g.read8(0x1056AA)});
             MessageStep a{1, 0};
             if (!answers.empty()) {
@@ -61,17 +59,14 @@ struct DemoServices {
             g.d(7) = 0x55550000u | a.d7;
             g.d(0) = 0x66660000u | a.d0;
         });
-        m.stand_in(CLAIM_PALETTE_SLOT, [this, &s](GameMachine& g) {
-            s.calls.push_back(CLAIM_PALETTE_SLOT);
+        s.stand_in(CLAIM_PALETTE_SLOT, [this](services::ServiceContext& g) {
             palette_claims.push_back(g.d(1));
             claim_words.push_back(g.d(2) & 0xFFFF);
         });
-        m.stand_in(TASK_WAIT_FRAMES, [this, &s](GameMachine& g) {
-            s.calls.push_back(TASK_WAIT_FRAMES);
+        s.stand_in(TASK_WAIT_FRAMES, [this](services::ServiceContext& g) {
             waits.push_back((g.d(0) & 0xFFFF) << 24 | g.a(0));
         });
-        m.stand_in(QUEUE_TEXT, [this, &s](GameMachine& g) {
-            s.calls.push_back(QUEUE_TEXT);
+        s.stand_in(QUEUE_TEXT, [this](services::ServiceContext& g) {
             texts.push_back({static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1)),
                              static_cast<uint16_t>(g.d(2)), static_cast<uint16_t>(g.d(3)), g.a(0)});
         });

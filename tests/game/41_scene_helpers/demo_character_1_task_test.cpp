@@ -54,13 +54,13 @@ TEST(DemoCharacter1Task, TagRecordFollowerPlacementAndTheWaitForTheCue) {
     f.first_turn();
     EXPECT_EQ(f.m.read32(FIGURE + 24), 0x44454D4Fu);  // "DEMO"
     EXPECT_EQ(f.m.read32(FIGURE + 28), 0x43485231u);  // "CHR1"
-    EXPECT_EQ(f.s.records, std::vector<uint32_t>{RECORD});
-    ASSERT_FALSE(f.s.created.empty());
-    EXPECT_EQ(f.s.created.front(), (Created{RANDOM_PAUSE_FOLLOWER, 0x8111, FIGURE}));
+    EXPECT_EQ(f.s.records(), std::vector<uint32_t>{RECORD});
+    ASSERT_FALSE(f.s.created().empty());
+    EXPECT_EQ(f.s.created().front(), (Created{RANDOM_PAUSE_FOLLOWER, 0x8111, FIGURE}));
     EXPECT_EQ(f.demo.placements, std::vector<uint32_t>{PLACEMENT_TABLE});
     EXPECT_EQ(f.demo.placement_rows, std::vector<uint16_t>{FILLER_KIND});
     EXPECT_EQ(f.m.read32(FIGURE), WAIT_CUE);
-    EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{INIT_OBJECT, CREATE_TASK, APPLY_PLACEMENT_RECORD}));
+    EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, CREATE_TASK, APPLY_PLACEMENT_RECORD}));
 }
 
 TEST(DemoCharacter1Task, SideFlagsComeFromTheOtherSideWhenSide1IsInPlay) {
@@ -122,7 +122,8 @@ TEST(DemoCharacter1Task, EachKindRoutineCreatesItsCompanionsWithTheFigureAsParen
         f.m.write16(FIGURE + TALK_STATUS, 0x1234);
         f.m.write8(FIGURE + TALK_STARTED, 0x77);
         f.first_turn();
-        std::vector<Created> companions(f.s.created.begin() + 1, f.s.created.end());
+        const std::vector<Created> created = f.s.created();
+        std::vector<Created> companions(created.begin() + 1, created.end());
         EXPECT_EQ(companions, c.companions);
         EXPECT_EQ(f.m.read16(FIGURE + KIND), c.kind);
         EXPECT_EQ(f.demo.placement_rows, std::vector<uint16_t>{c.kind});

@@ -33,7 +33,7 @@ struct Figure {
         m.write16(REVEAL_COUNT, 47);
     }
     void pass() {
-        s.calls.clear();
+        s.forget_routines();
         m.a(4) = FIGURE;
         ASSERT_TRUE(m.call(m.read32(FIGURE)));
     }
@@ -47,7 +47,7 @@ TEST(DemoCharacter1Walk, WaitsUndrawnUntilTheMastersState2) {
         Figure f(WAIT_CUE);
         f.m.write16(MASTER + STATE, state);
         for (int turn = 0; turn < 3; ++turn) f.pass();
-        EXPECT_TRUE(f.s.calls.empty());
+        EXPECT_TRUE(f.s.routines().empty());
         EXPECT_EQ(f.handler(), WAIT_CUE);
     }
 }
@@ -56,7 +56,7 @@ TEST(DemoCharacter1Walk, MovesOn32TurnsAndAnswersOnThe33rd) {
     Figure f(WAIT_CUE);
     f.m.write16(MASTER + STATE, 2);
     f.pass();  // the cue: velocity from speed, then the first walk step at once
-    EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{VELOCITY_FROM_SPEED, UPDATE, DISPLAY}));
+    EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{VELOCITY_FROM_SPEED, UPDATE, DISPLAY}));
     EXPECT_EQ(f.handler(), WALK);
     EXPECT_EQ(f.m.read16(FIGURE + COUNTDOWN), 31);
     for (int turn = 2; turn <= 32; ++turn) {
@@ -67,7 +67,7 @@ TEST(DemoCharacter1Walk, MovesOn32TurnsAndAnswersOnThe33rd) {
     }
     EXPECT_EQ(f.m.read32(FIGURE + POS_X), 32u * 0x00018000);
     f.pass();  // the 33rd turn: stopped before its update, answered
-    EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(f.m.read32(FIGURE + VEL_X), 0u);
     EXPECT_EQ(f.m.read32(FIGURE + POS_X), 32u * 0x00018000);
     EXPECT_EQ(f.reply(), 0xFFFE);
@@ -78,12 +78,12 @@ TEST(DemoCharacter1Talk, AnEndedSceneSkipsTheCaptionAndAnswersAtOnce) {
     Figure f(TALK_START);
     f.m.write16(SKIP_REQUEST, 0xFFFF);
     f.pass();
-    EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(f.reply(), 0xFFFD);
     EXPECT_EQ(f.handler(), IDLE);
     EXPECT_EQ(f.m.read8(FIGURE + TALK_STARTED), 0);
     f.pass();  // idle for good: drawn, nothing answered again
-    EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     EXPECT_EQ(f.handler(), IDLE);
 }
 
@@ -93,9 +93,9 @@ TEST(DemoCharacter1Talk, StartsTheCaptionWithItsCompanionAndStepsItTheSameTurn) 
         Figure f(TALK_START);
         f.m.write16(SKIP_REQUEST, request);
         f.pass();
-        EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{START_DEMO_MESSAGE, CREATE_TASK, STEP_SCREEN_MESSAGE,
+        EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{START_DEMO_MESSAGE, CREATE_TASK, STEP_SCREEN_MESSAGE,
                                                     UPDATE, DISPLAY}));
-        EXPECT_EQ(f.s.created, (std::vector<Created>{{CUED_FOLLOWER, 0x8111, FIGURE}}));
+        EXPECT_EQ(f.s.created(), (std::vector<Created>{{CUED_FOLLOWER, 0x8111, FIGURE}}));
         EXPECT_EQ(f.m.read8(FIGURE + TALK_STARTED), 0xFF);
         EXPECT_EQ(f.m.read16(FIGURE + TALK_STATUS), 1);
         EXPECT_EQ(f.handler(), TALK);
@@ -145,9 +145,38 @@ TEST(DemoCharacter1Talk, PublishesEachStatusAndAnswersWhenTheCaptionEnds) {
         f.demo.answers.push_back(c.answer);
         f.pass();
         EXPECT_EQ(f.m.read16(FIGURE + TALK_STATUS), c.answer.d7);
-        EXPECT_EQ(f.s.calls, (std::vector<uint32_t>{STEP_SCREEN_MESSAGE, UPDATE, DISPLAY}));
+        EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{STEP_SCREEN_MESSAGE, UPDATE, DISPLAY}));
         EXPECT_EQ(f.handler(), c.ended ? IDLE : TALK);
         EXPECT_EQ(f.reply(), c.ended ? 0xFFFD : 0x1111);
+    }
+}
+
+// The walk ends on the countdown's borrow (it was 0), not on a negative result: a countdown that
+// is already past $7FFF still walks.
+
+TEST(DemoCharacter1Walk, OnlyTheBorrowFromZeroEndsTheWalk) {
+    struct Case {
+        uint16_t countdown;
+        bool ends;
+    };
+    const Case cases[] = {{0, true}, {1, false}, {0xFFFF, false}, {0x8000, false}, {0x8001, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.countdown);
+        GameMachine m;
+        Services s;
+        DemoServices demo;
+        demo.install(m, s);
+        m.write16(FIGURE + 10, static_cast<uint16_t>(MASTER - 0x100000));
+        m.write32(FIGURE, WALK);
+        m.write16(FIGURE + COUNTDOWN, c.countdown);
+        m.write32(FIGURE + VEL_X, 0x00010000);
+        m.a(4) = FIGURE;
+        ASSERT_TRUE(m.call(WALK));
+        EXPECT_EQ(m.read16(FIGURE + COUNTDOWN), static_cast<uint16_t>(c.countdown - 1));
+        EXPECT_EQ(m.read32(FIGURE), c.ends ? TALK_START : WALK);
+        EXPECT_EQ(m.read32(FIGURE + VEL_X), c.ends ? 0u : 0x00010000u);
+        EXPECT_EQ(m.read16(MASTER + REPLY), c.ends ? 0xFFFE : 0);
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
     }
 }
 

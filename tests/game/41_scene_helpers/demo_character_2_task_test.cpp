@@ -39,8 +39,7 @@ struct Figure2Run {
 
     Figure2Run() {
         s.install(m);
-        m.stand_in(PLACE, [this](GameMachine& g) {
-            s.calls.push_back(PLACE);
+        s.stand_in(PLACE, [this](services::ServiceContext& g) {
             placements.push_back({g.a(1), g.read16(g.a(4) + WORD_128)});
         });
         std::vector<uint16_t> routine_rows, kind_rows;
@@ -48,8 +47,7 @@ struct Figure2Run {
             const uint32_t at = kind_routine(kind);
             routine_rows.push_back(static_cast<uint16_t>(at >> 16));
             routine_rows.push_back(static_cast<uint16_t>(at));
-            m.stand_in(at, [this, at](GameMachine&) {
-                s.calls.push_back(at);
+            s.stand_in(at, [this, at](services::ServiceContext&) {
                 routines.push_back(at);
             });
         }
@@ -94,11 +92,11 @@ TEST(DemoCharacter2Task, BuildsPlacesAndCallsTheRoutineOfTheSelectedKind) {
         t.pass(c.stage, c.fighter);
         EXPECT_EQ(t.tag(), "DEMOCHR2");
         EXPECT_EQ(t.m.read16(TASK + WORD_128), c.kind);
-        EXPECT_EQ(t.s.records, (std::vector<uint32_t>{RECORD}));
+        EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{RECORD}));
         EXPECT_EQ(t.placements,
                   (std::vector<Placement>{{PLACEMENT_TABLE, static_cast<uint16_t>(c.kind)}}));
         EXPECT_EQ(t.routines, (std::vector<uint32_t>{kind_routine(c.kind)}));
-        EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{INIT_OBJECT, PLACE, kind_routine(c.kind)}));
+        EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, PLACE, kind_routine(c.kind)}));
         // A routine that installs nothing leaves the constructor to run again.
         EXPECT_EQ(t.m.read32(TASK + HANDLER), START);
     }
@@ -109,7 +107,7 @@ TEST(DemoCharacter2Task, KindZeroRemovesTheTaskWithoutBuildingIt) {
     t.m.write16(TASK + WORD_128, 0x1234);
     t.pass(4, 5);  // (4 + 5) mod 9 = 0
     EXPECT_EQ(t.tag(), "DEMOCHR2");
-    EXPECT_TRUE(t.s.calls.empty());
+    EXPECT_TRUE(t.s.routines().empty());
     EXPECT_EQ(t.m.read16(TASK + WORD_128), 0x1234);
     EXPECT_EQ(t.m.read32(TASK + HANDLER), REMOVE_TASK);
 }

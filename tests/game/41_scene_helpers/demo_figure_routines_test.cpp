@@ -57,7 +57,7 @@ TEST(DemoFigureRoutines, NotCuedFiguresStayInvisibleAndKeepTheirHandler) {
             const Counters before = counters();
             m.run_block(c.entry);
             expect_added(before, 68, 5);
-            EXPECT_TRUE(s.calls.empty());
+            EXPECT_TRUE(s.routines().empty());
             EXPECT_EQ(m.read32(TASK + HANDLER), c.handler);
         }
     }
@@ -79,7 +79,7 @@ TEST(DemoFigureRoutines, HopperStandsOnTheGroundAtTheCueAndMovesFor33Frames) {
     EXPECT_EQ(m.read32(TASK + GRAVITY), 0x4000u);
     EXPECT_EQ(m.read32(TASK + HANDLER), HOP_GROUND);
     EXPECT_EQ(m.read16(TASK + HOP_COUNT), 31) << "32, counted after the cue frame's update";
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{VELOCITY_FROM_SPEED, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{VELOCITY_FROM_SPEED, UPDATE, DISPLAY}));
     for (int frame = 1; frame < 40; ++frame) turn(m);
     EXPECT_EQ(m.read32(TASK + POS_X), 0x00500000u + 33 * 0x10000u) << "moves in 33 frames";
     EXPECT_EQ(m.read32(TASK + VEL_X), 0u);
@@ -121,7 +121,7 @@ TEST(DemoFigureRoutines, HopStartsAtSpeed4AndLandsWithEverythingCleared) {
     m.write8(TASK + FRAME_DATA_TOP, 0x08);
     turn(m);
     EXPECT_EQ(m.read32(TASK + HANDLER), HOP_AIR);
-    EXPECT_EQ(s.calls, (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
     EXPECT_GT(static_cast<int32_t>(m.read32(TASK + HEIGHT)), 0);
     m.write8(TASK + FRAME_DATA_TOP, 0);
     int air_turns = 1;
@@ -183,7 +183,7 @@ TEST(DemoFigureRoutines, WalkerQueuesItsSoundThenWalks32FramesAndStands) {
     figure(m, 0);
     m.write32(TASK + POS_X, 0x00200000);
     ASSERT_TRUE(m.call(SOUND_ROUTINE));
-    EXPECT_EQ(s.sounds, (std::vector<uint16_t>{0x0045}));
+    EXPECT_EQ(s.sounds(), (std::vector<uint16_t>{0x0045}));
     EXPECT_EQ(m.read32(TASK + HANDLER), WALK_WAIT);
     turn(m);
     EXPECT_EQ(s.count(DISPLAY), 0) << "invisible before the cue";
@@ -240,7 +240,7 @@ TEST(DemoFigureRoutines, PropRoutineTakesTheSecondSideFlagsAndCreatesTheProp) {
     m.write8(0x10569E, 0x11);
     ASSERT_TRUE(m.call(PROP_ROUTINE));
     EXPECT_EQ(m.read8(TASK + SIDE_FLAGS), 0x5A);
-    EXPECT_EQ(s.created, (std::vector<Created>{{PROP_CONSTRUCTOR, 0x8111, TASK}}));
+    EXPECT_EQ(s.created(), (std::vector<Created>{{PROP_CONSTRUCTOR, 0x8111, TASK}}));
     EXPECT_EQ(m.read32(TASK + HANDLER), WALK_WAIT);
 }
 
@@ -268,7 +268,7 @@ TEST(DemoFigureRoutines, PropConstructorTakesItsActionFromThePairingCode) {
         m.write16(TASK + POS_X, 0x1234);
         m.write8(TASK + SIDE_FLAGS, 0x77);
         ASSERT_TRUE(m.call(PROP_CONSTRUCTOR));
-        EXPECT_EQ(s.records, (std::vector<uint32_t>{0x022884}));
+        EXPECT_EQ(s.records(), (std::vector<uint32_t>{0x022884}));
         EXPECT_EQ(m.read16(TASK + DISPLAY_ATTR), c.attr) << "the sum wraps at 16 bits";
         EXPECT_EQ(m.read16(TASK + CUE), c.action);
         EXPECT_EQ(m.read32(TASK + HANDLER), c.handler);

@@ -76,9 +76,9 @@ struct Demo {
         EXPECT_EQ(state(), 15);
         EXPECT_EQ(m.read16(SKIP_REQUEST), 0xFFFF);
         EXPECT_EQ(m.read16(MASTER + COUNTDOWN), 0);
-        ASSERT_FALSE(s.created.empty());
-        EXPECT_EQ(s.created.back(), (Created{CLOSING_TASK, 0x9000, MASTER}));
-        EXPECT_EQ(s.sounds, std::vector<uint16_t>{0x0A60});
+        ASSERT_FALSE(s.created().empty());
+        EXPECT_EQ(s.created().back(), (Created{CLOSING_TASK, 0x9000, MASTER}));
+        EXPECT_EQ(s.sounds(), std::vector<uint16_t>{0x0A60});
         EXPECT_EQ(handler(), END_WAIT);
     }
 };

@@ -34,7 +34,7 @@ TEST(DemoScene, StarterPublishesTheSceneSelectors) {
         t.m.a(4) = OWNER;
         ASSERT_TRUE(t.m.call(START_SCENE));
         EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{c.palette_set});
-        EXPECT_EQ(t.s.created, std::vector<Created>{(Created{MASTER_TASK, 0x8000, OWNER})});
+        EXPECT_EQ(t.s.created(), std::vector<Created>{(Created{MASTER_TASK, 0x8000, OWNER})});
         EXPECT_EQ(t.m.read16(SCENE_SECOND), c.second);
         EXPECT_EQ(t.m.read16(SCENE_FIGHTER), c.fighter);
         EXPECT_EQ(t.m.d(0) & 0xFFFF, c.fighter);
@@ -77,7 +77,7 @@ TEST(DemoScene, SetUpCreatesTheCastAndOpensTheScreen) {
         {0x022E08, 0x9FF4, 0},      {0x022C3E, 0x8310, 0},      {0x022C90, 0x8320, 0},
         {0x021F86, 0x8110, MASTER}, {0x02255A, 0x8120, MASTER},
     };
-    EXPECT_EQ(t.s.created, cast);
+    EXPECT_EQ(t.s.created(), cast);
     EXPECT_EQ(t.claims, std::vector<uint32_t>{0x007D000E});
     EXPECT_EQ(t.fade_records, std::vector<uint32_t>{MASTER + FADE_RECORD});
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
@@ -146,7 +146,7 @@ TEST(DemoScene, OpeningWaitRunsThirtyOneTests) {
     EXPECT_EQ(tests, 31);
     EXPECT_EQ(t.handler(), CUE);
     EXPECT_EQ(t.state(), 1);
-    EXPECT_TRUE(t.s.created.empty());
+    EXPECT_TRUE(t.s.created().empty());
 }
 
 // Only the buttons A-D (bits 4-7) count; one in the fades' turn ends the scene in that turn.
@@ -227,7 +227,7 @@ TEST(DemoScene, ButtonsPerState) {
         EXPECT_EQ(t.m.read16(SKIP_REQUEST), 0xFFFE);
         EXPECT_EQ(t.handler(), WAIT_DONE);
         EXPECT_EQ(t.state(), 3);
-        EXPECT_TRUE(t.s.created.empty());
+        EXPECT_TRUE(t.s.created().empty());
         t.buttons = {0x0020};
         t.m.write16(MASTER + REPLY, 0xFFFD);
         t.pass();
@@ -262,7 +262,44 @@ TEST(DemoScene, EndWaitHandsBackToTheOwner) {
     t.m.write16(OWNER + DONE_CODE, 0);
     t.pass();
     EXPECT_EQ(t.m.read16(OWNER + DONE_CODE), 0);
-    EXPECT_EQ(t.s.sounds.size(), 1u);
+    EXPECT_EQ(t.s.sounds().size(), 1u);
+}
+
+// The demonstration master's button mask, its handler stores and its countdown test.
+
+// Only bits 4-7 of D6 are buttons in every state: other bits neither end nor hurry the scene.
+TEST(DemoScene, OtherInputBitsAreNoButtons) {
+    for (uint32_t handler : {WAIT_WALK, WAIT_DONE, CLOSING_WAIT}) {
+        Demo t;
+        t.m.write32(MASTER, handler);
+        t.m.write16(MASTER + COUNTDOWN, 50);
+        t.buttons = {0xFF0F};
+        t.pass();
+        EXPECT_EQ(t.handler(), handler) << std::hex << handler;
+        EXPECT_EQ(t.m.read16(SKIP_REQUEST), 0) << std::hex << handler;
+        EXPECT_TRUE(t.s.created().empty()) << std::hex << handler;
+    }
+}
+
+// The state handlers install their waits for the next turn: state 4's first turn leaves the
+// closing wait as the handler.
+TEST(DemoScene, ClosingHandlerInstallsTheClosingWait) {
+    Demo t;
+    t.m.write32(MASTER, CLOSING);
+    t.m.write16(MASTER + COUNTDOWN, 90);
+    t.pass();
+    EXPECT_EQ(t.handler(), CLOSING_WAIT);
+    EXPECT_EQ(t.m.read16(MASTER + COUNTDOWN), 89);
+}
+
+// The closing wait ends on the borrow only, not on a signed overflow of the count.
+TEST(DemoScene, ClosingWaitEndsOnTheBorrowOnly) {
+    Demo t;
+    t.m.write32(MASTER, CLOSING_WAIT);
+    t.m.write16(MASTER + COUNTDOWN, 0x8000);
+    t.pass();
+    EXPECT_EQ(t.handler(), CLOSING_WAIT);
+    EXPECT_EQ(t.m.read16(MASTER + COUNTDOWN), 0x7FFF);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct Pair {
 TEST(DemoTilePairTask, WaitsWhileTheFiguresCaptionHasNotStarted) {
     Pair p;
     for (int turn = 0; turn < 3; ++turn) p.run(FIRST_HANDLER);
-    EXPECT_TRUE(p.s.calls.empty());
+    EXPECT_TRUE(p.s.routines().empty());
     EXPECT_EQ(p.m.read32(PAIR), FIRST_HANDLER);
 }
 
@@ -53,7 +53,7 @@ TEST(DemoTilePairTask, ClaimsKey15WithTheFlagsInTheLowByteThenWaitsOneFrame) {
         p.m.write8(FIGURE + TALK_STARTED, c.started);
         p.m.write8(SCENE_FIGHTER_FLAGS, c.flags);
         p.run(FIRST_HANDLER);
-        EXPECT_EQ(p.s.calls, (std::vector<uint32_t>{CLAIM_PALETTE_SLOT, TASK_WAIT_FRAMES}));
+        EXPECT_EQ(p.s.routines(), (std::vector<uint32_t>{CLAIM_PALETTE_SLOT, TASK_WAIT_FRAMES}));
         EXPECT_EQ(p.demo.palette_claims, std::vector<uint32_t>{15});
         EXPECT_EQ(p.demo.claim_words, std::vector<uint32_t>{c.word});
         EXPECT_EQ(p.demo.waits, std::vector<uint32_t>{1u << 24 | AFTER_WAIT});

@@ -32,8 +32,7 @@ struct FollowerRun {
 
     FollowerRun() {
         s.install(m);
-        m.stand_in(QUEUE_FILL_BLANK, [this](GameMachine& g) {
-            s.calls.push_back(QUEUE_FILL_BLANK);
+        s.stand_in(QUEUE_FILL_BLANK, [this](services::ServiceContext& g) {
             blanks.push_back({static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2)),
                               static_cast<uint16_t>(g.d(3))});
         });
@@ -56,9 +55,7 @@ struct FollowerRun {
     uint32_t handler() { return m.read32(TASK + HANDLER); }
     void start(uint32_t handler) { m.write32(TASK + HANDLER, handler); }
     void pass() {
-        s.calls.clear();
-        s.actions.clear();
-        s.records.clear();
+        s.clear();
         blanks.clear();
         m.a(4) = TASK;
         m.a(5) = 0x108000;

@@ -74,9 +74,9 @@ TEST(KeyedScenePieces, ActionFromTheTableOrRemoval) {
         Piece t(c.stage, c.progress);
         t.first_turn(c.entry, c.entry_5);
         const uint32_t record = c.entry == STAGE_PIECE ? 0x022CFE : 0x022D0C;
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{record});
-        EXPECT_EQ(t.s.actions, c.actions) << std::hex << c.entry << " stage " << c.stage << " progress " << c.progress;
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{record});
+        EXPECT_EQ(t.s.actions(), c.actions) << std::hex << c.entry << " stage " << c.stage << " progress " << c.progress;
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(TASK), c.handler) << std::hex << c.entry << " progress " << c.progress;
         EXPECT_EQ(t.m.read16(TASK + POS_X), c.x) << std::hex << c.entry << " progress " << c.progress;
         EXPECT_EQ(t.m.read16(TASK + POS_X + 2), 0) << "only the integer word is written";
@@ -90,7 +90,7 @@ TEST(KeyedScenePieces, TheSharedHandlerMovesAndDrawsEveryTurn) {
     for (int turn = 0; turn < 2; ++turn) {
         ASSERT_TRUE(t.m.call(t.m.read32(TASK)));
     }
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY, UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY, UPDATE, DISPLAY}));
     EXPECT_EQ(t.m.read32(TASK), IDLE_HANDLER);
 }
 

@@ -30,10 +30,10 @@ struct PieceRun {
         m.write8(TASK + OBJECT_FLAGS, 0);
     }
     std::vector<uint32_t> pass() {
-        s.calls.clear();
+        s.forget_routines();
         m.a(4) = TASK;
         EXPECT_TRUE(m.call(m.read32(TASK + HANDLER)));
-        return s.calls;
+        return s.routines();
     }
     uint32_t handler() { return m.read32(TASK + HANDLER); }
 };
@@ -54,9 +54,9 @@ TEST(LeadObjectCompanions, StillCompanionsAreDrawnFromTheirFirstFrame) {
         r.m.write32(TASK + POS_X, 0x00500000);
         r.m.write32(TASK + HEIGHT, 0x00200000);
         EXPECT_EQ(r.pass(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
-        EXPECT_EQ(r.s.records, (std::vector<uint32_t>{c.record}));
-        EXPECT_EQ(r.s.actions, (std::vector<uint16_t>{c.action}));
-        EXPECT_FALSE(r.s.action_without_bit_6);
+        EXPECT_EQ(r.s.records(), (std::vector<uint32_t>{c.record}));
+        EXPECT_EQ(r.s.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_FALSE(r.s.action_without_bit_6());
         EXPECT_EQ(r.handler(), c.rest);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(r.pass(), drawn);
         EXPECT_EQ(r.handler(), c.rest);
@@ -72,9 +72,9 @@ TEST(LeadObjectCompanions, SlidingCompanionMovesSevenFramesThenRests) {
     r.m.write32(TASK + POS_X, 0x00800000);
     r.m.write32(TASK + HEIGHT, 0x00400000);
     EXPECT_EQ(r.pass(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION, UPDATE, DISPLAY}));
-    EXPECT_EQ(r.s.records, (std::vector<uint32_t>{0x021718}));
-    EXPECT_EQ(r.s.actions, (std::vector<uint16_t>{0x60}));
-    EXPECT_FALSE(r.s.action_without_bit_6);
+    EXPECT_EQ(r.s.records(), (std::vector<uint32_t>{0x021718}));
+    EXPECT_EQ(r.s.actions(), (std::vector<uint16_t>{0x60}));
+    EXPECT_FALSE(r.s.action_without_bit_6());
     EXPECT_EQ(r.handler(), PIECE_2_SLIDE_STEP);
     EXPECT_EQ(r.m.read16(TASK + COUNTDOWN), 6);
     EXPECT_EQ(r.m.read32(TASK + POS_X), 0x00780000u);
@@ -130,9 +130,9 @@ TEST(LeadObjectCompanions, Companion3ActionByStage) {
         r.m.patch_rom(PIECE_3_ACTIONS, table);
         r.m.write16(SCENE_STAGE_NUMBER, c.stage);
         EXPECT_EQ(r.pass(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
-        EXPECT_EQ(r.s.records, (std::vector<uint32_t>{0x021734}));
-        EXPECT_EQ(r.s.actions, (std::vector<uint16_t>{c.action})) << "$4E75: the RTS word before the table";
-        EXPECT_FALSE(r.s.action_without_bit_6);
+        EXPECT_EQ(r.s.records(), (std::vector<uint32_t>{0x021734}));
+        EXPECT_EQ(r.s.actions(), (std::vector<uint16_t>{c.action})) << "$4E75: the RTS word before the table";
+        EXPECT_FALSE(r.s.action_without_bit_6());
         EXPECT_EQ(r.m.d(1) & 0xFFFF, static_cast<uint16_t>(2 * c.stage));
         EXPECT_EQ(r.handler(), PIECE_STEP);
         EXPECT_EQ(r.pass(), drawn);
@@ -160,12 +160,12 @@ TEST(LeadObjectCompanions, Companion4ActionByProgressOrNone) {
             EXPECT_EQ(r.pass(), (std::vector<uint32_t>{REMOVE_TASK}));
         } else {
             EXPECT_EQ(r.pass(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
-            EXPECT_EQ(r.s.actions, (std::vector<uint16_t>{c.word}));
-            EXPECT_FALSE(r.s.action_without_bit_6);
+            EXPECT_EQ(r.s.actions(), (std::vector<uint16_t>{c.word}));
+            EXPECT_FALSE(r.s.action_without_bit_6());
             EXPECT_EQ(r.handler(), PIECE_STEP);
             EXPECT_EQ(r.pass(), drawn);
         }
-        EXPECT_EQ(r.s.records, (std::vector<uint32_t>{0x021742}));
+        EXPECT_EQ(r.s.records(), (std::vector<uint32_t>{0x021742}));
         EXPECT_EQ(r.m.d(1) & 0xFFFF, static_cast<uint16_t>(2 * c.progress));
     }
 }
@@ -213,7 +213,7 @@ TEST(LeadObjectCompanions, EntriesInsideInstructions) {
         ASSERT_TRUE(r.m.call(0x021600));
         EXPECT_EQ(r.m.read32(TASK + VEL_HEIGHT), 0xAD000000u);
         EXPECT_EQ(r.handler(), PIECE_2_REST);
-        EXPECT_EQ(r.s.calls, drawn);
+        EXPECT_EQ(r.s.routines(), drawn);
     }
     struct Case {
         uint32_t entry;
@@ -229,7 +229,7 @@ TEST(LeadObjectCompanions, EntriesInsideInstructions) {
         r.m.a(4) = TASK;
         ASSERT_TRUE(r.m.call(c.entry));
         EXPECT_EQ(r.m.d(c.reg), c.after);
-        EXPECT_EQ(r.s.calls, c.calls);
+        EXPECT_EQ(r.s.routines(), c.calls);
     }
 }
 

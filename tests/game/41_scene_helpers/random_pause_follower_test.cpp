@@ -29,14 +29,14 @@ TEST(RandomPauseFollower, ConstructionCopiesFromTheFigureAndPicksTheAction) {
         t.m.write16(TASK + DISPLAY_ATTR, c.record_attr);  // what the record left there
         t.start(START);
         t.pass();
-        EXPECT_EQ(t.s.records, (std::vector<uint32_t>{SHARED_RECORD}));
+        EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{SHARED_RECORD}));
         EXPECT_EQ(t.m.read16(TASK + POS_X), 0x00A0);
         EXPECT_EQ(t.m.read8(TASK + FLAG_BYTE), 0x5A);
         EXPECT_EQ(t.m.read16(TASK + DISPLAY_ATTR), c.sum);
         EXPECT_EQ(t.m.read16(TASK + WORD_128), 0x0155);
         EXPECT_EQ(t.handler(), PLAY);
         EXPECT_TRUE(t.untouched());
-        EXPECT_TRUE(t.s.actions.empty());
+        EXPECT_TRUE(t.s.actions().empty());
     }
 }
 
@@ -50,7 +50,7 @@ TEST(RandomPauseFollower, ATableWordOfZeroRemovesThePiece) {
     EXPECT_EQ(t.m.read16(TASK + WORD_128), 0);
     EXPECT_TRUE(t.untouched());
     t.pass();  // the removal runs on the next turn
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{REMOVE_TASK}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{REMOVE_TASK}));
 }
 
 TEST(RandomPauseFollower, PlaysFollowsThenPausesForTheRandomLength) {
@@ -65,35 +65,35 @@ TEST(RandomPauseFollower, PlaysFollowsThenPausesForTheRandomLength) {
         t.m.write16(FIGURE + POS_X, 0x0030);
         t.start(PLAY);
         t.pass();
-        EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x0177}));
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x0177}));
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.handler(), FOLLOW);
         EXPECT_TRUE(t.drawn());
         EXPECT_EQ(t.m.read16(TASK + POS_X), 0x0030);
 
         t.m.write16(FIGURE + POS_X, 0x0034);
         t.pass();
-        EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(t.m.read16(TASK + POS_X), 0x0034);
 
         t.end_action();
         t.s.random = {c.random};
         t.m.write16(FIGURE + POS_X, 0x0038);
         t.pass();
-        EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{RANDOM_BYTE}));  // hidden from now
+        EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{RANDOM_BYTE}));  // hidden from now
         EXPECT_EQ(t.m.read16(TASK + POS_X), 0x0038);
         EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), c.pause);
         EXPECT_EQ(t.handler(), PAUSE);
 
         for (int frame = 0; frame < c.pause; ++frame) t.pass();
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
         EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 0);
         EXPECT_EQ(t.handler(), PAUSE);
 
         t.m.write16(FIGURE + POS_X, 0x0050);
         t.pass();  // the borrow starts the action again and shows it
-        EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
-        EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x0177}));
+        EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
+        EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x0177}));
         EXPECT_EQ(t.handler(), FOLLOW);
         EXPECT_EQ(t.m.read16(TASK + POS_X), 0x0050);
     }
@@ -106,8 +106,8 @@ TEST(RandomPauseFollower, APauseOfZeroRestartsInTheFrameThatSawTheEnd) {
     t.end_action();
     t.s.random = {0xFC};
     t.pass();
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{RANDOM_BYTE, SET_ACTION, UPDATE, DISPLAY}));
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x0042}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{RANDOM_BYTE, SET_ACTION, UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x0042}));
     EXPECT_EQ(t.handler(), FOLLOW);
     EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), 0xFFFF);
 }
@@ -119,7 +119,7 @@ TEST(RandomPauseFollower, OnlyABorrowEndsThePause) {
         t.start(PAUSE);
         t.m.write16(TASK + COUNTDOWN, count);
         t.pass();
-        EXPECT_TRUE(t.s.calls.empty());
+        EXPECT_TRUE(t.s.routines().empty());
         EXPECT_EQ(t.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(count - 1));
         EXPECT_EQ(t.handler(), PAUSE);
     }

@@ -37,7 +37,7 @@ TEST(ResultSceneStarter, PaletteSetAndTheMasterTask) {
         ASSERT_TRUE(m.call(STARTER));
         EXPECT_EQ(m.read16(PALETTE_SET), c.palette_set) << c.stage;
         EXPECT_EQ(m.d(0), 0xAAAA0000u | c.palette_set);
-        EXPECT_EQ(s.created, (std::vector<Created>{{MASTER_START, 0x8000, TASK}}));
+        EXPECT_EQ(s.created(), (std::vector<Created>{{MASTER_START, 0x8000, TASK}}));
         EXPECT_EQ(m.d(7), 0x12348000u);
         // No instruction after the sum changes X, so its carry reaches the RTS.
         EXPECT_EQ((ccr() & 0x10) != 0, c.carry) << c.stage;
@@ -83,7 +83,7 @@ TEST(ResultMasterStart, PublishesTheFightersAndCreatesTheScene) {
             {0x022DA2, 0x9FF1, 0}, {0x022DC4, 0x9FF2, 0}, {0x022DE6, 0x9FF3, 0},
             {0x022E08, 0x9FF4, 0}, {0x023300, 0x8110, TASK}, {0x0234A0, 0x8120, TASK},
             {0x023552, 0x8210, TASK}};
-        EXPECT_EQ(s.created, created);
+        EXPECT_EQ(s.created(), created);
     }
 }
 

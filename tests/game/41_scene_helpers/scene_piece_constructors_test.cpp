@@ -32,17 +32,17 @@ TEST(ScenePieceConstructors, EachStartsItsOwnActionAndDrawsFromTheSecondTurnOn) 
         object_machine(m, s);
         m.write32(TASK, member.entry);
         ASSERT_TRUE(m.call(member.entry));
-        EXPECT_EQ(s.records, std::vector<uint32_t>{member.record}) << std::hex << member.entry;
-        EXPECT_EQ(s.actions, std::vector<uint16_t>{member.action}) << std::hex << member.entry;
-        EXPECT_FALSE(s.action_without_bit_6);
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
+        EXPECT_EQ(s.records(), std::vector<uint32_t>{member.record}) << std::hex << member.entry;
+        EXPECT_EQ(s.actions(), std::vector<uint16_t>{member.action}) << std::hex << member.entry;
+        EXPECT_FALSE(s.action_without_bit_6());
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_ACTION}));
         EXPECT_EQ(m.read32(TASK), PIECE_HANDLER);
 
         // The second turn: moved and drawn, and the handler stays.
-        s.calls.clear();
+        s.forget_routines();
         m.write32(TASK + VEL_X, 0x00018000);
         ASSERT_TRUE(m.call(m.read32(TASK)));
-        EXPECT_EQ(s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY}));
+        EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         EXPECT_EQ(m.read32(TASK + POS_X), 0x00018000u);
         EXPECT_EQ(m.read32(TASK), PIECE_HANDLER);
     }

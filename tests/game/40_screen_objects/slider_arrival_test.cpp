@@ -28,7 +28,7 @@ TEST(SliderArrivalEdges, SlowingStepArrivesOnlyAtOrPastItsMark) {
         t.pass();
         EXPECT_EQ(t.handler(), c.next_handler);
         EXPECT_EQ(t.sequences.size(), c.arrives ? 1u : 0u);
-        EXPECT_EQ(t.s.sounds.size(), c.arrives ? 1u : 0u);
+        EXPECT_EQ(t.s.sounds().size(), c.arrives ? 1u : 0u);
     }
 }
 

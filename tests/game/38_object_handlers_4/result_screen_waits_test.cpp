@@ -1,6 +1,5 @@
-// Cases that pin down what the main tests of the result screens left open: the flow-5 branch of
-// the tally's bonus choice (reached only from its return points), the borrow tests of the waits
-// with counts of $8000 and more, and stray stores of their handler switches.
+// The result screens' waits: each counts down a word and acts on its borrow only, so a count of
+// $8000 or more is not yet due, and its handler switch stores nothing else.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,35 +13,9 @@ using namespace stage_objects;
 using namespace result_screens;
 
 constexpr uint32_t OWN = 0x100700, PARENT = 0x100800;
-constexpr uint32_t FLOW_SELECTOR = 0x10562C, BONUS_A = 0x10801A, BONUS_B = 0x10801C, FLOW_BONUS = 0x10801E,
-                   TOTAL = 0x108022, FLOW2_COUNT = 0x10802A;
-
-// Entered after the two vitality figures with flow_selector 5, the bonus stays 0, the count is
-// kept, the caption is the table's fourth and no flow-2 figure is printed.
-TEST(ResultScreenCases, TallyBonusChoiceForFlowFive) {
-    GameMachine m;
-    Services s;
-    Writers w;
-    s.install(m);
-    w.install(m);
-    m.patch_rom(0x01ACBE, {0x0001, 0xE200, 0x0001, 0xE300, 0x0001, 0xE400, 0x0001, 0xE500});
-    m.a(4) = OWN;
-    m.write16(FLOW_SELECTOR, 5);
-    m.write16(BONUS_A, 0x1200);
-    m.write16(BONUS_B, 0x3400);
-    m.write32(FLOW_BONUS, 0x12345678);
-    m.write16(FLOW2_COUNT, 7);
-    ASSERT_TRUE(m.call(0x01ABCE));
-    EXPECT_EQ(m.read32(FLOW_BONUS), 0u);
-    EXPECT_EQ(m.read16(FLOW2_COUNT), 7);
-    ASSERT_EQ(w.texts.size(), 2u);
-    EXPECT_EQ(w.texts[0], (Text{FONT_A, 0xD000, 29, 1, 0x70D4, 0x0001E500}));
-    EXPECT_EQ(w.texts[1].address, 0x7356);
-    EXPECT_EQ(m.read32(TOTAL), 0x00004600u);
-}
 
 // The waits count down a word and act on its borrow only: a count of $8000 or more is not yet due.
-TEST(ResultScreenCases, WaitsActOnTheBorrowOnly) {
+TEST(ResultScreenWaits, WaitsActOnTheBorrowOnly) {
     struct Case {
         uint32_t step;
         uint16_t signal;

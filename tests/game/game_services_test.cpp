@@ -1,0 +1,76 @@
+// The shared stand-ins themselves, on a caller patched into unused ROM: every call is recorded
+// with its return address, registers and the block it watches, effects chosen by the test run
+// and their writes are recorded, and the random services hand out the values a test queues.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game_machine.h"
+#include "game_services.h"
+
+namespace {
+
+using namespace services;
+
+constexpr uint32_t CALLER = 0x0F0000, BLOCK = 0x100400;
+
+// moveq #5,d0; jsr queue_sound_command; lea BLOCK,a4; jsr update_object; jsr random_byte;
+// move.l d0,d1; jsr random_byte; rts
+void patch_caller(GameMachine& m) {
+    m.patch_rom(CALLER, {0x7005, 0x4EB9, 0x0007, 0x5302, 0x49F9, 0x0010, 0x0400, 0x4EB9, 0x0000, 0xE9F8,
+                         0x4EB9, 0x0007, 0x2E80, 0x2200, 0x4EB9, 0x0007, 0x2E80, 0x4E75});
+}
+
+TEST(GameServices, RecordsEachCallWithItsRegistersAndTheBlockItWatches) {
+    GameMachine m;
+    patch_caller(m);
+    GameServices s(m);
+    s.all();
+    s.random_values = {0x42};
+    m.write32(BLOCK + 32, 0x00010000);
+    m.write32(BLOCK + 52, 0x00008000);
+    ASSERT_TRUE(m.call(CALLER));
+
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{QUEUE_SOUND_COMMAND, UPDATE_OBJECT, RANDOM_BYTE, RANDOM_BYTE}));
+    EXPECT_EQ(s.recorded(), (std::vector<RecordedCall>{{QUEUE_SOUND_COMMAND, CALLER + 8},
+                                                       {UPDATE_OBJECT, CALLER + 20},
+                                                       {RANDOM_BYTE, CALLER + 26},
+                                                       {RANDOM_BYTE, CALLER + 34}}));
+    EXPECT_EQ(s.words(QUEUE_SOUND_COMMAND, REG_D0), (std::vector<uint16_t>{5}));
+    const ServiceCall update = s.calls_to(UPDATE_OBJECT).at(0);
+    EXPECT_EQ(update.a(4), BLOCK);
+    EXPECT_EQ(update.memory_at, BLOCK);
+    EXPECT_EQ(update.memory16(32), 0x0001);
+    EXPECT_TRUE(update.changes.empty()) << "a stand-in without an effect writes nothing";
+    EXPECT_TRUE(s.calls_to(QUEUE_SOUND_COMMAND).at(0).memory.empty()) << "the sound service watches no block";
+    // The queued value, then 0 once the queue is empty.
+    EXPECT_EQ(m.d(1), 0x42u);
+    EXPECT_EQ(m.d(0), 0u);
+    EXPECT_EQ(s.count(RANDOM_BYTE), 2);
+}
+
+TEST(GameServices, ChosenEffectsRunAndTheirWritesAreRecorded) {
+    GameMachine m;
+    patch_caller(m);
+    GameServices s(m);
+    s.object_services().sound_services();
+    s.stand_in(UPDATE_OBJECT, service_effects::moves_by_velocities(), 16, true);
+    std::vector<uint16_t> heard;
+    s.stand_in(QUEUE_SOUND_COMMAND, [&heard](ServiceContext& c) { heard.push_back(static_cast<uint16_t>(c.d(0))); });
+    s.stand_in(RANDOM_BYTE, service_effects::returns_d0(7));
+    m.write32(BLOCK + 32, 0x00010000);
+    m.write32(BLOCK + 52, 0x00008000);
+    m.write32(BLOCK + 40, 0x00000010);
+    m.write32(BLOCK + 60, 0xFFFFFFF0);
+    ASSERT_TRUE(m.call(CALLER));
+
+    EXPECT_EQ(heard, (std::vector<uint16_t>{5}));
+    EXPECT_EQ(m.read32(BLOCK + 32), 0x00018000u);
+    EXPECT_EQ(m.read32(BLOCK + 40), 0u);
+    EXPECT_EQ(s.calls_to(UPDATE_OBJECT).at(0).changes,
+              (std::vector<MemoryChange>{{BLOCK + 32, 4, 0x00018000}, {BLOCK + 36, 4, 0}, {BLOCK + 40, 4, 0}}));
+    EXPECT_EQ(m.d(1), 7u);
+}
+
+}  // namespace
