@@ -161,7 +161,7 @@ TEST(SettingsMenu, LinesBelowThreeSoundForLeftAndRightEvenWithoutAValue) {
         t.m.write16(TASK + 128, static_cast<uint16_t>(c.line));
         t.pass({0, c.repeat, 0});
         EXPECT_EQ(t.cursor(), c.cursor_after);
-        EXPECT_EQ(t.s.sounds, c.sounds);
+        EXPECT_EQ(t.s.sounds(), c.sounds);
         if (c.line == -1) {
             for (uint32_t a : {SETTING_A, SETTING_B, SELECTOR}) EXPECT_EQ(t.m.read8(a), 1);
             EXPECT_EQ(t.m.read16(SELECTOR_WORD), 0x1234);

@@ -135,7 +135,7 @@ TEST(LoopingDrifter, PauseEndsOnlyWhenTheCountBorrows) {
         p.m.write32(TASK + HANDLER, PAUSE);
         p.m.write16(TASK + COUNTDOWN, c.count);
         p.pass();
-        EXPECT_EQ(p.s.records.size(), c.restarts ? 1u : 0u);
+        EXPECT_EQ(p.s.records().size(), c.restarts ? 1u : 0u);
         EXPECT_EQ(p.s.count(DISPLAY), c.restarts ? 1 : 0);
         EXPECT_EQ(p.m.read32(TASK + HANDLER), c.restarts ? WAIT_ANIM : PAUSE);
         if (!c.restarts) {
