@@ -8,7 +8,6 @@ at_0188A8:                                      | add_stage_scroll_x
         move.l  76(%a0,%d0.w),%d1               | layer_scroll_x long chosen by D0
         add.l   %d1,32(%a4)                     | pos_x
         rts
-|@ chosen 0188A8 14 : A5-relative LEA of the scroll block, indexed read of the layer long and the 32-bit add in the stated order
 
 at_0188B6:                                      | countdown_wait_handler
         subq.w  #1,22(%a4)                      | countdown, unsigned
@@ -33,8 +32,6 @@ at_0188D8:
         add.w   %d0,40(%a4)                     | integer word of the height
         rts
 |@ words 0188D2 4eb9 0007 2e80
-|@ chosen 0188CC 6 : word store of the countdown and RTS
-|@ chosen 0188D8 8 : AND.W of the mask into D0 and a 16-bit add to the height word
 
 at_0188E0:                                      | apply_ambient_params
         move.w  (%a0)+,128(%a4)                 | ambient_kind: the speed row
@@ -53,8 +50,7 @@ at_018906:
 |@ words 0188F0 4eb9 0000 e9dc
 |@ words 0188F6 4eb9 0007 2e80
 |@ decode 018902 "BSR.W $018DC4"
-|@ chosen 0188E0 16 : postincrement word moves of the block into +128, +130 and D0, then BSET of bit 6
-|@ chosen 0188FC 12 : AND.W of the mask word at A0, 16-bit height add, BSR.W to the speed routine, RTS
+|@ chosen 0188EA 6 : BSET of bit 6 (over ORI.B #$40)
 
         .section .at_018DC4,"ax"
 at_018DC4:                                      | set_random_ambient_speed
@@ -71,4 +67,5 @@ at_018DE4:
         rts
 |@ words 018DC4 4eb9 0007 2e80
 |@ words 018DDE 4eb9 0000 efa2
-|@ chosen 018DCA 20 : the row and column arithmetic in the stated order and a PC-indexed read of the table that leaves A0 alone
+|@ chosen 018DCA 4 : ANDI.W over AND.W # for the column (the other forms of the 20 bytes to $018DDE are fixed by their length)
+|@ chosen 018DD4 2 : LSL.W over ASL.W for the row

@@ -34,7 +34,8 @@ at_019B2C:
 |@ words 019AEA 28BC 0001 990E 4E75
 |@ words 019AF2 6100 0184
 |@ words 019B16 4EB9 0001 799E 6600 FFCC
-|@ chosen 019AEA 68 : the steps in their order; BSR.W calls, word count with BCC.W to the draw step, long call of the layer test with BNE.W to the store of the wait handler
+|@ chosen 019AF8 4 : the call of add_stage_scroll_x as BSR.W over JSR (d16,PC), the same length and time
+|@ chosen 019B08 8 : SUBQ.W with BCC.W to the draw step (SUBI.W with BCC.S fills the same bytes); the other forms are fixed by the return points
 
 at_019B2E:                                      | turning_ambient_start_d
         .word   0x6100                       | pick_random_speed_and_velocity
@@ -113,7 +114,13 @@ at_019C14:
 |@ words 019C0E 4EB9 0000 24EE 4E75
 |@ inside 019C10 019C0E
 |@ decode 019C10 "ORI.B #$EE,D0"
-|@ chosen 019B2E 232 : the steps in their order; BSR.W calls, ANDI.W and ADDI.W of the leg, word counts with BCC.W and BEQ.W to the shared draw step, MOVE.W and ADDQ.W of the actions, EORI.B of the facing bit, long calls
+|@ chosen 019B34 4 : the call of add_stage_scroll_x as BSR.W over JSR (d16,PC), the same length and time
+|@ chosen 019B3E 8 : ANDI.W and ADDI.W over AND.W # and ADD.W # for the leg
+|@ chosen 019B58 12 : the action's number by MOVE.W and ADDQ.W (MOVEQ and ADD.W fill the same bytes) and BSET over ORI.B #$40
+|@ chosen 019B8A 12 : the action's number by MOVE.W and ADDQ.W (MOVEQ and ADD.W fill the same bytes) and BSET over ORI.B #$40
+|@ chosen 019BA8 8 : SUBQ.W with BCC.W to the draw step (SUBI.W with BCC.S fills the same bytes)
+|@ chosen 019BB0 12 : the action's number by MOVE.W and ADDQ.W (MOVEQ and ADD.W fill the same bytes) and BSET over ORI.B #$40
+|@ chosen 019BE6 6 : BSET of bit 6 over ORI.B #$40 (the first leg's BCC.W and the turns' BEQ.W are fixed by their reach or the return points)
 
         .section .at_019C52,"ax"
 at_019C52:                                      | set_vel_x_by_frame_angle
@@ -128,4 +135,4 @@ at_019C6A:
         rts
 |@ decode 019C58 "MOVE.B $16(PC,D0.W),D1"
 |@ words 019C64 4EB9 0007 2B8C
-|@ chosen 019C52 30 : zero extension by MOVEQ and MOVE.B, PC-indexed read of the angle, long call
+|@ chosen 019C52 2 : MOVEQ #0 over CLR.L for the zero extension

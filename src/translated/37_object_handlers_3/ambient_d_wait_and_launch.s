@@ -16,7 +16,7 @@ at_019924:
 |@ words 01991E 4EB9 0000 12E8
 |@ inside 019920 01991E
 |@ decode 019920 "ORI.B #$E8,D0"
-|@ chosen 019912 12 : handler and continuation as long immediates in D0 and D1
+|@ chosen 01990E 4 : the call of set_random_countdown as BSR.W over JSR (d16,PC), the same length and time (the two long immediates and the long call are fixed by the return points and the entry inside)
 
 at_019926:                                      | pick_ambient_d
         jsr     0x72e76.l                       | random_nibble
@@ -27,7 +27,6 @@ at_01992C:
         jmp     (%a0)
 |@ words 019926 4EB9 0007 2E76
 |@ decode 019930 "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 019930 6 : PC-indexed read of the slot and JMP (A0)
 
         .section .at_019976,"ax"
 at_019976:                                      | ambient_d_setup_a
@@ -49,7 +48,9 @@ at_019992:
         rts
 |@ words 019976 41FA 0148 6100 8844 723F 6100 EF50
 |@ words 01998A 6100 0314 6100 0286
-|@ chosen 019976 30 : PC-relative LEA and BSR.W calls (the form of the drifter constructors), MOVEQ of the mask, word store of the kind
+|@ chosen 01997A 4 : BSR.W over JSR (d16,PC), the same length and time
+|@ chosen 019980 4 : BSR.W over JSR (d16,PC), the same length and time
+|@ chosen 01998A 4 : the call of random_mirror_object as BSR.W over JSR (d16,PC), the same length and time (the LEA, MOVEQ, word store and the BSR of set_ambient_action are fixed)
 
 at_019994:                                      | ambient_d_setup_b
         lea     0x19ace-0x19996(%pc),%a0        | init record
@@ -70,7 +71,9 @@ at_0199B0:
         rts
 |@ words 019994 41FA 0138 6100 8826 721F 6100 EF32
 |@ words 0199A8 6100 02F6 6100 0268
-|@ chosen 019994 30 : PC-relative LEA and BSR.W calls (the form of the drifter constructors), MOVEQ of the mask, word store of the kind
+|@ chosen 019998 4 : BSR.W over JSR (d16,PC), the same length and time
+|@ chosen 01999E 4 : BSR.W over JSR (d16,PC), the same length and time
+|@ chosen 0199A8 4 : the call of random_mirror_object as BSR.W over JSR (d16,PC), the same length and time
 
 at_0199B2:                                      | ambient_d_launch_1
         jsr     0x72e80.l                       | random_byte
@@ -83,7 +86,7 @@ at_0199C6:
         move.l  #0x19af2,(%a4)                 | the flight handler from the next pass
         rts
 |@ words 0199B2 4EB9 0007 2E80
-|@ chosen 0199B8 22 : ANDI.W of the mask, ADDQ.W of the offset, word store, BSR.W to the set-up, store of the flight handler
+|@ chosen 0199B8 4 : ANDI.W over AND.W # for the mask (ADDQ.W, the store and the BSR.W are fixed by the return point)
 
 at_0199CE:                                      | ambient_d_launch_2
         jsr     0x72e80.l                       | random_byte
@@ -96,7 +99,7 @@ at_0199E4:
         move.l  #0x19af2,(%a4)                 | the flight handler from the next pass
         rts
 |@ words 0199CE 4EB9 0007 2E80
-|@ chosen 0199D4 24 : ANDI.W of the mask, ADDI.W of the offset, word store, BSR.W to the set-up, store of the flight handler
+|@ chosen 0199D4 8 : ANDI.W and ADDI.W over AND.W # and ADD.W # (the store and the BSR.W are fixed by the return point)
 
 at_0199EC:                                      | ambient_d_launch_3
         jsr     0x72e80.l                       | random_byte
@@ -109,7 +112,7 @@ at_019A00:
         move.l  #0x19b2e,(%a4)                 | the flight handler from the next pass
         rts
 |@ words 0199EC 4EB9 0007 2E80
-|@ chosen 0199F2 22 : ANDI.W of the mask, ADDQ.W of the offset, word store, BSR.W to the set-up, store of the flight handler
+|@ chosen 0199F2 4 : ANDI.W over AND.W # for the mask (ADDQ.W, the store and the BSR.W are fixed by the return point)
 |@ inside 019A04 019A00
 |@ decode 019A04 "SUB.B D5,$4E75(A6)"
 
@@ -124,7 +127,7 @@ at_019A1C:
         move.l  #0x19af2,(%a4)                 | the flight handler from the next pass
         rts
 |@ words 019A08 4EB9 0007 2E80
-|@ chosen 019A0E 22 : ANDI.W of the mask, ADDQ.W of the offset, word store, BSR.W to the set-up, store of the flight handler
+|@ chosen 019A0E 4 : ANDI.W over AND.W # for the mask (ADDQ.W, the store and the BSR.W are fixed by the return point)
 
 at_019A24:                                      | ambient_d_launch_5
         jsr     0x72e80.l                       | random_byte
@@ -137,7 +140,7 @@ at_019A3A:
         move.l  #0x19af2,(%a4)                 | the flight handler from the next pass
         rts
 |@ words 019A24 4EB9 0007 2E80
-|@ chosen 019A2A 24 : ANDI.W of the mask, ADDI.W of the offset, word store, BSR.W to the set-up, store of the flight handler
+|@ chosen 019A2A 8 : ANDI.W and ADDI.W over AND.W # and ADD.W # (the store and the BSR.W are fixed by the return point)
 
 at_019A42:                                      | ambient_d_launch_6
         jsr     0x72e80.l                       | random_byte
@@ -150,7 +153,7 @@ at_019A56:
         move.l  #0x19b2e,(%a4)                 | the flight handler from the next pass
         rts
 |@ words 019A42 4EB9 0007 2E80
-|@ chosen 019A48 22 : ANDI.W of the mask, ADDQ.W of the offset, word store, BSR.W to the set-up, store of the flight handler
+|@ chosen 019A48 4 : ANDI.W over AND.W # for the mask (ADDQ.W, the store and the BSR.W are fixed by the return point)
 
 at_019A5E:                                      | ambient_d_launch_riser
         lea     0x19adc-0x19a60(%pc),%a0        | init record
@@ -191,7 +194,11 @@ at_019ABE:
 |@ words 019A6C 4EB9 0007 2E80
 |@ words 019A9C 4EB9 0000 EFA2
 |@ words 019AAE 6C00 003A
-|@ chosen 019A5E 98 : the riser's steps in their order; PC-relative LEA and BSR.W calls, ADDI.W of 14, long immediates of the velocities; the height test branches to the store of the wait handler at $019AEA, the only room for it since the records start at $019AC0
+|@ chosen 019A62 4 : the call of init_object_from_record as BSR.W over JSR (d16,PC), the same length and time
+|@ chosen 019A72 8 : ANDI.W and ADDI.W over AND.W # and ADD.W #
+|@ chosen 019A82 4 : the call of random_mirror_object as BSR.W over JSR (d16,PC), the same length and time
+|@ chosen 019A88 4 : the call of add_stage_scroll_x as BSR.W over JSR (d16,PC), the same length and time
+|@ chosen 019AA8 10 : CMPI.W in place with a BGE.W to the store of the wait handler at $019AEA (a copy in D0 with a short branch fills the same bytes)
 
         .section .at_019C16,"ax"
 at_019C16:                                      | set_ambient_action
@@ -206,4 +213,5 @@ at_019C30:
         rts
 |@ decode 019C1C "MOVE.W $14(PC,D0.W),D0"
 |@ words 019C2A 4EB9 0000 E9DC
-|@ chosen 019C16 28 : word doubling by ADD.W and a PC-indexed read of the action, word store, BSET, long call
+|@ chosen 019C1A 2 : ADD.W over LSL.W #1 for the doubling
+|@ chosen 019C24 6 : BSET of bit 6 over ORI.B #$40

@@ -23,8 +23,6 @@ at_01892E:
         movea.l 0x18938-0x18934(%pc,%d0.w),%a0  | ambient_table_a
         jmp     (%a0)                           | the constructor builds on this block
 |@ decode 018932 "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 018910 40 : the wait pattern (BSR.W and the immediate moves give the return points $018914 and $018926) and the picker's index by two word additions ahead of a PC-relative table load
-|@ chosen 018908 8 : the immediate store of the handler and the return that end at $018910
 
         .section .at_018978,"ax"
 at_018978:                                      | ambient_wait_b_handler
@@ -45,7 +43,7 @@ at_018996:
         movea.l 0x189a4-0x189a0(%pc,%d0.w),%a0  | ambient_table_b
         jmp     (%a0)
 |@ decode 01899E "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 018978 44 : the wait pattern of spawner a with pick_ambient_b as continuation, and the picker's mask and two word additions that end at the table $0189A4
+|@ chosen 018996 4 : ANDI.W over AND.W # for the mask (the other forms are fixed by the return points and the table's place)
 
         .section .at_0189C4,"ax"
 at_0189C4:                                      | pick_ambient_c
@@ -57,7 +55,7 @@ at_0189CA:
         movea.l 0x189d8-0x189d4(%pc,%d0.w),%a0  | ambient_table_c
         jmp     (%a0)
 |@ decode 0189D2 "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 0189C4 20 : the picker of table b, ending at the table $0189D8
+|@ chosen 0189CA 4 : ANDI.W over AND.W # for the mask
 
         .section .at_018F90,"ax"
 at_018F90:                                      | ambient_kind_1_start
@@ -81,7 +79,7 @@ at_018FBA:
         movea.l 0x18fc8-0x18fc4(%pc,%d0.w),%a0  | ambient_table_kind_1
         jmp     (%a0)
 |@ decode 018FC2 "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 018F90 56 : the kind store and the handler store that end at the wait handler $018F9C, the wait pattern and the picker of table b, ending at the table $018FC8
+|@ chosen 018FBA 4 : ANDI.W over AND.W # for the mask
 
         .section .at_018FE8,"ax"
 at_018FE8:                                      | ambient_kind_2_start
@@ -97,4 +95,3 @@ at_018FF8:
 at_01900A:
         rts
 |@ decode 019000 "ORI.B #$0C,D1"
-|@ chosen 018FE8 36 : the kind-1 start with kind 2 and pick_ambient_kind_2 as continuation, ending at $01900C

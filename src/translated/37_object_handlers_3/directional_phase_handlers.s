@@ -28,8 +28,8 @@ at_0196B4:
 |@ words 019684 4EB9 0000 E9DC
 |@ words 01968C 6100 00CC
 |@ words 01969C 536C 0016 6400 0006 28AC 000C
-|@ chosen 019678 18 : base action plus the offset by MOVE.W and ADDQ.W, BSET and a long call, ending at $01968A
-|@ chosen 01968A 62 : MOVEQ and BSR.W of the direction, word stores of the count and handler, word decrement with BCC.W over the continuation copy, long calls
+|@ chosen 019678 12 : base action plus the offset by MOVE.W and ADDQ.W (MOVEQ and ADD.W would fill the same bytes), and BSET over ORI.B #$40
+|@ chosen 01969C 8 : word decrement with BCC.W over the continuation copy (SUBI.W with BCC.S fills the same bytes)
 
 at_0196B6:                                      | phase_2_handler: the action restarts every pass
         move.w  192(%a4),%d0
@@ -49,7 +49,8 @@ at_0196E2:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_0196E8:
         rts
-|@ chosen 0196B6 52 : the phase steps in their order; CMPI.W with a word branch over the continuation copy gives $0196E8 and $0196EA
+|@ chosen 0196B6 12 : the action as in phase 1
+|@ chosen 0196CE 10 : CMPI.W in place with a word branch over the continuation copy (a copy in D0 with a short branch fills the same bytes)
 
 at_0196EA:                                      | phase_3_handler
         move.w  192(%a4),%d0
@@ -77,7 +78,7 @@ at_019720:
 |@ inside 019706 019704
 |@ decode 019706 "ORI.W #$082C,(A4)"
 |@ decode 01970A "ORI.B #$7E,D7"
-|@ chosen 0196EA 56 : the phase steps in their order; the BSR.W displacement $0054 and the BTST at $019708 are fixed by the decode at $019706, a short BEQ over the continuation copy gives $01971A and $019720
+|@ chosen 0196EA 12 : the action's number and BSET as in phase 1 (from $0196F6 on the forms are fixed by the decode at $019706 and the return points)
 
 at_019722:                                      | phase_4_handler
         move.w  192(%a4),%d0
@@ -99,7 +100,7 @@ at_019752:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_019758:
         rts
-|@ chosen 019722 56 : the forms of phase 3: BTST and a short branch over the continuation copy give $019734, $019752 and $019758
+|@ chosen 019722 12 : the action's number and BSET as in phase 1 (the rest takes the forms of phase 3)
 
 at_01975A:                                      | set_velocity_from_direction_table
         add.b   102(%a4),%d7                    | base index + frame counter
@@ -119,4 +120,3 @@ at_019782:
 |@ decode 019774 "MOVE.B $12(PC,D7.W),D1"
 |@ words 01976A 4EB9 0007 2B8C
 |@ words 01977C 4EB9 0007 2B90
-|@ chosen 01975A 46 : the steps in their order; PC-indexed byte reads of the table and long calls give $019770, $019782 and the table at $019788

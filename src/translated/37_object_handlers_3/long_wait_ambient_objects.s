@@ -41,7 +41,8 @@ at_0191E8:
 at_0191EA:
         move.l  #0x19040,(%a4)                  | ambient_wait_long_handler
         rts
-|@ chosen 01917C 118 : the walker steps in their order; PC-relative load and call, MOVE.W and BSET then a long call of the action, immediate stores, CMPI.W with word branches and CLR.B of the facing give every stated return point and what the entry $0191AC decodes
+|@ chosen 019188 6 : BSET of bit 6 over ORI.B #$40 (the walker's other forms are fixed by its return points and what the entry $0191AC decodes)
+|@ chosen 0191D2 10 : the bound compared in place by CMPI.W with a word branch (a copy in D0 with a short branch fills the same bytes)
 
         .section .at_019200,"ax"
 at_019200:                                      | ambient_dasher_init
@@ -121,7 +122,11 @@ at_0192F6:
 at_0192F8:
         move.l  #0x19040,(%a4)                  | ambient_wait_long_handler
         rts
-|@ chosen 019200 256 : the dasher and diver steps in their order; PC-relative loads and calls, long calls of the object services, immediate stores, CLR.L of vel_x, word branches and the dasher's short branch to its display tail give every stated return point; the dasher leaves through the diver's exit store, the only one before the records at $019300
+|@ chosen 01920C 6 : BSET of bit 6 over ORI.B #$40 (the dasher's and diver's other forms are fixed by their return points)
+|@ chosen 01926E 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 019292 10 : the bound compared in place by CMPI.W with a word branch (a copy in D0 with a short branch fills the same bytes)
+|@ chosen 0192BE 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 0192E0 10 : the bound compared in place by CMPI.W with a word branch (a copy in D0 with a short branch fills the same bytes)
 
         .section .at_0193EA,"ax"
 at_0193EA:                                      | ambient_riser_init
@@ -152,7 +157,8 @@ at_01943E:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_019444:
         rts
-|@ chosen 0193EA 92 : the riser steps in their order; PC-relative load and calls, long calls of the object services, immediate stores and CMPI.W with a word branch over the exit store give every stated return point
+|@ chosen 0193F6 6 : BSET of bit 6 over ORI.B #$40 (the riser's other forms are fixed by its return points)
+|@ chosen 019428 10 : the bound compared in place by CMPI.W with a word branch (a copy in D0 with a short branch fills the same bytes)
 
         .section .at_019454,"ax"
 at_019454:                                      | ambient_pauser_init
@@ -201,4 +207,6 @@ at_0194DC:
 at_0194DE:
         move.l  #0x19040,(%a4)                  | ambient_wait_long_handler
         rts
-|@ chosen 019454 146 : the pauser steps in their order; PC-relative load and calls, long calls of the object services, immediate stores, CLR.L of vel_height, word branches and the count's short branch to the display tail give every stated return point and what the entry $019480 decodes
+|@ chosen 019460 6 : BSET of bit 6 over ORI.B #$40 (the pauser's other forms are fixed by its return points and what the entry $019480 decodes)
+|@ chosen 019494 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 0194B4 6 : BSET of bit 6 over ORI.B #$40

@@ -13,12 +13,12 @@ at_019012:
         movea.l 0x19020-0x1901c(%pc,%d0.w),%a0  | ambient_kind_2_table
         jmp     (%a0)                           | the constructor builds on this block
 |@ decode 01901A "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 019012 8 : the mask by ANDI.W and the index by two word additions, ahead of the PC-relative table load that ends at the table $019020
+|@ chosen 019012 4 : ANDI.W over AND.W # for the mask (the two word additions are stated and the table's place fixes the rest)
 
         .section .at_019040,"ax"
 at_019040:                                      | ambient_wait_long_handler
-        .word   0x6100, (0x188c6-0x19042)&0xffff| bsr.w set_random_countdown
-|@ decode 019040 "BSR.W $0188C6"
+        jsr     0x188c6-0x19042(%pc)            | set_random_countdown
+|@ decode 019040 "JSR -$77C(PC)"
 at_019044:
         addi.w  #300,22(%a4)                    | countdown 300-555
         move.l  #0x188b6,%d0                    | countdown_wait_handler
@@ -34,4 +34,3 @@ at_019064:
         movea.l 0x1906e-0x1906a(%pc,%d0.w),%a0  | ambient_long_table
         jmp     (%a0)
 |@ decode 019068 "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 019040 4 : the call of set_random_countdown as BSR.W, as the other wait handlers make it (a JSR d16(PC) has the same length and time)

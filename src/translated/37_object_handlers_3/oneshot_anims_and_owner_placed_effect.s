@@ -31,7 +31,7 @@ at_01804A:
 |@ decode 018030 "OR.B $2C(A2,D0.L),D0"
 |@ decode 018034 "ORI.B #$7E,D7"
 |@ decode 018038 "BNE.W $01804A"
-|@ chosen 018038 4 : BNE.W to the effect's own store of remove_task just below its RTS
+|@ chosen 01803A 2 : the BNE.W's displacement to the effect's own store of remove_task just below its RTS
 |@ chosen 01804A 8 : whole-long store of remove_task and RTS, which fill the bytes up to the record at $018052
 
         .section .at_018378,"ax"
@@ -47,9 +47,6 @@ at_018390:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 01838A 4eb9 0000 e9dc
-|@ chosen 018378 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $018380
-|@ chosen 018380 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 018390 8 : whole-long store of the handler and RTS
 
         .section .at_018398,"ax"
 at_018398:                                      | oneshot_anim_2_init
@@ -64,9 +61,6 @@ at_0183B0:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 0183AA 4eb9 0000 e9dc
-|@ chosen 018398 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $0183A0
-|@ chosen 0183A0 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 0183B0 8 : whole-long store of the handler and RTS
 
         .section .at_0183B8,"ax"
 at_0183B8:                                      | oneshot_anim_3_init
@@ -81,9 +75,6 @@ at_0183D0:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 0183CA 4eb9 0000 e9dc
-|@ chosen 0183B8 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $0183C0
-|@ chosen 0183C0 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 0183D0 8 : whole-long store of the handler and RTS
 
         .section .at_0183D8,"ax"
 at_0183D8:                                      | oneshot_anim_4_init
@@ -98,9 +89,6 @@ at_0183F0:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 0183EA 4eb9 0000 e9dc
-|@ chosen 0183D8 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $0183E0
-|@ chosen 0183E0 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 0183F0 8 : whole-long store of the handler and RTS
 
         .section .at_0183F8,"ax"
 at_0183F8:                                      | oneshot_anim_5_init
@@ -115,9 +103,6 @@ at_018410:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 01840A 4eb9 0000 e9dc
-|@ chosen 0183F8 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $018400
-|@ chosen 018400 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 018410 8 : whole-long store of the handler and RTS
 
         .section .at_018418,"ax"
 at_018418:                                      | oneshot_anim_6_init
@@ -132,9 +117,6 @@ at_018430:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 01842A 4eb9 0000 e9dc
-|@ chosen 018418 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $018420
-|@ chosen 018420 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 018430 8 : whole-long store of the handler and RTS
 
         .section .at_018438,"ax"
 at_018438:                                      | oneshot_anim_7_init
@@ -149,9 +131,6 @@ at_018450:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 01844A 4eb9 0000 e9dc
-|@ chosen 018438 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $018440
-|@ chosen 018440 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 018450 8 : whole-long store of the handler and RTS
 
         .section .at_018458,"ax"
 at_018458:                                      | oneshot_anim_8_init
@@ -166,9 +145,6 @@ at_018470:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 01846A 4eb9 0000 e9dc
-|@ chosen 018458 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $018460
-|@ chosen 018460 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 018470 8 : whole-long store of the handler and RTS
 
         .section .at_018478,"ax"
 at_018478:                                      | oneshot_anim_9_init
@@ -183,9 +159,6 @@ at_018490:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 01848A 4eb9 0000 e9dc
-|@ chosen 018478 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $018480
-|@ chosen 018480 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 018490 8 : whole-long store of the handler and RTS
 
         .section .at_018498,"ax"
 at_018498:                                      | oneshot_anim_10_init
@@ -200,9 +173,6 @@ at_0184B0:
         move.l  #0x184b8,(%a4)                  | oneshot_anim_handler from the next pass
         rts
 |@ words 0184AA 4eb9 0000 e9dc
-|@ chosen 018498 8 : PC-relative LEA of the record and JSR (d16,PC) to the initialiser, the call form that gives the return point $0184A0
-|@ chosen 0184A0 10 : MOVE.W of the action and BSET of bit 6 before the call
-|@ chosen 0184B0 8 : whole-long store of the handler and RTS
 
 |@ words 0183FC 4eba 9dc2
 |@ inside 0183FE 0183FC
@@ -217,7 +187,7 @@ at_0184C8:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_0184CE:
         rts
-|@ chosen 0184B8 10 : BTST of bit 7 and a BNE.W to the store of remove_task at $0187C0, since the handler's code fills the bytes up to $0184D0
+|@ chosen 0184BE 2 : the BNE.W's displacement to the shared store of remove_task at $0187C0 (the BTST and BNE.W are the code of owner_placed_effect_handler)
 
         .section .at_0187A8,"ax"
 at_0187A8:                                      | anim_then_end_handler

@@ -15,7 +15,6 @@ at_0190B8:
         jsr     0x188a8-0x190bc(%pc)            | add_stage_scroll_x: third layer
 at_0190BE:
         rts
-|@ chosen 0190AE 18 : the stated steps in their order; 4-byte calls give $0190B8 and $0190BE
 at_0190C0:                                      | set A, walk, height 0-63
         lea     0x19136-0x190c2(%pc),%a0
         jsr     0x121c0-0x190c6(%pc)            | init_object_from_record
@@ -65,7 +64,6 @@ at_019128:
 at_01912E:
         move.l  #0x1950e,(%a4)
         rts
-|@ chosen 0190C0 118 : the constructor steps in their order; PC-relative loads and 4-byte calls give every stated return point, the masks by MOVEQ, the script stored in its immediate form
 
         .section .at_01931C,"ax"
 at_01931C:                                      | phased_figure_setup_b
@@ -125,7 +123,6 @@ at_019396:
 at_01939C:
         move.l  #0x1950e,(%a4)
         rts
-|@ chosen 01931C 136 : the setup and constructors of set A with the base action 240 and the records of set B
 
         .section .at_0194F4,"ax"
 at_0194F4:                                      | phased_figure_exit
@@ -163,7 +160,7 @@ at_019550:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_019556:
         rts
-|@ chosen 01950E 74 : the walk steps in their order; long calls, CLR.L of vel_height, the count's short branch to the shared display tail and the word branch back to the exit give every stated return point
+|@ chosen 019512 6 : BSET of bit 6 over ORI.B #$40 (the walk's other forms are fixed by its return points and the entries inside it)
 at_019558:                                      | phased_figure_linger_rise
         move.l  #0x19678,%d0                    | phase_1_handler
         move.l  #0x1956e,%d1
@@ -259,6 +256,7 @@ at_019674:
 |@ decode 019648 "BRA.W $0196B6"
 |@ decode 01965E "BRA.W $019678"
 |@ decode 019674 "BRA.W $0196EA"
-|@ chosen 019558 288 : the script steps in their order; handlers and continuations loaded by MOVE.L immediates, long calls, BRA.W to the phases, short borrow branches of the counts and CLR.L of vel_height give every stated return point
+|@ chosen 019588 6 : BSET of bit 6 over ORI.B #$40 (the scripts' other forms are fixed by their return points and the entries inside them)
+|@ chosen 0195EE 6 : BSET of bit 6 over ORI.B #$40
 
 | The phase handlers that the scripts branch to are placed with the directional phase handlers.

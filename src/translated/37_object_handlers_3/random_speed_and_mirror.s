@@ -10,7 +10,7 @@ at_0198F2:
         rts
 |@ words 0198EC 4EB9 0007 2E80
 |@ decode 0198F6 "MOVE.L $6(PC,D0.W),$40(A4)"
-|@ chosen 0198F2 12 : ANDI.W of the offset and a PC-indexed move of the long straight into speed_x
+|@ chosen 0198F2 4 : ANDI.W over AND.W # for the offset
 
         .section .at_019C78,"ax"
 at_019C78:                                      | pick_random_speed_and_velocity
@@ -24,7 +24,7 @@ at_019C8E:
 |@ words 019C78 4EB9 0007 2E80
 |@ decode 019C82 "MOVE.L $C(PC,D0.W),$40(A4)"
 |@ words 019C88 4EB9 0000 EFA2
-|@ chosen 019C7E 10 : the forms of pick_random_speed
+|@ chosen 019C7E 4 : ANDI.W over AND.W # for the offset
 
         .section .at_019CA0,"ax"
 at_019CA0:                                      | random_mirror_object
@@ -39,4 +39,4 @@ at_019CA6:
 at_019CBE:
         rts
 |@ words 019CA0 4EB9 0007 2E80
-|@ chosen 019CA6 26 : ANDI.W of the random bit, short BEQ to the closing RTS, byte store of the facing, 320 minus the X word through D0
+|@ chosen 019CA6 6 : ANDI.W of the random bit and a short BEQ to the closing RTS (the byte store and the subtraction through D0 are stated)

@@ -14,7 +14,7 @@ at_0197B2:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 01979A 41FA 010A 6100 8A20
-|@ chosen 01979A 32 : PC-relative LEA of the record, MOVE.W of the action (the only form that fits the 16 bytes to the store), BSET, long call, store of the handler and RTS
+|@ chosen 0197A6 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 |@ inside 0197B4 0197B2
 |@ decode 0197B4 "ORI.B #$3A,D1"
 
@@ -30,7 +30,7 @@ at_0197D2:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 0197BA 41FA 00F8 6100 8A00
-|@ chosen 0197BA 32 : PC-relative LEA of the record, MOVE.W of the action (the only form that fits the 16 bytes to the store), BSET, long call, store of the handler and RTS
+|@ chosen 0197C6 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 
 at_0197DA:                                      | rising_drifter_init_3
         lea     0x198c2-0x197dc(%pc),%a0        | init record
@@ -44,7 +44,7 @@ at_0197F2:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 0197DA 41FA 00E6 6100 89E0
-|@ chosen 0197DA 32 : PC-relative LEA of the record, MOVE.W of the action (the only form that fits the 16 bytes to the store), BSET, long call, store of the handler and RTS
+|@ chosen 0197E6 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 
 at_0197FA:                                      | rising_drifter_init_4
         lea     0x198d0-0x197fc(%pc),%a0        | init record
@@ -58,7 +58,7 @@ at_019812:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 0197FA 41FA 00D4 6100 89C0
-|@ chosen 0197FA 32 : PC-relative LEA of the record, MOVE.W of the action (the only form that fits the 16 bytes to the store), BSET, long call, store of the handler and RTS
+|@ chosen 019806 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 
 at_01981A:                                      | rising_drifter_init_5
         lea     0x198de-0x1981c(%pc),%a0        | init record
@@ -72,7 +72,7 @@ at_019832:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 01981A 41FA 00C2 6100 89A0
-|@ chosen 01981A 32 : PC-relative LEA of the record, MOVE.W of the action (the only form that fits the 16 bytes to the store), BSET, long call, store of the handler and RTS
+|@ chosen 019826 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 |@ inside 019820 01981E
 |@ decode 019820 "OR.L D4,-(A0)"
 
@@ -90,7 +90,7 @@ at_019856:
         move.l  #0x1326,(%a4)                   | remove_task on the next pass, not drawn on this one
         rts
 |@ words 01983A 6100 0022 0C6C 0100 0028 6C00 0010
-|@ chosen 01983A 36 : BSR.W of the step, CMPI.W with BGE.W to the removal placed after the RTS, long calls; gives $01984E, $019854 and the step at $01985E
+|@ chosen 01983E 10 : CMPI.W in place with a BGE.W to the removal after the RTS (a copy in D0 with a short branch fills the same bytes)
 
 at_01985E:                                      | rising_drifter_drift_step
         moveq   #0,%d7
@@ -104,4 +104,5 @@ at_01986C:
         jsr     0x72b90.l                       | multiply_by_sine; the rest is placed with the stage spawner
 |@ decode 01986C "MOVE.B $2C(PC,D7.W),D1"
 |@ words 019876 4EB9 0007 2B90
-|@ chosen 01985E 30 : zero extension by MOVEQ and MOVE.B, SUBI.W and a short branch over an RTS, PC-indexed table read: the only mix of plain forms that fills the 24 bytes before the call whose return point is $01987C
+|@ chosen 01985E 2 : MOVEQ #0 over CLR.L for the zero extension
+|@ chosen 019864 6 : SUBI.W with a short BCC over the RTS (SUBQ.W with BCC.W fills the same bytes)

@@ -16,7 +16,6 @@ at_018A08:
 at_018A0E:
         move.l  #0x18e16,(%a4)                  | gated_ambient_start_a
         rts
-|@ chosen 0189F8 30 : the steps in their order; PC-relative loads and calls are the 4-byte forms that give the return points $018A00, $018A08 and $018A0E
 at_018A16:                                      | ambient constructor, chain A
         lea     0x18a60-0x18a18(%pc),%a0        | init record
         jsr     0x121c0-0x18a1c(%pc)            | init_object_from_record
@@ -29,7 +28,6 @@ at_018A26:
 at_018A2C:
         move.l  #0x18e16,(%a4)                  | gated_ambient_start_a
         rts
-|@ chosen 018A16 30 : the steps in their order; PC-relative loads and calls are the 4-byte forms that give the return points $018A1E, $018A26 and $018A2C
 at_018A34:                                      | ambient constructor, turning walker
         lea     0x18a6e-0x18a36(%pc),%a0        | init record
         jsr     0x121c0-0x18a3a(%pc)            | init_object_from_record
@@ -42,7 +40,6 @@ at_018A44:
 at_018A4A:
         move.l  #0x18e48,(%a4)                  | turning_walker_start
         rts
-|@ chosen 018A34 30 : the steps in their order; PC-relative loads and calls are the 4-byte forms that give the return points $018A3C, $018A44 and $018A4A
 
         .section .at_018A94,"ax"
 at_018A94:                                      | ambient constructor, chain A
@@ -57,7 +54,6 @@ at_018AA4:
 at_018AAA:
         move.l  #0x18e16,(%a4)                  | gated_ambient_start_a
         rts
-|@ chosen 018A94 30 : the steps in their order; PC-relative loads and calls are the 4-byte forms that give the return points $018A9C, $018AA4 and $018AAA
 at_018AB2:                                      | ambient constructor, chain A
         lea     0x18afc-0x18ab4(%pc),%a0        | init record
         jsr     0x121c0-0x18ab8(%pc)            | init_object_from_record
@@ -70,7 +66,6 @@ at_018AC2:
 at_018AC8:
         move.l  #0x18e16,(%a4)                  | gated_ambient_start_a
         rts
-|@ chosen 018AB2 30 : the steps in their order; PC-relative loads and calls are the 4-byte forms that give the return points $018ABA, $018AC2 and $018AC8
 at_018AD0:                                      | ambient constructor, turning walker
         lea     0x18b0a-0x18ad2(%pc),%a0        | init record
         jsr     0x121c0-0x18ad6(%pc)            | init_object_from_record
@@ -83,7 +78,6 @@ at_018AE0:
 at_018AE6:
         move.l  #0x18e48,(%a4)                  | turning_walker_start
         rts
-|@ chosen 018AD0 30 : the steps in their order; PC-relative loads and calls are the 4-byte forms that give the return points $018AD8, $018AE0 and $018AE6
 
         .section .at_018B30,"ax"
 at_018B30:                                      | ambient constructor, chain B
@@ -98,7 +92,6 @@ at_018B40:
 at_018B46:
         move.l  #0x18b8a,(%a4)                  | gated_ambient_start_b
         rts
-|@ chosen 018B30 30 : the steps in their order; PC-relative loads and calls are the 4-byte forms that give the return points $018B38, $018B40 and $018B46
 at_018B4E:                                      | ambient constructor, chain B
         lea     0x18bd2-0x18b50(%pc),%a0        | init record
         jsr     0x121c0-0x18b54(%pc)            | init_object_from_record
@@ -111,7 +104,6 @@ at_018B5E:
 at_018B64:
         move.l  #0x18b8a,(%a4)                  | gated_ambient_start_b
         rts
-|@ chosen 018B4E 30 : the steps in their order; PC-relative loads and calls are the 4-byte forms that give the return points $018B56, $018B5E and $018B64
 at_018B6C:                                      | ambient constructor, chain B
         lea     0x18be0-0x18b6e(%pc),%a0        | init record
         jsr     0x121c0-0x18b72(%pc)            | init_object_from_record
@@ -124,7 +116,6 @@ at_018B7C:
 at_018B82:
         move.l  #0x18b8a,(%a4)                  | gated_ambient_start_b
         rts
-|@ chosen 018B6C 30 : the steps in their order; PC-relative loads and calls are the 4-byte forms that give the return points $018B74, $018B7C and $018B82
 at_018B8A:                                      | gated_ambient_start_b
         move.w  #120,22(%a4)                    | 120 passes without the visibility test
         move.l  #0x18b96,(%a4)
@@ -145,7 +136,7 @@ at_018BBA:
 at_018BBC:
         move.l  #0x18978,(%a4)                  | ambient_wait_b_handler
         rts
-|@ chosen 018B8A 58 : the start, count and gate steps in their order; word branches and long calls are the sizes that give $018B96, $018BA4, $018BAA, $018BB4 and $018BBA, and the exit store ends at the init record $018BC4
+|@ chosen 018B8A 26 : the start and count steps: immediate stores of the count and handler, SUBQ.W with BCC.W and a store to (A4) (SUBI.W with BCC.S, or a store to 0(A4), fill the same 14 bytes); the gate step's long calls and BNE.W are fixed by its return points
 
         .section .at_018E16,"ax"
 at_018E16:                                      | gated_ambient_start_a
@@ -166,6 +157,6 @@ at_018E40:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_018E46:
         rts
-|@ chosen 018E16 50 : the steps of chain b with the exit by a branch back to rejoin_ambient_wait_a, ending at turning_walker_start $018E48
+|@ chosen 018E16 26 : the start and count steps in the forms of chain b
 
 

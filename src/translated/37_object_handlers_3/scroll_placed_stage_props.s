@@ -12,7 +12,7 @@ at_019D08:
 at_019D18:
         move.l  #0x19d1e,(%a4)                  | the handler, run at once
 |@ words 019D00 41FA 0196 4EBA 84BA 303C 00C5
-|@ chosen 019D00 30 : PC-relative LEA and JSR (d16,PC) (the call form of the set-up's source at $019D00), MOVE.W of the action, BSET, long call, store of the handler
+|@ chosen 019D0C 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR the set-up names, the MOVE.W of the action, the long call and the store are fixed by the return points)
 at_019D1E:                                      | stage_prop_1_handler
         cmpi.w  #272,0x100a4c.l                 | first layer_scroll_x, integer word
         blt.s   at_019D2E
@@ -34,7 +34,7 @@ at_019D58:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_019D5E:
         rts
-|@ chosen 019D1E 66 : CMPI.W of the scroll word in memory, BLT.S and BGT.W (the word branch fills the 16 bytes before the first place) with the hidden case's RTS between, byte and word stores, CLR.B of the facing (the 10 bytes before the second update call), long calls
+|@ chosen 019D1E 16 : the compare of the scroll word by absolute address with BLT.S and BGT.W around the hidden case's RTS (an A5-relative compare with two word branches fills the same bytes); the stores, CLR.B and calls are fixed by the return points
 
 at_019D60:                                      | stage_prop_2_init
         lea     0x19ea6-0x19d62(%pc),%a0        | init record
@@ -46,7 +46,8 @@ at_019D68:
 at_019D78:
         move.l  #0x19d7e,(%a4)                  | the handler, run at once
 |@ words 019D60 41FA 0144 4EBA 845A 303C 0027
-|@ chosen 019D60 30 : PC-relative LEA and JSR (d16,PC) (the call form of the set-up's source at $019D00), MOVE.W of the action, BSET, long call, store of the handler
+|@ chosen 019D64 4 : the call of init_object_from_record as JSR (d16,PC), the form of prop 1 (BSR.W has the same length and time)
+|@ chosen 019D6C 6 : BSET of bit 6 over ORI.B #$40
 at_019D7E:                                      | stage_prop_2_handler
         cmpi.w  #113,0x100a54.l                 | third layer_scroll_x, integer word
         blt.s   at_019D94
@@ -69,7 +70,7 @@ at_019DC0:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_019DC6:
         rts
-|@ chosen 019D7E 74 : CMPI.W of the scroll word in memory against each threshold, short branches with the hidden case's RTS between, word stores, long calls
+|@ chosen 019D7E 22 : the compares of the scroll word by absolute address with short branches (A5-relative compares with word branches fill the same bytes)
 
 at_019DC8:                                      | stage_prop_3_init
         lea     0x19eb4-0x19dca(%pc),%a0        | init record
@@ -81,7 +82,8 @@ at_019DD0:
 at_019DE0:
         move.l  #0x19de6,(%a4)                  | the handler, run at once
 |@ words 019DC8 41FA 00EA 4EBA 83F2 303C 0028
-|@ chosen 019DC8 30 : PC-relative LEA and JSR (d16,PC) (the call form of the set-up's source at $019D00), MOVE.W of the action, BSET, long call, store of the handler
+|@ chosen 019DCC 4 : the call of init_object_from_record as JSR (d16,PC), the form of prop 1 (BSR.W has the same length and time)
+|@ chosen 019DD4 6 : BSET of bit 6 over ORI.B #$40
 at_019DE6:                                      | stage_prop_3_handler
         cmpi.w  #192,0x100a54.l                 | third layer_scroll_x, integer word
         blt.s   at_019DFC
@@ -104,4 +106,4 @@ at_019E28:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_019E2E:
         rts
-|@ chosen 019DE6 74 : CMPI.W of the scroll word in memory against each threshold, short branches with the hidden case's RTS between, word stores, long calls
+|@ chosen 019DE6 22 : the compares of the scroll word by absolute address with short branches (A5-relative compares with word branches fill the same bytes)

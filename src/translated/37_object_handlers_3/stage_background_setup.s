@@ -57,9 +57,8 @@ at_0180F6:
 at_0180F8:
         jsr     0x126e.l                        | create_task
 at_0180FE:
-        lea     0x183d8-0x18100(%pc),%a6        | oneshot_anim_4_init
-        nop
-at_018104:
+        lea     0x183d8.l,%a6                   | oneshot_anim_4_init, in one instruction
+at_018104:                                      | (the second instruction from $0180FE)
         move.w  #0x6404,%d7
 at_018108:
         move.l  %a4,%d6                         | parent: the set-up task
@@ -365,7 +364,8 @@ at_018370:
 |@ chosen 018060 78 : A5-relative word compares with BEQ.W branches in the stated order, then the store of remove_task; the sizes that put the show set at $0180AE
 |@ chosen 0180AE 16 : CLR.W of the set word, the countdown and the handler store that put show_set_countdown at $0180BE
 |@ chosen 0180BE 10 : word decrement and BCS.W to the creations over an RTS
-|@ chosen 0180C8 180 : each creation as LEA (PC)+NOP, MOVE.W of the priority, the parent and JSR create_task, the form that the entry inside the switched-prop set's first LEA fixes
+|@ decode 018104 "MOVE.W #$6404,D7"
+|@ chosen 0180C8 180 : each creation as LEA (PC)+NOP (the switched-prop set's form), MOVE.W of the priority, the parent and JSR create_task; animation 4's A6 load is one 6-byte instruction, since $018104 is the second instruction from $0180FE, and LEA.L over MOVEA.L # is the choice there
 |@ chosen 01817C 22 : the sound request, the hold's countdown and handler store
 |@ chosen 018196 14 : BCS.W over an RTS to the store of show_set_finish
 |@ chosen 0181A4 86 : the four creations, the store of remove_task and the drifter set's set word

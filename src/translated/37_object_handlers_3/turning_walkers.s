@@ -81,7 +81,14 @@ at_018F02:                                      | check_turn_column
         move.b  0x18f1e-0x18f1a(%pc,%d0.w),%d0  | turn-column table
         rts
 |@ decode 018F18 "MOVE.B $4(PC,D0.W),D0"
-|@ chosen 018E48 214 : the steps in their order; word branches, BSR.W and long calls are the sizes that give every stated return point, the test of the turn's end is BTST with a word branch over a return, and the column test compares a copy of X in D0
+|@ chosen 018E4E 8 : ANDI.W and ADDI.W over AND.W # and ADD.W # for the countdown
+|@ chosen 018E60 8 : SUBQ.W with BCS.W over SUBI.W with BCS.S
+|@ chosen 018E92 12 : the turn action by MOVE.W and ADDQ.W (MOVEQ and ADD.W fill the same bytes) and BSET over ORI.B #$40
+|@ chosen 018EC2 12 : BTST of bit 7 with a BNE.W over an RTS for the end of the turn
+|@ chosen 018ECE 6 : EORI.B #$80 over BCHG #7 for the facing
+|@ chosen 018ED4 12 : the walk action by MOVE.W and SUBQ.W (MOVEQ and ADD.W fill the same bytes) and BSET over ORI.B #$40
+|@ chosen 018F06 4 : CMPI.W over CMP.W # for the left bound
+|@ chosen 018F0E 4 : CMPI.W over CMP.W # for the right bound
 
         .section .at_018F3A,"ax"
 at_018F3A:                                      | set_velocity_x_by_frame_angle
@@ -100,5 +107,5 @@ at_018F5E:
         rts
 |@ decode 018F3C "ORI.L #$D040D040,D0"
 |@ decode 018F42 "MOVEA.L $20(PC,D0.W),A0"
-|@ chosen 018F3A 42 : the stated steps in their order; the displacement word $0080 and the two word additions are what the entry $018F20 decodes as ORI.L #$D040D040,D0 ending at the A0 load
+|@ chosen 018F46 2 : MOVEQ #0 over CLR.L for the frame index (the other forms are fixed by the entry $018F20, the return point $018F5E and the table at $018F64)
 

@@ -56,6 +56,26 @@ TEST_F(Flight, GatedCrossingIsUntestedFor120PassesThenGated) {
     EXPECT_EQ(s.count(DISPLAY), 121) << "not drawn on the pass it leaves";
 }
 
+// The three counted steps count unsigned: $8000 and 1 go on drawing, only 0 ends the step.
+TEST_F(Flight, CountedStepsEndOnTheBorrowOnly) {
+    struct Case {
+        uint32_t step;
+        uint16_t count;
+        bool ends;
+    };
+    for (const Case& c : {Case{GATED_COUNT, 0x8000, false}, Case{GATED_COUNT, 1, false}, Case{GATED_COUNT, 0, true},
+                          Case{FIRST_LEG, 0x8000, false}, Case{FIRST_LEG, 1, false}, Case{FIRST_LEG, 0, true},
+                          Case{SECOND_LEG, 0x8000, false}, Case{SECOND_LEG, 1, false}, Case{SECOND_LEG, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.step << " " << c.count);
+        reset();
+        m.write32(TASK + HANDLER, c.step);
+        m.write16(TASK + COUNTDOWN, c.count);
+        run_pass(m);
+        EXPECT_EQ(m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+        EXPECT_EQ(m.read32(TASK + HANDLER) != c.step, c.ends);
+    }
+}
+
 TEST_F(Flight, FirstLegLastsSixtyOneTo188Passes) {
     struct Case { uint8_t random; int passes; };
     for (const Case& c : {Case{0xFF, 188}, Case{0x7F, 188}, Case{0x80, 61}, Case{0x00, 61}}) {

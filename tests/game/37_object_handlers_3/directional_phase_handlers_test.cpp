@@ -54,6 +54,18 @@ TEST_F(Phase, OneLastsNinetyOnePassesAndMovesAlongEntryZero) {
     EXPECT_EQ(s.actions().size(), 1u) << "the action is set once";
 }
 
+// Phase 1's count is unsigned: a count of $8000 goes on, only the borrow from 0 switches.
+TEST_F(Phase, OnesCountEndsOnTheBorrowOnly) {
+    for (uint16_t count : {uint16_t{0x8000}, uint16_t{1}, uint16_t{0}}) {
+        SCOPED_TRACE(count);
+        m.write32(TASK + HANDLER, PHASE_1_PASS);
+        m.write16(TASK + 22, count);
+        run_pass(m);
+        EXPECT_EQ(m.read16(TASK + 22), static_cast<uint16_t>(count - 1));
+        EXPECT_EQ(m.read32(TASK + HANDLER), count == 0 ? CONTINUATION : PHASE_1_PASS);
+    }
+}
+
 TEST_F(Phase, TwoRestartsItsActionAndEndsAboveHeight256) {
     struct Case { int16_t height; uint32_t handler_after; };
     for (const Case& c : {Case{255, PHASE_2}, Case{256, PHASE_2}, Case{257, CONTINUATION}, Case{-300, PHASE_2}}) {

@@ -99,6 +99,32 @@ TEST_F(LongWaitFigure, DasherRunsUntested120PassesThenLeavesOutOfView) {
     EXPECT_EQ(m.read32(TASK + HANDLER), WAIT_LONG);
 }
 
+// The dasher's and the pauser's counts are unsigned: $8000 and 1 move on untested, 0 ends them.
+TEST(LongWaitFigureCounts, EndOnTheBorrowOnly) {
+    struct Case {
+        uint32_t count_handler;
+        uint16_t count, after;
+        uint32_t handler_after;
+        int tests;
+    };
+    for (const Case& c : {Case{0x01923E, 0x8000, 0x7FFF, 0x01923E, 0}, Case{0x01923E, 1, 0, 0x01923E, 0},
+                          Case{0x01923E, 0, 0xFFFF, 0x01924A, 1}, Case{0x01948A, 0x8000, 0x7FFF, 0x01948A, 0},
+                          Case{0x01948A, 1, 0, 0x01948A, 0}, Case{0x01948A, 0, 0xFFFF, 0x0194A6, 1}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.count_handler << " " << c.count);
+        GameMachine g;
+        FigureServices f;
+        f.install(g);
+        g.a(4) = TASK;
+        g.write32(TASK + HANDLER, c.count_handler);
+        g.write16(TASK + COUNTDOWN, c.count);
+        run_handler(g);
+        EXPECT_EQ(g.read16(TASK + COUNTDOWN), c.after);
+        EXPECT_EQ(g.read32(TASK + HANDLER), c.handler_after);
+        EXPECT_EQ(f.count(APPLY_LAYER_SCROLL_X), c.tests);
+        EXPECT_EQ(f.count(DISPLAY), 1);
+    }
+}
+
 TEST_F(LongWaitFigure, DasherCheckKeepsAVisibleDasher) {
     m.write32(TASK + HANDLER, 0x01924A);
     run_handler(m);

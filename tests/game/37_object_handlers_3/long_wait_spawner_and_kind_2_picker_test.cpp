@@ -48,6 +48,13 @@ TEST_F(Spawner, LongWaitInstallsTheCountdownWaitWith300MorePasses) {
     EXPECT_EQ(s.count(UPDATE) + s.count(DISPLAY), 0);
 }
 
+// The long wait reaches set_random_countdown by a JSR (d16,PC), not by the BSR.W of the other
+// wait handlers: the same length and time, another opcode word in the program image.
+TEST_F(Spawner, LongWaitCallsTheRandomCountdownByJsr) {
+    EXPECT_EQ(m.read16(0x019040), 0x4EBA);
+    EXPECT_EQ(static_cast<uint32_t>(0x019042 + static_cast<int16_t>(m.read16(0x019042))), 0x0188C6u);
+}
+
 TEST_F(Spawner, KindTwoPickerUsesTheLowThreeBitsOfTheRandomByte) {
     fill_table(KIND_2_TABLE, 8, 0x030000);
     const std::pair<uint8_t, int> cases[] = {{0x00, 0}, {0x05, 5}, {0xFF, 7}, {0xF8, 0}, {0x0B, 3}};

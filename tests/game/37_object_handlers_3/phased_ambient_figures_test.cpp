@@ -129,6 +129,24 @@ TEST_F(Figure, WalkCountIsUnsigned) {
     EXPECT_EQ(s.count(DISPLAY), 1);
 }
 
+// The move counts of the two rise scripts are unsigned too: $8000 moves on; 0 starts phase 4.
+TEST(PhasedFigureCounts, MoveCountsAreUnsigned) {
+    for (uint32_t count_handler : {0x0195AAu, 0x01960Cu}) {
+        SCOPED_TRACE(count_handler);
+        GameMachine g;
+        FigureServices f;
+        f.install(g);
+        g.a(4) = TASK;
+        g.write32(TASK + HANDLER, count_handler);
+        g.write16(TASK + COUNTDOWN, 0x8000);
+        run_handler(g);
+        EXPECT_EQ(g.read16(TASK + COUNTDOWN), 0x7FFF);
+        EXPECT_EQ(g.read32(TASK + HANDLER), count_handler);
+        EXPECT_EQ(f.count(DISPLAY), 1);
+        EXPECT_TRUE(f.actions.empty());
+    }
+}
+
 // The branch back from the visibility test to the exit: in place with budget left, otherwise
 // the routine leaves with PC = $0194F4 and the exit runs in its own routine.
 TEST_F(Figure, ExitAfterTheVisibilityTestRunsInPlaceOrResumesAtTheExit) {

@@ -60,6 +60,8 @@ TEST(ScrollGatedAmbientObjects, ChainStepsCountThenGateOnVisibility) {
              Case{0x018B8A, 0, false, count_b, 119, 0, 1},
              Case{count_a, 1, false, count_a, 0, 0, 1},      // the last untested pass
              Case{count_b, 1, false, count_b, 0, 0, 1},
+             Case{count_a, 0x8000, false, count_a, 0x7FFF, 0, 1},  // unsigned: $8000 counts on untested
+             Case{count_b, 0x8000, false, count_b, 0x7FFF, 0, 1},
              Case{count_a, 0, true, gate_a, 0xFFFF, 1, 1},   // the borrow: tested in the same pass
              Case{count_b, 0, true, gate_b, 0xFFFF, 1, 1},
              Case{count_a, 0, false, WAIT_A, 0xFFFF, 1, 0},  // and recycled unseen

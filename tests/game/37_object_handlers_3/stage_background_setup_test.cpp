@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "34_object_initialisation_and_spawners/scenery_object_services.h"
+#include "game_checks.h"
 
 namespace {
 
@@ -193,6 +194,42 @@ TEST(StageBackgroundSetup, EntriesInsideTheSwitchedSetsFirstCreation) {
         EXPECT_EQ(s.m.a(0), entry == 0x018302 ? 0x100E01u : 0x100E00u);
         EXPECT_EQ(s.m.read32(BLOCK), REMOVE_TASK);
     }
+}
+
+// Resume entries inside the creation chains run with the registers they find: $018104 (animation
+// 4's priority, A6 as found), $01812C (animation 6's parent and call, A6 and D7 as found) and
+// $018200 (the drifter set's first priority, A6 as found); each goes on with the rest of its chain.
+TEST(StageBackgroundSetup, ResumeEntriesUseTheRegistersAsFound) {
+    struct Case {
+        uint32_t entry;
+        Creation first;
+        size_t creations;
+    };
+    for (const Case& c : {Case{0x018104, {0x00ABCDEF, 0x6404, BLOCK}, 7},
+                          Case{0x01812C, {0x00ABCDEF, 0x7777, BLOCK}, 5},
+                          Case{0x018200, {0x00ABCDEF, 0x6301, 0}, 8}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry);
+        StageSetup s(1, 0, 0);
+        s.m.a(6) = 0x00ABCDEF;
+        s.m.d(7) = 0x7777;
+        s.m.d(6) = 0x1234;
+        ASSERT_TRUE(s.m.call(c.entry));
+        ASSERT_EQ(s.made.size(), c.creations);
+        EXPECT_EQ(s.made[0], c.first);
+    }
+}
+
+// Animation 4's creation loads A6 in one instruction, so that $018104 is the second instruction
+// from $0180FE: LEA, MOVE.W, MOVE.L and JSR, four instructions and 12 + 8 + 4 + 20 cycles.
+TEST(StageBackgroundSetup, Animation4sCreationTakesFourInstructions) {
+    GameMachine m;
+    m.a(4) = BLOCK;
+    const Counters before = counters();
+    m.pc() = 0x0180FE;
+    ASSERT_TRUE(m.run_until(CREATE_TASK));
+    expect_added(before, 44, 4);
+    EXPECT_EQ(m.pc(), CREATE_TASK);
+    EXPECT_EQ(m.a(6), 0x0183D8u);
 }
 
 }  // namespace

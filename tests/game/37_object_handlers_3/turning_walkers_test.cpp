@@ -42,6 +42,25 @@ TEST(TurningWalkers, StartCountsSixtyPlusTheLowSixBits) {
     }
 }
 
+// The untested walk counts unsigned: $8000 and 1 still walk untested, only 0 goes on to the walk.
+TEST(TurningWalkers, CountStepEndsOnTheBorrow) {
+    struct Case {
+        uint16_t count, after;
+        uint32_t handler;
+    };
+    for (const Case& c : {Case{0x8000, 0x7FFF, COUNT}, Case{1, 0, COUNT}, Case{0, 0xFFFF, WALK}}) {
+        SCOPED_TRACE(c.count);
+        Walker w;
+        w.m.write16(BLOCK + 32, 100);  // not a turn column
+        w.m.write16(BLOCK + 22, c.count);
+        w.m.write32(BLOCK, COUNT);
+        ASSERT_TRUE(w.m.call(COUNT));
+        EXPECT_EQ(w.m.read16(BLOCK + 22), c.after);
+        EXPECT_EQ(w.m.read32(BLOCK), c.handler);
+        EXPECT_EQ(w.s.objects.updates, 1);
+    }
+}
+
 // One pass of the walk from the count step (countdown 0: borrow) or the walk step, by X.
 TEST(TurningWalkers, ColumnLookupTurnsOrRecyclesByX) {
     struct Case {
