@@ -56,7 +56,9 @@ struct SequenceServices {
     std::deque<uint16_t> inputs;  // D6.w of each input read; 0 once none are left
     int input_reads = 0;
 
-    void install(GameMachine& m) {
+    // With `screen_routines` the set-40 start and the palette pairs are stood in too, for the
+    // screens that call them.
+    void install(GameMachine& m, bool screen_routines = true) {
         auto w = [](GameMachine& g, int reg) { return static_cast<uint16_t>(g.d(reg)); };
         m.stand_in(CREATE_TASK, [this, w](GameMachine& g) {
             events.push_back(create(g.a(6), w(g, 7), g.d(6)));
@@ -69,8 +71,8 @@ struct SequenceServices {
         m.stand_in(QUEUE_SOUND, [this, w](GameMachine& g) { events.push_back(sound(w(g, 0))); });
         m.stand_in(REQUEST_REMOVAL, [this, w](GameMachine& g) { events.push_back(removal(w(g, 0), w(g, 1))); });
         m.stand_in(RESET_RASTER, [this](GameMachine&) { events.push_back(raster_reset()); });
-        for (uint32_t pair : {START_SCENE_SET_40, PAIR_SEQUENCE_OWN, PAIR_SEQUENCE_0E}) {
-            m.stand_in(pair, [this, pair](GameMachine&) { events.push_back(service(pair)); });
+        for (uint32_t routine : {START_SCENE_SET_40, PAIR_SEQUENCE_OWN, PAIR_SEQUENCE_0E}) {
+            if (screen_routines) m.stand_in(routine, [this, routine](GameMachine&) { events.push_back(service(routine)); });
         }
         m.stand_in(READ_INPUT, [this](GameMachine& g) {
             ++input_reads;
