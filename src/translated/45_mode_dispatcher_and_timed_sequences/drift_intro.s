@@ -26,11 +26,13 @@ at_02A25A:                                      | drift_intro_step_2
         jsr     0x72ebe.l                       | start_palette_sequence
 at_02A26C:
         move.w  #0x712c,%d3                     | text $02BADF at $712C
-        lea     0x2badf.l,%a0
+        lea     0x2badf-0x2a272(%pc),%a0
+        nop
         jsr     0x28aee-0x2a278(%pc)            | print_text_record
 at_02A27A:
         move.w  #0x70f0,%d3                     | text $02BAED at $70F0
-        lea     0x2baed.l,%a0
+        lea     0x2baed-0x2a280(%pc),%a0
+        nop
         jsr     0x28aee-0x2a286(%pc)            | print_text_record
 at_02A288:
         move.w  #60,22(%a4)                     | countdown 60
@@ -161,11 +163,13 @@ at_02A430:
         jsr     0x72ebe.l                       | start_palette_sequence
 at_02A442:
         move.w  #0x7086,%d3                     | text $02BAFD at $7086
-        lea     0x2bafd.l,%a0
+        lea     0x2bafd-0x2a448(%pc),%a0
+        nop
         jsr     0x28aee-0x2a44e(%pc)            | print_text_record
 at_02A450:
         move.w  #0x70cb,%d3                     | text $02BB09 at $70CB
-        lea     0x2bb09.l,%a0
+        lea     0x2bb09-0x2a456(%pc),%a0
+        nop
         jsr     0x28aee-0x2a45c(%pc)            | print_text_record
 at_02A45E:
         move.w  #90,22(%a4)                     | countdown 90
@@ -225,7 +229,8 @@ at_02A516:
         jsr     0x1a00.l                        | queue_fill_blank
 at_02A528:
         move.w  #0x70cb,%d3                     | text $02BB59 at $70CB
-        lea     0x2bb59.l,%a0
+        lea     0x2bb59-0x2a52e(%pc),%a0
+        nop
         jsr     0x28aee-0x2a534(%pc)            | print_text_record
 at_02A536:
         move.w  #90,22(%a4)                     | countdown 90
@@ -266,8 +271,8 @@ at_02A5B8:
         move.l  #0x2a5c0,(%a4)                  | drift_pages_step_1
         rts
 |@ words 02A240 303C 0009 343C 000E 323C 0000 4EB9 0007 2EBE 28BC 0002 A25A 4E75 303C 0009
-|@ words 02A25E 343C 0009 323C 0005 4EB9 0007 2EBE 363C 712C 41F9 0002 BADF 4EBA E876 363C 70F0
-|@ words 02A27E 41F9 0002 BAED 4EBA E868 397C 003C 0016 203C 0002 8AD8 223C 0002 A2A2 4EB9 0000 12E8
+|@ words 02A25E 343C 0009 323C 0005 4EB9 0007 2EBE 363C 712C 41FA 186D 4E71 4EBA E876 363C 70F0
+|@ words 02A27E 41FA 186D 4E71 4EBA E868 397C 003C 0016 203C 0002 8AD8 223C 0002 A2A2 4EB9 0000 12E8
 |@ words 02A2A0 4E75 4EBA 12C2 397C 0019 0016 203C 0002 8AD8 223C 0002 A2C0 4EB9 0000 12E8
 |@ words 02A2BE 4E75 4EB9 0000 E164 28BC 0002 A2CE 4E75 323C 00C3 343C 000E 4EB9 0007 2EFE
 |@ words 02A2DC 323C 00D5 343C 000E 4EB9 0007 2EFE 323C 00D6 343C 000E 4EB9 0007 2EFE 323C 00B0
@@ -281,14 +286,14 @@ at_02A5B8:
 |@ words 02A3D8 203C 0002 8AD8 223C 0002 A3EC 4EB9 0000 12E8 4E75 1B7C 0007 C1D9 303C 0009
 |@ words 02A3F6 343C 000E 323C 0000 4EB9 0007 2EBE 303C 000A 343C 000E 323C 0000 4EB9 0007 2EBE
 |@ words 02A416 28BC 0002 A41E 4E75 303C 0009 343C 0009 323C 0005 4EB9 0007 2EBE 303C 000A
-|@ words 02A434 343C 000A 323C 0005 4EB9 0007 2EBE 363C 7086 41F9 0002 BAFD 4EBA E6A0 363C 70CB
-|@ words 02A454 41F9 0002 BB09 4EBA E692 397C 005A 0016 203C 0002 8AD8 223C 0002 A478 4EB9 0000 12E8
+|@ words 02A434 343C 000A 323C 0005 4EB9 0007 2EBE 363C 7086 41FA 16B5 4E71 4EBA E6A0 363C 70CB
+|@ words 02A454 41FA 16B3 4E71 4EBA E692 397C 005A 0016 203C 0002 8AD8 223C 0002 A478 4EB9 0000 12E8
 |@ words 02A476 4E75 303C 00C3 343C 000E 323C 0008 4EB9 0007 2EBE 303C 00D5 343C 000E 323C 0008
 |@ words 02A496 4EB9 0007 2EBE 303C 00D6 343C 000E 323C 0008 4EB9 0007 2EBE 303C 00B0 343C 000E
 |@ words 02A4B6 323C 0008 4EB9 0007 2EBE 303C 00B1 343C 000E 323C 0008 4EB9 0007 2EBE 397C 1235 00C0
 |@ words 02A4D8 303C 000A 343C 000E 323C 0004 4EB9 0007 2EBE 397C 000A 0016 203C 0002 8AD8
 |@ words 02A4F6 223C 0002 A504 4EB9 0000 12E8 4E75 303C 000A 343C 000A 323C 0005 4EB9 0007 2EBE
-|@ words 02A516 323C 0015 343C 000D 363C 70CB 4EB9 0000 1A00 363C 70CB 41F9 0002 BB59 4EBA E5BA
+|@ words 02A516 323C 0015 343C 000D 363C 70CB 4EB9 0000 1A00 363C 70CB 41FA 162B 4E71 4EBA E5BA
 |@ words 02A536 397C 005A 0016 203C 0002 8AD8 223C 0002 A550 4EB9 0000 12E8 4E75 303C 0009
 |@ words 02A554 343C 000E 323C 0004 4EB9 0007 2EBE 303C 000A 343C 000E 323C 0004 4EB9 0007 2EBE
 |@ words 02A574 397C 0014 0016 203C 0002 8AD8 223C 0002 A58E 4EB9 0000 12E8 4E75 1B7C 0007 C1D9
@@ -302,7 +307,7 @@ at_02A5B8:
 |@ inside 02A512 02A510
 |@ decode 02A512 "ORI.B #$BE,D7"
 |@ decode 02A2A2 "JSR $12C2(PC)"
-|@ chosen 02A240 12 : the stated steps in the game's forms: word loads in the stated order (a sequence 0 as MOVE.W #0), absolute long LEAs of the texts and JSR d16(PC) to the printer, immediate and A5-relative stores, the latch as MOVE.B, ANDI.B and ORI.B, the objects' addresses as PC-relative LEAs with the NOP of a forward reference
+|@ chosen 02A240 12 : the stated steps in the game's forms: word loads in the stated order (a sequence 0 as MOVE.W #0), the texts as PC-relative LEAs with the NOP of a forward reference and JSR d16(PC) to the printer, immediate and A5-relative stores, the latch as MOVE.B, ANDI.B and ORI.B, the objects' addresses as PC-relative LEAs with the NOP of a forward reference
 |@ chosen 02A252 20 : as above
 |@ chosen 02A26C 46 : as above
 |@ chosen 02A2A0 10 : as above

@@ -23,11 +23,13 @@ at_02A5D2:
         jsr     0x72ebe.l                       | start_palette_sequence
 at_02A5E4:
         move.w  #0x7084,%d3                     | text $02BB9E at $7084
-        lea     0x2bb9e.l,%a0
+        lea     0x2bb9e-0x2a5ea(%pc),%a0
+        nop
         jsr     0x28aee-0x2a5f0(%pc)            | print_text_record
 at_02A5F2:
         move.w  #0x70c8,%d3                     | text $02BBA6 at $70C8
-        lea     0x2bba6.l,%a0
+        lea     0x2bba6-0x2a5f8(%pc),%a0
+        nop
         jsr     0x28aee-0x2a5fe(%pc)            | print_text_record
 at_02A600:
         move.w  #120,22(%a4)                    | countdown 120
@@ -79,19 +81,23 @@ at_02A69C:
         jsr     0x72ebe.l                       | start_palette_sequence
 at_02A6AE:
         move.w  #0x7084,%d3                     | text $02BBC9 at $7084
-        lea     0x2bbc9.l,%a0
+        lea     0x2bbc9-0x2a6b4(%pc),%a0
+        nop
         jsr     0x28aee-0x2a6ba(%pc)            | print_text_record
 at_02A6BC:
         move.w  #0x70c7,%d3                     | text $02BBDC at $70C7
-        lea     0x2bbdc.l,%a0
+        lea     0x2bbdc-0x2a6c2(%pc),%a0
+        nop
         jsr     0x28aee-0x2a6c8(%pc)            | print_text_record
 at_02A6CA:
         move.w  #0x7094,%d3                     | text $02BC27 at $7094
-        lea     0x2bc27.l,%a0
+        lea     0x2bc27-0x2a6d0(%pc),%a0
+        nop
         jsr     0x28aee-0x2a6d6(%pc)            | print_text_record
 at_02A6D8:
         move.w  #0x70d7,%d3                     | text $02BC36 at $70D7
-        lea     0x2bc36.l,%a0
+        lea     0x2bc36-0x2a6de(%pc),%a0
+        nop
         jsr     0x28aee-0x2a6e4(%pc)            | print_text_record
 at_02A6E6:
         move.w  #150,22(%a4)                    | countdown 150
@@ -173,15 +179,15 @@ at_02A80A:
 at_02A810:
         rts
 |@ words 02A5C0 303C 0009 343C 0009 323C 0005 4EB9 0007 2EBE 303C 000A 343C 000A 323C 0005
-|@ words 02A5DE 4EB9 0007 2EBE 363C 7084 41F9 0002 BB9E 4EBA E4FE 363C 70C8 41F9 0002 BBA6
+|@ words 02A5DE 4EB9 0007 2EBE 363C 7084 41FA 15B4 4E71 4EBA E4FE 363C 70C8 41FA 15AE 4E71
 |@ words 02A5FC 4EBA E4F0 397C 0078 0016 203C 0002 8AD8 223C 0002 A61A 4EB9 0000 12E8 4E75
 |@ words 02A61A 303C 0009 343C 000E 323C 0005 4EB9 0007 2EBE 303C 000A 343C 000E 323C 0005
 |@ words 02A638 4EB9 0007 2EBE 397C 0019 0016 203C 0002 8AD8 223C 0002 A658 4EB9 0000 12E8
 |@ words 02A656 4E75 1B7C 0007 C1D9 303C 0009 343C 000E 323C 0000 4EB9 0007 2EBE 303C 000A
 |@ words 02A674 343C 000E 323C 0000 4EB9 0007 2EBE 28BC 0002 A68A 4E75 303C 0009 343C 0009
 |@ words 02A692 323C 0005 4EB9 0007 2EBE 303C 000A 343C 000A 323C 0005 4EB9 0007 2EBE 363C 7084
-|@ words 02A6B2 41F9 0002 BBC9 4EBA E434 363C 70C7 41F9 0002 BBDC 4EBA E426 363C 7094 41F9 0002 BC27
-|@ words 02A6D4 4EBA E418 363C 70D7 41F9 0002 BC36 4EBA E40A 397C 0096 0016 203C 0002 8AD8
+|@ words 02A6B2 41FA 1515 4E71 4EBA E434 363C 70C7 41FA 151A 4E71 4EBA E426 363C 7094 41FA 1557
+|@ words 02A6D2 4E71 4EBA E418 363C 70D7 41FA 1558 4E71 4EBA E40A 397C 0096 0016 203C 0002 8AD8
 |@ words 02A6F2 223C 0002 A700 4EB9 0000 12E8 4E75 303C 0009 343C 000E 323C 0005 4EB9 0007 2EBE
 |@ words 02A712 303C 000A 343C 000E 323C 0005 4EB9 0007 2EBE 397C 0019 0016 203C 0002 8AD8
 |@ words 02A730 223C 0002 A73E 4EB9 0000 12E8 4E75 1B7C 0007 C1D9 4EB9 0000 E164 303C 9000
@@ -194,7 +200,7 @@ at_02A810:
 |@ words 02A810 4E75
 |@ inside 02A800 02A7FE
 |@ decode 02A800 "ORI.B #$4,D2"
-|@ chosen 02A5C0 12 : the stated steps in the forms of the opening steps (word loads in the stated order, absolute long LEAs of the texts and JSR d16(PC) to the printer, immediate stores), the objects' records as PC-relative LEAs, the action as a word load with BSET on the flags byte, immediate long stores of the velocities, the parent pointer as MOVEA.W and ADDA.L, the signal test as CMPI.W, word branches to the shared show, long moves and CLR.L of the velocities, SUBQ.W with its borrow test
+|@ chosen 02A5C0 12 : the stated steps in the forms of the opening steps (word loads in the stated order, the texts as PC-relative LEAs with the NOP of a forward reference and JSR d16(PC) to the printer, immediate stores), the objects' records as PC-relative LEAs, the action as a word load with BSET on the flags byte, immediate long stores of the velocities, the parent pointer as MOVEA.W and ADDA.L, the signal test as CMPI.W, word branches to the shared show, long moves and CLR.L of the velocities, SUBQ.W with its borrow test
 |@ chosen 02A5D2 12 : as above
 |@ chosen 02A5E4 46 : as above
 |@ chosen 02A618 14 : as above

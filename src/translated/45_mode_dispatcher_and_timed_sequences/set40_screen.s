@@ -31,7 +31,8 @@ at_02A856:                                      | set40_screen_step_2
 at_02A870:                                      | set40_screen_step_3
         move.b  #0x7,-0x3e27(%a5)               | screen_state
         move.w  #0x71ae,%d3                     | text $02BC49 at $71AE
-        lea     0x2bc49.l,%a0
+        lea     0x2bc49-0x2a87c(%pc),%a0
+        nop
 at_02A880:                                      | the text call alone
         jsr     0x28aee-0x2a882(%pc)            | print_text_record
 at_02A884:
@@ -83,7 +84,7 @@ at_02A918:
         rts
 |@ words 02A82E 6100 0CBE 303C 0009 343C 000E 323C 0000 4EB9 0007 2EBE 303C 0001 41F9 0002 A856
 |@ words 02A84E 4EB9 0000 12FC 4E75 1B6D D1E2 D1E3 022D 0001 D1E3 002D 0080 D1E2 28BC 0002 A870
-|@ words 02A86E 4E75 1B7C 0007 C1D9 363C 71AE 41F9 0002 BC49 4EBA E26C 4EBA 0CBA 303C 0009
+|@ words 02A86E 4E75 1B7C 0007 C1D9 363C 71AE 41FA 13CD 4E71 4EBA E26C 4EBA 0CBA 303C 0009
 |@ words 02A88C 343C 0009 323C 0005 4EB9 0007 2EBE 397C 0078 0016 203C 0002 8AD8 223C 0002 A8B4
 |@ words 02A8AC 4EB9 0000 12E8 4E75 4EBA 0CB0 397C 0019 0016 203C 0002 8AD8 223C 0002 A8D2
 |@ words 02A8CA 4EB9 0000 12E8 4E75 303C 0009 343C 000E 323C 0005 4EB9 0007 2EBE 397C 003C 0016
@@ -97,7 +98,7 @@ at_02A918:
 |@ decode 02A900 "ORI.B #$D9,D7"
 |@ inside 02A91A 02A918
 |@ decode 02A91A "ORI.B #$20,D2"
-|@ chosen 02A832 12 : the stated steps in the forms of the other screens: word loads in the stated order, absolute long LEAs of the wait's continuation and the text, JSR d16(PC) to the printer and the pair routines, the byte latch, immediate stores
+|@ chosen 02A832 12 : the stated steps in the forms of the other screens: word loads in the stated order, an absolute long LEA of the wait's continuation, the text as a PC-relative LEA with the NOP of a forward reference, JSR d16(PC) to the printer and the pair routines, the byte latch, immediate stores
 |@ chosen 02A844 10 : as above
 |@ chosen 02A854 64 : as above
 |@ chosen 02A89A 18 : as above
