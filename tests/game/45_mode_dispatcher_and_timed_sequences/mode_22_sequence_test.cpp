@@ -259,4 +259,15 @@ TEST(Mode22Sequence, TheEntryInsideTheSecondStepCallsWithD0AsItIs) {
     EXPECT_EQ(q.m.d(2), 0xAAAA0060u);
 }
 
+TEST(SkipWatcher, TheSecondPressTooCountsOnlyButtonsAToD) {
+    for (uint16_t input : {0x000F, 0x0F00, 0x0100}) {
+        Watcher w;
+        w.m.write32(WATCHER_TASK, WATCHER_SECOND);
+        w.s.inputs = {input};
+        w.pass();
+        EXPECT_EQ(w.m.read32(WATCHER_TASK), WATCHER_SECOND) << std::hex << input;
+        EXPECT_EQ(w.m.read16(SEQUENCE_TASK + SKIP_FLAG), 0) << std::hex << input;
+    }
+}
+
 }  // namespace

@@ -127,4 +127,14 @@ TEST(Page12, TheFinishHandsOverToTheSequencesEnd) {
     EXPECT_EQ(p.m.read8(SCREEN_STATE), 7);
 }
 
+TEST(Page12, TheSlideInMarksThePageSlidingInAndSetsTheSpeed) {
+    Page12 p;
+    p.m.write32(SEQUENCE_TASK, SLIDE_IN);
+    run_pass(p.m, SEQUENCE_TASK);
+    EXPECT_EQ(p.m.read16(SEQUENCE_TASK + PAGE_PHASE), 0x1234);
+    EXPECT_EQ(p.m.read32(SCROLL_X_STEP), 0xFFF00000u);
+    EXPECT_EQ(p.m.read32(SEQUENCE_TASK), 0x029A24u);
+    EXPECT_EQ(p.m.read8(SCREEN_STATE), 0x55) << "no state store on the way in";
+}
+
 }  // namespace

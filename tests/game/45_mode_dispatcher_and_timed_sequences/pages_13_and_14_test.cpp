@@ -205,4 +205,12 @@ TEST(Pages13And14, EntriesInsidePage13And14Steps) {
     expect_verified_block(m, 0x029EFA);
 }
 
+TEST(Pages13And14, Page13sTailWaits25PassesThroughTheCountdownHandler) {
+    LastPages p(0x029D3C);
+    run_pass(p.m, SEQUENCE_TASK);
+    EXPECT_EQ(p.m.read32(SEQUENCE_TASK), COUNTDOWN_HANDLER);
+    EXPECT_EQ(p.m.read16(SEQUENCE_TASK + COUNTDOWN), 25);
+    EXPECT_EQ(p.m.read32(SEQUENCE_TASK + 12), 0x029D7Au);
+}
+
 }  // namespace

@@ -182,4 +182,11 @@ TEST(Set2QuadScreen, EntriesInsideStoredAddressesRunOneInstructionAndReturn) {
     EXPECT_EQ(m.a(2), 0x10C020u);
 }
 
+TEST(TwoTextScreen, StepTwoShowsTheTextLayer) {
+    Screens q(TWO_TEXT_STEP[2], TWO_TEXT_RETURN);
+    q.m.write8(SCREEN_STATE, 0x55);
+    run_pass(q.m, SEQUENCE_TASK);
+    EXPECT_EQ(q.m.read8(SCREEN_STATE), 7);
+}
+
 }  // namespace
