@@ -1,0 +1,116 @@
+// Recording stand-ins for the services that the timed screen sequences call (task creation,
+// palette slots and sequences, sounds, the raster reset, the removal request, the input read and
+// the pair routines of the palette-set-40 screens), one ordered log of the calls with their
+// register arguments, and a pass runner that calls a task's current handler once, as the
+// scheduler does. The task system's own handler services (set_task_handler, task_wait_frames
+// and its wait handler) run as translated.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <ostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game_machine.h"
+
+namespace timed_sequences {
+
+constexpr uint32_t CREATE_TASK = 0x00126E, REMOVE_TASK = 0x001326, REQUEST_REMOVAL = 0x001362;
+constexpr uint32_t READ_INPUT = 0x00A458, RESET_RASTER = 0x00E164, QUEUE_SOUND = 0x075302;
+constexpr uint32_t START_SEQUENCE = 0x072EBE, CLAIM_SLOT = 0x072EFE;
+constexpr uint32_t START_SCENE_SET_40 = 0x02B4EE, PAIR_SEQUENCE_OWN = 0x02B51A, PAIR_SEQUENCE_0E = 0x02B566;
+constexpr uint32_t COUNTDOWN_HANDLER = 0x028AD8, TASK_WAIT_HANDLER = 0x001318;
+
+constexpr uint32_t SCREEN_STATE_REQUEST = 0x1041D8, SCREEN_STATE = 0x1041D9;
+constexpr uint32_t DISPLAY_SLOT_MASK = 0x1051E2, DISPLAY_SLOT_MASK_LATCHED = 0x1051E3;
+constexpr uint32_t FLOW_ROUTE = 0x1056AB;
+
+constexpr uint32_t GAME_FLOW = 0x100000, SEQUENCE_TASK = 0x100400, WATCHER_TASK = 0x100500;
+constexpr uint32_t COUNTDOWN = 22, SKIP_FLAG = 250, RETURN_HANDLER = 252;
+
+// One service call: create {handler A6, priority D7.w, parent D6}; claim {key D1.w, word D2.w};
+// sequence {key D0.w, word D2.w, number D1.w}; sound {D0.w}; removal {D0.w, D1.w}; the others
+// with no arguments.
+struct Event {
+    uint32_t service;
+    uint32_t a = 0, b = 0, c = 0;
+    bool operator==(const Event&) const = default;
+};
+
+inline void PrintTo(const Event& e, std::ostream* os) {
+    *os << std::hex << "{$" << e.service << " $" << e.a << " $" << e.b << " $" << e.c << "}";
+}
+
+inline Event create(uint32_t handler, uint16_t priority, uint32_t parent) { return {CREATE_TASK, handler, priority, parent}; }
+inline Event claim(uint16_t key, uint16_t word) { return {CLAIM_SLOT, key, word}; }
+inline Event sequence(uint16_t key, uint16_t word, uint16_t number) { return {START_SEQUENCE, key, word, number}; }
+inline Event sound(uint16_t command) { return {QUEUE_SOUND, command}; }
+inline Event removal(uint16_t low, uint16_t high) { return {REQUEST_REMOVAL, low, high}; }
+inline Event raster_reset() { return {RESET_RASTER}; }
+inline Event service(uint32_t address) { return {address}; }
+
+struct SequenceServices {
+    std::vector<Event> events;
+    std::deque<uint16_t> inputs;  // D6.w of each input read; 0 once none are left
+    int input_reads = 0;
+
+    // With `screen_routines` the set-40 start and the palette pairs are stood in too, for the
+    // screens that call them.
+    void install(GameMachine& m, bool screen_routines = true) {
+        auto w = [](GameMachine& g, int reg) { return static_cast<uint16_t>(g.d(reg)); };
+        m.stand_in(CREATE_TASK, [this, w](GameMachine& g) {
+            events.push_back(create(g.a(6), w(g, 7), g.d(6)));
+            g.d(7) = 0;
+        });
+        m.stand_in(CLAIM_SLOT, [this, w](GameMachine& g) { events.push_back(claim(w(g, 1), w(g, 2))); });
+        m.stand_in(START_SEQUENCE, [this, w](GameMachine& g) {
+            events.push_back(sequence(w(g, 0), w(g, 2), w(g, 1)));
+        });
+        m.stand_in(QUEUE_SOUND, [this, w](GameMachine& g) { events.push_back(sound(w(g, 0))); });
+        m.stand_in(REQUEST_REMOVAL, [this, w](GameMachine& g) { events.push_back(removal(w(g, 0), w(g, 1))); });
+        m.stand_in(RESET_RASTER, [this](GameMachine&) { events.push_back(raster_reset()); });
+        for (uint32_t routine : {START_SCENE_SET_40, PAIR_SEQUENCE_OWN, PAIR_SEQUENCE_0E}) {
+            if (screen_routines) m.stand_in(routine, [this, routine](GameMachine&) { events.push_back(service(routine)); });
+        }
+        m.stand_in(READ_INPUT, [this](GameMachine& g) {
+            ++input_reads;
+            uint16_t v = 0;
+            if (!inputs.empty()) {
+                v = inputs.front();
+                inputs.pop_front();
+            }
+            g.d(6) = 0x55550000u | v;
+        });
+    }
+
+    // The events since the last take.
+    std::vector<Event> take() {
+        std::vector<Event> e;
+        e.swap(events);
+        return e;
+    }
+};
+
+// One scheduler turn of the task at `block`: its current handler runs as a subroutine with A4 =
+// the block and A5 = $108000.
+inline void run_pass(GameMachine& m, uint32_t block) {
+    m.a(4) = block;
+    m.a(5) = 0x108000;
+    ASSERT_TRUE(m.call(m.read32(block))) << std::hex << "handler $" << m.read32(block);
+}
+
+// Runs passes of the task until its handler is `handler` (before a pass), at most `limit`;
+// returns the number of passes run.
+inline int passes_until(GameMachine& m, uint32_t block, uint32_t handler, int limit = 100000) {
+    int n = 0;
+    while (m.read32(block) != handler && n < limit) {
+        run_pass(m, block);
+        if (::testing::Test::HasFatalFailure()) return n;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace timed_sequences
