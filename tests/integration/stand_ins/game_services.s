@@ -34,10 +34,6 @@
 
 
 | Handlers of the standing tasks: a task that does nothing each pass.
-        .section .at_031548,"ax"                | spawn_startup_fighter_tasks
-        rts
-        .section .at_0316C6,"ax"                | standing task of block $100800
-        rts
         .section .at_02CC7E,"ax"                | scene_controller_task_02CC7E
         rts
         .section .at_02FF2A,"ax"                | time_tool_task
@@ -45,4 +41,9 @@
         .section .at_06AF68,"ax"                | standing task of block $101100
         rts
         .section .at_06C070,"ax"                | standing task of block $101200
+        rts
+
+| actor_call_with_both_players (subsystem 71), which the fighter display task calls every pass:
+| a return.
+        .section .at_06020C,"ax"
         rts
