@@ -6,12 +6,6 @@
         .include "fighter_steps.inc"
         .include "far_branches.inc"
 
-        .macro  facing_setup
-        move.b  0x84(%a4),0x58(%a4)             | facing_flags := facing_to_related
-        move.b  0x84(%a4),0x59(%a4)
-        move.b  0x58(%a4),0x59(%a4)             | facing_saved := facing_flags
-        move.b  #0x80,0x85(%a4)                 | facing_lock
-        .endm
 
         .section .at_033CFC,"ax"
 at_033CFC:                                      | the forward-stepping D attack's extra motion
