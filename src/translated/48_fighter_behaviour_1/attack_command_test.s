@@ -4,6 +4,8 @@
 
         .include "far_branches.inc"
 
+        .include "fighter_steps.inc"
+
         .section .at_0344F8,"ax"
 at_0344F8:                                      | the frame test ending stationary_attack_body's tail
         tst.b   0xaf(%a4)
@@ -25,18 +27,7 @@ at_034510:
 at_034514:
         bsr_far 0x320d2, 0x34514                | set_direction_bytes_by_facing
 at_034518:
-        lsl.w   #3,%d0
-        moveq   #0,%d1
-        move.b  0x82(%a4),%d1                   | button_code
-        add.w   %d1,%d0
-        move.w  0x10(%a4),%d1                   | type
-        add.w   %d1,%d1
-        add.w   %d1,%d1
-        adda.l  %d1,%a1
-        movea.l (%a1),%a0                       | the type's command grid
-        adda.l  %d0,%a0
-        moveq   #0,%d1
-        move.b  (%a0),%d1                       | the command number
+        command_grid_byte
         cmpi.b  #8,%d1
         ble.s   at_03453E
         rts

@@ -4,6 +4,8 @@
 
         .include "far_branches.inc"
 
+        .include "fighter_steps.inc"
+
         .section .at_031EFA,"ax"
 at_031EFA:                                      | dispatch_button_command
         clr.b   0xab(%a4)
@@ -20,18 +22,7 @@ at_031F1A:
         bsr_far 0x320d2, 0x31f1a                | set_direction_bytes_by_facing
 |@ decode 031F1A "BSR.W $0320D2"
 at_031F1E:
-        lsl.w   #3,%d0
-        moveq   #0,%d1
-        move.b  0x82(%a4),%d1                   | button_code
-        add.w   %d1,%d0
-        move.w  0x10(%a4),%d1                   | type
-        add.w   %d1,%d1
-        add.w   %d1,%d1
-        adda.l  %d1,%a1
-        movea.l (%a1),%a0                       | the type's command grid
-        adda.l  %d0,%a0
-        moveq   #0,%d1
-        move.b  (%a0),%d1                       | the command number
+        command_grid_byte
         add.w   %d1,%d1
         add.w   %d1,%d1
         lea     0x31f60-0x31f40(%pc),%a1        | command_routine_table

@@ -2,18 +2,11 @@
 | speed, gravity, horizontal velocity), and the request test of a request window by the type's
 | byte of window_request_by_type ($035226).
 
+        .include "fighter_steps.inc"
+
         .section .at_03502C,"ax"
 at_03502C:                                      | launch_setup
-        clr.l   0x4c(%a4)                       | aux_vel_x
-        clr.l   0x50(%a4)                       | aux_accel_x
-        clr.l   0xd8(%a4)                       | extra_vel_x
-        clr.l   0xdc(%a4)                       | extra_accel_x
-        clr.l   0x34(%a4)                       | vel_x
-        clr.l   0x38(%a4)                       | vel_y
-        clr.l   0x3c(%a4)                       | vel_height
-        clr.l   0x28(%a4)                       | height
-        clr.l   0x44(%a4)                       | vspeed
-        clr.l   0x48(%a4)                       | gravity
+        clear_ten_motion_longs
         move.w  (%a0)+,%d0                      | the launch action
         bset    #6,0x7f(%a4)
         jsr     0xe9dc.l                        | set_object_action

@@ -261,16 +261,7 @@ at_037088:                                      | byte +212 = 1: special action 
         .section .at_037472,"ax"
 at_037472:                                      | byte +212 = 2: special action $13
         special_action_facing
-        clr.l   0x4c(%a4)                       | aux_vel_x
-        clr.l   0x50(%a4)                       | aux_accel_x
-        clr.l   0xd8(%a4)                       | extra_vel_x
-        clr.l   0xdc(%a4)                       | extra_accel_x
-        clr.l   0x34(%a4)                       | vel_x
-        clr.l   0x38(%a4)                       | vel_y
-        clr.l   0x3c(%a4)                       | vel_height
-        clr.l   0x28(%a4)                       | height
-        clr.l   0x44(%a4)                       | vspeed
-        clr.l   0x48(%a4)                       | gravity
+        clear_ten_motion_longs
         move.l  #0x02000000,0xbe(%a4)
         move.b  #0xff,0xaf(%a4)
         move.w  #0x13,%d0

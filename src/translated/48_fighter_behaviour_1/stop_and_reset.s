@@ -2,18 +2,14 @@
 | := $FF so that the next direction code always differs), the standing state's entry handler
 | installed, one object update and the hit-list entry.
 
+        .include "fighter_steps.inc"
+
         .section .at_032042,"ax"
 at_032042:                                      | the four bytes before, taken as code
         .word   0x0003, 0x00ba
 |@ decode 032042 "ORI.B #$BA,D3"
 at_032046:                                      | stop_and_reset_fighter
-        clr.l   0x34(%a4)                       | vel_x
-        clr.l   0x38(%a4)                       | vel_y
-        clr.l   0x3c(%a4)                       | vel_height
-        clr.l   0x4c(%a4)                       | aux_vel_x
-        clr.l   0x50(%a4)                       | aux_accel_x
-        clr.l   0xd8(%a4)                       | extra_vel_x
-        clr.l   0xdc(%a4)                       | extra_accel_x
+        clear_seven_motion_longs
         clr.l   0xca(%a4)                       | attack_flags
         jsr     0x3116a.l                       | clear_attack_state
 at_03206C:
