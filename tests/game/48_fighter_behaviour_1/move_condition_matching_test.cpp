@@ -54,6 +54,8 @@ TEST(MoveConditionMatching, RecordsInOrder) {
         {"hit code 0 with byte 3 = 0", {{1, 2, 5, 0, 0x41, 0}}, 1, 2, 0, 0, 1, 0x41},
         {"row ends at once", {none}, 1, 2, 3, 1, 1, 0x77},
         {"third record", {{2, 2, 0, 0, 0x41, 0}, {1, 3, 0, 0, 0x42, 0}, {1, 2, 0, 0, 0x43, 0}}, 1, 2, 9, 0, 3, 0x43},
+        {"third record by its first hit code", {{2, 2, 0, 0, 0x41, 0}, {2, 2, 0, 0, 0x42, 0}, {1, 2, 9, 8, 0x43, 0}},
+         1, 2, 9, 0, 3, 0x43},
         {"row ends at the second", {{2, 2, 0, 0, 0x41, 0}, none}, 1, 2, 9, 1, 2, 0x77},
         {"four fail on the button",
          {{2, 2, 0, 0, 1, 0}, {2, 2, 0, 0, 2, 0}, {2, 2, 0, 0, 3, 0}, {2, 2, 0, 0, 4, 0}}, 1, 2, 9, 1, 4, 0x77},

@@ -109,6 +109,7 @@ TEST(ReactionHandlers, HoldKeepsItsTimerWhileAttackedThenReleases) {
         {1, 0, false, 2, {BY_DIRECTION}, 2, 4}, {0, 1, true, 2, {FROM_TABLE}, 2, 4},
         {0, 0, true, 2, {FROM_TABLE}, 2, 2},    {0, 0, false, 4, {}, 2, 3},
         {0, 0, false, 1, {}, 2, 0},             {0, 0, false, 0, {FROM_TABLE}, 3, 0xFF},
+        {0, 0, false, 0x90, {}, 2, 0x8F},  // no borrow: a timer of $90 only counts down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.b160) << " " << int(c.hit) << " " << c.changed << " " << int(c.timer));

@@ -147,6 +147,10 @@ TEST(ReactionStarters, ReverseActionsAndTheReactionCheck) {
     s.m.write32(P1 + 202, 0x000000C0);
     ASSERT_TRUE(s.m.call(CHECK_TAIL));
     EXPECT_EQ(s.calls, (std::vector<RecordedCall>{{DISPATCH_170, 0x032892}, {UPDATE, 0x032898}, {HIT_LIST, 0x03289E}}));
+    Starters t;  // only bits 6 and 7 of byte +205 allow reactions
+    t.m.write32(P1 + 202, 0xFFFFFF3F);
+    ASSERT_TRUE(t.m.call(CHECK_TAIL));
+    EXPECT_EQ(t.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
 }
 
 TEST(ReactionStarters, ReactingStanceTakesTheHitAction) {

@@ -121,6 +121,7 @@ TEST(SideValueText, RightSideTextAndItsInnerEntries) {
     TextQueue t;
     t.m.d(0) = 0x4F00;
     t.m.d(1) = 11;
+    t.m.d(2) = 7;
     ASSERT_TRUE(t.m.call(RIGHT_TEXT));
     EXPECT_EQ(t.queued, (std::vector<Queued>{{TEXT, 0x4F00, 11, 0, 0x72C8, 0x031C2A, 0}}));
 

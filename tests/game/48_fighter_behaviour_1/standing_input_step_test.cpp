@@ -39,7 +39,10 @@ struct Standing : Fighters {
             set_ccr(g, changed ? 0 : 0x04);
         });
         record(SELECT, [](GameMachine& g) { g.d(0) = (g.d(0) & 0xFFFF0000) | 0x0050; });
-        record(SET_ACTION, [](GameMachine& g) { g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0))); });
+        record(SET_ACTION, [](GameMachine& g) {
+            g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0)));
+            EXPECT_TRUE(g.read8(g.a(4) + 127) & 0x40);  // set before every action
+        });
         // A button code runs the command dispatch inline: its grid table (stood in) names a grid
         // of zeros in work RAM, and command 0's routine is HANDLER.
         record(0x031F4A, [](GameMachine& g) { g.a(1) = 0x102000; });
@@ -197,6 +200,8 @@ TEST(StandingInputStep, ReactionsByDirectionCode) {
         {"code 0, bit 7 ended", 0, 0x80, 0, 0x80,
          {{SELECT, 0x0324B4}, {SET_ACTION, 0x0324C0}, {UPDATE, 0x0324C6}, {HIT_LIST, 0x0324CC}}, 0x80000000},
         {"code 0, bit 7 running", 0, 0x80, 0, 0, {{UPDATE, 0x0324C6}, {HIT_LIST, 0x0324CC}}, 0x80},
+        {"code 0, attack bit 8 only", 0, 0x00000100, 0, 0x80,
+         {{SELECT, 0x03234E}, {SET_ACTION, 0x032362}, {UPDATE, 0x032368}, {HIT_LIST, 0x03236E}}, 0x100},
         {"code 0, nothing", 0, 0, 0, 0,
          {{SELECT, 0x03234E}, {SET_ACTION, 0x032362}, {UPDATE, 0x032368}, {HIT_LIST, 0x03236E}}, 0},
         {"code 2, running hit state", 2, 0x40, 0, 0, {{UPDATE, 0x03263A}, {HIT_LIST, 0x032640}}, 0x40},

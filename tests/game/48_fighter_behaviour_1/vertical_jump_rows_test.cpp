@@ -21,7 +21,10 @@ struct Vertical : Fighters {
     std::vector<int32_t> heights;  // what each gravity_step returns, in turn
     std::vector<uint32_t> velocities;
     Vertical() {
-        record(SET_ACTION, [](GameMachine& g) { g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0))); });
+        record(SET_ACTION, [](GameMachine& g) {
+            g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0)));
+            EXPECT_TRUE(g.read8(g.a(4) + 127) & 0x40);  // set before every action
+        });
         record(SET_VELOCITY, [this](GameMachine& g) { velocities.push_back(g.d(0)); });
         record(GRAVITY, [this](GameMachine& g) {
             g.d(0) = static_cast<uint32_t>(heights.empty() ? 1 : heights.front());
