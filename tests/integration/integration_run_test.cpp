@@ -163,6 +163,11 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x001C74,  // a row of the consumer entered at its third move from the end
         0x001C7C,  // a row of one word, and the rest of every row that runs in from $001C6C
         0x00E162,  // the idle handler of the player-slot blocks
+        0x031548,  // the fighter control task, outside the play phases
+        0x0316C6, 0x03170E, 0x031712,  // the fighter display task outside play: actor code, phase step
+        0x0317C2, 0x031724, 0x031734,  // the depth clamp of both main fighters
+        0x03184A,                      // the second phase code step
+        0x031746, 0x03173A,            // the draw list, empty, and the clearing of its count
         0x00E1FE,  // the main loop's mode frame hook, with no player-start request armed
         0x0752CE, 0x0752EA, 0x0752F2, 0x0752FA,  // the sound queue's reset and its requests
         0x075302, 0x075354,                      // a sound request

@@ -103,10 +103,6 @@
 1:      rts
 
 | Handlers of the standing tasks: a task that does nothing each pass.
-        .section .at_031548,"ax"                | spawn_startup_fighter_tasks
-        rts
-        .section .at_0316C6,"ax"                | standing task of block $100800
-        rts
         .section .at_02CC7E,"ax"                | scene_controller_task_02CC7E
         rts
         .section .at_02FF2A,"ax"                | time_tool_task
@@ -115,5 +111,43 @@
         rts
         .section .at_06C070,"ax"                | standing task of block $101200
         rts
-        .section .at_031C3A,"ax"                | fighter_scene_wait_handler: the fighters of the
-        rts                                     | random match wait and never start their fight
+
+| actor_call_with_both_players (subsystem 71), which the fighter display task calls every pass:
+| a return.
+        .section .at_06020C,"ax"
+        rts
+
+| The shared fighter library and the routine-list runner (subsystems 55 and 56), which the
+| fighters' handlers and their control task call or jump to: returns, so that the fighters of the
+| random match stand and never start their fight.
+        .section .at_043230,"ax"                | routine_list_phase_22_start
+        rts
+        .section .at_04351A,"ax"                | routine_list_phase_33_start
+        rts
+        .section .at_043E58,"ax"                | routine_list_phase_b_start
+        rts
+        .section .at_043EA8,"ax"                | routine_list_phase_b_99_start
+        rts
+        .section .at_044442,"ax"                | start_move_index_state
+        rts
+        .section .at_044638,"ax"                | run_fighter_control_table
+        rts
+        .section .at_0447D2,"ax"                | scan_slot_button_tables
+        rts
+        .section .at_0448A8,"ax"                | get_action_request: none
+        moveq   #0,%d0
+        rts
+        .section .at_0448C2,"ax"                | dispatch_request_by_type
+        rts
+        .section .at_044950,"ax"                | fighter_update_bytes_161_215
+        rts
+        .section .at_0449B0,"ax"                | fighter_update_bytes_212_213
+        rts
+        .section .at_0449D0,"ax"                | pick_random_action_request
+        rts
+        .section .at_044A8C,"ax"                | lookup_fighter_type_value
+        rts
+        .section .at_044CBA,"ax"                | dispatch_action_request_by_type
+        rts
+        .section .at_045928,"ax"                | set_handler_and_mark_move
+        rts

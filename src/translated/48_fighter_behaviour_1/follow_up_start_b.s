@@ -1,0 +1,26 @@
+| Follow-up start B of the stationary attack body, reached when the per-player move conditions
+| match: the move table of the second condition table, the attack flags and move-row bytes reset,
+| the facing set-up, the handler that follows the move table, and the attack frame tail.
+
+        .include "fighter_steps.inc"
+        .include "far_branches.inc"
+
+        .section .at_03635A,"ax"
+at_03635A:                                      | follow-up start B
+        bsr_far 0x363ac, 0x3635a                | set_move_pointer_from_type_b
+|@ decode 03635A "BSR.W $0363AC"
+at_03635E:
+        move.l  #2,0xca(%a4)                    | attack_flags
+        clr.b   0xa7(%a4)
+        clr.b   0xbb(%a4)                       | move_row
+        clr.l   0x34(%a4)                       | vel_x
+        facing_setup
+        move.l  #0x363e0,(%a4)                  | follow_up_b_move_table_handler
+        jsr     0xea14.l                        | update_fighter_object
+at_036396:
+        jsr     0x31120.l                       | add_object_to_hit_list
+at_03639C:
+        end_of_frame_test_short
+|@ chosen 03635A 4 : BSR.W
+|@ chosen 03635E 56 : MOVE.L #2, CLR.B and CLR.L d16(A4), the facing set-up, MOVE.L # into (A4), JSR abs.l: the forms that fit $036396
+|@ chosen 036396 20 : JSR abs.l and the frame test with a short branch

@@ -1,0 +1,62 @@
+// A machine with the two main fighters in place for the fighter state code: each names the
+// other in its related_object (+148), and stood-in services record the calls they receive.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "game_checks.h"
+#include "game_machine.h"
+
+namespace fighter {
+
+constexpr uint32_t P1 = 0x100400, P2 = 0x100500;
+constexpr uint32_t SCENE_PHASE = 0x10567A, SCENE_PHASE_B = 0x10567B;
+constexpr uint32_t RELATED = 148, LINKED = 152;
+
+struct Fighters {
+    GameMachine m;
+    std::vector<RecordedCall> calls;
+
+    Fighters() {
+        m.a(5) = 0x108000;
+        m.write32(P1 + RELATED, P2);
+        m.write32(P2 + RELATED, P1);
+        m.a(4) = P1;
+    }
+    // A service that only records its call (target and return address) and returns.
+    void record(uint32_t target, int64_t cycles = 16) {
+        m.stand_in(target, [this, target](GameMachine& g) {
+            calls.push_back({target, g.read32(g.a(7))});
+        }, cycles);
+    }
+    void record(std::initializer_list<uint32_t> targets) {
+        for (uint32_t t : targets) record(t);
+    }
+    // A recorded service with an effect of its own after the record.
+    template <typename Effect>
+    void record(uint32_t target, Effect effect) {
+        m.stand_in(target, [this, target, effect](GameMachine& g) {
+            calls.push_back({target, g.read32(g.a(7))});
+            effect(g);
+        });
+    }
+    // Runs from `entry` as the middle of a routine that pushed `saved` (a long) after its caller's
+    // return address, until the routine returns to that caller.
+    bool run_with_pushed_long(uint32_t entry, uint32_t saved) {
+        m.a(7) -= 4;
+        m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
+        m.a(7) -= 4;
+        m.write32(m.a(7), saved);
+        m.pc() = entry;
+        return m.run_until(GameMachine::RETURN_SENTINEL);
+    }
+    std::vector<uint32_t> targets() const {
+        std::vector<uint32_t> t;
+        for (const RecordedCall& c : calls) t.push_back(c.target);
+        return t;
+    }
+};
+
+}  // namespace fighter
