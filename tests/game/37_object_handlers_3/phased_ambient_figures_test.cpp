@@ -143,7 +143,7 @@ TEST(PhasedFigureCounts, MoveCountsAreUnsigned) {
         EXPECT_EQ(g.read16(TASK + COUNTDOWN), 0x7FFF);
         EXPECT_EQ(g.read32(TASK + HANDLER), count_handler);
         EXPECT_EQ(f.count(DISPLAY), 1);
-        EXPECT_TRUE(f.actions.empty());
+        EXPECT_TRUE(f.actions().empty());
     }
 }
 

@@ -57,7 +57,7 @@ TEST(TurningWalkers, CountStepEndsOnTheBorrow) {
         ASSERT_TRUE(w.m.call(COUNT));
         EXPECT_EQ(w.m.read16(BLOCK + 22), c.after);
         EXPECT_EQ(w.m.read32(BLOCK), c.handler);
-        EXPECT_EQ(w.s.objects.updates, 1);
+        EXPECT_EQ(w.s.objects.updates(), 1);
     }
 }
 
