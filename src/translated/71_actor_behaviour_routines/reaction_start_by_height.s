@@ -185,3 +185,22 @@ at_0610A6:
 |@ decode 06109E "BSR.W $062B8A"
 |@ decode 0610A2 "BSR.W $062E4C"
 |@ words 0610A6 4E75
+
+| Entries into the ground path inside its instructions.
+|@ inside 060A00 0609FE
+|@ decode 060A00 "ORI.L #$422C00AA,(A4)"
+|@ inside 060A24 060A22
+|@ decode 060A24 "ORI.B #$02,D7"
+|@ inside 060A3E 060A3C
+|@ decode 060A3E "ORI.B #$16,-(A0)"
+|@ inside 060A76 060A72
+|@ decode 060A76 "MOVE.B -(A0),-(A0)"
+|@ inside 060A7A 060A78
+|@ decode 060A7A "ORI.L #$6606197C,$1(A7)"
+|@ decode 060A82 "ORI.L #$203C0006,$22(A7,D0.W)"
+|@ inside 060A86 060A84
+|@ decode 060A86 "ORI.B #$22,D6"
+|@ inside 060A98 060A96
+|@ decode 060A98 "MOVE.L $0(A2,D6.W),(A0)+"
+|@ decode 060A9C "MOVE.L $75(A0,D4.L),-$47(A1,D4.L)"
+|@ decode 060AA2 "ORI.B #$96,D6"
