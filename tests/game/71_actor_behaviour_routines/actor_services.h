@@ -72,6 +72,12 @@ struct ActorServices {
         });
     }
 
+    // One pass of the task runner over the actor: its handler (+0) is called.
+    void frame() {
+        calls.clear();
+        ASSERT_TRUE(m.call(m.read32(ACTOR + HANDLER)));
+    }
+
     // The targets in call order.
     std::vector<uint32_t> targets() const {
         std::vector<uint32_t> out;

@@ -37,10 +37,7 @@ struct StateRun {
         for (uint32_t field : {170u, 171u, 172u}) m.write8(ACTOR + field, 0x44);
     }
 
-    void frame() {
-        s.calls.clear();
-        ASSERT_TRUE(m.call(m.read32(ACTOR + HANDLER)));
-    }
+    void frame() { s.frame(); }
 };
 
 TEST(LaunchStates, BothLaunchWithTheAirborneHandlerPending) {

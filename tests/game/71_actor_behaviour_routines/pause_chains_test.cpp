@@ -44,11 +44,7 @@ struct ChainRun {
         m.write32(ACTOR + 240, RESUME_240);
     }
 
-    // One frame: the task runner calls the handler in +0.
-    void frame() {
-        s.calls.clear();
-        ASSERT_TRUE(m.call(m.read32(ACTOR + HANDLER)));
-    }
+    void frame() { s.frame(); }
 
     int count(uint32_t target) const {
         int n = 0;
@@ -239,6 +235,21 @@ TEST(PauseChains, DecodedEntries) {
         EXPECT_EQ(r.m.a(2), 0x102004u);
         EXPECT_EQ(r.m.read8(ACTOR + 139), 2);  // the type-2 end was skipped
     }
+}
+
+TEST(PauseChains, ThePauseStatesTestWordTakenAsOriLOrsTheStack) {
+    ChainRun r;
+    r.m.write32(ACTOR + PENDING, RESUME);
+    r.m.write8(ACTOR + 139, 5);
+    r.m.d(6) = 0;
+    r.m.a(7) = 0x10EFF0;
+    r.m.write32(0x10EFF0, 0x00000100);  // the return address, ORed with $6606197C
+    r.m.write32(0x10EFF8, 0x00000001);  // at A7 + D6 + 8, ORed with $532C008B
+    r.m.run_block(0x0604F2);
+    EXPECT_EQ(r.m.pc(), 0x6606197Cu | 0x100u);
+    EXPECT_EQ(r.m.read32(0x10EFF8), 0x532C008Bu);
+    EXPECT_EQ(r.m.read8(ACTOR + 139), 0);  // the count cleared without the decrement
+    EXPECT_EQ(r.m.read32(ACTOR + HANDLER), RESUME);
 }
 
 }  // namespace

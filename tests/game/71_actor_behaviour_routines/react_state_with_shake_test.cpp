@@ -34,10 +34,7 @@ struct ShakeRun {
         m.write32(ACTOR + HANDLER, REACT);
     }
 
-    void frame() {
-        s.calls.clear();
-        ASSERT_TRUE(m.call(m.read32(ACTOR + HANDLER)));
-    }
+    void frame() { s.frame(); }
 };
 
 TEST(ReactStateWithShake, ShakesToAlternatingSidesUntilTheCountRunsOut) {

@@ -163,4 +163,20 @@ TEST(GetPlayerActorRecord, SixteenBytesPerSideAndD0Kept) {
     }
 }
 
+TEST(GetPlayerActorRecord, EnteredAtTheIndexLoadTheWholeLowWordIsShifted) {
+    GameMachine m;
+    m.a(4) = ACTOR;
+    m.write8(ACTOR + PLAYER_INDEX, 0x02);
+    m.a(0) = RECORDS;
+    m.d(0) = 0x12340F00;  // not cleared first: D0.W becomes $0F02, then $F020
+    m.a(7) -= 4;
+    m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
+    m.a(7) -= 4;
+    m.write32(m.a(7), 0xDEADBEEF);  // what MOVEM.L (A7)+,D0 takes
+    m.pc() = 0x06069C;
+    ASSERT_TRUE(m.run_until(GameMachine::RETURN_SENTINEL));
+    EXPECT_EQ(m.a(0), RECORDS - 0x0FE0u);  // plus $F020 sign-extended
+    EXPECT_EQ(m.d(0), 0xDEADBEEFu);
+}
+
 }  // namespace

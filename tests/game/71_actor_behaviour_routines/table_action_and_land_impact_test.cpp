@@ -31,10 +31,7 @@ struct StateRun {
         m.write32(ACTOR + PLAYER_1_OBJECT, OTHER);
     }
 
-    void frame() {
-        s.calls.clear();
-        ASSERT_TRUE(m.call(m.read32(ACTOR + HANDLER)));
-    }
+    void frame() { s.frame(); }
 };
 
 struct ActionCase {
