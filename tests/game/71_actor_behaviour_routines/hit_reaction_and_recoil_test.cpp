@@ -120,6 +120,7 @@ TEST(HitRecoil, TheRecoilActionComesFromTheListOfTheSlotBit) {
         r.m.write8(ACTOR + 226, c.byte_226);
         r.m.write16(ACTOR + ACTION, c.action_now);
         r.m.write32(ACTOR + ATTACK_BITS, 0x77777777);
+        r.m.write32(ACTOR + ATTACK_FLAGS, 0x77777777);
         r.m.write32(ACTOR + 76, 0x00010000);  // still sliding
         r.m.write32(ACTOR + HANDLER, RECOIL_START);
         ASSERT_TRUE(r.m.call(RECOIL_START));
@@ -131,9 +132,11 @@ TEST(HitRecoil, TheRecoilActionComesFromTheListOfTheSlotBit) {
         if (c.starts) {
             EXPECT_EQ(r.s.first(SET_OBJECT_ACTION).d0 & 0xFFFF, c.action);
             EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), c.slot & 2 ? 0x10000000u : 0x20000000u);
+            EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), c.slot & 2 ? 0x00000040u : 0x00000080u);
             EXPECT_EQ(r.m.read8(ACTOR + OBJECT_FLAGS) & 0x40, 0x40);
         } else {
             EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x77777777u);
+            EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0x77777777u);
         }
         EXPECT_EQ(r.m.read8(ACTOR + 183), 1);
     }

@@ -113,6 +113,8 @@ TEST(KnockawayStates, MemberAGoesOnWithItsOwnAirborneHandler) {
         r.m.write8(ACTOR + 232, 0x99);
         ASSERT_TRUE(r.m.call(KNOCK_A));
         EXPECT_EQ(r.s.first(SET_OBJECT_ACTION).d0 & 0xFFFF, actions[index]);
+        EXPECT_EQ(r.m.read8(ACTOR + OBJECT_FLAGS) & 0x40, 0x40);
+        EXPECT_EQ(r.m.a(3), OTHER);  // the related fighter, loaded at the start
         EXPECT_EQ(r.s.first(SET_MOTION_FROM_TABLES).d1, 0u);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x00200000u);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0x00004000u);
@@ -135,6 +137,8 @@ TEST(KnockawayStates, MemberBEndsInTheAirTailOfTheReactionStart) {
         r.m.write8(ACTOR + 226, static_cast<uint8_t>(index << 1));
         ASSERT_TRUE(r.m.call(KNOCK_B));
         EXPECT_EQ(r.s.first(SET_OBJECT_ACTION).d0 & 0xFFFF, actions[index]);
+        EXPECT_EQ(r.m.read8(ACTOR + OBJECT_FLAGS) & 0x40, 0x40);
+        EXPECT_EQ(r.m.a(3), OTHER);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x00200000u);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0x00006000u);
         EXPECT_EQ(r.m.read32(ACTOR + PENDING), AIRBORNE_STATE);
