@@ -139,6 +139,7 @@ TEST(KnockawayStates, MemberBEndsInTheAirTailOfTheReactionStart) {
         EXPECT_EQ(r.s.first(SET_OBJECT_ACTION).d0 & 0xFFFF, actions[index]);
         EXPECT_EQ(r.m.read8(ACTOR + OBJECT_FLAGS) & 0x40, 0x40);
         EXPECT_EQ(r.m.a(3), OTHER);
+        EXPECT_EQ(r.m.read8(ACTOR + 170) | r.m.read8(ACTOR + 171) | r.m.read8(ACTOR + 172), 0);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x00200000u);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0x00006000u);
         EXPECT_EQ(r.m.read32(ACTOR + PENDING), AIRBORNE_STATE);
@@ -162,12 +163,15 @@ TEST(KnockawayStates, TheAirborneHandlerLandsAndTheRecoveryWaitsForTheAnimation)
                                                     UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
     EXPECT_EQ(r.m.read8(ACTOR + 183), 1);
     r.landed = true;
+    const uint32_t motion[] = {40, 52, 56, 60, 76, 80, 68};
+    for (uint32_t field : motion) r.m.write32(ACTOR + field, 0x11111111);
     r.m.write32(ACTOR + ATTACK_BITS, 0x12345678);
     r.s.effects[TYPE_SOUND] = [](GameMachine& g) { EXPECT_EQ(g.read32(ACTOR + ATTACK_BITS), 0x12345678u); };
     r.frame();
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{COUNT_DOWN_232, PUT_ON_GROUND, GRAVITY_STEP, TYPE_SOUND,
                                                     SET_OBJECT_ACTION, UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
     EXPECT_EQ(r.s.first(SET_OBJECT_ACTION).d0 & 0xFFFF, 9u);
+    for (uint32_t field : motion) EXPECT_EQ(r.m.read32(ACTOR + field), 0u) << field;
     EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0u);
     EXPECT_EQ(r.m.read32(ACTOR + HANDLER), KNOCK_RECOVER);
     r.m.write8(ACTOR + 126, 0x80);
