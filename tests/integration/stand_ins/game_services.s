@@ -112,11 +112,6 @@
         .section .at_06C070,"ax"                | standing task of block $101200
         rts
 
-| actor_call_with_both_players (subsystem 71), which the fighter display task calls every pass:
-| a return.
-        .section .at_06020C,"ax"
-        rts
-
 | The shared fighter library and the routine-list runner (subsystems 55 and 56), which the
 | fighters' handlers and their control task call or jump to: returns, so that the fighters of the
 | random match stand and never start their fight.
