@@ -82,4 +82,83 @@ struct Scene {
     uint16_t countdown(uint32_t block = MASTER) const { return m.read16(block + COUNTDOWN); }
 };
 
+
+// The screen-message and button services that the scene sets call, stood in: each step of the
+// message hands out the next {D7, D0} of `steps` ({1, 0}, a page being typed, once they run out)
+// and notes the message globals it finds; starts are noted as D6 << 16 | D7.w (and D7 whole);
+// the button tests report a press in the turns listed in `pressed_turns` (the test counts `turn`).
+struct SceneMessages {
+    struct Step {
+        uint16_t d7, d0;
+    };
+    std::deque<Step> steps;
+    std::vector<int> pressed_turns;
+    int turn = 0, hurries = 0, steps_taken = 0;
+    std::vector<uint32_t> started, started_d7, blanks;  // blanks: D3.w << 16 | D1.b << 8 | D2.b
+    uint16_t shown_at_step = 0, delay_at_step = 0xFF, exit_at_step = 0xFFFF;
+
+    static constexpr uint32_t START_MESSAGE = 0x022BCC, STEP_MESSAGE = 0x022B1E, POLL_BUTTONS = 0x0258C8,
+                              HURRY = 0x0258D4, CUT_WAIT = 0x0258F4, QUEUE_FILL_BLANK = 0x001A00;
+    static constexpr uint32_t SHOWN = 0x1056A8, DELAY = 0x1056AA;
+
+    bool pressed() const {
+        for (int t : pressed_turns)
+            if (t == turn) return true;
+        return false;
+    }
+    // Steps that type for `typed` steps and end the message in the next one.
+    void message_ending_after(int typed) {
+        steps.assign(typed, Step{1, 0});
+        steps.push_back({0xFFFF, 0xFFFF});
+    }
+    void install(GameMachine& m) {
+        m.stand_in(START_MESSAGE, [this](GameMachine& g) {
+            started.push_back(g.d(6) << 16 | (g.d(7) & 0xFFFF));
+            started_d7.push_back(g.d(7));
+        });
+        m.stand_in(STEP_MESSAGE, [this](GameMachine& g) {
+            ++steps_taken;
+            shown_at_step = g.read16(SHOWN);
+            delay_at_step = g.read8(DELAY);
+            exit_at_step = g.read16(EXIT_CODE);
+            Step s{1, 0};
+            if (!steps.empty()) {
+                s = steps.front();
+                steps.pop_front();
+            }
+            g.d(7) = s.d7;
+            g.d(0) = s.d0;
+        });
+        m.stand_in(POLL_BUTTONS, [this](GameMachine& g) {
+            g.d(6) = pressed() ? 0x20 : 0;
+            set_ccr(g, pressed() ? 0x00 : 0x04);
+        });
+        m.stand_in(HURRY, [this](GameMachine&) { ++hurries; });
+        m.stand_in(CUT_WAIT, [this](GameMachine& g) {
+            if (pressed()) g.write16(g.a(4) + COUNTDOWN, 0);
+        });
+        m.stand_in(QUEUE_FILL_BLANK, [this](GameMachine& g) {
+            blanks.push_back((g.d(3) & 0xFFFF) << 16 | (g.d(1) & 0xFF) << 8 | (g.d(2) & 0xFF));
+        });
+    }
+};
+
+// A scene master run turn by turn with the message and button services stood in.
+struct SceneMaster : Scene {
+    SceneMessages msg;
+    SceneMaster() { msg.install(m); }
+    void turn_pass() {
+        ++msg.turn;
+        pass();
+    }
+    // Runs turns until the handler is `until`; returns the turn, or -1 after `limit`.
+    int run_to(uint32_t until, int limit = 2000) {
+        while (msg.turn < limit) {
+            turn_pass();
+            if (handler() == until) return msg.turn;
+        }
+        return -1;
+    }
+};
+
 }  // namespace result_scene

@@ -15,41 +15,15 @@ constexpr uint32_t LATCH = 0x0243D0, FADE_IN = 0x0243E4, SHOW = 0x024410, PHASE_
                    BEGIN_MESSAGE = 0x02446A, MESSAGE_STEP = 0x02447A, HOLD = 0x0244A0,
                    FADE_OUT = 0x0244BA, HAND_BACK = 0x0244F4, IDLE = 0x02451A,
                    START_SET32_MESSAGE = 0x02451C, MESSAGE_TABLE = 0x02452E;
-constexpr uint32_t POLL_BUTTONS = 0x0258C8, HURRY = 0x0258D4, STEP_MESSAGE = 0x022B1E,
-                   START_MESSAGE = 0x022BCC;
 
-struct Set32Sequence : Scene {
-    std::vector<int> pressed_turns;  // turns in which poll_scene_buttons reports a button
-    int turn = 0, hurries = 0, steps = 0, complete_at_step = 1;
-    std::vector<uint32_t> started;   // D6 << 16 | D7.w
+struct Set32Sequence : SceneMaster {
     Set32Sequence() {
-        m.stand_in(POLL_BUTTONS, [this](GameMachine& g) {
-            bool pressed = false;
-            for (int t : pressed_turns) pressed |= t == turn;
-            g.d(6) = pressed ? 0x10 : 0;
-            set_ccr(g, pressed ? 0x00 : 0x04);
-        });
-        m.stand_in(HURRY, [this](GameMachine&) { ++hurries; });
-        m.stand_in(STEP_MESSAGE, [this](GameMachine& g) {
-            ++steps;
-            g.d(0) = steps >= complete_at_step ? 0xFFFF : 0;
-        });
-        m.stand_in(START_MESSAGE, [this](GameMachine& g) { started.push_back(g.d(6) << 16 | (g.d(7) & 0xFFFF)); });
         m.write16(MASTER + PALETTE_LIST, 0x0070);
         m.write16(MASTER + PALETTE_LIST + 2, 0x0097);
         m.write16(MASTER + PALETTE_LIST + 4, 0x00B8);
         m.write16(MASTER + PALETTE_LIST + 6, 0x0038);
         m.write16(MASTER + PALETTE_LIST + 8, 0xFFFF);
         m.write32(MASTER, LATCH);
-    }
-    // Runs turns until the handler is `until` or the parent has the report; returns the turn.
-    int run_to(uint32_t until, int limit = 600) {
-        while (turn < limit) {
-            ++turn;
-            pass();
-            if (handler() == until) return turn;
-        }
-        return -1;
     }
 };
 
@@ -59,10 +33,10 @@ TEST(Set32Sequence, TimelineWithoutButtons) {
     for (int m_steps : {1, 4}) {
         Set32Sequence t;
         t.m.write16(FIGHTER_INDEX, 2);
-        t.complete_at_step = m_steps;
+        t.msg.message_ending_after(m_steps - 1);
         EXPECT_EQ(t.run_to(SHOW), 2);
         t.run_to(0x02441C);
-        EXPECT_EQ(t.turn, 3);
+        EXPECT_EQ(t.msg.turn, 3);
         EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
         EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x70, 0x97, 5}, {0xB8, 0x38, 5}}));
         EXPECT_EQ(t.phase(), 1);
@@ -73,8 +47,8 @@ TEST(Set32Sequence, TimelineWithoutButtons) {
         EXPECT_EQ(t.run_to(BEGIN_MESSAGE) + 1, 95);
         EXPECT_EQ(t.run_to(FADE_OUT) + 1, 155 + m_steps);
         EXPECT_EQ(t.phase(), 3);
-        EXPECT_EQ(t.steps, m_steps);
-        EXPECT_EQ(t.hurries, m_steps);
+        EXPECT_EQ(t.msg.steps_taken, m_steps);
+        EXPECT_EQ(t.msg.hurries, m_steps);
         t.sequences.clear();
         t.run_to(HAND_BACK);
         EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x70, 14, 6}, {0xB8, 14, 6}, {0x00, 14, 6}}));
@@ -91,17 +65,16 @@ TEST(Set32Sequence, MessageNotSteppedFromFighter4) {
         t.m.write16(FIGHTER_INDEX, fighter);
         t.m.write32(MASTER, BEGIN_MESSAGE);
         t.pass();
-        EXPECT_EQ(t.started.size(), 1u);
-        EXPECT_EQ(t.steps + t.hurries, 0);
+        EXPECT_EQ(t.msg.started.size(), 1u);
+        EXPECT_EQ(t.msg.steps_taken + t.msg.hurries, 0);
         EXPECT_EQ(t.handler(), HOLD);
         EXPECT_EQ(t.countdown(), 59);
     }
     Set32Sequence t;
     t.m.write16(FIGHTER_INDEX, 0xFFFF);
-    t.complete_at_step = 2;
     t.m.write32(MASTER, BEGIN_MESSAGE);
     t.pass();
-    EXPECT_EQ(t.steps, 1);
+    EXPECT_EQ(t.msg.steps_taken, 1);
     EXPECT_EQ(t.handler(), MESSAGE_STEP);
 }
 
@@ -112,8 +85,8 @@ TEST(Set32Sequence, ButtonsSkipToTheFadeOut) {
         Set32Sequence t;
         t.m.write32(MASTER, state);
         t.m.write16(MASTER + COUNTDOWN, 20);
-        t.pressed_turns = {1};
-        t.turn = 1;
+        t.msg.pressed_turns = {1};
+        t.msg.turn = 1;
         t.pass();
         EXPECT_EQ(t.handler(), HAND_BACK) << std::hex << state;
         EXPECT_EQ(t.countdown(), 60);
@@ -121,13 +94,12 @@ TEST(Set32Sequence, ButtonsSkipToTheFadeOut) {
     }
     Set32Sequence t;
     t.m.write16(FIGHTER_INDEX, 1);
-    t.complete_at_step = 5;
     t.m.write32(MASTER, MESSAGE_STEP);
-    t.pressed_turns = {1};
-    t.turn = 1;
+    t.msg.pressed_turns = {1};
+    t.msg.turn = 1;
     t.pass();
     EXPECT_EQ(t.handler(), MESSAGE_STEP);
-    EXPECT_EQ(t.hurries, 1);
+    EXPECT_EQ(t.msg.hurries, 1);
 }
 
 // An empty list: no fade-in sequence; the fade-out starts only palette 0.
@@ -148,17 +120,17 @@ TEST(Set32Sequence, MessageOfTheFighter) {
     Set32Sequence t;
     t.m.patch_rom(MESSAGE_TABLE, {0x1122, 0x3344, 0x5566});
     for (uint16_t fighter : {0x0000, 0x0003, 0x0104}) {
-        t.started.clear();
+        t.msg.started.clear();
         t.m.write16(FIGHTER_INDEX, fighter);
         t.m.a(4) = MASTER;
         ASSERT_TRUE(t.m.call(START_SET32_MESSAGE));
         const uint8_t bytes[] = {0x11, 0x22, 0x33, 0x44, 0x55};
         const uint16_t want = static_cast<uint16_t>((fighter & 0xFF00) | (fighter < 5 ? bytes[fighter] : 0));
         if (fighter < 5) {
-            EXPECT_EQ(t.started, std::vector<uint32_t>{0x00050000u | want}) << fighter;
+            EXPECT_EQ(t.msg.started, std::vector<uint32_t>{0x00050000u | want}) << fighter;
         } else {
-            ASSERT_EQ(t.started.size(), 1u);
-            EXPECT_EQ(t.started[0] >> 8, 0x0501u);
+            ASSERT_EQ(t.msg.started.size(), 1u);
+            EXPECT_EQ(t.msg.started[0] >> 8, 0x0501u);
         }
     }
 }

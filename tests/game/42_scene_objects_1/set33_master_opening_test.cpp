@@ -18,41 +18,11 @@ constexpr uint32_t START = 0x024662, FIGHTER_PALETTES = 0x0246EA, LATCH = 0x0247
                    AWAIT_DEPARTURE = 0x02486C, CLEAR_STAGE = 0x024892;
 constexpr uint32_t FIGHTER_PALETTE_BYTES = 0x025872, FIGHTER_PALETTE_WORDS = 0x02589E,
                    FIRST_MESSAGES = 0x024842;
-constexpr uint32_t POLL_BUTTONS = 0x0258C8, HURRY = 0x0258D4, STEP_MESSAGE = 0x022B1E,
-                   START_MESSAGE = 0x022BCC, QUEUE_FILL_BLANK = 0x001A00;
 constexpr uint32_t SIDE_INDEX_1 = 0x10561C, SIDE_INDEX_2 = 0x10561E, FLAGS_INIT_1 = 0x105624,
                    FLAGS_INIT_2 = 0x105625;
 
-struct Set33 : Scene {
-    std::vector<int> pressed_turns;
-    int turn = 0, hurries = 0, steps = 0, complete_at_step = 1;
-    std::vector<uint32_t> started;
-    std::vector<uint32_t> blanks;  // D3.w << 16 | D1.w << 8 | D2.w
-    Set33() {
-        m.stand_in(POLL_BUTTONS, [this](GameMachine& g) {
-            bool pressed = false;
-            for (int t : pressed_turns) pressed |= t == turn;
-            set_ccr(g, pressed ? 0x00 : 0x04);
-        });
-        m.stand_in(HURRY, [this](GameMachine&) { ++hurries; });
-        m.stand_in(STEP_MESSAGE, [this](GameMachine& g) {
-            ++steps;
-            g.d(0) = steps >= complete_at_step ? 0xFFFF : 1;
-        });
-        m.stand_in(START_MESSAGE, [this](GameMachine& g) { started.push_back(g.d(6) << 16 | (g.d(7) & 0xFFFF)); });
-        m.stand_in(QUEUE_FILL_BLANK, [this](GameMachine& g) {
-            blanks.push_back((g.d(3) & 0xFFFF) << 16 | (g.d(1) & 0xFF) << 8 | (g.d(2) & 0xFF));
-        });
-        m.write32(MASTER, START);
-    }
-    int run_to(uint32_t until, int limit = 400) {
-        while (turn < limit) {
-            ++turn;
-            pass();
-            if (handler() == until) return turn;
-        }
-        return -1;
-    }
+struct Set33 : SceneMaster {
+    Set33() { m.write32(MASTER, START); }
 };
 
 TEST(Set33Opening, FirstTurnBuildsTheBackdrop) {
@@ -131,16 +101,16 @@ TEST(Set33Opening, TimelineFromTheOpeningToTheDeparture) {
         t.m.patch_rom(FIRST_MESSAGES, {0x0A0B, 0x0C0D});
         t.m.write16(MATCH_PLAYER_SIDES, 1);
         t.m.write16(SIDE_INDEX_1, 2);
-        t.complete_at_step = 3;
+        t.msg.message_ending_after(2);
         EXPECT_EQ(t.run_to(WAIT_OPENING), 4);
         EXPECT_EQ(t.run_to(BEGIN_MESSAGE) + 1, 65);
         t.run_to(MESSAGE_STEP);
         EXPECT_EQ(t.phase(), 2);
-        EXPECT_EQ(t.started, std::vector<uint32_t>{0x0005000C});
+        EXPECT_EQ(t.msg.started, std::vector<uint32_t>{0x0005000C});
         EXPECT_EQ(t.run_to(HOLD), 67);
-        EXPECT_EQ(t.hurries, 3);
+        EXPECT_EQ(t.msg.hurries, 3);
         EXPECT_EQ(t.countdown(), 60);
-        if (button) t.pressed_turns = {80};
+        if (button) t.msg.pressed_turns = {80};
         const int send_off = t.run_to(AWAIT_DEPARTURE);
         EXPECT_EQ(send_off, button ? 80 : 67 + 61 + 1);
         EXPECT_EQ(t.phase(), 3);
@@ -148,10 +118,10 @@ TEST(Set33Opening, TimelineFromTheOpeningToTheDeparture) {
         t.m.write16(MASTER + REPORT, 0xFFFE);
         t.pass();
         EXPECT_EQ(t.handler(), AWAIT_DEPARTURE);
-        EXPECT_TRUE(t.blanks.empty());
+        EXPECT_TRUE(t.msg.blanks.empty());
         t.m.write16(MASTER + REPORT, 0xFFFD);
         t.pass();
-        EXPECT_EQ(t.blanks, std::vector<uint32_t>{0x70961F05});
+        EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{0x70961F05});
         EXPECT_EQ(t.handler(), CLEAR_STAGE);
     }
 }

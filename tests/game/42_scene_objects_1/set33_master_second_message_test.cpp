@@ -16,42 +16,9 @@ using namespace result_scene;
 constexpr uint32_t BEGIN = 0x024A12, STEP = 0x024A26, PAGE_PALETTES = 0x024A60, WAIT_CUE = 0x024A96,
                    RESUME = 0x024AA8, REST = 0x024AB4, HOLD = 0x024AD6, CLEAR_BOX = 0x024AEC,
                    WAIT_WALK_OFF = 0x024B10, BEGIN_CLOSING = 0x024B26, SECOND_MESSAGES = 0x024A54;
-constexpr uint32_t HURRY = 0x0258D4, STEP_MESSAGE = 0x022B1E, START_MESSAGE = 0x022BCC,
-                   QUEUE_FILL_BLANK = 0x001A00, CUT_WAIT = 0x0258F4;
 
-struct SecondMessage : Scene {
-    struct Step {
-        uint16_t d7, d0;
-    };
-    std::deque<Step> steps;
-    std::vector<int> pressed_turns;
-    int turn = 0, hurries = 0;
-    std::vector<uint32_t> started, blanks;
-    SecondMessage() {
-        m.stand_in(HURRY, [this](GameMachine&) { ++hurries; });
-        m.stand_in(STEP_MESSAGE, [this](GameMachine& g) {
-            Step s{1, 0};
-            if (!steps.empty()) {
-                s = steps.front();
-                steps.pop_front();
-            }
-            g.d(7) = s.d7;
-            g.d(0) = s.d0;
-        });
-        m.stand_in(START_MESSAGE, [this](GameMachine& g) { started.push_back(g.d(6) << 16 | (g.d(7) & 0xFFFF)); });
-        m.stand_in(QUEUE_FILL_BLANK, [this](GameMachine& g) {
-            blanks.push_back((g.d(3) & 0xFFFF) << 16 | (g.d(1) & 0xFF) << 8 | (g.d(2) & 0xFF));
-        });
-        m.stand_in(CUT_WAIT, [this](GameMachine& g) {
-            for (int t : pressed_turns)
-                if (t == turn) g.write16(g.a(4) + COUNTDOWN, 0);
-        });
-        m.write32(MASTER, BEGIN);
-    }
-    void turn_pass() {
-        ++turn;
-        pass();
-    }
+struct SecondMessage : SceneMaster {
+    SecondMessage() { m.write32(MASTER, BEGIN); }
 };
 
 // The whole run: 1 while typing, -2 on the page's end and on the call that ends its pause
@@ -62,10 +29,10 @@ TEST(Set33SecondMessage, Timeline) {
     t.m.patch_rom(SECOND_MESSAGES, {0x2122, 0x2324});
     t.m.write16(FIGHTER_INDEX, 3);
     t.m.write16(MASTER + REPORT, 0xFFFD);
-    t.steps = {{1, 0}, {0xFFFE, 0}, {0xFFFE, 1}, {1, 0}, {0xFFFF, 0xFFFF}};
+    t.msg.steps = {{1, 0}, {0xFFFE, 0}, {0xFFFE, 1}, {1, 0}, {0xFFFF, 0xFFFF}};
     t.turn_pass();
     EXPECT_EQ(t.phase(), 6);
-    EXPECT_EQ(t.started, std::vector<uint32_t>{0x00000024});
+    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{0x00000024});
     EXPECT_EQ(t.m.read16(MASTER + REPORT), 1);
     EXPECT_EQ(t.handler(), STEP);
     t.turn_pass();
@@ -79,9 +46,9 @@ TEST(Set33SecondMessage, Timeline) {
     EXPECT_EQ(t.countdown(), 89);
     EXPECT_EQ(t.handler(), WAIT_CUE);
     EXPECT_EQ(t.m.read16(MASTER + REPORT), 0xFFFE);  // not written while cueing
-    const int cue_turn = t.turn;
-    while (t.handler() != RESUME && t.turn < 200) t.turn_pass();
-    EXPECT_EQ(t.turn - cue_turn, 90);
+    const int cue_turn = t.msg.turn;
+    while (t.handler() != RESUME && t.msg.turn < 200) t.turn_pass();
+    EXPECT_EQ(t.msg.turn - cue_turn, 90);
     t.turn_pass();
     EXPECT_EQ(t.phase(), 8);
     EXPECT_EQ(t.m.read16(MASTER + REPORT), 1);
@@ -90,24 +57,24 @@ TEST(Set33SecondMessage, Timeline) {
     EXPECT_EQ(t.m.read16(MASTER + REPORT), 0xFFFF);
     EXPECT_EQ(t.handler(), HOLD);
     EXPECT_EQ(t.countdown(), 60);
-    const int end_turn = t.turn;
-    while (t.handler() != CLEAR_BOX && t.turn < 400) t.turn_pass();
-    EXPECT_EQ(t.turn - end_turn, 61);
+    const int end_turn = t.msg.turn;
+    while (t.handler() != CLEAR_BOX && t.msg.turn < 400) t.turn_pass();
+    EXPECT_EQ(t.msg.turn - end_turn, 61);
     t.turn_pass();
     EXPECT_EQ(t.phase(), 9);
-    EXPECT_EQ(t.blanks, std::vector<uint32_t>{0x70961F05});
+    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{0x70961F05});
     EXPECT_EQ(t.handler(), WAIT_WALK_OFF);
-    const int box_turn = t.turn;
-    while (t.handler() != BEGIN_CLOSING && t.turn < 500) t.turn_pass();
-    EXPECT_EQ(t.turn - box_turn + 1, 31);
-    EXPECT_EQ(t.hurries, 5);
+    const int box_turn = t.msg.turn;
+    while (t.handler() != BEGIN_CLOSING && t.msg.turn < 500) t.turn_pass();
+    EXPECT_EQ(t.msg.turn - box_turn + 1, 31);
+    EXPECT_EQ(t.msg.hurries, 5);
 }
 
 // A message that ends with its first page also leads to the palettes; the buttons cut the holds.
 TEST(Set33SecondMessage, EarlyEndAndButtons) {
     {
         SecondMessage t;
-        t.steps = {{0xFFFF, 0xFFFF}};
+        t.msg.steps = {{0xFFFF, 0xFFFF}};
         t.turn_pass();
         EXPECT_EQ(t.handler(), PAGE_PALETTES);
     }
@@ -115,14 +82,14 @@ TEST(Set33SecondMessage, EarlyEndAndButtons) {
         SecondMessage t;
         t.m.write32(MASTER, HOLD);
         t.m.write16(MASTER + COUNTDOWN, 60);
-        t.pressed_turns = {1};
+        t.msg.pressed_turns = {1};
         t.turn_pass();
         EXPECT_EQ(t.handler(), CLEAR_BOX);
     }
     {
         SecondMessage t;
         t.m.write32(MASTER, CLEAR_BOX);
-        t.pressed_turns = {3};
+        t.msg.pressed_turns = {3};
         t.turn_pass();
         t.turn_pass();
         EXPECT_EQ(t.handler(), WAIT_WALK_OFF);

@@ -15,37 +15,18 @@ using namespace result_scene;
 constexpr uint32_t START = 0x0252B6, CAST = 0x02535C, LATCH = 0x0253C6, FADE_IN = 0x0253E0,
                    TITLE_WAIT = 0x02543C, WINDOW = 0x025454, BEGIN_STORY = 0x02547C,
                    AWAIT_HELPER = 0x0256AC, END_HELPER = 0x01B1B0;
-constexpr uint32_t POLL_BUTTONS = 0x0258C8, START_PALETTE_CYCLE = 0x072EDE;
+constexpr uint32_t START_PALETTE_CYCLE = 0x072EDE;
 constexpr uint32_t SIDE_INDEX_1 = 0x10561C, SIDE_INDEX_2 = 0x10561E, FLAGS_INIT_1 = 0x105624,
                    FLAGS_INIT_2 = 0x105625, SKIPPED = 0x1056B0, WINDOW_WORD = 200;
 
-struct Set34 : Scene {
-    std::vector<int> pressed_turns;
-    int turn = 0;
+struct Set34 : SceneMaster {
     std::vector<uint32_t> cycles;  // D0.w << 16 | D1.b << 8 | D2.b
     Set34() {
-        m.stand_in(POLL_BUTTONS, [this](GameMachine& g) {
-            bool pressed = false;
-            for (int t : pressed_turns) pressed |= t == turn;
-            g.d(6) = pressed ? 0x20 : 0;
-            set_ccr(g, pressed ? 0x00 : 0x04);
-        });
         m.stand_in(START_PALETTE_CYCLE, [this](GameMachine& g) {
             cycles.push_back((g.d(0) & 0xFFFF) << 16 | (g.d(1) & 0xFF) << 8 | (g.d(2) & 0xFF));
         });
         m.stand_in(AWAIT_HELPER);  // the hand-back's next state, stood in: it returns to the task runner
         m.write32(MASTER, START);
-    }
-    void turn_pass() {
-        ++turn;
-        pass();
-    }
-    int run_to(uint32_t until, int limit = 400) {
-        while (turn < limit) {
-            turn_pass();
-            if (handler() == until) return turn;
-        }
-        return -1;
     }
 };
 
@@ -78,7 +59,7 @@ TEST(Set34Opening, SetUpCastLatchAndFadeIn) {
     EXPECT_EQ(t.m.read8(DISPLAY_SLOT_MASK), 0x83);
     EXPECT_EQ(t.handler(), FADE_IN);
     t.turn_pass();
-    EXPECT_EQ(t.turn, 64);
+    EXPECT_EQ(t.msg.turn, 64);
     EXPECT_EQ(t.phase(), 1);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x76, 0x0B22, 7}, {0x7B, 0x0B30, 7}}));
@@ -103,16 +84,16 @@ TEST(Set34Opening, TitleHoldAndSecondPress) {
     for (const Case& c : cases) {
         Set34 t;
         t.m.write32(MASTER, FADE_IN);
-        t.turn = 63;
-        t.pressed_turns = c.presses;
+        t.msg.turn = 63;
+        t.msg.pressed_turns = c.presses;
         int turn = -1;
-        while (t.turn < 300) {
+        while (t.msg.turn < 300) {
             t.turn_pass();
             if (t.handler() == BEGIN_STORY || !t.s.created.empty()) {
-                turn = t.turn;
+                turn = t.msg.turn;
                 break;
             }
-            if (t.turn == 112 && c.presses.size() > 1 && c.presses[1] == 112) {
+            if (t.msg.turn == 112 && c.presses.size() > 1 && c.presses[1] == 112) {
                 EXPECT_EQ(t.handler(), WINDOW);
                 EXPECT_EQ(t.m.read16(MASTER + WINDOW_WORD), 10);
             }

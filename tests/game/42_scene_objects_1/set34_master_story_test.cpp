@@ -19,52 +19,16 @@ constexpr uint32_t BEGIN_STORY = 0x02547C, FIRST_PAGE = 0x025492, FIRST_HOLD = 0
                    FOURTH_PAGE_START = 0x0255B2, TIMED_PAGE = 0x0255DA, TIMED_HOLD = 0x0255FA,
                    FIFTH_PAGE_START = 0x025620, STORY_END = 0x025654, CLEAR_BOX = 0x025660,
                    HAND_BACK = 0x02568A, AWAIT_HELPER = 0x0256B2, IDLE = 0x0256D2;
-constexpr uint32_t HURRY = 0x0258D4, STEP_MESSAGE = 0x022B1E, START_MESSAGE = 0x022BCC,
-                   CUT_WAIT = 0x0258F4, REQUEST_REMOVAL = 0x001362, QUEUE_FILL_BLANK = 0x001A00;
+constexpr uint32_t REQUEST_REMOVAL = 0x001362;
 constexpr uint32_t SCROLL_POS = 0x100A28, SCROLL_SPEED = 0x100A38;
 constexpr uint32_t PAGE_TIMER = 192, TIMER_FLAG = 196, STATUS = 198, PENDING = 12;
 
-struct Story : Scene {
-    struct Step {
-        uint16_t d7, d0;
-    };
-    std::deque<Step> steps;
-    std::vector<int> pressed_turns;
-    int turn = 0, hurries = 0;
-    std::vector<uint32_t> started, removals, blanks;
+struct Story : SceneMaster {
+    std::vector<uint32_t> removals;  // D0.w << 16 | D1.w
     Story() {
-        m.stand_in(HURRY, [this](GameMachine&) { ++hurries; });
-        m.stand_in(STEP_MESSAGE, [this](GameMachine& g) {
-            Step s{1, 0};
-            if (!steps.empty()) {
-                s = steps.front();
-                steps.pop_front();
-            }
-            g.d(7) = s.d7;
-            g.d(0) = s.d0;
-        });
-        m.stand_in(START_MESSAGE, [this](GameMachine& g) { started.push_back(g.d(6) << 16 | (g.d(7) & 0xFFFF)); });
-        m.stand_in(CUT_WAIT, [this](GameMachine& g) {
-            for (int t : pressed_turns)
-                if (t == turn) g.write16(g.a(4) + COUNTDOWN, 0);
-        });
         m.stand_in(REQUEST_REMOVAL, [this](GameMachine& g) {
             removals.push_back((g.d(0) & 0xFFFF) << 16 | (g.d(1) & 0xFFFF));
         });
-        m.stand_in(QUEUE_FILL_BLANK, [this](GameMachine& g) {
-            blanks.push_back((g.d(3) & 0xFFFF) << 16 | (g.d(1) & 0xFF) << 8 | (g.d(2) & 0xFF));
-        });
-    }
-    void turn_pass() {
-        ++turn;
-        pass();
-    }
-    int run_to(uint32_t until, int limit = 2000) {
-        while (turn < limit) {
-            turn_pass();
-            if (handler() == until) return turn;
-        }
-        return -1;
     }
 };
 
@@ -74,10 +38,10 @@ TEST(Set34Story, PagesScrollAndRecast) {
     Story t;
     t.m.write32(MASTER, BEGIN_STORY);
     t.m.write8(DISPLAY_SLOT_MASK, 0x83);
-    t.steps = {{1, 0}, {0xFFFE, 0}, {0xFFFE, 1}};
+    t.msg.steps = {{1, 0}, {0xFFFE, 0}, {0xFFFE, 1}};
     EXPECT_EQ(t.run_to(FIRST_HOLD), 3);
     EXPECT_EQ(t.phase(), 2);
-    EXPECT_EQ(t.started, std::vector<uint32_t>{0x0000000D});
+    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{0x0000000D});
     EXPECT_EQ(t.run_to(SCROLL_START), 3 + 61);
     t.m.write32(SCROLL_POS, 0x004FFFFF);
     t.turn_pass();
@@ -89,13 +53,13 @@ TEST(Set34Story, PagesScrollAndRecast) {
     EXPECT_EQ(t.m.read32(SCROLL_POS), 0x00500000u);
     EXPECT_EQ(t.m.read32(SCROLL_SPEED), 0u);
     EXPECT_EQ(t.handler(), SECOND_PAGE_START);
-    t.steps = {{0xFFFF, 0xFFFF}};
+    t.msg.steps = {{0xFFFF, 0xFFFF}};
     t.turn_pass();
     EXPECT_EQ(t.phase(), 4);
     EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x195F});
     EXPECT_EQ(t.handler(), SECOND_HOLD);
-    t.pressed_turns = {t.turn + 5};
-    const int press = t.turn + 5;
+    t.msg.pressed_turns = {t.msg.turn + 5};
+    const int press = t.msg.turn + 5;
     EXPECT_EQ(t.run_to(RECAST), press);
     EXPECT_EQ(t.removals, std::vector<uint32_t>{0x90009FFF});
     t.turn_pass();
@@ -135,8 +99,8 @@ TEST(Set34Story, TimedPages) {
         t.m.write32(MASTER, TIMED_PAGE);
         t.m.write16(MASTER + PAGE_TIMER, 294);
         t.m.write32(MASTER + PENDING, FOURTH_PAGE_START);
-        for (int i = 1; i < c.page_done_turn; ++i) t.steps.push_back({static_cast<uint16_t>(i % 2 ? 1 : 0xFFFE), 0});
-        t.steps.push_back({0xFFFE, 1});
+        for (int i = 1; i < c.page_done_turn; ++i) t.msg.steps.push_back({static_cast<uint16_t>(i % 2 ? 1 : 0xFFFE), 0});
+        t.msg.steps.push_back({0xFFFE, 1});
         EXPECT_EQ(t.run_to(FOURTH_PAGE_START), c.continuation_turn) << c.page_done_turn;
         EXPECT_EQ(t.m.read16(MASTER + STATUS), 0xFFFE);
     }
@@ -170,7 +134,7 @@ TEST(Set34Story, EndAndHandBack) {
     t.m.write16(MASTER + PARENT, 0x0300);
     t.m.write32(MASTER, STORY_END);
     EXPECT_EQ(t.run_to(HAND_BACK), 61);
-    EXPECT_EQ(t.blanks, std::vector<uint32_t>{0x70961F05});
+    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{0x70961F05});
     t.turn_pass();
     EXPECT_EQ(t.phase(), 7);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
@@ -189,7 +153,7 @@ TEST(Set34Story, EntryInsideThePhaseStore) {
     Story t;
     t.m.a(4) = MASTER;
     t.m.write16(MASTER + PHASE, 3);
-    t.steps = {{1, 0}};
+    t.msg.steps = {{1, 0}};
     ASSERT_TRUE(t.m.call(0x0254FE));
     EXPECT_EQ(t.phase(), 3);
     EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x195F});

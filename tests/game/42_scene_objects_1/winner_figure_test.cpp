@@ -18,37 +18,12 @@ constexpr uint32_t SETUP = 0x023552, WAIT_PHASE = 0x023634, WALK = 0x02365C, AWA
 constexpr uint32_t PAIR_TABLE = 0x023730, TYPE_TABLE = 0x023838, RECORD = 0x02394C,
                    SET_1_NUMBERS = 0x023BEE, SET_4_NUMBERS = 0x023CBE;
 constexpr uint32_t LOOP_OVERLAY = 0x02395A, MESSAGE_OVERLAY = 0x023A40, FOLLOWER = 0x022892;
-constexpr uint32_t STEP_MESSAGE = 0x022B1E, START_MESSAGE = 0x022BCC;
 constexpr uint32_t SHOWN = 0x1056A8, DELAY = 0x1056AA, REVEAL_COUNT = 0x10E050;
 constexpr uint32_t PAIR_BYTES = 0x0FE000, TYPE_BYTES = 0x0FE400;
 
 struct Winner : Scene {
-    struct Step {
-        uint16_t d7, d0;
-    };
-    std::deque<Step> steps;
-    std::vector<uint32_t> started;  // D6 << 16 | D7.w of each start_screen_message
-    std::vector<uint32_t> started_d7;
-    uint16_t shown_at_step = 0, delay_at_step = 0xFF, exit_at_step = 0xFFFF;
-
-    Winner() {
-        m.stand_in(START_MESSAGE, [this](GameMachine& g) {
-            started.push_back(g.d(6) << 16 | (g.d(7) & 0xFFFF));
-            started_d7.push_back(g.d(7));
-        });
-        m.stand_in(STEP_MESSAGE, [this](GameMachine& g) {
-            shown_at_step = g.read16(SHOWN);
-            delay_at_step = g.read8(DELAY);
-            exit_at_step = g.read16(EXIT_CODE);
-            Step s{1, 0};
-            if (!steps.empty()) {
-                s = steps.front();
-                steps.pop_front();
-            }
-            g.d(7) = s.d7;
-            g.d(0) = s.d0;
-        });
-    }
+    SceneMessages msg;
+    Winner() { msg.install(m); }
 };
 
 // Pointer tables: entry i of each points to 16 bytes of its own; byte j there is a function of
@@ -199,7 +174,7 @@ TEST(WinnerFigure, QuoteStartsAtPhase3) {
         t.pass(FIGURE);
         EXPECT_EQ(t.handler(FIGURE), AWAIT);
         EXPECT_EQ(t.s.count(DISPLAY), 1);
-        EXPECT_TRUE(t.started.empty());
+        EXPECT_TRUE(t.msg.started.empty());
     }
     {
         Winner t;
@@ -207,9 +182,9 @@ TEST(WinnerFigure, QuoteStartsAtPhase3) {
         t.m.write16(MASTER + PHASE, 3);
         t.m.write16(MATCH_PLAYER_SIDES, 3);  // set 4
         t.m.write8(FIGURE + 255, 0x12);
-        t.steps = {{1, 0}};
+        t.msg.steps = {{1, 0}};
         t.pass(FIGURE);
-        EXPECT_EQ(t.started.size(), 1u);
+        EXPECT_EQ(t.msg.started.size(), 1u);
         EXPECT_EQ(t.s.created, (std::vector<Created>{{MESSAGE_OVERLAY, 0x8211, FIGURE}}));
         EXPECT_EQ(t.m.read8(FIGURE + 255), 0xFF);
         EXPECT_EQ(t.m.read16(FIGURE + REPORT), 1);
@@ -223,7 +198,7 @@ TEST(WinnerFigure, QuoteStartsAtPhase3) {
         t.m.write16(EXIT_CODE, 0xFFFF);
         t.m.write8(FIGURE + 255, 0x12);
         t.pass(FIGURE);
-        EXPECT_TRUE(t.started.empty());
+        EXPECT_TRUE(t.msg.started.empty());
         EXPECT_TRUE(t.s.created.empty());
         EXPECT_EQ(t.m.read8(FIGURE + 255), 0x12);
         EXPECT_EQ(t.m.read16(MASTER + REPORT), 0xFFFD);
@@ -240,15 +215,15 @@ TEST(WinnerFigure, QuoteStepsAndTheHurry) {
     t.m.write16(REVEAL_COUNT, 95);
     t.m.write16(SHOWN, 7);
     t.m.write8(DELAY, 3);
-    t.steps = {{1, 0}, {0xFFFE, 1}, {0xFFFE, 0}, {0xFFFF, 0xFFFF}};
+    t.msg.steps = {{1, 0}, {0xFFFE, 1}, {0xFFFE, 0}, {0xFFFF, 0xFFFF}};
     t.pass(FIGURE);
     EXPECT_EQ(t.m.read16(FIGURE + REPORT), 1);
-    EXPECT_EQ(t.shown_at_step, 7);
+    EXPECT_EQ(t.msg.shown_at_step, 7);
     t.m.write16(EXIT_CODE, 0xFFFE);
     t.pass(FIGURE);
-    EXPECT_EQ(t.shown_at_step, 95);
-    EXPECT_EQ(t.delay_at_step, 0);
-    EXPECT_EQ(t.exit_at_step, 0);
+    EXPECT_EQ(t.msg.shown_at_step, 95);
+    EXPECT_EQ(t.msg.delay_at_step, 0);
+    EXPECT_EQ(t.msg.exit_at_step, 0);
     EXPECT_EQ(t.m.read16(FIGURE + REPORT), 0xFFFE);
     EXPECT_EQ(t.handler(FIGURE), MESSAGE);
     t.pass(FIGURE);
@@ -301,9 +276,9 @@ TEST(WinnerMessage, ChoosesTheSetAndTheNumber) {
         t.m.write8(COLUMN_1, c.column_1);
         t.m.d(7) = 0xABCD1200;
         ASSERT_TRUE(t.m.call(CHOOSE));
-        ASSERT_EQ(t.started.size(), 1u);
-        EXPECT_EQ(t.started[0] >> 16, c.set) << std::hex << c.byte_at;
-        EXPECT_EQ(t.started_d7[0], c.set == 1 ? 0x000000E7u : 0xABCD12E7u) << std::hex << c.byte_at;
+        ASSERT_EQ(t.msg.started.size(), 1u);
+        EXPECT_EQ(t.msg.started[0] >> 16, c.set) << std::hex << c.byte_at;
+        EXPECT_EQ(t.msg.started_d7[0], c.set == 1 ? 0x000000E7u : 0xABCD12E7u) << std::hex << c.byte_at;
     }
 }
 
@@ -345,7 +320,7 @@ TEST(WinnerFigure, EntriesInDataAndInsideInstructions) {
         if (stacked == 0) {
             EXPECT_EQ(t.m.pc(), 0x023CAFu);
         } else {
-            EXPECT_EQ(t.m.pc(), START_MESSAGE);
+            EXPECT_EQ(t.m.pc(), SceneMessages::START_MESSAGE);
             EXPECT_EQ(t.m.read32(t.m.a(7)), 0x023CBCu);
             EXPECT_EQ(t.m.d(6), 4u);
             EXPECT_EQ(t.m.d(1) & 0xFFFF, 6u);
