@@ -16,7 +16,7 @@ constexpr uint32_t FIRST_STATE_END = 0x023008, LATCH_SLOTS = 0x02304A, START_FAD
                    OPENING_WAIT = 0x0230A0, PHASE_2 = 0x0230C0, WAIT_WINNER = 0x0230D6,
                    PHASE_3 = 0x0230F8, WAIT_REPORTS = 0x02311E, CLOSING_WAIT = 0x023156,
                    CLOSING_WAIT_HANDLER = 0x023168, WAIT_FADE_OUT = 0x0231AE, IDLE = 0x0231CE;
-constexpr uint16_t BUTTON_A = 0x0010, BUTTON_D = 0x0080, NOT_A_BUTTON = 0x000F;
+constexpr uint16_t BUTTON_A = 0x0010, BUTTON_D = 0x0080, NOT_A_BUTTON = 0xFF0F;  // bits outside 4-7
 
 void expect_ending(Scene& t) {
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
@@ -155,7 +155,8 @@ TEST(ResultMaster, WaitForTheWinnersWalk) {
         uint32_t next;
     };
     const Case cases[] = {{0x0000, 0, WAIT_WINNER}, {0xFFFD, 0, WAIT_WINNER}, {0xFFFE, 0, PHASE_3},
-                          {0xFFFE, BUTTON_A, WAIT_FADE_OUT}, {0x0000, BUTTON_D, WAIT_FADE_OUT}};
+                          {0xFFFE, BUTTON_A, WAIT_FADE_OUT}, {0x0000, BUTTON_D, WAIT_FADE_OUT},
+                          {0x0000, NOT_A_BUTTON, WAIT_WINNER}};
     for (const Case& c : cases) {
         Scene t;
         t.m.write32(MASTER, WAIT_WINNER);
@@ -164,7 +165,7 @@ TEST(ResultMaster, WaitForTheWinnersWalk) {
         t.buttons = {c.buttons};
         t.pass();
         EXPECT_EQ(t.handler(), c.next) << c.report << " " << c.buttons;
-        if (c.buttons) expect_ending(t);
+        if (c.buttons & 0xF0) expect_ending(t);
     }
 }
 
@@ -242,7 +243,10 @@ TEST(ResultMaster, ButtonEndsTheClosingWait) {
     t.m.write32(MASTER, CLOSING_WAIT_HANDLER);
     t.m.write16(MASTER + PHASE, 4);
     t.m.write16(MASTER + COUNTDOWN, 50);
-    t.buttons = {BUTTON_A};
+    t.buttons = {NOT_A_BUTTON, BUTTON_A};
+    t.pass();
+    EXPECT_EQ(t.countdown(), 49);
+    EXPECT_EQ(t.handler(), CLOSING_WAIT_HANDLER);
     t.pass();
     expect_ending(t);
 }
