@@ -47,7 +47,8 @@ constexpr uint32_t SET_TASK_HANDLER = 0x0012E8, DISPLAY = 0x0024EE, SET_ACTION =
                    ACTOR_TAKE_OVER_ON_GROUND = 0x0609FE, SET_SECONDARY_X_VELOCITY = 0x0311A8,
                    SET_SECONDARY_X_ACCELERATION = 0x0311B4, TYPE_SOUND_FOR_STAGE = 0x071B1C,
                    SPAWN_BOUND_EFFECT = 0x068EFE, SPAWN_SMOKE_MANAGER = 0x069D62,
-                   ACTOR_RELEASE_CONTINUATION = 0x062512;
+                   ACTOR_RELEASE_CONTINUATION = 0x062512, SET_EXTRA_X_VELOCITY = 0x0311C2,
+                   SET_EXTRA_X_ACCELERATION = 0x0311CE, HORIZONTAL_MOTION_STEP = 0x037D1C;
 
 struct Action {
     uint16_t number;
@@ -97,7 +98,8 @@ inline void stand_in_services(GameMachine& m, Services& s) {
                            ACTOR_TAKE_OVER, SET_UNIT_SPEED_BY_SIDE, PUT_ON_GROUND, TYPE_SOUND_LIST_C,
                            UPDATE_OBJECT, ACTOR_DIVERT, ACTOR_STEP_BYTE_169, ACTOR_TAKE_OVER_ON_GROUND,
                            SET_SECONDARY_X_VELOCITY, SET_SECONDARY_X_ACCELERATION, TYPE_SOUND_FOR_STAGE,
-                           SPAWN_BOUND_EFFECT, SPAWN_SMOKE_MANAGER, ACTOR_RELEASE_CONTINUATION}) {
+                           SPAWN_BOUND_EFFECT, SPAWN_SMOKE_MANAGER, ACTOR_RELEASE_CONTINUATION,
+                           SET_EXTRA_X_VELOCITY, SET_EXTRA_X_ACCELERATION, HORIZONTAL_MOTION_STEP}) {
         m.stand_in(plain, [&s, plain](GameMachine& g) { record(g, s, plain); });
     }
     m.stand_in(SET_TASK_HANDLER, [&s](GameMachine& g) {
