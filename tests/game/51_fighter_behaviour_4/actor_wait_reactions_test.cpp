@@ -12,15 +12,7 @@ namespace {
 
 using namespace fighter_reactions;
 
-struct Reaction {
-    GameMachine m;
-    Services s;
-    Reaction() {
-        stand_in_services(m, s);
-        m.stand_in(RELEASE_TAIL, [this](GameMachine& g) { record(g, s, RELEASE_TAIL); });
-        place_fighter(m);
-    }
-};
+using Reaction = ReactionRig;
 
 TEST(ActorWaitReactions, PoseAndHandOverToTheActorCode) {
     struct Case {

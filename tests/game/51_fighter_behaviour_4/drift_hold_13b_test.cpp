@@ -20,12 +20,7 @@ struct Drift {
     std::vector<uint32_t> secondary;  // D0 given to the two setters
     Drift() {
         stand_in_services(m, s);
-        for (uint32_t setter : {SET_SECONDARY_X_VELOCITY, SET_SECONDARY_X_ACCELERATION}) {
-            m.stand_in(setter, [this, setter](GameMachine& g) {
-                record(g, s, setter);
-                secondary.push_back(g.d(0));
-            });
-        }
+        record_setter_values(m, s, secondary, {SET_SECONDARY_X_VELOCITY, SET_SECONDARY_X_ACCELERATION});
         place_fighter(m);
     }
 };

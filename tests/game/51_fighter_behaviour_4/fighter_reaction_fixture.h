@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "game_checks.h"
@@ -146,11 +147,34 @@ inline void stand_in_services(GameMachine& m, Services& s) {
     });
 }
 
+// Stand-ins for setters whose one argument is D0: the calls are recorded and the values kept.
+inline void record_setter_values(GameMachine& m, Services& s, std::vector<uint32_t>& values,
+                                 std::initializer_list<uint32_t> setters) {
+    for (uint32_t setter : setters) {
+        m.stand_in(setter, [&s, &values, setter](GameMachine& g) {
+            record(g, s, setter);
+            values.push_back(g.d(0));
+        });
+    }
+}
+
 // The fighter at A4, held by HOLDER.
 inline void place_fighter(GameMachine& m) {
     m.a(4) = FIGHTER;
     m.write32(FIGHTER + PLAYER_1_OBJECT, HOLDER);
 }
+
+// The fighter with every service stood in and the release tail after the release code ending the
+// pass, as most chains' tests want it.
+struct ReactionRig {
+    GameMachine m;
+    Services s;
+    ReactionRig() {
+        stand_in_services(m, s);
+        m.stand_in(RELEASE_TAIL, [this](GameMachine& g) { record(g, s, RELEASE_TAIL); });
+        place_fighter(m);
+    }
+};
 
 // One pass of the fighter's current handler, called as the task system calls it.
 inline void pass(GameMachine& m) {

@@ -20,12 +20,7 @@ struct Held {
     std::vector<uint32_t> extra;
     Held() {
         stand_in_services(m, s);
-        for (uint32_t setter : {SET_EXTRA_X_VELOCITY, SET_EXTRA_X_ACCELERATION}) {
-            m.stand_in(setter, [this, setter](GameMachine& g) {
-                record(g, s, setter);
-                extra.push_back(g.d(0));
-            });
-        }
+        record_setter_values(m, s, extra, {SET_EXTRA_X_VELOCITY, SET_EXTRA_X_ACCELERATION});
         place_fighter(m);
         m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
     }

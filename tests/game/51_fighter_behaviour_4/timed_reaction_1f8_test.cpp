@@ -14,15 +14,7 @@ using namespace fighter_reactions;
 
 constexpr uint32_t HEAD = 0x03C6B4, LAUNCH = 0x03C72A, AIR = 0x03C746, RELEASE = 0x03C88C;
 
-struct Reaction {
-    GameMachine m;
-    Services s;
-    Reaction() {
-        stand_in_services(m, s);
-        m.stand_in(RELEASE_TAIL, [this](GameMachine& g) { record(g, s, RELEASE_TAIL); });
-        place_fighter(m);
-    }
-};
+using Reaction = ReactionRig;
 
 TEST(TimedReaction1f8, HeadShakesWithTheFlightSpeedsSet) {
     Reaction r;
