@@ -149,8 +149,8 @@ at_03231A:                                      | direction code 0
         andi.l  #0x00000080,%d2
         bne.w   at_032482
 at_03234A:
-        bsr_far 0x3237c, 0x3234a                | select_action_from_related_object
-|@ decode 03234A "BSR.W $03237C"
+        .word   0x4eba, (0x3237c-0x3234c)&0xffff        | jsr select_action_from_related_object(pc)
+|@ decode 03234A "JSR $30(PC)" 18               | $03237C
 at_03234E:
         cmp.w   0x60(%a4),%d0                   | action
         beq.w   at_032362
@@ -166,7 +166,7 @@ at_03236E:
 |@ inside 032342 032340
 |@ decode 032342 "ORI.B #$80,D0"
 |@ chosen 03231A 38 : MOVE.L, ANDI.L and MOVE.B forms with BNE.W to each case: the forms that fit $032340
-|@ chosen 032346 8 : BNE.W and BSR.W, the forms that fit $03234E
+|@ chosen 032346 8 : BNE.W, and the call as a PC-relative JSR: the forms that fit $03234E
 |@ chosen 03234E 32 : CMP.W with BEQ.W, JSR abs.l, the frame test with a short branch: the forms that fit $032362 to $03237C
 
         .section .at_0323EE,"ax"
@@ -191,8 +191,8 @@ at_03242A:                                      | a reaction class
         beq.w   at_032468
         clear_reaction_bytes
         move.l  #0x80000000,0xbe(%a4)
-        bsr_far 0x3237c, 0x32458
-|@ decode 032458 "BSR.W $03237C"
+        .word   0x4eba, (0x3237c-0x3245a)&0xffff        | jsr select_action_from_related_object(pc)
+|@ decode 032458 "JSR -$DE(PC)" 18              | $03237C
 at_03245C:
         bset    #6,0x7f(%a4)
         jsr     0xe9dc.l
@@ -223,7 +223,7 @@ at_0324CC:
 |@ chosen 0323EE 18 : BTST with BEQ.W and MOVE.L #, the forms that fit the BSR at $032400
 |@ chosen 032404 12 : JSR abs.l
 |@ chosen 03241C 14 : the frame test with a short branch
-|@ chosen 03242A 46 : BTST with BEQ.W, the attack-state reset, MOVE.L #: the forms that fit the BSR returning to $03245C
+|@ chosen 03242A 46 : BTST with BEQ.W, the attack-state reset, MOVE.L #: the forms that fit the PC-relative JSR returning to $03245C
 |@ chosen 03245C 12 : JSR abs.l
 |@ chosen 032474 14 : the frame test with a short branch
 |@ chosen 032482 46 : BTST with BEQ.W, the attack-state reset, MOVE.L #: the forms that fit the BSR returning to $0324B4

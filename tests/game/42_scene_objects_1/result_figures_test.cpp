@@ -49,8 +49,8 @@ TEST(FigurePlacement, PlacesFromTheRowOfWord128) {
         EXPECT_EQ(t.m.read32(FIGURE + POS_X), c.pos_x) << c.index;
         EXPECT_EQ(t.m.read32(FIGURE + SPEED_X), c.speed);
         EXPECT_EQ(t.m.read16(FIGURE + DISPLAY_ATTR), 0x1234);
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x0056});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0056});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.a(1), c.row_at + 8);
         EXPECT_EQ(t.m.d(1), c.speed);
     }
@@ -65,7 +65,7 @@ TEST(FigurePlacement, SecondEntryTakesTheRowAtA1) {
     ASSERT_TRUE(t.m.call(PLACE_AT_A1));
     EXPECT_EQ(t.m.read32(FIGURE + POS_X), 0x00880000u);
     EXPECT_EQ(t.m.read32(FIGURE + SPEED_X), 0x00004000u);
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{3});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{3});
 }
 
 // The LOSER's row: the offset byte of the opposing type (none with sides 3) plus its own type,
@@ -104,11 +104,11 @@ TEST(LoserFigure, SetUpFromTheRowOfBothTypes) {
         t.m.write32(FIGURE, LOSER_SETUP);
         t.pass(FIGURE);
         EXPECT_EQ(tag(t.m), " LOSER  ");
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{LOSER_RECORD});
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{LOSER_RECORD});
         EXPECT_EQ(t.m.read8(FIGURE + 112), 0x5A);
         EXPECT_EQ(t.m.read16(FIGURE + 128), 4) << c.sides << " " << c.fighter;
         EXPECT_EQ(t.m.read32(FIGURE + POS_X), 0x00C00000u);
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x0042});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0042});
         EXPECT_EQ(t.m.read32(FIGURE + POS_Y), 0x00B80000u);
         EXPECT_EQ(t.s.count(UPDATE) + t.s.count(DISPLAY), 0);
         EXPECT_EQ(t.handler(FIGURE), LOSER_WAIT);
@@ -188,13 +188,13 @@ TEST(SupportFigure, ShownForOnePairingOnly) {
         EXPECT_EQ(tag(t.m), "SUPPORT ");
         if (!c.shown) {
             EXPECT_EQ(t.handler(FIGURE), REMOVE_TASK);
-            EXPECT_TRUE(t.s.records.empty());
+            EXPECT_TRUE(t.s.records().empty());
             EXPECT_EQ(t.s.count(DISPLAY), 0);
             continue;
         }
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{SUPPORT_RECORD});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x00D5});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{SUPPORT_RECORD});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x00D5});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(FIGURE + SPEED_X), 0xFFF70000u);
         EXPECT_EQ(t.s.count(UPDATE), 1);  // drawn from its first turn
         EXPECT_EQ(t.s.count(DISPLAY), 1);

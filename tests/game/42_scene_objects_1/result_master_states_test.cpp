@@ -23,8 +23,8 @@ void expect_ending(Scene& t) {
     EXPECT_EQ(t.phase(), 0xFFFF);
     EXPECT_EQ(t.m.read16(EXIT_CODE), 0xFFFF);
     EXPECT_EQ(t.countdown(), 0);
-    ASSERT_FALSE(t.s.created.empty());
-    EXPECT_EQ(t.s.created.back(), (Created{FADE_OUT_TASK, 0x9000, MASTER}));
+    ASSERT_FALSE(t.s.created().empty());
+    EXPECT_EQ(t.s.created().back(), (Created{FADE_OUT_TASK, 0x9000, MASTER}));
     EXPECT_EQ(t.handler(), WAIT_FADE_OUT);
 }
 
@@ -47,7 +47,7 @@ TEST(ResultMaster, FirstStateEndsWithTheFadeListAndTheScreenChange) {
     EXPECT_EQ(t.m.read16(EXIT_CODE), 0);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x0034});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x0034});
     EXPECT_EQ(t.handler(), LATCH_SLOTS);
 }
 
@@ -134,7 +134,7 @@ TEST(ResultMaster, ButtonInTheFadeTurnEndsTheSceneAtOnce) {
         t.buttons = {static_cast<uint16_t>(button | NOT_A_BUTTON)};
         t.pass();
         expect_ending(t);
-        EXPECT_EQ(t.s.created.size(), 1u);
+        EXPECT_EQ(t.s.created().size(), 1u);
     }
 }
 
@@ -178,7 +178,7 @@ TEST(ResultMaster, Phase3CreatesTheClosingTaskAndClearsTheReports) {
     t.m.write16(MASTER + CLOSING_REPORT, 0xFFFD);
     t.pass();
     EXPECT_EQ(t.phase(), 3);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{CLOSING_TASK, 0x8800, MASTER}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{CLOSING_TASK, 0x8800, MASTER}}));
     EXPECT_EQ(t.m.read16(MASTER + REPORT), 0);
     EXPECT_EQ(t.m.read16(MASTER + CLOSING_REPORT), 0);
     EXPECT_EQ(t.input_reads, 1);
@@ -280,7 +280,7 @@ TEST(ResultMaster, EntriesInsideInstructions) {
         ASSERT_TRUE(t.m.call(0x023182));
         EXPECT_EQ(t.m.read8(SCREEN_STATE), 0x33);
         EXPECT_EQ(t.phase(), 0xFFFF);
-        EXPECT_EQ(t.s.created, (std::vector<Created>{{FADE_OUT_TASK, 0x9000, MASTER}}));
+        EXPECT_EQ(t.s.created(), (std::vector<Created>{{FADE_OUT_TASK, 0x9000, MASTER}}));
     }
     {
         Scene t;
@@ -297,7 +297,7 @@ TEST(ResultMaster, EntriesInsideInstructions) {
         t.m.a(4) = MASTER;
         t.m.a(6) = 0x012345;
         ASSERT_TRUE(t.m.call(0x0230FC));
-        EXPECT_EQ(t.s.created, (std::vector<Created>{{0x012345, 0x8800, MASTER}}));
+        EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x012345, 0x8800, MASTER}}));
     }
 }
 

@@ -31,10 +31,10 @@ TEST(SceneSetsStarter, ProgressSelectsTheSet) {
         ASSERT_TRUE(m.call(STARTER));
         EXPECT_EQ(m.read16(PALETTE_SET), c.palette_set) << c.progress;
         if (c.master) {
-            EXPECT_EQ(s.created, (std::vector<Created>{{c.master, 0x8000, 0x100D00}}));
+            EXPECT_EQ(s.created(), (std::vector<Created>{{c.master, 0x8000, 0x100D00}}));
             EXPECT_EQ(m.a(6), c.master);
         } else {
-            EXPECT_TRUE(s.created.empty());
+            EXPECT_TRUE(s.created().empty());
             EXPECT_EQ(m.d(6), 0x55555555u);
         }
     }
@@ -66,7 +66,7 @@ TEST(SceneSetsStarter, EntriesInsideTheBranches) {
         m.write16(PALETTE_SET, 0x1234);
         ASSERT_TRUE(m.call(c.entry));
         EXPECT_EQ(m.read16(PALETTE_SET), c.palette_set) << std::hex << c.entry;
-        EXPECT_EQ(s.created, (std::vector<Created>{{c.handler, c.priority, 0x100D00}})) << std::hex << c.entry;
+        EXPECT_EQ(s.created(), (std::vector<Created>{{c.handler, c.priority, 0x100D00}})) << std::hex << c.entry;
     }
 }
 

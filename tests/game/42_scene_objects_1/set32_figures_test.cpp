@@ -37,9 +37,9 @@ TEST(Set32Figures, FirstHandlers) {
         t.m.write32(FIGURE, c.first);
         t.pass(FIGURE);
         SCOPED_TRACE(c.first + c.fighter);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read16(FIGURE + POS_Y), c.at_72 ? 72 : 0x0011);
         EXPECT_EQ(t.m.read8(FIGURE + 112), c.byte_112 < 0 ? 0x3C : c.byte_112);
         EXPECT_EQ(t.handler(FIGURE), FIGURE_HANDLER);
@@ -54,11 +54,11 @@ TEST(Set32Figures, FighterFigureShowsTheFighter) {
         t.m.write8(FIGHTER_FLAGS, flags);
         t.m.write32(FIGURE, 0x02453A);
         t.pass(FIGURE);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{0x02462A});
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{0x02462A});
         EXPECT_EQ(t.m.read16(FIGURE + 16), 9);
         EXPECT_EQ(t.m.read8(FIGURE + 112), static_cast<uint8_t>(flags + 0x80));
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x0022});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0022});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.handler(FIGURE), FIGURE_HANDLER);
     }
 }
@@ -70,8 +70,8 @@ TEST(Set32Figures, SecondFigureFromTheFlagBit) {
     t.m.a(0) = FIGURE + OBJECT_FLAGS;
     t.m.d(0) = 0x0123;
     ASSERT_TRUE(t.m.call(0x024592));
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x0123});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0123});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read8(FIGURE + 112), 0x80);
 }
 

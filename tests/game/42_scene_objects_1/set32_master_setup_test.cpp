@@ -44,14 +44,14 @@ TEST(Set32Master, FirstFrameBuildsTheBackdrop) {
     t.m.write32(MASTER, MASTER_START);
     t.pass();
     EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{0x8020});
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x022D1A, 0x8201, 0}, {0x022D3C, 0x8202, 0},
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x8201, 0}, {0x022D3C, 0x8202, 0},
                                                  {0x022D5E, 0x8203, 0}, {0x022D80, 0x8204, 0}}));
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.phase(), 0);
     EXPECT_EQ(t.claims, std::vector<uint32_t>{0x00000000});
     EXPECT_EQ(t.m.read16(EXIT_CODE), 0x00FE);  // only the high byte is cleared
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x0004, 0x0003, 0x0007, 0x0042}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x0004, 0x0003, 0x0007, 0x0042}));
     EXPECT_EQ(t.handler(), MASTER_CAST);
 }
 
@@ -83,7 +83,7 @@ TEST(Set32Master, SecondFrameCastsAndListsThePalettes) {
             cast.push_back({0x0245E0, 0x9030, MASTER});
             cast.push_back({0x024608, 0x9040, MASTER});
         }
-        EXPECT_EQ(t.s.created, cast);
+        EXPECT_EQ(t.s.created(), cast);
         std::vector<uint16_t> list = {0x70, 0x97, 0x71, 0x97, 0xC8, 0xAB8};
         std::vector<uint32_t> claims = {0x0070000E, 0x0071000E, 0x00C8000E};
         if (c.five) {
@@ -111,8 +111,8 @@ TEST(Set32Master, EntriesInsideInstructions) {
         t.m.d(7) = 0x5555;
         ASSERT_TRUE(t.m.call(0x024304));
         EXPECT_EQ(t.m.read32(0x100A20), 0x4E713E3Cu);
-        ASSERT_FALSE(t.s.created.empty());
-        EXPECT_EQ(t.s.created[0], (Created{0x100A20, 0x5555, MASTER}));
+        ASSERT_FALSE(t.s.created().empty());
+        EXPECT_EQ(t.s.created()[0], (Created{0x100A20, 0x5555, MASTER}));
     }
     {
         Set32 t;

@@ -32,9 +32,9 @@ TEST(CuedFigures, FirstHandlers) {
         t.m.write32(FIGURE, c.first);
         t.pass(FIGURE);
         SCOPED_TRACE(c.first);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{c.record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.countdown(FIGURE), c.delay);
         EXPECT_EQ(t.m.read32(FIGURE + SPEED_X), c.speed);
         EXPECT_EQ(t.s.count(DISPLAY), 0);
@@ -60,8 +60,8 @@ TEST(CuedFigures, DelayCountsOnlyInPhase7) {
             EXPECT_EQ(t.s.count(DISPLAY), turn);
         }
         EXPECT_EQ(phase_7_turns, delay + 1);
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x00EC});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x00EC});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.handler(FIGURE), WALK_OFF_WAIT);
     }
 }
@@ -76,7 +76,7 @@ TEST(CuedFigures, NoCueWithoutPhase7) {
     }
     EXPECT_EQ(t.handler(FIGURE), AWAIT_CUE);
     EXPECT_EQ(t.countdown(FIGURE), 0);
-    EXPECT_TRUE(t.s.actions.empty());
+    EXPECT_TRUE(t.s.actions().empty());
 }
 
 TEST(CuedFigures, EntryInsideTheSixthFiguresStore) {

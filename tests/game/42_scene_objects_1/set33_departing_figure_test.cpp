@@ -24,10 +24,10 @@ TEST(DepartingFigure, SetUpAndOverlay) {
     t.m.write32(FIGURE, START);
     t.pass(FIGURE);
     EXPECT_EQ(t.m.read16(FIGURE + 128), 0);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{OVERLAY_START, 0x9011, FIGURE}}));
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x00E1});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{OVERLAY_START, 0x9011, FIGURE}}));
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x00E1});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read8(FIGURE + 112), 0x81);
     EXPECT_EQ(t.s.count(DISPLAY), 0);
     EXPECT_EQ(t.handler(FIGURE), WAIT);
@@ -35,8 +35,8 @@ TEST(DepartingFigure, SetUpAndOverlay) {
     t.m.write16(OVERLAY + PARENT, static_cast<uint16_t>(FIGURE - 0x100000));
     t.m.write32(OVERLAY, OVERLAY_START);
     t.pass(OVERLAY);
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0x00E1, 0x010F}));
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x00E1, 0x010F}));
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read8(OVERLAY + 112), 0x81);
     EXPECT_EQ(t.handler(OVERLAY), OVERLAY_FOLLOW);
 }

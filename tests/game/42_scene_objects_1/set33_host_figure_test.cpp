@@ -30,10 +30,10 @@ TEST(HostFigure, StartCreatesBothOverlays) {
     Host t;
     t.m.write32(HOST, HOST_START);
     t.pass(HOST);
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x0094});
-    EXPECT_FALSE(t.s.action_without_bit_6);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{LOOP_START, 0x9011, HOST}, {MESSAGE_START, 0x9012, HOST}}));
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0094});
+    EXPECT_FALSE(t.s.action_without_bit_6());
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{LOOP_START, 0x9011, HOST}, {MESSAGE_START, 0x9012, HOST}}));
     EXPECT_EQ(t.s.count(DISPLAY), 0);
     EXPECT_EQ(t.handler(HOST), FIGURE_HANDLER);
 }
@@ -46,24 +46,24 @@ TEST(HostFigure, LoopOverlayReplaysAfterRandomPauses) {
         const int pause = (random & 3) * 64;
         t.m.write32(OVERLAY, LOOP_START);
         EXPECT_TRUE(t.displayed_in_pass());
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD});
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD});
         EXPECT_EQ(t.m.read16(OVERLAY + DISPLAY_ATTR), 2);
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x00C1});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x00C1});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.handler(OVERLAY), LOOP_WATCH);
         EXPECT_TRUE(t.displayed_in_pass());
         t.m.write8(OVERLAY + ANIM_FLAGS, 0x80);
         t.s.random = {random};
         if (pause == 0) {
             EXPECT_TRUE(t.displayed_in_pass());
-            EXPECT_EQ(t.s.actions.size(), 2u);
+            EXPECT_EQ(t.s.actions().size(), 2u);
             EXPECT_EQ(t.handler(OVERLAY), LOOP_WATCH);
             continue;
         }
         int hidden = 0;
         while (!t.displayed_in_pass() && hidden < 300) ++hidden;
         EXPECT_EQ(hidden, pause) << int(random);
-        EXPECT_EQ(t.s.actions.size(), 2u);
+        EXPECT_EQ(t.s.actions().size(), 2u);
         EXPECT_EQ(t.handler(OVERLAY), LOOP_WATCH);
     }
 }
@@ -95,8 +95,8 @@ TEST(HostFigure, MessageOverlayFollowsTheStatus) {
         EXPECT_FALSE(t.displayed_in_pass());
         t.m.write16(MASTER + REPORT, 1);
         EXPECT_TRUE(t.displayed_in_pass());
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x00C0});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x00C0});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.handler(OVERLAY), MESSAGE_PLAY);
         t.m.write16(MASTER + REPORT, 0xFFFF);
         EXPECT_TRUE(t.displayed_in_pass());  // a run goes on whatever the status
@@ -117,7 +117,7 @@ TEST(HostFigure, RecordEntry) {
     ASSERT_TRUE(t.m.call(0x024DA4));
     EXPECT_EQ(t.m.read8(0x100A10), 0xB0);
     EXPECT_EQ(t.m.read16(0x100A00), 0x8000);
-    EXPECT_EQ(t.s.created.size(), 2u);
+    EXPECT_EQ(t.s.created().size(), 2u);
     EXPECT_EQ(t.handler(HOST), FIGURE_HANDLER);
 }
 

@@ -41,10 +41,10 @@ TEST(Set33Cast, TurnByTurn) {
     EXPECT_EQ(t.removals, std::vector<uint32_t>{0x9FF09FFF});
     EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x00C0000E, 0x0074000E, 0x00750B61}));
     EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0, 0, 0}}));
-    EXPECT_TRUE(t.s.created.empty());
+    EXPECT_TRUE(t.s.created().empty());
     EXPECT_EQ(t.handler(), CREATE_CAST);
     t.pass();
-    EXPECT_EQ(t.s.created, CAST);
+    EXPECT_EQ(t.s.created(), CAST);
     EXPECT_EQ(t.handler(), CAST_PALETTES);
     t.sequences.clear();
     t.pass();
@@ -71,7 +71,7 @@ TEST(Set33Cast, EntriesInsideTheCreations) {
         ASSERT_TRUE(t.m.call(entry));
         std::vector<Created> want = {{0x012345, 0x7777, MASTER}};
         want.insert(want.end(), CAST.begin() + 2, CAST.end());
-        EXPECT_EQ(t.s.created, want);
+        EXPECT_EQ(t.s.created(), want);
         EXPECT_EQ(t.handler(), CAST_PALETTES);
     }
     {

@@ -22,10 +22,10 @@ TEST(Set33Closing, TimedStepsToTheHandBack) {
     std::vector<int> sound_turns;
     int hand_back_turn = -1;
     for (int turn = 0; turn <= 130; ++turn) {
-        const size_t before = t.sequences.size(), sounds = t.s.sounds.size();
+        const size_t before = t.sequences.size(), sounds = t.s.sounds().size();
         t.pass();
         for (size_t i = before; i < t.sequences.size(); ++i) seen.push_back({turn, t.sequences[i]});
-        if (t.s.sounds.size() > sounds) sound_turns.push_back(turn);
+        if (t.s.sounds().size() > sounds) sound_turns.push_back(turn);
         if (turn == 0) {
             EXPECT_EQ(t.phase(), 10);
         }
@@ -37,10 +37,10 @@ TEST(Set33Closing, TimedStepsToTheHandBack) {
     };
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(sound_turns, std::vector<int>{38});
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x0A60});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x0A60});
     EXPECT_EQ(hand_back_turn, 129);
     EXPECT_EQ(t.phase(), 11);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01B1B0, 0x9000, MASTER}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01B1B0, 0x9000, MASTER}}));
     EXPECT_EQ(t.countdown(), 0);
     EXPECT_EQ(t.m.read16(0x100D22), 0);
     t.m.write16(MASTER + COUNTDOWN, 0xFFFF);  // the end task's done flag

@@ -32,7 +32,7 @@ TEST(Set33Opening, FirstTurnBuildsTheBackdrop) {
     t.m.write16(MASTER + PHASE, 5);
     t.pass();
     EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{0x8021});
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
                                                  {0x022D5E, 0x9FF3, 0}, {0x022D80, 0x9FF4, 0}}));
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
@@ -70,7 +70,7 @@ TEST(Set33Opening, SecondTurnFighterPalettes) {
         EXPECT_EQ(t.m.read16(FIGHTER_INDEX), c.fighter);
         EXPECT_EQ(t.m.read8(FIGHTER_FLAGS), c.sides == 1 ? c.flags_1 : c.flags_2);
         EXPECT_EQ(t.claims, (std::vector<uint32_t>{static_cast<uint32_t>(c.key) << 16 | 14, 0x00A6000E, 0x00A7000E}));
-        EXPECT_EQ(t.s.created, (std::vector<Created>{{0x024C96, 0x9010, MASTER}}));
+        EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x024C96, 0x9010, MASTER}}));
         EXPECT_EQ(t.handler(), LATCH);
     }
 }
@@ -88,7 +88,7 @@ TEST(Set33Opening, OpeningPalettes) {
     EXPECT_EQ(t.phase(), 1);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x0001, 0x0410, 6}, {0xA6, 0x0B3A, 6}, {0xA7, 0x0B3B, 6}}));
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x0037});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x0037});
     EXPECT_EQ(t.countdown(), 59);
     EXPECT_EQ(t.handler(), WAIT_OPENING);
 }

@@ -22,9 +22,9 @@ TEST(Walkers, FirstHandlers) {
         Scene t;
         t.m.write32(FIGURE, first);
         t.pass(FIGURE);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x00EF});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x00EF});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read32(FIGURE + SPEED_X), 0x00018000u);
         EXPECT_EQ(t.s.count(DISPLAY), 0);
         EXPECT_EQ(t.handler(FIGURE), WALKER_AWAIT);
@@ -95,9 +95,9 @@ TEST(ScalingFigures, FirstHandlers) {
         Scene t;
         t.m.write32(FIGURE, first);
         t.pass(FIGURE);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{record});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x00F0});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{record});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x00F0});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read16(FIGURE + 128), sound);
         EXPECT_EQ(t.countdown(FIGURE), 70);
         EXPECT_EQ(t.handler(FIGURE), SCALING_COUNTDOWN);
@@ -125,14 +125,14 @@ TEST(ScalingFigures, CountdownCueAndShrink) {
     EXPECT_EQ(t.s.count(DISPLAY), turn);
     t.m.write16(MASTER + PHASE, 9);
     t.pass(FIGURE);
-    EXPECT_TRUE(t.s.sounds.empty());
+    EXPECT_TRUE(t.s.sounds().empty());
     t.m.write16(MASTER + PHASE, 10);
     t.pass(FIGURE);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x18C6});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x18C6});
     EXPECT_EQ(t.m.read8(FIGURE + SCALE_BYTE), 0x86);
     EXPECT_EQ(t.handler(FIGURE), SCALING_SHRINK);
     for (int i = 0; i < 5; ++i) t.pass(FIGURE);
-    EXPECT_EQ(t.s.sounds.size(), 1u);
+    EXPECT_EQ(t.s.sounds().size(), 1u);
     EXPECT_EQ(t.m.read8(FIGURE + SCALE_BYTE), 0x80);
     EXPECT_EQ(t.handler(FIGURE), SCALING_HOLD);
 }

@@ -29,17 +29,17 @@ TEST(Set34Figures, FiguresAToC) {
         t.pass(FIGURE);
         SCOPED_TRACE(c.first);
         if (c.action == 0) {
-            EXPECT_TRUE(t.s.records.empty());
+            EXPECT_TRUE(t.s.records().empty());
             EXPECT_EQ(t.handler(FIGURE), REMOVE_TASK);
             continue;
         }
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD_ABC});
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{c.action});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD_ABC});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.s.count(DISPLAY), 0);
         EXPECT_EQ(t.handler(FIGURE), FIGURE_HANDLER);
         t.pass(FIGURE);
-        EXPECT_EQ(t.s.calls.back(), DISPLAY);
+        EXPECT_EQ(t.s.routines().back(), DISPLAY);
     }
 }
 
@@ -49,23 +49,23 @@ TEST(Set34Figures, FigureDChangesAtPhase6) {
     t.m.write32(FIGURE, 0x025766);
     t.m.write16(MASTER + PHASE, 5);
     t.pass(FIGURE);
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD_D});
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0xF3});
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD_D});
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0xF3});
     EXPECT_EQ(t.s.count(DISPLAY), 1);
     EXPECT_EQ(t.handler(FIGURE), D_WATCH);
     for (uint16_t phase : {5, 7, 0xFFFF}) {
         t.m.write16(MASTER + PHASE, phase);
         t.pass(FIGURE);
     }
-    EXPECT_EQ(t.s.actions.size(), 1u);
+    EXPECT_EQ(t.s.actions().size(), 1u);
     t.m.write16(MASTER + PHASE, 6);
     t.pass(FIGURE);
-    EXPECT_EQ(t.s.actions, (std::vector<uint16_t>{0xF3, 0xF4}));
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0xF3, 0xF4}));
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.handler(FIGURE), D_HANDLER);
     EXPECT_EQ(t.s.count(DISPLAY), 5);
     t.pass(FIGURE);
-    EXPECT_EQ(t.s.actions.size(), 2u);
+    EXPECT_EQ(t.s.actions().size(), 2u);
     EXPECT_EQ(t.s.count(DISPLAY), 6);
 }
 
@@ -76,13 +76,13 @@ TEST(Set34Figures, MessageOverlay) {
     t.m.write32(FIGURE, OVERLAY_START);
     t.m.write16(MASTER + STATUS, 0xFFFE);
     t.pass(FIGURE);
-    EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD_D});
+    EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD_D});
     EXPECT_EQ(t.handler(FIGURE), OVERLAY_WAIT);
     EXPECT_EQ(t.s.count(DISPLAY), 0);
     t.m.write16(MASTER + STATUS, 1);
     t.pass(FIGURE);
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x11E});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x11E});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.s.count(DISPLAY), 1);
     EXPECT_EQ(t.handler(FIGURE), OVERLAY_PLAY);
     t.m.write16(MASTER + STATUS, 0xFFFF);
@@ -92,7 +92,7 @@ TEST(Set34Figures, MessageOverlay) {
     t.m.write16(MASTER + STATUS, 1);
     t.m.write8(FIGURE + ANIM_FLAGS, 0x80);  // the run has ended, the status is 1 again
     t.pass(FIGURE);
-    EXPECT_EQ(t.s.actions.size(), 2u);
+    EXPECT_EQ(t.s.actions().size(), 2u);
     EXPECT_EQ(t.s.count(DISPLAY), 3);
     EXPECT_EQ(t.handler(FIGURE), OVERLAY_PLAY);
     t.m.write16(MASTER + STATUS, 0xFFFF);

@@ -41,18 +41,18 @@ TEST(Set34Opening, SetUpCastLatchAndFadeIn) {
     t.m.write8(DISPLAY_SLOT_MASK, 0x03);
     t.turn_pass();
     EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{0x8022});
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
                                                  {0x022D5E, 0x9FF3, 0}, {0x022D80, 0x9FF4, 0}}));
     EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x0076000E, 0x00770B23, 0x007A0B2C, 0x007B000E}));
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.phase(), 0);
     EXPECT_EQ(t.handler(), CAST);
-    t.s.created.clear();
+    t.s.clear();
     EXPECT_EQ(t.run_to(LATCH), 62);
     EXPECT_EQ(t.m.read16(FIGHTER_INDEX), 6);
     EXPECT_EQ(t.m.read8(FIGHTER_FLAGS), 0x22);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x0256D4, 0x9010, MASTER}, {0x0256F6, 0x9011, MASTER},
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x0256D4, 0x9010, MASTER}, {0x0256F6, 0x9011, MASTER},
                                                  {0x025728, 0x9020, MASTER}}));
     t.turn_pass();
     EXPECT_EQ(t.m.read8(LATCHED), 0x01);
@@ -64,7 +64,7 @@ TEST(Set34Opening, SetUpCastLatchAndFadeIn) {
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x76, 0x0B22, 7}, {0x7B, 0x0B30, 7}}));
     EXPECT_EQ(t.cycles, std::vector<uint32_t>{0x0077020C});
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x0036});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x0036});
     EXPECT_EQ(t.countdown(), 179);
     EXPECT_EQ(t.m.read16(MASTER + WINDOW_WORD), 0);
     EXPECT_EQ(t.handler(), TITLE_WAIT);
@@ -89,7 +89,7 @@ TEST(Set34Opening, TitleHoldAndSecondPress) {
         int turn = -1;
         while (t.msg.turn < 300) {
             t.turn_pass();
-            if (t.handler() == BEGIN_STORY || !t.s.created.empty()) {
+            if (t.handler() == BEGIN_STORY || !t.s.created().empty()) {
                 turn = t.msg.turn;
                 break;
             }
@@ -105,11 +105,11 @@ TEST(Set34Opening, TitleHoldAndSecondPress) {
             EXPECT_EQ(t.phase(), 7);
             EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
             EXPECT_EQ(t.countdown(), 0);
-            EXPECT_EQ(t.s.created, (std::vector<Created>{{END_HELPER, 0x9000, MASTER}}));
+            EXPECT_EQ(t.s.created(), (std::vector<Created>{{END_HELPER, 0x9000, MASTER}}));
         } else {
             EXPECT_EQ(t.m.read16(SKIPPED), 0);
             EXPECT_EQ(t.handler(), BEGIN_STORY);
-            EXPECT_TRUE(t.s.created.empty());
+            EXPECT_TRUE(t.s.created().empty());
         }
     }
 }
@@ -126,8 +126,8 @@ TEST(Set34Opening, EntriesInsideInstructions) {
         ASSERT_TRUE(t.m.call(0x02536C));
         EXPECT_EQ(t.m.read16(FIGHTER_INDEX), 5);
         EXPECT_EQ(t.m.read8(FIGHTER_FLAGS), 0x44);
-        ASSERT_FALSE(t.s.created.empty());
-        EXPECT_EQ(t.s.created[0], (Created{0x0256D4, 0x9010, MASTER}));
+        ASSERT_FALSE(t.s.created().empty());
+        EXPECT_EQ(t.s.created()[0], (Created{0x0256D4, 0x9010, MASTER}));
     }
     {
         Set34 t;

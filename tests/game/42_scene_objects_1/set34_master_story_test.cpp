@@ -56,7 +56,7 @@ TEST(Set34Story, PagesScrollAndRecast) {
     t.msg.steps = {{0xFFFF, 0xFFFF}};
     t.turn_pass();
     EXPECT_EQ(t.phase(), 4);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x195F});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x195F});
     EXPECT_EQ(t.handler(), SECOND_HOLD);
     t.msg.pressed_turns = {t.msg.turn + 5};
     const int press = t.msg.turn + 5;
@@ -65,8 +65,8 @@ TEST(Set34Story, PagesScrollAndRecast) {
     t.turn_pass();
     EXPECT_EQ(t.phase(), 5);
     EXPECT_EQ(t.m.read8(LATCHED), 0x02);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x025766, 0x9020, MASTER}, {0x0257BE, 0x9021, MASTER}}));
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x195F, 0x1960}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x025766, 0x9020, MASTER}, {0x0257BE, 0x9021, MASTER}}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x195F, 0x1960}));
     EXPECT_EQ(t.m.read16(MASTER + PAGE_TIMER), 294);
     EXPECT_EQ(t.m.read16(MASTER + TIMER_FLAG), 0);
     EXPECT_EQ(t.handler(), TIMED_PAGE);
@@ -112,7 +112,7 @@ TEST(Set34Story, PageStarts) {
     t.m.write32(MASTER, FOURTH_PAGE_START);
     t.m.write16(MASTER + TIMER_FLAG, 0xFFFF);
     t.turn_pass();
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x1961});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x1961});
     EXPECT_EQ(t.m.read16(MASTER + PAGE_TIMER), 171);
     EXPECT_EQ(t.m.read16(MASTER + TIMER_FLAG), 0);
     EXPECT_EQ(t.handler(), TIMED_PAGE);
@@ -121,7 +121,7 @@ TEST(Set34Story, PageStarts) {
     t.m.write16(MASTER + STATUS, 1);
     t.turn_pass();
     EXPECT_EQ(t.phase(), 6);
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x1961, 0x1962}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x1961, 0x1962}));
     EXPECT_EQ(t.m.read16(MASTER + STATUS), 0xFFFF);
     EXPECT_EQ(t.m.read16(MASTER + PAGE_TIMER), 135);
     EXPECT_EQ(t.m.read32(MASTER + PENDING), STORY_END);
@@ -138,7 +138,7 @@ TEST(Set34Story, EndAndHandBack) {
     t.turn_pass();
     EXPECT_EQ(t.phase(), 7);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
-    EXPECT_EQ(t.s.created, (std::vector<Created>{{0x01B1B0, 0x9000, MASTER}}));
+    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x01B1B0, 0x9000, MASTER}}));
     EXPECT_EQ(t.handler(), AWAIT_HELPER);
     t.turn_pass();
     EXPECT_EQ(t.m.read16(0x100322), 0);
@@ -156,7 +156,7 @@ TEST(Set34Story, EntryInsideThePhaseStore) {
     t.msg.steps = {{1, 0}};
     ASSERT_TRUE(t.m.call(0x0254FE));
     EXPECT_EQ(t.phase(), 3);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x195F});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x195F});
     EXPECT_EQ(t.handler(), SECOND_PAGE);
 }
 

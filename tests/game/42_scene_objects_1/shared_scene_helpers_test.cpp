@@ -98,7 +98,7 @@ TEST(SceneHelpers, FigureHandler) {
     t.m.write32(FIGURE, FIGURE_HANDLER);
     t.pass(FIGURE);
     t.pass(FIGURE);
-    EXPECT_EQ(t.s.calls, (std::vector<uint32_t>{UPDATE, DISPLAY, UPDATE, DISPLAY}));
+    EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY, UPDATE, DISPLAY}));
     EXPECT_EQ(t.handler(FIGURE), FIGURE_HANDLER);
 }
 

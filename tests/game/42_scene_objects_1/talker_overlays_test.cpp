@@ -67,7 +67,7 @@ TEST(LoopOverlay, ActionFromTheTalkersRow) {
         t.m.write16(TALKER + 128, 6);
         t.m.write32(OVERLAY, LOOP_START);
         t.pass(OVERLAY);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{OVERLAY_RECORD});
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{OVERLAY_RECORD});
         EXPECT_EQ(t.m.read8(OVERLAY + FACING), 0x80);
         EXPECT_EQ(t.m.read8(OVERLAY + 112), 0x02);
         EXPECT_EQ(t.m.read16(OVERLAY + 128), action);
@@ -86,8 +86,8 @@ TEST(LoopOverlay, PlaysFollowsAndPausesAtRandom) {
         t.m.write16(OVERLAY + 128, 0x0123);
         t.m.write32(OVERLAY, LOOP_PLAY);
         EXPECT_TRUE(t.displayed_in_pass());
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x0123});
-        EXPECT_FALSE(t.s.action_without_bit_6);
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0123});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read16(OVERLAY + POS_X), 0x0123);
         EXPECT_EQ(t.m.read16(OVERLAY + POS_Y), 0x0045);
         EXPECT_EQ(t.m.read16(OVERLAY + HEIGHT), 0x0006);
@@ -103,9 +103,9 @@ TEST(LoopOverlay, PlaysFollowsAndPausesAtRandom) {
         t.m.write16(TALKER + POS_X, 0x0300);
         for (int turn = 1; turn < pause; ++turn) ASSERT_FALSE(t.displayed_in_pass()) << turn;
         EXPECT_EQ(t.m.read16(OVERLAY + POS_X), 0x0200);
-        EXPECT_EQ(t.s.actions.size(), 1u);
+        EXPECT_EQ(t.s.actions().size(), 1u);
         EXPECT_TRUE(t.displayed_in_pass());
-        EXPECT_EQ(t.s.actions.size(), 2u);
+        EXPECT_EQ(t.s.actions().size(), 2u);
         EXPECT_EQ(t.m.read16(OVERLAY + POS_X), 0x0300);
         EXPECT_EQ(t.handler(OVERLAY), LOOP_WATCH);
     }
@@ -153,11 +153,11 @@ TEST(MessageOverlay, FirstTurn) {
         t.m.a(0) = 0;
         start_message_overlay(t, c.row, c.action, c.status);
         SCOPED_TRACE(c.row * 0x10000 + c.action);
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{OVERLAY_RECORD});
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{OVERLAY_RECORD});
         EXPECT_EQ(t.m.read8(OVERLAY + FACING), 0x80);
         EXPECT_EQ(t.m.read16(OVERLAY + 128), c.action);
         const std::vector<Created> tile_pair = {{TILE_PAIR, 0x9FFF, OVERLAY}};
-        EXPECT_EQ(t.s.created, c.tile_pair ? tile_pair : std::vector<Created>{});
+        EXPECT_EQ(t.s.created(), c.tile_pair ? tile_pair : std::vector<Created>{});
         EXPECT_EQ(t.handler(OVERLAY), c.next);
         EXPECT_EQ(t.m.read16(TALKER + REPORT), c.closed ? 0 : c.status);
         if (c.closed) {
@@ -185,8 +185,8 @@ TEST(MessageOverlay, PlaysOnceForEachTypingStatus) {
     t.m.write16(TALKER + REPORT, 1);
     t.m.write16(OVERLAY + SCALE, 0x0055);
     EXPECT_TRUE(t.displayed_in_pass());
-    EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x0201});
-    EXPECT_FALSE(t.s.action_without_bit_6);
+    EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0201});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read16(OVERLAY + POS_X), 0x0123);
     EXPECT_EQ(t.m.read16(OVERLAY + POS_Y), 0x0045);
     EXPECT_EQ(t.m.read16(OVERLAY + HEIGHT), 0x0006);

@@ -123,15 +123,15 @@ TEST(WinnerFigure, SetUpCreatesItsOverlaysAndPlacesItself) {
         std::string tag;
         for (int i = 0; i < 8; ++i) tag += static_cast<char>(t.m.read8(FIGURE + TAG + i));
         EXPECT_EQ(tag, " WINNER ");
-        EXPECT_EQ(t.s.records, std::vector<uint32_t>{RECORD});
+        EXPECT_EQ(t.s.records(), std::vector<uint32_t>{RECORD});
         EXPECT_EQ(t.m.read8(FIGURE + 112), 0xA1);
         std::vector<Created> created = {{LOOP_OVERLAY, 0x8211, FIGURE}};
         if (row == 3) created.push_back({FOLLOWER, 0x9FFF, FIGURE});
-        EXPECT_EQ(t.s.created, created);
+        EXPECT_EQ(t.s.created(), created);
         EXPECT_EQ(t.m.read16(FIGURE + REPORT), row == 3 ? 0 : 0x5555);
         EXPECT_EQ(t.m.read32(FIGURE + POS_X), 0x00C00000u);
         EXPECT_EQ(t.m.read32(FIGURE + SPEED_X), 0xFFFE0000u);
-        EXPECT_EQ(t.s.actions, std::vector<uint16_t>{0x0077});
+        EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0077});
         EXPECT_EQ(t.s.count(UPDATE) + t.s.count(DISPLAY), 0);
         EXPECT_EQ(t.handler(FIGURE), WAIT_PHASE);
     }
@@ -185,7 +185,7 @@ TEST(WinnerFigure, QuoteStartsAtPhase3) {
         t.msg.steps = {{1, 0}};
         t.pass(FIGURE);
         EXPECT_EQ(t.msg.started.size(), 1u);
-        EXPECT_EQ(t.s.created, (std::vector<Created>{{MESSAGE_OVERLAY, 0x8211, FIGURE}}));
+        EXPECT_EQ(t.s.created(), (std::vector<Created>{{MESSAGE_OVERLAY, 0x8211, FIGURE}}));
         EXPECT_EQ(t.m.read8(FIGURE + 255), 0xFF);
         EXPECT_EQ(t.m.read16(FIGURE + REPORT), 1);
         EXPECT_EQ(t.s.count(DISPLAY), 1);
@@ -199,7 +199,7 @@ TEST(WinnerFigure, QuoteStartsAtPhase3) {
         t.m.write8(FIGURE + 255, 0x12);
         t.pass(FIGURE);
         EXPECT_TRUE(t.msg.started.empty());
-        EXPECT_TRUE(t.s.created.empty());
+        EXPECT_TRUE(t.s.created().empty());
         EXPECT_EQ(t.m.read8(FIGURE + 255), 0x12);
         EXPECT_EQ(t.m.read16(MASTER + REPORT), 0xFFFD);
         EXPECT_EQ(t.s.count(DISPLAY), 1);

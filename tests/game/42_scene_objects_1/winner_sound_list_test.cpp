@@ -38,7 +38,7 @@ TEST(WinnerSoundList, NoListReportsAtOnce) {
     t.pass(LIST_TASK);
     EXPECT_EQ(t.m.read16(MASTER + CLOSING_REPORT), 0xFFFD);
     EXPECT_EQ(t.handler(LIST_TASK), REMOVE_TASK);
-    EXPECT_TRUE(t.s.sounds.empty());
+    EXPECT_TRUE(t.s.sounds().empty());
 }
 
 // The list of the opposing type and the column byte ($1056A1 when byte $10002D is 1): its first
@@ -64,9 +64,10 @@ TEST(WinnerSoundList, PlaysTheListWithItsDelays) {
         EXPECT_EQ(t.handler(LIST_TASK), STEP);
         std::vector<std::vector<uint16_t>> per_turn;
         for (int turn = 0; turn < 7; ++turn) {
-            const size_t before = t.s.sounds.size();
+            const size_t before = t.s.sounds().size();
             t.pass(LIST_TASK);
-            per_turn.emplace_back(t.s.sounds.begin() + before, t.s.sounds.end());
+            const std::vector<uint16_t> sounds = t.s.sounds();
+            per_turn.emplace_back(sounds.begin() + static_cast<std::ptrdiff_t>(before), sounds.end());
             if (t.handler(LIST_TASK) == REMOVE_TASK) break;
         }
         const std::vector<std::vector<uint16_t>> expected = {{0x0101}, {0x0102}, {}, {}, {0x0103}, {6, 7}};
@@ -83,7 +84,7 @@ TEST(WinnerSoundList, EmptyListEndsOnTheFirstStep) {
     t.use_list(0, 0, {0xFFFF, 0x1234});
     t.start();
     t.pass(LIST_TASK);
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{6, 7}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{6, 7}));
     EXPECT_EQ(t.m.read16(MASTER + CLOSING_REPORT), 0xFFFD);
 }
 
@@ -96,10 +97,10 @@ TEST(WinnerSoundList, SceneEndStopsTheList) {
     t.start();
     t.pass(LIST_TASK);
     t.pass(LIST_TASK);
-    EXPECT_EQ(t.s.sounds, std::vector<uint16_t>{0x0101});
+    EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x0101});
     t.m.write16(MASTER + PHASE, 0xFFFF);
     t.pass(LIST_TASK);
-    EXPECT_EQ(t.s.sounds, (std::vector<uint16_t>{0x0101, 6, 7}));
+    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x0101, 6, 7}));
     EXPECT_EQ(t.m.read16(MASTER + CLOSING_REPORT), 0xFFFD);
     EXPECT_EQ(t.handler(LIST_TASK), REMOVE_TASK);
 }
