@@ -86,6 +86,17 @@ PassFigures native_pass(const Workload& w) {
     return p;
 }
 
+PassFigures native_pass_first(const Workload& w) {
+    PassFigures p;
+    for (size_t i = 0; i < w.cases.size(); i += 8) {
+        const Case& c = w.cases[i];
+        cpu = c.start;
+        c.routine->routine();
+        p.cycles += cpu.cycles - c.start.cycles;
+    }
+    return p;
+}
+
 PassFigures native_pass_twice(const Workload& w) {
     PassFigures p;
     for (const Case& c : w.cases) {
@@ -198,7 +209,7 @@ int run_passes(const std::string& half, int passes) {
     CALLGRIND_START_INSTRUMENTATION;
     std::clock_t t0 = std::clock();
     for (int i = 0; i < passes; ++i) {
-        PassFigures p = half == "native" ? native_pass(w) : half == "twice" ? native_pass_twice(w) : interpreter_pass(w);
+        PassFigures p = half == "native" ? native_pass(w) : half == "twice" ? native_pass_twice(w) : half == "first" ? native_pass_first(w) : interpreter_pass(w);
         total.cycles += p.cycles;
         total.instructions += p.instructions;
     }
