@@ -86,30 +86,6 @@ PassFigures native_pass(const Workload& w) {
     return p;
 }
 
-PassFigures native_pass_first(const Workload& w) {
-    PassFigures p;
-    for (size_t i = 0; i < w.cases.size(); i += 8) {
-        const Case& c = w.cases[i];
-        cpu = c.start;
-        c.routine->routine();
-        p.cycles += cpu.cycles - c.start.cycles;
-    }
-    return p;
-}
-
-PassFigures native_pass_twice(const Workload& w) {
-    PassFigures p;
-    for (const Case& c : w.cases) {
-        cpu = c.start;
-        c.routine->routine();
-        cpu = c.start;
-        c.routine->routine();
-        p.cycles += cpu.cycles - c.start.cycles;
-        p.instructions += cpu.instr_count - c.start.instr_count;
-    }
-    return p;
-}
-
 // The same pass in the interpreter: each case runs for the cycles the routine charged.
 PassFigures interpreter_pass(const Workload& w) {
     PassFigures p;
@@ -203,13 +179,17 @@ void BM_GenerateAndCompileSubsystem7(benchmark::State& state) {
 // `--passes native|interpreter N`: only N passes of one half, for a profiler (callgrind's
 // --instr-atstart=no counts the passes alone, without the workload's set-up).
 int run_passes(const std::string& half, int passes) {
+    if ((half != "native" && half != "interpreter") || passes < 1) {
+        std::fprintf(stderr, "error: --passes wants native or interpreter and a count of at least 1\n");
+        return 1;
+    }
     Workload& w = workload();
     if (!w.ok) return 1;
     PassFigures total;
     CALLGRIND_START_INSTRUMENTATION;
     std::clock_t t0 = std::clock();
     for (int i = 0; i < passes; ++i) {
-        PassFigures p = half == "native" ? native_pass(w) : half == "twice" ? native_pass_twice(w) : half == "first" ? native_pass_first(w) : interpreter_pass(w);
+        PassFigures p = half == "native" ? native_pass(w) : interpreter_pass(w);
         total.cycles += p.cycles;
         total.instructions += p.instructions;
     }
