@@ -67,17 +67,17 @@ TEST(SharedCopies, ACopyRunsThroughTheRoutineThatHoldsItsCodeUnchanged) {
     }
 }
 
-TEST(SharedCopies, TheCopyHandsOnlyItsOwnEntriesToTheHost) {
+TEST(SharedCopies, ARoutineHandsOnlyItsOwnEntriesToTheSharedCode) {
     tools::ListedRoutine host_listed, copy_listed;
     host_listed.name = "whole";
     copy_listed.name = "tail";
     tools::RoutineCode host, copy;
     host.listed = &host_listed;
     copy.listed = &copy_listed;
-    copy.entries = {0x1008, 0x100A};
-    std::string text = tools::emit_shared_copy(copy, host);
-    EXPECT_NE(text.find("void tr_whole();"), std::string::npos) << text;
-    EXPECT_NE(text.find("case 0x1008u:\n    case 0x100Au:\n        tr_whole();\n        return;"), std::string::npos)
+    std::string text = tools::emit_entry_check(copy, {0x1008, 0x100A}, host);
+    EXPECT_NE(text.find("void trc_whole();"), std::string::npos) << text;
+    EXPECT_NE(text.find("void tr_tail() {"), std::string::npos) << text;
+    EXPECT_NE(text.find("case 0x1008u:\n    case 0x100Au:\n        trc_whole();\n        return;"), std::string::npos)
         << text;
     EXPECT_NE(text.find("default: fatal_bad_entry(cpu.m68k_regs[REG_PC]);"), std::string::npos) << text;
 }

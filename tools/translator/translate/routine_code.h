@@ -23,6 +23,7 @@ struct RoutineCode {
     std::set<uint32_t> entries;
     std::map<uint32_t, int> cycle_deltas;  // overrides: added to the instruction's table cost
     const RoutineCode* host = nullptr;     // the routine whose code this one runs through
+    std::set<uint32_t> own_entries;        // a host's entries before it took its copies' (else empty)
 };
 
 // Whether control at address stays inside the routine: an instruction of it within its extent.

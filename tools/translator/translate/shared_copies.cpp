@@ -61,19 +61,22 @@ std::vector<int> share_copies(std::vector<RoutineCode>& codes) {
     for (size_t i = 0; i < codes.size(); ++i)
         if (host_of[i] >= 0) {
             RoutineCode& host = codes[static_cast<size_t>(host_of[i])];
+            if (host.own_entries.empty()) host.own_entries = host.entries;
             host.entries.insert(codes[i].entries.begin(), codes[i].entries.end());
         }
     return host_of;
 }
 
-std::string emit_shared_copy(const RoutineCode& code, const RoutineCode& host) {
-    std::string host_name = routine_function_name(*host.listed);
-    std::string out = "void " + host_name + "();\n\n";
-    out += "// Runs through " + host_name + ", whose code holds this routine's.\n";
+std::string shared_code_name(const RoutineCode& host) { return "trc_" + host.listed->name; }
+
+std::string emit_entry_check(const RoutineCode& code, const std::set<uint32_t>& entries, const RoutineCode& host) {
+    std::string shared = shared_code_name(host);
+    std::string out = "void " + shared + "();\n\n";
+    out += "// Runs in " + shared + ", the code it shares with the routines whose code is part of it.\n";
     out += "void " + routine_function_name(*code.listed) + "() {\n";
     out += "    switch (cpu.m68k_regs[REG_PC]) {\n";
-    for (uint32_t entry : code.entries) out += "    case " + u32_literal(entry) + ":\n";
-    out += "        " + host_name + "();\n        return;\n";
+    for (uint32_t entry : entries) out += "    case " + u32_literal(entry) + ":\n";
+    out += "        " + shared + "();\n        return;\n";
     out += "    default: fatal_bad_entry(cpu.m68k_regs[REG_PC]);\n    }\n}\n";
     return out;
 }
