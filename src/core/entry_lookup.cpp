@@ -1,7 +1,9 @@
-// exec_init: the lookup tables from the entry table, and a fresh execution core.
+// exec_init: the lookup table from the entry table, and a fresh execution core.
 #include "core/entry_lookup.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/exec.h"
 #include "core/fatal.h"
@@ -16,21 +18,44 @@ int32_t interp_only;
 
 namespace {
 
-NativeRoutine* zeroed_table(NativeRoutine* table, size_t slots, const char* what) {
-    if (table) {
-        std::memset(static_cast<void*>(table), 0, slots * sizeof(NativeRoutine));
-        return table;
+constexpr uint32_t MIN_BUCKETS = 16;
+
+// The entries the lookup keeps, in list order: only those at which translated code can live,
+// and of two that share a slot, the one listed later.
+std::vector<const EntryRecord*> kept_entries(const EntryRecord* table, size_t count) {
+    std::vector<bool> slot_taken(ENTRY_SLOTS_TOTAL);
+    std::vector<const EntryRecord*> kept;
+    for (size_t i = count; i-- > 0;) {
+        // No PC can equal an address above 32 bits.
+        if (table[i].m68k_addr > UINT32_MAX) continue;
+        int32_t slot = entry_slot(static_cast<uint32_t>(table[i].m68k_addr));
+        if (slot < 0 || slot_taken[static_cast<size_t>(slot)]) continue;
+        slot_taken[static_cast<size_t>(slot)] = true;
+        kept.push_back(&table[i]);
     }
-    return static_cast<NativeRoutine*>(checked_calloc(slots, sizeof(NativeRoutine), what));
+    std::reverse(kept.begin(), kept.end());
+    return kept;
 }
 
-uint32_t* zeroed_entry_pcs(uint32_t* table) {
-    if (table) {
-        std::memset(table, 0, ENTRY_SLOTS_TOTAL * sizeof(uint32_t));
-        return table;
+// Empty buckets for at least twice `entries` (a power of two), reusing the last allocation.
+void reset_buckets(size_t entries) {
+    uint32_t buckets = MIN_BUCKETS;
+    uint32_t shift = 32 - 4;
+    while (buckets < 2 * entries) buckets *= 2, shift -= 1;
+    if (buckets > entry_lookup.capacity) {
+        entry_lookup.buckets = static_cast<EntryBucket*>(
+            checked_realloc(entry_lookup.buckets, buckets * sizeof(EntryBucket), "entry lookup table"));
+        entry_lookup.capacity = buckets;
     }
-    return static_cast<uint32_t*>(
-        checked_calloc(ENTRY_SLOTS_TOTAL, sizeof(uint32_t), "entry addresses of the lookup"));
+    std::memset(static_cast<void*>(entry_lookup.buckets), 0, buckets * sizeof(EntryBucket));
+    entry_lookup.hash_shift = shift;
+}
+
+void insert_entry(uint32_t pc, NativeRoutine routine) {
+    uint32_t mask = (~0u) >> entry_lookup.hash_shift;
+    uint32_t i = entry_bucket(pc, entry_lookup.hash_shift);
+    while (entry_lookup.buckets[i].routine && entry_lookup.buckets[i].pc != pc) i = (i + 1) & mask;
+    entry_lookup.buckets[i] = EntryBucket{pc, routine};
 }
 
 uint8_t* zeroed_marks(uint8_t* marks) {
@@ -44,13 +69,6 @@ uint8_t* zeroed_marks(uint8_t* marks) {
 }  // namespace
 
 void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
-    entry_lookup.entry_tab_rom1 =
-        zeroed_table(entry_lookup.entry_tab_rom1, ENTRY_SLOTS_ROM, "entry table of program ROM 1");
-    entry_lookup.entry_tab_rom2 = zeroed_table(entry_lookup.entry_tab_rom2, ENTRY_SLOTS_ROM,
-                                               "entry table of the banked window");
-    entry_lookup.entry_tab_sysrom = zeroed_table(entry_lookup.entry_tab_sysrom, ENTRY_SLOTS_SYSROM,
-                                                 "entry table of the system ROM");
-    entry_lookup.entry_pc = zeroed_entry_pcs(entry_lookup.entry_pc);
     entry_lookup.entry_marks = zeroed_marks(entry_lookup.entry_marks);
     miss_log_reset();
     profile_reset();
@@ -64,17 +82,14 @@ void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
         // No PC can equal an address above 32 bits.
         if (table[i].m68k_addr > UINT32_MAX) continue;
         uint32_t pc = static_cast<uint32_t>(table[i].m68k_addr);
-        int32_t slot = entry_slot(pc);
-        if (slot < 0) continue;
-        uint32_t s = static_cast<uint32_t>(slot);
-        entry_lookup.entry_pc[s] = pc;
+        if (entry_slot(pc) < 0) continue;
         entry_lookup.entry_marks[(pc & 0xFFFFFF) >> 4] |= static_cast<uint8_t>(1u << ((pc >> 1) & 7));
-        if (s < ENTRY_SLOTS_ROM)
-            entry_lookup.entry_tab_rom1[s] = table[i].routine;
-        else if (s < 2 * ENTRY_SLOTS_ROM)
-            entry_lookup.entry_tab_rom2[s - ENTRY_SLOTS_ROM] = table[i].routine;
-        else
-            entry_lookup.entry_tab_sysrom[s - 2 * ENTRY_SLOTS_ROM] = table[i].routine;
+    }
+    std::vector<const EntryRecord*> kept = kept_entries(table, count);
+    reset_buckets(kept.size());
+    for (const EntryRecord* e : kept) {
+        // A routine listed without a function cannot be entered: the interpreter runs there.
+        if (e->routine) insert_entry(static_cast<uint32_t>(e->m68k_addr), e->routine);
     }
 
     m68k_init();

@@ -1,19 +1,26 @@
-// Direct-mapped lookup of translated routines by 68000 program counter: one slot per word of
-// program ROM 1, of the banked window and of the system ROM. Each slot also keeps the exact
-// address its routine was listed at, so a PC that merely shares the slot (an odd PC, one with
-// bits above 23 set, a mirror of the system ROM) finds no routine and runs in the interpreter:
-// a routine is only ever entered at one of its own entries, whatever the ROM data jumps to.
+// Lookup of translated routines by 68000 program counter: an open-addressed hash table of the
+// listed entry addresses, at most half full, so a lookup costs one or two probes of one cache
+// line each however many entries the game lists (a table of a slot per ROM word would be
+// megabytes, and a lookup a cache miss). A PC finds a routine only at the exact address it was
+// listed at, so a PC that merely shares its word slot (an odd PC, one with bits above 23 set, a
+// mirror of the system ROM) runs in the interpreter: a routine is only ever entered at one of
+// its own entries, whatever the ROM data jumps to. Of two entries that share a slot
+// (entry_slot), the later one listed is kept.
 #pragma once
 
 #include <cstdint>
 
 #include "core/cpu_state.h"
 
+struct EntryBucket {
+    uint32_t pc;             // the exact PC the routine is entered at
+    NativeRoutine routine;   // null: an empty bucket, which ends a probe
+};
+
 struct EntryLookup {
-    NativeRoutine* entry_tab_rom1;    // $000000-$0FFFFE
-    NativeRoutine* entry_tab_rom2;    // $200000-$2FFFFE
-    NativeRoutine* entry_tab_sysrom;  // the 128 KB system ROM, mirrored through $C00000-$CFFFFE
-    uint32_t* entry_pc;  // per slot (entry_slot), the PC its routine is entered at
+    EntryBucket* buckets;  // a power of two of them
+    uint32_t hash_shift;   // 32 - log2 of the bucket count
+    uint32_t capacity;     // buckets allocated
     // Every entry's address as a mark for the interpreter's run-on (M68kRunOn::marks): one bit
     // per word of the 24-bit space.
     uint8_t* entry_marks;
@@ -41,24 +48,21 @@ inline int32_t entry_slot(uint32_t pc) {
     return -1;
 }
 
+// The bucket at which the probe for pc starts: Fibonacci hashing, which spreads the even,
+// clustered entry addresses of the ROMs over the whole table.
+inline uint32_t entry_bucket(uint32_t pc, uint32_t hash_shift) {
+    return (pc * 0x9E3779B1u) >> hash_shift;
+}
+
 // The routine listed at exactly pc, or null. Needs the tables of exec_init.
 inline NativeRoutine lookup_entry(uint32_t pc) {
-    uint32_t a = pc & 0xFFFFFE;
-    NativeRoutine routine;
-    uint32_t slot;
-    if (a <= 0x0FFFFF) {
-        slot = a >> 1;
-        routine = entry_lookup.entry_tab_rom1[slot];
-    } else if (a - 0x200000 <= 0x0FFFFF) {
-        slot = ENTRY_SLOTS_ROM + ((a - 0x200000) >> 1);
-        routine = entry_lookup.entry_tab_rom2[slot - ENTRY_SLOTS_ROM];
-    } else if (a - 0xC00000 <= 0x0FFFFF) {
-        slot = 2 * ENTRY_SLOTS_ROM + ((a >> 1) & 0xFFFF);
-        routine = entry_lookup.entry_tab_sysrom[slot - 2 * ENTRY_SLOTS_ROM];
-    } else {
-        return nullptr;
+    const EntryBucket* buckets = entry_lookup.buckets;
+    uint32_t mask = (~0u) >> entry_lookup.hash_shift;
+    for (uint32_t i = entry_bucket(pc, entry_lookup.hash_shift);; i = (i + 1) & mask) {
+        const EntryBucket& b = buckets[i];
+        if (!b.routine) return nullptr;
+        if (b.pc == pc) return b.routine;
     }
-    return entry_lookup.entry_pc[slot] == pc ? routine : nullptr;
 }
 
 // While a bank other than 0 is selected, the routines of $200000-$21FFFF belong to code that is

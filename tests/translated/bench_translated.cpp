@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,13 @@
 #include "core/interp_bridge.h"
 #include "core/m68k/m68k.h"
 #include "routine_index.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace {
 
@@ -168,6 +176,30 @@ void BM_GenerateAndCompileSubsystem7(benchmark::State& state) {
     state.counters["routines"] = routines;
 }
 
+// `--passes native|interpreter N`: only N passes of one half, for a profiler (callgrind's
+// --instr-atstart=no counts the passes alone, without the workload's set-up).
+int run_passes(const std::string& half, int passes) {
+    if ((half != "native" && half != "interpreter") || passes < 1) {
+        std::fprintf(stderr, "error: --passes wants native or interpreter and a count of at least 1\n");
+        return 1;
+    }
+    Workload& w = workload();
+    if (!w.ok) return 1;
+    PassFigures total;
+    CALLGRIND_START_INSTRUMENTATION;
+    std::clock_t t0 = std::clock();
+    for (int i = 0; i < passes; ++i) {
+        PassFigures p = half == "native" ? native_pass(w) : interpreter_pass(w);
+        total.cycles += p.cycles;
+        total.instructions += p.instructions;
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    double ms = 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC / passes;
+    std::printf("%s: %d passes, %zu blocks, %lld cycles, %.2f ms CPU per pass\n", half.c_str(), passes,
+                w.cases.size(), static_cast<long long>(total.cycles), ms);
+    return 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_ConformanceWorkloadNative);
@@ -175,6 +207,7 @@ BENCHMARK(BM_ConformanceWorkloadInterpreter);
 BENCHMARK(BM_GenerateAndCompileSubsystem7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--passes") return run_passes(argv[2], std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Workload& w = workload();

@@ -146,6 +146,12 @@ std::string EmitContext::flush_text(int extra_cycles, int extra_instructions,
     return text;
 }
 
+std::string EmitContext::counters_text() const {
+    std::string cycles = pending_cycles_ ? "cyc + " + std::to_string(pending_cycles_) : "cyc";
+    std::string instructions = pending_instructions_ ? "icount + " + std::to_string(pending_instructions_) : "icount";
+    return cycles + ", " + instructions;
+}
+
 void EmitContext::flush() {
     std::string text = flush_text(0, 0);
     if (!text.empty()) line(text);
@@ -153,10 +159,7 @@ void EmitContext::flush() {
     pending_instructions_ = 0;
 }
 
-bool EmitContext::internal(uint32_t address) const {
-    return (address & 1) == 0 && address >= code_.lo && address < code_.hi &&
-           code_.instructions.count(address) != 0;
-}
+bool EmitContext::internal(uint32_t address) const { return code_contains(code_, address); }
 
 void EmitContext::label(uint32_t address) {
     // A label must be followed by a statement; the block that follows is one.

@@ -53,6 +53,8 @@ public:
         pending_cycles_ = b.cycles;
         pending_instructions_ = b.instructions;
     }
+    // The counters with the batch added, as the arguments `cyc, icount` of a memory accessor.
+    std::string counters_text() const;
     // Forgets the batch after its statements were written with flush_text on every path.
     void drop_batch() { restore_batch(Batch{0, 0}); }
 

@@ -19,16 +19,15 @@ uint32_t mask_of(uint8_t size) {
     return size == M68K_SIZE_BYTE ? 0xFF : size == M68K_SIZE_WORD ? 0xFFFF : 0xFFFFFFFF;
 }
 // The opening of a memory access call, up to its address: the accessors take the routine's
-// counters, which they store only in front of a device access.
-const char* read_fn(uint8_t size) {
-    return size == M68K_SIZE_BYTE   ? "tr_read8(cyc, icount, "
-           : size == M68K_SIZE_WORD ? "tr_read16(cyc, icount, "
-                                    : "tr_read32(cyc, icount, ";
+// counters with the batch added, which they store only in front of a device access, so the
+// batch runs on past the access.
+std::string read_fn(const EmitContext& e, uint8_t size) {
+    const char* name = size == M68K_SIZE_BYTE ? "tr_read8(" : size == M68K_SIZE_WORD ? "tr_read16(" : "tr_read32(";
+    return name + e.counters_text() + ", ";
 }
-const char* write_fn(uint8_t size) {
-    return size == M68K_SIZE_BYTE   ? "tr_write8(cyc, icount, "
-           : size == M68K_SIZE_WORD ? "tr_write16(cyc, icount, "
-                                    : "tr_write32(cyc, icount, ";
+std::string write_fn(const EmitContext& e, uint8_t size) {
+    const char* name = size == M68K_SIZE_BYTE ? "tr_write8(" : size == M68K_SIZE_WORD ? "tr_write16(" : "tr_write32(";
+    return name + e.counters_text() + ", ";
 }
 
 bool is_memory(uint8_t mode) { return mode >= M68K_EA_IND && mode <= M68K_EA_PC_INDEX; }
@@ -101,17 +100,15 @@ std::string ea_address(EmitContext& e, const M68kOperand& o, uint8_t size) {
     }
 }
 
-// Reads a memory operand at a computed address: the batch is added first.
+// Reads a memory operand at a computed address.
 std::string read_at(EmitContext& e, const std::string& address, uint8_t size) {
-    e.flush();
     std::string t = e.temp();
-    e.line("uint32_t " + t + " = " + read_fn(size) + address + ");");
+    e.line("uint32_t " + t + " = " + read_fn(e, size) + address + ");");
     return t;
 }
 
 void write_at(EmitContext& e, const std::string& address, uint8_t size, const std::string& value) {
-    e.flush();
-    e.line(std::string(write_fn(size)) + address + ", " + value + ");");
+    e.line(write_fn(e, size) + address + ", " + value + ");");
 }
 
 // The value of a source operand, zero-extended from its size.
@@ -379,9 +376,9 @@ void move_multiple(EmitContext& e, const M68kInstr& in) {
     for (int r = 0; r < 16; ++r) {
         if (!(list & (1u << r))) continue;
         if (to_memory) {
-            e.line(std::string(write_fn(size)) + a + ", " + e.reg(static_cast<unsigned>(r)) + ");");
+            e.line(write_fn(e, size) + a + ", " + e.reg(static_cast<unsigned>(r)) + ");");
         } else {
-            std::string v = std::string(read_fn(size)) + a + ")";
+            std::string v = read_fn(e, size) + a + ")";
             if (size == M68K_SIZE_WORD) v = "tr_sext<16>(" + v + ")";
             e.line(e.reg_write(static_cast<unsigned>(r)) + " = " + v + ";");
         }

@@ -10,6 +10,7 @@
 #include "emit_context.h"
 #include "emit_instruction.h"
 #include "emit_loop_idiom.h"
+#include "shared_copies.h"
 
 namespace tools {
 
@@ -74,7 +75,7 @@ std::string emit_routine(const RoutineCode& code) {
         e.indent(-1);
         e.line("}");
     }
-    return e.finish(routine_function_name(*code.listed));
+    return e.finish(code.own_entries.empty() ? routine_function_name(*code.listed) : shared_code_name(code));
 }
 
 }  // namespace tools

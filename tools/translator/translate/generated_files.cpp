@@ -8,6 +8,7 @@
 #include "common/text_util.h"
 #include "emit_rom_words.h"
 #include "emit_routine.h"
+#include "shared_copies.h"
 
 namespace tools {
 
@@ -237,7 +238,10 @@ bool write_routine_files(const std::vector<RoutineCode>& routines, const std::st
         for (size_t i = first; i < last; ++i) text += "\nvoid " + routine_function_name(*routines[i].listed) + "();\n";
         for (size_t i = first; i < last; ++i) {
             const RoutineCode& code = routines[i];
-            text += "\n" + (code.listed->rom_words ? emit_rom_words_routine(*code.listed) : emit_routine(code));
+            text += "\n" + (code.listed->rom_words ? emit_rom_words_routine(*code.listed)
+                             : code.host           ? emit_entry_check(code, code.entries, *code.host)
+                                                   : emit_routine(code));
+            if (!code.own_entries.empty()) text += "\n" + emit_entry_check(code, code.own_entries, code);
         }
         ok = write_file_if_changed(stem + "_" + std::to_string(k) + ".cpp", text) && ok;
     }

@@ -32,6 +32,10 @@ void default_extent(const RomImages& images, const ListedRoutine& listed, const 
 
 }  // namespace
 
+bool code_contains(const RoutineCode& code, uint32_t address) {
+    return (address & 1) == 0 && address >= code.lo && address < code.hi && code.instructions.count(address) != 0;
+}
+
 bool fixed_target(const M68kInstr& in, uint32_t& target) {
     if (in.flow != M68K_FLOW_JUMP_EA && in.flow != M68K_FLOW_CALL_EA) return false;
     switch (in.src.mode) {

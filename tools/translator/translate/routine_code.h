@@ -22,7 +22,12 @@ struct RoutineCode {
                                                  // add the instructions decoded from there
     std::set<uint32_t> entries;
     std::map<uint32_t, int> cycle_deltas;  // overrides: added to the instruction's table cost
+    const RoutineCode* host = nullptr;     // the routine whose code this one runs through
+    std::set<uint32_t> own_entries;        // a host's entries before it took its copies' (else empty)
 };
+
+// Whether control at address stays inside the routine: an instruction of it within its extent.
+bool code_contains(const RoutineCode& code, uint32_t address);
 
 // Entries of every routine, to find where a routine without an extent ends: at the next address
 // above its first entry that another routine can be entered at.

@@ -18,6 +18,7 @@
 #include "common/routine_list.h"
 #include "generated_files.h"
 #include "routine_code.h"
+#include "shared_copies.h"
 #include "source_records.h"
 
 int main(int argc, char** argv) {
@@ -71,22 +72,31 @@ int main(int argc, char** argv) {
     if (!ok) return 1;
 
     // The code of every routine the run needs: one folder's, or all for the index.
+    // A folder's routines need every routine's code too, to find the copies they run through.
     std::vector<tools::RoutineCode> codes(routines.size());
-    std::vector<tools::RoutineCode> folder_codes;
     for (size_t i = 0; i < routines.size(); ++i) {
         const tools::ListedRoutine& r = routines[i];
-        bool wanted = !index.empty() || !records.empty() || (!folder.empty() && r.folder == folder);
+        bool wanted = !index.empty() || !records.empty() || !folder.empty();
         if (!wanted) continue;
         if (!tools::translated_from_bytes(r)) {
             codes[i].listed = &r;
-            if (r.rom_words && !folder.empty() && r.folder == folder) folder_codes.push_back(codes[i]);
             continue;
         }
         ok = tools::find_routine_code(images, r, owners, codes[i]) && ok;
-        if (!folder.empty() && r.folder == folder) folder_codes.push_back(codes[i]);
     }
     if (!ok) return 1;
-    if (!folder.empty() && !tools::write_routine_files(folder_codes, folder, out, files)) return 1;
+    if (!folder.empty()) {
+        std::vector<tools::RoutineCode> shared = codes;
+        std::vector<int> host_of = tools::share_copies(shared);
+        std::vector<tools::RoutineCode> folder_codes;
+        for (size_t i = 0; i < routines.size(); ++i) {
+            const tools::ListedRoutine& r = routines[i];
+            if (r.folder != folder || (!tools::translated_from_bytes(r) && !r.rom_words)) continue;
+            if (host_of[i] >= 0) shared[i].host = &shared[static_cast<size_t>(host_of[i])];
+            folder_codes.push_back(shared[i]);
+        }
+        if (!tools::write_routine_files(folder_codes, folder, out, files)) return 1;
+    }
     if (!table.empty() && !tools::write_entry_table(routines, table)) return 1;
     if (!index.empty() && !tools::write_routine_index(routines, codes, index)) return 1;
     if (!records.empty()) {
