@@ -15,14 +15,7 @@ namespace {
 
 using namespace column_writers;
 
-struct PieceCase {
-    const char* what;
-    uint8_t blank_code;
-    uint16_t rows_minus_1;
-    uint8_t columns_minus_1;
-    std::vector<uint8_t> masks;
-    uint32_t first_sprite;
-};
+using PieceCase = sprite_writers::WholePieceCase;
 
 const PieceCase piece_cases[] = {
     {"one tile a column, three columns", 0xFF, 0, 2, {0xE4}, 5},
@@ -40,18 +33,18 @@ TEST(SpriteColumnWriter9, DrawsWholePiecesLeftToRight) {
         clear_vram();
         m.write16(SPRITE_TABLE_INDEX, 0x0010);
         Piece p;
-        p.blank_code = c.blank_code;
+        p.blank_code = c.tail_code;
         p.attribute = 0x2C04;
         p.rows_minus_1 = c.rows_minus_1;
         p.columns_minus_1 = c.columns_minus_1;
-        p.masks = c.masks;
-        const PieceRun run = run_piece(m, p, c.first_sprite);
+        p.masks = c.bits;
+        const PieceRun run = run_piece(m, p, c.sprite);
         ASSERT_TRUE(run.returned);
-        expect_piece_drawn(p, c.first_sprite);
+        expect_piece_drawn(p, c.sprite);
 
         const uint32_t rows = p.rows_minus_1 + 1u, t = p.tiles();
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0010 + p.columns_minus_1 + 1) << "one count a column";
-        EXPECT_EQ(m.d(5) >> 16, (64 * (c.first_sprite + p.columns_minus_1 + 1) + 2 * rows) & 0xFFFF)
+        EXPECT_EQ(m.d(5) >> 16, (64 * (c.sprite + p.columns_minus_1 + 1) + 2 * rows) & 0xFFFF)
             << "one sprite past the run";
         EXPECT_EQ(m.d(5) & 0xFFFF, attribute_word(p, t - 1));
         EXPECT_EQ(m.read16(SPRITE_WORD), (p.attribute + (palette_step(t - 1) << 8)) & 0xFFFF);
@@ -59,15 +52,7 @@ TEST(SpriteColumnWriter9, DrawsWholePiecesLeftToRight) {
         EXPECT_EQ(m.a(1), DATA + 3 * t);
         EXPECT_EQ(m.a(2), DATA + 3 * t + (t + 3) / 4) << "a mask byte every fourth tile";
 
-        std::vector<TailCall> expected;
-        if (c.blank_code != 0xFF) {
-            for (uint32_t col = 0; col <= p.columns_minus_1; ++col) {
-                const uint32_t sprite = c.first_sprite + col;
-                expected.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(p, col * rows + rows - 1),
-                                    static_cast<uint8_t>(c.blank_code + 1), WRITER_9_RETURN});
-            }
-        }
-        EXPECT_EQ(run.tail_calls, expected);
+        EXPECT_EQ(run.tail_calls, expected_tail_calls(drawn(p, c.sprite), c.tail_code, WRITER_9_RETURN));
     }
 }
 
@@ -165,10 +150,7 @@ TEST(SpriteColumnWriter9, ResumeCopiesRunToTheTail) {
         const Counters before = counters();
         m.run_block(c.entry);
         expect_added(before, c.cycles, c.instructions);
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.a(7), stack - 4);
-        EXPECT_EQ(m.read32(stack - 4), WRITER_9_RETURN);
-        EXPECT_EQ(m.d(6), 0x11u);
+        expect_tail_reached(m, stack, WRITER_9_RETURN, 0x11u);
     }
 }
 

@@ -16,14 +16,7 @@ namespace {
 
 using namespace writer_11;
 
-struct ObjectCase {
-    const char* what;
-    uint8_t tail_code;
-    uint16_t tiles_minus_1;
-    uint8_t columns_minus_1;
-    std::vector<uint8_t> flags;
-    uint32_t first_sprite;
-};
+using ObjectCase = sprite_writers::WholePieceCase;
 
 const ObjectCase object_cases[] = {
     {"one tile a column, three columns, no tail", 0xFF, 0, 2, {0xE4}, 5},
@@ -47,31 +40,20 @@ TEST(SpriteColumnWriter11, DrawsWholeObjectsLeftToRight) {
         Object o;
         o.tail_code = c.tail_code;
         o.sprite_word = 0x2C04;
-        o.tiles_minus_1 = c.tiles_minus_1;
+        o.tiles_minus_1 = c.rows_minus_1;
         o.columns_minus_1 = c.columns_minus_1;
-        o.flags = c.flags;
-        load_registers(m, o, c.first_sprite);
+        o.flags = c.bits;
+        load_registers(m, o, c.sprite);
         ASSERT_TRUE(m.call(HEAD));
 
         const uint32_t rows = o.rows(), t = o.tiles(), columns = o.columns_minus_1 + 1u;
-        std::vector<TailCall> expected;
-        for (uint32_t col = 0; col < columns; ++col) {
-            const uint32_t sprite = c.first_sprite + col;
-            for (uint32_t r = 0; r < rows; ++r) {
-                const uint32_t i = col * rows + r;
-                SCOPED_TRACE(testing::Message() << "column " << col << " tile " << r);
-                EXPECT_EQ(vram(64 * sprite + 2 * r), tile_word(o, i));
-                EXPECT_EQ(vram(64 * sprite + 2 * r + 1), attribute_word(o, i));
-            }
-            EXPECT_EQ(vram(64 * sprite + 2 * rows), 0) << "the list after column " << col << " is the tail's";
-            if (c.tail_code != 0xFF) {
-                expected.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(o, col * rows + rows - 1),
-                                    static_cast<uint8_t>(c.tail_code + 1), RETURN_POINT});
-            }
-        }
-        EXPECT_EQ(calls, expected);
+        const DrawnPiece drawn{rows, columns, [&](uint32_t col) { return c.sprite + col; },
+                               [&](uint32_t i) { return tile_word(o, i); },
+                               [&](uint32_t i) { return attribute_word(o, i); }};
+        expect_drawn(drawn);
+        EXPECT_EQ(calls, expected_tail_calls(drawn, c.tail_code, RETURN_POINT));
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0010 + columns) << "one count a column";
-        EXPECT_EQ(m.d(5), ((64 * (c.first_sprite + columns) + 2 * rows) & 0xFFFF) << 16 | attribute_word(o, t - 1))
+        EXPECT_EQ(m.d(5), ((64 * (c.sprite + columns) + 2 * rows) & 0xFFFF) << 16 | attribute_word(o, t - 1))
             << "one sprite past the last column, not masked";
         EXPECT_EQ(m.read16(SPRITE_WORD), sprite_word_of(o, t - 1)) << "without the + 2";
         EXPECT_EQ(m.d(7) & 0xFFFF, 0xFFFFu);

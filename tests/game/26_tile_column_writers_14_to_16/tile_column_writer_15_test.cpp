@@ -16,14 +16,7 @@ namespace {
 
 using namespace writer_15;
 
-struct SpriteCase {
-    const char* what;
-    uint8_t tail_control;
-    uint16_t last_tile;
-    uint8_t last_column;
-    std::vector<uint8_t> flags;
-    uint32_t first_sprite;
-};
+using SpriteCase = sprite_writers::WholePieceCase;
 
 const SpriteCase sprite_cases[] = {
     {"one tile a column, three columns", 0xFF, 0, 2, {0xE4}, 5},
@@ -41,31 +34,24 @@ TEST(TileColumnWriter15, DrawsWholeSpritesUpwards) {
         clear_vram();
         m.write16(SPRITE_TABLE_INDEX, 0x0010);
         Sprite s;
-        s.tail_control = c.tail_control;
-        s.last_tile = c.last_tile;
-        s.last_column = c.last_column;
-        s.flags = c.flags;
-        const SpriteRun run = run_sprite(m, s, c.first_sprite);
+        s.tail_control = c.tail_code;
+        s.last_tile = c.rows_minus_1;
+        s.last_column = c.columns_minus_1;
+        s.flags = c.bits;
+        const SpriteRun run = run_sprite(m, s, c.sprite);
         ASSERT_TRUE(run.returned);
-        expect_sprite_drawn(s, c.first_sprite);
+        expect_sprite_drawn(s, c.sprite);
 
         const uint32_t rows = s.last_tile + 1u, t = s.tiles();
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0010 + s.last_column + 1) << "one count a column";
-        EXPECT_EQ(m.d(5), ((64 * (c.first_sprite + s.last_column + 1) + 2 * rows) & 0xFFFF) << 16 |
+        EXPECT_EQ(m.d(5), ((64 * (c.sprite + s.last_column + 1) + 2 * rows) & 0xFFFF) << 16 |
                               attribute_word(s, t - 1))
             << "one sprite past the run, not masked";
         EXPECT_EQ(m.d(7) & 0xFFFF, 0xFFFFu);
         EXPECT_EQ(m.a(0), DATA + 2 + t);
         EXPECT_EQ(m.a(2), flags_address(s) + (t + 3) / 4) << "a flag byte every fourth tile";
 
-        std::vector<TailCall> expected;
-        if (c.tail_control != 0xFF) {
-            for (uint32_t col = 0; col <= s.last_column; ++col) {
-                const uint32_t sprite = c.first_sprite + col;
-                expected.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(s, col * rows + rows - 1),
-                                    static_cast<uint8_t>(c.tail_control + 1), RETURN_POINT});
-            }
-        }
+        const std::vector<TailCall> expected = expected_tail_calls(drawn(s, c.sprite), c.tail_code, RETURN_POINT);
         EXPECT_EQ(run.tail_calls, expected);
     }
 }
@@ -260,10 +246,7 @@ TEST(TileColumnWriter15, ResumeCopiesRunToTheTail) {
         const Counters before = counters();
         m.run_block(c.entry);
         expect_added(before, c.cycles, c.instructions);
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.a(7), stack - 4);
-        EXPECT_EQ(m.read32(stack - 4), RETURN_POINT);
-        EXPECT_EQ(m.d(6), 0x11u);
+        expect_tail_reached(m, stack, RETURN_POINT, 0x11u);
     }
 }
 
