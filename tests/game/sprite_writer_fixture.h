@@ -13,6 +13,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/video.h"
@@ -65,6 +66,18 @@ struct WholePieceCase {
     uint8_t columns_minus_1;  // byte +18
     std::vector<uint8_t> bits;  // the masks or flags, one byte per four tiles
     uint32_t sprite;  // the run's first sprite (its last for a writer that draws downwards)
+};
+
+// Six whole pieces for the writers that draw from their first sprite on: columns of one tile
+// and of sixteen, a byte of bits that runs on into the next column, one read only in part, and
+// the tail after every column with D6 = $FF and with D6 = 1.
+inline const std::vector<WholePieceCase> six_whole_pieces = {
+    {"one tile a column, three columns", 0xFF, 0, 2, {0xE4}, 5},
+    {"sixteen tiles, one column", 0xFF, 15, 0, {0x1B, 0xFF, 0x80, 0x01}, 0x20},
+    {"three tiles, two columns: the byte of bits runs on into the next column", 0xFF, 2, 1, {0x93, 0x6C}, 3},
+    {"five tiles: bytes of bits 0 and 1, the rest of byte 1 unread", 0xFF, 4, 0, {0x55, 0xC0}, 9},
+    {"the tail after every column, D6 = $FF", 0xFE, 1, 2, {0xA5, 0x5A}, 0x40},
+    {"the tail with D6 = 1", 0x00, 3, 1, {0x0F, 0xF0}, 0x100},
 };
 
 struct WriterRun {
@@ -137,6 +150,43 @@ inline void expect_tail_reached(GameMachine& m, uint32_t stack, uint32_t return_
     EXPECT_EQ(m.a(7), stack - 4);
     EXPECT_EQ(m.read32(stack - 4), return_point);
     EXPECT_EQ(m.d(6), d6) << why;
+}
+
+// A run from a column's last write or its column end with byte 13 = $FF (no tail): entered at
+// `entry` with `columns_left` in D7's low word and a budget `budget_after` cycles past the start,
+// it ends at `pc` with its cost.
+struct LoopTailCase {
+    const char* what;
+    uint32_t entry;
+    uint8_t columns_left;
+    int64_t budget_after;
+    uint32_t pc;
+    int64_t cycles;
+    uint64_t instructions;
+};
+
+// Runs a case with A3 at the step a column starts at, byte 13 = $FF, the sprite table index at
+// $FFFF, D0 = $00400000, D6 = $1234, D7's high word $ABCD, the carry set and a return address on
+// the stack, and checks the exit, the cost, the index that wraps and the column counted down.
+// Gives the stack pointer before the run.
+inline uint32_t run_loop_tail(GameMachine& m, const LoopTailCase& c, uint32_t column_start) {
+    m.a(3) = column_start;
+    m.write8(RECORD + 13, 0xFF);
+    m.write16(SPRITE_TABLE_INDEX, 0xFFFF);
+    m.d(0) = 0x00400000;
+    m.d(6) = 0x1234;
+    m.d(7) = 0xABCD0000u | c.columns_left;
+    set_ccr(m, 0x01);
+    m.a(7) -= 4;
+    m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
+    const uint32_t stack = m.a(7);
+    const Counters before = counters();
+    m.run_block(c.entry, cpu.cycles + c.budget_after);
+    expect_added(before, c.cycles, c.instructions);
+    EXPECT_EQ(m.pc(), c.pc);
+    EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0000) << "wraps";
+    EXPECT_EQ(m.d(7), 0xABCD0000u | ((c.columns_left - 1u) & 0xFFFF));
+    return stack;
 }
 
 // The non-zero words in `sprite`'s list, where every word a writer writes is non-zero.

@@ -17,14 +17,7 @@ using namespace column_writers;
 
 using PieceCase = sprite_writers::WholePieceCase;
 
-const PieceCase piece_cases[] = {
-    {"one tile a column, three columns", 0xFF, 0, 2, {0xE4}, 5},
-    {"sixteen tiles, one column", 0xFF, 15, 0, {0x1B, 0xFF, 0x80, 0x01}, 0x20},
-    {"three tiles, two columns: the mask byte runs on into the next column", 0xFF, 2, 1, {0x93, 0x6C}, 3},
-    {"five tiles: mask bytes 0 and 1, the rest of byte 1 unread", 0xFF, 4, 0, {0x55, 0xC0}, 9},
-    {"the tail after every column, D6 = $FF", 0xFE, 1, 2, {0xA5, 0x5A}, 0x40},
-    {"the tail with D6 = 1", 0x00, 3, 1, {0x0F, 0xF0}, 0x100},
-};
+const std::vector<PieceCase>& piece_cases = six_whole_pieces;
 
 TEST(SpriteColumnWriter9, DrawsWholePiecesLeftToRight) {
     for (const PieceCase& c : piece_cases) {

@@ -131,16 +131,7 @@ TEST(SpriteColumnWriter11, ColumnEndHandsTheTailItsCount) {
 // Byte 13 = $FF skips the tail; the column still counts. From the column end and from its
 // BCS.W (with the carry found there), to each loop exit.
 TEST(SpriteColumnWriter11, LoopTailExits) {
-    struct Case {
-        const char* what;
-        uint32_t entry;
-        uint8_t columns_left;
-        int64_t budget_after;
-        uint32_t pc;
-        int64_t cycles;
-        uint64_t instructions;
-    };
-    const Case cases[] = {
+    const LoopTailCase cases[] = {
         {"last column: RTS", COLUMN_END, 0, INT64_MAX / 2, GameMachine::RETURN_SENTINEL, 78, 7},
         {"budget reached exactly", COLUMN_END, 3, 58, HEAD, 58, 6},
         {"one cycle short: the loop head runs", COLUMN_END, 3, 59, unit(13), 80, 8},
@@ -151,27 +142,13 @@ TEST(SpriteColumnWriter11, LoopTailExits) {
         {"from the tail's return, budget", RETURN_POINT, 2, 32, HEAD, 32, 3},
         {"from the tail's return, next column", RETURN_POINT, 2, 33, unit(13), 54, 5},
     };
-    for (const Case& c : cases) {
+    for (const LoopTailCase& c : cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
-        m.a(3) = unit(13);
         m.a(4) = RECORD;
-        m.write8(RECORD + 13, 0xFF);
-        m.write16(SPRITE_TABLE_INDEX, 0xFFFF);
-        m.d(0) = 0x00400000;
         m.d(5) = 0xFFFFFFFF;  // $003FFFFF after ADD.L D0,D5, with its carry
-        m.d(6) = 0x1234;
-        m.d(7) = 0xABCD0000u | c.columns_left;
-        set_ccr(m, 0x01);  // the carry the column end's ADD.B leaves for $FF
-        m.a(7) -= 4;
-        m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
-        const uint32_t stack = m.a(7);
-        const Counters before = counters();
-        m.run_block(c.entry, cpu.cycles + c.budget_after);
-        expect_added(before, c.cycles, c.instructions);
-        EXPECT_EQ(m.pc(), c.pc);
-        EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0000) << "wraps";
-        EXPECT_EQ(m.d(7), 0xABCD0000u | ((c.columns_left - 1u) & 0xFFFF));
+        // The carry set is the one the column end's ADD.B leaves for $FF.
+        const uint32_t stack = run_loop_tail(m, c, unit(13));
         if (c.entry == COLUMN_END) {
             EXPECT_EQ(m.d(6), 0u);
         }

@@ -147,16 +147,7 @@ TEST(SpriteColumnWriter14, ColumnEndHandsTheTailItsCount) {
 // Byte 13 = $FF skips the tail; the column still counts. From step 16 through the column end and
 // from the tail's return, to each loop exit.
 TEST(SpriteColumnWriter14, LoopTailExits) {
-    struct Case {
-        const char* what;
-        uint32_t entry;
-        uint8_t columns_left;
-        int64_t budget_after;
-        uint32_t pc;
-        int64_t cycles;
-        uint64_t instructions;
-    };
-    const Case cases[] = {
+    const LoopTailCase cases[] = {
         {"last column: RTS", step(16), 0, INT64_MAX / 2, GameMachine::RETURN_SENTINEL, 94 + 78, 12 + 7},
         {"budget reached exactly", step(16), 3, 94 + 58, HEAD, 94 + 58, 12 + 6},
         {"one cycle short: the loop head runs", step(16), 3, 94 + 59, step(13), 94 + 80, 12 + 8},
@@ -164,27 +155,12 @@ TEST(SpriteColumnWriter14, LoopTailExits) {
         {"from the tail's return, budget", RETURN_POINT, 2, 32, HEAD, 32, 3},
         {"from the tail's return, next column", RETURN_POINT, 2, 33, step(13), 54, 5},
     };
-    for (const Case& c : cases) {
+    for (const LoopTailCase& c : cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
         // Either way D5 is $FFC02C01 after SUB.L D0,D5, which borrows.
         load_last_tile(m, c.entry == RETURN_POINT ? 0x00002C01 : 0xFFFE0000);
-        m.a(3) = step(13);
-        m.write8(RECORD + 13, 0xFF);
-        m.write16(SPRITE_TABLE_INDEX, 0xFFFF);
-        m.d(0) = 0x00400000;
-        m.d(6) = 0x1234;
-        m.d(7) = 0xABCD0000u | c.columns_left;
-        set_ccr(m, 0x01);
-        m.a(7) -= 4;
-        m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
-        const uint32_t stack = m.a(7);
-        const Counters before = counters();
-        m.run_block(c.entry, cpu.cycles + c.budget_after);
-        expect_added(before, c.cycles, c.instructions);
-        EXPECT_EQ(m.pc(), c.pc);
-        EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0000) << "wraps";
-        EXPECT_EQ(m.d(7), 0xABCD0000u | ((c.columns_left - 1u) & 0xFFFF));
+        const uint32_t stack = run_loop_tail(m, c, step(13));
         EXPECT_EQ(m.d(6), c.entry == RETURN_POINT ? 0x1234u : 0u);
         if (c.pc == step(13)) {
             EXPECT_EQ(m.d(5), 0xFFC00000u) << "masked by the loop head";
