@@ -40,6 +40,47 @@ inline void build_list(GameMachine& m, uint32_t record, const std::vector<ListNo
     m.write16(previous + 4, 0x0020);
 }
 
+// A whole walk: the list switched on or off (bit list_number & 7 of the enable byte), the
+// frame's sprite count before, the nodes, and the nodes drawn with the count at each drawing.
+struct WalkCase {
+    const char* what;
+    uint8_t enable;
+    uint16_t list_number;
+    uint16_t count_before;
+    std::vector<ListNode> nodes;
+    std::vector<uint16_t> drawn;  // offsets of the nodes drawn, in order
+    std::vector<uint16_t> counts_at_draw;
+    uint16_t count_after;
+};
+
+// The list of a whole walk, A3 at the record, A4 at the list base, A6 at the data port, D7 the
+// list number and X N V C set (Z clear).
+inline void set_walk(GameMachine& m, uint32_t record, const WalkCase& c) {
+    build_list(m, record, c.nodes);
+    m.write8(LIST_ENABLE, c.enable);
+    m.write16(SPRITE_COUNT, c.count_before);
+    m.a(3) = record;
+    m.a(4) = LIST_BASE;
+    m.a(6) = 0x3C0000;
+    m.d(7) = c.list_number;
+    set_ccr(m, 0x1B);
+}
+
+inline bool list_enabled(const WalkCase& c) { return c.enable >> (c.list_number & 7) & 1; }
+
+// One stretch of a walk over a list of one node at $40: entered at `entry`, it exits at next_pc.
+struct BlockCase {
+    const char* what;
+    uint32_t entry;
+    bool at_node;  // A4 at the node (offset $40) rather than the list base
+    uint8_t enable, byte_30, columns_minus_1;
+    uint16_t count;
+    int64_t budget;
+    uint32_t next_pc, pushed;  // pushed: the return address a call leaves on top, else 0
+    int64_t cycles;
+    uint64_t instructions;
+};
+
 // One call of the placement: the node at A4, D0's low word, A3 and the return address.
 struct Placed {
     uint32_t node, d0_low, a3, return_address;

@@ -31,17 +31,6 @@ struct Drawn {
     bool operator==(const Drawn&) const = default;
 };
 
-struct WalkCase {
-    const char* what;
-    uint8_t enable;
-    uint16_t list_number;
-    uint16_t count_before;
-    std::vector<Node> nodes;
-    std::vector<uint16_t> drawn;  // offsets of the nodes drawn, in order
-    std::vector<uint16_t> counts_at_draw;
-    uint16_t count_after;
-};
-
 const WalkCase walk_cases[] = {
     {"list 9 tests bit 1, which is clear", 0xFD, 9, 21, {{0x40, 0, false}}, {}, {}, 21},
     {"empty list", 0x01, 0, 21, {}, {}, {}, 21},
@@ -58,9 +47,7 @@ TEST(DrawDisplayList, WalksTheListAndDrawsWhatFits) {
     for (const WalkCase& c : walk_cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
-        build_list(m, c.nodes);
-        m.write8(LIST_ENABLE, c.enable);
-        m.write16(SPRITE_COUNT, c.count_before);
+        set_walk(m, RECORD, c);
         std::vector<Placed> placed;
         std::vector<Drawn> drawn;
         std::vector<std::pair<uint32_t, uint32_t>> refreshed;  // node, return address
@@ -71,15 +58,10 @@ TEST(DrawDisplayList, WalksTheListAndDrawsWhatFits) {
             g.a(3) = 0x00BAD000;  // the drawing need not keep A3
         });
         m.stand_in(REFRESH_TILE_MAP, [&](GameMachine& g) { refreshed.emplace_back(g.a(4), g.read32(g.a(7))); });
-        m.a(3) = RECORD;
-        m.a(4) = LIST_BASE;
-        m.a(6) = 0x3C0000;
-        m.d(7) = c.list_number;
-        set_ccr(m, 0x1B);  // X N V C set, Z clear
         const std::vector<uint32_t> before = registers();
         ASSERT_TRUE(m.call(DRAW_DISPLAY_LIST));
 
-        const bool enabled = c.enable >> (c.list_number & 7) & 1;
+        const bool enabled = list_enabled(c);
         EXPECT_EQ(placed, expected_placements(enabled, c.nodes, RECORD, AFTER_PLACE));
         std::vector<Drawn> expected_drawn;
         std::vector<std::pair<uint32_t, uint32_t>> expected_refreshed;
@@ -112,18 +94,6 @@ TEST(DrawDisplayList, OneDrawnNodeCostsAsStated) {
     expect_added(start, 300 + 52, 25 + 3);
     EXPECT_EQ(m.read16(SPRITE_COUNT), 25);
 }
-
-struct BlockCase {
-    const char* what;
-    uint32_t entry;
-    bool at_node;          // A4 at the node (offset $40) rather than the list base
-    uint8_t enable, byte_30, columns_minus_1;
-    uint16_t count;
-    int64_t budget;
-    uint32_t next_pc, pushed;  // pushed: the return address a call leaves on top, else 0
-    int64_t cycles;
-    uint64_t instructions;
-};
 
 const BlockCase block_cases[] = {
     {"list off", DRAW_DISPLAY_LIST, false, 0x00, 0, 0, 21, INT64_MAX, GameMachine::RETURN_SENTINEL, 0, 38, 3},

@@ -38,17 +38,6 @@ struct Drawn {
     bool operator==(const Drawn&) const = default;
 };
 
-struct WalkCase {
-    const char* what;
-    uint8_t enable;
-    uint16_t list_number;
-    uint16_t count_before;
-    std::vector<Record> records;
-    std::vector<uint16_t> drawn;  // offsets of the records drawn, in order
-    std::vector<uint16_t> counts_at_draw;
-    uint16_t count_after;
-};
-
 const WalkCase walk_cases[] = {
     {"list 9 tests bit 1, which is clear", 0xFD, 9, 21, {{0x40, 0, false}}, {}, {}, 21},
     {"list 10 tests bit 2, which is set", 0x04, 10, 21, {{0x40, 0, false}}, {0x40}, {22}, 22},
@@ -70,14 +59,12 @@ TEST(DrawDisplayList54da, WalksTheListAndDrawsWhatFits) {
     for (const WalkCase& c : walk_cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
-        build_list(m, c.records);
-        m.write8(LIST_ENABLE, c.enable);
-        m.write16(SPRITE_COUNT, c.count_before);
+        set_walk(m, RASTER_RECORD, c);
         m.write16(SLOT_OFFSET, 0x1234);
         std::vector<Placed> linked;
         std::vector<Drawn> drawn;
         std::vector<std::pair<uint32_t, uint32_t>> columns;  // record, return address
-        record_placements(m, c.records, linked);
+        record_placements(m, c.nodes, linked);
         m.stand_in(WRITE_CONTROLS, [&](GameMachine& g) {
             const uint32_t sp = g.a(7);
             drawn.push_back({g.a(4), g.d(7) & 0xFFFF, g.read32(sp), g.read32(sp + 4), g.read32(sp + 8),
@@ -88,16 +75,11 @@ TEST(DrawDisplayList54da, WalksTheListAndDrawsWhatFits) {
         // The raster-record walk's call: its return address lies under the one call() pushes.
         m.a(7) -= 4;
         m.write32(m.a(7), WALK_RETURN);
-        m.a(3) = RASTER_RECORD;
-        m.a(4) = LIST_BASE;
-        m.a(6) = 0x3C0000;
-        m.d(7) = c.list_number;
-        set_ccr(m, 0x1B);  // X N V C set, Z clear
         const std::vector<uint32_t> before = registers();
         ASSERT_TRUE(m.call(DRAW_DISPLAY_LIST));
 
-        const bool enabled = c.enable >> (c.list_number & 7) & 1;
-        EXPECT_EQ(linked, expected_placements(enabled, c.records, RASTER_RECORD, AFTER_CHAIN_LINK));
+        const bool enabled = list_enabled(c);
+        EXPECT_EQ(linked, expected_placements(enabled, c.nodes, RASTER_RECORD, AFTER_CHAIN_LINK));
         std::vector<Drawn> expected_drawn;
         std::vector<std::pair<uint32_t, uint32_t>> expected_columns;
         for (size_t k = 0; k < c.drawn.size(); ++k) {
@@ -111,7 +93,7 @@ TEST(DrawDisplayList54da, WalksTheListAndDrawsWhatFits) {
         EXPECT_EQ(m.read16(SPRITE_COUNT), c.count_after);
         EXPECT_EQ(m.read16(SLOT_OFFSET), 0x1234) << "the handler itself leaves sprite_slot_offset";
         EXPECT_EQ(m.a(7), 0x10F000u - 4) << "back above the walk's return address";
-        expect_walk_end(m, enabled, before, RASTER_RECORD, c.records);
+        expect_walk_end(m, enabled, before, RASTER_RECORD, c.nodes);
     }
 }
 
@@ -132,18 +114,6 @@ TEST(DrawDisplayList54da, OneDrawnRecordCostsAsStated) {
     expect_added(start, 98 + 126 + 52 + 30 + 46, 8 + 11 + 3 + 2 + 4);
     EXPECT_EQ(m.read16(SPRITE_COUNT), 25);
 }
-
-struct BlockCase {
-    const char* what;
-    uint32_t entry;
-    bool at_record;  // A4 at the record (offset $40) rather than the list base
-    uint8_t enable, byte_30, columns_minus_1;
-    uint16_t count;
-    int64_t budget;
-    uint32_t next_pc, pushed;  // pushed: the return address a call leaves on top, else 0
-    int64_t cycles;
-    uint64_t instructions;
-};
 
 const BlockCase block_cases[] = {
     {"list off", DRAW_DISPLAY_LIST, false, 0x00, 0, 0, 21, INT64_MAX, GameMachine::RETURN_SENTINEL, 0, 38, 3},
@@ -179,7 +149,7 @@ TEST(DrawDisplayList54da, EachEntryRunsItsStretchAndExitsAsStated) {
     for (const BlockCase& c : block_cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
-        set_one_node_list(m, RASTER_RECORD, c.columns_minus_1, c.byte_30, c.enable, c.count, c.at_record);
+        set_one_node_list(m, RASTER_RECORD, c.columns_minus_1, c.byte_30, c.enable, c.count, c.at_node);
         m.a(3) = c.entry == AFTER_DRAW ? 0 : RASTER_RECORD;  // after drawing, A3 comes back from the stack
         m.d(0) = c.byte_30;  // as the byte test at $0054F8 leaves it for the later entries
         m.a(7) -= 4;
