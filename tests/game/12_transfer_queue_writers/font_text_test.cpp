@@ -224,20 +224,12 @@ TEST(FontText, ResumesAtEveryListedInstructionStart) {
             GameMachine m;
             enter_call(m, *r.call);
             const std::vector<uint32_t> before = registers();
-            int64_t interpreted_cycles = 0;
-            uint64_t interpreted_instructions = 0;
-            interp_load_state();
-            while (interp_pc() != entry && interpreted_instructions < 1000) {
-                interpreted_cycles += m68k_execute(1);
-                ++interpreted_instructions;
-            }
-            interp_store_state();
+            const Counters interpreted = interpret_to(entry);
             ASSERT_EQ(m.pc(), entry);
             const Counters start = counters();
             m.run_block(entry);
             expect_call_result(m, *r.call, before);
-            EXPECT_EQ(cpu.cycles - start.cycles + interpreted_cycles, call_cycles(*r.call));
-            EXPECT_EQ(cpu.instr_count - start.instructions + interpreted_instructions, call_instructions(*r.call));
+            expect_resumed_cost(interpreted, start, call_cycles(*r.call), call_instructions(*r.call));
         }
     }
 }

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/cpu_state.h"
+#include "core/interp_bridge.h"
+#include "core/m68k/m68k.h"
 #include "game_checks.h"
 #include "game_machine.h"
 
@@ -89,6 +92,27 @@ inline std::vector<uint32_t> run_to_every_stop(GameMachine& m, uint16_t start_of
         EXPECT_EQ(m.read16(m.a(1)), STALE) << "no end word at stop " << stops.size();
     }
     return stops;
+}
+
+// Runs the call through the interpreter, from the PC up to `entry` (an instruction start it
+// reaches), and gives the cycles and instructions it took there.
+inline Counters interpret_to(uint32_t entry) {
+    Counters interpreted{0, 0};
+    interp_load_state();
+    while (interp_pc() != entry && interpreted.instructions < 1000) {
+        interpreted.cycles += m68k_execute(1);
+        ++interpreted.instructions;
+    }
+    interp_store_state();
+    return interpreted;
+}
+
+// The cost of a call resumed at a block after the interpreter's share: both together are the
+// cost of the uncut call.
+inline void expect_resumed_cost(const Counters& interpreted, const Counters& start, int64_t cycles,
+                                uint64_t instructions) {
+    EXPECT_EQ(cpu.cycles - start.cycles + interpreted.cycles, cycles);
+    EXPECT_EQ(cpu.instr_count - start.instructions + interpreted.instructions, instructions);
 }
 
 // The character maps' bytes: each a function of its address, so that a tile word tells which
