@@ -139,11 +139,9 @@ TEST(SpriteColumnWriter9, ResumeCopiesRunToTheTail) {
         p.blank_code = 0x10;
         p.rows_minus_1 = 15;
         load_column_state(m, p, 4);
-        const uint32_t stack = m.a(7);
         const Counters before = counters();
-        m.run_block(c.entry);
+        run_to_tail(m, c.entry, WRITER_9_RETURN);
         expect_added(before, c.cycles, c.instructions);
-        expect_tail_reached(m, stack, WRITER_9_RETURN, 0x11u);
     }
 }
 

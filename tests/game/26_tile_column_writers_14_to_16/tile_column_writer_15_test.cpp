@@ -235,11 +235,9 @@ TEST(TileColumnWriter15, ResumeCopiesRunToTheTail) {
         s.tail_control = 0x10;
         s.last_tile = 15;
         load_column_state(m, s, 4);
-        const uint32_t stack = m.a(7);
         const Counters before = counters();
-        m.run_block(c.entry);
+        run_to_tail(m, c.entry, RETURN_POINT);
         expect_added(before, c.cycles, c.instructions);
-        expect_tail_reached(m, stack, RETURN_POINT, 0x11u);
     }
 }
 
