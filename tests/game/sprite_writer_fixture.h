@@ -189,6 +189,32 @@ inline uint32_t run_loop_tail(GameMachine& m, const LoopTailCase& c, uint32_t co
     return stack;
 }
 
+// Byte 13 decides the count the column end hands the tail: D6 = byte 13 + 1, with the flags of
+// that ADD.B.
+struct TailCodeCase {
+    uint8_t code;
+    uint32_t d6;
+    uint8_t ccr;
+};
+
+inline const std::vector<TailCodeCase> tail_code_cases = {{0xFE, 0xFF, 0x08}, {0x7F, 0x80, 0x0A}, {0x00, 0x01, 0x00}};
+
+// Runs from `entry` through the column end to the tail call with byte 13 = the case's code and
+// D6 = $ABCDEF12, and checks the cost, D6, the flags and the return point pushed.
+inline void expect_tail_count(GameMachine& m, const TailCodeCase& c, uint32_t entry, int64_t cycles,
+                              uint64_t instructions, uint32_t return_point) {
+    m.write8(RECORD + 13, c.code);
+    m.d(6) = 0xABCDEF12;
+    const uint32_t stack = m.a(7);
+    const Counters before = counters();
+    m.run_block(entry);
+    expect_added(before, cycles, instructions);
+    EXPECT_EQ(m.pc(), TAIL);
+    EXPECT_EQ(m.d(6), c.d6);
+    EXPECT_EQ(ccr(), c.ccr);
+    EXPECT_EQ(m.read32(stack - 4), return_point);
+}
+
 // The non-zero words in `sprite`'s list, where every word a writer writes is non-zero.
 inline uint32_t words_written(uint32_t sprite) {
     uint32_t n = 0;

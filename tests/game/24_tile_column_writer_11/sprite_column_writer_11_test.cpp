@@ -104,27 +104,12 @@ TEST(SpriteColumnWriter11, LoopHeadRoundsDownToTheSprite) {
 // The column end from its first instruction, with byte 13 deciding the tail: D6, the flags the
 // ADD.B leaves and hands over, and the cost up to the exit.
 TEST(SpriteColumnWriter11, ColumnEndHandsTheTailItsCount) {
-    struct Case {
-        uint8_t code;
-        uint32_t d6;
-        uint8_t ccr;
-    };
-    const Case cases[] = {{0xFE, 0xFF, 0x08}, {0x7F, 0x80, 0x0A}, {0x00, 0x01, 0x00}};
-    for (const Case& c : cases) {
+    for (const TailCodeCase& c : tail_code_cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "byte 13 $" << int{c.code});
         GameMachine m;
         m.a(4) = RECORD;
-        m.write8(RECORD + 13, c.code);
-        m.d(6) = 0xABCDEF12;
         set_ccr(m, 0x1F);
-        const uint32_t stack = m.a(7);
-        const Counters before = counters();
-        m.run_block(COLUMN_END);
-        expect_added(before, 46, 4);
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.d(6), c.d6);
-        EXPECT_EQ(ccr(), c.ccr);
-        EXPECT_EQ(m.read32(stack - 4), RETURN_POINT);
+        expect_tail_count(m, c, COLUMN_END, 46, 4, RETURN_POINT);
     }
 }
 

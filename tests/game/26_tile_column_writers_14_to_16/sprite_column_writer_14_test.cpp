@@ -120,26 +120,11 @@ void load_last_tile(GameMachine& m, uint32_t d5) {
 // The column end with byte 13 deciding the tail: D6, the flags the ADD.B leaves and hands over,
 // and the cost up to the exit.
 TEST(SpriteColumnWriter14, ColumnEndHandsTheTailItsCount) {
-    struct Case {
-        uint8_t code;
-        uint32_t d6;
-        uint8_t ccr;
-    };
-    const Case cases[] = {{0xFE, 0xFF, 0x08}, {0x7F, 0x80, 0x0A}, {0x00, 0x01, 0x00}};
-    for (const Case& c : cases) {
+    for (const TailCodeCase& c : tail_code_cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "byte 13 $" << int{c.code});
         GameMachine m;
         load_last_tile(m, 0x01000000);
-        m.write8(RECORD + 13, c.code);
-        m.d(6) = 0xABCDEF12;
-        const uint32_t stack = m.a(7);
-        const Counters before = counters();
-        m.run_block(step(16));
-        expect_added(before, 94 + 46, 12 + 4);
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.d(6), c.d6);
-        EXPECT_EQ(ccr(), c.ccr);
-        EXPECT_EQ(m.read32(stack - 4), RETURN_POINT);
+        expect_tail_count(m, c, step(16), 94 + 46, 12 + 4, RETURN_POINT);
         EXPECT_EQ(m.d(5), 0x01022C01u) << "after the column's last write";
     }
 }

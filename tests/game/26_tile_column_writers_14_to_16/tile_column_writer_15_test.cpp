@@ -108,18 +108,12 @@ TEST(TileColumnWriter15, CostOfAOneTileCall) {
 // The column end hands D6 = byte +13 + 1 to the tail, with the flags of that addition, and
 // leaves the return point on the stack.
 TEST(TileColumnWriter15, ColumnEndCallsTheTail) {
-    struct Case {
-        uint8_t tail_control;
-        uint32_t d6;
-        uint8_t ccr;
-    };
-    const Case cases[] = {{0x00, 0x01, 0x00}, {0x7F, 0x80, 0x0A}, {0xFE, 0xFF, 0x08}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << "byte +13 $" << int(c.tail_control));
+    for (const TailCodeCase& c : tail_code_cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "byte +13 $" << int(c.code));
         GameMachine m;
         clear_vram();
         Sprite s;
-        s.tail_control = c.tail_control;
+        s.tail_control = c.code;
         load_column_state(m, s, 4);
         m.d(6) = 0xFFFFFFFF;
         const uint32_t stack = m.a(7);
