@@ -13,26 +13,20 @@
 #include "core/m68k/m68k.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "text_queue_fixture.h"
 
 namespace {
 
-constexpr uint32_t OFFSET = 0x1041DA, QUEUE = 0x1041DC, QUEUE_END = 0x1051DC;
-constexpr uint32_t STRING = 0x106000;      // work RAM well away from the queue
-constexpr uint32_t RAM_MAP = 0x106800;     // a character map in work RAM, for the entries that write it
-constexpr uint32_t CALLER_A2 = 0x0012ABCE;
-constexpr uint16_t STALE = 0xA5A5;         // what the queue holds where nothing may be written
-constexpr uint32_t SENTINEL = GameMachine::RETURN_SENTINEL;
+using namespace text_queue;
+
+constexpr uint32_t RAM_MAP = 0x106800;  // a character map in work RAM, for the entries that write it
 
 // Every map byte that an index can reach: font_b_char_map from $001FE6 with entries of 4 bytes,
 // font_a_char_map from $0020D2 with entries of 2, indices up to 255. Each byte is a function of
-// its address, so a tile word tells which map byte it came from.
+// its address (map_byte), so a tile word tells which map byte it came from.
 constexpr uint32_t MAPS_START = 0x001FE6, MAPS_END = 0x0023E6;
-uint8_t map_byte(uint32_t address) { return static_cast<uint8_t>(address * 37 + (address >> 8) * 101); }
 
-void install_maps(GameMachine& m) {
-    for (uint32_t a = MAPS_START; a < MAPS_END; a += 2)
-        m.patch_rom(a, {static_cast<uint16_t>(map_byte(a) << 8 | map_byte(a + 1))});
-}
+void install_maps(GameMachine& m) { patch_map(m, MAPS_START, MAPS_END); }
 
 struct Writer {
     const char* name;
@@ -86,39 +80,15 @@ uint64_t call_instructions(const Call& c) {
     return c.writer == &FONT_A ? 13 + l * (5 + 16 * n) : 14 + l * (5 + 24 * n);
 }
 
-std::vector<uint16_t> words_at(const GameMachine& m, uint32_t address, size_t count) {
-    std::vector<uint16_t> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(m.read16(address + 2 * static_cast<uint32_t>(i)));
-    return out;
-}
-
-// A queue left by earlier writers: `offset` bytes of records, then their $FFFF (or the empty
-// mark $0000 when the offset is 0), stale words after it.
-void set_queue(GameMachine& m, uint16_t offset) {
-    for (uint32_t a = QUEUE; a < QUEUE_END; a += 2) m.write16(a, STALE);
-    m.write16(OFFSET, offset);
-    m.write16(QUEUE + offset, offset == 0 ? 0x0000 : 0xFFFF);
-}
-
 // The machine at the writer's first instruction, called with the return address on top.
 void enter_call(GameMachine& m, const Call& c) {
     install_maps(m);
     set_queue(m, c.start_offset);
-    for (size_t i = 0; i < c.string.size(); ++i) m.write8(STRING + static_cast<uint32_t>(i), c.string[i]);
-    for (int r = 4; r < 8; ++r) m.d(r) = 0x40404040u + static_cast<uint32_t>(r);
+    write_string(m, STRING, c.string);
+    set_call_registers(m, c.d0, c.d1, c.d2, c.d3, STRING);
     m.d(4) = 0xFFFFFFFF;
-    m.d(0) = c.d0;
-    m.d(1) = c.d1;
-    m.d(2) = c.d2;
-    m.d(3) = c.d3;
-    m.a(0) = STRING;
-    m.a(1) = 0x00500100;
     m.a(2) = CALLER_A2;
-    m.a(3) = 0x00500300;
-    m.a(4) = 0x00500400;
-    m.a(6) = 0x00123456;
-    m.a(7) -= 4;
-    m.write32(m.a(7), SENTINEL);
+    push_return(m);
     m.pc() = c.writer->entry;
     set_ccr(m, 0x17);  // X Z V C set, N clear: each must come out as the writer's own
 }
@@ -129,14 +99,7 @@ void expect_call_result(GameMachine& m, const Call& c, const std::vector<uint32_
     const Writer& w = *c.writer;
     const std::vector<uint16_t> want = expected_record(c);
     ASSERT_EQ(want.size(), 3 + 2 * w.width * lines(c) * characters(c));
-    const uint32_t record = QUEUE + c.start_offset;
-    EXPECT_EQ(words_at(m, record, want.size()), want);
-    const uint32_t end = record + 2 * static_cast<uint32_t>(want.size());
-    EXPECT_EQ(m.read16(end), 0xFFFF) << "end word";
-    EXPECT_EQ(m.read16(end + 2), STALE) << "written past the end word";
-    if (c.start_offset > 0) {
-        EXPECT_EQ(m.read16(record - 2), STALE) << "written before the record";
-    }
+    const uint32_t end = expect_record(m, c.start_offset, want);
     EXPECT_EQ(m.read16(OFFSET), static_cast<uint16_t>(c.start_offset + 2 * want.size()))
         << "the end word is not counted";
 
@@ -162,8 +125,6 @@ void expect_call_result(GameMachine& m, const Call& c, const std::vector<uint32_
     EXPECT_EQ(m.read32(sp - 8), STRING + (l - 1) * n) << "the last line's start saved below it";
 }
 
-std::vector<uint8_t> bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
-
 const Call calls[] = {
     {"A one line of three into the empty queue", &FONT_A, 0x123440FF, 0xABCD0002, 0x00110001, 0x55557042,
      bytes("A1 "), 0},
@@ -179,13 +140,6 @@ const Call calls[] = {
     {"B even D1 gives one character more", &FONT_B, 0x00005000, 0x00000002, 0x00000001, 0x00007010,
      bytes("OK"), 0},
 };
-
-std::string test_name(const char* text) {
-    std::string name;
-    for (const char* p = text; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name;
-}
 
 class FontTextCall : public ::testing::TestWithParam<Call> {};
 
@@ -243,16 +197,7 @@ TEST(FontText, EveryBudgetExitResumesToTheUncutResult) {
         enter_call(m, c);
         const std::vector<uint32_t> before = registers();
         const Counters start = counters();
-        std::vector<uint32_t> stops;
-        while (m.pc() != SENTINEL && stops.size() < 100) {
-            m.run_block(m.pc(), cpu.cycles);
-            if (m.pc() == SENTINEL) break;
-            stops.push_back(m.pc());
-            const uint32_t stored = (m.a(1) - (QUEUE + c.start_offset + 6)) / 2;
-            EXPECT_EQ(m.read16(OFFSET), c.start_offset + 6 + 2 * stored) << "stop " << stops.size();
-            EXPECT_EQ(m.read16(m.a(1)), STALE) << "no end word at stop " << stops.size();
-        }
-        EXPECT_EQ(stops, want_stops);
+        EXPECT_EQ(run_to_every_stop(m, c.start_offset), want_stops);
         expect_call_result(m, c, before);
         expect_added(start, call_cycles(c), call_instructions(c));
     }
@@ -279,20 +224,12 @@ TEST(FontText, ResumesAtEveryListedInstructionStart) {
             GameMachine m;
             enter_call(m, *r.call);
             const std::vector<uint32_t> before = registers();
-            int64_t interpreted_cycles = 0;
-            uint64_t interpreted_instructions = 0;
-            interp_load_state();
-            while (interp_pc() != entry && interpreted_instructions < 1000) {
-                interpreted_cycles += m68k_execute(1);
-                ++interpreted_instructions;
-            }
-            interp_store_state();
+            const Counters interpreted = interpret_to(entry);
             ASSERT_EQ(m.pc(), entry);
             const Counters start = counters();
             m.run_block(entry);
             expect_call_result(m, *r.call, before);
-            EXPECT_EQ(cpu.cycles - start.cycles + interpreted_cycles, call_cycles(*r.call));
-            EXPECT_EQ(cpu.instr_count - start.instructions + interpreted_instructions, call_instructions(*r.call));
+            expect_resumed_cost(interpreted, start, call_cycles(*r.call), call_instructions(*r.call));
         }
     }
 }

@@ -11,28 +11,21 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "text_queue_fixture.h"
 
 namespace {
 
+using namespace text_queue;
+
 constexpr uint32_t QUEUE_TEXT_BLOCK = 0x0016B6, ADD_HEADER = 0x0016BE, ROW_LOOP = 0x0016CC,
                    WORD_LOOP = 0x0016D0, MULTIPLY = 0x0016D4, WORD_COUNT = 0x0016D6;
-constexpr uint32_t OFFSET = 0x1041DA, QUEUE = 0x1041DC, QUEUE_END = 0x1051DC, WIDTH_SAVE = 0x1056C2;
-constexpr uint32_t RAM_TABLE = 0x106000;  // work RAM well away from the queue
+constexpr uint32_t RAM_TABLE = STRING;    // work RAM well away from the queue
 constexpr uint32_t ROM_TABLE = 0x0FF000;  // program ROM that no routine occupies
-constexpr uint16_t STALE = 0xA5A5;        // what the queue holds where nothing may be written
 
 struct Block {
     uint32_t d0, d1, d2, d3;  // D1 and D2 carry a high word the writer must keep
     std::vector<uint16_t> tiles;
 };
-
-// A queue left by earlier writers: `offset` bytes of records, then their $FFFF (or the empty
-// mark $0000 when the offset is 0), stale words after it.
-void set_queue(GameMachine& m, uint16_t offset) {
-    for (uint32_t a = QUEUE; a < QUEUE_END; a += 2) m.write16(a, STALE);
-    m.write16(OFFSET, offset);
-    m.write16(QUEUE + offset, offset == 0 ? 0x0000 : 0xFFFF);
-}
 
 void set_inputs(GameMachine& m, const Block& b, uint32_t table = RAM_TABLE) {
     for (size_t i = 0; i < b.tiles.size(); ++i) {
@@ -42,14 +35,7 @@ void set_inputs(GameMachine& m, const Block& b, uint32_t table = RAM_TABLE) {
         else
             m.write16(at, b.tiles[i]);
     }
-    m.d(0) = b.d0;
-    m.d(1) = b.d1;
-    m.d(2) = b.d2;
-    m.d(3) = b.d3;
-    m.a(0) = table;
-    for (int r = 4; r < 8; ++r) m.d(r) = 0x40404040u + r;
-    for (int r = 1; r < 5; ++r) m.a(r) = 0x00500000u + 0x100 * r;
-    m.a(6) = 0x00123456;
+    set_call_registers(m, b.d0, b.d1, b.d2, b.d3, table);
 }
 
 // The record the writer must produce: header, then the table's words in order.
@@ -58,17 +44,6 @@ std::vector<uint16_t> expected_record(const Block& b) {
                                    static_cast<uint16_t>(b.d2)};
     words.insert(words.end(), b.tiles.begin(), b.tiles.end());
     return words;
-}
-
-std::vector<uint16_t> words_at(const GameMachine& m, uint32_t address, size_t count) {
-    std::vector<uint16_t> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(m.read16(address + 2 * static_cast<uint32_t>(i)));
-    return out;
-}
-
-void push_return(GameMachine& m) {
-    m.a(7) -= 4;
-    m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
 }
 
 std::vector<uint16_t> twenty_tiles() {
@@ -114,15 +89,7 @@ TEST_P(QueueTextBlockCall, AppendsTheWordsUnchangedAndKeepsTheQueueTerminated) {
     m.run_block(QUEUE_TEXT_BLOCK);
     EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
 
-    const uint32_t record = QUEUE + c.start_offset;
-    const std::vector<uint16_t> want = expected_record(b);
-    EXPECT_EQ(words_at(m, record, want.size()), want);
-    const uint32_t terminator = record + 2 * static_cast<uint32_t>(want.size());
-    EXPECT_EQ(m.read16(terminator), 0xFFFF);
-    EXPECT_EQ(m.read16(terminator + 2), STALE) << "written past the terminator";
-    if (c.start_offset > 0) {
-        EXPECT_EQ(m.read16(record - 2), STALE) << "written before the record";
-    }
+    const uint32_t terminator = expect_record(m, c.start_offset, expected_record(b), "terminator");
     EXPECT_EQ(m.read16(OFFSET), c.start_offset + 6 + 2 * width * rows);
     EXPECT_EQ(m.read16(WIDTH_SAVE), b.d1 & 0xFFFF);
 
@@ -138,12 +105,7 @@ TEST_P(QueueTextBlockCall, AppendsTheWordsUnchangedAndKeepsTheQueueTerminated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QueueTextBlockCall, ::testing::ValuesIn(whole_calls),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+                         [](const auto& info) { return test_name(info.param.name); });
 
 // With the budget spent, every taken DBRA leaves at its loop head, and the next block goes on
 // from there: two rows of two words take three cut blocks and a last one that returns. The row

@@ -14,46 +14,27 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "text_queue_fixture.h"
 
 namespace {
 
+using namespace text_queue;
+
 constexpr uint32_t QUEUE_TEXT_FONT_C = 0x0017D2, ATTRIBUTE_AS_PASSED = 0x0017D6;
 constexpr uint32_t BLOCK_HEAD = 0x0017F4, UPPER_HEAD = 0x0017F8, MIDDLE_HEAD = 0x001820, LOWER_HEAD = 0x001848;
-constexpr uint32_t OFFSET = 0x1041DA, QUEUE = 0x1041DC, QUEUE_END = 0x1051DC;
-constexpr uint32_t STRING = 0x106000;      // work RAM well away from the queue
 constexpr uint32_t ROM_STRING = 0x0F0000;  // a string in program ROM, which no write reaches
-constexpr uint32_t CALLER_A2 = 0x0012ABCE, CALLER_D7 = 0x7777D7D7;
-constexpr uint16_t STALE = 0xA5A5;         // what the queue holds where nothing may be written
-constexpr uint32_t SENTINEL = GameMachine::RETURN_SENTINEL;
+constexpr uint32_t CALLER_D7 = 0x7777D7D7;
 
 // font_c_char_map from $002148, six bytes an entry, and the bytes behind it that indices up to
 // 255 reach, with room for a map read two bytes further on. Each byte is a function of its
-// address, so a tile word tells which map byte it came from.
+// address (map_byte), so a tile word tells which map byte it came from.
 constexpr uint32_t MAP = 0x002148, MAP_END = MAP + 6 * 256 + 8;
-uint8_t map_byte(uint32_t address) { return static_cast<uint8_t>(address * 37 + (address >> 8) * 101); }
 
-void install_map(GameMachine& m) {
-    for (uint32_t a = MAP; a < MAP_END; a += 2)
-        m.patch_rom(a, {static_cast<uint16_t>(map_byte(a) << 8 | map_byte(a + 1))});
-}
+void install_map(GameMachine& m) { patch_map(m, MAP, MAP_END); }
 
 uint32_t entry_offset(uint8_t c) { return 6u * static_cast<uint8_t>(c - 0x20); }
 // Byte k of the character's entry: 0/1 upper, 2/3 middle, 4/5 lower, left before right.
 uint8_t tile(uint8_t c, uint32_t k) { return map_byte(MAP + entry_offset(c) + k); }
-
-std::vector<uint16_t> words_at(const GameMachine& m, uint32_t address, size_t count) {
-    std::vector<uint16_t> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(m.read16(address + 2 * static_cast<uint32_t>(i)));
-    return out;
-}
-
-// A queue left by earlier writers: `offset` bytes of records, then their $FFFF (or the empty
-// mark $0000 when the offset is 0), stale words after it.
-void set_queue(GameMachine& m, uint16_t offset) {
-    for (uint32_t a = QUEUE; a < QUEUE_END; a += 2) m.write16(a, STALE);
-    m.write16(OFFSET, offset);
-    m.write16(QUEUE + offset, offset == 0 ? 0x0000 : 0xFFFF);
-}
 
 struct Call {
     const char* name;
@@ -97,23 +78,14 @@ uint64_t call_instructions(const Call& c) {
 void enter_call(GameMachine& m, const Call& c) {
     install_map(m);
     set_queue(m, c.start_offset);
-    for (size_t i = 0; i < c.string.size(); ++i) m.write8(STRING + static_cast<uint32_t>(i), c.string[i]);
-    m.d(0) = c.d0;
-    m.d(1) = c.d1;
-    m.d(2) = c.d2;
-    m.d(3) = c.d3;
+    write_string(m, STRING, c.string);
+    set_call_registers(m, c.d0, c.d1, c.d2, c.d3, STRING);
     m.d(4) = 0xFFFFFFFF;
     m.d(5) = 0x45454545;
     m.d(6) = 0x46464646;
     m.d(7) = CALLER_D7;
-    m.a(0) = STRING;
-    m.a(1) = 0x00500100;
     m.a(2) = CALLER_A2;
-    m.a(3) = 0x00500300;
-    m.a(4) = 0x00500400;
-    m.a(6) = 0x00123456;
-    m.a(7) -= 4;
-    m.write32(m.a(7), SENTINEL);
+    push_return(m);
     m.pc() = c.entry;
     set_ccr(m, 0x07);  // X and N clear, Z V C set: each must come out as the writer's own
 }
@@ -122,14 +94,7 @@ void enter_call(GameMachine& m, const Call& c) {
 // 8 bytes of stack the writer used below the return address.
 void expect_call_result(GameMachine& m, const Call& c, const std::vector<uint32_t>& before) {
     const std::vector<uint16_t> want = expected_record(c);
-    const uint32_t record = QUEUE + c.start_offset;
-    EXPECT_EQ(words_at(m, record, want.size()), want);
-    const uint32_t end = record + 2 * static_cast<uint32_t>(want.size());
-    EXPECT_EQ(m.read16(end), 0xFFFF) << "end word";
-    EXPECT_EQ(m.read16(end + 2), STALE) << "written past the end word";
-    if (c.start_offset > 0) {
-        EXPECT_EQ(m.read16(record - 2), STALE) << "written before the record";
-    }
+    const uint32_t end = expect_record(m, c.start_offset, want);
     EXPECT_EQ(m.read16(OFFSET), static_cast<uint16_t>(c.start_offset + 6 + 12 * characters(c) * blocks(c)))
         << "the header and every tile word, not the end word";
 
@@ -152,8 +117,6 @@ void expect_call_result(GameMachine& m, const Call& c, const std::vector<uint32_
     EXPECT_EQ(m.read32(sp - 8), CALLER_D7) << "D7 saved below it";
 }
 
-std::vector<uint8_t> bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
-
 const Call calls[] = {
     {"one character into the empty queue", QUEUE_TEXT_FONT_C, 0x12345000, 0xABCD0001, 0x00110002, 0x555570A9,
      bytes("A"), 0},
@@ -175,13 +138,6 @@ const Call calls[] = {
     {"entered behind the OR the attribute is used as passed", ATTRIBUTE_AS_PASSED, 0x00007000, 0x00000003,
      0x00000002, 0x00007000, bytes("NO"), 0},
 };
-
-std::string test_name(const char* text) {
-    std::string name;
-    for (const char* p = text; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name;
-}
 
 class FontCCall : public ::testing::TestWithParam<Call> {};
 
@@ -288,16 +244,7 @@ TEST(FontC, EveryBudgetExitResumesToTheUncutResult) {
         enter_call(m, c);
         const std::vector<uint32_t> before = registers();
         const Counters start = counters();
-        std::vector<uint32_t> stops;
-        while (m.pc() != SENTINEL && stops.size() < 100) {
-            m.run_block(m.pc(), cpu.cycles);
-            if (m.pc() == SENTINEL) break;
-            stops.push_back(m.pc());
-            const uint32_t stored = (m.a(1) - (QUEUE + c.start_offset + 6)) / 2;
-            EXPECT_EQ(m.read16(OFFSET), c.start_offset + 6 + 2 * stored) << "stop " << stops.size();
-            EXPECT_EQ(m.read16(m.a(1)), STALE) << "no end word at stop " << stops.size();
-        }
-        EXPECT_EQ(stops, want_stops);
+        EXPECT_EQ(run_to_every_stop(m, c.start_offset), want_stops);
         expect_call_result(m, c, before);
         expect_added(start, call_cycles(c), call_instructions(c));
     }
@@ -317,20 +264,12 @@ TEST(FontC, ResumesAtEveryListedInstructionStart) {
         GameMachine m;
         enter_call(m, c);
         const std::vector<uint32_t> before = registers();
-        int64_t interpreted_cycles = 0;
-        uint64_t interpreted_instructions = 0;
-        interp_load_state();
-        while (interp_pc() != entry && interpreted_instructions < 1000) {
-            interpreted_cycles += m68k_execute(1);
-            ++interpreted_instructions;
-        }
-        interp_store_state();
+        const Counters interpreted = interpret_to(entry);
         ASSERT_EQ(m.pc(), entry);
         const Counters start = counters();
         m.run_block(entry);
         expect_call_result(m, c, before);
-        EXPECT_EQ(cpu.cycles - start.cycles + interpreted_cycles, call_cycles(c));
-        EXPECT_EQ(cpu.instr_count - start.instructions + interpreted_instructions, call_instructions(c));
+        expect_resumed_cost(interpreted, start, call_cycles(c), call_instructions(c));
     }
 }
 

@@ -10,38 +10,23 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "text_queue_fixture.h"
 
 namespace {
 
+using namespace text_queue;
+
 constexpr uint32_t QUEUE_TEXT = 0x001686, STORE_ROWS = 0x00169A, ROW_LOOP = 0x00169C,
                    CHAR_LOOP = 0x0016A0;
-constexpr uint32_t OFFSET = 0x1041DA, QUEUE = 0x1041DC, QUEUE_END = 0x1051DC, WIDTH_SAVE = 0x1056C2;
-constexpr uint32_t STRING = 0x106000;  // work RAM well away from the queue
-constexpr uint16_t STALE = 0xA5A5;     // what the queue holds where nothing may be written
 
 struct Text {
     uint32_t d0, d1, d2, d3;  // D1 and D2 carry a high word the writer must keep
     std::vector<uint8_t> chars;
 };
 
-// A queue left by earlier writers: `offset` bytes of records, then their $FFFF (or the empty
-// mark $0000 when the offset is 0), stale words after it.
-void set_queue(GameMachine& m, uint16_t offset) {
-    for (uint32_t a = QUEUE; a < QUEUE_END; a += 2) m.write16(a, STALE);
-    m.write16(OFFSET, offset);
-    m.write16(QUEUE + offset, offset == 0 ? 0x0000 : 0xFFFF);
-}
-
 void set_inputs(GameMachine& m, const Text& t, uint32_t source = STRING) {
-    for (size_t i = 0; i < t.chars.size(); ++i) m.write8(source + static_cast<uint32_t>(i), t.chars[i]);
-    m.d(0) = t.d0;
-    m.d(1) = t.d1;
-    m.d(2) = t.d2;
-    m.d(3) = t.d3;
-    m.a(0) = source;
-    for (int r = 4; r < 8; ++r) m.d(r) = 0x40404040u + r;
-    for (int r = 1; r < 5; ++r) m.a(r) = 0x00500000u + 0x100 * r;
-    m.a(6) = 0x00123456;
+    write_string(m, source, t.chars);
+    set_call_registers(m, t.d0, t.d1, t.d2, t.d3, source);
 }
 
 // The record the writer must produce: header, then attribute:character words in string order.
@@ -52,16 +37,9 @@ std::vector<uint16_t> expected_record(const Text& t) {
     return words;
 }
 
-std::vector<uint16_t> words_at(const GameMachine& m, uint32_t address, size_t count) {
-    std::vector<uint16_t> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(m.read16(address + 2 * static_cast<uint32_t>(i)));
-    return out;
-}
-
 // Runs one whole call in a single block (no budget exit) and returns to the sentinel.
 void run_uncut(GameMachine& m) {
-    m.a(7) -= 4;
-    m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
+    push_return(m);
     m.run_block(QUEUE_TEXT);
     EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
 }
@@ -99,15 +77,7 @@ TEST_P(QueueTextCall, AppendsTheRecordAndKeepsTheQueueTerminated) {
     const Counters start = counters();
     run_uncut(m);
 
-    const uint32_t record = QUEUE + c.start_offset;
-    const std::vector<uint16_t> want = expected_record(t);
-    EXPECT_EQ(words_at(m, record, want.size()), want);
-    const uint32_t terminator = record + 2 * static_cast<uint32_t>(want.size());
-    EXPECT_EQ(m.read16(terminator), 0xFFFF);
-    EXPECT_EQ(m.read16(terminator + 2), STALE) << "written past the terminator";
-    if (c.start_offset > 0) {
-        EXPECT_EQ(m.read16(record - 2), STALE) << "written before the record";
-    }
+    const uint32_t terminator = expect_record(m, c.start_offset, expected_record(t), "terminator");
     EXPECT_EQ(m.read16(OFFSET), c.start_offset + 6 + 2 * width * rows);
     EXPECT_EQ(m.read16(WIDTH_SAVE), t.d1 & 0xFFFF);
 
@@ -124,12 +94,7 @@ TEST_P(QueueTextCall, AppendsTheRecordAndKeepsTheQueueTerminated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QueueTextCall, ::testing::ValuesIn(whole_calls),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+                         [](const auto& info) { return test_name(info.param.name); });
 
 // Two writers in one pass: the second header lands on the first $FFFF, one $FFFF ends the queue.
 TEST(QueueText, SecondRecordOverwritesTheFirstTerminator) {

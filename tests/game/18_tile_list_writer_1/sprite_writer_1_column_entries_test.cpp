@@ -12,39 +12,21 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/video.h"
+#include "writer_1_column_fixture.h"
 
 namespace {
 
-constexpr uint32_t RECORD = 0x105800;
-constexpr uint32_t TILE_WORDS = 0x106000, ATTRIBUTE_BYTES = 0x106100, BIT_PAIRS = 0x106180;
-constexpr uint32_t SPRITE_WORD = 0x107F56;
-constexpr uint32_t WRITER_TAIL = 0x004F70, TAIL_RETURN = 0x003BA2, COLUMN_HEAD = 0x0038B2;
-constexpr uint16_t BLOCK = 0x2FC0, BASE = 0x0300;
+using namespace writer_1_column;
 
-uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
+constexpr uint32_t ATTRIBUTE_BYTES = TILE_BYTES, BIT_PAIRS = FLAG_BYTES, COLUMN_HEAD = 0x0038B2;
+constexpr uint16_t BLOCK = 0x2FC0, BASE = 0x0300;
 
 // A column of 16 tiles under way: tile word i is $1000 + i, attribute bytes and bit pairs 0,
 // D3 far from a refill, D1 and the carry clear, D0 and sprite_word as a step left them.
 void set_column(GameMachine& m) {
-    for (uint32_t i = 0; i < 32; ++i) m.write16(TILE_WORDS + 2 * i, static_cast<uint16_t>(0x1000 + i));
-    m.write16(RECORD + 14, BASE);
+    set_column_under_way(m, BLOCK, BASE, 0x1000);
     m.write16(RECORD + 16, 15);
-    m.a(0) = TILE_WORDS;
-    m.a(1) = ATTRIBUTE_BYTES;
-    m.a(2) = BIT_PAIRS;
     m.a(3) = 0x0038BC;
-    m.a(4) = RECORD;
-    m.a(6) = 0x3C0002;
-    m.d(0) = BASE;
-    m.d(1) = 0;
-    m.d(3) = 100;
-    m.d(4) = 0x0040;
-    m.d(5) = BLOCK;
-    m.write16(SPRITE_WORD, BASE);
-    set_ccr(m, 0);
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-    video_state.vram_addr = BLOCK;
-    video_state.vram_modulo = 1;
 }
 
 // The stated totals, words and list advances of each entry, with no refill after the entry

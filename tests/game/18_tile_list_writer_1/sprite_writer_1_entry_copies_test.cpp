@@ -10,40 +10,23 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/video.h"
+#include "writer_1_column_fixture.h"
 
 namespace {
 
-constexpr uint32_t RECORD = 0x105800;
-constexpr uint32_t TILE_WORDS = 0x106000, TILE_BYTES = 0x106100, FLAG_BYTES = 0x106180;
-constexpr uint32_t SPRITE_WORD = 0x107F56, WRITER_TAIL = 0x004F70, COLUMN_LOOP = 0x003BA2;
+using namespace writer_1_column;
+
+constexpr uint32_t COLUMN_LOOP = TAIL_RETURN;
 constexpr uint32_t STEP_1 = 0x0038BC, STEP_LENGTH = 46;
 constexpr uint16_t COLUMN = 0x1C40, BASE = 0x0300;
-
-uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
 
 uint32_t step_of(uint32_t entry) { return (entry - STEP_1) / STEP_LENGTH + 1; }
 
 // The steps' registers as the column set-up leaves them: tile i's word $1000 + i, tile bytes 0,
 // flag bytes 0, D1 = 0 and D3 large, so that no flag byte is loaded unless a copy sets D3.
 void set_column(GameMachine& m) {
-    for (uint32_t i = 0; i < 32; ++i) m.write16(TILE_WORDS + 2 * i, static_cast<uint16_t>(0x1000 + i));
-    m.write16(RECORD + 14, BASE);
-    m.write16(SPRITE_WORD, BASE);
-    m.a(0) = TILE_WORDS;
-    m.a(1) = TILE_BYTES;
-    m.a(2) = FLAG_BYTES;
-    m.a(4) = RECORD;
+    set_column_under_way(m, COLUMN, BASE, 0x1000);
     m.a(5) = 0x108000;
-    m.a(6) = 0x3C0002;
-    m.d(0) = BASE;
-    m.d(1) = 0;
-    m.d(3) = 100;
-    m.d(4) = 0x0040;
-    m.d(5) = COLUMN;
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-    video_state.vram_addr = COLUMN;
-    video_state.vram_modulo = 1;
-    set_ccr(m, 0);
 }
 
 // Every copy ends at the tail call, having written two words for each step after its own and

@@ -9,38 +9,18 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/video.h"
+#include "writer_1_column_fixture.h"
 
 namespace {
 
-constexpr uint32_t RECORD = 0x105800;
-constexpr uint32_t TILE_WORDS = 0x106000, ATTRIBUTE_BYTES = 0x106100, BIT_PAIRS = 0x106180;
-constexpr uint32_t SPRITE_WORD = 0x107F56;
-constexpr uint32_t WRITER_TAIL = 0x004F70, TAIL_RETURN = 0x003BA2;
-constexpr uint16_t BLOCK = 0x1C40, BASE = 0x0500;
+using namespace writer_1_column;
 
-uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
+constexpr uint32_t ATTRIBUTE_BYTES = TILE_BYTES, BIT_PAIRS = FLAG_BYTES;
+constexpr uint16_t BLOCK = 0x1C40, BASE = 0x0500;
 
 // A column under way: tile word i is $2000 + i, attribute bytes and bit pairs 0, D3 far from a
 // refill, D1 and the carry clear, D0 and sprite_word as the step before left them.
-void set_column(GameMachine& m) {
-    for (uint32_t i = 0; i < 32; ++i) m.write16(TILE_WORDS + 2 * i, static_cast<uint16_t>(0x2000 + i));
-    m.write16(RECORD + 14, BASE);
-    m.a(0) = TILE_WORDS;
-    m.a(1) = ATTRIBUTE_BYTES;
-    m.a(2) = BIT_PAIRS;
-    m.a(4) = RECORD;
-    m.a(6) = 0x3C0002;
-    m.d(0) = BASE;
-    m.d(1) = 0;
-    m.d(3) = 100;
-    m.d(4) = 0x0040;
-    m.d(5) = BLOCK;
-    m.write16(SPRITE_WORD, BASE);
-    set_ccr(m, 0);
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-    video_state.vram_addr = BLOCK;
-    video_state.vram_modulo = 1;
-}
+void set_column(GameMachine& m) { set_column_under_way(m, BLOCK, BASE, 0x2000); }
 
 struct Entry {
     uint32_t address;

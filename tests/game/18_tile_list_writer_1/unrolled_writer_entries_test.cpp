@@ -10,39 +10,21 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/video.h"
+#include "writer_1_column_fixture.h"
 
 namespace {
 
-constexpr uint32_t RECORD = 0x105800;
-constexpr uint32_t TILE_WORDS = 0x106000, ATTRIBUTES = 0x106100, FLIP_BITS = 0x106180;
-constexpr uint32_t SPRITE_WORD = 0x107F56;
-constexpr uint32_t WRITER_TAIL = 0x004F70, TAIL_RETURN = 0x003BA2;
+using namespace writer_1_column;
+
+constexpr uint32_t ATTRIBUTES = TILE_BYTES, FLIP_BITS = FLAG_BYTES;
 constexpr uint16_t COLUMN = 0x2FC0;
 constexpr uint16_t TEMPLATE = 0x0300;
-
-uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
 
 // The registers in the middle of a column: bits left in D1 (all 0), a large count in D3, D0 and
 // sprite_word as the step before the entry would have left them, the carry clear.
 void set_mid_column(GameMachine& m) {
-    for (uint32_t i = 0; i < 16; ++i) m.write16(TILE_WORDS + 2 * i, static_cast<uint16_t>(0x1000 + i));
-    m.write16(RECORD + 14, TEMPLATE);
-    m.write16(SPRITE_WORD, TEMPLATE);
-    m.a(0) = TILE_WORDS;
-    m.a(1) = ATTRIBUTES;
-    m.a(2) = FLIP_BITS;
-    m.a(4) = RECORD;
-    m.a(6) = 0x3C0002;
-    m.d(0) = TEMPLATE;
-    m.d(1) = 0;
-    m.d(3) = 100;
-    m.d(4) = 0x0040;
-    m.d(5) = COLUMN;
+    set_column_under_way(m, COLUMN, TEMPLATE, 0x1000);
     m.d(6) = 0x66666600;
-    set_ccr(m, 0);
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-    video_state.vram_addr = COLUMN;
-    video_state.vram_modulo = 1;
 }
 
 // Every entry with every bit test branching: its totals, the tile and attribute words it sends,

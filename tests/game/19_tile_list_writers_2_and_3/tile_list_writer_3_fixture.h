@@ -8,19 +8,17 @@
 
 #include "core/cpu_state.h"
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace writer3 {
 
-constexpr uint32_t RECORD = 0x105800;
-constexpr uint32_t TILES = 0x106000, OFFSETS = 0x106100, BIT_PAIRS = 0x106200;
-constexpr uint32_t SPRITE_WORD = 0x107F56;
+// From the sprite writers' shared fixture.
+using sprite_writers::RECORD, sprite_writers::SPRITE_WORD, sprite_writers::vram;
+constexpr uint32_t TILES = sprite_writers::DATA, OFFSETS = 0x106100, BIT_PAIRS = 0x106200;
 constexpr uint32_t HEAD = 0x003EFA, LOOP_END = 0x00420A, WRITER_TAIL = 0x004F70;
 constexpr uint16_t COLUMN = 0x2FC0;
 
 constexpr uint32_t step_start(uint32_t k) { return 0x003F04 + 48 * k; }
-
-inline uint16_t vram(uint16_t address) { return video_state.vram[vram_index(address)]; }
 
 // Registers for the column head: w + 1 tiles a column, columns_minus_1 + 1 columns, tile byte i
 // = i, palette offsets and bit pairs 0 unless the test writes them. The record's byte +13 is $FF
@@ -28,10 +26,8 @@ inline uint16_t vram(uint16_t address) { return video_state.vram[vram_index(addr
 inline void set_writer_3(GameMachine& m, uint16_t base, uint16_t w, uint8_t columns_minus_1,
                          uint8_t tile_high = 0x12) {
     for (uint32_t i = 0; i < 256; ++i) m.write8(TILES + i, static_cast<uint8_t>(i));
-    m.write8(RECORD + 13, 0xFF);
+    sprite_writers::write_record(m, 0xFF, w, columns_minus_1);
     m.write16(RECORD + 14, base);
-    m.write16(RECORD + 16, w);
-    m.write8(RECORD + 18, columns_minus_1);
     m.a(0) = TILES;
     m.a(1) = OFFSETS;
     m.a(2) = BIT_PAIRS;
@@ -45,9 +41,8 @@ inline void set_writer_3(GameMachine& m, uint16_t base, uint16_t w, uint8_t colu
     m.d(5) = COLUMN;
     m.d(6) = 48u * w;
     m.d(7) = columns_minus_1;
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-    video_state.vram_addr = 0;
-    video_state.vram_modulo = 1;
+    sprite_writers::clear_vram();
+    sprite_writers::aim_data_port(0);
 }
 
 // One run of a routine entered inside a column: D0 = $FFFF5A7E, `sprite_word` = $4400 as an

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace writer5 {
 
-constexpr uint32_t RECORD = 0x105800;
-constexpr uint32_t TILE_WORDS = 0x106000;
-constexpr uint32_t SPRITE_WORD = 0x107F56;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t TAIL = 0x004F70;
+// From the sprite writers' shared fixture.
+using sprite_writers::RECORD, sprite_writers::SPRITE_WORD, sprite_writers::VRAM_DATA,
+      sprite_writers::expect_loop_end, sprite_writers::loop_end_cases, sprite_writers::LoopEndCase,
+      sprite_writers::vram;
+constexpr uint32_t TILE_WORDS = sprite_writers::DATA;
+constexpr uint32_t TAIL = sprite_writers::LIST_TAIL;
 constexpr uint32_t START = 0x004546;
 constexpr uint32_t COLUMN_HEAD = 0x004580;
 constexpr uint32_t LOOP_END = 0x0047B0;
@@ -24,8 +25,6 @@ constexpr uint32_t WRITER_6_LAST_STEP = 0x0049DE;
 
 // Step k (1 to 16) of the unrolled run, 34 bytes each; step 16 is where w = 0 lands.
 constexpr uint32_t step(int k) { return 0x004788 - 34u * static_cast<uint32_t>(16 - k); }
-
-inline uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
 
 // A data block of `tiles` tile words 0x1000 + i at TILE_WORDS, then the palette increment, then
 // the flag bytes; the record's sprite word, w and column count; the registers as the caller
@@ -42,11 +41,9 @@ inline void prepare_call(GameMachine& m, uint16_t sprite_word, uint16_t w, uint8
     m.write8(RECORD + 18, columns_minus_1);
     m.a(0) = 0x07000000 | TILE_WORDS;  // the selector byte rides in the top byte
     m.a(4) = RECORD;
-    m.a(6) = VRAM_DATA;
     m.d(1) = tiles;
-    m.d(5) = column;
+    sprite_writers::at_column(m, column);
     video_state.vram_addr = 0x7777;
-    video_state.vram_modulo = 1;
 }
 
 // For a run entered inside the steps: tile words 0x1000 + i at A0, flag bytes at A2, the data
@@ -56,10 +53,7 @@ inline void prepare_steps(GameMachine& m, uint16_t column, uint32_t flag_bytes_a
     m.a(0) = TILE_WORDS;
     m.a(2) = flag_bytes_at;
     m.a(4) = RECORD;
-    m.a(6) = VRAM_DATA;
-    m.d(5) = column;
-    video_state.vram_addr = column;
-    video_state.vram_modulo = 1;
+    sprite_writers::at_column(m, column);
 }
 
 }  // namespace writer5

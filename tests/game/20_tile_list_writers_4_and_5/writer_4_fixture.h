@@ -7,26 +7,24 @@
 #include <initializer_list>
 
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace writer4 {
 
-constexpr uint32_t RECORD = 0x105800;
-constexpr uint32_t TILE_BYTES = 0x106000;
+// From the sprite writers' shared fixture.
+using sprite_writers::RECORD, sprite_writers::SPRITE_WORD, sprite_writers::VRAM_DATA, sprite_writers::run_loop_end,
+      sprite_writers::vram;
+constexpr uint32_t TILE_BYTES = sprite_writers::DATA;
 constexpr uint32_t ATTRIBUTE_BYTES = 0x106100;
 constexpr uint32_t PAIR_BYTES = 0x106200;
-constexpr uint32_t SPRITE_WORD = 0x107F56;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
 constexpr uint32_t SETUP = 0x004210;
 constexpr uint32_t COLUMN_HEAD = 0x004230;
-constexpr uint32_t TAIL = 0x004F70;
+constexpr uint32_t TAIL = sprite_writers::LIST_TAIL;
 constexpr uint32_t LOOP_END = 0x004540;
 
 // Step k (1 to 16) of the unrolled body, 48 bytes each; a column of n + 1 tiles starts at step
 // 16 - n, step 16 being $00450A.
 constexpr uint32_t step(int k) { return 0x00450A - 48u * static_cast<uint32_t>(16 - k); }
-
-inline uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
 
 // The streams (tile byte i = tile_base + i, the given attribute and bit-pair bytes), the record's
 // base attribute word, D2's high byte, the registers the set-up leaves for the steps, and the
@@ -43,12 +41,9 @@ inline void prepare(GameMachine& m, uint16_t column, uint16_t attr_base, std::in
     m.a(1) = ATTRIBUTE_BYTES;
     m.a(2) = PAIR_BYTES;
     m.a(4) = RECORD;
-    m.a(6) = VRAM_DATA;
     m.d(2) = 0x0700;
-    m.d(5) = column;
-    for (uint16_t& word : video_state.vram) word = 0;
-    video_state.vram_addr = column;
-    video_state.vram_modulo = 1;
+    sprite_writers::clear_vram();
+    sprite_writers::at_column(m, column);
 }
 
 }  // namespace writer4

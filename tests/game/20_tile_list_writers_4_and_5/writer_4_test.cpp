@@ -188,15 +188,8 @@ TEST(SpriteWriter4, LoopEnd) {
         SCOPED_TRACE(c.what);
         GameMachine m;
         prepare(m, c.d5, 0x2305, {}, {});
-        video_state.vram_addr = 0x0777;
-        m.a(3) = step(14);
-        m.d(7) = c.d7;
-        m.a(7) -= 4;
-        m.write32(m.a(7), 0x00012344);
-        const uint32_t stack = m.a(7);
-        set_ccr(m, 0x1F);
-        Counters start = counters();
-        m.run_block(LOOP_END, c.budget);
+        Counters start{};
+        const uint32_t stack = run_loop_end(m, LOOP_END, step(14), c.d7, c.budget, start);
         EXPECT_EQ(m.pc(), c.pc);
         EXPECT_EQ(m.d(7), c.d7_after);
         EXPECT_EQ(video_state.vram_addr, c.address);

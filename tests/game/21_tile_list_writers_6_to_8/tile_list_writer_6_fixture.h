@@ -7,21 +7,20 @@
 #include <initializer_list>
 
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace writer6 {
 
-constexpr uint32_t RECORD = 0x105800;
-constexpr uint32_t TILE_WORDS = 0x106000;
+// From the sprite writers' shared fixture.
+using sprite_writers::RECORD, sprite_writers::VRAM_DATA, sprite_writers::expect_loop_end,
+      sprite_writers::loop_end_cases, sprite_writers::LoopEndCase, sprite_writers::vram;
+constexpr uint32_t TILE_WORDS = sprite_writers::DATA;
 constexpr uint32_t PAIR_BYTES = 0x106400;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t TAIL = 0x004F70;
+constexpr uint32_t TAIL = sprite_writers::LIST_TAIL;
 constexpr uint32_t LOOP_END = 0x004A06;
 
 // Step k (1 to 16) of the unrolled run, 34 bytes each.
 constexpr uint32_t step(int k) { return 0x0047E0 + 34u * static_cast<uint32_t>(k - 1); }
-
-inline uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
 
 // Tile words 0x1000 + i from TILE_WORDS, the given bit-pair bytes from PAIR_BYTES, A6 at the
 // data port and the data port's address at `column`.
@@ -32,10 +31,7 @@ inline void prepare(GameMachine& m, uint16_t column, std::initializer_list<uint8
     m.a(0) = TILE_WORDS;
     m.a(2) = PAIR_BYTES;
     m.a(4) = RECORD;
-    m.a(6) = VRAM_DATA;
-    m.d(5) = column;
-    video_state.vram_addr = column;
-    video_state.vram_modulo = 1;
+    sprite_writers::at_column(m, column);
 }
 
 }  // namespace writer6

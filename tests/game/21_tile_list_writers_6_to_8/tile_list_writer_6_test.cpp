@@ -77,48 +77,14 @@ TEST(SpriteWriter6, TwoColumnsOfThreeTilesFromTheLastSpriteBack) {
 // The loop end at the tail's return point: another column through the column head, the stop at
 // the budget with the column head as the PC, or the return after the last column.
 TEST(SpriteWriter6, ColumnLoopEnd) {
-    struct Case {
-        const char* what;
-        uint32_t d7;
-        int64_t budget;
-        uint32_t pc, d7_after;
-        int64_t cycles;
-        uint64_t instructions;
-        bool column_head_ran;
-    };
-    const Case cases[] = {
-        {"columns left: the column head runs in line", 3, INT64_MAX, step(14), 2, 38, 4, true},
-        {"columns left, budget reached: stop at the column head", 3, 0, COLUMN_HEAD, 2, 10, 1, false},
-        {"last column: return", 0, INT64_MAX, 0x00012344, 0xFFFF, 30, 2, false},
-        {"last column with the budget reached: still the return", 0, 0, 0x00012344, 0xFFFF, 30, 2, false},
-        {"only the low word counts", 0x00050000, INT64_MAX, 0x00012344, 0x0005FFFF, 30, 2, false},
-    };
-    for (const Case& c : cases) {
+    for (const LoopEndCase& c : loop_end_cases(step(14), COLUMN_HEAD)) {
         SCOPED_TRACE(c.what);
         GameMachine m;
         prepare(m, 0x123F, {});
-        video_state.vram_addr = 0x0777;
-        m.a(3) = step(14);
-        m.d(7) = c.d7;
-        m.a(7) -= 4;
-        m.write32(m.a(7), 0x00012344);
-        const uint32_t stack = m.a(7);
-        set_ccr(m, 0x1F);
-        Counters start = counters();
-        m.pc() = LOOP_END;
-        m.run_block(LOOP_END, c.budget);
-        EXPECT_EQ(m.pc(), c.pc);
-        EXPECT_EQ(m.d(7), c.d7_after);
-        expect_added(start, c.cycles, c.instructions);
+        expect_loop_end(m, LOOP_END, step(14), c, 0x1200);
         if (c.column_head_ran) {
-            EXPECT_EQ(video_state.vram_addr, 0x1200);
             EXPECT_EQ(m.d(5), 0x1200u);
-            EXPECT_EQ(ccr(), 0x10) << "X kept, N and Z of $1200, V = C = 0";
-        } else {
-            EXPECT_EQ(video_state.vram_addr, 0x0777);
-            EXPECT_EQ(ccr(), 0x1F) << "DBF and RTS leave the flags";
         }
-        EXPECT_EQ(m.a(7), c.pc == 0x00012344 ? stack + 4 : stack);
     }
 }
 

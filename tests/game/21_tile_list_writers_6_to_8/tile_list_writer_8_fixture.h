@@ -11,7 +11,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace writer8 {
 
@@ -25,12 +25,11 @@ constexpr uint32_t STEP_LENGTH = 36;
 constexpr uint32_t step_start(int k) { return 0x004CD2 + STEP_LENGTH * static_cast<uint32_t>(k - 1); }
 constexpr int step_of(uint32_t address) { return static_cast<int>((address - 0x004CD2) / STEP_LENGTH) + 1; }
 
-inline uint16_t vram(uint16_t address) { return video_state.vram[vram_index(address)]; }
+using sprite_writers::vram;
 
 inline void clear_vram(uint16_t data_port_address) {
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-    video_state.vram_addr = data_port_address;
-    video_state.vram_modulo = 1;
+    sprite_writers::clear_vram();
+    sprite_writers::aim_data_port(data_port_address);
 }
 
 struct TileWords {

@@ -12,61 +12,30 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "17_sprite_block_subroutines/display_list_walk_fixture.h"
 
 namespace {
+
+using namespace display_list_walk;
 
 constexpr uint32_t DRAW_DISPLAY_LIST = 0x0054DA, LOOP_HEAD = 0x0054E2, AFTER_CHAIN_LINK = 0x0054F8;
 constexpr uint32_t AT_SKIP_TEST = 0x0054FC, AT_COUNT = 0x005500, AFTER_DRAW = 0x005522;
 constexpr uint32_t DRAW_SPRITE_RECORD = 0x00552E, AFTER_CONTROLS = 0x005532, AFTER_COLUMNS = 0x005536;
-constexpr uint32_t SPRITE_CHAIN_LINK = 0x0026E8, WRITE_CONTROLS = 0x005538, DRAW_COLUMNS = 0x0055D0;
+constexpr uint32_t SPRITE_CHAIN_LINK = PLACEMENT, WRITE_CONTROLS = 0x005538, DRAW_COLUMNS = 0x0055D0;
 constexpr uint32_t WALK_RETURN = 0x0054CC;
-constexpr uint32_t LIST_ENABLE = 0x1051E5, SPRITE_COUNT = 0x1051E8, SLOT_OFFSET = 0x107660;
-constexpr uint32_t RASTER_RECORD = 0x105700, LIST_BASE = 0x105800;
+constexpr uint32_t SLOT_OFFSET = 0x107660;
+constexpr uint32_t RASTER_RECORD = 0x105700;
 
-struct Record {
-    uint16_t offset;  // from the list base; the record before links to it
-    uint8_t columns_minus_1;
-    bool off_screen;  // sprite_chain_link sets bit 7 of byte +30
-};
+using Record = ListNode;
 
-uint32_t record_address(uint16_t offset) {
-    return LIST_BASE + static_cast<uint32_t>(static_cast<int16_t>(offset));
-}
-
-// The raster record carries the list base in its long +10; the head record at the base links to
-// the first record, each record to the next, the last one to $0020.
 void build_list(GameMachine& m, const std::vector<Record>& records) {
-    m.write32(RASTER_RECORD + 10, LIST_BASE);
-    uint32_t previous = LIST_BASE;
-    for (const Record& r : records) {
-        const uint32_t record = record_address(r.offset);
-        m.write16(previous + 4, r.offset);
-        m.write8(record + 18, r.columns_minus_1);
-        m.write8(record + 30, 0x00);
-        previous = record;
-    }
-    m.write16(previous + 4, 0x0020);
+    display_list_walk::build_list(m, RASTER_RECORD, records);
 }
 
-struct Linked {
-    uint32_t record, d0_low, a3, return_address;
-    bool operator==(const Linked&) const = default;
-};
 // The stack while write_sprite_record_controls runs, from the top.
 struct Drawn {
     uint32_t record, count, return_to_drawer, return_to_walk, a3_saved, return_to_raster_walk;
     bool operator==(const Drawn&) const = default;
-};
-
-struct WalkCase {
-    const char* what;
-    uint8_t enable;
-    uint16_t list_number;
-    uint16_t count_before;
-    std::vector<Record> records;
-    std::vector<uint16_t> drawn;  // offsets of the records drawn, in order
-    std::vector<uint16_t> counts_at_draw;
-    uint16_t count_after;
 };
 
 const WalkCase walk_cases[] = {
@@ -90,21 +59,12 @@ TEST(DrawDisplayList54da, WalksTheListAndDrawsWhatFits) {
     for (const WalkCase& c : walk_cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
-        build_list(m, c.records);
-        m.write8(LIST_ENABLE, c.enable);
-        m.write16(SPRITE_COUNT, c.count_before);
+        set_walk(m, RASTER_RECORD, c);
         m.write16(SLOT_OFFSET, 0x1234);
-        std::vector<Linked> linked;
+        std::vector<Placed> linked;
         std::vector<Drawn> drawn;
         std::vector<std::pair<uint32_t, uint32_t>> columns;  // record, return address
-        m.stand_in(SPRITE_CHAIN_LINK, [&](GameMachine& g) {
-            linked.push_back({g.a(4), g.d(0) & 0xFFFF, g.a(3), g.read32(g.a(7))});
-            for (const Record& r : c.records) {
-                if (r.off_screen && g.a(4) == record_address(r.offset)) g.write8(g.a(4) + 30, 0x80);
-            }
-            g.d(7) = 0xFFFFFFFF;  // sprite_chain_link changes D0, D6, D7 and A1
-            g.d(6) = 0xFFFFFFFF;
-        });
+        record_placements(m, c.nodes, linked);
         m.stand_in(WRITE_CONTROLS, [&](GameMachine& g) {
             const uint32_t sp = g.a(7);
             drawn.push_back({g.a(4), g.d(7) & 0xFFFF, g.read32(sp), g.read32(sp + 4), g.read32(sp + 8),
@@ -115,26 +75,15 @@ TEST(DrawDisplayList54da, WalksTheListAndDrawsWhatFits) {
         // The raster-record walk's call: its return address lies under the one call() pushes.
         m.a(7) -= 4;
         m.write32(m.a(7), WALK_RETURN);
-        m.a(3) = RASTER_RECORD;
-        m.a(4) = LIST_BASE;
-        m.a(6) = 0x3C0000;
-        m.d(7) = c.list_number;
-        set_ccr(m, 0x1B);  // X N V C set, Z clear
         const std::vector<uint32_t> before = registers();
         ASSERT_TRUE(m.call(DRAW_DISPLAY_LIST));
 
-        const bool enabled = c.enable >> (c.list_number & 7) & 1;
-        std::vector<Linked> expected_linked;
-        if (enabled) {
-            for (const Record& r : c.records) {
-                expected_linked.push_back({record_address(r.offset), r.offset, RASTER_RECORD, AFTER_CHAIN_LINK});
-            }
-        }
-        EXPECT_EQ(linked, expected_linked);
+        const bool enabled = list_enabled(c);
+        EXPECT_EQ(linked, expected_placements(enabled, c.nodes, RASTER_RECORD, AFTER_CHAIN_LINK));
         std::vector<Drawn> expected_drawn;
         std::vector<std::pair<uint32_t, uint32_t>> expected_columns;
         for (size_t k = 0; k < c.drawn.size(); ++k) {
-            const uint32_t record = record_address(c.drawn[k]);
+            const uint32_t record = node_address(c.drawn[k]);
             expected_drawn.push_back(
                 {record, c.counts_at_draw[k], AFTER_CONTROLS, AFTER_DRAW, RASTER_RECORD, GameMachine::RETURN_SENTINEL});
             expected_columns.emplace_back(record, AFTER_COLUMNS);
@@ -144,16 +93,7 @@ TEST(DrawDisplayList54da, WalksTheListAndDrawsWhatFits) {
         EXPECT_EQ(m.read16(SPRITE_COUNT), c.count_after);
         EXPECT_EQ(m.read16(SLOT_OFFSET), 0x1234) << "the handler itself leaves sprite_slot_offset";
         EXPECT_EQ(m.a(7), 0x10F000u - 4) << "back above the walk's return address";
-        if (!enabled) {
-            expect_registers_kept(before, {});
-            EXPECT_EQ(ccr(), 0x1F) << "only Z set by the bit test";
-            continue;
-        }
-        EXPECT_EQ(m.a(3), RASTER_RECORD);
-        EXPECT_EQ(m.d(0) & 0xFFFF, 0x0020u);
-        EXPECT_EQ(ccr() & 0x0F, 0x04) << "N V C clear, Z set from comparing $20 with $20";
-        const uint32_t last = c.records.empty() ? LIST_BASE : record_address(c.records.back().offset);
-        EXPECT_EQ(m.a(4), last) << "the last record reached";
+        expect_walk_end(m, enabled, before, RASTER_RECORD, c.nodes);
     }
 }
 
@@ -174,18 +114,6 @@ TEST(DrawDisplayList54da, OneDrawnRecordCostsAsStated) {
     expect_added(start, 98 + 126 + 52 + 30 + 46, 8 + 11 + 3 + 2 + 4);
     EXPECT_EQ(m.read16(SPRITE_COUNT), 25);
 }
-
-struct BlockCase {
-    const char* what;
-    uint32_t entry;
-    bool at_record;  // A4 at the record (offset $40) rather than the list base
-    uint8_t enable, byte_30, columns_minus_1;
-    uint16_t count;
-    int64_t budget;
-    uint32_t next_pc, pushed;  // pushed: the return address a call leaves on top, else 0
-    int64_t cycles;
-    uint64_t instructions;
-};
 
 const BlockCase block_cases[] = {
     {"list off", DRAW_DISPLAY_LIST, false, 0x00, 0, 0, 21, INT64_MAX, GameMachine::RETURN_SENTINEL, 0, 38, 3},
@@ -221,12 +149,8 @@ TEST(DrawDisplayList54da, EachEntryRunsItsStretchAndExitsAsStated) {
     for (const BlockCase& c : block_cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
-        build_list(m, {{0x40, c.columns_minus_1, false}});
-        m.write8(LIST_BASE + 0x40 + 30, c.byte_30);
-        m.write8(LIST_ENABLE, c.enable);
-        m.write16(SPRITE_COUNT, c.count);
+        set_one_node_list(m, RASTER_RECORD, c.columns_minus_1, c.byte_30, c.enable, c.count, c.at_node);
         m.a(3) = c.entry == AFTER_DRAW ? 0 : RASTER_RECORD;  // after drawing, A3 comes back from the stack
-        m.a(4) = c.at_record ? LIST_BASE + 0x40 : LIST_BASE;
         m.d(0) = c.byte_30;  // as the byte test at $0054F8 leaves it for the later entries
         m.a(7) -= 4;
         m.write32(m.a(7), GameMachine::RETURN_SENTINEL);

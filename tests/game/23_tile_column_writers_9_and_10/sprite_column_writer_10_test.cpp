@@ -15,14 +15,7 @@ namespace {
 
 using namespace column_writers;
 
-struct PieceCase {
-    const char* what;
-    uint8_t blank_code;
-    uint16_t rows_minus_1;
-    uint8_t columns_minus_1;
-    std::vector<uint8_t> masks;
-    uint32_t first_sprite;
-};
+using PieceCase = sprite_writers::WholePieceCase;
 
 const PieceCase piece_cases[] = {
     {"one tile a column, three columns", 0xFF, 0, 2, {0xE4}, 5},
@@ -38,31 +31,23 @@ TEST(SpriteColumnWriter10, DrawsFlippedPiecesFromTheLastSprite) {
         clear_vram();
         m.write16(SPRITE_TABLE_INDEX, 0x0010);
         Piece p;
-        p.blank_code = c.blank_code;
+        p.blank_code = c.tail_code;
         p.attribute = 0x2C05;
         p.rows_minus_1 = c.rows_minus_1;
         p.columns_minus_1 = c.columns_minus_1;
-        p.masks = c.masks;
-        const PieceRun run = run_piece(m, p, c.first_sprite);
+        p.masks = c.bits;
+        const PieceRun run = run_piece(m, p, c.sprite);
         ASSERT_TRUE(run.returned);
-        expect_piece_drawn(p, c.first_sprite);
+        expect_piece_drawn(p, c.sprite);
         for (uint32_t i = 0; i < p.tiles(); ++i) EXPECT_EQ(attribute_word(p, i) & 1, 1) << "tile " << i;
 
         const uint32_t rows = p.rows_minus_1 + 1u, t = p.tiles();
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0010 + p.columns_minus_1 + 1);
-        EXPECT_EQ(m.d(5) >> 16, (64 * (c.first_sprite - 1) + 2 * rows) & 0xFFFF) << "one sprite before the run";
+        EXPECT_EQ(m.d(5) >> 16, (64 * (c.sprite - 1) + 2 * rows) & 0xFFFF) << "one sprite before the run";
         EXPECT_EQ(m.d(5) & 0xFFFF, attribute_word(p, t - 1));
         EXPECT_EQ(m.a(2), DATA + 3 * t + (t + 3) / 4);
 
-        std::vector<TailCall> expected;
-        if (c.blank_code != 0xFF) {
-            for (uint32_t col = 0; col <= p.columns_minus_1; ++col) {
-                const uint32_t sprite = c.first_sprite + p.columns_minus_1 - col;
-                expected.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(p, col * rows + rows - 1),
-                                    static_cast<uint8_t>(c.blank_code + 1), WRITER_10_RETURN});
-            }
-        }
-        EXPECT_EQ(run.tail_calls, expected);
+        EXPECT_EQ(run.tail_calls, expected_tail_calls(drawn(p, c.sprite), c.tail_code, WRITER_10_RETURN));
     }
 }
 

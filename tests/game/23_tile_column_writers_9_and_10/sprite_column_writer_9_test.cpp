@@ -15,23 +15,9 @@ namespace {
 
 using namespace column_writers;
 
-struct PieceCase {
-    const char* what;
-    uint8_t blank_code;
-    uint16_t rows_minus_1;
-    uint8_t columns_minus_1;
-    std::vector<uint8_t> masks;
-    uint32_t first_sprite;
-};
+using PieceCase = sprite_writers::WholePieceCase;
 
-const PieceCase piece_cases[] = {
-    {"one tile a column, three columns", 0xFF, 0, 2, {0xE4}, 5},
-    {"sixteen tiles, one column", 0xFF, 15, 0, {0x1B, 0xFF, 0x80, 0x01}, 0x20},
-    {"three tiles, two columns: the mask byte runs on into the next column", 0xFF, 2, 1, {0x93, 0x6C}, 3},
-    {"five tiles: mask bytes 0 and 1, the rest of byte 1 unread", 0xFF, 4, 0, {0x55, 0xC0}, 9},
-    {"the tail after every column, D6 = $FF", 0xFE, 1, 2, {0xA5, 0x5A}, 0x40},
-    {"the tail with D6 = 1", 0x00, 3, 1, {0x0F, 0xF0}, 0x100},
-};
+const std::vector<PieceCase>& piece_cases = six_whole_pieces;
 
 TEST(SpriteColumnWriter9, DrawsWholePiecesLeftToRight) {
     for (const PieceCase& c : piece_cases) {
@@ -40,18 +26,18 @@ TEST(SpriteColumnWriter9, DrawsWholePiecesLeftToRight) {
         clear_vram();
         m.write16(SPRITE_TABLE_INDEX, 0x0010);
         Piece p;
-        p.blank_code = c.blank_code;
+        p.blank_code = c.tail_code;
         p.attribute = 0x2C04;
         p.rows_minus_1 = c.rows_minus_1;
         p.columns_minus_1 = c.columns_minus_1;
-        p.masks = c.masks;
-        const PieceRun run = run_piece(m, p, c.first_sprite);
+        p.masks = c.bits;
+        const PieceRun run = run_piece(m, p, c.sprite);
         ASSERT_TRUE(run.returned);
-        expect_piece_drawn(p, c.first_sprite);
+        expect_piece_drawn(p, c.sprite);
 
         const uint32_t rows = p.rows_minus_1 + 1u, t = p.tiles();
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0010 + p.columns_minus_1 + 1) << "one count a column";
-        EXPECT_EQ(m.d(5) >> 16, (64 * (c.first_sprite + p.columns_minus_1 + 1) + 2 * rows) & 0xFFFF)
+        EXPECT_EQ(m.d(5) >> 16, (64 * (c.sprite + p.columns_minus_1 + 1) + 2 * rows) & 0xFFFF)
             << "one sprite past the run";
         EXPECT_EQ(m.d(5) & 0xFFFF, attribute_word(p, t - 1));
         EXPECT_EQ(m.read16(SPRITE_WORD), (p.attribute + (palette_step(t - 1) << 8)) & 0xFFFF);
@@ -59,15 +45,7 @@ TEST(SpriteColumnWriter9, DrawsWholePiecesLeftToRight) {
         EXPECT_EQ(m.a(1), DATA + 3 * t);
         EXPECT_EQ(m.a(2), DATA + 3 * t + (t + 3) / 4) << "a mask byte every fourth tile";
 
-        std::vector<TailCall> expected;
-        if (c.blank_code != 0xFF) {
-            for (uint32_t col = 0; col <= p.columns_minus_1; ++col) {
-                const uint32_t sprite = c.first_sprite + col;
-                expected.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(p, col * rows + rows - 1),
-                                    static_cast<uint8_t>(c.blank_code + 1), WRITER_9_RETURN});
-            }
-        }
-        EXPECT_EQ(run.tail_calls, expected);
+        EXPECT_EQ(run.tail_calls, expected_tail_calls(drawn(p, c.sprite), c.tail_code, WRITER_9_RETURN));
     }
 }
 
@@ -161,14 +139,9 @@ TEST(SpriteColumnWriter9, ResumeCopiesRunToTheTail) {
         p.blank_code = 0x10;
         p.rows_minus_1 = 15;
         load_column_state(m, p, 4);
-        const uint32_t stack = m.a(7);
         const Counters before = counters();
-        m.run_block(c.entry);
+        run_to_tail(m, c.entry, WRITER_9_RETURN);
         expect_added(before, c.cycles, c.instructions);
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.a(7), stack - 4);
-        EXPECT_EQ(m.read32(stack - 4), WRITER_9_RETURN);
-        EXPECT_EQ(m.d(6), 0x11u);
     }
 }
 

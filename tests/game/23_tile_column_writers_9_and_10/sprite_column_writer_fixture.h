@@ -11,25 +11,19 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace column_writers {
+
+using namespace sprite_writers;
+using PieceRun = WriterRun;
 
 constexpr uint32_t SETUP = 0x0056C2;
 constexpr uint32_t WRITER_9_HEAD = 0x0056F8, WRITER_9_RETURN = 0x005A4E;
 constexpr uint32_t WRITER_10_START = 0x005A7A, WRITER_10_HEAD = 0x005A7C, WRITER_10_RETURN = 0x005DD2;
-constexpr uint32_t TAIL = 0x00712E;
-constexpr uint32_t RECORD = 0x105800, DATA = 0x106000;
-constexpr uint32_t SPRITE_WORD = 0x107F56, SPRITE_TABLE_INDEX = 0x107662;
 
 constexpr uint32_t writer_9_step(int k) { return 0x005700 + 52u * static_cast<uint32_t>(k); }
 constexpr uint32_t writer_10_step(int k) { return 0x005A84 + 52u * static_cast<uint32_t>(k); }
-
-inline uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
-
-inline void clear_vram() {
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-}
 
 struct Piece {
     uint8_t blank_code = 0xFF;  // byte +13: $FF draws without the tail
@@ -45,10 +39,8 @@ inline uint16_t tile_word(uint32_t i) { return static_cast<uint16_t>(0x4000 + i)
 inline uint8_t palette_step(uint32_t i) { return static_cast<uint8_t>(i); }
 
 inline void load_piece(GameMachine& m, const Piece& p) {
-    m.write8(RECORD + 13, p.blank_code);
+    write_record(m, p.blank_code, p.rows_minus_1, p.columns_minus_1);
     m.write16(RECORD + 14, p.attribute);
-    m.write16(RECORD + 16, p.rows_minus_1);
-    m.write8(RECORD + 18, p.columns_minus_1);
     const uint32_t t = p.tiles();
     for (uint32_t i = 0; i < t; ++i) {
         m.write16(DATA + 2 * i, tile_word(i));
@@ -60,8 +52,7 @@ inline void load_piece(GameMachine& m, const Piece& p) {
 // The attribute word of tile i: the palette step onto the high byte, then the tile's two mask
 // bits (from the top of its mask byte) as OR $0010 and + 2.
 inline uint16_t attribute_word(const Piece& p, uint32_t i) {
-    const uint8_t mask = i / 4 < p.masks.size() ? p.masks[i / 4] : 0;
-    const unsigned bits = mask >> (6 - 2 * (i % 4)) & 3;
+    const unsigned bits = tile_bits(p.masks, i);
     uint16_t word = static_cast<uint16_t>(((p.attribute >> 8) + palette_step(i)) << 8 | (p.attribute & 0xFF));
     if (bits & 2) word |= 0x0010;
     if (bits & 1) word = static_cast<uint16_t>(word + 2);
@@ -70,52 +61,20 @@ inline uint16_t attribute_word(const Piece& p, uint32_t i) {
 
 // Every tile's two words in the sprite its column goes to: writer 9 from the first sprite on,
 // writer 10 from the last sprite of the run back.
-inline void expect_piece_drawn(const Piece& p, uint32_t first_sprite) {
+inline DrawnPiece drawn(const Piece& p, uint32_t first_sprite) {
     const bool flipped = p.attribute & 1;
-    const uint32_t rows = p.rows_minus_1 + 1u;
-    for (uint32_t c = 0; c <= p.columns_minus_1; ++c) {
-        const uint32_t sprite = first_sprite + (flipped ? p.columns_minus_1 - c : c);
-        for (uint32_t t = 0; t < rows; ++t) {
-            const uint32_t i = c * rows + t;
-            SCOPED_TRACE(testing::Message() << "column " << c << " tile " << t);
-            EXPECT_EQ(vram(64 * sprite + 2 * t), tile_word(i));
-            EXPECT_EQ(vram(64 * sprite + 2 * t + 1), attribute_word(p, i));
-        }
-        EXPECT_EQ(vram(64 * sprite + 2 * rows), 0) << "the list after column " << c << " is the tail's";
-    }
+    return {p.rows_minus_1 + 1u, p.columns_minus_1 + 1u,
+            [&p, first_sprite, flipped](uint32_t c) { return first_sprite + (flipped ? p.columns_minus_1 - c : c); },
+            tile_word, [&p](uint32_t i) { return attribute_word(p, i); }};
 }
 
-// One call of the stood-in tail: D5 and D6 as the column end hands them over, and the
-// return address on the stack.
-struct TailCall {
-    uint32_t d5, d6, return_address;
-    bool operator==(const TailCall&) const = default;
-};
-
-struct PieceRun {
-    std::vector<TailCall> tail_calls;
-    bool returned = false;
-};
+inline void expect_piece_drawn(const Piece& p, uint32_t first_sprite) { expect_drawn(drawn(p, first_sprite)); }
 
 // Runs the column set-up from the writer table's jump with D5 naming first_sprite, through
 // the writer, until it returns to the caller.
 inline PieceRun run_piece(GameMachine& m, const Piece& p, uint32_t first_sprite) {
-    PieceRun run;
-    m.stand_in(TAIL, [&run](GameMachine& g) {
-        run.tail_calls.push_back({g.d(5), g.d(6), g.read32(g.a(7))});
-    });
     load_piece(m, p);
-    m.a(0) = DATA;
-    m.a(4) = RECORD;
-    m.a(6) = 0x3C0000;
-    m.d(1) = p.tiles();
-    m.d(5) = (64 * first_sprite) << 16 | 0x1234;
-    run.returned = m.call(SETUP);
-    return run;
-}
-
-inline void PrintTo(const TailCall& c, std::ostream* os) {
-    *os << std::hex << "{D5 $" << c.d5 << " D6 $" << c.d6 << " ret $" << c.return_address << "}";
+    return run_from_setup(m, SETUP, p.tiles(), first_sprite);
 }
 
 // The registers the column set-up leaves, for runs that start inside a column: a piece of

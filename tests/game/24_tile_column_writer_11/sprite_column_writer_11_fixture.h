@@ -12,23 +12,16 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace writer_11 {
 
+using namespace sprite_writers;
+
 constexpr uint32_t HEAD = 0x005E22, RETURN_POINT = 0x006178, COLUMN_END = 0x00616A;
-constexpr uint32_t TAIL = 0x00712E;
-constexpr uint32_t RECORD = 0x105800, DATA = 0x106000;
-constexpr uint32_t SPRITE_WORD = 0x107F56, SPRITE_TABLE_INDEX = 0x107662;
 
 // Tile unit k (0-15); a column of n tiles starts at unit 16 - n.
 constexpr uint32_t unit(int k) { return 0x005E2A + 52u * static_cast<uint32_t>(k); }
-
-inline uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
-
-inline void clear_vram() {
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-}
 
 struct Object {
     uint8_t tail_code = 0xFF;  // byte 13: $FF draws without the tail
@@ -46,8 +39,7 @@ inline uint8_t tile_byte(uint32_t i) { return static_cast<uint8_t>(0x40 + i); }
 inline uint8_t attribute_byte(uint32_t i) { return static_cast<uint8_t>(0x10 + i); }
 
 inline unsigned flag_bits(const Object& o, uint32_t i) {
-    const uint8_t flags = i / 4 < o.flags.size() ? o.flags[i / 4] : 0;
-    return flags >> (6 - 2 * (i % 4)) & 3;
+    return tile_bits(o.flags, i);
 }
 
 inline uint16_t tile_word(const Object& o, uint32_t i) {
@@ -64,10 +56,8 @@ inline uint16_t attribute_word(const Object& o, uint32_t i) {
 }
 
 inline void load_object(GameMachine& m, const Object& o) {
-    m.write8(RECORD + 13, o.tail_code);
+    write_record(m, o.tail_code, o.tiles_minus_1, o.columns_minus_1);
     m.write16(RECORD + 14, o.sprite_word);
-    m.write16(RECORD + 16, o.tiles_minus_1);
-    m.write8(RECORD + 18, o.columns_minus_1);
     const uint32_t t = o.tiles();
     for (uint32_t i = 0; i < t; ++i) {
         m.write8(DATA + i, tile_byte(i));
@@ -94,21 +84,6 @@ inline void load_registers(GameMachine& m, const Object& o, uint32_t sprite) {
     m.d(5) = (64 * sprite + 7) << 16 | 0x1234;
     m.d(6) = 52u * o.tiles_minus_1;
     m.d(7) = o.columns_minus_1;
-}
-
-// One call of the stood-in tail: D5 and D6 as the column end hands them over, and the return
-// address on the stack.
-struct TailCall {
-    uint32_t d5, d6, return_address;
-    bool operator==(const TailCall&) const = default;
-};
-
-inline void PrintTo(const TailCall& c, std::ostream* os) {
-    *os << std::hex << "{D5 $" << c.d5 << " D6 $" << c.d6 << " ret $" << c.return_address << "}";
-}
-
-inline void record_tail_calls(GameMachine& m, std::vector<TailCall>& calls) {
-    m.stand_in(TAIL, [&calls](GameMachine& g) { calls.push_back({g.d(5), g.d(6), g.read32(g.a(7))}); });
 }
 
 // Registers for a run that starts inside a column: D3 large so that no flag byte is due, D1 = 0

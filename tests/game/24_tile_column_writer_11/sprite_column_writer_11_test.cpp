@@ -16,14 +16,7 @@ namespace {
 
 using namespace writer_11;
 
-struct ObjectCase {
-    const char* what;
-    uint8_t tail_code;
-    uint16_t tiles_minus_1;
-    uint8_t columns_minus_1;
-    std::vector<uint8_t> flags;
-    uint32_t first_sprite;
-};
+using ObjectCase = sprite_writers::WholePieceCase;
 
 const ObjectCase object_cases[] = {
     {"one tile a column, three columns, no tail", 0xFF, 0, 2, {0xE4}, 5},
@@ -47,31 +40,20 @@ TEST(SpriteColumnWriter11, DrawsWholeObjectsLeftToRight) {
         Object o;
         o.tail_code = c.tail_code;
         o.sprite_word = 0x2C04;
-        o.tiles_minus_1 = c.tiles_minus_1;
+        o.tiles_minus_1 = c.rows_minus_1;
         o.columns_minus_1 = c.columns_minus_1;
-        o.flags = c.flags;
-        load_registers(m, o, c.first_sprite);
+        o.flags = c.bits;
+        load_registers(m, o, c.sprite);
         ASSERT_TRUE(m.call(HEAD));
 
         const uint32_t rows = o.rows(), t = o.tiles(), columns = o.columns_minus_1 + 1u;
-        std::vector<TailCall> expected;
-        for (uint32_t col = 0; col < columns; ++col) {
-            const uint32_t sprite = c.first_sprite + col;
-            for (uint32_t r = 0; r < rows; ++r) {
-                const uint32_t i = col * rows + r;
-                SCOPED_TRACE(testing::Message() << "column " << col << " tile " << r);
-                EXPECT_EQ(vram(64 * sprite + 2 * r), tile_word(o, i));
-                EXPECT_EQ(vram(64 * sprite + 2 * r + 1), attribute_word(o, i));
-            }
-            EXPECT_EQ(vram(64 * sprite + 2 * rows), 0) << "the list after column " << col << " is the tail's";
-            if (c.tail_code != 0xFF) {
-                expected.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(o, col * rows + rows - 1),
-                                    static_cast<uint8_t>(c.tail_code + 1), RETURN_POINT});
-            }
-        }
-        EXPECT_EQ(calls, expected);
+        const DrawnPiece drawn{rows, columns, [&](uint32_t col) { return c.sprite + col; },
+                               [&](uint32_t i) { return tile_word(o, i); },
+                               [&](uint32_t i) { return attribute_word(o, i); }};
+        expect_drawn(drawn);
+        EXPECT_EQ(calls, expected_tail_calls(drawn, c.tail_code, RETURN_POINT));
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0010 + columns) << "one count a column";
-        EXPECT_EQ(m.d(5), ((64 * (c.first_sprite + columns) + 2 * rows) & 0xFFFF) << 16 | attribute_word(o, t - 1))
+        EXPECT_EQ(m.d(5), ((64 * (c.sprite + columns) + 2 * rows) & 0xFFFF) << 16 | attribute_word(o, t - 1))
             << "one sprite past the last column, not masked";
         EXPECT_EQ(m.read16(SPRITE_WORD), sprite_word_of(o, t - 1)) << "without the + 2";
         EXPECT_EQ(m.d(7) & 0xFFFF, 0xFFFFu);
@@ -122,43 +104,19 @@ TEST(SpriteColumnWriter11, LoopHeadRoundsDownToTheSprite) {
 // The column end from its first instruction, with byte 13 deciding the tail: D6, the flags the
 // ADD.B leaves and hands over, and the cost up to the exit.
 TEST(SpriteColumnWriter11, ColumnEndHandsTheTailItsCount) {
-    struct Case {
-        uint8_t code;
-        uint32_t d6;
-        uint8_t ccr;
-    };
-    const Case cases[] = {{0xFE, 0xFF, 0x08}, {0x7F, 0x80, 0x0A}, {0x00, 0x01, 0x00}};
-    for (const Case& c : cases) {
+    for (const TailCodeCase& c : tail_code_cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "byte 13 $" << int{c.code});
         GameMachine m;
         m.a(4) = RECORD;
-        m.write8(RECORD + 13, c.code);
-        m.d(6) = 0xABCDEF12;
         set_ccr(m, 0x1F);
-        const uint32_t stack = m.a(7);
-        const Counters before = counters();
-        m.run_block(COLUMN_END);
-        expect_added(before, 46, 4);
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.d(6), c.d6);
-        EXPECT_EQ(ccr(), c.ccr);
-        EXPECT_EQ(m.read32(stack - 4), RETURN_POINT);
+        expect_tail_count(m, c, COLUMN_END, 46, 4, RETURN_POINT);
     }
 }
 
 // Byte 13 = $FF skips the tail; the column still counts. From the column end and from its
 // BCS.W (with the carry found there), to each loop exit.
 TEST(SpriteColumnWriter11, LoopTailExits) {
-    struct Case {
-        const char* what;
-        uint32_t entry;
-        uint8_t columns_left;
-        int64_t budget_after;
-        uint32_t pc;
-        int64_t cycles;
-        uint64_t instructions;
-    };
-    const Case cases[] = {
+    const LoopTailCase cases[] = {
         {"last column: RTS", COLUMN_END, 0, INT64_MAX / 2, GameMachine::RETURN_SENTINEL, 78, 7},
         {"budget reached exactly", COLUMN_END, 3, 58, HEAD, 58, 6},
         {"one cycle short: the loop head runs", COLUMN_END, 3, 59, unit(13), 80, 8},
@@ -169,27 +127,13 @@ TEST(SpriteColumnWriter11, LoopTailExits) {
         {"from the tail's return, budget", RETURN_POINT, 2, 32, HEAD, 32, 3},
         {"from the tail's return, next column", RETURN_POINT, 2, 33, unit(13), 54, 5},
     };
-    for (const Case& c : cases) {
+    for (const LoopTailCase& c : cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
-        m.a(3) = unit(13);
         m.a(4) = RECORD;
-        m.write8(RECORD + 13, 0xFF);
-        m.write16(SPRITE_TABLE_INDEX, 0xFFFF);
-        m.d(0) = 0x00400000;
         m.d(5) = 0xFFFFFFFF;  // $003FFFFF after ADD.L D0,D5, with its carry
-        m.d(6) = 0x1234;
-        m.d(7) = 0xABCD0000u | c.columns_left;
-        set_ccr(m, 0x01);  // the carry the column end's ADD.B leaves for $FF
-        m.a(7) -= 4;
-        m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
-        const uint32_t stack = m.a(7);
-        const Counters before = counters();
-        m.run_block(c.entry, cpu.cycles + c.budget_after);
-        expect_added(before, c.cycles, c.instructions);
-        EXPECT_EQ(m.pc(), c.pc);
-        EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0000) << "wraps";
-        EXPECT_EQ(m.d(7), 0xABCD0000u | ((c.columns_left - 1u) & 0xFFFF));
+        // The carry set is the one the column end's ADD.B leaves for $FF.
+        const uint32_t stack = run_loop_tail(m, c, unit(13));
         if (c.entry == COLUMN_END) {
             EXPECT_EQ(m.d(6), 0u);
         }

@@ -49,10 +49,7 @@ TEST(SpriteColumnWriter12Entries, RunToTheColumnEndWithoutStopping) {
         const uint32_t a0 = m.a(0), a1 = m.a(1), a2 = m.a(2), stack = m.a(7);
         m.run_block(e.address, cpu.cycles);
 
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.a(7), stack - 4);
-        EXPECT_EQ(m.read32(m.a(7)), RETURN);
-        EXPECT_EQ(m.d(6), 0x11u) << "MOVEQ #1,D6 and byte +13";
+        expect_tail_reached(m, stack, RETURN, 0x11u, "MOVEQ #1,D6 and byte +13");
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0123) << "counted after the tail";
 
         const uint32_t tiles = e.step + (e.offset <= 18 ? 1 : 0);

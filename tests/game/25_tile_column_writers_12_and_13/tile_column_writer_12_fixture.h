@@ -13,24 +13,17 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace column_writer_12 {
 
+using namespace sprite_writers;
+
 constexpr uint32_t SETUP = 0x005DDE;
 constexpr uint32_t HEAD = 0x0061A6, COLUMN_END = 0x0064EE, RETURN = 0x0064FC;
-constexpr uint32_t TAIL = 0x00712E;
-constexpr uint32_t RECORD = 0x105800, DATA = 0x106000;
-constexpr uint32_t SPRITE_WORD = 0x107F56, SPRITE_TABLE_INDEX = 0x107662;
 
 // The step that a column of k + 1 tiles starts at; the last step (k = 0) is at $0064BA.
 constexpr uint32_t step(int k) { return 0x0064BA - 52u * static_cast<uint32_t>(k); }
-
-inline uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
-
-inline void clear_vram() {
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-}
 
 struct Piece {
     uint8_t blank_code = 0xFF;  // byte +13: $FF draws without the tail
@@ -55,8 +48,7 @@ inline uint8_t palette_byte(const Piece& p, uint32_t i) {
 
 // The two flag bits of tile i, the first in bit 1.
 inline unsigned flag_bits(const Piece& p, uint32_t i) {
-    const uint8_t byte = i / 4 < p.flags.size() ? p.flags[i / 4] : 0;
-    return byte >> (6 - 2 * (i % 4)) & 3;
+    return tile_bits(p.flags, i);
 }
 
 inline uint16_t tile_number(const Piece& p, uint32_t i) {
@@ -74,10 +66,8 @@ inline uint16_t attribute_word(const Piece& p, uint32_t i) {
 
 // The set-up's layout: two header bytes, the tile bytes, the palette bytes, the flag bytes.
 inline void load_piece(GameMachine& m, const Piece& p) {
-    m.write8(RECORD + 13, p.blank_code);
+    write_record(m, p.blank_code, p.rows_minus_1, p.columns_minus_1);
     m.write16(RECORD + 14, p.attribute);
-    m.write16(RECORD + 16, p.rows_minus_1);
-    m.write8(RECORD + 18, p.columns_minus_1);
     const uint32_t t = p.tiles();
     m.write8(DATA, p.header_1);
     m.write8(DATA + 1, p.high_byte);
@@ -93,53 +83,21 @@ inline uint32_t sprite_of_column(const Piece& p, uint32_t first_sprite, uint32_t
     return first_sprite + p.columns_minus_1 - c;
 }
 
-inline void expect_piece_drawn(const Piece& p, uint32_t first_sprite) {
-    const uint32_t rows = p.rows_minus_1 + 1u;
-    for (uint32_t c = 0; c <= p.columns_minus_1; ++c) {
-        const uint32_t sprite = sprite_of_column(p, first_sprite, c);
-        for (uint32_t t = 0; t < rows; ++t) {
-            const uint32_t i = c * rows + t;
-            SCOPED_TRACE(testing::Message() << "column " << c << " tile " << t);
-            EXPECT_EQ(vram(64 * sprite + 2 * t), tile_number(p, i));
-            EXPECT_EQ(vram(64 * sprite + 2 * t + 1), attribute_word(p, i));
-        }
-        EXPECT_EQ(vram(64 * sprite + 2 * rows), 0) << "the list after column " << c << " is the tail's";
-    }
+inline DrawnPiece drawn(const Piece& p, uint32_t first_sprite) {
+    return {p.rows_minus_1 + 1u, p.columns_minus_1 + 1u,
+            [&p, first_sprite](uint32_t c) { return sprite_of_column(p, first_sprite, c); },
+            [&p](uint32_t i) { return tile_number(p, i); }, [&p](uint32_t i) { return attribute_word(p, i); }};
 }
 
-// One call of the stood-in tail: D5 and D6 as the column end hands them over, and the
-// return address on the stack.
-struct TailCall {
-    uint32_t d5, d6, return_address;
-    bool operator==(const TailCall&) const = default;
-};
+inline void expect_piece_drawn(const Piece& p, uint32_t first_sprite) { expect_drawn(drawn(p, first_sprite)); }
 
-inline void PrintTo(const TailCall& c, std::ostream* os) {
-    *os << std::hex << "{D5 $" << c.d5 << " D6 $" << c.d6 << " ret $" << c.return_address << "}";
-}
-
-struct PieceRun {
-    std::vector<TailCall> tail_calls;
-    bool returned = false;
-};
-
-inline void stand_in_tail(GameMachine& m, std::vector<TailCall>& calls) {
-    m.stand_in(TAIL, [&calls](GameMachine& g) { calls.push_back({g.d(5), g.d(6), g.read32(g.a(7))}); });
-}
+using PieceRun = WriterRun;
 
 // Runs the set-up from the writer table's jump with D5 naming first_sprite, through writer 12,
 // until it returns to the caller.
 inline PieceRun run_piece(GameMachine& m, const Piece& p, uint32_t first_sprite) {
-    PieceRun run;
-    stand_in_tail(m, run.tail_calls);
     load_piece(m, p);
-    m.a(0) = DATA;
-    m.a(4) = RECORD;
-    m.a(6) = 0x3C0000;
-    m.d(1) = p.tiles();
-    m.d(5) = (64 * first_sprite) << 16 | 0x1234;
-    run.returned = m.call(SETUP);
-    return run;
+    return run_from_setup(m, SETUP, p.tiles(), first_sprite);
 }
 
 // The registers as the set-up leaves them for a run of `p` with its last sprite at `sprite`,

@@ -73,14 +73,7 @@ TEST(SpriteColumnWriter12, DrawsFlippedPiecesFromTheLastSprite) {
         EXPECT_EQ(m.a(2), DATA + 2 + 2 * t + (t + 3) / 4);
         EXPECT_EQ(m.d(3), 3u - (t + 3) % 4) << "the flag count left";
 
-        std::vector<TailCall> expected;
-        if (p.blank_code != 0xFF) {
-            for (uint32_t col = 0; col <= p.columns_minus_1; ++col) {
-                const uint32_t sprite = sprite_of_column(p, c.first_sprite, col);
-                expected.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(p, col * rows + rows - 1),
-                                    static_cast<uint8_t>(p.blank_code + 1), RETURN});
-            }
-        }
+        const std::vector<TailCall> expected = expected_tail_calls(drawn(p, c.first_sprite), p.blank_code, RETURN);
         EXPECT_EQ(run.tail_calls, expected);
         if (p.blank_code == 0xFF) {
             EXPECT_EQ(m.d(6), 0u) << "the column end's D6";
@@ -174,7 +167,7 @@ TEST(SpriteColumnWriter12, StopAtTheBackEdgeResumes) {
         GameMachine m;
         clear_vram();
         std::vector<TailCall> calls;
-        stand_in_tail(m, calls);
+        record_tail_calls(m, calls);
         load_column_state(m, p, 0x30);
         m.d(3) = 0;
         m.a(7) -= 4;

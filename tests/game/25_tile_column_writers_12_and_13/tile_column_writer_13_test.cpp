@@ -11,21 +11,16 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace {
 
+using namespace sprite_writers;
+
 constexpr uint32_t SETUP = 0x006508, LOOP_HEAD = 0x00654A, COLUMN_END_ADD = 0x0067F4, LOOP_STEP = 0x006800;
-constexpr uint32_t TAIL = 0x00712E, TAIL_RETURN = 0x006800;
-constexpr uint32_t RECORD = 0x105800, DATA = 0x106000, SPRITE_TABLE_INDEX = 0x107662;
+constexpr uint32_t TAIL_RETURN = 0x006800;
 
 constexpr uint32_t step_start(int j) { return 0x006552 + 42u * static_cast<uint32_t>(j); }
-
-uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
-
-void clear_vram() {
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-}
 
 struct Group {
     uint8_t vshrink = 0xFF;  // byte +13: $FF draws without the tail
@@ -41,10 +36,8 @@ struct Group {
 uint16_t tile_word(uint32_t i) { return static_cast<uint16_t>(0x4000 + 3 * i); }
 
 void load_group(GameMachine& m, const Group& g) {
-    m.write8(RECORD + 13, g.vshrink);
+    write_record(m, g.vshrink, g.rows_minus_1, g.columns_minus_1);
     m.write16(RECORD + 14, g.attr);
-    m.write16(RECORD + 16, g.rows_minus_1);
-    m.write8(RECORD + 18, g.columns_minus_1);
     const uint32_t t = g.tiles();
     for (uint32_t i = 0; i < t; ++i) m.write16(DATA + 2 * i, tile_word(i));
     m.write8(DATA + 2 * t, g.palette);
@@ -53,40 +46,19 @@ void load_group(GameMachine& m, const Group& g) {
 
 // Palette and horizontal flip from the template, bit 4 and bit 1 from the tile's flag bits.
 uint16_t attribute_word(const Group& g, uint32_t i) {
-    const uint8_t flags = i / 4 < g.flags.size() ? g.flags[i / 4] : 0;
-    const unsigned bits = flags >> (6 - 2 * (i % 4)) & 3;
+    const unsigned bits = tile_bits(g.flags, i);
     const uint16_t templ = static_cast<uint16_t>((((g.attr >> 8) + g.palette) & 0xFF) << 8 | (g.attr & 0xFF));
     return static_cast<uint16_t>((templ & 0xFF01) | (bits & 2 ? 0x0010 : 0) | (bits & 1 ? 0x0002 : 0));
 }
 
-struct TailCall {
-    uint32_t d5, d6, return_address;
-    bool operator==(const TailCall&) const = default;
-};
-
-void PrintTo(const TailCall& c, std::ostream* os) {
-    *os << std::hex << "{D5 $" << c.d5 << " D6 $" << c.d6 << " ret $" << c.return_address << "}";
-}
-
 // Sets up a run the way the sprite code does, the tail stood in to record its calls.
 void prepare_run(GameMachine& m, const Group& g, uint32_t first_sprite, std::vector<TailCall>& calls) {
-    m.stand_in(TAIL, [&calls](GameMachine& s) { calls.push_back({s.d(5), s.d(6), s.read32(s.a(7))}); });
+    record_tail_calls(m, calls);
     load_group(m, g);
-    m.a(0) = DATA;
-    m.a(4) = RECORD;
-    m.a(6) = 0x3C0000;
-    m.d(1) = g.tiles();
-    m.d(5) = (64 * first_sprite) << 16 | 0x1234;
+    load_dispatch_registers(m, g.tiles(), first_sprite);
 }
 
-struct GroupCase {
-    const char* what;
-    uint8_t vshrink;
-    uint16_t rows_minus_1;
-    uint8_t columns_minus_1;
-    std::vector<uint8_t> flags;
-    uint32_t first_sprite;
-};
+using GroupCase = sprite_writers::WholePieceCase;
 
 std::vector<uint8_t> pattern(size_t n) {
     std::vector<uint8_t> v(n);
@@ -116,18 +88,18 @@ TEST(TileColumnWriter13, DrawsWholeGroupsFromTheFirstSprite) {
         clear_vram();
         m.write16(SPRITE_TABLE_INDEX, 0x0010);
         Group g;
-        g.vshrink = c.vshrink;
+        g.vshrink = c.tail_code;
         g.rows_minus_1 = c.rows_minus_1;
         g.columns_minus_1 = c.columns_minus_1;
-        g.flags = c.flags;
+        g.flags = c.bits;
         std::vector<TailCall> calls;
-        prepare_run(m, g, c.first_sprite, calls);
+        prepare_run(m, g, c.sprite, calls);
         ASSERT_TRUE(m.call(SETUP));
 
         const uint32_t rows = g.rows_minus_1 + 1u, columns = g.columns_minus_1 + 1u, t = g.tiles();
         std::vector<TailCall> expected_calls;
         for (uint32_t col = 0; col < columns; ++col) {
-            const uint32_t sprite = c.first_sprite + col;
+            const uint32_t sprite = c.sprite + col;
             for (uint32_t r = 0; r < rows; ++r) {
                 const uint32_t i = col * rows + r;
                 SCOPED_TRACE(testing::Message() << "column " << col << " tile " << r);
@@ -135,14 +107,14 @@ TEST(TileColumnWriter13, DrawsWholeGroupsFromTheFirstSprite) {
                 EXPECT_EQ(vram(64 * sprite + 2 * r + 1), attribute_word(g, i));
             }
             EXPECT_EQ(vram(64 * sprite + 2 * rows), 0) << "below the tiles is the tail's";
-            if (c.vshrink != 0xFF) {
+            if (c.tail_code != 0xFF) {
                 expected_calls.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(g, col * rows + rows - 1),
-                                          1u + c.vshrink, TAIL_RETURN});
+                                          1u + c.tail_code, TAIL_RETURN});
             }
         }
         EXPECT_EQ(calls, expected_calls);
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0010 + columns) << "one count a column";
-        EXPECT_EQ(m.d(5) >> 16, (64 * (c.first_sprite + columns) + 2 * rows) & 0xFFFF);
+        EXPECT_EQ(m.d(5) >> 16, (64 * (c.sprite + columns) + 2 * rows) & 0xFFFF);
         EXPECT_EQ(m.d(5) & 0xFFFF, attribute_word(g, t - 1));
         EXPECT_EQ(m.d(7), 0x0000FFFFu);
         EXPECT_EQ(m.a(0), DATA + 2 * t);

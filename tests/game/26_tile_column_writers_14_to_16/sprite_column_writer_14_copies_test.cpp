@@ -17,22 +17,9 @@ using namespace writer_14;
 
 constexpr uint32_t SPRITE = 4, B = 64 * SPRITE;
 
-// Non-zero words written in the sprite's map: every word a column writer writes is non-zero here.
-uint32_t words_written() {
-    uint32_t n = 0;
-    for (uint32_t a = B; a < B + 64; ++a) n += vram(a) != 0;
-    return n;
-}
+uint32_t words_written() { return sprite_writers::words_written(SPRITE); }
 
-// Runs one copy to the tail call; checks the exit and the tail's D6.
-void run_to_tail(GameMachine& m, uint32_t entry) {
-    const uint32_t stack = m.a(7);
-    m.run_block(entry);
-    EXPECT_EQ(m.pc(), TAIL);
-    EXPECT_EQ(m.a(7), stack - 4);
-    EXPECT_EQ(m.read32(stack - 4), RETURN_POINT);
-    EXPECT_EQ(m.d(6), 0x11u) << "1 + byte 13, whatever D6 held";
-}
+void run_to_tail(GameMachine& m, uint32_t entry) { sprite_writers::run_to_tail(m, entry, RETURN_POINT); }
 
 // Flag bits clear, no flag byte due (but where the copy loads or sets D3 itself, after which one
 // falls due every fourth step): the cost to the column end plus the 46 cycles and 4 instructions

@@ -12,24 +12,18 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace writer_14 {
 
+using namespace sprite_writers;
+
 constexpr uint32_t HEAD = 0x00682E, COLUMN_END = 0x006AD6, RETURN_POINT = 0x006AE4;
-constexpr uint32_t TAIL = 0x00712E;
-constexpr uint32_t RECORD = 0x105800, TILES = 0x106000, FLAGS = 0x106400;
-constexpr uint32_t SPRITE_TABLE_INDEX = 0x107662;
+constexpr uint32_t TILES = DATA, FLAGS = 0x106400;
 
 // Tile step k (1-16); a column of n tiles starts at step 17 - n.
 constexpr uint32_t step(int k) { return 0x006836 + 42u * static_cast<uint32_t>(k - 1); }
 constexpr uint32_t first_step(uint32_t tiles) { return step(17 - static_cast<int>(tiles)); }
-
-inline uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
-
-inline void clear_vram() {
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-}
 
 struct Object {
     uint8_t tail_code = 0xFF;  // byte 13: $FF draws without the tail
@@ -45,8 +39,7 @@ struct Object {
 inline uint16_t tile_word(uint32_t i) { return static_cast<uint16_t>(0x8200 + 3 * i); }
 
 inline unsigned flag_bits(const Object& o, uint32_t i) {
-    const uint8_t flags = i / 4 < o.flags.size() ? o.flags[i / 4] : 0;
-    return flags >> (6 - 2 * (i % 4)) & 3;
+    return tile_bits(o.flags, i);
 }
 
 // D2 with bits 1-7 cleared, tile number bit 16 for the first bit, the vertical flip for the second.
@@ -56,9 +49,7 @@ inline uint16_t attribute_word(const Object& o, uint32_t i) {
 }
 
 inline void load_object(GameMachine& m, const Object& o) {
-    m.write8(RECORD + 13, o.tail_code);
-    m.write16(RECORD + 16, o.tiles_minus_1);
-    m.write8(RECORD + 18, o.columns_minus_1);
+    write_record(m, o.tail_code, o.tiles_minus_1, o.columns_minus_1);
     for (uint32_t i = 0; i < o.tiles() + 16; ++i) m.write16(TILES + 2 * i, tile_word(i));
     for (uint32_t i = 0; i < o.tiles() / 4 + 2; ++i) m.write8(FLAGS + i, i < o.flags.size() ? o.flags[i] : 0);
 }
@@ -80,21 +71,6 @@ inline void load_registers(GameMachine& m, const Object& o, uint32_t last_sprite
     m.d(5) = (64 * last_sprite + 7) << 16 | 0x1234;
     m.d(6) = 42u * o.tiles_minus_1;
     m.d(7) = o.columns_minus_1;
-}
-
-// One call of the stood-in tail: D5 and D6 as the column end hands them over, and the return
-// address on the stack.
-struct TailCall {
-    uint32_t d5, d6, return_address;
-    bool operator==(const TailCall&) const = default;
-};
-
-inline void PrintTo(const TailCall& c, std::ostream* os) {
-    *os << std::hex << "{D5 $" << c.d5 << " D6 $" << c.d6 << " ret $" << c.return_address << "}";
-}
-
-inline void record_tail_calls(GameMachine& m, std::vector<TailCall>& calls) {
-    m.stand_in(TAIL, [&calls](GameMachine& g) { calls.push_back({g.d(5), g.d(6), g.read32(g.a(7))}); });
 }
 
 // Registers for a run that starts inside a column: D3 large so that no flag byte is due, D1 = 0

@@ -16,14 +16,7 @@ namespace {
 
 using namespace writer_14;
 
-struct ObjectCase {
-    const char* what;
-    uint8_t tail_code;
-    uint16_t tiles_minus_1;
-    uint8_t columns_minus_1;
-    std::vector<uint8_t> flags;
-    uint32_t last_sprite;
-};
+using ObjectCase = sprite_writers::WholePieceCase;
 
 const ObjectCase object_cases[] = {
     {"one tile a column, three columns, no tail", 0xFF, 0, 2, {0xE4}, 5},
@@ -44,31 +37,19 @@ TEST(SpriteColumnWriter14, DrawsWholeObjectsFromTheLastSpriteBack) {
         m.write16(SPRITE_TABLE_INDEX, 0x0010);
         Object o;
         o.tail_code = c.tail_code;
-        o.tiles_minus_1 = c.tiles_minus_1;
+        o.tiles_minus_1 = c.rows_minus_1;
         o.columns_minus_1 = c.columns_minus_1;
-        o.flags = c.flags;
-        load_registers(m, o, c.last_sprite);
+        o.flags = c.bits;
+        load_registers(m, o, c.sprite);
         ASSERT_TRUE(m.call(HEAD));
 
         const uint32_t rows = o.rows(), t = o.tiles(), columns = o.columns_minus_1 + 1u;
-        std::vector<TailCall> expected;
-        for (uint32_t col = 0; col < columns; ++col) {
-            const uint32_t sprite = c.last_sprite - col;
-            for (uint32_t r = 0; r < rows; ++r) {
-                const uint32_t i = col * rows + r;
-                SCOPED_TRACE(testing::Message() << "column " << col << " tile " << r);
-                EXPECT_EQ(vram(64 * sprite + 2 * r), tile_word(i));
-                EXPECT_EQ(vram(64 * sprite + 2 * r + 1), attribute_word(o, i));
-            }
-            EXPECT_EQ(vram(64 * sprite + 2 * rows), 0) << "the map after column " << col << " is the tail's";
-            if (c.tail_code != 0xFF) {
-                expected.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(o, col * rows + rows - 1),
-                                    static_cast<uint8_t>(c.tail_code + 1), RETURN_POINT});
-            }
-        }
-        EXPECT_EQ(calls, expected);
+        const DrawnPiece drawn{rows, columns, [&](uint32_t col) { return c.sprite - col; }, tile_word,
+                               [&](uint32_t i) { return attribute_word(o, i); }, "map"};
+        expect_drawn(drawn);
+        EXPECT_EQ(calls, expected_tail_calls(drawn, c.tail_code, RETURN_POINT));
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0010 + columns) << "one count a column";
-        const uint32_t last_block = 64 * (c.last_sprite - o.columns_minus_1);
+        const uint32_t last_block = 64 * (c.sprite - o.columns_minus_1);
         EXPECT_EQ(m.d(5), ((last_block + 2 * rows - 64) & 0xFFFF) << 16 | attribute_word(o, t - 1))
             << "one sprite before the last column, not masked";
         EXPECT_EQ(m.d(2), 0xBEEF0000u | attribute_word(o, t - 1)) << "the high word is not used";
@@ -139,26 +120,11 @@ void load_last_tile(GameMachine& m, uint32_t d5) {
 // The column end with byte 13 deciding the tail: D6, the flags the ADD.B leaves and hands over,
 // and the cost up to the exit.
 TEST(SpriteColumnWriter14, ColumnEndHandsTheTailItsCount) {
-    struct Case {
-        uint8_t code;
-        uint32_t d6;
-        uint8_t ccr;
-    };
-    const Case cases[] = {{0xFE, 0xFF, 0x08}, {0x7F, 0x80, 0x0A}, {0x00, 0x01, 0x00}};
-    for (const Case& c : cases) {
+    for (const TailCodeCase& c : tail_code_cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "byte 13 $" << int{c.code});
         GameMachine m;
         load_last_tile(m, 0x01000000);
-        m.write8(RECORD + 13, c.code);
-        m.d(6) = 0xABCDEF12;
-        const uint32_t stack = m.a(7);
-        const Counters before = counters();
-        m.run_block(step(16));
-        expect_added(before, 94 + 46, 12 + 4);
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.d(6), c.d6);
-        EXPECT_EQ(ccr(), c.ccr);
-        EXPECT_EQ(m.read32(stack - 4), RETURN_POINT);
+        expect_tail_count(m, c, step(16), 94 + 46, 12 + 4, RETURN_POINT);
         EXPECT_EQ(m.d(5), 0x01022C01u) << "after the column's last write";
     }
 }
@@ -166,16 +132,7 @@ TEST(SpriteColumnWriter14, ColumnEndHandsTheTailItsCount) {
 // Byte 13 = $FF skips the tail; the column still counts. From step 16 through the column end and
 // from the tail's return, to each loop exit.
 TEST(SpriteColumnWriter14, LoopTailExits) {
-    struct Case {
-        const char* what;
-        uint32_t entry;
-        uint8_t columns_left;
-        int64_t budget_after;
-        uint32_t pc;
-        int64_t cycles;
-        uint64_t instructions;
-    };
-    const Case cases[] = {
+    const LoopTailCase cases[] = {
         {"last column: RTS", step(16), 0, INT64_MAX / 2, GameMachine::RETURN_SENTINEL, 94 + 78, 12 + 7},
         {"budget reached exactly", step(16), 3, 94 + 58, HEAD, 94 + 58, 12 + 6},
         {"one cycle short: the loop head runs", step(16), 3, 94 + 59, step(13), 94 + 80, 12 + 8},
@@ -183,27 +140,12 @@ TEST(SpriteColumnWriter14, LoopTailExits) {
         {"from the tail's return, budget", RETURN_POINT, 2, 32, HEAD, 32, 3},
         {"from the tail's return, next column", RETURN_POINT, 2, 33, step(13), 54, 5},
     };
-    for (const Case& c : cases) {
+    for (const LoopTailCase& c : cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
         // Either way D5 is $FFC02C01 after SUB.L D0,D5, which borrows.
         load_last_tile(m, c.entry == RETURN_POINT ? 0x00002C01 : 0xFFFE0000);
-        m.a(3) = step(13);
-        m.write8(RECORD + 13, 0xFF);
-        m.write16(SPRITE_TABLE_INDEX, 0xFFFF);
-        m.d(0) = 0x00400000;
-        m.d(6) = 0x1234;
-        m.d(7) = 0xABCD0000u | c.columns_left;
-        set_ccr(m, 0x01);
-        m.a(7) -= 4;
-        m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
-        const uint32_t stack = m.a(7);
-        const Counters before = counters();
-        m.run_block(c.entry, cpu.cycles + c.budget_after);
-        expect_added(before, c.cycles, c.instructions);
-        EXPECT_EQ(m.pc(), c.pc);
-        EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0000) << "wraps";
-        EXPECT_EQ(m.d(7), 0xABCD0000u | ((c.columns_left - 1u) & 0xFFFF));
+        const uint32_t stack = run_loop_tail(m, c, step(13));
         EXPECT_EQ(m.d(6), c.entry == RETURN_POINT ? 0x1234u : 0u);
         if (c.pc == step(13)) {
             EXPECT_EQ(m.d(5), 0xFFC00000u) << "masked by the loop head";

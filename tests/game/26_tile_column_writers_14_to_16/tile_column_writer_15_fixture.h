@@ -12,25 +12,18 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "machine/video.h"
+#include "sprite_writer_fixture.h"
 
 namespace writer_15 {
+
+using namespace sprite_writers;
 
 constexpr uint32_t SETUP = 0x006AF0;
 constexpr uint32_t HEAD = 0x006B3A, RETURN_POINT = 0x006DF0;
 constexpr uint32_t WRITER_16_FIRST_STEP = 0x0070A0;
-constexpr uint32_t TAIL = 0x00712E;
-constexpr uint32_t RECORD = 0x105800, DATA = 0x106000;
-constexpr uint32_t SPRITE_WORD = 0x107F56, SPRITE_TABLE_INDEX = 0x107662;
 
 // Step j (0 to 15) counted from the last one: a column of j + 1 tiles starts there.
 constexpr uint32_t step(int j) { return 0x006DB8 - 42u * static_cast<uint32_t>(j); }
-
-inline uint16_t vram(uint32_t address) { return video_state.vram[vram_index(static_cast<uint16_t>(address))]; }
-
-inline void clear_vram() {
-    for (uint32_t i = 0; i < 0x10000; ++i) video_state.vram[i] = 0;
-}
 
 struct Sprite {
     uint8_t tail_control = 0xFF;  // byte +13: $FF draws without the tail
@@ -49,10 +42,8 @@ inline uint32_t palette_address(const Sprite& s) { return DATA + 2 + s.tiles(); 
 inline uint32_t flags_address(const Sprite& s) { return palette_address(s) + 1; }
 
 inline void load_sprite(GameMachine& m, const Sprite& s) {
-    m.write8(RECORD + 13, s.tail_control);
+    write_record(m, s.tail_control, s.last_tile, s.last_column);
     m.write16(RECORD + 14, s.attributes);
-    m.write16(RECORD + 16, s.last_tile);
-    m.write8(RECORD + 18, s.last_column);
     m.write8(DATA, s.nibble);
     m.write8(DATA + 1, s.bank);
     for (uint32_t i = 0; i < s.tiles(); ++i) m.write8(DATA + 2 + i, tile_byte(i));
@@ -69,8 +60,7 @@ inline uint16_t template_word(const Sprite& s) {
 }
 
 inline unsigned flag_pair(const Sprite& s, uint32_t i) {
-    const uint8_t flags = i / 4 < s.flags.size() ? s.flags[i / 4] : 0;
-    return flags >> (6 - 2 * (i % 4)) & 3;
+    return tile_bits(s.flags, i);
 }
 
 inline uint16_t tile_word(const Sprite& s, uint32_t i) {
@@ -83,56 +73,25 @@ inline uint16_t attribute_word(const Sprite& s, uint32_t i) {
 }
 
 // Every tile's two words in the sprite its column goes to, from first_sprite upwards.
-inline void expect_sprite_drawn(const Sprite& s, uint32_t first_sprite) {
-    const uint32_t rows = s.last_tile + 1u;
-    for (uint32_t c = 0; c <= s.last_column; ++c) {
-        const uint32_t sprite = first_sprite + c;
-        for (uint32_t t = 0; t < rows; ++t) {
-            const uint32_t i = c * rows + t;
-            SCOPED_TRACE(testing::Message() << "column " << c << " tile " << t);
-            EXPECT_EQ(vram(64 * sprite + 2 * t), tile_word(s, i));
-            EXPECT_EQ(vram(64 * sprite + 2 * t + 1), attribute_word(s, i));
-        }
-        EXPECT_EQ(vram(64 * sprite + 2 * rows), 0) << "the map after column " << c << " is the tail's";
-    }
+inline DrawnPiece drawn(const Sprite& s, uint32_t first_sprite) {
+    return {s.last_tile + 1u, s.last_column + 1u, [first_sprite](uint32_t c) { return first_sprite + c; },
+            [&s](uint32_t i) { return tile_word(s, i); }, [&s](uint32_t i) { return attribute_word(s, i); }, "map"};
 }
 
-// One call of the stood-in tail: D5 and D6 as the column end hands them over, and the return
-// address on the stack.
-struct TailCall {
-    uint32_t d5, d6, return_address;
-    bool operator==(const TailCall&) const = default;
-};
+inline void expect_sprite_drawn(const Sprite& s, uint32_t first_sprite) { expect_drawn(drawn(s, first_sprite)); }
 
-inline void PrintTo(const TailCall& c, std::ostream* os) {
-    *os << std::hex << "{D5 $" << c.d5 << " D6 $" << c.d6 << " ret $" << c.return_address << "}";
-}
+using SpriteRun = WriterRun;
 
-struct SpriteRun {
-    std::vector<TailCall> tail_calls;
-    bool returned = false;
-};
-
-// The registers the column-writer dispatch hands over: A0 the data, D1 the tile count, D5 the
-// first sprite's tile map in the upper half (the lower half is left over).
+// The sprite and the registers the column-writer dispatch hands over.
 inline void load_dispatch_state(GameMachine& m, const Sprite& s, uint32_t first_sprite) {
     load_sprite(m, s);
-    m.a(0) = DATA;
-    m.a(4) = RECORD;
-    m.a(6) = 0x3C0000;
-    m.d(1) = s.tiles();
-    m.d(5) = (64 * first_sprite) << 16 | 0x1234;
+    load_dispatch_registers(m, s.tiles(), first_sprite);
 }
 
 // Runs the set-up as the dispatch enters it, through the writer, until it returns.
 inline SpriteRun run_sprite(GameMachine& m, const Sprite& s, uint32_t first_sprite) {
-    SpriteRun run;
-    m.stand_in(TAIL, [&run](GameMachine& g) {
-        run.tail_calls.push_back({g.d(5), g.d(6), g.read32(g.a(7))});
-    });
-    load_dispatch_state(m, s, first_sprite);
-    run.returned = m.call(SETUP);
-    return run;
+    load_sprite(m, s);
+    return run_from_setup(m, SETUP, s.tiles(), first_sprite);
 }
 
 // The registers inside a column, as the set-up leaves them for `s` at `sprite`, with D3 large

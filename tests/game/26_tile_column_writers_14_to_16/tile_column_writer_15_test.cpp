@@ -16,23 +16,9 @@ namespace {
 
 using namespace writer_15;
 
-struct SpriteCase {
-    const char* what;
-    uint8_t tail_control;
-    uint16_t last_tile;
-    uint8_t last_column;
-    std::vector<uint8_t> flags;
-    uint32_t first_sprite;
-};
+using SpriteCase = sprite_writers::WholePieceCase;
 
-const SpriteCase sprite_cases[] = {
-    {"one tile a column, three columns", 0xFF, 0, 2, {0xE4}, 5},
-    {"sixteen tiles, one column", 0xFF, 15, 0, {0x1B, 0xFF, 0x80, 0x01}, 0x20},
-    {"three tiles, two columns: the flag byte runs on into the next column", 0xFF, 2, 1, {0x93, 0x6C}, 3},
-    {"five tiles: flag bytes 0 and 1, the rest of byte 1 unread", 0xFF, 4, 0, {0x55, 0xC0}, 9},
-    {"the tail after every column, D6 = $FF", 0xFE, 1, 2, {0xA5, 0x5A}, 0x40},
-    {"the tail with D6 = 1", 0x00, 3, 1, {0x0F, 0xF0}, 0x100},
-};
+const std::vector<SpriteCase>& sprite_cases = six_whole_pieces;
 
 TEST(TileColumnWriter15, DrawsWholeSpritesUpwards) {
     for (const SpriteCase& c : sprite_cases) {
@@ -41,31 +27,24 @@ TEST(TileColumnWriter15, DrawsWholeSpritesUpwards) {
         clear_vram();
         m.write16(SPRITE_TABLE_INDEX, 0x0010);
         Sprite s;
-        s.tail_control = c.tail_control;
-        s.last_tile = c.last_tile;
-        s.last_column = c.last_column;
-        s.flags = c.flags;
-        const SpriteRun run = run_sprite(m, s, c.first_sprite);
+        s.tail_control = c.tail_code;
+        s.last_tile = c.rows_minus_1;
+        s.last_column = c.columns_minus_1;
+        s.flags = c.bits;
+        const SpriteRun run = run_sprite(m, s, c.sprite);
         ASSERT_TRUE(run.returned);
-        expect_sprite_drawn(s, c.first_sprite);
+        expect_sprite_drawn(s, c.sprite);
 
         const uint32_t rows = s.last_tile + 1u, t = s.tiles();
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), 0x0010 + s.last_column + 1) << "one count a column";
-        EXPECT_EQ(m.d(5), ((64 * (c.first_sprite + s.last_column + 1) + 2 * rows) & 0xFFFF) << 16 |
+        EXPECT_EQ(m.d(5), ((64 * (c.sprite + s.last_column + 1) + 2 * rows) & 0xFFFF) << 16 |
                               attribute_word(s, t - 1))
             << "one sprite past the run, not masked";
         EXPECT_EQ(m.d(7) & 0xFFFF, 0xFFFFu);
         EXPECT_EQ(m.a(0), DATA + 2 + t);
         EXPECT_EQ(m.a(2), flags_address(s) + (t + 3) / 4) << "a flag byte every fourth tile";
 
-        std::vector<TailCall> expected;
-        if (c.tail_control != 0xFF) {
-            for (uint32_t col = 0; col <= s.last_column; ++col) {
-                const uint32_t sprite = c.first_sprite + col;
-                expected.push_back({(64 * sprite + 2 * rows) << 16 | attribute_word(s, col * rows + rows - 1),
-                                    static_cast<uint8_t>(c.tail_control + 1), RETURN_POINT});
-            }
-        }
+        const std::vector<TailCall> expected = expected_tail_calls(drawn(s, c.sprite), c.tail_code, RETURN_POINT);
         EXPECT_EQ(run.tail_calls, expected);
     }
 }
@@ -129,18 +108,12 @@ TEST(TileColumnWriter15, CostOfAOneTileCall) {
 // The column end hands D6 = byte +13 + 1 to the tail, with the flags of that addition, and
 // leaves the return point on the stack.
 TEST(TileColumnWriter15, ColumnEndCallsTheTail) {
-    struct Case {
-        uint8_t tail_control;
-        uint32_t d6;
-        uint8_t ccr;
-    };
-    const Case cases[] = {{0x00, 0x01, 0x00}, {0x7F, 0x80, 0x0A}, {0xFE, 0xFF, 0x08}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << "byte +13 $" << int(c.tail_control));
+    for (const TailCodeCase& c : tail_code_cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "byte +13 $" << int(c.code));
         GameMachine m;
         clear_vram();
         Sprite s;
-        s.tail_control = c.tail_control;
+        s.tail_control = c.code;
         load_column_state(m, s, 4);
         m.d(6) = 0xFFFFFFFF;
         const uint32_t stack = m.a(7);
@@ -256,14 +229,9 @@ TEST(TileColumnWriter15, ResumeCopiesRunToTheTail) {
         s.tail_control = 0x10;
         s.last_tile = 15;
         load_column_state(m, s, 4);
-        const uint32_t stack = m.a(7);
         const Counters before = counters();
-        m.run_block(c.entry);
+        run_to_tail(m, c.entry, RETURN_POINT);
         expect_added(before, c.cycles, c.instructions);
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.a(7), stack - 4);
-        EXPECT_EQ(m.read32(stack - 4), RETURN_POINT);
-        EXPECT_EQ(m.d(6), 0x11u);
     }
 }
 

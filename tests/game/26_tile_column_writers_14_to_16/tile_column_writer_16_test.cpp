@@ -53,21 +53,11 @@ TEST(SpriteColumnWriter16, DrawsWholeShapesFromTheLastSpriteDown) {
         ASSERT_TRUE(m.call(SETUP));
 
         const uint32_t rows = s.rows(), columns = s.last_column + 1u;
-        std::vector<TailCall> expected;
-        for (uint32_t col = 0; col < columns; ++col) {
-            const uint32_t sprite = c.first_sprite + s.last_column - col;
-            for (uint32_t r = 0; r < rows; ++r) {
-                const uint32_t i = col * rows + r;
-                SCOPED_TRACE(testing::Message() << "column " << col << " tile " << r);
-                EXPECT_EQ(vram(64 * sprite + 2 * r), tile_word(s, i));
-                EXPECT_EQ(vram(64 * sprite + 2 * r + 1), attribute_word(s, i));
-            }
-            if (s.tail_control != 0xFF) {
-                const uint32_t d5 = (64 * sprite + 2 * rows) << 16 | attribute_word(s, col * rows + rows - 1);
-                expected.push_back({d5, s.tail_control + 1u, RETURN_POINT});
-            }
-        }
-        EXPECT_EQ(calls, expected);
+        const DrawnPiece drawn{rows, columns, [&](uint32_t col) { return c.first_sprite + s.last_column - col; },
+                               [&](uint32_t i) { return tile_word(s, i); },
+                               [&](uint32_t i) { return attribute_word(s, i); }, "map", false};
+        expect_drawn(drawn);
+        EXPECT_EQ(calls, expected_tail_calls(drawn, s.tail_control, RETURN_POINT));
         EXPECT_EQ(m.read16(SPRITE_TABLE_INDEX), static_cast<uint16_t>(0xFFFE + columns));
         EXPECT_EQ(m.d(7), 0x0000FFFFu);
         EXPECT_EQ(m.a(0), TILES + s.tiles());
@@ -227,10 +217,7 @@ TEST(SpriteColumnWriter16, LastColumnReturnsAndTheTailIsCalledWithItsCount) {
         const Counters before = counters();
         m.run_block(step(0));
         expect_added(before, 98 + 46, 13 + 4);
-        EXPECT_EQ(m.pc(), TAIL);
-        EXPECT_EQ(m.a(7), sp - 4);
-        EXPECT_EQ(m.read32(sp - 4), RETURN_POINT);
-        EXPECT_EQ(m.d(6), 0x80u);
+        expect_tail_reached(m, sp, RETURN_POINT, 0x80u);
         EXPECT_EQ(ccr(), 0x0A);  // N and V
         EXPECT_EQ(m.d(5), (64 * 6 + 2) << 16 | 0x2C30u);
     }

@@ -15,15 +15,11 @@ using namespace presentation_objects;
 
 constexpr uint32_t INIT = 0x020E7E, WAIT = 0x020EB0, APPROACH = 0x020EE4, ACCELERATE = 0x020EF4,
                    FLASH = 0x020F3E, REST = 0x020F56;
+constexpr Slider LEFT = {INIT, WAIT, ACCELERATE, FLASH, REST, 0xF0, 2};
 
 // A slider past its first handler, with sound words of its own in the table.
 ObjectRun& set_up(ObjectRun& t, uint16_t fighter = 2) {
-    t.m.patch_rom(SOUND_TABLE, {0x0101, 0x0202, 0x0A33, 0x0404});
-    t.m.write16(FIGHTER_NUMBER_1, fighter);
-    t.m.write16(FIGHTER_NUMBER_2, 1);
-    t.start(INIT);
-    t.pass();
-    return t;
+    return set_up_slider(t, LEFT, {0x0101, 0x0202, 0x0A33, 0x0404}, fighter, 1);
 }
 
 TEST(LeftSlider, FirstHandlerClaimsSlotF0AndStaysInvisible) {
@@ -31,51 +27,18 @@ TEST(LeftSlider, FirstHandlerClaimsSlotF0AndStaysInvisible) {
     t.m.write16(FIGHTER_NUMBER_1, 7);
     t.m.write16(FIGHTER_NUMBER_2, 1);
     t.start(INIT);
-    EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{INIT_OBJECT, CLAIM_PALETTE_SLOT, SET_ACTION}));
-    EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{0x02106C}));
-    EXPECT_EQ(t.claims, (std::vector<PaletteCall>{{0xF0, 0xF0, 0}}));
-    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{42 + 7}));
-    EXPECT_FALSE(t.s.action_without_bit_6());
-    EXPECT_EQ(t.handler(), WAIT);
-    for (uint16_t phase : {0, 1, 3, 4, 0x0102}) {
-        t.phase(phase);
-        EXPECT_TRUE(t.pass_calls().empty()) << phase;
-        EXPECT_EQ(t.handler(), WAIT);
-    }
+    expect_first_handler(t, LEFT, 0x02106C, 7, {0, 1, 3, 4, 0x0102});
 }
 
 TEST(LeftSlider, SlideTurnsBackAndArrivesAtEighty) {
     ObjectRun t;
     set_up(t);
-    t.set_x(90);
-    t.phase(2);
     // Start frame: 16 set, 4 taken at once, moved by the update.
-    EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
-    EXPECT_EQ(t.m.read16(TASK + SOUND_CODE), 0x0A33);
-    EXPECT_EQ(t.handler(), ACCELERATE);
-    EXPECT_EQ(t.m.read16(TASK + VEL_X + 2), 0);  // the fraction is left alone
-    std::vector<int16_t> velocities{t.vel_word()};
-    std::vector<int16_t> xs{t.x()};
-    while (t.handler() == ACCELERATE && xs.size() < 40) {
-        t.pass();
-        velocities.push_back(t.vel_word());
-        xs.push_back(t.x());
-    }
+    const Slide slide = slide_from(t, LEFT, 90, 0x0A33);
     // The test comes before the frame's move: at 74 the slider arrives and is set to exactly 80.
-    EXPECT_EQ(velocities, (std::vector<int16_t>{12, 8, 4, 0, -4, -8, -12, -16, 0}));
-    EXPECT_EQ(xs, (std::vector<int16_t>{102, 110, 114, 114, 110, 102, 90, 74, 80}));
-    EXPECT_EQ(t.sequences, (std::vector<PaletteCall>{{0xF0, 0x0F, 0}}));
-    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x0A33}));
-    EXPECT_EQ(t.m.read32(TASK + VEL_X), 0u);
-    EXPECT_EQ(t.handler(), FLASH);
-    EXPECT_EQ(t.s.routines().back(), DISPLAY);
-    // Next frame: sequence 5 on the slot, then it rests, drawn every frame.
-    EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{START_PALETTE_SEQUENCE, UPDATE, DISPLAY}));
-    EXPECT_EQ(t.sequences.back(), (PaletteCall{0xF0, 0xF0, 5}));
-    EXPECT_EQ(t.handler(), REST);
-    EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
-    EXPECT_EQ(t.handler(), REST);
-    EXPECT_EQ(t.x(), 80);
+    EXPECT_EQ(slide.velocities, (std::vector<int16_t>{12, 8, 4, 0, -4, -8, -12, -16, 0}));
+    EXPECT_EQ(slide.xs, (std::vector<int16_t>{102, 110, 114, 114, 110, 102, 90, 74, 80}));
+    expect_arrival_then_rest(t, LEFT, 0x0A33, 80);
 }
 
 TEST(LeftSlider, StartAtOrBelowEightyOnlyFliesRight) {

@@ -17,14 +17,10 @@ using namespace presentation_objects;
 
 constexpr uint32_t INIT = 0x020F64, WAIT = 0x020F9C, APPROACH = 0x020FD0, ACCELERATE = 0x020FE0,
                    SCREEN_CHANGE_STEP = 0x02102A, REST = 0x021042, SHARED_TAIL = 0x020F30;
+constexpr Slider RIGHT = {INIT, WAIT, ACCELERATE, SCREEN_CHANGE_STEP, REST, 0xF5, 4};
 
 ObjectRun& set_up(ObjectRun& t, uint16_t fighter = 3) {
-    t.m.patch_rom(SOUND_TABLE, {0x0101, 0x0202, 0x0303, 0x0B44});
-    t.m.write16(FIGHTER_NUMBER_1, 1);
-    t.m.write16(FIGHTER_NUMBER_2, fighter);
-    t.start(INIT);
-    t.pass();
-    return t;
+    return set_up_slider(t, RIGHT, {0x0101, 0x0202, 0x0303, 0x0B44}, 1, fighter);
 }
 
 TEST(RightSlider, FirstHandlerClaimsSlotF5AndStaysInvisible) {
@@ -32,50 +28,18 @@ TEST(RightSlider, FirstHandlerClaimsSlotF5AndStaysInvisible) {
     t.m.write16(FIGHTER_NUMBER_1, 1);
     t.m.write16(FIGHTER_NUMBER_2, 11);
     t.start(INIT);
-    EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{INIT_OBJECT, CLAIM_PALETTE_SLOT, SET_ACTION}));
-    EXPECT_EQ(t.s.records(), (std::vector<uint32_t>{0x02107A}));
+    expect_first_handler(t, RIGHT, 0x02107A, 11, {0, 2, 3, 5, 0x0104});
     EXPECT_EQ(t.m.read8(TASK + DISPLAY_BYTE), 5);
-    EXPECT_EQ(t.claims, (std::vector<PaletteCall>{{0xF5, 0xF5, 0}}));
-    EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{42 + 11}));
-    EXPECT_FALSE(t.s.action_without_bit_6());
-    EXPECT_EQ(t.handler(), WAIT);
-    for (uint16_t phase : {0, 2, 3, 5, 0x0104}) {
-        t.phase(phase);
-        EXPECT_TRUE(t.pass_calls().empty()) << phase;
-        EXPECT_EQ(t.handler(), WAIT);
-    }
 }
 
 TEST(RightSlider, SlideTurnsBackArrivesAt240AndHandsOverToTheSceneChangeStep) {
     ObjectRun t;
     set_up(t);
-    t.set_x(230);
-    t.phase(4);
-    EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
-    EXPECT_EQ(t.m.read16(TASK + SOUND_CODE), 0x0B44);
-    EXPECT_EQ(t.handler(), ACCELERATE);
-    EXPECT_EQ(t.m.read16(TASK + VEL_X + 2), 0);
-    std::vector<int16_t> velocities{t.vel_word()};
-    std::vector<int16_t> xs{t.x()};
-    while (t.handler() == ACCELERATE && xs.size() < 40) {
-        t.pass();
-        velocities.push_back(t.vel_word());
-        xs.push_back(t.x());
-    }
-    EXPECT_EQ(velocities, (std::vector<int16_t>{-12, -8, -4, 0, 4, 8, 12, 16, 0}));
+    const Slide slide = slide_from(t, RIGHT, 230, 0x0B44);
+    EXPECT_EQ(slide.velocities, (std::vector<int16_t>{-12, -8, -4, 0, 4, 8, 12, 16, 0}));
     // 230 -12 -8 -4 0 +4 +8 +12 +16 = 246: the test before the move finds 246 and sets 240.
-    EXPECT_EQ(xs, (std::vector<int16_t>{218, 210, 206, 206, 210, 218, 230, 246, 240}));
-    EXPECT_EQ(t.sequences, (std::vector<PaletteCall>{{0xF5, 0x0F, 0}}));
-    EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x0B44}));
-    EXPECT_EQ(t.m.read32(TASK + VEL_X), 0u);
-    EXPECT_EQ(t.handler(), SCREEN_CHANGE_STEP);
-    EXPECT_EQ(t.s.routines().back(), DISPLAY);
-    EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{START_PALETTE_SEQUENCE, UPDATE, DISPLAY}));
-    EXPECT_EQ(t.sequences.back(), (PaletteCall{0xF5, 0xF5, 5}));
-    EXPECT_EQ(t.handler(), REST);
-    EXPECT_EQ(t.pass_calls(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
-    EXPECT_EQ(t.handler(), REST);
-    EXPECT_EQ(t.x(), 240);
+    EXPECT_EQ(slide.xs, (std::vector<int16_t>{218, 210, 206, 206, 210, 218, 230, 246, 240}));
+    expect_arrival_then_rest(t, RIGHT, 0x0B44, 240);
 }
 
 TEST(RightSlider, StartAtOrAbove240OnlyFliesLeft) {
