@@ -172,14 +172,12 @@ at_021B7C:                                      | board_mark_task
 |@ cycles 021B7C 24
 |@ decode 021B84 "LEA $146(PC),A0"
 |@ path 021B7C to exit = 52 3
-|@ chosen 021B7C 18 : the tag as one long immediate store, a PC-relative record load and an absolute long call, the forms that make 52 cycles in 3 instructions and reach $021B8E
 at_021B8E:
         move.w  136(%a4),%d0                    | the mark's square
-        .word   0x6100, (0x2187c-0x21b94)&0xffff | bsr.w load_table_target
-|@ decode 021B92 "BSR.W $02187C"
+        jsr     0x2187c-0x21b94(%pc)            | load_table_target
+|@ decode 021B92 "JSR -$318(PC)"
 |@ cycles 021B92 18
 |@ path 021B8E to exit = 30 2
-|@ chosen 021B8E 8 : a word load from d16(A4) and BSR.W (the stated 18-cycle call), 30 cycles in 2 instructions
 at_021B96:
         move.l  128(%a4),32(%a4)                | pos_x := the square's X
         move.l  132(%a4),36(%a4)                | pos_y := the square's Y

@@ -109,7 +109,11 @@ at_021DD4:
 |@ path 021DB0 to exit = 44 5
 |@ path 021DC2 to exit = 44 5
 |@ path 021DD4 to exit = 44 5
-|@ chosen 021D8C 90 : the game's creation steps in the stated order and times (PC-relative A6, the no-effect word, MOVE.W #,D7, MOVEQ #0,D6 or MOVE.L A4,D6, an absolute long call)
+|@ chosen 021D90 2 : NOP as the creation step's word of 4 cycles without effect
+|@ chosen 021DA2 2 : NOP as the creation step's word of 4 cycles without effect
+|@ chosen 021DB4 2 : NOP as the creation step's word of 4 cycles without effect
+|@ chosen 021DC6 2 : NOP as the creation step's word of 4 cycles without effect
+|@ chosen 021DD8 2 : NOP as the creation step's word of 4 cycles without effect
 at_021DE6:
         move.w  #0x7d,%d1                       | palette key $7D
         move.w  #0xe,%d2                        | slot word +0 := $000E
@@ -136,7 +140,6 @@ at_021E0A:
 |@ path 021DFE to exit = 100 6
 |@ path 021E0A to exit = 68 4
 |@ words 021E0A 397C 0000 0080
-|@ chosen 021DE6 54 : MOVE.W #,D1 and #,D2, LEA d16(A4) for A6, absolute long calls, byte immediates to the A5-relative globals, CLR.W of scene_skip_request and the MOVE.L #,(A4) handler store, the forms of the stated times that reach $021E1C
 | Entries inside instructions: $021D88 takes the address of the third creation's call as
 | ORI.B #$6E,D0 and runs on from $021D8C; $021E0C takes the clearing's immediate and offset as
 | ORI.B #$80,D0 and runs on from $021E10 (demo_state is not cleared).
