@@ -215,7 +215,6 @@ at_021EC2:
 |@ path 021EB2 n t to exit = 82 6
 |@ path 021EB2 n n to exit = 60 5
 |@ path 021EC2 to exit = 16 1
-|@ chosen 021E98 42 : MOVE.W #,d16(A4) for the state, an A5-relative long immediate store for $100A30, the MOVE.L #,(A4) handler store, an absolute long call, ANDI.W for the mask, word branches to the exit block, CMPI.W on d16(A4) and a short branch over the RTS and the skipped word, the forms of the stated times that reach $021EC4
 
         .section .at_021EC6,"ax"
 at_021EC6:
@@ -243,7 +242,6 @@ at_021EF6:
 |@ path 021EE0 t n to exit = 58 5
 |@ path 021EE0 n t to exit = 114 8
 |@ path 021EE0 n n to exit = 76 6
-|@ chosen 021EC6 50 : the MOVE.L #,(A4) handler stores, MOVE.W #,d16(A4) for the state, an absolute long call, ANDI.W for the mask, a word branch over the hurry request, MOVE.W #,d16(A5) for it, CMPI.W on d16(A4) and a short branch over the RTS and the skipped word, the forms of the stated times that reach $021EF8
 
         .section .at_021EFA,"ax"
 at_021EFA:
@@ -287,7 +285,7 @@ at_021F64:                                      | demo_master_end_wait_handler
 |@ path 021F54 to exit = 28 2
 |@ path 021F5E n to exit = 56 4
 |@ path 021F64 n to exit = 36 3
-|@ chosen 021EFA 114 : MOVE.W #,d16(A4) for the countdown and the states, the MOVE.L #,(A4) handler stores, absolute long calls, ANDI.W for the mask, word branches to the exit block, SUBQ.W on d16(A4), byte and word immediates to the A5-relative globals, CLR.W of the countdown, the creation step with the absolute A6 load (stated: 4 instructions), MOVE.W #,D0 for the sound, TST.W and a short branch over the RTS, the forms of the stated times that reach $021F6C
+|@ chosen 021F42 6 : the closing task's address loaded by an absolute LEA (MOVEA.L # has the same length and time)
 at_021F6C:
         movea.w 10(%a4),%a3                     | the owner
         adda.l  #0x100000,%a3
@@ -299,4 +297,3 @@ at_021F84:                                      | demo_master_idle_handler
 |@ path 021F5E t to exit = 122 8
 |@ path 021F64 t to exit = 102 7
 |@ path 021F84 to exit = 16 1
-|@ chosen 021F6C 24 : the parent link as MOVEA.W and ADDA.L, MOVE.W #,d16(A3) for the done code, the MOVE.L #,(A4) handler store, the forms of the stated times that reach $021F84
