@@ -202,7 +202,11 @@ at_021BDC:
 |@ path 021B96 n t to exit = 154 10
 |@ path 021B96 n n t to exit = 230 16
 |@ path 021B96 n n n to exit = 252 18
-|@ chosen 021B96 82 : the stated steps in the game's usual forms (d16(A4) copies, A5-relative globals, word branches, flag tables reached through A0 with D1 as index, an immediate load and a d16 add for $127 + N), the forms whose lengths reach $021BE8 and whose times make 138, 154, 230 and 252
+|@ chosen 021BB2 4 : the test against 12 as CMPI.W (CMP.W #12,D1 has the same length and time)
+|@ chosen 021BBA 10 : A0 as the register that reaches board_mark_object_flags
+|@ chosen 021BC8 8 : A0 again for board_mark_done_flags
+|@ chosen 021BD4 8 : $127 + N as an immediate load and an add of +136 (the other order costs the same)
+|@ chosen 021BDC 6 : bit 6 of +127 set by BSET; ORI.B #$40 would take the same bytes and time
 at_021BE8:
         move.l  #0x21bee,(%a4)                  | board_mark_display_handler, run now
 at_021BEE:                                      | board_mark_display_handler
@@ -227,8 +231,6 @@ at_021C10:
 |@ path 021C02 to exit = 20 1
 |@ path 021C08 to exit = 20 1
 |@ path 021C0E to exit = 16 1
-|@ chosen 021BE8 26 : the MOVE.L #,(A4) handler store, BCLR for the test and clear of bit 0, a word branch, MOVE.W #,D0 for the sound and absolute long calls, the forms that make 70 and 80 cycles and put the sound call's last word at $021C00
-|@ chosen 021C10 8 : the handler store of remove_task and the RTS, which the entry at $021C0C reaches in step
 | Entries inside the calls: $021C00 takes the sound call's address word $5302 as SUBQ.B #1,D2
 | and goes on with the update; $021C0C takes the display call's address word and the RTS as
 | MOVE.L $4E75(A6),(A2)+ and goes on with the removal.
