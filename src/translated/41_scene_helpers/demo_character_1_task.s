@@ -53,7 +53,6 @@ at_021FF4:
 |@ path 021FB2 t to exit = 192 18
 |@ path 021FB2 n to exit = 206 19
 |@ path 021FF4 to exit = 16 1
-|@ chosen 021FB2 66 : the stated steps in the game's usual forms (A5-relative globals, CMPI.W on match_player_sides with a word branch as start_scene_021d36 has it, PC-relative table addresses, MOVEQ for the whole-register clear, indexed reads); the forms of the stated times whose lengths put the return point at $021FF4
 
 | The routine table's rows that both descriptions of the code give (rows 2, 3, 10, 13-15, 17);
 | the others are left to the ROM. Decoded as code, a long is ORI.B #low byte,D2 and its low word

@@ -37,7 +37,6 @@ at_022590:
 |@ cycles 022584 12 n
 |@ path 02255A t to exit = 174 14
 |@ path 02255A n to exit = 172 13
-|@ chosen 02256A 52 : the stated steps in the game's usual forms (PC-relative table and record addresses, A5-relative selectors, ADD.W for the doublings, MOVEQ for the clear, indexed reads, a word BNE over the removal, immediate long stores), the forms that fit 174 and 172 cycles and put the return point at $02259E
 at_02259E:
         lea     0x226c6-0x225a0(%pc),%a1        | demo_piece_placement_table
         jsr     0x22a22-0x225a4(%pc)            | apply_placement_record (row +128)
