@@ -146,8 +146,6 @@ at_0220E2:
 |@ path 0220D2 to exit = 36 3
 |@ path 0220DA to exit = 26 2
 |@ path 0220E2 to exit = 36 2
-|@ chosen 022068 4 : CLR.B d16(A4) for the talk flag, the form that puts the creation step at $02206C
-|@ chosen 0220D6 4 : CLR.B d16(A4) for the side flags byte, the form that puts the common tail at $0220DA
 |@ chosen 022056 2 : the no-effect word of the creation step, as at $022086 (which the entry at $022080 fixes)
 |@ chosen 022070 2 : the no-effect word of the creation step, as at $022086
 |@ chosen 02209C 2 : the no-effect word of the creation step, as at $022086
