@@ -50,7 +50,6 @@ at_022904:
 |@ path 0228BC t to exit = 86 6
 |@ path 0228BC n to exit = 212 12
 |@ chosen 022892 42 : PC-relative record, immediate action and the parent link in the usual forms, which put the return points at $02289C and $0228AC and the handler store at $0228BC
-|@ chosen 0228C2 60 : TST.W of the owner's +130, a word BNE to the RTS at $022904 and the six copies as MOVEs between displacements, which fit 66 and 192 cycles and the return point $0228FE
 
 at_022906:                                      | scene_figure_task
         move.l  #0x20464947,24(%a4)             | tag " FIG
@@ -150,3 +149,6 @@ at_022A12:
 |@ path 022A12 to exit = 16 1
         | $022A14-$022A21: the pieces' init record, ROM data (entered as code by
         | prop_and_follower_record_entries)
+|@ chosen 02296C 6 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
+|@ chosen 0229A4 6 : the same bit set by BSET
+|@ chosen 0229DC 6 : the same bit set by BSET

@@ -172,14 +172,12 @@ at_021B7C:                                      | board_mark_task
 |@ cycles 021B7C 24
 |@ decode 021B84 "LEA $146(PC),A0"
 |@ path 021B7C to exit = 52 3
-|@ chosen 021B7C 18 : the tag as one long immediate store, a PC-relative record load and an absolute long call, the forms that make 52 cycles in 3 instructions and reach $021B8E
 at_021B8E:
         move.w  136(%a4),%d0                    | the mark's square
-        .word   0x6100, (0x2187c-0x21b94)&0xffff | bsr.w load_table_target
-|@ decode 021B92 "BSR.W $02187C"
+        jsr     0x2187c-0x21b94(%pc)            | load_table_target
+|@ decode 021B92 "JSR -$318(PC)"
 |@ cycles 021B92 18
 |@ path 021B8E to exit = 30 2
-|@ chosen 021B8E 8 : a word load from d16(A4) and BSR.W (the stated 18-cycle call), 30 cycles in 2 instructions
 at_021B96:
         move.l  128(%a4),32(%a4)                | pos_x := the square's X
         move.l  132(%a4),36(%a4)                | pos_y := the square's Y
@@ -204,7 +202,11 @@ at_021BDC:
 |@ path 021B96 n t to exit = 154 10
 |@ path 021B96 n n t to exit = 230 16
 |@ path 021B96 n n n to exit = 252 18
-|@ chosen 021B96 82 : the stated steps in the game's usual forms (d16(A4) copies, A5-relative globals, word branches, flag tables reached through A0 with D1 as index, an immediate load and a d16 add for $127 + N), the forms whose lengths reach $021BE8 and whose times make 138, 154, 230 and 252
+|@ chosen 021BB2 4 : the test against 12 as CMPI.W (CMP.W #12,D1 has the same length and time)
+|@ chosen 021BBA 10 : A0 as the register that reaches board_mark_object_flags
+|@ chosen 021BC8 8 : A0 again for board_mark_done_flags
+|@ chosen 021BD4 8 : $127 + N as an immediate load and an add of +136 (the other order costs the same)
+|@ chosen 021BDC 6 : bit 6 of +127 set by BSET; ORI.B #$40 would take the same bytes and time
 at_021BE8:
         move.l  #0x21bee,(%a4)                  | board_mark_display_handler, run now
 at_021BEE:                                      | board_mark_display_handler
@@ -229,8 +231,6 @@ at_021C10:
 |@ path 021C02 to exit = 20 1
 |@ path 021C08 to exit = 20 1
 |@ path 021C0E to exit = 16 1
-|@ chosen 021BE8 26 : the MOVE.L #,(A4) handler store, BCLR for the test and clear of bit 0, a word branch, MOVE.W #,D0 for the sound and absolute long calls, the forms that make 70 and 80 cycles and put the sound call's last word at $021C00
-|@ chosen 021C10 8 : the handler store of remove_task and the RTS, which the entry at $021C0C reaches in step
 | Entries inside the calls: $021C00 takes the sound call's address word $5302 as SUBQ.B #1,D2
 | and goes on with the update; $021C0C takes the display call's address word and the RTS as
 | MOVE.L $4E75(A6),(A2)+ and goes on with the removal.

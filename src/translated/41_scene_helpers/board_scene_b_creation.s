@@ -192,5 +192,5 @@ at_021374:
 |@ decode 021336 "ORI.B #$2D,-63(A0,A7.L)" 22
 |@ path 021332 t to exit = 104 6
 |@ chosen 021324 12 : the two screen stores in the A5-relative immediate form
-|@ chosen 02133C 42 : the tests in the game's usual forms (A5-relative globals, immediate compares, word branches, CMPI.W #3,D0), the forms whose times make the stated path totals and that bring the sound request's clear to $021366
+|@ chosen 021340 38 : the progress and D0 tests in the game's usual forms (A5-relative globals, immediate compares, word branches, CMPI.W #3,D0), the forms whose times make the stated path totals and that bring the sound request's clear to $021366
 |@ chosen 021366 4 : the request's clear as CLR.B, 16 cycles like the other forms of the stated totals

@@ -120,7 +120,6 @@ at_02142E:
 |@ decode 021430 "SUB.B D0,D0" 4
 |@ path 021430 to exit = 28 3
 |@ chosen 02141A 10 : the button test as ANDI.W and a branch over an RTS and a no-operation word into the closing
-|@ chosen 021424 4 : the countdown's clear as CLR.W
 |@ chosen 021428 6 : the six-byte load of A6 as an absolute LEA (MOVEA.L # has the same words' length and time)
 
 at_02143A:                                      | scene_closing_created (stage_map_await_fade_out)

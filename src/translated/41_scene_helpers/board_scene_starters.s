@@ -36,7 +36,8 @@ at_0210B8:
 |@ words 0210A8 302D D626 0C40 000F 6600 0006 303C 0005 3B40 606C 4E75
 |@ path 0210A8 t to exit = 58 5
 |@ path 0210A8 n to exit = 68 6
-|@ chosen 0210A8 22 : the stated steps in the game's usual forms (A5-relative globals, an immediate word compare, a word branch, an immediate word load that keeps D0's upper word), the forms whose times make 58 and 68
+|@ chosen 0210A8 8 : the load and compare in the game's usual forms (A5-relative global, CMPI rather than CMP #imm)
+|@ chosen 0210B4 8 : the immediate word load that keeps D0's upper word and the A5-relative store
 
 at_0210BE:                                      | start_scene_021216: the variant-B parent
         jsr     0xfb44.l                        | load_palette_set (palette_set_number set by the caller)
@@ -61,4 +62,5 @@ at_0210E6:
 |@ words 0210D6 302D D626 0C40 000F 6600 0006 303C 0005 3B40 606C 4E75
 |@ path 0210D6 t to exit = 58 5
 |@ path 0210D6 n to exit = 68 6
-|@ chosen 0210D6 22 : the same steps as at $0210A8 in the same forms
+|@ chosen 0210D6 8 : the same load and compare as at $0210A8
+|@ chosen 0210E2 8 : the same load and store as at $0210B4

@@ -100,15 +100,14 @@ at_021816:
         move.b  #0x80,88(%a4)                   | the target lies to the left
 at_02182C:
         move.l  %d0,64(%a4)                     | speed_x
-        .word   0x6100, (0x21c18-0x21832)&0xffff | bsr.w set_scale_from_depth
+        jsr     0x21c18-0x21832(%pc)            | set_scale_from_depth
 |@ words 0217DA 302D D628 D040 D040 397B 0058 0020 426C 0022 397B 0050 0024 426C 0026
 |@ words 0217F6 302D 606C D040 D040 397B 003C 0080 426C 0082 397B 0034 0084 426C 0086
-|@ words 021812 422C 0058 202C 0080 90AC 0020 EC80 6A00 000A 4480 197C 0080 0058 2940 0040 6100 03E6
+|@ words 021812 422C 0058 202C 0080 90AC 0020 EC80 6A00 000A 4480 197C 0080 0058 2940 0040 4EBA 03E6
 |@ decode 0217E2 "MOVE.W $58(PC,D0.W),$20(A4)"
-|@ decode 021830 "BSR.W $021C18"
+|@ decode 021830 "JSR $3E6(PC)"
 |@ cycles 021830 18
 |@ chosen 021820 4 : the sign test as a word BPL (BGE is the same after the shift, which clears V)
-|@ chosen 021830 4 : the call of set_scale_from_depth as BSR.W (JSR through the PC is as long and as fast)
 |@ path 0217DA t to exit = 306 21
 |@ path 0217DA n to exit = 330 23
 |@ path 021804 t to exit = 168 10

@@ -100,7 +100,7 @@ at_02193A:                                      | chessman_walk_handler
         beq.w   at_021968                       | skipped: land at once
         subq.w  #1,22(%a4)
         bcs.w   at_021968                       | the 65th pass: arrived
-        .word   0x6100, (0x21c18-0x21958)&0xffff | bsr.w set_scale_from_depth
+        jsr     0x21c18-0x21958(%pc)            | set_scale_from_depth
 at_02195A:
         jsr     0xe9f8.l                        | update_object
 at_021960:
@@ -108,10 +108,9 @@ at_021960:
 at_021966:
         rts
 |@ words 02192E 397C 0040 0016 28BC 0002 193A 366C 000A D7FC 0010 0000 0C6B 000F 0080
-|@ words 02194A 6700 001C 536C 0016 6500 0014 6100 02C0 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ decode 021956 "BSR.W $021C18"
+|@ words 02194A 6700 001C 536C 0016 6500 0014 4EBA 02C0 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
+|@ decode 021956 "JSR $2C0(PC)"
 |@ cycles 021956 18
-|@ chosen 021956 4 : the call of set_scale_from_depth as BSR.W (JSR through the PC is as long and as fast)
 |@ path 02192E t to exit = 164 9
 |@ path 02192E n t to exit = 192 11
 |@ path 02192E n n to exit = 138 9
@@ -124,7 +123,7 @@ at_021966:
 at_021968:                                      | the arrival: exactly on the target
         move.l  128(%a4),32(%a4)
         move.l  132(%a4),36(%a4)
-        .word   0x6100, (0x21c18-0x21976)&0xffff | bsr.w set_scale_from_depth
+        jsr     0x21c18-0x21976(%pc)            | set_scale_from_depth
 at_021978:
         clr.l   52(%a4)                         | vel_x
 at_02197C:
@@ -135,11 +134,10 @@ at_02197C:
         move.w  #0x8230,%d7
         move.l  %a4,%d6                         | parent: this object
         jsr     0x126e.l                        | create_task
-|@ words 021968 296C 0080 0020 296C 0084 0024 6100 02A2 42AC 0034 42AC 0038 397C FFFF 0016
+|@ words 021968 296C 0080 0020 296C 0084 0024 4EBA 02A2 42AC 0034 42AC 0038 397C FFFF 0016
 |@ words 021986 4DFA 003C 4E71 3E3C 8230 2C0C 4EB9 0000 126E
-|@ decode 021974 "BSR.W $021C18"
+|@ decode 021974 "JSR $2A2(PC)"
 |@ cycles 021974 18
-|@ chosen 021974 4 : the call of set_scale_from_depth as BSR.W (JSR through the PC is as long and as fast)
 |@ chosen 02198A 2 : NOP as the creation block's word of 4 cycles without effect
 |@ path 021978 to exit = 108 8
 |@ path 02197C to exit = 84 7

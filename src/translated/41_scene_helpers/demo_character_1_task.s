@@ -53,7 +53,6 @@ at_021FF4:
 |@ path 021FB2 t to exit = 192 18
 |@ path 021FB2 n to exit = 206 19
 |@ path 021FF4 to exit = 16 1
-|@ chosen 021FB2 66 : the stated steps in the game's usual forms (A5-relative globals, CMPI.W on match_player_sides with a word branch as start_scene_021d36 has it, PC-relative table addresses, MOVEQ for the whole-register clear, indexed reads); the forms of the stated times whose lengths put the return point at $021FF4
 
 | The routine table's rows that both descriptions of the code give (rows 2, 3, 10, 13-15, 17);
 | the others are left to the ROM. Decoded as code, a long is ORI.B #low byte,D2 and its low word
@@ -147,8 +146,6 @@ at_0220E2:
 |@ path 0220D2 to exit = 36 3
 |@ path 0220DA to exit = 26 2
 |@ path 0220E2 to exit = 36 2
-|@ chosen 022068 4 : CLR.B d16(A4) for the talk flag, the form that puts the creation step at $02206C
-|@ chosen 0220D6 4 : CLR.B d16(A4) for the side flags byte, the form that puts the common tail at $0220DA
 |@ chosen 022056 2 : the no-effect word of the creation step, as at $022086 (which the entry at $022080 fixes)
 |@ chosen 022070 2 : the no-effect word of the creation step, as at $022086
 |@ chosen 02209C 2 : the no-effect word of the creation step, as at $022086

@@ -21,7 +21,6 @@ at_0220FC:
 |@ path 0220EA t to exit = 74 5
 |@ path 0220EA n to exit = 68 5
 |@ path 0220FC to exit = 16 1
-|@ chosen 0220F4 6 : CMPI.W on d16(A3) for the state, the form of the stated times that puts the branch at $0220FA
 
         .section .at_022100,"ax"
 at_022100:                                      | demo_figure_walk_in
@@ -77,8 +76,6 @@ at_022140:
 |@ inside 022130 02212E
 |@ decode 022130 "ORI.B #$42,D2"
 |@ path 022130 to exit = 28 2
-|@ chosen 022106 12 : MOVE.W #,d16(A4) for the countdown and the MOVE.L #,(A4) handler store, as the handler store at $02212E has them
-|@ chosen 022112 8 : SUBQ.W on d16(A4) and a word branch on the borrow, the forms of the stated times that reach $02211A
 
 at_022142:                                      | demo_character_1_talk_start_handler
         movea.w 10(%a4),%a3
@@ -156,8 +153,4 @@ at_0221E6:
 |@ decode 0221BC "ORI.B #$0,(A0)"
 |@ cycles 0221BC 16
 |@ path 0221BC to exit = 72 4
-|@ chosen 02214C 10 : CMPI.W on the A5-relative request word and a word branch, the forms of the stated times that reach $022156
 |@ chosen 02215E 2 : the no-effect word of the creation step, as at $022086 (which an entry inside it fixes)
-|@ chosen 02216C 6 : MOVE.B #$FF to d16(A4) for the talk flag, the form of the stated time that reaches $022172
-|@ chosen 022182 24 : CMPI.W on the request word, a word branch, an A5-relative word move for the count and CLR.B/CLR.W of the delay and the request, the forms of the stated times that reach $02219A
-|@ chosen 02219E 10 : MOVE.W D7 to d16(A4), TST.W D0 and a word branch, the forms of the stated times that reach $0221A8

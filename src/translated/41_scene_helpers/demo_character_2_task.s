@@ -37,12 +37,10 @@ at_022590:
 |@ cycles 022584 12 n
 |@ path 02255A t to exit = 174 14
 |@ path 02255A n to exit = 172 13
-|@ chosen 02256A 52 : the stated steps in the game's usual forms (PC-relative table and record addresses, A5-relative selectors, ADD.W for the doublings, MOVEQ for the clear, indexed reads, a word BNE over the removal, immediate long stores), the forms that fit 174 and 172 cycles and put the return point at $02259E
 at_02259E:
         lea     0x226c6-0x225a0(%pc),%a1        | demo_piece_placement_table
         jsr     0x22a22-0x225a4(%pc)            | apply_placement_record (row +128)
 |@ path 02259E to exit = 26 2
-|@ chosen 02259E 8 : PC-relative LEA and JSR (18 cycles, 4 bytes; BSR.W takes as long), as DEMOCHR1's common tail calls the same routine
 at_0225A6:
         add.w   %d7,%d7                         | the kind, kept by the placement
         add.w   %d7,%d7
@@ -53,6 +51,5 @@ at_0225B0:
 |@ words 0225AA 207B 7006 4E90
 |@ path 0225A6 to exit = 42 4
 |@ path 0225B0 to exit = 16 1
-|@ chosen 0225A6 8 : the doubling as two ADD.W and the table read PC-relative indexed, which fit 42 cycles and the return point $0225B0
 | $0225B2-$02271B: the routine table, the kind table with its byte tables, the placement
 | records and the init record, ROM data (demo_character_2_data_entries runs the entries there).

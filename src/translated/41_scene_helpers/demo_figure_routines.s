@@ -36,8 +36,6 @@ at_02273C:
 |@ decode 022736 "BEQ.S $02273C"
 |@ path 022726 n to exit = 68 5
 |@ path 022726 t to exit = 114 7
-|@ chosen 022726 20 : the parent link, the cue compare and the branch over the RTS in the forms that fit 68 and 114 cycles and the return point $02274C
-|@ chosen 02273C 10 : the depth store and CLR.L of the height, which fit 114 cycles and $02274C
 at_02274C:
         clr.l   68(%a4)                         | vertical speed 0
         move.l  #0x4000,72(%a4)                 | gravity 0.25
@@ -78,10 +76,6 @@ at_0227B2:
 |@ path 0227A6 t to exit = 42 3
 |@ path 0227A6 n to exit = 68 4
 |@ path 0227B2 to exit = 16 1
-|@ chosen 02274C 24 : CLR.L of the vertical speed and immediate stores, which fit 130 and 176 cycles and the handler address $022764
-|@ chosen 022764 10 : BTST of bit 3 of +106 and a word BEQ to the update, which fit 46 and 92 cycles
-|@ chosen 022782 6 : TST.L D0 and a word BGT past the landing, which fit 34 and 128 cycles
-|@ chosen 0227A6 8 : SUBQ.W on +192 and a word BCC to the RTS at $0227B2, which fit 42 and 68 cycles
 
 at_0227B4:                                      | demo_piece_sound_routine
         move.w  #0x45,%d0
@@ -147,8 +141,6 @@ at_02282C:
 |@ path 022812 n to exit = 76 4
 |@ path 022826 to exit = 20 1
 |@ path 02282C to exit = 16 1
-|@ chosen 0227E6 20 : the parent link, the cue compare and the branch over the RTS in the forms that fit 68 and 74 cycles
-|@ chosen 02280E 8 : SUBQ.W on +22 and a word BCC to the update, which fit 46 and 92 cycles
 at_02282E:                                      | demo_stand_handler
         jsr     0xe9f8.l                        | update_object
 at_022834:

@@ -109,7 +109,11 @@ at_021DD4:
 |@ path 021DB0 to exit = 44 5
 |@ path 021DC2 to exit = 44 5
 |@ path 021DD4 to exit = 44 5
-|@ chosen 021D8C 90 : the game's creation steps in the stated order and times (PC-relative A6, the no-effect word, MOVE.W #,D7, MOVEQ #0,D6 or MOVE.L A4,D6, an absolute long call)
+|@ chosen 021D90 2 : NOP as the creation step's word of 4 cycles without effect
+|@ chosen 021DA2 2 : NOP as the creation step's word of 4 cycles without effect
+|@ chosen 021DB4 2 : NOP as the creation step's word of 4 cycles without effect
+|@ chosen 021DC6 2 : NOP as the creation step's word of 4 cycles without effect
+|@ chosen 021DD8 2 : NOP as the creation step's word of 4 cycles without effect
 at_021DE6:
         move.w  #0x7d,%d1                       | palette key $7D
         move.w  #0xe,%d2                        | slot word +0 := $000E
@@ -136,7 +140,6 @@ at_021E0A:
 |@ path 021DFE to exit = 100 6
 |@ path 021E0A to exit = 68 4
 |@ words 021E0A 397C 0000 0080
-|@ chosen 021DE6 54 : MOVE.W #,D1 and #,D2, LEA d16(A4) for A6, absolute long calls, byte immediates to the A5-relative globals, CLR.W of scene_skip_request and the MOVE.L #,(A4) handler store, the forms of the stated times that reach $021E1C
 | Entries inside instructions: $021D88 takes the address of the third creation's call as
 | ORI.B #$6E,D0 and runs on from $021D8C; $021E0C takes the clearing's immediate and offset as
 | ORI.B #$80,D0 and runs on from $021E10 (demo_state is not cleared).
@@ -212,7 +215,6 @@ at_021EC2:
 |@ path 021EB2 n t to exit = 82 6
 |@ path 021EB2 n n to exit = 60 5
 |@ path 021EC2 to exit = 16 1
-|@ chosen 021E98 42 : MOVE.W #,d16(A4) for the state, an A5-relative long immediate store for $100A30, the MOVE.L #,(A4) handler store, an absolute long call, ANDI.W for the mask, word branches to the exit block, CMPI.W on d16(A4) and a short branch over the RTS and the skipped word, the forms of the stated times that reach $021EC4
 
         .section .at_021EC6,"ax"
 at_021EC6:
@@ -240,7 +242,6 @@ at_021EF6:
 |@ path 021EE0 t n to exit = 58 5
 |@ path 021EE0 n t to exit = 114 8
 |@ path 021EE0 n n to exit = 76 6
-|@ chosen 021EC6 50 : the MOVE.L #,(A4) handler stores, MOVE.W #,d16(A4) for the state, an absolute long call, ANDI.W for the mask, a word branch over the hurry request, MOVE.W #,d16(A5) for it, CMPI.W on d16(A4) and a short branch over the RTS and the skipped word, the forms of the stated times that reach $021EF8
 
         .section .at_021EFA,"ax"
 at_021EFA:
@@ -284,7 +285,7 @@ at_021F64:                                      | demo_master_end_wait_handler
 |@ path 021F54 to exit = 28 2
 |@ path 021F5E n to exit = 56 4
 |@ path 021F64 n to exit = 36 3
-|@ chosen 021EFA 114 : MOVE.W #,d16(A4) for the countdown and the states, the MOVE.L #,(A4) handler stores, absolute long calls, ANDI.W for the mask, word branches to the exit block, SUBQ.W on d16(A4), byte and word immediates to the A5-relative globals, CLR.W of the countdown, the creation step with the absolute A6 load (stated: 4 instructions), MOVE.W #,D0 for the sound, TST.W and a short branch over the RTS, the forms of the stated times that reach $021F6C
+|@ chosen 021F42 6 : the closing task's address loaded by an absolute LEA (MOVEA.L # has the same length and time)
 at_021F6C:
         movea.w 10(%a4),%a3                     | the owner
         adda.l  #0x100000,%a3
@@ -296,4 +297,3 @@ at_021F84:                                      | demo_master_idle_handler
 |@ path 021F5E t to exit = 122 8
 |@ path 021F64 t to exit = 102 7
 |@ path 021F84 to exit = 16 1
-|@ chosen 021F6C 24 : the parent link as MOVEA.W and ADDA.L, MOVE.W #,d16(A3) for the done code, the MOVE.L #,(A4) handler store, the forms of the stated times that reach $021F84

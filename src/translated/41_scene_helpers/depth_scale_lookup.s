@@ -19,4 +19,3 @@ at_021C2A:
 |@ cycles 021C2A 16
 |@ path 021C18 to exit = 66 5
 |@ words 021C2A 4E75
-|@ chosen 021C18 20 : a d16(A4) word load, SUBI.W and ANDI.W on D0 (the forms that leave X as the subtraction's borrow and N and Z from the masked value) and a PC-relative indexed move straight into the scale field, the forms that make 12, 38 and 16 cycles and put the table at $021C2C

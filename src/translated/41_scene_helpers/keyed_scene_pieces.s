@@ -35,7 +35,6 @@ at_022C68:
 |@ decode 022C4C "ADD.B $6700(A2),D3" 12
 |@ decode 022C50 "ORI.L #$322DD626,-(A6)" 30
 |@ path 022C4C to exit = 100 6           | in step again at the doubling of D1
-|@ chosen 022C48 6 : the compare of flow_progress with 5 as CMPI.W on the A5-relative word, the form whose time makes 62 and 98
 | $022C70-$022C8F: the action table by stage_number, 16 words, read from the ROM.
 
         .section .at_022C90,"ax"

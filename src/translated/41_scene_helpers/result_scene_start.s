@@ -27,7 +27,7 @@ at_022F4A:
 |@ decode 022F2E "ADD.B -(A6),D3" 10
 |@ path 022F30 to exit = 64 7
 |@ path 022F4A to exit = 16 1
-|@ chosen 022F30 26 : the stated steps in the game's usual forms (an A5-relative global, ADDI.W, the task creation block with a NOP as its instruction without effect)
+|@ chosen 022F3C 2 : NOP as the creation block's instruction without effect
 
 at_022F4C:                                      | result_master_start
         move.l  #0x44454d4f,24(%a4)             | tag "DEMO

@@ -92,7 +92,8 @@ at_022BAE:                                      | end of page: hold 60 calls
 |@ inside 022B7C 022B7A
 |@ decode 022B7C "ORI.B #$6D,-$58(A2,A5.W)"
 |@ path 022B7C to exit = 70 6           | the decode rejoins at $022B82: delay 3, D7.w 1, D0 0, D1 -1
-|@ chosen 022B1E 174 : the stated steps in the forms their times fix (A5-relative globals, word branches, immediate word loads of D7, MOVEQ for D0 and D1); the order of the register loads in each tail and the CMPI form of the two compares are ours
+|@ chosen 022B6E 4 : the compare with -2 as CMPI.W (CMP.W #-2,D6 has the same length and time)
+|@ chosen 022B76 4 : the compare with -3 as CMPI.W, likewise
 
 at_022BCC:                                      | start_screen_message
         moveq   #0,%d0
@@ -113,5 +114,4 @@ at_022BCC:                                      | start_screen_message
 |@ words 022BE8 2B48 D6A2 426D D6A8 422D D6AA 4E75
 |@ cycles 022BD2 42                     | MULU.W #3: the flat charge of the runtime
 |@ path 022BCC to exit = 178 14
-|@ chosen 022BCC 42 : the stated steps in the forms whose times make 178 (A5-relative globals, a PC-relative indexed load of the set's table, two doublings by ADD)
 | $022BF6-$022C3D: screen_message_table, 18 longs (6 sets by 3 variants), read from the ROM.

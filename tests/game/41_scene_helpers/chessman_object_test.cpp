@@ -152,4 +152,19 @@ TEST(ChessmanObject, LoadTableTargetTakesTheLowWordAsASignedSquare) {
     }
 }
 
+// The square and scale look-ups are called with JSR through the PC (the four-byte, 18-cycle
+// form), from the set-up, the walk, the arrival and the board marks.
+TEST(ChessmanObject, TableRoutinesAreCalledByJsrThroughThePc) {
+    GameMachine m;
+    struct Site {
+        uint32_t at, target;
+    };
+    for (const Site s : {Site{0x021830, SET_SCALE}, Site{0x021956, SET_SCALE}, Site{0x021974, SET_SCALE},
+                         Site{0x021B92, LOAD_TABLE_TARGET}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << s.at);
+        EXPECT_EQ(m.read16(s.at), 0x4EBA);  // JSR d16(PC)
+        EXPECT_EQ(s.at + 2 + static_cast<uint32_t>(static_cast<int16_t>(m.read16(s.at + 2))), s.target);
+    }
+}
+
 }  // namespace
