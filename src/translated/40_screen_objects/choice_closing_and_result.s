@@ -75,6 +75,7 @@ at_020112:
         move.w  #0,%d1                          | one column
 |@ words 020112 323C 0000
 |@ cycles 020112 8
+|@ chosen 020112 2 : MOVE.W #0,D1 for the column count; ANDI.W #0,D1 has the same length, time and flags
 |@ inside 020114 020112
 |@ decode 020114 "ORI.B #$3C,D0"
 |@ cycles 020114 8

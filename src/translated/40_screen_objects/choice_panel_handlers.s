@@ -110,6 +110,7 @@ at_0204A4:
         clr.b   112(%a4)                        | not under the cursor: plain
 |@ words 0204A4 422C 0070
 |@ cycles 0204A4 16
+|@ chosen 0204A4 2 : CLR.B for the plain display byte; SF.B has the same length and time, and the compare after it sets the flags
 |@ inside 0204A6 0204A4
 |@ decode 0204A6 "ORI.W #$0C6B,-$1A(A0,A7.L)"
 at_0204A8:
@@ -182,6 +183,7 @@ at_0204EA:
         bset    #6,127(%a4)
 |@ words 0204EA 08EC 0006 007F
 |@ cycles 0204EA 20
+|@ chosen 0204EA 4 : BSET #6 for the flag bit; ORI.B #$40 has the same length and time
 |@ inside 0204EC 0204EA
 |@ decode 0204EC "ORI.B #$7F,D6"
 at_0204F0:

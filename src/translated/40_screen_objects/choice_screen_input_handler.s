@@ -136,7 +136,6 @@ at_0200A6:
         andi.w  #0xf0,%d6                       | buttons A-D newly pressed
 |@ words 0200A6 0246 00F0
 |@ cycles 0200A6 8
-|@ chosen 0200A6 2 : ANDI.W for the button mask; AND.W #$F0,D6 has the same length, time and flags
 at_0200AA:
         bne.w   at_0200EA
 |@ words 0200AA 6600 003E

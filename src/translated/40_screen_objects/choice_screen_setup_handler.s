@@ -175,6 +175,7 @@ at_01FFEC:
         clr.b   133(%a4)                        | choice_second_frames
 |@ words 01FFEC 422C 0085
 |@ cycles 01FFEC 16
+|@ chosen 01FFEC 2 : CLR.B for the clear of the frame count; SF.B has the same length and time, and the next store sets the flags
 at_01FFF0:
         move.l  #0x1fff8,(%a4)                  | choice_screen_latch_handler
 |@ words 01FFF0 28BC 0001 FFF8

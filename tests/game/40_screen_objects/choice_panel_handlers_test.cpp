@@ -144,6 +144,32 @@ TEST(ChoicePanelSlideOut, MovesTwelvePassesThenAnswersAndEnds) {
     EXPECT_EQ(p.m.read32(TASK + HEIGHT), 12u * 0xFFFF8000);
 }
 
+// Both slides end on the borrow of their count, not on its sign: $8001 and $FFFF go on.
+TEST(ChoicePanelSlides, EndOnTheBorrowOfTheCountNotOnItsSign) {
+    struct Case {
+        uint32_t handler;
+        uint16_t count;
+        bool ends;
+    };
+    for (const Case& c : {Case{SLIDE_IN, 0x8001, false}, Case{SLIDE_IN, 0xFFFF, false}, Case{SLIDE_IN, 0x0001, false},
+                          Case{SLIDE_IN, 0x0000, true}, Case{SLIDE_OUT, 0x8001, false},
+                          Case{SLIDE_OUT, 0xFFFF, false}, Case{SLIDE_OUT, 0x0001, false},
+                          Case{SLIDE_OUT, 0x0000, true}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.handler << " count " << c.count);
+        const bool in = c.handler == SLIDE_IN;
+        Panel p(c.handler, in ? PHASE_START : PHASE_LEAVE);
+        p.m.write16(TASK + COUNTDOWN, c.count);
+        p.m.write16(TASK + PANEL_INDEX, 1);
+        p.m.write16(CONTROLLER + CHOICE_CURSOR, 3);
+        p.pass();
+        EXPECT_EQ(p.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+        const uint32_t next = in ? FOLLOW_CURSOR : REMOVE_TASK;
+        EXPECT_EQ(p.m.read32(TASK + HANDLER), c.ends ? next : c.handler);
+        const uint16_t answer = in ? PHASE_IN_PLACE : PHASE_GONE;
+        EXPECT_EQ(p.m.read16(CONTROLLER + CHOICE_PHASE), c.ends ? answer : (in ? PHASE_START : PHASE_LEAVE));
+    }
+}
+
 // The whole chain in order, as one panel sees the controller's phases.
 TEST(ChoicePanelChain, FromStartToEnd) {
     Panel p(WAIT_START, 0);

@@ -161,6 +161,13 @@ TEST(ChoiceScreenInputTailEntries, UseTheFlagsAndRegistersAsTheyComeIn) {
         {"B2 Z set: no countdown", 0x0200B2, 0x04, 0, 0, 0x05, 0, 0x05, 0, {}, false},
         {"B2 Z clear: a countdown step", 0x0200B2, 0x00, 0, 0, 0x05, 3, 0x05, 2, {}, false},
         {"BA carry clear: RTS", 0x0200BA, 0x00, 0, 0, 0x05, 0, 0x05, 0, {}, false},
+        // The frame count ends on its borrow, not on its sign; so do the BCD seconds.
+        {"B6 frames $FF: not over", 0x0200B6, 0x00, 0, 0, 0x05, 0xFF, 0x05, 0xFE, {}, false},
+        {"B6 frames $81: not over", 0x0200B6, 0x00, 0, 0, 0x05, 0x81, 0x05, 0x80, {}, false},
+        {"B6 frames 1: not over", 0x0200B6, 0x00, 0, 0, 0x05, 0x01, 0x05, 0x00, {}, false},
+        {"B6 frames 0: a new second", 0x0200B6, 0x00, 0, 0, 0x05, 0x00, 0x04, 60, {0x04}, false},
+        {"C4 seconds $80: no borrow", 0x0200C4, 0x00, 0, 0, 0x80, 9, 0x79, 9, {0x79}, false},
+        {"C4 seconds $01: no borrow", 0x0200C4, 0x00, 0, 0, 0x01, 9, 0x00, 9, {0x00}, false},
         {"BA carry set: a new second", 0x0200BA, 0x01, 0, 0, 0x05, 3, 0x04, 60, {0x04}, false},
         {"C6 with D0.w $FFFF: 0 plus X", 0x0200C6, 0x00, 0xFFFF, 0, 0x05, 9, 0x04, 9, {0x04}, false},
         {"CC with D0.b 1 and X: two off", 0x0200CC, 0x10, 1, 0x10, 0x05, 9, 0x08, 9, {0x08}, false},
