@@ -191,4 +191,25 @@ TEST(RoundBadge, ActionBySelectorThenSixtyDrawnPasses) {
     }
 }
 
+// Both holds end on the borrow of their count alone: counts with the sign bit set hold on.
+TEST(RoundEmblemAndBadge, HoldsEndOnlyWhenTheCountWasZero) {
+    struct Case {
+        uint16_t count;
+        bool ends;
+    };
+    for (uint32_t hold : {EMBLEM_HOLD, BADGE_HOLD}) {
+        for (const Case& c : {Case{0, true}, Case{1, false}, Case{0x8001, false}, Case{0xFFFF, false}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << hold << " count " << c.count);
+            Emblem e(hold);
+            e.m.write8(SCENE_PHASE, 0x33);
+            e.m.write16(TASK + COUNTDOWN, c.count);
+            run_pass(e.m);
+            EXPECT_EQ(e.m.read16(TASK + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+            EXPECT_EQ(e.m.read32(TASK + HANDLER), c.ends ? REMOVE_TASK : hold);
+            EXPECT_EQ(e.s.count(DISPLAY), c.ends ? 0 : 1);
+            EXPECT_EQ(e.m.read8(SCENE_PHASE), c.ends && hold == EMBLEM_HOLD ? 0x44 : 0x33);
+        }
+    }
+}
+
 }  // namespace

@@ -34,12 +34,16 @@ struct Tally {
     }
 };
 
+// Any negative type word means none recorded, not only $FFFF.
 TEST(TallyController, NoRecordedTypeRunsTheCaptionTaskAtOnce) {
-    Tally t(TALLY_START);
-    t.m.write16(OPPONENT_TYPE, 0xFFFF);
-    run_pass(t.m);
-    EXPECT_EQ(t.m.read32(TASK + HANDLER), CAPTION_WAIT_66);
-    EXPECT_EQ(t.later, std::vector<uint32_t>{CAPTION_WAIT_66});
+    for (uint16_t type : {0xFFFF, 0x8000}) {
+        SCOPED_TRACE(type);
+        Tally t(TALLY_START);
+        t.m.write16(OPPONENT_TYPE, type);
+        run_pass(t.m);
+        EXPECT_EQ(t.m.read32(TASK + HANDLER), CAPTION_WAIT_66);
+        EXPECT_EQ(t.later, std::vector<uint32_t>{CAPTION_WAIT_66});
+    }
 }
 
 TEST(TallyController, WaitsForPhase55ThenSetsUpOnTheNextPass) {
@@ -181,6 +185,27 @@ TEST(TallyController, SlideEndsAtTheSidesFinalX) {
         EXPECT_EQ(t.m.read32(TASK + POS_X), side2 ? 0x01300000u : 0x00140000u);
         EXPECT_EQ(t.s.count(DISPLAY), 10);
         EXPECT_EQ(t.s.count(UPDATE), 10);
+    }
+}
+
+// The slide ends on the borrow of its count alone: counts with the sign bit set keep moving.
+TEST(TallyController, SlideEndsOnlyWhenTheCountWasZero) {
+    struct Case {
+        uint16_t count;
+        bool ends;
+    };
+    for (bool side2 : {false, true}) {
+        for (const Case& c : {Case{0, true}, Case{1, false}, Case{0x8001, false}, Case{0xFFFF, false}}) {
+            SCOPED_TRACE(testing::Message() << side2 << " count " << c.count);
+            const uint32_t slide = side2 ? SLIDE_2 : SLIDE_1;
+            Tally t(slide);
+            t.m.write32(TASK + VEL_X, 0x00200000);
+            t.m.write16(TASK + COUNTDOWN, c.count);
+            run_pass(t.m);
+            EXPECT_EQ(t.m.read32(TASK + HANDLER), c.ends ? (side2 ? SHOW_2 : SHOW_1) : slide);
+            EXPECT_EQ(t.m.read32(TASK + VEL_X), c.ends ? 0u : 0x00200000u);
+            EXPECT_EQ(t.s.count(DISPLAY), 1);
+        }
     }
 }
 

@@ -89,4 +89,26 @@ TEST(TallyPieceSlide, EightMovesThenTheFinalX) {
     }
 }
 
+// The byte count ends on its borrow alone: counts with bit 7 set keep sliding.
+TEST(TallyPieceSlide, EndsOnlyWhenTheByteCountWasZero) {
+    struct Case {
+        uint8_t count;
+        bool ends;
+    };
+    for (bool side2 : {false, true}) {
+        for (const Case& c : {Case{0, true}, Case{1, false}, Case{0x81, false}, Case{0xFF, false}}) {
+            SCOPED_TRACE(testing::Message() << side2 << " count " << int(c.count));
+            const uint32_t slide = side2 ? SLIDE_2 : SLIDE_1;
+            Piece p(slide);
+            p.m.write32(TASK + VEL_X, 0x00200000);
+            p.m.write32(TASK + FINAL_X, 0x00D48000);
+            p.m.write8(TASK + COUNTDOWN, c.count);
+            run_pass(p.m);
+            EXPECT_EQ(p.m.read8(TASK + COUNTDOWN), static_cast<uint8_t>(c.count - 1));
+            EXPECT_EQ(p.m.read32(TASK + HANDLER), c.ends ? (side2 ? SHOW_2 : SHOW_1) : slide);
+            EXPECT_EQ(p.m.read32(TASK + VEL_X), c.ends ? 0u : 0x00200000u);
+        }
+    }
+}
+
 }  // namespace
