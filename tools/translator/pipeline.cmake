@@ -8,13 +8,20 @@
 #     FOLDERS <folder>...            folders of sources (*.s) and routine lists (routines*.txt)
 #     BINARY_DIR <dir>               where everything is generated
 #     [ROUTINES_PER_FILE <n>]        routines per generated file (default 24)
-#     [ENTRY_TABLE])                 also generate entry_table / entry_table_count and
+#     [ENTRY_TABLE]                  also generate entry_table / entry_table_count and
 #                                    translated_sources (what the routines were translated from)
+#     [FROM_IMAGES <prog> <sys>]     translate the user's bytes in these images (mg_rom_images)
+#                                    in place of the reconstructed ones, which still give the
+#                                    routines' extents; their assertions are not applied to them
+#     [MISS_LIST <file>])            with FROM_IMAGES: the entries of a miss list that no routine
+#                                    list holds become routines of their own (00_missed_entries)
 # sets in the caller's scope:
 #   <prefix>_SOURCES    the generated C++ files (and the folders' hand-written *.cpp)
 #   <prefix>_INDEX_SOURCE  the generated list of routines with their entries, for tests
 #   <prefix>_PROG_IMAGE, <prefix>_SYS_IMAGE, <prefix>_IMAGE_MAP, <prefix>_LISTS, <prefix>_CHOSEN
 #     (the chosen bytes that the reconstruction check lists)
+#   <prefix>_TRANSLATED_PROG_IMAGE, <prefix>_TRANSLATED_SYS_IMAGE  the images translated from
+#   <prefix>_REPORT  with FROM_IMAGES and ENTRY_TABLE: what came of every entry
 # and adds the target <prefix>_translation that builds all of it.
 
 set(MG_TRANSLATOR_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -24,7 +31,7 @@ if(NOT TARGET mg_translate)
 endif()
 
 function(mg_translate_folders prefix)
-  cmake_parse_arguments(ARG "ENTRY_TABLE" "BINARY_DIR;ROUTINES_PER_FILE" "FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "ENTRY_TABLE" "BINARY_DIR;ROUTINES_PER_FILE;MISS_LIST" "FOLDERS;FROM_IMAGES" ${ARGN})
   set(out ${ARG_BINARY_DIR})
   set(per_file 24)
   if(ARG_ROUTINES_PER_FILE)
@@ -85,20 +92,43 @@ function(mg_translate_folders prefix)
     VERBATIM)
 
   set(image_args --prog ${prog} --sys ${sys} --map ${map} ${list_args})
-  set(generated)
-  foreach(folder ${ARG_FOLDERS})
-    get_filename_component(fname ${folder} NAME)
-    file(GLOB lists CONFIGURE_DEPENDS ${folder}/routines*.txt)
-    if(NOT lists)
-      continue()
+  # What the translation reads its bytes from, and what must be there before it runs.
+  set(translate_inputs ${prog} ${sys} ${map} ${checked})
+  set(translated_prog ${prog})
+  set(translated_sys ${sys})
+  set(miss_folder)
+  if(ARG_FROM_IMAGES)
+    list(GET ARG_FROM_IMAGES 0 translated_prog)
+    list(GET ARG_FROM_IMAGES 1 translated_sys)
+    list(APPEND image_args --user-prog ${translated_prog} --user-sys ${translated_sys})
+    set(translate_inputs ${prog} ${sys} ${map} ${translated_prog} ${translated_sys})
+    if(ARG_MISS_LIST)
+      set(miss_folder ${out}/00_missed_entries)
+      list(APPEND image_args --misses ${ARG_MISS_LIST} --miss-folder 00_missed_entries)
+      list(APPEND translate_inputs ${ARG_MISS_LIST})
     endif()
-    # The number of generated files follows the number of routines.
-    set(routine_count 0)
-    foreach(list_file ${lists})
-      file(STRINGS ${list_file} routine_lines REGEX "^[ \t]*(routine|rom_words)[ \t]")
-      list(LENGTH routine_lines n)
-      math(EXPR routine_count "${routine_count} + ${n}")
-    endforeach()
+  endif()
+  set(generated)
+  foreach(folder ${ARG_FOLDERS} ${miss_folder})
+    get_filename_component(fname ${folder} NAME)
+    if(folder STREQUAL miss_folder)
+      # One routine per address of the list at most; the list is read again when it changes.
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_MISS_LIST})
+      file(STRINGS ${ARG_MISS_LIST} routine_lines REGEX "^[0-9A-Fa-f]")
+      list(LENGTH routine_lines routine_count)
+    else()
+      file(GLOB lists CONFIGURE_DEPENDS ${folder}/routines*.txt)
+      if(NOT lists)
+        continue()
+      endif()
+      # The number of generated files follows the number of routines.
+      set(routine_count 0)
+      foreach(list_file ${lists})
+        file(STRINGS ${list_file} routine_lines REGEX "^[ \t]*(routine|rom_words)[ \t]")
+        list(LENGTH routine_lines n)
+        math(EXPR routine_count "${routine_count} + ${n}")
+      endforeach()
+    endif()
     math(EXPR file_count "(${routine_count} + ${per_file} - 1) / ${per_file}")
     if(file_count LESS 1)
       set(file_count 1)
@@ -111,7 +141,7 @@ function(mg_translate_folders prefix)
     add_custom_command(OUTPUT ${folder_outputs}
       COMMAND mg_translate ${image_args} --folder ${fname} --files ${file_count}
               --out ${out}/gen/${fname}
-      DEPENDS ${prog} ${sys} ${map} ${checked} ${all_lists} mg_translate
+      DEPENDS ${translate_inputs} ${all_lists} mg_translate
       COMMENT "Translating ${fname}"
       VERBATIM)
     list(APPEND generated ${folder_outputs})
@@ -126,10 +156,16 @@ function(mg_translate_folders prefix)
     list(APPEND index_outputs ${table_source})
     list(APPEND table_args --table ${out}/gen/entry_table.cpp
                            --records ${out}/gen/source_records.cpp --chosen ${chosen})
+    if(ARG_FROM_IMAGES)
+      # What came of every entry, and the functions of routines left without any.
+      list(APPEND table_source ${out}/gen/dropped_routines.cpp)
+      list(APPEND index_outputs ${out}/gen/dropped_routines.cpp ${out}/translation_report.txt)
+      list(APPEND table_args --stubs ${out}/gen/dropped_routines.cpp --report ${out}/translation_report.txt)
+    endif()
   endif()
   add_custom_command(OUTPUT ${index_outputs}
     COMMAND mg_translate ${image_args} ${table_args}
-    DEPENDS ${prog} ${sys} ${map} ${checked} ${chosen} ${all_lists} mg_translate
+    DEPENDS ${translate_inputs} ${chosen} ${all_lists} mg_translate
     COMMENT "Generating the entry table of ${prefix}"
     VERBATIM)
 
@@ -141,4 +177,7 @@ function(mg_translate_folders prefix)
   set(${prefix}_IMAGE_MAP ${map} PARENT_SCOPE)
   set(${prefix}_CHOSEN ${chosen} PARENT_SCOPE)
   set(${prefix}_LISTS ${all_lists} PARENT_SCOPE)
+  set(${prefix}_TRANSLATED_PROG_IMAGE ${translated_prog} PARENT_SCOPE)
+  set(${prefix}_TRANSLATED_SYS_IMAGE ${translated_sys} PARENT_SCOPE)
+  set(${prefix}_REPORT ${out}/translation_report.txt PARENT_SCOPE)
 endfunction()

@@ -8,10 +8,6 @@
 
 namespace tools {
 
-namespace {
-
-// The default extent: from the first entry up to the next address where another routine can
-// be entered, and no further than the bytes that the sources placed there.
 void default_extent(const RomImages& images, const ListedRoutine& listed, const EntryOwners& owners,
                     uint32_t& lo, uint32_t& hi) {
     lo = listed.entries[0];
@@ -29,8 +25,6 @@ void default_extent(const RomImages& images, const ListedRoutine& listed, const 
         }
     }
 }
-
-}  // namespace
 
 bool code_contains(const RoutineCode& code, uint32_t address) {
     return (address & 1) == 0 && address >= code.lo && address < code.hi && code.instructions.count(address) != 0;
@@ -83,7 +77,7 @@ std::set<uint32_t> instructions_reached(const RoutineCode& code, uint32_t entry)
 }
 
 bool find_routine_code(const RomImages& images, const ListedRoutine& listed, const EntryOwners& owners,
-                       RoutineCode& out) {
+                       RoutineCode& out, UnfitBytes* unfit) {
     out = RoutineCode{};
     out.listed = &listed;
     bool ok = true;
@@ -113,25 +107,32 @@ bool find_routine_code(const RomImages& images, const ListedRoutine& listed, con
         M68kInstr in;
         decode_at(images, pc, in);
         if (!instruction_placed(images, in)) {
-            problem("its code runs into bytes at " + hex6(pc) + " that no source places");
+            if (!unfit) problem("its code runs into bytes at " + hex6(pc) + " that no source places");
+            else if (out.entries.count(pc)) unfit->left_out.emplace_back(pc, "its instruction runs past the ROM's end");
+            else unfit->cuts.emplace_back(pc, "the path runs past the ROM's end");
             continue;
         }
         out.instructions[pc] = in;
         // GNU as writes a DBcc to an absolute address of another section with a displacement of
         // 0 and no relocation; a branch into its own extension word is never the code meant.
         bool relative = in.flow == M68K_FLOW_BRANCH || in.flow == M68K_FLOW_JUMP || in.flow == M68K_FLOW_CALL;
-        if (relative && in.length == 4 && in.target == pc + 2)
+        if (relative && in.length == 4 && in.target == pc + 2 && !unfit)
             problem("the branch at " + hex6(pc) + " goes into its own displacement word; a DBcc to another "
                     "section's address assembles that way: write it with .word and a decode assertion");
         if (left_to_interpreter(in)) {
-            if (out.entries.count(pc)) problem("entry " + hex6(pc) + " is a " + format_instruction(in) + ", which only the interpreter runs");
+            if (out.entries.count(pc)) {
+                std::string what = "is a " + format_instruction(in) + ", which only the interpreter runs";
+                if (unfit) unfit->left_out.emplace_back(pc, what);
+                else problem("entry " + hex6(pc) + " " + what);
+            }
             continue;
         }
         for (uint32_t n : successors(in)) {
             if (!inside(n) || (n & 1)) continue;  // leaves the routine
             if (n <= pc && !out.entries.count(n) && (in.flow != M68K_FLOW_NEXT)) {
-                problem("the branch at " + hex6(pc) + " goes back to " + hex6(n) +
-                        ", which is not an entry; a loop head must be one");
+                if (unfit) unfit->cuts.emplace_back(pc, "goes back to " + hex6(n) + ", which is no entry");
+                else problem("the branch at " + hex6(pc) + " goes back to " + hex6(n) +
+                             ", which is not an entry; a loop head must be one");
                 continue;
             }
             work.push_back(n);
@@ -140,11 +141,14 @@ bool find_routine_code(const RomImages& images, const ListedRoutine& listed, con
     for (const CycleOverride& o : listed.overrides) {
         auto it = out.instructions.find(o.address);
         if (it == out.instructions.end()) {
-            problem("override at " + hex6(o.address) + ", which is no instruction of the routine");
+            if (unfit) unfit->overrides_dropped.emplace_back(o.address, "no instruction of the routine is there");
+            else problem("override at " + hex6(o.address) + ", which is no instruction of the routine");
             continue;
         }
         out.cycle_deltas[o.address] = o.cycles - it->second.cycles;
     }
+    if (unfit)
+        for (const auto& [entry, why] : unfit->left_out) out.entries.erase(entry);
     return ok;
 }
 

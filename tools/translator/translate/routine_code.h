@@ -33,11 +33,27 @@ bool code_contains(const RoutineCode& code, uint32_t address);
 // above its first entry that another routine can be entered at.
 using EntryOwners = std::multimap<uint32_t, const ListedRoutine*>;
 
+// The default extent of a routine without one: from its first entry up to the next address
+// where another routine can be entered, and no further than the placed bytes.
+void default_extent(const RomImages& images, const ListedRoutine& listed, const EntryOwners& owners,
+                    uint32_t& lo, uint32_t& hi);
+
+// Where bytes that are not the reconstruction's do not fit the routine list, when the code is
+// read from a user's ROM: the routine ends there (its successor becomes an exit that the
+// dispatcher runs), or an entry is left to the interpreter.
+struct UnfitBytes {
+    std::vector<std::pair<uint32_t, std::string>> cuts;       // where a path ends early, and why
+    std::vector<std::pair<uint32_t, std::string>> left_out;   // entries that cannot be translated
+    std::vector<std::pair<uint32_t, std::string>> overrides_dropped;
+};
+
 // Finds a routine's instructions. Prints every problem (an entry outside the extent or on
 // unplaced bytes, a loop whose head is not an entry, an entry at a STOP, an override on an
-// address that is no instruction of the routine) and returns false when there was any.
+// address that is no instruction of the routine) and returns false when there was any. With
+// `unfit`, the problems that a user's bytes can cause are noted there instead: the routine ends
+// in front of them, and entries that have no code are left out of `out.entries`.
 bool find_routine_code(const RomImages& images, const ListedRoutine& listed, const EntryOwners& owners,
-                       RoutineCode& out);
+                       RoutineCode& out, UnfitBytes* unfit = nullptr);
 
 // The fixed address a JMP or JSR goes to, when its operand has one.
 bool fixed_target(const M68kInstr& in, uint32_t& target);

@@ -8,6 +8,11 @@
 //
 // --records writes what each generated routine was translated from, less the chosen bytes
 // whose value the processor never uses, from the reconstruction check's list (--chosen).
+//
+// Over a user's ROM bytes in place of the reconstructed images (the images still give the
+// extents; see user_bytes.h):
+//                [--user-prog <file> --user-sys <file>] [--misses <list> --miss-folder <name>]
+//                [--report <file>] [--stubs <file.cpp>]
 #include <cstdio>
 #include <map>
 #include <string>
@@ -16,13 +21,16 @@
 #include "common/chosen_bytes.h"
 #include "common/rom_image.h"
 #include "common/routine_list.h"
+#include "common/text_util.h"
 #include "generated_files.h"
 #include "routine_code.h"
 #include "shared_copies.h"
 #include "source_records.h"
+#include "user_bytes.h"
 
 int main(int argc, char** argv) {
-    std::string prog, sys, map, folder, out, table, index, records, chosen;
+    std::string prog, sys, map, folder, out, table, index, records, chosen, report_path, stubs;
+    tools::UserBytesOptions user;
     int files = 1;
     std::vector<std::string> lists;
     for (int i = 1; i < argc; ++i) {
@@ -44,6 +52,12 @@ int main(int argc, char** argv) {
         else if (arg == "--index") ok = value(index);
         else if (arg == "--records") ok = value(records);
         else if (arg == "--chosen") ok = value(chosen);
+        else if (arg == "--user-prog") ok = value(user.prog);
+        else if (arg == "--user-sys") ok = value(user.sys);
+        else if (arg == "--misses") ok = value(user.misses);
+        else if (arg == "--miss-folder") ok = value(user.miss_folder);
+        else if (arg == "--report") ok = value(report_path);
+        else if (arg == "--stubs") ok = value(stubs);
         else if (arg == "--files" && value(number)) files = std::atoi(number.c_str());
         else ok = false;
         if (!ok) {
@@ -51,12 +65,33 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    bool from_user_bytes = !user.prog.empty() || !user.sys.empty();
+    if (from_user_bytes && (user.prog.empty() || user.sys.empty())) {
+        std::fprintf(stderr, "error: mg_translate: --user-prog and --user-sys go together\n");
+        return 1;
+    }
+    if (!user.misses.empty() && (!from_user_bytes || tools::folder_subsystem(user.miss_folder) < 0)) {
+        std::fprintf(stderr, "error: mg_translate: --misses needs the user's images and a --miss-folder "
+                             "named NN_<name>\n");
+        return 1;
+    }
     tools::RomImages images;
     if (!tools::load_images(images, prog, sys, map)) return 1;
     std::vector<tools::ListedRoutine> routines;
     bool ok = true;
     for (const std::string& list : lists) ok = tools::parse_routine_list(list, routines) && ok;
     if (!ok) return 1;
+    tools::UserBytesReport user_report;
+    tools::UnfitBytes unfit;  // the user's bytes end paths early; the report has them already
+    if (from_user_bytes) {
+        tools::RomImages reconstruction = std::move(images);
+        if (!tools::load_user_images(reconstruction, user, images) ||
+            !tools::prepare_user_routines(reconstruction, images, user, routines, user_report))
+            return 1;
+        if (!report_path.empty() && !tools::write_file_if_changed(report_path, tools::user_bytes_report_text(user_report)))
+            return 1;
+        if (!stubs.empty() && !tools::write_file_if_changed(stubs, tools::dropped_routine_stubs(user_report))) return 1;
+    }
 
     std::map<std::string, const tools::ListedRoutine*> by_name;
     tools::EntryOwners owners;
@@ -82,7 +117,7 @@ int main(int argc, char** argv) {
             codes[i].listed = &r;
             continue;
         }
-        ok = tools::find_routine_code(images, r, owners, codes[i]) && ok;
+        ok = tools::find_routine_code(images, r, owners, codes[i], from_user_bytes ? &unfit : nullptr) && ok;
     }
     if (!ok) return 1;
     if (!folder.empty()) {

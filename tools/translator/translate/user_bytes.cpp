@@ -1,0 +1,232 @@
+#include "user_bytes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "common/code_reader.h"
+#include "common/text_util.h"
+#include "routine_code.h"
+
+namespace tools {
+
+namespace {
+
+// The longest run a miss list's routine is decoded over when no exit comes first.
+constexpr int MISS_ROUTINE_MAX_INSTRUCTIONS = 4096;
+
+EntryOwners owners_of(const std::vector<ListedRoutine>& routines) {
+    EntryOwners owners;
+    for (const ListedRoutine& r : routines)
+        for (uint32_t e : r.entries) owners.emplace(e, &r);
+    return owners;
+}
+
+bool same_instruction(const RomImages& a, const RomImages& b, uint32_t address) {
+    M68kInstr in_a, in_b;
+    decode_at(a, address, in_a);
+    decode_at(b, address, in_b);
+    if (in_a.length != in_b.length) return false;
+    for (uint32_t i = 0; i < in_a.length; i += 2)
+        if (image_word(a, address + i) != image_word(b, address + i)) return false;
+    return true;
+}
+
+// The addresses of a miss list, as marrowgate writes and reads it: a line that starts with a
+// hexadecimal number gives one; anything above 24 bits is none.
+bool read_miss_list(const std::string& path, std::vector<uint32_t>& out) {
+    std::string text;
+    if (!read_file(path, text)) return false;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        char* end = nullptr;
+        unsigned long value = std::strtoul(line.c_str(), &end, 16);
+        if (end == line.c_str() || value > 0xFFFFFF) continue;
+        out.push_back(static_cast<uint32_t>(value));
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return true;
+}
+
+// From the entry up to and including the first instruction after which the routine does not run
+// on by itself (a jump, a call, a return, an exception), or up to the next address at which
+// another routine can be entered; an instruction only the interpreter runs ends it in front.
+uint32_t miss_routine_end(const RomImages& user, uint32_t entry, const std::set<uint32_t>& other_entries) {
+    uint32_t pc = entry;
+    for (int n = 0; n < MISS_ROUTINE_MAX_INSTRUCTIONS; ++n) {
+        M68kInstr in;
+        decode_at(user, pc, in);
+        if (!instruction_placed(user, in) || left_to_interpreter(in)) break;
+        pc += in.length;
+        if (in.flow != M68K_FLOW_NEXT && in.flow != M68K_FLOW_BRANCH) break;
+        if (other_entries.count(pc)) break;
+    }
+    return std::max(pc, entry + 2);
+}
+
+void add_miss_routines(const RomImages& user, const std::vector<uint32_t>& misses, const std::string& folder,
+                       std::vector<ListedRoutine>& routines, UserBytesReport& report) {
+    std::set<uint32_t> listed;
+    for (const ListedRoutine& r : routines) listed.insert(r.entries.begin(), r.entries.end());
+    std::set<uint32_t> all_entries = listed;
+    std::vector<uint32_t> taken;
+    for (uint32_t a : misses) {
+        if (listed.count(a)) continue;  // a routine list holds it: that routine translates it
+        if (a & 1) {
+            report.misses_skipped.push_back({a, "", "an odd address is no entry"});
+        } else if (image_slot(a).image < 0) {
+            report.misses_skipped.push_back({a, "", "outside the ROMs the translation reads"});
+        } else {
+            taken.push_back(a);
+            all_entries.insert(a);
+        }
+    }
+    for (uint32_t a : taken) {
+        ListedRoutine r;
+        char name[32];
+        std::snprintf(name, sizeof name, "missed_%06x", a);
+        r.name = name;
+        r.list_path = "miss list";
+        r.folder = folder;
+        r.subsystem = folder_subsystem(folder);
+        r.entries = {a};
+        r.has_extent = true;
+        r.extent_lo = a;
+        std::set<uint32_t> others = all_entries;
+        others.erase(a);
+        r.extent_hi = miss_routine_end(user, a, others);
+        routines.push_back(std::move(r));
+        ++report.miss_routines;
+    }
+}
+
+// Takes the left-out entries out of their routines, drops the routines left without any, and
+// keeps a "wins" only where another routine still claims the address.
+void remove_left_out(std::vector<ListedRoutine>& routines, const std::map<std::string, std::set<uint32_t>>& left_out,
+                     UserBytesReport& report) {
+    std::vector<ListedRoutine> kept;
+    for (ListedRoutine& r : routines) {
+        auto it = left_out.find(r.name);
+        if (it != left_out.end())
+            std::erase_if(r.entries, [&](uint32_t e) { return it->second.count(e) != 0; });
+        if (r.entries.empty()) report.dropped_routines.push_back(r.name);
+        else kept.push_back(std::move(r));
+    }
+    std::map<uint32_t, int> claims;
+    for (const ListedRoutine& r : kept)
+        for (uint32_t e : std::set<uint32_t>(r.entries.begin(), r.entries.end())) ++claims[e];
+    for (ListedRoutine& r : kept) std::erase_if(r.wins, [&](uint32_t w) { return claims[w] < 2; });
+    routines = std::move(kept);
+}
+
+}  // namespace
+
+bool load_user_images(const RomImages& reconstruction, const UserBytesOptions& options, RomImages& out) {
+    std::vector<uint8_t> prog, sys;
+    if (!read_binary(options.prog, prog) || !read_binary(options.sys, sys)) return false;
+    if (prog.size() != PROG_IMAGE_SIZE || sys.size() != SYS_IMAGE_SIZE) {
+        std::fprintf(stderr, "error: %s must hold %u bytes and %s %u (the translator's image layout)\n",
+                     options.prog.c_str(), PROG_IMAGE_SIZE, options.sys.c_str(), SYS_IMAGE_SIZE);
+        return false;
+    }
+    out = reconstruction;
+    out.prog = std::move(prog);
+    out.sys = std::move(sys);
+    std::fill(out.prog_placed.begin(), out.prog_placed.end(), 1);
+    std::fill(out.sys_placed.begin(), out.sys_placed.end(), 1);
+    return true;
+}
+
+bool prepare_user_routines(const RomImages& reconstruction, const RomImages& user, const UserBytesOptions& options,
+                           std::vector<ListedRoutine>& routines, UserBytesReport& report) {
+    report = UserBytesReport{};
+    std::vector<uint32_t> misses;
+    if (!options.misses.empty() && !read_miss_list(options.misses, misses)) return false;
+
+    // The reconstruction's extents, and its overrides where the user's instruction is the same.
+    EntryOwners owners = owners_of(routines);
+    for (ListedRoutine& r : routines) {
+        if (!translated_from_bytes(r)) continue;
+        if (!r.has_extent) {
+            default_extent(reconstruction, r, owners, r.extent_lo, r.extent_hi);
+            r.has_extent = r.extent_hi > r.extent_lo;
+        }
+        std::erase_if(r.overrides, [&](const CycleOverride& o) {
+            if (same_instruction(reconstruction, user, o.address)) return false;
+            report.overrides_dropped.push_back({o.address, r.name, "the instruction there is another"});
+            return true;
+        });
+    }
+    add_miss_routines(user, misses, options.miss_folder, routines, report);
+
+    // Entries whose code cannot be translated; the routines' other entries stay.
+    owners = owners_of(routines);
+    std::map<std::string, std::set<uint32_t>> left_out;
+    for (const ListedRoutine& r : routines) {
+        if (!translated_from_bytes(r)) continue;
+        RoutineCode code;
+        UnfitBytes unfit;
+        find_routine_code(user, r, owners, code, &unfit);
+        for (const auto& [entry, why] : unfit.left_out) {
+            report.left_out.push_back({entry, r.name, why});
+            left_out[r.name].insert(entry);
+        }
+    }
+    remove_left_out(routines, left_out, report);
+
+    // What the routines that remain run: where their paths end early, and the entries they hold.
+    owners = owners_of(routines);
+    std::set<uint32_t> entries;
+    for (const ListedRoutine& r : routines) {
+        if (!translated_from_bytes(r)) continue;
+        RoutineCode code;
+        UnfitBytes unfit;
+        find_routine_code(user, r, owners, code, &unfit);
+        for (const auto& [at, why] : unfit.cuts) report.cuts.push_back({at, r.name, why});
+        for (const auto& [at, why] : unfit.overrides_dropped) report.overrides_dropped.push_back({at, r.name, why});
+        entries.insert(r.entries.begin(), r.entries.end());
+        ++report.routines;
+    }
+    report.entries_translated = entries.size();
+    return true;
+}
+
+std::string user_bytes_report_text(const UserBytesReport& report) {
+    std::string text = "# What the translation over the user's ROM bytes made of the routine lists and the miss list.\n";
+    text += "routines translated from bytes: " + std::to_string(report.routines) + " (" +
+            std::to_string(report.miss_routines) + " of them from the miss list)\n";
+    text += "entries translated: " + std::to_string(report.entries_translated) + "\n";
+    text += "entries left to the interpreter: " + std::to_string(report.left_out.size()) + "\n";
+    text += "paths ending early: " + std::to_string(report.cuts.size()) + "\n";
+    text += "cycle overrides dropped: " + std::to_string(report.overrides_dropped.size()) + "\n";
+    text += "miss list addresses not translated: " + std::to_string(report.misses_skipped.size()) + "\n";
+    auto section = [&](const char* title, const std::vector<NotedAddress>& rows) {
+        for (const NotedAddress& n : rows)
+            text += std::string(title) + " " + hex6(n.address) + (n.routine.empty() ? "" : " " + n.routine) + ": " +
+                    n.why + "\n";
+    };
+    section("left out", report.left_out);
+    section("ends early", report.cuts);
+    section("override dropped", report.overrides_dropped);
+    section("miss not translated", report.misses_skipped);
+    for (const std::string& name : report.dropped_routines)
+        text += "routine dropped " + name + ": every entry left to the interpreter\n";
+    return text;
+}
+
+std::string dropped_routine_stubs(const UserBytesReport& report) {
+    std::string text =
+        "// Generated by mg_translate; do not edit.\n"
+        "// Routines of the lists whose every entry the user's ROM bytes leave to the interpreter.\n"
+        "#include \"translated_ops.h\"\n";
+    for (const std::string& name : report.dropped_routines)
+        text += "\nvoid tr_" + name + "() { fatal_bad_entry(cpu.m68k_regs[REG_PC]); }\n";
+    return text;
+}
+
+}  // namespace tools
