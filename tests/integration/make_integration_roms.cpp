@@ -9,6 +9,7 @@
 
 #include "common/rom_image.h"
 #include "synthetic_roms.h"
+#include "system_byte_sum.h"
 
 namespace {
 
@@ -36,15 +37,6 @@ bool overlay_stand_ins(tools::RomImages& product, const tools::RomImages& stand_
         }
     }
     return ok;
-}
-
-// The byte the power-on check expects at $C00080: the sum of the vectors ($C00000-$C0007F)
-// and of $C00082-$C1FFFF, modulo 256.
-uint8_t system_byte_sum(const Bytes& sys) {
-    uint8_t sum = 0;
-    for (size_t i = 0; i < 0x80; ++i) sum = uint8_t(sum + sys[i]);
-    for (size_t i = 0x82; i < sys.size(); ++i) sum = uint8_t(sum + sys[i]);
-    return sum;
 }
 
 Bytes stored_low_byte_first(Bytes image) {
