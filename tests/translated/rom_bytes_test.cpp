@@ -45,8 +45,8 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
     std::string report = read_text(MG_TRANSLATION_REPORT);
     ASSERT_FALSE(report.empty()) << "no report at " << MG_TRANSLATION_REPORT;
     const char* lines[] = {
-        "routines translated from bytes: 14 (4 of them from the miss list)",
-        "entries translated: 15",
+        "routines translated from bytes: 16 (6 of them from the miss list)",
+        "entries translated: 17",
         "entries left to the interpreter: 2",
         "left out $001304 stop_at_one_entry: is a STOP #$2700, which only the interpreter runs",
         "left out $001400 stop_at_every_entry: is a STOP #$2700, which only the interpreter runs",
@@ -71,6 +71,8 @@ TEST(RomBytes, MissedEntriesBecomeRoutinesUpToTheirFirstExit) {
     } cases[] = {
         {"missed_001800", 0x1800, 0x180C},  // through the forward branch to the first RTS
         {"missed_0018fc", 0x18FC, 0x1900},  // up to the listed entry it runs on into
+        {"missed_001a00", 0x1A00, 0x1A04},  // over the missed branch: the loop stays inside
+        {"missed_001a02", 0x1A02, 0x1A04},
         {"missed_c00100", 0xC00100, 0xC00106},
         {"missed_000ff0", 0xFF0, 0xFF2},  // a line-1111 word: one instruction, an exception
     };

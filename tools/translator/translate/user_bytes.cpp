@@ -54,9 +54,10 @@ bool read_miss_list(const std::string& path, std::vector<uint32_t>& out) {
 }
 
 // From the entry up to and including the first instruction after which the routine does not run
-// on by itself (a jump, a call, a return, an exception), or up to the next address at which
-// another routine can be entered; an instruction only the interpreter runs ends it in front.
-uint32_t miss_routine_end(const RomImages& user, uint32_t entry, const std::set<uint32_t>& other_entries) {
+// on by itself (a jump, a call, a return, an exception), or up to the next entry of a listed
+// routine, which runs on natively; an instruction only the interpreter runs ends it in front.
+// Other missed entries inside are run over: a loop back to the entry stays in the routine.
+uint32_t miss_routine_end(const RomImages& user, uint32_t entry, const std::set<uint32_t>& listed_entries) {
     uint32_t pc = entry;
     for (int n = 0; n < MISS_ROUTINE_MAX_INSTRUCTIONS; ++n) {
         M68kInstr in;
@@ -64,7 +65,7 @@ uint32_t miss_routine_end(const RomImages& user, uint32_t entry, const std::set<
         if (!instruction_placed(user, in) || left_to_interpreter(in)) break;
         pc += in.length;
         if (in.flow != M68K_FLOW_NEXT && in.flow != M68K_FLOW_BRANCH) break;
-        if (other_entries.count(pc)) break;
+        if (listed_entries.count(pc)) break;
     }
     return std::max(pc, entry + 2);
 }
@@ -73,7 +74,6 @@ void add_miss_routines(const RomImages& user, const std::vector<uint32_t>& misse
                        std::vector<ListedRoutine>& routines, UserBytesReport& report) {
     std::set<uint32_t> listed;
     for (const ListedRoutine& r : routines) listed.insert(r.entries.begin(), r.entries.end());
-    std::set<uint32_t> all_entries = listed;
     std::vector<uint32_t> taken;
     for (uint32_t a : misses) {
         if (listed.count(a)) continue;  // a routine list holds it: that routine translates it
@@ -83,7 +83,6 @@ void add_miss_routines(const RomImages& user, const std::vector<uint32_t>& misse
             report.misses_skipped.push_back({a, "", "outside the ROMs the translation reads"});
         } else {
             taken.push_back(a);
-            all_entries.insert(a);
         }
     }
     for (uint32_t a : taken) {
@@ -97,9 +96,7 @@ void add_miss_routines(const RomImages& user, const std::vector<uint32_t>& misse
         r.entries = {a};
         r.has_extent = true;
         r.extent_lo = a;
-        std::set<uint32_t> others = all_entries;
-        others.erase(a);
-        r.extent_hi = miss_routine_end(user, a, others);
+        r.extent_hi = miss_routine_end(user, a, listed);
         routines.push_back(std::move(r));
         ++report.miss_routines;
     }

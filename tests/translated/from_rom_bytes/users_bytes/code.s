@@ -61,6 +61,10 @@
         jsr     0x1400.w
         rts
 
+        .section .at_001A00,"ax"        | a missed loop, its branch missed too
+0:      addq.w  #1,%d1
+        bra.s   0b
+
         .section .at_0FFFF8,"ax"        | the last instruction reads past program ROM 1
         nop
         nop
