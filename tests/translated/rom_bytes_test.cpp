@@ -45,12 +45,16 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
     std::string report = read_text(MG_TRANSLATION_REPORT);
     ASSERT_FALSE(report.empty()) << "no report at " << MG_TRANSLATION_REPORT;
     const char* lines[] = {
-        "routines translated from bytes: 16 (6 of them from the miss list)",
-        "entries translated: 17",
-        "entries left to the interpreter: 2",
+        "routines translated from bytes: 17 (6 of them from the miss list)",
+        "entries translated: 18",
+        "entries left to the interpreter: 4",
         "left out $001304 stop_at_one_entry: is a STOP #$2700, which only the interpreter runs",
         "left out $001400 stop_at_every_entry: is a STOP #$2700, which only the interpreter runs",
         "routine dropped stop_at_every_entry: every entry left to the interpreter",
+        // Both claimants leave it out; the one left with other entries no longer wins it.
+        "left out $001B04 claims_a: is a STOP #$2700, which only the interpreter runs",
+        "left out $001B04 claims_b: is a STOP #$2700, which only the interpreter runs",
+        "routine dropped claims_b: every entry left to the interpreter",
         "ends early $001204 loop_back: goes back to $001202, which is no entry",
         "ends early $0FFFFE past_rom_end: the path runs past the ROM's end",
         "override dropped $001500 override_changed: the instruction there is another",

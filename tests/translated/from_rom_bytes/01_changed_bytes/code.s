@@ -52,3 +52,9 @@
         .section .at_001900,"ax"
         jsr     0x1400.w
         rts
+
+        .section .at_001B00,"ax"
+        addq.w  #1,%d0
+        nop
+        addq.w  #2,%d0
+        rts

@@ -65,6 +65,12 @@
 0:      addq.w  #1,%d1
         bra.s   0b
 
+        .section .at_001B00,"ax"        | $001B04, which two routines claim, is a STOP
+        addq.w  #1,%d0
+        nop
+        stop    #0x2700
+        rts
+
         .section .at_0FFFF8,"ax"        | the last instruction reads past program ROM 1
         nop
         nop
