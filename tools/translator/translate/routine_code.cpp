@@ -114,7 +114,8 @@ bool find_routine_code(const RomImages& images, const ListedRoutine& listed, con
         }
         out.instructions[pc] = in;
         // GNU as writes a DBcc to an absolute address of another section with a displacement of
-        // 0 and no relocation; a branch into its own extension word is never the code meant.
+        // 0 and no relocation; a branch into its own extension word is never the code meant. (A
+        // user's ROM may hold one: that is what the code does, and it is translated as it runs.)
         bool relative = in.flow == M68K_FLOW_BRANCH || in.flow == M68K_FLOW_JUMP || in.flow == M68K_FLOW_CALL;
         if (relative && in.length == 4 && in.target == pc + 2 && !unfit)
             problem("the branch at " + hex6(pc) + " goes into its own displacement word; a DBcc to another "
