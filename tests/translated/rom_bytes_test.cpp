@@ -45,8 +45,8 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
     std::string report = read_text(MG_TRANSLATION_REPORT);
     ASSERT_FALSE(report.empty()) << "no report at " << MG_TRANSLATION_REPORT;
     const char* lines[] = {
-        "routines translated from bytes: 17 (6 of them from the miss list)",
-        "entries translated: 18",
+        "routines translated from bytes: 18 (6 of them from the miss list)",
+        "entries translated: 19",
         "entries left to the interpreter: 4",
         "left out $001304 stop_at_one_entry: is a STOP #$2700, which only the interpreter runs",
         "left out $001400 stop_at_every_entry: is a STOP #$2700, which only the interpreter runs",
@@ -58,6 +58,7 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
         "ends early $001204 loop_back: goes back to $001202, which is no entry",
         "ends early $0FFFFE past_rom_end: the path runs past the ROM's end",
         "override dropped $001500 override_changed: the instruction there is another",
+        "override dropped $001C04 override_skipped: no instruction of the routine is there",
         "miss not translated $001801: an odd address is no entry",
         "miss not translated $100000: outside the ROMs the translation reads",
         "miss not translated $C20000: outside the ROMs the translation reads",

@@ -58,3 +58,9 @@
         nop
         addq.w  #2,%d0
         rts
+
+        .section .at_001C00,"ax"
+        moveq   #0,%d1
+        nop
+        addi.w  #1,%d0
+        rts

@@ -71,6 +71,12 @@
         stop    #0x2700
         rts
 
+        .section .at_001C00,"ax"        | the overridden instruction as before, branched over
+        bra.s   0f
+        nop
+        addi.w  #1,%d0
+0:      rts
+
         .section .at_0FFFF8,"ax"        | the last instruction reads past program ROM 1
         nop
         nop
