@@ -17,10 +17,10 @@
 namespace {
 
 // The words of the instruction at pc as far as they are known (of a byte immediate the processor
-// reads only the low byte, of an index word not the scale bits), and where its path goes on (0:
+// reads only the low byte, of an index word not bits 10-8), and where its path goes on (0:
 // it ends there).
 inline std::vector<StoodForWord> stretch_0008dc_words(uint32_t pc, uint32_t* next) {
-    constexpr uint16_t IMMEDIATE_BYTE = 0x00FF, INDEX_WORD = 0xF9FF;
+    constexpr uint16_t IMMEDIATE_BYTE = 0x00FF, INDEX_WORD = 0xF8FF;
     auto w = [](uint32_t address, uint16_t value, uint16_t mask = 0xFFFF) {
         return known_word(address, value, mask);
     };

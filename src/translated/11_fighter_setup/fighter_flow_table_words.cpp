@@ -9,12 +9,12 @@ void tr_fighter_flow_table_words();
 
 namespace {
 
-// ORI.W #$6060,-(A0); MOVE.B $3(A4,D0.W),D0, whose index word's scale bits the 68000 ignores;
+// ORI.W #$6060,-(A0); MOVE.B $3(A4,D0.W),D0, whose index word's bits 10-8 the 68000 ignores;
 // BRA.S $030FE6; then the unassigned word there.
 [[maybe_unused]] const bool declared = declare_handwritten_source(
     {tr_fighter_flow_table_words, "fighter_flow_table_words",
      {{known_word(0x030FBC, 0x0060), known_word(0x030FBE, 0x6060), known_word(0x030FC0, 0x1034),
-       known_word(0x030FC2, 0x0003, 0xF9FF), known_word(0x030FC4, 0x6020),
+       known_word(0x030FC2, 0x0003, 0xF8FF), known_word(0x030FC4, 0x6020),
        word_of_kind(0x030FE6, WordKind::unassigned)}}});
 
 }  // namespace
