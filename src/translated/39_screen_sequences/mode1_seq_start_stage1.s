@@ -195,12 +195,14 @@ at_01D01A:
 at_01D02C:                                      | mode1_seq_phase_0104_third_task
         lea     0x1e128-0x1d02e(%pc),%a6        | late piece
 at_01D030:                                      | mode1_seq_entry_01D030
+        move.w  #0x9020,%d7                     | the instruction after the A6 load
         nop
-        move.w  #0x9020,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
-|@ words 01D02C 4DFA 10FA 4E71 3E3C 9020 2C0C 4EB9 0000 126E
-|@ chosen 01CFAE 144 : claims and create steps as elsewhere (the NOP at $01D030 is fixed by the entry there only as an instruction without effect)
+|@ words 01D02C 4DFA 10FA 3E3C 9020 4E71 2C0C 4EB9 0000 126E
+|@ decode 01D030 "MOVE.W #$9020,D7"
+|@ chosen 01CFAE 130 : claims and create steps as elsewhere
+|@ chosen 01D034 10 : the two bytes between the priority and the parent as a NOP, then the parent and the call as elsewhere
 at_01D03E:
         clr.b   -0x2e1d(%a5)                    | display_slot_mask_latched
 |@ words 01D03E 422D D1E3

@@ -198,4 +198,10 @@ at_01F27E:
 |@ words 01F0FC 4DFA 0130 4E71 3E3C 9020 4286 4EB9 0000 126E
 |@ inside 01F104 01F102
 |@ decode 01F104 "SUB.B -(A0),D0"
-|@ chosen 01F024 604 : globals through A5; immediate word loads; create steps as LEA (PC), NOP after a forward reference, MOVE.W, CLR.L D6, JSR absolute long; the strings by absolute long LEA; the records by LEA (PC); calls and handler stores by absolute long (the forms that reach every stated return point exactly)
+|@ decode 01F102 "MOVE.W #$9020,D7"
+|@ decode 01F030 "JSR $FB44.L"
+|@ chosen 01F024 12 : the two globals through A5 with immediate loads
+|@ chosen 01F036 4 : the region test as TST.B through A5
+|@ chosen 01F03E 54 : globals through A5; immediate word loads; create steps as LEA (PC), NOP after a forward reference, MOVE.W, CLR.L D6, JSR absolute long; the strings by absolute long LEA; the records by LEA (PC); calls and handler stores by absolute long (the forms that reach every stated return point exactly)
+|@ chosen 01F078 138 : globals through A5; immediate word loads; create steps as LEA (PC), NOP after a forward reference, MOVE.W, CLR.L D6, JSR absolute long; the strings by absolute long LEA; the records by LEA (PC); calls and handler stores by absolute long (the forms that reach every stated return point exactly)
+|@ chosen 01F106 378 : globals through A5; immediate word loads; create steps as LEA (PC), NOP after a forward reference, MOVE.W, CLR.L D6, JSR absolute long; the strings by absolute long LEA; the records by LEA (PC); calls and handler stores by absolute long (the forms that reach every stated return point exactly)

@@ -24,7 +24,6 @@ at_C12934:                                      | sys_take_player_start_credit
         bcc.s   at_C12996                       | not starting
         moveq   #1,%d4                          | one credit
 |@ words C12934 1419 E218 645C 7801
-|@ chosen C12934 8 : the steps in their described order and forms
 
 at_C1293C:                                      | sys_count_player_start
         move.b  0x300001.l,%d5                  | DIP_SWITCHES
@@ -88,7 +87,6 @@ at_C129BC:                                      | sys_take_player_requested_cred
         beq.s   at_C12996                       | none: neither charged nor counted
         bra.w   at_C1293C
 |@ words C129BC 1419 181B 67D4 6000 FF78
-|@ chosen C129BC 10 : the steps in their described order and forms
 
 at_C129C6:                                      | sys_count_play_record
         addq.l  #1,4(%a2)                       | starts

@@ -235,6 +235,8 @@ at_C19526:
 at_C1953C:
         .word   0x4eba, (0xc1870c-0xc1953e)&0xffff  | jsr sys_wait_frame(pc)
 |@ decode C1953C "JSR -$E32(PC)"     | to sys_wait_frame $C1870C
+|@ decode C19540 "DBF D7,$C1953C"
+|@ decode C19544 "RTS"
 at_C19540:
         dbra    %d7,at_C1953C
         rts
@@ -281,4 +283,7 @@ at_C19546:                                      | the failure message; nothing s
 |@ words C1953C 4EBA F1CE
 |@ words C19540 51CF FFFA 4E75
 |@ words C19546 43FA 007C 4A39 00C0 0401 67D4 43FA 0136 60CE
-|@ chosen C192AC 684 : the steps in their order, A5-relative work-RAM variables, absolute system-ROM, I/O, card and backup-RAM addresses, PC-relative calls and record addresses, the loops in the forms that fit their heads, A6 as the card base, laid out to fit every entry and the signature table at $C19558
+|@ chosen C192B0 60 : the palette store, the screen record append with its region choice, the digits and cursor set-up and the call of the digit drawer, A5-relative work RAM and PC-relative record addresses
+|@ chosen C192F0 220 : the key tests in their order, the pushed return, the decimal count and the cursor step, and the digit drawer in the forms that fit its loop head at $C1936C
+|@ chosen C193D0 364 : the answer and status tests, the card test loops in the forms that fit their heads, the header, the code onto the card and into backup RAM and the message append, A6 as the card base
+|@ chosen C19546 18 : the failure records chosen by region and the branch to the message append

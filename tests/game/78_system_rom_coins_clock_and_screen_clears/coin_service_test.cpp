@@ -20,19 +20,26 @@ constexpr uint32_t COIN_SERVICE = 0xC126B4;
 constexpr uint32_t COPY_BOOKKEEPING = 0xC12A18;
 constexpr uint32_t BACKUP_RAM_LOCK = 0xC121C6;
 constexpr uint32_t CART_COIN_SOUND = 0x000134;
+constexpr uint32_t ENTER_TEST_MODE = 0xC18F74;
 
 constexpr uint32_t SYS_A5 = 0x10F300;
 constexpr uint32_t RETURN_ACTION = 0x10FD81;
 constexpr uint32_t ARCADE_MODE = 0x10FD82;
 constexpr uint32_t START_COUNTDOWN = 0x10FDDA;
+constexpr uint32_t FRAME_COUNTER_LOW = 0x10FE8B;
 constexpr uint32_t SCREENS_ACTIVE = 0x10FE8D;
+constexpr uint32_t OUTPUTS_HELD = 0x10FEBB;
 constexpr uint32_t BOOKKEEPING_OFF = 0x10FEBC;
+constexpr uint32_t TEST_BUTTON_PRESSED = 0x10FEDF;
+constexpr uint32_t HOLD_COUNT = 0x10FEE1;
+constexpr uint32_t SOUND_RESET_BUSY = 0x10FEDB;
 constexpr uint32_t COIN_SOUNDS_PENDING = 0x10FEE2;
 
 // Offsets into backup RAM ($D00000).
 constexpr uint32_t COIN_COUNT = 0x24;
 constexpr uint32_t COUNTER_PENDING = 0x2C;
 constexpr uint32_t CREDITS = 0x34;
+constexpr uint32_t CREDITS_2 = 0x35;
 constexpr uint32_t COUNTER_TIMER = 0x38;
 constexpr uint32_t COUNTER_SLOT = 0x39;
 constexpr uint32_t RATIO = 0x3A;
@@ -235,15 +242,21 @@ TEST(CoinService, CoinSoundConditions) {
         uint8_t action, screens_active;
         uint8_t pending_after;
         int cart_sounds;
+        uint8_t hold_count = 0, sound_reset_busy = 0;
     } cases[] = {
         {"action 1 keeps the sound pending", 1, 0, 1, 0},
         {"the game's sound entry", 2, 0, 0, 1},
+        {"an action above 2 as well", 0x80, 0, 0, 1},
         {"the system's own command while its screens run", 2, 0xFF, 0, 0},
+        {"a hold count keeps it pending", 2, 0, 1, 0, 0x01},
+        {"a sound reset keeps it pending", 2, 0, 1, 0, 0x00, 0x01},
     };
     for (const Case& c : cases) {
         CoinFixture f;
         f.m.write8(RETURN_ACTION, c.action);
         f.m.write8(SCREENS_ACTIVE, c.screens_active);
+        f.m.write8(HOLD_COUNT, c.hold_count);
+        f.m.write8(SOUND_RESET_BUSY, c.sound_reset_busy);
         f.backup[COUNTER_TIMER] = 0x10;  // keeps the card copy out of the way
         f.frame(true);
         EXPECT_EQ(f.m.read8(COIN_SOUNDS_PENDING), c.pending_after) << c.name;
@@ -305,6 +318,56 @@ TEST(CoinService, DipSwitchFreezeKicksTheWatchdogUntilReleased) {
     EXPECT_EQ(f.m.flag(7), 1) << "the mask as before";
     EXPECT_EQ(f.backup[CREDITS], 0x01);
     EXPECT_EQ(f.locks, 1);
+}
+
+// Even frames show backup_credits with COIN_OUTPUT_1 = $EF, odd frames backup_credits_2 with
+// $DF, each as its one's complement on COIN_OUTPUT_2; held outputs are never written and the
+// backup RAM is then left unlocked.
+TEST(CoinService, CreditDisplayAlternatesUnlessTheOutputsAreHeld) {
+    struct Case {
+        const char* name;
+        uint8_t frame_low, held;
+        int output_1, output_2, locks;  // -1: not written
+    } cases[] = {
+        {"even frame", 0x10, 0, 0xEF, 0xFF - 0x42, 1},
+        {"odd frame", 0x11, 0, 0xDF, 0xFF - 0x07, 1},
+        {"held outputs", 0x10, 1, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        CoinFixture f;
+        std::vector<uint8_t> outputs(0x10000, 0xAA);
+        PageOverride output_writes(0x38, nullptr, outputs.data());
+        f.backup[CREDITS] = 0x42;
+        f.backup[CREDITS_2] = 0x07;
+        f.m.write8(FRAME_COUNTER_LOW, c.frame_low);
+        f.m.write8(OUTPUTS_HELD, c.held);
+        f.frame();
+        auto at = [&](uint32_t offset) { return outputs[offset] == 0xAA ? -1 : int(outputs[offset]); };
+        EXPECT_EQ(at(0x31), c.output_1) << c.name;
+        EXPECT_EQ(at(0x41), c.output_2) << c.name;
+        EXPECT_EQ(f.locks, c.locks) << c.name;
+    }
+}
+
+// A new press of the test button enters the test mode only while a return action is set; the
+// press is recorded either way and the backup RAM stays unlocked on the way out.
+TEST(CoinService, TestButtonEntersTestModeOnlyWithAReturnAction) {
+    for (uint8_t action : {0, 1}) {
+        CoinFixture f;
+        int entered = 0;
+        f.m.stand_in(ENTER_TEST_MODE, [&](GameMachine&) { ++entered; });
+        f.m.write8(RETURN_ACTION, action);
+        f.backup[COUNTER_TIMER] = 0x10;  // keeps the card copy out of the way
+        io_state.input_state.test = 1;
+        f.frame(true);
+        EXPECT_EQ(f.m.read8(TEST_BUTTON_PRESSED) & 0x80, 0x80) << int(action);
+        EXPECT_EQ(entered, action) << int(action);
+        EXPECT_EQ(f.backup[CREDITS], action ? 0x00 : 0x01) << "test mode leaves before the coins";
+        EXPECT_EQ(f.locks, action ? 0 : 1) << int(action);
+        io_state.input_state.test = 1;
+        f.frame();
+        EXPECT_EQ(f.m.read8(TEST_BUTTON_PRESSED), 0) << "held is no new press";
+    }
 }
 
 }  // namespace
