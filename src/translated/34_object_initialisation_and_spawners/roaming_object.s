@@ -8,7 +8,6 @@ at_012726:                                      | roaming_object_create
         .word   0x4eba, 0xfa94                  | JSR init_object_from_record(PC)
 |@ decode 012726 "LEA $C9C(PC),A0"     | $0133C4
 |@ decode 01272A "JSR -$56C(PC)"       | $0121C0
-|@ chosen 012726 8 : PC-relative record address and call, the forms that fit eight bytes
 at_01272E:
         cmpi.w  #1,-0x29d4(%a5)                 | flow_selector: the intro only on selector 1
 |@ words 01272E 0C6D 0001 D62C
@@ -24,13 +23,13 @@ at_012742:
         move.w  #0x0080,%d0                     | idle action
         bset    #6,127(%a4)
         jsr     0x00e9dc.l                      | set_object_action
-|@ chosen 012742 10 : action start as MOVE.W #imm,D0 and BSET on the object flags
+|@ chosen 012746 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_012752:
         move.w  #120,22(%a4)                    | countdown
         move.l  #0x012cd0,%d0                   | roaming_countdown_wait
         move.l  #0x012778,%d1                   | then roaming_object_intro
         jsr     0x0012e8.l                      | set_task_handler
-|@ chosen 012752 18 : countdown store and the two handler loads as immediates
+|@ chosen 012758 12 : the two handler loads, D0 first
 at_01276A:
         jsr     0x00e9f8.l                      | update_object
 at_012770:
@@ -42,6 +41,7 @@ at_012778:                                      | roaming_object_intro
         move.w  #0x0085,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
+|@ chosen 01277C 6 : BSET for bit 6, as at $012746
 at_012788:
         move.l  #0x01278e,(%a4)
 at_01278E:                                      | roaming_object_intro_sound
@@ -71,6 +71,7 @@ at_0127D4:                                      | roaming_object_idle
         move.w  #0x0080,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
+|@ chosen 0127D8 6 : BSET for bit 6, as at $012746
 at_0127E4:
         jsr     0x072e80.l                      | random_byte
 at_0127EA:
