@@ -14,13 +14,13 @@ at_012E02:                                      | idler_object_action_93
         bset    #6,127(%a4)                     | object_flags: new action
         jsr     0xe9dc.l                        | set_object_action
 |@ words 012E02 303C 0093 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 012E02 16 : action start in the usual order (action word, flag bit, call), which fills the 16 bytes before $012E12
+|@ chosen 012E06 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_012E12:
         move.l  #0x00012f94,%d0                 | idler_anim_end_wait
         move.l  #0x00012d3e,%d1                 | then idler_object_pick
         jsr     0x12e8.l                        | set_task_handler
 |@ words 012E12 203C 0001 2F94 223C 0001 2D3E 4EB9 0000 12E8
-|@ chosen 012E12 18 : the two handler loads and the call, the 18 bytes before $012E24
+|@ chosen 012E12 12 : the two handler loads, D0 first
 at_012E24:
         jsr     0xe9f8.l                        | update_object
 at_012E2A:
@@ -28,7 +28,6 @@ at_012E2A:
 at_012E30:
         rts
 |@ words 012E24 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 012E24 14 : frame tail with JSR abs.l, as the return points $012E2A and $012E30 require
 
 at_012E32:                                      | idler_object_climb_away
         move.w  #0x0091,%d0
@@ -36,7 +35,7 @@ at_012E32:                                      | idler_object_climb_away
 at_012E3C:
         jsr     0xe9dc.l                        | set_object_action
 |@ words 012E32 303C 0091 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 012E32 16 : as in idler_object_action_93; the call starts at $012E3C
+|@ chosen 012E36 6 : BSET for bit 6, as at $012E06
 at_012E42:
         move.l  #0x00012f94,%d0                 | idler_anim_end_wait
         move.l  #0x00012e62,%d1                 | then idler_object_climb_start
@@ -48,26 +47,24 @@ at_012E5A:
 at_012E60:
         rts
 |@ words 012E42 203C 0001 2F94 223C 0001 2E62 4EB9 0000 12E8 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 012E42 32 : as in idler_object_action_93
+|@ chosen 012E42 12 : the two handler loads, D0 first
 
 at_012E62:                                      | idler_object_climb_start
         move.l  #0x0002c000,60(%a4)             | vel_height 2.75
         move.l  #0x00028000,64(%a4)             | speed_x 2.5
         jsr     0xefa2.l                        | set_velocity_x_from_speed
 |@ words 012E62 297C 0002 C000 003C 297C 0002 8000 0040 4EB9 0000 EFA2
-|@ chosen 012E62 22 : the two stores and the call fill the 22 bytes before $012E78
 at_012E78:                                      | climb loop
         cmpi.w  #0x0100,40(%a4)                 | height word (signed) 256 or more:
         bge.w   at_012EB0                       | leave the display
 |@ words 012E78 0C6C 0100 0028 6C00 0030
 |@ inside 012E7C 012E78
 |@ decode 012E7C "ORI.B #$00,$30(A0)"
-|@ chosen 012E78 6 : the signed word compare; its last word $0028 starts the decode at $012E7C
         move.w  #0x0092,%d0
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
 |@ words 012E82 303C 0092 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 012E82 16 : action start as elsewhere, ending at the return point $012E92
+|@ chosen 012E86 6 : BSET for bit 6, as at $012E06
 at_012E92:
         move.l  #0x00012e98,(%a4)               | handler := idler_object_climb_step
 at_012E98:                                      | idler_object_climb_step
@@ -79,7 +76,7 @@ at_012EA8:
 at_012EAE:
         rts
 |@ words 012E92 28BC 0001 2E98 082C 0007 007E 6600 FFD8 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 012E92 30 : handler store, bit test and a word branch, the sizes that put the returns at $012EA8 and $012EAE
+|@ chosen 012E98 10 : BTST #7 and a word branch back for the end test
 at_012EB0:
         move.w  #180,22(%a4)                    | countdown
         move.l  #0x00012ebc,(%a4)               | handler := idler_object_offscreen_wait
@@ -91,14 +88,13 @@ at_012EC6:
         move.l  #0x00012ece,(%a4)               | handler := idler_object_descent_start
         rts
 |@ words 012EB0 397C 00B4 0016 28BC 0001 2EBC 536C 0016 6500 0004 4E75 28BC 0001 2ECE 4E75
-|@ chosen 012EB0 30 : the countdown form of the flier's handlers (SUBQ.W) with a word branch, which fits the 18 bytes before $012ECE
+|@ chosen 012EBC 8 : SUBQ on the count and a word branch (SUBI with a short one is as long)
 
 at_012ECE:                                      | idler_object_descent_start
         eori.b  #0x80,88(%a4)                   | facing flipped
         move.l  #0x011c0000,40(%a4)             | height 284.0
         jsr     0x72e80.l                       | random_byte
 |@ words 012ECE 0A2C 0080 0058 297C 011C 0000 0028 4EB9 0007 2E80
-|@ chosen 012ECE 20 : the stated steps in their order, ending at the return point $012EE2
 at_012EE2:
         andi.w  #4,%d0
         move.l  (0x3c,%pc,%d0.w),%d1        | idler_descent_target_x at $012F24
@@ -114,7 +110,8 @@ at_012EE2:
 |@ words 012EE2 0240 0004 223B 003C 02AC FFFF 0000 0020 242C 0020 9282 EE81 2941 0034
 |@ words 012EFE 297C FFFE 0000 003C 303C 0092 08EC 0006 007F 4EB9 0000 E9DC
 |@ decode 012EE6 "MOVE.L $3C(PC,D0.W),D1"
-|@ chosen 012EE2 52 : the stated steps with a PC-relative table read, the one set of forms found that ends at $012F16
+|@ chosen 012EE2 4 : ANDI.W for the mask (AND.W #imm is as long)
+|@ chosen 012F0A 6 : BSET for bit 6, as at $012E06
 at_012F16:
         move.w  #0x0080,22(%a4)                 | countdown 128
         move.l  #0x00012f2c,(%a4)               | handler := idler_object_descent_step
@@ -143,7 +140,9 @@ at_012F5A:
         rts
 |@ words 012F2C 536C 0016 6500 002A 0C6C 0020 0016 6600 0012 303C 0092 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 012F4E 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 012F2C 48 : countdown step and compare with word branches, the forms that put the return point at $012F4E
+|@ chosen 012F2C 8 : SUBQ on the count and a word branch (SUBI with a short one is as long)
+|@ chosen 012F3A 4 : a word branch over the action start
+|@ chosen 012F42 6 : BSET for bit 6, as at $012E06
 at_012F5C:
         clr.l   52(%a4)                         | vel_x
         clr.l   60(%a4)                         | vel_height
@@ -162,7 +161,8 @@ at_012F92:
         rts
 |@ words 012F5C 42AC 0034 42AC 003C 303C 0093 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 012F74 203C 0001 2F94 223C 0001 2DD2 4EB9 0000 12E8 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 012F5C 56 : the stated clears and calls, which put the return points at $012F74 to $012F92
+|@ chosen 012F68 6 : BSET for bit 6, as at $012E06
+|@ chosen 012F74 12 : the two handler loads, D0 first
 
 at_012F94:                                      | idler_anim_end_wait
         jsr     0xe9f8.l                        | update_object

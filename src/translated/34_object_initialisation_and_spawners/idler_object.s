@@ -6,7 +6,6 @@ at_012D2C:                                      | idler_object_create
         .word   0x4eba, 0xf48e                  | JSR init_object_from_record(PC)
 |@ decode 012D2C "LEA $6A4(PC),A0"     | $0133D2
 |@ decode 012D30 "JSR -$B72(PC)"       | $0121C0
-|@ chosen 012D2C 8 : PC-relative record address and call, the forms that fit eight bytes
 at_012D34:
         move.l  #0x012d70,(%a4)                 | idler_object_idle
         rts

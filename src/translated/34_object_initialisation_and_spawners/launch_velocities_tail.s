@@ -12,9 +12,7 @@ at_01987C:
         jsr     0x72b8c.l                       | multiply_by_cosine
 |@ words 01987C 2940 003C 123B 701E D22C 0058 203C 0001 8000 4EB9 0007 2B8C
 |@ decode 019880 "MOVE.B $1E(PC,D7.W),D1"
-|@ chosen 01987C 24 : reconstructed from the stated steps; the forms fit the 24 bytes to $019894
 at_019894:
         move.l  %d0,52(%a4)                     | vel_x
         rts
 |@ words 019894 2940 0034 4E75
-|@ chosen 019894 6 : reconstructed from the stated steps

@@ -49,4 +49,8 @@ at_012712:
 |@ words 0126E6 D040 3940 0020 0240 0001 0640 0007 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 2706
 |@ inside 012704 012700
 |@ decode 012704 "MOVE.L D6,-(A3)"
-|@ chosen 0126A2 128 : reconstructed from the stated steps; the word branch at $0126C6, ADDI.W at $0126F0 and the bit test at $012712 fit the stated entries
+|@ chosen 0126B0 6 : ANDI.W for the mask and LSL.W for the shift (AND.W #imm and ASL.W are as long)
+|@ chosen 0126C2 8 : SUBQ on the count and a word branch (SUBI with a short one is as long)
+|@ chosen 0126EC 8 : ANDI.W and ADDI.W for the action (AND.W and ADD.W #imm are as long)
+|@ chosen 0126F4 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 012712 16 : BTST #7, a short branch over the store, and the RTS

@@ -24,7 +24,8 @@ at_013158:
 |@ words 01311E 42AC 003C 323C 0006 6100 0228
 |@ words 01312A 297C FFFF C000 0044 297C FFFF FFE0 0048 297C 0003 8000 0040 4EB9 0000 EFA2
 |@ words 013148 303C 0095 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 315E
-|@ chosen 01311E 64 : the stated steps in their order; a word load of D1 and BSR.W put the return point at $01312A
+|@ chosen 013122 8 : MOVE.W #6,D1 and BSR.W (MOVEQ and JSR abs.l fill the same 8 bytes)
+|@ chosen 01314C 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_01315E:                                      | flier_cruise_a_handler
         jsr     0xefce.l                        | gravity_step
 at_013164:
@@ -52,8 +53,9 @@ at_0131B2:
 |@ words 013170 536C 0016 6500 0004 4E75 397C 0000 0080 297C 0000 2000 0038 297C FFFF C000 003C
 |@ words 013190 303C 0097 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 0131A0 203C 0001 32AA 223C 0001 31B4 4EB9 0000 12E8 4E75
-|@ chosen 013170 48 : the countdown step of cruise B (SUBQ.W) with a word branch and a MOVE.W of 0, which fill the 48 bytes to $0131A0
-|@ chosen 0131A0 20 : the handler pair and the call, ending at $0131B2
+|@ chosen 013170 16 : SUBQ on the count, a word branch over the RTS and the row store as MOVE.W #0 (CLR.W with other branch forms fills as much)
+|@ chosen 013194 6 : BSET for bit 6, as at $01314C
+|@ chosen 0131A0 12 : the two handler loads, D0 first
 
 at_0131B4:                                      | flier_cruise_b_start_flipped
         eori.b  #0x80,88(%a4)                   | facing flipped
@@ -75,7 +77,8 @@ at_0131F0:
 |@ words 0131B4 0A2C 0080 0058 297C 0002 C000 0040 4EB9 0000 EFA2
 |@ words 0131C8 297C FFFF E000 0044 297C FFFF FFF0 0048 323C 000E 6100 0172
 |@ words 0131E0 303C 0096 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 31F6
-|@ chosen 0131B4 66 : the stated steps in their order, in the forms of cruise A
+|@ chosen 0131D8 8 : MOVE.W #$E,D1 and BSR.W, as at $013122
+|@ chosen 0131E4 6 : BSET for bit 6, as at $01314C
 at_0131F6:                                      | flier_cruise_b_handler
         jsr     0xefce.l                        | gravity_step
 at_0131FC:
@@ -107,7 +110,7 @@ at_01322C:
 |@ chosen 013210 2 : the two-byte instruction without lasting effect there is not known; a TST.W of D0 changes only flags that the next MOVE sets again
 |@ chosen 013212 6 : the row store, a MOVE.W of 1, the 6 bytes before $013218
 |@ words 013218 297C FFFF E000 0038 297C 0000 4000 003C 303C 0098 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 013218 32 : the stated steps in their order; the action start's call part begins at $01322C
+|@ chosen 01322C 6 : BSET for bit 6, as at $01314C
 at_013238:
         move.l  #0x000132aa,%d0                 | flier_turn_handler
         move.l  #0x0001324c,%d1                 | then flier_climb_out_handler
@@ -118,7 +121,6 @@ at_01324A:
 |@ inside 01323C 013238
 |@ decode 01323C "MOVE.W $223C(A2),(A1)"
 |@ decode 013240 "ORI.B #$4C,D1"
-|@ chosen 013244 6 : JSR abs.l, as the return point $01324A requires
 
 at_01324C:                                      | flier_climb_out_handler
         move.l  #0x00010000,60(%a4)             | vel_height 1.0
@@ -158,7 +160,9 @@ at_0132A2:
         rts
 |@ words 01326C 397C 0014 0016 28BC 0001 3278 536C 0016 6400 0010 28BC 0001 3286 6100 4716
 |@ words 01328A 6600 0016 4EB9 0000 EFCE 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0001 2FB2 4E75
-|@ chosen 01326C 62 : the stated steps with BSR.W to apply_layer_scroll_x and word branches, the forms that meet every return point up to $0132AA
+|@ chosen 013278 8 : SUBQ on the count and a word branch (SUBI with a short one is as long)
+|@ chosen 013286 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 01328A 4 : a word branch to the new flight
 
 at_0132AA:                                      | flier_turn_handler
         move.w  128(%a4),%d0                    | flier_turn_row
@@ -194,11 +198,10 @@ at_0132E8:
 |@ decode 0132C0 "ORI.W #$202C,(A0)+"
 |@ decode 0132C4 "ORI.W #$4EB9,D0"
 |@ decode 0132C8 "ORI.B #$8C,D7"
-|@ chosen 0132AA 22 : row and column reads in the forms that make the add end at $0132C2 (its offset word starts the decode at $0132C0)
-|@ chosen 0132D0 6 : JSR abs.l as the return point $0132D6 requires
+|@ chosen 0132AE 2 : LSL.W for the row (ASL.W takes as long)
+|@ chosen 0132B4 2 : MOVEQ to clear D0 before the column byte
 |@ chosen 0132DC 10 : bit test, a short branch over the return and the next two bytes, as at the end of cruise B
 |@ chosen 0132E6 2 : the two-byte instruction without lasting effect there is not known; a TST.W of D0 changes only flags that the next CLR sets again
-|@ chosen 0132E8 14 : the stated clears and the handler copy, which end where flier_turn_angle_table starts
 | flier_turn_angle_table at $0132F6 (three rows of 16 angle bytes) is ROM data: left unplaced.
 
         .section .at_013350,"ax"
@@ -210,4 +213,3 @@ at_013356:
         rts
 |@ words 013350 4EB9 0007 2E80 C041 397B 0006 0016 4E75
 |@ decode 013358 "MOVE.W $6(PC,D0.W),$16(A4)"
-|@ chosen 013356 10 : mask and PC-relative table read, ending where flier_countdown_table starts at $013360

@@ -13,7 +13,7 @@ at_012FB8:
         jmp     (%a0)
 |@ words 012FB2 4EB9 0007 2E80 0240 001C 207B 0004 4ED0
 |@ decode 012FBC "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 012FB2 16 : call, mask and a PC-relative table jump, the forms that end at the table
+|@ chosen 012FB8 4 : ANDI.W for the mask (AND.W #imm is as long)
 | The eight longs of flier_variant_table at $012FC2 are ROM data: left unplaced.
 
         .section .at_012FE2,"ax"
@@ -31,7 +31,8 @@ at_012FEE:
         rts
 |@ words 012FE2 41FA 03FC 6100 F1D8 6100 0354 202D 8D20 D1AC 0020 28BC 0001 311E 4E75
 |@ decode 012FE2 "LEA $3FC(PC),A0"
-|@ chosen 012FE2 28 : PC-relative record load and BSR.W calls, the only sizes that give the return points $012FEA and $012FEE
+|@ chosen 012FE6 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 012FEA 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
 
 at_012FFE:                                      | flier_setup_2
         lea     (0x418,%pc),%a0                 | record $013418
@@ -53,7 +54,8 @@ at_01300A:
 |@ inside 013010 01300E
 |@ decode 013010 "ORI.B #$BC,-(A0)"
 |@ decode 013014 "ORI.B #$1E,D1"
-|@ chosen 012FFE 28 : as flier_setup_1
+|@ chosen 013002 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 013006 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
 
 at_01301A:                                      | flier_setup_3
         lea     (0x3d2,%pc),%a0                 | record $0133EE
@@ -71,7 +73,8 @@ at_013026:
 |@ inside 01302C 01302A
 |@ decode 01302C "ORI.B #$BC,-(A0)"
 |@ decode 013030 "ORI.B #$BA,D1"
-|@ chosen 01301A 28 : as flier_setup_1
+|@ chosen 01301E 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 013022 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
 
 at_013036:                                      | flier_setup_4
         lea     (0x3ee,%pc),%a0                 | record $013426
@@ -86,7 +89,8 @@ at_013042:
         move.l  #0x000131ba,(%a4)               | handler := flier_cruise_b_start
         rts
 |@ words 013036 41FA 03EE 6100 F184 6100 0300 202D 8D20 D1AC 0020 28BC 0001 31BA 4E75
-|@ chosen 013036 28 : as flier_setup_1
+|@ chosen 01303A 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 01303E 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
 
 at_013052:                                      | flier_setup_5
         lea     (0x3a8,%pc),%a0                 | record $0133FC
@@ -95,7 +99,8 @@ at_013052:                                      | flier_setup_5
 at_01305A:
         bra.w   at_013066
 |@ words 013052 41FA 03A8 6100 F168 6000 000A
-|@ chosen 013052 12 : as flier_setup_1, with a word branch into flier_setup_6 (4 bytes to $01305E)
+|@ chosen 013056 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 01305A 4 : a word branch into flier_setup_6 (4 bytes to $01305E)
 at_01305E:                                      | flier_setup_6
         lea     (0x3d4,%pc),%a0                 | record $013434
         .word   0x6100, 0xf15c                  | bsr.w 0x121c0
@@ -131,7 +136,11 @@ at_0130C6:
 |@ words 013078 0240 001E D16C 0028 297C 0003 C000 0040 4EB9 0000 EFA2
 |@ words 01308E 397C 0002 0080 297C FFFE 8000 003C 297C 0000 2000 0038 303C 0099 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 0130B4 203C 0001 32AA 223C 0001 31BA 4EB9 0000 12E8 4E75
-|@ chosen 01305E 106 : the stated steps in their order in the forms used throughout, which meet every return point up to $0130C6
+|@ chosen 013062 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 013066 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 013078 4 : ANDI.W for the mask (AND.W #imm is as long)
+|@ chosen 0130A4 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 0130B4 12 : the two handler loads, D0 first
 
 at_0130C8:                                      | flier_setup_7
         lea     (0x340,%pc),%a0                 | record $01340A
@@ -140,7 +149,8 @@ at_0130C8:                                      | flier_setup_7
 at_0130D0:
         bra.w   at_0130DC
 |@ words 0130C8 41FA 0340 6100 F0F2 6000 000A
-|@ chosen 0130C8 12 : as flier_setup_5
+|@ chosen 0130CC 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 0130D0 4 : a word branch into flier_setup_8 (4 bytes to $0130D4)
 at_0130D4:                                      | flier_setup_8
         lea     (0x36c,%pc),%a0                 | record $013442
         .word   0x6100, 0xf0e6                  | bsr.w 0x121c0
@@ -168,7 +178,9 @@ at_013106:
 |@ words 013106 297C FFFF E000 0044 297C FFFF FFF0 0048 28BC 0001 326C 4E75
 |@ inside 0130FC 0130F8
 |@ decode 0130FC "ORI.B #$40,D0"
-|@ chosen 0130D4 74 : the stated steps in their order in the forms used throughout, which meet every return point up to $013106
+|@ chosen 0130D8 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 0130DC 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
+|@ chosen 0130EC 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 
         .section .at_013326,"ax"
 at_013326:                                      | flier_random_start_x
@@ -180,7 +192,7 @@ at_01332C:
 |@ words 013326 4EB9 0007 2E80 0240 0006 397B 0006 0020 4E75
 |@ inside 013332 013330
 |@ decode 013332 "ORI.B #$20,D6"
-|@ chosen 013326 18 : call, mask and PC-relative table read; the read's last two words decode as the ORI at $013332
+|@ chosen 01332C 4 : ANDI.W for the mask (AND.W #imm is as long)
 | Three words of flier_start_x_table ($013338-$01333D) are ROM data: left unplaced. The fourth
 | is also run as an instruction (BTST D0,D0 falling into flier_random_raise), which fixes it.
 
@@ -195,4 +207,4 @@ at_013346:
         add.w   %d0,40(%a4)                     | height word += 0..56
         rts
 |@ words 013340 4EB9 0007 2E80 0240 0038 D16C 0028 4E75
-|@ chosen 013340 16 : call, mask and word add, which end where flier_random_countdown starts
+|@ chosen 013346 4 : ANDI.W for the mask (AND.W #imm is as long)

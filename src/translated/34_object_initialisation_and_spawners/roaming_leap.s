@@ -8,7 +8,7 @@ at_012986:                                      | roaming_leap
         move.w  #0x0086,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 012986 20 : as the hops
+|@ chosen 01299A 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_0129A6:
         move.l  #0x012cea,%d0
         move.l  #0x0129c6,%d1
@@ -23,6 +23,7 @@ at_0129C4:
 at_0129C6:                                      | roaming_leap_airborne
         move.w  #0x008d,%d0
         bset    #6,127(%a4)
+|@ chosen 0129CA 6 : BSET for bit 6, as at $01299A
         jsr     0x00e9dc.l
 at_0129D6:
         jsr     0x072e80.l                      | random_byte
@@ -42,7 +43,6 @@ at_0129FE:
 at_012A04:
         rts
 |@ decode 0129F4 "BLE.W $0128E0"
-|@ chosen 0129F4 4 : BLE.W as in the hops
 at_012A06:
         move.l  #0x012a0c,(%a4)
 at_012A0C:                                      | roaming_leap_away_rise
@@ -50,7 +50,7 @@ at_012A0C:                                      | roaming_leap_away_rise
         bgt.w   at_012A20                       | still rising
         ori.w   #0x1000,90(%a4)                 | past the top: the other display list
         move.l  #0x012a20,(%a4)
-|@ chosen 012A0C 20 : MOVE.L to test the speed, a word branch, ORI.W on display_attr
+|@ chosen 012A10 4 : a word branch over the switch
 at_012A20:                                      | roaming_leap_away_fall
         jsr     0x00efce.l
 at_012A26:
@@ -61,7 +61,7 @@ at_012A36:
         jsr     0x0024ee.l
 at_012A3C:
         rts
-|@ chosen 012A26 10 : CMPI.W on the height word and a word branch
+|@ chosen 012A2C 4 : a word branch to the leaving
 at_012A3E:
         move.l  #0x00200000,40(%a4)             | height 32
         clr.l   36(%a4)                         | pos_y
@@ -71,7 +71,7 @@ at_012A3E:
         move.w  #0x0109,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 012A3E 28 : forms of the stores and the action start
+|@ chosen 012A5E 6 : BSET for bit 6, as at $01299A
 at_012A6A:
         move.w  #0x18cc,%d0
         jsr     0x075302.l
@@ -93,6 +93,7 @@ at_012A92:
 at_012A9A:                                      | roaming_play_action_8A
         move.w  #0x008a,%d0
         bset    #6,127(%a4)
+|@ chosen 012A9E 6 : BSET for bit 6, as at $01299A
         jsr     0x00e9dc.l
 at_012AAA:
         move.l  #0x012cea,%d0

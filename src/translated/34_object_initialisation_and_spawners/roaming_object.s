@@ -8,7 +8,6 @@ at_012726:                                      | roaming_object_create
         .word   0x4eba, 0xfa94                  | JSR init_object_from_record(PC)
 |@ decode 012726 "LEA $C9C(PC),A0"     | $0133C4
 |@ decode 01272A "JSR -$56C(PC)"       | $0121C0
-|@ chosen 012726 8 : PC-relative record address and call, the forms that fit eight bytes
 at_01272E:
         cmpi.w  #1,-0x29d4(%a5)                 | flow_selector: the intro only on selector 1
 |@ words 01272E 0C6D 0001 D62C
@@ -24,13 +23,13 @@ at_012742:
         move.w  #0x0080,%d0                     | idle action
         bset    #6,127(%a4)
         jsr     0x00e9dc.l                      | set_object_action
-|@ chosen 012742 10 : action start as MOVE.W #imm,D0 and BSET on the object flags
+|@ chosen 012746 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_012752:
         move.w  #120,22(%a4)                    | countdown
         move.l  #0x012cd0,%d0                   | roaming_countdown_wait
         move.l  #0x012778,%d1                   | then roaming_object_intro
         jsr     0x0012e8.l                      | set_task_handler
-|@ chosen 012752 18 : countdown store and the two handler loads as immediates
+|@ chosen 012758 12 : the two handler loads, D0 first
 at_01276A:
         jsr     0x00e9f8.l                      | update_object
 at_012770:
@@ -42,6 +41,7 @@ at_012778:                                      | roaming_object_intro
         move.w  #0x0085,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
+|@ chosen 01277C 6 : BSET for bit 6, as at $012746
 at_012788:
         move.l  #0x01278e,(%a4)
 at_01278E:                                      | roaming_object_intro_sound
@@ -55,7 +55,7 @@ at_0127A2:
         bne.w   at_0127BC
         move.w  #0x002f,%d0
         jsr     0x075302.l
-|@ chosen 01278E 8 : BTST #3 on the frame data byte and a word branch
+|@ chosen 01278E 10 : BTST #3 on the frame data byte and a word branch
 |@ chosen 0127A8 14 : game_mode compare through A5 with a word branch and the sound word load
 at_0127BC:                                      | roaming_object_intro_wait
         btst    #7,126(%a4)                     | animation ended
@@ -71,6 +71,7 @@ at_0127D4:                                      | roaming_object_idle
         move.w  #0x0080,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
+|@ chosen 0127D8 6 : BSET for bit 6, as at $012746
 at_0127E4:
         jsr     0x072e80.l                      | random_byte
 at_0127EA:
@@ -96,7 +97,8 @@ at_012820:                                      | roaming_object_choose
         cmpi.w  #336,%d0
         .word   0x6e00, 0x0316                  | BGT.W
         jsr     0x072e76.l                      | random_nibble
-|@ chosen 012820 24 : screen X through A5 and two signed compares with word branches
+|@ chosen 012828 2 : CMPI.W for the left limit (CMP.W #imm is as long and takes as long)
+|@ chosen 012830 2 : CMPI.W for the right limit, as at $012828
 |@ decode 01282C "BLT.W $012B4C"
 |@ decode 012834 "BGT.W $012B4C"
 at_01283E:
@@ -120,7 +122,7 @@ at_012CE2:
         jsr     0x0024ee.l
 at_012CE8:
         rts
-|@ chosen 012CD0 12 : SUBQ on the count, a word branch and the long copy of the continuation
+|@ chosen 012CD0 8 : SUBQ on the count and a word branch (SUBI with a short one is as long)
 
 at_012CEA:                                      | roaming_anim_end_wait
         btst    #7,126(%a4)
@@ -132,7 +134,7 @@ at_012CFE:
         jsr     0x0024ee.l
 at_012D04:
         rts
-|@ chosen 012CEA 14 : BTST #7, a word branch and the long copy of the continuation
+|@ chosen 012CEA 10 : BTST #7 and a word branch over the copy
 
 at_012D06:                                      | roaming_face_screen_centre (D3.w = divisor)
         moveq   #0,%d0
@@ -149,4 +151,5 @@ at_012D24:
         divu.w  %d3,%d0                         | cycles in the quotient
 at_012D2A:
         rts
-|@ chosen 012D06 36 : forms of the difference, the sign test and the division; the absolute read of layer_scroll_x and the two word branches make the stated $012D2A
+|@ chosen 012D06 14 : MOVEQ for the two clears, the absolute read of layer_scroll_x and ADDI.W for the centre
+|@ chosen 012D18 8 : two word branches for the zero and sign tests (short ones with another read fill as much)

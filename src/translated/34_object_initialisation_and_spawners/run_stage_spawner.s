@@ -12,12 +12,10 @@ at_011B4A:                                      | run_stage_spawner
         jsr     (%a0)
 |@ words 011B4A 302D D626 D040 D040 207B 000A 4E90
 |@ decode 011B52 "MOVEA.L $A(PC,D0.W),A0"
-|@ chosen 011B4A 14 : reconstructed from the stated steps; the forms are the only ones that fit the 14 bytes before the return point
 at_011B58:                                      | the program returns here
         clr.w   0x12(%a5)                       | stage_shared_word
         rts
 |@ words 011B58 426D 0012 4E75
-|@ chosen 011B58 6 : reconstructed from the stated steps; the clear fits the 4 bytes before the return and the table
 
 | stage_spawner_table ($011B5E) is ROM data: 16 program addresses. Entered at $011B70, the low
 | word of entry 4 and the whole of entry 5 decode as one MOVE.B, which fixes those words (entry

@@ -12,7 +12,6 @@ at_0125FA:                                      | selector_jump_task
         jmp     (%a0)
 |@ words 0125FA 302D D62C D040 D040 207B 0004 4ED0
 |@ decode 012602 "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 0125FA 14 : reconstructed from the stated steps (the PC-indexed read fits the table at $012608)
 
         .section .at_01260A,"ax"
 at_01260A:                                      | selector_jump_table, entries 0 to 5, from its word 1

@@ -10,20 +10,18 @@ at_0121F6:                                      | shadow_task
         lea     0x123e0-0x121f8(%pc),%a0        | shadow_init_record
         jsr     0x121c0-0x121fc(%pc)            | init_object_from_record
 |@ words 0121F6 41FA 01E8 4EBA FFC4
-|@ chosen 0121F6 8 : reconstructed from the stated record load and call (PC-relative LEA and JSR fill the 8 bytes)
 at_0121FE:
         move.l  #0x20534841,24(%a4)             | " SHA"
         move.l  #0x444f5720,28(%a4)             | "DOW "
         clr.b   0x17(%a5)                       | shadow_reset_byte ($108017)
 |@ words 0121FE 297C 2053 4841 0018 297C 444F 5720 001C 422D 0017
-|@ chosen 0121FE 20 : reconstructed from the stated tag stores and clear
+|@ chosen 01220E 4 : CLR.B for the clear (SF.B is as long)
 at_012212:                                      | A3 := the parent's block
         movea.w 10(%a4),%a3
         adda.l  #0x100000,%a3
 |@ words 012212 366C 000A D7FC 0010 0000
 |@ inside 01221A 012216
 |@ decode 01221A "ORI.B #$2B,D0"
-|@ chosen 012212 10 : reconstructed from the stated parent load; its last word is the $0000 that the entry at $01221A decodes
 at_01221C:
         move.w  16(%a3),%d0                     | the parent's type
         move.w  %d0,16(%a4)
@@ -47,7 +45,7 @@ at_01223E:
         move.l  #0x12302,(%a4)                  | shadow_fixed_start
         rts
 |@ words 01222E 0C40 000A 6700 000A 28BC 0001 2256 4E75 28BC 0001 2302 4E75
-|@ chosen 012228 30 : reconstructed from the stated table read and the choice of handler (CMPI and a word branch fit the RTS at $01223C)
+|@ chosen 01222E 8 : CMPI.W and a word branch for the stage test (CMP.W #imm is as long)
 
         .section .at_012256,"ax"
 at_012256:                                      | shadow_follow_handler

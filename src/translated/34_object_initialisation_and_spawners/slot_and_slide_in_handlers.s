@@ -11,7 +11,7 @@ at_011AA8:                                      | slot_motion_handler
         .word   0x6100, 0xe9be                  | bsr.w display_slot_motion_step
 |@ decode 011AA8 "BSR.W $010468"
 |@ words 011AA8 6100 E9BE
-|@ chosen 011AA8 4 : a call that returns at $011AAC; the game calls this service with BSR.W
+|@ chosen 011AA8 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
 at_011AAC:
         move.l  48(%a4),%d0                     | horizontal step
         add.l   %d0,32(%a4)                     | pos_x
@@ -23,7 +23,6 @@ at_011AAC:
         move.w  %d0,40(%a4)                     | integer word of height
         rts
 |@ words 011AAC 202C 0030 D1AC 0020 202C 0038 D1AC 002C 302C 002C D06C 0046 D06C 004A 3940 0028 4E75
-|@ chosen 011AAC 34 : reconstructed from the stated steps (D0 as the carrier, as the routine states)
 
 at_011ACE:                                      | drift_left_start
         move.l  #0x011ad4,(%a4)                 | handler := drift_left_step
@@ -32,7 +31,6 @@ at_011AD4:                                      | drift_left_step
         subi.l  #0x4000,32(%a4)                 | a quarter pixel left
         rts
 |@ words 011AD4 04AC 0000 4000 0020 4E75
-|@ chosen 011AD4 10 : reconstructed from the stated step; SUBI.L is the one form that fits before $011ADE
 
 at_011ADE:                                      | report_to_parent_start
         clr.l   32(%a4)                         | pos_x
@@ -41,14 +39,14 @@ at_011ADE:                                      | report_to_parent_start
         clr.l   44(%a4)                         | base height
         move.l  #0x011af4,(%a4)                 | handler := report_to_parent_step
 |@ words 011ADE 42AC 0020 42AC 0024 42AC 0028 42AC 002C 28BC 0001 1AF4
-|@ chosen 011ADE 16 : reconstructed from the stated clears (CLR.L, as the sizes fit)
 at_011AF4:                                      | report_to_parent_step
         movea.w 10(%a4),%a3                     | parent
         adda.l  #0x100000,%a3
         .word   0x6100, 0xecc4                  | bsr.w slot_position_test
 |@ decode 011AFE "BSR.W $0107C4"
 |@ words 011AF4 366C 000A D7FC 0010 0000 6100 ECC4
-|@ chosen 011AF4 14 : the parent load and call in the game's usual forms, which fit the 14 bytes before $011B02
+|@ chosen 011AF4 10 : the parent load as MOVEA.W and ADDA.L (LEA of $100000 and ADDA.W fill as much)
+|@ chosen 011AFE 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
 at_011B02:
         rts
 |@ words 011B02 4E75
@@ -80,15 +78,13 @@ at_011B24:                                      | slide_in_step_resume
         ble.w   at_011B34
         rts
 |@ words 011B20 202C 0030 D1AC 0020 0C6C 00A0 0020 6F00 0004 4E75
-|@ chosen 011B20 20 : reconstructed from the stated steps; the compare of the word in memory and a word branch over the return fit the bytes before $011B34
+|@ chosen 011B28 10 : the compare of the word in memory and a word branch over the return (a compare in D0 and a short branch fill as much)
 at_011B34:
         move.w  #0x01ff,90(%a4)                 | display_attr
         move.l  #0x011b40,(%a4)                 | handler := slide_step, and its step at once
 |@ words 011B34 397C 01FF 005A 28BC 0001 1B40
-|@ chosen 011B34 6 : the attribute store in the immediate form that fits
 at_011B40:                                      | slide_step
         move.l  48(%a4),%d0
         add.l   %d0,32(%a4)
         rts
 |@ words 011B40 202C 0030 D1AC 0020 4E75
-|@ chosen 011B40 10 : reconstructed from the stated step, in the same form as slide_in_step's

@@ -53,7 +53,10 @@ at_01248C:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_012492:
         rts
-|@ chosen 0123F0 164 : reconstructed from the stated steps; the compare and branch forms fit the stated entries and return points
+|@ chosen 012408 4 : a word branch to the low-zone set-up
+|@ chosen 012412 4 : a word branch to the high-zone set-up
+|@ chosen 012436 14 : the scroll block through A5, the compare and a word branch to the tail
+|@ chosen 012482 4 : a word branch back to the tail
 |@ words 0123FE 47ED 8A00
 |@ inside 012400 0123FE
 |@ decode 012400 "OR.B D0,D5"
@@ -124,7 +127,10 @@ at_012538:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01253E:
         rts
-|@ chosen 01249C 164 : reconstructed from the stated steps; the compare and branch forms fit the stated entries and return points
+|@ chosen 0124B4 4 : a word branch, as in variant a
+|@ chosen 0124BE 4 : a word branch, as in variant a
+|@ chosen 0124E2 14 : as in variant a
+|@ chosen 01252E 4 : a word branch, as in variant a
 |@ words 0124AA 47ED 8A00
 |@ inside 0124AC 0124AA
 |@ decode 0124AC "OR.B D0,D5"

@@ -224,6 +224,21 @@ TEST(IdlerClimb, RisesUntil256ThenStaysOffScreenFor181Passes) {
     EXPECT_EQ(m.read32(TASK), DESCENT_START);
 }
 
+// The off-screen wait ends only on the borrow of its unsigned count, drawing nothing either way.
+TEST(IdlerClimb, OffScreenWaitEndsOnTheBorrowOnly) {
+    for (uint16_t count : {0x0000, 0x0001, 0x00B4, 0x8000, 0x8001, 0xFFFF}) {
+        GameMachine m;
+        Seen seen;
+        stand_in_services(m, seen);
+        m.write32(TASK, OFFSCREEN_WAIT);
+        m.write16(COUNTDOWN, count);
+        pass(m);
+        EXPECT_TRUE(seen.calls.empty()) << std::hex << count;
+        EXPECT_EQ(m.read16(COUNTDOWN), static_cast<uint16_t>(count - 1));
+        EXPECT_EQ(m.read32(TASK), count == 0 ? DESCENT_START : OFFSCREEN_WAIT) << std::hex << count;
+    }
+}
+
 TEST(IdlerDescent, StartAimsAtOneOfTwoTableTargets) {
     struct Case {
         uint8_t random;
@@ -285,6 +300,10 @@ TEST(IdlerDescent, StepRestartsAtThirtyTwoAndEndsOnTheBorrow) {
         {32, kDrawn, {}},
         {1, kDrawn, {}},
         {0, {SET_OBJECT_ACTION, SET_TASK_HANDLER, UPDATE_OBJECT, DISPLAY}, {0x93}},
+        // Unsigned: counts with the sign bit set go on without a borrow.
+        {0x8000, kDrawn, {}},
+        {0x8001, kDrawn, {}},
+        {0xFFFF, kDrawn, {}},
     };
     for (const Case& c : cases) {
         GameMachine m;

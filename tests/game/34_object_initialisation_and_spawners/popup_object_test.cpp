@@ -49,7 +49,9 @@ TEST(PopupObject, WaitEndsOnTheBorrow) {
         uint16_t countdown, after;
         uint32_t handler;
     };
-    for (const Case& c : {Case{0, 0xFFFF, APPEAR}, Case{1, 0, WAIT}, Case{384, 383, WAIT}}) {
+    // Unsigned: counts with the sign bit set go on waiting.
+    for (const Case& c : {Case{0, 0xFFFF, APPEAR}, Case{1, 0, WAIT}, Case{384, 383, WAIT}, Case{0x8000, 0x7FFF, WAIT},
+                          Case{0x8001, 0x8000, WAIT}, Case{0xFFFF, 0xFFFE, WAIT}}) {
         SCOPED_TRACE(c.countdown);
         GameMachine m;
         ServiceLog log;

@@ -301,7 +301,7 @@ TEST(FlierCruises, EndOnTheBorrowWithTheirTurn) {
         {CRUISE_B, 1, 0x98, 0xFFFFE000, 0x00004000, CLIMB_OUT},
     };
     for (const Case& c : cases) {
-        for (uint16_t countdown : {0, 1, 0x8000}) {
+        for (uint16_t countdown : {0x0000, 0x0001, 0x8000, 0x8001, 0xFFFF}) {
             GameMachine m;
             Seen seen;
             Services services;
@@ -445,6 +445,27 @@ TEST(FlierTimedCruise, TwentyPassesBeforeTheViewTestThenLeavesOutOfView) {
     pass(m);
     EXPECT_EQ(seen.calls, std::vector<uint32_t>{IN_VIEW_TEST});
     EXPECT_EQ(m.read32(TASK), RANDOM_FLIER_TASK);
+}
+
+// The timed cruise's count is unsigned: only the borrow from 0 hands over to the exit watch.
+TEST(FlierTimedCruise, HandsOverOnTheBorrowOnly) {
+    for (uint16_t count : {0x0000, 0x0001, 0x0014, 0x8000, 0x8001, 0xFFFF}) {
+        GameMachine m;
+        Seen seen;
+        Services services;
+        stand_in_services(m, seen, services);
+        m.write32(TASK, TIMED_CRUISE);
+        m.write16(COUNTDOWN, count);
+        pass(m);
+        EXPECT_EQ(m.read16(COUNTDOWN), static_cast<uint16_t>(count - 1));
+        if (count == 0) {
+            EXPECT_EQ(seen.calls, (std::vector<uint32_t>{IN_VIEW_TEST, UPDATE_OBJECT, DISPLAY})) << std::hex << count;
+            EXPECT_EQ(m.read32(TASK), EXIT_WATCH);
+        } else {
+            EXPECT_EQ(seen.calls, (std::vector<uint32_t>{UPDATE_OBJECT, DISPLAY})) << std::hex << count;
+            EXPECT_EQ(m.read32(TASK), TIMED_CRUISE);
+        }
+    }
 }
 
 TEST(FlierRandomCountdown, MaskedIndexIntoTheTable) {

@@ -57,6 +57,42 @@ TEST(RoamingBehaviours, HopsFlyUntilGravityReportsTheGroundThenLand) {
     }
 }
 
+// The three airborne steps land when gravity_step's result is 0 or below (signed) and fly on
+// while it is above 0.
+TEST(RoamingBehaviours, AirborneStepsLandOnAResultOfZeroOrLess) {
+    struct Case {
+        const char* what;
+        uint32_t vspeed, height;
+        bool lands;
+    } results[] = {
+        {"rising", 0x00010000, 0x00200000, false},
+        {"falling, result 1/65536", 0xFFFF0000, 0x00010001, false},
+        {"falling, result 0", 0xFFFF8000, 0x00008000, true},
+        {"falling, result -1/65536", 0xFFFF0000, 0x0000FFFF, true},
+        {"falling, result -32.0", 0xFFF00000, 0xFFF00000, true},
+    };
+    for (uint32_t step : {0x0128C8u, 0x01296Eu, 0x0129EEu}) {
+        for (const Case& c : results) {
+            SCOPED_TRACE(testing::Message() << std::hex << step << " " << c.what);
+            Object o;
+            o.m.write32(BLOCK, step);
+            o.m.write32(o.at(GRAVITY), 0x2000);
+            o.m.write32(o.at(VSPEED), c.vspeed);
+            o.m.write32(o.at(HEIGHT), c.height);
+            o.pass();
+            if (c.lands) {
+                EXPECT_EQ(o.log, (Log{"action 88", "update", "display"}));
+                EXPECT_EQ(o.m.read32(o.at(HEIGHT)), 0u);
+                EXPECT_EQ(o.handler(), ANIM_END_WAIT);
+                EXPECT_EQ(o.pending(), IDLE);
+            } else {
+                EXPECT_EQ(o.log, (Log{"update", "display"}));
+                EXPECT_EQ(o.handler(), step);
+            }
+        }
+    }
+}
+
 TEST(RoamingBehaviours, HopBLandingWithTheBudgetSpentResumesAtTheLanding) {
     Object o;
     o.m.write32(o.at(VSPEED), 0);
@@ -131,7 +167,9 @@ TEST(RoamingBehaviours, LeavingFallEndsAtHeightMinus32) {
     struct Case {
         uint32_t height_after;
         bool leaves;
-    } cases[] = {{0xFFE10000, false}, {0xFFE0FFFF, true}, {0xFFE00000, true}, {0xFF000000, true}};
+    } cases[] = {{0xFFE10000, false}, {0xFFE0FFFF, true}, {0xFFE00000, true}, {0xFF000000, true},
+                 // The compare is signed: a height above the ground keeps falling, $8000 leaves.
+                 {0x00100000, false}, {0x7FFF0000, false}, {0x80000000, true}};
     for (const Case& c : cases) {
         Object o;
         o.m.write32(BLOCK, 0x012A20);

@@ -140,8 +140,9 @@ TEST(RoamingObject, DispatchUsesTheNibbleThroughBothTables) {
     EXPECT_EQ(o.log, (Log{"behaviour 2"}));
 }
 
+// The count is unsigned: only a decrement from 0 borrows; $8000 and $8001 count on.
 TEST(RoamingObject, CountdownWaitSwitchesOnTheBorrow) {
-    for (uint16_t count : {0, 1, 120}) {
+    for (uint16_t count : {0x0000, 0x0001, 0x0078, 0x8000, 0x8001, 0xFFFF}) {
         Object o;
         o.m.write32(BLOCK, COUNTDOWN_WAIT);
         o.m.write32(o.at(PENDING), 0x012820);
