@@ -3,6 +3,7 @@
 | recovery (action $15) that slides the speed out or lands, then ends the move. The set-up
 | before $0374D4 is the standing state's special action (placed with it).
 
+        .include "../48_fighter_behaviour_1/fighter_steps.inc"
         .include "../48_fighter_behaviour_1/far_branches.inc"
 
 |@ cycles 037476 20
@@ -206,16 +207,7 @@ at_03765C:
 at_0376D0:                                      | the end of the move: motion cleared, back to neutral
         clr.b   0xa7(%a4)
 |@ cycles 0376D0 16
-        clr.l   0x4c(%a4)
-        clr.l   0x50(%a4)
-        clr.l   0xd8(%a4)
-        clr.l   0xdc(%a4)
-        clr.l   0x34(%a4)
-        clr.l   0x38(%a4)
-        clr.l   0x3c(%a4)
-        clr.l   0x28(%a4)
-        clr.l   0x44(%a4)
-        clr.l   0x48(%a4)
+        clear_ten_motion_longs
 |@ cycles 0376D4 24
 |@ cycles 0376F8 24
         move.l  #0x80000000,0xbe(%a4)

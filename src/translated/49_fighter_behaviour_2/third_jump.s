@@ -274,6 +274,8 @@ at_0388F0:
         tst.l   %d0
         bcc_far 0x6f00, 0x38c8a, 0x388f2
 |@ decode 0388F2 "BLE.W $038C8A"
+|@ decode 03890A "ORI.B #$B7,D1"
+|@ inside 03890A 038908
         jsr     0xea14.l                        | update_fighter_object
 at_0388FC:
         jsr     0x31120.l                       | add_object_to_hit_list
