@@ -100,6 +100,19 @@ TEST(ExtraMotionMove, HandlersQueueTheMoveSoundOnceThenTheTypeSound) {
     }
 }
 
+TEST(ExtraMotionMove, HandlersEndTheFrameWithTheClosingStep) {
+    for (uint32_t entry : {BY_TYPE_HANDLER, FIXED_HANDLER}) {
+        for (uint8_t b175 : {0, 1}) {
+            ExtraMove t;
+            t.m.write8(P1 + B175, b175);
+            t.m.write8(P1 + B183, 0);
+            t.m.write8(P1 + 176, 0);
+            ASSERT_TRUE(t.pass(entry));
+            EXPECT_EQ(t.m.read8(P1 + B183), b175 ? 0 : 1);
+        }
+    }
+}
+
 TEST(ExtraMotionMove, FixedStartCreatesTheEffectTaskAndQueuesItsSound) {
     ExtraMove t;
     uint32_t task_handler = 0, priority = 0, parent = 0, sound = 0;

@@ -100,6 +100,7 @@ TEST(FirstAndSecondJumps, RisingHandlersAndTheAirAttackState) {
         {"B: gated code", true, 3, false, true, false, 0x10000, 1, 3},
         {"B: code", true, 3, false, false, true, 0x10000, 2, 2},
         {"B: counting to the apex", true, 3, false, false, false, 0, 3, 2},
+        {"A: falling below zero: the apex", false, 3, false, false, false, 0xFFFF0000, 3, 2},
     };
     for (const Family* f : {&FIRST, &SECOND}) {
         for (const Case& c : cases) {

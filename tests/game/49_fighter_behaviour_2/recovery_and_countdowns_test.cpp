@@ -135,6 +135,14 @@ TEST(HitRecovery, CountingPassGatesTheTypeSoundAndEndsWithAction132) {
     EXPECT_TRUE(t.called(TYPE_SOUND_E));
     EXPECT_EQ(t.m.read8(P1 + 186), 1);
     EXPECT_EQ(t.m.read8(P1 + 182), 0);
+    EXPECT_EQ(t.m.read8(P1 + B183), 1);
+    Recovery held;
+    held.slot(0, 0);
+    held.m.write16(P1 + COUNT, 5);
+    held.m.write8(P1 + B175, 1);
+    held.m.write8(P1 + 174, 0);
+    ASSERT_TRUE(held.pass(COUNT_HANDLER));
+    EXPECT_EQ(held.m.read8(P1 + B183), 0);
 
     Recovery u;
     u.slot(0, 0);
@@ -180,7 +188,9 @@ TEST(PlayerEventByte, MovesThePendingByteOfTheOtherObjectsSide) {
         m.write8(0x108A94 + c.side, c.pending);
         m.write8(0x108A96 + c.side, c.earlier);
         m.write8(0x108A94 + (1 - c.side), 0x77);
+        m.d(1) = 0xFFFFFFFF;
         ASSERT_TRUE(m.call(0x037D84));
+        EXPECT_EQ(m.d(1), c.side);
         EXPECT_EQ(m.read8(0x108A94 + c.side), 0);
         EXPECT_EQ(m.read8(0x108A96 + c.side), c.pending ? c.pending : c.earlier);
         EXPECT_EQ(m.read8(0x108A94 + (1 - c.side)), 0x77);

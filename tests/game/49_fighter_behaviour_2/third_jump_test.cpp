@@ -62,7 +62,13 @@ TEST(ThirdJump, StartsClearThePlaceAndRunTheTakeOffWait) {
         t.m.write32(P1 + HEIGHT, 0x50000);
         t.m.write32(P1 + VEL_X, 7);
         t.m.d(1) = 0xE0;
+        t.m.write8(P1 + 170, 5);
+        t.m.write8(P1 + 171, 5);
+        t.m.write8(P1 + 172, 5);
         ASSERT_TRUE(t.pass(c.entry));
+        EXPECT_EQ(t.m.read8(P1 + 171), c.entry == START ? 0 : 5);
+        EXPECT_EQ(t.m.read8(P1 + 170), c.entry == START ? 0 : 5);
+        EXPECT_EQ(t.m.read8(P1 + 172), 5);
         EXPECT_EQ(t.m.read32(P1 + HEIGHT), 0u);
         EXPECT_EQ(t.m.read8(P1 + ROW), 6);
         EXPECT_EQ(t.actions, (std::vector<uint16_t>{8}));
@@ -190,8 +196,10 @@ TEST(ThirdJump, SecondArcAndDescent) {
 
     Jump a;
     a.vspeed_after = 0;
+    a.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(a.pass(SECOND_ARC));
     EXPECT_EQ(a.actions, (std::vector<uint16_t>{0x17}));
+    EXPECT_EQ(a.m.read8(P1 + OBJ_FLAGS), 0x40);
     EXPECT_EQ(a.handler(), DESCENT);
 
     Jump d;

@@ -183,7 +183,9 @@ TEST_F(Lookup, MovePointerFromTheTypesRecordNumber) {
     EXPECT_EQ(m.read32(FIGHTER + 208), 0x11111111u);  // +182 clear: nothing but D2
     EXPECT_EQ(m.d(2), 0u);
     m.write8(FIGHTER + 182, 2);
+    m.d(1) = 0xFFFFFFFF;
     ASSERT_TRUE(m.call(0x0363AC));
+    EXPECT_EQ(m.d(1), 2u);
     EXPECT_EQ(m.read32(FIGHTER + 208), 0x000ABCDEu);
     EXPECT_EQ(m.d(0), 8u);
     // Record number 0 wraps to the long at +$3FC.
@@ -266,6 +268,24 @@ TEST_F(Lookup, DirectionBytesByFacing) {
         EXPECT_EQ(m.a(0), c.second);
         EXPECT_EQ(ccr() & 0x04, 0);
     }
+}
+
+TEST_F(Lookup, ExtraMotionFromTheTypesTables) {
+    type(2);
+    m.write16(FIGHTER + 18, 7);
+    m.patch_rom(0x0379D2 + 4, {0xFFF0});
+    m.patch_rom(0x0371A6 + 8, {0x0002, 0x8000});
+    std::vector<uint32_t> velocity, acceleration;
+    m.stand_in(0x0311C2, [&](GameMachine& g) { velocity.push_back(g.d(0)); });
+    m.stand_in(0x0311CE, [&](GameMachine& g) { acceleration.push_back(g.d(0)); });
+    m.write32(FIGHTER + 52, 0x1234);
+    ASSERT_TRUE(m.call(0x0379AA));
+    EXPECT_EQ(m.read32(FIGHTER + 52), 0u);
+    EXPECT_EQ(velocity, (std::vector<uint32_t>{0x00028000}));
+    EXPECT_EQ(acceleration, (std::vector<uint32_t>{0xFFFFFFF0}));
+    ASSERT_TRUE(m.call(0x0379C2));
+    EXPECT_EQ(m.d(0), 0xFFFFFFF0u);
+    EXPECT_EQ(ccr() & 0x08, 0x08);
 }
 
 }  // namespace
