@@ -106,6 +106,6 @@ at_03671C:
 1:      clr.b   0x85(%a4)                       | facing_lock
         move.l  #0x31d1a,(%a4)                  | handler := enter_standing_state
         rts
-|@ chosen 0366D6 64 : CLR.B, CLR.W and CLR.L d16(A4), MOVE.B #$FF, JSR abs.l: the forms that fit $036716
+|@ chosen 0366D6 42 : CLR.B, CLR.W d16(A4), MOVE.B #$FF: the forms that put the clear of +186 at $036700
 |@ chosen 036716 6 : JSR abs.l
 |@ chosen 03671C 24 : TST.B with BNE.S over MOVE.B #1, CLR.B, MOVE.L # into (A4)

@@ -30,7 +30,7 @@ at_0352EE:
         moveq   #0,%d2
         move.b  (%a0),%d2
         cmpi.b  #0xff,%d2                       | the end row
-        beq.s   3f
+        beq.w   3f
         cmp.b   %d6,%d2                         | the button code
         bne.s   2f
         move.b  1(%a0),%d2
@@ -57,4 +57,4 @@ at_0352EE:
         rts
 |@ chosen 0352CC 8 : TST.B with BEQ.S over an RTS and the word after it
 |@ chosen 0352DA 14 : LSR.W #4, a PC-relative LEA and an indexed MOVE.B, BNE.S over an RTS and the word after it: the forms that fit $0352EE
-|@ chosen 0352EE 96 : MOVEA.L, MOVEQ #0 and MOVE.B, MULU #26, ADDA.L, MOVE.B d8(A0) into D2, CMPI.B and CMP.B with short branches, ADDQ.B #1, MOVE.L memory to memory, MOVEQ #0, MOVE.B #$FF
+|@ chosen 0352EE 98 : MOVEA.L, MOVEQ #0 and MOVE.B, MULU #26, ADDA.L, MOVE.B d8(A0) into D2, CMPI.B and CMP.B with short branches (a word branch for the end row, the length that puts the second pair's branch at $035326), ADDQ.B #1, MOVE.L memory to memory, MOVEQ #0, MOVE.B #$FF

@@ -38,8 +38,8 @@ at_031DA2:
         bcc_far 0x6700, 0x37472, 0x31de8        | special action $13
 |@ decode 031DE8 "BEQ.W $037472"
         tst.b   0xbc(%a4)
-        bcc_far 0x6600, 0x37082, 0x31df0        | the jump to start_move_index_state
-|@ decode 031DF0 "BNE.W $037082"
+        bcc_far 0x6600, 0x322a4, 0x31df0        | the jump to start_move_index_state
+|@ decode 031DF0 "BNE.W $0322A4"
         bsr_far 0x31e9a, 0x31df4                | get_object_slot_bytes_0_1
 |@ decode 031DF4 "BSR.W $031E9A"
 at_031DF8:
@@ -246,9 +246,12 @@ at_032600:                                      | direction code 2, into restart
         move.b  #0x80,0x85(%a4)                 | facing_lock
         .endm
 
-        .section .at_037082,"ax"
-at_037082:                                      | byte +188 set
+        .section .at_0322A4,"ax"
+at_0322A4:                                      | byte +188 set
         jmp     0x44442.l                       | start_move_index_state
+|@ chosen 0322A4 6 : JMP abs.l out of line, in the words after the reaction branch that no code reaches
+
+        .section .at_037088,"ax"
 at_037088:                                      | byte +212 = 1: special action $10
         special_action_facing
         clr.l   0x34(%a4)                       | vel_x
@@ -256,7 +259,7 @@ at_037088:                                      | byte +212 = 1: special action 
         move.w  #0x10,%d0
         bset    #6,0x7f(%a4)
         jsr     0xe9dc.l                        | set_object_action, returning to $0370C0
-|@ chosen 037082 62 : JMP abs.l beside the special action, CLR.B, MOVE.B memory to memory and MOVE.B #, CLR.L, MOVE.L #, MOVE.W #$10,D0, JSR abs.l: the forms that fit the return point $0370C0
+
 
         .section .at_037472,"ax"
 at_037472:                                      | byte +212 = 2: special action $13
@@ -267,4 +270,4 @@ at_037472:                                      | byte +212 = 2: special action 
         move.w  #0x13,%d0
         bset    #6,0x7f(%a4)
         jsr     0xe9dc.l                        | returning to $0374D4
-|@ chosen 037472 98 : CLR.B, MOVE.B memory to memory and MOVE.B #, CLR.L for each long, MOVE.L #, MOVE.W #$13,D0, JSR abs.l: the forms that fit the return point $0374D4
+|@ chosen 037472 4 : CLR.B of +212 before the lunge's set-up
