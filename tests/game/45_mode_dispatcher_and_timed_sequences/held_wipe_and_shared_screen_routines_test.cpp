@@ -36,12 +36,7 @@ struct Objects {
             s.events.push_back(load_set(g.read16(PALETTE_SET_NUMBER)));
             EXPECT_EQ(g.read8(SCREEN_STATE_REQUEST), 0);
         });
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) { s.events.push_back({INIT_OBJECT, g.a(0)}); });
-        m.stand_in(SET_ACTION, [this](GameMachine& g) {
-            s.events.push_back({SET_ACTION, g.d(0) & 0xFFFF, static_cast<uint32_t>(g.read8(g.a(4) + 127) >> 6 & 1)});
-        });
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine& g) { s.events.push_back({UPDATE_OBJECT, g.read32(g.a(4) + POS_X)}); });
-        m.stand_in(ADD_TO_LIST, [this](GameMachine&) { s.events.push_back({ADD_TO_LIST}); });
+        s.object_services([](services::ServiceContext& g) { return g.read32(g.a(4) + POS_X); });
     }
 };
 

@@ -24,12 +24,7 @@ struct Slider {
     SequenceServices s;
     Slider() {
         s.install(m);
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) { s.events.push_back({INIT_OBJECT, g.a(0)}); });
-        m.stand_in(SET_ACTION, [this](GameMachine& g) {
-            s.events.push_back({SET_ACTION, g.d(0) & 0xFFFF, static_cast<uint32_t>(g.read8(g.a(4) + 127) >> 6 & 1)});
-        });
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine& g) { s.events.push_back({UPDATE_OBJECT, g.read16(g.a(4) + POS_X)}); });
-        m.stand_in(ADD_TO_LIST, [this](GameMachine&) { s.events.push_back({ADD_TO_LIST}); });
+        s.object_services([](services::ServiceContext& g) { return uint32_t{g.read16(g.a(4) + POS_X)}; });
         std::vector<uint16_t> actions;
         for (uint16_t i = 0; i < 13; ++i) actions.push_back(static_cast<uint16_t>(0x0140 + i));
         m.patch_rom(ACTION_TABLE, actions);
