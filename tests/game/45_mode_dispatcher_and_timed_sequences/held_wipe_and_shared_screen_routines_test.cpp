@@ -159,6 +159,22 @@ Wipe run_wipe(uint32_t start, uint32_t x, int passes, uint32_t* handler_after = 
     return w;
 }
 
+TEST(WipeObjects, TheConstructorsStartTheirActionsFromTheirRecords) {
+    struct Case {
+        uint32_t start, record;
+        uint16_t action;
+    };
+    for (const Case c : {Case{WIPE_RIGHT, 0x02B4E0, 0x126}, Case{WIPE_LEFT, 0x02B4D2, 0x127}}) {
+        Objects o;
+        o.m.write32(OBJECT, c.start);
+        run_pass(o.m, OBJECT);
+        const std::vector<Event> e = o.s.take();
+        ASSERT_GE(e.size(), 2u);
+        EXPECT_EQ(e[0], (Event{INIT_OBJECT, c.record}));
+        EXPECT_EQ(e[1], (Event{SET_ACTION, c.action, 1})) << std::hex << c.start;
+    }
+}
+
 TEST(WipeObjects, TheRightOneBlanksBehindItselfAndStopsAt160) {
     uint32_t handler = 0;
     const Wipe w = run_wipe(WIPE_RIGHT, 0, 22, &handler);

@@ -91,6 +91,7 @@ TEST(PageSlider, EnteringItMovesOnlyWhileSlidingInAndStopsAtExactly256) {
     const Case cases[] = {
         {0x1234, 400, 384, ENTER, true},  {0x1234, 273, 257, ENTER, true}, {0x1234, 272, 256, HOLD, true},
         {0x1234, 260, 256, HOLD, true},   {0x1234, 0x8000, 0x7FF0, ENTER, true},  // the word wraps
+        {0x1234, 0x8010, 256, HOLD, true},  // -32768 is at or below 256 as a signed word
         {0x0000, 400, 400, ENTER, false}, {0x2345, 400, 400, ENTER, false}, {0x3456, 400, 400, ENTER, false},
         {0x4567, 400, 400, ENTER, false},
     };
@@ -120,6 +121,7 @@ TEST(PageSlider, HoldingItLeavesOnlyWhileSlidingOutAndIsDoneAtMinus64OrLess) {
         {0x3456, 256, 256, HOLD, true, false},  {0x4567, 256, 256, HOLD, true, false},
         {0x2345, 256, 240, HOLD, true, false},  {0x2345, -47, -63, HOLD, true, false},
         {0x2345, -48, -64, WAIT, false, true},  {0x2345, -60, -76, WAIT, false, true},
+        {0x2345, 0x7FF0, 0x7FE0, HOLD, true, false},  // far right: -64 - X overflows, X is still above -64
     };
     for (const Case& c : cases) {
         Slider s;

@@ -122,11 +122,14 @@ struct SequenceServices {
 };
 
 // One scheduler turn of the task at `block`: its current handler runs as a subroutine with A4 =
-// the block and A5 = $108000.
+// the block and A5 = $108000. A handler at an odd address would stop the machine with an
+// address error, so it fails the test.
 inline void run_pass(GameMachine& m, uint32_t block) {
     m.a(4) = block;
     m.a(5) = 0x108000;
-    ASSERT_TRUE(m.call(m.read32(block))) << std::hex << "handler $" << m.read32(block);
+    const uint32_t handler = m.read32(block);
+    ASSERT_EQ(handler & 1, 0u) << std::hex << "handler $" << handler;
+    ASSERT_TRUE(m.call(handler)) << std::hex << "handler $" << handler;
 }
 
 // Runs passes of the task until its handler is `handler` (before a pass), at most `limit`;
