@@ -105,6 +105,7 @@ at_0288BA:
 |@ chosen 02884C 86 : the stated steps in the forms that reach $028850, the loop head $028854 and the decodes at $0288A2 and $0288A6 (A5-relative globals and buffer, PC-relative tables, the digit as MOVE.B, ANDI.W and LSR.W #3 or ADD.W, stores through the indexed source mode)
 |@ chosen 0288AA 12 : the immediate store, the MOVEQ clear and the A5-relative month byte before the call
 |@ chosen 0288BA 28 : two ADD.W for the times four, the PC-indexed long load of the month, immediate stores, the A5-relative pointer store (the forms fill the space up to the table at $0288D6)
+|@ chosen 0288B6 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
 
         .section .at_028932,"ax"
 at_028932:                                      | stamp_date_byte_text_a
@@ -145,6 +146,8 @@ at_028984:
 |@ words 028984 C0FC 0003 41FA 001E D1C0 12B0 0000 1370 0001 0001 1370 0002 0002 2B7C 0010 8034 D6A2 4E75
 |@ chosen 028936 74 : the stated steps in the forms of the word builder (PC-relative tables, the digit as MOVE.B, ANDI.W and LSR.W #4), which put the year units' mask at $02894E and the call at $028980
 |@ chosen 028984 36 : MULU.W #3, the table base as a PC-relative LEA and ADDA.L, the byte moves through the indexed source mode (the forms fill the space up to the table at $0289A8)
+|@ chosen 028932 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 028980 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
 
         .section .at_0289CC,"ax"
 at_0289CC:                                      | stamp_date_byte_text_b
@@ -186,6 +189,8 @@ at_028A20:
 |@ words 028A1C D040 D040 41FA 0016 D1C0 2030 0000 2340 0006 2B7C 0010 8034 D6A2 4E75
 |@ chosen 0289D0 72 : the stated steps in the forms of the other builders, which put the day-tens shift at $028A08 and the call at $028A18
 |@ chosen 028A1C 28 : two ADD.W for the times four (which put the table step at $028A20), the table base as a PC-relative LEA and ADDA.L, the long moves (the forms fill the space up to the table at $028A38)
+|@ chosen 0289CC 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 028A18 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
 
         .section .at_028A7C,"ax"
 at_028A7C:                                      | bcd_month_to_binary

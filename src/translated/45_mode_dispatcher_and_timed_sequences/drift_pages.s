@@ -203,22 +203,21 @@ at_02A810:
 |@ chosen 02A5C0 12 : the stated steps in the forms of the opening steps (word loads in the stated order, the texts as PC-relative LEAs with the NOP of a forward reference and JSR d16(PC) to the printer, immediate stores), the objects' records as PC-relative LEAs, the action as a word load with BSET on the flags byte, immediate long stores of the velocities, the parent pointer as MOVEA.W and ADDA.L, the signal test as CMPI.W, word branches to the shared show, long moves and CLR.L of the velocities, SUBQ.W with its borrow test
 |@ chosen 02A5D2 12 : as above
 |@ chosen 02A5E4 46 : as above
-|@ chosen 02A618 14 : as above
+|@ chosen 02A61A 12 : as above
 |@ chosen 02A62C 12 : as above
 |@ chosen 02A63E 18 : as above
-|@ chosen 02A656 20 : as above
+|@ chosen 02A658 18 : as above
 |@ chosen 02A670 12 : as above
 |@ chosen 02A682 20 : as above
 |@ chosen 02A69C 12 : as above
 |@ chosen 02A6AE 74 : as above
-|@ chosen 02A6FE 14 : as above
+|@ chosen 02A700 12 : as above
 |@ chosen 02A712 12 : as above
 |@ chosen 02A724 18 : as above
-|@ chosen 02A73C 8 : as above
+|@ chosen 02A73E 6 : as above
 |@ chosen 02A74A 8 : as above
 |@ chosen 02A758 10 : as above
 |@ chosen 02A768 10 : as above
 |@ chosen 02A778 28 : as above
 |@ chosen 02A79A 10 : as above
 |@ chosen 02A7AA 86 : as above
-|@ chosen 02A810 2 : as above

@@ -71,7 +71,6 @@ at_02A184:
 |@ chosen 02A118 20 : as above
 |@ chosen 02A132 38 : as above
 |@ chosen 02A15E 26 : as above
-|@ chosen 02A184 2 : as above
 
         .section .at_02A194,"ax"
 at_02A194:                                      | fade_object_f0_start
@@ -138,4 +137,3 @@ at_02A230:
 |@ chosen 02A1DE 24 : as above
 |@ chosen 02A1FC 8 : as above
 |@ chosen 02A20A 22 : as above
-|@ chosen 02A230 2 : as above

@@ -99,3 +99,7 @@ at_028E5A:
 |@ chosen 028E0E 42 : as in first_screen_show
 |@ chosen 028E3A 32 : immediate byte stores, word loads, long calls
 |@ chosen 028E5A 6 : the return step copied as one long move, and its return
+|@ chosen 028D72 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 028DBC 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 028DC0 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 028DF0 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)

@@ -116,9 +116,8 @@ at_02B4D0:
 |@ chosen 02B418 48 : as above
 |@ chosen 02B454 6 : as above
 |@ chosen 02B460 10 : as above
-|@ chosen 02B470 44 : as above
+|@ chosen 02B470 36 : as above
 |@ chosen 02B4A8 34 : as above
-|@ chosen 02B4D0 2 : as above
 
         .section .at_02B4EE,"ax"
 at_02B4EE:                                      | start_scene_set_40
@@ -192,12 +191,12 @@ at_02B5A6:
 |@ words 02B5AC 4E75
 |@ chosen 02B4EE 6 : the stated steps in the game's forms: immediate and A5-relative stores, the handler and record as PC-relative LEAs, the word loads in the stated order (palette calls: key, ROM palette, sequence), a NOP that fills the two bytes before the create call's return point $02B518, BSET on the flags byte
 |@ chosen 02B4FA 24 : as above
-|@ chosen 02B518 14 : as above
+|@ chosen 02B51A 12 : as above
 |@ chosen 02B52C 12 : as above
 |@ chosen 02B53E 14 : as above
 |@ chosen 02B552 12 : as above
 |@ chosen 02B564 14 : as above
 |@ chosen 02B578 12 : as above
-|@ chosen 02B58A 6 : as above
+|@ chosen 02B58C 4 : as above
 |@ chosen 02B596 10 : as above
 |@ chosen 02B5A6 8 : as above

@@ -80,12 +80,13 @@ at_02AE8E:
 |@ chosen 02ADCA 12 : the stated steps in the forms of the other screens: word loads in the stated order, the wait's continuation as an absolute long LEA, the texts' PC-relative LEAs, immediate stores
 |@ chosen 02ADDC 12 : as above
 |@ chosen 02ADEE 10 : as above
-|@ chosen 02ADFE 28 : as above
+|@ chosen 02AE00 6 : as above
+|@ chosen 02AE08 18 : as above
 |@ chosen 02AE20 8 : as above
 |@ chosen 02AE2E 2 : as above
 |@ chosen 02AE3A 6 : as above
-|@ chosen 02AE46 14 : as above
-|@ chosen 02AE5A 8 : as above
+|@ chosen 02AE48 12 : as above
 |@ chosen 02AE68 8 : as above
 |@ chosen 02AE76 18 : as above
-|@ chosen 02AE8E 2 : as above
+|@ chosen 02AE28 6 : the printer called with an absolute JSR after the PC-relative LEA of the record (an absolute LEA and a 4-byte call would be as long)
+|@ chosen 02AE70 6 : the printer called with an absolute JSR after the PC-relative LEA of the record (an absolute LEA and a 4-byte call would be as long)

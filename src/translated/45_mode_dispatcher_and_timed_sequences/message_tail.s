@@ -201,28 +201,29 @@ at_02B0B8:
 |@ inside 02B058 02B056
 |@ decode 02B058 "ORI.B #$B9,D5"
 |@ decode 02B05C "ORI.B #$BE,D7"
-|@ chosen 02AE90 10 : the stated steps in the forms of the other screens: word loads in the stated order, the texts' PC-relative LEAs with the NOP of a forward reference (stated at $02B002) and JSR d16(PC) calls, immediate stores
+|@ chosen 02AE90 10 : the stated steps in the forms of the other screens: word loads in the stated order, the texts' PC-relative LEAs with the NOP of a forward reference and JSR d16(PC) calls, immediate stores
 |@ chosen 02AEA2 18 : as above
-|@ chosen 02AEBA 14 : as above
+|@ chosen 02AEBC 12 : as above
 |@ chosen 02AECE 20 : as above
 |@ chosen 02AEE8 32 : as above
-|@ chosen 02AF0E 14 : as above
+|@ chosen 02AF10 12 : as above
 |@ chosen 02AF22 18 : as above
-|@ chosen 02AF3A 14 : as above
+|@ chosen 02AF3C 12 : as above
 |@ chosen 02AF4E 20 : as above
 |@ chosen 02AF68 32 : as above
-|@ chosen 02AF8E 14 : as above
+|@ chosen 02AF90 12 : as above
 |@ chosen 02AFA2 18 : as above
-|@ chosen 02AFBA 14 : as above
+|@ chosen 02AFBC 12 : as above
 |@ chosen 02AFCE 12 : as above
 |@ chosen 02AFE0 20 : as above
 |@ chosen 02AFFA 6 : as above
-|@ chosen 02B004 36 : as above
-|@ chosen 02B02E 24 : as above
-|@ chosen 02B04C 12 : as above
+|@ chosen 02B008 32 : as above
+|@ chosen 02B034 18 : as above
+|@ chosen 02B04E 10 : as above
 |@ chosen 02B060 12 : as above
 |@ chosen 02B072 12 : as above
 |@ chosen 02B084 18 : as above
-|@ chosen 02B09C 8 : as above
+|@ chosen 02B09E 6 : as above
 |@ chosen 02B0AA 8 : as above
 |@ chosen 02B0B8 6 : as above
+|@ chosen 02B002 2 : the no-effect instruction before the call as NOP

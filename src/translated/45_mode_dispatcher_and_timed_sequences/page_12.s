@@ -203,7 +203,7 @@ at_029C32:
 |@ chosen 029A92 20 : as above
 |@ chosen 029AAC 12 : as above
 |@ chosen 029ABE 18 : as above
-|@ chosen 029AD6 14 : as above
+|@ chosen 029AD8 12 : as above
 |@ chosen 029AEA 12 : as above
 |@ chosen 029AFC 38 : as above
 |@ chosen 029B28 20 : as above
@@ -214,6 +214,8 @@ at_029C32:
 |@ chosen 029B9C 14 : as above
 |@ chosen 029BB0 10 : as above
 |@ chosen 029BC2 18 : as above
-|@ chosen 029BDA 64 : as above
+|@ chosen 029BDC 52 : as above
+|@ chosen 029C12 8 : as above
 |@ chosen 029C1E 14 : as above
-|@ chosen 029C32 2 : as above
+|@ chosen 029A8E 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 029B54 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)

@@ -143,7 +143,9 @@ at_029DD8:
 |@ chosen 029CF6 20 : as above
 |@ chosen 029D10 12 : as above
 |@ chosen 029D22 18 : as above
-|@ chosen 029D3A 14 : as above
+|@ chosen 029D3C 12 : as above
 |@ chosen 029D4E 12 : as above
 |@ chosen 029D60 18 : as above
 |@ chosen 029D78 98 : as above
+|@ chosen 029C72 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 029CF2 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)

@@ -127,4 +127,4 @@ at_029F2C:
 |@ chosen 029EE8 18 : as above
 |@ chosen 029EFE 8 : as above
 |@ chosen 029F0E 24 : as above
-|@ chosen 029F2C 2 : as above
+|@ chosen 029DE2 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)

@@ -53,6 +53,7 @@ at_0299F4:
 |@ chosen 02997E 54 : immediate stores, the zero bound as TST.W with a word branch to the shared RTS, CLR of the words and longs
 |@ chosen 0299B4 60 : ADDQ.W on the fields, the bound as CMPI.W, word branches, immediate stores, the skip test as TST.W, the route as CMPI.B on the A5-relative byte
 |@ chosen 0299F4 6 : the immediate store of the next handler
+|@ chosen 0299F0 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
 
         .section .at_029F2E,"ax"
 at_029F2E:                                      | paged_sequence_end

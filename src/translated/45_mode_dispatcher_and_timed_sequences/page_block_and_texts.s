@@ -68,6 +68,10 @@ at_02984C:
 |@ chosen 029828 2 : as above
 |@ chosen 02982E 10 : the address word load and the text as an absolute long LEA
 |@ chosen 02983C 12 : the offset load, the table read as a PC-indexed MOVE.W, the text as a PC-relative LEA (the call must end at $02984C)
+|@ chosen 029824 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 02982A 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 029838 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 029848 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
 
         .section .at_029866,"ax"
 at_029866:                                      | print_page_texts_b
@@ -98,3 +102,7 @@ at_02989C:
 |@ chosen 02987A 2 : as above
 |@ chosen 029880 10 : the address word load and the text as an absolute long LEA
 |@ chosen 02988E 10 : as above
+|@ chosen 029876 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 02987C 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 02988A 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 029898 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)

@@ -241,12 +241,11 @@ at_029812:
 |@ chosen 029724 12 : as above
 |@ chosen 029736 12 : as above
 |@ chosen 029748 18 : as above
-|@ chosen 029760 20 : as above
+|@ chosen 029762 18 : as above
 |@ chosen 02977A 12 : as above
 |@ chosen 029790 20 : as above
 |@ chosen 0297AA 12 : as above
 |@ chosen 0297BC 18 : as above
-|@ chosen 0297D4 14 : as above
+|@ chosen 0297D6 12 : as above
 |@ chosen 0297E8 12 : as above
 |@ chosen 0297FA 18 : as above
-|@ chosen 029812 2 : as above

@@ -189,9 +189,8 @@ at_02AB06:
 |@ chosen 02A998 20 : as above
 |@ chosen 02A9B2 12 : as above
 |@ chosen 02A9C4 14 : as above
-|@ chosen 02A9DC 14 : as above
+|@ chosen 02A9DE 12 : as above
 |@ chosen 02A9F0 12 : as above
-|@ chosen 02AA02 8 : as above
 |@ chosen 02AA10 2 : as above
 |@ chosen 02AA14 4 : as above
 |@ chosen 02AA1E 2 : as above
@@ -204,9 +203,14 @@ at_02AB06:
 |@ chosen 02AA82 12 : as above
 |@ chosen 02AA94 2 : as above
 |@ chosen 02AA9A 12 : as above
-|@ chosen 02AAAC 12 : as above
+|@ chosen 02AAAE 10 : as above
 |@ chosen 02AAC0 12 : as above
 |@ chosen 02AAD2 18 : as above
-|@ chosen 02AAEA 8 : as above
+|@ chosen 02AAEC 6 : as above
 |@ chosen 02AAF8 8 : as above
 |@ chosen 02AB06 6 : as above
+|@ chosen 02AA18 6 : the printer called with an absolute JSR after the PC-relative LEA of the record (an absolute LEA and a 4-byte call would be as long)
+|@ chosen 02AA26 6 : the printer called with an absolute JSR after the PC-relative LEA of the record (an absolute LEA and a 4-byte call would be as long)
+|@ chosen 02AA34 6 : the printer called with an absolute JSR after the PC-relative LEA of the record (an absolute LEA and a 4-byte call would be as long)
+|@ chosen 02AA42 6 : the printer called with an absolute JSR after the PC-relative LEA of the record (an absolute LEA and a 4-byte call would be as long)
+|@ chosen 02AA50 6 : the printer called with an absolute JSR after the PC-relative LEA of the record (an absolute LEA and a 4-byte call would be as long)

@@ -100,12 +100,12 @@ at_02A918:
 |@ decode 02A91A "ORI.B #$20,D2"
 |@ chosen 02A832 12 : the stated steps in the forms of the other screens: word loads in the stated order, an absolute long LEA of the wait's continuation, the text as a PC-relative LEA with the NOP of a forward reference, JSR d16(PC) to the printer and the pair routines, the byte latch, immediate stores
 |@ chosen 02A844 10 : as above
-|@ chosen 02A854 64 : as above
+|@ chosen 02A856 62 : as above
 |@ chosen 02A89A 18 : as above
-|@ chosen 02A8B2 24 : as above
-|@ chosen 02A8D0 14 : as above
+|@ chosen 02A8B4 22 : as above
+|@ chosen 02A8D2 12 : as above
 |@ chosen 02A8E4 18 : as above
-|@ chosen 02A8FC 4 : as above
+|@ chosen 02A8FE 2 : as above
 |@ chosen 02A90A 8 : as above
 |@ chosen 02A918 2 : as above
 |@ chosen 02A91E 2 : as above

@@ -200,3 +200,5 @@ at_02905E:
 |@ chosen 029022 16 : the word load, the long call, the return step copied as one long move
 |@ chosen 029032 4 : the record address as a PC-relative LEA
 |@ chosen 02903C 16 : the immediate store of the next handler, the action as a word load and BSET on the flags byte
+|@ chosen 028F0E 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 028F1C 2 : the call as BSR.W (JSR d16(PC) is as long and as fast)

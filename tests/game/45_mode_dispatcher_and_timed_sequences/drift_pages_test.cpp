@@ -29,17 +29,11 @@ struct Drift {
     Drift() {
         s.install(m);
         m.stand_in(PRINT_TEXT_RECORD, [this](GameMachine& g) { s.events.push_back(text(static_cast<uint16_t>(g.d(3)), g.a(0))); });
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) { s.events.push_back({INIT_OBJECT, g.a(0)}); });
-        m.stand_in(SET_ACTION, [this](GameMachine& g) {
-            s.events.push_back({SET_ACTION, g.d(0) & 0xFFFF, static_cast<uint32_t>(g.read8(g.a(4) + 127) >> 6 & 1)});
-        });
         // The object core's step: the position moves by the velocity.
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine& g) {
-            s.events.push_back({UPDATE_OBJECT});
-            g.write32(g.a(4) + 32, g.read32(g.a(4) + 32) + g.read32(g.a(4) + 52));
-            g.write32(g.a(4) + 36, g.read32(g.a(4) + 36) + g.read32(g.a(4) + 56));
+        s.object_services([](services::ServiceContext& g) {
+            services::service_effects::moves_by_velocities()(g);
+            return 0u;
         });
-        m.stand_in(ADD_TO_LIST, [this](GameMachine&) { s.events.push_back({ADD_TO_LIST}); });
         m.write16(DRIFTER + 10, static_cast<uint16_t>(SEQUENCE_TASK - 0x100000));
         m.write32(SEQUENCE_TASK + RETURN_HANDLER, RETURN_STEP);
     }

@@ -30,12 +30,7 @@ struct Fade {
     SequenceServices s;
     Fade() {
         s.install(m);
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) { s.events.push_back({INIT_OBJECT, g.a(0)}); });
-        m.stand_in(SET_ACTION, [this](GameMachine& g) {
-            s.events.push_back({SET_ACTION, g.d(0) & 0xFFFF, static_cast<uint32_t>(g.read8(g.a(4) + 127) >> 6 & 1)});
-        });
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine&) { s.events.push_back({UPDATE_OBJECT}); });
-        m.stand_in(ADD_TO_LIST, [this](GameMachine&) { s.events.push_back({ADD_TO_LIST}); });
+        s.object_services();
         m.write16(FADE_OBJECT + 10, static_cast<uint16_t>(SEQUENCE_TASK - 0x100000));
     }
     void pass() { run_pass(m, FADE_OBJECT); }

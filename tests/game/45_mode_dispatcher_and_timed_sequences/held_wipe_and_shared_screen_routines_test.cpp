@@ -36,12 +36,7 @@ struct Objects {
             s.events.push_back(load_set(g.read16(PALETTE_SET_NUMBER)));
             EXPECT_EQ(g.read8(SCREEN_STATE_REQUEST), 0);
         });
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) { s.events.push_back({INIT_OBJECT, g.a(0)}); });
-        m.stand_in(SET_ACTION, [this](GameMachine& g) {
-            s.events.push_back({SET_ACTION, g.d(0) & 0xFFFF, static_cast<uint32_t>(g.read8(g.a(4) + 127) >> 6 & 1)});
-        });
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine& g) { s.events.push_back({UPDATE_OBJECT, g.read32(g.a(4) + POS_X)}); });
-        m.stand_in(ADD_TO_LIST, [this](GameMachine&) { s.events.push_back({ADD_TO_LIST}); });
+        s.object_services([](services::ServiceContext& g) { return g.read32(g.a(4) + POS_X); });
     }
 };
 
@@ -162,6 +157,22 @@ Wipe run_wipe(uint32_t start, uint32_t x, int passes, uint32_t* handler_after = 
     }
     if (handler_after) *handler_after = o.m.read32(OBJECT);
     return w;
+}
+
+TEST(WipeObjects, TheConstructorsStartTheirActionsFromTheirRecords) {
+    struct Case {
+        uint32_t start, record;
+        uint16_t action;
+    };
+    for (const Case c : {Case{WIPE_RIGHT, 0x02B4E0, 0x126}, Case{WIPE_LEFT, 0x02B4D2, 0x127}}) {
+        Objects o;
+        o.m.write32(OBJECT, c.start);
+        run_pass(o.m, OBJECT);
+        const std::vector<Event> e = o.s.take();
+        ASSERT_GE(e.size(), 2u);
+        EXPECT_EQ(e[0], (Event{INIT_OBJECT, c.record}));
+        EXPECT_EQ(e[1], (Event{SET_ACTION, c.action, 1})) << std::hex << c.start;
+    }
 }
 
 TEST(WipeObjects, TheRightOneBlanksBehindItselfAndStopsAt160) {

@@ -24,12 +24,7 @@ struct Slider {
     SequenceServices s;
     Slider() {
         s.install(m);
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) { s.events.push_back({INIT_OBJECT, g.a(0)}); });
-        m.stand_in(SET_ACTION, [this](GameMachine& g) {
-            s.events.push_back({SET_ACTION, g.d(0) & 0xFFFF, static_cast<uint32_t>(g.read8(g.a(4) + 127) >> 6 & 1)});
-        });
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine& g) { s.events.push_back({UPDATE_OBJECT, g.read16(g.a(4) + POS_X)}); });
-        m.stand_in(ADD_TO_LIST, [this](GameMachine&) { s.events.push_back({ADD_TO_LIST}); });
+        s.object_services([](services::ServiceContext& g) { return uint32_t{g.read16(g.a(4) + POS_X)}; });
         std::vector<uint16_t> actions;
         for (uint16_t i = 0; i < 13; ++i) actions.push_back(static_cast<uint16_t>(0x0140 + i));
         m.patch_rom(ACTION_TABLE, actions);
@@ -96,6 +91,7 @@ TEST(PageSlider, EnteringItMovesOnlyWhileSlidingInAndStopsAtExactly256) {
     const Case cases[] = {
         {0x1234, 400, 384, ENTER, true},  {0x1234, 273, 257, ENTER, true}, {0x1234, 272, 256, HOLD, true},
         {0x1234, 260, 256, HOLD, true},   {0x1234, 0x8000, 0x7FF0, ENTER, true},  // the word wraps
+        {0x1234, 0x8010, 256, HOLD, true},  // -32768 is at or below 256 as a signed word
         {0x0000, 400, 400, ENTER, false}, {0x2345, 400, 400, ENTER, false}, {0x3456, 400, 400, ENTER, false},
         {0x4567, 400, 400, ENTER, false},
     };
@@ -125,6 +121,7 @@ TEST(PageSlider, HoldingItLeavesOnlyWhileSlidingOutAndIsDoneAtMinus64OrLess) {
         {0x3456, 256, 256, HOLD, true, false},  {0x4567, 256, 256, HOLD, true, false},
         {0x2345, 256, 240, HOLD, true, false},  {0x2345, -47, -63, HOLD, true, false},
         {0x2345, -48, -64, WAIT, false, true},  {0x2345, -60, -76, WAIT, false, true},
+        {0x2345, 0x7FF0, 0x7FE0, HOLD, true, false},  // far right: -64 - X overflows, X is still above -64
     };
     for (const Case& c : cases) {
         Slider s;

@@ -16,8 +16,10 @@ namespace {
 
 using namespace timed_sequences;
 
-constexpr uint32_t PAGE_12_SLIDE_OUT = 0x029C34, PAGE_13_LOAD = 0x029C66, PAGE_13_SLIDE_OUT_WAIT = 0x029D94,
-                   PAGE_14_LOAD = 0x029DDA, PAGE_14_SLIDE_OUT_WAIT = 0x029EFE, SEQUENCE_END = 0x029F2E;
+constexpr uint32_t PAGE_12_SLIDE_OUT = 0x029C34, PAGE_13_LOAD = 0x029C66, PAGE_13_TEXTS_B = 0x029CCE,
+                   PAGE_13_SLIDE_OUT_WAIT = 0x029D94,
+                   PAGE_14_LOAD = 0x029DDA, PAGE_14_SLIDE_IN = 0x029DFA, PAGE_14_SLIDE_IN_WAIT = 0x029E08,
+                   PAGE_14_SLIDE_OUT_WAIT = 0x029EFE, SEQUENCE_END = 0x029F2E;
 constexpr uint32_t LOAD_PAGE_BLOCK = 0x0295CC, TEXTS_B = 0x029866, PRINT_TEXT_RECORD = 0x028AEE;
 constexpr uint32_t SCROLL_X = 0x100A20, SCROLL_X_STEP = 0x100A30;
 constexpr uint32_t PAGE_OFFSET = 128, PAGE_COUNT = 130, PAGE_TEXT_OFFSET = 132, PAGE_PHASE = 134;
@@ -113,6 +115,26 @@ TEST(Pages13And14, WithoutASkipPage12sSlideOutClearsNothingUntilPage13Loads) {
     EXPECT_EQ(p.m.read32(SCROLL_X), 0x02800000u);
     EXPECT_EQ(p.m.read16(SEQUENCE_TASK + PAGE_OFFSET), 52);
     EXPECT_EQ(p.m.read16(SEQUENCE_TASK + PAGE_COUNT), 12);
+}
+
+TEST(Pages13And14, Page12sSlideOutShowsState7AndPage13sSlideInStopsTheScrollAt320) {
+    LastPages p(PAGE_12_SLIDE_OUT);
+    p.m.write8(SCREEN_STATE, 0xFB);
+    run_pass(p.m, SEQUENCE_TASK);
+    EXPECT_EQ(p.m.read8(SCREEN_STATE), 7);
+    std::map<uint32_t, int> at;
+    p.run_until(PAGE_13_TEXTS_B, at);
+    EXPECT_EQ(p.m.read32(SCROLL_X_STEP), 0u);
+    EXPECT_EQ(p.m.read32(SCROLL_X), 0x01400000u) << "stopped at 320.0";
+    EXPECT_EQ(p.m.read16(SEQUENCE_TASK + PAGE_PHASE), 0x1234) << "the phase stays";
+}
+
+TEST(Pages13And14, Page14sSlideInInstallsItsWaitAndTestsItInTheSamePass) {
+    LastPages p(PAGE_14_SLIDE_IN);
+    p.m.write32(SCROLL_X, 0x02800000);
+    run_pass(p.m, SEQUENCE_TASK);
+    EXPECT_EQ(p.m.read32(SEQUENCE_TASK), PAGE_14_SLIDE_IN_WAIT);
+    EXPECT_EQ(p.m.read32(SCROLL_X_STEP), 0xFFF00000u);
 }
 
 TEST(Pages13And14, Page13sSlideOutGoesToPage14OnlyOnTheRoutesWithoutASkip) {

@@ -2,24 +2,29 @@
 // palette slots and sequences, sounds, the raster reset, the removal request, the input read and
 // the pair routines of the palette-set-40 screens), one ordered log of the calls with their
 // register arguments, and a pass runner that calls a task's current handler once, as the
-// scheduler does. The task system's own handler services (set_task_handler, task_wait_frames
-// and its wait handler) run as translated.
+// scheduler does. The stand-ins are those of the shared record (services::GameServices), which
+// also keeps every call with its return address and registers; the log here holds the
+// arguments each service takes. The task system's own handler services (set_task_handler,
+// task_wait_frames and its wait handler) run as translated.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace timed_sequences {
 
-constexpr uint32_t CREATE_TASK = 0x00126E, REMOVE_TASK = 0x001326, REQUEST_REMOVAL = 0x001362;
-constexpr uint32_t READ_INPUT = 0x00A458, RESET_RASTER = 0x00E164, QUEUE_SOUND = 0x075302;
-constexpr uint32_t START_SEQUENCE = 0x072EBE, CLAIM_SLOT = 0x072EFE;
+constexpr uint32_t CREATE_TASK = services::CREATE_TASK, REMOVE_TASK = services::REMOVE_TASK,
+                   REQUEST_REMOVAL = services::REQUEST_REMOVAL;
+constexpr uint32_t READ_INPUT = 0x00A458, RESET_RASTER = 0x00E164, QUEUE_SOUND = services::QUEUE_SOUND_COMMAND;
+constexpr uint32_t START_SEQUENCE = services::START_SEQUENCE, CLAIM_SLOT = services::CLAIM_SLOT;
 constexpr uint32_t START_SCENE_SET_40 = 0x02B4EE, PAIR_SEQUENCE_OWN = 0x02B51A, PAIR_SEQUENCE_0E = 0x02B566;
 constexpr uint32_t COUNTDOWN_HANDLER = 0x028AD8, TASK_WAIT_HANDLER = 0x001318;
 
@@ -52,6 +57,7 @@ inline Event raster_reset() { return {RESET_RASTER}; }
 inline Event service(uint32_t address) { return {address}; }
 
 struct SequenceServices {
+    services::GameServices calls;  // every stood-in call, with its return address and registers
     std::vector<Event> events;
     std::deque<uint16_t> inputs;  // D6.w of each input read; 0 once none are left
     int input_reads = 0;
@@ -59,22 +65,24 @@ struct SequenceServices {
     // With `screen_routines` the set-40 start and the palette pairs are stood in too, for the
     // screens that call them.
     void install(GameMachine& m, bool screen_routines = true) {
-        auto w = [](GameMachine& g, int reg) { return static_cast<uint16_t>(g.d(reg)); };
-        m.stand_in(CREATE_TASK, [this, w](GameMachine& g) {
+        using services::ServiceContext;
+        auto w = [](ServiceContext& g, int reg) { return static_cast<uint16_t>(g.d(reg)); };
+        calls.attach(m);
+        calls.stand_in(CREATE_TASK, [this, w](ServiceContext& g) {
             events.push_back(create(g.a(6), w(g, 7), g.d(6)));
             g.d(7) = 0;
         });
-        m.stand_in(CLAIM_SLOT, [this, w](GameMachine& g) { events.push_back(claim(w(g, 1), w(g, 2))); });
-        m.stand_in(START_SEQUENCE, [this, w](GameMachine& g) {
+        calls.stand_in(CLAIM_SLOT, [this, w](ServiceContext& g) { events.push_back(claim(w(g, 1), w(g, 2))); });
+        calls.stand_in(START_SEQUENCE, [this, w](ServiceContext& g) {
             events.push_back(sequence(w(g, 0), w(g, 2), w(g, 1)));
         });
-        m.stand_in(QUEUE_SOUND, [this, w](GameMachine& g) { events.push_back(sound(w(g, 0))); });
-        m.stand_in(REQUEST_REMOVAL, [this, w](GameMachine& g) { events.push_back(removal(w(g, 0), w(g, 1))); });
-        m.stand_in(RESET_RASTER, [this](GameMachine&) { events.push_back(raster_reset()); });
+        calls.stand_in(QUEUE_SOUND, [this, w](ServiceContext& g) { events.push_back(sound(w(g, 0))); });
+        calls.stand_in(REQUEST_REMOVAL, [this, w](ServiceContext& g) { events.push_back(removal(w(g, 0), w(g, 1))); });
+        calls.stand_in(RESET_RASTER, [this](ServiceContext&) { events.push_back(raster_reset()); });
         for (uint32_t routine : {START_SCENE_SET_40, PAIR_SEQUENCE_OWN, PAIR_SEQUENCE_0E}) {
-            if (screen_routines) m.stand_in(routine, [this, routine](GameMachine&) { events.push_back(service(routine)); });
+            if (screen_routines) calls.stand_in(routine, [this, routine](ServiceContext&) { events.push_back(service(routine)); });
         }
-        m.stand_in(READ_INPUT, [this](GameMachine& g) {
+        calls.stand_in(READ_INPUT, [this](ServiceContext& g) {
             ++input_reads;
             uint16_t v = 0;
             if (!inputs.empty()) {
@@ -82,6 +90,26 @@ struct SequenceServices {
                 inputs.pop_front();
             }
             g.d(6) = 0x55550000u | v;
+        });
+    }
+
+    // The object services, recorded as {routine, argument}: init_object_from_record with A0,
+    // set_object_action with D0.w and bit 6 of the object's flags (+127) as found, update_object
+    // with what `update` returns (0 without it; it may also move the object), and
+    // add_object_to_display_list.
+    void object_services(std::function<uint32_t(services::ServiceContext&)> update = nullptr) {
+        using services::ServiceContext;
+        calls.stand_in(services::INIT_OBJECT_FROM_RECORD, [this](ServiceContext& g) {
+            events.push_back({services::INIT_OBJECT_FROM_RECORD, g.a(0)});
+        });
+        calls.stand_in(services::SET_OBJECT_ACTION, [this](ServiceContext& g) {
+            events.push_back({services::SET_OBJECT_ACTION, g.d(0) & 0xFFFF, static_cast<uint32_t>(g.read8(g.a(4) + 127) >> 6 & 1)});
+        });
+        calls.stand_in(services::UPDATE_OBJECT, [this, update](ServiceContext& g) {
+            events.push_back({services::UPDATE_OBJECT, update ? update(g) : 0});
+        });
+        calls.stand_in(services::ADD_TO_DISPLAY_LIST, [this](ServiceContext&) {
+            events.push_back({services::ADD_TO_DISPLAY_LIST});
         });
     }
 
@@ -94,11 +122,14 @@ struct SequenceServices {
 };
 
 // One scheduler turn of the task at `block`: its current handler runs as a subroutine with A4 =
-// the block and A5 = $108000.
+// the block and A5 = $108000. A handler at an odd address would stop the machine with an
+// address error, so it fails the test.
 inline void run_pass(GameMachine& m, uint32_t block) {
     m.a(4) = block;
     m.a(5) = 0x108000;
-    ASSERT_TRUE(m.call(m.read32(block))) << std::hex << "handler $" << m.read32(block);
+    const uint32_t handler = m.read32(block);
+    ASSERT_EQ(handler & 1, 0u) << std::hex << "handler $" << handler;
+    ASSERT_TRUE(m.call(handler)) << std::hex << "handler $" << handler;
 }
 
 // Runs passes of the task until its handler is `handler` (before a pass), at most `limit`;

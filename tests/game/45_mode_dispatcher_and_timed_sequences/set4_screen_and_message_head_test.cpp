@@ -33,14 +33,7 @@ struct Screens {
         s.install(m);
         m.stand_in(PRINT_TEXT_RECORD, [this](GameMachine& g) { s.events.push_back(text(static_cast<uint16_t>(g.d(3)), g.a(0))); });
         m.stand_in(LOAD_PALETTE_SET, [this](GameMachine& g) { s.events.push_back(load_set(g.read16(PALETTE_SET_NUMBER))); });
-        m.stand_in(INIT_OBJECT, [this](GameMachine& g) { s.events.push_back({INIT_OBJECT, g.a(0)}); });
-        m.stand_in(SET_ACTION, [this](GameMachine& g) {
-            s.events.push_back({SET_ACTION, g.d(0) & 0xFFFF, static_cast<uint32_t>(g.read8(g.a(4) + 127) >> 6 & 1)});
-        });
-        m.stand_in(UPDATE_OBJECT, [this](GameMachine& g) {
-            s.events.push_back({UPDATE_OBJECT, g.read32(g.a(4) + 52)});
-        });
-        m.stand_in(ADD_TO_LIST, [this](GameMachine&) { s.events.push_back({ADD_TO_LIST}); });
+        s.object_services([](services::ServiceContext& g) { return g.read32(g.a(4) + 52); });
         m.write32(SEQUENCE_TASK + 12, 0);
         m.write32(SEQUENCE_TASK + RETURN_HANDLER, RETURN_STEP);
     }
