@@ -220,12 +220,14 @@ at_0256D2:                                      | set34_master_idle
 |@ decode 0255FA "JSR $12(PC)"
 |@ chosen 02547C 10 : MOVE.W #,d16(A4) for the phase, MOVEQ for the whole-register message number and set
 |@ chosen 02548C 6 : the handler store
-|@ chosen 02549A 50 : TST.W and BNE.W over the RTS, MOVE.W #,d16(A4) for the counts, the handler stores, SUBQ.W and BCS.W over the RTS, MOVE.W #,d16(A4) for the phase, an A5-relative long immediate store of the speed
+|@ chosen 02549A 22 : TST.W and BNE.W over the RTS, MOVE.W #,d16(A4) for the count, the handler store, RTS
+|@ chosen 0254B4 38 : SUBQ.W and BCS.W over the RTS, the handler stores, MOVE.W #,d16(A4) for the phase, an A5-relative long immediate store of the speed
 |@ chosen 0254DA 34 : CMPI.L on the A5-relative long, BGE.W over the RTS, CLR.L and a long immediate store, the handler store
 |@ chosen 0254FC 2 : the phase store's opcode (its operands are fixed by the words taken as ORI.B)
 |@ chosen 025502 4 : MOVE.W # for the sound
 |@ chosen 02550C 6 : the handler store
-|@ chosen 02551A 36 : the page step's and the hold's forms, word immediates to D0 and D1
+|@ chosen 02551A 22 : the page step's forms, MOVE.W #,d16(A4) for the count, the handler store
+|@ chosen 025534 18 : the hold's SUBQ.W and BCS.W over the RTS, word immediates to D0 and D1
 |@ chosen 02554C 8 : the handler store and RTS
 |@ chosen 025554 54 : MOVE.W #,d16(A4) for the phase, a memory-to-memory byte move and ANDI.B of bit 1, the two creation steps (PC-relative A6, a NOP, MOVE.W # into D7, MOVE.L A4,D6)
 |@ chosen 02558A 4 : MOVE.W # for the sound
