@@ -1,5 +1,5 @@
-// The scene-set masters' display-slot latch: the latched byte takes the slot mask (set 34 keeps
-// only its bit 0), the mask gains bit 7, and the fade-in is the next turn's handler.
+// The scene-set masters' display-slot latches: the latched byte takes the slot mask (set 34 keeps
+// only its bit 0, and later, at its recast, only bit 1), the mask gains bit 7 before the fade-in.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,6 +33,20 @@ TEST(SceneSetSlotLatches, LatchTheMaskSetBit7AndGoOnToTheFadeIn) {
             EXPECT_EQ(t.m.read8(DISPLAY_SLOT_MASK), mask | 0x80);
             EXPECT_EQ(t.handler(), master.fade_in);
         }
+    }
+}
+
+// The set-34 recast latches bit 1 of the mask only and leaves the mask as it is.
+TEST(SceneSetSlotLatches, Set34RecastLatchesBit1Only) {
+    for (uint8_t mask : {0x00, 0x02, 0x04, 0x5A, 0xA5, 0xFD, 0xFF}) {
+        SceneMaster t;
+        t.m.write32(MASTER, 0x025554);
+        t.m.write8(DISPLAY_SLOT_MASK, mask);
+        t.m.write8(LATCHED, 0xC3);
+        t.turn_pass();
+        EXPECT_EQ(t.m.read8(LATCHED), mask & 0x02) << std::hex << int(mask);
+        EXPECT_EQ(t.m.read8(DISPLAY_SLOT_MASK), mask);
+        EXPECT_EQ(t.phase(), 5);
     }
 }
 
