@@ -227,7 +227,7 @@ at_0231CE:                                      | state 11, result_master_idle
 |@ inside 0231AC 0231A8
 |@ decode 0231AC "MOVE.W $4A6C(A6),$16(A0,D0.W)"
 |@ chosen 023156 18 : MOVE.W #,d16(A4) for the phase and the countdown, the handler store
-|@ chosen 02316E 12 : ANDI.W for the mask, a word branch to the ending, SUBQ.W on d16(A4), the opcode of the BCS.W (its displacement is fixed by the word taken as ORI.B)
+|@ chosen 02316E 12 : ANDI.W for the mask, a word branch to the ending, SUBQ.W on d16(A4)
 |@ chosen 023180 2 : a byte immediate to screen_state (its operands are fixed by the words taken as ORI.B)
 |@ chosen 023186 28 : MOVE.W #,d16(A4) for the phase, MOVE.W #,d16(A5) for the end code, CLR.W of the countdown, the creation step with the absolute A6 load, as the demonstration master has it
 |@ chosen 0231A8 4 : the handler store's opcode and high address word (its low word and what follows are fixed by the word taken as MOVE.W)

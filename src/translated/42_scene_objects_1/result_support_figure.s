@@ -65,6 +65,5 @@ at_02353C:
 |@ decode 023536 "ORI.B #$EE,D0"
 |@ chosen 0234A0 56 : long immediate stores of the tag, CMPI on the A5-relative globals with word branches to the shared removal, a PC-relative LEA of the init record, MOVE.W # for the action, BSET for bit 6, a long immediate store of the speed, the handler store; the forms that put the return points at $0234E2 and $0234F2 and state 2 at $023500
 |@ chosen 023500 8 : the parent link as MOVEA.W and the ADDA.L's opcode and high immediate word (its low word is fixed by the word taken as ORI.B)
-|@ chosen 023510 4 : BNE.W to the drawing (its sense is fixed by the flags that the ORI.B path brings to it)
 |@ chosen 02351A 20 : MOVE.W #,d16(A4) for the countdown, the handler store, SUBQ.W on d16(A4), BCS.W to the removal
 |@ chosen 02353C 8 : the handler store of remove_task and RTS

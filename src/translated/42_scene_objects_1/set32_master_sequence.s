@@ -154,16 +154,15 @@ at_02452C:
 |@ chosen 0243FE 20 : BRA.W back to the loop head, MOVE.W #,d16(A4) for the countdown, the handler store, RTS
 |@ chosen 024410 2 : the byte store's opcode (its operands are fixed by the words taken as ORI.B)
 |@ chosen 024416 6 : the handler store
-|@ chosen 02441C 4 : the PC-relative form of the JSR
 |@ chosen 024420 22 : BNE.W to the fade-out, SUBQ.W on d16(A4), BCS.W over the RTS, the handler store, as the result master's waits have them
 |@ chosen 024436 6 : MOVE.W #,d16(A4) for the phase
 |@ chosen 02443C 4 : an A5-relative long immediate store for $100A30 (its low immediate word and what follows are fixed by the words taken as ORI.B, OR.B and ORI to CCR)
-|@ chosen 02444A 10 : the handler store and the PC-relative form of the JSR
+|@ chosen 02444A 6 : the handler store
 |@ chosen 024454 22 : the wait step's forms
 |@ chosen 02446A 10 : MOVE.W #,d16(A4) for the phase and the PC-relative form of the JSR
 |@ chosen 024474 14 : the handler store, CMPI.W on the A5-relative word
-|@ chosen 024480 12 : BGE.W to the hold, the PC-relative forms of the two JSRs
-|@ chosen 02448C 26 : TST.W and BMI.W for the end of the message, MOVE.W #,d16(A4), the handler store and the PC-relative form of the JSR
+|@ chosen 024482 2 : the displacement of the BGE.W to the hold
+|@ chosen 02448C 20 : TST.W and BMI.W for the end of the message, RTS, MOVE.W #,d16(A4), the handler store
 |@ chosen 0244A4 22 : the wait step's forms
 |@ chosen 0244BA 16 : LEA d16(A4), a postincrement read, BMI.W, ADDQ.W #2 past the target, MOVEQ for the whole-register 14 and 6
 |@ chosen 0244D0 16 : BRA.W back to the loop head, word immediates for D0, D2 and D1

@@ -85,7 +85,7 @@ at_024200:
 |@ chosen 0241DC 4 : MOVE.W # for the sound
 |@ chosen 0241E6 4 : MOVE.W # for the sound
 |@ chosen 0241F0 4 : MOVE.W # for the sound
-|@ chosen 0241FA 8 : the handler store and RTS
+|@ chosen 0241FA 6 : the handler store
 
 at_024202:                                      | set32_master_cast
         move.w  -0x29e4(%a5),%d0                | side_fighter_index_1

@@ -191,7 +191,8 @@ first_message_ended:
 |@ chosen 0247C0 4 : MOVE.W # for the sound
 |@ chosen 0247CA 36 : MOVE.W #,d16(A4) for the countdown, the handler stores, SUBQ.W on d16(A4), BCS.W over the RTS, MOVE.W #,d16(A4) for the phase
 |@ chosen 0247F2 6 : the handler store
-|@ chosen 024800 20 : TST.W and BMI.S over the RTS, MOVE.W #,d16(A4) for the countdown, the handler store, RTS
+|@ chosen 024800 4 : TST.W and BMI.S over the RTS
+|@ chosen 024806 14 : MOVE.W #,d16(A4) for the countdown, the handler store, RTS
 
         .section .at_024816,"ax"
 at_024816:                                      | set33_master_hold_first_message

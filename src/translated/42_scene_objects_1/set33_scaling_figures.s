@@ -95,7 +95,7 @@ at_025298:
 |@ chosen 0251C0 8 : MOVE.W #,d16(A4) for the sound and the opcode of the countdown's store (its immediate and the handler store are fixed by the words taken as ORIs)
 |@ chosen 0251D4 4 : a PC-relative LEA of the record
 |@ chosen 0251DE 10 : MOVE.W # for the action, BSET for bit 6
-|@ chosen 0251EE 20 : MOVE.W #,d16(A4) for the sound and the countdown, the handler store, RTS
+|@ chosen 0251EE 18 : MOVE.W #,d16(A4) for the sound and the countdown, the handler store
 |@ chosen 025202 20 : the parent link as MOVEA.W and ADDA.L, CMPI.W on d16(A3), BEQ.W to the count
 |@ chosen 025222 16 : RTS, SUBQ.W on d16(A4), BCC.W past the handler store, the handler store
 |@ chosen 025240 20 : the parent link as MOVEA.W and ADDA.L, CMPI.W on d16(A3), BEQ.W to the cue

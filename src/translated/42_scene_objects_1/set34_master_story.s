@@ -124,7 +124,7 @@ at_0255BC:
 at_0255D8:
         rts
 at_0255DA:                                      | set34_master_timed_page
-        bsr.w   at_02560E                       | set34_master_page_timer
+        jsr     0x2560e-0x255dc(%pc)            | set34_master_page_timer
 at_0255DE:
         jsr     0x258d4-0x255e0(%pc)
 at_0255E2:
@@ -138,7 +138,7 @@ timed_page_done:
         move.l  #0x255fa,(%a4)                  | set34_master_timed_page_hold, next turn
         rts
 at_0255FA:                                      | set34_master_timed_page_hold
-        bsr.w   at_02560E
+        jsr     0x2560e-0x255fc(%pc)            | set34_master_page_timer
 at_0255FE:
         tst.w   196(%a4)                        | the page timer has run out
         bne.w   timed_hold_over
@@ -207,8 +207,8 @@ at_0256D2:                                      | set34_master_idle
 |@ words 025578 4DFA 0244 4E71 3E3C 9021 2C0C 4EB9 0000 126E 303C 1960 4EB9 0007 5302
 |@ words 025594 426C 00C4 397C 0126 00C0 203C 0002 55DA 223C 0002 55B2 4EB9 0000 12E8 4E75
 |@ words 0255B2 303C 1961 4EB9 0007 5302 426C 00C4 397C 00AB 00C0 203C 0002 55DA 223C 0002 5620 4EB9 0000 12E8 4E75
-|@ words 0255DA 6100 0032 4EBA 02F4 4EBA D53A 3947 00C6 4A40 6600 0004 4E75 28BC 0002 55FA 4E75
-|@ words 0255FA 6100 0012 4A6C 00C4 6600 0004 4E75 28AC 000C 4E75 536C 00C0 6500 0004 4E75 397C FFFF 00C4 4E75
+|@ words 0255DA 4EBA 0032 4EBA 02F4 4EBA D53A 3947 00C6 4A40 6600 0004 4E75 28BC 0002 55FA 4E75
+|@ words 0255FA 4EBA 0012 4A6C 00C4 6600 0004 4E75 28AC 000C 4E75 536C 00C0 6500 0004 4E75 397C FFFF 00C4 4E75
 |@ words 025620 397C 0006 0080 303C 1962 4EB9 0007 5302 426C 00C4 397C FFFF 00C6 397C 0087 00C0
 |@ words 025640 203C 0002 55DA 223C 0002 5654 4EB9 0000 12E8 4E75
 |@ words 025654 397C 003C 0016 28BC 0002 5660 536C 0016 6500 0004 4E75 323C 001F 343C 0005 363C 7096 4EB9 0000 1A00
@@ -216,22 +216,25 @@ at_0256D2:                                      | set34_master_idle
 |@ words 0256AC 28BC 0002 56B2 4A6C 0016 6600 0004 4E75 366C 000A D7FC 0010 0000 377C FFF6 0022 28BC 0002 56D2 4E75
 |@ inside 0254FE 0254FC
 |@ decode 0254FE "ORI.B #$80,D4"
+|@ decode 0255DA "JSR $32(PC)"
+|@ decode 0255FA "JSR $12(PC)"
 |@ chosen 02547C 10 : MOVE.W #,d16(A4) for the phase, MOVEQ for the whole-register message number and set
 |@ chosen 02548C 6 : the handler store
-|@ chosen 02549A 50 : TST.W and BNE.W over the RTS, MOVE.W #,d16(A4) for the counts, the handler stores, SUBQ.W and BCS.W over the RTS, MOVE.W #,d16(A4) for the phase, an A5-relative long immediate store of the speed
+|@ chosen 02549A 22 : TST.W and BNE.W over the RTS, MOVE.W #,d16(A4) for the count, the handler store, RTS
+|@ chosen 0254B4 38 : SUBQ.W and BCS.W over the RTS, the handler stores, MOVE.W #,d16(A4) for the phase, an A5-relative long immediate store of the speed
 |@ chosen 0254DA 34 : CMPI.L on the A5-relative long, BGE.W over the RTS, CLR.L and a long immediate store, the handler store
 |@ chosen 0254FC 2 : the phase store's opcode (its operands are fixed by the words taken as ORI.B)
 |@ chosen 025502 4 : MOVE.W # for the sound
 |@ chosen 02550C 6 : the handler store
-|@ chosen 02551A 36 : the page step's and the hold's forms, word immediates to D0 and D1
+|@ chosen 02551A 22 : the page step's forms, MOVE.W #,d16(A4) for the count, the handler store
+|@ chosen 025534 18 : the hold's SUBQ.W and BCS.W over the RTS, word immediates to D0 and D1
 |@ chosen 02554C 8 : the handler store and RTS
 |@ chosen 025554 54 : MOVE.W #,d16(A4) for the phase, a memory-to-memory byte move and ANDI.B of bit 1, the two creation steps (PC-relative A6, a NOP, MOVE.W # into D7, MOVE.L A4,D6)
 |@ chosen 02558A 4 : MOVE.W # for the sound
 |@ chosen 025594 22 : CLR.W and MOVE.W #,d16(A4) for the page timer, MOVE.L # into D0 and D1, RTS
 |@ chosen 0255B2 4 : MOVE.W # for the sound
 |@ chosen 0255BC 22 : CLR.W and MOVE.W #,d16(A4) for the page timer, MOVE.L # into D0 and D1, RTS
-|@ chosen 0255DA 4 : BSR.W to the page timer
-|@ chosen 0255E6 20 : MOVE.W D7 into +198, TST.W and BNE.W over the RTS, the handler store, BSR.W to the page timer
+|@ chosen 0255E6 20 : MOVE.W D7 into +198, TST.W and BNE.W over the RTS, the handler store
 |@ chosen 0255FE 34 : TST.W and BNE.W over the RTS, MOVE.L of the continuation, the page timer's SUBQ.W, BCS.W over the RTS and MOVE.W #,d16(A4)
 |@ chosen 025620 10 : MOVE.W #,d16(A4) for the phase and MOVE.W # for the sound
 |@ chosen 025630 34 : CLR.W and MOVE.W #,d16(A4) for the flag, the status and the page timer, MOVE.L # into D0 and D1, RTS

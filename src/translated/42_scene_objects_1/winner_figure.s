@@ -187,7 +187,6 @@ at_02372E:
 |@ inside 023708 023704
 |@ decode 023708 "MOVE.L $4E75(A6),(A2)+"
 |@ chosen 023634 8 : the parent link as MOVEA.W and the ADDA.L's opcode and high immediate word (its low word is fixed by the word taken as ORI.B)
-|@ chosen 023644 6 : BEQ.W over the RTS
 |@ chosen 023650 28 : MOVE.W #,d16(A4) for the countdown, the handler store, SUBQ.W on d16(A4), BCC.W to the drawing, CLR.L of vel_x, the parent link as MOVEA.W and ADDA.L, MOVE.W #,d16(A3) for the report
 |@ chosen 023672 12 : MOVE.W #,d16(A3) for the report, the handler store
 |@ chosen 02368C 34 : the parent link as MOVEA.W and ADDA.L, CMPI.W on d16(A3) and on the A5-relative word, word branches, the PC-relative form of the JSR
@@ -256,4 +255,4 @@ at_023CAE:
 at_023CBC:
         rts
 |@ words 023CAE D240 1E3B 100C 7C04 4EB9 0002 2BCC 4E75
-|@ chosen 023C78 70 : the set-4 message choice in the forms of the row choice (a word load of the type, CMPI and short branches, ADDI.W of 13, MOVEQ #0 and byte loads for the column byte, ADD.W twice and SUBQ.W #4, ADD.W, a PC-relative indexed byte read, MOVEQ for D6, an absolute long call); where it starts is ours, the table before it being of unstated length
+|@ chosen 023C78 68 : the set-4 message choice in the forms of the row choice (a word load of the type, CMPI and short branches, ADDI.W of 13, MOVEQ #0 and byte loads for the column byte, ADD.W twice and SUBQ.W #4, ADD.W, a PC-relative indexed byte read, MOVEQ for D6, an absolute long call); where it starts is ours, the table before it being of unstated length

@@ -87,7 +87,6 @@ at_023D92:
 |@ chosen 023D46 18 : the parent link as MOVEA.W and ADDA.L, CMPI.W on d16(A3), the opcode of a BEQ.W (its displacement is fixed by the word taken as ORI.B)
 |@ chosen 023D5A 1 : the opcode byte of SUBQ.W #1 on d16(A4) (its low byte is fixed by the word taken as ORI.B)
 |@ chosen 023D64 16 : MOVEA.L of the entry, a postincrement read, BMI.W to the end, postincrement move into +130, MOVE.L of A0
-|@ chosen 023D7C 2 : RTS
 |@ chosen 023D7E 4 : MOVE.W # for command 6
 |@ chosen 023D88 4 : MOVE.W # for command 7
 |@ chosen 023D92 24 : the parent link as MOVEA.W and ADDA.L, MOVE.W #,d16(A3) for the report, the handler store of remove_task, RTS
