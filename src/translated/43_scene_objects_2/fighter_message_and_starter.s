@@ -13,6 +13,7 @@ at_025902:
 at_025904:                                      | clear_task_countdown
         clr.w   22(%a4)
         rts
+|@ decode 025902 "NOP" 4
 at_02590A:                                      | start_fighter_scene_message
         clr.b   -0x295a(%a5)                    | high byte of message_skip_request
         move.w  -0x2966(%a5),%d7                | scene_fighter_type

@@ -56,7 +56,7 @@ third_message:
         move.w  #11,128(%a4)                    | step 11
         lea     0x26a58-0x265c8(%pc),%a0 |=       the message numbers
         moveq   #5,%d6
-        .word   0x6100, (0x2590a-0x265cc)&0xffff | bsr.w start_fighter_scene_message |=
+        .word   0x6100, (0x2590a-0x265ce)&0xffff | bsr.w start_fighter_scene_message |=
 at_0265D0:
         move.l  #0x265d6,(%a4)                  | scene_36_third_message_loop, run now
 at_0265D6:                                      | scene_36_third_message_loop
@@ -157,7 +157,7 @@ at_0266B2:                                      | scene_36_idle
 |@ words 026554 303C 0070 343C 00C6 323C 0000 4EB9 0007 2EBE 323C 00B0 343C 0B20 4EB9 0007 2EFE 4DFA 0414
 |@ words 026578 4E71 3E3C 8110 2C0C 4EB9 0000 126E 4DFA 043A 4E71 3E3C 8111 2C0C 4EB9 0000 126E 4DFA 0460
 |@ words 02659C 4E71 3E3C 8120 2C0C 4EB9 0000 126E 397C 001E 0016 28BC 0002 65B6 536C 0016 6500 0004 4E75
-|@ words 0265C0 397C 000B 0080 41FA 0490 7C05 6100 F33E 28BC 0002 65D6 4EB9 0002 2B1E 4A40 6604 4E75
+|@ words 0265C0 397C 000B 0080 41FA 0490 7C05 6100 F33C 28BC 0002 65D6 4EB9 0002 2B1E 4A40 6604 4E75
 |@ words 0265E4 397C 003C 0016 28BC 0002 65F0 536C 0016 6400 006C 303C 0070 343C 000F 323C 0006 4EB9 0007
 |@ words 026608 2EBE 303C 00B0 343C 000F 323C 0006 4EB9 0007 2EBE 302C 00A0 740F 7206 4EB9 0007 2EBE 303C
 |@ words 02662C 00A6 343C 000F 323C 0006 4EB9 0007 2EBE 303C 00A7 343C 000F 323C 0006 4EB9 0007 2EBE 397C

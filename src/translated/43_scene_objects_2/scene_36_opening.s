@@ -134,7 +134,7 @@ first_message:
         move.w  #2,128(%a4)                     | step 2
         lea     0x26a44-0x26226(%pc),%a0        | the message numbers
         moveq   #1,%d6
-        .word   0x6100, (0x2590a-0x2622a)&0xffff | bsr.w start_fighter_scene_message |=
+        .word   0x6100, (0x2590a-0x2622c)&0xffff | bsr.w start_fighter_scene_message |=
 at_02622E:
         move.l  #0x26234,(%a4)                  | scene_36_first_message_loop, run now
 at_026234:                                      | scene_36_first_message_loop
@@ -249,7 +249,7 @@ opening_rts:
 |@ words 0261B8 C1D9 303C 0070 343C 007C 323C 0005 4EB9 0007 2EBE 303C 0071 343C 007D 323C 0005 4EB9 0007
 |@ words 0261DC 2EBE 303C 0038 343C 0038 323C 0005 4EB9 0007 2EBE 302C 00A0 3400 7205 4EB9 0007 2EBE 303C
 |@ words 026200 0043 4EB9 0007 5302 397C 001E 0016 28BC 0002 6214 536C 0016 6500 0004 4E75 397C 0002 0080
-|@ words 026224 41FA 081E 7C01 6100 F6E0 28BC 0002 6234 6100 0FD2 4EB9 0002 2B1E 4A40 6604 4E75
+|@ words 026224 41FA 081E 7C01 6100 F6DE 28BC 0002 6234 6100 0FD2 4EB9 0002 2B1E 4A40 6604 4E75
 |@ words 026246 397C 003C 0016 28BC 0002 6252 6100 0FA8 6600 000C 536C 0016 6500 0004 4E75 397C 0003 0080
 |@ words 02626A 28BC 0002 6270 4EB9 0002 2B1E 4A40 6B04 4E75
 |@ words 02627E 397C 003C 0016 28BC 0002 628A 6100 0F70 6600 000C 536C 0016 6500 0004 4E75 397C 0004 0080
