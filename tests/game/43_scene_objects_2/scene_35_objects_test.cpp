@@ -62,6 +62,7 @@ TEST(Scene35DepartingActor, WalkOff) {
     t.object_pass();
     EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x14});
     EXPECT_EQ(t.m.read32(FIGURE + VEL_X), 0x00028000u);
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.handler(FIGURE), ACTOR_WALK);
     EXPECT_EQ(t.m.read32(FIGURE + POS_X), 0x013D8000u);  // 317.5
     t.object_pass();
@@ -120,6 +121,7 @@ TEST(Scene35FighterFigure, Step4AndZoom) {
         t.object_pass();
         EXPECT_EQ(t.m.read16(FIGURE + 16), 17);
         EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{static_cast<uint16_t>(0x0260 + type)});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         std::vector<Created> created = {{0x02395A, 0x8121, FIGURE}};
         if (type == 2) created.push_back({0x022892, 0x9FFF, FIGURE});
         EXPECT_EQ(t.s.created(), created) << type;

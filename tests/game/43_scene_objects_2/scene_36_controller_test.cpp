@@ -30,6 +30,7 @@ TEST(Scene36Opening, SetUpPassAndCast) {
     t.m.write16(MASTER + STEP, 0x5555);
     t.m.write16(MASTER + SIGNAL, 0x5555);
     t.m.write8(DISPLAY_SLOT_MASK, 0x07);
+    t.m.write16(MASTER + KEY, 0x5555);
     t.start(SETUP);
     t.pass();
     EXPECT_EQ(t.palette_sets.size(), 1u);
@@ -46,6 +47,7 @@ TEST(Scene36Opening, SetUpPassAndCast) {
     EXPECT_EQ(t.m.read8(FIGHTER_FLAGS), 0x70);
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x0266B4, 0x8110, MASTER}, {0x02670C, 0x8120, MASTER}}));
     EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x0070000E, 0x0071000E, 0x0038000E, 0x0000000E}));  // $90 + $70
+    EXPECT_EQ(t.m.read16(MASTER + KEY), 0x0000);
     EXPECT_EQ(t.handler(), 0x026194u);
     t.pass();
     EXPECT_EQ(t.m.read8(LATCHED), 0x01);

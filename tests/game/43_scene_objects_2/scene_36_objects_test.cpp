@@ -74,6 +74,7 @@ TEST(Scene36Figures, ActionsTypesAndFlags) {
         EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record}) << std::hex << c.start;
         EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
         EXPECT_EQ(types, std::vector<uint16_t>{c.type_at_action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read8(FIGURE + 112), c.flags);
         EXPECT_EQ(t.handler(FIGURE), c.show);
         t.pass(FIGURE);
@@ -99,6 +100,7 @@ TEST(Scene36SpawningActor, SpawnAndReport) {
     EXPECT_EQ(t.s.routines(), (std::vector<uint32_t>{services::CREATE_TASK, SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x0267FC, 0x8111, FIGURE}}));
     EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{0x00FB, 0x00FC}));
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.handler(FIGURE), 0x0267CEu);
     t.pass(FIGURE);
     EXPECT_EQ(t.m.read16(MASTER + SIGNAL), 0);
@@ -117,6 +119,7 @@ TEST(Scene36SpawningActor, SpawnAndReport) {
     u.pass(FIGURE);
     EXPECT_EQ(u.s.records(), std::vector<uint32_t>{0x026952});
     EXPECT_EQ(u.s.actions(), std::vector<uint16_t>{0x00FD});
+    EXPECT_FALSE(u.s.action_without_bit_6());
     EXPECT_EQ(u.handler(FIGURE), 0x02681Cu);
     EXPECT_EQ(u.s.count(DISPLAY), 2);
 }
@@ -151,6 +154,7 @@ TEST(Scene36GrowingPair, DelayGrowthAndTwoSteps) {
         EXPECT_EQ(t.m.read16(FIGURE + 114), c.held);
         EXPECT_EQ(t.m.read8(FIGURE + FACING), 0);
         EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0102});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         const size_t passes = 60 + static_cast<size_t>(increases);
         EXPECT_EQ(static_cast<size_t>(t.s.count(DISPLAY)), 2 * passes);
         ASSERT_EQ(facings.size(), 2 * passes);

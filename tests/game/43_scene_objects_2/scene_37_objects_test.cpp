@@ -31,6 +31,7 @@ TEST(Scene37Speaker, WaitTalkAndEnd) {
     t.pass(FIGURE);
     EXPECT_EQ(t.s.records(), std::vector<uint32_t>{0x026FDA});
     EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x00D6});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.s.count(DISPLAY), 0);
     EXPECT_EQ(t.handler(FIGURE), SPEAKER_WAIT);
     t.m.write16(MASTER + STEP, 3);  // equality: step 3 does not start the talk
@@ -117,6 +118,7 @@ TEST(Scene37FallingPiece, RandomStartAndFall) {
     EXPECT_EQ(t.m.read32(FIGURE + POS_X), 0x00101234u);
     EXPECT_EQ(t.m.read16(FIGURE + DISPLAY_ATTR), 2);
     EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x0203});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read32(FIGURE + VEL_HEIGHT), 0xFFFD0000u);
     EXPECT_EQ(t.m.read32(FIGURE + HEIGHT), 0x00040000u);
     t.pass(FIGURE);
@@ -155,6 +157,7 @@ TEST(Scene37ClosingFigures, FigureAndStill) {
         EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
         EXPECT_EQ(types, std::vector<uint16_t>{c.type_at_action});
+        EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read8(FIGURE + 112), c.flags);
         EXPECT_EQ(t.handler(FIGURE), c.show);
         EXPECT_EQ(t.s.count(DISPLAY), 1);
@@ -176,6 +179,7 @@ TEST(Scene37HoveringPiece, WaitSinkBrakeAndBob) {
     t.m.write32(FIGURE + HEIGHT, 0x00018000);
     t.pass(FIGURE);
     EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{0x00FA});
+    EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x1AD3});
     EXPECT_EQ(t.m.read32(FIGURE + VEL_HEIGHT), 0xFFFF0000u);
     t.pass(FIGURE);
