@@ -49,8 +49,7 @@ TEST(Scene27Opening, StarterAndSetUp) {
     t.pass();
     EXPECT_EQ(t.step(), 0);
     EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{27});
-    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
-                                                   {0x022D5E, 0x9FF3, 0}, {0x022D80, 0x9FF4, 0}}));
+    EXPECT_EQ(t.s.created(), SCENE_PIECES);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.handler(), CAST);
@@ -146,11 +145,7 @@ TEST(Scene27Opening, EmptyListAndBudgetStop) {
 }
 
 TEST(Scene27Opening, DecodesInsideInstructions) {
-    for (uint32_t entry : {0x027306u, 0x027320u, 0x027328u}) {
-        Scene27 t;
-        t.m.a(4) = MASTER;
-        expect_verified_block(t.m, entry);
-    }
+    expect_entries_verified({0x027306u, 0x027320u, 0x027328u}, MASTER);
 }
 
 }  // namespace

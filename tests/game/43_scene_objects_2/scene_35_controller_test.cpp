@@ -30,8 +30,7 @@ TEST(Scene35Setup, FourPassesOfSetUp) {
     t.start(SETUP);
     t.pass();
     EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{0});  // loads the set the starter stored
-    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
-                                                   {0x022D5E, 0x9FF3, 0}, {0x022D80, 0x9FF4, 0}}));
+    EXPECT_EQ(t.s.created(), SCENE_PIECES);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.step(), 0);

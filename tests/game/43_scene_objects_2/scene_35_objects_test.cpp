@@ -175,15 +175,7 @@ TEST(Scene35FighterFigure, TalkUntilTheMessageEnds) {
 
 // Entries inside instructions run what their bytes form and join the code.
 TEST(Scene35Objects, DecodesInsideInstructions) {
-    for (uint32_t entry : {0x025E2Au, 0x025F06u, 0x025F34u, 0x026000u, 0x026002u, 0x026006u, 0x025F60u}) {
-        Objects t;
-        t.m.a(4) = FIGURE;
-        t.m.a(1) = 0x100F00;
-        t.m.a(2) = 0x100F80;
-        t.m.a(6) = 0x100000;
-        t.m.write16(FIGURE + 10, static_cast<uint16_t>(MASTER - 0x100000));
-        expect_verified_block(t.m, entry);
-    }
+    expect_entries_verified({0x025E2Au, 0x025F06u, 0x025F34u, 0x026000u, 0x026002u, 0x026006u, 0x025F60u}, FIGURE);
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ TEST(Scene36Opening, SetUpPassAndCast) {
     t.start(SETUP);
     t.pass();
     EXPECT_EQ(t.palette_sets.size(), 1u);
-    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
-                                                   {0x022D5E, 0x9FF3, 0}, {0x022D80, 0x9FF4, 0}}));
+    EXPECT_EQ(t.s.created(), SCENE_PIECES);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.step(), 0);
@@ -212,17 +211,9 @@ TEST(Scene36Closing, WholeClosing) {
 
 // Entries inside instructions and at instruction boundaries inside the states.
 TEST(Scene36Controller, DecodesInsideInstructions) {
-    for (uint32_t entry : {0x0260B2u, 0x0260B4u, 0x0260F4u, 0x026100u, 0x026106u, 0x02610Cu, 0x026204u, 0x026404u,
+    expect_entries_verified({0x0260B2u, 0x0260B4u, 0x0260F4u, 0x026100u, 0x026106u, 0x02610Cu, 0x026204u, 0x026404u,
                            0x026464u, 0x026484u, 0x0264C6u, 0x026500u, 0x026506u, 0x026538u, 0x02656Cu, 0x0265B4u,
-                           0x0265C4u, 0x026602u, 0x026606u, 0x02661Eu}) {
-        Controller t;
-        t.m.a(4) = MASTER;
-        t.m.a(0) = 0x100F00;
-        t.m.a(1) = 0x100F40;
-        t.m.a(2) = 0x100F80;
-        t.m.a(6) = 0x100FC0;
-        expect_verified_block(t.m, entry);
-    }
+                           0x0265C4u, 0x026602u, 0x026606u, 0x02661Eu}, MASTER);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ TEST(Scene36CuedActors, SwitchOnTheCue) {
         t.pass(FIGURE);
         EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.first});
         t.m.write16(MASTER + STEP, c.cue);
+        t.m.write8(FIGURE + OBJECT_FLAGS, 0);  // the second action sets bit 6 again
         t.pass(FIGURE);
+        EXPECT_EQ(t.m.read8(FIGURE + OBJECT_FLAGS), 0x40);
         t.pass(FIGURE);
         EXPECT_EQ(t.s.actions(), (std::vector<uint16_t>{c.first, c.second}));
         EXPECT_EQ(t.handler(FIGURE), c.show);
@@ -68,12 +70,11 @@ TEST(Scene36Figures, ActionsTypesAndFlags) {
         t.m.write8(FIGHTER_FLAGS, 0x81);
         t.m.write16(FIGURE + 16, 0x77);
         t.m.write32(FIGURE, c.start);
-        std::vector<uint16_t> types;
-        t.s.stand_in(SET_ACTION, [&types](services::ServiceContext& g) { types.push_back(g.read16(g.a(4) + 16)); }, 16, true);
+        t.note_types_at_action();
         t.pass(FIGURE);
         EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record}) << std::hex << c.start;
         EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
-        EXPECT_EQ(types, std::vector<uint16_t>{c.type_at_action});
+        EXPECT_EQ(t.types_at_action, std::vector<uint16_t>{c.type_at_action});
         EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read8(FIGURE + 112), c.flags);
         EXPECT_EQ(t.handler(FIGURE), c.show);
@@ -169,8 +170,7 @@ TEST(Scene37Setup, OnePassSetUp) {
     t.start(0x026A62);
     t.pass();
     EXPECT_EQ(t.palette_sets.size(), 1u);
-    EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
-                                                   {0x022D5E, 0x9FF3, 0}, {0x022D80, 0x9FF4, 0}}));
+    EXPECT_EQ(t.s.created(), SCENE_PIECES);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.step(), 0);
@@ -181,18 +181,9 @@ TEST(Scene37Setup, OnePassSetUp) {
 // The records and message tables entered as code: the ORIs on D0 of the records end in the
 // first pose's JSR with A0 as it was; the tables end at the BMI.S when N is set.
 TEST(Scene36Records, EnteredAsCode) {
-    for (uint32_t entry : {0x026960u, 0x02696Eu, 0x02697Cu, 0x026A28u, 0x026A36u, 0x026A44u, 0x026A4Eu, 0x026A58u,
+    expect_entries_verified({0x026960u, 0x02696Eu, 0x02697Cu, 0x026A28u, 0x026A36u, 0x026A44u, 0x026A4Eu, 0x026A58u,
                            0x026756u, 0x026766u, 0x026712u, 0x02671Cu, 0x0269F6u, 0x026A00u, 0x026A02u, 0x026A06u,
-                           0x0266E2u, 0x026700u, 0x026706u}) {
-        Controller t;
-        t.m.a(4) = MASTER;
-        t.m.a(0) = 0x100F00;
-        t.m.a(1) = 0x100F40;
-        t.m.a(2) = 0x100F80;
-        t.m.a(6) = 0x100FC0;
-        t.m.a(7) = 0x10F000;
-        expect_verified_block(t.m, entry);
-    }
+                           0x0266E2u, 0x026700u, 0x026706u}, MASTER);
     Controller t;
     t.m.a(0) = 0x100F00;
     t.m.a(1) = 0x100F40;

@@ -175,14 +175,8 @@ TEST(Scene37Closing, SequencesMessageAndEnd) {
 }
 
 TEST(Scene37Controller, DecodesAndResumePoints) {
-    for (uint32_t entry : {0x026B00u, 0x026B04u, 0x026C00u, 0x026CC0u, 0x026D04u, 0x026D0Au, 0x026D20u, 0x026E04u,
-                           0x026E06u, 0x026E08u}) {
-        Controller t;
-        t.m.a(4) = MASTER;
-        t.m.a(2) = 0x100F80;
-        t.m.a(7) = 0x10F000;
-        expect_verified_block(t.m, entry);
-    }
+    expect_entries_verified({0x026B00u, 0x026B04u, 0x026C00u, 0x026CC0u, 0x026D04u, 0x026D0Au, 0x026D20u, 0x026E04u,
+                           0x026E06u, 0x026E08u}, MASTER);
 }
 
 }  // namespace

@@ -151,12 +151,11 @@ TEST(Scene37ClosingFigures, FigureAndStill) {
         t.m.write8(FIGHTER_FLAGS, 0x81);
         t.m.write16(FIGURE + 16, 0x77);
         t.m.write32(FIGURE, c.start);
-        std::vector<uint16_t> types;
-        t.s.stand_in(SET_ACTION, [&types](services::ServiceContext& g) { types.push_back(g.read16(g.a(4) + 16)); }, 16, true);
+        t.note_types_at_action();
         t.pass(FIGURE);
         EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
-        EXPECT_EQ(types, std::vector<uint16_t>{c.type_at_action});
+        EXPECT_EQ(t.types_at_action, std::vector<uint16_t>{c.type_at_action});
         EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read8(FIGURE + 112), c.flags);
         EXPECT_EQ(t.handler(FIGURE), c.show);
@@ -218,16 +217,8 @@ TEST(Scene37HoveringPiece, Step7WithHeightAtZero) {
 }
 
 TEST(Scene37Objects, DecodesAndResumePoints) {
-    for (uint32_t entry : {0x026F00u, 0x026F04u, 0x026F0Au, 0x026FF8u, 0x027000u, 0x027002u, 0x027004u, 0x027006u,
-                           0x027008u, 0x027020u, 0x027100u, 0x027102u, 0x027104u, 0x027120u, 0x0271DAu}) {
-        Scene37 t;
-        t.m.a(4) = FIGURE;
-        t.m.a(0) = 0x100F00;
-        t.m.a(1) = 0x100F40;
-        t.m.a(3) = 0x100000;
-        t.m.a(6) = 0x100FC0;
-        expect_verified_block(t.m, entry);
-    }
+    expect_entries_verified({0x026F00u, 0x026F04u, 0x026F0Au, 0x026FF8u, 0x027000u, 0x027002u, 0x027004u, 0x027006u,
+                           0x027008u, 0x027020u, 0x027100u, 0x027102u, 0x027104u, 0x027120u, 0x0271DAu}, FIGURE);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -56,11 +57,34 @@ struct Controller : SceneMaster {
         }
         return -1;
     }
-    std::vector<uint32_t> created_handlers() const {
-        std::vector<uint32_t> h;
-        for (const Created& c : s.created()) h.push_back(c.handler);
-        return h;
+    // From now on notes the type word +16 of the object at each set_object_action (the object
+    // core looks the action up in the tables of that type).
+    void note_types_at_action() {
+        s.stand_in(SET_ACTION, [this](services::ServiceContext& g) { types_at_action.push_back(g.read16(g.a(4) + 16)); },
+                   16, true);
     }
+    std::vector<uint16_t> types_at_action;
 };
+
+// The four scene pieces that the controllers create in their first pass, without a parent.
+inline const std::vector<Created> SCENE_PIECES = {
+    {0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0}, {0x022D5E, 0x9FF3, 0}, {0x022D80, 0x9FF4, 0}};
+
+// Each entry inside an instruction or inside a straight stretch, replayed once as --verify does,
+// with A4 on `block` and the other address registers on spare work RAM.
+inline void expect_entries_verified(std::initializer_list<uint32_t> entries, uint32_t block) {
+    for (uint32_t entry : entries) {
+        Controller t;
+        t.m.a(0) = 0x100F00;
+        t.m.a(1) = 0x100F40;
+        t.m.a(2) = 0x100F80;
+        t.m.a(3) = 0x100000;
+        t.m.a(4) = block;
+        t.m.a(6) = 0x100FC0;
+        t.m.a(7) = 0x10F000;
+        SCOPED_TRACE(entry);
+        expect_verified_block(t.m, entry);
+    }
+}
 
 }  // namespace scene_controllers
