@@ -310,13 +310,13 @@ at_010F7C:
 |@ decode 010F72 "ORI.W #$7A04,D4"
 
 |@ chosen 010E02 1 : the raster entry fill ends by clearing raster_step_byte, taken as clr.b -11792(a5); the entry at $010E00 reads this byte only as an unused immediate byte
-|@ chosen 010E36 6 : each slot piece's handler is loaded with lea absolute long (movea.l # has the same length and time)
-|@ chosen 010E48 6 : as at $010E36
-|@ chosen 010E6C 6 : as at $010E36
-|@ chosen 010E7E 6 : as at $010E36
-|@ chosen 010EC6 6 : as at $010E36
-|@ chosen 010ED8 6 : as at $010E36
-|@ chosen 010EEA 6 : as at $010E36
+|@ chosen 010E36 2 : each slot piece's handler is loaded with lea absolute long (movea.l # has the same length, time and address words)
+|@ chosen 010E48 2 : as at $010E36
+|@ chosen 010E6C 2 : as at $010E36
+|@ chosen 010E7E 2 : as at $010E36
+|@ chosen 010EC6 2 : as at $010E36
+|@ chosen 010ED8 2 : as at $010E36
+|@ chosen 010EEA 2 : as at $010E36
 |@ chosen 010F0C 4 : the table read as movea.l pc-relative with the word index
 |@ chosen 010F18 6 : the row count read into d5 first, then stored
 |@ chosen 010F32 10 : the y word stored, then copied from +36 into +130

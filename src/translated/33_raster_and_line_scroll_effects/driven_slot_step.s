@@ -16,7 +16,8 @@ at_0110F8:
 | ORI.L, ORI.W and ORI.L over the displacement, the doubling and both calls, to $011110.
 |@ inside 0110FC 0110F8
 |@ decode 0110FC "ORI.B #$2C,D0"
-|@ chosen 0110F4 8 : the parent's address formed as in the display-slot routines (the constant's low word is fixed by the entry inside it)
+| Ten bytes end in the constant's low word (fixed by the entry inside it): only MOVEA.W then
+| ADDA.L # fit.
 at_0110FE:
         move.w  128(%a4),%d7                    | type number
 |@ words 0110FE 3E2C 0080
@@ -82,7 +83,7 @@ at_01113A:
 at_01113C:
         lea     100(%a4),%a0
 |@ words 01113C 41EC 0064
-|@ chosen 01113C 6 : the hook address formed with LEA and stored from A0
+|@ chosen 01113C 4 : the hook address formed with LEA
 at_011140:
         move.l  %a0,116(%a3)                    | hook A
 |@ words 011140 2748 0074
@@ -143,7 +144,7 @@ at_011176:
 at_01117A:
         rts
 |@ words 01117A 4E75
-|@ chosen 01115A 34 : the factor read PC-relative (the routine changes no address register); x 8 as a shift; SUBI for the 160; the sum in D1 (the 34 bytes reach the factor table exactly)
+|@ chosen 01116A 16 : x 8 as a shift; SUBI for the 160; the sum in D1 (the factor read, the call and the shift fill the bytes up to the return point and the entry after it)
 
         .section .at_01119E,"ax"
 | driven_slot_y_from_parent: y = (+130) - (split y factor / 65536) >> 5, in words; then the
@@ -177,7 +178,8 @@ at_0111B8:
 at_0111BC:
         rts
 |@ words 0111BC 4E75
-|@ chosen 01119E 32 : as the x routine; the difference formed in D1; follow_parent_y called with BSR.W
+|@ chosen 0111AE 10 : the difference formed in D1
+|@ chosen 0111B8 2 : follow_parent_y called with BSR.W (JSR d16(PC) has the same length, time and displacement)
 
         .section .at_0111DE,"ax"
 | compare_parent_with_slot_limit: flags of limit[type] - the parent's split word, signed words.

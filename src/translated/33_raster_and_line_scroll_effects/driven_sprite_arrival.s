@@ -8,7 +8,7 @@ at_0114F4:                                      | driven_sprite_start
         lea     0x1196e-0x114f6(%pc),%a0        | driven_sprite_record
 |@ decode 0114F4 "LEA $478(PC),A0"
         jsr     0x121c0.l                       | init_object_from_record
-|@ chosen 0114F4 4 : the record's address as a PC-relative LEA (the JSR takes the other six bytes)
+|@ chosen 0114F4 10 : the record's address as a PC-relative LEA and the call as JSR absolute long (an absolute LEA and a PC-relative JSR fill the same ten bytes)
 at_0114FE:
         move.l  #0x00e00000,128(%a4)            | anchor X := 224.0
 |@ words 0114FE 297C 00E0 0000 0080
@@ -134,3 +134,4 @@ at_011620:
 at_011626:
         .word   0x6000, 0x0034                  | bra.w $01165C: the hover body, this turn
 |@ decode 011626 "BRA.W $01165C"
+|@ chosen 011626 4 : a word branch (a short one and a filler word take as long)

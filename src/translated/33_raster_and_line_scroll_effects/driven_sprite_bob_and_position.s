@@ -35,7 +35,7 @@ at_0118F6:
         asr.w   #4,%d0
         move.w  #64,%d1
         add.w   %d1,%d0                         | the parallax offset
-|@ chosen 0118F6 8 : the shift and the add of 64 through D1
+|@ chosen 0118F8 4 : 64 loaded into D1 as a word immediate (MOVEQ and a filler word take as long)
 at_0118FE:
         move.w  128(%a4),%d1                    | anchor X word
 |@ words 0118FE 322C 0080

@@ -7,7 +7,7 @@ at_011914:                                      | driven_sprite_follower_start
         lea     0x1196e-0x11916(%pc),%a0        | driven_sprite_record
 |@ decode 011914 "LEA $58(PC),A0"
         jsr     0x121c0.l                       | init_object_from_record
-|@ chosen 011914 4 : the record's address as a PC-relative LEA (the JSR takes the other six bytes)
+|@ chosen 011914 10 : the record's address as a PC-relative LEA and the call as JSR absolute long (an absolute LEA and a PC-relative JSR fill the same ten bytes)
 at_01191E:
         move.w  #0x004d,%d0
         bset    #6,127(%a4)

@@ -22,6 +22,7 @@ at_01163A:
         jsr     0x12e8.l                        | set_task_handler
 at_011658:
         bra.w   at_01165C
+|@ chosen 011658 4 : a word branch (a short one and a filler word take as long)
 at_01165C:                                      | driven_sprite_hover_handler
         subq.w  #1,22(%a4)
         bcc.w   at_011668

@@ -5,7 +5,6 @@
 | raster entry; the last pass sets the second stage's motion and installs split_forward_start.
 
         .section .at_0108D0,"ax"
-|@ chosen 0108D0 174 : the instruction forms are rebuilt from the steps of the set-up and first stage
 at_0108D0:                                      | raster_split_setup
         clr.l   128(%a4)                        | sway amplitude
 |@ words 0108D0 42AC 0080
@@ -78,9 +77,11 @@ at_01092A:
 at_010930:
         lea     0x114f4.l,%a6                   | driven_sprite_start
 |@ words 010930 4DF9 0001 14F4
+|@ chosen 010928 8 : a short branch over the add and an absolute LEA (a word branch and a PC-relative LEA fill the same bytes up to the entry after the A6 load)
 at_010936:
         move.l  #0x5001,%d7                     | priority
 |@ words 010936 2E3C 0000 5001
+|@ chosen 010936 6 : the priority loaded as a long (a word load and a filler word take as long)
 at_01093C:
         move.l  %a4,%d6                         | parent: this block
 |@ words 01093C 2C0C
@@ -95,16 +96,19 @@ at_010946:                                      | raster_split_stage_one
         .word   0x6100, 0xf92e                  | bsr.w display_slot_step
 |@ decode 010946 "BSR.W $010276"
 |@ words 010946 6100 F92E
+|@ chosen 010946 2 : the call as BSR.W (JSR d16(PC) has the same length, time and displacement)
 at_01094A:
         .word   0x6100, 0x047a                  | bsr.w fill_raster_entry
 |@ decode 01094A "BSR.W $010DC6"
 |@ words 01094A 6100 047A
+|@ chosen 01094A 2 : as at $010946
 at_01094E:
         subq.w  #1,172(%a4)
 |@ words 01094E 536C 00AC
 at_010952:
         bcs.w   at_010958                       | the count borrowed: second stage
 |@ words 010952 6500 0004
+|@ chosen 01094E 8 : the count as SUBQ on the field and a word branch over the RTS (SUBI and a short branch fill the same bytes)
 at_010956:
         rts
 |@ words 010956 4E75

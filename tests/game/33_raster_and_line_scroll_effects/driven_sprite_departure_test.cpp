@@ -150,6 +150,28 @@ TEST(DrivenSpriteDeparture, HiddenTimeThenReentryAtAFixedPlace) {
     EXPECT_EQ(t.draws, 1);
 }
 
+// The hidden wait ends on the borrow only: a count of 0 ends it, every other count (however
+// large, whatever its sign bit) keeps the sprite hidden and undrawn.
+TEST(DrivenSpriteDeparture, HiddenWaitEndsOnTheBorrowOnly) {
+    struct Case {
+        uint16_t countdown;
+        bool reenters;
+    };
+    const Case cases[] = {{0, true}, {1, false}, {0x8000, false}, {0x8001, false}, {0xFFFF, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.countdown);
+        GameMachine m;
+        Trace t;
+        stand_in_services(m, t);
+        place_sprite(m, HIDDEN);
+        m.write16(SPRITE + 22, c.countdown);
+        turn(m);
+        EXPECT_EQ(m.read16(SPRITE + 22), static_cast<uint16_t>(c.countdown - 1));
+        EXPECT_EQ(m.read32(SPRITE), c.reenters ? PASS : HIDDEN);
+        EXPECT_EQ(t.draws, c.reenters ? 1 : 0);
+    }
+}
+
 // The pass tests the pos_x word that the position step wrote before the anchor moved.
 TEST(DrivenSpriteDeparture, PassEndsWithoutDrawingOnceXReachesFourFortyEight) {
     struct Case {

@@ -23,6 +23,8 @@ TEST(DrivenSpriteHover, CountdownBorrowTakesTheWholeContinuationLongNextTurn) {
         {0, ACT_START, ACT_START},
         {0, 0xC001172E, 0xC001172E},  // the top bits come along
         {0x8000, DEPART_START, HOVER},  // the countdown is unsigned
+        {0x8001, DEPART_START, HOVER},
+        {0xFFFF, DEPART_START, HOVER},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countdown);
@@ -123,6 +125,9 @@ TEST(DrivenSpriteHover, EndedAnimationLeadsOnPerHandler) {
         {"act wait resets the count to 8 and starts $4B", ACT_WAIT, 0, 0x4B, REPEAT, 7},
         {"repeat keeps counting down", REPEAT, 3, 0x4B, REPEAT, 2},
         {"repeat at 0 borrows into $4C", REPEAT, 0, 0x4C, ACT_END, 0xFFFF},
+        {"repeat at $8000 does not borrow", REPEAT, 0x8000, 0x4B, REPEAT, 0x7FFF},
+        {"repeat at $8001 does not borrow", REPEAT, 0x8001, 0x4B, REPEAT, 0x8000},
+        {"repeat at $FFFF does not borrow", REPEAT, 0xFFFF, 0x4B, REPEAT, 0xFFFE},
         {"act end starts the second hover", ACT_END, 0, 0x47, HOVER, 299},
     };
     for (const Case& c : cases) {

@@ -148,15 +148,25 @@ TEST(RasterSplitStageOne, SixtyOnePassesThenTheSecondStage) {
     EXPECT_EQ(m.read32(BLOCK + 144), 0x5A5A5A5Au);
 }
 
-// A count written as 0 during the stage makes the next pass switch.
-TEST(RasterSplitStageOne, CountSetToZeroSwitchesOnTheNextPass) {
-    GameMachine m;
-    fill_block(m);
-    m.write32(BLOCK, STAGE_ONE);
-    m.write16(BLOCK + 172, 0);
-    m.stand_in(DISPLAY_SLOT_STEP);
-    ASSERT_TRUE(m.call(STAGE_ONE));
-    EXPECT_EQ(m.read32(BLOCK), SPLIT_FORWARD_START);
+// A count written during the stage goes on from that value: only a count of 0 (the borrow)
+// makes the pass switch, however large the count or whatever its sign bit.
+TEST(RasterSplitStageOne, CountSwitchesOnlyOnTheBorrow) {
+    struct Case {
+        uint16_t count;
+        bool switches;
+    };
+    const Case cases[] = {{0, true}, {1, false}, {0x8000, false}, {0x8001, false}, {0xFFFF, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        GameMachine m;
+        fill_block(m);
+        m.write32(BLOCK, STAGE_ONE);
+        m.write16(BLOCK + 172, c.count);
+        m.stand_in(DISPLAY_SLOT_STEP);
+        ASSERT_TRUE(m.call(STAGE_ONE));
+        EXPECT_EQ(m.read16(BLOCK + 172), static_cast<uint16_t>(c.count - 1));
+        EXPECT_EQ(m.read32(BLOCK), c.switches ? SPLIT_FORWARD_START : STAGE_ONE);
+    }
 }
 
 }  // namespace
