@@ -34,7 +34,7 @@ at_0166BE:
 |@ words 016670 41FA 038C 6100 BB4A 303C 0020 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 016688 366C 000A D7FC 0010 0000 196B 0058 0058 396B 0020 0020 396B 0024 0024
 |@ words 0166A4 42AC 0028 426C 0080 4DF9 0001 6908 3E3C 6201 2C0C 4EB9 0000 126E 28BC 0001 66C6 4E75
-|@ chosen 016692 44 : the copies as MOVE between the two blocks, the clears as CLR.L/CLR.W and the child's constructor loaded with LEA absolute long, forms that bring the call's return to $0166BE
+|@ chosen 0166A4 26 : the clears as CLR.L/CLR.W, the child's constructor loaded with LEA absolute long and create_task called absolute long; a PC-relative LEA or a short-address JSR with MOVE.W #0 for the word clear would also bring the call's return to $0166BE
 
 | Second turn: step away from the fighter, then wait in the same frame.
 at_0166C6:                                      | fighter_spawned_object_place
