@@ -13,7 +13,6 @@ at_016BEE:                                      | event_cascade_arm
         move.b  #45,22(%a4)                     | countdown of state 1
         move.l  #0x16bfa,(%a4)
 |@ words 016BDE 303C 00F1 4EB9 0007 5302 28BC 0001 6BEE 197C 002D 0016 28BC 0001 6BFA
-|@ chosen 016BDE 10 : the sound command in a MOVE.W and an absolute long JSR, the only pair that brings the return to $016BE8
 
 at_016BFA:                                      | state 1: bit 2, value 1
         subq.b  #1,22(%a4)
@@ -54,7 +53,6 @@ at_016C42:
         move.l  #0x16c54,(%a4)
 |@ words 016C24 532C 0016 6500 0018 082D 0001 C196 6700 000C 41ED 8A00 317C 0001 0048 4E75
 |@ words 016C42 3B7C 0001 0008 197C 003C 0016 28BC 0001 6C54
-|@ chosen 016C42 6 : stage_event_phase written through A5 in the MOVE.W #imm,d16(A5) form of the compare in state 4
 
 at_016C54:                                      | state 3: counts on, tests in state 4's code
         subq.b  #1,22(%a4)
@@ -62,7 +60,6 @@ at_016C54:                                      | state 3: counts on, tests in s
         move.w  #3,8(%a5)                       | stage_event_phase := 3
         move.l  #0x16c68,(%a4)                  | the countdown is left as it is
 |@ words 016C54 532C 0016 6400 0018 3B7C 0003 0008 28BC 0001 6C68
-|@ chosen 016C5C 6 : stage_event_phase written in the MOVE.W #imm,d16(A5) form
 
 at_016C68:                                      | state 4: waits for $FFFF
         cmpi.w  #0xffff,8(%a5)
@@ -132,4 +129,3 @@ at_016D12:
         rts
 |@ words 016CE8 532C 0016 6500 0018 082D 0002 C196 6700 000C 41ED 8A00 317C 0001 0048 4E75
 |@ words 016D06 3B7C 0002 0008 28BC 0001 6AB4 4E75
-|@ chosen 016D06 6 : stage_event_phase written in the MOVE.W #imm,d16(A5) form

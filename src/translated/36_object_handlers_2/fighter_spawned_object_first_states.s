@@ -34,9 +34,7 @@ at_0166BE:
 |@ words 016670 41FA 038C 6100 BB4A 303C 0020 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 016688 366C 000A D7FC 0010 0000 196B 0058 0058 396B 0020 0020 396B 0024 0024
 |@ words 0166A4 42AC 0028 426C 0080 4DF9 0001 6908 3E3C 6201 2C0C 4EB9 0000 126E 28BC 0001 66C6 4E75
-|@ chosen 016670 8 : the record load and call in the PC-relative LEA and BSR.W form of the other constructors, the only eight-byte pair that brings the return to $016678
-|@ chosen 016688 10 : the parent link as MOVEA.W and ADDA.L, ten bytes that bring the copies to $016692
-|@ chosen 016692 44 : the copies as MOVE between the two blocks, the clears as CLR.L/CLR.W and the child's constructor loaded with LEA absolute long, forms that bring the call's return to $0166BE
+|@ chosen 0166A4 26 : the clears as CLR.L/CLR.W, the child's constructor loaded with LEA absolute long and create_task called absolute long; a PC-relative LEA or a short-address JSR with MOVE.W #0 for the word clear would also bring the call's return to $0166BE
 
 | Second turn: step away from the fighter, then wait in the same frame.
 at_0166C6:                                      | fighter_spawned_object_place
@@ -56,4 +54,4 @@ at_0166F6:
         rts
 |@ words 0166C6 303C FFCC 4EB9 0000 EFB6 D16C 0020 066C 0004 0024 28BC 0001 66E0
 |@ words 0166E0 0C2D 0033 D67A 6700 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 0166E0 6 : scene_phase addressed from A5, the only six-byte compare form that brings the branch to $0166E6
+|@ chosen 0166E0 16 : scene_phase addressed from A5 with update_object called absolute long; the compare absolute long with a PC-relative call would fill the same sixteen bytes up to $0166F0

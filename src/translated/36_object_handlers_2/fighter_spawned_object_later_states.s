@@ -45,7 +45,7 @@ at_016722:
         move.l  %a4,%d6                         | parent: this object
         jsr     0x126e.l                        | create_task
 |@ words 016722 397C 0018 0082 397C 004C 0084 4DF9 0001 689A 3E3C 6202 2C0C 4EB9 0000 126E
-|@ chosen 01672E 6 : A6 loaded by LEA of the absolute long address, one of two six-byte forms of equal time
+|@ chosen 01672E 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
 |@ inside 01673C 01673A
 |@ decode 01673C "ORI.B #$6E,D0"
 at_016740:
@@ -109,7 +109,7 @@ at_0167D6:
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
 |@ words 0167B6 082C 0003 006A 6700 0036 397C 0014 0082 397C 0018 0084 4DF9 0001 689A 3E3C 6202 2C0C 4EB9 0000 126E
-|@ chosen 0167CC 6 : A6 loaded by LEA of the absolute long address, as at the first emission
+|@ chosen 0167CC 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
 at_0167DE:                                      | fighter_spawned_object_second_sound
         move.w  #0x18db,%d0
         jsr     0x75302.l                       | queue_sound_command

@@ -55,13 +55,13 @@ at_016A98:
 |@ words 016A62 4DF9 0001 7322 3E3C 6105 2C0C 4EB9 0000 126E
 |@ words 016A74 4DF9 0001 6D42 3E3C 5010 2C0C 4EB9 0000 126E
 |@ words 016A86 4DF9 0001 6D14 3E3C 5012 2C0C 4EB9 0000 126E
-|@ chosen 016A1A 6 : A6 loaded by LEA of the absolute long address, one of two six-byte forms of equal time
-|@ chosen 016A2C 6 : A6 loaded by LEA of the absolute long address, one of two six-byte forms of equal time
-|@ chosen 016A3E 6 : A6 loaded by LEA of the absolute long address, one of two six-byte forms of equal time
-|@ chosen 016A50 6 : A6 loaded by LEA of the absolute long address, one of two six-byte forms of equal time
-|@ chosen 016A62 6 : A6 loaded by LEA of the absolute long address, one of two six-byte forms of equal time
-|@ chosen 016A74 6 : A6 loaded by LEA of the absolute long address, one of two six-byte forms of equal time
-|@ chosen 016A86 6 : A6 loaded by LEA of the absolute long address, one of two six-byte forms of equal time
+|@ chosen 016A1A 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
+|@ chosen 016A2C 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
+|@ chosen 016A3E 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
+|@ chosen 016A50 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
+|@ chosen 016A62 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
+|@ chosen 016A74 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
+|@ chosen 016A86 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
 |@ words 016A98 426D 0008 42AD 000A 42AD 000E 426C 0080 397C 00B4 0082 28BC 0001 6AB4
 
 at_016AB4:                                      | selector1_schedule_handler
@@ -106,7 +106,7 @@ at_016B28:
         move.l  #0x16b98,(%a4)                  | wait for the object's end report
         rts
 |@ words 016B16 4DF9 0001 6E5C 3E3C 5100 2C0C 4EB9 0000 126E 28BC 0001 6B98 4E75
-|@ chosen 016B16 6 : A6 loaded by LEA of the absolute long address, as in the first turn
+|@ chosen 016B16 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
 at_016B30:                                      | schedule_spawn_016B30
         lea     0x16e82.l,%a6
         move.w  #0x5100,%d7
@@ -116,7 +116,7 @@ at_016B42:
         move.l  #0x16b98,(%a4)                  | wait for the object's end report
         rts
 |@ words 016B30 4DF9 0001 6E82 3E3C 5100 2C0C 4EB9 0000 126E 28BC 0001 6B98 4E75
-|@ chosen 016B30 6 : A6 loaded by LEA of the absolute long address, as in the first turn
+|@ chosen 016B30 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
 at_016B4A:                                      | schedule_spawn_016B4A
         lea     0x16f1a.l,%a6
         move.w  #0x5100,%d7
@@ -126,7 +126,7 @@ at_016B5C:
         move.l  #0x16b98,(%a4)                  | wait for the object's end report
         rts
 |@ words 016B4A 4DF9 0001 6F1A 3E3C 5100 2C0C 4EB9 0000 126E 28BC 0001 6B98 4E75
-|@ chosen 016B4A 6 : A6 loaded by LEA of the absolute long address, as in the first turn
+|@ chosen 016B4A 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
 at_016B64:                                      | schedule_spawn_016B64
         lea     0x16f40.l,%a6
         move.w  #0x5100,%d7
@@ -136,7 +136,7 @@ at_016B76:
         move.l  #0x16b98,(%a4)                  | wait for the object's end report
         rts
 |@ words 016B64 4DF9 0001 6F40 3E3C 5100 2C0C 4EB9 0000 126E 28BC 0001 6B98 4E75
-|@ chosen 016B64 6 : A6 loaded by LEA of the absolute long address, as in the first turn
+|@ chosen 016B64 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
 at_016B7E:                                      | schedule_spawn_016B7E
         lea     0x17118.l,%a6
         move.w  #0x5200,%d7
@@ -146,7 +146,7 @@ at_016B90:
         move.l  #0x16b98,(%a4)                  | wait for the object's end report
         rts
 |@ words 016B7E 4DF9 0001 7118 3E3C 5200 2C0C 4EB9 0000 126E 28BC 0001 6B98 4E75
-|@ chosen 016B7E 6 : A6 loaded by LEA of the absolute long address, as in the first turn
+|@ chosen 016B7E 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
 
 at_016B98:                                      | schedule_child_wait_start
         clr.w   146(%a4)
@@ -174,4 +174,4 @@ at_016BCA:
         rts
 |@ words 016BB8 4DF9 0001 6D8C 3E3C 5011 2C0C 4EB9 0000 126E
 |@ words 016BCA 426D 0008 42AD 000A 42AD 000E 28BC 0001 6BDE 4E75
-|@ chosen 016BB8 6 : A6 loaded by LEA of the absolute long address, as in the first turn
+|@ chosen 016BB8 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time

@@ -17,7 +17,6 @@ at_016D5A:
         move.l  #0x16d68,(%a4)
         rts
 |@ words 016D42 41FA 07D8 6100 B478 303C 0030 08EC 0006 007F 4EB9 0000 E9DC 197C 0084 0075 28BC 0001 6D68 4E75
-|@ chosen 016D5A 6 : the byte store in the MOVE.B #imm,d16(A4) form, which with the handler store and RTS fits $016D68
 
 at_016D68:                                      | selector_gated_display_handler
         cmpi.w  #3,-0x29d4(%a5)                 | flow_selector
@@ -57,7 +56,6 @@ at_016DAE:
 |@ words 016D8C 0C6D 0003 D62C 6600 0048 41FA 0776 6100 B424 303C 0031 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 016DAE 197C 0084 0075 297C FFF8 0000 0034 28BC 0001 6DC4 4E75
 |@ chosen 016D92 4 : a BNE.W to the drifter's shared removal code, which with the constructor shape fits $016D9E
-|@ chosen 016DAE 14 : the byte and velocity stores in MOVE #imm,d16(A4) forms, which fit $016DC4
 
 at_016DC4:                                      | left_drifter_handler
         cmpi.w  #0xfec0,32(%a4)                 | X word against -320
@@ -95,5 +93,4 @@ at_016E4A:
         rts
 |@ words 016E04 0000 006B 0020 0020 396B 0024 0024 397C 0010 0028 297C FFFF 0000 0034 297C 0000 4000 003C 28BC 0001 6E2E
 |@ words 016E2E 4EB9 0000 E9F8 4EB9 0000 24EE 082C 0007 007E 6700 0008 28BC 0000 1326 4E75
-|@ chosen 016E18 16 : the velocity stores in the MOVE.L #imm,d16(A4) form in their stated order, which fit $016E2E
 |@ chosen 016E40 4 : a BEQ.W over the removal store to the RTS

@@ -13,7 +13,7 @@ at_017294:
         move.l  #0x17348,(%a4)                  | the idle cycle, next pass
         rts
 |@ words 01728C 41FA 023A 6100 AF2E 297C 0003 0000 0040 297C 0004 0000 0080 426C 0084 28BC 0001 7348 4E75
-|@ chosen 01728C 8 : the constructors' PC-relative record load and BSR.W, which fit $017294
+|@ chosen 017290 2 : the record call as BSR.W rather than JSR (d16,PC), equal in length and time
 
 at_0172B0:                                      | take_off_constructor_2
         lea     0x174d6-0x172b2(%pc),%a0        | init record
@@ -26,7 +26,7 @@ at_0172B8:
         move.l  #0x17348,(%a4)                  | the idle cycle, next pass
         rts
 |@ words 0172B0 41FA 0224 6100 AF0A 297C 0002 4000 0040 297C 0004 4000 0080 397C 001E 0084 28BC 0001 7348 4E75
-|@ chosen 0172B0 8 : the constructors' PC-relative record load and BSR.W, which fit $0172B8
+|@ chosen 0172B4 2 : the record call as BSR.W rather than JSR (d16,PC), equal in length and time
 
 at_0172D6:                                      | take_off_constructor_3
         lea     0x174e4-0x172d8(%pc),%a0        | init record
@@ -39,7 +39,7 @@ at_0172DE:
         move.l  #0x17348,(%a4)                  | the idle cycle, next pass
         rts
 |@ words 0172D6 41FA 020C 6100 AEE4 297C 0002 0000 0040 297C 0004 8000 0080 397C 003C 0084 28BC 0001 7348 4E75
-|@ chosen 0172D6 8 : the constructors' PC-relative record load and BSR.W, which fit $0172DE
+|@ chosen 0172DA 2 : the record call as BSR.W rather than JSR (d16,PC), equal in length and time
 
 at_0172FC:                                      | take_off_constructor_4
         lea     0x174f2-0x172fe(%pc),%a0        | init record
@@ -53,7 +53,7 @@ at_017304:
 at_017320:
         rts
 |@ words 0172FC 41FA 01F4 6100 AEBE 297C 0004 0000 0040 297C 0003 C000 0080 397C 005A 0084 28BC 0001 7348 4E75
-|@ chosen 0172FC 8 : the constructors' PC-relative record load and BSR.W, which fit $017304
+|@ chosen 017300 2 : the record call as BSR.W rather than JSR (d16,PC), equal in length and time
 
 at_017322:                                      | take_off_constructor_5
         lea     0x17500-0x17324(%pc),%a0        | init record
@@ -66,7 +66,7 @@ at_01732A:
         move.l  #0x17348,(%a4)                  | the idle cycle, next pass
         rts
 |@ words 017322 41FA 01DC 6100 AE98 297C 0002 4000 0040 297C 0004 0000 0080 397C 0078 0084 28BC 0001 7348 4E75
-|@ chosen 017322 8 : the constructors' PC-relative record load and BSR.W, which fit $01732A
+|@ chosen 017326 2 : the record call as BSR.W rather than JSR (d16,PC), equal in length and time
 
 at_017348:                                      | take_off_cycle_start
         jsr     0x72e76.l                       | random_nibble, on to the idle cycle at $01734E

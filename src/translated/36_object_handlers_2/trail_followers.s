@@ -47,7 +47,7 @@ at_017038:
 |@ words 016FFA 366C 000A D7FC 0010 0000 41FA 054E 6100 B1B6
 |@ words 01700C 396B 0072 0072 396B 0020 0020 396B 0024 0024 196B 0058 0058
 |@ words 017024 D06B 008A 303B 0010 08EC 0006 007F 4EB9 0000 E9DC 4E75
-|@ chosen 017004 8 : the record load and call in the PC-relative LEA and BSR.W form of the constructors, which fit $01700C
+|@ chosen 017008 2 : the record call as BSR.W rather than JSR (d16,PC), equal in length and time
 
         .section .at_0170C0,"ax"
 at_0170C0:                                      | trail_follower_handler

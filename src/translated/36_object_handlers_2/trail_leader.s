@@ -73,9 +73,9 @@ at_016F10:
 |@ words 016EBE 4DF9 0001 6FBE 3E3C 5200 2C0C 4EB9 0000 126E 4DF9 0001 6FD2 3E3C 5300 2C0C 4EB9 0000 126E
 |@ words 016EE2 4EB9 0007 2E80 0240 0001 D040 D040 203B 0020 4EB9 0000 EFA6
 |@ words 016EFA 42AC 0080 297C 04B0 0000 0084 426C 0088 28BC 0001 703E 4E75
-|@ chosen 016EBE 36 : the follower tasks made with LEA abs.L,A6, MOVE.W, MOVE.L A4,D6 and a long JSR, the forms that fit $016ED0 and $016EE2
+|@ chosen 016EBE 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
+|@ chosen 016ED0 2 : the same choice for the far follower
 |@ chosen 016EE8 8 : the index as ANDI.W #1 and two ADD.W D0,D0, which fit the table read and $016EFA
-|@ chosen 016EFE 8 : the X limit in the MOVE.L #imm,d16(A4) form, which fits $016F0A
 
         .section .at_016F1A,"ax"
 at_016F1A:                                      | trail_leader_constructor_b
@@ -134,8 +134,8 @@ at_016FA6:
 |@ words 016F66 4DF9 0001 6FBE 3E3C 5200 2C0C 4EB9 0000 126E 4DF9 0001 6FD2 3E3C 5300 2C0C 4EB9 0000 126E
 |@ words 016F8A 4EB9 0007 2E80 0240 0001 0680 0001 FFFF 0280 0003 8000 4EB9 0000 EFA6
 |@ words 016FA6 42AC 0080 297C FDD0 0000 0084 426C 0088 28BC 0001 703E 4E75
-|@ chosen 016F66 36 : the follower tasks in the same forms as variant A's, which fit $016F70, $016F78 and $016F8A
-|@ chosen 016FAA 8 : the X limit in the MOVE.L #imm,d16(A4) form, which fits $016FBE
+|@ chosen 016F66 2 : A6 loaded by LEA of the absolute long address, as in variant A
+|@ chosen 016F78 2 : the same choice for the far follower
 
         .section .at_01703E,"ax"
 at_01703E:                                      | trail_leader_start_run
@@ -181,6 +181,5 @@ at_0170B2:
 |@ words 017062 4EB9 0000 E9F8 4EB9 0000 24EE 4A2C 0058 6B00 0012 202C 0020 B0AC 0084 6D00 0030 6000 000E
 |@ words 017086 202C 0020 B0AC 0084 6E00 0020 397C FFFF 0088 28BC 0001 709E
 |@ words 01709E 366C 000A D7FC 0010 0000 302B 0092 6700 0004 4E75 377C FFFF 0092 28BC 0000 1326 4E75
-|@ chosen 01703E 6 : the countdown load in the MOVE.W #imm,d16(A4) form, which fits $01704A
 |@ chosen 017072 38 : a BMI.W on the facing to a second copy of the load and compare, each with its word branch to the report state's RTS, and the end-flag store, which fit $01709E
 |@ chosen 0170AC 12 : a BEQ.W over an RTS to the completion store in the MOVE.W #imm,d16(A3) form, which with the removal fit $0170C0

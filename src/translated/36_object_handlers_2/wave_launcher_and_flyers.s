@@ -23,7 +23,7 @@ at_017144:
         move.l  #0x1714a,(%a4)                  | the wait, run at once
 |@ words 017124 536C 0080 6700 0030 4DF9 0001 71AE 3E3C 5210 2C0C 4EB9 0000 126E
 |@ words 01713E 397C 001E 0016 28BC 0001 714A
-|@ chosen 017128 22 : BEQ.W, the 6-byte A6 load and JSR abs.L to create_task fill the stated stretch to $01713E
+|@ chosen 01712C 2 : A6 loaded by LEA of the absolute long address rather than MOVEA.L #imm, equal in length and time
 |@ inside 017146 017144
 |@ decode 017146 "ORI.B #$4A,D1"
 at_01714A:                                      | wave_launcher_wait_handler
@@ -50,7 +50,7 @@ at_017182:
 at_017194:
         rts
 |@ words 01714A 536C 0016 6502 4E75 28BC 0001 7124 4E75 41FA 0122 4EB9 0001 21C0
-|@ chosen 01714E 16 : the wait's borrow branch, its stores and returns, and the PC-relative record load with JSR abs.L, which fit $017164
+|@ chosen 01714E 22 : the wait's borrow branch, its stores and returns, and the PC-relative record load with JSR abs.L, which fit $017164 (a word branch with both PC-relative forms, or a short branch to an RTS with two absolute forms, would fit as well)
 |@ words 017164 303C 00BE 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 017174 297C 0006 6000 0040 4EB9 0000 EFA2
 |@ words 017182 203C 0001 7238 223C 0001 7196 4EB9 0000 12E8 4E75
@@ -89,11 +89,10 @@ at_017200:
 at_017206:
         rts
 |@ words 0171AE 41FA 00CE 6100 B00C
-|@ chosen 0171AE 8 : the constructors' PC-relative record load and BSR.W, which fit $0171B6
+|@ chosen 0171B2 2 : the record call as BSR.W rather than JSR (d16,PC), equal in length and time
 |@ words 0171B6 366C 000A D7FC 0010 0000 3E2B 0080 E74F 41FB 7042 3968 FFFE 0028 3018 2958 0040
 |@ words 0171D6 397C 4000 003E 08EC 0006 007F 4EB9 0000 E9DC
 |@ chosen 0171CA 6 : the height word read as -2(A0) (a PC-relative indexed read is as long)
-|@ chosen 0171D6 6 : vel_height's low word alone, the init having cleared the long: with MOVE.L the steps would not fit $0171E8
 |@ words 0171E8 4EB9 0000 EFA2 397C 002D 0016 203C 0001 7238 223C 0000 1326 4EB9 0000 12E8 4E75
 |@ inside 017204 017200
 |@ decode 017204 "MOVE.B $4E75(A0),(A1)+"

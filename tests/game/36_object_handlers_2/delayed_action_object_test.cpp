@@ -79,6 +79,23 @@ TEST(DelayedActionObject, SelectorOneRunsAction2For480FramesThenAction1ToItsEnd)
     EXPECT_EQ(t.log.displays(), 488);
 }
 
+// The countdown ends on the borrow of its decrement only, never on the sign of the word.
+TEST(DelayedActionObject, CountdownEndsOnlyOnTheBorrow) {
+    for (const uint16_t count : {uint16_t{0x0000}, uint16_t{0x0001}, uint16_t{0x8000}, uint16_t{0x8001},
+                                 uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(count);
+        Machine t(1);
+        t.m.write32(BLOCK, COUNTDOWN);
+        t.m.write16(BLOCK + 22, count);
+        t.frame();
+        const bool ends = count == 0;
+        EXPECT_EQ(t.log.actions(), ends ? std::vector<uint16_t>{1} : std::vector<uint16_t>{});
+        EXPECT_EQ(t.m.read32(BLOCK), ends ? WAIT_END : COUNTDOWN);
+        EXPECT_EQ(t.m.read16(BLOCK + 22), uint16_t(count - 1));
+        EXPECT_EQ(t.log.displays(), 1);
+    }
+}
+
 // $017720: the record's last word and the LEA read as ORI.L #$41FA01CE,D0; the call then takes
 // A0 as found, and the constructor goes on from its selector test.
 TEST(DelayedActionObject, EntryAtTheRecordsLastWordOrsD0AndKeepsA0) {

@@ -66,6 +66,30 @@ TEST(DepthGlideObject, WaitCountsDownThenStartsTheGlideInTheSameFrame) {
     EXPECT_EQ(t.log.displays(), 3);
 }
 
+// The wait and the pause end on the borrow of their countdown only, never on its sign: the wait's
+// count is left by whatever installs it and may hold any value.
+TEST(DepthGlideObject, WaitAndPauseEndOnlyOnTheBorrow) {
+    struct Case {
+        uint32_t handler, next;
+        uint16_t action;
+    };
+    for (const Case& k : {Case{WAIT, GLIDE, 0x019A}, Case{PAUSE, FIRST_ANIM, 0x012F}}) {
+        for (const uint16_t count : {uint16_t{0x0000}, uint16_t{0x0001}, uint16_t{0x8000}, uint16_t{0x8001},
+                                     uint16_t{0xFFFF}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << k.handler << " " << count);
+            Machine t;
+            t.m.write32(BLOCK, k.handler);
+            t.m.write32(BLOCK + 36, 0x00640000);
+            t.m.write16(BLOCK + 22, count);
+            t.frame();
+            const bool ends = count == 0;
+            EXPECT_EQ(t.m.read32(BLOCK), ends ? k.next : k.handler);
+            EXPECT_EQ(t.log.actions(), ends ? std::vector<uint16_t>{k.action} : std::vector<uint16_t>{});
+            EXPECT_EQ(t.log.displays(), 1);
+        }
+    }
+}
+
 TEST(DepthGlideObject, ScaleGrowsByOneEveryFourGlideFrames) {
     Machine t;
     t.m.write16(BLOCK + 22, 0);

@@ -76,6 +76,25 @@ TEST(EventCascade, SignalIsWrittenOnlyWhenTheTestedCounterBitIsSet) {
 
 // The whole run, turn by turn, with the tested bits set in every frame (counter 6): the phase
 // word's steps, the wait for $FFFF and the return to the schedule step.
+// Every counted state ends on the borrow of its byte only: counts with the top bit set, or that
+// the decrement makes negative, go on counting like small ones.
+TEST(EventCascade, CountedStatesEndOnlyOnTheBorrowOfTheByte) {
+    struct Case {
+        uint32_t handler, next;
+    };
+    const Case states[] = {{STATE_1, STATE_2}, {STATE_2, STATE_3}, {STATE_3, STATE_4},
+                           {STATE_5, STATE_6}, {STATE_6, STATE_7}, {STATE_7, SCHEDULE_STEP}};
+    for (const Case& k : states) {
+        for (const uint8_t count : {uint8_t{0x00}, uint8_t{0x01}, uint8_t{0x80}, uint8_t{0x81}, uint8_t{0xFF}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << k.handler << " " << int(count));
+            Controller c(k.handler);
+            c.m.write8(TASK + COUNTDOWN, count);
+            c.turn(0x00);
+            EXPECT_EQ(c.handler(), count == 0 ? k.next : k.handler);
+        }
+    }
+}
+
 TEST(EventCascade, TimelineFromStartToTheScheduleStep) {
     Controller c(START);
     c.m.write16(PHASE, 0);

@@ -89,6 +89,27 @@ TEST(FighterSpawnedObjectLaterStates, PlaysItsSequenceEmitsBothEffectsAndRelease
     EXPECT_EQ(f.log.displays(), 9);
 }
 
+// The repeat count of action $22 ends on the borrow of its decrement only: a count with the
+// sign bit set, or one the decrement turns negative, restarts the action like any other.
+TEST(FighterSpawnedObjectLaterStates, RepeatCountEndsOnlyOnTheBorrow) {
+    struct Case {
+        uint16_t count;
+        bool ends;
+    };
+    for (const Case& c : {Case{0x0000, true}, Case{0x0001, false}, Case{0x8000, false}, Case{0x8001, false},
+                          Case{0xFFFF, false}}) {
+        SCOPED_TRACE(c.count);
+        Fighter f;
+        f.m.write32(BLOCK, REPEAT);
+        f.m.write16(BLOCK + 22, c.count);
+        f.animation_end();
+        ASSERT_TRUE(f.turn());
+        EXPECT_EQ(f.m.read16(BLOCK + 22), uint16_t(c.count - 1));
+        EXPECT_EQ(f.handler(), c.ends ? SECOND_EMIT : REPEAT_START);
+        EXPECT_EQ(f.log.actions(), c.ends ? std::vector<uint16_t>{0x23} : std::vector<uint16_t>{});
+    }
+}
+
 // An animation that ends without a trigger frame skips its emission.
 TEST(FighterSpawnedObjectLaterStates, AnimationEndingWithoutTriggerSkipsTheEmission) {
     Fighter f;

@@ -122,6 +122,23 @@ TEST(TrailLeader, CountdownQueuesTheSoundInTheSixtyFirstFrame) {
     EXPECT_EQ(o.m.read16(TASK + POS_X), 61u);
 }
 
+// The countdown ends on the borrow of its decrement only, never on the sign of the word.
+TEST(TrailLeader, CountdownEndsOnlyOnTheBorrow) {
+    for (const uint16_t count : {uint16_t{0x0000}, uint16_t{0x0001}, uint16_t{0x8000}, uint16_t{0x8001},
+                                 uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(count);
+        Leader o(COUNTDOWN_STATE);
+        o.m.write32(TASK + LIMIT, 0x7FFF0000);
+        o.m.write16(TASK + COUNTDOWN, count);
+        o.turn();
+        const bool ends = count == 0;
+        EXPECT_EQ(o.s.sounds(), ends ? std::vector<uint16_t>{0x18D9} : std::vector<uint16_t>{});
+        EXPECT_EQ(o.handler(), ends ? RUN : COUNTDOWN_STATE);
+        EXPECT_EQ(o.s.routines(), ends ? (std::vector<uint32_t>{QUEUE_SOUND, UPDATE, DISPLAY})
+                                       : (std::vector<uint32_t>{UPDATE, DISPLAY}));
+    }
+}
+
 TEST(TrailLeader, LimitReachedWithinTheCountdownNeverQueuesTheSound) {
     Leader o(START_RUN);
     o.m.write32(TASK + LIMIT, 0x00050000);
