@@ -12,7 +12,7 @@ namespace {
 
 using namespace actor;
 
-constexpr uint32_t SCAN_MOVE_TABLE = 0x0352CC, ADD_TO_DISPLAY_LIST = 0x0024EE, SET_FLAG_139 = 0x0628E0;
+constexpr uint32_t SCAN_MOVE_TABLE = 0x0352CC, SET_FLAG_139 = 0x0628E0;
 constexpr uint32_t RESUME = 0x0ABCDE, RESUME_240 = 0x0BCDEF;
 
 struct Chain {
@@ -46,11 +46,7 @@ struct ChainRun {
 
     void frame() { s.frame(); }
 
-    int count(uint32_t target) const {
-        int n = 0;
-        for (const ServiceCall& c : s.calls) n += c.target == target;
-        return n;
-    }
+    int count(uint32_t target) const { return s.recorder.count(target); }
 };
 
 void start(ChainRun& r, const Chain& chain) {
@@ -154,6 +150,23 @@ TEST(PauseChains, TheScanChainsEndEarlyOrWhenTheCountIsNotAboveZero) {
                 EXPECT_EQ(r.m.read8(ACTOR + 139), static_cast<uint8_t>(c.count - 1));
                 EXPECT_EQ(r.m.read8(OTHER + 236), c.related_236 | 0x01);
             }
+        }
+    }
+}
+
+// The pause states without the early ends: the count found in +139 is decreased and compared as
+// a signed byte, so a count with its sign bit set ends the pause at once like 0 and 1.
+TEST(PauseChains, ThePauseStatesEndWhenTheDecreasedCountIsNotAboveZero) {
+    for (const Chain& chain : {RESUME_240_CHAIN, PAUSE_STATE}) {
+        for (const CountCase& c : SIGNED_COUNTS) {
+            SCOPED_TRACE(::testing::Message() << std::hex << chain.frame_handler << " count " << int(c.count));
+            ChainRun r;
+            r.m.write32(ACTOR + HANDLER, chain.frame_handler);
+            r.m.write8(ACTOR + 139, c.count);
+            r.frame();
+            const uint32_t resume = chain.resumes_240 ? RESUME_240 : RESUME;
+            EXPECT_EQ(r.m.read32(ACTOR + HANDLER), c.ends ? resume : chain.frame_handler);
+            EXPECT_EQ(r.m.read8(ACTOR + 139), c.ends ? 0 : static_cast<uint8_t>(c.count - 1));
         }
     }
 }
