@@ -54,39 +54,42 @@ void start(ChainRun& r, const Chain& chain) {
 }
 
 TEST(PauseChains, EachChainHoldsForItsFramesThenResumes) {
+    // +206 with and without its low bit: the chains set bit 7 and clear bits 6 and 7 only
     for (const Chain& chain : {SCAN_CHAIN, UNMARKED_CHAIN, RESUME_240_CHAIN, PAUSE_STATE}) {
-        SCOPED_TRACE(chain.entry);
-        ChainRun r;
-        r.m.write8(ACTOR + 205, 0x02);
-        r.m.write8(ACTOR + 206, 0x41);
-        start(r, chain);
-        // The scan chains spend one frame before the pause length is set.
-        if (chain.scans) {
-            r.frame();
-            EXPECT_EQ(r.count(SCAN_MOVE_TABLE), 1);
-            EXPECT_EQ(r.count(SET_FLAG_139), 0);
-            EXPECT_EQ(r.m.read8(ACTOR + 206), 0xC1);
-            EXPECT_EQ(r.m.read8(ACTOR + 183), chain.marks ? 1 : 0);
-            r.m.write8(ACTOR + 183, 0);
-        }
-        int frames = 0;
-        const uint32_t resume = chain.resumes_240 ? RESUME_240 : RESUME;
-        while (r.m.read32(ACTOR + HANDLER) != resume && frames < 10) {
-            r.frame();
-            ++frames;
-            EXPECT_EQ(r.count(ADD_TO_DISPLAY_LIST), 1);
-            EXPECT_EQ(r.count(SCAN_MOVE_TABLE), chain.scans ? 1 : 0);
-            EXPECT_EQ(r.m.read8(ACTOR + 183), chain.marks ? 1 : 0);
-            r.m.write8(ACTOR + 183, 0);
-            if (frames < 3) {
-                EXPECT_EQ(r.m.read32(ACTOR + HANDLER), chain.frame_handler);
-                EXPECT_EQ(r.m.read8(ACTOR + 139), 3 - frames);
+        for (uint8_t byte_206 : {0x41, 0x02}) {
+            SCOPED_TRACE(::testing::Message() << std::hex << chain.entry << " 206 " << int(byte_206));
+            ChainRun r;
+            r.m.write8(ACTOR + 205, 0x02);
+            r.m.write8(ACTOR + 206, byte_206);
+            start(r, chain);
+            // The scan chains spend one frame before the pause length is set.
+            if (chain.scans) {
+                r.frame();
+                EXPECT_EQ(r.count(SCAN_MOVE_TABLE), 1);
+                EXPECT_EQ(r.count(SET_FLAG_139), 0);
+                EXPECT_EQ(r.m.read8(ACTOR + 206), byte_206 | 0x80);
+                EXPECT_EQ(r.m.read8(ACTOR + 183), chain.marks ? 1 : 0);
+                r.m.write8(ACTOR + 183, 0);
             }
+            int frames = 0;
+            const uint32_t resume = chain.resumes_240 ? RESUME_240 : RESUME;
+            while (r.m.read32(ACTOR + HANDLER) != resume && frames < 10) {
+                r.frame();
+                ++frames;
+                EXPECT_EQ(r.count(ADD_TO_DISPLAY_LIST), 1);
+                EXPECT_EQ(r.count(SCAN_MOVE_TABLE), chain.scans ? 1 : 0);
+                EXPECT_EQ(r.m.read8(ACTOR + 183), chain.marks ? 1 : 0);
+                r.m.write8(ACTOR + 183, 0);
+                if (frames < 3) {
+                    EXPECT_EQ(r.m.read32(ACTOR + HANDLER), chain.frame_handler);
+                    EXPECT_EQ(r.m.read8(ACTOR + 139), 3 - frames);
+                }
+            }
+            EXPECT_EQ(frames, 3);
+            EXPECT_EQ(r.m.read8(ACTOR + 139), 0);
+            // bits 6 and 7 cleared at the end; the pause state of the actor's own bytes leaves +206
+            EXPECT_EQ(r.m.read8(ACTOR + 206), chain.entry == PAUSE_STATE.entry ? byte_206 : byte_206 & 0x3F);
         }
-        EXPECT_EQ(frames, 3);
-        EXPECT_EQ(r.m.read8(ACTOR + 139), 0);
-        // bits 6 and 7 cleared at the end; the pause state of the actor's own bytes leaves +206
-        EXPECT_EQ(r.m.read8(ACTOR + 206), chain.entry == PAUSE_STATE.entry ? 0x41 : 0x01);
     }
 }
 
@@ -172,14 +175,19 @@ TEST(PauseChains, ThePauseStatesEndWhenTheDecreasedCountIsNotAboveZero) {
 }
 
 TEST(PauseChains, WithoutScanBitsOnlyTheDrawingRuns) {
-    for (uint8_t byte_205 : {0x00, 0x01, 0x02, 0xFC}) {
-        SCOPED_TRACE(int(byte_205));
-        ChainRun r;
-        r.m.write8(ACTOR + 205, byte_205);
-        r.m.write32(ACTOR + HANDLER, SCAN_CHAIN.entry);
-        r.frame();
-        EXPECT_EQ(r.count(SCAN_MOVE_TABLE), byte_205 & 3 ? 1 : 0);
-        EXPECT_EQ(r.count(ADD_TO_DISPLAY_LIST), 1);
+    for (const Chain& chain : {SCAN_CHAIN, UNMARKED_CHAIN}) {
+        for (uint32_t handler : {chain.entry, chain.frame_handler}) {
+            for (uint8_t byte_205 : {0x00, 0x01, 0x02, 0xFC}) {
+                SCOPED_TRACE(::testing::Message() << std::hex << handler << " 205 " << int(byte_205));
+                ChainRun r;
+                r.m.write8(ACTOR + 205, byte_205);
+                r.m.write8(ACTOR + 139, 5);
+                r.m.write32(ACTOR + HANDLER, handler);
+                r.frame();
+                EXPECT_EQ(r.count(SCAN_MOVE_TABLE), byte_205 & 3 ? 1 : 0);
+                EXPECT_EQ(r.count(ADD_TO_DISPLAY_LIST), 1);
+            }
+        }
     }
 }
 
