@@ -107,6 +107,22 @@ TEST(ReactStateWithShake, AType2ObjectWithBit5Of199EndsAtOnce) {
     EXPECT_EQ(later.m.read32(ACTOR + HANDLER), RESUME);
 }
 
+TEST(ReactStateWithShake, ThePauseLengthIsAskedForFromTheActorsBytes) {
+    ShakeRun r;
+    r.m.write8(ACTOR + 140, 0x12);
+    r.m.write8(ACTOR + 226, 0x34);
+    r.m.write8(ACTOR + 230, 0x56);
+    r.m.write8(OTHER + 231, 0x03);
+    r.m.d(0) = 0xAAAA0000;
+    r.m.d(1) = 0xBBBBBB00;
+    r.m.d(2) = 0xCCCCCC00;
+    r.frame();
+    const services::ServiceCall set = r.s.recorder.calls_to(SET_FLAG_139).at(0);
+    EXPECT_EQ(set.d(0), 0xAAAA1234u);
+    EXPECT_EQ(set.d(1), 0xBBBBBB56u);
+    EXPECT_EQ(set.d(2), 0xCCCCCC03u);
+}
+
 struct MarkCase {
     uint8_t index_231;
     uint8_t byte_175;
