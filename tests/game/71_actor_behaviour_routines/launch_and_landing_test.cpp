@@ -113,6 +113,22 @@ TEST(AirborneHandlers, TheLandingPassClearsTheMotionAndStartsAction9) {
     EXPECT_EQ(r.m.read8(ACTOR + 183), 0);  // +175 non-zero
 }
 
+// While the landing animation runs, +183 is marked in the passes in which +175 is zero.
+TEST(AirborneHandlers, TheLandingHandlerMarksWhile175IsZero) {
+    struct MarkCase {
+        uint8_t byte_174, byte_175, byte_183;
+    };
+    for (const MarkCase& c : {MarkCase{0x00, 0x80, 0x55}, MarkCase{0xFF, 0x00, 0x01}}) {
+        SCOPED_TRACE(int(c.byte_175));
+        LaunchRun r;
+        r.m.write8(ACTOR + 174, c.byte_174);
+        r.m.write8(ACTOR + 175, c.byte_175);
+        r.m.write8(ACTOR + 183, 0x55);
+        ASSERT_TRUE(r.m.call(LANDING));
+        EXPECT_EQ(r.m.read8(ACTOR + 183), c.byte_183);
+    }
+}
+
 TEST(AirborneHandlers, TheLandingHandlerWaitsForTheAnimation) {
     LaunchRun r;
     for (uint32_t field : {175u, 170u, 171u, 140u, 236u}) r.m.write8(ACTOR + field, 0x33);
