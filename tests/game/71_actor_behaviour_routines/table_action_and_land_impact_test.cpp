@@ -137,7 +137,8 @@ TEST(LandImpactState, TheAnimationVariantThenTwelveFrames) {
         r.m.write8(ACTOR + 250, 0x77);
         r.m.write8(ACTOR + 126, 0x80);
         for (uint32_t field : {140u, 236u}) r.m.write8(ACTOR + field, 0x33);
-        r.m.write32(ACTOR + HEIGHT, 0x00020000);
+        r.m.write32(ACTOR + HEIGHT - 4, 0x11111111);
+        r.m.write32(ACTOR + HEIGHT, 0x00023333);
         r.m.write32(ACTOR + HEIGHT + 4, 0x22222222);
         r.m.write32(ACTOR + HANDLER, IMPACT_WAIT);
         r.frame();
@@ -151,6 +152,7 @@ TEST(LandImpactState, TheAnimationVariantThenTwelveFrames) {
         }
         EXPECT_EQ(frames, 12);
         EXPECT_EQ(r.m.read32(ACTOR + HANDLER), HIT_REACTION_B);
+        EXPECT_EQ(r.m.read32(ACTOR + HEIGHT - 4), 0x11111111u);
         EXPECT_EQ(r.m.read32(ACTOR + HEIGHT), 0u);
         EXPECT_EQ(r.m.read32(ACTOR + HEIGHT + 4), 0x22222222u);
         EXPECT_EQ(r.m.read8(ACTOR + 175), 0);  // set to $FF and cleared again
