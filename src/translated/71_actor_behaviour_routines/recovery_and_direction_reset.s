@@ -45,7 +45,7 @@ at_060840:
 |@ cycles 060828 4
 |@ chosen 060828 2 : the 4-cycle instruction that changes no register or memory is a NOP
 |@ cycles 060834 16
-|@ chosen 060834 6 : byte +128 := 0 in 16 cycles by MOVE.B #0, the form of that time whose length ends the routine's RTS at $060842
+|@ chosen 060836 1 ignored : the byte move's unused immediate high byte
 |@ words 06083A 197C 00FF 0081 4E75
 |@ inside 06080C 06080A
 |@ decode 06080C "ORI.B #$85,D0"

@@ -135,7 +135,7 @@ TEST(GroundRecoil, TheEndHandlerFollowsOnceTheSlideStops) {
     ASSERT_TRUE(r.m.call(RECOIL_HANDLER));
     EXPECT_EQ(r.m.read32(ACTOR + HANDLER), RECOIL_END);
     EXPECT_EQ(r.m.read8(ACTOR + 183), 0x44);
-    r.s.calls.clear();
+    r.s.clear();
     for (uint32_t field : {175u, 140u, 171u, 170u, 236u}) r.m.write8(ACTOR + field, 0x55);
     r.m.write16(ACTOR + 230, 0x6666);
     r.m.write8(ACTOR + 206, 0xC7);

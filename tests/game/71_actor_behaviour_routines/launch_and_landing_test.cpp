@@ -15,7 +15,7 @@ constexpr uint32_t LAUNCH = 0x060842, LAUNCH_MOTION = 0x06096E, FALL_START = 0x0
 constexpr uint32_t AIRBORNE = 0x0608B6, LANDING = 0x060928;
 constexpr uint32_t REACTION_SOUND = 0x07178C, RANDOM_SOUND = 0x0717FA, SPAWN_HIT_MARK = 0x069046;
 constexpr uint32_t CHECK_RELATED_231 = 0x062D8C, SET_AUX_MOTION = 0x060B26, SET_VEL_X = 0x00EFA6;
-constexpr uint32_t VOICE = 0x0701E8, COUNT_DOWN_232 = 0x06237E, GRAVITY_STEP = 0x00EFCE;
+constexpr uint32_t VOICE = 0x0701E8, COUNT_DOWN_232 = 0x06237E;
 constexpr uint32_t TYPE_SOUND = 0x071AEC, STOP_FIGHTER_MOTION = 0x032046, GRAVITY_ROWS = 0x038638;
 
 struct LaunchRun {
@@ -72,7 +72,7 @@ TEST(LaunchReaction, LaunchMotionEntries) {
     ASSERT_TRUE(r.m.call(0x0609B2));  // ORI.B #$44,D0 and the branch to the RTS
     EXPECT_EQ(r.m.d(0), 0x45u);
     EXPECT_EQ(r.m.read32(ACTOR + 68), 0x12345678u);
-    EXPECT_TRUE(r.s.calls.empty());
+    EXPECT_TRUE(r.s.calls().empty());
     r.m.a(3) = OTHER;
     r.m.patch_rom(GRAVITY_ROWS + 16, {0x0004, 0x0000});
     ASSERT_TRUE(r.m.call(0x060972));
@@ -113,6 +113,22 @@ TEST(AirborneHandlers, TheLandingPassClearsTheMotionAndStartsAction9) {
     EXPECT_EQ(r.m.read8(ACTOR + 183), 0);  // +175 non-zero
 }
 
+// While the landing animation runs, +183 is marked in the passes in which +175 is zero.
+TEST(AirborneHandlers, TheLandingHandlerMarksWhile175IsZero) {
+    struct MarkCase {
+        uint8_t byte_174, byte_175, byte_183;
+    };
+    for (const MarkCase& c : {MarkCase{0x00, 0x80, 0x55}, MarkCase{0xFF, 0x00, 0x01}}) {
+        SCOPED_TRACE(int(c.byte_175));
+        LaunchRun r;
+        r.m.write8(ACTOR + 174, c.byte_174);
+        r.m.write8(ACTOR + 175, c.byte_175);
+        r.m.write8(ACTOR + 183, 0x55);
+        ASSERT_TRUE(r.m.call(LANDING));
+        EXPECT_EQ(r.m.read8(ACTOR + 183), c.byte_183);
+    }
+}
+
 TEST(AirborneHandlers, TheLandingHandlerWaitsForTheAnimation) {
     LaunchRun r;
     for (uint32_t field : {175u, 170u, 171u, 140u, 236u}) r.m.write8(ACTOR + field, 0x33);
@@ -122,7 +138,7 @@ TEST(AirborneHandlers, TheLandingHandlerWaitsForTheAnimation) {
     ASSERT_TRUE(r.m.call(LANDING));
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
     EXPECT_EQ(r.m.read8(ACTOR + 175), 0x33);
-    r.s.calls.clear();
+    r.s.clear();
     r.m.write8(ACTOR + 126, 0x80);
     ASSERT_TRUE(r.m.call(LANDING));
     EXPECT_EQ(r.s.targets(), std::vector<uint32_t>{STOP_FIGHTER_MOTION});

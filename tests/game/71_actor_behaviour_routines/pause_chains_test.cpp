@@ -12,7 +12,7 @@ namespace {
 
 using namespace actor;
 
-constexpr uint32_t SCAN_MOVE_TABLE = 0x0352CC, ADD_TO_DISPLAY_LIST = 0x0024EE, SET_FLAG_139 = 0x0628E0;
+constexpr uint32_t SCAN_MOVE_TABLE = 0x0352CC, SET_FLAG_139 = 0x0628E0;
 constexpr uint32_t RESUME = 0x0ABCDE, RESUME_240 = 0x0BCDEF;
 
 struct Chain {
@@ -46,11 +46,7 @@ struct ChainRun {
 
     void frame() { s.frame(); }
 
-    int count(uint32_t target) const {
-        int n = 0;
-        for (const ServiceCall& c : s.calls) n += c.target == target;
-        return n;
-    }
+    int count(uint32_t target) const { return s.recorder.count(target); }
 };
 
 void start(ChainRun& r, const Chain& chain) {
@@ -58,39 +54,42 @@ void start(ChainRun& r, const Chain& chain) {
 }
 
 TEST(PauseChains, EachChainHoldsForItsFramesThenResumes) {
+    // +206 with and without its low bit: the chains set bit 7 and clear bits 6 and 7 only
     for (const Chain& chain : {SCAN_CHAIN, UNMARKED_CHAIN, RESUME_240_CHAIN, PAUSE_STATE}) {
-        SCOPED_TRACE(chain.entry);
-        ChainRun r;
-        r.m.write8(ACTOR + 205, 0x02);
-        r.m.write8(ACTOR + 206, 0x41);
-        start(r, chain);
-        // The scan chains spend one frame before the pause length is set.
-        if (chain.scans) {
-            r.frame();
-            EXPECT_EQ(r.count(SCAN_MOVE_TABLE), 1);
-            EXPECT_EQ(r.count(SET_FLAG_139), 0);
-            EXPECT_EQ(r.m.read8(ACTOR + 206), 0xC1);
-            EXPECT_EQ(r.m.read8(ACTOR + 183), chain.marks ? 1 : 0);
-            r.m.write8(ACTOR + 183, 0);
-        }
-        int frames = 0;
-        const uint32_t resume = chain.resumes_240 ? RESUME_240 : RESUME;
-        while (r.m.read32(ACTOR + HANDLER) != resume && frames < 10) {
-            r.frame();
-            ++frames;
-            EXPECT_EQ(r.count(ADD_TO_DISPLAY_LIST), 1);
-            EXPECT_EQ(r.count(SCAN_MOVE_TABLE), chain.scans ? 1 : 0);
-            EXPECT_EQ(r.m.read8(ACTOR + 183), chain.marks ? 1 : 0);
-            r.m.write8(ACTOR + 183, 0);
-            if (frames < 3) {
-                EXPECT_EQ(r.m.read32(ACTOR + HANDLER), chain.frame_handler);
-                EXPECT_EQ(r.m.read8(ACTOR + 139), 3 - frames);
+        for (uint8_t byte_206 : {0x41, 0x02}) {
+            SCOPED_TRACE(::testing::Message() << std::hex << chain.entry << " 206 " << int(byte_206));
+            ChainRun r;
+            r.m.write8(ACTOR + 205, 0x02);
+            r.m.write8(ACTOR + 206, byte_206);
+            start(r, chain);
+            // The scan chains spend one frame before the pause length is set.
+            if (chain.scans) {
+                r.frame();
+                EXPECT_EQ(r.count(SCAN_MOVE_TABLE), 1);
+                EXPECT_EQ(r.count(SET_FLAG_139), 0);
+                EXPECT_EQ(r.m.read8(ACTOR + 206), byte_206 | 0x80);
+                EXPECT_EQ(r.m.read8(ACTOR + 183), chain.marks ? 1 : 0);
+                r.m.write8(ACTOR + 183, 0);
             }
+            int frames = 0;
+            const uint32_t resume = chain.resumes_240 ? RESUME_240 : RESUME;
+            while (r.m.read32(ACTOR + HANDLER) != resume && frames < 10) {
+                r.frame();
+                ++frames;
+                EXPECT_EQ(r.count(ADD_TO_DISPLAY_LIST), 1);
+                EXPECT_EQ(r.count(SCAN_MOVE_TABLE), chain.scans ? 1 : 0);
+                EXPECT_EQ(r.m.read8(ACTOR + 183), chain.marks ? 1 : 0);
+                r.m.write8(ACTOR + 183, 0);
+                if (frames < 3) {
+                    EXPECT_EQ(r.m.read32(ACTOR + HANDLER), chain.frame_handler);
+                    EXPECT_EQ(r.m.read8(ACTOR + 139), 3 - frames);
+                }
+            }
+            EXPECT_EQ(frames, 3);
+            EXPECT_EQ(r.m.read8(ACTOR + 139), 0);
+            // bits 6 and 7 cleared at the end; the pause state of the actor's own bytes leaves +206
+            EXPECT_EQ(r.m.read8(ACTOR + 206), chain.entry == PAUSE_STATE.entry ? byte_206 : byte_206 & 0x3F);
         }
-        EXPECT_EQ(frames, 3);
-        EXPECT_EQ(r.m.read8(ACTOR + 139), 0);
-        // bits 6 and 7 cleared at the end; the pause state of the actor's own bytes leaves +206
-        EXPECT_EQ(r.m.read8(ACTOR + 206), chain.entry == PAUSE_STATE.entry ? 0x41 : 0x01);
     }
 }
 
@@ -158,15 +157,37 @@ TEST(PauseChains, TheScanChainsEndEarlyOrWhenTheCountIsNotAboveZero) {
     }
 }
 
+// The pause states without the early ends: the count found in +139 is decreased and compared as
+// a signed byte, so a count with its sign bit set ends the pause at once like 0 and 1.
+TEST(PauseChains, ThePauseStatesEndWhenTheDecreasedCountIsNotAboveZero) {
+    for (const Chain& chain : {RESUME_240_CHAIN, PAUSE_STATE}) {
+        for (const CountCase& c : SIGNED_COUNTS) {
+            SCOPED_TRACE(::testing::Message() << std::hex << chain.frame_handler << " count " << int(c.count));
+            ChainRun r;
+            r.m.write32(ACTOR + HANDLER, chain.frame_handler);
+            r.m.write8(ACTOR + 139, c.count);
+            r.frame();
+            const uint32_t resume = chain.resumes_240 ? RESUME_240 : RESUME;
+            EXPECT_EQ(r.m.read32(ACTOR + HANDLER), c.ends ? resume : chain.frame_handler);
+            EXPECT_EQ(r.m.read8(ACTOR + 139), c.ends ? 0 : static_cast<uint8_t>(c.count - 1));
+        }
+    }
+}
+
 TEST(PauseChains, WithoutScanBitsOnlyTheDrawingRuns) {
-    for (uint8_t byte_205 : {0x00, 0x01, 0x02, 0xFC}) {
-        SCOPED_TRACE(int(byte_205));
-        ChainRun r;
-        r.m.write8(ACTOR + 205, byte_205);
-        r.m.write32(ACTOR + HANDLER, SCAN_CHAIN.entry);
-        r.frame();
-        EXPECT_EQ(r.count(SCAN_MOVE_TABLE), byte_205 & 3 ? 1 : 0);
-        EXPECT_EQ(r.count(ADD_TO_DISPLAY_LIST), 1);
+    for (const Chain& chain : {SCAN_CHAIN, UNMARKED_CHAIN}) {
+        for (uint32_t handler : {chain.entry, chain.frame_handler}) {
+            for (uint8_t byte_205 : {0x00, 0x01, 0x02, 0xFC}) {
+                SCOPED_TRACE(::testing::Message() << std::hex << handler << " 205 " << int(byte_205));
+                ChainRun r;
+                r.m.write8(ACTOR + 205, byte_205);
+                r.m.write8(ACTOR + 139, 5);
+                r.m.write32(ACTOR + HANDLER, handler);
+                r.frame();
+                EXPECT_EQ(r.count(SCAN_MOVE_TABLE), byte_205 & 3 ? 1 : 0);
+                EXPECT_EQ(r.count(ADD_TO_DISPLAY_LIST), 1);
+            }
+        }
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace actor;
 
 constexpr uint32_t ENTER = 0x06050C, REACT = 0x060522, SHAKE_FRAME = 0x060542, SET_183 = 0x060586;
-constexpr uint32_t ADD_TO_DISPLAY_LIST = 0x0024EE, SET_FLAG_139 = 0x0628E0, FLAG_TABLE = 0x0605AC;
+constexpr uint32_t SET_FLAG_139 = 0x0628E0, FLAG_TABLE = 0x0605AC;
 constexpr uint32_t RESUME = 0x0ABCDE;
 
 struct ShakeRun {
@@ -67,6 +67,21 @@ TEST(ReactStateWithShake, TheCountOfOneEndsInTheFirstFrame) {
     EXPECT_EQ(r.m.read32(ACTOR + HANDLER), RESUME);
 }
 
+// The count is decreased and compared as a signed byte: one found with its sign bit set ends the
+// shake in that frame like 0 and 1.
+TEST(ReactStateWithShake, TheDecreasedCountEndsTheShakeWhenNotAboveZero) {
+    for (const CountCase& c : SIGNED_COUNTS) {
+        SCOPED_TRACE(int(c.count));
+        ShakeRun r;
+        r.m.write32(ACTOR + HANDLER, SHAKE_FRAME);
+        r.m.write8(ACTOR + 139, c.count);
+        r.m.a(3) = OTHER;  // not of type 2
+        r.frame();
+        EXPECT_EQ(r.m.read32(ACTOR + HANDLER), c.ends ? RESUME : SHAKE_FRAME);
+        EXPECT_EQ(r.m.read8(ACTOR + 139), c.ends ? 0 : static_cast<uint8_t>(c.count - 1));
+    }
+}
+
 TEST(ReactStateWithShake, AType2ObjectWithBit5Of199EndsAtOnce) {
     ShakeRun r;
     r.count = 5;
@@ -90,6 +105,22 @@ TEST(ReactStateWithShake, AType2ObjectWithBit5Of199EndsAtOnce) {
     later.frame();
     EXPECT_EQ(later.m.read8(ACTOR + 139), 0);
     EXPECT_EQ(later.m.read32(ACTOR + HANDLER), RESUME);
+}
+
+TEST(ReactStateWithShake, ThePauseLengthIsAskedForFromTheActorsBytes) {
+    ShakeRun r;
+    r.m.write8(ACTOR + 140, 0x12);
+    r.m.write8(ACTOR + 226, 0x34);
+    r.m.write8(ACTOR + 230, 0x56);
+    r.m.write8(OTHER + 231, 0x03);
+    r.m.d(0) = 0xAAAA0000;
+    r.m.d(1) = 0xBBBBBB00;
+    r.m.d(2) = 0xCCCCCC00;
+    r.frame();
+    const services::ServiceCall set = r.s.recorder.calls_to(SET_FLAG_139).at(0);
+    EXPECT_EQ(set.d(0), 0xAAAA1234u);
+    EXPECT_EQ(set.d(1), 0xBBBBBB56u);
+    EXPECT_EQ(set.d(2), 0xCCCCCC03u);
 }
 
 struct MarkCase {
@@ -127,9 +158,9 @@ TEST(ReactStateWithShake, EnterReactStateRunsOneOrdinaryFrame) {
     // $060514: ORI.B #$20,D3 in place of the hit-list call, the handler still set
     r.m.write32(ACTOR + HANDLER, 0);
     r.m.d(3) = 0x01;
-    r.s.calls.clear();
+    r.s.clear();
     ASSERT_TRUE(r.m.call(0x060514));
-    EXPECT_TRUE(r.s.calls.empty());
+    EXPECT_TRUE(r.s.calls().empty());
     EXPECT_EQ(r.m.d(3), 0x21u);
     EXPECT_EQ(r.m.read32(ACTOR + HANDLER), REACT);
 }

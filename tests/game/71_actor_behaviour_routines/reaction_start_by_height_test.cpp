@@ -53,7 +53,7 @@ TEST(ReactionStartByHeight, OnTheGroundRecoilFollowsTheShake) {
         {SET_BYTE_141, 0x060A9A, REACT_STATE_HANDLER, GROUND_RECOIL_START},
         {CHECK_BYTES_137_141, 0x060A9E, REACT_STATE_HANDLER, GROUND_RECOIL_START},
     };
-    EXPECT_EQ(r.s.calls, expected);
+    EXPECT_EQ(r.s.calls(), expected);
     EXPECT_EQ(r.m.read32(ACTOR + RELATED), OTHER);
     EXPECT_EQ(r.m.read8(ACTOR + 233), 0x2A);
     EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x80000000u);
@@ -145,7 +145,7 @@ TEST(ReactionStartByHeight, InTheAirTheAirborneStateFollowsTheShake) {
             {SET_BYTE_141, 0x0610A2, REACT_STATE_HANDLER, AIRBORNE_STATE},
             {CHECK_BYTES_137_141, 0x0610A6, REACT_STATE_HANDLER, AIRBORNE_STATE},
         };
-        EXPECT_EQ(r.s.calls, expected);
+        EXPECT_EQ(r.s.calls(), expected);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x00200000u);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0x00006000u);
         EXPECT_EQ(r.m.read8(ACTOR + 183), 0x55);  // the air path never sets it

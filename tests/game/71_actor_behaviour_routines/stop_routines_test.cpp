@@ -88,7 +88,7 @@ TEST(StopRoutines, LaterEntriesSkipTheEarlierClears) {
         r.m.d(0) = 0x01;
         ASSERT_TRUE(r.m.call(0x060612));
         EXPECT_EQ(r.m.d(0), 0xDDu);
-        EXPECT_TRUE(r.s.calls.empty());
+        EXPECT_TRUE(r.s.calls().empty());
         EXPECT_EQ(r.m.read8(ACTOR + 206), 0x45);
     }
     {   // $060608: A4 four lower for the action start and the ORI.B

@@ -51,12 +51,14 @@ TEST(TableActionState, TheActionIndexIsMirroredUnless233Is12Or42Or46) {
         r.m.write8(ACTOR + 226, c.byte_226);
         r.m.write8(ACTOR + 233, c.byte_233);
         r.m.write32(ACTOR + ATTACK_FLAGS, 0xFFFFFFFF);
+        for (uint32_t field : {52u, 56u, 60u, 76u, 80u, 68u}) r.m.write32(ACTOR + field, 0x11111111);
         r.s.effects[STOP_MOTION] = [](GameMachine& g) {
             EXPECT_EQ(g.read8(ACTOR + 175), 0xFF);
             EXPECT_EQ(g.read32(ACTOR + ATTACK_FLAGS), 0xFFFFFF1Fu);
         };
         ASSERT_TRUE(r.m.call(TABLE_ACTION));
         EXPECT_EQ(r.s.first(SET_OBJECT_ACTION).d0 & 0xFFFF, c.action);
+        for (uint32_t field : {52u, 56u, 60u, 76u, 80u, 68u}) EXPECT_EQ(r.m.read32(ACTOR + field), 0u) << field;
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x80000000u);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0x00002000u);
         EXPECT_EQ(r.m.read32(ACTOR + HANDLER), DRIFT_DELAY);
@@ -135,6 +137,9 @@ TEST(LandImpactState, TheAnimationVariantThenTwelveFrames) {
         r.m.write8(ACTOR + 250, 0x77);
         r.m.write8(ACTOR + 126, 0x80);
         for (uint32_t field : {140u, 236u}) r.m.write8(ACTOR + field, 0x33);
+        r.m.write32(ACTOR + HEIGHT - 4, 0x11111111);
+        r.m.write32(ACTOR + HEIGHT, 0x00023333);
+        r.m.write32(ACTOR + HEIGHT + 4, 0x22222222);
         r.m.write32(ACTOR + HANDLER, IMPACT_WAIT);
         r.frame();
         EXPECT_EQ(r.m.read8(ACTOR + 250), c.byte_250);
@@ -147,6 +152,9 @@ TEST(LandImpactState, TheAnimationVariantThenTwelveFrames) {
         }
         EXPECT_EQ(frames, 12);
         EXPECT_EQ(r.m.read32(ACTOR + HANDLER), HIT_REACTION_B);
+        EXPECT_EQ(r.m.read32(ACTOR + HEIGHT - 4), 0x11111111u);
+        EXPECT_EQ(r.m.read32(ACTOR + HEIGHT), 0u);
+        EXPECT_EQ(r.m.read32(ACTOR + HEIGHT + 4), 0x22222222u);
         EXPECT_EQ(r.m.read8(ACTOR + 175), 0);  // set to $FF and cleared again
         EXPECT_EQ(r.m.read8(ACTOR + 140), 0);
         EXPECT_EQ(r.m.read8(ACTOR + 236), 0);
