@@ -68,6 +68,24 @@ TEST(HeldReaction1ce, DetachedAtOnceReleasesInTheHeadsPass) {
     }
 }
 
+TEST(HeldReaction1ce, HoldCountReleasesOnlyOnTheBorrow) {
+    struct Case {
+        uint16_t count, after;
+        bool released;
+    };
+    for (const Case& c : {Case{0, 0xFFFF, true}, Case{1, 0, false}, Case{0x8000, 0x7FFF, false},
+                          Case{0x8001, 0x8000, false}, Case{0xFFFF, 0xFFFE, false}}) {
+        SCOPED_TRACE(c.count);
+        Held h;
+        h.m.write32(FIGHTER + HANDLER, HOLD);
+        h.m.write16(FIGHTER + INPUT_COUNTER, c.count);
+        pass(h.m);
+        EXPECT_EQ(h.m.read16(FIGHTER + INPUT_COUNTER), c.after);
+        EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), c.released ? FALL : HOLD);
+        EXPECT_EQ(h.s.count(TYPE_SOUND_WORD), c.released ? 1 : 0);
+    }
+}
+
 TEST(HeldReaction1ce, FallLandsAtZero) {
     for (int32_t landing : {1, 0}) {
         Held h;

@@ -67,6 +67,26 @@ TEST(KnockdownFall, DetachedAtTheLandingGetsUpAtOnce) {
                                                     ACTOR_CHECK_137_141, SET_ACTION, RELEASE_TAIL}));
 }
 
+TEST(KnockdownFall, HoldCountGetsUpOnlyOnTheBorrow) {
+    struct Case {
+        uint16_t count, after;
+        bool up;
+    };
+    for (const Case& c : {Case{0, 0xFFFF, true}, Case{1, 0, false}, Case{0x8000, 0x7FFF, false},
+                          Case{0x8001, 0x8000, false}, Case{0xFFFF, 0xFFFE, false}}) {
+        SCOPED_TRACE(c.count);
+        for (uint32_t handler : {WAIT, DOWN}) {
+            Knockdown k;
+            k.m.write32(FIGHTER + HANDLER, handler);
+            k.m.write16(FIGHTER + INPUT_COUNTER, c.count);
+            pass(k.m);
+            EXPECT_EQ(k.m.read16(FIGHTER + INPUT_COUNTER), c.after);
+            EXPECT_EQ(k.s.count(RELEASE_TAIL), c.up ? 1 : 0);
+            EXPECT_EQ(k.s.count(UPDATE), c.up ? 0 : 1);
+        }
+    }
+}
+
 TEST(KnockdownFall, EntriesInsideInstructions) {
     Knockdown k;
     k.m.write32(FIGHTER + AUX_VEL_X, 1);
