@@ -116,7 +116,7 @@ TEST(ReleaseTail, BounceHoldsEightPassesFallsAndSettles) {
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), FALL);
     r.s.forget_calls();
     r.s.landing_value = 0;
-    fill_motion(r.m, 0x5555);
+    fill_motion(r.m, 0x55555555);
     pass(r.m);
     expect_motion_cleared(r.m);
     EXPECT_EQ(r.m.read8(FIGHTER + BOUNCE_TIMER), 6);

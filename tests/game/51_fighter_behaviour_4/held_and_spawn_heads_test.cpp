@@ -53,7 +53,7 @@ TEST(HeldAndSpawnHeads, SlideHeadSetsUpAndWaits) {
 
 TEST(HeldAndSpawnHeads, Hold1c7MarksItselfLinkedAndHeld) {
     Head h;
-    fill_motion(h.m, 0x1234);
+    fill_motion(h.m, 0x12341234);
     h.m.write32(FIGHTER + ATTACK_FLAGS, 0xFFFFFFFF);
     h.m.write8(FIGHTER + FACING, 0x00);
     h.m.write8(FIGHTER + FACING_SAVED, 0x11);

@@ -33,7 +33,7 @@ TEST(KnockdownFall, LandsAndHoldsSixHundredPassesThenGetsUp) {
     EXPECT_EQ(k.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, HIT_LIST}));
     k.s.forget_calls();
     k.s.landing_value = 0;
-    fill_motion(k.m, 0x1000);
+    fill_motion(k.m, 0x10001000);
     pass(k.m);
     EXPECT_EQ(k.s.actions(), (std::vector<Action>{{0x0193, 0x40}}));
     expect_motion_cleared(k.m);

@@ -27,7 +27,7 @@ struct Recoil {
 TEST(RecoilRelease, ReleasePoseWaitAndSlide) {
     Recoil r;
     r.m.write32(FIGHTER + HANDLER, 0x03DC64);
-    fill_motion(r.m, 0x1000);
+    fill_motion(r.m, 0x10001000);
     pass(r.m);
     EXPECT_EQ(r.m.read8(FIGHTER + REACTION_CODE), 75);
     expect_motion_cleared(r.m);
