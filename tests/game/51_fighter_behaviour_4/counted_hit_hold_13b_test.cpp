@@ -69,14 +69,17 @@ TEST(CountedHitHold13b, LinkedHolderOrAirborneFighter) {
     EXPECT_EQ(linked.m.a(3), HOLDER);
     EXPECT_EQ(linked.m.read16(FIGHTER + POS_X), 0x0020);
 
-    Hold air;
-    air.m.write32(FIGHTER + HEIGHT, 0xFFFF0000);
-    ASSERT_TRUE(air.m.call(HEAD));
-    EXPECT_EQ(air.s.actions(), (std::vector<Action>{{0x014F, 0x40}}));
-    EXPECT_EQ(air.m.read8(FIGHTER + STATE_TIMER), 13);
-    EXPECT_EQ(air.m.read32(FIGHTER + PENDING), 0x03C4C6u);
-    EXPECT_EQ(air.m.read16(FIGHTER + POS_X), 0x0020);  // not placed
-    EXPECT_EQ(air.m.read8(FIGHTER + FACING_HOLD), 0x80);
+    for (uint32_t height : {0xFFFF0000u, 0x00000001u}) {  // the whole long counts, its fraction too
+        SCOPED_TRACE(height);
+        Hold air;
+        air.m.write32(FIGHTER + HEIGHT, height);
+        ASSERT_TRUE(air.m.call(HEAD));
+        EXPECT_EQ(air.s.actions(), (std::vector<Action>{{0x014F, 0x40}}));
+        EXPECT_EQ(air.m.read8(FIGHTER + STATE_TIMER), 13);
+        EXPECT_EQ(air.m.read32(FIGHTER + PENDING), 0x03C4C6u);
+        EXPECT_EQ(air.m.read16(FIGHTER + POS_X), 0x0020);  // not placed
+        EXPECT_EQ(air.m.read8(FIGHTER + FACING_HOLD), 0x80);
+    }
 }
 
 TEST(CountedHitHold13b, HoldHandlerWatchesTheHoldersBits) {

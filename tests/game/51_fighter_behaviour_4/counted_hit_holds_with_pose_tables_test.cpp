@@ -54,8 +54,11 @@ TEST(CountedHitHoldsWithPoseTables, OpeningsPlaceTheFighterAndShowTheFirstPose) 
         Hold h;
         h.m.write32(FIGHTER + HEIGHT, c.height);
         h.m.write8(FIGHTER + FACING_TO_RELATED, c.facing_to_related);
+        h.m.write8(FIGHTER + FACING, 0x11);
         h.m.write8(FIGHTER + HIT_COUNT, 7);
         ASSERT_TRUE(h.m.call(c.head));
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING), c.facing_to_related);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), c.facing_to_related);
         EXPECT_EQ(h.m.read16(FIGHTER + POS_X), c.pos);
         EXPECT_EQ(h.m.read16(FIGHTER + POS_X + 2), 0x8000);
         EXPECT_EQ(h.s.actions(), (std::vector<Action>{{c.pose, 0x40}}));
