@@ -89,7 +89,10 @@ TEST(CountedHitHoldsAndVoices, HandlersTakeHitsWithThePoseOfTheirCount) {
         std::vector<uint16_t> sounds{0x1E38};
         if (c.voice) sounds.push_back(c.voice);
         EXPECT_EQ(h.s.sounds(), sounds);
-        EXPECT_EQ(h.s.tasks().size(), 1u);
+        ASSERT_EQ(h.s.tasks().size(), 1u);
+        EXPECT_EQ(h.s.tasks()[0].handler, MARK_EFFECT_START);
+        EXPECT_EQ(h.s.tasks()[0].priority, 0x6000);
+        EXPECT_EQ(h.s.tasks()[0].parent, FIGHTER);
         EXPECT_EQ(h.m.read8(HOLDER + HOLDER_FLAGS), 0);
         EXPECT_EQ(h.s.count(UPDATE), 1);
         EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), c.handler);
@@ -141,7 +144,12 @@ TEST(CountedHitHoldsAndVoices, Hold1c4Opening) {
     for (uint8_t facing : {0x00, 0x80}) {
         Hold h;
         h.m.write8(FIGHTER + FACING_TO_RELATED, facing);
+        h.m.write8(FIGHTER + FACING, 0x11);
+        h.m.write8(FIGHTER + HIT_COUNT, 7);  // cleared before the first pose
         ASSERT_TRUE(h.m.call(HOLD_1C4));
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING), facing);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), facing);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING_HOLD), 0x80);
         EXPECT_EQ(h.m.read16(FIGHTER + POS_X), facing ? 0x0100 + 40 : 0x0100 - 40);
         EXPECT_EQ(h.s.actions(), (std::vector<Action>{{0x0501, 0x40}}));
         EXPECT_EQ(h.m.read8(FIGHTER + HIT_COUNT), 1);
