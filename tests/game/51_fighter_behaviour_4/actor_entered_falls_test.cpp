@@ -34,6 +34,7 @@ TEST(ActorEnteredFalls, FallToTheGroundThenTheRecovery) {
     for (int32_t landing : {1, 0, -2}) {
         SCOPED_TRACE(landing);
         Fall f;
+        fill_motion(f.m, 0x01010101);
         f.m.write32(FIGHTER + VSPEED, 0x12345);
         f.m.write32(FIGHTER + HEIGHT, 0x00030000);
         f.s.landing_value = landing;
@@ -45,8 +46,7 @@ TEST(ActorEnteredFalls, FallToTheGroundThenTheRecovery) {
         } else {
             EXPECT_EQ(f.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SPAWN_SMOKE_MANAGER, SET_ACTION, RECOVERY}));
             EXPECT_EQ(f.height_at_smoke, 0x00030000u);
-            EXPECT_EQ(f.m.read32(FIGHTER + HEIGHT), 0u);
-            EXPECT_EQ(f.m.read32(FIGHTER + VSPEED), 0u);
+            expect_motion_cleared(f.m);
             EXPECT_EQ(f.s.actions(), (std::vector<Action>{{0x0193, 0x40}}));
         }
     }

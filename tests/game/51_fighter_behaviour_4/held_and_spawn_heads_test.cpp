@@ -37,7 +37,8 @@ TEST(HeldAndSpawnHeads, LinkedHolderHandsOverToTheActorCode) {
 
 TEST(HeldAndSpawnHeads, SlideHeadSetsUpAndWaits) {
     Head h;
-    h.m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
+    h.m.write8(FIGHTER + FACING_TO_RELATED, 0x00);
+    h.m.write8(FIGHTER + FACING, 0x11);
     ASSERT_TRUE(h.m.call(0x03D744));
     EXPECT_EQ(h.s.actions(), (std::vector<Action>{{0x013B, 0x40}}));
     EXPECT_EQ(h.secondary(), (std::vector<uint32_t>{0xFFFE0000, 0xFFFFF800}));
@@ -46,7 +47,8 @@ TEST(HeldAndSpawnHeads, SlideHeadSetsUpAndWaits) {
     EXPECT_EQ(h.s.tasks()[1].handler, 0x04015Eu);
     EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), 0x03D7DCu);
     EXPECT_EQ(h.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
-    EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x80);
+    EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x00);
+    EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), 0x00);
     EXPECT_EQ(h.m.read8(FIGHTER + FACING_HOLD), 0x80);
     EXPECT_EQ(h.s.recorded_calls().back(), (RecordedCall{HIT_LIST, 0x03D7DA}));
 }

@@ -28,11 +28,13 @@ struct Held {
 TEST(HeldReaction1ce, GroundHoldLastsSixHundredPasses) {
     Held h;
     fill_motion(h.m, 0x80000001);  // a height below the ground takes the ground path
-    h.m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
+    h.m.write8(FIGHTER + FACING_TO_RELATED, 0x00);
+    h.m.write8(FIGHTER + FACING, 0x11);
     h.m.write32(FIGHTER + HANDLER, HEAD);
     pass(h.m);
     expect_motion_cleared(h.m);
-    EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x80);
+    EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x00);
+    EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), 0x00);
     EXPECT_EQ(h.m.read8(FIGHTER + FACING_HOLD), 0x80);
     EXPECT_EQ(h.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
     EXPECT_EQ(h.s.actions(), (std::vector<Action>{{0x01CE, 0x40}}));

@@ -55,12 +55,14 @@ TEST(HeldReactionStates, HeldPoses) {
         SCOPED_TRACE(c.head);
         Held h;
         h.m.write32(FIGHTER + HEIGHT, 0x50000);
+        h.m.write8(FIGHTER + FACING_TO_RELATED, 0x00);
+        h.m.write8(FIGHTER + FACING, 0x11);
         ASSERT_TRUE(h.m.call(c.head));
         EXPECT_EQ(h.s.actions(), (std::vector<Action>{{c.action, c.flags}}));
         EXPECT_EQ(h.m.read8(FIGHTER + HOLD_MARK), 0xFF);
         EXPECT_EQ(h.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
-        EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x80);
-        EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), 0x80);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x00);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), 0x00);
         EXPECT_EQ(h.m.read8(FIGHTER + FACING_HOLD), 0x80);
         EXPECT_EQ(h.m.read32(FIGHTER + RELATED_OBJECT), c.related ? HOLDER : 0u);
         EXPECT_EQ(h.s.count(TARGET_PLAYER_ENTRY), c.target_entry ? 1 : 0);
