@@ -63,6 +63,7 @@ TEST(ReboundFalls, Bit3ShakesThenBouncesBackIntoTheFall) {
         EXPECT_EQ(r.m.read32(FIGHTER + PENDING), c.bounce);
         r.m.write32(FIGHTER + HANDLER, c.bounce);
         r.m.write8(FIGHTER + FLAGS, 0);
+        r.m.write32(FIGHTER + VSPEED, 0x12341234);
         r.s.landing_value = 1;
         pass(r.m);
         EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), c.gravity);

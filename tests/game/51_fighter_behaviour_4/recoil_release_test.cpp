@@ -30,6 +30,7 @@ TEST(RecoilRelease, ReleasePoseWaitAndSlide) {
     fill_motion(r.m, 0x10001000);
     pass(r.m);
     EXPECT_EQ(r.m.read8(FIGHTER + REACTION_CODE), 75);
+    EXPECT_EQ(r.m.read32(FIGHTER + 156), HOLDER);  // related_object := player_1_object
     expect_motion_cleared(r.m);
     EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01F5, 0x80}}));
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), 0x03DCD0u);

@@ -39,6 +39,7 @@ TEST(ReleaseAndLaunchAfterAnimation, PoseWaitReleaseAndFall) {
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), WAIT);
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{SET_ACTION, UPDATE, HIT_LIST}));
         r.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
+        r.m.a(3) = 0x100A00;  // the release loads the other fighter again
         r.m.write8(FIGHTER + REACTION_ENTRY, 1);
         r.m.write16(FIGHTER + REACTION_MOVE, 0x0101);
         r.s.landing_value = 1;
