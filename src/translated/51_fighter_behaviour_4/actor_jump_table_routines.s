@@ -19,10 +19,9 @@ at_03C034:
 |@ decode 03C02C "ORI.B #$36,D3" 8
 |@ decode 03C030 "ORI.B #$58,D3" 8
 |@ words 03C034 4E75
-|@ chosen 03C024 2 : which of the first four longs are $0005xxxx (ORI.B to D5) and in what order
+|@ chosen 03C024 2 : which of the first three longs are $0005xxxx (ORI.B to D5); the last is an ORI.B to D3, whose result gives N
 |@ chosen 03C028 2 : the same
 |@ chosen 03C02C 2 : the same
-|@ chosen 03C030 2 : the same
 |@ chosen 03C026 1 ignored : the ORI.B's unused immediate byte
 |@ chosen 03C02A 1 ignored : the same
 |@ chosen 03C02E 1 ignored : the same

@@ -49,4 +49,6 @@ at_03E826:
 |@ decode 03E7D4 "LEA -$3E56(A5),A0"
 |@ decode 03E80A "LEA $22(PC),A1"                  | $03E82E
 |@ decode 03E80E "MOVE.B $0(A1,D0.W),D0"
+|@ chosen 03E823 1 : the BNE.S's reach: the button's count right after the RTS of no button
+|@ chosen 03E826 6 : the button's count and its RTS, placed in front of the unrun word rather than after it
         | $03E82C: a word that no path runs; $03E82E: the counted codes, ROM data

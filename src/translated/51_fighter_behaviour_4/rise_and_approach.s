@@ -211,8 +211,8 @@ at_03D13A:
 |@ cycles 03D13A 12
 |@ cycles 03D140 6
 |@ cycles 03D142 16
-|@ chosen 03D0F8 4 : a short BEQ over the RTS of the arrived object, which fits 8 and 10 cycles
-|@ chosen 03D11C 44 : the three outcomes of the compare laid out as equal, greater, smaller, each with its own RTS, which put steer's end before the head at $03D14A
+|@ chosen 03D0F9 1 : the BEQ.S's reach: the steering code right after the RTS of the arrived object
+|@ chosen 03D0FC 76 : the steering code laid out with the unrun word at its end, and the outcomes of the compare as equal, greater, smaller, each with its own RTS
 |@ path 03D0F4 n to exit = 36 3
 |@ path 03D0F4 t t t to exit = 154 13
 |@ path 03D0F4 t t n t to exit = 176 16

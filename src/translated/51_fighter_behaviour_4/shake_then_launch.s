@@ -47,7 +47,8 @@ at_03D984:
 |@ cycles 03D980 8 n
 |@ cycles 03D982 16
 |@ cycles 03D984 20
-|@ chosen 03D980 4 : a short BLE over the RTS of the passes that go on shaking, then the release handler's store
+|@ chosen 03D981 1 : the BLE.S's reach: the release handler's store and its RTS right after the RTS of the passes that go on shaking, the unrun word after them
+|@ chosen 03D984 8 : the release handler's store and its RTS, placed in front of the unrun word rather than after it
 |@ path 03D942 to exit = 20 1
 |@ path 03D94E to exit = 48 3
 |@ path 03D964 to exit = 56 3
@@ -134,7 +135,8 @@ at_03DA1C:
 |@ cycles 03DA14 16
 |@ cycles 03DA18 10 t
 |@ cycles 03DA18 8 n
-|@ chosen 03DA18 4 : a short BLE over the RTS of the passes that go on shaking, then the release handler's store
+|@ chosen 03DA19 1 : the BLE.S's reach: the release handler's store and its RTS right after the RTS of the passes that go on shaking, the unrun word after them
+|@ chosen 03DA1C 8 : the release handler's store and its RTS, placed in front of the unrun word rather than after it
 |@ path 03D9DA to exit = 20 1
 |@ path 03D9E6 to exit = 48 3
 |@ path 03D9FC to exit = 56 3

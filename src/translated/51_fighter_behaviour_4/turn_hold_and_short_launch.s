@@ -25,7 +25,9 @@ at_03CF20:
         beq.w   at_03CF42
         move.b  132(%a4),88(%a4)
         move.b  132(%a4),89(%a4)
-        bra.w   at_03CF54
+        .word   0x6014                          | bra.s $03CF54 past the equal facings' stores
+        | $03CF40: a word that no path runs, left unplaced
+        .section .at_03CF42,"ax"
 at_03CF42:
         move.b  132(%a4),88(%a4)
         move.b  132(%a4),89(%a4)
@@ -43,7 +45,8 @@ at_03CF70:
 at_03CF76:
         rts
 |@ words 03CF10 266C 0094 4A2B 008C 6600 F14C 6100 F520
-|@ words 03CF20 197C 00FF 00EA 102B 0058 B02C 0058 6700 0012 196C 0084 0058 196C 0084 0059 6000 0014
+|@ words 03CF20 197C 00FF 00EA 102B 0058 B02C 0058 6700 0012 196C 0084 0058 196C 0084 0059 6014
+|@ decode 03CF3E "BRA.S $03CF54" 10
 |@ words 03CF42 196C 0084 0058 196C 0084 0059 0A2C 0080 0058 303C 01C5 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 03CF64 28BC 0003 CF6A 4EB9 0000 EA14 4EB9 0003 1120 4E75
 |@ decode 03CF18 "BNE.W $03C066"
@@ -66,7 +69,6 @@ at_03CF76:
 |@ cycles 03CF54 8
 |@ cycles 03CF58 20
 |@ cycles 03CF64 20
-|@ chosen 03CF3E 4 : the BRA over the equal facings' stores in its word form (10 cycles like the short one), which puts the return point of set_object_action at $03CF64
 |@ path 03CF10 t to 03C066 = 38 3
 |@ path 03CF10 n to exit = 58 4
 |@ path 03CF20 t to exit = 158 10

@@ -20,12 +20,11 @@ struct Fall {
     uint32_t height_at_smoke = 0;
     Fall() {
         stand_in_services(m, s);
-        m.stand_in(SPAWN_SMOKE_MANAGER, [this](GameMachine& g) {
-            record(g, s, SPAWN_SMOKE_MANAGER);
+        s.stand_in(SPAWN_SMOKE_MANAGER, [this](services::ServiceContext& g) {
             height_at_smoke = g.read32(g.a(4) + HEIGHT);
         });
         for (uint32_t onward : {RELEASE_TAIL, RECOVERY}) {
-            m.stand_in(onward, [this, onward](GameMachine& g) { record(g, s, onward); });
+            s.stand_in(onward);
         }
         place_fighter(m);
     }
@@ -35,6 +34,7 @@ TEST(ActorEnteredFalls, FallToTheGroundThenTheRecovery) {
     for (int32_t landing : {1, 0, -2}) {
         SCOPED_TRACE(landing);
         Fall f;
+        fill_motion(f.m, 0x01010101);
         f.m.write32(FIGHTER + VSPEED, 0x12345);
         f.m.write32(FIGHTER + HEIGHT, 0x00030000);
         f.s.landing_value = landing;
@@ -46,9 +46,8 @@ TEST(ActorEnteredFalls, FallToTheGroundThenTheRecovery) {
         } else {
             EXPECT_EQ(f.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SPAWN_SMOKE_MANAGER, SET_ACTION, RECOVERY}));
             EXPECT_EQ(f.height_at_smoke, 0x00030000u);
-            EXPECT_EQ(f.m.read32(FIGHTER + HEIGHT), 0u);
-            EXPECT_EQ(f.m.read32(FIGHTER + VSPEED), 0u);
-            EXPECT_EQ(f.s.actions, (std::vector<Action>{{0x0193, 0x40}}));
+            expect_motion_cleared(f.m);
+            EXPECT_EQ(f.s.actions(), (std::vector<Action>{{0x0193, 0x40}}));
         }
     }
 }
@@ -57,18 +56,18 @@ TEST(ActorEnteredFalls, LaunchThenFallIntoTheRelease) {
     Fall f;
     f.s.landing_value = 1;
     ASSERT_TRUE(f.m.call(0x03D8F0));
-    EXPECT_EQ(f.s.actions, (std::vector<Action>{{0x0150, 0x40}}));
+    EXPECT_EQ(f.s.actions(), (std::vector<Action>{{0x0150, 0x40}}));
     EXPECT_EQ(f.m.read32(FIGHTER + GRAVITY), 0x6800u);
     EXPECT_EQ(f.m.read32(FIGHTER + VSPEED), 0x41000u);
-    EXPECT_EQ(f.s.velocity_x_asked, 0xFFFCC000u);
+    EXPECT_EQ(f.s.velocity_x_asked(), 0xFFFCC000u);
     EXPECT_EQ(f.m.read32(FIGHTER + HANDLER), 0x03D928u);
     EXPECT_EQ(f.s.targets(), (std::vector<uint32_t>{TYPE_SOUND_WORD, SET_ACTION, SET_VELOCITY_X_BY_FACING, GRAVITY_STEP,
                                                     UPDATE, HIT_LIST}));
-    f.s.calls.clear();
+    f.s.forget_calls();
     f.s.landing_value = 0;
     pass(f.m);
     EXPECT_EQ(f.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));
-    EXPECT_EQ(f.s.actions.back(), (Action{0x0193, 0x40}));
+    EXPECT_EQ(f.s.actions().back(), (Action{0x0193, 0x40}));
 }
 
 }  // namespace

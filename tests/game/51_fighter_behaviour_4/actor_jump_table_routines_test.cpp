@@ -38,9 +38,9 @@ TEST(ActorJumpTableRoutines, PoseAcMarksBit5AndDiverts) {
         place_fighter(m);
         m.write8(FIGHTER + ANIM_FLAGS, anim);
         ASSERT_TRUE(m.call(0x03C036));
-        EXPECT_EQ(s.actions, (std::vector<Action>{{0x00AC, 0x40}}));
+        EXPECT_EQ(s.actions(), (std::vector<Action>{{0x00AC, 0x40}}));
         EXPECT_EQ(m.read8(FIGHTER + ANIM_FLAGS), 0x20);
-        EXPECT_EQ(s.calls, (std::vector<RecordedCall>{{SET_ACTION, 0x03C046},
+        EXPECT_EQ(s.recorded_calls(), (std::vector<RecordedCall>{{SET_ACTION, 0x03C046},
                                                       {UPDATE_OBJECT, 0x03C04C},
                                                       {ACTOR_DIVERT, GameMachine::RETURN_SENTINEL}}));
     }
@@ -55,7 +55,7 @@ TEST(ActorJumpTableRoutines, StepOfByte169ClearsBit4) {
         m.write8(FIGHTER + HOLDER_FLAGS, flags);
         ASSERT_TRUE(m.call(0x03C058));
         EXPECT_EQ(m.read8(FIGHTER + HOLDER_FLAGS), flags & 0xEF);
-        EXPECT_EQ(s.calls, (std::vector<RecordedCall>{{ACTOR_STEP_BYTE_169, 0x03C05E}}));
+        EXPECT_EQ(s.recorded_calls(), (std::vector<RecordedCall>{{ACTOR_STEP_BYTE_169, 0x03C05E}}));
     }
 }
 

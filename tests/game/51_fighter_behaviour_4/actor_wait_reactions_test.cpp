@@ -28,7 +28,7 @@ TEST(ActorWaitReactions, PoseAndHandOverToTheActorCode) {
         r.m.write32(FIGHTER + HEIGHT, 0x00010000);
         r.m.write8(FIGHTER + MARK_INHIBIT, c.mark_inhibit);
         ASSERT_TRUE(r.m.call(c.head));
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{c.action, 0x40}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{c.action, 0x40}}));
         EXPECT_EQ(r.m.read8(FIGHTER + LINK_STATE), 1);
         EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), ACTOR_REACT_STATE_HANDLER);
@@ -77,7 +77,7 @@ TEST(ActorWaitReactions, LaunchByTheTypesRecord) {
         pass(r.m);
         EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), c.gravity);
         EXPECT_EQ(r.m.read32(FIGHTER + VSPEED), r.m.read32(c.table + 8 * c.record));
-        EXPECT_EQ(r.s.velocity_x_asked, r.m.read32(c.table + 8 * c.record + 4));
+        EXPECT_EQ(r.s.velocity_x_asked(), r.m.read32(c.table + 8 * c.record + 4));
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), c.fall_handler);
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{SET_VELOCITY_X_BY_FACING, GRAVITY_STEP, UPDATE, HIT_LIST}));
         EXPECT_EQ(r.m.read8(FIGHTER + FRAME_MARK), 1);
@@ -100,7 +100,7 @@ TEST(ActorWaitReactions, FallsUntilTheLanding) {
                 EXPECT_EQ(r.m.read8(FIGHTER + SIDE_FLAGS), 0);
             } else {
                 EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));
-                EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x0193, 0x40}}));
+                EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x0193, 0x40}}));
                 EXPECT_EQ(r.m.read8(FIGHTER + SIDE_FLAGS), 5);
             }
         }

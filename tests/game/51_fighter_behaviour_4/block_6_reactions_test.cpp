@@ -20,7 +20,7 @@ struct Reaction {
     Reaction() {
         stand_in_services(m, s);
         for (uint32_t onward : {SLIDE_RETURN, SEQUENCE_START}) {
-            m.stand_in(onward, [this, onward](GameMachine& g) { record(g, s, onward); });
+            s.stand_in(onward);
         }
         place_fighter(m);
     }
@@ -36,8 +36,8 @@ TEST(Block6Reactions, SeizedResetRestartsActionZeroEachPass) {
         for (uint32_t field : motion) r.m.write32(FIGHTER + field, 0x01010101);
         pass(r.m);
         for (uint32_t field : motion) EXPECT_EQ(r.m.read32(FIGHTER + field), 0u) << field;
-        EXPECT_EQ(r.s.actions.size(), static_cast<size_t>(passes));
-        EXPECT_EQ(r.s.actions.back(), (Action{0x0000, 0x40}));
+        EXPECT_EQ(r.s.actions().size(), static_cast<size_t>(passes));
+        EXPECT_EQ(r.s.actions().back(), (Action{0x0000, 0x40}));
     }
     EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_FLAGS), 0x400u);
     EXPECT_EQ(r.m.read8(FIGHTER + LINK_STATE), 1);
@@ -60,9 +60,9 @@ TEST(Block6Reactions, PoseChainsSetBit7AndTheRelatedObject) {
         r.m.write8(FIGHTER + OBJECT_FLAGS, 0x01);
         ASSERT_TRUE(r.m.call(c.head));
         EXPECT_EQ(r.m.read32(FIGHTER + RELATED_OBJECT), 0x00100900u);
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{c.action, 0x81}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{c.action, 0x81}}));
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), 0x03D336u);
-        EXPECT_EQ(r.s.calls.back(), (RecordedCall{HIT_LIST, 0x03D342}));
+        EXPECT_EQ(r.s.recorded_calls().back(), (RecordedCall{HIT_LIST, 0x03D342}));
     }
     for (uint32_t branch : {0x03D35E, 0x03D37C}) {
         GameMachine m;
@@ -86,8 +86,8 @@ TEST(Block6Reactions, TurnedReleaseSlidesAway) {
         EXPECT_EQ(r.m.read8(FIGHTER + FACING), facing ^ 0x80);
         EXPECT_EQ(r.m.read8(FIGHTER + FACING_SAVED), facing);
         EXPECT_EQ(r.m.read8(FIGHTER + FACING_HOLD), 0x80);
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01DB, 0x40}}));
-        EXPECT_EQ(r.s.velocity_x_asked, 0x18000u);
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01DB, 0x40}}));
+        EXPECT_EQ(r.s.velocity_x_asked(), 0x18000u);
         for (uint32_t field : {HEIGHT, VSPEED, GRAVITY, VEL_HEIGHT}) EXPECT_EQ(r.m.read32(FIGHTER + field), 0u);
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{TYPE_SOUND_WORD, TYPE_SOUND_FOR_STAGE, ACTOR_SET_141,
                                                         ACTOR_CHECK_137_141, SPAWN_BOUND_EFFECT, SET_ACTION,
@@ -106,7 +106,7 @@ TEST(Block6Reactions, TableSequenceHead) {
 
     Reaction free;
     ASSERT_TRUE(free.m.call(0x03D3DE));
-    EXPECT_EQ(free.s.calls, (std::vector<RecordedCall>{{RESET_ACTOR_LINKS, 0x03D3F0},
+    EXPECT_EQ(free.s.recorded_calls(), (std::vector<RecordedCall>{{RESET_ACTOR_LINKS, 0x03D3F0},
                                                        {MOVE_PLAYER_EVENT_BYTE, SEQUENCE_START},
                                                        {SEQUENCE_START, GameMachine::RETURN_SENTINEL}}));
 }

@@ -24,7 +24,7 @@ TEST(BoundReaction, LinkedOtherOrAirborneFighter) {
         ReactionRig air;
         air.m.write32(FIGHTER + HEIGHT, height);
         ASSERT_TRUE(air.m.call(HEAD));
-        EXPECT_EQ(air.s.actions, (std::vector<Action>{{0x014F, 0x40}}));
+        EXPECT_EQ(air.s.actions(), (std::vector<Action>{{0x014F, 0x40}}));
         EXPECT_EQ(air.m.read8(FIGHTER + STATE_TIMER), 13);
     }
     GameMachine budget;
@@ -39,7 +39,7 @@ TEST(BoundReaction, HoldPoseAndRelease) {
     r.m.patch_rom(SOUNDS, {0x1100, 0x1101, 0x1102});
     r.m.write16(FIGHTER + TYPE, 2);
     ASSERT_TRUE(r.m.call(HEAD));
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x013B, 0x40}}));
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x013B, 0x40}}));
     EXPECT_EQ(r.m.read8(FIGHTER + HOLD_MARK), 0xFF);
     EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), ACTOR_REACT_STATE_HANDLER);
@@ -47,15 +47,15 @@ TEST(BoundReaction, HoldPoseAndRelease) {
     r.m.write32(FIGHTER + HANDLER, POSE);
     pass(r.m);
     EXPECT_EQ(r.m.read32(FIGHTER + RELATED_OBJECT), HOLDER);
-    EXPECT_EQ(r.s.actions.back(), (Action{0x01D5, 0xC0}));
+    EXPECT_EQ(r.s.actions().back(), (Action{0x01D5, 0xC0}));
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), WAIT);
     r.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
     r.m.write32(FIGHTER + HEIGHT, 0x10000);
-    r.s.calls.clear();
+    r.s.forget_calls();
     pass(r.m);
-    EXPECT_EQ(r.s.sounds, std::vector<uint16_t>{0x1102});
-    EXPECT_EQ(r.s.actions.back(), (Action{0x0193, 0xC0}));
-    EXPECT_EQ(r.s.velocity_x_asked, 0x18000u);
+    EXPECT_EQ(r.s.sounds(), std::vector<uint16_t>{0x1102});
+    EXPECT_EQ(r.s.actions().back(), (Action{0x0193, 0xC0}));
+    EXPECT_EQ(r.s.velocity_x_asked(), 0x18000u);
     EXPECT_EQ(r.m.read32(FIGHTER + HEIGHT), 0u);
     EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), 0x4800u);
     EXPECT_EQ(r.m.read32(FIGHTER + VSPEED), 0x36000u);
@@ -74,7 +74,7 @@ TEST(BoundReaction, BoundSoundIndexIsASignedWord) {
     place_fighter(m);
     m.write16(FIGHTER + TYPE, 0xFFFF);  // doubled: -2, the word before the table
     ASSERT_TRUE(m.call(0x03E6B6));
-    EXPECT_EQ(s.sounds, std::vector<uint16_t>{m.read16(SOUNDS - 2)});
+    EXPECT_EQ(s.sounds(), std::vector<uint16_t>{m.read16(SOUNDS - 2)});
 }
 
 }  // namespace

@@ -42,14 +42,14 @@ TEST(CountedHitHold13b, PlacedBesideTheHolderByTheFacingTowardIt) {
         EXPECT_EQ(h.m.read8(FIGHTER + FACING), c.facing_to_related);
         EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), c.facing_to_related);
         EXPECT_EQ(h.m.read8(FIGHTER + FACING_HOLD), 0x80);
-        EXPECT_EQ(h.s.actions, (std::vector<Action>{{0x013B, 0x40}}));
+        EXPECT_EQ(h.s.actions(), (std::vector<Action>{{0x013B, 0x40}}));
         EXPECT_EQ(h.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
         EXPECT_EQ(h.m.read8(FIGHTER + STATE_TIMER), 11);
         EXPECT_EQ(h.m.read8(FIGHTER + MOVE_STEP), 0);
         EXPECT_EQ(h.m.read8(FIGHTER + HIT_COUNT), 0);
         EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), ACTOR_REACT_STATE_HANDLER);
         EXPECT_EQ(h.m.read32(FIGHTER + PENDING), POSE_1CF);
-        EXPECT_EQ(h.s.calls, (std::vector<RecordedCall>{{RESET_ACTOR_LINKS, 0x03C78E},
+        EXPECT_EQ(h.s.recorded_calls(), (std::vector<RecordedCall>{{RESET_ACTOR_LINKS, 0x03C78E},
                                                         {MOVE_PLAYER_EVENT_BYTE, 0x03C794},
                                                         {SET_ACTION, 0x03C7E4},
                                                         {SET_TASK_HANDLER, 0x03C802},
@@ -69,14 +69,17 @@ TEST(CountedHitHold13b, LinkedHolderOrAirborneFighter) {
     EXPECT_EQ(linked.m.a(3), HOLDER);
     EXPECT_EQ(linked.m.read16(FIGHTER + POS_X), 0x0020);
 
-    Hold air;
-    air.m.write32(FIGHTER + HEIGHT, 0xFFFF0000);
-    ASSERT_TRUE(air.m.call(HEAD));
-    EXPECT_EQ(air.s.actions, (std::vector<Action>{{0x014F, 0x40}}));
-    EXPECT_EQ(air.m.read8(FIGHTER + STATE_TIMER), 13);
-    EXPECT_EQ(air.m.read32(FIGHTER + PENDING), 0x03C4C6u);
-    EXPECT_EQ(air.m.read16(FIGHTER + POS_X), 0x0020);  // not placed
-    EXPECT_EQ(air.m.read8(FIGHTER + FACING_HOLD), 0x80);
+    for (uint32_t height : {0xFFFF0000u, 0x00000001u}) {  // the whole long counts, its fraction too
+        SCOPED_TRACE(height);
+        Hold air;
+        air.m.write32(FIGHTER + HEIGHT, height);
+        ASSERT_TRUE(air.m.call(HEAD));
+        EXPECT_EQ(air.s.actions(), (std::vector<Action>{{0x014F, 0x40}}));
+        EXPECT_EQ(air.m.read8(FIGHTER + STATE_TIMER), 13);
+        EXPECT_EQ(air.m.read32(FIGHTER + PENDING), 0x03C4C6u);
+        EXPECT_EQ(air.m.read16(FIGHTER + POS_X), 0x0020);  // not placed
+        EXPECT_EQ(air.m.read8(FIGHTER + FACING_HOLD), 0x80);
+    }
 }
 
 TEST(CountedHitHold13b, HoldHandlerWatchesTheHoldersBits) {
@@ -106,12 +109,12 @@ TEST(CountedHitHold13b, HoldHandlerWatchesTheHoldersBits) {
         pass(h.m);
         EXPECT_EQ(h.m.read8(HOLDER + HOLDER_FLAGS), c.flags_after);
         EXPECT_EQ(h.m.read8(FIGHTER + HIT_COUNT), c.hits_after);
-        EXPECT_EQ(h.s.sounds, c.sounds);
-        EXPECT_EQ(h.s.actions, c.actions);
+        EXPECT_EQ(h.s.sounds(), c.sounds);
+        EXPECT_EQ(h.s.actions(), c.actions);
         const bool hit = c.sounds == std::vector<uint16_t>{0x1A6C};
         const std::vector<CreatedTask> tasks =
             hit ? std::vector<CreatedTask>{{MARK_EFFECT_START, 0x6000, FIGHTER, 0x1A6C}} : std::vector<CreatedTask>{};
-        EXPECT_EQ(h.s.tasks, tasks);
+        EXPECT_EQ(h.s.tasks(), tasks);
         if (c.actions.empty() || c.actions.back().number == 0x01CF) {
             EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), HOLD);
             EXPECT_EQ(h.s.count(UPDATE), 1);

@@ -22,8 +22,7 @@ struct Hold {
     uint32_t random = 0;
     Hold() {
         stand_in_services(m, s);
-        m.stand_in(RANDOM_BYTE, [this](GameMachine& g) {
-            record(g, s, RANDOM_BYTE);
+        s.stand_in(RANDOM_BYTE, [this](services::ServiceContext& g) {
             g.d(0) = random;
         });
         std::vector<uint16_t> voices;
@@ -59,10 +58,10 @@ TEST(QueueVoiceForHitCount, SelectorPicksTheTableAndTheRandomWordTheEntry) {
         ASSERT_TRUE(h.m.call(VOICE));
         EXPECT_EQ(h.m.a(0), SELECTORS + 3);
         if (c.voiced) {
-            EXPECT_EQ(h.s.sounds, std::vector<uint16_t>{h.m.read16(c.word_at)});
-            EXPECT_EQ(h.s.calls.back().return_address, 0x03CC8Au);
+            EXPECT_EQ(h.s.sounds(), std::vector<uint16_t>{h.m.read16(c.word_at)});
+            EXPECT_EQ(h.s.recorded_calls().back().return_address, 0x03CC8Au);
         } else {
-            EXPECT_TRUE(h.s.sounds.empty());
+            EXPECT_TRUE(h.s.sounds().empty());
             EXPECT_EQ(h.m.d(0), (c.random & 0xFFFF0000) | (c.random & 15) * 2);
         }
     }
@@ -86,11 +85,14 @@ TEST(CountedHitHoldsAndVoices, HandlersTakeHitsWithThePoseOfTheirCount) {
         h.m.write32(FIGHTER + HANDLER, c.handler);
         pass(h.m);
         EXPECT_EQ(h.m.read8(FIGHTER + HIT_COUNT), c.hits + 1);
-        EXPECT_EQ(h.s.actions, (std::vector<Action>{{c.pose, 0x40}}));
+        EXPECT_EQ(h.s.actions(), (std::vector<Action>{{c.pose, 0x40}}));
         std::vector<uint16_t> sounds{0x1E38};
         if (c.voice) sounds.push_back(c.voice);
-        EXPECT_EQ(h.s.sounds, sounds);
-        EXPECT_EQ(h.s.tasks.size(), 1u);
+        EXPECT_EQ(h.s.sounds(), sounds);
+        ASSERT_EQ(h.s.tasks().size(), 1u);
+        EXPECT_EQ(h.s.tasks()[0].handler, MARK_EFFECT_START);
+        EXPECT_EQ(h.s.tasks()[0].priority, 0x6000);
+        EXPECT_EQ(h.s.tasks()[0].parent, FIGHTER);
         EXPECT_EQ(h.m.read8(HOLDER + HOLDER_FLAGS), 0);
         EXPECT_EQ(h.s.count(UPDATE), 1);
         EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), c.handler);
@@ -122,14 +124,14 @@ TEST(CountedHitHoldsAndVoices, QuietPassesAndReleases) {
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), 0x03C62Cu);
         EXPECT_EQ(r.m.read32(FIGHTER + PENDING), 0x03C5DCu);
         if (handler == HANDLER_1E2) {
-            EXPECT_EQ(r.s.sounds, std::vector<uint16_t>{0x1A13});
-            EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01E2, 0x40}}));
+            EXPECT_EQ(r.s.sounds(), std::vector<uint16_t>{0x1A13});
+            EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01E2, 0x40}}));
             EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 11);
             EXPECT_EQ(r.m.read8(FIGHTER + SIDE_FLAGS), 0x44);
             EXPECT_EQ(r.m.read8(FIGHTER + LINK_STATE), 1);
         } else {
-            EXPECT_EQ(r.s.sounds, std::vector<uint16_t>{0x1ABB});
-            EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01C4, 0x40}}));
+            EXPECT_EQ(r.s.sounds(), std::vector<uint16_t>{0x1ABB});
+            EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01C4, 0x40}}));
             EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 10);
             EXPECT_EQ(r.m.read8(FIGHTER + MOVE_STEP), 0x44);
             EXPECT_EQ(r.m.read8(FIGHTER + SIDE_FLAGS), 0);
@@ -142,9 +144,14 @@ TEST(CountedHitHoldsAndVoices, Hold1c4Opening) {
     for (uint8_t facing : {0x00, 0x80}) {
         Hold h;
         h.m.write8(FIGHTER + FACING_TO_RELATED, facing);
+        h.m.write8(FIGHTER + FACING, 0x11);
+        h.m.write8(FIGHTER + HIT_COUNT, 7);  // cleared before the first pose
         ASSERT_TRUE(h.m.call(HOLD_1C4));
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING), facing);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), facing);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING_HOLD), 0x80);
         EXPECT_EQ(h.m.read16(FIGHTER + POS_X), facing ? 0x0100 + 40 : 0x0100 - 40);
-        EXPECT_EQ(h.s.actions, (std::vector<Action>{{0x0501, 0x40}}));
+        EXPECT_EQ(h.s.actions(), (std::vector<Action>{{0x0501, 0x40}}));
         EXPECT_EQ(h.m.read8(FIGHTER + HIT_COUNT), 1);
         EXPECT_EQ(h.m.read8(FIGHTER + MOVE_STEP), 3);
         EXPECT_EQ(h.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
@@ -162,7 +169,7 @@ TEST(CountedHitHoldsAndVoices, Hold1c4Opening) {
         Hold h;
         h.m.flag(FLAG_Z) = z;
         ASSERT_TRUE(h.m.call(0x03CAF4));
-        EXPECT_EQ(h.s.calls.front().target, z ? RESET_ACTOR_LINKS : ACTOR_TAKE_OVER);
+        EXPECT_EQ(h.s.recorded_calls().front().target, z ? RESET_ACTOR_LINKS : ACTOR_TAKE_OVER);
     }
 }
 

@@ -22,8 +22,7 @@ struct Hold {
     std::vector<uint8_t> voice_counts;
     Hold() {
         stand_in_services(m, s);
-        m.stand_in(VOICE_FOR_HIT_COUNT, [this](GameMachine& g) {
-            record(g, s, VOICE_FOR_HIT_COUNT);
+        s.stand_in(VOICE_FOR_HIT_COUNT, [this](services::ServiceContext& g) {
             voice_tables.push_back(g.a(0));
             voice_counts.push_back(g.read8(g.a(4) + HIT_COUNT));
         });
@@ -55,11 +54,14 @@ TEST(CountedHitHoldsWithPoseTables, OpeningsPlaceTheFighterAndShowTheFirstPose) 
         Hold h;
         h.m.write32(FIGHTER + HEIGHT, c.height);
         h.m.write8(FIGHTER + FACING_TO_RELATED, c.facing_to_related);
+        h.m.write8(FIGHTER + FACING, 0x11);
         h.m.write8(FIGHTER + HIT_COUNT, 7);
         ASSERT_TRUE(h.m.call(c.head));
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING), c.facing_to_related);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), c.facing_to_related);
         EXPECT_EQ(h.m.read16(FIGHTER + POS_X), c.pos);
         EXPECT_EQ(h.m.read16(FIGHTER + POS_X + 2), 0x8000);
-        EXPECT_EQ(h.s.actions, (std::vector<Action>{{c.pose, 0x40}}));
+        EXPECT_EQ(h.s.actions(), (std::vector<Action>{{c.pose, 0x40}}));
         EXPECT_EQ(h.m.read8(FIGHTER + HIT_COUNT), 1);
         EXPECT_EQ(h.m.read8(FIGHTER + MOVE_STEP), c.move_step);
         EXPECT_EQ(h.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
@@ -68,7 +70,7 @@ TEST(CountedHitHoldsWithPoseTables, OpeningsPlaceTheFighterAndShowTheFirstPose) 
         EXPECT_EQ(h.m.read32(FIGHTER + PENDING), c.pending);
         EXPECT_EQ(h.s.count(TYPE_SOUND_WORD), 1);
         EXPECT_EQ(h.s.count(RANDOM_REACTION_SOUND), 1);
-        EXPECT_EQ(h.s.calls.back(), (RecordedCall{HIT_LIST, c.head == HOLD_1F8 ? 0x03C942u : 0x03CA4Cu}));
+        EXPECT_EQ(h.s.recorded_calls().back(), (RecordedCall{HIT_LIST, c.head == HOLD_1F8 ? 0x03C942u : 0x03CA4Cu}));
     }
 }
 
@@ -82,7 +84,7 @@ TEST(CountedHitHoldsWithPoseTables, LinkedHolderAndTheAirborneFighterOfThe1f8Hol
     Hold air;
     air.m.write32(FIGHTER + HEIGHT, 0x80000000);
     ASSERT_TRUE(air.m.call(HOLD_1F8));
-    EXPECT_EQ(air.s.actions, (std::vector<Action>{{0x014F, 0x40}}));
+    EXPECT_EQ(air.s.actions(), (std::vector<Action>{{0x014F, 0x40}}));
     EXPECT_EQ(air.m.read16(FIGHTER + POS_X), 0x0020);
 }
 
@@ -103,18 +105,18 @@ TEST(CountedHitHoldsWithPoseTables, HandlerReleasesOrTakesTheHit) {
         EXPECT_EQ(h.m.read8(HOLDER + HOLDER_FLAGS), c.flags_after);
         EXPECT_EQ(h.m.read8(FIGHTER + HIT_COUNT), c.hits_after);
         if (c.release) {
-            EXPECT_EQ(h.s.sounds, std::vector<uint16_t>{0x1AB8});
-            EXPECT_EQ(h.s.actions, (std::vector<Action>{{0x01F8, 0x40}}));
+            EXPECT_EQ(h.s.sounds(), std::vector<uint16_t>{0x1AB8});
+            EXPECT_EQ(h.s.actions(), (std::vector<Action>{{0x01F8, 0x40}}));
             EXPECT_EQ(h.m.read8(FIGHTER + REACTION_CODE), 63);
         } else if (c.hits_after != c.hits) {
             EXPECT_EQ(h.voice_tables, std::vector<uint32_t>{VOICES});
             EXPECT_EQ(h.voice_counts, std::vector<uint8_t>{c.hits});
             // The pose of the count before it advances.
-            EXPECT_EQ(h.s.actions, (std::vector<Action>{{static_cast<uint16_t>(0x0301 + c.hits), 0x40}}));
-            EXPECT_EQ(h.s.tasks.size(), 1u);
-            EXPECT_EQ(h.s.tasks[0].handler, MARK_EFFECT_START);
-            EXPECT_EQ(h.s.tasks[0].priority, 0x6000);
-            EXPECT_EQ(h.s.tasks[0].parent, FIGHTER);
+            EXPECT_EQ(h.s.actions(), (std::vector<Action>{{static_cast<uint16_t>(0x0301 + c.hits), 0x40}}));
+            EXPECT_EQ(h.s.tasks().size(), 1u);
+            EXPECT_EQ(h.s.tasks()[0].handler, MARK_EFFECT_START);
+            EXPECT_EQ(h.s.tasks()[0].priority, 0x6000);
+            EXPECT_EQ(h.s.tasks()[0].parent, FIGHTER);
             EXPECT_EQ(h.s.targets(), (std::vector<uint32_t>{VOICE_FOR_HIT_COUNT, SET_ACTION, CREATE_TASK, UPDATE, HIT_LIST}));
         } else {
             EXPECT_EQ(h.s.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
@@ -129,7 +131,7 @@ TEST(CountedHitHoldsWithPoseTables, HitCountWrapsAt256) {
     h.m.write32(FIGHTER + HANDLER, HANDLER_1F8);
     pass(h.m);
     EXPECT_EQ(h.m.read8(FIGHTER + HIT_COUNT), 0);
-    EXPECT_EQ(h.s.actions, (std::vector<Action>{{h.m.read16(POSES_1F8 + 510), 0x40}}));
+    EXPECT_EQ(h.s.actions(), (std::vector<Action>{{h.m.read16(POSES_1F8 + 510), 0x40}}));
 }
 
 TEST(CountedHitHoldsWithPoseTables, InnerEntryUsesA3AsFound) {
@@ -140,7 +142,7 @@ TEST(CountedHitHoldsWithPoseTables, InnerEntryUsesA3AsFound) {
     h.m.write8(FIGHTER + FACING, 0);
     ASSERT_TRUE(h.m.call(0x03CA00));
     EXPECT_EQ(h.m.read16(FIGHTER + POS_X), 0x0200 - 40);
-    EXPECT_EQ(h.s.actions, (std::vector<Action>{{0x0401, 0x40}}));
+    EXPECT_EQ(h.s.actions(), (std::vector<Action>{{0x0401, 0x40}}));
     EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), 0x03CA4Eu);
 }
 

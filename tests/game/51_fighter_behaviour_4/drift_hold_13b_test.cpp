@@ -17,10 +17,10 @@ constexpr uint32_t DRIFT = 0x03D1CA, DRIFT_HANDLER = 0x03D1FE;
 struct Drift {
     GameMachine m;
     Services s;
-    std::vector<uint32_t> secondary;  // D0 given to the two setters
+    // D0 given to the two setters, call by call.
+    std::vector<uint32_t> secondary() const { return s.values({SET_SECONDARY_X_VELOCITY, SET_SECONDARY_X_ACCELERATION}); }
     Drift() {
         stand_in_services(m, s);
-        record_setter_values(m, s, secondary, {SET_SECONDARY_X_VELOCITY, SET_SECONDARY_X_ACCELERATION});
         place_fighter(m);
     }
 };
@@ -30,17 +30,17 @@ TEST(DriftHold13b, SixtyCountedPassesThenAction150) {
     d.m.write32(FIGHTER + HANDLER, DRIFT);
     d.s.landing_value = 1;
     pass(d.m);
-    EXPECT_EQ(d.secondary, (std::vector<uint32_t>{0xFFFE4000, 0xFFFFE000}));
-    EXPECT_EQ(d.s.actions, (std::vector<Action>{{0x013B, 0x40}}));
+    EXPECT_EQ(d.secondary(), (std::vector<uint32_t>{0xFFFE4000, 0xFFFFE000}));
+    EXPECT_EQ(d.s.actions(), (std::vector<Action>{{0x013B, 0x40}}));
     EXPECT_EQ(d.m.read32(FIGHTER + HANDLER), DRIFT_HANDLER);
     EXPECT_EQ(d.m.read16(FIGHTER + INPUT_COUNTER), 59);  // the first count in the same pass
     int passes = 1;
-    while (d.s.actions.size() == 1 && passes < 100) {
+    while (d.s.actions().size() == 1 && passes < 100) {
         pass(d.m);
         ++passes;
     }
     EXPECT_EQ(passes, 61);
-    EXPECT_EQ(d.s.actions.back(), (Action{0x0150, 0x40}));
+    EXPECT_EQ(d.s.actions().back(), (Action{0x0150, 0x40}));
     EXPECT_EQ(d.m.read32(FIGHTER + HANDLER), 0x03C60Cu);  // the launch ran in that pass
     EXPECT_EQ(d.m.read16(FIGHTER + INPUT_COUNTER), 0xFFFF);
 }
@@ -71,7 +71,7 @@ TEST(DriftHold13b, ReleaseWinsAndShakesAgain) {
         EXPECT_EQ(d.m.read32(FIGHTER + PENDING), 0x03D280u);
         EXPECT_EQ(d.s.targets(), (std::vector<uint32_t>{TYPE_SOUND_WORD, RANDOM_REACTION_SOUND, ACTOR_SET_141,
                                                         ACTOR_CHECK_137_141, SET_TASK_HANDLER, UPDATE, HIT_LIST}));
-        EXPECT_TRUE(d.s.actions.empty());
+        EXPECT_TRUE(d.s.actions().empty());
     }
 }
 
@@ -80,7 +80,7 @@ TEST(DriftHold13b, EndAfterTheSecondWait) {
     d.m.write32(FIGHTER + HANDLER, 0x03D280);
     d.s.landing_value = 1;
     pass(d.m);
-    EXPECT_EQ(d.s.actions, (std::vector<Action>{{0x0150, 0x40}}));
+    EXPECT_EQ(d.s.actions(), (std::vector<Action>{{0x0150, 0x40}}));
     EXPECT_EQ(d.m.read32(FIGHTER + HANDLER), 0x03C60Cu);
 }
 

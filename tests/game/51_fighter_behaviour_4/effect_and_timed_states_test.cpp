@@ -20,16 +20,16 @@ TEST(EffectAndTimedStates, SpawnOnceThenIdle) {
     place_fighter(m);
     ASSERT_TRUE(m.call(0x03DDB2));
     EXPECT_EQ(m.read32(FIGHTER + RELATED_OBJECT), HOLDER);
-    EXPECT_EQ(s.actions, (std::vector<Action>{{0x0229, 0x80}}));
+    EXPECT_EQ(s.actions(), (std::vector<Action>{{0x0229, 0x80}}));
     EXPECT_EQ(s.count(SPAWN_BOUND_EFFECT), 1);
     EXPECT_EQ(m.read32(FIGHTER + HANDLER), 0x03DDE4u);
-    s.calls.clear();
+    s.forget_calls();
     pass(m);
-    EXPECT_EQ(s.calls, (std::vector<RecordedCall>{{UPDATE, 0x03DDEA}, {HIT_LIST, 0x03DDF0}}));
+    EXPECT_EQ(s.recorded_calls(), (std::vector<RecordedCall>{{UPDATE, 0x03DDEA}, {HIT_LIST, 0x03DDF0}}));
 
     m.write32(FIGHTER + HANDLER, 0x03DDCE);
     m.write8(FIGHTER + ANIM_FLAGS, 0x80);
-    s.calls.clear();
+    s.forget_calls();
     pass(m);
     EXPECT_EQ(s.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
     EXPECT_EQ(m.read32(FIGHTER + HANDLER), 0x03DDCEu);
@@ -42,12 +42,12 @@ TEST(EffectAndTimedStates, TimedHandOverToTheShakeWait) {
     place_fighter(m);
     ASSERT_TRUE(m.call(0x03E0CA));
     EXPECT_EQ(m.read8(FIGHTER + STATE_TIMER), 12);
-    EXPECT_EQ(s.actions, (std::vector<Action>{{0x01E2, 0x40}}));
+    EXPECT_EQ(s.actions(), (std::vector<Action>{{0x01E2, 0x40}}));
     EXPECT_EQ(m.read8(FIGHTER + LINK_STATE), 1);
     EXPECT_EQ(m.read32(FIGHTER + ATTACK_FLAGS), 8u);
     EXPECT_EQ(m.read32(FIGHTER + HANDLER), 0x03C62Cu);
     EXPECT_EQ(m.read32(FIGHTER + PENDING), 0x03E120u);
-    EXPECT_EQ(s.calls.back(), (RecordedCall{HIT_LIST, 0x03E11C}));
+    EXPECT_EQ(s.recorded_calls().back(), (RecordedCall{HIT_LIST, 0x03E11C}));
 }
 
 TEST(EffectAndTimedStates, EntriesInsideTheActorCall) {

@@ -20,7 +20,7 @@ struct Recovery {
     Services s;
     Recovery() {
         stand_in_services(m, s);
-        m.stand_in(SETTLE, [this](GameMachine& g) { record(g, s, SETTLE); });
+        s.stand_in(SETTLE);
         place_fighter(m);
         m.write32(FIGHTER + POS_X, 0x00501234);
     }
@@ -35,7 +35,7 @@ TEST(FallRecovery, WaitsForTheLandingAnimationThenStaysDown) {
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
     r.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
     pass(r.m);
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x0238, 0x40}}));
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x0238, 0x40}}));
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), CHECK);
     EXPECT_EQ(r.s.count(UPDATE), 2);  // the check ran in the same pass
 }
@@ -47,7 +47,7 @@ TEST(FallRecovery, ShakesEighteenPassesThenReleases) {
     pass(r.m);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{TYPE_SOUND_WORD, RANDOM_REACTION_SOUND, ACTOR_SET_141,
                                                     ACTOR_CHECK_137_141, SET_ACTION, UPDATE, HIT_LIST}));
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01EF, 0x40}}));
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01EF, 0x40}}));
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), SHAKE);
     EXPECT_EQ(r.m.read16(SCROLL_BLOCK_COUNTER), 4);
     EXPECT_EQ(r.m.read16(FIGHTER + POS_X), 0x0051);
@@ -60,7 +60,7 @@ TEST(FallRecovery, ShakesEighteenPassesThenReleases) {
     EXPECT_EQ(r.m.read16(FIGHTER + POS_X), 0x0050);
     EXPECT_EQ(r.m.read16(FIGHTER + POS_X + 2), 0x1234);
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), HOLD);
-    EXPECT_EQ(r.s.velocity_x_asked, 0xFFFE8000u);
+    EXPECT_EQ(r.s.velocity_x_asked(), 0xFFFE8000u);
 }
 
 TEST(FallRecovery, BitClearEntryInFrontOfTheAction) {
@@ -114,16 +114,14 @@ TEST(ReleaseTail, BounceHoldsEightPassesFallsAndSettles) {
     EXPECT_EQ(holds, 9);  // 8 holding passes, the 9th begins the fall
     EXPECT_EQ(r.s.count(GRAVITY_STEP), 1);
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), FALL);
-    r.s.calls.clear();
+    r.s.forget_calls();
     r.s.landing_value = 0;
-    r.m.write32(FIGHTER + AUX_VEL_X, 0x5555);
-    r.m.write32(FIGHTER + HEIGHT, 0x5555);
+    fill_motion(r.m, 0x55555555);
     pass(r.m);
-    EXPECT_EQ(r.m.read32(FIGHTER + AUX_VEL_X), 0u);
-    EXPECT_EQ(r.m.read32(FIGHTER + HEIGHT), 0u);
+    expect_motion_cleared(r.m);
     EXPECT_EQ(r.m.read8(FIGHTER + BOUNCE_TIMER), 6);
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), SETTLE);
-    EXPECT_EQ(r.s.actions.back(), (Action{0x0238, 0x40}));
+    EXPECT_EQ(r.s.actions().back(), (Action{0x0238, 0x40}));
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SPAWN_SMOKE_MANAGER, TYPE_SOUND_FOR_STAGE, SET_ACTION,
                                                     SETTLE}));
 }
@@ -150,7 +148,7 @@ TEST(ReleaseTail, SettlingReturnsEndTheRelease) {
     EXPECT_EQ(r.s.targets(), std::vector<uint32_t>{ACTOR_RELEASE_CONTINUATION});
     Recovery h;
     ASSERT_TRUE(h.m.call(0x03E94C));
-    EXPECT_EQ(h.s.calls, (std::vector<RecordedCall>{{HIT_LIST, 0x03E952}}));
+    EXPECT_EQ(h.s.recorded_calls(), (std::vector<RecordedCall>{{HIT_LIST, 0x03E952}}));
 }
 
 }  // namespace

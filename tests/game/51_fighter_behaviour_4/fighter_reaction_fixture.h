@@ -1,18 +1,21 @@
-// A fighter object held by another, with every service the reaction chains call stood in by a
-// recorder: the calls in order with their return points, the actions started (and whether bit 6
-// or bit 7 of object_flags was set when they started), and a gravity step that returns the
-// landing value the case asks for.
+// A fighter object held by another, with every service the reaction chains call stood in on the
+// shared recorder (game_services.h): the calls in order with their return points, the actions
+// started (and whether bit 6 or bit 7 of object_flags was set when they started), and a gravity
+// step that returns the landing value the case asks for.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
+#include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace fighter_reactions {
 
@@ -65,34 +68,70 @@ struct CreatedTask {
     bool operator==(const CreatedTask&) const = default;
 };
 
-struct Services {
-    std::vector<uint16_t> sounds;   // D0.w given to queue_sound_command
-    std::vector<CreatedTask> tasks;
-    std::vector<RecordedCall> calls;
-    std::vector<Action> actions;
+// The shared recorder with the answers the chains rely on. The call lists (recorded_calls,
+// targets, count) start again at forget_calls() and the actions at forget_actions(); the sounds,
+// tasks and setter values keep every call.
+struct Services : services::GameServices {
     int32_t landing_value = 1;      // D0 from the gravity step
     uint16_t request = 0;           // D1 from get_action_request (Z set when 0)
     bool lookup_finds_move = false; // lookup_move_for_request returns Z clear
-    uint32_t velocity_x_asked = 0;  // D0 given to set_velocity_x_by_facing
 
-    int count(uint32_t target) const {
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                              [&](const RecordedCall& c) { return c.target == target; }));
+    std::vector<RecordedCall> recorded_calls() const {
+        const std::vector<RecordedCall> all = recorded();
+        return {all.begin() + static_cast<std::ptrdiff_t>(calls_from_), all.end()};
     }
     std::vector<uint32_t> targets() const {
         std::vector<uint32_t> t;
-        for (const RecordedCall& c : calls) t.push_back(c.target);
+        for (const RecordedCall& c : recorded_calls()) t.push_back(c.target);
         return t;
     }
+    int count(uint32_t target) const {
+        const std::vector<uint32_t> t = targets();
+        return static_cast<int>(std::count(t.begin(), t.end(), target));
+    }
+    void forget_calls() { calls_from_ = calls().size(); }
+
+    std::vector<Action> actions() const {
+        std::vector<Action> found;
+        for (size_t i = actions_from_; i < calls().size(); ++i) {
+            const services::ServiceCall& c = calls()[i];
+            if (c.routine == SET_ACTION) found.push_back({c.word(REG_D0), c.memory8(OBJECT_FLAGS)});
+        }
+        return found;
+    }
+    void forget_actions() { actions_from_ = calls().size(); }
+
+    std::vector<uint16_t> sounds() const { return words(QUEUE_SOUND, REG_D0); }
+    std::vector<CreatedTask> tasks() const {
+        std::vector<CreatedTask> found;
+        for (const services::ServiceCall& c : calls_to(CREATE_TASK)) {
+            found.push_back({c.a(6), c.word(REG_D0 + 7), c.d(6), c.d(0)});
+        }
+        return found;
+    }
+    // D0 given to set_velocity_x_by_facing the last time (0 before any call).
+    uint32_t velocity_x_asked() const {
+        const std::vector<uint32_t> asked = registers(SET_VELOCITY_X_BY_FACING, REG_D0);
+        return asked.empty() ? 0 : asked.back();
+    }
+    // D0 given to any of `setters`, in the order of the calls.
+    std::vector<uint32_t> values(std::initializer_list<uint32_t> setters) const {
+        std::vector<uint32_t> found;
+        for (const services::ServiceCall& c : calls()) {
+            if (std::find(setters.begin(), setters.end(), c.routine) != setters.end()) found.push_back(c.d(0));
+        }
+        return found;
+    }
+
+private:
+    size_t calls_from_ = 0, actions_from_ = 0;
 };
 
-inline void record(GameMachine& g, Services& s, uint32_t target) {
-    s.calls.push_back({target, g.read32(g.a(7))});
-}
-
-// A recorder at every service of the reaction chains; set_task_handler and set_object_action
-// do what the chains rely on.
+// Every service of the reaction chains stood in on `s`: set_task_handler and set_object_action
+// do what the chains rely on, the gravity step, the action request and the move lookup answer as
+// the case asks.
 inline void stand_in_services(GameMachine& m, Services& s) {
+    s.attach(m);
     for (uint32_t plain : {DISPLAY, UPDATE, HIT_LIST, STOP_FIGHTER_MOTION, DISPATCH_REQUEST, ACTOR_SET_141,
                            ACTOR_CHECK_137_141, RESET_ACTOR_LINKS, RESET_FIGHTER_MOTION, CALL_LINKED_ROUTINE,
                            TARGET_PLAYER_ENTRY, TYPE_SOUND, TYPE_SOUND_WORD, RANDOM_REACTION_SOUND,
@@ -100,62 +139,41 @@ inline void stand_in_services(GameMachine& m, Services& s) {
                            UPDATE_OBJECT, ACTOR_DIVERT, ACTOR_STEP_BYTE_169, ACTOR_TAKE_OVER_ON_GROUND,
                            SET_SECONDARY_X_VELOCITY, SET_SECONDARY_X_ACCELERATION, TYPE_SOUND_FOR_STAGE,
                            SPAWN_BOUND_EFFECT, SPAWN_SMOKE_MANAGER, ACTOR_RELEASE_CONTINUATION,
-                           SET_EXTRA_X_VELOCITY, SET_EXTRA_X_ACCELERATION, HORIZONTAL_MOTION_STEP}) {
-        m.stand_in(plain, [&s, plain](GameMachine& g) { record(g, s, plain); });
+                           SET_EXTRA_X_VELOCITY, SET_EXTRA_X_ACCELERATION, HORIZONTAL_MOTION_STEP, QUEUE_SOUND,
+                           CREATE_TASK, SET_VELOCITY_X_BY_FACING}) {
+        s.stand_in(plain);
     }
-    m.stand_in(SET_TASK_HANDLER, [&s](GameMachine& g) {
-        record(g, s, SET_TASK_HANDLER);
+    s.stand_in(SET_TASK_HANDLER, [](services::ServiceContext& g) {
         const uint32_t block = g.a(4);
         if ((g.read8(block + PENDING) & 0x80) == 0) {
             g.write32(block + HANDLER, g.d(0));
             g.write32(block + PENDING, g.d(1));
         }
     });
-    m.stand_in(QUEUE_SOUND, [&s](GameMachine& g) {
-        record(g, s, QUEUE_SOUND);
-        s.sounds.push_back(static_cast<uint16_t>(g.d(0)));
-    });
-    m.stand_in(CREATE_TASK, [&s](GameMachine& g) {
-        record(g, s, CREATE_TASK);
-        s.tasks.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6), g.d(0)});
-    });
-    m.stand_in(MOVE_PLAYER_EVENT_BYTE, [&s](GameMachine& g) {
-        record(g, s, MOVE_PLAYER_EVENT_BYTE);
-        g.a(3) = g.read32(g.a(4) + PLAYER_1_OBJECT);  // it leaves the other fighter in A3
-    });
-    m.stand_in(SET_ACTION, [&s](GameMachine& g) {
-        record(g, s, SET_ACTION);
-        s.actions.push_back({static_cast<uint16_t>(g.d(0)), g.read8(g.a(4) + OBJECT_FLAGS)});
-    });
-    m.stand_in(SET_VELOCITY_X_BY_FACING, [&s](GameMachine& g) {
-        record(g, s, SET_VELOCITY_X_BY_FACING);
-        s.velocity_x_asked = g.d(0);
-    });
-    m.stand_in(GRAVITY_STEP, [&s](GameMachine& g) {
-        record(g, s, GRAVITY_STEP);
-        g.d(0) = static_cast<uint32_t>(s.landing_value);
-    });
-    m.stand_in(GET_ACTION_REQUEST, [&s](GameMachine& g) {
-        record(g, s, GET_ACTION_REQUEST);
+    // It leaves the other fighter in A3.
+    s.stand_in(MOVE_PLAYER_EVENT_BYTE, [](services::ServiceContext& g) { g.a(3) = g.read32(g.a(4) + PLAYER_1_OBJECT); });
+    s.stand_in(SET_ACTION, nullptr, 16, true);
+    s.stand_in(GRAVITY_STEP, [&s](services::ServiceContext& g) { g.d(0) = static_cast<uint32_t>(s.landing_value); });
+    s.stand_in(GET_ACTION_REQUEST, [&s](services::ServiceContext& g) {
         g.d(1) = s.request;
         g.flag(FLAG_Z) = s.request == 0;
     });
-    m.stand_in(LOOKUP_MOVE, [&s](GameMachine& g) {
-        record(g, s, LOOKUP_MOVE);
+    s.stand_in(LOOKUP_MOVE, [&s](services::ServiceContext& g) {
         g.d(0) = s.lookup_finds_move ? 1 : 0;
         g.flag(FLAG_Z) = !s.lookup_finds_move;
     });
 }
 
-// Stand-ins for setters whose one argument is D0: the calls are recorded and the values kept.
-inline void record_setter_values(GameMachine& m, Services& s, std::vector<uint32_t>& values,
-                                 std::initializer_list<uint32_t> setters) {
-    for (uint32_t setter : setters) {
-        m.stand_in(setter, [&s, &values, setter](GameMachine& g) {
-            record(g, s, setter);
-            values.push_back(g.d(0));
-        });
-    }
+// The ten longs of the motion clear, in the order the code clears them.
+constexpr uint32_t MOTION[] = {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X,
+                               VEL_Y,     VEL_HEIGHT,  HEIGHT,      VSPEED,        GRAVITY};
+
+inline void fill_motion(GameMachine& m, uint32_t value) {
+    for (uint32_t field : MOTION) m.write32(FIGHTER + field, value);
+}
+
+inline void expect_motion_cleared(const GameMachine& m) {
+    for (uint32_t field : MOTION) EXPECT_EQ(m.read32(FIGHTER + field), 0u) << "field +" << field;
 }
 
 // The fighter at A4, held by HOLDER.
@@ -171,7 +189,7 @@ struct ReactionRig {
     Services s;
     ReactionRig() {
         stand_in_services(m, s);
-        m.stand_in(RELEASE_TAIL, [this](GameMachine& g) { record(g, s, RELEASE_TAIL); });
+        s.stand_in(RELEASE_TAIL);
         place_fighter(m);
     }
 };

@@ -31,12 +31,12 @@ TEST(FixedPoseReactions, PoseThenAnimateOnly) {
         m.write32(FIGHTER + HANDLER, c.head);
         pass(m);
         EXPECT_EQ(m.read32(FIGHTER + RELATED_OBJECT), HOLDER);
-        EXPECT_EQ(s.actions, (std::vector<Action>{{c.action, c.flags}}));
+        EXPECT_EQ(s.actions(), (std::vector<Action>{{c.action, c.flags}}));
         EXPECT_EQ(m.read32(FIGHTER + HANDLER), c.handler);
-        EXPECT_EQ(s.calls, (std::vector<RecordedCall>{{SET_ACTION, c.handler - 6},
+        EXPECT_EQ(s.recorded_calls(), (std::vector<RecordedCall>{{SET_ACTION, c.handler - 6},
                                                       {UPDATE, c.handler + 6},
                                                       {HIT_LIST, c.handler + 12}}));
-        s.calls.clear();
+        s.forget_calls();
         m.write32(FIGHTER + RELATED_OBJECT, 0x12345678);
         pass(m);
         EXPECT_EQ(s.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
@@ -53,7 +53,7 @@ TEST(FixedPoseReactions, EntryInsideTheBset) {
     m.d(0) = 0x0000BEEF;
     ASSERT_TRUE(m.call(0x03DEE2));
     EXPECT_EQ(m.d(7), 0xAAAA00FFu);
-    EXPECT_EQ(s.actions, (std::vector<Action>{{0xBEEF, 0x00}}));
+    EXPECT_EQ(s.actions(), (std::vector<Action>{{0xBEEF, 0x00}}));
     EXPECT_EQ(m.read32(FIGHTER + RELATED_OBJECT), 0u);
     EXPECT_EQ(m.read32(FIGHTER + HANDLER), 0x03DEF2u);
 }
@@ -65,7 +65,7 @@ TEST(FixedPoseReactions, UpdateHandlerOfTheSpawnChain) {
     place_fighter(m);
     m.write32(FIGHTER + HANDLER, 0x03DB40);
     pass(m);
-    EXPECT_EQ(s.calls, (std::vector<RecordedCall>{{UPDATE, 0x03DB46}, {HIT_LIST, 0x03DB4C}}));
+    EXPECT_EQ(s.recorded_calls(), (std::vector<RecordedCall>{{UPDATE, 0x03DB46}, {HIT_LIST, 0x03DB4C}}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct Held {
     Services s;
     Held() {
         stand_in_services(m, s);
-        m.stand_in(RELEASE_TAIL, [this](GameMachine& g) { record(g, s, RELEASE_TAIL); });
+        s.stand_in(RELEASE_TAIL);
         place_fighter(m);
         m.write8(HOLDER + ATTACH_FLAG, 1);
     }
@@ -27,15 +27,17 @@ struct Held {
 
 TEST(HeldReaction1ce, GroundHoldLastsSixHundredPasses) {
     Held h;
-    h.m.write32(FIGHTER + VEL_X, 0x1234);
-    h.m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
+    fill_motion(h.m, 0x80000001);  // a height below the ground takes the ground path
+    h.m.write8(FIGHTER + FACING_TO_RELATED, 0x00);
+    h.m.write8(FIGHTER + FACING, 0x11);
     h.m.write32(FIGHTER + HANDLER, HEAD);
     pass(h.m);
-    EXPECT_EQ(h.m.read32(FIGHTER + VEL_X), 0u);
-    EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x80);
+    expect_motion_cleared(h.m);
+    EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x00);
+    EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), 0x00);
     EXPECT_EQ(h.m.read8(FIGHTER + FACING_HOLD), 0x80);
     EXPECT_EQ(h.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
-    EXPECT_EQ(h.s.actions, (std::vector<Action>{{0x01CE, 0x40}}));
+    EXPECT_EQ(h.s.actions(), (std::vector<Action>{{0x01CE, 0x40}}));
     EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), HOLD);
     EXPECT_EQ(h.m.read16(FIGHTER + INPUT_COUNTER), 599);
     int passes = 1;
@@ -46,10 +48,10 @@ TEST(HeldReaction1ce, GroundHoldLastsSixHundredPasses) {
     }
     EXPECT_EQ(passes, 601);
     EXPECT_EQ(h.m.read16(FIGHTER + INPUT_COUNTER), 0xFFFF);
-    EXPECT_EQ(h.s.actions.back(), (Action{0x0150, 0x40}));
+    EXPECT_EQ(h.s.actions().back(), (Action{0x0150, 0x40}));
     EXPECT_EQ(h.m.read32(FIGHTER + GRAVITY), 0x4000u);
     EXPECT_EQ(h.m.read32(FIGHTER + VSPEED), 0x50000u);
-    EXPECT_EQ(h.s.velocity_x_asked, 0xFFFD2000u);
+    EXPECT_EQ(h.s.velocity_x_asked(), 0xFFFD2000u);
     EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), FALL);
 }
 
@@ -65,6 +67,24 @@ TEST(HeldReaction1ce, DetachedAtOnceReleasesInTheHeadsPass) {
                                                         SET_ACTION, TYPE_SOUND_WORD, ACTOR_SET_141, ACTOR_CHECK_137_141,
                                                         SET_VELOCITY_X_BY_FACING, SET_ACTION, GRAVITY_STEP, UPDATE,
                                                         HIT_LIST}));
+    }
+}
+
+TEST(HeldReaction1ce, HoldCountReleasesOnlyOnTheBorrow) {
+    struct Case {
+        uint16_t count, after;
+        bool released;
+    };
+    for (const Case& c : {Case{0, 0xFFFF, true}, Case{1, 0, false}, Case{0x8000, 0x7FFF, false},
+                          Case{0x8001, 0x8000, false}, Case{0xFFFF, 0xFFFE, false}}) {
+        SCOPED_TRACE(c.count);
+        Held h;
+        h.m.write32(FIGHTER + HANDLER, HOLD);
+        h.m.write16(FIGHTER + INPUT_COUNTER, c.count);
+        pass(h.m);
+        EXPECT_EQ(h.m.read16(FIGHTER + INPUT_COUNTER), c.after);
+        EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), c.released ? FALL : HOLD);
+        EXPECT_EQ(h.s.count(TYPE_SOUND_WORD), c.released ? 1 : 0);
     }
 }
 
@@ -93,13 +113,13 @@ TEST(HeldReaction1ce, AirLaunchWithItsShakeWait) {
         ASSERT_TRUE(h.m.call(c.entry));
         EXPECT_EQ(h.m.read32(FIGHTER + GRAVITY), c.gravity);
         EXPECT_EQ(h.m.read32(FIGHTER + VSPEED), 0x18000u);
-        EXPECT_EQ(h.s.velocity_x_asked, 0xFFFE0000u);
-        EXPECT_EQ(h.s.actions, (std::vector<Action>{{0x01DD, 0x40}}));
+        EXPECT_EQ(h.s.velocity_x_asked(), 0xFFFE0000u);
+        EXPECT_EQ(h.s.actions(), (std::vector<Action>{{0x01DD, 0x40}}));
         EXPECT_EQ(h.m.read8(FIGHTER + STATE_TIMER), 10);
         EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), 0x03C62Cu);
         EXPECT_EQ(h.m.read32(FIGHTER + PENDING), 0x03D690u);
         EXPECT_EQ(h.m.read8(FIGHTER + LINK_STATE), c.linked ? 1 : 0);
-        EXPECT_EQ(h.s.calls.back(), (RecordedCall{HIT_LIST, 0x03D68E}));
+        EXPECT_EQ(h.s.recorded_calls().back(), (RecordedCall{HIT_LIST, 0x03D68E}));
     }
 }
 

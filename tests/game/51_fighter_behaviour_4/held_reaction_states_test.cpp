@@ -17,10 +17,10 @@ constexpr uint32_t RELATED_OBJECT = 156;
 struct Held {
     GameMachine m;
     Services s;
-    std::vector<uint32_t> extra;
+    // D0 given to the two setters, call by call.
+    std::vector<uint32_t> extra() const { return s.values({SET_EXTRA_X_VELOCITY, SET_EXTRA_X_ACCELERATION}); }
     Held() {
         stand_in_services(m, s);
-        record_setter_values(m, s, extra, {SET_EXTRA_X_VELOCITY, SET_EXTRA_X_ACCELERATION});
         place_fighter(m);
         m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
     }
@@ -55,18 +55,20 @@ TEST(HeldReactionStates, HeldPoses) {
         SCOPED_TRACE(c.head);
         Held h;
         h.m.write32(FIGHTER + HEIGHT, 0x50000);
+        h.m.write8(FIGHTER + FACING_TO_RELATED, 0x00);
+        h.m.write8(FIGHTER + FACING, 0x11);
         ASSERT_TRUE(h.m.call(c.head));
-        EXPECT_EQ(h.s.actions, (std::vector<Action>{{c.action, c.flags}}));
+        EXPECT_EQ(h.s.actions(), (std::vector<Action>{{c.action, c.flags}}));
         EXPECT_EQ(h.m.read8(FIGHTER + HOLD_MARK), 0xFF);
         EXPECT_EQ(h.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
-        EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x80);
-        EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), 0x80);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING), 0x00);
+        EXPECT_EQ(h.m.read8(FIGHTER + FACING_SAVED), 0x00);
         EXPECT_EQ(h.m.read8(FIGHTER + FACING_HOLD), 0x80);
         EXPECT_EQ(h.m.read32(FIGHTER + RELATED_OBJECT), c.related ? HOLDER : 0u);
         EXPECT_EQ(h.s.count(TARGET_PLAYER_ENTRY), c.target_entry ? 1 : 0);
         EXPECT_EQ(h.m.read8(FIGHTER + LINK_STATE), c.linked ? 1 : 0);
         EXPECT_EQ(h.m.read32(FIGHTER + HANDLER), c.handler);
-        EXPECT_EQ(h.s.calls.back().target, HIT_LIST);
+        EXPECT_EQ(h.s.recorded_calls().back().target, HIT_LIST);
         EXPECT_EQ(h.m.read32(FIGHTER + HEIGHT), c.action == 0x0251 ? 0u : 0x50000u);
     }
 }
@@ -74,11 +76,11 @@ TEST(HeldReactionStates, HeldPoses) {
 TEST(HeldReactionStates, Reaction251MovesInTheHeadsPass) {
     Held h;
     ASSERT_TRUE(h.m.call(0x03DD24));
-    EXPECT_EQ(h.extra, (std::vector<uint32_t>{0xFFFD0000, 0xFFFFF000}));
+    EXPECT_EQ(h.extra(), (std::vector<uint32_t>{0xFFFD0000, 0xFFFFF000}));
     const std::vector<uint32_t> tail{SET_EXTRA_X_VELOCITY, SET_EXTRA_X_ACCELERATION, HORIZONTAL_MOTION_STEP, UPDATE, HIT_LIST};
     const std::vector<uint32_t> targets = h.s.targets();
     EXPECT_EQ(std::vector<uint32_t>(targets.end() - 5, targets.end()), tail);
-    h.s.calls.clear();
+    h.s.forget_calls();
     pass(h.m);
     EXPECT_EQ(h.s.targets(), (std::vector<uint32_t>{HORIZONTAL_MOTION_STEP, UPDATE, HIT_LIST}));
 }
@@ -95,7 +97,7 @@ TEST(HeldReactionStates, InnerEntriesOf1c9) {
     ASSERT_TRUE(a.m.call(0x03DC40));
     EXPECT_EQ(a.m.read8(FIGHTER + FACING), 0x11);  // the set-up is skipped
     EXPECT_EQ(a.m.read8(FIGHTER + HOLD_MARK), 0);
-    EXPECT_EQ(a.s.actions, (std::vector<Action>{{0x01C9, 0x80}}));
+    EXPECT_EQ(a.s.actions(), (std::vector<Action>{{0x01C9, 0x80}}));
     EXPECT_EQ(a.m.read32(FIGHTER + HANDLER), 0x03DC56u);
 }
 

@@ -17,8 +17,7 @@ constexpr uint32_t HEAD = 0x03E3EC, FACE_OBJECT = 0x031772, VARIANT_FLAGS = 200,
 struct Turn : ReactionRig {
     std::vector<uint8_t> hold_at_face;
     Turn() {
-        m.stand_in(FACE_OBJECT, [this](GameMachine& g) {
-            record(g, s, FACE_OBJECT);
+        s.stand_in(FACE_OBJECT, [this](services::ServiceContext& g) {
             hold_at_face.push_back(g.read8(g.a(4) + FACING_HOLD));
             g.a(3) = g.read32(g.a(4) + PLAYER_1_OBJECT);
             g.write8(g.a(4) + FACING, 0x00);  // turned toward the other object
@@ -39,14 +38,14 @@ TEST(HeldReactionWithTurn, HeldPoseByTheVariantFlags) {
         Turn t;
         t.m.write8(HOLDER + VARIANT_FLAGS, variant);
         ASSERT_TRUE(t.m.call(HEAD));
-        EXPECT_EQ(t.s.actions, (std::vector<Action>{{static_cast<uint16_t>(variant & 0x80 ? 0x01D3 : 0x022D), 0x80}}));
+        EXPECT_EQ(t.s.actions(), (std::vector<Action>{{static_cast<uint16_t>(variant & 0x80 ? 0x01D3 : 0x022D), 0x80}}));
         EXPECT_EQ(t.m.read8(FIGHTER + HOLD_MARK), 0xFF);
         EXPECT_EQ(t.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
         EXPECT_EQ(t.m.read32(FIGHTER + RELATED_OBJECT), HOLDER);
         EXPECT_EQ(t.hold_at_face, std::vector<uint8_t>{0});  // cleared before the turn
         EXPECT_EQ(t.m.read8(FIGHTER + FACING_HOLD), 0x80);
         EXPECT_EQ(t.m.read32(FIGHTER + HANDLER), 0x03E456u);
-        EXPECT_EQ(t.s.calls.back(), (RecordedCall{HIT_LIST, 0x03E462}));
+        EXPECT_EQ(t.s.recorded_calls().back(), (RecordedCall{HIT_LIST, 0x03E462}));
     }
 }
 

@@ -20,7 +20,7 @@ struct Launch {
     Launch() {
         stand_in_services(m, s);
         // The release tail takes the rest of the pass.
-        m.stand_in(RELEASE_TAIL, [this](GameMachine& g) { record(g, s, RELEASE_TAIL); });
+        s.stand_in(RELEASE_TAIL);
         place_fighter(m);
     }
 };
@@ -32,10 +32,10 @@ TEST(Launch150, TakeOffSetsTheArcAndRunsTheFirstSteps) {
     pass(l.m);
     EXPECT_EQ(l.m.read32(FIGHTER + GRAVITY), 0x4000u);
     EXPECT_EQ(l.m.read32(FIGHTER + VSPEED), 0x50000u);
-    EXPECT_EQ(l.s.velocity_x_asked, 0xFFFD2000u);  // -2.875
+    EXPECT_EQ(l.s.velocity_x_asked(), 0xFFFD2000u);  // -2.875
     EXPECT_EQ(l.m.read32(FIGHTER + ATTACK_BITS), 0x80000000u);
     EXPECT_EQ(l.m.read32(FIGHTER + HANDLER), AIR);
-    EXPECT_EQ(l.s.calls, (std::vector<RecordedCall>{{SET_VELOCITY_X_BY_FACING, 0x03C5F8},
+    EXPECT_EQ(l.s.recorded_calls(), (std::vector<RecordedCall>{{SET_VELOCITY_X_BY_FACING, 0x03C5F8},
                                                     {SET_UNIT_SPEED_BY_SIDE, 0x03C606},
                                                     {PUT_ON_GROUND, 0x03C612},
                                                     {GRAVITY_STEP, 0x03C618},
@@ -62,11 +62,11 @@ TEST(Launch150, LandsThroughTheReleaseCode) {
         pass(l.m);
         EXPECT_EQ(l.m.read8(FIGHTER + SIDE_FLAGS), c.side_flags);
         if (c.landed) {
-            EXPECT_EQ(l.s.calls, (std::vector<RecordedCall>{{PUT_ON_GROUND, 0x03C612},
+            EXPECT_EQ(l.s.recorded_calls(), (std::vector<RecordedCall>{{PUT_ON_GROUND, 0x03C612},
                                                             {GRAVITY_STEP, 0x03C618},
                                                             {SET_ACTION, 0x03E858},
                                                             {RELEASE_TAIL, GameMachine::RETURN_SENTINEL}}));
-            EXPECT_EQ(l.s.actions, (std::vector<Action>{{0x0193, 0x40}}));
+            EXPECT_EQ(l.s.actions(), (std::vector<Action>{{0x0193, 0x40}}));
         } else {
             EXPECT_EQ(l.s.targets(), (std::vector<uint32_t>{PUT_ON_GROUND, GRAVITY_STEP, UPDATE, HIT_LIST}));
         }
@@ -89,13 +89,13 @@ TEST(Launch150, CounterReleaseLaunchesInTheSamePass) {
         EXPECT_EQ(l.m.read16(0x100900 + 24), 0x6611);  // the words in front, entered as code
         EXPECT_EQ(l.m.read16(FIGHTER + INPUT_COUNTER), c.after);
         if (c.released) {
-            EXPECT_EQ(l.s.actions, (std::vector<Action>{{0x0150, 0x40}}));
+            EXPECT_EQ(l.s.actions(), (std::vector<Action>{{0x0150, 0x40}}));
             EXPECT_EQ(l.s.targets(), (std::vector<uint32_t>{SET_ACTION, SET_VELOCITY_X_BY_FACING, SET_UNIT_SPEED_BY_SIDE,
                                                             PUT_ON_GROUND, GRAVITY_STEP, UPDATE, HIT_LIST}));
             EXPECT_EQ(l.m.read32(FIGHTER + HANDLER), AIR);
             EXPECT_EQ(l.m.read32(FIGHTER + VSPEED), 0x50000u);
         } else {
-            EXPECT_EQ(l.s.calls, (std::vector<RecordedCall>{{UPDATE, 0x03D21A}, {HIT_LIST, 0x03D220}}));
+            EXPECT_EQ(l.s.recorded_calls(), (std::vector<RecordedCall>{{UPDATE, 0x03D21A}, {HIT_LIST, 0x03D220}}));
         }
     }
 }

@@ -31,13 +31,13 @@ TEST(LaunchReaction14f, HeadShakesLinksAndInstallsTheWait) {
     c.m.write32(FIGHTER + ATTACK_FLAGS, 0xFFFFFFFF);
     ASSERT_TRUE(c.m.call(HEAD));
     EXPECT_EQ(c.m.read8(FIGHTER + STATE_TIMER), 13);
-    EXPECT_EQ(c.s.actions, (std::vector<Action>{{0x014F, 0xC0}}));
+    EXPECT_EQ(c.s.actions(), (std::vector<Action>{{0x014F, 0xC0}}));
     EXPECT_EQ(c.m.read8(FIGHTER + LINK_STATE), 1);
     EXPECT_EQ(c.m.read16(FIGHTER + ATTACK_FLAGS), 0);
     EXPECT_EQ(c.m.read16(FIGHTER + REACTION_STATE), 0x4000);
     EXPECT_EQ(c.m.read32(FIGHTER + HANDLER), SHAKE_WAIT);
     EXPECT_EQ(c.m.read32(FIGHTER + PENDING), TAKEOFF);
-    EXPECT_EQ(c.s.calls, (std::vector<RecordedCall>{{SET_ACTION, 0x03C484},
+    EXPECT_EQ(c.s.recorded_calls(), (std::vector<RecordedCall>{{SET_ACTION, 0x03C484},
                                                     {CALL_LINKED_ROUTINE, 0x03C444},
                                                     {RESET_ACTOR_LINKS, 0x03C44E},
                                                     {TARGET_PLAYER_ENTRY, 0x03C49A},
@@ -71,12 +71,12 @@ TEST(LaunchReaction14f, FourteenShakePassesThenTakeOffAndFallUntilLanded) {
         }
         EXPECT_EQ(shakes, 14);
         EXPECT_EQ(c.m.read32(FIGHTER + HANDLER), TAKEOFF);
-        c.s.calls.clear();
+        c.s.forget_calls();
         c.s.landing_value = 5;
         pass(c.m);  // take-off and the first air step
         EXPECT_EQ(c.m.read32(FIGHTER + GRAVITY), 0x4000u);
         EXPECT_EQ(c.m.read32(FIGHTER + VSPEED), 0x40000u);
-        EXPECT_EQ(c.s.velocity_x_asked, 0xFFFD4000u);  // -2.75, the service negates it by the facing
+        EXPECT_EQ(c.s.velocity_x_asked(), 0xFFFD4000u);  // -2.75, the service negates it by the facing
         EXPECT_EQ(c.m.read32(FIGHTER + HANDLER), AIR);
         EXPECT_EQ(c.s.targets(), (std::vector<uint32_t>{SET_VELOCITY_X_BY_FACING, GRAVITY_STEP, UPDATE, HIT_LIST}));
         pass(c.m);
@@ -104,14 +104,14 @@ TEST(LaunchReaction14f, LandsAtZeroAndBelowClearingTheMotion) {
         pass(c.m);
         for (uint32_t field : motion) EXPECT_EQ(c.m.read32(FIGHTER + field), k.landed ? 0u : 0x11111111u) << field;
         if (k.landed) {
-            EXPECT_EQ(c.s.calls, (std::vector<RecordedCall>{{GRAVITY_STEP, 0x03C4EE},
+            EXPECT_EQ(c.s.recorded_calls(), (std::vector<RecordedCall>{{GRAVITY_STEP, 0x03C4EE},
                                                             {TYPE_SOUND, 0x03C530},
                                                             {RESET_FIGHTER_MOTION, 0x03C536},
                                                             {SET_ACTION, 0x03C54A},
                                                             {GET_ACTION_REQUEST, 0x03C556},
                                                             {UPDATE, 0x03C57C},
                                                             {HIT_LIST, 0x03C582}}));
-            EXPECT_EQ(c.s.actions, (std::vector<Action>{{9, 0x40}}));
+            EXPECT_EQ(c.s.actions(), (std::vector<Action>{{9, 0x40}}));
             EXPECT_EQ(c.m.read8(FIGHTER + MARK_INHIBIT), 0);
             EXPECT_EQ(c.m.read32(FIGHTER + HANDLER), IDLE);
         } else {

@@ -28,7 +28,7 @@ TEST(LaunchesWithLanding, LaunchFallAndLand) {
         GameMachine m;
         Services s;
         stand_in_services(m, s);
-        m.stand_in(RELEASE_TAIL, [&s](GameMachine& g) { record(g, s, RELEASE_TAIL); });
+        s.stand_in(RELEASE_TAIL);
         place_fighter(m);
         m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
         m.write32(FIGHTER + HANDLER, c.head);
@@ -38,12 +38,12 @@ TEST(LaunchesWithLanding, LaunchFallAndLand) {
         EXPECT_EQ(m.read8(FIGHTER + FACING_SAVED), 0x80);
         EXPECT_EQ(m.read32(FIGHTER + GRAVITY), 0x6800u);
         EXPECT_EQ(m.read32(FIGHTER + VSPEED), c.vspeed);
-        EXPECT_EQ(s.velocity_x_asked, c.speed);
-        EXPECT_EQ(s.actions, (std::vector<Action>{{c.pose, 0x40}}));
+        EXPECT_EQ(s.velocity_x_asked(), c.speed);
+        EXPECT_EQ(s.actions(), (std::vector<Action>{{c.pose, 0x40}}));
         EXPECT_EQ(m.read32(FIGHTER + HANDLER), c.handler);
         EXPECT_EQ(s.targets(), (std::vector<uint32_t>{SET_VELOCITY_X_BY_FACING, SET_ACTION, GRAVITY_STEP, UPDATE, HIT_LIST}));
         EXPECT_EQ(m.read8(LANDING_EFFECT_COUNT), 0);
-        s.calls.clear();
+        s.forget_calls();
         s.landing_value = 0;
         pass(m);
         EXPECT_EQ(m.read8(LANDING_EFFECT_COUNT), c.effects);
@@ -53,7 +53,7 @@ TEST(LaunchesWithLanding, LaunchFallAndLand) {
         if (c.sound) landing.push_back(TYPE_SOUND_WORD);
         for (uint32_t t : {ACTOR_SET_141, ACTOR_CHECK_137_141, SET_ACTION, RELEASE_TAIL}) landing.push_back(t);
         EXPECT_EQ(s.targets(), landing);
-        EXPECT_EQ(s.actions.back(), (Action{0x0193, 0x40}));
+        EXPECT_EQ(s.actions().back(), (Action{0x0193, 0x40}));
     }
 }
 
@@ -65,7 +65,7 @@ TEST(LaunchesWithLanding, EffectCountIsWrittenThroughA5) {
     m.a(5) = 0x109000;
     m.write32(FIGHTER + HANDLER, 0x03DF40);
     s.landing_value = -1;
-    m.stand_in(RELEASE_TAIL, [&s](GameMachine& g) { record(g, s, RELEASE_TAIL); });
+    s.stand_in(RELEASE_TAIL);
     pass(m);
     EXPECT_EQ(m.read8(0x109000 - 0x2948), 1);
     EXPECT_EQ(m.read8(LANDING_EFFECT_COUNT), 0);

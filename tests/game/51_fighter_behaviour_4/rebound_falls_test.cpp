@@ -15,8 +15,8 @@ using namespace fighter_reactions;
 constexpr uint32_t FLAGS = 106, VARIANT_FLAGS = 200;
 
 struct Rebound : ReactionRig {
-    std::vector<uint32_t> secondary;
-    Rebound() { record_setter_values(m, s, secondary, {SET_SECONDARY_X_VELOCITY, SET_SECONDARY_X_ACCELERATION}); }
+    // D0 given to the two setters, call by call.
+    std::vector<uint32_t> secondary() const { return s.values({SET_SECONDARY_X_VELOCITY, SET_SECONDARY_X_ACCELERATION}); }
 };
 
 TEST(ReboundFalls, HeightHeldAt259AndTheLanding) {
@@ -56,18 +56,19 @@ TEST(ReboundFalls, Bit3ShakesThenBouncesBackIntoTheFall) {
         r.m.write32(FIGHTER + HANDLER, c.land);
         r.m.write8(FIGHTER + FLAGS, 0x18);  // bit 3 wins over bit 4
         pass(r.m);
-        EXPECT_EQ(r.s.sounds, std::vector<uint16_t>{0x1A61});
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x013A, 0x40}}));
+        EXPECT_EQ(r.s.sounds(), std::vector<uint16_t>{0x1A61});
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x013A, 0x40}}));
         EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 12);
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), 0x03C62Cu);
         EXPECT_EQ(r.m.read32(FIGHTER + PENDING), c.bounce);
         r.m.write32(FIGHTER + HANDLER, c.bounce);
         r.m.write8(FIGHTER + FLAGS, 0);
+        r.m.write32(FIGHTER + VSPEED, 0x12341234);
         r.s.landing_value = 1;
         pass(r.m);
         EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), c.gravity);
         EXPECT_EQ(r.m.read32(FIGHTER + VSPEED), 0u);
-        EXPECT_EQ(r.secondary, (std::vector<uint32_t>{0xFFFC0000, 0xFFFFE000}));
+        EXPECT_EQ(r.secondary(), (std::vector<uint32_t>{0xFFFC0000, 0xFFFFE000}));
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), c.head + 6);
     }
 }
@@ -88,8 +89,8 @@ TEST(ReboundFalls, Bit4RunsTheTimedReaction) {
         r.m.write8(HOLDER + VARIANT_FLAGS, c.variant);
         r.m.d(0) = 0xABCD0000;
         pass(r.m);
-        EXPECT_EQ(r.s.sounds.front(), c.sound);
-        EXPECT_EQ(r.s.actions.front(), (Action{0x01F8, 0x40}));
+        EXPECT_EQ(r.s.sounds().front(), c.sound);
+        EXPECT_EQ(r.s.actions().front(), (Action{0x01F8, 0x40}));
         EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 13);
         EXPECT_EQ(r.s.targets().front(), c.actor_routines ? ACTOR_SET_141 : QUEUE_SOUND);
     }

@@ -19,7 +19,7 @@ struct Recoil {
     Services s;
     Recoil() {
         stand_in_services(m, s);
-        m.stand_in(SLIDE_RETURN, [this](GameMachine& g) { record(g, s, SLIDE_RETURN); });
+        s.stand_in(SLIDE_RETURN);
         place_fighter(m);
     }
 };
@@ -27,33 +27,34 @@ struct Recoil {
 TEST(RecoilRelease, ReleasePoseWaitAndSlide) {
     Recoil r;
     r.m.write32(FIGHTER + HANDLER, 0x03DC64);
-    r.m.write32(FIGHTER + VEL_X, 0x1000);
+    fill_motion(r.m, 0x10001000);
     pass(r.m);
     EXPECT_EQ(r.m.read8(FIGHTER + REACTION_CODE), 75);
-    EXPECT_EQ(r.m.read32(FIGHTER + VEL_X), 0u);
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01F5, 0x80}}));
+    EXPECT_EQ(r.m.read32(FIGHTER + 156), HOLDER);  // related_object := player_1_object
+    expect_motion_cleared(r.m);
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01F5, 0x80}}));
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), 0x03DCD0u);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{TYPE_SOUND_WORD, ACTOR_SET_141, ACTOR_CHECK_137_141, SET_ACTION,
                                                     SPAWN_BOUND_EFFECT, UPDATE, HIT_LIST}));
     r.m.write8(FIGHTER + ANIM_FLAGS, 0x80);  // the restart tests the bit the stand-in leaves alone
     r.m.write8(FIGHTER + OBJECT_FLAGS, 0);
-    r.s.calls.clear();
+    r.s.forget_calls();
     pass(r.m);
-    EXPECT_EQ(r.s.actions[1], (Action{0x01F5, 0x40}));
+    EXPECT_EQ(r.s.actions()[1], (Action{0x01F5, 0x40}));
     r.m.write8(FIGHTER + ANIM_FLAGS, 0x00);
-    r.s.calls.clear();
-    r.s.actions.clear();
+    r.s.forget_calls();
+    r.s.forget_actions();
     r.m.write32(FIGHTER + HANDLER, 0x03DCE6);
     pass(r.m);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
     r.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
     r.m.write8(FIGHTER + FACING, 0x80);
     r.m.write32(FIGHTER + HEIGHT, 0x1000);
-    r.s.calls.clear();
+    r.s.forget_calls();
     pass(r.m);
     EXPECT_EQ(r.m.read8(FIGHTER + FACING), 0x00);
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x0193, 0x40}}));
-    EXPECT_EQ(r.s.velocity_x_asked, 0x18000u);
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x0193, 0x40}}));
+    EXPECT_EQ(r.s.velocity_x_asked(), 0x18000u);
     EXPECT_EQ(r.m.read32(FIGHTER + HEIGHT), 0u);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{SET_ACTION, SET_VELOCITY_X_BY_FACING, TYPE_SOUND_FOR_STAGE,
                                                     SLIDE_RETURN}));

@@ -15,13 +15,8 @@ using namespace fighter_reactions;
 constexpr uint32_t HEAD = 0x03E506, WAIT = 0x03E534, FALL = 0x03E5C2, VARIANT_FLAGS = 200, RELATED_OBJECT = 156;
 
 struct Release : ReactionRig {
-    std::vector<uint32_t> velocities;
-    Release() {
-        m.stand_in(SET_VELOCITY_X_BY_FACING, [this](GameMachine& g) {
-            record(g, s, SET_VELOCITY_X_BY_FACING);
-            velocities.push_back(g.d(0));
-        });
-    }
+    // D0 given to set_velocity_x_by_facing, call by call.
+    std::vector<uint32_t> velocities() const { return s.registers(SET_VELOCITY_X_BY_FACING, REG_D0); }
 };
 
 TEST(ReleaseAndLaunchAfterAnimation, PoseWaitReleaseAndFall) {
@@ -40,19 +35,24 @@ TEST(ReleaseAndLaunchAfterAnimation, PoseWaitReleaseAndFall) {
         r.m.write32(FIGHTER + HANDLER, HEAD);
         pass(r.m);
         EXPECT_EQ(r.m.read32(FIGHTER + RELATED_OBJECT), HOLDER);
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{c.pose, 0x80}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{c.pose, 0x80}}));
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), WAIT);
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{SET_ACTION, UPDATE, HIT_LIST}));
         r.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
+        r.m.a(3) = 0x100A00;  // the release loads the other fighter again
+        r.m.write8(FIGHTER + REACTION_ENTRY, 1);
+        r.m.write16(FIGHTER + REACTION_MOVE, 0x0101);
         r.s.landing_value = 1;
         pass(r.m);
         EXPECT_EQ(r.m.read8(FIGHTER + REACTION_CODE), 0x00);
-        EXPECT_EQ(r.s.actions.back(), (Action{0x01E2, 0xC0}));
+        EXPECT_EQ(r.m.read8(FIGHTER + REACTION_ENTRY), 0);
+        EXPECT_EQ(r.m.read16(FIGHTER + REACTION_MOVE), 0);
+        EXPECT_EQ(r.s.actions().back(), (Action{0x01E2, 0xC0}));
         EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), 0x6800u);
         EXPECT_EQ(r.m.read32(FIGHTER + VSPEED), c.vspeed);
-        EXPECT_EQ(r.velocities, c.velocities);
+        EXPECT_EQ(r.velocities(), c.velocities);
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), FALL);
-        r.s.calls.clear();
+        r.s.forget_calls();
         r.s.landing_value = 0;
         pass(r.m);
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));
@@ -71,7 +71,7 @@ TEST(ReleaseAndLaunchAfterAnimation, EntryInsideTheHeadsMove) {
         r.m.write8(BYTE, 0x01);
         ASSERT_TRUE(r.m.call(0x03E50C));
         EXPECT_EQ(r.m.read8(BYTE), 0x09);
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{static_cast<uint16_t>(variant ? 0x1233 : 0x022F), 0x80}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{static_cast<uint16_t>(variant ? 0x1233 : 0x022F), 0x80}}));
         EXPECT_EQ(r.m.read32(FIGHTER + RELATED_OBJECT), 0u);
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), WAIT);  // stored after the OR
     }

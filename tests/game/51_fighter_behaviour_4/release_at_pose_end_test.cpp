@@ -26,18 +26,18 @@ TEST(ReleaseAtPoseEnd, PoseUntilTheAnimationEndsThenRelease) {
         GameMachine m;
         Services s;
         stand_in_services(m, s);
-        m.stand_in(RELEASE_TAIL, [&s](GameMachine& g) { record(g, s, RELEASE_TAIL); });
+        s.stand_in(RELEASE_TAIL);
         place_fighter(m);
-        m.write32(FIGHTER + VEL_X, 0x1000);
+        fill_motion(m, 0x10001000);
         m.write32(FIGHTER + HANDLER, c.head);
         pass(m);
         EXPECT_EQ(m.read32(FIGHTER + RELATED_OBJECT), HOLDER);
-        EXPECT_EQ(s.actions, (std::vector<Action>{{c.pose, 0x80}}));
+        EXPECT_EQ(s.actions(), (std::vector<Action>{{c.pose, 0x80}}));
         EXPECT_EQ(m.read32(FIGHTER + HANDLER), c.handler);
-        EXPECT_EQ(m.read32(FIGHTER + VEL_X), c.clears_and_turns ? 0u : 0x1000u);
+        for (uint32_t field : MOTION) EXPECT_EQ(m.read32(FIGHTER + field), c.clears_and_turns ? 0u : 0x10001000u) << field;
         EXPECT_EQ(s.targets(), (std::vector<uint32_t>{SET_ACTION, UPDATE, HIT_LIST}));
-        s.calls.clear();
-        m.write32(FIGHTER + VEL_X, 0x2000);
+        s.forget_calls();
+        fill_motion(m, 0x20002000);
         m.write8(FIGHTER + ANIM_FLAGS, 0x80);
         m.write8(FIGHTER + FACING, 0x80);
         m.write16(FIGHTER + ACTION, 0x01C4);
@@ -48,10 +48,10 @@ TEST(ReleaseAtPoseEnd, PoseUntilTheAnimationEndsThenRelease) {
         EXPECT_EQ(m.read8(FIGHTER + REACTION_CODE), c.code);
         EXPECT_EQ(m.read8(FIGHTER + REACTION_ENTRY), 0);
         EXPECT_EQ(m.read16(FIGHTER + REACTION_MOVE), 0);
-        EXPECT_EQ(m.read32(FIGHTER + VEL_X), c.clears_and_turns ? 0u : 0x2000u);
+        for (uint32_t field : MOTION) EXPECT_EQ(m.read32(FIGHTER + field), c.clears_and_turns ? 0u : 0x20002000u) << field;
         EXPECT_EQ(m.read8(FIGHTER + FACING), c.clears_and_turns ? 0x00 : 0x80);
         EXPECT_EQ(m.read8(FIGHTER + SIDE_FLAGS), 7);
-        EXPECT_EQ(s.actions.back(), (Action{0x0193, 0xC0}));
+        EXPECT_EQ(s.actions().back(), (Action{0x0193, 0xC0}));
         EXPECT_EQ(s.targets(), (std::vector<uint32_t>{TYPE_SOUND_WORD, ACTOR_SET_141, ACTOR_CHECK_137_141, SET_ACTION,
                                                       RELEASE_TAIL}));
     }

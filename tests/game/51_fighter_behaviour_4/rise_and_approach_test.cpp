@@ -20,7 +20,7 @@ struct Rise {
     Services s;
     Rise() {
         stand_in_services(m, s);
-        m.stand_in(RELEASE_TAIL, [this](GameMachine& g) { record(g, s, RELEASE_TAIL); });
+        s.stand_in(RELEASE_TAIL);
         place_fighter(m);
         m.write32(HOLDER + PLAYER_2_OBJECT, OTHER);
         m.write8(HOLDER + ATTACH_FLAG, 1);
@@ -34,7 +34,7 @@ TEST(RiseAndApproach, HeadRisesAndStartsTheCount) {
     Rise r;
     ASSERT_TRUE(r.m.call(HEAD));
     EXPECT_EQ(r.m.read32(FIGHTER + VEL_HEIGHT_FIELD), 0x70000u);
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01E9, 0x40}}));
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01E9, 0x40}}));
     EXPECT_EQ(r.m.read8(FIGHTER + LINK_STATE), 1);
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), RISING);
     EXPECT_EQ(r.m.read16(FIGHTER + INPUT_COUNTER), 299);
@@ -122,14 +122,14 @@ TEST(RiseAndApproach, CountWhileAttachedThenDrop) {
         pass(r.m);
         EXPECT_EQ(r.m.read16(FIGHTER + INPUT_COUNTER), c.after);
         if (c.released) {
-            EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01F0, 0x40}}));
+            EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01F0, 0x40}}));
             EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), 0x8000u);
             EXPECT_EQ(r.m.read32(FIGHTER + VSPEED), 0u);
             EXPECT_EQ(r.m.read32(FIGHTER + VEL_X), 0u);
             EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), FALLING);
             EXPECT_EQ(r.s.count(GRAVITY_STEP), 1);
         } else {
-            EXPECT_TRUE(r.s.actions.empty());
+            EXPECT_TRUE(r.s.actions().empty());
             EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), HOLDING);
         }
     }
@@ -141,7 +141,7 @@ TEST(RiseAndApproach, LandsThroughTheActorCheck) {
     r.s.landing_value = 0;
     pass(r.m);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, ACTOR_CHECK_137_141, SET_ACTION, RELEASE_TAIL}));
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x0193, 0x40}}));
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x0193, 0x40}}));
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ struct Shake : ReactionRig {
     int reductions = 0;
     uint32_t d0_at_reduction = 0;
     Shake() {
-        m.stand_in(REDUCE, [this](GameMachine& g) {
-            record(g, s, REDUCE);
+        s.stand_in(REDUCE, [this](services::ServiceContext& g) {
             ++reductions;
             d0_at_reduction = g.d(0);
         });
@@ -40,7 +39,7 @@ TEST(ShakeReaction1d7, PoseCountdownAndRelease) {
     Shake k;
     k.m.write32(FIGHTER + HANDLER, HEAD);
     pass(k.m);
-    EXPECT_EQ(k.s.actions, (std::vector<Action>{{0x01D7, 0x40}}));
+    EXPECT_EQ(k.s.actions(), (std::vector<Action>{{0x01D7, 0x40}}));
     EXPECT_EQ(k.m.read8(FIGHTER + HOLD_MARK), 0xFF);
     EXPECT_EQ(k.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
     EXPECT_EQ(k.m.read32(FIGHTER + HANDLER), WAIT);
@@ -48,7 +47,7 @@ TEST(ShakeReaction1d7, PoseCountdownAndRelease) {
     EXPECT_EQ(k.m.read32(FIGHTER + HANDLER), WAIT);  // still animating
     k.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
     pass(k.m);
-    EXPECT_EQ(k.s.actions.back(), (Action{0x01D8, 0x40}));
+    EXPECT_EQ(k.s.actions().back(), (Action{0x01D8, 0x40}));
     EXPECT_EQ(k.m.read32(FIGHTER + HANDLER), COUNT);
     EXPECT_EQ(k.m.read16(FIGHTER + INPUT_COUNTER), 299);  // the first count in the same pass
     EXPECT_EQ(k.m.read8(FIGHTER + STATE_TIMER), 1);
@@ -60,12 +59,12 @@ TEST(ShakeReaction1d7, PoseCountdownAndRelease) {
     }
     EXPECT_EQ(passes, 300);
     EXPECT_EQ(k.reductions, 300);
-    EXPECT_EQ(k.s.actions.back(), (Action{0x0150, 0x40}));
+    EXPECT_EQ(k.s.actions().back(), (Action{0x0150, 0x40}));
     EXPECT_EQ(k.m.read32(FIGHTER + GRAVITY), 0x4000u);
     EXPECT_EQ(k.m.read32(FIGHTER + VSPEED), 0x50000u);
-    EXPECT_EQ(k.s.velocity_x_asked, 0xFFFD2000u);
+    EXPECT_EQ(k.s.velocity_x_asked(), 0xFFFD2000u);
     EXPECT_EQ(k.m.read32(FIGHTER + HANDLER), FALL);
-    k.s.calls.clear();
+    k.s.forget_calls();
     k.s.landing_value = 0;
     pass(k.m);
     EXPECT_EQ(k.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));

@@ -17,7 +17,7 @@ struct Shake {
     Services s;
     Shake() {
         stand_in_services(m, s);
-        m.stand_in(RELEASE_TAIL, [this](GameMachine& g) { record(g, s, RELEASE_TAIL); });
+        s.stand_in(RELEASE_TAIL);
         place_fighter(m);
         m.write32(FIGHTER + POS_X, 0x00400000);
     }
@@ -39,7 +39,7 @@ TEST(ShakeThenLaunch, ShakesOnlyDisplayedThenReleases) {
         pass(k.m);
         EXPECT_EQ(k.s.targets(), (std::vector<uint32_t>{TYPE_SOUND_WORD, RANDOM_REACTION_SOUND, SET_ACTION, c.head_update,
                                                         DISPLAY}));
-        EXPECT_EQ(k.s.actions, (std::vector<Action>{{c.pose, 0x40}}));
+        EXPECT_EQ(k.s.actions(), (std::vector<Action>{{c.pose, 0x40}}));
         EXPECT_EQ(k.m.read16(FIGHTER + POS_X), c.toggled);
         EXPECT_EQ(k.m.read32(FIGHTER + HANDLER), c.shake_handler);
         int steps = 1;
@@ -82,12 +82,12 @@ TEST(ShakeThenLaunch, ReleasesLaunchAndFall) {
         k.s.landing_value = 1;
         pass(k.m);
         EXPECT_EQ(k.m.read8(HOLDER + HOLDER_FLAGS), c.holder_flags_after);
-        EXPECT_EQ(k.s.actions, c.actions);
+        EXPECT_EQ(k.s.actions(), c.actions);
         EXPECT_EQ(k.m.read32(FIGHTER + GRAVITY), 0x6800u);
         EXPECT_EQ(k.m.read32(FIGHTER + VSPEED), c.vspeed);
-        EXPECT_EQ(k.s.velocity_x_asked, c.velocity);
+        EXPECT_EQ(k.s.velocity_x_asked(), c.velocity);
         EXPECT_EQ(k.m.read32(FIGHTER + HANDLER), c.fall);
-        k.s.calls.clear();
+        k.s.forget_calls();
         k.s.landing_value = 0;
         pass(k.m);
         EXPECT_EQ(k.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));

@@ -26,7 +26,7 @@ TEST(LinkWithRelatedObject, TurnsTowardTheHolderHoldsTheFacingAndLinks) {
     m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
     m.a(3) = 0x12345678;
     ASSERT_TRUE(m.call(LINK));
-    EXPECT_EQ(s.calls, (std::vector<RecordedCall>{{CALL_LINKED_ROUTINE, 0x03C444}, {RESET_ACTOR_LINKS, 0x03C44E}}));
+    EXPECT_EQ(s.recorded_calls(), (std::vector<RecordedCall>{{CALL_LINKED_ROUTINE, 0x03C444}, {RESET_ACTOR_LINKS, 0x03C44E}}));
     EXPECT_EQ(m.read8(FIGHTER + FACING), 0x80);
     EXPECT_EQ(m.read8(FIGHTER + FACING_SAVED), 0x80);
     EXPECT_EQ(m.read8(FIGHTER + FACING_HOLD), 0x80);
@@ -170,10 +170,10 @@ TEST(StartActionFromTable, StartsTheActionOfTheHitCount) {
         m.a(0) = 0x100800;
         m.d(0) = 0xFFFFFFFF;
         ASSERT_TRUE(m.call(ACTION_FROM_TABLE));
-        EXPECT_EQ(s.actions, (std::vector<Action>{{static_cast<uint16_t>(0x100 + hits), 0x41}}));
+        EXPECT_EQ(s.actions(), (std::vector<Action>{{static_cast<uint16_t>(0x100 + hits), 0x41}}));
         EXPECT_EQ(m.a(0), 0x100800u + 2 * hits);
         EXPECT_EQ(m.d(0), 0x100u + hits);  // the MOVEQ cleared the upper word
-        EXPECT_EQ(s.calls.back().return_address, 0x03C77Au);
+        EXPECT_EQ(s.recorded_calls().back().return_address, 0x03C77Au);
     }
 }
 

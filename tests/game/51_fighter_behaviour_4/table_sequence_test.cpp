@@ -30,14 +30,16 @@ TEST(TableSequence, SetUpShowsTheFirstPoseWithoutRunningTheHandler) {
     q.m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
     q.m.write8(WATCHED + HOLDER_FLAGS, 0x08);
     ASSERT_TRUE(q.m.call(START));
-    EXPECT_EQ(q.s.actions, (std::vector<Action>{{0x0601, 0x40}}));
+    EXPECT_EQ(q.s.actions(), (std::vector<Action>{{0x0601, 0x40}}));
     EXPECT_EQ(q.m.read8(FIGHTER + HIT_COUNT), 1);
     EXPECT_EQ(q.m.read8(FIGHTER + MOVE_STEP), 3);
     EXPECT_EQ(q.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
     EXPECT_EQ(q.m.read8(FIGHTER + FACING), 0x80);
+    EXPECT_EQ(q.m.read8(FIGHTER + FACING_SAVED), 0x80);
+    EXPECT_EQ(q.m.read8(FIGHTER + FACING_HOLD), 0x80);
     EXPECT_EQ(q.m.read32(FIGHTER + HANDLER), HANDLER_ADDRESS);
     EXPECT_EQ(q.m.read8(WATCHED + HOLDER_FLAGS), 0x08);  // the handler has not run
-    EXPECT_EQ(q.s.calls.back(), (RecordedCall{HIT_LIST, 0x03D444}));
+    EXPECT_EQ(q.s.recorded_calls().back(), (RecordedCall{HIT_LIST, 0x03D444}));
 
     Sequence inner;
     inner.m.d(3) = 0x12345601;
@@ -60,21 +62,24 @@ TEST(TableSequence, StepsOnBit3EndsOnBit4) {
         q.m.write8(FIGHTER + HIT_COUNT, c.step);
         pass(q.m);
         EXPECT_EQ(q.m.read8(WATCHED + HOLDER_FLAGS), c.flags_after);
-        EXPECT_EQ(q.s.sounds, c.sounds);
+        EXPECT_EQ(q.s.sounds(), c.sounds);
         if (c.flags & 0x10) {
-            std::vector<uint32_t> handlers;
-            for (const CreatedTask& t : q.s.tasks) handlers.push_back(t.handler);
-            EXPECT_EQ(handlers, (std::vector<uint32_t>{0x03FFAC, 0x03FFCA, 0x03FFE4, 0x040002, 0x040020, 0x04003A,
-                                                       0x040054, 0x04006E}));
+            std::vector<CreatedTask> expected;
+            for (uint32_t handler : {0x03FFAC, 0x03FFCA, 0x03FFE4, 0x040002, 0x040020, 0x04003A, 0x040054, 0x04006E}) {
+                expected.push_back({handler, 0x6000, FIGHTER, 0});
+            }
+            std::vector<CreatedTask> tasks = q.s.tasks();
+            for (CreatedTask& t : tasks) t.d0 = 0;  // D0 is whatever the chain left in it
+            EXPECT_EQ(tasks, expected);
             EXPECT_EQ(q.s.count(TYPE_SOUND_WORD), 1);
-            EXPECT_EQ(q.s.actions, (std::vector<Action>{{0x01E2, 0x40}}));
+            EXPECT_EQ(q.s.actions(), (std::vector<Action>{{0x01E2, 0x40}}));
             EXPECT_EQ(q.m.read8(FIGHTER + STATE_TIMER), 11);
             EXPECT_EQ(q.m.read32(FIGHTER + PENDING), 0x03C5DCu);
         } else if (!c.sounds.empty()) {
             EXPECT_EQ(q.m.read8(FIGHTER + HIT_COUNT), c.step_after);
-            EXPECT_EQ(q.s.actions, (std::vector<Action>{{static_cast<uint16_t>(0x0601 + c.step), 0x40}}));
-            EXPECT_EQ(q.s.tasks.size(), 1u);
-            EXPECT_EQ(q.s.tasks[0].handler, MARK_EFFECT_START);
+            EXPECT_EQ(q.s.actions(), (std::vector<Action>{{static_cast<uint16_t>(0x0601 + c.step), 0x40}}));
+            EXPECT_EQ(q.s.tasks().size(), 1u);
+            EXPECT_EQ(q.s.tasks()[0].handler, MARK_EFFECT_START);
             EXPECT_EQ(q.s.targets(), (std::vector<uint32_t>{QUEUE_SOUND, SET_ACTION, CREATE_TASK, UPDATE, HIT_LIST}));
         } else {
             EXPECT_EQ(q.s.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));

@@ -19,10 +19,10 @@ TEST(TimedEffectSpawning, PoseByTheVariantFlags) {
         r.m.write8(HOLDER + VARIANT_FLAGS, variant);
         r.m.write8(FIGHTER + MOVE_STEP, 3);
         ASSERT_TRUE(r.m.call(HEAD));
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{static_cast<uint16_t>(variant ? 0x01D4 : 0x022E), 0x80}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{static_cast<uint16_t>(variant ? 0x01D4 : 0x022E), 0x80}}));
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), HANDLER_ADDRESS);
         EXPECT_EQ(r.m.read8(FIGHTER + MOVE_STEP), 2);
-        EXPECT_EQ(r.s.calls.back(), (RecordedCall{HIT_LIST, 0x03E4E0}));
+        EXPECT_EQ(r.s.recorded_calls().back(), (RecordedCall{HIT_LIST, 0x03E4E0}));
     }
 }
 
@@ -39,11 +39,11 @@ TEST(TimedEffectSpawning, SpawnsWhenTheCountGoesNegative) {
         r.m.write8(FIGHTER + MOVE_STEP, c.step);
         pass(r.m);
         EXPECT_EQ(r.m.read8(FIGHTER + MOVE_STEP), c.after);
-        EXPECT_EQ(r.s.tasks.size(), c.spawns ? 1u : 0u);
+        EXPECT_EQ(r.s.tasks().size(), c.spawns ? 1u : 0u);
         if (c.spawns) {
-            EXPECT_EQ(r.s.tasks[0].handler, 0x0413A2u);
-            EXPECT_EQ(r.s.tasks[0].priority, 0x6000);
-            EXPECT_EQ(r.s.tasks[0].parent, FIGHTER);
+            EXPECT_EQ(r.s.tasks()[0].handler, 0x0413A2u);
+            EXPECT_EQ(r.s.tasks()[0].priority, 0x6000);
+            EXPECT_EQ(r.s.tasks()[0].parent, FIGHTER);
         }
         EXPECT_EQ(r.s.count(UPDATE), 1);
     }
@@ -51,7 +51,7 @@ TEST(TimedEffectSpawning, SpawnsWhenTheCountGoesNegative) {
     period.m.write32(FIGHTER + HANDLER, HANDLER_ADDRESS);
     period.m.write8(FIGHTER + MOVE_STEP, 0);
     for (int i = 0; i < 13; ++i) pass(period.m);
-    EXPECT_EQ(period.s.tasks.size(), 3u);  // passes 1, 7 and 13
+    EXPECT_EQ(period.s.tasks().size(), 3u);  // passes 1, 7 and 13
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ TEST(TimedLaunches, HeadOfTheSecondChain) {
     ReactionRig r;
     ASSERT_TRUE(r.m.call(0x03E250));
     EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 12);
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01E2, 0x40}}));
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01E2, 0x40}}));
     EXPECT_EQ(r.m.read8(FIGHTER + LINK_STATE), 1);
     EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), 0x03C62Cu);
     EXPECT_EQ(r.m.read32(FIGHTER + PENDING), 0x03E2A6u);
-    EXPECT_EQ(r.s.calls.back(), (RecordedCall{HIT_LIST, 0x03E2A2}));
+    EXPECT_EQ(r.s.recorded_calls().back(), (RecordedCall{HIT_LIST, 0x03E2A2}));
 }
 
 TEST(TimedLaunches, LaunchHeldAt259AndLand) {
@@ -42,13 +42,13 @@ TEST(TimedLaunches, LaunchHeldAt259AndLand) {
         EXPECT_EQ(r.m.read16(FIGHTER + HEIGHT), 259);
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), c.fall);
         EXPECT_EQ(r.s.count(SET_VELOCITY_X_BY_FACING), c.velocity ? 1 : 0);
-        EXPECT_EQ(r.s.velocity_x_asked, c.velocity ? 0xFFFF4000u : 0u);
+        EXPECT_EQ(r.s.velocity_x_asked(), c.velocity ? 0xFFFF4000u : 0u);
         r.m.write16(FIGHTER + HEIGHT, 0xFFF0);  // negative heights are left alone
-        r.s.calls.clear();
+        r.s.forget_calls();
         pass(r.m);
         EXPECT_EQ(r.m.read16(FIGHTER + HEIGHT), 0xFFF0);
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, HIT_LIST}));
-        r.s.calls.clear();
+        r.s.forget_calls();
         r.s.landing_value = 0;
         pass(r.m);
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));

@@ -19,7 +19,7 @@ using Reaction = ReactionRig;
 TEST(TimedReaction1f8, HeadShakesWithTheFlightSpeedsSet) {
     Reaction r;
     ASSERT_TRUE(r.m.call(HEAD));
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01F8, 0x40}}));
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01F8, 0x40}}));
     EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 13);
     EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
     EXPECT_EQ(r.m.read8(FIGHTER + LINK_STATE), 1);
@@ -27,7 +27,7 @@ TEST(TimedReaction1f8, HeadShakesWithTheFlightSpeedsSet) {
     EXPECT_EQ(r.m.read32(FIGHTER + PENDING), LAUNCH);
     EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), 0x4000u);
     EXPECT_EQ(r.m.read32(FIGHTER + VSPEED), 0x50000u);
-    EXPECT_EQ(r.s.velocity_x_asked, 0xFFFD2000u);
+    EXPECT_EQ(r.s.velocity_x_asked(), 0xFFFD2000u);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{SET_ACTION, CALL_LINKED_ROUTINE, RESET_ACTOR_LINKS, TARGET_PLAYER_ENTRY,
                                                     SET_TASK_HANDLER, ACTOR_SET_141, ACTOR_CHECK_137_141,
                                                     SET_VELOCITY_X_BY_FACING, UPDATE, HIT_LIST}));
@@ -58,17 +58,17 @@ TEST(TimedReaction1f8, LaunchThenFallToTheLanding) {
         r.m.write8(FIGHTER + MOVE_STEP, 0x22);
         r.s.landing_value = 7;
         pass(r.m);
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01F9, 0x40}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01F9, 0x40}}));
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{TYPE_SOUND_LIST_C, SET_ACTION, GRAVITY_STEP, UPDATE, HIT_LIST}));
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), AIR);
-        r.s.calls.clear();
+        r.s.forget_calls();
         r.s.landing_value = c.landing_value;
         pass(r.m);
         if (c.landed) {
-            EXPECT_EQ(r.s.calls, (std::vector<RecordedCall>{{GRAVITY_STEP, 0x03C74C},
+            EXPECT_EQ(r.s.recorded_calls(), (std::vector<RecordedCall>{{GRAVITY_STEP, 0x03C74C},
                                                             {SET_ACTION, 0x03E858},
                                                             {RELEASE_TAIL, GameMachine::RETURN_SENTINEL}}));
-            EXPECT_EQ(r.s.actions.back(), (Action{0x0193, 0x40}));
+            EXPECT_EQ(r.s.actions().back(), (Action{0x0193, 0x40}));
         } else {
             EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, HIT_LIST}));
         }
@@ -92,12 +92,12 @@ TEST(TimedReaction1f8, ReleaseOfTheHeldReactionsSetsTheFieldsAndRunsTheHead) {
         r.m.write8(FIGHTER + REACTION_ENTRY, 2);
         r.m.write16(FIGHTER + REACTION_MOVE, 0x0303);
         ASSERT_TRUE(r.m.call(c.entry));
-        EXPECT_EQ(r.s.sounds, c.sound ? std::vector<uint16_t>{0x1AB8} : std::vector<uint16_t>{});
+        EXPECT_EQ(r.s.sounds(), c.sound ? std::vector<uint16_t>{0x1AB8} : std::vector<uint16_t>{});
         EXPECT_EQ(r.m.read8(FIGHTER + REACTION_CODE), 63);
         EXPECT_EQ(r.m.read8(FIGHTER + REACTION_ENTRY), 0);
         EXPECT_EQ(r.m.read16(FIGHTER + REACTION_MOVE), 0);
         EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 13);  // the head's 13 replaces the 11
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01F8, 0x40}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01F8, 0x40}}));
         EXPECT_EQ(r.m.d(7) & 0xFF, c.d7_low);
         // The inner entry stores the byte at $004EB9 where A5 points.
         EXPECT_EQ(r.m.read8(0x100A00), c.entry == 0x03C884 ? r.m.read8(0x004EB9) : 0x99);

@@ -28,9 +28,9 @@ void expect_common_tail(Reaction& r, uint32_t continuation) {
     EXPECT_EQ(r.m.read8(FIGHTER + LINK_STATE), 1);
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), SHAKE_WAIT);
     EXPECT_EQ(r.m.read32(FIGHTER + PENDING), continuation);
-    ASSERT_GE(r.s.calls.size(), 2u);
-    EXPECT_EQ(r.s.calls[r.s.calls.size() - 2], (RecordedCall{UPDATE, r.s.calls[r.s.calls.size() - 2].return_address}));
-    EXPECT_EQ(r.s.calls.back().target, HIT_LIST);
+    ASSERT_GE(r.s.recorded_calls().size(), 2u);
+    EXPECT_EQ(r.s.recorded_calls()[r.s.recorded_calls().size() - 2], (RecordedCall{UPDATE, r.s.recorded_calls()[r.s.recorded_calls().size() - 2].return_address}));
+    EXPECT_EQ(r.s.recorded_calls().back().target, HIT_LIST);
 }
 
 TEST(TimedShakeReactions, EveryHeadStartsItsActionAndWaitsForTheLaunch) {
@@ -53,11 +53,11 @@ TEST(TimedShakeReactions, EveryHeadStartsItsActionAndWaitsForTheLaunch) {
         r.m.write8(FIGHTER + SIDE_FLAGS, 0x5A);
         r.m.write8(FIGHTER + MOVE_STEP, 0x77);
         ASSERT_TRUE(r.m.call(c.head));
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{c.action, 0x40}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{c.action, 0x40}}));
         EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), c.timer);
         EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_FLAGS), 8u);
-        EXPECT_EQ(r.s.sounds, c.sounds);
-        EXPECT_EQ(static_cast<int>(r.s.tasks.size()), c.tasks);
+        EXPECT_EQ(r.s.sounds(), c.sounds);
+        EXPECT_EQ(static_cast<int>(r.s.tasks().size()), c.tasks);
         const bool side_moved = c.head == 0x03C66C;
         EXPECT_EQ(r.m.read8(FIGHTER + MOVE_STEP), side_moved ? 0x5A : 0x77);
         EXPECT_EQ(r.m.read8(FIGHTER + SIDE_FLAGS), side_moved ? 0 : 0x5A);
@@ -75,9 +75,9 @@ TEST(TimedShakeReactions, TaskCreationsInFrontOfTheElevenPassHead) {
         Reaction r;
         r.m.d(0) = 0x12345601;
         ASSERT_TRUE(r.m.call(c.entry));
-        EXPECT_EQ(r.s.tasks, (std::vector<CreatedTask>{{0x040054, 0x6000, FIGHTER, c.d0_at_creation},
+        EXPECT_EQ(r.s.tasks(), (std::vector<CreatedTask>{{0x040054, 0x6000, FIGHTER, c.d0_at_creation},
                                                        {0x04006E, 0x6000, FIGHTER, c.d0_at_creation}}));
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01E2, 0x40}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01E2, 0x40}}));
         EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 11);
     }
 }
@@ -93,12 +93,12 @@ TEST(TimedShakeReactions, Head134TestsTheHolderThenTheHeight) {
     EXPECT_EQ(linked.s.targets(), std::vector<uint32_t>{ACTOR_TAKE_OVER});
     EXPECT_EQ(linked.m.a(3), HOLDER);
     EXPECT_EQ(linked.m.read8(FIGHTER + LINK_STATE), 0);
-    EXPECT_TRUE(linked.s.actions.empty());
+    EXPECT_TRUE(linked.s.actions().empty());
 
     Reaction air;
     air.m.write32(FIGHTER + HEIGHT, 0x00000001);
     ASSERT_TRUE(air.m.call(0x03D14A));
-    EXPECT_EQ(air.s.actions, (std::vector<Action>{{0x0150, 0x40}}));
+    EXPECT_EQ(air.s.actions(), (std::vector<Action>{{0x0150, 0x40}}));
     EXPECT_EQ(air.m.read8(FIGHTER + STATE_TIMER), 13);
     expect_common_tail(air, LAUNCH_150);
 }
@@ -116,7 +116,7 @@ TEST(TimedShakeReactions, Head134OnTheGroundShakesBeforeTheDriftingHold) {
         ASSERT_TRUE(r.m.call(0x03D14A));
         EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), c.timer);
         EXPECT_EQ(r.m.d(7), c.attack_data & 0x00AA0000);
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x0134, 0x40}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x0134, 0x40}}));
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{CALL_LINKED_ROUTINE, RESET_ACTOR_LINKS, TYPE_SOUND_WORD,
                                                         RANDOM_REACTION_SOUND, TARGET_PLAYER_ENTRY, ACTOR_SET_141,
                                                         ACTOR_CHECK_137_141, SET_ACTION, SET_TASK_HANDLER, UPDATE,
@@ -134,11 +134,11 @@ TEST(TimedShakeReactions, WaitsForTheAnimationEndThenRunsTheHead) {
         r.m.write8(FIGHTER + ANIM_FLAGS, anim);
         pass(r.m);
         if (anim & 0x80) {
-            EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01E2, 0x40}}));
+            EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01E2, 0x40}}));
             EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 13);
             expect_common_tail(r, LAUNCH_150);
         } else {
-            EXPECT_EQ(r.s.calls, (std::vector<RecordedCall>{{UPDATE, 0x03D7EE}, {HIT_LIST, 0x03D7F4}}));
+            EXPECT_EQ(r.s.recorded_calls(), (std::vector<RecordedCall>{{UPDATE, 0x03D7EE}, {HIT_LIST, 0x03D7F4}}));
             EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), 0x03D7DCu);
         }
     }

@@ -30,9 +30,9 @@ TEST(TurnHoldReaction1c5, TurnsAwayWhenBothFaceTheSameWay) {
         EXPECT_EQ(r.m.read8(FIGHTER + FACING_SAVED), c.saved);
         EXPECT_EQ(r.m.read8(FIGHTER + HOLD_MARK), 0xFF);
         EXPECT_EQ(r.m.read8(FIGHTER + LINK_STATE), 1);
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01C5, 0x40}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01C5, 0x40}}));
         EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), 0x03CF6Au);
-        EXPECT_EQ(r.s.calls.back(), (RecordedCall{HIT_LIST, 0x03CF76}));
+        EXPECT_EQ(r.s.recorded_calls().back(), (RecordedCall{HIT_LIST, 0x03CF76}));
     }
 }
 
@@ -61,21 +61,21 @@ TEST(LaunchReaction1e2, ThrowsAndFallsToTheLanding) {
     EXPECT_EQ(r.m.read8(FIGHTER + HOLD_MARK), 0);
     EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), 0x4000u);
     EXPECT_EQ(r.m.read32(FIGHTER + VSPEED), 0x40000u);
-    EXPECT_EQ(r.s.velocity_x_asked, 0xFFFE8000u);
-    EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x01E2, 0x40}}));
+    EXPECT_EQ(r.s.velocity_x_asked(), 0xFFFE8000u);
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x01E2, 0x40}}));
     EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), 0x03CFC8u);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{ACTOR_SET_141, ACTOR_CHECK_137_141, SET_VELOCITY_X_BY_FACING,
                                                     SET_ACTION, GRAVITY_STEP, UPDATE, HIT_LIST}));
     for (uint16_t action : {0x01C4, 0x01E2}) {
-        r.s.calls.clear();
-        r.s.actions.clear();
+        r.s.forget_calls();
+        r.s.forget_actions();
         r.s.landing_value = 0;
         r.m.write16(FIGHTER + ACTION, action);
         r.m.write8(FIGHTER + SIDE_FLAGS, 1);
         r.m.write8(FIGHTER + MOVE_STEP, 2);
         pass(r.m);
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));
-        EXPECT_EQ(r.s.actions, (std::vector<Action>{{0x0193, 0x40}}));
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x0193, 0x40}}));
         EXPECT_EQ(r.m.read8(FIGHTER + SIDE_FLAGS), action == 0x01C4 ? 2 : 1);
     }
 }
