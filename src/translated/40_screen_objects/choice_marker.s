@@ -137,10 +137,6 @@ at_0207A0:
         rts
 |@ path 0207A0 to exit = 16 1
 |@ path 02079A to exit = 36 2
-|@ chosen 0206BE 4 : the init record as a PC-relative LEA (8 cycles)
-|@ chosen 0206DE 30 : the controller link as MOVEA.W and ADDA.L, the phase test as CMPI.W through A3 with a short BEQ over an RTS and a NOP as the word stepped over, the handler as an immediate long store (90 and 68 cycles)
-|@ chosen 0206FC 4 : the controller link as MOVEA.W (12 cycles), as everywhere in this code
-|@ chosen 02071A 36 : the clear as CLR.B, the bit test A5-relative as BTST #2, a word BEQ over an immediate byte store, the phase test as CMPI.W through A3 with a word BEQ to the lock step
-|@ chosen 020766 12 : the lit byte as an immediate byte store and the handler as an immediate long store (36 cycles)
-|@ chosen 020772 10 : the controller link as at $0206FC and the phase test as CMPI.W through A3
-|@ chosen 020794 14 : the gone word as an immediate word store, then the removal as an immediate long store and RTS (106 cycles)
+|@ chosen 0206EE 2 : the short BEQ's displacement, which follows where the word stepped over lies
+|@ chosen 0206F2 10 : the word no path runs (a NOP), placed after the first RTS rather than after the last, then the handler store and RTS
+|@ chosen 02071A 2 : CLR.B against SF.B for the flash byte's clear (same length and time)

@@ -29,6 +29,7 @@ at_020562:                                      | chosen_follower_init
 at_02056C:
         move.w  #0x0010,%d0                     | action while not chosen
         bset    #6,127(%a4)
+|@ chosen 020570 4 : BSET against ORI.B #$40 (same length and time); only the twin after $02059A is decoded
         jsr     0xe9dc.l                        | set_object_action
 |@ path 02056C to exit = 48 3
 at_02057C:
@@ -123,9 +124,3 @@ at_0205F4:
 at_0205F6:
         move.l  #0x1326,(%a4)                   | remove_task: released on the next pass
         rts
-|@ chosen 020562 52 : the init record as a PC-relative LEA (8 cycles), the action through D0.W with the bit set (the words that $02059C and $0205A0 decode fix them) and long absolute calls
-|@ chosen 02057C 12 : the highlight value as an immediate byte store and the handler as an immediate long store, whose low word $0588 is the ORI.B that $020584 decodes
-|@ chosen 020588 10 : the panel link as MOVEA.W and ADDA.L (12 and 16 cycles) and the chosen word's test as TST.W
-|@ chosen 0205AA 16 : the handler as an immediate long store, then the panel link as at $020588
-|@ chosen 0205BA 16 : the first two position copies as long moves memory to memory (28 cycles each) and the highlight clear as CLR.B
-|@ chosen 0205DE 24 : the gone test as CMPI.W through A3 and a word branch to the removal after the display tail (16 and 12 cycles), the removal as an immediate long store and RTS

@@ -26,6 +26,7 @@ at_020608:
         move.w  #0x007d,%d0
 at_02060C:
         bset    #6,127(%a4)
+|@ chosen 02060C 4 : BSET against ORI.B #$40 (same length and time)
 at_020612:
         jsr     0xe9dc.l                        | set_object_action
 |@ path 020608 to exit = 48 3
@@ -43,6 +44,7 @@ at_020620:                                      | panel_follower_init_1
 at_02062A:
         move.w  #0x007e,%d0
         bset    #6,127(%a4)
+|@ chosen 02062E 4 : as at $02060C: BSET against ORI.B #$40
         jsr     0xe9dc.l                        | set_object_action
 |@ path 02062A to exit = 48 3
 at_02063A:
@@ -57,6 +59,7 @@ at_020642:                                      | panel_follower_init_2
 at_02064C:
         move.w  #0x007f,%d0
         bset    #6,127(%a4)
+|@ chosen 020650 4 : as at $02060C: BSET against ORI.B #$40
         jsr     0xe9dc.l                        | set_object_action
 |@ path 02064C to exit = 48 3
 at_02065C:
@@ -71,6 +74,7 @@ at_020664:                                      | panel_follower_init_3 (choice_
 at_02066E:
         move.w  #0x0080,%d0
         bset    #6,127(%a4)
+|@ chosen 020672 4 : as at $02060C: BSET against ORI.B #$40
         jsr     0xe9dc.l                        | set_object_action
 |@ words 020678 4EB9 0000 E9DC
 |@ inside 02067A 020678
@@ -102,6 +106,3 @@ at_0206A8:
 at_0206AE:
         rts
 |@ path 0206AE to exit = 16 1
-|@ chosen 020608 24 : the action through D0.W and the bit set by BSET on +127, the forms of the game's other constructors, which fit the return point $020618, then the handler as an immediate long store
-|@ chosen 020620 102 : the other three constructors in the first one's forms, fitted to their return points
-|@ chosen 020686 28 : the panel link as MOVEA.W and ADDA.L and the three position copies as long moves memory to memory, which fit 132 cycles and the call at $0206A2

@@ -171,7 +171,9 @@ TEST(PresentationScreen, CountsEndOnTheBorrow) {
     };
     for (const Case& c : {Case{STEP_1, 0x8000, STEP_1, 7, 0x7FFF}, Case{STEP_1, 1, STEP_1, 7, 0},
                           Case{STEP_1, 0, SIDE_1_STEP, 2, 0xFFFF}, Case{STEP_2, 0x8000, STEP_2, 7, 0x7FFF},
-                          Case{STEP_2, 1, STEP_2, 7, 0}, Case{STEP_2, 0, STEP_3, 3, 60}}) {
+                          Case{STEP_2, 1, STEP_2, 7, 0}, Case{STEP_2, 0, STEP_3, 3, 60},
+                          Case{STEP_1, 0x8001, STEP_1, 7, 0x8000}, Case{STEP_1, 0xFFFF, STEP_1, 7, 0xFFFE},
+                          Case{STEP_2, 0x8001, STEP_2, 7, 0x8000}, Case{STEP_2, 0xFFFF, STEP_2, 7, 0xFFFE}}) {
         SCOPED_TRACE(testing::Message() << std::hex << c.handler << " " << c.countdown);
         ScreenTask t(c.handler);
         t.m.write16(TASK + SCREEN_STEP, 7);
