@@ -94,8 +94,6 @@ at_020BB8:
 at_020BBC:
         rts
 |@ words 020BBC 4E75
-|@ chosen 020BA8 4 : word branch at the end test (a short branch with MOVE.L #5,D1 takes as long)
-|@ chosen 020BAE 4 : word load of the sequence number (only D1.w is set)
 |@ chosen 020BB8 6 : the back edge as a word branch with the RTS after it
 |@ path 020BA6 n to exit = 56 5
 |@ path 020BA6 t to exit = 34 3

@@ -41,7 +41,6 @@ at_0209F6:
 at_0209FC:
         andi.w  #0xf0,%d6                       | buttons A-D, newly pressed
 |@ words 0209FC 0246 00F0
-|@ chosen 0209FC 4 : ANDI.W form of the mask (AND.W #imm,Dn is as long and as fast)
 at_020A00:
         bne.w   at_020A74                       | a button closes the screen
 |@ words 020A00 6600 0072
@@ -97,7 +96,7 @@ at_020A20:
         .word   0x6100, 0x0184                  | bsr.w start_palette_sequences_from_list
 |@ words 020A20 6100 0184
 |@ decode 020A20 "BSR.W $020BA6"
-|@ chosen 020A20 4 : BSR.W to the palette-sequence subroutine, as the side-1 step calls it (JSR (d16,PC) is as long and as fast)
+|@ chosen 020A20 2 : BSR.W to the palette-sequence subroutine, as the side-1 step calls it (JSR (d16,PC) is as long and as fast, with the same displacement word)
 |@ path 020A1C to exit = 26 2
 at_020A24:
         move.w  #90,22(%a4)                     | countdown of step 4
@@ -122,7 +121,6 @@ at_020A30:
 at_020A36:
         andi.w  #0xf0,%d6                       | buttons A-D, newly pressed
 |@ words 020A36 0246 00F0
-|@ chosen 020A36 4 : ANDI.W form of the mask, as in the step-3 wait
 at_020A3A:
         bne.w   at_020A74                       | a button closes the screen
 |@ words 020A3A 6600 0038
@@ -169,7 +167,6 @@ at_020A5C:
 at_020A62:
         andi.w  #0xf0,%d6                       | buttons A-D, newly pressed
 |@ words 020A62 0246 00F0
-|@ chosen 020A62 4 : ANDI.W form of the mask, as in the step-3 wait
 at_020A66:
         bne.w   at_020A74                       | a button closes the screen
 |@ words 020A66 6600 000C

@@ -99,7 +99,8 @@ TEST(PresentationSteps, ButtonsCloseAndOnlyTheBorrowEndsACount) {
     const Case cases[] = {{0x0010, 9, true, false},  {0x0020, 9, true, false}, {0x0040, 9, true, false},
                           {0x0080, 0, true, false},  {0x000F, 9, false, false}, {0xFF0F, 9, false, false},
                           {0x0000, 1, false, false},
-                          {0x0000, 0x8000, false, false}, {0x000F, 0, false, true}};
+                          {0x0000, 0x8000, false, false}, {0x0000, 0x8001, false, false},
+                          {0x0000, 0xFFFF, false, false}, {0x000F, 0, false, true}};
     for (const Wait& w : waits) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << std::hex << w.handler << " " << c.input << " " << c.count);
