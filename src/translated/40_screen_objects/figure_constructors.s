@@ -132,6 +132,9 @@ at_020D52:                                      | shared by both extras
 |@ path 020C50 to exit = 56 4
 |@ path 020C6C to exit = 84 4
 |@ path 020CAC to exit = 88 6
-|@ chosen 020C4A 34 : PC-relative record load, absolute long calls, MOVE.W #,D0 for the action, BSET for bit 6 and MOVE.L #,(A4) for the handler, the forms that fit $020C4A-$020C6C
-|@ chosen 020C7A 138 : PC-relative record loads, absolute long calls, d16(A5) for the globals, ADDI.W for the +27, ADD.W D0,D0 for the doubling, the PC-indexed table read, BEQ.W to the shared remove path, BSET for bit 6 and MOVE.L #,(A4) for the handlers, the forms that fit $020C7A-$020D04
 |@ chosen 020D20 58 : the same forms as the side-1 extra, with the shared remove path placed last, before the side figures' records at $020D5A
+|@ chosen 020C58 4 : BSET against ORI.B #$40 for bit 6 (same length and time)
+|@ chosen 020C92 4 : BSET against ORI.B #$40, as at $020C58
+|@ chosen 020CBE 4 : BSET against ORI.B #$40, as at $020C58
+|@ chosen 020CEE 2 : the displacement to the removal, which lies with the side-2 extra
+|@ chosen 020CF0 4 : BSET against ORI.B #$40, as at $020C58

@@ -108,6 +108,4 @@ at_020C46:
 |@ path 020C08 to exit = 44 3
 |@ path 020C12 to exit = 24 2
 |@ path 020C46 to exit = 36 3
-|@ chosen 020BBE 52 : PC-relative record load, absolute long calls, MOVE.W #,D0 for the action, BSET for bit 6, MOVEA.W and ADDA.L for the parent link, CMPI.W on d16(A3) for the phase test and the MOVE.L #,(A4) handler store, the forms that fit $020BBE-$020BF2
-|@ chosen 020BF4 12 : the MOVE.L #,(A4) handler store and ADDI.W on d16(A4) for the growth by 16
-|@ chosen 020C16 38 : MOVE.W #,D0 for the sound, absolute long calls, MOVE.W #,d16(A4) for the scale and MOVE.L #,(A4) for the handler, the forms that fit $020C16-$020C3C
+|@ chosen 020BBE 32 : the constructor: PC-relative record load, absolute long calls, MOVE.W #,D0 for the action, BSET for bit 6 and the MOVE.L #,(A4) handler store, the forms that fit $020BBE-$020BDE
