@@ -135,3 +135,4 @@ at_02104E:
 |@ decode 02102E "MOVE.W #$F5,D2"
 |@ decode 02100C "MOVE.W #$F0,$20(A4)"
 |@ decode 021016 "MOVE.L #$2102A,(A4)"
+|@ chosen 020FF8 2 : MOVE.W #0,D1 for sequence 0; ANDI.W #0,D1 has the same length, time and flags
