@@ -1,5 +1,6 @@
 // The sliders' arrival tests at their edges: the slowing step arrives at exactly 80 (left, X at
-// most 80) and at exactly 240 (right, X at least 240), and one pixel short of it keeps sliding.
+// most 80) and at exactly 240 (right, X at least 240), and one pixel short of it keeps sliding;
+// X is compared as a signed word.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,7 +21,10 @@ struct EdgeCase {
 
 TEST(SliderArrivalEdges, SlowingStepArrivesOnlyAtOrPastItsMark) {
     for (const EdgeCase& c : {EdgeCase{0x020EF4, 80, true, 0x020F3E}, EdgeCase{0x020EF4, 81, false, 0x020EF4},
-                              EdgeCase{0x020FE0, 240, true, 0x02102A}, EdgeCase{0x020FE0, 239, false, 0x020FE0}}) {
+                              EdgeCase{0x020FE0, 240, true, 0x02102A}, EdgeCase{0x020FE0, 239, false, 0x020FE0},
+                              // The compares are signed: a negative X is left of both marks.
+                              EdgeCase{0x020EF4, -1, true, 0x020F3E}, EdgeCase{0x020EF4, -32768, true, 0x020F3E},
+                              EdgeCase{0x020FE0, -1, false, 0x020FE0}, EdgeCase{0x020FE0, 32767, true, 0x02102A}}) {
         SCOPED_TRACE(testing::Message() << c.slowing_step << " x " << c.x);
         ObjectRun t;
         t.start(c.slowing_step);
