@@ -4,7 +4,7 @@
         .section .at_013DC2,"ax"
 at_013DC2:                                      | object_constructor_013DC2
         lea     0x142aa-0x13dc4(%pc),%a0        | scenery_object_record_013DC2
-        .word   0x6100, 0xe3f8                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xe3f8                  | jsr init_object_from_record(pc)
 at_013DCA:
         move.w  #0x7a,%d0
         bset    #6,127(%a4)
@@ -12,8 +12,8 @@ at_013DCA:
 at_013DDA:
         move.l  #0x17900,(%a4)                  | handler := animate_and_display_handler
         rts
-|@ decode 013DC6 "BSR.W $0121C0"
-|@ chosen 013DC2 32 : the basic constructor's shape (PC-relative record load, BSR.W, action start, handler store), which fits $013DCA and $013DDA
+|@ decode 013DC6 "JSR -$1C08(PC)"
+|@ chosen 013DCA 24 : the action start and handler store in the basic constructor's forms, which fit $013DDA
 
 | Signal-release object: plays its action until stage_shared_word reads $1589, then takes
 | stage_shared_facing, starts action $10C and at the take-off frame jumps off sideways,

@@ -93,4 +93,5 @@ at_013DB8:
 at_013DBA:
         move.l  #0x1326,(%a4)                   | remove_task on the next turn
         rts
-|@ chosen 013D4E 116 : reconstructed from the stated steps; the parent load, the PC-relative record load and call, the stores and the word branches fit $013D58, $013D60, $013D70, $013D7C, $013D82, $013DA2, $013DB2 and $013DB8
+|@ chosen 013D4E 10 : the parent load as MOVEA.W and ADDA.L (LEA and ADDA.W fill the same bytes), which fits $013D58
+|@ chosen 013D60 98 : reconstructed from the stated steps; the action start, the stores and the word branches fit $013D70, $013D7C, $013D82, $013DA2, $013DB2 and $013DB8

@@ -5,8 +5,8 @@
         .section .at_013ABA,"ax"
 at_013ABA:                                      | counter_reactive_object_create
         lea     0x1428e-0x13abc(%pc),%a0        | counter_reactive_object_record
-        .word   0x6100, 0xe700                  | bsr.w init_object_from_record
-|@ decode 013ABE "BSR.W $0121C0"
+        .word   0x4eba, 0xe700                  | jsr init_object_from_record(pc)
+|@ decode 013ABE "JSR -$1900(PC)"
 at_013AC2:
         move.l  #0x13ac8,(%a4)                  | handler := counter_reactive_object_restart
 at_013AC8:                                      | counter_reactive_object_restart
@@ -14,7 +14,7 @@ at_013AC8:                                      | counter_reactive_object_restar
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
 at_013AD8:
-|@ chosen 013ABA 30 : the record load, call, handler store and action start in the game's usual forms, which fit $013AC2, $013AC8 and $013AD8
+|@ chosen 013AC2 22 : the handler store and action start in the game's usual forms, which fit $013AC8 and $013AD8
 
         .section .at_013B6A,"ax"
 at_013B6A:                                      | counter_reactive_object_air
@@ -61,4 +61,4 @@ at_013C02:
 at_013C08:                                      | random_action_object_return
         rts
 |@ decode 013BDC "MOVE.W $2C(PC,D0.W),D0"       | $013C0A
-|@ chosen 013BC2 72 : reconstructed from the stated steps in the game's usual forms, which fit every stated return point and the table at $013C0A
+|@ chosen 013BCA 64 : the handler stores, the table read and the action start in the game's usual forms, which fit every stated return point and the table at $013C0A

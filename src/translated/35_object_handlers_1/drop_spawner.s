@@ -25,8 +25,8 @@ at_013926:
 
 at_01392E:                                      | dropping_object_create
         lea     0x13aac-0x13930(%pc),%a0        | dropping_object_record
-        .word   0x6100, 0xe88c                  | bsr.w init_object_from_record
-|@ decode 013932 "BSR.W $0121C0"
+        .word   0x4eba, 0xe88c                  | jsr init_object_from_record(pc)
+|@ decode 013932 "JSR -$1774(PC)"
 at_013936:
         move.w  #0x3b,%d0
         bset    #6,127(%a4)
@@ -78,4 +78,4 @@ at_0139DA:
 at_0139DC:
         move.l  #0x1326,(%a4)                   | remove_task on the next turn
         rts
-|@ chosen 01392E 182 : reconstructed from the stated steps: the table read through A0 (the table lies beyond a PC index's reach) and a memory-to-memory word move, scroll_x off A5, and the short branch that alone fits $013998
+|@ chosen 013936 174 : reconstructed from the stated steps: the table read through A0 (the table lies beyond a PC index's reach) and a memory-to-memory word move, scroll_x off A5, and the short branch that alone fits $013998

@@ -10,15 +10,14 @@
         .section .at_013450,"ax"
 at_013450:                                      | hopping_object_create
         lea     0x13a9e-0x13452(%pc),%a0        | hopping_object_record
-        .word   0x6100, 0xed6a                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xed6a                  | jsr init_object_from_record(pc)
 at_013458:
         clr.w   130(%a4)                        | hop_visit_count
 at_01345C:                                      | hopping_object_choose_state
         jsr     0x72e80.l                       | random_byte
 at_013462:
 |@ decode 013450 "LEA $64C(PC),A0"              | $013A9E
-|@ decode 013454 "BSR.W $0121C0"
-|@ chosen 013450 18 : the record load, call and clear in the game's usual forms, which fit the return points $013458 and $013462
+|@ decode 013454 "JSR -$1296(PC)"
 
         .section .at_01348C,"ax"
 at_01348C:                                      | hopping_object_idle_state

@@ -42,8 +42,8 @@ at_0137E4:
 
 at_0137E6:                                      | palette_effect_a_create
         lea     0x138e2-0x137e8(%pc),%a0
-        .word   0x6100, 0xe9d4                  | bsr.w init_object_from_record
-|@ decode 0137EA "BSR.W $0121C0"
+        .word   0x4eba, 0xe9d4                  | jsr init_object_from_record(pc)
+|@ decode 0137EA "JSR -$162C(PC)"
 at_0137EE:
         move.w  #0x39,%d0
         bset    #6,127(%a4)
@@ -55,8 +55,8 @@ at_0137FE:
 |@ decode 013800 "ORI.B #$66,D1"
 at_013806:                                      | palette_effect_b_create
         lea     0x138e2-0x13808(%pc),%a0
-        .word   0x6100, 0xe9b4                  | bsr.w init_object_from_record
-|@ decode 01380A "BSR.W $0121C0"
+        .word   0x4eba, 0xe9b4                  | jsr init_object_from_record(pc)
+|@ decode 01380A "JSR -$164C(PC)"
 at_01380E:
         move.w  #0x39,%d0
         bset    #6,127(%a4)
@@ -66,8 +66,8 @@ at_01381E:
         rts
 at_013826:                                      | palette_effect_c_create
         lea     0x138f0-0x13828(%pc),%a0
-        .word   0x6100, 0xe994                  | bsr.w init_object_from_record
-|@ decode 01382A "BSR.W $0121C0"
+        .word   0x4eba, 0xe994                  | jsr init_object_from_record(pc)
+|@ decode 01382A "JSR -$166C(PC)"
 at_01382E:
         move.w  #0x3a,%d0
 at_013832:
@@ -78,8 +78,8 @@ at_01383E:
         rts
 at_013846:                                      | palette_effect_d_create
         lea     0x138f0-0x13848(%pc),%a0
-        .word   0x6100, 0xe974                  | bsr.w init_object_from_record
-|@ decode 01384A "BSR.W $0121C0"
+        .word   0x4eba, 0xe974                  | jsr init_object_from_record(pc)
+|@ decode 01384A "JSR -$168C(PC)"
 at_01384E:
         move.w  #0x3a,%d0
         bset    #6,127(%a4)
@@ -87,7 +87,10 @@ at_01384E:
 at_01385E:
         move.l  #0x13884,(%a4)                 | handler := placement step
         rts
-|@ chosen 0137E6 128 : the four constructors in the game's usual forms (record lea (pc), bsr.w, action start, handler store), which fit every stated return point
+|@ chosen 0137EE 16 : the action start in its usual form (BSET against ORI.B, the call's form), which fits $0137FE
+|@ chosen 01380E 24 : the action start and handler store in their usual forms, which fit $01381E and $013826
+|@ chosen 01382E 24 : the action start and handler store in their usual forms, which fit $013832, $01383E and $013846
+|@ chosen 01384E 24 : the action start and handler store in their usual forms, which fit $01385E and $013866
 
 | Play step of an effect. The branch over the update lands on the removal store; entered on its
 | displacement, the words run as two ORs and rejoin at the display call.

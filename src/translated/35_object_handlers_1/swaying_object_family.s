@@ -11,7 +11,7 @@ at_013EA8:
         move.l  #0x2000,134(%a4)                | sway_rise_speed
         move.l  #0x13f00,(%a4)                  | handler := swaying_object_cycle
         rts
-|@ chosen 013EA0 32 : the constructor in the form of its two siblings at $013EC0 and $013EE0
+|@ chosen 013EA8 24 : the stores and return in the form of its two siblings at $013EC0 and $013EE0
 
         .section .at_013F00,"ax"
 at_013F00:                                      | swaying_object_cycle (the turn)
