@@ -33,5 +33,6 @@ at_01A10A:
 at_01A12C:
         move.l  #0x1326,(%a4)                   | remove_task on the next pass
         rts
-|@ chosen 01A0D8 92 : the stated loads as MOVE.W and a PC-relative LEA with a NOP (the length and time of a long LEA, as the game writes its text steps), SUBQ/BCS.W over an RTS and the parent formed by MOVEA.W and ADDA.L, the forms that fit $01A0FA, $01A100, $01A12C and the caption at $01A134
+|@ chosen 01A0D8 34 : the stated loads as MOVE.W and a PC-relative LEA with a NOP before the long JSR (MOVEQ loads, a long LEA or a short JSR to $0017D2 fill the same bytes up to $01A0FA)
+|@ chosen 01A100 44 : SUBQ/BCS.W over an RTS, the parent formed by MOVEA.W and ADDA.L, the fill's loads and the long JSR (SUBI with a short BCS, MOVEQ loads or a short JSR fit $01A12C as well)
 |@ words 01A12C 28BC 0000 1326 4E75

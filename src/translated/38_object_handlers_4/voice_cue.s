@@ -39,5 +39,6 @@ at_01A5B0:
 at_01A5B6:
         move.l  #0x1326,(%a4)                   | remove_task on the next pass
         rts
-|@ chosen 01A564 90 : the types through A5, a BRA.W from the winner form to the shared look-up, the table PC-relative in A0 with indexed loads, SUBQ/BCS.W over an RTS and a BNE.W over the other closing sound, the forms that fit $01A56C, $01A588, $01A58E, $01A5B6 and the table at $01A5BE
+|@ chosen 01A564 8 : the winner's type load through A5 with a BRA.W to the shared look-up (a long absolute load with a BRA.S fills the same 8 bytes)
+|@ chosen 01A58E 34 : the countdown and the closing-sound choice: SUBQ with BCS.W over the RTS and a BNE.W over the other sound (SUBI with a short BCS, or SUBI with BCS.W and a short BNE, fill the same bytes up to the call)
 |@ words 01A5B6 28BC 0000 1326 4E75
