@@ -32,7 +32,8 @@ at_01B6BA:
 |@ decode 01B67A "LEA $28C(PC),A0"
 |@ decode 01B692 "MOVE.W $28(PC,D1.W),D0"
 |@ decode 01B696 "MOVE.W $26(PC,D1.W),$24(A4)"
-|@ chosen 01B66A 82 : the tag as two long immediates, the record PC-relative, the type quadrupled by two ADD.W and both table words loaded PC-indexed; they fit $01B684, $01B6A8, $01B6AE, $01B6B4, $01B6BA and the table at $01B6BC
+|@ chosen 01B684 14 : the colour copied through A5 and the type quadrupled by two ADD.W (a long absolute copy with LSL.W #2 fills the same bytes before the decoded table loads)
+|@ chosen 01B69C 6 : BSET #6 on +127 (ORI.B #$40 is as long)
 
         .section .at_01B894,"ax"
 at_01B894:                                      | continue_fixed_object_a_task
@@ -64,4 +65,5 @@ at_01B8EA:
         rts
 |@ decode 01B894 "LEA $56(PC),A0"
 |@ decode 01B8B6 "LEA $42(PC),A0"
-|@ chosen 01B894 88 : PC-relative records, long calls and immediate handler stores; they fit $01B89E, $01B8AE, $01B8B6, $01B8C0, $01B8D6, $01B8DE, $01B8E4, $01B8EA and the record at $01B8EC
+|@ chosen 01B8A2 6 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 01B8CA 6 : BSET #6 on +127 (ORI.B #$40 is as long)
