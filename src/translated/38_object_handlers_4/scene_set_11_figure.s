@@ -44,4 +44,6 @@ at_01BC22:
 |@ words 01BBFC 28BC 0001 BC04
 |@ inside 01BBFE 01BBFC
 |@ decode 01BBFE "ORI.B #$04,D1"
-|@ chosen 01BBB6 110 : globals through A5, absolute LEA of A6 and MOVE.L A4,D6 for the creation, PC-relative record, ORI.B for the mask bit, absolute long calls: the forms that fit $01BBC8, $01BBE0, $01BBE2, $01BBEC, $01BBFC, $01BC04, $01BC16, $01BC1C, $01BC22 and the record at $01BC24
+|@ chosen 01BBCE 18 : an absolute LEA of A6 with the long JSR to create_task (a PC-relative LEA with the long JSR, or the absolute LEA with a short JSR, fill the same bytes to $01BBE0)
+|@ chosen 01BBF0 6 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 01BC0A 6 : ORI.B #$80 for the mask bit (BSET #7 is as long)
