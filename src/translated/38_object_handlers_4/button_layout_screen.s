@@ -122,7 +122,6 @@ at_01C204:
 |@ chosen 01C1C4 10 : as for player 1
 |@ chosen 01C1D2 14 : as for player 1, up to the return point $01C1E0 and the handler $01C1E6
 |@ chosen 01C1E6 24 : word BSRs, the absolute long call, ANDI.W and a BNE.W over an RTS: the forms that fit $01C1EA, $01C1EE, $01C1F4 and the store at $01C1FE that the decode of $01C200 fixes
-|@ chosen 01C204 8 : the handler store and RTS, up to $01C20C
 at_01C20C:                                      | button_layout_column_p1
         lea     160(%a4),%a3
 at_01C210:                                      | label of row 0
