@@ -145,7 +145,12 @@ at_01D5B4:
         move.l  #0x1d5fe,(%a4)                  | mode1_seq_stage2_end
         rts
 |@ words 01D5B4 28BC 0001 D5FE 4E75
-|@ chosen 01D44E 366 : the stated steps in their order in the game's usual forms (A5-relative globals, immediate word loads, long calls, PC-relative A6 loads with the no-operation word before the call, word branches over an RTS), the forms that fit every stated return point
+|@ chosen 01D4A4 18 : the creation step as a PC-relative LEA of A6 with a no-operation word before the call (an absolute LEA without it is as long)
+|@ chosen 01D4C2 10 : SUBQ.W with BCS.W over an RTS (SUBI.W with a short BCS is as long)
+|@ chosen 01D514 54 : the three creation steps as at $01D4A4
+|@ chosen 01D556 10 : the countdown as at $01D4C2
+|@ chosen 01D57E 10 : the countdown as at $01D4C2
+|@ chosen 01D5B4 8 : the handler store in its (A4) form before the RTS; nothing after it is placed
 
 | The second way into the end of stage 2.
         .section .at_01D5CA,"ax"
@@ -176,7 +181,7 @@ at_01D5F6:
 at_01D5FC:
         rts
 |@ words 01D5FC 4E75
-|@ chosen 01D5CA 42 : the stated steps in the game's usual forms, which fit $01D5D8, $01D5DE and the removal call whose last word the entry $01D5F4 takes
+|@ chosen 01D5DE 10 : the countdown as at $01D4C2
 
         .section .at_01D5FE,"ax"
 at_01D5FE:                                      | mode1_seq_stage2_end
@@ -211,6 +216,3 @@ at_01D624:
 at_01D62A:
         rts
 |@ words 01D62A 4E75
-|@ chosen 01D5FE 4 : the phase store in its immediate form to A4 + 132, whose third word the entry $01D602 takes as an ORI.L to D4
-|@ chosen 01D60A 18 : the request byte in its immediate form and the removal's loads and call in the forms that bring the call's last word to $01D61C
-|@ chosen 01D624 2 : the handler store in its immediate form, whose address words the entry $01D626 takes
