@@ -145,9 +145,7 @@ at_01D5B4:
         move.l  #0x1d5fe,(%a4)                  | mode1_seq_stage2_end
         rts
 |@ words 01D5B4 28BC 0001 D5FE 4E75
-|@ chosen 01D4A4 18 : the creation step as a PC-relative LEA of A6 with a no-operation word before the call (an absolute LEA without it is as long)
 |@ chosen 01D4C2 10 : SUBQ.W with BCS.W over an RTS (SUBI.W with a short BCS is as long)
-|@ chosen 01D514 54 : the three creation steps as at $01D4A4
 |@ chosen 01D556 10 : the countdown as at $01D4C2
 |@ chosen 01D57E 10 : the countdown as at $01D4C2
 |@ chosen 01D5B4 8 : the handler store in its (A4) form before the RTS; nothing after it is placed

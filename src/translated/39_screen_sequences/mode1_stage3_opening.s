@@ -207,15 +207,4 @@ at_01D806:
 at_01D80C:
         rts
 |@ words 01D80C 4E75
-|@ chosen 01D62C 26 : the stage store, two word clears and BSR.W in the forms that fit $01D63E and $01D646
-|@ chosen 01D646 50 : the set store and the claims in the game's usual forms (A5-relative global, immediate word loads, long calls) that fit every stated return point; the long call's address words are the ORI.B that the entry $01D678 takes
-|@ chosen 01D67C 2 : the key load in its immediate form, whose immediate and the next load's words the entry $01D67E takes as an ORI.L
-|@ chosen 01D68A 30 : the last two claims in the forms of the others, which fit $01D698 and $01D6A6
-|@ chosen 01D6A8 16 : the latch in the A5-relative forms whose last OR word the entry $01D6B8 takes as ADDA.L -(A3),A0
-|@ chosen 01D6BA 14 : the mask bit set and the handler store in their immediate forms, which fit $01D6C8
-|@ chosen 01D6C8 58 : the stores, the task creation (PC-relative A6 load, the no-operation word before the call), BSR.W, the handler store and a word branch over the RTS, which fit $01D6E6, $01D6EA, $01D6F0 and $01D702
-|@ chosen 01D702 2 : the key load in its immediate form, whose immediate and the next loads' words the entry $01D704 takes as an ORI.L and two ORI.B
-|@ chosen 01D714 98 : the last five sequences in the forms of the first and the countdown store, which fit every stated return point
-|@ chosen 01D776 82 : the stores, compares and clears to the scroll longs A5-relative, word branches (the signal test sharing the RTS at $01D7C6) and the long call, which fit $01D78A, $01D7B2, $01D7C0 and $01D7C8
-|@ chosen 01D7C8 44 : the scroll clears and the releases in the game's usual forms, which fit every stated return point; the long call's address words are the ORI.B that the entry $01D7F4 takes
-|@ chosen 01D7F8 22 : the last two releases in the forms of the others, which put the calls at $01D7FC and $01D806
+|@ chosen 01D6F0 10 : SUBQ.W with BCS.W over an RTS (SUBI.W with a short BCS is as long); every other form is fixed by the stated return points, the named BSRs and JSR, the no-operation word of the creation step and the decodes
