@@ -16,39 +16,39 @@ at_01D80E:                                      | mode1_seq_phase_0303
         move.w  #0x0303,132(%a4)                | seq_phase
         andi.b  #0x80,-0x2e1d(%a5)              | display_slot_mask_latched keeps bit 7
         lea     0x1e792-0x1d81c(%pc),%a6        | scene piece
-        nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6                         | the sequence task is the parent
+        nop
         jsr     0x126e.l                        | create_task
 at_01D82C:
         lea     0x1e856-0x1d82e(%pc),%a6
-        nop
         move.w  #0x9012,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D83E:
         lea     0x1e8a6-0x1d840(%pc),%a6
-        nop
         move.w  #0x9021,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D850:
         lea     0x1e8ca-0x1d852(%pc),%a6
-        nop
         move.w  #0x9022,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D862:
         lea     0x1e8ee-0x1d864(%pc),%a6
-        nop
         move.w  #0x9023,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D874:
         lea     0x1e912-0x1d876(%pc),%a6
-        nop
         move.w  #0x9024,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D886:
         move.w  #0x00b0,114(%a4)                | scale, which the pieces copy
@@ -87,9 +87,9 @@ at_01D8F0:
         or.b    %d0,-0x2e1d(%a5)
         ori.b   #0x80,-0x2e1e(%a5)
         lea     0x1e97a-0x1d8fc(%pc),%a6        | scene piece
-        nop
         move.w  #0x9010,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D90C:
         clr.l   -0x75c8(%a5)                    | scene_scroll_rate
@@ -124,9 +124,9 @@ at_01D96E:                                      | mode1_seq_phase_0305
         rts
 at_01D97C:                                      | mode1_seq_phase_0305_task
         lea     0x1e9b6-0x1d97e(%pc),%a6        | the piece sequence's lead task
-        nop
         move.w  #0x9010,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D98E:
         move.l  #0x1d996,(%a4)                  | mode1_seq_final_wait_setup
@@ -149,9 +149,7 @@ at_01D9CA:
         jsr     0xe164.l                        | reset_raster_effects
 at_01D9D0:
         rts
-|@ chosen 01D80E 132 : the phase store, the latch AND A5-relative, six create steps (PC-relative A6 load, the no-operation word, the priority, the parent, the long call) and the scale and handler stores, which fit every return point and $01D892
-|@ chosen 01D892 28 : the byte add, a word branch over the RTS on the carry and the stores in their immediate forms, which fit $01D8AE
-|@ chosen 01D8AE 32 : the wait as SUBQ and a word branch over the RTS, the removal range in immediate word loads and the long call, which fit $01D8C6 and $01D8CE
-|@ chosen 01D8CE 62 : the phase store, the claim, the latch in A5-relative forms (whose AND's last word the entry $01D8EE takes as ADDA.L -(A3),A0) and the create step, which fit $01D8E2 and $01D90C
-|@ chosen 01D90C 90 : the rate clear and rate add as long A5-relative forms, the wait branching to the shared rate step, the signed compare of scene_scroll_b and a short branch over the RTS, which fit $01D91C, $01D93C, $01D942 and $01D966
-|@ chosen 01D966 108 : the handler stores, the last create step, the parent link as MOVEA.W and ADDA.L, the end code stored as an immediate word and the long calls, which fit every stated return point and $01D9D2
+|@ chosen 01D892 10 : ADDQ.B with BCS.W over the RTS (ADDI.B with a short BCS is as long)
+|@ chosen 01D8AE 10 : SUBQ.W with BCS.W over an RTS (SUBI.W with a short BCS is as long)
+|@ chosen 01D91C 8 : SUBQ.W with a word BCC to the shared rate step (SUBI.W with a short one is as long)
+|@ chosen 01D9A2 10 : the countdown as at $01D8AE
