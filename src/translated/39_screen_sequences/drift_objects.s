@@ -142,8 +142,5 @@ at_01DD50:                                      | drift_follower
         move.w  36(%a3),36(%a4)
         move.w  40(%a3),40(%a4)
         jsr     0xe9f8.l                        | update_object
-|@ chosen 01DBA6 74 : the init record as a PC-relative LEA, the action through D0 with the bit set, the drift values as immediate stores and the create step, which fit every return point
-|@ chosen 01DBF0 34 : the follower's start in the same forms; the action load and bit set are the words that the entries $01DBFC and $01DC00 take as BCHG D0,D1 and ORI.B #$7F,D6
-|@ chosen 01DC12 126 : as drift object A, with the second create step, which fit every return point
-|@ chosen 01DC90 192 : the parent link as MOVEA.W and ADDA.L, a word branch past the display tail, long moves, ASR.L by 5, the count copied memory to memory, word branches to the shared shake tail and to the stop, long clears and the signal stored as an immediate word, which fit every return point and $01DD50
-|@ chosen 01DD50 34 : the parent link and three word copies memory to memory, which put the call at $01DD6C
+|@ chosen 01DCDA 8 : SUBQ.W with a word BCC to the shake tail (SUBI.W with a short one is as long)
+|@ chosen 01DCEE 8 : SUBQ.W with a word BCS to the stop (SUBI.W with a short one is as long)
