@@ -18,7 +18,6 @@ at_01DD72:
 at_01DD78:
         rts
 |@ words 01DD5A 396B 0020 0020 396B 0024 0024 396B 0028 0028
-|@ chosen 01DD72 8 : absolute long call and RTS, the forms that fit $01DD78 and $01DD7A
 
 at_01DD7A:                                      | rising_piece_start
         lea     0x1e018-0x1dd7c(%pc),%a0        | the rising piece's record
@@ -82,7 +81,6 @@ at_01DE36:
 |@ words 01DE2A 4EB9 0000 E9F8
 |@ inside 01DE2C 01DE2A
 |@ decode 01DE2C "ORI.B #$F8,D0"
-|@ chosen 01DD7A 190 : PC-relative record, absolute long calls, CLR of +112/+130, BEQ.W over an RTS for the phase wait, word branches to the shared table step and to the braking end placed after the tail, PC-relative JSRs to the local table step (4 bytes are all that fit at $01DE06 and $01DE26), the forms that fit $01DD84-$01DE36
 
 at_01DE38:                                      | advance_display_byte
         cmpi.w  #8,130(%a4)                     | all 8 steps made?
@@ -96,7 +94,6 @@ at_01DE38:                                      | advance_display_byte
 at_01DE5E:
         rts
 |@ decode 01DE58 "MOVE.B $6(PC,D0.W),$70(A4)"
-|@ chosen 01DE38 40 : word branches to one RTS, ADDQ for the index and PC-indexed table read, the forms that fill $01DE38-$01DE60
 
         .section .at_01DE6A,"ax"
 at_01DE6A:                                      | follower_piece_wait
@@ -133,7 +130,6 @@ at_01DEE0:
         rts
 |@ decode 01DE84 "BEQ.W $01DE8A"
 |@ decode 01DE8A "LEA $17E(PC),A0"
-|@ chosen 01DE6A 120 : the parent loaded twice through MOVEA.W/ADDA.L, BEQ.W over an RTS, PC-relative record, absolute long calls, long moves of the position, BTST and a short branch over the restart, the forms that fit $01DE94-$01DED2
 
 | A handler store of remove_task followed by its RTS; the code before it is not reached here.
         .section .at_01DEFA,"ax"
@@ -144,7 +140,6 @@ at_01DF00:                                      | remove_self_return
 |@ words 01DEFA 28BC 0000 1326 4E75
 |@ inside 01DEFE 01DEFA
 |@ decode 01DEFE "MOVE.B -(A6),-(A1)"
-|@ chosen 01DEFA 4 : the store of remove_task into the handler as MOVE.L #,(A4), whose low word is the MOVE.B at $01DEFE
 
 at_01DF02:                                      | diving_piece_a_start
         lea     0x1e026-0x1df04(%pc),%a0        | the diving pieces' record
@@ -235,11 +230,6 @@ at_01DFF4:
 |@ words 01DFF4 28BC 0000 1326 4E75
 |@ inside 01DFF6 01DFF4
 |@ decode 01DFF6 "ORI.B #$26,D0"
-|@ chosen 01DF02 48 : PC-relative record, absolute long calls and immediate stores, the forms that fit $01DF0C, $01DF1C and $01DF32
-|@ chosen 01DF3C 4 : BCS.S (its low byte 04 is fixed as the ORI.B immediate) over an RTS where the no-borrow path returns; the word after that RTS is never reached and left unplaced
-|@ chosen 01DF42 56 : ADDI.W of the growth, CMPI.W and BLT.W over the cap, TST.L and BLE.W forward to the remove_task store shared with piece B, the forms that fit $01DF64, $01DF72-$01DF7A
-|@ chosen 01DF7A 62 : diving piece B as piece A, a short BCS over 4 bytes like piece A's wait (the word after its RTS is not reached)
-|@ chosen 01DFBA 58 : as piece A: ADDI.W #7, CMPI.W/BLT.W, CMPI.W of the height word and BLE.W to the remove_task store
 
 | The init records at $01E018 and $01E026 taken as instructions. Their words are fixed by what
 | they do as code; the high bytes of the ORI.B immediates are not used as code.
@@ -261,6 +251,12 @@ at_01E026:                                      | diving_record_decode
 |@ decode 01E02E "ORI.B #$40,-(A0)"
 |@ decode 01E032 "ORI.L #$41FA013C,D0"
 |@ decode 01E038 "JSR $121C0.L"
+|@ chosen 01DD94 4 : CLR.B of the table byte (SF.B is as long)
+|@ chosen 01DE38 32 : word branches to the shared RTS with ADDQ for the index (short branches with ADDI fill the same bytes up to the decoded table read)
+|@ chosen 01DED8 10 : a short BEQ over the restart's handler store and the RTS; nothing after them is stated
+|@ chosen 01DEFA 4 : the store of remove_task into the handler as MOVE.L #,(A4), whose low word is the MOVE.B at $01DEFE
+|@ chosen 01DFB5 1 : the short BCS jumps the word after the RTS, as piece A's decoded one does
+|@ chosen 01DFBA 6 : piece B's grow handler store after that word (a long (0,A4) store right after the RTS would reach $01DFC0 as well)
 |@ chosen 01E01A 1 ignored : high byte of an ORI.B immediate
 |@ chosen 01E01E 1 ignored : high byte of an ORI.B immediate
 |@ chosen 01E028 1 ignored : high byte of an ORI.B immediate
