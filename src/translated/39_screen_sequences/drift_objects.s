@@ -144,3 +144,4 @@ at_01DD50:                                      | drift_follower
         jsr     0xe9f8.l                        | update_object
 |@ chosen 01DCDA 8 : SUBQ.W with a word BCC to the shake tail (SUBI.W with a short one is as long)
 |@ chosen 01DCEE 8 : SUBQ.W with a word BCS to the stop (SUBI.W with a short one is as long)
+|@ chosen 01DD0A 4 : ANDI.W for the shake's mask (AND.W # into D0 is as long and as fast)

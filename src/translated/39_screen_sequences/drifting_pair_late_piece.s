@@ -102,5 +102,4 @@ at_01E170:
 |@ decode 01E0DA "BCS.W $01E0F8"
 |@ decode 01E128 "LEA $64(PC),A0"
 |@ decode 01E158 "BEQ.W $01E15E"
-|@ chosen 01E03E 40 : absolute long calls and immediate long stores of the drift values, the forms that fit $01E03E, $01E04E and $01E066
-|@ chosen 01E066 268 : as piece A; MOVEA.W/ADDA.L parent loads, BEQ.W to the phase code after the tail, D0/D1 through the drift velocity copies, ANDI.W for the shake (AND.W #2,D0 takes the same time), BCS.W to the stop code placed after the tail, BEQ.W over an RTS for the late piece, the forms that fit every address to $01E172
+|@ chosen 01E0E2 4 : ANDI.W for the shake's mask (AND.W #2,D0 is as long and as fast); every other form is fixed by the decodes, the bit-set rule and the stated return points

@@ -153,3 +153,4 @@ at_01D9D0:
 |@ chosen 01D8AE 10 : SUBQ.W with BCS.W over an RTS (SUBI.W with a short BCS is as long)
 |@ chosen 01D91C 8 : SUBQ.W with a word BCC to the shared rate step (SUBI.W with a short one is as long)
 |@ chosen 01D9A2 10 : the countdown as at $01D8AE
+|@ chosen 01D8E6 4 : ANDI.W for the slot mask (AND.W # into D0 is as long and as fast)

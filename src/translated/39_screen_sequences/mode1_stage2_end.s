@@ -216,3 +216,4 @@ at_01D624:
 at_01D62A:
         rts
 |@ words 01D62A 4E75
+|@ chosen 01D452 4 : ANDI.W for the slot mask (AND.W # into D0 is as long and as fast)

@@ -208,3 +208,4 @@ at_01D80C:
         rts
 |@ words 01D80C 4E75
 |@ chosen 01D6F0 10 : SUBQ.W with BCS.W over an RTS (SUBI.W with a short BCS is as long); every other form is fixed by the stated return points, the named BSRs and JSR, the no-operation word of the creation step and the decodes
+|@ chosen 01D6AC 4 : ANDI.W for the slot mask (AND.W # into D0 is as long and as fast)
