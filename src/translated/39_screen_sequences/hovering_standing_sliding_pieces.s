@@ -29,7 +29,7 @@ at_01E1B6:
 at_01E1C8:
         move.l  #0x1e1ce,(%a4)                  | hovering_piece_idle, run now
 at_01E1CE:                                      | hovering_piece_idle
-        bsr.w   at_01E19C+(0x1e3c0-0x1e19c)                        | pick_height_by_pass_counter
+        .word   0x4eba, (0x1e3c0-0x1e1d0)&0xffff         | jsr pick_height_by_pass_counter(pc)
 at_01E1D2:
         jsr     0xe9f8.l                        | update_object
 at_01E1D8:
@@ -38,7 +38,7 @@ at_01E1DE:
         rts
 |@ decode 01E19C "LEA $24C(PC),A0"
 |@ decode 01E1B6 "LEA $1CA(PC),A6"
-|@ decode 01E1CE "BSR.W $01E3C0"
+|@ decode 01E1CE "JSR $1F0(PC)"
 
 at_01E1E0:                                      | standing_piece_start
         lea     0x1e3f8-0x1e1e2(%pc),%a0        | the standing record
@@ -94,7 +94,7 @@ at_01E27C:                                      | hovering_actor_wait
         adda.l  #0x100000,%a3                   | the sequence task
         cmpi.w  #0x0204,132(%a3)                | seq_phase
         beq.w   at_01E2A2
-        bsr.w   at_01E19C+(0x1e3c0-0x1e19c)                        | pick_height_by_pass_counter
+        .word   0x4eba, (0x1e3c0-0x1e292)&0xffff         | jsr pick_height_by_pass_counter(pc)
 at_01E294:
         jsr     0xe9f8.l                        | update_object
 at_01E29A:
@@ -108,7 +108,7 @@ at_01E2A2:
 at_01E2B2:
         move.l  #0x1e2b8,(%a4)                  | hovering_actor_play, run now
 at_01E2B8:                                      | hovering_actor_play
-        bsr.w   at_01E19C+(0x1e3c0-0x1e19c)                        | pick_height_by_pass_counter
+        .word   0x4eba, (0x1e3c0-0x1e2ba)&0xffff         | jsr pick_height_by_pass_counter(pc)
 at_01E2BC:
         jsr     0xe9f8.l                        | update_object
 at_01E2C2:
@@ -127,7 +127,7 @@ at_01E2DC:                                      | hovering_actor_final
 at_01E2EC:
         move.l  #0x1e2f2,(%a4)                  | hovering_actor_idle, run now
 at_01E2F2:                                      | hovering_actor_idle
-        bsr.w   at_01E19C+(0x1e3c0-0x1e19c)                        | pick_height_by_pass_counter
+        .word   0x4eba, (0x1e3c0-0x1e2f4)&0xffff         | jsr pick_height_by_pass_counter(pc)
 at_01E2F6:
         jsr     0xe9f8.l                        | update_object
 at_01E2FC:
@@ -137,7 +137,10 @@ at_01E302:
 |@ decode 01E24A "LEA $19E(PC),A0"
 |@ decode 01E264 "LEA $11C(PC),A6"
 |@ decode 01E28C "BEQ.W $01E2A2"
+|@ decode 01E290 "JSR $12E(PC)"
+|@ decode 01E2B8 "JSR $106(PC)"
 |@ decode 01E2CE "BNE.W $01E2D4"
+|@ decode 01E2F2 "JSR $CC(PC)"
 |@ words 01E2FC 4EB9 0000 24EE
 |@ words 01E302 4E75
 |@ inside 01E300 01E2FC
@@ -200,5 +203,3 @@ at_01E3BE:
 |@ decode 01E33A "BEQ.W $01E34C"
 |@ decode 01E374 "BNE.W $01E37A"
 |@ decode 01E382 "LEA $82(PC),A0"
-|@ chosen 01E3B8 8 : the draw tail as an absolute long call and RTS, fitting $01E3BE and $01E3C0
-|@ chosen 01E19C 518 : PC-relative record and handler loads, a NOP as the no-effect word of each create step, absolute long calls, BSR.W to the height pick (4 bytes are all that fit before each return point), BEQ.W from the phase tests to the action starts placed after the tails, and BTST with BNE.W over an RTS for the end tests, the forms that fit $01E1A6-$01E3A2
