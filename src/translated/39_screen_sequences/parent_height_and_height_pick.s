@@ -11,7 +11,6 @@ at_01E3A2:                                      | follow_parent_height
         move.l  40(%a3),40(%a4)                 | its height
         jsr     0xe9f8.l                        | update_object
 |@ words 01E3A2 366C 000A D7FC 0010 0000 296B 0028 0028 4EB9 0000 E9F8
-|@ chosen 01E3A2 22 : the parent block from the sign-extended word plus $100000 as elsewhere in the game, the long copy and the long call, which fit the return at $01E3B8
 
         .section .at_01E3C0,"ax"
 at_01E3C0:                                      | pick_height_by_pass_counter
