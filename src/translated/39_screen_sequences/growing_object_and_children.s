@@ -119,7 +119,6 @@ at_01E55E:
 |@ decode 01E548 "MOVEA.W (A7),A2"
 |@ decode 01E54A "ORI.L #$28BC0001,D0"
 |@ decode 01E550 "ROXL.W #2,D2"
-|@ chosen 01E422 318 : PC-relative handler and record loads, a NOP as the no-effect word of each create step, absolute long calls, ADDI.W for the growth by 2 (ADDQ leaves $01E498 out of reach), CLR for the zero stores, word branches to the bounce, full-size and landing steps placed after the tails, BPL.W after the height test, the forms that fit $01E434-$01E55E and the words decoded at $01E506 and $01E548
 
 at_01E560:                                      | late_child_start
         lea     0x1e6b4-0x1e562(%pc),%a0        | the shared record
@@ -226,4 +225,3 @@ at_01E6AC:
 at_01E6B2:
         rts
 |@ decode 01E66A "LEA $48(PC),A0"
-|@ chosen 01E560 340 : PC-relative record loads, absolute long calls, BEQ.W over an RTS for the late child's wait, word branches to the action starts placed after the tails, BTST with BNE.W for the end test, d16(A3) to d16(A4) moves for the copies, the forms that fit $01E56A-$01E6B2
