@@ -52,7 +52,6 @@ at_01E734:
         rts
 |@ decode 01E6C2 "LEA $72(PC),A0"
 |@ words 01E6CC 303C 0155 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 01E6C2 116 : each start as a PC-relative LEA of the record, JSR absolute long, MOVE.W # into D0, BSET #6 of +127 and the handler as an immediate long (the forms that fit the E1, E2, E3 entries ten and sixteen bytes apart)
 
         .section .at_01E744,"ax"
 at_01E744:                                      | signal_piece_start
@@ -78,7 +77,6 @@ at_01E78A:
 at_01E790:
         rts
 |@ decode 01E76A "BEQ.W $01E784"
-|@ chosen 01E744 78 : the start as for the trio pieces; the end test as BTST #7 of +126 and a word branch, the parent through MOVEA.W/ADDA.L (the forms that reach $01E784 exactly)
 
 at_01E792:                                      | sound_piece_start
         lea     0x1e95e-0x1e794(%pc),%a0
@@ -219,7 +217,6 @@ at_01E94E:
 |@ decode 01E898 "BNE.W $01E89E"
 |@ decode 01E8C6 "BRA.W $01E932"
 |@ decode 01E82A "MOVE.W #$10,-$75BC(A5)"
-|@ chosen 01E792 446 : the starts as for the trio pieces; the follow as MOVEA.W/ADDA.L of the parent and a word move of +114; the end tests after the draw as BTST, BNE.W over an RTS (the forms that reach $01E7E2, $01E82A and $01E8A6 exactly); the quad starts join the shared handler by BRA.W
 
         .section .at_01E97A,"ax"
 at_01E97A:                                      | single_piece_start
@@ -237,4 +234,3 @@ at_01E9A0:
         jsr     0x24ee.l
 at_01E9A6:
         rts
-|@ chosen 01E97A 46 : the start as for the trio pieces
