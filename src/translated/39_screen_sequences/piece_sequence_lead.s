@@ -112,5 +112,4 @@ at_01EAFC:
 |@ decode 01EA5E "BCS.W $01EA70"
 |@ decode 01EA92 "BCC.W $01EAF0"
 |@ words 01EAAC 4EB9 0000 1686
-|@ chosen 01E9B6 328 : the region test as TST.B through A5 and a word branch; immediate word loads; create steps as LEA (PC), NOP, MOVE.W, MOVE.L A4,D6, JSR absolute long; the stop test as CMPI.W and BGE.W over the draw, the velocity cleared by CLR.L; the waits as SUBQ and a word branch; the texts' strings by absolute long LEA and queue_text by absolute long JSR (the forms that reach every return point exactly)
 
