@@ -35,7 +35,6 @@ at_01EB4E:
 |@ decode 01EB06 "MOVE.L D0,$303C.W"
 |@ decode 01EB0A "BCHG D0,-(A2)"
 |@ decode 01EB2C "BGT.W $01EB42"
-|@ chosen 01EAFE 82 : the start as a PC-relative LEA, JSR absolute long, MOVE.W # into D0 and BSET #6 of +127; the stop test as CMPI.W and BGT.W over the stop, CLR.L of the velocity (the forms that reach $01EB42 exactly)
 
 at_01EB50:                                      | pieces_a_descending_piece
         lea     0x1ec22-0x1eb52(%pc),%a0
@@ -72,7 +71,6 @@ at_01EBC4:
         rts
 |@ decode 01EB78 "BRA.W $01EBA4"
 |@ decode 01EBAA "BNE.W $01EBB8"
-|@ chosen 01EB50 118 : the starts as for the leftward piece; the descending piece joins the shared stop test by BRA.W; the test as CMPI.W and BNE.W over the stop, CLR.L of the velocity (the forms that reach $01EB7C and $01EBB8 exactly)
 
 at_01EBC6:                                      | pieces_a_final_piece
         lea     0x1ec3e-0x1ebc8(%pc),%a0
@@ -96,4 +94,3 @@ at_01EBFE:
 at_01EC04:
         rts
 |@ words 01EBE0 303C 00BE 343C 00BE 323C 0004
-|@ chosen 01EBC6 64 : the start as for the other pieces; the three loads as MOVE.W #; the calls by absolute long JSR
