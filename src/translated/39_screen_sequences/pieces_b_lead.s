@@ -198,6 +198,5 @@ at_01EE64:
 |@ decode 01ED6A "BCC.W $01EDB8"
 |@ decode 01EDB4 "BCS.W $01EDC6"
 |@ decode 01EDFA "BCC.W $01EE58"
-|@ chosen 01EC4C 14 : the two loads as MOVE.W # and the claim by absolute long JSR, as in variant A's claim
-|@ chosen 01EC5A 166 : immediate word loads; slot claims, calls and handler stores by absolute long; the records by LEA (PC); create steps as LEA (PC), NOP, MOVE.W, MOVE.L A4,D6 or CLR.L D6, JSR; the waits as SUBQ.W and a word branch (over an RTS where the wait is not drawn); the stop test as CMPI.L and BGE.W over the draw, the velocity cleared by CLR.L; the strings by absolute long LEA (the forms that reach every stated return point exactly)
-|@ chosen 01ED0A 348 : the same forms after the sequence call whose words the entry at $01ED02 fixes
+|@ chosen 01ECC6 2 : CLR.L for the parent of no task (MOVEQ #0 is as long)
+|@ chosen 01ECD8 2 : CLR.L for the parent of no task (MOVEQ #0 is as long)
