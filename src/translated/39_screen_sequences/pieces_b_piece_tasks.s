@@ -133,4 +133,3 @@ at_01EFDC:
 |@ decode 01EF14 "BCC.W $01EF30"
 |@ decode 01EF64 "BNE.W $01EF76"
 |@ decode 01EF86 "BCS.W $01EF3E"
-|@ chosen 01EE66 376 : the records by LEA (PC); immediate word loads; calls and handler stores by absolute long; the parent block by MOVEA.W and ADDA.L; the x test as MOVE.W and CMP.W; the end-of-animation test as BTST; the waits as SUBQ.W and a word branch (over an RTS where the pause is not drawn) (the forms that reach every stated return point exactly)
