@@ -23,8 +23,8 @@ at_01F2EE:                                      | spawn_task_007A8C
         moveq   #0,%d6                          | no parent
         jsr     0x126e.l                        | create_task
 |@ words 01F2EE 4DF8 7A8C 4E71 3E3C 8000 7C00 4EB9 0000 126E
-|@ chosen 01F2EE 4 : the fade task's address as an absolute word (a PC-relative LEA cannot reach it)
-|@ chosen 01F2FA 6 : JSR with a long address, which the 18-byte step leaves after a 4-byte LEA
+|@ chosen 01F2EE 4 : the fade task's address by LEA of an absolute word (a PC-relative LEA cannot reach it; MOVEA.W # is as long)
+|@ chosen 01F2F8 2 : MOVEQ #0 for no parent (CLR.L is as long and sets the same flags)
 at_01F300:
         lea     0x1f314-0x1f302(%pc),%a6        | fighter_select_scene_setup
         nop
@@ -33,8 +33,6 @@ at_01F300:
         jsr     0x126e.l                        | create_task
 |@ words 01F300 4DFA 0012 4E71 3E3C 8000 2C0C 4EB9 0000 126E
 |@ decode 01F300 "LEA $12(PC),A6"
-|@ chosen 01F300 4 : PC-relative LEA as in the other create steps of the game
-|@ chosen 01F30C 6 : JSR with a long address, as in the other create steps of the game
 at_01F312:
         rts
 |@ words 01F312 4E75
