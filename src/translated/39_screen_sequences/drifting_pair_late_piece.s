@@ -103,3 +103,4 @@ at_01E170:
 |@ decode 01E128 "LEA $64(PC),A0"
 |@ decode 01E158 "BEQ.W $01E15E"
 |@ chosen 01E0E2 4 : ANDI.W for the shake's mask (AND.W #2,D0 is as long and as fast); every other form is fixed by the decodes, the bit-set rule and the stated return points
+|@ chosen 01E0D6 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)

@@ -225,3 +225,4 @@ at_01E6AC:
 at_01E6B2:
         rts
 |@ decode 01E66A "LEA $48(PC),A0"
+|@ chosen 01E53E 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)

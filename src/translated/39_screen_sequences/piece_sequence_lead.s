@@ -112,4 +112,6 @@ at_01EAFC:
 |@ decode 01EA5E "BCS.W $01EA70"
 |@ decode 01EA92 "BCC.W $01EAF0"
 |@ words 01EAAC 4EB9 0000 1686
-
+|@ chosen 01E9B6 8 : TST with a word branch (CMPI #0 with a short one is as long)
+|@ chosen 01EA5A 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01EA8E 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)

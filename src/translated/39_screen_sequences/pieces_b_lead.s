@@ -200,3 +200,8 @@ at_01EE64:
 |@ decode 01EDFA "BCC.W $01EE58"
 |@ chosen 01ECC6 2 : CLR.L for the parent of no task (MOVEQ #0 is as long)
 |@ chosen 01ECD8 2 : CLR.L for the parent of no task (MOVEQ #0 is as long)
+|@ chosen 01ECEE 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01ED16 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01ED66 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01EDB0 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01EDF6 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)

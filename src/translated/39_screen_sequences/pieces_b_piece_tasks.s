@@ -133,3 +133,6 @@ at_01EFDC:
 |@ decode 01EF14 "BCC.W $01EF30"
 |@ decode 01EF64 "BNE.W $01EF76"
 |@ decode 01EF86 "BCS.W $01EF3E"
+|@ chosen 01EE92 8 : TST with a word branch (CMPI #0 with a short one is as long)
+|@ chosen 01EF10 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01EF82 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)

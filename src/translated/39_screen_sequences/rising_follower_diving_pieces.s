@@ -262,3 +262,5 @@ at_01E026:                                      | diving_record_decode
 |@ chosen 01E028 1 ignored : high byte of an ORI.B immediate
 |@ chosen 01E02C 1 ignored : high byte of an ORI.B immediate
 |@ chosen 01E030 1 ignored : high byte of an ORI.B immediate
+|@ chosen 01DDDA 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01DDEE 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
