@@ -160,7 +160,6 @@ at_01FD6C:
         move.w  #13,128(%a4)                    | portrait_entry
         move.l  #0x1fd7a,(%a4)                  | handler: portrait_highlight_handler
         rts
-|@ chosen 01FB72 520 : the thirteen set-up members in the game's usual forms (PC-relative LEA of the record, which the 10 bytes to the first return point leave room for, long calls, immediate word stores)
 
 at_01FD7A:                                      | portrait_highlight_handler
         movea.w 10(%a4),%a3
@@ -179,4 +178,3 @@ at_01FDA8:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01FDAE:
         rts
-|@ chosen 01FD7A 54 : the stated steps with word branches and CLR.B for the lit store, fitted to the return points $01FDA8 and $01FDAE and to the records at $01FDB0
