@@ -21,8 +21,8 @@ at_01405E:
         .section .at_01407C,"ax"
 at_01407C:                                      | ambient_float_a_create
         lea     0x1430c-0x1407e(%pc),%a0        | ambient_float_a_record
-        .word   0x6100, 0xe13e                  | bsr.w init_object_from_record
-|@ decode 014080 "BSR.W $0121C0"
+        .word   0x4eba, 0xe13e                  | jsr init_object_from_record(pc)
+|@ decode 014080 "JSR -$1EC2(PC)"
 at_014084:
         move.w  #0x60,%d0
         bset    #6,127(%a4)
@@ -40,8 +40,8 @@ at_0140AA:
 
 at_0140B2:                                      | ambient_float_b_create
         lea     0x1431a-0x140b4(%pc),%a0        | ambient_float_b_record
-        .word   0x6100, 0xe108                  | bsr.w init_object_from_record
-|@ decode 0140B6 "BSR.W $0121C0"
+        .word   0x4eba, 0xe108                  | jsr init_object_from_record(pc)
+|@ decode 0140B6 "JSR -$1EF8(PC)"
 at_0140BA:
         move.w  #0x61,%d0
         bset    #6,127(%a4)

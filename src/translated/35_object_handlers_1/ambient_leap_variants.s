@@ -5,8 +5,8 @@
         .section .at_014156,"ax"
 at_014156:                                      | ambient_leap_c_create
         lea     0x14328-0x14158(%pc),%a0        | ambient_leap_c_record
-        .word   0x6100, 0xe064                  | bsr.w init_object_from_record
-|@ decode 01415A "BSR.W $0121C0"
+        .word   0x4eba, 0xe064                  | jsr init_object_from_record(pc)
+|@ decode 01415A "JSR -$1F9C(PC)"
 at_01415E:
         move.w  #0x60,%d0
         bset    #6,127(%a4)
@@ -51,8 +51,8 @@ at_0141FA:
 at_0141FC:                                      | ambient_leap_d_create
         lea     0x14336-0x141fe(%pc),%a0        | ambient_leap_d_record
 at_014200:                                      | ambient_leap_d_init
-        .word   0x6100, 0xdfbe                  | bsr.w init_object_from_record
-|@ decode 014200 "BSR.W $0121C0"
+        .word   0x4eba, 0xdfbe                  | jsr init_object_from_record(pc)
+|@ decode 014200 "JSR -$2042(PC)"
 at_014204:
         move.w  #0x60,%d0
         bset    #6,127(%a4)

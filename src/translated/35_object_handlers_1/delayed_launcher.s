@@ -4,12 +4,12 @@
         .section .at_014D58,"ax"
 at_014D58:                                      | delayed_launcher
         lea     0x15b5a-0x14d5a(%pc),%a0        | init record
-        .word   0x6100, 0xd462                  | bsr.w init_object_from_record
-|@ decode 014D5C "BSR.W $0121C0"
+        .word   0x4eba, 0xd462                  | jsr init_object_from_record(pc)
+|@ decode 014D5C "JSR -$2B9E(PC)"
 at_014D60:
         move.w  #30,22(%a4)                     | wait passes
         move.l  #0x14d6c,(%a4)                  | the wait code, run at once
-|@ words 014D58 41FA 0E00 6100 D462 397C 001E 0016 28BC 0001 4D6C
+|@ words 014D58 41FA 0E00 4EBA D462 397C 001E 0016 28BC 0001 4D6C
 |@ chosen 014D58 20 : the constructor's usual shape (PC-relative record, BSR.W, stores), which fits $014D60 and $014D6C
 
         .section .at_014D86,"ax"

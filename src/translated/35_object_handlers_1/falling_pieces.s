@@ -7,8 +7,8 @@
         .section .at_01487A,"ax"
 at_01487A:                                      | falling_piece_a_create
         lea     0x14c7c-0x1487c(%pc),%a0        | falling_piece_ab_record
-        .word   0x6100, 0xd940                  | bsr.w init_object_from_record
-|@ decode 01487E "BSR.W $0121C0"
+        .word   0x4eba, 0xd940                  | jsr init_object_from_record(pc)
+|@ decode 01487E "JSR -$26C0(PC)"
 at_014882:
         move.w  #0xac,%d0
         bset    #6,127(%a4)
@@ -71,8 +71,8 @@ at_014940:
 
 at_014942:                                      | falling_piece_b_create
         lea     0x14c7c-0x14944(%pc),%a0        | falling_piece_ab_record
-        .word   0x6100, 0xd878                  | bsr.w init_object_from_record
-|@ decode 014946 "BSR.W $0121C0"
+        .word   0x4eba, 0xd878                  | jsr init_object_from_record(pc)
+|@ decode 014946 "JSR -$2788(PC)"
 at_01494A:
         jsr     0x72e80.l                       | random_byte
 at_014950:
@@ -106,8 +106,8 @@ at_0149B2:
 
 at_0149B4:                                      | falling_piece_c_create
         lea     0x14c8a-0x149b6(%pc),%a0        | falling_piece_c_record
-        .word   0x6100, 0xd806                  | bsr.w init_object_from_record
-|@ decode 0149B8 "BSR.W $0121C0"
+        .word   0x4eba, 0xd806                  | jsr init_object_from_record(pc)
+|@ decode 0149B8 "JSR -$27FA(PC)"
 at_0149BC:
         jsr     0x72e80.l                       | random_byte
 at_0149C2:

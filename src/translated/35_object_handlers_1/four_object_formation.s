@@ -21,7 +21,7 @@ at_01582C:
         jsr     0x126e.l                        | create_task
 at_01583E:
         lea     0x15be6-0x15840(%pc),%a0        | the formation's init record
-        .word   0x6100, (0x121c0-0x15844)&0xffff | bsr.w init_object_from_record
+        .word   0x4eba, (0x121c0-0x15844)&0xffff | jsr init_object_from_record(pc)
 at_015846:
         move.l  #0x00100000,36(%a4)             | pos_y 16.0
         move.l  #0xffffee00,72(%a4)             | gravity: the climb rate
@@ -30,7 +30,7 @@ at_015846:
         rts
 at_015866:                                      | formation_member_1_start
         lea     0x15be6-0x15868(%pc),%a0
-        .word   0x6100, (0x121c0-0x1586c)&0xffff | bsr.w init_object_from_record
+        .word   0x4eba, (0x121c0-0x1586c)&0xffff | jsr init_object_from_record(pc)
 at_01586E:
         move.l  #0x00180000,36(%a4)             | pos_y 24.0
         move.l  #0xfffff000,72(%a4)             | gravity
@@ -43,7 +43,7 @@ at_01586E:
 |@ decode 01588A "SVC (A6)+"
 at_01588E:                                      | formation_member_2_start
         lea     0x15be6-0x15890(%pc),%a0
-        .word   0x6100, (0x121c0-0x15894)&0xffff | bsr.w init_object_from_record
+        .word   0x4eba, (0x121c0-0x15894)&0xffff | jsr init_object_from_record(pc)
 |@ words 015808 4DF9 0001 5866 3E3C 6311 2C0C 4EB9 0000 126E
 |@ words 015846 297C 0010 0000 0024 297C FFFF EE00 0048 297C FFFE 0000 0034 28BC 0001 58DE 4E75
 |@ words 01586E 297C 0018 0000 0024 297C FFFF F000 0048 297C FFFE E000 0034 28BC 0001 58DE 4E75
@@ -53,7 +53,7 @@ at_01588E:                                      | formation_member_2_start
         .section .at_0158B6,"ax"
 at_0158B6:                                      | formation_member_3_start
         lea     0x15be6-0x158b8(%pc),%a0
-        .word   0x6100, (0x121c0-0x158bc)&0xffff | bsr.w init_object_from_record
+        .word   0x4eba, (0x121c0-0x158bc)&0xffff | jsr init_object_from_record(pc)
 at_0158BE:
         move.l  #0x00220000,36(%a4)             | pos_y 34.0
         move.l  #0xffffed00,72(%a4)             | gravity

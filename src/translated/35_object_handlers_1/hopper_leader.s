@@ -59,7 +59,7 @@ at_015A4E:                                      | hopper_create_a
         movea.w 10(%a4),%a3
         adda.l  #0x00100000,%a3                 | the leader's block
         lea     0x15bf4-0x15a5a(%pc),%a0        | hopper_init_record
-        .word   0x6100, 0xc762                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xc762                  | jsr init_object_from_record(pc)
 at_015A60:
         move.w  #0x0070,%d0
         bset    #6,127(%a4)
@@ -75,7 +75,7 @@ at_015A90:                                      | hopper_create_b
         movea.w 10(%a4),%a3
         adda.l  #0x00100000,%a3
         lea     0x15bf4-0x15a9c(%pc),%a0        | hopper_init_record
-        .word   0x6100, 0xc720                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xc720                  | jsr init_object_from_record(pc)
 at_015AA2:
         move.w  #0x0054,%d0
         bset    #6,127(%a4)
@@ -115,8 +115,8 @@ at_015B2E:
 at_015B34:
         rts
 |@ decode 015A58 "LEA $19A(PC),A0"          | $15BF4
-|@ decode 015A5C "BSR.W $0121C0"
+|@ decode 015A5C "JSR -$389E(PC)"
 |@ decode 015A9A "LEA $158(PC),A0"          | $15BF4
-|@ decode 015A9E "BSR.W $0121C0"
+|@ decode 015A9E "JSR -$38E0(PC)"
 |@ decode 015AF8 "BMI.W $015B44"
 |@ chosen 015A4E 232 : reconstructed from the stated steps: the parent block from the sign-extended word plus $100000, the record load and call that fit the return points, long immediate stores (a clear for the second hopper's angle, the form that ends it at $015ACC), word branches and long calls

@@ -8,8 +8,8 @@ at_0147AE:                                      | landing_object_create
         movea.w 10(%a4),%a3                     | the parent: the ambient spawner
         adda.l  #0x100000,%a3
         lea     0x14c6e-0x147ba(%pc),%a0        | landing_object_record
-        .word   0x6100, 0xda02                  | bsr.w init_object_from_record
-|@ decode 0147BC "BSR.W $0121C0"
+        .word   0x4eba, 0xda02                  | jsr init_object_from_record(pc)
+|@ decode 0147BC "JSR -$25FE(PC)"
 at_0147C0:
         move.w  #0xa8,%d0
         bset    #6,127(%a4)

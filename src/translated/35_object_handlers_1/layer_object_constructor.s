@@ -5,8 +5,8 @@
         .section .at_014F28,"ax"
 at_014F28:                                      | layer_object_constructor_014f28
         lea     0x15ba0-0x14f2a(%pc),%a0        | layer object record
-        .word   0x6100, 0xd292                  | bsr.w init_object_from_record
-|@ decode 014F2C "BSR.W $0121C0"
+        .word   0x4eba, 0xd292                  | jsr init_object_from_record(pc)
+|@ decode 014F2C "JSR -$2D6E(PC)"
 at_014F30:
         move.w  #0xb0,%d0
         bset    #6,127(%a4)
@@ -18,6 +18,6 @@ at_014F40:
         move.w  #13,138(%a4)                    | height parallax factor
         move.l  #0x17952,(%a4)                  | layer_scroll_display_handler
         rts
-|@ words 014F28 41FA 0C76 6100 D292 303C 00B0 08EC 0006 007F 4EB9 0000 E9DC
+|@ words 014F28 41FA 0C76 4EBA D292 303C 00B0 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 014F40 296C 0020 0080 296C 0028 0084 397C 0008 0088 397C 000D 008A 28BC 0001 7952 4E75
 |@ chosen 014F28 8 : the record load and call in the PC-relative LEA and BSR.W form of the other constructors, the only eight-byte pair that brings the return to $014F30

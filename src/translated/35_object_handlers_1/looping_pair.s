@@ -14,7 +14,7 @@ at_015680:                                      | pair_leader_create
         jsr     0x126e.l                        | create_task
 at_015692:
         lea     0x15be6-0x15694(%pc),%a0        | pair_init_record
-        .word   0x6100, 0xcb28                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xcb28                  | jsr init_object_from_record(pc)
 at_01569A:
         jsr     0x72e80.l                       | random_byte
 at_0156A0:
@@ -36,7 +36,7 @@ at_0156D2:
         move.l  #0x15700,(%a4)                  | handler := pair_twin_start
         rts
 |@ decode 015692 "LEA $552(PC),A0"          | $15BE6
-|@ decode 015696 "BSR.W $0121C0"
+|@ decode 015696 "JSR -$34D8(PC)"
 |@ decode 0156C8 "LEA $51C(PC),A0"          | $15BE6
 |@ chosen 015680 94 : reconstructed from the stated steps in the game's usual forms (long handler stores, word branch to the RTS at $0156FE), the forms that fit every stated return point
 

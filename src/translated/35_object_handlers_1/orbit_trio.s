@@ -97,7 +97,7 @@ at_0155B6:                                      | orbiter_create_3
         rts
 at_0155DC:                                      | orbiter_init
         lea     0x15bca-0x155de(%pc),%a0        | orbiter_init_record
-        .word   0x6100, 0xcbde                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xcbde                  | jsr init_object_from_record(pc)
 at_0155E4:
         move.w  #0x0054,%d0
 at_0155E8:                                      | orbiter_action_call
@@ -140,7 +140,7 @@ at_015670:
 at_015676:
         rts
 |@ decode 0155DC "LEA $5EC(PC),A0"          | $15BCA
-|@ decode 0155E0 "BSR.W $0121C0"
+|@ decode 0155E0 "JSR -$3422(PC)"
 |@ words 0155E8 08EC 0006 007F
 |@ inside 0155EA 0155E8
 |@ decode 0155EA "ORI.B #$7F,D6"

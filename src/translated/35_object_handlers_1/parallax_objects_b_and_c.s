@@ -4,8 +4,8 @@
         .section .at_014F60,"ax"
 at_014F60:                                      | parallax_object_create_b
         lea     0x15bae-0x14f62(%pc),%a0
-        .word   0x6100, 0xd25a                  | bsr.w init_object_from_record
-|@ decode 014F64 "BSR.W $0121C0"
+        .word   0x4eba, 0xd25a                  | jsr init_object_from_record(pc)
+|@ decode 014F64 "JSR -$2DA6(PC)"
 at_014F68:
         move.w  #0xb1,%d0
         bset    #6,127(%a4)
@@ -19,8 +19,8 @@ at_014F78:
         rts
 at_014F98:                                      | parallax_object_create_c
         lea     0x15bbc-0x14f9a(%pc),%a0
-        .word   0x6100, 0xd222                  | bsr.w init_object_from_record
-|@ decode 014F9C "BSR.W $0121C0"
+        .word   0x4eba, 0xd222                  | jsr init_object_from_record(pc)
+|@ decode 014F9C "JSR -$2DDE(PC)"
 at_014FA0:
         move.w  #0xb2,%d0
         bset    #6,127(%a4)
@@ -32,8 +32,8 @@ at_014FB0:
         move.w  #16,138(%a4)
         move.l  #0x17952,(%a4)
         rts
-|@ words 014F60 41FA 0C4C 6100 D25A 303C 00B1 08EC 0006 007F 4EB9 0000 E9DC
+|@ words 014F60 41FA 0C4C 4EBA D25A 303C 00B1 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 014F78 296C 0020 0080 296C 0028 0084 397C 0014 0088 397C 0010 008A 28BC 0001 7952 4E75
-|@ words 014F98 41FA 0C22 6100 D222 303C 00B2 08EC 0006 007F 4EB9 0000 E9DC
+|@ words 014F98 41FA 0C22 4EBA D222 303C 00B2 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 014FB0 296C 0020 0080 296C 0028 0084 397C 0014 0088 397C 0010 008A 28BC 0001 7952 4E75
 |@ chosen 014F60 112 : the parallax constructor's shape (PC-relative record, BSR.W, action start, base copies and factor words), which fits $014F68, $014F78, $014FA0, $014FB0 and the next code at $014FD0

@@ -7,18 +7,18 @@
         .section .at_014344,"ax"
 at_014344:                                      | scroll_gated_constructor_014344
         lea     0x1462c-0x14346(%pc),%a0        | zone_object_cd_record
-        .word   0x6100, 0xde76                  | bsr.w init_object_from_record
-|@ decode 014348 "BSR.W $0121C0"
+        .word   0x4eba, 0xde76                  | jsr init_object_from_record(pc)
+|@ decode 014348 "JSR -$218A(PC)"
 at_01434C:
         move.l  #0x14352,(%a4)                  | zone_object_c_wait, its test at once
-|@ words 014344 41FA 02E6 6100 DE76 28BC 0001 4352
+|@ words 014344 41FA 02E6 4EBA DE76 28BC 0001 4352
 |@ chosen 014344 14 : the constructor in the PC-relative LEA and BSR.W form of the other constructors, the only eight-byte load and call that bring the return to $01434C
 
         .section .at_01457A,"ax"
 at_01457A:                                      | scroll_gated_constructor_01457a
         lea     0x14656-0x1457c(%pc),%a0        | zone_object_f_record
-        .word   0x6100, 0xdc40                  | bsr.w init_object_from_record
-|@ decode 01457E "BSR.W $0121C0"
+        .word   0x4eba, 0xdc40                  | jsr init_object_from_record(pc)
+|@ decode 01457E "JSR -$23C0(PC)"
 at_014582:
         move.l  #0x14588,(%a4)                  | scroll_gated_idle_014588, its test at once
 at_014588:                                      | scroll_gated_idle_014588
@@ -38,7 +38,7 @@ at_0145B2:
         move.l  #0x145c0,(%a4)                  | scroll_gated_left_0145c0, its test at once
 at_0145C0:                                      | scroll_gated_left_0145c0
         lea     -0x7600(%a5),%a3
-|@ words 01457A 41FA 00DA 6100 DC40 28BC 0001 4588
+|@ words 01457A 41FA 00DA 4EBA DC40 28BC 0001 4588
 |@ words 014588 47ED 8A00 0C6D 0160 8A54 6D00 000E 0C6B 01C0 0054 6E00 0046 4E75
 |@ words 0145A2 303C 009E 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 0145B2 297C 0140 0000 0020 28BC 0001 45C0 47ED 8A00

@@ -7,8 +7,8 @@
         .section .at_014A10,"ax"
 at_014A10:                                      | side_object_a_create
         lea     0x14c98-0x14a12(%pc),%a0        | side_object_a_record
-        .word   0x6100, 0xd7aa                  | bsr.w init_object_from_record
-|@ decode 014A14 "BSR.W $0121C0"
+        .word   0x4eba, 0xd7aa                  | jsr init_object_from_record(pc)
+|@ decode 014A14 "JSR -$2856(PC)"
 at_014A18:
         move.w  #0x6d,%d0
         bset    #6,127(%a4)
@@ -43,8 +43,8 @@ at_014A74:
         .section .at_014A7E,"ax"
 at_014A7E:                                      | side_object_b_create
         lea     0x14ca6-0x14a80(%pc),%a0        | side_object_b_record
-        .word   0x6100, 0xd73c                  | bsr.w init_object_from_record
-|@ decode 014A82 "BSR.W $0121C0"
+        .word   0x4eba, 0xd73c                  | jsr init_object_from_record(pc)
+|@ decode 014A82 "JSR -$28C4(PC)"
 at_014A86:
         move.w  #0x67,%d0
         bset    #6,127(%a4)
@@ -63,8 +63,8 @@ at_014AAC:
 
 at_014AAE:                                      | side_object_c_create
         lea     0x14cb4-0x14ab0(%pc),%a0        | side_object_c_record
-        .word   0x6100, 0xd70c                  | bsr.w init_object_from_record
-|@ decode 014AB2 "BSR.W $0121C0"
+        .word   0x4eba, 0xd70c                  | jsr init_object_from_record(pc)
+|@ decode 014AB2 "JSR -$28F4(PC)"
 at_014AB6:
         move.w  #0x68,%d0
         bset    #6,127(%a4)

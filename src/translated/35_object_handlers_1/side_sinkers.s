@@ -6,8 +6,8 @@
         .section .at_014B5C,"ax"
 at_014B5C:                                      | side_sinker_constructor_014b5c
         lea     0x14cc2-0x14b5e(%pc),%a0        | init record
-        .word   0x6100, 0xd65e                  | bsr.w init_object_from_record
-|@ decode 014B60 "BSR.W $0121C0"
+        .word   0x4eba, 0xd65e                  | jsr init_object_from_record(pc)
+|@ decode 014B60 "JSR -$29A2(PC)"
 at_014B64:
         move.w  #0x69,%d0
         bset    #6,127(%a4)
@@ -18,8 +18,8 @@ at_014B74:
         rts                                     | not shown in the frame it is built
 at_014B82:                                      | side_sinker_constructor_014b82
         lea     0x14cd0-0x14b84(%pc),%a0        | init record
-        .word   0x6100, 0xd638                  | bsr.w init_object_from_record
-|@ decode 014B86 "BSR.W $0121C0"
+        .word   0x4eba, 0xd638                  | jsr init_object_from_record(pc)
+|@ decode 014B86 "JSR -$29C8(PC)"
 at_014B8A:
         move.w  #0x6a,%d0
         bset    #6,127(%a4)
@@ -61,8 +61,8 @@ at_014BFE:
         move.w  132(%a4),%d0                    | the count before the mask, halved, is the shake
         andi.w  #3,132(%a4)
         lsr.w   #1,%d0
-|@ words 014B5C 41FA 0164 6100 D65E 303C 0069 08EC 0006 007F 4EB9 0000 E9DC 397C 0708 0016 28BC 0001 4BA8 4E75
-|@ words 014B82 41FA 014C 6100 D638 303C 006A 08EC 0006 007F 4EB9 0000 E9DC 397C 0960 0016 28BC 0001 4BA8 4E75
+|@ words 014B5C 41FA 0164 4EBA D65E 303C 0069 08EC 0006 007F 4EB9 0000 E9DC 397C 0708 0016 28BC 0001 4BA8 4E75
+|@ words 014B82 41FA 014C 4EBA D638 303C 006A 08EC 0006 007F 4EB9 0000 E9DC 397C 0960 0016 28BC 0001 4BA8 4E75
 |@ words 014BA8 536C 0016 6500 0014 6100 0076 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ words 014BD4 0C6C 0028 0028 6E00 0016
 |@ words 014BF2 4AAC 0028 6B00 0028 6100 002C 526C 0084 302C 0084 026C 0003 0084 E248

@@ -8,7 +8,7 @@
         .section .at_015C02,"ax"
 at_015C02:                                      | spectator_constructor_1
         lea     0x15d32-0x15c04(%pc),%a0        | init record
-        .word   0x6100, 0xc5b8                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xc5b8                  | jsr init_object_from_record(pc)
 at_015C0A:
         move.l  #0x20535045,24(%a4)             | tag " SPE"
         move.l  #0x43542031,28(%a4)            | tag "CT 1"
@@ -20,7 +20,7 @@ at_015C2A:
         rts
 at_015C32:                                      | spectator_constructor_2
         lea     0x15d40-0x15c34(%pc),%a0        | init record
-        .word   0x6100, 0xc588                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xc588                  | jsr init_object_from_record(pc)
 at_015C3A:
         move.l  #0x20535045,24(%a4)             | tag " SPE"
         move.l  #0x43542032,28(%a4)            | tag "CT 2"
@@ -33,7 +33,7 @@ at_015C5A:
         rts
 at_015C62:                                      | spectator_constructor_3
         lea     0x15d4e-0x15c64(%pc),%a0        | init record
-        .word   0x6100, 0xc558                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xc558                  | jsr init_object_from_record(pc)
 at_015C6A:
         move.l  #0x20535045,24(%a4)             | tag " SPE"
         move.l  #0x43542033,28(%a4)            | tag "CT 3"
@@ -45,7 +45,7 @@ at_015C8A:
         rts
 at_015C92:                                      | spectator_constructor_7
         lea     0x15d5c-0x15c94(%pc),%a0        | init record
-        .word   0x6100, 0xc528                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xc528                  | jsr init_object_from_record(pc)
 at_015C9A:
         move.l  #0x20535045,24(%a4)             | tag " SPE"
         move.l  #0x43542037,28(%a4)            | tag "CT 7"
@@ -57,7 +57,7 @@ at_015CBA:
         rts
 at_015CC2:                                      | parallax_object_create_d
         lea     0x15d6a-0x15cc4(%pc),%a0        | init record
-        .word   0x6100, 0xc4f8                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xc4f8                  | jsr init_object_from_record(pc)
 at_015CCA:
         move.w  #0x001e,%d0
         bset    #6,127(%a4)
@@ -71,7 +71,7 @@ at_015CDA:
         rts
 at_015CFA:                                      | parallax_object_create_e
         lea     0x15d78-0x15cfc(%pc),%a0        | init record
-        .word   0x6100, 0xc4c0                  | bsr.w init_object_from_record
+        .word   0x4eba, 0xc4c0                  | jsr init_object_from_record(pc)
 at_015D02:
         move.w  #0x001f,%d0
         bset    #6,127(%a4)
@@ -85,17 +85,17 @@ at_015D12:
         rts
 at_015D32:
 |@ decode 015C02 "LEA $12E(PC),A0"          | $15D32
-|@ decode 015C06 "BSR.W $0121C0"
+|@ decode 015C06 "JSR -$3A48(PC)"
 |@ decode 015C32 "LEA $10C(PC),A0"          | $15D40
-|@ decode 015C36 "BSR.W $0121C0"
+|@ decode 015C36 "JSR -$3A78(PC)"
 |@ decode 015C62 "LEA $EA(PC),A0"          | $15D4E
-|@ decode 015C66 "BSR.W $0121C0"
+|@ decode 015C66 "JSR -$3AA8(PC)"
 |@ decode 015C92 "LEA $C8(PC),A0"          | $15D5C
-|@ decode 015C96 "BSR.W $0121C0"
+|@ decode 015C96 "JSR -$3AD8(PC)"
 |@ decode 015CC2 "LEA $A6(PC),A0"          | $15D6A
-|@ decode 015CC6 "BSR.W $0121C0"
+|@ decode 015CC6 "JSR -$3B08(PC)"
 |@ decode 015CFA "LEA $7C(PC),A0"          | $15D78
-|@ decode 015CFE "BSR.W $0121C0"
+|@ decode 015CFE "JSR -$3B40(PC)"
 |@ words 015C0A 297C 2053 5045 0018 297C 4354 2031 001C
 |@ words 015C4E 08EC 0006 007F
 |@ chosen 015C02 304 : reconstructed from the stated steps: the record load and call that fit the return points, long immediate stores and long calls

@@ -6,8 +6,8 @@
         .section .at_014CDE,"ax"
 at_014CDE:                                      | left_dash_object_create
         lea     0x15b4c-0x14ce0(%pc),%a0        | left dash record
-        .word   0x6100, 0xd4dc                  | bsr.w init_object_from_record
-|@ decode 014CE2 "BSR.W $0121C0"
+        .word   0x4eba, 0xd4dc                  | jsr init_object_from_record(pc)
+|@ decode 014CE2 "JSR -$2B24(PC)"
 at_014CE6:
         move.w  #0x71,%d0
         bset    #6,127(%a4)
@@ -43,7 +43,7 @@ at_014D50:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_014D56:
         rts
-|@ words 014CDE 41FA 0E6C 6100 D4DC 303C 0071 08EC 0006 007F 4EB9 0000 E9DC
+|@ words 014CDE 41FA 0E6C 4EBA D4DC 303C 0071 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 014CF6 397C 003C 0016 297C FFFD 0000 0034 303C 18C5 4EB9 0007 5302 28BC 0001 4D14
 |@ words 014D14 536C 0016 6500 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ words 014D2A 303C 0072 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4D40

@@ -7,8 +7,8 @@
         .section .at_014DB6,"ax"
 at_014DB6:                                      | undulating_flier_create
         lea     0x15b68-0x14db8(%pc),%a0
-        .word   0x6100, 0xd404                  | bsr.w init_object_from_record
-|@ decode 014DBA "BSR.W $0121C0"
+        .word   0x4eba, 0xd404                  | jsr init_object_from_record(pc)
+|@ decode 014DBA "JSR -$2BFC(PC)"
 at_014DBE:
         move.w  #0x70,%d0
         bset    #6,127(%a4)
@@ -16,7 +16,7 @@ at_014DBE:
 at_014DCE:
         move.l  #0x14e36,(%a4)                  | undulating_flier_setup_drift
         rts
-|@ words 014DB6 41FA 0DB0 6100 D404 303C 0070 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4E36 4E75
+|@ words 014DB6 41FA 0DB0 4EBA D404 303C 0070 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4E36 4E75
 |@ chosen 014DB6 32 : the constructor's usual shape (PC-relative record, BSR.W, action start, handler store), which fits $014DBE and $014DCE
 
         .section .at_014DF6,"ax"

@@ -58,8 +58,8 @@ at_0143EC:                                      | back to waiting
 | Variant d: its stay limits (400, 480) are wider than its entry limits (384, 576).
 at_0143F4:                                      | zone_object_d_create
         lea     0x1462c-0x143f6(%pc),%a0        | zone_object_cd_record
-        .word   0x6100, 0xddc6                  | bsr.w init_object_from_record
-|@ decode 0143F8 "BSR.W $0121C0"
+        .word   0x4eba, 0xddc6                  | jsr init_object_from_record(pc)
+|@ decode 0143F8 "JSR -$223A(PC)"
 at_0143FC:
         move.l  #0x14402,(%a4)                  | zone_object_d_wait, its test at once
 |@ words 0143FC 28BC 0001 4402
@@ -125,8 +125,8 @@ at_01449C:                                      | back to waiting
 | Variant e: it faces the zone's way and draws in the pass of its set-up.
 at_0144A4:                                      | zone_object_e_create
         lea     0x1463a-0x144a6(%pc),%a0        | zone_object_e_record
-        .word   0x6100, 0xdd16                  | bsr.w init_object_from_record
-|@ decode 0144A8 "BSR.W $0121C0"
+        .word   0x4eba, 0xdd16                  | jsr init_object_from_record(pc)
+|@ decode 0144A8 "JSR -$22EA(PC)"
 at_0144AC:
         move.l  #0x144b2,(%a4)                  | zone_object_e_wait, its test at once
 at_0144B2:                                      | zone_object_e_wait
