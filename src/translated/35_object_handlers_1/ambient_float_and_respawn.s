@@ -36,7 +36,7 @@ at_0140A2:
 at_0140AA:
         move.l  #0x140e8,(%a4)                  | ambient_float_start, from the next pass
         rts
-|@ chosen 01407C 54 : reconstructed from the stated steps in the game's usual forms (record load and BSR.W of the constructors, long calls), which fit every return point
+|@ chosen 01407C 54 : reconstructed from the stated steps in the game's usual forms (record load and the record loader reached by JSR (d16,PC), long calls), which fit every return point
 
 at_0140B2:                                      | ambient_float_b_create
         lea     0x1431a-0x140b4(%pc),%a0        | ambient_float_b_record

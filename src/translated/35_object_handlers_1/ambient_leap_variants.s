@@ -35,7 +35,7 @@ at_0141B6:
 at_0141C0:
         ori.w   #0x2000,90(%a4)                 | display_attr bit 13
         rts
-|@ chosen 014156 114 : reconstructed from the stated steps in the game's usual forms (record load and BSR.W of the constructors, long calls, word branches); the bit-13 test ends at $0141C8 with an RTS on each side
+|@ chosen 014156 114 : reconstructed from the stated steps in the game's usual forms (record load and the record loader reached by JSR (d16,PC), long calls, word branches); the bit-13 test ends at $0141C8 with an RTS on each side
 
 | The leap handler's display calls: update_object, then add_object_to_display_list returning
 | to the handler's RTS.

@@ -10,7 +10,7 @@ at_014D60:
         move.w  #30,22(%a4)                     | wait passes
         move.l  #0x14d6c,(%a4)                  | the wait code, run at once
 |@ words 014D58 41FA 0E00 4EBA D462 397C 001E 0016 28BC 0001 4D6C
-|@ chosen 014D58 20 : the constructor's usual shape (PC-relative record, BSR.W, stores), which fits $014D60 and $014D6C
+|@ chosen 014D58 20 : the constructor's usual shape (PC-relative record, JSR (d16,PC) of the record loader, stores), which fits $014D60 and $014D6C
 
         .section .at_014D86,"ax"
 at_014D86:                                      | launch, after the action start

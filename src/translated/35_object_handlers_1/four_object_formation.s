@@ -47,7 +47,7 @@ at_01588E:                                      | formation_member_2_start
 |@ words 015808 4DF9 0001 5866 3E3C 6311 2C0C 4EB9 0000 126E
 |@ words 015846 297C 0010 0000 0024 297C FFFF EE00 0048 297C FFFE 0000 0034 28BC 0001 58DE 4E75
 |@ words 01586E 297C 0018 0000 0024 297C FFFF F000 0048 297C FFFE E000 0034 28BC 0001 58DE 4E75
-|@ chosen 015808 142 : reconstructed from the stated steps: long loads of the members' handlers, long calls of create_task, the record loaded PC-relative and reached by BSR.W as the hoppers beside it do, whole-long stores; the forms that fit every stated return point
+|@ chosen 015808 142 : reconstructed from the stated steps: long loads of the members' handlers, long calls of create_task, the record loaded PC-relative and reached by JSR (d16,PC) as the hoppers beside it do, whole-long stores; the forms that fit every stated return point
 
 | Member 3 and the shared states; member 2's stores from $015896 are placed with the flock's tails.
         .section .at_0158B6,"ax"

@@ -12,7 +12,7 @@ at_014344:                                      | scroll_gated_constructor_01434
 at_01434C:
         move.l  #0x14352,(%a4)                  | zone_object_c_wait, its test at once
 |@ words 014344 41FA 02E6 4EBA DE76 28BC 0001 4352
-|@ chosen 014344 14 : the constructor in the PC-relative LEA and BSR.W form of the other constructors, the only eight-byte load and call that bring the return to $01434C
+|@ chosen 014344 14 : the constructor in the PC-relative LEA and JSR (d16,PC) form of the other constructors, the only eight-byte load and call that bring the return to $01434C
 
         .section .at_01457A,"ax"
 at_01457A:                                      | scroll_gated_constructor_01457a

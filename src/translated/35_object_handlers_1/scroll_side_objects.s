@@ -37,7 +37,7 @@ at_014A6E:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_014A74:
         rts
-|@ chosen 014A10 30 : the constructor in the PC-relative LEA and BSR.W form of the other constructors
+|@ chosen 014A10 30 : the constructor in the PC-relative LEA and JSR (d16,PC) form of the other constructors
 |@ chosen 014A2E 72 : the compares, stores and calls that the code's description names; the word branches and the RTS between them are the sizes that put the update calls' returns at $014A56 and $014A6E
 
         .section .at_014A7E,"ax"

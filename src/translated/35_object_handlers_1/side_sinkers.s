@@ -66,5 +66,5 @@ at_014BFE:
 |@ words 014BA8 536C 0016 6500 0014 6100 0076 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ words 014BD4 0C6C 0028 0028 6E00 0016
 |@ words 014BF2 4AAC 0028 6B00 0028 6100 002C 526C 0084 302C 0084 026C 0003 0084 E248
-|@ chosen 014B5C 76 : the constructors in the PC-relative LEA and BSR.W form of the other constructors, which fits $014B64, $014B74, $014B8A, $014B9A and $014BA8
+|@ chosen 014B5C 76 : the constructors in the PC-relative LEA and JSR (d16,PC) form of the other constructors, which fits $014B64, $014B74, $014B8A, $014B9A and $014BA8
 |@ chosen 014BA8 102 : the stated steps in their order; BSR.W to place_at_scroll_side and word branches are the sizes that give $014BB4, $014BD4, $014BF2, $014BFE and the shake add at $014C0E; the removal is the one before place_at_scroll_side

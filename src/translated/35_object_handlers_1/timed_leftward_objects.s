@@ -48,7 +48,7 @@ at_014D56:
 |@ words 014D14 536C 0016 6500 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ words 014D2A 303C 0072 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4D40
 |@ words 014D40 082C 0007 007E 6600 01D8 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 014CDE 122 : the constructor's usual shape (PC-relative record, BSR.W, action start, stores) and word branches, which fit $014CE6, $014CF6, $014D08, $014D22, $014D3A and $014D50; the removal reached is the one after the flier loop
+|@ chosen 014CDE 122 : the constructor's usual shape (PC-relative record, JSR (d16,PC), action start, stores) and word branches, which fit $014CE6, $014CF6, $014D08, $014D22, $014D3A and $014D50; the removal reached is the one after the flier loop
 
         .section .at_014D6C,"ax"
 at_014D6C:                                      | delayed_left_mover_wait

@@ -17,7 +17,7 @@ at_014DCE:
         move.l  #0x14e36,(%a4)                  | undulating_flier_setup_drift
         rts
 |@ words 014DB6 41FA 0DB0 4EBA D404 303C 0070 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4E36 4E75
-|@ chosen 014DB6 32 : the constructor's usual shape (PC-relative record, BSR.W, action start, handler store), which fits $014DBE and $014DCE
+|@ chosen 014DB6 32 : the constructor's usual shape (PC-relative record, JSR (d16,PC), action start, handler store), which fits $014DBE and $014DCE
 
         .section .at_014DF6,"ax"
 at_014DF6:                                      | the constructor at $014DF6
