@@ -29,14 +29,24 @@ void ServiceContext::write32(uint32_t address, uint32_t value) {
 
 GameServices& GameServices::stand_in(uint32_t routine, ServiceEffect effect, int64_t cycles,
                                      bool watches_block) {
+    return stand_in_recording(routine, std::move(effect), cycles, {watches_block, 0, watches_block ? BLOCK_SIZE : 0});
+}
+
+GameServices& GameServices::stand_in_watching(uint32_t routine, uint32_t address, uint32_t size,
+                                              ServiceEffect effect, int64_t cycles) {
+    return stand_in_recording(routine, std::move(effect), cycles, {false, address, size});
+}
+
+GameServices& GameServices::stand_in_recording(uint32_t routine, ServiceEffect effect, int64_t cycles,
+                                               Watch watch) {
     m_->stand_in(
         routine,
-        [this, routine, effect = std::move(effect), watches_block](GameMachine& g) {
+        [this, routine, effect = std::move(effect), watch](GameMachine& g) {
             ServiceCall call{routine, g.read32(g.a(7)), {}, 0, {}, {}};
             std::copy(cpu.m68k_regs, cpu.m68k_regs + 16, call.regs.begin());
-            if (watches_block) {
-                call.memory_at = g.a(4);
-                for (uint32_t i = 0; i < BLOCK_SIZE; ++i) call.memory.push_back(g.read8(call.memory_at + i));
+            if (watch.size) {
+                call.memory_at = watch.block ? g.a(4) : watch.address;
+                for (uint32_t i = 0; i < watch.size; ++i) call.memory.push_back(g.read8(call.memory_at + i));
             }
             calls_.push_back(std::move(call));
             if (effect) {

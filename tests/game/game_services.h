@@ -69,6 +69,12 @@ struct ServiceCall {
     uint16_t memory16(uint32_t offset) const {
         return static_cast<uint16_t>(memory.at(offset) << 8 | memory.at(offset + 1));
     }
+    // A byte, word or long of the watched memory, by its address (a global the service reads).
+    uint8_t watched8(uint32_t address) const { return memory8(address - memory_at); }
+    uint16_t watched16(uint32_t address) const { return memory16(address - memory_at); }
+    uint32_t watched32(uint32_t address) const {
+        return static_cast<uint32_t>(watched16(address)) << 16 | watched16(address + 2);
+    }
     RecordedCall recorded() const { return {routine, return_address}; }
 };
 
@@ -112,6 +118,11 @@ public:
     // Standing in a routine again replaces its effect.
     GameServices& stand_in(uint32_t routine, ServiceEffect effect = nullptr, int64_t cycles = 16,
                            bool watches_block = false);
+    // Stands in `routine` as stand_in does, recording the `size` bytes from `address` instead of
+    // a block: the globals that the service reads or the test wants to see as the call found
+    // them (read back with ServiceCall::watched8/16/32).
+    GameServices& stand_in_watching(uint32_t routine, uint32_t address, uint32_t size,
+                                    ServiceEffect effect = nullptr, int64_t cycles = 16);
 
     // Groups of stand-ins that only record (the object services watch the block at A4); a test
     // then chooses effects with stand_in. Each returns *this so that they chain.
@@ -145,6 +156,13 @@ public:
     void clear() { calls_.clear(); }
 
 private:
+    // Where a stand-in reads the memory it records: the block at A4, a fixed place, or none.
+    struct Watch {
+        bool block = false;
+        uint32_t address = 0, size = 0;
+    };
+    GameServices& stand_in_recording(uint32_t routine, ServiceEffect effect, int64_t cycles, Watch watch);
+
     GameMachine* m_ = nullptr;
     std::vector<ServiceCall> calls_;
 };

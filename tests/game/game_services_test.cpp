@@ -73,4 +73,23 @@ TEST(GameServices, ChosenEffectsRunAndTheirWritesAreRecorded) {
     EXPECT_EQ(m.d(1), 7u);
 }
 
+TEST(GameServices, AWatchedPlaceIsRecordedAsTheCallFoundIt) {
+    GameMachine m;
+    patch_caller(m);
+    GameServices s(m);
+    s.all();
+    constexpr uint32_t GLOBALS = 0x105698;
+    m.write32(GLOBALS, 0x11223344);
+    s.stand_in_watching(QUEUE_SOUND_COMMAND, GLOBALS, 4, [](ServiceContext& c) { c.write16(GLOBALS, 0xBEEF); });
+    ASSERT_TRUE(m.call(CALLER));
+
+    const ServiceCall sound = s.calls_to(QUEUE_SOUND_COMMAND).at(0);
+    EXPECT_EQ(sound.memory_at, GLOBALS);
+    EXPECT_EQ(sound.watched8(GLOBALS + 1), 0x22);
+    EXPECT_EQ(sound.watched16(GLOBALS + 2), 0x3344);
+    EXPECT_EQ(sound.watched32(GLOBALS), 0x11223344u) << "the place before the effect wrote it";
+    EXPECT_EQ(sound.changes, (std::vector<MemoryChange>{{GLOBALS, 2, 0xBEEF}}));
+    EXPECT_EQ(m.read16(GLOBALS), 0xBEEF);
+}
+
 }  // namespace
