@@ -98,7 +98,7 @@ TEST(InitFighterObject, WritesItsFieldsAndLeavesEveryOtherByte) {
     EXPECT_EQ(r.m.a(4), BLOCK);
     EXPECT_EQ(r.m.a(5), 0x108000u);
     EXPECT_EQ(r.m.d(7) & 0xFFFF, 2u) << "D7 is left for the caller";
-    EXPECT_EQ(r.seen.calls, (std::vector<RecordedCall>{{CLEAR_ATTACK_STATE, 0x030F6A}, {ACTOR_INIT_BYTES, 0x030F8C}}));
+    EXPECT_EQ(r.seen.recorded(), (std::vector<RecordedCall>{{CLEAR_ATTACK_STATE, 0x030F6A}, {ACTOR_INIT_BYTES, 0x030F8C}}));
 }
 
 // Slot bytes come from row match_player_sides, pair D7; flow bytes from byte flow_selector of
@@ -159,9 +159,9 @@ TEST(InitFighterObject, RoutineListStartAndItsPositionShift) {
         if (starts) expected.push_back({START_ROUTINE_LIST, 0x030E42});
         expected.push_back({CLEAR_ATTACK_STATE, 0x030F6A});
         expected.push_back({ACTOR_INIT_BYTES, 0x030F8C});
-        EXPECT_EQ(r.seen.calls, expected);
+        EXPECT_EQ(r.seen.recorded(), expected);
         if (starts) {
-            EXPECT_EQ(r.seen.byte_133_at_routine_list, 0x80) << "+133 is $80 during the start";
+            EXPECT_EQ(r.seen.byte_133_at_routine_list(), 0x80) << "+133 is $80 during the start";
         }
         EXPECT_EQ(r.m.read8(BLOCK + 133), 0);
         EXPECT_EQ(r.m.read8(BLOCK + 182), 0) << "cleared again after the test";
