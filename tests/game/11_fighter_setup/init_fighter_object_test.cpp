@@ -271,15 +271,14 @@ TEST(InitFighterObjectClears, ClearAttackStateSeesBytes170To173Cleared) {
     put_globals(m, Globals{});
     fill_block(m, PLAYER_OBJECT_1);
     stand_in_services(m, seen);
-    std::vector<uint8_t> at_call;
-    m.stand_in(CLEAR_ATTACK_STATE, [&](GameMachine& g) {
-        for (uint32_t at = 170; at < 174; ++at) at_call.push_back(g.read8(g.a(4) + at));
-    });
+    seen.stand_in(CLEAR_ATTACK_STATE, nullptr, 16, true);  // the block as it finds it
     m.a(4) = PLAYER_OBJECT_1;
     m.d(0) = 0;
     m.d(7) = 0;
     m.a(1) = START_POSITION_1;
     ASSERT_TRUE(m.call(INIT_FIGHTER_OBJECT));
+    const services::ServiceCall clear = seen.calls_to(CLEAR_ATTACK_STATE).at(0);
+    const std::vector<uint8_t> at_call(clear.memory.begin() + 170, clear.memory.begin() + 174);
     EXPECT_EQ(at_call, (std::vector<uint8_t>{0, 0, 0, 0}));
 }
 
