@@ -37,6 +37,16 @@ GameServices& GameServices::stand_in_watching(uint32_t routine, uint32_t address
     return stand_in_recording(routine, std::move(effect), cycles, {false, address, size});
 }
 
+GameServices& GameServices::stand_in_taking_list(uint32_t routine, ServiceEffect effect, int64_t cycles) {
+    return stand_in_recording(
+        routine,
+        [effect = std::move(effect)](ServiceContext& c) {
+            c.write32(SYS_MESSAGE_LIST_END, SYS_MESSAGE_LIST);
+            if (effect) effect(c);
+        },
+        cycles, {false, SYS_MESSAGE_LIST, 0, true});
+}
+
 GameServices& GameServices::stand_in_recording(uint32_t routine, ServiceEffect effect, int64_t cycles,
                                                Watch watch) {
     m_->stand_in(
@@ -44,9 +54,14 @@ GameServices& GameServices::stand_in_recording(uint32_t routine, ServiceEffect e
         [this, routine, effect = std::move(effect), watch](GameMachine& g) {
             ServiceCall call{routine, g.read32(g.a(7)), {}, 0, {}, {}};
             std::copy(cpu.m68k_regs, cpu.m68k_regs + 16, call.regs.begin());
-            if (watch.size) {
+            uint32_t size = watch.size;
+            if (watch.message_list) {
+                const uint32_t list_end = g.read32(SYS_MESSAGE_LIST_END);
+                size = list_end > SYS_MESSAGE_LIST ? list_end - SYS_MESSAGE_LIST : 0;
+            }
+            if (size || watch.message_list) {
                 call.memory_at = watch.block ? g.a(4) : watch.address;
-                for (uint32_t i = 0; i < watch.size; ++i) call.memory.push_back(g.read8(call.memory_at + i));
+                for (uint32_t i = 0; i < size; ++i) call.memory.push_back(g.read8(call.memory_at + i));
             }
             calls_.push_back(std::move(call));
             if (effect) {
@@ -153,6 +168,20 @@ std::vector<uint8_t> GameServices::bytes(uint32_t routine, int reg) const {
     std::vector<uint8_t> found;
     for (uint32_t value : registers(routine, reg)) found.push_back(static_cast<uint8_t>(value));
     return found;
+}
+
+std::vector<std::vector<uint16_t>> GameServices::lists(uint32_t routine) const {
+    std::vector<std::vector<uint16_t>> found;
+    for (const ServiceCall& c : calls_) {
+        if (c.routine == routine) found.push_back(c.memory_words());
+    }
+    return found;
+}
+
+std::vector<uint16_t> message_list(const GameMachine& m) {
+    std::vector<uint16_t> words;
+    for (uint32_t at = SYS_MESSAGE_LIST; at < m.read32(SYS_MESSAGE_LIST_END); at += 2) words.push_back(m.read16(at));
+    return words;
 }
 
 bool every_action_flagged(const GameServices& s) {

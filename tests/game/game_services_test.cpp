@@ -92,4 +92,20 @@ TEST(GameServices, AWatchedPlaceIsRecordedAsTheCallFoundIt) {
     EXPECT_EQ(m.read16(GLOBALS), 0xBEEF);
 }
 
+TEST(GameServices, AListTakingServiceRecordsTheMessageListAndEmptiesIt) {
+    GameMachine m;
+    GameServices s(m);
+    s.stand_in_taking_list(SYS_WAIT_FRAME);
+    m.write32(SYS_MESSAGE_LIST, 0x00C16000);
+    m.write16(SYS_MESSAGE_LIST + 4, 0x1234);
+    m.write32(SYS_MESSAGE_LIST_END, SYS_MESSAGE_LIST + 6);
+    EXPECT_EQ(message_list(m), (std::vector<uint16_t>{0x00C1, 0x6000, 0x1234}));
+    ASSERT_TRUE(m.call(SYS_WAIT_FRAME));
+    ASSERT_TRUE(m.call(SYS_WAIT_FRAME));
+
+    EXPECT_EQ(s.lists(SYS_WAIT_FRAME), (std::vector<std::vector<uint16_t>>{{0x00C1, 0x6000, 0x1234}, {}}));
+    EXPECT_EQ(m.read32(SYS_MESSAGE_LIST_END), SYS_MESSAGE_LIST);
+    EXPECT_EQ(s.calls().at(0).changes, (std::vector<MemoryChange>{{SYS_MESSAGE_LIST_END, 4, SYS_MESSAGE_LIST}}));
+}
+
 }  // namespace
