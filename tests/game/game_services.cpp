@@ -12,6 +12,12 @@ void PrintTo(const ServiceCall& c, std::ostream* os) {
         << " A0 $" << c.a(0) << " A4 $" << c.a(4) << " writes " << std::dec << c.changes.size() << "}";
 }
 
+std::vector<uint16_t> message_list(const GameMachine& m) {
+    std::vector<uint16_t> words;
+    for (uint32_t at = SYS_MESSAGE_LIST; at < m.read32(SYS_MESSAGE_LIST_END); at += 2) words.push_back(m.read16(at));
+    return words;
+}
+
 void ServiceContext::write8(uint32_t address, uint8_t value) {
     m.write8(address, value);
     call.changes.push_back({address, 1, value});
@@ -38,13 +44,18 @@ GameServices& GameServices::stand_in_watching(uint32_t routine, uint32_t address
 }
 
 GameServices& GameServices::stand_in_taking_list(uint32_t routine, ServiceEffect effect, int64_t cycles) {
+    return stand_in_taking_list_watching(routine, 0, 0, std::move(effect), cycles);
+}
+
+GameServices& GameServices::stand_in_taking_list_watching(uint32_t routine, uint32_t address, uint32_t size,
+                                                          ServiceEffect effect, int64_t cycles) {
     return stand_in_recording(
         routine,
         [effect = std::move(effect)](ServiceContext& c) {
             c.write32(SYS_MESSAGE_LIST_END, SYS_MESSAGE_LIST);
             if (effect) effect(c);
         },
-        cycles, {false, SYS_MESSAGE_LIST, 0, true});
+        cycles, {false, address, size, true});
 }
 
 GameServices& GameServices::stand_in_recording(uint32_t routine, ServiceEffect effect, int64_t cycles,
@@ -52,17 +63,14 @@ GameServices& GameServices::stand_in_recording(uint32_t routine, ServiceEffect e
     m_->stand_in(
         routine,
         [this, routine, effect = std::move(effect), watch](GameMachine& g) {
-            ServiceCall call{routine, g.read32(g.a(7)), {}, 0, {}, {}};
+            ServiceCall call{routine, g.read32(g.a(7)), {}, 0, {}, {}, {}, {}};
             std::copy(cpu.m68k_regs, cpu.m68k_regs + 16, call.regs.begin());
-            uint32_t size = watch.size;
-            if (watch.message_list) {
-                const uint32_t list_end = g.read32(SYS_MESSAGE_LIST_END);
-                size = list_end > SYS_MESSAGE_LIST ? list_end - SYS_MESSAGE_LIST : 0;
-            }
-            if (size || watch.message_list) {
+            std::copy(cpu.m68k_flags, cpu.m68k_flags + 8, call.flags.begin());
+            if (watch.size) {
                 call.memory_at = watch.block ? g.a(4) : watch.address;
-                for (uint32_t i = 0; i < size; ++i) call.memory.push_back(g.read8(call.memory_at + i));
+                for (uint32_t i = 0; i < watch.size; ++i) call.memory.push_back(g.read8(call.memory_at + i));
             }
+            if (watch.takes_list) call.list = message_list(g);
             calls_.push_back(std::move(call));
             if (effect) {
                 // The effect records into its own copy: an effect may itself add calls.
@@ -173,15 +181,9 @@ std::vector<uint8_t> GameServices::bytes(uint32_t routine, int reg) const {
 std::vector<std::vector<uint16_t>> GameServices::lists(uint32_t routine) const {
     std::vector<std::vector<uint16_t>> found;
     for (const ServiceCall& c : calls_) {
-        if (c.routine == routine) found.push_back(c.memory_words());
+        if (c.routine == routine) found.push_back(c.list);
     }
     return found;
-}
-
-std::vector<uint16_t> message_list(const GameMachine& m) {
-    std::vector<uint16_t> words;
-    for (uint32_t at = SYS_MESSAGE_LIST; at < m.read32(SYS_MESSAGE_LIST_END); at += 2) words.push_back(m.read16(at));
-    return words;
 }
 
 bool every_action_flagged(const GameServices& s) {

@@ -68,6 +68,8 @@ struct ServiceCall {
     uint32_t memory_at = 0;         // where `memory` was read (0: the service watches none)
     std::vector<uint8_t> memory;    // the watched memory as the call found it
     std::vector<MemoryChange> changes;  // what the effect wrote, in order
+    std::array<uint8_t, 8> flags{};     // X N Z V C S T and the interrupt mask at the call: FLAG_X + n
+    std::vector<uint16_t> list;         // the message list the call took (stand_in_taking_list)
 
     uint32_t d(int n) const { return regs[n]; }
     uint32_t a(int n) const { return regs[8 + n]; }
@@ -83,12 +85,6 @@ struct ServiceCall {
     uint16_t watched16(uint32_t address) const { return memory16(address - memory_at); }
     uint32_t watched32(uint32_t address) const {
         return static_cast<uint32_t>(watched16(address)) << 16 | watched16(address + 2);
-    }
-    // The watched memory as words (the message list a call took).
-    std::vector<uint16_t> memory_words() const {
-        std::vector<uint16_t> words;
-        for (uint32_t i = 0; i + 1 < memory.size(); i += 2) words.push_back(memory16(i));
-        return words;
     }
     RecordedCall recorded() const { return {routine, return_address}; }
 };
@@ -140,9 +136,12 @@ public:
                                     ServiceEffect effect = nullptr, int64_t cycles = 16);
     // Stands in `routine` as a service that takes the system ROM's message list (the list walk
     // and the frame wait, whose vertical blank walks it): each call records the list's words as
-    // it found them (ServiceCall::memory_words) and leaves the list empty, its end back at
-    // SYS_MESSAGE_LIST, before `effect` runs.
+    // it found them (ServiceCall::list) and leaves the list empty, its end back at
+    // SYS_MESSAGE_LIST, before `effect` runs. The second form also watches `size` bytes from
+    // `address`, as stand_in_watching does.
     GameServices& stand_in_taking_list(uint32_t routine, ServiceEffect effect = nullptr, int64_t cycles = 16);
+    GameServices& stand_in_taking_list_watching(uint32_t routine, uint32_t address, uint32_t size,
+                                                ServiceEffect effect = nullptr, int64_t cycles = 16);
 
     // Groups of stand-ins that only record (the object services watch the block at A4); a test
     // then chooses effects with stand_in. Each returns *this so that they chain.
@@ -178,12 +177,12 @@ public:
     void clear() { calls_.clear(); }
 
 private:
-    // Where a stand-in reads the memory it records: the block at A4, a fixed place, the message
-    // list, or none.
+    // Where a stand-in reads the memory it records: the block at A4, a fixed place, or none;
+    // and whether it takes the message list.
     struct Watch {
         bool block = false;
         uint32_t address = 0, size = 0;
-        bool message_list = false;
+        bool takes_list = false;
     };
     GameServices& stand_in_recording(uint32_t routine, ServiceEffect effect, int64_t cycles, Watch watch);
 

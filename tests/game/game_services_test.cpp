@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/cpu_state.h"
 #include "game_machine.h"
 #include "game_services.h"
 
@@ -106,6 +107,22 @@ TEST(GameServices, AListTakingServiceRecordsTheMessageListAndEmptiesIt) {
     EXPECT_EQ(s.lists(SYS_WAIT_FRAME), (std::vector<std::vector<uint16_t>>{{0x00C1, 0x6000, 0x1234}, {}}));
     EXPECT_EQ(m.read32(SYS_MESSAGE_LIST_END), SYS_MESSAGE_LIST);
     EXPECT_EQ(s.calls().at(0).changes, (std::vector<MemoryChange>{{SYS_MESSAGE_LIST_END, 4, SYS_MESSAGE_LIST}}));
+    EXPECT_TRUE(s.calls().at(0).memory.empty()) << "the list is kept apart from any watched memory";
+
+    // Taking the list and watching a global at once; the flags at the call are kept as well.
+    constexpr uint32_t CURSOR = 0x10FCE2;
+    s.stand_in_taking_list_watching(SYS_RUN_MESSAGE_LIST, CURSOR, 2);
+    m.write16(CURSOR, 3);
+    m.write16(SYS_MESSAGE_LIST, 0x0505);
+    m.write32(SYS_MESSAGE_LIST_END, SYS_MESSAGE_LIST + 2);
+    m.flag(FLAG_Z) = 1;
+    m.flag(FLAG_MASK) = 7;
+    ASSERT_TRUE(m.call(SYS_RUN_MESSAGE_LIST));
+    const ServiceCall walk = s.calls_to(SYS_RUN_MESSAGE_LIST).at(0);
+    EXPECT_EQ(walk.list, std::vector<uint16_t>{0x0505});
+    EXPECT_EQ(walk.watched16(CURSOR), 3);
+    EXPECT_EQ(walk.flags[FLAG_Z], 1);
+    EXPECT_EQ(walk.flags[FLAG_MASK], 7);
 }
 
 }  // namespace
