@@ -7,6 +7,20 @@
 
 namespace services {
 
+namespace {
+
+// What `read` gives for each call of `routine`, in order.
+template <typename T, typename Read>
+std::vector<T> of_each_call(const std::vector<ServiceCall>& calls, uint32_t routine, Read read) {
+    std::vector<T> found;
+    for (const ServiceCall& c : calls) {
+        if (c.routine == routine) found.push_back(read(c));
+    }
+    return found;
+}
+
+}  // namespace
+
 void PrintTo(const ServiceCall& c, std::ostream* os) {
     *os << std::hex << "{$" << c.routine << " ret $" << c.return_address << " D0 $" << c.d(0)
         << " A0 $" << c.a(0) << " A4 $" << c.a(4) << " writes " << std::dec << c.changes.size() << "}";
@@ -176,6 +190,18 @@ std::vector<uint8_t> GameServices::bytes(uint32_t routine, int reg) const {
     std::vector<uint8_t> found;
     for (uint32_t value : registers(routine, reg)) found.push_back(static_cast<uint8_t>(value));
     return found;
+}
+
+std::vector<uint8_t> GameServices::watched8(uint32_t routine, uint32_t address) const {
+    return of_each_call<uint8_t>(calls_, routine, [address](const ServiceCall& c) { return c.watched8(address); });
+}
+
+std::vector<uint16_t> GameServices::watched16(uint32_t routine, uint32_t address) const {
+    return of_each_call<uint16_t>(calls_, routine, [address](const ServiceCall& c) { return c.watched16(address); });
+}
+
+std::vector<uint32_t> GameServices::watched32(uint32_t routine, uint32_t address) const {
+    return of_each_call<uint32_t>(calls_, routine, [address](const ServiceCall& c) { return c.watched32(address); });
 }
 
 std::vector<std::vector<uint16_t>> GameServices::lists(uint32_t routine) const {

@@ -172,6 +172,10 @@ public:
     std::vector<uint32_t> registers(uint32_t routine, int reg) const;
     std::vector<uint16_t> words(uint32_t routine, int reg) const;
     std::vector<uint8_t> bytes(uint32_t routine, int reg) const;
+    // The byte, word or long at `address` as each call of `routine` found it (a watched place).
+    std::vector<uint8_t> watched8(uint32_t routine, uint32_t address) const;
+    std::vector<uint16_t> watched16(uint32_t routine, uint32_t address) const;
+    std::vector<uint32_t> watched32(uint32_t routine, uint32_t address) const;
     // The message list each call of `routine` took (stand_in_taking_list).
     std::vector<std::vector<uint16_t>> lists(uint32_t routine) const;
     void clear() { calls_.clear(); }

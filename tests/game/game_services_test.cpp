@@ -89,6 +89,7 @@ TEST(GameServices, AWatchedPlaceIsRecordedAsTheCallFoundIt) {
     EXPECT_EQ(sound.watched8(GLOBALS + 1), 0x22);
     EXPECT_EQ(sound.watched16(GLOBALS + 2), 0x3344);
     EXPECT_EQ(sound.watched32(GLOBALS), 0x11223344u) << "the place before the effect wrote it";
+    EXPECT_EQ(s.watched16(QUEUE_SOUND_COMMAND, GLOBALS + 2), std::vector<uint16_t>{0x3344});
     EXPECT_EQ(sound.changes, (std::vector<MemoryChange>{{GLOBALS, 2, 0xBEEF}}));
     EXPECT_EQ(m.read16(GLOBALS), 0xBEEF);
 }

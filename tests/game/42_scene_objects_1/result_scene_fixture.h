@@ -71,11 +71,7 @@ struct Scene {
         m.write16(FIGURE + PARENT, static_cast<uint16_t>(MASTER - 0x100000));
     }
     // The palette set (the global) at each load_palette_set.
-    std::vector<uint16_t> palette_sets() const {
-        std::vector<uint16_t> found;
-        for (const services::ServiceCall& c : s.calls_to(LOAD_PALETTE_SET)) found.push_back(c.watched16(PALETTE_SET));
-        return found;
-    }
+    std::vector<uint16_t> palette_sets() const { return s.watched16(LOAD_PALETTE_SET, PALETTE_SET); }
     // D1.w << 16 | D2.w of each claim_palette_slot.
     std::vector<uint32_t> claims() const {
         std::vector<uint32_t> found;

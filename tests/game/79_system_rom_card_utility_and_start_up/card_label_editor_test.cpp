@@ -82,16 +82,8 @@ struct LabelEditorFixture {
 
     int frames() const { return record.count(WAIT_FRAME); }
     int clears() const { return record.count(VRAM_CLEAR_RUN); }
-    std::vector<uint8_t> commands() const {
-        std::vector<uint8_t> found;
-        for (const services::ServiceCall& c : record.calls_to(CARD_COMMAND)) found.push_back(c.watched8(CARD_COMMAND_BYTE));
-        return found;
-    }
-    std::vector<uint32_t> command_buffers() const {
-        std::vector<uint32_t> found;
-        for (const services::ServiceCall& c : record.calls_to(CARD_COMMAND)) found.push_back(c.watched32(CARD_BUFFER));
-        return found;
-    }
+    std::vector<uint8_t> commands() const { return record.watched8(CARD_COMMAND, CARD_COMMAND_BYTE); }
+    std::vector<uint32_t> command_buffers() const { return record.watched32(CARD_COMMAND, CARD_BUFFER); }
     // The ROM text records queued, in order: the non-zero longs of each list taken.
     std::vector<uint32_t> texts() const {
         std::vector<uint32_t> found;
@@ -104,9 +96,9 @@ struct LabelEditorFixture {
         return found;
     }
     std::vector<std::vector<uint16_t>> drawn() const { return record.lists(RUN_MESSAGE_LIST); }  // at each immediate draw
-    std::vector<uint16_t> pages_drawn() const { return seen(RUN_MESSAGE_LIST, LABEL_PAGE); }      // label_page there
-    std::vector<uint16_t> cells_seen() const { return seen(WAIT_FRAME, LABEL_CELL); }          // label_cell at each frame
-    std::vector<uint16_t> positions_seen() const { return seen(WAIT_FRAME, LABEL_POSITION); }  // label_position
+    std::vector<uint16_t> pages_drawn() const { return record.watched16(RUN_MESSAGE_LIST, LABEL_PAGE); }  // label_page there
+    std::vector<uint16_t> cells_seen() const { return record.watched16(WAIT_FRAME, LABEL_CELL); }  // at each frame
+    std::vector<uint16_t> positions_seen() const { return record.watched16(WAIT_FRAME, LABEL_POSITION); }
 
     LabelEditorFixture() {
         m.a(5) = SYS_A5;
@@ -184,14 +176,6 @@ struct LabelEditorFixture {
     }
 
     void run() { ASSERT_TRUE(m.call(LABEL_SCREEN, 20'000'000)); }
-
-private:
-    // The word at `address` at each call of `routine`.
-    std::vector<uint16_t> seen(uint32_t routine, uint32_t address) const {
-        std::vector<uint16_t> found;
-        for (const services::ServiceCall& c : record.calls_to(routine)) found.push_back(c.watched16(address));
-        return found;
-    }
 };
 
 TEST(SysCardLabelEditor, EmptySlotShowsItsTextUntilB) {

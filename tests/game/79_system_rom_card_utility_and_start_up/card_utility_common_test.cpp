@@ -74,16 +74,8 @@ struct CardUtilityFixture {
     int frames() const { return record.count(WAIT_FRAME); }
     int clears() const { return record.count(VRAM_CLEAR_RUN); }
     // The index word (card_size) and the buffer of each card command.
-    std::vector<uint16_t> command_sizes() const {
-        std::vector<uint16_t> found;
-        for (const services::ServiceCall& c : record.calls_to(CARD_COMMAND)) found.push_back(c.watched16(CARD_SIZE));
-        return found;
-    }
-    std::vector<uint32_t> command_buffers() const {
-        std::vector<uint32_t> found;
-        for (const services::ServiceCall& c : record.calls_to(CARD_COMMAND)) found.push_back(c.watched32(CARD_BUFFER));
-        return found;
-    }
+    std::vector<uint16_t> command_sizes() const { return record.watched16(CARD_COMMAND, CARD_SIZE); }
+    std::vector<uint32_t> command_buffers() const { return record.watched32(CARD_COMMAND, CARD_BUFFER); }
 
     CardUtilityFixture() {
         m.a(5) = SYS_A5;

@@ -121,9 +121,8 @@ struct Fixture {
     }
     // card_list_top at each list page, and the page's heading record.
     std::vector<uint32_t> pages() const {
-        std::vector<uint32_t> found;
-        for (const services::ServiceCall& c : s.calls_to(DRAW_LIST_PAGE)) found.push_back(c.watched16(LIST_TOP));
-        return found;
+        const std::vector<uint16_t> tops = s.watched16(DRAW_LIST_PAGE, LIST_TOP);
+        return {tops.begin(), tops.end()};
     }
     std::vector<uint32_t> headings() const { return s.registers(DRAW_LIST_PAGE, REG_A0 + 2); }
     std::vector<uint32_t> names() const { return s.registers(QUEUE_ENTRY_NAME, REG_A0 + 1); }  // A1 at each name

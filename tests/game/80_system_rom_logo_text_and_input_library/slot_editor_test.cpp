@@ -145,11 +145,7 @@ protected:
     std::vector<std::vector<uint16_t>> runs() const { return record.lists(RUN_MESSAGE_LIST); }
     std::vector<std::vector<uint16_t>> frames() const { return record.lists(WAIT_FRAME); }
     int screen_clears() const { return record.count(VRAM_CLEAR_RUN); }
-    std::vector<uint16_t> drawn() const {
-        std::vector<uint16_t> found;
-        for (const services::ServiceCall& c : record.calls_to(DRAW_VALUE)) found.push_back(c.watched16(CURSOR));
-        return found;
-    }
+    std::vector<uint16_t> drawn() const { return record.watched16(DRAW_VALUE, CURSOR); }
 
     // The cartridge of the chosen region names `declaration`; slot row 2 (slot 3, block 5) is open.
     void install(const Declaration& declaration, uint8_t region = 1) {
@@ -623,9 +619,7 @@ TEST(SlotEditor, NewlyPressedAOnATimeStepsTheValue) {
     EXPECT_EQ(m.read16(TIME_FIELD), 0);
     EXPECT_EQ(m.read8(SETTINGS + 2), 0x06);
     EXPECT_EQ(m.read8(SETTINGS + 3), 0x30);
-    std::vector<uint16_t> drawn;  // the time word at each value drawn
-    for (const services::ServiceCall& c : s.calls_to(DRAW_VALUE)) drawn.push_back(c.watched16(TIME_FIELD));
-    EXPECT_EQ(drawn, std::vector<uint16_t>{0});
+    EXPECT_EQ(s.watched16(DRAW_VALUE, TIME_FIELD), std::vector<uint16_t>{0});  // the time word at each value drawn
 }
 
 }  // namespace

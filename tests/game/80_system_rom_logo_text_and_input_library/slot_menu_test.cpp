@@ -110,9 +110,8 @@ struct SlotMenuFixture {
     // The records each frame wait took, and sys_menu_active there.
     std::vector<Words> frames() const { return record.lists(WAIT_FRAME); }
     std::vector<int> menu_active() const {
-        std::vector<int> found;
-        for (const services::ServiceCall& c : record.calls_to(WAIT_FRAME)) found.push_back(c.watched8(SYS_MENU_ACTIVE));
-        return found;
+        const std::vector<uint8_t> active = record.watched8(WAIT_FRAME, SYS_MENU_ACTIVE);
+        return {active.begin(), active.end()};
     }
     std::vector<Page> pages() const {
         std::vector<Page> found;
