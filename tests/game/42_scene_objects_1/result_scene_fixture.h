@@ -171,7 +171,8 @@ struct SceneMessages {
     }
     std::vector<uint32_t> started_d7() const {
         std::vector<uint32_t> found;
-        for (const services::ServiceCall& c : calls_from(*record_, START_MESSAGE, started_from_)) found.push_back(c.d(7));
+        for (const services::ServiceCall& c : calls_from(*record_, START_MESSAGE, started_from_))
+            found.push_back(c.d(7));
         return found;
     }
     void forget_started() { started_from_ = record_->calls().size(); }

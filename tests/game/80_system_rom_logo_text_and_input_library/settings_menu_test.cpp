@@ -91,8 +91,9 @@ struct MenuFixture {
             if (c.routine == VRAM_CLEAR_RUN) out.push_back("clear");
             if (c.routine == RUN_MESSAGE_LIST) out.push_back("list");
             if (c.routine == WAIT_FRAME) out.push_back("frame");
-            if (c.routine == HANDLERS[0] || c.routine == HANDLERS[2] || c.routine == HANDLERS[3] || c.routine == HANDLERS[4])
-                out.push_back("handle" + std::to_string(c.watched16(MENU_CURSOR)));
+            for (int item : {0, 2, 3, 4}) {
+                if (c.routine == HANDLERS[item]) out.push_back("handle" + std::to_string(c.watched16(MENU_CURSOR)));
+            }
             for (int item = 0; item < 5; ++item) {
                 if (c.routine == DRAWERS[item])
                     out.push_back("draw" + std::to_string(item) + " c" + std::to_string(c.watched8(MENU_COLUMN)) + " k" +
