@@ -13,6 +13,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
 
@@ -85,6 +86,11 @@ struct ServiceCall {
     uint16_t watched16(uint32_t address) const { return memory16(address - memory_at); }
     uint32_t watched32(uint32_t address) const {
         return static_cast<uint32_t>(watched16(address)) << 16 | watched16(address + 2);
+    }
+    // The condition codes at the call as the CCR byte (X N Z V C in bits 4-0).
+    uint8_t ccr() const {
+        return static_cast<uint8_t>(flags[FLAG_X] << 4 | flags[FLAG_N] << 3 | flags[FLAG_Z] << 2 | flags[FLAG_V] << 1 |
+                                    flags[FLAG_C]);
     }
     RecordedCall recorded() const { return {routine, return_address}; }
 };

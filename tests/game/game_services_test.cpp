@@ -124,6 +124,7 @@ TEST(GameServices, AListTakingServiceRecordsTheMessageListAndEmptiesIt) {
     EXPECT_EQ(walk.watched16(CURSOR), 3);
     EXPECT_EQ(walk.flags[FLAG_Z], 1);
     EXPECT_EQ(walk.flags[FLAG_MASK], 7);
+    EXPECT_EQ(walk.ccr() & 0x04, 0x04);
 }
 
 }  // namespace

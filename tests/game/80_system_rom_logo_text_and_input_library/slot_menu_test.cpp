@@ -126,11 +126,7 @@ struct SlotMenuFixture {
     // At the last entry of the editor (-1 without one): the interrupt mask, the condition codes,
     // the supervisor bit, sys_menu_active, and the sound waits and frame waits before it.
     int editor_mask() const { return editor_entered() ? last_editor().flags[FLAG_MASK] : -1; }
-    int editor_ccr() const {
-        if (!editor_entered()) return -1;
-        const auto& f = last_editor().flags;
-        return f[FLAG_X] << 4 | f[FLAG_N] << 3 | f[FLAG_Z] << 2 | f[FLAG_V] << 1 | f[FLAG_C];
-    }
+    int editor_ccr() const { return editor_entered() ? last_editor().ccr() : -1; }
     int editor_supervisor() const { return editor_entered() ? last_editor().flags[FLAG_S] : -1; }
     int editor_menu_active() const { return editor_entered() ? last_editor().watched8(SYS_MENU_ACTIVE) : -1; }
     int editor_sound_waits() const { return calls_before_last_editor(SOUND_INIT_WAIT); }
