@@ -18,10 +18,10 @@ namespace {
 constexpr uint32_t LABEL_SCREEN = 0xC15578;
 
 constexpr uint32_t READ_CARD_DETECT = 0xC1597A;
-constexpr uint32_t CARD_COMMAND = services::SYS_CARD_COMMAND;
-constexpr uint32_t VRAM_CLEAR_RUN = services::SYS_VRAM_CLEAR_RUN;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
-constexpr uint32_t RUN_MESSAGE_LIST = services::SYS_RUN_MESSAGE_LIST;
+constexpr uint32_t CARD_COMMAND = 0xC1334C;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
+constexpr uint32_t RUN_MESSAGE_LIST = 0xC1871E;
 
 constexpr uint32_t KEY_HANDLERS = 0xC15642;
 constexpr uint32_t DIRECTION_CODES = 0xC156C8;
@@ -30,9 +30,9 @@ constexpr uint32_t CELL_NEIGHBOURS = 0xC15A98;
 constexpr uint32_t CHARACTERS = 0xC15BEC;
 
 constexpr uint32_t SYS_A5 = 0x10F300;
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
-constexpr uint32_t MESSAGE_LIST_LOCK = services::SYS_MESSAGE_LIST_LOCK;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
 constexpr uint32_t CARD_COMMAND_BYTE = 0x10FDC4;
 constexpr uint32_t CARD_ANSWER = 0x10FDC6;
 constexpr uint32_t CARD_BUFFER = 0x10FDC8;

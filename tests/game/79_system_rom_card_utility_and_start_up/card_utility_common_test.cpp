@@ -21,15 +21,15 @@ constexpr uint32_t WAIT_FRAME_READ_P1_KEYS = 0xC15946;
 constexpr uint32_t READ_CARD_DETECT = 0xC1597A;
 constexpr uint32_t QUEUE_SCREEN_TEXT = 0xC15986;
 
-constexpr uint32_t CARD_COMMAND = services::SYS_CARD_COMMAND;
-constexpr uint32_t VRAM_CLEAR_RUN = services::SYS_VRAM_CLEAR_RUN;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t CARD_COMMAND = 0xC1334C;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t CARD_ERROR_TEXTS = 0xC15818;
 
 constexpr uint32_t SYS_A5 = 0x10F300;
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
-constexpr uint32_t MESSAGE_LIST_LOCK = services::SYS_MESSAGE_LIST_LOCK;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
 constexpr uint32_t CARD_COMMAND_BYTE = 0x10FDC4;
 constexpr uint32_t CARD_ANSWER = 0x10FDC6;
 constexpr uint32_t CARD_BUFFER = 0x10FDC8;

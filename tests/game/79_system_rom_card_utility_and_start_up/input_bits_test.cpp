@@ -10,12 +10,12 @@
 namespace {
 
 constexpr uint32_t SYS_A5 = 0x10F300;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
-constexpr uint32_t MESSAGE_LIST_LOCK = services::SYS_MESSAGE_LIST_LOCK;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
 constexpr uint32_t P1_HELD = 0x10FD96;
 constexpr uint32_t P2_HELD = 0x10FD9C;
 constexpr uint32_t START_BUTTONS_HELD = 0x10FDAC;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t INPUT_BITS_START = 0xC14ED2;
 constexpr uint32_t AFTER_WAIT = 0xC14EE4;
 constexpr uint32_t LOOP_HEAD = 0xC14EE0;

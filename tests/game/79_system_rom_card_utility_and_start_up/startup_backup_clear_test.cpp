@@ -14,17 +14,17 @@ namespace {
 constexpr uint32_t CLEAR_INIT = 0xC17AB6;
 constexpr uint32_t CLEAR_STEP = 0xC17AD8;
 constexpr uint32_t BACKUP_RAM_INIT = 0xC125F4;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t SCREEN_RECORD = 0xC17B10;
 
 constexpr uint32_t SYS_A5 = 0x10F300;
 constexpr uint32_t STARTUP_SCREEN_STATE = 0x10FCD8;
 constexpr uint32_t P1_INPUT_PREVIOUS = 0x10FD95;
 constexpr uint32_t P1_INPUT_HELD = 0x10FD96;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
 constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
 constexpr uint32_t START_SELECT_PRESSED = 0x10FEDD;
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 constexpr uint32_t BACKUP_SAMPLE = 0x500;  // offset into backup RAM
 
 constexpr uint8_t KEY_A = 0x10, KEY_B = 0x20, KEY_C = 0x40, KEY_D = 0x80;

@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t LOGO_LOOP = 0xC17E26;
 constexpr uint32_t RETURN_TO_SYSTEM = 0xC112D2;
 constexpr uint32_t CLEAN_HAND_OVER = 0xC182CA;  // the logo library's continuation after the clear
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t STEP_TABLE = 0xC17EC8;
 constexpr uint32_t LOGO_RECORD = 0xC17EF0;
 constexpr uint32_t FIRST_STEP_ROUTINE = 0xC1E000;  // stand-ins, 16 bytes apart

@@ -23,9 +23,9 @@ constexpr uint32_t COPY_MONTHS = 0xC1AE78;
 constexpr uint32_t CURSOR_RECORD = 0xC1A87E;
 constexpr uint32_t DECODE_C1A920 = 0xC1A920;
 
-constexpr uint32_t VRAM_CLEAR_RUN = services::SYS_VRAM_CLEAR_RUN;
-constexpr uint32_t RUN_MESSAGE_LIST = services::SYS_RUN_MESSAGE_LIST;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
+constexpr uint32_t RUN_MESSAGE_LIST = 0xC1871E;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t DAY_PAGE = 0xC1A96E;
 constexpr uint32_t MONTH_PAGE = 0xC1A9BC;
 constexpr uint32_t DAY_TIME_PAGE = 0xC1AA96;
@@ -44,9 +44,9 @@ constexpr uint32_t ROW_COUNT = 0x10FCE7;
 constexpr uint32_t TITLE = 0x10FCE8;
 constexpr uint32_t MENU_ACTIVE = 0x10FEBF;
 constexpr uint32_t P1_PRESSED = 0x10FD97;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
-constexpr uint32_t MESSAGE_LIST_LOCK = services::SYS_MESSAGE_LIST_LOCK;
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 
 constexpr uint32_t FIXED_RECORDS = 0xC1A896;
 constexpr uint32_t DETAIL_RECORDS = 0xC1AF24;

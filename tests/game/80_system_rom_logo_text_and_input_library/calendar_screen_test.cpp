@@ -16,21 +16,21 @@
 namespace {
 
 constexpr uint32_t CALENDAR_SCREEN = 0xC1991A;
-constexpr uint32_t VRAM_CLEAR_RUN = services::SYS_VRAM_CLEAR_RUN;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
 constexpr uint32_t READ_CALENDAR = 0xC12C78;
 constexpr uint32_t WRITE_CALENDAR = 0xC12CF2;
 constexpr uint32_t QUEUE_WEEKDAY = 0xC1924E;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t FIXED_RECORD = 0xC19AC2;
 
 constexpr uint32_t SYS_A5 = 0x10F300;
 constexpr uint32_t EDIT_FIELD = 0x10FCDA;
 constexpr uint32_t P1_INPUT_PRESSED = 0x10FD97;
 constexpr uint32_t P1_INPUT_REPEAT = 0x10FD98;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
-constexpr uint32_t MESSAGE_LIST_LOCK = services::SYS_MESSAGE_LIST_LOCK;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
 constexpr uint32_t CALENDAR_TIME = 0x10FDD2;  // year, month, day, weekday, hour, minute, second
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 
 constexpr uint8_t UP = 0x01, DOWN = 0x02, LEFT = 0x04, RIGHT = 0x08, KEY_A = 0x10, KEY_B = 0x20, KEY_C = 0x40, KEY_D = 0x80;
 enum Field { MONTH, DAY, YEAR, HOUR, MINUTE, SECOND };

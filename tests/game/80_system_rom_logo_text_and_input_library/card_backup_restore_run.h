@@ -20,9 +20,9 @@ constexpr uint32_t WAITING = 0xC1B60A;      // return point of the wait for a ca
 constexpr uint32_t PAGE_SCREEN = 0xC1B622;  // return point of the page screen's frame wait
 
 constexpr uint32_t INIT_CONTROLLER_KINDS = 0xC18462;
-constexpr uint32_t VRAM_CLEAR_RUN = services::SYS_VRAM_CLEAR_RUN;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
-constexpr uint32_t RUN_MESSAGE_LIST = services::SYS_RUN_MESSAGE_LIST;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
+constexpr uint32_t RUN_MESSAGE_LIST = 0xC1871E;
 
 constexpr uint32_t NO_CARD_SCREEN = 0xC1B6CC;
 constexpr uint32_t CLOSING_MESSAGE = 0xC1B85A;
@@ -30,12 +30,12 @@ constexpr uint32_t CLOSING_MESSAGE = 0xC1B85A;
 constexpr uint32_t RESTORE_PAGE = 0x10FCD8;
 constexpr uint32_t ARCADE_MODE = 0x10FD82;
 constexpr uint32_t REGION_CODE = 0x10FD83;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
-constexpr uint32_t MESSAGE_LIST_LOCK = services::SYS_MESSAGE_LIST_LOCK;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
 constexpr uint32_t COIN_SOUND_BY_SYSTEM = 0x10FE8D;
 constexpr uint32_t P1_HELD = 0x10FEEA;
 constexpr uint32_t P1_PRESSED = 0x10FEEB;
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 constexpr uint32_t SYS_ROM_REGION = 0xC00401;
 
 constexpr uint8_t UP = 0x01, DOWN = 0x02;

@@ -15,9 +15,9 @@
 namespace {
 
 constexpr uint32_t CARD_CODE_SCREEN = 0xC192AC;
-constexpr uint32_t VRAM_CLEAR_RUN = services::SYS_VRAM_CLEAR_RUN;
-constexpr uint32_t CARD_COMMAND_SERVICE = services::SYS_CARD_COMMAND;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
+constexpr uint32_t CARD_COMMAND_SERVICE = 0xC1334C;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t CARD_SIGNATURE = 0xC19558;
 
 constexpr uint32_t SYS_A5 = 0x10F300;
@@ -26,9 +26,9 @@ constexpr uint32_t CARD_COMMAND = 0x10FDC4;
 constexpr uint32_t CARD_ANSWER = 0x10FDC6;
 constexpr uint32_t CARD_BUFFER = 0x10FDC8;
 constexpr uint32_t CARD_SIZE = 0x10FDCC;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
 constexpr uint32_t P1_PRESSED_COPY = 0x10FEEB;
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 constexpr uint32_t ROM_REGION_WORD = 0xC00400;
 constexpr uint32_t BACKUP_CARD_CODE = 0xD001AC;
 constexpr uint32_t BACKUP_CARD_CODE_MARK = 0xD001B0;

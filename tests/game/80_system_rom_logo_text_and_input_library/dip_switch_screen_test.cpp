@@ -19,8 +19,8 @@ constexpr uint32_t RESTART_ITEM = 0xC196A8;
 constexpr uint32_t DIP_SWITCH_SCREEN = 0xC196FA;
 constexpr uint32_t DIP_SWITCH_DRAW = 0xC19748;
 constexpr uint32_t COLD_START = 0xC11002;
-constexpr uint32_t VRAM_CLEAR_RUN = services::SYS_VRAM_CLEAR_RUN;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t RESTART_MESSAGE = 0xC196E2;
 constexpr uint32_t SWITCH_SCREEN_RECORD = 0xC19890;
 constexpr uint32_t SWITCH_GROUP_TABLE = 0xC197C8;
@@ -28,9 +28,9 @@ constexpr uint32_t SWITCH_GROUP_TABLE = 0xC197C8;
 constexpr uint32_t SYS_A5 = 0x10F300;
 constexpr uint32_t DIP_SHOWN_STATE = 0x10FCDE;
 constexpr uint32_t P1_INPUT_PRESSED = 0x10FD97;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
-constexpr uint32_t MESSAGE_LIST_LOCK = services::SYS_MESSAGE_LIST_LOCK;
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 
 constexpr uint8_t BUTTON_C = 0x40;
 

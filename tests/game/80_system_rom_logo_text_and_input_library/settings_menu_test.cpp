@@ -22,9 +22,9 @@ constexpr uint32_t SETTINGS_MENU = 0xC1B0A4;
 constexpr uint32_t HANDLER_TABLE = 0xC1B13A;
 constexpr uint32_t DRAWER_TABLE = 0xC1B3F4;
 constexpr uint32_t PAGE_RECORD = 0xC1B450;
-constexpr uint32_t VRAM_CLEAR_RUN = services::SYS_VRAM_CLEAR_RUN;
-constexpr uint32_t RUN_MESSAGE_LIST = services::SYS_RUN_MESSAGE_LIST;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
+constexpr uint32_t RUN_MESSAGE_LIST = 0xC1871E;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t DRAW_ITEM = 0xC1B3E6;
 constexpr uint32_t MOVE_CURSOR = 0xC1B408;
 constexpr uint32_t CURSOR_RECORD = 0xC1B434;
@@ -39,9 +39,9 @@ constexpr uint32_t MENU_CURSOR = 0x10FCE2;
 constexpr uint32_t MENU_NEW_CURSOR = 0x10FCE4;
 constexpr uint32_t MENU_COLUMN = 0x10FCE8;
 constexpr uint32_t P1_INPUT_PRESSED = 0x10FD97;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
-constexpr uint32_t MESSAGE_LIST_LOCK = services::SYS_MESSAGE_LIST_LOCK;
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 
 constexpr uint8_t UP = 0x01, DOWN = 0x02, LEFT = 0x04, BUTTON_A = 0x10, BUTTON_B = 0x20, BUTTON_C = 0x40;
 

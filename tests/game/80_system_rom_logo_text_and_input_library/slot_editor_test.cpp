@@ -22,9 +22,9 @@ namespace {
 constexpr uint32_t EDITOR = 0xC1A120;
 constexpr uint32_t MAIN_LOOP = 0xC1A324;
 
-constexpr uint32_t VRAM_CLEAR_RUN = services::SYS_VRAM_CLEAR_RUN;
-constexpr uint32_t RUN_MESSAGE_LIST = services::SYS_RUN_MESSAGE_LIST;
-constexpr uint32_t WAIT_FRAME = services::SYS_WAIT_FRAME;
+constexpr uint32_t VRAM_CLEAR_RUN = 0xC13A3C;
+constexpr uint32_t RUN_MESSAGE_LIST = 0xC1871E;
+constexpr uint32_t WAIT_FRAME = 0xC1870C;
 constexpr uint32_t DRAW_VALUE = 0xC1A4C2;
 
 constexpr uint32_t SYS_A5 = 0x10F300;
@@ -42,9 +42,9 @@ constexpr uint32_t TIME_FIELD = 0x10FD00;
 constexpr uint32_t SETTINGS = 0x10FD84;
 constexpr uint32_t P1_PRESSED = 0x10FD97;
 constexpr uint32_t P1_REPEAT = 0x10FD98;
-constexpr uint32_t MESSAGE_LIST_END = services::SYS_MESSAGE_LIST_END;
-constexpr uint32_t MESSAGE_LIST_LOCK = services::SYS_MESSAGE_LIST_LOCK;
-constexpr uint32_t MESSAGE_LIST = services::SYS_MESSAGE_LIST;
+constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
+constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
+constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 
 constexpr uint32_t REGION_BYTE = 0xC00401;
 constexpr uint32_t SETTINGS_BLOCKS = 0x000116;
