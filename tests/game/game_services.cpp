@@ -7,9 +7,29 @@
 
 namespace services {
 
+namespace {
+
+// What `read` gives for each call of `routine`, in order.
+template <typename T, typename Read>
+std::vector<T> of_each_call(const std::vector<ServiceCall>& calls, uint32_t routine, Read read) {
+    std::vector<T> found;
+    for (const ServiceCall& c : calls) {
+        if (c.routine == routine) found.push_back(read(c));
+    }
+    return found;
+}
+
+}  // namespace
+
 void PrintTo(const ServiceCall& c, std::ostream* os) {
     *os << std::hex << "{$" << c.routine << " ret $" << c.return_address << " D0 $" << c.d(0)
         << " A0 $" << c.a(0) << " A4 $" << c.a(4) << " writes " << std::dec << c.changes.size() << "}";
+}
+
+std::vector<uint16_t> message_list(const GameMachine& m) {
+    std::vector<uint16_t> words;
+    for (uint32_t at = SYS_MESSAGE_LIST; at < m.read32(SYS_MESSAGE_LIST_END); at += 2) words.push_back(m.read16(at));
+    return words;
 }
 
 void ServiceContext::write8(uint32_t address, uint8_t value) {
@@ -29,15 +49,42 @@ void ServiceContext::write32(uint32_t address, uint32_t value) {
 
 GameServices& GameServices::stand_in(uint32_t routine, ServiceEffect effect, int64_t cycles,
                                      bool watches_block) {
+    return stand_in_recording(routine, std::move(effect), cycles, {watches_block, 0, watches_block ? BLOCK_SIZE : 0});
+}
+
+GameServices& GameServices::stand_in_watching(uint32_t routine, uint32_t address, uint32_t size,
+                                              ServiceEffect effect, int64_t cycles) {
+    return stand_in_recording(routine, std::move(effect), cycles, {false, address, size});
+}
+
+GameServices& GameServices::stand_in_taking_list(uint32_t routine, ServiceEffect effect, int64_t cycles) {
+    return stand_in_taking_list_watching(routine, 0, 0, std::move(effect), cycles);
+}
+
+GameServices& GameServices::stand_in_taking_list_watching(uint32_t routine, uint32_t address, uint32_t size,
+                                                          ServiceEffect effect, int64_t cycles) {
+    return stand_in_recording(
+        routine,
+        [effect = std::move(effect)](ServiceContext& c) {
+            c.write32(SYS_MESSAGE_LIST_END, SYS_MESSAGE_LIST);
+            if (effect) effect(c);
+        },
+        cycles, {false, address, size, true});
+}
+
+GameServices& GameServices::stand_in_recording(uint32_t routine, ServiceEffect effect, int64_t cycles,
+                                               Watch watch) {
     m_->stand_in(
         routine,
-        [this, routine, effect = std::move(effect), watches_block](GameMachine& g) {
-            ServiceCall call{routine, g.read32(g.a(7)), {}, 0, {}, {}};
+        [this, routine, effect = std::move(effect), watch](GameMachine& g) {
+            ServiceCall call{routine, g.read32(g.a(7)), {}, 0, {}, {}, {}, {}};
             std::copy(cpu.m68k_regs, cpu.m68k_regs + 16, call.regs.begin());
-            if (watches_block) {
-                call.memory_at = g.a(4);
-                for (uint32_t i = 0; i < BLOCK_SIZE; ++i) call.memory.push_back(g.read8(call.memory_at + i));
+            std::copy(cpu.m68k_flags, cpu.m68k_flags + 8, call.flags.begin());
+            if (watch.size) {
+                call.memory_at = watch.block ? g.a(4) : watch.address;
+                for (uint32_t i = 0; i < watch.size; ++i) call.memory.push_back(g.read8(call.memory_at + i));
             }
+            if (watch.takes_list) call.list = message_list(g);
             calls_.push_back(std::move(call));
             if (effect) {
                 // The effect records into its own copy: an effect may itself add calls.
@@ -142,6 +189,26 @@ std::vector<uint16_t> GameServices::words(uint32_t routine, int reg) const {
 std::vector<uint8_t> GameServices::bytes(uint32_t routine, int reg) const {
     std::vector<uint8_t> found;
     for (uint32_t value : registers(routine, reg)) found.push_back(static_cast<uint8_t>(value));
+    return found;
+}
+
+std::vector<uint8_t> GameServices::watched8(uint32_t routine, uint32_t address) const {
+    return of_each_call<uint8_t>(calls_, routine, [address](const ServiceCall& c) { return c.watched8(address); });
+}
+
+std::vector<uint16_t> GameServices::watched16(uint32_t routine, uint32_t address) const {
+    return of_each_call<uint16_t>(calls_, routine, [address](const ServiceCall& c) { return c.watched16(address); });
+}
+
+std::vector<uint32_t> GameServices::watched32(uint32_t routine, uint32_t address) const {
+    return of_each_call<uint32_t>(calls_, routine, [address](const ServiceCall& c) { return c.watched32(address); });
+}
+
+std::vector<std::vector<uint16_t>> GameServices::lists(uint32_t routine) const {
+    std::vector<std::vector<uint16_t>> found;
+    for (const ServiceCall& c : calls_) {
+        if (c.routine == routine) found.push_back(c.list);
+    }
     return found;
 }
 

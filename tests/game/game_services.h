@@ -13,6 +13,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
 
@@ -40,6 +41,15 @@ constexpr uint32_t RANDOM_NIBBLE = 0x072E76, RANDOM_BYTE = 0x072E80, MULTIPLY_FI
 constexpr uint32_t LOAD_PALETTE_SET = 0x00FB44, START_SEQUENCE = 0x072EBE, START_CYCLE = 0x072EDE,
                    CLAIM_SLOT = 0x072EFE, RELEASE_SLOT = 0x072F4C;
 
+// The system ROM's services that its screens and menus call: the screen clear, the frame wait,
+// the message-list walk and the card command service.
+constexpr uint32_t SYS_VRAM_CLEAR_RUN = 0xC13A3C, SYS_WAIT_FRAME = 0xC1870C, SYS_RUN_MESSAGE_LIST = 0xC1871E,
+                   SYS_CARD_COMMAND = 0xC1334C;
+// The system ROM's message list: its entries from SYS_MESSAGE_LIST up to the address in the long
+// at SYS_MESSAGE_LIST_END; the byte at SYS_MESSAGE_LIST_LOCK is set while it is being written.
+constexpr uint32_t SYS_MESSAGE_LIST = 0x10FF00, SYS_MESSAGE_LIST_END = 0x10FDBE,
+                   SYS_MESSAGE_LIST_LOCK = 0x10FDC2;
+
 // The bytes of an object's task block that the object services see (A4 at the call).
 constexpr uint32_t BLOCK_SIZE = 256;
 
@@ -59,6 +69,8 @@ struct ServiceCall {
     uint32_t memory_at = 0;         // where `memory` was read (0: the service watches none)
     std::vector<uint8_t> memory;    // the watched memory as the call found it
     std::vector<MemoryChange> changes;  // what the effect wrote, in order
+    std::array<uint8_t, 8> flags{};     // X N Z V C S T and the interrupt mask at the call: FLAG_X + n
+    std::vector<uint16_t> list;         // the message list the call took (stand_in_taking_list)
 
     uint32_t d(int n) const { return regs[n]; }
     uint32_t a(int n) const { return regs[8 + n]; }
@@ -68,6 +80,17 @@ struct ServiceCall {
     uint8_t memory8(uint32_t offset) const { return memory.at(offset); }
     uint16_t memory16(uint32_t offset) const {
         return static_cast<uint16_t>(memory.at(offset) << 8 | memory.at(offset + 1));
+    }
+    // A byte, word or long of the watched memory, by its address (a global the service reads).
+    uint8_t watched8(uint32_t address) const { return memory8(address - memory_at); }
+    uint16_t watched16(uint32_t address) const { return memory16(address - memory_at); }
+    uint32_t watched32(uint32_t address) const {
+        return static_cast<uint32_t>(watched16(address)) << 16 | watched16(address + 2);
+    }
+    // The condition codes at the call as the CCR byte (X N Z V C in bits 4-0).
+    uint8_t ccr() const {
+        return static_cast<uint8_t>(flags[FLAG_X] << 4 | flags[FLAG_N] << 3 | flags[FLAG_Z] << 2 | flags[FLAG_V] << 1 |
+                                    flags[FLAG_C]);
     }
     RecordedCall recorded() const { return {routine, return_address}; }
 };
@@ -112,6 +135,19 @@ public:
     // Standing in a routine again replaces its effect.
     GameServices& stand_in(uint32_t routine, ServiceEffect effect = nullptr, int64_t cycles = 16,
                            bool watches_block = false);
+    // Stands in `routine` as stand_in does, recording the `size` bytes from `address` instead of
+    // a block: the globals that the service reads or the test wants to see as the call found
+    // them (read back with ServiceCall::watched8/16/32).
+    GameServices& stand_in_watching(uint32_t routine, uint32_t address, uint32_t size,
+                                    ServiceEffect effect = nullptr, int64_t cycles = 16);
+    // Stands in `routine` as a service that takes the system ROM's message list (the list walk
+    // and the frame wait, whose vertical blank walks it): each call records the list's words as
+    // it found them (ServiceCall::list) and leaves the list empty, its end back at
+    // SYS_MESSAGE_LIST, before `effect` runs. The second form also watches `size` bytes from
+    // `address`, as stand_in_watching does.
+    GameServices& stand_in_taking_list(uint32_t routine, ServiceEffect effect = nullptr, int64_t cycles = 16);
+    GameServices& stand_in_taking_list_watching(uint32_t routine, uint32_t address, uint32_t size,
+                                                ServiceEffect effect = nullptr, int64_t cycles = 16);
 
     // Groups of stand-ins that only record (the object services watch the block at A4); a test
     // then chooses effects with stand_in. Each returns *this so that they chain.
@@ -142,12 +178,30 @@ public:
     std::vector<uint32_t> registers(uint32_t routine, int reg) const;
     std::vector<uint16_t> words(uint32_t routine, int reg) const;
     std::vector<uint8_t> bytes(uint32_t routine, int reg) const;
+    // The byte, word or long at `address` as each call of `routine` found it (a watched place).
+    std::vector<uint8_t> watched8(uint32_t routine, uint32_t address) const;
+    std::vector<uint16_t> watched16(uint32_t routine, uint32_t address) const;
+    std::vector<uint32_t> watched32(uint32_t routine, uint32_t address) const;
+    // The message list each call of `routine` took (stand_in_taking_list).
+    std::vector<std::vector<uint16_t>> lists(uint32_t routine) const;
     void clear() { calls_.clear(); }
 
 private:
+    // Where a stand-in reads the memory it records: the block at A4, a fixed place, or none;
+    // and whether it takes the message list.
+    struct Watch {
+        bool block = false;
+        uint32_t address = 0, size = 0;
+        bool takes_list = false;
+    };
+    GameServices& stand_in_recording(uint32_t routine, ServiceEffect effect, int64_t cycles, Watch watch);
+
     GameMachine* m_ = nullptr;
     std::vector<ServiceCall> calls_;
 };
+
+// The words of the system ROM's message list as it stands (SYS_MESSAGE_LIST up to its end).
+std::vector<uint16_t> message_list(const GameMachine& m);
 
 // Bit 6 of the object flags (+127) was set in the block at every set_object_action: the game
 // sets it before each action start.

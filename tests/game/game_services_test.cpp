@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/cpu_state.h"
 #include "game_machine.h"
 #include "game_services.h"
 
@@ -71,6 +72,59 @@ TEST(GameServices, ChosenEffectsRunAndTheirWritesAreRecorded) {
     EXPECT_EQ(s.calls_to(UPDATE_OBJECT).at(0).changes,
               (std::vector<MemoryChange>{{BLOCK + 32, 4, 0x00018000}, {BLOCK + 36, 4, 0}, {BLOCK + 40, 4, 0}}));
     EXPECT_EQ(m.d(1), 7u);
+}
+
+TEST(GameServices, AWatchedPlaceIsRecordedAsTheCallFoundIt) {
+    GameMachine m;
+    patch_caller(m);
+    GameServices s(m);
+    s.all();
+    constexpr uint32_t GLOBALS = 0x105698;
+    m.write32(GLOBALS, 0x11223344);
+    s.stand_in_watching(QUEUE_SOUND_COMMAND, GLOBALS, 4, [](ServiceContext& c) { c.write16(GLOBALS, 0xBEEF); });
+    ASSERT_TRUE(m.call(CALLER));
+
+    const ServiceCall sound = s.calls_to(QUEUE_SOUND_COMMAND).at(0);
+    EXPECT_EQ(sound.memory_at, GLOBALS);
+    EXPECT_EQ(sound.watched8(GLOBALS + 1), 0x22);
+    EXPECT_EQ(sound.watched16(GLOBALS + 2), 0x3344);
+    EXPECT_EQ(sound.watched32(GLOBALS), 0x11223344u) << "the place before the effect wrote it";
+    EXPECT_EQ(s.watched16(QUEUE_SOUND_COMMAND, GLOBALS + 2), std::vector<uint16_t>{0x3344});
+    EXPECT_EQ(sound.changes, (std::vector<MemoryChange>{{GLOBALS, 2, 0xBEEF}}));
+    EXPECT_EQ(m.read16(GLOBALS), 0xBEEF);
+}
+
+TEST(GameServices, AListTakingServiceRecordsTheMessageListAndEmptiesIt) {
+    GameMachine m;
+    GameServices s(m);
+    s.stand_in_taking_list(SYS_WAIT_FRAME);
+    m.write32(SYS_MESSAGE_LIST, 0x00C16000);
+    m.write16(SYS_MESSAGE_LIST + 4, 0x1234);
+    m.write32(SYS_MESSAGE_LIST_END, SYS_MESSAGE_LIST + 6);
+    EXPECT_EQ(message_list(m), (std::vector<uint16_t>{0x00C1, 0x6000, 0x1234}));
+    ASSERT_TRUE(m.call(SYS_WAIT_FRAME));
+    ASSERT_TRUE(m.call(SYS_WAIT_FRAME));
+
+    EXPECT_EQ(s.lists(SYS_WAIT_FRAME), (std::vector<std::vector<uint16_t>>{{0x00C1, 0x6000, 0x1234}, {}}));
+    EXPECT_EQ(m.read32(SYS_MESSAGE_LIST_END), SYS_MESSAGE_LIST);
+    EXPECT_EQ(s.calls().at(0).changes, (std::vector<MemoryChange>{{SYS_MESSAGE_LIST_END, 4, SYS_MESSAGE_LIST}}));
+    EXPECT_TRUE(s.calls().at(0).memory.empty()) << "the list is kept apart from any watched memory";
+
+    // Taking the list and watching a global at once; the flags at the call are kept as well.
+    constexpr uint32_t CURSOR = 0x10FCE2;
+    s.stand_in_taking_list_watching(SYS_RUN_MESSAGE_LIST, CURSOR, 2);
+    m.write16(CURSOR, 3);
+    m.write16(SYS_MESSAGE_LIST, 0x0505);
+    m.write32(SYS_MESSAGE_LIST_END, SYS_MESSAGE_LIST + 2);
+    m.flag(FLAG_Z) = 1;
+    m.flag(FLAG_MASK) = 7;
+    ASSERT_TRUE(m.call(SYS_RUN_MESSAGE_LIST));
+    const ServiceCall walk = s.calls_to(SYS_RUN_MESSAGE_LIST).at(0);
+    EXPECT_EQ(walk.list, std::vector<uint16_t>{0x0505});
+    EXPECT_EQ(walk.watched16(CURSOR), 3);
+    EXPECT_EQ(walk.flags[FLAG_Z], 1);
+    EXPECT_EQ(walk.flags[FLAG_MASK], 7);
+    EXPECT_EQ(walk.ccr() & 0x04, 0x04);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A machine ready for the fighter set-up: the globals it reads, small fighter tables laid into
-// the program image, and recording stand-ins for the services it calls.
+// the program image, and stand-ins for the services it calls on the shared record.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace fighter_setup {
 
@@ -16,7 +17,7 @@ constexpr uint32_t INIT_FIGHTER_OBJECT = 0x030DB0;
 constexpr uint32_t FIGHTER_SCENE_WAIT_HANDLER = 0x031C3A;
 constexpr uint32_t SHADOW_TASK = 0x0121F6;
 
-constexpr uint32_t SET_FIGHTER_SIDE_FLAGS = 0x00FABA, CREATE_TASK = 0x00126E;
+constexpr uint32_t SET_FIGHTER_SIDE_FLAGS = 0x00FABA, CREATE_TASK = services::CREATE_TASK;
 constexpr uint32_t START_ROUTINE_LIST = 0x043546, CLEAR_ATTACK_STATE = 0x03116A;
 constexpr uint32_t ACTOR_INIT_BYTES = 0x062A60;
 
@@ -116,40 +117,43 @@ inline void put_globals(GameMachine& m, const Globals& g) {
     m.write8(PLAYER_REQUEST_LATCH + 1, 0xFF);
 }
 
-// What the stand-ins saw: every call with its return address, the registers create_task was
-// given, and byte +133 of A4 when start_routine_list was entered.
-struct Seen {
-    std::vector<RecordedCall> calls;
-    uint32_t create_a6 = 0, create_d7 = 0, create_d6 = 0;
-    uint8_t byte_133_at_routine_list = 0;
+// The stand-ins' record (game_services.h): every call with its return address and registers,
+// the block at A4 as start_routine_list found it.
+struct Seen : services::GameServices {
+    // The registers of the last create_task (0 without one).
+    uint32_t create_a6() const { return last(CREATE_TASK).a(6); }
+    uint32_t create_d7() const { return last(CREATE_TASK).d(7); }
+    uint32_t create_d6() const { return last(CREATE_TASK).d(6); }
+    // Byte +133 of A4 when start_routine_list was entered (0 without a call).
+    uint8_t byte_133_at_routine_list() const {
+        const services::ServiceCall c = last(START_ROUTINE_LIST);
+        return c.memory.empty() ? 0 : c.memory8(133);
+    }
+
+private:
+    services::ServiceCall last(uint32_t routine) const {
+        const std::vector<services::ServiceCall> found = calls_to(routine);
+        return found.empty() ? services::ServiceCall{} : found.back();
+    }
 };
 
 // set_fighter_side_flags ORs $04 into +112 unless game_mode is 6; start_routine_list leaves
 // `byte_182` in +182 and, like the real one may, changes D0 and A1.
 inline void stand_in_services(GameMachine& m, Seen& seen, uint8_t byte_182 = 0) {
-    auto record = [&seen](uint32_t target) {
-        return [&seen, target](GameMachine& g) { seen.calls.push_back({target, g.read32(g.a(7))}); };
-    };
-    m.stand_in(SET_FIGHTER_SIDE_FLAGS, [&seen](GameMachine& g) {
-        seen.calls.push_back({SET_FIGHTER_SIDE_FLAGS, g.read32(g.a(7))});
+    seen.attach(m);
+    seen.stand_in(SET_FIGHTER_SIDE_FLAGS, [](services::ServiceContext& g) {
         if (g.read16(GAME_MODE) != 6) g.write8(g.a(4) + 112, g.read8(g.a(4) + 112) | 0x04);
     });
-    m.stand_in(CREATE_TASK, [&seen](GameMachine& g) {
-        seen.calls.push_back({CREATE_TASK, g.read32(g.a(7))});
-        seen.create_a6 = g.a(6);
-        seen.create_d7 = g.d(7);
-        seen.create_d6 = g.d(6);
+    seen.stand_in(CREATE_TASK, [](services::ServiceContext& g) {
         g.d(7) = 0xFFFFFFFF;  // no free block: the caller does not look
     });
-    m.stand_in(START_ROUTINE_LIST, [&seen, byte_182](GameMachine& g) {
-        seen.calls.push_back({START_ROUTINE_LIST, g.read32(g.a(7))});
-        seen.byte_133_at_routine_list = g.read8(g.a(4) + 133);
+    seen.stand_in(START_ROUTINE_LIST, [byte_182](services::ServiceContext& g) {
         g.write8(g.a(4) + 182, byte_182);
         g.d(0) = 0x7777FFFF;
         g.a(1) = 0x00FFFFFE;
-    });
-    m.stand_in(CLEAR_ATTACK_STATE, record(CLEAR_ATTACK_STATE));
-    m.stand_in(ACTOR_INIT_BYTES, record(ACTOR_INIT_BYTES));
+    }, 16, true);
+    seen.stand_in(CLEAR_ATTACK_STATE);
+    seen.stand_in(ACTOR_INIT_BYTES);
 }
 
 }  // namespace fighter_setup

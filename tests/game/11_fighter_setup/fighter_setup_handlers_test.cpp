@@ -65,7 +65,7 @@ TEST(FighterSetupHandlers, WaitWithoutWritingUntilScenePhase11) {
                 EXPECT_EQ(r.m.read8(side->block + i), block[i]) << std::hex << "+" << i << " phase $" << +phase;
             EXPECT_EQ(r.m.read8(PLAYER_REQUEST_LATCH), 0xFF);
             EXPECT_EQ(r.m.read8(PLAYER_REQUEST_LATCH + 1), 0xFF);
-            EXPECT_TRUE(r.seen.calls.empty());
+            EXPECT_TRUE(r.seen.recorded().empty());
             EXPECT_EQ(ccr() & 0x04, 0) << "Z clear: the compare found no $11";
         }
     }
@@ -119,11 +119,11 @@ TEST(FighterSetupHandlers, SetUpTheSideOnTheFirstPassWithPhase11) {
         if (c.game_mode != 6) expected.push_back({CREATE_TASK, after_create});
         expected.push_back({CLEAR_ATTACK_STATE, 0x030F6A});
         expected.push_back({ACTOR_INIT_BYTES, 0x030F8C});
-        EXPECT_EQ(r.seen.calls, expected);
+        EXPECT_EQ(r.seen.recorded(), expected);
         if (c.game_mode != 6) {
-            EXPECT_EQ(r.seen.create_a6, SHADOW_TASK);
-            EXPECT_EQ(r.seen.create_d7, 0x12346000u) << "priority $6000, D7's upper word kept";
-            EXPECT_EQ(r.seen.create_d6, side.block) << "the fighter is the shadow's parent";
+            EXPECT_EQ(r.seen.create_a6(), SHADOW_TASK);
+            EXPECT_EQ(r.seen.create_d7(), 0x12346000u) << "priority $6000, D7's upper word kept";
+            EXPECT_EQ(r.seen.create_d6(), side.block) << "the fighter is the shadow's parent";
         }
     }
 }
@@ -137,7 +137,7 @@ TEST(FighterSetupHandlers, SecondEntryOfSide2FollowsTheZFlagAsFound) {
         ASSERT_TRUE(r.m.call(0x030D42));
         expect_added(before, 24, 2);
         EXPECT_EQ(r.m.read8(PLAYER_OBJECT_2 + 88), filler(88));
-        EXPECT_TRUE(r.seen.calls.empty());
+        EXPECT_TRUE(r.seen.recorded().empty());
     }
     {  // Z set: the whole set-up, whatever scene_phase holds.
         SideRun r;
@@ -253,15 +253,12 @@ TEST(FighterSetupStep4, SetFighterSideFlagsSeesByte132AndByte133AsFound) {
         put_globals(m, Globals{});
         fill_block(m, c.block);
         stand_in_services(m, seen);
-        uint8_t byte_132 = 0x11, byte_133 = 0x11;
-        m.stand_in(SET_FIGHTER_SIDE_FLAGS, [&](GameMachine& g) {
-            byte_132 = g.read8(g.a(4) + 132);
-            byte_133 = g.read8(g.a(4) + 133);
-        });
+        seen.stand_in(SET_FIGHTER_SIDE_FLAGS, nullptr, 16, true);  // the block as it finds it, nothing done
         m.a(4) = c.block;
         ASSERT_TRUE(m.call(c.handler));
-        EXPECT_EQ(byte_132, c.facing);
-        EXPECT_EQ(byte_133, filler(133));
+        const services::ServiceCall flags = seen.calls_to(SET_FIGHTER_SIDE_FLAGS).at(0);
+        EXPECT_EQ(flags.memory8(132), c.facing);
+        EXPECT_EQ(flags.memory8(133), filler(133));
     }
 }
 

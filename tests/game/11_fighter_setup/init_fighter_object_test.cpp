@@ -98,7 +98,7 @@ TEST(InitFighterObject, WritesItsFieldsAndLeavesEveryOtherByte) {
     EXPECT_EQ(r.m.a(4), BLOCK);
     EXPECT_EQ(r.m.a(5), 0x108000u);
     EXPECT_EQ(r.m.d(7) & 0xFFFF, 2u) << "D7 is left for the caller";
-    EXPECT_EQ(r.seen.calls, (std::vector<RecordedCall>{{CLEAR_ATTACK_STATE, 0x030F6A}, {ACTOR_INIT_BYTES, 0x030F8C}}));
+    EXPECT_EQ(r.seen.recorded(), (std::vector<RecordedCall>{{CLEAR_ATTACK_STATE, 0x030F6A}, {ACTOR_INIT_BYTES, 0x030F8C}}));
 }
 
 // Slot bytes come from row match_player_sides, pair D7; flow bytes from byte flow_selector of
@@ -159,9 +159,9 @@ TEST(InitFighterObject, RoutineListStartAndItsPositionShift) {
         if (starts) expected.push_back({START_ROUTINE_LIST, 0x030E42});
         expected.push_back({CLEAR_ATTACK_STATE, 0x030F6A});
         expected.push_back({ACTOR_INIT_BYTES, 0x030F8C});
-        EXPECT_EQ(r.seen.calls, expected);
+        EXPECT_EQ(r.seen.recorded(), expected);
         if (starts) {
-            EXPECT_EQ(r.seen.byte_133_at_routine_list, 0x80) << "+133 is $80 during the start";
+            EXPECT_EQ(r.seen.byte_133_at_routine_list(), 0x80) << "+133 is $80 during the start";
         }
         EXPECT_EQ(r.m.read8(BLOCK + 133), 0);
         EXPECT_EQ(r.m.read8(BLOCK + 182), 0) << "cleared again after the test";
@@ -271,15 +271,14 @@ TEST(InitFighterObjectClears, ClearAttackStateSeesBytes170To173Cleared) {
     put_globals(m, Globals{});
     fill_block(m, PLAYER_OBJECT_1);
     stand_in_services(m, seen);
-    std::vector<uint8_t> at_call;
-    m.stand_in(CLEAR_ATTACK_STATE, [&](GameMachine& g) {
-        for (uint32_t at = 170; at < 174; ++at) at_call.push_back(g.read8(g.a(4) + at));
-    });
+    seen.stand_in(CLEAR_ATTACK_STATE, nullptr, 16, true);  // the block as it finds it
     m.a(4) = PLAYER_OBJECT_1;
     m.d(0) = 0;
     m.d(7) = 0;
     m.a(1) = START_POSITION_1;
     ASSERT_TRUE(m.call(INIT_FIGHTER_OBJECT));
+    const services::ServiceCall clear = seen.calls_to(CLEAR_ATTACK_STATE).at(0);
+    const std::vector<uint8_t> at_call(clear.memory.begin() + 170, clear.memory.begin() + 174);
     EXPECT_EQ(at_call, (std::vector<uint8_t>{0, 0, 0, 0}));
 }
 

@@ -25,7 +25,7 @@ TEST(DroppedRunnerConstructors, LoadTheirRecordAndSetNoAction) {
         stand_in_services(m, s);
         m.write32(BLOCK, c.entry);
         ASSERT_TRUE(run_turn(m));
-        EXPECT_EQ(s.log, Log{hex_line("record", c.record)});
+        EXPECT_EQ(s.log(), Log{hex_line("record", c.record)});
         EXPECT_EQ(m.read32(BLOCK), 0x016392u);
     }
 }
@@ -46,19 +46,19 @@ TEST(DroppedRunner, FallsThenRunsByItsFacing) {
         ASSERT_TRUE(run_turn(m));
         m.write32(BLOCK + 68, 0x00038000);  // left over: the start clears it
         ASSERT_TRUE(run_turn(m));
-        EXPECT_EQ(s.log, (Log{"record 165F2", "stage scroll 0", "action 102", "update 102", "display"}));
+        EXPECT_EQ(s.log(), (Log{"record 165F2", "stage scroll 0", "action 102", "update 102", "display"}));
         EXPECT_EQ(m.read32(BLOCK + 32), 0x00708000u);
         EXPECT_EQ(m.read32(BLOCK + 68), 0xFFFFE000u);  // cleared, then one gravity step
         EXPECT_EQ(m.read32(BLOCK + 72), 0x00002000u);
         EXPECT_EQ(m.read32(BLOCK + 64), 0x00020000u);
         int turns = 0;
         while (m.read32(BLOCK) == 0x0163C4 && turns < 40) {
-            s.log.clear();
+            s.clear();
             ASSERT_TRUE(run_turn(m));
             ++turns;
         }
-        EXPECT_EQ(s.log, (Log{"action 100", "visible", "update 100", "display"}));
-        EXPECT_TRUE(s.action_flag_set);
+        EXPECT_EQ(s.log(), (Log{"action 100", "visible", "update 100", "display"}));
+        EXPECT_TRUE(s.action_flag_set());
         const uint32_t vel_x = facing ? 0xFFFE0000u : 0x00020000u;
         EXPECT_EQ(m.read32(BLOCK + 52), vel_x);
         EXPECT_EQ(m.read32(BLOCK + 40), 0u);
@@ -85,7 +85,7 @@ TEST(DroppedRunner, StartingOnTheGroundLandsInItsStartFrame) {
         } else {
             expected.push_back("off screen");
         }
-        EXPECT_EQ(s.log, expected);
+        EXPECT_EQ(s.log(), expected);
         EXPECT_EQ(m.read32(BLOCK), visible ? 0x016402u : REMOVE_TASK);
     }
 }
@@ -99,7 +99,7 @@ TEST(DroppedRunner, RunsUntilItLeavesTheScreenWindow) {
     ASSERT_TRUE(run_turn(m));
     s.visible = false;
     ASSERT_TRUE(run_turn(m));
-    EXPECT_EQ(s.log, (Log{"visible", "update 100", "display", "off screen"}));
+    EXPECT_EQ(s.log(), (Log{"visible", "update 100", "display", "off screen"}));
     EXPECT_EQ(m.read32(BLOCK), REMOVE_TASK);
 }
 
@@ -113,8 +113,8 @@ TEST(FastRunner, SetsUpAndTakesItsFirstFallStepInTheFirstTurn) {
     m.write32(BLOCK + 68, 0x00038000);
     m.write32(BLOCK, 0x016420);
     ASSERT_TRUE(run_turn(m));
-    EXPECT_EQ(s.log, (Log{"record 16662", "action 8D", "stage scroll 0", "update 8D", "display"}));
-    EXPECT_TRUE(s.action_flag_set);
+    EXPECT_EQ(s.log(), (Log{"record 16662", "action 8D", "stage scroll 0", "update 8D", "display"}));
+    EXPECT_TRUE(s.action_flag_set());
     EXPECT_EQ(m.read32(BLOCK + 32), 0x00708000u);
     EXPECT_EQ(m.read32(BLOCK + 68), 0xFFFFE000u);  // one gravity step below 0
     EXPECT_EQ(m.read32(BLOCK + 72), 0x00002000u);
@@ -149,8 +149,8 @@ TEST(FastRunner, LandingFrameTakesTwoGravitySteps) {
         m.write32(BLOCK + 68, 0xFFFF8000);
         m.write32(BLOCK + 72, c.gravity);
         ASSERT_TRUE(run_turn(m));
-        EXPECT_EQ(s.log, c.expected);
-        EXPECT_TRUE(s.action_flag_set);
+        EXPECT_EQ(s.log(), c.expected);
+        EXPECT_TRUE(s.action_flag_set());
         EXPECT_EQ(m.read32(BLOCK + 68), c.vspeed_after);
         EXPECT_EQ(m.read32(BLOCK), c.handler);
         if (c.handler == 0x0164B2) {
@@ -187,8 +187,8 @@ TEST(FastRunner, RestartsAnEndedRunBeforeTheVisibilityTest) {
         m.write16(BLOCK + 96, 0x8B);
         m.write8(BLOCK + 126, c.anim_flags);
         ASSERT_TRUE(run_turn(m));
-        EXPECT_EQ(s.log, c.expected);
-        EXPECT_TRUE(s.action_flag_set);
+        EXPECT_EQ(s.log(), c.expected);
+        EXPECT_TRUE(s.action_flag_set());
         EXPECT_EQ(m.read32(BLOCK), c.handler);
     }
 }

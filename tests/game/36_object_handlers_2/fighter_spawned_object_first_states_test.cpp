@@ -29,8 +29,8 @@ TEST(FighterSpawnedObject, TakesTheFightersFacingAndIntegerPositionAndCreatesIts
     m.write16(BLOCK + 128, 0xFFFF);
     m.write32(BLOCK, 0x016670);
     ASSERT_TRUE(run_turn(m));
-    EXPECT_EQ(s.log, (Log{"record 169FE", "action 20", "task 16908 6201 100B00"}));
-    EXPECT_TRUE(s.action_flag_set);
+    EXPECT_EQ(s.log(), (Log{"record 169FE", "action 20", "task 16908 6201 100B00"}));
+    EXPECT_TRUE(s.action_flag_set());
     EXPECT_EQ(m.read8(BLOCK + 88), 0x80);
     EXPECT_EQ(m.read32(BLOCK + 32), 0x0123BEEFu);  // the fractions are not copied
     EXPECT_EQ(m.read32(BLOCK + 36), 0x0045CCCCu);
@@ -57,7 +57,8 @@ TEST(FighterSpawnedObject, PlacesThenWaitsForTheScenePhase) {
         GameMachine m;
         Services s;
         stand_in_services(m, s);
-        m.stand_in(LATER_STATES, [&s](GameMachine&) { s.log.push_back("later states"); });
+        s.named[LATER_STATES] = "later states";
+        s.stand_in(LATER_STATES);
         m.write8(SCENE_PHASE, c.scene_phase);
         m.write8(BLOCK + 88, c.facing);
         m.write16(BLOCK + 96, 0x20);
@@ -65,8 +66,8 @@ TEST(FighterSpawnedObject, PlacesThenWaitsForTheScenePhase) {
         m.write32(BLOCK + 36, 0x00408000);
         m.write32(BLOCK, 0x0166C6);
         ASSERT_TRUE(run_turn(m));
-        EXPECT_EQ(s.log, c.expected);
-        EXPECT_TRUE(s.action_flag_set);
+        EXPECT_EQ(s.log(), c.expected);
+        EXPECT_TRUE(s.action_flag_set());
         EXPECT_EQ(m.read16(BLOCK + 32), c.x_after);
         EXPECT_EQ(m.read16(BLOCK + 34), 0x8000);
         EXPECT_EQ(m.read32(BLOCK + 36), 0x00448000u);

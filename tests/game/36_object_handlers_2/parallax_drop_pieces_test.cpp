@@ -34,8 +34,8 @@ TEST(ParallaxPieceConstructors, KeepTheRecordPlaceAsTheLayerPlace) {
         stand_in_services(m, s);
         m.write32(BLOCK, c.entry);
         ASSERT_TRUE(run_turn(m));
-        EXPECT_EQ(s.log, (Log{hex_line("record", c.record), hex_line("action", c.action)}));
-        EXPECT_TRUE(s.action_flag_set);
+        EXPECT_EQ(s.log(), (Log{hex_line("record", c.record), hex_line("action", c.action)}));
+        EXPECT_TRUE(s.action_flag_set());
         EXPECT_EQ(m.read32(BLOCK + 128), 0x01238000u);  // whole longs, fractions included
         EXPECT_EQ(m.read32(BLOCK + 132), 0x00404000u);
         EXPECT_EQ(m.read16(BLOCK + 136), c.x_factor);
@@ -58,7 +58,7 @@ TEST(DropSignalWait, OnlyTheExactSignalStartsTheDropOnTheNextTurn) {
         m.write32(BLOCK, 0x0160C4);
         m.write32(BLOCK + 68, 0x00012345);
         ASSERT_TRUE(run_turn(m));
-        EXPECT_EQ(s.log, Log{"layer display"});  // drawn at its place either way
+        EXPECT_EQ(s.log(), Log{"layer display"});  // drawn at its place either way
         EXPECT_EQ(m.read32(BLOCK), c.next);
         EXPECT_EQ(m.read32(BLOCK + 68), 0x00012345u);  // the drop has not started in this turn
     }
@@ -112,8 +112,8 @@ TEST(ParallaxDrop, LandingOrderOnAndOffScreen) {
                 expected.push_back(line);
         }
         expected.push_back("layer display");
-        EXPECT_EQ(s.log, expected);
-        EXPECT_TRUE(s.action_flag_set);
+        EXPECT_EQ(s.log(), expected);
+        EXPECT_TRUE(s.action_flag_set());
         EXPECT_EQ(m.read32(BLOCK), 0x01617Au);
         EXPECT_EQ(m.read32(BLOCK + 40), 0u);
     }
@@ -128,7 +128,7 @@ TEST(ParallaxDrop, AStepThatStaysAboveTheGroundOnlyDraws) {
     m.write32(BLOCK + 68, 0x00008000);
     m.write32(BLOCK + 72, 0x00004000);
     ASSERT_TRUE(run_turn(m));
-    EXPECT_EQ(s.log, Log{"layer display"});
+    EXPECT_EQ(s.log(), Log{"layer display"});
     EXPECT_EQ(m.read32(BLOCK + 68), 0x00004000u);
     EXPECT_EQ(m.read32(BLOCK + 132), 0x00014000u);  // rises while the speed is positive
     EXPECT_EQ(m.read32(BLOCK), 0x0160EEu);
@@ -141,7 +141,7 @@ TEST(ParallaxPieceRest, OnlyDrawsEveryTurn) {
     m.write32(BLOCK, 0x01617A);
     ASSERT_TRUE(run_turn(m));
     ASSERT_TRUE(run_turn(m));
-    EXPECT_EQ(s.log, (Log{"layer display", "layer display"}));
+    EXPECT_EQ(s.log(), (Log{"layer display", "layer display"}));
     EXPECT_EQ(m.read32(BLOCK), 0x01617Au);
 }
 
@@ -169,7 +169,7 @@ TEST(ParallaxDropEntries, PriorityWordDecodeBranchesOnLowerOrSame) {
         m.d(7) = 0x1234;
         set_ccr(m, c.ccr);
         ASSERT_TRUE(m.call(0x01616A));
-        EXPECT_EQ(s.log, c.expected);
+        EXPECT_EQ(s.log(), c.expected);
         EXPECT_EQ(m.read32(BLOCK), c.handler);
     }
 }
@@ -189,7 +189,7 @@ TEST(ParallaxDropEntries, HeightCopyDecodeSkipsTheLayerFields) {
     m.write32(BLOCK + 128, 0xAAAAAAAA);
     m.write16(BLOCK + 136, 0x5555);
     ASSERT_TRUE(m.call(0x016004));
-    EXPECT_TRUE(s.log.empty());
+    EXPECT_TRUE(s.log().empty());
     EXPECT_EQ(m.read8(BYTE_A0), 0x85);
     EXPECT_EQ(m.read8(BYTE_A2), 0x8A);
     EXPECT_EQ(m.read32(BLOCK + 128), 0xAAAAAAAAu);

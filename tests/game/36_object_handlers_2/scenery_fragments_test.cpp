@@ -37,8 +37,8 @@ TEST(SceneryFragmentConstructors, SetFacingSpeedsAndAction) {
         stand_in_services(m, s);
         m.write32(BLOCK, f.entry);
         ASSERT_TRUE(run_turn(m));
-        EXPECT_EQ(s.log, (Log{hex_line("record", f.record), hex_line("action", f.action)}));
-        EXPECT_TRUE(s.action_flag_set);
+        EXPECT_EQ(s.log(), (Log{hex_line("record", f.record), hex_line("action", f.action)}));
+        EXPECT_TRUE(s.action_flag_set());
         EXPECT_EQ(m.read8(BLOCK + 88), f.facing);
         EXPECT_EQ(m.read32(BLOCK + 72), 0x00002000u);
         EXPECT_EQ(m.read32(BLOCK + 68), f.vspeed);
@@ -63,7 +63,7 @@ TEST(SceneryFragmentFlight, LeavesThePieceAndComesBackToHeightZero) {
         m.write16(BLOCK + 10, static_cast<uint16_t>(PARENT - 0x100000));
         m.write32(BLOCK, f.entry);
         ASSERT_TRUE(run_turn(m));
-        s.log.clear();
+        s.clear();
         m.write32(BLOCK + 40, 0x00208000);  // the record's height: the start replaces it
         ASSERT_TRUE(run_turn(m));  // the start and the first step
         EXPECT_EQ(m.read32(BLOCK + 32), 0x00A08000u);  // the piece's layer place, set once
@@ -77,7 +77,7 @@ TEST(SceneryFragmentFlight, LeavesThePieceAndComesBackToHeightZero) {
         }
         EXPECT_EQ(steps, f.flight_steps);
         EXPECT_EQ(count(s, "layer display"), f.flight_steps - 1);
-        EXPECT_EQ(s.log.size(), static_cast<size_t>(f.flight_steps - 1));
+        EXPECT_EQ(s.log().size(), static_cast<size_t>(f.flight_steps - 1));
         EXPECT_EQ(m.read32(BLOCK + 128), f.layer_x_end);
         EXPECT_EQ(m.read32(BLOCK + 132), 0u);
     }

@@ -230,19 +230,15 @@ TEST(StageSelectorValue, JumpsThroughTheStageTable) {
         GameMachine m;
         const uint32_t target = 0x0F8000 + stage * 0x10;
         m.patch_rom(0x017A1A + 4 * stage, {static_cast<uint16_t>(target >> 16), static_cast<uint16_t>(target)});
-        uint32_t seen_d0 = 0, seen_a0 = 0;
-        uint8_t seen_ccr = 0;
-        m.stand_in(target, [&](GameMachine& g) {
-            seen_d0 = g.d(0);
-            seen_a0 = g.a(0);
-            seen_ccr = ccr();
-        });
+        services::GameServices s(m);
+        s.stand_in(target);
         m.write16(STAGE_NUMBER, stage);
         m.d(0) = 0xFFFF0000;
         ASSERT_TRUE(m.call(STAGE_SELECTOR));  // the stage routine returns to this caller
-        EXPECT_EQ(seen_d0, 0xFFFF0000u | stage * 4u);
-        EXPECT_EQ(seen_a0, target);
-        EXPECT_EQ(seen_ccr, stage == 0 ? 0x04 : 0x00);
+        const services::ServiceCall routine = s.calls_to(target).at(0);
+        EXPECT_EQ(routine.d(0), 0xFFFF0000u | stage * 4u);
+        EXPECT_EQ(routine.a(0), target);
+        EXPECT_EQ(routine.ccr(), stage == 0 ? 0x04 : 0x00);
     }
 }
 

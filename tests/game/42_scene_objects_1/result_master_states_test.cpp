@@ -32,18 +32,19 @@ void expect_ending(Scene& t) {
 // and the scene's pairs into the list at +160, the screen change and sound $0034.
 TEST(ResultMaster, FirstStateEndsWithTheFadeListAndTheScreenChange) {
     Scene t;
-    t.m.stand_in(ADD_FIGHTER_FADE, [&t](GameMachine& g) {
-        t.fade_calls.push_back(g.a(6));
-        g.a(6) += 4;
-    });
-    t.m.stand_in(REGISTER_SCENE_FADE, [&t](GameMachine& g) { t.fade_calls.push_back(g.a(6)); });
+    t.s.stand_in(ADD_FIGHTER_FADE, [](services::ServiceContext& g) { g.a(6) += 4; });
+    t.s.stand_in(REGISTER_SCENE_FADE);
     t.m.write16(PALETTE_SET, 0x8013);
     t.m.write16(EXIT_CODE, 0xFFFF);
     t.m.a(4) = MASTER;
     ASSERT_TRUE(t.m.call(FIRST_STATE_END));
-    EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{0x8013});
-    EXPECT_EQ(t.claims, std::vector<uint32_t>{0x007D000E});
-    EXPECT_EQ(t.fade_calls, (std::vector<uint32_t>{MASTER + 160, MASTER + 164}));
+    EXPECT_EQ(t.palette_sets(), std::vector<uint16_t>{0x8013});
+    EXPECT_EQ(t.claims(), std::vector<uint32_t>{0x007D000E});
+    // A6 of add_fighter_fade_entry, then of register_scene_fade.
+    std::vector<uint32_t> fade_calls;
+    for (const services::ServiceCall& c : t.s.calls())
+        if (c.routine == ADD_FIGHTER_FADE || c.routine == REGISTER_SCENE_FADE) fade_calls.push_back(c.a(6));
+    EXPECT_EQ(fade_calls, (std::vector<uint32_t>{MASTER + 160, MASTER + 164}));
     EXPECT_EQ(t.m.read16(EXIT_CODE), 0);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
@@ -81,10 +82,10 @@ TEST(ResultMaster, StartsTheFadesOfTheWholeList) {
         t.m.write32(MASTER, START_FADES);
         for (size_t i = 0; i < c.list.size(); ++i) t.m.write16(MASTER + PALETTE_LIST + 2 * i, c.list[i]);
         t.pass();
-        EXPECT_EQ(t.sequences, c.expected);
+        EXPECT_EQ(t.sequences(), c.expected);
         EXPECT_EQ(t.phase(), 1);
         EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
-        EXPECT_EQ(t.input_reads, 1);
+        EXPECT_EQ(t.input_reads(), 1);
         EXPECT_EQ(t.countdown(), 44);
         EXPECT_EQ(t.handler(), OPENING_WAIT);
     }
@@ -101,7 +102,7 @@ TEST(ResultMaster, FadeWalkResumesAtItsHead) {
     EXPECT_EQ(t.m.pc(), 0x02307Au);
     EXPECT_EQ(t.m.a(6), MASTER + PALETTE_LIST + 4);
     ASSERT_TRUE(t.m.call(0x02307A));
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x0020, 0x0400, 4}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x0020, 0x0400, 4}}));
     EXPECT_EQ(t.handler(), OPENING_WAIT);
 }
 
@@ -116,7 +117,7 @@ TEST(ResultMaster, OpeningWaitLasts46TestsThenPhase2) {
         ++tests;
     }
     EXPECT_EQ(tests, 46);
-    EXPECT_EQ(t.input_reads, 46);
+    EXPECT_EQ(t.input_reads(), 46);
     EXPECT_EQ(t.phase(), 1);
     t.m.write32(SCROLL_LONG, 0x12345678);
     t.pass();
@@ -181,7 +182,7 @@ TEST(ResultMaster, Phase3CreatesTheClosingTaskAndClearsTheReports) {
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{CLOSING_TASK, 0x8800, MASTER}}));
     EXPECT_EQ(t.m.read16(MASTER + REPORT), 0);
     EXPECT_EQ(t.m.read16(MASTER + CLOSING_REPORT), 0);
-    EXPECT_EQ(t.input_reads, 1);
+    EXPECT_EQ(t.input_reads(), 1);
     EXPECT_EQ(t.handler(), WAIT_REPORTS);
 }
 
@@ -213,7 +214,7 @@ TEST(ResultMaster, WaitForBothReports) {
         t.pass();
         EXPECT_EQ(t.handler(), c.next) << c.report << " " << c.closing_report << " " << c.buttons;
         EXPECT_EQ(t.m.read16(EXIT_CODE), c.exit_code);
-        EXPECT_EQ(t.input_reads, c.reads);
+        EXPECT_EQ(t.input_reads(), c.reads);
         EXPECT_EQ(t.phase(), 3);
     }
 }

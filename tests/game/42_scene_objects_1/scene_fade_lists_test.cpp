@@ -16,11 +16,8 @@ constexpr uint32_t FIGHTER_ROWS = 0x0231F8, SET_TABLE = 0x023266, LISTS = 0x0FE0
 constexpr uint32_t LIST_AREA = 0x100700;
 
 struct FadeLists : Scene {
-    std::vector<uint32_t> a0_at_claims;
     FadeLists() {
-        m.stand_in(CLAIM_PALETTE_SLOT, [this](GameMachine& g) {
-            claims.push_back((g.d(1) & 0xFFFF) << 16 | (g.d(2) & 0xFFFF));
-            a0_at_claims.push_back(g.a(0));
+        s.stand_in(CLAIM_PALETTE_SLOT, [](services::ServiceContext& g) {
             g.a(0) = 0xBADBAD;  // the service's scratch register
         });
         m.a(4) = MASTER;
@@ -31,6 +28,7 @@ struct FadeLists : Scene {
         for (int i = 0; i < n; ++i) out.push_back(m.read16(at + 2 * i));
         return out;
     }
+    std::vector<uint32_t> a0_at_claims() const { return s.registers(CLAIM_PALETTE_SLOT, REG_A0); }
 };
 
 // The row of types 1 to 13 from $0231F8; the flag byte is added to each low byte without carry.
@@ -58,8 +56,8 @@ TEST(SceneFadeLists, FighterPairWithTheSideFlags) {
         ASSERT_TRUE(t.m.call(ADD_FIGHTER_FADE_ENTRY));
         EXPECT_EQ(t.words(LIST_AREA, 2), (std::vector<uint16_t>{c.want_key, c.want_target})) << c.type;
         EXPECT_EQ(t.m.a(6), LIST_AREA + 4);
-        EXPECT_EQ(t.claims, std::vector<uint32_t>{static_cast<uint32_t>(c.want_key) << 16 | 14});
-        EXPECT_EQ(t.a0_at_claims, std::vector<uint32_t>{FIGHTER_ROWS + 4 * c.type});
+        EXPECT_EQ(t.claims(), std::vector<uint32_t>{static_cast<uint32_t>(c.want_key) << 16 | 14});
+        EXPECT_EQ(t.a0_at_claims(), std::vector<uint32_t>{FIGHTER_ROWS + 4 * c.type});
         EXPECT_EQ(t.m.d(2), 14u);
     }
 }
@@ -93,8 +91,8 @@ TEST(SceneFadeLists, PaletteSetPairsAndTheEndWord) {
         EXPECT_EQ(t.words(LIST_AREA, c.want.size()), c.want) << c.set;
         EXPECT_EQ(t.m.read16(LIST_AREA + 2 * c.want.size()), 0x1111);
         EXPECT_EQ(t.m.a(6), LIST_AREA + 2 * (c.want.size() - 1));
-        EXPECT_EQ(t.claims, c.claims);
-        for (size_t i = 0; i < t.a0_at_claims.size(); ++i) EXPECT_EQ(t.a0_at_claims[i], LISTS + 4 * (i + 1));
+        EXPECT_EQ(t.claims(), c.claims);
+        for (size_t i = 0; i < t.a0_at_claims().size(); ++i) EXPECT_EQ(t.a0_at_claims()[i], LISTS + 4 * (i + 1));
         const uint32_t end_word_at = LISTS + 4 * c.claims.size();
         EXPECT_EQ(t.m.a(0), end_word_at + 2);
         EXPECT_EQ(t.m.d(1) & 0xFFFF, c.source[2 * c.claims.size()]);
@@ -115,7 +113,7 @@ TEST(SceneFadeLists, FighterPairThenTheSetsPairs) {
     ASSERT_TRUE(t.m.call(ADD_FIGHTER_FADE_ENTRY));
     ASSERT_TRUE(t.m.call(REGISTER_FADE));
     EXPECT_EQ(t.words(LIST_AREA, 5), (std::vector<uint16_t>{0x0022, 0x0302, 0x0030, 0x0400, 0xFFFF}));
-    EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x0022000E, 0x0030000E}));
+    EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x0022000E, 0x0030000E}));
 }
 
 // The resume copy at $023234 indexes with the D0 it is entered with.

@@ -38,7 +38,7 @@ TEST(Set32Sequence, TimelineWithoutButtons) {
         t.run_to(0x02441C);
         EXPECT_EQ(t.msg.turn, 3);
         EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
-        EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x70, 0x97, 5}, {0xB8, 0x38, 5}}));
+        EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x70, 0x97, 5}, {0xB8, 0x38, 5}}));
         EXPECT_EQ(t.phase(), 1);
         EXPECT_EQ(t.run_to(PHASE_2) + 1, 34);
         t.run_to(0x024450);
@@ -47,11 +47,11 @@ TEST(Set32Sequence, TimelineWithoutButtons) {
         EXPECT_EQ(t.run_to(BEGIN_MESSAGE) + 1, 95);
         EXPECT_EQ(t.run_to(FADE_OUT) + 1, 155 + m_steps);
         EXPECT_EQ(t.phase(), 3);
-        EXPECT_EQ(t.msg.steps_taken, m_steps);
-        EXPECT_EQ(t.msg.hurries, m_steps);
-        t.sequences.clear();
+        EXPECT_EQ(t.msg.steps_taken(), m_steps);
+        EXPECT_EQ(t.msg.hurries(), m_steps);
+        t.forget_sequences();
         t.run_to(HAND_BACK);
-        EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x70, 14, 6}, {0xB8, 14, 6}, {0x00, 14, 6}}));
+        EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x70, 14, 6}, {0xB8, 14, 6}, {0x00, 14, 6}}));
         EXPECT_EQ(t.run_to(IDLE), 216 + m_steps);
         EXPECT_EQ(t.m.read16(FLOW_TASK + DONE_CODE), 0xFFF6);
         EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
@@ -65,8 +65,8 @@ TEST(Set32Sequence, MessageNotSteppedFromFighter4) {
         t.m.write16(FIGHTER_INDEX, fighter);
         t.m.write32(MASTER, BEGIN_MESSAGE);
         t.pass();
-        EXPECT_EQ(t.msg.started.size(), 1u);
-        EXPECT_EQ(t.msg.steps_taken + t.msg.hurries, 0);
+        EXPECT_EQ(t.msg.started().size(), 1u);
+        EXPECT_EQ(t.msg.steps_taken() + t.msg.hurries(), 0);
         EXPECT_EQ(t.handler(), HOLD);
         EXPECT_EQ(t.countdown(), 59);
     }
@@ -74,7 +74,7 @@ TEST(Set32Sequence, MessageNotSteppedFromFighter4) {
     t.m.write16(FIGHTER_INDEX, 0xFFFF);
     t.m.write32(MASTER, BEGIN_MESSAGE);
     t.pass();
-    EXPECT_EQ(t.msg.steps_taken, 1);
+    EXPECT_EQ(t.msg.steps_taken(), 1);
     EXPECT_EQ(t.handler(), MESSAGE_STEP);
 }
 
@@ -90,7 +90,7 @@ TEST(Set32Sequence, ButtonsSkipToTheFadeOut) {
         t.pass();
         EXPECT_EQ(t.handler(), HAND_BACK) << std::hex << state;
         EXPECT_EQ(t.countdown(), 60);
-        EXPECT_EQ(t.sequences.back(), (Sequence{0x00, 14, 6}));
+        EXPECT_EQ(t.sequences().back(), (Sequence{0x00, 14, 6}));
     }
     Set32Sequence t;
     t.m.write16(FIGHTER_INDEX, 1);
@@ -99,7 +99,7 @@ TEST(Set32Sequence, ButtonsSkipToTheFadeOut) {
     t.msg.turn = 1;
     t.pass();
     EXPECT_EQ(t.handler(), MESSAGE_STEP);
-    EXPECT_EQ(t.msg.hurries, 1);
+    EXPECT_EQ(t.msg.hurries(), 1);
 }
 
 // An empty list: no fade-in sequence; the fade-out starts only palette 0.
@@ -108,11 +108,11 @@ TEST(Set32Sequence, EmptyPaletteList) {
     t.m.write16(MASTER + PALETTE_LIST, 0xFFFF);
     t.m.write32(MASTER, FADE_IN);
     t.pass();
-    EXPECT_TRUE(t.sequences.empty());
+    EXPECT_TRUE(t.sequences().empty());
     EXPECT_EQ(t.countdown(), 30);
     t.m.write32(MASTER, FADE_OUT);
     t.pass();
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x00, 14, 6}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x00, 14, 6}}));
 }
 
 // The message number: the table byte at the index in D7's low byte, its high byte the index's.
@@ -120,17 +120,17 @@ TEST(Set32Sequence, MessageOfTheFighter) {
     Set32Sequence t;
     t.m.patch_rom(MESSAGE_TABLE, {0x1122, 0x3344, 0x5566});
     for (uint16_t fighter : {0x0000, 0x0003, 0x0104}) {
-        t.msg.started.clear();
+        t.msg.forget_started();
         t.m.write16(FIGHTER_INDEX, fighter);
         t.m.a(4) = MASTER;
         ASSERT_TRUE(t.m.call(START_SET32_MESSAGE));
         const uint8_t bytes[] = {0x11, 0x22, 0x33, 0x44, 0x55};
         const uint16_t want = static_cast<uint16_t>((fighter & 0xFF00) | (fighter < 5 ? bytes[fighter] : 0));
         if (fighter < 5) {
-            EXPECT_EQ(t.msg.started, std::vector<uint32_t>{0x00050000u | want}) << fighter;
+            EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{0x00050000u | want}) << fighter;
         } else {
-            ASSERT_EQ(t.msg.started.size(), 1u);
-            EXPECT_EQ(t.msg.started[0] >> 8, 0x0501u);
+            ASSERT_EQ(t.msg.started().size(), 1u);
+            EXPECT_EQ(t.msg.started()[0] >> 8, 0x0501u);
         }
     }
 }

@@ -18,16 +18,24 @@ constexpr uint32_t SIDE_INDEX_1 = 0x10561C, SIDE_INDEX_2 = 0x10561E, FLAGS_INIT_
                    FLAGS_INIT_2 = 0x105625;
 
 struct Set32 : Scene {
-    std::vector<uint32_t> appends;  // A6 of each append_fighter_palette_pair
     Set32() {
         // Appends a stand-in fighter pair ($0091, $0011) with its claim, as the service does.
-        m.stand_in(APPEND_FIGHTER_PAIR, [this](GameMachine& g) {
-            appends.push_back(g.a(6));
-            claims.push_back(0x0091000E);
+        s.stand_in(APPEND_FIGHTER_PAIR, [](services::ServiceContext& g) {
             g.write16(g.a(6), 0x0091);
             g.write16(g.a(6) + 2, 0x0011);
             g.a(6) += 4;
         });
+    }
+    std::vector<uint32_t> appends() const { return s.registers(APPEND_FIGHTER_PAIR, REG_A0 + 6); }
+    // The claims in order, the fighter pair's claim ($0091, $000E) at each append among them.
+    std::vector<uint32_t> claims() const {
+        std::vector<uint32_t> found;
+        for (const services::ServiceCall& c : s.calls()) {
+            if (c.routine == APPEND_FIGHTER_PAIR) found.push_back(0x0091000E);
+            if (c.routine == CLAIM_PALETTE_SLOT)
+                found.push_back(static_cast<uint32_t>(c.word(REG_D0 + 1)) << 16 | c.word(REG_D0 + 2));
+        }
+        return found;
     }
     std::vector<uint16_t> list(int words) const {
         std::vector<uint16_t> out;
@@ -43,13 +51,13 @@ TEST(Set32Master, FirstFrameBuildsTheBackdrop) {
     t.m.write16(MASTER + PHASE, 9);
     t.m.write32(MASTER, MASTER_START);
     t.pass();
-    EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{0x8020});
+    EXPECT_EQ(t.palette_sets(), std::vector<uint16_t>{0x8020});
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x8201, 0}, {0x022D3C, 0x8202, 0},
                                                  {0x022D5E, 0x8203, 0}, {0x022D80, 0x8204, 0}}));
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.phase(), 0);
-    EXPECT_EQ(t.claims, std::vector<uint32_t>{0x00000000});
+    EXPECT_EQ(t.claims(), std::vector<uint32_t>{0x00000000});
     EXPECT_EQ(t.m.read16(EXIT_CODE), 0x00FE);  // only the high byte is cleared
     EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{0x0004, 0x0003, 0x0007, 0x0042}));
     EXPECT_EQ(t.handler(), MASTER_CAST);
@@ -93,8 +101,8 @@ TEST(Set32Master, SecondFrameCastsAndListsThePalettes) {
         list.insert(list.end(), {0xB8, 0x38, 0x91, 0x11, 0xFFFF});
         claims.insert(claims.end(), {0x00B8000E, 0x0091000E});
         EXPECT_EQ(t.list(static_cast<int>(list.size())), list);
-        EXPECT_EQ(t.claims, claims);
-        EXPECT_EQ(t.appends, std::vector<uint32_t>{MASTER + PALETTE_LIST + 4 * (c.five ? 6 : 4)});
+        EXPECT_EQ(t.claims(), claims);
+        EXPECT_EQ(t.appends(), std::vector<uint32_t>{MASTER + PALETTE_LIST + 4 * (c.five ? 6 : 4)});
         EXPECT_EQ(t.handler(), LATCH_DISPLAY_SLOTS);
     }
 }

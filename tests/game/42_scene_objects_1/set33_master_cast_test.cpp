@@ -13,14 +13,10 @@ using namespace result_scene;
 
 constexpr uint32_t CLEAR_STAGE = 0x024892, CREATE_CAST = 0x0248EA, CAST_PALETTES = 0x0249B8,
                    WAIT_CAST = 0x024A00, BEGIN_SECOND_MESSAGE = 0x024A12;
-constexpr uint32_t REQUEST_REMOVAL = 0x001362;
 
 struct Cast : Scene {
-    std::vector<uint32_t> removals;  // D0.w << 16 | D1.w
     Cast() {
-        m.stand_in(REQUEST_REMOVAL, [this](GameMachine& g) {
-            removals.push_back((g.d(0) & 0xFFFF) << 16 | (g.d(1) & 0xFFFF));
-        });
+        s.stand_in(services::REQUEST_REMOVAL);
         m.write32(MASTER, CLEAR_STAGE);
     }
 };
@@ -38,18 +34,18 @@ TEST(Set33Cast, TurnByTurn) {
     Cast t;
     t.pass();
     EXPECT_EQ(t.phase(), 4);
-    EXPECT_EQ(t.removals, std::vector<uint32_t>{0x9FF09FFF});
-    EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x00C0000E, 0x0074000E, 0x00750B61}));
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0, 0, 0}}));
+    EXPECT_EQ(t.removals(), std::vector<uint32_t>{0x9FF09FFF});
+    EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x00C0000E, 0x0074000E, 0x00750B61}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0, 0, 0}}));
     EXPECT_TRUE(t.s.created().empty());
     EXPECT_EQ(t.handler(), CREATE_CAST);
     t.pass();
     EXPECT_EQ(t.s.created(), CAST);
     EXPECT_EQ(t.handler(), CAST_PALETTES);
-    t.sequences.clear();
+    t.forget_sequences();
     t.pass();
     EXPECT_EQ(t.phase(), 5);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0xC0, 0x0B1A, 6}, {0x74, 0x0B1F, 6}, {0x76, 0x0B40, 6}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xC0, 0x0B1A, 6}, {0x74, 0x0B1F, 6}, {0x76, 0x0B40, 6}}));
     EXPECT_EQ(t.countdown(), 59);
     EXPECT_EQ(t.handler(), WAIT_CAST);
     int turn = 2;

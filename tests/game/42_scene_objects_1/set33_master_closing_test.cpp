@@ -22,9 +22,9 @@ TEST(Set33Closing, TimedStepsToTheHandBack) {
     std::vector<int> sound_turns;
     int hand_back_turn = -1;
     for (int turn = 0; turn <= 130; ++turn) {
-        const size_t before = t.sequences.size(), sounds = t.s.sounds().size();
+        const size_t before = t.sequences().size(), sounds = t.s.sounds().size();
         t.pass();
-        for (size_t i = before; i < t.sequences.size(); ++i) seen.push_back({turn, t.sequences[i]});
+        for (size_t i = before; i < t.sequences().size(); ++i) seen.push_back({turn, t.sequences()[i]});
         if (t.s.sounds().size() > sounds) sound_turns.push_back(turn);
         if (turn == 0) {
             EXPECT_EQ(t.phase(), 10);
@@ -71,7 +71,7 @@ TEST(Set33Closing, ResumeCopies) {
         t.m.d(0) = 0x11;
         t.m.d(2) = 0x22;
         ASSERT_TRUE(t.m.call(0x024B34));
-        EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x11, 0x22, 3}}));
+        EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x11, 0x22, 3}}));
         EXPECT_EQ(t.countdown(), 7);
     }
     {
@@ -81,7 +81,7 @@ TEST(Set33Closing, ResumeCopies) {
         t.m.d(1) = 0x09;
         t.m.d(2) = 0x22;
         ASSERT_TRUE(t.m.call(0x024C06));
-        EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x11, 0x22, 9}}));
+        EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x11, 0x22, 9}}));
         EXPECT_EQ(t.countdown(), 44);
     }
 }

@@ -31,13 +31,13 @@ TEST(Set33Opening, FirstTurnBuildsTheBackdrop) {
     t.m.write16(EXIT_CODE, 0x1234);
     t.m.write16(MASTER + PHASE, 5);
     t.pass();
-    EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{0x8021});
+    EXPECT_EQ(t.palette_sets(), std::vector<uint16_t>{0x8021});
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
                                                  {0x022D5E, 0x9FF3, 0}, {0x022D80, 0x9FF4, 0}}));
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.phase(), 0);
-    EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x00000000, 0x0076000E}));
+    EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x00000000, 0x0076000E}));
     EXPECT_EQ(t.m.read16(EXIT_CODE), 0x0034);
     EXPECT_EQ(t.handler(), FIGHTER_PALETTES);
 }
@@ -69,7 +69,7 @@ TEST(Set33Opening, SecondTurnFighterPalettes) {
         t.pass();
         EXPECT_EQ(t.m.read16(FIGHTER_INDEX), c.fighter);
         EXPECT_EQ(t.m.read8(FIGHTER_FLAGS), c.sides == 1 ? c.flags_1 : c.flags_2);
-        EXPECT_EQ(t.claims, (std::vector<uint32_t>{static_cast<uint32_t>(c.key) << 16 | 14, 0x00A6000E, 0x00A7000E}));
+        EXPECT_EQ(t.claims(), (std::vector<uint32_t>{static_cast<uint32_t>(c.key) << 16 | 14, 0x00A6000E, 0x00A7000E}));
         EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x024C96, 0x9010, MASTER}}));
         EXPECT_EQ(t.handler(), LATCH);
     }
@@ -87,7 +87,7 @@ TEST(Set33Opening, OpeningPalettes) {
     t.pass();
     EXPECT_EQ(t.phase(), 1);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x0001, 0x0410, 6}, {0xA6, 0x0B3A, 6}, {0xA7, 0x0B3B, 6}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x0001, 0x0410, 6}, {0xA6, 0x0B3A, 6}, {0xA7, 0x0B3B, 6}}));
     EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x0037});
     EXPECT_EQ(t.countdown(), 59);
     EXPECT_EQ(t.handler(), WAIT_OPENING);
@@ -106,22 +106,22 @@ TEST(Set33Opening, TimelineFromTheOpeningToTheDeparture) {
         EXPECT_EQ(t.run_to(BEGIN_MESSAGE) + 1, 65);
         t.run_to(MESSAGE_STEP);
         EXPECT_EQ(t.phase(), 2);
-        EXPECT_EQ(t.msg.started, std::vector<uint32_t>{0x0005000C});
+        EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{0x0005000C});
         EXPECT_EQ(t.run_to(HOLD), 67);
-        EXPECT_EQ(t.msg.hurries, 3);
+        EXPECT_EQ(t.msg.hurries(), 3);
         EXPECT_EQ(t.countdown(), 60);
         if (button) t.msg.pressed_turns = {80};
         const int send_off = t.run_to(AWAIT_DEPARTURE);
         EXPECT_EQ(send_off, button ? 80 : 67 + 61 + 1);
         EXPECT_EQ(t.phase(), 3);
-        EXPECT_EQ(t.sequences.back(), (Sequence{0x00, 0x0E, 5}));
+        EXPECT_EQ(t.sequences().back(), (Sequence{0x00, 0x0E, 5}));
         t.m.write16(MASTER + REPORT, 0xFFFE);
         t.pass();
         EXPECT_EQ(t.handler(), AWAIT_DEPARTURE);
-        EXPECT_TRUE(t.msg.blanks.empty());
+        EXPECT_TRUE(t.msg.blanks().empty());
         t.m.write16(MASTER + REPORT, 0xFFFD);
         t.pass();
-        EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{0x70961F05});
+        EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{0x70961F05});
         EXPECT_EQ(t.handler(), CLEAR_STAGE);
     }
 }
@@ -145,7 +145,7 @@ TEST(Set33Opening, EntriesInsideTheHandlers) {
         t.m.a(4) = MASTER;
         t.m.d(1) = 0x0055;
         ASSERT_TRUE(t.m.call(0x0246C6));
-        EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x00550000, 0x0076000E}));
+        EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x00550000, 0x0076000E}));
     }
 }
 

@@ -32,7 +32,7 @@ TEST(Set33SecondMessage, Timeline) {
     t.msg.steps = {{1, 0}, {0xFFFE, 0}, {0xFFFE, 1}, {1, 0}, {0xFFFF, 0xFFFF}};
     t.turn_pass();
     EXPECT_EQ(t.phase(), 6);
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{0x00000024});
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{0x00000024});
     EXPECT_EQ(t.m.read16(MASTER + REPORT), 1);
     EXPECT_EQ(t.handler(), STEP);
     t.turn_pass();
@@ -41,7 +41,7 @@ TEST(Set33SecondMessage, Timeline) {
     t.turn_pass();
     EXPECT_EQ(t.handler(), PAGE_PALETTES);
     t.turn_pass();
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0xC0, 0x0B1B, 6}, {0x74, 0x0B1E, 6}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xC0, 0x0B1B, 6}, {0x74, 0x0B1E, 6}}));
     EXPECT_EQ(t.phase(), 7);
     EXPECT_EQ(t.countdown(), 89);
     EXPECT_EQ(t.handler(), WAIT_CUE);
@@ -62,12 +62,12 @@ TEST(Set33SecondMessage, Timeline) {
     EXPECT_EQ(t.msg.turn - end_turn, 61);
     t.turn_pass();
     EXPECT_EQ(t.phase(), 9);
-    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{0x70961F05});
+    EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{0x70961F05});
     EXPECT_EQ(t.handler(), WAIT_WALK_OFF);
     const int box_turn = t.msg.turn;
     while (t.handler() != BEGIN_CLOSING && t.msg.turn < 500) t.turn_pass();
     EXPECT_EQ(t.msg.turn - box_turn + 1, 31);
-    EXPECT_EQ(t.msg.hurries, 5);
+    EXPECT_EQ(t.msg.hurries(), 5);
 }
 
 // A message that ends with its first page also leads to the palettes; the buttons cut the holds.

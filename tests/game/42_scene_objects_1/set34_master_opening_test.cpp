@@ -15,18 +15,22 @@ using namespace result_scene;
 constexpr uint32_t START = 0x0252B6, CAST = 0x02535C, LATCH = 0x0253C6, FADE_IN = 0x0253E0,
                    TITLE_WAIT = 0x02543C, WINDOW = 0x025454, BEGIN_STORY = 0x02547C,
                    AWAIT_HELPER = 0x0256AC, END_HELPER = 0x01B1B0;
-constexpr uint32_t START_PALETTE_CYCLE = 0x072EDE;
+constexpr uint32_t START_PALETTE_CYCLE = services::START_CYCLE;
 constexpr uint32_t SIDE_INDEX_1 = 0x10561C, SIDE_INDEX_2 = 0x10561E, FLAGS_INIT_1 = 0x105624,
                    FLAGS_INIT_2 = 0x105625, SKIPPED = 0x1056B0, WINDOW_WORD = 200;
 
 struct Set34 : SceneMaster {
-    std::vector<uint32_t> cycles;  // D0.w << 16 | D1.b << 8 | D2.b
     Set34() {
-        m.stand_in(START_PALETTE_CYCLE, [this](GameMachine& g) {
-            cycles.push_back((g.d(0) & 0xFFFF) << 16 | (g.d(1) & 0xFF) << 8 | (g.d(2) & 0xFF));
-        });
+        s.stand_in(START_PALETTE_CYCLE);
         m.stand_in(AWAIT_HELPER);  // the hand-back's next state, stood in: it returns to the task runner
         m.write32(MASTER, START);
+    }
+    // D0.w << 16 | D1.b << 8 | D2.b of each start_palette_cycle.
+    std::vector<uint32_t> cycles() const {
+        std::vector<uint32_t> found;
+        for (const services::ServiceCall& c : s.calls_to(START_PALETTE_CYCLE))
+            found.push_back(static_cast<uint32_t>(c.word(REG_D0)) << 16 | c.byte(REG_D0 + 1) << 8 | c.byte(REG_D0 + 2));
+        return found;
     }
 };
 
@@ -40,10 +44,10 @@ TEST(Set34Opening, SetUpCastLatchAndFadeIn) {
     t.m.write8(FLAGS_INIT_2, 0x22);
     t.m.write8(DISPLAY_SLOT_MASK, 0x03);
     t.turn_pass();
-    EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{0x8022});
+    EXPECT_EQ(t.palette_sets(), std::vector<uint16_t>{0x8022});
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x022D1A, 0x9FF1, 0}, {0x022D3C, 0x9FF2, 0},
                                                  {0x022D5E, 0x9FF3, 0}, {0x022D80, 0x9FF4, 0}}));
-    EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x0076000E, 0x00770B23, 0x007A0B2C, 0x007B000E}));
+    EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x0076000E, 0x00770B23, 0x007A0B2C, 0x007B000E}));
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
     EXPECT_EQ(t.phase(), 0);
@@ -62,8 +66,8 @@ TEST(Set34Opening, SetUpCastLatchAndFadeIn) {
     EXPECT_EQ(t.msg.turn, 64);
     EXPECT_EQ(t.phase(), 1);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x76, 0x0B22, 7}, {0x7B, 0x0B30, 7}}));
-    EXPECT_EQ(t.cycles, std::vector<uint32_t>{0x0077020C});
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x76, 0x0B22, 7}, {0x7B, 0x0B30, 7}}));
+    EXPECT_EQ(t.cycles(), std::vector<uint32_t>{0x0077020C});
     EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x0036});
     EXPECT_EQ(t.countdown(), 179);
     EXPECT_EQ(t.m.read16(MASTER + WINDOW_WORD), 0);
@@ -136,7 +140,7 @@ TEST(Set34Opening, EntriesInsideInstructions) {
         t.m.d(0) = 0x0002;  // the ORI.W's word at A7 + D0 + 12 must be even
         t.m.d(2) = 0x0055;  // the load of 12 is taken as the ORI's operands
         ASSERT_TRUE(t.m.call(0x025412));
-        EXPECT_EQ(t.cycles, std::vector<uint32_t>{0x00020255});
+        EXPECT_EQ(t.cycles(), std::vector<uint32_t>{0x00020255});
     }
 }
 

@@ -19,16 +19,12 @@ constexpr uint32_t BEGIN_STORY = 0x02547C, FIRST_PAGE = 0x025492, FIRST_HOLD = 0
                    FOURTH_PAGE_START = 0x0255B2, TIMED_PAGE = 0x0255DA, TIMED_HOLD = 0x0255FA,
                    FIFTH_PAGE_START = 0x025620, STORY_END = 0x025654, CLEAR_BOX = 0x025660,
                    HAND_BACK = 0x02568A, AWAIT_HELPER = 0x0256B2, IDLE = 0x0256D2;
-constexpr uint32_t REQUEST_REMOVAL = 0x001362;
 constexpr uint32_t SCROLL_POS = 0x100A28, SCROLL_SPEED = 0x100A38;
 constexpr uint32_t PAGE_TIMER = 192, TIMER_FLAG = 196, STATUS = 198, PENDING = 12;
 
 struct Story : SceneMaster {
-    std::vector<uint32_t> removals;  // D0.w << 16 | D1.w
     Story() {
-        m.stand_in(REQUEST_REMOVAL, [this](GameMachine& g) {
-            removals.push_back((g.d(0) & 0xFFFF) << 16 | (g.d(1) & 0xFFFF));
-        });
+        s.stand_in(services::REQUEST_REMOVAL);
     }
 };
 
@@ -41,7 +37,7 @@ TEST(Set34Story, PagesScrollAndRecast) {
     t.msg.steps = {{1, 0}, {0xFFFE, 0}, {0xFFFE, 1}};
     EXPECT_EQ(t.run_to(FIRST_HOLD), 3);
     EXPECT_EQ(t.phase(), 2);
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{0x0000000D});
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{0x0000000D});
     EXPECT_EQ(t.run_to(SCROLL_START), 3 + 61);
     t.m.write32(SCROLL_POS, 0x004FFFFF);
     t.turn_pass();
@@ -61,7 +57,7 @@ TEST(Set34Story, PagesScrollAndRecast) {
     t.msg.pressed_turns = {t.msg.turn + 5};
     const int press = t.msg.turn + 5;
     EXPECT_EQ(t.run_to(RECAST), press);
-    EXPECT_EQ(t.removals, std::vector<uint32_t>{0x90009FFF});
+    EXPECT_EQ(t.removals(), std::vector<uint32_t>{0x90009FFF});
     t.turn_pass();
     EXPECT_EQ(t.phase(), 5);
     EXPECT_EQ(t.m.read8(LATCHED), 0x02);
@@ -134,7 +130,7 @@ TEST(Set34Story, EndAndHandBack) {
     t.m.write16(MASTER + PARENT, 0x0300);
     t.m.write32(MASTER, STORY_END);
     EXPECT_EQ(t.run_to(HAND_BACK), 61);
-    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{0x70961F05});
+    EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{0x70961F05});
     t.turn_pass();
     EXPECT_EQ(t.phase(), 7);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);

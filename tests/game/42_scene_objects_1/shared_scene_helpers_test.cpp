@@ -88,7 +88,7 @@ TEST(SceneHelpers, AppendFighterPalettePair) {
         EXPECT_EQ(t.m.read16(MASTER + PALETTE_LIST + 4), c.key);
         EXPECT_EQ(t.m.read16(MASTER + PALETTE_LIST + 6), c.source);
         EXPECT_EQ(t.m.a(6), MASTER + PALETTE_LIST + 8);
-        EXPECT_EQ(t.claims, std::vector<uint32_t>{static_cast<uint32_t>(c.key) << 16 | 14});
+        EXPECT_EQ(t.claims(), std::vector<uint32_t>{static_cast<uint32_t>(c.key) << 16 | 14});
         EXPECT_EQ(t.m.d(1), 0xABCD0000u | c.key);
     }
 }

@@ -18,7 +18,7 @@ constexpr uint32_t LOOP_START = 0x02395A, LOOP_PLAY = 0x0239BE, LOOP_WATCH = 0x0
 constexpr uint32_t MESSAGE_START = 0x023A40, MESSAGE_WAIT = 0x023AC2, MESSAGE_PLAY = 0x023AEC,
                    MESSAGE_ACTIONS = 0x023A98, TILE_PAIR = 0x024096, TILE_PAIR_PRINT = 0x0240B8;
 constexpr uint32_t OVERLAY_RECORD = 0x023B64;
-constexpr uint32_t QUEUE_FILL_BLANK = 0x001A00, TASK_WAIT_FRAMES = 0x0012FC, QUEUE_TEXT = 0x001686;
+using services::QUEUE_FILL_BLANK, services::QUEUE_TEXT, services::TASK_WAIT_FRAMES;
 constexpr uint32_t SCALE = 114;
 
 struct TextCall {
@@ -29,18 +29,9 @@ struct TextCall {
 };
 
 struct Overlays : Scene {
-    std::vector<TextCall> text;
     Overlays() {
         m.write16(OVERLAY + PARENT, static_cast<uint16_t>(TALKER - 0x100000));
-        auto record = [this](uint32_t service) {
-            return [this, service](GameMachine& g) {
-                text.push_back({service, static_cast<uint16_t>(g.d(3)), static_cast<uint16_t>(g.d(0)),
-                                static_cast<uint16_t>(g.d(1)), static_cast<uint16_t>(g.d(2)), g.a(0)});
-            };
-        };
-        m.stand_in(QUEUE_FILL_BLANK, record(QUEUE_FILL_BLANK));
-        m.stand_in(TASK_WAIT_FRAMES, record(TASK_WAIT_FRAMES));
-        m.stand_in(QUEUE_TEXT, record(QUEUE_TEXT));
+        for (uint32_t service : {QUEUE_FILL_BLANK, TASK_WAIT_FRAMES, QUEUE_TEXT}) s.stand_in(service);
         // The talker's fields that the overlays copy.
         m.write32(TALKER + POS_X, 0x01230000);
         m.write32(TALKER + POS_Y, 0x00450000);
@@ -54,6 +45,15 @@ struct Overlays : Scene {
         const int before = s.count(DISPLAY);
         pass(OVERLAY);
         return s.count(DISPLAY) > before;
+    }
+    // The text and wait calls in order, with their registers.
+    std::vector<TextCall> text() const {
+        std::vector<TextCall> found;
+        for (const services::ServiceCall& c : s.calls()) {
+            if (c.routine == QUEUE_FILL_BLANK || c.routine == TASK_WAIT_FRAMES || c.routine == QUEUE_TEXT)
+                found.push_back({c.routine, c.word(REG_D0 + 3), c.word(REG_D0), c.word(REG_D0 + 1), c.word(REG_D0 + 2), c.a(0)});
+        }
+        return found;
     }
 };
 
@@ -161,13 +161,13 @@ TEST(MessageOverlay, FirstTurn) {
         EXPECT_EQ(t.handler(OVERLAY), c.next);
         EXPECT_EQ(t.m.read16(TALKER + REPORT), c.closed ? 0 : c.status);
         if (c.closed) {
-            ASSERT_EQ(t.text.size(), 1u);
-            EXPECT_EQ(t.text[0].service, QUEUE_FILL_BLANK);
-            EXPECT_EQ(t.text[0].d3, 0x72E9);
-            EXPECT_EQ(t.text[0].d1, 1);
-            EXPECT_EQ(t.text[0].d2, 0);
+            ASSERT_EQ(t.text().size(), 1u);
+            EXPECT_EQ(t.text()[0].service, QUEUE_FILL_BLANK);
+            EXPECT_EQ(t.text()[0].d3, 0x72E9);
+            EXPECT_EQ(t.text()[0].d1, 1);
+            EXPECT_EQ(t.text()[0].d2, 0);
         } else {
-            EXPECT_TRUE(t.text.empty());
+            EXPECT_TRUE(t.text().empty());
         }
         EXPECT_EQ(t.s.count(DISPLAY), c.displayed ? 1 : 0);
     }
@@ -198,10 +198,10 @@ TEST(MessageOverlay, PlaysOnceForEachTypingStatus) {
     t.m.write8(OVERLAY + ANIM_FLAGS, 0x80);
     EXPECT_TRUE(t.displayed_in_pass());
     EXPECT_EQ(t.handler(OVERLAY), MESSAGE_WAIT);
-    EXPECT_TRUE(t.text.empty());
+    EXPECT_TRUE(t.text().empty());
     EXPECT_FALSE(t.displayed_in_pass());
     EXPECT_EQ(t.m.read16(TALKER + REPORT), 0);
-    EXPECT_EQ(t.text.size(), 1u);
+    EXPECT_EQ(t.text().size(), 1u);
     EXPECT_EQ(t.handler(OVERLAY), REMOVE_TASK);
 }
 
@@ -213,16 +213,16 @@ TEST(TilePair, ClaimsWaitsAndPrints) {
         t.m.write8(FIGHTER_FLAGS, flags);
         t.m.write32(OVERLAY, TILE_PAIR);
         t.pass(OVERLAY);
-        EXPECT_EQ(t.claims, std::vector<uint32_t>{0x000F0000u | ((0x0B10 + flags) & 0xFF) | 0x0B00});
+        EXPECT_EQ(t.claims(), std::vector<uint32_t>{0x000F0000u | ((0x0B10 + flags) & 0xFF) | 0x0B00});
         EXPECT_EQ(t.m.d(1), 15u);
-        ASSERT_EQ(t.text.size(), 1u);
-        EXPECT_EQ(t.text[0].service, TASK_WAIT_FRAMES);
-        EXPECT_EQ(t.text[0].d0, 1);
-        EXPECT_EQ(t.text[0].a0, TILE_PAIR_PRINT);
+        ASSERT_EQ(t.text().size(), 1u);
+        EXPECT_EQ(t.text()[0].service, TASK_WAIT_FRAMES);
+        EXPECT_EQ(t.text()[0].d0, 1);
+        EXPECT_EQ(t.text()[0].a0, TILE_PAIR_PRINT);
         t.m.write32(OVERLAY, TILE_PAIR_PRINT);
         t.pass(OVERLAY);
-        ASSERT_EQ(t.text.size(), 2u);
-        EXPECT_EQ(t.text[1], (TextCall{QUEUE_TEXT, 0x72E9, 0xFC00, 1, 0, 0x0240DD}));
+        ASSERT_EQ(t.text().size(), 2u);
+        EXPECT_EQ(t.text()[1], (TextCall{QUEUE_TEXT, 0x72E9, 0xFC00, 1, 0, 0x0240DD}));
         EXPECT_EQ(t.handler(OVERLAY), REMOVE_TASK);
     }
 }

@@ -23,7 +23,7 @@ constexpr uint32_t PAIR_BYTES = 0x0FE000, TYPE_BYTES = 0x0FE400;
 
 struct Winner : Scene {
     SceneMessages msg;
-    Winner() { msg.install(m); }
+    Winner() { msg.install(s); }
 };
 
 // Pointer tables: entry i of each points to 16 bytes of its own; byte j there is a function of
@@ -174,7 +174,7 @@ TEST(WinnerFigure, QuoteStartsAtPhase3) {
         t.pass(FIGURE);
         EXPECT_EQ(t.handler(FIGURE), AWAIT);
         EXPECT_EQ(t.s.count(DISPLAY), 1);
-        EXPECT_TRUE(t.msg.started.empty());
+        EXPECT_TRUE(t.msg.started().empty());
     }
     {
         Winner t;
@@ -184,7 +184,7 @@ TEST(WinnerFigure, QuoteStartsAtPhase3) {
         t.m.write8(FIGURE + 255, 0x12);
         t.msg.steps = {{1, 0}};
         t.pass(FIGURE);
-        EXPECT_EQ(t.msg.started.size(), 1u);
+        EXPECT_EQ(t.msg.started().size(), 1u);
         EXPECT_EQ(t.s.created(), (std::vector<Created>{{MESSAGE_OVERLAY, 0x8211, FIGURE}}));
         EXPECT_EQ(t.m.read8(FIGURE + 255), 0xFF);
         EXPECT_EQ(t.m.read16(FIGURE + REPORT), 1);
@@ -198,7 +198,7 @@ TEST(WinnerFigure, QuoteStartsAtPhase3) {
         t.m.write16(EXIT_CODE, 0xFFFF);
         t.m.write8(FIGURE + 255, 0x12);
         t.pass(FIGURE);
-        EXPECT_TRUE(t.msg.started.empty());
+        EXPECT_TRUE(t.msg.started().empty());
         EXPECT_TRUE(t.s.created().empty());
         EXPECT_EQ(t.m.read8(FIGURE + 255), 0x12);
         EXPECT_EQ(t.m.read16(MASTER + REPORT), 0xFFFD);
@@ -218,12 +218,12 @@ TEST(WinnerFigure, QuoteStepsAndTheHurry) {
     t.msg.steps = {{1, 0}, {0xFFFE, 1}, {0xFFFE, 0}, {0xFFFF, 0xFFFF}};
     t.pass(FIGURE);
     EXPECT_EQ(t.m.read16(FIGURE + REPORT), 1);
-    EXPECT_EQ(t.msg.shown_at_step, 7);
+    EXPECT_EQ(t.msg.shown_at_step(), 7);
     t.m.write16(EXIT_CODE, 0xFFFE);
     t.pass(FIGURE);
-    EXPECT_EQ(t.msg.shown_at_step, 95);
-    EXPECT_EQ(t.msg.delay_at_step, 0);
-    EXPECT_EQ(t.msg.exit_at_step, 0);
+    EXPECT_EQ(t.msg.shown_at_step(), 95);
+    EXPECT_EQ(t.msg.delay_at_step(), 0);
+    EXPECT_EQ(t.msg.exit_at_step(), 0);
     EXPECT_EQ(t.m.read16(FIGURE + REPORT), 0xFFFE);
     EXPECT_EQ(t.handler(FIGURE), MESSAGE);
     t.pass(FIGURE);
@@ -276,9 +276,9 @@ TEST(WinnerMessage, ChoosesTheSetAndTheNumber) {
         t.m.write8(COLUMN_1, c.column_1);
         t.m.d(7) = 0xABCD1200;
         ASSERT_TRUE(t.m.call(CHOOSE));
-        ASSERT_EQ(t.msg.started.size(), 1u);
-        EXPECT_EQ(t.msg.started[0] >> 16, c.set) << std::hex << c.byte_at;
-        EXPECT_EQ(t.msg.started_d7[0], c.set == 1 ? 0x000000E7u : 0xABCD12E7u) << std::hex << c.byte_at;
+        ASSERT_EQ(t.msg.started().size(), 1u);
+        EXPECT_EQ(t.msg.started()[0] >> 16, c.set) << std::hex << c.byte_at;
+        EXPECT_EQ(t.msg.started_d7()[0], c.set == 1 ? 0x000000E7u : 0xABCD12E7u) << std::hex << c.byte_at;
     }
 }
 

@@ -30,8 +30,8 @@ TEST(FighterSceneMessage, TypeSelectsItsByteAndOnlyTheHighSkipByteIsCleared) {
         t.m.d(7) = 0x12340000;
         t.m.d(3) = 0x33333333;
         ASSERT_TRUE(t.m.call(FIGHTER_MESSAGE));
-        EXPECT_EQ(t.msg.started, std::vector<uint32_t>{5u << 16 | c.message}) << c.type;
-        EXPECT_EQ(t.msg.started_d7, std::vector<uint32_t>{0x12340000u | c.message}) << "bits 16-31 of D7 kept";
+        EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{5u << 16 | c.message}) << c.type;
+        EXPECT_EQ(t.msg.started_d7(), std::vector<uint32_t>{0x12340000u | c.message}) << "bits 16-31 of D7 kept";
         EXPECT_EQ(t.m.read16(MESSAGE_SKIP_REQUEST), 0x00FE);
         EXPECT_EQ(t.m.d(3), 0x33333333u);
     }

@@ -21,11 +21,8 @@ constexpr uint32_t SIDE_1_TYPE = 0x10561C, SIDE_2_TYPE = 0x10561E;
 // clear returns into the next subsystem's closing at $02740C, stood in as the end of the pass.
 struct Scene27 : Controller {
     std::vector<uint16_t> fade = {0x0040, 0x0111, 0x0041, 0x0222};
-    std::vector<uint32_t> fade_lists;
-    int closings = 0;
     Scene27() {
-        m.stand_in(REGISTER_SCENE_FADE, [this](GameMachine& g) {
-            fade_lists.push_back(g.a(6));
+        s.stand_in(REGISTER_SCENE_FADE, [this](services::ServiceContext& g) {
             uint32_t at = g.a(6);
             for (uint16_t w : fade) {
                 g.write16(at, w);
@@ -33,8 +30,10 @@ struct Scene27 : Controller {
             }
             g.write16(at, 0xFFFF);
         });
-        m.stand_in(CLOSING, [this](GameMachine&) { ++closings; });
+        s.stand_in(CLOSING);
     }
+    std::vector<uint32_t> fade_lists() const { return s.registers(REGISTER_SCENE_FADE, REG_A0 + 6); }
+    int closings() const { return s.count(CLOSING); }
 };
 
 TEST(Scene27Opening, StarterAndSetUp) {
@@ -48,7 +47,7 @@ TEST(Scene27Opening, StarterAndSetUp) {
     t.start(SETUP);
     t.pass();
     EXPECT_EQ(t.step(), 0);
-    EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{27});
+    EXPECT_EQ(t.palette_sets(), std::vector<uint16_t>{27});
     EXPECT_EQ(t.s.created(), SCENE_PIECES);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
@@ -74,8 +73,8 @@ TEST(Scene27Opening, CastBySidesAndLatch) {
         EXPECT_EQ(t.m.read16(FIGHTER_INDEX), c.type) << c.sides;
         EXPECT_EQ(t.m.read8(FIGHTER_FLAGS), c.flags);
         EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x02778E, 0x9010, MASTER}}));
-        EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x00B0000E, 0x00000000}));
-        EXPECT_EQ(t.fade_lists, std::vector<uint32_t>{MASTER + KEY});
+        EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x00B0000E, 0x00000000}));
+        EXPECT_EQ(t.fade_lists(), std::vector<uint32_t>{MASTER + KEY});
         EXPECT_EQ(t.handler(), LATCH);
         t.pass();
         EXPECT_EQ(t.m.read8(LATCHED), 0x00);
@@ -100,25 +99,25 @@ TEST(Scene27Opening, StepsOneToThree) {
     t.pass();
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x3A});
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0xB0, 0xB20, 5}, {0x40, 0x111, 5}, {0x41, 0x222, 5}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xB0, 0xB20, 5}, {0x40, 0x111, 5}, {0x41, 0x222, 5}}));
     EXPECT_EQ(t.handler(), COUNTDOWN_STATE);
     EXPECT_EQ(t.passes_to(WAIT_SPEAKER), 60);
     EXPECT_EQ(t.step(), 2);
     t.m.write16(MASTER + SIGNAL, 0xFFFF);
     t.turn_pass();
     EXPECT_EQ(t.handler(), WAIT_SPEAKER);
-    t.sequences.clear();
+    t.forget_sequences();
     t.m.write16(MASTER + SIGNAL, 0xFFFE);
     t.turn_pass();
     EXPECT_EQ(t.step(), 3);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0xB0, 0x0E, 5}, {0x00, 0x0E, 5}, {0x40, 14, 5}, {0x41, 14, 5}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xB0, 0x0E, 5}, {0x00, 0x0E, 5}, {0x40, 14, 5}, {0x41, 14, 5}}));
     EXPECT_EQ(t.handler(), END_WAIT);
     for (int pass = 1; pass < 45; ++pass) t.turn_pass();
-    EXPECT_TRUE(t.msg.blanks.empty());
-    EXPECT_EQ(t.closings, 0);
+    EXPECT_TRUE(t.msg.blanks().empty());
+    EXPECT_EQ(t.closings(), 0);
     t.turn_pass();
-    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{MESSAGE_BOX});
-    EXPECT_EQ(t.closings, 1);
+    EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{MESSAGE_BOX});
+    EXPECT_EQ(t.closings(), 1);
 }
 
 // An empty list sequences only $00B0 (and key 0 at step 3); a list walk cut by the cycle budget
@@ -128,11 +127,11 @@ TEST(Scene27Opening, EmptyListAndBudgetStop) {
     t.m.write16(MASTER + KEY, 0x8000);
     t.start(SEQUENCES);
     t.pass();
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0xB0, 0xB20, 5}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xB0, 0xB20, 5}}));
     t.m.write16(MASTER + SIGNAL, 0xFFFE);
     t.start(WAIT_SPEAKER);
     t.pass();
-    EXPECT_EQ(t.sequences.size(), 3u);
+    EXPECT_EQ(t.sequences().size(), 3u);
 
     Scene27 u;
     u.m.a(4) = MASTER;

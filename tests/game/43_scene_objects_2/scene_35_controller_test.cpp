@@ -29,7 +29,7 @@ TEST(Scene35Setup, FourPassesOfSetUp) {
     t.m.write16(MASTER + STEP, 0x5555);
     t.start(SETUP);
     t.pass();
-    EXPECT_EQ(t.palette_sets, std::vector<uint16_t>{0});  // loads the set the starter stored
+    EXPECT_EQ(t.palette_sets(), std::vector<uint16_t>{0});  // loads the set the starter stored
     EXPECT_EQ(t.s.created(), SCENE_PIECES);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
@@ -44,7 +44,7 @@ TEST(Scene35Setup, FourPassesOfSetUp) {
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x025DBC, 0x8110, MASTER}, {0x025E9A, 0x8120, MASTER}}));
     const std::vector<uint32_t> claims = {0x0070000E, 0x0071000E, 0x0072000E, 0x0073000E, 0x0074000E, 0x0075000E,
                                           0x0076000E, 0x0077000E, 0x0078000E, 0x0038000E, 0x0008000E};
-    EXPECT_EQ(t.claims, claims);  // $F8 + $10 loses its carry: key $08
+    EXPECT_EQ(t.claims(), claims);  // $F8 + $10 loses its carry: key $08
     EXPECT_EQ(t.m.read16(MASTER + KEY), 0x0008);
     EXPECT_EQ(t.handler(), 0x025AF0u);
 
@@ -57,7 +57,7 @@ TEST(Scene35Setup, FourPassesOfSetUp) {
     const std::vector<Sequence> sequences = {{0x70, 0x9B, 5}, {0x71, 0x7E, 5}, {0x72, 0x7F, 5}, {0x73, 0x80, 5},
                                              {0x74, 0x81, 5}, {0x75, 0x82, 5}, {0x76, 0x83, 5}, {0x77, 0x91, 5},
                                              {0x78, 0x93, 5}, {0x38, 0x38, 5}, {0x08, 0x08, 5}};
-    EXPECT_EQ(t.sequences, sequences);
+    EXPECT_EQ(t.sequences(), sequences);
     EXPECT_EQ(t.step(), 1);
     EXPECT_EQ(t.countdown(), 30);
     EXPECT_EQ(t.handler(), SHOW);
@@ -101,10 +101,10 @@ TEST(Scene35Timeline, IntroWaitThenFirstMessage) {
     t.msg.steps = {{1, 0}};
     t.turn_pass();
     EXPECT_EQ(t.step(), 2);
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{5u << 16 | 0x44});
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{5u << 16 | 0x44});
     EXPECT_EQ(t.m.read16(MESSAGE_SKIP_REQUEST), 0x00FE);
-    EXPECT_EQ(t.skips, 1);
-    EXPECT_EQ(t.msg.steps_taken, 1);
+    EXPECT_EQ(t.skips(), 1);
+    EXPECT_EQ(t.msg.steps_taken(), 1);
     EXPECT_EQ(t.handler(), MESSAGE_LOOP);
 }
 
@@ -118,7 +118,7 @@ TEST(Scene35Timeline, ButtonInTheIntroEndsTheScene) {
     t.start(SHOW);
     t.turn_pass();
     EXPECT_EQ(t.step(), 6);
-    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{MESSAGE_BOX});
+    EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{MESSAGE_BOX});
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{FADE_OUT_TASK, 0x9000, MASTER}}));
     EXPECT_EQ(t.handler(), WAIT_FINISH);
     EXPECT_EQ(t.m.read16(FLOW_TASK + DONE_CODE), 0);
@@ -190,10 +190,10 @@ TEST(Scene35Timeline, ScrollLoopFlags) {
     t.turn_pass();
     EXPECT_EQ(t.handler(), SCROLL_HOLD);
     EXPECT_EQ(t.countdown(), 59);
-    EXPECT_EQ(t.msg.steps_taken, 2);
+    EXPECT_EQ(t.msg.steps_taken(), 2);
     t.turn_pass();  // the hold neither steps nor hurries the message
-    EXPECT_EQ(t.msg.steps_taken, 2);
-    EXPECT_EQ(t.skips, 2);
+    EXPECT_EQ(t.msg.steps_taken(), 2);
+    EXPECT_EQ(t.skips(), 2);
 }
 
 // After the scroll hold: step 4 and the box cleared; -4 from the figure starts step 5, -5 ends the
@@ -205,7 +205,7 @@ TEST(Scene35Timeline, HandOverToTheFigureAndEnd) {
     t.start(SCROLL_HOLD);
     t.turn_pass();
     EXPECT_EQ(t.step(), 4);
-    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{MESSAGE_BOX});
+    EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{MESSAGE_BOX});
     EXPECT_EQ(t.handler(), WAIT_ZOOM);
     t.m.write16(MASTER + SIGNAL, 0xFFFB);
     t.turn_pass();
@@ -222,7 +222,7 @@ TEST(Scene35Timeline, HandOverToTheFigureAndEnd) {
     EXPECT_EQ(t.handler(), FINAL_WAIT);
     EXPECT_EQ(t.passes_to(WAIT_FINISH), 60);
     EXPECT_EQ(t.step(), 6);
-    EXPECT_EQ(t.msg.blanks.size(), 2u);
+    EXPECT_EQ(t.msg.blanks().size(), 2u);
     EXPECT_EQ(t.countdown(), 0);
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{FADE_OUT_TASK, 0x9000, MASTER}}));
 }
@@ -235,7 +235,7 @@ TEST(Scene35Timeline, FlagSubroutinesReturnWhenSet) {
     t.m.write32(SCROLL_X, 0x80000000);
     ASSERT_TRUE(t.m.call(MESSAGE_END_FLAG));
     ASSERT_TRUE(t.m.call(SCROLL_STOP_FLAG));
-    EXPECT_EQ(t.msg.steps_taken, 0);
+    EXPECT_EQ(t.msg.steps_taken(), 0);
     EXPECT_EQ(t.m.read32(SCROLL_X), 0x80000000u);
 }
 

@@ -155,7 +155,7 @@ TEST(Scene35FighterFigure, TalkUntilTheMessageEnds) {
     t.m.write16(MESSAGE_SKIP_REQUEST, 0xFFFE);
     t.msg.steps = {{1, 0}, {0xFFFE, 1}, {0xFFFF, 0xFFFF}};
     t.object_pass();
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{1u << 16 | 0x23});
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{1u << 16 | 0x23});
     EXPECT_EQ(t.m.read16(MESSAGE_SKIP_REQUEST), 0x00FE);
     EXPECT_EQ(t.m.read8(FIGURE + 255), 0xFF);
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x023A40, 0x8122, FIGURE}}));
@@ -169,7 +169,7 @@ TEST(Scene35FighterFigure, TalkUntilTheMessageEnds) {
     EXPECT_EQ(t.m.read16(MASTER + SIGNAL), 0xFFFB);
     EXPECT_EQ(t.handler(FIGURE), HOLD);
     t.object_pass();
-    EXPECT_EQ(t.msg.steps_taken, 3);
+    EXPECT_EQ(t.msg.steps_taken(), 3);
     EXPECT_EQ(t.s.count(DISPLAY), 4);
 }
 

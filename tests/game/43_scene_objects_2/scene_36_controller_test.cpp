@@ -33,7 +33,7 @@ TEST(Scene36Opening, SetUpPassAndCast) {
     t.m.write16(MASTER + KEY, 0x5555);
     t.start(SETUP);
     t.pass();
-    EXPECT_EQ(t.palette_sets.size(), 1u);
+    EXPECT_EQ(t.palette_sets().size(), 1u);
     EXPECT_EQ(t.s.created(), SCENE_PIECES);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
@@ -45,7 +45,7 @@ TEST(Scene36Opening, SetUpPassAndCast) {
     EXPECT_EQ(t.m.read16(FIGHTER_INDEX), 5);
     EXPECT_EQ(t.m.read8(FIGHTER_FLAGS), 0x70);
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x0266B4, 0x8110, MASTER}, {0x02670C, 0x8120, MASTER}}));
-    EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x0070000E, 0x0071000E, 0x0038000E, 0x0000000E}));  // $90 + $70
+    EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x0070000E, 0x0071000E, 0x0038000E, 0x0000000E}));  // $90 + $70
     EXPECT_EQ(t.m.read16(MASTER + KEY), 0x0000);
     EXPECT_EQ(t.handler(), 0x026194u);
     t.pass();
@@ -77,32 +77,32 @@ TEST(Scene36Opening, Timeline) {
     t.start(START_SEQUENCES);
     t.msg.steps = {{1, 0}, {0xFFFE, 1}};
     EXPECT_EQ(t.passes_to(FIRST_LOOP), 31);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x70, 0x7C, 5}, {0x71, 0x7D, 5}, {0x38, 0x38, 5}, {0x45, 0x45, 5}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x70, 0x7C, 5}, {0x71, 0x7D, 5}, {0x38, 0x38, 5}, {0x45, 0x45, 5}}));
     EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{0x43});
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(t.step(), 2);
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{1u << 16 | 0x23});
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{1u << 16 | 0x23});
     EXPECT_EQ(t.m.read16(MESSAGE_SKIP_REQUEST), 0x00FE);
     EXPECT_EQ(t.handler(), FIRST_LOOP);
     t.turn_pass();
     EXPECT_EQ(t.handler(), FIRST_HOLD);
-    EXPECT_EQ(t.skips, 2);
+    EXPECT_EQ(t.skips(), 2);
     t.msg.pressed_turns = {t.msg.turn + 3};
     t.msg.steps = {{1, 0}, {0xFFFE, 1}, {0xFFFF, 0xFFFF}};
     EXPECT_EQ(t.passes_to(FIRST_REST), 3);
     EXPECT_EQ(t.step(), 3);
     EXPECT_EQ(t.passes_to(FIRST_CLOSE), 2);  // the D0 = 1 pass keeps step 3
-    EXPECT_EQ(t.msg.steps_taken, 5);
+    EXPECT_EQ(t.msg.steps_taken(), 5);
     EXPECT_EQ(t.passes_to(OPENING_SEQUENCES), 60);
     EXPECT_EQ(t.step(), 4);
-    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{MESSAGE_BOX});
-    t.sequences.clear();
+    EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{MESSAGE_BOX});
+    t.forget_sequences();
     EXPECT_EQ(t.passes_to(OPENING_END), 60);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x70, 0x0E, 5}, {0x71, 0x0E, 5}, {0x38, 0x0E, 5}, {0x45, 14, 5}}));
-    EXPECT_TRUE(t.removals.empty());
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x70, 0x0E, 5}, {0x71, 0x0E, 5}, {0x38, 0x0E, 5}, {0x45, 14, 5}}));
+    EXPECT_TRUE(t.removals().empty());
     EXPECT_EQ(t.passes_to(MIDDLE_SETUP), 60);
-    EXPECT_EQ(t.removals, (std::vector<std::pair<uint16_t, uint16_t>>{{0x8100, 0x8FFF}}));
-    EXPECT_EQ(t.skips, 2);  // only the first loop hurries the message
+    EXPECT_EQ(t.removals(), std::vector<uint32_t>{0x81008FFF});
+    EXPECT_EQ(t.skips(), 2);  // only the first loop hurries the message
 }
 
 // Step 5's palette work with the second key (a byte sum) and its word (a word sum), the cast,
@@ -119,27 +119,27 @@ TEST(Scene36Middle, SetUpAndCast) {
     t.start(MIDDLE_SETUP);
     t.pass();
     EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{3, 7}));
-    EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x00380038, 0x00C0000E, 0x007100D2, 0x00101310, 0x00A60B3A,
+    EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x00380038, 0x00C0000E, 0x007100D2, 0x00101310, 0x00A60B3A,
                                                0x00A70B3B}));
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x45, 0x45, 0}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x45, 0x45, 0}}));
     EXPECT_EQ(t.step(), 5);
     EXPECT_EQ(t.m.read16(MASTER + KEY), 0x0010);
     EXPECT_EQ(t.m.read16(MASTER + KEY + 2), 0x1310);
     t.pass();
     EXPECT_EQ(t.m.read8(LATCHED), 0x02);
     EXPECT_EQ(t.m.read8(DISPLAY_SLOT_MASK), 0x07);
-    t.sequences.clear();
+    t.forget_sequences();
     t.pass();
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x026764, 0x8110, MASTER}, {0x0268A2, 0x8120, MASTER},
                                                    {0x0268FA, 0x8130, MASTER}}));
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0xC0, 0xAB0, 6}, {0x70, 0xBB, 6}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xC0, 0xAB0, 6}, {0x70, 0xBB, 6}}));
     EXPECT_EQ(t.s.sounds(), (std::vector<uint16_t>{3, 7, 0x44}));
     EXPECT_EQ(t.countdown(), 120);
     EXPECT_EQ(t.handler(), SECOND_WAIT);
     t.m.write16(MESSAGE_SKIP_REQUEST, 0xFFFE);
     EXPECT_EQ(t.passes_to(SECOND_LOOP), 121);
     EXPECT_EQ(t.step(), 6);
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{5u << 16 | 0x32});
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{5u << 16 | 0x32});
     EXPECT_EQ(t.m.read16(MESSAGE_SKIP_REQUEST), 0x00FE);
 }
 
@@ -151,7 +151,7 @@ TEST(Scene36Middle, MessageSignalAndEnd) {
     t.msg.steps = {{1, 0}, {0xFFFE, 1}};
     EXPECT_EQ(t.passes_to(WAIT_SIGNAL), 2);
     EXPECT_EQ(t.step(), 7);
-    EXPECT_EQ(t.skips, 2);
+    EXPECT_EQ(t.skips(), 2);
     t.m.write16(MASTER + SIGNAL, 0xFFFA);
     t.turn_pass();
     EXPECT_EQ(t.handler(), WAIT_SIGNAL);
@@ -162,10 +162,10 @@ TEST(Scene36Middle, MessageSignalAndEnd) {
     EXPECT_EQ(t.handler(), MIDDLE_SEQUENCES);
     EXPECT_EQ(t.passes_to(MIDDLE_END), 60);
     EXPECT_EQ(t.step(), 9);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0xC0, 0x0F, 6}, {0x70, 0x0F, 6}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xC0, 0x0F, 6}, {0x70, 0x0F, 6}}));
     EXPECT_EQ(t.passes_to(CLOSING_SETUP), 90);
-    EXPECT_EQ(t.removals, (std::vector<std::pair<uint16_t, uint16_t>>{{0x8100, 0x8FFF}}));
-    EXPECT_EQ(t.msg.steps_taken, 2);
+    EXPECT_EQ(t.removals(), std::vector<uint32_t>{0x81008FFF});
+    EXPECT_EQ(t.msg.steps_taken(), 2);
 }
 
 TEST(Scene36Closing, WholeClosing) {
@@ -177,26 +177,26 @@ TEST(Scene36Closing, WholeClosing) {
     t.msg.steps = {{1, 0}, {0xFFFE, 1}};
     t.turn_pass();
     EXPECT_EQ(t.step(), 10);
-    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{MESSAGE_BOX});
+    EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{MESSAGE_BOX});
     EXPECT_EQ(t.m.read8(LATCHED), 0x04);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x70, 0xC6, 0}}));
-    EXPECT_EQ(t.claims, std::vector<uint32_t>{0x00B00B20});
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x70, 0xC6, 0}}));
+    EXPECT_EQ(t.claims(), std::vector<uint32_t>{0x00B00B20});
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x02698A, 0x8110, MASTER}, {0x0269C2, 0x8111, MASTER},
                                                    {0x0269FA, 0x8120, MASTER}}));
     EXPECT_EQ(t.handler(), THIRD_WAIT);
     t.m.write16(MESSAGE_SKIP_REQUEST, 0xFFFE);
     EXPECT_EQ(t.passes_to(THIRD_LOOP), 30);
     EXPECT_EQ(t.step(), 11);
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{5u << 16 | 0x12});
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{5u << 16 | 0x12});
     EXPECT_EQ(t.m.read16(MESSAGE_SKIP_REQUEST), 0x00FE);
     EXPECT_EQ(t.passes_to(CLOSING_SEQUENCES), 1);
-    EXPECT_EQ(t.skips, 0);
-    t.sequences.clear();
+    EXPECT_EQ(t.skips(), 0);
+    t.forget_sequences();
     EXPECT_EQ(t.passes_to(FINAL_WAIT), 60);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x70, 15, 6}, {0xB0, 15, 6}, {0x10, 15, 6}, {0xA6, 15, 6},
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x70, 15, 6}, {0xB0, 15, 6}, {0x10, 15, 6}, {0xA6, 15, 6},
                                                   {0xA7, 15, 6}}));
     EXPECT_EQ(t.passes_to(WAIT_FINISH), 60);
-    EXPECT_EQ(t.msg.blanks.size(), 2u);
+    EXPECT_EQ(t.msg.blanks().size(), 2u);
     EXPECT_EQ(t.s.created().back(), (Created{FADE_OUT_TASK, 0x9000, MASTER}));
     EXPECT_EQ(t.countdown(), 0);
     t.turn_pass();

@@ -74,7 +74,7 @@ TEST(Scene36Figures, ActionsTypesAndFlags) {
         t.pass(FIGURE);
         EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record}) << std::hex << c.start;
         EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
-        EXPECT_EQ(t.types_at_action, std::vector<uint16_t>{c.type_at_action});
+        EXPECT_EQ(t.types_at_action(), std::vector<uint16_t>{c.type_at_action});
         EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read8(FIGURE + 112), c.flags);
         EXPECT_EQ(t.handler(FIGURE), c.show);
@@ -169,7 +169,7 @@ TEST(Scene37Setup, OnePassSetUp) {
     t.m.write16(MASTER + STEP, 0x5555);
     t.start(0x026A62);
     t.pass();
-    EXPECT_EQ(t.palette_sets.size(), 1u);
+    EXPECT_EQ(t.palette_sets().size(), 1u);
     EXPECT_EQ(t.s.created(), SCENE_PIECES);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);

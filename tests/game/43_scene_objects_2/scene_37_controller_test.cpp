@@ -38,7 +38,7 @@ TEST(Scene37Opening, CountdownWaitsAndCast) {
     EXPECT_EQ(t.passes_to(LATCH_A), 60);
     EXPECT_EQ(t.m.read16(FIGHTER_INDEX), 6);
     EXPECT_EQ(t.m.read8(FIGHTER_FLAGS), 0x10);
-    EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x00A0000E, 0x0077000E, 0x0071000E}));
+    EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x00A0000E, 0x0077000E, 0x0071000E}));
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x026ED8, 0x8110, MASTER}, {0x026FE8, 0x8120, MASTER}}));
     t.turn_pass();
     EXPECT_EQ(t.m.read8(LATCHED), 0x01);
@@ -47,7 +47,7 @@ TEST(Scene37Opening, CountdownWaitsAndCast) {
     t.turn_pass();
     EXPECT_EQ(t.step(), 1);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0xA0, 0x3F0, 8}, {0x77, 0x77, 8}, {0x71, 0xBBD, 8}}));
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xA0, 0x3F0, 8}, {0x77, 0x77, 8}, {0x71, 0xBBD, 8}}));
     EXPECT_EQ(t.countdown(), 299);
     EXPECT_EQ(t.passes_to(WAIT_SPEAKER), 300);
     EXPECT_EQ(t.step(), 2);
@@ -77,7 +77,7 @@ TEST(Scene37Opening, SpeakerSignalFixedMessageAndEnd) {
     t.turn_pass();
     t.turn_pass();
     EXPECT_EQ(t.handler(), WAIT_SPEAKER);
-    EXPECT_EQ(t.skips, 2);
+    EXPECT_EQ(t.skips(), 2);
     t.m.write16(MASTER + SIGNAL, 0xFFFE);
     t.turn_pass();
     EXPECT_EQ(t.handler(), FIXED_WAIT);
@@ -85,17 +85,17 @@ TEST(Scene37Opening, SpeakerSignalFixedMessageAndEnd) {
     t.msg.steps = {{1, 0}, {0xFFFE, 1}, {0xFFFF, 0xFFFF}};
     EXPECT_EQ(t.passes_to(FIXED_STEP), 60);
     EXPECT_EQ(t.step(), 3);
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{5u << 16 | 50});
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{5u << 16 | 50});
     EXPECT_EQ(t.m.read16(MESSAGE_SKIP_REQUEST), 0);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0xA0, 0x0E, 8}, {0x77, 0x0E, 8}, {0x71, 0x0E, 7}}));
-    EXPECT_EQ(t.msg.steps_taken, 1);
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xA0, 0x0E, 8}, {0x77, 0x0E, 8}, {0x71, 0x0E, 7}}));
+    EXPECT_EQ(t.msg.steps_taken(), 1);
     EXPECT_EQ(t.passes_to(OPENING_END), 2);  // D0 = 1 does not end it
-    EXPECT_EQ(t.sequences.back(), (Sequence{0x0000, 0x0E, 8}));
+    EXPECT_EQ(t.sequences().back(), (Sequence{0x0000, 0x0E, 8}));
     EXPECT_EQ(t.countdown(), 299);
     EXPECT_EQ(t.passes_to(CLOSING_SETUP), 300);
-    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{MESSAGE_BOX});
-    EXPECT_EQ(t.removals, (std::vector<std::pair<uint16_t, uint16_t>>{{0x8100, 0x8FFF}}));
-    EXPECT_EQ(t.skips, 3);
+    EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{MESSAGE_BOX});
+    EXPECT_EQ(t.removals(), std::vector<uint32_t>{0x81008FFF});
+    EXPECT_EQ(t.skips(), 3);
 }
 
 TEST(Scene37Opening, SignalAlreadyThereAndButton) {
@@ -120,7 +120,7 @@ TEST(Scene37Closing, SetUpLatchAndMessage) {
     EXPECT_EQ(t.step(), 4);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 0xFB);
     EXPECT_EQ(t.m.read8(SCREEN_STATE_REQUEST), 0xFF);
-    EXPECT_EQ(t.claims, (std::vector<uint32_t>{0x00000000, 0x0070000E, 0x0071000E, 0x0073000E, 0x0072000E,
+    EXPECT_EQ(t.claims(), (std::vector<uint32_t>{0x00000000, 0x0070000E, 0x0071000E, 0x0073000E, 0x0072000E,
                                                0x0010000E}));  // $F0 + $20 wraps to $10
     EXPECT_EQ(t.m.read16(MASTER + KEY), 0x0010);
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{0x02709C, 0x8110, MASTER}, {0x0270D6, 0x8120, MASTER},
@@ -134,12 +134,12 @@ TEST(Scene37Closing, SetUpLatchAndMessage) {
     EXPECT_EQ(t.step(), 5);
     EXPECT_EQ(t.m.read16(MESSAGE_SKIP_REQUEST), 0x00FE);
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{5u << 16 | 0x07});  // the byte at $0271DE
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{5u << 16 | 0x07});  // the byte at $0271DE
     EXPECT_EQ(t.handler(), 0x026DB0u);
     t.pass();
     EXPECT_EQ(t.handler(), SEQUENCES);
     EXPECT_EQ(t.countdown(), 59);
-    EXPECT_EQ(t.skips, 2);
+    EXPECT_EQ(t.skips(), 2);
 }
 
 // 60 passes, step 6 and five sequences; the wait of 60 (a button cuts it), step 7 and the message
@@ -152,7 +152,7 @@ TEST(Scene37Closing, SequencesMessageAndEnd) {
     t.start(SEQUENCES);
     EXPECT_EQ(t.passes_to(CLOSING_WAIT), 61);
     EXPECT_EQ(t.step(), 6);
-    EXPECT_EQ(t.sequences, (std::vector<Sequence>{{0x70, 0xA4, 5}, {0x71, 0xCA, 5}, {0x73, 0xAF, 5}, {0x72, 0xD1, 5},
+    EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0x70, 0xA4, 5}, {0x71, 0xCA, 5}, {0x73, 0xAF, 5}, {0x72, 0xD1, 5},
                                                   {0x33, 0x33, 5}}));
     t.msg.pressed_turns = {t.msg.turn + 5};
     t.msg.steps = {{0xFFFE, 1}, {0xFFFF, 0xFFFF}};
@@ -161,7 +161,7 @@ TEST(Scene37Closing, SequencesMessageAndEnd) {
     EXPECT_EQ(t.passes_to(FINAL_WAIT), 1);
     EXPECT_EQ(t.passes_to(WAIT_FINISHER), 60);
     EXPECT_EQ(t.step(), 8);
-    EXPECT_EQ(t.msg.blanks, std::vector<uint32_t>{MESSAGE_BOX});
+    EXPECT_EQ(t.msg.blanks(), std::vector<uint32_t>{MESSAGE_BOX});
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{FADE_OUT_TASK, 0x9000, MASTER}}));
     t.turn_pass();
     EXPECT_EQ(t.m.read16(FLOW_TASK + DONE_CODE), 0);

@@ -14,7 +14,7 @@ using namespace scene_controllers;
 constexpr uint32_t OVERLAY = 0x100800;
 constexpr uint32_t SPEAKER_WAIT = 0x026EFA, SPEAKER_TALK = 0x026F30, SPEAKER_SHOWN = 0x026F56,
                    OVERLAY_INIT = 0x026F64, OVERLAY_WAIT = 0x026F74, OVERLAY_PLAY = 0x026F9E;
-constexpr uint32_t RANDOM = services::RANDOM_BYTE, MULTIPLY_BY_SINE = 0x072B90;
+constexpr uint32_t RANDOM = services::RANDOM_BYTE, MULTIPLY_BY_SINE = services::MULTIPLY_BY_SINE;
 
 struct Scene37 : Controller {
     Scene37() { m.write16(OVERLAY + PARENT, static_cast<uint16_t>(FIGURE - 0x100000)); }
@@ -42,7 +42,7 @@ TEST(Scene37Speaker, WaitTalkAndEnd) {
     t.m.write16(MESSAGE_SKIP_REQUEST, 0xFFFE);
     t.pass(FIGURE);
     EXPECT_EQ(t.m.read16(MESSAGE_SKIP_REQUEST), 0x00FE);
-    EXPECT_EQ(t.msg.started, std::vector<uint32_t>{1u << 16 | t.m.read8(0x0271DC)});
+    EXPECT_EQ(t.msg.started(), std::vector<uint32_t>{1u << 16 | t.m.read8(0x0271DC)});
     EXPECT_EQ(t.s.created(), (std::vector<Created>{{OVERLAY_INIT, 0x8120, FIGURE}}));
     EXPECT_EQ(t.m.read16(FIGURE + SIGNAL), 1);
     EXPECT_EQ(t.handler(FIGURE), SPEAKER_TALK);
@@ -54,7 +54,7 @@ TEST(Scene37Speaker, WaitTalkAndEnd) {
     EXPECT_EQ(t.m.read16(MASTER + SIGNAL), 0xFFFE);
     EXPECT_EQ(t.handler(FIGURE), SPEAKER_SHOWN);
     t.pass(FIGURE);
-    EXPECT_EQ(t.msg.steps_taken, 3);
+    EXPECT_EQ(t.msg.steps_taken(), 3);
     EXPECT_EQ(t.s.count(DISPLAY), 5);
 }
 
@@ -155,7 +155,7 @@ TEST(Scene37ClosingFigures, FigureAndStill) {
         t.pass(FIGURE);
         EXPECT_EQ(t.s.records(), std::vector<uint32_t>{c.record});
         EXPECT_EQ(t.s.actions(), std::vector<uint16_t>{c.action});
-        EXPECT_EQ(t.types_at_action, std::vector<uint16_t>{c.type_at_action});
+        EXPECT_EQ(t.types_at_action(), std::vector<uint16_t>{c.type_at_action});
         EXPECT_FALSE(t.s.action_without_bit_6());
         EXPECT_EQ(t.m.read8(FIGURE + 112), c.flags);
         EXPECT_EQ(t.handler(FIGURE), c.show);
@@ -168,9 +168,7 @@ TEST(Scene37ClosingFigures, FigureAndStill) {
 // 18th starts the bob at angle $C0 in the same pass; the angle then steps by one and wraps.
 TEST(Scene37HoveringPiece, WaitSinkBrakeAndBob) {
     Scene37 t;
-    std::vector<uint8_t> angles;
-    t.m.stand_in(MULTIPLY_BY_SINE, [&angles](GameMachine& g) {
-        angles.push_back(static_cast<uint8_t>(g.d(1)));
+    t.s.stand_in(MULTIPLY_BY_SINE, [](services::ServiceContext& g) {
         g.d(0) = 0x00030000;
     });
     t.m.write32(FIGURE, 0x0270D6);
@@ -194,11 +192,11 @@ TEST(Scene37HoveringPiece, WaitSinkBrakeAndBob) {
     }
     EXPECT_EQ(braking, 18);
     EXPECT_EQ(t.m.read32(FIGURE + VEL_HEIGHT), 0u);
-    EXPECT_EQ(angles, std::vector<uint8_t>{0xC0});
+    EXPECT_EQ(t.s.bytes(MULTIPLY_BY_SINE, REG_D0 + 1), std::vector<uint8_t>{0xC0});  // the angles
     EXPECT_EQ(t.m.read8(FIGURE + STEP), 0xC1);
     EXPECT_EQ(t.m.read32(FIGURE + HEIGHT), 0x00038000u);
     for (int i = 0; i < 64; ++i) t.pass(FIGURE);
-    EXPECT_EQ(angles.back(), 0x00);
+    EXPECT_EQ(t.s.bytes(MULTIPLY_BY_SINE, REG_D0 + 1).back(), 0x00);
     EXPECT_EQ(t.m.read8(FIGURE + STEP), 0x01);
     EXPECT_EQ(t.s.count(DISPLAY), 1 + 18 + 64);
 }

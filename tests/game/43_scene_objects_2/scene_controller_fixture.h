@@ -15,8 +15,9 @@ namespace scene_controllers {
 
 using namespace result_scene;
 
-constexpr uint32_t BUTTON_TEST = 0x0271FC, MESSAGE_SKIP = 0x027208, REMOVE_BY_PRIORITY = 0x001362,
-                   FILL_BLANK = 0x001A00, START_MESSAGE = 0x022BCC, STEP_MESSAGE = 0x022B1E;
+constexpr uint32_t BUTTON_TEST = 0x0271FC, MESSAGE_SKIP = 0x027208, REMOVE_BY_PRIORITY = services::REQUEST_REMOVAL,
+                   FILL_BLANK = services::QUEUE_FILL_BLANK, START_MESSAGE = SceneMessages::START_MESSAGE,
+                   STEP_MESSAGE = SceneMessages::STEP_MESSAGE;
 constexpr uint32_t SCROLL_STEP = 0x100A30, MESSAGE_SKIP_REQUEST = 0x1056A6,
                    FLOW_PROGRESS = 0x10562A, FLAGS_INIT_1 = 0x105624, FLAGS_INIT_2 = 0x105625;
 constexpr uint32_t STEP = 128, SIGNAL = 130, KEY = 160;
@@ -35,18 +36,15 @@ inline void patch_rom_bytes(GameMachine& m, uint32_t address, const std::vector<
 }
 
 // A controller run pass by pass; `msg.pressed_turns` lists the passes with a button down (the
-// button test answers with Z clear there), `msg.steps` the results of the message steps.
+// button test answers with Z clear there), `msg.steps` the results of the message steps; the
+// message skips and the removal requests (`removals`) are recorded.
 struct Controller : SceneMaster {
-    int skips = 0;
-    std::vector<std::pair<uint16_t, uint16_t>> removals;  // D0.w, D1.w of each removal request
-
     Controller() {
-        m.stand_in(BUTTON_TEST, [this](GameMachine& g) { set_ccr(g, msg.pressed() ? 0x00 : 0x04); });
-        m.stand_in(MESSAGE_SKIP, [this](GameMachine&) { ++skips; });
-        m.stand_in(REMOVE_BY_PRIORITY, [this](GameMachine& g) {
-            removals.push_back({static_cast<uint16_t>(g.d(0)), static_cast<uint16_t>(g.d(1))});
-        });
+        s.stand_in(BUTTON_TEST, [this](services::ServiceContext& g) { set_ccr(g.m, msg.pressed() ? 0x00 : 0x04); });
+        s.stand_in(MESSAGE_SKIP);
+        s.stand_in(REMOVE_BY_PRIORITY);
     }
+    int skips() const { return s.count(MESSAGE_SKIP); }
     void start(uint32_t handler) { m.write32(MASTER, handler); }
     uint16_t step() const { return m.read16(MASTER + STEP); }
     // Passes until the handler is `until`, counting them; -1 after `limit`.
@@ -57,13 +55,21 @@ struct Controller : SceneMaster {
         }
         return -1;
     }
-    // From now on notes the type word +16 of the object at each set_object_action (the object
-    // core looks the action up in the tables of that type).
+    // From now on set_object_action only records, and types_at_action gives the type word +16
+    // of the object at each of these calls (the object core looks the action up in the tables
+    // of that type).
     void note_types_at_action() {
-        s.stand_in(SET_ACTION, [this](services::ServiceContext& g) { types_at_action.push_back(g.read16(g.a(4) + 16)); },
-                   16, true);
+        s.stand_in(SET_ACTION, nullptr, 16, true);
+        types_from_ = s.calls().size();
     }
-    std::vector<uint16_t> types_at_action;
+    std::vector<uint16_t> types_at_action() const {
+        std::vector<uint16_t> found;
+        for (const services::ServiceCall& c : calls_from(s, SET_ACTION, types_from_)) found.push_back(c.memory16(16));
+        return found;
+    }
+
+private:
+    size_t types_from_ = 0;
 };
 
 // The four scene pieces that the controllers create in their first pass, without a parent.

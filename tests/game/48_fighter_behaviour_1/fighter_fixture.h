@@ -1,5 +1,7 @@
 // A machine with the two main fighters in place for the fighter state code: each names the
-// other in its related_object (+148), and stood-in services record the calls they receive.
+// other in its related_object (+148), and stood-in services record the calls they receive on
+// the shared record (game_services.h); `calls` lists where each went and returned to, and a test
+// may add calls of its own stand-ins to it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace fighter {
 
@@ -17,8 +20,11 @@ constexpr uint32_t RELATED = 148, LINKED = 152;
 
 struct Fighters {
     GameMachine m;
-    std::vector<RecordedCall> calls;
+    services::GameServices recorder{m};  // every call with its registers
+    std::vector<RecordedCall> calls;     // target and return address of each call, in order
 
+    Fighters(const Fighters&) = delete;
+    Fighters& operator=(const Fighters&) = delete;
     Fighters() {
         m.a(5) = 0x108000;
         m.write32(P1 + RELATED, P2);
@@ -27,9 +33,7 @@ struct Fighters {
     }
     // A service that only records its call (target and return address) and returns.
     void record(uint32_t target, int64_t cycles = 16) {
-        m.stand_in(target, [this, target](GameMachine& g) {
-            calls.push_back({target, g.read32(g.a(7))});
-        }, cycles);
+        recorder.stand_in(target, [this](services::ServiceContext& g) { calls.push_back(g.call.recorded()); }, cycles);
     }
     void record(std::initializer_list<uint32_t> targets) {
         for (uint32_t t : targets) record(t);
@@ -37,9 +41,9 @@ struct Fighters {
     // A recorded service with an effect of its own after the record.
     template <typename Effect>
     void record(uint32_t target, Effect effect) {
-        m.stand_in(target, [this, target, effect](GameMachine& g) {
-            calls.push_back({target, g.read32(g.a(7))});
-            effect(g);
+        recorder.stand_in(target, [this, effect](services::ServiceContext& g) {
+            calls.push_back(g.call.recorded());
+            effect(g.m);
         });
     }
     // Runs from `entry` as the middle of a routine that pushed `saved` (a long) after its caller's

@@ -1,6 +1,7 @@
-// The fighter of the move states with its services stood in and recorded: the request check's
-// answers are chosen per case, the sounds, updates and action starts only record their calls
-// (the action start clears +110 and +126 as the object service does).
+// The fighter of the move states with its services stood in and recorded on the shared record
+// (through fighter::Fighters): the request check's answers are chosen per case, the sounds,
+// updates and action starts only record their calls (the action start clears +110 and +126 as
+// the object service does).
 #pragma once
 
 #include <cstdint>
@@ -13,11 +14,11 @@ namespace moves {
 using fighter::P1;
 
 constexpr uint32_t GET_REQUEST = 0x0448A8, LOOKUP_MOVE = 0x0311DC, RUN_REQUEST = 0x0448C2,
-                   SET_ACTION = 0x00E9DC, UPDATE = 0x00EA14, HIT_LIST = 0x031120, MOVE_SOUND = 0x0710FA,
-                   MOVE_VOICE = 0x06FA4E, TYPE_SOUND = 0x0709D6, OBJECT_TYPE_SOUND = 0x071AEC,
+                   SET_ACTION = services::SET_OBJECT_ACTION, UPDATE = 0x00EA14, HIT_LIST = 0x031120,
+                   MOVE_SOUND = 0x0710FA, MOVE_VOICE = 0x06FA4E, TYPE_SOUND = 0x0709D6, OBJECT_TYPE_SOUND = 0x071AEC,
                    ATTACK_SOUND = 0x071B96, CLEAR_ATTACK = 0x03116A, SET_EXTRA_VEL = 0x0311C2,
-                   SET_EXTRA_ACCEL = 0x0311CE, SET_VEL_BY_FACING = 0x00EFA6, CREATE_TASK = 0x00126E,
-                   QUEUE_SOUND = 0x075302, MOTION_STEP = 0x037D1C, SLOT_BYTES = 0x031E9A,
+                   SET_EXTRA_ACCEL = 0x0311CE, SET_VEL_BY_FACING = 0x00EFA6, CREATE_TASK = services::CREATE_TASK,
+                   QUEUE_SOUND = services::QUEUE_SOUND_COMMAND, MOTION_STEP = 0x037D1C, SLOT_BYTES = 0x031E9A,
                    SHIFT_BUTTON = 0x031ED4, END_MOVE = 0x0366B0, STOP_MOTION = 0x032046;
 
 // Fighter fields by offset.

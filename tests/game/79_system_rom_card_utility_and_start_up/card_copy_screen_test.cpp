@@ -16,8 +16,8 @@ TEST(CardCopyScreen, WithoutACardOnlyBLeaves) {
     Fixture f;
     f.keys = {KEY_A, KEY_C};
     ASSERT_TRUE(f.run(COPY_SCREEN));
-    EXPECT_EQ(f.texts, std::vector<uint32_t>{TEXT_NO_CARD});
-    EXPECT_EQ(f.directory_reads, 0);
+    EXPECT_EQ(f.texts(), std::vector<uint32_t>{TEXT_NO_CARD});
+    EXPECT_EQ(f.directory_reads(), 0);
     EXPECT_EQ(f.frames, 3u);
 }
 
@@ -74,27 +74,27 @@ TEST(CardCopyScreen, CopiesOneFile) {
         };
         ASSERT_TRUE(f.run(COPY_SCREEN));
         EXPECT_EQ(f.codes(), c.codes);
-        EXPECT_EQ(f.texts, c.texts);
-        EXPECT_EQ(f.contents_entered, c.contents_entered);
-        EXPECT_EQ(f.messages, c.messages);
-        const Command& load = f.commands.at(0);
+        EXPECT_EQ(f.texts(), c.texts);
+        EXPECT_EQ(f.contents_entered(), c.contents_entered);
+        EXPECT_EQ(f.messages(), c.messages);
+        const Command load = f.commands().at(0);
         EXPECT_EQ(load.buffer, DATA_BUFFER);
         EXPECT_EQ(load.size, 0x4000);
         EXPECT_EQ(load.game_id, 0x0201);
         EXPECT_EQ(load.file_word >> 8, 8);
-        if (f.commands.size() > 1) {
-            EXPECT_EQ(f.commands[1].file_word >> 8, 8);  // the number asked about
+        if (f.commands().size() > 1) {
+            EXPECT_EQ(f.commands()[1].file_word >> 8, 8);  // the number asked about
         }
-        if (f.commands.size() > 2) {
-            const Command& save = f.commands[2];
+        if (f.commands().size() > 2) {
+            const Command save = f.commands()[2];
             EXPECT_EQ(save.buffer, DATA_BUFFER);
             EXPECT_EQ(save.size, 0x1234);  // the bytes loaded
             EXPECT_EQ(save.game_id, 0x0201);
             EXPECT_EQ(save.file_word >> 8, 8);  // put back after the mask
         }
         // The warning shows the chosen entry's name again.
-        EXPECT_EQ(f.names.size(), c.texts.size());
-        for (uint32_t n : f.names) EXPECT_EQ(n, CARD_DIRECTORY + 24);
+        EXPECT_EQ(f.names().size(), c.texts.size());
+        for (uint32_t n : f.names()) EXPECT_EQ(n, CARD_DIRECTORY + 24);
     }
 }
 
@@ -138,38 +138,38 @@ TEST(CardCopyScreen, CopiesTheWholeCard) {
         };
         ASSERT_TRUE(f.run(COPY_SCREEN));
         EXPECT_EQ(f.codes(), c.codes);
-        EXPECT_EQ(f.texts, c.texts);
+        EXPECT_EQ(f.texts(), c.texts);
         // Loads: each file behind the previous one's bytes and a length word.
         const uint32_t starts[3] = {DATA_BUFFER + 2, DATA_BUFFER + 2 + 6 + 2, DATA_BUFFER + 2 + 6 + 2 + 0x20 + 2};
         for (size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(f.commands[i].buffer, starts[i]);
-            EXPECT_EQ(f.commands[i].size, 0x4000);
-            EXPECT_EQ(f.commands[i].game_id, static_cast<uint16_t>(0x0300 + i));
-            EXPECT_EQ(f.commands[i].file_word >> 8, static_cast<int>(i));
+            EXPECT_EQ(f.commands()[i].buffer, starts[i]);
+            EXPECT_EQ(f.commands()[i].size, 0x4000);
+            EXPECT_EQ(f.commands()[i].game_id, static_cast<uint16_t>(0x0300 + i));
+            EXPECT_EQ(f.commands()[i].file_word >> 8, static_cast<int>(i));
             EXPECT_EQ(f.m.read16(starts[i] - 2), lengths[i]);
         }
         const uint32_t label = starts[2] + lengths[2];
-        EXPECT_EQ(f.commands[3].buffer, label);
+        EXPECT_EQ(f.commands()[3].buffer, label);
         EXPECT_EQ(f.m.read32(LIST_TOP), label);
-        if (f.commands.size() > 4) {
-            EXPECT_EQ(f.commands[4].buffer, 0x10FE9Cu);  // the destination's entry 0
-            EXPECT_EQ(f.commands[4].size, 0);
+        if (f.commands().size() > 4) {
+            EXPECT_EQ(f.commands()[4].buffer, 0x10FE9Cu);  // the destination's entry 0
+            EXPECT_EQ(f.commands()[4].size, 0);
         }
         if (c.codes.back() == 3) {
-            EXPECT_EQ(f.contents_entered, 1);
+            EXPECT_EQ(f.contents_entered(), 1);
             const size_t first_save = c.codes.size() - 3;
             if (c.label_answer == 0) {
-                EXPECT_EQ(f.commands[6].buffer, label);
+                EXPECT_EQ(f.commands()[6].buffer, label);
             }
             for (size_t i = 0; i < 3; ++i) {
-                const Command& s = f.commands[first_save + i];
+                const Command s = f.commands()[first_save + i];
                 EXPECT_EQ(s.buffer, starts[i]);
                 EXPECT_EQ(s.size, lengths[i]);
                 EXPECT_EQ(s.game_id, static_cast<uint16_t>(0x0300 + i));
                 EXPECT_EQ(s.file_word >> 8, static_cast<int>(i));
             }
         } else {
-            EXPECT_EQ(f.contents_entered, 0);
+            EXPECT_EQ(f.contents_entered(), 0);
         }
     }
 }
@@ -204,8 +204,8 @@ TEST(CardCopyScreen, CopyAllStopsAtTheFirstFailure) {
         };
         ASSERT_TRUE(f.run(COPY_SCREEN));
         EXPECT_EQ(f.codes(), c.codes);
-        EXPECT_EQ(f.messages, c.messages);
-        EXPECT_EQ(f.contents_entered, c.codes.back() == 3 && c.messages.empty() ? 1 : 0);
+        EXPECT_EQ(f.messages(), c.messages);
+        EXPECT_EQ(f.contents_entered(), c.codes.back() == 3 && c.messages.empty() ? 1 : 0);
     }
 }
 

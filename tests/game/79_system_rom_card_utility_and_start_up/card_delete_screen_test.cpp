@@ -14,8 +14,8 @@ TEST(CardDeleteScreen, WithoutACardOnlyBLeaves) {
     Fixture f;
     f.keys = {KEY_A, KEY_DOWN};
     ASSERT_TRUE(f.run(DELETE_SCREEN));
-    EXPECT_EQ(f.texts, std::vector<uint32_t>{TEXT_NO_CARD});
-    EXPECT_EQ(f.directory_reads, 0);
+    EXPECT_EQ(f.texts(), std::vector<uint32_t>{TEXT_NO_CARD});
+    EXPECT_EQ(f.directory_reads(), 0);
     EXPECT_EQ(f.frames, 3u);
 }
 
@@ -25,9 +25,9 @@ TEST(CardDeleteScreen, ACardInsertedWhileWaitingIsListed) {
     f.card_from_frame = 1;
     f.keys = {0};  // a frame without a key; the card arrives after it
     ASSERT_TRUE(f.run(DELETE_SCREEN));
-    EXPECT_EQ(f.clears, 1);
-    EXPECT_EQ(f.directory_reads, 1);
-    EXPECT_EQ(f.headings, std::vector<uint32_t>{DELETE_HEADING});
+    EXPECT_EQ(f.clears(), 1);
+    EXPECT_EQ(f.directory_reads(), 1);
+    EXPECT_EQ(f.headings(), std::vector<uint32_t>{DELETE_HEADING});
 }
 
 struct CursorCase {
@@ -63,10 +63,10 @@ TEST(CardListScreens, MoveTheCursorAndTurnPages) {
             f.entries = c.entries;
             f.keys = c.keys;
             ASSERT_TRUE(f.run(item));
-            EXPECT_EQ(f.pages, c.pages);
+            EXPECT_EQ(f.pages(), c.pages);
             EXPECT_EQ(f.m.read16(LIST_CURSOR), c.cursor);
-            EXPECT_EQ(f.headings.front(), item == DELETE_SCREEN ? DELETE_HEADING : COPY_HEADING);
-            EXPECT_TRUE(f.commands.empty());
+            EXPECT_EQ(f.headings().front(), item == DELETE_SCREEN ? DELETE_HEADING : COPY_HEADING);
+            EXPECT_TRUE(f.commands().empty());
         }
     }
 }
@@ -101,16 +101,16 @@ TEST(CardDeleteScreen, AsksThenDeletesTheChosenFile) {
         f.keys = c.keys;
         f.answer = [&c](Fixture&, const Command&) { return c.answer; };
         ASSERT_TRUE(f.run(DELETE_SCREEN));
-        EXPECT_EQ(f.texts, std::vector<uint32_t>{DELETE_QUESTION});
-        EXPECT_EQ(f.names, std::vector<uint32_t>{CARD_DIRECTORY + 24});
-        ASSERT_EQ(f.commands.size(), c.deletes);
+        EXPECT_EQ(f.texts(), std::vector<uint32_t>{DELETE_QUESTION});
+        EXPECT_EQ(f.names(), std::vector<uint32_t>{CARD_DIRECTORY + 24});
+        ASSERT_EQ(f.commands().size(), c.deletes);
         if (c.deletes) {
-            EXPECT_EQ(f.commands[0].code, 4);
-            EXPECT_EQ(f.commands[0].game_id, 0x0101);
-            EXPECT_EQ(f.commands[0].file_word >> 8, 8);
+            EXPECT_EQ(f.commands()[0].code, 4);
+            EXPECT_EQ(f.commands()[0].game_id, 0x0101);
+            EXPECT_EQ(f.commands()[0].file_word >> 8, 8);
         }
-        EXPECT_EQ(f.contents_entered, c.contents_entered);
-        EXPECT_EQ(f.messages, c.messages);
+        EXPECT_EQ(f.contents_entered(), c.contents_entered);
+        EXPECT_EQ(f.messages(), c.messages);
     }
 }
 

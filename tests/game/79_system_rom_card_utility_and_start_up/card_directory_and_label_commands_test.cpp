@@ -131,7 +131,7 @@ TEST(CardLabel, WriteThenReadReturnsTheLabel) {
         f.m.write8(WORK_BUFFER + 15, 0xFF);
         ASSERT_TRUE(f.run(WRITE_LABEL)) << mode_name(mode);
         EXPECT_EQ(f.m.read8(CARD_ANSWER), 0) << mode_name(mode);
-        EXPECT_EQ(f.unlocks, 1) << mode_name(mode);
+        EXPECT_EQ(f.unlocks(), 1) << mode_name(mode);
         EXPECT_EQ(label_mark(f), 0xFF) << mode_name(mode);
         if (mode == Mode::mirrored) {
             EXPECT_EQ(f.window()[0x19], 0x5A);
@@ -183,7 +183,7 @@ TEST(CardLabel, RefusedOrUnreadableWriteChangesNothing) {
         for (int k = 0; k < 16; ++k) f.m.write8(WORK_BUFFER + k, 0x41);
         ASSERT_TRUE(f.run(WRITE_LABEL));
         EXPECT_EQ(f.m.read8(CARD_ANSWER), c.answer);
-        EXPECT_EQ(f.unlocks, 0);
+        EXPECT_EQ(f.unlocks(), 0);
         for (int k = 0x1E; k < 0x40; ++k) EXPECT_EQ(f.window()[k], 0) << k;
     }
 }

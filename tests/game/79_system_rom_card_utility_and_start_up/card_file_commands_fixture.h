@@ -1,7 +1,7 @@
 // A formatted card in the slot for the card command handlers: the card window and the
 // start/select status page become plain memory for the test, the geometry variables describe
 // a small card, and the services of the card primitives, identification, table check and
-// commit stand in with the effects the handlers rely on. Card bytes are read and written
+// commit stand in on the shared record with the effects the handlers rely on. Card bytes are read and written
 // through the access mode's own window layout, so a handler that puts a byte into the wrong
 // lane or word shows up as a wrong card byte.
 #pragma once
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 #include "machine/bus.h"
 #include "page_override.h"
 
@@ -69,11 +70,13 @@ public:
     CardFixture& operator=(const CardFixture&) = delete;
 
     GameMachine m;
-    int unlocks = 0;
-    int free_block_searches = 0;
-    int commits = 0;
-    int restores = 0;
+    services::GameServices s{m};  // every service call, recorded
     uint8_t identify_answer = 0;
+
+    int unlocks() const { return s.count(UNLOCK); }
+    int free_block_searches() const { return calls_of(FREE_BLOCK); }
+    int commits() const { return calls_of(COPY_1_TO_2); }
+    int restores() const { return calls_of(RESTORE); }
 
     Mode mode() const { return mode_; }
     uint8_t* window() { return card_.data(); }
@@ -138,31 +141,38 @@ private:
         }
     }
     void hook(uint32_t address, std::function<void(GameMachine&)> effect) {
-        m.stand_in(address, [this, effect](GameMachine& g) {
+        s.stand_in(address, [this, effect](services::ServiceContext& g) {
             sync_mirror_words();
-            if (effect) effect(g);
+            if (effect) effect(g.m);
             sync_mirror_words();
         });
     }
+    // The calls of the three access modes' copies of a primitive.
+    int calls_of(const uint32_t (&routines)[3]) const {
+        return s.count(routines[0]) + s.count(routines[1]) + s.count(routines[2]);
+    }
+
+    // The card primitives, one copy for each access mode.
+    static constexpr uint32_t UNLOCK = 0xC14E86;
+    static constexpr uint32_t SHIFT[3] = {7, 6, 7};
+    static constexpr uint32_t BLOCK_ADDRESS[3] = {0xC14644, 0xC1466A, 0xC14692};
+    static constexpr uint32_t FREE_ENTRY[3] = {0xC1460C, 0xC1461A, 0xC1462A};
+    static constexpr uint32_t FREE_BLOCK[3] = {0xC14588, 0xC145A8, 0xC145D8};
+    static constexpr uint32_t FREE_CHAIN[3] = {0xC144F8, 0xC14512, 0xC1454C};
+    static constexpr uint32_t RESTORE[3] = {0xC147CE, 0xC14886, 0xC1494E};
+    static constexpr uint32_t COPY_1_TO_2[3] = {0xC147A4, 0xC14858, 0xC14916};
 
     // The service routines, written from what the handlers are told of them.
     void install_stand_ins() {
         hook(0xC149A6, [this](GameMachine& g) { g.write8(CARD_ANSWER, identify_answer); });
         hook(0xC14754, nullptr);  // sys_card_check_fat: both copies good
-        hook(0xC14E86, [this](GameMachine&) { ++unlocks; });
-        const uint32_t shift[3] = {7, 6, 7};
-        const uint32_t block_address[3] = {0xC14644, 0xC1466A, 0xC14692};
-        const uint32_t free_entry[3] = {0xC1460C, 0xC1461A, 0xC1462A};
-        const uint32_t free_block[3] = {0xC14588, 0xC145A8, 0xC145D8};
-        const uint32_t free_chain[3] = {0xC144F8, 0xC14512, 0xC1454C};
-        const uint32_t restore[3] = {0xC147CE, 0xC14886, 0xC1494E};
-        const uint32_t copy_1_to_2[3] = {0xC147A4, 0xC14858, 0xC14916};
+        hook(UNLOCK, nullptr);
         for (int k = 0; k < 3; ++k) {
-            hook(block_address[k], [s = shift[k]](GameMachine& g) {
-                g.d(4) = (g.d(3) & 0xFF) << s;
+            hook(BLOCK_ADDRESS[k], [shift = SHIFT[k]](GameMachine& g) {
+                g.d(4) = (g.d(3) & 0xFF) << shift;
                 g.a(3) = g.a(6) + g.d(4);
             });
-            hook(free_entry[k], [this](GameMachine& g) {
+            hook(FREE_ENTRY[k], [this](GameMachine& g) {
                 const int count = int(g.d(7) & 0xFFFF) + 1;
                 const int first = int((g.a(0) - CARD - kDir) / entry_stride());
                 for (int i = first; i < first + count; ++i) {
@@ -175,8 +185,7 @@ private:
                 g.a(0) = CARD + kDir + entry_stride() * (first + count);
                 g.d(0) = (g.d(0) & ~0xFFu) | 1;
             });
-            hook(free_block[k], [this](GameMachine& g) {
-                ++free_block_searches;
+            hook(FREE_BLOCK[k], [this](GameMachine& g) {
                 for (int n = 0; n < kEntries; ++n) {
                     if (fat(0, n) == 0) {
                         g.d(3) = (g.d(3) & 0xFFFF0000u) | uint32_t(mode_ == Mode::odd_lane ? 2 * n : n);
@@ -186,7 +195,7 @@ private:
                 }
                 g.d(0) = (g.d(0) & 0xFFFF0000u) | 0xFF;
             });
-            hook(free_chain[k], [this](GameMachine& g) {
+            hook(FREE_CHAIN[k], [this](GameMachine& g) {
                 int n = int(g.d(3) & 0xFF);
                 for (int guard = 0; guard < 256; ++guard) {
                     const uint8_t next = fat(0, n);
@@ -195,12 +204,10 @@ private:
                     n = next;
                 }
             });
-            hook(restore[k], [this](GameMachine&) {
-                ++restores;
+            hook(RESTORE[k], [this](GameMachine&) {
                 for (int n = 0; n < kEntries; ++n) set_fat(0, n, fat(1, n));
             });
-            hook(copy_1_to_2[k], [this](GameMachine&) {
-                ++commits;
+            hook(COPY_1_TO_2[k], [this](GameMachine&) {
                 for (int n = 0; n < kEntries; ++n) set_fat(1, n, fat(0, n));
             });
         }

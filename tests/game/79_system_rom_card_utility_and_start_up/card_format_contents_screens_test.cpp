@@ -17,8 +17,8 @@ TEST(CardFormatScreen, WithoutACardOnlyBLeaves) {
     f.keys = {KEY_A, 0, KEY_A, KEY_A | KEY_UP};
     ASSERT_TRUE(f.run(FORMAT_SCREEN));
     EXPECT_EQ(f.frames, 5u);  // the three A presses each found the slot empty
-    EXPECT_EQ(f.texts, std::vector<uint32_t>{FORMAT_PROMPT});
-    EXPECT_TRUE(f.commands.empty());
+    EXPECT_EQ(f.texts(), std::vector<uint32_t>{FORMAT_PROMPT});
+    EXPECT_TRUE(f.commands().empty());
 }
 
 struct FormatCase {
@@ -50,11 +50,11 @@ TEST(CardFormatScreen, ProbesThenFormats) {
         f.answer = [&c](Fixture&, const Command& cmd) { return cmd.code == 5 ? c.probe_answer : c.format_answer; };
         ASSERT_TRUE(f.run(FORMAT_SCREEN));
         EXPECT_EQ(f.codes(), c.codes);
-        EXPECT_EQ(f.texts, c.texts);
-        EXPECT_EQ(f.messages, c.messages);
-        EXPECT_EQ(f.clears, c.texts.size() > 1 ? 1 : 0);
+        EXPECT_EQ(f.texts(), c.texts);
+        EXPECT_EQ(f.messages(), c.messages);
+        EXPECT_EQ(f.clears(), c.texts.size() > 1 ? 1 : 0);
         // The probe reads entry 0 into card_entry_buffer; the format keeps that block.
-        for (const Command& cmd : f.commands) {
+        for (const Command& cmd : f.commands()) {
             EXPECT_EQ(cmd.buffer, 0x10FE9Cu);
             EXPECT_EQ(cmd.size, 0);
         }
@@ -67,10 +67,10 @@ TEST(CardContentsScreen, WaitsForACardThenReadsTheDirectory) {
     f.card_from_frame = 2;
     f.keys = {KEY_A, 0, 0};
     ASSERT_TRUE(f.run(CONTENTS_SCREEN));
-    EXPECT_EQ(f.texts, std::vector<uint32_t>{TEXT_NO_CARD});
-    EXPECT_EQ(f.clears, 2);  // on entry, and when the card arrived
-    EXPECT_EQ(f.directory_reads, 1);
-    EXPECT_EQ(f.pages, std::vector<uint32_t>{0});
+    EXPECT_EQ(f.texts(), std::vector<uint32_t>{TEXT_NO_CARD});
+    EXPECT_EQ(f.clears(), 2);  // on entry, and when the card arrived
+    EXPECT_EQ(f.directory_reads(), 1);
+    EXPECT_EQ(f.pages(), std::vector<uint32_t>{0});
     EXPECT_EQ(f.frames, 4u);  // two frames without a card, the one it arrived, then B
 }
 
@@ -78,8 +78,8 @@ TEST(CardContentsScreen, WithoutACardBLeaves) {
     Fixture f(false);
     f.keys = {KEY_A, KEY_DOWN | PRESS_DOWN};
     ASSERT_TRUE(f.run(CONTENTS_SCREEN));
-    EXPECT_EQ(f.texts, std::vector<uint32_t>{TEXT_NO_CARD});
-    EXPECT_EQ(f.directory_reads, 0);
+    EXPECT_EQ(f.texts(), std::vector<uint32_t>{TEXT_NO_CARD});
+    EXPECT_EQ(f.directory_reads(), 0);
     EXPECT_EQ(f.frames, 3u);
 }
 
@@ -107,8 +107,8 @@ TEST(CardContentsScreen, TurnsPages) {
         f.entries = c.entries;
         f.keys = c.keys;
         ASSERT_TRUE(f.run(CONTENTS_SCREEN));
-        EXPECT_EQ(f.pages, c.pages);
-        EXPECT_EQ(f.texts, std::vector<uint32_t>{});
+        EXPECT_EQ(f.pages(), c.pages);
+        EXPECT_EQ(f.texts(), std::vector<uint32_t>{});
     }
 }
 

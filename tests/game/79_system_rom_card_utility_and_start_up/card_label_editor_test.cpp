@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 #include "machine/video.h"
 
 namespace {
@@ -71,32 +72,33 @@ uint16_t& vram(uint16_t address) { return video_state.vram[vram_index(address)];
 
 struct LabelEditorFixture {
     GameMachine m;
+    services::GameServices record{m};
     bool card_present = true;
     bool has_label = false;
     std::string label = "ABCDEFGHIJKLMNOP";
     uint8_t save_answer = 0;
     std::deque<Keys> keys;  // one per frame; B once they run out
-    int frames = 0, clears = 0;
-    std::vector<uint8_t> commands;
-    std::vector<uint32_t> command_buffers;
-    std::string saved;
-    std::vector<uint32_t> texts;                // ROM text records queued, in order
-    std::vector<std::vector<uint16_t>> drawn;   // the list at each immediate draw
-    std::vector<uint16_t> pages_drawn;          // label_page at each immediate draw
-    std::vector<uint16_t> cells_seen;           // label_cell at each frame
-    std::vector<uint16_t> positions_seen;       // label_position at each frame
+    std::string saved;      // the label the save command found in its buffer
 
-    std::vector<uint16_t> take_list() {
-        std::vector<uint16_t> words;
-        const uint32_t end = m.read32(MESSAGE_LIST_END);
-        for (uint32_t p = MESSAGE_LIST; p < end; p += 4) {
-            const uint32_t l = m.read32(p);
-            if (l != 0) texts.push_back(l);
+    int frames() const { return record.count(WAIT_FRAME); }
+    int clears() const { return record.count(VRAM_CLEAR_RUN); }
+    std::vector<uint8_t> commands() const { return record.watched8(CARD_COMMAND, CARD_COMMAND_BYTE); }
+    std::vector<uint32_t> command_buffers() const { return record.watched32(CARD_COMMAND, CARD_BUFFER); }
+    // The ROM text records queued, in order: the non-zero longs of each list taken.
+    std::vector<uint32_t> texts() const {
+        std::vector<uint32_t> found;
+        for (const services::ServiceCall& c : record.calls()) {
+            for (size_t i = 0; i + 1 < c.list.size(); i += 2) {
+                const uint32_t l = static_cast<uint32_t>(c.list[i]) << 16 | c.list[i + 1];
+                if (l != 0) found.push_back(l);
+            }
         }
-        for (uint32_t p = MESSAGE_LIST; p < end; p += 2) words.push_back(m.read16(p));
-        m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        return words;
+        return found;
     }
+    std::vector<std::vector<uint16_t>> drawn() const { return record.lists(RUN_MESSAGE_LIST); }  // at each immediate draw
+    std::vector<uint16_t> pages_drawn() const { return record.watched16(RUN_MESSAGE_LIST, LABEL_PAGE); }  // label_page there
+    std::vector<uint16_t> cells_seen() const { return record.watched16(WAIT_FRAME, LABEL_CELL); }  // at each frame
+    std::vector<uint16_t> positions_seen() const { return record.watched16(WAIT_FRAME, LABEL_POSITION); }
 
     LabelEditorFixture() {
         m.a(5) = SYS_A5;
@@ -127,15 +129,13 @@ struct LabelEditorFixture {
             vram(uint16_t(at + 65)) = 0x3077;  // below the blank: never painted
         }
 
-        m.stand_in(READ_CARD_DETECT, [this](GameMachine& g) {
+        record.stand_in(READ_CARD_DETECT, [this](services::ServiceContext& g) {
             g.d(0) = (g.d(0) & ~0xFFu) | (card_present ? 0x00 : 0x30);
             g.flag(FLAG_Z) = card_present ? 1 : 0;
         });
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
-            ++frames;
-            cells_seen.push_back(g.read16(LABEL_CELL));
-            positions_seen.push_back(g.read16(LABEL_POSITION));
-            take_list();
+        // The frame wait and the immediate draw see the label's position, cell and page.
+        record.stand_in_taking_list_watching(WAIT_FRAME, LABEL_POSITION, LABEL_PAGE + 2 - LABEL_POSITION,
+                                             [this](services::ServiceContext& g) {
             Keys k = B;
             if (!keys.empty()) {
                 k = keys.front();
@@ -144,17 +144,16 @@ struct LabelEditorFixture {
             g.write8(P1_PRESSED, k.pressed);
             g.write8(P1_REPEAT, k.repeat);
         });
-        m.stand_in(RUN_MESSAGE_LIST, [this](GameMachine& g) {
-            EXPECT_EQ(g.read8(MESSAGE_LIST_LOCK), 0);
-            pages_drawn.push_back(g.read16(LABEL_PAGE));
-            drawn.push_back(take_list());
-        });
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine&) { ++clears; });
-        m.stand_in(CARD_COMMAND, [this](GameMachine& g) {
+        record.stand_in_taking_list_watching(RUN_MESSAGE_LIST, LABEL_POSITION, LABEL_PAGE + 2 - LABEL_POSITION,
+                                             [](services::ServiceContext& g) {
+                                                 EXPECT_EQ(g.read8(MESSAGE_LIST_LOCK), 0);
+                                             });
+        record.stand_in(VRAM_CLEAR_RUN);
+        // The card sees its command and buffer (CARD_COMMAND_BYTE to CARD_BUFFER).
+        record.stand_in_watching(CARD_COMMAND, CARD_COMMAND_BYTE, CARD_BUFFER + 4 - CARD_COMMAND_BYTE,
+                                 [this](services::ServiceContext& g) {
             const uint8_t code = g.read8(CARD_COMMAND_BYTE);
             const uint32_t buffer = g.read32(CARD_BUFFER);
-            commands.push_back(code);
-            command_buffers.push_back(buffer);
             uint8_t answer = 0;
             if (code == 7) {
                 if (has_label)
@@ -184,10 +183,10 @@ TEST(SysCardLabelEditor, EmptySlotShowsItsTextUntilB) {
     f.card_present = false;
     f.keys = {NONE, A, DOWN};
     f.run();
-    EXPECT_EQ(f.frames, 4);
-    EXPECT_EQ(f.texts, (std::vector<uint32_t>{NO_CARD_TEXT, SCREEN_COMMON_TEXT}));
-    EXPECT_TRUE(f.commands.empty());
-    EXPECT_EQ(f.clears, 0);
+    EXPECT_EQ(f.frames(), 4);
+    EXPECT_EQ(f.texts(), (std::vector<uint32_t>{NO_CARD_TEXT, SCREEN_COMMON_TEXT}));
+    EXPECT_TRUE(f.commands().empty());
+    EXPECT_EQ(f.clears(), 0);
 }
 
 TEST(SysCardLabelEditor, CardInsertedWhileWaitingIsRead) {
@@ -195,16 +194,16 @@ TEST(SysCardLabelEditor, CardInsertedWhileWaitingIsRead) {
     f.has_label = true;
     f.keys = {NONE, NONE};
     int detects = 0;
-    f.m.stand_in(READ_CARD_DETECT, [&detects](GameMachine& g) {
+    f.record.stand_in(READ_CARD_DETECT, [&detects](services::ServiceContext& g) {
         const bool present = ++detects >= 3;  // the card arrives for the second frame's test
         g.d(0) = (g.d(0) & ~0xFFu) | (present ? 0x00 : 0x30);
         g.flag(FLAG_Z) = present ? 1 : 0;
     });
     f.run();
-    EXPECT_EQ(f.frames, 3);
-    EXPECT_EQ(f.commands, (std::vector<uint8_t>{7}));
+    EXPECT_EQ(f.frames(), 3);
+    EXPECT_EQ(f.commands(), (std::vector<uint8_t>{7}));
     EXPECT_EQ(f.buffer(), f.label);
-    EXPECT_EQ(f.clears, 2);  // the screen's own clear, then the redraw's
+    EXPECT_EQ(f.clears(), 2);  // the screen's own clear, then the redraw's
 }
 
 TEST(SysCardLabelEditor, StartWithAndWithoutALabel) {
@@ -216,21 +215,21 @@ TEST(SysCardLabelEditor, StartWithAndWithoutALabel) {
         f.m.write16(LABEL_PAGE, 2);
         f.m.write8(CARD_DATA_BUFFER + 16, 0x5A);
         f.run();
-        EXPECT_EQ(f.commands, (std::vector<uint8_t>{7}));
-        EXPECT_EQ(f.command_buffers[0], CARD_DATA_BUFFER);
+        EXPECT_EQ(f.commands(), (std::vector<uint8_t>{7}));
+        EXPECT_EQ(f.command_buffers()[0], CARD_DATA_BUFFER);
         const std::string label = has_label ? f.label : std::string(16, ' ');
         EXPECT_EQ(f.buffer(), label);
         EXPECT_EQ(f.m.read8(CARD_DATA_BUFFER + 16), 0x5A) << "the blanks stop at the label's 16 bytes";
         EXPECT_EQ(f.m.read32(LABEL_POSITION), 0u);
         EXPECT_EQ(f.m.read32(LABEL_CELL), 0x00050005u);
         EXPECT_EQ(f.m.read16(LABEL_PAGE), 0);
-        EXPECT_EQ(f.frames, 1);
+        EXPECT_EQ(f.frames(), 1);
         // The redraw's records, drawn at once: the grid, the label, the marker moved to 0.
-        ASSERT_EQ(f.drawn.size(), 1u);
+        ASSERT_EQ(f.drawn().size(), 1u);
         std::vector<uint16_t> expected = {0x00C1, 0x5FD8, 0x00C1, 0x5CE0, 0, 0, 0x0003, 0x71A6, 0x0108};
         for (int i = 0; i < 16; i += 2) expected.push_back(uint16_t(uint8_t(label[i]) << 8 | uint8_t(label[i + 1])));
         expected.insert(expected.end(), {0xFF00, 0x0000, 0, 0, 3, 0x71A8, 0x1108, 0x20FF, 3, 0x71A8, 0x1108, 0x12FF, 0});
-        EXPECT_EQ(f.drawn[0], expected);
+        EXPECT_EQ(f.drawn()[0], expected);
     }
 }
 
@@ -248,18 +247,16 @@ TEST(SysCardLabelEditor, CharactersGoToThePositionWhichWrapsAfterFifteen) {
     EXPECT_EQ(f.m.read16(LABEL_POSITION), 1);
     EXPECT_EQ(f.m.read16(LABEL_NEW_POSITION), 1);
     EXPECT_TRUE(f.saved.empty());
-    EXPECT_EQ(f.drawn.size(), 1u);  // entering characters never redraws the screen
+    EXPECT_EQ(f.drawn().size(), 1u);  // entering characters never redraws the screen
 }
 
 TEST(SysCardLabelEditor, MarkerRecordsFollowTheNewPosition) {
     LabelEditorFixture f;
     f.has_label = true;
     std::vector<uint16_t> seen;
-    f.m.stand_in(WAIT_FRAME, [&f, &seen](GameMachine& g) {
-        ++f.frames;
-        std::vector<uint16_t> words = f.take_list();
-        if (f.frames == 2) seen = words;
-        g.write8(P1_PRESSED, f.frames == 1 ? 0x10 : 0x20);  // A on cell 5, then B
+    f.record.stand_in_taking_list(WAIT_FRAME, [&f, &seen](services::ServiceContext& g) {
+        if (f.frames() == 2) seen = g.call.list;
+        g.write8(P1_PRESSED, f.frames() == 1 ? 0x10 : 0x20);  // A on cell 5, then B
         g.write8(P1_REPEAT, 0);
     });
     f.run();
@@ -280,9 +277,9 @@ TEST(SysCardLabelEditor, LeftAndRightMoveThePositionModuloSixteen) {
     f.run();
     EXPECT_EQ(f.m.read16(LABEL_POSITION), 1);
     EXPECT_EQ(f.buffer(), std::string(16, ' '));  // the label itself is unchanged
-    EXPECT_EQ(f.drawn.size(), 1u);                 // no redraw
-    EXPECT_EQ(f.cells_seen, (std::vector<uint16_t>{5, 1, 1, 1, 5, 2, 2, 2, 2}));
-    EXPECT_EQ(f.positions_seen, (std::vector<uint16_t>{0, 0, 15, 14, 14, 14, 15, 0, 1}));
+    EXPECT_EQ(f.drawn().size(), 1u);                 // no redraw
+    EXPECT_EQ(f.cells_seen(), (std::vector<uint16_t>{5, 1, 1, 1, 5, 2, 2, 2, 2}));
+    EXPECT_EQ(f.positions_seen(), (std::vector<uint16_t>{0, 0, 15, 14, 14, 14, 15, 0, 1}));
 }
 
 TEST(SysCardLabelEditor, PageKeysSwitchPagesAndRestartOnCellFive) {
@@ -295,11 +292,11 @@ TEST(SysCardLabelEditor, PageKeysSwitchPagesAndRestartOnCellFive) {
               LEFT, A,    // 2 -> 0
               LEFT, A};   // 0 -> 1
     f.run();
-    EXPECT_EQ(f.pages_drawn, (std::vector<uint16_t>{0, 1, 0, 2, 1, 2, 0, 1}));
+    EXPECT_EQ(f.pages_drawn(), (std::vector<uint16_t>{0, 1, 0, 2, 1, 2, 0, 1}));
     // Every redraw puts the highlight back on cell 5.
-    for (size_t i = 0; i + 1 < f.cells_seen.size(); i += 2) EXPECT_EQ(f.cells_seen[i], 5) << i;
-    EXPECT_EQ(f.clears, 8);
-    EXPECT_EQ(f.commands, (std::vector<uint8_t>{7}));
+    for (size_t i = 0; i + 1 < f.cells_seen().size(); i += 2) EXPECT_EQ(f.cells_seen()[i], 5) << i;
+    EXPECT_EQ(f.clears(), 8);
+    EXPECT_EQ(f.commands(), (std::vector<uint8_t>{7}));
 }
 
 TEST(SysCardLabelEditor, SaveWritesTheLabelAndReturns) {
@@ -312,14 +309,14 @@ TEST(SysCardLabelEditor, SaveWritesTheLabelAndReturns) {
         f.save_answer = c.answer;
         f.keys = {A, DOWN, LEFT, A};  // 'enter 5', cell 2, cell 0 (save), save
         f.run();
-        EXPECT_EQ(f.commands, (std::vector<uint8_t>{7, 6})) << int(c.answer);
-        EXPECT_EQ(f.command_buffers[1], CARD_DATA_BUFFER);
+        EXPECT_EQ(f.commands(), (std::vector<uint8_t>{7, 6})) << int(c.answer);
+        EXPECT_EQ(f.command_buffers()[1], CARD_DATA_BUFFER);
         std::string label(16, ' ');
         label[0] = char(character(5));
         EXPECT_EQ(f.saved, label);
-        const bool shown = !f.texts.empty() && f.texts.back() == MESSAGE_COMMON_TEXT;
+        const bool shown = !f.texts().empty() && f.texts().back() == MESSAGE_COMMON_TEXT;
         EXPECT_EQ(shown, c.text) << int(c.answer);
-        EXPECT_EQ(f.frames, c.text ? 5 : 4) << int(c.answer);  // the text waits for a button
+        EXPECT_EQ(f.frames(), c.text ? 5 : 4) << int(c.answer);  // the text waits for a button
     }
 }
 
@@ -329,7 +326,7 @@ TEST(SysCardLabelEditor, HeldAIsNoDirection) {
     LabelEditorFixture f;
     f.keys = {Keys{0, 0x10}, Keys{0, 0x10 | UP.repeat}};
     f.run();
-    EXPECT_EQ(f.cells_seen, (std::vector<uint16_t>{5, 5, 1}));
+    EXPECT_EQ(f.cells_seen(), (std::vector<uint16_t>{5, 5, 1}));
     EXPECT_EQ(f.buffer(), std::string(16, ' '));
 }
 
@@ -341,8 +338,8 @@ TEST(SysCardLabelEditor, SaveSetsItsOwnBuffer) {
     f.m.write32(CARD_BUFFER, 0x10FE9C);
     f.m.a(4) = 0x10F000;
     ASSERT_TRUE(f.m.call(0xC15656));
-    EXPECT_EQ(f.commands, (std::vector<uint8_t>{6}));
-    EXPECT_EQ(f.command_buffers, (std::vector<uint32_t>{CARD_DATA_BUFFER}));
+    EXPECT_EQ(f.commands(), (std::vector<uint8_t>{6}));
+    EXPECT_EQ(f.command_buffers(), (std::vector<uint32_t>{CARD_DATA_BUFFER}));
     EXPECT_EQ(f.saved, "abcdefghijklmnop");
 }
 

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card_format_load_delete_slot.h"
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace {
 
@@ -37,67 +39,74 @@ constexpr uint32_t COPY_FAT_ODD = 0xC147A4;
 constexpr uint32_t COPY_FAT_WORD = 0xC14858;
 constexpr uint32_t COPY_FAT_MIRROR = 0xC14916;
 
+// The lines of HandlerFixture::calls.
+const std::pair<uint32_t, const char*> NAMED[] = {
+    {IDENTIFY, "identify"},       {CHECK_FAT, "check"},           {FIND_FILE, "find"},
+    {FIND_FILE_MIRROR, "find mirror"}, {WRITE_UNLOCK, "unlock"}, {COPY_FAT_ODD, "commit odd"},
+    {COPY_FAT_WORD, "commit word"}, {COPY_FAT_MIRROR, "commit mirror"},
+};
+const std::pair<uint32_t, const char*> FREES[] = {
+    {FREE_CHAIN_ODD, "free odd"}, {FREE_CHAIN_WORD, "free word"}, {FREE_CHAIN_MIRROR, "free mirror"}};
+
 constexpr uint32_t ENTRY = CARD + 0x88;  // the directory entry the search finds
 constexpr uint32_t FAT = CARD + 0x100;
 constexpr uint32_t BUFFER = 0x104000;
 
-// A card in one access mode with the stand-ins of the routines the handlers call.
+// A card in one access mode with the stand-ins of the routines the handlers call, on the shared
+// record (game_services.h).
 struct HandlerFixture {
     GameMachine m;
+    services::GameServices record{m};
     Slot slot;
     Mode mode;
-    std::vector<std::string> calls;
     uint8_t identify_answer = 0;
     uint8_t check_answer = 0;
     bool found = true;
-    uint8_t searched_number = 0xEE;
+
+    // The calls the handler made, one line each, but the block look-ups: "identify", "check",
+    // "find", "find mirror", "free <mode> <D3.b>", "unlock", "commit <mode>".
+    std::vector<std::string> calls() const {
+        std::vector<std::string> lines;
+        for (const services::ServiceCall& c : record.calls()) {
+            for (const auto& [routine, name] : NAMED)
+                if (c.routine == routine) lines.push_back(name);
+            for (const auto& [routine, name] : FREES)
+                if (c.routine == routine) lines.push_back(std::string(name) + " " + std::to_string(c.byte(REG_D0 + 3)));
+        }
+        return lines;
+    }
+    // card_file_number at the last search (the search sees it).
+    uint8_t searched_number() const {
+        for (auto c = record.calls().rbegin(); c != record.calls().rend(); ++c)
+            if (c->routine == FIND_FILE || c->routine == FIND_FILE_MIRROR) return c->watched8(CARD_FILE_NUMBER);
+        return 0xEE;
+    }
 
     explicit HandlerFixture(Mode mode_) : mode(mode_) {
         enter_handler(m);
         m.write16(CARD_ACCESS_MODE, mode);
         m.write32(CARD_FAT_START, FAT);
         m.write8(CARD_ANSWER, 0);
-        m.stand_in(IDENTIFY, [this](GameMachine& g) {
-            calls.push_back("identify");
-            g.write8(CARD_ANSWER, identify_answer);
-        });
-        m.stand_in(CHECK_FAT, [this](GameMachine& g) {
-            calls.push_back("check");
-            g.write8(CARD_ANSWER, check_answer);
-        });
-        auto find = [this](const char* name) {
-            return [this, name](GameMachine& g) {
-                calls.push_back(name);
-                searched_number = g.read8(CARD_FILE_NUMBER);
+        record.stand_in(IDENTIFY, [this](services::ServiceContext& g) { g.write8(CARD_ANSWER, identify_answer); });
+        record.stand_in(CHECK_FAT, [this](services::ServiceContext& g) { g.write8(CARD_ANSWER, check_answer); });
+        for (uint32_t find : {FIND_FILE, FIND_FILE_MIRROR}) {
+            record.stand_in_watching(find, CARD_FILE_NUMBER, 1, [this](services::ServiceContext& g) {
                 g.d(3) = (g.d(3) & 0xFFFF0000) | (found ? 0 : 0xFFFF);
                 if (found) g.a(0) = ENTRY;
-            };
-        };
-        m.stand_in(FIND_FILE, find("find"));
-        m.stand_in(FIND_FILE_MIRROR, find("find mirror"));
-        m.stand_in(BLOCK_ADDRESS_ODD, [this](GameMachine& g) { g.a(3) = block(g.d(3) & 0xFF); });
-        m.stand_in(BLOCK_ADDRESS_WORD, [this](GameMachine& g) { g.a(3) = block(g.d(3) & 0xFF); });
-        m.stand_in(BLOCK_ADDRESS_MIRROR, [this](GameMachine& g) { g.a(3) = block(g.d(3) & 0xFF); });
-        auto next = [this](GameMachine& g) {
-            EXPECT_EQ(g.a(1), FAT) << "A1 holds card_fat_start";
-            g.d(3) = entry(g.d(3) & 0xFF);
-            g.a(3) = block(g.d(3) & 0xFF);
-        };
-        m.stand_in(NEXT_BLOCK_ODD, next);
-        m.stand_in(NEXT_BLOCK_WORD, next);
-        m.stand_in(NEXT_BLOCK_MIRROR, next);
-        auto record = [this](const char* name) {
-            return [this, name](GameMachine& g) {
-                calls.push_back(std::string(name) + " " + std::to_string(g.d(3) & 0xFF));
-            };
-        };
-        m.stand_in(FREE_CHAIN_ODD, record("free odd"));
-        m.stand_in(FREE_CHAIN_WORD, record("free word"));
-        m.stand_in(FREE_CHAIN_MIRROR, record("free mirror"));
-        m.stand_in(WRITE_UNLOCK, [this](GameMachine&) { calls.push_back("unlock"); });
-        m.stand_in(COPY_FAT_ODD, [this](GameMachine&) { calls.push_back("commit odd"); });
-        m.stand_in(COPY_FAT_WORD, [this](GameMachine&) { calls.push_back("commit word"); });
-        m.stand_in(COPY_FAT_MIRROR, [this](GameMachine&) { calls.push_back("commit mirror"); });
+            });
+        }
+        for (uint32_t address : {BLOCK_ADDRESS_ODD, BLOCK_ADDRESS_WORD, BLOCK_ADDRESS_MIRROR})
+            record.stand_in(address, [this](services::ServiceContext& g) { g.a(3) = block(g.d(3) & 0xFF); });
+        for (uint32_t next : {NEXT_BLOCK_ODD, NEXT_BLOCK_WORD, NEXT_BLOCK_MIRROR}) {
+            record.stand_in(next, [this](services::ServiceContext& g) {
+                EXPECT_EQ(g.a(1), FAT) << "A1 holds card_fat_start";
+                g.d(3) = entry(g.d(3) & 0xFF);
+                g.a(3) = block(g.d(3) & 0xFF);
+            });
+        }
+        for (uint32_t routine : {FREE_CHAIN_ODD, FREE_CHAIN_WORD, FREE_CHAIN_MIRROR, WRITE_UNLOCK, COPY_FAT_ODD,
+                                 COPY_FAT_WORD, COPY_FAT_MIRROR})
+            record.stand_in(routine);
     }
 
     uint32_t block(uint32_t n) const { return CARD + (mode == WORD ? 64 : 128) * n; }
@@ -201,13 +210,13 @@ TEST(CardLoad, LooksForTheLowFourBitsAndAnswers82WhenMissing) {
             f.m.write16(CARD_SIZE, 4);
             f.run(CARD_LOAD);
             const std::string what = std::string(mode_name(mode)) + (found ? " found" : " missing");
-            EXPECT_EQ(f.searched_number, 2) << what;
+            EXPECT_EQ(f.searched_number(), 2) << what;
             EXPECT_EQ(f.m.read8(CARD_FILE_NUMBER), 2) << what;
             EXPECT_EQ(f.m.read8(CARD_ANSWER), found ? 0 : 0x82) << what;
             EXPECT_EQ(f.m.read32(CARD_BUFFER), BUFFER + (found ? 4 : 0)) << what;
             EXPECT_EQ(f.m.read8(BUFFER), found ? 0x20 : 0) << what;
             const std::string search = mode == MIRRORED ? "find mirror" : "find";
-            EXPECT_EQ(f.calls, (std::vector<std::string>{"identify", "check", search})) << what;
+            EXPECT_EQ(f.calls(), (std::vector<std::string>{"identify", "check", search})) << what;
         }
     }
 }
@@ -229,7 +238,7 @@ TEST(CardLoadDelete, StopAtTheFirstFailedCheck) {
             f.m.write16(CARD_SIZE, 4);
             f.m.write16(ENTRY, 0x0003);
             f.run(handler);
-            EXPECT_EQ(f.calls, c.calls) << std::hex << handler;
+            EXPECT_EQ(f.calls(), c.calls) << std::hex << handler;
             EXPECT_EQ(f.m.read8(CARD_ANSWER), c.identify | c.check) << std::hex << handler;
             EXPECT_EQ(f.m.read32(CARD_BUFFER), BUFFER) << std::hex << handler;
             EXPECT_EQ(f.m.read16(ENTRY), 0x0003) << std::hex << handler;
@@ -270,7 +279,7 @@ TEST(CardDelete, FreesTheEntryAndCommitsTheTable) {
             EXPECT_EQ(f.m.read16(ENTRY + o), o == c.first_block_at ? 0x0009 : 0x1357) << what;
         }
         EXPECT_EQ(f.m.a(1), FAT) << what;
-        EXPECT_EQ(f.calls, (std::vector<std::string>{"identify", "check", c.search, "unlock",
+        EXPECT_EQ(f.calls(), (std::vector<std::string>{"identify", "check", c.search, "unlock",
                                                      c.free, "unlock", c.commit}))
             << what;
     }
@@ -294,7 +303,7 @@ TEST(CardDelete, RefusalsWriteNothing) {
             f.m.write16(ENTRY, 0x0304);
             f.run(CARD_DELETE);
             EXPECT_EQ(f.m.read8(CARD_ANSWER), c.answer) << mode_name(mode);
-            EXPECT_EQ(f.calls.size(), c.calls) << mode_name(mode);
+            EXPECT_EQ(f.calls().size(), c.calls) << mode_name(mode);
             EXPECT_EQ(f.m.read16(ENTRY), 0x0304) << mode_name(mode);
         }
     }

@@ -62,8 +62,8 @@ TEST(CardSaveCommand, NewFileTakesLinkedBlocks) {
             for (int n = 0; n < kSystemBlocks; ++n) EXPECT_EQ(f.fat(0, n), 2) << what << " block " << n;
             for (int n = 12; n < kEntries; ++n) EXPECT_EQ(f.fat(0, n), 0) << what << " block " << n;
             EXPECT_EQ(f.fat_copy(1), f.fat_copy(0)) << what;
-            EXPECT_EQ(f.commits, 1) << what;
-            EXPECT_EQ(f.free_block_searches, c.blocks) << what << ": a full last block needs no further search";
+            EXPECT_EQ(f.commits(), 1) << what;
+            EXPECT_EQ(f.free_block_searches(), c.blocks) << what << ": a full last block needs no further search";
 
             // Odd-lane mode writes exactly the bytes; the other modes whole words.
             const int written = mode == Mode::odd_lane ? c.size : (c.size + 1) & ~1;
@@ -150,7 +150,7 @@ TEST(CardSaveCommand, ExistingFileIsSwitchedToTheNewChain) {
             EXPECT_EQ(f.fat(copy, 13), 0) << mode_name(mode);
             EXPECT_EQ(f.fat(copy, 14), 1) << mode_name(mode);
         }
-        EXPECT_EQ(f.commits, 1) << mode_name(mode);
+        EXPECT_EQ(f.commits(), 1) << mode_name(mode);
     }
 }
 
@@ -185,9 +185,9 @@ TEST(CardSaveCommand, RefusalsLeaveTheDirectoryAndTable) {
             EXPECT_EQ(f.used_entries(), used) << what;
             EXPECT_EQ(f.fat_copy(1), copy2) << what;
             EXPECT_EQ(f.fat_copy(0), copy2) << what;
-            EXPECT_EQ(f.commits, 0) << what;
-            EXPECT_EQ(f.restores, c.setup == 4 ? 1 : 0) << what;
-            EXPECT_EQ(f.unlocks, c.setup >= 2 ? 1 : 0) << what;
+            EXPECT_EQ(f.commits(), 0) << what;
+            EXPECT_EQ(f.restores(), c.setup == 4 ? 1 : 0) << what;
+            EXPECT_EQ(f.unlocks(), c.setup >= 2 ? 1 : 0) << what;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace {
 
@@ -63,15 +64,18 @@ struct Entry {
 
 struct CardUtilityFixture {
     GameMachine m;
+    services::GameServices record{m};
     std::deque<uint8_t> pressed;  // one per frame; A once they run out
-    int frames = 0;
-    int clears = 0;
     std::vector<Entry> card;
     int fail_at = -1;            // index of the command 5 that fails with fail_answer
     uint8_t fail_answer = 0x80;
-    std::vector<uint16_t> command_sizes;
-    std::vector<uint32_t> command_buffers;
     bool item_returned = false;
+
+    int frames() const { return record.count(WAIT_FRAME); }
+    int clears() const { return record.count(VRAM_CLEAR_RUN); }
+    // The index word (card_size) and the buffer of each card command.
+    std::vector<uint16_t> command_sizes() const { return record.watched16(CARD_COMMAND, CARD_SIZE); }
+    std::vector<uint32_t> command_buffers() const { return record.watched32(CARD_COMMAND, CARD_BUFFER); }
 
     CardUtilityFixture() {
         m.a(5) = SYS_A5;
@@ -82,8 +86,7 @@ struct CardUtilityFixture {
             table.push_back(uint16_t(error_text(n)));
         }
         m.patch_rom(CARD_ERROR_TEXTS, table);
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
-            ++frames;
+        record.stand_in(WAIT_FRAME, [this](services::ServiceContext& g) {
             uint8_t keys = 0x10;
             if (!pressed.empty()) {
                 keys = pressed.front();
@@ -91,14 +94,14 @@ struct CardUtilityFixture {
             }
             g.write8(P1_PRESSED, keys);
         });
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine&) { ++clears; });
-        m.stand_in(CARD_COMMAND, [this](GameMachine& g) {
+        record.stand_in(VRAM_CLEAR_RUN);
+        // The card sees the command block (CARD_COMMAND_BYTE to card_size).
+        record.stand_in_watching(CARD_COMMAND, CARD_COMMAND_BYTE, CARD_SIZE + 2 - CARD_COMMAND_BYTE,
+                                 [this](services::ServiceContext& g) {
             EXPECT_EQ(g.read8(CARD_COMMAND_BYTE), 5);
             const uint16_t index = g.read16(CARD_SIZE);
             const uint32_t buffer = g.read32(CARD_BUFFER);
-            command_sizes.push_back(index);
-            command_buffers.push_back(buffer);
-            if (int(command_sizes.size()) - 1 == fail_at) {
+            if (record.count(CARD_COMMAND) - 1 == fail_at) {
                 g.write8(CARD_ANSWER, fail_answer);
             } else if (index < card.size()) {
                 for (uint32_t i = 0; i < 20; ++i) g.write8(buffer + i, uint8_t('a' + index + i));
@@ -113,11 +116,7 @@ struct CardUtilityFixture {
         });
     }
 
-    std::vector<uint16_t> list_words() {
-        std::vector<uint16_t> words;
-        for (uint32_t p = MESSAGE_LIST; p < m.read32(MESSAGE_LIST_END); p += 2) words.push_back(m.read16(p));
-        return words;
-    }
+    std::vector<uint16_t> list_words() const { return services::message_list(m); }
 
     // Runs a routine that may end the item routine that called it: its RTS returns either to
     // the item (ITEM_RETURN) or, after dropping that address, to the menu (the sentinel).
@@ -185,7 +184,7 @@ TEST(SysCardUtilityCommon, KeyReadGivesPressedLowAndRepeatInTheUpperHalf) {
         f.pressed = {c.pressed};
         f.m.d(0) = 0xAABBCCDD;
         ASSERT_TRUE(f.m.call(WAIT_FRAME_READ_P1_KEYS));
-        EXPECT_EQ(f.frames, 1);
+        EXPECT_EQ(f.frames(), 1);
         EXPECT_EQ(f.m.d(0) & 0xFF, c.low) << int(c.kind);
         EXPECT_EQ((f.m.d(0) >> 16) & 0xFF, c.upper) << int(c.kind);
         if (c.kind == 3) {
@@ -211,8 +210,8 @@ TEST(SysCardUtilityCommon, AnswerTextsAndTheirKeyWait) {
             push_long(expected, MESSAGE_COMMON_TEXT);
         }
         EXPECT_EQ(f.list_words(), expected) << int(c.answer);
-        EXPECT_EQ(f.clears, c.text >= 0 ? 1 : 0);
-        EXPECT_EQ(f.frames, c.text >= 0 ? 3 : 0);
+        EXPECT_EQ(f.clears(), c.text >= 0 ? 1 : 0);
+        EXPECT_EQ(f.frames(), c.text >= 0 ? 3 : 0);
         EXPECT_EQ(f.m.read8(MESSAGE_LIST_LOCK), 0);
     }
 }
@@ -227,8 +226,8 @@ TEST(SysCardUtilityCommon, MessageShowsAnyTextUntilAButtonIsPressed) {
         push_long(expected, 0x00C16200);
         push_long(expected, MESSAGE_COMMON_TEXT);
         EXPECT_EQ(f.list_words(), expected);
-        EXPECT_EQ(f.frames, 3) << int(button);
-        EXPECT_EQ(f.clears, 1);
+        EXPECT_EQ(f.frames(), 3) << int(button);
+        EXPECT_EQ(f.clears(), 1);
     }
 }
 
@@ -238,8 +237,8 @@ TEST(SysCardUtilityCommon, DirectoryReadFillsRecordsAndSetsTheListWords) {
     f.m.write32(LIST_CURSOR, 0x00050007);
     f.m.write16(LIST_TOP, 9);
     ASSERT_TRUE(f.m.call(CARD_READ_DIRECTORY));
-    EXPECT_EQ(f.command_sizes, (std::vector<uint16_t>{0, 1, 2, 3}));
-    for (uint32_t n = 0; n < 4; ++n) EXPECT_EQ(f.command_buffers[n], CARD_DIRECTORY + 24 * n);
+    EXPECT_EQ(f.command_sizes(), (std::vector<uint16_t>{0, 1, 2, 3}));
+    for (uint32_t n = 0; n < 4; ++n) EXPECT_EQ(f.command_buffers()[n], CARD_DIRECTORY + 24 * n);
     for (uint32_t n = 0; n < 3; ++n) {
         const uint32_t record = CARD_DIRECTORY + 24 * n;
         EXPECT_EQ(f.m.read8(record), 'a' + n);
@@ -253,7 +252,7 @@ TEST(SysCardUtilityCommon, DirectoryReadFillsRecordsAndSetsTheListWords) {
     EXPECT_EQ(f.m.read16(LIST_CURSOR), 0);
     EXPECT_EQ(f.m.read16(LIST_NEW_CURSOR), 0);
     EXPECT_EQ(f.m.d(0) & 0xFF, 0x82u);
-    EXPECT_EQ(f.frames, 0);
+    EXPECT_EQ(f.frames(), 0);
 }
 
 TEST(SysCardUtilityCommon, DirectoryReadFailureEndsTheItem) {
@@ -284,7 +283,7 @@ TEST(SysCardUtilityCommon, DirectoryReadFailureEndsTheItem) {
             push_long(expected, MESSAGE_COMMON_TEXT);
         }
         EXPECT_EQ(f.list_words(), expected) << int(c.answer);
-        EXPECT_EQ(f.frames, c.text >= 0 ? 1 : 0);
+        EXPECT_EQ(f.frames(), c.text >= 0 ? 1 : 0);
     }
 }
 
@@ -341,7 +340,7 @@ TEST(SysCardUtilityCommon, ListPageDrawsUpToSixRows) {
         EXPECT_EQ(f.m.read16(LIST_TOP), c.end_top);
         EXPECT_EQ(f.m.read16(LIST_ROW), c.end_row);
         EXPECT_EQ(f.m.read8(MESSAGE_LIST_LOCK), 0);
-        EXPECT_EQ(f.clears, 1);
+        EXPECT_EQ(f.clears(), 1);
     }
 }
 

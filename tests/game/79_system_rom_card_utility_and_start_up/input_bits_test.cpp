@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace {
 
@@ -21,16 +22,15 @@ constexpr uint32_t LOOP_HEAD = 0xC14EE0;
 
 struct Screen {
     GameMachine m;
-    int frames = 0;
-    uint8_t lock_seen = 0xEE;
+    services::GameServices record{m};
 
     Screen() {
         m.a(5) = SYS_A5;
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
-            ++frames;
-            lock_seen = g.read8(MESSAGE_LIST_LOCK);
-        });
+        record.stand_in_watching(WAIT_FRAME, MESSAGE_LIST_LOCK, 1);  // the wait sees the list's lock
     }
+    int frames() const { return record.count(WAIT_FRAME); }
+    // The lock at the last frame wait ($EE without one).
+    uint8_t lock_seen() const { return frames() ? record.watched8(WAIT_FRAME, MESSAGE_LIST_LOCK).back() : 0xEE; }
     // Runs one pass of the loop from the return of the frame wait to the next wait.
     void frame() {
         m.pc() = AFTER_WAIT;
@@ -51,8 +51,8 @@ TEST(InputBits, StartAppendsTheTextRecordAndWaits) {
     ASSERT_TRUE(s.m.run_until(AFTER_WAIT));
     EXPECT_EQ(s.m.read32(0x10FF04), 0x00C14F4Cu);
     EXPECT_EQ(s.m.read32(MESSAGE_LIST_END), 0x10FF08u);
-    EXPECT_EQ(s.frames, 1);
-    EXPECT_EQ(s.lock_seen, 0) << "lowered before the wait";
+    EXPECT_EQ(s.frames(), 1);
+    EXPECT_EQ(s.lock_seen(), 0) << "lowered before the wait";
 }
 
 TEST(InputBits, RecordLayout) {
@@ -107,8 +107,8 @@ TEST(InputBits, EachFrameAppendsAnotherRecord) {
     s.frame();
     s.m.write8(P1_HELD, 0x02);
     ASSERT_TRUE(s.m.run_until(AFTER_WAIT));
-    EXPECT_EQ(s.frames, 1);
-    EXPECT_EQ(s.lock_seen, 0);
+    EXPECT_EQ(s.frames(), 1);
+    EXPECT_EQ(s.lock_seen(), 0);
     ASSERT_TRUE(s.m.run_until(LOOP_HEAD));
     EXPECT_EQ(s.m.read32(MESSAGE_LIST_END), 0x10FF00u + 88);
     EXPECT_EQ(s.digits(0x10FF10), "1000000000");

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "game_machine.h"
+#include "game_services.h"
 #include "machine/bus.h"
 
 namespace {
@@ -32,22 +33,23 @@ constexpr int MASK = 7;  // index of the interrupt mask in m68k_flags
 
 struct ClearFixture {
     GameMachine m;
+    services::GameServices record{m};
     std::function<uint8_t(int)> previous = [](int) { return 0; };
-    int frames = 0, clears = 0;
-    int mask_at_clear = -1;
 
     ClearFixture() {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
         m.write16(STARTUP_SCREEN_STATE, 11);
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) { g.write8(P1_INPUT_PREVIOUS, previous(frames++)); });
-    }
-    void observe_clear() {
-        m.stand_in(BACKUP_RAM_INIT, [this](GameMachine& g) {
-            ++clears;
-            mask_at_clear = g.flag(MASK);
+        // The previous inputs of the frame (numbered from 0).
+        record.stand_in(WAIT_FRAME, [this](services::ServiceContext& g) {
+            g.write8(P1_INPUT_PREVIOUS, previous(frames() - 1));
         });
     }
+    void observe_clear() { record.stand_in(BACKUP_RAM_INIT); }
+    int frames() const { return record.count(WAIT_FRAME); }
+    int clears() const { return record.count(BACKUP_RAM_INIT); }
+    // The interrupt mask at the last clear (-1 without one).
+    int mask_at_clear() const { return clears() ? record.calls_to(BACKUP_RAM_INIT).back().flags[MASK] : -1; }
 };
 
 TEST(SysStartupBackupClear, InitClearsTheLayerQueuesTheScreenAndMovesToState11) {
@@ -90,8 +92,8 @@ TEST(SysStartupBackupClear, OneFrameOfTheOffer) {
         f.m.write8(P1_INPUT_HELD, c.held);
         ASSERT_TRUE(f.m.call(CLEAR_STEP)) << c.what;
         EXPECT_EQ(f.m.read16(STARTUP_SCREEN_STATE), c.state_after) << c.what;
-        EXPECT_EQ(f.clears, c.clears) << c.what;
-        EXPECT_EQ(f.frames, c.clears) << c.what;  // the release wait runs only after a clear
+        EXPECT_EQ(f.clears(), c.clears) << c.what;
+        EXPECT_EQ(f.frames(), c.clears) << c.what;  // the release wait runs only after a clear
     }
 }
 
@@ -103,9 +105,9 @@ TEST(SysStartupBackupClear, ClearRunsMaskedAndThenWaitsForTheRelease) {
     // Held for 30 more frames; the one after shows only D (not one of the three).
     f.previous = [](int n) { return static_cast<uint8_t>(n < 30 ? (n % 2 ? KEY_A : KEY_A | KEY_B | KEY_C) : KEY_D); };
     ASSERT_TRUE(f.m.call(CLEAR_STEP));
-    EXPECT_EQ(f.clears, 1);
-    EXPECT_EQ(f.mask_at_clear, 7);
-    EXPECT_EQ(f.frames, 31);
+    EXPECT_EQ(f.clears(), 1);
+    EXPECT_EQ(f.mask_at_clear(), 7);
+    EXPECT_EQ(f.frames(), 31);
     EXPECT_EQ(f.m.flag(MASK), 0);
     EXPECT_EQ(f.m.read16(STARTUP_SCREEN_STATE), 12);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -46,11 +47,10 @@ void set_credits(uint16_t word) {
 
 struct LogoFixture {
     GameMachine m;
-    std::vector<int> steps_called;  // the step of each call, in order
+    services::GameServices record{m};
     std::function<void(GameMachine&, int)> step = [](GameMachine& g, int n) {
         g.write16(STARTUP_SCREEN_STATE, static_cast<uint16_t>(n < 9 ? n + 1 : 9));
     };
-    int frames = 0;
 
     LogoFixture() {
         std::vector<uint16_t> table;
@@ -58,18 +58,27 @@ struct LogoFixture {
             const uint32_t at = FIRST_STEP_ROUTINE + 16 * n;
             table.push_back(static_cast<uint16_t>(at >> 16));
             table.push_back(static_cast<uint16_t>(at));
-            m.stand_in(at, [this, n](GameMachine& g) {
-                steps_called.push_back(static_cast<int>(n));
-                step(g, static_cast<int>(n));
-            });
+            record.stand_in(at, [this, n](services::ServiceContext& g) { step(g.m, static_cast<int>(n)); });
         }
         m.patch_rom(STEP_TABLE, table);
-        m.stand_in(WAIT_FRAME, [this](GameMachine&) { ++frames; });
+        record.stand_in(WAIT_FRAME);
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
         m.write16(STARTUP_SCREEN_STATE, 7);  // cleared at entry
         m.write16(LOGO_PALETTE_REQUEST, 1);  // likewise: no stale change is applied
         m.write32(LOGO_PALETTE_SOURCE, COLOUR_SOURCE);
     }
+
+    // The step of each call, in order, and the frame waits.
+    std::vector<int> steps_called() const {
+        std::vector<int> found;
+        for (const services::ServiceCall& c : record.calls()) {
+            const uint32_t n = (c.routine - FIRST_STEP_ROUTINE) / 16;
+            if (c.routine >= FIRST_STEP_ROUTINE && n < 10 && c.routine == FIRST_STEP_ROUTINE + 16 * n)
+                found.push_back(static_cast<int>(n));
+        }
+        return found;
+    }
+    int frames() const { return record.count(WAIT_FRAME); }
 
     // Runs the loop until the PC reaches `stop`.
     bool run(uint32_t stop = RETURN_TO_SYSTEM) {
@@ -97,8 +106,8 @@ TEST(SysStartupLogoLoop, HomeUseSkipKeysEndTheFirstPassBeforeAnyStep) {
         f.m.write8(P1_PRESSED_COPY, c.p1_pressed);
         f.m.write8(START_BUTTONS_PRESSED, c.start_pressed);
         ASSERT_TRUE(f.run()) << c.what;
-        EXPECT_TRUE(f.steps_called.empty()) << c.what;
-        EXPECT_EQ(f.frames, 2) << c.what;  // the first wait and the pass's wait
+        EXPECT_TRUE(f.steps_called().empty()) << c.what;
+        EXPECT_EQ(f.frames(), 2) << c.what;  // the first wait and the pass's wait
         EXPECT_EQ(f.queued_records(), 1) << c.what;
         EXPECT_EQ(f.m.read8(MESSAGE_LIST_LOCK), 0) << c.what;
         EXPECT_EQ(f.m.read16(STARTUP_SCREEN_STATE), 0) << c.what;
@@ -116,7 +125,7 @@ TEST(SysStartupLogoLoop, HomeUseOtherInputsDoNotSkip) {
         g.write8(START_BUTTONS_PRESSED, 0x54);
     };
     ASSERT_TRUE(f.run());
-    EXPECT_EQ(f.steps_called, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(f.steps_called(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(f.queued_records(), 5);  // one per pass, the exit pass included
 }
 
@@ -131,7 +140,7 @@ TEST(SysStartupLogoLoop, CoinOperatedIgnoresButtonsAndRunsEveryStepWithoutCredit
     };
     f.m.write8(REGION_CODE, 0);
     ASSERT_TRUE(f.run());
-    EXPECT_EQ(f.steps_called, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(f.steps_called(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST(SysStartupLogoLoop, CreditsEndTheLogoCleanlyOnlyInStep9WithARegion) {
@@ -158,7 +167,7 @@ TEST(SysStartupLogoLoop, CreditsEndTheLogoCleanlyOnlyInStep9WithARegion) {
             set_credits(0x0001);
         };
         ASSERT_TRUE(f.run(c.clean ? CLEAN_HAND_OVER : RETURN_TO_SYSTEM)) << c.what;
-        EXPECT_EQ(f.steps_called.size(), 1u) << c.what;
+        EXPECT_EQ(f.steps_called().size(), 1u) << c.what;
         EXPECT_EQ(f.m.read32(COLOURS_1_2), c.clean ? 0u : 0x12345678u) << c.what;
         EXPECT_EQ(video_state.vram[vram_index(0x7123)], c.clean ? 0x0020 : 0x4321) << c.what;
     }

@@ -2,7 +2,7 @@
 // stops at both ends, leaving with C, opening a row with A (the detail copy from backup RAM, the
 // title, the pages turned with A) and the return to the rebuilt list with the cursor kept.
 // The message-list engine, the frame wait, the screen clear and the page routines are stand-ins
-// that record what the menu hands them.
+// on the shared record (game_services.h), which keeps what the menu hands them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 #include "machine/bus.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr uint32_t MONTH_PAGE = 0xC1A9BC;
 constexpr uint32_t DAY_TIME_PAGE = 0xC1AA96;
 constexpr uint32_t MONTH_TIME_PAGE = 0xC1AB22;
 constexpr uint32_t MONTH_TOTAL_PAGE = 0xC1AAE4;
+constexpr uint32_t PAGES[] = {DAY_PAGE, MONTH_PAGE, DAY_TIME_PAGE, MONTH_TIME_PAGE, MONTH_TOTAL_PAGE};
 
 constexpr uint32_t SYS_A5 = 0x10F300;
 constexpr uint32_t ROWS = 0x10F300;
@@ -98,21 +100,18 @@ protected:
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
         // The clear leaves D0.w = $0020, D7.w = $FFFF and A1 = $3C0002; the engine saves no
         // registers; the frame wait changes none. Every list is complete and unlocked when it runs.
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
-            ++screen_clears;
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) {
             g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
             g.d(0) = (g.d(0) & 0xFFFF0000u) | 0x0020;
             g.d(7) |= 0xFFFF;
             g.a(1) = 0x3C0002;
         });
-        m.stand_in(RUN_MESSAGE_LIST, [this](GameMachine& g) {
+        record.stand_in_taking_list(RUN_MESSAGE_LIST, [](services::ServiceContext& g) {
             EXPECT_EQ(g.read8(MESSAGE_LIST_LOCK), 0);
-            runs.push_back(take_list(g));
-            clobber(g);
+            clobber(g.m);
         });
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
+        record.stand_in_taking_list(WAIT_FRAME, [this](services::ServiceContext& g) {
             EXPECT_EQ(g.read8(MESSAGE_LIST_LOCK), 0);
-            frames.push_back(take_list(g));
             uint8_t pressed = BUTTON_C;  // once the script is done, C leaves every screen
             if (!inputs.empty()) {
                 pressed = inputs.front();
@@ -120,28 +119,38 @@ protected:
             }
             g.write8(P1_PRESSED, pressed);
         });
-        for (uint32_t page : {DAY_PAGE, MONTH_PAGE, DAY_TIME_PAGE, MONTH_TIME_PAGE, MONTH_TOTAL_PAGE}) {
-            m.stand_in(page, [this, page](GameMachine& g) {
-                pages.push_back({page, g.a(2), uint8_t(g.d(7))});
-                detail_at_page.assign(320, 0);
-                for (uint32_t i = 0; i < 320; ++i) detail_at_page[i] = g.read8(DETAIL + i);
-                clobber(g);
-            });
+        // Each page sees the detail copy.
+        for (uint32_t page : PAGES) {
+            record.stand_in_watching(page, DETAIL, 320, [](services::ServiceContext& g) { clobber(g.m); });
         }
+    }
+
+    // The lists the engine and the frame waits took, the screen clears and the page calls.
+    std::vector<std::vector<uint16_t>> runs() const { return record.lists(RUN_MESSAGE_LIST); }
+    std::vector<std::vector<uint16_t>> frames() const { return record.lists(WAIT_FRAME); }
+    int screen_clears() const { return record.count(VRAM_CLEAR_RUN); }
+    std::vector<PageCall> pages() const {
+        std::vector<PageCall> found;
+        for (const services::ServiceCall& c : record.calls())
+            if (is_page(c.routine)) found.push_back({c.routine, c.a(2), c.byte(REG_D0 + 7)});
+        return found;
+    }
+    // The detail copy as the last page found it.
+    std::vector<uint8_t> detail_at_page() const {
+        for (auto c = record.calls().rbegin(); c != record.calls().rend(); ++c)
+            if (is_page(c->routine)) return c->memory;
+        return {};
+    }
+    static bool is_page(uint32_t routine) {
+        for (uint32_t page : PAGES)
+            if (routine == page) return true;
+        return false;
     }
 
     // What a called routine that keeps no registers may leave: A5 alone is kept.
     static void clobber(GameMachine& g) {
         for (int n = 0; n < 8; ++n) g.d(n) = 0xC10B0000u + 0x1111u * n;
         for (int n = 0; n < 5; ++n) g.a(n) = 0x00ABC000u + 0x100u * n;
-    }
-
-    // The words queued since the list was last emptied; the list is then empty again, as after a walk.
-    static std::vector<uint16_t> take_list(GameMachine& g) {
-        std::vector<uint16_t> words;
-        for (uint32_t at = MESSAGE_LIST; at < g.read32(MESSAGE_LIST_END); at += 2) words.push_back(g.read16(at));
-        g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        return words;
     }
 
     void run_menu(std::initializer_list<uint8_t> script, uint32_t entry = MENU) {
@@ -174,7 +183,8 @@ protected:
     }
 
     std::vector<uint8_t> detail_bytes(uint32_t offset, uint32_t count) const {
-        return {detail_at_page.begin() + offset, detail_at_page.begin() + offset + count};
+        const std::vector<uint8_t> detail = detail_at_page();
+        return {detail.begin() + offset, detail.begin() + offset + count};
     }
 
     static std::vector<uint8_t> backup_bytes(uint32_t address, uint32_t count) {
@@ -182,12 +192,8 @@ protected:
     }
 
     GameMachine m;
+    services::GameServices record{m};
     std::deque<uint8_t> inputs;
-    int screen_clears = 0;
-    std::vector<std::vector<uint16_t>> runs;
-    std::vector<std::vector<uint16_t>> frames;
-    std::vector<PageCall> pages;
-    std::vector<uint8_t> detail_at_page;
 };
 
 TEST_F(BookkeepingMenuTest, ListHasTheFixedRowsAndOneLinePerUsedSlotInSlotOrder) {
@@ -199,9 +205,9 @@ TEST_F(BookkeepingMenuTest, ListHasTheFixedRowsAndOneLinePerUsedSlotInSlotOrder)
     m.write16(CURSOR, 2);
     run_menu({BUTTON_C});
 
-    EXPECT_EQ(screen_clears, 1);
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0], list_words({{1, 3}, {4, 0}, {6, 7}}));
+    EXPECT_EQ(screen_clears(), 1);
+    ASSERT_EQ(runs().size(), 1u);
+    EXPECT_EQ(runs()[0], list_words({{1, 3}, {4, 0}, {6, 7}}));
     EXPECT_EQ(m.read8(USED_COUNT), 3);
     EXPECT_EQ(m.read8(ROW_COUNT), 5);
     const int slots[3] = {1, 4, 6}, blocks[3] = {3, 0, 7};
@@ -214,10 +220,10 @@ TEST_F(BookkeepingMenuTest, ListHasTheFixedRowsAndOneLinePerUsedSlotInSlotOrder)
     }
     for (uint32_t i = 60; i < 0xA0; i += 4) EXPECT_EQ(m.read32(ROWS + i), 0u) << i;
     // A fresh entry puts the cursor on row 0 and draws it there.
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0], cursor_words(0, 0));
+    ASSERT_EQ(frames().size(), 1u);
+    EXPECT_EQ(frames()[0], cursor_words(0, 0));
     EXPECT_EQ(m.read16(CURSOR), 0);
-    EXPECT_TRUE(pages.empty());
+    EXPECT_TRUE(pages().empty());
 }
 
 TEST_F(BookkeepingMenuTest, LineLoopWritesOneLinePerUsedSlotForEveryCount) {
@@ -233,11 +239,10 @@ TEST_F(BookkeepingMenuTest, LineLoopWritesOneLinePerUsedSlotForEveryCount) {
             use_slot(slot, n);
             expected.insert(expected.begin(), {slot, n});
         }
-        runs.clear();
-        frames.clear();
+        record.clear();
         run_menu({BUTTON_C});
-        ASSERT_EQ(runs.size(), 1u);
-        EXPECT_EQ(runs[0], list_words(expected));
+        ASSERT_EQ(runs().size(), 1u);
+        EXPECT_EQ(runs()[0], list_words(expected));
         EXPECT_EQ(m.read8(ROW_COUNT), used + 2);
     }
 }
@@ -249,15 +254,15 @@ TEST_F(BookkeepingMenuTest, NoUsedSlotWrapsTheLineCount) {
     run_menu({BUTTON_C});
     EXPECT_EQ(m.read8(USED_COUNT), 0);
     EXPECT_EQ(m.read8(ROW_COUNT), 2);
-    ASSERT_EQ(runs.size(), 1u);
-    ASSERT_EQ(runs[0].size(), (8u + 256u * 30u + 2u) / 2u);
-    EXPECT_EQ(runs[0][4], 0x0005);
+    ASSERT_EQ(runs().size(), 1u);
+    ASSERT_EQ(runs()[0].size(), (8u + 256u * 30u + 2u) / 2u);
+    EXPECT_EQ(runs()[0][4], 0x0005);
     const size_t last_line = 4 + 255 * 15;
-    EXPECT_EQ(runs[0][last_line], 0x0005);
-    EXPECT_EQ(runs[0][last_line + 2], 0x0108);
-    EXPECT_EQ(runs[0][last_line + 3], 0x534C);
-    EXPECT_EQ(runs[0][last_line + 14], 0xFF00);
-    EXPECT_EQ(runs[0].back(), 0x0000);
+    EXPECT_EQ(runs()[0][last_line], 0x0005);
+    EXPECT_EQ(runs()[0][last_line + 2], 0x0108);
+    EXPECT_EQ(runs()[0][last_line + 3], 0x534C);
+    EXPECT_EQ(runs()[0][last_line + 14], 0xFF00);
+    EXPECT_EQ(runs()[0].back(), 0x0000);
 }
 
 struct CursorScript {
@@ -289,15 +294,14 @@ TEST_F(BookkeepingMenuTest, CursorMovesWithinTheRowsAndStopsAtBothEnds) {
     };
     for (const CursorScript& s : scripts) {
         SCOPED_TRACE(s.name);
-        frames.clear();
-        runs.clear();
+        record.clear();
         inputs.assign(s.inputs.begin(), s.inputs.end());
         ASSERT_TRUE(m.call(MENU, 20'000'000));
-        EXPECT_EQ(frames, s.frames);
+        EXPECT_EQ(frames(), s.frames);
         EXPECT_EQ(m.read16(CURSOR), s.final_cursor);
         EXPECT_EQ(m.read8(MENU_ACTIVE), 0);
-        EXPECT_EQ(runs.size(), 1u);
-        EXPECT_TRUE(pages.empty());
+        EXPECT_EQ(runs().size(), 1u);
+        EXPECT_TRUE(pages().empty());
     }
 }
 
@@ -337,10 +341,7 @@ TEST_F(BookkeepingMenuTest, FixedRowsShowTheirOwnTablesAndTurnThePagesWithA) {
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        runs.clear();
-        frames.clear();
-        pages.clear();
-        screen_clears = 0;
+        record.clear();
         std::vector<uint8_t> script;
         for (int i = 0; i < c.cursor; ++i) script.push_back(DOWN);
         // Open, turn three pages with frames in between that press nothing, back with C, leave.
@@ -353,16 +354,16 @@ TEST_F(BookkeepingMenuTest, FixedRowsShowTheirOwnTablesAndTurnThePagesWithA) {
                                                    {c.month_page, DETAIL + 0x70, 1},
                                                    {c.month_page, DETAIL + 0xD0, 7},
                                                    {c.day_page, DETAIL, 0}};
-        expect_fixed_row_pages(pages, expected_pages);
+        expect_fixed_row_pages(pages(), expected_pages);
         // The list, then one title run per page shown, then the list again with the cursor kept.
-        ASSERT_EQ(runs.size(), 6u);
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(runs[i], detail_title(c.title)) << i;
-        EXPECT_EQ(runs[5], runs[0]);
-        EXPECT_EQ(screen_clears, 6);
+        ASSERT_EQ(runs().size(), 6u);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(runs()[i], detail_title(c.title)) << i;
+        EXPECT_EQ(runs()[5], runs()[0]);
+        EXPECT_EQ(screen_clears(), 6);
         EXPECT_EQ(m.read16(CURSOR), c.cursor);
         EXPECT_EQ(m.read16(PAGE), 0);
         // After C the list is rebuilt and the cursor redrawn on the same row.
-        EXPECT_EQ(frames[frames.size() - 1], cursor_words(c.cursor, c.cursor));
+        EXPECT_EQ(frames()[frames().size() - 1], cursor_words(c.cursor, c.cursor));
 
         // Newest day first: 35, 34, ... 29; then the twelve months as they are.
         std::vector<uint8_t> days;
@@ -392,7 +393,7 @@ TEST_F(BookkeepingMenuTest, SlotRowCopiesItsBlocksRecordsAndShowsItsNameAsTitle)
                                                {MONTH_TOTAL_PAGE, DETAIL + 0x70, 1},
                                                {MONTH_TOTAL_PAGE, DETAIL + 0xD0, 7},
                                                {DAY_TIME_PAGE, DETAIL, 0}};
-    expect_fixed_row_pages(pages, expected_pages);
+    expect_fixed_row_pages(pages(), expected_pages);
 
     // Block 5: days at $D08E60 from record 2 back over the wrap, months at $D098E0, total at $D09B70.
     std::vector<uint8_t> days;
@@ -409,10 +410,10 @@ TEST_F(BookkeepingMenuTest, SlotRowCopiesItsBlocksRecordsAndShowsItsNameAsTitle)
     title.insert(title.end(), {0, 0, 0x0003, 0x7143, 0x0108});
     for (int i = 0; i < 16; i += 2) title.push_back(uint16_t(uint8_t(name[i]) << 8 | uint8_t(name[i + 1])));
     title.insert(title.end(), {0xFF00, 0x0000});
-    ASSERT_EQ(runs.size(), 6u);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(runs[i], title) << i;
+    ASSERT_EQ(runs().size(), 6u);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(runs()[i], title) << i;
     EXPECT_EQ(m.read16(CURSOR), 3);
-    EXPECT_EQ(frames.back(), cursor_words(3, 3));
+    EXPECT_EQ(frames().back(), cursor_words(3, 3));
 }
 
 struct PageClearCase {
@@ -433,13 +434,13 @@ TEST_F(BookkeepingMenuTest, OpeningStartsOnTheDayPage) {
     };
     for (const PageClearCase& c : cases) {
         SCOPED_TRACE(c.name);
-        pages.clear();
+        record.clear();
         m.write32(PAGE, 0x00020BEE);
         inputs.assign(c.inputs.begin(), c.inputs.end());
         ASSERT_TRUE(m.call(MENU, 20'000'000));
-        ASSERT_EQ(pages.size(), 1u);
-        EXPECT_EQ(pages[0].routine, c.first_page);
-        EXPECT_EQ(pages[0].a2, DETAIL);
+        ASSERT_EQ(pages().size(), 1u);
+        EXPECT_EQ(pages()[0].routine, c.first_page);
+        EXPECT_EQ(pages()[0].a2, DETAIL);
         EXPECT_EQ(m.read32(PAGE), c.page_long);
     }
 }
@@ -450,18 +451,17 @@ TEST_F(BookkeepingMenuTest, RestartRebuildsTheListAndKeepsTheCursor) {
     m.write16(CURSOR, 3);
     m.write16(NEW_CURSOR, 0);
     run_menu({BUTTON_C}, RESTART);
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0], list_words({{5, 1}, {7, 2}}));
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0], cursor_words(3, 3));
+    ASSERT_EQ(runs().size(), 1u);
+    EXPECT_EQ(runs()[0], list_words({{5, 1}, {7, 2}}));
+    ASSERT_EQ(frames().size(), 1u);
+    EXPECT_EQ(frames()[0], cursor_words(3, 3));
     EXPECT_EQ(m.read16(CURSOR), 3);
     EXPECT_EQ(m.read16(NEW_CURSOR), 3);
 }
 
 TEST_F(BookkeepingMenuTest, MenuIsActiveWhileTheListRuns) {
     std::vector<uint8_t> active;
-    m.stand_in(WAIT_FRAME, [&](GameMachine& g) {
-        take_list(g);
+    record.stand_in_taking_list(WAIT_FRAME, [&](services::ServiceContext& g) {
         active.push_back(g.read8(MENU_ACTIVE));
         g.write8(P1_PRESSED, active.size() < 3 ? DOWN : BUTTON_C);
     });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ struct CalendarFixture {
     Time chip{0x26, 0x12, 0x18, 5, 0x06, 0x47, 0x03};
     std::vector<Frame> frames_in;            // controls for each frame; then one frame of none
                                              // (to see the last edit line) and C
-    std::vector<Time> written;               // calendar_time at each chip write
+    services::GameServices record{m};
     uint8_t write_answer = 0;                // D7 of the write: non-zero refuses
-    int clears = 0, reads = 0, frames = 0, fixed_records = 0;
+    int fixed_records = 0;
     std::vector<Cell> fixed_cells;           // the inline record after the fixed record
     std::vector<std::vector<Cell>> edit_lines;  // every edit line, in order
 
@@ -66,35 +67,45 @@ struct CalendarFixture {
         // The highest and the lowest value by offset (the year's are never read).
         m.patch_rom(0xC19A44, {0x9912, 0x3106, 0x2359, 0x5900});
         m.patch_rom(0xC19A4C, {0x0001, 0x0100, 0x0000, 0x0000});
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
-            ++clears;
-            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        });
-        m.stand_in(READ_CALENDAR, [this](GameMachine& g) {
-            ++reads;
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
+        record.stand_in(READ_CALENDAR, [this](services::ServiceContext& g) {
             for (uint32_t i = 0; i < 7; ++i) g.write8(CALENDAR_TIME + i, chip[i]);
         });
-        m.stand_in(WRITE_CALENDAR, [this](GameMachine& g) {
-            written.push_back(time());
+        // The chip write sees calendar_time.
+        record.stand_in_watching(WRITE_CALENDAR, CALENDAR_TIME, 7, [this](services::ServiceContext& g) {
             if (write_answer == 0) chip = time();
             g.d(7) = (g.d(7) & 0xFFFFFF00u) | write_answer;
         });
         // The weekday text in the form of a field: code 8, two characters, the end.
-        m.stand_in(QUEUE_WEEKDAY, [](GameMachine& g) {
+        record.stand_in(QUEUE_WEEKDAY, [](services::ServiceContext& g) {
             const uint32_t a0 = g.a(0);
             g.write16(a0, 0x0108);
             g.write16(a0 + 2, static_cast<uint16_t>(0x5730 + g.read8(CALENDAR_TIME + 3)));  // "W<d>"
             g.write16(a0 + 4, 0xFF00);
             g.a(0) = a0 + 6;
         });
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
-            read_list(g);
+        record.stand_in(WAIT_FRAME, [this](services::ServiceContext& g) {
+            read_list(g.m);
             const int n = static_cast<int>(frames_in.size());
-            const Frame in = frames < n ? frames_in[frames] : frames == n ? Frame{} : Frame{KEY_C, 0};
+            const int frame = frames() - 1;  // this one's number
+            const Frame in = frame < n ? frames_in[frame] : frame == n ? Frame{} : Frame{KEY_C, 0};
             g.write8(P1_INPUT_PRESSED, in.pressed);
             g.write8(P1_INPUT_REPEAT, in.repeat);
-            ++frames;
         });
+    }
+
+    int clears() const { return record.count(VRAM_CLEAR_RUN); }
+    int reads() const { return record.count(READ_CALENDAR); }
+    int frames() const { return record.count(WAIT_FRAME); }
+    // calendar_time at each chip write.
+    std::vector<Time> written() const {
+        std::vector<Time> found;
+        for (const services::ServiceCall& c : record.calls_to(WRITE_CALENDAR)) {
+            Time t{};
+            for (uint32_t i = 0; i < 7; ++i) t[i] = c.watched8(CALENDAR_TIME + i);
+            found.push_back(t);
+        }
+        return found;
     }
 
     Time time() const {
@@ -172,8 +183,8 @@ TEST(SysCalendarScreen, ShowsTheChipAndTheEditLineHighlightingTheMenuItemFirst) 
         CalendarFixture f;
         f.m.write16(EDIT_FIELD, c.field_on_entry);
         ASSERT_TRUE(f.run());
-        EXPECT_EQ(f.clears, 1);
-        EXPECT_EQ(f.reads, 1);
+        EXPECT_EQ(f.clears(), 1);
+        EXPECT_EQ(f.reads(), 1);
         EXPECT_EQ(f.m.read32(0x400022), 0x0E000000u);
         EXPECT_EQ(f.fixed_records, 1);
         // The read-back values count 7-12, so a field word of 7-12 would highlight one of them.
@@ -185,8 +196,8 @@ TEST(SysCalendarScreen, ShowsTheChipAndTheEditLineHighlightingTheMenuItemFirst) 
         ASSERT_EQ(f.edit_lines.size(), 2u);
         EXPECT_EQ(f.edit_lines[0], edit_line(f.chip, c.first_highlight));
         EXPECT_EQ(f.edit_lines[1], edit_line(f.chip, MONTH));
-        EXPECT_EQ(f.frames, 2);
-        EXPECT_TRUE(f.written.empty());
+        EXPECT_EQ(f.frames(), 2);
+        EXPECT_TRUE(f.written().empty());
     }
 }
 
@@ -275,9 +286,9 @@ TEST(SysCalendarScreen, ButtonDWritesTheChipAndStartsAgainFromIt) {
     f.frames_in = {{0, 0}, {RIGHT, 0}, {0, KEY_A}, {KEY_D, 0}};
     ASSERT_TRUE(f.run());
     Time edited{0x26, 0x12, 0x19, 5, 0x06, 0x47, 0x03};
-    EXPECT_EQ(f.written, std::vector<Time>{edited});
-    EXPECT_EQ(f.clears, 2);
-    EXPECT_EQ(f.reads, 2);
+    EXPECT_EQ(f.written(), std::vector<Time>{edited});
+    EXPECT_EQ(f.clears(), 2);
+    EXPECT_EQ(f.reads(), 2);
     EXPECT_EQ(f.fixed_records, 2);
     EXPECT_EQ(f.fixed_cells[2], (Cell{0x71AA, 0x0108, "19"}));
     // After the restart the first edit line still shows the cursor's field, then the month.
@@ -296,9 +307,9 @@ TEST(SysCalendarScreen, ARefusedWriteKeepsEditing) {
     Time first = f.chip, second = f.chip;
     first[2] = 0x31;
     second[2] = 0x01;
-    EXPECT_EQ(f.written, (std::vector<Time>{first, second}));
-    EXPECT_EQ(f.clears, 1);
-    EXPECT_EQ(f.reads, 1);
+    EXPECT_EQ(f.written(), (std::vector<Time>{first, second}));
+    EXPECT_EQ(f.clears(), 1);
+    EXPECT_EQ(f.reads(), 1);
     EXPECT_EQ(f.time(), second);
     EXPECT_EQ(f.m.read16(EDIT_FIELD), DAY);
     EXPECT_EQ(f.edit_lines.back(), edit_line(second, DAY));
@@ -308,8 +319,8 @@ TEST(SysCalendarScreen, ButtonCLeavesWithoutWritingAndWinsOverD) {
     CalendarFixture f;
     f.frames_in = {{0, 0}, {0, KEY_B}, {KEY_C | KEY_D, 0}};
     ASSERT_TRUE(f.run());
-    EXPECT_TRUE(f.written.empty());
-    EXPECT_EQ(f.frames, 3);
+    EXPECT_TRUE(f.written().empty());
+    EXPECT_EQ(f.frames(), 3);
     EXPECT_EQ(f.m.read8(CALENDAR_TIME + 1), 0x11);  // the edit stays in work RAM only
 }
 

@@ -1,6 +1,6 @@
 // The backup restore run from its start for behaviour tests: the test plays the frame wait and
 // the vertical blank (inputs in, pending records taken); the controller set-up, the text-layer
-// clear and the message-list engine are stand-ins that record their calls.
+// clear and the message-list engine are stand-ins on the shared record (game_services.h).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "card_backup_card.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace card_backup {
 
@@ -44,24 +45,31 @@ constexpr uint8_t NO_CARD = 0x30;
 
 struct RestoreRun {
     GameMachine m;
+    services::GameServices record{m};
     SignedCard card;
-    std::vector<RecordedCall> calls;
-    std::vector<std::vector<uint8_t>> engine_lists;  // each list the engine ran, as bytes
 
     explicit RestoreRun(uint16_t pages) : card(m, pages) {
-        auto record = [this](GameMachine& g) { calls.push_back({g.pc() & 0xFFFFFF, g.read32(g.a(7))}); };
-        m.stand_in(INIT_CONTROLLER_KINDS, record);
-        m.stand_in(VRAM_CLEAR_RUN, [record](GameMachine& g) {
-            record(g);
-            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        });
-        m.stand_in(RUN_MESSAGE_LIST, [this, record](GameMachine& g) {
-            record(g);
-            std::vector<uint8_t> list;
-            for (uint32_t a = MESSAGE_LIST; a < g.read32(MESSAGE_LIST_END); ++a) list.push_back(g.read8(a));
-            engine_lists.push_back(list);
-            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        });
+        record.stand_in(INIT_CONTROLLER_KINDS);
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
+        // The engine also sees where the list ends.
+        record.stand_in_taking_list_watching(RUN_MESSAGE_LIST, MESSAGE_LIST_END, 4);
+    }
+    RestoreRun(const RestoreRun&) = delete;
+    RestoreRun& operator=(const RestoreRun&) = delete;
+
+    // Where each call went and returned to.
+    std::vector<RecordedCall> calls() const { return record.recorded(); }
+    // Each list the engine ran, as bytes.
+    std::vector<std::vector<uint8_t>> engine_lists() const {
+        std::vector<std::vector<uint8_t>> lists;
+        for (const services::ServiceCall& c : record.calls_to(RUN_MESSAGE_LIST)) {
+            std::vector<uint8_t> bytes;
+            for (uint16_t word : c.list) bytes.insert(bytes.end(), {static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)});
+            const uint32_t end = c.watched32(MESSAGE_LIST_END);
+            bytes.resize(end > MESSAGE_LIST ? end - MESSAGE_LIST : 0);
+            lists.push_back(bytes);
+        }
+        return lists;
     }
 
     // From the jump of the power-on sequence to the first frame wait.
@@ -85,8 +93,7 @@ struct RestoreRun {
         start();
         ASSERT_EQ(frame(), PAGE_SCREEN);
         m.write16(RESTORE_PAGE, page);
-        calls.clear();
-        engine_lists.clear();
+        record.clear();
     }
     uint16_t page() { return m.read16(RESTORE_PAGE); }
 };

@@ -32,7 +32,7 @@ TEST(SysCardBackupRestore, StartClearsTheMachineAndShowsTheNoCardScreen) {
     r.m.write16(0x401FFE, 0x8765);
     r.start();
 
-    EXPECT_EQ(r.calls, (std::vector<RecordedCall>{{INIT_CONTROLLER_KINDS, 0xC1B5A6}, {VRAM_CLEAR_RUN, 0xC1B5EE}}));
+    EXPECT_EQ(r.calls(), (std::vector<RecordedCall>{{INIT_CONTROLLER_KINDS, 0xC1B5A6}, {VRAM_CLEAR_RUN, 0xC1B5EE}}));
     EXPECT_EQ(r.m.read32(r.m.a(7)), WAITING);
     for (uint32_t a : {0x100000u, 0x100004u, 0x100008u, 0x10000Cu, 0x108000u, 0x10F2FEu, 0x10FCD8u, 0x10FEEAu}) EXPECT_EQ(r.m.read32(a), 0u) << std::hex << a;
     EXPECT_EQ(r.m.read16(0x400000), 0);
@@ -78,26 +78,26 @@ TEST(SysCardBackupRestore, WaitsForASignedCardAndStartsAtPageZero) {
     RestoreRun r(3);
     r.card.set_detect(NO_CARD);
     r.start();
-    r.calls.clear();
+    r.record.clear();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.frame(), WAITING) << i;
     r.card.put16(PAGE_COUNT, 0);  // a card without pages is not taken either
     r.card.set_detect(0);
     EXPECT_EQ(r.frame(), WAITING);
-    EXPECT_TRUE(r.calls.empty());
+    EXPECT_TRUE(r.calls().empty());
     r.card.put16(PAGE_COUNT, 3);
     r.m.write16(RESTORE_PAGE, 2);
     EXPECT_EQ(r.frame(), PAGE_SCREEN);
     EXPECT_EQ(r.page(), 0);
-    EXPECT_EQ(r.calls, (std::vector<RecordedCall>{{VRAM_CLEAR_RUN, 0xC1B61C}}));
+    EXPECT_EQ(r.calls(), (std::vector<RecordedCall>{{VRAM_CLEAR_RUN, 0xC1B61C}}));
 }
 
 TEST(SysCardBackupRestore, EachPageScreenFrameDrawsAndChecksTheCard) {
     RestoreRun r(3);
     r.to_page(1);
     EXPECT_EQ(r.frame(), PAGE_SCREEN);
-    EXPECT_EQ(r.calls, (std::vector<RecordedCall>{{RUN_MESSAGE_LIST, 0xC1B6AA}}));
-    ASSERT_EQ(r.engine_lists.size(), 1u);
-    EXPECT_EQ(r.engine_lists[0].size(), 18u);  // the page screen and its digit
+    EXPECT_EQ(r.calls(), (std::vector<RecordedCall>{{RUN_MESSAGE_LIST, 0xC1B6AA}}));
+    ASSERT_EQ(r.engine_lists().size(), 1u);
+    EXPECT_EQ(r.engine_lists()[0].size(), 18u);  // the page screen and its digit
     EXPECT_EQ(r.m.read32(MESSAGE_LIST), 0u);  // the slot lines wait for the vertical blank
     EXPECT_EQ(r.page(), 1);
 }
@@ -133,7 +133,7 @@ TEST(SysCardBackupRestore, UpAndDownStepThroughThePagesAndWrap) {
         const bool stepped = (c.pressed & (UP | DOWN)) != 0;
         std::vector<RecordedCall> expected{{RUN_MESSAGE_LIST, 0xC1B6AA}};
         if (stepped) expected.push_back({VRAM_CLEAR_RUN, 0xC1B66E});
-        EXPECT_EQ(r.calls, expected) << c.what;
+        EXPECT_EQ(r.calls(), expected) << c.what;
     }
 }
 
@@ -162,7 +162,7 @@ TEST(SysCardBackupRestore, TakingTheCardOutGoesBackToWaiting) {
     r.to_page(2);
     r.card.set_detect(0x20);
     EXPECT_EQ(r.frame(), WAITING);
-    EXPECT_EQ(r.calls, (std::vector<RecordedCall>{{RUN_MESSAGE_LIST, 0xC1B6AA}, {VRAM_CLEAR_RUN, 0xC1B5EE}}));
+    EXPECT_EQ(r.calls(), (std::vector<RecordedCall>{{RUN_MESSAGE_LIST, 0xC1B6AA}, {VRAM_CLEAR_RUN, 0xC1B5EE}}));
     EXPECT_EQ(r.m.read32(MESSAGE_LIST), NO_CARD_SCREEN);
     EXPECT_EQ(r.m.read32(MESSAGE_LIST_END), MESSAGE_LIST + 4);
     EXPECT_EQ(r.m.read8(MESSAGE_LIST_LOCK), 0);
@@ -199,11 +199,11 @@ TEST(SysCardBackupRestore, RestoreCopiesThePageShownAndHalts) {
     r.m.a(7) += 4;
     ASSERT_TRUE(r.m.run_until(HALT_LOOP, 3'000'000));
 
-    EXPECT_EQ(r.calls, (std::vector<RecordedCall>{{RUN_MESSAGE_LIST, 0xC1B6AA}, {RUN_MESSAGE_LIST, HALT_LOOP}}));
+    EXPECT_EQ(r.calls(), (std::vector<RecordedCall>{{RUN_MESSAGE_LIST, 0xC1B6AA}, {RUN_MESSAGE_LIST, HALT_LOOP}}));
     // The closing message goes after the page's slot lines, which were still pending: a zero
     // long, the text address, two lines of 30 bytes and the group's end word.
-    ASSERT_EQ(r.engine_lists.size(), 2u);
-    const std::vector<uint8_t>& closing = r.engine_lists[1];
+    ASSERT_EQ(r.engine_lists().size(), 2u);
+    const std::vector<uint8_t> closing = r.engine_lists()[1];
     ASSERT_EQ(closing.size(), 4u + 4 + 2 * 30 + 2 + 4);
     EXPECT_EQ(std::vector<uint8_t>(closing.end() - 4, closing.end()), (std::vector<uint8_t>{0x00, 0xC1, 0xB8, 0x5A}));
     EXPECT_EQ(std::vector<uint8_t>(closing.begin() + 14, closing.begin() + 18), (std::vector<uint8_t>{'S', 'L', 'O', 'T'}));
@@ -243,7 +243,7 @@ TEST(SysCardBackupRestore, RestoreCopiesThePageShownAndHalts) {
     EXPECT_FALSE(r.m.run_until(0xFFFFFE, 50'000));
     EXPECT_GE(r.m.pc() & 0xFFFFFF, HALT_LOOP);
     EXPECT_LT(r.m.pc() & 0xFFFFFF, COPY_WORDS);
-    EXPECT_EQ(r.calls.size(), 2u);
+    EXPECT_EQ(r.calls().size(), 2u);
 }
 
 // The word copier alone: D7.l words, a watchdog byte before each, both pointers advanced. A

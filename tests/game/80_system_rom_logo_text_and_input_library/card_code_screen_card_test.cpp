@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 #include "page_override.h"
 
 namespace {
@@ -50,15 +51,19 @@ void put_word(Bytes& b, uint32_t at, uint16_t w) {
 
 struct CardInSlot {
     GameMachine m;
+    services::GameServices record{m};
     Bytes slot_status = Bytes(PAGE, 0);  // bits 4-5 of $380000 clear: a card in the slot
     Bytes first = Bytes(PAGE, 0x77), second = Bytes(PAGE, 0x77), fixed = Bytes(PAGE, 0);
     std::unique_ptr<PageOverride> status_page, card_low, card_high;
     uint8_t answer = 1, status = 0x10;
-    uint8_t command_seen = 0;
-    uint32_t buffer_seen = 0;
-    uint16_t size_seen = 0xFFFF;
-    int card_commands = 0;
     std::vector<uint32_t> records;
+
+    int card_commands() const { return record.count(CARD_COMMAND_SERVICE); }
+    // The command, buffer and size at the last card command (0, 0 and $FFFF without one).
+    uint8_t command_seen() const { return card_commands() ? last_command().watched8(CARD_COMMAND) : 0; }
+    uint32_t buffer_seen() const { return card_commands() ? last_command().watched32(CARD_BUFFER) : 0; }
+    uint16_t size_seen() const { return card_commands() ? last_command().watched16(CARD_SIZE) : 0xFFFF; }
+    services::ServiceCall last_command() const { return record.calls_to(CARD_COMMAND_SERVICE).back(); }
 
     CardInSlot(uint8_t region, SecondPage second_page) {
         m.a(5) = SYS_A5;
@@ -72,17 +77,15 @@ struct CardInSlot {
         m.write8(CARD_COMMAND, 0xEE);  // the screen sets all three
         m.write32(CARD_BUFFER, 0xEEEEEEEE);
         m.write16(CARD_SIZE, 0xEEEE);
-        m.stand_in(VRAM_CLEAR_RUN, [](GameMachine& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
-        m.stand_in(CARD_COMMAND_SERVICE, [this](GameMachine& g) {
-            ++card_commands;
-            command_seen = g.read8(CARD_COMMAND);
-            buffer_seen = g.read32(CARD_BUFFER);
-            size_seen = g.read16(CARD_SIZE);
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
+        // The card sees the command block (the command byte to card_size).
+        record.stand_in_watching(CARD_COMMAND_SERVICE, CARD_COMMAND, CARD_SIZE + 2 - CARD_COMMAND,
+                                 [this](services::ServiceContext& g) {
             g.write8(CARD_ANSWER, answer);
             g.write8(CARD_STATUS, status);
         });
         int frame = 0;
-        m.stand_in(WAIT_FRAME, [this, frame](GameMachine& g) mutable {
+        record.stand_in(WAIT_FRAME, [this, frame](services::ServiceContext& g) mutable {
             // The addressed records but the screen record; a digit record (a null entry, four
             // digits of 8 bytes and the end word) is skipped.
             for (uint32_t at = MESSAGE_LIST; at < g.read32(MESSAGE_LIST_END);) {
@@ -122,10 +125,10 @@ TEST(SysCardCodeScreenWithCard, AGoodCardIsTestedAndGetsTheHeaderAndTheCode) {
         PageOverride third(0x82, beyond.data(), beyond.data()), fourth(0x83, beyond.data() + PAGE, beyond.data() + PAGE);
         ASSERT_TRUE(f.run());
         EXPECT_EQ(beyond, Bytes(2 * PAGE, 0x77));
-        EXPECT_EQ(f.card_commands, 1);
-        EXPECT_EQ(f.command_seen, 5);
-        EXPECT_EQ(f.buffer_seen, 0x0010F300u);
-        EXPECT_EQ(f.size_seen, 0);
+        EXPECT_EQ(f.card_commands(), 1);
+        EXPECT_EQ(f.command_seen(), 5);
+        EXPECT_EQ(f.buffer_seen(), 0x0010F300u);
+        EXPECT_EQ(f.size_seen(), 0);
         // Every long of the test area holds its own address, then the header and the code.
         Bytes low(PAGE), high(PAGE);
         for (uint32_t at = 0; at < PAGE; at += 4) {

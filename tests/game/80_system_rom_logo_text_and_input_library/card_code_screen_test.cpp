@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace {
 
@@ -41,11 +42,11 @@ constexpr uint8_t LEFT = 0x04, RIGHT = 0x08, KEY_A = 0x10, KEY_B = 0x20, KEY_C =
 
 struct CardCodeFixture {
     GameMachine m;
+    services::GameServices record{m};
     std::vector<uint8_t> presses;          // newly pressed controls, one byte per frame
     std::vector<uint32_t> list_entries;    // the addressed records queued, in order
     std::string shown;                     // the digits of the last digit record
     int highlighted = -1;                  // the digit drawn in palette 1
-    int frames = 0, clears = 0, card_commands = 0;
     int frames_after_message = 0;
     uint8_t answer = 0, status = 0xFF;     // what the card command leaves
 
@@ -53,22 +54,22 @@ struct CardCodeFixture {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
         m.patch_rom(ROM_REGION_WORD, {static_cast<uint16_t>((m.read16(ROM_REGION_WORD) & 0xFF00) | region)});
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
-            ++clears;
-            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        });
-        m.stand_in(CARD_COMMAND_SERVICE, [this](GameMachine& g) {
-            ++card_commands;
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
+        record.stand_in(CARD_COMMAND_SERVICE, [this](services::ServiceContext& g) {
             g.write8(CARD_ANSWER, answer);
             g.write8(CARD_STATUS, status);
         });
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
-            read_list(g);
+        record.stand_in(WAIT_FRAME, [this](services::ServiceContext& g) {
+            read_list(g.m);
             if (!list_entries.empty() && is_message(list_entries.back())) ++frames_after_message;
-            g.write8(P1_PRESSED_COPY, frames < static_cast<int>(presses.size()) ? presses[frames] : 0);
-            ++frames;
+            const int frame = frames() - 1;  // this one's number
+            g.write8(P1_PRESSED_COPY, frame < static_cast<int>(presses.size()) ? presses[frame] : 0);
         });
     }
+
+    int frames() const { return record.count(WAIT_FRAME); }
+    int clears() const { return record.count(VRAM_CLEAR_RUN); }
+    int card_commands() const { return record.count(CARD_COMMAND_SERVICE); }
 
     static bool is_message(uint32_t record) {
         for (int r = 0; r < 2; ++r)
@@ -126,13 +127,13 @@ TEST(SysCardCodeScreen, OpensWithTheStoredCodeAndTheCursorOnTheFirstDigit) {
         f.m.write32(CODE_CURSOR, 0xFFFFFFFF);
         f.presses = {0, KEY_C};
         ASSERT_TRUE(f.run());
-        EXPECT_EQ(f.clears, 1);
+        EXPECT_EQ(f.clears(), 1);
         EXPECT_EQ(f.m.read32(0x400022), 0x0E000000u);  // palette 1: colour 1 red, colour 2 black
         EXPECT_EQ(f.list_entries, (std::vector<uint32_t>{SCREEN_RECORD[region]}));
         EXPECT_EQ(f.shown, "1239");
         EXPECT_EQ(f.highlighted, 0);
         EXPECT_EQ(f.m.read32(CODE_CURSOR), 0u);  // the word after the cursor is cleared too
-        EXPECT_EQ(f.frames, 2);
+        EXPECT_EQ(f.frames(), 2);
         EXPECT_EQ(f.m.read8(MENU_ACTIVE), 0);
         EXPECT_EQ(f.m.read16(BACKUP_CARD_CODE_MARK), 0x1234);
     }
@@ -171,7 +172,7 @@ TEST(SysCardCodeScreen, KeysChangeTheDigitUnderTheCursorOrMoveIt) {
         EXPECT_EQ(f.shown, c.shown);
         EXPECT_EQ(f.highlighted, c.cursor);
         EXPECT_EQ(f.m.read16(CODE_CURSOR), c.cursor);
-        EXPECT_EQ(f.frames, static_cast<int>(f.presses.size()));
+        EXPECT_EQ(f.frames(), static_cast<int>(f.presses.size()));
         EXPECT_EQ(f.m.read32(BACKUP_CARD_CODE), c.start) << "C leaves without storing";
     }
 }
@@ -184,7 +185,7 @@ TEST(SysCardCodeScreen, ButtonCWinsOverButtonD) {
     EXPECT_EQ(f.m.read32(BACKUP_CARD_CODE), 0x01020304u);
     EXPECT_EQ(f.m.read16(BACKUP_CARD_CODE_MARK), 0x1234);
     EXPECT_EQ(f.m.read8(MENU_ACTIVE), 0);
-    EXPECT_EQ(f.frames, 2);
+    EXPECT_EQ(f.frames(), 2);
 }
 
 TEST(SysCardCodeScreen, ButtonDWithTheSlotEmptyStoresTheCodeAndShowsSuccess) {
@@ -194,14 +195,14 @@ TEST(SysCardCodeScreen, ButtonDWithTheSlotEmptyStoresTheCodeAndShowsSuccess) {
         f.set_backup_code(0xF0F0F0F0);  // after a backup-RAM reset: shows 0000
         f.presses = {0, RIGHT, KEY_B, KEY_D};
         ASSERT_TRUE(f.run());
-        EXPECT_EQ(f.card_commands, 0);
+        EXPECT_EQ(f.card_commands(), 0);
         EXPECT_EQ(f.shown, "0900");
         EXPECT_EQ(f.m.read32(BACKUP_CARD_CODE), 0x00090000u);
         EXPECT_EQ(f.m.read16(BACKUP_CARD_CODE_MARK), 0xFFFF);
         EXPECT_EQ(f.m.read8(MENU_ACTIVE), 1);
         EXPECT_EQ(f.list_entries, (std::vector<uint32_t>{SCREEN_RECORD[region], SUCCESS_RECORD[region]}));
         EXPECT_EQ(f.frames_after_message, 181);
-        EXPECT_EQ(f.frames, 4 + 181);
+        EXPECT_EQ(f.frames(), 4 + 181);
         // Backup RAM is left writable.
         f.m.write8(BACKUP_CARD_CODE, 0x55);
         EXPECT_EQ(f.m.read8(BACKUP_CARD_CODE), 0x55);

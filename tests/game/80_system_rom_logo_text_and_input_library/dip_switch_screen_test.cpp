@@ -11,6 +11,7 @@
 #include "page_override.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace {
 
@@ -65,12 +66,8 @@ struct SwitchFixture {
         m.patch_rom(SWITCH_GROUP_TABLE, two_group_table());
         // After the ROM patch, which maps the bus again. Writes still reach the watchdog.
         reads = std::make_unique<PageOverride>(0x30, port.data(), nullptr);
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
-            ++clears;
-            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        });
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
-            ++frames;
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
+        record.stand_in(WAIT_FRAME, [this](services::ServiceContext& g) {
             // Each frame: the switches as they now stand, then the keys newly pressed.
             uint8_t keys = BUTTON_C;
             if (!script.empty()) {
@@ -84,17 +81,15 @@ struct SwitchFixture {
     // DIP_SWITCHES is the odd byte at $300001; a 0 bit is a switch that is on.
     void dip_switches(uint8_t value) { port[1] = value; }
 
-    std::vector<uint16_t> queued_words() {
-        std::vector<uint16_t> words;
-        for (uint32_t at = MESSAGE_LIST; at < m.read32(MESSAGE_LIST_END); at += 2) words.push_back(m.read16(at));
-        return words;
-    }
+    std::vector<uint16_t> queued_words() const { return services::message_list(m); }
+    int clears() const { return record.count(VRAM_CLEAR_RUN); }
+    int frames() const { return record.count(WAIT_FRAME); }
 
     GameMachine m;
+    services::GameServices record{m};
     std::vector<uint8_t> port;
     std::unique_ptr<PageOverride> reads;
     std::deque<std::pair<uint8_t, uint8_t>> script;
-    int clears = 0, frames = 0;
 };
 
 void append_long(std::vector<uint16_t>& words, uint32_t value) {
@@ -125,7 +120,7 @@ TEST(SysRestartItem, SwitchOneOffRestartsAtOnceWithoutDrawing) {
         f.dip_switches(switches);
         f.m.pc() = RESTART_ITEM;
         ASSERT_TRUE(f.m.run_until(COLD_START, 100'000));
-        EXPECT_EQ(f.clears, 0);
+        EXPECT_EQ(f.clears(), 0);
         EXPECT_EQ(f.m.read32(MESSAGE_LIST_END), MESSAGE_LIST) << "nothing queued";
     }
 }
@@ -135,8 +130,8 @@ TEST(SysRestartItem, SwitchOneOnShowsTheMessageAndWaitsUntilItIsTurnedOff) {
     f.dip_switches(0xFE);
     f.m.pc() = RESTART_ITEM;
     EXPECT_FALSE(f.m.run_until(COLD_START, 200'000)) << "held while switch 1 is on";
-    EXPECT_EQ(f.clears, 1);
-    EXPECT_EQ(f.frames, 0) << "no frame waits inside the switch wait";
+    EXPECT_EQ(f.clears(), 1);
+    EXPECT_EQ(f.frames(), 0) << "no frame waits inside the switch wait";
     std::vector<uint16_t> expected;
     append_long(expected, RESTART_MESSAGE);
     EXPECT_EQ(f.queued_words(), expected);
@@ -144,7 +139,7 @@ TEST(SysRestartItem, SwitchOneOnShowsTheMessageAndWaitsUntilItIsTurnedOff) {
 
     f.dip_switches(0xFF);
     ASSERT_TRUE(f.m.run_until(COLD_START, 100'000));
-    EXPECT_EQ(f.clears, 1);
+    EXPECT_EQ(f.clears(), 1);
 }
 
 TEST(SysDipSwitchDraw, ShowsEachGroupsSwitchesAndTheMatchingSettingsText) {
@@ -194,8 +189,8 @@ TEST(SysDipSwitchScreen, DrawsOnEntryAndAgainOnlyWhenASwitchChanges) {
     f.dip_switches(0xFF);
     f.script = {{0xFF, 0}, {0xFE, 0}, {0xFE, 0}, {0x7E, 0}, {0x7E, BUTTON_C}};
     ASSERT_TRUE(f.m.call(DIP_SWITCH_SCREEN, 1'000'000));
-    EXPECT_EQ(f.clears, 1);
-    EXPECT_EQ(f.frames, 5);
+    EXPECT_EQ(f.clears(), 1);
+    EXPECT_EQ(f.frames(), 5);
     EXPECT_EQ(f.m.read8(DIP_SHOWN_STATE), 0x81);
     EXPECT_EQ(f.m.read8(MESSAGE_LIST_LOCK), 0);
     std::vector<uint16_t> expected;
@@ -212,7 +207,7 @@ TEST(SysDipSwitchScreen, ButtonCOnTheFirstFrameReturnsToTheMenu) {
     f.dip_switches(0xFD);
     f.script = {{0xFD, BUTTON_C}};
     ASSERT_TRUE(f.m.call(DIP_SWITCH_SCREEN, 1'000'000));
-    EXPECT_EQ(f.frames, 1);
+    EXPECT_EQ(f.frames(), 1);
     EXPECT_EQ(f.m.read8(DIP_SHOWN_STATE), 0x02);
     std::vector<uint16_t> expected;
     append_long(expected, SWITCH_SCREEN_RECORD);

@@ -13,6 +13,7 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "game_services.h"
 #include "machine/bus.h"
 
 namespace {
@@ -60,60 +61,73 @@ struct MenuFixture {
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
         m.patch_rom(HANDLER_TABLE, table_words(HANDLERS));
         m.patch_rom(DRAWER_TABLE, table_words(DRAWERS));
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
-            log.push_back("clear");
-            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        });
-        m.stand_in(RUN_MESSAGE_LIST, [this](GameMachine& g) {
-            log.push_back("list");
-            lists.push_back(take_list(g));
-        });
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
-            log.push_back("frame");
-            frame_lists.push_back(take_list(g));  // the vertical blank walks the list
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
+        record.stand_in_taking_list(RUN_MESSAGE_LIST);
+        // The vertical blank walks the list.
+        record.stand_in_taking_list(WAIT_FRAME, [this](services::ServiceContext& g) {
             g.write8(P1_INPUT_PRESSED, script.empty() ? BUTTON_C : script.front());
             if (!script.empty()) script.pop_front();
         });
         for (int item = 0; item < 5; ++item) {
-            // The coin handler serves items 0 and 1 and names the item by the cursor.
+            // The coin handler serves items 0 and 1 and names the item by the cursor. Handlers and
+            // drawers see the cursor and the column.
             if (item != 1)
-                m.stand_in(HANDLERS[item], [this](GameMachine& g) {
-                    log.push_back("handle" + std::to_string(g.read16(MENU_CURSOR)));
-                    if (on_handle) on_handle(g);
-                });
-            if (!real_drawers)
-                m.stand_in(DRAWERS[item], [this, item](GameMachine& g) {
-                drawn_with_a4.push_back(g.a(4));
-                log.push_back("draw" + std::to_string(item) + " c" + std::to_string(g.read8(MENU_COLUMN)) + " k" +
-                              std::to_string(g.read16(MENU_CURSOR)));
-            });
+                record.stand_in_watching(HANDLERS[item], MENU_CURSOR, MENU_COLUMN + 1 - MENU_CURSOR,
+                                         [this](services::ServiceContext& g) {
+                                             if (on_handle) on_handle(g.m);
+                                         });
+            if (!real_drawers) record.stand_in_watching(DRAWERS[item], MENU_CURSOR, MENU_COLUMN + 1 - MENU_CURSOR);
         }
     }
-    // The list words queued since the last look, and the list emptied as the engine does.
-    static std::vector<uint16_t> take_list(GameMachine& g) {
-        std::vector<uint16_t> words;
-        for (uint32_t at = MESSAGE_LIST; at < g.read32(MESSAGE_LIST_END); at += 2) words.push_back(g.read16(at));
-        g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        return words;
-    }
+    MenuFixture(const MenuFixture&) = delete;
+    MenuFixture& operator=(const MenuFixture&) = delete;
+
     void run() { ASSERT_TRUE(m.call(SETTINGS_MENU, 2'000'000)); }
+    // What happened, one line a call: "clear", "list", "frame", "handle<cursor>",
+    // "draw<item> c<column> k<cursor>".
+    std::vector<std::string> log() const {
+        std::vector<std::string> out;
+        for (const services::ServiceCall& c : record.calls()) {
+            if (c.routine == VRAM_CLEAR_RUN) out.push_back("clear");
+            if (c.routine == RUN_MESSAGE_LIST) out.push_back("list");
+            if (c.routine == WAIT_FRAME) out.push_back("frame");
+            for (int item : {0, 2, 3, 4}) {
+                if (c.routine == HANDLERS[item]) out.push_back("handle" + std::to_string(c.watched16(MENU_CURSOR)));
+            }
+            for (int item = 0; item < 5; ++item) {
+                if (c.routine == DRAWERS[item])
+                    out.push_back("draw" + std::to_string(item) + " c" + std::to_string(c.watched8(MENU_COLUMN)) + " k" +
+                                  std::to_string(c.watched16(MENU_CURSOR)));
+            }
+        }
+        return out;
+    }
     // The log from the first frame on (the drawing at entry left out).
     std::vector<std::string> frames_log() const {
         std::vector<std::string> out;
         bool seen = false;
-        for (const auto& e : log) {
+        for (const auto& e : log()) {
             seen = seen || e == "frame";
             if (seen) out.push_back(e);
         }
         return out;
     }
+    // The list words that each engine call and each frame wait found.
+    std::vector<std::vector<uint16_t>> lists() const { return record.lists(RUN_MESSAGE_LIST); }
+    std::vector<std::vector<uint16_t>> frame_lists() const { return record.lists(WAIT_FRAME); }
+    // A4 at each drawer.
+    std::vector<uint32_t> drawn_with_a4() const {
+        std::vector<uint32_t> found;
+        for (const services::ServiceCall& c : record.calls()) {
+            for (uint32_t drawer : DRAWERS)
+                if (c.routine == drawer) found.push_back(c.a(4));
+        }
+        return found;
+    }
 
     GameMachine m;
+    services::GameServices record{m};
     std::deque<uint8_t> script;
-    std::vector<std::string> log;
-    std::vector<std::vector<uint16_t>> lists;
-    std::vector<std::vector<uint16_t>> frame_lists;
-    std::vector<uint32_t> drawn_with_a4;
     std::function<void(GameMachine&)> on_handle;
 };
 
@@ -136,15 +150,15 @@ TEST(SysSettingsMenu, EntryDrawsEveryItemOnceUnhighlightedThenTheMarkOnItemZero)
         "draw0 c2 k0", "list", "draw1 c2 k1", "list", "draw2 c2 k2", "list", "draw3 c2 k3", "list", "draw4 c2 k4", "list",
         "draw0 c0 k0", "draw1 c0 k0",  // the coin lines again, so the highlight shows on item 0
         "frame"};
-    EXPECT_EQ(f.log, expected);
+    EXPECT_EQ(f.log(), expected);
     // The engine's first call finds the page record, then nothing (the drawers are stand-ins).
-    ASSERT_EQ(f.lists.size(), 5u);
-    EXPECT_EQ(f.lists[0], (std::vector<uint16_t>{0x00C1, 0xB450}));
-    EXPECT_EQ(f.lists[1], std::vector<uint16_t>{});
+    ASSERT_EQ(f.lists().size(), 5u);
+    EXPECT_EQ(f.lists()[0], (std::vector<uint16_t>{0x00C1, 0xB450}));
+    EXPECT_EQ(f.lists()[1], std::vector<uint16_t>{});
     // A4 is loaded after the first drawer, for the items' backup-RAM fields.
-    EXPECT_EQ(f.drawn_with_a4, (std::vector<uint32_t>{0, 0xD08000, 0xD08000, 0xD08000, 0xD08000, 0xD08000, 0xD08000}));
-    ASSERT_EQ(f.frame_lists.size(), 1u);
-    EXPECT_EQ(f.frame_lists[0], cursor_move_record(0, 0));
+    EXPECT_EQ(f.drawn_with_a4(), (std::vector<uint32_t>{0, 0xD08000, 0xD08000, 0xD08000, 0xD08000, 0xD08000, 0xD08000}));
+    ASSERT_EQ(f.frame_lists().size(), 1u);
+    EXPECT_EQ(f.frame_lists()[0], cursor_move_record(0, 0));
     EXPECT_EQ(f.m.read16(MENU_CURSOR), 0);
     EXPECT_EQ(f.m.read16(MENU_NEW_CURSOR), 0);
     EXPECT_EQ(f.m.read8(MENU_COLUMN), 0);
@@ -158,21 +172,21 @@ TEST(SysSettingsMenu, EntryHighlightsTheFirstValueOfTheItemZeroLine) {
     f.m.a(4) = 0xD08000;  // as the slot menu leaves it: the first drawer runs before the menu sets it
     for (uint32_t i = 0; i < 4; ++i) get_backup_ram()[(0xD0003A + i) & 0xFFFF] = static_cast<uint8_t>(2 + i);
     f.run();
-    ASSERT_EQ(f.frame_lists.size(), 1u);
+    ASSERT_EQ(f.frame_lists().size(), 1u);
     std::vector<uint16_t> expected = cursor_move_record(0, 0);
     // Line of slot 1 (row 8): "2" highlighted at column 15, "S" at 20, "3" at 22, "S" at 29.
     expected.insert(expected.end(), {0, 0, 0x0003, 0x71E8, 0x1108, 0x32FF, 0x0003, 0x7288, 0x0108, 0x53FF,
                                      0x0003, 0x72C8, 0x0108, 0x33FF, 0x0003, 0x73A8, 0x0108, 0x53FF, 0x0000});
     expected.insert(expected.end(), {0, 0, 0x0003, 0x71EB, 0x0108, 0x34FF, 0x0003, 0x728B, 0x0108, 0x53FF,
                                      0x0003, 0x72CB, 0x0108, 0x35FF, 0x0003, 0x73AB, 0x0108, 0x53FF, 0x0000});
-    EXPECT_EQ(f.frame_lists[0], expected);
+    EXPECT_EQ(f.frame_lists()[0], expected);
     // Each item was drawn once by the first drawing, with nothing highlighted; the engine found
     // the page record and then each item's records (the two switches and the timer by pointer).
-    ASSERT_EQ(f.lists.size(), 5u);
-    EXPECT_EQ(f.lists[0].size(), 2u + 19u);
-    EXPECT_EQ(f.lists[0][6], 0x0108) << "item 0's first value is not highlighted while drawing";
-    EXPECT_EQ(f.lists[2], (std::vector<uint16_t>{0x00C1, 0xB286}));
-    EXPECT_EQ(f.lists[4], (std::vector<uint16_t>{0x00C1, 0xB3CA}));
+    ASSERT_EQ(f.lists().size(), 5u);
+    EXPECT_EQ(f.lists()[0].size(), 2u + 19u);
+    EXPECT_EQ(f.lists()[0][6], 0x0108) << "item 0's first value is not highlighted while drawing";
+    EXPECT_EQ(f.lists()[2], (std::vector<uint16_t>{0x00C1, 0xB286}));
+    EXPECT_EQ(f.lists()[4], (std::vector<uint16_t>{0x00C1, 0xB3CA}));
 }
 
 struct CursorCase {
@@ -198,15 +212,15 @@ TEST(SysSettingsMenu, UpAndDownMoveTheCursorWithinTheFiveItems) {
         MenuFixture f;
         f.script = c.presses;
         f.run();
-        ASSERT_EQ(f.frame_lists.size(), c.presses.size() + 1);
+        ASSERT_EQ(f.frame_lists().size(), c.presses.size() + 1);
         std::vector<std::string> expected;
         for (size_t i = 0; i < c.moves.size(); ++i) {
             expected.push_back("frame");
             const auto [from, to] = c.moves[i];
             if (from < 0) {
-                EXPECT_EQ(f.frame_lists[i + 1], std::vector<uint16_t>{}) << "frame " << i + 1;
+                EXPECT_EQ(f.frame_lists()[i + 1], std::vector<uint16_t>{}) << "frame " << i + 1;
             } else {
-                EXPECT_EQ(f.frame_lists[i + 1], cursor_move_record(from, to)) << "frame " << i + 1;
+                EXPECT_EQ(f.frame_lists()[i + 1], cursor_move_record(from, to)) << "frame " << i + 1;
                 for (const auto& e : move_log(to)) expected.push_back(e);
             }
         }
@@ -260,7 +274,7 @@ TEST(SysSettingsMenu, DrawItemJumpsToTheDrawerOfTheCursorsItem) {
         f.m.write16(MENU_CURSOR, item);
         f.m.write8(MENU_COLUMN, 2);
         ASSERT_TRUE(f.m.call(DRAW_ITEM));
-        EXPECT_EQ(f.log, std::vector<std::string>{"draw" + std::to_string(item) + " c2 k" + std::to_string(item)});
+        EXPECT_EQ(f.log(), std::vector<std::string>{"draw" + std::to_string(item) + " c2 k" + std::to_string(item)});
     }
 }
 
@@ -285,7 +299,7 @@ TEST(SysSettingsMenu, MoveCursorErasesTheOldMarkAndTakesTheNewCursor) {
     f.m.write16(MENU_CURSOR, 3);
     f.m.write16(MENU_NEW_CURSOR, 2);
     ASSERT_TRUE(f.m.call(MOVE_CURSOR));
-    EXPECT_EQ(MenuFixture::take_list(f.m), cursor_move_record(3, 2));
+    EXPECT_EQ(services::message_list(f.m), cursor_move_record(3, 2));
     EXPECT_EQ(f.m.read16(MENU_CURSOR), 2);
     EXPECT_EQ(f.m.read8(MESSAGE_LIST_LOCK), 0);
 }

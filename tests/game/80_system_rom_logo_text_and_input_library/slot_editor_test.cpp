@@ -3,7 +3,8 @@
 // of titles, the cursor that stops at both ends and turns pages of eight, left/right on a time,
 // the value steps of A and B for every kind of setting, and C, which stores all sixteen values.
 // The screen clear, the message-list engine, the frame wait and the value drawer are stand-ins
-// that record what the editor hands them; the cursor mark is the real routine.
+// on the shared record (game_services.h), which keeps what the editor hands them; the cursor mark
+// is the real routine.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "game_services.h"
 #include "machine/bus.h"
 
 namespace {
@@ -105,21 +107,18 @@ protected:
     void SetUp() override {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
-            ++screen_clears;
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) {
             g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
             g.d(0) = (g.d(0) & 0xFFFF0000u) | 0x0020;
             g.d(7) |= 0xFFFF;
             g.a(1) = 0x3C0002;
         });
-        m.stand_in(RUN_MESSAGE_LIST, [this](GameMachine& g) {
+        record.stand_in_taking_list(RUN_MESSAGE_LIST, [](services::ServiceContext& g) {
             EXPECT_EQ(g.read8(MESSAGE_LIST_LOCK), 0);
-            runs.push_back(take_list(g));
-            clobber(g);
+            clobber(g.m);
         });
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
+        record.stand_in_taking_list(WAIT_FRAME, [this](services::ServiceContext& g) {
             EXPECT_EQ(g.read8(MESSAGE_LIST_LOCK), 0);
-            frames.push_back(take_list(g));
             Frame f{BUTTON_C, 0};  // once the script is done, C leaves
             if (!inputs.empty()) {
                 f = inputs.front();
@@ -128,9 +127,9 @@ protected:
             g.write8(P1_PRESSED, f.pressed);
             g.write8(P1_REPEAT, f.repeat);
         });
-        // The drawer keeps A1, A4, A5, D3, D4, D7 and changes the others (as the real one does).
-        m.stand_in(DRAW_VALUE, [this](GameMachine& g) {
-            drawn.push_back(g.read16(CURSOR));
+        // The drawer keeps A1, A4, A5, D3, D4, D7 and changes the others (as the real one does);
+        // it sees the cursor.
+        record.stand_in_watching(DRAW_VALUE, CURSOR, 2, [](services::ServiceContext& g) {
             for (int n : {0, 1, 2, 5, 6}) g.d(n) = 0xD7A00000u + 0x111u * n;
             for (int n : {0, 2, 3, 6}) g.a(n) = 0x00DD0000u + 0x100u * n;
         });
@@ -142,12 +141,11 @@ protected:
         g.a(6) = 0x00ABC600u;
     }
 
-    static std::vector<uint16_t> take_list(GameMachine& g) {
-        std::vector<uint16_t> words;
-        for (uint32_t at = MESSAGE_LIST; at < g.read32(MESSAGE_LIST_END); at += 2) words.push_back(g.read16(at));
-        g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        return words;
-    }
+    // The lists the engine and the frame waits took, the screen clears, the cursor at each value drawn.
+    std::vector<std::vector<uint16_t>> runs() const { return record.lists(RUN_MESSAGE_LIST); }
+    std::vector<std::vector<uint16_t>> frames() const { return record.lists(WAIT_FRAME); }
+    int screen_clears() const { return record.count(VRAM_CLEAR_RUN); }
+    std::vector<uint16_t> drawn() const { return record.watched16(DRAW_VALUE, CURSOR); }
 
     // The cartridge of the chosen region names `declaration`; slot row 2 (slot 3, block 5) is open.
     void install(const Declaration& declaration, uint8_t region = 1) {
@@ -218,12 +216,9 @@ protected:
     }
 
     GameMachine m;
+    services::GameServices record{m};
     std::deque<Frame> inputs;
     std::string name;
-    int screen_clears = 0;
-    std::vector<std::vector<uint16_t>> runs;
-    std::vector<std::vector<uint16_t>> frames;
-    std::vector<uint16_t> drawn;
 };
 
 TEST_F(SlotEditorTest, DeclarationBuildsTheItemTableOfThePresentSettings) {
@@ -246,12 +241,12 @@ TEST_F(SlotEditorTest, DeclarationBuildsTheItemTableOfThePresentSettings) {
     EXPECT_EQ(m.read8(TEXTS + 120), 0);  // nothing beyond the declared texts
     EXPECT_EQ(m.read32(EDITOR_ROW), ROWS + 20);
     // The titles: setting 3 is text 0, the choices' titles texts 1, 4 and 8.
-    EXPECT_EQ(screen_clears, 1);
-    ASSERT_EQ(runs.size(), 1u);  // fewer than eight values: no second run
-    EXPECT_EQ(runs[0], page_words({0, 1, 4, 8}));
-    EXPECT_EQ(drawn, (std::vector<uint16_t>{0, 1, 2, 3}));
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0], cursor_words(0, 0));
+    EXPECT_EQ(screen_clears(), 1);
+    ASSERT_EQ(runs().size(), 1u);  // fewer than eight values: no second run
+    EXPECT_EQ(runs()[0], page_words({0, 1, 4, 8}));
+    EXPECT_EQ(drawn(), (std::vector<uint16_t>{0, 1, 2, 3}));
+    ASSERT_EQ(frames().size(), 1u);
+    EXPECT_EQ(frames()[0], cursor_words(0, 0));
 }
 
 TEST_F(SlotEditorTest, EveryKindPresentGivesTheFixedNumbersAndOffsets) {
@@ -269,8 +264,8 @@ TEST_F(SlotEditorTest, EveryKindPresentGivesTheFixedNumbersAndOffsets) {
         EXPECT_EQ(m.read16(ITEMS + 4 * i), items[i][0]) << i;
         EXPECT_EQ(m.read16(ITEMS + 4 * i + 2), items[i][1]) << i;
     }
-    ASSERT_FALSE(runs.empty());
-    EXPECT_EQ(runs[0], page_words({0, 1, 2, 3, 4}));
+    ASSERT_FALSE(runs().empty());
+    EXPECT_EQ(runs()[0], page_words({0, 1, 2, 3, 4}));
 }
 
 TEST_F(SlotEditorTest, TheTenthChoiceSettingIsTheLastOneRead) {
@@ -290,12 +285,12 @@ TEST_F(SlotEditorTest, NoSettingDeclaredGivesAnEmptyPage) {
     install(Declaration{});
     run_editor({{DOWN, 0}, {UP, 0}});
     EXPECT_EQ(m.read16(ITEM_COUNT), 0);
-    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(runs().size(), 1u);
     std::vector<uint16_t> w{0, 0, 0x0003, 0x7144, 0x0108};
     for (uint16_t x : words_of(name)) w.push_back(x);
     w.insert(w.end(), {0xFF00, 0x0000});
-    EXPECT_EQ(runs[0], w);
-    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(runs()[0], w);
+    EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(SlotEditorTest, SavedValuesAreLoadedAndCStoresAllSixteenBack) {
@@ -335,42 +330,42 @@ protected:
 TEST_F(SlotEditorPagesTest, DownOnTheEighthSettingShowsTheSecondPage) {
     run_editor({{DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}});
     EXPECT_EQ(m.read16(ITEM_COUNT), 12);
-    EXPECT_EQ(screen_clears, 2);
-    ASSERT_EQ(runs.size(), 3u);  // the first page and its eight values, the second page
+    EXPECT_EQ(screen_clears(), 2);
+    ASSERT_EQ(runs().size(), 3u);  // the first page and its eight values, the second page
     // Texts: counts 0, 1; choice k (0-9) title at 2 + 2k.
-    EXPECT_EQ(runs[0], page_words({0, 1, 2, 4, 6, 8, 10, 12}));
-    EXPECT_EQ(runs[2], page_words({14, 16, 18, 20}));
+    EXPECT_EQ(runs()[0], page_words({0, 1, 2, 4, 6, 8, 10, 12}));
+    EXPECT_EQ(runs()[2], page_words({14, 16, 18, 20}));
     EXPECT_EQ(m.read16(FIRST), 8);
     EXPECT_EQ(m.read16(CURSOR), 8);
-    EXPECT_EQ(drawn, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    ASSERT_EQ(frames.size(), 9u);
-    EXPECT_EQ(frames[1], cursor_words(0, 1));
-    EXPECT_EQ(frames[7], cursor_words(6, 7));
-    EXPECT_EQ(frames[8], cursor_words(8, 8));  // the new page, its mark on the first line
+    EXPECT_EQ(drawn(), (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    ASSERT_EQ(frames().size(), 9u);
+    EXPECT_EQ(frames()[1], cursor_words(0, 1));
+    EXPECT_EQ(frames()[7], cursor_words(6, 7));
+    EXPECT_EQ(frames()[8], cursor_words(8, 8));  // the new page, its mark on the first line
 }
 
 TEST_F(SlotEditorPagesTest, UpOnTheFirstLineOfThePageShowsThePreviousPage) {
     run_editor({{DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {UP, 0}});
-    EXPECT_EQ(screen_clears, 3);
-    ASSERT_EQ(runs.size(), 5u);
-    EXPECT_EQ(runs[3], page_words({0, 1, 2, 4, 6, 8, 10, 12}));
+    EXPECT_EQ(screen_clears(), 3);
+    ASSERT_EQ(runs().size(), 5u);
+    EXPECT_EQ(runs()[3], page_words({0, 1, 2, 4, 6, 8, 10, 12}));
     EXPECT_EQ(m.read16(FIRST), 0);
     EXPECT_EQ(m.read16(CURSOR), 7);
-    ASSERT_EQ(frames.size(), 10u);
-    EXPECT_EQ(frames[9], cursor_words(7, 7));
+    ASSERT_EQ(frames().size(), 10u);
+    EXPECT_EQ(frames()[9], cursor_words(7, 7));
 }
 
 TEST_F(SlotEditorPagesTest, TheCursorStopsAtBothEnds) {
     // Up on setting 0; then to the last (11) and down there.
     run_editor({{UP, 0}, {UP | DOWN, 0}, {UP, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0},
                 {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}, {DOWN, 0}});
-    ASSERT_EQ(frames.size(), 16u);
-    EXPECT_EQ(frames[1], std::vector<uint16_t>{});  // up on 0: nothing written
-    EXPECT_EQ(frames[2], cursor_words(0, 1));       // both: down
-    EXPECT_EQ(frames[3], cursor_words(1, 0));
+    ASSERT_EQ(frames().size(), 16u);
+    EXPECT_EQ(frames()[1], std::vector<uint16_t>{});  // up on 0: nothing written
+    EXPECT_EQ(frames()[2], cursor_words(0, 1));       // both: down
+    EXPECT_EQ(frames()[3], cursor_words(1, 0));
     EXPECT_EQ(m.read16(CURSOR), 11);
-    EXPECT_EQ(frames[14], cursor_words(10, 11));
-    EXPECT_EQ(frames[15], std::vector<uint16_t>{});  // down on 11: nothing
+    EXPECT_EQ(frames()[14], cursor_words(10, 11));
+    EXPECT_EQ(frames()[15], std::vector<uint16_t>{});  // down on 11: nothing
     EXPECT_EQ(m.read16(NEW_CURSOR), 11);
 }
 
@@ -406,7 +401,7 @@ TEST_P(SlotEditorStepTest, StepsAndWraps) {
     if (time) {
         EXPECT_EQ(m.read8(SETTINGS + offset + 1), c.after[1]);
     }
-    EXPECT_EQ(drawn, std::vector<uint16_t>{0});
+    EXPECT_EQ(drawn(), std::vector<uint16_t>{0});
     EXPECT_EQ(m.read8(SETTINGS + 15), 0);
 }
 
@@ -447,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SlotEditorTest, LeftOrRightFlipsTheTimeFieldOnlyOnATime) {
     for (int setting : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(setting);
-        drawn.clear();
+        record.clear();
         set_up_items({setting}, 0);
         m.write8(DESCRIPTORS + 6, 0x02);
         for (int i = 0; i < 16; ++i) m.write8(SETTINGS + i, uint8_t(i + 1));
@@ -457,7 +452,7 @@ TEST_F(SlotEditorTest, LeftOrRightFlipsTheTimeFieldOnlyOnATime) {
         const bool time = setting < 2;
         EXPECT_EQ(m.read16(TIME_FIELD), time ? 1 : 0);
         EXPECT_EQ(m.read16(TIME_FIELD + 2), 0x1234);
-        EXPECT_EQ(drawn.size(), time ? 3u : 0u);
+        EXPECT_EQ(drawn().size(), time ? 3u : 0u);
         for (int i = 0; i < 16; ++i) EXPECT_EQ(m.read8(SETTINGS + i), i + 1) << i;
     }
 }
@@ -470,7 +465,7 @@ TEST_F(SlotEditorTest, NoAOrBRepeatChangesNothing) {
     run_loop({{0, 0}, {BUTTON_A, 0}, {0, 0x0F}, {0, 0x80}});
     EXPECT_EQ(m.read8(SETTINGS + 4), 7);
     EXPECT_EQ(m.read8(SETTINGS + 6), 1);
-    EXPECT_TRUE(drawn.empty());
+    EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(SlotEditorTest, AStepsTheValueUnderTheCursor) {
@@ -482,7 +477,7 @@ TEST_F(SlotEditorTest, AStepsTheValueUnderTheCursor) {
     run_loop({{0, BUTTON_A}, {0, BUTTON_A}});
     EXPECT_EQ(m.read8(SETTINGS + 4), 7);
     EXPECT_EQ(m.read8(SETTINGS + 7), 3);
-    EXPECT_EQ(drawn, (std::vector<uint16_t>{1, 1}));
+    EXPECT_EQ(drawn(), (std::vector<uint16_t>{1, 1}));
 }
 
 // A move from or to a time line redraws the time's value around the cursor move: the first call
@@ -506,15 +501,14 @@ TEST_F(SlotEditorTest, TimeValuesAreRedrawnAroundACursorMove) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        drawn.clear();
-        frames.clear();
+        record.clear();
         set_up_items(c.numbers, c.from);
         run_loop({{c.key, 0}});
-        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(drawn(), c.drawn);
         int to = c.key == DOWN ? c.from + 1 : c.from - 1;
         EXPECT_EQ(m.read16(CURSOR), to);
-        ASSERT_EQ(frames.size(), 2u);
-        EXPECT_EQ(frames[1], cursor_words(c.from, to));
+        ASSERT_EQ(frames().size(), 2u);
+        EXPECT_EQ(frames()[1], cursor_words(c.from, to));
     }
 }
 
@@ -590,13 +584,11 @@ TEST(SlotEditor, KeepsTheSlotMenusCountsAndStartsOnTheFirstSetting) {
     m.write16(NEW_CURSOR, 6);
     m.write8(SLOT_MENU_USED_COUNT, 3);
     m.write8(SLOT_MENU_ROW_COUNT, 4);
-    m.stand_in(0xC13A3C, [](GameMachine& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
-    m.stand_in(0xC1871E, [](GameMachine& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
-    m.stand_in(DRAW_VALUE);
-    m.stand_in(WAIT_FRAME, [](GameMachine& g) {
-        g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        g.write8(P1_PRESSED, BUTTON_C);
-    });
+    services::GameServices s(m);
+    s.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
+    s.stand_in_taking_list(RUN_MESSAGE_LIST);
+    s.stand_in(DRAW_VALUE);
+    s.stand_in_taking_list(WAIT_FRAME, [](services::ServiceContext& g) { g.write8(P1_PRESSED, BUTTON_C); });
     ASSERT_TRUE(m.call(EDITOR, 2'000'000));
     EXPECT_EQ(m.read8(SLOT_MENU_USED_COUNT), 3);
     EXPECT_EQ(m.read8(SLOT_MENU_ROW_COUNT), 4);
@@ -616,9 +608,9 @@ TEST(SlotEditor, NewlyPressedAOnATimeStepsTheValue) {
     m.write8(SETTINGS + 2, 0x05);
     m.write8(SETTINGS + 3, 0x30);
     int frame = 0;
-    std::vector<uint16_t> drawn;
-    m.stand_in(DRAW_VALUE, [&drawn](GameMachine& g) { drawn.push_back(g.read16(TIME_FIELD)); });
-    m.stand_in(WAIT_FRAME, [&frame](GameMachine& g) {
+    services::GameServices s(m);
+    s.stand_in_watching(DRAW_VALUE, TIME_FIELD, 2);  // the time word as the drawer finds it
+    s.stand_in(WAIT_FRAME, [&frame](services::ServiceContext& g) {
         g.write8(P1_PRESSED, frame == 0 ? BUTTON_A : BUTTON_C);
         g.write8(P1_REPEAT, frame == 0 ? BUTTON_A : 0);
         ++frame;
@@ -627,7 +619,7 @@ TEST(SlotEditor, NewlyPressedAOnATimeStepsTheValue) {
     EXPECT_EQ(m.read16(TIME_FIELD), 0);
     EXPECT_EQ(m.read8(SETTINGS + 2), 0x06);
     EXPECT_EQ(m.read8(SETTINGS + 3), 0x30);
-    EXPECT_EQ(drawn, std::vector<uint16_t>{0});
+    EXPECT_EQ(s.watched16(DRAW_VALUE, TIME_FIELD), std::vector<uint16_t>{0});  // the time word at each value drawn
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "game_services.h"
 
 namespace {
 
@@ -62,17 +63,9 @@ struct SlotMenuFixture {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
         // The sound wait changes D0; the menu must not count on it.
-        m.stand_in(SOUND_INIT_WAIT, [this](GameMachine& g) {
-            ++sound_waits;
-            g.d(0) = 0xA5A5A5A5;
-        });
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
-            ++clears;
-            g.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        });
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
-            frames.push_back(take_records());
-            menu_active.push_back(g.read8(SYS_MENU_ACTIVE));
+        record.stand_in(SOUND_INIT_WAIT, [](services::ServiceContext& g) { g.d(0) = 0xA5A5A5A5; });
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
+        record.stand_in_taking_list_watching(WAIT_FRAME, SYS_MENU_ACTIVE, 1, [this](services::ServiceContext& g) {
             uint8_t keys = BUTTON_C;
             if (!script.empty()) {
                 keys = script.front();
@@ -80,21 +73,14 @@ struct SlotMenuFixture {
             }
             g.write8(P1_INPUT_PRESSED, keys);
         });
-        m.stand_in(SETTINGS_MENU, [this](GameMachine& g) {
-            pages.push_back({0, g.read16(SLOT_MENU_CURSOR), g.read32(g.a(7))});
-            if (on_page) on_page(g);
-        });
-        // The editor returns, like the settings menu, to the address the menu pushed.
-        m.stand_in(SLOT_EDITOR, [this](GameMachine& g) {
-            pages.push_back({1, g.read16(SLOT_MENU_CURSOR), g.read32(g.a(7))});
-            editor_mask = g.flag(FLAG_MASK);
-            editor_ccr = g.flag(FLAG_X) << 4 | g.flag(FLAG_N) << 3 | g.flag(FLAG_Z) << 2 | g.flag(FLAG_V) << 1 | g.flag(FLAG_C);
-            editor_supervisor = g.flag(FLAG_S);
-            editor_menu_active = g.read8(SYS_MENU_ACTIVE);
-            editor_sound_waits = sound_waits;
-            editor_frames = static_cast<int>(frames.size());
-            if (on_page) on_page(g);
-        });
+        // The settings menu and the editor see the cursor and sys_menu_active; the editor
+        // returns, like the settings menu, to the address the menu pushed.
+        for (uint32_t page : {SETTINGS_MENU, SLOT_EDITOR}) {
+            record.stand_in_watching(page, SLOT_MENU_CURSOR, SYS_MENU_ACTIVE + 1 - SLOT_MENU_CURSOR,
+                                     [this](services::ServiceContext& g) {
+                                         if (on_page) on_page(g.m);
+                                     });
+        }
     }
 
     // Slots of the board: for each slot the block index, or -1 for an empty slot.
@@ -113,13 +99,6 @@ struct SlotMenuFixture {
         m.write8(BACKUP_RAM_LOCK, 0);
     }
 
-    Words take_records() {
-        Words words;
-        for (uint32_t at = MESSAGE_LIST; at < m.read32(MESSAGE_LIST_END); at += 2) words.push_back(m.read16(at));
-        m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        return words;
-    }
-
     bool run() { return m.call(SLOT_MENU, 5'000'000); }
 
     struct Page {
@@ -128,14 +107,48 @@ struct SlotMenuFixture {
         uint32_t return_address;
     };
 
+    // The records each frame wait took, and sys_menu_active there.
+    std::vector<Words> frames() const { return record.lists(WAIT_FRAME); }
+    std::vector<int> menu_active() const {
+        const std::vector<uint8_t> active = record.watched8(WAIT_FRAME, SYS_MENU_ACTIVE);
+        return {active.begin(), active.end()};
+    }
+    std::vector<Page> pages() const {
+        std::vector<Page> found;
+        for (const services::ServiceCall& c : record.calls()) {
+            if (c.routine == SETTINGS_MENU || c.routine == SLOT_EDITOR)
+                found.push_back({c.routine == SLOT_EDITOR ? 1 : 0, c.watched16(SLOT_MENU_CURSOR), c.return_address});
+        }
+        return found;
+    }
+    int sound_waits() const { return record.count(SOUND_INIT_WAIT); }
+    int clears() const { return record.count(VRAM_CLEAR_RUN); }
+    // At the last entry of the editor (-1 without one): the interrupt mask, the condition codes,
+    // the supervisor bit, sys_menu_active, and the sound waits and frame waits before it.
+    int editor_mask() const { return editor_entered() ? last_editor().flags[FLAG_MASK] : -1; }
+    int editor_ccr() const { return editor_entered() ? last_editor().ccr() : -1; }
+    int editor_supervisor() const { return editor_entered() ? last_editor().flags[FLAG_S] : -1; }
+    int editor_menu_active() const { return editor_entered() ? last_editor().watched8(SYS_MENU_ACTIVE) : -1; }
+    int editor_sound_waits() const { return calls_before_last_editor(SOUND_INIT_WAIT); }
+    int editor_frames() const { return calls_before_last_editor(WAIT_FRAME); }
+
     GameMachine m;
+    services::GameServices record{m};
     std::deque<uint8_t> script;
-    std::vector<Words> frames;
-    std::vector<int> menu_active;  // sys_menu_active at each frame wait
-    std::vector<Page> pages;
     std::function<void(GameMachine&)> on_page;
-    int sound_waits = 0, clears = 0;
-    int editor_mask = -1, editor_ccr = -1, editor_supervisor = -1, editor_menu_active = -1, editor_sound_waits = -1, editor_frames = -1;
+
+private:
+    bool editor_entered() const { return record.count(SLOT_EDITOR) > 0; }
+    services::ServiceCall last_editor() const { return record.calls_to(SLOT_EDITOR).back(); }
+    int calls_before_last_editor(uint32_t routine) const {
+        if (!editor_entered()) return -1;
+        int n = 0, at_editor = 0;
+        for (const services::ServiceCall& c : record.calls()) {
+            if (c.routine == routine) ++n;
+            if (c.routine == SLOT_EDITOR) at_editor = n;
+        }
+        return at_editor;
+    }
 };
 
 // The list that the menu queues when it draws the screen: the fixed part, then one line per row.
@@ -172,10 +185,10 @@ TEST(SysSlotMenu, ListsTheUsedSlotsInSlotOrderUnderTheFixedRow) {
     // Slots 0, 2 and 5 of six hold games, with blocks that differ from the slot numbers.
     f.slots({3, -1, 0, -1, -1, 6}, 6);
     ASSERT_TRUE(f.run());
-    EXPECT_EQ(f.sound_waits, 1);
-    EXPECT_EQ(f.clears, 1);
-    ASSERT_EQ(f.frames.size(), 1u);
-    EXPECT_EQ(f.frames[0], concat(screen_records({{0, 3}, {2, 0}, {5, 6}}), cursor_move(0, 0)));
+    EXPECT_EQ(f.sound_waits(), 1);
+    EXPECT_EQ(f.clears(), 1);
+    ASSERT_EQ(f.frames().size(), 1u);
+    EXPECT_EQ(f.frames()[0], concat(screen_records({{0, 3}, {2, 0}, {5, 6}}), cursor_move(0, 0)));
     EXPECT_EQ(f.m.read8(SLOT_MENU_USED_COUNT), 3);
     EXPECT_EQ(f.m.read8(SLOT_MENU_ROW_COUNT), 4);
     // The rows: slot index, block index, the 16 name bytes.
@@ -190,7 +203,7 @@ TEST(SysSlotMenu, ListsTheUsedSlotsInSlotOrderUnderTheFixedRow) {
     EXPECT_EQ(f.m.read32(SLOT_MENU_ROWS + 60), 0u) << "rows past the used ones cleared";
     EXPECT_EQ(f.m.read32(SLOT_MENU_ROWS + 116), 0u);
     EXPECT_EQ(f.m.read8(SYS_MENU_ACTIVE), 0) << "cleared when C leaves";
-    EXPECT_EQ(f.menu_active, std::vector<int>{1}) << "set while the menu runs";
+    EXPECT_EQ(f.menu_active(), std::vector<int>{1}) << "set while the menu runs";
     EXPECT_EQ(f.m.read8(MESSAGE_LIST_LOCK), 0);
 }
 
@@ -221,8 +234,8 @@ TEST(SysSlotMenu, ScanStopsAtTheSlotCountButAlwaysExaminesSlotZero) {
         SlotMenuFixture f;
         f.slots(c.blocks, c.count);
         ASSERT_TRUE(f.run());
-        ASSERT_EQ(f.frames.size(), 1u);
-        EXPECT_EQ(f.frames[0], concat(screen_records(c.rows), cursor_move(0, 0))) << c.count;
+        ASSERT_EQ(f.frames().size(), 1u);
+        EXPECT_EQ(f.frames()[0], concat(screen_records(c.rows), cursor_move(0, 0))) << c.count;
         EXPECT_EQ(f.m.read8(SLOT_MENU_USED_COUNT), c.rows.size());
         EXPECT_EQ(f.m.read8(SLOT_MENU_ROW_COUNT), c.rows.size() + 1);
     }
@@ -247,10 +260,10 @@ TEST(SysSlotMenu, CursorMovesOneRowAndStopsAtBothEnds) {
         f.slots({0, -1, 1, -1, -1, 2}, 6);
         f.script.assign(c.keys.begin(), c.keys.end());
         ASSERT_TRUE(f.run());
-        ASSERT_EQ(f.frames.size(), c.keys.size() + 1);
+        ASSERT_EQ(f.frames().size(), c.keys.size() + 1);
         for (size_t i = 0; i < c.moves.size(); ++i) {
             const auto [from, to] = c.moves[i];
-            EXPECT_EQ(f.frames[i + 1], from < 0 ? Words{} : cursor_move(from, to)) << "frame " << i + 1;
+            EXPECT_EQ(f.frames()[i + 1], from < 0 ? Words{} : cursor_move(from, to)) << "frame " << i + 1;
         }
         EXPECT_EQ(f.m.read16(SLOT_MENU_CURSOR), c.cursor);
         EXPECT_EQ(f.m.read16(SLOT_MENU_NEW_CURSOR), c.cursor);
@@ -262,8 +275,8 @@ TEST(SysSlotMenu, CTakesPrecedenceOverA) {
     f.slots({0}, 1);
     f.script = {BUTTON_C | BUTTON_A | DOWN};
     ASSERT_TRUE(f.run());
-    EXPECT_TRUE(f.pages.empty());
-    EXPECT_EQ(f.frames.size(), 1u);
+    EXPECT_TRUE(f.pages().empty());
+    EXPECT_EQ(f.frames().size(), 1u);
     EXPECT_EQ(f.m.read8(SYS_MENU_ACTIVE), 0);
 }
 
@@ -272,13 +285,13 @@ TEST(SysSlotMenu, AOnTheFixedRowOpensTheSettingsMenuAndRedrawsOnReturn) {
     f.slots({0, 1}, 2);
     f.script = {BUTTON_A | DOWN};  // A wins over the cursor keys
     ASSERT_TRUE(f.run());
-    ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(f.pages[0].kind, 0);
-    EXPECT_EQ(f.pages[0].return_address, SLOT_MENU_REDRAW);
-    EXPECT_EQ(f.sound_waits, 1) << "no sound wait for the settings menu";
-    EXPECT_EQ(f.clears, 2);
-    ASSERT_EQ(f.frames.size(), 2u);
-    EXPECT_EQ(f.frames[1], concat(screen_records({{0, 0}, {1, 1}}), cursor_move(0, 0)));
+    ASSERT_EQ(f.pages().size(), 1u);
+    EXPECT_EQ(f.pages()[0].kind, 0);
+    EXPECT_EQ(f.pages()[0].return_address, SLOT_MENU_REDRAW);
+    EXPECT_EQ(f.sound_waits(), 1) << "no sound wait for the settings menu";
+    EXPECT_EQ(f.clears(), 2);
+    ASSERT_EQ(f.frames().size(), 2u);
+    EXPECT_EQ(f.frames()[1], concat(screen_records({{0, 0}, {1, 1}}), cursor_move(0, 0)));
 }
 
 TEST(SysSlotMenu, AOnASlotRowHandsOverToTheEditorWithBackupRamWritable) {
@@ -291,21 +304,21 @@ TEST(SysSlotMenu, AOnASlotRowHandsOverToTheEditorWithBackupRamWritable) {
         g.flag(FLAG_MASK) = 0;
     };
     ASSERT_TRUE(f.run());
-    ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(f.pages[0].kind, 1);
-    EXPECT_EQ(f.pages[0].cursor, 2);
-    EXPECT_EQ(f.pages[0].return_address, SLOT_MENU_REDRAW);
-    EXPECT_EQ(f.editor_sound_waits, 2) << "one at entry, one before the editor";
-    EXPECT_EQ(f.editor_frames, 4) << "a frame passes after the sound wait";
-    EXPECT_EQ(f.editor_menu_active, 1);
-    EXPECT_EQ(f.editor_mask, 7);
-    EXPECT_EQ(f.editor_supervisor, 1);
-    EXPECT_EQ(f.editor_ccr, 0) << "the status register is $2700 exactly";
+    ASSERT_EQ(f.pages().size(), 1u);
+    EXPECT_EQ(f.pages()[0].kind, 1);
+    EXPECT_EQ(f.pages()[0].cursor, 2);
+    EXPECT_EQ(f.pages()[0].return_address, SLOT_MENU_REDRAW);
+    EXPECT_EQ(f.editor_sound_waits(), 2) << "one at entry, one before the editor";
+    EXPECT_EQ(f.editor_frames(), 4) << "a frame passes after the sound wait";
+    EXPECT_EQ(f.editor_menu_active(), 1);
+    EXPECT_EQ(f.editor_mask(), 7);
+    EXPECT_EQ(f.editor_supervisor(), 1);
+    EXPECT_EQ(f.editor_ccr(), 0) << "the status register is $2700 exactly";
     EXPECT_EQ(f.m.read8(0xD00300), 0x5A) << "backup RAM unlocked";
     // Back in the menu: cleared, drawn again from the rows, the cursor still on row 2.
-    EXPECT_EQ(f.clears, 2);
-    ASSERT_EQ(f.frames.size(), 5u);
-    EXPECT_EQ(f.frames[4], concat(screen_records({{1, 4}, {2, 5}}), cursor_move(2, 2)));
+    EXPECT_EQ(f.clears(), 2);
+    ASSERT_EQ(f.frames().size(), 5u);
+    EXPECT_EQ(f.frames()[4], concat(screen_records({{1, 4}, {2, 5}}), cursor_move(2, 2)));
 }
 
 TEST(SysSlotMenu, ARedrawAfterAPageKeepsTheRowsScannedAtEntry) {
@@ -320,8 +333,8 @@ TEST(SysSlotMenu, ARedrawAfterAPageKeepsTheRowsScannedAtEntry) {
         g.write8(BACKUP_SLOT_NAMES + 16, 'X');   // block 1 renamed
     };
     ASSERT_TRUE(f.run());
-    ASSERT_EQ(f.frames.size(), 2u);
-    EXPECT_EQ(f.frames[1], concat(screen_records({{0, 0}, {1, 1}}), cursor_move(0, 0)));
+    ASSERT_EQ(f.frames().size(), 2u);
+    EXPECT_EQ(f.frames()[1], concat(screen_records({{0, 0}, {1, 1}}), cursor_move(0, 0)));
     EXPECT_EQ(f.m.read8(SLOT_MENU_ROW_COUNT), 3);
 }
 

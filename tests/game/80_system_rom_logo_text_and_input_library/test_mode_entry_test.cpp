@@ -12,6 +12,7 @@
 #include "game_checks.h"
 #include "page_override.h"
 #include "game_machine.h"
+#include "game_services.h"
 #include "host/watchdog.h"
 #include "machine/palette.h"
 #include "machine/video.h"
@@ -72,24 +73,17 @@ struct MenuFixture {
         m.patch_rom(WEEKDAY_TABLE, weekdays);
         m.patch_rom(TILE_WORD, {0x5A3C});
 
-        m.stand_in(SOUND_INIT_WAIT, [this](GameMachine& g) {
-            ++sound_inits;
-            mask_at_sound_init = g.flag(MASK);
-            sys_mode_at_sound_init = g.read16(SYS_MODE);
-        });
-        m.stand_in(VRAM_CLEAR_RUN, [this](GameMachine& g) {
-            ++clears;
+        record.stand_in_watching(SOUND_INIT_WAIT, SYS_MODE, 2);  // it sees sys_mode
+        record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) {
             g.write32(MESSAGE_LIST_END, MESSAGE_LIST);  // the clear drops every pending record
         });
-        m.stand_in(READ_CALENDAR, [this](GameMachine& g) {
-            ++calendar_reads;
+        record.stand_in(READ_CALENDAR, [this](services::ServiceContext& g) {
             g.write8(CALENDAR_TIME + 0, date.year);
             g.write8(CALENDAR_TIME + 1, date.month);
             g.write8(CALENDAR_TIME + 2, date.day);
             g.write8(CALENDAR_TIME + 3, date.weekday);
         });
-        m.stand_in(WAIT_FRAME, [this](GameMachine& g) {
-            ++frames;
+        record.stand_in(WAIT_FRAME, [this](services::ServiceContext& g) {
             uint8_t pressed = BUTTON_A;  // when the script runs out, the item under the marker
             if (!script.empty()) {
                 pressed = script.front();
@@ -97,11 +91,7 @@ struct MenuFixture {
             }
             g.write8(P1_INPUT_PRESSED, pressed);
         });
-        for (int item = 0; item < 7; ++item)
-            m.stand_in(handler(item), [this, item](GameMachine& g) {
-                chosen.push_back(item);
-                return_addresses.push_back(g.read32(g.a(7)));
-            });
+        for (int item = 0; item < 7; ++item) record.stand_in(handler(item));
     }
 
     // The menu as it stands at its frame loop, with the list empty.
@@ -116,20 +106,39 @@ struct MenuFixture {
     // Runs the menu until an item's handler has returned to the menu.
     void run_to_item() { ASSERT_TRUE(m.run_until(MENU_REDRAW, 5'000'000)); }
 
-    std::vector<uint16_t> queued_words() {
-        std::vector<uint16_t> words;
-        for (uint32_t at = MESSAGE_LIST; at < m.read32(MESSAGE_LIST_END); at += 2) words.push_back(m.read16(at));
-        return words;
+    std::vector<uint16_t> queued_words() const { return services::message_list(m); }
+
+    int sound_inits() const { return record.count(SOUND_INIT_WAIT); }
+    int clears() const { return record.count(VRAM_CLEAR_RUN); }
+    int calendar_reads() const { return record.count(READ_CALENDAR); }
+    int frames() const { return record.count(WAIT_FRAME); }
+    // The interrupt mask and sys_mode at the last sound wait (-1 without one).
+    int mask_at_sound_init() const { return sound_inits() ? record.calls_to(SOUND_INIT_WAIT).back().flags[MASK] : -1; }
+    int sys_mode_at_sound_init() const {
+        return sound_inits() ? record.calls_to(SOUND_INIT_WAIT).back().watched16(SYS_MODE) : -1;
+    }
+    // The items whose handlers ran, and where each was to return.
+    std::vector<int> chosen() const {
+        std::vector<int> found;
+        for (const services::ServiceCall& c : record.calls()) {
+            for (int item = 0; item < 7; ++item)
+                if (c.routine == handler(item)) found.push_back(item);
+        }
+        return found;
+    }
+    std::vector<uint32_t> return_addresses() const {
+        std::vector<uint32_t> found;
+        for (const services::ServiceCall& c : record.calls()) {
+            for (int item = 0; item < 7; ++item)
+                if (c.routine == handler(item)) found.push_back(c.return_address);
+        }
+        return found;
     }
 
     GameMachine m;
+    services::GameServices record{m};
     Date date{0x26, 0x12, 0x05, 3};
     std::deque<uint8_t> script;
-    int sound_inits = 0, clears = 0, calendar_reads = 0, frames = 0;
-    int mask_at_sound_init = -1;
-    int sys_mode_at_sound_init = -1;
-    std::vector<int> chosen;
-    std::vector<uint32_t> return_addresses;
 };
 
 // The marker record: a blank at the old item, the marker at the new one.
@@ -161,9 +170,9 @@ TEST(SysTestModeEntry, EntryClearsWorkRamAndBothPaletteBanksAndSetsTheSystemVari
     // from the work-RAM loop before it.
     EXPECT_GT(watchdog_deadline, cpu.cycles + WATCHDOG_PERIOD - 33'000);
 
-    EXPECT_EQ(f.sound_inits, 1);
-    EXPECT_EQ(f.mask_at_sound_init, 7) << "interrupts masked";
-    EXPECT_EQ(f.sys_mode_at_sound_init, 0);
+    EXPECT_EQ(f.sound_inits(), 1);
+    EXPECT_EQ(f.mask_at_sound_init(), 7) << "interrupts masked";
+    EXPECT_EQ(f.sys_mode_at_sound_init(), 0);
     EXPECT_EQ(f.m.a(5), SYS_A5);
     EXPECT_EQ(f.m.flag(MASK), 0) << "interrupts enabled again";
     EXPECT_EQ(f.m.read32(0), f.m.read32(0xC00000)) << "the system's vector table";
@@ -199,8 +208,8 @@ TEST(SysTestModeEntry, MenuScreenShowsTheDateLineTheTileAndTheMarkerOnItemZero) 
     f.date = {0x26, 0x07, 0x15, 6};
     ASSERT_TRUE(f.m.run_until(WAIT_FRAME, 5'000'000));
 
-    EXPECT_EQ(f.clears, 1);
-    EXPECT_EQ(f.calendar_reads, 1);
+    EXPECT_EQ(f.clears(), 1);
+    EXPECT_EQ(f.calendar_reads(), 1);
     EXPECT_EQ(f.m.read16(TEST_MENU_CURSOR), 0);
     EXPECT_EQ(f.m.read8(MESSAGE_LIST_LOCK), 0);
     EXPECT_EQ(video_state.vram[vram_index(0x7484)], 0x5A3C) << "written directly, not through the list";
@@ -238,7 +247,7 @@ TEST(SysTestModeEntry, MarkerStopsAtTheEndsAndDownWinsOverUp) {
         f.menu_at(c.from);
         f.run_to_item();
         EXPECT_EQ(f.m.read16(TEST_MENU_CURSOR), c.to) << "from " << c.from;
-        EXPECT_EQ(f.chosen, std::vector<int>{c.to}) << "from " << c.from;
+        EXPECT_EQ(f.chosen(), std::vector<int>{c.to}) << "from " << c.from;
     }
 }
 
@@ -263,11 +272,11 @@ TEST(SysTestModeEntry, ButtonARunsTheItemUnderTheMarkerWithTheRebuildAsItsReturn
         f.m.write16(TEST_MENU_NEW_CURSOR, static_cast<uint16_t>((item + 3) % 7));  // the table follows the cursor
         const uint32_t stack = f.m.a(7);
         f.run_to_item();
-        EXPECT_EQ(f.chosen, std::vector<int>{item});
-        EXPECT_EQ(f.return_addresses, std::vector<uint32_t>{MENU_REDRAW});
+        EXPECT_EQ(f.chosen(), std::vector<int>{item});
+        EXPECT_EQ(f.return_addresses(), std::vector<uint32_t>{MENU_REDRAW});
         EXPECT_EQ(f.m.read16(TEST_MENU_CURSOR), item) << "A leaves the marker";
         EXPECT_EQ(f.m.a(7), stack) << "the handler's return used the pushed address";
-        EXPECT_EQ(f.frames, 1);
+        EXPECT_EQ(f.frames(), 1);
     }
 }
 
@@ -276,17 +285,17 @@ TEST(SysTestModeEntry, AfterAnItemTheMenuIsRebuiltWithTheMarkerOnThatItemAndAFre
     f.script = {DOWN, DOWN, DOWN, DOWN, BUTTON_A};
     f.menu_at(0);
     f.run_to_item();
-    ASSERT_EQ(f.chosen, std::vector<int>{4});
+    ASSERT_EQ(f.chosen(), std::vector<int>{4});
 
     // The item changed the calendar; the menu reads it again and keeps the item under the marker.
     f.date = {0x27, 0x01, 0x31, 0};
     f.m.write32(MESSAGE_LIST_END, MESSAGE_LIST + 0x40);  // records the item left behind
     f.m.write16(TEST_MENU_NEW_CURSOR, 1);                 // the item's own use of the scratch area
-    const int clears_before = f.clears, reads_before = f.calendar_reads;
+    const int clears_before = f.clears(), reads_before = f.calendar_reads();
     f.m.run_block(MENU_REDRAW);
     ASSERT_TRUE(f.m.run_until(WAIT_FRAME, 5'000'000));
-    EXPECT_EQ(f.clears, clears_before + 1);
-    EXPECT_EQ(f.calendar_reads, reads_before + 1);
+    EXPECT_EQ(f.clears(), clears_before + 1);
+    EXPECT_EQ(f.calendar_reads(), reads_before + 1);
     EXPECT_EQ(f.m.read16(TEST_MENU_CURSOR), 4);
     const auto words = f.queued_words();
     ASSERT_EQ(words.size(), 25u + 11u);
@@ -300,7 +309,7 @@ TEST(SysTestModeEntry, AfterAnItemTheMenuIsRebuiltWithTheMarkerOnThatItemAndAFre
     // The menu goes on from the same item.
     f.script = {UP};
     f.run_to_item();
-    EXPECT_EQ(f.chosen, (std::vector<int>{4, 3}));
+    EXPECT_EQ(f.chosen(), (std::vector<int>{4, 3}));
 }
 
 TEST(SysTestModeEntry, MisalignedEntryClearsFromA0WithD0AsOriLeavesIt) {
