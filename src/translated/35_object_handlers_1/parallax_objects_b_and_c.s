@@ -36,4 +36,5 @@ at_014FB0:
 |@ words 014F78 296C 0020 0080 296C 0028 0084 397C 0014 0088 397C 0010 008A 28BC 0001 7952 4E75
 |@ words 014F98 41FA 0C22 4EBA D222 303C 00B2 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 014FB0 296C 0020 0080 296C 0028 0084 397C 0014 0088 397C 0010 008A 28BC 0001 7952 4E75
-|@ chosen 014F60 112 : the parallax constructor's shape (PC-relative record, JSR (d16,PC), action start, base copies and factor words), which fits $014F68, $014F78, $014FA0, $014FB0 and the next code at $014FD0
+|@ chosen 014F6C 6 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 014FA4 6 : BSET #6 on +127 (ORI.B #$40 is as long)
