@@ -65,6 +65,10 @@ TEST(TableMove, WindowTakesRequestsAndCountsWhileBitFiveOrFourIsSet) {
         {"closed", 0x00, 5, true, true, 5, WINDOW_HANDLER, {SCAN, UPDATE, HIT_LIST}},
         {"bit 5, no request", 0x20, 5, false, false, 4, WINDOW_HANDLER, {GET_REQUEST, SCAN, UPDATE, HIT_LIST}},
         {"bit 4, count runs out", 0x10, 0, false, false, 0xFF, STEP, {GET_REQUEST, SCAN, UPDATE, HIT_LIST}},
+        {"bit 4, count of $80: no borrow", 0x10, 0x80, false, false, 0x7F, WINDOW_HANDLER,
+         {GET_REQUEST, SCAN, UPDATE, HIT_LIST}},
+        {"bit 5, count of $81: no borrow", 0x20, 0x81, false, false, 0x80, WINDOW_HANDLER,
+         {GET_REQUEST, SCAN, UPDATE, HIT_LIST}},
         {"request without a move", 0x30, 2, true, false, 1, WINDOW_HANDLER,
          {GET_REQUEST, LOOKUP_MOVE, SCAN, UPDATE, HIT_LIST}},
         {"request with a move", 0x10, 2, true, true, 2, WINDOW_HANDLER, {GET_REQUEST, LOOKUP_MOVE, RUN_REQUEST}},
@@ -202,6 +206,39 @@ TEST(TableMove, RowHandlersAndTheFollowUpRequest) {
         if (stop != RUN_REQUEST) {
             EXPECT_EQ(t.handler(), c.handler_after);
         }
+    }
+}
+
+// The row's window pass on its own: the counter borrows into the step; bit 5 of +126, bit 2 of
+// +110 or a row 0 without a follow-up leave it where it is.
+TEST(TableMove, RowWindowCountsDownAndBorrowsIntoTheStep) {
+    struct Case {
+        const char* name;
+        uint8_t follow_up, flags110, anim, window, window_after;
+        uint32_t handler_after;
+    };
+    const Case cases[] = {
+        {"count of 1", 9, 0x04, 0x20, 1, 0, ROW_WINDOW},
+        {"count of 0 borrows", 9, 0x04, 0x20, 0, 0xFF, ROW_STEP},
+        {"count of $80: no borrow", 9, 0x04, 0x20, 0x80, 0x7F, ROW_WINDOW},
+        {"count of $81: no borrow", 9, 0x04, 0x20, 0x81, 0x80, ROW_WINDOW},
+        {"bit 5 of +126 clear", 9, 0x04, 0x00, 0, 0, ROW_WINDOW},
+        {"no follow-up: the step at once", 0, 0x04, 0x20, 0, 0, ROW_STEP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableMove t;
+        t.m.write8(TABLE + 5, c.follow_up);
+        t.m.write8(PENDING + 1, 0x11);
+        t.m.write32(P1 + HANDLER, ROW_WINDOW);
+        t.m.write8(P1 + FLAGS_110, c.flags110);
+        t.m.write8(P1 + ANIM, c.anim);
+        t.m.write8(P1 + WINDOW, c.window);
+        ASSERT_TRUE(t.pass(ROW_WINDOW));
+        EXPECT_EQ(t.targets(), (std::vector<uint32_t>{SCAN_AND_COMPARE, MOTION_STEP, UPDATE, HIT_LIST}));
+        EXPECT_EQ(t.m.read8(P1 + WINDOW), c.window_after);
+        EXPECT_EQ(t.handler(), c.handler_after);
+        EXPECT_EQ(t.m.read8(PENDING + 1), 0x11);
     }
 }
 
