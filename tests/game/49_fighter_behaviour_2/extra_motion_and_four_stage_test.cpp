@@ -200,6 +200,26 @@ TEST(FourStageMove, StagesFollowEachOtherInTheSamePass) {
     ASSERT_TRUE(t.pass_until(STAGE_4, CLEAR_ATTACK));
 }
 
+// Stage 2's count on +164 ends when the decrement leaves zero or below as a signed word: $8000
+// becomes $7FFF with the overflow set, which the signed test also counts as below zero.
+TEST(FourStageMove, StageTwoCountEndsAtZeroOrBelowSigned) {
+    struct Case {
+        uint16_t count, after;
+        bool stage_3;
+    };
+    for (const Case& c : {Case{2, 1, false}, Case{1, 0, true}, Case{0, 0xFFFF, true}, Case{0x8000, 0x7FFF, true},
+                          Case{0x8001, 0x8000, true}, Case{0x7FFF, 0x7FFE, false}}) {
+        SCOPED_TRACE(c.count);
+        ExtraMove t;
+        t.m.write32(P1 + HANDLER, STAGE_2);
+        t.m.write16(P1 + 164, c.count);
+        ASSERT_TRUE(t.pass(STAGE_2));
+        EXPECT_EQ(t.m.read16(P1 + 164), c.after);
+        EXPECT_EQ(t.handler(), c.stage_3 ? STAGE_3 : STAGE_2);
+        EXPECT_EQ(t.called(SET_EXTRA_VEL), c.stage_3);
+    }
+}
+
 TEST(FourStageMove, EntriesInsideTheStageFourStart) {
     struct Case {
         uint32_t entry;
