@@ -22,13 +22,14 @@ constexpr uint32_t TABLE = 0x102000, PENDING = 0x108A86, TAKEN = 0x108A88;
 struct TableMove : Mover {
     uint8_t move_class = 1;
     bool direction_admitted = false, scan_says_next = false;
-    uint32_t record_a0 = 0, record_d2 = 0;
+    uint32_t record_a0 = 0, record_d0 = 0, record_d2 = 0;
     TableMove() {
         record(CLASS_LOOKUP, [this](GameMachine& g) { g.write8(P1 + CLASS, move_class); });
         record(DIRECTION_LOOKUP, [this](GameMachine& g) { set_ccr(g, direction_admitted ? 0x04 : 0); });
         record(SCAN_AND_COMPARE, [this](GameMachine& g) { set_ccr(g, scan_says_next ? 0x04 : 0); });
         record(LOAD_RECORD, [this](GameMachine& g) {
             record_a0 = g.a(0);
+            record_d0 = g.d(0);
             record_d2 = g.d(2);
             g.a(0) += 2;
         });
@@ -141,9 +142,11 @@ TEST(TableMove, NextRowStartsTheRowThatPlus167Numbers) {
         t.m.write8(P1 + ROW, row);
         t.m.write8(P1 + B174, 7);
         t.m.write32(P1 + 202, 0xFFFFFFFF);
+        t.m.d(0) = 0xFFFFFFFF;  // all 32 bits cleared before the row number and the multiply
         t.m.d(2) = 0xFFFFFFFF;
         ASSERT_TRUE(t.pass(NEXT_ROW));
         EXPECT_EQ(t.record_a0, at + 10);
+        EXPECT_EQ(t.record_d0, 26u * row);
         EXPECT_EQ(t.record_d2, 0x5Au);
         EXPECT_EQ(t.m.read8(P1 + ROW), static_cast<uint8_t>(row + 1));
         EXPECT_EQ(t.m.read32(P1 + 202), 1u);
