@@ -144,7 +144,11 @@ TEST(TableMove, NextRowStartsTheRowThatPlus167Numbers) {
         t.m.write32(P1 + 202, 0xFFFFFFFF);
         t.m.d(0) = 0xFFFFFFFF;  // all 32 bits cleared before the row number and the multiply
         t.m.d(2) = 0xFFFFFFFF;
+        const uint8_t b175 = row == 1 ? 1 : 0;  // +175 set: the closing step leaves +183
+        t.m.write8(P1 + B175, b175);
+        t.m.write8(P1 + B183, 0x33);
         ASSERT_TRUE(t.pass(NEXT_ROW));
+        EXPECT_EQ(t.m.read8(P1 + B183), b175 ? 0x33 : 1);
         EXPECT_EQ(t.record_a0, at + 10);
         EXPECT_EQ(t.record_d0, 26u * row);
         EXPECT_EQ(t.record_d2, 0x5Au);
