@@ -449,7 +449,12 @@ at_0385F8:
 |@ inside 0385BE 0385BA
 |@ decode 0385C4 "ORI.B #$DC,D3"
 |@ chosen 038090 272 : the forms of the first jump's start, take-off wait and rising handler A (MOVE.B, BCLR through D1, MOVE.L #, CLR.L, BSET, JSR abs.l, BTST abs.l, TST.B, SUBQ.B, short and word branches, BSR.W, JMP abs.l): those that fit the entries and return points from $0380A0 to $038198
-|@ chosen 0381A4 92 : the air-attack state's request check, lookups, gravity step and frame tail in the forms that fit its return points
+|@ chosen 0381AA 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $0381AA and $0381B2
+|@ chosen 0381BA 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0381BE 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0381C2 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0381CA 12 : MOVEA.L d16(A4), TST.B d16(A3) and BEQ.W: the forms that put the call at $0381D6
+|@ chosen 0381D6 2 : BSR.W against JSR (d16,PC)
 |@ chosen 038204 26 : RTS, MOVE.L # into (A4), TST.B with BGT.W, MOVE.L # and BRA.W
 |@ chosen 038226 38 : BNE.W, BSR.W, SUBQ.B, the request check
 |@ chosen 038250 182 : the apex, the second-arc code and wait, and the second arc in the forms that fit $038260 to $038304
