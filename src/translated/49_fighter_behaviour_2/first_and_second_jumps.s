@@ -455,11 +455,23 @@ at_0385F8:
 |@ chosen 0381C2 2 : BSR.W against JSR (d16,PC)
 |@ chosen 0381CA 12 : MOVEA.L d16(A4), TST.B d16(A3) and BEQ.W: the forms that put the call at $0381D6
 |@ chosen 0381D6 2 : BSR.W against JSR (d16,PC)
-|@ chosen 038204 26 : RTS, MOVE.L # into (A4), TST.B with BGT.W, MOVE.L # and BRA.W
-|@ chosen 038226 38 : BNE.W, BSR.W, SUBQ.B, the request check
+|@ chosen 03821E 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038226 8 : BNE.W back with a 4-byte call against BNE.S with JSR abs.l, up to the return point $03822E
+|@ chosen 03822E 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
+|@ chosen 03823C 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $038244
 |@ chosen 038250 182 : the apex, the second-arc code and wait, and the second arc in the forms that fit $038260 to $038304
 |@ chosen 03830A 76 : the descent's request check, lookups, gravity step, landing test and frame tail
 |@ chosen 038356 252 : the same forms for the second jump's start, take-off wait and rising handler A
-|@ chosen 038456 170 : the second jump's air-attack state and rising handler B
+|@ chosen 03845C 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $03845C and $038464
+|@ chosen 038464 14 : BNE.W, JMP abs.l and a 4-byte call against BNE.S, JMP abs.l and JSR abs.l, up to the return point $038472
+|@ chosen 038472 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038476 2 : BSR.W against JSR (d16,PC)
+|@ chosen 03847E 12 : MOVEA.L d16(A4), TST.B d16(A3) and BEQ.W: the forms that put the call at $03848A
+|@ chosen 03848A 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0384CE 8 : BRA.W back with a 4-byte call against BRA.S with JSR abs.l, up to the return point $0384D6
+|@ chosen 0384D6 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0384DA 8 : BNE.W back with a 4-byte call against BNE.S with JSR abs.l, up to the return point $0384E2
+|@ chosen 0384E2 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
+|@ chosen 0384F0 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $0384F8 and the apex at $038504
 |@ chosen 038504 186 : the second jump's apex, second-arc code and wait, second arc and the descent's first call
 |@ chosen 0385C8 62 : the descent's request check, lookups, gravity step, landing test and frame tail
