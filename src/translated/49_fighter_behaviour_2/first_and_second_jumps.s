@@ -460,7 +460,10 @@ at_0385F8:
 |@ chosen 03822E 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
 |@ chosen 03823C 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $038244
 |@ chosen 038250 182 : the apex, the second-arc code and wait, and the second arc in the forms that fit $038260 to $038304
-|@ chosen 03830A 76 : the descent's request check, lookups, gravity step, landing test and frame tail
+|@ chosen 038310 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $038310 and $038318
+|@ chosen 038320 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038324 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038328 2 : BSR.W against JSR (d16,PC)
 |@ chosen 038356 252 : the same forms for the second jump's start, take-off wait and rising handler A
 |@ chosen 03845C 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $03845C and $038464
 |@ chosen 038464 14 : BNE.W, JMP abs.l and a 4-byte call against BNE.S, JMP abs.l and JSR abs.l, up to the return point $038472
@@ -474,4 +477,6 @@ at_0385F8:
 |@ chosen 0384E2 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
 |@ chosen 0384F0 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $0384F8 and the apex at $038504
 |@ chosen 038504 186 : the second jump's apex, second-arc code and wait, second arc and the descent's first call
-|@ chosen 0385C8 62 : the descent's request check, lookups, gravity step, landing test and frame tail
+|@ chosen 0385D0 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0385D4 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0385D8 2 : BSR.W against JSR (d16,PC)
