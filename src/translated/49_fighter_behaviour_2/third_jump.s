@@ -151,8 +151,15 @@ at_037F7A:
 |@ decode 037F0E "EORI.B #$0,D4"
 |@ decode 037F12 "MOVEP.L D4,$4EB9(A4)"
 |@ decode 037F16 "ORI.B #$CE,D0"
-|@ chosen 037EDA 42 : JSR abs.l with short branches, JMP abs.l, BSR.W, BNE.W, MOVEA.L
-|@ chosen 037F1A 104 : TST.L with BLE.W, JSR abs.l, the frame test, MOVE.L # into (A4), TST.B with BGT.W, BRA.W, BSR.W, BNE.W, SUBQ.B, JSR abs.l with short branches, JMP abs.l
+|@ chosen 037EE0 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $037EE0 and $037EE8
+|@ chosen 037EF0 2 : BSR.W against JSR (d16,PC)
+|@ chosen 037EF4 2 : BSR.W against JSR (d16,PC)
+|@ chosen 037EF8 2 : BSR.W against JSR (d16,PC)
+|@ chosen 037F50 8 : BRA.W back with a 4-byte call against BRA.S with JSR abs.l, up to the return point $037F58
+|@ chosen 037F58 2 : BSR.W against JSR (d16,PC)
+|@ chosen 037F5C 8 : BNE.W back with a 4-byte call against BNE.S with JSR abs.l, up to the return point $037F64
+|@ chosen 037F64 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
+|@ chosen 037F72 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $037F7A
 
         .section .at_037F86,"ax"
 apex:
@@ -162,7 +169,7 @@ apex:
 at_037F96:
         move.l  #0x38c2c,(%a4)
         bra.w   at_038C2C
-|@ chosen 037F86 26 : MOVE.W #, BSET, JSR abs.l, MOVE.L # into (A4), BRA.W
+|@ chosen 037F96 10 : MOVE.L # into (A4) and BRA.W, before unplaced words
 
         .section .at_037FA4,"ax"
 late_air:
