@@ -57,8 +57,10 @@ TEST(HitRecovery, EndOfAction130StartsTheCountFromTheTableAndTheBonus) {
         t.m.patch_rom(0x037ADE + 4, {c.start});
         t.m.write16(P1 + 246, c.bonus);
         t.m.write8(P1 + ANIM, 0x80);
+        t.m.write8(P1 + B175, 0x55);
         t.slot(0, 0);
         ASSERT_TRUE(t.pass(REACTION_HANDLER));
+        EXPECT_EQ(t.m.read8(P1 + B175), 0);
         EXPECT_EQ(t.m.read16(P1 + COUNT), c.count_after);
         EXPECT_EQ(t.m.read16(P1 + 246), 0);
         EXPECT_EQ(t.m.read8(P1 + 128), 0xFF);
@@ -97,6 +99,7 @@ TEST(HitRecovery, InputsShortenTheCountAndGateTheSound) {
         {"direction code not counted", 1, 0, 1, 0, 0, 0, 99, false, 0},
         {"upper bits of byte 1 only", 0xF0, 0, 1, 0, 0, 1, 99, false, 0},
         {"buttons in byte 2", 0, 0x10, 1, 0, 0, 1, 95, true, 1},
+        {"low bits of byte 2 only", 0, 0x0F, 1, 0, 0, 1, 99, false, 0},
         {"both: 9 and one sound", 1, 0x80, 1, 0, 0, 1, 90, true, 1},
         {"every second gate", 1, 0, 1, 0, 1, 1, 94, false, 0},
         {"gate closed by +110", 1, 0x10, 0, 0, 0, 1, 90, false, 0},
@@ -136,6 +139,15 @@ TEST(HitRecovery, CountingPassGatesTheTypeSoundAndEndsWithAction132) {
     EXPECT_EQ(t.m.read8(P1 + 186), 1);
     EXPECT_EQ(t.m.read8(P1 + 182), 0);
     EXPECT_EQ(t.m.read8(P1 + B183), 1);
+    Recovery queued;  // a sound already queued this frame: no second one, and the gate stays
+    queued.slot(0, 0);
+    queued.m.write16(P1 + COUNT, 5);
+    queued.m.write8(P1 + FLAGS_110, 1);
+    queued.m.write8(P1 + 182, 1);
+    ASSERT_TRUE(queued.pass(COUNT_HANDLER));
+    EXPECT_FALSE(queued.called(TYPE_SOUND_E));
+    EXPECT_EQ(queued.m.read8(P1 + FLAGS_110), 1);
+    EXPECT_EQ(queued.m.read8(P1 + 182), 0);
     Recovery held;
     held.slot(0, 0);
     held.m.write16(P1 + COUNT, 5);

@@ -42,8 +42,10 @@ struct Slides : Mover {
 
 TEST(ExtraSlide, StartsActionFiveWithTheTypesSpeed) {
     Slides t;
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(SLIDE_START));
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{5}));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the action start, no other
     EXPECT_EQ(t.m.read32(P1 + ATTACK), 0x10000000u);
     EXPECT_EQ(t.extra_vel, (std::vector<uint32_t>{0x00020000}));
     EXPECT_EQ(t.extra_accel, (std::vector<uint32_t>{0x00007000}));
@@ -56,8 +58,10 @@ TEST(ExtraSlide, WaitSwitchesToActionFourAndTheSlideEndsOrDispatches) {
     Slides t;
     t.m.write32(P1 + EXTRA_VEL, 0x1000);
     t.m.write8(P1 + ANIM, 0x80);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(SLIDE_WAIT));
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{4}));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);
     EXPECT_EQ(t.handler(), SLIDE_HANDLER);
 
     Slides d;
@@ -75,6 +79,22 @@ TEST(ExtraSlide, WaitSwitchesToActionFourAndTheSlideEndsOrDispatches) {
     EXPECT_EQ(e.m.read8(P1 + ROW), 0);
     EXPECT_EQ(e.m.read8(P1 + B175), 0);
     EXPECT_FALSE(e.called(MOTION_STEP));
+}
+
+TEST(ExtraSlide, SlidePassSetsPlus183OnlyWhilePlus175IsClear) {
+    struct Case {
+        uint8_t b175, b174, b183_after;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{1, 0, 0x33}}) {
+        Slides t;
+        t.m.write32(P1 + EXTRA_VEL, 0x1000);
+        t.m.write8(P1 + B175, c.b175);
+        t.m.write8(P1 + B174, c.b174);
+        t.m.write8(P1 + B183, 0x33);
+        ASSERT_TRUE(t.pass(SLIDE_HANDLER));
+        EXPECT_EQ(t.targets(), (std::vector<uint32_t>{MOTION_STEP, SLOT_BYTES, SHIFT_BUTTON, UPDATE, HIT_LIST}));
+        EXPECT_EQ(t.m.read8(P1 + B183), c.b183_after);
+    }
 }
 
 TEST(LungeMove, SetUpAndWindUp) {

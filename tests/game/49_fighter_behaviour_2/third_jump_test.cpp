@@ -194,6 +194,19 @@ TEST(ThirdJump, SecondArcAndDescent) {
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x16}));
     EXPECT_EQ(t.handler(), SECOND_ARC);
 
+    // The second arc counts +167 down only while it is above zero as a signed byte.
+    struct Count {
+        uint8_t before, after;
+    };
+    for (const Count& c : {Count{3, 2}, Count{1, 0}, Count{0, 0}, Count{0x80, 0x80}, Count{0x7F, 0x7E}}) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        Jump k;
+        k.m.write8(P1 + ROW, c.before);
+        ASSERT_TRUE(k.pass(SECOND_ARC));
+        EXPECT_EQ(k.m.read8(P1 + ROW), c.after);
+        EXPECT_TRUE(k.called(UPDATE));
+    }
+
     Jump a;
     a.vspeed_after = 0;
     a.m.write8(P1 + OBJ_FLAGS, 0);

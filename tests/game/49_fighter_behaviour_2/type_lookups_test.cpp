@@ -162,6 +162,7 @@ TEST_F(Lookup, PerPlayerMoveRecordCheck) {
         m.write8(FIGHTER + 186, 0x33);
         m.patch_rom(0x0362A0, {0x0102});
         m.patch_rom(0x036600, {c.rec01, c.rec23, 0x2A00});
+        m.d(0) = 0xFFFFFFFF;  // cleared whole before the player index is loaded into it
         ASSERT_TRUE(m.call(0x0362BC));
         EXPECT_EQ(m.d(0) & 0xFF, c.d0);
         EXPECT_EQ((ccr() & 0x04) != 0, c.match);
