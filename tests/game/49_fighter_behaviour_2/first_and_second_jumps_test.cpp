@@ -139,24 +139,26 @@ TEST(FirstAndSecondJumps, RisingHandlersAndTheAirAttackState) {
     }
 }
 
-// The air-attack state's request check: a request whose lookup answers Z clear goes on with the
-// pass; one that answers Z set leaves for run_request_routine.
-TEST(FirstAndSecondJumps, AirAttackRequestCheck) {
+// The request check of each handler: no request skips the lookup; a request whose lookup answers
+// Z clear goes on with the pass; one that answers Z set leaves for run_request_routine.
+TEST(FirstAndSecondJumps, RequestChecksOfTheHandlers) {
     for (const Family* f : {&FIRST, &SECOND}) {
-        for (bool takes : {false, true}) {
-            SCOPED_TRACE(takes);
-            Jumps t;
-            t.request = true;
-            t.lookup_takes = takes;
-            t.record(RUN_REQUEST);
-            t.m.write32(P1 + HANDLER, f->air_attack);
-            if (takes) {
-                ASSERT_TRUE(t.pass_until(f->air_attack, RUN_REQUEST));
-                EXPECT_EQ(t.targets(), (std::vector<uint32_t>{GET_REQUEST, LOOKUP_MOVE}));
-            } else {
-                ASSERT_TRUE(t.pass(f->air_attack));
-                EXPECT_TRUE(t.called(SLOT_BYTES));
-                EXPECT_TRUE(t.called(GRAVITY_STEP));
+        for (uint32_t handler : {f->take_off, f->air_attack, f->second_arc, f->descent}) {
+            for (int state = 0; state < 3; ++state) {
+                SCOPED_TRACE(handler * 4 + state);
+                Jumps t;
+                t.request = state > 0;
+                t.lookup_takes = state == 2;
+                t.record(RUN_REQUEST);
+                t.m.write32(P1 + HANDLER, handler);
+                if (state == 2) {
+                    ASSERT_TRUE(t.pass_until(handler, RUN_REQUEST));
+                    EXPECT_EQ(t.targets(), (std::vector<uint32_t>{GET_REQUEST, LOOKUP_MOVE}));
+                } else {
+                    ASSERT_TRUE(t.pass(handler));
+                    EXPECT_EQ(t.called(LOOKUP_MOVE), state == 1);
+                    EXPECT_TRUE(t.called(UPDATE));
+                }
             }
         }
     }
@@ -167,7 +169,9 @@ TEST(FirstAndSecondJumps, SecondArcDescentAndLanding) {
         for (uint8_t count : {0, 0x80}) {  // zero or negative as a signed byte: the second arc starts
             Jumps w;
             w.m.write8(P1 + ROW, count);
+            w.m.write8(P1 + OBJ_FLAGS, 0);
             ASSERT_TRUE(w.pass(f->wait));
+            EXPECT_EQ(w.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the arc's action
             EXPECT_TRUE(w.called(Y_MOTION));
             EXPECT_EQ(w.actions, (std::vector<uint16_t>{f->arc_action}));
             EXPECT_EQ(w.handler(), f->second_arc);

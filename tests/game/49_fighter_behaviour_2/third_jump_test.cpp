@@ -186,6 +186,29 @@ TEST(ThirdJump, AirMovePassAndDirectionChange) {
     }
 }
 
+// The request check of each handler: no request skips the lookup; a request whose lookup answers
+// Z clear goes on with the pass; one that answers Z set leaves for run_request_routine.
+TEST(ThirdJump, RequestChecksOfTheHandlers) {
+    for (uint32_t handler : {TAKE_OFF, AIR_MOVES, SECOND_ARC, DESCENT}) {
+        for (int state = 0; state < 3; ++state) {
+            SCOPED_TRACE(handler * 4 + state);
+            Jump t;
+            t.request = state > 0;
+            t.lookup_takes = state == 2;
+            t.record(RUN_REQUEST);
+            t.m.write32(P1 + HANDLER, handler);
+            if (state == 2) {
+                ASSERT_TRUE(t.pass_until(handler, RUN_REQUEST));
+                EXPECT_EQ(t.targets(), (std::vector<uint32_t>{GET_REQUEST, LOOKUP_MOVE}));
+            } else {
+                ASSERT_TRUE(t.pass(handler));
+                EXPECT_EQ(t.called(LOOKUP_MOVE), state == 1);
+                EXPECT_TRUE(t.called(UPDATE));
+            }
+        }
+    }
+}
+
 TEST(ThirdJump, SecondArcAndDescent) {
     Jump t;
     t.m.write8(P1 + ROW, 0);
