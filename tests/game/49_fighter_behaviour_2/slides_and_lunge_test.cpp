@@ -127,8 +127,10 @@ TEST(LungeMove, AttackOnTheGroundOrInTheAir) {
         t.m.patch_rom(0x037660 + 8, {0x0000, 0x4000, 0x0008, 0x0000});
         t.m.write8(P1 + ANIM, 0x80);
         t.m.write8(P1 + 212, 5);
+        t.m.write8(P1 + OBJ_FLAGS, 0);
         ASSERT_TRUE(t.pass(WIND_UP));
         EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x14}));
+        EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the attack's action, no other
         EXPECT_EQ(t.m.read8(P1 + 212), 0);
         EXPECT_TRUE(t.called(ATTACK_SOUND));
         EXPECT_EQ(t.velocities, (std::vector<uint32_t>{0x00030000}));

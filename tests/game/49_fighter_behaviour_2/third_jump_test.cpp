@@ -177,6 +177,8 @@ TEST(ThirdJump, AirMovePassAndDirectionChange) {
             ASSERT_TRUE(t.pass(c.entry));
         }
         EXPECT_EQ(t.handler(), c.handler_after);
+        // The direction bytes are looked at only while the other fighter (+148) holds a hit code.
+        EXPECT_EQ(t.called(DIRECTION_B), c.other_hit != 0);
         if (c.changed) {
             EXPECT_EQ(t.m.read8(P1 + 170), 0);
             EXPECT_EQ(t.m.read32(P1 + 202), 0x20u);
