@@ -32,7 +32,11 @@ TEST(HitRecovery, StartClearsTheMotionAndPlaysAction130ToItsEnd) {
     Recovery t;
     t.m.write8(P1 + 205, 0xFF);
     t.m.write32(P1 + HEIGHT, 3);
+    uint32_t d1_at_clear = 0xFFFFFFFF;
+    t.record(CLEAR_ATTACK, [&](GameMachine& g) { d1_at_clear = g.d(1); });
     ASSERT_TRUE(t.pass(REACTION_START));
+    // +205 is read after the store of $00040000 into the long +202, whose low byte it is.
+    EXPECT_EQ(d1_at_clear & 0xFF, 0u);
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x130}));
     EXPECT_EQ(t.m.read32(P1 + ATTACK), 0x80000000u);
     EXPECT_EQ(t.m.read32(P1 + 202), 0x00010000u);

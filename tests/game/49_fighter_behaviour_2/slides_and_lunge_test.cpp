@@ -128,6 +128,7 @@ TEST(LungeMove, AttackOnTheGroundOrInTheAir) {
         t.m.write8(P1 + ANIM, 0x80);
         t.m.write8(P1 + 212, 5);
         t.m.write8(P1 + OBJ_FLAGS, 0);
+        t.m.d(2) = 0xFFFF0000;  // cleared whole before the type is shifted into it and added to A0
         ASSERT_TRUE(t.pass(WIND_UP));
         EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x14}));
         EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the attack's action, no other
@@ -150,7 +151,9 @@ TEST(LungeMove, GroundRecoverySlidesTheSpeedOutThenEnds) {
     Slides t;
     t.m.write32(P1 + VEL_X, 0x00030000);
     t.m.write8(P1 + ANIM, 0x80);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(GROUND));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for action $15, no other
     EXPECT_EQ(t.m.read32(P1 + EXTRA_VEL), 0x00030000u);
     EXPECT_EQ(t.m.read32(P1 + VEL_X), 0u);
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x15}));
@@ -183,11 +186,23 @@ TEST(LungeMove, AirAttackLandsAndTheLandingRecoveryEnds) {
         Slides t;
         t.gravity_answer = c.gravity;
         t.m.write32(P1 + HANDLER, AIR);
+        const uint32_t longs[] = {AUX_VEL, AUX_ACCEL, EXTRA_VEL, EXTRA_ACCEL, VEL_X, VEL_Y, VEL_H, HEIGHT, VSPEED, GRAVITY};
+        for (uint32_t f : longs) t.m.write32(P1 + f, 0x12345678);
+        t.m.write8(P1 + ROW, 7);
+        t.m.write8(P1 + WINDOW, 7);
+        t.m.write8(P1 + B175, 7);
+        t.m.write8(P1 + B175 + 1, 7);
         ASSERT_TRUE(t.pass(AIR));
         EXPECT_EQ(t.handler(), c.landed ? LANDED : AIR);
         EXPECT_EQ(t.called(OBJECT_TYPE_SOUND), c.landed);
         if (c.landed) {
             EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x15}));
+            // The landing clears the motion longs, +167 and +175; +166 and +176 stay.
+            for (uint32_t f : longs) EXPECT_EQ(t.m.read32(P1 + f), 0u) << f;
+            EXPECT_EQ(t.m.read8(P1 + ROW), 0);
+            EXPECT_EQ(t.m.read8(P1 + B175), 0);
+            EXPECT_EQ(t.m.read8(P1 + WINDOW), 7);
+            EXPECT_EQ(t.m.read8(P1 + B175 + 1), 7);
         }
     }
     Slides r;
@@ -200,6 +215,15 @@ TEST(LungeMove, AirAttackLandsAndTheLandingRecoveryEnds) {
     e.m.write8(P1 + ANIM, 0x80);
     ASSERT_TRUE(e.pass_until(LANDED, CLEAR_ATTACK));
     EXPECT_FALSE(e.called(REQUEST_BY_TYPE));
+
+    for (uint8_t b175 : {0, 1}) {  // the landed pass's closing step
+        Slides k;
+        k.m.write8(P1 + B175, b175);
+        k.m.write8(P1 + B183, 0x33);
+        ASSERT_TRUE(k.pass(LANDED));
+        EXPECT_TRUE(k.called(UPDATE));
+        EXPECT_EQ(k.m.read8(P1 + B183), b175 ? 0x33 : 1);
+    }
 }
 
 }  // namespace
