@@ -34,7 +34,13 @@ TEST(HitRecovery, StartClearsTheMotionAndPlaysAction130ToItsEnd) {
     t.m.write32(P1 + HEIGHT, 3);
     uint32_t d1_at_clear = 0xFFFFFFFF;
     t.record(CLEAR_ATTACK, [&](GameMachine& g) { d1_at_clear = g.d(1); });
+    t.m.write8(P1 + 171, 0x55);
+    t.m.write8(P1 + 170, 0x55);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(REACTION_START));
+    EXPECT_EQ(t.m.read8(P1 + 171), 0);
+    EXPECT_EQ(t.m.read8(P1 + 170), 0);
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for action $130, no other
     // +205 is read after the store of $00040000 into the long +202, whose low byte it is.
     EXPECT_EQ(d1_at_clear & 0xFF, 0u);
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x130}));
@@ -62,8 +68,13 @@ TEST(HitRecovery, EndOfAction130StartsTheCountFromTheTableAndTheBonus) {
         t.m.write16(P1 + 246, c.bonus);
         t.m.write8(P1 + ANIM, 0x80);
         t.m.write8(P1 + B175, 0x55);
+        const uint32_t longs[] = {AUX_VEL, AUX_ACCEL, EXTRA_VEL, EXTRA_ACCEL, VEL_X, VEL_Y, VEL_H, HEIGHT, VSPEED, GRAVITY};
+        for (uint32_t f : longs) t.m.write32(P1 + f, 0x12345678);
+        for (uint32_t f : {173u, 169u, 182u, 186u}) t.m.write8(P1 + f, 0x55);
         t.slot(0, 0);
         ASSERT_TRUE(t.pass(REACTION_HANDLER));
+        for (uint32_t f : longs) EXPECT_EQ(t.m.read32(P1 + f), 0u) << f;
+        for (uint32_t f : {173u, 169u, 182u, 186u}) EXPECT_EQ(t.m.read8(P1 + f), 0) << f;
         EXPECT_EQ(t.m.read8(P1 + B175), 0);
         EXPECT_EQ(t.m.read16(P1 + COUNT), c.count_after);
         EXPECT_EQ(t.m.read16(P1 + 246), 0);
