@@ -119,6 +119,7 @@ TEST(HitRecovery, InputsShortenTheCountAndGateTheSound) {
         {"every second gate", 1, 0, 1, 0, 1, 1, 94, false, 0},
         {"gate closed by +110", 1, 0x10, 0, 0, 0, 1, 90, false, 0},
         {"sound already queued", 1, 0, 1, 1, 0, 1, 94, false, 0},
+        {"buttons, sound already queued", 0, 0x10, 1, 1, 0, 1, 95, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +141,21 @@ TEST(HitRecovery, InputsShortenTheCountAndGateTheSound) {
             EXPECT_EQ(t.m.read8(P1 + 182), 1);
         }
     }
+}
+
+// A slot number of $41: four times it leaves bit 8 set in D0.w, which the clear of D0 before the
+// direction code keeps out of the index into $037CD0.
+TEST(HitRecovery, DirectionCodeIndexIsTheCodeAlone) {
+    Recovery t;
+    t.m.write8(P1 + 19, 0x41);
+    t.m.write8(SLOT_RECORDS + 4 * 0x41 + 1, 1);
+    t.m.write8(SLOT_RECORDS + 4 * 0x41 + 2, 0);
+    t.m.patch_rom(0x03213A, {0x0001});                  // direction 1: code 1
+    t.m.patch_rom(0x037CD0, {0x0000});                  // code 1 does not count
+    t.m.patch_rom(0x037CD0 + 0x100, {0x0101});          // what a code index of $101 would find
+    t.m.write16(P1 + COUNT, 99);
+    ASSERT_TRUE(t.pass(INPUT_CHECK));
+    EXPECT_EQ(t.m.read16(P1 + COUNT), 99);
 }
 
 TEST(HitRecovery, CountingPassGatesTheTypeSoundAndEndsWithAction132) {
@@ -175,7 +191,9 @@ TEST(HitRecovery, CountingPassGatesTheTypeSoundAndEndsWithAction132) {
     u.slot(0, 0);
     u.m.write16(P1 + COUNT, 0);
     u.m.write8(P1 + 144, 3);
+    u.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(u.pass(COUNT_HANDLER));
+    EXPECT_EQ(u.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for action $132, no other
     EXPECT_EQ(u.m.read16(P1 + COUNT), 0);
     EXPECT_EQ(u.m.read8(P1 + 144), 0);
     EXPECT_EQ(u.actions, (std::vector<uint16_t>{0x132}));
