@@ -261,6 +261,24 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0xC11646,  // the system's vertical-blank service
         0xC13A3C,  // the text-layer clear of the return
         0xC1839A,  // the sprite clear of the return
+        // The random match's fighters, which stand and wait (their requests stood in as none);
+        // no routine of the moves, jumps and motion step that follow in ROM is reached.
+        0x031548,  // the fighters' control task, and its return points
+        0x03157A, 0x031582, 0x03158E, 0x031596, 0x03159E, 0x0315A6,
+        0x0315AC,  // the player-input latch
+        0x031600,  // the control step's return points
+        0x031608, 0x03160C, 0x03162A, 0x031630, 0x031636, 0x03163C, 0x031642, 0x031666,
+        0x031668,  // the empty fighter hook
+        0x031682,  // the distance to the other object
+        0x0316C6,  // the fighters' display task, and its return points
+        0x03170E, 0x031712, 0x03171E, 0x031724, 0x031734, 0x03173A,
+        0x031746,  // the listed objects drawn
+        0x031772,  // the facing toward the other object
+        0x0317C2,  // the depth clamp
+        0x0317D6,
+        0x03184A,  // the scene's phase step
+        0x031C3A,  // the fighters' wait for phase $22
+        0x031C40,
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;

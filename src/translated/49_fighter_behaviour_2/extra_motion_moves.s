@@ -98,10 +98,11 @@ no_move_by_type:
 |@ decode 036D0E "ORI.B #$D6,D7"
 |@ decode 036D14 "ORI.B #$7E,D7"
 |@ inside 036D14 036D12
-|@ chosen 036C34 150 : the facing set-up, CLR.L and CLR.B, MOVE.B with ANDI.B, MOVE.L #, MOVE.W with BEQ.W to the closing RTS, SUBQ, MOVEQ, LEA abs.l with the index and ADDA.W, LSL.W, MOVE.L (A1)+, MOVE.W with ADDQ.W, BSET, JSR abs.l: the forms that fit the return point $036CCA
-|@ chosen 036CCA 58 : MOVE.L (A0)+, MOVE.W with EXT.L, JSR abs.l, MOVE.L # into (A4), BCLR with BEQ.S: the forms that fit $036CD2 to $036D04
-|@ chosen 036D18 8 : BNE.W to the branch beside the records and BSR.W
-|@ chosen 036D20 28 : JSR abs.l and the frame test with a word branch, whose RTS the early returns share
+|@ chosen 036C34 144 : the facing set-up, CLR.L and CLR.B, MOVE.B with ANDI.B, MOVE.L #, MOVE.W with BEQ.W to the closing RTS, SUBQ, MOVEQ, LEA abs.l with the index and ADDA.W, LSL.W, MOVE.L (A1)+, MOVE.W with ADDQ.W, BSET, JSR abs.l: the forms that fit the return point $036CCA
+|@ chosen 036CCA 18 : MOVE.L (A0)+, MOVE.W with EXT.L, JSR abs.l: the forms that fit $036CD2 and $036CDC
+|@ chosen 036D1A 2 : the BNE.W to the branch beside the records
+|@ chosen 036D1C 2 : BSR.W against JSR (d16,PC)
+|@ chosen 036D2C 16 : the frame test with a word branch, whose RTS the early returns share
 
         .section .at_036D7E,"ax"
 at_036D7E:
@@ -162,10 +163,7 @@ no_fixed_move:
 |@ inside 036E00 036DFC
 |@ decode 036E02 "MOVE.W (A0),D0"
 |@ chosen 036D7E 4 : BRA.W beside the records
-|@ chosen 036D82 120 : the reset as in the start by type, MOVEQ, LEA abs.l, MOVE.W with ADDQ.W, BEQ.W to the closing RTS, SUBI.W, the record load, JSR abs.l: the forms that fit the return point $036DFA
-|@ chosen 036DFA 2 : MOVE.L (A0)+
-|@ chosen 036E04 56 : EXT.L, JSR abs.l, LEA abs.l, MOVE.W #, MOVE.L A4,D6, MOVE.L # into (A4), BCLR with BEQ.S: the forms that fit $036E0C to $036E3C
-|@ chosen 036E3C 14 : BCLR with BEQ.S, JSR abs.l
-|@ chosen 036E4A 6 : BTST
-|@ chosen 036E50 8 : BNE.W and BSR.W
-|@ chosen 036E58 28 : JSR abs.l and the frame test with a word branch, whose RTS the early return shares
+|@ chosen 036D82 114 : the reset as in the start by type, MOVEQ, LEA abs.l, MOVE.W with ADDQ.W, BEQ.W to the closing RTS, SUBI.W, the record load, JSR abs.l: the forms that fit the return point $036DFA
+|@ chosen 036E0C 18 : LEA abs.l, MOVE.W #, MOVE.L A4,D6, JSR abs.l: the forms that fit $036E1E
+|@ chosen 036E54 2 : BSR.W against JSR (d16,PC)
+|@ chosen 036E64 16 : the frame test with a word branch, whose RTS the early return shares

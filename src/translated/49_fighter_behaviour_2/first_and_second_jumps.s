@@ -448,13 +448,55 @@ at_0385F8:
 |@ decode 0385BE "MOVEM.W D1-D3/A0-A2/A5-A6,$4EB9(A0)"
 |@ inside 0385BE 0385BA
 |@ decode 0385C4 "ORI.B #$DC,D3"
-|@ chosen 038090 272 : the forms of the first jump's start, take-off wait and rising handler A (MOVE.B, BCLR through D1, MOVE.L #, CLR.L, BSET, JSR abs.l, BTST abs.l, TST.B, SUBQ.B, short and word branches, BSR.W, JMP abs.l): those that fit the entries and return points from $0380A0 to $038198
-|@ chosen 0381A4 92 : the air-attack state's request check, lookups, gravity step and frame tail in the forms that fit its return points
-|@ chosen 038204 26 : RTS, MOVE.L # into (A4), TST.B with BGT.W, MOVE.L # and BRA.W
-|@ chosen 038226 38 : BNE.W, BSR.W, SUBQ.B, the request check
-|@ chosen 038250 182 : the apex, the second-arc code and wait, and the second arc in the forms that fit $038260 to $038304
-|@ chosen 03830A 76 : the descent's request check, lookups, gravity step, landing test and frame tail
-|@ chosen 038356 252 : the same forms for the second jump's start, take-off wait and rising handler A
-|@ chosen 038456 170 : the second jump's air-attack state and rising handler B
-|@ chosen 038504 186 : the second jump's apex, second-arc code and wait, second arc and the descent's first call
-|@ chosen 0385C8 62 : the descent's request check, lookups, gravity step, landing test and frame tail
+|@ chosen 03809C 2 : CLR.B against SF.B
+|@ chosen 0380A0 60 : CLR.B, MOVE.B with the AND as three BCLR through D1, MOVE.L #, CLR.L, MOVE.B #6, MOVE.W #8, BSET: the forms that put the call at $0380DC
+|@ chosen 0380EE 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $0380EE and $0380F6
+|@ chosen 038156 18 : BTST abs.l, BEQ.W and MOVE.L # into (A4), against BTST d16(A5) with the d16 form of the store
+|@ chosen 03816C 14 : BGT.W, MOVE.L # into (A4) and BRA.W: the forms that put the stated BSR at $03817A
+|@ chosen 038182 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
+|@ chosen 038190 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $038198 and $0381A4
+|@ chosen 0381AA 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $0381AA and $0381B2
+|@ chosen 0381BA 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0381BE 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0381C2 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0381CA 12 : MOVEA.L d16(A4), TST.B d16(A3) and BEQ.W: the forms that put the call at $0381D6
+|@ chosen 0381D6 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038226 8 : BNE.W back with a 4-byte call against BNE.S with JSR abs.l, up to the return point $03822E
+|@ chosen 03822E 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
+|@ chosen 03823C 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $038244
+|@ chosen 0382A0 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $0382A0 and $0382A8
+|@ chosen 0382B0 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0382B4 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0382B8 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0382C4 8 : BLE.W with SUBQ.B against BLE.S with SUBI.B
+|@ chosen 038310 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $038310 and $038318
+|@ chosen 038320 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038324 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038328 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038362 64 : CLR.B, MOVE.B with the AND as three BCLR through D1, MOVE.L #, CLR.L, MOVE.B #6, MOVE.W #8, BSET: the forms that put the call at $0383A2
+|@ chosen 0383B4 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $0383B4 and $0383BC
+|@ chosen 0383EE 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038408 18 : BTST abs.l, BEQ.W and MOVE.L # into (A4), against BTST d16(A5) with the d16 form of the store
+|@ chosen 038428 8 : BRA.W with a 4-byte call against BRA.S with JSR abs.l, up to the return point $038430
+|@ chosen 038430 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038434 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
+|@ chosen 038442 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $03844A and $038456
+|@ chosen 03845C 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $03845C and $038464
+|@ chosen 038464 14 : BNE.W, JMP abs.l and a 4-byte call against BNE.S, JMP abs.l and JSR abs.l, up to the return point $038472
+|@ chosen 038472 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038476 2 : BSR.W against JSR (d16,PC)
+|@ chosen 03847E 12 : MOVEA.L d16(A4), TST.B d16(A3) and BEQ.W: the forms that put the call at $03848A
+|@ chosen 03848A 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0384CE 8 : BRA.W back with a 4-byte call against BRA.S with JSR abs.l, up to the return point $0384D6
+|@ chosen 0384D6 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0384DA 8 : BNE.W back with a 4-byte call against BNE.S with JSR abs.l, up to the return point $0384E2
+|@ chosen 0384E2 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
+|@ chosen 0384F0 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $0384F8 and the apex at $038504
+|@ chosen 038530 8 : BGT.W with a 4-byte call against BGT.S with JSR abs.l, up to the return point $038538
+|@ chosen 038554 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $038554 and $03855C
+|@ chosen 038564 2 : BSR.W against JSR (d16,PC)
+|@ chosen 038568 2 : BSR.W against JSR (d16,PC)
+|@ chosen 03856C 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0385D0 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0385D4 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0385D8 2 : BSR.W against JSR (d16,PC)

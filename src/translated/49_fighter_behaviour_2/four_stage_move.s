@@ -164,7 +164,9 @@ at_037084:                                      | return_037084
 |@ decode 037070 "ROXR.B #5,D4"
 |@ inside 037070 03706C
 |@ chosen 036E7C 130 : the facing set-up, CLR.L for each long, CLR.B, the AND of +205 as three BCLR through D1, MOVE.L #, MOVE.B #, MOVE.W #: the forms that put the action's BSET at $036EFE
-|@ chosen 036F10 10 : BTST with BNE.W
-|@ chosen 036F16 86 : JSR abs.l, the frame test with a short branch, MOVE.W #, MOVE.L #, BSET, LEA abs.l, MOVE.L A4,D6, MOVE.L # into (A4), BCLR with BEQ.S, SUBQ.W with BLE.W, CLR.L: the forms that fit the return points $036F20 to $036FF4
-|@ chosen 036F72 130 : MOVE.L # into (A4), BCLR with BEQ.S, JSR abs.l, SUBQ.W with BLE.W, the frame test, CLR.L, MOVE.L #, MOVE.W #, BSET, LEA abs.l, MOVE.L A4,D6
+|@ chosen 036F26 32 : the frame test with a short branch, MOVE.W #, MOVE.L #, JSR abs.l: the forms that fit $036F46
+|@ chosen 036F56 2 : LEA abs.l against MOVEA.L #
+|@ chosen 036F94 8 : SUBQ.W with BLE.W against SUBI.W with BLE.S
+|@ chosen 036FA8 30 : the frame test with a short branch, CLR.L, MOVE.L #, JSR abs.l: the forms that fit $036FC6
+|@ chosen 036FE2 2 : LEA abs.l against MOVEA.L #
 |@ chosen 037008 2 : NOP, the instruction without effect

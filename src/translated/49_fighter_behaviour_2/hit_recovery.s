@@ -62,7 +62,9 @@ at_037ADC:
 |@ cycles 037ADC 16
 |@ path 037A40 to exit = 454 23
 |@ path 037AC6 n to exit = 48 3
-|@ chosen 037A6A 16 : three BCLR and the MOVE.B back, the four instructions of the AND
+|@ chosen 037A6C 2 : the bit number of one of the three BCLR (the order of bits 7, 6 and 5)
+|@ chosen 037A70 2 : the bit number of one of the three BCLR (the order of bits 7, 6 and 5)
+|@ chosen 037A74 2 : the bit number of one of the three BCLR (the order of bits 7, 6 and 5)
 
         .section .at_037AFA,"ax"
 recovery_start:
@@ -241,9 +243,11 @@ at_037CC8:
         move.b  #1,0xb6(%a4)
 input_done:
         rts
-|@ chosen 037B82 70 : CMPI.B d16(A5) for each code, each with BNE.S over its own JMP abs.l: the forms that put the call of the input check at $037BC8
-|@ chosen 037BC8 4 : BSR.W
-|@ chosen 037BF6 10 : CLR.B, JSR abs.l
+|@ chosen 037B88 8 : BNE.S over its own JMP abs.l, the form of each phase code's exit that puts the call of the input check at $037BC8
+|@ chosen 037B96 8 : BNE.S over its own JMP abs.l, the form of each phase code's exit that puts the call of the input check at $037BC8
+|@ chosen 037BA4 8 : BNE.S over its own JMP abs.l, the form of each phase code's exit that puts the call of the input check at $037BC8
+|@ chosen 037BB2 8 : BNE.S over its own JMP abs.l, the form of each phase code's exit that puts the call of the input check at $037BC8
+|@ chosen 037BC0 8 : BNE.S over its own JMP abs.l, the form of each phase code's exit that puts the call of the input check at $037BC8
 |@ chosen 037C16 186 : MOVEQ, MOVE.B d16(A4), ADD.W, LEA d16(A5) with ADDA.L, MOVE.B d16(A0), ANDI.B, PC-relative LEAs, TST.B, index forms, word branches, SUBQ.W #5 and SUBI.W #4, CLR.B and MOVE.B #0, BCLR, EORI.B, JSR abs.l, MOVE.B #1: the forms that fit $037C20, $037C88, $037CC8 and the table at $037CD0
 
         .section .at_037CDA,"ax"

@@ -79,4 +79,3 @@ at_037D7E:                                      | horizontal_motion_clear_tail
 |@ path 037D1C n n n n t to exit = 310 20
 |@ path 037D1C n t t t n to exit = 230 16
 |@ path 037D7E to exit = 40 2
-|@ chosen 037D3C 4 : BRA.W, the form whose length puts the clearing tail's second instruction at $037D7E

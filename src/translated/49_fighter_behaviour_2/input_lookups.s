@@ -22,7 +22,8 @@ at_038620:
         rts
 |@ decode 03860C "ORI.B #$40,(A0)"
 |@ inside 03860C 03860A
-|@ chosen 038606 46 : LEA (PC), MOVE.W, ADD.W, MOVE.W D0,D7, MOVE.L with ANDI.L, BEQ.S over the second LEA, MOVE.L with index into d16(A4)
+|@ chosen 03861A 2 : ANDI.L against AND.L with the immediate source
+|@ chosen 038620 20 : BEQ.S over the second LEA (PC), MOVE.L with index into d16(A4), the RTS
 
         .section .at_03871A,"ax"
 at_03871A:                                      | fighter_lookup_03871a
@@ -36,7 +37,7 @@ at_038720:
         adda.l  %d7,%a0
         move.b  (%a0),%d0
         rts
-|@ chosen 03871A 22 : BSR.W, BEQ.S over the RTS, ANDI.B, LEA (PC) with ADDA.L, MOVE.B (A0)
+|@ chosen 038722 14 : ANDI.B, LEA (PC) with ADDA.L, MOVE.B (A0), RTS
 
         .section .at_03876C,"ax"
 at_03876C:                                      | fighter_lookup_03876c

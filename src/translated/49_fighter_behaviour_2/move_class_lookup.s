@@ -20,4 +20,5 @@ class_1:
         rts
 |@ decode 036740 "MOVEA.L $22(PC,D0.W),A0"
 |@ decode 036758 "RTS"
-|@ chosen 036736 44 : MOVEQ, MOVE.W and MOVE.B d16(A4), ADD.W, MOVEA.L with the PC-relative index, CMPI.B, BGE.W and BEQ.S, MOVE.B memory to memory: the forms that put an RTS at $036758
+|@ chosen 036736 34 : MOVEQ, MOVE.W and MOVE.B d16(A4), ADD.W, MOVEA.L with the PC-relative index, CMPI.B, BGE.W and BEQ.S, MOVE.B memory to memory: the forms that put an RTS at $036758
+|@ chosen 03675A 8 : the class-1 store and its RTS after the entry's RTS

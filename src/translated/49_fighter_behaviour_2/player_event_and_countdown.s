@@ -29,4 +29,4 @@ at_037DB8:                                      | fighter_countdown_174_step
 1:      jsr     0x24ee.l                        | add_object_to_display_list
 at_037DD4:
         rts
-|@ chosen 037DAC 40 : ORI.B, MOVE.L # into (A4), SUBQ.B with BCC.W, BCLR, CLR.B, MOVE.L d16(A4) into (A4), JSR abs.l: the forms that fit $037DB8 and $037DD4
+|@ chosen 037DB8 28 : SUBQ.B with BCC.W, BCLR, CLR.B, MOVE.L d16(A4) into (A4), JSR abs.l: the forms that fit $037DD4

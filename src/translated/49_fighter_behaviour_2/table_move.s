@@ -87,14 +87,12 @@ at_0364C8:
 at_0364D8:
         .word   0x6006                          | bra.s $0364E0
 |@ decode 0364D8 "BRA.S $0364E0"
-|@ chosen 0363E0 18 : BSR.W, CMPI.B, BNE.W to the shared step install, MOVE.B #8
-|@ chosen 0363F4 8 : MOVE.L # into the d16 form of (A4), the length that puts the window handler at $0363FC
-|@ chosen 0363FC 16 : BTST with BNE.W, the BTST at $036406
-|@ chosen 03641E 36 : BNE.S, JMP abs.l, SUBQ.B with BCC.W, MOVE.L # into (A4), BCLR with BEQ.S, JSR abs.l
-|@ chosen 036442 24 : BCLR with BEQ.S, JSR abs.l, BTST with BNE.W
-|@ chosen 03645A 4 : BSR.W
-|@ chosen 03645E 50 : TST.B, BTST with short branches, MOVE.B and CMP.B d16(A4), BLT.S, JSR abs.l, BEQ.W
-|@ chosen 036490 28 : JSR abs.l and the frame test with a word branch
+|@ chosen 0363E0 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0363E4 24 : CMPI.B, BNE.W to the shared step install, MOVE.B #8, MOVE.L # into the d16 form of (A4): the forms that put the window handler at $0363FC
+|@ chosen 036426 14 : SUBQ.B with BCC.W against SUBI.B with BCC.S, MOVE.L # into (A4)
+|@ chosen 03645A 2 : BSR.W against JSR (d16,PC)
+|@ chosen 03645E 46 : TST.B, BTST with short branches, MOVE.B and CMP.B d16(A4), BLT.S, JSR abs.l: the forms that fit $03648C
+|@ chosen 03649C 16 : the frame test with a word branch
 |@ chosen 0364AC 24 : MOVE.L #1, MOVEQ, MOVE.B, ADDQ.B, MOVEA.L: the forms that fit the multiply at $0364C4
 |@ chosen 0364C8 18 : ADDA.L, MOVE.B d16(A0), LEA d16(A0), JSR abs.l, BRA.S
 |@ decode 03640E "ORI.B #$B9,-(A6)"
@@ -128,9 +126,7 @@ at_0364FA:
 at_036500:
         move.b  #1,0xb7(%a4)
 1:      rts
-|@ chosen 0364E0 4 : BSR.W
-|@ chosen 0364E4 16 : CLR.B, MOVE.L # into (A4), JSR abs.l
-|@ chosen 0364F4 20 : JSR abs.l and the frame test with a short branch
+|@ chosen 0364E0 2 : BSR.W against JSR (d16,PC)
 
         .section .at_03650A,"ax"
 at_03650A:                                      | table_move_row_handler
@@ -208,5 +204,5 @@ end_of_row_move:
 |@ decode 0365F6 "BRA.W $0366B0"
 |@ chosen 03650A 50 : MOVE.B #8, MOVEA.L d16(A4), TST.B d16(A0), LEA d16(A5), MOVEQ, index forms, BEQ.S and BNE.W, MOVE.B #$FF, MOVE.L # into (A4): the forms that fit $03653C
 |@ chosen 03653C 78 : MOVEQ, MOVEA.L, MOVE.B, BEQ.W, BTST with short branches, CMP.B, LEA d16(A5), index forms, JMP abs.l, SUBQ.B with BCC.W, MOVE.L # into (A4): the forms that fit $03658A
-|@ chosen 03658A 76 : BCLR and BTST with short branches, JSR abs.l, the frame test with a short branch
-|@ chosen 0365D6 36 : MOVEQ, MOVE.B, LEA d16(A5), CLR.B with the index, BRA.W: the two clears of the awaited follow-up that fit the table at $0365FA
+|@ chosen 0365AC 16 : BNE.S with JSR abs.l and BEQ.S with JSR abs.l, against word branches with 4-byte calls
+|@ chosen 0365C8 50 : the frame test with a short branch, MOVEQ, MOVE.B, LEA d16(A5), CLR.B with the index, BRA.W: the two clears of the awaited follow-up that fit the table at $0365FA

@@ -79,7 +79,13 @@ at_037ECC:
         .word   0x6600 + (0x37f14 - 0x37ece)
 |@ decode 037ECC "BNE.S $037F14"
         jmp     0x448c2.l                       | run_request_routine
-|@ chosen 037DD6 254 : the forms of the start, the take-off wait and rising handler A's steps (MOVE.B, BCLR through D1, MOVE.L #, CLR.L, BSET, JSR abs.l, short and word branches, BTST abs.l, TST.B, SUBQ.B, JMP abs.l): those that fit the entries and return points $037DEE to $037ECC
+|@ chosen 037DE2 2 : CLR.B against SF.B
+|@ chosen 037DE6 2 : CLR.B against SF.B
+|@ chosen 037DEE 32 : the AND as three BCLR through D1 with the store, MOVE.L #, CLR.L: the forms that fit $037E0E
+|@ chosen 037E34 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $037E34 and $037E3C
+|@ chosen 037E8A 18 : BTST abs.l, BEQ.W and MOVE.L # into (A4), against BTST d16(A5) with the d16 form of the store
+|@ chosen 037EA0 14 : BGT.W, MOVE.L # into (A4) and BRA.W: the forms that put the stated BSR at $037EAE
+|@ chosen 037EC4 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $037ECC and $037EDA
 
         .section .at_037EDA,"ax"
 at_037EDA:                                      | fighter_state_037eda
@@ -151,8 +157,9 @@ at_037F7A:
 |@ decode 037F0E "EORI.B #$0,D4"
 |@ decode 037F12 "MOVEP.L D4,$4EB9(A4)"
 |@ decode 037F16 "ORI.B #$CE,D0"
-|@ chosen 037EDA 42 : JSR abs.l with short branches, JMP abs.l, BSR.W, BNE.W, MOVEA.L
-|@ chosen 037F1A 104 : TST.L with BLE.W, JSR abs.l, the frame test, MOVE.L # into (A4), TST.B with BGT.W, BRA.W, BSR.W, BNE.W, SUBQ.B, JSR abs.l with short branches, JMP abs.l
+|@ chosen 037EE0 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $037EE0 and $037EE8
+|@ chosen 037F64 8 : BNE.W with SUBQ.B against BNE.S with SUBI.B
+|@ chosen 037F72 16 : the request check's branches with JSR and JMP abs.l in the forms that fit $037F7A
 
         .section .at_037F86,"ax"
 apex:
@@ -162,7 +169,7 @@ apex:
 at_037F96:
         move.l  #0x38c2c,(%a4)
         bra.w   at_038C2C
-|@ chosen 037F86 26 : MOVE.W #, BSET, JSR abs.l, MOVE.L # into (A4), BRA.W
+|@ chosen 037F96 10 : MOVE.L # into (A4) and BRA.W, before unplaced words
 
         .section .at_037FA4,"ax"
 late_air:
@@ -250,7 +257,9 @@ at_03807C:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_038082:
         end_of_frame_test_short
-|@ chosen 037FA4 236 : MOVE.L #, TST.B with BGT.W and BLE.W, BSR.W, MOVE.W #, BSET, JSR abs.l with short branches, JMP abs.l, BNE.W, SUBQ.B, TST.L with BLE.W, the frame tests: the forms that fit $037FB2 to $038082 and the next jump's start at $038090
+|@ chosen 037FDA 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $037FDA and $037FE2
+|@ chosen 037FFE 8 : BLE.W with SUBQ.B against BLE.S with SUBI.B
+|@ chosen 03804A 8 : BEQ.S with JSR abs.l against BEQ.W with a 4-byte call, between the return points $03804A and $038052
 
         .section .at_0388CC,"ax"
 at_0388CC:                                      | the air-move call through $038B80

@@ -112,12 +112,12 @@ at_036BC4:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_036BCA:
         end_of_frame_test_short
-|@ chosen 036A6A 158 : LEA (PC), CLR.B, MOVE.B with ANDI.B, MOVE.L #, the facing set-up, CLR.L, MOVEQ, MOVE.W, SUBQ.W, index forms, BNE.S over an RTS, LEA abs.l with ADDA.W, TST.B (A0), LSL.W, MOVE.L -4(A1), MOVE.W (A1)+, BSET: the forms that fit $036A6E and $036B08
-|@ chosen 036B08 6 : JSR abs.l
-|@ chosen 036B0E 4 : BSR.W
-|@ chosen 036B16 4 : BSR.W
-|@ chosen 036B1E 4 : BSR.W
-|@ chosen 036B22 136 : CMPI.B and BTST with word branches, MOVE.B #8, MOVE.L # into (A4), JSR abs.l with BEQ.S and BNE.S, JMP abs.l, SUBQ.B with BCC.W, BCLR with BEQ.S, BNE.W to the far end, the frame test with a short branch: the forms that fit $036B4C to $036BCA and the pair table at $036BD8
+|@ chosen 036A6E 154 : LEA (PC), CLR.B, MOVE.B with ANDI.B, MOVE.L #, the facing set-up, CLR.L, MOVEQ, MOVE.W, SUBQ.W, index forms, BNE.S over an RTS, LEA abs.l with ADDA.W, TST.B (A0), LSL.W, MOVE.L -4(A1), MOVE.W (A1)+, BSET: the forms that fit $036A6E and $036B08
+|@ chosen 036B0E 2 : BSR.W against JSR (d16,PC)
+|@ chosen 036B16 2 : BSR.W against JSR (d16,PC)
+|@ chosen 036B1E 2 : BSR.W against JSR (d16,PC)
+|@ chosen 036B22 42 : CMPI.B and BTST with word branches, MOVE.B #8, MOVE.L # into (A4): the forms that fit $036B4C
+|@ chosen 036B7A 30 : BEQ.S with JSR abs.l, BNE.S, JMP abs.l, SUBQ.B with BCC.W, MOVE.L # into (A4): the forms that fit $036B82 and $036B98
 
         .section .at_036C08,"ax"
 at_036C08:                                      | store_and_end_move_036c08, the records' last word
@@ -130,4 +130,3 @@ at_036C0E:                                      | start_move_from_type_tables_b
         lea     (0x36c16-0x36c10)(%pc),%a0
         bra_far 0x36a6e, 0x36c12
 |@ decode 036C12 "BRA.W $036A6E"
-|@ chosen 036C0A 12 : BRA.W beside the records, LEA (PC) and BRA.W

@@ -46,6 +46,21 @@ TEST(ExtraMotionMove, StartByTypeLoadsTheRecordsAndRunsTheFirstPass) {
     EXPECT_EQ(ccr() & 0x04, 0);
 }
 
+// The type's second record of $036D3C, 8 bytes in, with the resets of the start.
+TEST(ExtraMotionMove, StartByTypeReadsTheTypesRecordEightBytesARecord) {
+    ExtraMove t;
+    t.m.patch_rom(0x036C24, {0xEE02});
+    t.m.patch_rom(0x036D3C, {0x0000, 0x0000, 0x0000, 0x0000, 0x0003, 0x0001, 0x4000, 0x0100});
+    for (uint32_t f : {168u, 169u, 170u, 171u}) t.m.write8(P1 + f, 0x55);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
+    ASSERT_TRUE(t.pass(BY_TYPE));
+    EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x0031}));
+    EXPECT_EQ(t.extra_vel, (std::vector<uint32_t>{0x00014000}));
+    EXPECT_EQ(t.extra_accel, (std::vector<uint32_t>{0x00000100}));
+    for (uint32_t f : {168u, 169u, 170u, 171u}) EXPECT_EQ(t.m.read8(P1 + f), 0) << f;
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);
+}
+
 TEST(ExtraMotionMove, StartByTypeWithoutAMoveReturnsZSetAfterTheResets) {
     struct Case {
         const char* name;
@@ -166,22 +181,29 @@ TEST(FourStageMove, StagesFollowEachOtherInTheSamePass) {
     uint32_t velocity = 0;
     t.record(CREATE_TASK, [&](GameMachine& g) { tasks.push_back(g.a(6)); });
     t.record(SET_VEL_BY_FACING, [&](GameMachine& g) { velocity = g.d(0); });
+    std::vector<uint16_t> sounds;
+    t.record(QUEUE_SOUND, [&](GameMachine& g) { sounds.push_back(static_cast<uint16_t>(g.d(0))); });
     // Stage 1 ends: stage 2 starts and its first pass counts 15 to 14.
     t.m.write32(P1 + HANDLER, STAGE_1);
     t.m.write8(P1 + ANIM, 0x80);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(STAGE_1));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for action $D9, no other
+    EXPECT_EQ(sounds, (std::vector<uint16_t>{0x1A93}));
     EXPECT_EQ(t.handler(), STAGE_2);
     EXPECT_EQ(t.m.read16(P1 + 164), 14);
     EXPECT_EQ(velocity, 0x00030000u);
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0xD9}));
     // Fourteen passes later the count reaches 0: stage 3 starts and runs the motion step.
     int updates = 0;
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     for (int pass = 0; pass < 20 && t.handler() == STAGE_2; ++pass) {
         t.calls.clear();
         ASSERT_TRUE(t.pass(STAGE_2));
         if (t.handler() == STAGE_2) updates += t.called(UPDATE);
     }
     EXPECT_EQ(updates, 13);
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // and for action $DA
     EXPECT_EQ(t.handler(), STAGE_3);
     EXPECT_EQ(t.extra_vel, (std::vector<uint32_t>{0x00030000}));
     EXPECT_EQ(t.extra_accel, (std::vector<uint32_t>{0x00001000}));
@@ -198,6 +220,49 @@ TEST(FourStageMove, StagesFollowEachOtherInTheSamePass) {
     // Stage 4 ends the move.
     t.m.write8(P1 + ANIM, 0x80);
     ASSERT_TRUE(t.pass_until(STAGE_4, CLEAR_ATTACK));
+}
+
+// Stage 2's count on +164 ends when the decrement leaves zero or below as a signed word: $8000
+// becomes $7FFF with the overflow set, which the signed test also counts as below zero.
+TEST(FourStageMove, StageTwoCountEndsAtZeroOrBelowSigned) {
+    struct Case {
+        uint16_t count, after;
+        bool stage_3;
+        uint8_t flags110;
+    };
+    for (const Case& c : {Case{2, 1, false, 0}, Case{1, 0, true, 0}, Case{0, 0xFFFF, true, 0},
+                          Case{0x8000, 0x7FFF, true, 0}, Case{0x8001, 0x8000, true, 0}, Case{0x7FFF, 0x7FFE, false, 0},
+                          Case{5, 4, false, 0x03}, Case{5, 4, false, 0x01}, Case{5, 4, false, 0x02}}) {
+        SCOPED_TRACE(c.count);
+        ExtraMove t;
+        t.m.write32(P1 + HANDLER, STAGE_2);
+        t.m.write16(P1 + 164, c.count);
+        t.m.write8(P1 + FLAGS_110, c.flags110);
+        ASSERT_TRUE(t.pass(STAGE_2));
+        if (!c.stage_3) {
+            std::vector<uint32_t> calls;
+            if (c.flags110 & 1) calls.push_back(MOVE_SOUND);
+            if (c.flags110 & 2) calls.push_back(MOVE_VOICE);
+            calls.insert(calls.end(), {UPDATE, HIT_LIST});
+            EXPECT_EQ(t.targets(), calls);
+            EXPECT_EQ(t.m.read8(P1 + FLAGS_110), 0);
+        }
+        EXPECT_EQ(t.m.read16(P1 + 164), c.after);
+        EXPECT_EQ(t.handler(), c.stage_3 ? STAGE_3 : STAGE_2);
+        EXPECT_EQ(t.called(SET_EXTRA_VEL), c.stage_3);
+    }
+}
+
+TEST(FourStageMove, StageFourPassSetsPlus183OnlyWhilePlus175IsClear) {
+    for (uint8_t b175 : {0, 1}) {
+        ExtraMove t;
+        t.m.write32(P1 + HANDLER, STAGE_4);
+        t.m.write8(P1 + B175, b175);
+        t.m.write8(P1 + B183, 0x33);
+        ASSERT_TRUE(t.pass(STAGE_4));
+        EXPECT_EQ(t.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
+        EXPECT_EQ(t.m.read8(P1 + B183), b175 ? 0x33 : 1);
+    }
 }
 
 TEST(FourStageMove, EntriesInsideTheStageFourStart) {

@@ -56,8 +56,15 @@ TEST(FirstAndSecondJumps, StartsAndTakeOff) {
             t.m.write8(P1 + FACING, 0x80);
             t.m.write8(P1 + FACING_SAVED, 0x11);
             t.m.write32(P1 + HEIGHT, 5);
+            t.m.write8(P1 + OBJ_FLAGS, 0);
+            t.m.write8(P1 + 171, 0x55);
+            t.m.write8(P1 + 170, 0x55);
             ASSERT_TRUE(t.pass(entry));
+            // The first jump's second entry starts after the clear of +171.
+            EXPECT_EQ(t.m.read8(P1 + 171), f == &FIRST && entry == f->second_entry ? 0x55 : 0);
+            EXPECT_EQ(t.m.read8(P1 + 170), 0);
             EXPECT_EQ(t.actions, (std::vector<uint16_t>{8}));
+            EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the action start, no other
             EXPECT_EQ(t.m.read8(P1 + ROW), 6);
             EXPECT_EQ(t.m.read32(P1 + HEIGHT), 0u);
             EXPECT_EQ(t.m.read32(P1 + ATTACK), 0x00020000u);
@@ -70,7 +77,9 @@ TEST(FirstAndSecondJumps, StartsAndTakeOff) {
             t.m.write8(P1 + ANIM, 0x80);
             t.m.write8(P1 + ROW, 6);
             t.m.write8(P1 + 205, 0x04);
+            t.m.write8(P1 + OBJ_FLAGS, 0);
             ASSERT_TRUE(t.pass(f->take_off));
+            EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);
             EXPECT_EQ(t.m.read32(P1 + ATTACK), f->take_off_bits);
             EXPECT_EQ(t.actions, (std::vector<uint16_t>{f->take_off_action}));
             EXPECT_EQ(t.handler(), bit ? f->rising_a : f->rising_b);
@@ -101,6 +110,9 @@ TEST(FirstAndSecondJumps, RisingHandlersAndTheAirAttackState) {
         {"B: code", true, 3, false, false, true, 0x10000, 2, 2},
         {"B: counting to the apex", true, 3, false, false, false, 0, 3, 2},
         {"A: falling below zero: the apex", false, 3, false, false, false, 0xFFFF0000, 3, 2},
+        {"A: $80 is negative: count out", false, 0x80, false, false, false, 0x10000, 1, 0x80},
+        {"B: count out", true, 0, false, false, false, 0x10000, 1, 0},
+        {"B: $80 is negative: count out", true, 0x80, false, false, false, 0x10000, 1, 0x80},
     };
     for (const Family* f : {&FIRST, &SECOND}) {
         for (const Case& c : cases) {
@@ -127,14 +139,43 @@ TEST(FirstAndSecondJumps, RisingHandlersAndTheAirAttackState) {
     }
 }
 
+// The request check of each handler: no request skips the lookup; a request whose lookup answers
+// Z clear goes on with the pass; one that answers Z set leaves for run_request_routine.
+TEST(FirstAndSecondJumps, RequestChecksOfTheHandlers) {
+    for (const Family* f : {&FIRST, &SECOND}) {
+        for (uint32_t handler : {f->take_off, f->air_attack, f->second_arc, f->descent}) {
+            for (int state = 0; state < 3; ++state) {
+                SCOPED_TRACE(handler * 4 + state);
+                Jumps t;
+                t.request = state > 0;
+                t.lookup_takes = state == 2;
+                t.record(RUN_REQUEST);
+                t.m.write32(P1 + HANDLER, handler);
+                if (state == 2) {
+                    ASSERT_TRUE(t.pass_until(handler, RUN_REQUEST));
+                    EXPECT_EQ(t.targets(), (std::vector<uint32_t>{GET_REQUEST, LOOKUP_MOVE}));
+                } else {
+                    ASSERT_TRUE(t.pass(handler));
+                    EXPECT_EQ(t.called(LOOKUP_MOVE), state == 1);
+                    EXPECT_TRUE(t.called(UPDATE));
+                }
+            }
+        }
+    }
+}
+
 TEST(FirstAndSecondJumps, SecondArcDescentAndLanding) {
     for (const Family* f : {&FIRST, &SECOND}) {
-        Jumps w;
-        w.m.write8(P1 + ROW, 0);
-        ASSERT_TRUE(w.pass(f->wait));
-        EXPECT_TRUE(w.called(Y_MOTION));
-        EXPECT_EQ(w.actions, (std::vector<uint16_t>{f->arc_action}));
-        EXPECT_EQ(w.handler(), f->second_arc);
+        for (uint8_t count : {0, 0x80}) {  // zero or negative as a signed byte: the second arc starts
+            Jumps w;
+            w.m.write8(P1 + ROW, count);
+            w.m.write8(P1 + OBJ_FLAGS, 0);
+            ASSERT_TRUE(w.pass(f->wait));
+            EXPECT_EQ(w.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the arc's action
+            EXPECT_TRUE(w.called(Y_MOTION));
+            EXPECT_EQ(w.actions, (std::vector<uint16_t>{f->arc_action}));
+            EXPECT_EQ(w.handler(), f->second_arc);
+        }
 
         Jumps k;
         k.m.write32(P1 + HANDLER, f->wait);
@@ -143,6 +184,12 @@ TEST(FirstAndSecondJumps, SecondArcDescentAndLanding) {
         EXPECT_FALSE(k.called(Y_MOTION));
         EXPECT_EQ(k.m.read8(P1 + ROW), 1);
         EXPECT_EQ(k.handler(), f->wait);
+
+        Jumps s;  // still rising: the frame tail and its closing step
+        s.m.write8(P1 + B183, 0x33);
+        ASSERT_TRUE(s.pass(f->second_arc));
+        EXPECT_TRUE(s.called(UPDATE));
+        EXPECT_EQ(s.m.read8(P1 + B183), 1);
 
         Jumps a;
         a.vspeed_after = 0;

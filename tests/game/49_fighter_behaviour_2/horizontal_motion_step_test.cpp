@@ -30,6 +30,7 @@ TEST(HorizontalMotionStep, AmountByTheSignsAndTheAccelerationRunOut) {
         {"E zero, V positive: twice V", 0, 0x10000, 0, 0x20000, 0, 0, 0x04, 0, 0},
         {"E zero, V negative: E + V", 0, 0xFFFF0000, 0, 0xFFFF0000, 0, 0, 0x04, 0, 0},
         {"E 3.0 above V 1.0: E", 0x30000, 0x10000, 0xFFFF0000, 0x30000, 0x20000, 0xFFFF0000, 0x10, 0, 0},
+        {"E equal to V: E, not twice V", 0x10000, 0x10000, 0, 0x10000, 0x10000, 0, 0x00, 0, 0},
         {"E 1.0 below V 3.0: twice V", 0x10000, 0x30000, 0xFFFF0000, 0x60000, 0, 0, 0x14, 0, 0},
         {"both negative, E -1.0 above V -3.0: V", 0xFFFF0000, 0xFFFD0000, 0x8000, 0xFFFD0000, 0xFFFF8000, 0x8000,
          0x08, 0, 0},
@@ -37,6 +38,9 @@ TEST(HorizontalMotionStep, AmountByTheSignsAndTheAccelerationRunOut) {
          0x08, 230, 16},
         {"E 2.0 run down to exactly zero", 0x20000, 0, 0xFFFE0000, 0x20000, 0, 0, 0x14, 0, 0},
         {"E -2.0 plus 1.0 stays negative", 0xFFFE0000, 0, 0x10000, 0xFFFE0000, 0xFFFF0000, 0x10000, 0x08, 0, 0},
+        {"E -1.0 run up to exactly zero", 0xFFFF0000, 0, 0x10000, 0xFFFF0000, 0, 0, 0x14, 0, 0},
+        {"E and A positive past the highest value: stored wrapped", 0x7FFF0000, 0, 0x20000, 0x7FFF0000, 0x80010000,
+         0x20000, 0x08, 0, 0},
         {"E and A negative past the lowest value: stored wrapped", 0x80000001, 0, 0x80000000, 0x80000001, 1, 0x80000000,
          0x10, 0, 0},
     };

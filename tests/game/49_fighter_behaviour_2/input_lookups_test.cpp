@@ -69,6 +69,45 @@ TEST_F(Lookups, InputByteCodes) {
     EXPECT_EQ(m.d(0), 0x1100u);
 }
 
+// The second lookup after the gated one: D6 and D7 as the first left them; a non-zero first code
+// returns at once with D0 kept.
+TEST_F(Lookups, FirstCodeOrTheSecondCode) {
+    byte(0x0387D4 + 5, 7);
+    byte(0x0387D4 + 6, 0);
+    byte(0x038812 + 2, 9);
+    m.d(0) = 0x1100;
+    m.d(6) = 5;
+    m.d(7) = 2;
+    ASSERT_TRUE(m.call(0x03876C));
+    EXPECT_EQ(m.d(5) & 0xFF, 7u);
+    EXPECT_EQ(m.d(0), 0x1100u);
+    EXPECT_EQ(ccr() & 0x04, 0);
+    m.d(6) = 6;
+    ASSERT_TRUE(m.call(0x03876C));
+    EXPECT_EQ(m.d(5) & 0xFF, 0u);
+    EXPECT_EQ(m.d(0), 0x1109u);
+    EXPECT_EQ(m.a(0), 0x038814u);
+}
+
+// The row of the air-move lookups: the direction code of D7's low four bits from the table of
+// the fighter's facing.
+TEST_F(Lookups, FacingTablePointer) {
+    for (uint8_t facing : {0x00, 0x80, 0x01}) {
+        SCOPED_TRACE(static_cast<int>(facing));
+        SetUp();
+        m.write8(FIGHTER + 88, facing);
+        byte(0x038980 + 5, 3);
+        byte(0x038990 + 5, 4);
+        m.d(7) = 0x25;
+        m.d(0) = 0xFFFFFFFF;
+        m.a(0) = 0;
+        ASSERT_TRUE(m.call(0x038952));
+        EXPECT_EQ(m.d(0), facing ? 4u : 3u);
+        EXPECT_EQ(m.a(0), (facing ? 0x038990u : 0x038980u) + 5);
+        EXPECT_EQ(m.d(7), 5u);
+    }
+}
+
 TEST_F(Lookups, GatedDirectionCode) {
     struct Case {
         uint8_t b191, facing;
@@ -85,7 +124,9 @@ TEST_F(Lookups, GatedDirectionCode) {
         m.write8(FIGHTER + 191, c.b191);
         m.write8(FIGHTER + 88, c.facing);
         byte((c.facing ? 0x038990 : 0x038980) + 2, 3);
+        byte((c.facing ? 0x038980 : 0x038990) + 2, 4);  // the other facing's table: a closed gate
         byte(c.gate_table + 3, c.gate);
+        byte(c.gate_table + 4, 0);
         byte(0x0387D4 + 5, c.code);
         m.d(6) = 0x5A;
         m.d(7) = 0x12;

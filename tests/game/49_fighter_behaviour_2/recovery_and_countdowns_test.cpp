@@ -32,7 +32,17 @@ TEST(HitRecovery, StartClearsTheMotionAndPlaysAction130ToItsEnd) {
     Recovery t;
     t.m.write8(P1 + 205, 0xFF);
     t.m.write32(P1 + HEIGHT, 3);
+    uint32_t d1_at_clear = 0xFFFFFFFF;
+    t.record(CLEAR_ATTACK, [&](GameMachine& g) { d1_at_clear = g.d(1); });
+    t.m.write8(P1 + 171, 0x55);
+    t.m.write8(P1 + 170, 0x55);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(REACTION_START));
+    EXPECT_EQ(t.m.read8(P1 + 171), 0);
+    EXPECT_EQ(t.m.read8(P1 + 170), 0);
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for action $130, no other
+    // +205 is read after the store of $00040000 into the long +202, whose low byte it is.
+    EXPECT_EQ(d1_at_clear & 0xFF, 0u);
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x130}));
     EXPECT_EQ(t.m.read32(P1 + ATTACK), 0x80000000u);
     EXPECT_EQ(t.m.read32(P1 + 202), 0x00010000u);
@@ -57,8 +67,15 @@ TEST(HitRecovery, EndOfAction130StartsTheCountFromTheTableAndTheBonus) {
         t.m.patch_rom(0x037ADE + 4, {c.start});
         t.m.write16(P1 + 246, c.bonus);
         t.m.write8(P1 + ANIM, 0x80);
+        t.m.write8(P1 + B175, 0x55);
+        const uint32_t longs[] = {AUX_VEL, AUX_ACCEL, EXTRA_VEL, EXTRA_ACCEL, VEL_X, VEL_Y, VEL_H, HEIGHT, VSPEED, GRAVITY};
+        for (uint32_t f : longs) t.m.write32(P1 + f, 0x12345678);
+        for (uint32_t f : {173u, 169u, 182u, 186u}) t.m.write8(P1 + f, 0x55);
         t.slot(0, 0);
         ASSERT_TRUE(t.pass(REACTION_HANDLER));
+        for (uint32_t f : longs) EXPECT_EQ(t.m.read32(P1 + f), 0u) << f;
+        for (uint32_t f : {173u, 169u, 182u, 186u}) EXPECT_EQ(t.m.read8(P1 + f), 0) << f;
+        EXPECT_EQ(t.m.read8(P1 + B175), 0);
         EXPECT_EQ(t.m.read16(P1 + COUNT), c.count_after);
         EXPECT_EQ(t.m.read16(P1 + 246), 0);
         EXPECT_EQ(t.m.read8(P1 + 128), 0xFF);
@@ -97,10 +114,12 @@ TEST(HitRecovery, InputsShortenTheCountAndGateTheSound) {
         {"direction code not counted", 1, 0, 1, 0, 0, 0, 99, false, 0},
         {"upper bits of byte 1 only", 0xF0, 0, 1, 0, 0, 1, 99, false, 0},
         {"buttons in byte 2", 0, 0x10, 1, 0, 0, 1, 95, true, 1},
+        {"low bits of byte 2 only", 0, 0x0F, 1, 0, 0, 1, 99, false, 0},
         {"both: 9 and one sound", 1, 0x80, 1, 0, 0, 1, 90, true, 1},
         {"every second gate", 1, 0, 1, 0, 1, 1, 94, false, 0},
         {"gate closed by +110", 1, 0x10, 0, 0, 0, 1, 90, false, 0},
         {"sound already queued", 1, 0, 1, 1, 0, 1, 94, false, 0},
+        {"buttons, sound already queued", 0, 0x10, 1, 1, 0, 1, 95, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,6 +143,21 @@ TEST(HitRecovery, InputsShortenTheCountAndGateTheSound) {
     }
 }
 
+// A slot number of $41: four times it leaves bit 8 set in D0.w, which the clear of D0 before the
+// direction code keeps out of the index into $037CD0.
+TEST(HitRecovery, DirectionCodeIndexIsTheCodeAlone) {
+    Recovery t;
+    t.m.write8(P1 + 19, 0x41);
+    t.m.write8(SLOT_RECORDS + 4 * 0x41 + 1, 1);
+    t.m.write8(SLOT_RECORDS + 4 * 0x41 + 2, 0);
+    t.m.patch_rom(0x03213A, {0x0001});                  // direction 1: code 1
+    t.m.patch_rom(0x037CD0, {0x0000});                  // code 1 does not count
+    t.m.patch_rom(0x037CD0 + 0x100, {0x0101});          // what a code index of $101 would find
+    t.m.write16(P1 + COUNT, 99);
+    ASSERT_TRUE(t.pass(INPUT_CHECK));
+    EXPECT_EQ(t.m.read16(P1 + COUNT), 99);
+}
+
 TEST(HitRecovery, CountingPassGatesTheTypeSoundAndEndsWithAction132) {
     Recovery t;
     t.slot(0, 0);
@@ -136,6 +170,15 @@ TEST(HitRecovery, CountingPassGatesTheTypeSoundAndEndsWithAction132) {
     EXPECT_EQ(t.m.read8(P1 + 186), 1);
     EXPECT_EQ(t.m.read8(P1 + 182), 0);
     EXPECT_EQ(t.m.read8(P1 + B183), 1);
+    Recovery queued;  // a sound already queued this frame: no second one, and the gate stays
+    queued.slot(0, 0);
+    queued.m.write16(P1 + COUNT, 5);
+    queued.m.write8(P1 + FLAGS_110, 1);
+    queued.m.write8(P1 + 182, 1);
+    ASSERT_TRUE(queued.pass(COUNT_HANDLER));
+    EXPECT_FALSE(queued.called(TYPE_SOUND_E));
+    EXPECT_EQ(queued.m.read8(P1 + FLAGS_110), 1);
+    EXPECT_EQ(queued.m.read8(P1 + 182), 0);
     Recovery held;
     held.slot(0, 0);
     held.m.write16(P1 + COUNT, 5);
@@ -148,7 +191,9 @@ TEST(HitRecovery, CountingPassGatesTheTypeSoundAndEndsWithAction132) {
     u.slot(0, 0);
     u.m.write16(P1 + COUNT, 0);
     u.m.write8(P1 + 144, 3);
+    u.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(u.pass(COUNT_HANDLER));
+    EXPECT_EQ(u.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for action $132, no other
     EXPECT_EQ(u.m.read16(P1 + COUNT), 0);
     EXPECT_EQ(u.m.read8(P1 + 144), 0);
     EXPECT_EQ(u.actions, (std::vector<uint16_t>{0x132}));

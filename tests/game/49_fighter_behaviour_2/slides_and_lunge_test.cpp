@@ -42,8 +42,10 @@ struct Slides : Mover {
 
 TEST(ExtraSlide, StartsActionFiveWithTheTypesSpeed) {
     Slides t;
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(SLIDE_START));
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{5}));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the action start, no other
     EXPECT_EQ(t.m.read32(P1 + ATTACK), 0x10000000u);
     EXPECT_EQ(t.extra_vel, (std::vector<uint32_t>{0x00020000}));
     EXPECT_EQ(t.extra_accel, (std::vector<uint32_t>{0x00007000}));
@@ -56,8 +58,10 @@ TEST(ExtraSlide, WaitSwitchesToActionFourAndTheSlideEndsOrDispatches) {
     Slides t;
     t.m.write32(P1 + EXTRA_VEL, 0x1000);
     t.m.write8(P1 + ANIM, 0x80);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(SLIDE_WAIT));
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{4}));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);
     EXPECT_EQ(t.handler(), SLIDE_HANDLER);
 
     Slides d;
@@ -75,6 +79,22 @@ TEST(ExtraSlide, WaitSwitchesToActionFourAndTheSlideEndsOrDispatches) {
     EXPECT_EQ(e.m.read8(P1 + ROW), 0);
     EXPECT_EQ(e.m.read8(P1 + B175), 0);
     EXPECT_FALSE(e.called(MOTION_STEP));
+}
+
+TEST(ExtraSlide, SlidePassSetsPlus183OnlyWhilePlus175IsClear) {
+    struct Case {
+        uint8_t b175, b174, b183_after;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{1, 0, 0x33}}) {
+        Slides t;
+        t.m.write32(P1 + EXTRA_VEL, 0x1000);
+        t.m.write8(P1 + B175, c.b175);
+        t.m.write8(P1 + B174, c.b174);
+        t.m.write8(P1 + B183, 0x33);
+        ASSERT_TRUE(t.pass(SLIDE_HANDLER));
+        EXPECT_EQ(t.targets(), (std::vector<uint32_t>{MOTION_STEP, SLOT_BYTES, SHIFT_BUTTON, UPDATE, HIT_LIST}));
+        EXPECT_EQ(t.m.read8(P1 + B183), c.b183_after);
+    }
 }
 
 TEST(LungeMove, SetUpAndWindUp) {
@@ -107,8 +127,11 @@ TEST(LungeMove, AttackOnTheGroundOrInTheAir) {
         t.m.patch_rom(0x037660 + 8, {0x0000, 0x4000, 0x0008, 0x0000});
         t.m.write8(P1 + ANIM, 0x80);
         t.m.write8(P1 + 212, 5);
+        t.m.write8(P1 + OBJ_FLAGS, 0);
+        t.m.d(2) = 0xFFFF0000;  // cleared whole before the type is shifted into it and added to A0
         ASSERT_TRUE(t.pass(WIND_UP));
         EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x14}));
+        EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the attack's action, no other
         EXPECT_EQ(t.m.read8(P1 + 212), 0);
         EXPECT_TRUE(t.called(ATTACK_SOUND));
         EXPECT_EQ(t.velocities, (std::vector<uint32_t>{0x00030000}));
@@ -128,7 +151,9 @@ TEST(LungeMove, GroundRecoverySlidesTheSpeedOutThenEnds) {
     Slides t;
     t.m.write32(P1 + VEL_X, 0x00030000);
     t.m.write8(P1 + ANIM, 0x80);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(GROUND));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for action $15, no other
     EXPECT_EQ(t.m.read32(P1 + EXTRA_VEL), 0x00030000u);
     EXPECT_EQ(t.m.read32(P1 + VEL_X), 0u);
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x15}));
@@ -161,11 +186,23 @@ TEST(LungeMove, AirAttackLandsAndTheLandingRecoveryEnds) {
         Slides t;
         t.gravity_answer = c.gravity;
         t.m.write32(P1 + HANDLER, AIR);
+        const uint32_t longs[] = {AUX_VEL, AUX_ACCEL, EXTRA_VEL, EXTRA_ACCEL, VEL_X, VEL_Y, VEL_H, HEIGHT, VSPEED, GRAVITY};
+        for (uint32_t f : longs) t.m.write32(P1 + f, 0x12345678);
+        t.m.write8(P1 + ROW, 7);
+        t.m.write8(P1 + WINDOW, 7);
+        t.m.write8(P1 + B175, 7);
+        t.m.write8(P1 + B175 + 1, 7);
         ASSERT_TRUE(t.pass(AIR));
         EXPECT_EQ(t.handler(), c.landed ? LANDED : AIR);
         EXPECT_EQ(t.called(OBJECT_TYPE_SOUND), c.landed);
         if (c.landed) {
             EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x15}));
+            // The landing clears the motion longs, +167 and +175; +166 and +176 stay.
+            for (uint32_t f : longs) EXPECT_EQ(t.m.read32(P1 + f), 0u) << f;
+            EXPECT_EQ(t.m.read8(P1 + ROW), 0);
+            EXPECT_EQ(t.m.read8(P1 + B175), 0);
+            EXPECT_EQ(t.m.read8(P1 + WINDOW), 7);
+            EXPECT_EQ(t.m.read8(P1 + B175 + 1), 7);
         }
     }
     Slides r;
@@ -178,6 +215,15 @@ TEST(LungeMove, AirAttackLandsAndTheLandingRecoveryEnds) {
     e.m.write8(P1 + ANIM, 0x80);
     ASSERT_TRUE(e.pass_until(LANDED, CLEAR_ATTACK));
     EXPECT_FALSE(e.called(REQUEST_BY_TYPE));
+
+    for (uint8_t b175 : {0, 1}) {  // the landed pass's closing step
+        Slides k;
+        k.m.write8(P1 + B175, b175);
+        k.m.write8(P1 + B183, 0x33);
+        ASSERT_TRUE(k.pass(LANDED));
+        EXPECT_TRUE(k.called(UPDATE));
+        EXPECT_EQ(k.m.read8(P1 + B183), b175 ? 0x33 : 1);
+    }
 }
 
 }  // namespace

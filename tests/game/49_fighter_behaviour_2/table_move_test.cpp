@@ -22,13 +22,14 @@ constexpr uint32_t TABLE = 0x102000, PENDING = 0x108A86, TAKEN = 0x108A88;
 struct TableMove : Mover {
     uint8_t move_class = 1;
     bool direction_admitted = false, scan_says_next = false;
-    uint32_t record_a0 = 0, record_d2 = 0;
+    uint32_t record_a0 = 0, record_d0 = 0, record_d2 = 0;
     TableMove() {
         record(CLASS_LOOKUP, [this](GameMachine& g) { g.write8(P1 + CLASS, move_class); });
         record(DIRECTION_LOOKUP, [this](GameMachine& g) { set_ccr(g, direction_admitted ? 0x04 : 0); });
         record(SCAN_AND_COMPARE, [this](GameMachine& g) { set_ccr(g, scan_says_next ? 0x04 : 0); });
         record(LOAD_RECORD, [this](GameMachine& g) {
             record_a0 = g.a(0);
+            record_d0 = g.d(0);
             record_d2 = g.d(2);
             g.a(0) += 2;
         });
@@ -65,6 +66,10 @@ TEST(TableMove, WindowTakesRequestsAndCountsWhileBitFiveOrFourIsSet) {
         {"closed", 0x00, 5, true, true, 5, WINDOW_HANDLER, {SCAN, UPDATE, HIT_LIST}},
         {"bit 5, no request", 0x20, 5, false, false, 4, WINDOW_HANDLER, {GET_REQUEST, SCAN, UPDATE, HIT_LIST}},
         {"bit 4, count runs out", 0x10, 0, false, false, 0xFF, STEP, {GET_REQUEST, SCAN, UPDATE, HIT_LIST}},
+        {"bit 4, count of $80: no borrow", 0x10, 0x80, false, false, 0x7F, WINDOW_HANDLER,
+         {GET_REQUEST, SCAN, UPDATE, HIT_LIST}},
+        {"bit 5, count of $81: no borrow", 0x20, 0x81, false, false, 0x80, WINDOW_HANDLER,
+         {GET_REQUEST, SCAN, UPDATE, HIT_LIST}},
         {"request without a move", 0x30, 2, true, false, 1, WINDOW_HANDLER,
          {GET_REQUEST, LOOKUP_MOVE, SCAN, UPDATE, HIT_LIST}},
         {"request with a move", 0x10, 2, true, true, 2, WINDOW_HANDLER, {GET_REQUEST, LOOKUP_MOVE, RUN_REQUEST}},
@@ -137,9 +142,15 @@ TEST(TableMove, NextRowStartsTheRowThatPlus167Numbers) {
         t.m.write8(P1 + ROW, row);
         t.m.write8(P1 + B174, 7);
         t.m.write32(P1 + 202, 0xFFFFFFFF);
+        t.m.d(0) = 0xFFFFFFFF;  // all 32 bits cleared before the row number and the multiply
         t.m.d(2) = 0xFFFFFFFF;
+        const uint8_t b175 = row == 1 ? 1 : 0;  // +175 set: the closing step leaves +183
+        t.m.write8(P1 + B175, b175);
+        t.m.write8(P1 + B183, 0x33);
         ASSERT_TRUE(t.pass(NEXT_ROW));
+        EXPECT_EQ(t.m.read8(P1 + B183), b175 ? 0x33 : 1);
         EXPECT_EQ(t.record_a0, at + 10);
+        EXPECT_EQ(t.record_d0, 26u * row);
         EXPECT_EQ(t.record_d2, 0x5Au);
         EXPECT_EQ(t.m.read8(P1 + ROW), static_cast<uint8_t>(row + 1));
         EXPECT_EQ(t.m.read32(P1 + 202), 1u);
@@ -202,6 +213,39 @@ TEST(TableMove, RowHandlersAndTheFollowUpRequest) {
         if (stop != RUN_REQUEST) {
             EXPECT_EQ(t.handler(), c.handler_after);
         }
+    }
+}
+
+// The row's window pass on its own: the counter borrows into the step; bit 5 of +126, bit 2 of
+// +110 or a row 0 without a follow-up leave it where it is.
+TEST(TableMove, RowWindowCountsDownAndBorrowsIntoTheStep) {
+    struct Case {
+        const char* name;
+        uint8_t follow_up, flags110, anim, window, window_after;
+        uint32_t handler_after;
+    };
+    const Case cases[] = {
+        {"count of 1", 9, 0x04, 0x20, 1, 0, ROW_WINDOW},
+        {"count of 0 borrows", 9, 0x04, 0x20, 0, 0xFF, ROW_STEP},
+        {"count of $80: no borrow", 9, 0x04, 0x20, 0x80, 0x7F, ROW_WINDOW},
+        {"count of $81: no borrow", 9, 0x04, 0x20, 0x81, 0x80, ROW_WINDOW},
+        {"bit 5 of +126 clear", 9, 0x04, 0x00, 0, 0, ROW_WINDOW},
+        {"no follow-up: the step at once", 0, 0x04, 0x20, 0, 0, ROW_STEP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableMove t;
+        t.m.write8(TABLE + 5, c.follow_up);
+        t.m.write8(PENDING + 1, 0x11);
+        t.m.write32(P1 + HANDLER, ROW_WINDOW);
+        t.m.write8(P1 + FLAGS_110, c.flags110);
+        t.m.write8(P1 + ANIM, c.anim);
+        t.m.write8(P1 + WINDOW, c.window);
+        ASSERT_TRUE(t.pass(ROW_WINDOW));
+        EXPECT_EQ(t.targets(), (std::vector<uint32_t>{SCAN_AND_COMPARE, MOTION_STEP, UPDATE, HIT_LIST}));
+        EXPECT_EQ(t.m.read8(P1 + WINDOW), c.window_after);
+        EXPECT_EQ(t.handler(), c.handler_after);
+        EXPECT_EQ(t.m.read8(PENDING + 1), 0x11);
     }
 }
 

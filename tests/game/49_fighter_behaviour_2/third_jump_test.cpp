@@ -157,6 +157,8 @@ TEST(ThirdJump, AirMovePassAndDirectionChange) {
         // the bit set whatever +205 held.
         {"direction change, +205 clear before", AIR_MOVES, false, 3, true, 0, 1, 0, 0x039404},
         {"direction change with bit 5", AIR_MOVES, false, 3, true, 0x20, 1, 0, 0x039404},
+        {"direction unchanged: no path", AIR_MOVES, false, 3, false, 0, 1, 0, AIR_MOVES},
+        {"after the apex: direction unchanged", AFTER_APEX, false, 3, false, 0, 1, 0, AFTER_APEX},
         {"after the apex: landing", AFTER_APEX, false, 0, false, 0, 0, 0, LANDED},
         {"after the apex: air move", AFTER_APEX, true, 0, false, 0, 1, 0x0FF200, AFTER_APEX},
     };
@@ -170,13 +172,15 @@ TEST(ThirdJump, AirMovePassAndDirectionChange) {
         t.m.write8(fighter::P2 + MOVE_CODE, c.other_hit);
         t.m.write8(P1 + 205, c.b205);
         t.m.write8(P1 + 170, 9);
-        t.m.patch_rom(0x0389A0 + 4, {0x0001});  // direction code 5 takes the path
+        t.m.patch_rom(0x0389A0 + 4, {0x0001});  // direction code 5 takes the path, code 4 does not
         if (c.stop != 0) {
             ASSERT_TRUE(t.pass_until(c.entry, c.stop));
         } else {
             ASSERT_TRUE(t.pass(c.entry));
         }
         EXPECT_EQ(t.handler(), c.handler_after);
+        // The direction bytes are looked at only while the other fighter (+148) holds a hit code.
+        EXPECT_EQ(t.called(DIRECTION_B), c.other_hit != 0);
         if (c.changed) {
             EXPECT_EQ(t.m.read8(P1 + 170), 0);
             EXPECT_EQ(t.m.read32(P1 + 202), 0x20u);
@@ -186,13 +190,83 @@ TEST(ThirdJump, AirMovePassAndDirectionChange) {
     }
 }
 
+// The request check of each handler: no request skips the lookup; a request whose lookup answers
+// Z clear goes on with the pass; one that answers Z set leaves for run_request_routine.
+TEST(ThirdJump, RequestChecksOfTheHandlers) {
+    for (uint32_t handler : {TAKE_OFF, AIR_MOVES, SECOND_ARC, DESCENT, AFTER_APEX}) {
+        for (int state = 0; state < 3; ++state) {
+            SCOPED_TRACE(handler * 4 + state);
+            Jump t;
+            t.request = state > 0;
+            t.lookup_takes = state == 2;
+            t.record(RUN_REQUEST);
+            t.m.write32(P1 + HANDLER, handler);
+            if (state == 2) {
+                ASSERT_TRUE(t.pass_until(handler, RUN_REQUEST));
+                EXPECT_EQ(t.targets(), (std::vector<uint32_t>{GET_REQUEST, LOOKUP_MOVE}));
+            } else {
+                ASSERT_TRUE(t.pass(handler));
+                EXPECT_EQ(t.called(LOOKUP_MOVE), state == 1);
+                EXPECT_TRUE(t.called(UPDATE));
+            }
+        }
+    }
+}
+
+// A changed direction whose code has a zero byte in $0389A0 takes no direction-change handler:
+// the path's own gravity step and frame tail run.
+TEST(ThirdJump, DirectionChangeWithoutAHandlerForTheCode) {
+    Jump t;
+    t.direction_changed = true;
+    t.record(DIRECTION_B, [](GameMachine& g) {
+        g.d(0) = 4;
+        set_ccr(g, 0);
+    });
+    t.m.write32(P1 + HANDLER, AIR_MOVES);
+    t.m.write8(fighter::P2 + MOVE_CODE, 3);
+    t.m.patch_rom(0x0389A0 + 4, {0x0001});  // code 4: 0, code 5: 1
+    ASSERT_TRUE(t.pass(AIR_MOVES));
+    EXPECT_EQ(t.handler(), AIR_MOVES);
+    EXPECT_FALSE(t.called(DISPATCH_170));
+    EXPECT_TRUE(t.called(GRAVITY_STEP));
+    EXPECT_TRUE(t.called(UPDATE));
+}
+
 TEST(ThirdJump, SecondArcAndDescent) {
     Jump t;
     t.m.write8(P1 + ROW, 0);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(SECOND_ARC_WAIT));
     EXPECT_TRUE(t.called(Y_MOTION));
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x16}));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for action $16, no other
     EXPECT_EQ(t.handler(), SECOND_ARC);
+
+    // The second arc counts +167 down only while it is above zero as a signed byte.
+    struct Count {
+        uint8_t before, after;
+    };
+    for (const Count& c : {Count{3, 2}, Count{1, 0}, Count{0, 0}, Count{0x80, 0x80}, Count{0x7F, 0x7E}}) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        Jump k;
+        k.m.write8(P1 + ROW, c.before);
+        ASSERT_TRUE(k.pass(SECOND_ARC));
+        EXPECT_EQ(k.m.read8(P1 + ROW), c.after);
+        EXPECT_TRUE(k.called(UPDATE));
+    }
+
+    // Its closing step: +183 := 1 only while +175 is clear.
+    struct Closing {
+        uint8_t b175, b176, b183_after;
+    };
+    for (const Closing& c : {Closing{0, 1, 1}, Closing{1, 0, 0x33}}) {
+        Jump k;
+        k.m.write8(P1 + B175, c.b175);
+        k.m.write8(P1 + B175 + 1, c.b176);
+        k.m.write8(P1 + B183, 0x33);
+        ASSERT_TRUE(k.pass(SECOND_ARC));
+        EXPECT_EQ(k.m.read8(P1 + B183), c.b183_after);
+    }
 
     Jump a;
     a.vspeed_after = 0;
@@ -205,7 +279,9 @@ TEST(ThirdJump, SecondArcAndDescent) {
     Jump d;
     d.gravity_d0 = 0;
     for (uint32_t f : {VSPEED, GRAVITY, VEL_X, VEL_H, HEIGHT}) d.m.write32(P1 + f, 5);
+    d.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(d.pass(DESCENT));
+    EXPECT_EQ(d.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the landing's action 9
     for (uint32_t f : {VSPEED, GRAVITY, VEL_X, VEL_H, HEIGHT}) EXPECT_EQ(d.m.read32(P1 + f), 0u);
     EXPECT_EQ(d.handler(), LANDED);
     EXPECT_EQ(d.actions, (std::vector<uint16_t>{9}));

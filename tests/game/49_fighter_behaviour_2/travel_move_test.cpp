@@ -102,9 +102,11 @@ TEST(TravelMove, StartUpHandlerPasses) {
 
 TEST(TravelMove, TravelSetUpTakesTheTypesCountAndSpeed) {
     Travel t;
+    t.m.write8(P1 + OBJ_FLAGS, 0);
     ASSERT_TRUE(t.pass(TRAVEL_SETUP));
     EXPECT_EQ(t.velocities, (std::vector<uint32_t>{0x00048000}));
     EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x11}));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);  // bit 6 set for the action start, no other
     EXPECT_EQ(t.m.read8(P1 + ROW), 4);  // 5, counted once by the handler's first pass
     EXPECT_EQ(t.handler(), TRAVEL_HANDLER);
     EXPECT_EQ(t.m.a(0), 0x0371A6u);
@@ -189,6 +191,24 @@ TEST(TravelMove, SlideOutRunsTheExtraVelocityOutThenEndsTheMove) {
     EXPECT_EQ(w.m.read8(P1 + B175), 0);
     EXPECT_EQ(w.m.read32(P1 + HEIGHT), 0u);
     EXPECT_EQ(w.m.read32(w.m.a(7)), 0x03206Cu);
+}
+
+// The slide-out set-up on its own, up to the extra velocity: the ten motion longs cleared before
+// action $12 (bit 6 of +127 set for it), and +52 cleared once more after the action start.
+TEST(TravelMove, SlideOutSetUpClearsTheMotionAroundTheActionStart) {
+    Travel t;
+    const uint32_t longs[] = {AUX_VEL, AUX_ACCEL, EXTRA_VEL, EXTRA_ACCEL, VEL_X, VEL_Y, VEL_H, HEIGHT, VSPEED, GRAVITY};
+    for (uint32_t f : longs) t.m.write32(P1 + f, 0x12345678);
+    t.m.write8(P1 + OBJ_FLAGS, 0);
+    std::vector<uint32_t> at_action;
+    t.record(SET_ACTION, [&](GameMachine& g) {
+        for (uint32_t f : longs) at_action.push_back(g.read32(P1 + f));
+        g.write32(P1 + VEL_X, 0x12345678);  // as if the action start had moved it
+    });
+    ASSERT_TRUE(t.pass_until(SLIDE_START, SET_EXTRA_VEL));
+    EXPECT_EQ(at_action, std::vector<uint32_t>(10, 0u));
+    EXPECT_EQ(t.m.read8(P1 + OBJ_FLAGS), 0x40);
+    EXPECT_EQ(t.m.read32(P1 + VEL_X), 0u);
 }
 
 TEST(TravelMove, EndOfTheSlideAtTheBudgetLeavesForStopMotion) {

@@ -59,6 +59,20 @@ TEST_F(Lookup, TypeOf4000ReadsTheFirstLongWithXSet) {
     EXPECT_EQ(ccr(), 0x14);
 }
 
+TEST_F(Lookup, TypeByteOfTheGroundOrAirForm) {
+    for (uint8_t value : {0x00, 0x01, 0x80}) {
+        SCOPED_TRACE(static_cast<int>(value));
+        SetUp();
+        type(1);
+        m.patch_rom(0x0375CE, {static_cast<uint16_t>(value)});  // type 1: the byte at $0375CF
+        m.d(1) = 0xFFFFFFFF;
+        ASSERT_TRUE(m.call(0x0375C2));
+        EXPECT_EQ(m.d(1), value);  // zero-extended
+        EXPECT_EQ(m.d(0) & 0xFFFF, 1u);
+        EXPECT_EQ(ccr() & 0x0C, value == 0 ? 0x04 : value & 0x80 ? 0x08 : 0);
+    }
+}
+
 TEST_F(Lookup, ActionRequestByType) {
     struct Case {
         uint8_t table_byte, request;
@@ -90,6 +104,7 @@ TEST_F(Lookup, ByteForHitCodeAndType) {
         {0, 1, 0, 0, true},          {9, 1, 0, 0, true},  {0x7F, 1, 0, 0, true},
         {1, 1, 10, 0, false},        {8, 2, 27, 15, false}, {3, 0, 2, 0, true},
         {0x90, 1, 0x42, 0x8F, false},
+        {0x85, 1, 0x33, 0x84, false},  // $85 - 9 overflows: a signed compare still finds it below 9
     };
     std::vector<uint16_t> rows;
     for (int b = 0; b < 8; b += 2) rows.push_back(static_cast<uint16_t>((10 + b) << 8 | (11 + b)));
@@ -99,6 +114,7 @@ TEST_F(Lookup, ByteForHitCodeAndType) {
         SetUp();
         m.patch_rom(0x037942, rows);
         m.patch_rom(0x037942 + 0x8E, {0x0042});
+        m.patch_rom(0x037942 + 0x84, {0x3300});
         m.write8(FIGHTER + 180, c.hit);
         type(c.type);
         ASSERT_TRUE(m.call(0x03790C));
@@ -162,6 +178,7 @@ TEST_F(Lookup, PerPlayerMoveRecordCheck) {
         m.write8(FIGHTER + 186, 0x33);
         m.patch_rom(0x0362A0, {0x0102});
         m.patch_rom(0x036600, {c.rec01, c.rec23, 0x2A00});
+        m.d(0) = 0xFFFFFFFF;  // cleared whole before the player index is loaded into it
         ASSERT_TRUE(m.call(0x0362BC));
         EXPECT_EQ(m.d(0) & 0xFF, c.d0);
         EXPECT_EQ((ccr() & 0x04) != 0, c.match);

@@ -51,6 +51,7 @@ TEST(TypeTableMove, StartResetsTheFieldsAndStartsTheRecordsAction) {
         TypeMove t;
         t.m.patch_rom(c.table, {static_cast<uint16_t>(0xEE00 | c.pair)});
         t.m.patch_rom(0x036BD8, {0x0000});
+        for (uint32_t f : {168u, 169u, 170u, 171u}) t.m.write8(P1 + f, 0x55);
         if (c.started) {
             ASSERT_TRUE(t.pass_until(c.entry, MATCH_CONDITIONS));
             EXPECT_EQ(t.actions, (std::vector<uint16_t>{0x0077}));
@@ -65,6 +66,10 @@ TEST(TypeTableMove, StartResetsTheFieldsAndStartsTheRecordsAction) {
             EXPECT_EQ(ccr() & 0x04, 0x04);
         }
         EXPECT_EQ(t.m.read8(P1 + 205), 0x05);
+        EXPECT_EQ(t.m.read8(P1 + 171), 0);
+        EXPECT_EQ(t.m.read8(P1 + 170), 0);
+        EXPECT_EQ(t.m.read8(P1 + 169), c.started ? 0 : 0x55);
+        EXPECT_EQ(t.m.read8(P1 + 168), c.started ? 0 : 0x55);
         EXPECT_EQ(t.m.read8(P1 + FACING), 0x80);
         EXPECT_EQ(t.m.read8(P1 + FACING_SAVED), 0x80);
         EXPECT_EQ(t.m.read8(P1 + LOCK), 0x80);
@@ -130,6 +135,10 @@ TEST(TypeTableMove, WindowAndStepPasses) {
         {"class 3 ignores bit 3", WINDOW_HANDLER, 3, 0x08, 0x20, 5, 0, false, 4, WINDOW_HANDLER, {GET_REQUEST, UPDATE, HIT_LIST}},
         {"window closed", WINDOW_HANDLER, 2, 0, 0, 5, 0, false, 5, WINDOW_HANDLER, {UPDATE, HIT_LIST}},
         {"count borrows", WINDOW_HANDLER, 2, 0, 0x10, 0, 0, false, 0xFF, STEP, {GET_REQUEST, UPDATE, HIT_LIST}},
+        {"count of $80: no borrow", WINDOW_HANDLER, 2, 0, 0x20, 0x80, 0, false, 0x7F, WINDOW_HANDLER,
+         {GET_REQUEST, UPDATE, HIT_LIST}},
+        {"count of $81: no borrow", WINDOW_HANDLER, 3, 0, 0x10, 0x81, 0, false, 0x80, WINDOW_HANDLER,
+         {GET_REQUEST, UPDATE, HIT_LIST}},
         {"request without a move", WINDOW_HANDLER, 2, 0, 0x10, 3, 0, true, 2, WINDOW_HANDLER,
          {GET_REQUEST, LOOKUP_MOVE, UPDATE, HIT_LIST}},
         {"step sounds", STEP, 1, 0, 0, 0, 0x03, false, 0, STEP, {MOVE_SOUND, TYPE_SOUND, UPDATE, HIT_LIST}},
