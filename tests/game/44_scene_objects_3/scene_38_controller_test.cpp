@@ -257,8 +257,6 @@ TEST(Scene38SpecialPath, PiecesFigureAndEveryListMessage) {
     t.pass();
     EXPECT_EQ(t.take(), (std::vector<Event>{step(), message(2, 0x7F), step()}));
     t.pass();
-    t.take();
-    t.pass();
     EXPECT_EQ(t.take(), (std::vector<Event>{step()}));
     EXPECT_EQ(t.handler(), SPECIAL_FADE);
     EXPECT_EQ(t.m.read32(CONTROLLER + LIST), RAM_LIST + 2);  // at the end mark
