@@ -482,9 +482,7 @@ at_0287E8:
 |@ chosen 028334 6 : the form of the address load
 |@ chosen 028346 6 : the form of the address load
 |@ chosen 0283BA 4 : the branch's size
-|@ chosen 0283D0 4 : JSR d16(PC), one of the call's two forms
 |@ chosen 0283EA 4 : the branch's size
-|@ chosen 028408 4 : JSR d16(PC), one of the call's two forms
 |@ chosen 02840C 4 : the branch's size
 |@ chosen 028422 4 : the branch's size
 |@ chosen 02846E 4 : the branch's size

@@ -32,9 +32,7 @@ at_027D02:                                      | scene_38_reveal_countdown
         move.l  #0x27d14,(%a4)                  | scene_38_reveal_step, run now
 at_027D14:                                      | scene_38_reveal_step
         subq.w  #1,22(%a4)
-        bcs.s   reveal
-        rts
-reveal:
+        bcc.w   second_message_rts              | no borrow: return
         move.w  #0,%d1
 at_027D20:
         move.w  #0xb46,%d2
@@ -50,6 +48,7 @@ at_027D3C:
 at_027D48:                                      | scene_38_second_message
         subq.w  #1,22(%a4)
         bcc.w   second_message
+second_message_rts:
         rts
 second_message:
         move.w  #6,128(%a4)                     | step 6
@@ -148,15 +147,14 @@ at_027E6E:
         move.l  #0x27e7a,(%a4)                  | scene_38_clear_countdown, run now
 at_027E7A:                                      | scene_38_clear_countdown
         subq.w  #1,22(%a4)
-        bcs.s   general_clear
-        rts
-general_clear:
+        bcc.w   general_clear_rts               | no borrow: return
         move.w  #0x1f,%d1                       | clear the message box
         move.w  #5,%d2
         move.w  #0x7096,%d3
         jsr     0x1a00.l                        | queue_fill_blank
 at_027E94:
         move.l  #0x2800c,(%a4)                  | scene_38_finished, next pass
+general_clear_rts:
         rts
 
 at_027E9C:                                      | scene_38_special_setup
@@ -258,9 +256,7 @@ at_027FDE:
         move.l  #0x27fea,(%a4)                  | scene_38_special_clear_countdown, run now
 at_027FEA:                                      | scene_38_special_clear_countdown
         subq.w  #1,22(%a4)
-        bcs.s   special_clear
-        rts
-special_clear:
+        bcc.w   at_02800A                       | no borrow: return
         move.w  #0x1f,%d1
         move.w  #5,%d2
         move.w  #0x7096,%d3
@@ -295,6 +291,9 @@ at_02803A:
 |@ decode 027F8C "BMI.W $027F64"
 |@ decode 027F72 "BMI.W $027F92"
 |@ decode 027F5E "BCS.W $027F64"
+|@ decode 027D18 "BCC.W $027D50"
+|@ decode 027E7E "BCC.W $027E9A"
+|@ decode 027FEE "BCC.W $02800A"
 |@ inside 028002 027FFE
 |@ decode 028002 "MOVE.B D0,D5"
 |@ inside 028020 02801C
@@ -309,13 +308,13 @@ at_02803A:
 |@ decode 028032 "ORI.B #$B9,D0"
 |@ decode 028036 "ORI.B #$FE,D7"
 |@ chosen 027CE8 6 : the form of the address load
-|@ chosen 027D18 4 : the branch: over the RTS
+|@ chosen 027D18 4 : the branch's size and the RTS it goes to
 |@ chosen 027D4C 4 : the branch's size
 |@ chosen 027D8C 4 : the branch's size
 |@ chosen 027DA2 4 : the branch's size
 |@ chosen 027DCA 4 : the branch's size
 |@ chosen 027DE8 4 : the branch's size
-|@ chosen 027E7E 4 : the branch: over the RTS
+|@ chosen 027E7E 4 : the branch's size and the RTS it goes to
 |@ chosen 027D88 4 : JSR d16(PC), one of the call's two forms
 |@ chosen 027DC6 4 : JSR d16(PC), one of the call's two forms
 |@ chosen 027F0A 6 : the form of the address load
@@ -323,4 +322,4 @@ at_02803A:
 |@ chosen 027EB4 6 : the form of the address load
 |@ chosen 027F88 4 : JSR d16(PC), one of the call's two forms
 |@ chosen 027FA2 4 : the branch's size
-|@ chosen 027FEE 4 : the branch: over the RTS
+|@ chosen 027FEE 4 : the branch's size and the RTS it goes to
