@@ -132,9 +132,13 @@ TEST(Scene27Closing, SoundCues) {
     t.m.patch_rom(CUE_TABLE, {0x0040, 0x0001, 0x0000, 0x0041, 0x0000, 0x0005, 0x0042, 0x0002, 0x0000,
                               0x0043, 0x0000, 0x0001});
     t.m.a(4) = CONTROLLER;
+    t.m.write16(CONTROLLER + CUE_COUNT, 0x0005);  // the start clears all three words
+    t.m.write16(CONTROLLER + CUE_OFFSET, 0x0012);
+    t.m.write16(CONTROLLER + CUE_FLAG, 0x0001);
     t.steps = {WAITING};
     ASSERT_TRUE(t.m.call(0x02761E));
     EXPECT_EQ(t.take(), (std::vector<Event>{sound(0x40), step()}));
+    EXPECT_EQ(t.m.read16(CONTROLLER + CUE_OFFSET), 6);
     // A page end in the next pass: no cue yet (count 1 left 0), the cue wait follows.
     t.steps = {PAGE_DONE};
     t.pass();

@@ -100,11 +100,14 @@ TEST(Scene27Overlays, JitterPattern) {
     EXPECT_EQ(t.take(), (std::vector<Event>{init(SPEAKER_RECORD), action(0x171), update(), display()}));
     EXPECT_EQ(t.handler(OVERLAY), JITTER_STEP);
     const uint16_t xs[] = {0x51, 0x50, 0x50, 0x51}, heights[] = {1, 1, 0, 0};
+    const uint16_t phases_1[] = {0x180, 0x000, 0x080, 0x100}, phases_2[] = {0x100, 0x180, 0x000, 0x080};
     for (int n = 0; n < 4; ++n) {
         if (n) t.pass(OVERLAY);
         EXPECT_EQ(t.m.read16(OVERLAY + 32), xs[n]) << n;
         EXPECT_EQ(t.m.read16(OVERLAY + 40), heights[n]) << n;
         EXPECT_EQ(t.m.read16(OVERLAY + 36), 0x60);
+        EXPECT_EQ(t.m.read16(OVERLAY + STEP), phases_1[n]) << n;
+        EXPECT_EQ(t.m.read16(OVERLAY + SIGNAL), phases_2[n]) << n;
     }
     EXPECT_EQ(t.m.read16(OVERLAY + 34), 0x1234);
     // Phases beyond 9 bits count only in their low 9 bits.
@@ -174,8 +177,12 @@ TEST(Scene27ClosingPieces, ActionsByFighterType) {
         EXPECT_EQ(t.take(), (std::vector<Event>{init(PIECE_RECORD), action(static_cast<uint16_t>(0xDE + c.type))}));
         EXPECT_EQ(t.m.read8(OBJECT + 112), 0x5A);
         EXPECT_EQ(t.handler(OBJECT), PIECE_SHOW);
+        t.m.write8(OBJECT + 112, 0);
+        t.m.write8(OBJECT + 113, 0x66);
         t.start(PIECE_B_INIT, OBJECT);
         EXPECT_EQ(t.take(), (std::vector<Event>{init(PIECE_RECORD), action(c.b)}));
+        EXPECT_EQ(t.m.read8(OBJECT + 112), 0x5A);
+        EXPECT_EQ(t.m.read8(OBJECT + 113), 0x66);
         EXPECT_EQ(t.handler(OBJECT), PIECE_SHOW);
         t.m.write8(OBJECT + 112, 0);
         t.start(PIECE_C_INIT, OBJECT);

@@ -175,6 +175,8 @@ TEST(Scene38GeneralPath, OneListMessageForOtherVariants) {
     EXPECT_EQ(t.step_word(), 6);
     EXPECT_EQ(t.m.read32(CONTROLLER + LIST), RAM_LIST);
     EXPECT_EQ(t.handler(), STEP_LAST);
+    EXPECT_EQ(t.m.read32(0x108000), 0u);  // every handler store went to the controller's +0
+    EXPECT_EQ(t.m.read16(CONTROLLER + COUNTDOWN), 44);  // 45, less the step that goes on
     t.steps = {PAGE_DONE, TEXT_END};
     t.pass();
     EXPECT_EQ(t.handler(), STEP_LAST);
