@@ -94,6 +94,7 @@ TEST(FighterControlTask, LatchSetsThePlayersByteOnlyForAnAllSetRecordAndButton) 
         f.m.write8(LATCHED + 1, c.latched);
         f.m.write8(SLOT_TABLE + 8, c.record0);
         f.m.write8(0x1041CB + 4, c.input1);
+        f.m.d(0) = 0xFFFFFF00;  // the index is D0.w after D0 := 0: the caller's bits do not count
         ASSERT_TRUE(f.m.call(LATCH));
         EXPECT_EQ(f.m.read8(LATCHED + 1), c.set ? 0xFF : c.latched);
         EXPECT_EQ(f.m.read8(LATCHED), 0);
