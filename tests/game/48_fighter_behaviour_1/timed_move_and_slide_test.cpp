@@ -107,6 +107,44 @@ TEST(TimedMoveAndSlide, TimedMoveRequestsAndCountdown) {
     }
 }
 
+// The count run out: the ten motion longs are cleared before action $12 starts.
+TEST(TimedMoveAndSlide, CountRunOutClearsTheMotionBeforeTheSlideAction) {
+    Timed t;
+    const uint32_t longs[] = {AUX_VEL, AUX_ACCEL, EXTRA_VEL, EXTRA_ACCEL, VEL_X, VEL_Y, VEL_H, HEIGHT, VSPEED, GRAVITY};
+    for (uint32_t at : longs) t.m.write32(P1 + at, 0x12345678);
+    t.m.write8(P1 + ROW, 1);
+    ASSERT_TRUE(t.pass_until(TIMED_HANDLER, SET_ACTION));
+    for (uint32_t at : longs) EXPECT_EQ(t.m.read32(P1 + at), 0u) << at;
+    EXPECT_EQ(t.m.d(0) & 0xFFFF, 0x12u);
+    EXPECT_TRUE(t.m.read8(P1 + OBJ_FLAGS) & 0x40);
+}
+
+// After action $12: the extra velocity and acceleration from the type's routines, the slide's
+// handler installed, and its first pass in the same frame, ending with the frame test.
+TEST(TimedMoveAndSlide, SlideSetUpInstallsItsHandlerAndRunsItsFirstPass) {
+    for (uint8_t b175 : {0, 1}) {
+        SCOPED_TRACE(int(b175));
+        Timed t;
+        t.record(SET_EXTRA_VEL, [](GameMachine& g) { g.write32(P1 + EXTRA_VEL, g.d(0)); });
+        t.m.patch_rom(0x0371A6 + 12, {0x0004, 0x8000});  // type 3's speed
+        t.m.patch_rom(0x037372 + 12, {0xFFFF, 0xF000});  // type 3's slide acceleration
+        t.m.write32(P1 + VEL_X, 0x00030003);
+        t.m.write8(P1 + B175, b175);
+        t.m.write8(P1 + 176, 0);
+        t.m.write8(P1 + B183, 0);
+        ASSERT_TRUE(t.pass(0x0372EC));
+        EXPECT_EQ(t.handler(), 0x03730Au);
+        EXPECT_EQ(t.m.read32(P1 + VEL_X), 0u);
+        EXPECT_EQ(t.m.read32(P1 + EXTRA_VEL), 0x00048000u);
+        EXPECT_EQ(t.calls, (std::vector<RecordedCall>{{SET_EXTRA_VEL, 0x0372FA}, {SET_EXTRA_ACCEL, 0x037304},
+                                                      {GET_REQUEST, 0x037310}, {REQUEST_BY_TYPE, 0x03732C},
+                                                      {SLOT_BYTES, 0x037334}, {SHIFT_BUTTON, 0x037338},
+                                                      {DIRECTION_C, 0x037340}, {MOTION_STEP, 0x037348},
+                                                      {UPDATE, 0x037350}, {HIT_LIST, 0x037356}}));
+        EXPECT_EQ(t.m.read8(P1 + B183), b175 ? 0 : 1);
+    }
+}
+
 // A button code and a direction in the same pass: the command runs, the direction is not decoded.
 TEST(TimedMoveAndSlide, ButtonCodeWinsOverADirectionInBothStates) {
     for (uint32_t handler : {TIMED_HANDLER, SLIDE_HANDLER}) {
