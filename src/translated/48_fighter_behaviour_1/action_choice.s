@@ -47,4 +47,3 @@ at_032588:
 at_03259A:
         rts
 |@ chosen 032578 12 : MOVE.L then ANDI.L, BNE.S over the RTS and the word after it
-|@ chosen 032588 14 : MOVE.B #0 and MOVE.L # d16(A4), the forms that fit the call returning to $03259A

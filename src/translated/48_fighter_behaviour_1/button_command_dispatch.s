@@ -31,6 +31,6 @@ at_031F1E:
         jsr     (%a0)
 at_031F48:
         rts
-|@ chosen 031EFA 12 : CLR.B d16(A4) for +171 and +170 and MOVE.B into D1, the forms that put the first BCLR at $031F06
-|@ chosen 031F12 4 : MOVE.B D1 into +205
-|@ chosen 031F1E 40 : MOVEQ #0 and MOVE.B, ADD.W, ADDA.L, MOVEA.L (A1), a PC-relative LEA and ADDA.W, JSR (A0): the forms that fit $031F48
+|@ chosen 031F20 2 : MOVEQ #0 against CLR.L
+|@ chosen 031F36 2 : MOVEQ #0 against CLR.L
+|@ chosen 031F3E 6 : a PC-relative LEA and ADDA.W for the routine table

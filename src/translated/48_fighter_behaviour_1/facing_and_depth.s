@@ -52,7 +52,7 @@ at_0317E0:
 at_031804:
         move.l  %d0,0x24(%a4)
         rts
-|@ chosen 0317C2 56 : MOVE.L then ANDI.L, TST.B with BNE.S and BNE.W, BEQ.S back to the store, CMPI.B #1 with BNE.S to the other band, MOVEQ and SWAP for each bound, CMP.L d16(A4), a shared store and RTS: the forms that fit $0317D6 and $03180A
+|@ chosen 0317CC 10 : BNE.S and BNE.W around the TST.B, against BNE.W and BNE.S: the forms that fit $0317D6
 
 at_03180A:                                      | limit_depth_to_d0
         move.b  (%a0),(%a0)+
@@ -73,7 +73,7 @@ at_031818:                                      | clamp_fighter_depth: band 24.0
         ble.s   2f
         move.l  %d0,0x24(%a4)
 2:      rts
-|@ chosen 03180C 12 : CMP.L d16(A4) with BGE.S over the store
+|@ chosen 031810 2 : BGE.S over the store
 |@ chosen 031818 32 : the other band after limit_depth_to_d0, MOVEQ and SWAP for each bound, BGE.S and BLE.S over its own stores
 
         .section .at_03184A,"ax"

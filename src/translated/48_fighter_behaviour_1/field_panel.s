@@ -59,14 +59,6 @@ at_031B1C:
 |@ decode 031A3A "MOVE.B $90(A4),D7"
 |@ decode 031A6E "MOVE.W $92(A4),D7"
 |@ decode 031AB8 "LEA -$7B00(A5),A4"
-|@ chosen 031A0A 18 : MOVE.W # for D1, D3 and D0 and JSR abs.l, the forms that fit the next return point
-|@ chosen 031A3E 18 : MOVE.W # for D1, D3 and D0 and JSR abs.l, the forms that fit the next return point
-|@ chosen 031A72 18 : MOVE.W # for D1, D3 and D0 and JSR abs.l, the forms that fit the next return point
-|@ chosen 031AA6 18 : MOVE.W # for D1, D3 and D0 and JSR abs.l, the forms that fit the next return point
-|@ chosen 031AC2 18 : MOVE.W # for D1, D3 and D0 and JSR abs.l, the forms that fit the next return point
-|@ chosen 031ADA 18 : MOVE.W # for D1, D3 and D0 and JSR abs.l, the forms that fit the next return point
-|@ chosen 031AF2 18 : MOVE.W # for D1, D3 and D0 and JSR abs.l, the forms that fit the next return point
-|@ chosen 031A1C 28 : MOVE.W # for D0, D1, D2 and D3, a PC-relative LEA, NOP as the instruction without effect and JSR abs.l
-|@ chosen 031A50 28 : MOVE.W # for D0, D1, D2 and D3, a PC-relative LEA, NOP as the instruction without effect and JSR abs.l
-|@ chosen 031A84 28 : MOVE.W # for D0, D1, D2 and D3, a PC-relative LEA, NOP as the instruction without effect and JSR abs.l
-|@ chosen 031B0A 18 : MOVE.W # for D1, D3 and D0 and JSR abs.l, the forms that fit $031B12 and $031B1C
+|@ chosen 031A30 2 : NOP as the instruction without effect
+|@ chosen 031A64 2 : NOP as the instruction without effect
+|@ chosen 031A98 2 : NOP as the instruction without effect

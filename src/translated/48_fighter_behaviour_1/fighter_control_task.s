@@ -43,7 +43,6 @@ at_0315A8:
 |@ words 031556 6400 0112
 |@ inside 031558 031556
 |@ decode 031558 "BTST D0,(A2)"
-|@ chosen 031548 14 : CMPI.B d16(A5) with BEQ.S, the forms that put the branch's displacement at $031558
 |@ chosen 03155A 80 : CMPI.B d16(A5) and CMPI.W abs.l with word branches, MOVE.L A4,-(A7), LEA d16(A5) and BSR.W per fighter, MOVEA.L (A7)+,A4: the forms that fit the return points from $03157A to $0315A6
 
         .section .at_0315AC,"ax"

@@ -61,10 +61,14 @@ at_03173A:
 |@ decode 0316FC "CHK -$47(A0,D4.L),D1"
 |@ inside 031700 0316FE
 |@ decode 031700 "ORI.B #$9A,D5"
-|@ chosen 0316C6 44 : CMPI.B d16(A5) with BNE.W, MOVE.L A4,-(A7), LEA d16(A5) and BSR.W per fighter, JSR abs.l, MOVEA.L (A7)+,A4 and BSR.W: the forms that fit the return points from $0316DA to $0316F2
+|@ chosen 0316C6 28 : CMPI.B d16(A5) with BNE.W against CMPI.B abs.l with BNE.S, LEA d16(A5) with BSR.W against LEA abs.l with BSR.S: the forms that fit $0316DA and $0316E2
+|@ chosen 0316EA 8 : BSR.W against JSR d16(PC) for both calls
 |@ chosen 0316F2 4 : CLR.B d16(A4) for the count, the form that puts the JSR at $0316F8
-|@ chosen 031704 4 : MOVEA.L (A7)+,A4 and RTS
-|@ chosen 031708 46 : JSR abs.l and BSR.W, LEA d16(A5), BTST #3 d16(A4) with BNE.S over a BSR.W, CLR.B d16(A4): the forms that fit $03170E to $031740
+|@ chosen 03170E 4 : BSR.W against JSR d16(PC)
+|@ chosen 031720 4 : BSR.W against JSR d16(PC)
+|@ chosen 031730 4 : BSR.W against JSR d16(PC)
+|@ chosen 031736 4 : BSR.W against JSR d16(PC)
+|@ chosen 03173A 4 : CLR.B d16(A4) for the count
 
         .section .at_031740,"ax"
 at_031740:                                      | call_depth_clamp
@@ -91,5 +95,6 @@ at_031768:
         bra.w   at_03174C
 at_031770:
         rts
-|@ chosen 031740 6 : BSR.W and RTS
-|@ chosen 031746 42 : LEA d16(A4), SUBQ.B with BCS.W, MOVEA.L (A0) then ADDQ.L #4, BRA.W back: the forms that fit $031762, $031768 and $031772
+|@ chosen 031740 4 : BSR.W against JSR d16(PC)
+|@ chosen 03174A 2 : MOVEQ #0 against CLR.L
+|@ chosen 03174C 14 : SUBQ.B with BCS.W, MOVEA.L (A0) then ADDQ.L #4: the forms that fit $031762

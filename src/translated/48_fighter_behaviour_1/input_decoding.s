@@ -33,8 +33,6 @@ at_031EC2:
 |@ words 031EC4 41ED C1AA D1C0
 |@ inside 031EC6 031EC4
 |@ decode 031EC6 "AND.L D0,-$2E40(A2)"
-|@ chosen 031EAE 6 : MOVE.B (A0) and MOVE.B 1(A0)
-|@ chosen 031ECA 6 : MOVE.B (A0) and MOVE.B 2(A0)
 
         .section .at_031ED4,"ax"
 at_031ED4:                                      | update_button_code
@@ -43,7 +41,7 @@ at_031ED4:                                      | update_button_code
         lsr.w   #4,%d6
         move.b  0x31ee8-0x31ee2(%pc,%d6.w),0x82(%a4)
         rts
-|@ chosen 031ED4 20 : MOVE.B memory to memory, ANDI.W, LSR.W #4, a PC-indexed MOVE.B into +130: the forms that fit the table at $031EE8
+|@ chosen 031EDA 2 : ANDI.W against AND.W #imm,D6, the other form of the same length
 
         .section .at_031F4A,"ax"
 at_031F4A:                                      | select_command_grid_table
@@ -52,7 +50,6 @@ at_031F4A:                                      | select_command_grid_table
         bne.s   1f
         lea     0x58018.l,%a1                   | command_grid_table_2
 1:      rts
-|@ chosen 031F4A 22 : LEA abs.l, CMPI.B d16(A4) with BNE.S over the second LEA
 
         .section .at_0320D2,"ax"
 at_0320D2:                                      | set_direction_bytes_by_facing
@@ -79,5 +76,4 @@ at_032100:
 |@ inside 0320F0 0320EC
 |@ decode 0320F0 "ORI.L #$19400080,D1"
 |@ chosen 0320D2 26 : PC-relative LEAs, TST.B with BMI.W over the second, ANDI.W, ADDA.L, MOVEQ #0 and MOVE.B (A0): the forms that fit the move at $0320EC
-|@ chosen 0320F6 10 : a PC-indexed MOVE.B into +134 and CMP.B d16(A4): the forms that fit $032100
 |@ chosen 032100 18 : BNE.S to the RTS, TST.B, MOVE.B and CMP.B d16(A4)

@@ -15,7 +15,6 @@ at_03120A:
 at_03120C:                                      | move_check_always
         moveq   #1,%d0
         rts
-|@ chosen 031200 16 : a PC-relative LEA, ADDA.L, MOVEA.L (A0) and JSR (A0), the forms that fit $031204, $031208 and $03120A
 
         .section .at_0312FC,"ax"
 at_0312FC:                                      | check_object_148_busy
@@ -45,7 +44,7 @@ at_031328:
 |@ decode 031300 "ORI.B #$6C,D2"
 |@ decode 031304 "ORI.L #$B02B008E,(A4)"
 |@ chosen 0312FE 2 : BRA.W as the branch whose displacement word is $0002
-|@ chosen 03130A 30 : BHI.S and BNE.S to one MOVEQ #1 return, TST.W/TST.B d16(A3), MOVE.L then ANDI.L, MOVEQ #0 and RTS: the forms that fit $03131C and $03132C
+|@ chosen 03131C 2 : ANDI.L against AND.L #imm,D0, the other form of the same length
 
 at_03132C:                                      | check_object_148_attacking
         movea.l 0x94(%a4),%a3
@@ -56,7 +55,7 @@ at_03132C:                                      | check_object_148_attacking
 at_031340:                                      | test_object_148_byte_135
         tst.b   0x87(%a3)
         rts
-|@ chosen 03132C 26 : MOVEA.L, MOVE.L then ANDI.L, BEQ.W over an RTS, TST.B d16(A3): the forms that fit $031340 and $031346
+|@ chosen 031330 10 : MOVE.L then ANDI.L, against the AND.L #imm form or MOVE.L # then AND.L d16(A3), all ten bytes
 
 at_031346:                                      | distance_x_to_object_148
         movea.l 0x94(%a4),%a3
@@ -66,4 +65,3 @@ at_031346:                                      | distance_x_to_object_148
         neg.w   %d0
 at_031358:
         rts
-|@ chosen 031346 20 : MOVEA.L, MOVE.W and SUB.W d16(An), BPL.W over the NEG.W: the forms that fit $03135A

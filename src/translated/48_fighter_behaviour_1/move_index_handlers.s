@@ -28,7 +28,7 @@ at_03137C:
         move.l  %d0,(%a4)                       | handler
 at_0313A0:
         rts
-|@ chosen 03135A 72 : PC-relative LEAs, CMPI.W with BEQ.W over the other set, MOVEA.L d16(An), indexed byte moves, ADDA.L, BEQ.W over the handler store: the forms that fit the table at $0313A2
+|@ chosen 031388 2 : MOVEQ #0 against CLR.L for D1 := 0
 
         .section .at_0313D2,"ax"
 at_0313D2:                                      | set_handler_by_move_index
@@ -51,7 +51,7 @@ at_031400:                                      | set_handler_from_long_table
         move.l  (%a0),(%a4)
 at_031404:
         rts
-|@ chosen 0313D2 52 : PC-relative LEAs, CMPI.W with BEQ.W, MOVEQ #0 then MOVE.W and an indexed MOVE.B, BEQ.W to the shared RTS, SUBQ.W and two ADD.W, ADDA.L and MOVE.L (A0),(A4): the forms that fit $031400 and the table at $031406
+|@ chosen 0313E0 24 : BEQ.W and SUBQ.W #1 against BEQ.S and SUBI.W #1 (either branch), MOVEQ #0 against CLR.L: the forms that fit $031400
 
         .section .at_03142E,"ax"
 at_03142E:                                      | set_action_from_move_index
@@ -62,4 +62,3 @@ at_03142E:                                      | set_action_from_move_index
         jsr     0xe9dc.l                        | set_object_action
 at_031444:
         jmp     0x45928.l                       | set_handler_and_mark_move
-|@ chosen 03142E 22 : MOVE.W, ADD.W, a PC-indexed MOVE.W, BSET #6 d16(A4), JSR abs.l: the forms that fit $031444

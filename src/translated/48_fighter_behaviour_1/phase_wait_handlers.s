@@ -29,7 +29,6 @@ at_031C62:
         jmp     0x4351a.l                       | routine_list_phase_33_start
 |@ inside 031C5C 031C5A
 |@ decode 031C5C "ORI.B #$20,D3"
-|@ chosen 031C4C 8 : CMPI.B d16(A5) with BEQ.S to the selector test after the RTS
 |@ chosen 031C62 10 : CMPI.W abs.l with BNE.S, the forms that fit $031C72
 
 at_031C72:                                      | begin_phase_44_wait
@@ -51,8 +50,6 @@ at_031CAE:
 |@ inside 031C92 031C90
 |@ decode 031C92 "ORI.L #$59197C,D4"
 |@ decode 031C98 "ORI.B #$85,D0"
-|@ chosen 031C72 4 : MOVE.W #1,D0, the form that fits $031C82
-|@ chosen 031C82 14 : MOVE.L # into (A4) and into +190
 |@ chosen 031C9C 6 : the store of +88 after those of +89 and +133
 
 at_031CB0:                                      | wait_for_phase_44
@@ -85,5 +82,4 @@ at_031CC6:
         move.l  #0x80000000,0xbe(%a4)
 |@ inside 031CC0 031CBE
 |@ decode 031CC0 "ORI.B #$20,D3"
-|@ chosen 031CB0 8 : CMPI.B d16(A5) with BEQ.S to the reset after the RTS
 |@ chosen 031CC6 84 : MOVE.B #0 and memory-to-memory MOVE.B, the longs cleared from D0 after MOVEQ #0, CLR.B for the input bytes, MOVE.L #: the forms that run into $031D1A

@@ -80,12 +80,9 @@ at_03230A:
 |@ decode 032200 "ORI.B #$14,D0"
 |@ decode 032226 "BCLR #7,D1"
 |@ chosen 032194 46 : CLR.B and CLR.L d16(A4), MOVE.L then ANDI.L, BTST and TST.B d16(A4), word branches to the branches after the tail, JSR abs.l: the forms that fit $0321C2
-|@ chosen 0321C2 24 : MOVE.B and CMP.B d16(A4) with BEQ.W, BSET, JSR abs.l: the forms that fit $0321DA
-|@ chosen 0321DA 36 : the reaction bytes cleared with CLR.B and BCLR through D1, MOVE.L #, JSR abs.l: the forms that fit the JSR's word at $032200
 |@ chosen 03220A 16 : the frame test TST.B, BNE.W over MOVE.B #1, RTS, as every tail of the fighter states
-|@ chosen 03221A 52 : the hit branch in the same forms, MOVE.W #6,D0: the forms that fit $032226 and $03224E
 |@ chosen 03225A 16 : the frame test
-|@ chosen 03226A 24 : MOVEQ #0 and MOVE.B, LSL.W #3, ADDQ.W #6, a PC-relative LEA and an indexed MOVE.W, BSET: the forms that fit $032282
+|@ chosen 03226A 2 : MOVEQ #0 against CLR.L
 |@ chosen 032294 16 : the frame test
 |@ chosen 0322CA 52 : the unchanged-facing branch in the forms of the others: the forms that fit $0322FE
 |@ chosen 03230A 16 : the frame test

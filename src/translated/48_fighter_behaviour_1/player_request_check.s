@@ -32,5 +32,4 @@ at_031542:
 |@ words 031502 082C 0002 006E 6700 0038
 |@ inside 031506 031502
 |@ decode 031506 "ORI.W #$6700,$38(A6)"
-|@ chosen 0314F8 10 : CMPI.W d16(A4) with BNE.W, the form that fits the bit test at $031502
 |@ chosen 03150C 54 : MOVEQ #0 and MOVE.B, LEA abs.l, TST.B and CMPI.B with short branches to the shared MOVEQ #0 return, MOVE.B #$FF indexed: the forms that fit $03151E and $031546

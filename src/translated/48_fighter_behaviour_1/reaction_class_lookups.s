@@ -26,7 +26,6 @@ at_032AE0:                                      | set_byte_171_from_attack_table
         move.b  (%a0),%d2
         move.b  %d2,0xab(%a4)                   | reaction_class
         rts
-|@ chosen 032AE6 4 : MOVE.W d16(A3)
 |@ chosen 032AEE 10 : LEA abs.l and MOVE.L d16(A4)
 |@ chosen 032AFA 24 : BEQ.S and BRA.S around the LEA abs.l of each table
 |@ chosen 032B16 4 : MOVE.B d16(A3)
@@ -64,4 +63,3 @@ at_033202:                                      | set_reaction_action_by_move_in
 at_03326A:
         rts
 |@ chosen 033202 86 : MOVEA.L and MOVE.W d16(An), LEA abs.l and an indexed MOVE.W for each table, MOVE.L, BEQ.S and BRA.S around the special cases, MOVE.B # into +171, BNE.S over an RTS and the word after it
-|@ chosen 03325A 16 : SUBQ.B, ADD.W, BSET and JSR abs.l: the forms that fit $03326A

@@ -16,9 +16,6 @@ at_0328BC:                                      | call_long_table_entry
         jsr     (%a0)
 at_0328C6:
         rts
-|@ chosen 0328AE 4 : MOVEA.L d16(A4)
-|@ chosen 0328B2 6 : MOVE.B d16(A4) after the MOVEQ
-|@ chosen 0328C0 2 : MOVEA.L (A0),A0
 
         .section .at_0329CC,"ax"
 at_0329CC:                                      | call_reaction_action_by_direction
@@ -30,8 +27,6 @@ at_0329D2:                                      | call_reaction_action_from_tabl
         bsr.w   at_032B2C
 at_0329DA:
         rts
-|@ chosen 0329CC 4 : BSR.W
-|@ chosen 0329D2 8 : MOVEA.L d16(A4) and BSR.W
 
         .section .at_032ABC,"ax"
 at_032ABC:                                      | set_reaction_action_by_direction
@@ -64,6 +59,3 @@ at_032B2C:                                      | set_reaction_action_from_table
         jsr     0xe9dc.l
 at_032B50:
         rts
-|@ chosen 032B2E 4 : MOVE.B d16(A4)
-|@ chosen 032B34 4 : MOVE.B d16(A4)
-|@ chosen 032B3C 8 : a PC-relative LEA and an indexed MOVE.W

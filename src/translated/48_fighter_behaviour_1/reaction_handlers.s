@@ -35,7 +35,6 @@ at_032924:
 at_032928:
         rts
 |@ chosen 0328DA 24 : TST.B d16(A3) and BTST d16(A4) with BNE.W, BNE.S over an RTS and the word after it: the forms that fit the BSR returning to $0328FA
-|@ chosen 0328FA 12 : JSR abs.l
 |@ chosen 032908 28 : the velocity rule (MOVE.L, ANDI.L, BNE.W over CLR.L), CLR.B and MOVE.B #1: the forms that fit $032924
 
         .section .at_03292C,"ax"
@@ -59,9 +58,7 @@ at_032966:
 |@ inside 032938 032936
 |@ decode 032938 "ORI.B #$AC,D6"
 |@ decode 03293C "ORI.B #$2C,-$80(A4,D0.W)"
-|@ chosen 03292C 10 : MOVE.L and ANDI.L of the velocity rule
 |@ chosen 032946 14 : BNE.W, BTST with BNE.S over an RTS and the word after it
-|@ chosen 032956 16 : MOVE.B # and BSR.W: the forms that fit $032966
 
         .section .at_03296A,"ax"
 at_03296A:                                      | reaction_hold_step
@@ -106,11 +103,8 @@ at_0329E8:
 |@ decode 0329EE "BSR.W $0329D2"
 at_0329F2:
         rts
-|@ chosen 03296A 18 : the velocity rule in the form of $032936
-|@ chosen 03297C 42 : MOVEA.L, TST.B d16(A3) with BNE.W, MOVE.B and CMP.B d16(A4) with BEQ.W, MOVE.B # and BSR.W: the forms that fit $0329A6
-|@ chosen 0329A8 36 : MOVE.B #4, MOVE.B and CMP.B with BNE.W, BSR.W, MOVE.B #2 and BSR.W: the forms that fit $0329BE and $0329CA
+|@ chosen 032994 4 : BEQ.W to the quiet path placed after the call routines
 |@ chosen 0329DC 10 : SUBQ.B with BCS.W to the state change and an RTS
-|@ chosen 0329E8 10 : MOVE.B #3 and BSR.W
 
         .section .at_0329F6,"ax"
 at_0329F6:                                      | reaction_release_step
@@ -150,6 +144,5 @@ at_032A72:                                      | attacked again
 |@ decode 032A7C "BSR.W $0329CC"
 at_032A80:
         rts
-|@ chosen 0329F6 18 : the velocity rule in the form of $032936
-|@ chosen 032A08 38 : TST.B d16(A3), MOVE.B and CMP.B d16(A4), BTST, word branches and BNE.S over an RTS and the word after it
-|@ chosen 032A30 82 : TST.B d16(A3), MOVE.B and CMP.B d16(A4), BTST, word branches and BNE.W over an RTS, MOVE.B #, CLR.B, BCLR through D1, MOVE.L then ANDI.L with BEQ.W, JSR abs.l, MOVEA.L and BSR.W: the forms that fit $032A10, $032A70 and $032A80
+|@ chosen 032A14 26 : TST.B d16(A3), MOVE.B and CMP.B d16(A4), BTST, word branches and BNE.S over an RTS
+|@ chosen 032A30 64 : MOVE.B #, CLR.B, BCLR through D1, MOVE.L then ANDI.L with BEQ.W, JSR abs.l: the forms that fit $032A70

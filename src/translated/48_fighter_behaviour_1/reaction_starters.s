@@ -24,8 +24,6 @@ at_03263A:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_032640:
         end_of_frame_test
-|@ chosen 03260C 28 : BTST with BEQ.W, MOVE.B #0 and MOVE.L # d16(A4), BSR.W: the forms that fit $032628
-|@ chosen 032628 12 : JSR abs.l
 |@ chosen 032640 16 : the frame test with a word branch
 
         .section .at_0326C4,"ax"
@@ -86,12 +84,9 @@ at_0327C4:
 at_0327CA:
         end_of_frame_test
 |@ chosen 0326C4 52 : MOVE.B #0, the attack-state reset, MOVE.L # and MOVE.L d16(A4), JSR abs.l: the forms that fit $0326F8
-|@ chosen 0326F8 16 : MOVE.W #2,D0 and JSR abs.l
-|@ chosen 032714 14 : the frame test with a short branch, the form that puts its RTS at $032720
 |@ chosen 032722 66 : the attack-state reset, MOVE.B #0, BTST with BNE.S into the shared velocity code, MOVE.L #4, MOVE.W #5,D0, JSR abs.l: the forms that fit $032764
 |@ chosen 032770 14 : the frame test with a short branch, the form that fits $03277E
 |@ chosen 03277E 40 : MOVE.L then ANDI.L, BTST with BEQ.S, MOVE.W d16(A4), a PC-indexed MOVE.L, JSR abs.l: the forms that fit $0327A6
-|@ chosen 0327A6 24 : MOVE.W #7,D0, MOVE.L # d16(A4), JSR abs.l: the forms that fit $0327B6 and $0327C4
 |@ chosen 0327CA 16 : the frame test with a word branch, the form that fits the table at $0327DA
 
         .section .at_032814,"ax"
@@ -134,11 +129,8 @@ at_032898:
 at_03289E:
         end_of_frame_test
 |@ chosen 032814 30 : MOVE.B #0, CLR.B, MOVE.L # and MOVE.L d16(A4), JSR abs.l: the forms that fit $032832
-|@ chosen 032832 14 : MOVE.W #3,D0 and JSR abs.l
 |@ chosen 032842 4 : BRA.W
 |@ chosen 03284A 30 : MOVE.B #0, CLR.B, MOVE.L # for the longs, MOVE.W #3,D0: the forms that fit $032874
-|@ chosen 032874 12 : MOVE.L d16(A4) and JSR abs.l
-|@ chosen 032880 14 : MOVE.L then ANDI.L, BEQ.W over the BSR.W
 |@ chosen 03289E 16 : the frame test with a word branch, the form that fits $0328AE
 
         .section .at_03341A,"ax"
@@ -165,5 +157,3 @@ at_033456:
 at_03345C:
         end_of_frame_test_short
 |@ chosen 03341A 34 : MOVE.B #0, CLR.L, MOVE.L # for the longs, CLR.B, MOVE.W #5,D0: the forms that fit $03343C
-|@ chosen 033440 12 : JSR abs.l
-|@ chosen 03345C 14 : the frame test with a short branch, the form that fits the table at $03346A

@@ -37,12 +37,8 @@ at_03195C:
         jsr     0x1686.l
 at_031978:
         rts
-|@ chosen 031916 4 : BNE.W to the right side
-|@ chosen 03191A 12 : MOVE.W # for D1, D3 and D0
-|@ chosen 03192C 20 : MOVE.W # for D0, D1, D2 and D3 and a PC-relative LEA, the forms that fit the JSR at $031942
 |@ chosen 031940 2 : NOP as the instruction without effect
-|@ chosen 03194A 12 : MOVE.W # for D1, D3 and D0
-|@ chosen 03195C 22 : MOVE.W #, a PC-relative LEA and NOP as on the left side
+|@ chosen 031970 2 : NOP as the instruction without effect
 
         .section .at_03197C,"ax"
 at_03197C:                                      | expire_side_value
@@ -107,4 +103,4 @@ at_031C28:
 |@ decode 031C1A "MOVEQ #-56,D1"
 |@ inside 031C26 031C22
 |@ decode 031C26 "MOVE.B D6,(A3)"
-|@ chosen 031C1C 6 : a PC-relative LEA and NOP as the instruction without effect
+|@ chosen 031C20 2 : NOP as the instruction without effect

@@ -100,16 +100,14 @@ at_031E80:
 |@ decode 031E3A "MOVE.B -(A0),-(A0)"
 |@ inside 031E7C 031E7A
 |@ decode 031E7C "ORI.B #$E6,D3"
-|@ chosen 031D88 26 : BSR.W, JSR abs.l with BEQ.S and BNE.S, JMP abs.l: the forms that fit the return points $031D8C to $031D9A
-|@ chosen 031DA2 6 : LEA d16(A5) and MOVEQ #0
+|@ chosen 031D9A 8 : BNE.S over the JMP abs.l
+|@ chosen 031DA6 2 : MOVEQ #0 against CLR.L
 |@ chosen 031DA8 8 : MOVE.B d16(A4) and CLR.B indexed
 |@ chosen 031DB0 8 : LEA d16(A5) and CLR.B indexed
 |@ chosen 031DB8 60 : TST.B with BEQ.W, CMPI.B d16(A4) with BNE.S over the JMP for $20, CMPI.B with BEQ.W for the others, TST.B with BNE.W to a JMP beside the special actions: the forms that fit the call returning to $031DF8
-|@ chosen 031DFC 4 : BNE.W
 |@ chosen 031E04 40 : BNE.W, CMPI.B #code,D0 with BEQ.W for each code
-|@ chosen 031E30 26 : JSR abs.l for both calls, the frame test with a short branch: the forms that fit $031E4A
-|@ chosen 031E4A 32 : BTST abs.l with BEQ.W, MOVE.B #1, SUBQ.B with BGT.S over CLR.B: the forms that fit $031E56 and $031E6C
-|@ chosen 031E6C 14 : MOVEQ #0, MOVE.W d16(A4), a PC-indexed MOVE.B, BNE.W over the first JMP: the forms that fit $031E7A
+|@ chosen 031E62 8 : BGT.S over CLR.B and RTS
+|@ chosen 031E6C 2 : MOVEQ #0 against CLR.L
 
         .section .at_0320A8,"ax"
 at_0320A8:                                      | the direction handler of the code
@@ -132,7 +130,7 @@ at_0320C2:
         jsr     (%a0)
 at_0320D0:
         rts
-|@ chosen 0320A8 40 : CMPI.B with BEQ.W, PC-relative LEAs, ADD.W, ADDA.L and MOVEA.L (A0): the forms that fit the JSRs at $0320BE and $0320CE
+|@ chosen 0320AE 8 : BEQ.W with a PC-relative LEA against BEQ.S with LEA abs.l
 
         .section .at_03231A,"ax"
 at_03231A:                                      | direction code 0
@@ -165,9 +163,11 @@ at_03236E:
 |@ words 032340 0282 0000 0080
 |@ inside 032342 032340
 |@ decode 032342 "ORI.B #$80,D0"
-|@ chosen 03231A 38 : MOVE.L, ANDI.L and MOVE.B forms with BNE.W to each case: the forms that fit $032340
-|@ chosen 032346 8 : BNE.W, and the call as a PC-relative JSR: the forms that fit $03234E
-|@ chosen 03234E 32 : CMP.W with BEQ.W, JSR abs.l, the frame test with a short branch: the forms that fit $032362 to $03237C
+|@ chosen 032320 8 : MOVE.L D1,D0 then ANDI.L against MOVE.L # then AND.L D1,D0
+|@ chosen 032328 2 : BNE.W against BMI.W for bit 31
+|@ chosen 03232C 2 : ANDI.L against AND.L #imm,D1
+|@ chosen 032336 2 : MOVEQ #0 against CLR.L
+|@ chosen 032340 2 : ANDI.L against AND.L #imm,D2 (the immediate is fixed by the entry at $032342)
 
         .section .at_0323EE,"ax"
 at_0323EE:                                      | attack bit 27
@@ -220,14 +220,10 @@ at_0324CC:
         end_of_frame_test_short
 |@ inside 03241A 032416
 |@ decode 03241A "MOVE.B -(A0),-(A0)"
-|@ chosen 0323EE 18 : BTST with BEQ.W and MOVE.L #, the forms that fit the BSR at $032400
-|@ chosen 032404 12 : JSR abs.l
 |@ chosen 03241C 14 : the frame test with a short branch
 |@ chosen 03242A 46 : BTST with BEQ.W, the attack-state reset, MOVE.L #: the forms that fit the PC-relative JSR returning to $03245C
-|@ chosen 03245C 12 : JSR abs.l
 |@ chosen 032474 14 : the frame test with a short branch
 |@ chosen 032482 46 : BTST with BEQ.W, the attack-state reset, MOVE.L #: the forms that fit the BSR returning to $0324B4
-|@ chosen 0324B4 12 : JSR abs.l
 |@ chosen 0324CC 14 : the frame test with a short branch
 
         .section .at_032600,"ax"
@@ -236,7 +232,7 @@ at_032600:                                      | direction code 2, into restart
         andi.l  #0x10000044,%d0
         .word   0x670a                          | BEQ.S to the reset at $032616
 |@ decode 03260A "BEQ.S $032616"
-|@ chosen 032600 12 : MOVE.L then ANDI.L and BEQ.S into the reset of restart_after_animation_end
+|@ chosen 032600 10 : MOVE.L then ANDI.L against MOVE.L # then AND.L d16(A4)
 
         .macro  special_action_facing
         clr.b   0xd4(%a4)

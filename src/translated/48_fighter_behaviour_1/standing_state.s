@@ -34,5 +34,4 @@ at_031D7C:
         jmp     0x43ea8.l                       | routine_list_phase_b_99_start
 at_031D82:
         jsr     0x37d84.l                       | move_player_event_byte
-|@ chosen 031D1A 36 : MOVE.B, LEA d16(A5), CLR.B each byte, MOVE.L # into (A4): the forms that fit $031D24 and $031D3E
 |@ chosen 031D3E 68 : CMPI.B abs.l for each value with BEQ.S to three JMPs (one for $44, one for $99, one shared by $88, $55 and $66) and BNE.S over them: the forms that fit the call returning to $031D88

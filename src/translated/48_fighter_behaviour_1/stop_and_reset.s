@@ -28,6 +28,4 @@ at_0320A0:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0320A6:
         rts
-|@ chosen 032046 32 : CLR.L d16(A4) for each long
-|@ chosen 032066 6 : JSR abs.l
-|@ chosen 03206C 52 : CLR.B d16(A4) for the bytes, MOVE.B # for +128 and +133, MOVE.L # into (A4), JSR abs.l: the forms that fit $0320A0
+|@ chosen 03206C 40 : CLR.B d16(A4) for the bytes and MOVE.B #0 for +133 (one of the eight zero stores must be six bytes long): the forms that fit $0320A0

@@ -46,10 +46,7 @@ at_03256E:
 |@ decode 032520 "ORI.B #$0,D5"
 |@ decode 032524 "ORI.W #$8EC,(A4)"
 |@ decode 032528 "ORI.B #$7F,D6"
-|@ chosen 0324F0 34 : MOVE.B and CMP.B d16(A4) with BNE.W, BTST with BNE.W, MOVE.B memory to memory and MOVE.B #: the forms that fit $032512
-|@ chosen 032512 12 : CLR.L, TST.B with BNE.W: the forms that put the MOVE.W #5,D0 at $03251E
-|@ chosen 032532 48 : MOVE.L #4, the attack-state reset, MOVE.B #0, JSR abs.l: the forms that fit $032562
-|@ chosen 032568 14 : the frame test with a short branch, the form that fits $03256E and $032578
+|@ chosen 03253A 34 : CLR.B and MOVE.B #0 for the three zero stores (one of them six bytes long) around the BCLRs: the forms that fit $032562
 
         .section .at_03259C,"ax"
 at_03259C:                                      | reaction phase
@@ -67,8 +64,7 @@ at_0325C0:
         jsr     0x31120.l
 at_0325C6:
         end_of_frame_test_short
-|@ chosen 03259C 30 : MOVEQ #0 and MOVE.B, LSL.W #3, ADDQ.W #6, a PC-relative LEA and an indexed MOVE.W, BSET, JSR abs.l: the forms that fit $0325BA
-|@ chosen 0325BA 12 : JSR abs.l
+|@ chosen 03259C 2 : MOVEQ #0 against CLR.L
 |@ chosen 0325C6 14 : the frame test with a short branch
 
         .section .at_032650,"ax"
@@ -100,7 +96,4 @@ at_0326B0:
 at_0326B6:
         end_of_frame_test_short
 |@ chosen 032650 30 : MOVE.B #0, MOVE.L #, MOVE.W #$59,D0, JSR abs.l: the forms that fit $03266E
-|@ chosen 03266E 12 : JSR abs.l
 |@ chosen 03267A 32 : the frame test with a short branch, BTST with BEQ.W and MOVE.L #: the forms that fit the BSR at $03269A
-|@ chosen 03269E 24 : JSR abs.l for the three calls
-|@ chosen 0326B6 14 : the frame test with a short branch, the form that fits $0326C4

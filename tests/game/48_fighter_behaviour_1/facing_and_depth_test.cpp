@@ -130,6 +130,21 @@ TEST(FacingAndDepth, SecondPhaseStepComparesTheFightersBytes137) {
     }
 }
 
+// The $33 path with different bytes stores the word and the phase code after the first RTS and
+// branches back to it: one block runs it to the return.
+TEST(FacingAndDepth, SecondPhaseStepChangesThePhaseCodeInOneBlock) {
+    Fighters f;
+    f.m.write8(SCENE_PHASE_B, 0x33);
+    f.m.write8(P1 + 137, 1);
+    f.m.write8(P2 + 137, 2);
+    f.m.a(7) -= 4;
+    f.m.write32(f.m.a(7), GameMachine::RETURN_SENTINEL);
+    f.m.run_block(PHASE_B_STEP);
+    EXPECT_EQ(f.m.pc(), GameMachine::RETURN_SENTINEL);
+    EXPECT_EQ(f.m.read8(SCENE_PHASE_B), 0x38);
+    EXPECT_EQ(f.m.read16(WORD_100022), 0xFAEC);
+}
+
 // Inside the phase load: ADD.W of the word at $031854 + D6.w (sign-extended) into D3, then RTS.
 TEST(FacingAndDepth, EntryInsideThePhaseLoadAddsATableWord) {
     Fighters f;

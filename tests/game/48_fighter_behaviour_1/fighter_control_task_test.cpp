@@ -94,6 +94,7 @@ TEST(FighterControlTask, LatchSetsThePlayersByteOnlyForAnAllSetRecordAndButton) 
         f.m.write8(LATCHED + 1, c.latched);
         f.m.write8(SLOT_TABLE + 8, c.record0);
         f.m.write8(0x1041CB + 4, c.input1);
+        f.m.d(0) = 0xFFFFFF00;  // the index is D0.w after D0 := 0: the caller's bits do not count
         ASSERT_TRUE(f.m.call(LATCH));
         EXPECT_EQ(f.m.read8(LATCHED + 1), c.set ? 0xFF : c.latched);
         EXPECT_EQ(f.m.read8(LATCHED), 0);
@@ -182,6 +183,28 @@ TEST(FighterControlTask, DistanceClassByTheTwoThresholds) {
         const int64_t diff = static_cast<int64_t>(c.mine) - c.other;
         EXPECT_EQ(f.m.d(0), static_cast<uint32_t>(diff < 0 ? -diff : diff));
         EXPECT_EQ(f.m.a(0), 0x0316BCu);
+    }
+}
+
+// The difference is a 32-bit subtraction tested by its N flag and then compared signed: an
+// overflowing difference keeps its wrapped value, and $80000000 stays negative after NEG.L.
+TEST(FighterControlTask, DistanceClassOfOverflowingDifferences) {
+    struct Case {
+        uint32_t mine, other, distance;
+        uint8_t distance_class;
+    };
+    const Case cases[] = {{0x80000000, 0, 0x80000000, 0}, {0x80000000, 1, 0x7FFFFFFF, 2},
+                          {0x7FFFFFFF, 0xFFFFFFFF, 0x80000000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.mine << " " << c.other);
+        Fighters f;
+        f.m.patch_rom(0x0316B8, {0x0028, 0x0000, 0x0060, 0x0000});
+        f.m.write32(P1 + 32, c.mine);
+        f.m.write32(P2 + 32, c.other);
+        f.m.a(3) = P2;
+        ASSERT_TRUE(f.m.call(CLASSIFY));
+        EXPECT_EQ(f.m.d(0), c.distance);
+        EXPECT_EQ(f.m.read8(P1 + 224), c.distance_class);
     }
 }
 

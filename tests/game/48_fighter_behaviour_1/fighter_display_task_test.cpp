@@ -90,7 +90,11 @@ TEST(FighterDisplayTask, DrawListRunsInOrderAndEndsWithTheCountAtFF) {
         t.list({0x102000, 0x102100, 0x102200});
         t.m.write8(OWN + COUNT, static_cast<uint8_t>(n));
         t.m.write32(OWN + LIST + 12, 0x10FF00);  // never read
+        t.m.d(0) = 0x12345678;
+        t.m.d(1) = 0x9ABCDEF0;
         ASSERT_TRUE(t.m.call(DRAW_LIST));
+        EXPECT_EQ(t.m.d(0), 0u);  // cleared before the loop
+        EXPECT_EQ(t.m.d(1), 0x9ABCDEF0u);
         std::vector<Visit> want;
         for (int i = 0; i < n; ++i) {
             want.push_back({UPDATE_DISPLAY, 0x102000u + 0x100u * i});

@@ -134,7 +134,9 @@ TEST(MoveConditionChecks, DistanceIsTheAbsoluteWordDifference) {
     struct Case {
         uint16_t mine, other, distance;
     };
-    const Case cases[] = {{100, 40, 60}, {40, 100, 60}, {5, 5, 0}, {0, 0x8000, 0x8000}, {0xFFFF, 0, 1}};
+    // $8000 - 1 overflows to $7FFF: N is clear, so no negation, although the difference is negative.
+    const Case cases[] = {{100, 40, 60},         {40, 100, 60}, {5, 5, 0}, {0, 0x8000, 0x8000},
+                          {0xFFFF, 0, 1},        {0x8000, 1, 0x7FFF}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mine);
         Fighters f;

@@ -77,6 +77,7 @@ TEST(PhaseWaitHandlers, Phase44EntersTheStandingStateInTheSameFrame) {
     w.m.write8(P1 + 136, 1);
     w.m.write16(0x108A86, 0x5555);
     w.m.write32(P1 + 36, 0x00110000);  // pos_y is no motion field
+    for (int r = 1; r < 8; ++r) w.m.d(r) = 0x0BADF00D;  // the longs are cleared whatever the registers hold
     w.m.a(7) -= 4;
     w.m.write32(w.m.a(7), GameMachine::RETURN_SENTINEL);
     w.m.pc() = WAIT_44;

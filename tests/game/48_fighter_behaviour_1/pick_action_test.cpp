@@ -24,7 +24,7 @@ struct Pick : Fighters {
             EXPECT_TRUE(g.read8(g.a(4) + 127) & 0x40);
         });
         record({UPDATE, HIT_LIST});
-        m.write32(P1 + 52, 0x00020000);
+        m.write32(P1 + 52, 0x00028001);  // both words non-zero
         m.write8(P1 + 133, 0x80);
         m.write8(P1 + 171, 0);
         m.write8(P1 + 170, 7);

@@ -102,7 +102,11 @@ TEST(ReactionDispatch, ActionFromTableByClassAndState) {
         r.m.write8(P1 + 170, c.state);
         r.m.d(0) = 0x12340000;
         r.m.a(3) = 0;
+        r.m.write8(P1 + 125, 0);
+        r.m.write8(P1 + 127, 0x81);
         ASSERT_TRUE(r.m.call(FROM_TABLE_CALL));
+        EXPECT_EQ(r.m.read8(P1 + 127), 0xC1);  // bit 6 set before the action
+        EXPECT_EQ(r.m.read8(P1 + 125), 0);
         EXPECT_EQ(r.m.read16(P1 + 96), 0x4000 + c.offset);
         EXPECT_EQ(r.m.d(0), 0x12340000u | (0x4000 + c.offset));
         EXPECT_EQ(r.m.a(3), P2);

@@ -153,6 +153,7 @@ TEST(ReactionHandlers, ReleaseEndsTheReactionOrGoesBackToHolding) {
         r.m.write8(P1 + 171, 7);
         r.m.write8(P1 + 205, 0xE5);
         r.m.write8(P1 + 130, 1);
+        r.m.write8(P1 + 127, 0x01);
         ASSERT_TRUE(r.m.call(RELEASE));
         EXPECT_EQ(r.targets(), c.calls);
         EXPECT_EQ(r.m.read8(P1 + 170), c.state);
@@ -164,6 +165,7 @@ TEST(ReactionHandlers, ReleaseEndsTheReactionOrGoesBackToHolding) {
             EXPECT_EQ(r.m.read16(P1 + 96), 0x012D);
             EXPECT_EQ(r.m.d(0), 0x0040012Du);
         }
+        EXPECT_EQ(r.m.read8(P1 + 127), c.calls == std::vector<uint32_t>{SET_ACTION} ? 0x41 : 0x01);
         EXPECT_EQ(r.m.read32(P1 + 52), c.bits ? 0x00030000u : 0u);
     }
 }

@@ -78,6 +78,7 @@ TEST(ReactionStarters, ActionFiveOrSevenByAttackBit28) {
         s.m.write32(P1 + 190, bits);
         ASSERT_TRUE(s.m.call(ACTION_5_OR_7));
         EXPECT_EQ(s.m.read8(P1 + 205), 0x01);
+        EXPECT_EQ(s.m.read8(P1 + 133), 0);
         if (bits) {
             EXPECT_EQ(s.velocities, std::vector<uint32_t>{0xFFFE8000});
             EXPECT_EQ(s.m.read16(P1 + 96), 7);
@@ -155,9 +156,12 @@ TEST(ReactionStarters, ReverseActionsAndTheReactionCheck) {
 
 TEST(ReactionStarters, ReactingStanceTakesTheHitAction) {
     Starters s;
-    s.m.write32(P1 + 52, 0x00010000);
+    s.m.write32(P1 + 52, 0x00018001);  // both words non-zero
+    s.m.write8(P1 + 132, 0x80);
     s.m.d(0) = 0xABCD0000;
     ASSERT_TRUE(s.m.call(STANCE));
+    EXPECT_EQ(s.m.read8(P1 + 133), 0);
+    EXPECT_EQ(s.m.read8(P1 + 132), 0x80);  // only the lock beside it is cleared
     // clear_hit_attack_bits (real) acts on the attack bit 28 just set and takes the action of
     // the stood-in select_action_from_related_object.
     EXPECT_EQ(s.targets(), (std::vector<uint32_t>{SELECT, SET_ACTION, DISPATCH_170, UPDATE, HIT_LIST}));

@@ -194,6 +194,7 @@ TEST(StandingInputStep, ReactionsByDirectionCode) {
         {"code 0, bit 27 ended", 0, 0x08000000, 0, 0x80,
          {{SELECT, 0x032404}, {SET_ACTION, 0x032410}, {UPDATE, 0x032416}, {HIT_LIST, 0x03241C}}, 0x80000000},
         {"code 0, bit 27 running", 0, 0x08000000, 0, 0, {{UPDATE, 0x032416}, {HIT_LIST, 0x03241C}}, 0x08000000},
+        {"code 0, bit 27 with bit 0", 0, 0x08000001, 0, 0, {{UPDATE, 0x032416}, {HIT_LIST, 0x03241C}}, 0x08000001},
         {"code 0, class ended", 0, 0, 4, 0x80,
          {{SELECT, 0x03245C}, {SET_ACTION, 0x032468}, {UPDATE, 0x03246E}, {HIT_LIST, 0x032474}}, 0x80000000},
         {"code 0, class running", 0, 0, 4, 0, {{UPDATE, 0x03246E}, {HIT_LIST, 0x032474}}, 0},

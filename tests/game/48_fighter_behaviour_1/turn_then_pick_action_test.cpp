@@ -20,7 +20,8 @@ struct Turning : Fighters {
         record(SET_ACTION, [](GameMachine& g) { g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0))); });
         record({UPDATE, HIT_LIST});
         m.patch_rom(0x03313C + 8 * 2 + 6, {0x0123});
-        m.write32(P1 + 52, 0x00020000);
+        m.write32(P1 + 52, 0x00028001);  // both words non-zero
+        m.write8(P1 + 87, 0x5A);         // beside the facing bytes
         m.write8(P1 + 133, 0x11);
         m.write8(P1 + 205, 0xE3);
         m.write8(P1 + 171, 2);
@@ -61,7 +62,8 @@ TEST(TurnThenPickAction, Phases) {
         EXPECT_EQ(t.m.read8(P1 + 183), 1);
         EXPECT_EQ(t.targets().back(), HIT_LIST);
         const bool adopted = c.facing == c.saved && !(c.bits & 0x40);
-        EXPECT_EQ(t.m.read32(P1 + 52), adopted ? 0u : 0x00020000u);
+        EXPECT_EQ(t.m.read32(P1 + 52), adopted ? 0u : 0x00028001u);
+        EXPECT_EQ(t.m.read8(P1 + 89), c.saved);  // adopting copies +88, which equals +89 there
         EXPECT_EQ(t.m.read8(P1 + 205), c.settled ? 0x03 : 0xE3);
         EXPECT_EQ(t.m.read8(P1 + 171), c.settled ? 0 : 2);
     }
