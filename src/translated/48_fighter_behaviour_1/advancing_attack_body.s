@@ -19,6 +19,7 @@ at_033D12:
 at_033D1E:
         bcc_far 0x6000, 0x3466c, 0x33d1e        | to the call of match_move_conditions
 |@ decode 033D1E "BRA.W $03466C"
+|@ chosen 033D20 2 : the displacement, which follows the form of the call before $034670 (BSR.W at $03466C against JSR abs.l at $03466A)
 |@ chosen 033CFC 34 : CLR.L d16(A4), MOVE.L # into D0, JSR abs.l: the forms that fit $033D12 and $033D1E
 
         .section .at_03466C,"ax"
@@ -47,7 +48,7 @@ at_0346AA:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0346B0:
         end_of_frame_test_short
-|@ chosen 03466C 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 03466C 4 : BSR.W, against JSR (d16,PC) here or JSR abs.l from $03466A
 |@ chosen 0346B4 10 : BNE.S over the store of 1 with an unrun word after the RTS, against BNE.W
 
         .section .at_03482E,"ax"

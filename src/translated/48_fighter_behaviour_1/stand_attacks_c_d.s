@@ -129,8 +129,10 @@ at_033E3E:
         bcc_far 0x6000, 0x3466c, 0x33e3e
 |@ decode 033D22 "BSR.W $033FE4"
 |@ decode 033DAE "BRA.W $03466C"
+|@ chosen 033DB0 2 : the displacement, which follows the form of the call before $034670
 |@ decode 033DB2 "BSR.W $033FE4"
 |@ decode 033E3E "BRA.W $03466C"
+|@ chosen 033E40 2 : the displacement, which follows the form of the call before $034670
 |@ words 033D50 297C 4000 0000 00C2
 |@ inside 033D54 033D50
 |@ decode 033D54 "ORI.B #$C2,D0"

@@ -18,6 +18,7 @@ at_034436:
         btst    #2,0xcd(%a4)                    | the moving variant
         bcc_far 0x6600, 0x377a4, 0x34440
 |@ decode 034440 "BNE.W $0377A4"
+|@ chosen 034442 2 : the displacement, which follows the form of the call before $0377A8 (BSR.W at $0377A4 against JSR abs.l at $0377A2)
         move.b  0x84(%a4),0x58(%a4)             | the facing set-up
         move.b  0x84(%a4),0x59(%a4)
 at_034450:
@@ -120,7 +121,7 @@ at_037814:
 |@ decode 037814 "BSR.W $037D1C"
 |@ inside 037804 037800
 |@ decode 037804 "EXT.L D2"
-|@ chosen 0377A4 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 0377A4 4 : BSR.W, against JSR (d16,PC) here or JSR abs.l from $0377A2
 |@ chosen 0377B8 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 0377C2 2 : BSR.W against JSR (d16,PC)
 |@ chosen 0377F6 24 : BEQ.S with JSR abs.l against BEQ.W with BSR.W for the lookup, and BNE.S with BCC.W against BNE.W with BCC.S: the layouts that fit $0377FE and $037814

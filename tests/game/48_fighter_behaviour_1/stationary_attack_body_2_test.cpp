@@ -42,11 +42,14 @@ TEST(StationaryAttackBody2, MoveClassDecidesTheWindow) {
         b.move_class = c.move_class;
         b.m.write8(P1 + 106, c.frame_flags);
         b.m.write32(P1 + 52, 9);
+        b.m.write8(P1 + 132, 0x01);  // unlike the hold value $80 of +133
+        b.m.write8(P1 + 89, 0x55);
         set_ccr(b.m, 0);
         ASSERT_TRUE(b.m.call(AFTER_MATCH));
         EXPECT_EQ(b.m.read32(P1), c.handler);
         EXPECT_EQ(b.m.read8(P1 + 166), c.window);
-        EXPECT_EQ(b.m.read8(P1 + 88), 0x80);
+        EXPECT_EQ(b.m.read8(P1 + 88), 0x01);
+        EXPECT_EQ(b.m.read8(P1 + 89), 0x01);
         EXPECT_EQ(b.m.read8(P1 + 133), 0x80);
         EXPECT_EQ(b.m.read32(P1 + 52), 0u);
         EXPECT_EQ(b.targets().back(), HIT_LIST);
