@@ -17,9 +17,7 @@ at_034AD8:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_034ADE:
         end_of_frame_test_short
-|@ chosen 034AC8 16 : BSR.W, MOVE.L # into (A4), JSR abs.l
-|@ chosen 034AD8 6 : JSR abs.l
-|@ chosen 034ADE 14 : the frame test with a short branch, the form that fits $034AEC
+|@ chosen 034AC8 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 
         .section .at_034B80,"ax"
 at_034B80:                                      | action_row_first_step
@@ -53,11 +51,7 @@ at_034BCC:
         jsr     0x31120.l
 at_034BD2:
         end_of_frame_test_short
-|@ chosen 034B80 14 : BCLR with BEQ.S and JSR abs.l
-|@ chosen 034B8E 6 : MOVE.L # into (A4)
-|@ chosen 034B94 34 : the sound prologue (BCLR with BEQ.S over JSR abs.l), BTST #7: the forms that fit $034BA2, $034BB0 and the BNE.W at $034BB6
-|@ chosen 034BBA 4 : BSR.W
-|@ chosen 034BC6 12 : JSR abs.l
-|@ chosen 034BD2 14 : the frame test with a short branch, the form that fits $034BE0
+|@ chosen 034BBA 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 034BC2 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ decode 034ACA "ORI.B #$BC,-(A2)"
 |@ decode 034ACE "ORI.B #$80,D3"

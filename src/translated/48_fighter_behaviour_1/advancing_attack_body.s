@@ -19,8 +19,8 @@ at_033D12:
 at_033D1E:
         bcc_far 0x6000, 0x3466c, 0x33d1e        | to the call of match_move_conditions
 |@ decode 033D1E "BRA.W $03466C"
-|@ chosen 033CFC 38 : MOVE.B # and CLR.L d16(A4), MOVE.L # into D0, JSR abs.l: the forms that fit $033D12 and $033D1E
-|@ chosen 033D1E 4 : BRA.W
+|@ chosen 033D20 2 : the displacement, which follows the form of the call before $034670 (BSR.W at $03466C against JSR abs.l at $03466A)
+|@ chosen 033CFC 34 : CLR.L d16(A4), MOVE.L # into D0, JSR abs.l: the forms that fit $033D12 and $033D1E
 
         .section .at_03466C,"ax"
 at_03466C:
@@ -48,11 +48,8 @@ at_0346AA:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0346B0:
         end_of_frame_test_short
-|@ chosen 03466C 4 : BSR.W
-|@ chosen 034670 30 : BEQ.W, MOVE.L # into (A4), BCLR with BEQ.S over JSR abs.l: the forms that fit $03467A, $034688 and $034696
-|@ chosen 034696 6 : BTST #7
-|@ chosen 0346A4 12 : JSR abs.l
-|@ chosen 0346B0 14 : the frame test with a short branch, the form that fits $0346C0
+|@ chosen 03466C 4 : BSR.W, against JSR (d16,PC) here or JSR abs.l from $03466A
+|@ chosen 0346B4 10 : BNE.S over the store of 1 with an unrun word after the RTS, against BNE.W
 
         .section .at_03482E,"ax"
 at_03482E:                                      | follow-up start A
@@ -74,11 +71,10 @@ at_034870:
         jsr     0x31120.l
 at_034876:
         end_of_frame_test_short
-|@ chosen 03482E 4 : BSR.W
-|@ chosen 034832 54 : MOVE.L #2, CLR.B and CLR.L d16(A4), the facing set-up, MOVE.L # into (A4), BSR.W: the forms that fit $034868
-|@ chosen 034868 8 : NOP as the instruction without lasting effect, JSR abs.l
-|@ chosen 034870 6 : JSR abs.l
-|@ chosen 034876 14 : the frame test with a short branch
+|@ chosen 03482E 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 03483A 8 : CLR.B against SF.B
+|@ chosen 034864 2 : BSR.W against JSR (d16,PC)
+|@ chosen 034868 2 : NOP as the instruction without lasting effect
 
         .section .at_0366D6,"ax"
 at_0366D6:                                      | the end of attack, after clear_attack_state
@@ -107,5 +103,4 @@ at_03671C:
         move.l  #0x31d1a,(%a4)                  | handler := enter_standing_state
         rts
 |@ chosen 0366D6 42 : CLR.B, CLR.W d16(A4), MOVE.B #$FF: the forms that put the clear of +186 at $036700
-|@ chosen 036716 6 : JSR abs.l
 |@ chosen 03671C 24 : TST.B with BNE.S over MOVE.B #1, CLR.B, MOVE.L # into (A4)

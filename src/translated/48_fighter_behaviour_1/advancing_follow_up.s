@@ -21,7 +21,8 @@ at_037838:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_03783E:
         end_of_frame_test_short
-|@ chosen 037818 52 : BTST with BEQ.S, JSR abs.l, BEQ.W, TST.L with BEQ.W, JSR abs.l, the frame test with a short branch: the forms that fit $037826 to $03783E
+|@ chosen 03781E 8 : BEQ.S with JSR abs.l against BEQ.W with JSR (d16,PC)
+|@ chosen 037842 10 : BNE.S over the store of 1 and an unrun word after the RTS, against BNE.W
 
         .section .at_03784E,"ax"
 at_03784E:                                      | the advancing follow-up
@@ -82,11 +83,7 @@ at_0378F8:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0378FE:
         end_of_frame_test_short
-|@ chosen 03784E 4 : BSR.W
-|@ chosen 037852 30 : BEQ.W, MOVE.B forms of the facing set-up's last two steps, BSR.W, MOVE.L # into (A4): the forms that fit $037866 and $03786C
-|@ chosen 037870 42 : CMPI.B and BTST with word branches, MOVE.B #8, MOVE.L # into (A4): the forms that fit $03789A
-|@ chosen 0378C8 30 : BEQ.W, BSR.W, BNE.S, JMP abs.l, SUBQ.B with BCC.W, MOVE.L # into (A4): the forms that fit $0378D0 and $0378E6
-|@ chosen 0378EA 34 : TST.L with BEQ.W, JSR abs.l, the frame test with a short branch: the forms that fit $0378F8 to $03790C
+|@ chosen 0378D0 16 : BNE.S with BCC.W against BNE.W with BCC.S: the layouts that fit $0378E6
 
         .section .at_0379EE,"ax"
 slide_end:
@@ -100,4 +97,4 @@ at_037A2C:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_037A32:
         end_of_frame_test_short
-|@ chosen 037A2C 20 : JSR abs.l and the frame test with a short branch
+|@ chosen 037A36 10 : BNE.S over the store of 1, against BNE.W

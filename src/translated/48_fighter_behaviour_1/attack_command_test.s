@@ -16,7 +16,6 @@ at_0344F8:                                      | the frame test ending stationa
 |@ words 034502 00B7 4E75 4E71
 |@ inside 034502 0344FE
 |@ decode 034502 "ORI.L #$4E754E71,$0(A7,D6.W)"
-|@ chosen 0344F8 6 : TST.B with BNE.S to the RTS
 
 at_034508:                                      | fighter_direction_lookup
         bsr_far 0x31eb6, 0x34508                | get_object_slot_entry
@@ -54,9 +53,11 @@ at_034554:
 |@ words 034542 41FA 0014 D1C1
 |@ inside 034544 034542
 |@ decode 034544 "ORI.B #$C1,(A4)"
-|@ chosen 034518 32 : MOVEQ #0 and MOVE.B, ADD.W, MOVE.W d16(A4), ADDA.L, MOVEA.L (A1), CMPI.B #8 with BLE.S over the RTS and the word after it: the forms that fit $03453E
+|@ chosen 03451A 2 : MOVEQ #0 against CLR.L
+|@ chosen 03452A 2 : ADDA.L against ADDA.W
+|@ chosen 034538 4 : BLE.S over the RTS and an unrun word, against BLE.W over the RTS
 |@ chosen 03453E 4 : MOVEQ #0,D0 and ADD.W D1,D1
-|@ chosen 034548 8 : MOVE.B d16(A4), BNE.S over the RTS and the word after it
+|@ chosen 03454E 2 : BNE.S over the RTS and an unrun word
 
         .section .at_03456A,"ax"
 at_03456A:                                      | jump_by_command
@@ -65,4 +66,4 @@ at_03456A:                                      | jump_by_command
         adda.l  %d1,%a1
         movea.l (%a1),%a0
         jmp     (%a0)
-|@ chosen 03456C 10 : LEA abs.l, ADDA.L and MOVEA.L (A1)
+|@ chosen 03456C 2 : LEA abs.l against MOVEA.L #imm

@@ -49,11 +49,9 @@ at_034424:
 |@ decode 03440A "ORI.L #$422C00A9,$2C(A4,D4.W)"
 |@ decode 034412 "ORI.L #$303C006F,$8EC(A0)"
 |@ decode 03441A "ORI.B #$7F,D6"
-|@ chosen 0342E0 78 : CLR.B and BCLR through D1 for the reset, MOVE.L # and CLR.L d16(A4) for the attack longs, MOVE.B # and CLR.B for the bytes, MOVE.W #, JSR abs.l, BRA.W: the forms that fit $03432E and $034332
-|@ chosen 034332 82 : the same forms, which fit $034362, $034380 and $034384
-|@ chosen 034384 82 : the same forms, which fit $0343D2 and $0343D6
-|@ chosen 0343D6 48 : the same forms up to the hit-code store at $034406
-|@ chosen 034424 4 : BRA.W
+|@ chosen 034316 8 : CLR.B against SF.B (the rest is named or fits only so)
+|@ chosen 034368 8 : CLR.B against SF.B
+|@ chosen 0343BA 8 : CLR.B against SF.B
 
         .section .at_03442A,"ax"
 at_03442A:                                      | stationary_attack_body's move-condition check

@@ -47,9 +47,8 @@ at_034012:
 |@ words 034002 322B 0010 6604 4E75
 |@ inside 034004 034002
 |@ decode 034004 "ORI.B #$4,(A0)"
-|@ chosen 033FE4 4 : MOVEA.L d16(A4)
-|@ chosen 033FEA 12 : a PC-relative LEA, MOVE.W d16(A4) with BNE.S over an RTS and the word after it: the forms that fit $034000
-|@ chosen 034016 36 : ADD.W, an indexed MOVE.B, MOVE.W and SUB.W d16(An), BPL.S over NEG.W, BGT.S to the far outcome, SUBQ.B d16(A4): the forms that fit the table at $03403C
+|@ chosen 033FEC 10 : a PC-relative LEA and BNE.S over the RTS and an unrun word, against LEA abs.l and BNE.S over the RTS alone
+|@ chosen 03402C 16 : BGT.S to the far outcome after the close one, against BLE.S to the close outcome after the far one
 |@ words 034012 0247 0003 D247
 |@ inside 034014 034012
 |@ decode 034014 "ORI.B #$47,D3"

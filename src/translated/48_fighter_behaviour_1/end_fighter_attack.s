@@ -9,4 +9,4 @@ at_0366B0:                                      | end_fighter_attack
         clr.b   0xea(%a4)
         clear_seven_motion_longs
         jsr     0x3116a.l                       | clear_attack_state
-|@ chosen 0366B0 38 : CLR.B and CLR.L d16(A4), JSR abs.l: the forms that fit the return point $0366D6
+|@ chosen 0366B0 4 : CLR.B against SF.B (the seven CLR.L and the JSR abs.l are what fits $0366D6)

@@ -39,5 +39,4 @@ at_0348D4:
 |@ inside 034880 03487C
 |@ decode 034880 "ORI.L #$4E754E71,$0(A7,D6.W)"
 |@ decode 034888 "MOVE.B $4E71(A6),(A7)"
-|@ chosen 03488C 22 : CMPI.B with BNE.W to the handler store at the end, MOVE.B #8, MOVE.L # into (A4)
-|@ chosen 0348A2 50 : BTST with BNE.W and BEQ.W, JSR abs.l, BEQ.W and BSR.W, BNE.S and JMP abs.l, SUBQ.B with BCC.W, MOVE.L # into (A4): the forms that fit $0348BC, $0348C4 and $0348DA
+|@ chosen 0348C4 16 : BNE.S with BCC.W against BNE.W with BCC.S: the layouts that fit $0348DA

@@ -18,8 +18,8 @@ at_0348F6:
         btst    #7,0x7e(%a4)                    | anim_flags: ended
         bcc_far 0x6600, 0x366b0, 0x348fc        | end_fighter_attack
 |@ decode 0348FC "BNE.W $0366B0"
-        bsr_far 0x352cc, 0x34900                | scan_move_table
-|@ decode 034900 "BSR.W $0352CC"
+        jsr     0x352cc-0x34902(%pc)            | scan_move_table
+|@ decode 034900 "JSR $9CA(PC)"
 at_034904:
         tst.b   0xae(%a4)                       | rows held to bit 5 of the animation
         beq.s   1f
@@ -54,7 +54,5 @@ at_03494A:
 |@ inside 034924 034922
 |@ decode 034924 "ORI.B #$2C,$3(A6,D0.W)"
 |@ decode 03492A "ORI.W #$6700,$A(A2)"
-|@ chosen 0348DA 34 : BCLR with BEQ.S over JSR abs.l, BTST #7 with BNE.W, BSR.W: the forms that fit $0348E8, $0348F6 and $034904
-|@ chosen 034904 30 : TST.B and BTST with BEQ.S, MOVE.B and CMP.B d16(A4), BLT.W: the forms that fit $03491A, $03491E and $034926
-|@ chosen 03493C 8 : NOP as the instruction without effect, JSR abs.l
-|@ chosen 034944 20 : JSR abs.l and the frame test with a short branch
+|@ chosen 03493C 2 : NOP as the instruction without effect
+|@ chosen 03494E 10 : BNE.S over the store of 1 and an unrun word after the RTS, against BNE.W

@@ -21,6 +21,6 @@ at_036396:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_03639C:
         end_of_frame_test_short
-|@ chosen 03635A 4 : BSR.W
-|@ chosen 03635E 56 : MOVE.L #2, CLR.B and CLR.L d16(A4), the facing set-up, MOVE.L # into (A4), JSR abs.l: the forms that fit $036396
-|@ chosen 036396 20 : JSR abs.l and the frame test with a short branch
+|@ chosen 03635A 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 036366 8 : CLR.B against SF.B
+|@ chosen 03639C 14 : the frame test with a short branch and an unrun word after the RTS, against a word branch

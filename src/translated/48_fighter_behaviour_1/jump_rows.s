@@ -61,8 +61,4 @@ at_034DC4:
 |@ decode 034D04 "ORI.B #$7F,D6"
 |@ inside 034D0A 034D08
 |@ decode 034D0A "ORI.B #$DC,D0"
-|@ chosen 034D00 2 : MOVE.W (A0)+,D0
-|@ chosen 034D0E 32 : MOVE.L (A0)+ through D0 into +68 and +72, MOVE.L (A0), JSR abs.l, MOVE.L # into (A4): the forms that fit $034D22 and $034D28
-|@ chosen 034D28 64 : BCLR with BEQ.S over JSR abs.l, JSR abs.l, TST.L D0 with BLE.S, JSR abs.l and the frame test with a short branch: the forms that fit $034D36 to $034D68
-|@ chosen 034D68 76 : JSR abs.l, CLR.L for each long, MOVE.W and ADDQ.W #1, JSR abs.l, MOVE.L # into (A4), BTST: the forms that fit $034D6E, $034DA8 and $034DAE
-|@ chosen 034DB8 26 : JSR abs.l and the frame test with a short branch, the forms that fit $034DD2
+|@ chosen 034D9C 6 : BSET against ORI.B #$40

@@ -18,8 +18,9 @@ at_034F18:
         jsr     0x31120.l
 at_034F1E:
         end_of_frame_test_short
-|@ chosen 034F04 4 : BSR.W
-|@ chosen 034F08 36 : CLR.B, MOVE.L # into (A4), JSR abs.l, the frame test with a short branch
+|@ chosen 034F04 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 034F08 4 : CLR.B against SF.B
+|@ chosen 034F22 10 : BNE.S over the store of 1 and an unrun word after the RTS, against BNE.W
         .section .at_034F2E,"ax"
 at_034F2E:
         bclr    #0,0x6e(%a4)                    | action_flags: a move sound is due
@@ -46,9 +47,8 @@ at_034F66:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_034F6C:
         end_of_frame_test_short
-|@ chosen 034F2E 34 : BCLR with BEQ.S over JSR abs.l, BTST with BNE.W, BSR.W: the forms that fit the return points
-|@ chosen 034F58 8 : BEQ.W and BSR.W
-|@ chosen 034F60 26 : JSR abs.l and the frame test with a short branch
+|@ chosen 034F54 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 034F5C 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 
         .section .at_035234,"ax"
 at_035234:                                      | start_window_action_row
@@ -98,12 +98,11 @@ at_0352B6:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0352BC:
         end_of_frame_test_short
-|@ chosen 03527E 34 : BCLR with BEQ.S over JSR abs.l, BTST with BNE.W, BSR.W: the forms that fit the return points
-|@ chosen 0352A8 8 : BEQ.W and BSR.W
-|@ chosen 0352B0 26 : JSR abs.l and the frame test with a short branch
+|@ chosen 0352A4 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 0352AC 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 0352C0 10 : BNE.S over the store of 1 and an unrun word after the RTS, against BNE.W
 |@ words 03523E 4EB9 0000 EA14
 |@ inside 035240 03523E
 |@ decode 035240 "ORI.B #$14,D0"
-|@ chosen 035234 4 : BSR.W
-|@ chosen 035238 34 : MOVE.L # into (A4), JSR abs.l, the frame test with a short branch
-|@ chosen 035258 38 : MOVE.B #8 and MOVE.L # into (A4), BTST with BEQ.S, BSR.W, SUBQ.B with BCC.W, MOVE.L # into (A4)
+|@ chosen 035234 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 03526C 2 : BSR.W against JSR (d16,PC) (the displacement is the same)

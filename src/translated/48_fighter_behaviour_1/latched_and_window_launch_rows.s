@@ -50,11 +50,8 @@ at_035004:
         tst.l   %d0                             | the landing test, then $035006
 |@ inside 035000 034FFE
 |@ decode 035000 "ORI.B #$CE,D0"
-|@ chosen 034F7A 4 : BSR.W
-|@ chosen 034F7E 12 : MOVE.L # and CLR.B d16(A4)
-|@ chosen 034F8A 32 : MOVE.L # into (A4), JSR abs.l, the frame test with a short branch: the forms that fit $034F96, $034F9C and $034FAA
-|@ chosen 034FAA 56 : BTST with BNE.W, JSR abs.l, the frame test with a short branch, MOVE.L # into +190 and (A4): the forms that fit $034FBA to $034FE2
-|@ chosen 034FE2 36 : BCLR with BEQ.S over JSR abs.l, JSR abs.l, TST.L D0: the forms that fit $034FF0 to $035006
+|@ chosen 034F7A 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 034F86 4 : CLR.B against SF.B
 
         .section .at_0350BC,"ax"
 at_0350BC:                                      | start_window_launch_row
@@ -124,9 +121,8 @@ at_0351EC:
         jsr     0x31120.l
 at_0351F2:
         end_of_frame_test_short
-|@ chosen 0350BC 4 : BSR.W
-|@ chosen 0350C0 48 : MOVE.L #, CLR.B, MOVE.L # into (A4), JSR abs.l, the frame test with a short branch, BTST: the forms that fit $0350D8 to $0350EC
-|@ chosen 0350F2 88 : BNE.W, JSR abs.l, the frame test with a short branch, MOVE.L # and MOVE.B #8, BTST with BEQ.S, BSR.W, SUBQ.B with BCC.W, MOVE.L # into (A4): the forms that fit $0350FC to $03514C
-|@ chosen 03514C 72 : BCLR with BEQ.S over JSR abs.l, JSR abs.l, TST.L D0 with BLE.W, JSR abs.l, the frame test with a short branch, JSR abs.l: the forms that fit $03515A to $035194
-|@ chosen 035194 72 : MOVE.L #, CLR.L for each long, MOVE.W and ADDQ.W #1, JSR abs.l, MOVE.L # into (A4), BTST: the forms that fit $0351D6 and $0351DC
-|@ chosen 0351E6 26 : JSR abs.l and the frame test with a short branch
+|@ chosen 0350BC 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 0350C8 4 : CLR.B against SF.B
+|@ chosen 03513A 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 0351CA 6 : BSET against ORI.B #$40
+|@ chosen 0351F6 10 : BNE.S over the store of 1 and an unrun word after the RTS, against BNE.W

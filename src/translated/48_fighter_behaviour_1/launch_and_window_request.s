@@ -40,10 +40,10 @@ at_035096:
         jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_0350BA:
         rts
-|@ chosen 03502C 54 : CLR.L d16(A4) for each long, MOVE.W (A0)+, JSR abs.l: the forms that fit $035062
-|@ chosen 035062 34 : MOVE.L (A0)+ through D0 and MOVE.L D0 into +216 and +220, MOVE.L (A0), LEA d16(A5), MOVEQ #0 and MOVE.B, indexed MOVE.L: the forms that fit $035084
-|@ chosen 035084 18 : MOVE.W d16(A4), ADDQ.W #1, JSR abs.l: the forms that fit $035096
-|@ chosen 035096 36 : MOVE.L memory to memory, LEA d16(A5), MOVEQ #0 and MOVE.B, an indexed MOVE.L, JSR abs.l: the forms that fit $0350BA
+|@ chosen 035056 6 : BSET against ORI.B #$40
+|@ chosen 035074 2 : MOVEQ #0 against CLR.L
+|@ chosen 03508A 6 : BSET against ORI.B #$40
+|@ chosen 0350A6 2 : MOVEQ #0 against CLR.L
 
         .section .at_035202,"ax"
 at_035202:                                      | check_window_request_by_type

@@ -72,13 +72,9 @@ at_034CEC:
         jsr     0x31120.l
 at_034CF2:
         end_of_frame_test_short
-|@ chosen 034BE0 4 : BSR.W
-|@ chosen 034BE4 40 : MOVE.L # into +190 and (A4), JSR abs.l, the frame test with a short branch: the forms that fit $034BF8, $034BFE and $034C0C
-|@ chosen 034C0C 58 : BTST with BNE.W, JSR abs.l, the frame test with a short branch, MOVE.L # into +190 and (A4): the forms that fit $034C1C to $034C44
-|@ chosen 034C44 40 : BCLR with BEQ.S over JSR abs.l, JSR abs.l, TST.L D0 with BLE.W, BSR.W: the forms that fit $034C52 to $034C70
-|@ chosen 034C74 26 : JSR abs.l and the frame test with a short branch, the forms that fit $034C8E
-|@ chosen 034C8E 84 : JSR abs.l, MOVE.L #, CLR.L for each long, MOVE.W and ADDQ.W #1, MOVE.L # into (A4): the forms that fit $034C94, $034CD6 and $034CDC
-|@ chosen 034CE6 26 : JSR abs.l and the frame test with a short branch, the forms that fit $034D00
+|@ chosen 034BE0 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 034C68 8 : BLE.W with BSR.W against BLE.S with JSR abs.l
+|@ chosen 034CCA 6 : BSET against ORI.B #$40
 
         .section .at_035006,"ax"
 at_035006:                                      | the end of another airborne step
@@ -94,5 +90,4 @@ at_035018:
         jsr     0x31120.l
 at_03501E:
         end_of_frame_test_short
-|@ chosen 035006 8 : BLE.W and BSR.W
-|@ chosen 035012 26 : JSR abs.l and the frame test with a short branch, the forms that fit $03502C
+|@ chosen 03500A 2 : BSR.W against JSR (d16,PC) (the displacement is the same)

@@ -116,12 +116,10 @@ at_033FD6:
 |@ decode 033F88 "BSR.W $0379AA"
 |@ decode 033F92 "BSR.W $037D1C"
 |@ decode 033FC6 "BNE.W $0366B0"
-|@ chosen 033E42 64 : BSR.W, TST.B D1 with BNE.W back, MOVE.L #, CLR.L, MOVE.B #, CLR.B, MOVE.W #, JSR abs.l, BRA.W: the forms that fit $033E7E and $033E82
-|@ chosen 033E82 60 : the same forms, which fit $033EBE
-|@ chosen 033EBE 82 : CLR.L, the attack-state reset, MOVE.B forms of the facing set-up, BSR.W and BEQ.W to the follow-up starts, BTST with BNE.W: the forms that fit $033EEE, $033EF6 and $033F10
-|@ chosen 033F10 46 : MOVE.L # into (A4), BTST with BNE.W and BEQ.W, MOVE.W #$D6,D0, BSET and JSR abs.l: the forms that fit $033F16, $033F2E, $033F3A and $033F40
-|@ chosen 033F40 64 : BCLR with BEQ.S over JSR abs.l, BTST with BNE.W, JSR abs.l, the frame test with a short branch: the forms that fit $033F4E to $033F80
-|@ chosen 033F84 4 : BEQ.W back
-|@ chosen 033F8C 6 : MOVE.L # into (A4)
-|@ chosen 033F96 48 : BTST with BNE.W and BEQ.W, MOVE.W #$D6,D0, JSR abs.l, MOVE.L # into (A4), BTST with BNE.W: the forms that fit $033FBA and $033FC0
-|@ chosen 033FCA 26 : JSR abs.l and the frame test with a short branch, the forms that fit $033FE4
+|@ chosen 033E42 2 : BSR.W against JSR (d16,PC)
+|@ chosen 033E66 8 : CLR.B against SF.B
+|@ chosen 033E82 2 : BSR.W against JSR (d16,PC)
+|@ chosen 033EA6 8 : CLR.B against SF.B
+|@ chosen 033EEA 2 : BSR.W against JSR (d16,PC)
+|@ chosen 033EF2 2 : BSR.W against JSR (d16,PC)
+|@ chosen 033F84 8 : BEQ.W back with BSR.W, against BEQ.S with JSR abs.l

@@ -107,7 +107,6 @@ no_match:
         moveq   #1,%d0
         rts
 |@ words 0346D0 6604 4E75
-|@ chosen 0346C0 16 : MOVEQ #0 twice, CLR.B and CLR.L d16(A4), MOVE.W d16(A4)
 |@ chosen 0346D0 2 : BNE.S over the RTS and the word after it
 |@ chosen 0346D6 8 : MULU #24 and a PC-relative LEA
 |@ chosen 0346E2 26 : MOVE.B # into +182, BEQ.W and BNE.W, CMP.B d16(A4), MOVE.B 2(A0), BEQ.S to the direction test: the forms that fit $0346FC
@@ -145,4 +144,5 @@ at_034810:
 |@ decode 034808 "ORI.B #$4,(A0)"
 |@ chosen 0347F8 8 : MOVEQ #0 and MOVE.B, BNE.S over the RTS and the word after it
 |@ chosen 034804 2 : MOVEQ #0,D1
-|@ chosen 034810 30 : a PC-relative LEA and an indexed MOVEA.L, ADDA.L, MOVEA.L (A0), MOVE.L A0 into +208: the forms that fit $03482E
+|@ chosen 03481A 4 : MOVEA.L (d8,A0,D1.W) against the index as D1.L (the upper word of D1 is 0)
+|@ chosen 034824 2 : ADDA.L against ADDA.W

@@ -50,8 +50,11 @@ at_034994:                                      | load_attack_record
         add.w   %d0,%d0
         move.l  0x349d8-0x349d0(%pc,%d0.w),0xbe(%a4) | attack_bits_table
         rts
-|@ chosen 03495A 42 : MOVE.L #1, MOVEQ #0, MOVE.B and ADDQ.B d16(A4), MOVEA.L, MULU #26, ADDA.L, MOVE.B 2(A0), LEA 10(A0), BSR.W: the forms that fit $034984
-|@ chosen 034984 14 : ADD.W, a PC-relative LEA, ADDA.L, MOVEA.L (A1) and JMP (A1)
+|@ chosen 034962 4 : MOVEQ #0 against CLR.L
+|@ chosen 034976 2 : ADDA.L against ADDA.W
+|@ chosen 03497C 4 : LEA 10(A0) against ADDA.W #10
+|@ chosen 034980 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 034988 10 : a PC-relative LEA with an unrun word after the JMP, against LEA abs.l; ADDA.L against ADDA.W
 |@ chosen 034994 66 : MOVE.W (A0)+, LSL.W #3, a PC-relative LEA and ADDA.L, byte and long moves with postincrement, TST.B D1 with BNE.S and BRA.S around the two stores, a PC-indexed MOVE.L into +190: the forms that fit the table at $0349D8
 
         .section .at_034AEC,"ax"
@@ -79,8 +82,7 @@ at_034B0A:
         .section .at_034B24,"ax"
 3:      add.w   %d0,0x28(%a4)                   | height
         rts
-|@ chosen 034AEC 14 : MOVE.W (A0)+, BSET, JSR abs.l
-|@ chosen 034AFA 16 : MOVE.L (A0)+ and JSR abs.l
+|@ chosen 034AEE 6 : BSET against ORI.B #$40
 |@ chosen 034B0A 22 : MOVEQ #0 and MOVE.W (A0)+ with BEQ.S, TST.B with BEQ.S over NEG.W, ADD.W to memory, MOVE.W (A0) with BNE.S over an RTS and the word after it
 |@ chosen 034B24 4 : ADD.W to memory
 
@@ -117,5 +119,6 @@ at_034B60:
         blt.s   at_034B4A
         bra.s   at_034B46
 |@ chosen 034B30 22 : BTST with BEQ.W, MOVE.B and CMP.B d16(A4), BGE.S and BRA.S to the shared answers
-|@ chosen 034B4E 14 : BTST with BEQ.S over MOVE.B #1
+|@ chosen 034B2C 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 034B5C 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 034B60 26 : TST.B, BTST, MOVE.B and CMP.B with short branches back to the shared answers

@@ -53,11 +53,6 @@ at_033B86:                                      | stationary_attack_body: the bu
 |@ words 033B7A 08EC 0006 007F
 |@ inside 033B7C 033B7A
 |@ decode 033B7C "ORI.B #$7F,D6"
-|@ chosen 033AFA 12 : JSR abs.l for both calls
 |@ chosen 033B08 2 : NOP as the instruction without lasting effect
-|@ chosen 033B0A 20 : MOVE.W # for D0, MOVE.B # and CLR.B d16(A4): the forms that fit the BSR returning to $033B22
-|@ chosen 033B28 6 : JSR abs.l
-|@ chosen 033B2E 48 : the attack-state reset, MOVE.L # and CLR.L d16(A4): the forms that fit the branch before $033B62
-|@ chosen 033B62 20 : MOVE.W # for D0, MOVE.B # and CLR.B d16(A4): the forms that fit the BSR returning to $033B7A
-|@ chosen 033B80 6 : JSR abs.l
-|@ chosen 033B86 48 : the attack-state reset, MOVE.L # and CLR.L d16(A4)
+|@ chosen 033B16 8 : CLR.B against SF.B
+|@ chosen 033B6E 8 : CLR.B against SF.B

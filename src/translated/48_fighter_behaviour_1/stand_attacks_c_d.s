@@ -88,15 +88,11 @@ at_033CEA:
 |@ inside 033C3C 033C3A
 |@ decode 033C3C "BCLR D1,$8EC(A0)"
 |@ decode 033C40 "ORI.B #$7F,D6"
-|@ chosen 033BBA 20 : MOVE.W # for D0, MOVE.B # and CLR.B d16(A4), the forms that fit the BSR returning to $033BD2
-|@ chosen 033BD2 12 : JSR abs.l
-|@ chosen 033BDE 48 : the attack-state reset, MOVE.L # and CLR.L d16(A4), BRA.W: the forms that fit $033C0A and $033C12
-|@ chosen 033C12 20 : MOVE.W #, MOVE.B # and CLR.B, BRA.S back: the forms that fit $033C26
-|@ chosen 033C26 20 : MOVE.W # for D0, MOVE.B # and CLR.B d16(A4): the forms that fit $033C2A and the BSR at $033C3A
-|@ chosen 033C44 6 : JSR abs.l
-|@ chosen 033C4A 52 : MOVE.L # and CLR.L d16(A4), the attack-state reset, BRA.W, MOVE.W #, MOVE.B # and CLR.B, BRA.S back: the forms that fit $033C7E and $033C92
-|@ chosen 033C96 2 : TST.B D1
-|@ chosen 033C98 82 : BNE.W, the attack-state reset, MOVE.L #, CLR.L, MOVE.B #, CLR.B, MOVE.W #, JSR abs.l, the facing set-up's MOVE.B forms: the forms that fit $033CEA and $033CFC
+|@ chosen 033BC6 8 : CLR.B against SF.B
+|@ chosen 033C1C 8 : CLR.B against SF.B
+|@ chosen 033C32 8 : CLR.B against SF.B
+|@ chosen 033C88 8 : CLR.B against SF.B
+|@ chosen 033CD2 8 : CLR.B against SF.B
 
         .section .at_033D22,"ax"
 at_033D22:                                      | forward C
@@ -133,12 +129,12 @@ at_033E3E:
         bcc_far 0x6000, 0x3466c, 0x33e3e
 |@ decode 033D22 "BSR.W $033FE4"
 |@ decode 033DAE "BRA.W $03466C"
+|@ chosen 033DB0 2 : the displacement, which follows the form of the call before $034670
 |@ decode 033DB2 "BSR.W $033FE4"
 |@ decode 033E3E "BRA.W $03466C"
+|@ chosen 033E40 2 : the displacement, which follows the form of the call before $034670
 |@ words 033D50 297C 4000 0000 00C2
 |@ inside 033D54 033D50
 |@ decode 033D54 "ORI.B #$C2,D0"
-|@ chosen 033D26 84 : TST.B D1, BNE.W back, the attack-state reset, MOVE.L #, CLR.L, MOVE.B #, CLR.B, MOVE.W #, JSR abs.l: the forms that fit $033D54 and $033D7A
-|@ chosen 033D7A 40 : the facing set-up, CLR.L, MOVE.L # into D0, JSR abs.l, BRA.W: the forms that fit $033DA2, $033DAE and $033DB2
-|@ chosen 033DB6 84 : the same forms as forward C, which fit $033E0A
-|@ chosen 033E0A 56 : the same forms, which fit $033E32 and $033E3E
+|@ chosen 033D62 8 : CLR.B against SF.B
+|@ chosen 033DF2 8 : CLR.B against SF.B

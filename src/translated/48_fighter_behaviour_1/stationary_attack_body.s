@@ -18,6 +18,7 @@ at_034436:
         btst    #2,0xcd(%a4)                    | the moving variant
         bcc_far 0x6600, 0x377a4, 0x34440
 |@ decode 034440 "BNE.W $0377A4"
+|@ chosen 034442 2 : the displacement, which follows the form of the call before $0377A8 (BSR.W at $0377A4 against JSR abs.l at $0377A2)
         move.b  0x84(%a4),0x58(%a4)             | the facing set-up
         move.b  0x84(%a4),0x59(%a4)
 at_034450:
@@ -63,8 +64,8 @@ at_0344D0:
 |@ decode 0344D6 "BNE.W $0366B0"
         btst    #3,0x6a(%a4)                    | the frame asks for the command test
         beq.w   at_0344EC
-        bsr_far 0x34508, 0x344e4                | fighter_direction_lookup
-|@ decode 0344E4 "BSR.W $034508"
+        jsr     0x34508-0x344e6(%pc)            | fighter_direction_lookup
+|@ decode 0344E4 "JSR $22(PC)"
 at_0344E8:
         bcc_far 0x6700, 0x3456a, 0x344e8        | jump_by_command
 |@ decode 0344E8 "BEQ.W $03456A"
@@ -72,12 +73,10 @@ at_0344EC:
         jsr     0xea14.l                        | update_fighter_object
 at_0344F2:
         jsr     0x31120.l                       | add_object_to_hit_list
-|@ chosen 03442E 4 : BEQ.W to follow-up start A
-|@ chosen 034432 4 : BSR.W
-|@ chosen 03443A 30 : BTST with BNE.W, MOVE.B forms of the facing set-up, CLR.L: the forms that fit $034450 and the BSR at $034460
-|@ chosen 034464 24 : NOP as the instruction without lasting effect, CMPI.B with BNE.W to the shared handler store, MOVE.B #8 and MOVE.L # into (A4): the forms that fit $03447C
-|@ chosen 03447C 56 : BTST with BNE.W and BEQ.W, JSR abs.l with BEQ.S and BNE.S, JMP abs.l, SUBQ.B with BCC.W, MOVE.L # into (A4): the forms that fit $034496, $03449E and $0344B4
-|@ chosen 0344B4 48 : BCLR with BEQ.S over JSR abs.l, BTST with BNE.W and BEQ.W, BSR.W, BEQ.W, JSR abs.l: the forms that fit $0344C2 to $0344F8
+|@ chosen 034432 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 034464 2 : NOP as the instruction without lasting effect
+|@ chosen 034496 24 : BEQ.S with JSR abs.l against BEQ.W with BSR.W for the lookup, and BNE.S with BCC.W against BNE.W with BCC.S: the layouts that fit $03449E and $0344B4
+|@ chosen 0344E0 8 : BEQ.W with JSR (d16,PC) against BEQ.S with JSR abs.l
 
         .section .at_0377A4,"ax"
 at_0377A4:                                      | the moving variant
@@ -122,8 +121,7 @@ at_037814:
 |@ decode 037814 "BSR.W $037D1C"
 |@ inside 037804 037800
 |@ decode 037804 "EXT.L D2"
-|@ chosen 0377A4 4 : BSR.W
-|@ chosen 0377AC 12 : MOVE.B forms of the facing set-up's last two steps
-|@ chosen 0377B8 4 : BSR.W
-|@ chosen 0377BC 10 : MOVE.L # into (A4) and BSR.W
-|@ chosen 0377C6 78 : CMPI.B with BNE.W to the shared handler store, MOVE.B #8, MOVE.L # into (A4), BTST with BNE.W and BEQ.W, JSR abs.l with BEQ.S and BNE.S, JMP abs.l, SUBQ.B with BCC.W, BSR.W: the forms that fit $0377DC to $037818
+|@ chosen 0377A4 4 : BSR.W, against JSR (d16,PC) here or JSR abs.l from $0377A2
+|@ chosen 0377B8 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 0377C2 2 : BSR.W against JSR (d16,PC)
+|@ chosen 0377F6 24 : BEQ.S with JSR abs.l against BEQ.W with BSR.W for the lookup, and BNE.S with BCC.W against BNE.W with BCC.S: the layouts that fit $0377FE and $037814

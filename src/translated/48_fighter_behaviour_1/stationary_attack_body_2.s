@@ -41,8 +41,9 @@ at_0345DE:                                      | stationary_attack_window_2
         beq.w   at_03462A
 2:      jsr     0x448a8.l                       | get_action_request
 at_03460C:
-        beq.s   at_03461C
-        jsr     0x311dc.l                       | lookup_move_for_request
+        beq.w   at_03461C
+        bsr_far 0x311dc, 0x34610                | lookup_move_for_request
+|@ decode 034610 "BSR.W $0311DC"
 at_034614:
         bne.s   at_03461C
         jmp     0x448c2.l                       | dispatch_request_by_type
@@ -77,8 +78,5 @@ at_03465C:
 |@ inside 03462E 03462A
 |@ decode 03462E "ORI.W #$6706,$4EB9(A6)"
 |@ decode 034634 "ORI.B #$FA,D7"
-|@ chosen 03457C 8 : BEQ.W and BSR.W
-|@ chosen 034588 22 : BTST with BNE.W, MOVE.B forms of the facing set-up: the forms that fit $03459E
-|@ chosen 03459E 20 : MOVE.B forms, CLR.L, BSR.W: the forms that fit $0345B2
-|@ chosen 0345B2 120 : NOP, CMPI.B and BTST with word branches, MOVE.B #8 and MOVE.L # into (A4), JSR abs.l with BEQ.S and BNE.S, JMP abs.l, SUBQ.B with BCC.W: the forms that fit $0345DE, $03460C, $034614 and $03462A
-|@ chosen 034638 46 : BCLR with BEQ.S over JSR abs.l, BTST with BNE.W, JSR abs.l, the frame test with a short branch: the forms that fit $034646 to $03466A
+|@ chosen 034614 16 : BNE.S with BCC.W against BNE.W with BCC.S: the layouts that fit $03462A
+|@ chosen 034660 10 : BNE.S over the store of 1 and an unrun word after the RTS, against BNE.W, or a short test with JSR abs.l to match_move_conditions at $03466A

@@ -88,13 +88,5 @@ at_034EF6:
 |@ inside 034EBA 034EB8
 |@ decode 034EBA "ORI #$AC,CCR"
 |@ decode 034EBE "ORI.B #$AC,$44(A0)"
-|@ chosen 034DD2 2 : MOVE.W (A0)+,D0
-|@ chosen 034DE0 22 : MOVE.L (A0)+ through D0 into +68 and +72, CLR.L, MOVE.L # into (A4): the forms that fit $034DF6
-|@ chosen 034DF6 40 : BCLR with BEQ.S over JSR abs.l, JSR abs.l, TST.L D0 with BLE.S, BTST with BNE.S: the forms that fit $034E04 to $034E2A
-|@ chosen 034E2A 32 : JSR abs.l, the frame test with a short branch, MOVE.L # into D0, JSR abs.l: the forms that fit $034E30 to $034E4A
-|@ chosen 034E4A 18 : MOVE.W and ADDQ.W #1, JSR abs.l
-|@ chosen 034E5C 16 : MOVE.L # into +68 and +72
-|@ chosen 034E72 36 : JSR abs.l, TST.L D0 with BLE.S, JSR abs.l and the frame test with a short branch, ADDQ.W #1 to memory: the forms that fit $034E78 to $034E9A
-|@ chosen 034E9A 30 : JSR abs.l, CLR.L d16(A4) for the first six longs of the landing reset
-|@ chosen 034EC8 30 : MOVE.W and ADDQ.W #1, JSR abs.l, MOVE.L # into (A4), BTST: the forms that fit $034EDA and $034EE0
-|@ chosen 034EEA 26 : JSR abs.l and the frame test with a short branch, the forms that fit $034F04
+|@ chosen 034E50 6 : BSET against ORI.B #$40
+|@ chosen 034ECE 6 : BSET against ORI.B #$40

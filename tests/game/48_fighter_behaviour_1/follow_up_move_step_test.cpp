@@ -44,6 +44,8 @@ TEST(FollowUpMoveStep, OneFrame) {
         {"rows held by +174", 0x04, 0, 1, 0, 1, 0, false, {SCAN, MOTION, UPDATE, HIT_LIST}},
         {"rows held, bit 5 set", 0x04, 0x20, 1, 0, 1, 0, false, {SCAN, LOAD_RECORD}},
         {"no row to act on", 0x04, 0, 0, 1, 1, 0, false, {SCAN, MOTION, UPDATE, HIT_LIST}},
+        {"+167 at $80 is below row 0", 0x04, 0, 0, 0x80, 0, 0, false, {SCAN, LOAD_RECORD}},
+        {"+167 at 0 is not below row 0", 0x04, 0, 0, 0, 0, 0, false, {SCAN, MOTION, UPDATE, HIT_LIST}},
         {"command test, not admitted", 0, 0, 0, 0, 0, 0x08, false, {SCAN, DIRECTION_LOOKUP, MOTION, UPDATE, HIT_LIST}},
         {"command test, admitted", 0, 0, 0, 0, 0, 0x08, true, {SCAN, DIRECTION_LOOKUP, COMMAND}},
     };

@@ -16,17 +16,21 @@ constexpr uint32_t LUNGE_C = 0x033E42, LUNGE_D = 0x033E82, FRAME = 0x033F16, FOL
 constexpr uint32_t CHOOSE = 0x033FE4, SET_ACTION = 0x00E9DC, MATCH = 0x0346C0, MATCH_PLAYER = 0x0362BC,
                    LOOKUP_HIT = 0x03790C, EXTRA_MOTION = 0x0379AA, MOTION = 0x037D1C, MOVE_SOUND = 0x0710FA,
                    VOICE = 0x06FA4E, UPDATE = 0x00EA14, HIT_LIST = 0x031120, FOLLOW_UP_A = 0x03482E,
-                   MOVE_POINTER_B = 0x0363AC, CLOSE_C = 0x033C12;
+                   MOVE_POINTER_B = 0x0363AC, CLOSE_C = 0x033C12, CLEAR_ATTACK = 0x03116A, STANDING = 0x031D1A;
 
 struct Lunge : Fighters {
     bool close = false, match = false, match_player = false, per_type_motion = false;
+    std::vector<uint8_t> flags_at_action;  // byte +127 as each set_object_action found it
     Lunge() {
         record(CHOOSE, [this](GameMachine& g) { g.d(1) = close ? 1 : 0; });
-        record(SET_ACTION, [](GameMachine& g) { g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0))); });
+        record(SET_ACTION, [this](GameMachine& g) {
+            flags_at_action.push_back(g.read8(g.a(4) + 127));
+            g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0)));
+        });
         record(MATCH, [this](GameMachine& g) { set_ccr(g, match ? 0x04 : 0); });
         record(MATCH_PLAYER, [this](GameMachine& g) { set_ccr(g, match_player ? 0x04 : 0); });
         record(LOOKUP_HIT, [this](GameMachine& g) { set_ccr(g, per_type_motion ? 0 : 0x04); });
-        record({EXTRA_MOTION, MOTION, MOVE_SOUND, VOICE, UPDATE, HIT_LIST, FOLLOW_UP_A, MOVE_POINTER_B});
+        record({EXTRA_MOTION, MOTION, MOVE_SOUND, VOICE, UPDATE, HIT_LIST, FOLLOW_UP_A, MOVE_POINTER_B, CLEAR_ATTACK});
         m.write8(P1 + 132, 0x80);
     }
 };
@@ -54,7 +58,11 @@ TEST(LungeAttacks, StartsAndTheLungeBody) {
         l.match_player = c.match_player;
         l.per_type_motion = c.per_type;
         l.m.write8(P1 + 205, c.moving ? 0xE4 : 0xE0);
+        l.m.write8(P1 + 132, 0x01);  // unlike the hold value $80 of +133
         ASSERT_TRUE(l.m.call(c.entry));
+        // The stationary lunge and follow-up B face the opponent; the moving form keeps +88.
+        EXPECT_EQ(l.m.read8(P1 + 88), c.moving ? 0x00 : 0x01);
+        EXPECT_EQ(l.m.read8(P1 + 89), c.moving ? 0x00 : 0x01);
         EXPECT_EQ(l.m.read32(P1), c.handler);
         EXPECT_EQ(l.m.read16(P1 + 96), c.action);
         EXPECT_EQ(l.m.read32(P1 + 190), 0x80000000u);
@@ -94,7 +102,11 @@ TEST(LungeAttacks, FramesStartTheFollowUpOnce) {
         {"follow-up frame ignores bit 4", FOLLOWUP_FRAME, 0x10, 0x00, FOLLOWUP_FRAME, {UPDATE, HIT_LIST}},
         {"motion frame, quiet", MOTION_FRAME, 0x00, 0x03, MOTION_FRAME, {MOTION, UPDATE, HIT_LIST}},
         {"motion frame, bit 5", MOTION_FRAME, 0x20, 0x00, MOTION_FOLLOWUP_FRAME, {MOTION, SET_ACTION, UPDATE, HIT_LIST}},
+        {"motion frame, bit 4", MOTION_FRAME, 0x10, 0x00, MOTION_FOLLOWUP_FRAME, {MOTION, SET_ACTION, UPDATE, HIT_LIST}},
         {"motion follow-up frame", MOTION_FOLLOWUP_FRAME, 0x30, 0x03, MOTION_FOLLOWUP_FRAME, {UPDATE, HIT_LIST}},
+        {"frame, ended after the sounds", FRAME, 0x80, 0x03, STANDING, {MOVE_SOUND, VOICE, CLEAR_ATTACK, UPDATE, HIT_LIST}},
+        {"follow-up frame, ended", FOLLOWUP_FRAME, 0x80, 0x00, STANDING, {CLEAR_ATTACK, UPDATE, HIT_LIST}},
+        {"motion follow-up frame, ended", MOTION_FOLLOWUP_FRAME, 0x80, 0x03, STANDING, {CLEAR_ATTACK, UPDATE, HIT_LIST}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,11 +114,16 @@ TEST(LungeAttacks, FramesStartTheFollowUpOnce) {
         l.m.write32(P1, c.handler);
         l.m.write8(P1 + 126, c.anim);
         l.m.write8(P1 + 110, c.flags110);
+        l.m.write8(P1 + 127, 0x00);
         ASSERT_TRUE(l.m.call(c.handler));
         EXPECT_EQ(l.m.read32(P1), c.handler_after);
         EXPECT_EQ(l.targets(), c.calls);
-        if (c.handler_after != c.handler) {
-            EXPECT_EQ(l.m.read16(P1 + 96), 0x00D6);
+        if (c.handler_after == FOLLOWUP_FRAME || c.handler_after == MOTION_FOLLOWUP_FRAME) {
+            if (c.handler_after != c.handler) {
+                EXPECT_EQ(l.m.read16(P1 + 96), 0x00D6);
+                ASSERT_EQ(l.flags_at_action.size(), 1u);
+                EXPECT_EQ(l.flags_at_action[0], 0x40);  // bit 6 set before the follow-up action
+            }
         }
     }
 }

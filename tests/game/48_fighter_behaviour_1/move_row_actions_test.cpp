@@ -120,6 +120,7 @@ TEST(MoveRowActions, PendingAndLatchedRowTests) {
         {false, 0x04, 0, 1, 0, 0, 0, 0},    {false, 0x04, 1, 1, 0, 0, 1, 0},    {false, 0x00, 0, 1, 0, 0, 1, 0},
         {false, 0x04, 0x80, 0, 0, 0, 0, 0}, {true, 0x04, 0, 1, 1, 0, 0, 1},     {true, 0x04, 0, 1, 0, 0, 1, 0},
         {true, 0x04, 0, 1, 0, 0x20, 0, 1},  {true, 0x00, 0, 1, 1, 0, 1, 1},     {true, 0x04, 2, 1, 1, 0, 1, 1},
+        {true, 0x04, 0x80, 0, 1, 0, 0, 1},  {true, 0x04, 0x7F, 0x80, 1, 0, 1, 1}, {false, 0x04, 0x7F, 0x80, 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.latched << " " << int(c.flags110) << " " << int(c.acted) << " "

@@ -19,9 +19,13 @@ constexpr uint32_t CHOOSE = 0x033FE4, SET_ACTION = 0x00E9DC, MATCH = 0x0346C0, E
 struct Starter : Fighters {
     bool close = false;
     std::vector<uint32_t> extra;
+    std::vector<uint8_t> flags_at_action;  // byte +127 as each set_object_action found it
     Starter() {
         record(CHOOSE, [this](GameMachine& g) { g.d(1) = close ? 1 : 0; });
-        record(SET_ACTION, [](GameMachine& g) { g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0))); });
+        record(SET_ACTION, [this](GameMachine& g) {
+            flags_at_action.push_back(g.read8(g.a(4) + 127));
+            g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0)));
+        });
         record(EXTRA_VELOCITY, [this](GameMachine& g) { extra.push_back(g.d(0)); });
         record(EXTRA_ACCEL, [this](GameMachine& g) { extra.push_back(g.d(0)); });
         record(MATCH);
@@ -59,7 +63,10 @@ TEST(StandAttacksCD, StartersAndTheirCloseSetUps) {
         Starter s;
         s.close = c.close;
         s.m.d(7) = c.action == 0x67 || c.action == 0x65 ? 2 : 3;
+        s.m.write8(P1 + 132, 0x01);  // unlike the hold value $80 of +133
+        s.m.write8(P1 + 89, 0x55);
         ASSERT_TRUE(s.m.call(c.entry));
+        EXPECT_EQ(s.flags_at_action, std::vector<uint8_t>{0x40});  // bit 6 set before the one action
         EXPECT_EQ(s.m.read16(P1 + 96), c.action);
         EXPECT_EQ(s.m.read8(P1 + 180), c.hit);
         EXPECT_EQ(s.m.read32(P1 + 190), 0x80000000u);
@@ -71,7 +78,8 @@ TEST(StandAttacksCD, StartersAndTheirCloseSetUps) {
         EXPECT_EQ(s.calls.back().target, c.body);
         EXPECT_EQ(s.extra, c.extra);
         if (c.body == BODY_ADVANCING) {
-            EXPECT_EQ(s.m.read8(P1 + 88), 0x80);
+            EXPECT_EQ(s.m.read8(P1 + 88), 0x01);
+            EXPECT_EQ(s.m.read8(P1 + 89), 0x01);
             EXPECT_EQ(s.m.read8(P1 + 133), 0x80);
         }
     }

@@ -42,15 +42,34 @@ TEST(StationaryAttackBody2, MoveClassDecidesTheWindow) {
         b.move_class = c.move_class;
         b.m.write8(P1 + 106, c.frame_flags);
         b.m.write32(P1 + 52, 9);
+        b.m.write8(P1 + 132, 0x01);  // unlike the hold value $80 of +133
+        b.m.write8(P1 + 89, 0x55);
         set_ccr(b.m, 0);
         ASSERT_TRUE(b.m.call(AFTER_MATCH));
         EXPECT_EQ(b.m.read32(P1), c.handler);
         EXPECT_EQ(b.m.read8(P1 + 166), c.window);
-        EXPECT_EQ(b.m.read8(P1 + 88), 0x80);
+        EXPECT_EQ(b.m.read8(P1 + 88), 0x01);
+        EXPECT_EQ(b.m.read8(P1 + 89), 0x01);
         EXPECT_EQ(b.m.read8(P1 + 133), 0x80);
         EXPECT_EQ(b.m.read32(P1 + 52), 0u);
         EXPECT_EQ(b.targets().back(), HIT_LIST);
     }
+}
+
+// Entered at $03459E (the branch back from the advancing follow-up without a per-type motion),
+// the facing comes from +88 as it is: +89 := +88, +133 := $80, no read of +132.
+TEST(StationaryAttackBody2, FacingResumeTakesPlus88) {
+    Body2 b;
+    b.m.write8(P1 + 88, 0x01);
+    b.m.write8(P1 + 89, 0x55);
+    b.m.write8(P1 + 132, 0x80);
+    b.m.write32(P1 + 52, 9);
+    ASSERT_TRUE(b.m.call(0x03459E));
+    EXPECT_EQ(b.m.read8(P1 + 88), 0x01);
+    EXPECT_EQ(b.m.read8(P1 + 89), 0x01);
+    EXPECT_EQ(b.m.read8(P1 + 133), 0x80);
+    EXPECT_EQ(b.m.read32(P1 + 52), 0u);
+    EXPECT_EQ(b.m.read32(P1), FRAME);  // class 1: no window
 }
 
 TEST(StationaryAttackBody2, RequestWindow) {

@@ -61,6 +61,8 @@ TEST(StationaryAttackBody, FirstFrame) {
         b.per_type = c.per_type;
         b.m.write8(P1 + 205, c.b205);
         b.m.write8(P1 + 88, 0x00);
+        b.m.write8(P1 + 89, 0x55);
+        b.m.write8(P1 + 132, 0x01);  // unlike the hold value $80 of +133
         set_ccr(b.m, 0);  // match_move_conditions found nothing
         if (c.per_type) {
             // The moving form goes on after its motion step in code of the next subsystem: stop
@@ -77,7 +79,9 @@ TEST(StationaryAttackBody, FirstFrame) {
         EXPECT_EQ(b.m.read8(P1 + 166), c.window);
         EXPECT_EQ(b.m.read8(P1 + 133), 0x80);
         // The facing is taken from +132 only on the stationary path.
-        EXPECT_EQ(b.m.read8(P1 + 88), c.b205 || c.player_match ? (c.player_match ? 0x80 : 0x00) : 0x80);
+        const uint8_t facing = c.b205 || c.player_match ? (c.player_match ? 0x01 : 0x00) : 0x01;
+        EXPECT_EQ(b.m.read8(P1 + 88), facing);
+        EXPECT_EQ(b.m.read8(P1 + 89), facing);  // +89 := +88 on every path
         if (!c.per_type) {
             EXPECT_EQ(b.targets().back(), HIT_LIST);
         }
@@ -135,10 +139,12 @@ TEST(StationaryAttackBody, EachFrame) {
 TEST(StationaryAttackBody, MovingVariantFallsBackWithoutAPerTypeMotion) {
     Body b;
     b.m.write8(P1 + 88, 0x00);
+    b.m.write8(P1 + 89, 0x55);
     set_ccr(b.m, 0x04);  // fighter_lookup_by_hit_code: no entry
     ASSERT_TRUE(b.m.call(MOVING));
     EXPECT_EQ(b.m.read32(P1), 0x0344B4u);
     EXPECT_EQ(b.m.read8(P1 + 88), 0x00);  // the facing was not taken from +132
+    EXPECT_EQ(b.m.read8(P1 + 89), 0x00);  // but +89 := +88 still ran
 }
 
 }  // namespace
