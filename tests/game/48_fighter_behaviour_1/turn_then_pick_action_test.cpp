@@ -17,7 +17,10 @@ constexpr uint32_t SELECT = 0x03237C, SET_ACTION = 0x00E9DC, UPDATE = 0x00EA14, 
 struct Turning : Fighters {
     Turning() {
         record(SELECT, [](GameMachine& g) { g.d(0) = (g.d(0) & 0xFFFF0000) | 0x0050; });
-        record(SET_ACTION, [](GameMachine& g) { g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0))); });
+        record(SET_ACTION, [this](GameMachine& g) {
+            g.write16(g.a(4) + 96, static_cast<uint16_t>(g.d(0)));
+            object_flags_at_action = g.read8(g.a(4) + 127);
+        });
         record({UPDATE, HIT_LIST});
         m.patch_rom(0x03313C + 8 * 2 + 6, {0x0123});
         m.write32(P1 + 52, 0x00028001);  // both words non-zero
@@ -25,7 +28,9 @@ struct Turning : Fighters {
         m.write8(P1 + 133, 0x11);
         m.write8(P1 + 205, 0xE3);
         m.write8(P1 + 171, 2);
+        m.write8(P1 + 127, 0x21);  // bit 6 clear before each phase
     }
+    int object_flags_at_action = -1;  // +127 as set_object_action found it
 };
 
 TEST(TurnThenPickAction, Phases) {
@@ -57,6 +62,9 @@ TEST(TurnThenPickAction, Phases) {
         t.m.write8(P1 + 170, c.b170);
         ASSERT_TRUE(t.m.call(TURN));
         EXPECT_EQ(t.m.read16(P1 + 96), c.action);
+        if (c.action != 0) {
+            EXPECT_EQ(t.object_flags_at_action, 0x21 | 0x40);  // bit 6 set before the action
+        }
         EXPECT_EQ(t.m.read32(P1 + 190), c.bits_after);
         EXPECT_EQ(t.m.read8(P1 + 133), c.lock_after);
         EXPECT_EQ(t.m.read8(P1 + 183), 1);
