@@ -28,6 +28,12 @@ struct Display {
     Display() {
         s.object_services().display_services().palette_services().task_services();
         s.stand_in(DRAW_RANKING_TABLE);
+        // The palette services leave D1 and D2 changed, so that each call must load its own.
+        for (uint32_t service : {services::CLAIM_SLOT, services::START_SEQUENCE})
+            s.stand_in(service, [](services::ServiceContext& g) {
+                g.d(1) = 0xDEAD;
+                g.d(2) = 0xBEEF;
+            });
         m.write16(BLOCK + 10, static_cast<uint16_t>(PARENT - 0x100000));
     }
     void pass() { run_pass(m, BLOCK); }
