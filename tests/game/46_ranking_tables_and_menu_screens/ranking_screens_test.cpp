@@ -101,6 +101,7 @@ TEST(RankingScreen, FirstPassQueuesTheLayoutStartsTheEntryAndCreatesTheChoiceObj
                           {1, SCREEN_2, HANDLER_2, {0x02CAFE, 0x02CB40, 0x02CB6C}, {0x8811, 0x8811, 0x8811}}};
     for (const Case& c : cases) {
         Screen q;
+        q.m.write8(TASK + 133, 0x5A);  // the player byte as the creator left it
         q.pass(c.handler);
         std::vector<Text> want = first_pass_texts(c.player);
         want.push_back(last_text(c.player));
