@@ -55,6 +55,10 @@ struct Drawing {
                 if (g.a(0) == SCORE_DIGIT_BUFFER)
                     for (uint32_t i = 0; i < 8; ++i) t.digits += static_cast<char>(g.read8(SCORE_DIGIT_BUFFER + i));
                 texts.push_back(t);
+                // The writers leave D0-D2 changed, so that each call must load its own.
+                g.d(0) = 0x1111;
+                g.d(1) = 0x2222;
+                g.d(2) = 0x3333;
             });
     }
 };

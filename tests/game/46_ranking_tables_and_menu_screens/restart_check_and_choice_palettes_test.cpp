@@ -57,7 +57,12 @@ TEST(QueueChoicePalettes, QueuesEachPlayersPaletteIntoItsOwnSlot) {
     for (const Case& c : cases) {
         GameMachine m;
         services::GameServices s(m);
-        s.stand_in(QUEUE_PALETTE_COPY, [](services::ServiceContext& g) { g.d(6) = 0xFFFF; g.d(0) = 0x7777; });
+        s.stand_in(QUEUE_PALETTE_COPY, [](services::ServiceContext& g) {
+            // The copy leaves its registers changed, so that each request loads its own.
+            g.d(0) = 0x7777;
+            g.d(5) = 0x5555;
+            g.d(6) = 0xFFFF;
+        });
         std::vector<uint16_t> table;
         for (uint16_t i = 0; i < 14; ++i) table.push_back(static_cast<uint16_t>(0x0300 + i));
         m.patch_rom(0x02CD40, table);
