@@ -84,4 +84,21 @@ TEST(RestartCheckAndChoicePalettes, EntriesInsideInstructionsRunAsTheInterpreter
     expect_verified_block(m, 0x02CCF4);
 }
 
+TEST(RestartCheckAndChoicePalettes, TheCharacterTablesEnteredAsCodeRunIntoTheRestartCheck) {
+    for (uint32_t entry : {0x02CC6Au, 0x02CC74u}) {
+        GameMachine m;
+        // Table words that run as moves from (A1), then the idle handler's words taken as a
+        // word read, so that the restart check follows.
+        m.patch_rom(0x02CC6A, {0x3011, 0x3411, 0x3011, 0x3411, 0x3011, 0x3029, 0x0002, 0x3429, 0x0004, 0x3839,
+                               0x6100, 0x136C});
+        m.a(1) = 0x108900;
+        m.a(4) = TASK;
+        m.write32(TASK, 0x02CC7E);
+        m.write8(TASK + 32, 0x80);
+        expect_verified_block(m, entry);
+        EXPECT_EQ(m.read32(TASK), SETUP_HANDLER) << std::hex << entry;
+        EXPECT_EQ(m.read8(TASK + 32), 0x00);
+    }
+}
+
 }  // namespace
