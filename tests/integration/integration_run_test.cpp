@@ -269,6 +269,9 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x02BE98, 0x02BF28, 0x02BF32, 0x02BF42,  // the palette sequences and the display object
         0x02BF56, 0x02BFEE, 0x02BFF4,            // the wait, the object's display
         0x02BFA6, 0x02BFB8, 0x02BFC4,            // the closing sequences and the close handler
+        0x02CC7E, 0x02CC82,                      // the fight display's idle handler and restart check
+        0x02CC9A, 0x02CCF2, 0x02CCF6,            // its set-up for the random match
+        0x02CCFE, 0x02CD1E, 0x02CD3E,            // the palettes of the two fighter choices
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;

@@ -102,3 +102,64 @@ TEST(RestartCheckAndChoicePalettes, TheCharacterTablesEnteredAsCodeRunIntoTheRes
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t IDLE = 0x02CC7E, MATCH_PLAYER_SIDES = 0x1041D6, FLOW_SELECTOR = 0x10562C,
+                   GAUGE_LENGTH = 0x108992, GAUGE_ADDRESS = 0x108830, SHOWN_SCORE_1 = 0x108A16,
+                   SHOWN_SCORE_2 = 0x108A1A, DRAW_TIMER_DIGITS = 0x02D46A, FIRST_FULL_DRAW = 0x02CF2C;
+
+TEST(PanelIdle, RunsTheEndFlowsThenTheRestartCheck) {
+    for (uint8_t bits : {0x80, 0x00}) {
+        GameMachine m;
+        services::GameServices s(m);
+        s.stand_in(RUN_SIDE_END_FLOWS);
+        m.write32(TASK, IDLE);
+        m.write8(TASK + 32, bits);
+        ranking::run_pass(m, TASK);
+        EXPECT_EQ(s.routines(), std::vector<uint32_t>{RUN_SIDE_END_FLOWS});
+        EXPECT_EQ(m.read32(TASK), bits ? SETUP_HANDLER : IDLE);
+    }
+}
+
+TEST(PanelSetUp, SetsTheGaugeGeometryAndClearsTheWorkFields) {
+    struct Case {
+        uint16_t sides, selector, length, address;
+        std::vector<uint32_t> calls;
+    };
+    const Case cases[] = {
+        {3, 1, 14, 0x7064, {QUEUE_PALETTE_COPY, QUEUE_PALETTE_COPY, RUN_SIDE_END_FLOWS}},
+        {1, 1, 11, 0x70C4, {QUEUE_PALETTE_COPY, QUEUE_PALETTE_COPY, RUN_SIDE_END_FLOWS}},
+        {0x0103, 2, 11, 0x70C4, {DRAW_TIMER_DIGITS, FIRST_FULL_DRAW}},  // the whole word is compared
+        {3, 0x0101, 14, 0x7064, {DRAW_TIMER_DIGITS, FIRST_FULL_DRAW}},
+    };
+    for (const Case& c : cases) {
+        GameMachine m;
+        services::GameServices s(m);
+        // The first full draw, which the timer digits return into, stood in as well.
+        for (uint32_t service : {RUN_SIDE_END_FLOWS, QUEUE_PALETTE_COPY, DRAW_TIMER_DIGITS, FIRST_FULL_DRAW})
+            s.stand_in(service);
+        m.write16(MATCH_PLAYER_SIDES, c.sides);
+        m.write16(FLOW_SELECTOR, c.selector);
+        for (uint32_t f = 46; f < 58; ++f) m.write8(TASK + f, 0x55);
+        m.write8(TASK + 33, 1);
+        m.write32(TASK, SETUP_HANDLER);
+        ranking::run_pass(m, TASK);
+        EXPECT_EQ(m.read16(GAUGE_LENGTH), c.length) << c.sides;
+        EXPECT_EQ(m.read16(GAUGE_ADDRESS), c.address);
+        EXPECT_EQ(m.read32(SHOWN_SCORE_1), 0xFFFFFFFFu);
+        EXPECT_EQ(m.read32(SHOWN_SCORE_2), 0xFFFFFFFFu);
+        for (uint32_t f = 46; f < 58; ++f) EXPECT_EQ(m.read8(TASK + f), 0) << f;
+        EXPECT_EQ(m.read8(TASK + 33), 0);
+        EXPECT_EQ(s.routines(), c.calls) << c.selector;
+        if (c.selector == 1) {
+            EXPECT_EQ(m.read32(TASK), BOUT_WAIT);
+        } else {
+            const services::ServiceCall call = s.calls_to(DRAW_TIMER_DIGITS).at(0);
+            EXPECT_EQ(call.word(REG_D0), 0x3E00);
+            EXPECT_EQ(call.return_address, 0x02CF2Cu) << "the first full draw follows";
+        }
+    }
+}
+
+}  // namespace
