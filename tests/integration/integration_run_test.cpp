@@ -35,6 +35,7 @@ constexpr uint32_t MAIN_PASS_COUNTER = 0x4196;
 constexpr uint32_t TRANSFER_QUEUE_OFFSET = 0x41DA;  // then the queue's first record
 constexpr uint32_t TRANSFER_QUEUE_HEAD_END = 0x41DC + 32;
 constexpr uint32_t TRANSFER_WIDTH_SAVE = 0x56C2;
+constexpr uint32_t RANKING_TABLES = 0xE010, RANKING_TABLES_END = 0xE09A, RANKING_DISPLAY_TOGGLE = 0xE070;
 constexpr uint32_t SOUND_BLOCK = 0x95C2;  // sound ring, queue, count, indexes, status
 constexpr uint32_t SOUND_RING_READ = 0x97C4;
 constexpr uint32_t SOUND_LAST_BYTE = 0x97C9;
@@ -279,6 +280,16 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x03184A,  // the scene's phase step
         0x031C3A,  // the fighters' wait for phase $22
         0x031C40,
+        0x02C24E,  // the ranking tables' defaults of request 0
+        0x02BDD6, 0x02BDF0, 0x02BE7A, 0x02BE8E,  // the ranking display's task and its first handlers
+        0x02BFF6, 0x02C11C, 0x02C15A,            // the ranking table drawn, its row loop
+        0x02CC34, 0x02CC3E,                      // the score digits of each row
+        0x02BE98, 0x02BF28, 0x02BF32, 0x02BF42,  // the palette sequences and the display object
+        0x02BF56, 0x02BFEE, 0x02BFF4,            // the wait, the object's display
+        0x02BFA6, 0x02BFB8, 0x02BFC4,            // the closing sequences and the close handler
+        0x02CC7E, 0x02CC82,                      // the fight display's idle handler and restart check
+        0x02CC9A, 0x02CCF2, 0x02CCF6,            // its set-up for the random match
+        0x02CCFE, 0x02CD1E, 0x02CD3E,            // the palettes of the two fighter choices
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
@@ -322,6 +333,12 @@ TEST(IntegrationRun, InterpreterReachesTheSameGameState) {
     EXPECT_EQ(native[SOUND_LAST_BYTE], 0xB9);
     EXPECT_TRUE(std::equal(native.begin() + SOUND_BLOCK, native.begin() + SOUND_BLOCK_END,
                            interp.begin() + SOUND_BLOCK));
+
+    // The ranking tables and the toggle of the ranking display: two displays in two passes of the
+    // attract sequence leave the toggle at 0.
+    EXPECT_TRUE(std::equal(native.begin() + RANKING_TABLES, native.begin() + RANKING_TABLES_END,
+                           interp.begin() + RANKING_TABLES));
+    EXPECT_EQ(native[RANKING_DISPLAY_TOGGLE] << 8 | native[RANKING_DISPLAY_TOGGLE + 1], 0);
 
     // Both runs leave the same palette-slot records and buffers.
     EXPECT_TRUE(std::equal(native.begin() + PALETTE_BUFFERS, native.begin() + PALETTE_SLOTS_END,

@@ -10,8 +10,6 @@
         rts
         .section .at_05B6B2,"ax"                | clear_picked_settings (request 0's set-up)
         rts
-        .section .at_02C24E,"ax"                | init_ranking_tables (request 0's set-up)
-        rts
 
 | actor_init_bytes_143_146 (the fighter set-up of the attract sequence's random match): the
 | counter bytes and words that it clears, and a threshold +145 of 0 in place of the per-type
@@ -79,32 +77,19 @@
         .long   0x012108, 0x012108, 0x012108, 0x012108, 0x012108
 
 
-| start_scene_set_4 (the ranking display of the attract sequence): palette set 4 and a scene
-| task (priority $8000, the caller's block its parent) that shows nothing, lasts about as long
-| as the display (1,200 passes) and then reports its end to the parent with $FFFD in word +34
-| and ends itself.
-        .section .at_02BDD6,"ax"                | start_scene_set_4
-        move.w  #4,-0x2968(%a5)                 | palette_set_number
-        lea     0x02BDF0,%a6
-        move.w  #0x8000,%d7
-        move.l  %a4,%d6
-        jmp     0x126e.l                        | create_task
-        .section .at_02BDF0,"ax"                | the display's first pass: the countdown
-        move.w  #1200,22(%a4)
-        move.l  #0x02BE7A,(%a4)
-        rts
-        .section .at_02BE7A,"ax"                | every later pass: the countdown, then the end
-        subq.w  #1,22(%a4)
-        bcc.s   1f
-        movea.w 10(%a4),%a3                     | the parent
-        adda.l  #0x100000,%a3
-        move.w  #0xFFFD,34(%a3)
-        move.l  #0x1326,(%a4)                   | remove_task
-1:      rts
-
 | Handlers of the standing tasks: a task that does nothing each pass.
-        .section .at_02CC7E,"ax"                | scene_controller_task_02CC7E
+| run_side_end_flows (run_player_end_steps), which the fight display task's idle handler runs
+| each pass: no side has an end flow in the attract sequence, so a return.
+        .section .at_02DFEC,"ax"                | run_side_end_flows
         rts
+| The fight display's wait for the bout ($02CD5C), as far as the attract sequence's random
+| match takes it: its fighters never start the fight, so the handler only goes back to the idle
+| handler once scene_phase ($10567A) is 0.
+        .section .at_02CD5C,"ax"                | the wait for the bout (panel_controller_intro)
+        tst.b   -0x2986(%a5)                    | scene_phase
+        bne.s   1f
+        move.l  #0x2cc7e,(%a4)
+1:      rts
         .section .at_02FF2A,"ax"                | time_tool_task
         rts
         .section .at_06AF68,"ax"                | standing task of block $101100
