@@ -118,6 +118,7 @@ TEST(FacingAndDepth, SecondPhaseStepComparesTheFightersBytes137) {
         f.m.write8(P1 + 18, 3);
         f.m.write16(WORD_100022, 0x1234);
         f.m.a(0) = 0x55;
+        f.m.d(0) = 0xA5A5A5A5;  // the step starts from D0 := 0, whatever the caller left
         ASSERT_TRUE(f.m.call(PHASE_B_STEP));
         EXPECT_EQ(f.m.d(0), c.d0);
         EXPECT_EQ(f.m.read16(WORD_100022), c.word);
