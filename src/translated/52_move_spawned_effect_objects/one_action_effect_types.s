@@ -111,6 +111,8 @@ at_03F31A:                                      | the action table (data)
 |@ decode 03F316 "BRA.W $03EC86"
 |@ inside 03F2F2 03F2EE
 |@ decode 03F2F2 "BGE.S $03F276"
+|@ cycles 03F2F2 10 t
+|@ cycles 03F2F2 8 n
 |@ path 03F2F2 n to 03F2F4 = 8 1
 |@ path 03F2F2 t to exit = 10 2
 |@ path 03F306 to exit = 54 3

@@ -45,6 +45,10 @@ at_03FC1C:
 |@ chosen 03FC0C 4 : the word branch to the end
 |@ words 03FC02 28BC 0003 F0F2
 |@ cycles 03FC08 18
+|@ cycles 03FBB6 4
+|@ cycles 03FBB8 20
+|@ cycles 03FBBE 24
+|@ cycles 03FC0C 10 t
 |@ inside 03FC04 03FC02
 |@ decode 03FC04 "ORI.B #$F2,D3"
 |@ decode 03FC0C "BNE.W $03EC5A"
