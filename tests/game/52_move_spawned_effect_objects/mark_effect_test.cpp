@@ -35,6 +35,8 @@ TEST(MarkEffect, FirstFrameTagsPlacesAndStarts) {
         e.place_owner(100, 60, 20, k.facing);
         e.m.write8(OWNER + MARK_COUNT, k.count);
         e.m.write8(OWNER + MOVE_STEP, k.step);
+        e.m.d(0) = 0xFFFFFFFF;  // the index words are cleared first, whatever the registers held
+        e.m.d(1) = 0xFFFFFFFF;
         ASSERT_TRUE(e.run(FIRST_HANDLER));
         SCOPED_TRACE(testing::Message() << int(k.count) << " " << int(k.step) << " " << int(k.facing));
         EXPECT_EQ(e.m.read32(EFFECT + TAG), 0x53686974u);

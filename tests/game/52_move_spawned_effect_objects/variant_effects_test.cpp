@@ -31,6 +31,7 @@ TEST(VariantEffects, FirstHandlersStoreTheirVariantAndStartOnTheOwner) {
             place_table(e.m);
             e.fill_motion();
             e.place_owner(200, 70, 10, facing);
+            e.m.d(0) = 0xFFFFFFFF;  // the index word is cleared first
             ASSERT_TRUE(e.run(k.first));
             SCOPED_TRACE(testing::Message() << std::hex << k.first << " " << int(facing));
             EXPECT_EQ(e.m.read8(EFFECT + VARIANT), k.variant);
