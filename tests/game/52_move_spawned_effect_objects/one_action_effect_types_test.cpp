@@ -23,6 +23,7 @@ TEST(OneActionEffectTypes, OwnerLoopStartsActionSixteenOnTheOwner) {
     e.expect_motion_cleared();
     EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0xFE);
     EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x0016}));
+    EXPECT_TRUE(services::every_action_flagged(e.s));
     EXPECT_EQ(e.handler(), LOOP_HANDLER);
     EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x03F1D0}));
 }
@@ -51,9 +52,12 @@ TEST(OneActionEffectTypes, OwnerLoopRestartsOnlyInActionFifteenWithThePlayerTwoB
 
 TEST(OneActionEffectTypes, SpotEffectsPlayWhereTheOwnerStood) {
     Effect e;
+    e.fill_motion();
     e.place_owner(50, 60, 70, 0);
     e.m.write8(OWNER + SIDE_BYTE, 0x07);
     ASSERT_TRUE(e.run(0x03F1E0));
+    e.expect_motion_cleared();
+    EXPECT_TRUE(services::every_action_flagged(e.s));
     EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x0157}));
     EXPECT_EQ(e.m.read8(EFFECT + DISPLAY_BYTE), 0x84);
     EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
@@ -64,12 +68,15 @@ TEST(OneActionEffectTypes, SpotEffectsPlayWhereTheOwnerStood) {
     for (const Case& k : std::vector<Case>{{0x00, 5, 54, 0x000C}, {0x01, 5, 46, 0x000C},
                                           {0x80, 4, 46, 0x000D}, {0x00, 0, 54, 0x000D}}) {
         Effect f;
+        f.fill_motion();
         f.place_owner(50, 60, 70, k.facing);
         f.m.write8(OWNER + 188, k.byte_188);
         f.m.write8(OWNER + SIDE_BYTE, 0x07);
         ASSERT_TRUE(f.run(0x03F336));
         EXPECT_EQ(f.m.read16(EFFECT + POS_X), k.x) << int(k.facing);
         EXPECT_EQ(f.actions(), (std::vector<uint16_t>{k.action}));
+        EXPECT_TRUE(services::every_action_flagged(f.s));
+        f.expect_motion_cleared();
         EXPECT_EQ(f.m.read8(EFFECT + SIDE_BYTE), 0x07);
         EXPECT_EQ(f.m.read8(EFFECT + DISPLAY_BYTE), 0x84);
         EXPECT_EQ(f.handler(), PLAY_HANDLER);
