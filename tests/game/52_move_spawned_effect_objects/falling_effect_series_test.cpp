@@ -38,6 +38,7 @@ TEST(FallingEffectSeries, FirstFrameThrowsFromTheOffset) {
             EXPECT_EQ(e.m.read32(EFFECT + EXTRA_VEL_X), 0x11111111u);  // not part of this clear
             EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 1);
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x0126}));
+            EXPECT_TRUE(services::every_action_flagged(e.s));
             EXPECT_EQ(e.handler(), 0x03F5A6u);
             EXPECT_EQ(e.m.d(2), 0xAAAA0000u | static_cast<uint16_t>(k.dx));
             EXPECT_EQ(e.recorded(), (std::vector<RecordedCall>{{INIT_OBJECT_FROM_RECORD, 0x03F550},

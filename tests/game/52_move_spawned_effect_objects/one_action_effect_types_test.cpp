@@ -93,6 +93,7 @@ TEST(OneActionEffectTypes, TableActionByThePlayerOnesType) {
         e.fill_motion();
         ASSERT_TRUE(e.run(0x03F2E2));
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{static_cast<uint16_t>(0x0100 + type)}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0x09);
         EXPECT_EQ(e.m.read32(EFFECT + AUX_VEL_X), 0x11111111u);  // no motion clear
         EXPECT_EQ(e.handler(), FOLLOW_HANDLER);

@@ -30,6 +30,9 @@ TEST(PieceSeries, SinkingPiecesNegateTheOffsetForFacingZero) {
             EXPECT_EQ(e.m.read32(EFFECT + VEL_HEIGHT), k.sink);
             EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 1);
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{k.action}));
+            EXPECT_TRUE(services::every_action_flagged(e.s));
+            for (uint32_t field : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VSPEED, GRAVITY})
+                EXPECT_EQ(e.m.read32(EFFECT + field), 0u) << field;
             EXPECT_EQ(e.handler(), PLAY_HANDLER);
             EXPECT_EQ(e.m.read32(EFFECT + TAG), e.m.read32(k.first + 2));
             EXPECT_EQ(e.m.read32(EFFECT + TAG + 4), e.m.read32(k.first + 10));
@@ -76,8 +79,11 @@ TEST(PieceSeries, ThrownPiecesFlyUntilTheGround) {
             EXPECT_EQ(e.m.read32(EFFECT + VEL_X), facing ? 0u - k.speed : k.speed);
             EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), k.gravity | facing);
             EXPECT_EQ(e.m.read32(EFFECT + VSPEED), k.up - (k.gravity | facing));  // one step taken
-            EXPECT_EQ(e.m.read32(EFFECT + AUX_VEL_X), 0u);
+            for (uint32_t field : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y})
+                EXPECT_EQ(e.m.read32(EFFECT + field), 0u) << field;
+            EXPECT_EQ(e.m.read16(EFFECT + HEIGHT + 2), 0u);
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x0020}));
+            EXPECT_TRUE(services::every_action_flagged(e.s));
             EXPECT_EQ(e.handler(), 0x03FAA8u);
             EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x03FACA}));
         }
@@ -117,6 +123,7 @@ TEST(PieceSeries, OffsetPiecesNegateTheOffsetForANonZeroFacing) {
             EXPECT_EQ(e.m.read8(EFFECT + DISPLAY_BYTE), k.display);
             e.expect_motion_cleared();
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x00F6}));
+            EXPECT_TRUE(services::every_action_flagged(e.s));
             EXPECT_EQ(e.handler(), PLAY_HANDLER);
         }
     }
@@ -172,6 +179,7 @@ TEST(PieceSeries, AirborneOwnerMatchedEffects) {
         EXPECT_EQ(e.s.registers(INIT_OBJECT_FROM_RECORD, REG_A0), (std::vector<uint32_t>{k.record}));
         EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION), k.bound);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{k.action}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 1);
         e.expect_motion_cleared();
         EXPECT_EQ(e.handler(), 0x03F6A6u);

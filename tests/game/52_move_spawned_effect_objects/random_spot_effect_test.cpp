@@ -40,6 +40,7 @@ TEST(RandomSpotEffect, FirstFrameTakesARandomSpot) {
         EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), 100 + k.dx);
         EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 50 + k.dy);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x0013}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.handler(), HANDLER_ADDRESS);
         EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x03FCBC}));
     }

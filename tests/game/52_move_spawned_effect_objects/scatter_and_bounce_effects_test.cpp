@@ -42,6 +42,7 @@ TEST(ScatterAndBounceEffects, ScatterFirstFrameAndCounter) {
         EXPECT_EQ(e.m.read8(EFFECT + DISPLAY_BYTE), (coin & 1) ? 0x48 : 0x84);
         EXPECT_EQ(e.m.read8(EFFECT + COUNTER), 2);  // 0, then below zero in the same pass
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x00F6}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.handler(), SCATTER_HANDLER);
         EXPECT_EQ(e.s.count(COPY_PARENT_POSITION), 2);
         EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x03FF4E}));
@@ -102,6 +103,10 @@ TEST(ScatterAndBounceEffects, BouncingPieceFirstFrame) {
         EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0xFFFFFF00u);  // sign-extended
         EXPECT_EQ(e.m.read32(EFFECT + VEL_X), 0xFFFD0000u);    // the second draw's bit 0 turns it
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{static_cast<uint16_t>(toss ? 2 : 1)}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
+        for (uint32_t field : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y, VEL_HEIGHT})
+            EXPECT_EQ(e.m.read32(EFFECT + field), 0u) << field;
+        EXPECT_EQ(e.m.read16(EFFECT + HEIGHT + 2), 0u);
         EXPECT_EQ(e.handler(), 0x03FD92u);
         EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x03FD90}));
     }
