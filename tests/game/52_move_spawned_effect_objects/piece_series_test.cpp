@@ -22,13 +22,13 @@ TEST(PieceSeries, SinkingPiecesNegateTheOffsetForFacingZero) {
             Effect e;
             e.fill_motion();
             e.place_owner(500, 0, 10, facing);
-            e.m.write8(OWNER + SIDE_BYTE, 0x81);
+            e.m.write8(OWNER + SIDE_BYTE, facing ? 0x81 : 0x80);
             ASSERT_TRUE(e.run(k.first));
             SCOPED_TRACE(testing::Message() << std::hex << k.first << " " << int(facing));
             EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), 500 + (facing ? k.dx : -k.dx));
             EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 10 + k.dy);
             EXPECT_EQ(e.m.read32(EFFECT + VEL_HEIGHT), k.sink);
-            EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 1);
+            EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), facing ? 1 : 0);
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{k.action}));
             EXPECT_TRUE(services::every_action_flagged(e.s));
             for (uint32_t field : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VSPEED, GRAVITY})

@@ -30,6 +30,7 @@ TEST(RandomSpotEffect, FirstFrameTakesARandomSpot) {
         e.place_owner(100, 0, 50, k.facing);
         e.m.write16(OWNER + ACTION, 0x00B3);
         e.m.write8(OWNER + SIDE_BYTE, k.owner_side);
+        e.m.write8(EFFECT + SIDE_BYTE, 0x55);  // cleared first
         ASSERT_TRUE(e.run(0x03FC1E));
         SCOPED_TRACE(testing::Message() << int(k.random) << " " << int(k.facing));
         EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), k.side);
