@@ -72,6 +72,7 @@ TEST(PieceSeries, ThrownPiecesFlyUntilTheGround) {
             Effect e;
             e.fill_motion();
             e.place_owner(300, 0, 0, facing);
+            e.m.write8(OWNER + SIDE_BYTE, facing ? 0xFF : 0xFE);
             ASSERT_TRUE(e.run(k.first));
             SCOPED_TRACE(testing::Message() << std::hex << k.first << " " << int(facing));
             EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), 300 + (facing ? k.dx : -k.dx));
@@ -84,6 +85,7 @@ TEST(PieceSeries, ThrownPiecesFlyUntilTheGround) {
             EXPECT_EQ(e.m.read16(EFFECT + HEIGHT + 2), 0u);
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x0020}));
             EXPECT_TRUE(services::every_action_flagged(e.s));
+            EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), facing ? 1 : 0);
             EXPECT_EQ(e.handler(), 0x03FAA8u);
             EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x03FACA}));
         }
