@@ -25,7 +25,9 @@ TEST(ScatterAndBounceEffects, RandomPositionOffset) {
         e.m.write8(EFFECT + FACING, k.facing);
         e.m.write16(EFFECT + POS_X, 1000);
         e.m.write16(EFFECT + HEIGHT, 10);
+        e.m.d(1) = 0xFFFFFFFF;
         ASSERT_TRUE(e.run(0x03FF50));
+        EXPECT_EQ(e.m.d(1) >> 16, 0u);  // D1 cleared as a whole long first
         EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), 1000 + k.dx) << int(k.facing);
         EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + HEIGHT)), 10 + k.dy);
         EXPECT_EQ(e.s.count(RANDOM_BYTE), 4);
@@ -37,6 +39,7 @@ TEST(ScatterAndBounceEffects, ScatterFirstFrameAndCounter) {
         Effect e;
         e.fill_motion();
         e.s.random_values = {coin, 0, 0, 0, 0};
+        e.m.write8(EFFECT + COUNTER, 5);  // cleared by the first frame
         ASSERT_TRUE(e.run(0x03FEB2));
         e.expect_motion_cleared();
         EXPECT_EQ(e.m.read8(EFFECT + DISPLAY_BYTE), (coin & 1) ? 0x48 : 0x84);
