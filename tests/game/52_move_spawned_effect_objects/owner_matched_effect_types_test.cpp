@@ -87,7 +87,7 @@ TEST(OwnerMatchedEffectTypes, MoveEffect1TakesBothBoundsAndTheRangeTest) {
                                           {0x00010000, 0x00B1, 0x00AE, 0x00B0, 0x0144, true}}) {
         Effect e;
         e.fill_motion();
-        e.m.write8(OWNER + SIDE_BYTE, 0xFF);
+        e.m.write8(OWNER + SIDE_BYTE, k.ends ? 0xFE : 0xFF);
         e.m.write32(OWNER + ATTACK_DATA, k.attack);
         e.m.write16(OWNER + ACTION, k.owner);
         ASSERT_TRUE(e.run(0x03ED84));
@@ -97,7 +97,7 @@ TEST(OwnerMatchedEffectTypes, MoveEffect1TakesBothBoundsAndTheRangeTest) {
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{k.action}));
         EXPECT_EQ(e.handler(), 0x03EE3Au);
         e.expect_motion_cleared();
-        EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 1);
+        EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), k.ends ? 0 : 1);
         EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.routines().back(), k.ends ? REMOVE_TASK : ADD_TO_DISPLAY_LIST);
         EXPECT_EQ(e.m.read32(EFFECT + TAG), e.m.read32(0x03ED86));
