@@ -135,7 +135,9 @@ at_039022:
 at_03902E:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_039034:
-        end_of_frame_test
+        end_of_frame_test_short
+
+        .section .at_039044,"ax"
 at_039044:                                      | tail b
         jsr     0x710fa.l                       | queue_move_sound
 at_03904A:
@@ -186,4 +188,5 @@ at_0390EC:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0390F2:
         end_of_frame_test_short
-|@ chosen 038F3C 452 : the tails and handlers in JSR abs.l, CLR.B, CMPI.B with BEQ.W and BNE.W, MOVE.B #, MOVE.L # into (A4), BTST with word branches, short branches round the request check, JMP abs.l, SUBQ.B with BCC.W, TST.L D0 with BLE.W, MOVE.W, ADDQ.W, BSET, the frame tests (a word branch in the one at $039034): the forms that fit $038F42 to $039100
+|@ chosen 038F3C 262 : tail a and family a's handlers in JSR abs.l, CLR.B, CMPI.B with BNE.W, MOVE.B #, MOVE.L # into (A4), BTST with word branches, short branches round the request check, JMP abs.l, SUBQ.B with BCC.W, TST.L D0 with BLE.W, MOVE.W, ADDQ.W, BSET and the frame tests: the forms that fit $038F42 to $039034
+|@ chosen 039044 188 : tail b and family b's handlers in the forms of family a: the forms that fit $03904A to $039100

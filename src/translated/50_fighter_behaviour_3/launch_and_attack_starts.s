@@ -25,7 +25,8 @@ at_039136:
         move.l  #0x3913c,(%a4)
 at_03913C:                                      | attack_launch_handler
         btst    #5,0x7e(%a4)
-        bne.s   at_03916C
+        .word   0x6628                          | bne.s the launch
+|@ decode 039142 "BNE.S $03916C"
         jsr     0xefce.l                        | gravity_step
 at_03914A:
         tst.l   %d0
@@ -35,7 +36,9 @@ at_03914A:
 at_039156:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_03915C:
-        end_of_frame_test
+        end_of_frame_test_short
+
+        .section .at_03916C,"ax"
 at_03916C:                                      | the launch
         move.l  #0x0005a000,0x44(%a4)           | vspeed 5.625
         move.l  #0x00004800,0x48(%a4)           | gravity 0.28125
@@ -56,7 +59,7 @@ at_039198:
 |@ cycles 03916C 24
 |@ cycles 039174 24
 |@ cycles 03917C 12
-|@ chosen 03914A 34 : TST.L D0 with BLE.W, JSR abs.l, the frame test with a word branch: the forms that fit $039156, $03915C and the launch at $03916C
+|@ chosen 03914A 32 : TST.L D0 with BLE.W, JSR abs.l, the frame test: the forms that fit $039156 and $03915C
 |@ chosen 039188 34 : MOVE.W #, BSET, JSR abs.l, MOVE.L #, MOVE.L # into (A4), BRA.W: the forms that fit $039198 and $0391AA
 
 | The attack starts $7C, $7E, $7D and $7F (the first carried from $0391B4 and $039206 on):
