@@ -85,3 +85,24 @@ at_0394D8:
 |@ decode 0394C6 "MOVE.L #$38C2C,(A4)"
 |@ cycles 039414 12
 |@ cycles 039404 20
+
+| What this state relies on in the bytes that the third jump's source places: the request polls,
+| the landing and the hand-over at $0393CA.
+|@ decode 038C2C "JSR $448A8.L"
+|@ cycles 038C2C 20
+|@ decode 038CE4 "JSR $448A8.L"
+|@ cycles 038CE4 20
+|@ decode 038C8A "CLR.L $44(A4)"
+|@ decode 038C8E "CLR.L $48(A4)"
+|@ decode 038C92 "CLR.L $34(A4)"
+|@ decode 038C96 "CLR.L $3C(A4)"
+|@ decode 038C9A "CLR.L $28(A4)"
+|@ decode 038C9E "JSR $3116A.L"
+|@ decode 0393BE "CLR.B $AA(A4)"
+|@ decode 0393C2 "MOVE.L #$20,$CA(A4)"
+|@ decode 0393CA "BTST #5,$CD(A4)"
+|@ decode 0393D0 "BEQ.W $0393DE"
+|@ decode 0393D4 "MOVE.L #$39404,(A4)"
+|@ decode 0393DA "BSR.W $0328AE"
+|@ decode 0393DE "JSR $EFCE.L"
+|@ decode 0393FC "MOVE.B #$1,$B7(A4)"
