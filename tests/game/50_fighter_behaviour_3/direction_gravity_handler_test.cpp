@@ -92,6 +92,8 @@ TEST(DirectionGravityHandler, DirectionCodeZeroResetsTheMoveAndStartsAction12D) 
     r.m.write8(FIGHTER + DIRECTION, 0x44);
     r.m.write16(FIGHTER + INPUT_COUNTER, 0x4444);
     r.m.write32(FIGHTER + ATTACK_FLAGS, 0x44444444);
+    r.m.write8(FIGHTER + STATE_TIMER, 0x44);
+    for (uint32_t offset = 0; offset < 256; ++offset) r.m.write8(0x108000 + offset, 0x5A);  // at A5: never written
     r.pass(HANDLER_39404);
     const std::vector<RecordedCall> calls = r.s.recorded();
     EXPECT_EQ(std::vector<RecordedCall>(calls.end() - 4, calls.end()),
@@ -106,6 +108,8 @@ TEST(DirectionGravityHandler, DirectionCodeZeroResetsTheMoveAndStartsAction12D) 
     EXPECT_EQ(r.m.read16(FIGHTER + INPUT_COUNTER), 0);
     EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_FLAGS), 0u);
     EXPECT_EQ(r.handler(), 0x038C2Cu);
+    EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 0x44);  // only the listed bytes are cleared
+    for (uint32_t offset = 0; offset < 256; ++offset) EXPECT_EQ(r.m.read8(0x108000 + offset), 0x5A) << offset;
 }
 
 TEST(DirectionGravityHandler, RequestCheck) {

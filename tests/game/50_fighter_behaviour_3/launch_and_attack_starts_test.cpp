@@ -25,6 +25,7 @@ TEST(Move87, StartsTheActionAndTakesAGravityStepWhileBit5IsClear) {
     LaunchRig r;
     r.m.write32(FIGHTER + ATTACK_EXTENT, 0xFFFFFFFF);
     r.m.write8(FIGHTER + HIT_STEP, 1);
+    r.m.write8(FIGHTER + HIT_MARK, 1);
     r.pass(MOVE_87);
     EXPECT_EQ(r.s.recorded(), (std::vector<RecordedCall>{{SET_ACTION, 0x039110},
                                                          {MOVE_SOUND, 0x039130},
@@ -35,6 +36,7 @@ TEST(Move87, StartsTheActionAndTakesAGravityStepWhileBit5IsClear) {
     EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x87, 0x40}}));
     EXPECT_EQ(r.m.read8(FIGHTER + HIT_CODE), 32);
     EXPECT_EQ(r.m.read8(FIGHTER + HIT_STEP), 0);
+    EXPECT_EQ(r.m.read8(FIGHTER + HIT_MARK), 0);
     EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_EXTENT), 0u);
     EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_DATA), 0x40u);
     EXPECT_EQ(r.handler(), LAUNCH_HANDLER);
