@@ -26,16 +26,17 @@ struct ContinueRig : MoveRig {
 
 TEST(ContinueAfterMove, RomWordsTakeTheStatedPaths) {
     struct Case {
-        uint8_t step;
+        uint8_t step, lane;
         uint32_t bits;
         uint8_t facing, related;
         uint32_t exit, back;
         uint16_t d0;
     };
-    for (const Case& c : {Case{0, 0x100, 0, 0, 0x03A35E, 0x03AB4A, 0}, Case{0, 0x1, 0, 0, SET_ACTION, 0x03ABA0, 0x42},
-                          Case{0, 0x1, 0x80, 0, SET_ACTION, 0x03ACA8, 0x48}}) {
+    for (const Case& c : {Case{0, 1, 0x100, 0, 0, 0x03A35E, 0x03AB4A, 0}, Case{0, 1, 0x1, 0, 0, SET_ACTION, 0x03ABA0, 0x42},
+                          Case{0, 0, 0x1, 0, 0, SET_ACTION, 0x03ABA0, 0x45}, Case{0, 1, 0x1, 0x80, 0, SET_ACTION, 0x03ACA8, 0x48},
+                          Case{0, 2, 0x1, 0x80, 0, SET_ACTION, 0x03ACA8, 0x4B}}) {
         ContinueRig r;
-        r.m.write8(FIGHTER + LANE, 1);
+        r.m.write8(FIGHTER + LANE, c.lane);
         r.m.write8(FIGHTER + MOVE_STEP, c.step);
         r.m.write32(FIGHTER + ATTACK_BITS, c.bits);
         r.m.write8(FIGHTER + FACING, c.facing);

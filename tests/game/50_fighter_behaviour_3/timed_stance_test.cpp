@@ -204,8 +204,12 @@ TEST(StanceAttackBranches, BothBranchesThroughTheirRecovery) {
         r.m.write8(FIGHTER + TIMER_167, 5);
         r.m.write8(FIGHTER + CONTROL_REQUEST, c.request);
         r.m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
+        r.m.write32(FIGHTER + VEL_X, 0x11111111);
+        r.m.write32(FIGHTER + VEL_Y, 0x11111111);
         r.pass(STANCE);
         EXPECT_EQ(r.s.calls_to(SET_DECEL_BY_TYPE).at(0).a(0), c.table);
+        EXPECT_EQ(r.m.read32(FIGHTER + VEL_X), 0u);  // stopped; the speed routine is stood in
+        EXPECT_EQ(r.m.read32(FIGHTER + VEL_Y), 0u);
         EXPECT_EQ(r.s.actions()[0].number, c.first);
         EXPECT_EQ(r.s.count(ATTACK_SOUND), 1);
         EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), c.bits);
