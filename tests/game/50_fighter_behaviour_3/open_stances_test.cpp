@@ -139,6 +139,10 @@ TEST(OpenStances, Stance36ThroughItsChain) {
     u.index = 3;
     u.pass(HANDLER_38);
     EXPECT_EQ(u.s.routines().back(), DISPATCH_MOVE);
+    OpenRig w;
+    w.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
+    w.pass(HANDLER_38);
+    EXPECT_EQ(w.s.routines(), (std::vector<uint32_t>{CONTINUE_AFTER_MOVE}));
 }
 
 TEST(OpenStances, SelectIndexBeforeTheRequestInTheChain) {

@@ -24,7 +24,11 @@ constexpr uint32_t STANCE_MOVE = 0x07F000;  // the routine of move number 1 in t
 struct StanceRig : MoveRig {
     uint8_t index = 0;
     StanceRig() {
-        s.stand_in(SET_ACTION, services::service_effects::starts_action(), 16, true);
+        // Each start clears bit 6 of the object flags, so that every start must set it again.
+        s.stand_in(SET_ACTION,
+                   services::service_effects::both(services::service_effects::starts_action(),
+                                                   services::service_effects::clears_end_and_action_flags()),
+                   16, true);
         s.stand_in(SELECT_MOVE_INDEX, [this](services::ServiceContext& g) {
             g.d(0) = index;
             g.flag(FLAG_Z) = index == 0;
@@ -154,6 +158,34 @@ TEST(DepthShiftChain, CountsDownThenEndsTheMove) {
     r.pass(END);
     EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{RESET_MOVE_STATE, STOP_FIGHTER_MOTION}));
     EXPECT_EQ(r.handler(), END);  // it stays installed
+}
+
+TEST(DepthShiftChain, CountEndsAtZeroOrBelowAsASignedByte) {
+    for (auto [count, ends] : {std::pair{0x80, true}, std::pair{0x81, true}, std::pair{1, true}, std::pair{2, false},
+                               std::pair{0x7F, false}}) {
+        StanceRig r;
+        r.m.write8(FIGHTER + SHIFT_COUNT, static_cast<uint8_t>(count));
+        r.m.write16(FIGHTER + ACTION, 0x40);
+        r.pass(COUNT);
+        EXPECT_EQ(r.s.count(SET_ACTION), ends ? 1 : 0) << count;
+        if (ends) {
+            EXPECT_EQ(r.s.actions()[0], (Action{0x41, 0x40}));
+        }
+    }
+}
+
+TEST(TimedStance, FlagPathAtTheAnimationEnd) {
+    for (int lane : {1, 0}) {
+        StanceRig r;
+        r.m.write8(FIGHTER + LANE, static_cast<uint8_t>(lane));
+        r.m.write8(FIGHTER + TIMER_167, 5);
+        r.m.write8(FIGHTER + ATTACK_BITS + 3, 0x20);
+        r.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
+        r.pass(STANCE);
+        EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x800u);
+        EXPECT_EQ(r.s.actions(), (std::vector<Action>{{static_cast<uint16_t>(lane == 1 ? 0x22 : 0x23), 0x40}}));
+        EXPECT_EQ(r.s.count(HIT_LIST), 1);
+    }
 }
 
 TEST(DepthShiftChain, BranchesBackLeaveAtTheBudget) {
