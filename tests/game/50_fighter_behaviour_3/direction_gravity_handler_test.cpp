@@ -92,14 +92,15 @@ TEST(DirectionGravityHandler, DirectionCodeZeroResetsTheMoveAndStartsAction12D) 
     r.m.write8(FIGHTER + DIRECTION, 0x44);
     r.m.write16(FIGHTER + INPUT_COUNTER, 0x4444);
     r.m.write32(FIGHTER + ATTACK_FLAGS, 0x44444444);
-    r.m.write8(FIGHTER + STATE_TIMER, 0x44);
+    for (uint32_t other : {STATE_TIMER, HIT_MARK, DISPATCH_INDEX, 172u}) r.m.write8(FIGHTER + other, 0x44);
+    r.m.write8(FIGHTER + OBJECT_FLAGS, 0x05);
     for (uint32_t offset = 0; offset < 256; ++offset) r.m.write8(0x108000 + offset, 0x5A);  // at A5: never written
     r.pass(HANDLER_39404);
     const std::vector<RecordedCall> calls = r.s.recorded();
     EXPECT_EQ(std::vector<RecordedCall>(calls.end() - 4, calls.end()),
               (std::vector<RecordedCall>{
                   {CLEAR_ATTACK_STATE, 0x039478}, {SET_ACTION, 0x0394C6}, {UPDATE, 0x0394D2}, {HIT_LIST, 0x0394D8}}));
-    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x012D, 0x40}}));
+    EXPECT_EQ(r.s.actions(), (std::vector<Action>{{0x012D, 0x45}}));  // bit 6 set over the flags as they were
     EXPECT_EQ(r.s.count(GRAVITY_STEP), 0);
     for (uint32_t byte : {LINK_FLAGS, MOVE_CLASS, HIT_STEP, DIRECTION_PREV, BUTTON, MOVE_STEP, SPEED_STEP, TIMER_167,
                           SHIFT_COUNT})
@@ -108,7 +109,8 @@ TEST(DirectionGravityHandler, DirectionCodeZeroResetsTheMoveAndStartsAction12D) 
     EXPECT_EQ(r.m.read16(FIGHTER + INPUT_COUNTER), 0);
     EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_FLAGS), 0u);
     EXPECT_EQ(r.handler(), 0x038C2Cu);
-    EXPECT_EQ(r.m.read8(FIGHTER + STATE_TIMER), 0x44);  // only the listed bytes are cleared
+    for (uint32_t other : {STATE_TIMER, HIT_MARK, DISPATCH_INDEX, 172u})  // only the listed bytes are cleared
+        EXPECT_EQ(r.m.read8(FIGHTER + other), 0x44) << other;
     for (uint32_t offset = 0; offset < 256; ++offset) EXPECT_EQ(r.m.read8(0x108000 + offset), 0x5A) << offset;
 }
 
