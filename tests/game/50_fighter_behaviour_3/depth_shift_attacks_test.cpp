@@ -137,6 +137,8 @@ TEST(ShiftRecords, LaneOneTakesTheFirstColumn) {
         ShiftRig r;
         r.m.write8(FIGHTER + LANE, static_cast<uint8_t>(lane));
         r.m.a(0) = 0x03AE34;
+        r.m.d(0) = 0x12345678;
+        r.m.d(1) = 0xABCD0000;
         r.pass(LOAD_SHIFT_RECORD);
         EXPECT_EQ(r.m.read8(FIGHTER + SHIFT_COUNT), count);
         EXPECT_EQ(r.m.read32(FIGHTER + VEL_Y), speed);
@@ -216,6 +218,21 @@ TEST(MoveStateResets, ClearTheMoveBytes) {
         EXPECT_EQ(r.m.read8(FIGHTER + MOVE_STEP), 0);
         for (uint32_t b : {SHIFT_COUNT, SPEED_STEP, LANE}) EXPECT_EQ(r.m.read8(FIGHTER + b), whole ? 0 : 7);
         EXPECT_EQ(r.m.flag(FLAG_Z), 1);
+    }
+}
+
+TEST(DepthShiftAttacks, EndHandlerMarksTheFrameWhileTheAnimationRuns) {
+    for (auto [inhibit, mark] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        ShiftRig r;
+        r.m.write8(FIGHTER + MARK_INHIBIT, static_cast<uint8_t>(inhibit));
+        r.m.write8(FIGHTER + 174, 0x33);
+        r.m.write8(FIGHTER + 184, 0x33);
+        r.m.write8(FIGHTER + 176, 0x33);
+        r.m.write8(FIGHTER + 182, 0x33);
+        r.pass(END_HANDLER);
+        EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
+        EXPECT_EQ(r.m.read8(FIGHTER + FRAME_MARK), mark);
+        for (uint32_t other : {174u, 182u, 184u}) EXPECT_EQ(r.m.read8(FIGHTER + other), 0x33) << other;
     }
 }
 

@@ -101,13 +101,18 @@ TEST(LaneMoveOrAttack, AttackPathsSetTheAttackDataAndTheHoldChain) {
         uint32_t entry;
         uint32_t data;
         bool voice_and_class;
+        uint32_t wait;  // the hold chain's wait handler (move class 0)
     };
-    for (const Case& c : {Case{0x0399EE, 0x02000000, false}, Case{0x039A0C, 0x01000000, true},
-                          Case{0x039C70, 0x02000000, true}, Case{0x039CA2, 0x01000000, true}}) {
+    for (const Case& c : {Case{0x0399EE, 0x02000000, false, 0x03BB7C}, Case{0x039A0C, 0x01000000, true, 0x03BCD4},
+                          Case{0x039C70, 0x02000000, true, 0x03BB7C}, Case{0x039CA2, 0x01000000, true, 0x03BCD4}}) {
         LaneRig r;
         r.other(0x12, 0x0008, 0);
         r.m.write8(FIGHTER + STATE_TIMER, 9);
+        r.m.write32(FIGHTER + 192, 0x11111111);
+        r.m.write32(FIGHTER + ATTACK_EXTENT, 0xFFFFFFFF);
         r.pass(c.entry);
+        EXPECT_EQ(r.m.read32(FIGHTER + 192) >> 16, 0x1111u);  // only the extent long is cleared
+        EXPECT_EQ(r.handler(), c.wait);
         EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_DATA), c.data) << std::hex << c.entry;
         EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_EXTENT), 0u);
         if (c.voice_and_class) {
