@@ -80,9 +80,12 @@ TEST(DispatcherChains, FinishResetsAndHandsBackToTheNeutralState) {
     r.m.write8(FIGHTER + FACING_HOLD, 0x80);
     for (uint32_t b : {DIRECTION_PREV, BUTTON, MOVE_CLASS, HIT_STEP, MOVE_STEP, SPEED_STEP, TIMER_167, SHIFT_COUNT})
         r.m.write8(FIGHTER + b, 3);
-    r.m.write32(FIGHTER + AUX_VEL_X, 5);
+    for (uint32_t f : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY})
+        r.m.write32(FIGHTER + f, 5);
     r.m.write32(FIGHTER + ATTACK_FLAGS, 5);
     r.pass(FINISH);
+    for (uint32_t f : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY})
+        EXPECT_EQ(r.m.read32(FIGHTER + f), 0u) << f;
     EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{RESET_MOVE_STATE, FIGHTER_RESET}));
     EXPECT_EQ(r.m.read8(FIGHTER + FACING), 0x80);
     EXPECT_EQ(r.m.read8(FIGHTER + FACING_SAVED), 0x80);

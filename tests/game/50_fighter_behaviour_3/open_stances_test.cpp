@@ -125,8 +125,9 @@ TEST(OpenStances, Stance36ThroughItsChain) {
     OpenRig q;
     q.m.write8(FIGHTER + LANE, 0);
     q.m.write8(FIGHTER + MOVE_STEP, 1);  // no refresh
-    q.block(0x03A9FE);
-    EXPECT_EQ(static_cast<uint16_t>(q.m.d(0)), 0x3A);
+    q.pass(0x03A9FE);
+    EXPECT_EQ(q.s.actions()[0].number, 0x3A);
+    EXPECT_EQ(q.handler(), HANDLER_37);
     OpenRig t;
     t.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
     t.m.write32(FIGHTER + VEL_Y, 2);
