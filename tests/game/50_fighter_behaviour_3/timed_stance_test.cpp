@@ -206,7 +206,7 @@ TEST(Action222States, StartsWaitAndHandOverToTheChain) {
             StanceRig r;
             r.m.write8(FIGHTER + LANE, static_cast<uint8_t>(lane));
             r.m.write32(FIGHTER + VEL_X, 3);
-            r.m.write32(FIGHTER + VSPEED, 3);
+            r.m.write32(FIGHTER + VSPEED, 0x00030003);
             r.pass(entry);
             EXPECT_EQ(r.s.actions()[0].number, lane == 1 ? 0x222 : 0x225);
             EXPECT_EQ(r.m.read32(FIGHTER + VEL_X), all_motion ? 0u : 3u);
