@@ -174,6 +174,21 @@ TEST(DepthShiftChain, CountEndsAtZeroOrBelowAsASignedByte) {
     }
 }
 
+TEST(TimedStance, NonZeroFacingTakesTheSecondHalfOfTheMoveTable) {
+    for (auto [facing, called] : {std::pair{0x80, true}, std::pair{0x00, false}}) {
+        StanceRig r;
+        r.m.patch_rom(0x03A3CC, {0x0000});          // stick 1, facing 0: no move
+        r.m.patch_rom(0x03A3CC + 16, {0x0001});     // stick 1, a non-zero facing: move 1
+        r.m.write8(FIGHTER + TIMER_167, 5);
+        r.s.stand_in(GET_SLOT_ENTRY, [](services::ServiceContext& g) { g.d(7) = 1; });
+        r.m.write8(FIGHTER + FACING, static_cast<uint8_t>(facing));
+        r.m.write8(FIGHTER + FACING_SAVED, static_cast<uint8_t>(facing));
+        r.m.write16(FIGHTER + ACTION, 0x22);
+        r.pass(STANCE);
+        EXPECT_EQ(r.s.count(STANCE_MOVE), called ? 1 : 0) << facing;
+    }
+}
+
 TEST(TimedStance, FlagPathAtTheAnimationEnd) {
     for (int lane : {1, 0}) {
         StanceRig r;
