@@ -81,8 +81,8 @@ TEST(DispatcherChains, FinishResetsAndHandsBackToTheNeutralState) {
     for (uint32_t b : {DIRECTION_PREV, BUTTON, MOVE_CLASS, HIT_STEP, MOVE_STEP, SPEED_STEP, TIMER_167, SHIFT_COUNT})
         r.m.write8(FIGHTER + b, 3);
     for (uint32_t f : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY})
-        r.m.write32(FIGHTER + f, 5);
-    r.m.write32(FIGHTER + ATTACK_FLAGS, 5);
+        r.m.write32(FIGHTER + f, 0x05050505);
+    r.m.write32(FIGHTER + ATTACK_FLAGS, 0x05050505);
     r.pass(FINISH);
     for (uint32_t f : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY})
         EXPECT_EQ(r.m.read32(FIGHTER + f), 0u) << f;
