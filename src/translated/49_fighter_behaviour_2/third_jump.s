@@ -375,7 +375,9 @@ at_038D14:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_038D1A:
         end_of_frame_test_short
-|@ chosen 038C2C 252 : JSR abs.l with short branches, JMP abs.l, BSR.W, BNE.W, MOVEA.L, TST.B, TST.L D0 with BLE.W, the frame tests, CLR.L, three BCLR through D1, MOVE.L #, MOVE.W #9, BSET, BTST with BEQ.S, BRA.W: the forms that fit the return points $038C32 to $038D1A
+|@ chosen 038C32 88 : short branches, JSR abs.l, JMP abs.l, BSR.W, BNE.W, MOVEA.L, TST.B, TST.L D0 with BLE.W, the frame test: the forms that fit the return points $038C32 to $038C7C
+|@ chosen 038CA4 64 : three BCLR through D1, MOVE.L #, MOVE.W #9, BSET, JSR abs.l, MOVE.L # into (A4): the forms that fit $038CA4 to $038CE4
+|@ chosen 038CEA 62 : short branches, JSR abs.l, JMP abs.l, BTST with BEQ.S, MOVE.L #, BRA.W, the frame test: the forms that fit the return points $038CEA to $038D1A
 
         .section .at_0393BE,"ax"
         clr.b   0xaa(%a4)
@@ -397,5 +399,5 @@ at_0393F0:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0393F6:
         end_of_frame_test_short
-|@ chosen 0393BE 70 : CLR.B, MOVE.L #, BTST with BEQ.W, MOVE.L # into (A4), BSR.W, JSR abs.l, TST.L D0 with BLE.W, the frame test
+|@ chosen 0393E4 32 : TST.L D0 with BLE.W, JSR abs.l, the frame test
 
