@@ -5,14 +5,13 @@
 at_0150DA:                                      | walker_object_create
         lea     0x15bca-0x150dc(%pc),%a0        | the walker's init record
         jsr     0x121c0-0x150e0(%pc)            | init_object_from_record
-|@ chosen 0150DA 8 : PC-relative LEA and JSR fill the 8 bytes
 at_0150E2:
         jsr     0x72e80.l                       | random_byte
 at_0150E8:
         andi.w  #0x001f,%d0
         add.w   %d0,36(%a4)                     | depth + 0..31, 16-bit
         jsr     0x72e80.l
-|@ chosen 0150E8 8 : ANDI.W and ADD.W to the depth word
+|@ chosen 0150E8 4 : ANDI.W for the depth's random mask (AND.W # is as long)
 at_0150F6:
         andi.w  #7,%d0
         beq.w   at_0150F6+(0x1546e-0x150f6)                        | k = 0: remove
@@ -20,7 +19,7 @@ at_0150F6:
         add.w   %d0,%d0
         movea.l 0x15108-0x15104(%pc,%d0.w),%a0  | walker_variant_table
         jmp     (%a0)
-|@ chosen 0150F6 18 : BEQ.W to the shared remove, PC-relative indexed load of the table long
+|@ chosen 0150F6 4 : ANDI.W for the variant's mask (AND.W # is as long); the BEQ.W to the shared remove, the doubling and the table load fill the room to the table
 |@ words 015102 207B 0004 4ED0
 
 | $015108-$015127: walker_variant_table (ROM data).
@@ -34,7 +33,6 @@ at_015136:                                      | walker_variant_56
         move.w  #0x0056,132(%a4)
         move.l  #0x015144,(%a4)
         rts
-|@ chosen 015128 28 : word and whole-long stores
 
         .section .at_0151CC,"ax"
         bset    #6,127(%a4)                     | start action base + 2
@@ -64,7 +62,7 @@ at_015224:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01522A:
         rts
-|@ chosen 0151CC 82 : run set-up, run step and first hop from the stated stores; BCC.W to the frame tail
+|@ chosen 0151EC 8 : SUBQ.W with BCC.W to the frame tail (SUBI.W with a short BCC is as long); the stores around it are fixed by the decodes at $0151CE and $015200 and the return point $01521E
 at_01522C:                                      | walker_second_hop
         move.l  #0xfffee000,52(%a4)             | -1.125
 |@ inside 015232 01522C
@@ -81,7 +79,6 @@ at_01525C:
         jsr     0x24ee.l
 at_015262:
         rts
-|@ chosen 01522C 56 : stores of the second hop and its frame tail
 
 | The remove shared by the walker objects: the next handler is remove_task.
         .section .at_01546E,"ax"
