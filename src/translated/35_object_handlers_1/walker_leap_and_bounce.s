@@ -29,7 +29,10 @@ at_0152AE:                                      | walker_leap_variant_55
         move.w  #0x0055,%d0
         bset    #6,127(%a4)
         jsr     0xe9dc.l
-|@ chosen 015266 92 : CLR.L of accel_x, the action starts, BRA.W to the cycle
+|@ chosen 01526E 6 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 015286 6 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 01529E 6 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 0152B6 6 : BSET #6 on +127 (ORI.B #$40 is as long)
 at_0152C2:                                      | walker_leap_start: the walk set-up
         clr.l   60(%a4)                         | vel_height
         clr.l   40(%a4)                         | height
@@ -90,7 +93,7 @@ at_01538C:
         jsr     0x24ee.l
 at_015392:
         rts
-|@ chosen 0152C2 210 : the leap cycle from its stated steps; word branches fill the stated return points
+|@ chosen 0152E8 8 : SUBQ.W with a word BCS to the rise set-up (SUBI.W with a short one is as long); every other form of the cycle fills the room between its stated addresses exactly
 
         .section .at_0153BA,"ax"
 at_0153BA:                                      | walker_bounce_relaunch
@@ -107,4 +110,3 @@ at_0153EC:
         jsr     0x24ee.l
 at_0153F2:
         rts
-|@ chosen 0153BA 58 : the relaunch from its stated steps
