@@ -15,7 +15,6 @@ at_015402:
 |@ decode 015408 "ORI.L #$08EC0006,$7F(A3,D0.W)"
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
-|@ chosen 0153F4 8 : PC-relative LEA and JSR fill the 8 bytes
 at_015416:                                      | slow_walker_setup
         clr.l   128(%a4)                        | accel_x
         move.l  #0xffffa000,52(%a4)             | -0.375
@@ -28,5 +27,3 @@ at_015438:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01543E:
         rts
-|@ chosen 015416 18 : CLR.L and whole-long stores
-|@ chosen 01542E 4 : BLE.W to the shared remove
