@@ -132,9 +132,7 @@ at_020D52:                                      | shared by both extras
 |@ path 020C50 to exit = 56 4
 |@ path 020C6C to exit = 84 4
 |@ path 020CAC to exit = 88 6
-|@ chosen 020D20 58 : the same forms as the side-1 extra, with the shared remove path placed last, before the side figures' records at $020D5A
 |@ chosen 020C58 4 : BSET against ORI.B #$40 for bit 6 (same length and time)
 |@ chosen 020C92 4 : BSET against ORI.B #$40, as at $020C58
-|@ chosen 020CBE 4 : BSET against ORI.B #$40, as at $020C58
 |@ chosen 020CEE 2 : the displacement to the removal, which lies with the side-2 extra
 |@ chosen 020CF0 4 : BSET against ORI.B #$40, as at $020C58

@@ -84,9 +84,7 @@ at_020F5C:
 at_020F62:
         rts
 
-|@ chosen 020E7E 10 : the init record as a PC-relative LEA and the call as an absolute JSR, which put the return point at $020E88
-|@ chosen 020E96 8 : the fighter number through A5 and ADDI.W, which put the action call's return point at $020EAA
-|@ chosen 020F20 10 : X stored as an immediate word and vel_x cleared by CLR.L, the forms that the right slider's $02100C has, which put the tail at $020F30
+|@ chosen 020E9A 2 : ADDI.W rather than ADD.W # of the same length and time
 
 |@ cycles 020EB0 12
 |@ cycles 020EB4 16

@@ -71,11 +71,8 @@ at_020E5A:
 at_020E60:
         rts
 
-|@ chosen 020D92 10 : the init record as a PC-relative LEA and the call as an absolute JSR, which put the return point at $020D9C
-|@ chosen 020DA0 8 : the fighter number through A5 and ADDI.W, which put the action call's return point at $020DB4
-|@ chosen 020DDC 10 : the init record as a PC-relative LEA and the call as an absolute JSR, which put the return point at $020DE6
-|@ chosen 020DE6 14 : the display byte as an immediate byte store, the fighter number through A5 and ADDI.W, which put the action call's return point at $020E00
-|@ chosen 020DBA 26 : the phase-2 wait in the forms of the phase-4 wait at $020E06, which put its return points at $020DD4 and $020DDA
+|@ chosen 020DA4 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen 020DF0 2 : ADDI.W rather than ADD.W # of the same length and time
 
 |@ words 020E00 28BC 0002 0E06
 |@ cycles 020E00 20

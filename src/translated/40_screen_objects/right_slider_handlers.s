@@ -98,9 +98,7 @@ at_021048:
 at_02104E:
         rts
 
-|@ chosen 020F64 10 : the init record as a PC-relative LEA and the call as an absolute JSR, which put the return point at $020F6E
-|@ chosen 020F6E 6 : the display byte as an immediate byte store, which puts the palette call's return point at $020F82
-|@ chosen 020F82 8 : the fighter number through A5 and ADDI.W, which put the action call's return point at $020F96
+|@ chosen 020F86 2 : ADDI.W rather than ADD.W # of the same length and time
 
 |@ cycles 020F9C 12
 |@ cycles 020FA0 16

@@ -108,4 +108,3 @@ at_020C46:
 |@ path 020C08 to exit = 44 3
 |@ path 020C12 to exit = 24 2
 |@ path 020C46 to exit = 36 3
-|@ chosen 020BBE 32 : the constructor: PC-relative record load, absolute long calls, MOVE.W #,D0 for the action, BSET for bit 6 and the MOVE.L #,(A4) handler store, the forms that fit $020BBE-$020BDE
