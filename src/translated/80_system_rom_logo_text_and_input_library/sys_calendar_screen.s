@@ -225,7 +225,21 @@ at_C19AB6:
 |@ words C19A9E 343C 7299 102D 0AD7 4EBA E28C
 |@ words C19AAA 343C 72F9 102D 0AD8 4EBA E280
 |@ words C19AB6 4258 2B48 0ABE 532D 0AC2 4E75
-|@ chosen C1991A 140 : the steps in their order, A5-relative work-RAM variables, PC-relative calls, the field appends as text address, byte and call
-|@ chosen C199B4 72 : the frame and key tests in their order, the cursor wrap as a loop that fits its head, the cursor read in its absolute form to fit $C199EE
-|@ chosen C19A02 66 : the value step with PC-relative indexed reads of the offset and range tables, laid out to fit the loop head and the tables at $C19A44
-|@ chosen C19A54 110 : the chip write and its answer, word branches back; the edit line in the order of its fields
+|@ chosen C1993E 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C1994A 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C19956 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C19962 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C1996E 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C1997A 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C199A0 6 : the cursor clear and the short branch to the frame wait (the fourteen bytes after them are never run, so their length is open)
+|@ chosen C199C0 4 : button C as a short branch over an RTS; a word branch to the RTS at $C199FA is as long
+|@ chosen C199E4 10 : the skip over the left value and the cursor read: a short branch with the absolute read, or a word branch with the A5-relative one, both end at $C199EE
+|@ chosen C19A18 2 : MOVEQ #0 rather than CLR.L for D2
+|@ chosen C19A5A 8 : the refused write as BNE.W to the wait then BRA.W to the start; BEQ.W then BRA.W the other way round is as long
+|@ chosen C19A62 2 : MOVEQ #0 rather than CLR.L for D6
+|@ chosen C19A6E 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C19A7A 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C19A86 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C19A92 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C19A9E 8 : the order of the text-address and byte loads before the field's call
+|@ chosen C19AAA 8 : the order of the text-address and byte loads before the field's call

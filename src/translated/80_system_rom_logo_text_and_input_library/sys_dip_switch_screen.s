@@ -33,7 +33,6 @@ at_C19732:
         move.b  %d0,0x9de(%a5)
         pea     0xc19724-0xc19746(%pc)          | the drawer returns to the frame wait
 |@ decode C19744 "PEA -$22(PC)"
-|@ chosen C196FA 78 : the screen record and the first draw in their stated order, the switches by an absolute byte move and NOT, A5-relative variables, the clear and the frame wait as PC-relative JSRs, a word call for the first draw, a PC-relative push
 
 at_C19748:                                      | sys_dip_switch_draw
         addq.b  #1,0xac2(%a5)                   | message_list_lock
@@ -88,4 +87,8 @@ at_C197BC:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C19748 128 : the record in its stated order, a PC-relative table address, a word loop count, the bit test by a shift into carry with a word branch over the full stop, a word step of A1
+|@ chosen C1976C 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1977C 20 : the two arms of the bit test: the carry branch over the digit, a word branch over the full stop (the room up to $C197AC takes one word branch)
+|@ chosen C197A2 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C197B0 2 : the operand order of the key compare
+|@ chosen C197B8 2 : ADDQ.L rather than ADDQ.W #4 into A1 (same length, time and effect)

@@ -164,5 +164,16 @@ at_C18AB6:
 |@ words C18A58 522D 0AC2 2C6D 0ABE 47FA 0078 7E03 E208 6504 2CD3 6004 2CEB 0004 508B 51CF FFF0 2B4E 0ABE 532D 0AC2 60C6
 |@ words C18A82 3B59 09F2 2B49 09EE 522D 0AC2 206D 0ABE 20C0 2B48 0ABE 532D 0AC2 6000 FF2E
 |@ words C18AA0 23FC 0000 0000 0040 0002 4EBA AF90 4EBA 9502 4EBA FC58 13FC 0003 0032 0000 422D 0BBD 13C0 003A 001B 13C0 003A 0013 422D 0B8D 08ED 0007 0A80 4E75
-|@ chosen C18914 454 : the steps in their order, A5-relative variables once A5 is loaded, PC-relative calls, the range tests from the top down, the repeat and bit loops in the forms that fit the loop heads, step 7 sharing the wait's reload of the position, laid out to fit every entry and the pair table at $C18ADA
+|@ chosen C1891A 4 : the arcade-mode test's return as a short branch over an RTS (BEQ.W to the final RTS is as long)
+|@ chosen C1891E 2 : LEA rather than MOVEA.L # into A5 (same length and time)
+|@ chosen C1892A 2 : BCLR #7 rather than ANDI.B #$7F (same length and time)
+|@ chosen C18930 2 : the acknowledge written as a word (a byte write is as long and as fast)
+|@ chosen C18950 6 : $FF stored by MOVE.B #,d16(A5) (ST.B to the absolute address is as long)
+|@ chosen C18966 2 : LEA rather than MOVEA.L # into A0
+|@ chosen C1896C 2 : LEA rather than MOVEA.L # into A1
+|@ chosen C189F0 54 : the range tests from the top down with their branch forms, and the repeat arms in this order
+|@ chosen C18A26 2 : LEA rather than MOVEA.L # into A6
+|@ chosen C18A3C 6 : the colour bit's arms: a carry-clear branch over the set colour
+|@ chosen C18A68 66 : the record choice's arms and A3 step, the record-address block after it, and the end's palette clear as MOVE.L #0 (the room up to $C18AAA)
+|@ chosen C18AD2 2 : BSET #7 rather than ORI.B #$80 (same length and time)
 

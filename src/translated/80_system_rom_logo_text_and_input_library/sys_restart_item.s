@@ -8,8 +8,8 @@ at_C196A8:                                      | sys_restart_item
         move.b  0x300001.l,%d0                  | DIP_SWITCHES, active low
         andi.b  #1,%d0                          | switch 1
         bne.w   restart                         | off: restart at once
-        .word   0x6100, (0xc13a3c-0xc196b8)&0xffff      | bsr.w sys_vram_clear_run
-|@ decode C196B6 "BSR.W $C13A3C"
+        .word   0x4eba, (0xc13a3c-0xc196b8)&0xffff      | jsr sys_vram_clear_run(pc)
+|@ decode C196B6 "JSR -$5C7C(PC)" 18            | $C13A3C
 at_C196BA:
         addq.b  #1,0xac2(%a5)                   | message_list_lock
         movea.l 0xabe(%a5),%a0                  | message_list_end
@@ -23,4 +23,3 @@ at_C196D0:
 restart:
         jmp     0xc11002.l                      | sys_cold_start
 |@ decode C196B2 "BNE.W $C196DC"
-|@ chosen C196A8 58 : the switch read by an absolute byte move and a mask, a word branch to the shared jump, a word call, A5-relative variables
