@@ -182,9 +182,21 @@ at_C1A690:
         bra.w   at_C1A5D4
 |@ decode C1A65A "BSR.W $C1A6AE"
 |@ decode C1A68C "BSR.W $C1A6AE"
-|@ chosen C1A4C2 408 : the described steps in order with A5-relative variables and bases, word branches where the stated addresses leave room for them, byte stores of the texts, the counts' tests in the order told with the offset-4 set-up among them, WITHOUT and INFINITE after the tail
-|@ chosen C1A65E 46 : the described records in order, byte stores of "min "
-|@ chosen C1A690 30 : the described records in order, byte stores of "sec", a word branch back to the tail
+|@ chosen C1A4CA 2 : CLR.L (A0)+, with the two additions at $C1A4D6 (MOVE.L #0 with LSL.W #2 is as long)
+|@ chosen C1A4D6 4 : four times the cursor as two additions
+|@ chosen C1A4E6 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1A4EE 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1A4F8 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C1A502 30 : the walk's tests and their branch forms up to the byte-descriptor read at $C1A520
+|@ chosen C1A522 110 : the rest of the walk, the choice text and the offset tests up to $C1A590: their order and branch forms
+|@ chosen C1A592 2 : ADDI.B rather than ADD.B #
+|@ chosen C1A596 2 : CMPI.B rather than CMP.B #
+|@ chosen C1A5A4 2 : ADDI.B rather than ADD.B #
+|@ chosen C1A5E0 84 : WITHOUT and INFINITE after the tail: their order and branch forms
+|@ chosen C1A636 2 : ADDI.B rather than ADD.B #
+|@ chosen C1A63A 2 : CMPI.B rather than CMP.B #
+|@ chosen C1A648 2 : ADDI.B rather than ADD.B #
+|@ chosen C1A658 2 : MOVEQ #0 rather than CLR.L for D2
 
 | sys_slot_editor_time_digits: the two digits of the BCD byte in D0 for part D2 (0 minutes,
 | 1 seconds), highlighted when the cursor stays on this item and the part is being changed.
@@ -204,5 +216,3 @@ at_C1A6C8:
         move.w  #0xff00,(%a0)+
         rts
 |@ decode C1A6C4 "BSR.W $C183E2"
-|@ chosen C1A6AE 22 : the described tests in order with A5-relative variables and a displaced store for the highlight
-|@ chosen C1A6C8 10 : the two digit stores, a word store of $FF00 and the RTS

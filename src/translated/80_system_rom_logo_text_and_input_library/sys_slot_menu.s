@@ -105,7 +105,15 @@ have_step:
         bcc.s   at_C19C42
         move.w  %d1,0x9e0(%a5)                  | slot_menu_new_cursor
         bra.s   at_C19C3E
-|@ chosen C19B76 264 : the forms of the described steps, fitted to the stated addresses: A5-relative variables, backup RAM through A4, indexed long copies of the names, byte moves of "SLOT", CLR for the stated zero stores, word calls, the bit tests of the keys, a word branch to the row opening
+|@ chosen C19B80 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C19B8E 2 : LEA rather than MOVEA.L # into A4
+|@ chosen C19B94 2 : MOVEQ #0 rather than CLR.L for D6
+|@ chosen C19B96 2 : CLR.W rather than MOVEQ #0 for D5
+|@ chosen C19BB0 2 : LSL.W rather than ASL.W for the name offset
+|@ chosen C19BC2 2 : ADDQ.L rather than ADDQ.W #4 into A2
+|@ chosen C19C12 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C19C1C 2 : ADDQ.L rather than ADDQ.W #4 into A1
+|@ chosen C19C5C 2 : the displacement to the row opening, which is placed so that its call returns to $C1A10C
 
 | sys_slot_menu_move_cursor: erases the cursor mark at slot_menu_cursor, takes
 | slot_menu_new_cursor and draws the mark there, in one inline record.
@@ -137,7 +145,7 @@ at_C19CAA:                                      | sys_slot_menu_cursor_record
         move.w  #0x1108,(%a0)+
         move.w  %d1,(%a0)+
         rts
-|@ chosen C19C7E 72 : the described stores in order with A5-relative variables, word calls, CLR for the zero stores, the factor 3 as a copy and two additions
+|@ chosen C19CB2 10 : $7085 + 3 x cursor as a copy and two additions, then ADDI.W (other orders leave the same D0 and D2)
 
 | Opening a row: the page returns to sys_slot_menu_redraw. Row 0 is the settings menu; a slot row
 | opens that slot's game-settings editor after the sound processor is ready and one frame passed.
@@ -159,4 +167,3 @@ at_C1A110:
         move    #0x2700,%sr                     | no vertical blank while the editor selects the slot
 |@ decode C1A11C "MOVE #$2700,SR"
 |@ chosen C1A0F4 24 : the row opening placed so that its call returns to $C1A10C: a long push, the cursor test, long jumps to the settings menu and the sound wait
-|@ chosen C1A10C 20 : the hand-over's stated steps: a word call, A5-relative and absolute byte moves
