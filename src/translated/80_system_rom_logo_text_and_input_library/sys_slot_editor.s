@@ -122,7 +122,9 @@ declared:
         move.b  %d5,0x3a000b.l                  | SOURCES_FROM_SYSTEM; SLOT_SELECT stays on the slot
         move    #0x2000,%sr
 |@ decode C1A1FC "MOVE #$2000,SR"
-|@ chosen C1A120 224 : the described steps in order with A5-relative work RAM, absolute byte moves for the latches and sys_rom_region, the block pointer through D0, long moves for the copies, word stores of the item pairs, word branches where the stated loop heads need them
+|@ chosen C1A120 172 : the declaration's set-up up to the loop head at $C1A1CC: the item words as MOVE.W #0 and the step past the name as ADDA.L #16 balance each other in the room (CLR.W with a longer form elsewhere is as long)
+|@ chosen C1A1CE 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1A1F0 2 : CMPI.B rather than CMP.B # of the same length and time
 
 at_C1A200:                                      | sys_slot_editor_load
         move.w  %d7,0x9ec(%a5)                  | slot_editor_item_count
@@ -409,4 +411,27 @@ at_C1A4AE:                                      | 0-100
 |@ decode C1A4BA "BSR.W $C1A4C2"
 at_C1A4BE:
         bra.w   at_C1A324
-|@ chosen C1A200 706 : the described steps in order with A5-relative work RAM, A4-relative backup RAM, absolute stores where the list's addresses are named, word branches and out-of-line shares fitted to the stated loop heads and return points, bit tests of the keys, the step of each value kind set in its own branch
+|@ chosen C1A204 2 : LEA rather than MOVEA.L # into A4
+|@ chosen C1A212 2 : LSL.W rather than ASL.W for the block offset
+|@ chosen C1A214 10 : game_settings by an absolute LEA and the block through A4 (an A5-relative LEA with an absolute block address is as long)
+|@ chosen C1A238 10 : the list head cleared by CLR.L to its absolute address and A0 loaded A5-relative (the other pairing is as long)
+|@ chosen C1A252 4 : the step to the row's name as LEA 4(A1),A1
+|@ chosen C1A274 16 : the line loop's exit as BCC.W with both table addresses A5-relative, MOVEQ #0 for D0 and D4 (BCC.S with one absolute LEA is as long)
+|@ chosen C1A284 60 : the title search: its tests, their order and branch forms, up to the line's records at $C1A2C0
+|@ chosen C1A2DA 2 : SUBQ.L rather than SUBQ.W #2 from A0
+|@ chosen C1A336 2 : ANDI.B rather than AND.B #
+|@ chosen C1A33A 40 : BEQ.S to the value keys with BEQ.W to the same page (the other pairing is as long)
+|@ chosen C1A362 2 : ANDI.W rather than AND.W #
+|@ chosen C1A3A8 42 : the key set-up's loads and the two word branches to the value keys (short branches with absolute loads are as long)
+|@ chosen C1A3DA 2 : ANDI.B rather than AND.B #
+|@ chosen C1A3E2 2 : CMPI.W rather than CMP.W #
+|@ chosen C1A3E6 4 : BCS.W to the time step, with the descriptors' A5-relative LEA at $C1A404 (BCS.S with an absolute LEA is as long)
+|@ chosen C1A3EE 2 : CMPI.W rather than CMP.W #
+|@ chosen C1A404 4 : the descriptors' address A5-relative, paired with the BCS.W at $C1A3E6
+|@ chosen C1A40C 2 : ANDI.B rather than AND.B #
+|@ chosen C1A41E 2 : MOVEQ #0 rather than CLR.L for D1
+|@ chosen C1A43C 8 : the time field's test and the word branch to the seconds (a short branch with an absolute test is as long)
+|@ chosen C1A44C 2 : CMPI.B rather than CMP.B #
+|@ chosen C1A46A 2 : CMPI.B rather than CMP.B #
+|@ chosen C1A48E 2 : CMPI.B rather than CMP.B #
+|@ chosen C1A4B0 2 : CMPI.B rather than CMP.B #

@@ -20,7 +20,6 @@ at_C1A6F2:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C1A6D2 44 : the described steps in order with A5-relative variables, CLR for the zero stores, word calls
 
 | sys_slot_editor_cursor_record: one text of D1 at column 3, row 7 + 3 x (line & 7).
 at_C1A6FE:                                      | sys_slot_editor_cursor_record
@@ -39,4 +38,5 @@ at_C1A6FE:                                      | sys_slot_editor_cursor_record
 |@ decode C1A700 "ORI.B #$2D,D3"
 |@ decode C1A704 "BSET D4,-(A2)"
 |@ decode C1A706 "ANDI.B #$7,D0"
-|@ chosen C1A6FE 32 : the stated steps with the factor 3 as a copy and two additions; the word load is MOVE.W $9E2(A5),D0, which the decode at $C1A700 fixes
+|@ chosen C1A70C 2 : the doubling as ADD.W D0,D0 (LSL.W #1 is as long)
+|@ chosen C1A710 2 : ADDI.W rather than ADD.W # of the same length and time
