@@ -9,20 +9,20 @@
 at_C19D98:                                      | sys_coin_item_edit
         move.b  0xa98(%a5),%d0                  | p1_input_repeat
         andi.b  #0x30,%d0                       | A, B
-        bne.s   change_value
+        bne.w   change_value
         move.b  0xa97(%a5),%d0                  | p1_input_pressed
         andi.b  #0x0c,%d0                       | left, right
         bne.s   other_value
         rts
 other_value:
         bchg    #0,0x9e8(%a5)                   | sys_menu_column
-        bra.s   at_C19DF2
+        bra.w   at_C19DF2
 change_value:
         move.b  %d0,0x3a001d.l                  | BACKUP_RAM_UNLOCK
-        move.b  #1,%d1
+        moveq   #1,%d1
         andi.b  #0x10,%d0                       | A, also with B
         bne.s   have_step
-        move.b  #0xff,%d1                       | B alone
+        moveq   #-1,%d1                         | B alone
 have_step:
         lea     -0x7fc6(%a4),%a3                | backup_coin_settings
         move.w  0x9e2(%a5),%d0                  | sys_menu_cursor: the item's pair
@@ -42,7 +42,10 @@ not_zero:
         moveq   #1,%d0                          | 9 + 1 (and 0 - 1) wrap to 1
 in_range:
         move.b  %d0,(%a3)
-|@ chosen C19D98 90 : the described steps in order with A5-relative variables, backup RAM through A4, byte moves of the step and quick moves of the wrapped values; the step's two byte moves fill the stated length
+|@ decode C19DA0 "BNE.W $C19DBA"
+|@ decode C19DB6 "BRA.W $C19DF2"
+|@ chosen C19DA0 4 : the branch to the value change as BNE.W: this word branch and the one at $C19DB6 fill the room up to $C19DF2 (the four bytes could lie elsewhere)
+|@ chosen C19DB6 4 : the branch to the drawer as BRA.W, with the one at $C19DA0
 
 at_C19DF2:                                      | sys_coin_item_draw: the pair of item 0
         lea     -0x7fc6(%a4),%a3                | backup_coin_settings
@@ -65,7 +68,8 @@ at_C19E22:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C19DF2 60 : the described steps in order with A5-relative variables, backup RAM through A4, CLR for the zero stores, word calls
+|@ chosen C19DF6 2 : MOVEQ #0 rather than CLR.L for D2
+|@ chosen C19E0E 2 : MOVEQ #0 rather than CLR.L for D7
 
 | sys_coin_item_line: the records of one value at (A3)+: its digit at D6 + D4, highlighted when
 | D7 is the column and D2 the item under the cursor, and "S" (a blank for 1) at D6 + D3.
@@ -95,4 +99,5 @@ plain:
 plural:
         move.b  #0xff,(%a0)+
         rts
-|@ chosen C19E2E 76 : the described steps in order with A5-relative variables and displaced stores for the highlight and the blank
+|@ chosen C19E4E 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C19E68 2 : CMPI.B rather than CMP.B # of the same length and time

@@ -114,6 +114,20 @@ TEST(SysCoinItemEdit, AAndBStepTheHighlightedValueWithWrapAround) {
     }
 }
 
+TEST(SysCoinItemEdit, TheStepIsLoadedIntoTheWholeOfD1) {
+    // D1 := 1 for A, -1 for B alone, as whole registers; the line writer then replaces only the
+    // low byte with the digit, so the upper bytes show how the step was loaded.
+    const std::pair<uint8_t, uint32_t> cases[] = {{BUTTON_A, 0x00000000}, {BUTTON_A | BUTTON_B, 0x00000000},
+                                                  {BUTTON_B, 0xFFFFFF00}};
+    for (auto [repeat, upper] : cases) {
+        CoinFixture f({2, 3, 4, 5}, 0, 0);
+        f.m.d(1) = 0xA5A5A5A5;
+        f.keys(0, repeat);
+        ASSERT_TRUE(f.m.call(COIN_ITEM_EDIT));
+        EXPECT_EQ(f.m.d(1) & 0xFFFFFF00, upper) << int(repeat);
+    }
+}
+
 TEST(SysCoinItemEdit, EditsThePairOfTheItemUnderTheCursorButDrawsItemZero) {
     for (uint8_t column : {0, 1}) {
         CoinFixture f({2, 3, 4, 5}, 1, column);
