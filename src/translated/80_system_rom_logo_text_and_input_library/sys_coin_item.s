@@ -44,6 +44,9 @@ in_range:
         move.b  %d0,(%a3)
 |@ decode C19DA0 "BNE.W $C19DBA"
 |@ decode C19DB6 "BRA.W $C19DF2"
+|@ chosen C19D9C 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19DA8 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19DC2 2 : ANDI.B rather than AND.B # of the same length and time
 |@ chosen C19DA0 4 : the branch to the value change as BNE.W: this word branch and the one at $C19DB6 fill the room up to $C19DF2 (the four bytes could lie elsewhere)
 |@ chosen C19DB6 4 : the branch to the drawer as BRA.W, with the one at $C19DA0
 

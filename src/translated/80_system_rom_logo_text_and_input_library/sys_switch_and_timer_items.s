@@ -21,7 +21,8 @@ switch1_off:
         moveq   #0,%d0
 switch1_store:
         move.b  %d0,-0x7fbe(%a4)
-|@ chosen C19E7A 34 : the described steps in order with A5-relative variables, backup RAM through A4, an RTS under the early test and quick moves of the new value
+|@ chosen C19E7E 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19E90 8 : the two arms of the turn-over: the order of the two quick moves and their branches
 
 at_C19E9C:                                      | sys_switch1_item_draw
         addq.b  #1,0xac2(%a5)                   | message_list_lock
@@ -37,7 +38,6 @@ switch1_put:
         rts
 |@ decode C19EA4 "LEA $18(PC),A1"
 |@ decode C19EAE "LEA $2A(PC),A1"
-|@ chosen C19E9C 34 : the described steps in order with A5-relative variables, backup RAM through A4 and the records by PC-relative address
 
         .section .at_C19EF6,"ax"
 
@@ -71,7 +71,10 @@ at_C19F20:
         bne.s   at_C19F3A
         move.b  #1,-0x7fbd(%a4)                 | 00: the timer is off
 |@ decode C19F20 "BCC.S $C19F18"
-|@ chosen C19EF6 68 : the described steps in order with A5-relative variables, backup RAM through A4, an RTS under the early test, SUB.B to clear X for the ABCD, CLR and a byte store for the off flag
+|@ chosen C19EFA 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19F0A 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19F1C 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C19F2C 2 : CLR.B rather than SF.B for the off flag (the TST after it sets the flags)
 
 at_C19F3A:                                      | sys_timer_item_draw
         addq.b  #1,0xac2(%a5)                   | message_list_lock
@@ -102,8 +105,6 @@ timer_queued:
         subq.b  #1,0xac2(%a5)
         rts
 |@ decode C19F5C "BSR.W $C183E2"
-|@ chosen C19F3A 34 : the described steps in order with A5-relative variables, backup RAM through A4, a word branch to the off record placed last
-|@ chosen C19F60 50 : byte stores of the text, a word store of the end word, the off record's long store before the shared tail
 
         .section .at_C19FA2,"ax"
 
@@ -123,7 +124,8 @@ switch2_off:
         moveq   #0,%d0
 switch2_store:
         move.b  %d0,-0x7fba(%a4)
-|@ chosen C19FA2 34 : the code of switch 1 with switch 2's byte
+|@ chosen C19FA6 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19FB8 8 : the two arms of the turn-over, as for switch 1
 
 at_C19FC4:                                      | sys_switch2_item_draw
         addq.b  #1,0xac2(%a5)                   | message_list_lock
@@ -139,7 +141,6 @@ switch2_put:
         rts
 |@ decode C19FCC "LEA $34(PC),A1"
 |@ decode C19FD6 "LEA $E(PC),A1"
-|@ chosen C19FC4 34 : the code of switch 1's drawer with switch 2's byte and records
 
         .section .at_C1A01E,"ax"
 
