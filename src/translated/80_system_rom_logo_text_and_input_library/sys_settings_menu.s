@@ -68,10 +68,11 @@ at_C1B12A:
         move.w  %d1,0x9e4(%a5)                  | sys_menu_new_cursor
         bra.s   at_C1B0EA
 |@ decode C1B11A "MOVEA.L $1E(PC,D0.W),A0"
-|@ chosen C1B0A8 32 : the page record in its stated order, A5-relative variables, the long clear of both cursor words
-|@ chosen C1B0C8 34 : a word call to the dispatcher, A4 by an absolute LEA, the count kept in memory and compared with 5, a short loop branch, the clears as CLR
-|@ chosen C1B0EA 8 : word calls
-|@ chosen C1B0FA 64 : the frame loop: C by a bit test over an RTS, an absolute push of the return point, four times the cursor by two additions, a PC-relative table read, quick moves for the step and an unsigned compare with 5
+|@ chosen C1B0D0 2 : LEA rather than MOVEA.L # into A4
+|@ chosen C1B0E6 2 : CLR.B rather than SF.B for the column
+|@ chosen C1B106 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B10C 12 : the return point pushed by an absolute PEA with four times the cursor as two additions (a PC-relative PEA with LSL.W #2 is as long)
+|@ chosen C1B12E 2 : CMPI.W rather than CMP.W # of the same length and time
 
         .section .at_C1B3E6,"ax"
 
@@ -82,7 +83,6 @@ at_C1B3E6:                                      | sys_settings_menu_draw_item
         movea.l 4(%pc,%d0.w),%a0               | the item's drawer, table at $C1B3F4
         jmp     (%a0)
 |@ decode C1B3EE "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen C1B3E6 14 : four times the cursor by two additions, a PC-relative table read
 
         .section .at_C1B408,"ax"
 
@@ -101,7 +101,6 @@ at_C1B428:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C1B408 44 : the two mark records in their stated order, A5-relative variables, word calls
 
 at_C1B434:                                      | sys_settings_menu_cursor_record
         move.w  #3,(%a0)+                       | command 3: the mark's place
@@ -114,4 +113,4 @@ at_C1B434:                                      | sys_settings_menu_cursor_recor
         move.w  #0x1108,(%a0)+                  | command 8 in palette 1
         move.w  %d1,(%a0)+                      | the character and the text's end
         rts
-|@ chosen C1B434 28 : three times the cursor by a copy and two additions, the record's words as moves
+|@ chosen C1B43C 10 : 3 x cursor as a copy and two additions, then ADDI.W (other orders leave the same D0 and D2)
