@@ -47,6 +47,7 @@ in_range:
 |@ chosen C19D9C 2 : ANDI.B rather than AND.B # of the same length and time
 |@ chosen C19DA8 2 : ANDI.B rather than AND.B # of the same length and time
 |@ chosen C19DC2 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19DE8 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C19DA0 4 : the branch to the value change as BNE.W: this word branch and the one at $C19DB6 fill the room up to $C19DF2 (the four bytes could lie elsewhere)
 |@ chosen C19DB6 4 : the branch to the drawer as BRA.W, with the one at $C19DA0
 

@@ -45,8 +45,13 @@ at_C1B1A8:
         tst.w   0x9e2(%a5)                      | redraw the line of the item
         beq.s   at_C1B1BA
 |@ decode C1B166 "BCHG #0,$9E8(A5)"
-|@ chosen C1B14E 90 : A5-relative inputs, word branches to the unlock and to the redraw, the unlock by an absolute byte move, quick moves for the step and the wraps, the pair by an A4-relative LEA and an address addition, the column by a bit test in memory
-|@ chosen C1B1A8 6 : the line chosen by a test of the cursor in memory
+|@ chosen C1B152 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B156 4 : the branch to the value change as BNE.W: this word branch and the one at $C1B16C fill the room up to $C1B1A8 (the four bytes could lie elsewhere)
+|@ chosen C1B15E 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B16C 4 : the branch to the redraw as BRA.W, with the one at $C1B156
+|@ chosen C1B178 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B19E 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C1B194 2 : ADDQ.W rather than ADDQ.L #1 into A3 (same length, time and effect)
 
 at_C1B1AE:                                      | sys_settings_draw_coin_line_2
         lea     -0x7fc4(%a4),%a3                | the pair of coin slot 2
@@ -75,7 +80,8 @@ at_C1B1EA:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C1B1AE 72 : the pairs by A4-relative LEAs, quick moves for the line and column numbers, word moves for base and offsets, A5-relative list variables, word calls
+|@ chosen C1B1C2 2 : MOVEQ #0 rather than CLR.L for D2
+|@ chosen C1B1D6 2 : MOVEQ #0 rather than CLR.L for D7
 
 at_C1B1F6:                                      | sys_settings_coin_value_records
         move.w  #3,(%a0)+                       | command 3: the digit's place
@@ -103,7 +109,8 @@ at_C1B214:
 at_C1B23C:
         move.b  #0xff,(%a0)+
         rts
-|@ chosen C1B1F6 76 : the records as immediate moves in their stated order, the highlight and the blank patched in place, A5-relative compares
+|@ chosen C1B216 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C1B230 2 : CMPI.B rather than CMP.B # of the same length and time
 
         .section .at_C1B242,"ax"
 
@@ -134,8 +141,8 @@ at_C1B27A:
         rts
 |@ decode C1B26C "LEA $18(PC),A1"
 |@ decode C1B276 "LEA $2A(PC),A1"
-|@ chosen C1B242 34 : A5-relative input, a short branch over the RTS, the unlock by an absolute byte move, the new value in D0 by quick moves over a word branch, A4-relative setting
-|@ chosen C1B264 34 : A5-relative list variables, the records by PC-relative LEAs, A4-relative setting
+|@ chosen C1B246 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B254 12 : the new value as MOVEQ #0 with a word branch over MOVEQ #1 (two arms with short branches are as long)
 
         .section .at_C1B2BE,"ax"
 
@@ -193,9 +200,11 @@ at_C1B350:
         subq.b  #1,0xac2(%a5)
         rts
 |@ decode C1B2E2 "ABCD D1,D2"
-|@ chosen C1B2BE 34 : A5-relative input, short branches over the RTS and the BCD minus one, the unlock by an absolute byte move, A4-relative setting
-|@ chosen C1B2E0 34 : the decimal step as SUB.B D0,D0 and ABCD with an unsigned compare, A4-relative settings, the off flag cleared and then set by an immediate move
-|@ chosen C1B302 88 : the timer-off record after the digits' path, word branches to it and to the common end, the record's words and the text bytes as immediate moves
+|@ chosen C1B2C2 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B2D2 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B2E4 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C1B2F4 2 : CLR.B rather than SF.B for the off flag (the TST after it sets the flags)
+|@ chosen C1B344 6 : the end word by CLR.W with a word branch to the common end (MOVE.W #0 with a short branch is as long)
 
         .section .at_C1B36A,"ax"
 
@@ -226,5 +235,5 @@ at_C1B3A2:
         rts
 |@ decode C1B394 "LEA $34(PC),A1"
 |@ decode C1B39E "LEA $E(PC),A1"
-|@ chosen C1B36A 34 : as switch 1
-|@ chosen C1B38C 34 : as switch 1
+|@ chosen C1B36E 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B37C 12 : the new value as for switch 1
