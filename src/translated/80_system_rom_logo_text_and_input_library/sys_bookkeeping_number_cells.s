@@ -67,9 +67,7 @@ at_C1ADB4:
 |@ decode C1AD72 "BSR.W $C1AE9E"
 |@ decode C1ADAC "BSR.W $C1AE82"
 |@ decode C1ADB0 "BSR.W $C1AE9E"
-|@ chosen C1AD2A 32 : the column offsets as word immediates, the counts as long reads from A2, the run-on to the common code as word branches
-|@ chosen C1AD4A 40 : the record words, the clamp as CMPI with a short skip over the limit, the fill character as a byte move, the divisor as a long immediate, the forms that fill the bytes to the first division's return
-|@ chosen C1AD76 62 : the divisors as long immediates and, from 100 on, quick moves; the units as an OR with "0", the forms that fill the bytes to the time cell
+|@ chosen C1ADB4 2 : ORI.B rather than OR.B # of the same length and time
 
 at_C1ADC0:                                      | sys_bookkeeping_time_cell: third count / first count
         move.w  #0x0380,%d0                     | column 28
@@ -132,10 +130,12 @@ at_C1AE3C:
 |@ decode C1ADEC "MOVE.L #$EA24,D0"
 |@ decode C1ADFA "MOVE.L D4,-(A7)"
 |@ decode C1AE38 "BSR.W $C1AE82"
-|@ chosen C1ADC0 36 : the record words as in the count cells, the zero test by the move itself with a short skip, the zero seconds pushed by a CLR, the forms that fill the bytes to the first division's return
-|@ chosen C1ADE4 22 : the clamp as CMPI with a short skip over the limit, the quick divisor, the forms that fill the bytes to the seconds' push
-|@ chosen C1ADFA 66 : the minutes' digits as in the count cells, the seconds' record with the column as a copy of D5 and an ADDI, the forms that fill the bytes to the last division's return
-|@ chosen C1AE3C 18 : the two seconds' digits as ORs with "0" and byte writes, the end byte and the return
+|@ chosen C1ADDC 2 : the zero seconds pushed by CLR.L -(A7) (MOVE.L D0,-(A7) pushes the same 0)
+|@ chosen C1AE16 2 : ORI.B rather than OR.B # of the same length and time
+|@ chosen C1AE22 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1AE3C 2 : ORI.B rather than OR.B # of the same length and time
+|@ chosen C1AE42 2 : ORI.B rather than OR.B # of the same length and time
+|@ chosen C1AE48 6 : the end byte by MOVE.B #$FF and the RTS (with ST.B the unrun room after the RTS would be four bytes)
 
         .section .at_C1AE82,"ax"
 at_C1AE82:                                      | sys_divide_u32: D4 / D3 -> D0 quotient, D4 remainder
@@ -157,7 +157,8 @@ at_C1AE88:
 |@ decode C1AE8A "ROXL.L #1,D0"
 |@ decode C1AE94 "DBF D7,$C1AE88"
 |@ decode C1AE98 "EXG D0,D4"
-|@ chosen C1AE82 28 : the shift as LSL and ROXL through X, the compare and subtract with a short skip, the quotient bit as a quick add to the cleared bit, the forms that fill the bytes to the digit writer
+|@ chosen C1AE84 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C1AE92 2 : the quotient bit as ADDQ.B #1 into the cleared bit (ADDQ.W or ADDQ.L is as long)
 
 at_C1AE9E:                                      | sys_put_digit: D0.b the digit, D1.b the fill
         tst.b   %d0
@@ -167,6 +168,5 @@ at_C1AE9E:                                      | sys_put_digit: D0.b the digit,
         move.b  %d0,(%a0)+
         rts
 |@ decode C1AEA2 "MOVE.B #$30,D1"
-|@ chosen C1AE9E 14 : the zero test as TST with a short skip, the fill as a byte move, the digit as an OR with the fill
 
 | $C1AEAC: the detail screens' records (system-ROM data).
