@@ -46,9 +46,8 @@ at_C1A9AC:
 |@ decode C1A9A8 "BSR.W $C1871E"
 |@ decode C1A9AC "MOVEM.L (A7)+,D0-D7/A0-A6"
 |@ decode C1A9B6 "DBF D6,$C1A978"
-|@ chosen C1A96E 10 : the detail buffer as a LEA from A5, the row address and the row count in immediate and quick forms
-|@ chosen C1A978 22 : the month test as TST with a short skip over a return, the lock and the list end A5-relative, the null entry as a CLR, the forms that fill the bytes to the first cell's return
-|@ chosen C1A99A 34 : the record end as a CLR, the register save as one MOVEM, the row step as a LEA and a quick add, the forms that fill the bytes to the month page
+|@ chosen C1A978 8 : the month test as TST with a short branch over an RTS (CMPI.B #0 with a short branch to the final RTS is as long)
+|@ chosen C1A9B0 4 : the row step as LEA 16(A2),A2 (ADDA.W #16 is as long)
 
 at_C1A9BC:                                      | sys_bookkeeping_month_page: six months, D7.b the first
         move.w  #0x7009,%d5                     | column 0 of row 9
@@ -83,8 +82,7 @@ at_C1A9EE:
 |@ decode C1A9D8 "BSR.W $C1AD42"
 |@ decode C1A9EA "BSR.W $C1871E"
 |@ decode C1A9FA "DBF D6,$C1A9C2"
-|@ chosen C1A9BC 20 : the row address and count and the row start in the day page's forms, which fill the bytes to the month cell's return
-|@ chosen C1A9DC 36 : the row end, the saved call and the row step in the day page's forms with a quick add for the month, which fill the bytes to the second fixed row's opening at $C1AA00
+|@ chosen C1A9F2 4 : the row step as LEA 16(A2),A2 (ADDA.W #16 is as long)
 
 | $C1AA00-$C1AA95: the second fixed row's opening (the bookkeeping menu).
 
@@ -127,8 +125,8 @@ at_C1AAD4:
 |@ decode C1AABE "BSR.W $C1ADC0"
 |@ decode C1AAD0 "BSR.W $C1871E"
 |@ decode C1AADE "DBF D6,$C1AAA0"
-|@ chosen C1AA96 32 : the day page's forms, which fill the bytes to the first cell's return
-|@ chosen C1AAC2 34 : the day page's forms, which fill the bytes to the month total page
+|@ chosen C1AAA0 8 : the month test as TST with a short branch over an RTS (CMPI.B #0 with a short branch to the final RTS is as long)
+|@ chosen C1AAD8 4 : the row step as LEA 16(A2),A2 (ADDA.W #16 is as long)
 
 at_C1AAE4:                                      | sys_bookkeeping_month_total_page: a slot's months
         .word   0x6100, (0xc1ab22-0xc1aae6)&0xffff      | bsr.w sys_bookkeeping_month_time_page
@@ -162,8 +160,7 @@ at_C1AB1C:
 |@ decode C1AB02 "BSR.W $C1AD36"
 |@ decode C1AB06 "BSR.W $C1ADC0"
 |@ decode C1AB18 "BSR.W $C1871E"
-|@ chosen C1AAE8 22 : the month test as CMPI with a short skip over a return, the row start in the pages' forms, which fill the bytes to the total cell's return
-|@ chosen C1AB0A 24 : the row end and the saved call in the pages' forms, which fill the bytes to the month time page
+|@ chosen C1AAE8 2 : CMPI.W rather than CMP.W # of the same length and time
 
 at_C1AB22:                                      | sys_bookkeeping_month_time_page
         move.w  #0x7009,%d5
@@ -198,8 +195,7 @@ at_C1AB54:
 |@ decode C1AB3E "BSR.W $C1ADC0"
 |@ decode C1AB50 "BSR.W $C1871E"
 |@ decode C1AB60 "DBF D6,$C1AB28"
-|@ chosen C1AB22 20 : the month page's forms, which fill the bytes to the month cell's return
-|@ chosen C1AB42 36 : the month page's forms, which fill the bytes to the slot row's opening at $C1AB66
+|@ chosen C1AB58 4 : the row step as LEA 16(A2),A2 (ADDA.W #16 is as long)
 
 | $C1AB66-$C1AC67: the slot row's opening (the bookkeeping menu).
 
@@ -231,8 +227,7 @@ at_C1AC9E:
 |@ decode C1AC90 "MOVE.B #$2F,-$1(A0)"
 |@ decode C1AC9A "BSR.W $C1ACF6"
 |@ decode C1AC9E "MOVE.W #$FF00,(A0)+"
-|@ chosen C1AC68 36 : the text address as a copy of D5 and an ADDI, the highlight as TST with a short skip over a word rewrite of the attribute, the forms that fill the bytes to the translation's return
-|@ chosen C1AC90 20 : the slash written over the label's fourth byte with a displacement, the day read and the end word, the forms that fill the bytes to the month cell
+|@ chosen C1AC6E 2 : ADDI.W rather than ADD.W # of the same length and time
 
 at_C1ACA4:                                      | sys_bookkeeping_month_cell: the label at column 6
         move.w  #3,(%a0)+
@@ -250,7 +245,8 @@ at_C1ACB8:                                      | sys_bookkeeping_label_lookup
         rts
 |@ decode C1ACB4 "MOVEQ #0,D0"
 |@ decode C1ACBC "MOVE.L $4(PC,D0.W),(A0)+"
-|@ chosen C1ACA4 30 : the text address as in the date cell, the index cleared by a quick move, the entry read PC-relative with the index, the forms that fill the bytes to the label table
+|@ chosen C1ACAA 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1ACB4 2 : MOVEQ #0 rather than CLR.L for D0
 
 | $C1ACC2-$C1ACF5: sys_bookkeeping_month_labels (13 entries of 4 bytes, system-ROM data).
 
@@ -267,7 +263,7 @@ at_C1ACFA:
 |@ decode C1ACF6 "BSR.W $C183E2"
 |@ decode C1ACFA "CMPI.B #$30,D0"
 |@ decode C1AD00 "MOVE.B #$20,D0"
-|@ chosen C1ACFA 16 : the blank test as CMPI with a short skip, the two byte writes, the forms that fill the bytes to the total cell
+|@ chosen C1ACFA 2 : CMPI.B rather than CMP.B # of the same length and time
 
 at_C1AD0A:                                      | sys_bookkeeping_total_cell: "TOTAL" at column 6
         move.w  #3,(%a0)+
@@ -282,4 +278,4 @@ at_C1AD20:                                      | sys_bookkeeping_total_cell_tai
         rts
 |@ decode C1AD1A "MOVE.L #$544F5441,(A0)+"
 |@ decode C1AD20 "MOVE.B #$4C,(A0)+"
-|@ chosen C1AD0A 32 : the text address as in the month cell, the text as a long and two byte moves, the forms that fill the bytes to the first count cell
+|@ chosen C1AD10 2 : ADDI.W rather than ADD.W # of the same length and time
