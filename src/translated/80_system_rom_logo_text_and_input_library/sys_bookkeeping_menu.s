@@ -116,10 +116,15 @@ at_C1A81A:
 |@ decode C1A7E2 "ADDI.B #$31,D0"
 |@ decode C1A824 "CLR.B $BBF(A5)"
 |@ decode C1A846 "CMP.B $9E7(A5),D1"
-|@ chosen C1A74A 44 : the clears and the start values as A5-relative accesses and quick forms, A4 loaded by an absolute LEA and the two tables reached from it, the forms that fill the bytes to the scan loop
-|@ chosen C1A776 56 : the scan as a test with a short skip, the name copy as four indexed moves, the bound as an unsigned compare with 8, the counts stored A5-relative, the forms that fill the bytes to the screen clear's return
-|@ chosen C1A7AE 94 : the list start and the line loop with byte moves for "SLOT", the unrolled name copy and the record end, the forms that fill the bytes to the list call's return
-|@ chosen C1A80C 70 : the cursor copy as one memory-to-memory move, the button tests with bit tests, the opening as a word branch, the move as a signed add and an unsigned byte compare, the forms that fill the bytes to the cursor redraw
+|@ chosen C1A754 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C1A762 2 : LEA rather than MOVEA.L # into A4
+|@ chosen C1A768 2 : MOVEQ #0 rather than CLR.L for D6
+|@ chosen C1A76A 2 : CLR.W rather than MOVEQ #0 for D5
+|@ chosen C1A784 2 : LSL.W rather than ASL.W for the name offset
+|@ chosen C1A796 2 : ADDQ.L rather than ADDQ.W #4 into A2
+|@ chosen C1A7EC 2 : ADDQ.L rather than ADDQ.W #4 into A1
+|@ chosen C1A830 2 : the displacement to the opening code, whose place is open
+|@ chosen C1A832 2 : ANDI.B rather than AND.B # of the same length and time
 
 at_C1A852:                                      | sys_bookkeeping_move_cursor
         addq.b  #1,0xac2(%a5)                   | message_list_lock
@@ -136,7 +141,6 @@ at_C1A872:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C1A852 44 : the lock, the null entry and the two record calls in A5-relative and quick forms that fill the bytes to the record routine
 
 at_C1A87E:                                      | sys_bookkeeping_cursor_record
         move.w  #3,(%a0)+                       | command 3: set the text address
@@ -149,7 +153,7 @@ at_C1A87E:                                      | sys_bookkeeping_cursor_record
         rts
 |@ decode C1A888 "ADDI.W #$7085,D0"
 |@ decode C1A88E "MOVE.W #$1108,(A0)+"
-|@ chosen C1A87E 24 : the doubled cursor as an add to itself, the forms that fill the bytes to the list's fixed records at $C1A896
+|@ chosen C1A886 2 : the doubling as ADD.W D0,D0 (LSL.W #1 is as long)
 
 | $C1A896: the records of the list's fixed part (system-ROM data).
 
@@ -225,8 +229,12 @@ at_C1A948:
 |@ inside C1A920 C1A91E
 |@ decode C1A920 "ANDI.B #$2D,D0"
 |@ decode C1A924 "BSET D4,-(A2)"
-|@ chosen C1A8CA 36 : the return push as an absolute PEA, the row test as a word branch to the shared code of the other rows, the backup areas reached from A4, the forms that fill the bytes to the day copy's return; where this code starts is our choice, since the fixed records before it have no stated length
-|@ chosen C1A8EE 128 : the page clear as one long clear, the title append, the page choice with a word branch over the month setting and LEA steps, the button tests and the page step, the forms that fill the bytes to the day page at $C1A96E
+|@ chosen C1A8D6 2 : the displacement to the other rows' code, whose place is open
+|@ chosen C1A8D8 2 : LEA rather than MOVEA.L # into A4
+|@ chosen C1A92C 12 : the word branch over the month set-up, with SUBQ.W #1 (a short branch with SUBI.W #1 is as long) and LEA $70(A2) (ADDA.W #$70 is as long)
+|@ chosen C1A93A 4 : LEA $60(A2),A2 rather than ADDA.W #$60
+|@ chosen C1A960 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C1A966 2 : MOVEQ #0 rather than CLR.L for D0
 
 | Opening the second fixed row (entered from the slot-row test at $C1AB66).
         .section .at_C1AA00,"ax"
@@ -289,7 +297,11 @@ at_C1AA70:
 |@ decode C1AA68 "BSR.W $C1AB22"
 |@ decode C1AA6C "BSR.W $C1870C"
 |@ decode C1AA34 "MOVE.L #$C1AEE8,(A0)+"
-|@ chosen C1AA00 150 : the same forms as the first fixed row's opening and detail loop, which fill the bytes from the month page's end to the day time page at $C1AA96
+|@ chosen C1AA00 2 : LEA rather than MOVEA.L # into A4
+|@ chosen C1AA54 12 : the word branch over the month set-up, with SUBQ.W #1 (a short branch with SUBI.W #1 is as long) and LEA $70(A2) (ADDA.W #$70 is as long)
+|@ chosen C1AA62 4 : LEA $60(A2),A2 rather than ADDA.W #$60
+|@ chosen C1AA88 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C1AA8E 2 : MOVEQ #0 rather than CLR.L for D0
 
 | The row test of the opening code, then a slot row (cursor 2 and up).
         .section .at_C1AB66,"ax"
@@ -397,10 +409,17 @@ at_C1AC40:
 |@ decode C1ABAE "MULU #$C0,D6"
 |@ decode C1ABE4 "MOVE.L #$C1AEFC,(A0)+"
 |@ decode C1ABF0 "MOVE.W #$7143,(A0)+"
-|@ chosen C1AB66 8 : the second fixed row told from a slot row by a compare with 1 and a word branch, placed before the slot code so that it fills the bytes from the month time page's end
-|@ chosen C1AB6E 62 : the row, title, day-ring and day-position arithmetic in MULU, ADDI and ADDA forms, the forms that fill the bytes to the day copy's return
-|@ chosen C1ABAC 38 : the month area as a LEA from A4 plus the product, the total area as A4 plus an immediate and the shifted index, the unrolled copy, the forms that fill the bytes to the page loop head
-|@ chosen C1ABD2 150 : the title append with the inline slot name, the page choice and the button tests as in the fixed rows, the forms that fill the bytes to the date cell at $C1AC68
+|@ chosen C1AB66 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C1AB6E 2 : LEA rather than MOVEA.L # into A4
+|@ chosen C1AB7E 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C1AB86 2 : ADDQ.L rather than ADDQ.W #4 into A1
+|@ chosen C1AB92 2 : ADDI.L rather than ADD.L # of the same length and time
+|@ chosen C1ABBE 6 : the totals' address as MOVEA.L A4,A2 and ADDA.W #$1B20, with CLR.W at $C1ABCE (LEA $1B20(A4) with MOVE.W #0 is as long)
+|@ chosen C1ABCE 4 : CLR.W for the page, paired with the totals' address at $C1ABBE
+|@ chosen C1AC24 12 : the word branch over the month set-up, with SUBQ.W #1 (a short branch with SUBI.W #1 is as long) and LEA $70(A2) (ADDA.W #$70 is as long)
+|@ chosen C1AC32 4 : LEA $60(A2),A2 rather than ADDA.W #$60
+|@ chosen C1AC58 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C1AC5E 2 : MOVEQ #0 rather than CLR.L for D0
 
         .section .at_C1AE50,"ax"
 at_C1AE50:                                      | sys_bookkeeping_copy_days
@@ -419,7 +438,9 @@ at_C1AE58:
         rts
 |@ decode C1AE6C "BPL.S $C1AE72"
 |@ decode C1AE6E "MOVE.W #$230,D0"
-|@ chosen C1AE50 40 : the offset as a mask and a shift, the record copy as four indexed moves, the step back as SUBI with a sign test, the forms that fill the bytes to the month copy
+|@ chosen C1AE50 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1AE54 2 : LSL.W rather than ASL.W for the record offset
+|@ chosen C1AE68 2 : SUBI.W rather than SUB.W # of the same length and time
 
 at_C1AE78:                                      | sys_bookkeeping_copy_months
         moveq   #47,%d7
@@ -428,4 +449,3 @@ at_C1AE7A:
         dbra    %d7,at_C1AE7A
         rts
 |@ decode C1AE78 "MOVEQ #47,D7"
-|@ chosen C1AE78 10 : the copy as a quick count and a DBRA loop of long moves, the forms that fill the bytes to the division routine
