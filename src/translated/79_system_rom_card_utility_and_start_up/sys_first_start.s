@@ -73,12 +73,14 @@ at_C1715E:
 
 |@ decode C17146 "BSR.W $C1870C"
 |@ decode C17158 "MOVEA.L $6(PC,D0.W),A0"
-|@ chosen C17072 18 : the zero registers by quick moves, A0 by LEA, the count by a word move
-|@ chosen C17084 42 : the work-RAM clear as one kick and eight MOVEMs of D0-D3 per pass, which fills the 42 bytes to the next step
-|@ chosen C170AE 16 : the bank switch by a byte move of the zero D0, A0 by LEA
-|@ chosen C170BE 20 : the palette clear as four MOVEMs of D0-D3 per pass
-|@ chosen C170D2 22 : the kick and bank switch by byte moves of the zero D0, A0 by LEA
-|@ chosen C170E8 20 : the palette clear as four MOVEMs of D0-D3 per pass
-|@ chosen C170FC 60 : the variables A5-relative except the region byte, stored between two absolute addresses to fill the bytes to $C17138
-|@ chosen C17138 14 : bit 7 tested by the sign of a byte test, the state stored as an immediate
-|@ chosen C1714A 20 : the table read PC-relative and indexed, which the bytes to the call leave room for
+|@ chosen C17072 8 : the four zero registers by MOVEQ #0 rather than CLR.L
+|@ chosen C1707A 2 : LEA rather than MOVEA.L # into A0 (same length and time)
+|@ chosen C170AE 6 : the byte writes of 0 as MOVE.B D0 (zero here) rather than CLR.B, which is as long
+|@ chosen C170B4 2 : LEA rather than MOVEA.L # into A0 (same length and time)
+|@ chosen C170D2 12 : the byte writes of 0 as MOVE.B D0 (zero here) rather than CLR.B, which is as long
+|@ chosen C170DE 2 : LEA rather than MOVEA.L # into A0 (same length and time)
+|@ chosen C170FC 2 : LEA rather than MOVEA.L # into A5 (same length and time)
+|@ chosen C1710E 10 : the region byte moved between two absolute addresses (with its destination A5-relative and one of the other stores absolute the room is the same)
+|@ chosen C17126 6 : the byte writes of 0 as MOVE.B D0 (zero here) rather than CLR.B, which is as long
+|@ chosen C1712C 2 : the acknowledge written as a word (a byte write is as long and as fast)
+|@ chosen C1714A 2 : LEA rather than MOVEA.L # into A5 (same length and time)

@@ -96,13 +96,5 @@ at_C172AE:                                      | sys_startup_wait_start_4
 1:      rts
 
 |@ decode C1727C "BSR.W $C13A3C"
-|@ chosen C17198 36 : the colour longs by absolute moves, the lock by a byte add, the port through A2 with the modulo at A2 + 2
-|@ chosen C171BC 18 : the tiles by quick moves, the address at A2 - 2, the counts by word moves
-|@ chosen C171CE 32 : the column loops as two word writes around a no-operation
-|@ chosen C171EE 62 : the four border runs as address, count (and modulo) then a word branch to the subroutine
-|@ chosen C1722C 12 : the lock by a byte subtract, the state as an immediate
-|@ chosen C17238 20 : the read-modify-write through A2 with an immediate OR
-|@ chosen C1724C 16 : the start 1 bit by a bit test of the pressed byte, the state as an immediate
-|@ chosen C1725C 32 : the colour words by absolute moves
-|@ chosen C17280 46 : the record queued through A0, the tile word read PC-relative, which fills the bytes to $C172AE
-|@ chosen C172AE 16 : as sys_startup_wait_start_2
+|@ chosen C171B0 2 : LEA rather than MOVEA.L # into A2 (same length and time)
+|@ chosen C17240 2 : ORI.W rather than OR.W # of the same length and time
