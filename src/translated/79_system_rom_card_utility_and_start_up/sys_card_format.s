@@ -100,7 +100,14 @@ at_C13B54:
 |@ decode C13AC0 "MOVE.W -$2AC2(PC),(A0)+"
 |@ decode C13AD6 "LEA $A10(PC),A1"
 |@ decode C13B52 "BSR.S $C13B5C"
-|@ chosen C13A74 230 : the steps of the format up to its odd-lane end in the forms that fit the stated return points and loop heads
+|@ chosen C13A7A 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C13A96 8 : the order of the zero and negative branches to the two geometry calls
+|@ chosen C13AAA 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13AE0 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13B04 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13B22 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13B36 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13B46 14 : the sum's store after ANDI.W #$FF,D0 (no effect: D0's upper bytes are 0) with a short call; a word call with another two-byte filler is as long
 
         .section .at_C13B5C,"ax"
 at_C13B5C:                                      | sys_card_format_sum_odd
@@ -127,7 +134,7 @@ at_C13B82:
 |@ words C13B7A 4CDF 0100
 |@ inside C13B7C C13B7A
 |@ decode C13B7C "BTST D0,D0"
-|@ chosen C13B5C 46 : the odd-lane sum and table routines in the forms that fit their stated loop heads
+|@ chosen C13B72 2 : MOVEQ #0 rather than CLR.L for D0
 
 | Word mode: the directory, the tables and the checksums.
 at_C13B8A:
@@ -169,7 +176,10 @@ at_C13BEC:
         move.w  %d0,0x1c(%a6)
         rts
 |@ decode C13BEA "BSR.S $C13BF4"
-|@ chosen C13B8A 104 : the word-mode steps in the forms that fit the stated return points and loop head
+|@ chosen C13B9E 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13BBA 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13BCE 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13BDE 14 : the sum's store after ANDI.W #$FF,D0 (no effect: D0's upper bytes are 0) with a short call; a word call with another two-byte filler is as long
 
         .section .at_C13BF4,"ax"
 at_C13BF4:                                      | sys_card_format_sum_word
@@ -200,7 +210,9 @@ at_C13C2A:
         subq.w  #2,%d5
         bgt.s   at_C13C2A                       | an odd count still ends
         rts
-|@ chosen C13BF4 62 : the word-mode sum and table routines in the forms that fit their stated loop heads; the marking loop ends at zero or below
+|@ chosen C13C0E 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13C20 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C13C2E 2 : the marking loop ends at zero or below (BGT), so that an odd count or 0 still ends
 
 | Mirrored mode: one card word per four window bytes.
 at_C13C32:
@@ -280,7 +292,17 @@ at_C13CE0:
 |@ decode C13C50 "MOVE.B -$2C51(PC),D1"
 |@ decode C13C6A "LEA $87C(PC),A1"
 |@ decode C13CDE "BSR.S $C13CEE"
-|@ chosen C13C32 186 : the mirrored-mode steps in the forms that fit the stated return points and loop heads
+|@ chosen C13C38 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13C4C 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13C4E 2 : MOVEQ #0 rather than CLR.L for D1
+|@ chosen C13C56 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13C5A 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13C64 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13C74 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13C90 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13CAC 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13CC0 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13CD0 16 : the copy-1 sum shifted into the high byte after ANDI.W #$FF,D0 (no effect) with a short call; a word call with another two-byte filler is as long
 
         .section .at_C13CEE,"ax"
 at_C13CEE:                                      | sys_card_format_sum_mirror
@@ -314,4 +336,9 @@ at_C13D28:
         subq.w  #2,%d5
         bgt.s   at_C13D28
         rts
-|@ chosen C13CEE 68 : the mirrored-mode sum and table routines in the forms that fit their stated loop heads; the marking loop ends at zero or below
+|@ chosen C13CF0 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13D0A 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13D0E 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13D1E 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C13D2A 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
+|@ chosen C13D2E 2 : the marking loop ends at zero or below (BGT), so that an odd count or 0 still ends
