@@ -84,7 +84,18 @@ at_C13DEE:
         dbf     %d7,at_C13DC4
         move.w  %d5,0xad0(%a5)
         rts
-|@ chosen C13D32 200 : the steps of the file list in the forms that fill the bytes up to the load command
+|@ chosen C13D32 10 : the clear A5-relative with an absolute JSR (an absolute clear with a word call is as long)
+|@ chosen C13D48 2 : MOVEQ #0 rather than CLR.L for D5
+|@ chosen C13D52 8 : the mode branches: their order and the word forms that fill the room to the first loop head
+|@ chosen C13D62 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C13D7C 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C13D82 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
+|@ chosen C13D98 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C13DB2 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C13DB8 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
+|@ chosen C13DCE 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C13DE8 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C13DEE 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
 |@ decode C13D36 "JSR $C149A6.L"
 |@ inside C13DC6 C13DC4
 |@ decode C13DC6 "ORI.B #$1,$10(A0,D3.W)"

@@ -145,7 +145,19 @@ at_C143F0:
         move.w  (%a0),%d0
         lsr.w   #8,%d0
         bra.s   at_C1439E
-|@ chosen C142B8 342 : the steps of the entry read in the forms that fill the bytes up to the label write
+|@ chosen C142E4 8 : the mode branches: their order and the word forms that fill the room to the first loop head
+|@ chosen C142F4 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C142FE 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
+|@ chosen C1431C 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C14322 2 : CLR.B rather than SF.B for the byte turned into 0
+|@ chosen C1434A 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C14354 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
+|@ chosen C14372 18 : the two byte tests that turn $FF into 0: their order and forms
+|@ chosen C1439E 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C143B6 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C143C0 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
+|@ chosen C143DE 18 : the two byte tests that turn $FF into 0: their order and forms
+|@ chosen C143F2 2 : ADDQ.W rather than ADDQ.L into A3 (same length, time and effect)
 |@ decode C142B8 "BSR.W $C149A6"
 |@ decode C142C4 "BSR.W $C14754"
 |@ decode C14314 "BSR.W $C14644"
