@@ -125,7 +125,10 @@ at_C13F02:
 |@ decode C13EB0 "BSR.W $C1471C"
 |@ decode C13ED0 "BSR.W $C14692"
 |@ decode C13EEE "BSR.W $C1467A"
-|@ chosen C13DFA 272 : the load's steps in the forms that fit the stated return points and loop heads, one copy per access mode
+|@ chosen C13E5C 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C13E98 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C13ED8 2 : ADDQ.L rather than ADDQ.W #4 into A3 (same length, time and effect)
+|@ chosen C13EF2 2 : CMPI.B rather than CMP.B # of the same length and time
 
         .section .at_C14220,"ax"
 at_C14220:                                      | sys_card_delete
@@ -199,7 +202,8 @@ at_C142B4:
 |@ decode C142A0 "BSR.W $C14E86"
 |@ decode C142B0 "BSR.W $C1454C"
 |@ decode C142B4 "BRA.W $C1490C"
-|@ chosen C14220 152 : the delete's steps in the forms that fit the stated return points, one copy per access mode
+|@ chosen C14226 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C14232 2 : the refusal's exit as BRA.S to the shared RTS (an RTS of its own is as long)
 
 | The commit pairs of the allocation-table check ($C1479A, $C1484E, $C1490C: a watchdog kick, then
 | the unlock call whose return point is the copy of table copy 1 over copy 2) are placed with the
