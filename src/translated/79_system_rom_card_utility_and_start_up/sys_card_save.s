@@ -318,7 +318,28 @@ at_C1420E:
         move.b  %d1,%d0
         move.w  %d0,4(%a0)
         .word   0x6000, (0xc1490c-0xc1421e)&0xffff      | bra.w the mirrored-mode commit
-|@ chosen C13F0A 790 : the steps of the save in the forms that fill the bytes between the stated return points and loop heads
+|@ chosen C13F10 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C13F1C 2 : the refusal's RTS of its own (BRA.S to the RTS at $C13F28 is as long)
+|@ chosen C13F4E 8 : the mode branches: their order
+|@ chosen C13F9E 2 : JSR (d16,PC) rather than BSR.W for the restore call (same length and time)
+|@ chosen C13FB2 2 : the doubling as ADD.W D5,D5 (LSL.W #1 is as long)
+|@ chosen C1401C 32 : the two arms that set the entry's byte: their order, with ANDI.W/ORI.W against AND.W #/OR.W #
+|@ chosen C14060 2 : JSR (d16,PC) rather than BSR.W for the restore call (same length and time)
+|@ chosen C1406C 24 : the new block's entry set by OR $0100 over its free (zero) byte with word branches; ANDI.W #$FF then ORI.W with short branches is as long and leaves the same word
+|@ chosen C14086 2 : LSL.W rather than ASL.W (the same result for a block number)
+|@ chosen C14092 20 : the odd-byte arm placed after the even link, with the short branches between them (other arrangements fill the same room)
+|@ chosen C140CE 2 : LSL.W rather than ASL.W (the same result for a block number)
+|@ chosen C140DA 2 : LSL.W rather than ASL.W (the same result for a block number)
+|@ chosen C14124 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
+|@ chosen C1412A 32 : the two arms that set the entry's byte: their order, with ANDI.W/ORI.W against AND.W #/OR.W #
+|@ chosen C14160 2 : ADDQ.W rather than ADDQ.L #4 into A3 (same length, time and effect)
+|@ chosen C14172 2 : JSR (d16,PC) rather than BSR.W for the restore call (same length and time)
+|@ chosen C1417A 4 : the two doublings as ADD.W (LSL.W #1 is as long)
+|@ chosen C14182 24 : the new block's entry set by OR $0100 over its free (zero) byte with word branches; ANDI.W #$FF then ORI.W with short branches is as long and leaves the same word
+|@ chosen C1419C 2 : LSL.W rather than ASL.W (the same result for a block number)
+|@ chosen C141A8 20 : the odd-byte arm placed after the even link, with the short branches between them (other arrangements fill the same room)
+|@ chosen C141EA 2 : LSL.W rather than ASL.W (the same result for a block number)
+|@ chosen C141F6 2 : LSL.W rather than ASL.W (the same result for a block number)
 |@ decode C13F1E "BSR.W $C149A6"
 |@ decode C13F2A "BSR.W $C14754"
 |@ decode C13F3A "BSR.W $C14E86"
