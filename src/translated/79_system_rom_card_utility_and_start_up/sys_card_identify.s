@@ -62,7 +62,12 @@ at_C14A16:
         move.w  %d0,0xa14(%a5)                  | card_access_mode
         bne.w   sys_card_geometry_word
         bra.w   sys_card_geometry_lane
-|@ chosen C149A6 148 : the header checks in the forms that fill the bytes between their stated entries and up to sys_card_probe
+|@ chosen C149A8 2 : MOVEQ #0 rather than CLR.L for D6
+|@ chosen C149E0 4 : A0 += 4 as LEA 4(A0),A0 (ADDQ.L #4 with a longer form elsewhere fills the same room)
+|@ chosen C149F4 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C14A1A 2 : LSL.W rather than ASL.W for the capacity's high byte
+|@ chosen C14A2A 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C14A32 8 : the order of the two branches to the geometry routines
 |@ decode C149AA "LEA -$4BC(PC),A1"   | $C144F0
 |@ decode C149D8 "LEA -$4F2(PC),A1"   | $C144E8
 |@ decode C14A12 "BRA.W $C14D30"
@@ -86,7 +91,7 @@ at_C14D3A:                                      | sys_card_store_geometry: A0 = 
         add.l   (%a0)+,%d0
         move.l  %d0,0xa10(%a5)                  | card_area3_start
         rts
-|@ chosen C14D30 40 : the table lookup and the stores in the forms that fill the bytes up to geometry table 1
+|@ chosen C14D32 2 : ANDI.W rather than AND.W # of the same length and time
 |@ decode C14D36 "LEA $20(PC,D6.W),A0"
 
 | Geometry table 1 ($C14D58, nine 16-byte records) is system-ROM data.
@@ -100,7 +105,7 @@ at_C14DE8:                                      | sys_card_geometry_word: D6.w =
 at_C14DEE:                                      | sys_card_geometry_word_lookup: D6.w = record offset
         lea     geometry_table_2(%pc,%d6.w),%a0
         bra.w   sys_card_store_geometry
-|@ chosen C14DE8 14 : the table lookup in the forms that fill the bytes up to geometry table 2
+|@ chosen C14DEA 2 : ANDI.W rather than AND.W # of the same length and time
 |@ decode C14DEE "LEA $6(PC,D6.W),A0"
 |@ decode C14DF2 "BRA.W $C14D3A"
 
@@ -115,4 +120,3 @@ at_C14E94:                                      | sys_card_write_lock
         move.b  %d0,0x3a0007.l                  | CARD_LOCK_2
         move.b  %d0,0x3a0015.l                  | CARD_LOCK_1
         rts
-|@ chosen C14E86 28 : the latch writes as absolute byte stores, which fill the bytes between the two entries
