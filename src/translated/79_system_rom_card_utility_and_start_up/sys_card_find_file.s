@@ -14,7 +14,10 @@ at_C144F8:
         cmpi.b  #3,%d3                          | 3 and above name the next block
         bcc.w   at_C144F8
         rts
-|@ chosen C144F8 26 : the chain walk in the forms that fill the bytes up to the word-mode member
+|@ chosen C144F8 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C144FC 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
+|@ chosen C14508 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C1450C 4 : the loop's word branch back (a short one would leave a word unrun before $C14512)
 
 | sys_card_free_chain_word: entry n is byte A1 + n, always reached through its word.
 at_C14512:
@@ -37,7 +40,10 @@ chain_word_next:
         cmpi.b  #3,%d3
         bcc.w   at_C14512
         rts
-|@ chosen C14512 58 : the byte selection and the chain walk in the forms that fill the bytes up to the mirrored member
+|@ chosen C14512 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1451A 34 : the two byte arms: their order, ANDI.W against AND.W # and the word branches that fill the room
+|@ chosen C14542 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C14546 4 : the loop's word branch back, with the arms' word branches
 
 | sys_card_free_chain_mirror: entry n through the word at A1 + 2n (high byte for even n, low
 | byte of the mirror word for odd n).
@@ -63,7 +69,9 @@ chain_mirror_odd:
         cmpi.b  #3,%d3
         bcc.s   at_C1454C
         rts
-|@ chosen C1454C 60 : the byte selection and the chain walk in the forms that fill the bytes up to the free-block search
+|@ chosen C1454C 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C14550 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
+|@ chosen C1455A 46 : the two byte arms with their tests and returns: their order, ANDI.W/CMPI.B against AND.W #/CMP.B # and the word branch into the odd arm
 
 | sys_card_find_free_block_odd: D3.w = 2 x the index of the first free entry, D0.b = 0 when found.
 at_C14588:
@@ -80,7 +88,7 @@ at_C14590:
 at_C145A4:
         swap    %d7
         rts
-|@ chosen C14588 32 : the search in the forms that fill the bytes up to the word-mode member
+|@ chosen C1458A 2 : MOVEQ #0 rather than CLR.L for D3
 
 | sys_card_find_free_block_word: two entries per word, high byte first; D3.w = the index.
 at_C145A8:
@@ -106,7 +114,7 @@ at_C145CA:
 at_C145D4:
         swap    %d7
         rts
-|@ chosen C145A8 48 : the search in the forms that fill the bytes up to the mirrored member with the return at $C145C8
+|@ chosen C145AA 2 : MOVEQ #0 rather than CLR.L for D3
 
 | sys_card_find_free_block_mirror: entries n and n + 1 from the word at A1 + 2n.
 at_C145D8:
@@ -133,7 +141,8 @@ free_mirror_low:
 free_mirror_done:
         swap    %d7
         rts
-|@ chosen C145D8 52 : the search in the forms that fill the bytes up to the directory search
+|@ chosen C145DA 2 : MOVEQ #0 rather than CLR.L for D3
+|@ chosen C145E6 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
 
 | sys_card_find_free_entry_odd: A0 at the first entry whose file number is $FF, Z set when found.
 at_C1460C:
@@ -162,7 +171,9 @@ at_C1462A:
         lea     8(%a0),%a0
         dbra    %d7,at_C1462A
         rts
-|@ chosen C1460C 46 : the three directory searches in the forms that fill the bytes with the shared return at $C14618
+|@ chosen C14612 2 : ADDQ.W rather than ADDQ.L #8 into A0 (same length, time and effect)
+|@ chosen C14620 4 : A0 += 4 as LEA 4(A0),A0, which fills the room to the next member (ADDQ would leave a word unrun)
+|@ chosen C14630 4 : A0 += 8 as LEA 8(A0),A0, which fills the room to the next member
 
 | sys_card_next_block_odd: D3 := the entry of block D3.b, then its window address.
 at_C1463A:
@@ -213,7 +224,16 @@ at_C14692:
         lsl.l   #7,%d4
         lea     0(%a6,%d4.l),%a3
         rts
-|@ chosen C1463A 104 : the next-block and block-address members in the forms that fill the bytes up to the file search
+|@ chosen C1463A 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1463E 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
+|@ chosen C14644 16 : the block address: the zero extension by MOVE.L and ANDI.L, the shift and an indexed LEA, the forms that fill the room to the next member
+|@ chosen C14654 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1465C 14 : the two arms for the entry's byte: their order
+|@ chosen C1466A 16 : the block address: the zero extension by MOVE.L and ANDI.L, the shift and an indexed LEA, the forms that fill the room to the next member
+|@ chosen C1467A 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1467E 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
+|@ chosen C14684 14 : the two arms for the entry's byte: their order
+|@ chosen C14692 16 : the block address: the zero extension by MOVE.L and ANDI.L, the shift and an indexed LEA, the forms that fill the room to the next member
 
 | sys_card_find_file: D3.w = 0 and A0 at the entry of (card_game_id, card_file_number), or
 | D3.w = $FFFF. Any non-zero card_access_mode takes the word-mode loop.
@@ -292,4 +312,11 @@ at_C1474A:
         move.w  %d7,%d3
 at_C14752:
         rts
-|@ chosen C146A2 178 : the file searches in the forms that fill the bytes up to the allocation-table check
+|@ chosen C146A2 2 : MOVEQ #0 rather than CLR.L for D3
+|@ chosen C146BC 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C146DC 2 : ADDQ.W rather than ADDQ.L #8 into A0 (same length, time and effect)
+|@ chosen C146F2 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C14712 2 : ADDQ.W rather than ADDQ.L #4 into A0 (same length, time and effect)
+|@ chosen C1471C 2 : MOVEQ #0 rather than CLR.L for D3
+|@ chosen C1472A 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C1474A 2 : ADDQ.W rather than ADDQ.L #8 into A0 (same length, time and effect)
