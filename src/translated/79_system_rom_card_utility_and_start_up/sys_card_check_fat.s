@@ -280,4 +280,29 @@ at_C14996:
         add.b   %d1,%d0
         dbra    %d7,at_C14996
         rts
-|@ chosen C14754 594 : the check, copy, restore and sum members in the forms that fill every stated address; the branch forms of the three repair choices fill the bytes before the repair paths
+|@ chosen C14758 8 : the order of the mode branches
+|@ chosen C14760 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C14788 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C147AA 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C147B8 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C147DE 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C14800 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C14814 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C1483C 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C1485E 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C1486C 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C14896 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C148B8 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C148D0 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C148FA 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C1491C 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C1492A 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C14930 2 : ADDQ.L rather than ADDQ.W #4 into an address register (same length, time and effect)
+|@ chosen C14932 2 : ADDQ.L rather than ADDQ.W #4 into an address register (same length, time and effect)
+|@ chosen C14940 2 : LSL.W rather than ASL.W
+|@ chosen C1495E 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C1496E 2 : ADDQ.L rather than ADDQ.W #4 into an address register (same length, time and effect)
+|@ chosen C14970 2 : ADDQ.L rather than ADDQ.W #4 into an address register (same length, time and effect)
+|@ chosen C1497C 2 : LSL.W rather than ASL.W
+|@ chosen C1498C 2 : MOVEQ #0 rather than CLR.L
+|@ chosen C14998 2 : ADDQ.L rather than ADDQ.W #4 into an address register (same length, time and effect)
