@@ -291,6 +291,29 @@ at_C14D14:
 probe_refused:
         moveq   #0,%d6
         rts
-|@ chosen C14A3A 758 : the probe's steps in the forms that fill the bytes between its stated loop heads and up to sys_card_geometry_lane
+|@ chosen C14A3C 2 : MOVEQ #0 rather than CLR.L for D6
+|@ chosen C14A72 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14A7A 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14A88 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14A9E 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14AAE 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14ABA 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14B7A 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14B8E 4 : MOVEQ #0,D6 and MOVEA.L A6,A0 before the size loop, which set the values they already hold; they fill the room from the mode test to the loop head, where other forms could take those four bytes
+|@ chosen C14B9A 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14BAA 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14BB6 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14C50 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14C64 4 : MOVEQ #0,D6 and MOVEA.L A6,A0 before the size loop, as in word mode
+|@ chosen C14C70 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14C80 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14C8C 2 : CMPI rather than CMP # into a data register (same length and time)
+|@ chosen C14CB0 2 : ADDQ.L rather than ADDQ.W #4 into A0 (same length, time and effect)
+|@ chosen C14CC2 2 : ADDQ.L rather than ADDQ.W #4 into A0 (same length, time and effect)
+|@ chosen C14CDE 2 : ADDQ.L rather than ADDQ.W #4 into A0 (same length, time and effect)
+|@ chosen C14CF0 2 : ADDQ.L rather than ADDQ.W #4 into A0 (same length, time and effect)
+|@ chosen C14D0A 2 : ADDQ.L rather than ADDQ.W #4 into A0 (same length, time and effect)
+|@ chosen C14D1E 2 : ADDQ.L rather than ADDQ.W #4 into A0 (same length, time and effect)
+|@ chosen C14D2C 2 : MOVEQ #0 rather than CLR.L for D6
 |@ decode C14A42 "LEA -$554(PC),A1"   | $C144F0
 |@ decode C14A60 "BSR.W $C14E86"
