@@ -49,4 +49,5 @@ at_C14F38:
 1:      move.b  %d0,(%a0)+
         dbra    %d7,at_C14F38
         rts
-|@ chosen C14ED2 122 : the record building in the forms that fill every stated address up to the text record at $C14F4C
+|@ chosen C14F04 2 : LSL.W rather than ASL.W
+|@ chosen C14F1A 2 : LSL.W rather than ASL.W
