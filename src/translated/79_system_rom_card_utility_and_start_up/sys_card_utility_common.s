@@ -25,7 +25,6 @@ at_C15802:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C157EC 44 : the entry name record in the stated steps and forms that meet the copy loop head
 
         .section .at_C1582C,"ax"
         .set    sys_vram_clear_run, at_C1582C + (0xc13a3c - 0xc1582c)
@@ -54,7 +53,10 @@ at_C1585E:
         beq.s   at_C1585A
 at_C15864:
         rts
-|@ chosen C1582C 58 : the answer text and key wait in the stated steps, the early return sharing the final RTS
+|@ chosen C1582C 2 : SUBI.B rather than SUB.B # of the same length and time
+|@ chosen C15830 2 : the early return on the borrow (BCS): answers 0 and $80 both return
+|@ chosen C15832 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1585E 2 : ANDI.B rather than AND.B # of the same length and time
 at_C15866:                                      | sys_card_read_directory
         clr.w   0xacc(%a5)                      | card_size: entry index 0
         move.l  #0x10c000,0xac8(%a5)            | card_buffer := card_directory
@@ -83,7 +85,8 @@ at_C158A4:
         clr.w   0xbb2(%a5)                      | card_list_top
         clr.l   0xbb6(%a5)                      | card_list_cursor and card_list_new_cursor
         rts
-|@ chosen C15866 84 : the directory read in the stated steps; the answer tests in an order and forms that put the failure exit at its stated address
+|@ chosen C15898 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C158A0 2 : the dropped return address as ADDQ.L #4,A7 (ADDQ.W is as long)
 at_C158BA:                                      | sys_card_draw_list_page
         clr.w   0xbb4(%a5)                      | card_list_row
         bsr.w   sys_vram_clear_run
@@ -131,7 +134,9 @@ at_C15938:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C158BA 136 : the list page in the stated steps, forms chosen to meet the stated entries
+|@ chosen C158E6 2 : LEA rather than MOVEA.L # into A1
+|@ chosen C158FA 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1590C 54 : the page's tail up to its RTS: the four bytes after it before $C15946 leave the forms and the arrangement of its two ends open
 
         .section .at_C15946,"ax"
 at_C15946:                                      | sys_wait_frame_read_p1_keys
@@ -167,4 +172,7 @@ at_C15986:                                      | sys_queue_screen_text
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C15946 90 : the key read, detect test and text append in the stated steps and forms
+|@ chosen C15960 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1596C 4 : BSET #7 rather than ORI.B #$80 (same length and time)
+|@ chosen C15970 2 : the nibble exchange as ROR.B #4 (ROL.B #4 is the same)
+|@ chosen C15980 2 : ANDI.B rather than AND.B # of the same length and time
