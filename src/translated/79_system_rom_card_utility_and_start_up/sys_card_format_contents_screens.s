@@ -57,7 +57,10 @@ at_C15124:
         bne.s   at_C15138
         lea     0xc16172-0xc15132(%pc),%a2
         bsr.w   sys_card_util_message
-|@ chosen C150C0 120 : the prompts, the probe and the format in the stated steps; the forms (PC-relative text addresses, word branches to the RTS, a move of 0 for the command) fill the bytes between the stated return points
+|@ chosen C150D0 4 : B's exit as BNE.W to the shared RTS (BEQ.S over an RTS of its own is as long)
+|@ chosen C15110 4 : B's exit as BNE.W to the shared RTS (BEQ.S over an RTS of its own is as long)
+|@ chosen C15124 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C1512A 2 : CMPI.B rather than CMP.B # of the same length and time
 at_C15138:
         rts
 
@@ -110,4 +113,7 @@ at_C1519E:
         bra.s   at_C15166
 at_C151A8:
         rts
-|@ chosen C1513A 112 : the contents screen in the stated steps; the forms (PC-relative text addresses where an absolute one does not fit, the subtraction of 7 tested by its borrow, a zero-extension by MOVEQ and MOVE) fill the bytes between the stated addresses; the B exit's RTS after the code
+|@ chosen C15144 2 : LEA rather than MOVEA.L # into A2 (same length and time)
+|@ chosen C15178 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C15182 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C15196 2 : MOVEQ #0 rather than CLR.L for D1
