@@ -89,7 +89,11 @@ at_C1523C:
         sub.w   %d0,%d2
         move.w  %d2,0xbb2(%a5)                  | card_list_top
         bra.s   at_C151D8
-|@ chosen C151B0 150 : the list with its cursor in the stated steps, in the forms of the delete screen's list; word branches to the two copies
+|@ chosen C151B6 2 : LEA rather than MOVEA.L # into A2 (same length and time)
+|@ chosen C151FC 4 : A's branch as BNE.W, which fills the room up to $C1523C (BNE.S reaches)
+|@ chosen C15202 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C15226 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C15230 6 : the zero extension as ANDI.L #$FFFF (SWAP, CLR.W, SWAP is as long)
 at_C15246:                                      | copy one
         bsr.w   sys_vram_clear_run
 at_C1524A:
@@ -172,7 +176,15 @@ at_C15330:
         cmpi.b  #0x80,%d0
         beq.w   at_C151EE                       | no card: no text
         bra.w   sys_card_util_error
-|@ chosen C15246 254 : copy one in the stated steps; the forms (PC-relative text addresses, the cursor times 24 by MOVEQ, MOVE and MULU, a zero displacement kept in the file-number move, the two error answers tested one by one, a word branch past the warning) fill the bytes between the stated addresses
+|@ chosen C15252 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C1525C 2 : LEA rather than MOVEA.L # into A1 (same length and time)
+|@ chosen C1526C 6 : the file-number move with a zero displacement from A1, which fills the room to $C1528A ((A1) with a longer form elsewhere is as long)
+|@ chosen C152C4 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C152CC 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C152D8 2 : MOVEQ #0 rather than CLR.L for D1
+|@ chosen C152F4 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C152FE 2 : LEA rather than MOVEA.L # into A1 (same length and time)
+|@ chosen C15338 2 : CMPI.B rather than CMP.B # of the same length and time
 at_C15344:                                      | copy all
         bsr.w   sys_vram_clear_run
 at_C15348:
@@ -269,4 +281,10 @@ at_C15474:
         adda.l  %d0,%a0                         | over the saved bytes
         dbra    %d7,at_C1544C
         bra.w   sys_card_contents_screen        | show the destination
-|@ chosen C15344 332 : copy all in the stated steps; the forms (absolute addresses loaded by LEA, the record step by ADDA.L #24, the length by MOVEA, MOVEA and SUBA, PC-relative text addresses, a move of 0 for the format command) fill the bytes between the stated addresses
+|@ chosen C15350 2 : LEA rather than MOVEA.L # into A0 (same length and time)
+|@ chosen C15356 2 : LEA rather than MOVEA.L # into A1 (same length and time)
+|@ chosen C15374 6 : the record step as ADDA.L #24 (LEA 24(A1) or ADDA.W #24 with a longer form elsewhere fill the same room)
+|@ chosen C1543C 2 : LEA rather than MOVEA.L # into A0 (same length and time)
+|@ chosen C15442 2 : LEA rather than MOVEA.L # into A1 (same length and time)
+|@ chosen C15460 6 : the record step as ADDA.L #24 (LEA 24(A1) or ADDA.W #24 with a longer form elsewhere fill the same room)
+|@ chosen C15480 2 : MOVEQ #0 rather than CLR.L for D0
