@@ -110,7 +110,14 @@ at_C1556C:
         move.b  0xac6(%a5),%d0
         bne.w   sys_card_util_error
         bra.w   sys_card_contents_screen        | show what is left
-|@ chosen C15490 232 : the delete screen in the stated steps; the forms (short branches but a word branch to the question and back to the B exit, the mask before the copy for the division, a zero displacement kept in the file-number move, PC-relative text addresses where an absolute one does not fit) fill the bytes between the stated addresses
+|@ chosen C15496 2 : LEA rather than MOVEA.L # into A2 (same length and time)
+|@ chosen C154D4 4 : A's branch as BNE.W, which fills the room up to $C15514 (BNE.S reaches)
+|@ chosen C154DA 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C154FE 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C15508 6 : the zero extension as ANDI.L #$FFFF (SWAP, CLR.W, SWAP is as long)
+|@ chosen C1552A 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C15534 2 : LEA rather than MOVEA.L # into A1 (same length and time)
+|@ chosen C15544 6 : the file-number move with a zero displacement from A1, which fills the room to $C1554A
 
 | The failed delete runs on into the answer-text code at $C1582C (up to the text's clear call, and
 | the RTS at $C15864 for answers below $81), placed with the card utility's common code.
