@@ -121,3 +121,18 @@ at_C1556C:
 
 | The failed delete runs on into the answer-text code at $C1582C (up to the text's clear call, and
 | the RTS at $C15864 for answers below $81), placed with the card utility's common code.
+|@ chosen C15490 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1549C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C154A0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C154AA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C154B0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C154B4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C154BC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C154C0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C154C4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1551E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15526 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1553C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1554A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1555C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15568 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

@@ -342,3 +342,16 @@ at_C13D28:
 |@ chosen C13D1E 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C13D2A 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
 |@ chosen C13D2E 2 : the marking loop ends at zero or below (BGT), so that an odd count or 0 still ends
+|@ chosen C13A88 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13A9E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13AA4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13B1E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13B2E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13B42 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13BB6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13BC6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13BDA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13C32 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13CA8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13CB8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13CCC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

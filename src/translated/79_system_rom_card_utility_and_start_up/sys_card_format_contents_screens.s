@@ -117,3 +117,21 @@ at_C151A8:
 |@ chosen C15178 2 : ANDI.B rather than AND.B # of the same length and time
 |@ chosen C15182 2 : ANDI.B rather than AND.B # of the same length and time
 |@ chosen C15196 2 : MOVEQ #0 rather than CLR.L for D1
+|@ chosen C150C4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C150C8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C150DA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C150F2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C150FC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15104 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15108 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15120 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15134 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1513A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1513E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1514A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1514E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15158 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1515E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15162 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1516A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1516E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

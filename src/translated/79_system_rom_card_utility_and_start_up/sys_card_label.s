@@ -107,3 +107,6 @@ at_C144DE:
 |@ decode C1440E "BSR.W $C149A6"
 |@ decode C1442C "BSR.W $C14E86"
 |@ decode C14472 "BSR.W $C149A6"
+|@ chosen C1440E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1442C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14472 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

@@ -50,8 +50,8 @@ at_C155C4:
         clr.l   0xbb0(%a5)                      | label_position, label_new_position := 0
         move.l  #0x00050005,0xbb4(%a5)          | label_cell, label_new_cell := 5
         clr.w   0xbb8(%a5)                      | label_page := 0
-|@ chosen C15578 92 : the label screen's calls, tests and set-up in forms that fill the stated return points
-|@ chosen C155D4 4 : the redraw's first call, reached by falling through
+|@ chosen C1557E 2 : LEA rather than MOVEA.L # into A2 (same length and time)
+|@ chosen C155B4 2 : LEA rather than MOVEA.L # into A0 (same length and time)
 at_C155D4:                                      | sys_card_label_redraw
         bsr.w   sys_vram_clear_run
 at_C155D8:
@@ -95,7 +95,10 @@ at_C15638:                                      | a key cell: run its handler
         add.w   %d1,%d1
         movea.l 0xc15642-0xc1563e(%pc,%d1.w),%a0 | label_key_handlers
         jmp     (%a0)
-|@ chosen C155D8 106 : the redraw and the editing loop in forms that fill the stated return points up to label_key_handlers (B's return inline, the key jump behind the loop's branch)
+|@ chosen C15608 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C1560E 2 : LEA rather than MOVEA.L # into A0 (same length and time)
+|@ chosen C15618 2 : LEA rather than MOVEA.L # into A1 (same length and time)
+|@ chosen C15626 2 : ANDI.W rather than AND.W # of the same length and time
 
         .section .at_C15656,"ax"
 at_C15656:                                      | sys_card_label_save
@@ -137,7 +140,7 @@ at_C156B0:                                      | sys_card_label_toggle_page_2
         beq.s   at_C1569E                       | page 2 goes to page 1
         move.w  #2,0xbb8(%a5)
         bra.w   at_C155D4
-|@ chosen C15656 114 : the key handlers in forms that fill the stated entries and return points (the save's return inline behind its error branch, word branches over the page stores)
+|@ chosen C15680 2 : ANDI.W rather than AND.W # of the same length and time
 
         .section .at_C156D8,"ax"
 at_C156D8:                                      | the directions, with auto-repeat
@@ -152,7 +155,7 @@ at_C156D8:                                      | the directions, with auto-repe
         add.b   %d1,%d0                         | 4 x cell + column, on the low byte
         move.b  (0,%a0,%d0.w),0xbb7(%a5)        | label_new_cell's low byte
         bra.w   at_C155EC
-|@ chosen C156D8 38 : the direction step placed between label_direction_codes and the highlight routine, the only room left for it
+|@ chosen C156DA 2 : ANDI.W rather than AND.W # of the same length and time
 at_C156FE:                                      | sys_card_label_move_highlight
         addq.b  #2,0xac2(%a5)                   | keep the message list off the video registers; each paint releases one
         lea     0xc159ee-0xc15704(%pc),%a0      | label_cell_vram
@@ -198,7 +201,12 @@ at_C1572E:
 at_C1576E:
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C156FE 118 : the highlight and the paint loop in the stated steps, forms chosen to meet the stated entries
+|@ chosen C15706 2 : LEA rather than MOVEA.L # into A2 (same length and time)
+|@ chosen C1570C 2 : MOVEQ #0 rather than CLR.L for D3
+|@ chosen C15736 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C1573C 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1575C 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1576C 8 : the loop's short branch back and the end: the word after the RTS is never run, so a word branch would be as plausible
 
         .section .at_C15776,"ax"
 at_C15776:                                      | sys_queue_card_label_text
@@ -241,4 +249,26 @@ at_C157D0:                                      | sys_card_label_marker_record
         move.b  %d3,(%a0)+
         move.b  #0xff,(%a0)+
         rts
-|@ chosen C15776 118 : the record builders in the stated steps and forms that meet the stated entries
+|@ chosen C1578A 2 : LEA rather than MOVEA.L # into A1 (same length and time)
+|@ chosen C157D8 2 : LSL.W rather than ASL.W
+|@ chosen C157DA 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C15578 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15584 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15588 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15592 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15598 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C155AA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C155D4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C155DC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C155E0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C155E4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C155E8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C155EC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C155F0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1562E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15632 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15664 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15688 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1570E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C157B4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C157C0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

@@ -214,3 +214,22 @@ at_C142B4:
 |@ words C1479A 13C0 0030 0001
 |@ words C1484E 13C0 0030 0001
 |@ words C1490C 13C0 0030 0001
+|@ chosen C13DFA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13E06 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13E1E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13E46 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13E58 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13E78 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13E94 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13EB0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13ED0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13EEE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14234 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14240 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14252 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14262 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14278 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14288 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14290 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C142A0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C142B0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

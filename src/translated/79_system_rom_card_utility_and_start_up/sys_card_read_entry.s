@@ -163,3 +163,8 @@ at_C143F0:
 |@ decode C14314 "BSR.W $C14644"
 |@ decode C1436A "BSR.W $C1466A"
 |@ decode C143D6 "BSR.W $C14692"
+|@ chosen C142B8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C142C4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14314 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1436A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C143D6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

@@ -321,10 +321,8 @@ at_C1420E:
 |@ chosen C13F10 2 : ANDI.B rather than AND.B # of the same length and time
 |@ chosen C13F1C 2 : the refusal's RTS of its own (BRA.S to the RTS at $C13F28 is as long)
 |@ chosen C13F4E 8 : the mode branches: their order
-|@ chosen C13F9E 2 : JSR (d16,PC) rather than BSR.W for the restore call (same length and time)
 |@ chosen C13FB2 2 : the doubling as ADD.W D5,D5 (LSL.W #1 is as long)
 |@ chosen C1401C 32 : the two arms that set the entry's byte: their order, with ANDI.W/ORI.W against AND.W #/OR.W #
-|@ chosen C14060 2 : JSR (d16,PC) rather than BSR.W for the restore call (same length and time)
 |@ chosen C1406C 24 : the new block's entry set by OR $0100 over its free (zero) byte with word branches; ANDI.W #$FF then ORI.W with short branches is as long and leaves the same word
 |@ chosen C14086 2 : LSL.W rather than ASL.W (the same result for a block number)
 |@ chosen C14092 20 : the odd-byte arm placed after the even link, with the short branches between them (other arrangements fill the same room)
@@ -333,7 +331,6 @@ at_C1420E:
 |@ chosen C14124 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
 |@ chosen C1412A 32 : the two arms that set the entry's byte: their order, with ANDI.W/ORI.W against AND.W #/OR.W #
 |@ chosen C14160 2 : ADDQ.W rather than ADDQ.L #4 into A3 (same length, time and effect)
-|@ chosen C14172 2 : JSR (d16,PC) rather than BSR.W for the restore call (same length and time)
 |@ chosen C1417A 4 : the two doublings as ADD.W (LSL.W #1 is as long)
 |@ chosen C14182 24 : the new block's entry set by OR $0100 over its free (zero) byte with word branches; ANDI.W #$FF then ORI.W with short branches is as long and leaves the same word
 |@ chosen C1419C 2 : LSL.W rather than ASL.W (the same result for a block number)
@@ -380,3 +377,27 @@ at_C1420E:
 |@ decode C14854 "BSR.W $C14E86"
 |@ words C1490C 13C0 0030 0001
 |@ decode C14912 "BSR.W $C14E86"
+|@ chosen C13F1E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13F2A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13F3A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13F56 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13F66 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13F7C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13F96 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13FB4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13FC4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13FEA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13FF8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14002 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1403C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14058 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C140B2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C140C2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C140EE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C14104 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1410E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1414C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1416A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C141CE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C141DE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1420A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

@@ -176,3 +176,8 @@ at_C15986:                                      | sys_queue_screen_text
 |@ chosen C1596C 4 : BSET #7 rather than ORI.B #$80 (same length and time)
 |@ chosen C15970 2 : the nibble exchange as ROR.B #4 (ROL.B #4 is the same)
 |@ chosen C15980 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1583E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1585A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15878 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C158BE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C15946 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

@@ -84,3 +84,4 @@ at_C1715E:
 |@ chosen C17126 6 : the byte writes of 0 as MOVE.B D0 (zero here) rather than CLR.B, which is as long
 |@ chosen C1712C 2 : the acknowledge written as a word (a byte write is as long and as fast)
 |@ chosen C1714A 2 : LEA rather than MOVEA.L # into A5 (same length and time)
+|@ chosen C17146 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
