@@ -24,7 +24,6 @@ at_C165AC:
         move.b  %d0,(%a0)+
         move.b  %d1,(%a0)+
         rts
-|@ chosen C16590 34 : the VRAM read, the two conversions and the digit stores in the forms that put the return points at C165A6 and C165AC and the next routine at C165B2
 |@ decode C16590 "MOVE.W D3,-$2(A1)"
 |@ decode C165A2 "BSR.W $C165A8"
 |@ decode C165A8 "BSR.W $C183E2"
@@ -48,7 +47,6 @@ at_C16926:                                      | sys_monitor_blink_cursor
         move.l  %a0,0xabe(%a5)
 blink_done:
         rts
-|@ chosen C16926 50 : the blink record in the forms that end the routine at the position table C16958
 |@ decode C16926 "BTST #4,$A79(A5)"
 |@ decode C16942 "ADD.W D0,D0"
 |@ decode C16944 "MOVE.W $12(PC,D0.W),(A0)+"
@@ -96,7 +94,6 @@ at_C16AB0:
         move.b  %d0,(%a0)+
         move.b  %d1,(%a0)+
         rts
-|@ chosen C16A48 110 : the two display records and the byte conversion in the forms that put the loop heads at C16A64 and C16A96, the return points at C16A68, C16A9A and C16AB0 and the routines at C16A78 and C16AAA
 |@ decode C16A62 "MOVEQ #2,D2"
 |@ decode C16A6C "MOVE.L #$FF000000,(A0)+"
 |@ decode C16A78 "LEA $A70(A5),A1"
