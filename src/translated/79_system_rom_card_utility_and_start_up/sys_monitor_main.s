@@ -41,7 +41,8 @@ page_cursor:
         move.l  monitor_page_records(%pc,%d0.w),(%a0)+      | monitor_page_records: the page's own text
         move.l  %a0,0xabe(%a5)
         bra.s   frame_point
-|@ chosen C162C4 108 : the page entry in the forms that put it at C162CE and end it before the cursor table at C16330
+|@ chosen C162D2 62 : the range tests and the three page-entry arms: their order and CMPI.W against CMP.W #
+|@ chosen C1631A 2 : LSL.W rather than ASL.W
 |@ decode C162C4 "BEQ.S $C162CE"
 |@ decode C162C6 "MOVE.W #5,$10FD74.L"
 |@ decode C162D6 "BCS.S $C16310"
@@ -82,7 +83,11 @@ call_page:
         lsl.w   #2,%d0
         movea.l monitor_page_routines(%pc,%d0.w),%a0         | monitor_page_routines
         jmp     (%a0)
-|@ chosen C16354 88 : the frame loop in the forms that put the wait loop at C16362, the return points at C16372 and C16380 and end it before the page routine table at C163AC
+|@ chosen C16368 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C16372 2 : LEA rather than MOVEA.L # into A5 (same length and time)
+|@ chosen C16390 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C16396 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C163A4 2 : LSL.W rather than ASL.W
 |@ decode C16354 "MOVE.B D0,$300001.L"
 |@ decode C1635A "MOVE.W #7,$3C000C.L"
 |@ decode C1636C "BNE.S $C16362"
