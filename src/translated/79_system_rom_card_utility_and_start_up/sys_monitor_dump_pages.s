@@ -48,7 +48,11 @@ memory_step_down:
         and.l   #0x00ffffff,%d0
         move.l  %d0,0xa5e(%a5)
         rts
-|@ chosen C163C8 102 : the address line, the cursor and the address step in the forms that put the return points at C163D0 and C163D4 and end them before the step table at C1642E
+|@ chosen C163D8 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C163F0 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C163F6 2 : MOVEQ #0 rather than CLR.L for D2
+|@ chosen C1640E 2 : LSL.W rather than ASL.W
+|@ chosen C16422 2 : ANDI.L rather than AND.L # of the same length and time
 |@ decode C163C8 "LEA $A5F(A5),A1"
 |@ decode C163CC "BSR.W $C16A48"
 |@ decode C163D0 "BSR.W $C16926"
@@ -85,7 +89,6 @@ at_C16476:
         clr.w   (%a0)+                          | the last next-row becomes the end
         move.l  %a0,0xabe(%a5)
         rts
-|@ chosen C16442 86 : the dump record in the forms that put the row loop at C16468, the pair loop at C1646E and its return points at C16472 and C16476 and end the routine at C16498
 |@ decode C16442 "BTST #6,$A98(A5)"
 |@ decode C1646C "MOVEQ #3,D6"
 |@ decode C1646E "BSR.W $C16AAA"
@@ -156,7 +159,15 @@ vram_past_end:
         moveq   #0,%d0
         move.l  %d0,0xa62(%a5)
         rts
-|@ chosen C16498 146 : the address line, the cursor and the address step with its wrap in the forms that put the return points at C164A0 and C164A4 and the wrap loop at C164F4 and end them where the step table's entries for positions 2-4 start, C1652A
+|@ chosen C164A8 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C164BC 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C164C4 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C164E2 2 : LSL.W rather than ASL.W
+|@ chosen C164F8 2 : CMPI.L rather than CMP.L # of the same length and time
+|@ chosen C16500 2 : CMPI.L rather than CMP.L # of the same length and time
+|@ chosen C16508 2 : CMPI.L rather than CMP.L # of the same length and time
+|@ chosen C16510 18 : the order of the wrap's three exits, of which the last lies under the step table's two unused first entries at $C16522
+|@ chosen C16522 2 : MOVEQ #0 rather than CLR.L for D0
 |@ decode C16498 "LEA $A63(A5),A1"
 |@ decode C1649C "BSR.W $C16A48"
 |@ decode C164A0 "BSR.W $C16926"
@@ -191,7 +202,7 @@ at_C1656C:
         clr.w   (%a0)+
         move.l  %a0,0xabe(%a5)
         rts
-|@ chosen C16536 90 : the dump record in the forms that put the row loop at C16562, the word loop at C16568 and its return point at C1656C and end the routine at C16590
+|@ chosen C16540 2 : LEA rather than MOVEA.L # into A1 (same length and time)
 |@ decode C16536 "BTST #6,$A98(A5)"
 |@ decode C16568 "BSR.W $C16590"
 |@ decode C16586 "SUBQ.L #4,A0"
