@@ -167,7 +167,7 @@ vram_past_end:
 |@ chosen C16500 2 : CMPI.L rather than CMP.L # of the same length and time
 |@ chosen C16508 2 : CMPI.L rather than CMP.L # of the same length and time
 |@ chosen C16510 18 : the order of the wrap's three exits, of which the last lies under the step table's two unused first entries at $C16522
-|@ chosen C16522 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C16522 8 : the last of the three exits (MOVEQ #0 rather than CLR.L for D0) and its place among them
 |@ decode C16498 "LEA $A63(A5),A1"
 |@ decode C1649C "BSR.W $C16A48"
 |@ decode C164A0 "BSR.W $C16926"
