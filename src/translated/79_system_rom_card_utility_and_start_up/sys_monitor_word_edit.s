@@ -59,7 +59,11 @@ memory_edit_button_c:
 |@ words C165C8 0203 000C 6700 0022
 |@ words C16600 243B 202C
 |@ decode C16612 "BCS.W $C16656"
-|@ chosen C165B2 124 : the page's steps in the forms that fill the bytes between the stated return points and up to the step table
+|@ chosen C165C8 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C165E2 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C165E8 2 : MOVEQ #0 rather than CLR.L for D2
+|@ chosen C165FE 2 : LSL.W rather than ASL.W
+|@ chosen C16612 4 : the address-digit branch as BCS.W (a short one would leave a word unrun before the step table)
 
         .section .at_C16656,"ax"
 at_C16656:                                      | an address digit: 24-bit address, value reloaded
@@ -71,7 +75,7 @@ at_C16656:                                      | an address digit: 24-bit addre
         move.w  (%a1),0xa70(%a5)
         rts
 
-|@ chosen C16656 24 : the address step in the forms that fill the bytes from the step table up to sys_monitor_vram_edit
+|@ chosen C1665C 2 : ANDI.L rather than AND.L # of the same length and time
 
         .section .at_C1666E,"ax"
         .set    vram_show_address, at_C1666E + (0xc16a48 - 0xc1666e)
@@ -101,7 +105,9 @@ at_C16680:
         rts
 
 |@ decode C1669A "MOVE.B $6(PC,D2.W),$A77(A5)"
-|@ chosen C1666E 52 : the page's steps in the forms that fill the bytes between the stated return points and up to the cursor table
+|@ chosen C16684 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C16688 4 : the up/down branch as BEQ.W (a short one would leave a word unrun before the cursor table)
+|@ chosen C1668C 2 : MOVEQ #0 rather than CLR.L for D2
 
         .section .at_C166B6,"ax"
         .set    vram_edit_steps, at_C166B6 + (0xc16724 - 0xc166b6)       | 10 longs of system ROM
@@ -151,7 +157,11 @@ vram_edit_store:
 |@ decode C166BC "BEQ.W $C16752"
 |@ decode C166D8 "BCC.W $C1674C"
 |@ words C16700 6006
-|@ chosen C166B6 110 : the page's steps in the forms that fill the bytes from the cursor table to its stated loop head, the branch at $C16700 and the step table
+|@ chosen C166C4 2 : LSL.W rather than ASL.W
+|@ chosen C166E4 2 : CMPI.L rather than CMP.L # of the same length and time
+|@ chosen C166EC 2 : CMPI.L rather than CMP.L # of the same length and time
+|@ chosen C166F4 2 : CMPI.L rather than CMP.L # of the same length and time
+|@ chosen C166FE 2 : MOVEQ #0 rather than CLR.L for D0
 
         .section .at_C1674C,"ax"
 at_C1674C:                                      | a value digit: only monitor_value changes
@@ -164,4 +174,3 @@ at_C16752:                                      | button C: the value goes to vi
         move.w  0xa70(%a5),0x3c0002.l           | VRAM_DATA
 1:      rts
 
-|@ chosen C1674C 32 : the value step and the button-C write in the forms that fill the bytes from the step table up to sys_monitor_register_edit
