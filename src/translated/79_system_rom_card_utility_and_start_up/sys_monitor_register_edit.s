@@ -44,7 +44,11 @@ at_C167B8:
         rts
 
 |@ decode C167D2 "MOVE.B $6(PC,D0.W),$A77(A5)"
-|@ chosen C1676C 110 : the page's steps in the forms that fill the bytes between the stated return points and up to the cursor table
+|@ chosen C16796 2 : LSL.W rather than ASL.W
+|@ chosen C16798 2 : LEA rather than MOVEA.L # into A2 (same length and time)
+|@ chosen C167BC 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C167C0 4 : the up/down branch as BEQ.W (a short one would leave a word unrun before the cursor table)
+|@ chosen C167C4 2 : MOVEQ #0 rather than CLR.L for D0
 
         .section .at_C167F6,"ax"
         .set    register_edit_value_digit, at_C167F6 + (0xc16856 - 0xc167f6)
@@ -76,8 +80,10 @@ at_C167F6:
 |@ inside C16800 C167FE
 |@ decode C16800 "ORI.W #$302D,$A76(A4)"
 |@ decode C16806 "BNE.W $C16856"
-|@ chosen C167F6 8 : the load and mask of the up and down bits in the forms that put the branch at C167FE
-|@ chosen C16806 48 : the branch to the value step and the name choice in the forms that fill the bytes up to the step table
+|@ chosen C167FA 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1681C 2 : CMPI.W rather than CMP.W # of the same length and time
+|@ chosen C16822 2 : MOVEQ #0 rather than CLR.L for D1
+|@ chosen C16828 2 : LSL.W rather than ASL.W
 
         .section .at_C16856,"ax"
         .set    register_edit_steps, at_C16856 + (0xc16836 - 0xc16856)  | 8 longs of system ROM
@@ -108,7 +114,8 @@ at_C16890:
         rts
 
 |@ decode C1685A "MOVE.L -$26(PC,D0.W),D1"
-|@ chosen C16856 60 : the value step and the button-C store in the forms that fill the bytes from the step table to the name table
+|@ chosen C16858 2 : LSL.W rather than ASL.W
+|@ chosen C1687C 2 : LSL.W rather than ASL.W
 
         .section .at_C168E2,"ax"
 at_C168E2:                                      | sys_monitor_step
@@ -134,7 +141,6 @@ at_C1691C:                                      | sys_monitor_go
 
 |@ words C168EC 08ED 0007 0A48
 |@ decode C16912 "MOVEM.L $10FD00.L,D0-D7/A0-A6"
-|@ chosen C168E2 68 : the step, resume and go pages in the forms that fill the bytes from the name table up to sys_monitor_blink_cursor
 
         .section .at_C16974,"ax"
         .set    sys_append_hex_byte, at_C16974 + (0xc16aaa - 0xc16974)
@@ -218,4 +224,4 @@ at_C16A38:
 at_C16A46:
         rts
 
-|@ chosen C16974 212 : the list's steps in the forms that fill the bytes between its stated loop heads and return points and up to sys_monitor_show_address
+|@ chosen C1698A 2 : LEA rather than MOVEA.L # into A1 (same length and time)
