@@ -22,5 +22,5 @@ at_C16C3E:                                      | sys_halt_loop: mask 7, no kick
         bra.s   at_C16C3E
 
 |@ cycles C16C3E 10
-|@ chosen C16C12 18 : the cartridge-vector write and the loads of A0, A1 and D0 in the forms that fill the bytes up to the loop head
-|@ chosen C16C30 14 : the subtraction and the two stores in the forms that fill the bytes up to sys_halt_loop
+|@ chosen C16C18 8 : A0 := 0 and the header long's read: LEA $0.W with an absolute-word MOVEA.L (SUBA.L A0,A0 with an absolute-long read is as long)
+|@ chosen C16C22 2 : MOVEQ #0 rather than CLR.L for D0

@@ -59,7 +59,15 @@ at_C17EBA:
 at_C17EC6:
         bra.s   at_C17E4C
 |@ decode C17EC0 "MOVEA.L $6(PC,D0.W),A0"
-|@ chosen C17E26 162 : the steps of the loop in their order, A5-relative variables, word calls, the exits laid out to fit $C17E7E, $C17EA8 and $C17EC6, the request cleared by a word store of 0
+|@ chosen C17E2E 2 : LEA rather than MOVEA.L # into A5 (same length and time)
+|@ chosen C17E34 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C17E36 8 : the two clears as word moves of the zero D0 (CLR.W is as long)
+|@ chosen C17E48 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17E62 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17E66 2 : LEA rather than MOVEA.L # into A5 (same length and time)
+|@ chosen C17E88 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17EA0 2 : LEA rather than MOVEA.L # into A1 (same length and time)
+|@ chosen C17EBE 2 : the left shift by 2 as LSL.W (ASL.W is the same)
 
 | The credits exit of the logo library's final routine: the clean hand-over happens only in step 9
 | and only with a region set; otherwise straight back to the system.
@@ -75,4 +83,4 @@ at_C182AE:
         clr.l   0x400002.l                      | palette colours 1 and 2
         .word   0x6100, (0xc13a3c-0xc182c8)&0xffff  | bsr.w sys_vram_clear_run; returns to $C182CA
 |@ decode C182C6 "BSR.W $C13A3C"
-|@ chosen C182AE 28 : the two tests and the clear in their order, branching to the loop's own exit jump, a word call to the clear
+|@ chosen C182C6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
