@@ -36,7 +36,12 @@ at_C173EA:
 at_C173EE:
         move.w  #5,0x9d8(%a5)                   | startup_screen_state
         rts
-|@ chosen C17390 102 : the steps of state 4 in their order; coin_outputs_held written by its absolute address (the word count between the clear and the first call needs the two bytes), word calls
+|@ chosen C17390 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17394 8 : coin_outputs_held written by its absolute address, which fills the room to the next stated return point (an A5-relative access with a longer form elsewhere is as long)
+|@ chosen C173BA 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C173E2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C173E6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C173EA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C173F6:                                      | sys_startup_io_test_step
         btst    #0,0xbdd(%a5)                   | start_select_pressed: start 1 ends the screen
@@ -74,7 +79,14 @@ at_C1745A:
         bsr.w   at_C17482
 at_C1745E:
         rts
-|@ chosen C173F6 106 : the steps of state 5 in their order; start_select_held read by its absolute address (two bytes more for each of the two reads fit the stated return points), word calls
+|@ chosen C17414 6 : start_select_held read by its absolute address, which fills the room to the next stated return point (an A5-relative access with a longer form elsewhere is as long)
+|@ chosen C17422 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17426 6 : start_select_held read by its absolute address, which fills the room to the next stated return point (an A5-relative access with a longer form elsewhere is as long)
+|@ chosen C17436 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17444 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17448 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17456 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1745A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C17460:                                      | sys_io_test_next_slot
         move.b  0xb8b(%a5),%d0                  | low byte of sys_frame_counter
@@ -89,7 +101,9 @@ at_C17460:                                      | sys_io_test_next_slot
         bsr.w   at_C17556
 at_C17480:
         rts
-|@ chosen C17460 34 : the steps in their order, A5-relative variables, a word call
+|@ chosen C17464 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17476 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C1747C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C17482:                                      | sys_io_test_next_value
         move.b  0x10fe8b.l,%d0                  | low byte of sys_frame_counter
@@ -106,7 +120,11 @@ at_C174A2:
         bsr.w   at_C175A0
 at_C174A6:
         rts
-|@ chosen C17482 38 : the steps in their order; the frame byte read by its absolute address (the stated return points need the two bytes), word calls
+|@ chosen C17482 6 : the frame byte read by its absolute address, which fills the room to the next stated return point (an A5-relative access with a longer form elsewhere is as long)
+|@ chosen C17488 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17498 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C1749E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C174A2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C174A8:                                      | sys_io_test_put_bits_4
         move.l  #0x01010004,(%a0)+              | four characters
@@ -128,7 +146,10 @@ at_C174E4:
         bsr.w   at_C174F2
 at_C174F0:
         rts
-|@ chosen C174A8 74 : the appends and tests in their order, absolute device and backup addresses, word calls
+|@ chosen C174C8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C174D4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C174E0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C174EC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C174F2:                                      | sys_io_test_put_bit_char
         beq.s   1f
@@ -136,7 +157,7 @@ at_C174F2:                                      | sys_io_test_put_bit_char
         rts
 1:      move.b  #0x30,(%a0)+                    | "0"
         rts
-|@ chosen C174F2 14 : two appends chosen by Z, each with its own return
+|@ chosen C174F2 14 : the order of the two appends, each with its own return
 
 at_C17500:                                      | sys_io_test_put_bits_8
         not.b   %d0                             | "1" = switch on
@@ -155,7 +176,6 @@ at_C17520:
 1:      move.b  %d1,(%a0)+
         dbra    %d7,at_C17518
         rts
-|@ chosen C17500 42 : the appends and the loop in their order; the "1" made by adding one at the address the second copy names
 
 at_C1752A:                                      | sys_io_test_put_bits_10
         lsl.w   #8,%d0                          | start and select after the eight controls
@@ -174,7 +194,7 @@ at_C17544:
 1:      move.b  %d1,(%a0)+
         dbra    %d7,at_C17544
         rts
-|@ chosen C1752A 44 : the appends and the loop in their order, built like the switch loop
+|@ chosen C1752A 2 : LSL.W rather than ASL.W
 
 at_C17556:                                      | sys_io_test_show_slot
         move.b  0x9da(%a5),%d5                  | io_test_slot
@@ -195,14 +215,15 @@ at_C1755E:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C17556 58 : the steps in their order, A5-relative variables, a word call
+|@ chosen C1755A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17578 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C1757E 2 : ADDI.B rather than ADD.B # of the same length and time
 
 at_C17590:                                      | sys_io_test_show_value
         move.b  0x9de(%a5),%d0                  | io_test_value
         move.b  #0xef,%d1                       | strobe on bit 4
         move.w  #0x7314,%d2
         bra.w   at_C175B8
-|@ chosen C17590 16 : the three loads and a word branch into the shared tail
 
 at_C175A0:                                      | sys_io_test_show_mirror
         move.b  0x9de(%a5),%d0
@@ -243,4 +264,9 @@ at_C175C4:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C175A0 120 : the steps in their order, absolute output latches, a word call, ending where the fixed-text record starts
+|@ chosen C175A8 2 : LSL.B rather than ASL.B
+|@ chosen C175AA 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C175C0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C175FC 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C17602 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17606 2 : ORI.B rather than OR.B # of the same length and time
