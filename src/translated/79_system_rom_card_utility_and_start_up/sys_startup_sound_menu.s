@@ -31,7 +31,10 @@ at_C17754:
 |@ decode C17720 "ORI.B #$40,D0"
 |@ decode C17724 "ORI.B #$0,-(A2)"
 |@ decode C17728 "BCLR D0,-(A6)"
-|@ chosen C1772E 30 : the fixed-text append under the lock and the two clears as A5-relative accesses, the forms that fill the bytes to the list call
+|@ chosen C17726 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1772A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1774C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17750 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C1775A:                                      | sys_startup_sound_menu_step
         btst    #0,0xbdd(%a5)                   | start_select_pressed: start 1
@@ -52,8 +55,8 @@ at_C17786:
         rts
 |@ decode C17780 "JSR $C1780A.L"
 |@ decode C1778A "BEQ.W $C178CE"
-|@ chosen C1775A 44 : the start test, the A test and the choice as A5-relative accesses, the list call as an absolute JSR, the forms that fill the bytes to the return point
-|@ chosen C17786 22 : the choice's sound as a word branch to the reset and a PC-indexed table read, the forms that end at the table
+|@ chosen C17780 6 : the list call as JSR abs.L, which fills the room to $C17786 (a word call with a longer form elsewhere is as long)
+|@ chosen C1778E 2 : ANDI.W rather than AND.W # of the same length and time
 
 | sound_menu_commands ($C1779C, four bytes) is system-ROM data.
 
@@ -86,7 +89,10 @@ at_C177E0:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C177A0 76 : the direction test with the shared return, the bounds test, the cursor record and its completion in the forms that fill the bytes to the cursor command
+|@ chosen C177A0 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C177B6 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C177CE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C177DC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C177EC:                                      | sys_sound_menu_cursor_cmd
         move.w  #3,(%a0)+                       | command 3: set the text address
@@ -100,7 +106,8 @@ at_C177EC:                                      | sys_sound_menu_cursor_cmd
         move.w  #0x1108,(%a0)+                  | command 8: text in palette 1
         move.w  %d1,(%a0)+                      | the character and the end byte
         rts
-|@ chosen C177EC 30 : the times-three as a copy and two adds, the forms that fill the bytes to the list routine
+|@ chosen C177F0 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C177F6 10 : 3 x cursor as a copy and two additions, then ADDI.W (other orders leave the same D0 and D2)
 
 at_C1780A:                                      | sys_sound_menu_draw_list
         addq.b  #1,0xac2(%a5)                   | message_list_lock
@@ -129,7 +136,9 @@ at_C17822:
         subq.b  #1,0xac2(%a5)
         rts
 |@ decode C1781C "LEA $34(PC),A1"
-|@ chosen C1780A 72 : the record's head as separate stores, the table as a PC-relative load and the loop's shape, the forms that end at the table
+|@ chosen C17820 2 : MOVEQ #0 rather than CLR.L for D7
+|@ chosen C1783C 2 : ADDQ.W rather than ADDQ.L #8 into A1 (same length, time and effect)
+|@ chosen C17840 2 : CMPI.B rather than CMP.B # of the same length and time
 
 | sound_menu_texts ($C17852) and the records behind it up to $C178CE are system-ROM data.
 
@@ -145,4 +154,4 @@ at_C178DC:
         rts
 |@ decode C178D8 "BSR.W $C1870C"
 |@ decode C178DC "DBF D7,$C178D8"
-|@ chosen C178CE 28 : the two sound writes as absolute byte stores and the wait as a DBRA loop, the forms that fill the bytes to the fixed texts
+|@ chosen C178D8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
