@@ -21,7 +21,8 @@ at_C17902:
         move.w  #9,0x9d8(%a5)                   | startup_screen_state
         move.w  #0,0x9da(%a5)                   | card_test_done: run the test again on this visit
         rts
-|@ chosen C178FE 40 : the steps in their order, A5-relative variables, the clear of card_test_done as a move of 0 (it fills the bytes up to C17926)
+|@ chosen C178FE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1791E 6 : card_test_done cleared by MOVE.W #0, which fills the room to $C17926 (CLR.W would leave a word unrun)
 
 at_C17926:                                      | sys_startup_card_test_step
         tst.w   0x9da(%a5)                      | card_test_done
@@ -115,6 +116,9 @@ at_C17A20:
         subq.b  #1,0xac2(%a5)
         move.w  #1,0x9da(%a5)                   | card_test_done
         rts
-|@ chosen C17926 272 : the steps in their order, in the forms that fill the bytes between the stated entries and loop heads (absolute device addresses, PC-relative text records, word branches to the fail exit)
+|@ chosen C17932 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17948 6 : the frame wait called by JSR abs.L, which fills the room to $C1794E (a word call with a longer form elsewhere is as long)
+|@ chosen C1794E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17964 2 : LEA rather than MOVEA.L # into A0 (same length and time)
 |@ decode C17A06 "LEA $72(PC),A1"     | $C17A7A
 |@ decode C17A0C "LEA $88(PC),A1"     | $C17A96
