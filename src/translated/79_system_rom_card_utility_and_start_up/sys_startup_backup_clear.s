@@ -15,7 +15,7 @@ at_C17ABA:
         subq.b  #1,0xac2(%a5)
         move.w  #11,0x9d8(%a5)                  | startup_screen_state: wait for the operator
         rts
-|@ chosen C17AB6 34 : the steps of state 10 in their order, A5-relative variables, a word call to the clear
+|@ chosen C17AB6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C17AD8:                                      | sys_startup_backup_clear_step
         btst    #0,0xbdd(%a5)                   | start_select_pressed: start 1 skips the clear
@@ -41,4 +41,8 @@ at_C17B08:
         move.w  #12,0x9d8(%a5)                  | on to the calendar setting screen
 at_C17B0E:
         rts
-|@ chosen C17AD8 56 : the steps of state 11 in their order, A5-relative variables, word calls, one shared exit to state 12
+|@ chosen C17AE4 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17AE8 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C17AF2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17AFA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17B02 2 : ANDI.B rather than AND.B # of the same length and time
