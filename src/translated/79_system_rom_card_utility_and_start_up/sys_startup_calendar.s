@@ -62,7 +62,22 @@ at_C17BEE:
         clr.w   0x9da(%a5)                      | calendar_field_cursor: the month
         move.w  #13,0x9d8(%a5)                  | startup_screen_state: edit the fields
         rts
-|@ chosen C17B5E 156 : the steps of state 12 in their order, A5-relative reads and writes, word calls
+|@ chosen C17B5E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17B76 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17B8C 8 : the order of the address and value loads before the field's call
+|@ chosen C17B94 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17B98 8 : the order of the address and value loads before the field's call
+|@ chosen C17BA0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17BA4 8 : the order of the address and value loads before the field's call
+|@ chosen C17BAC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17BB0 8 : the order of the address and value loads before the field's call
+|@ chosen C17BB8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17BBC 8 : the order of the address and value loads before the field's call
+|@ chosen C17BC4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17BC8 8 : the order of the address and value loads before the field's call
+|@ chosen C17BD0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17BDC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17BEA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
         | $C17BFA-$C17C05: twelve bytes this screen never runs
 
@@ -97,7 +112,9 @@ at_C17C3E:                                      | wrap by stepping on until the 
         move.w  %d0,0x9da(%a5)
 at_C17C4A:
         rts
-|@ chosen C17C06 70 : the steps of state 13 up to the cursor move in their order, A5-relative tests, an inline exit to state 0
+|@ chosen C17C20 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17C28 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17C40 2 : CMPI.B rather than CMP.B # of the same length and time
 
         | $C17C4C: calendar_field_offsets, six bytes of system-ROM data
 
@@ -130,7 +147,8 @@ at_C17C7A:                                      | step on until the value lies i
 at_C17C8E:
         move.b  %d3,(0,%a1,%d2.w)
         rts
-|@ chosen C17C52 66 : the steps of the value change in their order, PC-relative table reads, SUB.B clearing X
+|@ chosen C17C56 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17C68 2 : MOVEQ #0 rather than CLR.L for D2
 
         | $C17C94: calendar_field_maximum, $C17C9C: calendar_field_minimum (system-ROM data)
 
@@ -157,7 +175,9 @@ at_C17CCC:
         tst.b   %d7
         beq.w   at_C17B5E                       | sent: rebuild the screen from the chip
         rts
-|@ chosen C17CA4 48 : the steps of button D in their order, absolute device writes, a word branch back to state 12
+|@ chosen C17CB0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17CBE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17CC8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C17CD4:                                      | sys_calendar_draw_fields
         moveq   #0,%d6
@@ -198,7 +218,19 @@ at_C17D28:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C17CD4 96 : the edit-field record in the drawn order, A5-relative reads, word calls
+|@ chosen C17CD4 2 : MOVEQ #0 rather than CLR.L for D6
+|@ chosen C17CE0 8 : the order of the address and value loads before the field's call
+|@ chosen C17CE8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17CEC 8 : the order of the address and value loads before the field's call
+|@ chosen C17CF4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17CF8 8 : the order of the address and value loads before the field's call
+|@ chosen C17D00 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17D04 8 : the order of the address and value loads before the field's call
+|@ chosen C17D0C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17D10 8 : the order of the address and value loads before the field's call
+|@ chosen C17D18 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C17D1C 8 : the order of the address and value loads before the field's call
+|@ chosen C17D24 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C17D34:                                      | sys_append_calendar_field
         move.w  #3,(%a0)+                       | command 3: the field's place
@@ -222,4 +254,6 @@ at_C17D5C:
         move.w  #0xff00,(%a0)+                  | end of the text and a pad byte
         addq.w  #1,%d6
         rts
-|@ chosen C17D34 58 : the record's words in their stated order, the tens digit written over the space
+|@ chosen C17D54 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C17D5C 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17D60 2 : ADDI.B rather than ADD.B # of the same length and time
