@@ -11,7 +11,6 @@ at_013EA8:
         move.l  #0x2000,134(%a4)                | sway_rise_speed
         move.l  #0x13f00,(%a4)                  | handler := swaying_object_cycle
         rts
-|@ chosen 013EA8 24 : the stores and return in the form of its two siblings at $013EC0 and $013EE0
 
         .section .at_013F00,"ax"
 at_013F00:                                      | swaying_object_cycle (the turn)
@@ -121,10 +120,13 @@ at_014056:
 |@ decode 014022 "ORI.B #$82,D0"
 |@ words 01401E 04AC 0008 0000 0082
 |@ decode 01402A "BCS.W $013F00"
-|@ chosen 013F00 20 : the turn's clears (CLR.L) and the call's long form, which fit $013F14
-|@ chosen 013F14 34 : the count's arithmetic, its store, the action start and the handler store, which fit $013F30 and $013F36
-|@ chosen 013F4C 44 : the action start and the set-up stores of the rising phase, which fit $013F5C and $013F78
-|@ chosen 013FCC 20 : the drift set-up's stores, which fit $013FE0
+|@ chosen 013F00 4 : the facing toggle as EORI.B #$80 (BCHG #7 is as long and as fast)
+|@ chosen 013F14 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen 013F1A 2 : LSL.W rather than ASL.W
+|@ chosen 013F24 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 013F50 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 013F62 2 : CLR.B rather than SF.B for the angle
+|@ chosen 013FFA 2 : CLR.B rather than SF.B for the angle
 |@ chosen 013F36 8 : the count's decrement as SUBQ.W with a word BCS (SUBI.W with a short BCS is as long)
 |@ chosen 013F78 8 : the angle's step as ADDQ.B with a word BCC (ADDI.B with a short BCC is as long)
 |@ chosen 013F88 8 : the waves' decrement as SUBQ.W with a word BCS, as at $013F36
