@@ -126,7 +126,7 @@ at_014056:
 |@ chosen 013F24 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 013F50 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 013F62 2 : CLR.B rather than SF.B for the angle
-|@ chosen 013FFA 2 : CLR.B rather than SF.B for the angle
+|@ chosen 013FFC 2 : CLR.B rather than SF.B for the angle
 |@ chosen 013F36 8 : the count's decrement as SUBQ.W with a word BCS (SUBI.W with a short BCS is as long)
 |@ chosen 013F78 8 : the angle's step as ADDQ.B with a word BCC (ADDI.B with a short BCC is as long)
 |@ chosen 013F88 8 : the waves' decrement as SUBQ.W with a word BCS, as at $013F36
