@@ -16,7 +16,7 @@ at_01405E:
         jmp     (%a0)                           | the set-up runs in this pass
 |@ words 014066 207B 0004 4ED0
 |@ decode 014066 "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 014058 20 : the long call, the mask and the scaling by four in the game's usual forms, which fit $01405E and the table look-up that ends at the table
+|@ chosen 01405E 2 : ANDI.W rather than AND.W # of the same length and time
 
         .section .at_01407C,"ax"
 at_01407C:                                      | ambient_float_a_create
@@ -36,7 +36,7 @@ at_0140A2:
 at_0140AA:
         move.l  #0x140e8,(%a4)                  | ambient_float_start, from the next pass
         rts
-|@ chosen 01407C 54 : reconstructed from the stated steps in the game's usual forms (record load and the record loader reached by JSR (d16,PC), long calls), which fit every return point
+|@ chosen 014088 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 
 at_0140B2:                                      | ambient_float_b_create
         lea     0x1431a-0x140b4(%pc),%a0        | ambient_float_b_record
@@ -55,7 +55,7 @@ at_0140D8:
 at_0140E0:
         move.l  #0x140e8,(%a4)
         rts
-|@ chosen 0140B2 54 : the same code as variant a with its own record, action and speed
+|@ chosen 0140BE 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 
 at_0140E8:                                      | ambient_float_start
         jsr     0x72e80.l                       | random_byte
@@ -69,7 +69,7 @@ at_014100:
 |@ words 014100 4EB9 0007 2E80
 |@ inside 014102 014100
 |@ decode 014102 "ORI.B #$80,D7"
-|@ chosen 0140E8 30 : reconstructed from the stated steps; the mask, the two word stores and the long calls fit $0140EE, $014100 and the set-up tail at $014106
+|@ chosen 0140EE 2 : ANDI.W rather than AND.W # of the same length and time
 
 | The countdown handler's branch to the sine step, its store of the watch handler and the watch
 | handler's view test: the entry at $01411C decodes from the branch's displacement word.
@@ -99,7 +99,7 @@ at_014154:
 |@ decode 01411C "ORI.B #$BC,(A0)"
 |@ decode 014120 "ORI.B #$24,D1"
 |@ words 014124 4EBA 3878
-|@ chosen 01411A 60 : reconstructed from the stated steps; the word branches, the PC-relative view test and the long calls fit $01411C, $014124, $014128, $014140, $01414E and $014154
+|@ chosen 014124 2 : the view test's call opcode: JSR (d16,PC) rather than BSR.W (same length and time)
 
 | Respawn start, reached by forward branches from the view test above and from the leaping
 | variants' handler, and the wait itself.
@@ -114,4 +114,4 @@ at_01426E:                                      | ambient_respawn_wait
 at_014276:
         move.l  #0x14058,(%a4)                  | ambient_variant_pick, from the next pass
         rts
-|@ chosen 014262 28 : reconstructed from the stated steps; the stores and the short branch over an RTS fit $01426E and the records from $014280
+|@ chosen 01426E 16 : the wait's decrement and borrow test: SUBQ.W with a short BCS over an RTS, a word left unrun after the last RTS (a word BCS, or SUBI.W with a short one, fills the room to $014280)
