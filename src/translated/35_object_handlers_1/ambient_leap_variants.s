@@ -35,7 +35,9 @@ at_0141B6:
 at_0141C0:
         ori.w   #0x2000,90(%a4)                 | display_attr bit 13
         rts
-|@ chosen 014156 114 : reconstructed from the stated steps in the game's usual forms (record load and the record loader reached by JSR (d16,PC), long calls, word branches); the bit-13 test ends at $0141C8 with an RTS on each side
+|@ chosen 014162 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 0141B6 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen 0141BA 12 : the bit-13 set as BNE.W over an RTS to the OR and its own RTS, which fills the room to the next routine (BEQ.S over the OR would leave four bytes unrun)
 
 | The leap handler's display calls: update_object, then add_object_to_display_list returning
 | to the handler's RTS.
@@ -46,7 +48,6 @@ at_0141F4:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_0141FA:
         rts
-|@ chosen 0141EE 14 : the two calls in their long forms, which return at $0141F4 and $0141FA
 
 at_0141FC:                                      | ambient_leap_d_create
         lea     0x14336-0x141fe(%pc),%a0        | ambient_leap_d_record
@@ -82,4 +83,6 @@ at_014250:
 at_01425A:
         ori.w   #0x2000,90(%a4)
         rts
-|@ chosen 0141FC 102 : the same code as variant c with its own record and constants, the drag cleared
+|@ chosen 014208 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 014250 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen 014254 12 : the bit-13 set as BNE.W over an RTS to the OR and its own RTS, which fills the room to the next routine (BEQ.S over the OR would leave four bytes unrun)
