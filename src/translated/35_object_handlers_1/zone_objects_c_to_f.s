@@ -53,7 +53,6 @@ at_0143EA:
 at_0143EC:                                      | back to waiting
         move.l  #0x14352,(%a4)
         rts
-|@ chosen 014352 162 : reconstructed from the stated steps; the word compares and branches, the long X store (its eight bytes are what brings the low set-up's call to $014384) and the long calls fit every stated entry
 
 | Variant d: its stay limits (400, 480) are wider than its entry limits (384, 576).
 at_0143F4:                                      | zone_object_d_create
@@ -120,7 +119,6 @@ at_01449C:                                      | back to waiting
 |@ words 014484 0C6D 01E0 8A20
 |@ inside 014486 014484
 |@ decode 014486 "BSET D0,-(A0)"
-|@ chosen 0143F4 176 : reconstructed from the stated steps in the forms of variant c; the wait's high test must be the compare through A3 at $014410, and the set-ups and tails fit $014434, $014478 and the constructor of variant e at $0144A4
 
 | Variant e: it faces the zone's way and draws in the pass of its set-up.
 at_0144A4:                                      | zone_object_e_create
@@ -183,7 +181,6 @@ at_014550:
 at_014552:                                      | back to waiting
         move.l  #0x144b2,(%a4)
         rts
-|@ chosen 0144A4 182 : reconstructed from the stated steps in the forms of variants c and d; the facing stores (a byte move and a clear) fit $0144EA, the set-up entry at $014518 and the call's return at $014530, and the high handler's tail ends at the constructor at $01455A
 
 | Variant f: the zone handlers' tests and display calls and the high set-up's last stores;
 | the constructor, the wait and the low set-up at $01457A-$0145C3 are not placed here.
@@ -199,7 +196,6 @@ at_0145DA:
 at_0145DC:                                      | back to waiting
         move.l  #0x14588,(%a4)                  | zone_object_f_wait
         rts
-|@ chosen 0145C4 32 : the low handler's test, calls and tail in the forms of the other variants, which fit $0145D4 and $0145DA and the high set-up's call returning at $0145F4
 
         .section .at_0145FA,"ax"
 at_0145FA:
@@ -222,4 +218,3 @@ at_014622:
 at_014624:                                      | back to waiting
         move.l  #0x14588,(%a4)
         rts
-|@ chosen 0145FA 50 : the X store, the handler store and the high handler in the forms of the other variants, which fit $014600, $014602, $01461C, $014622 and the record at $01462C
