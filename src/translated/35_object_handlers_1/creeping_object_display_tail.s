@@ -14,4 +14,3 @@ at_014C1E:
 |@ decode 014C10 "ORI.B #$B9,-(A0)"
 |@ decode 014C14 "ORI.B #$F8,D0"
 |@ decode 014C18 "JSR $24EE.L"
-|@ chosen 014C0E 2 : the add of the halved counter in D0 into the integer word of pos_x, the form whose displacement word $0020 decodes as ORI.B -(A0)

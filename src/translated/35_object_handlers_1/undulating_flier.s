@@ -17,7 +17,7 @@ at_014DCE:
         move.l  #0x14e36,(%a4)                  | undulating_flier_setup_drift
         rts
 |@ words 014DB6 41FA 0DB0 4EBA D404 303C 0070 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4E36 4E75
-|@ chosen 014DB6 32 : the constructor's usual shape (PC-relative record, JSR (d16,PC), action start, handler store), which fits $014DBE and $014DCE
+|@ chosen 014DC2 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 
         .section .at_014DF6,"ax"
 at_014DF6:                                      | the constructor at $014DF6
@@ -49,7 +49,6 @@ at_014E2E:
 |@ words 014E16 41FA 0D7A 6100 D3A4 303C 0070 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4E36 4E75
 |@ inside 014E04 014E02
 |@ decode 014E04 "ORI.B #$7F,D6"
-|@ chosen 014DF6 64 : the constructor's usual shape, which fits $014DFA, $014DFE, $014E0E, $014E1E, $014E28, $014E2E and the decode at $014E04
 
 at_014E36:                                      | undulating_flier_setup_drift
         move.l  #0xfffd2000,52(%a4)             | vel_x -2.875
@@ -63,7 +62,6 @@ at_014E4E:                                      | undulating_flier_setup_swoop
         rts
 |@ words 014E36 297C FFFD 2000 0034 297C FFFF F800 0048 28BC 0001 4E66 4E75
 |@ words 014E4E 297C FFFD 2000 0034 297C FFFF F800 0048 28BC 0001 4E92 4E75
-|@ chosen 014E36 48 : the stated stores in their order, which fit $014E4E and $014E66
 
 at_014E66:                                      | undulating_flier_drift: phase set-up
         move.w  #32,22(%a4)
@@ -133,7 +131,6 @@ at_014F20:                                      | the removal
 |@ decode 014EBE "ORI.B #$2C,(A6)+"
 |@ decode 014EC2 "ORI.L #$D1AC0034,D0"
 |@ decode 014EC8 "JSR $EFCE.L"
-|@ chosen 014E66 186 : the stated steps in their order with word branches and the shared removal, which fit $014E72, $014E8A, $014E92, $014EAE, $014ECE, $014EDC, $014EF8, $014F18 and the decodes at $014EBA
 
 | The two constructors' record loads, as the constructors' own table gives them:
 |@ decode 014DF6 "LEA $D8C(PC),A0"
