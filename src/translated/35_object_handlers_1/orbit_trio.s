@@ -67,7 +67,17 @@ at_015540:                                      | orbit_centre_move_tail
 |@ words 015526 536C 0016 6500 060A
 |@ decode 01552A "BCS.W $015B36"
 |@ words 015536 062C 0008 0080
-|@ chosen 015476 208 : reconstructed from the stated steps in the game's usual forms (A5-relative work RAM, long calls, long handler stores, word branches), the forms that fit every stated return point and handler address
+|@ chosen 015476 2 : CLR.B rather than SF.B for the byte $108080 (same length; the MOVE.L after it sets the flags)
+|@ chosen 01547E 2 : ADDI.L rather than ADD.L # (same length and time)
+|@ chosen 01548E 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 015492 2 : ADDI.W rather than ADD.W # (same length and time)
+|@ chosen 01549A 8 : with $0154B2 and $0154B6, the room up to $0154C8: the clears as CLR.L and CLR.B and the first creation's handler by LEA abs.L with a JSR abs.L, as the next two creations have them (a MOVE.L #0 or MOVE.B #0 clear with a PC-relative LEA or a JSR abs.W is as long)
+|@ chosen 0154B2 4 : see $01549A (CLR.B rather than SF.B or MOVE.B #0)
+|@ chosen 0154B6 18 : see $01549A (LEA abs.L rather than MOVEA.L # or LEA (d16,PC); the call's width)
+|@ chosen 0154C8 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 0154DA 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 0154F8 8 : the first phase's decrement and test: SUBQ.W with BCC.W (SUBI.W with BCC.S is as long up to $015500)
+|@ chosen 01552C 2 : the displacement to the centre's end, placed at $015B36
 
 | The three orbiter constructors: one code with three sets of constants.
         .section .at_015546,"ax"
@@ -85,7 +95,7 @@ at_01556A:                                      | orbiter_create_2
         move.b  #0x60,128(%a4)                  | phase $60
         move.l  #0x155dc,(%a4)
         rts
-|@ chosen 015546 74 : the constructors' stores in their long immediate forms; orbiter_create_1 clears the phase byte, the form that ends it at $01556A
+|@ chosen 01555E 2 : CLR.B rather than SF.B for the phase (the room up to $01556A leaves the 8-byte MOVE.L #0 for the extra radius)
 
         .section .at_0155B6,"ax"
 at_0155B6:                                      | orbiter_create_3
@@ -145,7 +155,10 @@ at_015676:
 |@ inside 0155EA 0155E8
 |@ decode 0155EA "ORI.B #$7F,D6"
 |@ decode 015626 "BMI.W $015B44"
-|@ chosen 0155B6 194 : reconstructed from the stated steps: the record load and call that fit $0155E4, the parent block from the sign-extended word plus $100000, word branches and long calls
+|@ chosen 0155FA 10 : the centre's block as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long)
+|@ chosen 015604 8 : the zero test of group_state: TST.B with BEQ.W (CMPI.B #0 with BEQ.S is as long up to $01560C)
+|@ chosen 015618 10 : the centre's block, as at $0155FA
+|@ chosen 015628 2 : the displacement to the orbiter's end, placed at $015B44
 
 | The ends that the group objects share, after the hoppers' code: a leader that ends tells its
 | followers so through group_state; a follower only removes itself.
