@@ -51,7 +51,13 @@ at_015A46:
 at_015A4C:
         rts
 |@ decode 015A3C "BNE.W $015B36"
-|@ chosen 0159BE 144 : reconstructed from the stated steps in the game's usual forms (long calls, long handler stores, word branches), the forms that fit every stated return point
+|@ chosen 0159BE 22 : the room up to $0159D4: CLR.B and the first creation's handler by LEA abs.L with a JSR abs.L, as the second creation has them (SF.B against CLR.B; MOVE.B #0 with a PC-relative LEA or a JSR abs.W is as long)
+|@ chosen 0159D4 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 0159E6 2 : MOVEQ #0 rather than CLR.L D0 (same length and time)
+|@ chosen 0159F2 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 015A04 8 : the countdown's decrement and test: SUBQ.W with BCS.W (SUBI.W with BCS.S is as long up to $015A0C)
+|@ chosen 015A24 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 015A3C 2 : the displacement to the leader's end, placed at $015B36 (no room for it before $015A4E)
 
 | The two hoppers: one code with two sets of constants. A3 holds the leader's block across
 | both calls.
@@ -119,4 +125,14 @@ at_015B34:
 |@ decode 015A9A "LEA $158(PC),A0"          | $15BF4
 |@ decode 015A9E "JSR -$38E0(PC)"
 |@ decode 015AF8 "BMI.W $015B44"
-|@ chosen 015A4E 232 : reconstructed from the stated steps: the parent block from the sign-extended word plus $100000, the record load and call that fit the return points, long immediate stores (a clear for the second hopper's angle, the form that ends it at $015ACC), word branches and long calls
+|@ chosen 015A4E 10 : the leader's block as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long)
+|@ chosen 015A5C 2 : the call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 015A64 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 015A90 10 : the leader's block, as at $015A4E
+|@ chosen 015A9E 2 : the call's opcode, as at $015A5C
+|@ chosen 015AA6 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 015AC0 2 : CLR.B rather than SF.B for the angle (the room up to $015ACC leaves no MOVE.B #0)
+|@ chosen 015ACC 10 : the leader's block, as at $015A4E
+|@ chosen 015AD6 8 : the zero test of group_state: TST.B with BEQ.W (CMPI.B #0 with BEQ.S is as long up to $015ADE)
+|@ chosen 015AEA 10 : the leader's block, as at $015A4E
+|@ chosen 015AFA 2 : the displacement to a follower's end at $015B44 (the leader's end at $015B36 ends in the same two instructions from $015B3C)

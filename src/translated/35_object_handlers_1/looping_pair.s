@@ -38,7 +38,12 @@ at_0156D2:
 |@ decode 015692 "LEA $552(PC),A0"          | $15BE6
 |@ decode 015696 "JSR -$34D8(PC)"
 |@ decode 0156C8 "LEA $51C(PC),A0"          | $15BE6
-|@ chosen 015680 94 : reconstructed from the stated steps in the game's usual forms (long handler stores, word branch to the RTS at $0156FE), the forms that fit every stated return point
+|@ chosen 015680 2 : LEA abs.L rather than MOVEA.L #imm (same length and time; with the long JSR the only forms that fill the room to $015692)
+|@ chosen 015696 2 : the call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 0156A0 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 0156A4 2 : ADDI.W rather than ADD.W # (same length and time)
+|@ chosen 0156C0 18 : the wait's decrement, test and call: SUBQ.W with BCC.W to the RTS at $0156FE and JSR abs.L (SUBQ.W with BCS.S over an RTS of its own, or SUBI.W with a short branch and a PC-relative call, fill the room to $0156D2 as well)
+|@ chosen 0156D2 4 : ADDQ.W #8 rather than ADDI.W #8 (two bytes longer; no stated address follows the RTS before $0156FC)
 
 | The word before the RTS: entered on its own it is SUBQ.B #3,-(A0). The instruction it ends
 | is not run by any path here and is left out.
@@ -89,7 +94,9 @@ at_01578E:
 |@ inside 015776 015772
 |@ decode 015776 "ORI.B #$BC,(A6)"
 |@ decode 01577A "ORI.B #$7E,D1"
-|@ chosen 015700 142 : reconstructed from the stated steps: the parent block from the sign-extended word plus $100000, long immediate stores, a word branch and long calls that fit every stated return point
+|@ chosen 015700 10 : the leader's block as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long)
+|@ chosen 015714 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 01574C 14 : the descent's zero test: TST.L with BEQ.W and JSR abs.L (CMPI.L #0 with BEQ.S and a PC-relative call fill the room to $01575A as well)
 
 | The exit phase: entered on the decrement's second word, its bytes run as ORI.B #0,(A6)
 | and BCHG D1,(A2) before the call.
@@ -111,4 +118,3 @@ at_015806:
 |@ decode 0157F0 "BCS.W $015B44"
 |@ inside 0157FC 0157FA
 |@ decode 0157FC "ORI.B #$F8,D0"
-|@ chosen 0157F4 20 : the calls in their long form, which fit $0157FA, $015800 and $015806

@@ -171,4 +171,4 @@ at_015B3C:
 at_015B44:                                      | a follower ends
         move.l  #0x1326,(%a4)                   | handler := remove_task
         rts
-|@ chosen 015B36 22 : the two ends in the room between the hoppers' RTS at $015B36 and the record at $015B4C; the word branches of the orbit centre, the orbiters, the hopper leader and the looping pair's exit phase land on them
+|@ chosen 015B36 14 : the group leader's end in the room between the hoppers' RTS at $015B36 and the follower's end at $015B44 (which the looping pair's decode at $0157F2 places); the word branches of the orbit centre and the hopper leader land on it
