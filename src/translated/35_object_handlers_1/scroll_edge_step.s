@@ -28,5 +28,5 @@ at_015E50:
         jsr     0x24ee.l
 at_015E56:
         rts
-|@ chosen 015E46 4 : CLR.B for the facing store
+|@ chosen 015E46 2 : CLR.B rather than SF.B for the facing store (the room up to $015E50 leaves no MOVE.B #0)
 |@ words 015E40 397C 0280 0020 422C 0058

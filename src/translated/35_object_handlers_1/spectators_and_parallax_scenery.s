@@ -98,4 +98,15 @@ at_015D32:
 |@ decode 015CFE "JSR -$3B40(PC)"
 |@ words 015C0A 297C 2053 5045 0018 297C 4354 2031 001C
 |@ words 015C4E 08EC 0006 007F
-|@ chosen 015C02 304 : reconstructed from the stated steps: the record load and call that fit the return points, long immediate stores and long calls
+|@ chosen 015C06 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 015C1E 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 015C36 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 015C4E 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 015C66 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 015C7E 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 015C96 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 015CAE 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 015CC6 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 015CCE 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 015CFE 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 015D06 4 : BSET #6 rather than ORI.B #$40 (same length and time)
