@@ -16,8 +16,6 @@ at_015466:
 at_01546C:
         rts
 |@ words 015454 42AC 0028 42AC 003C 28AC 000C 4EB9 0000 E9F8
-|@ chosen 015454 2 : CLR.L for the clear of height whose extension word the inner entry fixes
-|@ chosen 01545C 4 : the long copy of the pending handler as one MOVE.L
 
 | flock_create_b from its pos_y store on; $01589A lies inside that store.
         .section .at_015896,"ax"
@@ -29,7 +27,6 @@ at_01546C:
         move.l  #0xfffe4000,52(%a4)             | vel_x -1.75
         move.l  #0x0158de,(%a4)                 | the flock member's flight handler
         rts
-|@ chosen 01589E 22 : whole-long stores in the stated order
 
 | flock_exit_step: 30 drawn passes drifting right by 1/16 more each pass, then remove.
         .section .at_015958,"ax"
@@ -44,7 +41,6 @@ at_01596E:
 at_015974:
         rts
 |@ words 015958 536C 0016
-|@ chosen 01595C 4 : BCS.W to the shared remove at $01546E
-|@ chosen 015960 8 : ADDI.L to vel_x
+|@ chosen 01595E 2 : the displacement to the shared remove placed at $01546E
 
 | Inside the scenery constructor at $015F24: its BSET and the call of set_object_action.
