@@ -14,13 +14,11 @@ at_013AC8:                                      | counter_reactive_object_restar
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
 at_013AD8:
-|@ chosen 013AC2 22 : the handler store and action start in the game's usual forms, which fit $013AC8 and $013AD8
 
         .section .at_013B6A,"ax"
 at_013B6A:                                      | counter_reactive_object_air
         jsr     0xefce.l                        | gravity_step
 at_013B70:
-|@ chosen 013B6A 6 : the call in its long form, which returns at $013B70
 
         .section .at_013BAA,"ax"
 at_013BAA:                                      | counter_reactive_object_end_wait
@@ -32,7 +30,6 @@ at_013BBA:
 at_013BC0:
         rts
 |@ decode 013BB0 "BNE.W $013AC8"
-|@ chosen 013BAA 24 : the test, the branch back and the update and display calls in the forms that fit $013BBA and $013BC2
 
 | Random-action object: plays actions drawn at random from the eight words of
 | random_action_table ($013C0A), a new one in the pass the previous one ends.
@@ -61,4 +58,3 @@ at_013C02:
 at_013C08:                                      | random_action_object_return
         rts
 |@ decode 013BDC "MOVE.W $2C(PC,D0.W),D0"       | $013C0A
-|@ chosen 013BCA 64 : the handler stores, the table read and the action start in the game's usual forms, which fit every stated return point and the table at $013C0A

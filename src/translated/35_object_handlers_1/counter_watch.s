@@ -47,7 +47,6 @@ at_013B4C:                                      | counter_watch_hop_handler
         move.l  #0x4000,72(%a4)                 | gravity 0.25
         move.l  #0x20000,68(%a4)                | vspeed 2.0
         move.l  #0x13b6a,(%a4)                  | handler := counter_reactive_object_air
-|@ chosen 013AD8 146 : reconstructed from the stated steps: word branches, long calls and immediate stores in the forms that fit every stated return point and $013B6A
 
         .section .at_013B70,"ax"
 at_013B70:
@@ -70,4 +69,3 @@ at_013B94:
         jsr     0xe9dc.l                        | set_object_action
 at_013BA4:
         move.l  #0x13baa,(%a4)                  | handler := counter_reactive_object_end_wait
-|@ chosen 013B70 58 : reconstructed from the stated steps: word branches, CLR.L of each field and long calls in the forms that fit every stated return point and $013BAA

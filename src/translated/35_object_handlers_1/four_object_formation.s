@@ -47,7 +47,9 @@ at_01588E:                                      | formation_member_2_start
 |@ words 015808 4DF9 0001 5866 3E3C 6311 2C0C 4EB9 0000 126E
 |@ words 015846 297C 0010 0000 0024 297C FFFF EE00 0048 297C FFFE 0000 0034 28BC 0001 58DE 4E75
 |@ words 01586E 297C 0018 0000 0024 297C FFFF F000 0048 297C FFFE E000 0034 28BC 0001 58DE 4E75
-|@ chosen 015808 142 : reconstructed from the stated steps: long loads of the members' handlers, long calls of create_task, the record loaded PC-relative and reached by JSR (d16,PC) as the hoppers beside it do, whole-long stores; the forms that fit every stated return point
+|@ chosen 015808 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01581A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01582C 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 
 | Member 3 and the shared states; member 2's stores from $015896 are placed with the flock's tails.
         .section .at_0158B6,"ax"
@@ -94,4 +96,8 @@ at_01593E:
 |@ decode 015942 "BCC.W $015968"
 |@ words 0158BE 297C 0022 0000 0024 297C FFFF ED00 0048 297C FFFE A000 0034 28BC 0001 58DE 4E75
 |@ words 015914 04AC 0000 0C00 0034 0CAC FFFD C000 0034
-|@ chosen 0158B6 162 : member 3 as the other members; the states in the game's usual forms (scroll_x through A5, CLR.L, word branches to the shared update and display at $015968, long calls and stores), the forms that fit every stated entry
+|@ chosen 0158DE 4 : with $0158F4, the room up to $0158FA: scroll_x read through A5 and set_object_action called by JSR abs.L (an absolute read with a PC-relative JSR is as long)
+|@ chosen 0158EE 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 0158F4 6 : see $0158DE
+|@ chosen 015906 8 : the cruise's decrement and test: SUBQ.W with BCC.W (SUBI.W with BCC.S is as long up to $01590E)
+|@ chosen 01593E 8 : the climb's decrement and test: SUBQ.W with BCC.W (SUBI.W with BCC.S is as long up to $015946)
