@@ -37,8 +37,7 @@ at_014A6E:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_014A74:
         rts
-|@ chosen 014A10 30 : the constructor in the PC-relative LEA and JSR (d16,PC) form of the other constructors
-|@ chosen 014A2E 72 : the compares, stores and calls that the code's description names; the word branches and the RTS between them are the sizes that put the update calls' returns at $014A56 and $014A6E
+|@ chosen 014A34 16 : the three-way test's branches: BLT.W, then the compare again and BGT.W over the equal case's RTS (BLT.S with BLE.W to an RTS and BRA.W, or BLT.W with a short BLE and BRA, fill the room up to $014A44 as well)
 
         .section .at_014A7E,"ax"
 at_014A7E:                                      | side_object_b_create
@@ -52,8 +51,8 @@ at_014A86:
 at_014A96:
         move.l  #0x14a9c,(%a4)                  | side_object_b_handler, run at once
 at_014A9C:                                      | side_object_b_handler
-        .word   0x6100, 0x018a                  | bsr.w place_at_scroll_side
-|@ decode 014A9C "BSR.W $014C28"
+        .word   0x4eba, 0x018a                  | jsr place_at_scroll_side(pc)
+|@ decode 014A9C "JSR $18A(PC)"
 at_014AA0:
         jsr     0xe9f8.l                        | update_object
 at_014AA6:
@@ -78,8 +77,8 @@ at_014AC6:
 at_014AE2:                                      | side_object_c_wait_handler
         subq.w  #1,22(%a4)
         bcs.w   at_014AFC
-        .word   0x6100, 0x013c                  | bsr.w place_at_scroll_side
-|@ decode 014AEA "BSR.W $014C28"
+        .word   0x4eba, 0x013c                  | jsr place_at_scroll_side(pc)
+|@ decode 014AEA "JSR $13C(PC)"
 at_014AEE:
         jsr     0xe9f8.l                        | update_object
 at_014AF4:
@@ -99,8 +98,8 @@ at_014B20:                                      | side_object_c_under_handler
         .word   0x6f00, 0x00f8                  | ble.w to the removal at $014C20
 |@ decode 014B26 "BLE.W $014C20"
 at_014B2A:
-        .word   0x6100, 0x00fc                  | bsr.w place_at_scroll_side
-|@ decode 014B2A "BSR.W $014C28"
+        .word   0x4eba, 0x00fc                  | jsr place_at_scroll_side(pc)
+|@ decode 014B2A "JSR $FC(PC)"
 at_014B2E:                                      | the drift step
         move.l  64(%a4),%d0
         add.l   %d0,128(%a4)
@@ -115,7 +114,9 @@ at_014B54:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_014B5A:
         rts
-|@ chosen 014A7E 222 : the stated steps in their order; BSR.W to place_at_scroll_side and the word branches at $014AE6, $014B0E and $014B26 are the sizes that give the return points $014AA0, $014AEE and $014B2E; the removal taken by the under test is the one before place_at_scroll_side
+|@ chosen 014A8A 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 014AE6 8 : the wait's borrow test and call: BCS.W with JSR (d16,PC) (BCS.S with JSR abs.L is as long up to $014AEE)
+|@ chosen 014B28 2 : the displacement to the removal placed at $014C20
 
         .section .at_014C20,"ax"
 at_014C20:                                      | the removal before place_at_scroll_side

@@ -31,8 +31,8 @@ at_014B9A:
 at_014BA8:                                      | side_sinker_wait_handler
         subq.w  #1,22(%a4)
         bcs.w   at_014BC2
-        .word   0x6100, 0x0076                  | bsr.w place_at_scroll_side
-|@ decode 014BB0 "BSR.W $014C28"
+        .word   0x4eba, 0x0076                  | jsr place_at_scroll_side(pc)
+|@ decode 014BB0 "JSR $76(PC)"
 at_014BB4:
         jsr     0xe9f8.l                        | update_object
 at_014BBA:
@@ -54,8 +54,8 @@ at_014BF2:                                      | side_sinker_final_handler
         tst.l   40(%a4)
         .word   0x6b00, 0x0028                  | bmi.w the removal at $014C20
 |@ decode 014BF6 "BMI.W $014C20"
-        .word   0x6100, 0x002c                  | bsr.w place_at_scroll_side
-|@ decode 014BFA "BSR.W $014C28"
+        .word   0x4eba, 0x002c                  | jsr place_at_scroll_side(pc)
+|@ decode 014BFA "JSR $2C(PC)"
 at_014BFE:
         addq.w  #1,132(%a4)
         move.w  132(%a4),%d0                    | the count before the mask, halved, is the shake
@@ -63,8 +63,8 @@ at_014BFE:
         lsr.w   #1,%d0
 |@ words 014B5C 41FA 0164 4EBA D65E 303C 0069 08EC 0006 007F 4EB9 0000 E9DC 397C 0708 0016 28BC 0001 4BA8 4E75
 |@ words 014B82 41FA 014C 4EBA D638 303C 006A 08EC 0006 007F 4EB9 0000 E9DC 397C 0960 0016 28BC 0001 4BA8 4E75
-|@ words 014BA8 536C 0016 6500 0014 6100 0076 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
+|@ words 014BA8 536C 0016 6500 0014 4EBA 0076 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ words 014BD4 0C6C 0028 0028 6E00 0016
-|@ words 014BF2 4AAC 0028 6B00 0028 6100 002C 526C 0084 302C 0084 026C 0003 0084 E248
-|@ chosen 014B5C 76 : the constructors in the PC-relative LEA and JSR (d16,PC) form of the other constructors, which fits $014B64, $014B74, $014B8A, $014B9A and $014BA8
-|@ chosen 014BA8 102 : the stated steps in their order; BSR.W to place_at_scroll_side and word branches are the sizes that give $014BB4, $014BD4, $014BF2, $014BFE and the shake add at $014C0E; the removal is the one before place_at_scroll_side
+|@ words 014BF2 4AAC 0028 6B00 0028 4EBA 002C 526C 0084 302C 0084 026C 0003 0084 E248
+|@ chosen 014BAC 8 : the wait's borrow test and call: BCS.W with JSR (d16,PC) (BCS.S with JSR abs.L is as long up to $014BB4)
+|@ chosen 014BF6 8 : the removal test and call: BMI.W to the removal placed at $014C20 with JSR (d16,PC) (BMI.S with JSR abs.L is as long up to $014BFE)
