@@ -20,7 +20,6 @@ at_013654:
 |@ decode 01362C "BLT.W $01348C"
 |@ decode 013636 "BLT.W $01348C"
 |@ decode 013640 "BGT.W $01348C"
-|@ chosen 013622 62 : reconstructed from the stated steps: word compares against memory, word branches and long calls, the forms that fit $013654 and $013660
 
         .section .at_01371E,"ax"
 at_01371E:                                      | exit_landing_handler
@@ -54,4 +53,3 @@ at_013774:
 at_01377A:
         rts
 |@ decode 01376A "BNE.W $01377C"
-|@ chosen 01371E 94 : reconstructed from the stated steps: long calls, word branches and CLR.L of each field, the forms that fit every stated return point and the removal at $01377C

@@ -27,13 +27,11 @@ at_013492:                                      | hopping_object_idle_repeat
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
 at_0134A2:
-|@ chosen 01348C 22 : the count store and the action start in the game's usual forms, which fit $013492 and $0134A2
 
         .section .at_01351E,"ax"
 at_01351E:                                      | hopping_object_turn_wait
         jsr     0xe9f8.l                        | update_object
 at_013524:
-|@ chosen 01351E 6 : the update call in its long form, which returns at $013524
 
 | The turn at $013534 (its filler, the byte EOR on the facing byte and the handler store) is
 | placed with the random-behaviour dispatcher's repeat behaviour, which branches into it.
@@ -42,7 +40,6 @@ at_013524:
 at_01355A:                                      | hopping_object_pose_wait
         jsr     0xe9f8.l                        | update_object
 at_013560:
-|@ chosen 01355A 6 : the update call in its long form, which returns at $013560
 
         .section .at_0135A8,"ax"
 at_0135A8:                                      | hopping_object_hop_takeoff_wait
@@ -85,7 +82,8 @@ at_013614:                                      | hopping_object_hop_land_branch
         move.l  #0x1345c,(%a4)                  | handler := hopping_object_choose_state
 at_01361E:
         rts
-|@ chosen 0135A8 120 : reconstructed from the stated steps: bit tests, word branches and long calls, the forms that fit every stated return point
+|@ chosen 0135F0 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 013614 12 : the landing wait's end: BEQ.W over the handler store to the RTS, a word left unplaced before $013622 (BEQ.S, or BNE.S over an RTS of its own, fit the room as well)
 
         .section .at_013660,"ax"
 at_013660:                                      | hopping_object_leap_wait
@@ -127,8 +125,8 @@ at_0136DC:
         rts
 at_0136DE:                                      | top of the leap: onto the background layer
         move.w  0x100a20.l,%d0                  | scroll_x integer word
-        move.w  0x100a22.l,%d1                  | scroll_x fraction word
-        moveq   #12,%d2
+        move.w  -0x75de(%a5),%d1                | scroll_x fraction word
+        move.w  #12,%d2                         | the factor's word only
         jsr     0x72b82.l                       | multiply_fixed_by_word: D0 = 12 * scroll_x
 at_0136F2:
         asr.l   #4,%d0                          | three quarters of scroll_x
@@ -143,11 +141,13 @@ at_013716:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01371C:
         rts
-|@ chosen 013660 190 : reconstructed from the stated steps in the forms that fit every stated return point; scroll_x is read by absolute words before the multiply and off A5 after it, the only mix that fits $0136F2 and $013716
+|@ chosen 01366C 8 : the countdown's decrement and test: SUBQ.W with BCS.W over the RTS (SUBI.W with BCS.S is as long up to $013676)
+|@ chosen 0136DE 10 : the scroll word loads: the integer word absolute and the fraction word off A5 (the other way round is as long; two absolute loads leave no room for the factor's MOVE.W)
+|@ chosen 0136F4 4 : with $013710, the room up to $013716: scroll_x read off A5 with the update call by JSR abs.L (an absolute read with a PC-relative JSR is as long)
+|@ chosen 013710 6 : see $0136F4
 
         .section .at_01377C,"ax"
 at_01377C:                                      | hopping_object_leap_remove
         jsr     0x1326.l                        | remove_task
 at_013782:
         rts
-|@ chosen 01377C 8 : the call in its long form, which returns at $013782

@@ -275,8 +275,10 @@ TEST(HoppingObject, TopOfTheLeapMovesOntoTheBackgroundLayer) {
         m.write32(TASK + VSPEED, vspeed);
         m.write32(TASK + GRAVITY, 0x00002000);
         m.write32(TASK + HEIGHT, 0x00400000);
+        m.d(2) = 0xA5A50000;
         ASSERT_TRUE(m.call(0x0136C2));
         EXPECT_EQ(m.read32(TASK + POS_X), c.pos_x_after) << std::hex << c.scroll_x;
+        EXPECT_EQ(m.d(2), 0xA5A5000Cu) << "the factor is loaded into D2's low word only";
         EXPECT_EQ(m.read8(TASK + DISPLAY_FLAGS), 4);
         EXPECT_EQ(m.read16(TASK + DISPLAY_ATTR), 0x2000);
         EXPECT_EQ(m.read32(TASK + HANDLER), 0x01371Eu);
