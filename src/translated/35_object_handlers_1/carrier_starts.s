@@ -24,4 +24,3 @@ at_0159A2:
 |@ decode 01599E "JSR -$37E0(PC)"
 |@ words 01597E 397C 0004 0024 297C FFFD 2000 0034 397C 0078 0016 28BC 0001 59BE 4E75
 |@ words 0159A2 397C 0022 0024 297C FFFD 8000 0034 397C 0050 0016 28BC 0001 59BE 4E75
-|@ chosen 015976 72 : the record loaded PC-relative and reached by JSR (d16,PC) as the followers' starts at $015A4E are, a word store of the row, long stores of speed and handler; the forms that fit $01597E, $01599A, $0159A2 and $0159BE

@@ -34,4 +34,5 @@ at_015EC0:
 |@ decode 015E82 "ADD.B $6700(A4),D3"
 |@ decode 015E86 "ORI.L #$41FA0650,(A6)"
 |@ decode 015E8C "JSR -$3CCE(PC)"      | init_object_from_record at $0121C0
-|@ chosen 015E74 84 : the twin constructor's forms at $015EC8 (CMPI.W through A5, BEQ.W, PC-relative LEA and JSR, whole-long stores); the words of the record decode run through $015E78 to $015E86 as the ADD.B, ORI.B, ADD.B and ORI.L that decode shows
+|@ chosen 015E94 4 : BSET #6 rather than ORI.B #$40 (same length and time; the record decode fixes every byte before $015E90)
+|@ chosen 015EB4 4 : BSET #6 rather than ORI.B #$40 (same length and time)
