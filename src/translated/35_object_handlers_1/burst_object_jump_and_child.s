@@ -54,10 +54,9 @@ at_013D2E:
 |@ decode 013CBC "ORI.B #$CE,D0"
 |@ words 013CB4 28BC 0001 3CBA 4EB9 0000 EFCE
 |@ chosen 013CAA 10 : the release test and the word branch over the return, which fit the handler store before $013CBA
-|@ chosen 013CC0 8 : the speed test and its branch, which fit the update call returning to $013CCE
-|@ chosen 013CD6 10 : the action start in the game's usual form, which fits $013CE6
-|@ chosen 013CF2 10 : the compare and branch, which fit the update call at $013CFC
-|@ chosen 013D0A 12 : the child's creation as at the first launch (NOP included), which fits $013D1C
+|@ chosen 013CDA 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 013CF2 2 : CMPI.L rather than CMP.L # (same length and time)
+|@ chosen 013D14 2 : the no-effect word, the same as at the first launch ($013C98)
 
         .section .at_013D4E,"ax"
 at_013D4E:                                      | burst_child_create
@@ -93,5 +92,4 @@ at_013DB8:
 at_013DBA:
         move.l  #0x1326,(%a4)                   | remove_task on the next turn
         rts
-|@ chosen 013D4E 10 : the parent load as MOVEA.W and ADDA.L (LEA and ADDA.W fill the same bytes), which fits $013D58
-|@ chosen 013D60 98 : reconstructed from the stated steps; the action start, the stores and the word branches fit $013D70, $013D7C, $013D82, $013DA2, $013DB2 and $013DB8
+|@ chosen 013D64 4 : BSET #6 rather than ORI.B #$40 (same length and time)

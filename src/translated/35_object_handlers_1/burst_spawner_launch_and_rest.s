@@ -55,8 +55,7 @@ at_013CA0:
         clr.w   128(%a4)                        | the child's release signal
         move.l  #0x13caa,(%a4)                  | handler := the wait, run in this pass
 |@ words 013C78 397B 00A0 0020
-|@ chosen 013C44 18 : the byte sum and compare in the stated forms with a word branch over the RTS, which fit the launch at $013C56
-|@ chosen 013C5E 66 : the action start, the calls in their long forms except the stated PC-relative one, and the stores, which fit $013C6E, $013C74, $013C86, $013CA0 and the wait at $013CAA
+|@ chosen 013C98 2 : NOP for the two-byte, four-cycle word without effect (MOVEA.L A6,A6 or LEA (A6),A6 are as long and as fast)
 
         .section .at_013D30,"ax"
 at_013D30:                                      | burst_rest_start
@@ -68,11 +67,9 @@ at_013D40:                                      | burst_rest_branch_entry
         .word   0x6504                          | bcs.s $013D46
         rts
 |@ decode 013D40 "BCS.S $013D46"
-|@ chosen 013D30 14 : the two stores and the decrement in the game's usual forms, which fit $013D3C and $013D40
 |@ chosen 013D40 2 : the short branch over the RTS and the unused word after it, which fits the hidden wait's return at $013D4C before the child at $013D4E
 
         .section .at_013D46,"ax"
 at_013D46:
         move.l  #0x13c2a,(%a4)                  | handler := burst_spawner_handler
         rts
-|@ chosen 013D46 8 : the handler store and the return, which end at the child's first handler $013D4E
