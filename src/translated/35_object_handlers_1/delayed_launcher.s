@@ -10,7 +10,6 @@ at_014D60:
         move.w  #30,22(%a4)                     | wait passes
         move.l  #0x14d6c,(%a4)                  | the wait code, run at once
 |@ words 014D58 41FA 0E00 4EBA D462 397C 001E 0016 28BC 0001 4D6C
-|@ chosen 014D58 20 : the constructor's usual shape (PC-relative record, JSR (d16,PC) of the record loader, stores), which fits $014D60 and $014D6C
 
         .section .at_014D86,"ax"
 at_014D86:                                      | launch, after the action start
@@ -20,7 +19,6 @@ at_014D86:                                      | launch, after the action start
 at_014D98:
         move.l  #0x14d9e,(%a4)                  | the flight code, run at once
 |@ words 014D86 297C FFFE 0000 0034 303C 18BF 4EB9 0007 5302 28BC 0001 4D9E
-|@ chosen 014D86 24 : the stated stores and call in their order, which fit $014D98 and $014D9E
 
         .section .at_014DAE,"ax"
 at_014DAE:

@@ -20,4 +20,3 @@ at_014F40:
         rts
 |@ words 014F28 41FA 0C76 4EBA D292 303C 00B0 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 014F40 296C 0020 0080 296C 0028 0084 397C 0008 0088 397C 000D 008A 28BC 0001 7952 4E75
-|@ chosen 014F28 8 : the record load and call in the PC-relative LEA and JSR (d16,PC) form of the other constructors, the only eight-byte pair that brings the return to $014F30

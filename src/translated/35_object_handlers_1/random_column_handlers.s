@@ -22,4 +22,3 @@ at_01388A:
         rts
 |@ decode 013870 "MOVE.W $50(PC,D0.W),D0"
 |@ decode 01388E "MOVE.W $42(PC,D0.W),D0"
-|@ chosen 013866 60 : the call in its long form; the other instructions are the ones stated, and fit $01386C, $013884, $01388A and $0138A2

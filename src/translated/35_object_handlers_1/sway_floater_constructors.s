@@ -18,5 +18,3 @@ at_013EE8:
         move.l  #0x2400,134(%a4)                | drift speed 0.140625
         move.l  #0x13f00,(%a4)
         rts
-|@ chosen 013EC8 24 : the three long stores in their immediate forms and the return, which fit the next constructor at $013EE0
-|@ chosen 013EE8 24 : the same stores with the larger size's values, which end at the turn set-up $013F00

@@ -120,15 +120,7 @@ at_014056:
 |@ decode 014022 "ORI.B #$82,D0"
 |@ words 01401E 04AC 0008 0000 0082
 |@ decode 01402A "BCS.W $013F00"
-|@ chosen 013F00 4 : the facing toggle as EORI.B #$80 (BCHG #7 is as long and as fast)
 |@ chosen 013F14 2 : ANDI.W rather than AND.W # of the same length and time
 |@ chosen 013F1A 2 : LSL.W rather than ASL.W
 |@ chosen 013F24 4 : BSET #6 rather than ORI.B #$40 (same length and time)
-|@ chosen 013F50 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 013F62 2 : CLR.B rather than SF.B for the angle
-|@ chosen 013FFC 2 : CLR.B rather than SF.B for the angle
-|@ chosen 013F36 8 : the count's decrement as SUBQ.W with a word BCS (SUBI.W with a short BCS is as long)
-|@ chosen 013F78 8 : the angle's step as ADDQ.B with a word BCC (ADDI.B with a short BCC is as long)
-|@ chosen 013F88 8 : the waves' decrement as SUBQ.W with a word BCS, as at $013F36
-|@ chosen 013FE0 8 : the drift's decrement as SUBQ.W with a word BCS, as at $013F36
-|@ chosen 014016 8 : the angle's step as ADDQ.B with a word BCC, as at $013F78

@@ -49,9 +49,4 @@ at_0151C6:
 |@ words 015176 536C 0016
 |@ words 0151A4 06AC FFFF F000 0034 0CAC FFFE 8000 0034
 |@ words 0151C6 302C 0084 5440
-|@ chosen 015154 24 : CLR.L and whole-long/word immediate stores of the start
-|@ chosen 015172 4 : BLE.W to the shared remove
-|@ chosen 01517A 10 : BCS.W to the action change, long JSR of update_object
-|@ chosen 015184 8 : long JSR of add_object_to_display_list, RTS
-|@ chosen 01518C 24 : the second action's start and handler store
-|@ chosen 0151B4 18 : BLE.W to the third action, long JSRs of the frame, RTS
+|@ chosen 015174 2 : the displacement to the shared remove placed at $01546E
