@@ -11,7 +11,6 @@ at_014116:                                      | bob_countdown_handler
 |@ words 014110 28BC 0001 4116
 |@ inside 014112 014110
 |@ decode 014112 "ORI.B #$16,D1"
-|@ chosen 014106 20 : the byte and word stores and the decrement in their plain forms, which fit $014110, $014116 and the branch at $01411A
 
         .section .at_0141C8,"ax"
 at_0141C8:                                      | hop_drift_handler
@@ -26,4 +25,3 @@ at_0141E4:
         cmpi.w  #-32,40(%a4)                    | height integer word
         .word   0x6d00, 0x0076                  | blt.w $014262: far below the ground line, the end wait
 |@ decode 0141EA "BLT.W $014262"
-|@ chosen 0141C8 38 : the stated instructions with word branches and the long call, which fit $0141E4 and the display calls at $0141EE

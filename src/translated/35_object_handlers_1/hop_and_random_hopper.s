@@ -14,8 +14,6 @@ at_0153AE:
         clr.l   128(%a4)                        | hop acceleration
         move.l  #0xfffee000,52(%a4)             | vel_x -1.125; the relaunch sets the hop
 |@ words 01539A 0240 0001 0640 00B3 08EC 0006 007F
-|@ chosen 015394 6 : long JSR of random_byte
-|@ chosen 0153A8 18 : long JSR, CLR.L and whole-long store, ending where the relaunch begins
 
         .section .at_015440,"ax"
 at_015440:                                      | hop_until_landed_handler
@@ -27,4 +25,3 @@ at_01544E:
         bgt.w   at_01544E+(0x15460-0x1544e)     | still in the air: update and draw
 |@ words 015440 202C 0080 D1AC 0034
 |@ words 01544E 4A80 6E00 000E
-|@ chosen 015440 20 : long move and add of the acceleration, long JSR, BGT.W to the update

@@ -62,7 +62,6 @@ at_015224:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01522A:
         rts
-|@ chosen 0151EC 8 : SUBQ.W with BCC.W to the frame tail (SUBI.W with a short BCC is as long); the stores around it are fixed by the decodes at $0151CE and $015200 and the return point $01521E
 at_01522C:                                      | walker_second_hop
         move.l  #0xfffee000,52(%a4)             | -1.125
 |@ inside 015232 01522C
