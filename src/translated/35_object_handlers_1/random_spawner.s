@@ -10,21 +10,21 @@ at_014FD6:
         addi.w  #300,%d0
         move.w  %d0,22(%a4)                     | countdown 300 + r
         move.l  #0x014fe4,(%a4)
-|@ chosen 014FD6 14 : ADDI.W, the countdown store and the whole-long handler store
+|@ chosen 014FD6 2 : ADDI.W rather than ADD.W # (same length and time)
 at_014FE4:                                      | random_spawner_wait
         subq.w  #1,22(%a4)
         bcs.w   at_014FEE                       | the wait is over
         rts
 at_014FEE:
         jsr     0x72e80.l                       | random_byte
-|@ chosen 014FE4 10 : SUBQ.W on the countdown, BCS.W over the RTS
+|@ chosen 014FE4 8 : SUBQ.W on the countdown with BCS.W over the RTS (SUBI.W with BCS.S is as long up to $014FEC)
 at_014FF4:                                      | the table jump
         andi.w  #7,%d0
         add.w   %d0,%d0
         add.w   %d0,%d0
         movea.l 0x15002-0x14ffe(%pc,%d0.w),%a0  | random_spawner_table
         jmp     (%a0)
-|@ chosen 014FF4 14 : ANDI.W and a PC-relative indexed load of the table long
+|@ chosen 014FF4 2 : ANDI.W rather than AND.W # (same length and time); the doublings, the indexed load and the JMP fill the room to the table
 |@ words 014FFC 207B 0004 4ED0
 
 | $015002-$015021: random_spawner_table (ROM data, eight block addresses).
