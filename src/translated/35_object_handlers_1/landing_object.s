@@ -61,4 +61,11 @@ at_014872:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_014878:
         rts
-|@ chosen 0147AE 204 : the stated steps in their order; the word branches at $0147FA, $01484E and $014868 and the TST.L D0 at $01481C are the sizes that give the return points $014810, $014828 and $014872, the rest step ending at $01487A leaves no room for its removal, which takes the shared one at $014A08
+|@ chosen 0147AE 10 : the parent block as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long)
+|@ chosen 0147BC 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 0147C4 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 0147F6 8 : the drift's decrement and test: SUBQ.W with BCC.W to the fall step (SUBI.W with BCC.S is as long up to $0147FE)
+|@ chosen 01481C 12 : the landing test: TST.L D0 with BLE.W and JSR abs.L (CMPI.L #0 with BLE.S and a PC-relative call fill the room to $014828 as well)
+|@ chosen 014838 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 01484A 14 : the counter test and store: TST.W and MOVE.W off A5 with BNE.W (an absolute TST.W with BNE.S, or an absolute MOVE.W with BNE.S, fill the room to $014858 as well)
+|@ chosen 01486A 2 : the displacement to the shared removal placed at $014A08 (the rest step ends at $01487A with no room for its own)
