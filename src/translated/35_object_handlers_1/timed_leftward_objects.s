@@ -48,7 +48,8 @@ at_014D56:
 |@ words 014D14 536C 0016 6500 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ words 014D2A 303C 0072 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 4D40
 |@ words 014D40 082C 0007 007E 6600 01D8 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 014CDE 122 : the constructor's usual shape (PC-relative record, JSR (d16,PC), action start, stores) and word branches, which fit $014CE6, $014CF6, $014D08, $014D22, $014D3A and $014D50; the removal reached is the one after the flier loop
+|@ chosen 014CEA 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 014D48 2 : the displacement to the removal at $014F20, the flier loop's (the end-wait step has no room for its own before $014D4A)
 
         .section .at_014D6C,"ax"
 at_014D6C:                                      | delayed_left_mover_wait
@@ -60,7 +61,7 @@ at_014D76:
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action, on at $014D86
 |@ words 014D6C 536C 0016 6500 0004 4E75 303C 006F 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 014D6C 26 : the decrement, a word branch over the RTS and the action start, which fit $014D86
+|@ chosen 014D70 4 : BCS.W over the RTS (BCS.S over the RTS and an unused word is as long up to $014D76)
 
         .section .at_014D9E,"ax"
 at_014D9E:                                      | delayed_left_mover_step
@@ -69,4 +70,4 @@ at_014D9E:                                      | delayed_left_mover_step
 |@ decode 014DA4 "BLE.W $014F20"
         jsr     0xe9f8.l                        | update_object, on at $014DAE
 |@ words 014D9E 0C6C 0120 0020 6F00 017A 4EB9 0000 E9F8
-|@ chosen 014D9E 16 : the compare with the X word and a word branch, which fit $014DAE
+|@ chosen 014DA6 2 : the displacement to the removal at $014F20
