@@ -21,7 +21,7 @@ at_013914:
 at_013926:
         move.l  #0x138fe,(%a4)                  | handler := drop_spawner (reload)
         rts
-|@ chosen 0138FE 48 : reconstructed from the stated steps in the game's usual forms (the create step as in the spawner programs), which fit $01390A, $013926 and $01392E
+|@ chosen 01390A 28 : the tick's decrement and create step: SUBQ.W with BCS.W over the RTS and the create step in the spawner programs' form (LEA (d16,PC), NOP, MOVE.W, MOVEQ #0, JSR abs.L); SUBI.W with BCS.S, or a LEA abs.L without the NOP, fill the room to $013926 as well
 
 at_01392E:                                      | dropping_object_create
         lea     0x13aac-0x13930(%pc),%a0        | dropping_object_record
@@ -78,4 +78,12 @@ at_0139DA:
 at_0139DC:
         move.l  #0x1326,(%a4)                   | remove_task on the next turn
         rts
-|@ chosen 013936 174 : reconstructed from the stated steps: the table read through A0 (the table lies beyond a PC index's reach) and a memory-to-memory word move, scroll_x off A5, and the short branch that alone fits $013998
+|@ chosen 013932 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 01393A 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 01394C 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 013950 2 : the doubling as ADD.W D0,D0 (LSL.W #1 or ASL.W #1 is as long); the table read through A0 with a memory-to-memory move is the only form that fits $01396E
+|@ chosen 01396E 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 013990 8 : the height test's branch and the wrap call: BLE.S with JSR abs.L (BLE.W with a PC-relative call is as long up to $013998)
+|@ chosen 0139B2 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 0139CC 2 : the displacement to the removal placed at $0139DC
+|@ chosen 0139DC 8 : the removal in the eight bytes before the X table at $0139E4 (no stated address places it)
