@@ -38,7 +38,8 @@ at_0137D2:
         jsr     0x126e.l                        | create_task
 at_0137E4:
         rts
-|@ chosen 013784 98 : the flag test, sound call and four create_task steps in the game's usual forms (a create step is lea (pc)/nop/move.w/moveq/jsr, 18 bytes), which fit every stated return point
+|@ chosen 013784 10 : the flag test: TST.W off A5 with BNE.W over the RTS (an absolute TST.W with BNE.S is as long up to $01378E)
+|@ chosen 013798 76 : the flag clear off A5 and the four create steps in the spawner programs' form (LEA (d16,PC), NOP, MOVE.W, MOVEQ #0, JSR abs.L), 18 bytes each as the return points require; an absolute clear with a first step without the NOP, or LEA abs.L in place of LEA (d16,PC) and NOP, fill the same room
 
 at_0137E6:                                      | palette_effect_a_create
         lea     0x138e2-0x137e8(%pc),%a0
@@ -87,10 +88,14 @@ at_01384E:
 at_01385E:
         move.l  #0x13884,(%a4)                 | handler := placement step
         rts
-|@ chosen 0137EE 16 : the action start in its usual form (BSET against ORI.B, the call's form), which fits $0137FE
-|@ chosen 01380E 24 : the action start and handler store in their usual forms, which fit $01381E and $013826
-|@ chosen 01382E 24 : the action start and handler store in their usual forms, which fit $013832, $01383E and $013846
-|@ chosen 01384E 24 : the action start and handler store in their usual forms, which fit $01385E and $013866
+|@ chosen 0137EA 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 0137F2 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 01380A 2 : the init call's opcode, as at $0137EA
+|@ chosen 013812 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 01382A 2 : the init call's opcode, as at $0137EA
+|@ chosen 013832 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+|@ chosen 01384A 2 : the init call's opcode, as at $0137EA
+|@ chosen 013852 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 
 | Play step of an effect. The branch over the update lands on the removal store; entered on its
 | displacement, the words run as two ORs and rejoin at the display call.
@@ -112,5 +117,3 @@ at_0138BA:
 |@ decode 0138AA "ORI.B #$B9,(A0)"
 |@ inside 0138AE 0138AC
 |@ decode 0138AE "ORI.B #$F8,D0"
-|@ chosen 0138A2 6 : the bit test in the form that ends at the branch at $0138A8
-|@ chosen 0138BA 8 : the removal store and return
