@@ -72,4 +72,11 @@ at_01479A:                                      | spawn_falling_piece_c
         jsr     0x126e.l                        | create_task
 at_0147AC:
         rts
-|@ chosen 0146EE 192 : the stated steps in their order; word branches and BSR.W calls are the sizes that give the return points $014716, $014736 and $014748, the create steps take the LEA (PC)+NOP form of the stage spawner's, and the two creations of the random piece keep a call each for the return points $014784 and $014798
+|@ chosen 01470A 12 : timer a's decrement, test and call: SUBQ.W with BCC.W and BSR.W (SUBQ.W with BCC.S and JSR abs.L, or SUBI.W with BCC.S and a four-byte call, are as long up to $014716)
+|@ chosen 014722 8 : the offset fold's branch and clear: BNE.W over CLR.W (BNE.S over MOVE.W #0 is as long up to $01472A)
+|@ chosen 01472A 12 : timer b's decrement, test and call, as at $01470A
+|@ chosen 01473C 12 : timer c's decrement, test and call, as at $01470A
+|@ chosen 014750 8 : the create step's handler load: LEA (d16,PC) and NOP, the spawner programs' form (LEA abs.L without the NOP is as long)
+|@ chosen 01476A 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 01476E 42 : the variant choice: BEQ.W over variant b's create step to variant a's, each step in the spawner programs' form with its own call and RTS ($014784, $014798); the other order of the two steps, or a step without its NOP with a short branch, fill the same room
+|@ chosen 01479A 8 : the create step's handler load, as at $014750
