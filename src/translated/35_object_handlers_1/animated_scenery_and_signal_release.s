@@ -13,7 +13,8 @@ at_013DDA:
         move.l  #0x17900,(%a4)                  | handler := animate_and_display_handler
         rts
 |@ decode 013DC6 "JSR -$1C08(PC)"
-|@ chosen 013DCA 24 : the action start and handler store in the basic constructor's forms, which fit $013DDA
+|@ chosen 013DC6 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
+|@ chosen 013DCE 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 
 | Signal-release object: plays its action until stage_shared_word reads $1589, then takes
 | stage_shared_facing, starts action $10C and at the take-off frame jumps off sideways,
@@ -70,8 +71,5 @@ at_013E9E:
 |@ inside 013E1C 013E1A
 |@ decode 013E1C "ORI.B #$58,(A6)"
 |@ words 013E1A 196D 0016 0058
-|@ chosen 013E02 24 : the compare against A5 and the word branch, which fit the update call returning to $013E12
-|@ chosen 013E20 24 : the speed store and action start, which fit $013E38
-|@ chosen 013E38 30 : the handler store and the take-off test with its word branch, which fit $013E4E and $013E68
-|@ chosen 013E56 24 : the take-off stores in their usual forms, which fit $013E68
-|@ chosen 013E74 30 : the result test (TST.L with a word branch), the sound call and the clears, which fit $013E84 and $013E92
+|@ chosen 013E02 10 : the compare off A5 with BEQ.W (an absolute CMPI.W with BEQ.S is as long up to $013E0C)
+|@ chosen 013E2C 4 : BSET #6 rather than ORI.B #$40 (same length and time)
