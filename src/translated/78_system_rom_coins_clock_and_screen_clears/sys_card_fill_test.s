@@ -15,7 +15,7 @@ at_C132C2:                                      | sys_card_fill_test
 at_C132D4:
         move.l  (%a1)+,(%a0)+
         dbra    %d7,at_C132D4
-|@ chosen C132C2 24 : the game ID, the buffer copy set-up and loop in the forms that fill the bytes up to the save loop
+|@ chosen C132C8 2 : LEA abs.L rather than MOVEA.L #imm for the buffer (same length and time; the PC-relative LEA and MOVEQ #4 fill the rest of the room to $C132D4)
 |@ decode C132D6 "DBF D7,$C132D4"
 
 at_C132DA:                                      | sys_card_fill_test_loop
@@ -46,7 +46,9 @@ at_C1330C:
 at_C1332E:
         move.b  %d0,0x108000.l
         bra.w   at_C132DA
-|@ chosen C132DA 94 : the parameter block set-up, the answer test and the file counter in the forms that fill the bytes up to the record's ROM bytes
+|@ chosen C132EE 12 : the file number's copy and the command call: an absolute read of $108000 with BSR.W (the read as -$7300(A5) with JSR abs.L is as long up to $C132FA)
+|@ chosen C132FC 12 : the answer test and error call: TST.B off A5 with BEQ.S and JSR abs.L (an absolute TST.B with a PC-relative JSR is as long up to $C13308)
+|@ chosen C1330A 46 : the halt loop's BRA.S and the counter step (ADDQ.B to $100013, absolute reads and writes of $108000, CMPI.B with BCS.S, MOVEQ #0, BRA.W back) fill the room up to the ROM bytes at $C13338; A5-relative access to $108000, CLR.L D0 or other branch widths fill it as well
 |@ decode C132F6 "BSR.W $C1334C"
 |@ decode C13302 "JSR $C133C0.L"
 |@ cycles C1330A 10

@@ -54,5 +54,10 @@ at_C13A16:
         clr.b   0xbba(%a5)
 at_C13A3A:
         rts
-|@ chosen C13986 96 : the steps of the save in their order, A5-relative work bytes, absolute device and palette addresses, a short skip to the clear
-|@ chosen C139EC 80 : the steps of the restore in their order; the early exit branches to its final return
+|@ chosen C13996 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C139A2 2 : MOVEA.L A5,A0 rather than LEA (A5),A0 (same length and time)
+|@ chosen C139E6 2 : the clear's call opcode: BSR.W rather than JSR (d16,PC) (same length and time); every other form is fixed by the loop head $C139AE and the return point $C139EA
+|@ chosen C139F0 2 : the early exit's BEQ.S to the routine's own RTS (the save's RTS at $C139EA is as near)
+|@ chosen C139FE 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C13A0A 2 : MOVEA.L A5,A0 rather than LEA (A5),A0 (same length and time)
+|@ chosen C13A36 2 : CLR.B rather than SF.B for text_layer_saved (the room up to $C13A3C leaves no MOVE.B #0)

@@ -18,4 +18,4 @@ at_C13A62:
         dbra    %d7,at_C13A62
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C13A3C 56 : the steps of the clear in their order, A5-relative list variables and absolute device addresses
+|@ chosen C13A48 2 : LEA abs.L rather than MOVEA.L #imm (same length and time); the loop head $C13A62 and the next routine at $C13A74 fix every other form
