@@ -341,4 +341,4 @@ at_02778C:                                      | scene_27_idle
 |@ chosen 027494 6 : the form of the address load
 |@ chosen 0274A6 6 : the form of the address load
 |@ chosen 0274B8 6 : the form of the address load
-|@ chosen 02767A 2 : the branch's condition
+|@ chosen 02767A 1 : the branch's condition (BNE or BHI after the TST)

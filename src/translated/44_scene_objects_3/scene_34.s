@@ -474,10 +474,6 @@ at_0287E8:
 |@ decode 028706 "BGE.S $02870C"
 |@ inside 028720 02871E
 |@ decode 028720 "ORI.B #$24,D2"
-|@ chosen 028276 6 : the form of the address load
-|@ chosen 028288 6 : the form of the address load
-|@ chosen 02829A 6 : the form of the address load
-|@ chosen 0282AC 6 : the form of the address load
 |@ chosen 02830C 4 : the branch's size
 |@ chosen 028334 6 : the form of the address load
 |@ chosen 028346 6 : the form of the address load
@@ -486,15 +482,10 @@ at_0287E8:
 |@ chosen 02840C 4 : the branch's size
 |@ chosen 028422 4 : the branch's size
 |@ chosen 02846E 4 : the branch's size
-|@ chosen 0284D0 8 : A5-relative addressing, the branch's size
 |@ chosen 028534 1 ignored : the unused byte of the record's ORI.B immediate
 |@ chosen 02854C 6 : the form of the address load
-|@ chosen 028566 6 : the form of the address load
-|@ chosen 028578 6 : the form of the address load
-|@ chosen 02858A 6 : the form of the address load
-|@ chosen 02859C 6 : the form of the address load
 |@ chosen 0286C4 4 : the branch's size
-|@ chosen 0286EA 14 : the RTS the branch goes to, a NOP as the filler and A5-relative addressing
+|@ chosen 0286EA 14 : the RTS the branch goes to and a NOP as the filler (a short branch with a longer filler, or the NOP after the store, fill the same room)
 |@ chosen 028728 4 : the branch's size
 |@ chosen 02873C 6 : the RTS the branch goes to and a NOP as the filler
 |@ chosen 028752 4 : the branch's size

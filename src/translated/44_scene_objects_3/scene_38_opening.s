@@ -50,8 +50,7 @@ at_027A98:                                      | scene_38_setup
         move.b  -0x29db(%a5),%d1                | fighter_flags_init_2
 flags_chosen:
         move.b  %d1,-0x2962(%a5)                | scene_fighter_flags
-        lea     0x25862-0x27ac0(%pc),%a0        | fighter_palette_offsets
-        nop
+        lea     0x25862.l,%a0                   | fighter_palette_offsets
         add.b   0(%a0,%d0.w),%d1                | wraps within the byte
         move.w  %d1,160(%a4)                    | the fighter's key
         move.w  %d1,%d2
@@ -233,7 +232,7 @@ at_02826E:
 |@ inside 027C06 027C04
 |@ decode 027C06 "ORI #$16,CCR"
 |@ decode 027A76 "LEA $12(PC),A6"
-|@ decode 027ABE "LEA -$225E(PC),A0"
+|@ decode 027ABE "LEA $25862.L,A0"
 |@ decode 027B28 "LEA $534(PC),A6"
 |@ decode 027B3A "LEA $550(PC),A6"
 |@ decode 027B4C "LEA $598(PC),A6"
@@ -244,18 +243,15 @@ at_02826E:
 |@ chosen 027A5A 1 ignored : the unused byte of the record's first ORI.B immediate
 |@ chosen 027A62 1 ignored : the unused byte of the record's second ORI.B immediate
 |@ chosen 027A76 6 : the form of the address load
-|@ chosen 027A98 6 : the form of the store
-|@ chosen 027AB2 4 : the branch's size
-|@ chosen 027ABE 6 : the form of the address load
+|@ chosen 027ABE 2 : LEA for the table's address, one of its two six-byte loads (MOVEA.L # the other)
 |@ chosen 027B28 6 : the form of the address load
 |@ chosen 027B3A 6 : the form of the address load
 |@ chosen 027B4C 6 : the form of the address load
 |@ chosen 027B5E 6 : the form of the address load
 |@ chosen 027C14 4 : the branch's size
 |@ chosen 027C32 4 : the branch's size
-|@ chosen 027C5A 4 : JSR d16(PC), one of the call's two forms
 |@ chosen 027C5E 4 : the branch's size
 |@ chosen 027C98 4 : the branch's size
-|@ chosen 027CC6 4 : the branch and its size
-|@ chosen 027CD2 4 : the branch's size
+|@ chosen 027CC8 2 : the RTS the branch goes to
+|@ chosen 027CD4 2 : the RTS the branch goes to
 |@ chosen 02825C 6 : the form of the address load

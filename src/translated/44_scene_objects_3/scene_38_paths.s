@@ -308,18 +308,15 @@ at_02803A:
 |@ decode 028032 "ORI.B #$B9,D0"
 |@ decode 028036 "ORI.B #$FE,D7"
 |@ chosen 027CE8 6 : the form of the address load
-|@ chosen 027D18 4 : the branch's size and the RTS it goes to
+|@ chosen 027D1A 2 : the RTS the branch goes to
 |@ chosen 027D4C 4 : the branch's size
 |@ chosen 027D8C 4 : the branch's size
 |@ chosen 027DA2 4 : the branch's size
 |@ chosen 027DCA 4 : the branch's size
 |@ chosen 027DE8 4 : the branch's size
-|@ chosen 027E7E 4 : the branch's size and the RTS it goes to
-|@ chosen 027D88 4 : JSR d16(PC), one of the call's two forms
-|@ chosen 027DC6 4 : JSR d16(PC), one of the call's two forms
+|@ chosen 027E80 2 : the RTS the branch goes to
 |@ chosen 027F0A 6 : the form of the address load
-|@ chosen 027EA2 6 : the form of the address load
-|@ chosen 027EB4 6 : the form of the address load
-|@ chosen 027F88 4 : JSR d16(PC), one of the call's two forms
+|@ chosen 027EA2 2 : LEA for the piece's address, one of its two six-byte loads (MOVEA.L # the other)
+|@ chosen 027EB4 2 : LEA for the piece's address, one of its two six-byte loads (MOVEA.L # the other)
 |@ chosen 027FA2 4 : the branch's size
-|@ chosen 027FEE 4 : the branch's size and the RTS it goes to
+|@ chosen 027FF0 2 : the RTS the branch goes to

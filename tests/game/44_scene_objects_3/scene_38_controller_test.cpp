@@ -307,6 +307,28 @@ TEST(Scene38Finished, RepeatsEveryPass) {
     }
 }
 
+// Inside the last sequence call and the countdown's store: $027C00 ORs $BE into D7 and stores
+// 60; $027C06 skips the store and counts down what +22 holds.
+TEST(Scene38Opening, EntriesIntoTheCountdownStore) {
+    struct Case {
+        uint32_t entry;
+        uint16_t before, after;
+        uint32_t d7;
+    };
+    for (const Case& c : {Case{0x027C00, 1234, 59, 0x123456BE}, Case{0x027C06, 5, 4, 0x12345600}}) {
+        SceneServices t;
+        t.m.a(4) = CONTROLLER;
+        t.m.a(5) = 0x108000;
+        t.m.d(7) = 0x12345600;
+        t.m.write16(CONTROLLER + COUNTDOWN, c.before);
+        ASSERT_TRUE(t.m.call(c.entry));
+        EXPECT_EQ(t.m.read16(CONTROLLER + COUNTDOWN), c.after) << std::hex << c.entry;
+        EXPECT_EQ(t.handler(), OPENING_COUNTDOWN);
+        EXPECT_EQ(t.m.d(7), c.d7);
+        EXPECT_TRUE(t.take().empty());
+    }
+}
+
 TEST(Scene38Controller, EntriesInsideInstructions) {
     SceneServices t;
     expect_entries_verified(t, {0x027A58u, 0x027C00u, 0x027C06u, 0x027B7Cu, 0x027D06u, 0x027D20u, 0x027DB6u, 0x027E20u,
