@@ -125,6 +125,29 @@ void BM_NativeBlocksAmongMoreEntries(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(table.size());
 }
 
+// Lookups alone, of every listed entry in a scattered order, as a game's blocks reach entries
+// all over its table: the cost per lookup with (argument) entries in the table.
+void BM_LookupScatteredEntries(benchmark::State& state) {
+    machine();
+    uint32_t entries = static_cast<uint32_t>(state.range(0));
+    std::vector<EntryRecord> table = chain_table(ROUTINE_KINDS, entries - CHAIN_LENGTH);
+    exec_init(table.data(), table.size(), 0);
+    std::vector<uint32_t> order;
+    for (const EntryRecord& e : table) order.push_back(static_cast<uint32_t>(e.m68k_addr));
+    uint64_t x = 1;
+    for (size_t i = order.size(); i > 1; --i) {  // a fixed shuffle
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        std::swap(order[i - 1], order[(x >> 33) % i]);
+    }
+    uint64_t found = 0;
+    for (auto _ : state)
+        for (uint32_t pc : order) found += lookup_entry(pc) != nullptr;
+    if (found != static_cast<uint64_t>(state.iterations()) * order.size())
+        return state.SkipWithError("an entry was not found");
+    state.counters["ns/lookup"] = benchmark::Counter(static_cast<double>(found),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_FallbackStepping(benchmark::State& state) {
     machine();
     std::vector<EntryRecord> table = chain_table(1);  // none of them on the loop
@@ -191,6 +214,7 @@ void BM_FallbackBesideInterpreterOnly(benchmark::State& state) {
 BENCHMARK(BM_NativeBlocks)->Arg(1)->Arg(ROUTINE_KINDS);
 // About the game's entries today, and with the second wave's subsystems three times as many.
 BENCHMARK(BM_NativeBlocksAmongMoreEntries)->Arg(0)->Arg(24000)->Arg(72000)->Arg(200000);
+BENCHMARK(BM_LookupScatteredEntries)->Arg(CHAIN_LENGTH)->Arg(28000)->Arg(76000)->Arg(204000);
 BENCHMARK(BM_FallbackStepping);
 BENCHMARK(BM_InterpreterOnlySlices);
 BENCHMARK(BM_FallbackBesideInterpreterOnly)->UseManualTime();
