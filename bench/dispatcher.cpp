@@ -77,11 +77,16 @@ BenchMachine& machine() {
     return m;
 }
 
-// The chain's entries, served by `kinds` distinct routines in turn.
-std::vector<EntryRecord> chain_table(uint32_t kinds) {
+// The chain's entries, served by `kinds` distinct routines in turn, and `others` entries the
+// chain never reaches (in the banked window, then the system ROM), as a larger game lists them.
+std::vector<EntryRecord> chain_table(uint32_t kinds, uint32_t others = 0) {
     std::vector<EntryRecord> table;
     for (uint32_t i = 0; i < CHAIN_LENGTH; ++i)
         table.push_back({chain_address(i), routines[i % kinds]});
+    for (uint32_t i = 0; i < others; ++i) {
+        uint32_t banked = 0x200000 + 2 * i;
+        table.push_back({banked < 0x300000 ? banked : 0xC00000 + 2 * (i - 0x80000), routines[0]});
+    }
     return table;
 }
 
@@ -102,6 +107,45 @@ void BM_NativeBlocks(benchmark::State& state) {
     state.counters["ns/block"] =
         benchmark::Counter(static_cast<double>(native_block_count - before),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The same stream of blocks while the table lists (argument) more entries besides the chain's:
+// the lookup should cost the same per block however many entries the game lists.
+void BM_NativeBlocksAmongMoreEntries(benchmark::State& state) {
+    machine();
+    std::vector<EntryRecord> table = chain_table(ROUTINE_KINDS, static_cast<uint32_t>(state.range(0)));
+    exec_init(table.data(), table.size(), 0);
+    machine().start(CHAIN_BASE);
+    const int64_t blocks_per_run = 10000;
+    uint64_t before = native_block_count;
+    for (auto _ : state) cpu_run(cpu.cycles + 4 * blocks_per_run);
+    state.counters["ns/block"] =
+        benchmark::Counter(static_cast<double>(native_block_count - before),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["entries"] = static_cast<double>(table.size());
+}
+
+// Lookups alone, of every listed entry in a scattered order, as a game's blocks reach entries
+// all over its table: the cost per lookup with (argument) entries in the table.
+void BM_LookupScatteredEntries(benchmark::State& state) {
+    machine();
+    uint32_t entries = static_cast<uint32_t>(state.range(0));
+    std::vector<EntryRecord> table = chain_table(ROUTINE_KINDS, entries - CHAIN_LENGTH);
+    exec_init(table.data(), table.size(), 0);
+    std::vector<uint32_t> order;
+    for (const EntryRecord& e : table) order.push_back(static_cast<uint32_t>(e.m68k_addr));
+    uint64_t x = 1;
+    for (size_t i = order.size(); i > 1; --i) {  // a fixed shuffle
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        std::swap(order[i - 1], order[(x >> 33) % i]);
+    }
+    uint64_t found = 0;
+    for (auto _ : state)
+        for (uint32_t pc : order) found += lookup_entry(pc) != nullptr;
+    if (found != static_cast<uint64_t>(state.iterations()) * order.size())
+        return state.SkipWithError("an entry was not found");
+    state.counters["ns/lookup"] = benchmark::Counter(static_cast<double>(found),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_FallbackStepping(benchmark::State& state) {
@@ -168,6 +212,9 @@ void BM_FallbackBesideInterpreterOnly(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_NativeBlocks)->Arg(1)->Arg(ROUTINE_KINDS);
+// About the game's entries today, and with the second wave's subsystems three times as many.
+BENCHMARK(BM_NativeBlocksAmongMoreEntries)->Arg(0)->Arg(24000)->Arg(72000)->Arg(200000);
+BENCHMARK(BM_LookupScatteredEntries)->Arg(CHAIN_LENGTH)->Arg(28000)->Arg(76000)->Arg(204000);
 BENCHMARK(BM_FallbackStepping);
 BENCHMARK(BM_InterpreterOnlySlices);
 BENCHMARK(BM_FallbackBesideInterpreterOnly)->UseManualTime();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "core/exec.h"
@@ -51,11 +52,33 @@ void reset_buckets(size_t entries) {
     entry_lookup.hash_shift = shift;
 }
 
-void insert_entry(uint32_t pc, NativeRoutine routine) {
+void insert_entry(uint32_t pc, uint32_t routine) {
     uint32_t mask = (~0u) >> entry_lookup.hash_shift;
     uint32_t i = entry_bucket(pc, entry_lookup.hash_shift);
     while (entry_lookup.buckets[i].routine && entry_lookup.buckets[i].pc != pc) i = (i + 1) & mask;
     entry_lookup.buckets[i] = EntryBucket{pc, routine};
+}
+
+// The list of the distinct routines of `entries`, numbered from 1 in the order first listed,
+// reusing the last allocation; returns the number of each entry's routine (0 for none).
+std::vector<uint32_t> number_routines(const std::vector<const EntryRecord*>& entries) {
+    std::unordered_map<NativeRoutine, uint32_t> numbers;
+    std::vector<uint32_t> of_entry;
+    of_entry.reserve(entries.size());
+    for (const EntryRecord* e : entries) {
+        uint32_t n = 0;
+        if (e->routine) n = numbers.emplace(e->routine, static_cast<uint32_t>(numbers.size() + 1)).first->second;
+        of_entry.push_back(n);
+    }
+    size_t needed = numbers.size() + 1;
+    if (needed > entry_lookup.routine_capacity) {
+        entry_lookup.routines = static_cast<NativeRoutine*>(
+            checked_realloc(entry_lookup.routines, needed * sizeof(NativeRoutine), "entry lookup routines"));
+        entry_lookup.routine_capacity = static_cast<uint32_t>(needed);
+    }
+    entry_lookup.routines[0] = nullptr;
+    for (const auto& [routine, n] : numbers) entry_lookup.routines[n] = routine;
+    return of_entry;
 }
 
 uint8_t* zeroed_marks(uint8_t* marks) {
@@ -87,9 +110,10 @@ void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
     }
     std::vector<const EntryRecord*> kept = kept_entries(table, count);
     reset_buckets(kept.size());
-    for (const EntryRecord* e : kept) {
+    std::vector<uint32_t> routine_of = number_routines(kept);
+    for (size_t i = 0; i < kept.size(); ++i) {
         // A routine listed without a function cannot be entered: the interpreter runs there.
-        if (e->routine) insert_entry(static_cast<uint32_t>(e->m68k_addr), e->routine);
+        if (routine_of[i]) insert_entry(static_cast<uint32_t>(kept[i]->m68k_addr), routine_of[i]);
     }
 
     m68k_init();

@@ -1,11 +1,14 @@
 // Lookup of translated routines by 68000 program counter: an open-addressed hash table of the
 // listed entry addresses, at most half full, so a lookup costs one or two probes of one cache
 // line each however many entries the game lists (a table of a slot per ROM word would be
-// megabytes, and a lookup a cache miss). A PC finds a routine only at the exact address it was
-// listed at, so a PC that merely shares its word slot (an odd PC, one with bits above 23 set, a
-// mirror of the system ROM) runs in the interpreter: a routine is only ever entered at one of
-// its own entries, whatever the ROM data jumps to. Of two entries that share a slot
-// (entry_slot), the later one listed is kept.
+// megabytes, and a lookup a cache miss). A bucket holds the PC and the number of its routine in
+// a list of the distinct routines, eight bytes, so that the table a growing game spreads its
+// lookups over stays small (the routines are far fewer than their entries, and their list stays
+// in the cache). A PC finds a routine only at the exact address it was listed at, so a PC that
+// merely shares its word slot (an odd PC, one with bits above 23 set, a mirror of the system
+// ROM) runs in the interpreter: a routine is only ever entered at one of its own entries,
+// whatever the ROM data jumps to. Of two entries that share a slot (entry_slot), the later one
+// listed is kept.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +16,16 @@
 #include "core/cpu_state.h"
 
 struct EntryBucket {
-    uint32_t pc;             // the exact PC the routine is entered at
-    NativeRoutine routine;   // null: an empty bucket, which ends a probe
+    uint32_t pc;       // the exact PC the routine is entered at
+    uint32_t routine;  // its number in EntryLookup::routines; 0: an empty bucket, which ends a probe
 };
 
 struct EntryLookup {
-    EntryBucket* buckets;  // a power of two of them
-    uint32_t hash_shift;   // 32 - log2 of the bucket count
-    uint32_t capacity;     // buckets allocated
+    EntryBucket* buckets;     // a power of two of them
+    uint32_t hash_shift;      // 32 - log2 of the bucket count
+    uint32_t capacity;        // buckets allocated
+    NativeRoutine* routines;  // the distinct routines by number; [0] is null
+    uint32_t routine_capacity;  // routines allocated
     // Every entry's address as a mark for the interpreter's run-on (M68kRunOn::marks): one bit
     // per word of the 24-bit space.
     uint8_t* entry_marks;
@@ -61,7 +66,7 @@ inline NativeRoutine lookup_entry(uint32_t pc) {
     for (uint32_t i = entry_bucket(pc, entry_lookup.hash_shift);; i = (i + 1) & mask) {
         const EntryBucket& b = buckets[i];
         if (!b.routine) return nullptr;
-        if (b.pc == pc) return b.routine;
+        if (b.pc == pc) return entry_lookup.routines[b.routine];
     }
 }
 

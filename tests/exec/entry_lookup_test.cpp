@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/exec.h"
 #include "exec_fixture.h"
 #include "routines.h"
@@ -61,6 +63,28 @@ TEST(EntryLookup, ANewInitStartsFromEmptyTables) {
     EXPECT_EQ(lookup_entry(0x200000), nullptr);
     EXPECT_EQ(lookup_entry(0xC00000), nullptr);
     EXPECT_EQ(lookup_entry(0x002000), probe_b);
+}
+
+// Many entries of a few routines, in every window, after a smaller table: each entry finds its
+// own routine (not one of the others kept beside it), the words between entries none.
+TEST(EntryLookup, ManyEntriesEachFindTheirOwnRoutine) {
+    reset_test_machine();
+    init_exec({{0x001000, probe_a}});
+    const NativeRoutine routines[] = {probe_a, probe_b, probe_c};
+    std::vector<EntryRecord> table;
+    auto address = [](uint32_t i) {
+        uint32_t window = i % 3;
+        uint32_t offset = (i / 3) * 4;  // every other word
+        return window == 0 ? offset : window == 1 ? 0x200000 + offset : 0xC00000 + offset;
+    };
+    const uint32_t entries = 30000;
+    for (uint32_t i = 0; i < entries; ++i) table.push_back({address(i), routines[(i / 3) % 3]});
+    init_exec(table);
+    for (uint32_t i = 0; i < entries; ++i) {
+        SCOPED_TRACE(testing::Message() << std::hex << address(i));
+        ASSERT_EQ(lookup_entry(address(i)), routines[(i / 3) % 3]);
+        ASSERT_EQ(lookup_entry(address(i) + 2), nullptr);
+    }
 }
 
 }  // namespace

@@ -28,42 +28,59 @@ namespace {
 struct Case {
     const TranslatedRoutine* routine;
     CpuState start;
-    int64_t cycles;  // what the routine charges from this state
+    int64_t cycles;       // what the routine charges from this state
+    int64_t most_cycles;  // more than this from any work RAM: the routine ignored its budget
 };
 
 struct Workload {
     ConformanceImages images;
     CaseState ram;  // one work RAM for all cases
     std::vector<Case> cases;
-    bool ok = false;
+    std::string error;  // why the workload cannot be timed; empty when it can
 };
+
+// Between two budget tests a routine runs no loop, so no more instructions than its code holds,
+// none of which costs more than this (DIVS with its operand, or an exception entry).
+constexpr int64_t MOST_CYCLES_PER_INSTRUCTION = 200;
+
+std::string case_name(const TranslatedRoutine& r, uint32_t entry) {
+    char address[16];
+    std::snprintf(address, sizeof address, "$%06X", entry);
+    return std::string(r.name) + " from " + address;
+}
 
 Workload& workload() {
     static Workload w = [] {
         Workload w;
         std::string message;
         if (!load_conformance_images(MG_CONFORMANCE_PROG_IMAGE, MG_CONFORMANCE_SYS_IMAGE, w.images, message)) {
-            std::fprintf(stderr, "error: %s\n", message.c_str());
+            w.error = message;
             return w;
         }
         setup_conformance_bus(w.images);
         for (size_t i = 0; i < translated_routine_count; ++i) {
             const TranslatedRoutine& r = translated_routines[i];
             if (r.handwritten) continue;
+            int64_t straight_run = static_cast<int64_t>(r.extent_hi - r.extent_lo) / 2 * MOST_CYCLES_PER_INSTRUCTION;
             for (uint32_t e = 0; e < r.entry_count; ++e)
                 for (uint64_t k = 0; k < 8; ++k) {
                     CaseState s;
                     make_case_state(mix_seed(i * 1000003 + e * 101 + k), r.entries[e], s);
                     if (w.ram.work_ram.empty()) w.ram = s;
                     s.cpu.cycle_budget = s.cpu.cycles + 2000;  // loops run for a while
-                    load_case_state(s);
-                    int64_t before = cpu.cycles;
-                    r.routine();
-                    w.cases.push_back(Case{&r, s.cpu, cpu.cycles - before});
+                    // What is timed is what the conformance test checks: a case whose routine
+                    // differs from the interpreter is no workload to time.
+                    CaseOutcome outcome = run_conformance_case(r, s);
+                    if (!outcome.same && w.error.empty())
+                        w.error = case_name(r, r.entries[e]) + " differs from the interpreter: " + outcome.difference;
+                    int64_t most = s.cpu.cycle_budget - s.cpu.cycles + straight_run;
+                    if (outcome.cycles > most && w.error.empty())
+                        w.error = case_name(r, r.entries[e]) + " ran past its cycle budget";
+                    w.cases.push_back(Case{&r, s.cpu, outcome.cycles, most});
                 }
         }
         load_case_state(w.ram);
-        w.ok = !w.cases.empty();
+        if (w.cases.empty() && w.error.empty()) w.error = "no routine to run";
         return w;
     }();
     return w;
@@ -73,14 +90,20 @@ Workload& workload() {
 struct PassFigures {
     int64_t cycles = 0;
     uint64_t instructions = 0;
+    const Case* overran = nullptr;  // the first case that ran past its budget
 };
 
+// The cases share one work RAM, which the passes change, so a routine may take other paths than
+// at set-up: only a run past what its budget allows tells of a fault (a hang, where it returns).
 PassFigures native_pass(const Workload& w) {
     PassFigures p;
     for (const Case& c : w.cases) {
         cpu = c.start;
         c.routine->routine();
-        p.cycles += cpu.cycles - c.start.cycles;
+        int64_t cycles = cpu.cycles - c.start.cycles;
+        if (cycles > c.most_cycles && !p.overran) [[unlikely]]
+            p.overran = &c;
+        p.cycles += cycles;
         p.instructions += cpu.instr_count - c.start.instr_count;
     }
     return p;
@@ -93,20 +116,29 @@ PassFigures interpreter_pass(const Workload& w) {
         cpu = c.start;
         interp_load_state();
         m68k_set_irq(0);
-        p.cycles += m68k_execute(static_cast<int>(c.cycles));
+        int64_t cycles = m68k_execute(static_cast<int>(c.cycles));
+        // It stops after the instruction that reaches the cycles asked for.
+        if (cycles > c.cycles + MOST_CYCLES_PER_INSTRUCTION && !p.overran) [[unlikely]]
+            p.overran = &c;
+        p.cycles += cycles;
         interp_store_state();
     }
     return p;
 }
 
+std::string overrun_text(const Case& c, const char* half) {
+    return std::string(half) + ": " + case_name(*c.routine, c.start.m68k_regs[REG_PC]) + " ran past its cycle budget";
+}
+
 void BM_ConformanceWorkloadNative(benchmark::State& state) {
     Workload& w = workload();
-    if (!w.ok) return state.SkipWithError("no workload");
+    if (!w.error.empty()) return state.SkipWithError(w.error.c_str());
     PassFigures total;
     for (auto _ : state) {
         PassFigures p = native_pass(w);
         total.cycles += p.cycles;
         total.instructions += p.instructions;
+        if (p.overran) return state.SkipWithError(overrun_text(*p.overran, "native").c_str());
     }
     state.counters["68000_MHz"] = benchmark::Counter(static_cast<double>(total.cycles) / 1e6, benchmark::Counter::kIsRate);
     state.counters["68000_MIPS"] =
@@ -116,39 +148,65 @@ void BM_ConformanceWorkloadNative(benchmark::State& state) {
 
 void BM_ConformanceWorkloadInterpreter(benchmark::State& state) {
     Workload& w = workload();
-    if (!w.ok) return state.SkipWithError("no workload");
+    if (!w.error.empty()) return state.SkipWithError(w.error.c_str());
     int64_t cycles = 0;
-    for (auto _ : state) cycles += interpreter_pass(w).cycles;
+    for (auto _ : state) {
+        PassFigures p = interpreter_pass(w);
+        cycles += p.cycles;
+        if (p.overran) return state.SkipWithError(overrun_text(*p.overran, "interpreter").c_str());
+    }
     state.counters["68000_MHz"] = benchmark::Counter(static_cast<double>(cycles) / 1e6, benchmark::Counter::kIsRate);
 }
 
-// Emulated cycles per second over as many passes as fill at least a tenth of a second.
+// Emulated cycles per second over as many passes as fill at least a tenth of a second; keeps
+// the time of the fastest pass in `fastest` and sets `overran` to the first case that ran past
+// its budget.
 template <typename Pass>
-double cycles_per_second(const Workload& w, Pass pass) {
+double cycles_per_second(const Workload& w, Pass pass, double& fastest, const Case*& overran) {
     using clock = std::chrono::steady_clock;
     auto start = clock::now();
+    auto pass_start = start;
     int64_t cycles = 0;
     double elapsed = 0;
     do {
-        cycles += pass(w).cycles;
-        elapsed = std::chrono::duration<double>(clock::now() - start).count();
+        PassFigures p = pass(w);
+        auto now = clock::now();
+        fastest = std::min(fastest, std::chrono::duration<double>(now - pass_start).count());
+        pass_start = now;
+        cycles += p.cycles;
+        if (p.overran && !overran) overran = p.overran;
+        elapsed = std::chrono::duration<double>(now - start).count();
     } while (elapsed < 0.1);
     return static_cast<double>(cycles) / elapsed;
 }
 
+struct PairedRatio {
+    double median = 0, low = 0, high = 0;   // of the rounds' ratios
+    double fastest_native = 1e9;            // seconds: the fastest pass of each half, which
+    double fastest_interpreter = 1e9;       // a busy machine slows the least
+    std::string error;  // empty when every pass ran within its budgets
+};
+
 // The ratio from alternating rounds of native and interpreter passes, so that a change in the
-// machine's load between the two benchmarks above does not tilt it: the median of the rounds.
-double paired_ratio(const Workload& w, int rounds, double& low, double& high) {
+// machine's load between the two benchmarks above does not tilt it.
+PairedRatio paired_ratio(const Workload& w, int rounds) {
+    PairedRatio out;
     std::vector<double> ratios;
     for (int r = 0; r < rounds; ++r) {
-        double native = cycles_per_second(w, native_pass);
-        double interpreter = cycles_per_second(w, interpreter_pass);
+        const Case* native_overran = nullptr;
+        const Case* interpreter_overran = nullptr;
+        double native = cycles_per_second(w, native_pass, out.fastest_native, native_overran);
+        double interpreter = cycles_per_second(w, interpreter_pass, out.fastest_interpreter, interpreter_overran);
+        if (native_overran) out.error = overrun_text(*native_overran, "native");
+        else if (interpreter_overran) out.error = overrun_text(*interpreter_overran, "interpreter");
+        if (!out.error.empty()) return out;
         ratios.push_back(native / interpreter);
     }
     std::sort(ratios.begin(), ratios.end());
-    low = ratios.front();
-    high = ratios.back();
-    return ratios[ratios.size() / 2];
+    out.low = ratios.front();
+    out.high = ratios.back();
+    out.median = ratios[ratios.size() / 2];
+    return out;
 }
 
 // Translating subsystem 7 and compiling what comes out, as the build does it.
@@ -184,7 +242,10 @@ int run_passes(const std::string& half, int passes) {
         return 1;
     }
     Workload& w = workload();
-    if (!w.ok) return 1;
+    if (!w.error.empty()) {
+        std::fprintf(stderr, "error: %s\n", w.error.c_str());
+        return 1;
+    }
     PassFigures total;
     CALLGRIND_START_INSTRUMENTATION;
     std::clock_t t0 = std::clock();
@@ -192,6 +253,10 @@ int run_passes(const std::string& half, int passes) {
         PassFigures p = half == "native" ? native_pass(w) : interpreter_pass(w);
         total.cycles += p.cycles;
         total.instructions += p.instructions;
+        if (p.overran) {
+            std::fprintf(stderr, "error: %s\n", overrun_text(*p.overran, half.c_str()).c_str());
+            return 1;
+        }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     double ms = 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC / passes;
@@ -211,12 +276,21 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Workload& w = workload();
-    if (w.ok) {
-        double low = 0, high = 0;
-        double ratio = paired_ratio(w, 25, low, high);
-        std::printf("native / interpreter on the conformance workload: %.1fx (median of 25 alternating rounds, "
-                    "%.1f-%.1fx)\n", ratio, low, high);
+    std::string error = w.error;
+    if (error.empty()) {
+        PairedRatio ratio = paired_ratio(w, 25);
+        error = ratio.error;
+        if (error.empty()) {
+            std::printf("native / interpreter on the conformance workload: %.1fx (median of 25 alternating rounds, "
+                        "%.1f-%.1fx)\n", ratio.median, ratio.low, ratio.high);
+            std::printf("fastest passes: native %.2f ms, interpreter %.2f ms: %.1fx\n", 1000 * ratio.fastest_native,
+                        1000 * ratio.fastest_interpreter, ratio.fastest_interpreter / ratio.fastest_native);
+        }
     }
     benchmark::Shutdown();
+    if (!error.empty()) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }
