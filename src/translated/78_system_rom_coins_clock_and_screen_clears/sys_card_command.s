@@ -24,7 +24,7 @@ at_C13376:
         lsl.w   #2,%d0
         movea.l 4(%pc,%d0.w),%a0                | the command routine table at $C1339A
         jmp     (%a0)                           | its RTS takes sys_card_command_exit
-|@ chosen C1334C 78 : the steps of the command service in the forms that fill the bytes up to the command table
+|@ chosen C1334C 78 : the steps of the command service in the forms that fill the bytes up to the command table (no stated address divides the room: PEA (d16,PC) or MOVE.L #,-(A7) for the push, ST.B for card_type, CLR.B for the latch writes and the other open forms trade bytes within it)
 |@ decode C13394 "MOVEA.L $4(PC,D0.W),A0"
 |@ decode C13352 "PEA $C133BA.L"
 
@@ -36,7 +36,7 @@ at_C133BA:                                      | sys_card_command_exit
 at_C133BE:
         rts
 |@ decode C133BA "BSR.W $C14E94"
-|@ chosen C133BA 6 : the call of the lock routine as a word branch, which the return point at $C133BE fixes
+|@ chosen C133BA 2 : the lock call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C133C0:                                      | sys_card_error
         lea     0x10f300.l,%a5
@@ -50,7 +50,10 @@ at_C133C0:                                      | sys_card_error
         .word   0x652a                          | bcs.s $C1340A: an answer of $81-$85
 at_C133E0:
         rts
-|@ chosen C133C0 32 : the answer test in the forms that fill the bytes up to the shared return
+|@ chosen C133C0 2 : LEA abs.L rather than MOVEA.L #imm (same length and time); the room up to the RTS before the table at $C133E2 fixes every other form
+|@ chosen C133CA 2 : MOVEQ #0 rather than CLR.L D0 (same length and time)
+|@ chosen C133D4 2 : SUBI.B rather than SUB.B # (same length and time)
+|@ chosen C133DA 2 : CMPI.B rather than CMP.B # (same length and time)
 |@ words C133D8 6506
 |@ decode C133DE "BCS.S $C1340A"
 
@@ -75,7 +78,11 @@ at_C1343C:
 at_C13440:
         movea.l 4(%pc,%d0.w),%a0                | the screen table at $C13446
         jmp     (%a0)                           | the screen returns to sys_card_error_exit
-|@ chosen C1340A 60 : the screen choice in the forms that fill the bytes up to the screen table
+|@ chosen C1340A 2 : LSL.W rather than ASL.W (same length and time); the entry $C1343C and the table at $C13446 fix every other form
+|@ chosen C13410 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C13424 2 : CLR.B rather than SF.B for message_list_lock
+|@ chosen C13428 2 : CLR.B rather than SF.B for text_layer_saved
+|@ chosen C13436 4 : BCLR #7 rather than ANDI.B #$7F (same length)
 |@ decode C13416 "MOVE.B -$36(PC,D0.W),D0"
 |@ decode C1342C "PEA $2C(PC)"
 |@ decode C1341A "BMI.S $C133E0"
@@ -93,4 +100,5 @@ at_C13462:
         rts
 |@ decode C1345A "BSR.W $C14E94"
 |@ decode C1345E "BSR.W $C139EC"
-|@ chosen C1345A 16 : the exit's calls as word branches, which its return points fix, and the restore of sys_mode
+|@ chosen C1345A 2 : the lock call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1345E 2 : the restore call's opcode, as at $C1345A
