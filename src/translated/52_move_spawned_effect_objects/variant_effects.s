@@ -151,6 +151,12 @@ at_03EBC6:
 |@ chosen 03EBAC 1 : the same for the record at $03EBA8
 |@ chosen 03EBD2 4 : the branch back as BRA.W (a short BRA reaches $03EB2E too; the word before $03EBD8 is not known)
 |@ path 03EBBA to exit = 32 3
+|@ path 03EB9C to exit = 142 9                  | the bit test, five ORs (the one at +4 twice), the record load and the call
+|@ path 03EBA2 to exit = 120 8
+|@ path 03EBA8 to exit = 98 7
+|@ path 03EBAE to exit = 64 6
+|@ path 03EBB0 to exit = 70 5
+|@ path 03EBB4 to exit = 70 5
 |@ path 03EBC6 to 03EB2E = 42 3
         | $03EBD6: a word that no path runs, left unplaced
 
