@@ -29,7 +29,8 @@ at_03F704:
         move.w  #0xdb,%d0
 at_03F71A:
         .word   0x6000, (0x3f644-0x3f71c)&0xffff | bra.w the owner's byte in the plain chain
-|@ chosen 03F6D4 74 : reconstructed from the stated steps in the forms of plain_owner_matched_effect (record LEA and NOP, the owner by MOVEA.W and ADDA.L, MOVE.L and ANDI.L of the attack data with word branches over the false values, word stores) and a BRA.W into its chain, which fit $03F6E0, the decode at $03F702 and $03F71E
+|@ chosen 03F6E0 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
+|@ cycles 03F70C 14
 |@ words 03F6FE 397C 00B7 0080 303C 00DA
 |@ cycles 03F6F4 14
 |@ inside 03F702 03F6FE
@@ -61,7 +62,9 @@ at_03F85A:
         move.w  #0xc0,%d0
 at_03F870:
         .word   0x6000, (0x3f650-0x3f872)&0xffff | bra.w the action start in the plain chain
-|@ chosen 03F81E 86 : reconstructed from the stated steps in the same forms, which fit $03F82A and the record at $03F874
+|@ chosen 03F82A 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
+|@ cycles 03F84A 14
+|@ cycles 03F862 14
 |@ decode 03F870 "BRA.W $03F650"
 |@ path 03F82A t t to 03F650 = 182 13
         | $03F874-$03F881: move_effect_32's record, data that no path runs
@@ -100,7 +103,7 @@ at_03F8F2:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03F8F8:
         rts
-|@ chosen 03F882 120 : the record LEA and NOP, CLR.L of each motion long, the byte copy with ANDI.B, the word stores, BSR.W of the test, the word branch to the end and long calls, which fit every stated address up to $03F8FA
+|@ chosen 03F8DE 2 : the owner test called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ decode 03F8DE "BSR.W $03ECB0"
 |@ decode 03F8E2 "BNE.W $03EC5A"
 |@ path 03F8E2 n to exit = 52 3

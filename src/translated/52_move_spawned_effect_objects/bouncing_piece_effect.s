@@ -120,7 +120,16 @@ at_03FE3A:
         jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_03FE40:
         rts
-|@ chosen 03FD02 320 : reconstructed from the stated steps: the record LEA and NOP, CLR.L of the longs, the side bit by CLR.B, MOVEQ, MOVE.B and ANDI.B with a short branch, BSR.W of the offset and of the picks, long calls, word branches, the table reads as PC-indexed loads and a PC-relative base with an indexed load, which fit every stated address up to the tables at $03FE42
+|@ chosen 03FD40 2 : D0 := 0 by MOVEQ (CLR.L is as long)
+|@ chosen 03FD46 2 : ANDI.B for the side bit (AND.B # is as long)
+|@ chosen 03FD52 2 : the offset called by BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 03FD56 2 : the same for pick_bounce_motion
+|@ chosen 03FD66 2 : ANDI.W for the coin's bit (AND.W # is as long)
+|@ chosen 03FDC2 2 : pick_bounce_motion called by BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 03FDEC 8 : the index by ANDI.W and two ADD.W (AND.W # and shifts by one are as long)
+|@ chosen 03FE0A 6 : the same, with one ADD.W
+|@ chosen 03FE20 12 : the index by ANDI.W and two ADD.W and the table base by a PC-relative LEA (a shift by two with an absolute LEA is as long)
+|@ chosen 03FE30 2 : ANDI.W for the second draw's bit (AND.W # is as long)
 |@ decode 03FD52 "BSR.W $03FF50"
 |@ decode 03FDF4 "MOVE.L $5C(PC,D0.W),D0"
 |@ decode 03FE10 "MOVE.W $30(PC,D0.W),D0"

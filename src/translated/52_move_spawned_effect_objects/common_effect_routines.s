@@ -30,7 +30,6 @@ at_03EC7C:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03EC82:
         rts
-|@ chosen 03EC46 60 : reconstructed from the stated steps: handler stores to (A4), long calls and a word branch over the store, which fit $03EC52, $03EC58, $03EC5A, $03EC60, $03EC66, $03EC7C and $03EC82
 |@ path 03EC46 to exit = 40 2
 |@ path 03EC5A to 001326 = 12 1
 |@ path 03EC60 t to exit = 66 4
@@ -91,7 +90,10 @@ at_03ECFE:
         rts
 at_03ED08:
         bra.s   at_03ECE2                       | left both actions
-|@ chosen 03EC86 132 : reconstructed from the stated steps: the owner formed by MOVEA.W and ADDA.L, word compares against A4's bounds, short branches and a separate MOVEQ and RTS per outcome, which fit every stated address up to $03ED0A
+|@ chosen 03ECB0 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
+|@ chosen 03ECC4 10 : the same
+|@ chosen 03ECE6 10 : the same
+|@ chosen 03ECF8 18 : the outcomes' layout after the first compare: a short branch over each D0 := 0 and RTS and the branch back last (the second test as BEQ.S over the branch back, or both tests branching to two returns at the end, are as long)
 |@ words 03ECB0 366C 000A D7FC 0010 0000 322C 0080 B26B 0060 4E75
 |@ path 03EC86 t to exit = 66 4
 |@ path 03EC86 n to exit = 88 5
@@ -122,7 +124,6 @@ at_040C2A:
         move.w  #0xff,%d0
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
-|@ chosen 040C08 56 : reconstructed from the stated steps: CLR.L of each long, long calls, the byte copy as one MOVE.B, which fit $040C2A and $040C40
 |@ path 040C08 to exit = 188 8
 |@ path 040C2A to exit = 68 4
 
@@ -172,7 +173,6 @@ at_041BCA:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_041BD0:
         rts
-|@ chosen 041B40 146 : reconstructed from the stated steps: word branches, long calls but the PC-relative one to the area test, the constants as MOVE.L immediates, which fit every stated address up to $041BD2
 |@ path 041B40 to exit = 48 3
 |@ path 041B50 n to exit = 68 4
 |@ path 041B50 t to exit = 74 5
@@ -197,7 +197,6 @@ at_04231E:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_042324:
         rts
-|@ chosen 0422F2 52 : reconstructed from the stated steps: word branches and long calls, which fit $042318, $04231E and $042324
 |@ path 0422F2 t to 001326 = 34 3
 |@ path 0422F2 n t to exit = 98 7
 |@ path 0422F2 n n to exit = 120 8

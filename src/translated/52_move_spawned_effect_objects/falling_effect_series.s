@@ -89,7 +89,7 @@ at_03F5F6:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03F5FC:
         rts
-|@ chosen 03F4E8 278 : reconstructed from the stated steps: the constants as MOVE.L and MOVE.W immediates with word branches to the shared record load, CLR.L of the longs, the long calls, the offset by TST.B and a word branch over NEG.W, the owner formed by MOVEA.W and ADDA.L, the hold by BTST and word branches, the saves as MOVE.L d16(A4) forms, which fit every stated address up to $03F5FE
+|@ chosen 03F5B0 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long); the constant loads, the CLR.L runs, the named tests and the word branches are fixed by the stated return points
 |@ decode 03F5AC "BNE.W $03EC46"
 |@ decode 03F5CC "BLE.W $03EC46"
 |@ path 03F4E8 to exit = 82 8

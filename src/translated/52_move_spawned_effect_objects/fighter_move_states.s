@@ -12,7 +12,6 @@ at_03E92C:                                      | fighter_countdown_handler_b
         bge.w   at_03E940                       | not yet below zero (signed)
         jsr     0x637d8.l                       | reset_fighter_motion
 |@ words 03E92C 532C 008B
-|@ chosen 03E930 10 : the BGE.W over the call and the long call, the forms the bounce hold has at $03E8B8, which fit $03E93A
 |@ path 03E92C t to exit = 62 4
 |@ path 03E92C n to exit = 48 3
 
@@ -20,4 +19,3 @@ at_03E92C:                                      | fighter_countdown_handler_b
 at_03E940:
         move.w  #4,-0x75bc(%a5)                 | scroll_block_counter
         jsr     0xea14.l                        | update_fighter_object
-|@ chosen 03E940 12 : the word store and the long call in the forms of the bounce hold, which fit $03E94C

@@ -70,10 +70,7 @@ at_03EA20:
 at_03EA26:
         rts
 |@ words 03E962 297C 5368 6974 0018 297C 6D61 726B 001C 41FA 48AE 4E71 4EB9 0001 21C0
-|@ chosen 03E962 16 : the tag stores as MOVE.L #,d16(A4), the forms of the game's other tagged first handlers
-|@ chosen 03E972 12 : the record's PC-relative LEA, the NOP and the long call, which fit $03E97E
-|@ chosen 03E97E 46 : CLR.L of each motion long and the long call, which fit $03E98E and $03E9AC
-|@ chosen 03E9AC 94 : reconstructed from the stated steps: MOVEQ clears, doubling by ADD.W, the PC-relative table base with an indexed load, word branches, and a short branch from $03E9F8, which fit $03E9F8, $03EA0A, $03EA10, $03EA20 and $03EA26
+|@ chosen 03E9AC 60 : the offset and action choice up to the $EF start: MOVEQ clears, doubling by ADD.W, the PC-relative table base with an indexed load, TST.B and word branches (LSL for the scaling, an indexed PC-relative load of the list or short branches trade lengths among themselves); the starts of $EF and $104, the branch from $03E9F8 and the handler are fixed by $03E9F8, $03EA0A and $03EA10
 |@ decode 03EA16 "BNE.W $03EC5A"
 |@ path 03E962 to exit = 80 5
 |@ path 03EA10 n to exit = 48 3

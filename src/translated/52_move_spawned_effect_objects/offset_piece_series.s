@@ -8,61 +8,18 @@
 | Services: init_object_from_record $0121C0, copy_parent_position $046C82, set_object_action
 | $00E9DC.
 
+        .include "piece_series.inc"
+
         .section .at_03FACC,"ax"
-at_03FACC:                                      | move_effect_series_o, type 1
-        .word   0x41fa, (0x43222-0x3face)&0xffff | lea $043222(pc),a0: shared_effect_record
-at_03FAD0:
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03FAD8:
-        move.w  #0x1a,%d0
-        move.w  #0x5c,%d1
-at_03FAE0:
-        move.b  #0x84,117(%a4)
+        offset_piece_first 03FACC, 03FAD0, 03FAD8, 03FAE0, 0x1a, 0x5c, 0x84  | type 1
         bra.w   at_03FB5E
-at_03FAEA:                                      | move_effect_series_o, type 2
-        .word   0x41fa, (0x43222-0x3faec)&0xffff | lea $043222(pc),a0: shared_effect_record
-at_03FAEE:
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03FAF6:
-        move.w  #0xf,%d0
-        move.w  #0x4c,%d1
-at_03FAFE:
-        move.b  #0x48,117(%a4)
+        offset_piece_first 03FAEA, 03FAEE, 03FAF6, 03FAFE, 0xf, 0x4c, 0x48  | type 2
         bra.w   at_03FB5E
-at_03FB08:                                      | move_effect_series_o, type 3
-        .word   0x41fa, (0x43222-0x3fb0a)&0xffff | lea $043222(pc),a0: shared_effect_record
-at_03FB0C:
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03FB14:
-        move.w  #0x4,%d0
-        move.w  #0x3c,%d1
-at_03FB1C:
-        move.b  #0x84,117(%a4)
+        offset_piece_first 03FB08, 03FB0C, 03FB14, 03FB1C, 0x4, 0x3c, 0x84  | type 3
         bra.w   at_03FB5E
-at_03FB26:                                      | move_effect_series_o, type 4
-        .word   0x41fa, (0x43222-0x3fb28)&0xffff | lea $043222(pc),a0: shared_effect_record
-at_03FB2A:
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03FB32:
-        move.w  #0xfff9,%d0
-        move.w  #0x2c,%d1
-at_03FB3A:
-        move.b  #0x48,117(%a4)
+        offset_piece_first 03FB26, 03FB2A, 03FB32, 03FB3A, 0xfff9, 0x2c, 0x48  | type 4
         bra.w   at_03FB5E
-at_03FB44:                                      | move_effect_series_o, type 5
-        .word   0x41fa, (0x43222-0x3fb46)&0xffff | lea $043222(pc),a0: shared_effect_record
-at_03FB48:
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03FB50:
-        move.w  #0xffee,%d0
-        move.w  #0x1c,%d1
-at_03FB58:
-        move.b  #0x84,117(%a4)
+        offset_piece_first 03FB44, 03FB48, 03FB50, 03FB58, 0xffee, 0x1c, 0x84  | type 5
 at_03FB5E:
         clr.l   76(%a4)
         clr.l   80(%a4)
@@ -87,7 +44,6 @@ at_03FB96:
         jsr     0xe9dc.l                        | set_object_action
 at_03FBAE:
         .word   0x6000, (0x3ec60-0x3fbb0)&0xffff | bra.w play_until_animation_end
-|@ chosen 03FACC 230 : each type's record LEA, NOP and long call, the offsets as MOVE.W immediates, the byte store and the word branch; the shared CLR.L of each motion long, TST.B with a word branch over NEG.W, the long calls and the BRA.W to the play-out, which fit every stated address up to $03FBB2
 |@ words 03FADC 323C 005C 197C 0084 0075 6000 0076 41FA 3736
 |@ words 03FB04 6000 0058 41FA 3718
 |@ inside 03FADE 03FADC

@@ -52,7 +52,7 @@ at_03F1CA:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03F1D0:
         rts
-|@ chosen 03F140 146 : reconstructed from the stated steps: the record LEA and NOP, CLR.L of each motion long, the byte copy, BTST with a word branch to the update, the owner by MOVEA.W and ADDA.L, TST.B and CMPI.W with word branches to the end and a BRA.W back to the restart, which fit every stated address up to the record at $03F1D2
+|@ chosen 03F1A0 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
 |@ decode 03F1B2 "BEQ.W $03EC46"
 |@ decode 03F1BC "BNE.W $03EC46"
 |@ path 03F196 n n n to 03F174 = 134 10
@@ -82,7 +82,6 @@ at_03F21A:
 at_03F22A:
         move.b  #0x84,117(%a4)
         .word   0x6000, (0x3ec60-0x3f232)&0xffff | bra.w play_until_animation_end
-|@ chosen 03F1E0 84 : the record LEA and NOP, CLR.L of each motion long, long calls, the byte store and a BRA.W to the play-out, which fit $03F1EC, $03F21A, $03F22A and $03F234
 |@ decode 03F230 "BRA.W $03EC60"
 |@ path 03F22A to 03EC60 = 26 2
 
@@ -106,7 +105,7 @@ at_03F306:
 at_03F316:
         .word   0x6000, (0x3ec86-0x3f318)&0xffff | bra.w start_follow_owner_until_animation_end
 at_03F31A:                                      | the action table (data)
-|@ chosen 03F2E2 56 : the record LEA and NOP, long calls, the type word by MOVEQ and MOVE.W doubled by ADD.W, the PC-indexed table read and a BRA.W to the follow loop, which fit $03F2EE, $03F2F4, $03F306, $03F316 and the table at $03F31A
+|@ chosen 03F2FE 2 : D0 := 0 by MOVEQ (CLR.L is as long)
 |@ decode 03F306 "MOVE.W $12(PC,D0.W),D0"
 |@ decode 03F316 "BRA.W $03EC86"
 |@ inside 03F2F2 03F2EE
@@ -152,7 +151,7 @@ at_03F3A0:
         jsr     0xe9dc.l                        | set_object_action
 at_03F3AC:
         .word   0x6000, (0x3ec60-0x3f3ae)&0xffff | bra.w play_until_animation_end
-|@ chosen 03F336 122 : reconstructed from the stated steps: the record LEA and NOP, CLR.L of each motion long, the byte copies, the offset by TST.B and a word branch over NEG.W, CMPI.B of the owner's byte with a word branch, long calls and a BRA.W to the play-out, which fit $03F342, $03F370, $03F3AC and $03F3B0
+|@ chosen 03F384 6 : the offset's sign by a word BEQ over NEG.W (a short BEQ over MOVE.W #-4 is as long)
 |@ decode 03F3AC "BRA.W $03EC60"
 |@ path 03F370 t t to exit = 156 11
 |@ path 03F370 n n to exit = 172 13

@@ -40,9 +40,7 @@ at_03FC16:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03FC1C:
         rts
-|@ chosen 03FBB2 80 : the record LEA and NOP, CLR.L of each motion long, long calls and the word store, which fit $03FBBE, $03FBEC, $03FBFC and $03FC02
-|@ chosen 03FC08 4 : the PC-relative call as JSR (a BSR.W has the same length and time)
-|@ chosen 03FC0C 4 : the word branch to the end
+|@ chosen 03FC08 2 : the 4-byte PC-relative call as JSR (a BSR.W has the same length and time)
 |@ words 03FC02 28BC 0003 F0F2
 |@ cycles 03FC08 18
 |@ cycles 03FBB6 4
@@ -81,6 +79,5 @@ at_040644:
 at_040654:
         move.w  #0xc3,128(%a4)
         .word   0x6000, (0x3fc02-0x4065c)&0xffff | bra.w the shared tail
-|@ chosen 04060E 80 : the NOP and the long calls, CLR.L of each motion long, the word store and a BRA.W back to the tail, which fit $040616, $040644 and $040654
 |@ decode 04065A "BRA.W $03FC02"
 |@ path 040654 to 03FC02 = 26 2

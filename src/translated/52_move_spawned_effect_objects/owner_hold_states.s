@@ -56,7 +56,9 @@ at_03ED7A:                                      | hold_two_actions_handler
 at_03ED7E:
         .word   0x6600, (0x3ec5a-0x3ed80)&0xffff | bne.w end_effect
         bra.s   at_03ED3E
-|@ chosen 03ED0A 122 : reconstructed from the stated steps: the owner formed by MOVEA.W and ADDA.L, BTST of the owner's bit, the long copies as MOVE.L d16(A4),(A4), word branches to the ends and short ones over the copies, which fit every stated address up to $03ED84
+|@ chosen 03ED0A 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
+|@ chosen 03ED3E 8 : the owner's bit 7 by BTST with a short BNE over the copy (TST.B with a word BMI is as long)
+|@ chosen 03ED66 8 : the same
 |@ decode 03ED3A "BNE.W $03EC5A"
 |@ decode 03ED62 "BNE.W $03EC5A"
 |@ decode 03ED7E "BNE.W $03EC5A"
@@ -91,7 +93,6 @@ at_03EE6A:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03EE70:
         rts
-|@ chosen 03EE3A 56 : reconstructed from the stated steps: word branches, the long save as MOVE.L (A4),d16(A4), which fit $03EE4A, $03EE4E, $03EE6A and $03EE70
 |@ decode 03EE40 "BNE.W $03EC60"
 |@ decode 03EE4E "BNE.W $03EC5A"
 |@ decode 03EE60 "BRA.W $03ED58"
@@ -104,7 +105,6 @@ at_03F02A:                                      | save_handler_and_hold
 at_03F032:                                      | save_handler_and_hold_two_actions
         move.l  (%a4),130(%a4)
         .word   0x6000, (0x3ed74-0x3f038)&0xffff | bra.w hold_two_actions
-|@ chosen 03F02A 16 : the long save as MOVE.L (A4),d16(A4) and word branches, which fit $03F032 and the first handler at $03F03A
 |@ decode 03F02E "BRA.W $03ED30"
 |@ decode 03F036 "BRA.W $03ED74"
 
@@ -118,7 +118,6 @@ at_03F11A:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03F120:
         rts
-|@ chosen 03F106 28 : reconstructed from the stated steps: word branches and long calls, which fit $03F11A and $03F120
 |@ decode 03F106 "BNE.W $03F02A"
 |@ decode 03F110 "BNE.W $03EC5A"
 
@@ -138,7 +137,6 @@ at_0412AC:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_0412B2:
         rts
-|@ chosen 041284 48 : reconstructed from the stated steps: word branches, the PC-relative call of the test and long calls, which fit $04128A, $04128E, $0412AC and $0412B2
 |@ decode 04128E "BNE.W $03EC5A"
 |@ decode 041298 "BNE.W $03F032"
 |@ decode 0412A2 "BNE.W $03EC5A"

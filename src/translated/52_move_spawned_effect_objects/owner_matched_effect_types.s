@@ -9,55 +9,17 @@
 | $00E9DC, update_object $00E9F8, add_object_to_display_list $0024EE, check_owner_animation
 | $03ECB0, test_owner_action_past_bounds $03ECC4.
 
-        .section .at_03EE72,"ax"
-at_03EE72:                                      | move_effect_21, first handler
-        move.l  #0x4d4f5645,24(%a4)             | the tag
-        move.l  #0x46583231,28(%a4)
-        .word   0x41fa, (0x43222-0x3ee84)&0xffff | lea $043222(pc),a0: shared_effect_record
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03EE8E:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        jsr     0x46c82.l                       | copy_parent_position
-at_03EEBC:
-        move.b  112(%a3),112(%a4)
-        andi.b  #1,112(%a4)
-        move.w  #0xab,128(%a4)
-        move.l  198(%a3),%d7
-        andi.l  #0xaa0000,%d7
-        bne.w   1f
-        move.w  #0xaf,128(%a4)
-1:
-        move.w  #0xcc,%d0
-        move.l  198(%a3),%d7
-        andi.l  #0xaa0000,%d7
-        bne.w   1f
-        move.w  #0xcd,%d0
-1:
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_03EF04:
-        move.l  #0x3ef22,(%a4)
-        .word   0x6100, (0x3ecb0-0x3ef0c)&0xffff | bsr.w the owner test
-at_03EF0E:
-        .word   0x6600, (0x3ec5a-0x3ef10)&0xffff | bne.w end_effect
-        jsr     0xe9f8.l                        | update_object
-at_03EF18:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_03EF1E:
-        rts
+        .include "owner_matched_effect.inc"
+
+        .section .at_03EE72,"ax"                 | move_effect_21
+        owner_matched_start 03EE72, 03EE8E, 03EEBC, 0x4d4f5645, 0x46583231
+        owner_matched_mask_choice 0xab, 0xaf, 0xcc, 0xcd
+        owner_matched_finish 03EF04, 03EF0E, 03EF18, 03EF1E, 0x3ef22
 |@ chosen 03EE74 4 : the tag, which the ROM check settles
 |@ chosen 03EE7C 4 : the same
-|@ chosen 03EE82 158 : the record LEA, the NOP and the long call, CLR.L of each motion long, the byte copy and ANDI.B, the choice by MOVE.L and ANDI.L of the attack data with word branches over the false values, BSET and the long call, the handler store, BSR.W of the owner test, the word branch to the end and long calls, which fit every stated address of the type
+|@ chosen 03EED2 2 : ANDI.L for the attack mask (AND.L # is as long)
+|@ chosen 03EEEA 2 : the same
+|@ chosen 03EF0A 2 : the owner test called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ decode 03EF0E "BNE.W $03EC5A"
 |@ path 03EE72 to exit = 80 5
 |@ path 03EF0E t to 001326 = 22 2
@@ -66,55 +28,15 @@ at_03EF1E:
 |@ decode 03EF06 "ORI.B #$22,D3"
 |@ path 03EF06 to exit = 26 2
 
-        .section .at_03EF58,"ax"
-at_03EF58:                                      | move_effect_22, first handler
-        move.l  #0x4d4f5645,24(%a4)             | the tag
-        move.l  #0x46583232,28(%a4)
-        .word   0x41fa, (0x43222-0x3ef6a)&0xffff | lea $043222(pc),a0: shared_effect_record
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03EF74:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        jsr     0x46c82.l                       | copy_parent_position
-at_03EFA2:
-        move.b  112(%a3),112(%a4)
-        andi.b  #1,112(%a4)
-        move.w  #0xb3,128(%a4)
-        move.l  198(%a3),%d7
-        andi.l  #0xaa0000,%d7
-        bne.w   1f
-        move.w  #0xb7,128(%a4)
-1:
-        move.w  #0xce,%d0
-        move.l  198(%a3),%d7
-        andi.l  #0xaa0000,%d7
-        bne.w   1f
-        move.w  #0xd0,%d0
-1:
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_03EFEA:
-        move.l  #0x3f006,(%a4)
-        .word   0x6100, (0x3ecb0-0x3eff2)&0xffff | bsr.w the owner test
-at_03EFF4:
-        .word   0x6600, (0x3ec5a-0x3eff6)&0xffff | bne.w end_effect
-        jsr     0xe9f8.l                        | update_object
-at_03EFFE:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_03F004:
-        rts
+        .section .at_03EF58,"ax"                 | move_effect_22
+        owner_matched_start 03EF58, 03EF74, 03EFA2, 0x4d4f5645, 0x46583232
+        owner_matched_mask_choice 0xb3, 0xb7, 0xce, 0xd0
+        owner_matched_finish 03EFEA, 03EFF4, 03EFFE, 03F004, 0x3f006
 |@ chosen 03EF5A 4 : the tag, which the ROM check settles
 |@ chosen 03EF62 4 : the same
-|@ chosen 03EF68 158 : the record LEA, the NOP and the long call, CLR.L of each motion long, the byte copy and ANDI.B, the choice by MOVE.L and ANDI.L of the attack data with word branches over the false values, BSET and the long call, the handler store, BSR.W of the owner test, the word branch to the end and long calls, which fit every stated address of the type
+|@ chosen 03EFB8 2 : ANDI.L for the attack mask (AND.L # is as long)
+|@ chosen 03EFD0 2 : the same
+|@ chosen 03EFF0 2 : the owner test called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ decode 03EFF4 "BNE.W $03EC5A"
 |@ path 03EF58 to exit = 80 5
 |@ path 03EFF4 t to 001326 = 22 2
@@ -123,109 +45,29 @@ at_03F004:
 |@ decode 03F000 "ORI.B #$EE,D0"
 |@ path 03F000 to exit = 24 2
 
-        .section .at_03F03A,"ax"
-at_03F03A:                                      | move_effect_23, first handler
-        move.l  #0x4d4f5645,24(%a4)             | the tag
-        move.l  #0x46583233,28(%a4)
-        .word   0x41fa, (0x43222-0x3f04c)&0xffff | lea $043222(pc),a0: shared_effect_record
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03F056:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        jsr     0x46c82.l                       | copy_parent_position
-at_03F084:
-        move.b  112(%a3),112(%a4)
-        andi.b  #1,112(%a4)
-        move.w  #0xb4,128(%a4)
-        move.l  198(%a3),%d7
-        andi.l  #0xaa0000,%d7
-        bne.w   1f
-        move.w  #0xb8,128(%a4)
-1:
-        move.w  #0xcf,%d0
-        move.l  198(%a3),%d7
-        andi.l  #0xaa0000,%d7
-        bne.w   1f
-        move.w  #0xd1,%d0
-1:
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_03F0CC:
-        move.l  #0x3f0e8,(%a4)
-        .word   0x6100, (0x3ecb0-0x3f0d4)&0xffff | bsr.w the owner test
-at_03F0D6:
-        .word   0x6600, (0x3ec5a-0x3f0d8)&0xffff | bne.w end_effect
-        jsr     0xe9f8.l                        | update_object
-at_03F0E0:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_03F0E6:
-        rts
+        .section .at_03F03A,"ax"                 | move_effect_23
+        owner_matched_start 03F03A, 03F056, 03F084, 0x4d4f5645, 0x46583233
+        owner_matched_mask_choice 0xb4, 0xb8, 0xcf, 0xd1
+        owner_matched_finish 03F0CC, 03F0D6, 03F0E0, 03F0E6, 0x3f0e8
 |@ chosen 03F03C 4 : the tag, which the ROM check settles
 |@ chosen 03F044 4 : the same
-|@ chosen 03F04A 158 : the record LEA, the NOP and the long call, CLR.L of each motion long, the byte copy and ANDI.B, the choice by MOVE.L and ANDI.L of the attack data with word branches over the false values, BSET and the long call, the handler store, BSR.W of the owner test, the word branch to the end and long calls, which fit every stated address of the type
+|@ chosen 03F09A 2 : ANDI.L for the attack mask (AND.L # is as long)
+|@ chosen 03F0B2 2 : the same
+|@ chosen 03F0D2 2 : the owner test called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ decode 03F0D6 "BNE.W $03EC5A"
 |@ path 03F03A to exit = 80 5
 |@ path 03F0D6 t to 001326 = 22 2
 |@ path 03F0D6 n to exit = 32 2
 
-        .section .at_03F234,"ax"
-at_03F234:                                      | move_effect_24, first handler
-        move.l  #0x4d4f5645,24(%a4)             | the tag
-        move.l  #0x46583234,28(%a4)
-        .word   0x41fa, (0x43222-0x3f246)&0xffff | lea $043222(pc),a0: shared_effect_record
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03F250:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        jsr     0x46c82.l                       | copy_parent_position
-at_03F27E:
-        move.b  112(%a3),112(%a4)
-        andi.b  #1,112(%a4)
-        move.w  #0xbb,128(%a4)
-        move.l  198(%a3),%d7
-        andi.l  #0xaa0000,%d7
-        bne.w   1f
-        move.w  #0xbf,128(%a4)
-1:
-        move.w  #0x110,%d0
-        move.l  198(%a3),%d7
-        andi.l  #0xaa0000,%d7
-        bne.w   1f
-        move.w  #0x111,%d0
-1:
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_03F2C6:
-        move.l  #0x3f006,(%a4)
-        .word   0x6100, (0x3ecb0-0x3f2ce)&0xffff | bsr.w the owner test
-at_03F2D0:
-        .word   0x6600, (0x3ec5a-0x3f2d2)&0xffff | bne.w end_effect
-        jsr     0xe9f8.l                        | update_object
-at_03F2DA:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_03F2E0:
-        rts
+        .section .at_03F234,"ax"                 | move_effect_24
+        owner_matched_start 03F234, 03F250, 03F27E, 0x4d4f5645, 0x46583234
+        owner_matched_mask_choice 0xbb, 0xbf, 0x110, 0x111
+        owner_matched_finish 03F2C6, 03F2D0, 03F2DA, 03F2E0, 0x3f006
 |@ chosen 03F236 4 : the tag, which the ROM check settles
 |@ chosen 03F23E 4 : the same
-|@ chosen 03F244 158 : the record LEA, the NOP and the long call, CLR.L of each motion long, the byte copy and ANDI.B, the choice by MOVE.L and ANDI.L of the attack data with word branches over the false values, BSET and the long call, the handler store, BSR.W of the owner test, the word branch to the end and long calls, which fit every stated address of the type
+|@ chosen 03F294 2 : ANDI.L for the attack mask (AND.L # is as long)
+|@ chosen 03F2AC 2 : the same
+|@ chosen 03F2CC 2 : the owner test called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ decode 03F2D0 "BNE.W $03EC5A"
 |@ path 03F234 to exit = 80 5
 |@ path 03F2D0 t to 001326 = 22 2
@@ -233,99 +75,25 @@ at_03F2E0:
 |@ inside 03F276 03F274
 |@ decode 03F276 "ILLEGAL"
 
-        .section .at_03F3B0,"ax"
-at_03F3B0:                                      | move_effect_25, first handler
-        move.l  #0x4d4f5645,24(%a4)             | the tag
-        move.l  #0x46583235,28(%a4)
-        .word   0x41fa, (0x43222-0x3f3c2)&0xffff | lea $043222(pc),a0: shared_effect_record
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03F3CC:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        jsr     0x46c82.l                       | copy_parent_position
-at_03F3FA:
-        move.b  112(%a3),112(%a4)
-        andi.b  #1,112(%a4)
-        move.w  #0xcb,128(%a4)
-        move.w  #0x3d,%d0
-        btst    #6,200(%a3)
-        beq.w   1f
-        move.w  #0xcf,128(%a4)
-        move.w  #0x91,%d0
-1:
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_03F430:
-        move.l  #0x3f006,(%a4)
-        .word   0x6100, (0x3ecb0-0x3f438)&0xffff | bsr.w the owner test
-at_03F43A:
-        .word   0x6600, (0x3ec5a-0x3f43c)&0xffff | bne.w end_effect
-        jsr     0xe9f8.l                        | update_object
-at_03F444:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_03F44A:
-        rts
+        .section .at_03F3B0,"ax"                 | move_effect_25
+        owner_matched_start 03F3B0, 03F3CC, 03F3FA, 0x4d4f5645, 0x46583235
+        owner_matched_bit14_choice 0xcf, 0xcb, 0x91, 0x3d
+        owner_matched_finish 03F430, 03F43A, 03F444, 03F44A, 0x3f006
 |@ chosen 03F3B2 4 : the tag, which the ROM check settles
 |@ chosen 03F3BA 4 : the same
-|@ chosen 03F3C0 140 : the record LEA, the NOP and the long call, CLR.L of each motion long, the byte copy and ANDI.B, the choice by BTST of the owner's byte +200 with word branches over the false values, BSET and the long call, the handler store, BSR.W of the owner test, the word branch to the end and long calls, which fit every stated address of the type
+|@ chosen 03F436 2 : the owner test called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ decode 03F43A "BNE.W $03EC5A"
 |@ path 03F3B0 to exit = 80 5
 |@ path 03F43A t to 001326 = 22 2
 |@ path 03F43A n to exit = 32 2
 
-        .section .at_03F44C,"ax"
-at_03F44C:                                      | move_effect_26, first handler
-        move.l  #0x4d4f5645,24(%a4)             | the tag
-        move.l  #0x46583236,28(%a4)
-        .word   0x41fa, (0x43222-0x3f45e)&0xffff | lea $043222(pc),a0: shared_effect_record
-        nop
-        jsr     0x121c0.l                       | init_object_from_record
-at_03F468:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        jsr     0x46c82.l                       | copy_parent_position
-at_03F496:
-        move.b  112(%a3),112(%a4)
-        andi.b  #1,112(%a4)
-        move.w  #0xcc,128(%a4)
-        move.w  #0x3e,%d0
-        btst    #6,200(%a3)
-        beq.w   1f
-        move.w  #0xd0,128(%a4)
-        move.w  #0x92,%d0
-1:
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
-at_03F4CC:
-        move.l  #0x3f6a6,(%a4)
-        .word   0x6100, (0x3ecb0-0x3f4d4)&0xffff | bsr.w the owner test
-at_03F4D6:
-        .word   0x6600, (0x3ec5a-0x3f4d8)&0xffff | bne.w end_effect
-        jsr     0xe9f8.l                        | update_object
-at_03F4E0:
-        jsr     0x24ee.l                        | add_object_to_display_list
-at_03F4E6:
-        rts
+        .section .at_03F44C,"ax"                 | move_effect_26
+        owner_matched_start 03F44C, 03F468, 03F496, 0x4d4f5645, 0x46583236
+        owner_matched_bit14_choice 0xd0, 0xcc, 0x92, 0x3e
+        owner_matched_finish 03F4CC, 03F4D6, 03F4E0, 03F4E6, 0x3f6a6
 |@ chosen 03F44E 4 : the tag, which the ROM check settles
 |@ chosen 03F456 4 : the same
-|@ chosen 03F45C 140 : the record LEA, the NOP and the long call, CLR.L of each motion long, the byte copy and ANDI.B, the choice by BTST of the owner's byte +200 with word branches over the false values, BSET and the long call, the handler store, BSR.W of the owner test, the word branch to the end and long calls, which fit every stated address of the type
+|@ chosen 03F4D2 2 : the owner test called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ decode 03F4D6 "BNE.W $03EC5A"
 |@ path 03F44C to exit = 80 5
 |@ path 03F4D6 t to 001326 = 22 2
@@ -384,7 +152,9 @@ at_03EE38:
         rts
 |@ chosen 03ED86 4 : the tag, which the ROM check settles
 |@ chosen 03ED8E 4 : the same
-|@ chosen 03ED94 166 : reconstructed from the stated steps: the record LEA, the NOP, CLR.L of each motion long, the byte copy and ANDI.B, the owner formed by MOVEA.W and ADDA.L, MOVE.L and ANDI.L of the attack data with short branches, BSR.W of the range test, word branches and long calls, which fit every stated address of the type
+|@ chosen 03EDDA 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
+|@ chosen 03EDE8 2 : ANDI.L for the attack mask (AND.L # is as long)
+|@ chosen 03EE24 2 : the range test called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ decode 03EE24 "BSR.W $03ECC4"
 |@ decode 03EE28 "BNE.W $03EC5A"
 |@ path 03ED84 to exit = 80 5
@@ -441,7 +211,10 @@ at_03F69E:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03F6A4:
         rts
-|@ chosen 03F5FE 168 : reconstructed from the stated steps in the forms of the tagged types (record LEA and NOP, the owner by MOVEA.W and ADDA.L, MOVE.L and ANDI.L of the attack data with word branches, the byte copy with ANDI.B, CLR.L of each motion long, BSR.W of the test and long calls), which fit every stated address up to $03F6A6
+|@ chosen 03F60A 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
+|@ chosen 03F61E 2 : ANDI.L for the attack mask (AND.L # is as long)
+|@ chosen 03F636 2 : the same
+|@ chosen 03F68A 2 : the owner test called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ decode 03F68A "BSR.W $03ECB0"
 |@ decode 03F68E "BNE.W $03EC5A"
 |@ path 03F5FE to exit = 32 3

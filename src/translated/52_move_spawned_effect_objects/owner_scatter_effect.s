@@ -91,7 +91,11 @@ at_03FFA0:
         add.w   %d0,%d1
         add.w   %d1,40(%a4)                     | the rise
         rts
-|@ chosen 03FEB2 250 : reconstructed from the stated steps in the instructions they name (MOVE.B of the immediate, ANDI.B, the word BEQ, CLR.B, BSET, MOVE.L, BTST, BNE.W, SUBQ.B, BSR, MOVEQ, MOVE.W, NEG.W, ADD.W, TST.B and TST.W): the record LEA and NOP, the long calls, a word BPL and a short BEQ over the first NEG.W, which fit every stated address up to $03FFAC
+|@ chosen 03FEF8 2 : ANDI.B for the coin's bit (AND.B # is as long and as fast)
+|@ chosen 03FF58 2 : ANDI.W for the masks of the random bytes (AND.W # is as long and as fast)
+|@ chosen 03FF64 2 : the same
+|@ chosen 03FF94 2 : the same
+|@ chosen 03FFA0 2 : the same
 |@ words 03FEEC 197C 0084 0075 4EB9 0007 2E80
 |@ inside 03FEF0 03FEEC
 |@ decode 03FEF0 "ORI.W #$4EB9,$7(A5,D0.W)"

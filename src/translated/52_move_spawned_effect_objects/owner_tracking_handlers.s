@@ -27,7 +27,6 @@ at_03EF50:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03EF56:
         rts
-|@ chosen 03EF22 54 : reconstructed from the stated steps: the long call, BSR.W of the test, word branches, TST.L of the owner's height and the save as MOVE.L (A4),d16(A4), which fit $03EF28, $03EF2C, $03EF50 and $03EF56
 |@ decode 03EF28 "BSR.W $03ECB0"
 |@ decode 03EF2C "BNE.W $03EC5A"
 |@ decode 03EF34 "BEQ.W $03EC5A"
@@ -49,7 +48,7 @@ at_03F022:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03F028:
         rts
-|@ chosen 03F006 36 : reconstructed from the stated steps: the long calls, BSR.W of the test, the word branch to the end and a short one to the handler save at $03F02A, which fit $03F00C, $03F010, $03F022 and $03F028
+|@ chosen 03F014 8 : the owner's bit 7 by BTST with a short BNE to the save (TST.B with a word BMI is as long)
 |@ decode 03F00C "BSR.W $03ECB0"
 |@ decode 03F010 "BNE.W $03EC5A"
 |@ decode 03F01A "BNE.S $03F02A"
@@ -66,7 +65,6 @@ at_03F0F8:
 at_03F0FC:
         .word   0x6600, (0x3ec5a-0x3f0fe)&0xffff | bne.w end_effect
         btst    #7,206(%a3)                     | the owner held: tested at $03F106
-|@ chosen 03F0E8 30 : reconstructed from the stated steps: BTST of the frame's flag with a word branch to the release, the long call, BSR.W of the test and the word branch to the end, which fit $03F0F2, $03F0F8, $03F0FC and $03F106
 |@ decode 03F0F8 "BSR.W $03ECB0"
 |@ decode 03F0FC "BNE.W $03EC5A"
 |@ path 03F0E8 n to exit = 48 3
@@ -83,7 +81,6 @@ at_03F138:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03F13E:
         rts
-|@ chosen 03F122 30 : the handler store in front of the handler, BTST with a word branch to the end and long calls, which fit $03F128, $03F138 and $03F13E
 |@ decode 03F12E "BNE.W $03EC5A"
 |@ path 03F0E8 t n to exit = 94 6
 
@@ -103,7 +100,6 @@ at_03F6CC:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03F6D2:
         rts
-|@ chosen 03F6A6 46 : reconstructed from the stated steps: the long calls, BSR.W of the test, TST.L of the owner's height and word branches, which fit $03F6AC, $03F6B0, $03F6CC and $03F6D2
 |@ decode 03F6AC "BSR.W $03ECB0"
 |@ decode 03F6B0 "BNE.W $03EC5A"
 |@ decode 03F6B8 "BEQ.W $03EC5A"

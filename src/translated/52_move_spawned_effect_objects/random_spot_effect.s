@@ -71,7 +71,12 @@ at_03FCC4:
 at_03FCDE:
         move.w  (%a0),%d1                       | the height offset
         rts
-|@ chosen 03FC1E 196 : reconstructed from the stated steps: the record LEA and NOP, the owner by MOVEA.W and ADDA.L, the side bit by MOVEQ, CLR.B, MOVE.B and ANDI.B with a short branch, word stores, BSR.W of the pick and of the test, word branches, long calls, the table by a PC-relative LEA and ADDA.W, which fit every stated address up to the table at $03FCE2
+|@ chosen 03FC2A 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
+|@ chosen 03FC34 2 : D0 := 0 by MOVEQ (CLR.L is as long)
+|@ chosen 03FC3E 2 : ANDI.B for the side bit (AND.B # is as long)
+|@ chosen 03FC5C 2 : pick_spot_offset called by BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 03FC7E 2 : the owner test called by BSR.W (the same)
+|@ chosen 03FCC4 12 : the index by ANDI.W and two ADD.W and the table base by a PC-relative LEA (a shift by two with an absolute LEA is as long)
 |@ decode 03FC7E "BSR.W $03ECB0"
 |@ decode 03FC82 "BNE.W $03EC5A"
 |@ decode 03FCAC "BNE.W $03F02A"

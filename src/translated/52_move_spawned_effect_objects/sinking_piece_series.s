@@ -7,38 +7,16 @@
 | Services: init_object_from_record $0121C0, copy_parent_position $046C82, set_object_action
 | $00E9DC.
 
+        .include "piece_series.inc"
+
         .section .at_03F71E,"ax"
-at_03F71E:                                      | move_effect_series_m, type 1
-        move.l  #0x4d565345,24(%a4)             | the tag
-        move.l  #0x524d3120,28(%a4)
-        move.w  #0xfa,%d0
-        move.w  #0xffe8,%d1
-        move.w  #0x4f,%d2
-        move.l  #0xfffe8000,%d3
+        sinking_piece_first 03F71E, 0x524d3120, 0xfa, 0xffe8, 0x4f, 0xfffe8000  | type 1
         bra.w   at_03F7B2
-at_03F744:                                      | move_effect_series_m, type 2
-        move.l  #0x4d565345,24(%a4)             | the tag
-        move.l  #0x524d3220,28(%a4)
-        move.w  #0xfa,%d0
-        move.w  #0x17,%d1
-        move.w  #0x6a,%d2
-        move.l  #0xfffec800,%d3
+        sinking_piece_first 03F744, 0x524d3220, 0xfa, 0x17, 0x6a, 0xfffec800  | type 2
         bra.w   at_03F7B2
-at_03F76A:                                      | move_effect_series_m, type 3
-        move.l  #0x4d565345,24(%a4)             | the tag
-        move.l  #0x524d3320,28(%a4)
-        move.w  #0xfb,%d0
-        move.w  #0xfff5,%d1
-        move.w  #0x6e,%d2
-        move.l  #0xfffea800,%d3
+        sinking_piece_first 03F76A, 0x524d3320, 0xfb, 0xfff5, 0x6e, 0xfffea800  | type 3
         bra.w   at_03F7B2
-at_03F790:                                      | move_effect_series_m, type 4
-        move.l  #0x4d565345,24(%a4)             | the tag
-        move.l  #0x524d3420,28(%a4)
-        move.w  #0xfb,%d0
-        move.w  #0xd,%d1
-        move.w  #0x3c,%d2
-        move.l  #0xffff0000,%d3
+        sinking_piece_first 03F790, 0x524d3420, 0xfb, 0xd, 0x3c, 0xffff0000  | type 4, move_effect_2
 at_03F7B2:
         .word   0x41fa, (0x43222-0x3f7b4)&0xffff | lea $043222(pc),a0: shared_effect_record
         nop
@@ -78,8 +56,6 @@ at_03F80E:
 |@ chosen 03F774 4 : the same
 |@ chosen 03F792 4 : the tag, which the ROM check settles
 |@ chosen 03F79A 4 : the same
-|@ chosen 03F72E 4 : the constants as MOVE.W and MOVE.L immediates
-|@ chosen 03F7B2 104 : the record LEA and NOP, CLR.L of each motion long, the byte copy with ANDI.B, the long calls, TST.B with a word branch over NEG.W and a BRA.W to the play-out, which fit $03F7BE, $03F7EC, $03F7FE, $03F804 and $03F81E
 |@ inside 03F800 03F7FE
 |@ decode 03F800 "ORI.B #$DC,D0"
 |@ decode 03F81A "BRA.W $03EC60"

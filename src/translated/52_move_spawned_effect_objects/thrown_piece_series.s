@@ -9,92 +9,18 @@
 | set_velocity_x_by_facing $00EFA6, set_object_action $00E9DC, gravity_step $00EFCE,
 | update_object $00E9F8, add_object_to_display_list $0024EE.
 
+        .include "piece_series.inc"
+
         .section .at_03F8FA,"ax"
-at_03F8FA:                                      | move_effect_series_n, type 1
-        clr.l   76(%a4)
-at_03F8FE:
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        move.l  #0xfffe4000,%d0
-        move.l  #0x2000,%d1
-        move.l  #0x30000,%d2
-        move.w  #0xffe2,%d3
-        move.w  #0x3e,%d4
+        thrown_piece_first 03F8FA, 0xfffe4000, 0x2000, 0x30000, 0xffe2, 0x3e, 03F8FE  | type 1
         bra.w   at_03FA54
-at_03F940:                                      | move_effect_series_n, type 2
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        move.l  #0xfffe0000,%d0
-        move.l  #0x1000,%d1
-        move.l  #0x2c000,%d2
-        move.w  #0xffec,%d3
-        move.w  #0x34,%d4
+        thrown_piece_first 03F940, 0xfffe0000, 0x1000, 0x2c000, 0xffec, 0x34  | type 2
         bra.w   at_03FA54
-at_03F986:                                      | move_effect_series_n, type 3
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        move.l  #0xfffdc000,%d0
-        move.l  #0x1000,%d1
-        move.l  #0x20000,%d2
-        move.w  #0xfff4,%d3
-        move.w  #0x28,%d4
+        thrown_piece_first 03F986, 0xfffdc000, 0x1000, 0x20000, 0xfff4, 0x28  | type 3
         bra.w   at_03FA54
-at_03F9CC:                                      | move_effect_series_n, type 4
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        move.l  #0xfffd8000,%d0
-        move.l  #0x1000,%d1
-        move.l  #0x1c000,%d2
-        move.w  #0xfffa,%d3
-        move.w  #0x1e,%d4
+        thrown_piece_first 03F9CC, 0xfffd8000, 0x1000, 0x1c000, 0xfffa, 0x1e  | type 4
         bra.w   at_03FA54
-at_03FA12:                                      | move_effect_series_n, type 5
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        move.l  #0xfffd4000,%d0
-        move.l  #0x1000,%d1
-        move.l  #0x10000,%d2
-        move.w  #0x4,%d3
-        move.w  #0x14,%d4
+        thrown_piece_first 03FA12, 0xfffd4000, 0x1000, 0x10000, 0x4, 0x14  | type 5
 at_03FA54:
         .word   0x41fa, (0x43222-0x3fa56)&0xffff | lea $043222(pc),a0: shared_effect_record
         nop
@@ -131,12 +57,6 @@ at_03FAC4:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03FACA:
         rts
-|@ chosen 03F922 30 : the constants as MOVE.L and MOVE.W immediates and the word branch, in each first handler
-|@ chosen 03F968 30 : the same
-|@ chosen 03F9AE 30 : the same
-|@ chosen 03F9F4 30 : the same
-|@ chosen 03FA3A 26 : the same
-|@ chosen 03FA54 120 : the record LEA and NOP, the long calls, the byte copy with ANDI.B, the long stores, TST.B with a word branch over NEG.W, word branches to the end, which fit every stated address up to $03FACC
 |@ decode 03FAB0 "BLE.W $03EC5A"
 |@ decode 03FABA "BNE.W $03EC5A"
 |@ cycles 03F93C 10

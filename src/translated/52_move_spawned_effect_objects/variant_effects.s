@@ -87,7 +87,9 @@ at_03EB76:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_03EB7C:
         rts
-|@ chosen 03EA8C 242 : reconstructed from the stated steps: CLR.L of each motion long, PC-relative calls of the two helpers, the table read by a PC-relative base and an indexed load, word branches to the shared end, which fit every stated address up to the table at $03EB7E
+|@ chosen 03EADA 2 : D0 := 0 by MOVEQ (CLR.L is as long)
+|@ chosen 03EB02 2 : the same
+|@ chosen 03EB14 14 : A0 past word 0 by LEA 2(A0) with a short BEQ over NEG.W (ADDQ with a word BEQ is as long)
 |@ decode 03EAB4 "JSR $24(PC)"
 |@ decode 03EAC4 "BNE.W $03EC46"
 |@ decode 03EB6C "BNE.W $03EC46"
@@ -144,13 +146,17 @@ at_03EBC6:
 |@ decode 03EBB6 "ORI.W #$50,(A0)"
 |@ decode 03EBB8 "ORI.W #$41FA,(A0)"
 |@ decode 03EBBC "NOT.W -(A6)"
-|@ chosen 03EB9E 1 ignored : the high byte of an ORI.B immediate, unused by the processor
-|@ chosen 03EBA4 1 ignored : the same
-|@ chosen 03EBAA 1 ignored : the same
-|@ chosen 03EBAE 1 ignored : the same
-|@ chosen 03EBB0 1 ignored : the same
-|@ chosen 03EBC6 12 : the two byte stores as MOVE.B #, the variant store's form stated by its flags
+|@ chosen 03EBA0 1 : the high byte of the ORI.B immediate decoded from $03EB9C, which is also the high byte of that record's height offset
+|@ chosen 03EBA6 1 : the same for the record at $03EBA2
+|@ chosen 03EBAC 1 : the same for the record at $03EBA8
+|@ chosen 03EBD2 4 : the branch back as BRA.W (a short BRA reaches $03EB2E too; the word before $03EBD8 is not known)
 |@ path 03EBBA to exit = 32 3
+|@ path 03EB9C to exit = 142 9                  | the bit test, five ORs (the one at +4 twice), the record load and the call
+|@ path 03EBA2 to exit = 120 8
+|@ path 03EBA8 to exit = 98 7
+|@ path 03EBAE to exit = 64 6
+|@ path 03EBB0 to exit = 70 5
+|@ path 03EBB4 to exit = 70 5
 |@ path 03EBC6 to 03EB2E = 42 3
         | $03EBD6: a word that no path runs, left unplaced
 
@@ -190,7 +196,6 @@ at_03EC30:                                      | init_effect_from_shared_record
 at_03EC3C:
         move.b  #5,182(%a4)
         bra.w   at_03EA8C
-|@ chosen 03EBD8 110 : each first handler's record LEA, NOP and long call, its variant store as MOVE.B # and the word branch back to the start, which fit the next first handler's address
 |@ path 03EBD8 to exit = 32 3
 |@ path 03EBEE to exit = 32 3
 |@ path 03EC04 to exit = 32 3

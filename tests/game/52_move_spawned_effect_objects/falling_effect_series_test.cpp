@@ -87,4 +87,32 @@ TEST(FallingEffectSeries, HeldOwnerFreezesTheEffect) {
     }
 }
 
+// Both ends branch back to final_frame_and_remove: below the budget its store and its call of
+// update_object run in the same block; at the budget the block leaves at $03EC46 with nothing
+// of it done.
+TEST(FallingEffectSeries, EndsRunFinalFrameInlineBelowTheBudget) {
+    struct Case { uint32_t entry; uint8_t anim; uint32_t d0; };
+    for (const Case& k : std::vector<Case>{{0x03F5A6, 0x80, 1}, {0x03F5CA, 0x00, 0}}) {
+        for (int64_t budget : {int64_t{INT64_MAX}, int64_t{0}}) {
+            Effect e;
+            e.m.write32(EFFECT + HANDLER, 0x03F5A6);
+            e.m.write8(EFFECT + ANIM_FLAGS, k.anim);
+            e.m.d(0) = k.d0;
+            uint32_t sp = e.m.a(7);
+            e.m.run_block(k.entry, budget);
+            SCOPED_TRACE(testing::Message() << std::hex << k.entry << " " << budget);
+            if (budget) {
+                EXPECT_EQ(e.m.pc(), UPDATE_OBJECT);
+                EXPECT_EQ(e.m.a(7), sp - 4);
+                EXPECT_EQ(e.m.read32(e.m.a(7)), 0x03EC52u);
+                EXPECT_EQ(e.handler(), 0x001326u);
+            } else {
+                EXPECT_EQ(e.m.pc(), FINAL_FRAME_AND_REMOVE);
+                EXPECT_EQ(e.m.a(7), sp);
+                EXPECT_EQ(e.handler(), 0x03F5A6u);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -101,6 +101,7 @@ TEST(OwnerMatchedEffectTypes, MoveEffect1TakesBothBoundsAndTheRangeTest) {
         EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.routines().back(), k.ends ? REMOVE_TASK : ADD_TO_DISPLAY_LIST);
         EXPECT_EQ(e.m.read32(EFFECT + TAG), e.m.read32(0x03ED86));
+        EXPECT_EQ(e.m.read32(EFFECT + TAG + 4), e.m.read32(0x03ED8E));
     }
     // Entered at $03EE06 with D0 set by the caller: the false bounds, then the action start.
     Effect e;
@@ -112,20 +113,21 @@ TEST(OwnerMatchedEffectTypes, MoveEffect1TakesBothBoundsAndTheRangeTest) {
 }
 
 TEST(OwnerMatchedEffectTypes, PlainTypeInstallsItsHandlerOnlyAfterTheTest) {
-    struct Case { uint32_t attack; uint16_t owner; uint16_t bound, action; bool ends; };
-    for (const Case& k : std::vector<Case>{{0x00200000, 0x00AB, 0x00AB, 0x00D8, false},
-                                          {0x00000001, 0x00AF, 0x00AF, 0x00D9, false},
-                                          {0x00000001, 0x00AB, 0x00AF, 0x00D9, true}}) {
+    // The owner's side byte: bit 0 of its +112 survives (its +113 stays 0).
+    struct Case { uint32_t attack; uint16_t owner; uint16_t bound, action; bool ends; uint8_t side, kept; };
+    for (const Case& k : std::vector<Case>{{0x00200000, 0x00AB, 0x00AB, 0x00D8, false, 0x02, 0},
+                                          {0x00000001, 0x00AF, 0x00AF, 0x00D9, false, 0xFF, 1},
+                                          {0x00000001, 0x00AB, 0x00AF, 0x00D9, true, 0x01, 1}}) {
         Effect e;
         e.fill_motion();
         e.m.write32(EFFECT + HANDLER, 0x03F5FE);
         e.m.write32(OWNER + ATTACK_DATA, k.attack);
         e.m.write16(OWNER + ACTION, k.owner);
-        e.m.write8(OWNER + SIDE_BYTE, 0x02);
+        e.m.write8(OWNER + SIDE_BYTE, k.side);
         ASSERT_TRUE(e.run(0x03F5FE));
         EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION), k.bound);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{k.action}));
-        EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
+        EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), k.kept);
         e.expect_motion_cleared();
         EXPECT_EQ(e.handler(), k.ends ? 0x03F5FEu : 0x03F6A6u);
         EXPECT_EQ(e.m.read32(EFFECT + TAG), 0u);

@@ -137,18 +137,24 @@ TEST(VariantEffects, EntriesInsideTheRecords) {
     EXPECT_EQ(f.m.read16(OTHER + 0x10), 0xF0F0);
     EXPECT_EQ(f.m.a(0), OTHER);
     EXPECT_EQ(f.m.read32(f.m.a(7)), 0x03EBC6u);
-    // $03EB9C, $03EBA2, $03EBA8 and $03EBB0: the ORs into the bytes at A0 + D0.w + 4, + 0, + 13.
-    struct Case { uint32_t entry; uint8_t at4, at0, at13; uint16_t word; };
-    for (const Case& k : std::vector<Case>{{0x03EB9C, 0x60, 0x60, 0x40, 0x0050},
-                                          {0x03EBA2, 0x60, 0x60, 0x40, 0x0050},
-                                          {0x03EBA8, 0x00, 0x60, 0x40, 0x0050},
-                                          {0x03EBB0, 0x00, 0x00, 0x40, 0x0050}}) {
+    // $03EB9C, $03EBA2, $03EBA8 and $03EBB0: the ORs into the bytes at A0 + D0.w + 4, + 0, + 13,
+    // each block up to the call; from $03EB9C the OR at + 4 runs twice (the words from $03EBA2
+    // on are those the entry there decodes).
+    struct Case { uint32_t entry; uint8_t at4, at0, at13; uint16_t word; int64_t cycles; uint64_t count; };
+    for (const Case& k : std::vector<Case>{{0x03EB9C, 0x60, 0x60, 0x40, 0x0050, 142, 9},
+                                          {0x03EBA2, 0x60, 0x60, 0x40, 0x0050, 120, 8},
+                                          {0x03EBA8, 0x00, 0x60, 0x40, 0x0050, 98, 7},
+                                          {0x03EBB0, 0x00, 0x00, 0x40, 0x0050, 70, 5}}) {
         Effect g;
         g.m.a(0) = OTHER;
         g.m.d(0) = 0xFFFF0020;  // the index word +$20
-        g.m.pc() = k.entry;
-        ASSERT_TRUE(g.m.run_until(INIT_OBJECT_FROM_RECORD));
+        int64_t cycles = cpu.cycles;
+        uint64_t count = cpu.instr_count;
+        g.m.run_block(k.entry);
         SCOPED_TRACE(testing::Message() << std::hex << k.entry);
+        EXPECT_EQ(g.m.pc(), INIT_OBJECT_FROM_RECORD);
+        EXPECT_EQ(cpu.cycles - cycles, k.cycles);
+        EXPECT_EQ(cpu.instr_count - count, k.count);
         EXPECT_EQ(g.m.read8(OTHER + 0x20 + 4), k.at4);
         EXPECT_EQ(g.m.read8(OTHER + 0x20), k.at0);
         EXPECT_EQ(g.m.read8(OTHER + 0x20 + 13), k.at13);
