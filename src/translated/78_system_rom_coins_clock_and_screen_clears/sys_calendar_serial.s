@@ -49,7 +49,18 @@ at_C12CCE:
 at_C12CD6:
         rts
 |@ decode C12C7E "BSR.W $C184F4"
-|@ chosen C12C78 96 : the command, delay and store steps of the read in the forms that fill the bytes between its return points
+|@ chosen C12C88 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C12CB2 24 : the weekday and month split: MOVE.B and ANDI.B for D1, LSR.B, CMPI.B with BCS.S over ADDQ.B #6 (MOVEQ #$F with AND.B, ADDI.B #6, a word branch or CMP.B # trade bytes within the room to the call at $C12CCA)
+|@ chosen C12CE4 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12CF2 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C12CFC 6 : the rejection's exit: TST.B D7 with BEQ.S over an RTS (TST.B D7 with BNE.W to the final RTS is as long up to $C12D02)
+|@ chosen C12D4C 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12D54 2 : ORI.B #2 rather than OR.B # (same length and time)
+|@ chosen C12D5C 2 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
+|@ chosen C12D70 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12D78 2 : ORI.B #2 rather than OR.B # (same length and time)
+|@ chosen C12D80 2 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
+|@ chosen C12D96 2 : MOVEQ #0 rather than CLR.L D1 (same length and time)
 
 at_C12CD8:                                      | sys_calendar_read_byte
         moveq   #7,%d7
@@ -62,7 +73,6 @@ at_C12CE4:
         or.b    %d2,%d0
         dbra    %d7,at_C12CDA
         rts
-|@ chosen C12CD8 26 : the bit count, status read and bit shift in the forms that fill the bytes up to the write routine
 
 at_C12CF2:                                      | sys_write_calendar
         lea     0x10f300.l,%a5
@@ -102,7 +112,6 @@ at_C12D44:
         moveq   #0,%d7
         rts
 |@ decode C12CF8 "BSR.W $C12EF8"
-|@ chosen C12CF2 86 : the date check exit, the byte loads from A5 and the commands in the forms that fill the bytes between the return points
 
 at_C12D48:                                      | sys_calendar_send_byte
         moveq   #7,%d7
@@ -152,9 +161,7 @@ at_C12DA6:
         bsr.w   at_C12DB0
 at_C12DAE:
         rts
-|@ chosen C12D48 104 : the bit loops, strobe and clock writes in the forms that fill the bytes between the return points
 
 at_C12DB0:                                      | sys_calendar_control_write
         move.b  %d1,0x380051.l
         rts
-|@ chosen C12DB0 8 : the control byte write in the absolute long form that fills the bytes up to the next routine

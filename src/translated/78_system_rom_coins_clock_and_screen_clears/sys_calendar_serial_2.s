@@ -47,7 +47,18 @@ at_C12E0E:
 at_C12E16:
         rts
 |@ decode C12DBE "BSR.W $C184F4"
-|@ chosen C12DB8 96 : the command, delay and store steps of the read in the forms that fill the bytes between its return points
+|@ chosen C12DC8 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C12DF2 24 : the weekday and month split: MOVE.B and ANDI.B for D1, LSR.B, CMPI.B with BCS.S over ADDQ.B #6 (MOVEQ #$F with AND.B, ADDI.B #6, a word branch or CMP.B # trade bytes within the room to the call at $C12E0A)
+|@ chosen C12E24 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12E32 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C12E3C 6 : the rejection's exit: TST.B D7 with BEQ.S over an RTS (TST.B D7 with BNE.W to the final RTS is as long up to $C12E42)
+|@ chosen C12E8C 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12E94 2 : ORI.B #2 rather than OR.B # (same length and time)
+|@ chosen C12E9C 2 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
+|@ chosen C12EB0 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12EB8 2 : ORI.B #2 rather than OR.B # (same length and time)
+|@ chosen C12EC0 2 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
+|@ chosen C12ED6 2 : MOVEQ #0 rather than CLR.L D1 (same length and time)
 
 at_C12E18:                                      | sys_calendar_read_byte_2
         moveq   #7,%d7
@@ -60,7 +71,6 @@ at_C12E24:
         or.b    %d2,%d0
         dbra    %d7,at_C12E1A
         rts
-|@ chosen C12E18 26 : the bit count, status read and bit shift in the forms that fill the bytes up to the write routine
 
 at_C12E32:                                      | sys_write_calendar_2
         lea     0x10f300.l,%a5
@@ -100,7 +110,6 @@ at_C12E84:
         moveq   #0,%d7
         rts
 |@ decode C12E38 "BSR.W $C12EF8"
-|@ chosen C12E32 86 : the date check exit, the byte loads from A5 and the commands in the forms that fill the bytes between the return points
 
 at_C12E88:                                      | sys_calendar_send_byte_2
         moveq   #7,%d7
@@ -150,9 +159,7 @@ at_C12EE6:
         bsr.w   at_C12EF0
 at_C12EEE:
         rts
-|@ chosen C12E88 104 : the bit loops, strobe and clock writes in the forms that fill the bytes between the return points
 
 at_C12EF0:                                      | sys_calendar_control_write_2
         move.b  %d1,0x280051.l
         rts
-|@ chosen C12EF0 8 : the control byte write in the absolute long form that fills the bytes up to the next routine
