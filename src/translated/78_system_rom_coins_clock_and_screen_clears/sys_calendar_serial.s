@@ -56,10 +56,10 @@ at_C12CD6:
 |@ chosen C12CFC 6 : the rejection's exit: TST.B D7 with BEQ.S over an RTS (TST.B D7 with BNE.W to the final RTS is as long up to $C12D02)
 |@ chosen C12D4C 2 : ANDI.B rather than AND.B # (same length and time)
 |@ chosen C12D54 2 : ORI.B #2 rather than OR.B # (same length and time)
-|@ chosen C12D5C 2 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
+|@ chosen C12D5C 4 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
 |@ chosen C12D70 2 : ANDI.B rather than AND.B # (same length and time)
 |@ chosen C12D78 2 : ORI.B #2 rather than OR.B # (same length and time)
-|@ chosen C12D80 2 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
+|@ chosen C12D80 4 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
 |@ chosen C12D96 2 : MOVEQ #0 rather than CLR.L D1 (same length and time)
 
 at_C12CD8:                                      | sys_calendar_read_byte

@@ -54,10 +54,10 @@ at_C12E16:
 |@ chosen C12E3C 6 : the rejection's exit: TST.B D7 with BEQ.S over an RTS (TST.B D7 with BNE.W to the final RTS is as long up to $C12E42)
 |@ chosen C12E8C 2 : ANDI.B rather than AND.B # (same length and time)
 |@ chosen C12E94 2 : ORI.B #2 rather than OR.B # (same length and time)
-|@ chosen C12E9C 2 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
+|@ chosen C12E9C 4 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
 |@ chosen C12EB0 2 : ANDI.B rather than AND.B # (same length and time)
 |@ chosen C12EB8 2 : ORI.B #2 rather than OR.B # (same length and time)
-|@ chosen C12EC0 2 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
+|@ chosen C12EC0 4 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
 |@ chosen C12ED6 2 : MOVEQ #0 rather than CLR.L D1 (same length and time)
 
 at_C12E18:                                      | sys_calendar_read_byte_2
