@@ -18,7 +18,7 @@ at_C1347A:                                      | sys_card_error_text_3
 |@ decode C1346E "BRA.W $C13500"
 |@ decode C13476 "BRA.W $C13500"
 |@ decode C1347E "BRA.W $C13500"
-|@ chosen C1346A 24 : each screen's text address as a PC-relative load and a word branch, the forms that fit its eight bytes and reach $C13500
+|@ chosen C1347A 8 : the third screen's load and branch: LEA (d16,PC) with BRA.W (LEA abs.L with BRA.S also reaches $C13500 from here; the first two screens are too far for a short branch)
 
 | The text records from $C13482 to $C13500 are system-ROM data.
 
@@ -46,7 +46,10 @@ at_C1353C:
         rts
 |@ decode C13500 "BSR.W $C13986"
 |@ decode C13526 "BSR.W $C13944"
-|@ chosen C13500 62 : the message list append under the lock and the wait loop in the forms that fill the bytes to the loop head and the next screen
+|@ chosen C13500 2 : the save call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13504 28 : the append under the lock: the lock's ADDQ.B and SUBQ.B by absolute address with the list end off A5 (A5-relative lock updates with absolute list-end accesses, or ADDI.B/SUBI.B, fill the room up to the timeout store at $C13520 as well)
+|@ chosen C13526 2 : the key reader's call opcode, as at $C13500
+|@ chosen C1352A 2 : ANDI.B rather than AND.B # (same length and time); the short branches and A5-relative forms are the only ones that fit the room up to $C1353E
 
 at_C1353E:                                      | sys_card_format_and_retry
         tst.b   0xa82(%a5)                      | arcade_mode: format without asking
@@ -85,7 +88,12 @@ at_C1359A:
 |@ decode C1357C "JSR $C1334C.L"
 |@ decode C13588 "LEA $7E(PC),A4"
 |@ decode C13596 "BSR.W $C1334C"
-|@ chosen C1353E 94 : the question, the key tests, the format and the retry in the forms that fill the bytes to the return points and the question's record
+|@ chosen C1353E 12 : the arcade test and the save call: TST.B off A5 with BNE.S and JSR abs.L (a word branch with a PC-relative call, or an absolute TST.B with BNE.S and a PC-relative call, fill the room to $C1354A as well)
+|@ chosen C13560 2 : the key reader's call opcode, as at $C13500
+|@ chosen C13564 14 : with $C13578 and $C1357C, the key tests with short branches, CLR.B of card_command and the command call by JSR abs.L (a word branch, MOVE.B #0 or a PC-relative call trade bytes in the room up to $C13582)
+|@ chosen C13578 2 : see $C13564 (CLR.B rather than SF.B)
+|@ chosen C1357C 6 : see $C13564
+|@ chosen C13596 2 : the retry call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 | The records at $C1359C and $C13608 are system-ROM data.
 
@@ -113,4 +121,6 @@ at_C13948:
 at_C13984:
         rts
 |@ decode C13944 "BSR.W $C1870C"
-|@ chosen C13944 66 : the key reads and the controller kind 3 byte in the forms that fill the bytes up to the text-layer save
+|@ chosen C13944 2 : the frame wait's call opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13948 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C13968 22 : the kind-3 byte: MOVE.B, ANDI.B #$7F, BTST #0 with BEQ.S over ORI.B #$80, ROL.B #4 (other ways of moving bit 0 into bit 7, or ROR.B #4, fill the room up to $C1397E as well)
