@@ -69,7 +69,21 @@ at_C16BA2:
 at_C16BAA:
         move.b  %d0,0x300001.l                  | WATCHDOG_KICK, for ever
         bra.s   at_C16BAA
-|@ chosen C16ADA 216 : the report in the forms that put the fill loop at C16B20, the return points at C16B6C-C16BA2 and the endless loop at C16BAA just before the colour table at C16BB2
+|@ chosen C16ADA 2 : LEA abs.L rather than MOVEA.L #imm (same length and time); the fill loop's head $C16B20 fixes every form before it
+|@ chosen C16B34 6 : with $C16B4C, the room up to the first digit call: message_list loaded by LEA abs.L with a short BCC (LEA $C00(A5),A0 with BCC.W, or MOVEA.L #imm, fill it as well)
+|@ chosen C16B3E 2 : LSL.W rather than ASL.W (same length and time)
+|@ chosen C16B48 2 : CMPI.W rather than CMP.W # (same length and time)
+|@ chosen C16B4C 2 : see $C16B34
+|@ chosen C16B68 2 : the digit call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C16B6C 2 : the digit call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C16B70 2 : the digit call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C16B74 2 : the digit call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C16B7C 2 : the digit call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C16B80 2 : the digit call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C16B88 2 : the digit call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C16B8C 2 : the digit call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C16B9A 2 : CLR.B rather than SF.B for message_list_lock
+|@ chosen C16B9E 2 : the list runner's call opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ decode C16AEE "BEQ.W $C16BCA"
 |@ decode C16B4C "BCC.S $C16B96"
 |@ decode C16B9E "BSR.W $C1871E"
@@ -100,7 +114,8 @@ at_C16C00:
         dbra    %d7,at_C16BFA
         clr.w   0x400000.l                      | colour 0 of bank 0 stays black
         .word   0x6094                          | BRA.S $C16BA2, in the other section
-|@ chosen C16BCA 68 : the colour report in the forms that put its loop heads at C16BE4 and C16BFA, the long write at C16C00 and its branch back just below sys_rom_byte_sum at C16C0E
+|@ chosen C16BD8 2 : LEA abs.L rather than MOVEA.L #imm (same length and time); the loop heads $C16BE4, $C16BFA, $C16C00 and the next routine at $C16C0E fix every other form
+|@ chosen C16BDE 2 : MOVEA.L A0,A1 rather than LEA (A0),A1 (same length and time)
 |@ decode C16BCE "MOVE.L -$1E(PC,D6.W),D5"
 |@ decode C16C00 "MOVE.L D5,(A1)+"
 |@ decode C16C0C "BRA.S $C16BA2"

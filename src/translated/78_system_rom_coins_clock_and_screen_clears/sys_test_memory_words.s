@@ -70,7 +70,14 @@ at_C1311E:
         addq.w  #1,%d0
         dbra    %d7,at_C1311E
         rts
-|@ chosen C130AA 138 : the video RAM passes in the forms that put their loop heads at C130B4, C130C4, C130E0, C130F0, C1310A, C1311E and the count load at C130DE
+|@ chosen C130CA 2 : the compare's operand order: CMP.W D0,D1 rather than CMP.W D1,D0 (same length and time; the branch reads only Z)
+|@ chosen C130D0 2 : ADDQ.W rather than ADDQ.L into A0 (both change the whole register; same length)
+|@ chosen C130F6 2 : the compare's operand order: CMP.W D0,D1 rather than CMP.W D1,D0 (same length and time; the branch reads only Z)
+|@ chosen C130FC 2 : ADDQ.W rather than ADDQ.L into A0 (both change the whole register; same length)
+|@ chosen C13106 2 : MOVEQ #0 rather than CLR.L D0 (same length and time)
+|@ chosen C1311A 2 : MOVEQ #0 rather than CLR.L D0 (same length and time)
+|@ chosen C13124 2 : the compare's operand order: CMP.W D0,D1 rather than CMP.W D1,D0 (same length and time; the branch reads only Z)
+|@ chosen C1312A 2 : ADDQ.W rather than ADDQ.L into A0 (both change the whole register; same length)
 |@ decode C130AA "MOVE.W D4,-$2(A1)"
 |@ decode C130CC "BNE.W $C16ADA"
 |@ decode C130F8 "BNE.W $C16ADA"
@@ -132,7 +139,19 @@ at_C13196:
         addq.w  #2,%a0
         dbra    %d7,at_C13196
         jmp     (%a6)
-|@ chosen C13134 118 : the RAM passes in the forms that put their loop heads at C13144, C13150, C13168, C13174, C13188 and C13196
+|@ chosen C13134 2 : LEA abs.L rather than MOVEA.L #imm (same length and time); the loop heads and the next routine at $C131AA fix every other form
+|@ chosen C1313C 2 : MOVEA.L rather than LEA (An) for the address copy (same length and time)
+|@ chosen C1314C 2 : MOVEA.L rather than LEA (An) for the address copy (same length and time)
+|@ chosen C13154 2 : the compare's operand order: CMP.W D0,D1 rather than CMP.W D1,D0 (same length and time; the branch reads only Z)
+|@ chosen C1315A 2 : ADDQ.W rather than ADDQ.L into A0 (both change the whole register; same length)
+|@ chosen C13160 2 : MOVEA.L rather than LEA (An) for the address copy (same length and time)
+|@ chosen C13170 2 : MOVEA.L rather than LEA (An) for the address copy (same length and time)
+|@ chosen C13178 2 : the compare's operand order: CMP.W D0,D1 rather than CMP.W D1,D0 (same length and time; the branch reads only Z)
+|@ chosen C1317E 2 : ADDQ.W rather than ADDQ.L into A0 (both change the whole register; same length)
+|@ chosen C13184 2 : MOVEA.L rather than LEA (An) for the address copy (same length and time)
+|@ chosen C13192 2 : MOVEA.L rather than LEA (An) for the address copy (same length and time)
+|@ chosen C1319C 2 : the compare's operand order: CMP.W D0,D1 rather than CMP.W D1,D0 (same length and time; the branch reads only Z)
+|@ chosen C131A2 2 : ADDQ.W rather than ADDQ.L into A0 (both change the whole register; same length)
 |@ decode C13134 "LEA $300001.L,A2"
 |@ decode C13156 "BNE.W $C16ADA"
 |@ decode C1319E "BNE.W $C16ADA"
