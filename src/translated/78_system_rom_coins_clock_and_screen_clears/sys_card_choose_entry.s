@@ -23,7 +23,6 @@ at_C1363E:                                      | sys_card_choose_entry
         move.l  0xac8(%a5),0xb92(%a5)           | keep card_buffer
         move.w  0xacc(%a5),0xb96(%a5)           | keep card_size
         clr.w   0xacc(%a5)                      | count entries from index 0
-|@ chosen C1363E 34 : the saves of the interrupted request in the stated order
 at_C13660:                                      | count the used entries
         move.l  #0x10fe9c,0xac8(%a5)            | card_buffer := card_entry_buffer
         move.b  #5,0xac4(%a5)                   | command 5: read an entry
@@ -37,7 +36,8 @@ at_C13672:
         clr.w   0xbb2(%a5)                      | card_list_top
         clr.l   0xbb6(%a5)                      | card_list_cursor and card_list_new_cursor
         move.w  #900,0xb90(%a5)                 | card_screen_timeout
-|@ chosen C13660 48 : the counting loop and the list set-up in the forms that fill the bytes up to the page start
+|@ chosen C1366E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13678 10 : card_list_last := card_size - 1 through D0 (MOVE.W, SUBQ.W, MOVE.W; a memory-to-memory move and a SUBQ.W on the variable are as long)
 at_C13690:                                      | page start
         clr.w   0xbb4(%a5)                      | card_list_row
         bsr.w   sys_save_text_layer
@@ -51,7 +51,8 @@ at_C13698:
 at_C136B4:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
-|@ chosen C13690 44 : the heading append in the forms that fill the bytes up to the row loop (word branch over the mark)
+|@ chosen C13694 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C136A6 8 : the top test: TST.W with BEQ.W over the second heading (CMPI.W #0 with BEQ.S is as long)
 at_C136BC:                                      | draw one row
         move.w  0xbb2(%a5),0xacc(%a5)           | card_size := card_list_top
         move.l  #0x10fe9c,0xac8(%a5)
@@ -92,7 +93,10 @@ at_C1371A:
         move.l  #0xc1392a,(%a0)+                | the mark after the sixth row
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
-|@ chosen C136BC 144 : the row fetch, the row record and the row count in the forms that fill the bytes up to the cursor step (word branch back to the row loop)
+|@ chosen C136D0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C136EE 2 : the doubling as ADD.W D0,D0 (LSL.W #1 or ASL.W #1 is as long)
+|@ chosen C136F0 2 : ADDI.W rather than ADD.W # (same length and time)
+|@ chosen C1371E 10 : the end-of-list test and the row loop's branch: top through D0 compared with last, BHI.S to the cursor step and BNE.W back to the row loop (the compare the other way round, or BHI.W with BNE.S, fill the room up to $C13736 as well)
 at_C1374C:                                      | cursor step
         bsr.w   at_C13824
 at_C13750:                                      | wait for a key
@@ -133,7 +137,9 @@ at_C137B0:
         sub.w   %d0,%d2
         move.w  %d2,0xbb2(%a5)                  | card_list_top
         bra.w   at_C13690
-|@ chosen C1374C 112 : the key handling and the cursor move in the forms that fill the bytes up to the division's end and the exit
+|@ chosen C1374C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13750 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13754 92 : the key handling and the cursor move up to the division's end at $C137B0: no stated address divides the room, and the word branches back (BEQ.W, BHI.W, BCS.W), ANDI/AND #, CMPI/CMP # and the upper-word clear (ANDI.L #$FFFF against SWAP, CLR.W, SWAP) trade bytes within it
 at_C137BC:                                      | exit
         bsr.w   at_C13804
 at_C137C0:
@@ -156,7 +162,11 @@ at_C137F2:
         cmpi.b  #0x84,0xac6(%a5)
         beq.w   at_C1363E                       | still no room: the list again
         rts
-|@ chosen C137BC 72 : the exit and the delete-and-retry path in the forms that fill the bytes up to sys_card_restore_request
+|@ chosen C137BC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C137DC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C137E6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C137EA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C137EE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C13804:                                      | sys_card_restore_request
         move.b  0xac5(%a5),0xac4(%a5)
@@ -165,7 +175,6 @@ at_C13804:                                      | sys_card_restore_request
         move.w  0xb98(%a5),0xace(%a5)
         move.w  0xb9a(%a5),0xad0(%a5)
         rts
-|@ chosen C13804 32 : the request copied back in the stated order with memory-to-memory moves
 
 at_C13824:                                      | sys_queue_list_cursor
         addq.b  #1,0xac2(%a5)
@@ -184,7 +193,11 @@ at_C13848:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C13824 48 : the cursor record queue in the forms that fill the bytes up to sys_card_cursor_record
+|@ chosen C1382C 2 : MOVEQ #0 rather than CLR.L D0 (same length and time)
+|@ chosen C1382E 2 : the long 0 written from D0 (CLR.L (A0)+ is as long)
+|@ chosen C13834 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C13838 2 : MOVEQ #0 rather than CLR.L D0 (same length and time)
+|@ chosen C13844 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C13854:                                      | sys_card_cursor_record
         move.w  #3,(%a0)+
@@ -199,4 +212,4 @@ at_C13860:
         move.w  #0x1108,(%a0)+
         move.w  %d1,(%a0)+
         rts
-|@ chosen C13854 34 : the cursor record in the forms that fill the bytes up to the ROM text at $C13876
+|@ chosen C13868 2 : ADDI.W rather than ADD.W # (same length and time)
