@@ -15,7 +15,10 @@ at_C12912:                                      | sys_take_start_credits
         .word   0x6100, (0xc121c6-0xc12930)&0xffff     | bsr.w sys_backup_ram_lock
         rts
 |@ words C12912 13C0 003A 001D 49F9 00D0 8000 43ED 0ABA 102D 0AB4 6100 000C 6100 0008 6100 F896 4E75
-|@ chosen C12912 34 : the load forms of A4, A1 and D0, A5-relative work RAM and word calls
+|@ chosen C12918 2 : LEA abs.L rather than MOVEA.L #imm (same length and time); every other form is fixed by the return point $C1292A
+|@ chosen C12926 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1292A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1292E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ decode C1292E "BSR.W $C121C6"
 
 at_C12934:                                      | sys_take_player_start_credit
@@ -37,7 +40,7 @@ at_C1293C:                                      | sys_count_player_start
 at_C12954:
         move.b  %d3,-0x7fcc(%a4)
 |@ words C1293C 1A39 0030 0001 0205 0040 6710 162C 8034 9A05 8704 6402 7600 1943 8034
-|@ chosen C1293C 28 : the forms of the switch test and of the credit subtraction
+|@ chosen C12942 2 : ANDI.B rather than AND.B # (same length and time); the step at $C12958 fixes every other form
 at_C12958:
         movea.l -0x7ef6(%a4),%a2                | play_record_ptr_1
         bsr.w   at_C129C6
@@ -66,7 +69,14 @@ at_C12996:
 |@ words C12958 246C 810A 6100 0068 246C 810E 6100 0060 246C 81A4 6100 0058
 |@ words C12970 246C 8112 45EA 0240 6100 004C 246C 8116 45EA 00C0 6100 0040
 |@ words C12988 246C 81A8 7800 182C 805A 52B2 4000 5888 4E75
-|@ chosen C12958 66 : A4-relative pointer loads, word calls and LEA for the record offsets
+|@ chosen C1295C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C12964 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C1296C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C12974 2 : the record offset as LEA 576(A2),A2 (ADDA.W #576,A2 is as long)
+|@ chosen C12978 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C12980 2 : the record offset as LEA 192(A2),A2 (ADDA.W #192,A2 is as long)
+|@ chosen C12984 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C12996 2 : ADDQ.L rather than ADDQ.W into A0 (both change the whole register; same length)
 
 at_C1299A:                                      | sys_take_requested_credits
         move.b  %d0,0x3a001d.l                  | BACKUP_RAM_UNLOCK
@@ -79,7 +89,10 @@ at_C1299A:                                      | sys_take_requested_credits
 |@ decode C129B6 "BSR.W $C121C6"
         rts
 |@ words C1299A 13C0 003A 001D 49F9 00D0 8000 43ED 0ABA 47ED 0AB0 6100 000C 6100 0008 6100 F80E 4E75
-|@ chosen C1299A 34 : the load forms of A4, A1 and A3, A5-relative work RAM and word calls
+|@ chosen C129A0 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C129AE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C129B2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C129B6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C129BC:                                      | sys_take_player_requested_credit
         move.b  (%a1)+,%d2
@@ -96,7 +109,7 @@ at_C129C6:                                      | sys_count_play_record
 at_C129D2:
         rts
 |@ words C129C6 52AA 0004 4A02 6704 52AA 0008 4E75
-|@ chosen C129C6 14 : the forms of the two counts and the state test
+|@ chosen C129CA 4 : the state test: TST.B D2 with BEQ.S over the second count (nothing stated follows the RTS, so CMPI.B #0 or a word branch would fit as well)
 
         .section .at_C12BE6,"ax"
 at_C12BE6:                                      | sys_store_backup_d00048
@@ -119,7 +132,9 @@ at_C12C18:
         rts
 |@ words C12BE6 13C0 003A 001D 49F9 00D0 8000 4BF9 0010 F300 0C2D 0001 0ABA 6708 0C2D 0001 0ABB
 |@ words C12C06 6610 532C 804C 6A0A 197C 003B 804C 52AC 8048 2B6D 0AB6 0ABA 6100 F5A6 4E75
-|@ chosen C12BE6 62 : the load forms, the two state compares and the count of the play second
+|@ chosen C12BEC 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C12BF2 2 : LEA abs.L rather than MOVEA.L #imm (same length and time); the named compares, the return point $C12C22 and the next routine at $C12C24 fix every other form
+|@ chosen C12C1E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
 at_C12C24:                                      | sys_add_play_time
         lea     0xd08000.l,%a4
@@ -146,4 +161,5 @@ at_C12C56:
 |@ words C12C24 49F9 00D0 8000 1B7C 0001 0BBF 13C0 003A 001D 202C 8048
 |@ words C12C3A 246C 810A D1AA 000C 246C 810E D1AA 000C 246C 81A4 D1AA 000C 246C 8112
 |@ words C12C56 D1AA 024C 246C 8116 D1AA 00CC 42AC 8048 197C 003B 804C 422D 0BBF 13C0 003A 000D 4E75
-|@ chosen C12C24 84 : the forms of the pointer loads, the five adds and the resets
+|@ chosen C12C24 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C12C6C 2 : CLR.B rather than SF.B for backup_keep_unlocked; the entry $C12C56 and the next routine at $C12C78 fix every other form
