@@ -31,7 +31,9 @@ at_C12A36:
         lea     0x40(%a6),%a0                   | the signature words
         lea     card_signature(%pc),%a1               | the signature table
         moveq   #7,%d7
-|@ chosen C12A18 60 : the tests of the action, the detect bits and select 1, and the loads before the signature loop, in the forms that fill the bytes up to its head
+|@ chosen C12A2E 2 : ANDI.B rather than AND.B # (same length and time); the RTS at $C12A34 and the loop head $C12A54 fix every other form before the loop
+|@ chosen C12A3E 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C12A44 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 at_C12A54:
         move.w  (%a0),%d0                       | the card's low byte must match
         cmp.b   (%a1)+,%d0
@@ -55,7 +57,7 @@ at_C12A8A:
         cmpi.w  #10,%d0
         bcc.s   at_C12A34                       | the card is full
         move.w  #0x2700,%sr
-|@ chosen C12A54 68 : the signature loop, the type, identification and index tests in the forms that fill the bytes up to the SR write of the new-index path
+|@ chosen C12A56 62 : the signature loop's body and the type, identification and index tests up to the SR write at $C12A94: no stated address divides the room, and the branch widths (BNE, BMI, BHI, BRA), ANDI/AND #, CMPI/CMP # and ADDQ.L/ADDQ.W into A0 trade bytes within it
 |@ decode C12A56 "CMP.B (A1)+,D0"
 |@ decode C12A5C "DBF D7,$C12A54"
 |@ decode C12A94 "MOVE #$2700,SR"
@@ -73,7 +75,6 @@ at_C12A98:
         move.w  %d1,0x74(%a6)                   | one more record handed out
 at_C12ACA:
         move.w  #0x2700,%sr
-|@ chosen C12A98 54 : the index assignment in the forms that fill the bytes up to the SR write before the record write
 |@ decode C12ACA "MOVE #$2700,SR"
 at_C12ACE:
         moveq   #0,%d7
@@ -95,7 +96,8 @@ at_C12AD4:
         movem.l %d0/%a0-%a6,-(%a7)
         move.b  %d0,(%a3)
         bsr.w   sys_read_calendar
-|@ chosen C12ACE 58 : the latch writes, the record address and the calendar call in the forms that fill the bytes up to the return point
+|@ chosen C12AF8 2 : LEA abs.L rather than MOVEA.L #imm (same length and time); the decode at $C12AD2 and the return point $C12B08 fix every other form
+|@ chosen C12B04 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ decode C12AFE "MOVEM.L D0/A0-A6,-(A7)"
 |@ decode C12B04 "BSR.W $C12C78"
 at_C12B08:
@@ -113,14 +115,16 @@ at_C12B30:
         move.l  #0x10f0,%d7
         lea     0x320(%a4),%a1                  | $D08320
         bsr.w   at_C12B8E
-|@ chosen C12B08 54 : the calendar copy and the three copy calls in the forms that fill the bytes between the return points
+|@ chosen C12B14 14 : the first copy's count, source and call: MOVE.L #37 with LEA off A4 and BSR.W (MOVEQ #37 with LEA abs.L and JSR abs.L is as long up to $C12B22)
+|@ chosen C12B2C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C12B3A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ decode C12B08 "MOVEM.L (A7)+,D0/A0-A6"
 at_C12B3E:
         move.b  %d7,0x3a0007.l                  | CARD_LOCK_2
         move.b  %d7,0x3a0015.l                  | CARD_LOCK_1
         move.l  #0x0eee0000,0x400002.l          | colours 1 and 2 of the message
         bsr.w   sys_vram_clear_run
-|@ chosen C12B3E 26 : the card locks, the colours and the screen clear call in the forms that fill the bytes up to the return point
+|@ chosen C12B54 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 at_C12B58:
         lea     0xc00(%a5),%a0                  | message_list
         lea     card_copied_text(%pc),%a1
@@ -132,7 +136,8 @@ at_C12B6A:
         move.l  %a0,0xabe(%a5)                  | message_list_end
         move.b  %d7,0xabe(%a5)                  | its top byte
         bsr.w   sys_run_message_list
-|@ chosen C12B58 32 : the message record choice and the list entry in the forms that fill the bytes up to the return point
+|@ chosen C12B70 2 : the zero byte written from D7 (CLR.B or SF.B is as long)
+|@ chosen C12B74 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 at_C12B78:
         move.l  #1000000,%d7
 at_C12B7E:
@@ -140,7 +145,6 @@ at_C12B7E:
         subq.l  #1,%d7
         bne.s   at_C12B7E
         jmp     sys_return_to_system.l
-|@ chosen C12B78 22 : the final wait and the jump in the forms that fill the bytes up to the copy routine
 |@ cycles C12B7E 16
 |@ cycles C12B84 8
 |@ cycles C12B86 10 t
@@ -153,4 +157,3 @@ at_C12B8E:
         subq.l  #1,%d7
         bne.s   at_C12B8E
         rts
-|@ chosen C12B8E 10 : the copy loop in the forms that fill the bytes up to the signature table
