@@ -15,7 +15,7 @@ at_C126BC:
 at_C126C2:
         .word   0x6026                          | bra.s $C126EA: the bytes up to it are never run
 |@ words C126C2 6026
-|@ chosen C126B4 16 : the arcade-mode test, its return and the compare in the forms that reach the branch at $C126C2
+|@ chosen C126C2 2 : the branch over the unrun bytes to $C126EA: BRA.S rather than BRA.W (the stated RTS at $C126BA fixes every form before it)
 
         .section .at_C126EA,"ax"
         .set    sys_copy_bookkeeping_to_card, at_C126EA + (0xc12a18 - 0xc126ea)
@@ -92,7 +92,8 @@ at_C12768:
         lea     -0x7fdc(%a4),%a6                | coin_count
         lea     -0x7fc6(%a4),%a3                | coin_ratio of slot 1
         bsr.w   sys_count_coin_slot
-|@ chosen C126EA 194 : the output, card copy, test button and sampling steps in the forms that fill the bytes between the stated addresses, with backup RAM reached from A4
+|@ chosen C1272A 2 : ANDI.B rather than AND.B # in the freeze loop (the decode at $C12700 fixes the bytes from $C126FE to $C1271E, and the loop head and $C12732 the rest before it)
+|@ chosen C12738 116 : the test button, the coin sampling and slot 1's set-up up to the return point $C127AC: no stated address divides the room, and LEA abs.L/MOVEA.L #, BTST #7 with BEQ.S against TST.B with BPL.S, JMP abs.L against JMP (d16,PC), A4-relative against absolute LEAs and the order of the AND/NOT steps trade bytes within it
 at_C127AC:
         moveq   #1,%d4
         moveq   #8,%d5
@@ -108,7 +109,10 @@ at_C127BC:
         addq.b  #1,0xbe2(%a5)                   | coin_sounds_pending
 at_C127CA:
         bsr.w   sys_call_coin_entry
-|@ chosen C127AC 34 : the second slot's set-up and the credit bookkeeping in the forms that fill the bytes between the return points
+|@ chosen C127B2 2 : ADDQ.W rather than ADDQ.L into A3 (both change the whole register; same length)
+|@ chosen C127B4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C127B8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+|@ chosen C127CA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 at_C127CE:
         tst.b   0xbbc(%a5)                      | bookkeeping_off
         bne.w   at_C1282A
@@ -142,7 +146,9 @@ at_C12822:
         bne.s   at_C1280C
 at_C1282A:
         bsr.w   sys_tick_operating_clock
-|@ chosen C127CE 96 : the coin counter pulse step in the forms that fill the bytes up to the pulse-search loop head and the clock call
+|@ chosen C127CE 62 : the pulse step up to the search loop head $C1280C: the word branches (BNE.W, BEQ.W, BRA.W) trade bytes with the LEA forms within a room no stated address divides
+|@ chosen C12824 2 : CMPI.B rather than CMP.B # (same length and time)
+|@ chosen C1282A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 at_C1282E:
         tst.b   0xbbb(%a5)                      | coin_outputs_held: leave the outputs alone
         beq.s   at_C12836
@@ -162,7 +168,6 @@ at_C1284A:
 at_C12858:
         move.b  %d1,0x380031.l                  | COIN_OUTPUT_1
         rts
-|@ chosen C1282E 50 : the held-outputs test and the credit display in the forms that fill the bytes between the stated addresses
 
 | sys_tick_operating_clock: one frame of the operating-time clock in backup RAM (A4 = $D08000):
 | frames of the second, seconds, minutes, hours x 4 wrapping after 24 hours.
@@ -222,7 +227,6 @@ at_C128E0:
         move.b  %d0,-0x7fcc(%a4)
 at_C128E4:
         rts
-|@ chosen C128A6 64 : the slot count in the forms that fit the words decoded at $C128BC and $C128C4 and end at $C128E6
 
 | sys_count_service_credit: one credit per new press of the service button.
 at_C128E6:
@@ -243,7 +247,6 @@ at_C1290C:
         move.b  %d0,-0x7fcc(%a4)
 at_C12910:
         rts
-|@ chosen C128E6 44 : the service credit in its plainest forms
 
         .section .at_C129D4,"ax"
 | sys_call_coin_entry: starts one pending coin sound when nothing holds it back.
@@ -268,4 +271,6 @@ at_C12A0A:
         lea     0xd08000.l,%a4
         lea     0x10f300.l,%a5
         rts
-|@ chosen C129D4 68 : the sound conditions and calls in forms that fill the bytes up to the return point at $C12A0A
+|@ chosen C129D4 54 : the sound conditions up to the return point $C12A0A: with every branch short the code is two bytes short of it, so one form is longer; here SUBI.B #1 (a word branch, or JSR $134.W with two more bytes elsewhere, would fill it as well)
+|@ chosen C12A0A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen C12A10 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
