@@ -11,7 +11,6 @@
 at_C12EF8:                                      | sys_calendar_weekday
         lea     0xf2(%pc),%a1                   | calendar_month_days at $C12FEC
 |@ decode C12EF8 "LEA $F2(PC),A1"
-|@ chosen C12EF8 4 : the month table through a PC-relative address, which the four bytes to the first call leave room for
         move.b  0xad2(%a5),%d0                  | year, BCD
         bsr.w   sys_translate_byte
 |@ decode C12F00 "BSR.W $C131AA"
@@ -75,9 +74,14 @@ at_C12F7A:
         moveq   #0,%d7
 at_C12F82:
         rts
-|@ chosen C12F04 2 : the year is kept through a word move
-|@ chosen C12F12 26 : the February test before the day is read, as compare, mask and clear of D3
-|@ chosen C12F38 22 : D7 = 1 is set before the day check so that a rejected day branches to the final return
-|@ chosen C12F4E 26 : the month sum is a loop with its test at the head and a quick 29 for a leap February
-|@ chosen C12F68 18 : the year offset through a PC-relative index into the table that follows the code
+|@ chosen C12F16 2 : LSL.B rather than ASL.B (same length and time); the return point $C12F34 fixes the other forms
+|@ chosen C12F1C 2 : CMPI.B rather than CMP.B # (same length and time)
+|@ chosen C12F24 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12F2A 2 : MOVEQ #0 rather than CLR.L D3 (same length and time)
+|@ chosen C12F40 2 : MOVEQ #0 rather than CLR.L D6 (same length and time)
+|@ chosen C12F42 2 : MOVEQ #0 rather than CLR.L D7 (same length and time)
+|@ chosen C12F46 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12F4C 2 : MOVEQ #0 rather than CLR.L D3 (same length and time)
+|@ chosen C12F4E 2 : the loop test's operand order: CMP.B D2,D5 rather than CMP.B D5,D2 (the branch reads only Z)
+|@ chosen C12F56 8 : the leap February's two tests: CMPI.B #2,D5 then TST.B D3 (the other order, or CMP.B #, is as long)
 |@ chosen C12F7C 4 : the weekday is added through A5 like the other work bytes; the four bytes before the year table stay unplaced
