@@ -426,7 +426,6 @@ at_0304E0:
 |@ decode 030470 "EORI.B #$BA,-(A4)"
 |@ decode 030474 "BCHG D0,-(A0)"
 |@ path 030470 to exit = 214 12
-|@ chosen 0302AC 4 : the record call a BSR like the other calls of action_record_address
 |@ chosen 0302B2 4 : the card-write latch calls JSRs to PC-relative addresses, like the paste's
 |@ chosen 0302B6 2 : the instruction that changes nothing after the unlock, a NOP
 |@ chosen 0302CC 4 : as the unlock call
