@@ -44,6 +44,23 @@ TEST(HiddenFlagEditor, TheFiveCodesInOrderOpenItAndOtherPressesAreIgnored) {
     EXPECT_TRUE(t.s.routines().empty()) << "opened, but first drawn in the next frame";
 }
 
+TEST(HiddenFlagEditor, AStateOutsideTheStepsIsMaskedToItsLowThreeBitsFirst) {
+    struct Case {
+        uint8_t state, press, after;
+    };
+    for (const Case& c : {Case{0x0A, 0x40, 3}, Case{0x0C, 0x01, OPEN}, Case{0x0F, 0x00, 7}, Case{0xAD, 0x00, 6}}) {
+        ToolMachine t;
+        patch_codes(t.m);
+        t.m.write8(GAME_PAUSED, 1);
+        t.m.write8(STATE, c.state);
+        t.m.write8(STATE - 1, 0x5A);
+        t.m.write8(P1_PRESSED, c.press);
+        ASSERT_TRUE(t.m.call(RUN_FLAG_EDITOR));
+        EXPECT_EQ(t.m.read8(STATE), c.after) << std::hex << int(c.state);
+        EXPECT_EQ(t.m.read8(STATE - 1), 0x5Au);
+    }
+}
+
 TEST(HiddenFlagEditor, WithoutThePauseTheProgressStaysAndNothingHappens) {
     ToolMachine t;
     patch_codes(t.m);
@@ -142,9 +159,13 @@ TEST(HiddenFlagEditor, TheHighlightedDigitShowsTheBitUnderTheCursor) {
     ToolMachine t;
     open_editor(t, 3, 6);
     t.m.write32(GAME_FLAGS, 0x00800040);
+    t.m.d(2) = 0xFFFF0000;
     ASSERT_TRUE(t.m.call(RUN_FLAG_EDITOR));
+    EXPECT_EQ(t.s.registers(QUEUE_HEX_NUMBER, REG_D0 + 2).back(), 0x40u) << "the mask in a cleared D2, ANDed with the byte";
     EXPECT_EQ(t.s.registers(QUEUE_HEX_NUMBER, REG_D0 + 7).back(), 1u);
     EXPECT_EQ(t.d3(QUEUE_HEX_NUMBER).back(), 0x724E + 6 + 32 * 6);
+    EXPECT_EQ(t.s.words(QUEUE_HEX_NUMBER, REG_D0 + 1).back(), 0u) << "one digit, whatever the flag byte read into D1";
+    EXPECT_EQ(t.s.words(QUEUE_HEX_NUMBER, REG_D0).back(), 0x5F00u);
 }
 
 TEST(ByteToBinaryDigits, EachBitBecomesANibbleBitZeroFirst) {

@@ -92,6 +92,9 @@ TEST(NoCardTool, PlayerOneStepsTheActionAndTheKindAndEachChangeRestartsTheAction
         EXPECT_EQ(t.m.read16(TASK + 16), c.new_kind) << c.kind << " " << int(c.pressed);
         const std::vector<uint16_t> started = t.s.words(services::SET_OBJECT_ACTION, REG_D0);
         EXPECT_EQ(started, c.restarted ? std::vector<uint16_t>{c.new_action} : std::vector<uint16_t>{});
+        if (c.restarted) {
+            EXPECT_EQ(t.s.calls_to(services::SET_OBJECT_ACTION)[0].memory8(127) & 0x40, 0x40) << "bit 6 set before the call";
+        }
     }
 }
 
