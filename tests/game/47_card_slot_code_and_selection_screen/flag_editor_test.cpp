@@ -168,6 +168,14 @@ TEST(HiddenFlagEditor, TheHighlightedDigitShowsTheBitUnderTheCursor) {
     EXPECT_EQ(t.s.words(QUEUE_HEX_NUMBER, REG_D0).back(), 0x5F00u);
 }
 
+TEST(HiddenFlagEditor, TheOtherBitsOfTheByteDoNotLightTheDigit) {
+    ToolMachine z;
+    open_editor(z, 0, 3);
+    z.m.write32(GAME_FLAGS, 0xF7800000);
+    ASSERT_TRUE(z.m.call(RUN_FLAG_EDITOR));
+    EXPECT_EQ(z.s.registers(QUEUE_HEX_NUMBER, REG_D0 + 7).back(), 0u);
+}
+
 TEST(ByteToBinaryDigits, EachBitBecomesANibbleBitZeroFirst) {
     struct Case {
         uint8_t byte;

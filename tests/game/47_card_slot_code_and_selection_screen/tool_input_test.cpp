@@ -129,7 +129,7 @@ TEST(HandleToolValueButtons, RecordRowsGetTheStepInD1) {
         uint16_t step;
     };
     for (const Case& c : {Case{2, A, 0, 1}, Case{3, B, 0, 0xFFFF}, Case{2, A, C, 16}, Case{3, B, C, 0xFFF0},
-                          Case{2, A, uint8_t(D | B | A), 1}}) {
+                          Case{2, A, uint8_t(D | B | A), 1}, Case{3, B, uint8_t(UP | DOWN), 0xFFFF}}) {
         ToolMachine t;
         t.s.stand_in(CHANGE_RECORD_WORD);
         t.m.write16(TASK + 128, c.row);
