@@ -90,8 +90,6 @@
         bne.s   1f
         move.l  #0x2cc7e,(%a4)
 1:      rts
-        .section .at_02FF2A,"ax"                | time_tool_task
-        rts
         .section .at_06AF68,"ax"                | standing task of block $101100
         rts
         .section .at_06C070,"ax"                | standing task of block $101200
