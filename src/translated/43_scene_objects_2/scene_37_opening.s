@@ -199,9 +199,10 @@ at_026CBC:
 |@ chosen 026B6A 18 : A5-relative addressing
 |@ chosen 026B8A 6 : A5-relative addressing
 |@ chosen 026BD6 4 : the branch and its form
-|@ chosen 026BE8 4 : BSR.W for the call
+|@ chosen 026BE8 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 026BF2 4 : the branch and its form
-|@ chosen 026C04 8 : BSR.W for the call, the branch and its form
+|@ chosen 026C04 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 026C08 4 : the branch and its form
 |@ chosen 026C10 4 : the branch and its form
 |@ chosen 026C26 4 : A5-relative addressing
 |@ chosen 026C6E 4 : the branch and its form
