@@ -185,16 +185,9 @@ opening_clear:
 |@ chosen 027284 6 : the form of the address load
 |@ chosen 027296 12 : A5-relative addressing
 |@ chosen 0272AA 40 : A5-relative addressing, the branch and its form, the form of the address load, a NOP as the filler
-|@ chosen 0272FA 4 : the form of the address load
 |@ chosen 02730C 18 : A5-relative addressing
 |@ chosen 02732C 4 : A5-relative addressing
 |@ chosen 027338 6 : A5-relative addressing
-|@ chosen 02735A 4 : the form of the address load
-|@ chosen 027360 4 : the branch and its form
-|@ chosen 02736E 4 : the branch and its form
 |@ chosen 027382 4 : the branch and its form
 |@ chosen 02739A 4 : the branch and its form
-|@ chosen 0273CA 4 : the form of the address load
-|@ chosen 0273D0 4 : the branch and its form
-|@ chosen 0273E0 4 : the branch and its form
 |@ chosen 0273F4 4 : the branch and its form

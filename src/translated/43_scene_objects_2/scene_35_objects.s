@@ -225,13 +225,11 @@ at_026066:
 |@ words 026000 0000 24EE 4E75 4E71 41FA 0084 7C01 6100 F8FA 197C 00FF 00FF 426C 0082 4DF9 0002 3A40 3E3C
 |@ words 026024 8122 2C0C 4EB9 0000 126E 28BC 0002 6034 4EB9 0002 2B1E 3947 0082 4A40 6A00 0018 366C 000A
 |@ words 026048 D7FC 0010 0000 377C FFFB 0082 28BC 0002 605A 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 025DBC 4 : the form of the address load
 |@ chosen 025DEC 4 : the branch and its form
 |@ chosen 025E00 4 : the branch and its form
 |@ chosen 025E20 4 : the branch and its form
 |@ chosen 025E4A 4 : the branch and its form
 |@ chosen 025E80 4 : the branch and its form
-|@ chosen 025E9A 4 : the form of the address load
 |@ chosen 025EA4 4 : A5-relative addressing
 |@ chosen 025EC4 6 : A5-relative addressing
 |@ chosen 025EE0 4 : the branch and its form
@@ -242,7 +240,7 @@ at_026066:
 |@ chosen 025F78 10 : A5-relative addressing, the branch and its form
 |@ chosen 025F8A 6 : the form of the address load
 |@ chosen 025FB4 4 : the branch and its form
-|@ chosen 026006 6 : a NOP as the filler, the form of the address load
-|@ chosen 02600E 4 : BSR.W for the call
+|@ chosen 026006 2 : a NOP as the filler
+|@ chosen 02600E 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 02601C 6 : the form of the address load
 |@ chosen 026040 4 : the branch and its form

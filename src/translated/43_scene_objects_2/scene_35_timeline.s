@@ -184,17 +184,22 @@ at_025DBA:                                      | scene_35_idle
 |@ words 025D8C 0004 4E75 366C 000A D7FC 0010 0000 377C FFEE 0022 303C 0003 4EB9 0007 5302 303C 0007 4EB9
 |@ words 025DB0 0007 5302 28BC 0002 5DBA 4E75
 |@ chosen 025BDC 6 : A5-relative addressing
-|@ chosen 025BE8 8 : BSR.W for the call, the branch and its form
+|@ chosen 025BE8 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 025BEC 4 : the branch and its form
 |@ chosen 025BF4 4 : the branch and its form
-|@ chosen 025C0E 4 : BSR.W for the call
-|@ chosen 025C18 4 : BSR.W for the call
+|@ chosen 025C0E 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 025C18 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 025C24 4 : the branch and its form
-|@ chosen 025C36 8 : BSR.W for the call, the branch and its form
+|@ chosen 025C36 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 025C3A 4 : the branch and its form
 |@ chosen 025C42 4 : the branch and its form
 |@ chosen 025C4E 8 : A5-relative addressing
-|@ chosen 025C60 12 : BSR.W for the call, BSR for the call
+|@ chosen 025C60 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 025C64 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 025C68 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 025C72 4 : the branch and its form
-|@ chosen 025C84 8 : BSR.W for the call, the branch and its form
+|@ chosen 025C84 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 025C88 4 : the branch and its form
 |@ chosen 025C90 4 : the branch and its form
 |@ chosen 025C9C 4 : the branch and its form
 |@ chosen 025CAA 4 : the branch and its form
@@ -202,9 +207,10 @@ at_025DBA:                                      | scene_35_idle
 |@ chosen 025CC4 12 : A5-relative addressing, the branch and its form
 |@ chosen 025CD2 12 : A5-relative addressing
 |@ chosen 025D0A 4 : the branch and its form
-|@ chosen 025D24 4 : BSR.W for the call
+|@ chosen 025D24 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 025D2E 4 : the branch and its form
-|@ chosen 025D40 8 : BSR.W for the call, the branch and its form
+|@ chosen 025D40 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 025D44 4 : the branch and its form
 |@ chosen 025D4C 4 : the branch and its form
 |@ chosen 025D6E 6 : the form of the address load
 |@ chosen 025D8A 4 : the branch and its form

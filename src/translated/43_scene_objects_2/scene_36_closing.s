@@ -165,4 +165,4 @@ at_0266B2:                                      | scene_36_idle
 |@ words 026674 1A00 426C 0016 4DF9 0001 B1E4 3E3C 9000 2C0C 4EB9 0000 126E 28BC 0002 6692 4A6C 0016 6602
 |@ words 026698 4E75 366C 000A D7FC 0010 0000 377C FFEE 0022 28BC 0002 66B2 4E75 4E75
 |@ chosen 026548 12 : A5-relative addressing
-|@ chosen 0265F4 4 : BCC.W to the RTS of the final wait
+|@ chosen 0265F6 2 : where the BCC.W goes: the RTS of the final wait

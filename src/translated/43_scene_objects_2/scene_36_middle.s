@@ -203,4 +203,3 @@ at_026528:
 |@ chosen 02639A 4 : A5-relative addressing
 |@ chosen 0263A4 4 : A5-relative addressing
 |@ chosen 0263DC 12 : A5-relative addressing
-|@ chosen 026472 4 : the form of the address load

@@ -268,4 +268,6 @@ opening_rts:
 |@ chosen 02617C 4 : A5-relative addressing
 |@ chosen 026194 18 : A5-relative addressing
 |@ chosen 0261B4 6 : A5-relative addressing
-|@ chosen 026224 4 : the form of the address load
+|@ chosen 0260B0 2 : LEA against MOVEA.L # for the address load (the words after it are fixed by the decodes inside it)
+|@ chosen 0262C4 2 : where the BCC.W goes: the RTS at the end of the opening
+|@ chosen 02631C 2 : where the BCC.W goes: the RTS at the end of the opening

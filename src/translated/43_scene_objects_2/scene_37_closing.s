@@ -207,13 +207,14 @@ at_026ED6:                                      | scene_37_idle
 |@ chosen 026D60 6 : the form of the address load, a NOP as the filler
 |@ chosen 026D7A 18 : A5-relative addressing
 |@ chosen 026D9A 10 : A5-relative addressing, the form of the address load
-|@ chosen 026DA6 4 : BSR.W for the call
-|@ chosen 026DB0 4 : BSR.W for the call
+|@ chosen 026DA6 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 026DB0 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 026DBC 2 : the branch and its form
 |@ chosen 026DD0 4 : the branch and its form
-|@ chosen 026E3E 8 : BSR.W for the call, the branch and its form
+|@ chosen 026E3E 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 026E42 4 : the branch and its form
 |@ chosen 026E4A 4 : the branch and its form
-|@ chosen 026E5C 4 : BSR.W for the call
+|@ chosen 026E5C 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 026E68 2 : the branch and its form
 |@ chosen 026E7C 4 : the branch and its form
 |@ chosen 026E9E 6 : the form of the address load

@@ -19,7 +19,7 @@ at_026AD0:                                      | scene_37_sound_wait
         bcs.s   sound_wait_over
         rts
 sound_wait_over:
-        move.w  #0x46,%d0 |~ MOVE.W for the sound command
+        move.w  #0x46,%d0
         jsr     0x75302.l                       | queue_sound_command
 at_026AE2:
         move.w  #60,22(%a5) |=
@@ -190,7 +190,6 @@ at_026CBC:
 |@ words 026C9A 4E75 323C 001F 343C 0005 363C 7096 4EB9 0000 1A00 303C 8100 323C 8FFF 4EB9 0000 1362 28BC
 |@ words 026CBE 0002 6CC4 4E75
 |@ chosen 026AD4 2 : the branch and its form
-|@ chosen 026AD8 4 : MOVE.W for the sound command
 |@ chosen 026AF2 2 : the branch and its form
 |@ chosen 026AF6 6 : A5-relative addressing
 |@ chosen 026B0C 8 : A5-relative addressing
@@ -199,9 +198,10 @@ at_026CBC:
 |@ chosen 026B6A 18 : A5-relative addressing
 |@ chosen 026B8A 6 : A5-relative addressing
 |@ chosen 026BD6 4 : the branch and its form
-|@ chosen 026BE8 4 : BSR.W for the call
+|@ chosen 026BE8 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 026BF2 4 : the branch and its form
-|@ chosen 026C04 8 : BSR.W for the call, the branch and its form
+|@ chosen 026C04 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+|@ chosen 026C08 4 : the branch and its form
 |@ chosen 026C10 4 : the branch and its form
 |@ chosen 026C26 4 : A5-relative addressing
 |@ chosen 026C6E 4 : the branch and its form

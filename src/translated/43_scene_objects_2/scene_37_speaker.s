@@ -99,10 +99,8 @@ overlay_again:
 |@ words 026F8C 08EC 0006 007F 4EB9 0000 E9DC 28BC 0002 6F9E 4EB9 0000 E9F8 4EB9 0000 24EE 082C 0007 007E
 |@ words 026FB0 6602 4E75 366C 000A D7FC 0010 0000 0C6B FFFF 0082 6600 000A 28BC 0000 1326 4E75 28BC 0002
 |@ words 026FD4 6F74 4E75
-|@ chosen 026ED8 4 : the form of the address load
 |@ chosen 026F0C 6 : the form of the address load
 |@ chosen 026F14 10 : BSR.W for the call, the form of the address load, a NOP as the filler
-|@ chosen 026F64 4 : the form of the address load
 |@ chosen 026F84 2 : the branch and its form
 |@ chosen 026FB0 2 : the branch and its form
 |@ chosen 026FC4 4 : the branch and its form

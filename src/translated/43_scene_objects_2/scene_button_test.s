@@ -26,5 +26,7 @@ hurry:
 |@ inside 027220 02721C
 |@ decode 027220 "ADD.L $426D(A2),D3"
 |@ decode 027224 "ADD.L -(A6),D3"
+|@ chosen 027216 6 : A5-relative addressing
+|@ chosen 02721C 4 : MOVE.B #0 against a filler and CLR.B or SF.B (its displacement is fixed by the decode inside it)
 |@ words 0271FC 4EB9 0000 A458 0246 00F0 4E75 4EB9 0000 A458 0246 00F0 6602 4E75 3B6D 6050 D6A8 1B7C 0000
 |@ words 027220 D6AA 426D D6A6 4E75

@@ -228,6 +228,28 @@ TEST(Scene35Timeline, HandOverToTheFigureAndEnd) {
 }
 
 // The two flag subroutines on their own: a set flag returns at once.
+// Each flag subroutine returns on its own bit only: with the other bit set it still does its work.
+TEST(Scene35Timeline, EachFlagSubroutineTestsItsOwnBit) {
+    struct Case {
+        uint16_t flags;
+        int steps;
+        uint32_t scroll_after;
+    };
+    const Case cases[] = {{1, 0, 0xFFE00000}, {2, 1, 0xFFD00000}};
+    for (const Case& c : cases) {
+        Controller t;
+        t.m.a(4) = MASTER;
+        t.m.write16(MASTER + COUNTDOWN, c.flags);
+        t.m.write32(SCROLL_X, 0xFFD00000);
+        t.msg.steps = {{0xFFFF, 0xFFFF}};
+        ASSERT_TRUE(t.m.call(MESSAGE_END_FLAG));
+        ASSERT_TRUE(t.m.call(SCROLL_STOP_FLAG));
+        EXPECT_EQ(t.msg.steps_taken(), c.steps) << c.flags;
+        EXPECT_EQ(t.m.read32(SCROLL_X), c.scroll_after) << c.flags;
+        EXPECT_EQ(t.countdown(), 3) << c.flags;
+    }
+}
+
 TEST(Scene35Timeline, FlagSubroutinesReturnWhenSet) {
     Controller t;
     t.m.a(4) = MASTER;

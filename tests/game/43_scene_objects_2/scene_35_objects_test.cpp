@@ -144,6 +144,27 @@ TEST(Scene35FighterFigure, Step4AndZoom) {
     }
 }
 
+// The zoom ends when the scale, after its step, is 255 or more as a signed word: $8000 and up
+// count as less and go on zooming.
+TEST(Scene35FighterFigure, ZoomEndsOnASignedCompare) {
+    struct Case {
+        uint16_t before;
+        bool full;
+    };
+    const Case cases[] = {{0x00EE, false}, {0x00EF, true}, {0x7FF0, false}, {0x80EF, false}, {0x7000, true}};
+    for (const Case& c : cases) {
+        Objects t;
+        t.m.write32(FIGURE, ZOOM);
+        t.m.write16(FIGURE + 114, c.before);
+        t.m.write16(MASTER + SIGNAL, 0);
+        t.object_pass();
+        EXPECT_EQ(t.handler(FIGURE), c.full ? TALK : ZOOM) << std::hex << c.before;
+        EXPECT_EQ(t.scale(), c.full ? 255 : static_cast<uint16_t>(c.before + 16)) << std::hex << c.before;
+        EXPECT_EQ(t.m.read16(MASTER + SIGNAL), c.full ? 0xFFFC : 0) << std::hex << c.before;
+        EXPECT_EQ(t.s.count(DISPLAY), 1);
+    }
+}
+
 // The talk: the fighter's message of set 1, +255 := $FF, +130 cleared, the talk piece; every
 // pass the step's D7 goes to its own +130; a negative D0 sends -5 to the controller.
 TEST(Scene35FighterFigure, TalkUntilTheMessageEnds) {

@@ -49,6 +49,7 @@ TEST(Scene37Opening, CountdownWaitsAndCast) {
     EXPECT_EQ(t.m.read8(SCREEN_STATE), 7);
     EXPECT_EQ(t.sequences(), (std::vector<Sequence>{{0xA0, 0x3F0, 8}, {0x77, 0x77, 8}, {0x71, 0xBBD, 8}}));
     EXPECT_EQ(t.countdown(), 299);
+    EXPECT_EQ(t.handler(), 0x026BD2u);  // scene_37_phase_1_wait
     EXPECT_EQ(t.passes_to(WAIT_SPEAKER), 300);
     EXPECT_EQ(t.step(), 2);
 }

@@ -100,6 +100,12 @@ TEST(Scene37DropSpawner, OnePieceEvery61Passes) {
         const size_t before = t.s.created().size();
         t.pass(FIGURE);
         if (t.s.created().size() > before) created_in.push_back(pass);
+        if (pass == 1) {
+            EXPECT_EQ(t.handler(FIGURE), 0x026FF4u);  // armed and waiting
+        }
+        if (pass == 61) {
+            EXPECT_EQ(t.handler(FIGURE), 0x026FE8u);  // re-armed in the next pass
+        }
     }
     EXPECT_EQ(created_in, (std::vector<int>{61, 122, 183}));
     EXPECT_EQ(t.s.created().at(0), (Created{0x027018, 0x8121, FIGURE}));
@@ -121,6 +127,7 @@ TEST(Scene37FallingPiece, RandomStartAndFall) {
     EXPECT_FALSE(t.s.action_without_bit_6());
     EXPECT_EQ(t.m.read32(FIGURE + VEL_HEIGHT), 0xFFFD0000u);
     EXPECT_EQ(t.m.read32(FIGURE + HEIGHT), 0x00040000u);
+    EXPECT_EQ(t.handler(FIGURE), 0x027066u);  // the fall from the next pass on
     t.pass(FIGURE);
     EXPECT_EQ(t.m.read32(FIGURE + HEIGHT), 0x00010000u);
     t.pass(FIGURE);
@@ -212,6 +219,32 @@ TEST(Scene37HoveringPiece, Step7WithHeightAtZero) {
     EXPECT_EQ(t.handler(FIGURE), 0x027132u);
     EXPECT_EQ(t.m.read32(FIGURE + VEL_HEIGHT), 0xFFFF0F0Fu);
     EXPECT_EQ(t.s.count(DISPLAY), 1);
+}
+
+// The descend tests the height's integer word as a signed number: a negative word starts the brake
+// in the pass of step 7 as 0 does. When the brake ends the height is set to -8.0, which the bob's
+// sine replaces in the same pass: the sine is asked for with the height at -8.0.
+TEST(Scene37HoveringPiece, SignedDescendAndTheHeightBeforeTheFirstSine) {
+    for (uint32_t height : {0xFFF08000u, 0x80000000u}) {
+        Scene37 t;
+        t.m.write32(FIGURE, 0x027108);
+        t.m.write16(MASTER + STEP, 7);
+        t.m.write32(FIGURE + VEL_HEIGHT, 0xFFFF0000);
+        t.m.write32(FIGURE + HEIGHT, height);
+        t.pass(FIGURE);
+        EXPECT_EQ(t.handler(FIGURE), 0x027132u) << std::hex << height;
+        EXPECT_EQ(t.m.read32(FIGURE + VEL_HEIGHT), 0xFFFF0F0Fu) << std::hex << height;
+    }
+    Scene37 t;
+    t.s.stand_in_watching(MULTIPLY_BY_SINE, FIGURE + HEIGHT, 4,
+                          [](services::ServiceContext& g) { g.d(0) = 0x00030000; });
+    t.m.write32(FIGURE, 0x027132);
+    t.m.write32(FIGURE + VEL_HEIGHT, 0xFFFFF0F1);  // the last brake step brings it to 0
+    t.m.write32(FIGURE + HEIGHT, 0x00001234);
+    t.pass(FIGURE);
+    EXPECT_EQ(t.handler(FIGURE), 0x027156u);
+    EXPECT_EQ(t.s.watched32(MULTIPLY_BY_SINE, FIGURE + HEIGHT), std::vector<uint32_t>{0xFFF80000u});
+    EXPECT_EQ(t.m.read32(FIGURE + HEIGHT), 0x00038000u);
 }
 
 TEST(Scene37Objects, DecodesAndResumePoints) {

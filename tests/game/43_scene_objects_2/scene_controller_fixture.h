@@ -41,6 +41,8 @@ inline void patch_rom_bytes(GameMachine& m, uint32_t address, const std::vector<
 struct Controller : SceneMaster {
     Controller() {
         s.stand_in(BUTTON_TEST, [this](services::ServiceContext& g) { set_ccr(g.m, msg.pressed() ? 0x00 : 0x04); });
+        // The claim leaves D2 changed, so each claim of a state shows the word it loads itself.
+        s.stand_in(CLAIM_PALETTE_SLOT, [](services::ServiceContext& g) { g.d(2) = 0xDEADBEEF; });
         s.stand_in(MESSAGE_SKIP);
         s.stand_in(REMOVE_BY_PRIORITY);
     }
