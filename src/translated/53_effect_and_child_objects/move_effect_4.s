@@ -117,3 +117,11 @@ at_040A9E:
 |@ decode 040A50 "ORI.B #$F8,D0"
 |@ inside 040A94 040A92
 |@ decode 040A94 "ORI.B #$F8,D0"
+|@ inside 0409E2 0409E0
+|@ decode 0409E2 "ORI.B #$AC,$44(A0)"
+|@ inside 040A0E 040A0C
+|@ decode 040A0E "ORI.L #$00006600,$6(A2)"
+|@ inside 040A8A 040A88
+|@ decode 040A8A "ORI.B #$7E,D7"
+|@ inside 040A9C 040A98
+|@ decode 040A9C "MOVE.L $4E75(A6),(A2)+"
