@@ -32,3 +32,4 @@ at_04060A:                                      | owner_action_effect_a
 |@ decode 040646 "BCHG D0,(A3)"
 |@ path 040630 to exit = 84 4
 |@ path 040646 to exit = 52 3
+|@ decode 040604 "NEGX.B D0"
