@@ -12,7 +12,6 @@
 
         .section .at_041020,"ax"
 at_041020:                                      | PB_EFCT
-at_041020:
         move.l  #0x20504220,24(%a4)             | " PB EFCT"
         move.l  #0x45464354,28(%a4)
 at_041030:
@@ -60,7 +59,6 @@ at_0410C6:
 at_0410CC:
         rts
 at_0410CE:                                      | HB_EFCT
-at_0410CE:
         move.l  #0x20484220,24(%a4)             | " HB EFCT"
         move.l  #0x45464354,28(%a4)
 at_0410DE:
@@ -107,7 +105,6 @@ at_041160:
 at_041166:
         rts
 at_041168:                                      | HB_EFCT, second first handler
-at_041168:
         move.l  #0x20484220,24(%a4)             | " HB EFCT"
         move.l  #0x45464354,28(%a4)
 at_041178:
@@ -151,7 +148,6 @@ at_0411FA:
 at_041200:
         rts
 at_041202:                                      | SM_EFCT
-at_041202:
         move.l  #0x20534d20,24(%a4)             | " SM EFCT"
         move.l  #0x45464354,28(%a4)
 at_041212:
