@@ -36,6 +36,8 @@ TEST(DustEffects, FirstFrameByFacing) {
             EXPECT_EQ(e.m.read32(EFFECT + EXTRA_VEL_X), facing & 0x80 ? 0u - k.speed : k.speed);
             EXPECT_EQ(e.m.read32(EFFECT + EXTRA_ACCEL_X), facing ? k.slowdown : 0u - k.slowdown);
             EXPECT_EQ(e.m.read8(EFFECT + DISPLAY_BYTE), k.display);
+            for (uint32_t field : {AUX_VEL_X, AUX_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, VSPEED, GRAVITY})
+                EXPECT_EQ(e.m.read32(EFFECT + field), 0u) << field;
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xF6}));
             EXPECT_TRUE(services::every_action_flagged(e.s));
             EXPECT_EQ(e.handler(), k.handler);

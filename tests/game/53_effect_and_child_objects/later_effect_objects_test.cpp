@@ -27,11 +27,13 @@ TEST(GrowingEffect, FirstFrameGrowthAndHold) {
         e.m.write32(OWNER + ATTACK_DATA, attack);
         e.m.write8(EFFECT + SIDE_BYTE, 0x11);
         e.place_owner(50, 0, 6, 0x80);
+        e.m.d(1) = 7;  // only D0's zero is added to the position
         ASSERT_TRUE(e.run(0x040E4E));
         EXPECT_EQ(e.s.registers(INIT_OBJECT_FROM_RECORD, REG_A0), (std::vector<uint32_t>{0x040F26}));
         EXPECT_EQ(e.s.words(QUEUE_SOUND_COMMAND, REG_D0), (std::vector<uint16_t>{0x1A3A}));
         EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), attack ? 0x11 : 0x84);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x102}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.m.read16(EFFECT + POS_X), 50);  // the offset is 0 in both facings
         EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 6 + 0x80);
         EXPECT_EQ(e.handler(), 0x040EE0u);
@@ -126,6 +128,7 @@ TEST(FollowOwnerEffects, ByteAndActionThenTheFollowLoop) {
             SCOPED_TRACE(testing::Message() << std::hex << k.first << " " << int(anim));
             EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), k.copies ? 0x81 : 0x00);
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{k.action}));
+            EXPECT_TRUE(services::every_action_flagged(e.s));
             EXPECT_EQ(e.handler(), anim ? REMOVE_TASK : FOLLOW_HANDLER);
             EXPECT_EQ(e.recorded(), (std::vector<RecordedCall>{{INIT_OBJECT_FROM_RECORD, k.first + 0x0C}, {COPY_PARENT_POSITION, k.first + 0x12},
                                                                {SET_OBJECT_ACTION, k.action_return}, {COPY_PARENT_POSITION, 0x03ECA2},
@@ -172,8 +175,11 @@ TEST(TaggedEffects, ActionsFromTheOwner) {
     // SM_EFCT: bound to $AC and $AE; an owner in neither ends it in its first frame.
     for (uint16_t owner_action : {uint16_t{0xAC}, uint16_t{0xAE}, uint16_t{0xAD}}) {
         Effect e;
+        e.fill_motion();
         e.m.write16(OWNER + ACTION, owner_action);
         ASSERT_TRUE(e.run(0x041202));
+        e.expect_motion_cleared();
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.m.read32(EFFECT + TAG), 0x20534D20u);
         EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION), 0xAC);
         EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION_2), 0xAE);

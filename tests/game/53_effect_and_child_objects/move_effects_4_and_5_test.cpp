@@ -178,6 +178,7 @@ TEST(MoveEffect5, StartAttachedAndClosing) {
         EXPECT_EQ(g.handler(), k.handler);
         if (k.anim) {
             EXPECT_EQ(g.actions(), (std::vector<uint16_t>{0xF9}));
+            EXPECT_TRUE(services::every_action_flagged(g.s));
         }
     }
     // The branch to the follow-owner loop meets the budget.

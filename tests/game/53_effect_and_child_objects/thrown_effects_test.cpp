@@ -237,4 +237,26 @@ TEST(ThrownEffects, BackBranchesInsideTheRunMeetTheBudget) {
     }
 }
 
+TEST(ThrownEffects, LaterStartsOfTheLaunchClearTheRestOfTheMotion) {
+    // Each later start clears the longs from its own on and leaves the globals at A5 alone.
+    struct Case { uint32_t entry; uint32_t first_cleared; };
+    for (const Case& k : std::vector<Case>{{0x040090, AUX_VEL_X}, {0x040094, AUX_ACCEL_X}, {0x040098, EXTRA_VEL_X},
+                                          {0x04009C, EXTRA_ACCEL_X}, {0x0400A0, VEL_X}, {0x0400A4, VEL_Y},
+                                          {0x0400A8, VEL_HEIGHT}, {0x0400AC, HEIGHT}, {0x0400B4, GRAVITY}}) {
+        Effect e;
+        e.fill_motion();
+        for (uint32_t field : MOTION_LONGS) e.m.write32(0x108000 + field, 0x22222222);
+        run_one(e, k.entry);
+        SCOPED_TRACE(testing::Message() << std::hex << k.entry);
+        EXPECT_EQ(e.m.pc(), COPY_PARENT_POSITION);
+        EXPECT_EQ(pushed(e.m), 0x0400BEu);
+        bool cleared = false;
+        for (uint32_t field : MOTION_LONGS) {
+            cleared = cleared || field == k.first_cleared;
+            EXPECT_EQ(e.m.read32(EFFECT + field), cleared ? 0u : 0x11111111u) << field;
+            EXPECT_EQ(e.m.read32(0x108000 + field), 0x22222222u) << field;
+        }
+    }
+}
+
 }  // namespace
