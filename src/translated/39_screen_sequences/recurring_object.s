@@ -147,7 +147,13 @@ at_01DB90:
 |@ words 01DB7E 6500 0010
 |@ words 01DB82 4EB9 0000 E9F8
 |@ words 01DB88 4EB9 0000 24EE
-|@ chosen 01D9D2 40 : the claim's immediate word loads, the action word through D0, the init record as a PC-relative LEA and the long calls, which fit $01D9E0, $01D9F2 and $01D9FA
-|@ chosen 01D9FA 248 : the parent link as MOVEA.W and ADDA.L, the phase compares, word branches over the RTS or to the shared display tail, the action through D0 (ADDQ for the later ones), the bit set and the sequences in immediate word loads, which fit every stated return point
-|@ chosen 01DAF2 28 : the wait with a word branch to the display tail B, which fits $01DB06 and $01DB0E
-|@ chosen 01DB0E 138 : as the first appearance; the wait at $01DB7A with a word branch over tail C, whose words the entry $01DB7C takes as ORI.B #$00,(A6), ORI.B #$B9,(A0) and ORI.B #$F8,D0, and the remove_task store, which fit $01DB98
+|@ chosen 01D9FA 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
+|@ chosen 01DA0A 6 : the phase test's exit: BEQ.W over the RTS (BEQ.S over the RTS and an unused word is as long)
+|@ chosen 01DA38 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
+|@ chosen 01DA58 8 : the countdown step and its branch: SUBQ.W with BCC.W (SUBI.W #1 with BCC.S is as long and leaves the same flags)
+|@ chosen 01DA78 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
+|@ chosen 01DACC 8 : the countdown step and its branch: SUBQ.W with BCC.W (SUBI.W #1 with BCC.S is as long and leaves the same flags)
+|@ chosen 01DAF2 8 : the countdown step and its branch: SUBQ.W with BCC.W (SUBI.W #1 with BCC.S is as long and leaves the same flags)
+|@ chosen 01DB0E 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
+|@ chosen 01DB1E 6 : the phase test's exit: BEQ.W over the RTS (BEQ.S over the RTS and an unused word is as long)
+|@ chosen 01DB54 8 : the countdown step and its branch: SUBQ.W with BCC.W (SUBI.W #1 with BCC.S is as long and leaves the same flags)
