@@ -149,5 +149,5 @@ at_03BDA0:                                      | set_attack_bit28_and_reset
         bra.s   at_03BDA0 - 0x1c
 |@ decode 03BDA8 "BRA.S $03BD84"
 |@ cycles 03BDA8 10
-|@ chosen 03BDA4 4 : the bits stored: $10000000 here, $00001000 in the other account of the hold's end
+|@ chosen 03BDA2 4 : the bits stored: $10000000 here, $00001000 in the other account of the hold's end
 |@ chosen 03BDA8 2 : BRA.S, one of the two encodings of the branch back

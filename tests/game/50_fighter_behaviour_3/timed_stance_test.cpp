@@ -220,12 +220,15 @@ TEST(Action222States, StartsWaitAndHandOverToTheChain) {
         for (int lane : {1, 0}) {
             StanceRig r;
             r.m.write8(FIGHTER + LANE, static_cast<uint8_t>(lane));
-            r.m.write32(FIGHTER + VEL_X, 3);
+            const uint32_t motion[] = {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT};
+            for (uint32_t field : motion) r.m.write32(FIGHTER + field, 0x11111111);
             r.m.write32(FIGHTER + VSPEED, 0x00030003);
+            r.m.write32(FIGHTER + GRAVITY, 0x00030003);
             r.pass(entry);
             EXPECT_EQ(r.s.actions()[0].number, lane == 1 ? 0x222 : 0x225);
-            EXPECT_EQ(r.m.read32(FIGHTER + VEL_X), all_motion ? 0u : 3u);
+            for (uint32_t field : motion) EXPECT_EQ(r.m.read32(FIGHTER + field), all_motion ? 0u : 0x11111111u) << field;
             EXPECT_EQ(r.m.read32(FIGHTER + VSPEED), 0u);
+            EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), 0u);
             EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x400u);
             const uint32_t handler = entry == STATE_256 ? 0x03A2A8u : entry == STATE_2DA ? 0x03A32Cu : HANDLER_222;
             EXPECT_EQ(r.handler(), handler);
@@ -267,6 +270,7 @@ TEST(StanceAttackBranches, BothBranchesThroughTheirRecovery) {
         r.pass(r.handler());
         EXPECT_EQ(r.s.actions()[0].number, c.second);
         EXPECT_EQ(r.handler(), c.recover);
+        EXPECT_EQ(r.m.read8(FIGHTER + TIMER_167), 0);  // cleared with the recovery handler's store
         // The recovery polls a move index once, then hands over at the animation end.
         r.m.write8(FIGHTER + ANIM_FLAGS, 0);
         r.index = 4;
