@@ -160,4 +160,25 @@ TEST(WindowedMoves, EndJumpAndTailEntries) {
     EXPECT_EQ(r.m.pc(), CALLER);
 }
 
+// Every request window of the folder counts +166 down with SUBQ.B and leaves on the borrow: a
+// count of $80 or more stays in the window (no borrow, though the result is not positive).
+TEST(WindowedMoves, RequestWindowsLeaveOnTheBorrowNotTheSign) {
+    struct Window {
+        uint32_t entry, next;
+    };
+    for (const Window& w : {Window{0x038F68, 0x038FA0}, Window{0x039080, 0x0390CC}, Window{WINDOW_8A, PLAIN_8A},
+                            Window{WINDOW_8C, WAIT_8C}, Window{0x03BB44, 0x03BB7C}, Window{0x03BC9C, 0x03BCD4}}) {
+        for (uint8_t count : {0x80, 0x81, 0x01, 0x00}) {
+            WindowRig r;
+            r.m.write32(FIGHTER + HANDLER, w.entry);
+            r.m.write8(FIGHTER + MOVE_CLASS, 3);
+            r.m.write8(FIGHTER + MOVE_TIMER, count);
+            r.m.write8(FIGHTER + ANIM_FLAGS, 0x10);
+            r.pass(w.entry);
+            EXPECT_EQ(r.m.read8(FIGHTER + MOVE_TIMER), static_cast<uint8_t>(count - 1)) << std::hex << w.entry;
+            EXPECT_EQ(r.handler(), count == 0 ? w.next : w.entry) << std::hex << w.entry << " " << int(count);
+        }
+    }
+}
+
 }  // namespace
