@@ -38,6 +38,10 @@ TEST(WindowedMoves, StartsSetTheMoveAndQueueTheSoundAndVoice) {
         r.m.write32(FIGHTER + ATTACK_EXTENT, 0xFFFFFFFF);
         r.m.write8(FIGHTER + HIT_STEP, 3);
         r.m.write8(FIGHTER + HIT_MARK, 3);
+        uint32_t handler_at_class = 0;
+        r.s.stand_in(SET_MOVE_CLASS, [&handler_at_class](services::ServiceContext& g) {
+            handler_at_class = g.read32(g.a(4) + HANDLER);
+        });
         r.pass(c.entry);
         EXPECT_EQ(r.s.actions(), (std::vector<Action>{{c.action, 0x40}}));
         EXPECT_EQ(r.m.read8(FIGHTER + HIT_CODE), c.hit);
@@ -48,6 +52,8 @@ TEST(WindowedMoves, StartsSetTheMoveAndQueueTheSoundAndVoice) {
         EXPECT_EQ(r.s.calls_to(MOVE_SOUND).at(0).return_address, c.sound_back);
         EXPECT_EQ(r.s.calls_to(RANDOM_VOICE).at(0).return_address, c.sound_back + 6);
         EXPECT_EQ(r.s.calls_to(SET_MOVE_CLASS).at(0).return_address, c.sound_back + 0x12);
+        // The class handler is stored before the call (and replaced by the class result after it).
+        EXPECT_EQ(handler_at_class, c.sound_back + 0xC);
         EXPECT_EQ(r.handler(), c.plain);  // class 0
         EXPECT_EQ(r.s.count(UPDATE), 1);
     }
