@@ -141,9 +141,14 @@ TEST(DepthShiftChain, CountsDownThenEndsTheMove) {
     r.m.write8(FIGHTER + LANE, 1);
     r.m.write16(FIGHTER + ACTION, 0x40);
     r.m.a(0) = 0x03AF4C;
+    r.m.write8(FIGHTER + FACING, 0x80);
+    r.m.write32(FIGHTER + 188, 0x11111111);
     r.pass(CHAIN);
     EXPECT_EQ(r.m.read8(FIGHTER + SHIFT_COUNT), 2);
     EXPECT_EQ(r.m.read8(FIGHTER + FACING_HOLD), 0x80);
+    EXPECT_EQ(r.m.read8(FIGHTER + FACING_SAVED), 0x80);  // the facing saved
+    EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x400u);
+    EXPECT_EQ(r.m.read16(FIGHTER + 188), 0x1111);
     r.pass(COUNT);
     r.m.write32(FIGHTER + VEL_X, 9);
     r.pass(COUNT);
