@@ -105,6 +105,9 @@ TEST(TimedStance, EachPassInItsOrderOfPrecedence) {
         if (c.goes_to < 0x100) {
             ASSERT_FALSE(r.s.actions().empty());
             EXPECT_EQ(r.s.actions()[0].number, c.goes_to);
+            if (c.goes_to == 0x05A) {
+                EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x20u);  // the turn's attack bits
+            }
         } else {
             const std::vector<uint32_t> calls = r.s.routines();
             EXPECT_NE(std::find(calls.begin(), calls.end(), c.goes_to), calls.end());
