@@ -42,12 +42,12 @@ at_038D78:                                      | start_air_attack_038d78
         air_attack_start 0x70, 13, 0x00800000, 0x76, 17, 0x00080000, 0x00008000
 at_038DE4:
         bra.w   at_038F3C
-|@ chosen 038D78 112 : the steps of the start in MOVE.W #, MOVE.B #, CLR.B, MOVE.L #, CLR.L, MOVE.L, ANDI.L, BEQ.W, BTST, BNE.W, BSET, JSR abs.l and BRA.W: the forms that fit $038DE4 and $038DE8
+|@ chosen 038D9A 2 : the AND's opcode: ANDI.L or AND.L #, both six bytes
 at_038DE8:                                      | start_air_attack_038de8
         air_attack_start 0x73, 15, 0x00200000, 0x79, 19, 0x00020000, 0x00002000
 at_038E54:
         bra.w   at_038F3C
-|@ chosen 038DE8 112 : as the start at $038D78
+|@ chosen 038E0A 2 : the AND's opcode, as at $038D9A
 
         .section .at_038E5A,"ax"
 at_038E5A:                                      | start_air_attack_038e5a
@@ -55,14 +55,14 @@ at_038E5A:                                      | start_air_attack_038e5a
 at_038EC6:
         .word   0x6000, (0x39044-0x38ec8)&0xffff | bra.w tail b
 |@ decode 038EC6 "BRA.W $039044"
-|@ chosen 038E5A 112 : as the start at $038D78
+|@ chosen 038E7C 2 : the AND's opcode, as at $038D9A
 
         .section .at_038ECC,"ax"
 at_038ECC:                                      | start_air_attack_038ecc
         air_attack_start 0x75, 16, 0x00100000, 0x7b, 20, 0x00010000, 0x00001000
 at_038F38:
         bra.w   at_039044
-|@ chosen 038ECC 112 : as the start at $038D78
+|@ chosen 038EEE 2 : the AND's opcode, as at $038D9A
 
 at_038F3C:                                      | tail a
         jsr     0x710fa.l                       | queue_move_sound
@@ -188,5 +188,8 @@ at_0390EC:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0390F2:
         end_of_frame_test_short
-|@ chosen 038F3C 262 : tail a and family a's handlers in JSR abs.l, CLR.B, CMPI.B with BNE.W, MOVE.B #, MOVE.L # into (A4), BTST with word branches, short branches round the request check, JMP abs.l, SUBQ.B with BCC.W, TST.L D0 with BLE.W, MOVE.W, ADDQ.W, BSET and the frame tests: the forms that fit $038F42 to $039034
-|@ chosen 039044 188 : tail b and family b's handlers in the forms of family a: the forms that fit $03904A to $039100
+|@ chosen 038F8A 16 : the request check's BNE over the JMP, the countdown and its BCC: a short and a word branch in either order, or SUBI.B with two short ones
+|@ chosen 038FC2 20 : the frame test and the call of clear_attack_state: TST.B with BNE.S and JSR abs.l, or a word branch or CMPI.B with a four-byte call
+|@ chosen 039034 14 : the frame test, with room for its sixteen-byte forms before $039044
+|@ chosen 0390B6 16 : the request check's BNE over the JMP, the countdown and its BCC, as at $038F8A
+|@ chosen 0390DE 8 : the BEQ over the call of clear_attack_state: BEQ.S with JSR abs.l, or BEQ.W with a four-byte call

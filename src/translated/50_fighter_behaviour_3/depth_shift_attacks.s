@@ -214,7 +214,6 @@ at_03BD84:
         clr.b   0xba(%a4)                       | speed_step
         clr.b   0x87(%a4)                       | lane
         rts
-|@ chosen 03BD66 22 : MOVE.L #, CLR.L, CLR.B, RTS: the forms that fit $03BD7C
 
 | The words inside the members' instructions that entries start at.
 |@ inside 03B02C 03B028

@@ -139,4 +139,5 @@ at_03AE8E:
 |@ decode 03ADF2 "ORI.B #$AC,$3C.W"
 |@ cycles 03ABA0 24
 |@ cycles 03AE2E 12
+|@ chosen 03ADD6 6 : the release of the facing hold in six bytes (so that the clear of +80 stands at $03ADE0): MOVE.B #0, where a CLR.B has only four
 |@ chosen 03AE90 1 ignored : the high byte of the EORI.B immediate word, which the processor never reads

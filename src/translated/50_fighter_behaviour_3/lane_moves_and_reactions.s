@@ -214,11 +214,8 @@ at_03A5B0:                                      | fighter_move_03a5b0
 |@ decode 039EF4 "BEQ.W $03A434"
 |@ decode 039EFE "BEQ.W $03A5B0"
 |@ decode 039F2C "BSR.W $039FB4"
-|@ chosen 039A16 20 : the variant entries $039A16 and $039A20 in the form of their neighbours
-|@ chosen 039C4C 14 : MOVEQ, MOVE.B, two ADD.W and MOVE.L (PC,D0.W): the forms of the twin at $039C0C
-|@ chosen 039C70 50 : the reaction entries in the form of the lane-move entries
-|@ chosen 039CAC 112 : body A in the forms of the lane-move starts, with CLR.L of vel_x only
-|@ chosen 039E10 26 : the update step and the frame test of the depth move's first handler
-|@ chosen 039E32 30 : BSR.W, MOVE.W #, BSET, JSR abs.l twice and BRA.W: the forms that fit $039E36 to $039E52
-|@ chosen 039E52 68 : the depth move's count, move-index poll and update in JSR abs.l, MOVE.L # into (A4), SUBQ.B with BLE.W, TST.B with BNE.W, BSR.W, MOVE.B and the frame test: the forms that fit $039E58 to $039E88
-|@ chosen 039E98 76 : CLR.L, MOVEQ, MOVE.B, BNE.W, the lane-paired action, MOVE.L # with CMPI.B and BEQ.S, MOVE.L # into (A4): the forms that fit $039EC6 and $039EE4
+|@ chosen 039C4C 2 : D0 := 0 as MOVEQ or CLR.L
+|@ chosen 039CE4 2 : the AND's opcode: ANDI.L or AND.L #, both six bytes
+|@ chosen 039E4C 4 : the branch to the shared call: BRA.W, or BRA.S before two unplaced bytes
+|@ chosen 039E88 14 : the frame test, with room for its sixteen-byte forms before $039E98
+|@ chosen 039EA0 2 : D0 := 0 as MOVEQ or CLR.L

@@ -59,8 +59,7 @@ at_039198:
 |@ cycles 03916C 24
 |@ cycles 039174 24
 |@ cycles 03917C 12
-|@ chosen 03914A 32 : TST.L D0 with BLE.W, JSR abs.l, the frame test: the forms that fit $039156 and $03915C
-|@ chosen 039188 34 : MOVE.W #, BSET, JSR abs.l, MOVE.L #, MOVE.L # into (A4), BRA.W: the forms that fit $039198 and $0391AA
+|@ chosen 03915C 14 : the frame test, with room for its sixteen-byte forms before the launch at $03916C
 
 | The attack starts $7C, $7E, $7D and $7F (the first carried from $0391B4 and $039206 on):
 | action, hit code and extent; with bit 18 or 19 the second action, hit code and extent, and
@@ -152,5 +151,3 @@ at_0393B0:
 |@ words 03936C 4EB9 0007 10FA
 |@ words 039378 28BC 0003 937E 4A2C 00A7 6F00 000E 532C 00A7 6E00 000C 6100 F276 28BC 0003 9398 4EB9 0000 EFCE
 |@ decode 03938E "BSR.W $038606" 18
-|@ chosen 039372 6 : JSR abs.l to the random voice
-|@ chosen 03939E 32 : TST.L D0 with BLE.W, JSR abs.l, the frame test: the forms that fit $0393AA, $0393B0 and $0393BE

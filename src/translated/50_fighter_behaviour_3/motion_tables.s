@@ -16,7 +16,8 @@ at_038BA4:
 1:      jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_038BBE:
         rts
-|@ chosen 038BA0 32 : BSR.W, MOVE.L (PC,D7.W), MOVE.L, ANDI.L, BEQ.W, NEG.L, JSR abs.l, RTS: the forms that fit $038BA4 and $038BBE
+|@ chosen 038BA0 2 : the four-byte call's opcode: BSR.W or JSR (d16,PC)
+|@ chosen 038BAC 2 : the AND's opcode: ANDI.L or AND.L #, both six bytes
 
         .section .at_038D28,"ax"
 at_038D28:                                      | set_velocity_x_from_type_table
@@ -28,4 +29,3 @@ at_038D28:                                      | set_velocity_x_from_type_table
         jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_038D3A:
         rts
-|@ chosen 038D28 20 : MOVE.W, two ADD.W, MOVE.L (PC,D0.W), JSR abs.l, RTS: the forms that fit $038D3A

@@ -168,4 +168,3 @@ at_03AB38:
 |@ decode 03AA42 "BSR.W $039722"
 |@ decode 03A918 "BNE.W $03A728"
 |@ decode 03AB1A "BNE.W $03A728"
-|@ chosen 03A75A 124 : fighter_state_03a75a and the poll state $03A7C4 in the forms of the stance code: the facing moves, the motion clear, MOVE.L #, the lane-paired action, MOVE.L # into (A4), BTST with BNE.W, JSR abs.l, BSR.W, BNE.W, the frame test, LEA (PC) and JSR abs.l: the forms that fit $03A7BE to $03A800

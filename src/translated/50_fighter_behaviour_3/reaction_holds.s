@@ -138,9 +138,10 @@ at_03BD56:
 |@ decode 03BBC2 "CLR.L $4C(A4)"
 |@ decode 03BC14 "BRA.W $03BB12"
 |@ cycles 03BAC0 24
-|@ chosen 03BB28 150 : chain A's class test, request window and wait in JSR abs.l, CMPI.B with BNE.W, MOVE.B #, MOVE.L # into (A4), BTST with word and short branches, JMP abs.l, SUBQ.B with BCC.W, BSR.W, TST.B and the frame test: the forms that fit $03BB2E to $03BBAA
-|@ chosen 03BBC2 86 : body A's struck outcome in the forms of the other attack paths, and the BRA.W back to $03BB12
-|@ chosen 03BC86 78 : chain B's class test and request window in the forms of chain A
+|@ chosen 03BB66 16 : the request check's BNE over the JMP and the BCC after the SUBQ.B: a short and a word branch in either order
+|@ chosen 03BB82 22 : the wait's two BEQs and the call of reset_move_state: two short branches with JSR abs.l, or one word branch with a four-byte call
+|@ chosen 03BBAA 20 : the marks test, with room for word branches or CMPI.B before $03BBC2
+|@ chosen 03BCBE 16 : the request check's BNE over the JMP and the BCC after the SUBQ.B, as at $03BB66
 
         .section .at_03BDA0,"ax"
 at_03BDA0:                                      | set_attack_bit28_and_reset
@@ -148,4 +149,5 @@ at_03BDA0:                                      | set_attack_bit28_and_reset
         bra.s   at_03BDA0 - 0x1c
 |@ decode 03BDA8 "BRA.S $03BD84"
 |@ cycles 03BDA8 10
+|@ chosen 03BDA2 4 : the bits stored: $10000000 here, $00001000 in the other account of the hold's end
 |@ chosen 03BDA8 2 : BRA.S, one of the two encodings of the branch back

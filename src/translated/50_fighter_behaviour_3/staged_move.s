@@ -49,7 +49,6 @@ at_039558:                                      | start_staged_move_039558
 |@ decode 0395A2 "JSR $311DC.L"
 |@ decode 0395B0 "JSR $EA14.L"
 |@ decode 0395B6 "JSR $31120.L"
-|@ chosen 0394E6 228 : the starts' steps in CLR.B, MOVE.B, MOVE.B #, CLR.L, MOVE.L #, MOVE.W #, BSET, JSR abs.l, MOVE.L # into (A4), short branches round the request check, JMP abs.l and the frame test: the forms that fit the return points $03951A to $03954A and $03958C to $0395BC
 
 at_0395CA:                                      | staged_move_stage1_handler
         jsr     0x448a8.l                       | get_action_request
@@ -76,7 +75,7 @@ at_03960C:
         end_of_frame_test_short
 at_03961A:
         move.l  #0x00004000,0xbe(%a4)           | attack_bits
-        moveq   #0,%d0
+        clr.l   %d0
         move.b  0xb6(%a4),%d0
         bcc_far 0x6600, 0x397a2, 0x39628        | bne.w dispatch_move
         move.w  #0x1d,%d0
@@ -147,4 +146,9 @@ at_039714:
 |@ decode 039700 "BSR.W $03BD66"
 |@ decode 039704 "BRA.W $032046"
 |@ decode 039720 "RTS"
-|@ chosen 0395CA 342 : the handlers' steps in JSR abs.l, short branches round the request checks, JMP abs.l, BTST, TST.B, CMPI.W, CMPI.B, word branches, BSR.W, MOVE.B, MOVE.L #, MOVEQ, MOVE.W #, BSET, SUBQ.B with BLE.W, MOVE.L # into (A4), BRA.W and the frame tests: the forms that fit the return points $0395D0 to $039714 and the return at $039720
+|@ chosen 0395D8 26 : the BNE over the JMP and the two branches of the animation and follow-up tests: one of them short, the other two word branches
+|@ chosen 0395F8 2 : the four-byte call's opcode: BSR.W or JSR (d16,PC)
+|@ chosen 03960C 46 : the frame test and the follow-up end up to the stage-2 action: TST.B with BNE.S and a BNE.W on bit 7 of +203, or a sixteen-byte frame test with a BNE.S
+|@ chosen 03968E 2 : the four-byte call's opcode: BSR.W or JSR (d16,PC)
+|@ chosen 0396A2 28 : the frame test and the stage-3 action up to its second MOVE.W, as at $03960C
+|@ chosen 0396FC 8 : the BEQ and the call of reset_move_state_short: BEQ.W with a four-byte call, or BEQ.S with JSR abs.l

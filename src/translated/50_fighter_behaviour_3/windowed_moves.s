@@ -23,7 +23,7 @@ at_03980E:
 at_039820:                                      | windowed_move_setup_039820
         move.l  #0x80000000,0xc6(%a4)           | attack data
         bra.w   at_039856
-|@ chosen 0397FE 46 : MOVE.W #, BSET, JSR abs.l, MOVE.B #, CLR.B, CLR.L, MOVE.L #, BRA.W: the forms that fit $03980E, $039820 and the move at $03982C
+|@ chosen 039828 4 : the branch to the shared call: BRA.W, or BRA.S before two unplaced bytes
 at_03982C:                                      | move_8b_start
         move.b  #38,0xb4(%a4)
         clr.b   0xa9(%a4)
@@ -79,7 +79,9 @@ at_0398E0:
 |@ words 03982C 197C 0026 00B4 422C 00A9 422C 00A8 303C 008B 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 03984A 42AC 00C2 297C 4000 0000 00C6 4EB9 0007 10FA
 |@ decode 0398CA "BSR.W $03BD66"
-|@ chosen 03985C 146 : JSR abs.l, MOVE.L # into (A4), CMPI.B with BNE.W, MOVE.B #, BTST with word branches, short branches round the request check, JMP abs.l, SUBQ.B with BCC.W, BTST with BEQ.S, BSR.W and the frame test: the forms that fit $039862 to $0398E0
+|@ chosen 0398A6 16 : the request check's BNE over the JMP, the countdown and its BCC, as at $038F8A
+|@ chosen 0398C2 8 : the BEQ over the call of clear_attack_state: BEQ.S with JSR abs.l, or BEQ.W with a four-byte call
+|@ chosen 0398CA 2 : the four-byte call's opcode: BSR.W or JSR (d16,PC)
 
 at_0398EE:                                      | start_windowed_move_0398ee
         clr.b   0xd6(%a4)
@@ -88,7 +90,6 @@ at_0398EE:                                      | start_windowed_move_0398ee
         clr.l   0x50(%a4)                       | aux_accel_x
         clr.l   0xd8(%a4)                       | extra_vel_x
         clr.l   0xdc(%a4)                       | extra_accel_x
-|@ chosen 0398EE 24 : CLR.B and CLR.L d16(A4), the forms of the move at $039906
 at_039906:                                      | move_8c_start
         clr.l   0x34(%a4)                       | vel_x
         clr.l   0x38(%a4)                       | vel_y

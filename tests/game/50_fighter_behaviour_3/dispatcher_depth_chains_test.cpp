@@ -59,6 +59,24 @@ TEST(DispatcherChains, DepthShiftChainsByTheFacing) {
     }
 }
 
+// The count handlers move on when the decrement gives zero or below as a signed byte: 1, 0 ($FF),
+// $81 ($80) and $80 ($7F with V set) all end the shift; 2 and $7F count on.
+TEST(DispatcherChains, CountHandlersEndTheShiftAtZeroOrBelowSigned) {
+    for (uint32_t count : {COUNT_42, COUNT_48}) {
+        for (uint8_t left : {0x01, 0x00, 0x81, 0x80, 0x02, 0x7F}) {
+            ChainRig r;
+            r.m.write32(FIGHTER + HANDLER, count);
+            r.m.write8(FIGHTER + LANE, 1);
+            r.m.write8(FIGHTER + SHIFT_COUNT, left);
+            r.pass(count);
+            const bool ends = left == 0x01 || left == 0x00 || left >= 0x80;
+            EXPECT_EQ(r.m.read8(FIGHTER + SHIFT_COUNT), static_cast<uint8_t>(left - 1));
+            EXPECT_EQ(r.handler(), ends ? FINISH_HANDLER : count) << std::hex << count << " " << int(left);
+            EXPECT_EQ(r.s.count(SET_ACTION), ends ? 1 : 0);
+        }
+    }
+}
+
 TEST(DispatcherChains, StopAndPushAwayIntoTheDepthShiftChain) {
     ChainRig r;
     r.pass(STOP_CONTINUE);

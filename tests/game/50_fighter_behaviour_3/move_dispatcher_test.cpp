@@ -70,7 +70,9 @@ TEST(DispatchMove, CallsTheRoutineOfTheIndexFromTheTableOfTheState) {
         r.m.write8(FIGHTER + LANE, c.lane);
         r.m.write8(FIGHTER + ALT_ACTIONS, c.alt);
         r.m.write8(FIGHTER + MOVE_STEP, 4);
-        r.m.write8(FIGHTER + FACING, 0x00);
+        r.m.write8(FIGHTER + FACING - 1, 0x22);
+        r.m.write8(FIGHTER + FACING, 0x40);
+        r.m.write8(FIGHTER + FACING_SAVED, 0x11);
         r.m.write8(FIGHTER + FACING_TO_RELATED, 0x80);
         r.pass(DISPATCH_MOVE);
         ASSERT_EQ(r.s.recorded().size(), 1u);
@@ -81,8 +83,8 @@ TEST(DispatchMove, CallsTheRoutineOfTheIndexFromTheTableOfTheState) {
         EXPECT_EQ(call.d(1), c.attack_bits & 0x1F38u);
         EXPECT_EQ(r.m.read8(FIGHTER + MOVE_STEP), 0);
         EXPECT_EQ(r.m.read8(FIGHTER + FACING_HOLD), 0x80);
-        EXPECT_EQ(r.m.read8(FIGHTER + FACING), c.facing_from_related ? 0x80 : 0x00);
-        EXPECT_EQ(r.m.read8(FIGHTER + FACING_SAVED), c.facing_from_related ? 0x80 : 0x00);
+        EXPECT_EQ(r.m.read8(FIGHTER + FACING), c.facing_from_related ? 0x80 : 0x40);
+        EXPECT_EQ(r.m.read8(FIGHTER + FACING_SAVED), c.facing_from_related ? 0x80 : 0x40);
     }
 }
 

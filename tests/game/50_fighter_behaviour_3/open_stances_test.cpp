@@ -131,11 +131,21 @@ TEST(OpenStances, Stance36ThroughItsChain) {
     OpenRig t;
     t.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
     t.m.write32(FIGHTER + VEL_Y, 2);
+    t.m.write8(FIGHTER + TIMER_167, 5);
     t.pass(HANDLER_37);
     EXPECT_EQ(t.s.actions()[0].number, 0x38);
+    EXPECT_EQ(t.m.read8(FIGHTER + TIMER_167), 0);
     EXPECT_EQ(t.m.read32(FIGHTER + VEL_Y), 0u);
     EXPECT_EQ(t.handler(), HANDLER_38);
     EXPECT_EQ(t.s.routines().back(), HIT_LIST);  // the new action cleared the end bit: its first pass updates
+    OpenRig v;  // a pending move step at the end of $37/$3A: the dispatcher with D0's low byte replaced
+    v.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
+    v.m.write8(FIGHTER + MOVE_STEP, 5);
+    v.m.d(0) = 0x12345600;
+    v.pass(HANDLER_37);
+    EXPECT_EQ(v.s.routines().back(), DISPATCH_MOVE);
+    EXPECT_EQ(v.s.calls_to(DISPATCH_MOVE).at(0).d(0), 0x12345605u);
+    EXPECT_EQ(v.s.count(SET_ACTION), 0);
     OpenRig u;
     u.index = 3;
     u.pass(HANDLER_38);

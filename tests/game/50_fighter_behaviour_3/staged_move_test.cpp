@@ -109,6 +109,21 @@ TEST(StagedMove, StageOneAtTheAnimationEndStartsStageTwo) {
     }
 }
 
+TEST(StagedMove, StageOneEndClearsD0BeforeTakingTheFollowUpIndex) {
+    StagedRig r;
+    r.m.write8(FIGHTER + ANIM_FLAGS, 0x80);
+    r.m.write8(FIGHTER + 203, 0x80);
+    r.m.d(0) = 0xFFFFFFFF;
+    r.m.flag(FLAG_Z) = false;  // lookup_move_for_request found no move
+    const Counters start = counters();
+    r.block(0x0395D8);
+    EXPECT_EQ(r.m.pc(), SET_ACTION);
+    EXPECT_EQ(r.m.d(0), 0x0000001Du);
+    // BNE.S 10, BTST 16, BNE.W 10, MOVE.L # 24, CLR.L D0 6, MOVE.B 12, BNE.W not taken 12,
+    // MOVE.W # 8, BTST 16, BNE.W 10, BSET 20, JSR 20.
+    expect_added(start, 10 + 16 + 10 + 24 + 6 + 12 + 12 + 8 + 16 + 10 + 20 + 20, 12);
+}
+
 TEST(StagedMove, StageTwoLastsUntilTheCountReachesZero) {
     StagedRig r;
     r.m.write32(FIGHTER + HANDLER, STAGE_2);

@@ -105,6 +105,9 @@ TEST(TimedStance, EachPassInItsOrderOfPrecedence) {
         if (c.goes_to < 0x100) {
             ASSERT_FALSE(r.s.actions().empty());
             EXPECT_EQ(r.s.actions()[0].number, c.goes_to);
+            if (c.goes_to == 0x05A) {
+                EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x20u);  // the turn's attack bits
+            }
         } else {
             const std::vector<uint32_t> calls = r.s.routines();
             EXPECT_NE(std::find(calls.begin(), calls.end(), c.goes_to), calls.end());
@@ -141,9 +144,14 @@ TEST(DepthShiftChain, CountsDownThenEndsTheMove) {
     r.m.write8(FIGHTER + LANE, 1);
     r.m.write16(FIGHTER + ACTION, 0x40);
     r.m.a(0) = 0x03AF4C;
+    r.m.write8(FIGHTER + FACING, 0x80);
+    r.m.write32(FIGHTER + 188, 0x11111111);
     r.pass(CHAIN);
     EXPECT_EQ(r.m.read8(FIGHTER + SHIFT_COUNT), 2);
     EXPECT_EQ(r.m.read8(FIGHTER + FACING_HOLD), 0x80);
+    EXPECT_EQ(r.m.read8(FIGHTER + FACING_SAVED), 0x80);  // the facing saved
+    EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x400u);
+    EXPECT_EQ(r.m.read16(FIGHTER + 188), 0x1111);
     r.pass(COUNT);
     r.m.write32(FIGHTER + VEL_X, 9);
     r.pass(COUNT);
@@ -220,12 +228,15 @@ TEST(Action222States, StartsWaitAndHandOverToTheChain) {
         for (int lane : {1, 0}) {
             StanceRig r;
             r.m.write8(FIGHTER + LANE, static_cast<uint8_t>(lane));
-            r.m.write32(FIGHTER + VEL_X, 3);
+            const uint32_t motion[] = {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT};
+            for (uint32_t field : motion) r.m.write32(FIGHTER + field, 0x11111111);
             r.m.write32(FIGHTER + VSPEED, 0x00030003);
+            r.m.write32(FIGHTER + GRAVITY, 0x00030003);
             r.pass(entry);
             EXPECT_EQ(r.s.actions()[0].number, lane == 1 ? 0x222 : 0x225);
-            EXPECT_EQ(r.m.read32(FIGHTER + VEL_X), all_motion ? 0u : 3u);
+            for (uint32_t field : motion) EXPECT_EQ(r.m.read32(FIGHTER + field), all_motion ? 0u : 0x11111111u) << field;
             EXPECT_EQ(r.m.read32(FIGHTER + VSPEED), 0u);
+            EXPECT_EQ(r.m.read32(FIGHTER + GRAVITY), 0u);
             EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x400u);
             const uint32_t handler = entry == STATE_256 ? 0x03A2A8u : entry == STATE_2DA ? 0x03A32Cu : HANDLER_222;
             EXPECT_EQ(r.handler(), handler);
@@ -267,6 +278,7 @@ TEST(StanceAttackBranches, BothBranchesThroughTheirRecovery) {
         r.pass(r.handler());
         EXPECT_EQ(r.s.actions()[0].number, c.second);
         EXPECT_EQ(r.handler(), c.recover);
+        EXPECT_EQ(r.m.read8(FIGHTER + TIMER_167), 0);  // cleared with the recovery handler's store
         // The recovery polls a move index once, then hands over at the animation end.
         r.m.write8(FIGHTER + ANIM_FLAGS, 0);
         r.index = 4;

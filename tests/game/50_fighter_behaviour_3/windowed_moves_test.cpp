@@ -38,6 +38,10 @@ TEST(WindowedMoves, StartsSetTheMoveAndQueueTheSoundAndVoice) {
         r.m.write32(FIGHTER + ATTACK_EXTENT, 0xFFFFFFFF);
         r.m.write8(FIGHTER + HIT_STEP, 3);
         r.m.write8(FIGHTER + HIT_MARK, 3);
+        uint32_t handler_at_class = 0;
+        r.s.stand_in(SET_MOVE_CLASS, [&handler_at_class](services::ServiceContext& g) {
+            handler_at_class = g.read32(g.a(4) + HANDLER);
+        });
         r.pass(c.entry);
         EXPECT_EQ(r.s.actions(), (std::vector<Action>{{c.action, 0x40}}));
         EXPECT_EQ(r.m.read8(FIGHTER + HIT_CODE), c.hit);
@@ -48,6 +52,8 @@ TEST(WindowedMoves, StartsSetTheMoveAndQueueTheSoundAndVoice) {
         EXPECT_EQ(r.s.calls_to(MOVE_SOUND).at(0).return_address, c.sound_back);
         EXPECT_EQ(r.s.calls_to(RANDOM_VOICE).at(0).return_address, c.sound_back + 6);
         EXPECT_EQ(r.s.calls_to(SET_MOVE_CLASS).at(0).return_address, c.sound_back + 0x12);
+        // The class handler is stored before the call (and replaced by the class result after it).
+        EXPECT_EQ(handler_at_class, c.sound_back + 0xC);
         EXPECT_EQ(r.handler(), c.plain);  // class 0
         EXPECT_EQ(r.s.count(UPDATE), 1);
     }
@@ -158,6 +164,27 @@ TEST(WindowedMoves, EndJumpAndTailEntries) {
     r.block(0x0399E0);
     EXPECT_EQ(r.m.read8(FIGHTER + FRAME_MARK), 1);
     EXPECT_EQ(r.m.pc(), CALLER);
+}
+
+// Every request window of the folder counts +166 down with SUBQ.B and leaves on the borrow: a
+// count of $80 or more stays in the window (no borrow, though the result is not positive).
+TEST(WindowedMoves, RequestWindowsLeaveOnTheBorrowNotTheSign) {
+    struct Window {
+        uint32_t entry, next;
+    };
+    for (const Window& w : {Window{0x038F68, 0x038FA0}, Window{0x039080, 0x0390CC}, Window{WINDOW_8A, PLAIN_8A},
+                            Window{WINDOW_8C, WAIT_8C}, Window{0x03BB44, 0x03BB7C}, Window{0x03BC9C, 0x03BCD4}}) {
+        for (uint8_t count : {0x80, 0x81, 0x01, 0x00}) {
+            WindowRig r;
+            r.m.write32(FIGHTER + HANDLER, w.entry);
+            r.m.write8(FIGHTER + MOVE_CLASS, 3);
+            r.m.write8(FIGHTER + MOVE_TIMER, count);
+            r.m.write8(FIGHTER + ANIM_FLAGS, 0x10);
+            r.pass(w.entry);
+            EXPECT_EQ(r.m.read8(FIGHTER + MOVE_TIMER), static_cast<uint8_t>(count - 1)) << std::hex << w.entry;
+            EXPECT_EQ(r.handler(), count == 0 ? w.next : w.entry) << std::hex << w.entry << " " << int(count);
+        }
+    }
 }
 
 }  // namespace
