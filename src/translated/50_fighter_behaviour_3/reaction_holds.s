@@ -111,7 +111,7 @@ at_03BCD4:                                      | timer_end_wait_handler: the wa
         move.b  #0xff,0xae(%a4)
 1:      btst    #7,0x7e(%a4)
         beq.w   1f
-        bsr_far 0x3bda0, 0x3bcec                | set_attack_bit28_and_reset
+        bsr_far 0x3bda0, 0x3bcec                | end_reaction_hold_b
 at_03BCF0:
         jmp     0x366b0.l                       | end_fighter_move
 1:      jsr     0xea14.l                        | update_fighter_object
@@ -144,10 +144,9 @@ at_03BD56:
 |@ chosen 03BCBE 16 : the request check's BNE over the JMP and the BCC after the SUBQ.B, as at $03BB66
 
         .section .at_03BDA0,"ax"
-at_03BDA0:                                      | set_attack_bit28_and_reset
-        move.l  #0x10000000,0xbe(%a4)           | attack_bits
+at_03BDA0:                                      | end_reaction_hold_b
+        move.l  #0x00001000,0xbe(%a4)           | attack_bits
         bra.s   at_03BDA0 - 0x1c
 |@ decode 03BDA8 "BRA.S $03BD84"
 |@ cycles 03BDA8 10
-|@ chosen 03BDA2 4 : the bits stored: $10000000 here, $00001000 in the other account of the hold's end
 |@ chosen 03BDA8 2 : BRA.S, one of the two encodings of the branch back

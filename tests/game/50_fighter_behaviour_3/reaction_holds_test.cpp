@@ -12,7 +12,7 @@ using namespace fighter_moves;
 namespace {
 
 constexpr uint32_t CHAIN_A = 0x03BB28, WINDOW_A = 0x03BB44, WAIT_A = 0x03BB7C, CHAIN_B = 0x03BC80,
-                   WINDOW_B = 0x03BC9C, WAIT_B = 0x03BCD4, RESET_MOVE_STATE = 0x03BD7C, BIT28_RESET = 0x03BDA0;
+                   WINDOW_B = 0x03BC9C, WAIT_B = 0x03BCD4, RESET_MOVE_STATE = 0x03BD7C, END_REACTION_HOLD_B = 0x03BDA0;
 
 struct HoldRig : MoveRig {
     HoldRig() { s.stand_in(RESET_MOVE_STATE); }
@@ -82,7 +82,7 @@ TEST(ReactionHolds, WaitMarksTheStateTimerAndEndsAtTheAnimationEnd) {
             EXPECT_EQ(q.s.calls()[0].return_address, 0x03BB98u);
         } else {
             EXPECT_EQ(q.s.routines(), (std::vector<uint32_t>{END_FIGHTER_MOVE}));
-            EXPECT_EQ(q.m.read32(FIGHTER + ATTACK_BITS), 0x10000000u);
+            EXPECT_EQ(q.m.read32(FIGHTER + ATTACK_BITS), 0x00001000u);
             for (uint32_t b : {TIMER_167, SHIFT_COUNT, MOVE_STEP, SPEED_STEP, LANE}) EXPECT_EQ(q.m.read8(FIGHTER + b), 0);
         }
     }
@@ -127,9 +127,9 @@ TEST(ReactionHolds, InnerEntries) {
     }
     {
         HoldRig r;
-        r.block(BIT28_RESET, 0);
+        r.block(END_REACTION_HOLD_B, 0);
         EXPECT_EQ(r.m.pc(), 0x03BD84u);
-        EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x10000000u);
+        EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x00001000u);
     }
 }
 
