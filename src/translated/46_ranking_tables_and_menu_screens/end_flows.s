@@ -211,10 +211,12 @@ at_02E2AA:                                      | settle_player_state_byte (upda
         cmpi.b  #3,(%a0)
         beq.w   at_02E2BA
         cmpi.b  #1,(%a0)
-        bne.w   at_02E2BC
+        bne.w   at_02E2BE
 at_02E2BA:
         rts
-at_02E2BC:
+
+        .section .at_02E2BE,"ax"
+at_02E2BE:
         clr.b   (%a0)
         rts
 
@@ -446,7 +448,8 @@ at_02E440:
 |@ cycles 02E42C 20
 |@ chosen 02DFEC 8 : the globals' address taken from A5 and the switch's test in this form
 |@ chosen 02E158 338 : the second side's flow in the forms of the first side's
-|@ chosen 02E2AA 20 : the state byte's tests and clear in this form
+|@ chosen 02E2AA 18 : the state byte's tests in this form
+|@ chosen 02E2BE 4 : the state byte's clear in this form
 |@ chosen 02E34E 124 : the prompt, the input record's address and the cursor's steps in forms of our choice
 |@ chosen 02E3CA 38 : the three initials' loads in this form
 |@ chosen 02E3FE 4 : the cursor attribute's load in this form

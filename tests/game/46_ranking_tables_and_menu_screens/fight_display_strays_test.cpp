@@ -1,6 +1,6 @@
 // Entries of the fight display's code that no code of the game reaches: the illegal word after
 // the second side's score load, the data after the code run on the ROM's words, the toggle in
-// the end flows' call and the clear of the state byte.
+// the end flows' call and the word before the clear of the state byte.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -56,14 +56,19 @@ TEST(FightDisplayStrays, TheEntryInTheSecondCallTogglesABitAtA0AndReturns) {
     EXPECT_EQ(d.m.flag(FLAG_Z), 1);  // the bit was clear
 }
 
-TEST(FightDisplayStrays, TheEntryAtTheClearOfTheStateByteClearsItWhateverItHolds) {
+TEST(FightDisplayStrays, TheWordBeforeTheClearOfTheStateByteClearsItWhateverItHolds) {
     for (uint8_t state : {1, 3, 0x42}) {
         Display d;
+        d.m.patch_rom(0x02E2BC, {0x4210});  // a stand-in word: CLR.B (A0), then the real clear
         d.m.a(0) = STATE_1;
         d.m.write8(STATE_1, state);
         d.call(0x02E2BC);
         EXPECT_EQ(d.m.read8(STATE_1), 0) << int(state);
         EXPECT_EQ(d.m.flag(FLAG_Z), 1);
+        d.m.write8(STATE_1, state);
+        d.m.write32(d.m.a(7) -= 4, GameMachine::RETURN_SENTINEL);
+        expect_verified_block(d.m, 0x02E2BC);
+        EXPECT_EQ(d.m.read8(STATE_1), 0);
     }
 }
 
