@@ -46,6 +46,7 @@ TEST(FightDisplayBoutTimer, EachFrameCountsTheSecondsAndDrawsTheDigitsAsTheyChan
     const StepCase cases[] = {
         {"$11 to $10: sound $64, the blink attribute", 0x11, 0, 0x10, 60, {0x64}, 0x4E00},
         {"$20 to $19 in BCD, no sound", 0x20, 0, 0x19, 60, {}, 0x3E00},
+        {"$91 to $90: above $10 unsigned, no sound", 0x91, 0, 0x90, 60, {}, 0x3E00},
         {"$10 to $09", 0x10, 0, 0x09, 60, {0x64}, 0x4E00},
         {"$09 between seconds, bit 2 of the frames set", 0x09, 5, 0x09, 4, {}, 0x4E00},
         {"$09 between seconds, bit 2 of the frames clear", 0x09, 3, 0x09, 2, {}, 0x3E00},
@@ -119,6 +120,22 @@ TEST(FightDisplayBoutTimer, WithTimerSetting3OnlyTheElapsedFramesCountUpTo5999) 
     }
 }
 
+TEST(FightDisplayBoutTimer, WithTimerSetting3AHeldStartButtonStillEndsTheTimer) {
+    struct Case { uint8_t buttons; bool ends; };
+    for (Case c : {Case{1, true}, Case{4, true}, Case{2, false}}) {
+        SCOPED_TRACE(int(c.buttons));
+        Timer t;
+        t.set(0x30, 0);
+        t.m.write8(TIMER_SETTING, 3);
+        t.m.write8(GAME_FLAGS, 1);
+        t.m.write8(START_BUTTONS, c.buttons);
+        t.call(TIMER_STEP);
+        EXPECT_EQ(t.sounds(), c.ends ? std::vector<uint16_t>{0x65} : std::vector<uint16_t>{});
+        EXPECT_EQ(t.m.read8(TIMER_SECONDS), c.ends ? 0xFF : 0x30);
+        EXPECT_EQ(t.m.read16(ELAPSED_FRAMES), 1);
+    }
+}
+
 TEST(FightDisplayBoutTimer, OutsideScenePhase44NothingChanges) {
     for (uint8_t setting : {0, 3}) {
         Timer t;
@@ -140,6 +157,7 @@ TEST(FightDisplayBoutTimer, TheDigitBlocksTakeTheEntriesOfBothNibblesUnderTheirT
         SCOPED_TRACE(int(c.seconds));
         Timer t;
         t.m.write8(TIMER_SECONDS, c.seconds);
+        t.m.d(1) = 0xFFFFFFFF;  // the byte loads leave the rest of D1 to the masks
         t.call(BUILD_DIGIT_BLOCKS);
         std::vector<uint8_t> want = {0x74, 0x74};
         // Entry 15 of the ones digits lies past the tables, in the code that follows them.

@@ -72,6 +72,18 @@ TEST(FightDisplayEndFlows, NoFlowRunsWhileTheyAreSwitchedOff) {
     }
 }
 
+TEST(FightDisplayEndFlows, WithNothingPendingAFlowDoesNothing) {
+    for (const Side& side : SIDES) {
+        Flows f;
+        f.m.a(2) = 0x100900;  // a byte of set bits where A2 points
+        f.m.write32(0x100900 + 38, 0xFFFFFFFF);
+        f.step(side);
+        EXPECT_TRUE(f.take().empty()) << side.name;
+        EXPECT_EQ(f.m.read8(TASK + 58), 0) << side.name;
+        EXPECT_EQ(f.m.read16(CONTINUE_PENDING), 0) << side.name;
+    }
+}
+
 TEST(FightDisplayEndFlows, TheCountdownShowsNineAtOnceAndRunsOutOnThe611thCall) {
     for (const Side& side : SIDES) {
         SCOPED_TRACE(side.name);
@@ -80,6 +92,8 @@ TEST(FightDisplayEndFlows, TheCountdownShowsNineAtOnceAndRunsOutOnThe611thCall) 
         f.step(side);
         EXPECT_EQ(f.take(), f.countdown(side, 9));
         EXPECT_TRUE(f.bit(TASK + 58, side.running));
+        // Bits of the entry left set: the countdown's end clears them with its own.
+        f.m.write8(TASK + 58, static_cast<uint8_t>(f.m.read8(TASK + 58) | 1 << side.entry | 1 << side.finished));
         int calls = 1;
         std::vector<uint32_t> units_shown;
         while (f.bit(TASK + 58, side.running) && calls < 1000) {
@@ -90,6 +104,7 @@ TEST(FightDisplayEndFlows, TheCountdownShowsNineAtOnceAndRunsOutOnThe611thCall) 
                     units_shown.push_back(q.value);
         }
         EXPECT_EQ(calls, 611);
+        EXPECT_EQ(f.m.read8(TASK + 58), 0);
         EXPECT_EQ(units_shown, (std::vector<uint32_t>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
         EXPECT_FALSE(f.bit(CONTINUE_PENDING, side.bit));
         EXPECT_TRUE(f.bit(RANKING_PENDING, side.bit));
@@ -120,6 +135,7 @@ TEST(FightDisplayEndFlows, StateThreeOrTheFirstSettingSkipsTheCountdown) {
             f.m.write8(side.state, c.state);
             f.m.write8(GAME_SETTINGS, c.setting);
             f.m.write8(CONTINUE_PENDING, static_cast<uint8_t>(1 << side.bit));
+            f.m.d(2) = 0xFFFF;  // the blank's height is loaded
             f.step(side);
             EXPECT_EQ(f.take(), std::vector<Queued>{blank(11, 0, side.slot)});
             EXPECT_TRUE(f.bit(RANKING_PENDING, side.bit));
@@ -136,7 +152,9 @@ TEST(FightDisplayEndFlows, ClearingThePendingBitDuringTheCountdownDropsTheFlow) 
         f.take();
         f.m.write8(TASK + 58, static_cast<uint8_t>(f.m.read8(TASK + 58) | 1 << side.entry | 1 << side.finished));
         f.m.write8(CONTINUE_PENDING, 0);
+        f.m.write8(GLOBALS + 38, 0xFF);
         f.step(side);
+        EXPECT_EQ(f.m.read8(GLOBALS + 38), 0xFF) << side.name;
         EXPECT_TRUE(f.take().empty()) << side.name;
         EXPECT_EQ(f.m.read8(TASK + 58), 0) << side.name;
         EXPECT_FALSE(f.bit(RANKING_PENDING, side.bit)) << side.name;
@@ -150,14 +168,14 @@ TEST(FightDisplayEndFlows, AScoreWithoutARowEndsTheFlowInOneCall) {
             SCOPED_TRACE(testing::Message() << side.name << " " << int(c.state));
             Flows f;
             f.m.write8(RANKING_PENDING, static_cast<uint8_t>(1 << side.bit));
-            f.m.write32(side.score, 0x12345678);
+            f.m.write32(side.score, 0x123457F8);
             f.m.write8(side.state, c.state);
             f.step(side);
-            EXPECT_EQ(f.s.registers(INSERT_RANKING, REG_D0), std::vector<uint32_t>{0x12345678});
+            EXPECT_EQ(f.s.registers(INSERT_RANKING, REG_D0), std::vector<uint32_t>{0x123457F8});
             EXPECT_EQ(f.s.count(STORE_RANKING), 0);
             EXPECT_FALSE(f.bit(RANKING_PENDING, side.bit));
             EXPECT_EQ(f.m.read8(side.state), c.after);
-            EXPECT_EQ(f.m.read32(side.score), 0x78u);
+            EXPECT_EQ(f.m.read32(side.score), 0xF8u);
             EXPECT_TRUE(f.take().empty());
         }
 }
@@ -180,6 +198,8 @@ TEST(FightDisplayEndFlows, ARankedScoreTakesThreeInitialsShowsThemAndStoresTheRo
         EXPECT_EQ(q[0], text(0x5E00, 11, 0, side.slot, PROMPT));
         EXPECT_EQ(q[1], text(0x6E00, 0, 0, static_cast<uint16_t>(side.bit ? 0x7300 : 0x7100), LETTERS));  // the cursor's
         EXPECT_EQ(q[2], text(0x5E00, 0, 0, static_cast<uint16_t>(side.bit ? 0x7320 : 0x7120), LETTERS));
+        EXPECT_EQ(q[3], text(0x5E00, 0, 0, static_cast<uint16_t>(side.bit ? 0x7340 : 0x7140), LETTERS));
+        EXPECT_EQ(f.m.read8(TASK + 139), 0);  // three characters only
         // Three presses of the forward button finish it; the name shows for 120 frames more.
         for (int press = 0; press < 3; ++press) {
             f.m.write8(side.input + 1, 0x10);

@@ -176,6 +176,7 @@ TEST(FightDisplayHandlers, TheWindDownRuns31FramesAndItsLastFrameStartsTheClosin
     for (int frame = 1; frame <= 30; ++frame) {
         h.pass();
         ASSERT_EQ(h.routines(), steps) << frame;
+        for (int i = 0; i < 6; ++i) ASSERT_EQ(h.panel_calls[i].second, i < 3 ? SIDE_1 : SIDE_2) << frame;
         ASSERT_EQ(h.handler(), WIND_DOWN);
         h.panel_calls.clear();
     }

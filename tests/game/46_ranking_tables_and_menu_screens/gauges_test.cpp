@@ -97,6 +97,8 @@ struct StepCase {
 const StepCase STEP_CASES[] = {
     {"falling by one and rebuilt", 40, 38, 0, 0, 39, StepCase::ROWS, 0x3000},
     {"rising by one", 10, 20, 0, 0, 11, StepCase::ROWS, 0x3000},
+    {"falling to $20: no blink", 0x21, 0x10, 4, 4, 0x20, StepCase::ROWS, 0x3000},
+    {"falling to $1F: the blink bit", 0x20, 0x10, 4, 4, 0x1F, StepCase::ROWS, 0x4000},
     {"equal at $20: nothing", 0x20, 0x20, 4, 4, 0x20, StepCase::NONE, 0},
     {"equal below $20, blink bit clear", 0, 0, 0, 4, 0, StepCase::ROWS, 0x3000},
     {"equal below $20, blink bit set", 0, 0, 4, 0, 0, StepCase::ROWS, 0x4000},

@@ -54,6 +54,7 @@ TEST(FightDisplayNames, TheHeaderQueuesNameEmblemAndTheMarksAndNoticeWhenTheyApp
             d.m.write8(side.notice_flag, c.notice);
             d.m.write16(FLOW_SELECTOR, static_cast<uint16_t>(c.selector_high << 8 | 1));
             d.m.a(3) = side.object;
+            d.m.d(2) = 0xFFFF;  // every call loads its own height
             d.call(side.header);
             std::vector<Queued> want = {text(c.highlight ? 0xCF00 : 0x6F00, 11, 0, side.name_at, NAMES + 24),
                                         block(1, 0, side.emblem_at, EMBLEMS + 12)};

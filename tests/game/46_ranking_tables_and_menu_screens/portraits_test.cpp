@@ -66,6 +66,9 @@ TEST(FightDisplayPortraits, TheStripHoldsRecordOneTheBlankTileAndRecordTwoAndSho
         EXPECT_EQ(p.m.read16(TASK + side.wait), 0);
         EXPECT_EQ(p.m.read16(TASK + side.step), 0);
         EXPECT_EQ(p.m.read8(TASK + side.last), 0x44);
+        if (side.strip == P1_STRIP) {
+            EXPECT_EQ(p.m.read16(P2_STRIP), 0);  // nothing past the strip
+        }
         EXPECT_EQ(p.take(), std::vector<Queued>{block(2, 2, side.at, WINDOW)});
         std::vector<uint16_t> window;
         for (int r = 0; r < 3; ++r)
@@ -106,6 +109,7 @@ Animation animate(const Side& side, uint8_t from, uint8_t to) {
     p.call(side.init);
     p.take();
     p.m.write8(side.object + 137, to);
+    p.m.write16(TASK + side.wait, 5);  // a wait left over: the drop's first frame shows at once
     Animation a;
     int calls = 0;
     for (int frame = 0; frame < 40; ++frame) {
@@ -113,7 +117,9 @@ Animation animate(const Side& side, uint8_t from, uint8_t to) {
         p.m.a(3) = side.object;
         p.call(side.hit_step);
         ++calls;
-        if (!p.take().empty()) {
+        const std::vector<Queued> queued = p.take();
+        if (!queued.empty()) {
+            EXPECT_EQ(queued, std::vector<Queued>{block(2, 2, side.at, WINDOW)});
             a.shown_steps.push_back(step == 0 ? 1 : step);
             a.calls_per_step.push_back(calls);
             calls = 0;
@@ -154,6 +160,21 @@ TEST(FightDisplayPortraits, ARiseOrAnEqualValueNeverStartsTheAnimation) {
             EXPECT_TRUE(p.take().empty()) << side.name << " " << int(to);
             EXPECT_EQ(p.m.read8(TASK + side.last), 0x30);  // a rise leaves the older, lower value
         }
+}
+
+TEST(FightDisplayPortraits, AWaitOf8000AndMoreCountsDownWithoutShowingAFrame) {
+    for (const Side& side : SIDES) {
+        Portraits p;
+        p.m.write8(side.object + 137, 0x30);
+        p.m.write8(TASK + side.last, 0x30);
+        p.m.write16(TASK + side.step, 2);
+        p.m.write16(TASK + side.wait, 0x8001);
+        p.m.a(3) = side.object;
+        p.call(side.hit_step);
+        EXPECT_TRUE(p.take().empty()) << side.name;
+        EXPECT_EQ(p.m.read16(TASK + side.wait), 0x8000) << side.name;
+        EXPECT_EQ(p.m.read16(TASK + side.step), 2) << side.name;
+    }
 }
 
 TEST(FightDisplayPortraits, TheWindowOfAFrameIsTheStripAtItsOffset) {
