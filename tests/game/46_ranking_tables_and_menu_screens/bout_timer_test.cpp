@@ -89,6 +89,7 @@ TEST(FightDisplayBoutTimer, PastZeroTheTimeOverFollowsUnlessItsMarkIsSet) {
 TEST(FightDisplayBoutTimer, WithBit0OfGameFlagsAHeldStartButtonEndsTheTimer) {
     struct Case { uint8_t buttons; uint16_t mark; bool ends, counts; };
     for (Case c : {Case{1, 0, true, false}, Case{4, 0, true, false}, Case{2, 0, false, true}, Case{0xFA, 0, false, true},
+                   Case{8, 0, false, true},
                    Case{5, 1, false, false}}) {
         SCOPED_TRACE(testing::Message() << int(c.buttons) << " " << c.mark);
         Timer t;
@@ -122,7 +123,7 @@ TEST(FightDisplayBoutTimer, WithTimerSetting3OnlyTheElapsedFramesCountUpTo5999) 
 
 TEST(FightDisplayBoutTimer, WithTimerSetting3AHeldStartButtonStillEndsTheTimer) {
     struct Case { uint8_t buttons; bool ends; };
-    for (Case c : {Case{1, true}, Case{4, true}, Case{2, false}}) {
+    for (Case c : {Case{1, true}, Case{4, true}, Case{2, false}, Case{8, false}}) {
         SCOPED_TRACE(int(c.buttons));
         Timer t;
         t.set(0x30, 0);

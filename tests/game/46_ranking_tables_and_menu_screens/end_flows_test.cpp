@@ -81,6 +81,8 @@ TEST(FightDisplayEndFlows, WithNothingPendingAFlowDoesNothing) {
         EXPECT_TRUE(f.take().empty()) << side.name;
         EXPECT_EQ(f.m.read8(TASK + 58), 0) << side.name;
         EXPECT_EQ(f.m.read16(CONTINUE_PENDING), 0) << side.name;
+        EXPECT_EQ(f.m.read16(TASK + 60), 0) << side.name;  // no countdown was started
+        EXPECT_EQ(f.m.read16(TASK + 62), 0) << side.name;
     }
 }
 
@@ -151,10 +153,15 @@ TEST(FightDisplayEndFlows, ClearingThePendingBitDuringTheCountdownDropsTheFlow) 
         f.step(side);
         f.take();
         f.m.write8(TASK + 58, static_cast<uint8_t>(f.m.read8(TASK + 58) | 1 << side.entry | 1 << side.finished));
-        f.m.write8(CONTINUE_PENDING, 0);
+        f.m.write8(CONTINUE_PENDING, static_cast<uint8_t>(~(1 << side.bit) & 0xFC));  // other bits stay
         f.m.write8(GLOBALS + 38, 0xFF);
+        f.m.write8(GLOBALS + 42, 0xFF);
+        f.m.write16(TASK + 42, 0xFFFF);
         f.step(side);
         EXPECT_EQ(f.m.read8(GLOBALS + 38), 0xFF) << side.name;
+        EXPECT_EQ(f.m.read8(GLOBALS + 42), 0xFF) << side.name;
+        EXPECT_EQ(f.m.read16(TASK + 42), 0xFFFF) << side.name;
+        EXPECT_EQ(f.m.read8(CONTINUE_PENDING), static_cast<uint8_t>(~(1 << side.bit) & 0xFC)) << side.name;
         EXPECT_TRUE(f.take().empty()) << side.name;
         EXPECT_EQ(f.m.read8(TASK + 58), 0) << side.name;
         EXPECT_FALSE(f.bit(RANKING_PENDING, side.bit)) << side.name;
