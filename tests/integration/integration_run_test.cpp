@@ -221,6 +221,13 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x01DD7A,  // the rising piece, its follower and the diving piece
         0x01DF02,
         0x01DF7A,
+        0x02CD5C,  // the fight display's wait for the bout, with scene_phase 0
+        0x02D19C,  // its way back to the idle handler
+        0x02DFEC,  // the end flows of both sides, each pass of the fight display
+        0x02E006,  // the first side's end flow, idle
+        0x02DFFE,  // its return, and the second side's end flow
+        0x02E158,
+        0x02E002,  // the return of the end flows
         0xC13134,  // the power-on RAM word test
         0xC130AA,  // the power-on video RAM word test
         0xC12D6C,  // the calendar command sent at power-on

@@ -78,18 +78,6 @@
 
 
 | Handlers of the standing tasks: a task that does nothing each pass.
-| run_side_end_flows (run_player_end_steps), which the fight display task's idle handler runs
-| each pass: no side has an end flow in the attract sequence, so a return.
-        .section .at_02DFEC,"ax"                | run_side_end_flows
-        rts
-| The fight display's wait for the bout ($02CD5C), as far as the attract sequence's random
-| match takes it: its fighters never start the fight, so the handler only goes back to the idle
-| handler once scene_phase ($10567A) is 0.
-        .section .at_02CD5C,"ax"                | the wait for the bout (panel_controller_intro)
-        tst.b   -0x2986(%a5)                    | scene_phase
-        bne.s   1f
-        move.l  #0x2cc7e,(%a4)
-1:      rts
         .section .at_06AF68,"ax"                | standing task of block $101100
         rts
         .section .at_06C070,"ax"                | standing task of block $101200
