@@ -93,7 +93,6 @@ at_01538C:
         jsr     0x24ee.l
 at_015392:
         rts
-|@ chosen 0152E8 8 : SUBQ.W with a word BCS to the rise set-up (SUBI.W with a short one is as long); every other form of the cycle fills the room between its stated addresses exactly
 
         .section .at_0153BA,"ax"
 at_0153BA:                                      | walker_bounce_relaunch
