@@ -141,7 +141,6 @@ at_01ACB6:
 |@ decode 01AC3A "BNE.W $01AC54"
 |@ decode 01AC60 "JSR $4FE(PC)"
 |@ decode 01AC6A "JSR $4F4(PC)"
-|@ chosen 01AAEC 34 : the flow test as CMPI.W through A5 with a word branch, MOVEQ and A5-relative MOVE.B of the vitality, a short branch over side 2's load and a long JSR, which bring the return of count_to_bcd to $01AB0E
 |@ chosen 01AAF6 2 : MOVEQ #0 rather than CLR.L
 |@ chosen 01AB02 12 : BEQ.S with JSR abs.L against BEQ.W with JSR (d16,PC) (same length to $01AB0E)
 |@ chosen 01AB0E 36 : CLR.W of the bonus word with LEA abs.L of the title against MOVE.W #0 with LEA (d16,PC), or an absolute short call (same length to $01AB32)
@@ -151,9 +150,6 @@ at_01ACB6:
 |@ chosen 01AB96 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen 01ABCE 56 : the flow bonus to the clear at $01AC06: the table address by LEA abs.L or (d16,PC), the index by SUBQ and LSL (or ASL, or ADD twice), MOVEQ #0 or CLR.L of D1, the two flow tests with short or word branches, the flow-2 index scaled and added to A0
 |@ chosen 01AC0A 42 : the flow bonus stored from an indexed long read, and the caption loads to the call at $01AC34: LEA abs.L of the caption table, MOVE.L #imm rather than MOVEQ or MOVE.W for D1 and D2, in trades of the same length
-|@ chosen 01AC10 36 : the caption's address read through an absolute LEA and an indexed MOVEA, and D1 and D2 loaded as longs, the forms that fill the room to the return at $01AC34
-|@ chosen 01AC34 32 : CMPI.W and a word branch over the flow-2 figure, whose loads are MOVE.L and MOVE.W before a long JSR
-|@ chosen 01AC54 38 : the total's clear through LEA, each byte addend zero-extended by MOVEQ and MOVE.B, two BSR.W and, for the shifted flow bonus, a long JSR: the forms that fit $01AC64, $01AC6E and $01AC7A
 |@ chosen 01AC5A 2 : MOVEQ #0 rather than CLR.L
 |@ chosen 01AC64 2 : MOVEQ #0 rather than CLR.L
 |@ chosen 01ACA0 12 : BEQ.S with JSR abs.L against BEQ.W with JSR (d16,PC) (same length to $01ACAC)
@@ -185,4 +181,3 @@ at_01AD56:
         rts
 |@ chosen 01AD22 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
 |@ chosen 01AD4A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
-|@ chosen 01AD3A 36 : the short caption in the text form of the tally (MOVE.W, absolute LEA, long JSR) and the stored wait handler, ending before the title string at $01AD5E
