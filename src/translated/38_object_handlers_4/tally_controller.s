@@ -225,7 +225,6 @@ at_01A7DA:                                      | the no-type path of tally_star
 |@ chosen 01A3AA 8 : SUBQ.W with BCC.W rather than SUBI.W #1 with BCC.S (same length)
 |@ chosen 01A490 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
 |@ chosen 01A49A 2 : MOVEQ #0 rather than CLR.L for D6 := 0
-|@ chosen 01A4A8 4 : BEQ.W with a PC-relative LEA of the side-1 record after it, against BEQ.S with LEA abs.L (same length to $01A4B6)
 |@ chosen 01A768 6 : the caption address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
 |@ chosen 01A7DA 6 : the no-type path's handler store, run into tally_caption_wait_phase_66 after the nine-character caption at $01A7D0
 |@ words 01A7DA 28BC 0001 A7E0
