@@ -30,7 +30,7 @@ at_01C334:
 2:      add.w   %d0,(%a3)
         andi.w  #3,(%a3)                        | rows wrap
 1:      rts
-|@ chosen 01C31C 52 : word BSRs (4 bytes apart, as the return points are), ANDI.W, BTST of the up bit, word branches, the row changed in place: the forms that fit $01C334 and $01C350
+|@ chosen 01C334 26 : ANDI.W rather than AND.W #imm; BEQ.W and BNE.W with ADD.W D0,(A3) against short branches with (0,A3), in trades of the same length to the RTS at $01C34E
 
 at_01C350:                                      | assign_pressed_button
         jsr     0xa428.l                        | read_player_input_by_slot
@@ -58,7 +58,10 @@ at_01C380:                                      | the row that holds the pressed
         move.b  %d1,4(%a3,%d0.w)                | the old button to the pressed one's row
         move.b  %d7,4(%a3,%d2.w)
 3:      rts
-|@ chosen 01C350 78 : ANDI.W, MOVEQ and BTST per button with word branches, a compare with BEQ.W out of a DBF loop and MOVEQ #0 after it, the swap through D1 and D2: the forms that fit $01C356, $01C380 and $01C39E
+|@ chosen 01C356 40 : ANDI.W rather than AND.W #imm; the button choice with word branches against short ones traded with MOVE.L #imm rather than MOVEQ, in the same 40 bytes to the MOVEQ #3 at $01C37E
+|@ chosen 01C382 2 : the index register as .W rather than .L in the extension word (its upper word is clear)
+|@ chosen 01C384 12 : BEQ.W out of the loop with MOVEQ #0 (rather than CLR.L) and MOVE.W (A3),D2, against BEQ.S with (0,A3) (same length to the stores)
+|@ chosen 01C396 2 : the index register as .W rather than .L in the extension word (its upper word is clear)
 
 at_01C39E:                                      | draw_layout_cursor_label
         moveq   #0,%d0
@@ -79,7 +82,10 @@ at_01C3AA:
 at_01C3CA:
         rts
 |@ decode 01C3A6 "MOVE.W $24(PC,D0.W),D3"
-|@ chosen 01C39E 46 : the slot zero-extended by MOVEQ and MOVE.B, a PC-relative indexed table read, the row doubled for the VRAM offset and shifted on for the label, a PC-relative LEA and ADDA.W, D0-D2 by MOVE.W, the absolute long call: the forms that fit $01C3AA, $01C3CA and the table at $01C3CC
+|@ chosen 01C39E 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01C3A4 2 : ADD.W rather than LSL.W #1 or ASL.W #1
+|@ chosen 01C3A8 2 : the index register as .W rather than .L in the extension word (its upper word is clear)
+|@ chosen 01C3AA 32 : the row offsets by ADD.W and LSL.W #3 (or ASL, or a multiply), LEA (d16,PC) of the labels with MOVE.W #0 for D2, against LEA abs.L with CLR.W D2, (0,A3) or an absolute short call: the same 32 bytes to $01C3CA
 
         .section .at_01C3D2,"ax"
 at_01C3D2:                                      | draw_layout_buttons
@@ -106,7 +112,12 @@ at_01C406:
         rts
 |@ decode 01C3DA "MOVE.W $32(PC,D0.W),D3"
 |@ decode 01C3E6 "LEA $2C(PC,D0.W),A0"
-|@ chosen 01C3D2 60 : the forms of draw_layout_cursor_label, the button zero-extended, a PC-relative indexed LEA, CMP.W of the row with BNE.W, D1/D2 by MOVE.W, SUBQ.W and DBF: the forms that fit $01C3E0, $01C3FC, $01C406 and the table at $01C40E
+|@ chosen 01C3D2 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01C3D8 2 : ADD.W rather than LSL.W #1 or ASL.W #1
+|@ chosen 01C3DC 2 : the index register as .W rather than .L in the extension word (its upper word is clear)
+|@ chosen 01C3E0 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01C3E4 2 : the index register as .W rather than .L in the extension word (its upper word is clear)
+|@ chosen 01C3EE 14 : CMP.W (A3),D7 with BNE.W and MOVE.W #0 for D1, against (0,A3), BNE.S or CLR.W D1 in trades of the same length to $01C3FC
 
         .section .at_01C41A,"ax"
 at_01C41A:                                      | unpack_button_layout
@@ -121,7 +132,6 @@ at_01C420:
         dbf     %d0,at_01C420
         rts
 |@ decode 01C424 "MOVE.B $E(PC,D1.W),D1"
-|@ chosen 01C41A 26 : MOVEQ loads, a PC-relative indexed read of the code table, SUBQ.W and DBF: the forms that fit $01C420 and the table at $01C434
 
         .section .at_01C442,"ax"
 at_01C442:                                      | pack_button_layout
@@ -141,4 +151,10 @@ at_01C460:
         bne.w   at_01C460                       | no other end: the long is in the table
         rts
 |@ decode 01C446 "LEA -$B(PC),A0"
-|@ chosen 01C442 40 : MOVEQ loads, PC-relative LEAs, DBF, ADDQ.W, CMP.L with postincrement and a word BNE: the forms that fit $01C44A, $01C460 and the table at $01C46A
+|@ chosen 01C41C 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01C422 2 : the index register as .W rather than .L in the extension word (its upper word is clear)
+|@ chosen 01C42A 2 : the index register as .W rather than .L in the extension word (its upper word is clear)
+|@ chosen 01C42C 2 : SUBQ.W rather than SUBQ.L of D2
+|@ chosen 01C444 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01C44C 2 : the index register as .W rather than .L in the extension word (its upper word is clear)
+|@ chosen 01C450 2 : the index register as .W rather than .L in the extension word (its upper word is clear)

@@ -28,8 +28,6 @@ at_01C14E:
 |@ inside 01C142 01C140
 |@ decode 01C142 "ORI.B #$3C,D1"
 |@ decode 01C146 "MOVEQ #100,D0"
-|@ chosen 01C132 14 : screen_state through A5 = $108000 and D0/D1 by MOVE.W: the forms that fit the MOVE.W #1,D2 at $01C140
-|@ chosen 01C148 12 : a PC-relative LEA padded with a NOP (the assembler's form of an absolute LEA elsewhere in the game) and the absolute long call: the forms that fit $01C154
 at_01C154:                                      | the first fixed text
         move.w  #0x6f00,%d0
         move.w  #23,%d1
@@ -61,7 +59,13 @@ at_01C19C:
 |@ inside 01C196 01C194
 |@ decode 01C196 "ORI.B #$3C,D0"
 |@ decode 01C19A "MOVEQ #-55,D1"
-|@ chosen 01C154 84 : the same shape for each fixed text: D0-D3 by MOVE.W in that order (fixed for the third by the decode of $01C196), PC-relative LEA with its NOP, absolute long call; 28 bytes each, as the return points space them
+|@ chosen 01C148 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C164 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C180 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C19C 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C1A8 24 : ADD.W twice rather than LSL.W #2 or ASL.W #2 of the index, traded against LEA abs.L of the table, MOVE.W #0 rather than CLR.W, or MOVEA.L/ADDA.W for A3 (same length to the call)
+|@ chosen 01C1C4 18 : ADD.W twice rather than LSL.W #2 or ASL.W #2 of the index, traded against LEA abs.L of the table, MOVE.W #0 rather than CLR.W, or MOVEA.L/ADDA.W for A3 (same length to $01C1D6)
+|@ chosen 01C1F4 2 : ANDI.W rather than AND.W #imm (same length and time)
 at_01C1A8:                                      | player 1's stored layout
         lea     160(%a4),%a3
         clr.w   (%a3)                           | cursor on row 0
@@ -118,10 +122,6 @@ at_01C204:
 |@ decode 01C1D0 "BRA.S $01C22C"
 |@ inside 01C200 01C1FE
 |@ decode 01C200 "ORI.B #$D9,D7"
-|@ chosen 01C1A8 38 : A3 by LEA, the cursor by CLR.W, the table by PC-relative LEA before the index, the index doubled twice by ADD.W, an indexed MOVE.L: the forms that fit $01C1C4 and the MOVE.W at $01C1CE that the decode of $01C1D0 fixes
-|@ chosen 01C1C4 10 : as for player 1
-|@ chosen 01C1D2 14 : as for player 1, up to the return point $01C1E0 and the handler $01C1E6
-|@ chosen 01C1E6 24 : word BSRs, the absolute long call, ANDI.W and a BNE.W over an RTS: the forms that fit $01C1EA, $01C1EE, $01C1F4 and the store at $01C1FE that the decode of $01C200 fixes
 at_01C20C:                                      | button_layout_column_p1
         lea     160(%a4),%a3
 at_01C210:                                      | label of row 0
@@ -168,7 +168,10 @@ at_01C28A:
 at_01C28E:
         move.w  %d1,0x6058(%a5)                 | button_layout_p1
         rts
-|@ chosen 01C20C 136 : A3 by LEA, the labels in the shape of the fixed texts, the slot by MOVE.B, word BSRs, the index stored through A5: the forms that fit $01C22C-$01C28E and $01C294
+|@ chosen 01C220 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C23C 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C258 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C274 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
 at_01C294:                                      | button_layout_column_p2
         lea     176(%a4),%a3
 at_01C298:                                      | label of row 0
@@ -215,4 +218,7 @@ at_01C312:
 at_01C316:
         move.w  %d1,0x605a(%a5)                 | button_layout_p2
         rts
-|@ chosen 01C294 136 : as for player 1's column, up to $01C31C
+|@ chosen 01C2A8 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C2C4 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C2E0 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C2FC 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)

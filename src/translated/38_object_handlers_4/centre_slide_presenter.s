@@ -51,7 +51,8 @@ at_01AADC:
 |@ decode 01AA7C "LEA $60(PC),A0"
 |@ decode 01AAB0 "BGT.W $01AAB8"
 |@ decode 01AABC "BCC.W $01AAD0"
-|@ chosen 01AA48 44 : the two skip tests as CMPI through A5 with word branches, MOVEQ and A5-relative MOVE.B of the vitality, a short branch over side 2's load and a long JSR: the forms that bring the return of count_to_bcd to $01AA74
-|@ chosen 01AA74 18 : CLR.W and MOVE.B of the bonus word, a PC-relative LEA of the record and a long JSR, so the record's return falls at $01AA86
-|@ chosen 01AA86 36 : MOVE.W of the action, BSET on +127 and a long JSR; the velocity, count and step handler as immediate moves, which place the step at $01AAAA
-|@ chosen 01AAAA 52 : the position test as CMPI.W with a word branch, CLR.L of the velocity, SUBQ.W and a word branch over the signal, the parent formed by MOVEA.W and ADDA.L: the forms that put the update's return at $01AAD6 and the RTS before the record at $01AADE
+|@ chosen 01AA4E 38 : the two skip tests' BEQ.W, MOVEQ #0 (or CLR.L) of D7, BEQ.S over side 2's load and JSR abs.L of count_to_bcd, against short skip branches with a word BEQ or JSR (d16,PC), in trades of the same length to $01AA74
+|@ chosen 01AA8A 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01AAAC 2 : CMPI.W #160 with BGT.W against #161 with BGE.W
+|@ chosen 01AAB0 16 : BGT.W, CLR.L, SUBQ.W and BCC.W against SUBI.W #1 with one of the two branches short (same length to the parent)
+|@ chosen 01AAC0 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)

@@ -61,4 +61,11 @@ at_01A67C:
         add.w   %d1,-0x298c(%a5)                | grade_tally
         cmpi.w  #3,-0x3e2a(%a5)                 | match_player_sides: Z set in a versus match
         rts
-|@ chosen 01A5F6 158 : the stated steps in their order; the loop heads $01A600 and $01A630, the branch entry $01A620 and the return point $01A67C fix the lengths (A5-relative globals except the long form of the time-limit test, word branches at $01A612, $01A620, $01A644 and $01A650); the bonus step reads the table PC-indexed so that the RTS ends at the action table $01A694
+|@ chosen 01A5F6 2 : MOVEQ #0 rather than CLR.L for D6 := 0
+|@ chosen 01A602 30 : the loop exit BGE.S and ADDQ.W of the class, then the flow and time-limit tests to $01A620: word or short branches traded with round_time_limit at its absolute long address or through A5, ADDQ.W or ADDQ.L
+|@ chosen 01A620 16 : BEQ.W with the time table by LEA (d16,PC), against BEQ.S with LEA abs.L (same length to the loop head $01A630)
+|@ chosen 01A632 74 : the time loop's exit and count, the full-vitality step and the matrix and action look-ups, with no stated address between $01A630 and $01A67C: short or word branches, LEA (d16,PC) with an indexed read or one PC-indexed read, LSL.W or ASL.W #3, MOVEQ or CLR.L, BSET or ORI.B, in shapes of the same 74 bytes
+|@ chosen 01A67C 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01A67E 2 : ADD.W rather than LSL.W #1 or ASL.W #1
+|@ chosen 01A682 2 : the index register as .W rather than .L in the extension word (its upper word is clear)
+|@ chosen 01A686 2 : the index register as .W rather than .L in the extension word (its upper word is clear)

@@ -18,7 +18,7 @@ at_01B37C:
         jsr     0x126e.l                        | create_task, not tested
 at_01B38E:
         rts
-|@ chosen 01B370 32 : the global through A5, the absolute LEA and MOVE.L A4,D6 of the other constructors, long calls; they fit $01B37C, $01B38E and $01B390
+|@ chosen 01B37C 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 
 at_01B390:                                      | continue_master_task
         move.l  #0x434f4e54,24(%a4)             | "CONT"
@@ -35,9 +35,9 @@ at_01B3B0:
         move.b  -0x2962(%a5),%d1
         move.w  -0x2966(%a5),%d0
         add.w   %d0,%d0
-        lea     0x1b632-0x1b3cc(%pc),%a0        | losing_fighter_palette_table
+        lea     0x1b632.l,%a0                   | losing_fighter_palette_table
         add.w   0(%a0,%d0.w),%d1
-        move.w  #14,%d2
+        moveq   #14,%d2                         | all of D2, unlike the word loads below
         jsr     0x72efe.l                       | claim_palette_slot: the fighter's palette
 at_01B3DC:
         move.w  #0x74,%d1
@@ -57,8 +57,8 @@ at_01B406:
 at_01B410:
         move.l  #0x1b418,(%a4)                  | continue_master_choose_layout on the next pass
         rts
-|@ decode 01B3CA "LEA $266(PC),A0"
-|@ chosen 01B390 136 : the tag as two long immediates, the globals through A5, BEQ.S over the side-2 colour, the type tested by its MOVE, the colour re-read into a cleared D1, the table PC-relative in A0 with an indexed ADD; they fit $01B3DC, $01B3EA, $01B3F8, $01B406, $01B410 and $01B418
+|@ decode 01B3CA "LEA $1B632.L,A0"
+|@ chosen 01B390 70 : the room to the claim at $01B3D6 leaves the shapes open: the tag as two MOVE.L #imm, BEQ.S over the side-2 colour against BEQ.W, the colour re-read into a D1 cleared by MOVEQ (or CLR) rather than copied from D0, the type re-read and doubled by ADD.W, LEA abs.L against (d16,PC) with an indexed ADD
 
 at_01B418:                                      | continue_master_choose_layout
         move.b  -0x2e1e(%a5),-0x2e1d(%a5)       | display_slot_mask_latched := display_slot_mask
@@ -78,7 +78,8 @@ at_01B450:
         move.l  #0x1b562,(%a4)                  | continue_layout_without_fighter
         rts
 |@ decode 01B43C "BGE.W $01B448"
-|@ chosen 01B418 64 : the globals through A5, word branches to three handler stores; they fill $01B418-$01B458
+|@ chosen 01B41E 14 : BSET #7 rather than ORI.B #$80 (same length), and TST.W with BEQ.W rather than CMPI.W #0 with BEQ.S
+|@ chosen 01B434 36 : CMPI.W #13 with BGE.W against #12 with BGT.W, and the order of the three handler stores (which one falls through)
 
 at_01B458:                                      | start_losing_fighter_palette_sequence
         move.w  -0x2966(%a5),%d0                | scene_fighter_type
@@ -103,7 +104,7 @@ at_01B47E:
 |@ inside 01B46E 01B46C
 |@ decode 01B46E "ADD.L (A6)+,D3"
 |@ decode 01B470 "MOVE.W D0,D2"
-|@ chosen 01B458 40 : the tables PC-relative in A2 and A3 advanced by the index, the colour loaded once into a cleared D0 and copied to D2, ADD.W through (A2)/(A3); the colour's A5 offset $D69E at $01B46E then decodes as ADD.L (A6)+,D3 before the MOVE.W D0,D2, and the call ends at $01B47E
+|@ chosen 01B458 20 : the index and the table addresses: MOVE.W and ADD.W of the type, two PC-relative LEAs advanced by ADDA.W and MOVEQ #0 of D0, against indexed reads, LSL.W/ASL.W or CLR.W
 
 at_01B480:                                      | continue_layout_losing_fighter
         bsr.w   at_01B458                       | start_losing_fighter_palette_sequence
@@ -132,7 +133,10 @@ at_01B4C0:
 at_01B4D2:
         move.l  #0x1b592,(%a4)                  | continue_master_start_lead_in on the next pass
         rts
-|@ chosen 01B480 90 : BSR.W to the sequence helper, the globals through A5, the constructors' absolute LEA and MOVE.L A4,D6, the sequence arguments as three MOVE.W in the order D0, D2, D1 of the late layout; they fit $01B484, $01B49C, $01B4AE, $01B4BA, $01B4C0, $01B4D2 and $01B4DA
+|@ chosen 01B48A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B49C 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B4AE 12 : the order of the three register loads and their forms (MOVE.W each, or MOVE.L #imm with a MOVEQ) are open
+|@ chosen 01B4C0 12 : the order of the three register loads and their forms (MOVE.W each, or MOVE.L #imm with a MOVEQ) are open
 
 at_01B4DA:                                      | continue_layout_losing_fighter_late
         bsr.w   at_01B458                       | start_losing_fighter_palette_sequence
@@ -180,7 +184,11 @@ at_01B55A:
 |@ inside 01B520 01B51E
 |@ decode 01B520 "CMPI.L #$323C0007,$4EB9(A6)"
 |@ decode 01B528 "ORI.B #$BE,D7"
-|@ chosen 01B4DA 136 : the forms of the first layout; the sequence arguments in the order D0, D2, D1, which puts $0CAE at $01B520 (CMPI.L over the MOVE.W #7,D1 with the JSR's opcode as displacement) and the call's low words at $01B528 (ORI.B #$BE,D7); they fit $01B4DE, $01B4F6, $01B508, $01B51A, $01B52C, $01B53E, $01B550, $01B55A and $01B562
+|@ chosen 01B4E4 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B4F6 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B508 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B52C 12 : the order of the three register loads and their forms (MOVE.W each, or MOVE.L #imm with a MOVEQ) are open
+|@ chosen 01B53E 12 : the order of the three register loads and their forms (MOVE.W each, or MOVE.L #imm with a MOVEQ) are open
 
 at_01B562:                                      | continue_layout_without_fighter
         clr.b   -0x2e1d(%a5)                    | display_slot_mask_latched
@@ -196,7 +204,8 @@ at_01B578:
 at_01B58A:
         move.l  #0x1b592,(%a4)                  | continue_master_start_lead_in on the next pass
         rts
-|@ chosen 01B562 48 : CLR.B of the global through A5 and the forms of the other layouts; they fit $01B578, $01B58A and $01B592
+|@ chosen 01B562 10 : CLR.B with LEA abs.L rather than MOVE.B #0 (or SF.B) with LEA (d16,PC) or MOVEA.L #imm (same length to the priority load)
+|@ chosen 01B578 12 : the order of the three register loads and their forms (MOVE.W each, or MOVE.L #imm with a MOVEQ) are open
 
 at_01B592:                                      | continue_master_start_lead_in
         move.w  #120,22(%a4)                    | the lead-in
@@ -214,7 +223,6 @@ at_01B5A8:
 |@ decode 01B59A "ORI.L #$397C0009,D2"
 |@ decode 01B5A0 "ORI.L #$28BC0001,D0"
 |@ decode 01B5A6 "EOR.L D2,$4E75(A2)"
-|@ chosen 01B592 24 : CLR.W of +130 and immediates into +22, +128 and +0, in the order that makes the words from $01B596 decode as ORI.B, ORI.L, ORI.L and EOR.L up to $01B5AA
 
 at_01B5AA:                                      | continue_master_lead_in
         subq.w  #1,22(%a4)
@@ -235,7 +243,8 @@ at_01B5D8:
         move.l  #0x1b5e4,(%a4)                  | continue_master_count on the next pass
         rts
 |@ decode 01B5AE "BCS.W $01B5B4"
-|@ chosen 01B5AA 58 : SUBQ/BCS.W over an RTS, the constructors' forms, CLR.W of +134; they fit $01B5C6, $01B5D8 and $01B5E4
+|@ chosen 01B5AA 16 : SUBQ.W with BCS.W over an RTS and LEA abs.L, against SUBI.W #1 with BCS.S, LEA (d16,PC) or MOVEA.L #imm (same length to the priority load)
+|@ chosen 01B5C6 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 
 at_01B5E4:                                      | continue_master_count
         clr.w   132(%a4)
@@ -259,7 +268,8 @@ at_01B612:
 |@ decode 01B5F2 "BEQ.W $01B5FC"
 |@ decode 01B600 "BEQ.W $01B610"
 |@ decode 01B608 "BCS.W $01B612"
-|@ chosen 01B5E4 54 : CLR.W/MOVE.W of the button flag with ANDI.W and BEQ.W, TST.W of +134, SUBQ/BCS.W, word branches to a shared RTS; they fit $01B5EE, $01B604 and $01B61A
+|@ chosen 01B5EE 22 : ANDI.W rather than AND.W #imm; BEQ.W with TST.W against BEQ.S with CMPI.W #0, in either test, to $01B604
+|@ chosen 01B604 22 : SUBQ.W with BCS.W to a store after the RTS, against SUBI.W #1 with BCS.S, or BCC over the store, or MOVE.W #0 rather than CLR.W with a short branch
 
 at_01B61A:                                      | continue_master_finish
         movea.w 10(%a4),%a3
@@ -271,4 +281,3 @@ at_01B61E:
 |@ words 01B61E D7FC 0010 0000
 |@ inside 01B620 01B61E
 |@ decode 01B620 "ORI.B #$0,(A0)"
-|@ chosen 01B61A 24 : the parent through MOVEA.W and ADDA.L (whose $0010 0000 decodes at $01B620 as ORI.B #0,(A0)), the end code and remove_task as immediates; they fit the table at $01B632

@@ -33,7 +33,7 @@ at_01B6BA:
 |@ decode 01B692 "MOVE.W $28(PC,D1.W),D0"
 |@ decode 01B696 "MOVE.W $26(PC,D1.W),$24(A4)"
 |@ chosen 01B684 14 : the colour copied through A5 and the type quadrupled by two ADD.W (a long absolute copy with LSL.W #2 fills the same bytes before the decoded table loads)
-|@ chosen 01B69C 6 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 01B69C 4 : BSET #6 on +127 rather than ORI.B #$40 (same length; the displacement word is common)
 
         .section .at_01B894,"ax"
 at_01B894:                                      | continue_fixed_object_a_task
@@ -65,5 +65,5 @@ at_01B8EA:
         rts
 |@ decode 01B894 "LEA $56(PC),A0"
 |@ decode 01B8B6 "LEA $42(PC),A0"
-|@ chosen 01B8A2 6 : BSET #6 on +127 (ORI.B #$40 is as long)
-|@ chosen 01B8CA 6 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 01B8A2 4 : BSET #6 on +127 rather than ORI.B #$40 (same length; the displacement word is common)
+|@ chosen 01B8CA 4 : BSET #6 on +127 rather than ORI.B #$40 (same length; the displacement word is common)

@@ -13,9 +13,9 @@
 at_01B1B0:                                      | converging_pair_task_250
         lea     0x1b2d2-0x1b1b2(%pc),%a6        | converging_pair_partner_init
 at_01B1B4:
+        nop                                     | the long LEA's length kept
         move.w  #0x9010,%d7
-        moveq   #0,%d6
-        move.w  %a4,%d6                         | the leader is the partner's parent
+        move.l  %a4,%d6                         | the leader is the partner's parent
         jsr     0x126e.l                        | create_task; a missing partner is not looked at
 at_01B1C2:
         move.w  #0xe8,%d1
@@ -27,7 +27,7 @@ at_01B1D0:
         move.l  #0x1b218,(%a4)                  | converging_pair_leader_init
         rts
 |@ decode 01B1B0 "LEA $120(PC),A6"
-|@ chosen 01B1B0 52 : a PC-relative LEA of A6 (the entry at $01B1B4 is its second instruction), D6 as MOVEQ and MOVE.W of A4 to fill the 14 bytes to $01B1C2, absolute long calls, immediates into +128/+130 and the handler
+|@ chosen 01B1B4 2 : a NOP after the PC-relative LEA, as the game's other LEAs made short keep it: the two bytes the room has over the stated loads
 
 at_01B1E4:                                      | converging_pair_task_251
         lea     0x1b2d2.l,%a6                   | converging_pair_partner_init
@@ -47,7 +47,7 @@ at_01B204:
 |@ words 01B1FE 4EB9 0007 2EFE
 |@ inside 01B200 01B1FE
 |@ decode 01B200 "ORI.B #$FE,D7"
-|@ chosen 01B1E4 52 : the absolute LEA and MOVE.L A4,D6 of the other constructors (18 bytes to $01B1F6); the claim's JSR ends at $01B204 so that its low words decode as ORI.B #$FE,D7 from $01B200
+|@ chosen 01B1E4 6 : LEA abs.L rather than MOVEA.L #imm, or LEA (d16,PC) with a NOP (same length)
 
 at_01B218:                                      | converging_pair_leader_init
         lea     0x1b354-0x1b21a(%pc),%a0        | the leader's record
@@ -76,7 +76,10 @@ at_01B25E:
         rts
 |@ decode 01B218 "LEA $13A(PC),A0"
 |@ decode 01B258 "BLE.W $01B25E"
-|@ chosen 01B218 90 : PC-relative record, absolute long calls, BLE.W over an RTS and CLR.L of the velocity, the forms that fit $01B222, $01B232, $01B240, $01B246, $01B24C, $01B252 and $01B272
+|@ chosen 01B226 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01B254 2 : CMPI.W #160 with BLE.W against #161 with BLT.W
+|@ chosen 01B258 1 : BLE.W against BLT.W with #161
+|@ chosen 01B290 36 : SUBQ.W with BCC.W and MOVE.B #$FF against SUBI.W #1 with ST.B, or SUBI.W with BCC.S; MOVEA.W/ADDA.L #imm against LEA abs.L/ADDA.W of +10; all to the release's D0 load at $01B2B4
 
 at_01B272:                                      | converging_pair_leader_fade
         move.w  #0xe8,%d0
@@ -106,7 +109,6 @@ at_01B2CA:
 at_01B2D0:
         rts
 |@ decode 01B294 "BCC.W $01B2C4"
-|@ chosen 01B272 96 : MOVE.W #3 for D1 (12 bytes before the call at $01B27E), SUBQ/BCC.W to the shared draw, the parent through MOVEA.W/ADDA.L, the globals through A5, the forms that fit $01B284, $01B290, $01B2BE, $01B2CA, $01B2D0 and $01B2D2
 
 at_01B2D2:                                      | converging_pair_partner_init
         lea     0x1b362-0x1b2d4(%pc),%a0        | the partner's record
@@ -149,4 +151,8 @@ at_01B352:
 |@ decode 01B2D2 "LEA $8E(PC),A0"
 |@ decode 01B314 "BGE.W $01B31A"
 |@ decode 01B33C "BPL.W $01B346"
-|@ chosen 01B2D2 130 : the leader's forms mirrored, the parent through MOVEA.W/ADDA.L, TST.W and BPL.W over the removal, the forms that fit $01B2DC, $01B2EC, $01B2FA, $01B302, $01B308, $01B30E, $01B32E, $01B34C, $01B352 and the record at $01B354
+|@ chosen 01B2E0 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01B310 2 : CMPI.W #160 with BGE.W against #159 with BGT.W
+|@ chosen 01B314 1 : BGE.W against BGT.W with #159
+|@ chosen 01B32E 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01B338 8 : TST.W with BPL.W rather than CMPI.W #0 with BPL.S (same length)

@@ -36,7 +36,11 @@ at_01B74C:
 |@ decode 01B704 "LEA $210(PC),A0"
 |@ decode 01B724 "BMI.W $01B87C"
 |@ decode 01B72A "MOVE.W $22(PC,D1.W),D0"
-|@ chosen 01B6F4 90 : the tag as two long immediates, the record PC-relative, the parent through MOVEA.W/ADDA.L, BMI.W to the shared removal, a PC-indexed action load, long immediates for set_task_handler; they fit $01B704, $01B708, $01B70E, $01B720, $01B73A, $01B74C and the table at $01B74E
+|@ chosen 01B6F4 16 : the tag as two MOVE.L #imm to +24 and +28 rather than through A0 (LEA 24(A4),A0 and two MOVE.L #imm,(A0)+/(A0), the same 16 bytes)
+|@ chosen 01B716 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01B726 2 : the displacement of BMI.W to the removal placed after the shrink, which nothing places
+|@ chosen 01B728 2 : ADD.W rather than LSL.W #1 or ASL.W #1 of the digit
+|@ chosen 01B72E 4 : BSET #6 rather than ORI.B #$40 (same length)
 
         .section .at_01B762,"ax"
 at_01B762:                                      | countdown_half_b_task
@@ -63,7 +67,11 @@ at_01B7BA:
 |@ decode 01B772 "LEA $1B0(PC),A0"
 |@ decode 01B792 "BMI.W $01B87C"
 |@ decode 01B798 "MOVE.W $22(PC,D1.W),D0"
-|@ chosen 01B762 90 : the forms of half A; they fit $01B77C, $01B7A8, $01B7BA and the table at $01B7BC
+|@ chosen 01B762 16 : the tag as two MOVE.L #imm to +24 and +28 rather than through A0 (LEA 24(A4),A0 and two MOVE.L #imm,(A0)+/(A0), the same 16 bytes)
+|@ chosen 01B784 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01B794 2 : the displacement of BMI.W to the removal placed after the shrink, which nothing places
+|@ chosen 01B796 2 : ADD.W rather than LSL.W #1 or ASL.W #1 of the digit
+|@ chosen 01B79C 4 : BSET #6 rather than ORI.B #$40 (same length)
 
         .section .at_01B7D0,"ax"
 at_01B7D0:                                      | countdown_half_a_launch_sound
@@ -137,4 +145,5 @@ at_01B884:                                      | test_parent_button_flag
 |@ decode 01B842 "BCS.W $01B848"
 |@ decode 01B860 "BNE.W $01B870"
 |@ decode 01B86A "BCS.W $01B870"
-|@ chosen 01B7D0 196 : long calls, BSR.W to the flag test, word branches over RTS, CLR.L of the velocity, SUBQ.W for the hold and SUBI.B for the scale, the removal shared by both constructors after the finish; they fit every address from $01B7DA to $01B884 and fixed object A at $01B894
+|@ chosen 01B83A 12 : BNE.W, SUBQ.W and BCS.W rather than SUBI.W #1 with one of the two branches short (same length to the RTS)
+|@ chosen 01B884 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)

@@ -100,4 +100,14 @@ at_01A98E:
         rts
 |@ inside 01A900 01A8FC
 |@ decode 01A900 "MOVE.B -(A6),-(A1)"
-|@ chosen 01A84E 344 : the stated steps in their order; the branch entry $01A85E, the return points and the handler entries fix the lengths: dispatcher address by MOVEA.W and ADDA.L, type copies as A5-relative MOVE.Ws, PC-relative record loads, long calls, long test of $10E052, clear of +52 by CLR.L, the no-borrow returns of the holds as word branches over an RTS so that the remove_task store holds $01A900 and side 2's hold ends at the record $01A9A6
+|@ chosen 01A84E 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01A87C 8 : TST.W of $10E052 at its absolute long address with BEQ.S rather than A5-relative with BEQ.W (same length)
+|@ chosen 01A888 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01A8A8 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
+|@ chosen 01A8E2 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
+|@ chosen 01A8EC 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01A91E 8 : TST.W of $10E052 at its absolute long address with BEQ.S rather than A5-relative with BEQ.W (same length)
+|@ chosen 01A92A 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01A94A 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
+|@ chosen 01A984 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
+|@ chosen 01A98E 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)

@@ -107,11 +107,11 @@ at_01AC54:
         clr.l   (%a0)
         moveq   #0,%d0
         move.b  0x1a(%a5),%d0                   | + vitality_bonus_a's BCD byte
-        bsr.w   .+(0x1b160-0x1ac60)             | add_bcd_to_counter
+        .word   0x4eba, 0x1b160-0x1ac62         | add_bcd_to_counter
 at_01AC64:
         moveq   #0,%d0
         move.b  0x1c(%a5),%d0                   | + vitality_bonus_b's BCD byte
-        bsr.w   .+(0x1b160-0x1ac6a)
+        .word   0x4eba, 0x1b160-0x1ac6c
 at_01AC6E:
         move.l  0x1e(%a5),%d0                   | + flow_bonus without its last two digits
         lsr.l   #8,%d0
@@ -139,15 +139,20 @@ at_01ACB6:
         rts
 |@ decode 01AAF2 "BEQ.W $01AD3A"
 |@ decode 01AC3A "BNE.W $01AC54"
-|@ decode 01AC60 "BSR.W $01B160"
-|@ decode 01AC6A "BSR.W $01B160"
-|@ chosen 01AAEC 34 : the flow test as CMPI.W through A5 with a word branch, MOVEQ and A5-relative MOVE.B of the vitality, a short branch over side 2's load and a long JSR, which bring the return of count_to_bcd to $01AB0E
-|@ chosen 01AB0E 192 : CLR.W and MOVE.B of the bonus word; each text as MOVE.W of its registers, an absolute LEA of the string and a long JSR (28 bytes), each number as three MOVE.W and a long JSR (22 bytes): the forms that fit the writers' returns from $01AB32 to $01ABCE
-|@ chosen 01ABCE 66 : the bonus choice as a scaled index in D0 (SUBQ, LSL), flow compares with the global and short branches, the flow-2 index added to A0 and a shared indexed load: the forms that put the clear of the count at $01AC06 and the caption at $01AC10
-|@ chosen 01AC10 36 : the caption's address read through an absolute LEA and an indexed MOVEA, and D1 and D2 loaded as longs, the forms that fill the room to the return at $01AC34
-|@ chosen 01AC34 32 : CMPI.W and a word branch over the flow-2 figure, whose loads are MOVE.L and MOVE.W before a long JSR
-|@ chosen 01AC54 38 : the total's clear through LEA, each byte addend zero-extended by MOVEQ and MOVE.B, two BSR.W and, for the shifted flow bonus, a long JSR: the forms that fit $01AC64, $01AC6E and $01AC7A
-|@ chosen 01AC7A 68 : the total's figure in the number writer's form, the score chosen between two A5-relative LEAs by a short branch, the sound request and the stored wait handler before an RTS, filling the room to the caption table at $01ACBE
+|@ decode 01AC60 "JSR $4FE(PC)"
+|@ decode 01AC6A "JSR $4F4(PC)"
+|@ chosen 01AAF6 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01AB02 12 : BEQ.S with JSR abs.L against BEQ.W with JSR (d16,PC) (same length to $01AB0E)
+|@ chosen 01AB0E 36 : CLR.W of the bonus word with LEA abs.L of the title against MOVE.W #0 with LEA (d16,PC), or an absolute short call (same length to $01AB32)
+|@ chosen 01AB42 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01AB5E 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01AB7A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01AB96 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01ABCE 56 : the flow bonus to the clear at $01AC06: the table address by LEA abs.L or (d16,PC), the index by SUBQ and LSL (or ASL, or ADD twice), MOVEQ #0 or CLR.L of D1, the two flow tests with short or word branches, the flow-2 index scaled and added to A0
+|@ chosen 01AC0A 42 : the flow bonus stored from an indexed long read, and the caption loads to the call at $01AC34: LEA abs.L of the caption table, MOVE.L #imm rather than MOVEQ or MOVE.W for D1 and D2, in trades of the same length
+|@ chosen 01AC5A 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01AC64 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01ACA0 12 : BEQ.S with JSR abs.L against BEQ.W with JSR (d16,PC) (same length to $01ACAC)
 
         .section .at_01AD0E,"ax"
 at_01AD0E:                                      | result_caption_wait
@@ -174,5 +179,5 @@ at_01AD3A:                                      | round_lead_caption
 at_01AD56:
         move.l  #0x1ad0e,(%a4)                  | result_caption_wait on the next pass
         rts
-|@ chosen 01AD0E 44 : MOVE.W of the count and MOVE.L of the handler, SUBQ.W and a short BCS over an RTS, the parent formed by MOVEA.W and ADDA.L: the forms that fit $01AD1A, $01AD1E and the caption at $01AD3A
-|@ chosen 01AD3A 36 : the short caption in the text form of the tally (MOVE.W, absolute LEA, long JSR) and the stored wait handler, ending before the title string at $01AD5E
+|@ chosen 01AD22 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01AD4A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)

@@ -96,8 +96,20 @@ at_01C5CE:                                      | parade_pose_hold
         bcc.w   1f
         move.l  #0x1c5a2,(%a4)                  | parade_pose_reset from the next pass
 1:      rts
-|@ chosen 01C4CA 216 : each creation in the 18-byte form of the game's other spawn steps (PC-relative LEA of A6 with its NOP, MOVE.W of the priority, MOVE.L A4,D6, absolute long call), as the return points space them
-|@ chosen 01C5A2 60 : CLR.W and MOVE.W stores, CMPI.B with a BEQ.W over an RTS, SUBQ.W with a BCC.W to the RTS: the forms that fit $01C5AC, $01C5B2 and $01C5CE
+|@ chosen 01C4CA 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C4DC 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C4EE 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C500 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C512 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C524 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C536 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C548 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C55A 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C56C 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C57E 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C590 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01C5B2 2 : CMPI.B rather than CMP.B #imm (same length and time)
+|@ chosen 01C5CE 16 : SUBQ.W with BCC.W over the store rather than SUBI.W #1 or a short branch: nothing states where the hold ends
 
         .section .at_01C604,"ax"
 at_01C604:                                      | parade_walker_init, kind 14
@@ -247,4 +259,27 @@ at_01C7DC:
 |@ words 01C6FE 397C 0005 0080 303C 004B
 |@ inside 01C700 01C6FE
 |@ decode 01C700 "ORI.B #$80,D5"
-|@ chosen 01C604 480 : each constructor a PC-relative LEA of its record (the only form of 4 bytes), absolute long calls, MOVE.W stores of the kind and the action, BSET of bit 6: the forms that fit the return points 10 and 32 bytes on and the next constructor 40 bytes on
+|@ chosen 01C604 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C618 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C62C 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C640 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C654 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C668 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C67C 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C690 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C6A4 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C6B8 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C6CC 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C6E0 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C6F4 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C708 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C71C 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C730 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C744 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C758 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C76C 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C780 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C794 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C7A8 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C7BC 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01C7D0 4 : BSET #6 rather than ORI.B #$40 (same length)

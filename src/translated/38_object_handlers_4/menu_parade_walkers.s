@@ -88,6 +88,17 @@ at_01C968:
 |@ words 01C8FC 42AC 0034 41FA 008C
 |@ inside 01C8FE 01C8FC
 |@ decode 01C8FE "ORI.B #$FA,-116(A4,D0.W)"
-|@ chosen 01C85C 160 : TST.B of the facing byte with word branches (the right-facing start enters the bottom row's call at $01C8BC), the parent through MOVEA.W/ADDA.L, CMPI.W of the signal and of x with word branches, absolute long calls: the forms that fit $01C872, $01C87E, $01C88C, $01C8B0-$01C8C2, $01C8D0, $01C8F4, $01C8FA and the CLR.L at $01C8FC
-|@ chosen 01C904 36 : the action through the LEA that the decode of $01C8FE fixes, the kind doubled by ADD.W and an indexed MOVE.W, BSET, absolute long calls, D0 and D1 by MOVE.L: the forms that fit $01C91A and $01C928
-|@ chosen 01C928 70 : the forms of the pose start, a BEQ.W to the closing RTS, a PC-relative LEA of the walk table: the forms that fit $01C92E, $01C934, $01C962, $01C968 and the table at $01C96E
+|@ chosen 01C864 12 : TST.B with BMI.W and BEQ.W over an RTS against CMPI.B #0 with one of the branches short (same length to $01C872)
+|@ chosen 01C88C 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01C8A2 2 : CMPI.W #-32 with BLE.W against #-31 with BLT.W
+|@ chosen 01C8A6 1 : BLE.W against BLT.W with #-31
+|@ chosen 01C8B8 2 : CLR.B rather than SF.B (same length)
+|@ chosen 01C8D0 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01C8E6 2 : CMPI.W #352 with BGE.W against #351 with BGT.W
+|@ chosen 01C8EA 1 : BGE.W against BGT.W with #351
+|@ chosen 01C908 2 : ADD.W rather than LSL.W #1 or ASL.W #1
+|@ chosen 01C90E 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01C934 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01C944 8 : BEQ.W with LEA (d16,PC) of the walk table against BEQ.S with LEA abs.L (same length)
+|@ chosen 01C950 2 : ADD.W rather than LSL.W #1 or ASL.W #1
+|@ chosen 01C956 4 : BSET #6 rather than ORI.B #$40 (same length)

@@ -90,7 +90,12 @@ at_01A022:
         rts
 |@ inside 01A020 01A01C
 |@ decode 01A020 "MOVE.L $4E75(A6),(A2)+"
-|@ chosen 019F52 202 : the stated steps in their order, in the forms that fit every stated address: globals through A5, word branches (over an RTS where a test returns), PC-relative record and table loads, JSR.L to the services
+|@ chosen 019F58 16 : BEQ.W over an RTS with LEA (d16,PC) of the record and JSR abs.L, against BNE.W to another RTS or BEQ.S, with LEA abs.L (or MOVEA.L #imm) or JSR (d16,PC): all 16 bytes to $019F68
+|@ chosen 019F84 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
+|@ chosen 019F92 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 019FD4 14 : BNE.W with CLR.B against BNE.S with MOVE.B #0 (or SF.B), and BCHG #7 rather than EORI.B #$80 (same length to the handler store)
+|@ chosen 01A024 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01A02E 2 : MOVEQ #0 rather than CLR.L for D6 := 0
 |@ words 01A022 4E75
 at_01A024:                                      | round_emblem_spawn_badge
         lea     0x1a066-0x1a026(%pc),%a6        | round_badge_start
@@ -129,8 +134,6 @@ at_01A058:
 |@ decode 01A04C "ORI.B #$F8,D0"
 |@ inside 01A054 01A050
 |@ decode 01A054 "MOVE.L $4E75(A6),(A2)+"
-|@ chosen 01A024 30 : the badge creation as the game writes its creation runs (PC-relative LEA of the handler with a NOP, MOVE.W of the priority, MOVEQ #0, JSR.L), 18 bytes to the return point $01A036, then the hold count and handler store in their immediate forms
-|@ chosen 01A058 14 : the end steps through A5 (the BCS.W displacement $0010 puts them at $01A058 and the badge code begins at $01A066)
 |@ words 01A058 1B7C 0044 D67A 28BC 0000 1326 4E75
 at_01A066:                                      | round_badge_start
         lea     0x1a0bc-0x1a068(%pc),%a0        | round_badge_record
@@ -161,5 +164,8 @@ at_01A0A6:
 at_01A0A8:
         move.l  #0x1326,(%a4)                   | remove_task on the next pass
         rts
-|@ chosen 01A066 74 : the badge code in the forms of the emblem's: PC-relative record, the selector doubled into a PC-indexed table load, SUBQ/BCS.W; they fit $01A070, $01A086, $01A092, $01A0A0 and the table at $01A0B0
+|@ chosen 01A066 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to $01A070)
+|@ chosen 01A074 2 : ADD.W rather than LSL.W #1 or ASL.W #1
+|@ chosen 01A07A 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01A092 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
 |@ words 01A0A8 28BC 0000 1326 4E75

@@ -33,6 +33,6 @@ at_01A10A:
 at_01A12C:
         move.l  #0x1326,(%a4)                   | remove_task on the next pass
         rts
-|@ chosen 01A0D8 34 : the stated loads as MOVE.W and a PC-relative LEA with a NOP before the long JSR (MOVEQ loads, a long LEA or a short JSR to $0017D2 fill the same bytes up to $01A0FA)
-|@ chosen 01A100 44 : SUBQ/BCS.W over an RTS, the parent formed by MOVEA.W and ADDA.L, the fill's loads and the long JSR (SUBI with a short BCS, MOVEQ loads or a short JSR fit $01A12C as well)
+|@ chosen 01A0EE 12 : the caption address by a PC-relative LEA with a NOP before JSR abs.L, against LEA abs.L (or MOVEA.L #imm) with JSR abs.L, or LEA abs.L, JSR abs.W and the NOP after it (same 12 bytes to $01A0FA)
+|@ chosen 01A100 44 : SUBQ.W with BCS.W over an RTS, MOVEA.W/ADDA.L #imm for the parent and JSR abs.L of queue_fill_blank, against SUBI.W #1 with BCS.S or with JSR abs.W, or LEA abs.L/ADDA.W of +10: the same 44 bytes to $01A12C
 |@ words 01A12C 28BC 0000 1326 4E75

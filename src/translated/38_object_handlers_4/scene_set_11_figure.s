@@ -45,5 +45,5 @@ at_01BC22:
 |@ inside 01BBFE 01BBFC
 |@ decode 01BBFE "ORI.B #$04,D1"
 |@ chosen 01BBCE 18 : an absolute LEA of A6 with the long JSR to create_task (a PC-relative LEA with the long JSR, or the absolute LEA with a short JSR, fill the same bytes to $01BBE0)
-|@ chosen 01BBF0 6 : BSET #6 on +127 (ORI.B #$40 is as long)
-|@ chosen 01BC0A 6 : ORI.B #$80 for the mask bit (BSET #7 is as long)
+|@ chosen 01BBF0 4 : BSET #6 on +127 rather than ORI.B #$40 (same length; the displacement word is common)
+|@ chosen 01BC0A 4 : ORI.B #$80 for the mask bit rather than BSET #7 (same length; the displacement word is common)

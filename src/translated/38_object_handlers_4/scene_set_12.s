@@ -43,7 +43,10 @@ at_01B980:
 at_01B992:
         rts
 |@ decode 01B94A "BNE.W $01B980"
-|@ chosen 01B932 98 : immediate sound codes in D0, the mark and palette set through A5, BNE.W to the caption form after the picture form's RTS, absolute LEA of A6 and MOVE.L A4,D6 for each creation, absolute long calls: the forms that fit $01B93C, $01B946, $01B95A, $01B96C, $01B97E, $01B992 and $01B994
+|@ chosen 01B946 8 : TST.B with BNE.W rather than CMPI.B #0 with BNE.S (same length to the palette set store)
+|@ chosen 01B95A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B96C 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B980 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 
 at_01B994:                                      | scene_12_picture_task
         move.w  #0xd3,%d1
@@ -58,20 +61,22 @@ at_01B9B0:
         clr.w   128(%a4)                        | no fighter palette yet
 at_01B9BA:
         move.w  -0x299c(%a5),%d0                | player_fighter_type
-        beq.w   at_01B9E4                       | none: no fighter palette
+        beq.s   at_01B9E4                       | none: no fighter palette
         lea     0x25862.l,%a0                   | fighter_palette_byte_table
         moveq   #0,%d1
         move.b  0(%a0,%d0.w),%d1
         move.w  %d1,128(%a4)                    | the fighter's palette
         add.w   %d0,%d0
-        move.w  0x10(%pc,%d0.w),130(%a4)       | its sequence parameter ($01B9E6 table)
-        move.w  #14,%d2
+        move.w  0x12(%pc,%d0.w),130(%a4)       | its sequence parameter ($01B9E6 table)
+        move.l  #14,%d2                         | all of D2, unlike the word loads above
         jsr     0x72efe.l                       | claim_palette_slot, not tested
 at_01B9E4:
         rts
-|@ decode 01B9BE "BEQ.W $01B9E4"
-|@ decode 01B9D4 "MOVE.W $10(PC,D0.W),$82(A4)"
-|@ chosen 01B994 82 : immediate palette keys in D1/D2, handler store before the clear of +128 (the order the steps give), the type through A5, BEQ.W to the closing RTS, absolute LEA of the byte table with a zero-extended indexed read, PC-relative indexed read of the parameter table: the forms that fit $01B9A2, $01B9B0, $01B9BA, $01B9E4 and the table at $01B9E6
+|@ decode 01B9BE "BEQ.S $01B9E4"
+|@ decode 01B9D2 "MOVE.W $12(PC,D0.W),$82(A4)"
+|@ chosen 01B9C0 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B9C6 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01B9D0 2 : ADD.W rather than LSL.W #1 or ASL.W #1
 | fighter_sequence_param_table (14 words from $01B9E6) is program ROM data.
         .section .at_01BA02,"ax"
 at_01BA02:                                      | scene_12_picture_init
@@ -86,7 +91,8 @@ at_01BA22:
         move.l  #0x1ba2a,(%a4)                  | scene_12_picture_start on the next pass
         rts
 |@ decode 01BA08 "LEA $108(PC),A0"
-|@ chosen 01BA02 40 : screen state through A5, PC-relative record, absolute long calls: the forms that fit $01BA12, $01BA22 and $01BA2A
+|@ chosen 01BA08 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01BA16 4 : BSET #6 rather than ORI.B #$40 (same length)
 
 at_01BA2A:                                      | scene_12_picture_start
         move.b  -0x2e1e(%a5),-0x2e1d(%a5)       | latch display_slot_mask
@@ -136,7 +142,11 @@ at_01BAC4:                                      | scene_12_picture_end
 |@ decode 01BA5E "BEQ.W $01BA6E"
 |@ decode 01BA74 "BLT.W $01BA82"
 |@ decode 01BA9C "BCC.W $01BAB6"
-|@ chosen 01BA2A 162 : latch and bit set through A5, register loads in the order the steps give, MOVEQ for D1 := 7 of the fighter's sequence, word branches (BEQ.W, BLT.W, BCC.W), the parent through MOVEA.W/ADDA.L, absolute long calls: the forms that fit $01BA48, $01BA5A, $01BA6E, $01BA82, $01BA8C, $01BA98, $01BABC, $01BAC2, $01BAC4 and $01BACC
+|@ chosen 01BA30 4 : BSET #7 rather than ORI.B #$80 (same length)
+|@ chosen 01BA70 2 : CMPI.W #13 with BLT.W against #12 with BLE.W
+|@ chosen 01BA74 1 : BLT.W against BLE.W with #12
+|@ chosen 01BA98 8 : SUBQ.W with BCC.W rather than SUBI.W #1 with BCC.S (same length to the parent)
+|@ chosen 01BAA0 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
 
 at_01BACC:                                      | scene_12_fighter_picture_task
         lea     0x1bb04-0x1bace(%pc),%a0        | the fighter picture's record, every pass
@@ -158,7 +168,9 @@ at_01BAFC:
         rts
 |@ decode 01BACC "LEA $36(PC),A0"
 |@ decode 01BADA "BLE.W $01BAFC"
-|@ chosen 01BACC 56 : PC-relative record, the type through A5, BLE.W to a removal after the RTS, ADDI.W of the base action, absolute long calls: the forms that fit $01BAD6, $01BAEE, $01BAF4, $01BAFA and the record at $01BB04
+|@ chosen 01BACC 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
+|@ chosen 01BADE 2 : ADDI.W rather than ADD.W #imm (same length and time)
+|@ chosen 01BAE2 4 : BSET #6 rather than ORI.B #$40 (same length)
 | The two records ($01BB04, $01BB12) are program ROM data.
 
         .section .at_01BB20,"ax"
@@ -173,7 +185,7 @@ at_01BB34:
         jsr     0x12fc.l                        | task_wait_frames
 at_01BB44:
         rts
-|@ chosen 01BB20 38 : screen state through A5, immediate loads, absolute LEA of the continuation, absolute long calls: the forms that fit $01BB34, $01BB44 and $01BB46
+|@ chosen 01BB38 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 
 at_01BB46:                                      | scene_12_caption_show
         move.w  #0x4c,%d0
@@ -203,4 +215,5 @@ at_01BB8A:                                      | scene_12_caption_hold
 at_01BBAA:
         rts
 |@ decode 01BB90 "BCC.W $01BBAA"
-|@ chosen 01BB46 102 : immediate loads in the order the steps give, absolute LEA of the caption, SUBI.W and BCC.W to the closing RTS, the parent through MOVEA.W/ADDA.L, absolute long calls: the forms that fit $01BB50, $01BB62, $01BB7E, $01BB8A and the caption at $01BBAC
+|@ chosen 01BB72 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BB8A 32 : SUBI.W #1 with BCC.W to the closing RTS against SUBQ.W with BCS.W, or SUBI.W with BCS.S, over an RTS before the stores; MOVEA.W/ADDA.L #imm against LEA abs.L/ADDA.W of +10: all 34 bytes to the caption

@@ -10,12 +10,12 @@ at_01B110:                                      | add_points_to_score
         beq.w   at_01B132                       | round points only
         move.l  %d0,-0x76d2(%a5)                | last_points_p1
         lea     0x6008(%a5),%a0                 | score_p1
-        bsr.w   at_01B160
+        jsr     at_01B160(%pc)
 at_01B12E:
         move.l  -0x76d2(%a5),%d0                | last_points_p1
 at_01B132:
         lea     -0x2970(%a5),%a0                | round_points_p1
-        bsr.w   at_01B160
+        jsr     at_01B160(%pc)
 at_01B13A:
         rts
 at_01B13C:
@@ -23,12 +23,12 @@ at_01B13C:
         beq.w   at_01B156
         move.l  %d0,-0x76cc(%a5)                | last_points_p2
         lea     0x600c(%a5),%a0                 | score_p2
-        bsr.w   at_01B160
+        jsr     at_01B160(%pc)
 at_01B152:
         move.l  -0x76cc(%a5),%d0                | last_points_p2
 at_01B156:
         lea     -0x296c(%a5),%a0                | round_points_p2
-        bsr.w   at_01B160
+        jsr     at_01B160(%pc)
 at_01B15E:
         rts
 at_01B160:                                      | add_bcd_to_counter
@@ -60,5 +60,12 @@ at_01B1A2:                                      | carry out of six digits: 99999
         andi.l  #0xff,(%a0)
         ori.l   #0x99999900,(%a0)
         rts
-|@ chosen 01B110 80 : the stated steps; the return points fix four-byte forms (A5-relative globals, BSR.W) and the word branches
-|@ chosen 01B160 80 : the stated steps in their order; A5-relative scratch address, seven MOVEQs, the byte loads, the extend flag cleared through the CCR, three ABCDs from the lowest pair and the saturation as AND and OR on the long
+|@ decode 01B12A "JSR $34(PC)"
+|@ decode 01B136 "JSR $28(PC)"
+|@ decode 01B14E "JSR $10(PC)"
+|@ decode 01B15A "JSR $4(PC)"
+|@ chosen 01B110 30 : CMPI.B rather than CMP.B #imm of D1; BNE.W and BEQ.W with JSR (d16,PC) against a short branch with JSR abs.L (same length to $01B12E)
+|@ chosen 01B142 16 : BEQ.W with JSR (d16,PC) against BEQ.S with JSR abs.L (same length to $01B152)
+|@ chosen 01B166 14 : MOVEQ #0 rather than CLR.L for each of D0-D6
+|@ chosen 01B18A 4 : ANDI #$EF,CCR rather than MOVE #0,CCR to clear the extend flag
+|@ chosen 01B194 28 : BCS.S to the saturation after the stores, or BCC.S to the stores after it (which tail falls through)

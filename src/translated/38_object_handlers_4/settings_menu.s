@@ -138,8 +138,16 @@ at_01BE20:
 |@ inside 01BE06 01BE04
 |@ decode 01BE06 "ORI.B #$2D,D6"
 |@ decode 01BE0A "BRA.S $01BE5B"
-|@ chosen 01BE0C 30 : the words of $10E050 and the sound, the forms that fit $01BE2A
-|@ chosen 01BC32 466 : globals through A5 or absolute long addresses, absolute LEA of A6 and MOVE.L A4,D6 for the creations, MOVE.W #0 clears, CMPI.W against +128 with word branches in the hold stages, the cursor and value code (MOVEQ or MOVE.W of the step, BTST of the winning direction, a compare of +128 for each line, the value through D1), word branches, absolute long calls: the forms that fit $01BC3E, $01BC56, $01BC58, $01BC6A, $01BC8C, $01BC94, $01BCC8, $01BCE6, $01BD0E, $01BD32, $01BD38, $01BD76, $01BE04 and $01BE2A (the branch at $01BE04 and the clear after it are fixed by the decodes of $01BE06)
+|@ chosen 01BE12 8 : TST.B with BEQ.W rather than CMPI.B #0 with BEQ.S (same length to $01BE2A)
+|@ chosen 01BC44 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BC58 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BC80 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BC94 52 : the room to $01BCC8 has 14 bytes over the shortest forms: absolute long rather than A5-relative globals, MOVE.W #0 rather than CLR.W (or one CLR.L of +128/+130), ORI.B rather than BSET #7, BRA.W rather than BRA.S
+|@ chosen 01BCCE 12 : BNE.W, SUBQ.W and BCC.W rather than SUBI.W #1 with one of the two branches short (same length to $01BCDA)
+|@ chosen 01BCE6 28 : the room to the store of 60 has 8 bytes over the shortest forms: TST.W rather than CMPI.W #0, the absolute long compare of $10E057 rather than A5-relative, SUBQ.W rather than SUBI.W, word rather than short branches
+|@ chosen 01BD14 12 : BNE.W, SUBQ.W and BCC.W rather than SUBI.W #1 with one of the two branches short (same length to $01BD20)
+|@ chosen 01BD3A 50 : ANDI.W rather than AND.W #imm; the cursor move to the sound has 10 bytes over the shortest forms: BTST of bit 0 with a word branch round MOVEQ #-1, BPL.W and BLE.W rather than short, MOVE.W #0 rather than CLR.W, in an order the steps leave open
+|@ chosen 01BD76 142 : the value change to $01BE04 has slack for many shapes: CMPI.W #3 with BGE.W against #2 with BGT, MOVE.W rather than MOVEQ of the step, BTST of bit 3, a compare of +128 for each line, the bytes through D1 at absolute long addresses rather than A5-relative, ANDI.B rather than AND.B #imm, word rather than short branches
 at_01BE2A:                                      | settings_menu_draw
         move.w  #0x5f00,%d7                     | the cursor line's attribute
         btst    #2,-0x3e6b(%a5)                 | $104195: blink
@@ -289,9 +297,18 @@ at_01C00E:
 |@ inside 01C000 01BFFE
 |@ decode 01C000 "ORI.B #$3C,D0"
 |@ decode 01C004 "MOVEQ #-118,D1"
-|@ chosen 01C006 6 : the call's absolute long form
-|@ chosen 01C010 60 : as below, the rest of the marker of line 1
-|@ chosen 01BE2A 468 : the blink test through A5 with BEQ.W, one shape for every line and value display (attribute, CMPI.W of +128 with BNE.W, D1-D3 by MOVE.W, MOVEQ where the room asks for it, absolute LEA and call), the value bytes through A5 zero-extended into D1 and scaled by shifts and adds: the forms that fit the return points from $01BE64 to $01C04C; the order at $01BFFE-$01C00B and the first two instructions from $01C00C are fixed by the decodes of $01C000 and the entry at $01C00E
+|@ chosen 01BE58 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BE80 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BEA8 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BED0 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BEF8 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BF20 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BF4A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BF86 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01BFA4 54 : the marker of line 0 to $01BFDA: MOVEQ #0 rather than CLR.L/CLR.W, ADD.W and LSL.W rather than LSL.W #1/ASL.W, ADDI.W rather than ADD.W #imm, and the room trades a PC-relative LEA or a short BNE or TST.W against MOVE.W rather than MOVEQ for D1 or D2, in an order of loads the steps leave open
+|@ chosen 01BFDA 36 : the name of line 0 to the MOVE.W #0,D2 at $01BFFE: MOVEQ #0 rather than CLR.L/CLR.W, LSL.W rather than ASL.W, and the room trades a PC-relative LEA or a short BNE or TST.W against MOVE.W #15 rather than MOVEQ
+|@ chosen 01C00C 2 : MOVEQ #0 rather than CLR.L or CLR.W
+|@ chosen 01C012 58 : the rest of the marker of line 1 to $01C04C: LSL.W rather than ASL.W, the shifts and adds of the VRAM offset, and the room trades a PC-relative LEA, a short BNE, TST.W or an absolute short call against MOVE.W rather than MOVEQ for D1
 at_01C04C:
         move.w  #0xef00,%d0                     | name of line 2's value
         cmpi.w  #2,128(%a4)
@@ -334,7 +351,10 @@ at_01C0EA:
 at_01C0FA:
         rts
 |@ decode 01C0F0 "MOVE.W $A(PC,D0.W),D0"
-|@ chosen 01C0AC 80 : the call's absolute long form, D6 tested through D0, CMPI.W of +128 with word branches, the start test's BNE.W over an RTS, a PC-relative indexed read of the sound table: the forms that fit $01C0B2, $01C0E0, $01C0FA and the table at $01C0FC
+|@ chosen 01C0AC 6 : the call's place: the words before it are unplaced, so a four-byte call from $01C0AE fits as well
+|@ chosen 01C0B4 2 : ANDI.W rather than AND.W #imm (same length and time)
+|@ chosen 01C0E0 2 : ANDI.W rather than AND.W #imm (same length and time)
+|@ chosen 01C0EE 2 : ADD.W rather than LSL.W #1 or ASL.W #1 of the index
 | menu_sound_table ($01C0FC) is program ROM data; the code after it is fixed by the decode
 | of the entry inside it at $01C104.
         .section .at_01C118,"ax"
@@ -347,4 +367,4 @@ at_01C120:
         move.w  #0xffe8,34(%a3)                 | the menu's exit code
         rts
 |@ words 01C118 28BC 0001 C132 4E75
-|@ chosen 01C120 18 : the parent through MOVEA.W/ADDA.L and the end code's store: the form that fits $01C132
+|@ chosen 01C120 10 : MOVEA.W and ADDA.L #imm rather than LEA abs.L and ADDA.W of +10 (same length and effect)

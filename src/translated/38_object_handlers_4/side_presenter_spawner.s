@@ -45,7 +45,7 @@ at_01AA30:                                      | side_presenter_spawner_finish
 |@ decode 01A9D8 "LEA -$52E(PC),A6"
 |@ decode 01AA02 "LEA -$50A(PC),A6"
 |@ decode 01AA24 "BCS.W $01AA2A"
-|@ chosen 01A9C2 38 : the side test as CMPI.W through A5 and a word branch, the type copies as A5-relative MOVE.W, a PC-relative LEA, MOVE.W of the priority and MOVE.L A4,D6 before a long JSR: the forms that bring the first return to $01A9E8
-|@ chosen 01A9E8 14 : the count as MOVE.W and the handler as MOVE.L before an RTS, which fills the room to the second branch at $01A9F6
-|@ chosen 01A9F6 42 : the second side in the same forms as the first, so its return falls at $01AA12 and the wait at $01AA20
-|@ chosen 01AA20 40 : SUBQ.W and BCS.W over an RTS, the finish stored before it runs, the parent formed by MOVEA.W and ADDA.L: the forms that place the finish at $01AA30 and the next routine at $01AA48
+|@ chosen 01A9C8 32 : BNE.W with LEA (d16,PC) of the presenter and JSR abs.L, against BNE.S with LEA abs.L (or MOVEA.L #imm), or LEA abs.L with JSR abs.W: the same 32 bytes to $01A9E8
+|@ chosen 01AA02 16 : LEA (d16,PC) of the presenter with JSR abs.L against LEA abs.L (or MOVEA.L #imm) with JSR abs.W (same length to $01AA12)
+|@ chosen 01AA20 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
+|@ chosen 01AA30 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)

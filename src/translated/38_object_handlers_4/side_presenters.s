@@ -60,5 +60,8 @@ at_01A540:
 |@ words 01A540 4EB9 0000 24EE
 at_01A546:
         rts
-|@ chosen 01A4AC 156 : PC-relative record loads, MOVE.W of the action, the velocity as a MOVE.L immediate, a byte slide count and SUBQ/BCC.W to the show code with CLR.L of the velocity, the forms that fit every stated return point and the records at $01A548
+|@ chosen 01A4BA 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01A4DA 8 : SUBQ.B with BCC.W rather than SUBI.B #1 with BCC.S (same length)
+|@ chosen 01A508 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01A528 8 : SUBQ.B with BCC.W rather than SUBI.B #1 with BCC.S (same length)
 |@ words 01A546 4E75

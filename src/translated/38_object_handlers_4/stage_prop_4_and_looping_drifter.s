@@ -35,8 +35,9 @@ at_019E90:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_019E96:
         rts
-|@ chosen 019E30 30 : the stated first-pass steps in their order; PC-relative record load and call give $019E38, MOVE.W of the action, BSET and a long call give $019E48
-|@ chosen 019E4E 74 : the two placements with their return points; the 34 bytes from $019E4E to the first call hold a lower and an upper scroll test against the one threshold 407 (so no scroll value hides the prop) and an RTS between them, the form of the scroll-switched props with both limits equal
+|@ chosen 019E34 2 : JSR (d16,PC) rather than BSR.W: the steps only say the record is initialised
+|@ chosen 019E3C 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 019E4E 22 : the scroll test in the 22 bytes before the first placement: a lower and an upper test against the one threshold 407 with an RTS between them, the form of the scroll-switched props with both limits equal; a single test leaves 12 bytes that nothing describes
 
         .section .at_019ED0,"ax"
 at_019ED0:                                      | looping_drifter_start
@@ -73,4 +74,8 @@ at_019F3A:                                      | looping_drifter_pause
         subq.w  #1,22(%a4)
         bcs.w   at_019ED0                       | count was 0: start again in this pass
         rts
-|@ chosen 019ED0 116 : the stated steps in their order; the return points $019ED8, $019EF0, $019F26 and $019F2C fix the lengths: A5-relative scroll read, MOVE.W of the action, BTST of bit 7 with a word branch to the shared drawing calls, so that the rise's stores start at $019F00 and the pause at $019F3A ends at the record $019F44
+|@ chosen 019ED4 2 : JSR (d16,PC) rather than BSR.W: the steps only say the record is initialised
+|@ chosen 019EE4 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 019F18 2 : CMPI.W #288 with BGE.W against #287 with BGT.W
+|@ chosen 019F1C 1 : BGE.W against BGT.W with #287
+|@ chosen 019F3A 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length to the record)

@@ -27,7 +27,7 @@ at_01A7C8:
         move.l  #0x1326,(%a4)                   | remove_task on the next pass
 at_01A7CE:
         rts
-|@ chosen 01A780 80 : the stated steps in their order; 72 bytes to the return point $01A7C8 with word branches to the RTS at $01A7CE, the long form of the round_phase accesses and the tally_count increment as the hold's (load by A5, MOVEQ #0 and ADDQ #1 clear the extend flag)
+|@ chosen 01A780 72 : the erase wait to $01A7C8 leaves the shapes open: round_phase at its absolute long address or through A5, word or short branches (the no-$68 and not-negative returns to the RTS at $01A7CE), SUBQ.W or SUBI.W, MOVEQ #0 with ADDQ.W #1 or other forms that clear the extend flag, MOVE.W or MOVEQ loads for the fill, JSR abs.L or abs.W
 
         .section .at_01A7E0,"ax"
 at_01A7E0:                                      | tally_caption_wait_phase_66
@@ -67,4 +67,6 @@ at_01A840:
 |@ decode 01A820 "ADD.W $7200(A2),D3"
 |@ decode 01A824 "ADDQ.W #1,D1"
 |@ decode 01A826 "ABCD D1,D0"
-|@ chosen 01A7E0 98 : the stated steps in their order; the call at $01A808 and the return point $01A80E fix the 40 bytes before it (long form of the phase test, word branch to the hold's RTS, the caption address by a PC-relative LEA and a NOP as the game's text steps have it); the hold's load of tally_count is A5-relative as the entry $01A820 decodes, its no-borrow return a word branch over an RTS, and the tail from the saturation test is 24 bytes to the return point $01A840
+|@ chosen 01A802 6 : the caption address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01A814 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length to $01A81E)
+|@ chosen 01A828 24 : BCC.S over the saturation with round_phase at its absolute long address and JSR abs.L, against BCC.W with A5-relative, or JSR abs.W: the same 24 bytes to $01A840

@@ -205,11 +205,26 @@ at_01A774:
         .section .at_01A7DA,"ax"
 at_01A7DA:                                      | the no-type path of tally_start
         move.l  #0x1a7e0,(%a4)                  | tally_caption_wait_phase_66, run at once
-|@ chosen 01A13C 200 : the stated steps in their order: globals through A5, word branches (over an RTS where a test returns), the action tables read PC-indexed, create_task set up by a PC-relative LEA with a NOP, MOVE.W and MOVEQ or MOVE.L A4; they fit every stated return point and the table at $01A204
-|@ chosen 01A220 40 : SUBQ/BCC.W to the show code, CLR.L of the velocity and a MOVE.L of the final X, which fit $01A23A and the grade badge at $01A248
-|@ chosen 01A306 136 : the side-2 form in the shape of the side-1 form, after the marker record that ends at $01A306; it fits $01A310-$01A370 and the table at $01A38E
-|@ chosen 01A3AA 40 : as for side 1, to $01A3C4 and $01A3D2
-|@ chosen 01A490 28 : the presenter form's create_task after the side-2 marker record, then the side test through A5 with BEQ.W to the side-2 presenter, falling into the side-1 presenter at $01A4AC
-|@ chosen 01A758 40 : the caption loads as MOVE.W and a PC-relative LEA with a NOP after the time thresholds, ending at the return point $01A774, and the two stores to $01A780
+|@ chosen 01A142 2 : the displacement of BMI.W to the handler store placed after the caption at $01A7DA, which nothing places
+|@ chosen 01A17C 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to $01A186)
+|@ chosen 01A186 2 : ADD.W rather than ADD.L, LSL.W #1 or ASL.W #1 of D7
+|@ chosen 01A18C 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01A198 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01A1B0 18 : BEQ.W and TST.W with word branches against CMPI.W #0 or short branches and LEA (d16,PC) without the NOP, in trades of the same length to the priority load
+|@ chosen 01A1D4 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01A1DE 2 : MOVEQ #0 rather than CLR.L for D6 := 0
+|@ chosen 01A1E6 2 : TST.W rather than TST.L of D7
+|@ chosen 01A220 8 : SUBQ.W with BCC.W rather than SUBI.W #1 with BCC.S (same length)
+|@ chosen 01A310 2 : ADD.W rather than ADD.L, LSL.W #1 or ASL.W #1 of D7
+|@ chosen 01A316 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01A322 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01A33A 18 : BEQ.W and TST.W with word branches against CMPI.W #0 or short branches and LEA (d16,PC) without the NOP, in trades of the same length to the priority load
+|@ chosen 01A35E 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01A368 2 : MOVEQ #0 rather than CLR.L for D6 := 0
+|@ chosen 01A370 2 : TST.W rather than TST.L of D7
+|@ chosen 01A3AA 8 : SUBQ.W with BCC.W rather than SUBI.W #1 with BCC.S (same length)
+|@ chosen 01A490 6 : the handler into A6 by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+|@ chosen 01A49A 2 : MOVEQ #0 rather than CLR.L for D6 := 0
+|@ chosen 01A768 6 : the caption address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
 |@ chosen 01A7DA 6 : the no-type path's handler store, run into tally_caption_wait_phase_66 after the nine-character caption at $01A7D0
 |@ words 01A7DA 28BC 0001 A7E0

@@ -13,15 +13,15 @@ at_01A252:
         move.l  #0x6c0000,128(%a4)              | final X 108.0
         lea     -0x2970(%a5),%a0                | round_points_p1
         lea     -0x7c00(%a5),%a3                | player_object_1
-        .word   0x6100, 0x1a5f6-0x1a264         | choose_round_grade: D0 = bonus, Z = versus match
-|@ decode 01A262 "BSR.W $01A5F6"
-|@ words 01A252 297C 006C 0000 0080 41ED D690 47ED 8400 6100 0392
+        .word   0x4eba, 0x1a5f6-0x1a264         | choose_round_grade: D0 = bonus, Z = versus match
+|@ decode 01A262 "JSR $392(PC)"
+|@ words 01A252 297C 006C 0000 0080 41ED D690 47ED 8400 4EBA 0392
 at_01A266:
         beq.w   at_01A270                       | no points in a versus match
         moveq   #1,%d1                          | side 1
-        .word   0x6100, 0x1b110-0x1a26e         | add_points_to_score
-|@ decode 01A26C "BSR.W $01B110"
-|@ words 01A266 6700 0008 7201 6100 0EA2
+        .word   0x4eba, 0x1b110-0x1a26e         | add_points_to_score
+|@ decode 01A26C "JSR $EA2(PC)"
+|@ words 01A266 6700 0008 7201 4EBA 0EA2
 at_01A270:
         move.l  #0x1a2a2,(%a4)                  | tally_piece_slide_start_side1
         rts
@@ -71,15 +71,15 @@ at_01A3DC:
         move.l  #0xd40000,128(%a4)              | final X 212.0
         lea     -0x296c(%a5),%a0                | round_points_p2
         lea     -0x7b00(%a5),%a3                | player_object_2
-        .word   0x6100, 0x1a5f6-0x1a3ee         | choose_round_grade
-|@ decode 01A3EC "BSR.W $01A5F6"
-|@ words 01A3DC 297C 00D4 0000 0080 41ED D694 47ED 8500 6100 0208
+        .word   0x4eba, 0x1a5f6-0x1a3ee         | choose_round_grade
+|@ decode 01A3EC "JSR $208(PC)"
+|@ words 01A3DC 297C 00D4 0000 0080 41ED D694 47ED 8500 4EBA 0208
 at_01A3F0:
         beq.w   at_01A3FA
         moveq   #2,%d1                          | side 2
-        .word   0x6100, 0x1b110-0x1a3f8         | add_points_to_score
-|@ decode 01A3F6 "BSR.W $01B110"
-|@ words 01A3F0 6700 0008 7202 6100 0D18
+        .word   0x4eba, 0x1b110-0x1a3f8         | add_points_to_score
+|@ decode 01A3F6 "JSR $D18(PC)"
+|@ words 01A3F0 6700 0008 7202 4EBA 0D18
 at_01A3FA:
         move.l  #0x1a42c,(%a4)                  | tally_piece_slide_start_side2
         rts
@@ -122,9 +122,10 @@ at_01A45E:
 |@ words 01A45E 4EB9 0000 24EE
 at_01A464:
         rts
-|@ chosen 01A248 148 : the stated steps in their order: PC-relative record loads, globals and the side's objects through A5 (the only four-byte forms that bring the grade call to $01A266), BSR.W to the chooser and the score service, BEQ.W over the award, byte slide counts with SUBQ/BCC.W to the show code
-|@ chosen 01A3D2 48 : the side-2 badge as the side-1 one, fitting $01A3DC, $01A3F0, $01A3FA and $01A402
-|@ chosen 01A402 4 : the PC-relative record load before the JSR at $01A406
-|@ chosen 01A40C 18 : the final X, action and bit 6 as in the side-1 marker, up to the JSR at $01A41E
-|@ chosen 01A424 66 : the handler store and the side-2 slide code as for side 1, fitting $01A42C-$01A464 and the record at $01A466
+|@ chosen 01A266 10 : BEQ.W with JSR (d16,PC) against BEQ.S with JSR abs.L (same length to $01A270)
+|@ chosen 01A28E 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01A2B6 8 : SUBQ.B with BCC.W rather than SUBI.B #1 with BCC.S (same length)
+|@ chosen 01A3F0 10 : BEQ.W with JSR (d16,PC) against BEQ.S with JSR abs.L (same length to $01A3FA)
+|@ chosen 01A418 4 : BSET #6 rather than ORI.B #$40 (same length)
+|@ chosen 01A440 8 : SUBQ.B with BCC.W rather than SUBI.B #1 with BCC.S (same length)
 |@ words 01A464 4E75

@@ -45,7 +45,7 @@ at_01AE7A:
         moveq   #0,%d0
         move.w  (%a6),%d0                       | first slot's time
         beq.w   at_01AEEC
-        bsr.w   at_01B044                       | split_frames_to_seconds
+        jsr     at_01B044(%pc)                  | split_frames_to_seconds
 at_01AE86:
         lea     0x1b060-0x1ae88(%pc),%a0        | frame_fraction_table
         adda.w  %d0,%a0
@@ -77,7 +77,7 @@ at_01AEEC:
         moveq   #0,%d0
         move.w  2(%a6),%d0                      | second slot's time
         beq.w   at_01AF60
-        bsr.w   at_01B044                       | split_frames_to_seconds
+        jsr     at_01B044(%pc)                  | split_frames_to_seconds
 at_01AEFA:
         lea     0x1b060-0x1aefc(%pc),%a0
         adda.w  %d0,%a0
@@ -123,7 +123,7 @@ at_01AF7A:
 at_01AF92:
         moveq   #0,%d0
         move.w  0x6048(%a5),%d0                 | best_round_time
-        bsr.w   at_01B044                       | split_frames_to_seconds
+        jsr     at_01B044(%pc)                  | split_frames_to_seconds
 at_01AF9C:
         lea     0x1b060-0x1af9e(%pc),%a0
 at_01AFA0:
@@ -195,9 +195,26 @@ at_01B058:
 |@ decode 01AEFA "LEA $164(PC),A0"
 |@ decode 01AF9C "LEA $C2(PC),A0"
 |@ decode 01B04E "BCS.W $01B058"
+|@ decode 01AE82 "JSR $1C0(PC)"
+|@ decode 01AEF6 "JSR $14C(PC)"
+|@ decode 01AF98 "JSR $AA(PC)"
 |@ chosen 01ADFF 1 : SUBQ #1 from A7 is $534F as a word or $538F as a long, alike in effect and time; the word form, an ASCII letter, is taken for the string's last byte
-|@ chosen 01AE00 126 : the texts as MOVE.W of their registers, an absolute LEA of the string and a long JSR; the parent formed by MOVEA.W and ADDA.L, the slot tables by A5-relative LEA, TST.W with a displacement and a short branch per label: the forms that fit $01AE1C, the label call at $01AE52 and $01AE7A
-|@ chosen 01AE7E 226 : each time loaded by MOVEQ and MOVE.W with a word branch on its zero, the table entry by a PC-relative LEA and ADDA.W, the number writer's loads as MOVE.W: the forms that fit every return point from $01AE86 to $01AF60
-|@ chosen 01AF60 60 : the record checks as MOVE.W, CMP.W against the global and word branches, the best time zero-extended by MOVEQ before BSR.W: the forms that put the return at $01AF9C
-|@ chosen 01AF9C 168 : the best time's texts in the forms above, MOVEQ for the seconds' digit count (12 bytes to $01AFC2), the wait's SUBQ.W and short BCS over an RTS, ending before the lone RTS at $01B042
-|@ chosen 01B044 28 : DIVU.W #60, MOVEQ of D7 and D1, SUBQ.W and a word BCS past the loop, ABCD with DBF, SWAP, ADD.W D0,D0 and MOVEQ #-1: the forms that fit $01B048, the loop head at $01B052 and the fraction table at $01B060
+|@ chosen 01AE10 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01AE1C 54 : the room to the label call at $01AE52: MOVEA.W/ADDA.L #imm against LEA abs.L/ADDA.W for the parent, which slot table falls through, TST.W (0,A6) with BEQ.S against TST.W (A6) with BEQ.W, MOVEQ or MOVE.W loads and the string by LEA abs.L or (d16,PC)
+|@ chosen 01AE58 34 : TST.W with BEQ.S against BEQ.W with a MOVEQ load of D1 or D2, LEA abs.L against (d16,PC), in trades of the same length to $01AE7A
+|@ chosen 01AE7A 8 : MOVEQ #0 rather than CLR.L; MOVE.W (A6) with BEQ.W against (0,A6) with BEQ.S
+|@ chosen 01AE86 28 : the fraction: a PC-relative LEA and ADDA.W with the loads as MOVE.W, against LEA abs.L with a MOVEQ for D1 or D2 (or CLR.W of D2), or an absolute short call, in trades of the same length
+|@ chosen 01AEC4 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01AEE0 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01AEEC 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01AEFA 28 : the fraction: a PC-relative LEA and ADDA.W with the loads as MOVE.W, against LEA abs.L with a MOVEQ for D1 or D2 (or CLR.W of D2), or an absolute short call, in trades of the same length
+|@ chosen 01AF38 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01AF54 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01AF60 56 : the record checks to the call at $01AF98: word branches against short ones traded with (0,A6) or other shapes of the two tests (a BCS to the store), MOVEQ #0 rather than CLR.L
+|@ chosen 01AFD2 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01AFEE 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B00A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+|@ chosen 01B02A 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+|@ chosen 01B048 2 : MOVEQ #0 rather than CLR.L
+|@ chosen 01B04C 6 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length to the loop head)
+|@ chosen 01B05A 2 : ADD.W rather than LSL.W #1 or ASL.W #1

@@ -99,6 +99,17 @@ TEST(ContinueCountdown, FirstPassTakesTheColourOfTheSideAndClaimsTheFightersPale
     }
 }
 
+TEST(ContinueCountdown, FightersClaimSetsAllOfD2) {
+    Scene t;
+    t.m.write16(MATCH_PLAYER_SIDES, 1);
+    t.m.write16(PLAYER_FIGHTER_TYPE, 4);
+    t.m.d(2) = 0xABCD0000;
+    t.m.write32(CONTROLLER, MASTER_TASK);
+    t.pass(CONTROLLER);
+    ASSERT_EQ(t.s.claim_d2.size(), 4u);
+    EXPECT_EQ(t.s.claim_d2[0], 14u);  // D2 := 14, not only its word
+}
+
 TEST(ContinueCountdown, SecondPassLatchesTheSlotMaskAndPicksTheLayout) {
     struct Case {
         uint16_t type, sides, progress;

@@ -26,6 +26,7 @@ inline void PrintTo(const PaletteCall& c, std::ostream* os) {
 
 struct SceneServices : stage_objects::Services {
     std::vector<PaletteCall> palette;      // claims, sequences and releases in order
+    std::vector<uint32_t> claim_d2;        // all of D2 at each claim_palette_slot
     std::vector<uint16_t> palette_sets;    // palette_set_number at each load_palette_set
     uint8_t buttons = 0;                   // D6.b that the input read hands out
 
@@ -37,7 +38,10 @@ struct SceneServices : stage_objects::Services {
                                    static_cast<uint16_t>(g.d(2))});
             };
         };
-        stand_in(CLAIM_PALETTE, record(CLAIM_PALETTE));
+        stand_in(CLAIM_PALETTE, [this, claim = record(CLAIM_PALETTE)](services::ServiceContext& g) {
+            claim_d2.push_back(g.d(2));
+            claim(g);
+        });
         stand_in(START_SEQUENCE, record(START_SEQUENCE));
         stand_in(RELEASE_PALETTE, record(RELEASE_PALETTE));
         stand_in(LOAD_PALETTE_SET, [this](services::ServiceContext& g) {

@@ -57,7 +57,7 @@ TEST(ConvergingPair, FirstPassCreatesThePartnerClaimsE8AndKeepsTheVariantValues)
         ASSERT_EQ(t.s.created().size(), 1u);
         EXPECT_EQ(t.s.created()[0].handler, PARTNER_INIT);
         EXPECT_EQ(t.s.created()[0].priority, 0x9010);
-        EXPECT_EQ(t.s.created()[0].parent & 0xFFFF, LEADER - 0x100000);
+        EXPECT_EQ(t.s.created()[0].parent, LEADER);  // D6 = A4, all of it
         ASSERT_EQ(t.s.palette.size(), 1u);
         EXPECT_EQ(t.s.palette[0].service, CLAIM_PALETTE);
         EXPECT_EQ(t.s.palette[0].d1, 0xE8);

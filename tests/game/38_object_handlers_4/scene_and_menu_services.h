@@ -52,6 +52,7 @@ struct Input {
 
 struct SceneServices : stage_objects::Services {
     std::vector<PaletteCall> palette;      // claims and sequences in order
+    std::vector<uint32_t> claim_d2;        // all of D2 at each claim_palette_slot
     std::vector<uint16_t> palette_sets;    // palette_set_number at each load_palette_set
     std::vector<TextCall> texts;           // every text and fill record queued
     std::vector<Wait> waits;               // each task_wait_frames
@@ -66,7 +67,10 @@ struct SceneServices : stage_objects::Services {
                                    static_cast<uint16_t>(g.d(2))});
             };
         };
-        stand_in(CLAIM_PALETTE, palette_call(CLAIM_PALETTE));
+        stand_in(CLAIM_PALETTE, [this, claim = palette_call(CLAIM_PALETTE)](services::ServiceContext& g) {
+            claim_d2.push_back(g.d(2));
+            claim(g);
+        });
         stand_in(START_SEQUENCE, palette_call(START_SEQUENCE));
         stand_in(LOAD_PALETTE_SET, [this](services::ServiceContext& g) {
             palette_sets.push_back(g.read16(PALETTE_SET_NUMBER));

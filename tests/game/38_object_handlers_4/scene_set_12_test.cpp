@@ -60,6 +60,15 @@ TEST(SceneSet12, StarterChoosesItsFormByTheGameFlowMark) {
     }
 }
 
+TEST(SceneSet12, FighterClaimSetsAllOfD2AndTheFixedClaimsOnlyItsWord) {
+    Scene t;
+    t.m.write16(FIGHTER_TYPE, 5);
+    t.m.d(2) = 0xABCD0000;
+    t.m.write32(TASK + HANDLER, PICTURE);
+    t.pass();
+    EXPECT_EQ(t.s.claim_d2, (std::vector<uint32_t>{0xABCD000E, 0xABCD000E, 14}));
+}
+
 TEST(SceneSet12, PictureFirstPassClaimsTheFighterPaletteOnlyForANonZeroType) {
     struct Case {
         uint16_t type;
