@@ -336,4 +336,4 @@ at_01F75E:
 |@ chosen 01F6A0 30 : BMI.W over an RTS, the parent link and MOVE.L #,(A4) (BMI.S with MOVE.L #,(0,A4), BPL.W to the idle RTS, MOVEA.L #$100000 with ADDA.W fill it too)
 |@ chosen 01F6C0 38 : the tests with word branches, MOVE.W #0 for code_step and the stores (BNE.S, BEQ.S, CMPI.B #0, CLR.W and MOVE.L #,(0,A4) trade within the room)
 |@ chosen 01F6EC 2 : ANDI.W #$20,D6 (AND.W #$20,D6 is as long and sets the same flags)
-|@ chosen 01F74E 36 : ADDQ.W, CMPI.W with BEQ.W over an RTS and the stores (ADDI.W with BEQ.S, BNE to the closing RTS with MOVE.L #,(0,A4) fill the room too)
+|@ chosen 01F74E 34 : ADDQ.W, CMPI.W with BEQ.W over an RTS and the stores (ADDI.W with BEQ.S, BNE to the closing RTS with MOVE.L #,(0,A4) fill the room too)
