@@ -27,6 +27,7 @@ at_01DBC0:
         move.l  %a4,%d6
         nop
         jsr     0x126e.l                        | create_task
+|@ words 01DBDA 3E3C 9011 2C0C 4E71 4EB9 0000 126E
 at_01DBE8:
         move.l  #0x1dc90,(%a4)                  | drift_object_wait_0102
         rts

@@ -56,6 +56,7 @@ at_01D24E:                                      | mode1_seq_phase_0201
         move.l  %a4,%d6
         nop
         jsr     0x126e.l                        | create_task
+|@ words 01D25E 3E3C 9011 2C0C 4E71 4EB9 0000 126E
 at_01D26C:
         lea     0x1e1e0-0x1d26e(%pc),%a6        | standing piece
         move.w  #0x9012,%d7
