@@ -23,10 +23,11 @@ at_01DBC0:
         move.l  #0x00008000,132(%a4)            | drift_vel_height +0.5
         move.w  #100,136(%a4)                   | drift_passes
         lea     0x1dbf0-0x1dbd8(%pc),%a6        | its follower
-        nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
+|@ words 01DBDA 3E3C 9011 2C0C 4E71 4EB9 0000 126E
 at_01DBE8:
         move.l  #0x1dc90,(%a4)                  | drift_object_wait_0102
         rts
@@ -56,15 +57,15 @@ at_01DC2C:                                      | drift_object_b_values
         move.l  #0xffff8000,132(%a4)            | drift_vel_height -0.5
         move.w  #100,136(%a4)                   | drift_passes
         lea     0x1dc6e-0x1dc44(%pc),%a6        | its follower
-        nop
         move.w  #0x9021,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01DC54:
         lea     0x1de6a-0x1dc56(%pc),%a6        | the piece that rides along
-        nop
         move.w  #0x9022,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01DC66:
         move.l  #0x1dc90,(%a4)                  | drift_object_wait_0102
@@ -144,4 +145,7 @@ at_01DD50:                                      | drift_follower
         jsr     0xe9f8.l                        | update_object
 |@ chosen 01DCDA 8 : SUBQ.W with a word BCC to the shake tail (SUBI.W with a short one is as long)
 |@ chosen 01DCEE 8 : SUBQ.W with a word BCS to the stop (SUBI.W with a short one is as long)
-|@ chosen 01DD0A 4 : ANDI.W for the shake's mask (AND.W # into D0 is as long and as fast)
+|@ chosen 01DD0A 2 : ANDI.W for the shake's mask (AND.W # into D0 is as long and as fast)
+|@ chosen 01DBD6 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01DC42 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01DC54 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)

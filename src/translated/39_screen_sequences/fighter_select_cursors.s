@@ -44,7 +44,6 @@ at_01F7F0:                                      | side 1 keeps its earlier choic
         move.l  #0x1f9bc,(%a4)                  | handler: cursor_kept_choice
 at_01F808:                                      | cursor_side_1_return
         rts
-|@ chosen 01F772 152 : the side-1 first handler from its stated steps in the game's usual forms (parent load, A5-relative globals, word branches, long calls), fitted to the return points $01F796 and $01F7A6, the later entry $01F7EA and the RTS at $01F808
 
 at_01F80A:                                      | cursor_task_side_2
         movea.w 10(%a4),%a3
@@ -84,7 +83,6 @@ at_01F888:
         move.l  #0x1f9bc,(%a4)
 at_01F8A0:
         rts
-|@ chosen 01F80A 152 : the side-2 first handler in the side-1 handler's forms, fitted to the bit test whose words at $01F81A decode as ORI.B #$24,D1 and to the return points $01F82E and $01F83E
 
 at_01F8A2:                                      | cursor_select_step
         movea.w 10(%a4),%a3
@@ -121,7 +119,6 @@ at_01F906:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01F90C:
         rts
-|@ chosen 01F8A2 108 : the choosing handler's steps in the game's usual forms (parent load, word branches, PC-indexed table read, indexed store), fitted to the return points $01F8B2, $01F8C8, $01F8EA, $01F8EE, $01F906 and $01F90C
 
         .section .at_01F91E,"ax"
 at_01F91E:                                      | the choice is made
@@ -172,7 +169,6 @@ at_01F9B4:
         jsr     0x24ee.l
 at_01F9BA:
         rts
-|@ chosen 01F91E 158 : the confirmation's steps in the game's usual forms (A5-relative LEAs, indexed stores, word branches, ADDQ and ANDI for the flip), fitted to the return points $01F928, $01F994, $01F9B4 and $01F9BA
 
 at_01F9BC:                                      | cursor_kept_choice
         bsr.w   at_01FA0E                       | place_cursor
@@ -203,7 +199,6 @@ at_01FA04:                                      | cursor_chosen_end
 at_01FA0C:
         rts
 |@ decode 01FA00 "BGE.W $01FA0C"
-|@ chosen 01F9BC 82 : the kept-choice and idle handlers in the same forms; the handler store at $01FA04 takes the d16 form to end where place_cursor begins
 
 at_01FA0E:                                      | place_cursor
         move.w  130(%a4),%d0                    | cursor_entry
@@ -215,7 +210,6 @@ at_01FA16:                                      | place_cursor_scaled
         rts
 |@ decode 01FA16 "MOVE.W $C(PC,D0.W),$20(A4)"
 |@ decode 01FA1C "MOVE.W $8(PC,D0.W),$28(A4)"
-|@ chosen 01FA0E 22 : place_cursor with the two PC-indexed copies, which end where cursor_position_table begins
 
         .section .at_01FA5C,"ax"
 at_01FA5C:                                      | lookup_cursor_move
@@ -225,4 +219,23 @@ at_01FA5C:                                      | lookup_cursor_move
         movea.l 130(%a3),%a0                    | the scene's cursor_move_table
         move.w  0(%a0,%d0.w),%d1
         rts
-|@ chosen 01FA5C 18 : lookup_cursor_move's steps, LSL for the shift, ending where the normal move table begins
+|@ chosen 01F772 36 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too); A2 by LEA -$8000(A5) with BEQ.W and A0 by LEA abs.l (A2 or A0 by a 6-byte load with BEQ.S, or A0 by LEA (d16,PC), fills the room too)
+|@ chosen 01F7AC 62 : the start steps: MOVE.W #0 for cursor_side, LEA abs.l for A0, CLR for the clears, word branches (CLR.W, LEA -$8000(A5), short branches and MOVE.L #,(0,A4) trade within the room up to $01F7EA)
+|@ chosen 01F80A 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
+|@ chosen 01F822 2 : A0 by LEA abs.l (MOVEA.L # is as long; the BEQ.W before it cannot reach $01F8A0 in the short form)
+|@ chosen 01F820 2 : the wait's exit to the RTS at $01F8A0 (the RTS at $01F886 is as near in the word form)
+|@ chosen 01F844 94 : the start steps in the forms of side 1 (CLR.W, LEA -$8000(A5), short branches and MOVE.L #,(0,A4) trade within the room up to $01F8A2)
+|@ chosen 01F8A2 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
+|@ chosen 01F8B2 2 : ANDI.W #$F,D5 (AND.W #$F,D5 is as long and sets the same flags)
+|@ chosen 01F8BA 2 : MOVEQ #0,D0 (CLR.L D0 is as long and sets the same flags)
+|@ chosen 01F8C8 6 : TST.W D1 with BMI.W (CMPI.W #0,D1 with BMI.S is as long)
+|@ chosen 01F8EE 18 : ANDI.W #$90,D6, BNE.W, TST.B with BMI.W (AND.W; BNE.S with BTST #7 and BNE.W; BNE.W with BTST #7 and BNE.S fill the room too)
+|@ chosen 01F928 2 : MOVEQ #0,D7 (CLR.L D7 is as long and sets the same flags)
+|@ chosen 01F92E 88 : the variant and record steps: BNE.W, MOVEQ #1, the parent link, A5-relative LEAs, word branches and ADDQ.W (BNE.S, MOVE.L #1, LEA abs.l or MOVEA.L #, the other parent link and ADDI.W trade within the room up to the ANDI)
+|@ chosen 01F986 2 : ANDI.W #1,D7 (AND.W #1,D7 is as long and sets the same flags)
+|@ chosen 01F994 20 : ANDI.B #1,D7, BEQ.W over the store, MOVE.L #,(A4) (AND.B; BEQ.S with MOVE.L #,(0,A4) is as long)
+|@ chosen 01F9C0 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
+|@ chosen 01F9F2 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
+|@ chosen 01FA02 2 : the end test's exit to the RTS at $01FA0C (any other RTS in reach, such as $01F9E4, does the same)
+|@ chosen 01FA04 10 : the end store as MOVE.L #,(0,A4) and the RTS (MOVE.L #,(A4) with the RTS and two unused bytes fits too)
+|@ chosen 01FA60 2 : LSL.W #3,D1 (ASL.W #3,D1 gives the same word; the addition after it sets the flags)

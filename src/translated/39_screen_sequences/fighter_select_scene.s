@@ -92,7 +92,6 @@ at_01F4AA:
 |@ decode 01F3D2 "LEA $2EC(PC),A6"
 |@ decode 01F4AA "LEA $82E(PC),A6"
 |@ words 01F4AE 4E71 3E3C 82A0 2C0C 4EB9 0000 126E
-|@ chosen 01F3D2 234 : create steps in the game's usual 18-byte form (PC-relative LEA, NOP, JSR with a long address)
 at_01F4BC:
         move.w  #0x23,%d0                       | the sound of the ten-entry roster
         tst.b   0x7d82(%a5)                     | arcade_mode
@@ -103,7 +102,6 @@ at_01F4BC:
         move.l  #0x1fac6,130(%a4)               | cursor_move_table: thirteen entries
 |@ words 01F4BC 303C 0023 4A2D 7D82 6600 007E 0C2D 0027 D6AD 6600 0074 3B7C 0006 D698
 |@ words 01F4D8 297C 0001 FAC6 0082
-|@ chosen 01F4C0 32 : the tests as A5-relative TST/CMPI with word branches, which fill the bytes to $01F4E0 exactly
 at_01F4E0:
         claim   0x0039, 0x0b13
 at_01F4EE:
@@ -125,7 +123,6 @@ at_01F52E:
         child   0x1fd52, 0x82d0, 0x1f52e
 |@ decode 01F50A "LEA $7F6(PC),A6"
 |@ decode 01F52E "LEA $822(PC),A6"
-|@ chosen 01F50A 54 : create steps in the game's usual 18-byte form
 at_01F540:
         move.w  #0x4b,%d0                       | the sound of the thirteen-entry roster
 at_01F544:
@@ -143,8 +140,6 @@ at_01F550:
 |@ words 01F540 303C 004B 4EB9 0007 5302 4EB9 0000 FB44
 |@ words 01F550 1B7C 00FF C1D9 1B7C 00FF C1D8 196D 8024 008C 197C 0010 008A 422C 008B
 |@ words 01F56C 28BC 0001 F574 4E75
-|@ chosen 01F314 36 : the set-up stores: A5-relative globals, CLR for the cleared fields
-|@ chosen 01F550 36 : the closing stores: A5-relative globals, CLR for timer_frames
 
 at_01F574:                                      | fighter_select_start_cycle
         move.w  #0xd0,%d0                       | palette key
@@ -158,7 +153,6 @@ at_01F586:
         rts
 |@ words 01F574 303C 00D0 343C 0005 323C 0004 4EB9 0007 2EDE
 |@ words 01F586 1B6D D1E2 D1E3 002D 0080 D1E2 28BC 0001 F59A 4E75
-|@ chosen 01F586 12 : A5-relative mask latch and ORI, as the other screens latch the mask
 
 at_01F59A:                                      | fighter_select_wait_clear
         move.b  #0xff,-0x3e28(%a5)              | screen_state_request
@@ -172,7 +166,6 @@ at_01F5AA:
         move.l  #0x1f5be,(%a4)                  | handler: fighter_select_watch_joins
 |@ words 01F59A 1B7C 00FF C1D8 4A2D C1D9 6700 0004 4E75 1B7C 00FF C198 4A2D 7D82
 |@ words 01F5B4 6700 005A 28BC 0001 F5BE
-|@ chosen 01F59A 36 : word branch over an RTS, as the code of this screen does elsewhere; the shared handler store at $01F610
 
 at_01F5BE:                                      | fighter_select_watch_joins
         move.b  -0x7fdc(%a5),%d0                | joined_player_bits
@@ -182,7 +175,6 @@ at_01F5BE:                                      | fighter_select_watch_joins
         clr.b   139(%a4)
         move.l  #0x1f5da,(%a4)                  | handler: fighter_select_tick_timer
 |@ words 01F5BE 102D 8024 B02C 008C 6700 0012 197C 0010 008A 422C 008B 28BC 0001 F5DA
-|@ chosen 01F5BE 28 : A5-relative read, word branch
 
 at_01F5DA:                                      | fighter_select_tick_timer
         subq.b  #1,139(%a4)                     | timer_frames
@@ -205,7 +197,6 @@ at_01F606:                                      | fighter_select_draw_timer
 |@ decode 01F608 "ORI.B #$DC,D0"
 |@ decode 01F5EE "MOVE #$0,CCR"
 |@ decode 01F5F2 "SBCD D0,D7"
-|@ chosen 01F5DA 44 : the tick's forms (word branch, MOVE to CCR to clear X, the digit in D7 for SBCD, the run-out branch to the shared handler store)
 
 at_01F60C:                                      | completion test after the digit
         bra.w   at_01F616
@@ -254,9 +245,6 @@ at_01F694:
 |@ words 01F678 4DFA BB36 4E71 3E3C 9000 2C0C 4EB9 0000 126E 303C 0A60 4EB9 0007 5302
 |@ words 01F694 28BC 0001 F69C 4E75
 |@ decode 01F678 "LEA -$44CA(PC),A6"
-|@ chosen 01F60C 90 : the completion test's forms (BRA.W to the shared test, word branches over an RTS, MOVE.W #0 for D1)
-|@ chosen 01F666 36 : the completion steps' forms (OR into the parent, A5-relative game_mode, the usual create step)
-|@ chosen 01F68A 18 : sound and handler store
 
 at_01F69C:                                      | fighter_select_wait_transition
         move.w  22(%a4),%d0                     | countdown: negative once the transition is done
@@ -271,7 +259,6 @@ at_01F6BE:                                      | fighter_select_idle
         rts
 |@ words 01F69C 302C 0016 6B00 0004 4E75 366C 000A D7FC 0010 0000 377C FFF9 0022
 |@ words 01F6B6 28BC 0001 F6BE 4E75 4E75
-|@ chosen 01F69C 34 : word branch over an RTS, as elsewhere in this screen
 
 at_01F6C0:                                      | roster_code_task
         tst.b   0x7d82(%a5)                     | arcade_mode: no code entry
@@ -318,9 +305,6 @@ at_01F724:
 |@ decode 01F704 "ADDA.L #$100000,A3"
 |@ decode 01F70E "BEQ.W $01F744"
 |@ decode 01F716 "BEQ.W $01F744"
-|@ chosen 01F6C0 38 : the first handler's tests and stores (word branches, MOVE.W #0 for code_step)
-|@ chosen 01F6EC 10 : ANDI.W and a word branch over an RTS
-|@ chosen 01F712 18 : the second compare with a word branch, the wrong-press sound and stores
 
         .section .at_01F744,"ax"
 | $01F730-$01F743 hold roster_code_table, ten words of ROM data read at run time.
@@ -339,4 +323,17 @@ at_01F75E:
         rts
 |@ words 01F744 303C 0063 4EB9 0007 5302 526C 0080 0C6C 000A 0080 6700 0004 4E75
 |@ words 01F75E 177C 0014 008D 1B7C 0027 D6AD 28BC 0000 1326 4E75
-|@ chosen 01F744 46 : the right-press steps' forms (ADDQ/CMPI on code_step, a word branch over an RTS)
+|@ chosen 01F3D2 234 : the thirteen create steps, one room each (LEA (d16,PC), NOP and JSR abs.l against LEA abs.l or MOVEA.L # and JSR abs.l without the NOP: both fill the 18 bytes)
+|@ chosen 01F4C0 32 : the two tests and their exits to $01F544: TST.B with BNE.W, CMPI.B with BNE.W (a BNE.S with CMPI.B #0 in place of the TST.B fills the room too)
+|@ chosen 01F50A 54 : the three create steps, one room each (LEA (d16,PC), NOP and JSR abs.l against LEA abs.l or MOVEA.L # and JSR abs.l without the NOP: both fill the 18 bytes)
+|@ chosen 01F5A0 30 : the clear test as TST.B with BEQ.W over an RTS, the arcade test with BEQ.W to $01F610, MOVE.L #,(A4) (BEQ.S over the RTS with CMPI.B #0 or with MOVE.L #,(0,A4) fills the room too)
+|@ chosen 01F5C6 20 : BEQ.W over the restart with CLR.B and MOVE.L #,(A4) (BEQ.S with MOVE.B #0 or with MOVE.L #,(0,A4) is as long)
+|@ chosen 01F5DA 44 : the tick: SUBQ.B with BCC.W, BMI.S, MOVE #0,CCR, MOVE.W #0,D1 (SUBI.B with BCC.S, BMI.W with CLR.W D1, ANDI #0,CCR fill the room too)
+|@ chosen 01F60C 10 : BRA.W to the test and the shared handler store MOVE.L #,(A4) (BRA.S with MOVE.L #,(0,A4) is as long)
+|@ chosen 01F616 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
+|@ chosen 01F628 62 : the two exits as BEQ.W, CLR.B for timer_digit, MOVE.W #0,D1, JSR abs.l to queue_fill_blank (BEQ.S, MOVE.B #0, CLR.W D1, JSR abs.w and the order of the two tails trade within the room)
+|@ chosen 01F674 22 : CLR.W of the countdown and the create step as LEA (d16,PC), NOP, JSR abs.l (MOVE.W #0 with JSR abs.w, or LEA abs.l without the NOP, fills the room too)
+|@ chosen 01F6A0 30 : BMI.W over an RTS, the parent link and MOVE.L #,(A4) (BMI.S with MOVE.L #,(0,A4), BPL.W to the idle RTS, MOVEA.L #$100000 with ADDA.W fill it too)
+|@ chosen 01F6C0 38 : the tests with word branches, MOVE.W #0 for code_step and the stores (BNE.S, BEQ.S, CMPI.B #0, CLR.W and MOVE.L #,(0,A4) trade within the room)
+|@ chosen 01F6EC 2 : ANDI.W #$20,D6 (AND.W #$20,D6 is as long and sets the same flags)
+|@ chosen 01F74E 34 : ADDQ.W, CMPI.W with BEQ.W over an RTS and the stores (ADDI.W with BEQ.S, BNE to the closing RTS with MOVE.L #,(0,A4) fill the room too)

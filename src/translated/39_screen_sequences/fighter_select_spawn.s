@@ -23,8 +23,6 @@ at_01F2EE:                                      | spawn_task_007A8C
         moveq   #0,%d6                          | no parent
         jsr     0x126e.l                        | create_task
 |@ words 01F2EE 4DF8 7A8C 4E71 3E3C 8000 7C00 4EB9 0000 126E
-|@ chosen 01F2EE 4 : the fade task's address by LEA of an absolute word (a PC-relative LEA cannot reach it; MOVEA.W # is as long)
-|@ chosen 01F2F8 2 : MOVEQ #0 for no parent (CLR.L is as long and sets the same flags)
 at_01F300:
         lea     0x1f314-0x1f302(%pc),%a6        | fighter_select_scene_setup
         nop
@@ -36,3 +34,5 @@ at_01F300:
 at_01F312:
         rts
 |@ words 01F312 4E75
+|@ chosen 01F2EE 18 : the fade task's create step as LEA $7A8C.w, NOP, MOVE.W, MOVEQ #0,D6, JSR abs.l (MOVEA.W # for A6, CLR.L for D6, or a LEA abs.l or MOVEA.L # without the NOP fill the 18 bytes too)
+|@ chosen 01F300 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)

@@ -226,3 +226,6 @@ at_01E6B2:
         rts
 |@ decode 01E66A "LEA $48(PC),A0"
 |@ chosen 01E53E 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01E422 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01E434 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01E446 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)

@@ -203,3 +203,5 @@ at_01E3BE:
 |@ decode 01E33A "BEQ.W $01E34C"
 |@ decode 01E374 "BNE.W $01E37A"
 |@ decode 01E382 "LEA $82(PC),A0"
+|@ chosen 01E1B6 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01E264 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)

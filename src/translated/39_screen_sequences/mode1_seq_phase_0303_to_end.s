@@ -154,3 +154,11 @@ at_01D9D0:
 |@ chosen 01D91C 8 : SUBQ.W with a word BCC to the shared rate step (SUBI.W with a short one is as long)
 |@ chosen 01D9A2 10 : the countdown as at $01D8AE
 |@ chosen 01D8E6 4 : ANDI.W for the slot mask (AND.W # into D0 is as long and as fast)
+|@ chosen 01D81A 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
+|@ chosen 01D82C 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
+|@ chosen 01D83E 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
+|@ chosen 01D850 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
+|@ chosen 01D862 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
+|@ chosen 01D874 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
+|@ chosen 01D8FA 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
+|@ chosen 01D97C 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)

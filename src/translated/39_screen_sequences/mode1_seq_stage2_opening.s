@@ -3,7 +3,8 @@
 | display_slot_mask_latched, whose bit 7 is kept), creating its child tasks and waiting in
 | TaskBlock.countdown; at the end of each the children of $9000-$90FF are removed. The ends of
 | scenes 1 and 2 leave $FDFE and $FDFD in seq_signal (+134) for the recurring object.
-| Globals and services as in stage 1; $100C30 is the long +48 of the second raster task block.
+| Globals and services as in stage 1; every create step loads A6, D7.w and D6, then a NOP and
+| the JSR; $100C30 is the long +48 of the second raster task block.
 | A handler that sets a count and then falls into the waiting handler takes its first step in
 | the same pass.
 
@@ -46,21 +47,21 @@ at_01D22E:                                      | mode1_seq_latch_slot_0
         ori.b   #0x80,-0x2e1e(%a5)
         move.l  #0x1d24e,(%a4)                  | mode1_seq_phase_0201
         rts
-|@ chosen 01D1C8 134 : word clears, stores and loads through A5 and A4 displacements, JSR absolute long; the latch step through D0.b
 
 at_01D24E:                                      | mode1_seq_phase_0201
         move.b  #7,-0x3e27(%a5)                 | screen_state
         move.w  #0x0201,132(%a4)                | seq_phase
         lea     0x1e19c-0x1d25c(%pc),%a6        | hovering piece
-        nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
+|@ words 01D25E 3E3C 9011 2C0C 4E71 4EB9 0000 126E
 at_01D26C:
         lea     0x1e1e0-0x1d26e(%pc),%a6        | standing piece
-        nop
         move.w  #0x9012,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D27E:
         move.w  #0xb4,%d0
@@ -104,7 +105,6 @@ at_01D2F2:
 at_01D2FC:
         move.w  #0xbc,%d0
         jsr     0x72f4c.l
-|@ chosen 01D24E 178 : create steps as in stage 1, loads and calls as elsewhere, the waits as SUBQ, BCS.S, RTS, NOP
 |@ words 01D300 4EB9 0007 2F4C 303C 00B2 4EB9 0007 2F4C
 |@ inside 01D304 01D300
 |@ decode 01D304 "MOVE.L A4,$303C(A7)"
@@ -146,9 +146,9 @@ at_01D35A:                                      | mode1_seq_phase_0203
         or.b    %d0,-0x2e1d(%a5)
         ori.b   #0x80,-0x2e1e(%a5)
         lea     0x1e214-0x1d37a(%pc),%a6        | sliding piece
-        nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D38A:
         move.w  #150,22(%a4)                    | countdown
@@ -175,15 +175,15 @@ at_01D3C0:                                      | mode1_seq_phase_0204_setup
         or.b    %d0,-0x2e1d(%a5)
         ori.b   #0x80,-0x2e1e(%a5)
         lea     0x1e24a-0x1d3d6(%pc),%a6        | hovering actor
-        nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D3E6:
         lea     0x1e304-0x1d3e8(%pc),%a6        | standing actor
-        nop
         move.w  #0x9012,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D3F8:
         move.w  #60,22(%a4)                     | countdown
@@ -199,7 +199,6 @@ at_01D414:
         move.w  #120,22(%a4)                    | countdown
         move.w  #0x0204,132(%a4)                | seq_phase
         move.l  #0xfff00000,-0x73d0(%a5)        | $100C30: -16.0
-|@ chosen 01D310 280 : releases, stores, latch steps and create steps as before; the raster long stored through A5
 at_01D428:
         move.l  #0x1d42e,(%a4)                  | mode1_seq_phase_0204_wait, at once
 at_01D42E:                                      | mode1_seq_phase_0204_wait
@@ -213,7 +212,6 @@ at_01D434:
 |@ decode 01D42C "ADD.B $536C(A6),D2"
 |@ inside 01D430 01D42E
 |@ decode 01D430 "ORI.B #$04,(A6)"
-|@ chosen 01D436 2 : the NOP after the wait's RTS, as in the game's other waits of this form
 at_01D438:
         move.w  #0x9000,%d0
         move.w  #0x90ff,%d1
@@ -224,5 +222,19 @@ at_01D438:
 at_01D446:
         move.l  #0x1d44e,(%a4)                  | the second half of stage 2
         rts
-|@ chosen 01D438 8 : the removal range as immediate word loads
-|@ chosen 01D446 8 : the handler store and the RTS as elsewhere
+|@ chosen 01D232 2 : ANDI.W #1,D0 (AND.W # is as long and sets the same flags)
+|@ chosen 01D25A 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01D26C 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01D2AE 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long)
+|@ chosen 01D2E8 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long)
+|@ chosen 01D334 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long); paired with the JSR at $01D34C (a 12-byte wait with JSR abs.w fills the room too)
+|@ chosen 01D34C 6 : request_task_removal_by_priority by JSR abs.l; paired with the wait at $01D334 (JSR abs.w with SUBI.W #1 and BCS.W is as long)
+|@ chosen 01D364 2 : ANDI.W #4,D0 (AND.W # is as long and sets the same flags)
+|@ chosen 01D378 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01D396 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long); paired with the JSR at $01D3AE (a 12-byte wait with JSR abs.w fills the room too)
+|@ chosen 01D3AE 6 : request_task_removal_by_priority by JSR abs.l; paired with the wait at $01D396 (JSR abs.w with SUBI.W #1 and BCS.W is as long)
+|@ chosen 01D3C0 2 : ANDI.W #3,D0 (AND.W # is as long and sets the same flags)
+|@ chosen 01D3D4 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01D3E6 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01D40A 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long)
+|@ chosen 01D436 2 : the spare word after the wait's RTS, never run; a NOP as in the game's other waits of this form

@@ -9,31 +9,29 @@
 | Services: create_task $00126E, request_task_removal_by_priority $001362, reset_raster_effects
 | $00E164, load_palette_set $00FB44, start_palette_sequence $072EBE, claim_palette_slot $072EFE,
 | release_palette_slot $072F4C, queue_sound_command $075302.
-| Every create step is: handler address into A6, a NOP, the priority into D7.w, the parent into
-| D6, JSR create_task. Every wait is: SUBQ on the countdown, BCS.S over an RTS and a NOP.
+| Every create step is: handler address into A6, the priority into D7.w, the parent into D6, a
+| NOP, JSR create_task. Every wait is: SUBQ on the countdown, BCS.S over an RTS and a NOP.
 
         .section .at_01CE04,"ax"
 at_01CE04:                                      | start_scene_01CE18
         lea     0x1ce18-0x1ce06(%pc),%a6        | mode1_seq_first_handler
 at_01CE08:
-        nop
         move.w  #0x8000,%d7
         move.l  %a4,%d6                         | the game-flow task is the parent
+        nop
         jsr     0x126e.l                        | create_task
 at_01CE16:
         rts
-|@ chosen 01CE04 20 : the create step as LEA (PC), NOP, MOVE.W #,D7, MOVE.L A4,D6, JSR absolute long
 
 at_01CE18:                                      | mode1_seq_first_handler
         lea     0x1d9d2-0x1ce1a(%pc),%a6        | the recurring object
-        nop
         move.w  #0x8001,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01CE2A:
         move.l  #0x1ce32,(%a4)                  | mode1_seq_stage1_setup
         rts
-|@ chosen 01CE18 26 : the create step as at $01CE04; the handler stored as an immediate long
 
 at_01CE32:                                      | mode1_seq_stage1_setup
         move.w  #1,128(%a4)                     | seq_stage 1
@@ -48,7 +46,6 @@ at_01CE52:
         move.b  #0xff,-0x3e28(%a5)              | screen_state_request
         move.l  #0x1ce66,(%a4)                  | mode1_seq_latch_clear
         rts
-|@ chosen 01CE32 52 : word and byte stores through A5 and A4 displacements, immediate word loads, JSR absolute long
 
 at_01CE66:                                      | mode1_seq_latch_clear
         clr.w   %d0
@@ -56,32 +53,30 @@ at_01CE66:                                      | mode1_seq_latch_clear
         ori.b   #0x80,-0x2e1e(%a5)              | display_slot_mask bit 7
         move.l  #0x1ce80,(%a4)                  | mode1_seq_phase_0101
         rts
-|@ chosen 01CE66 20 : the clears and the OR as told; the six bytes up to $01CE80 are unknown and left unplaced
 
         .section .at_01CE80,"ax"
 at_01CE80:                                      | mode1_seq_phase_0101
         move.w  #0x0101,132(%a4)                | seq_phase
         lea     0x1dba6-0x1ce88(%pc),%a6        | drift object
-        nop
         move.w  #0x9010,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01CE98:
         lea     0x1dc12-0x1ce9a(%pc),%a6        | drift object
-        nop
         move.w  #0x9020,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01CEAA:
         lea     0x1dd7a-0x1ceac(%pc),%a6        | rising piece
-        nop
         move.w  #0x9030,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01CEBC:
         move.l  #0x1cec6,(%a4)                  | mode1_seq_opening_sound
         rts
-|@ chosen 01CE80 68 : the phase store and three create steps as at $01CE04; the two bytes up to $01CEC6 are unknown and left unplaced
 
         .section .at_01CEC6,"ax"
 at_01CEC6:                                      | mode1_seq_opening_sound
@@ -101,7 +96,6 @@ at_01CEF4:
         move.w  #90,22(%a4)                     | countdown
         move.l  #0x1cf02,(%a4)                  | mode1_seq_phase_0102
         rts
-|@ chosen 01CEC6 60 : the region test as TST.B and a word branch (the bytes reach $01CEE2 exactly); loads and stores as elsewhere
 
 at_01CF02:                                      | mode1_seq_phase_0102
         subq.w  #1,22(%a4)                      | countdown
@@ -110,15 +104,15 @@ at_01CF02:                                      | mode1_seq_phase_0102
         nop
 at_01CF0C:
         lea     0x1df02-0x1cf0e(%pc),%a6        | rising piece follower
-        nop
         move.w  #0x9040,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01CF1E:
         lea     0x1df7a-0x1cf20(%pc),%a6        | diving piece
-        nop
         move.w  #0x9041,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01CF30:
         move.w  #0x0102,132(%a4)                | seq_phase
@@ -128,7 +122,6 @@ at_01CF40:
         move.w  #240,22(%a4)                    | countdown
         move.l  #0x1cf4e,(%a4)                  | mode1_seq_watch_fefe
         rts
-|@ chosen 01CF02 76 : the wait as SUBQ, BCS.S, RTS, NOP (the form the game's other waits have); the rest as elsewhere
 
 at_01CF4E:                                      | mode1_seq_watch_fefe
         cmpi.w  #0xfefe,134(%a4)                | seq_signal from a drift object
@@ -152,7 +145,6 @@ at_01CF7C:
 at_01CF8A:
         move.l  #0x1cfae,(%a4)                  | mode1_seq_phase_0104
         rts
-|@ chosen 01CF4E 68 : the signal test as CMPI.W and a word branch (the bytes reach $01CF62 exactly); the wait as at $01CF02; the 28 bytes up to $01CFAE are unknown and left unplaced
 
         .section .at_01CFAE,"ax"
 at_01CFAE:                                      | mode1_seq_phase_0104
@@ -182,27 +174,25 @@ at_01CFFA:
         jsr     0x72efe.l
 at_01D008:
         lea     0x1e034-0x1d00a(%pc),%a6        | drifting pair, first
-        nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D01A:
         lea     0x1e066-0x1d01c(%pc),%a6        | drifting pair, second
-        nop
         move.w  #0x9012,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
 at_01D02C:                                      | mode1_seq_phase_0104_third_task
         lea     0x1e128-0x1d02e(%pc),%a6        | late piece
 at_01D030:                                      | mode1_seq_entry_01D030
         move.w  #0x9020,%d7                     | the instruction after the A6 load
-        nop
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
-|@ words 01D02C 4DFA 10FA 3E3C 9020 4E71 2C0C 4EB9 0000 126E
+|@ words 01D02C 4DFA 10FA 3E3C 9020 2C0C 4E71 4EB9 0000 126E
 |@ decode 01D030 "MOVE.W #$9020,D7"
-|@ chosen 01CFAE 130 : claims and create steps as elsewhere
-|@ chosen 01D034 10 : the two bytes between the priority and the parent as a NOP, then the parent and the call as elsewhere
 at_01D03E:
         clr.b   -0x2e1d(%a5)                    | display_slot_mask_latched
 |@ words 01D03E 422D D1E3
@@ -213,8 +203,6 @@ at_01D042:
         move.l  #0x1d04e,(%a4)                  | mode1_seq_phase_0105
         rts
 |@ words 01D042 422D D1E5 28BC 0001 D04E 4E75
-|@ chosen 01D03E 2 : the byte clear's opcode (its address word is fixed by the entry at $01D040)
-|@ chosen 01D042 12 : the byte clear, the handler store and the RTS as elsewhere
 
 at_01D04E:                                      | mode1_seq_phase_0105
         move.w  #0x0105,132(%a4)                | seq_phase
@@ -262,7 +250,6 @@ at_01D0DC:                                      | mode1_seq_phase_0105_wait
 at_01D0E6:
         move.l  #0x1d0ee,(%a4)                  | mode1_seq_phase_0106
         rts
-|@ chosen 01D04E 160 : the mask copy through D0 and a memory-to-memory byte move (the bytes reach $01D07E exactly); the rest as elsewhere
 
 at_01D0EE:                                      | mode1_seq_phase_0106
         move.w  #0x0106,132(%a4)                | seq_phase
@@ -304,8 +291,6 @@ at_01D15C:
         move.w  #60,22(%a4)                     | countdown
         move.l  #0x1d16a,(%a4)                  | mode1_seq_stage1_end
         rts
-|@ chosen 01D0EE 60 : loads, call and stores as elsewhere; the signal test as at $01CF4E
-|@ chosen 01D130 58 : the handler store, the wait as at $01CF02 and the rest as elsewhere
 
 at_01D16A:                                      | mode1_seq_stage1_end
         subq.w  #1,22(%a4)
@@ -337,4 +322,21 @@ at_01D1B6:
 at_01D1C0:
         move.l  #0x1d1c8,(%a4)                  | stage 2
         rts
-|@ chosen 01D16A 94 : the wait as at $01CF02, the rest as elsewhere
+|@ chosen 01CE04 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01CE18 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01CE72 8 : the handler store as MOVE.L #,(A4) and the RTS (MOVE.L #,(0,A4) fits too: the six bytes before $01CE80 are unknown)
+|@ chosen 01CE86 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01CE98 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01CEAA 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01CEBC 8 : the handler store as MOVE.L #,(A4) and the RTS (MOVE.L #,(0,A4) with the RTS fills the ten bytes to $01CEC6 as well)
+|@ chosen 01CF02 28 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long), then the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room); one room, so a 12-byte wait with LEA (d16,PC) and JSR abs.w fits too
+|@ chosen 01CF1E 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01CF68 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long)
+|@ chosen 01CF8A 8 : the handler store as MOVE.L #,(A4) and the RTS (MOVE.L #,(0,A4) fits too: the 28 bytes before $01CFAE are unknown)
+|@ chosen 01D008 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01D01A 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+|@ chosen 01D05E 2 : ANDI.W #6,D0 (AND.W #6,D0 is as long and sets the same flags)
+|@ chosen 01D0DC 18 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long), the handler store as MOVE.L #,(A4); an 8-byte wait with MOVE.L #,(0,A4) fills the room too
+|@ chosen 01D136 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long)
+|@ chosen 01D16A 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long); paired with the JSR at $01D18E (a 12-byte wait with JSR abs.w fills the room too)
+|@ chosen 01D18E 6 : request_task_removal_by_priority by JSR abs.l; paired with the wait at $01D16A (JSR abs.w with SUBI.W #1 and BCS.W is as long)

@@ -41,11 +41,11 @@ at_01D49E:
 |@ words 01D49E 397C 0205 0084
 at_01D4A4:
         lea     0x1e422-0x1d4a6(%pc),%a6        | the growing object
-        nop
         move.w  #0x9000,%d7
         move.l  %a4,%d6                         | the sequence task is its parent
+        nop
         jsr     0x126e.l                        | create_task
-|@ words 01D4A4 4DFA 0F7C 4E71 3E3C 9000 2C0C 4EB9 0000 126E
+|@ words 01D4A4 4DFA 0F7C 3E3C 9000 2C0C 4E71 4EB9 0000 126E
 at_01D4B6:
         move.w  #150,22(%a4)
         move.l  #0x1d4c2,(%a4)                  | mode1_seq_phase_0205_wait_a, stepped now
@@ -81,25 +81,25 @@ at_01D502:
 |@ words 01D502 303C 00C1 343C 00C1 323C 0007 4EB9 0007 2EBE
 at_01D514:
         lea     0x1e6c2-0x1d516(%pc),%a6        | scene piece
-        nop
         move.w  #0x9011,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
-|@ words 01D514 4DFA 11AC 4E71 3E3C 9011 2C0C 4EB9 0000 126E
+|@ words 01D514 4DFA 11AC 3E3C 9011 2C0C 4E71 4EB9 0000 126E
 at_01D526:
         lea     0x1e6e4-0x1d528(%pc),%a6        | scene piece
-        nop
         move.w  #0x9012,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
-|@ words 01D526 4DFA 11BC 4E71 3E3C 9012 2C0C 4EB9 0000 126E
+|@ words 01D526 4DFA 11BC 3E3C 9012 2C0C 4E71 4EB9 0000 126E
 at_01D538:
         lea     0x1e706-0x1d53a(%pc),%a6        | scene piece
-        nop
         move.w  #0x9012,%d7
         move.l  %a4,%d6
+        nop
         jsr     0x126e.l                        | create_task
-|@ words 01D538 4DFA 11CC 4E71 3E3C 9012 2C0C 4EB9 0000 126E
+|@ words 01D538 4DFA 11CC 3E3C 9012 2C0C 4E71 4EB9 0000 126E
 at_01D54A:
         move.w  #240,22(%a4)
         move.l  #0x1d556,(%a4)                  | mode1_seq_phase_0205_wait_b, stepped now
@@ -145,7 +145,7 @@ at_01D5B4:
         move.l  #0x1d5fe,(%a4)                  | mode1_seq_stage2_end
         rts
 |@ words 01D5B4 28BC 0001 D5FE 4E75
-|@ chosen 01D4A4 18 : the creation step with the no-operation word after the address load, the game's usual form; where it stands in this step is not stated (stage 3's steps have it before the call)
+|@ chosen 01D4A4 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
 |@ chosen 01D514 54 : the three creation steps as at $01D4A4
 |@ chosen 01D4C2 10 : SUBQ.W with BCS.W over an RTS (SUBI.W with a short BCS is as long)
 |@ chosen 01D556 10 : the countdown as at $01D4C2
@@ -216,4 +216,4 @@ at_01D624:
 at_01D62A:
         rts
 |@ words 01D62A 4E75
-|@ chosen 01D452 4 : ANDI.W for the slot mask (AND.W # into D0 is as long and as fast)
+|@ chosen 01D452 2 : ANDI.W for the slot mask (AND.W # into D0 is as long and as fast)

@@ -115,3 +115,7 @@ at_01EAFC:
 |@ chosen 01E9B6 8 : TST with a word branch (CMPI #0 with a short one is as long)
 |@ chosen 01EA5A 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
 |@ chosen 01EA8E 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01E9CC 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01E9DE 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01E9F0 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01EA76 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)

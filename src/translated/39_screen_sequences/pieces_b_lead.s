@@ -198,10 +198,13 @@ at_01EE64:
 |@ decode 01ED6A "BCC.W $01EDB8"
 |@ decode 01EDB4 "BCS.W $01EDC6"
 |@ decode 01EDFA "BCC.W $01EE58"
-|@ chosen 01ECC6 2 : CLR.L for the parent of no task (MOVEQ #0 is as long)
-|@ chosen 01ECD8 2 : CLR.L for the parent of no task (MOVEQ #0 is as long)
 |@ chosen 01ECEE 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
 |@ chosen 01ED16 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
 |@ chosen 01ED66 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
 |@ chosen 01EDB0 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
 |@ chosen 01EDF6 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+|@ chosen 01ECAA 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01ECBC 18 : the create step as LEA (d16,PC), NOP, MOVE.W, CLR.L D6, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP, and MOVEQ #0 for D6, fill the 18 bytes too)
+|@ chosen 01ECCE 18 : the create step as LEA (d16,PC), NOP, MOVE.W, CLR.L D6, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP, and MOVEQ #0 for D6, fill the 18 bytes too)
+|@ chosen 01EDCC 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01EDDE 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)

@@ -200,8 +200,20 @@ at_01F27E:
 |@ decode 01F104 "SUB.B -(A0),D0"
 |@ decode 01F102 "MOVE.W #$9020,D7"
 |@ decode 01F030 "JSR $FB44.L"
-|@ chosen 01F024 12 : the two globals through A5 with immediate loads
-|@ chosen 01F036 4 : the region test as TST.B through A5
-|@ chosen 01F03E 54 : globals through A5; immediate word loads; create steps as LEA (PC), NOP after a forward reference, MOVE.W, CLR.L D6, JSR absolute long; the strings by absolute long LEA; the records by LEA (PC); calls and handler stores by absolute long (the forms that reach every stated return point exactly)
-|@ chosen 01F078 138 : globals through A5; immediate word loads; create steps as LEA (PC), NOP after a forward reference, MOVE.W, CLR.L D6, JSR absolute long; the strings by absolute long LEA; the records by LEA (PC); calls and handler stores by absolute long (the forms that reach every stated return point exactly)
-|@ chosen 01F106 378 : globals through A5; immediate word loads; create steps as LEA (PC), NOP after a forward reference, MOVE.W, CLR.L D6, JSR absolute long; the strings by absolute long LEA; the records by LEA (PC); calls and handler stores by absolute long (the forms that reach every stated return point exactly)
+|@ chosen 01F03E 18 : the create step as LEA (d16,PC), NOP, MOVE.W, CLR.L D6, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01F050 18 : the create step as LEA (d16,PC), NOP, MOVE.W, CLR.L D6, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01F062 18 : the create step as LEA (d16,PC), NOP, MOVE.W, CLR.L D6, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01F074 16 : the create step as LEA (d16,PC) and JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the 16 bytes too)
+|@ chosen 01F084 16 : the create step as LEA (d16,PC) and JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the 16 bytes too)
+|@ chosen 01F0A4 2 : the string by LEA abs.l (MOVEA.L # is as long; the shorter LEA (d16,PC) and JSR abs.w leave no form that fills the room)
+|@ chosen 01F0C0 2 : the string by LEA abs.l (MOVEA.L # is as long; the shorter LEA (d16,PC) and JSR abs.w leave no form that fills the room)
+|@ chosen 01F0DC 2 : the string by LEA abs.l (MOVEA.L # is as long; the shorter LEA (d16,PC) and JSR abs.w leave no form that fills the room)
+|@ chosen 01F0EA 18 : the create step as LEA (d16,PC), NOP, MOVE.W, CLR.L D6, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01F0FC 6 : A6 := $01F22E in the six bytes before $01F102 as LEA (d16,PC) and a NOP (LEA abs.l or MOVEA.L # is as long)
+|@ chosen 01F10E 18 : the create step as LEA (d16,PC), NOP, MOVE.W, CLR.L D6, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+|@ chosen 01F120 16 : the create step as LEA (d16,PC) and JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the 16 bytes too)
+|@ chosen 01F130 16 : the create step as LEA (d16,PC) and JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the 16 bytes too)
+|@ chosen 01F140 16 : the create step as LEA (d16,PC) and JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the 16 bytes too)
+|@ chosen 01F160 2 : the string by LEA abs.l (MOVEA.L # is as long; the shorter LEA (d16,PC) and JSR abs.w leave no form that fills the room)
+|@ chosen 01F17C 2 : the string by LEA abs.l (MOVEA.L # is as long; the shorter LEA (d16,PC) and JSR abs.w leave no form that fills the room)
+|@ chosen 01F198 2 : the string by LEA abs.l (MOVEA.L # is as long; the shorter LEA (d16,PC) and JSR abs.w leave no form that fills the room)
