@@ -217,6 +217,9 @@ at_030092:
 |@ inside 030090 03008C
 |@ decode 030090 "ORI.L #$4E7541FA,(A4)"
 |@ cycles 030090 28
-|@ chosen 02FFB0 6 : the palette RAM's address loaded by a LEA from an absolute long
+|@ chosen 02FFB0 2 : the palette RAM's address loaded by a LEA from an absolute long; MOVEA.L #imm is as long and as fast
+|@ chosen 02FFBE 2 : the card header's address loaded by a LEA from an absolute long, as above
+|@ chosen 030026 2 : CMPI.W for the comparison with $F0; CMP.W with an immediate source is as long and as fast
+|@ chosen 030034 2 : the card header's address loaded by a LEA from an absolute long, as above
 |@ chosen 03008A 2 : the instruction that changes nothing, a NOP
 |@ chosen 030010 2 : the instruction that changes nothing, a NOP

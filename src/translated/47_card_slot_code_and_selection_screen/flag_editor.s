@@ -310,15 +310,9 @@ at_02FEF6:
 |@ cycles 02FE00 10
 |@ chosen 02FCD4 2 : the mismatch's return shares the RTS of the code's last step
 |@ chosen 02FCE2 2 : the unmatched step's return shares the same RTS
-|@ chosen 02FD0E 4 : the direction steps as quick subtractions and additions of the words
-|@ chosen 02FD1A 4 : as above
-|@ chosen 02FD26 4 : as above
-|@ chosen 02FD32 4 : as above
-|@ chosen 02FD6E 8 : game_flags reached through A5 and the byte indexed by the row word
 |@ chosen 02FE36 16 : the row's two products formed by a doubling, a copy, an addition and a shift, in this order
 |@ chosen 02FE58 16 : the bit label's address and the column's product in this order and form
-|@ chosen 02FE80 4 : game_flags reached through A5
-|@ chosen 02FE8E 2 : the clear of D7 ahead of the bit set, whose flags the branch must see
+|@ chosen 02FE8E 4 : the clear of D7 ahead of the bit set (it may also stand between the set and the AND, whose flags the branch must see)
 |@ chosen 02FEA2 12 : the digit's place formed by a doubling, a shift and two additions
 |@ chosen 02FD8A 2 : the instruction that changes nothing before each call, a NOP
 |@ chosen 02FDA6 2 : as above

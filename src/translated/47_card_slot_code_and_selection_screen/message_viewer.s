@@ -418,4 +418,3 @@ at_030A94:
 |@ inside 030A8C 030A88
 |@ decode 030A8C "ADDA.L -(A5),A0"
 |@ path 030A8C to exit = 52 3
-|@ chosen 030A30 2 : the instruction that changes nothing before the prompt call, a NOP

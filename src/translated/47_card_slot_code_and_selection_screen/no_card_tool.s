@@ -236,4 +236,3 @@ at_030790:
 |@ inside 03078C 03078A
 |@ decode 03078C "ORI.B #$D9,D7"
 |@ path 03078C to exit = 64 4
-|@ chosen 03071C 2 : the instruction that changes nothing before the call, a NOP

@@ -138,5 +138,6 @@ at_0307AC:                                      | the message viewer takes the s
 |@ inside 03061A 030618
 |@ decode 03061A "ORI.B #$20,D3"
 |@ path 03061A to exit = 24 2
-|@ chosen 02FF81 1 : the card path starts past eight bytes that nothing executes
+|@ chosen 02FF66 2 : CMPI.W for the comparison with $F0; CMP.W with an immediate source is as long and as fast
+|@ chosen 02FF6C 2 : the branch's displacement to the message viewer's start, whose place is chosen
 |@ chosen 0307AC 84 : the message viewer's start after the tool's bytes, in the order of its steps

@@ -31,7 +31,7 @@ at_0302C0:
         move.b  #0xff,%d0
 at_0302CA:
         move.w  %d0,(%a0)
-        jsr     0x305e6-0x302ce(%pc)            | lock_card_writes
+        .word   0x6100, (0x305e6-0x302ce)&0xffff | bsr.w lock_card_writes
 at_0302D0:
         nop
         rts
@@ -276,7 +276,7 @@ at_0304E0:
         rts
 
 |@ words 030296 7C00 0C6C 0002 0080 6700 0004 7C10 302C 0082 D040 DC40 6100 028C D1C6 4EBA 0320
-|@ words 0302B6 4E71 3010 D001 6400 000C 4A00 6A00 0006 103C 00FF 3080 4EBA 0318 4E71 4E75 303C
+|@ words 0302B6 4E71 3010 D001 6400 000C 4A00 6A00 0006 103C 00FF 3080 6100 0318 4E71 4E75 303C
 |@ words 0302D6 0000 4A6C 0080 6600 0006 303C 1000 3E2C 0010 323C 0001 363C 7257 4EB9 0000 187C
 |@ words 0302F6 303C 0000 0C6C 0001 0080 6600 0006 303C 1000 3E2C 0086 323C 0002 363C 7238 4EB9
 |@ words 030316 0000 187C 6100 021E 2C48 303C 0000 4A6C 008A 6600 0006 303C 1000 363C 709A 6100
@@ -308,6 +308,7 @@ at_0304E0:
 |@ path 0302BA n n to 0302CA = 40 5
 |@ cycles 0302CA 8
 |@ path 0302CC to exit = 18 1
+|@ decode 0302CC "BSR.W $0305E6"
 |@ path 0302D0 to exit = 20 2
 |@ path 0302C0 t to 0302CA = 14 2
 |@ path 0302C0 n to 0302CA = 24 3
@@ -426,13 +427,12 @@ at_0304E0:
 |@ decode 030470 "EORI.B #$BA,-(A4)"
 |@ decode 030474 "BCHG D0,-(A0)"
 |@ path 030470 to exit = 214 12
-|@ chosen 0302B2 4 : the card-write latch calls JSRs to PC-relative addresses, like the paste's
+|@ chosen 0302B2 2 : the unlock call a JSR to a PC-relative address, like the paste's; BSR.W is as long and as fast
 |@ chosen 0302B6 2 : the instruction that changes nothing after the unlock, a NOP
-|@ chosen 0302CC 4 : as the unlock call
 |@ chosen 0302D0 2 : the instruction that changes nothing after the lock, a NOP
 |@ chosen 030402 2 : the word passed over by the start branch, a NOP
 |@ chosen 030476 2 : the instruction that changes nothing after the unlock, a NOP
-|@ chosen 030488 4 : the lock call a JSR to a PC-relative address, like the unlock call
+|@ chosen 030488 2 : the lock call a JSR to a PC-relative address, like the unlock call
 |@ chosen 03048C 2 : the instruction that changes nothing after the lock, a NOP
-|@ chosen 0304D6 4 : the latch calls JSRs to PC-relative addresses, like the paste's
-|@ chosen 0304DC 4 : as above
+|@ chosen 0304D6 2 : the latch calls JSRs to PC-relative addresses, like the paste's
+|@ chosen 0304DC 2 : as above

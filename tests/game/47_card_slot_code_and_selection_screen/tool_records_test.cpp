@@ -223,6 +223,29 @@ TEST(DrawToolScreen, KindActionBothRecordRowsAndTheModeLabel) {
     }
 }
 
+// The writers leave D1.w = $FFFF and queue_hex_number changes D2 (queue_text leaves D2.w = $FFFF
+// too): every call still gets the size its step loads.
+TEST(DrawToolScreen, EveryCallGetsItsOwnSizesWhateverTheWritersLeaveInD1AndD2) {
+    ToolMachine t;
+    patch_tables(t.m);
+    const auto leaves_sizes_spent = [](services::ServiceContext& c) {
+        c.d(1) |= 0xFFFF;
+        c.d(2) |= 0xFFFF;
+    };
+    t.s.stand_in(services::QUEUE_TEXT, leaves_sizes_spent);
+    t.s.stand_in(QUEUE_HEX_NUMBER, leaves_sizes_spent);
+    t.m.write16(TASK + 16, 5);
+    t.m.write16(TASK + 136, 1);
+    ASSERT_TRUE(t.m.call(DRAW_SCREEN));
+    const uint32_t T = services::QUEUE_TEXT, H = QUEUE_HEX_NUMBER;
+    std::vector<uint16_t> text_d1(16, 0), text_d2(17, 0), hex_d1{1, 2};
+    text_d1.push_back(4);  // the mode label: five characters
+    for (int i = 0; i < 16; ++i) hex_d1.push_back(2);
+    EXPECT_EQ(t.s.words(T, REG_D0 + 1), text_d1);
+    EXPECT_EQ(t.s.words(T, REG_D0 + 2), text_d2);
+    EXPECT_EQ(t.s.words(H, REG_D0 + 1), hex_d1);
+}
+
 TEST(DrawSelectedRecordWord, OnRecordRowsTheWordUnderTheCursorOnceMore) {
     struct Case {
         uint16_t row, column;
@@ -236,6 +259,7 @@ TEST(DrawSelectedRecordWord, OnRecordRowsTheWordUnderTheCursorOnceMore) {
         t.m.write16(TASK + 128, c.row);
         t.m.write16(TASK + 130, c.column);
         for (uint32_t i = 0; i < 16; ++i) t.m.write16(base(1) + 2 * i, static_cast<uint16_t>(0x0A00 + i));
+        t.m.d(6) = 0xFFFFFFFF;  // as draw_record_row leaves it: row 2 clears it first
         ASSERT_TRUE(t.m.call(DRAW_SELECTED));
         ASSERT_EQ(t.s.recorded(), (std::vector<RecordedCall>{{QUEUE_HEX_NUMBER, 0x0303DC}}));
         const services::ServiceCall h = t.s.calls_to(QUEUE_HEX_NUMBER)[0];
