@@ -143,8 +143,12 @@ TEST(FallingObject, PlacedBesideAndAboveAndFallsFromRest) {
     for (uint8_t facing : {uint8_t{0x00}, uint8_t{0x01}, uint8_t{0x80}}) {
         SCOPED_TRACE(int(facing));
         ScriptedEffect e;
+        e.fill_motion();
         e.place_owner(100, 50, 10, facing);
         ASSERT_TRUE(e.run(FALLING_OBJECT));
+        for (uint32_t field : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y})
+            EXPECT_EQ(e.m.read32(EFFECT + field), 0u) << field;
+        EXPECT_EQ(e.m.read16(EFFECT + HEIGHT + 2), 0u);
         EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), facing ? 100 - 31 : 100 + 31);
         EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 10 + 71);
         EXPECT_EQ(e.m.read32(EFFECT + VEL_X), (facing & 0x80) ? 0xFFFF0000u : 0x00010000u);

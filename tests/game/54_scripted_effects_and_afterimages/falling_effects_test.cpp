@@ -29,6 +29,7 @@ TEST(FallingEffects, EffectAIsPlacedThrownAndFallsFromItsFirstFrame) {
         // Any non-zero facing places it ahead; only bit 7 turns the throw.
         EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), facing ? 160 + 54 : 160 - 54);
         EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 20 + 96);
+        EXPECT_EQ(e.m.read16(EFFECT + HEIGHT + 2), 0u);
         EXPECT_EQ(e.m.read32(EFFECT + VEL_X), (facing & 0x80) ? 0x00030000u : 0xFFFD0000u);
         EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x2800u);
         EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0x37000u - 0x2800u);  // one gravity step
@@ -66,11 +67,13 @@ TEST(FallingEffects, EffectsBAndCAreStartedFrozenOrNot) {
         for (uint8_t phase : {ENTRANCE_PHASE, uint8_t{0x33}}) {
             SCOPED_TRACE(testing::Message() << std::hex << k.first << " " << int(phase));
             ScriptedEffect e;
+            e.fill_motion();
             e.m.write8(SCENE_PHASE, phase);
             e.place_owner(100, 80, 0, 0);
             e.m.write8(OWNER + SIDE_BYTE, 0x37);
             ASSERT_TRUE(e.run(k.first));
             EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0x37 & k.attr_mask);
+            e.expect_motion_cleared();
             if (phase == ENTRANCE_PHASE) {
                 EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x9C}));
                 EXPECT_EQ(e.handler(), k.wait);
@@ -87,8 +90,11 @@ TEST(FallingEffects, EffectsBAndCAreStartedFrozenOrNot) {
         }
     }
     ScriptedEffect b;
+    b.m.write32(EFFECT + TAG, 0xFFFFFFFF);
+    b.m.write32(EFFECT + TAG + 4, 0xFFFFFFFF);
     ASSERT_TRUE(b.run(EFFECT_B));
-    EXPECT_EQ(b.m.read32(EFFECT + TAG + 4) & 0xFF, 0u);  // the tag ends in a zero byte
+    EXPECT_NE(b.m.read8(EFFECT + TAG), 0xFF);
+    EXPECT_EQ(b.m.read8(EFFECT + TAG + 7), 0u);  // the tag ends in a zero byte
 }
 
 TEST(FallingEffects, AnimationWaitsRunTheNextStateInTheSameFrame) {

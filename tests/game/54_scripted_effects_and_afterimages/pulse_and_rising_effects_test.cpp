@@ -22,6 +22,7 @@ TEST(ScalePulseEffect, PlacedAboveAndLeftWhateverTheOwnersFacing) {
         for (uint8_t player : {uint8_t{0}, uint8_t{1}, uint8_t{0x80}}) {
             SCOPED_TRACE(testing::Message() << int(facing) << " " << int(player));
             ScriptedEffect e;
+            e.fill_motion();
             e.place_owner(200, 80, 10, facing);
             e.m.write8(OWNER + PLAYER_INDEX, player);
             e.m.write16(EFFECT + SCALE, 0x1000);
@@ -29,6 +30,7 @@ TEST(ScalePulseEffect, PlacedAboveAndLeftWhateverTheOwnersFacing) {
             EXPECT_EQ(e.s.calls_to(INIT_OBJECT_FROM_RECORD).at(0).a(0), PULSE_RECORD);
             EXPECT_EQ(e.m.read8(EFFECT + FACING), 0x80);
             EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 10 + 104);
+            e.expect_motion_cleared();
             EXPECT_EQ(e.m.read16(EFFECT + POS_X), player ? 200 - 40 : 200 - 24);
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x9B}));
             EXPECT_TRUE(services::every_action_flagged(e.s));
@@ -102,6 +104,8 @@ TEST(RisingEffect, PlacedAheadAndFrozenUntilTheEntranceEnds) {
         for (uint8_t phase : {ENTRANCE_PHASE, uint8_t{0x33}}) {
             SCOPED_TRACE(testing::Message() << int(facing) << " " << int(phase));
             ScriptedEffect e;
+            e.fill_motion();
+            e.s.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
             e.m.write8(SCENE_PHASE, phase);
             e.place_owner(100, 70, 5, facing);
             e.m.write8(EFFECT + SIDE_BYTE, 0x44);
@@ -110,6 +114,7 @@ TEST(RisingEffect, PlacedAheadAndFrozenUntilTheEntranceEnds) {
             EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
             EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), facing ? 100 - 31 : 100 + 31);
             EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 5 + 99);
+            e.expect_motion_cleared();
             EXPECT_TRUE(services::every_action_flagged(e.s));
             if (phase == ENTRANCE_PHASE) {
                 EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xAD}));

@@ -27,6 +27,7 @@ TEST(ShadowOwningEffects, ConstructionCreatesTheShadowWithItsSignalCleared) {
         for (uint8_t facing : {uint8_t{0x00}, uint8_t{0x02}}) {
             SCOPED_TRACE(testing::Message() << std::hex << k.first << " " << int(facing));
             ScriptedEffect e;
+            e.fill_motion();
             e.m.write8(SCENE_PHASE, ENTRANCE_PHASE);
             e.place_owner(120, 60, 30, facing);
             e.m.write16(EFFECT + POS_Y, 77);
@@ -36,6 +37,7 @@ TEST(ShadowOwningEffects, ConstructionCreatesTheShadowWithItsSignalCleared) {
             ASSERT_TRUE(e.run(k.first));
             EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), facing ? 120 - k.offset : 120 + k.offset);
             EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 30);
+            e.expect_motion_cleared();
             auto create = e.s.calls_to(CREATE_TASK).at(0);
             EXPECT_EQ(create.memory8(END_SIGNAL), 0);  // cleared before the shadow is made
             EXPECT_EQ(create.a(6), k.shadow);
