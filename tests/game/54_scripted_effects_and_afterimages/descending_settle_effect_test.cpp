@@ -20,6 +20,7 @@ TEST(DescendingSettleEffect, WaitsUnseenThenEntersAboveAndBehind) {
         for (uint8_t facing : {uint8_t{0x00}, uint8_t{0x01}, uint8_t{0x80}}) {
             SCOPED_TRACE(testing::Message() << owner_action << " " << int(facing));
             ScriptedEffect e;
+            e.fill_motion();
             e.m.write32(EFFECT + HANDLER, SETTLE);
             e.m.write16(OWNER + ACTION, owner_action);
             e.place_owner(160, 60, 10, facing);
@@ -32,6 +33,9 @@ TEST(DescendingSettleEffect, WaitsUnseenThenEntersAboveAndBehind) {
             }
             EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), facing ? 160 + 80 : 160 - 80);
             EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 10 + 180);
+            EXPECT_EQ(e.m.read16(EFFECT + HEIGHT + 2), 0u);
+            for (uint32_t field : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y})
+                EXPECT_EQ(e.m.read32(EFFECT + field), 0u) << field;
             EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
             EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x4000u);
             EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0xFFFFC000u);  // the first descent's step from 0
@@ -99,8 +103,10 @@ TEST(DescendingSettleEffect, CountsTwelveFramesThenPlays178Twice) {
     EXPECT_TRUE(e.actions().empty());
     EXPECT_EQ(e.handler(), REPEATING);
     e.animation_ended(true);
+    e.s.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
     ASSERT_TRUE(e.run(REPEATING));
     EXPECT_EQ(e.actions(), (std::vector<uint16_t>{178}));
+    EXPECT_TRUE(services::every_action_flagged(e.s));
     EXPECT_EQ(e.handler(), HELD);
     e.animation_ended(true);
     ASSERT_TRUE(e.run(HELD));

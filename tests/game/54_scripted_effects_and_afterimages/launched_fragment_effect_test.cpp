@@ -26,6 +26,7 @@ TEST(LaunchedFragmentEffect, WaitsUnseenThenIsBuiltAndThrownInTheSamePass) {
         for (uint8_t facing : {uint8_t{0x00}, uint8_t{0x01}, uint8_t{0x80}}) {
             SCOPED_TRACE(testing::Message() << owner_action << " " << int(facing));
             ScriptedEffect e;
+            e.fill_motion();
             patch_table(e.m);
             e.m.write32(EFFECT + HANDLER, FRAGMENT);
             e.m.write8(EFFECT + LAUNCH_ROW, 3);
@@ -41,6 +42,9 @@ TEST(LaunchedFragmentEffect, WaitsUnseenThenIsBuiltAndThrownInTheSamePass) {
             }
             EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), facing ? 100 - 0x10 : 100 + 0x10);
             EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 5 + 0x20);
+            EXPECT_EQ(e.m.read16(EFFECT + HEIGHT + 2), 0u);
+            for (uint32_t field : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y})
+                EXPECT_EQ(e.m.read32(EFFECT + field), 0u) << field;
             EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x3000u);
             EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0x48000u - 0x3000u);  // the first fall step
             EXPECT_EQ(e.m.read32(EFFECT + VEL_X), (facing & 0x80) ? 0x00020000u : 0xFFFE0000u);

@@ -24,11 +24,13 @@ TEST(OwnerCuedEntranceEffects, BuiltAtTheOwnerAndFrozenWhileTheFightersEnter) {
         for (uint8_t phase : {ENTRANCE_PHASE, uint8_t{0x33}}) {
             SCOPED_TRACE(testing::Message() << std::hex << k.first << " " << int(phase));
             ScriptedEffect e;
+            e.fill_motion();
             e.m.write8(SCENE_PHASE, phase);
             e.place_owner(80, 40, 25, 0);
             e.m.write8(EFFECT + SIDE_BYTE, 0x11);
             ASSERT_TRUE(e.run(k.first));
             EXPECT_EQ(e.m.read16(EFFECT + POS_X), 80);
+            e.expect_motion_cleared();
             EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
             EXPECT_TRUE(services::every_action_flagged(e.s));
             if (phase == ENTRANCE_PHASE) {
@@ -53,7 +55,7 @@ TEST(OwnerCuedEntranceEffects, ReleaseFollowsTheOwnersActionsOneStateAtATime) {
                                           {RELEASE_SECOND, 0x1C3, RELEASE_SLIDE, {186}}}) {
         SCOPED_TRACE(testing::Message() << std::hex << k.state << " " << k.owner_action);
         ScriptedEffect e;
-        e.actions_start();
+        e.s.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
         e.m.write32(EFFECT + HANDLER, k.state);
         e.m.write16(OWNER + ACTION, k.owner_action);
         e.place_owner(90, 30, 40, 0x80);
@@ -62,6 +64,7 @@ TEST(OwnerCuedEntranceEffects, ReleaseFollowsTheOwnersActionsOneStateAtATime) {
         ASSERT_TRUE(e.run(k.state));
         EXPECT_EQ(e.handler(), k.next);
         EXPECT_EQ(e.actions(), k.actions);
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.routines().back(), ADD_TO_DISPLAY_LIST);
         if (k.next == RELEASE_SLIDE) {
             // Released: the sound, 1.5 by the facing, not attached again.
@@ -89,6 +92,7 @@ TEST(OwnerCuedEntranceEffects, DropIsThrownOnTheOwnersCueAndFalls) {
     for (uint8_t facing : {uint8_t{0x00}, uint8_t{0x80}}) {
         for (uint16_t owner_action : {uint16_t{0x1BE}, uint16_t{0x1BF}}) {
             ScriptedEffect e;
+            e.s.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
             e.m.write32(EFFECT + HANDLER, DROP_OWNER_WAIT);
             e.m.write8(EFFECT + FACING, facing);
             e.m.write16(OWNER + ACTION, owner_action);
@@ -103,6 +107,7 @@ TEST(OwnerCuedEntranceEffects, DropIsThrownOnTheOwnersCueAndFalls) {
             EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0x32000u - 0x2800u);
             EXPECT_EQ(e.m.read32(EFFECT + VEL_X), facing ? 0x00020000u : 0xFFFE0000u);
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{188}));
+            EXPECT_TRUE(services::every_action_flagged(e.s));
             EXPECT_EQ(e.handler(), DROP_FALL);
         }
     }
