@@ -104,6 +104,7 @@ TEST(DescendingSettleEffect, CountsTwelveFramesThenPlays178Twice) {
     EXPECT_EQ(e.handler(), REPEATING);
     e.animation_ended(true);
     e.s.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
+    e.m.write8(EFFECT + OBJECT_FLAGS, 0);
     ASSERT_TRUE(e.run(REPEATING));
     EXPECT_EQ(e.actions(), (std::vector<uint16_t>{178}));
     EXPECT_TRUE(services::every_action_flagged(e.s));
