@@ -200,6 +200,9 @@ at_02DA36:                                      | get_fighter_name_record (fight
 |@ cycles 02D9CA 18
 |@ path 02D9CE to exit = 44 4
 |@ cycles 02D9E0 16
+|@ chosen 02D88A 20 : the emblem's address as a PC-relative LEA and ADDA.W with the zero for D2 as MOVE.W #0 (against an absolute LEA with CLR.W)
+|@ chosen 02D8AE 18 : the zero for D1 as MOVE.W #0 with the marks' PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing
+|@ chosen 02D8E6 6 : the notice's PC-relative load and the one instruction that changes nothing, in this order
 |@ chosen 02D99C 4 : the blink flag's branch in its word form
 |@ chosen 02D8F4 152 : the second side's name, emblem, marks and notice in the forms of the first side's
 |@ chosen 02D9E2 8 : the second side's blink in the form of the first side's
