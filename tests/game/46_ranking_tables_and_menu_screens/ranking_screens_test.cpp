@@ -57,6 +57,7 @@ struct Screen {
         // Z set when the entry ended, as name_entry_step reports it.
         s.stand_in(NAME_ENTRY_STEP, [this](services::ServiceContext& g) { g.flag(FLAG_Z) = entry_ended ? 1 : 0; });
         patch_score_chars(m);
+        m.write16(TASK + 8, 0x0300);  // the word before the parent's, so that only +10 leads to the owner
         m.write16(TASK + 10, 0);
         m.write16(TASK + 144, 3);
         m.write32(SCORE_1, 0x00012300);
