@@ -273,5 +273,5 @@ at_02D85A:
 |@ chosen 02D7B6 52 : the second side's strings in the forms of the first side's
 |@ chosen 02D7FC 20 : the partial cell in the form of the first side's
 |@ chosen 02D822 56 : the second side's rows in the form of the first side's
-|@ chosen 02D642 8 : the fixed row's attribute and count loads in this order
-|@ chosen 02D65C 8 : the fixed row's attribute and count loads in this order
+|@ chosen 02D642 14 : the attribute and zero loads in this order, the zero as MOVE.W #0 with the text's PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing
+|@ chosen 02D65C 14 : the attribute and zero loads in this order, the zero as MOVE.W #0 with the text's PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing

@@ -179,8 +179,21 @@ at_02CF74:
 |@ path 02CEEA to exit = 98 7
 |@ path 02CF04 to exit = 98 7
 |@ chosen 02CDB8 40 : the scene_phase test, the count's increase and compare and the blank fill's loads in this form
-|@ chosen 02CDE0 68 : the digit rows' count and addresses in this form
+|@ chosen 02CDE0 38 : the digit rows' count and the tens row's address in this form
+|@ chosen 02CE12 18 : the ones row's loads and call in the forms of the tens row's
+|@ chosen 02CE30 238 : the left and right slices' loads, products and calls in the forms of the closing animation's rows
+|@ chosen 02CF1E 2 : the call of the end flows as BSR.W
 |@ chosen 02CE24 12 : the left slices' byte offset computed in this form
 |@ chosen 02CF2C 8 : the first object's address taken from A5
 |@ chosen 02CF48 4 : the second object's address taken from A5
 |@ chosen 02CF64 12 : the three clears in this form
+|@ chosen 02CF38 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF3C 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF40 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF44 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF4C 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF54 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF58 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF5C 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF60 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF70 2 : the call as BSR.W (against JSR with a PC-relative address)

@@ -30,7 +30,7 @@ at_02CFF4:
         .section .at_02CFFE,"ax"
 at_02CFFE:                                      | the last wind-down frame
         lea     -0x7c00(%a5),%a3
-        .word   0x6100, 0x2d1a4-0x2d004         | bsr.w build_left_panel_image (build_left_panel_text)
+        jsr     0x2d1a4-0x2d004(%pc)            | build_left_panel_image (build_left_panel_text)
 at_02D006:
         lea     -0x7b00(%a5),%a3
         .word   0x6100, 0x2d2b0-0x2d00c         | bsr.w build_right_panel_image (build_right_panel_text)
@@ -169,7 +169,8 @@ at_02D19C:                                      | the handlers' way back to idle
 |@ decode 02CFF8 "BCS.S $02CFFE"
 |@ inside 02D000 02CFFE
 |@ decode 02D000 "OR.B D0,D2"
-|@ decode 02D002 "BSR.W $02D1A4"
+|@ decode 02D002 "JSR $1A0(PC)"
+|@ cycles 02D002 18
 |@ path 02D006 to exit = 26 2
 |@ decode 02D00A "BSR.W $02D2B0"
 |@ inside 02D040 02D03E
@@ -193,4 +194,13 @@ at_02D19C:                                      | the handlers' way back to idle
 |@ chosen 02D050 12 : the count's decrement and zero test in this form
 |@ chosen 02D05C 68 : the digit rows' count and addresses in the form of the opening
 |@ chosen 02D0A0 12 : the left slices' byte offset computed in the form of the opening
+|@ chosen 02D0AC 60 : the first two left slices' loads, products and calls in the forms of the last rows
+|@ chosen 02D0EC 20 : the third left slice's offset, product and loads in the forms of the last rows
 |@ chosen 02D19C 8 : the shared handler store back to idle
+|@ chosen 02CFD8 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFDC 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFE0 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFE8 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFEC 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFF0 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02D00A 2 : the call as BSR.W (against JSR with a PC-relative address)

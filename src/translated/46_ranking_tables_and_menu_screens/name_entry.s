@@ -152,7 +152,7 @@ at_02C9AA:
 |@ words 02C880 6400 0020 197C 003C 0093 7001 122C 0092 023C 00EF 8300 6500 000A 1941 0092 023C
 |@ words 02C8A0 00FE 4E75 6100 003A 7C00 1C2C 0085 DC46 7A00 363B 601C 6100 0072 7A01 363B 6016
 |@ words 02C8C0 6100 0068 7A02 363B 6010 6100 005E 4E75
-|@ chosen 02C820 176 : the steps of the entry, the tick and the letter drawing in forms of our choice that fit the entries
+|@ chosen 02C844 140 : the steps of the entry, the tick and the letter drawing in forms of our choice that fit the entries
 |@ chosen 02C8E0 16 : the left/right test and the cursor's zero extension in this form
 |@ inside 02C8F2 02C8F0
 |@ decode 02C8F2 "ORI.L #$18325002,D0"

@@ -200,8 +200,26 @@ at_02DA36:                                      | get_fighter_name_record (fight
 |@ cycles 02D9CA 18
 |@ path 02D9CE to exit = 44 4
 |@ cycles 02D9E0 16
-|@ chosen 02D99C 4 : the blink flag's branch in its word form
+|@ chosen 02D88A 20 : the emblem's address as a PC-relative LEA and ADDA.W with the zero for D2 as MOVE.W #0 (against an absolute LEA with CLR.W)
+|@ chosen 02D8AE 18 : the zero for D1 as MOVE.W #0 with the marks' PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing
+|@ chosen 02D8E6 6 : the notice's PC-relative load and the one instruction that changes nothing, in this order
+|@ chosen 02D993 1 : the unknown word left after the first RTS rather than after the second, so the short branch skips it
+|@ chosen 02D998 20 : as at $02D993: the blink tests from $02D998 on rather than from $02D996
 |@ chosen 02D8F4 152 : the second side's name, emblem, marks and notice in the forms of the first side's
-|@ chosen 02D9E2 8 : the second side's blink in the form of the first side's
-|@ chosen 02D9EC 74 : the second side's blink in the form of the first side's
+|@ chosen 02D9E7 1 : as at $02D993
+|@ chosen 02D9EC 20 : as at $02D998
+|@ cycles 02D9E2 12
+|@ path 02D9E6 n to exit = 24 2
+|@ path 02D9E6 t to 02D9F0 = 22 2
+|@ path 02D9F0 t to 02DA0A = 38 3
+|@ path 02D9F0 n to 02D9FA = 28 2
+|@ path 02D9FA n to exit = 28 2
+|@ cycles 02D9FA 10 t
+|@ cycles 02DA0A 16
+|@ cycles 02DA10 10 t
+|@ cycles 02DA10 12 n
+|@ path 02DA14 to 02DA1E = 28 2
+|@ cycles 02DA1E 18
+|@ path 02DA22 to exit = 44 4
+|@ cycles 02DA34 16
 |@ chosen 02DA36 14 : the name record's lookup in this form

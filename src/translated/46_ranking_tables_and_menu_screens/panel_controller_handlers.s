@@ -137,3 +137,22 @@ at_02CFC6:
 |@ chosen 02CD80 4 : the second object's address taken from A5
 |@ chosen 02CF88 4 : the first object's address taken from A5
 |@ chosen 02CF9C 4 : the second object's address taken from A5
+|@ chosen 02CD64 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CD78 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CD7C 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CD84 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CD88 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CD9E 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CDAC 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF84 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF8C 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF90 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF94 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CF98 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFA0 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFA4 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFA8 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFAC 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CFB0 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02CD62 2 : the branch to the shared store back to idle at $02D19C
+|@ chosen 02CFC2 2 : the branch to the shared store back to idle at $02D19C

@@ -64,3 +64,4 @@ at_02CF24:                                      | the timer digits, then the fir
 |@ path 02CCEA t to exit = 36 3
 |@ chosen 02CCB0 16 : the gauge address computed in this order and form
 |@ decode 02CF28 "JSR $540(PC)"                | $02D46A
+|@ chosen 02CCEE 2 : the call as BSR.W (against JSR with a PC-relative address)

@@ -242,3 +242,4 @@ at_02D35E:
 |@ chosen 02D2F4 38 : the name's loads and copy in the forms of the left panel
 |@ chosen 02D322 94 : the emblem, the marks and the portrait in the forms of the left panel
 |@ chosen 02D3A8 6 : the last portrait row in the form of the left panel
+|@ chosen 02D280 2 : the step over the attribute byte as ADDQ.L (against ADDQ.W, the same on an address register)

@@ -189,7 +189,7 @@ at_02C606:                                      | ranking_screen_2_layout
         jsr     0x16e4.l                        | queue_text_font_a
 at_02C61E:
         move.l  0x600c(%a5),%d7                 | player_2_score
-        .word   0x6100, 0x2cc34-0x2c624         | bsr.w format_score_digits
+        jsr     0x2cc34-0x2c624(%pc)            | format_score_digits
 at_02C626:
         move.w  #0x7000,%d0
         move.w  #15,%d1
@@ -306,7 +306,7 @@ at_02C81E:
 |@ words 02C5A8 0438 70FF D06C 0090 E748 D0C0 303C AC00 323C 0001 343C 0003 363C 7403 4EB9 0000
 |@ words 02C5C8 1686 303C 3300 323C 0000 343C 0004 363C 7288 41FA 042C 4E71 4EB9 0000 1686 303C
 |@ words 02C5E8 3300 323C 0000 343C 0004 363C 74A8 41FA 0415 4E71 4EB9 0000 1686 303C 8000 323C
-|@ words 02C608 000B 343C 0001 363C 72E8 41FA 0412 4E71 4EB9 0000 16E4 2E2D 600C 6100 0610 303C
+|@ words 02C608 000B 343C 0001 363C 72E8 41FA 0412 4E71 4EB9 0000 16E4 2E2D 600C 4EBA 0610 303C
 |@ words 02C628 7000 323C 000F 343C 0001 363C 72AB 4EB9 0000 174E 303C 3300 323C 0000 343C 0007
 |@ words 02C648 363C 728E 41FA 03C4 4E71 4EB9 0000 1686 303C 3300 323C 0000 343C 0007 363C 74AE
 |@ words 02C668 41FA 03B0 4E71 4EB9 0000 1686 303C A000 323C 000D 343C 0001 363C 72CE 41FA 03AC
@@ -339,10 +339,10 @@ at_02C81E:
 |@ path 02C3AC to exit = 64 7
 |@ path 02C3C8 to exit = 64 7
 |@ path 02C3E4 to exit = 64 7
-|@ chosen 02C32E 6 : the text's PC-relative load and the one instruction that changes nothing, in this order
+|@ chosen 02C322 18 : the zero for D1 as MOVE.W #0 with the text's PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing
 |@ chosen 02C366 6 : the text's PC-relative load and the one instruction that changes nothing, in this order
-|@ chosen 02C3A0 6 : the text's PC-relative load and the one instruction that changes nothing, in this order
-|@ chosen 02C3BC 6 : the text's PC-relative load and the one instruction that changes nothing, in this order
+|@ chosen 02C394 18 : as at $02C322
+|@ chosen 02C3B0 18 : as at $02C322
 |@ chosen 02C3D8 6 : the text's PC-relative load and the one instruction that changes nothing, in this order
 |@ chosen 02C3F4 6 : the text's PC-relative load and the one instruction that changes nothing, in this order
 |@ chosen 02C34E 2 : the one instruction that changes nothing
@@ -361,7 +361,8 @@ at_02C81E:
 |@ path 02C41A to exit = 44 4
 |@ inside 02C420 02C41E
 |@ decode 02C420 "SUB.B D0,D0"
-|@ chosen 02C42C 210 : the third count, the streak count and its text, the last text, the entry's start and the choice objects in forms of our choice that fit the entries
+|@ chosen 02C42C 16 : the third count's loads in the forms of the first two
+|@ chosen 02C442 186 : the streak count and its text, the last text, the entry's start and the choice objects in forms of our choice that fit the entries
 |@ inside 02C440 02C43C
 |@ decode 02C440 "MOVE.B (A4)+,(A4)+"
 |@ cycles 02C4FE 12
@@ -393,10 +394,26 @@ at_02C81E:
 |@ path 02C5CA to exit = 64 7
 |@ path 02C5E6 to exit = 64 7
 |@ path 02C602 to exit = 64 7
-|@ chosen 02C5DA 6 : as at $02C2EE
-|@ chosen 02C5F6 6 : as at $02C2EE
+|@ chosen 02C5CE 18 : as at $02C322
+|@ chosen 02C5EA 18 : as at $02C322
 |@ chosen 02C612 6 : as at $02C2EE
-|@ chosen 02C61E 396 : player 2's layout from the score on, in the forms of player 1's, and the entry's start and the choice objects
+|@ decode 02C622 "JSR $610(PC)"
+|@ cycles 02C622 18
+|@ path 02C61E to exit = 34 2
+|@ path 02C626 to exit = 52 5
+|@ path 02C63C to exit = 64 7
+|@ path 02C658 to exit = 64 7
+|@ path 02C674 to exit = 64 7
+|@ path 02C690 to exit = 64 7
+|@ cycles 02C6AC 12
+|@ path 02C6B0 to exit = 44 4
+|@ cycles 02C6C2 12
+|@ path 02C6C6 to exit = 44 4
+|@ chosen 02C640 18 : as at $02C322
+|@ chosen 02C65C 18 : as at $02C322
+|@ chosen 02C684 6 : as at $02C2EE
+|@ chosen 02C6A0 6 : as at $02C2EE
+|@ chosen 02C6D8 208 : player 2's third count, streak count, last text, the entry's start and the choice objects in the forms of player 1's
 |@ cycles 02C7AA 12
 |@ path 02C7AE to exit = 34 2
 |@ path 02C7B8 n to 02C7C0 = 24 2
@@ -423,3 +440,5 @@ at_02C81E:
 |@ path 02C812 t to exit = 30 2
 |@ path 02C812 n to exit = 28 2
 |@ path 02C81E to exit = 16 1
+|@ chosen 02C508 2 : the call as BSR.W (against JSR with a PC-relative address)
+|@ chosen 02C55C 2 : the call as BSR.W (against JSR with a PC-relative address)

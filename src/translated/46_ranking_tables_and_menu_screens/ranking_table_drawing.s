@@ -147,7 +147,7 @@ at_02C15A:
 |@ path 02C074 to exit = 64 7
 |@ path 02C090 to exit = 64 7
 |@ path 02C0AC to exit = 64 7
-|@ chosen 02C030 6 : the text's PC-relative load and the one instruction that changes nothing, in this order
+|@ chosen 02C028 14 : the zero for D2 as MOVE.W #0 with the text's PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing
 |@ chosen 02C04C 6 : the text's PC-relative load and the one instruction that changes nothing, in this order
 |@ chosen 02C068 6 : the text's PC-relative load and the one instruction that changes nothing, in this order
 |@ chosen 02C084 6 : the text's PC-relative load and the one instruction that changes nothing, in this order

@@ -60,3 +60,4 @@ at_02CD3E:
 |@ decode 02CCF4 "MOVE.B $28BC.W,(A1)+"
 |@ decode 02CCF8 "ORI.B #$5C,D2"
 |@ chosen 02CCFE 66 : the two palette requests in forms of our choice that fit the return points
+|@ chosen 02CCF2 2 : the call as BSR.W (against JSR with a PC-relative address)

@@ -39,3 +39,4 @@ at_02CC4E:
 |@ path 02CC54 x to 02CC62 = 52 4
 |@ cycles 02CC62 8
 |@ path 02CC64 to exit = 24 2
+|@ chosen 02CC48 2 : the digit table's address loaded by LEA (against MOVEA.L #, of the same length and time)

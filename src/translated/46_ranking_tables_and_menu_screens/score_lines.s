@@ -265,6 +265,10 @@ at_02DD7A:
 |@ decode 02DC54 "EORI.B #$3C,(A2)+"
 |@ path 02DC46 to 02DC58 = 26 2
 |@ inside 02DC58 02DC56
+|@ chosen 02DB38 14 : the zero for D2 as MOVE.W #0 with the text's PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing
+|@ chosen 02DB6C 14 : as at $02DB38
+|@ chosen 02DBB4 14 : as at $02DB38
+|@ chosen 02DBD2 14 : as at $02DB38
 |@ chosen 02DC20 36 : the second side's slot tests in the forms of the first side's
 |@ chosen 02DC48 12 : the second side's score compare in the form of the first side's
 |@ chosen 02DC5A 40 : the second side's score and label in the forms of the first side's

@@ -271,4 +271,22 @@ TEST(FightDisplayEndFlows, ALetterShownAs9BIsStoredAsASpace) {
     }
 }
 
+TEST(FightDisplayEndFlows, AnInitialTakesTheCursorAttributeAtTheCursorAndOnceAllAreEntered) {
+    struct Case { uint8_t cursor, initial; uint16_t attr; };
+    const Case cases[] = {{2, 2, 0x6E00}, {2, 1, 0x5E00}, {2, 0, 0x5E00}, {3, 0, 0x6E00}, {3, 2, 0x6E00}, {0, 1, 0x5E00}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cursor " << int(c.cursor) << ", initial " << int(c.initial));
+        Flows f;
+        f.m.a(2) = TASK + 128;
+        f.m.write8(TASK + 128, c.cursor);
+        f.m.write8(TASK + 130 + c.initial, 4);
+        f.m.write16(TASK + 140, 0x5E00);
+        f.m.write16(TASK + 142, 0x6E00);
+        f.m.d(5) = c.initial;
+        f.m.d(3) = 0x7120;
+        f.call(PRINT_ONE);
+        EXPECT_EQ(f.take(), std::vector<Queued>{text(c.attr, 0, 0, 0x7120, LETTERS + 4)});
+    }
+}
+
 }  // namespace

@@ -71,9 +71,11 @@ struct Display {
                          static_cast<uint16_t>(g.d(2)), static_cast<uint16_t>(g.d(3)), g.a(0)};
                 if (writer == services::QUEUE_FILL_BLANK) q.attr = 0, q.a0 = 0;
                 if (writer == QUEUE_TEXT_BLOCK && !block_attr) q.attr = 0;
-                if (writer == QUEUE_COUNTER_DISPLAY || writer == QUEUE_HEX_NUMBER) q.value = g.d(7), q.a0 = 0;
+                if (writer == QUEUE_COUNTER_DISPLAY || writer == QUEUE_HEX_NUMBER) q.value = g.d(7), q.a0 = 0, q.d2 = 0;  // no D2
                 if (writer == QUEUE_COUNTER_DISPLAY) q.d1 = q.d2 = 0;
                 queued.push_back(q);
+                // The text writers leave D1 and D2 changed (their row and column counts run out).
+                if (writer == services::QUEUE_TEXT || writer == QUEUE_TEXT_BLOCK) g.d(1) |= 0xFFFF, g.d(2) |= 0xFFFF;
             });
         s.sound_services();
         m.a(4) = TASK;

@@ -196,6 +196,12 @@ TEST(FightDisplayPortraits, TheWindowOfAFrameIsTheStripAtItsOffset) {
     p.call(0x02DF74);
     EXPECT_EQ(p.m.read16(TASK + side.step), 0);
     EXPECT_EQ(p.take(), (std::vector<Queued>{block(2, 2, 0x7064, WINDOW), block(2, 2, 0x7064, WINDOW)}));
+    p.m.write16(TASK + side.step, 2);  // frame 2: columns 6-8, nine different tiles
+    p.call(0x02DF74);
+    std::vector<uint16_t> window;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 6; c < 9; ++c) window.push_back(p.tile(side, r, c));
+    EXPECT_EQ(p.words(WINDOW, 9), window);
 }
 
 }  // namespace

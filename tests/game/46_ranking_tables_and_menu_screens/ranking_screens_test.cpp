@@ -57,6 +57,11 @@ struct Screen {
         // Z set when the entry ended, as name_entry_step reports it.
         s.stand_in(NAME_ENTRY_STEP, [this](services::ServiceContext& g) { g.flag(FLAG_Z) = entry_ended ? 1 : 0; });
         patch_score_chars(m);
+        // The words around the parent's, the same word of A5's block and a stale A3 all lead elsewhere,
+        // so that only +10 leads to the owner.
+        m.write16(TASK + 8, 0x0300);
+        m.write16(TASK + 12, 0x0500);
+        m.write16(0x108000 + 10, 0x0600);
         m.write16(TASK + 10, 0);
         m.write16(TASK + 144, 3);
         m.write32(SCORE_1, 0x00012300);
@@ -65,6 +70,7 @@ struct Screen {
     }
     void pass(uint32_t handler) {
         m.write32(TASK, handler);
+        m.a(3) = 0x00012340;
         texts.clear();
         run_pass(m, TASK);
     }
