@@ -90,7 +90,9 @@ at_0432E8:                                      | entrance_repeat_handler
         entrance_action 0x1fc
 at_043302:
         jmp     0x31c4c.l
-|@ chosen 04328A 120 : the entrance routines and the repeat handler written from the steps
+|@ chosen 04328A 52 : the entrance routines and the repeat handler written from the steps
+|@ chosen 0432C4 18 : the entrance routines and the repeat handler written from the steps
+|@ chosen 0432DC 38 : the entrance routines and the repeat handler written from the steps
 |@ inside 0432C0 0432BE
 |@ decode 0432C0 "ORI.B #$4C,D3"
 |@ inside 0432D8 0432D6
@@ -186,7 +188,12 @@ at_0434B4:
 at_0434C6:
         move.l  #0x31c4c,(%a4)
         jmp     0x31c4c.l
-|@ chosen 04331E 436 : the countdown handler and the entrance routines written from the steps
+|@ chosen 04331E 100 : the countdown handler and the entrance routines written from the steps
+|@ chosen 043388 128 : the countdown handler and the entrance routines written from the steps
+|@ chosen 043414 10 : the countdown handler and the entrance routines written from the steps
+|@ chosen 043424 6 : the countdown handler and the entrance routines written from the steps
+|@ chosen 043430 110 : the countdown handler and the entrance routines written from the steps
+|@ chosen 0434A4 46 : the countdown handler and the entrance routines written from the steps
 |@ inside 043384 043382
 |@ decode 043384 "ORI.B #$7F,D6"
 |@ inside 04340A 043408
