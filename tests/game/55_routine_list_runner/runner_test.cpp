@@ -107,6 +107,25 @@ TEST(RoutineListRunner, RepeatCountsAreSignedBytes) {
     }
 }
 
+TEST(RoutineListRunner, RepeatsInEveryStage) {
+    for (uint8_t side : {0, 1}) {
+        SCOPED_TRACE(int(side));
+        List l({{0x131, 0, 0, 0, 1}, {0x132, 0, 0, 0, 2}, {0x133, 0, 0, 0, 1}, {0, R3, 0, 0, 0}}, side);
+        ASSERT_TRUE(l.play());
+        int passes = 0;
+        while (l.m.read32(P1) != OWN && passes < 20) {
+            l.end_animation();
+            ASSERT_TRUE(l.pass());
+            ++passes;
+        }
+        EXPECT_EQ(passes, 7);
+        EXPECT_EQ(l.actions_set, (std::vector<uint16_t>{0x131, 0x131, 0x132, 0x132, 0x132, 0x133, 0x133}));
+        EXPECT_EQ(l.a0_at, std::vector<uint32_t>{R3});
+        EXPECT_EQ(l.m.read32(CURSOR + 4 * side), LIST + 30);
+        EXPECT_EQ(l.m.read32(CURSOR + 4 * (1 - side)), 0u);
+    }
+}
+
 TEST(RoutineListRunner, FirstRecordTerminators) {
     {  // routine 0: the handler is stored and at once restored, the action untouched
         List l({{0, 0, 0, 0, 0}});
