@@ -160,6 +160,7 @@ TEST(ListStart, SelectRoutineListVariant) {
         {3, 1, 0x04366C, 0, 0x08, 0, 0, 0},    // bit 3 of +18 stops it
         {3, 1, 0x04366C, 1, 0x08, 0, 0, 1},    // unless bit 0 of $10E003
         {1, 1, 0x04366C, 0, 0x08, 0, 0, 1},    // types 1 and 2 always run it
+        {2, 1, 0x04366C, 0, 0x08, 0, 0, 1},
         {2, 0, 0, 0, 0, 0, 0, 0},              // no variant routine
         {4, 2, 0x043664, 0, 0, 4, 0, 1},       // list_variant_stage
         {4, 2, 0x043664, 0, 0, 5, 0, 0},
