@@ -36,6 +36,7 @@ TEST(EntranceDispatch, OtherFlowSelectorsStartActionOne) {
         ASSERT_TRUE(e.m.call(DISPATCH));
         EXPECT_EQ(e.targets(), (std::vector<uint32_t>{SET_ACTION, UPDATE, HIT_LIST}));
         EXPECT_EQ(e.actions_set, std::vector<uint16_t>{1});
+        EXPECT_TRUE(e.every_call_flagged());
         EXPECT_EQ(e.m.read32(P1), AWAIT_FIGHT);
         EXPECT_EQ(e.m.read8(P1 + LIST_VARIANT), 0x33);  // no variant choice
     }
@@ -84,6 +85,7 @@ TEST(EntranceDispatch, EachEntranceRoutine) {
                 EXPECT_EQ(k.d(6), P1);
             }
             EXPECT_EQ(e.m.read32(P1), c.handler);
+            EXPECT_TRUE(e.every_call_flagged());
         }
     }
 }
@@ -96,6 +98,7 @@ TEST(EntranceDispatch, RepeatAndCountdownHandlers) {
         e.end_animation();
         ASSERT_TRUE(e.m.call(REPEAT_HANDLER));
         EXPECT_EQ(e.actions_set, std::vector<uint16_t>{0x1FC});
+        EXPECT_TRUE(e.every_call_flagged());
         EXPECT_EQ(e.m.read32(P1), 0u);  // the handler is not changed
     }
     for (uint8_t plays : {0, 2, 0x80}) {
@@ -115,6 +118,7 @@ TEST(EntranceDispatch, RepeatAndCountdownHandlers) {
         EXPECT_EQ(static_cast<int>(e.actions_set.size()), plays);
         EXPECT_EQ(e.m.read32(P1), DONE);
         EXPECT_EQ(e.m.read8(P1 + LIST_TIMER), 0xFF);
+        EXPECT_TRUE(e.every_call_flagged());
     }
 }
 
@@ -269,6 +273,7 @@ TEST(ListStepRoutines, ResetToStartPosition) {
         ASSERT_TRUE(e.m.call(0x043C8A));
         for (uint32_t at : {40, 52, 56, 60, 68, 72, 76, 80, 216, 220}) EXPECT_EQ(e.m.read32(P1 + at), 0u) << at;
         EXPECT_EQ(e.actions_set, std::vector<uint16_t>{0x1B0});
+        EXPECT_TRUE(e.every_call_flagged());
         EXPECT_EQ(e.m.read32(P1 + 32), side ? 0x00F00000u : 0x01734567u);
         EXPECT_EQ(e.m.d(0), e.m.read32(P1 + 32));
     }

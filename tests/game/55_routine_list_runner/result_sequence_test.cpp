@@ -98,6 +98,7 @@ TEST(ResultSequence, DrawHandsOverThroughResultPhase) {
         EXPECT_EQ(r.m.read32(P1), DRAW_SECOND);
     }
     EXPECT_EQ(r.actions_set.back(), 0x1BD);
+    EXPECT_TRUE(r.every_call_flagged());
     // The first cue of $1BD is served and leads to the hold, whose cues are not.
     ASSERT_TRUE(r.pass(P1));
     EXPECT_EQ(r.m.read32(P1), DRAW_SECOND);
@@ -179,6 +180,7 @@ TEST(ResultSequence, WinnerWaitsForTheLoserAndTheSignal) {
         ASSERT_TRUE(r.pass());
         EXPECT_EQ(r.targets_since(from), (std::vector<uint32_t>{QUEUE_STEP_SOUND_C, UPDATE, HIT_LIST}));
         EXPECT_EQ(r.m.read32(P1), WINNER_HOLD);
+        EXPECT_TRUE(r.every_call_flagged());
     }
 }
 
@@ -222,6 +224,7 @@ TEST(ResultSequence, StandingStepWhileWaiting) {
         r.m.d(2) = c.d2;
         ASSERT_TRUE(r.m.call(WINNER_WAIT));
         EXPECT_EQ(r.actions_set, c.set);
+        EXPECT_TRUE(r.every_call_flagged());
         EXPECT_EQ(r.m.read32(P1 + 190), c.attack_after);
         const bool reset = c.facing != c.saved || (c.attack_after == 0x80000000u && c.attack != 0x80000000u);
         EXPECT_EQ(r.m.read8(P1 + 205), reset ? 0x1F : 0xFF);
@@ -345,6 +348,7 @@ TEST(ResultSequence, LoserPlaysAndReportsTheEnd) {
     from = r.calls.size();
     ASSERT_TRUE(r.pass());
     EXPECT_EQ(r.targets_since(from), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
+    EXPECT_TRUE(r.every_call_flagged());
 }
 
 // Entries inside instructions of the result code.

@@ -1,6 +1,7 @@
 // A fighter for the routine-list runner and the result and entrance sequences: the two main
 // fighters of the fighter fixture, set_object_action stood in with its effect on the block
-// (the action word stored, the animation-ended bit and the sound cue bits cleared), and the
+// (the action word stored, the animation-ended bit and the sound cue bits cleared; bit 6 of
+// +127 is recorded and cleared, so that each call shows its own flag), and the
 // frame services, the sound queues and create_task recorded. Lists and their routines live in
 // program ROM that nothing else uses.
 #pragma once
@@ -43,14 +44,23 @@ struct Runner : fighter::Fighters {
             g.write16(b + ACTION, static_cast<uint16_t>(g.d(0)));
             g.write8(b + ANIM_FLAGS, g.read8(b + ANIM_FLAGS) & 0x7F);
             g.write8(b + ACTION_FLAGS, g.read8(b + ACTION_FLAGS) & 0xFC);
+            g.write8(b + OBJECT_FLAGS, g.read8(b + OBJECT_FLAGS) & 0xBF);  // each call must set it again
         });
         record({UPDATE, HIT_LIST, QUEUE_STEP_SOUND_B, QUEUE_STEP_SOUND, QUEUE_SOUND, QUEUE_STEP_SOUND_G,
                 QUEUE_STEP_SOUND_C, QUEUE_STEP_SOUND_D, CREATE_TASK});
     }
-    // One pass of the task loop for the fighter: its handler is called with A4 = the block.
+    // One pass of the task loop for the fighter: its handler is called with A4 = the block and
+    // A0 = the handler, as run_tasks loads them.
     bool pass(uint32_t block = P1) {
         m.a(4) = block;
+        m.a(0) = m.read32(block);
         return m.call(m.read32(block));
+    }
+    // Bit 6 of +127 was set before every set_object_action call so far.
+    bool every_call_flagged() const {
+        for (bool f : flagged)
+            if (!f) return false;
+        return true;
     }
     void end_animation(uint32_t block = P1) { m.write8(block + ANIM_FLAGS, m.read8(block + ANIM_FLAGS) | 0x80); }
     std::vector<uint32_t> targets_since(size_t from) const {

@@ -120,6 +120,7 @@ TEST(RoutineListRunner, RepeatsInEveryStage) {
         }
         EXPECT_EQ(passes, 7);
         EXPECT_EQ(l.actions_set, (std::vector<uint16_t>{0x131, 0x131, 0x132, 0x132, 0x132, 0x133, 0x133}));
+        EXPECT_TRUE(l.every_call_flagged());
         EXPECT_EQ(l.a0_at, std::vector<uint32_t>{R3});
         EXPECT_EQ(l.m.read32(CURSOR + 4 * side), LIST + 30);
         EXPECT_EQ(l.m.read32(CURSOR + 4 * (1 - side)), 0u);
@@ -165,6 +166,7 @@ TEST(RoutineListRunner, LaterRecordsSetTheActionBeforeTheirRoutine) {
     EXPECT_EQ(l.targets(), (std::vector<uint32_t>{SET_ACTION, UPDATE, HIT_LIST, SET_ACTION, R1, UPDATE, HIT_LIST,
                                                   SET_ACTION, R2, UPDATE, HIT_LIST, R3, UPDATE, HIT_LIST}));
     EXPECT_EQ(l.actions_set, (std::vector<uint16_t>{0x130, 0x131, 0x132}));
+    EXPECT_TRUE(l.every_call_flagged());
     EXPECT_EQ(l.a0_at, (std::vector<uint32_t>{LIST + 16, LIST + 26, R3}));
     EXPECT_EQ(l.m.read16(P1 + MOVE_COUNTER), 0x98);
     EXPECT_EQ(l.m.read32(P1), OWN);

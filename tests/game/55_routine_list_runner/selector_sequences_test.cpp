@@ -107,6 +107,7 @@ TEST(SelectorSequences, EffectSequenceCreatesOneEffectAndQueuesItsCues) {
     EXPECT_EQ(s.m.read32(P1), 0x00FEDCBAu);  // side 1's slot
     EXPECT_EQ(s.m.read8(P1 + ACTION_FLAGS), 0x01);
     EXPECT_EQ(s.actions_set, (std::vector<uint16_t>{0x1BE, 0x1BF}));
+    EXPECT_TRUE(s.every_call_flagged());
 }
 
 // $043E3C is the branch after the cue bit's clear: entered there, Z decides.
