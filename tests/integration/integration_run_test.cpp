@@ -287,6 +287,8 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x03184A,  // the scene's phase step
         0x031C3A,  // the fighters' wait for phase $22
         0x031C40,
+        0x043230,  // the entrance dispatch, the list variant choice and entrance routine 0
+        0x04323E, 0x043546, 0x04357C, 0x04359A, 0x04328A, 0x04329A, 0x0432A6, 0x0432AC,
         0x02C24E,  // the ranking tables' defaults of request 0
         0x02BDD6, 0x02BDF0, 0x02BE7A, 0x02BE8E,  // the ranking display's task and its first handlers
         0x02BFF6, 0x02C11C, 0x02C15A,            // the ranking table drawn, its row loop

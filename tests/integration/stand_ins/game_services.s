@@ -83,17 +83,33 @@
         .section .at_06C070,"ax"                | standing task of block $101200
         rts
 
-| The shared fighter library and the routine-list runner (subsystems 55 and 56), which the
-| fighters' handlers and their control task call or jump to: returns, so that the fighters of the
-| random match stand and never start their fight.
-        .section .at_043230,"ax"                | routine_list_phase_22_start
-        rts
-        .section .at_04351A,"ax"                | routine_list_phase_33_start
-        rts
-        .section .at_043E58,"ax"                | routine_list_phase_b_start
-        rts
-        .section .at_043EA8,"ax"                | routine_list_phase_b_99_start
-        rts
+| Tables of the entrance dispatch and the routine-list runner (subsystem 55) that the fighters of
+| the random match read: no list-variant routine for any type, entrance routine 0 (its action, no
+| effect) for every type, and for every type and variant a list of one terminator without a routine.
+        .section .at_0434D2,"ax"                | entrance_type_table_a
+        .byte   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+        .section .at_04359C,"ax"                | the variant routine numbers by type
+        .byte   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+        .section .at_043698,"ax"                | the routine lists by type, variants 0 and 1
+        .rept   28
+        .long   0x43708
+        .endr
+        .section .at_043708,"ax"                | a list of one terminator
+        .word   0, 0, 0, 0, 0
+| The random match's fighters keep the type $FFFF, which the code takes as a signed index: the
+| variant number is the byte before the table ($75, the RTS's low byte), whose routine long lies at
+| $04377E; the entrance number is $4C (the JMP's last byte), whose routine long lies at $04361E;
+| and the list long lies at $043694.
+        .section .at_04377E,"ax"                | variant routine $75: the dispatcher's RTS
+        .long   0x4359a
+        .section .at_04361E,"ax"                | entrance routine $4C: entrance routine 0
+        .long   0x4328a
+        .section .at_043694,"ax"                | the list of type $FFFF, variant 0
+        .long   0x43708
+
+| The shared fighter library (subsystem 56), which the fighters' handlers and their control task
+| call or jump to: returns, so that the fighters of the random match stand and never start their
+| fight.
         .section .at_044442,"ax"                | start_move_index_state
         rts
         .section .at_044638,"ax"                | run_fighter_control_table
