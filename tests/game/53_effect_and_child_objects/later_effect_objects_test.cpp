@@ -325,7 +325,8 @@ TEST(SmokeMaster, BoundActionsStageTenAndTheCountdown) {
     struct First { uint32_t entry; uint32_t attack; uint16_t bound; };
     for (const First& k : std::vector<First>{{0x041526, 0, 0xDA}, {0x041530, 0, 0xD9}, {0x04153A, 0, 0xDA}, {0x041544, 0, 0x13B},
                                             {0x04154E, 0, 0x86}, {0x041558, 0x00800000, 0xBC}, {0x041558, 0x00550000, 0xC0},
-                                            {0x041580, 0, 0xB5}, {0x0415BC, 0, 0xC8}}) {
+                                            {0x041580, 0, 0xB5}, {0x04158A, 0x00800000, 0xBB}, {0x04158A, 0x00550000, 0xBF},
+                                            {0x0415BC, 0, 0xC8}}) {
         Effect e;
         e.m.write32(OWNER + ATTACK_DATA, k.attack);
         e.m.write16(OWNER + ACTION, k.bound);
@@ -338,6 +339,9 @@ TEST(SmokeMaster, BoundActionsStageTenAndTheCountdown) {
         EXPECT_EQ(e.handler(), 0x0415E6u);
         EXPECT_EQ(e.m.read16(EFFECT + 138), 0x0004);  // the high byte cleared, then one count
         EXPECT_EQ(e.routines(), (std::vector<uint32_t>{}));
+        if (k.entry == 0x041558 || k.entry == 0x04158A) {
+            EXPECT_EQ(e.m.d(7), k.attack & 0x00AA0000);  // the masked attack long stays in D7
+        }
     }
     {   // Stage 10: removed at once, nothing written.
         Effect e;
@@ -371,14 +375,28 @@ TEST(SmokeMaster, BoundActionsStageTenAndTheCountdown) {
         EXPECT_EQ(e.m.read16(SMOKE + 42), created ? 33 : 0);
         EXPECT_EQ(e.m.read8(SMOKE + 135), created ? 0x44 : 0);
     }
-    {   // Not negative: nothing but the count; the owner gone: removed.
+    {   // The owner already out of the bound action: tag, countdown and handler written, then the end.
+        Effect e;
+        e.m.write16(OWNER + ACTION, 0x55);
+        e.m.write16(EFFECT + 138, 0x7705);
+        ASSERT_TRUE(e.run(0x041530));
+        EXPECT_EQ(e.routines(), (std::vector<uint32_t>{REMOVE_TASK}));
+        EXPECT_EQ(e.m.read32(EFFECT + TAG), 0x534D4B20u);
+        EXPECT_EQ(e.handler(), 0x0415E6u);
+        EXPECT_EQ(e.m.read16(EFFECT + 138), 0x0005);
+    }
+    // Not negative: nothing but the count ($8000 - 1 tells the sign from a signed compare); the
+    // owner gone: removed.
+    for (uint16_t count : {uint16_t{0x0F00}, uint16_t{0x8000}}) {
         Effect e;
         e.m.write16(EFFECT + BOUND_ACTION, 5);
         e.m.write16(OWNER + ACTION, 5);
-        e.m.write16(EFFECT + 138, 0x0F00);
+        e.m.write16(EFFECT + 138, count);
         ASSERT_TRUE(e.run(0x0415E6));
-        EXPECT_EQ(e.m.read16(EFFECT + 138), 0x0EFF);
+        EXPECT_EQ(e.m.read16(EFFECT + 138), count - 1);
         EXPECT_EQ(e.routines(), (std::vector<uint32_t>{}));
+    }
+    {
         Effect f;
         f.m.write16(OWNER + ACTION, 6);
         f.m.write16(EFFECT + BOUND_ACTION, 5);
