@@ -125,6 +125,26 @@ TEST(EffectLaterEntries, HandlerStepsEnteredAsStatedEntries) {
     }
 }
 
+TEST(EffectLaterEntries, EndBranchesMeetTheBudget) {
+    // At or above the budget the PC is the common end; below it the jump to remove_task is run too.
+    struct End { uint32_t entry; const char* what; std::function<void(Effect&)> set_up; };
+    for (const End& k : std::vector<End>{
+             {0x040F92, "owner-matched effect, owner test", [](Effect& e) { e.m.flag(FLAG_Z) = 0; }},
+             {0x041008, "owner-matched effect 2, owner test", [](Effect& e) { e.m.flag(FLAG_Z) = 0; }},
+             {0x041156, "HB_EFCT owner test", [](Effect& e) { e.m.flag(FLAG_Z) = 0; }},
+             {0x0410BC, "PB_EFCT owner test", [](Effect& e) { e.m.flag(FLAG_Z) = 0; }},
+             {0x040F0E, "grown effect, animation end", [](Effect& e) { e.m.write8(EFFECT + ANIM_FLAGS, 0x80); }},
+             {0x0415BC, "smoke master on stage 10", [](Effect& e) { e.m.a(5) = 0x108000; e.m.write16(0x105626, 10); }},
+             {0x0415EA, "smoke master, owner gone", [](Effect& e) { e.m.flag(FLAG_Z) = 0; }}}) {
+        for (int64_t budget : {int64_t{0}, INT64_MAX}) {
+            Effect e;
+            k.set_up(e);
+            run_one(e, k.entry, budget);
+            EXPECT_EQ(e.m.pc(), budget == 0 ? END_EFFECT : REMOVE_TASK) << k.what;
+        }
+    }
+}
+
 TEST(EffectLaterEntries, EntriesInsideInstructions) {
     const std::vector<EntryCase> cases{
         {"ORI.B #$AC,68(A0), then the clear of +72", 0x0409E2,
