@@ -60,6 +60,7 @@ TEST(EffectLaterEntries, ClearRunsFromTheirStatedField) {
              {0x0409D0, EXTRA_ACCEL_X, 0x0409F2},                                  // move_effect_4
              {0x040AC4, EXTRA_VEL_X, 0x040AEA}, {0x040AC8, EXTRA_ACCEL_X, 0x040AEA},  // move_effect_5
              {0x040AD4, VEL_HEIGHT, 0x040AEA}, {0x040AD8, HEIGHT, 0x040AEA},
+             {0x040BFC, AUX_VEL_X, 0x040C2A}, {0x040C00, AUX_ACCEL_X, 0x040C2A},     // move_effect_7
              {0x040C6C, EXTRA_ACCEL_X, 0x040C8E},                                  // move_effect_71
              {0x041102, VEL_HEIGHT, 0x041118}, {0x041106, HEIGHT, 0x041118},          // HB_EFCT
              {0x04110E, GRAVITY, 0x041118},

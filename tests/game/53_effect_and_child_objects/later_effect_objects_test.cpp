@@ -24,6 +24,7 @@ constexpr uint32_t VARIANT_BIT_7 = 0x00008000;
 TEST(GrowingEffect, FirstFrameGrowthAndHold) {
     for (uint32_t attack : {VARIANT_BIT_7, 0u}) {
         Effect e;
+        e.fill_motion();
         e.m.write32(OWNER + ATTACK_DATA, attack);
         e.m.write8(EFFECT + SIDE_BYTE, 0x11);
         e.place_owner(50, 0, 6, 0x80);
@@ -36,6 +37,7 @@ TEST(GrowingEffect, FirstFrameGrowthAndHold) {
         EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.m.read16(EFFECT + POS_X), 50);  // the offset is 0 in both facings
         EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 6 + 0x80);
+        e.expect_motion_cleared();
         EXPECT_EQ(e.handler(), 0x040EE0u);
         EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x040EDE}));
     }
@@ -253,6 +255,7 @@ TEST(SlidingEffect, FacingDecidesOffsetSlideAndSlowdown) {
     struct Case { uint8_t facing; int16_t dx; uint32_t velocity, acceleration; };
     for (const Case& k : std::vector<Case>{{0x00, -28, 0x40000, 0xFFFFC000}, {0x80, 36, 0xFFFC0000, 0x4000}, {0x01, 36, 0x40000, 0x4000}}) {
         Effect e;
+        e.fill_motion();
         e.s.stand_in(HORIZONTAL_MOTION_STEP);
         e.place_owner(100, 0, 0, k.facing);
         ASSERT_TRUE(e.run(0x0413A2));
@@ -260,9 +263,15 @@ TEST(SlidingEffect, FacingDecidesOffsetSlideAndSlowdown) {
         EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), 100 + k.dx);
         EXPECT_EQ(e.m.read32(EFFECT + EXTRA_VEL_X), k.velocity);
         EXPECT_EQ(e.m.read32(EFFECT + EXTRA_ACCEL_X), k.acceleration);
+        for (uint32_t field : MOTION_LONGS) {  // the slide's two longs are set again after the clears
+            if (field != EXTRA_VEL_X && field != EXTRA_ACCEL_X) {
+                EXPECT_EQ(field == HEIGHT ? e.m.read16(EFFECT + HEIGHT + 2) : e.m.read32(EFFECT + field), 0u) << field;
+            }
+        }
         EXPECT_EQ(e.m.read8(EFFECT + DISPLAY_BYTE), 0x84);
         EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xF6}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.handler(), 0x04142Cu);
         EXPECT_EQ(e.routines().back(), ADD_TO_DISPLAY_LIST);
     }
@@ -292,16 +301,19 @@ TEST(TwoActionMatchedEffect, ActionsByAttackBitsAndOwnerType) {
     for (const Case& k : std::vector<Case>{{0x00020000, 12, 0x12D, 0xB2, 0xB3}, {0x00020000, 13, 0x131, 0xB2, 0xB3},
                                           {0x00010000, 12, 0x12F, 0xB6, 0xB7}, {0x00010000, 0, 0x133, 0xB6, 0xB7}}) {
         Effect e;
+        e.fill_motion();
         e.m.write32(OWNER + ATTACK_DATA, k.attack);
         e.m.write16(OWNER + 16, k.type);
         e.m.write8(EFFECT + SIDE_BYTE, 0x42);
         ASSERT_TRUE(e.run(0x04144A));
         SCOPED_TRACE(testing::Message() << std::hex << k.attack << " " << k.type);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{k.action}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.s.registers(SET_OBJECT_ACTION, REG_D0), (std::vector<uint32_t>{(k.attack & 0x00AA0000) | k.action}));
         EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION), k.bound);
         EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION_2), k.bound2);
         EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
+        e.expect_motion_cleared();
         EXPECT_EQ(e.handler(), 0x0414F6u);
         EXPECT_EQ(e.routines().back(), ADD_TO_DISPLAY_LIST);  // no owner test in the first frame
     }
