@@ -229,13 +229,6 @@ at_040E12:
         jsr     0xe9dc.l                        | set_object_action
 at_040E1E:
         .word   0x6000, (0x3ec86-0x40e20)&0xffff | bra.w start_follow_owner_until_animation_end
-|@ chosen 040BAA 26 : the action start in the form of the tagged types: CLR.B of +112, the bound action stored straight into +128, MOVE.W of the action, BSET and a long call
-|@ chosen 040C8E 26 : the action start in the form of the tagged types: CLR.B of +112, the bound action stored straight into +128, MOVE.W of the action, BSET and a long call
-|@ chosen 040CF2 24 : the owner formed by MOVEA.W and ADDA.L, TST.L of its height, a word branch and the handler store, which fit the decode at $040D08 and $040D10
-|@ chosen 040D94 26 : the action start in the form of the tagged types: CLR.B of +112, the bound action stored straight into +128, MOVE.W of the action, BSET and a long call
-|@ chosen 040CD6 10 : the owner's byte copied by one MOVE.B between the two blocks and the action as MOVE.W, the form of the following types' action starts
-|@ chosen 040D30 10 : the same
-|@ chosen 040DDC 10 : the same
 |@ decode 040BCA "JSR -$1F1C(PC)"
 |@ decode 040BCE "BNE.W $03EC5A"
 |@ path 040BAA to exit = 80 5
@@ -268,6 +261,14 @@ at_040E1E:
 |@ path 040E1E to 03EC86 = 10 1
 |@ path 040DF6 to exit = 32 3
 |@ path 040E08 to exit = 68 4
+|@ words 040B70 41FA 26B0 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 040BF0 41FA 2630 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 040C54 41FA 25CC 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 040CC4 41FA 255C 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 040D1E 41FA 2502 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 040D5A 41FA 24C6 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 040DCA 41FA 2456 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 040DF6 41FA 242A 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
 | The words entered as opcodes of their own.
 |@ inside 040BA6 040BA4
 |@ decode 040BA6 "ORI.B #$82,D4"

@@ -76,11 +76,6 @@ at_040F24:
 |@ decode 040F14 "BNE.W $03EC5A"
 |@ words 040E4E 41FA 00D6 4E71
 |@ words 040E88 303C 1A3A 082B 0007 00C8 660A 303C 1A3A 197C 0084 0070 4EB9 0007 5302
-|@ chosen 040EA4 16 : MOVE.W of the action, BSET and a long call, which fit $040EB4
-|@ chosen 040EB4 36 : MOVE.W #0 and TST.B of the facing byte with a word branch over NEG.W, the offset adds, the handler store and a long call, which fit $040ED8
-|@ chosen 040EE0 26 : BTST of the frame-data bit, word branches on it and on the carry of the ADDI.W, long calls, which fit $040EFA and $040F00
-|@ chosen 040F02 12 : the scale and the handler stores, which fit the decode at $040F0A and $040F0E
-|@ chosen 040F0E 22 : BTST of the animation-end bit, a word branch and long calls, which fit $040F1E and $040F24
 |@ path 040E4E to exit = 32 3
 |@ path 040E5A to exit = 260 11
 |@ path 040E88 t to exit = 54 4

@@ -87,10 +87,7 @@ at_040A98:
 at_040A9E:
         rts
 |@ words 0409B8 41FA 2868 4E71 4EB9 0001 21C0
-|@ chosen 0409F2 78 : reconstructed from the stated steps: MOVE.W of the action pairs, BTST of the variant bit, the attack data loaded into D7 and masked by ANDI.L (AND.L #,Dn is as long), word branches, the word store and BSET, which fit the stated entries up to $040A40 and the decode at $040A1C
-|@ chosen 040A44 26 : the word branch to the end, the handler store and long calls, which fit $040A54 and $040A5A
-|@ chosen 040A5C 44 : BTST of the frame-data bit and the owner's hold bit, word branches, the handler store and a long call, which fit $040A66, $040A76, $040A7A and $040A88
-|@ chosen 040A88 22 : BTST of the animation-end bit, a word branch and long calls, which fit $040A8E, $040A98 and $040A9E
+|@ chosen 040A0C 2 : the first mask of the attack long as ANDI.L, as the second one decodes (AND.L #,Dn is as long)
 |@ decode 040A40 "JSR -$1D92(PC)"
 |@ decode 040A76 "JSR -$1DC8(PC)"
 |@ decode 040A44 "BNE.W $03EC5A"

@@ -71,9 +71,6 @@ at_040B4C:
 at_040B5C:
         .word   0x6000, (0x3ec86-0x40b5e)&0xffff | bra.w start_follow_owner_until_animation_end
 |@ words 040AB0 41FA 2770 4E71 4EB9 0001 21C0
-|@ chosen 040AEA 32 : BTST of the variant bit, word branches, the bound action stored straight into +128, MOVE.W of the action and BSET, which fit the decodes at $040AF8, $040B00 and $040B06 and the return point $040B0A
-|@ chosen 040B26 38 : the word branches, BTST of the animation-end bit and long calls, which fit $040B3E, $040B44, $040B4A and the decode at $040B48
-|@ chosen 040B4C 16 : MOVE.W of the closing action, BSET and a long call, which fit $040B5C
 |@ decode 040AF0 "BNE.W $04097C"
 |@ decode 040B0A "JSR -$1E5C(PC)"
 |@ decode 040B26 "JSR -$1E78(PC)"

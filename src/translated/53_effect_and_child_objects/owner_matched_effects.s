@@ -103,12 +103,9 @@ at_04101E:
 |@ path 041008 t to 001326 = 22 2
 |@ path 041008 n to exit = 52 3
 |@ words 040F34 41FA 22EC 4E71
-|@ chosen 040F46 10 : the owner's byte copied by one MOVE.B between the blocks and the action as MOVE.W
-|@ chosen 040F72 10 : the same
-|@ chosen 040F88 6 : the bound action stored straight into +128
-|@ chosen 040FBC 10 : the same as at $040F46
-|@ chosen 040FE8 10 : the same
-|@ chosen 040FFE 6 : the same as at $040F88, which fits the decode at $041002
+|@ words 040F60 41FA 22C0 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 040FAA 41FA 2276 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 040FD6 41FA 224A 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
 | The words entered as opcodes of their own.
 |@ inside 041002 040FFE
 |@ decode 041002 "ORI.L #$6100DCAA,D0"

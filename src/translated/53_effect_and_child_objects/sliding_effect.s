@@ -62,8 +62,7 @@ at_041442:
 at_041448:
         rts
 |@ decode 041438 "BNE.W $03EC46"
-|@ chosen 0413DC 46 : CLR.B and MOVE.B of the two bytes, MOVE.W of the offset, TST.B of the facing byte with a word branch over NEG.W, the two adds and MOVE.L of the velocity, which fit the decode at $041400 and $041404
-|@ chosen 041416 4 : the action as MOVE.W
+|@ chosen 0413DC 22 : CLR.B of byte +112 with a word branch over NEG.W (MOVE.B #0 with a short branch is as long), then MOVE.B of +117, MOVE.W of the offset and TST.B of the facing byte
 |@ path 0413A2 to exit = 32 3
 |@ path 0413AE to exit = 260 11
 |@ path 0413DC t to exit = 130 9
@@ -75,3 +74,4 @@ at_041448:
 |@ path 041432 t to exit = 66 4
 |@ inside 041400 0413FE
 |@ decode 041400 "ORI.B #$00,D4"
+|@ words 0413A2 41FA 1E7E 4E71 4EB9 0001 21C0   | the record load, the NOP and the call

@@ -1,7 +1,6 @@
 | SMK_MST: an invisible task bound to one action of its owner that counts the word +138 down
 | and creates an SLD_SMOK smoke object at the owner's position each time it goes negative; it
-| ends when the owner leaves the action, and at once on stage 10. The first handler at $04158A
-| is the ROM's own words.
+| ends when the owner leaves the action, and at once on stage 10.
 | Task block: handler +0, tag +24, bound_action +128, word +138 (the countdown); the owner's
 | words +32, +36, +40 and byte +135; stage_number $105626 through A5.
 | Services: check_owner_animation $03ECB0, create_task $00126E, end_effect $03EC5A.
@@ -35,6 +34,17 @@ at_04157C:
 at_041580:
         move.w  #0xb5,128(%a4)
         .word   0x6000, (0x415c2-0x41588)&0xffff | bra.w the common steps
+at_04158A:
+        movea.w 10(%a4),%a3                     | the owner
+        adda.l  #0x100000,%a3
+        move.w  #0xbb,128(%a4)
+        move.l  198(%a3),%d7
+        andi.l  #0xaa0000,%d7                   | the owner's attack bits
+        bne.w   at_0415AE
+        move.w  #0xbf,128(%a4)
+at_0415AE:
+        .word   0x6000, (0x415c2-0x415b0)&0xffff | bra.w the common steps
+        | the ten bytes up to $0415BC are not known and are left unplaced
 
         .section .at_0415BC,"ax"
 at_0415BC:
@@ -82,17 +92,20 @@ at_041624:
 |@ decode 0415EA "BNE.W $03EC5A"
 |@ words 0415C2 0C6D 000A D626 6700 D690
 |@ words 0415CC 297C 534D 4B20 0018 297C 4D53 5420 001C
-|@ chosen 041526 50 : MOVE.W stores of the bound actions and word branches to the common steps, which fit the stated first handlers
-|@ chosen 041558 40 : the owner formed by MOVEA.W and ADDA.L, the attack long loaded into D7 and masked by ANDI.L (AND.L #,Dn is as long), MOVE.W stores and word branches, which fit $041580
-|@ chosen 0415BC 6 : the bound action stored by MOVE.W
-|@ chosen 0415DA 12 : CLR.B of the countdown's high byte and the handler store, which fit $0415E6
+|@ chosen 041558 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 and ADDA.W of the word are as long)
+|@ chosen 041568 10 : the attack long loaded into D7 and masked by ANDI.L (AND.L #,Dn, or the mask loaded and ANDed with the long, are as long)
+|@ chosen 041574 2 : the branch on the attack bits goes to the BRA.W rather than straight to the common steps
+|@ chosen 04158A 40 : the first handler in the form of the one at $041558 with its own constants; its stated steps fill 40 of the 50 bytes up to $0415BC, so their forms and where they lie are open
 |@ chosen 0415EE 28 : SUBQ.W of the countdown, a word branch past the RTS, the smoke handler as LEA abs.l (PC-relative with a NOP is as long), MOVE.W and MOVE.L, which fit $04160A
-|@ chosen 04160A 34 : a short branch for the failed creation, MOVE.W and MOVE.B copies into the new block and the MOVE.B reload, which fit $041612, $041618 and $04161E
+|@ chosen 04160B 1 : the failed creation branches to the shared reload of the countdown's high byte
 |@ path 041526 n to exit = 156 9
 |@ path 0415BC n to exit = 146 8
 |@ path 0415BC t to 001326 = 54 4
 |@ path 041558 t n to exit = 224 14
 |@ path 041558 n n to exit = 242 15
+|@ decode 0415AE "BRA.W $0415C2"
+|@ path 04158A t n to exit = 224 14
+|@ path 04158A n n to exit = 242 15
 |@ path 0415EA n n to exit = 56 4
 |@ path 0415EA n t to exit = 82 7
 |@ path 0415EA t to 001326 = 22 2

@@ -254,7 +254,8 @@ at_04139A:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_0413A0:
         rts
-|@ chosen 04106A 72 : reconstructed from the stated steps: the byte copy and ANDI.B, MOVE.W stores and loads around the attack long loaded into D7 and masked by ANDI.L (AND.L #,Dn is as long), word branches, BSET and a long call, which fit $0410B2
+|@ chosen 04107C 10 : the attack long loaded into D7 and masked by ANDI.L (AND.L #,Dn, or the mask loaded and ANDed with the long, are as long)
+|@ chosen 041094 10 : the same
 |@ path 04106A t t to exit = 184 12
 |@ path 04106A n n to exit = 212 14
 |@ path 041020 to exit = 80 5
@@ -265,7 +266,6 @@ at_0413A0:
 |@ path 0410BC t to 001326 = 22 2
 |@ path 0410BC n to exit = 32 2
 |@ words 041020 297C 2050 4220 0018 297C 4546 4354 001C 41FA 21F0 4E71 4EB9 0001 21C0
-|@ chosen 041118 52 : reconstructed from the stated steps: MOVE.W stores of the bound action and loads of the action, each pair around BTST of the owner's bit and a word branch, then BSET and a long call
 |@ path 041118 t t to exit = 116 8
 |@ path 041118 n n to exit = 144 10
 |@ decode 041152 "BSR.W $03ECB0"
@@ -276,7 +276,6 @@ at_0413A0:
 |@ words 0410CE 297C 2048 4220 0018 297C 4546 4354 001C
 |@ path 0410CE to exit = 80 5
 |@ path 0410EA to exit = 260 11
-|@ chosen 0411B2 52 : reconstructed from the stated steps: MOVE.W stores of the bound action and loads of the action, each pair around BTST of the owner's bit and a word branch, then BSET and a long call
 |@ path 0411B2 t t to exit = 116 8
 |@ path 0411B2 n n to exit = 144 10
 |@ decode 0411EC "JSR -$253E(PC)"
@@ -287,8 +286,6 @@ at_0413A0:
 |@ path 041168 to exit = 80 5
 |@ decode 041268 "BSR.W $03ECE6"
 |@ decode 04126C "BNE.W $03EC5A"
-|@ chosen 04124C 22 : MOVE.W stores of the two owner actions and the action load, BSET and a long call, which fit $041268
-|@ chosen 04126C 16 : the word branch, the handler store and a long call, which fit $04127C
 |@ path 041202 to exit = 80 5
 |@ path 04124C to exit = 80 5
 |@ path 04126C t to 001326 = 22 2
@@ -297,13 +294,10 @@ at_0413A0:
 |@ path 0412B4 to exit = 32 3
 |@ path 0412C6 to exit = 64 4
 |@ path 0412DA to 03EC86 = 10 1
-|@ chosen 0412CA 4 : the action as MOVE.W, the form of the other follow-owner effects
 |@ decode 041304 "BRA.W $03EC86"
 |@ path 0412DE to exit = 32 3
 |@ path 0412F0 to exit = 64 4
 |@ path 041304 to 03EC86 = 10 1
-|@ chosen 0412F4 4 : the action as MOVE.W, the form of the other follow-owner effects
-|@ chosen 041352 52 : reconstructed from the stated steps: MOVE.W stores of the bound action and loads of the action, each pair around BTST of the owner's bit and a word branch, then BSET and a long call
 |@ path 041352 t t to exit = 116 8
 |@ path 041352 n n to exit = 144 10
 |@ decode 04138C "BSR.W $03ECB0"
@@ -313,6 +307,14 @@ at_0413A0:
 |@ path 041390 n to exit = 32 2
 |@ path 041318 to exit = 32 3
 |@ path 041324 to exit = 260 11
+|@ words 0410DE 41FA 2142 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 041178 41FA 20A8 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 041212 41FA 200E 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 0412B4 41FA 1F6C 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 0412DE 41FA 1F42 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 041318 41FA 1F08 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+|@ words 041168 297C 2048 4220 0018 297C 4546 4354 001C   | " HB EFCT"
+|@ words 041202 297C 2053 4D20 0018 297C 4546 4354 001C   | " SM EFCT"
 | The words entered as opcodes of their own.
 |@ inside 041032 041030
 |@ decode 041032 "MOVE.L $71(A0,D4.L),$4EB9.W"

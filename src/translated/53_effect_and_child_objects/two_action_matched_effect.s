@@ -70,9 +70,7 @@ at_041514:
 |@ decode 0414F6 "BSR.W $03ECE6"
 |@ decode 0414FA "BNE.W $03EC5A"
 |@ decode 041504 "BNE.W $03EC5A"
-|@ chosen 041484 94 : reconstructed from the stated steps: CLR.B of +112, the attack long loaded into D0 and masked by ANDI.L, MOVE.W loads of the actions around CMPI.W of the owner's type, MOVE.W stores of the two bound actions, word branches, BSET and a long call, which fit $0414E2
-|@ chosen 0414E2 20 : the handler store and long calls, which fit $0414EE and $0414F4
-|@ chosen 0414FA 20 : the word branches and BTST of the animation-end bit, which fit the decode at $041500 and the return point $04150E
+|@ chosen 041488 78 : reconstructed from the stated steps: the attack long loaded into D0 and masked by ANDI.L (the mask loaded and ANDed with the long is as long), the arm for set bits first with MOVE.W loads of the actions around CMPI.W of the owner's type, MOVE.W stores of the two bound actions, word branches, which fit the BSET and call before $0414E2
 |@ path 04144A to exit = 32 3
 |@ path 041456 to exit = 260 11
 |@ path 041484 n t to exit = 174 12
@@ -85,3 +83,4 @@ at_041514:
 |@ path 0414FA n t to 001326 = 50 4
 |@ inside 041500 0414FE
 |@ decode 041500 "ORI.B #$7E,D7"
+|@ words 04144A 41FA 1DD6 4E71 4EB9 0001 21C0   | the record load, the NOP and the call

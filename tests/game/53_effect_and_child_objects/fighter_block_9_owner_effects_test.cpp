@@ -122,6 +122,7 @@ TEST(FighterBlock9OwnerEffects, Type73FollowsWhileTheOwnerIsAboveTheGround) {
     e.m.write8(OWNER + SIDE_BYTE, 0x01);
     ASSERT_TRUE(e.run(0x040CC4));
     EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x77}));
+    EXPECT_TRUE(services::every_action_flagged(e.s));
     EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0x01);
     EXPECT_EQ(e.handler(), M73_HANDLER);
     EXPECT_EQ(e.routines(), (std::vector<uint32_t>{INIT_OBJECT_FROM_RECORD, COPY_PARENT_POSITION, SET_OBJECT_ACTION,

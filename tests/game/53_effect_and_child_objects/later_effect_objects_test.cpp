@@ -24,6 +24,7 @@ constexpr uint32_t VARIANT_BIT_7 = 0x00008000;
 TEST(GrowingEffect, FirstFrameGrowthAndHold) {
     for (uint32_t attack : {VARIANT_BIT_7, 0u}) {
         Effect e;
+        e.fill_motion();
         e.m.write32(OWNER + ATTACK_DATA, attack);
         e.m.write8(EFFECT + SIDE_BYTE, 0x11);
         e.place_owner(50, 0, 6, 0x80);
@@ -36,6 +37,7 @@ TEST(GrowingEffect, FirstFrameGrowthAndHold) {
         EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.m.read16(EFFECT + POS_X), 50);  // the offset is 0 in both facings
         EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 6 + 0x80);
+        e.expect_motion_cleared();
         EXPECT_EQ(e.handler(), 0x040EE0u);
         EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x040EDE}));
     }
@@ -253,6 +255,7 @@ TEST(SlidingEffect, FacingDecidesOffsetSlideAndSlowdown) {
     struct Case { uint8_t facing; int16_t dx; uint32_t velocity, acceleration; };
     for (const Case& k : std::vector<Case>{{0x00, -28, 0x40000, 0xFFFFC000}, {0x80, 36, 0xFFFC0000, 0x4000}, {0x01, 36, 0x40000, 0x4000}}) {
         Effect e;
+        e.fill_motion();
         e.s.stand_in(HORIZONTAL_MOTION_STEP);
         e.place_owner(100, 0, 0, k.facing);
         ASSERT_TRUE(e.run(0x0413A2));
@@ -260,9 +263,15 @@ TEST(SlidingEffect, FacingDecidesOffsetSlideAndSlowdown) {
         EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), 100 + k.dx);
         EXPECT_EQ(e.m.read32(EFFECT + EXTRA_VEL_X), k.velocity);
         EXPECT_EQ(e.m.read32(EFFECT + EXTRA_ACCEL_X), k.acceleration);
+        for (uint32_t field : MOTION_LONGS) {  // the slide's two longs are set again after the clears
+            if (field != EXTRA_VEL_X && field != EXTRA_ACCEL_X) {
+                EXPECT_EQ(field == HEIGHT ? e.m.read16(EFFECT + HEIGHT + 2) : e.m.read32(EFFECT + field), 0u) << field;
+            }
+        }
         EXPECT_EQ(e.m.read8(EFFECT + DISPLAY_BYTE), 0x84);
         EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xF6}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.handler(), 0x04142Cu);
         EXPECT_EQ(e.routines().back(), ADD_TO_DISPLAY_LIST);
     }
@@ -292,16 +301,19 @@ TEST(TwoActionMatchedEffect, ActionsByAttackBitsAndOwnerType) {
     for (const Case& k : std::vector<Case>{{0x00020000, 12, 0x12D, 0xB2, 0xB3}, {0x00020000, 13, 0x131, 0xB2, 0xB3},
                                           {0x00010000, 12, 0x12F, 0xB6, 0xB7}, {0x00010000, 0, 0x133, 0xB6, 0xB7}}) {
         Effect e;
+        e.fill_motion();
         e.m.write32(OWNER + ATTACK_DATA, k.attack);
         e.m.write16(OWNER + 16, k.type);
         e.m.write8(EFFECT + SIDE_BYTE, 0x42);
         ASSERT_TRUE(e.run(0x04144A));
         SCOPED_TRACE(testing::Message() << std::hex << k.attack << " " << k.type);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{k.action}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.s.registers(SET_OBJECT_ACTION, REG_D0), (std::vector<uint32_t>{(k.attack & 0x00AA0000) | k.action}));
         EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION), k.bound);
         EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION_2), k.bound2);
         EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
+        e.expect_motion_cleared();
         EXPECT_EQ(e.handler(), 0x0414F6u);
         EXPECT_EQ(e.routines().back(), ADD_TO_DISPLAY_LIST);  // no owner test in the first frame
     }
@@ -325,7 +337,8 @@ TEST(SmokeMaster, BoundActionsStageTenAndTheCountdown) {
     struct First { uint32_t entry; uint32_t attack; uint16_t bound; };
     for (const First& k : std::vector<First>{{0x041526, 0, 0xDA}, {0x041530, 0, 0xD9}, {0x04153A, 0, 0xDA}, {0x041544, 0, 0x13B},
                                             {0x04154E, 0, 0x86}, {0x041558, 0x00800000, 0xBC}, {0x041558, 0x00550000, 0xC0},
-                                            {0x041580, 0, 0xB5}, {0x0415BC, 0, 0xC8}}) {
+                                            {0x041580, 0, 0xB5}, {0x04158A, 0x00800000, 0xBB}, {0x04158A, 0x00550000, 0xBF},
+                                            {0x0415BC, 0, 0xC8}}) {
         Effect e;
         e.m.write32(OWNER + ATTACK_DATA, k.attack);
         e.m.write16(OWNER + ACTION, k.bound);
@@ -338,6 +351,9 @@ TEST(SmokeMaster, BoundActionsStageTenAndTheCountdown) {
         EXPECT_EQ(e.handler(), 0x0415E6u);
         EXPECT_EQ(e.m.read16(EFFECT + 138), 0x0004);  // the high byte cleared, then one count
         EXPECT_EQ(e.routines(), (std::vector<uint32_t>{}));
+        if (k.entry == 0x041558 || k.entry == 0x04158A) {
+            EXPECT_EQ(e.m.d(7), k.attack & 0x00AA0000);  // the masked attack long stays in D7
+        }
     }
     {   // Stage 10: removed at once, nothing written.
         Effect e;
@@ -371,14 +387,28 @@ TEST(SmokeMaster, BoundActionsStageTenAndTheCountdown) {
         EXPECT_EQ(e.m.read16(SMOKE + 42), created ? 33 : 0);
         EXPECT_EQ(e.m.read8(SMOKE + 135), created ? 0x44 : 0);
     }
-    {   // Not negative: nothing but the count; the owner gone: removed.
+    {   // The owner already out of the bound action: tag, countdown and handler written, then the end.
+        Effect e;
+        e.m.write16(OWNER + ACTION, 0x55);
+        e.m.write16(EFFECT + 138, 0x7705);
+        ASSERT_TRUE(e.run(0x041530));
+        EXPECT_EQ(e.routines(), (std::vector<uint32_t>{REMOVE_TASK}));
+        EXPECT_EQ(e.m.read32(EFFECT + TAG), 0x534D4B20u);
+        EXPECT_EQ(e.handler(), 0x0415E6u);
+        EXPECT_EQ(e.m.read16(EFFECT + 138), 0x0005);
+    }
+    // Not negative: nothing but the count ($8000 - 1 tells the sign from a signed compare); the
+    // owner gone: removed.
+    for (uint16_t count : {uint16_t{0x0F00}, uint16_t{0x8000}}) {
         Effect e;
         e.m.write16(EFFECT + BOUND_ACTION, 5);
         e.m.write16(OWNER + ACTION, 5);
-        e.m.write16(EFFECT + 138, 0x0F00);
+        e.m.write16(EFFECT + 138, count);
         ASSERT_TRUE(e.run(0x0415E6));
-        EXPECT_EQ(e.m.read16(EFFECT + 138), 0x0EFF);
+        EXPECT_EQ(e.m.read16(EFFECT + 138), count - 1);
         EXPECT_EQ(e.routines(), (std::vector<uint32_t>{}));
+    }
+    {
         Effect f;
         f.m.write16(OWNER + ACTION, 6);
         f.m.write16(EFFECT + BOUND_ACTION, 5);
