@@ -63,6 +63,30 @@ TEST(DustEffects, FirstFrameByFacing) {
     }
 }
 
+TEST(DustEffects, ClearsFromEachStartUpToTheOwnerCopy) {
+    // Each clear run, entered at its first clear or a later one, clears the longs from there on
+    // and no word beside them, then calls copy_parent_position; the same for move_effect_3's.
+    struct Case { uint32_t entry, first_cleared, returns_to; };
+    for (const Case& k : std::vector<Case>{{0x04067A, AUX_VEL_X, 0x0406A8}, {0x04072E, AUX_VEL_X, 0x04075C},
+                                          {0x04073A, EXTRA_ACCEL_X, 0x04075C}, {0x040752, GRAVITY, 0x04075C},
+                                          {0x0407E2, AUX_VEL_X, 0x040810}, {0x0407EA, EXTRA_VEL_X, 0x040810},
+                                          {0x040802, VSPEED, 0x040810}, {0x040806, GRAVITY, 0x040810}}) {
+        Effect e;
+        e.fill_motion();
+        for (uint32_t beside : {36u, 48u, 64u, 84u, 212u, 224u}) e.m.write32(EFFECT + beside, 0x22222222);
+        run_one(e, k.entry);
+        SCOPED_TRACE(testing::Message() << std::hex << k.entry);
+        EXPECT_EQ(e.m.pc(), COPY_PARENT_POSITION);
+        EXPECT_EQ(pushed(e.m), k.returns_to);
+        bool cleared = false;
+        for (uint32_t field : MOTION_LONGS) {
+            cleared = cleared || field == k.first_cleared;
+            EXPECT_EQ(e.m.read32(EFFECT + field), cleared ? 0u : 0x11111111u) << field;
+        }
+        for (uint32_t beside : {36u, 48u, 64u, 84u, 212u, 224u}) EXPECT_EQ(e.m.read32(EFFECT + beside), 0x22222222u) << beside;
+    }
+}
+
 TEST(DustEffects, EntriesInsideInstructions) {
     {   // ORI.W #$303C into the word at A5 + D0.w - 10, then the action as D0 held it.
         Effect e;
