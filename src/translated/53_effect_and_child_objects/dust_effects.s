@@ -155,8 +155,6 @@ at_0407C4:
 |@ path 0407A2 to exit = 40 2
 |@ path 0407AE n to exit = 48 3
 |@ path 0407AE t to 001326 = 38 3
-|@ chosen 0406D8 6 : the display byte as MOVE.B #imm,d16(A4), which fits the decode at $0406DC
-|@ chosen 04078C 6 : the same, which fits $040792
 | The words entered as opcodes of their own.
 |@ inside 0406DC 0406D8
 |@ decode 0406DC "ORI.W #$303C,-$A(A5,D0.W)"

@@ -394,7 +394,6 @@ at_040592:
 |@ path 040578 t to 001326 = 58 4
 |@ path 040578 n to exit = 68 4
 |@ path 04058C to exit = 20 1
-|@ chosen 04055C 12 : the frame count and the display byte as MOVE.B #imm,d16(A4), which fill the room between the offset adds and the action load
 | The words entered as opcodes of their own.
 |@ inside 040280 04027E
 |@ decode 040280 "MOVE.L -(A2),$71(A7,D4.L)"

@@ -1,8 +1,8 @@
 | move_effect_3: stands on its owner and plays action $12B or $12C (by bit 7 of the owner's byte
 | +200) while the owner's action stays in a window of four actions; held while the owner's
 | hold bit is set, removed when the owner leaves the window or its own animation ends.
-| The first handler's tag stores, the handler's hold test before the animation-end test and
-| test_owner_action_window are the ROM's own words and are left unplaced.
+| The first handler's tag stores and test_owner_action_window are the ROM's own words and are
+| left unplaced.
 | Task block: handler +0, the motion longs, byte +112, anim_flags +126, object_flags +127,
 | resume_handler +130; the owner's byte +200 and hold_flags +206.
 | Services: init_object_from_record $0121C0, copy_parent_position $046C82,
@@ -54,29 +54,13 @@ at_04084E:                                      | move_effect_3_handler
         jsr     0x46c82.l                       | copy_parent_position
 at_040854:
         .word   0x6100, (0x40886-0x40856)&0xffff | bsr.w test_owner_action_window
-|@ words 0407D6 41FA 2A4A 4E71 4EB9 0001 21C0
-|@ chosen 040810 28 : reconstructed from the stated steps: CLR.B of +112, MOVE.W of the two actions around BTST of the owner's bit and a word branch, then BSET, which fit $04082C
-|@ decode 040838 "BSR.W $040886"
-|@ decode 040854 "BSR.W $040886"
-|@ decode 04083C "BNE.W $03EC5A"
-|@ path 0407D6 to exit = 32 3
-|@ path 0407E2 to exit = 260 11
-|@ path 040810 t to exit = 90 6
-|@ path 040810 n to exit = 100 7
-|@ path 040832 to exit = 38 2
-|@ path 04083C n to exit = 32 2
-|@ path 04083C t to 001326 = 22 2
-|@ path 04084E to exit = 20 1
-| The words entered as opcodes of their own.
-|@ inside 040800 0407FE
-|@ decode 040800 "ORI.B #$AC,$44(A0)"
-|@ inside 04080C 04080A
-|@ decode 04080C "ORI.B #$82,D4"
-|@ inside 04080E 04080A
-|@ decode 04080E "BGE.S $040792"
-
-| The animation-end test and the frame of the handler.
-        .section .at_04086E,"ax"
+at_040858:
+        .word   0x6600, (0x3ec5a-0x4085a)&0xffff | bne.w end_effect: outside the window
+        tst.b   206(%a3)                        | the owner held?
+        bpl.s   at_04086E
+        move.l  (%a4),130(%a4)                  | the running handler kept
+        move.l  #0x408d0,(%a4)                  | move_effect_3_hold_handler
+        .word   0x6062                          | bra.s move_effect_3_hold_handler
 at_04086E:
         btst    #7,126(%a4)                     | the animation has ended?
         .word   0x6600, (0x3ec5a-0x40876)&0xffff | bne.w end_effect
@@ -85,6 +69,13 @@ at_04087E:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_040884:
         rts
+|@ decode 040858 "BNE.W $03EC5A"
+|@ words 040862 2954 0082 28BC 0004 08D0 6062
+|@ decode 04086C "BRA.S $0408D0"
+|@ chosen 04085C 6 : the owner's hold bit tested by TST.B and BPL.S, the only test of bit 7 that fits the room before $04086E with the handler save, the store and the short branch to the hold handler
+|@ path 040858 n t n to exit = 82 6
+|@ path 040858 n n to exit = 104 7
+|@ path 040858 t to 001326 = 22 2
 |@ decode 040874 "BNE.W $03EC5A"
 |@ path 04086E n to exit = 48 3
 |@ path 04086E t to 001326 = 38 3
@@ -107,7 +98,6 @@ at_0408EC:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_0408F2:
         rts
-|@ chosen 0408D4 18 : reconstructed from the stated steps: word branches, BTST of the owner's hold bit and the handler restored by one MOVE.L, which fit $0408EC
 |@ decode 0408D0 "BSR.W $040886"
 |@ decode 0408D4 "BNE.W $03EC5A"
 |@ path 0408D4 n n to exit = 84 5

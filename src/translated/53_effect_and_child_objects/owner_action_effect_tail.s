@@ -61,8 +61,8 @@ at_0409A0:
 at_0409A6:
         rts
 |@ words 040904 41FA 291C 4E71
-|@ chosen 04093E 62 : reconstructed from the stated steps: MOVE.W of the action pairs, BTST of the variant bit, the attack data loaded into D7 and masked by ANDI.L (AND.L #,Dn is as long), word branches, which fit the decode at $040948 and the tail at $04097C
-|@ chosen 04097C 42 : the word store and BSET, long calls, the handler store and a word branch to the end, which fit $04098C, $040996, $0409A0 and $0409A6
+|@ chosen 040954 10 : the attack data masked as MOVE.L into D7 and ANDI.L (AND.L #,Dn, or the mask loaded first and ANDed with the long, are as long)
+|@ chosen 04096A 10 : the same
 |@ decode 040996 "BNE.W $03EC5A"
 |@ decode 040992 "JSR -$1CE4(PC)"
 |@ path 040904 to exit = 32 3

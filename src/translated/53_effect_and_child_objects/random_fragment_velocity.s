@@ -23,8 +23,8 @@ at_0405B6:
         .word   0x41fa, (0x405ea-0x405c0)&0xffff | lea $0405EA(pc),a0: the vertical velocities
         move.l  0(%a0,%d0.w),60(%a4)            | vel_height, as the table has it
         rts
-|@ chosen 04059A 4 : the mask as ANDI.W (AND.W #,Dn has the same length and time)
-|@ chosen 0405B6 4 : the same
+|@ chosen 04059A 2 : the mask as ANDI.W (AND.W #,Dn has the same length and time)
+|@ chosen 0405B6 2 : the same
 |@ path 040594 to exit = 20 1
 |@ path 04059A to exit = 62 6
 |@ path 0405B6 to exit = 70 6

@@ -99,7 +99,11 @@ TEST(FragmentSeries, LaterStartsRunTheRestOfTheirStep) {
                                           {0x04040A, VEL_Y, 0x040424}, {0x04040E, VEL_HEIGHT, 0x040424},
                                           {0x04041A, GRAVITY, 0x040424}, {0x0404B6, EXTRA_VEL_X, 0x0404DC},
                                           {0x040510, AUX_ACCEL_X, 0x04053A}, {0x04051C, VEL_X, 0x04053A},
-                                          {0x040524, VEL_HEIGHT, 0x04053A}, {0x04052C, VSPEED, 0x04053A}}) {
+                                          {0x040524, VEL_HEIGHT, 0x04053A}, {0x04052C, VSPEED, 0x04053A},
+                                          {0x04028A, AUX_VEL_X, 0x0402B8}, {0x0402E4, AUX_VEL_X, 0x040312},
+                                          {0x040342, AUX_VEL_X, 0x040370}, {0x04039C, AUX_VEL_X, 0x0403CA},
+                                          {0x0403F6, AUX_VEL_X, 0x040424}, {0x040450, AUX_VEL_X, 0x04047E},
+                                          {0x0404AE, AUX_VEL_X, 0x0404DC}, {0x04050C, AUX_VEL_X, 0x04053A}}) {
         Effect e;
         e.fill_motion();
         run_one(e, k.entry);

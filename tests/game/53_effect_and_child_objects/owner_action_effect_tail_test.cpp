@@ -27,12 +27,14 @@ TEST(OwnerActionEffectTail, ActionChoiceFromTheOwner) {
         e.m.write32(OWNER + ATTACK_DATA, k.attack);
         e.m.write16(OWNER + ACTION, k.bound);  // still in the action: the first frame is shown
         e.m.d(7) = 0x5A5A5A5A;
+        e.m.d(6) = 0x66666666;  // both masks are formed in D7 alone
         ASSERT_TRUE(e.run(START));
         SCOPED_TRACE(testing::Message() << std::hex << k.attack);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{k.action}));
         EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION), k.bound);
         EXPECT_EQ(e.m.d(7), k.d7);
+        EXPECT_EQ(e.m.d(6), 0x66666666u);
         EXPECT_EQ(e.handler(), FOLLOW_OWNER_HANDLER);
         e.expect_motion_cleared();
         EXPECT_EQ(e.recorded(), (std::vector<RecordedCall>{{COPY_PARENT_POSITION, 0x04093E},

@@ -240,4 +240,75 @@ TEST(SeriesAEmitter, TableEntriesServedByTheRomWords) {
     }
 }
 
+// Stand-in words for the afterimage code that the $6000 words of the spawners branch into, as its
+// description has it: the set-up from $042DE2 (the flag byte, the owner's action into D0, three
+// bytes from (A0)+, +129 from +128, +112 from (A0) or the owner's bit 0 for $FF, the action call,
+// update_object, RTS) and the handler's first call at $042E36.
+void patch_afterimage_code(GameMachine& m) {
+    m.patch_rom(0x042DE2, {0x197C, 0x00FF, 0x008D, 0x302B, 0x0060, 0x1958, 0x0074, 0x1958, 0x0075, 0x1958, 0x0080,
+                           0x196C, 0x0080, 0x0081, 0x1950, 0x0070, 0x0C10, 0x00FF, 0x6600, 0x000E, 0x196B, 0x0070,
+                           0x0070, 0x022C, 0x0001, 0x0070, 0x08EC, 0x0006, 0x007F, 0x4EB9, 0x0000, 0xE9DC, 0x4EB9,
+                           0x0000, 0xE9F8, 0x4E75});
+    m.patch_rom(0x042E30, {0x28BC, 0x0004, 0x2E36, 0x4EBA, 0x0254});
+    m.patch_rom(0x042E46, {0x4EBA, 0x0272});
+}
+
+TEST(SeriesAEmitter, SpawnerWordsBranchIntoTheAfterimageCode) {
+    const uint32_t BYTES = 0x100A00;
+    struct Case { uint32_t entry; uint8_t last_byte; uint32_t next_pc, returns_to; };
+    for (const Case& k : std::vector<Case>{{0x0401D4, 0x05, SET_OBJECT_ACTION, 0x042E22},
+                                          {0x0401D4, 0xFF, SET_OBJECT_ACTION, 0x042E22},
+                                          {0x0401E8, 0x05, SET_OBJECT_ACTION, 0x042E22},
+                                          {0x0401E8, 0xFF, SET_OBJECT_ACTION, 0x042E22},
+                                          {0x040210, 0x05, UPDATE_OBJECT, 0x042E28},
+                                          {0x040224, 0x05, 0x04308C, 0x042E3A},
+                                          {0x040238, 0x05, 0x0430BA, 0x042E4A}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << k.entry << " " << int(k.last_byte));
+        Effect e;
+        patch_afterimage_code(e.m);
+        e.m.a(3) = OWNER;
+        e.m.write16(OWNER + ACTION, 0x0123);
+        e.m.write8(OWNER + SIDE_BYTE, 0x33);
+        e.m.write8(EFFECT + SIDE_BYTE, 0x44);
+        e.m.a(0) = BYTES;
+        for (uint8_t i = 0; i < 3; ++i) e.m.write8(BYTES + i, static_cast<uint8_t>(0xA1 + i));
+        e.m.write8(k.entry == 0x0401E8 ? BYTES : BYTES + 3, k.last_byte);  // the byte the test reads
+        e.m.d(0) = 0x00000001;
+        e.m.d(1) = 0x00000002;
+        e.m.d(4) = 0x00000001;
+        run_one(e, k.entry);
+        EXPECT_EQ(e.m.pc(), k.next_pc);
+        EXPECT_EQ(pushed(e.m), k.returns_to);
+        if (k.entry == 0x0401D4) {
+            // The whole set-up: three bytes taken from (A0)+, the fourth read in place.
+            EXPECT_EQ(e.m.read8(EFFECT + 141), 0xFF);
+            EXPECT_EQ(e.m.d(0), 0x00000123u);
+            EXPECT_EQ(e.m.read8(EFFECT + 116), 0xA1);
+            EXPECT_EQ(e.m.read8(EFFECT + DISPLAY_BYTE), 0xA2);
+            EXPECT_EQ(e.m.read8(EFFECT + 128), 0xA3);
+            EXPECT_EQ(e.m.read8(EFFECT + 129), 0xA3);
+            EXPECT_EQ(e.m.a(0), BYTES + 3);
+            EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), k.last_byte == 0xFF ? 0x01 : k.last_byte);
+            EXPECT_TRUE(e.m.read8(EFFECT + OBJECT_FLAGS) & 0x40);
+        } else if (k.entry == 0x0401E8) {
+            // From the test of the byte at A0: the loads before it are two ORI.L.
+            EXPECT_EQ(e.m.d(0), 0x196C0081u);
+            EXPECT_EQ(e.m.d(1), 0x19500072u);
+            EXPECT_EQ(e.m.read8(EFFECT + 141), 0x00);
+            EXPECT_EQ(e.m.a(0), BYTES);
+            EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), k.last_byte == 0xFF ? 0x01 : 0x44);
+        } else if (k.entry == 0x040210) {
+            EXPECT_EQ(e.m.d(0), 0xDDu);
+        } else if (k.entry == 0x040224) {
+            EXPECT_EQ(e.m.d(4), 0x37u);
+        }
+        Effect f;
+        patch_afterimage_code(f.m);
+        f.m.a(3) = OWNER;
+        f.m.a(0) = BYTES;
+        f.m.a(7) = word_entries::STACK_TOP;
+        expect_verified_block(f.m, k.entry);
+    }
+}
+
 }  // namespace

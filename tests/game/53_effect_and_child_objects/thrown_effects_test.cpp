@@ -65,6 +65,8 @@ TEST(ThrownEffects, LandingEndsThePieceInTheSameFrame) {
         e.m.write32(EFFECT + HEIGHT, k.height);
         e.m.write32(EFFECT + GRAVITY, 0x1000);
         e.m.write16(EFFECT + BOUNCE_COUNT, 0x1234);
+        e.m.write32(EFFECT + AUX_VEL_X, 0x11111111);  // beside gravity: the landing's clears leave it
+        for (uint32_t field : {VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY}) e.m.write32(0x108000 + field, 0x22222222);
         ASSERT_TRUE(e.run(FALL_HANDLER));
         SCOPED_TRACE(testing::Message() << std::hex << k.vspeed << " " << k.height);
         if (!k.lands) {
@@ -81,6 +83,9 @@ TEST(ThrownEffects, LandingEndsThePieceInTheSameFrame) {
         EXPECT_EQ(e.m.read32(EFFECT + VEL_HEIGHT), 0x18000u);  // the bounce handler's gravity step
         EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0x14000u);
         EXPECT_EQ(e.m.read32(EFFECT + HEIGHT), 0u);
+        EXPECT_EQ(e.m.read32(EFFECT + AUX_VEL_X), 0x11111111u);
+        for (uint32_t field : {VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY})  // the globals at A5 are not the effect's
+            EXPECT_EQ(e.m.read32(0x108000 + field), 0x22222222u) << field;
     }
 }
 
