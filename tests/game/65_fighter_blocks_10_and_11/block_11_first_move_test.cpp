@@ -186,14 +186,14 @@ TEST(Block11FirstMove, EndsOfC3AndC8) {
     for (uint8_t anim : {0x00, 0x80}) {
         Block b;
         b.m.write8(P1 + ANIM, anim);
-        b.m.write32(P1 + VEL_X, 0x00020000);
+        b.m.write32(P1 + VEL_X, 0x00028000);
         ASSERT_TRUE(b.pass(0x0552FE));
         if (anim) {
             EXPECT_EQ(b.calls, (std::vector<RecordedCall>{{SET_ACTION, 0x055360}, {END_AFTER, END}}));
             EXPECT_EQ(b.actions, (std::vector<uint16_t>{0xC4}));
             EXPECT_EQ(b.m.read32(P1 + VEL_X), 0u);
         } else {
-            EXPECT_EQ(b.m.read32(P1 + VEL_X), 0x00020000u);
+            EXPECT_EQ(b.m.read32(P1 + VEL_X), 0x00028000u);
         }
     }
 }
@@ -241,6 +241,7 @@ TEST(Block11FirstMove, EntriesInsideItsInstructions) {
         b.m.d(6) = 0;
         b.m.d(0) = 0x00000033;
         b.m.write8(P1 + HIT_CODE, 0x11);
+        b.m.write8(P1 + OBJ_FLAGS, 0x40);  // this entry runs no BSET of its own
         ASSERT_TRUE(b.pass(0x055204));
         EXPECT_EQ(b.m.read32(x), 0x313D01C3u);
         EXPECT_EQ(b.m.d(6), 0x7Fu);

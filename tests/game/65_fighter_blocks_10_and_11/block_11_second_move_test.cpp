@@ -68,6 +68,18 @@ TEST(Block11SecondMove, SecondAndThirdActionsByTheirMarks) {
     for (const StatePass& c : cases) expect_state_pass(c);
 }
 
+TEST(Block11SecondMove, GoingOnFromTheThirdActionClearsTheLatchAndTheRequest) {
+    Block b;
+    b.m.write8(P1 + ANIM, 0x20);
+    b.m.write8(P1 + LATCH, 1);
+    b.m.write8(P1 + REQUEST, 1);  // cleared before the fourth action looks at it
+    ASSERT_TRUE(b.pass(0x055486));
+    EXPECT_EQ(b.calls, (std::vector<RecordedCall>{{SET_ACTION, 0x0554F2}} + stepped(0x05554C, 0x055552)));
+    EXPECT_EQ(b.m.read8(P1 + LATCH), 0);
+    EXPECT_EQ(b.m.read8(P1 + REQUEST), 0);
+    EXPECT_EQ(b.handler(), 0x0554F8u);
+}
+
 TEST(Block11SecondMove, FourthActionFollowUpWindow) {
     const uint32_t entries[] = {0x0554F8, 0x05550E, 0x055524};
     for (Window c : WINDOW_CASES) {

@@ -87,6 +87,8 @@ struct Block : fighter::Fighters {
         });
         record({RESET, UPDATE, HIT_LIST, END_AFTER, END_MOVE, FROM_RECORD, TYPE_SOUND, MOTION_STEP});
     }
+    // Every action start of these moves sets bit 6 of object_flags first.
+    ~Block() { EXPECT_TRUE(every_action_flagged()); }
     // One pass of the state at `entry`, as the task runner calls it, up to its return (or the
     // jump that ends the move).
     bool pass(uint32_t entry) { return m.call(entry); }

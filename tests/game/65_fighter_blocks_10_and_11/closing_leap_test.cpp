@@ -95,7 +95,7 @@ TEST(ClosingLeap, TopOfTheLeapStartsTheFallAndStepsItAtOnce) {
 }
 
 TEST(ClosingLeap, FallingLandsWhenGravityAnswersZeroOrBelow) {
-    for (uint32_t d0 : {0x00000001u, 0x00000000u, 0xFFFF0000u}) {
+    for (uint32_t d0 : {0x00000001u, 0x00000000u, 0xFFFF0000u, 0xFFFFFF00u}) {  // D0.w cleared before the side
         SCOPED_TRACE(d0);
         Block b;
         b.m.write32(P1 + HANDLER, 0x054406);

@@ -54,6 +54,7 @@ TEST(DepthMove, B6PassesAndTheRunTowardEight) {
         EXPECT_EQ(b.m.read32(P1 + VEL_X), facing ? 0xFFFCC000u : 0x00034000u);
         EXPECT_EQ(b.m.read32(P1 + VEL_Y), 0xFFFEA000u);
         EXPECT_EQ(b.m.read8(P1 + DEPTH_SIDE), 1);
+        EXPECT_EQ(b.m.read32(P1 + ATTACK_BITS), 0x00001000u);
         EXPECT_EQ(b.actions, (std::vector<uint16_t>{0xB7}));
         EXPECT_EQ(b.handler(), 0x05497Au);
     }
@@ -109,10 +110,13 @@ TEST(DepthMove, B9RecordsTheMarkerThenStartsE1AtTwentyFour) {
         {"24.0: $E1 without the frame-event sound", 0x00180000, 0x00, 0x02, 0, true, 0, 0, 0x054AA6},
         {"24.0 with the marker and a request of 4: latched at once", 0x00180000, 0x20, 0x00, 4, true, 1, 1, 0x054AC0},
         {"below zero: stepped", 0xFFFF0000, 0x00, 0x00, 0, false, 0, 0x11, 0x054A2E},
+        {"23 with a fraction word of $0040: the test of 34 stays false", 0x00170040, 0x00, 0x00, 0, false, 0, 0x11,
+         0x054A2E},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Depth b(c.depth, c.anim, c.flags_110);
+        b.m.write32(P1 + POS_X, 0x00000040);  // a word of 64 beside the depth's integer word
         b.m.write32(P1 + HANDLER, 0x054A2E);
         b.m.write8(P1 + LATCH, 0x11);
         b.m.write8(P1 + REQUEST, c.request);
@@ -247,7 +251,7 @@ TEST(DepthMove, CountedStatesEndWhenTheDecrementIsZeroOrBelow) {
         b.m.write8(P1 + COUNTER, c.counter);
         b.m.write8(P1 + DEPTH_SIDE, 1);
         b.m.write8(P1 + B234, 0x99);
-        b.m.write32(P1 + VEL_X, 0x00020000);
+        b.m.write32(P1 + VEL_X, 0x00028000);  // both words of each speed non-zero
         b.m.write32(P1 + VEL_Y, 0x00012000);
         ASSERT_TRUE(b.pass(c.entry));
         EXPECT_EQ(b.m.read8(P1 + COUNTER), static_cast<uint8_t>(c.counter - 1));
@@ -314,6 +318,9 @@ TEST(DepthMove, DDAndE2EndAtTheirDepthsOrBelowSigned) {
         {"$DD at 24.0", 0x054C92, 0x00180000, 0, std::vector<RecordedCall>{{SET_ACTION, 0x054CD6}} + stepped(0x054D02, 0x054D08),
          {}, {0xE2}, 0x054CDC},
         {"$DD just above", 0x054C92, 0x00180001, 0, stepped(0x054CA4, 0x054CAA), {}, {}, 0x054C92},
+        {"$DD below zero (signed): $E2, and at once $DE", 0x054C92, 0xFFFF0000, 0,
+         std::vector<RecordedCall>{{SET_ACTION, 0x054CD6}, {SET_ACTION, 0x054D36}} + stepped(0x054D4C, 0x054D52), {},
+         {0xE2, 0xDE}, 0x054D3C},
         {"$E2 at 8.0 with a frame event: no sound", 0x054CDC, 0x00080000, 0x02,
          std::vector<RecordedCall>{{SET_ACTION, 0x054D36}} + stepped(0x054D4C, 0x054D52), {}, {0xDE}, 0x054D3C},
         {"$E2 below zero", 0x054CDC, 0xFFFF0000, 0, std::vector<RecordedCall>{{SET_ACTION, 0x054D36}} + stepped(0x054D4C, 0x054D52),

@@ -27,6 +27,7 @@ TEST(RunAndSlide, StartPassAndTheEndOfB2) {
         EXPECT_EQ(b.m.read32(P1 + ATTACK_DATA_F), 0x00200000u);
         EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x46);
         EXPECT_EQ(b.actions, (std::vector<uint16_t>{0xB2}));
+        EXPECT_TRUE(b.every_action_flagged());
         EXPECT_EQ(b.handler(), 0x05473Eu);
     }
     for (uint8_t facing : {0x00, 0x80}) {
@@ -81,7 +82,7 @@ TEST(RunAndSlide, EndOfB3TestsTheDistanceToTheOpponent) {
 
 TEST(RunAndSlide, SlideStartClearsTheOwnSpeedAndSetsTheExtraMotion) {
     Block b;
-    b.m.write32(P1 + VEL_X, 0x00050000);
+    b.m.write32(P1 + VEL_X, 0x00058000);
     b.m.write8(P1 + ANIM, 0x80);
     ASSERT_TRUE(b.pass(0x054806));
     EXPECT_EQ(b.calls, SLIDE_START);
@@ -114,6 +115,7 @@ TEST(RunAndSlide, EntryInsideTheBsetOfTheStartOrsIntoD6) {
     Block b;
     b.m.d(6) = 0x11111100;
     b.m.d(0) = 0x00000042;
+    b.m.write8(P1 + OBJ_FLAGS, 0x40);  // this entry runs no BSET of its own
     ASSERT_TRUE(b.pass(0x05472E));
     EXPECT_EQ(b.m.d(6), 0x1111117Fu);
     EXPECT_EQ(b.actions, (std::vector<uint16_t>{0x42}));

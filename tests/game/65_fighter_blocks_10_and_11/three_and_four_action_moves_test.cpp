@@ -178,6 +178,7 @@ TEST(FourActionMove, EntriesInsideTheStart) {
         b.m.write32(x, 0x01000001);
         b.m.write32(y, 0x10000010);
         b.m.d(0) = 0x00000099;
+        b.m.write8(P1 + OBJ_FLAGS, 0x40);  // this entry runs no BSET of its own
         ASSERT_TRUE(b.pass(0x054600));
         EXPECT_EQ(b.m.read32(x), 0x432C00A9u);
         EXPECT_EQ(b.m.read32(y), 0x18EC0016u);
