@@ -330,4 +330,31 @@ TEST(FightDisplayEndFlows, AnInitialTakesTheCursorAttributeAtTheCursorAndOnceAll
     }
 }
 
+// From the branch after the cursor test ($02E408) the attribute in D0 is the one found, unless Z
+// is clear and the initial is not the cursor's; from the word before it ($02E406) D0 first takes
+// an OR of $6700000E and the branch is a compare of D5 with the cursor.
+TEST(FightDisplayEndFlows, AnInitialEnteredInsideItsCursorTestKeepsTheAttributeItFinds) {
+    struct Case { uint32_t entry; bool z; uint8_t initial; uint16_t attr; };
+    const Case cases[] = {
+        {0x02E408, true, 0, 0x1234},  {0x02E408, false, 0, 0x5E00}, {0x02E408, false, 1, 0x1234},
+        {0x02E406, false, 0, 0x5E00}, {0x02E406, false, 1, 0x123E},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry << " z " << c.z << " initial " << int(c.initial));
+        Flows f;
+        f.m.a(2) = TASK + 128;
+        f.m.write8(TASK + 128, 1);
+        f.m.write8(TASK + 130 + c.initial, 4);
+        f.m.write16(TASK + 140, 0x5E00);
+        f.m.write16(TASK + 142, 0x6E00);
+        f.m.d(0) = 0x1234;
+        f.m.d(5) = c.initial;
+        f.m.d(3) = 0x7120;
+        f.m.flag(FLAG_Z) = c.z;
+        f.call(c.entry);
+        EXPECT_EQ(f.take(), std::vector<Queued>{text(c.attr, 0, 0, 0x7120, LETTERS + 4)});
+        EXPECT_EQ(f.m.read8(TASK + 136 + c.initial), 0x41);  // code 4's character
+    }
+}
+
 }  // namespace
