@@ -161,10 +161,8 @@ at_02CC16:
 |@ chosen 02CAD8 30 : the third object's steps in the forms of the first two
 |@ inside 02CAF8 02CAF6
 |@ decode 02CAF8 "ORI.B #$0A,D2"
-|@ chosen 02CAFE 4 : the record's PC-relative load
 |@ inside 02CB04 02CB02
 |@ decode 02CB04 "ORI.B #$C0,D1"
-|@ chosen 02CB08 6 : the side flags' copy in the form of player 1's
 |@ inside 02CB10 02CB0E
 |@ decode 02CB10 "ADD.B (A6)+,D3"
 |@ cycles 02CB10 8
@@ -172,8 +170,10 @@ at_02CC16:
 |@ path 02CB16 to 02CB20 = 28 2
 |@ cycles 02CB20 20
 |@ path 02CB10 to exit = 68 5
-|@ chosen 02CB26 26 : the extra object's creation and the handler's store in the forms of player 1's
-|@ chosen 02CB40 166 : player 2's second and third objects and the extra object in the forms of player 1's objects
+|@ chosen 02CB26 24 : the extra object's creation and the handler's store in the forms of player 1's
+|@ chosen 02CB40 42 : player 2's second object in the forms of player 1's
+|@ chosen 02CB6C 36 : player 2's third object in the forms of player 1's
+|@ chosen 02CB92 82 : the extra object's copy, its action and its handler in this form
 |@ inside 02CBEA 02CBE6
 |@ decode 02CBEA "MOVE.B -(A6),-(A1)"
 |@ path 02CC0A to exit = 20 1

@@ -447,10 +447,16 @@ at_02E440:
 |@ path 02E426 to 02E42C = 24 2
 |@ cycles 02E42C 20
 |@ chosen 02DFEC 8 : the globals' address taken from A5 and the switch's test in this form
-|@ chosen 02E158 338 : the second side's flow in the forms of the first side's
+|@ chosen 02E158 328 : the second side's flow in the forms of the first side's
+|@ decode 02E2A0 "ANDI.L #$000000FF,$600C(A5)"  | the score keeps its low byte
+|@ words 02E2A8 4E75
+|@ words 02E002 4E75
+|@ words 02E3F0 4E75
 |@ chosen 02E2AA 18 : the state byte's tests in this form
 |@ chosen 02E2BE 4 : the state byte's clear in this form
-|@ chosen 02E34E 124 : the prompt, the input record's address and the cursor's steps in forms of our choice
+|@ chosen 02E34E 50 : the prompt and the input record's address in forms of our choice
+|@ chosen 02E380 2 : the initials' call as BSR.W (against JSR with the same displacement)
+|@ chosen 02E384 70 : the limit and the cursor's steps in forms of our choice
 |@ chosen 02E3CA 38 : the three initials' loads in this form
 |@ chosen 02E3FE 4 : the cursor attribute's load in this form
 |@ chosen 02E432 16 : the space for $9B in this form

@@ -205,7 +205,11 @@ at_02DA36:                                      | get_fighter_name_record (fight
 |@ chosen 02D8E6 6 : the notice's PC-relative load and the one instruction that changes nothing, in this order
 |@ chosen 02D993 1 : the unknown word left after the first RTS rather than after the second, so the short branch skips it
 |@ chosen 02D998 20 : as at $02D993: the blink tests from $02D998 on rather than from $02D996
-|@ chosen 02D8F4 152 : the second side's name, emblem, marks and notice in the forms of the first side's
+|@ decode 02D900 "MOVE.W #$CF00,D0"
+|@ words 02D98C 4E75
+|@ chosen 02D8F4 12 : the second side's attribute choice in the form of the first side's
+|@ chosen 02D904 2 : the name record's call as BSR.W (against JSR with the same displacement)
+|@ chosen 02D908 132 : the second side's name, emblem, marks and notice in the forms of the first side's
 |@ chosen 02D9E7 1 : as at $02D993
 |@ chosen 02D9EC 20 : as at $02D998
 |@ cycles 02D9E2 12

@@ -275,9 +275,15 @@ at_02DFEA:
 |@ path 02DFA8 to exit = 44 4
 |@ cycles 02DFBA 16
 |@ chosen 02DDAA 44 : the second side's strip in the form of the first side's
-|@ chosen 02DDD8 44 : the strip's records and blank columns in the forms of the record copy
-|@ chosen 02DE40 18 : the cell copy's loop in this form
-|@ chosen 02DE52 32 : the blank block's writes in this form
-|@ chosen 02DEE2 10 : the second side's hit test up to its compare in the form of the first side's
-|@ chosen 02DEEE 16 : the second side's hit test up to its compare in the form of the first side's
-|@ chosen 02DFBC 48 : the window's copy and queueing in the forms of the animation frame
+|@ chosen 02DDD8 42 : the strip's records and blank columns in the forms of the record copy
+|@ chosen 02DE58 26 : the blank block's writes in this form (the first row's long through (0,A1) against (A1) with the word left after the RTS)
+|@ cycles 02DEE2 16
+|@ path 02DEE8 n to exit = 24 2
+|@ path 02DEE8 t to 02DEF2 = 22 2
+|@ cycles 02DEF2 10 t
+|@ path 02DEF2 n to 02DEFA = 24 2
+|@ cycles 02DEFA 12
+|@ chosen 02DFBC 46 : the window's copy and queueing in the forms of the animation frame
+|@ words 02DDD6 4E75
+|@ words 02DE02 4E75
+|@ words 02DFEA 4E75

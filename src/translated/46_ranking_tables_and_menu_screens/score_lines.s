@@ -265,15 +265,27 @@ at_02DD7A:
 |@ decode 02DC54 "EORI.B #$3C,(A2)+"
 |@ path 02DC46 to 02DC58 = 26 2
 |@ inside 02DC58 02DC56
+|@ decode 02DC44 "MOVE.L $600C(A5),D7"        | the score's load, whose displacement is the BRA.S
+|@ decode 02DC52 "MOVE.L D7,$0A1A(A5)"        | the shown score's store around the EORI.B
+|@ decode 02DC56 "MOVE.W #$7343,D3"           | the digits' address, whose low word is the illegal word
+|@ words 02DC80 4E75
+|@ words 02DCB4 4E75
+|@ words 02DCFC 4E75
+|@ words 02DD1A 4E75
+|@ words 02DD50 4E75
+|@ words 02DD7A 4E75
 |@ chosen 02DB38 14 : the zero for D2 as MOVE.W #0 with the text's PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing
 |@ chosen 02DB6C 14 : as at $02DB38
 |@ chosen 02DBB4 14 : as at $02DB38
 |@ chosen 02DBD2 14 : as at $02DB38
 |@ chosen 02DC20 36 : the second side's slot tests in the forms of the first side's
-|@ chosen 02DC48 12 : the second side's score compare in the form of the first side's
-|@ chosen 02DC5A 40 : the second side's score and label in the forms of the first side's
-|@ chosen 02DC82 66 : the second side's bonus and its countdown in the forms of the first side's
-|@ chosen 02DCBC 6 : the second side's streak test in the form of the first side's
-|@ chosen 02DCC6 98 : the second side's streak in the forms of the first side's
-|@ chosen 02DD2A 40 : the second side's caption in the forms of the first side's
+|@ chosen 02DC48 10 : the second side's score compare in the form of the first side's
+|@ chosen 02DC5A 38 : the second side's score and label in the forms of the first side's
+|@ chosen 02DC82 50 : the second side's bonus in the forms of the first side's
+|@ chosen 02DCB6 6 : the second side's bonus countdown in the form of the first side's
+|@ chosen 02DCBC 8 : the second side's streak test in the form of the first side's
+|@ chosen 02DCC6 54 : the second side's streak count in the forms of the first side's
+|@ chosen 02DCFE 28 : the second side's streak text in the form of the first side's
+|@ chosen 02DD1C 12 : the second side's end-flow test in the form of the first side's
+|@ chosen 02DD2A 38 : the second side's caption in the forms of the first side's
 |@ chosen 02DD52 40 : the caption's choice in this form

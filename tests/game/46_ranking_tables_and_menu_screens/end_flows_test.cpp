@@ -169,20 +169,20 @@ TEST(FightDisplayEndFlows, ClearingThePendingBitDuringTheCountdownDropsTheFlow) 
 }
 
 TEST(FightDisplayEndFlows, AScoreWithoutARowEndsTheFlowInOneCall) {
-    struct Case { uint8_t state, after; };
+    struct Case { uint8_t state, after; uint32_t score; };
     for (const Side& side : SIDES)
-        for (Case c : {Case{2, 0}, Case{1, 1}, Case{3, 3}, Case{0x81, 0}}) {
+        for (Case c : {Case{2, 0, 0x123457F8}, Case{1, 1, 0x123457F9}, Case{3, 3, 0x80000001}, Case{0x81, 0, 0x123457F8}}) {
             SCOPED_TRACE(testing::Message() << side.name << " " << int(c.state));
             Flows f;
             f.m.write8(RANKING_PENDING, static_cast<uint8_t>(1 << side.bit));
-            f.m.write32(side.score, 0x123457F8);
+            f.m.write32(side.score, c.score);
             f.m.write8(side.state, c.state);
             f.step(side);
-            EXPECT_EQ(f.s.registers(INSERT_RANKING, REG_D0), std::vector<uint32_t>{0x123457F8});
+            EXPECT_EQ(f.s.registers(INSERT_RANKING, REG_D0), std::vector<uint32_t>{c.score});
             EXPECT_EQ(f.s.count(STORE_RANKING), 0);
             EXPECT_FALSE(f.bit(RANKING_PENDING, side.bit));
             EXPECT_EQ(f.m.read8(side.state), c.after);
-            EXPECT_EQ(f.m.read32(side.score), 0xF8u);
+            EXPECT_EQ(f.m.read32(side.score), c.score & 0xFF);  // the low byte, all its bits
             EXPECT_TRUE(f.take().empty());
         }
 }
@@ -229,6 +229,26 @@ TEST(FightDisplayEndFlows, ARankedScoreTakesThreeInitialsShowsThemAndStoresTheRo
     }
 }
 
+// The finished name's wait ends on the borrow of its word, not on its sign: a word of $8000 and
+// above still waits.
+TEST(FightDisplayEndFlows, TheFinishedNameWaitsUntilItsWordBorrows) {
+    struct Case { uint16_t wait, after; bool stored; };
+    for (const Side& side : SIDES)
+        for (Case c : {Case{0, 0xFFFF, true}, Case{1, 0, false}, Case{0x8000, 0x7FFF, false}, Case{0x8001, 0x8000, false}}) {
+            SCOPED_TRACE(testing::Message() << side.name << " " << std::hex << c.wait);
+            Flows f;
+            f.row = 4;
+            f.m.write8(RANKING_PENDING, static_cast<uint8_t>(1 << side.bit));
+            f.m.write8(TASK + 58, static_cast<uint8_t>(1 << side.entry | 1 << side.finished));
+            f.m.write16(TASK + 146, c.wait);
+            f.step(side);
+            EXPECT_EQ(f.m.read16(TASK + 146), c.after);
+            EXPECT_EQ(f.s.count(STORE_RANKING), c.stored ? 1 : 0);
+            EXPECT_EQ(f.take(), c.stored ? std::vector<Queued>{blank(11, 0, side.slot)} : std::vector<Queued>{});
+            EXPECT_EQ(f.bit(RANKING_PENDING, side.bit), !c.stored);
+        }
+}
+
 TEST(FightDisplayEndFlows, TheInitialsFrameMovesTheCursorAndEndsOnTheLimit) {
     struct Case { uint8_t cursor, buttons; uint16_t limit; uint8_t new_cursor; bool finished; };
     const Case cases[] = {
@@ -251,6 +271,27 @@ TEST(FightDisplayEndFlows, TheInitialsFrameMovesTheCursorAndEndsOnTheLimit) {
         EXPECT_EQ(f.m.read8(TASK + 128), c.new_cursor);
         EXPECT_EQ(f.m.flag(FLAG_Z), c.finished);
         EXPECT_EQ(f.m.read16(TASK + 146), static_cast<uint16_t>(c.limit - 1));
+    }
+}
+
+TEST(FightDisplayEndFlows, TheInitialsFrameDrawsTheLettersOfItsOwnBlockAtItsSidesAddresses) {
+    for (const Side& side : SIDES) {
+        SCOPED_TRACE(side.name);
+        Flows f;
+        f.m.write8(TASK + 128, 0);
+        f.m.write8(TASK + 133, static_cast<uint8_t>(side.bit));
+        for (int n = 0; n < 3; ++n) f.m.write8(TASK + 130 + n, static_cast<uint8_t>(6 + 2 * n));
+        f.m.write16(TASK + 140, 0x5E00);
+        f.m.write16(TASK + 142, 0x6E00);
+        f.m.write16(TASK + 146, 10);
+        f.m.d(3) = side.slot;
+        f.call(INITIALS_FRAME);
+        const uint16_t at = side.bit ? 0x7300 : 0x7100;
+        EXPECT_EQ(f.take(), (std::vector<Queued>{text(0x5E00, 11, 0, side.slot, PROMPT),
+                                                 text(0x6E00, 0, 0, at, LETTERS + 6),
+                                                 text(0x5E00, 0, 0, static_cast<uint16_t>(at + 0x20), LETTERS + 8),
+                                                 text(0x5E00, 0, 0, static_cast<uint16_t>(at + 0x40), LETTERS + 10)}));
+        EXPECT_EQ(f.m.read32(TASK + 136) >> 8, 0x47494Bu);  // the characters of codes 6, 8 and 10
     }
 }
 
@@ -286,6 +327,33 @@ TEST(FightDisplayEndFlows, AnInitialTakesTheCursorAttributeAtTheCursorAndOnceAll
         f.m.d(3) = 0x7120;
         f.call(PRINT_ONE);
         EXPECT_EQ(f.take(), std::vector<Queued>{text(c.attr, 0, 0, 0x7120, LETTERS + 4)});
+    }
+}
+
+// From the branch after the cursor test ($02E408) the attribute in D0 is the one found, unless Z
+// is clear and the initial is not the cursor's; from the word before it ($02E406) D0 first takes
+// an OR of $6700000E and the branch is a compare of D5 with the cursor.
+TEST(FightDisplayEndFlows, AnInitialEnteredInsideItsCursorTestKeepsTheAttributeItFinds) {
+    struct Case { uint32_t entry; bool z; uint8_t initial; uint16_t attr; };
+    const Case cases[] = {
+        {0x02E408, true, 0, 0x1234},  {0x02E408, false, 0, 0x5E00}, {0x02E408, false, 1, 0x1234},
+        {0x02E406, false, 0, 0x5E00}, {0x02E406, false, 1, 0x123E},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry << " z " << c.z << " initial " << int(c.initial));
+        Flows f;
+        f.m.a(2) = TASK + 128;
+        f.m.write8(TASK + 128, 1);
+        f.m.write8(TASK + 130 + c.initial, 4);
+        f.m.write16(TASK + 140, 0x5E00);
+        f.m.write16(TASK + 142, 0x6E00);
+        f.m.d(0) = 0x1234;
+        f.m.d(5) = c.initial;
+        f.m.d(3) = 0x7120;
+        f.m.flag(FLAG_Z) = c.z;
+        f.call(c.entry);
+        EXPECT_EQ(f.take(), std::vector<Queued>{text(c.attr, 0, 0, 0x7120, LETTERS + 4)});
+        EXPECT_EQ(f.m.read8(TASK + 136 + c.initial), 0x41);  // code 4's character
     }
 }
 

@@ -106,6 +106,7 @@ struct Slot : Display {
         m.write32(s.shown, 0xFFFFFFFF);
     }
     std::vector<Queued> frame() {
+        m.d(1) = m.d(2) = 0xFFFF;  // every text call loads its own width and height
         call(side.score_slot);
         return take();
     }
