@@ -14,7 +14,7 @@ using namespace block9;
 constexpr uint32_t PRECEDING_HANDLER = 0x0528D8, RECORD_MOVE = 0x052900, START = 0x052942, GROUND = 0x052978,
                    AIRBORNE = 0x0529F4;
 
-TEST(LeapingAttack, StartRunsTheFirstGroundPass) {
+TEST(Block9LeapingAttack, StartRunsTheFirstGroundPass) {
     Block9 b;
     b.m.write8(P1 + 168, 0x11);
     b.m.write8(P1 + 169, 0x22);
@@ -32,7 +32,7 @@ TEST(LeapingAttack, StartRunsTheFirstGroundPass) {
     EXPECT_EQ(b.m.read8(P1 + 183), 1);
 }
 
-TEST(LeapingAttack, TakeOffWhenTheGroundActionHasEnded) {
+TEST(Block9LeapingAttack, TakeOffWhenTheGroundActionHasEnded) {
     Block9 b;
     b.m.write8(P1 + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(b.pass(GROUND));
@@ -50,7 +50,7 @@ TEST(LeapingAttack, TakeOffWhenTheGroundActionHasEnded) {
 }
 
 // The airborne pass: the cue bit queues $1E12 before the gravity step; D0 at 0 and below lands.
-TEST(LeapingAttack, AirbornePasses) {
+TEST(Block9LeapingAttack, AirbornePasses) {
     struct Case {
         uint8_t cue;
         int32_t gravity;
@@ -90,7 +90,7 @@ TEST(LeapingAttack, AirbornePasses) {
 }
 
 // The frame step marks +183 only while +175 is 0, in each of this part's copies of it.
-TEST(LeapingAttack, FrameStepMarksWhile175IsZero) {
+TEST(Block9LeapingAttack, FrameStepMarksWhile175IsZero) {
     for (uint8_t byte_175 : {0x00, 0x01, 0x80}) {
         for (uint32_t entry : {GROUND, AIRBORNE, PRECEDING_HANDLER}) {
             SCOPED_TRACE(testing::Message() << int(byte_175) << " " << std::hex << entry);
@@ -103,7 +103,7 @@ TEST(LeapingAttack, FrameStepMarksWhile175IsZero) {
     }
 }
 
-TEST(PrecedingBlockHandler, EndsTheMoveOnceTheAnimationHasEnded) {
+TEST(Block9PrecedingBlockHandler, EndsTheMoveOnceTheAnimationHasEnded) {
     Block9 b;
     b.m.write8(P1 + ANIM_FLAGS, 0x80);
     b.m.write8(P1 + 183, 0x55);
@@ -116,7 +116,7 @@ TEST(PrecedingBlockHandler, EndsTheMoveOnceTheAnimationHasEnded) {
     EXPECT_EQ(running.s.calls_to(UPDATE_FIGHTER).at(0).return_address, 0x0528ECu);
 }
 
-TEST(RecordMove, HandsTheRecordToTheLibrary) {
+TEST(Block9RecordMove, HandsTheRecordToTheLibrary) {
     Block9 b;
     ASSERT_TRUE(b.m.call(RECORD_MOVE));
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{START_FROM_RECORD}));
@@ -124,7 +124,7 @@ TEST(RecordMove, HandsTheRecordToTheLibrary) {
 }
 
 // $0528E8 is the call at $0528E6 entered at its address word: ORI.B #$14,D0, then the hit list.
-TEST(LeapingAttack, CallOperandEnteredAsCode) {
+TEST(Block9LeapingAttack, CallOperandEnteredAsCode) {
     Block9 b;
     b.m.d(0) = 0x12345601;
     set_ccr(b.m, 0x1F);
@@ -144,7 +144,7 @@ void patch_ori_words(GameMachine& m) {
                            0x0005, 0x0000, 0x0005, 0x00F0, 0x0005, 0x000C, 0x0004, 0x00A6});
 }
 
-TEST(LeapingAttack, RecordWordsEnteredAsCode) {
+TEST(Block9LeapingAttack, RecordWordsEnteredAsCode) {
     struct Case {
         uint32_t entry;
         uint32_t d4, d5, d6;
@@ -183,7 +183,7 @@ TEST(LeapingAttack, RecordWordsEnteredAsCode) {
 
 // $052908 is the JMP's address word entered as BVC.S back to $0528E8, whose budget test it
 // meets first; with V set it runs the words after the JMP down to the call at $052942.
-TEST(LeapingAttack, JumpOperandEnteredAsBranchBack) {
+TEST(Block9LeapingAttack, JumpOperandEnteredAsBranchBack) {
     Block9 b;
     b.m.d(0) = 0x01;
     set_ccr(b.m, 0x00);

@@ -15,7 +15,7 @@ using namespace block9;
 constexpr uint32_t START = 0x052A5E, GROUND = 0x052A9A, AIRBORNE = 0x052B04, RIDING = 0x052C68;
 constexpr uint32_t GRAB_TEST_A = 0x052B7A, GRAB_TEST_B = 0x053B64, GRAB_FAILS = 0x052C14;
 
-TEST(LeapingGrab, StartAndTakeOff) {
+TEST(Block9LeapingGrab, StartAndTakeOff) {
     Block9 b;
     ASSERT_TRUE(b.m.call(START));
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
@@ -42,7 +42,7 @@ TEST(LeapingGrab, StartAndTakeOff) {
 }
 
 // An airborne pass: the grab test runs only on grab frames and only while D0 is above 0.
-TEST(LeapingGrab, AirbornePasses) {
+TEST(Block9LeapingGrab, AirbornePasses) {
     struct Case {
         int32_t gravity;
         uint8_t frame_flags;
@@ -87,7 +87,7 @@ TEST(LeapingGrab, AirbornePasses) {
 
 // $052B16 is the bit-3 branch entered with the flags as they stand; $052B2C the hit-list
 // call's address word entered as MOVE.B -(A0),-(A0).
-TEST(LeapingGrab, EntriesInsideTheAirbornePass) {
+TEST(Block9LeapingGrab, EntriesInsideTheAirbornePass) {
     for (uint8_t z : {0x04, 0x00}) {
         Block9 b;
         b.s.stand_in(GRAB_TEST_A, [](services::ServiceContext& g) { set_ccr(g.m, 0x00); });
@@ -131,7 +131,7 @@ struct GrabCase {
     uint32_t d0;  // 0: the failure exit's 1; otherwise what D0 keeps
 };
 
-TEST(GrabTests, LimitsAndBlockers) {
+TEST(Block9GrabTests, LimitsAndBlockers) {
     const uint32_t keeps = 0x12345678;
     const GrabCase cases[] = {
         {"at the limits", [](Block9&, const Limits&) {}, true, 0x00},
@@ -171,7 +171,7 @@ TEST(GrabTests, LimitsAndBlockers) {
 }
 
 // A non-zero hit code of the opponent is looked up in the fighter's type table.
-TEST(GrabTests, HitCodeLookedUp) {
+TEST(Block9GrabTests, HitCodeLookedUp) {
     for (const Limits& l : {TEST_A, TEST_B}) {
         for (uint8_t found : {0x00, 0x05}) {
             Block9 b;
@@ -190,7 +190,7 @@ TEST(GrabTests, HitCodeLookedUp) {
 }
 
 // check_grab_target_b's failures branch back to $052C14 and test the budget there.
-TEST(GrabTests, SecondTestFailsThroughTheBudgetTest) {
+TEST(Block9GrabTests, SecondTestFailsThroughTheBudgetTest) {
     Block9 b;
     grabbable(b, TEST_B);
     b.m.write16(P1 + HEIGHT, 100);
@@ -203,7 +203,7 @@ TEST(GrabTests, SecondTestFailsThroughTheBudgetTest) {
 }
 
 // $053B7C runs the second test from its facing comparison, with D0 and D1 as they stand.
-TEST(GrabTests, SecondTestFromTheFacingComparison) {
+TEST(Block9GrabTests, SecondTestFromTheFacingComparison) {
     Block9 b;
     grabbable(b, TEST_B);
     b.m.a(3) = P2;
