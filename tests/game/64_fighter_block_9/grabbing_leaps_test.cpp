@@ -320,6 +320,7 @@ TEST(Block9AfterimageGrab, RidingAfterTheGrab) {
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1E14}));
         EXPECT_EQ(b.m.read32(P1 + HANDLER), RIDING_D1);
         EXPECT_EQ(b.m.read16(P1 + POS_X), 0x0123 + 5);  // the table of six, facing 0
+        EXPECT_EQ(b.m.read32(P1 + HEIGHT_COPY), 0x00474000u);
     }
     Block9 e;
     e.m.write8(P1 + ANIM_FLAGS, 0x80);

@@ -86,6 +86,7 @@ TEST(Block9Riding, FirstPassAndThePlacedPasses) {
     EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x040BE0}));
     EXPECT_TRUE(b.tasks_owned_by_fighter());
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00B1}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.m.read32(P1 + HANDLER), RIDING);
     EXPECT_EQ(b.m.read16(P1 + POS_X), 0x0123 + 5);
     EXPECT_EQ(b.m.read32(P1 + HEIGHT_COPY), b.m.read32(P1 + HEIGHT));
@@ -145,6 +146,8 @@ TEST(Block9Release, SoundCuesOfActionC2) {
     Block9 b;
     ASSERT_TRUE(b.pass(RELEASE));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00C2}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
+    EXPECT_EQ(b.m.read32(P1 + HANDLER), ACTION_C2);
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, SPAWN_BY_FLAG, UPDATE_FIGHTER, HIT_LIST}));
 }
 

@@ -196,13 +196,15 @@ TEST(Block9CatchingLeap, CatchWhileRising) {
 }
 
 TEST(Block9CatchingLeap, CaughtLandingSwitchesTheOpponent) {
-    Block9 b;
-    b.gravity_result = 0;
-    ASSERT_TRUE(b.pass(CAUGHT_FALLING));
-    EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
-    EXPECT_TRUE(b.opponent_switching_to(0x03DC64));
-    EXPECT_EQ(b.m.read32(P1 + HANDLER), FOLLOW_UP);
-    EXPECT_EQ(b.s.calls_to(UPDATE_FIGHTER).at(0).return_address, 0x053370u);
+    for (int32_t gravity : {0, -0x8000}) {  // the landing test is signed
+        Block9 b;
+        b.gravity_result = gravity;
+        ASSERT_TRUE(b.pass(CAUGHT_FALLING));
+        EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
+        EXPECT_TRUE(b.opponent_switching_to(0x03DC64));
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), FOLLOW_UP);
+        EXPECT_EQ(b.s.calls_to(UPDATE_FIGHTER).at(0).return_address, 0x053370u);
+    }
 }
 
 TEST(Block9CatchingLeap, ApexAndLandingInAction15) {

@@ -47,11 +47,14 @@ TEST(Block9SlidingLeap, LandingStartsTheSlide) {
     struct Case {
         uint32_t state, slide;
         uint16_t action;
+        int32_t gravity;  // the landing test is signed
     };
-    for (const Case& c : {Case{SLIDE_AIRBORNE, SLIDING, 0x00BC}, Case{THROW_AIRBORNE, THROW_SLIDE, 0x00C0}}) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.state);
+    for (const Case& c : {Case{SLIDE_AIRBORNE, SLIDING, 0x00BC, 0}, Case{THROW_AIRBORNE, THROW_SLIDE, 0x00C0, 0},
+                          Case{SLIDE_AIRBORNE, SLIDING, 0x00BC, -0x8000},
+                          Case{THROW_AIRBORNE, THROW_SLIDE, 0x00C0, -0x8000}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.state << " " << c.gravity);
         Block9 b;
-        b.gravity_result = 0;
+        b.gravity_result = c.gravity;
         b.set_motion(0x11111111);
         ASSERT_TRUE(b.pass(c.state));
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GRAVITY_STEP, SET_EXTRA_VEL, SET_EXTRA_ACCEL, SET_OBJECT_ACTION,
