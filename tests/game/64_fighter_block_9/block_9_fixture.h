@@ -67,11 +67,11 @@ struct Block9 {
     }
     std::vector<uint32_t> routines() const { return s.routines(); }
     std::vector<uint16_t> sounds() const { return s.words(QUEUE_SOUND_COMMAND, REG_D0); }
-    // The actions started, in order; $DEAD for a start made without bit 6 or 7 of +127 set.
+    // The actions started, in order; $DEAD for a start made without bit 6 of +127 set.
     std::vector<uint16_t> actions() const {
         std::vector<uint16_t> words;
         for (const services::ServiceCall& c : s.calls_to(SET_OBJECT_ACTION))
-            words.push_back(c.memory8(OBJECT_FLAGS) & 0xC0 ? c.word(REG_D0) : 0xDEAD);
+            words.push_back(c.memory8(OBJECT_FLAGS) & 0x40 ? c.word(REG_D0) : 0xDEAD);
         return words;
     }
     std::vector<uint32_t> task_handlers() const { return s.registers(CREATE_TASK, REG_A0 + 6); }

@@ -353,7 +353,8 @@ TEST(Block9AfterimageGrab, EntriesOffThePath) {
     EXPECT_EQ(b.m.read8(0x100800 + 68), 0xAD);
     EXPECT_EQ(b.m.read32(P1 + GRAVITY), 0u);
     EXPECT_EQ(b.m.read32(P1 + 156), P2);
-    EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00D1}));
+    EXPECT_EQ(b.s.words(SET_OBJECT_ACTION, REG_D0), (std::vector<uint16_t>{0x00D1}));
+    EXPECT_EQ(b.s.calls_to(SET_OBJECT_ACTION).at(0).memory8(OBJECT_FLAGS), 0x80);  // bit 7, not bit 6
 
     Block9 c;
     c.m.a(6) = 0x100000;
