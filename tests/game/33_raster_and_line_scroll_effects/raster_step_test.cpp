@@ -69,6 +69,8 @@ TEST(RasterStep, LineInterruptsAndTheEndOfACycle) {
          0, 1, 0x5555, 2, 0xA160},
         {"line interrupt with the countdown at 0: it wraps and nothing is written", 0x212, 1, 0, 0,
          {{TIMER_HIGH, 0xB008}, {TIMER_LOW, 0xB00A}}, 0x212, 0, 0x5555, 0xFF, 0xBC00},
+        {"a counter of $8000 is no borrow: still a line interrupt", 0, 0x8000, 0xFFFF, 0,
+         {{TIMER_HIGH, 0xA008}, {TIMER_LOW, 0xA00A}}, 0, 0x7FFF, 0x5555, 0xFF, 0xAC00},
         {"end of cycle, main loop idle: swap and first interval of the new entry", 0, 0, 0, 7,
          {{VIDEO_CONTROL, 0x1234}, {TIMER_HIGH, 0xB004}, {TIMER_LOW, 0xB006}}, 0x212, 0xFFFF, 0xB002, 7, 0xAC00},
         {"end of cycle inside a task pass: the same entry again", 0x212, 0, 0xFF00, 7,

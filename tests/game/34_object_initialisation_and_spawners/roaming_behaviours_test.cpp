@@ -315,6 +315,26 @@ TEST(RoamingBehaviours, SlowWalkCyclesAndItsTwoEndings) {
     EXPECT_EQ(rare.handler(), 0x012C6Eu);
 }
 
+// Both walks count their cycles in a word and end only on its borrow: with $8000 and up a cycle
+// still starts, and the step comes back after the animation wait.
+TEST(RoamingBehaviours, WalkCyclesEndOnlyOnTheBorrow) {
+    struct Walk {
+        uint32_t step, next_cycle;
+    };
+    for (const Walk& w : {Walk{0x012B18, 0x012B18}, Walk{0x012B9A, 0x012B8E}}) {
+        for (uint16_t count : {uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << w.step << " count " << count);
+            Object o;
+            o.m.write32(BLOCK, w.step);
+            o.m.write16(o.at(COUNTDOWN), count);
+            o.pass();
+            EXPECT_EQ(o.countdown(), uint16_t(count - 1));
+            EXPECT_EQ(o.handler(), ANIM_END_WAIT);
+            EXPECT_EQ(o.pending(), w.next_cycle);
+        }
+    }
+}
+
 TEST(RoamingBehaviours, EntriesInsideTheWalkInstructions) {
     // $012C24: ORI.B #$BC into 1(A4,D0.W), D6 from 2092(A4), then the stop wait's idle switch.
     Object o;

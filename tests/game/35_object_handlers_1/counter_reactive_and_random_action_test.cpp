@@ -36,6 +36,26 @@ TEST(CounterReactiveObject, AirStepsGravity) {
     EXPECT_EQ(pending_call(m), (RecordedCall{GRAVITY_STEP, 0x013B70}));
 }
 
+// After landing the period counts a word down and ends only on its borrow: $8000 counts on.
+TEST(CounterReactiveObject, LandedPeriodEndsOnlyOnTheBorrow) {
+    for (uint16_t count : {0, 1, 0x8000, 0xFFFF}) {
+        SCOPED_TRACE(testing::Message() << std::hex << count);
+        GameMachine m;
+        Services s;
+        object_machine(m, s);
+        m.write16(TASK + COUNTDOWN, count);
+        m.d(0) = 0;  // the gravity step's answer: on the ground
+        m.run_block(0x013B70);
+        EXPECT_EQ(m.read16(TASK + COUNTDOWN), uint16_t(count - 1));
+        if (count == 0) {
+            EXPECT_EQ(pending_call(m), (RecordedCall{SET_ACTION, 0x013BA4}));
+            EXPECT_EQ(m.d(0) & 0xFFFF, 0x76u);
+        } else {
+            EXPECT_EQ(pending_call(m), (RecordedCall{UPDATE, 0x013B8C}));
+        }
+    }
+}
+
 TEST(CounterReactiveObject, EndWaitDrawsUntilTheActionHasEndedThenGoesBackToIdle) {
     GameMachine m;
     Services s;

@@ -28,6 +28,22 @@ TEST(DropSpawner, CreatesADroppingObjectOnEveryNinthPass) {
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0138FEu);
 }
 
+// The tick creates only on the borrow of its word count: $8000 and up count on.
+TEST(DropSpawner, TickCreatesOnlyOnTheBorrow) {
+    for (uint16_t count : {0, 1, 0x8000, 0xFFFF}) {
+        SCOPED_TRACE(testing::Message() << std::hex << count);
+        GameMachine m;
+        Services s;
+        object_machine(m, s);
+        m.write32(TASK + HANDLER, 0x01390A);
+        m.write16(TASK + COUNTDOWN, count);
+        ASSERT_TRUE(m.call(0x01390A));
+        EXPECT_EQ(m.read16(TASK + COUNTDOWN), uint16_t(count - 1));
+        EXPECT_EQ(s.created().size(), count == 0 ? 1u : 0u);
+        EXPECT_EQ(m.read32(TASK + HANDLER), count == 0 ? 0x0138FEu : 0x01390Au);
+    }
+}
+
 TEST(DroppingObject, StartsAtATableXFromTheScrollWithARandomDepth) {
     struct Case {
         uint8_t x_byte, depth_byte;

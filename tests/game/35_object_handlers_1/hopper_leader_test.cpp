@@ -46,6 +46,9 @@ TEST(HopperLeader, StepsAndEndFollowTheCountdownAndTheAnimation) {
     };
     const Case cases[] = {
         {LEADER_STEP, 3, 0, LEADER_STEP, 0, {UPDATE, DISPLAY}},
+        // Only the borrow ends the first phase: $8000 and up count on.
+        {LEADER_STEP, 0x8000, 0, LEADER_STEP, 0, {UPDATE, DISPLAY}},
+        {LEADER_STEP, 0xFFFF, 0, LEADER_STEP, 0, {UPDATE, DISPLAY}},
         // The borrow: the second action starts and the end step draws in the same pass.
         {LEADER_STEP, 0, 0x80, LEADER_END_STEP, 1, {SET_ACTION, UPDATE, DISPLAY}},
         {LEADER_END_STEP, 0, 0x00, LEADER_END_STEP, 0, {UPDATE, DISPLAY}},

@@ -47,6 +47,22 @@ TEST(LoopingPair, TwinSetsItselfUpOnItsEleventhPassEightHigher) {
     EXPECT_EQ(s.count(UPDATE) + s.count(DISPLAY), 0);
 }
 
+// The twin's start delay counts a word down and ends only on its borrow: $8000 waits on.
+TEST(LoopingPair, TwinWaitEndsOnlyOnTheBorrow) {
+    for (uint16_t count : {0, 1, 0x8000, 0xFFFF}) {
+        SCOPED_TRACE(testing::Message() << std::hex << count);
+        GameMachine m;
+        GroupServices s;
+        group_machine(m, s);
+        m.write32(TASK + HANDLER, 0x0156C0);
+        m.write16(TASK + COUNTDOWN, count);
+        ASSERT_TRUE(pass(m));
+        EXPECT_EQ(m.read16(TASK + COUNTDOWN), uint16_t(count - 1));
+        EXPECT_EQ(s.records().size(), count == 0 ? 1u : 0u);
+        EXPECT_EQ(m.read32(TASK + HANDLER), count == 0 ? TWIN_START : 0x0156C0u);
+    }
+}
+
 TEST(LoopingPair, TwinTakesTheLeadersDepthAndLaunchesFromTheScrollAtItsOwnStart) {
     GameMachine m;
     GroupServices s;

@@ -58,6 +58,8 @@ TEST(OrbitTrio, CentrePhasesSwitchWithoutLosingAPassAndTheLastPassOnlyEnds) {
     const Case cases[] = {
         {CENTRE_STEP, 5, CENTRE_STEP, 4, 0, false, true},
         {CENTRE_STEP, 0, CENTRE_STEP_2, 63, 0, true, true},  // 64 stored and counted at once
+        {CENTRE_STEP, 0x8000, CENTRE_STEP, 0x7FFF, 0, false, true},  // both phases end on the borrow
+        {CENTRE_STEP_2, 0x8000, CENTRE_STEP_2, 0x7FFF, 0, true, true},
         {CENTRE_STEP_2, 1, CENTRE_STEP_2, 0, 0, true, true},
         {CENTRE_STEP_2, 0, CENTRE_STEP_3, 31, 1, true, true},
         {CENTRE_STEP_3, 7, CENTRE_STEP_3, 6, 0, true, true},

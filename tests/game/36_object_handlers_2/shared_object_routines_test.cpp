@@ -133,6 +133,7 @@ TEST(WrapXToScrollWindow, WholeStepsOf320) {
         {"inside", 0x00640000, 0x00C81234, 0x00C81234},
         {"959.5 right: twice", 0x00000000, 0x03BF8000, 0x013F8000},
         {"negative scroll", 0xFF000000, 0xFEFF0000, 0x003F0000},
+        {"negative X, positive scroll: a signed distance", 0x00100000, 0xFFF00000, 0x01300000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -138,6 +138,23 @@ TEST(TakeOffCycle, CountdownOf8nShowsTheObjectIn8nPassesAndChoosesInTheNext) {
     EXPECT_EQ(choice_pass, 17);
 }
 
+// The idle time is a word that ends only on its borrow: $8000 and up keep the object idle, shown.
+TEST(TakeOffCycle, IdleTimeEndsOnlyOnTheBorrow) {
+    for (uint16_t count : {uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(count);
+        GameMachine m;
+        WaveServices s;
+        take_off_machine(m, s);
+        m.write32(TASK + HANDLER, IDLE);
+        m.write16(TASK + COUNTDOWN, count);
+        ASSERT_TRUE(pass(m));
+        EXPECT_EQ(m.read32(TASK + HANDLER), IDLE);
+        EXPECT_EQ(m.read16(TASK + COUNTDOWN), uint16_t(count - 1));
+        EXPECT_TRUE(s.actions().empty());
+        EXPECT_EQ(s.count(DISPLAY), 1);
+    }
+}
+
 TEST(TakeOffCycle, PoseChoicesWithTheirSoundsAndHandlers) {
     struct Case {
         const char* what;

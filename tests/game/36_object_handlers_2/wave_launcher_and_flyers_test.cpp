@@ -43,6 +43,21 @@ TEST(WaveLauncher, LaunchesFiveFlyersThirtyOnePassesApartThenFliesItself) {
     EXPECT_EQ(s.count(DISPLAY), 0);
 }
 
+// The wait between launches is a word that ends only on its borrow: $8000 and up wait on.
+TEST(WaveLauncher, WaitEndsOnlyOnTheBorrow) {
+    for (uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(count);
+        GameMachine m;
+        WaveServices s;
+        wave_machine(m, s);
+        m.write32(TASK + HANDLER, 0x01714A);
+        m.write16(TASK + COUNTDOWN, count);
+        ASSERT_TRUE(pass(m));
+        EXPECT_EQ(m.read16(TASK + COUNTDOWN), uint16_t(count - 1));
+        EXPECT_EQ(m.read32(TASK + HANDLER), count == 0 ? 0x017124u : 0x01714Au);
+    }
+}
+
 TEST(WaveLauncher, DecodeEntriesOrIntoD1AndRunTheStepOrTheWait) {
     struct Case {
         uint32_t entry;
@@ -158,6 +173,7 @@ TEST(WaveFlyer, FlightFrameByPositionVisibilityAndCountdown) {
          {UPDATE, APPLY_LAYER_SCROLL_X, QUEUE_SOUND, DISPLAY}, {0x18CF}},
         {"hidden at 0 reloads silently", 100, false, 0, 225, {UPDATE, APPLY_LAYER_SCROLL_X}, {}},
         {"hidden still counts", 100, false, 3, 2, {UPDATE, APPLY_LAYER_SCROLL_X}, {}},
+        {"$8000 is no borrow: no reload", 100, false, 0x8000, 0x7FFF, {UPDATE, APPLY_LAYER_SCROLL_X}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

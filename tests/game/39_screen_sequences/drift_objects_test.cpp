@@ -134,6 +134,31 @@ TEST(DriftObjects, CruiseShakeBrakeAndStop) {
     }
 }
 
+// The cruise and the braking count a word down and end only on its borrow: $8000 and up go on.
+TEST(DriftObjects, CruiseAndBrakeEndOnlyOnTheBorrow) {
+    for (uint32_t handler : {CRUISE, BRAKE}) {
+        for (uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << handler << " count " << count);
+            GameMachine m;
+            Services s;
+            object_machine(m, s);
+            m.write16(TASK + 10, static_cast<uint16_t>(SEQUENCE_TASK - 0x100000));
+            m.write32(TASK + HANDLER, handler);
+            m.write16(TASK + COUNTDOWN, count);
+            ASSERT_TRUE(m.call(handler));
+            if (count != 0) {
+                EXPECT_EQ(m.read32(TASK + HANDLER), handler);
+                EXPECT_EQ(m.read16(TASK + COUNTDOWN), uint16_t(count - 1));
+            } else if (handler == CRUISE) {
+                EXPECT_EQ(m.read32(TASK + HANDLER), BRAKE);
+                EXPECT_EQ(m.read16(TASK + COUNTDOWN), 31u);
+            } else {
+                EXPECT_NE(m.read32(TASK + HANDLER), BRAKE);
+            }
+        }
+    }
+}
+
 TEST(DriftObjects, BrakingRemainderIsClearedAtTheStop) {
     GameMachine m;
     Services s;

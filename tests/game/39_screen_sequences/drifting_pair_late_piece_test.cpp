@@ -97,6 +97,24 @@ TEST(DriftingPieces, DrawnStillUntil0105ThenDrift256PassesWithTheShakeAndSignal)
     }
 }
 
+// The drift counts a word down and ends only on its borrow: $8000 and up drift on.
+TEST(DriftingPieces, DriftEndsOnlyOnTheBorrow) {
+    for (uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(count);
+        Stage t;
+        t.m.write32(PIECE, DRIFTING_MOVE);
+        t.m.write16(PIECE + COUNTDOWN, count);
+        t.pass();
+        if (count != 0) {
+            EXPECT_EQ(t.handler(), DRIFTING_MOVE);
+            EXPECT_EQ(t.m.read16(PIECE + COUNTDOWN), uint16_t(count - 1));
+            EXPECT_EQ(t.drawn(), 1);
+        } else {
+            EXPECT_NE(t.handler(), DRIFTING_MOVE);
+        }
+    }
+}
+
 TEST(DriftingPieces, ActionReturnPointWorksOnAnyBlock) {
     Stage t;
     constexpr uint32_t OTHER = 0x100700;  // some other task block

@@ -176,6 +176,28 @@ TEST(FighterSelectCountdown, DrawsNineToZeroSixtyOnePassesApartThenRunsOut) {
     EXPECT_EQ(t.handler(), POLL_DONE);
 }
 
+// The frame count of a digit step is a byte that ends the step only on its borrow: $80 and up
+// count on without drawing.
+TEST(FighterSelectCountdown, FrameCountEndsTheStepOnlyOnTheBorrow) {
+    for (uint8_t frames : {uint8_t{0}, uint8_t{1}, uint8_t{0x80}, uint8_t{0x81}, uint8_t{0xFF}}) {
+        SCOPED_TRACE(int(frames));
+        SelectTask t(TICK);
+        t.m.write8(TASK + TIMER_DIGIT, 0x10);
+        t.m.write8(TASK + TIMER_FRAMES, frames);
+        t.m.write8(PARENT + PARENT_EXPECTED, 0x03);
+        t.pass();
+        if (frames != 0) {
+            EXPECT_TRUE(t.s.digits.empty());
+            EXPECT_EQ(t.m.read8(TASK + TIMER_FRAMES), uint8_t(frames - 1));
+            EXPECT_EQ(t.m.read8(TASK + TIMER_DIGIT), 0x10);
+        } else {
+            EXPECT_EQ(t.s.digits.size(), 1u);
+            EXPECT_EQ(t.m.read8(TASK + TIMER_FRAMES), 60);
+            EXPECT_EQ(t.m.read8(TASK + TIMER_DIGIT), 0x09);
+        }
+    }
+}
+
 TEST(FighterSelectCountdown, AJoinRestartsAtNineInThatPassAndIsNotWatchedAfterwards) {
     SelectTask t(WATCH_JOINS);
     t.m.write8(TASK + TIMER_DIGIT, 0x04);

@@ -176,6 +176,23 @@ TEST(PieceSequenceA, WaitsThatFindZeroBorrowAtOnce) {
     EXPECT_EQ(u.s.count(DISPLAY), 1);
 }
 
+// Both waits count a word down and end only on its borrow: $8000 and up wait on, drawn.
+TEST(PieceSequenceA, WaitsWithTheSignBitSetGoOn) {
+    for (uint32_t wait : {WAIT_FINAL_PIECE, WAIT_TEXTS}) {
+        for (uint16_t count : {uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << wait << " count " << count);
+            Sequence t;
+            t.m.write32(LEAD, wait);
+            t.m.write16(LEAD + COUNTDOWN, count);
+            t.pass(LEAD);
+            EXPECT_EQ(t.m.read32(LEAD), wait);
+            EXPECT_EQ(t.m.read16(LEAD + COUNTDOWN), uint16_t(count - 1));
+            EXPECT_TRUE(t.s.created().empty());
+            EXPECT_EQ(t.s.count(DISPLAY), 1);
+        }
+    }
+}
+
 TEST(PieceSequenceA, LeftwardPieceStopsAtExactly130WhateverTheOvershoot) {
     struct Case {
         uint32_t start;

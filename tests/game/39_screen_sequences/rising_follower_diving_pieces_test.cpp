@@ -109,6 +109,27 @@ TEST(RisingPiece, BrakingEndClearsWhateverVelocitiesAreLeft) {
     EXPECT_EQ(t.drawn(), 1);
 }
 
+// The climb and the braking count a word down and end only on its borrow: $8000 and up go on.
+TEST(RisingPiece, ClimbAndBrakingEndOnlyOnTheBorrow) {
+    for (uint32_t handler : {RISING_CLIMB, RISING_SLOW}) {
+        for (uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << handler << " count " << count);
+            Stage t;
+            t.m.write32(PIECE, handler);
+            t.m.write16(PIECE + COUNTDOWN, count);
+            t.m.write16(PIECE + DISPLAY_STEP_INDEX, 8);  // the display byte is done stepping
+            t.pass();
+            if (count != 0) {
+                EXPECT_EQ(t.handler(), handler);
+                EXPECT_EQ(t.m.read16(PIECE + COUNTDOWN), uint16_t(count - 1));
+            } else {
+                EXPECT_EQ(t.handler(), handler == RISING_CLIMB ? RISING_SLOW : RISING_IDLE);
+            }
+            EXPECT_EQ(t.drawn(), 1);
+        }
+    }
+}
+
 TEST(RisingPiece, TableByteStepsOnThe103rdCallThenEverySeventhUpToIndex8) {
     Stage t;
     t.m.patch_rom(DISPLAY_TABLE, {0x9011, 0x2233, 0x4455, 0x6677, 0x88EE});
@@ -140,6 +161,8 @@ TEST(RisingPiece, AdvanceDisplayByteOnItsOwn) {
     };
     for (const Case& c : {Case{8, 0, 8, 0, false},       // done: delay kept even at 0
                           Case{3, 5, 3, 4, false},        // counting down
+                          Case{3, 0x8000, 3, 0x7FFF, false},  // only the borrow steps
+                          Case{3, 0xFFFF, 3, 0xFFFE, false},
                           Case{3, 0, 4, 6, true},         // borrow: step to index 4
                           Case{0, 0, 1, 6, true}}) {
         SCOPED_TRACE(c.index * 100 + c.delay);

@@ -153,6 +153,32 @@ TEST(ChessmanTravel, PhaseFifteenLandsAtOnceFromEveryMovingState) {
     }
 }
 
+// The pause and the walk count a word down and end only on its borrow: a count of $8000 or more
+// goes on counting, as 1 does; only 0 ends the state in this pass.
+TEST(ChessmanTravel, PauseAndWalkEndOnlyOnTheBorrow) {
+    for (uint32_t state : {PAUSE, WALK}) {
+        for (uint16_t count : {0, 1, 0x8000, 0x8001, 0xFFFF}) {
+            SCOPED_TRACE(testing::Message() << std::hex << state << " " << count);
+            Travel t;
+            t.phase(3);
+            t.m.write16(CHESSMAN + COUNTDOWN, count);
+            t.start(state);
+            t.pass();
+            if (count != 0) {
+                EXPECT_EQ(t.handler(), state);
+                EXPECT_EQ(t.m.read16(CHESSMAN + COUNTDOWN), uint16_t(count - 1));
+                EXPECT_TRUE(t.s.created().empty());
+            } else if (state == PAUSE) {
+                EXPECT_EQ(t.handler(), WALK);
+                EXPECT_EQ(t.m.read16(CHESSMAN + COUNTDOWN), 63u);
+            } else {
+                t.expect_arrived_this_pass();
+            }
+            EXPECT_TRUE(t.drawn());
+        }
+    }
+}
+
 // Phases other than 3 and 15 keep the object waiting, drawn, where it stands.
 TEST(ChessmanTravel, PhaseThreeWaitIgnoresOtherPhases) {
     for (uint16_t phase : {0, 1, 2, 4, 14, 16, 0xFFFF}) {

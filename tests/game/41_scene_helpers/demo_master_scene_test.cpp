@@ -293,13 +293,25 @@ TEST(DemoScene, ClosingHandlerInstallsTheClosingWait) {
 }
 
 // The closing wait ends on the borrow only, not on a signed overflow of the count.
-TEST(DemoScene, ClosingWaitEndsOnTheBorrowOnly) {
+// Both waits count a word down and end only on its borrow: $8000 counts on as 1 does.
+TEST(DemoScene, OpeningAndClosingWaitsEndOnTheBorrowOnly) {
+    for (uint32_t wait : {OPENING_WAIT, CLOSING_WAIT}) {
+        for (uint16_t count : {1, 0x8000, 0x8001, 0xFFFF}) {
+            SCOPED_TRACE(testing::Message() << std::hex << wait << " " << count);
+            Demo t;
+            t.m.write32(MASTER, wait);
+            t.m.write16(MASTER + COUNTDOWN, count);
+            t.pass();
+            EXPECT_EQ(t.handler(), wait);
+            EXPECT_EQ(t.m.read16(MASTER + COUNTDOWN), uint16_t(count - 1));
+        }
+    }
     Demo t;
-    t.m.write32(MASTER, CLOSING_WAIT);
-    t.m.write16(MASTER + COUNTDOWN, 0x8000);
+    t.m.write32(MASTER, OPENING_WAIT);
+    t.m.write16(MASTER + COUNTDOWN, 0);
     t.pass();
-    EXPECT_EQ(t.handler(), CLOSING_WAIT);
-    EXPECT_EQ(t.m.read16(MASTER + COUNTDOWN), 0x7FFF);
+    EXPECT_EQ(t.handler(), CUE);
+    EXPECT_EQ(t.m.read16(MASTER + COUNTDOWN), 0xFFFFu);
 }
 
 }  // namespace
