@@ -65,7 +65,8 @@ at_0446AC:                                      | the command runner
         jsr     (%a0)
 at_0446BE:
         rts
-|@ chosen 0446AC 20 : the step-kind index and its loads through A0, JSR (A0), RTS
+|@ chosen 0446AC 16 : the step-kind index and its loads through A0, JSR (A0), RTS
+|@ chosen 0446BE 2 : the step-kind index and its loads through A0, JSR (A0), RTS
 at_0446C0:                                      | the step routines
         .long   0x446cc, 0x446d4, 0x446f0
 |@ words 0446C0 0004 46CC 0004 46D4 0004 46F0
@@ -163,7 +164,9 @@ at_044798:
         move.b  (%a6),2(%a1)                    | the release time
         addq.w  #1,(%a1)
         rts
-|@ chosen 044780 40 : SUBQ.B, BCS.S, BNE.W, CLR.B, BNE.S, LEA 1(A6), the release-time store, ADDQ.W and the RTSes
+|@ chosen 044780 6 : SUBQ.B, BCS.S, BNE.W, CLR.B, BNE.S, LEA 1(A6), the release-time store, ADDQ.W and the RTSes
+|@ chosen 04478A 10 : SUBQ.B, BCS.S, BNE.W, CLR.B, BNE.S, LEA 1(A6), the release-time store, ADDQ.W and the RTSes
+|@ chosen 044798 16 : SUBQ.B, BCS.S, BNE.W, CLR.B, BNE.S, LEA 1(A6), the release-time store, ADDQ.W and the RTSes
 at_0447A8:                                      | the record reset
         clr.l   (%a1)
         rts

@@ -16,7 +16,7 @@ at_044442:
         move.b  0x58(%a4),0x59(%a4)             | facing_saved := facing_flags
         move.b  #0x80,0x85(%a4)
         jsr     0x3116a.l                       | clear_attack_state
-|@ chosen 044442 24 : the stores of +188, +89 and +133 and JSR.L
+|@ chosen 044442 18 : the stores of +188, +89 and +133
 at_04445A:
         clr.l   0x4c(%a4)                       | aux_vel_x
         clr.l   0x50(%a4)                       | aux_accel_x
@@ -43,13 +43,13 @@ at_044486:
         move.w  #0x1ab,%d0
         bset    #6,0x7f(%a4)                    | object_flags: an action is started
         jsr     0xe9dc.l                        | set_object_action
-|@ chosen 04448E 30 : MOVE.L #, MOVE.B #1, the action load, BSET and JSR.L
+|@ chosen 04448E 24 : MOVE.L #, MOVE.B #1, the action load, BSET
 at_0444AC:
         move.l  #0x444de,(%a4)                  | the stance handler
         bclr    #0,0x6e(%a4)                    | the sound cue
         beq.w   at_0444C2
         jsr     0x71da4.l                       | queue_step_sound_h
-|@ chosen 0444AC 22 : the handler store, BCLR, BEQ.W and JSR.L
+|@ chosen 0444AC 16 : the handler store, BCLR, BEQ.W
 at_0444C2:
         jsr     0xea14.l                        | update_fighter_object
 |@ words 0444C2 4EB9 0000 EA14
@@ -62,7 +62,7 @@ at_0444CE:
         bne.w   1f
         move.b  #1,0xb7(%a4)                    | the closing mark
 1:      rts
-|@ chosen 0444C8 22 : JSR.L to the hit list and the closing mark with BNE.W
+|@ chosen 0444CE 16 : the closing mark with BNE.W
 
 at_0444DE:                                      | the stance handler, while step sounds are left
         bclr    #0,0x6e(%a4)
@@ -72,13 +72,14 @@ at_0444EE:
         cmpi.b  #3,0xb6(%a4)
         blt.s   at_0444FC
         move.l  #0x444fc,(%a4)                  | three sounds: the handler without the cue
-|@ chosen 0444DE 30 : BCLR, BEQ.W, JSR.L, CMPI.B, BLT.S and the handler store
+|@ chosen 0444DE 10 : BCLR, BEQ.W, CMPI.B, BLT.S and the handler store
+|@ chosen 0444EE 14 : BCLR, BEQ.W, CMPI.B, BLT.S and the handler store
 at_0444FC:                                      | the stance handler
         btst    #7,0x7e(%a4)                    | anim_flags: the action has ended
 at_044502:
         bne.w   at_044606
         jsr     0x31e9a.l                       | read_object_slot_entry
-|@ chosen 0444FC 16 : BTST #7, BNE.W to the ending and JSR.L
+|@ chosen 0444FC 10 : BTST #7, BNE.W to the ending
 at_04450C:
         move.b  %d7,%d6
         andi.b  #0x40,%d6
@@ -89,7 +90,8 @@ at_044518:
         beq.s   1f
         bra.w   at_0445C0
 1:      bsr.w   at_0445AC                       | condition clear
-|@ chosen 04450C 24 : the bit-6 mask and its test, the test of D0 and the branches
+|@ chosen 04450C 8 : the bit-6 mask and its test, the test of D0 and the branches
+|@ chosen 044518 8 : the bit-6 mask and its test, the test of D0 and the branches
 at_044524:
         andi.b  #0xf,%d7                        | the held direction
         move.b  0x80(%a4),%d0
@@ -108,7 +110,8 @@ at_044558:
         bne.s   1f
         move.b  #1,0xb7(%a4)
 1:      rts
-|@ chosen 044524 66 : the direction compare through A0, the two stance exits, the closing step
+|@ chosen 044524 40 : the direction compare through A0, the two stance exits, the closing step
+|@ chosen 044558 14 : the direction compare through A0, the two stance exits, the closing step
 
 at_044566:                                      | type-4 condition: D0 := -1 when it holds
         cmpi.w  #4,0x10(%a4)                    | type
@@ -166,7 +169,7 @@ at_0445F6:
         bne.w   1f
         move.b  #1,0xb7(%a4)
 1:      rts
-|@ chosen 0445F0 22 : JSR.L to the hit list and the closing mark with BNE.W
+|@ chosen 0445F6 16 : the closing mark with BNE.W
 at_044606:                                      | the action has ended, or the stance flag is gone
         clr.l   0xca(%a4)
         clr.b   0xbc(%a4)

@@ -47,7 +47,8 @@ at_044822:
         move.b  (%a6)+,2(%a1)
         bmi.w   3f
         rts
-|@ chosen 044814 30 : ADDQ.L #2, MOVEQ, MOVE.W (A1), BGT.W, BNE.W, the progress and timer stores, BMI.W, RTS
+|@ chosen 044814 10 : ADDQ.L #2, MOVEQ, MOVE.W (A1), BGT.W, BNE.W, the progress and timer stores, BMI.W, RTS
+|@ chosen 044822 16 : ADDQ.L #2, MOVEQ, MOVE.W (A1), BGT.W, BNE.W, the progress and timer stores, BMI.W, RTS
 at_044832:                                      | element match
         and.b   (%a6)+,%d6
 at_044834:

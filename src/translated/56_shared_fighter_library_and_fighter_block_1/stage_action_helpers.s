@@ -47,7 +47,7 @@ at_044346:
 at_04436A:
 3:      rts
 |@ chosen 044314 50 : the bit test, type and stage compares with their branches and returns, the opponent load
-|@ chosen 04434E 28 : the table byte load and its test, the action load, BSET and JSR.L
+|@ chosen 04434E 22 : the table byte load and its test, the action load, BSET
 |@ chosen 04436A 2 : the RTS shared with the failed tests
 
 | Action $01B0 and the effect task $0429F2 on stage 6 or 11.
@@ -67,8 +67,9 @@ at_044392:
         jsr     0x126e.l                        | create_task
 at_0443A4:
         rts
-|@ chosen 04436C 38 : the stage compares, the action load, BSET and JSR.L
-|@ chosen 044392 20 : the handler, priority and parent loads, JSR.L and RTS
+|@ chosen 04436C 32 : the stage compares, the action load, BSET
+|@ chosen 044392 12 : the handler, priority and parent loads and RTS
+|@ chosen 0443A4 2 : the handler, priority and parent loads and RTS
 
 at_0443A6:                                      | spawn the effect task $0427A4
         movea.l #0x427a4,%a6
@@ -77,7 +78,8 @@ at_0443A6:                                      | spawn the effect task $0427A4
         jsr     0x126e.l                        | create_task
 at_0443B8:
         rts
-|@ chosen 0443A6 20 : the handler, priority and parent loads, JSR.L and RTS
+|@ chosen 0443A6 12 : the handler, priority and parent loads and RTS
+|@ chosen 0443B8 2 : the handler, priority and parent loads and RTS
 
 | The conditions of $044314 as a choice of action $01BA: +182 := 1 when they pass.
 at_0443BA:
