@@ -48,6 +48,15 @@ TEST(CommandRecognizer, HoldReleaseAndNextElementCompleteARequest) {
     EXPECT_EQ(r.m.read8(P1 + REQUEST_LIFE), 0x77);
 }
 
+TEST(CommandRecognizer, HeldTimerCountsDownWithoutBorrowFromAnyNonZeroValue) {
+    Recognizer r;
+    r.command_list(TYPE_2, {r.hold_and_release()});
+    r.m.write32(RECORDS_P0, 0x00019000);  // progress 1, timer $90
+    r.frame(1);
+    EXPECT_EQ(r.progress(RECORDS_P0), 1);
+    EXPECT_EQ(r.timer(RECORDS_P0), 0x8F);
+}
+
 TEST(CommandRecognizer, ReleasedBeforeTheHoldTimeClearsTheRecord) {
     Recognizer r;
     r.command_list(TYPE_2, {r.hold_and_release()});
@@ -169,8 +178,10 @@ TEST(CommandRecognizer, EachCommandHasItsRecordAndLaterCompletionsWin) {
         const uint32_t records = player ? RECORDS_P1 : RECORDS_P0;
         r.command_list(TYPE_2, {r.script({0, 1, 0xFF, 5, 0x80, 11, 1}), r.hold_and_release(),
                                 r.script({0, 1, 0xFF, 5, 0x80, 12, 2})});
+        r.m.write32(records + 8, 0x00010300);  // the third: held, released this frame
         r.frame(1);
         EXPECT_EQ(r.progress(records + 4), 1);  // the second command's record
+        EXPECT_EQ(r.m.read32(records + 8), 0u);
         r.m.write8(P1 + REQUEST, 0);
         r.frame(5);  // the first and third complete; the second is released before its hold time
         EXPECT_EQ(r.m.read8(P1 + REQUEST), 12);

@@ -107,16 +107,24 @@ TEST(HeldStanceStart, SetsUpTheStanceAndRunsItsFirstFrame) {
 }
 
 TEST(HeldStanceHandler, ThirdStepSoundSwitchesToTheHandlerWithoutCue) {
-    for (uint8_t sounds : {0, 2}) {
-        SCOPED_TRACE(int(sounds));
+    struct Case {
+        uint8_t cue, sounds;  // +182 before the frame
+        bool switches;
+    };
+    // +182 is compared as a signed byte: $80 is below 3, $7F is not.
+    for (const Case& c : {Case{1, 0, false}, Case{1, 2, true}, Case{0, 3, true}, Case{0, 0x80, false},
+                          Case{0, 0x7F, true}}) {
+        SCOPED_TRACE(testing::Message() << int(c.cue) << "/" << int(c.sounds));
         Stance s;
         s.in_stance();
         s.m.write32(P1, HANDLER_WITH_SOUNDS);
-        s.m.write8(P1 + STEP_SOUNDS, sounds);
-        s.m.write8(P1 + ACTION_FLAGS, 1);
+        s.m.write8(P1 + STEP_SOUNDS, c.sounds);
+        s.m.write8(P1 + ACTION_FLAGS, c.cue);
         ASSERT_TRUE(s.m.call(HANDLER_WITH_SOUNDS));
-        EXPECT_EQ(s.targets(), (std::vector<uint32_t>{STEP_SOUND, UPDATE, HIT_LIST}));
-        EXPECT_EQ(s.m.read32(P1), sounds == 2 ? HANDLER : HANDLER_WITH_SOUNDS);
+        std::vector<uint32_t> want = {UPDATE, HIT_LIST};
+        if (c.cue) want.insert(want.begin(), STEP_SOUND);
+        EXPECT_EQ(s.targets(), want);
+        EXPECT_EQ(s.m.read32(P1), c.switches ? HANDLER : HANDLER_WITH_SOUNDS);
     }
 }
 
@@ -161,6 +169,31 @@ TEST(HeldStanceHandler, ExitsAndTheClosingStep) {
         const bool stays = c.targets == CLOSING;
         EXPECT_EQ(s.m.read8(P1 + STANCE), stays ? 1 : 0);
         EXPECT_EQ(s.m.read8(P1 + CLOSING_MARK), stays ? 1 : 0);
+    }
+}
+
+TEST(HeldStanceHandler, HandOverAndClosingOfPlayerOne) {
+    struct Case {
+        uint8_t request, closing_check;
+        std::vector<uint32_t> targets;
+        uint8_t block_flag, mark;
+    };
+    for (const Case& c : {Case{10, 0, {DISPATCH_REQUEST}, 0xFF, 0}, Case{3, 0, CLOSING, 0, 1}, Case{3, 1, CLOSING, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << int(c.request) << "/" << int(c.closing_check));
+        Stance s;
+        s.in_stance();
+        s.input(0x40 | (HELD_DIRECTION + 1));
+        s.m.write16(P1 + TYPE, 4);
+        s.m.write8(P1 + PLAYER, 1);
+        s.m.write8(P1 + 135, 0);
+        s.m.write8(SPECIAL_REQUEST_FLAG + 1, 1);
+        s.m.write8(P1 + REQUEST, c.request);
+        s.m.write8(P1 + CLOSING_CHECK, c.closing_check);
+        ASSERT_TRUE(s.m.call(HANDLER));
+        EXPECT_EQ(s.targets(), c.targets);
+        EXPECT_EQ(s.m.read8(SPECIAL_BLOCK_FLAG + 1), c.block_flag);
+        EXPECT_EQ(s.m.read8(SPECIAL_BLOCK_FLAG), 0);
+        EXPECT_EQ(s.m.read8(P1 + CLOSING_MARK), c.mark);
     }
 }
 
@@ -228,7 +261,10 @@ TEST(HeldStanceDecodes, EntriesInsideInstructions) {
         Stance s;
         s.m.d(0) = 0x00000001;
         s.m.write8(P1 + 130, 0x77);
+        s.m.write8(P1 + FACING_SAVED, 0x55);
         s.m.run_block(0x044488);
+        EXPECT_EQ(s.m.read8(P1 + STANCE), 1);  // set again after the attack flags
+        EXPECT_EQ(s.m.read8(P1 + FACING_SAVED), 0x55);
         EXPECT_EQ(s.m.d(0), 0x422C01ABu);  // the OR's upper word stays under the action load
         EXPECT_EQ(s.m.read8(P1 + 130), 0x77);
         EXPECT_EQ(s.m.read32(P1 + ATTACK_FLAGS), 0x00080000u);

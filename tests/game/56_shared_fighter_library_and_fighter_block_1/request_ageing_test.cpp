@@ -157,8 +157,12 @@ TEST(UpdateSpecialRequest, OtherRequestsReturnWithD1One) {
         SCOPED_TRACE(int(request));
         Special s;
         s.m.write8(P1 + REQUEST, request);
+        s.m.d(0) = 0xFFFFFFFF;
         s.m.d(1) = 0xFFFFFFFF;
+        s.m.d(2) = 0xFFFFFFFF;
         ASSERT_TRUE(s.m.call(SPECIAL));
+        EXPECT_EQ(s.m.d(0), request);      // the request, zero-extended
+        EXPECT_EQ(s.m.d(2), T + 1u);       // t + 1, zero-extended
         EXPECT_EQ(s.m.d(1), 1u);
         EXPECT_EQ(s.m.read8(P1 + REQUEST), request);
         EXPECT_EQ(s.recorder.count(RANDOM_BYTE), 0);

@@ -102,6 +102,7 @@ TEST(SharedCommands, BothCommandsRunEveryFrameAndTheSecondCodeStays) {
         s.frame(7);
         EXPECT_EQ(s.progress(first), 1);
         EXPECT_EQ(s.progress(first + 6), 1);
+        EXPECT_EQ(s.timer(first + 6), 3);
     }
 }
 

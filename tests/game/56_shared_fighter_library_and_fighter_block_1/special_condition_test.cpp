@@ -118,6 +118,16 @@ TEST(ConditionRoutines, EachSetsOrClearsTheFlag) {
     }
 }
 
+TEST(ConditionRoutines, CountdownBitIsTestedInAClearedD1) {
+    Condition k;
+    k.distance(50);
+    k.m.write8(COUNTDOWN_BYTE, 0xFF);
+    k.m.d(1) = 0xFFFFFFFF;
+    ASSERT_TRUE(k.m.call(0x044BA2));
+    EXPECT_EQ(k.m.d(1), 1u);
+    EXPECT_EQ(k.flag(), 0xFF);
+}
+
 TEST(ConditionRoutines, GroundedListedActionWithBit7Of204) {
     const uint16_t list[] = {0x0101, 0x0102, 0x0103, 0x0104, 0x0105, 0x0106, 0x0107};
     struct Case {
@@ -151,12 +161,13 @@ TEST(ConditionRoutines, GroundedListedActionWithBit7Of204) {
 
 TEST(ConditionRoutines, FourWordMatchTestsFourWordsWithoutPassingTheLast) {
     constexpr uint32_t WORDS = 0x10C000;
-    for (uint16_t value : {0x0011, 0x0044, 0x0055}) {
+    for (uint16_t value : {0x0011, 0x0022, 0x0033, 0x0044, 0x0055}) {
         SCOPED_TRACE(value);
         Condition k;
         for (uint16_t i = 0; i < 5; ++i) k.m.write16(WORDS + 2 * i, static_cast<uint16_t>(0x11 * (i + 1)));
         k.m.a(0) = WORDS;
         k.m.d(0) = value;
+        k.m.d(1) = 0x9999;
         ASSERT_TRUE(k.m.call(FOUR_WORD_MATCH));
         EXPECT_EQ(k.flag(), value == 0x0055 ? 0 : 0xFF);  // the fifth word is not read
     }
