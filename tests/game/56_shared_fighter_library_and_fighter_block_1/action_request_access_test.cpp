@@ -133,10 +133,9 @@ TEST(LookupTypeByte, ReadsTheTypesByteAtASignedIndex) {
     }
 }
 
-TEST(RequestTableWords, TypeEntriesReadAsCodeRunIntoTheFlagTransfer) {
-    // Stand-in addresses for types 5-13: ORI.B on D4 (5, 6) and D5 (7-13), the low word of
-    // type 9's at $044918 as placed.
-    {
+// Stand-in addresses for types 5-13: ORI.B on D4 (5, 6) and D5 (7-13), the low word of type 9's
+// at $044918 as placed.
+TEST(RequestTableWords, FromTypeFiveNineOrsRunIntoTheFlagTransfer) {
     Library l;
     l.m.patch_rom(0x044906, {0x0004, 0x057E, 0x0004, 0x0480, 0x0005, 0x0002, 0x0005, 0x0004, 0x0005});
     l.m.patch_rom(0x04491A, {0x0005, 0x0580, 0x0005, 0x0540, 0x0005, 0x0530, 0x0005, 0x050E});
@@ -147,7 +146,9 @@ TEST(RequestTableWords, TypeEntriesReadAsCodeRunIntoTheFlagTransfer) {
     EXPECT_EQ(l.m.d(4), 0xFFu);
     EXPECT_EQ(l.m.d(5), 0xFFu);
     EXPECT_EQ(l.m.read8(TAKEN), 1);
-    }
+}
+
+TEST(RequestTableWords, FromTypeNinesLowWordALongMoveThenFourOrs) {
     Library k;
     k.m.patch_rom(0x04491A, {0x0005, 0x0580, 0x0005, 0x0540, 0x0005, 0x0530, 0x0005, 0x050E});
     k.m.a(2) = 0x10C000;

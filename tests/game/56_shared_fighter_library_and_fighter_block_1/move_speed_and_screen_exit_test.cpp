@@ -110,22 +110,22 @@ TEST(ChildActionDataWords, RunIntoTheActionCallThenBackToTheChildFinish) {
     words.push_back(0x0060);
     words.push_back(0x5240);
     {
-    Flight f;
-    f.m.patch_rom(0x046C00, words);
-    f.m.a(0) = 0x10C010;
-    f.m.d(0) = 0x00000003;
-    f.m.write8(0x10C010 + 3 + 48, 0x9A);
-    f.m.write16(0x10C00E, 0x0001);
-    const Counters start = counters();
-    f.m.run_block(0x046C00);
-    EXPECT_EQ(f.m.pc(), SET_ACTION);
-    EXPECT_EQ(f.m.read32(f.m.a(7)), 0x046C7Eu);
-    EXPECT_EQ(f.m.read8(0x10C010 + 3 + 48), 0x9A);
-    EXPECT_EQ(f.m.d(0), 0x0000007Fu);
-    EXPECT_EQ(f.m.a(0), 0x10C00Eu);
-    EXPECT_EQ(f.m.read16(0x10C00E), 0x5241);
-    EXPECT_TRUE(f.m.read8(CHILD + OBJECT_FLAGS) & 0x40);
-    expect_added(start, 288, 30);
+        Flight f;
+        f.m.patch_rom(0x046C00, words);
+        f.m.a(0) = 0x10C010;
+        f.m.d(0) = 0x00000003;
+        f.m.write8(0x10C010 + 3 + 48, 0x9A);
+        f.m.write16(0x10C00E, 0x0001);
+        const Counters start = counters();
+        f.m.run_block(0x046C00);
+        EXPECT_EQ(f.m.pc(), SET_ACTION);
+        EXPECT_EQ(f.m.read32(f.m.a(7)), 0x046C7Eu);
+        EXPECT_EQ(f.m.read8(0x10C010 + 3 + 48), 0x9A);
+        EXPECT_EQ(f.m.d(0), 0x0000007Fu);
+        EXPECT_EQ(f.m.a(0), 0x10C00Eu);
+        EXPECT_EQ(f.m.read16(0x10C00E), 0x5241);
+        EXPECT_TRUE(f.m.read8(CHILD + OBJECT_FLAGS) & 0x40);
+        expect_added(start, 288, 30);
     }
     Flight g;
     g.m.patch_rom(0x046C00, words);
