@@ -107,28 +107,23 @@
         .section .at_043694,"ax"                | the list of type $FFFF, variant 0
         .long   0x43708
 
-| The shared fighter library (subsystem 56), which the fighters' handlers and their control task
-| call or jump to: returns, so that the fighters of the random match stand and never start their
-| fight.
-        .section .at_044442,"ax"                | start_move_index_state
-        rts
-        .section .at_044638,"ax"                | run_fighter_control_table
-        rts
-        .section .at_0447D2,"ax"                | scan_slot_button_tables
-        rts
-        .section .at_0448A8,"ax"                | get_action_request: none
-        moveq   #0,%d0
-        rts
-        .section .at_0448C2,"ax"                | dispatch_request_by_type
-        rts
-        .section .at_044950,"ax"                | fighter_update_bytes_161_215
-        rts
-        .section .at_0449B0,"ax"                | fighter_update_bytes_212_213
-        rts
-        .section .at_0449D0,"ax"                | pick_random_action_request
-        rts
-        .section .at_044A8C,"ax"                | lookup_fighter_type_value
-        rts
+| The command lists that the fighter library's recognizers read for the random match's fighters
+| (type $FFFF, a word index $FFFC from $0583DC or $058414) and the two shared scripts: one
+| command whose element 0 (mask 0, pattern 1) matches neither pattern table, so no request is
+| ever made.
+        .section .at_0583B0,"ax"                | the shared scripts
+        .long   0x683e2, 0x683e2
+        .section .at_0683D8,"ax"                | the list long of type $FFFF
+        .long   0x683dc
+        .word   1                               | $0683DC: one command
+        .long   0x683e2
+        .word   1, 0x0001, 0x0000, 0x0000       | $0683E2: step kind 1, element 0 mask 0, pattern 1
+        .section .at_068410,"ax"                | the same from the second lists
+        .long   0x683dc
+
+| The request checks and the child finish of the shared fighter library (subsystem 56), which
+| the fighters' handlers call or jump to: returns, so that the fighters of the random match stand
+| and never start their fight.
         .section .at_044CBA,"ax"                | dispatch_action_request_by_type
         rts
         .section .at_045928,"ax"                | set_handler_and_mark_move
