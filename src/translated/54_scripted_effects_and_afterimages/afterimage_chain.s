@@ -201,7 +201,7 @@ at_042E28:
 at_042E2A:                                      | the first handlers' set-up call
         jsr     0x42d3a.l                       | init_afterimage_from_record
 |@ chosen 042D6E 20 : the clears of the ring indices, the end and follow bytes and the cue word as CLR.W, CLR.B and CLR.W
-|@ chosen 042D82 64 : the copy index store, the player lookups of the copy count (clamped by CMPI.B and BLE.W) and of the record, the record's kind and action tests as CMPI.W #$FFFF with BNE.W
+|@ chosen 042D82 96 : the copy index store, the player lookups of the copy count (clamped by CMPI.B and BLE.W) and of the record, the record's kind and action tests as CMPI.W #$FFFF with BNE.W
 |@ chosen 042E2A 6 : the shared set-up call as JSR absolute long
 | The clears entered as code: ORI.W #$42AC,D4, then the displacement $0048, no instruction.
 |@ inside 042D60 042D5E
@@ -267,7 +267,10 @@ at_042E9A:
 at_042EB8:
         rts
 |@ decode 042E8C "LEA $2C(PC),A0"
+|@ chosen 042E7C 2 : D1 cleared by MOVEQ
+|@ chosen 042E82 2 : the count's decrement as SUBQ.B
 |@ chosen 042E86 10 : the chain test's branch over a lone RTS and the table's address PC-relative
+|@ chosen 042EA2 2 : D1 cleared by MOVEQ
 |@ chosen 042EA4 6 : the table's address as MOVEA.L #$0000EEDD
 |@ decode 042E32 "ORI.B #$36,D4"
 |@ inside 042E32 042E30
@@ -480,7 +483,6 @@ at_043042:
 at_043050:
         moveq   #1,%d0
         rts
-|@ chosen 043032 4 : the fighter's address into A2 by MOVEA.L
 |@ chosen 04303C 18 : the branch over a lone RTS, the handler read as (A4), set_task_handler by absolute long
 
 | The paused state: the first three tests, the saved state back once bit 7 has cleared, drawn only.
@@ -516,7 +518,8 @@ at_04308C:                                      | run_afterimage_end_test
         lea     0x108a64.l,%a0                  | afterimage_routine
         movea.l 0(%a0,%d0.w),%a0
         jmp     (%a0)
-|@ chosen 04308C 24 : the dispatch's forms: D0 cleared by MOVEQ, LSL.W #2, the table by absolute long and an indexed load
+|@ chosen 043090 2 : D0 cleared by MOVEQ
+|@ chosen 043098 10 : the table by absolute long and an indexed load
 
 | test_afterimage_aux_one: Z set when afterimage_aux of the player is 1.
 at_0430A4:                                      | test_afterimage_aux_one
@@ -526,7 +529,7 @@ at_0430A4:                                      | test_afterimage_aux_one
         lea     0xa60(%a5),%a0                  | afterimage_aux
         cmpi.b  #1,0(%a0,%d0.w)
         rts
-|@ chosen 0430A4 10 : the fighter's address by MOVEA.L and D0 cleared by MOVEQ
+|@ chosen 0430A8 2 : D0 cleared by MOVEQ
 
 | check_owner_or_player_state: Z clear to wind up. Copies 2-8: the copy in front has ended;
 | copy 1: afterimage_aux of the player is 2 (D0 := 1).

@@ -40,7 +40,7 @@ at_0431DC:
         jsr     0xe9dc.l                        | set_object_action
 at_0431E8:
         rts
-|@ chosen 04318C 54 : the switch's forms: MOVE.W #$DE, each test a word branch over a lone RTS, the cue test by BSR.W, the countdown by SUBQ.B with BLT.W
+|@ chosen 043190 50 : the switch's forms: each test a word branch over a lone RTS, the cue test by BSR.W, the countdown by SUBQ.B with BLT.W
 |@ chosen 0431C2 26 : the fighter's address by MOVEA.L, the attack bits by MOVE.L and ANDI.L with a BNE.W over the load of $DE
 
 | check_owner_cue_action: Z set iff the parent shows the cue.
@@ -61,7 +61,7 @@ at_043206:
 at_04321C:
         cmp.w   96(%a3),%d0
         rts
-|@ chosen 0431EA 28 : the parent's address, the index test by TST.B with BEQ.W, the cue for copies 2-8 by MOVE.W and CMP.W
+|@ chosen 0431EA 10 : the parent's address as MOVEA.W and ADDA.L #$100000
 |@ inside 043208 043206
 |@ decode 043208 "ORI.L #$2E2B00C6,$287(A4)"
 |@ decode 043210 "ORI.L #$00006600,$6(A2)"

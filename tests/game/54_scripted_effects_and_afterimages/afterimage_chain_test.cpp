@@ -103,7 +103,11 @@ TEST(AfterimageChain, FirstHandlersTagLinkAndStartTheDelayInTheSameTurn) {
         e.m.write16(OWNER + POS_Y, 0x0028);
         e.m.write16(OTHER + POS_Y, 0x0028);
         e.depth_scale(0x0028, 0x5A);
+        const uint32_t parent = n > 1 ? OTHER : OWNER;
+        e.m.write8(parent + FACING, 0x01);
+        e.m.write8(parent + FACING + 1, 0x00);
         ASSERT_TRUE(e.run(FIRST_HANDLERS[n - 1]));
+        EXPECT_EQ(e.m.read8(EFFECT + FACING), 0x01);  // the parent's own block
         EXPECT_EQ(tag(e), " Zanzo " + std::to_string(n));
         EXPECT_EQ(e.m.read32(EFFECT + LINKED), OWNER);
         EXPECT_EQ(e.m.read8(EFFECT + INDEX), n - 1);
@@ -167,9 +171,14 @@ TEST(AfterimageChain, ChainStopsAtTheCopyCount) {
         Afterimage e;
         behind_a_copy(e);
         e.copy_state(DELAY_HANDLER, k.index, k.count, 0, 0);
+        e.m.d(7) = 0x12340000;
         ASSERT_TRUE(e.run(DELAY_HANDLER));
         EXPECT_EQ(e.created_handlers(), k.created);
         EXPECT_EQ(e.handler(), FOLLOW_STATE);
+        for (const auto& create : e.s.calls_to(CREATE_TASK)) {
+            EXPECT_EQ(create.d(7), 0x12346000u);  // priority $6000 in the low word
+            EXPECT_EQ(create.d(6), EFFECT);       // this copy as parent
+        }
     }
 }
 

@@ -83,6 +83,7 @@ TEST(AfterimageControlTests, AuxOneDropsTheCopiesAuxTwoWindsUpTheFirst) {
             e.m.write8(AUX + (player ^ 1), 0x02);
             e.m.write8(EFFECT + INDEX, 0);
             e.m.d(0) = 0xFFFFFFFF;
+            e.m.a(0) = EFFECT;  // the table's address is loaded, not found
             ASSERT_TRUE(e.run(CHECK_OWNER_OR_PLAYER));
             EXPECT_EQ(e.m.flag(FLAG_Z), aux == 2 ? 0 : 1);
             EXPECT_EQ(e.m.d(0), aux == 2 ? 1u : 0u);

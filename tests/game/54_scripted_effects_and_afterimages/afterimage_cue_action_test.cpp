@@ -105,6 +105,21 @@ TEST(AfterimageCueAction, SwitchesToDDByTheLinkedFightersBitsAndRestartsIt) {
     EXPECT_EQ(e.m.read8(EFFECT + CUE_COUNTDOWN), 0x7E);
 }
 
+TEST(AfterimageCueAction, TheLinkedFighterNotTheParentPicksTheAction) {
+    // Copy 3 behind a copy without the bits: the fighter's bits give $DD.
+    Cue e;
+    e.m.write16(EFFECT + PARENT, static_cast<uint16_t>(OTHER - 0x100000));
+    e.m.write8(EFFECT + INDEX, 2);
+    e.m.write16(OTHER + ACTION, 0xCB);
+    e.m.write32(OTHER + ATTACK_DATA, 0);
+    e.m.write32(OWNER + ATTACK_DATA, 0x00200000);
+    e.m.d(7) = 0;
+    ASSERT_TRUE(e.run(SWITCH));
+    EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xDD}));
+    EXPECT_EQ(e.m.a(3), OWNER);
+    EXPECT_EQ(e.m.d(7), 0x00200000u);
+}
+
 TEST(AfterimageCueAction, WordsInFrontOfTheBodyAndInsideTheCueLoad) {
     // $043184: ORI.L #$00006600,6(A2) before the body.
     Cue e;
