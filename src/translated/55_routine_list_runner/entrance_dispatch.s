@@ -207,17 +207,18 @@ at_0434C6:
 |@ inside 0434A0 04349E
 |@ decode 0434A0 "ORI.B #$4C,D3"
 
-| entrance_type_table_b and entrance_routine_table, whose words the entries $0434E0 and $0434EE
-| run as code; entrance_type_table_a ($0434D2) is not run.
-        .section .at_0434E0,"ax"
-at_0434E0:                                      | entrance_type_table_b
-        .word   0x0004, 0x0006, 0x0007, 0x0009, 0x0000, 0x0004, 0x328a
+| The last word of entrance_type_table_b (the numbers of types 12 and 13, both 0) and
+| entrance_routine_table, whose words the entries $0434E0 and $0434EE run as code: from $0434EC
+| that word and the table's first word form ORI.B #$04,D0, the first long's low word MOVE.W
+| A2,(A1), the other ten longs ORI.B into D4. The numbers of types 0 to 11 are the ROM's own;
+| entrance_type_table_a ($0434D2) is not run.
+        .section .at_0434EC,"ax"
+        .word   0x0000
 at_0434EE:                                      | entrance_routine_table
         .long   0x4328a, 0x432ae, 0x432d2, 0x43350, 0x4337e, 0x433be
         .long   0x433ec, 0x4341a, 0x43448, 0x43476, 0x434a4
-|@ decode 0434E0 "ORI.B #$06,D4"
-|@ decode 0434E4 "ORI.B #$09,D7"
-|@ decode 0434E8 "ORI.B #$04,D0"
-|@ decode 0434EC "MOVE.W A2,(A1)"
+|@ decode 0434EC "ORI.B #$04,D0"
+|@ decode 0434F0 "MOVE.W A2,(A1)"
+|@ decode 0434F2 "ORI.B #$AE,D4"
 |@ decode 0434EE "ORI.B #$8A,D4"
 |@ chosen 0434F2 40 : the order of the entrance routines after the first

@@ -127,7 +127,8 @@ TEST(EntranceDispatch, VariantByteChoosesTheTable) {
     e.m.write16(P1 + 16, 3);
     e.m.patch_rom(0x04359C, {0x0000, 0x0001});  // type 3: variant routine 1
     e.m.patch_rom(0x0435AE, {0x0004, 0x366C});  // list_variant_set
-    e.m.write8(0x10E003, 1);                    // table b's byte of type 3 is 6
+    e.m.write8(0x10E003, 1);
+    e.type_byte(0x0434E0, 3, 6);                // table b's byte of type 3 (game data)
     ASSERT_TRUE(e.m.call(DISPATCH));
     EXPECT_EQ(e.m.read8(P1 + LIST_VARIANT), 1);
     EXPECT_EQ(e.recorder.calls()[1].a(6), 0x041D3Eu);
@@ -307,20 +308,30 @@ TEST(EntranceDispatch, EntriesInsideInstructionsAndTables) {
         EXPECT_EQ(e.m.d(4), 0xFFu);
         EXPECT_EQ(e.m.pc(), 0x04351Au);
     }
-    {  // $0434E0: D4, D7 and D0 ORed, the word at (A1) := A2.w, then the routine table
-        Entrance e;
-        e.m.d(4) = 0;
-        e.m.d(7) = 0x10;
-        e.m.d(0) = 0x100;
-        e.m.a(1) = 0x100800;
-        e.m.a(2) = 0x0000BEEF;
-        e.m.pc() = 0x0434E0;
-        e.m.run_block(0x0434E0);
-        EXPECT_EQ(e.m.d(4), 0xFEu);
-        EXPECT_EQ(e.m.d(7), 0x19u);
-        EXPECT_EQ(e.m.d(0), 0x104u);
-        EXPECT_EQ(e.m.read16(0x100800), 0xBEEF);
-        EXPECT_EQ(e.m.pc(), 0x04351Au);
+    {  // $0434E0: the type numbers of table b as ORI.B into D4 and D7, its last word $0000 with
+       // the routine table's first word as ORI.B #$04,D0, MOVE.W A2,(A1) from that long's low
+       // word, the ten other longs as ORI.B into D4. The numbers are game data: stand-ins.
+        for (bool verified : {false, true}) {
+            Entrance e;
+            e.m.patch_rom(0x0434E0, {0x0004, 0x0002, 0x0004, 0x0004, 0x0007, 0x0009, 0x0000});
+            e.m.d(4) = 0;
+            e.m.d(7) = 0x10;
+            e.m.d(0) = 0x100;
+            e.m.a(1) = 0x100800;
+            e.m.a(2) = 0x0000BEEF;
+            if (verified) {
+                expect_verified_block(e.m, 0x0434E0);
+                continue;
+            }
+            // The ROM's words run on through play_fighter_routine_list to its call.
+            e.m.pc() = 0x0434E0;
+            e.m.run_block(0x0434E0);
+            EXPECT_EQ(e.m.d(4), 0xFEu);
+            EXPECT_EQ(e.m.d(7), 0x19u);
+            EXPECT_EQ(e.m.read16(0x100800), 0xBEEF);
+            EXPECT_EQ(e.m.pc(), 0x04398Cu);
+            EXPECT_EQ(e.m.read32(e.m.a(7)), 0x043542u);
+        }
     }
     {  // $0434A0: ORI.B #$4C,D3, then the next entrance routine
         Entrance e;
