@@ -57,9 +57,12 @@ struct Block13 {
     Block13& operator=(const Block13&) = delete;
     Block13() {
         using services::ServiceContext;
+        // Bit 6 of object_flags is taken back after each start (the record keeps it as the call
+        // found it), so that every_action_flagged sees each start's own store.
         s.stand_in(SET_ACTION, [](ServiceContext& g) {
             g.write16(g.a(4) + ACTION, static_cast<uint16_t>(g.d(0)));
             g.write8(g.a(4) + ANIM_FLAGS, 0);
+            g.write8(g.a(4) + OBJECT_FLAGS, g.read8(g.a(4) + OBJECT_FLAGS) & ~0x40);
         }, 16, true);
         s.stand_in(SET_ATTACK_DATA, [](ServiceContext& g) {
             g.write32(g.a(4) + ATTACK_DATA, g.d(7));

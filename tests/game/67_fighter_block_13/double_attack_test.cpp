@@ -64,6 +64,7 @@ TEST(B13DoubleAttack, TwoActionsThenTheEnd) {
     EXPECT_EQ(b.m.read8(FIGHTER + MOVE_STAGE), 0);
     EXPECT_EQ(b.m.read8(FIGHTER + MOVE_SUBSTAGE), 0);
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xC6}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.handler(), FIRST);
     EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK), 1);
 
@@ -72,6 +73,7 @@ TEST(B13DoubleAttack, TwoActionsThenTheEnd) {
     // The second handler runs at once and finds the new animation running.
     EXPECT_EQ(b.recorded(), (std::vector<RecordedCall>{{SET_ACTION, 0x057616}, {UPDATE, 0x05762C}, {HIT_LIST, 0x057632}}));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xC7}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.handler(), SECOND);
 
     b.m.write16(FIGHTER + ACTOR_PARAM, 0x1234);

@@ -24,10 +24,17 @@ constexpr Leap LEAP_2{0x056CDC, 0x056D12, 0x056DA0, 0x056DC6, 0x056DE8, 0x056E58
 TEST(B13LeapingAttacks, TheWindUpStartsTheAttack) {
     for (const Leap& l : {LEAP_1, LEAP_2}) {
         Block13 b;
+        b.m.write8(FIGHTER + MOVE_STAGE, 2);
+        b.m.write8(FIGHTER + MOVE_SUBSTAGE, 3);
+        b.m.write8(FIGHTER + INTERVAL_TIMER, 4);  // the byte before them stays
         ASSERT_TRUE(b.turn(l.start));
         EXPECT_EQ(b.s.registers(SET_ATTACK_DATA, REG_D0 + 7), (std::vector<uint32_t>{l.attack_data}));
         EXPECT_EQ(b.m.read8(FIGHTER + HIT_CODE), l.windup_hit);
+        EXPECT_EQ(b.m.read8(FIGHTER + MOVE_STAGE), 0);
+        EXPECT_EQ(b.m.read8(FIGHTER + MOVE_SUBSTAGE), 0);
+        EXPECT_EQ(b.m.read8(FIGHTER + INTERVAL_TIMER), 4);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{l.windup_action}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.handler(), l.windup);
         // The short frame tail: no step mark.
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_ACTION, UPDATE, HIT_LIST}));
@@ -41,6 +48,7 @@ TEST(B13LeapingAttacks, TheSecondAttackCanBeEnteredAtItsActionStart) {
         b.m.d(0) = 0x0777;
         ASSERT_TRUE(b.turn(entry));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x0777}));
+        EXPECT_EQ(services::every_action_flagged(b.s), entry == 0x056D00u);  // $056D06 is the call itself
         EXPECT_EQ(b.handler(), 0x056D12u);
         EXPECT_EQ(b.s.count(RESET_FIGHTER_ACTION), 0);
     }
@@ -60,13 +68,16 @@ TEST(B13LeapingAttacks, TakeOffByType) {
         Block13 b;
         b.m.write16(FIGHTER + TYPE, c.type);
         b.m.write8(FIGHTER + MOVE_STAGE, 3);
+        b.m.write8(FIGHTER + MOVE_SUBSTAGE, 3);
         b.end_animation();
         ASSERT_TRUE(b.turn(l.windup));
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A59}));
         EXPECT_EQ(b.m.read32(FIGHTER + ATTACK_BITS), 0x400000u);
         EXPECT_EQ(b.m.read8(FIGHTER + HIT_CODE), l.takeoff_hit);
         EXPECT_EQ(b.m.read8(FIGHTER + MOVE_STAGE), 0);
+        EXPECT_EQ(b.m.read8(FIGHTER + MOVE_SUBSTAGE), 0);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{l.leap_action}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.m.read32(FIGHTER + GRAVITY), c.gravity);
         // The first rising step runs in the take-off frame.
         EXPECT_EQ(b.m.read32(FIGHTER + VEL_X), c.vspeed >> l.shift);
@@ -150,6 +161,7 @@ TEST(B13LeapingAttacks, TheTopChangesTheAttackAndFallsInTheSameFrame) {
         EXPECT_EQ(b.s.registers(SET_ATTACK_POINTER, REG_D0), (std::vector<uint32_t>{0x800000}));
         EXPECT_EQ(b.m.read8(FIGHTER + HIT_CODE), 0);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.leap->fall_action}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.s.count(GRAVITY_STEP), 2);
         EXPECT_EQ(b.m.read32(FIGHTER + VEL_X), c.leap->shift == 2 ? 0x200u : 0u);
         EXPECT_EQ(b.m.read32(FIGHTER + GRAVITY), c.leap->shift == 2 ? 0x800u : c.gravity);
@@ -170,6 +182,7 @@ TEST(B13LeapingAttacks, TheLandingClearsAllMotion) {
         EXPECT_EQ(b.m.read32(FIGHTER + ATTACK_BITS), 0x80000000u);
         for (uint32_t f : {40u, 52u, 56u, 60u, 68u, 72u, 76u, 80u, 216u, 220u}) EXPECT_EQ(b.m.read32(FIGHTER + f), 0u) << f;
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{l->landing_action}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
 
         Block13 still;  // still above the ground: the fighter frame tail
         still.m.write32(FIGHTER + HEIGHT, 0x20000);

@@ -43,6 +43,7 @@ TEST(B13PartnerAttach, AttachTakesTheRowByTheOwnersTypeAndFollows) {
         EXPECT_EQ(b.sounds(), (c.entry == ATTACH_1 ? std::vector<uint16_t>{0x1A5A} : std::vector<uint16_t>{}));
         EXPECT_EQ(b.m.read16(PARTNER + MOVE_TABLE_INDEX), c.row);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x11A}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.m.read8(PARTNER + SIDE_FLAGS), 0);
         EXPECT_EQ(b.m.read8(FIGHTER + ATTACH_STATE), 1);
         EXPECT_EQ(b.handler(PARTNER), FOLLOW_STEP);
@@ -100,6 +101,7 @@ TEST(B13PartnerAttach, AHoldEndsOnTheOwnersActionOrAfter300Frames) {
         b.m.write16(FIGHTER + ACTION, c.owner_action);
         ASSERT_TRUE(b.turn(c.start, PARTNER));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x11B}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.handler(PARTNER), c.step);
         EXPECT_EQ(b.m.read16(PARTNER + MOVE_TIMER), 299);  // counted in the start frame too
         EXPECT_EQ(b.recorded().back(), (RecordedCall{HIT_LIST, c.update_return + 6}));

@@ -34,6 +34,7 @@ TEST(B13PartnerMove4, TheStartMarksTheRequestFlagOfTheFightersSide) {
         EXPECT_EQ(b.m.read8(FIGHTER + MOVE_STAGE), 0);
         EXPECT_EQ(b.m.read8(FIGHTER + MOVE_SUBSTAGE), 0);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xCE}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1EB7}));
         EXPECT_EQ(b.m.read8(PLAYER_REQUEST_TAKEN + side), 0xFF);
         EXPECT_EQ(b.m.read8(PLAYER_REQUEST_TAKEN + (1 - side)), 0);
@@ -63,6 +64,7 @@ TEST(B13PartnerMove4, ThePartnerIsCommandedWhenTheOpeningEndsAndTheFollowUpPlays
                                                        {UPDATE, 0x05739C}, {HIT_LIST, 0x0573A2}}));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A5A}));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xCF}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.handler(), SIGNAL_WAIT);
 }
 
@@ -83,6 +85,7 @@ TEST(B13PartnerMove4, TheSignalWaitAndTheHold) {
         if (c.closes) {
             EXPECT_EQ(b.recorded(), closing(0x0574F4));
             EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xD0}));
+            EXPECT_TRUE(services::every_action_flagged(b.s));
         } else {
             EXPECT_EQ(b.recorded(), frame_tail(0x0573E8));
         }
@@ -120,6 +123,7 @@ TEST(B13PartnerMove4, TheThreeEndsOfTheHold) {
         b.m.write8(FIGHTER + ATTACH_STATE, 0);
         ASSERT_TRUE(b.turn(0x05710A));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xCC}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
     }
     {   // The timer runs out: the partner's release wait, and $D0 once it has detached.
         Block13 b;
@@ -136,6 +140,7 @@ TEST(B13PartnerMove4, TheThreeEndsOfTheHold) {
         EXPECT_EQ(b.pending(OPPONENT), 0x8003E774u);
         EXPECT_EQ(b.recorded(), closing(0x0574DE));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xD0}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
     }
     {   // The partner detaches: $D0 at once.
         Block13 b;

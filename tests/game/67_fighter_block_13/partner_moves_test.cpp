@@ -113,6 +113,7 @@ TEST(B13PartnerMoves, FollowUpSoundsTheSameForBothTypesAndRecovers) {
         ASSERT_TRUE(b.turn(c.entry));
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A58}));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.s.recorded().at(1), (RecordedCall{SET_ACTION, c.action_return}));
         EXPECT_EQ(b.handler(), c.recover_wait);
         // The action start cleared the animation flags: its first frame is a frame tail.
@@ -131,6 +132,7 @@ TEST(B13PartnerMoves, TheRecoveryEndsThroughTheSharedWait) {
         EXPECT_EQ(b.recorded(), (std::vector<RecordedCall>{{SET_ACTION, last_return},
                                                            {WAIT_THEN_NEUTRAL, GameMachine::RETURN_SENTINEL}}));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{last}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
     }
 }
 
@@ -147,10 +149,15 @@ TEST(B13PartnerMoves, MoveThreeByType) {
         SCOPED_TRACE(c.type);
         Block13 b;
         b.m.write16(FIGHTER + TYPE, c.type);
+        b.m.write8(FIGHTER + MOVE_STAGE, 1);
+        b.m.write8(FIGHTER + MOVE_SUBSTAGE, 1);
         ASSERT_TRUE(b.turn(0x056EC8));
+        EXPECT_EQ(b.m.read8(FIGHTER + MOVE_STAGE), 0);
+        EXPECT_EQ(b.m.read8(FIGHTER + MOVE_SUBSTAGE), 0);
         EXPECT_EQ(b.s.registers(SET_ATTACK_DATA, REG_D0 + 7), (std::vector<uint32_t>{c.attack_data}));
         EXPECT_EQ(b.m.read8(FIGHTER + HIT_CODE), c.hit_code);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{c.voice}));  // neither $1EEB nor an effect task
         EXPECT_EQ(b.s.count(CREATE_TASK), 0);
         EXPECT_EQ(b.handler(), 0x056F46u);
@@ -158,6 +165,7 @@ TEST(B13PartnerMoves, MoveThreeByType) {
 
         ASSERT_TRUE(b.turn(0x056F82));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.follow_up}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.handler(), 0x056FC0u);
         EXPECT_EQ(b.recorded(), (std::vector<RecordedCall>{{SET_ACTION, 0x056FA0}, {UPDATE, 0x056FAC}, {HIT_LIST, 0x056FB2}}));
         EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK), 1);

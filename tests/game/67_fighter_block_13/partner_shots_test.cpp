@@ -27,12 +27,17 @@ std::vector<RecordedCall> with_tail(std::vector<RecordedCall> calls, uint32_t up
 
 TEST(B13HeldShot, TheFighterWindsUpHandsOverAndHolds) {
     Block13 b;
+    b.m.write8(FIGHTER + MOVE_STAGE, 1);
+    b.m.write8(FIGHTER + MOVE_SUBSTAGE, 1);
     ASSERT_TRUE(b.turn(HELD_START));
+    EXPECT_EQ(b.m.read8(FIGHTER + MOVE_STAGE), 0);
+    EXPECT_EQ(b.m.read8(FIGHTER + MOVE_SUBSTAGE), 0);
     EXPECT_EQ(b.recorded(), with_tail({{RESET_FIGHTER_ACTION, 0x0578C4}, {SET_ATTACK_DATA, 0x0578D0},
                                        {SET_ACTION, 0x0578EE}, {QUEUE_SOUND, 0x0578F8}}, 0x057924));
     EXPECT_EQ(b.s.registers(SET_ATTACK_DATA, REG_D0 + 7), (std::vector<uint32_t>{0x8000}));
     EXPECT_EQ(b.m.read8(FIGHTER + HIT_CODE), 62);
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{202}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1ED2}));
     EXPECT_EQ(b.handler(), HELD_WINDUP);
 
@@ -47,6 +52,7 @@ TEST(B13HeldShot, TheFighterWindsUpHandsOverAndHolds) {
     EXPECT_EQ(b.recorded(), with_tail({{QUEUE_SOUND, 0x057942}, {SET_ACTION, 0x05795E}}, 0x05796A));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1ED3}));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{203}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.m.read8(FIGHTER + MOVE_STAGE), 1);
     EXPECT_EQ(b.m.read16(FIGHTER + MOVE_TIMER), 300);
     EXPECT_EQ(b.handler(), HELD_HOLD);
@@ -68,13 +74,24 @@ TEST(B13HeldShot, TheHoldRunsAtMost301Times) {
     EXPECT_EQ(runs, 301);
     EXPECT_EQ(b.m.read16(FIGHTER + MOVE_TIMER), 0xFFFF);
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{204}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.handler(), HELD_RECOVER);
     EXPECT_EQ(b.recorded(), with_tail({{SET_ACTION, 0x0579B6}}, 0x0579D0));
+
+    for (uint16_t timer : {0x8000, 0x8001, 1}) {  // only a borrow ends it: unsigned
+        Block13 t;
+        t.m.write8(FIGHTER + ATTACH_STATE, 1);
+        t.m.write16(FIGHTER + MOVE_TIMER, timer);
+        ASSERT_TRUE(t.turn(HELD_HOLD));
+        EXPECT_EQ(t.recorded(), frame_tail(0x057992)) << timer;
+        EXPECT_EQ(t.m.read16(FIGHTER + MOVE_TIMER), timer - 1);
+    }
 
     Block13 d;  // a detached partner ends the hold at once, the timer untouched
     d.m.write16(FIGHTER + MOVE_TIMER, 300);
     ASSERT_TRUE(d.turn(HELD_HOLD));
     EXPECT_EQ(d.actions(), (std::vector<uint16_t>{204}));
+    EXPECT_TRUE(services::every_action_flagged(d.s));
     EXPECT_EQ(d.m.read16(FIGHTER + MOVE_TIMER), 300);
 
     d.end_animation();
@@ -92,6 +109,7 @@ TEST(B13HeldShot, ThePartnerGrowsLaunchesAndFliesOff) {
     EXPECT_EQ(b.m.read16(PARTNER + MOVE_TABLE_INDEX), 37);
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A5F}));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{39}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.m.read8(PARTNER + SIDE_FLAGS), 0);
     EXPECT_EQ(b.m.read16(PARTNER + SCALE), 0x0C1C);
     EXPECT_EQ(b.m.read8(FIGHTER + ATTACH_STATE), 1);
@@ -167,12 +185,17 @@ TEST(B13BigShot, TheFighterPlaysThreeActions) {
         Block13 b;
         b.m.write8(FIGHTER + PLAYER_INDEX, side);
         b.m.write8(PLAYER_REQUEST_TAKEN + (1 - side), 0x5A);
+        b.m.write8(FIGHTER + MOVE_STAGE, 1);
+        b.m.write8(FIGHTER + MOVE_SUBSTAGE, 1);
         ASSERT_TRUE(b.turn(BIG_START));
+        EXPECT_EQ(b.m.read8(FIGHTER + MOVE_STAGE), 0);
+        EXPECT_EQ(b.m.read8(FIGHTER + MOVE_SUBSTAGE), 0);
         EXPECT_EQ(b.recorded(), with_tail({{RESET_FIGHTER_ACTION, 0x057ADE}, {SET_ATTACK_DATA, 0x057AEA},
                                            {SET_ACTION, 0x057B08}, {QUEUE_SOUND, 0x057B12}}, 0x057B4E));
         EXPECT_EQ(b.s.registers(SET_ATTACK_DATA, REG_D0 + 7), (std::vector<uint32_t>{0x4000}));
         EXPECT_EQ(b.m.read8(FIGHTER + HIT_CODE), 98);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{206}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1ED2}));
         EXPECT_EQ(b.m.read8(PLAYER_REQUEST_TAKEN + side), 0xFF);
         EXPECT_EQ(b.m.read8(PLAYER_REQUEST_TAKEN + (1 - side)), 0x5A);
@@ -187,10 +210,13 @@ TEST(B13BigShot, TheFighterPlaysThreeActions) {
     EXPECT_EQ(b.recorded(), with_tail({{QUEUE_SOUND, 0x057B6C}, {QUEUE_SOUND, 0x057B76}, {SET_ACTION, 0x057B86}}, 0x057B9A));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A5F, 0x1ED3}));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{207}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
+    EXPECT_EQ(b.handler(), BIG_THROW);
     b.end_animation();
     ASSERT_TRUE(b.turn(BIG_THROW));
     EXPECT_EQ(b.recorded(), with_tail({{SET_ACTION, 0x057BBE}}, 0x057BD8));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{208}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.handler(), BIG_RECOVER);
     b.end_animation();
     ASSERT_TRUE(b.turn(BIG_RECOVER));
@@ -207,6 +233,7 @@ TEST(B13BigShot, ThePartnerGrowsWhateverTheFighterDoesAndLaunches) {
     EXPECT_EQ(b.m.read16(PARTNER + MOVE_TABLE_INDEX), 42);
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A5F}));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{39}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.m.read16(PARTNER + SCALE), 0x1424);
     EXPECT_EQ(b.m.read8(PARTNER + STEP_MARK), 1);
     int frame = 1;
@@ -266,6 +293,7 @@ TEST(B13BigShot, EntriesInsideInstructions) {
         EXPECT_EQ(b.m.d(2), 0xABFFu);
         EXPECT_EQ(b.s.count(QUEUE_SOUND), 0);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{39}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.m.read16(PARTNER + SCALE), 0x1424);
     }
     {   // $057C20: D6 := $22, then the growth step.
@@ -298,6 +326,7 @@ TEST(B13CopyShot, TheFighterCopiesTheOpponentsPartner) {
     EXPECT_EQ(b.handler(PARTNER), PARTNER_COPY_START);
     EXPECT_EQ(b.pending(PARTNER), 0x80046A8Eu);  // a pending switch stays
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{200}));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK_HOLD), 0xFF);
     EXPECT_EQ(b.m.read8(FIGHTER + STATE_FLAGS), 0);
     EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK), 0);
@@ -336,6 +365,8 @@ TEST(B13CopyShot, ThePartnerFliesWithTheRowsActionAndOffset) {
         b.m.write16(PARTNER + HEIGHT, 33);
         for (uint32_t f : {EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y, VEL_HEIGHT, VSPEED}) b.m.write32(PARTNER + f, 0x777);
         b.m.write8(PARTNER + DISPLAY_FLAGS, 0x20);
+        b.m.write8(PARTNER + MOVE_STAGE, 4);
+        b.m.write8(PARTNER + MOVE_SUBSTAGE, 5);
         b.m.write8(FIGHTER + ATTACH_STATE, 1);
         ASSERT_TRUE(b.turn(PARTNER_COPY_START, PARTNER));
         if (c.action == 0) {
@@ -346,6 +377,9 @@ TEST(B13CopyShot, ThePartnerFliesWithTheRowsActionAndOffset) {
         EXPECT_EQ(b.recorded(), (std::vector<RecordedCall>{{SET_ACTION, 0x0577EE}, {X_VELOCITY_FROM_TABLE, 0x057862},
                                                            {FLY_OFF_SCREEN, GameMachine::RETURN_SENTINEL}}));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
+        EXPECT_EQ(b.m.read8(PARTNER + MOVE_STAGE), 0);
+        EXPECT_EQ(b.m.read8(PARTNER + MOVE_SUBSTAGE), 0);
         EXPECT_EQ(b.m.read8(PARTNER + FACING), c.facing);
         EXPECT_EQ(static_cast<int16_t>(b.m.read16(PARTNER + POS_X)), c.x);
         EXPECT_EQ(b.m.read16(PARTNER + POS_Y), 60);

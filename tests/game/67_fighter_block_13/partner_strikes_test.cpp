@@ -41,6 +41,7 @@ TEST(B13PartnerStrikes, TheStartPlacesThePartnerByFacingAndType) {
         EXPECT_EQ(b.m.read16(PARTNER + HEIGHT), 62);
         EXPECT_EQ(b.m.read8(PARTNER + SIDE_FLAGS), 0);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.action}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.m.read8(FIGHTER + ATTACH_STATE), 1);
         EXPECT_EQ(b.handler(PARTNER), c.wait);
         EXPECT_EQ(b.routines().back(), HIT_LIST);  // the wait's first frame
@@ -71,6 +72,7 @@ TEST(B13PartnerStrikes, TheLaunchStartsFromTheOwnersCurrentPosition) {
         ASSERT_TRUE(b.turn(c.wait, PARTNER));
         EXPECT_EQ(b.recorded(), c.calls);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x26}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.m.read16(PARTNER + POS_X), 123);
         EXPECT_EQ(b.handler(PARTNER), c.fly);
 

@@ -39,6 +39,7 @@ TEST(B13Slide, TheStartSetsTheVelocitiesByTheFacing) {
         EXPECT_EQ(b.m.read32(FIGHTER + EXTRA_ACCEL_X), c.acceleration);
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1ED1, 0x1A5D}));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{200}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK_HOLD), 0xFF);
         EXPECT_EQ(b.m.read8(FIGHTER + STATE_FLAGS), 0);
         EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK), 0);

@@ -41,6 +41,7 @@ TEST(B13SustainedPhase, TheSignalWaitFollowsThePartnersBits) {
         if (c.closes) {
             EXPECT_EQ(b.recorded(), closing(0x0571BA));
             EXPECT_EQ(b.actions(), (std::vector<uint16_t>{static_cast<uint16_t>(c.type == 12 ? 0xCC : 0xC4)}));
+            EXPECT_TRUE(services::every_action_flagged(b.s));
         } else {
             EXPECT_EQ(b.recorded(), frame_tail(0x056FFA));
             EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK), 1);
@@ -200,6 +201,7 @@ TEST(B13SustainedPhase, TheWaitsCloseOnceThePartnerHasDetached) {
         ASSERT_TRUE(b.turn(wait));
         EXPECT_EQ(b.recorded(), closing(0x057196));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xC4}));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.pending(OPPONENT), wait == TIMEOUT_WAIT ? 0x8003E774u : 0u);
     }
 }
