@@ -1,0 +1,52 @@
+| The descriptor move, handed whole to the shared library with the descriptor at $05757A, and
+| the double attack: attack data and hit code $5A, action $C6, then action $C7, and the end of
+| the move when the second animation is over (through the end steps that the copy-shot wait
+| shares).
+| Task block: handler +0, anim_flags +126, object_flags +127, move_stage +168, hit_code +180,
+| step_mark_hold +175, step_mark +183.
+| Services: start_descriptor_move $0468DE, reset_fighter_action $045628, set_attack_data
+| $031196, set_object_action $00E9DC, update_fighter_object $00EA14, add_object_to_hit_list
+| $031120.
+        .include "block13_steps.inc"
+
+        .section .at_057570,"ax"
+at_057570:                                      | b13_descriptor_move_start
+        .word   0x41fa, 0x0008                  | lea the move descriptor at $05757A (pc),a0
+        jmp     0x468de.l                       | start_descriptor_move
+
+        .section .at_0575AE,"ax"
+at_0575AE:                                      | b13_double_attack_start
+        jsr     0x45628.l                       | reset_fighter_action
+at_0575B4:
+        move_attack 0x10000, 0x5a, 169, 168
+        start_action 0xc6
+at_0575DE:
+        move.l  #0x575e4,(%a4)
+at_0575E4:                                      | b13_double_attack_first
+        btst    #7,126(%a4)
+        bne.s   at_057606
+        update_and_list
+at_0575F8:
+        step_mark_and_return
+at_057606:
+        start_action 0xc7
+at_057616:
+        move.l  #0x5761c,(%a4)
+at_05761C:                                      | b13_double_attack_second
+        btst    #7,126(%a4)
+        bcc_far 0x6600, 0x57756, 0x57622        | bne.w the end steps of b13_copy_shot_wait
+        update_and_list
+at_057632:
+        step_mark_and_return
+|@ inside 057600 0575FE
+|@ decode 057570 "LEA $8(PC),A0"
+|@ decode 0575FE "MOVE.B #$1,$B7(A4)"
+|@ decode 057600 "ORI.B #$B7,D1"
+|@ decode 057604 "RTS"
+|@ decode 057622 "BNE.W $057756"
+
+| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
+| the described steps.
+|@ chosen 057570 10 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+|@ chosen 0575AE 80 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+|@ chosen 057604 60 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
