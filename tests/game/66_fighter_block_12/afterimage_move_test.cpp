@@ -20,12 +20,14 @@ TEST(AfterimageMove, StartTurnsTheFighterAndRunsTheWindUp) {
     f.m.write16(P1 + 230, 0x1234);
     f.m.write8(P1 + 175, 0x12);
     f.set_motion(0x11111111);
+    f.set_start_bytes();
     f.pass(START);
     EXPECT_EQ(f.calls(), (std::vector<Call>{{SET_ACTION, 0x05579C, 0x00AB},
                                             {TARGET_PLAYER_ENTRY, 0x0557B0, 0x00AB},
                                             {UPDATE, 0x0557C6, 0x00AB},
                                             {HIT_LIST, 0x0557CC, 0x00AB}}));
     EXPECT_EQ(f.m.read8(P1 + FACING), 0x80);
+    f.expect_start_clears();
     EXPECT_EQ(f.m.read8(P1 + 89), 0x80);
     EXPECT_EQ(f.s.calls_to(SET_ACTION).at(0).memory8(HIT_CODE), 0x3F);
     EXPECT_EQ(f.m.read8(P1 + 206), 0x7F);
@@ -118,6 +120,8 @@ TEST(AfterimageMove, SlideSignalsThenStartsTheSecondAfterimagesOnALaterMark) {
     f.next_pass();
     EXPECT_EQ(f.targets(), (std::vector<uint32_t>{CREATE_TASK, MOTION_STEP, UPDATE, HIT_LIST}));
     EXPECT_EQ(f.s.calls_to(CREATE_TASK).at(0).return_address, 0x055924u);
+    EXPECT_EQ(f.s.calls_to(CREATE_TASK).at(0).a(6), AFTERIMAGE_TASK);
+    EXPECT_EQ(f.s.calls_to(CREATE_TASK).at(0).a(0), WORK);
     EXPECT_EQ(f.m.read8(AUX + 1), 0);
     EXPECT_EQ(f.m.read8(0x108000 + 0x0A4D), 2);
 }
@@ -126,17 +130,21 @@ TEST(AfterimageMove, SlideEndClearsTheMotionAndRecoveryOnlyTestsTheMark) {
     Block12 f;
     f.set_motion(0x22222222);
     f.m.write8(P1 + ANIM, 0x80);
-    f.s.stand_in(SET_ACTION, [](services::ServiceContext& g) {
-        g.write8(g.a(4) + ANIM, 0);
-        g.write8(g.a(4) + FRAME_FLAGS, 0x08);
-    }, 16, true);
     f.pass(SLIDE_AFTER_SIGNAL);
     f.expect_motion_cleared();
     EXPECT_EQ(f.actions(), std::vector<uint16_t>{0x00AD});
-    EXPECT_EQ(f.m.read8(AUX), 2);                  // the recovery's signal in the same pass
+    EXPECT_EQ(f.handler(), RECOVERY);
+    EXPECT_EQ(f.s.calls_to(UPDATE).at(0).return_address, 0x0559B0u);
+    EXPECT_EQ(f.m.read8(AUX), 0);
+    f.m.write8(P1 + FRAME_FLAGS, 0x08);
+    f.next_pass();
+    EXPECT_EQ(f.m.read8(AUX), 2);
     EXPECT_EQ(f.m.read8(P1 + FRAME_FLAGS), 0x08);  // tested only
     EXPECT_EQ(f.handler(), RECOVERY_END);
-    EXPECT_EQ(f.s.calls_to(UPDATE).at(0).return_address, 0x0559B0u);
+    f.m.write8(AUX, 0);
+    f.next_pass();  // the frame still carries the mark: nothing is repeated
+    EXPECT_EQ(f.m.read8(AUX), 0);
+    EXPECT_EQ(f.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
 }
 
 // The recovery's last state: +183 marked while +175 is 0; the end jumps without that test.

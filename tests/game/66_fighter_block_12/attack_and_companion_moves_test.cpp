@@ -15,6 +15,7 @@ constexpr uint32_t ATTACK = 0x0559E6, ATTACK_WAIT = 0x055A26, MOVE_A = 0x055A56,
 TEST(Block12Attack, StartsBAAndEndsWithItsAnimation) {
     Block12 f;
     f.m.write8(P1 + B175, 0x00);
+    f.set_start_bytes();
     f.pass(ATTACK);
     EXPECT_EQ(f.calls(), (std::vector<Call>{{RESET_ACTION, 0x0559EC, 0},
                                             {SET_ATTACK_DATA, 0x0559F8, 0},
@@ -23,6 +24,7 @@ TEST(Block12Attack, StartsBAAndEndsWithItsAnimation) {
                                             {UPDATE, 0x055A42, 0x1A90},
                                             {HIT_LIST, 0x055A48, 0x1A90}}));
     EXPECT_EQ(f.s.calls_to(SET_ATTACK_DATA).at(0).d(7), 0x00080000u);
+    f.expect_start_clears();
     EXPECT_EQ(f.s.calls_to(SET_ACTION).at(0).memory8(HIT_CODE), 0x4E);
     EXPECT_EQ(f.m.read8(P1 + B183), 1);
     EXPECT_EQ(f.handler(), ATTACK_WAIT);

@@ -76,20 +76,23 @@ TEST(Block11Hold, FreezeRefusedWhileASwitchIsPending) {
     EXPECT_EQ(f.m.read32(P1 + PENDING), 0x80055000u);
 }
 
-// The end of action $C6 starts $C9 and the slide start, whose event test is only a test: the slide
-// is set once, and the next pass belongs to the second-event state.
+// The end of action $C6 starts $C9 and runs the slide start, whose event test is only a test: the
+// slide is set once, at the frame with bit 3, and the next pass belongs to the second-event state.
 TEST(Block11Hold, AnimationEndStartsTheSlideOnce) {
     Block12 f;
     f.m.write32(P1 + HANDLER, FIRST_EVENT);
     f.m.write8(P1 + ANIM, 0x80);
-    f.s.stand_in(SET_ACTION, [](services::ServiceContext& g) {
-        g.write8(g.a(4) + ANIM, 0);
-        g.write8(g.a(4) + FRAME_FLAGS, 0x08);  // the new animation's first frame carries bit 3
-    }, 16, true);
     f.m.write32(P1 + VEL_X, 0x12345678);
     f.pass(FIRST_EVENT);
     EXPECT_EQ(f.calls(), (std::vector<Call>{{SET_ACTION, 0x055654, 0x00C9},
-                                            {SET_EXTRA_VEL, 0x055672, 0x00040000},
+                                            {MOTION_STEP, 0x0556C8, 0x00C9},
+                                            {UPDATE, 0x0556CE, 0x00C9},
+                                            {HIT_LIST, 0x0556D4, 0x00C9}}));
+    EXPECT_EQ(f.handler(), SLIDE_START);
+    EXPECT_EQ(f.m.read32(P1 + VEL_X), 0x12345678u);
+    f.m.write8(P1 + FRAME_FLAGS, 0x08);
+    f.next_pass();
+    EXPECT_EQ(f.calls(), (std::vector<Call>{{SET_EXTRA_VEL, 0x055672, 0x00040000},
                                             {SET_EXTRA_ACCEL, 0x05567E, 0x00002000},
                                             {MOTION_STEP, 0x0556C8, 0x00002000},
                                             {UPDATE, 0x0556CE, 0x00002000},
@@ -129,7 +132,7 @@ TEST(Block11Hold, EndOfTheSlideStartsC7AndEndsAfterIt) {
     Block12 f;
     f.m.write32(P1 + HANDLER, SECOND_EVENT);
     f.m.write8(P1 + ANIM, 0x80);
-    f.m.write32(P1 + VEL_X, 0x00010000);
+    f.m.write32(P1 + VEL_X, 0x12345678);
     f.pass(SECOND_EVENT);
     EXPECT_EQ(f.calls(), (std::vector<Call>{{SET_ACTION, 0x0556EA, 0x00C7}, {END_AFTER_ANIMATION, GameMachine::RETURN_SENTINEL, 0x00C7}}));
     EXPECT_EQ(f.m.read32(P1 + VEL_X), 0u);

@@ -1,6 +1,7 @@
 // The fighter of block 12 (and block 11's hold, which runs on the same block) at $100400 with its
 // opponent at $100500 and its companion at $100600, every service its states call stood in and
-// recorded on the shared record: action starts clear +110 and +126 as the object service does,
+// recorded on the shared record: action starts clear +106, +110 and +126 as the object service
+// does,
 // set_task_handler switches as the task system's does when no switch is pending, and
 // gravity_step answers the D0 a test chooses. A pass runs one handler as the task runner calls
 // it; a jump to one of the fighter library's move ends returns from it.
@@ -58,6 +59,9 @@ struct Block12 {
     GameMachine m;
     services::GameServices s{m};
     int32_t gravity_d0 = 1;  // what gravity_step answers in D0
+    // Each pass starts with bit 6 of +127 clear and expects it set at every action start (off for
+    // the entries that reach the action call past that step).
+    bool actions_need_flag = true;
 
     Block12(const Block12&) = delete;
     Block12& operator=(const Block12&) = delete;
@@ -68,7 +72,11 @@ struct Block12 {
         m.write32(P2 + OPPONENT, P1);
         m.write32(P1 + COMPANION_OBJECT, COMPANION);
         m.write32(P1 + RELATED, RELATED_OBJECT);
+        m.write8(P1 + B174, 0x01);  // the bytes beside +175 are not 0
+        m.write8(P1 + 176, 0x01);
+        m.write8(0x108000 + B175, 0x01);  // so that a read of +175 from A5 shows
         s.stand_in(SET_ACTION, [](services::ServiceContext& g) {
+            g.write8(g.a(4) + FRAME_FLAGS, 0);
             g.write8(g.a(4) + ACTION_FLAGS, 0);
             g.write8(g.a(4) + ANIM, 0);
         }, 16, true);
@@ -89,7 +97,16 @@ struct Block12 {
     // One pass of the state at `entry`, up to its return (or its jump to a move end).
     void pass(uint32_t entry) {
         s.clear();
+        const uint32_t block = m.a(4);
+        m.write8(block + OBJ_FLAGS, m.read8(block + OBJ_FLAGS) & ~0x40);
         ASSERT_TRUE(m.call(entry)) << std::hex << entry;
+        if (actions_need_flag) {
+            EXPECT_TRUE(actions_flagged()) << std::hex << entry;
+        }
+        for (const services::ServiceCall& c : s.calls_to(CREATE_TASK)) {
+            EXPECT_EQ(c.word(REG_D0 + 7), 0x6000) << std::hex << entry;
+            EXPECT_EQ(c.d(6), block) << std::hex << entry;
+        }
     }
     // One pass of whatever handler the fighter holds.
     void next_pass() { pass(handler()); }
@@ -107,6 +124,15 @@ struct Block12 {
         for (const services::ServiceCall& c : s.calls_to(SET_ACTION))
             if (!(c.memory8(OBJ_FLAGS) & 0x40)) return false;
         return true;
+    }
+    // A move start clears +168 and +169.
+    void expect_start_clears() {
+        EXPECT_EQ(m.read8(P1 + 168), 0);
+        EXPECT_EQ(m.read8(P1 + 169), 0);
+    }
+    void set_start_bytes() {
+        m.write8(P1 + 168, 0x55);
+        m.write8(P1 + 169, 0x55);
     }
     void set_motion(uint32_t value) {
         for (uint32_t field : MOTION) m.write32(P1 + field, value);

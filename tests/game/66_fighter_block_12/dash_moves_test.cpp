@@ -40,6 +40,7 @@ TEST(DashMoves, StartChoosesSoundAndSpeedByType) {
             SCOPED_TRACE(testing::Message() << d.name << " type " << type);
             Block12 f;
             f.m.write16(P1 + TYPE, type);
+            f.set_start_bytes();
             f.pass(d.start);
             const bool twelve = type == 12;
             const uint32_t speed = twelve ? d.speed_type_12 : d.speed_other;
@@ -51,6 +52,7 @@ TEST(DashMoves, StartChoosesSoundAndSpeedByType) {
             EXPECT_EQ(std::vector<uint32_t>(returns.begin(), returns.begin() + 6),
                       std::vector<uint32_t>(d.start_returns, d.start_returns + 6));
             EXPECT_EQ(f.s.calls_to(SET_ATTACK_DATA).at(0).d(7), d.attack_data);
+            f.expect_start_clears();
             EXPECT_EQ(f.s.calls_to(SET_ACTION).at(0).memory8(HIT_CODE), d.hit_code);
             EXPECT_EQ(f.actions(), std::vector<uint16_t>{d.action});
             EXPECT_TRUE(f.actions_flagged());
@@ -74,6 +76,7 @@ TEST(DashMoves, DashMarks) {
         {0x00, 0x00, 0, Case::RUNS},           {0x10, 0x00, 0, Case::STOPS},
         {0x30, 0x00, 0, Case::STOPS},          {0x00, 0x08, 0, Case::STOPS},
         {0x20, 0x00, 0x00010000, Case::CLEARED}, {0x20, 0x00, 0xFFFFFFFF, Case::CLEARED},
+        {0x20, 0x00, 0x00000001, Case::CLEARED},
         {0x20, 0x08, 0, Case::FOLLOWS},
     };
     for (const Dash& d : DASHES) {
@@ -168,6 +171,7 @@ TEST(DashMoves, DataInFrontRunsIntoTheMove) {
 
 TEST(DashMoves, SecondTranslationsOfTheFirst) {
     Block12 f;
+    f.actions_need_flag = false;
     // $05652A: ORI.L #$08EC0006 into A2 + $7F, done as two word ORs at even addresses; no bit 6.
     f.m.a(2) = 0x100801;
     f.m.write32(0x100880, 0x00000000);
@@ -203,6 +207,7 @@ TEST(DashMoves, SecondTranslationsOfTheFirst) {
 
 TEST(DashMoves, SecondTranslationsOfTheSecond) {
     Block12 f;
+    f.actions_need_flag = false;
     f.m.d(6) = 0;
     f.m.d(0) = 0x00001200;
     f.pass(0x056662);  // ORI.B #$7F,D6, then the action call

@@ -15,6 +15,7 @@ constexpr uint32_t HIT_HOLD = 0x03E4AA, RELEASE = 0x03E506, SCROLL_BLOCK_COUNTER
 
 TEST(LeapingMove, StartAndWindUp) {
     Block12 f;
+    f.set_start_bytes();
     f.pass(START);
     EXPECT_EQ(f.calls(), (std::vector<Call>{{RESET_ACTION, 0x055F08, 0},
                                             {SET_ATTACK_DATA, 0x055F14, 0},
@@ -22,6 +23,7 @@ TEST(LeapingMove, StartAndWindUp) {
                                             {UPDATE, 0x055F48, 0x00C2},
                                             {HIT_LIST, 0x055F4E, 0x00C2}}));
     EXPECT_EQ(f.s.calls_to(SET_ATTACK_DATA).at(0).d(7), 0x00008000u);
+    f.expect_start_clears();
     EXPECT_EQ(f.s.calls_to(SET_ACTION).at(0).memory8(HIT_CODE), 94);
     EXPECT_EQ(f.m.read8(P1 + B183), 1);
     EXPECT_EQ(f.handler(), WIND_UP);
@@ -115,6 +117,7 @@ TEST(LeapingMove, SecondTranslations) {
         f.pass(0x055FF0);
         EXPECT_EQ(f.m.read8(P1 + B183), z ? 1 : 0x55);
     }
+    f.actions_need_flag = false;
     // $05605A: the catch's action call with D0 as found, then the hand-over.
     f.m.d(0) = 0x00001234;
     f.pass(0x05605A);
@@ -204,6 +207,7 @@ TEST(LeapingMove, FollowUpSecondTranslations) {
     f.m.d(0) = 0x00077777;
     f.pass(0x0560E6);
     EXPECT_EQ(f.calls().at(0), (Call{SET_VEL_BY_FACING, 0x0560EC, 0x00077777}));
+    f.actions_need_flag = false;  // entered at the action call, past the setting of bit 6
     f.pass(0x056100);
     EXPECT_EQ(f.calls().at(0).target, SET_ACTION);
     EXPECT_EQ(f.handler(), PLAY);

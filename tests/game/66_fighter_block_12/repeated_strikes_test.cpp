@@ -41,6 +41,7 @@ TEST(RepeatedStrikes, StartPlaysB2AndRunsTheFirstUpdate) {
     Block12 f;
     f.m.write8(P1 + B182, 0x55);
     f.m.write8(P1 + 186, 0x55);
+    f.set_start_bytes();
     f.pass(START);
     EXPECT_EQ(f.calls(), (std::vector<Call>{{RESET_ACTION, 0x055D28, 0},
                                             {SET_ATTACK_DATA, 0x055D34, 0},
@@ -48,6 +49,7 @@ TEST(RepeatedStrikes, StartPlaysB2AndRunsTheFirstUpdate) {
                                             {UPDATE, 0x055D6C, 0x00B2},
                                             {HIT_LIST, 0x055D72, 0x00B2}}));
     EXPECT_EQ(f.s.calls_to(SET_ATTACK_DATA).at(0).d(7), 0x00200000u);
+    f.expect_start_clears();
     EXPECT_EQ(f.s.calls_to(SET_ACTION).at(0).memory8(HIT_CODE), 70);
     EXPECT_EQ(f.m.read16(P1 + COUNT_164), 6);
     EXPECT_EQ(f.m.read8(P1 + B182), 0);

@@ -20,6 +20,7 @@ TEST(SecondLeapingMove, StartMarksTheSideAndRunsTheWindUp) {
         Block12 f;
         f.m.write8(P1 + PLAYER_INDEX, side);
         f.m.write16(REQUEST_MARK, 0x0000);
+        f.set_start_bytes();
         f.pass(START);
         EXPECT_EQ(f.calls(), (std::vector<Call>{{RESET_ACTION, 0x0561EE, 0},
                                                 {SET_ATTACK_DATA, 0x0561FA, 0},
@@ -27,6 +28,7 @@ TEST(SecondLeapingMove, StartMarksTheSideAndRunsTheWindUp) {
                                                 {UPDATE, 0x05623C, side},
                                                 {HIT_LIST, 0x056242, side}}));
         EXPECT_EQ(f.s.calls_to(SET_ATTACK_DATA).at(0).d(7), 0x00004000u);
+        f.expect_start_clears();
         EXPECT_EQ(f.s.calls_to(SET_ACTION).at(0).memory8(HIT_CODE), 98);
         EXPECT_EQ(f.m.read8(REQUEST_MARK + side), 0xFF);
         EXPECT_EQ(f.m.read8(REQUEST_MARK + 1 - side), 0x00);
@@ -98,6 +100,7 @@ TEST(SecondLeapingMove, LandingClearsTheMotionAndStartsAction9) {
                                             {SET_ACTION, 0x0564DA, 9},
                                             {END_AFTER_ANIMATION, GameMachine::RETURN_SENTINEL, 9}}));
     f.expect_motion_cleared();
+    f.actions_need_flag = false;
     f.m.d(0) = 0x0000ABCD;
     f.pass(0x0564D4);
     EXPECT_EQ(f.calls(), (std::vector<Call>{{SET_ACTION, 0x0564DA, 0xABCD},
