@@ -149,6 +149,12 @@ TEST(CompanionMoveB, PlacesTheCompanionAtTheRelatedObject) {
     for (uint32_t field : {52u, 56u, 60u}) EXPECT_EQ(f.m.read32(P1 + field), 0u) << field;
     EXPECT_EQ(f.m.read32(P1 + 76), 0x22222222u);
     EXPECT_EQ(f.handler(), MOVE_B_WAIT);
+    EXPECT_EQ(f.m.read8(P1 + B183), 1);  // +175 is 0
+    f.m.write8(P1 + B175, 0x01);
+    f.m.write8(P1 + B183, 0x55);
+    f.next_pass();
+    EXPECT_EQ(f.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
+    EXPECT_EQ(f.m.read8(P1 + B183), 0x55);
 }
 
 TEST(CompanionMoveB, WaitEndsTheMoveWithItsAnimation) {
