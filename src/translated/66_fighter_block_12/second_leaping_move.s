@@ -1,0 +1,111 @@
+| The second leaping move at $0561E8, built like the first with other values: attack data
+| $00004000, hit code 98, wind-up action $C3 with the side's request mark at A5 + $0A88 set to
+| $FF, an upward speed of $0005E800, 6.0 forward and action $CE. The flight watches the catch
+| mark (action $CF, sound $1A7B, the pause handler, then the fall at $05631C) and the pause mark
+| (the pause handler, then the plain flight); a landing ends as in the first move.
+
+        .include "far_branches.inc"
+
+        .section .at_0561E8,"ax"
+at_0561E8:                                      | second_leaping_move
+        jsr     0x45628.l                       | reset_fighter_action
+at_0561EE:
+        move.l  #0x00004000,%d7
+        jsr     0x31196.l                       | set_attack_data
+at_0561FA:
+        move.b  #98,180(%a4)
+        clr.b   169(%a4)
+        clr.b   168(%a4)
+        move.w  #0x00c3,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_056218:
+        lea     0x0a88(%a5),%a0                 | player_request_mark
+        moveq   #0,%d0
+        move.b  136(%a4),%d0
+        move.b  #0xff,(0,%a0,%d0.w)
+        move.l  #0x0005622e,(%a4)
+|@ chosen 0561FA 18 : MOVE.B # to +180, two CLR.B and MOVE.W # into D0
+|@ chosen 056218 22 : LEA d16(A5), MOVEQ #0 with MOVE.B, MOVE.B # indexed and MOVE.L # to (A4)
+
+at_05622E:                                      | second_leaping_move_wind_up
+        btst    #7,126(%a4)
+        bne.s   at_056250
+        jsr     0xea14.l                        | update_fighter_object
+at_05623C:
+        jsr     0x31120.l                       | add_object_to_hit_list
+at_056242:
+        tst.b   175(%a4)
+        bne.s   at_05624E
+        move.b  #1,183(%a4)
+at_05624E:
+        rts
+at_056250:
+        move.w  #0x1e9a,%d0
+        jsr     0x75302.l                       | queue_sound_command
+at_05625A:
+        move.l  #0x00400000,190(%a4)
+        move.l  #0x00004800,72(%a4)
+        move.l  #0x0005e800,68(%a4)
+        move.l  #0x00060000,%d0
+        jsr     0xefa6.l                        | set_velocity_x_by_facing
+at_05627E:
+        move.w  #0x00ce,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l
+at_05628E:
+        lea     0x41308.l,%a6                   | move_effect_041308
+        move.w  #0x6000,%d7
+        move.l  %a4,%d6
+        jsr     0x126e.l                        | create_task
+at_0562A0:
+        move.l  #0x000562a6,(%a4)
+|@ chosen 05622E 8 : BTST with BNE.S
+|@ chosen 056242 18 : TST.B with BNE.S, MOVE.B #1, the RTS and MOVE.W # into D0
+|@ chosen 05625A 30 : three MOVE.L # to d16(A4) and MOVE.L # into D0
+|@ chosen 05627E 10 : MOVE.W # into D0 and BSET #6
+|@ chosen 05628E 18 : LEA abs.L into A6, MOVE.W into D7, MOVE.L A4,D6 and the 6-byte call
+|@ chosen 0562A0 6 : MOVE.L # to (A4)
+
+at_0562A6:                                      | second_leaping_move_flight
+        btst    #5,126(%a4)
+        bne.s   at_0562EE                       | the catch
+        btst    #4,126(%a4)
+        beq.s   at_0562C8
+        move.l  #0x000603ec,%d0                 | countdown_139_handler
+        move.l  #0x000562c8,%d1
+        jsr     0x12e8.l                        | set_task_handler
+at_0562C8:                                      | second_leaping_move_plain_flight
+        jsr     0xefce.l                        | gravity_step
+at_0562CE:
+        tst.l   %d0
+        bcc_far 0x6f00, 0x56494, 0x562d0              | landed
+        jsr     0xea14.l
+at_0562DA:
+        jsr     0x31120.l
+at_0562E0:
+        tst.b   175(%a4)
+        bne.s   at_0562EC
+        move.b  #1,183(%a4)
+at_0562EC:
+        rts
+at_0562EE:
+        move.w  #0x1a7b,%d0
+        jsr     0x75302.l
+at_0562F8:
+        move.w  #0x00cf,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l
+at_056308:
+        move.l  #0x000603ec,%d0
+        move.l  #0x0005631c,%d1                 | then the fall with the caught opponent
+        jsr     0x12e8.l
+at_05631A:
+        .word   0x6022                          | BRA.S to the fall's update call
+|@ decode 0562D0 "BLE.W $056494"
+|@ decode 05631A "BRA.S $05633E"
+|@ chosen 0562A6 28 : BTST with BNE.S, BTST with BEQ.S, MOVE.L # into D0 and D1 and the 6-byte call
+|@ chosen 0562CE 6 : TST.L D0 with BLE.W
+|@ chosen 0562E0 18 : TST.B with BNE.S, MOVE.B #1, the RTS and MOVE.W # into D0
+|@ chosen 0562F8 10 : MOVE.W # into D0 and BSET #6
+|@ chosen 056308 14 : MOVE.L # into D0 and D1 and BRA.S
