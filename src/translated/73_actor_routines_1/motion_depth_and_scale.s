@@ -25,7 +25,7 @@ at_063DB8:                                      | set_scale_from_stage_table
         move.w  36(%a4),%d0
         subi.w  #24,%d0
         moveq   #0,%d1
-        btst    #3,-0x1fff(%a5)                 | debug_flags
+        btst    #3,0x6001(%a5)                 | debug_flags
         bne.s   at_063DD8
         move.w  -0x29da(%a5),%d2                | stage_number
         add.w   %d2,%d2
