@@ -80,7 +80,7 @@ at_064D6A:
         jsr     0xe9dc.l                        | set_object_action
 at_064D84:
         moveq   #0,%d0
-        .word   0x4eba, 0x68254-0x64d86         | jsr spawn_move_child(pc)
+        .word   0x4eba, 0x68254-0x64d88         | jsr spawn_move_child(pc)
 at_064D8A:
         move.b  132(%a4),%d0                    | facing toward the related object
         move.b  %d0,88(%a4)
@@ -90,7 +90,7 @@ at_064D8A:
         clr.l   52(%a4)                         | vel_x
         jmp     0x34578.l                       | commit_started_move
 |@ decode 064D40 "BSR.W $0659DA"
-|@ decode 064D86 "JSR $34CE(PC)"
+|@ decode 064D86 "JSR $34CC(PC)"
 |@ chosen 064D3A 16 : BSR.W for the tests, short branches to a JMP (A1) between them
 |@ chosen 064D48 34 : CLR.B, bits 5-7 of +205 cleared in D1 with BCLR, JSR by absolute long address
 |@ chosen 064D6A 32 : MOVE.L and MOVE.B of the registers, BSET #6, JSR by absolute long address, MOVEQ, JSR (d16,PC)
