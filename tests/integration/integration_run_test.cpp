@@ -300,6 +300,7 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x02CC9A, 0x02CCF2, 0x02CCF6,            // its set-up for the random match
         0x02CCFE, 0x02CD1E, 0x02CD3E,            // the palettes of the two fighter choices
         0x02FF2A, 0x02FF40,                      // the TIMETOOL task and its poll each pass
+        0x064340, 0x0643A0,                      // the action word display, off, for each fighter
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
