@@ -124,24 +124,27 @@ at_064208:
 at_06420A:                                      | put_object_on_ground
         move.l  #0x00180000,%d1                 | the depth line
         tst.b   135(%a4)
-        beq.w   at_064232
+        beq.w   at_064236
         cmpi.b  #1,135(%a4)
         bne.w   at_06422C
         cmp.l   36(%a4),%d1
-        ble.w   at_064232                       | reached from below
+        ble.w   at_064236                       | reached from below
 at_06422A:
         rts
 at_06422C:
+        moveq   #24,%d1                         | the line again
+        swap    %d1
         cmp.l   36(%a4),%d1
         blt.s   at_064242                       | still beyond the line
-at_064232:
+at_064236:
         clr.b   135(%a4)                        | the stop
         clr.l   56(%a4)
-        move.l  #0x00180000,36(%a4)
+        move.l  %d1,36(%a4)
 at_064242:
         rts
-|@ chosen 06420A 40 : the line in D1 for the compares, TST.B and CMPI.B on the mode, word branches, a short branch past the stop to its RTS
-|@ chosen 064232 18 : CLR.B, CLR.L and MOVE.L #imm for the stop
+|@ chosen 06420A 34 : the line in D1 for the compares and the stop, TST.B and CMPI.B on the mode, word branches
+|@ chosen 06422C 10 : the line by MOVEQ and SWAP, CMP.L with a short branch to the stop's RTS
+|@ chosen 064236 14 : CLR.B, CLR.L and the line from D1 for the stop
 
 at_064244:                                      | call_linked_object_routine
         movea.l 156(%a4),%a3                    | the linked object

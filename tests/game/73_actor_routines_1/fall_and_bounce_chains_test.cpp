@@ -70,6 +70,12 @@ struct FallRun {
     void pass() { s.frame(); }
     uint32_t handler() const { return m.read32(ACTOR + HANDLER); }
     uint16_t action() { return static_cast<uint16_t>(s.first(SET_OBJECT_ACTION).d0); }
+    // Every update of this pass was called with D7 = 0.
+    bool updates_with_d7_clear() const {
+        for (const services::ServiceCall& c : s.recorder.calls())
+            if (c.routine == UPDATE_OBJECT && c.d(7) != 0) return false;
+        return true;
+    }
     // Lands on this pass's gravity step (vspeed + height = 0) or stays in the air.
     void ground_next_step(bool lands) {
         m.write32(ACTOR + HEIGHT, 0x00010000);
@@ -131,8 +137,10 @@ TEST(FloorFall, QuartersTheMotionAtTheFloorThenSinksFifteenPasses) {
     EXPECT_EQ(r.m.read8(ACTOR + 139), 14);
     EXPECT_EQ(r.handler(), FLOOR_SINK);
     for (int pass = 1; pass <= 14; ++pass) {
+        r.m.d(7) = 0x5555;
         r.pass();
         ASSERT_EQ(r.s.targets(), DRAW) << pass;
+        EXPECT_TRUE(r.updates_with_d7_clear()) << pass;
     }
     r.pass();  // the fifteenth
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{TOGGLE_PHASE_BYTE, RESET_FIGHTER_MOTION}));
@@ -264,9 +272,13 @@ TEST(ImpactChain, SecondChainKeepsTheDepthIndexAndEndsLanded) {
     EXPECT_EQ(r.handler(), IMPACT_FALL_B);
     r.m.write16(SCROLL_BLOCK_COUNTER, 0);
     r.ground_next_step(true);
+    fill_motion(r.m, 0x00000001);
+    r.m.write32(ACTOR + 68, 0xFFFF0000);
     r.pass();
     EXPECT_EQ(r.s.targets(), then_draw({TOGGLE_PHASE_BYTE, RESET_FIGHTER_MOTION, SET_OBJECT_ACTION,
                                         QUEUE_SOUND_FOR_STAGE}));
+    EXPECT_EQ(motion(r.m), std::vector<uint32_t>(6, 0));  // reset_fighter_motion is stood in
+    EXPECT_EQ(r.m.read32(ACTOR + HEIGHT), 0u);
     EXPECT_EQ(r.action(), 0x1A1);
     EXPECT_EQ(r.m.read16(SCROLL_BLOCK_COUNTER), 9);
     EXPECT_EQ(r.handler(), UPDATE_AND_DRAW);

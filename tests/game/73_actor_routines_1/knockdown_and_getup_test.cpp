@@ -248,6 +248,7 @@ TEST(GetUpActions, ColumnByReactionCodeSideAndVariant) {
         EXPECT_EQ(r.m.d(1) & 0xFFFF, 3u * 8);
         for (uint32_t entry : {SET_RISE_ACTION, SET_STAND_ACTION}) {
             r.s.clear();
+            r.m.write8(ACTOR + OBJECT_FLAGS, 0x00);
             ASSERT_TRUE(r.m.call(entry));
             const uint16_t base = entry == SET_RISE_ACTION ? 0x1000 : 0x2000;
             EXPECT_EQ(r.action(), base + (3 * 8 + c.column) / 2);

@@ -193,14 +193,16 @@ TEST(PutObjectOnGround, StopsAtTheDepthLineFromEitherSide) {
         {ON_GROUND, 1, DEPTH_LINE, true},         {ON_GROUND, 1, 0x00200000, true},
         {ON_GROUND, 1, 0xFFF00000, false},        {ON_GROUND, 0xFF, DEPTH_LINE, true},
         {ON_GROUND, 2, DEPTH_LINE + 1, false},    {ON_GROUND, 2, 0x00100000, true},
-        {ON_GROUND, 0x80, 0xFFF00000, true},      {ON_GROUND_COMPARE, 1, DEPTH_LINE + 1, false},
-        {ON_GROUND_COMPARE, 1, DEPTH_LINE - 1, true},
+        {ON_GROUND, 0x80, 0xFFF00000, true},      {ON_GROUND, 2, 0x80000000, true},
+        {ON_GROUND, 2, 0x7FFFFFFF, false},        {ON_GROUND, 1, 0x7FFFFFFF, true},
+        {ON_GROUND, 1, 0x80000000, false},        {ON_GROUND_COMPARE, 1, DEPTH_LINE + 1, false},
+        {ON_GROUND_COMPARE, 1, DEPTH_LINE - 1, true}, {ON_GROUND_COMPARE, 0, DEPTH_LINE, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::hex << c.entry << " mode " << int(c.mode) << " y " << c.pos_y);
         GameMachine m;
         m.a(4) = ACTOR;
-        m.d(1) = DEPTH_LINE;  // as the routine's start leaves it for the second compare
+        m.d(1) = 0x12345678;
         m.write8(ACTOR + 135, c.mode);
         m.write32(ACTOR + 36, c.pos_y);
         m.write32(ACTOR + 56, 0x00010000);

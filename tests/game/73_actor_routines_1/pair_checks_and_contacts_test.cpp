@@ -362,17 +362,22 @@ TEST(SelectBoxRecord, TableByHeightAndStateBits) {
 }
 
 TEST(ContactRegistration, StoreBoxesByPlayer) {
-    GameMachine m;
-    m.a(4) = P2;
-    m.a(3) = P1;
-    m.a(2) = 0x00064900;
-    m.a(1) = 0x00064A00;
-    m.write8(P2 + PLAYER_INDEX, 1);
-    m.write8(P1 + PLAYER_INDEX, 0);
-    ASSERT_TRUE(m.call(STORE_BOXES));
-    EXPECT_EQ(m.read32(CONTACT_BOXES + 8), 0x00064900u);  // player 2's box as attacker
-    EXPECT_EQ(m.read32(CONTACT_BOXES + 4), 0x00064A00u);  // player 1's box as defender
-    EXPECT_EQ(m.read32(CONTACT_BOXES), 0u);
+    for (bool player_2_attacks : {true, false}) {
+        SCOPED_TRACE(player_2_attacks);
+        GameMachine m;
+        m.a(4) = player_2_attacks ? P2 : P1;
+        m.a(3) = player_2_attacks ? P1 : P2;
+        m.a(2) = 0x00064900;
+        m.a(1) = 0x00064A00;
+        m.write8(P2 + PLAYER_INDEX, 1);
+        m.write8(P1 + PLAYER_INDEX, 0);
+        ASSERT_TRUE(m.call(STORE_BOXES));
+        const uint32_t attacker = player_2_attacks ? 8 : 0, defender = player_2_attacks ? 0 : 8;
+        EXPECT_EQ(m.read32(CONTACT_BOXES + attacker), 0x00064900u);     // the attacker's box
+        EXPECT_EQ(m.read32(CONTACT_BOXES + defender + 4), 0x00064A00u); // the defender's box
+        EXPECT_EQ(m.read32(CONTACT_BOXES + defender), 0u);
+        EXPECT_EQ(m.read32(CONTACT_BOXES + attacker + 4), 0u);
+    }
 }
 
 TEST(ContactRegistration, DispatchMarksThePlayerAndJumpsByTheLowFiveBits) {

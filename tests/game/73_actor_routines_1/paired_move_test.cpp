@@ -173,6 +173,7 @@ TEST(PairedMove, PhaseTwoAndItsInstallEntry) {
     r.pass();
     EXPECT_EQ(r.s.targets(), concat({SPAWN_MOVE_CHILD, SET_OBJECT_ACTION}, TAIL_3));
     EXPECT_EQ(r.s.first(SPAWN_MOVE_CHILD).d0, 2u);
+    EXPECT_EQ(r.actions(), std::vector<uint16_t>{0x0401});
     EXPECT_EQ(r.handler(), PHASE2);
     r.m.write8(ACTOR + 110, 0x01);
     r.m.write8(ACTOR + 126, 0x80);
