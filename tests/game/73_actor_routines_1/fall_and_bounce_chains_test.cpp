@@ -272,7 +272,7 @@ TEST(ImpactChain, SecondChainKeepsTheDepthIndexAndEndsLanded) {
     EXPECT_EQ(r.handler(), IMPACT_FALL_B);
     r.m.write16(SCROLL_BLOCK_COUNTER, 0);
     r.ground_next_step(true);
-    fill_motion(r.m, 0x00000001);
+    fill_motion(r.m, 0x11111111);
     r.m.write32(ACTOR + 68, 0xFFFF0000);
     r.pass();
     EXPECT_EQ(r.s.targets(), then_draw({TOGGLE_PHASE_BYTE, RESET_FIGHTER_MOTION, SET_OBJECT_ACTION,

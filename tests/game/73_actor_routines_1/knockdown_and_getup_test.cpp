@@ -123,7 +123,7 @@ TEST(KnockdownChain, BounceWaitCountsSignedFromThree) {
 TEST(KnockdownChain, SecondLandingStopsTheActorWithoutAnAction) {
     ChainRun r;
     r.m.write32(ACTOR + HANDLER, BOUNCE_FALL);
-    fill_motion(r.m, 0x00000001);
+    fill_motion(r.m, 0x11111111);
     r.m.write32(ACTOR + HEIGHT, 0x00008000);
     r.m.write32(ACTOR + 68, 0xFFFF0000);
     r.pass();
@@ -145,13 +145,13 @@ TEST(KnockdownChain, SecondLandingStopsTheActorWithoutAnAction) {
 TEST(KnockdownChain, InsideTheSecondLandingsClearing) {
     ChainRun r;
     r.m.d(0) = 0x0000FFF0;  // -16: the byte at A4 + 40
-    fill_motion(r.m, 0x00000001);
+    fill_motion(r.m, 0x11111111);
     r.m.write8(ACTOR + 40, 0x01);
     r.m.write32(ACTOR + HANDLER, BOUNCE_FALL);
     r.s.clear();
     ASSERT_TRUE(r.m.call(BOUNCE_FALL_INSIDE));
     EXPECT_EQ(r.m.read8(ACTOR + 40), 0x00);  // ORed to $AD, then cleared with the height
-    EXPECT_EQ(motion(r.m), (std::vector<uint32_t>{1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(motion(r.m), (std::vector<uint32_t>{0x11111111, 0x11111111, 0, 0, 0, 0}));
     EXPECT_EQ(r.m.read16(SCROLL_BLOCK_COUNTER), 0);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{SPAWN_SMOKE_MANAGER, UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
 }

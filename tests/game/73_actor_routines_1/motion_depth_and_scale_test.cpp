@@ -205,10 +205,10 @@ TEST(PutObjectOnGround, StopsAtTheDepthLineFromEitherSide) {
         m.d(1) = 0x12345678;
         m.write8(ACTOR + 135, c.mode);
         m.write32(ACTOR + 36, c.pos_y);
-        m.write32(ACTOR + 56, 0x00010000);
+        m.write32(ACTOR + 56, 0x00018000);
         ASSERT_TRUE(m.call(c.entry));
         EXPECT_EQ(m.read8(ACTOR + 135), c.stops ? 0 : c.mode);
-        EXPECT_EQ(m.read32(ACTOR + 56), c.stops ? 0u : 0x00010000u);
+        EXPECT_EQ(m.read32(ACTOR + 56), c.stops ? 0u : 0x00018000u);
         EXPECT_EQ(m.read32(ACTOR + 36), c.stops ? DEPTH_LINE : c.pos_y);
     }
 }
