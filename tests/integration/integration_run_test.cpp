@@ -300,13 +300,14 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x02CC9A, 0x02CCF2, 0x02CCF6,            // its set-up for the random match
         0x02CCFE, 0x02CD1E, 0x02CD3E,            // the palettes of the two fighter choices
         0x02FF2A, 0x02FF40,                      // the TIMETOOL task and its poll each pass
-        0x044638, 0x04469C,            // the random match's fighters: the command scan of each frame
-        0x0446AC, 0x0446BE, 0x0446D4,  // its command runner and progress step
-        0x0446E0, 0x0446F8, 0x0447A8,  // element 0 unmatched, the element match, the record reset
-        0x044950, 0x0449B0,            // the request's ageing and the +212 countdown
-        0x0447D2, 0x044808, 0x044812,  // the shared command scan
-        0x044814, 0x044822, 0x044832,  // its step and element match
-        0x044A8C,                      // the special condition cleared: no special request
+        0x044638, 0x04469C,                      // the random match's fighters: the command scan of each frame
+        0x0446AC, 0x0446BE, 0x0446D4,            // its command runner and progress step
+        0x0446E0, 0x0446F8, 0x0447A8,            // element 0 unmatched, the element match, the record reset
+        0x044950, 0x0449B0,                      // the request's ageing and the +212 countdown
+        0x0447D2, 0x044808, 0x044812,            // the shared command scan
+        0x044814, 0x044822, 0x044832,            // its step and element match
+        0x044A8C,                                // the special condition cleared: no special request
+        0x064340, 0x0643A0,                      // the action word display, off, for each fighter
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;

@@ -129,9 +129,6 @@
         .section .at_045928,"ax"                | set_handler_and_mark_move
         rts
 
-| What actor_call_with_both_players calls for each fighter every pass (subsystems 72 and 73):
-| returns.
+| What actor_call_with_both_players calls for each fighter every pass (subsystem 72): returns.
         .section .at_062F90,"ax"                | actor_dispatch_on_byte_244
-        rts
-        .section .at_064340,"ax"                | print_text_when_flag_bit5
         rts

@@ -1,0 +1,245 @@
+| The paired move of an actor: its two set-ups, the phase starts, the paired action of type 9 with
+| the two objects kept at the table's offset, the slide and turn of type 9, phase 2, the end pose
+| and the frame tail.
+
+        .include "far_calls.inc"
+
+        .section .at_065D38,"ax"
+at_065D38:                                      | actor_paired_move_setup
+        move.b  88(%a4),89(%a4)
+        move.b  #0x80,133(%a4)
+        move.b  #0xff,175(%a4)
+        clr.b   182(%a4)
+        clr.b   186(%a4)
+        clr.b   235(%a4)
+        clr.b   245(%a4)
+        move.l  #0x20000000,202(%a4)
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_065D68:
+        jsr     0x70b52.l                       | queue_move_sound_b
+at_065D6E:
+        jsr     0x70f38.l                       | queue_type_sound_list
+at_065D74:
+        move.l  #0x00060332,%d0                 | actor_react_state_handler_b
+        move.l  #0x00065DF4,%d1                 | then phase 1
+        jsr     0x12e8.l                        | set_task_handler
+at_065D86:
+        rts
+|@ chosen 065D38 80 : MOVE.B to memory, CLR.B, MOVE.L #imm, JSR by absolute long address, the handler pair as long immediates
+
+at_065D88:                                      | actor_paired_move_setup_direct
+        movea.l 148(%a4),%a3
+        move.b  88(%a4),89(%a4)
+        move.b  #0x80,133(%a4)
+        move.b  #0xff,175(%a4)
+        clr.b   161(%a4)
+        clr.b   162(%a4)
+        clr.b   182(%a4)
+        clr.b   186(%a4)
+        clr.b   235(%a4)
+        clr.b   245(%a4)
+        move.l  #0x80000000,190(%a4)            | attack_bits
+        move.l  #0x20000000,202(%a4)
+        move.b  #0x3a,180(%a4)                  | hit_code
+        move.w  #0xdc,96(%a4)                   | action, stored directly
+        jsr     0x70b52.l                       | queue_move_sound_b
+at_065DD8:
+        jsr     0x24ee.l                        | add_object_to_display_list
+at_065DDE:
+        move.l  #0x00065DF4,(%a4)               | phase 1
+        move.l  #0x00066D0A,12(%a3)             | the related object taken over
+        bset    #7,12(%a3)
+        rts
+|@ chosen 065D88 108 : MOVEA.L of +148, MOVE.B to memory, CLR.B, MOVE.L, MOVE.B and MOVE.W #imm, JSR by absolute long address, BSET #7 for the switch
+
+at_065DF4:                                      | actor_paired_move_phase1_start
+        moveq   #1,%d0
+        .word   0x4eba, 0x68254-0x65df8         | jsr spawn_move_child(pc)
+at_065DFA:
+        move.w  96(%a4),%d0
+        addq.w  #1,%d0
+        cmpi.w  #9,16(%a4)
+        bne.s   at_065E16
+        cmpi.w  #0xdd,%d0
+        bne.s   at_065E16
+        move.w  %d0,248(%a4)                    | saved for the end of the paired action
+        move.w  #0x89,%d0                       | the paired action
+at_065E16:
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_065E22:
+        move.l  #0x00065E28,(%a4)
+at_065E28:                                      | actor_paired_move_phase1_handler
+        movea.l 148(%a4),%a3
+        .word   0x4eba, 0x66b16-0x65e2e         | jsr actor_check_flag_235(pc)
+at_065E30:
+        btst    #7,126(%a4)
+        beq.w   at_065FA4
+        cmpi.w  #9,16(%a4)
+        bne.s   at_065E72
+        cmpi.w  #0x89,96(%a4)
+        bne.s   at_065E72
+        move.w  248(%a4),%d0                    | both objects start their saved actions
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_065E5A:
+        exg     %a3,%a4
+        move.w  248(%a4),%d0
+        bset    #7,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_065E6C:
+        exg     %a3,%a4
+        bra.w   at_065FA4
+at_065E72:
+        btst    #7,235(%a4)                     | the follow-up flag
+        beq.s   at_065E98
+        move.l  #0x000668A2,(%a4)
+        move.l  #0x0006714C,12(%a3)
+        bset    #7,12(%a3)
+        bclr    #7,235(%a3)
+        bra.w   at_065FA4
+at_065E98:
+        move.l  #0x00065F52,(%a4)               | phase 2
+        move.l  #0x00066DD4,12(%a3)
+        bset    #7,12(%a3)
+        cmpi.w  #9,16(%a4)
+        bne.w   at_065FA4
+        move.l  #0x00030000,%d0
+        jsr     0xefa6.l                        | set_velocity_x_by_facing
+at_065EC2:
+        move.l  #0x00065ECC,(%a4)               | the slide instead
+        bra.w   at_065FA4
+|@ decode 065DF6 "JSR $245C(PC)"
+|@ decode 065E2C "JSR $CE8(PC)"
+|@ chosen 065DF4 46 : the phase start's forms, CMPI.W with short branches, the saved action from D0, MOVE.W #imm for the paired action
+|@ chosen 065E28 8 : MOVEA.L of +148, JSR (d16,PC)
+|@ chosen 065E30 156 : BTST and CMPI.W with word and short branches, MOVE.W of the saved actions, BSET, EXG, MOVE.L #imm for the handlers, BSET and BCLR of bit 7, MOVE.L #imm for the speed, JSR by absolute long address
+
+at_065ECC:                                      | actor_paired_move_slide_start
+        moveq   #2,%d0
+        .word   0x4eba, 0x68254-0x65ed0         | jsr spawn_move_child(pc)
+at_065ED2:
+        move.w  96(%a4),%d0
+        addq.w  #1,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_065EE4:
+        move.l  #0x00065EEA,(%a4)
+at_065EEA:                                      | actor_paired_move_slide_handler
+        btst    #7,126(%a4)
+        beq.w   at_065FA4
+        clr.l   52(%a4)                         | vel_x
+        moveq   #3,%d0                          | 3.0
+        swap    %d0
+        move.l  #0xffffd000,%d1                 | -0.1875 a pass
+        tst.b   88(%a4)
+        beq.s   at_065F0C
+        neg.l   %d0
+at_065F0A:
+        neg.l   %d1
+at_065F0C:
+        move.l  %d0,76(%a4)                     | aux_vel_x
+        move.l  %d1,80(%a4)                     | aux_accel_x
+        move.l  #0x00065F1A,(%a4)
+at_065F1A:                                      | actor_paired_move_turn_handler
+        tst.l   76(%a4)
+        bne.s   at_065F3C
+        eori.b  #0x80,88(%a4)                   | turn round
+        move.w  #0x1c6,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_065F36:
+        move.l  #0x00065F3E,(%a4)
+at_065F3C:
+        bcc_short 0x60, 0x65fa4, 0x65f3c        | bra.s to the frame tail
+at_065F3E:                                      | actor_paired_move_turn_wait_handler
+        movea.l 148(%a4),%a3
+        btst    #7,126(%a4)
+        bcc_short 0x67, 0x65fa4, 0x65f48        | beq.s to the frame tail
+        move.l  #0x00065F84,(%a4)               | actor_end_pose_handler_c
+        bcc_short 0x60, 0x65fa4, 0x65f50        | bra.s to the frame tail
+|@ decode 065ECE "JSR $2384(PC)"
+|@ chosen 065ECC 30 : the same forms as the phase 1 start
+|@ chosen 065EEA 48 : BTST with a word branch, CLR.L, MOVEQ and SWAP for 3.0, MOVE.L #imm, TST.B with a short branch, MOVE.L to memory and for the handler
+|@ chosen 065F1A 36 : TST.L with a short branch to the tail's branch, MOVE.W #imm, BSET #6, JSR by absolute long address, MOVE.L #imm, a short branch
+|@ chosen 065F3E 20 : MOVEA.L of +148, BTST with short branches, MOVE.L #imm
+
+at_065F52:                                      | actor_paired_move_phase2_start
+        moveq   #2,%d0
+        .word   0x4eba, 0x68254-0x65f56         | jsr spawn_move_child(pc)
+at_065F58:
+        move.w  96(%a4),%d0
+        addq.w  #1,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_065F6A:
+        move.l  #0x00065F70,(%a4)
+at_065F70:                                      | actor_paired_move_phase2_handler
+        movea.l 148(%a4),%a3
+        btst    #7,126(%a4)
+        bcc_short 0x67, 0x65fa4, 0x65f7a        | beq.s to the frame tail
+at_065F7C:
+        move.l  #0x00065F84,(%a4)
+        bcc_short 0x60, 0x65fa4, 0x65f82        | bra.s to the frame tail
+|@ decode 065F54 "JSR $22FE(PC)"
+|@ chosen 065F52 50 : the same forms as the phase 1 start, MOVEA.L of +148, BTST with short branches
+
+at_065F84:                                      | actor_end_pose_handler_c
+        .word   0x4eba, 0x677c4-0x65f86         | jsr start_animation_by_move(pc)
+at_065F88:
+        jsr     0x3116a.l                       | clear_attack_state
+at_065F8E:
+        clr.b   175(%a4)
+        move.l  #0x80000000,190(%a4)
+        jsr     0x32046.l                       | stop_fighter_motion
+at_065FA0:
+        rts
+|@ decode 065F84 "JSR $183E(PC)"
+|@ chosen 065F84 30 : the same forms as actor_end_pose_handler_a
+
+        .section .at_065FA4,"ax"
+at_065FA4:                                      | frame tail 3
+        bclr    #0,110(%a4)
+        beq.s   at_065FB2
+        jsr     0x7193e.l                       | queue_move_sound_pair
+at_065FB2:
+        jsr     0xea14.l                        | update_fighter_object
+at_065FB8:
+        jsr     0x31120.l                       | add_object_to_hit_list
+at_065FBE:
+        bsr.s   at_065FC8                       | actor_paired_align
+at_065FC0:
+        jsr     0x68f12.l                       | spawn_effect_by_flag
+at_065FC6:
+        rts
+at_065FC8:                                      | actor_paired_align
+        cmpi.w  #9,16(%a4)
+        bne.s   at_066014
+        cmpi.w  #0x89,96(%a4)
+        bne.s   at_066014
+        move.w  16(%a4),%d1
+        lsl.w   #3,%d1
+        move.b  102(%a4),%d0                    | the animation step's counter
+        andi.w  #7,%d0
+        add.w   %d0,%d0
+        add.w   %d1,%d0
+        move.w  0x32(%pc,%d0.w),%d0             | the offset of $06601E
+        tst.b   88(%a4)
+        bne.s   at_065FF6
+        neg.w   %d0
+at_065FF6:
+        btst    #1,181(%a4)
+        beq.s   at_06600A
+        move.w  32(%a4),%d1                     | the related object moves
+        sub.w   %d0,%d1
+        move.w  %d1,32(%a3)
+        rts
+at_06600A:
+        move.w  32(%a3),%d1                     | the actor moves
+        add.w   %d0,%d1
+        move.w  %d1,32(%a4)
+at_066014:
+        rts
+|@ decode 065FEA "MOVE.W $32(PC,D0.W),D0"
+|@ chosen 065FA4 34 : BCLR with a short branch, JSR by absolute long address, BSR.S
+|@ chosen 065FC8 78 : CMPI.W with short branches, the index by LSL.W, ANDI.W and ADD.W, the table PC-relative, TST.B and BTST with short branches, NEG.W, the positions through D1
