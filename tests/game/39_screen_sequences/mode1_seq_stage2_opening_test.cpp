@@ -106,16 +106,9 @@ TEST(Mode1SeqStage2Opening, EmptyCountdownBorrowsAtOnce) {
 
 // Only the borrow ends a count: 1 and the counts with the sign bit set step without it.
 TEST(Mode1SeqStage2Opening, CountsWithTheSignBitGoOn) {
-    for (uint32_t handler : {PHASE_0201_WAIT, PHASE_0201_RELEASE, PHASE_0202_WAIT, PHASE_0203_WAIT, PHASE_0204_START, PHASE_0204_WAIT}) {
-        for (uint16_t count : {uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
-            SCOPED_TRACE(testing::Message() << std::hex << handler << " count " << count);
-            SequenceTask t(handler);
-            t.m.write16(TASK + COUNTDOWN, count);
-            t.pass();
-            EXPECT_EQ(t.handler(), handler);
-            EXPECT_EQ(t.countdown(), uint16_t(count - 1));
-        }
-    }
+    for (uint32_t handler :
+         {PHASE_0201_WAIT, PHASE_0201_RELEASE, PHASE_0202_WAIT, PHASE_0203_WAIT, PHASE_0204_START, PHASE_0204_WAIT})
+        expect_wait_goes_on_without_a_borrow(handler);
 }
 
 TEST(Mode1SeqStage2Opening, EntriesNoHandlerStores) {

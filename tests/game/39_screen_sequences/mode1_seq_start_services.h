@@ -101,6 +101,19 @@ struct SequenceTask {
     }
 };
 
+// A wait that ends only on the borrow of its count: with 1 and with the counts that have the sign
+// bit set, one pass counts down and keeps the handler.
+inline void expect_wait_goes_on_without_a_borrow(uint32_t handler) {
+    for (uint16_t count : {uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << handler << " count " << count);
+        SequenceTask t(handler);
+        t.m.write16(TASK + COUNTDOWN, count);
+        t.pass();
+        EXPECT_EQ(t.handler(), handler);
+        EXPECT_EQ(t.countdown(), uint16_t(count - 1));
+    }
+}
+
 // A pass in which the sequence task called a service or changed its handler, with what it
 // left: the handler, seq_phase, screen_state, seq_signal and the calls of that pass.
 struct Milestone {

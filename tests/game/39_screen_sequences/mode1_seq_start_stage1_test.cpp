@@ -178,16 +178,8 @@ TEST(Mode1SeqStage1, EmptyCountdownBorrowsAtOnce) {
 
 // Only the borrow ends a count: 1 and the counts with the sign bit set step without it.
 TEST(Mode1SeqStage1, CountsWithTheSignBitGoOn) {
-    for (uint32_t handler : {PHASE_0102, PHASE_0102_END, PHASE_0105_WAIT, PHASE_0106_WAIT, STAGE1_END}) {
-        for (uint16_t count : {uint16_t{1}, uint16_t{0x8000}, uint16_t{0x8001}, uint16_t{0xFFFF}}) {
-            SCOPED_TRACE(testing::Message() << std::hex << handler << " count " << count);
-            SequenceTask t(handler);
-            t.m.write16(TASK + COUNTDOWN, count);
-            t.pass();
-            EXPECT_EQ(t.handler(), handler);
-            EXPECT_EQ(t.countdown(), uint16_t(count - 1));
-        }
-    }
+    for (uint32_t handler : {PHASE_0102, PHASE_0102_END, PHASE_0105_WAIT, PHASE_0106_WAIT, STAGE1_END})
+        expect_wait_goes_on_without_a_borrow(handler);
 }
 
 TEST(Mode1SeqStage1, EntriesNoHandlerStores) {
