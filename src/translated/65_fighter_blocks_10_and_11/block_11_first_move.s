@@ -225,11 +225,13 @@ at_05534A:
 at_055360:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 
-| Bytes chosen: everything placed here except the words that the decodes from inside
-| instructions fix.
-|@ chosen 05500A 448 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 0551D0 32 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 0551F6 12 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 055210 52 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 05524A 226 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 055332 52 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
+| Bytes chosen: the rest is fixed by the room between the stated addresses and the decodes.
+|@ chosen 055072 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+|@ chosen 055090 12 : BNE.W to the bit-5 step with BEQ.S over the store, against BNE.S with BEQ.W
+|@ chosen 0550B6 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
+|@ chosen 055106 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+|@ chosen 055124 12 : BNE.W to the bit-5 step with BEQ.S over the store, against BNE.S with BEQ.W
+|@ chosen 05514A 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
+|@ chosen 0551AC 10 : BEQ.S, TST.B and BNE.W to the follow-up, against BEQ.W with BNE.S or BEQ.S, CMPI.B #0 and BNE.S
+|@ chosen 0551D0 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
+|@ chosen 055288 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)

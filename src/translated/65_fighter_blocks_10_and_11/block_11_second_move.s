@@ -120,6 +120,12 @@ at_055552:
 at_05557E:
         move.l  #0x55584,(%a4)
 
-| Bytes chosen: everything placed here except the words that the decodes from inside
-| instructions fix.
-|@ chosen 055366 542 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
+| Bytes chosen: the rest is fixed by the room between the stated addresses.
+|@ chosen 0553DA 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+|@ chosen 0553F8 12 : BNE.W to the bit-5 step with BEQ.S over the store, against BNE.S with BEQ.W
+|@ chosen 05541E 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
+|@ chosen 05546E 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+|@ chosen 05548C 12 : BNE.W to the bit-5 step with BEQ.S over the store, against BNE.S with BEQ.W
+|@ chosen 0554B2 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
+|@ chosen 055514 10 : BEQ.S, TST.B and BNE.W to the follow-up, against BEQ.W with BNE.S or BEQ.S, CMPI.B #0 and BNE.S
+|@ chosen 055538 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W

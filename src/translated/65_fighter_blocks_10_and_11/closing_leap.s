@@ -103,7 +103,9 @@ at_054442:
 at_054466:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 
-| Bytes chosen: everything placed here except the words that the decodes from inside
-| instructions fix.
-|@ chosen 0542FE 98 : the forms of the described steps: MOVE.W # into D0, MOVE.L # and CLR.L stores, LEA d16(A5), MOVEQ and MOVE.B for the side index, the indexed stores, TST.L with word branches, MOVEA.L/MOVE.W/MOVE.L for create_task, BSET, JSR and JMP absolute long
-|@ chosen 05437C 240 : the forms of the described steps: MOVE.W # into D0, MOVE.L # and CLR.L stores, LEA d16(A5), MOVEQ and MOVE.B for the side index, the indexed stores, TST.L with word branches, MOVEA.L/MOVE.W/MOVE.L for create_task, BSET, JSR and JMP absolute long
+| Bytes chosen: the rest is fixed by the room between the stated addresses and by the
+| decodes from inside the branch at $054360.
+|@ chosen 054308 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+|@ chosen 054354 2 : MOVEQ #0 against CLR.L for D0 := 0
+|@ chosen 05438C 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+|@ chosen 054426 2 : MOVEQ #0 against CLR.L for D0 := 0

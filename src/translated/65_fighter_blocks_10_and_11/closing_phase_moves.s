@@ -132,9 +132,10 @@ at_054FFA:
         .word   0x6000, (0x54eaa-0x54ffc)&0xffff | bra.w the closing phase
 |@ decode 054FFA "BRA.W $054EAA"
 
-| Bytes chosen: everything placed here except the words that the decodes from inside
-| instructions fix.
-|@ chosen 054DF4 88 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 054E4E 170 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 054EFE 108 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 054F6C 146 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
+| Bytes chosen: the rest is fixed by the room between the stated addresses and the decodes.
+|@ chosen 054E2A 8 : BTST #7 with a short branch against TST.B with a word BPL/BMI
+|@ chosen 054E64 18 : BTST #7 with BNE.S and BEQ.W over the sound, against BNE.W with BEQ.S, or TST.B with BMI.W
+|@ chosen 054EAA 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+|@ chosen 054EC2 24 : BTST #7 with BEQ.W over the JMP and BEQ.S over the sound, against BEQ.S with BEQ.W, or TST.B with BPL.W
+|@ chosen 054F48 8 : BTST #7 with a short branch against TST.B with a word BPL/BMI
+|@ chosen 054F6C 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)

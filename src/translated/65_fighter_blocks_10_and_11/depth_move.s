@@ -286,7 +286,9 @@ at_054DEA:
         clr.b   135(%a4)
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 
-| Bytes chosen: everything placed here except the words that the decodes from inside
-| instructions fix.
-|@ chosen 0548BE 582 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 054B0A 746 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
+| Bytes chosen: the rest is fixed by the room between the stated addresses, the decode at
+| $054B06 and the exit steps' branch at $054D0C.
+|@ chosen 054A34 38 : BEQ.S over the store of 1 with word branches to the steps past 24 and to the sound, against a word branch there and a short one after
+|@ chosen 054B20 28 : the late request test and the end test before the call at $054B3C: TST.B, BEQ.S, CMPI.B, BNE.S and BRA.W against BEQ.W to the switch, CMPI.B #0, or TST.B with BPL
+|@ chosen 054B8E 8 : SUBQ.B with BLE.W against SUBI.B with BLE.S
+|@ chosen 054D98 8 : SUBQ.B with BLE.W against SUBI.B with BLE.S

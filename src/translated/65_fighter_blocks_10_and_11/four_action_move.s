@@ -73,7 +73,5 @@ at_0546F2:
 at_054702:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 
-| Bytes chosen: everything placed here except the words that the decodes from inside
-| instructions fix.
-|@ chosen 0545E6 24 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 054610 248 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
+| No byte here is chosen: the room between the stated addresses and the decodes at $054600 and
+| $054608 fix every form.

@@ -110,8 +110,6 @@ at_0548A8:
 at_0548AE:
         exit_steps
 
-| Bytes chosen: everything placed here except the words that the decodes from inside
-| instructions fix.
-|@ chosen 054708 36 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 054732 48 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
-|@ chosen 054764 344 : the forms of the described steps: BTST/BCLR/TST/CMPI with word or short branches, MOVE.W # into D0, MOVE.B/MOVE.L # and CLR stores, BSET #6 before each action, MOVEA.L/MOVE.W/MOVE.L for create_task, JSR and JMP absolute long, and the exit steps TST.B, BNE.S, MOVE.B #1, RTS
+| Bytes chosen: the rest is fixed by the room between the stated addresses.
+|@ chosen 0547AC 42 : the layout of the end test and the distance test before the call at $0547D6: BTST #7 against TST.B, short or word branches to the step, over the NEG and to the near and far paths, and the TST.L after the subtraction
+|@ chosen 054860 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)

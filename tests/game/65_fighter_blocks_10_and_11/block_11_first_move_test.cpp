@@ -19,11 +19,15 @@ constexpr uint32_t COUNTDOWN_174 = 0x037DAC;
 TEST(Block11FirstMove, StartAndTheEndOfTheOpening) {
     {
         Block b;
+        b.m.write8(P1 + B168, 1);
+        b.m.write8(P1 + B169, 1);
         ASSERT_TRUE(b.pass(0x054FFE));
         EXPECT_EQ(b.calls, (std::vector<RecordedCall>{{RESET, 0x055004}, {ATTACK_DATA, 0x055010}, {SET_ACTION, 0x05502E}} +
                             stepped(0x055044, 0x05504A)));
         EXPECT_EQ(b.m.read32(P1 + ATTACK_DATA_F), 0x00008000u);
         EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 94);
+        EXPECT_EQ(b.m.read8(P1 + B168), 0);
+        EXPECT_EQ(b.m.read8(P1 + B169), 0);
         EXPECT_EQ(b.actions, (std::vector<uint16_t>{0xCA}));
         EXPECT_EQ(b.handler(), 0x055034u);
     }

@@ -18,11 +18,15 @@ constexpr uint32_t HOLD_TEST = 0x055584;  // the code that goes on with the hold
 TEST(Block11SecondMove, StartAndTheEndOfTheOpening) {
     {
         Block b;
+        b.m.write8(P1 + B168, 1);
+        b.m.write8(P1 + B169, 1);
         ASSERT_TRUE(b.pass(0x055366));
         EXPECT_EQ(b.calls, (std::vector<RecordedCall>{{RESET, 0x05536C}, {ATTACK_DATA, 0x055378}, {SET_ACTION, 0x055396}} +
                             stepped(0x0553AC, 0x0553B2)));
         EXPECT_EQ(b.m.read32(P1 + ATTACK_DATA_F), 0x00004000u);
         EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 98);
+        EXPECT_EQ(b.m.read8(P1 + B168), 0);
+        EXPECT_EQ(b.m.read8(P1 + B169), 0);
         EXPECT_EQ(b.actions, (std::vector<uint16_t>{0xCE}));
         EXPECT_EQ(b.handler(), 0x05539Cu);
     }

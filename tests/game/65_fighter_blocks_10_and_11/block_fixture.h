@@ -174,12 +174,16 @@ inline void expect_window(const Window& c, uint8_t follow_request, uint32_t entr
     b.m.write8(P1 + REQUEST, c.request == 0xFF ? follow_request : c.request);
     b.m.write8(P1 + FRAME, c.frame);
     b.m.write8(P1 + LATCH, c.latch_before);
+    b.m.write8(P1 + B168, 0x5A);
+    b.m.write8(P1 + B169, 0x5A);
     ASSERT_TRUE(b.pass(c.entry));
     EXPECT_EQ(b.m.read8(P1 + LATCH), c.latch);
     EXPECT_EQ(b.m.read8(P1 + FRAME), c.frame);  // tested, not cleared
     if (c.follow_up) {
         EXPECT_EQ(b.calls, (std::vector<RecordedCall>{{SET_ACTION, after_follow_up}} + hold_pass));
         EXPECT_EQ(b.m.read8(P1 + HIT_CODE), hit_code);
+        EXPECT_EQ(b.m.read8(P1 + B168), 0);  // cleared with the hit code
+        EXPECT_EQ(b.m.read8(P1 + B169), 0);
         EXPECT_EQ(b.actions, (std::vector<uint16_t>{action}));
     } else {
         EXPECT_EQ(b.calls, steps);

@@ -25,12 +25,16 @@ struct Depth : Block {
 TEST(DepthMove, StartPassSetsTheAttackAndStepsB6) {
     Depth b;
     b.m.write8(P1 + WINDOW, 1);
+    b.m.write8(P1 + B168, 1);
+    b.m.write8(P1 + B169, 1);
     ASSERT_TRUE(b.pass(0x0548BE));
     EXPECT_EQ(b.calls, (std::vector<RecordedCall>{{RESET, 0x0548C4}, {ATTACK_DATA, 0x0548D8}, {SET_ACTION, 0x0548FA}} +
                         stepped(0x054924, 0x05492A)));
     EXPECT_EQ(b.m.read32(P1 + ATTACK_BITS), 0x00001000u);
     EXPECT_EQ(b.m.read32(P1 + ATTACK_DATA_F), 0x00100000u);
     EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x4A);
+    EXPECT_EQ(b.m.read8(P1 + B168), 0);
+    EXPECT_EQ(b.m.read8(P1 + B169), 0);
     EXPECT_EQ(b.m.read8(P1 + WINDOW), 0);
     EXPECT_EQ(b.actions, (std::vector<uint16_t>{0xB6}));
     EXPECT_EQ(b.handler(), 0x054900u);
@@ -117,6 +121,7 @@ TEST(DepthMove, B9RecordsTheMarkerThenStartsE1AtTwentyFour) {
         SCOPED_TRACE(c.what);
         Depth b(c.depth, c.anim, c.flags_110);
         b.m.write32(P1 + POS_X, 0x00000040);  // a word of 64 beside the depth's integer word
+        b.m.write16(0x108000 + POS_Y, 0x0100);  // the same offset from A5: not the fighter's depth
         b.m.write32(P1 + HANDLER, 0x054A2E);
         b.m.write8(P1 + LATCH, 0x11);
         b.m.write8(P1 + REQUEST, c.request);

@@ -21,11 +21,15 @@ const std::vector<RecordedCall> SLIDE_START = {{SOUND, 0x054834}, {EXTRA_VEL, 0x
 TEST(RunAndSlide, StartPassAndTheEndOfB2) {
     {
         Block b;
+        b.m.write8(P1 + B168, 1);
+        b.m.write8(P1 + B169, 1);
         ASSERT_TRUE(b.pass(0x054708));
         EXPECT_EQ(b.calls, (std::vector<RecordedCall>{{RESET, 0x05470E}, {ATTACK_DATA, 0x05471A}, {SET_ACTION, 0x054738}} +
                             stepped(0x05474E, 0x054754)));
         EXPECT_EQ(b.m.read32(P1 + ATTACK_DATA_F), 0x00200000u);
         EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x46);
+        EXPECT_EQ(b.m.read8(P1 + B168), 0);
+        EXPECT_EQ(b.m.read8(P1 + B169), 0);
         EXPECT_EQ(b.actions, (std::vector<uint16_t>{0xB2}));
         EXPECT_TRUE(b.every_action_flagged());
         EXPECT_EQ(b.handler(), 0x05473Eu);

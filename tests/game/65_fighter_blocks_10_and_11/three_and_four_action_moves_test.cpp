@@ -131,11 +131,15 @@ TEST(ThreeActionMove, DataWordsInFrontOrIntoD4AndD5ThenCallTheReset) {
 TEST(FourActionMove, StartPassSetsTheAttackAndStepsActionAE) {
     Block b;
     b.m.write8(P1 + ANIM, 0x80);
+    b.m.write8(P1 + B168, 1);
+    b.m.write8(P1 + B169, 1);
     ASSERT_TRUE(b.pass(0x0545E6));
     EXPECT_EQ(b.calls, (std::vector<RecordedCall>{{RESET, 0x0545EC}, {ATTACK_DATA, 0x0545F8}, {SET_ACTION, 0x054616}} +
                         stepped(0x05462C, 0x054632)));
     EXPECT_EQ(b.m.read32(P1 + ATTACK_DATA_F), 0x00400000u);
     EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x42);
+    EXPECT_EQ(b.m.read8(P1 + B168), 0);
+    EXPECT_EQ(b.m.read8(P1 + B169), 0);
     EXPECT_EQ(b.actions, (std::vector<uint16_t>{0xAE}));
     EXPECT_EQ(b.handler(), 0x05461Cu);
 }
