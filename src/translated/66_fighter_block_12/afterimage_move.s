@@ -95,8 +95,7 @@ at_05589A:
         jsr     0xe9dc.l
 at_0558AA:
         move.l  #0x000558b0,(%a4)
-|@ chosen 05581A 30 : the afterimage start's branches and clear: BEQ.W, MOVEQ #0, BEQ.S and CLR.B indexed (BEQ.S with BEQ.W, CLR.L D0 for the MOVEQ, or two BEQ.S with MOVE.B #0, fill the same bytes)
-|@ chosen 055858 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
+|@ chosen 05581A 80 : the afterimage start after its BCLR: BEQ.W, MOVEQ #0, BEQ.S, CLR.B indexed, LEA abs.L into A6 and the call by JSR abs.L (BEQ.S with BEQ.W, CLR.L D0, MOVE.B #0 with two BEQ.S, MOVEA.L #, or JSR $126E.W with two BEQ.W, fill the same bytes)
 |@ chosen 05589E 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_0558B0:                                      | afterimage_move_slide
@@ -156,8 +155,7 @@ at_055940:
         jsr     0xe9dc.l
 at_055978:
         move.l  #0x0005597e,(%a4)
-|@ chosen 0558D4 30 : the afterimage start's branches and clear: BEQ.W, MOVEQ #0, BEQ.S and CLR.B indexed (BEQ.S with BEQ.W, CLR.L D0 for the MOVEQ, or two BEQ.S with MOVE.B #0, fill the same bytes)
-|@ chosen 055912 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
+|@ chosen 0558D4 80 : the second afterimage start after its BCLR, in the forms of the first
 |@ chosen 055924 8 : the end test as BTST #7 with BNE.S (TST.B with BMI.W fills the same bytes)
 |@ chosen 05596C 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 

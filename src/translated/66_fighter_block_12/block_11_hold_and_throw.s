@@ -117,5 +117,5 @@ at_0556D6:
         jsr     0xe9dc.l
 at_0556EA:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
-|@ chosen 055690 4 : the opponent's event bit set as BSET #4 (ORI.B #$10 is as long and as fast)
+|@ chosen 05568A 32 : BEQ.S after the BCLR, BSET #4 on the opponent and the call by JSR abs.L (BEQ.W with JSR $12E8.W, or ORI.B #$10, fill the same bytes)
 |@ chosen 0556DE 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)

@@ -56,6 +56,7 @@ at_055FAC:
         move.l  #0x00055fb2,(%a4)
 |@ chosen 055F8E 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 |@ chosen 055F9A 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
+|@ chosen 055FC2 20 : the pause test's BEQ.S and the call by JSR abs.L (BEQ.W with JSR $12E8.W fills the same bytes)
 
 at_055FB2:                                      | leaping_move_flight
         btst    #5,126(%a4)

@@ -101,4 +101,5 @@ at_05631A:
         .word   0x6022                          | BRA.S to the fall's update call
 |@ decode 0562D0 "BLE.W $056494"
 |@ decode 05631A "BRA.S $05633E"
+|@ chosen 0562AC 28 : BNE.S and BEQ.S around the pause test and the call by JSR abs.L (a word branch with JSR $12E8.W fills the same bytes)
 |@ chosen 0562FC 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
