@@ -227,6 +227,27 @@ TEST(RepeatedStrikes, InputTestIndexesByTheWholeLongs) {
     EXPECT_EQ(f.m.flag(FLAG_Z), 1);
 }
 
+// Each pass that steps the fighter ends with +183 := 1 while +175 is 0 and leaves +183 alone
+// otherwise: the start, a play pass without a follow-up, a pass of the follow-up.
+TEST(RepeatedStrikes, PassTailsMark183While175IsZero) {
+    struct Case {
+        uint32_t entry;
+        uint8_t b175, b183_after;
+    };
+    for (const Case& c : {Case{START, 0x00, 1}, Case{START, 0x01, 0x55}, Case{PLAYS, 0x00, 1},
+                          Case{PLAYS, 0x80, 0x55}, Case{FOLLOW_UP, 0x00, 1}, Case{FOLLOW_UP, 0x01, 0x55}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry << " " << int(c.b175));
+        Block12 f;
+        patch_tables(f);
+        f.m.write16(P1 + COUNT_164, 6);
+        f.m.write8(P1 + B175, c.b175);
+        f.m.write8(P1 + B183, 0x55);
+        f.pass(c.entry);
+        EXPECT_EQ(f.targets().back(), HIT_LIST);
+        EXPECT_EQ(f.m.read8(P1 + B183), c.b183_after);
+    }
+}
+
 TEST(RepeatedStrikes, FollowUpPlaysItsEventSoundAndEnds) {
     Block12 f;
     f.m.write32(P1 + HANDLER, FOLLOW_UP);
