@@ -22,9 +22,7 @@ at_05579C:
         jsr     0x68f4a.l                       | get_target_player_entry
 at_0557B0:
         move.l  #0x000557b6,(%a4)
-|@ chosen 055772 36 : the forms of the facing copies, the hit code, the clears and the action number (MOVE.B d16 to d16, MOVE.B #, CLR.B, MOVE.W #)
-|@ chosen 05579C 14 : BCLR #7, CLR.W, CLR.B
-|@ chosen 0557B0 6 : MOVE.L # to (A4)
+|@ chosen 055790 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_0557B6:                                      | afterimage_move_wind_up
         btst    #7,126(%a4)
@@ -48,10 +46,8 @@ at_0557EA:
         jsr     0xe9dc.l
 at_0557FA:
         move.l  #0x00055800,(%a4)
-|@ chosen 0557B6 16 : BTST with BNE.W and the forms of the update call
-|@ chosen 0557CC 20 : the RTS, LEA abs.L into A6, MOVE.W into D7, MOVE.L A4,D6 and the 6-byte call
-|@ chosen 0557EA 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 0557FA 6 : MOVE.L # to (A4)
+|@ chosen 0557CE 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
+|@ chosen 0557EE 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_055800:                                      | afterimage_move_action_ac
         bclr    #1,110(%a4)
@@ -99,13 +95,8 @@ at_05589A:
         jsr     0xe9dc.l
 at_0558AA:
         move.l  #0x000558b0,(%a4)
-|@ chosen 055800 14 : BCLR with BEQ.W and MOVE.W # into D0
-|@ chosen 055814 86 : the afterimage start: BCLR with BEQ.W, LEA d16(A5), MOVEQ #0 with MOVE.B, MOVE.B # and CLR.B indexed, the BEQ.S, two ADD.W, MOVE.L # indexed, LEA abs.L into A6, MOVE.W into D7, MOVE.L A4,D6 and the 6-byte call
-|@ chosen 05586A 16 : BTST with BNE.W and the forms of the update call
-|@ chosen 055880 8 : the RTS and MOVE.L # into D0
-|@ chosen 05588E 6 : MOVE.L # into D0
-|@ chosen 05589A 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 0558AA 6 : MOVE.L # to (A4)
+|@ chosen 05581A 80 : the afterimage start after its BCLR: BEQ.W, MOVEQ #0, BEQ.S, CLR.B indexed, LEA abs.L into A6 and the call by JSR abs.L (BEQ.S with BEQ.W, CLR.L D0, MOVE.B #0 with two BEQ.S, MOVEA.L #, or JSR $126E.W with two BEQ.W, fill the same bytes)
+|@ chosen 05589E 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_0558B0:                                      | afterimage_move_slide
         bclr    #3,106(%a4)
@@ -115,7 +106,7 @@ at_0558B0:                                      | afterimage_move_slide
         lea     0x0a60(%a5),%a0
         move.b  #2,(0,%a0,%d0.w)                | the afterimage signal
         move.l  #0x000558ce,(%a4)
-|@ chosen 0558B0 30 : the afterimage signal: BCLR with BEQ.S, MOVEQ #0 with MOVE.B, LEA d16(A5), MOVE.B # indexed, MOVE.L # to (A4)
+|@ chosen 0558B8 2 : D0 cleared by MOVEQ #0 (CLR.L D0 is as long)
 
 at_0558CE:                                      | afterimage_move_slide_after_signal
         bclr    #3,106(%a4)
@@ -164,10 +155,9 @@ at_055940:
         jsr     0xe9dc.l
 at_055978:
         move.l  #0x0005597e,(%a4)
-|@ chosen 0558CE 86 : the second afterimage start, in the forms of the first
-|@ chosen 055924 14 : BTST with BNE.S and the forms of the motion call
-|@ chosen 05593E 52 : the RTS, ten CLR.L d16(A4), MOVE.W # into D0 and BSET #6
-|@ chosen 055978 6 : MOVE.L # to (A4)
+|@ chosen 0558D4 80 : the second afterimage start after its BCLR, in the forms of the first
+|@ chosen 055924 8 : the end test as BTST #7 with BNE.S (TST.B with BMI.W fills the same bytes)
+|@ chosen 05596C 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_05597E:                                      | afterimage_move_recovery
         btst    #3,106(%a4)
@@ -177,7 +167,7 @@ at_05597E:                                      | afterimage_move_recovery
         lea     0x0a60(%a5),%a0
         move.b  #2,(0,%a0,%d0.w)
         move.l  #0x0005599c,(%a4)
-|@ chosen 05597E 30 : the afterimage signal after a BTST: BEQ.S, MOVEQ #0 with MOVE.B, LEA d16(A5), MOVE.B # indexed, MOVE.L # to (A4)
+|@ chosen 055986 2 : D0 cleared by MOVEQ #0 (CLR.L D0 is as long)
 
 at_05599C:                                      | afterimage_move_recovery_end
         btst    #7,126(%a4)
@@ -193,5 +183,4 @@ at_0559B6:
         move.b  #1,183(%a4)
 at_0559C2:
         rts
-|@ chosen 05599C 14 : BTST with BEQ.S around a JMP abs.L
-|@ chosen 0559B6 14 : TST.B with BNE.S, MOVE.B #1 and the RTS
+|@ chosen 05599C 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)

@@ -22,8 +22,7 @@ at_055A16:
         jsr     0x75302.l                       | queue_sound_command
 at_055A20:
         move.l  #0x00055a26,(%a4)
-|@ chosen 0559F8 18 : MOVE.B # to +180, two CLR.B and MOVE.W # into D0
-|@ chosen 055A20 6 : MOVE.L # to (A4)
+|@ chosen 055A0A 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_055A26:                                      | attack_0559e6_wait
         btst    #7,126(%a4)
@@ -41,8 +40,7 @@ at_055A48:
         move.b  #1,183(%a4)
 at_055A54:
         rts
-|@ chosen 055A26 22 : BTST with BEQ.S, CLR.W, CLR.B and the JMP abs.L
-|@ chosen 055A48 14 : TST.B with BNE.S, MOVE.B #1 and the RTS
+|@ chosen 055A26 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)
 
 at_055A56:                                      | companion_move_a
         move.w  #0x1a54,%d0
@@ -58,9 +56,8 @@ at_055A72:
         jsr     0xe9dc.l
 at_055A82:
         move.l  #0x00055a88,(%a4)
-|@ chosen 055A60 18 : LEA abs.L into A6, MOVE.W into D7, MOVE.L A4,D6 and the 6-byte call
-|@ chosen 055A72 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 055A82 6 : MOVE.L # to (A4)
+|@ chosen 055A60 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
+|@ chosen 055A76 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_055A88:                                      | companion_move_a_action_bb
         bclr    #0,110(%a4)
@@ -90,11 +87,9 @@ at_055AD0:
         jsr     0xe9dc.l
 at_055AE0:
         move.l  #0x00055ae6,(%a4)
-|@ chosen 055A88 14 : BCLR with BEQ.W and MOVE.W # into D0
-|@ chosen 055A9C 8 : BTST with BNE.S
-|@ chosen 055AB0 32 : TST.B with BNE.S, MOVE.B #1, the RTS, LEA abs.L into A6, MOVE.W into D7, MOVE.L A4,D6 and the 6-byte call
-|@ chosen 055AD0 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 055AE0 6 : MOVE.L # to (A4)
+|@ chosen 055A9C 8 : the end test as BTST #7 with BNE.S (TST.B with BMI.W fills the same bytes)
+|@ chosen 055ABE 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
+|@ chosen 055AD4 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_055AE6:                                      | companion_move_a_action_bc
         bclr    #0,110(%a4)
@@ -118,9 +113,8 @@ at_055B26:
         move.b  #1,183(%a4)
 at_055B32:
         rts
-|@ chosen 055AE6 14 : BCLR with BEQ.W and MOVE.W # into D0
-|@ chosen 055AFA 32 : BTST with BEQ.S, MOVEA.L, MOVE.L # to +12 of A3, BSET #7, MOVE.L # to (A4) and the 6-byte call
-|@ chosen 055B26 14 : TST.B with BNE.S, MOVE.B #1 and the RTS
+|@ chosen 055AFA 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)
+|@ chosen 055B0E 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long and as fast)
 
 at_055B34:                                      | companion_move_a_action_be
         move.w  #0x1a55,%d0
@@ -131,8 +125,7 @@ at_055B3E:
         jsr     0xe9dc.l
 at_055B4E:
         move.l  #0x00055b54,(%a4)
-|@ chosen 055B3E 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 055B4E 6 : MOVE.L # to (A4)
+|@ chosen 055B42 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_055B54:                                      | companion_move_a_action_be_wait
         bclr    #0,110(%a4)
@@ -157,10 +150,8 @@ at_055B8A:
         jsr     0xe9dc.l
 at_055B9A:
         move.l  #0x00055ba0,(%a4)
-|@ chosen 055B54 14 : BCLR with BEQ.W and MOVE.W # into D0
-|@ chosen 055B68 8 : BTST with BNE.S
-|@ chosen 055B7C 24 : TST.B with BNE.S, MOVE.B #1, the RTS, MOVE.W # into D0 and BSET #6
-|@ chosen 055B9A 6 : MOVE.L # to (A4)
+|@ chosen 055B68 8 : the end test as BTST #7 with BNE.S (TST.B with BMI.W fills the same bytes)
+|@ chosen 055B8E 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_055BA0:                                      | companion_move_a_end
         btst    #7,126(%a4)
@@ -178,8 +169,7 @@ at_055BC2:
         move.b  #1,183(%a4)
 at_055BCE:
         rts
-|@ chosen 055BA0 22 : BTST with BEQ.S, CLR.W, CLR.B and the JMP abs.L
-|@ chosen 055BC2 14 : TST.B with BNE.S, MOVE.B #1 and the RTS
+|@ chosen 055BA0 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)
 
 at_055BD0:                                      | companion_move_b
         move.w  #0x1a54,%d0
@@ -209,6 +199,5 @@ at_055C30:
         jsr     0x126e.l
 at_055C42:
         move.l  #0x00055c48,(%a4)
-|@ chosen 055BDA 80 : MOVEA.L of both blocks, MOVE.W and MOVE.B d16 to d16, CLR.L d16 of A3 and A4, MOVE.L # to (A3), MOVE.W # into D0 and BSET #6
-|@ chosen 055C30 18 : LEA abs.L into A6, MOVE.W into D7, MOVE.L A4,D6 and the 6-byte call
-|@ chosen 055C42 6 : MOVE.L # to (A4)
+|@ chosen 055C24 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 055C30 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)

@@ -17,8 +17,8 @@ at_0555AA:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0555B0:
         rts
-|@ chosen 055584 32 : the forms of the end test and the opponent's switch (BTST with BEQ.S, MOVE.L # to +12 of A3, BSET #7, MOVE.L # to (A4))
-|@ chosen 0555B0 2 : the return is an RTS
+|@ chosen 055584 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)
+|@ chosen 055598 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long and as fast)
 
 at_0555B2:                                      | hold_step_forward
         move.w  #0x1c8b,%d0
@@ -33,8 +33,7 @@ at_0555C8:
 at_0555D8:
         move.b  #7,167(%a4)
         move.l  #0x000555e4,(%a4)
-|@ chosen 0555C8 10 : MOVE.W # into D0 and BSET #6 before the action call
-|@ chosen 0555D8 12 : MOVE.B # to +167 and MOVE.L # to (A4)
+|@ chosen 0555CC 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_0555E4:                                      | hold_first_event
         bclr    #3,106(%a4)
@@ -70,11 +69,9 @@ at_055644:
         jsr     0xe9dc.l
 at_055654:
         move.l  #0x0005565a,(%a4)
-|@ chosen 0555E4 28 : BCLR with BEQ.W, LEA abs.L into A6, MOVE.W into D7, MOVE.L A4,D6 and the 6-byte call
-|@ chosen 055600 30 : MOVEA.L, BSET, MOVE.B #, MOVE.L # into D0, MOVE.L (A4),D1 and the 6-byte call
-|@ chosen 05562A 18 : the RTS, the end test (BTST, BNE.W) and the forms of the update call
-|@ chosen 055642 18 : the RTS and the forms of the action start
-|@ chosen 055654 6 : MOVE.L # to (A4)
+|@ chosen 0555EE 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
+|@ chosen 055604 4 : the opponent's event bit set as BSET #3 (ORI.B #$08 is as long and as fast)
+|@ chosen 055648 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_05565A:                                      | hold_slide_start
         btst    #3,106(%a4)
@@ -87,9 +84,6 @@ at_055672:
         jsr     0x311ce.l                       | set_extra_x_acceleration
 at_05567E:
         move.l  #0x00055684,(%a4)
-|@ chosen 05565A 24 : BTST with BEQ.S, CLR.L, MOVE.L # into D0 and the 6-byte call
-|@ chosen 055672 6 : MOVE.L # into D0
-|@ chosen 05567E 6 : MOVE.L # to (A4)
 
 at_055684:                                      | hold_second_event
         bclr    #4,106(%a4)
@@ -123,7 +117,5 @@ at_0556D6:
         jsr     0xe9dc.l
 at_0556EA:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
-|@ chosen 055684 38 : BCLR with BEQ.S, MOVEA.L, BSET, MOVE.B #, MOVE.L # into D0, MOVE.L (A4),D1 and the 6-byte call
-|@ chosen 0556B6 18 : the RTS, the end test (BTST, BNE.W) and the forms of the motion call
-|@ chosen 0556D4 22 : the RTS and the forms of the last action start
-|@ chosen 0556EA 6 : the jump is a JMP abs.L
+|@ chosen 05568A 32 : BEQ.S after the BCLR, BSET #4 on the opponent and the call by JSR abs.L (BEQ.W with JSR $12E8.W, or ORI.B #$10, fill the same bytes)
+|@ chosen 0556DE 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)

@@ -20,8 +20,6 @@ at_055C6A:
         move.b  #1,183(%a4)
 at_055C76:
         rts
-|@ chosen 055C48 16 : BTST, BEQ.S, CLR.W, CLR.B (the BEQ's place is stated: $055C4E)
-|@ chosen 055C6A 14 : TST.B with BNE.S, MOVE.B #1 and the RTS
 
 at_055C78:                                      | companion_attach_start
         move.w  #0x001f,188(%a4)
@@ -36,9 +34,7 @@ at_055C9A:
         move.l  #0x00055ca0,(%a4)
 at_055CA0:                                      | companion_step_a
         jmp     0x46b54.l                       | step_until_off_screen
-|@ chosen 055C78 6 : MOVE.W # to +188
-|@ chosen 055C8A 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 055C9A 6 : MOVE.L # to (A4), run on into the jump of $055CA0
+|@ chosen 055C8E 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_055CA6:                                      | companion_placed_start
         lea     0x100000.l,%a3
@@ -76,5 +72,4 @@ at_055D12:
 at_055D1C:                                      | companion_step_b
         jmp     0x46b54.l
 |@ chosen 055CA6 82 : the owner's address by LEA abs.L and ADDA.W, the stores in d16 forms, MOVE.W into D1 with CMPI.W #13 and BNE.S, MOVE.W # and MOVE.L # for the two choices with a BRA.S, BSET #6
-|@ chosen 055CFE 2 : MOVE.L D2,D0
-|@ chosen 055D06 22 : MOVE.W D3,D0, TST.B with BEQ.W over NEG.W, ADD.W to the memory word, MOVE.L # to (A4), run on into the jump of $055D1C
+|@ chosen 055D08 8 : the facing test as TST.B with BEQ.W (CMPI.B #0 with BEQ.S fills the same bytes)

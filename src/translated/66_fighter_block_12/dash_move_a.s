@@ -107,13 +107,7 @@ at_056636:
 |@ decode 056620 "ORI.B #$20,D3"
 |@ inside 056622 05661E
 |@ decode 056622 "MOVE.B -(A0),-(A0)"
-|@ chosen 05651A 14 : MOVE.B # to +180 and two CLR.B (the MOVE.W # and BSET #6 after them are fixed by the decode at $05652A)
 |@ chosen 056538 30 : MOVE.W # into D0 and MOVE.L # into D1 for each choice, CMPI.W # with BEQ.W
-|@ chosen 05655C 2 : MOVE.L D1,D0
-|@ chosen 05656E 30 : MOVE.L # to (A4), three BTST with BNE.S, BNE.S and BEQ.S, CLR.L (the loop head's place is stated: $056590)
-|@ chosen 056590 20 : MOVE.L # to (A4), BTST with BEQ.S around a JMP abs.L
-|@ chosen 0565B0 56 : TST.B with BNE.S, MOVE.B #1, the RTS, ten CLR.L d16(A4), MOVEA.L, TST.L d16(A3) with BNE.S
-|@ chosen 0565F0 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 056600 4 : MOVE.W # into D0
-|@ chosen 056610 6 : BTST #7 (the BNE.S after it is placed by the stated $056616 and $05661E)
-|@ chosen 056624 12 : the RTS, MOVE.W # into D0 and BSET #6
+|@ chosen 056596 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)
+|@ chosen 0565F4 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 05662A 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)

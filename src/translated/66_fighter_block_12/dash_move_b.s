@@ -105,14 +105,6 @@ at_056772:
 |@ decode 05670C "ORI.B #$AC,$38(A4,D0.W)"
 |@ inside 05674E 05674C
 |@ decode 05674E "ORI.B #$7E,D7"
-|@ chosen 05664E 18 : MOVE.B # to +180, two CLR.B and MOVE.W # into D0 (the BSET #6 and the JSR after them are fixed by the decodes at $056662 and $056668)
 |@ chosen 05666C 30 : MOVE.L # into D1 and MOVE.W # into D0 for each choice, CMPI.W # with BEQ.W
-|@ chosen 056690 2 : MOVE.L D1,D0
-|@ chosen 0566A2 36 : MOVE.L # to (A4), three BTST with BNE.W, BNE.W and BEQ.W (the clear's place is stated: $0566C6)
-|@ chosen 0566CA 22 : MOVE.L # to (A4), BTST with BEQ.W around a JMP abs.L
-|@ chosen 0566EC 14 : TST.B with BNE.S, MOVE.B #1 and the RTS
-|@ chosen 056722 14 : MOVEA.L, TST.L d16(A3) with BNE.S and MOVE.W # into D0
-|@ chosen 056736 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 056746 6 : MOVE.L # to (A4)
-|@ chosen 056752 2 : the BNE.S after the stated BTST
-|@ chosen 056760 12 : the RTS, MOVE.W # into D0 and BSET #6
+|@ chosen 05673A 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 056766 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)

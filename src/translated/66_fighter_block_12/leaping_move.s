@@ -20,8 +20,7 @@ at_055F14:
         jsr     0xe9dc.l                        | set_object_action
 at_055F32:
         move.l  #0x00055f38,(%a4)
-|@ chosen 055F14 18 : MOVE.B # to +180, two CLR.B and MOVE.W # into D0
-|@ chosen 055F32 6 : MOVE.L # to (A4)
+|@ chosen 055F26 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_055F38:                                      | leaping_move_wind_up
         btst    #7,126(%a4)
@@ -55,12 +54,9 @@ at_055F9A:
         jsr     0x126e.l                        | create_task
 at_055FAC:
         move.l  #0x00055fb2,(%a4)
-|@ chosen 055F38 16 : BTST with BNE.W and the forms of the update call
-|@ chosen 055F4E 18 : TST.B with BNE.S, MOVE.B #1, the RTS and MOVE.W # into D0
-|@ chosen 055F66 30 : three MOVE.L # to d16(A4) and MOVE.L # into D0
-|@ chosen 055F8A 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 055F9A 18 : LEA abs.L into A6, MOVE.W into D7, MOVE.L A4,D6 and the 6-byte call
-|@ chosen 055FAC 6 : MOVE.L # to (A4)
+|@ chosen 055F8E 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 055F9A 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
+|@ chosen 055FC2 20 : the pause test's BEQ.S and the call by JSR abs.L (BEQ.W with JSR $12E8.W fills the same bytes)
 
 at_055FB2:                                      | leaping_move_flight
         btst    #5,126(%a4)
@@ -120,11 +116,5 @@ at_056060:
         jsr     0x12e8.l
 |@ inside 05606E 05606C
 |@ decode 05606E "ORI.B #$E8,D0"
-|@ chosen 055FB2 30 : BTST with BNE.W, BTST with BEQ.S, MOVE.L # into D0 and D1 and the 6-byte call
-|@ chosen 055FDC 4 : TST.L D0 with BLE.S
-|@ chosen 055FEC 14 : TST.B with BNE.S (its place is stated: $055FF0), MOVE.B #1 and the RTS
-|@ chosen 056000 2 : MOVEQ #7 into D0
-|@ chosen 056008 50 : ten CLR.L d16(A4), MOVE.W # into D0 and BSET #6
-|@ chosen 056046 4 : MOVE.W # into D0
-|@ chosen 056050 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 056060 12 : MOVE.L # into D0 and D1
+|@ chosen 056034 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 056054 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)

@@ -21,9 +21,7 @@ at_05609C:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0560A2:
         rts
-|@ chosen 056072 2 : BRA.S to the update call
-|@ chosen 05607A 28 : TST.L D0 with BGT.S, MOVEA.L, MOVE.L # to +12 of A3, BSET #7 and MOVE.L # to (A4)
-|@ chosen 0560A2 2 : the return is an RTS
+|@ chosen 05608A 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long and as fast)
 
 at_0560A4:                                      | leaping_move_follow_up
         clr.l   76(%a4)
@@ -89,11 +87,7 @@ at_05616A:
 |@ decode 056142 "MOVE.B -(A0),-(A0)"
 |@ inside 056160 05615E
 |@ decode 056160 "ORI.B #$14,D0"
-|@ chosen 0560A4 44 : ten CLR.L d16(A4) and MOVE.W # into D0
-|@ chosen 0560D6 4 : MOVE.W # into D0
-|@ chosen 0560E0 6 : MOVE.L # into D0
-|@ chosen 0560EC 20 : CLR.B, MOVE.W # to +164, MOVE.W # into D0 and BSET #6
-|@ chosen 056106 44 : MOVE.L # to (A4), MOVE.W # to the counter, BTST with BEQ.S, SUBQ.W with BGT.S, MOVEA.L, MOVE.L # to +12 of A3, BSET #7, MOVE.L # to (A4)
-|@ chosen 056144 2 : the return is an RTS
-|@ chosen 056146 24 : MOVEA.L, MOVE.L # to +12 of A3, BSET #7, MOVE.L # to (A4)
-|@ chosen 05616A 2 : the return is an RTS
+|@ chosen 0560FA 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 056112 14 : the end test and the count: BTST #7 with BEQ.S and SUBQ.W with BGT.S (TST.B with BPL.W, or BPL.S with BGT.W, fill the same bytes)
+|@ chosen 05612C 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long and as fast)
+|@ chosen 056152 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long and as fast)

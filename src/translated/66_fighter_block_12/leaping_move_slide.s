@@ -39,12 +39,5 @@ at_0561E0:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0561E6:
         rts
-|@ chosen 05616C 10 : CLR.L and MOVE.L # into D0
-|@ chosen 05617C 6 : MOVE.L # into D0
-|@ chosen 056188 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 056198 12 : MOVE.L # to (A4), BCLR with BEQ.S
-|@ chosen 0561A4 6 : BEQ.S and MOVE.W # into D0
-|@ chosen 0561B0 8 : MOVE.L # to (A4) and BRA.S
-|@ chosen 0561B8 14 : BCLR with BEQ.W and MOVE.W # into D0
-|@ chosen 0561CC 14 : BTST with BEQ.S around a JMP abs.L
-|@ chosen 0561E6 2 : the return is an RTS
+|@ chosen 05618C 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 0561CC 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)

@@ -35,4 +35,4 @@ at_055762:
         jsr     0x75302.l                       | queue_sound_command
 at_05576C:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
-|@ chosen 055744 18 : MOVE.B # to +180, two CLR.B and MOVE.W # into D0 (against MOVE.B #0 and other orders)
+|@ chosen 055756 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)

@@ -33,9 +33,8 @@ at_055D72:
         move.b  #1,183(%a4)
 at_055D7E:
         rts
-|@ chosen 055D34 18 : MOVE.B # to +180, two CLR.B and MOVE.W # into D0
-|@ chosen 055D52 20 : MOVE.W # to +164, MOVE.L # to (A4), two CLR.B
-|@ chosen 055D72 14 : TST.B with BNE.S, MOVE.B #1 and the RTS; the word after it, up to the loop head, is not known
+|@ chosen 055D46 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 055D76 10 : the exit's BNE.S, MOVE.B #1 and RTS (with BNE.W they would fill the word before the loop head, which is not known)
 
         .section .at_055D82,"ax"
 at_055D82:                                      | repeated_strikes_play
@@ -74,12 +73,11 @@ at_055DEC:
 |@ decode 055DC2 "BRA.W $055E76"
 |@ decode 055DCC "BSR.W $055E8C"
 |@ decode 055DD0 "BEQ.W $055ECE"
-|@ chosen 055D82 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 055D92 6 : MOVE.L # to (A4)
-|@ chosen 055D98 24 : CMPI.B # with BGE.W, BCLR with BEQ.S and the call of the event sound by JSR abs.L
+|@ chosen 055D86 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 055D9E 18 : BGE.W, BEQ.S and the call of the event sound by JSR abs.L (BGE.W, BEQ.W and BSR.W, or BGE.S, BEQ.W and JSR abs.L, fill the same bytes)
 |@ chosen 055DB0 22 : BTST with BEQ.W, SUBQ.W with BGT.W and a BRA.W to the closing action
-|@ chosen 055DCC 8 : the call of the input test by BSR.W and BEQ.W
-|@ chosen 055DE0 14 : TST.B with BNE.S, MOVE.B #1 and the RTS
+|@ chosen 055DCC 2 : the call of the input test as BSR.W (JSR d16(PC) is as long and as fast)
+|@ chosen 055DD2 2 : the BEQ.W's displacement: the follow-up's choice is placed after the input test
 
 at_055DEE:                                      | event_sound
         move.b  186(%a4),%d0
@@ -98,9 +96,7 @@ at_055E14:
         rts
 |@ decode 055E0A "MOVE.W $A(PC,D0.W),D0"
 |@ chosen 055DEE 18 : the parity by MOVE.B, ADDQ.B, ANDI.B and MOVE.B back with BEQ.S, then MOVEQ #0 (the load of +182 into the low byte is stated at $055E00)
-|@ chosen 055E04 6 : ADDQ.B to +182 and ADD.W D0,D0
-|@ chosen 055E0A 4 : the table read PC-relative with the index
-|@ chosen 055E14 2 : the return is an RTS
+|@ chosen 055E08 2 : the index doubled by ADD.W D0,D0 (LSL.W #1,D0 is as long)
 
         .section .at_055E1C,"ax"
 at_055E1C:
@@ -136,11 +132,8 @@ at_055E76:
         jsr     0xe9dc.l
 at_055E86:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
-|@ chosen 055E1C 6 : BSET #6
-|@ chosen 055E32 6 : MOVE.L # to (A4)
-|@ chosen 055E38 14 : BCLR with BEQ.W and MOVE.W # into D0
-|@ chosen 055E4C 16 : BTST with BEQ.W around a JMP abs.L
-|@ chosen 055E68 24 : TST.B with BNE.S, MOVE.B #1, the RTS, MOVE.W # into D0 and BSET #6
+|@ chosen 055E1C 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 055E7A 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_055E8C:                                      | slot_input_follow_up_test
         andi.w  #0x00f0,%d6
@@ -167,7 +160,9 @@ at_055ECC:
         rts
 |@ inside 055EA6 055EA4
 |@ decode 055EA6 "ORI.B #$2A,D3"
-|@ chosen 055E8C 24 : ANDI.W with LSR.W, LEA abs.L with ADDA.L, CMPI.B #3,(A0) with BEQ.W over an RTS
+|@ chosen 055E90 2 : the shift as LSR.W (ASR.W gives the same nibble in the same time)
+|@ chosen 055E92 2 : LEA abs.L into A0 (MOVEA.L # is as long and as fast)
+|@ chosen 055EA4 2 : LEA abs.L into A0 (MOVEA.L # has the same extension words, which the decode at $055EA6 fixes)
 |@ chosen 055EAA 36 : BTST with BNE.S over the second LEA, ANDI.W with ADDA.L, MOVEQ #0 with MOVE.B, CMPI.B with BEQ.S, CMPI.B and the RTS
 
 at_055ECE:                                      | repeated_strikes_follow_up_choice

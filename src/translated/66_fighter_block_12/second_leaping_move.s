@@ -25,8 +25,8 @@ at_056218:
         move.b  136(%a4),%d0
         move.b  #0xff,(0,%a0,%d0.w)
         move.l  #0x0005622e,(%a4)
-|@ chosen 0561FA 18 : MOVE.B # to +180, two CLR.B and MOVE.W # into D0
-|@ chosen 056218 22 : LEA d16(A5), MOVEQ #0 with MOVE.B, MOVE.B # indexed and MOVE.L # to (A4)
+|@ chosen 05620C 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 05621C 2 : D0 cleared by MOVEQ #0 (CLR.L D0 is as long)
 
 at_05622E:                                      | second_leaping_move_wind_up
         btst    #7,126(%a4)
@@ -60,12 +60,9 @@ at_05628E:
         jsr     0x126e.l                        | create_task
 at_0562A0:
         move.l  #0x000562a6,(%a4)
-|@ chosen 05622E 8 : BTST with BNE.S
-|@ chosen 056242 18 : TST.B with BNE.S, MOVE.B #1, the RTS and MOVE.W # into D0
-|@ chosen 05625A 30 : three MOVE.L # to d16(A4) and MOVE.L # into D0
-|@ chosen 05627E 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 05628E 18 : LEA abs.L into A6, MOVE.W into D7, MOVE.L A4,D6 and the 6-byte call
-|@ chosen 0562A0 6 : MOVE.L # to (A4)
+|@ chosen 05622E 8 : the end test as BTST #7 with BNE.S (TST.B with BMI.W fills the same bytes)
+|@ chosen 056282 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 05628E 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
 
 at_0562A6:                                      | second_leaping_move_flight
         btst    #5,126(%a4)
@@ -104,8 +101,5 @@ at_05631A:
         .word   0x6022                          | BRA.S to the fall's update call
 |@ decode 0562D0 "BLE.W $056494"
 |@ decode 05631A "BRA.S $05633E"
-|@ chosen 0562A6 28 : BTST with BNE.S, BTST with BEQ.S, MOVE.L # into D0 and D1 and the 6-byte call
-|@ chosen 0562CE 6 : TST.L D0 with BLE.W
-|@ chosen 0562E0 18 : TST.B with BNE.S, MOVE.B #1, the RTS and MOVE.W # into D0
-|@ chosen 0562F8 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 056308 14 : MOVE.L # into D0 and D1 and BRA.S
+|@ chosen 0562AC 28 : BNE.S and BEQ.S around the pause test and the call by JSR abs.L (a word branch with JSR $12E8.W fills the same bytes)
+|@ chosen 0562FC 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)

@@ -20,8 +20,7 @@ at_056344:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_05634A:
         rts
-|@ chosen 056322 28 : TST.L D0 with BGT.S, MOVEA.L, MOVE.L # to +12 of A3, BSET #7 and MOVE.L # to (A4)
-|@ chosen 05634A 2 : the return is an RTS
+|@ chosen 056332 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long and as fast)
 
 at_05634C:                                      | second_leaping_move_strikes
         move.w  #0x1e9c,%d0
@@ -80,12 +79,10 @@ at_056410:
 |@ decode 056368 "ORI.B #$AC,$38(A4,D0.W)"
 |@ inside 056408 056404
 |@ decode 056408 "ROXR.B #5,D4"
-|@ chosen 056356 46 : ten CLR.L d16(A4) and MOVE.L # into D0
-|@ chosen 05638A 10 : MOVE.W # to +164 and MOVE.W # into D0
-|@ chosen 05639A 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 0563AA 52 : MOVE.L # to (A4), MOVE.W # to the counter, BTST with BEQ.W, SUBQ.W with BGT.S, MOVEA.L, MOVE.L # to +12 of A3, BSET #7, MOVE.L # to (A4)
-|@ chosen 0563EA 26 : the RTS, MOVEA.L, MOVE.L # to +12 of A3, BSET #7, MOVE.L # to (A4)
-|@ chosen 056410 2 : the return is an RTS
+|@ chosen 05639E 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+|@ chosen 0563B6 16 : the end test and the count: BTST #7 with BEQ.W and SUBQ.W with BGT.S (BEQ.S with BGT.W, or TST.B with BPL.W and BGT.W, fill the same bytes)
+|@ chosen 0563D2 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long and as fast)
+|@ chosen 0563F8 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long and as fast)
 
 at_056412:                                      | second_leaping_move_slide
         clr.l   52(%a4)
@@ -124,13 +121,7 @@ at_05648C:
         jsr     0x31120.l
 at_056492:
         rts
-|@ chosen 056412 10 : CLR.L and MOVE.L # into D0
-|@ chosen 056422 6 : MOVE.L # into D0
-|@ chosen 05642E 10 : MOVE.W # into D0 and BSET #6
-|@ chosen 05643E 20 : MOVE.L # to (A4), BCLR with BEQ.W and MOVE.W # into D0
-|@ chosen 056458 24 : MOVE.L # to (A4), BRA.W, BCLR with BEQ.W and MOVE.W # into D0
-|@ chosen 056476 16 : BTST with BEQ.W around a JMP abs.L
-|@ chosen 056492 2 : the return is an RTS
+|@ chosen 056432 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 
 at_056494:                                      | second_leaping_move_landing
         jsr     0x71aec.l                       | queue_object_type_sound
@@ -154,5 +145,4 @@ at_0564D4:
         jsr     0xe9dc.l
 at_0564DA:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
-|@ chosen 05649A 2 : MOVEQ #7 into D0
-|@ chosen 0564A2 50 : ten CLR.L d16(A4), MOVE.W # into D0 and BSET #6
+|@ chosen 0564CE 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)

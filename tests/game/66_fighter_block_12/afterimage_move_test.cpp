@@ -53,37 +53,46 @@ TEST(AfterimageMove, WindUpEndCreatesTheEffectAndStartsAC) {
     EXPECT_EQ(f.handler(), ACTION_AC);
 }
 
-// An afterimage start writes the side's entries and creates the first afterimage task.
+// Both afterimage starts (in action $AC and in the slide after its signal) write the side's
+// entries and create the first afterimage task.
 TEST(AfterimageMove, AfterimageStartWritesTheSidesEntries) {
-    for (uint8_t side : {0, 1}) {
-        SCOPED_TRACE(int(side));
-        Block12 f;
-        f.m.write8(P1 + PLAYER_INDEX, side);
-        for (uint32_t a : {STATE, AUX}) f.m.write16(a, 0x5555);
-        for (uint32_t a : {RECORD_TABLE, ROUTINE}) {
-            f.m.write32(a, 0x55555555);
-            f.m.write32(a + 4, 0x55555555);
+    struct Start {
+        uint32_t state, resume;
+        std::vector<uint32_t> targets;
+    };
+    const Start starts[] = {{ACTION_AC, 0x05586A, {CREATE_TASK, UPDATE, HIT_LIST}},
+                            {SLIDE_AFTER_SIGNAL, 0x055924, {CREATE_TASK, MOTION_STEP, UPDATE, HIT_LIST}}};
+    for (const Start& start : starts) {
+        for (uint8_t side : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << std::hex << start.state << " side " << int(side));
+            Block12 f;
+            f.m.write8(P1 + PLAYER_INDEX, side);
+            for (uint32_t a : {STATE, AUX}) f.m.write16(a, 0x5555);
+            for (uint32_t a : {RECORD_TABLE, ROUTINE}) {
+                f.m.write32(a, 0x55555555);
+                f.m.write32(a + 4, 0x55555555);
+            }
+            f.m.write8(AUX + side, 0x77);
+            f.m.write8(P1 + FRAME_FLAGS, 0x08);
+            f.m.d(0) = 0xFFFFFFFF;
+            f.pass(start.state);
+            EXPECT_EQ(f.targets(), start.targets);
+            const services::ServiceCall task = f.s.calls_to(CREATE_TASK).at(0);
+            EXPECT_EQ(task.a(6), AFTERIMAGE_TASK);
+            EXPECT_EQ(task.a(0), WORK);
+            EXPECT_EQ(task.word(REG_D0 + 7), 0x6000);
+            EXPECT_EQ(task.d(6), P1);
+            EXPECT_EQ(task.return_address, start.resume);
+            EXPECT_EQ(f.m.read8(STATE + side), 2);
+            EXPECT_EQ(f.m.read8(STATE + (1 - side)), 0x55);
+            EXPECT_EQ(f.m.read8(AUX + side), 0);
+            EXPECT_EQ(f.m.read8(AUX + (1 - side)), 0x55);
+            EXPECT_EQ(f.m.read32(RECORD_TABLE + 4 * side), RECORDS);
+            EXPECT_EQ(f.m.read32(RECORD_TABLE + 4 * (1 - side)), 0x55555555u);
+            EXPECT_EQ(f.m.read32(ROUTINE + 4 * side), OWNER_TEST);
+            EXPECT_EQ(f.m.read32(ROUTINE + 4 * (1 - side)), 0x55555555u);
+            EXPECT_EQ(f.m.read8(P1 + FRAME_FLAGS), 0);
         }
-        f.m.write8(AUX + side, 0x77);
-        f.m.write8(P1 + FRAME_FLAGS, 0x08);
-        f.m.d(0) = 0xFFFFFFFF;
-        f.pass(ACTION_AC);
-        EXPECT_EQ(f.targets(), (std::vector<uint32_t>{CREATE_TASK, UPDATE, HIT_LIST}));
-        const services::ServiceCall task = f.s.calls_to(CREATE_TASK).at(0);
-        EXPECT_EQ(task.a(6), AFTERIMAGE_TASK);
-        EXPECT_EQ(task.a(0), WORK);
-        EXPECT_EQ(task.word(REG_D0 + 7), 0x6000);
-        EXPECT_EQ(task.d(6), P1);
-        EXPECT_EQ(task.return_address, 0x05586Au);
-        EXPECT_EQ(f.m.read8(STATE + side), 2);
-        EXPECT_EQ(f.m.read8(STATE + (1 - side)), 0x55);
-        EXPECT_EQ(f.m.read8(AUX + side), 0);
-        EXPECT_EQ(f.m.read8(AUX + (1 - side)), 0x55);
-        EXPECT_EQ(f.m.read32(RECORD_TABLE + 4 * side), RECORDS);
-        EXPECT_EQ(f.m.read32(RECORD_TABLE + 4 * (1 - side)), 0x55555555u);
-        EXPECT_EQ(f.m.read32(ROUTINE + 4 * side), OWNER_TEST);
-        EXPECT_EQ(f.m.read32(ROUTINE + 4 * (1 - side)), 0x55555555u);
-        EXPECT_EQ(f.m.read8(P1 + FRAME_FLAGS), 0);
     }
 }
 

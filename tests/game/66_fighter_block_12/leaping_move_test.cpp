@@ -184,6 +184,27 @@ TEST(LeapingMove, FollowUpPlaysCCThreeTimes) {
     }
 }
 
+// The plays of $CC are counted signed after the decrement (SUBQ.W then BGT): 0 and below, and
+// $8000, which overflows, release the opponent.
+TEST(LeapingMove, PlayCountIsSigned) {
+    struct Case {
+        uint16_t left;
+        uint32_t opponent_state, handler;
+    };
+    for (const Case& c : {Case{2, HIT_HOLD, RESTART}, Case{1, RELEASE, SLIDE}, Case{0, RELEASE, SLIDE},
+                          Case{0x8001, RELEASE, SLIDE}, Case{0x8000, RELEASE, SLIDE},
+                          Case{0x7FFF, HIT_HOLD, RESTART}}) {
+        SCOPED_TRACE(c.left);
+        Block12 f;
+        f.m.write16(P1 + COUNT_164, c.left);
+        f.m.write8(P1 + ANIM, 0x80);
+        f.pass(PLAY);
+        f.expect_switch(P2, c.opponent_state);
+        EXPECT_EQ(f.handler(), c.handler);
+        EXPECT_EQ(f.m.read16(P1 + COUNT_164), uint16_t(c.left - 1));
+    }
+}
+
 TEST(LeapingMove, FollowUpSecondTranslations) {
     Block12 f;
     f.m.d(5) = 0x00000001;

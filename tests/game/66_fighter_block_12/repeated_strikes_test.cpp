@@ -111,17 +111,18 @@ TEST(RepeatedStrikes, EventSoundReadsTheTableByTheStep) {
 }
 
 // At each animation end a play is used; the last one closes with $B4 without testing the input.
+// The count is tested signed after its decrement (SUBQ.W then BGT): $8000 overflows into the close.
 TEST(RepeatedStrikes, AnimationEndsCountThePlays) {
     struct Case {
         uint16_t left;
         std::vector<uint32_t> targets;
         uint16_t left_after;
-        uint32_t handler_after;
+        uint16_t action;
     };
+    const std::vector<uint32_t> again{SET_ACTION, SLOT_ENTRY, UPDATE, HIT_LIST}, close{SET_ACTION, END_AFTER_ANIMATION};
     const Case cases[] = {
-        {2, {SET_ACTION, SLOT_ENTRY, UPDATE, HIT_LIST}, 1, PLAYS},
-        {1, {SET_ACTION, END_AFTER_ANIMATION}, 0, PLAYS},
-        {0, {SET_ACTION, END_AFTER_ANIMATION}, 0xFFFF, PLAYS},
+        {2, again, 1, 0x00B2},          {1, close, 0, 0x00B4},           {0, close, 0xFFFF, 0x00B4},
+        {0x8000, close, 0x7FFF, 0x00B4}, {0x8001, close, 0x8000, 0x00B4}, {0x7FFF, again, 0x7FFE, 0x00B2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
@@ -132,9 +133,9 @@ TEST(RepeatedStrikes, AnimationEndsCountThePlays) {
         f.m.write8(P1 + ANIM, 0x80);
         f.pass(PLAYS);
         EXPECT_EQ(f.targets(), c.targets);
-        EXPECT_EQ(f.actions(), std::vector<uint16_t>{c.left > 1 ? uint16_t(0x00B2) : uint16_t(0x00B4)});
+        EXPECT_EQ(f.actions(), std::vector<uint16_t>{c.action});
         EXPECT_EQ(f.m.read16(P1 + COUNT_164), c.left_after);
-        EXPECT_EQ(f.handler(), c.handler_after);
+        EXPECT_EQ(f.handler(), PLAYS);
         EXPECT_TRUE(f.actions_flagged());
     }
 }
@@ -207,6 +208,44 @@ TEST(RepeatedStrikes, InputTestRegisters) {
     EXPECT_EQ(f.m.d(3), 0x2Bu);
     EXPECT_EQ(f.m.d(5), 3u);
     EXPECT_EQ(f.m.flag(FLAG_Z), 1);
+}
+
+// The tables are indexed by the whole longs D6 and D7 after the word reductions: a high word of
+// 1 moves each read 64 KB further on.
+TEST(RepeatedStrikes, InputTestIndexesByTheWholeLongs) {
+    Block12 f;
+    patch_tables(f);
+    f.m.patch_rom(BUTTON_CLASSES + 0x10004, {0x0300});  // nibble 4 (class 0 in the table) one high word on: 3
+    f.m.patch_rom(DIRECTIONS + 0x10000, {0x0004});      // nibble 1 (class 1) one high word on: class 4
+    f.m.d(6) = 0x00010044;
+    f.m.d(7) = 0x000100F1;
+    f.pass(INPUT_TEST);
+    EXPECT_EQ(f.m.d(6), 0x00010004u);
+    EXPECT_EQ(f.m.d(7), 0x00010001u);
+    EXPECT_EQ(f.m.a(0), DIRECTIONS + 0x10001);
+    EXPECT_EQ(f.m.d(5), 4u);
+    EXPECT_EQ(f.m.flag(FLAG_Z), 1);
+}
+
+// Each pass that steps the fighter ends with +183 := 1 while +175 is 0 and leaves +183 alone
+// otherwise: the start, a play pass without a follow-up, a pass of the follow-up.
+TEST(RepeatedStrikes, PassTailsMark183While175IsZero) {
+    struct Case {
+        uint32_t entry;
+        uint8_t b175, b183_after;
+    };
+    for (const Case& c : {Case{START, 0x00, 1}, Case{START, 0x01, 0x55}, Case{PLAYS, 0x00, 1},
+                          Case{PLAYS, 0x80, 0x55}, Case{FOLLOW_UP, 0x00, 1}, Case{FOLLOW_UP, 0x01, 0x55}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry << " " << int(c.b175));
+        Block12 f;
+        patch_tables(f);
+        f.m.write16(P1 + COUNT_164, 6);
+        f.m.write8(P1 + B175, c.b175);
+        f.m.write8(P1 + B183, 0x55);
+        f.pass(c.entry);
+        EXPECT_EQ(f.targets().back(), HIT_LIST);
+        EXPECT_EQ(f.m.read8(P1 + B183), c.b183_after);
+    }
 }
 
 TEST(RepeatedStrikes, FollowUpPlaysItsEventSoundAndEnds) {

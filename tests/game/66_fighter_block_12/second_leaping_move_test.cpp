@@ -14,12 +14,20 @@ constexpr uint32_t START = 0x0561E8, WIND_UP = 0x05622E, FLIGHT = 0x0562A6, PLAI
 constexpr uint32_t HIT_HOLD = 0x03E4AA, RELEASE = 0x03E506, SCROLL_BLOCK_COUNTER = 0x108000 - 0x75BC,
                    REQUEST_MARK = 0x108000 + 0x0A88;
 
+// The start marks the side's byte and runs one wind-up step, whose tail sets +183 while +175 is 0.
 TEST(SecondLeapingMove, StartMarksTheSideAndRunsTheWindUp) {
-    for (uint8_t side : {0, 1}) {
-        SCOPED_TRACE(int(side));
+    struct Case {
+        uint8_t side, b175, b183_after;
+    };
+    for (const Case& c : {Case{0, 0x00, 1}, Case{1, 0x00, 1}, Case{0, 0x01, 0x55}}) {
+        const uint8_t side = c.side;
+        SCOPED_TRACE(testing::Message() << int(side) << " " << int(c.b175));
         Block12 f;
         f.m.write8(P1 + PLAYER_INDEX, side);
         f.m.write16(REQUEST_MARK, 0x0000);
+        f.m.write8(P1 + B175, c.b175);
+        f.m.write8(P1 + B182, 0x55);
+        f.m.write8(P1 + B183, 0x55);
         f.set_start_bytes();
         f.pass(START);
         EXPECT_EQ(f.calls(), (std::vector<Call>{{RESET_ACTION, 0x0561EE, 0},
@@ -32,6 +40,8 @@ TEST(SecondLeapingMove, StartMarksTheSideAndRunsTheWindUp) {
         EXPECT_EQ(f.s.calls_to(SET_ACTION).at(0).memory8(HIT_CODE), 98);
         EXPECT_EQ(f.m.read8(REQUEST_MARK + side), 0xFF);
         EXPECT_EQ(f.m.read8(REQUEST_MARK + 1 - side), 0x00);
+        EXPECT_EQ(f.m.read8(P1 + B183), c.b183_after);
+        EXPECT_EQ(f.m.read8(P1 + B182), 0x55);
         EXPECT_EQ(f.handler(), WIND_UP);
     }
 }
