@@ -66,6 +66,7 @@ TEST(DescendingSettleEffect, DescentStagesCompareSignedWordSums) {
             EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0xFFFFC000u);  // one gravity step
             continue;
         }
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         if (k.state == FIRST_DESCENT) {
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{175}));
             EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x2000u);
