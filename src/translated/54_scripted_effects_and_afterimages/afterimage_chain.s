@@ -88,6 +88,7 @@ at_042D12:                                      | afterimage_task_start_8
         adda.l  #0x100000,%a3
         move.l  136(%a3),136(%a4)
         bra.w   at_042E2A
+|@ chosen 042C1A 2 : D0 := 0 by MOVEQ (CLR.L is as long)
 |@ chosen 042C1C 10 : the parent's address as MOVEA.W and ADDA.L #$100000
 |@ chosen 042C2C 2 : the branch to the shared set-up call at $042E2A
 |@ chosen 042C40 10 : the parent's address as MOVEA.W and ADDA.L #$100000
@@ -267,11 +268,7 @@ at_042E9A:
 at_042EB8:
         rts
 |@ decode 042E8C "LEA $2C(PC),A0"
-|@ chosen 042E7C 2 : D1 cleared by MOVEQ
-|@ chosen 042E82 2 : the count's decrement as SUBQ.B
-|@ chosen 042E86 10 : the chain test's branch over a lone RTS and the table's address PC-relative
-|@ chosen 042EA2 2 : D1 cleared by MOVEQ
-|@ chosen 042EA4 6 : the table's address as MOVEA.L #$0000EEDD
+|@ chosen 042E78 62 : the chain test and the waiting path, which no stated address divides: the loads, D1 cleared by MOVEQ, the decrement by SUBQ.B, a word branch over a lone RTS, the spawn table PC-relative with 4 x the index by ADD.W, the depth by SUBI.W #8 and MOVEA.L #$0000EEDD with ADDA.L, the display call by absolute long
 |@ decode 042E32 "ORI.B #$36,D4"
 |@ inside 042E32 042E30
 
@@ -519,6 +516,7 @@ at_04308C:                                      | run_afterimage_end_test
         movea.l 0(%a0,%d0.w),%a0
         jmp     (%a0)
 |@ chosen 043090 2 : D0 cleared by MOVEQ
+|@ chosen 043097 1 : the word shift as LSL.W (ASL.W is as long)
 |@ chosen 043098 10 : the table by absolute long and an indexed load
 
 | test_afterimage_aux_one: Z set when afterimage_aux of the player is 1.
@@ -603,3 +601,5 @@ at_043176:                                      | afterimage_no_end_test
         moveq   #0,%d0
         rts
 |@ chosen 043160 8 : the fighter's byte test with a BEQ.W over a lone RTS
+|@ chosen 04316E 2 : the mask by ANDI.L (AND.L # is as long)
+|@ chosen 043176 2 : D0 := 0 by MOVEQ (CLR.L is as long)
