@@ -155,6 +155,7 @@ TEST(FallingObject, PlacedBesideAndAboveAndFallsFromRest) {
         EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x8000u);
         EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0xFFFF8000u);  // one step from rest
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xA3}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.handler(), FALLING_OBJECT_FALL);
         EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x0423CE}));
     }
@@ -172,6 +173,7 @@ TEST(FallingObject, LandsOnASignedTestIncludingZero) {
     for (const Case& k : std::vector<Case>{{0, 0, true}, {0xFFFF0000, 0x10000, true}, {0xFFFF0000, 0x10001, false},
                                           {1, 0x80000000, false}}) {
         ScriptedEffect e;
+        e.fill_motion();  // the landing clears all ten motion longs
         e.m.write32(EFFECT + HANDLER, FALLING_OBJECT_FALL);
         e.m.write32(EFFECT + VSPEED, k.vspeed);
         e.m.write32(EFFECT + HEIGHT, k.height);
