@@ -204,6 +204,7 @@ at_042E2A:                                      | the first handlers' set-up cal
 |@ chosen 042D6E 20 : the clears of the ring indices, the end and follow bytes and the cue word as CLR.W, CLR.B and CLR.W
 |@ chosen 042D82 96 : the copy index store, the player lookups of the copy count (clamped by CMPI.B and BLE.W) and of the record, the record's kind and action tests as CMPI.W #$FFFF with BNE.W
 |@ chosen 042E2A 6 : the shared set-up call as JSR absolute long
+|@ chosen 042E02 8 : the sprite attribute's $FF test as CMPI.B on the record byte with BNE.W (on +112 with a short branch is as long)
 | The clears entered as code: ORI.W #$42AC,D4, then the displacement $0048, no instruction.
 |@ inside 042D60 042D5E
 |@ decode 042D60 "ORI.W #$42AC,D4"
@@ -503,7 +504,7 @@ at_043084:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_04308A:
         rts
-|@ chosen 04307C 8 : the test's BNE.W and the restore as MOVE.L 12(A4),(A4)
+|@ chosen 04307C 12 : the test's BNE.W, the restore as MOVE.L 12(A4),(A4) and the display call by absolute long (a short branch or JSR.W with a longer restore is as long)
 
 | run_afterimage_end_test: a jump to the player's end test in afterimage_routine; it returns
 | to this routine's caller.
