@@ -131,6 +131,21 @@ TEST(ThrownCatchEffect, LandsAndLiesFor19Calls) {
     EXPECT_EQ(e.handler(), REMOVE_TASK);
 }
 
+TEST(ThrownCatchEffect, LyingEndsOnTheBorrowOnly) {
+    // The count is unsigned: only a word of 0 borrows; $8000 and up lie on.
+    struct Case { uint16_t count; bool ends; };
+    for (const Case& k : std::vector<Case>{{0, true}, {1, false}, {0x8000, false}, {0xFFFF, false}}) {
+        SCOPED_TRACE(k.count);
+        Catch e;
+        e.m.write32(EFFECT + HANDLER, LYING);
+        e.m.write16(EFFECT + LYING_COUNT, k.count);
+        ASSERT_TRUE(e.run(LYING));
+        EXPECT_EQ(e.m.read16(EFFECT + LYING_COUNT), static_cast<uint16_t>(k.count - 1));
+        EXPECT_EQ(e.handler(), k.ends ? REMOVE_TASK : LYING);
+        EXPECT_EQ(e.routines(), (std::vector<uint32_t>{UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
+    }
+}
+
 TEST(ThrownCatchEffect, EntriesInsideInstructions) {
     // Inside the gravity call: the landing test on D0 ORed with $CE.
     for (uint32_t d0 : {0xFFFFFF00u, 0x00000000u}) {
