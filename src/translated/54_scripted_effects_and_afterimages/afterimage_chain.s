@@ -204,6 +204,7 @@ at_042E2A:                                      | the first handlers' set-up cal
 |@ chosen 042D6E 20 : the clears of the ring indices, the end and follow bytes and the cue word as CLR.W, CLR.B and CLR.W
 |@ chosen 042D82 96 : the copy index store, the player lookups of the copy count (clamped by CMPI.B and BLE.W) and of the record, the record's kind and action tests as CMPI.W #$FFFF with BNE.W
 |@ chosen 042E2A 6 : the shared set-up call as JSR absolute long
+|@ chosen 042E16 4 : bit 6 set by BSET (ORI.B #$40 is as long)
 |@ chosen 042E02 8 : the sprite attribute's $FF test as CMPI.B on the record byte with BNE.W (on +112 with a short branch is as long)
 | The clears entered as code: ORI.W #$42AC,D4, then the displacement $0048, no instruction.
 |@ inside 042D60 042D5E
