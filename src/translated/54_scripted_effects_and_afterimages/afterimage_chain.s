@@ -88,6 +88,7 @@ at_042D12:                                      | afterimage_task_start_8
         adda.l  #0x100000,%a3
         move.l  136(%a3),136(%a4)
         bra.w   at_042E2A
+|@ chosen 042C1A 2 : D0 := 0 by MOVEQ (CLR.L is as long)
 |@ chosen 042C1C 10 : the parent's address as MOVEA.W and ADDA.L #$100000
 |@ chosen 042C2C 2 : the branch to the shared set-up call at $042E2A
 |@ chosen 042C40 10 : the parent's address as MOVEA.W and ADDA.L #$100000
@@ -203,6 +204,8 @@ at_042E2A:                                      | the first handlers' set-up cal
 |@ chosen 042D6E 20 : the clears of the ring indices, the end and follow bytes and the cue word as CLR.W, CLR.B and CLR.W
 |@ chosen 042D82 96 : the copy index store, the player lookups of the copy count (clamped by CMPI.B and BLE.W) and of the record, the record's kind and action tests as CMPI.W #$FFFF with BNE.W
 |@ chosen 042E2A 6 : the shared set-up call as JSR absolute long
+|@ chosen 042E16 4 : bit 6 set by BSET (ORI.B #$40 is as long)
+|@ chosen 042E02 8 : the sprite attribute's $FF test as CMPI.B on the record byte with BNE.W (on +112 with a short branch is as long)
 | The clears entered as code: ORI.W #$42AC,D4, then the displacement $0048, no instruction.
 |@ inside 042D60 042D5E
 |@ decode 042D60 "ORI.W #$42AC,D4"
@@ -267,11 +270,7 @@ at_042E9A:
 at_042EB8:
         rts
 |@ decode 042E8C "LEA $2C(PC),A0"
-|@ chosen 042E7C 2 : D1 cleared by MOVEQ
-|@ chosen 042E82 2 : the count's decrement as SUBQ.B
-|@ chosen 042E86 10 : the chain test's branch over a lone RTS and the table's address PC-relative
-|@ chosen 042EA2 2 : D1 cleared by MOVEQ
-|@ chosen 042EA4 6 : the table's address as MOVEA.L #$0000EEDD
+|@ chosen 042E78 62 : the chain test and the waiting path, which no stated address divides: the loads, D1 cleared by MOVEQ, the decrement by SUBQ.B, a word branch over a lone RTS, the spawn table PC-relative with 4 x the index by ADD.W, the depth by SUBI.W #8 and MOVEA.L #$0000EEDD with ADDA.L, the display call by absolute long
 |@ decode 042E32 "ORI.B #$36,D4"
 |@ inside 042E32 042E30
 
@@ -506,7 +505,7 @@ at_043084:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_04308A:
         rts
-|@ chosen 04307C 8 : the test's BNE.W and the restore as MOVE.L 12(A4),(A4)
+|@ chosen 04307C 12 : the test's BNE.W, the restore as MOVE.L 12(A4),(A4) and the display call by absolute long (a short branch or JSR.W with a longer restore is as long)
 
 | run_afterimage_end_test: a jump to the player's end test in afterimage_routine; it returns
 | to this routine's caller.
@@ -519,6 +518,7 @@ at_04308C:                                      | run_afterimage_end_test
         movea.l 0(%a0,%d0.w),%a0
         jmp     (%a0)
 |@ chosen 043090 2 : D0 cleared by MOVEQ
+|@ chosen 043097 1 : the word shift as LSL.W (ASL.W is as long)
 |@ chosen 043098 10 : the table by absolute long and an indexed load
 
 | test_afterimage_aux_one: Z set when afterimage_aux of the player is 1.
@@ -603,3 +603,5 @@ at_043176:                                      | afterimage_no_end_test
         moveq   #0,%d0
         rts
 |@ chosen 043160 8 : the fighter's byte test with a BEQ.W over a lone RTS
+|@ chosen 04316E 2 : the mask by ANDI.L (AND.L # is as long)
+|@ chosen 043176 2 : D0 := 0 by MOVEQ (CLR.L is as long)

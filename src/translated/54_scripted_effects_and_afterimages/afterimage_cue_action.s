@@ -41,6 +41,7 @@ at_0431DC:
 at_0431E8:
         rts
 |@ chosen 043190 50 : the switch's forms: each test a word branch over a lone RTS, the cue test by BSR.W, the countdown by SUBQ.B with BLT.W
+|@ chosen 0431DC 4 : bit 6 set by BSET (ORI.B #$40 is as long)
 |@ chosen 0431C2 26 : the fighter's address by MOVEA.L, the attack bits by MOVE.L and ANDI.L with a BNE.W over the load of $DE
 
 | check_owner_cue_action: Z set iff the parent shows the cue.

@@ -148,11 +148,13 @@ at_042BCC:
 at_042BD2:
         rts
 |@ chosen 0429F2 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
+|@ chosen 042A06 2 : the do-nothing word as a NOP
 |@ chosen 042A08 6 : the record loaded by a PC-relative LEA with a NOP (the absolute LEA is as long)
-|@ chosen 042A4A 8 : the facing test as TST.B with a word branch over the NEG (a CMPI.B #0 with a short branch is as long)
-|@ chosen 042A66 8 : vspeed cleared by MOVE.L #0 (CLR.L with a longer form elsewhere is as long)
+|@ chosen 042A42 44 : +112 cleared by CLR.B, the facing test as TST.B with a word branch, vspeed cleared by MOVE.L #0 (MOVE.B #0, CMPI.B #0 and CLR.L fill the same room)
 |@ chosen 042A90 10 : the owner formed as in the first handler
 |@ chosen 042ADC 10 : the same
+|@ chosen 042A9E 2 : the sum by ADDI.W (ADD.W # is as long)
+|@ chosen 042AEA 2 : the same
 |@ chosen 042B42 8 : the facing test as TST.B with a word branch over the NEG (a CMPI.B #0 with a short branch is as long)
 |@ inside 042A00 0429FC
 |@ decode 042A00 "ORI.W #$6704,-(A0)"

@@ -163,7 +163,6 @@ at_0418EC:
 |@ chosen 0417AE 4 : the tag's text
 |@ chosen 0417B6 4 : the tag's text
 |@ chosen 0417BA 6 : the record loaded by a PC-relative LEA with a NOP (the absolute LEA is as long)
-|@ chosen 04181C 10 : scene_phase addressed from A5 with a word branch (the absolute address with a short branch is as long)
 |@ inside 041806 041804
 |@ decode 041806 "ORI.B #$7F,D6"
 |@ decode 0418CC "BSR.W $042BD4"

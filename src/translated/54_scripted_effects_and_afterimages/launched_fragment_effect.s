@@ -104,7 +104,8 @@ at_042950:
         rts
 |@ inside 042822 042820
 |@ decode 042822 "ORI.B #$80,D0"
-|@ chosen 042836 10 : the owner test's shape: a short branch over the RTS to the branch to the construction, a NOP between them, the branch a word branch
+|@ chosen 042837 1 : the short branch's target: the branch to the construction (the construction itself is in reach)
+|@ chosen 04283A 6 : the do-nothing word as a NOP, the branch to the construction a word branch
 |@ chosen 042854 6 : the record loaded by a PC-relative LEA with a NOP (the absolute LEA is as long)
 |@ chosen 042826 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
 |@ chosen 04291A 10 : the row offset by MOVEQ, MOVE.B and MULU

@@ -179,8 +179,6 @@ at_042730:
 at_042736:
         rts
 |@ chosen 042640 6 : the record loaded by a PC-relative LEA with a NOP (the absolute LEA is as long)
-|@ chosen 04256C 10 : scene_phase addressed from A5 with a word branch (the absolute address with a short branch is as long)
-|@ chosen 04269A 10 : the same
 |@ chosen 0426C2 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
 |@ inside 042728 042726
 |@ decode 042728 "AND.B D2,(A6)+"

@@ -62,6 +62,7 @@ at_0416E2:
 at_0416E8:
         rts
 |@ chosen 04162C 6 : the record loaded by a PC-relative LEA with a NOP (the absolute LEA is as long)
+|@ chosen 0416D5 7 : the removal as a short branch over JMP.L (a word branch over JMP.W is as long)
 
         .section .at_041BD2,"ax"
 at_041BD2:                                      | rising_effect
@@ -173,7 +174,6 @@ at_041D36:
 at_041D3C:
         rts
 |@ chosen 041BD2 6 : the record loaded by a PC-relative LEA with a NOP (the absolute LEA is as long)
-|@ chosen 041C44 10 : scene_phase addressed from A5 with a word branch (the absolute address with a short branch is as long)
 |@ chosen 041C80 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
 |@ inside 041C08 041C06
 |@ decode 041C08 "ORI.B #$82,D4"

@@ -22,4 +22,4 @@ at_042BEE:
 at_042BFE:
         moveq   #0,%d0
         rts
-|@ chosen 042BD4 46 : the test's shape: scroll_x from A5, the facing branch, the two compares each with its own past-the-edge return and one shared return for not past
+|@ chosen 042BD8 42 : the test's shape: the facing branch, the two compares each with its own past-the-edge return and one shared return for not past

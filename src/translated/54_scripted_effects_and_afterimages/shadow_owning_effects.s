@@ -264,7 +264,6 @@ at_041E88:
 |@ chosen 041D82 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
 |@ chosen 041D9E 16 : +112 cleared by CLR.B and the facing test's word branch (MOVE.B #0 with a short branch is as long)
 |@ chosen 041DD4 6 : the handler loaded by a PC-relative LEA with a NOP (the absolute LEA is as long)
-|@ chosen 041DEC 10 : scene_phase addressed from A5 with a word branch (the absolute address with a short branch is as long)
 |@ inside 041E06 041E02
 |@ decode 041E06 "SUBQ.B #1,D2"
 |@ inside 041E0A 041E08

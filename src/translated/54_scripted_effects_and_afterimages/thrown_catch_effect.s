@@ -175,12 +175,9 @@ at_0420F0:
 at_0420F6:
         rts
 |@ chosen 041EBE 6 : the record loaded by a PC-relative LEA with a NOP (the absolute LEA is as long)
-|@ chosen 041F18 10 : scene_phase addressed from A5 with a word branch (the absolute address with a short branch is as long)
 |@ chosen 041F40 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
 |@ chosen 041F78 10 : the same
 |@ chosen 041FA4 8 : the facing test as TST.B with a word branch over the NEG (a CMPI.B #0 with a short branch is as long)
-|@ chosen 041FF0 16 : the catch test: the target loaded into A3, BTST #3 of its byte +106 and a word branch to the catch after the flight's steps
-|@ chosen 04207E 4 : the target loaded into A3 by MOVEA.L, as in the carried state
 |@ inside 042000 041FFE
 |@ decode 042000 "ORI.B #$CE,D0"
 |@ inside 042024 042022

@@ -162,7 +162,8 @@ TEST(AfterimageChain, DepthScaleUsesTheWrappedWordBelowDepth8) {
 TEST(AfterimageChain, ChainStopsAtTheCopyCount) {
     struct Case { uint8_t index, count; std::vector<uint32_t> created; };
     const std::vector<Case> cases = {
-        {0, 2, {0x042C2E}}, {1, 2, {}}, {2, 8, {0x042C7A}}, {6, 8, {0x042D12}}, {7, 8, {}},
+        {0, 2, {0x042C2E}}, {1, 2, {}}, {1, 8, {0x042C54}}, {2, 8, {0x042C7A}}, {4, 8, {0x042CC6}},
+        {5, 8, {0x042CEC}}, {6, 8, {0x042D12}}, {7, 8, {}},
         {7, 0x80, {}},  // $80 - 1 wraps to $7F: the lone RTS of index 7
         {3, 0x80, {0x042CA0}}, {0, 0, {}}, {0, 1, {}}, {0, 0x81, {}},
     };

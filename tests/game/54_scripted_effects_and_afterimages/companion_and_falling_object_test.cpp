@@ -73,6 +73,7 @@ TEST(CompanionRunChain, RunsUntilTheOwnersCueThenJumpsAndLands) {
         EXPECT_EQ(e.routines().back(), HIT_LIST);
         if (k.next == JUMP) {
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x25}));
+            EXPECT_TRUE(services::every_action_flagged(e.s));
             EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x4800u);
             EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0x4C800u - 0x4800u);
             EXPECT_EQ(e.m.read32(EFFECT + VEL_X), 0x28000u);
@@ -91,6 +92,7 @@ TEST(CompanionRunChain, RunsUntilTheOwnersCueThenJumpsAndLands) {
     for (uint32_t field : {VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY}) EXPECT_EQ(j.m.read32(EFFECT + field), 0u) << field;
     EXPECT_EQ(j.m.read32(EFFECT + VEL_X), 0xFFFC0000u);
     EXPECT_EQ(j.actions(), (std::vector<uint16_t>{0x24}));
+    EXPECT_TRUE(services::every_action_flagged(j.s));
     // In the air: stepped as a fighter and entered in the hit list.
     Companion a;
     a.m.write32(EFFECT + HANDLER, JUMP);
@@ -115,6 +117,18 @@ TEST(CompanionRunChain, DashParksPastTheFarEdge) {
         EXPECT_EQ(e.m.read8(EFFECT + END_SIGNAL), k.parks ? 0xFF : 0x00);
         EXPECT_EQ(e.routines(), k.parks ? (std::vector<uint32_t>{PARK_ATTACHED_OBJECT})
                                         : (std::vector<uint32_t>{UPDATE_FIGHTER_OBJECT, HIT_LIST}));
+    }
+    // The dash serves the animation's sound marker before the edge test.
+    for (uint8_t marker : {uint8_t{0x00}, uint8_t{0x01}, uint8_t{0x81}}) {
+        SCOPED_TRACE(int(marker));
+        Companion e;
+        e.m.write32(EFFECT + HANDLER, DASH);
+        e.m.write8(EFFECT + ACTION_FLAGS, marker);
+        e.m.write32(EFFECT + POS_X, 0x00A00000);
+        ASSERT_TRUE(e.run(DASH));
+        EXPECT_EQ(e.m.read8(EFFECT + ACTION_FLAGS), marker & 0xFE);
+        EXPECT_EQ(e.sounds(), (marker & 1) ? std::vector<uint16_t>{0x18C2} : std::vector<uint16_t>{});
+        EXPECT_EQ(e.handler(), DASH);
     }
 }
 
@@ -155,6 +169,7 @@ TEST(FallingObject, PlacedBesideAndAboveAndFallsFromRest) {
         EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x8000u);
         EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0xFFFF8000u);  // one step from rest
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xA3}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.handler(), FALLING_OBJECT_FALL);
         EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x0423CE}));
     }
@@ -172,6 +187,7 @@ TEST(FallingObject, LandsOnASignedTestIncludingZero) {
     for (const Case& k : std::vector<Case>{{0, 0, true}, {0xFFFF0000, 0x10000, true}, {0xFFFF0000, 0x10001, false},
                                           {1, 0x80000000, false}}) {
         ScriptedEffect e;
+        e.fill_motion();  // the landing clears all ten motion longs
         e.m.write32(EFFECT + HANDLER, FALLING_OBJECT_FALL);
         e.m.write32(EFFECT + VSPEED, k.vspeed);
         e.m.write32(EFFECT + HEIGHT, k.height);

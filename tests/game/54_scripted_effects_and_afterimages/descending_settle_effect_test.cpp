@@ -66,6 +66,7 @@ TEST(DescendingSettleEffect, DescentStagesCompareSignedWordSums) {
             EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0xFFFFC000u);  // one gravity step
             continue;
         }
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         if (k.state == FIRST_DESCENT) {
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{175}));
             EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x2000u);
@@ -121,6 +122,22 @@ TEST(DescendingSettleEffect, CountsTwelveFramesThenPlays178Twice) {
         r.animation_ended(true);
         ASSERT_TRUE(r.run(REPEATING));
         EXPECT_EQ(r.handler(), count == 2 ? REPEATING : HELD) << count;
+    }
+}
+
+TEST(DescendingSettleEffect, CountingEndsOnTheBorrowOnly) {
+    // The settling count is unsigned: only a word of 0 borrows and starts action 178.
+    struct Case { uint16_t count; bool switches; };
+    for (const Case& k : std::vector<Case>{{0, true}, {1, false}, {0x8000, false}, {0xFFFF, false}}) {
+        SCOPED_TRACE(k.count);
+        ScriptedEffect e;
+        e.m.write32(EFFECT + HANDLER, COUNTING);
+        e.m.write16(EFFECT + MOVE_COUNTER, k.count);
+        ASSERT_TRUE(e.run(COUNTING));
+        EXPECT_EQ(e.actions(), k.switches ? std::vector<uint16_t>{178} : std::vector<uint16_t>{});
+        EXPECT_EQ(e.handler(), k.switches ? REPEATING : COUNTING);
+        EXPECT_EQ(e.m.read16(EFFECT + MOVE_COUNTER), k.switches ? 1 : static_cast<uint16_t>(k.count - 1));
+        EXPECT_EQ(e.routines().back(), ADD_TO_DISPLAY_LIST);
     }
 }
 

@@ -67,6 +67,8 @@ TEST(FallingEffects, EffectsBAndCAreStartedFrozenOrNot) {
         for (uint8_t phase : {ENTRANCE_PHASE, uint8_t{0x33}}) {
             SCOPED_TRACE(testing::Message() << std::hex << k.first << " " << int(phase));
             ScriptedEffect e;
+            // Each action's flag is checked on its own: the stand-in clears bit 6 again.
+            e.s.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
             e.fill_motion();
             e.m.write8(SCENE_PHASE, phase);
             e.place_owner(100, 80, 0, 0);

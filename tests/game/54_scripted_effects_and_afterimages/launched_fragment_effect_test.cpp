@@ -50,6 +50,7 @@ TEST(LaunchedFragmentEffect, WaitsUnseenThenIsBuiltAndThrownInTheSamePass) {
             EXPECT_EQ(e.m.read32(EFFECT + VEL_X), (facing & 0x80) ? 0x00020000u : 0xFFFE0000u);
             EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0x01);
             EXPECT_EQ(e.actions(), (std::vector<uint16_t>{171}));
+            EXPECT_TRUE(services::every_action_flagged(e.s));
             EXPECT_EQ(e.handler(), FRAGMENT_FALL);
             EXPECT_EQ(e.recorded().back(), (RecordedCall{ADD_TO_DISPLAY_LIST, 0x0428CC}));
         }
@@ -68,6 +69,7 @@ TEST(LaunchedFragmentEffect, LandsOnASignedTestAndHolds) {
         ASSERT_TRUE(e.run(FRAGMENT_FALL));
         EXPECT_EQ(e.handler(), k.lands ? FRAGMENT_HELD : FRAGMENT_FALL) << k.vspeed << " " << k.height;
         EXPECT_EQ(e.actions(), k.lands ? std::vector<uint16_t>{172} : std::vector<uint16_t>{});
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         if (k.lands) {
             e.expect_motion_cleared();
             EXPECT_EQ(e.m.read32(EFFECT + HEIGHT), 0u);

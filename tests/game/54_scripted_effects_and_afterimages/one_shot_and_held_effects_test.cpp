@@ -60,6 +60,7 @@ TEST(OneShotAndHeldEffects, AnimationEndsTheOneShotOrSwitchesTheHeldEffect) {
         ASSERT_TRUE(e.run(k.state));
         EXPECT_EQ(e.handler(), k.next);
         EXPECT_EQ(e.actions(), k.actions);
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.routines().back(), ADD_TO_DISPLAY_LIST);  // drawn in every one of these passes
         EXPECT_EQ(e.s.count(UPDATE_OBJECT), 1);
     }

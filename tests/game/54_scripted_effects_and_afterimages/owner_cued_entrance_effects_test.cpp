@@ -24,6 +24,8 @@ TEST(OwnerCuedEntranceEffects, BuiltAtTheOwnerAndFrozenWhileTheFightersEnter) {
         for (uint8_t phase : {ENTRANCE_PHASE, uint8_t{0x33}}) {
             SCOPED_TRACE(testing::Message() << std::hex << k.first << " " << int(phase));
             ScriptedEffect e;
+            // Each action's flag is checked on its own: the stand-in clears bit 6 again.
+            e.s.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
             e.fill_motion();
             e.m.write8(SCENE_PHASE, phase);
             e.place_owner(80, 40, 25, 0);

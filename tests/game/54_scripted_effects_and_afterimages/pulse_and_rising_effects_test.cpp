@@ -158,6 +158,7 @@ TEST(RisingEffect, LaunchAndFlightEndAboveHeight192Unsigned) {
         EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0x6C000u - 0x4000u);  // the first flight step
         EXPECT_EQ(e.m.read32(EFFECT + VEL_X), facing ? 0xFFFB0000u : 0x00050000u);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xB1}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.handler(), RISING_FLIGHT);
     }
     struct Case { uint16_t height; uint8_t marker; bool ends; };

@@ -34,6 +34,7 @@ TEST(ShadowOwningEffects, ConstructionCreatesTheShadowWithItsSignalCleared) {
             e.m.write8(EFFECT + END_SIGNAL, 0xFF);
             e.m.write8(EFFECT + SIDE_BYTE, 0x33);
             e.s.stand_in(CREATE_TASK, nullptr, 16, true);
+            for (uint32_t at = TAG - 2; at < TAG + 8; ++at) e.m.write8(EFFECT + at, 0xEE);
             ASSERT_TRUE(e.run(k.first));
             EXPECT_EQ(static_cast<int16_t>(e.m.read16(EFFECT + POS_X)), facing ? 120 - k.offset : 120 + k.offset);
             EXPECT_EQ(e.m.read16(EFFECT + HEIGHT), 30);
@@ -52,6 +53,9 @@ TEST(ShadowOwningEffects, ConstructionCreatesTheShadowWithItsSignalCleared) {
                 EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), 0);
                 EXPECT_EQ(e.s.calls_to(INIT_OBJECT_FROM_RECORD).at(0).a(0), 0x041E8Au);
                 EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xB5}));
+                // The tag fills +24..+31 and nothing in front of it.
+                EXPECT_EQ(e.m.read16(EFFECT + TAG - 2), 0xEEEE);
+                for (uint32_t at = TAG; at < TAG + 8; ++at) EXPECT_NE(e.m.read8(EFFECT + at), 0xEE) << at;
             } else {
                 EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xA0}));
             }
@@ -67,11 +71,13 @@ TEST(ShadowOwningEffects, FrozenWaitsAndAnimations) {
     EXPECT_EQ(w.sounds(), (std::vector<uint16_t>{0x1CB7}));
     EXPECT_EQ(w.actions(), (std::vector<uint16_t>{0xB5}));
     EXPECT_EQ(w.handler(), WALK_OFF_ANIMATION);
+    EXPECT_TRUE(services::every_action_flagged(w.s));
     ScriptedEffect s;
     s.m.write32(EFFECT + HANDLER, SHADOWED_WAIT);
     ASSERT_TRUE(s.run(SHADOWED_WAIT));
     EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0xA0}));
     EXPECT_EQ(s.handler(), SHADOWED_FIRST);
+    EXPECT_TRUE(services::every_action_flagged(s.s));
     ScriptedEffect f;
     f.actions_start();
     f.m.write32(EFFECT + HANDLER, SHADOWED_FIRST);
@@ -79,6 +85,7 @@ TEST(ShadowOwningEffects, FrozenWaitsAndAnimations) {
     ASSERT_TRUE(f.run(SHADOWED_FIRST));
     EXPECT_EQ(f.actions(), (std::vector<uint16_t>{0xA1}));
     EXPECT_EQ(f.handler(), SHADOWED_SECOND);
+    EXPECT_TRUE(services::every_action_flagged(f.s));
 
     struct Case { uint32_t state; uint8_t marker; bool ended; std::vector<uint16_t> sounds, actions; uint32_t next; };
     for (const Case& k : std::vector<Case>{
@@ -97,6 +104,7 @@ TEST(ShadowOwningEffects, FrozenWaitsAndAnimations) {
         EXPECT_EQ(e.m.read8(EFFECT + ACTION_FLAGS), 0);
         EXPECT_EQ(e.sounds(), k.sounds);
         EXPECT_EQ(e.actions(), k.actions);
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.handler(), k.next);
         if (k.next == SHADOWED_FALL) {
             EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x6800u);

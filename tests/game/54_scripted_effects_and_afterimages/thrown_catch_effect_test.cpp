@@ -32,6 +32,8 @@ TEST(ThrownCatchEffect, OwnerCuesAreSeenInTurn) {
                                           {0x33, 0x1C2, THROW_CUE, {0x7B, 0x7B, 0x7C}}}) {
         SCOPED_TRACE(testing::Message() << int(k.phase) << " " << std::hex << k.owner_action);
         Catch e;
+        // Each action's flag is checked on its own: the stand-in clears bit 6 again.
+        e.s.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
         e.m.write8(SCENE_PHASE, k.phase);
         e.m.write16(OWNER + ACTION, k.owner_action);
         e.m.write8(EFFECT + SIDE_BYTE, 9);
@@ -59,6 +61,7 @@ TEST(ThrownCatchEffect, ThrowFromTheOwner) {
         EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x2800u);
         EXPECT_EQ(e.m.read32(EFFECT + VSPEED), 0x20800u - 0x2800u);  // the flight's first step
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x7D}));
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.handler(), FLIGHT);
     }
 }
@@ -70,6 +73,8 @@ TEST(ThrownCatchEffect, CatchComesBeforeTheGravityStep) {
                                           {0x08, 0, GROUND, {0x7E, 0xB7}}}) {
         SCOPED_TRACE(testing::Message() << int(k.signal) << " " << k.target_height);
         Catch e;
+        // Each action's flag is checked on its own: the stand-in clears bit 6 again.
+        e.s.stand_in(SET_OBJECT_ACTION, services::service_effects::clears_end_and_action_flags(), 16, true);
         e.m.write32(EFFECT + HANDLER, FLIGHT);
         e.m.write8(TARGET + FRAME_DATA, k.signal);
         e.m.write32(TARGET + HEIGHT, k.target_height);
@@ -79,6 +84,7 @@ TEST(ThrownCatchEffect, CatchComesBeforeTheGravityStep) {
         ASSERT_TRUE(e.run(FLIGHT));
         EXPECT_EQ(e.handler(), k.next);
         EXPECT_EQ(e.actions(), k.actions);
+        EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.m.read32(EFFECT + VSPEED), k.next == FLIGHT ? 0x7F00u : 0x8000u);
         EXPECT_EQ(e.m.read32(EFFECT + GRAVITY), 0x100u);  // not cleared at the catch
         EXPECT_EQ(e.routines().back(), ADD_TO_DISPLAY_LIST);
@@ -129,6 +135,21 @@ TEST(ThrownCatchEffect, LandsAndLiesFor19Calls) {
     }
     EXPECT_EQ(calls, 19);
     EXPECT_EQ(e.handler(), REMOVE_TASK);
+}
+
+TEST(ThrownCatchEffect, LyingEndsOnTheBorrowOnly) {
+    // The count is unsigned: only a word of 0 borrows; $8000 and up lie on.
+    struct Case { uint16_t count; bool ends; };
+    for (const Case& k : std::vector<Case>{{0, true}, {1, false}, {0x8000, false}, {0xFFFF, false}}) {
+        SCOPED_TRACE(k.count);
+        Catch e;
+        e.m.write32(EFFECT + HANDLER, LYING);
+        e.m.write16(EFFECT + LYING_COUNT, k.count);
+        ASSERT_TRUE(e.run(LYING));
+        EXPECT_EQ(e.m.read16(EFFECT + LYING_COUNT), static_cast<uint16_t>(k.count - 1));
+        EXPECT_EQ(e.handler(), k.ends ? REMOVE_TASK : LYING);
+        EXPECT_EQ(e.routines(), (std::vector<uint32_t>{UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
+    }
 }
 
 TEST(ThrownCatchEffect, EntriesInsideInstructions) {
