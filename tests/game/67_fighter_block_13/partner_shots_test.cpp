@@ -137,6 +137,7 @@ TEST(B13HeldShot, ThePartnerGrowsLaunchesAndFliesOff) {
         if (b.handler(PARTNER) == PARTNER_HELD_FLY) {
             EXPECT_EQ(b.recorded(), frame_tail(0x057A98));
             EXPECT_EQ(b.s.count(COPY_PARENT_POSITION), 0);
+            EXPECT_EQ(b.m.read16(PARTNER + SCALE), 0xFFFF - flying * 0x0C0C);  // $0303 after the 21st
         }
     }
     EXPECT_EQ(flying, 22);
@@ -363,7 +364,7 @@ TEST(B13CopyShot, ThePartnerFliesWithTheRowsActionAndOffset) {
         b.m.write16(FIGHTER + POS_Y, 60);
         b.m.write16(FIGHTER + HEIGHT, 90);
         b.m.write16(PARTNER + HEIGHT, 33);
-        for (uint32_t f : {EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y, VEL_HEIGHT, VSPEED}) b.m.write32(PARTNER + f, 0x777);
+        for (uint32_t f : {EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y, VEL_HEIGHT, VSPEED}) b.m.write32(PARTNER + f, 0x77777777);
         b.m.write8(PARTNER + DISPLAY_FLAGS, 0x20);
         b.m.write8(PARTNER + MOVE_STAGE, 4);
         b.m.write8(PARTNER + MOVE_SUBSTAGE, 5);
@@ -385,7 +386,7 @@ TEST(B13CopyShot, ThePartnerFliesWithTheRowsActionAndOffset) {
         EXPECT_EQ(b.m.read16(PARTNER + POS_Y), 60);
         EXPECT_EQ(b.m.read16(PARTNER + HEIGHT), 33);  // the copied height stays
         for (uint32_t f : {EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y, VEL_HEIGHT}) EXPECT_EQ(b.m.read32(PARTNER + f), 0u) << f;
-        EXPECT_EQ(b.m.read32(PARTNER + VSPEED), 0x777u);
+        EXPECT_EQ(b.m.read32(PARTNER + VSPEED), 0x77777777u);
         EXPECT_EQ(b.m.read8(FIGHTER + ATTACH_STATE), 1);
         EXPECT_EQ(b.m.read16(PARTNER + OWNER_ACTION_COPY), 200);
         EXPECT_EQ(b.m.read16(PARTNER + TYPE_COPY), 0x0021);
