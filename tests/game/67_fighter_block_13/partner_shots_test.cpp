@@ -154,7 +154,8 @@ TEST(B13HeldShot, AReleaseFadesInPlace) {
         int fade_frames;  // fade frames with the frame tail before the detaching one
     };
     for (const Case& c : {Case{202, 0, 0x0010, 0}, Case{203, 1, 0x0C1C, 1}, Case{0x80CB, 0, 0x2428, 3},
-                          Case{203, 0x80, 0x0C0C, 1}}) {
+                          Case{203, 0x80, 0x0C0C, 1},
+                          Case{203, 1, 0x8494, 11}}) {  // from $8000 up: a borrow, not the sign, ends the fade
         SCOPED_TRACE(testing::Message() << c.owner_action << " " << int(c.request) << " " << std::hex << c.scale);
         Block13 b;
         b.m.write8(FIGHTER + ATTACH_STATE, 1);
