@@ -228,6 +228,7 @@ TEST(B13BigShot, TheFighterPlaysThreeActions) {
 TEST(B13BigShot, ThePartnerGrowsWhateverTheFighterDoesAndLaunches) {
     Block13 b;
     b.m.write16(FIGHTER + ACTION, 0x1111);  // not looked at
+    b.m.write8(PARTNER + SIDE_FLAGS, 0x12);
     ASSERT_TRUE(b.turn(PARTNER_BIG_START, PARTNER));
     EXPECT_EQ(b.recorded(), (std::vector<RecordedCall>{{ATTACH_TO_OWNER, 0x057BF8}, {QUEUE_SOUND, 0x057C02},
                                                        {SET_ACTION, 0x057C1C}, {COPY_PARENT_POSITION, 0x057C4E},
@@ -237,6 +238,7 @@ TEST(B13BigShot, ThePartnerGrowsWhateverTheFighterDoesAndLaunches) {
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{39}));
     EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.m.read16(PARTNER + SCALE), 0x1424);
+    EXPECT_EQ(b.m.read8(PARTNER + SIDE_FLAGS), 0);
     EXPECT_EQ(b.m.read8(PARTNER + STEP_MARK), 1);
     int frame = 1;
     while (b.handler(PARTNER) == PARTNER_BIG_GROW && frame < 40) {
