@@ -73,7 +73,6 @@ TEST(B13PartnerMove4, ThePullWaitsStepMarkWaitsForItsHold) {
     for (uint8_t hold : {0, 1, 0x80}) {
         Block13 b;
         b.m.write8(FIGHTER + STEP_MARK_HOLD, hold);
-        b.m.write8(FIGHTER + STEP_MARK_HOLD - 1, 0);
         b.m.write8(FIGHTER + STEP_MARK, 7);
         ASSERT_TRUE(b.turn(PULL_WAIT));
         EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK), hold ? 7 : 1) << int(hold);
