@@ -112,9 +112,17 @@ at_057C7A:                                      | b13_partner_big_shot_fly
 |@ decode 057C20 "MOVEQ #34,D6"
 |@ decode 057C30 "BNE.W $057AAC"
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 057AD8 70 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057B28 212 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057C02 26 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057C22 94 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 057AFC 4 : BSET #6 against ORI.B #$40
+|@ chosen 057B12 2 : LEA absolute against MOVEA.L #
+|@ chosen 057B18 2 : MOVEQ #0 against CLR.L
+|@ chosen 057B28 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 057B3C 4 : BSET #7 against ORI.B #$80
+|@ chosen 057B7A 4 : BSET #6 against ORI.B #$40
+|@ chosen 057B8C 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 057BB2 4 : BSET #6 against ORI.B #$40
+|@ chosen 057BC4 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 057C10 4 : BSET #6 against ORI.B #$40
+|@ chosen 057C22 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W

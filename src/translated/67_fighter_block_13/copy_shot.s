@@ -102,11 +102,16 @@ at_057868:                                      | b13_partner_copy_shot_fly
 |@ decode 057820 "ORI.L #$177C0001,$A0(A1)"
 |@ decode 057828 "MOVE.W $60(A3),$B8(A4)"
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 057640 120 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 05774E 48 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 0577D4 20 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 0577EE 16 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057804 26 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057828 70 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 057654 10 : MOVE.B #$FF and CLR.B against ST and MOVE.B #0
+|@ chosen 05768C 4 : BSET #6 against ORI.B #$40
+|@ chosen 05774E 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 0577D4 10 : the row's table word: the load, the doubling and the PC-relative index
+|@ chosen 0577E0 2 : the displacement: which JMP detach_from_owner of the block the zero entry branches to
+|@ chosen 0577E2 4 : BSET #6 against ORI.B #$40
+|@ chosen 0577EE 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W
+|@ chosen 05783E 2 : MOVEQ #0 against CLR.L
+|@ chosen 057844 2 : ADD.W against a shift by one
+|@ chosen 057846 2 : LEA absolute against MOVEA.L #

@@ -45,8 +45,11 @@ at_057632:
 |@ decode 057604 "RTS"
 |@ decode 057622 "BNE.W $057756"
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 057570 10 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 0575AE 80 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057604 60 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 057570 10 : LEA (PC) and JMP absolute against LEA absolute and JMP (PC)
+|@ chosen 0575CE 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 0575E4 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 057606 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 057624 2 : the displacement: the end steps of the copy-shot wait against those of the slide wait

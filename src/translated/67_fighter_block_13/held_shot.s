@@ -121,7 +121,15 @@ at_057AD0:                                      | b13_partner_shot_resume_points
 at_057AD6:
         rts
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 0578BE 294 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 0579E6 242 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 0578E2 4 : BSET #6 against ORI.B #$40
+|@ chosen 0578FE 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 057912 4 : BSET #7 against ORI.B #$80
+|@ chosen 057952 4 : BSET #6 against ORI.B #$40
+|@ chosen 057982 10 : the two branch sizes: a short BEQ and a word BCS against a word BEQ and a short BCS
+|@ chosen 0579AA 4 : BSET #6 against ORI.B #$40
+|@ chosen 0579BC 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 057A0A 4 : BSET #6 against ORI.B #$40
+|@ chosen 057A1C 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W

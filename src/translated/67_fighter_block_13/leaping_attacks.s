@@ -205,9 +205,29 @@ at_056EC2:
 |@ decode 056E06 "ORI.W #$6F0E,D4"
 |@ decode 056E08 "BLE.S $056E18"
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 056B0E 424 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056CC6 22 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056CDC 290 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056E0A 190 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 056B2E 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056B44 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 056B5A 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 056B88 26 : the type choice's shape (load or compare first, branch sizes, through D0)
+|@ chosen 056BA2 26 : the type choice's shape (load or compare first, branch sizes, through D0)
+|@ chosen 056BBC 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056BDA 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 056C1A 22 : the rising step's speed: the shape of the negation and the shift that fills the room
+|@ chosen 056C56 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056C72 2 : the width of the sign test of D0
+|@ chosen 056CC6 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056D00 4 : BSET #6 against ORI.B #$40
+|@ chosen 056D12 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 056D28 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 056D56 26 : the type choice's shape (load or compare first, branch sizes, through D0)
+|@ chosen 056D70 26 : the type choice's shape (load or compare first, branch sizes, through D0)
+|@ chosen 056D8A 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056DA8 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 056DE8 22 : the rising step's speed: the shape of the negation and the shift that fills the room
+|@ chosen 056E28 26 : the type choice's shape (load or compare first, branch sizes, through D0)
+|@ chosen 056E42 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056E5E 2 : the width of the sign test of D0
+|@ chosen 056EB2 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40

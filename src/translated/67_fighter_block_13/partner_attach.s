@@ -113,8 +113,17 @@ at_05756A:
         jmp     0x46a70.l                       | detach_from_owner
 |@ decode 05751A "BRA.W $057210"
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 0571C2 68 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 05720C 224 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 0574FA 118 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 0571C2 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W
+|@ chosen 0571F6 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 057216 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W
+|@ chosen 057220 16 : the detach test: the sizes of its two branches and BTST #7 against TST.B
+|@ chosen 057266 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W
+|@ chosen 057276 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 05728C 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W
+|@ chosen 057296 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 057506 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 057524 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 05753A 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W

@@ -119,8 +119,17 @@ at_0574E4:
 at_0574F4:
         jmp     0x458fe.l                       | wait_animation_then_neutral
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 0572EC 246 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 0573E8 56 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057464 150 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 05730C 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 057326 2 : LEA absolute against MOVEA.L #
+|@ chosen 05732C 2 : MOVEQ #0 against CLR.L
+|@ chosen 05733C 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 057350 4 : BSET #7 against ORI.B #$80
+|@ chosen 057380 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 0573D6 4 : BSET #7 against ORI.B #$80
+|@ chosen 057490 4 : BSET #7 against ORI.B #$80
+|@ chosen 0574C8 4 : BSET #7 against ORI.B #$80
+|@ chosen 0574CE 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 0574E4 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40

@@ -170,12 +170,27 @@ at_056FB2:
 |@ inside 056F70 056F6E
 |@ decode 056F70 "ORI.B #$20,D3"
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 056778 150 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056820 98 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056948 188 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056A0E 68 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056EC8 68 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056F12 92 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056F74 76 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 056798 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 0567A8 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 0567CA 2 : MOVEA.L # against LEA absolute
+|@ chosen 0567E2 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 0567F6 4 : BSET #7 against ORI.B #$80
+|@ chosen 056834 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 05684A 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 05686C 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056968 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056978 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 05699A 2 : MOVEA.L # against LEA absolute
+|@ chosen 0569B2 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 0569C6 4 : BSET #7 against ORI.B #$80
+|@ chosen 0569EC 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 056A1A 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 056A3C 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056EF0 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056F26 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056F5C 4 : BSET #7 against ORI.B #$80
+|@ chosen 056F82 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 056F94 6 : the order of the type-chosen action and the bit-6 store; BSET against ORI.B #$40

@@ -90,7 +90,20 @@ at_056B08:                                      | b13_partner_strike_2_fly
 |@ decode 056B08 "JMP $046B54.L"
 |@ decode 056B0A "ORI.B #$54,D4"
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 056882 198 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056A52 182 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 05688C 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W
+|@ chosen 056896 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 0568B8 14 : the offset's load and sign: MOVE.W #72 and a word BEQ over NEG.W against MOVEQ and other branch sizes
+|@ chosen 0568D4 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 0568E6 6 : the order of the type-chosen action and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 0568F8 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 056926 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056A52 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W
+|@ chosen 056A5C 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 056A7E 14 : the offset's load and sign: MOVE.W #72 and a word BEQ over NEG.W against MOVEQ and other branch sizes
+|@ chosen 056A9A 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 056AAC 6 : the order of the type-chosen action and the bit-6 store; BSET against ORI.B #$40
+|@ chosen 056ABE 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
+|@ chosen 056AF2 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40

@@ -45,6 +45,10 @@ at_057732:
 at_05773E:
         step_mark_and_return
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 0576B8 148 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 0576B8 2 : MOVEA.L # against LEA absolute
+|@ chosen 0576F6 10 : MOVE.B #$FF and CLR.B against ST and MOVE.B #0
+|@ chosen 057704 4 : BSET #6 against ORI.B #$40
+|@ chosen 057716 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI

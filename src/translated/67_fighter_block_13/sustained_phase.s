@@ -155,10 +155,19 @@ at_057430:
         rts
 |@ decode 057420 "BLE.W $057060"
 
-| Every placed byte outside the decodes of the entries inside instructions is reconstructed from
-| the described steps.
-|@ chosen 056FC0 46 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 056FF4 106 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057060 190 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057130 144 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
-|@ chosen 057420 18 : the forms of the described steps that fit the stated addresses (registers, addressing modes, branch sizes, the order of stores without a stated order)
+| The forms these steps leave open, as we chose them (the rest is fixed by the stated
+| addresses and the room between them, the named operations and the decodes of the entries
+| inside instructions).
+|@ chosen 056FE8 4 : BSET #7 against ORI.B #$80
+|@ chosen 05706C 12 : the game_flags test: BTST on the absolute long and a word BNE against BTST on $6000(A5)
+|@ chosen 057078 22 : the interval reset: the type compare around two stores of 4
+|@ chosen 0570A2 18 : the cap in D0: the shape of the choice between $60 and $78
+|@ chosen 0570D2 4 : a word BMI to the release against a short one
+|@ chosen 0570E4 4 : BSET #7 against ORI.B #$80
+|@ chosen 0570FE 4 : BSET #7 against ORI.B #$80
+|@ chosen 057138 4 : BSET #7 against ORI.B #$80
+|@ chosen 057172 4 : BSET #7 against ORI.B #$80
+|@ chosen 057178 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 05718A 4 : BSET #6 against ORI.B #$40
+|@ chosen 05719C 18 : the type choice's shape (load or compare first, branch sizes)
+|@ chosen 0571AE 4 : BSET #6 against ORI.B #$40

@@ -148,11 +148,14 @@ TEST(B13LeapingAttacks, TheTopChangesTheAttackAndFallsInTheSameFrame) {
         const Leap* leap;
         uint16_t type;
         uint32_t vel_x, gravity;
+        uint8_t facing = 0;  // non-zero: the last rising speed is negative, its high word set
     };
-    for (const Case& c : {Case{&LEAP_1, 12, 0x2000, 0x800}, Case{&LEAP_2, 12, 0, 0x4000}, Case{&LEAP_2, 5, 0, 0x6000}}) {
+    for (const Case& c : {Case{&LEAP_1, 12, 0x2000, 0x800}, Case{&LEAP_2, 12, 0, 0x4000}, Case{&LEAP_2, 5, 0, 0x6000},
+                          Case{&LEAP_1, 12, 0, 0x800, 0x80}, Case{&LEAP_2, 12, 0, 0x4000, 0x80}}) {
         SCOPED_TRACE(testing::Message() << std::hex << c.leap->start << " type " << c.type);
         Block13 b;
         b.m.write16(FIGHTER + TYPE, c.type);
+        b.m.write8(FIGHTER + FACING, c.facing);
         b.m.write32(FIGHTER + VSPEED, 0x800);  // the last rising step
         b.m.write32(FIGHTER + GRAVITY, 0x800);
         b.m.write32(FIGHTER + HEIGHT, 0x300000);
@@ -163,7 +166,7 @@ TEST(B13LeapingAttacks, TheTopChangesTheAttackAndFallsInTheSameFrame) {
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.leap->fall_action}));
         EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.s.count(GRAVITY_STEP), 2);
-        EXPECT_EQ(b.m.read32(FIGHTER + VEL_X), c.leap->shift == 2 ? 0x200u : 0u);
+        EXPECT_EQ(b.m.read32(FIGHTER + VEL_X), c.leap->shift == 2 ? (c.facing ? 0xFFFFFE00u : 0x200u) : 0u);
         EXPECT_EQ(b.m.read32(FIGHTER + GRAVITY), c.leap->shift == 2 ? 0x800u : c.gravity);
         EXPECT_EQ(b.m.read32(FIGHTER + VSPEED), 0u - (c.leap->shift == 2 ? 0x800u : c.gravity));
         EXPECT_EQ(b.handler(), c.leap->fall);

@@ -68,6 +68,17 @@ TEST(B13PartnerMove4, ThePartnerIsCommandedWhenTheOpeningEndsAndTheFollowUpPlays
     EXPECT_EQ(b.handler(), SIGNAL_WAIT);
 }
 
+// The pull wait ends in its own copy of the step-mark test, whose RTS is an entry of its own.
+TEST(B13PartnerMove4, ThePullWaitsStepMarkWaitsForItsHold) {
+    for (uint8_t hold : {0, 1, 0x80}) {
+        Block13 b;
+        b.m.write8(FIGHTER + STEP_MARK_HOLD, hold);
+        b.m.write8(FIGHTER + STEP_MARK, 7);
+        ASSERT_TRUE(b.turn(PULL_WAIT));
+        EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK), hold ? 7 : 1) << int(hold);
+    }
+}
+
 TEST(B13PartnerMove4, TheSignalWaitAndTheHold) {
     struct Case {
         uint8_t attach, bits;

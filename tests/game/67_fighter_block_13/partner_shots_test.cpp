@@ -137,6 +137,7 @@ TEST(B13HeldShot, ThePartnerGrowsLaunchesAndFliesOff) {
         if (b.handler(PARTNER) == PARTNER_HELD_FLY) {
             EXPECT_EQ(b.recorded(), frame_tail(0x057A98));
             EXPECT_EQ(b.s.count(COPY_PARENT_POSITION), 0);
+            EXPECT_EQ(b.m.read16(PARTNER + SCALE), 0xFFFF - flying * 0x0C0C);  // $0303 after the 21st
         }
     }
     EXPECT_EQ(flying, 22);
@@ -153,7 +154,8 @@ TEST(B13HeldShot, AReleaseFadesInPlace) {
         int fade_frames;  // fade frames with the frame tail before the detaching one
     };
     for (const Case& c : {Case{202, 0, 0x0010, 0}, Case{203, 1, 0x0C1C, 1}, Case{0x80CB, 0, 0x2428, 3},
-                          Case{203, 0x80, 0x0C0C, 1}}) {
+                          Case{203, 0x80, 0x0C0C, 1},
+                          Case{203, 1, 0x8494, 11}}) {  // from $8000 up: a borrow, not the sign, ends the fade
         SCOPED_TRACE(testing::Message() << c.owner_action << " " << int(c.request) << " " << std::hex << c.scale);
         Block13 b;
         b.m.write8(FIGHTER + ATTACH_STATE, 1);
@@ -226,6 +228,7 @@ TEST(B13BigShot, TheFighterPlaysThreeActions) {
 TEST(B13BigShot, ThePartnerGrowsWhateverTheFighterDoesAndLaunches) {
     Block13 b;
     b.m.write16(FIGHTER + ACTION, 0x1111);  // not looked at
+    b.m.write8(PARTNER + SIDE_FLAGS, 0x12);
     ASSERT_TRUE(b.turn(PARTNER_BIG_START, PARTNER));
     EXPECT_EQ(b.recorded(), (std::vector<RecordedCall>{{ATTACH_TO_OWNER, 0x057BF8}, {QUEUE_SOUND, 0x057C02},
                                                        {SET_ACTION, 0x057C1C}, {COPY_PARENT_POSITION, 0x057C4E},
@@ -235,6 +238,7 @@ TEST(B13BigShot, ThePartnerGrowsWhateverTheFighterDoesAndLaunches) {
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{39}));
     EXPECT_TRUE(services::every_action_flagged(b.s));
     EXPECT_EQ(b.m.read16(PARTNER + SCALE), 0x1424);
+    EXPECT_EQ(b.m.read8(PARTNER + SIDE_FLAGS), 0);
     EXPECT_EQ(b.m.read8(PARTNER + STEP_MARK), 1);
     int frame = 1;
     while (b.handler(PARTNER) == PARTNER_BIG_GROW && frame < 40) {
@@ -363,7 +367,7 @@ TEST(B13CopyShot, ThePartnerFliesWithTheRowsActionAndOffset) {
         b.m.write16(FIGHTER + POS_Y, 60);
         b.m.write16(FIGHTER + HEIGHT, 90);
         b.m.write16(PARTNER + HEIGHT, 33);
-        for (uint32_t f : {EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y, VEL_HEIGHT, VSPEED}) b.m.write32(PARTNER + f, 0x777);
+        for (uint32_t f : {EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y, VEL_HEIGHT, VSPEED}) b.m.write32(PARTNER + f, 0x77777777);
         b.m.write8(PARTNER + DISPLAY_FLAGS, 0x20);
         b.m.write8(PARTNER + MOVE_STAGE, 4);
         b.m.write8(PARTNER + MOVE_SUBSTAGE, 5);
@@ -385,7 +389,7 @@ TEST(B13CopyShot, ThePartnerFliesWithTheRowsActionAndOffset) {
         EXPECT_EQ(b.m.read16(PARTNER + POS_Y), 60);
         EXPECT_EQ(b.m.read16(PARTNER + HEIGHT), 33);  // the copied height stays
         for (uint32_t f : {EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y, VEL_HEIGHT}) EXPECT_EQ(b.m.read32(PARTNER + f), 0u) << f;
-        EXPECT_EQ(b.m.read32(PARTNER + VSPEED), 0x777u);
+        EXPECT_EQ(b.m.read32(PARTNER + VSPEED), 0x77777777u);
         EXPECT_EQ(b.m.read8(FIGHTER + ATTACH_STATE), 1);
         EXPECT_EQ(b.m.read16(PARTNER + OWNER_ACTION_COPY), 200);
         EXPECT_EQ(b.m.read16(PARTNER + TYPE_COPY), 0x0021);

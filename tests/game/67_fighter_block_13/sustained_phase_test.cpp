@@ -134,6 +134,20 @@ TEST(B13SustainedPhase, TheIntervalCheckRaisesTheOwnGaugeEverySecondTime) {
     }
 }
 
+TEST(B13SustainedPhase, TheIntervalCheckSetsFourFramesForEitherType) {
+    for (uint16_t type : {12, 3}) {
+        Block13 b;
+        b.m.write16(FIGHTER + TYPE, type);
+        b.m.write8(FIGHTER + ATTACH_STATE, 1);
+        b.m.write16(FIGHTER + MOVE_TIMER, 100);
+        b.m.write8(FIGHTER + INTERVAL_TIMER, 1);
+        b.m.write8(FIGHTER + MOVE_STAGE, 9);
+        ASSERT_TRUE(b.turn(HOLD_STEP));
+        EXPECT_EQ(b.m.read8(FIGHTER + INTERVAL_TIMER), 4) << type;
+        EXPECT_EQ(b.m.read8(FIGHTER + MOVE_STAGE), 9) << type;
+    }
+}
+
 TEST(B13SustainedPhase, WithGameFlagsBitOneOnlyTheEndTestRemains) {
     Block13 b;
     b.m.write8(GAME_FLAGS, 0x02);
