@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "actor_routines_fixture.h"
 
 namespace {
@@ -92,6 +93,32 @@ TEST(ReachAttackStarters, EachMemberStartsItsAttackInReach) {
         EXPECT_EQ(r.m.read32(ACTOR + 52), 0u);
         EXPECT_EQ(r.m.read8(ACTOR + OBJECT_FLAGS) & 0x40, 0x40);
     }
+}
+
+// After the child is spawned the facing is copied with the reads the starter makes: +132 for
+// +88, +132 again for +89, then +88 for +89 once more, before +133 and vel_x.
+TEST(ReachAttackStarters, FacingCopiedFromItsSourcesInOrder) {
+    GameMachine m;
+    m.a(4) = ACTOR;
+    m.write8(ACTOR + 132, 0x80);
+    m.write8(ACTOR + 88, 0x01);
+    m.write8(ACTOR + 89, 0x02);
+    m.write8(ACTOR + 133, 0x00);
+    m.write32(ACTOR + 52, 0x12345678);
+    const uint32_t stack = m.a(7);
+    access_log_begin();
+    m.run_block(0x064D8A);
+    std::vector<LoggedAccess> seen;
+    for (const LoggedAccess& a : end_access_log(stack, 8))
+        if (a.addr >= ACTOR + 88 && a.addr <= ACTOR + 133) seen.push_back(a);
+    const std::vector<LoggedAccess> expected = {
+        {false, ACTOR + 132, 0x80, 1}, {true, ACTOR + 88, 0x80, 1}, {false, ACTOR + 132, 0x80, 1},
+        {true, ACTOR + 89, 0x80, 1},   {false, ACTOR + 88, 0x80, 1}, {true, ACTOR + 89, 0x80, 1},
+        {true, ACTOR + 133, 0x80, 1},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(m.read32(ACTOR + 52), 0u);
+    EXPECT_EQ(m.pc(), COMMIT_STARTED_MOVE);
 }
 
 TEST(ReachAttackStarters, OutOfReachOrUnderTheThresholdTakesTheFallback) {
