@@ -178,6 +178,7 @@ TEST(ReachTest, DistanceStateBitsAndTheColumn) {
         {5, 20, 1, 0xFB, 0, 0, 0x38, false},  {5, 20, 0x80, 0x04, 1, 0, 0x38, false},
         {5, 20, 0, 0, 9, 0, 0x38, true},      {5, 20, 0, 0, 0, 0x04, 0x38, false},
         {5, 20, 0, 0, 0, 0xFB, 0x38, true},   {0x7FFF, 0x7FFF, 0, 0, 0, 0, 0x38, true},
+        {0, -1, 0, 0, 0, 0, 0x38, false},     // a negative limit: the signed test fails
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.distance << " " << c.reach << " " << int(c.related_135) << " "
