@@ -32,5 +32,3 @@ at_06438C:
 at_0643A0:
         rts
 |@ chosen 064340 40 : BTST by absolute long address with a word branch to the RTS, MOVE.W #imm for each word, LEA abs.l for the caption, JSR by absolute long address
-|@ chosen 064368 18 : the fighters A5-relative, MOVE.W #imm, a short BSR
-|@ chosen 06437A 38 : MOVE.W of the words, MOVE.W #imm, ADDQ.W, JSR by absolute long address

@@ -25,9 +25,7 @@ at_063884:
         jmp     (%a0)
 |@ decode 063868 "BSR.W $063DB8"
 |@ decode 063880 "MOVEA.L $4(PC,D7.W),A0"
-|@ chosen 06385C 12 : JSR by absolute long address, MOVE.L #imm to (A4)
-|@ chosen 06386C 12 : JSR by absolute long address
-|@ chosen 063878 14 : ANDI.W and two ADD.W for the index, the table PC-relative
+|@ chosen 063878 8 : ANDI.W and two ADD.W for the index; AND.W #imm and LSL.W #1 are as long
 
         .section .at_06389A,"ax"
 at_06389A:                                      | actor_update_and_draw
@@ -39,7 +37,7 @@ at_0638A8:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_0638AE:
         rts
-|@ chosen 06389A 20 : MOVEQ for D7, JSR by absolute long address
+|@ chosen 06389A 2 : D7 cleared by MOVEQ; CLR.L is as long
 
 at_0638B0:                                      | start_floor_fall
         move.l  #0x000638B6,(%a4)
@@ -106,13 +104,9 @@ at_063950:                                      | idle_handler
 |@ decode 063940 "AND.L D0,(A3)"
 |@ decode 063942 "BSR.W $06417C"
 |@ decode 063946 "BSR.W $0637D8"
-|@ chosen 0638B0 12 : MOVE.L #imm to (A4), JSR by absolute long address
 |@ chosen 0638C0 38 : a word branch to the tail, each long loaded, shifted and stored in turn, CLR.L and MOVE.B #imm
 |@ chosen 0638EA 20 : LEA abs.l for the handler, MOVE.W #imm for the priority, MOVE.L A4 for the parent, JSR by absolute long address, MOVE.L #imm to (A4)
-|@ chosen 063904 6 : SUBQ.B on the count, a short branch to the stop
-|@ chosen 063910 22 : the same forms as actor_update_and_draw
-|@ chosen 063926 24 : CLR.L for each long, CLR.B A5-relative
-|@ chosen 06394A 6 : MOVE.L #imm to (A4)
+|@ chosen 063910 2 : the same MOVEQ as actor_update_and_draw
 
 at_063952:                                      | impact_freeze_start
         move.w  %d2,248(%a4)                    | the depth speed's index
@@ -162,9 +156,6 @@ at_063A00:
         jsr     0x71b1c.l                       | queue_type_sound_for_stage
 at_063A06:
         bra.w   at_06389A
-|@ chosen 063952 50 : MOVE.W D2, CLR.L for each long, MOVE.B #imm, MOVE.W #imm, BSET #6, JSR by absolute long address, the counter A5-relative
-|@ chosen 063990 34 : MOVE.L #imm to (A4), SUBQ.B with a word branch to the tail, MOVE.W #imm, BSET #6, JSR by absolute long address, BSR.W
-|@ chosen 0639B2 88 : MOVE.L #imm to (A4), JSR by absolute long address, word branches to the tail, CLR.L for each long, the counter A5-relative
 
 at_063A0A:                                      | bounce_wait_handler
         subq.b  #1,139(%a4)
@@ -200,9 +191,6 @@ at_063A76:
         bra.w   at_06389A
 |@ decode 063A52 "BSR.W $06417C"
 |@ decode 063A56 "BSR.W $0637D8"
-|@ chosen 063A0A 30 : SUBQ.B with a word branch to the tail, MOVE.L #imm for the hop and the handler
-|@ chosen 063A28 42 : JSR by absolute long address, a word branch to the tail, CLR.L for each long, CLR.B A5-relative
-|@ chosen 063A5A 38 : the counter A5-relative, MOVE.W #imm, BSET #6, JSR by absolute long address, MOVE.L #imm to (A4), a word branch
 
 at_063A80:                                      | impact_freeze_start_b
         move.b  #8,139(%a4)
@@ -255,10 +243,6 @@ at_063B18:
 |@ decode 063AF8 "BSR.W $0637D8"
 |@ inside 063B08 063B06
 |@ decode 063B08 "ORI.B #$DC,D0"
-|@ chosen 063A80 28 : the same forms as impact_freeze_start
-|@ chosen 063AA2 34 : the same forms as impact_freeze_handler
-|@ chosen 063AC4 48 : the same forms as impact_fall_handler, CLR.B A5-relative
-|@ chosen 063AFC 38 : the same forms as bounce_fall_handler
 
 at_063B22:                                      | set_depth_velocity_from_table
         move.w  248(%a4),%d0
@@ -268,7 +252,7 @@ at_063B22:                                      | set_depth_velocity_from_table
 at_063B30:
         rts
 |@ decode 063B2A "MOVE.L $6(PC,D0.W),$38(A4)"
-|@ chosen 063B22 14 : MOVE.W of +248, two ADD.W, the table PC-relative straight into vel_y
+|@ chosen 063B26 4 : two ADD.W for the index; LSL.W #1 twice is as long
 
         .section .at_063B4A,"ax"
 at_063B4A:                                      | start_floor_fall_b
@@ -303,10 +287,7 @@ at_063B9A:                                      | idle_handler_b
 |@ decode 063B56 "BSR.W $063F64"
 |@ decode 063B8C "BSR.W $06417C"
 |@ decode 063B90 "BSR.W $0637D8"
-|@ chosen 063B4A 12 : MOVE.L #imm to (A4), JSR by absolute long address
 |@ chosen 063B5A 22 : a word branch to the tail and the forms of the floor fall's task creation
-|@ chosen 063B70 28 : CLR.L for each long, CLR.B A5-relative
-|@ chosen 063B94 6 : MOVE.L #imm to (A4)
 
 at_063B9C:                                      | start_grounded_state
         jsr     0x6a08c.l                       | dispatch_by_type_b
@@ -391,12 +372,8 @@ at_063CA6:
 |@ decode 063C0E "ORI.B #$18,D6"
 |@ decode 063C7C "BSR.W $06417C"
 |@ decode 063C80 "BSR.W $0637D8"
-|@ chosen 063B9C 26 : JSR by absolute long address, MOVEA.L of +148, MOVE.L #imm, MOVEQ for D1, MOVE.L #imm to (A4)
-|@ chosen 063BBA 40 : JSR by absolute long address, a word branch to the tail, MOVE.L #imm for the gravity, MOVE.W #imm, BSET #6, MOVE.L #imm to (A4)
-|@ chosen 063BEC 36 : JSR by absolute long address, a word branch to the tail, CLR.L, MOVE.B #imm, the counter A5-relative
-|@ chosen 063C18 58 : SUBQ.B with a word branch, MOVE.L #imm for the bounce, MOVE.W #imm, BSET #6, JSR by absolute long address, MOVE.L #imm to (A4)
-|@ chosen 063C56 38 : JSR by absolute long address, CLR.L for each long, CLR.B A5-relative
-|@ chosen 063C84 36 : MOVE.L #imm to (A4), the counter A5-relative, MOVE.W #imm, BSET #6, JSR by absolute long address
+|@ chosen 063BAE 2 : D1 cleared by MOVEQ; CLR.L is as long
+|@ chosen 063BD6 4 : bit 6 set by BSET rather than ORI.B #$40
 
 at_063CA8:                                      | anim_fall_start
         move.w  #0x1aa9,%d0                     | the launch sound
@@ -468,11 +445,7 @@ at_063D6A:
 |@ decode 063D2A "BSR.W $06417C"
 |@ decode 063D2E "BSR.W $0637D8"
 |@ decode 063D50 "BSR.W $063D6C"
-|@ chosen 063CA8 22 : MOVE.W #imm, JSR by absolute long address, MOVE.L #imm to (A4)
-|@ chosen 063CBE 40 : JSR by absolute long address, BTST of bit 7 with a word branch, MOVE.W #imm, BSET #6, MOVE.L #imm to (A4), a short branch
-|@ chosen 063CE6 26 : TST.W of the upper word, short branches, MOVE.L #imm to (A4), stage_number A5-relative, ORI.W for bit 12
-|@ chosen 063D00 6 : JSR by absolute long address
-|@ chosen 063D0A 32 : a word branch to the scale tail, CLR.L for each long, CLR.B A5-relative
-|@ chosen 063D32 28 : the counter A5-relative, MOVE.W #imm, JSR by absolute long address, MOVE.L #imm to (A4)
+|@ chosen 063CD2 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 063CFA 4 : bit 12 of display_attr set by ORI.W; BSET #4 of its high byte is as long
 |@ chosen 063D54 2 : D7 cleared after the scale update as the tail clears it
-|@ chosen 063D56 22 : the same forms as actor_update_and_draw
+|@ chosen 063D56 2 : the same MOVEQ as actor_update_and_draw

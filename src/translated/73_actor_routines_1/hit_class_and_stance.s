@@ -11,7 +11,7 @@ at_063244:
         move.b  #5,244(%a4)
 at_06324A:
         rts
-|@ chosen 06323E 12 : BSET for bit 1, MOVE.B #imm for the reaction code
+|@ chosen 06323E 4 : bit 1 set by BSET rather than ORI.B #2
 
 at_06324C:                                      | delayed_hit_sound_handler
         tst.b   167(%a4)
@@ -22,7 +22,6 @@ at_063258:
         jsr     0x70ae0.l                       | queue_type_sound_by_player_state
 at_06325E:
         rts
-|@ chosen 06324C 12 : TST.B and SUBQ.B on the count with short branches to the RTS
 
 at_063260:                                      | delayed_hit_sound_handler_b
         tst.b   167(%a4)
@@ -33,7 +32,6 @@ at_06326C:
         jsr     0x70ae0.l                       | queue_type_sound_by_player_state
 at_063272:
         rts
-|@ chosen 063260 12 : the same forms as delayed_hit_sound_handler
 
 at_063274:                                      | delayed_hit_sound_fall_check
         tst.b   167(%a4)
@@ -52,7 +50,6 @@ at_063294:
         move.l  #0x00063564,(0.w,%a4)           | knockdown_down_start_handler
 at_06329C:
         rts
-|@ chosen 063274 12 : the same forms as delayed_hit_sound_handler
 |@ chosen 063286 24 : BTST from memory, a short branch to the RTS, MOVE.B #imm and MOVE.L #imm to 0(A4)
 
         .section .at_0632A0,"ax"
@@ -102,10 +99,13 @@ at_0632F8:
         rts
 |@ inside 0632C0 0632BE
 |@ decode 0632C0 "ORI.B #$28,D4"
-|@ chosen 0632A0 4 : MOVE.B of +204 into D0
-|@ chosen 0632A4 18 : BTST #n,D0 with short branches
 |@ chosen 0632B6 6 : the step between the tests of bits 5 and 4: BTST #5 of +204 again
-|@ chosen 0632C4 40 : BTST #n,D0 with short branches, MOVEQ and RTS per class
+|@ chosen 0632C9 1 : which class's result lies where after class 0
+|@ chosen 0632CF 1 : the same
+|@ chosen 0632D5 1 : the same
+|@ chosen 0632DB 1 : the same
+|@ chosen 0632EB 1 : the same
+|@ chosen 0632F0 12 : the results of classes 1, 2 and 3 in that order
 
 at_0632FC:                                      | test_grounded_stance_2
         tst.l   40(%a4)                         | height
@@ -121,7 +121,8 @@ at_063306:
         cmpi.b  #2,%d0
 at_063312:
         rts
-|@ chosen 063306 12 : MOVE.B, ANDI.B and CMPI.B on D0
+|@ chosen 06330A 2 : ANDI.B; AND.B #imm is as long
+|@ chosen 06330E 2 : CMPI.B; CMP.B #imm is as long
 
 at_063314:                                      | test_stance_bits_20
         move.b  226(%a4),%d0
@@ -129,7 +130,8 @@ at_063314:                                      | test_stance_bits_20
         cmpi.b  #0x20,%d0
 at_063320:
         rts
-|@ chosen 063314 12 : the same forms as test_grounded_stance_2
+|@ chosen 063318 2 : the same
+|@ chosen 06331C 2 : the same
 
 at_063322:                                      | test_grounded_stance_4
         tst.l   40(%a4)
@@ -148,7 +150,8 @@ at_063338:
 |@ inside 063324 063322
 |@ decode 063324 "ORI.B #$04,$4E75(A0)"
 |@ chosen 06332A 2 : a two-byte instruction without visible effect that the branch skips
-|@ chosen 06332C 12 : the same forms as test_grounded_stance_2
+|@ chosen 063330 2 : the same
+|@ chosen 063334 2 : the same
 
 at_06333A:                                      | actor_lookup_233_254_entry
         bsr.s   at_06334E
@@ -159,7 +162,7 @@ at_06333C:
         move.b  %d0,(0,%a0,%d1.w)
 at_06334C:
         rts
-|@ chosen 06333C 16 : MOVE.B and ANDI.W for the player's bit, the table A5-relative, an indexed store
+|@ chosen 063340 2 : ANDI.W; AND.W #imm is as long
 
 at_06334E:                                      | actor_lookup_233_254
         moveq   #0,%d0
@@ -173,8 +176,10 @@ at_06334E:                                      | actor_lookup_233_254
         move.b  (0,%a0,%d0.w),%d0
 at_063372:
         rts
-|@ chosen 063350 18 : LEA abs.l for the table, MOVE.B of +233 and an indexed read, CMPI.B and a short branch
-|@ chosen 063362 16 : MOVE.W of +254, LEA abs.l for the table, an indexed read
+|@ chosen 06334E 2 : D0 cleared by MOVEQ; CLR.L is as long
+|@ chosen 063350 2 : LEA abs.l; MOVEA.L #imm is as long
+|@ chosen 06335E 2 : CMPI.B; CMP.B #imm is as long
+|@ chosen 063368 2 : LEA abs.l; MOVEA.L #imm is as long
 
 at_063374:                                      | set_motion_by_stage
         move.w  -0x29da(%a5),%d0                | stage_number
@@ -190,4 +195,4 @@ at_063390:
         rts
 |@ decode 06337A "LEA $16(PC,D0.W),A0"
 |@ decode 06338C "BSR.W $0641C8"
-|@ chosen 063374 24 : stage_number A5-relative, LSL.W #4, the record PC-relative, postincrement loads
+|@ chosen 063378 2 : LSL.W #4; ASL.W #4 is as long

@@ -61,7 +61,9 @@ at_063092:
         jmp     (%a0)
 |@ decode 06307E "MOVE.B $24(PC,D0.W),D0"
 |@ chosen 063044 54 : the height and stance tests' forms: CMPI.B to memory, A5-relative globals, a short branch past the per-side test, word branches to the knock-down
-|@ chosen 06307A 18 : stage_number A5-relative, the table PC-relative, ANDI.W for the index, ADD.W doublings
+|@ chosen 06307A 4 : stage_number A5-relative
+|@ chosen 063082 2 : ANDI.W for the index; AND.W #imm is as long
+|@ chosen 06308A 4 : ADD.W doublings; LSL.W #1 is as long
 
         .section .at_0630B4,"ax"
 at_0630B4:                                      | stage_reaction_a
@@ -107,10 +109,8 @@ at_063120:
 |@ decode 0630F4 "BSR.W $063374"
 |@ inside 0630C0 0630BC
 |@ decode 0630C0 "ORI.L #$197C00FF,$AF(A0)"
-|@ chosen 0630B8 4 : a word branch to the knock-down
-|@ chosen 0630C8 24 : CLR.L for each velocity
-|@ chosen 0630E0 20 : MOVE.L #imm for the attack bits, BSET for bit 3, MOVE.B #imm for the depth mode
-|@ chosen 0630F8 30 : MOVE.W #imm, BSET #6, JSR and the handler pair as long immediates, MOVE.B #imm for the reaction code
+|@ chosen 0630E8 4 : bit 3 set by BSET rather than ORI.B #8
+|@ chosen 0630FC 4 : bit 6 set by BSET rather than ORI.B #$40
 
 at_063122:                                      | stage_reaction_b
         bsr_far 0x63314, 0x63122                | test_stance_bits_20
@@ -145,8 +145,7 @@ at_06317E:
         rts
 |@ decode 063122 "BSR.W $063314"
 |@ decode 06314E "BSR.W $063374"
-|@ chosen 063126 40 : the same forms as stage_reaction_a
-|@ chosen 063156 42 : the same forms as stage_reaction_a
+|@ chosen 06315A 4 : bit 6 set by BSET rather than ORI.B #$40
 
 at_063180:                                      | stage_reaction_c
         bsr_far 0x63322, 0x63180                | test_grounded_stance_4
@@ -183,8 +182,8 @@ at_0631EC:
 |@ decode 063180 "BSR.W $063322"
 |@ decode 0631C0 "BSR.W $063374"
 |@ decode 0631EC "BRA.W $06389A"
-|@ chosen 063184 60 : the same forms as stage_reaction_a
-|@ chosen 0631C4 44 : the same forms as stage_reaction_a, a word branch to the update
+|@ chosen 0631B4 4 : bit 3 set by BSET rather than ORI.B #8
+|@ chosen 0631C8 4 : bit 6 set by BSET rather than ORI.B #$40
 
 at_0631F0:                                      | start_knockdown
         move.b  #4,244(%a4)
@@ -221,5 +220,4 @@ at_06323C:
 |@ decode 06322C "ORI.B #$22,D6"
 |@ inside 063232 063230
 |@ decode 063232 "ORI.B #$92,D6"
-|@ chosen 0631F0 6 : MOVE.B #imm for the reaction code
-|@ chosen 06321A 16 : MOVE.W #imm, BSET #6 and JSR by absolute long address
+|@ chosen 06321E 4 : bit 6 set by BSET rather than ORI.B #$40

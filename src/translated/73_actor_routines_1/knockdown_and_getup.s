@@ -20,8 +20,7 @@ at_0634AE:
         move.l  #0x000634B4,(%a4)
 |@ decode 0634A0 "BSR.W $064190"
 |@ decode 0634A4 "BSR.W $0641E8"
-|@ chosen 063492 14 : MOVEA.L of +148, MOVE.L #imm for the attack bits, MOVEQ for D1
-|@ chosen 0634A8 12 : JSR by absolute long address, MOVE.L #imm to (A4)
+|@ chosen 06349E 2 : D1 cleared by MOVEQ; CLR.L is as long
 
 at_0634B4:                                      | knockdown_fall_handler
         movea.l 148(%a4),%a3
@@ -53,10 +52,7 @@ at_0634FA:
 at_063506:
         bra.w   at_0635B6
 |@ decode 0634B8 "BSR.W $06420A"
-|@ chosen 0634B4 4 : MOVEA.L of +148
-|@ chosen 0634BC 10 : JSR by absolute long address, a word branch to the tail
-|@ chosen 0634C6 40 : JSR by absolute long address, MOVE.W #imm and BSET #6, the counter A5-relative, CLR.L for each long
-|@ chosen 0634FA 16 : MOVE.B #imm, MOVE.L #imm to (A4), a word branch to the tail
+|@ chosen 0634D0 4 : bit 6 set by BSET rather than ORI.B #$40
 
 at_06350A:                                      | knockdown_bounce_wait_handler
         subq.b  #1,139(%a4)
@@ -70,8 +66,6 @@ at_063518:
         move.l  #0x00063522,(%a4)
         bra.w   at_0635B6
 |@ decode 063514 "BSR.W $064190"
-|@ chosen 06350A 10 : SUBQ.B on the count, a word branch to the tail, MOVEQ for D1
-|@ chosen 063518 10 : MOVE.L #imm to (A4), a word branch to the tail
 
 at_063522:                                      | knockdown_bounce_fall_handler
         jsr     0xefce.l                        | gravity_step
@@ -98,11 +92,7 @@ at_06355A:
         bra.w   at_0635B6
 |@ inside 06353A 063538
 |@ decode 06353A "ORI.B #$AC,$38(A4,D0.W)"
-|@ chosen 063522 10 : JSR by absolute long address, a word branch to the tail
-|@ chosen 06352C 6 : JSR by absolute long address
-|@ chosen 063532 6 : the counter A5-relative
-|@ chosen 063540 20 : CLR.L for each long
-|@ chosen 063554 16 : JSR by absolute long address, MOVE.L #imm to (A4), a word branch to the tail
+|@ chosen 063561 3 : the branch to the tail in its word form up to the next handler; a short one reaches
 
 at_063564:                                      | knockdown_down_start_handler
         clr.l   40(%a4)                         | height
@@ -112,8 +102,6 @@ at_063572:
         bsr.w   at_0635C4                | set_down_action
 at_063576:
         move.l  #0x0006357C,(%a4)
-|@ chosen 063564 14 : CLR.L for the two longs, MOVE.B #imm for the count
-|@ chosen 063576 6 : MOVE.L #imm to (A4)
 
 at_06357C:                                      | knockdown_down_handler
         subq.b  #1,139(%a4)
@@ -126,10 +114,7 @@ at_063588:
 at_06358C:
         move.l  #0x00063594,(%a4)               | rise_wait_handler
         bra.s   at_0635B6
-|@ chosen 06357C 12 : SUBQ.B on the count, a word branch to the tail, CLR.B A5-relative
-|@ chosen 06358C 8 : MOVE.L #imm to (A4), a short branch to the tail
-|@ chosen 063572 4 : BSR.W to the down action
-|@ chosen 063588 4 : BSR.W to the rise action
+|@ chosen 06357C 8 : SUBQ.B with a word branch to the tail; SUBI.B with a short one is as long
 
 at_063594:                                      | rise_wait_handler
         jsr     at_063822(%pc)                  | queue_type5_rise_sound
@@ -146,7 +131,7 @@ at_0635AC:
         clr.b   236(%a4)
         move.l  #0x000635B6,(%a4)
 |@ decode 0635A4 "JSR $BD6(PC)"
-|@ chosen 063594 28 : JSR (d16,PC) for the calls, BTST of bit 7 with a short branch, CLR.B, MOVE.L #imm to (A4)
+|@ chosen 063598 8 : BTST of bit 7 with a short branch; TST.B with a word BPL is as long
 
 at_0635B6:                                      | upright_handler
         jsr     0xea14.l                        | update_fighter_object
@@ -154,7 +139,6 @@ at_0635BC:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_0635C2:
         rts
-|@ chosen 0635B6 12 : JSR by absolute long address
 
 at_0635C4:                                      | set_down_action
         btst    #1,236(%a4)                     | the alternative down variant
@@ -175,8 +159,7 @@ at_0635EE:
 at_0635F4:
         rts
 |@ decode 0635E4 "MOVE.W $10(PC,D0.W),D0"
-|@ chosen 0635C4 26 : BTST with a short branch, MOVE.W #imm, BSET #6, JSR by absolute long address
-|@ chosen 0635DE 16 : the kind doubled with ADD.W, the table PC-relative, BSET #6, JSR by absolute long address
+|@ chosen 0635E2 2 : the kind doubled with ADD.W; LSL.W #1 is as long
 
         .section .at_063612,"ax"
 at_063612:                                      | set_rise_action
@@ -191,7 +174,6 @@ at_063622:
 at_06362E:
         rts
 |@ decode 063616 "MOVE.W $18(PC,D0.W),D0"
-|@ chosen 063612 28 : JSR (d16,PC) for the local calls, the table PC-relative, MOVE.W #imm, BSET #6, JSR by absolute long address
 
         .section .at_06366C,"ax"
 | The rise table's words from kind 7's third column on, which also read as bit clears.
@@ -215,7 +197,6 @@ at_0636B0:
 at_0636BC:
         rts
 |@ decode 0636A4 "MOVE.W $18(PC,D0.W),D0"
-|@ chosen 0636A0 28 : the same forms as set_rise_action
 
         .section .at_06372E,"ax"
 at_06372E:                                      | rise_table_index
@@ -247,7 +228,7 @@ at_063766:
         rts
 |@ inside 063730 06372E
 |@ decode 063730 "ORI.B #$F4,D3"
-|@ chosen 06372E 58 : CMPI.B and TST.W to memory, the globals A5-relative, MOVEQ for the columns, short branches, ADDQ.W, LSL.W #3
+|@ chosen 063734 52 : the globals A5-relative, MOVEQ for the columns, short branches, ADDQ.W, LSL.W #3
 
 at_063768:                                      | type5_action_override
         move.w  16(%a4),%d2
@@ -307,8 +288,6 @@ at_063820:
         rts
 |@ inside 063808 063806
 |@ decode 063808 "ORI.B #$AC,$3C.W"
-|@ chosen 0637D8 42 : CLR.B and CLR.L for each field, ANDI.L on the long at +202, ANDI.B on +206
-|@ chosen 06381A 6 : JSR by absolute long address
 
 at_063822:                                      | queue_type5_rise_sound
         cmpi.w  #5,16(%a4)
@@ -331,6 +310,5 @@ at_06385A:
         rts
 |@ inside 06383C 06383A
 |@ decode 06383C "ORI.B #$66,D3"
-|@ chosen 063822 24 : CMPI to memory with word branches to the RTS
+|@ chosen 063828 14 : the action test as CMPI.W to memory, word branches to the RTS
 |@ chosen 063836 4 : two NOPs fill the bytes no stated test fills
-|@ chosen 063840 26 : word branches, CMPI.B #0 for the timer, MOVE.L #imm for the sound, JSR by absolute long address

@@ -122,29 +122,30 @@ at_064208:
 |@ chosen 0641E8 32 : CLR.L, MOVE.B of the mode, word branches, MOVE.L #imm and NEG.L
 
 at_06420A:                                      | put_object_on_ground
-        move.l  #0x00180000,%d1                 | the depth line
-        tst.b   135(%a4)
-        beq.w   at_064236
+        tst.b   135(%a4)                        | depth mode
+        beq.s   at_064232
         cmpi.b  #1,135(%a4)
-        bne.w   at_06422C
-        cmp.l   36(%a4),%d1
-        ble.w   at_064236                       | reached from below
-at_06422A:
+        bne.s   at_064224
+        cmpi.l  #0x00180000,36(%a4)             | the depth line
+        bge.s   at_064232                       | reached from below
+at_064222:
         rts
+at_064224:
+        cmpi.l  #0x00180000,36(%a4)
 at_06422C:
-        moveq   #24,%d1                         | the line again
-        swap    %d1
-        cmp.l   36(%a4),%d1
-        blt.s   at_064242                       | still beyond the line
-at_064236:
+        ble.w   at_064232                       | reached from above
+at_064230:
+        rts
+at_064232:
         clr.b   135(%a4)                        | the stop
         clr.l   56(%a4)
-        move.l  %d1,36(%a4)
+        move.l  #0x00180000,36(%a4)
 at_064242:
         rts
-|@ chosen 06420A 34 : the line in D1 for the compares and the stop, TST.B and CMPI.B on the mode, word branches
-|@ chosen 06422C 10 : the line by MOVEQ and SWAP, CMP.L with a short branch to the stop's RTS
-|@ chosen 064236 14 : CLR.B, CLR.L and the line from D1 for the stop
+|@ chosen 06420F 1 : the BEQ.S's reach: the stop after the other side's compare
+|@ chosen 064210 8 : the test for mode 1 as CMPI.B to memory with a short branch to the other side
+|@ chosen 064221 3 : the BGE.S's reach and a return of its own for mode 1
+|@ chosen 06422C 6 : the other side's branch as a word BLE to the stop with its own return
 
 at_064244:                                      | call_linked_object_routine
         movea.l 156(%a4),%a3                    | the linked object

@@ -25,7 +25,6 @@ at_0643CE:
 at_0643D2:
         move.l  (%a7)+,%a4
         rts
-|@ chosen 0643B0 38 : MOVE.L A4 to the stack, BSR.W and BSR.S by reach, JSR by absolute long address, CLR.B A5-relative
 
         .section .at_0643D8,"ax"
 at_0643D8:                                      | count_down_246_both_players
@@ -48,7 +47,6 @@ at_0643E2:                                      | count_down_246
         clr.b   144(%a4)
 at_06440A:
         rts
-|@ chosen 0643D8 10 : the fighters A5-relative, a short BSR
 |@ chosen 0643E2 42 : TST and BTST to memory, MOVE.B and ANDI.B for the bits of +206, SUBQ.W, short branches to the RTS
 
         .section .at_064420,"ax"
@@ -70,7 +68,6 @@ at_06442A:                                      | count_up_142
         addq.b  #1,142(%a4)
 at_06444E:
         rts
-|@ chosen 064420 10 : the same forms as count_down_246_both_players
 |@ chosen 06442A 38 : CMPI.B for the top, the stop tests as count_down_246 has them, ADDQ.B
 
         .section .at_064462,"ax"
@@ -366,6 +363,8 @@ at_064760:                                      | the box kinds, the codes in D1
         move.l  %a3,156(%a4)
         moveq   #-1,%d0
         rts
+|@ words 06473A 4E71
+|@ cycles 06473A 4
 |@ chosen 06473C 60 : BSR.W, a short branch to the other outcome, the codes in D1 and D2 for a shared tail, the bits of +190 by its byte +191
 
 at_064778:                                      | contact_class_kind4
@@ -453,6 +452,7 @@ at_064848:
 |@ inside 064844 064840
 |@ decode 064844 "ORI.B #$75,D0"
 |@ chosen 0647F6 18 : MOVEQ for the expected class, CMPI.B on the records, short branches, an RTS of its own
+|@ cycles 064808 4
 |@ chosen 064808 2 : a MOVEQ into D0 that the next instruction overwrites
 |@ chosen 06480A 50 : MOVEQ, MOVE.W of the type, the tables PC-relative, word branches, two ADD.W, CMP.B, CMPI.W to memory
 |@ chosen 064840 12 : ANDI.L, MOVEQ #0 and the RTS instructions

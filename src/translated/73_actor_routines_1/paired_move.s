@@ -195,7 +195,6 @@ at_065F8E:
 at_065FA0:
         rts
 |@ decode 065F84 "JSR $183E(PC)"
-|@ chosen 065F84 30 : the same forms as actor_end_pose_handler_a
 
         .section .at_065FA4,"ax"
 at_065FA4:                                      | frame tail 3
@@ -241,5 +240,4 @@ at_06600A:
 at_066014:
         rts
 |@ decode 065FEA "MOVE.W $32(PC,D0.W),D0"
-|@ chosen 065FA4 34 : BCLR with a short branch, JSR by absolute long address, BSR.S
 |@ chosen 065FC8 78 : CMPI.W with short branches, the index by LSL.W, ANDI.W and ADD.W, the table PC-relative, TST.B and BTST with short branches, NEG.W, the positions through D1

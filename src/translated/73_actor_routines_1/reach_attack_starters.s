@@ -82,19 +82,20 @@ at_064D84:
         moveq   #0,%d0
         .word   0x4eba, 0x68254-0x64d88         | jsr spawn_move_child(pc)
 at_064D8A:
-        move.b  132(%a4),%d0                    | facing toward the related object
-        move.b  %d0,88(%a4)
-        move.b  %d0,89(%a4)
-        move.b  %d0,89(%a4)                     | +89 := +88
-        move.b  #0x80,133(%a4)
+        lea     132(%a4),%a0                    | facing toward the related object
+        move.b  (%a0),88(%a4)
+        move.b  (%a0)+,89(%a4)
+        move.b  88(%a4),89(%a4)                 | +89 := +88
+        move.b  #0x80,(%a0)                     | +133
         clr.l   52(%a4)                         | vel_x
         jmp     0x34578.l                       | commit_started_move
 |@ decode 064D40 "BSR.W $0659DA"
 |@ decode 064D86 "JSR $34CC(PC)"
 |@ chosen 064D3A 16 : BSR.W for the tests, short branches to a JMP (A1) between them
 |@ chosen 064D48 34 : CLR.B, bits 5-7 of +205 cleared in D1 with BCLR, JSR by absolute long address
-|@ chosen 064D6A 32 : MOVE.L and MOVE.B of the registers, BSET #6, JSR by absolute long address, MOVEQ, JSR (d16,PC)
-|@ chosen 064D8A 32 : the facing byte through D0, MOVE.B #imm, CLR.L, JMP by absolute long address
+|@ chosen 064D78 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 064D84 2 : D0 cleared by MOVEQ; CLR.L is as long
+|@ chosen 064D8A 22 : +132 and +133 through A0, which keeps every read and store in 26 bytes
 
 at_064DAA:                                      | reach_fallback
         jmp     0x33bba.l                       | fighter_move_start_033bba
@@ -114,8 +115,6 @@ at_064DD4:
         jmp     0x33e42.l                       | fighter_move_start_033e42
 at_064DDA:
         jmp     0x33c92.l                       | fighter_move_start_033c92
-|@ chosen 064DAA 30 : JMP by absolute long address
-|@ chosen 064DCE 18 : JMP by absolute long address
 
 at_064DE0:                                      | test_reach_to_related_object
         movea.l 148(%a4),%a3                    | the related object
@@ -206,4 +205,3 @@ at_065ABE:
         jsr     0x12e8.l                        | set_task_handler
 at_065AD0:
         rts
-|@ chosen 065A7E 84 : MOVEA.L of +148, MOVE.B to memory, CLR.B, MOVE.L #imm, JSR by absolute long address, the handler pair as long immediates

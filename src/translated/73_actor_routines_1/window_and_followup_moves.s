@@ -61,11 +61,10 @@ at_065B7E:
 |@ inside 065B08 065B04
 |@ decode 065B08 "ORI.W #$6700,$10(A2)"
 |@ decode 065B60 "JSR $1868(PC)"
-|@ chosen 065AD2 30 : MOVEQ for the selector, JSR (d16,PC) and by absolute long address, ADDQ.W, BSET #6, MOVE.L #imm to (A4)
-|@ chosen 065AF0 20 : MOVEA.L of +148, TST.B with a word branch, CMPI.W with a short branch
-|@ chosen 065B0E 34 : CMPI.B on the request, word branches to the windows and a short one past a word branch to the tail
+|@ chosen 065ADE 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 065AF8 12 : a word BMI to the animation-end test and a short BNE; a short BMI with a word BNE is as long
+|@ chosen 065B14 28 : the branches to the windows and to the animation-end test
 |@ chosen 065B30 26 : BTST of the animation end with a short branch past a word branch, MOVE.W and MOVE.B for the arguments, JSR by absolute long address
-|@ chosen 065B4A 60 : MOVE.B #imm, MOVE.L #imm, CMPI.W with a word branch, JSR (d16,PC) and by absolute long address, a short branch
 
 at_065B86:                                      | actor_end_pose_handler_a
         .word   0x4eba, 0x677c4-0x65b88         | jsr start_animation_by_move(pc)
@@ -78,7 +77,6 @@ at_065B90:
 at_065BA2:
         rts
 |@ decode 065B86 "JSR $1C3C(PC)"
-|@ chosen 065B86 30 : JSR (d16,PC) and by absolute long address, CLR.B, MOVE.L #imm
 
 at_065BA4:                                      | window A taken
         movea.l 148(%a4),%a3
@@ -111,7 +109,6 @@ at_065C08:
         rts
 |@ chosen 065BA4 26 : MOVEA.L of +148, MOVE.L #imm for both handlers, BSET #7 for the switch, a short branch to the tail
 |@ chosen 065BBE 42 : MOVEA.L for the exchange, JSR by absolute long address, EXG, MOVE.L #imm to 0(A4) and 12(A3), BSET #7
-|@ chosen 065BE8 34 : BCLR with a short branch, JSR by absolute long address
 
 at_065C0A:                                      | actor_followup_move_setup
         move.b  88(%a4),89(%a4)
@@ -137,7 +134,6 @@ at_065C58:
         rts
 |@ inside 065C4E 065C4C
 |@ decode 065C4E "ORI.B #$5A,D6"
-|@ chosen 065C0A 80 : MOVE.B to memory, CLR.B, MOVE.L #imm, JSR by absolute long address, the handler pair as long immediates
 
 at_065C5A:                                      | actor_followup_move_phase1_start
         moveq   #1,%d0
@@ -169,8 +165,7 @@ at_065CAE:
         bcc_short 0x60, 0x65d16, 0x65cc2        | bra.s to the frame tail
 |@ decode 065C5C "JSR $25F6(PC)"
 |@ decode 065C7C "JSR $E98(PC)"
-|@ chosen 065C5A 30 : the same forms as actor_window_move_start
-|@ chosen 065C78 8 : MOVEA.L of +148, JSR (d16,PC)
+|@ chosen 065C66 4 : bit 6 set by BSET rather than ORI.B #$40
 |@ chosen 065C80 68 : BTST with a word and a short branch, MOVE.L #imm for the handlers, BSET and BCLR of bit 7, short branches to the tail
 
 at_065CC4:                                      | actor_followup_move_phase2_start
@@ -190,7 +185,7 @@ at_065CE2:                                      | actor_followup_move_phase2_han
         move.l  #0x00065CF6,(%a4)               | actor_end_pose_handler_b
         bcc_short 0x60, 0x65d16, 0x65cf4        | bra.s to the frame tail
 |@ decode 065CC6 "JSR $258C(PC)"
-|@ chosen 065CC4 52 : the same forms as actor_window_move_start, MOVEA.L of +148, BTST with short branches
+|@ chosen 065CD0 4 : bit 6 set by BSET rather than ORI.B #$40
 
 at_065CF6:                                      | actor_end_pose_handler_b
         .word   0x4eba, 0x677c4-0x65cf8         | jsr start_animation_by_move(pc)
@@ -203,7 +198,6 @@ at_065D00:
 at_065D12:
         rts
 |@ decode 065CF6 "JSR $1ACC(PC)"
-|@ chosen 065CF6 30 : the same forms as actor_end_pose_handler_a
 
         .section .at_065D16,"ax"
 at_065D16:                                      | frame tail 2
@@ -218,4 +212,3 @@ at_065D30:
         jsr     0x68f12.l                       | spawn_effect_by_flag
 at_065D36:
         rts
-|@ chosen 065D16 34 : BCLR with a short branch, JSR by absolute long address

@@ -3,6 +3,7 @@
 // and the drop, bounce, launch and floor-landing chains, each pass ending in a draw tail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -53,9 +54,16 @@ struct FallRun {
     bool stage_holds = true;
     uint32_t stage_result = 0;
 
+    std::vector<bool> flagged;  // bit 6 of +127 at each action start, which takes the request
+
     FallRun() {
         m.a(4) = ACTOR;
         m.write32(ACTOR + PLAYER_1_OBJECT, OTHER);
+        s.effects[SET_OBJECT_ACTION] = [this](GameMachine& g) {
+            const uint8_t flags = g.read8(g.a(4) + OBJECT_FLAGS);
+            flagged.push_back((flags & 0x40) != 0);
+            g.write8(g.a(4) + OBJECT_FLAGS, static_cast<uint8_t>(flags & ~0x40));
+        };
         s.effects[COMPARE_WITH_FLOOR] = [this](GameMachine& g) {
             g.flag(FLAG_Z) = !above_floor;
             g.flag(FLAG_N) = 0;
@@ -69,6 +77,9 @@ struct FallRun {
     void start(uint32_t handler) { m.write32(ACTOR + HANDLER, handler); }
     void pass() { s.frame(); }
     uint32_t handler() const { return m.read32(ACTOR + HANDLER); }
+    bool every_action_flagged() const {
+        return !flagged.empty() && std::find(flagged.begin(), flagged.end(), false) == flagged.end();
+    }
     uint16_t action() { return static_cast<uint16_t>(s.first(SET_OBJECT_ACTION).d0); }
     // Every update of this pass was called with D7 = 0.
     bool updates_with_d7_clear() const {
@@ -216,8 +227,10 @@ TEST(ImpactChain, FreezeFallLandPauseHopAndLieDown) {
     EXPECT_EQ(r.m.read32(ACTOR + 56), 0x00048000u);  // the fourth depth speed
     EXPECT_EQ(r.handler(), IMPACT_FALL);
     EXPECT_EQ(r.s.targets(), then_draw({SET_OBJECT_ACTION}));
+    fill_motion(r.m, 0x00010001);
     r.ground_next_step(true);
     r.pass();
+    EXPECT_EQ(motion(r.m), std::vector<uint32_t>(6, 0));
     EXPECT_EQ(r.action(), 0x1A1);
     EXPECT_EQ(r.m.read32(ACTOR + HEIGHT), 0u);
     EXPECT_EQ(r.m.read16(SCROLL_BLOCK_COUNTER), 9);
@@ -232,14 +245,17 @@ TEST(ImpactChain, FreezeFallLandPauseHopAndLieDown) {
     EXPECT_EQ(r.m.read32(ACTOR + 68), 0x0005A000u);
     EXPECT_EQ(r.handler(), BOUNCE_FALL);
     r.m.write8(FRAME_PACING, 0xFF);
+    fill_motion(r.m, 0x00010001);
     r.ground_next_step(true);
     r.pass();
     EXPECT_EQ(r.s.targets(), then_draw({TOGGLE_PHASE_BYTE, RESET_FIGHTER_MOTION, SET_OBJECT_ACTION,
                                         QUEUE_SOUND_FOR_STAGE}));
+    EXPECT_EQ(motion(r.m), std::vector<uint32_t>(6, 0));
     EXPECT_EQ(r.action(), 0x23B);
     EXPECT_EQ(r.m.read8(FRAME_PACING), 0);
     EXPECT_EQ(r.m.read32(ACTOR + HEIGHT), 0u);
     EXPECT_EQ(r.handler(), UPDATE_AND_DRAW);
+    EXPECT_TRUE(r.every_action_flagged());
 }
 
 TEST(ImpactChain, BounceWaitCountsToZeroUnsigned) {
@@ -312,11 +328,14 @@ TEST(FloorFallB, AtTheFloorKeepsTheHeightAndIdles) {
     r.above_floor = false;
     r.m.write32(ACTOR + HEIGHT, 0x00123456);
     r.m.write32(ACTOR + 68, 0x00000000);
-    fill_motion(r.m, 9);
+    fill_motion(r.m, 0x00090009);
     r.pass();
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{COMPARE_WITH_FLOOR, CREATE_TASK, TOGGLE_PHASE_BYTE,
                                                     RESET_FIGHTER_MOTION}));
-    EXPECT_EQ(r.s.recorder.calls()[1].a(6), EFFECT_TASK);
+    const services::ServiceCall& task = r.s.recorder.calls()[1];
+    EXPECT_EQ(task.a(6), EFFECT_TASK);
+    EXPECT_EQ(task.d(7) & 0xFFFF, 0x6800u);
+    EXPECT_EQ(task.d(6), ACTOR);
     EXPECT_EQ(motion(r.m), std::vector<uint32_t>(6, 0));
     EXPECT_EQ(r.m.read32(ACTOR + HEIGHT), 0x00123456u);  // not changed here
     EXPECT_EQ(r.handler(), IDLE_B);
@@ -324,9 +343,9 @@ TEST(FloorFallB, AtTheFloorKeepsTheHeightAndIdles) {
     EXPECT_TRUE(r.s.targets().empty());
 
     FallRun e;
-    fill_motion(e.m, 9);
+    fill_motion(e.m, 0x00090009);
     ASSERT_TRUE(e.m.call(FLOOR_FALL_B_FROM_76));
-    EXPECT_EQ(motion(e.m), (std::vector<uint32_t>{9, 9, 9, 0, 0, 0}));
+    EXPECT_EQ(motion(e.m), (std::vector<uint32_t>{0x00090009, 0x00090009, 0x00090009, 0, 0, 0}));
     EXPECT_EQ(e.handler(), IDLE_B);
 }
 
@@ -367,7 +386,7 @@ TEST(DropChain, WaitsForTheStageThenDropsBouncesAndLiesDown) {
     r.ground_next_step(false);
     r.pass();
     EXPECT_EQ(r.s.targets(), DRAW);
-    fill_motion(r.m, 1);
+    fill_motion(r.m, 0x00010001);  // both words set: each clear is seen whole
     r.m.write8(FRAME_PACING, 0xFF);
     r.m.write16(SCROLL_BLOCK_COUNTER, 0);
     r.ground_next_step(true);

@@ -60,6 +60,7 @@ TEST(KnockdownChain, ThrowThenFallUntilTheGround) {
     r.m.write16(SCROLL_BLOCK_COUNTER, 0);
     r.m.write32(ACTOR + HEIGHT, 0x00020000);
     r.m.write32(ACTOR + 68, 0xFFFE0000);
+    r.m.write32(ACTOR + 72, 0x00001234);  // the step leaves vspeed with both words set
     r.pass();
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{PUT_OBJECT_ON_GROUND, QUEUE_STAGE_DEPENDENT_SOUND,
                                                     SET_OBJECT_ACTION, SPAWN_SMOKE_MANAGER, DISPATCH_BY_TYPE_A,
@@ -167,7 +168,7 @@ TEST(KnockdownChain, InsideTheSecondLandingsClearingOrsTheIndexedByte) {
 TEST(KnockdownChain, DownStartClearsTheHeightAndLiesEighteenPasses) {
     ChainRun r;
     r.m.write32(ACTOR + HANDLER, DOWN_START);
-    r.m.write32(ACTOR + HEIGHT, 0x00400000);  // switched here still in the air
+    r.m.write32(ACTOR + HEIGHT, 0x00401234);  // switched here still in the air
     r.m.write32(ACTOR + ATTACK_FLAGS, 0xFFFFFFFF);
     r.m.write8(FRAME_PACING, 0xFF);
     r.pass();

@@ -195,8 +195,7 @@ TEST(PutObjectOnGround, StopsAtTheDepthLineFromEitherSide) {
         {ON_GROUND, 2, DEPTH_LINE + 1, false},    {ON_GROUND, 2, 0x00100000, true},
         {ON_GROUND, 0x80, 0xFFF00000, true},      {ON_GROUND, 2, 0x80000000, true},
         {ON_GROUND, 2, 0x7FFFFFFF, false},        {ON_GROUND, 1, 0x7FFFFFFF, true},
-        {ON_GROUND, 1, 0x80000000, false},        {ON_GROUND_COMPARE, 1, DEPTH_LINE + 1, false},
-        {ON_GROUND_COMPARE, 1, DEPTH_LINE - 1, true}, {ON_GROUND_COMPARE, 0, DEPTH_LINE, true},
+        {ON_GROUND, 1, 0x80000000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::hex << c.entry << " mode " << int(c.mode) << " y " << c.pos_y);
@@ -210,6 +209,34 @@ TEST(PutObjectOnGround, StopsAtTheDepthLineFromEitherSide) {
         EXPECT_EQ(m.read8(ACTOR + 135), c.stops ? 0 : c.mode);
         EXPECT_EQ(m.read32(ACTOR + 56), c.stops ? 0u : 0x00018000u);
         EXPECT_EQ(m.read32(ACTOR + 36), c.stops ? DEPTH_LINE : c.pos_y);
+        EXPECT_EQ(m.d(1), 0x12345678u);  // the callers' D1 (the grounded state's 0) is kept
+    }
+}
+
+// Entered at the branch after the compare of the other side, the flags as they stand decide.
+TEST(PutObjectOnGround, BranchEntryStopsOnLessOrEqualFlags) {
+    struct Case {
+        uint8_t n, z, v;
+        bool stops;
+    };
+    const Case cases[] = {{0, 0, 0, false}, {1, 0, 1, false}, {0, 1, 0, true}, {1, 0, 0, true}, {0, 0, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "N " << int(c.n) << " Z " << int(c.z) << " V " << int(c.v));
+        GameMachine m;
+        m.a(4) = ACTOR;
+        m.d(1) = 0x12345678;
+        m.write8(ACTOR + 135, 2);
+        m.write32(ACTOR + 36, 0x00300000);  // not compared again
+        m.write32(ACTOR + 56, 0x00018000);
+        m.flag(FLAG_N) = c.n;
+        m.flag(FLAG_Z) = c.z;
+        m.flag(FLAG_V) = c.v;
+        m.flag(FLAG_C) = 0;
+        ASSERT_TRUE(m.call(ON_GROUND_COMPARE));
+        EXPECT_EQ(m.read8(ACTOR + 135), c.stops ? 0 : 2);
+        EXPECT_EQ(m.read32(ACTOR + 56), c.stops ? 0u : 0x00018000u);
+        EXPECT_EQ(m.read32(ACTOR + 36), c.stops ? DEPTH_LINE : 0x00300000u);
+        EXPECT_EQ(m.d(1), 0x12345678u);
     }
 }
 

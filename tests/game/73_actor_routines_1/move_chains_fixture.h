@@ -26,13 +26,18 @@ struct MoveRun {
                         QUEUE_OBJECT_TYPE_SOUND_2, SET_VELOCITY_BY_FACING, SET_BYTE_141, CHECK_BYTES_137_141,
                         ADD_TO_DISPLAY_LIST, QUEUE_MOVE_SOUND_B, QUEUE_TYPE_SOUND_LIST, SET_TASK_HANDLER}};
     bool follow_up = false;  // what actor_check_flag_235 decides
+    // The block and its bit 6 of +127 at each action start; the start takes the actor's request.
+    std::vector<std::pair<uint32_t, bool>> flags_at_action;
 
     explicit MoveRun(uint16_t type) {
         m.a(4) = ACTOR;
         m.write16(ACTOR + TYPE, type);
         m.write32(ACTOR + PLAYER_1_OBJECT, OTHER);
-        s.effects[SET_OBJECT_ACTION] = [](GameMachine& g) {
+        s.effects[SET_OBJECT_ACTION] = [this](GameMachine& g) {
             const uint32_t block = g.a(4);
+            const uint8_t flags = g.read8(block + OBJECT_FLAGS);
+            flags_at_action.push_back({block, (flags & 0x40) != 0});
+            if (block == ACTOR) g.write8(block + OBJECT_FLAGS, static_cast<uint8_t>(flags & ~0x40));
             g.write16(block + ACTION, static_cast<uint16_t>(g.d(0)));
             g.write8(block + 102, 0);
             g.write8(block + 106, 0);
@@ -52,6 +57,16 @@ struct MoveRun {
         for (const ServiceCall& c : s.calls())
             if (c.target == SET_OBJECT_ACTION) out.push_back(static_cast<uint16_t>(c.d0));
         return out;
+    }
+    // Every action start of the actor found bit 6 of its +127 set (and there was one).
+    bool actor_actions_flagged() const {
+        bool any = false;
+        for (const auto& [block, flagged] : flags_at_action) {
+            if (block != ACTOR) continue;
+            if (!flagged) return false;
+            any = true;
+        }
+        return any;
     }
     bool called(uint32_t target) const {
         for (const ServiceCall& c : s.calls())

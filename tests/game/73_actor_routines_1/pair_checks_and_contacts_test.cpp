@@ -165,6 +165,22 @@ TEST(PairChecks, DefenderAndAttackerBytesStopTheTest) {
     }
 }
 
+// Player 2's attack: player 1's +168 keeps it out of the defender test as well.
+TEST(PairChecks, PlayerOnesDefenderByteStopsPlayerTwosTest) {
+    for (uint8_t p1_168 : {0, 1}) {
+        SCOPED_TRACE(int(p1_168));
+        ContactRun r;
+        r.m.write8(P2 + 183, 1);
+        r.m.write8(P1 + 168, p1_168);
+        r.m.write8(P1 + 180, 1);
+        ASSERT_TRUE(r.m.call(CHECK_P2));
+        const std::vector<std::pair<uint32_t, uint32_t>> expected =
+            p1_168 ? std::vector<std::pair<uint32_t, uint32_t>>{} : std::vector<std::pair<uint32_t, uint32_t>>{{P2, P1}};
+        EXPECT_EQ(r.tested, expected);
+        EXPECT_EQ(r.m.read8(P2 + 183), 0);
+    }
+}
+
 TEST(PairChecks, AnIgnoredContactStillPushesApart) {
     ContactRun r;
     r.handler_result = 0;

@@ -88,7 +88,7 @@ TEST(PairedMove, EndOfThePairedActionStartsBothSavedActions) {
     EXPECT_EQ(r.s.recorder.calls()[1].a(4), ACTOR);
     EXPECT_EQ(r.s.recorder.calls()[2].a(4), OTHER);
     EXPECT_EQ(r.m.read8(OTHER + OBJECT_FLAGS) & 0x80, 0x80);
-    EXPECT_EQ(r.m.read8(ACTOR + OBJECT_FLAGS) & 0x40, 0x40);
+    EXPECT_TRUE(r.actor_actions_flagged());
     EXPECT_EQ(r.m.a(4), ACTOR);
     EXPECT_EQ(r.handler(), PHASE1);
     EXPECT_EQ(r.related_switch(), 0u);
@@ -153,6 +153,7 @@ TEST(PairedMove, SlideTurnAndEndPose) {
         r.m.write8(ACTOR + 126, 0x80);
         r.pass();
         EXPECT_EQ(r.handler(), END_POSE_C);
+        EXPECT_TRUE(r.actor_actions_flagged());  // the slide's and the turn's action starts
     }
 }
 

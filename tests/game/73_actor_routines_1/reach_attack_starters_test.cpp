@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "actor_routines_fixture.h"
 
 namespace {
@@ -94,6 +95,32 @@ TEST(ReachAttackStarters, EachMemberStartsItsAttackInReach) {
     }
 }
 
+// After the child is spawned the facing is copied with the reads the starter makes: +132 for
+// +88, +132 again for +89, then +88 for +89 once more, before +133 and vel_x.
+TEST(ReachAttackStarters, FacingCopiedFromItsSourcesInOrder) {
+    GameMachine m;
+    m.a(4) = ACTOR;
+    m.write8(ACTOR + 132, 0x80);
+    m.write8(ACTOR + 88, 0x01);
+    m.write8(ACTOR + 89, 0x02);
+    m.write8(ACTOR + 133, 0x00);
+    m.write32(ACTOR + 52, 0x12345678);
+    const uint32_t stack = m.a(7);
+    access_log_begin();
+    m.run_block(0x064D8A);
+    std::vector<LoggedAccess> seen;
+    for (const LoggedAccess& a : end_access_log(stack, 8))
+        if (a.addr >= ACTOR + 88 && a.addr <= ACTOR + 133) seen.push_back(a);
+    const std::vector<LoggedAccess> expected = {
+        {false, ACTOR + 132, 0x80, 1}, {true, ACTOR + 88, 0x80, 1}, {false, ACTOR + 132, 0x80, 1},
+        {true, ACTOR + 89, 0x80, 1},   {false, ACTOR + 88, 0x80, 1}, {true, ACTOR + 89, 0x80, 1},
+        {true, ACTOR + 133, 0x80, 1},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(m.read32(ACTOR + 52), 0u);
+    EXPECT_EQ(m.pc(), COMMIT_STARTED_MOVE);
+}
+
 TEST(ReachAttackStarters, OutOfReachOrUnderTheThresholdTakesTheFallback) {
     for (const Member& member : MEMBERS) {
         for (int variant = 0; variant < 2; ++variant) {
@@ -151,6 +178,7 @@ TEST(ReachTest, DistanceStateBitsAndTheColumn) {
         {5, 20, 1, 0xFB, 0, 0, 0x38, false},  {5, 20, 0x80, 0x04, 1, 0, 0x38, false},
         {5, 20, 0, 0, 9, 0, 0x38, true},      {5, 20, 0, 0, 0, 0x04, 0x38, false},
         {5, 20, 0, 0, 0, 0xFB, 0x38, true},   {0x7FFF, 0x7FFF, 0, 0, 0, 0, 0x38, true},
+        {0, -1, 0, 0, 0, 0, 0x38, false},     // a negative limit: the signed test fails
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.distance << " " << c.reach << " " << int(c.related_135) << " "

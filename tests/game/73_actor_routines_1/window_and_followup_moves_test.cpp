@@ -29,6 +29,7 @@ TEST(WindowMove, StartSpawnsTheFirstChildAndRunsTheFirstPass) {
     EXPECT_EQ(r.s.first(SPAWN_MOVE_CHILD).d0, 1u);
     EXPECT_EQ(r.actions(), std::vector<uint16_t>{0x0121});
     EXPECT_EQ(r.handler(), WINDOW_HANDLER);
+    EXPECT_TRUE(r.actor_actions_flagged());
 }
 
 TEST(WindowMove, WindowsAndTheAnimationEnd) {
@@ -193,6 +194,7 @@ TEST(FollowupMove, PhaseOneEndsInTheFollowUpOrInPhaseTwo) {
         r.m.write8(ACTOR + 126, 0x80);
         r.pass();
         EXPECT_EQ(r.handler(), END_POSE_B);
+        EXPECT_TRUE(r.actor_actions_flagged());  // both phase starts
     }
 }
 
