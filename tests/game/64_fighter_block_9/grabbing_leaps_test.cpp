@@ -192,6 +192,8 @@ TEST(Block9GrabbingLeap, RidingStages) {
 
     Block9 t;
     grabbed_opponent(t);
+    // create_task leaves D7 at 0: the second creation loads its priority again.
+    t.s.stand_in(CREATE_TASK, [](services::ServiceContext& g) { g.d(7) = 0; });
     ASSERT_TRUE(t.pass(BETWEEN));
     EXPECT_EQ(t.task_handlers(), (std::vector<uint32_t>{0x040F34, 0x040E4E}));
     EXPECT_TRUE(t.tasks_owned_by_fighter());
@@ -344,6 +346,8 @@ TEST(Block9AfterimageGrab, RidingAfterTheGrab) {
 
     Block9 t;
     grabbed_opponent(t);
+    // create_task leaves D7 at 0: the second creation loads its priority again.
+    t.s.stand_in(CREATE_TASK, [](services::ServiceContext& g) { g.d(7) = 0; });
     ASSERT_TRUE(t.pass(EFFECTS));
     EXPECT_EQ(t.task_handlers(), (std::vector<uint32_t>{0x040FAA, 0x040E4E}));
     EXPECT_TRUE(t.tasks_owned_by_fighter());
