@@ -243,6 +243,7 @@ at_0542F4:
         move.l  40(%a4),48(%a4)
         rts
 |@ decode 0540FA "BSR.W $053B64"
+|@ chosen 0540FA 2 : BSR.W against JSR (d16,PC) for the call of the grab test
 |@ decode 05426C "JSR -$596(PC)"
 |@ decode 0542F0 "JSR -$61A(PC)"
 |@ chosen 053FDE 6 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
@@ -254,24 +255,22 @@ at_0542F4:
 |@ chosen 05405E 72 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 0540AC 30 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 0540D0 10 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
-|@ chosen 0540E0 6 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 0540EC 14 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 0540FE 4 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
-|@ chosen 05410E 14 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
+|@ chosen 054116 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 054122 22 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 05413E 30 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 05418A 4 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 054194 60 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
-|@ chosen 0541DC 2 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 0541E0 56 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 05421E 4 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
-|@ chosen 054228 16 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
+|@ chosen 05422E 10 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 054244 26 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 05426A 2 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 054270 20 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 05428A 12 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 05429C 10 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
-|@ chosen 0542AC 16 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
+|@ chosen 0542B2 10 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 0542C8 26 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 0542EE 2 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses
 |@ chosen 0542F4 8 : the forms of the steps: MOVE.L #, MOVE.W #, MOVEQ, CLR, BSET, BTST, TST, LEA d16(A5), indexed stores, ADD.W and the branch forms that fit the stated addresses

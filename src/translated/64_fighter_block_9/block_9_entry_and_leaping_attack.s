@@ -36,9 +36,11 @@ at_052900:                                      | the move run from the record a
 at_05290A:                                      | the words in front of the record, as code
         .word   0x0200, 0x00d3
 |@ decode 05290A "ANDI.B #$D3,D0"
+|@ chosen 05290C 1 ignored : the high byte of the ANDI.B immediate, which the processor does not use
 at_05290E:                                      | the record: byte 0, then the action word
         .word   0x0400, 0x00d5
 |@ decode 05290E "SUBI.B #$D5,D0"
+|@ chosen 052910 1 : the high byte of the record's action word, left open by the SUBI.B it decodes to
 
         .section .at_052942,"ax"
 at_052942:                                      | the leaping attack
@@ -122,16 +124,16 @@ at_052A34:
 at_052A58:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 |@ chosen 0528D8 8 : BTST with BEQ.S over the JMP
-|@ chosen 0528F2 14 : TST.B with BNE.S over MOVE.B #1, then RTS
+|@ chosen 0528FA 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 052948 6 : MOVE.L # into D7
 |@ chosen 052954 24 : MOVE.B #, CLR.B, MOVE.W # and BSET d16(A4) for the set-up of the action
-|@ chosen 052972 16 : MOVE.L # into (A4), BTST with BNE.W to the take-off past the frame step
+|@ chosen 052978 10 : BTST with BNE.W to the take-off past the frame step
 |@ chosen 05298E 14 : TST.B with BNE.S over MOVE.B #1 and the RTS, with an unrun word after it
 |@ chosen 05299E 4 : MOVE.W # into D0
 |@ chosen 0529A8 12 : MOVEA.L # (against LEA abs.l), MOVE.W # and MOVE.L A4,D6
 |@ chosen 0529BA 22 : MOVE.L # into the fields and D0
 |@ chosen 0529D6 18 : MOVE.L #, MOVE.W # and BSET
-|@ chosen 0529EE 20 : MOVE.L # into (A4), BCLR with BEQ.W over the sound, MOVE.W #
+|@ chosen 0529F4 14 : BCLR with BEQ.W over the sound, MOVE.W #
 |@ chosen 052A0E 6 : TST.L D0 with BLE.W to the landing
-|@ chosen 052A20 14 : TST.B with BNE.S over MOVE.B #1, then RTS
+|@ chosen 052A28 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 052A34 30 : CLR.L d16(A4) five times, MOVE.W # and BSET

@@ -229,31 +229,27 @@ at_0534AA:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 |@ chosen 0531EC 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0531F8 24 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 053216 16 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 053232 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
+|@ chosen 05321C 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
+|@ chosen 05323A 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 053248 30 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 05326C 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 05327C 2 : the MOVE.L # opcode word
 |@ chosen 053282 14 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053296 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0532A6 8 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 0532BA 20 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
+|@ chosen 0532C2 1 ignored : the unused high byte of the byte move's immediate word
+|@ chosen 0532C8 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0532D4 14 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0532E8 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 0532F8 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053304 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053316 18 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 05332E 12 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053340 18 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 053358 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053364 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053376 26 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 05339C 14 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
+|@ chosen 05339E 12 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0533B6 50 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 0533EE 16 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
+|@ chosen 0533F4 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 05340A 36 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053434 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 053444 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053450 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 053462 2 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 05346A 58 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BCLR, BTST and TST with the branch forms that fit the stated addresses

@@ -239,24 +239,21 @@ at_053BFE:
         rts
 |@ chosen 052A64 6 : MOVE.L # into D7
 |@ chosen 052A70 30 : MOVE.B #, CLR.B, BSET, MOVE.W # and BSET d16(A4) for the set-up of the action
-|@ chosen 052A94 16 : MOVE.L # into (A4), BTST with BNE.W to the take-off past the frame step
+|@ chosen 052A9A 10 : BTST with BNE.W to the take-off past the frame step
 |@ chosen 052AB0 14 : TST.B with BNE.S over MOVE.B #1 and the RTS, with an unrun word after it
 |@ chosen 052AC0 4 : MOVE.W # into D0
 |@ chosen 052ACA 22 : MOVE.L # into the fields and D0
 |@ chosen 052AE6 18 : MOVE.L #, MOVE.W # and BSET
-|@ chosen 052AFE 6 : MOVE.L # into (A4)
 |@ chosen 052B0A 14 : TST.L D0 with BLE.W to the landing, BTST and BEQ.S past the grab test
-|@ chosen 052B1E 4 : BEQ.W to the grab
-|@ chosen 052B2E 14 : TST.B with BNE.S over MOVE.B #1, then RTS
+|@ chosen 052B18 6 : JSR abs.l after the BEQ.S, against BSR.W or JSR (d16,PC) after a BEQ.W
+|@ chosen 052B36 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 052B42 6 : MOVE.L # into D0
 |@ chosen 052B4E 30 : CLR.L d16(A4) five times, MOVE.W # and BSET
 |@ chosen 052B7A 146 : the test's forms: BEQ.S over BRA.W for the return of the first test, BCC.S over BRA.W for each failure, MOVEQ, TST.W before the sign test
-|@ chosen 052C12 10 : RTS, the failure exit as MOVEQ #1 and RTS, MOVE.W # into D0
+|@ chosen 052C18 4 : MOVE.W # into D0
 |@ chosen 052C22 4 : MOVE.W # into D0
 |@ chosen 052C2C 44 : CLR.L d16(A4), MOVEA.L, MOVE.L # and BSET on the opponent
-|@ chosen 052C64 2 : RTS
 |@ chosen 053B64 148 : the test's forms as in check_grab_target_a, with MOVE.W #12 for the least +142
-|@ chosen 053BFE 2 : RTS
 |@ decode 053B86 "BRA.W $052C14"
 |@ decode 053B8E "BRA.W $052C14"
 |@ decode 053BA0 "BRA.W $052C14"

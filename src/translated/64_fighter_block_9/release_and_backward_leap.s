@@ -107,16 +107,14 @@ at_053A7C:
         rts
 |@ decode 053A6C "BLE.W $052E06"
 |@ chosen 052D22 10 : MOVE.W # and BSET
-|@ chosen 052D32 20 : MOVE.L # into (A4), BCLR with BEQ.W over the sound, MOVE.W #
+|@ chosen 052D38 14 : BCLR with BEQ.W over the sound, MOVE.W #
 |@ chosen 052D4C 14 : BCLR with BEQ.W over the sound, MOVE.W #
 |@ chosen 052D60 14 : BTST with BNE.W to the turn, CLR.B
-|@ chosen 052D80 18 : RTS, EORI.B #$80, MOVE.W # and BSET
-|@ chosen 052D98 14 : MOVE.L # into (A4), BTST with BNE.S to the leap
-|@ chosen 052DB2 30 : RTS, MOVE.B #1 and the MOVE.L # into the fields and D0
+|@ chosen 052D84 1 ignored : the unused high byte of the byte move's immediate word
+|@ chosen 052D88 10 : MOVE.W # and BSET
+|@ chosen 052D9E 8 : BTST with BNE.S to the leap
+|@ chosen 052DB4 28 : MOVE.B #1 and the MOVE.L # into the fields and D0
 |@ chosen 052DD6 10 : MOVE.W # and BSET
-|@ chosen 052DE6 6 : MOVE.L # into (A4)
 |@ chosen 052DF2 6 : TST.L D0 with BLE.W to the landing
-|@ chosen 052E04 2 : RTS
 |@ chosen 052E0C 54 : CLR.B, CLR.L d16(A4) for the ten motion longs, MOVE.W # and BSET
 |@ chosen 053A6A 6 : TST.L D0 with BLE.W back to the landing
-|@ chosen 053A7C 2 : RTS

@@ -95,11 +95,9 @@ at_05303E:
         rts
 |@ chosen 052C68 12 : MOVEA.L # (against LEA abs.l), MOVE.W # and MOVE.L A4,D6
 |@ chosen 052C7A 10 : MOVE.W # and BSET
-|@ chosen 052C8A 40 : MOVE.L # into (A4), BTST with BEQ.W past the hand-over, MOVEA.L, MOVE.L # and BSET on the opponent
-|@ chosen 052CBE 2 : RTS
+|@ chosen 052C90 34 : BTST with BEQ.W past the hand-over, MOVEA.L, MOVE.L # and BSET on the opponent
 |@ chosen 052CCC 12 : BSR.W against JSR (d16,PC), MOVE.L d16(A4) to d16(A4), RTS
 |@ chosen 052CD8 14 : CLR.L, MOVE.W # and BSET
-|@ chosen 052CEC 40 : MOVE.L # into (A4), BTST with BEQ.W past the hand-over, MOVEA.L, MOVE.L # and BSET on the opponent
-|@ chosen 052D20 2 : RTS
+|@ chosen 052CF2 34 : BTST with BEQ.W past the hand-over, MOVEA.L, MOVE.L # and BSET on the opponent
 |@ decode 053000 "LEA -$1B4(PC),A0"
 |@ chosen 052FF0 80 : the placing's forms: MOVE.W between the blocks, a PC-relative LEA, MOVEQ #0, ANDI.W, ADD.W, LSL.W #5, an indexed LEA, BEQ.W and BNE.W, MOVE.B (A0)+ with EXT.W

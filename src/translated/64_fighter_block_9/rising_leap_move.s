@@ -147,18 +147,17 @@ at_0531E0:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 |@ chosen 053046 6 : MOVE.L # into D7
 |@ chosen 053052 24 : MOVE.B #, CLR.B, MOVE.W # and BSET d16(A4) for the set-up of the action
-|@ chosen 053070 16 : MOVE.L # into (A4), BTST with BNE.W to the take-off past the frame step
+|@ chosen 053076 10 : BTST with BNE.W to the take-off past the frame step
 |@ chosen 05308C 14 : TST.B with BNE.S over MOVE.B #1 and the RTS, with an unrun word after it
 |@ chosen 0530A2 12 : MOVEA.L # (against LEA abs.l), MOVE.W # and MOVE.L A4,D6
-|@ chosen 0530B4 18 : MOVE.L # into +190 and +72, and the opcode word of the store into +68
+|@ chosen 0530B4 16 : MOVE.L # into +190 and +72
 |@ chosen 0530D8 10 : MOVE.W # and BSET
-|@ chosen 0530E8 20 : MOVE.L # into (A4), BCLR with BEQ.W over the sound, MOVE.W #
+|@ chosen 0530EE 14 : BCLR with BEQ.W over the sound, MOVE.W #
 |@ chosen 053102 20 : MOVE.L, TST.B, BEQ.W over NEG.L, ASR.L #1 and MOVE.L into +52
-|@ chosen 05311C 6 : TST.L d16(A4) and the BLE.W opcode word
-|@ chosen 053130 20 : TST.B with BNE.S over MOVE.B #1, RTS, MOVE.L # into D0
+|@ chosen 053138 1 ignored : the unused high byte of the byte move's immediate word
+|@ chosen 05313E 6 : MOVE.L # into D0
 |@ chosen 05314A 14 : MOVE.L # into +72 and D0
 |@ chosen 05315E 10 : MOVE.W # and BSET
-|@ chosen 05316E 6 : MOVE.L # into (A4)
 |@ chosen 05317A 6 : TST.L D0 with BLE.W to the landing
-|@ chosen 05318C 14 : TST.B with BNE.S over MOVE.B #1, then RTS
+|@ chosen 053194 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 0531A0 58 : MOVE.L #, CLR.L d16(A4) for the ten motion longs, MOVE.W # and BSET

@@ -131,17 +131,16 @@ at_053634:
 |@ chosen 0534B6 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0534C2 24 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0534E0 4 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 0534EA 16 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 053506 14 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
+|@ chosen 0534F0 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
+|@ chosen 05350E 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 053516 4 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053520 12 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 053532 22 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 05354E 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 05355E 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 05356A 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 05357C 60 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0535BE 6 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0535CA 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 0535DA 12 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
-|@ chosen 0535EC 16 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
+|@ chosen 0535F2 10 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses
 |@ chosen 05360E 32 : the forms of the steps: MOVE.L #, MOVE.W #, CLR, BSET, BTST and TST with the branch forms that fit the stated addresses

@@ -192,12 +192,16 @@ TEST(Block9GrabbingLeap, RidingStages) {
 
     Block9 t;
     grabbed_opponent(t);
+    // create_task leaves D7 at 0: the second creation loads its priority again.
+    t.s.stand_in(CREATE_TASK, [](services::ServiceContext& g) { g.d(7) = 0; });
     ASSERT_TRUE(t.pass(BETWEEN));
     EXPECT_EQ(t.task_handlers(), (std::vector<uint32_t>{0x040F34, 0x040E4E}));
     EXPECT_TRUE(t.tasks_owned_by_fighter());
     EXPECT_EQ(t.actions(), (std::vector<uint16_t>{0x0088}));
     EXPECT_EQ(t.m.read32(P1 + HANDLER), RIDING_88);
     EXPECT_EQ(t.m.read16(P1 + POS_X), 0x0123 - 10);  // the table of three, facing 0
+    ASSERT_NE(t.m.read32(P1 + HEIGHT), 0u);
+    EXPECT_EQ(t.m.read32(P1 + HEIGHT_COPY), t.m.read32(P1 + HEIGHT));
 
     Block9 f;
     f.m.write8(P1 + ANIM_FLAGS, 0x80);
@@ -215,6 +219,7 @@ TEST(Block9GrabbingLeap, LeapOffTheOpponent) {
     ASSERT_TRUE(b.pass(LEAVE));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A36}));
     EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x040F60}));
+    EXPECT_TRUE(b.tasks_owned_by_fighter());
     EXPECT_EQ(b.d0_at(SET_VEL_X), 0x00040000u);
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00D7}));
     int steps = 1;
@@ -229,6 +234,16 @@ TEST(Block9GrabbingLeap, LeapOffTheOpponent) {
     EXPECT_EQ(b.m.read32(P1 + HANDLER), LEAVE_TOP);
     EXPECT_EQ(b.s.count(UPDATE_FIGHTER), 16);
     EXPECT_EQ(b.m.read8(P1 + 183), 0);
+
+    // A step that takes the speed below zero tops the leap as well: the test is signed.
+    Block9 n;
+    real_gravity(n);
+    n.m.write32(P1 + VSPEED, 0x00002000);
+    n.m.write32(P1 + GRAVITY, 0x00004800);
+    ASSERT_TRUE(n.pass(LEAVE_RISING));
+    EXPECT_EQ(n.m.read32(P1 + VSPEED), 0xFFFFD800u);
+    EXPECT_TRUE(n.opponent_switching_to(0x03DF02));
+    EXPECT_EQ(n.m.read32(P1 + HANDLER), LEAVE_TOP);
 
     Block9 c;
     c.m.write8(P1 + ACTION_FLAGS, 0x01);
@@ -331,11 +346,16 @@ TEST(Block9AfterimageGrab, RidingAfterTheGrab) {
 
     Block9 t;
     grabbed_opponent(t);
+    // create_task leaves D7 at 0: the second creation loads its priority again.
+    t.s.stand_in(CREATE_TASK, [](services::ServiceContext& g) { g.d(7) = 0; });
     ASSERT_TRUE(t.pass(EFFECTS));
     EXPECT_EQ(t.task_handlers(), (std::vector<uint32_t>{0x040FAA, 0x040E4E}));
+    EXPECT_TRUE(t.tasks_owned_by_fighter());
     EXPECT_EQ(t.actions(), (std::vector<uint16_t>{0x00E8}));
     EXPECT_EQ(t.m.read32(P1 + HANDLER), RIDING_E8);
     EXPECT_EQ(t.m.read16(P1 + POS_X), 0x0123 - 10);
+    ASSERT_NE(t.m.read32(P1 + HEIGHT), 0u);
+    EXPECT_EQ(t.m.read32(P1 + HEIGHT_COPY), t.m.read32(P1 + HEIGHT));
 
     Block9 f;
     f.m.write8(P1 + ANIM_FLAGS, 0x80);

@@ -181,6 +181,7 @@ TEST(Block9CatchingLeap, CatchWhileRising) {
                                                    SET_OBJECT_ACTION, GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1CEF, 0x1A96}));
     EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x040CC4}));
+    EXPECT_TRUE(b.tasks_owned_by_fighter());
     EXPECT_EQ(b.m.read32(P1 + VEL_X), 0u);
     EXPECT_EQ(b.m.read32(P1 + VSPEED), 0u);
     EXPECT_EQ(b.m.read32(P1 + GRAVITY), 0x00006000u);  // kept
@@ -235,6 +236,7 @@ TEST(Block9CatchingLeap, FollowUpAndBackwardLeap) {
     ASSERT_TRUE(b.pass(FOLLOW_UP));
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{CREATE_TASK, TYPE_SOUND, SET_OBJECT_ACTION, UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x040D1E}));
+    EXPECT_TRUE(b.tasks_owned_by_fighter());
     EXPECT_TRUE(b.motion_cleared());
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00C6}));
     EXPECT_EQ(b.m.read32(P1 + HANDLER), ACTION_C6);

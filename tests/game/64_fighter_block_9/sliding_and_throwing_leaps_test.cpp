@@ -35,6 +35,7 @@ TEST(Block9SlidingLeap, StartWindUpAndLeap) {
                                                    GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(t.sounds(), (std::vector<uint16_t>{0x1AB1}));
     EXPECT_EQ(t.task_handlers(), (std::vector<uint32_t>{0x040D4A}));
+    EXPECT_TRUE(t.tasks_owned_by_fighter());
     EXPECT_EQ(t.m.read32(P1 + GRAVITY), 0x00004200u);
     EXPECT_EQ(t.m.read32(P1 + VSPEED), 0x00029400u);
     EXPECT_EQ(t.d0_at(SET_VEL_X), 0x00058000u);
@@ -64,6 +65,7 @@ TEST(Block9SlidingLeap, LandingStartsTheSlide) {
         EXPECT_EQ(b.d0_at(SET_EXTRA_ACCEL), 0x00001000u);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.action}));
         EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x041558}));
+        EXPECT_TRUE(b.tasks_owned_by_fighter());
         EXPECT_EQ(b.m.read32(P1 + HANDLER), c.slide);
         EXPECT_EQ(b.m.read8(P1 + 183), 1);
     }
@@ -77,7 +79,7 @@ TEST(Block9SlidingLeap, SlideEndsWithTheAnimation) {
     for (const Case& c : {Case{SLIDING, 0x00BD}, Case{THROW_SLIDE, 0x00C1}}) {
         Block9 b;
         b.m.write8(P1 + ANIM_FLAGS, 0x80);
-        b.m.write32(P1 + EXTRA_VEL_X, 0x00020000);
+        b.m.write32(P1 + EXTRA_VEL_X, 0x00024000);  // both words non-zero
         b.m.write32(P1 + EXTRA_ACCEL_X, 0xFFFFF000);
         ASSERT_TRUE(b.pass(c.slide));
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, END_AFTER_ANIMATION}));
@@ -154,6 +156,7 @@ TEST(Block9ThrowingLeap, CatchStartsTheHold) {
     ASSERT_TRUE(b.pass(THROW_AIRBORNE));
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{CREATE_TASK, SET_OBJECT_ACTION, UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x040DCA}));
+    EXPECT_TRUE(b.tasks_owned_by_fighter());
     EXPECT_TRUE(b.motion_cleared());
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x01B0}));
     EXPECT_EQ(b.m.read32(P1 + HANDLER), HOLD);
@@ -234,6 +237,7 @@ TEST(Block9ThrowingLeap, ThrowAndItsSoundCues) {
     Block9 b;
     ASSERT_TRUE(b.pass(THROW));
     EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x040DF6}));
+    EXPECT_TRUE(b.tasks_owned_by_fighter());
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00D3}));
     EXPECT_EQ(b.m.read32(P1 + HANDLER), ACTION_D3);
     struct Case {
