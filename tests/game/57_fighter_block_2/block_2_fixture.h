@@ -21,10 +21,22 @@ constexpr uint32_t AFTERIMAGE_STATE = 0x108A4C, AFTERIMAGE_RECORDS = 0x108A50, A
 constexpr uint32_t COUNT = 164, REQUEST = 161, CLOSING_CHECK = 175, CLOSING_MARK = 183, SECOND_OBJECT = 152;
 
 struct Block2 : Block9 {
+    bool steps_vspeed = false;  // gravity_step also stores vspeed_after in +68
+    int32_t vspeed_after = 0;
+
     Block2() {
         for (uint32_t service : {RESET_FIGHTER_STATE, RESET_ACTION_FLAGS, FINISH_CHILD, ATTACH_TO_OWNER,
                                  SET_X_VEL_FROM_TABLE})
             s.stand_in(service);
+        // set_object_action clears the word +110 as well, as the game's does.
+        s.stand_in(SET_OBJECT_ACTION,
+                   services::service_effects::both(services::service_effects::starts_action(),
+                                                   [](services::ServiceContext& g) { g.write16(g.a(4) + 110, 0); }),
+                   16, true);
+        s.stand_in(GRAVITY_STEP, [this](services::ServiceContext& g) {
+            g.d(0) = static_cast<uint32_t>(gravity_result);
+            if (steps_vspeed) g.write32(g.a(4) + VSPEED, static_cast<uint32_t>(vspeed_after));
+        });
         m.write32(P1 + SECOND_OBJECT, SECOND);
         m.write8(P1 + CLOSING_MARK, 0x55);
     }
