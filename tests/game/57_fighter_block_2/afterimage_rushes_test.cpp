@@ -37,7 +37,7 @@ TEST(Block2AfterimageRush, StartStoresThePlayersAfterimageVariables) {
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
                                                        CREATE_TASK, UPDATE_FIGHTER, HIT_LIST}));
         EXPECT_EQ(b.attack_values(), (std::vector<uint32_t>{member->attack_value}));
-        EXPECT_EQ(b.m.read8(P1 + HIT_CODE), member->hit_code);
+        EXPECT_TRUE(b.new_hit_code(member->hit_code));
         EXPECT_EQ(b.m.read8(P1 + 168) | b.m.read8(P1 + 169), 0);
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{member->wind_up_action}));
         EXPECT_EQ(b.m.read8(AFTERIMAGE_STATE + 1), 2);
@@ -156,7 +156,7 @@ TEST(Block2AfterimageRush, StoppedStates) {
                 EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_EXTRA_VEL, SET_EXTRA_ACCEL, SET_OBJECT_ACTION,
                                                                MOTION_STEP, UPDATE_FIGHTER, HIT_LIST}));
                 EXPECT_TRUE(b.motion_cleared());
-                EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x43);
+                EXPECT_TRUE(b.new_hit_code(0x43));
                 EXPECT_EQ(b.d0_at(SET_EXTRA_VEL), 0x00060000u);
                 EXPECT_EQ(b.d0_at(SET_EXTRA_ACCEL), 0x00008000u);
                 EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00B1}));
@@ -227,7 +227,7 @@ TEST(Block2AfterimageRush, EntriesInsideInstructions) {
     s.m.d(3) = 0;
     ASSERT_TRUE(s.m.call(0x047106));
     EXPECT_EQ(s.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, CREATE_TASK, UPDATE_FIGHTER, HIT_LIST}));
-    EXPECT_EQ(s.m.read8(P1 + HIT_CODE), 0x42);
+    EXPECT_TRUE(s.new_hit_code(0x42));
     EXPECT_EQ(s.m.d(3) & 0xFF, 0x96u);
 
     for (uint8_t z : {0x04, 0x00}) {  // the closing mark entered at its branch

@@ -33,12 +33,24 @@ struct Block2 : Block9 {
                    services::service_effects::both(services::service_effects::starts_action(),
                                                    [](services::ServiceContext& g) { g.write16(g.a(4) + 110, 0); }),
                    16, true);
+        // create_task hands back D7 = 0, as the real one does for a created task.
+        s.stand_in(CREATE_TASK, [](services::ServiceContext& g) { g.d(7) = 0; });
         s.stand_in(GRAVITY_STEP, [this](services::ServiceContext& g) {
             g.d(0) = static_cast<uint32_t>(gravity_result);
             if (steps_vspeed) g.write32(g.a(4) + VSPEED, static_cast<uint32_t>(vspeed_after));
         });
         m.write32(P1 + SECOND_OBJECT, SECOND);
         m.write8(P1 + CLOSING_MARK, 0x55);
+        // Old hit-code bytes, and +175's neighbours set, so that a clear or a test of the wrong
+        // byte shows.
+        m.write8(P1 + 168, 0x77);
+        m.write8(P1 + 169, 0x77);
+        m.write8(P1 + CLOSING_CHECK - 1, 0xFF);
+        m.write8(P1 + CLOSING_CHECK + 1, 0xFF);
+    }
+    // A new hit code, stored with +168 and +169 cleared.
+    bool new_hit_code(uint8_t code) const {
+        return m.read8(P1 + HIT_CODE) == code && m.read8(P1 + 168) == 0 && m.read8(P1 + 169) == 0;
     }
     // The closing step ran to its mark (+175 was zero).
     bool closed() const { return m.read8(P1 + CLOSING_MARK) == 1; }

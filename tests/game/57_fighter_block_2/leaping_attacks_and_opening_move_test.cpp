@@ -33,7 +33,7 @@ TEST(Block2LeapingAttack, StartAndWindUp) {
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{a->reset, SET_ATTACK_DATA, SET_OBJECT_ACTION, UPDATE_FIGHTER,
                                                        HIT_LIST}));
         EXPECT_EQ(b.attack_values(), (std::vector<uint32_t>{a->attack_value}));
-        EXPECT_EQ(b.m.read8(P1 + HIT_CODE), a->hit_code);
+        EXPECT_TRUE(b.new_hit_code(a->hit_code));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{a->wind_up_action}));
         EXPECT_EQ(b.m.read32(P1 + HANDLER), a->wind_up);
 
@@ -54,9 +54,8 @@ TEST(Block2LeapingAttack, TakeOff) {
             b.m.write8(P1 + ANIM_FLAGS, 0x80);
             b.m.write8(P1 + FACING, facing);
             b.m.write32(P1 + POS_X, 0x0010FFFF);
-            b.steps_vspeed = true;
-            b.vspeed_after = 1;
             ASSERT_TRUE(b.pass(a->wind_up));
+            EXPECT_EQ(b.m.read32(P1 + VSPEED), a->vspeed);  // the rising state's first test reads it
             EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_VEL_X, SET_OBJECT_ACTION, QUEUE_SOUND_COMMAND,
                                                            CREATE_TASK, GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
             EXPECT_EQ(b.m.read32(P1 + ATTACK_BITS), 0x00400000u);
@@ -76,7 +75,7 @@ TEST(Block2LeapingAttack, TakeOff) {
 // apex pass runs the falling state's first step.
 TEST(Block2LeapingAttack, RisingAndApex) {
     for (const Attack* a : {&A, &B}) {
-        for (int32_t after : {1, 0, -1}) {
+        for (int32_t after : {1, 0x10000, 0, -1}) {
             SCOPED_TRACE(testing::Message() << a->start << " " << after);
             Block2 b;
             b.m.write8(P1 + ACTION_FLAGS, 0x01);
@@ -96,7 +95,7 @@ TEST(Block2LeapingAttack, RisingAndApex) {
                                GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST})
                 routines.push_back(r);
             EXPECT_EQ(b.routines(), routines);
-            EXPECT_EQ(b.m.read8(P1 + HIT_CODE), a->apex_hit_code);
+            EXPECT_TRUE(b.new_hit_code(a->apex_hit_code));
             EXPECT_EQ(b.actions(), (std::vector<uint16_t>{a->apex_action}));
             EXPECT_EQ(b.task_handlers(), APEX_EFFECTS);
             EXPECT_TRUE(b.tasks_owned_by_fighter());
@@ -200,16 +199,15 @@ TEST(Block2OpeningMove, StartAndTakeOff) {
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
                                                    QUEUE_SOUND_COMMAND, UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(b.attack_values(), (std::vector<uint32_t>{0x00800000}));
-    EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x3E);
+    EXPECT_TRUE(b.new_hit_code(0x3E));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00AA}));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1C68}));
     EXPECT_EQ(b.m.read32(P1 + HANDLER), OPENING_WIND_UP);
 
     Block2 t;
     t.m.write8(P1 + ANIM_FLAGS, 0x80);
-    t.steps_vspeed = true;
-    t.vspeed_after = 1;
     ASSERT_TRUE(t.pass(OPENING_WIND_UP));
+    EXPECT_EQ(t.m.read32(P1 + VSPEED), 0x00030000u);
     EXPECT_EQ(t.routines(), (std::vector<uint32_t>{QUEUE_SOUND_COMMAND, SET_OBJECT_ACTION, SET_VEL_X, CREATE_TASK,
                                                    GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(t.sounds(), (std::vector<uint16_t>{0x1A11}));
@@ -255,7 +253,7 @@ TEST(Block2OpeningMove, DiveTest) {
         bool dive;
     };
     const Case cases[] = {{-1, 40, true},    {-1, 41, false}, {0, 0, false},     {1, 0, false},
-                          {-1, 0xFFFF, true}, {-0x8000, 0x8000, true}};
+                          {-1, 0xFFFF, true}, {-0x8000, 0x8000, true}, {0x8000, 0, false}};
     for (uint32_t state : {COUNTDOWN, RISE}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << state << " " << c.vspeed << " " << c.height);

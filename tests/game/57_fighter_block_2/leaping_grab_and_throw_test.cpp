@@ -23,7 +23,7 @@ TEST(Block2LeapingGrab, StartAndTakeOff) {
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
                                                    UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(b.attack_values(), (std::vector<uint32_t>{0x00200000}));
-    EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x46);
+    EXPECT_TRUE(b.new_hit_code(0x46));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00B2}));
     EXPECT_EQ(b.m.read32(P1 + HANDLER), WIND_UP);
     EXPECT_TRUE(b.closed());
@@ -227,6 +227,7 @@ TEST(Block2Throw, SetUpFromEitherEntry) {
         EXPECT_EQ(b.m.read32(P1 + HANDLER), HOLD);
         EXPECT_EQ(b.m.read32(P1 + GRAVITY), 0u);
         const bool whole = entry == THROW;
+        if (whole) { EXPECT_TRUE(b.motion_cleared()); }
         EXPECT_EQ(b.m.read32(P1 + ATTACK_BITS), whole ? 0x80000000u : 0x12345678u);
         EXPECT_EQ(b.m.read8(P1 + 182), whole ? 0 : 5);
         EXPECT_EQ(b.m.read8(P1 + 164), whole ? 0 : 5);

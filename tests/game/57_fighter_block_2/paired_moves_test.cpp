@@ -17,7 +17,7 @@ TEST(Block2PairedMoves, MoveAStartAndSwitch) {
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
                                                    UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(b.attack_values(), (std::vector<uint32_t>{0x00020000}));
-    EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x56);
+    EXPECT_TRUE(b.new_hit_code(0x56));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00C2}));
     EXPECT_EQ(b.m.read32(P1 + HANDLER), 0x047E26u);
     EXPECT_EQ(b.m.read32(SECOND + PENDING), 0u);
@@ -64,7 +64,7 @@ TEST(Block2PairedMoves, MoveBStartAndSwitch) {
     Block2 b;
     ASSERT_TRUE(b.m.call(0x047FC4));
     EXPECT_EQ(b.attack_values(), (std::vector<uint32_t>{0x00010000}));
-    EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x5A);
+    EXPECT_TRUE(b.new_hit_code(0x5A));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00C6}));
     EXPECT_EQ(b.m.read32(P1 + HANDLER), 0x047FFAu);
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
@@ -96,19 +96,22 @@ const Held B{0x0480A0, 0x0480D2, 0x04812A, 6, 0x00C7, 0x00C8, 0x00C9, 0x0128, 42
 
 TEST(Block2HeldStates, AttachAndHold) {
     for (const Held* h : {&A, &B}) {
-        SCOPED_TRACE(h->start);
-        Block2 b;
-        b.m.write8(P1 + 112, 0xFE);
-        b.m.write8(0x100700 + 112, 0x03);
-        b.s.stand_in(ATTACH_TO_OWNER, [](services::ServiceContext& g) { g.a(3) = 0x100700; });
-        ASSERT_TRUE(b.pass(h->start));
-        EXPECT_EQ(b.routines(), (std::vector<uint32_t>{ATTACH_TO_OWNER, SET_OBJECT_ACTION, UPDATE_FIGHTER, HIT_LIST}));
-        EXPECT_EQ(b.m.read16(P1 + 188), h->index);
-        EXPECT_EQ(b.m.read8(P1 + 112), 0x01);
-        EXPECT_EQ(b.m.read8(P1 + 117), 0x84);
-        EXPECT_EQ(b.actions(), (std::vector<uint16_t>{h->held_action}));
-        EXPECT_EQ(b.m.read32(P1 + HANDLER), h->held);
-        EXPECT_TRUE(b.closed());
+        for (uint8_t owner : {0xFF, 0xFE}) {  // only the owner's bit 0 is kept
+            SCOPED_TRACE(testing::Message() << h->start << " " << int(owner));
+            Block2 b;
+            b.m.write8(P1 + 112, 0xFE);
+            b.m.write8(0x100700 + 112, owner);
+            b.s.stand_in(ATTACH_TO_OWNER, [](services::ServiceContext& g) { g.a(3) = 0x100700; });
+            ASSERT_TRUE(b.pass(h->start));
+            EXPECT_EQ(b.routines(),
+                      (std::vector<uint32_t>{ATTACH_TO_OWNER, SET_OBJECT_ACTION, UPDATE_FIGHTER, HIT_LIST}));
+            EXPECT_EQ(b.m.read16(P1 + 188), h->index);
+            EXPECT_EQ(b.m.read8(P1 + 112), owner & 1);
+            EXPECT_EQ(b.m.read8(P1 + 117), 0x84);
+            EXPECT_EQ(b.actions(), (std::vector<uint16_t>{h->held_action}));
+            EXPECT_EQ(b.m.read32(P1 + HANDLER), h->held);
+            EXPECT_TRUE(b.closed());
+        }
     }
 }
 

@@ -30,7 +30,7 @@ TEST(Block2RisingLeap, StartAndLaunch) {
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
                                                        UPDATE_FIGHTER, HIT_LIST}));
         EXPECT_EQ(b.attack_values(), (std::vector<uint32_t>{m->attack_value}));
-        EXPECT_EQ(b.m.read8(P1 + HIT_CODE), m->hit_code);
+        EXPECT_TRUE(b.new_hit_code(m->hit_code));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{m->wind_up_action}));
         EXPECT_EQ(b.m.read8(P1 + CLOSING_MARK), 0x55);  // no closing mark in the wind-up
 
@@ -47,7 +47,7 @@ TEST(Block2RisingLeap, StartAndLaunch) {
             EXPECT_EQ(l.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, CREATE_TASK, QUEUE_SOUND_COMMAND,
                                                            GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
             EXPECT_EQ(l.m.read32(P1 + ATTACK_BITS), 0x00400000u);
-            EXPECT_EQ(l.m.read8(P1 + HIT_CODE), m->launch_hit_code);
+            EXPECT_TRUE(l.new_hit_code(m->launch_hit_code));
             EXPECT_EQ(l.m.read8(P1 + 168), 0);
             EXPECT_EQ(l.m.read32(P1 + POS_X), facing ? 0x00540123u : 0x00740123u);
             EXPECT_EQ(l.m.read32(P1 + GRAVITY), 0x00008000u);
@@ -81,6 +81,7 @@ TEST(Block2RisingLeap, RisingPasses) {
         {0x00010000, 0x00008000, 0x00, 0, 0x00008000, false, true},
         {0x00010000, 0x00008000, 0x00, 0x8000, 0x00008000, false, true},  // the step overflows: not greater
         {0x00010000, 0x00008000, 0x00, 2, 0x00008000, false, false},
+        {0x00020000, 0x00010000, 0x00, 5, 0x00010000, false, false},
         {0x00008000, 0x00000000, 0x00, 5, 0, true, false},
         {0x00008000, -1, 0x80, 5, 0, true, false},
     };
@@ -166,7 +167,7 @@ constexpr uint32_t DEPTH_ENTRY = 0x047B60, DEPTH_RISING = 0x047B6C, GLIDE = 0x04
                    RETURN = 0x047D4C;
 
 TEST(Block2DepthLeap, RisingAndTop) {
-    for (int32_t after : {1, 0, -1}) {
+    for (int32_t after : {1, 0x10000, 0, -1}) {
         SCOPED_TRACE(after);
         Block2 b;
         b.m.write8(P1 + SIDE, 1);
@@ -187,7 +188,7 @@ TEST(Block2DepthLeap, RisingAndTop) {
                                                        HIT_LIST}));
         EXPECT_EQ(b.m.read32(P1 + ATTACK_BITS), 0x00001000u);
         EXPECT_EQ(b.attack_values(), (std::vector<uint32_t>{0x00100000}));
-        EXPECT_EQ(b.m.read8(P1 + HIT_CODE), 0x4A);
+        EXPECT_TRUE(b.new_hit_code(0x4A));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00B6}));
         EXPECT_EQ(b.m.read32(P1 + VEL_Y), 0x00018000u);
         EXPECT_EQ(b.m.read32(P1 + GRAVITY), 0x0000D000u);
@@ -234,6 +235,7 @@ TEST(Block2DepthLeap, GlideLandingPoseAndReturn) {
     EXPECT_EQ(p.d0_at(SET_VEL_X), 0x00034000u);
     EXPECT_EQ(p.actions(), (std::vector<uint16_t>{0x00B8}));
     EXPECT_EQ(p.task_handlers(), (std::vector<uint32_t>{0x041526}));
+    EXPECT_TRUE(p.tasks_owned_by_fighter());
     EXPECT_EQ(p.sounds(), (std::vector<uint16_t>{0x1A23}));
     EXPECT_EQ(p.m.read32(P1 + HANDLER), RETURN);
 
