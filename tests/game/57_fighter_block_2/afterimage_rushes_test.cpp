@@ -134,6 +134,31 @@ TEST(Block2AfterimageRush, DashPasses) {
     }
 }
 
+// The stop cue clears the ten motion longs for either member, before B's stopped state looks at
+// the request.
+TEST(Block2AfterimageRush, StopCueClearsTheMotion) {
+    for (const Member* member : {&A, &B}) {
+        SCOPED_TRACE(member->start);
+        Block2 b;
+        b.m.write8(P1 + ANIM_FLAGS, 0x30);
+        b.m.write16(P1 + COUNT, 3);
+        b.set_motion(0x11111111);
+        ASSERT_TRUE(b.pass(member->dash));
+        EXPECT_TRUE(b.motion_cleared());
+        EXPECT_EQ(b.routines(), (std::vector<uint32_t>{QUEUE_SOUND_COMMAND, UPDATE_FIGHTER, HIT_LIST}));
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), member->stopped);
+    }
+    // B's stop entered at its clears of +80 and of +216.
+    for (uint32_t entry : {0x047220u, 0x047224u}) {
+        Block2 b;
+        b.set_motion(0x11111111);
+        ASSERT_TRUE(b.m.call(entry));
+        for (uint32_t f : motion_longs())
+            EXPECT_EQ(b.m.read32(P1 + f), f == 76 || (entry == 0x047224u && f == 80) ? 0x11111111u : 0u) << f;
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), B.stopped);
+    }
+}
+
 TEST(Block2AfterimageRush, StoppedStates) {
     for (uint8_t anim : {0x00, 0x7F, 0x80}) {
         Block2 b;
