@@ -51,6 +51,7 @@ struct Block1 {
         m.write32(P1 + 148, P2);
         m.write32(P2 + 148, P1);
         m.a(4) = P1;
+        m.write8(0x108000 + CLOSING_CHECK, 1);  // the global at +175's offset from A5: a closing mark through A5 shows
         for (uint32_t service : {SET_ATTACK_DATA, UPDATE_FIGHTER, HIT_LIST, SET_VEL_X, TYPE_SOUND, SET_ATTACK_POINTER,
                                  MARK_BYTE_168, CREATE_TASK, QUEUE_SOUND_COMMAND})
             s.stand_in(service);

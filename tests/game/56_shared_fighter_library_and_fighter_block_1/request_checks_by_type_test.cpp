@@ -53,6 +53,7 @@ TEST(RunRequestCheckByType, CallsTheRoutineOfTheTypesRowWithoutBound) {
         k.record(CHECK_STAND_IN);
         k.m.write16(P1 + TYPE, c.type);
         k.m.write8(P1 + REQUEST, c.request);
+        k.m.d(0) = 0xFFFFFF00;  // the index is built in a cleared D0
         if (c.called) {
             k.patch_byte(c.number_at, 9);
             k.patch_long(CHECK_ROUTINES + 4 * 9, CHECK_STAND_IN);
@@ -170,6 +171,7 @@ struct Close : Check {
         m.write8(P1 + FACING, 0x80);
         m.write8(P1 + BYTE_132, 0x80);
         patch_long(TYPE_TABLES, BYTE_TABLE);  // type 0's byte table
+        m.write8(0x108000 + BYTE_135, 0x5A);   // a global at A5's offset, so that a wrong base shows
     }
 };
 
@@ -186,6 +188,7 @@ TEST(CloseRangeCheck, KeepsOnlyCloseIdleOpponentsOnTheGround) {
         {"at the limit on the left", [](Close& c) { c.m.write16(P2 + POS_X, 100 - 0x4A); }, true, false},
         {"one beyond the limit", [](Close& c) { c.m.write16(P2 + POS_X, 100 + 0x4B); }, false, false},
         {"the own +135 set", [](Close& c) { c.m.write8(P1 + BYTE_135, 1); }, false, false},
+        {"the opponent's +135 set", [](Close& c) { c.m.write8(P2 + BYTE_135, 1); }, false, false},
         {"both +135 set alike", [](Close& c) { c.m.write8(P1 + BYTE_135, 1); c.m.write8(P2 + BYTE_135, 1); }, false, false},
         {"own in the air", [](Close& c) { c.m.write32(P1 + HEIGHT, 1); }, false, false},
         {"opponent in the air", [](Close& c) { c.m.write32(P2 + HEIGHT, 0x00010000); }, false, false},

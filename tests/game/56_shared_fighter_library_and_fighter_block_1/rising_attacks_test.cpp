@@ -56,6 +56,7 @@ TEST(RisingAttacks, LaunchRunsTheCountedRiseAtOnce) {
             b.m.write8(P1 + ACTION_FLAGS, cue);
             b.m.write8(P1 + ANIM_FLAGS, 0x80);
             b.m.write8(P1 + 168, 0x11);
+            b.m.write8(P1 + 169, 0x22);
             b.m.write8(P1 + CLOSING_MARK, 0x55);
             ASSERT_TRUE(b.pass(a.wind_up));
             std::vector<uint32_t> routines;
@@ -72,6 +73,7 @@ TEST(RisingAttacks, LaunchRunsTheCountedRiseAtOnce) {
             EXPECT_TRUE(b.tasks_owned_by_fighter());
             EXPECT_EQ(b.m.read8(P1 + HIT_CODE), a.launch_hit);
             EXPECT_EQ(b.m.read8(P1 + 168), 0);
+            EXPECT_EQ(b.m.read8(P1 + 169), 0);
             EXPECT_EQ(b.m.read32(P1 + GRAVITY), a.gravity);
             EXPECT_EQ(b.m.read32(P1 + VSPEED), a.vspeed);
             EXPECT_EQ(b.d0_at(SET_VEL_X), a.launch_speed);
@@ -118,6 +120,8 @@ TEST(RisingAttacks, TopStartsTheSecondAttackAndRunsTheDescent) {
             Block1 b;
             b.m.write32(P1 + VSPEED, static_cast<uint32_t>(vspeed));
             b.m.write8(P1 + ACTION_FLAGS, 0x00);
+            b.m.write8(P1 + 168, 0x11);
+            b.m.write8(P1 + 169, 0x22);
             ASSERT_TRUE(b.pass(a.rise));
             if (vspeed > 0) {
                 EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
@@ -129,6 +133,8 @@ TEST(RisingAttacks, TopStartsTheSecondAttackAndRunsTheDescent) {
             EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x03F03A}));
             EXPECT_TRUE(b.tasks_owned_by_fighter());
             EXPECT_EQ(b.m.read8(P1 + HIT_CODE), a.top_hit);
+            EXPECT_EQ(b.m.read8(P1 + 168), 0);
+            EXPECT_EQ(b.m.read8(P1 + 169), 0);
             EXPECT_EQ(b.actions(), (std::vector<uint16_t>{a.top_action}));
             EXPECT_EQ(b.m.read32(P1 + HANDLER), a.descent);
         }
@@ -142,6 +148,13 @@ TEST(RisingAttacks, SecondRiseMarksItsCloseTwice) {
     b.m.write32(P1 + VSPEED, 0x00010000);
     ASSERT_TRUE(b.pass(0x045D7C));
     EXPECT_EQ(b.m.read8(P1 + CLOSING_MARK), 1);
+    // With +175 set neither mark is made.
+    Block1 held;
+    held.m.write8(P1 + CLOSING_CHECK, 1);
+    held.m.write8(P1 + CLOSING_MARK, 0x55);
+    held.m.write32(P1 + VSPEED, 0x00010000);
+    ASSERT_TRUE(held.pass(0x045D7C));
+    EXPECT_EQ(held.m.read8(P1 + CLOSING_MARK), 0x55);
     Block1 first;
     first.s.stand_in(UPDATE_FIGHTER, [](services::ServiceContext& g) { g.write8(g.a(4) + CLOSING_MARK, 0); });
     first.m.write32(P1 + VSPEED, 0x00010000);

@@ -80,15 +80,16 @@ TEST(TakeOverMove1C2E, HeldStateAttachesAndFinishesAsAChild) {
     Mover t;
     t.s.stand_in(ATTACH, [](services::ServiceContext& g) { g.a(3) = P1; });
     t.m.a(4) = SECOND;
-    t.m.write8(P1 + 112, 0xFE);
+    t.m.write8(P1 + 112, 0xFF);
     t.m.write32(SECOND, HELD_STATE);
     ASSERT_TRUE(t.m.call(HELD_STATE));
     EXPECT_EQ(t.m.read16(SECOND + 188), 3);
     EXPECT_EQ(t.s.calls_to(ATTACH).at(0).return_address, 0x046572u);
     EXPECT_EQ(t.sounds(), (std::vector<uint16_t>{0x1A14}));
-    EXPECT_EQ(t.m.read8(SECOND + 112), 0x00);
+    EXPECT_EQ(t.m.read8(SECOND + 112), 0x01);  // the owner's byte, masked to bit 0
     EXPECT_EQ(t.m.read8(SECOND + 117), 0x84);
     EXPECT_EQ(t.s.calls_to(SET_OBJECT_ACTION).at(0).word(REG_D0), 0x17);
+    EXPECT_TRUE(services::every_action_flagged(t.s));
     EXPECT_EQ(t.m.read32(SECOND), 0x04592Eu);  // the child finish
     EXPECT_EQ(t.routines(), (std::vector<uint32_t>{ATTACH, QUEUE_SOUND_COMMAND, SET_OBJECT_ACTION, MARK_BYTE_168,
                                                    UPDATE_FIGHTER, HIT_LIST}));
