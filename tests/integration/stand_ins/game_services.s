@@ -121,14 +121,6 @@
         .section .at_068410,"ax"                | the same from the second lists
         .long   0x683dc
 
-| The request checks and the child finish of the shared fighter library (subsystem 56), which
-| the fighters' handlers call or jump to: returns, so that the fighters of the random match stand
-| and never start their fight.
-        .section .at_044CBA,"ax"                | dispatch_action_request_by_type
-        rts
-        .section .at_045928,"ax"                | set_handler_and_mark_move
-        rts
-
 | What actor_call_with_both_players calls for each fighter every pass (subsystem 72): returns.
         .section .at_062F90,"ax"                | actor_dispatch_on_byte_244
         rts
