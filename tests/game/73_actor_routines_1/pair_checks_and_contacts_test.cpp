@@ -300,8 +300,10 @@ TEST(PushApart, EachFightersHeightPicksItsTable) {
         PushRun r(3, 2);
         r.m.write32(P1 + 40, c.height1);
         r.m.write32(P2 + 40, c.height2);
-        r.m.write32(P1 + 44, 0);
-        r.m.write32(P2 + 44, 0);
+        r.m.write32(P1 + 36, 0x00208000);  // the longs beside the height are not zero
+        r.m.write32(P2 + 36, 0x00208000);
+        r.m.write32(P1 + 44, 0x00008000);
+        r.m.write32(P2 + 44, 0x00008000);
         ASSERT_TRUE(r.m.call(PUSH_APART));
         ASSERT_EQ(r.s.targets(), std::vector<uint32_t>{TEST_BOX_RECORD});
         const services::ServiceCall& test = r.s.recorder.calls()[0];
