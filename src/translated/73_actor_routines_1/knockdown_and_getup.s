@@ -261,8 +261,8 @@ at_0637D2:
         rts
 at_0637D6:
         rts
-|@ chosen 063768 106 : the kinds through D2, CMPI.B to memory, the globals by absolute long address, word branches to a shared RTS, MOVE.L #imm for the sound
-|@ chosen 0637D2 6 : MOVE.L (A7)+ and an RTS of its own for the failed tests
+|@ chosen 063768 100 : the kinds through D2, CMPI.B to memory, the globals by absolute long address, word branches to a shared RTS, MOVE.L #imm for the sound
+|@ chosen 0637D6 2 : an RTS of its own for the failed tests; with their branches to the RTS at $0637D4 these bytes are free
 
 at_0637D8:                                      | reset_fighter_motion
         clr.b   175(%a4)

@@ -153,9 +153,23 @@ at_064526:
 at_06452A:
         clr.b   183(%a4)
         rts
-|@ chosen 064462 102 : the blocks A5-relative, TST.B and the bytes ORed in D0 with short branches, JSR by absolute long address, BSR.W, OR.B into the result A5-relative
-|@ chosen 0644C8 2 : a NOP ahead of player 2's check
-|@ chosen 0644CA 102 : the same forms as check_player_1_contacts
+|@ chosen 064466 2 : TST.B; MOVE.B to a data register is as long
+|@ chosen 06446C 2 : TST.B; MOVE.B to a data register is as long
+|@ chosen 064476 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 06447A 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 06447E 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 06449E 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 0644A2 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 0644A8 2 : TST.B; MOVE.B to a data register is as long
+|@ chosen 0644C8 2 : NOP for the instruction without effect; EXG of a register with itself is as long
+|@ chosen 0644CE 2 : TST.B; MOVE.B to a data register is as long
+|@ chosen 0644D4 2 : TST.B; MOVE.B to a data register is as long
+|@ chosen 0644DE 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 0644E2 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 0644E6 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 064506 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 06450A 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 064510 2 : TST.B; MOVE.B to a data register is as long
 
 at_064530:                                      | check_partner_contacts
         lea     -0x7a00(%a5),%a4                | player_slot_block_3
@@ -178,7 +192,12 @@ at_064564:
         clr.b   183(%a4)
         clr.b   183(%a3)
         rts
-|@ chosen 064530 62 : the blocks A5-relative, TST.B, the bytes ANDed and ORed in D0, short branches, JSR by absolute long address, BSR.W
+|@ chosen 064538 2 : TST.B; MOVE.B to a data register is as long
+|@ chosen 06453E 2 : TST.B; MOVE.B to a data register is as long
+|@ chosen 064544 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 064548 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 06454E 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 064552 2 : D0 for the bytes combined; any data register is as long
 
         .section .at_064570,"ax"
 at_064570:                                      | push_fighters_apart
@@ -257,7 +276,11 @@ at_064620:
         rts
 |@ inside 0645EA 0645E8
 |@ decode 0645EA "ORI.W #$0242,$1(A1,D0.W)"
-|@ chosen 064570 20 : TST.B and OR.B A5-relative, short branches over RTS instructions of their own
+|@ chosen 064570 2 : TST.B; MOVE.B to a data register is as long
+|@ chosen 064574 4 : BEQ.S over an RTS of its own; BNE.W to the RTS at $064620 is as long
+|@ chosen 064578 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 06457C 2 : D0 for the bytes combined; any data register is as long
+|@ chosen 064580 4 : BEQ.S over an RTS of its own; BNE.W to the RTS at $064620 is as long
 |@ chosen 064584 60 : the fighters A5-relative, the four loads into D0-D3, BSR.W, MOVEA.L, JSR by absolute long address, CMP.L with BPL.S, EXG
 |@ chosen 0645D0 24 : MOVEQ, BTST with SEQ and SNE, ADD.B of +113
 |@ chosen 0645F0 50 : ANDI.W, indexed MOVE.B with BPL.S over NEG.B, EXT.W, ASL.W #2, SWAP, the sums and ASR.L #1, SUB.L and ADD.L to memory

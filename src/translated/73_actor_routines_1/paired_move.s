@@ -25,7 +25,7 @@ at_065D74:
         jsr     0x12e8.l                        | set_task_handler
 at_065D86:
         rts
-|@ chosen 065D38 80 : MOVE.B to memory, CLR.B, MOVE.L #imm, JSR by absolute long address, the handler pair as long immediates
+|@ chosen 065D44 22 : MOVE.B #$FF and CLR.B for each byte; ST with MOVE.B from a register cleared by MOVEQ is as long
 
 at_065D88:                                      | actor_paired_move_setup_direct
         movea.l 148(%a4),%a3
@@ -50,7 +50,7 @@ at_065DDE:
         move.l  #0x00066D0A,12(%a3)             | the related object taken over
         bset    #7,12(%a3)
         rts
-|@ chosen 065D88 108 : MOVEA.L of +148, MOVE.B to memory, CLR.B, MOVE.L, MOVE.B and MOVE.W #imm, JSR by absolute long address, BSET #7 for the switch
+|@ chosen 065D98 30 : MOVE.B #$FF and CLR.B for each byte; ST with MOVE.B from a register cleared by MOVEQ is as long
 
 at_065DF4:                                      | actor_paired_move_phase1_start
         moveq   #1,%d0
@@ -111,9 +111,11 @@ at_065EC2:
         bra.w   at_065FA4
 |@ decode 065DF6 "JSR $245C(PC)"
 |@ decode 065E2C "JSR $CE8(PC)"
-|@ chosen 065DF4 46 : the phase start's forms, CMPI.W with short branches, the saved action from D0, MOVE.W #imm for the paired action
-|@ chosen 065E28 8 : MOVEA.L of +148, JSR (d16,PC)
-|@ chosen 065E30 156 : BTST and CMPI.W with word and short branches, MOVE.W of the saved actions, BSET, EXG, MOVE.L #imm for the handlers, BSET and BCLR of bit 7, MOVE.L #imm for the speed, JSR by absolute long address
+|@ chosen 065DF6 2 : JSR (d16,PC); BSR.W is as long
+|@ chosen 065E00 14 : the type tested ahead of the action, CMPI.W for both; the other order, or CMP.W #imm,D0, is as long
+|@ chosen 065E2C 2 : JSR (d16,PC); BSR.W is as long
+|@ chosen 065E30 26 : BTST of the animation end with a word BEQ and short branches on the type and action; TST.B with a word BPL and one word branch of those two is as long
+|@ chosen 065E72 8 : BTST of the follow-up flag with a short BEQ; TST.B with a word BPL is as long
 
 at_065ECC:                                      | actor_paired_move_slide_start
         moveq   #2,%d0
@@ -159,7 +161,7 @@ at_065F3E:                                      | actor_paired_move_turn_wait_ha
         move.l  #0x00065F84,(%a4)               | actor_end_pose_handler_c
         bcc_short 0x60, 0x65fa4, 0x65f50        | bra.s to the frame tail
 |@ decode 065ECE "JSR $2384(PC)"
-|@ chosen 065ECC 30 : the same forms as the phase 1 start
+|@ chosen 065ECE 2 : JSR (d16,PC); BSR.W is as long
 |@ chosen 065EEA 48 : BTST with a word branch, CLR.L, MOVEQ and SWAP for 3.0, MOVE.L #imm, TST.B with a short branch, MOVE.L to memory and for the handler
 |@ chosen 065F1A 36 : TST.L with a short branch to the tail's branch, MOVE.W #imm, BSET #6, JSR by absolute long address, MOVE.L #imm, a short branch
 |@ chosen 065F3E 20 : MOVEA.L of +148, BTST with short branches, MOVE.L #imm
@@ -182,7 +184,8 @@ at_065F7C:
         move.l  #0x00065F84,(%a4)
         bcc_short 0x60, 0x65fa4, 0x65f82        | bra.s to the frame tail
 |@ decode 065F54 "JSR $22FE(PC)"
-|@ chosen 065F52 50 : the same forms as the phase 1 start, MOVEA.L of +148, BTST with short branches
+|@ chosen 065F54 2 : JSR (d16,PC); BSR.W is as long
+|@ chosen 065F74 8 : BTST of the animation end with a short BEQ; TST.B with a word BPL is as long
 
 at_065F84:                                      | actor_end_pose_handler_c
         .word   0x4eba, 0x677c4-0x65f86         | jsr start_animation_by_move(pc)

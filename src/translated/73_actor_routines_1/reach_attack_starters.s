@@ -152,7 +152,8 @@ at_064E3E:
         moveq   #-1,%d1
         rts
 |@ decode 064E2C "MOVEA.L $14(PC,D1.W),A0"
-|@ chosen 064DE0 98 : MOVEA.L of +148, TST.B and BTST to memory, word branches to the failure, CMP.W with BPL.S over EXG, the indexes by ADD.W and LSL.W, the table PC-relative, ADDA.W, SUB.W indexed, MOVEQ
+|@ chosen 064DE4 2 : TST.B; MOVE.B to a data register is as long
+|@ chosen 064DE8 90 : a short branch past the related object's tests, BTST to memory, word branches to the failure, CMP.W with BPL.S over EXG, the indexes by ADD.W and LSL.W, the table PC-relative, ADDA.W, SUB.W indexed, MOVEQ
 
         .section .at_0659DA,"ax"
 at_0659DA:                                      | check_related_142_by_move

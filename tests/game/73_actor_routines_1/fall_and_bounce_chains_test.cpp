@@ -166,6 +166,7 @@ TEST(FloorFall, SinkEntriesInsideItsInstructions) {
     for (bool negative : {true, false}) {
         FallRun r;
         r.m.flag(FLAG_N) = negative;
+        r.m.flag(FLAG_V) = true;  // N alone decides, not N against V
         ASSERT_TRUE(r.m.call(FLOOR_SINK_BRANCH));
         EXPECT_EQ(r.s.targets(), negative ? (std::vector<uint32_t>{TOGGLE_PHASE_BYTE, RESET_FIGHTER_MOTION}) : DRAW);
     }

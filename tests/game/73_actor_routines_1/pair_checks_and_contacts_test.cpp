@@ -283,6 +283,35 @@ TEST(PushApart, HalfTheOverlapEachWay) {
     }
 }
 
+// Each fighter's whole height long picks its own table: a height in the upper word alone is in the air.
+TEST(PushApart, EachFightersHeightPicksItsTable) {
+    constexpr uint32_t GROUND = 0x0648EE, AIR = 0x0649CE;
+    struct Case {
+        uint32_t height1, height2;
+        uint32_t table1, table2;
+    };
+    const Case cases[] = {
+        {0, 0, GROUND, GROUND},
+        {0x00010000, 0, AIR, GROUND},
+        {0, 0x00010000, GROUND, AIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.height1 << " " << c.height2);
+        PushRun r(3, 2);
+        r.m.write32(P1 + 40, c.height1);
+        r.m.write32(P2 + 40, c.height2);
+        r.m.write32(P1 + 36, 0x00208000);  // the longs beside the height are not zero
+        r.m.write32(P2 + 36, 0x00208000);
+        r.m.write32(P1 + 44, 0x00008000);
+        r.m.write32(P2 + 44, 0x00008000);
+        ASSERT_TRUE(r.m.call(PUSH_APART));
+        ASSERT_EQ(r.s.targets(), std::vector<uint32_t>{TEST_BOX_RECORD});
+        const services::ServiceCall& test = r.s.recorder.calls()[0];
+        EXPECT_EQ(test.a(2), c.table1 + 8);   // type 1
+        EXPECT_EQ(test.a(1), c.table2 + 16);  // type 2
+    }
+}
+
 TEST(PushApart, GuardsOnTheFrameResultAndByte234) {
     for (int guard = 0; guard < 3; ++guard) {
         PushRun r(3, 2);

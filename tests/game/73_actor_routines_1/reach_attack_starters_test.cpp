@@ -78,7 +78,10 @@ TEST(ReachAttackStarters, EachMemberStartsItsAttackInReach) {
         r.m.write8(ACTOR + 205, 0xFB);
         r.m.write32(ACTOR + 52, 0x12345678);
         fill_motion(r.m, 0);
+        uint8_t byte_205_at_clear = 0;
+        r.s.effects[CLEAR_ATTACK_STATE] = [&](GameMachine& g) { byte_205_at_clear = g.read8(ACTOR + 205); };
         ASSERT_TRUE(r.m.call(member.entry));
+        EXPECT_EQ(byte_205_at_clear, 0x1B);  // bits 5-7 cleared before the attack state is
         EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{CLEAR_ATTACK_STATE, SET_OBJECT_ACTION, SPAWN_MOVE_CHILD,
                                                         COMMIT_STARTED_MOVE}));
         EXPECT_EQ(r.s.first(SET_OBJECT_ACTION).d0 & 0xFFFF, member.action);
