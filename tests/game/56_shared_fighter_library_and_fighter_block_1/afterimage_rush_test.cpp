@@ -52,7 +52,11 @@ TEST(AfterimageRush, StartResetsTheFighterAndTogglesTheVersion) {
         r.m.write16(P1 + 184, 0xFFFF);
         for (uint32_t f : {161u, 168u, 169u, 170u, 171u, 180u}) r.m.write8(P1 + f, 0x5A);
         r.m.write8(P1 + 205, 0xE7);
+        // The same offsets from A5: a store through the wrong base shows.
+        for (uint32_t f = 0; f < 0x100; ++f) r.m.write8(0x108000 + f, 0x5A);
+        r.m.d(0) = 0xFFFF0003;  // the lookup of cell 0 starts from D0 = 0, not from what D0 held
         ASSERT_TRUE(r.m.call(START));
+        for (uint32_t f = 0; f < 0x100; ++f) EXPECT_EQ(r.m.read8(0x108000 + f), 0x5A) << f;
         EXPECT_EQ(r.m.read8(P1 + TOGGLE), c.after);
         for (uint32_t f : motion_longs()) EXPECT_EQ(r.m.read32(P1 + f), 0u) << f;
         EXPECT_EQ(r.m.read8(P1 + FACING), 0x81);
