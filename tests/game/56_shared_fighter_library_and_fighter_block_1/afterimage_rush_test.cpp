@@ -54,6 +54,7 @@ TEST(AfterimageRush, StartResetsTheFighterAndTogglesTheVersion) {
         r.m.write8(P1 + 205, 0xE7);
         // The same offsets from A5: a store through the wrong base shows.
         for (uint32_t f = 0; f < 0x100; ++f) r.m.write8(0x108000 + f, 0x5A);
+        for (uint32_t f : {87u, 90u, 167u}) r.m.write8(P1 + f, 0x33);  // neighbours of the bytes it writes
         r.m.d(0) = 0xFFFF0003;  // the lookup of cell 0 starts from D0 = 0, not from what D0 held
         ASSERT_TRUE(r.m.call(START));
         for (uint32_t f = 0; f < 0x100; ++f) EXPECT_EQ(r.m.read8(0x108000 + f), 0x5A) << f;
@@ -66,6 +67,7 @@ TEST(AfterimageRush, StartResetsTheFighterAndTogglesTheVersion) {
         EXPECT_EQ(r.m.read16(P1 + 184), 0u);
         for (uint32_t f : {161u, 168u, 169u, 170u, 171u, 180u}) EXPECT_EQ(r.m.read8(P1 + f), 0) << f;
         EXPECT_EQ(r.m.read8(P1 + 205), 0x07);
+        for (uint32_t f : {87u, 90u, 167u}) EXPECT_EQ(r.m.read8(P1 + f), 0x33) << f;
         EXPECT_EQ(r.m.read8(STATE + 1), 0x77);  // only the afterimage start writes it
         if (c.plain) {
             EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x01AB}));
