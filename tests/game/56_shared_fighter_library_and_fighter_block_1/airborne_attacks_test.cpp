@@ -298,4 +298,11 @@ TEST(AirborneAttacks, DecodesOfMoveBsLanding) {
     }
 }
 
+TEST(AirborneAttacks, ClosingMarksReadOnly175) {
+    for (const uint32_t entry : {0x045ED6u, 0x0460CCu}) {
+        SCOPED_TRACE(entry);
+        expect_closing_mark_from_175(entry);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 // return. The library's own routines that the moves reach (the action reset, the endings) run.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -85,5 +87,23 @@ struct Block1 {
         for (uint32_t f : motion_longs()) m.write32(P1 + f, value);
     }
 };
+
+// The closing step at `entry` sets +183 only when +175 is clear, whatever its neighbours hold.
+inline void expect_closing_mark_from_175(uint32_t entry) {
+    struct Case {
+        uint8_t byte_175, neighbours;
+        uint8_t mark;
+    };
+    for (const Case& c : {Case{0x00, 0x01, 1}, Case{0x01, 0x00, 0x42}}) {
+        SCOPED_TRACE(static_cast<int>(c.byte_175));
+        Block1 b;
+        b.m.write8(P1 + CLOSING_CHECK, c.byte_175);
+        b.m.write8(P1 + CLOSING_CHECK - 1, c.neighbours);
+        b.m.write8(P1 + CLOSING_CHECK + 1, c.neighbours);
+        b.m.write8(P1 + CLOSING_MARK, 0x42);
+        ASSERT_TRUE(b.m.call(entry));
+        EXPECT_EQ(b.m.read8(P1 + CLOSING_MARK), c.mark);
+    }
+}
 
 }  // namespace block1

@@ -188,6 +188,8 @@ TEST(CloseRangeCheck, KeepsOnlyCloseIdleOpponentsOnTheGround) {
         {"at the limit on the left", [](Close& c) { c.m.write16(P2 + POS_X, 100 - 0x4A); }, true, false},
         {"one beyond the limit", [](Close& c) { c.m.write16(P2 + POS_X, 100 + 0x4B); }, false, false},
         {"the own +135 set", [](Close& c) { c.m.write8(P1 + BYTE_135, 1); }, false, false},
+        {"the own +134 and +136 set around a clear +135",
+         [](Close& c) { c.m.write8(P1 + BYTE_135 - 1, 1); c.m.write8(P1 + BYTE_135 + 1, 1); }, true, false},
         {"the opponent's +135 set", [](Close& c) { c.m.write8(P2 + BYTE_135, 1); }, false, false},
         {"both +135 set alike", [](Close& c) { c.m.write8(P1 + BYTE_135, 1); c.m.write8(P2 + BYTE_135, 1); }, false, false},
         {"own in the air", [](Close& c) { c.m.write32(P1 + HEIGHT, 1); }, false, false},

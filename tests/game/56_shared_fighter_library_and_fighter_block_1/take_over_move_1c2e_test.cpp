@@ -80,7 +80,9 @@ TEST(TakeOverMove1C2E, HeldStateAttachesAndFinishesAsAChild) {
     Mover t;
     t.s.stand_in(ATTACH, [](services::ServiceContext& g) { g.a(3) = P1; });
     t.m.a(4) = SECOND;
+    t.m.a(2) = P2;  // not the owner: only A3 from the attach may be read
     t.m.write8(P1 + 112, 0xFF);
+    t.m.write8(P2 + 112, 0x00);
     t.m.write32(SECOND, HELD_STATE);
     ASSERT_TRUE(t.m.call(HELD_STATE));
     EXPECT_EQ(t.m.read16(SECOND + 188), 3);

@@ -246,4 +246,6 @@ TEST(ThrowWithThreeReleases, EntriesInsideInstructions) {
     }
 }
 
+TEST(ThrowWithThreeReleases, ClosingMarkReadsOnly175) { expect_closing_mark_from_175(0x04660A); }
+
 }  // namespace
