@@ -63,4 +63,20 @@ struct Fighters {
     }
 };
 
+// The actions started through a set_object_action stand-in, in order; $DEAD for a start made
+// without bit 6 of +127 set, which every action start of a fighter's move sets first.
+inline std::vector<uint16_t> actions_started(const services::GameServices& s) {
+    std::vector<uint16_t> words;
+    for (const services::ServiceCall& c : s.calls_to(services::SET_OBJECT_ACTION))
+        words.push_back(c.memory8(127) & 0x40 ? c.word(REG_D0) : 0xDEAD);
+    return words;
+}
+
+// Every task created through the create_task stand-in had priority $6000 and `owner` as parent.
+inline bool tasks_owned_by(const services::GameServices& s, uint32_t owner) {
+    for (const services::ServiceCall& c : s.calls_to(services::CREATE_TASK))
+        if (c.word(REG_D0 + 7) != 0x6000 || c.d(6) != owner) return false;
+    return true;
+}
+
 }  // namespace fighter

@@ -68,20 +68,11 @@ struct Block9 {
     std::vector<uint32_t> routines() const { return s.routines(); }
     std::vector<uint16_t> sounds() const { return s.words(QUEUE_SOUND_COMMAND, REG_D0); }
     // The actions started, in order; $DEAD for a start made without bit 6 of +127 set.
-    std::vector<uint16_t> actions() const {
-        std::vector<uint16_t> words;
-        for (const services::ServiceCall& c : s.calls_to(SET_OBJECT_ACTION))
-            words.push_back(c.memory8(OBJECT_FLAGS) & 0x40 ? c.word(REG_D0) : 0xDEAD);
-        return words;
-    }
+    std::vector<uint16_t> actions() const { return fighter::actions_started(s); }
     std::vector<uint32_t> task_handlers() const { return s.registers(CREATE_TASK, REG_A0 + 6); }
     uint32_t d0_at(uint32_t routine) const { return s.calls_to(routine).at(0).d(0); }
     // Every task was created with priority $6000 and the fighter as its parent.
-    bool tasks_owned_by_fighter() const {
-        for (const services::ServiceCall& c : s.calls_to(CREATE_TASK))
-            if (c.word(REG_D0 + 7) != 0x6000 || c.d(6) != P1) return false;
-        return true;
-    }
+    bool tasks_owned_by_fighter() const { return fighter::tasks_owned_by(s, P1); }
     void set_motion(uint32_t value) {
         for (uint32_t f : motion_longs()) m.write32(P1 + f, value);
     }
