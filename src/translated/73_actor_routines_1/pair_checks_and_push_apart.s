@@ -281,9 +281,11 @@ at_064620:
 |@ chosen 064578 2 : D0 for the bytes combined; any data register is as long
 |@ chosen 06457C 2 : D0 for the bytes combined; any data register is as long
 |@ chosen 064580 4 : BEQ.S over an RTS of its own; BNE.W to the RTS at $064620 is as long
-|@ chosen 064584 60 : the fighters A5-relative, the four loads into D0-D3, BSR.W, MOVEA.L, JSR by absolute long address, CMP.L with BPL.S, EXG
-|@ chosen 0645D0 24 : MOVEQ, BTST with SEQ and SNE, ADD.B of +113
-|@ chosen 0645F0 50 : ANDI.W, indexed MOVE.B with BPL.S over NEG.B, EXT.W, ASL.W #2, SWAP, the sums and ASR.L #1, SUB.L and ADD.L to memory
+|@ chosen 06459C 2 : MOVEA.L for A2 := A0; LEA (A0),A2 is as long
+|@ chosen 0645B4 2 : MOVEA.L for A1 := A0; LEA (A0),A1 is as long
+|@ chosen 0645BC 40 : a short BNE to the closing RTS with BTST and Scc for both bit tests; BEQ.S over an RTS of its own with TST.B and SPL or SMI for one of them is as long, and MOVEQ #0 against CLR.L for the two clears
+|@ chosen 0645F0 2 : ANDI.W for the masking of D3; AND.W #1,D3 is as long
+|@ chosen 064604 30 : EXT.W, ASL.W #2 and SWAP for each extent in this order, the sums; no stated address bounds the routine's end, so longer forms of the multiply fit before $064628
 
         .section .at_064628,"ax"
 at_064628:                                      | select_box_record

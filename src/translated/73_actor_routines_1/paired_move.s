@@ -51,6 +51,7 @@ at_065DDE:
         bset    #7,12(%a3)
         rts
 |@ chosen 065D98 30 : MOVE.B #$FF and CLR.B for each byte; ST with MOVE.B from a register cleared by MOVEQ is as long
+|@ chosen 065DEC 4 : the switch bit set by BSET rather than ORI.B #$80
 
 at_065DF4:                                      | actor_paired_move_phase1_start
         moveq   #1,%d0
@@ -116,6 +117,12 @@ at_065EC2:
 |@ chosen 065E2C 2 : JSR (d16,PC); BSR.W is as long
 |@ chosen 065E30 26 : BTST of the animation end with a word BEQ and short branches on the type and action; TST.B with a word BPL and one word branch of those two is as long
 |@ chosen 065E72 8 : BTST of the follow-up flag with a short BEQ; TST.B with a word BPL is as long
+|@ chosen 065E16 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 065E4E 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 065E60 4 : bit 7 set by BSET rather than ORI.B #$80
+|@ chosen 065E88 4 : the switch bit set by BSET rather than ORI.B #$80
+|@ chosen 065E8E 4 : bit 7 cleared by BCLR rather than ANDI.B #$7F
+|@ chosen 065EA6 4 : the switch bit set by BSET rather than ORI.B #$80
 
 at_065ECC:                                      | actor_paired_move_slide_start
         moveq   #2,%d0
@@ -162,9 +169,11 @@ at_065F3E:                                      | actor_paired_move_turn_wait_ha
         bcc_short 0x60, 0x65fa4, 0x65f50        | bra.s to the frame tail
 |@ decode 065ECE "JSR $2384(PC)"
 |@ chosen 065ECE 2 : JSR (d16,PC); BSR.W is as long
-|@ chosen 065EEA 48 : BTST with a word branch, CLR.L, MOVEQ and SWAP for 3.0, MOVE.L #imm, TST.B with a short branch, MOVE.L to memory and for the handler
-|@ chosen 065F1A 36 : TST.L with a short branch to the tail's branch, MOVE.W #imm, BSET #6, JSR by absolute long address, MOVE.L #imm, a short branch
-|@ chosen 065F3E 20 : MOVEA.L of +148, BTST with short branches, MOVE.L #imm
+|@ chosen 065ED8 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 065EEA 30 : the animation-end test (BTST with a word branch against TST.B with BPL.W), MOVEQ and SWAP for 3.0 against MOVE.L #imm, TST.B against CMPI.B #0 and the branch over the negations; from NEG.L D0 on the room to the stated second negation and the turn handler fixes each form
+|@ chosen 065F1F 1 : which of the unconditional branches to the frame tail the short branch reaches
+|@ chosen 065F2A 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 065F42 8 : BTST of the animation end with a short BEQ; TST.B with a word BPL is as long
 
 at_065F52:                                      | actor_paired_move_phase2_start
         moveq   #2,%d0
@@ -185,6 +194,7 @@ at_065F7C:
         bcc_short 0x60, 0x65fa4, 0x65f82        | bra.s to the frame tail
 |@ decode 065F54 "JSR $22FE(PC)"
 |@ chosen 065F54 2 : JSR (d16,PC); BSR.W is as long
+|@ chosen 065F5E 4 : bit 6 set by BSET rather than ORI.B #$40
 |@ chosen 065F74 8 : BTST of the animation end with a short BEQ; TST.B with a word BPL is as long
 
 at_065F84:                                      | actor_end_pose_handler_c
@@ -198,6 +208,7 @@ at_065F8E:
 at_065FA0:
         rts
 |@ decode 065F84 "JSR $183E(PC)"
+|@ chosen 065F84 2 : JSR (d16,PC); BSR.W is as long
 
         .section .at_065FA4,"ax"
 at_065FA4:                                      | frame tail 3
@@ -216,31 +227,35 @@ at_065FC6:
         rts
 at_065FC8:                                      | actor_paired_align
         cmpi.w  #9,16(%a4)
-        bne.s   at_066014
+        bne.w   at_066010
         cmpi.w  #0x89,96(%a4)
-        bne.s   at_066014
+        bne.w   at_066010
         move.w  16(%a4),%d1
         lsl.w   #3,%d1
         move.b  102(%a4),%d0                    | the animation step's counter
         andi.w  #7,%d0
         add.w   %d0,%d0
         add.w   %d1,%d0
-        move.w  0x32(%pc,%d0.w),%d0             | the offset of $06601E
-        tst.b   88(%a4)
-        bne.s   at_065FF6
+        move.w  0x2e(%pc,%d0.w),%d0             | the offset of $06601E
+        cmpi.b  #0,88(%a4)
+        bne.w   at_065FFE
         neg.w   %d0
-at_065FF6:
-        btst    #1,181(%a4)
-        beq.s   at_06600A
-        move.w  32(%a4),%d1                     | the related object moves
+at_065FFE:
+        move.b  181(%a4),%d1
+at_066002:
+        andi.b  #2,%d1
+        bne.s   at_066012
+at_066008:                                      | the actor moves
+        add.w   32(%a3),%d0
+        move.w  %d0,32(%a4)
+at_066010:
+        rts
+at_066012:                                      | the related object moves
+        move.w  32(%a4),%d1
         sub.w   %d0,%d1
         move.w  %d1,32(%a3)
         rts
-at_06600A:
-        move.w  32(%a3),%d1                     | the actor moves
-        add.w   %d0,%d1
-        move.w  %d1,32(%a4)
-at_066014:
-        rts
-|@ decode 065FEA "MOVE.W $32(PC,D0.W),D0"
-|@ chosen 065FC8 78 : CMPI.W with short branches, the index by LSL.W, ANDI.W and ADD.W, the table PC-relative, TST.B and BTST with short branches, NEG.W, the positions through D1
+|@ chosen 065FC8 54 : the tests and the offset read in word-branch forms with CMPI.B #0 for the facing; the shortest forms leave 8 bytes before the byte load of +181, which the entries inside it fix at $065FFE
+|@ words 065FFE 122C 00B5 0201 0002 660A
+|@ decode 066000 "ORI.L #$2010002,$A(A5,D6.W)"
+|@ words 066008 D06B 0020 3940 0020 4E75 322C 0020 9240 3741 0020 4E75

@@ -62,6 +62,8 @@ at_065B7E:
 |@ decode 065B08 "ORI.W #$6700,$10(A2)"
 |@ decode 065B60 "JSR $1868(PC)"
 |@ chosen 065ADE 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 065AD4 2 : JSR (d16,PC); BSR.W is as long
+|@ chosen 065B60 2 : JSR (d16,PC); BSR.W is as long
 |@ chosen 065AF8 12 : a word BMI to the animation-end test and a short BNE; a short BMI with a word BNE is as long
 |@ chosen 065B14 28 : the branches to the windows and to the animation-end test
 |@ chosen 065B30 26 : BTST of the animation end with a short branch past a word branch, MOVE.W and MOVE.B for the arguments, JSR by absolute long address
@@ -77,6 +79,7 @@ at_065B90:
 at_065BA2:
         rts
 |@ decode 065B86 "JSR $1C3C(PC)"
+|@ chosen 065B86 2 : JSR (d16,PC); BSR.W is as long
 
 at_065BA4:                                      | window A taken
         movea.l 148(%a4),%a3
@@ -164,7 +167,9 @@ at_065CAE:
         bset    #7,12(%a3)
         bcc_short 0x60, 0x65d16, 0x65cc2        | bra.s to the frame tail
 |@ decode 065C5C "JSR $25F6(PC)"
+|@ chosen 065C5C 2 : JSR (d16,PC); BSR.W is as long
 |@ decode 065C7C "JSR $E98(PC)"
+|@ chosen 065C7C 2 : JSR (d16,PC); BSR.W is as long
 |@ chosen 065C66 4 : bit 6 set by BSET rather than ORI.B #$40
 |@ chosen 065C80 68 : BTST with a word and a short branch, MOVE.L #imm for the handlers, BSET and BCLR of bit 7, short branches to the tail
 
@@ -185,6 +190,7 @@ at_065CE2:                                      | actor_followup_move_phase2_han
         move.l  #0x00065CF6,(%a4)               | actor_end_pose_handler_b
         bcc_short 0x60, 0x65d16, 0x65cf4        | bra.s to the frame tail
 |@ decode 065CC6 "JSR $258C(PC)"
+|@ chosen 065CC6 2 : JSR (d16,PC); BSR.W is as long
 |@ chosen 065CD0 4 : bit 6 set by BSET rather than ORI.B #$40
 
 at_065CF6:                                      | actor_end_pose_handler_b
@@ -198,6 +204,7 @@ at_065D00:
 at_065D12:
         rts
 |@ decode 065CF6 "JSR $1ACC(PC)"
+|@ chosen 065CF6 2 : JSR (d16,PC); BSR.W is as long
 
         .section .at_065D16,"ax"
 at_065D16:                                      | frame tail 2

@@ -223,6 +223,48 @@ TEST(PairedAlign, KeepsTheTwoObjectsAtTheTablesOffset) {
         EXPECT_EQ(static_cast<int16_t>(m.read16(OTHER + 32)), c.related_x);
         EXPECT_EQ(m.read16(ACTOR + 34), 0xABCD);  // the fractions stay
         EXPECT_EQ(m.read16(OTHER + 34), 0x1234);
+        if (c.type == 9 && c.action == 0x89) {
+            // The bit of +181 is tested in D1, and the sum for the actor is made in D0.
+            if (c.b181 & 2) {
+                EXPECT_EQ(static_cast<int16_t>(m.d(1)), c.related_x);
+            } else {
+                EXPECT_EQ(m.d(1) & 0xFF, 0u);
+                EXPECT_EQ(static_cast<int16_t>(m.d(0)), c.actor_x);
+            }
+        }
+    }
+}
+
+// Three entries resume the alignment's last instructions with the registers as the caller left
+// them; the first starts inside the byte load of +181 and ORs a long into work RAM on the way.
+TEST(PairedAlign, ResumeEntriesRunTheLastInstructions) {
+    struct Case {
+        uint32_t entry;
+        uint8_t d1;
+        int16_t actor_x, related_x;
+    };
+    const Case cases[] = {
+        {0x066000, 0x02, 0x0200 + 5, 0x0200},  // the OR, then the actor moves whatever D1 holds
+        {0x066002, 0x02, 0x0100, 0x0100 - 5},  // bit 1 set: the related object moves
+        {0x066002, 0xFD, 0x0200 + 5, 0x0200},  // bit 1 clear: the actor moves
+        {0x066008, 0x02, 0x0200 + 5, 0x0200},
+    };
+    constexpr uint32_t RAM_LONG = 0x108000 + 10 - 0x20;  // A5 + D6.w + 10, D6.w negative
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.entry << " " << int(c.d1));
+        GameMachine m;
+        m.a(4) = ACTOR;
+        m.a(3) = OTHER;
+        m.d(0) = 0xAAAA0005;
+        m.d(1) = 0xBBBB0000 | c.d1;
+        m.d(6) = 0x0000FFE0;
+        m.write32(RAM_LONG, 0x10000100);
+        m.write16(ACTOR + 32, 0x0100);
+        m.write16(OTHER + 32, 0x0200);
+        ASSERT_TRUE(m.call(c.entry));
+        EXPECT_EQ(static_cast<int16_t>(m.read16(ACTOR + 32)), c.actor_x);
+        EXPECT_EQ(static_cast<int16_t>(m.read16(OTHER + 32)), c.related_x);
+        EXPECT_EQ(m.read32(RAM_LONG), c.entry == 0x066000 ? 0x12010102u : 0x10000100u);
     }
 }
 
