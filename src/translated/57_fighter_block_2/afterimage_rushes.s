@@ -36,6 +36,7 @@ at_046F44:
         clr.b   168(%a4)
         move.w  #0xaa,%d0                       | the wind-up
         bset    #6,127(%a4)
+|@ chosen 046F56 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l                        | set_object_action
 at_046F62:
         lea     0x108a4c.l,%a0                  | afterimage_state
@@ -55,8 +56,8 @@ at_046F62:
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
-|@ chosen 046F62 16 : the first two afterimage addresses as LEA.L, MOVEQ and the byte load of p
-|@ chosen 046F78 4 : CLR.B of afterimage_aux
+|@ chosen 046F62 8 : the afterimage_state store: LEA.L of its address, MOVEQ for the clear of D0
+|@ chosen 046F74 10 : the afterimage_aux store: LEA.L of its address, CLR.B
 at_046FB0:
         move.l  #0x00046fb6,(%a4)
 at_046FB6:                                      | member A's wind-up
@@ -152,6 +153,7 @@ at_0470C0:
         clr.l   52(%a4)
         move.w  #0xad,%d0
         bset    #6,127(%a4)
+|@ chosen 0470C8 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0470D4:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
@@ -177,6 +179,7 @@ at_04710E:
         move.w  #0xae,%d0
 at_047120:
         bset    #6,127(%a4)
+|@ chosen 047120 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04712C:
         lea     0x108a4c.l,%a0
@@ -196,8 +199,8 @@ at_04712C:
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
-|@ chosen 04712C 16 : the first two afterimage addresses as LEA.L, MOVEQ and the byte load of p
-|@ chosen 047142 4 : CLR.B of afterimage_aux
+|@ chosen 04712C 8 : the afterimage_state store: LEA.L of its address, MOVEQ for the clear of D0
+|@ chosen 04713E 10 : the afterimage_aux store: LEA.L of its address, CLR.B
 at_04717A:
         move.l  #0x00047180,(%a4)
 |@ inside 04717C 04717A
@@ -227,6 +230,7 @@ at_0471B6:
 at_0471C8:
         move.w  #0xaf,%d0
         bset    #6,127(%a4)
+|@ chosen 0471CC 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0471D8:
         move.l  #0x000471de,(%a4)
@@ -306,6 +310,7 @@ at_0472BC:
 at_0472C8:
         move.w  #0xb1,%d0
         bset    #6,127(%a4)
+|@ chosen 0472CC 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0472D8:
         move.l  #0x000472de,(%a4)
@@ -338,6 +343,7 @@ at_047324:
         clr.l   52(%a4)
         move.w  #0xb0,%d0
         bset    #6,127(%a4)
+|@ chosen 04732C 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047338:
         jmp     0x458fe.l

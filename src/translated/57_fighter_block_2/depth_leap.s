@@ -36,6 +36,7 @@ at_047BA2:
         clr.b   168(%a4)
         move.w  #0xb6,%d0
         bset    #6,127(%a4)
+|@ chosen 047BB4 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l                        | set_object_action
 at_047BC0:
         move.l  #0x00018000,56(%a4)             | 1.5 in depth
@@ -72,8 +73,8 @@ at_047C06:
 |@ decode 047C20 "ORI.B #$6E,D0"
 at_047C24:
         move.l  #0x00047c2a,(%a4)
-|@ chosen 047BD6 16 : the first two afterimage addresses as LEA.L, MOVEQ and the byte load of p
-|@ chosen 047BEC 4 : CLR.B of afterimage_aux
+|@ chosen 047BD6 8 : the afterimage_state store: LEA.L of its address, MOVEQ for the clear of D0
+|@ chosen 047BE8 10 : the afterimage_aux store: LEA.L of its address, CLR.B
 at_047C2A:                                      | glide
         bclr    #0,110(%a4)
         beq.w   at_047C3E
@@ -113,6 +114,7 @@ at_047C72:
         move.l  #0x00220000,36(%a4)             | depth 34.0
         move.w  #0xb7,%d0
         bset    #6,127(%a4)
+|@ chosen 047CAE 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047CBA:
         moveq   #0,%d0
@@ -143,6 +145,7 @@ at_047CF2:                                      | the return phase
 at_047D1A:
         move.w  #0xb8,%d0
         bset    #6,127(%a4)
+|@ chosen 047D1E 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047D2A:
         lea     0x41526.l,%a6                   | the return effect
@@ -187,6 +190,7 @@ at_047D96:
         move.b  #0,135(%a4)
         move.w  #0xb9,%d0
         bset    #6,127(%a4)
+|@ chosen 047DBC 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047DC8:
         jmp     0x458fe.l                       | end_fighter_move_after_animation

@@ -50,6 +50,7 @@ at_04785C:
         move.l  #0x00090000,68(%a4)             | 9.0 up
         move.w  #0xbb,%d0
         bset    #6,127(%a4)
+|@ chosen 047874 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047880:
         lea     0x3f234.l,%a6                   | the launch effect
@@ -103,6 +104,7 @@ at_047910:
         clr.l   52(%a4)
         move.w  #0xbc,%d0
         bset    #6,127(%a4)
+|@ chosen 047918 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047924:
         move.l  #0x00004000,72(%a4)             | gravity 0.25
@@ -139,6 +141,7 @@ at_04795E:
         clr.l   72(%a4)
         move.w  #0xbd,%d0
         bset    #6,127(%a4)
+|@ chosen 047992 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04799E:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
@@ -155,6 +158,7 @@ at_0479B8:
         clr.b   168(%a4)
         move.w  #0xbe,%d0
         bset    #6,127(%a4)
+|@ chosen 0479CA 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0479D6:
         move.l  #0x000479dc,(%a4)
@@ -193,6 +197,7 @@ at_047A1A:
         move.l  #0x000b8000,68(%a4)             | 11.5 up
         move.w  #0xbf,%d0
         bset    #6,127(%a4)
+|@ chosen 047A32 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047A3E:
         lea     0x3f234.l,%a6
@@ -247,6 +252,7 @@ at_047ACE:
         clr.l   52(%a4)
         move.w  #0xc0,%d0
         bset    #6,127(%a4)
+|@ chosen 047ADE 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047AEA:
         move.l  #0x00047af0,(%a4)
@@ -286,6 +292,7 @@ at_047B46:
         clr.l   72(%a4)
         move.w  #0xc1,%d0
         bset    #6,127(%a4)
+|@ chosen 047B4E 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047B5A:
         jmp     0x458fe.l

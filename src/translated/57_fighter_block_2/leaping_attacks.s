@@ -17,6 +17,7 @@ at_0481AA:
         clr.b   168(%a4)
         move.w  #0xca,%d0                       | the wind-up
         bset    #6,127(%a4)
+|@ chosen 0481BC 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l                        | set_object_action
 at_0481C8:
         move.l  #0x000481ce,(%a4)
@@ -53,6 +54,7 @@ at_048224:
 at_04822A:
         move.w  #0xcb,%d0
         bset    #6,127(%a4)
+|@ chosen 04822E 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04823A:
         move.w  #16,%d0                         | 16 pixels towards the facing
@@ -98,6 +100,7 @@ at_0482AC:                                      | A's apex
         clr.b   168(%a4)
         move.w  #0xcc,%d0
         bset    #6,127(%a4)
+|@ chosen 0482BE 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0482CA:
         lea     0x3f44c.l,%a6                   | the five apex effects
@@ -158,6 +161,7 @@ at_048360:
         clr.l   72(%a4)
         move.w  #0xcd,%d0
         bset    #6,127(%a4)
+|@ chosen 04838C 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_048398:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
@@ -173,6 +177,7 @@ at_0483B0:
         clr.b   168(%a4)
         move.w  #0xce,%d0
         bset    #6,127(%a4)
+|@ chosen 0483C2 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0483CE:
         move.l  #0x000483d4,(%a4)
@@ -203,6 +208,7 @@ at_04841C:
         move.w  #0xcf,%d0
 at_048420:
         bset    #6,127(%a4)
+|@ chosen 048420 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04842C:
         move.w  #16,%d0
@@ -252,6 +258,7 @@ at_04849C:                                      | B's apex
 at_0484BE:
         move.w  #0xd0,%d0
         bset    #6,127(%a4)
+|@ chosen 0484C2 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0484CE:
         lea     0x3f44c.l,%a6
@@ -315,6 +322,7 @@ at_048578:
         clr.l   52(%a4)
         move.w  #0xd1,%d0
         bset    #6,127(%a4)
+|@ chosen 048590 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04859C:
         jmp     0x458fe.l
@@ -354,6 +362,7 @@ at_04862E:
         clr.b   168(%a4)
         move.w  #0xaa,%d0
         bset    #6,127(%a4)
+|@ chosen 048640 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04864C:
         move.w  #0x1c68,%d0                     | the opening voice
@@ -383,6 +392,7 @@ at_04868A:
         move.l  #0x00400000,190(%a4)
         move.w  #0xab,%d0
         bset    #6,127(%a4)
+|@ chosen 048696 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0486A2:
         move.l  #0x00004000,72(%a4)
@@ -436,6 +446,7 @@ at_048736:
 at_048742:
         move.w  #0xac,%d0
         bset    #6,127(%a4)
+|@ chosen 048746 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_048752:
         move.l  #0x00048758,(%a4)
@@ -470,9 +481,9 @@ at_048782:
         clr.l   72(%a4)
         move.w  #0xad,%d0
         bset    #6,127(%a4)
+|@ chosen 0487B6 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0487C2:
         jmp     0x458fe.l
-|@ chosen 0486DC 6 : SUBQ.W with BGT.S to the gravity step
 |@ chosen 0486FC 2 : BPL.S for the vertical speed
 |@ chosen 048760 2 : BMI.S for the landing test

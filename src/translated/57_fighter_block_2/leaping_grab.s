@@ -18,6 +18,7 @@ at_047372:
         clr.b   168(%a4)
         move.w  #0xb2,%d0                       | the wind-up
         bset    #6,127(%a4)
+|@ chosen 047384 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l                        | set_object_action
 at_047390:
         move.l  #0x00047396,(%a4)
@@ -36,6 +37,7 @@ at_0473BA:
 |@ chosen 0473B0 4 : BNE.W over the closing mark
 at_0473BC:                                      | take-off
         bset    #5,206(%a4)
+|@ chosen 0473BC 4 : bit 5 set by BSET (ORI.B #$20 is as long)
         move.l  #0x00400000,190(%a4)            | attack bits
         move.l  #0x00008800,72(%a4)             | gravity 0.53125
         move.l  #0x000aa000,68(%a4)             | 10.625 up
@@ -44,6 +46,7 @@ at_0473BC:                                      | take-off
 at_0473E6:
         move.w  #0xb3,%d0                       | the leap
         bset    #6,127(%a4)
+|@ chosen 0473EA 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0473F6:
         move.w  #0x1a8f,%d0
@@ -79,6 +82,7 @@ at_047448:
 at_04744A:
         move.w  #0xb4,%d0                       | the descent
         bset    #6,127(%a4)
+|@ chosen 04744E 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04745A:
         move.l  #0x00047460,(%a4)
@@ -95,6 +99,7 @@ at_047478:
         movea.l 148(%a4),%a3                    | the opponent is caught
         move.l  #0x0003cf10,12(%a3)
         bset    #7,12(%a3)
+|@ chosen 047488 4 : bit 7 set by BSET (ORI.B #$80 is as long)
         move.l  #0x000475cc,(%a4)               | the throw
 at_047494:
         jsr     0xea14.l
@@ -176,6 +181,7 @@ at_047538:
         clr.l   72(%a4)
         move.w  #0xdc,%d0
         bset    #6,127(%a4)
+|@ chosen 047564 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047570:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
@@ -198,6 +204,7 @@ at_04758E:
         clr.l   72(%a4)
         move.w  #0xda,%d0
         bset    #6,127(%a4)
+|@ chosen 0475BA 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0475C6:
         jmp     0x458fe.l

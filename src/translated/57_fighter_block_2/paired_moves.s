@@ -36,6 +36,7 @@ at_047E26:                                      | move A's first phase
         move.l  #0x00047e60,(%a4)
         move.l  #0x00047ecc,12(%a3)             | its held state from the next pass
         bset    #7,12(%a3)
+|@ chosen 047E40 4 : bit 7 set by BSET (ORI.B #$80 is as long)
 at_047E46:
         jsr     0xea14.l                        | update_fighter_object
 at_047E4C:
@@ -53,6 +54,7 @@ at_047E60:                                      | move A's second phase
 at_047E6A:
         move.w  #0xc3,%d0
         bset    #6,127(%a4)
+|@ chosen 047E6E 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047E7A:
         move.l  #0x00047e80,(%a4)
@@ -76,6 +78,7 @@ at_047EB4:
 at_047EB6:
         move.w  #0xc4,%d0
         bset    #6,127(%a4)
+|@ chosen 047EBA 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047EC6:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
@@ -118,6 +121,7 @@ at_047F34:
         move.w  #50,164(%a4)
         move.w  #0x3b,%d0
         bset    #6,127(%a4)
+|@ chosen 047F3E 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047F4A:
         jsr     0x46a90.l                       | set_x_velocity_from_table
@@ -142,6 +146,7 @@ at_047F84:
 at_047F86:
         move.w  #0x127,%d0
         bset    #6,127(%a4)
+|@ chosen 047F8A 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047F96:
         jmp     0x45928.l                       | finish_child_action
@@ -153,6 +158,7 @@ at_047F9C:
 at_047FAE:
         move.w  #0x3c,%d0
         bset    #6,127(%a4)
+|@ chosen 047FB2 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047FBE:
         jmp     0x45928.l
@@ -171,6 +177,7 @@ at_047FD6:
         clr.b   168(%a4)
         move.w  #0xc6,%d0
         bset    #6,127(%a4)
+|@ chosen 047FE8 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_047FF4:
         move.l  #0x00047ffa,(%a4)
@@ -181,6 +188,7 @@ at_048000:
         movea.l 152(%a4),%a3
         move.l  #0x000480a0,12(%a3)
         bset    #7,12(%a3)
+|@ chosen 04800E 4 : bit 7 set by BSET (ORI.B #$80 is as long)
         move.l  #0x00048034,(%a4)
 at_04801A:
         jsr     0xea14.l
@@ -198,6 +206,7 @@ at_048034:                                      | move B's second phase
 at_04803E:
         move.w  #0xc7,%d0
         bset    #6,127(%a4)
+|@ chosen 048042 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04804E:
         move.l  #0x00048054,(%a4)
@@ -221,10 +230,10 @@ at_048088:
 at_04808A:
         move.w  #0xc4,%d0
         bset    #6,127(%a4)
+|@ chosen 04808E 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04809A:
         jmp     0x458fe.l
-|@ chosen 047FFA 8 : BTST #7 with BEQ.S over the switch
 |@ chosen 048068 8 : BTST #7 with BNE.S to the end
 
 at_0480A0:                                      | move B's held state
@@ -237,6 +246,7 @@ at_0480AA:
         move.b  #0x84,117(%a4)
         move.w  #0xc7,%d0
         bset    #6,127(%a4)
+|@ chosen 0480C0 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0480CC:
         move.l  #0x000480d2,(%a4)
@@ -260,6 +270,7 @@ at_048108:
         move.w  #42,164(%a4)
         move.w  #0xc8,%d0
         bset    #6,127(%a4)
+|@ chosen 048112 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04811E:
         jsr     0x46a90.l
@@ -286,6 +297,7 @@ at_048158:
 at_04815A:
         move.w  #0x128,%d0
         bset    #6,127(%a4)
+|@ chosen 04815E 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_04816A:
         jmp     0x45928.l
@@ -297,6 +309,7 @@ at_048170:
 at_048182:
         move.w  #0xc9,%d0
         bset    #6,127(%a4)
+|@ chosen 048186 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_048192:
         jmp     0x45928.l

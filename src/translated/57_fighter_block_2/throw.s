@@ -31,6 +31,7 @@ at_047600:
 at_047616:
         move.w  #0xb5,%d0                       | the throw
         bset    #6,127(%a4)
+|@ chosen 04761A 4 : bit 6 set by BSET (ORI.B #$40 is as long)
 at_047620:
         jsr     0xe9dc.l                        | set_object_action
 at_047626:
@@ -42,6 +43,7 @@ at_04762C:                                      | hold state
         movea.l 148(%a4),%a3
         move.l  #0x0003cf78,12(%a3)             | the opponent is thrown
         bset    #7,12(%a3)
+|@ chosen 047648 4 : bit 7 set by BSET (ORI.B #$80 is as long)
 at_04764E:
         bclr    #0,110(%a4)
         beq.w   at_047662
@@ -64,8 +66,6 @@ at_047680:
         move.l  32(%a4),44(%a4)
         move.l  40(%a4),48(%a4)
         rts
-|@ chosen 04762C 14 : BTST #7 with BEQ.W over the release and the handler store first
-|@ chosen 04764E 10 : BCLR #0 with BEQ.W over the sound
 
         .section .at_047690,"ax"
 at_047690:                                      | the fighter placed on the opponent
@@ -113,7 +113,7 @@ at_047758:                                      | the step sound
         jsr     0x75302.l
 at_04777E:
         rts
-|@ chosen 047758 32 : BEQ.W to the RTS, the counter's load and ADDI.B, the index and the table load
+|@ chosen 04775E 26 : BEQ.W to the RTS, the counter's load and ADDI.B, the index and the table load
 |@ decode 047774 "MOVE.W $A(PC,D0.W),D0"
 
         .section .at_047788,"ax"
@@ -127,6 +127,7 @@ at_0477A6:
 at_0477AC:
         move.w  #0xc5,%d0
         bset    #6,127(%a4)
+|@ chosen 0477B0 4 : bit 6 set by BSET (ORI.B #$40 is as long)
         jsr     0xe9dc.l
 at_0477BC:
         move.l  #0x000477c2,(%a4)

@@ -114,6 +114,7 @@ TEST(Block2AfterimageRush, DashPasses) {
                 EXPECT_EQ(b.m.read32(P1 + VEL_X), 0u);
                 EXPECT_EQ(b.m.read32(P1 + VEL_Y), 0x11111111u);
                 EXPECT_EQ(b.actions(), (std::vector<uint16_t>{static_cast<uint16_t>(c.member->ending_action)}));
+                EXPECT_EQ(b.d0_at(SET_OBJECT_ACTION), c.member->ending_action);  // D0 cleared before p
                 EXPECT_EQ(b.m.read16(P1 + COUNT), 0xFFFF);
                 break;
             case Case::STOP: {

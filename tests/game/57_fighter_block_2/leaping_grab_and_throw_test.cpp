@@ -281,6 +281,16 @@ TEST(Block2Throw, HoldPasses) {
     ASSERT_TRUE(b.m.call(STEP_SOUND));
     EXPECT_EQ(b.m.read8(P1 + 182), 0);
     EXPECT_EQ(b.sounds().back(), 0x1B04);
+    // Only D0 changes, and it reaches the sound request as the table word with its upper half clear.
+    Block2 r;
+    r.m.patch_rom(0x047780, {0x1B01, 0x1B02, 0x1B03, 0x1B04});
+    r.m.write8(P1 + ACTION_FLAGS, 0x02);
+    r.m.write8(P1 + 182, 2);
+    r.m.d(0) = 0xFFFFFFFF;
+    r.m.d(1) = 0x12345678;
+    ASSERT_TRUE(r.m.call(STEP_SOUND));
+    EXPECT_EQ(r.d0_at(QUEUE_SOUND_COMMAND), 0x00001B03u);
+    EXPECT_EQ(r.m.d(1), 0x12345678u);
 }
 
 // The placement: the opponent's integer words, then the offset pair that the frame's pair
