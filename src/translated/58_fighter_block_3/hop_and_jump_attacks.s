@@ -66,6 +66,7 @@ at_048B08:
         jsr     0x75302.l                       | queue_sound_command
 at_048B12:
         lea     0x3f6d4.l,%a6                   | the hop's effect
+|@ chosen 048B12 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
@@ -197,6 +198,7 @@ at_048C8C:
         jsr     0x75302.l
 at_048C9C:
         lea     0x3f6d4.l,%a6                   | the jump's effect
+|@ chosen 048C9C 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l

@@ -63,6 +63,7 @@ at_048858:
         jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_048874:
         lea     0x3f5fe.l,%a6                   | the leap's effect
+|@ chosen 048874 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task

@@ -170,6 +170,7 @@ at_049696:
 at_0496A2:
         rts
 |@ chosen 0495F6 8 : BTST #7 with BNE.S to the hold
+|@ chosen 04963E 8 : SUBQ.W with BCS.W to the release
 |@ chosen 049646 10 : MOVEA.W of the parent word with ADDA.L of the work-RAM base
 |@ chosen 04967C 8 : TST.B of the facing with BEQ.W over the NEG.L
 
@@ -368,6 +369,7 @@ at_04991C:                                      | running off
         bne.w   at_049990
         subq.w  #1,164(%a4)
         bcs.w   at_049952                       | the release
+|@ chosen 049926 8 : SUBQ.W with BCS.W to the release
         jsr     0xea14.l
 at_049934:
         jsr     0x31120.l

@@ -44,6 +44,7 @@ at_048DA6:
         .section .at_048DAA,"ax"
 at_048DAA:                                      | take-off
         lea     0x3f81e.l,%a6
+|@ chosen 048DAA 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
@@ -89,21 +90,25 @@ at_048E40:
         rts
 at_048E42:                                      | apex: four effects
         lea     0x3f71e.l,%a6
+|@ chosen 048E42 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_048E54:
         lea     0x3f744.l,%a6
+|@ chosen 048E54 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_048E66:
         lea     0x3f76a.l,%a6
+|@ chosen 048E66 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_048E78:
         lea     0x3f790.l,%a6
+|@ chosen 048E78 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
@@ -215,6 +220,7 @@ at_048FC4:
         .section .at_048FC8,"ax"
 at_048FC8:                                      | take-off
         lea     0x3f81e.l,%a6
+|@ chosen 048FC8 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
@@ -291,21 +297,25 @@ at_0490C8:
         rts
 at_0490CA:                                      | apex: four effects
         lea     0x3f71e.l,%a6
+|@ chosen 0490CA 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_0490DC:
         lea     0x3f744.l,%a6
+|@ chosen 0490DC 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_0490EE:
         lea     0x3f76a.l,%a6
+|@ chosen 0490EE 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_049100:
         lea     0x3f790.l,%a6
+|@ chosen 049100 2 : LEA against MOVEA.L # for the effect handler
         move.w  #0x6000,%d7
 |@ inside 049108 049106
 |@ decode 049108 "BRA.W $04BD16"
@@ -367,3 +377,4 @@ at_0491BA:
 |@ chosen 049054 78 : the braking add, subtraction and stop tests with word branches
 |@ chosen 049126 18 : MOVEQ #0, the facing test with BEQ.W over NEG.L, the store and a NOP
 |@ chosen 049154 6 : TST.L D0 with BMI.W to the touchdown
+|@ chosen 0491BA 6 : JMP.L, which no later address fixes
