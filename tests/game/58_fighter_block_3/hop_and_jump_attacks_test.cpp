@@ -67,6 +67,7 @@ TEST(Block3HopAndJump, TakeOff) {
             EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x03F6D4}));
             EXPECT_TRUE(b.tasks_owned_by_fighter());
             EXPECT_EQ(b.m.read32(P1 + HANDLER), jump ? JUMP_AIR : HOP_AIR);
+            EXPECT_TRUE(b.closed());
         }
     }
 }
@@ -89,6 +90,7 @@ TEST(Block3HopAndJump, AirAndTouchdown) {
                 EXPECT_EQ(b.m.read8(P1 + ACTION_FLAGS), 0);
                 if (result >= 0) {
                     EXPECT_EQ(b.routines(), then_tail(calls));
+                    EXPECT_TRUE(b.closed());
                     EXPECT_EQ(b.m.read32(P1 + HANDLER), jump ? JUMP_AIR : HOP_AIR);
                     continue;
                 }
@@ -135,6 +137,7 @@ TEST(Block3HopAndJump, HopLanding) {
         b.m.write8(P1 + ANIM_FLAGS, c.anim_flags);
         ASSERT_TRUE(b.pass(c.state));
         EXPECT_EQ(b.routines(), c.calls);
+        EXPECT_EQ(b.closed(), c.calls.back() == HIT_LIST);  // the tail's mark, not the end's
         EXPECT_EQ(b.m.read32(P1 + HANDLER), c.handler);
         EXPECT_EQ(b.m.read8(P1 + ACTION_FLAGS), c.state == HOP_LANDING ? c.action_flags : 0);
     }

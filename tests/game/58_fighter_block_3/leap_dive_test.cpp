@@ -53,6 +53,7 @@ TEST(Block3LeapDive, TakeOff) {
     EXPECT_TRUE(b.tasks_owned_by_fighter());
     EXPECT_EQ(b.m.read16(P1 + COUNT), 9);
     EXPECT_EQ(b.m.read32(P1 + HANDLER), RISE_COUNTING);
+    EXPECT_TRUE(b.closed());
 }
 
 // The countdown of the rise and of the dive: a signed test of the subtraction, the sound on a
@@ -108,6 +109,7 @@ TEST(Block3LeapDive, DiveCue) {
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xB0}));
         EXPECT_EQ(b.m.read16(P1 + COUNT), state == RISE_COUNTING ? 3 : 4);
         EXPECT_EQ(b.m.read32(P1 + HANDLER), DIVE_COUNTING);
+        EXPECT_TRUE(b.closed());
     }
 }
 

@@ -98,6 +98,7 @@ TEST(Block3PartnerHoldAndDash, FighterActions) {
         b.m.write8(P1 + LINK_STATE, 1);
         ASSERT_TRUE(b.pass(c.state));
         EXPECT_EQ(b.routines(), c.calls);
+        EXPECT_EQ(b.closed(), c.calls.back() == HIT_LIST);
         EXPECT_EQ(b.sounds(), c.sounds);
         EXPECT_EQ(b.actions(), c.actions);
         EXPECT_EQ(b.m.read32(P1 + HANDLER), c.handler);

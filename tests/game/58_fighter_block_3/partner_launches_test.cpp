@@ -68,6 +68,7 @@ TEST(Block3PartnerLaunch, SecondPhaseAndThirdAction) {
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A1F}));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{v->phase_2_action}));
         EXPECT_EQ(b.m.read32(P1 + HANDLER), v->third);
+        EXPECT_TRUE(b.closed());
 
         for (uint8_t cue : {0x00, 0x01}) {
             for (uint8_t anim : {0x00, 0x80}) {
@@ -85,6 +86,7 @@ TEST(Block3PartnerLaunch, SecondPhaseAndThirdAction) {
                     EXPECT_EQ(t.actions(), (std::vector<uint16_t>{v->closing_action}));
                 } else {
                     EXPECT_EQ(t.routines(), then_tail(calls));
+                    EXPECT_TRUE(t.closed());
                     EXPECT_EQ(t.m.read32(P1 + HANDLER), v->third);
                 }
                 EXPECT_EQ(t.sounds(), cue ? std::vector<uint16_t>{0x1C6E} : std::vector<uint16_t>{});

@@ -203,6 +203,7 @@ TEST(Block3RisingAndHighLeaps, HighTakeOff) {
         EXPECT_EQ(b.routines(), then_tail({CREATE_TASK, SET_OBJECT_ACTION, SET_VEL_X, QUEUE_SOUND_COMMAND,
                                            QUEUE_SOUND_COMMAND, GRAVITY_STEP}));
         EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x03F81E}));
+        EXPECT_TRUE(b.tasks_owned_by_fighter());
         EXPECT_EQ(b.m.read32(P1 + POS_X), facing ? 0x0000ABCDu : 0x0020ABCDu);
         EXPECT_TRUE(b.new_hit_code(0x54));
         EXPECT_EQ(b.m.read32(P1 + GRAVITY), 0x0000A000u);
@@ -214,6 +215,7 @@ TEST(Block3RisingAndHighLeaps, HighTakeOff) {
         // A facing byte with bit 7 clear keeps +6.0, which the stop test for a non-zero byte ends at once.
         EXPECT_EQ(b.m.read32(P1 + VEL_X), facing == 0 ? 0x0005E400u : facing == 0x80 ? 0xFFF9FC00u : 0u);
         EXPECT_EQ(b.m.read32(P1 + HANDLER), facing == 0x01 ? HIGH_RISE : HIGH_BRAKING);
+        EXPECT_TRUE(b.closed());
     }
     for (uint8_t ccr : {0x04, 0x00}) {  // $049024 decides on the flags as they stand
         Block3 b;
