@@ -52,7 +52,6 @@ at_04A67A:
         move.l  #0x0004a686,(%a4)
 |@ chosen 04A620 14 : MOVE.B #1 into the variant, MOVE.W # into D0 and two NOPs filling the room before the call
 |@ chosen 04A65C 10 : MOVEA.W of the parent word and ADDA.L
-|@ chosen 04A672 4 : CLR.W of the step
 
 at_04A686:                                      | phase 1
         movea.w 10(%a4),%a3
@@ -164,4 +163,5 @@ at_04A7DA:
 |@ chosen 04A796 6 : SUBQ.W with BPL.S
 |@ chosen 04A7B0 14 : MOVE.L # into D0, MOVE.L (A4) into D1, JSR abs.L (MOVE.L 0(A4) with JSR abs.W fills the same room)
 |@ chosen 04A7C4 24 : MOVEA.W and ADDA.L for the owner, BTST #7 with BNE.S to the RTS, MOVE.L 12(A4) into the handler
-
+|@ chosen 04A5FE 2 : LEA abs.L for the record (MOVEA.L # is as long)
+|@ chosen 04A614 2 : LEA abs.L for the record (MOVEA.L # is as long)

@@ -369,6 +369,5 @@ at_04ADC2:
 |@ chosen 04ACFE 6 : TST.L D0 with BLE.W to the landing
 |@ chosen 04AD28 18 : LEA abs.L, MOVE.W # into D7, MOVE.L A4 into D6 and JSR abs.L for the effect
 |@ chosen 04AD4C 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
-|@ chosen 04AD58 6 : MOVE.W # into the countdown
 |@ chosen 04AD64 10 : BTST #5 with BEQ.W over the cue sound
 |@ chosen 04AD8E 22 : TST.L D0 with BLE.W to the landing, TST.W with BEQ.S, SUBQ.W with BGT.S

@@ -189,3 +189,5 @@ at_04A006:
 |@ inside 04A008 04A006
 |@ decode 04A008 "ORI.B #$28,D4"
 |@ chosen 049FFA 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
+|@ chosen 049E3C 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)
+|@ chosen 049F4A 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)

@@ -310,3 +310,7 @@ at_049DEA:                                      | projectile
 |@ chosen 049D8C 28 : MOVE.W # into D0, TST.B with BEQ.W over NEG.W, ADD.W D0 and SUBI.W # in place
 |@ chosen 049DA8 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 049DD8 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
+|@ chosen 049AC8 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)
+|@ chosen 049B18 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)
+|@ chosen 049C8A 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)
+|@ chosen 049CDC 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)

@@ -86,7 +86,6 @@ at_04A530:
 |@ chosen 04A486 50 : BTST #7 with BEQ.W to the tail, LEA abs.L, MOVE.W # into D7, MOVE.L A4 into D6 and JSR abs.L for each creation, BRA.W over the tail (LEA (d16,PC) or JSR abs.W with other branches fill the same room)
 |@ chosen 04A4C4 16 : the closing mark as TST.B, BNE.W, MOVE.B #1 and RTS
 |@ chosen 04A4D8 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
-|@ chosen 04A4E4 6 : MOVE.W # into the state timer
 
 at_04A532:                                      | fb4_timed_state_a
         .word   0x6100, (0x4a85c-0x4a534)&0xffff  | BSR.W fb4_spawn_trail_effect
