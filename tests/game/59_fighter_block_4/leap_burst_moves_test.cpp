@@ -25,7 +25,11 @@ TEST(Block4LeapBurst, OpeningGivesWayToTheDashInTheSamePass) {
                           Move{0x04ABE8, 0x04AC76, 0x4000, 0x62, 0xCE, 0xCF, 0x1E2E}}) {
         SCOPED_TRACE(v.start);
         Block4 b;
+        b.m.write8(P1 + 129, 0x00);            // beside the object flags
+        b.m.write8(0x108000 + OBJECT_FLAGS, 0x00);  // the same offset from A5
         ASSERT_TRUE(b.pass(v.start));
+        EXPECT_EQ(b.m.read8(P1 + 129), 0x00);
+        EXPECT_EQ(b.m.read8(0x108000 + OBJECT_FLAGS), 0x00);
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
                                                        QUEUE_SOUND_COMMAND, SET_OBJECT_ACTION, SET_VEL_X,
                                                        UPDATE_FIGHTER, HIT_LIST}));
@@ -74,6 +78,7 @@ TEST(Block4LeapBurst, DashEndsInTheLeapAndTheLeapsEndStartsTheAirAction) {
         Block4 d;
         d.m.write8(P1 + ANIM_FLAGS, 0x80);
         d.m.write8(P1 + HIT_CODE, 0x5E);
+        d.m.write8(0x108000 + 169, 0x77);  // the same offset from A5
         ASSERT_TRUE(d.pass(v.dash));
         EXPECT_EQ(d.m.read32(P1 + ATTACK_BITS), 0x00400000u);
         EXPECT_EQ(d.m.read32(P1 + GRAVITY), 0x00004000u);
@@ -82,6 +87,12 @@ TEST(Block4LeapBurst, DashEndsInTheLeapAndTheLeapsEndStartsTheAirAction) {
         EXPECT_EQ(d.actions(), (std::vector<uint16_t>{v.leap_action}));
         EXPECT_EQ(d.sounds(), v.leap_sounds);
         EXPECT_EQ(d.m.read8(P1 + HIT_CODE), v.leap_hit);
+        if (v.dash == 0x04AC76) {
+            EXPECT_TRUE(d.new_hit_code(0x63));
+            EXPECT_EQ(d.m.read8(0x108000 + 169), 0x77);
+        } else {
+            EXPECT_EQ(d.m.read8(P1 + 169), 0x77);
+        }
         EXPECT_EQ(d.m.read32(P1 + HANDLER), v.leap);
         EXPECT_EQ(d.s.count(GRAVITY_STEP), 1);
 
