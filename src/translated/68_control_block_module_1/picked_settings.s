@@ -113,6 +113,6 @@ j_return:
 |@ decode 05B720 "ORI.B #$AC,D0"
 |@ decode 05B724 "BEQ.S $05B72A"
 |@ decode 05B726 "SUBQ.W #1,$60AC(A5)"
-|@ chosen 05B680 64 : known by its steps only: JSR absolute long, two ADD.W and LEA absolute long for the row, the loop on the sign of SUB.B with DBF, the two ways to 2; MOVE.W # for the defaults
+|@ chosen 05B686 58 : known by its steps only: JSR absolute long, two ADD.W and LEA absolute long for the row, the loop on the sign of SUB.B with DBF, the two ways to 2; MOVE.W # for the defaults
 |@ chosen 05B6C0 96 : the gates and the button steps: TST.B absolute long and BTST through A5 with word branches (the room up to the button of D), MOVEQ and MOVE.B and ANDI.W for the buttons, CMPI.W and short signed branches, ADDQ.W on memory (the forms that the entry inside the step for D fixes)
 |@ chosen 05B72A 78 : the queue calls: MOVE.W # for every register (the forms the readout's return points fix), LEA and JSR absolute long, the settings through A5 with ADDQ.W

@@ -193,7 +193,10 @@ at_05AE54:
 at_05AE5A:
         rts
 | $05AE5C: the sub-index by position zone, four bytes (ROM data, not placed)
-|@ chosen 05ADE0 124 : the sequences are known by their calls only: MOVE.W # for the state, BSR.W and JSR (d16,PC) of equal length for the calls (BSR for the reset step, JSR for the classifiers), MOVEQ for the entry numbers, MOVEQ #0 and MOVE.B for the sub-index, MOVE.B #$FF for the decision request of state 3 against ST with a JSR absolute long, the table byte read PC-relative
+|@ chosen 05ADE0 6 : the sequences are known by their calls only: MOVE.W # for the state, BSR.W and JSR (d16,PC) of equal length for the calls (BSR for the reset step, JSR for the classifiers), MOVEQ for the entry numbers, MOVEQ #0 and MOVE.B for the sub-index, MOVE.B #$FF for the decision request of state 3 against ST with a JSR absolute long, the table byte read PC-relative
+|@ chosen 05ADEE 40 : the sequences are known by their calls only: MOVE.W # for the state, BSR.W and JSR (d16,PC) of equal length for the calls (BSR for the reset step, JSR for the classifiers), MOVEQ for the entry numbers, MOVEQ #0 and MOVE.B for the sub-index, MOVE.B #$FF for the decision request of state 3 against ST with a JSR absolute long, the table byte read PC-relative
+|@ chosen 05AE1A 34 : the sequences are known by their calls only: MOVE.W # for the state, BSR.W and JSR (d16,PC) of equal length for the calls (BSR for the reset step, JSR for the classifiers), MOVEQ for the entry numbers, MOVEQ #0 and MOVE.B for the sub-index, MOVE.B #$FF for the decision request of state 3 against ST with a JSR absolute long, the table byte read PC-relative
+|@ chosen 05AE40 28 : the sequences are known by their calls only: MOVE.W # for the state, BSR.W and JSR (d16,PC) of equal length for the calls (BSR for the reset step, JSR for the classifiers), MOVEQ for the entry numbers, MOVEQ #0 and MOVE.B for the sub-index, MOVE.B #$FF for the decision request of state 3 against ST with a JSR absolute long, the table byte read PC-relative
 
         .section .at_05AE60,"ax"
 at_05AE60:                                      | the state 4 sequence
@@ -285,5 +288,9 @@ at_05AF12:
 |@ decode 05AEBA "ORI.B #$10,D5"
 |@ decode 05AEA8 "MOVE.B -$4E(PC,D0.W),D0"               | $05AE5C
 |@ decode 05AE4C "MOVE.B $E(PC,D0.W),D0"                 | $05AE5C
-|@ chosen 05AE60 88 : the sequences in the forms of the state 2 sequence
-|@ chosen 05AEBE 86 : the sequences in the forms of the state 2 sequence
+|@ chosen 05AE60 10 : the sequences in the forms of the state 2 sequence
+|@ chosen 05AE6E 42 : the sequences in the forms of the state 2 sequence
+|@ chosen 05AE9C 28 : the sequences in the forms of the state 2 sequence
+|@ chosen 05AEBE 4 : the sequences in the forms of the state 2 sequence
+|@ chosen 05AEC6 42 : the sequences in the forms of the state 2 sequence
+|@ chosen 05AEF4 32 : the sequences in the forms of the state 2 sequence

@@ -119,7 +119,8 @@ at_05B49E:                                      | run_command_routine
         jmp     (%a0)
 r_return:
         rts
-|@ chosen 05B3D6 178 : known by its steps only: CMPI.B #0 and a word branch, MOVEQ clears, the unsigned CMPI.B #$80, the doublings by ADD, MOVE.L #0 for the clear before the step (the room up to the entry at the step read), ANDI.W for the pair and byte, the long copy into scratch_bytes, SEQ for the two flags, BSR named for the option pick, the saved record by MOVE.B memory to memory, JMP absolute long
+|@ chosen 05B3D6 104 : known by its steps only: CMPI.B #0 and a word branch, MOVEQ clears, the unsigned CMPI.B #$80, the doublings by ADD, MOVE.L #0 for the clear before the step (the room up to the entry at the step read), ANDI.W for the pair and byte, the long copy into scratch_bytes, SEQ for the two flags, BSR named for the option pick, the saved record by MOVE.B memory to memory, JMP absolute long
+|@ chosen 05B442 70 : known by its steps only: CMPI.B #0 and a word branch, MOVEQ clears, the unsigned CMPI.B #$80, the doublings by ADD, MOVE.L #0 for the clear before the step (the room up to the entry at the step read), ANDI.W for the pair and byte, the long copy into scratch_bytes, SEQ for the two flags, BSR named for the option pick, the saved record by MOVE.B memory to memory, JMP absolute long
 |@ chosen 05B49E 10 : MOVE.L and a short branch over MOVEA.L and JMP (A0)
 
         .section .at_05B4AC,"ax"

@@ -77,7 +77,8 @@ at_05ACA6:
 |@ decode 05AC0A "ORI.B #$36,-(A6)"
 |@ decode 05AC0C "BGT.S $05AC44"
 |@ decode 05AC0E "BLT.S $05AC3A"
-|@ chosen 05ABD6 50 : the entry is known by its steps only: TST.B and a word branch for the class key, BSR named, MOVE.W # for the state, MOVE.B #$FF twice and CLR.B (the only fit of the room), the distance class through D0, BSR.W against JSR (d16,PC)
+|@ chosen 05ABD6 8 : the entry is known by its steps only: TST.B and a word branch for the class key, BSR named, MOVE.W # for the state, MOVE.B #$FF twice and CLR.B (the only fit of the room), the distance class through D0, BSR.W against JSR (d16,PC)
+|@ chosen 05ABE2 38 : the entry is known by its steps only: TST.B and a word branch for the class key, BSR named, MOVE.W # for the state, MOVE.B #$FF twice and CLR.B (the only fit of the room), the distance class through D0, BSR.W against JSR (d16,PC)
 |@ chosen 05AC10 70 : the pick and the two stores are known by their steps only: MOVE.W and two ADD.W for the row, LEA absolute long and ADDA.W, the loop on the sign of SUB.B, the stores PC-relative indexed into (A6); the only fit of the return point, the loop head and the tables
 |@ chosen 05AC86 38 : in the forms of pick_command_routine, with ANDI.W #3 (the room up to select_response_codes)
 |@ decode 05AC34 "MOVE.L $20(PC,D1.W),(A6)"              | $05AC56
