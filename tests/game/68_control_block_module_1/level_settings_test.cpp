@@ -69,6 +69,7 @@ TEST(LevelSettings, IdleCountdownByTheSetting) {
         {"$0105, clock $20: row 5", 0x0105, 1, 2, 0x20, 0, 5, 0},
         {"clock $1F: adjusted", 0x0003, -5, 0, 0x1F, 1, 5, 1},
         {"level gauges: not adjusted", 0x0003, 4, 4, 0, 2, 3, 2},
+        {"clock $A0: not late (unsigned)", 0x0003, -5, 0, 0xA0, 0, 3, 0},
         {"gauge compared signed", 0x0003, -1, 0x7F, 0, 3, 5, 3},
         {"setting 6: plus one", 0x0006, 0, 1, 0, 0xFE, 7, 2},
         {"setting 7: never adjusted", 0x0007, 0, 1, 0, 0, 7, 0},
@@ -91,7 +92,7 @@ TEST(LevelSettings, IdleCountdownByTheSetting) {
 
 TEST(PickedSettings, RecordBySettingB) {
     struct Case { uint16_t setting; int8_t own, opponent; uint8_t clock; uint32_t index; };
-    const Case cases[] = {{3, 0, 0, 0, 3}, {3, -1, 0, 0x1F, 4}, {3, -1, 0, 0x20, 3}, {7, -1, 0, 0, 7},
+    const Case cases[] = {{3, 0, 0, 0, 3}, {3, -1, 0, 0x1F, 4}, {3, -1, 0, 0x20, 3}, {3, -1, 0, 0xA0, 3}, {7, -1, 0, 0, 7},
                           {8, -1, 0, 0, 1}, {0x000F, 0, 0, 0, 7}};
     for (const Case& c : cases) {
         DecisionMachine f;

@@ -66,6 +66,7 @@ void enabled_in_zone(DecisionMachine& f) {
 TEST(ReactionTests, TakeOverOnlyWhenEveryConditionHolds) {
     const TestCase cases[] = {
         {"8: own attack bits", TEST_STATE_8, [](DecisionMachine& f) { own_attack(f, 0x00010000); opp8(f, tb::ATTACH_STATE, 1); }, false, 0, 3},
+        {"8: own bit 24 only, outside the mask", TEST_STATE_8, [](DecisionMachine& f) { own_attack(f, 0xFF00FFFF); opp8(f, tb::ATTACH_STATE, 1); }, true, 8, 5},
         {"8: hit with attack data", TEST_STATE_8, [](DecisionMachine& f) { opp8(f, tb::HIT_CODE, 9); opp32(f, tb::ATTACK_DATA, 0x00004000); }, true, 8, 5},
         {"8: hit with flag bit 24", TEST_STATE_8, [](DecisionMachine& f) { opp8(f, tb::HIT_CODE, 9); opp32(f, tb::ATTACK_FLAGS, 0x01000000); }, true, 8, 5},
         {"8: hit, data outside the mask, not attached", TEST_STATE_8, [](DecisionMachine& f) { opp8(f, tb::HIT_CODE, 9); opp32(f, tb::ATTACK_DATA, 0xFF003F0F); }, false, 0, 3},
@@ -77,9 +78,11 @@ TEST(ReactionTests, TakeOverOnlyWhenEveryConditionHolds) {
         {"4: data bit 13", TEST_STATE_4, [](DecisionMachine& f) { opp32(f, tb::ATTACK_DATA, 0x00002000); }, true, 4, 5},
         {"4: data outside the mask", TEST_STATE_4, [](DecisionMachine& f) { opp32(f, tb::ATTACK_DATA, 0x00FFDF0F); }, false, 0, 3},
         {"4: extent with own attack", TEST_STATE_4, [](DecisionMachine& f) { opp32(f, tb::ATTACK_EXTENT, 1); own_attack(f, 0x00800000); }, false, 0, 3},
+        {"4: own bits outside $FF0000", TEST_STATE_4, [](DecisionMachine& f) { opp32(f, tb::ATTACK_EXTENT, 1); own_attack(f, 0xFF00FFFF); }, true, 4, 5},
         {"4: count answered", TEST_STATE_4, [](DecisionMachine& f) { opp32(f, tb::ATTACK_FLAGS, 0x80000000); f.set_block8(cb::HIT_ANSWERED, 5); }, false, 0, 5},
         {"5: flag bit 3, counts equal", TEST_STATE_5, [](DecisionMachine& f) { opp32(f, tb::ATTACK_FLAGS, 0x00000008); f.set_block8(cb::HIT_ANSWERED, 5); }, true, 5, 5},
         {"5: flag bit 17", TEST_STATE_5, [](DecisionMachine& f) { opp32(f, tb::ATTACK_FLAGS, 0x00020000); }, true, 5, 3},
+        {"5: own bits outside $FF0000", TEST_STATE_5, [](DecisionMachine& f) { opp32(f, tb::ATTACK_FLAGS, 0x00004000); own_attack(f, 0xFF00FFFF); }, true, 5, 3},
         {"5: own attack", TEST_STATE_5, [](DecisionMachine& f) { opp32(f, tb::ATTACK_FLAGS, 0x00004000); own_attack(f, 0x00010000); }, false, 0, 3},
         {"5: flags outside the mask", TEST_STATE_5, [](DecisionMachine& f) { opp32(f, tb::ATTACK_FLAGS, 0xFFFD9FF7); }, false, 0, 3},
         {"7: attack data", TEST_STATE_7, [](DecisionMachine& f) { enabled_in_zone(f); opp32(f, tb::ATTACK_DATA, 0x00002000); }, true, 7, 5},
