@@ -201,6 +201,24 @@ TEST(Monitor, SavedPanelCountsDown) {
     EXPECT_EQ(next.block8(cb::PANEL_TIMER), 0);
 }
 
+TEST(Monitor, SavedSubIndexNameByTheSavedState) {
+    struct Case { uint8_t state, sub_index; uint32_t text; };
+    const Case cases[] = {{3, 2, SHORT_NAMES + 8}, {7, 2, LONG_NAMES + 10}, {0, 2, SHORT_NAMES - 4}, {1, 0xFE, SHORT_NAMES - 8}};
+    for (const Case& c : cases) {
+        MonitorMachine f;
+        f.set_block8(cb::PANEL_TIMER, 5);
+        f.set_block8(cb::SAVED + 2, c.state);
+        f.set_block8(cb::SAVED + 3, c.sub_index);
+        f.set_block16(cb::STATE, 6);  // the live state plays no part
+        ASSERT_TRUE(f.m.call(SHOW_SAVED_STATE));
+        auto q = f.queued();
+        ASSERT_EQ(q.size(), 7u);
+        EXPECT_EQ(q[5].what, STATE_NAMES + 4u * c.state) << int(c.state);
+        EXPECT_EQ(q[6].what, c.text) << int(c.state) << " " << int(c.sub_index);
+        EXPECT_EQ(f.block8(cb::PANEL_TIMER), 4);
+    }
+}
+
 TEST(Monitor, CharsetViewerNibbles) {
     struct Case { uint8_t palette, bank, buttons, palette_after, bank_after; };
     const Case cases[] = {{0x1F, 0x03, 0x10, 0x00, 0x03}, {0x1F, 0x0F, 0x20, 0x0F, 0x00}, {0x02, 0x05, 0x30, 0x03, 0x06},
@@ -221,9 +239,13 @@ TEST(Monitor, CharsetViewerNibbles) {
         EXPECT_EQ(q[0].d1, 15);
         EXPECT_EQ(q[0].d2, 15);
         const uint32_t texts[] = {0x05BEC4, 0x05BED4, 0x05BEF4, 0x05BEF7};
+        const uint16_t widths[] = {15, 1, 2, 2}, rows[] = {0, 15, 0, 0}, places[] = {0x7187, 0x7148, 0x7198, 0x7199};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(q[1 + i].what, texts[i]);
             EXPECT_EQ(q[1 + i].attr, 0x7F00);
+            EXPECT_EQ(q[1 + i].d1, widths[i]) << i;
+            EXPECT_EQ(q[1 + i].d2, rows[i]) << i;
+            EXPECT_EQ(q[1 + i].at, places[i]) << i;
         }
         EXPECT_EQ(q[2].d1, 1);
         EXPECT_EQ(q[2].d2, 15);
