@@ -251,7 +251,11 @@ TEST(Monitor, CharsetViewerNibbles) {
         EXPECT_EQ(q[2].d2, 15);
         EXPECT_EQ(q[5].what, c.palette_after);
         EXPECT_EQ(q[6].what, c.bank_after);
-        EXPECT_EQ(q[6].d1, 0);
+        for (int i = 5; i < 7; ++i) {
+            EXPECT_EQ(q[i].attr, 0x7F00) << i;
+            EXPECT_EQ(q[i].d1, 0) << i;
+            EXPECT_EQ(q[i].at, i == 5 ? 0x7218 : 0x7219) << i;
+        }
     }
     MonitorMachine off;
     off.m.write8(GAME_FLAGS, 0x7F);
