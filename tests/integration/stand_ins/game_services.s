@@ -1,16 +1,6 @@
 | Stand-ins for game services of subsystems not translated yet, each with the effect the
 | callers on this run's path rely on.
 
-| Services whose effect no caller on this run's path relies on: a return.
-        .section .at_05B4EC,"ax"                | pick_setting_from_table_a
-        rts
-        .section .at_05B57C,"ax"                | pick_setting_from_table_b
-        rts
-        .section .at_05B6C0,"ax"                | adjust_picked_settings
-        rts
-        .section .at_05B6B2,"ax"                | clear_picked_settings (request 0's set-up)
-        rts
-
 | actor_init_bytes_143_146 (the fighter set-up of the attract sequence's random match): the
 | counter bytes and words that it clears, and a threshold +145 of 0 in place of the per-type
 | table's byte.
