@@ -32,13 +32,17 @@ struct Player : Demo {
         m.write8(PLAYER_1 + SLOT_INDEX, 2);
         m.write32(PAD_1, 0x00003344);
     }
-    // One step of side 1; returns D0.b.
-    uint8_t step() {
+    // One step of side 1; returns D0.b. Off the walk's target test D0 holds nothing but that byte.
+    uint8_t step(bool only_low_byte = true) {
         m.a(0) = SCRIPT;
         m.a(1) = PLAYER_1;
         m.a(2) = STATE;
+        m.d(0) = 0xFFFFFFFF;
         EXPECT_TRUE(run(DEMO_SCRIPT_STEP));
         EXPECT_EQ(m.a(2), STATE);
+        if (only_low_byte) {
+            EXPECT_EQ(m.d(0) >> 8, 0u);  // D0 is cleared before its low byte is set
+        }
         return static_cast<uint8_t>(m.d(0));
     }
     uint8_t state(uint32_t field) const { return m.read8(STATE + field); }
@@ -121,7 +125,7 @@ TEST(DemoScript, AWalkWritesOnlyTheDirectionsUntilTheFighterReachesItsPlace) {
         p.m.write32(PAD_1, 0x0F5A0000);
         for (size_t i = 0; i < k.pads.size(); ++i) {
             SCOPED_TRACE(i);
-            p.step();
+            p.step(false);
             EXPECT_EQ(p.pad(), k.pads[i]);
             EXPECT_EQ(p.state(4), i < 5 ? 1 : 0);
             EXPECT_EQ(p.state(0), i < 5 ? 0 : 2);

@@ -155,6 +155,8 @@ TEST(Readiness, TheFighterIsReadyOnlyWithNothingHoldingIt) {
           Case{ATTACK_BITS, 4, 0x02000000, false, {}}, Case{ATTACK_BITS, 4, 0x00000108, false, {}},
           Case{ATTACK_BITS, 4, 0x00000008, true, {FIND_ACTION_IN_LIST, MATCH_FIXED_ACTIONS}},
           Case{ATTACK_BITS, 4, 0x00000010, true, {FIND_ACTION_IN_LIST, MATCH_FIXED_ACTIONS}},
+          Case{ATTACK_BITS, 4, 0x00000009, true, {FIND_ACTION_IN_LIST, MATCH_FIXED_ACTIONS}},
+          Case{ATTACK_BITS, 4, 0x00000218, false, {}},
           Case{ATTACK_BITS, 4, 0x000000E7, true, {MATCH_FIXED_ACTIONS}}}) {
         SCOPED_TRACE(k.field * 1000 + k.value);
         ControlBlockMachine c;
