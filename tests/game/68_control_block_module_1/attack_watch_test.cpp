@@ -114,7 +114,8 @@ TEST(HitReaction, TheChanceByLevelAndProgressDecidesAndTheHitCodesParityPicksThe
     };
     constexpr uint32_t ODD = 0x0E1000, EVEN = 0x0E1100;
     for (const Case& k : {Case{16, 15, 9, 0x21, 0x31}, Case{16, 0, 10, 0x22, 0x32}, Case{0, 0, 9, 0, 0},
-                          Case{5, 5, 9, 0, 0}, Case{5, 4, 57, 0x21, 0x31}, Case{5, 4, 58, 0x22, 0x32}}) {
+                          Case{5, 5, 9, 0, 0}, Case{5, 4, 57, 0x21, 0x31}, Case{5, 4, 58, 0x22, 0x32},
+                          Case{0x90, 15, 9, 0x21, 0x31}}) {  // the chance compares unsigned
         SCOPED_TRACE(k.chance * 1000 + k.random * 100 + k.hit_code);
         ControlBlockMachine c;
         c.s.random_services();
