@@ -39,6 +39,8 @@ struct Block5 : Block2 {
         s.stand_in(COPY_PARENT, owner_in_a3);
         m.write16(PARTNER + PARENT, 0x0400);
         m.write8(PARTNER + CLOSING_MARK, 0x55);
+        m.write8(PARTNER + CLOSING_CHECK - 1, 0xFF);
+        m.write8(PARTNER + CLOSING_CHECK + 1, 0xFF);
     }
     // One pass of the partner's state at `entry`.
     bool partner_pass(uint32_t entry) {

@@ -98,11 +98,11 @@ TEST(Block5AirLaunch, SpringAndC3) {
 }
 
 TEST(Block5AirLaunch, C4FallAndLandingAction) {
-    for (int32_t gravity : {1, 0}) {
+    for (int32_t gravity : {1, 0, -1}) {
         Block5 b;
         b.gravity_result = gravity;
         ASSERT_TRUE(b.pass(0x04B8B8));
-        if (gravity) {
+        if (gravity > 0) {
             EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
             EXPECT_EQ(b.m.read32(P1 + HANDLER), 0x04B8B8u);
         } else {

@@ -62,7 +62,9 @@ TEST(Block5PartnerThrowA, FollowThrough) {
     Block5 e;
     e.m.write8(P1 + ACTION_FLAGS, 0x01);
     e.m.write8(P1 + ANIM_FLAGS, 0x80);
+    e.m.write8(0x108000 + 110, 0x01);  // the same offset from A5, which the cue test leaves alone
     ASSERT_TRUE(e.pass(0x04B046));
+    EXPECT_EQ(e.m.read8(0x108000 + 110), 0x01);
     EXPECT_EQ(e.routines(), (std::vector<uint32_t>{QUEUE_SOUND_COMMAND, SET_OBJECT_ACTION, UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(e.sounds(), (std::vector<uint16_t>{0x1E68}));
     EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xAC}));
