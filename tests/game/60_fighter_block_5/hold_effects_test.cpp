@@ -62,7 +62,11 @@ TEST(Block5HoldEffects, FirstHandlers) {
                 e.m.write16(EFFECT + 32, 200);
                 e.m.write16(EFFECT + 36, 40);
                 e.m.write8(EFFECT + FACING, facing);
+                e.m.write8(EFFECT + EFFECT_VARIANT, 0xEE);
+                e.m.write16(EFFECT + TAG - 2, 0xAAAA);
+                e.m.write8(0x108000 + EFFECT_VARIANT, 0xEE);  // the same offset from A5
                 ASSERT_TRUE(e.effect_pass(f->first_handlers[v]));
+                EXPECT_EQ(e.m.read8(0x108000 + EFFECT_VARIANT), 0xEE);
                 std::vector<uint32_t> calls{INIT_RECORD, COPY_PARENT, SET_OBJECT_ACTION};
                 if (f->has_speed) calls.push_back(SET_VEL_X);
                 calls.insert(calls.end(), {UPDATE_OBJECT, DISPLAY});
@@ -70,7 +74,12 @@ TEST(Block5HoldEffects, FirstHandlers) {
                 EXPECT_EQ(e.s.registers(INIT_RECORD, REG_A0), (std::vector<uint32_t>{0x04C0D4}));
                 EXPECT_EQ(e.m.read8(EFFECT + EFFECT_VARIANT), v);
                 if (!f->has_speed) {
+                    // The two long stores of the tag at +24 and +28 (their words are the handler's
+                    // immediates), the last character the type's digit.
+                    EXPECT_EQ(e.m.read32(EFFECT + TAG), e.m.read32(f->first_handlers[v] + 2));
+                    EXPECT_EQ(e.m.read32(EFFECT + TAG + 4), e.m.read32(f->first_handlers[v] + 10));
                     EXPECT_EQ(e.m.read8(EFFECT + TAG + 7), '1' + v);
+                    EXPECT_EQ(e.m.read16(EFFECT + TAG - 2), 0xAAAA);
                 }
                 for (uint32_t field : motion_longs())
                     if (field != HEIGHT) {
@@ -113,13 +122,13 @@ TEST(Block5HoldEffects, FirstAction) {
             n.m.write8(P1 + LINK_STATE, link);
             n.m.write8(PARTNER + LINK_STATE, 3);  // the owner's own byte is not the one read
             n.m.write16(EFFECT + ACTION, 0x0141);
-            n.m.write32(EFFECT + VEL_X, 0x00030000);
+            n.m.write32(EFFECT + VEL_X, 0x00030001);
             n.m.write8(EFFECT + ANIM_FLAGS, 0x80);
             ASSERT_TRUE(n.effect_pass(f->first_action));
             EXPECT_EQ(n.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, UPDATE_OBJECT, DISPLAY}));
             EXPECT_EQ(n.actions(), (std::vector<uint16_t>{0x0142}));
             EXPECT_EQ(n.m.read16(EFFECT + TIMER), f->follow_up_passes - 1);
-            EXPECT_EQ(n.m.read32(EFFECT + VEL_X), f->has_speed ? 0u : 0x00030000u);
+            EXPECT_EQ(n.m.read32(EFFECT + VEL_X), f->has_speed ? 0u : 0x00030001u);
             EXPECT_EQ(n.m.read32(EFFECT + HANDLER), f->follow_up);
 
             Effects r;
