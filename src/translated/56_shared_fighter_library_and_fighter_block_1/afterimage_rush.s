@@ -38,7 +38,10 @@ at_046CA6:                                      | the start
         beq.w   at_046E08                       | it was 1: the plain version
         moveq   #0,%d0
         bsr.w   at_046E2C                       | cell 0
-|@ chosen 046CEE 30 : MOVE.W #0 and MOVE.B #0 for the clears of +184, +168, +161, +171 and +170
+|@ chosen 046CEE 60 : the stores of steps 3-6 after the attack bits: nine of them are a CLR (4 bytes) or MOVE #0 (6), the $FF store ST (4) or MOVE.B #$FF (6), and the 60 bytes to the toggle need six in the long form; MOVE.W #0 and MOVE.B #0 for +184, +168, +161, +171, +170, MOVE.B #$FF, the three CLR.B of step 6, ANDI.B against AND.B # in the mask
+|@ chosen 046D34 2 : MOVEQ #0 against CLR.L for D0 := 0
+|@ chosen 046D36 2 : BSR.W against JSR (d16,PC) for the call of the cell lookup
+|@ chosen 046D3A 4 : BSET #6 against ORI.B #$40
 at_046D3A:
         bset    #6,0x7f(%a4)                    | object_flags
         jsr     0xe9dc.l                        | set_object_action
@@ -57,7 +60,6 @@ at_046D68:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_046D6E:
         rts
-|@ chosen 046D5E 4 : BNE.W to the afterimage start
 at_046D70:                                      | the afterimages start
         lea     0x108a4c.l,%a0                  | afterimage_state
         moveq   #0,%d0
@@ -76,9 +78,10 @@ at_046D70:                                      | the afterimages start
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
-|@ chosen 046D70 6 : LEA.L of afterimage_state
-|@ chosen 046D82 6 : LEA.L of afterimage_aux
-|@ chosen 046D88 4 : CLR.B of afterimage_aux
+|@ chosen 046D70 60 : the afterimage stores in the 60 bytes to the load of A6: five A0 loads of which two are LEA abs.L (here afterimage_state and afterimage_aux) and three d16(A5), CLR.B for afterimage_aux, MOVEQ #0 before the byte load of p, ADD.W twice for 4 x p
+|@ chosen 046DAC 2 : LEA abs.L against MOVEA.L # for A6
+|@ chosen 046DC0 2 : BSR.W against JSR (d16,PC) for the call of the cell lookup
+|@ chosen 046DC8 4 : BSET #6 against ORI.B #$40
 at_046DBE:
         moveq   #1,%d0
         bsr.w   at_046E2C                       | cell 1
@@ -117,6 +120,8 @@ at_046E08:                                      | the plain version
 at_046E28:
         .word   0x6000, (0x458fe-0x46e2a)&0xffff | bra.w finish_action_then_end_move
 |@ decode 046E28 "BRA.W $0458FE"
+|@ chosen 046E08 2 : MOVEQ #0 against CLR.L for D0 := 0
+|@ chosen 046E1C 4 : BSET #6 against ORI.B #$40
 at_046E2C:                                      | the cell lookup: D0.w = cell
         moveq   #0,%d1
         add.w   %d0,%d0
@@ -128,5 +133,6 @@ at_046E2C:                                      | the cell lookup: D0.w = cell
         lea     0x46e46-0x46e40(%pc,%d1.w),%a0  | the sound word
         rts
 |@ chosen 046E2C 2 : MOVEQ against CLR.L
+|@ chosen 046E36 2 : LSL.W #3 against ASL.W #3 (the flags are overwritten by the ADD.W)
 |@ decode 046E3A "MOVE.W $8(PC,D1.W),D0"
 |@ decode 046E3E "LEA $6(PC,D1.W),A0"

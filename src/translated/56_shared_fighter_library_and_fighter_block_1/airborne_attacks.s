@@ -102,11 +102,11 @@ at_045F94:
 at_045FCC:
         .word   0x6000, (0x458fe-0x45fce)&0xffff | finish_action_then_end_move
 |@ decode 045FCC "BRA.W $0458FE"
-|@ chosen 045E7C 48 : MOVE.L # to D7, the hit code and clears, MOVE.W and BSET, the JSR.Ls, the handler store
-|@ chosen 045EAC 58 : BCLR with BEQ.W, MOVE.W, the JSR.Ls, BTST with BNE.W, the closing mark with BNE.W
-|@ chosen 045EE6 28 : the motion longs, MOVE.L # to D0, JSR.L
-|@ chosen 045F02 4 : MOVE.W # to D0
-|@ chosen 045F0C 192 : the JSR.Ls, the sound, the handler store, BCLR with BEQ.W, TST.L D0 with BLE.W, CMPI.B with BGE.W, the step through D1, the closing mark with BNE.S, the landing's calls and clears
+|@ chosen 045E78 2 : BSR.W against JSR (d16,PC) for the call of reset_fighter_action
+|@ chosen 045E9A 4 : BSET #6 against ORI.B #$40
+|@ chosen 045ED6 8 : TST.B with BNE.W against CMPI.B #0 with BNE.S: both fill the 16 bytes to the launch
+|@ chosen 045F3C 44 : the landing, limit and cue tests with word branches, the step through D1 with ADDQ.B: the 44 bytes to the call at $045F68 also fit short branches traded for CMPI.L #0 or ADDI.B #1
+|@ chosen 045FC0 4 : BSET #6 against ORI.B #$40
 
         .section .at_045FD0,"ax"
 at_045FD0:                                      | move B
@@ -243,12 +243,9 @@ at_046100:
 at_046124:
         .word   0x6000, (0x458fe-0x46126)&0xffff
 |@ decode 046124 "BRA.W $0458FE"
-|@ chosen 045FD4 42 : as move A's start
-|@ chosen 04600E 16 : MOVE.W, JSR.L, BTST
-|@ chosen 046028 22 : JSR.L, the closing mark with BNE.W
-|@ chosen 04603E 8 : the gravity's MOVE.L
-|@ chosen 04604E 64 : MOVE.L # to D0, the JSR.Ls, the action and sound, the handler store, BCLR with BEQ.W, MOVE.W
-|@ chosen 04608E 50 : JSR.L, TST.L D0 with BLE.W, CMPI.B with BGE.W, BCLR with BEQ.W, the step through D1
-|@ chosen 0460CC 20 : the closing mark with BNE.S, RTS, JSR.L
-|@ chosen 0460EC 20 : the first five clears
-|@ chosen 046110 20 : the last clear and the landing action
+|@ chosen 045FD0 2 : BSR.W against JSR (d16,PC) for the call of reset_fighter_action
+|@ chosen 045FF2 4 : BSET #6 against ORI.B #$40
+|@ chosen 04602E 8 : TST.B with BNE.W against CMPI.B #0 with BNE.S: both fill the 16 bytes to the launch
+|@ chosen 04605E 4 : BSET #6 against ORI.B #$40
+|@ chosen 046094 26 : the landing, limit and cue tests with word branches (TST.L D0 with BLE.W, CMPI.B with BGE.W, BCLR with BEQ.W) against CMPI.L #0 with two short branches, in the 26 bytes to the step at $0460AE
+|@ chosen 046118 4 : BSET #6 against ORI.B #$40

@@ -111,10 +111,12 @@ at_0458DA:
         move.w  #0xac,%d0
         bset    #6,0x7f(%a4)
         jsr     0xe9dc.l                        | returns into finish_action_then_end_move
-|@ chosen 0457A4 66 : MOVE.L # to D7, the hit code and clears, MOVE.W and BSET, MOVEA.L # to A6, MOVE.W, MOVE.L A4,D6, the JSR.Ls, the handler store
-|@ chosen 0457E6 30 : BCLR with BEQ.W, MOVE.W, JSR.L, BTST with BNE.W
-|@ chosen 04580A 124 : JSR.L, the closing mark with BNE.W, the launch loads and calls, the motion longs, the handler stores
-|@ chosen 045886 120 : BCLR with BEQ.S, the sound, TST.L with BLE.W, the closing mark with BNE.S, the landing's calls, the clears, the recovery action
+|@ chosen 0457C2 4 : BSET #6 against ORI.B #$40
+|@ chosen 0457CE 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 045810 8 : TST.B with BNE.W against CMPI.B #0 with BNE.S: both fill the 16 bytes to the launch
+|@ chosen 045820 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 045836 4 : BSET #6 against ORI.B #$40
+|@ chosen 0458F2 4 : BSET #6 against ORI.B #$40
 
         .section .at_045958,"ax"
 at_045958:                                      | the second leaping move
@@ -219,7 +221,9 @@ at_045AC4:
 at_045AD4:
         .word   0x6000, (0x458fe-0x45ad6)&0xffff | finish_action_then_end_move
 |@ decode 045AD4 "BRA.W $0458FE"
-|@ chosen 04595C 66 : as the first move's start
-|@ chosen 04599E 30 : as the first move's wind-up
-|@ chosen 0459C2 124 : JSR.L, the closing mark with BNE.W, the launch loads and calls, the motion longs, the handler stores
-|@ chosen 045A3E 150 : BCLR with BEQ.S, the sound, TST.L with BLE.S, the closing mark with BNE.S, the landing's calls, the clears, the second attack pointer, the recovery action
+|@ chosen 04597A 4 : BSET #6 against ORI.B #$40
+|@ chosen 045986 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 0459C8 8 : TST.B with BNE.W against CMPI.B #0 with BNE.S: both fill the 16 bytes to the launch
+|@ chosen 0459D8 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 0459EE 4 : BSET #6 against ORI.B #$40
+|@ chosen 045AC8 4 : BSET #6 against ORI.B #$40

@@ -38,9 +38,7 @@ at_045756:
         bne.s   9f
         move.b  #1,0xb7(%a4)
 9:      rts
-|@ chosen 0456E6 40 : CLR.L for each motion long
-|@ chosen 045714 60 : the clears and the byte store, the handler stored through (0,A4) to fill the room to $045750, the JSR.L
-|@ chosen 045750 20 : JSR.L, the closing mark with TST.B, BNE.S and MOVE.B #1, RTS
+|@ chosen 045714 54 : CLR and MOVE.B #$FF with the handler stored through (0,A4): 52 bytes of plain stores in a 54-byte room before the JSR.L, which MOVE.B #0 for one clear, or ST with two such, would fill as well
 
         .section .at_0458FE,"ax"
 at_0458FE:                                      | finish_action_then_end_move
@@ -78,8 +76,4 @@ at_04594A:
         bne.s   9f
         move.b  #1,0xb7(%a4)
 9:      rts
-|@ chosen 0458FE 6 : MOVE.L # to (A4)
-|@ chosen 04590A 30 : BNE.W back, the JSR.Ls, the closing mark
-|@ chosen 045928 12 : MOVE.L # to (A4), JSR.L
-|@ chosen 045934 6 : BTST
-|@ chosen 045944 20 : JSR.L, the closing mark
+|@ chosen 04593C 2 : the target of the branch taken at the end of the action: detach_from_owner's own code, since the state ends at $045958 with no room for a copy of its steps

@@ -13,8 +13,7 @@ at_046A90:                                      | set_x_velocity_from_table
         jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_046AA4:
         rts
-|@ chosen 046A90 14 : MOVEQ, the index load and doubling, the PC-relative indexed long
-|@ chosen 046AA4 2 : RTS
+|@ chosen 046A90 2 : MOVEQ #0 against CLR.L for D0 := 0
 
         .section .at_046B54,"ax"
 at_046B54:                                      | step_until_off_screen
@@ -49,11 +48,8 @@ at_046BAC:
         bne.s   1f
         move.b  #1,0xb7(%a4)
 1:      rts
-|@ chosen 046B54 10 : MOVE.B #2 and the scroll load through A5
-|@ chosen 046B5E 4 : BSR.W against JSR d16(PC)
-|@ chosen 046B62 22 : CMPI.B #0, BNE.W, ADDI.L, ADD.L and CMP.L
-|@ chosen 046B88 20 : the closing mark and the left edge's SUB.L and CMP.L
-|@ chosen 046BAC 14 : the closing mark
+|@ chosen 046B5E 2 : BSR.W against JSR (d16,PC) for the call of get_exit_margin
+|@ chosen 046B6C 2 : ADDI.L against ADD.L # (the same 16 cycles)
 at_046BBA:                                      | get_exit_margin
         move.w  0xbc(%a4),%d0
 at_046BBE:
@@ -61,7 +57,6 @@ at_046BBE:
         add.w   %d0,%d0
         move.l  0x46bc8-0x46bc4(%pc,%d0.w),%d0
         rts
-|@ chosen 046BBA 14 : the index load and doubling, the PC-relative indexed long, RTS
 
         .section .at_046C72,"ax"
 at_046C72:                                      | after the data words at $046C00
@@ -70,4 +65,4 @@ at_046C72:                                      | after the data words at $046C0
 at_046C7E:
         .word   0x6000, (0x45928-0x46c80)&0xffff | bra.w finish_child_action
 |@ decode 046C7E "BRA.W $045928"
-|@ chosen 046C72 6 : BSET against ORI.B #$40
+|@ chosen 046C72 4 : BSET #6 against ORI.B #$40

@@ -30,8 +30,8 @@ at_046968:
         bsr.w   at_04699A
 at_046998:
         rts
-|@ chosen 04693C 44 : CLR.L d16(A4) for each motion long, BSR.W
-|@ chosen 046968 44 : the clears and moves through d16(A4) and d16(A3), BSR.W, RTS
+|@ chosen 046964 2 : BSR.W against JSR (d16,PC) for the call of copy_parent_position
+|@ chosen 046994 2 : BSR.W against JSR (d16,PC) for the call of offset_position_by_table
 at_04699A:                                      | offset_position_by_table
         lea     0x469c4.l,%a0
         moveq   #0,%d0
@@ -47,7 +47,7 @@ at_04699A:                                      | offset_position_by_table
         move.w  (%a0),%d0                       | height offset
         add.w   %d0,0x28(%a4)
         rts
-|@ chosen 04699A 42 : LEA.L, the index doubling, the row reads through A0, TST.B with BEQ.W over NEG.W, the adds
+|@ chosen 04699A 30 : the row address and the facing test in the 30 bytes before the adds: LEA abs.L with ADD.W twice and BEQ.W, against LEA (d16,PC) or LSL.W #2 with BEQ.S
 
         .section .at_046A70,"ax"
 at_046A70:                                      | detach_from_owner
@@ -59,7 +59,8 @@ at_046A70:                                      | detach_from_owner
         move.l  #0x46a8e,(%a4)                  | parked
 at_046A8E:
         rts
-|@ chosen 046A70 30 : MOVEA.W with ADDA.L, the clears, BCLR and the handler store, RTS
+|@ chosen 046A70 10 : MOVEA.W with ADDA.L # against LEA abs.L with ADDA.W for A3 := $100000 + the parent word
+|@ chosen 046A82 4 : BCLR #4 against ANDI.B #$EF
 
         .section .at_046C82,"ax"
 at_046C82:                                      | copy_parent_position
@@ -70,4 +71,4 @@ at_046C82:                                      | copy_parent_position
         move.w  0x28(%a3),0x28(%a4)
         move.b  0x58(%a3),0x58(%a4)
         rts
-|@ chosen 046C82 36 : MOVEA.W with ADDA.L, the word and byte moves, RTS
+|@ chosen 046C82 10 : MOVEA.W with ADDA.L # against LEA abs.L with ADDA.W for A3 := $100000 + the parent word

@@ -18,7 +18,10 @@ at_0468AA:
         voice_start 0x1c2c, 0x468d6
 at_0468BC:
         voice_start 0x1c2e, 0x468da
-|@ chosen 046886 72 : MOVE.W #, JSR.L, LEA.L and BRA.S, four times
+|@ chosen 046890 8 : LEA abs.L (or MOVEA.L #) with BRA.S against LEA (d16,PC) with BRA.W for the record and the branch to the starter
+|@ chosen 0468A2 8 : LEA abs.L (or MOVEA.L #) with BRA.S against LEA (d16,PC) with BRA.W for the record and the branch to the starter
+|@ chosen 0468B4 8 : LEA abs.L (or MOVEA.L #) with BRA.S against LEA (d16,PC) with BRA.W for the record and the branch to the starter
+|@ chosen 0468C6 8 : LEA abs.L (or MOVEA.L #) with BRA.S against LEA (d16,PC) with BRA.W for the record and the branch to the starter
 
         .section .at_0468DA,"ax"
 at_0468DA:                                      | the fourth record: byte 0, byte 1, the action
@@ -54,6 +57,6 @@ at_04692E:
         bne.s   9f
         move.b  #1,0xb7(%a4)
 9:      rts
-|@ chosen 0468E2 36 : the hit code and clears, MOVE.L # to +202, the record reads through A0 with ADDQ.L, BSET
-|@ chosen 04690C 18 : MOVE.B #1, the handler store, BTST
-|@ chosen 04692E 14 : the closing mark
+|@ chosen 0468DE 2 : BSR.W against JSR (d16,PC) for the call of reset_fighter_action
+|@ chosen 0468F8 8 : the record read as MOVE.B (A0), ADDQ.L #2, MOVE.W (A0) against (A0)+ with ADDQ #1, or ADDQ.W
+|@ chosen 046900 4 : BSET #6 against ORI.B #$40

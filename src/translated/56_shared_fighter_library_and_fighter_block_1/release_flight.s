@@ -41,7 +41,7 @@ at_046478:                                      | in flight
 at_04647E:
         .word   0x6000, (0x46b54-0x46480)&0xffff | step_until_off_screen
 |@ decode 04647E "BRA.W $046B54"
-|@ chosen 046406 10 : BTST and BNE.W
-|@ chosen 04641C 50 : the closing mark with BNE.W, the effect's loads, the action start
-|@ chosen 04644E 2 : MOVEQ #0
-|@ chosen 046456 34 : the MOVE.L #s to D0 with their JSR.Ls, NEG.L, the handler store
+|@ chosen 04641C 8 : TST.B with BNE.W against CMPI.B #0 with BNE.S: both fill the 16 bytes to the launch
+|@ chosen 04642C 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 046442 4 : BSET #6 against ORI.B #$40
+|@ chosen 04644E 2 : MOVEQ #0 against CLR.L for D0 := 0

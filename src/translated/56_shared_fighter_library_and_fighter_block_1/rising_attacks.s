@@ -136,14 +136,14 @@ at_045C66:
 at_045C9E:
         .word   0x6000, (0x458fe-0x45ca0)&0xffff | finish_action_then_end_move
 |@ decode 045C9E "BRA.W $0458FE"
-|@ chosen 045ADC 48 : MOVE.L # to D7, the hit code and clears, MOVE.W and BSET, the JSR.Ls, the handler store
-|@ chosen 045B0C 44 : BCLR with BEQ.W, MOVE.W, the JSR.Ls, BTST with BNE.W, RTS
-|@ chosen 045B38 108 : the attack bits through D0 to fill the room to $045B54, the effect's loads, the hit code and clears, the motion longs, the count, the action and sound, the handler stores
-|@ chosen 045BA4 54 : SUBQ.B with BGE.W, the handler store, the closing mark with BNE.S, TST.L with BLE.W, the JSR.Ls, RTS
-|@ chosen 045BDA 60 : the effect's loads, the hit code and clears, the action, the handler store
-|@ chosen 045C16 48 : BEQ.W, the sounds, TST.L D0 with BLE.W, the JSR.Ls
-|@ chosen 045C46 6 : TST.B and BNE.S of the closing mark
-|@ chosen 045C52 76 : RTS, the landing's calls, the clears, the recovery action
+|@ chosen 045AFA 4 : BSET #6 against ORI.B #$40
+|@ chosen 045B38 10 : the attack bits through D0 (MOVE.L # to D0, MOVE.L D0 to +190), the form that fills the 28 bytes to $045B54 with the effect's loads; D0 is loaded again before it is read
+|@ chosen 045B42 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 045B88 4 : BSET #6 against ORI.B #$40
+|@ chosen 045BA4 8 : SUBQ.B with BGE.W against SUBI.B #1 with BGE.S
+|@ chosen 045BDA 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 045BFE 4 : BSET #6 against ORI.B #$40
+|@ chosen 045C92 4 : BSET #6 against ORI.B #$40
 
         .section .at_045CA2,"ax"
 at_045CA2:                                      | the second rising attack
@@ -271,7 +271,11 @@ at_045E3C:
 at_045E74:
         .word   0x6000, (0x458fe-0x45e76)&0xffff | finish_action_then_end_move
 |@ decode 045E74 "BRA.W $0458FE"
-|@ chosen 045CA6 48 : as the first attack's start
-|@ chosen 045CD6 44 : as the first attack's wind-up
-|@ chosen 045D02 122 : as the first attack's launch, and the counted rise
-|@ chosen 045D7C 248 : the closing marks with BNE.S, TST.L with BLE.W, the JSR.Ls, the effect's loads, the hit code and clears, the actions, the handler store, the descent's sounds, TST.L D0 with BLE.W, the landing's clears
+|@ chosen 045CC4 4 : BSET #6 against ORI.B #$40
+|@ chosen 045D02 10 : the attack bits through D0, as the first attack's launch
+|@ chosen 045D0C 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 045D52 4 : BSET #6 against ORI.B #$40
+|@ chosen 045D6E 8 : SUBQ.B with BGE.W against SUBI.B #1 with BGE.S
+|@ chosen 045DB0 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 045DD4 4 : BSET #6 against ORI.B #$40
+|@ chosen 045E68 4 : BSET #6 against ORI.B #$40

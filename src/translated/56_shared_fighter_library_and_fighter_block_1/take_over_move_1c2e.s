@@ -97,11 +97,10 @@ at_04657C:
 at_04659E:
         .word   0x6000, (0x45928-0x465a0)&0xffff | finish_child_action
 |@ decode 04659E "BRA.W $045928"
-|@ chosen 046486 54 : MOVE.L # to D7, the hit code and clears, MOVE.W and BSET, the JSR.Ls, BCLR with BEQ.W
-|@ chosen 0464BC 42 : BEQ.W, the voice, BTST with BEQ.W, MOVEA.L, the pending handler's MOVE.L and BSET
-|@ chosen 0464EC 18 : the JSR.Ls, TST.B and BNE.S of the closing mark
-|@ chosen 046504 12 : RTS, MOVE.W, BSET
-|@ chosen 046516 78 : the handler store, BCLR with BEQ.W, the voice, BTST with BNE.W, the JSR.Ls, the closing mark, the last action
-|@ chosen 046568 6 : MOVE.W #3
-|@ chosen 04656E 2 : BSR.W for the call
-|@ chosen 046572 44 : the sound, the byte copy with ANDI.B, the byte store, the action start
+|@ chosen 046482 2 : BSR.W against JSR (d16,PC) for the call of reset_fighter_action
+|@ chosen 0464A4 4 : BSET #6 against ORI.B #$40
+|@ chosen 0464E0 4 : BSET #7 against ORI.B #$80 for the switch bit of the held object's +12
+|@ chosen 04650A 4 : BSET #6 against ORI.B #$40
+|@ chosen 046558 4 : BSET #6 against ORI.B #$40
+|@ chosen 04656E 2 : BSR.W against JSR (d16,PC) for the call
+|@ chosen 046592 4 : BSET #6 against ORI.B #$40

@@ -112,14 +112,17 @@ at_0462BA:
 at_0462C0:                                      | flight
         .word   0x6000, (0x46b54-0x462c2)&0xffff | step_until_off_screen
 |@ decode 0462C0 "BRA.W $046B54"
-|@ chosen 04612C 48 : MOVE.L # to D7, the hit code and clears, the action start, the JSR.Ls, the handler store
-|@ chosen 04615C 166 : BCLR with BEQ.W, the sound, BTST with BEQ.W, the pending handler through A3, the handler stores, the closing marks with BNE.S, the action starts, BTST with BNE.W
-|@ chosen 046206 52 : BCLR with BEQ.W, the sound, the JSR.Ls, the closing mark, MOVE.W #1
-|@ chosen 04623A 2 : BSR.W for the call
-|@ chosen 04623E 50 : the sound, the byte copy with ANDI.B, BSET, the action start, the handler store
-|@ chosen 046270 70 : BTST with BNE.W, the closing mark, the effect's loads, the action start
-|@ chosen 0462B6 2 : BSR.W for the call
-|@ chosen 0462BA 6 : the handler store
+|@ chosen 046128 2 : BSR.W against JSR (d16,PC) for the call of reset_fighter_action
+|@ chosen 04614A 4 : BSET #6 against ORI.B #$40
+|@ chosen 046186 4 : BSET #7 against ORI.B #$80 for the switch bit of the held object's +12
+|@ chosen 0461B0 4 : BSET #6 against ORI.B #$40
+|@ chosen 0461EA 4 : BSET #6 against ORI.B #$40
+|@ chosen 04623A 2 : BSR.W against JSR (d16,PC) for the call
+|@ chosen 046254 4 : BSET #7 against ORI.B #$80 for the display flag
+|@ chosen 04625E 4 : BSET #6 against ORI.B #$40
+|@ chosen 046294 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 0462AA 4 : BSET #6 against ORI.B #$40
+|@ chosen 0462B6 2 : BSR.W against JSR (d16,PC) for the call
 
         .section .at_0462C4,"ax"
 at_0462C4:                                      | move B
@@ -198,9 +201,10 @@ at_046400:
 |@ words 046400 28BC 0004 6406
 |@ inside 046402 046400
 |@ decode 046402 "ORI.B #$6,D4"
-|@ chosen 0462C8 48 : as move A's start
-|@ chosen 0462F8 164 : as move A's take-over, second, third and fourth states, with the fourth state's BTST
-|@ chosen 0463A2 46 : BCLR with BEQ.W, the sound, the JSR.Ls, the closing mark
-|@ chosen 0463D0 6 : MOVE.W #2
-|@ chosen 0463D6 2 : BSR.W for the call
-|@ chosen 0463DA 38 : the sound, the byte copy with ANDI.B, the action start
+|@ chosen 0462C4 2 : BSR.W against JSR (d16,PC) for the call of reset_fighter_action
+|@ chosen 0462E6 4 : BSET #6 against ORI.B #$40
+|@ chosen 046322 4 : BSET #7 against ORI.B #$80 for the switch bit of the held object's +12
+|@ chosen 04634C 4 : BSET #6 against ORI.B #$40
+|@ chosen 046386 4 : BSET #6 against ORI.B #$40
+|@ chosen 0463D6 2 : BSR.W against JSR (d16,PC) for the call
+|@ chosen 0463F4 4 : BSET #6 against ORI.B #$40

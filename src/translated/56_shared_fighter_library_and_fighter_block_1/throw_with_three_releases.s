@@ -248,24 +248,23 @@ at_046864:
         jsr     0x31120.l
 at_04686A:
         closing_mark
-|@ chosen 0465A6 48 : MOVE.L # to D7, the hit code and clears, MOVE.W and BSET, the JSR.Ls, the handler store
-|@ chosen 0465D6 40 : BTST with BEQ.W, the release through A3, MOVE.W #0 for the stage
-|@ chosen 04660A 14 : the closing mark
-|@ chosen 04661E 4 : BEQ.W
-|@ chosen 04662C 18 : the JSR.Ls, TST.B and BNE.S of the closing mark
-|@ chosen 046646 16 : MOVE.W, BSET, JSR.L
-|@ chosen 04665C 78 : BCLR with BEQ.W, the voice, BTST with BNE.W, the JSR.Ls, the closing mark, the action start, the handler store
-|@ chosen 0466AA 46 : BTST with BEQ.W, the release through A3, MOVE.W #1, JSR.L
-|@ chosen 0466DE 14 : the closing mark
-|@ chosen 0466F0 16 : MOVE.W, BSET, JSR.L
-|@ chosen 04670C 4 : BNE.W
-|@ chosen 046716 12 : JSR.L, TST.B and BNE.S of the closing mark
-|@ chosen 046728 30 : RTS, the action start, the handler store, BTST
-|@ chosen 046746 28 : BEQ.W, the release through A3 but the stage store's displacement
-|@ chosen 046774 14 : the closing mark
-|@ chosen 046786 74 : the action starts, the handler store, BTST with BNE.W, the JSR.Ls, the closing mark
-|@ chosen 0467D4 6 : MOVE.W #4
-|@ chosen 0467DA 2 : BSR.W for the call
-|@ chosen 0467DE 38 : the byte copy with ANDI.B, the sound, MOVEQ and MOVE.W, LSL.W #2 with LEA d16(PC) and the indexed load to fill the room to $046804
-|@ chosen 04680E 32 : ADD.L, the byte store, the action start, the handler store
-|@ chosen 04682E 74 : the bit tests with BEQ.S, ST, the effect's loads, CLR.W, JMP.L, the closing mark
+|@ chosen 0465A2 2 : BSR.W against JSR (d16,PC) for the call of reset_fighter_state
+|@ chosen 0465C4 4 : BSET #6 against ORI.B #$40
+|@ chosen 0465EC 4 : BSET #7 against ORI.B #$80 for the switch bit of the held object's +12
+|@ chosen 04664A 4 : BSET #6 against ORI.B #$40
+|@ chosen 046698 4 : BSET #6 against ORI.B #$40
+|@ chosen 0466C0 4 : BSET #7 against ORI.B #$80 for the switch bit of the held object's +12
+|@ chosen 0466EC 2 : BSR.W against JSR (d16,PC) for the call of the common flag reset
+|@ chosen 0466F4 4 : BSET #6 against ORI.B #$40
+|@ chosen 04672E 4 : BSET #6 against ORI.B #$40
+|@ chosen 046756 4 : BSET #7 against ORI.B #$80 for the switch bit of the held object's +12
+|@ chosen 046782 2 : BSR.W against JSR (d16,PC) for the call of the common flag reset
+|@ chosen 04678A 4 : BSET #6 against ORI.B #$40
+|@ chosen 0467C4 4 : BSET #6 against ORI.B #$40
+|@ chosen 0467DA 2 : BSR.W against JSR (d16,PC) for the call
+|@ chosen 0467F4 16 : the distance read in the 16 bytes to the facing test: MOVEQ and MOVE.W, LSL.W #2 for the two doublings with LEA d16(PC) and the indexed long, against two ADD.W with LEA d8(PC,D1.W) and MOVE.L (A0)
+|@ chosen 04681C 4 : BSET #6 against ORI.B #$40
+|@ chosen 046836 12 : ST with BTST #7 and BEQ.S against MOVE.B #$FF with TST.B and BPL.S: both fill the 38 bytes to $046854
+|@ chosen 046842 2 : MOVEA.L # against LEA abs.L for A6
+|@ chosen 046854 10 : CLR.W with JMP abs.L against MOVE.W #0 with JMP (d16,PC) in the 10 bytes to $04685E
+|@ chosen 04686A 14 : the closing mark with BNE.S: nothing after it is stated before the distances at $04687A, which the 16-byte forms would reach as well

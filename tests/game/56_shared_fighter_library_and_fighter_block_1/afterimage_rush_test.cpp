@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "block_1_fixture.h"
+#include "15_arcade_text_display_lists/logged_accesses.h"
 
 namespace {
 
@@ -35,6 +36,32 @@ struct Rush : Block1 {
         return pass(FIRST);
     }
 };
+
+// The start's first store copies +88 into +89 (read before +132 is); +168 is written 0, $FF and
+// 0 in turn, with +169 cleared before the last of them.
+TEST(AfterimageRush, StartsStoresInTheirOrder) {
+    Rush r;
+    r.m.write8(P1 + 87, 0x03);
+    r.m.write8(P1 + 88, 0x01);
+    r.m.write8(P1 + 132, 0x80);
+    r.m.write8(P1 + 168, 0x11);
+    r.m.write8(P1 + 169, 0x22);
+    r.m.write8(P1 + TOGGLE, 0);
+    const uint32_t stack = r.m.a(7);
+    access_log_begin();
+    r.m.run_block(START);
+    const std::vector<LoggedAccess> log = end_access_log(stack, 8);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], (LoggedAccess{false, P1 + 88, 0x01, 1}));
+    EXPECT_EQ(log[1], (LoggedAccess{true, P1 + 89, 0x01, 1}));
+    std::vector<LoggedAccess> seen;
+    for (const LoggedAccess& a : writes_of(log))
+        if (a.addr == P1 + 168 || a.addr == P1 + 169) seen.push_back(a);
+    const std::vector<LoggedAccess> expected = {{true, P1 + 168, 0x00, 1}, {true, P1 + 168, 0xFF, 1},
+                                                {true, P1 + 169, 0x00, 1}, {true, P1 + 168, 0x00, 1}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(r.m.pc(), CELL_LOOKUP);
+}
 
 TEST(AfterimageRush, StartResetsTheFighterAndTogglesTheVersion) {
     struct Case {

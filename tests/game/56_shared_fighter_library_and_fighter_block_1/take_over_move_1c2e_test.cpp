@@ -26,7 +26,11 @@ struct Mover : Block1 {
 
 TEST(TakeOverMove1C2E, StartRunsTheTakeOverState) {
     Mover t;
+    t.m.write8(P1 + 168, 0x11);
+    t.m.write8(P1 + 169, 0x22);  // the action reset leaves +169: only the start clears it
     ASSERT_TRUE(t.m.call(START));
+    EXPECT_EQ(t.m.read8(P1 + 168), 0);
+    EXPECT_EQ(t.m.read8(P1 + 169), 0);
     EXPECT_EQ(t.routines(), (std::vector<uint32_t>{SET_ATTACK_DATA, SET_OBJECT_ACTION, UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(t.s.calls_to(SET_ATTACK_DATA).at(0).d(7), 0x00008000u);
     EXPECT_EQ(t.m.read8(P1 + HIT_CODE), 0x5E);

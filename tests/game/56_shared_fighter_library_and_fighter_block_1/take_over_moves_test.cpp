@@ -42,7 +42,11 @@ TEST(TakeOverMoves, StartRunsTheTakeOverState) {
     for (const Member& mb : MEMBERS) {
         SCOPED_TRACE(mb.name);
         TakeOver t;
+        t.m.write8(P1 + 168, 0x11);
+        t.m.write8(P1 + 169, 0x22);  // the action reset leaves +169: only the start clears it
         ASSERT_TRUE(t.m.call(mb.start));
+        EXPECT_EQ(t.m.read8(P1 + 168), 0);
+        EXPECT_EQ(t.m.read8(P1 + 169), 0);
         EXPECT_EQ(t.routines(), (std::vector<uint32_t>{SET_ATTACK_DATA, SET_OBJECT_ACTION, UPDATE_FIGHTER, HIT_LIST}));
         EXPECT_EQ(t.s.calls_to(SET_ATTACK_DATA).at(0).d(7), mb.attack);
         EXPECT_EQ(t.m.read8(P1 + HIT_CODE), mb.hit_code);

@@ -27,7 +27,11 @@ struct Throw : Block1 {
 TEST(ThrowWithThreeReleases, StartRunsTheFirstState) {
     Throw t;
     t.m.write16(P1 + 184, 0x5555);
+    t.m.write8(P1 + 168, 0x11);
+    t.m.write8(P1 + 169, 0x22);  // the state reset leaves +169: only the start clears it
     ASSERT_TRUE(t.m.call(0x0465A2));
+    EXPECT_EQ(t.m.read8(P1 + 168), 0);
+    EXPECT_EQ(t.m.read8(P1 + 169), 0);
     EXPECT_EQ(t.routines(), (std::vector<uint32_t>{SET_ATTACK_DATA, SET_OBJECT_ACTION, UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(t.s.calls_to(SET_ATTACK_DATA).at(0).d(7), 0x00004000u);
     EXPECT_EQ(t.m.read16(P1 + 184), 0);  // reset_fighter_state
@@ -135,7 +139,7 @@ TEST(ThrowWithThreeReleases, HeldStateMovesByTheStagesDistance) {
         EXPECT_EQ(t.m.read8(SECOND + 112), 0x01);
         EXPECT_EQ(t.m.read8(SECOND + 117), 0x84);
         EXPECT_EQ(t.sounds(), (std::vector<uint16_t>{0x1A14}));
-        EXPECT_EQ(t.s.calls_to(SET_OBJECT_ACTION).at(0).word(REG_D0), 0x90);
+        EXPECT_EQ(t.actions(), (std::vector<uint16_t>{0x90}));  // bit 6 of +127 set first
         EXPECT_EQ(t.m.read32(SECOND), HELD_LAST);
         EXPECT_EQ(t.routines().back(), HIT_LIST);
     }
