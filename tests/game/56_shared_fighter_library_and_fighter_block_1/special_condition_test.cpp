@@ -222,8 +222,12 @@ TEST(CheckType9SpecialRequest, LiveOnlyForRequest10OfAnUnblockedType9) {
         k.m.write8(SPECIAL_REQUEST_FLAG + 1, c.request_flag);
         k.m.write8(SPECIAL_BLOCK_FLAG + 1, c.block_flag);
         k.m.write8(P1 + REQUEST, c.request);
+        k.m.d(1) = 0xFFFFFF00;
         ASSERT_TRUE(k.m.call(CHECK_TYPE9));
         EXPECT_EQ(k.m.d(0), c.live ? 0xFFFFFFFFu : 0u);
+        // Past the flag tests the request is read into a cleared D1.
+        const bool reads_request = c.type == 9 && c.request_flag != 0 && c.block_flag == 0;
+        EXPECT_EQ(k.m.d(1), reads_request ? c.request : 0xFFFFFF00u);
         EXPECT_EQ(k.m.flag(FLAG_Z), c.live ? 0 : 1);
         EXPECT_EQ(k.flag(), UNTOUCHED);
     }
