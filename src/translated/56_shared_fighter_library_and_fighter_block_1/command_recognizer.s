@@ -48,7 +48,6 @@ at_04469C:
         addq.l  #4,%a1
         dbf     %d0,at_044694
         rts
-|@ chosen 044694 4 : MOVE.W D7,D6 and MOVEA.L (A3)+
 |@ chosen 04469C 8 : ADDQ.L #4,A1, DBF and RTS
 at_0446A4:                                      | the players' record arrays
         .long   0x1000aa, 0x100022
@@ -65,8 +64,8 @@ at_0446AC:                                      | the command runner
         jsr     (%a0)
 at_0446BE:
         rts
-|@ chosen 0446AC 16 : the step-kind index and its loads through A0, JSR (A0), RTS
-|@ chosen 0446BE 2 : the step-kind index and its loads through A0, JSR (A0), RTS
+|@ chosen 0446AC 2 : MOVEQ #0 against CLR.L D1
+|@ chosen 0446B0 12 : the doublings and the table load through A0
 at_0446C0:                                      | the step routines
         .long   0x446cc, 0x446d4, 0x446f0
 |@ words 0446C0 0004 46CC 0004 46D4 0004 46F0
@@ -77,7 +76,7 @@ at_0446C0:                                      | the step routines
 at_0446CC:                                      | low four bits of slot byte 2 with slot byte 1
         andi.w  #0xf,%d6
         or.b    1(%a2),%d6
-|@ chosen 0446CC 8 : ANDI.W #$000F and OR.B d16(A2)
+|@ chosen 0446CC 2 : ANDI.W against AND.W #imm,D6
 at_0446D4:                                      | slot byte 2 as given: the progress logic
         moveq   #0,%d1
         move.w  (%a1),%d1                       | progress
@@ -91,8 +90,7 @@ at_0446E0:
         move.b  (%a6)+,2(%a1)                   | timer := element 0's time
         bmi.w   at_0447AC                       | negative: complete at once
         rts
-|@ chosen 0446D4 8 : MOVEQ, MOVE.W (A1) and BGT.W
-|@ chosen 0446E4 12 : ADDQ.W, MOVE.B (A6)+, BMI.W and RTS
+|@ chosen 0446D4 2 : MOVEQ #0 against CLR.L D1
 at_0446F0:                                      | low four bits of slot byte 0 with slot byte 1
         move.b  (0.w,%a2),%d6
         bra.w   at_0446CC
@@ -115,8 +113,8 @@ at_044704:
 |@ decode 044706 "ORI.B #$FA,D6"
 |@ inside 04470A 044708
 |@ decode 04470A "ORI.B #$0,-(A6)"
-|@ chosen 0446F8 12 : AND.B (A6)+, LEA.L and TST.B d16(A4)
-|@ chosen 04470E 10 : the pattern byte loads, CMP.B and RTS
+|@ chosen 0446FA 10 : LEA.L and TST.B d16(A4) against LEA d16(PC) and CMPI.B #0
+|@ chosen 044714 2 : CMP.B D1,D6 against CMP.B D6,D1: the callers test Z only
 
         .section .at_044730,"ax"
 at_044730:                                      | command_pattern_table_mirrored, its first bytes
@@ -170,7 +168,6 @@ at_044798:
 at_0447A8:                                      | the record reset
         clr.l   (%a1)
         rts
-|@ chosen 0447A8 4 : CLR.L (A1) and RTS
 at_0447AC:                                      | completion, A6 at the result code
         move.b  (%a6)+,%d1
         cmpi.b  #32,%d1

@@ -10,13 +10,11 @@ at_044438:                                      | start_held_stance
 |@ words 04443E 6700 01D4
 |@ inside 044440 04443E
 |@ decode 044440 "BSET D0,(A4)"
-|@ chosen 044438 6 : CMPI.B #3 on +18
 at_044442:
         move.b  #1,0xbc(%a4)                    | the stance flag
         move.b  0x58(%a4),0x59(%a4)             | facing_saved := facing_flags
         move.b  #0x80,0x85(%a4)
         jsr     0x3116a.l                       | clear_attack_state
-|@ chosen 044442 18 : the stores of +188, +89 and +133
 at_04445A:
         clr.l   0x4c(%a4)                       | aux_vel_x
         clr.l   0x50(%a4)                       | aux_accel_x
@@ -28,10 +26,8 @@ at_04445A:
         clr.l   0x28(%a4)                       | height
         clr.l   0x44(%a4)                       | vspeed
         clr.l   0x48(%a4)                       | gravity
-|@ chosen 04445A 40 : CLR.L d16(A4) for each motion long
 at_044482:
         clr.b   0xb6(%a4)                       | the step-sound counter
-|@ chosen 044482 4 : CLR.B d16(A4)
 at_044486:
         clr.b   0x80(%a4)
         clr.b   0x82(%a4)
@@ -43,13 +39,12 @@ at_044486:
         move.w  #0x1ab,%d0
         bset    #6,0x7f(%a4)                    | object_flags: an action is started
         jsr     0xe9dc.l                        | set_object_action
-|@ chosen 04448E 24 : MOVE.L #, MOVE.B #1, the action load, BSET
+|@ chosen 0444A0 4 : BSET #6 against ORI.B #$40
 at_0444AC:
         move.l  #0x444de,(%a4)                  | the stance handler
         bclr    #0,0x6e(%a4)                    | the sound cue
         beq.w   at_0444C2
         jsr     0x71da4.l                       | queue_step_sound_h
-|@ chosen 0444AC 16 : the handler store, BCLR, BEQ.W
 at_0444C2:
         jsr     0xea14.l                        | update_fighter_object
 |@ words 0444C2 4EB9 0000 EA14
@@ -62,7 +57,7 @@ at_0444CE:
         bne.w   1f
         move.b  #1,0xb7(%a4)                    | the closing mark
 1:      rts
-|@ chosen 0444CE 16 : the closing mark with BNE.W
+|@ chosen 0444CE 8 : TST.B with BNE.W against CMPI.B #0 with BNE.S
 
 at_0444DE:                                      | the stance handler, while step sounds are left
         bclr    #0,0x6e(%a4)
@@ -72,14 +67,12 @@ at_0444EE:
         cmpi.b  #3,0xb6(%a4)
         blt.s   at_0444FC
         move.l  #0x444fc,(%a4)                  | three sounds: the handler without the cue
-|@ chosen 0444DE 10 : BCLR, BEQ.W, CMPI.B, BLT.S and the handler store
-|@ chosen 0444EE 14 : BCLR, BEQ.W, CMPI.B, BLT.S and the handler store
+|@ chosen 0444EE 8 : CMPI.B #3 with BLT.S against CMPI.B #2 with BLE.S
 at_0444FC:                                      | the stance handler
         btst    #7,0x7e(%a4)                    | anim_flags: the action has ended
 at_044502:
         bne.w   at_044606
         jsr     0x31e9a.l                       | read_object_slot_entry
-|@ chosen 0444FC 10 : BTST #7, BNE.W to the ending
 at_04450C:
         move.b  %d7,%d6
         andi.b  #0x40,%d6
@@ -111,7 +104,6 @@ at_044558:
         move.b  #1,0xb7(%a4)
 1:      rts
 |@ chosen 044524 40 : the direction compare through A0, the two stance exits, the closing step
-|@ chosen 044558 14 : the direction compare through A0, the two stance exits, the closing step
 
 at_044566:                                      | type-4 condition: D0 := -1 when it holds
         cmpi.w  #4,0x10(%a4)                    | type

@@ -95,6 +95,6 @@ at_044A2E:
         rts
 8:      clr.b   0xa1(%a4)                       | the request is dropped
         rts
-|@ chosen 044A02 30 : the +137 compare, the flag array through LEA.L, the player index, CMPI.B #0 with BNE.W
-|@ chosen 044A26 2 : MOVE.W D0,D1
+|@ chosen 044A02 14 : the +137 compare with BGT.S and the flag array through LEA.L, against BGT.W and LEA d16(A5)
+|@ chosen 044A10 2 : MOVEQ #0 against CLR.L D7
 |@ chosen 044A2E 94 : the draw test, the fire, the keep tests through A0 and the clear

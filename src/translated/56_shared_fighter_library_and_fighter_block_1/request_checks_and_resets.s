@@ -16,14 +16,12 @@ at_045560:                                      | kept while high enough, withou
 |@ decode 045574 "ORI.B #$0,$A6(A0)"
 at_04557A:
         rts
-|@ chosen 045560 16 : TST.B and TST.L with word branches to the tail
 at_04557C:                                      | kept on the ground while +163 is set
         tst.l   0x28(%a4)
         bne.w   at_04561E
         tst.b   0xa3(%a4)
         beq.w   at_04561E
         rts
-|@ chosen 04557C 18 : TST.L, TST.B, the word branches, RTS
 at_04558E:                                      | kept on the ground while bit 1 of $10E003 or the opponent's child
         tst.l   0x28(%a4)
         bne.w   at_04561E
@@ -46,7 +44,7 @@ at_0455B6:                                      | kept on the ground against an 
         andi.l  #0x1f38,%d0
         bne.w   at_04561E
         rts
-|@ chosen 0455B6 36 : the loads and tests with word branches to the tail, ANDI.L, RTS
+|@ chosen 0455CE 2 : ANDI.L against AND.L #imm,D0: no count given
 at_0455DA:                                      | kept on the ground while a dispatch is pending
         tst.l   0x28(%a4)
         bne.w   at_04561E
@@ -67,15 +65,12 @@ at_0455F6:                                      | cancelled whatever it finds: h
         cmpi.b  #7,0xb4(%a4)
         bne.w   at_04561E
         rts
-|@ chosen 0455F6 40 : TST.L, BTST, the two compares, the word branches, RTS
 at_04561E:                                      | the shared tail: the request is cancelled
         clr.b   0xa1(%a4)
         rts
-|@ chosen 04561E 6 : CLR.B and RTS
 
 at_045624:                                      | reset_fighter_state
         clr.w   0xb8(%a4)
-|@ chosen 045624 4 : CLR.W d16(A4)
 at_045628:                                      | reset_fighter_action
         bsr.w   at_045694
 at_04562C:
@@ -95,7 +90,6 @@ at_04562C:
         clr.l   0x48(%a4)                       | gravity
         move.l  #0x80000000,0xbe(%a4)           | attack_bits
         rts
-|@ chosen 04562C 74 : the byte moves, CLR.L for each motion long, MOVE.L # and RTS
 at_045676:                                      | reset_action_flags
         bsr.w   at_045694
 at_04567A:
@@ -104,7 +98,6 @@ at_04567A:
         move.b  0x84(%a4),0x58(%a4)
         move.b  0x84(%a4),0x59(%a4)
         rts
-|@ chosen 04567A 26 : the byte moves and RTS
 at_045694:                                      | the common flag reset
         move.b  0x58(%a4),0x59(%a4)
         move.b  #0x80,0x85(%a4)
@@ -116,4 +109,4 @@ at_045694:                                      | the common flag reset
         andi.b  #0x1f,%d1
         move.b  %d1,0xcd(%a4)
         rts
-|@ chosen 045694 42 : the byte moves and clears, the mask of +205 through D1, RTS
+|@ chosen 0456B4 2 : ANDI.B against AND.B #imm,D1: no count given

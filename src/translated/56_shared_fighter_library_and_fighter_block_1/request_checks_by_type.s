@@ -31,6 +31,11 @@ at_044CF2:
         .long   0x00044ed0                      | the check routine of number 6: the close-range check
 |@ decode 044DEE "JMP (A0)"
 
+        .section .at_044E10,"ax"
+        nop                                     | the word after the check table: 4 cycles and nothing else
+|@ decode 044E10 "NOP"
+|@ cycles 044E10 4
+
         .section .at_044E12,"ax"
 at_044E12:                                      | start check: the special move's flags
         tst.l   0x28(%a4)                       | height
@@ -82,7 +87,8 @@ at_044E8A:                                      | high attack check
         tst.b   0x87(%a3)
         bne.w   at_04561E
         rts
-|@ chosen 044E54 94 : the tests of the ground, bit, ground attack and high attack checks with word branches to the tail, ANDI.L, RTS
+|@ chosen 044E7A 10 : the masked attack bits: MOVE.L and ANDI.L against MOVE.L # and AND.L, or AND.L #imm
+|@ chosen 044E8A 10 : the masked attack bits: MOVE.L and ANDI.L against MOVE.L # and AND.L, or AND.L #imm
 at_044EB2:                                      | height check
         move.l  0x28(%a4),%d0
         beq.w   at_04561E
@@ -93,13 +99,11 @@ at_044EBA:
         cmpi.w  #0x20,%d0                       | the low word of the height
         bcs.w   at_04561E
         rts
-|@ chosen 044EB2 4 : MOVE.L to D0
-|@ chosen 044EBA 10 : CMPI.W, BCS.W to the tail, RTS
+|@ chosen 044EBA 2 : CMPI.W against CMP.W #imm,D0: no count given
 at_044EC4:                                      | bit check +202
         btst    #7,0xca(%a4)
         beq.w   at_04561E
         rts
-|@ chosen 044EC4 12 : BTST, BEQ.W to the tail, RTS
 at_044ED0:                                      | close-range check, limit $4A
         move.w  #0x4a,%d7
 at_044ED4:                                      | from the limit in D7.w
@@ -138,11 +142,8 @@ at_044F34:
         bne.w   at_04561E
 9:      rts
 |@ words 044F2E 4EB9 0004 4F3A
-|@ chosen 044ED0 4 : MOVE.W # to D7
-|@ chosen 044ED4 2 : MOVEA.L d16(A4) to A3
-|@ chosen 044EE0 34 : the compares and tests with word branches to the tail, CMPI.B #0 for the own +135 to fill the room to $044F02
-|@ chosen 044F0A 36 : MOVE.L and ANDI.L, the facing compare, MOVEQ and the hit-code load, BEQ.W to the RTS
-|@ chosen 044F34 6 : BNE.W to the tail, RTS
+|@ chosen 044EF0 6 : CMPI.B #0 for the own +135, which fills the room to $044F02
+|@ chosen 044F0A 42 : MOVE.L and ANDI.L, the facing compare, MOVEQ and the hit-code load, BEQ.W to the RTS, JSR.L of lookup_type_byte
 
         .section .at_04553A,"ax"
 at_04553A:                                      | close-range check, limit $38
@@ -160,8 +161,6 @@ at_045554:
 |@ decode 04554E "JSR $659FE.L"
 |@ decode 045554 "BNE.W $04561E"
 |@ decode 04555C "BRA.W $044ED4"
-|@ chosen 04553A 20 : the two BTSTs with word branches to the tail
-|@ chosen 045558 4 : MOVE.W # to D7
 
         .section .at_04561E,"ax"
 at_04561E:                                      | the cancel tail shared with the other checks

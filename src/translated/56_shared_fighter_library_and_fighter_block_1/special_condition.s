@@ -34,7 +34,6 @@ at_044B08:
         rts
 at_044B0A:
         nop
-|@ chosen 044B00 12 : BTST #0, BEQ.S to the clear tail, RTS, and a NOP for the lone 4-cycle instruction
 at_044B0C:                                      | bit 24, or bit 2 of +205 with bit 17
         btst    #0,0xbe(%a4)
         bne.w   at_044B2A
@@ -55,12 +54,14 @@ at_044B3C:                                      | clear tail
         lea     0xa86(%a5),%a0
         move.b  #0,0(%a0,%d0.w)
         rts
-|@ chosen 044B2A 36 : MOVEQ, the index load, LEA through A5, MOVE.B # indexed, RTS, for each tail
+|@ chosen 044B2A 2 : MOVEQ #0 against CLR.L D0
+|@ chosen 044B3C 2 : MOVEQ #0 against CLR.L D0
+|@ chosen 044B42 10 : LEA d16(A5) and MOVE.B #0 against LEA.L and CLR.B
 at_044B4E:                                      | bit 25
         btst    #1,0xbe(%a4)
         bne.w   at_044B2A
         bra.s   at_044B3C
-|@ chosen 044B4E 12 : BTST, BNE.W and BRA.S
+|@ chosen 044B54 6 : BNE.W and BRA.S against BNE.S and BRA.W
 at_044B5A:                                      | distance at least word 0
         jsr     0x31346.l                       | distance_x_to_object_148
 at_044B60:
@@ -133,7 +134,6 @@ at_044C36:                                      | four-word match: D0.w against 
         cmp.w   (%a0),%d0
         beq.w   at_044B2A
         bra.w   at_044B3C
-|@ chosen 044C08 74 : the NOP, the bit and height tests, the list loads and the seven compares with word branches
 
         .section .at_044C60,"ax"
 at_044C60:                                      | bit 3 of the attack flags
@@ -144,7 +144,6 @@ at_044C6E:                                      | bit 0 of the attack flags
         btst    #0,0xcb(%a4)
         bne.w   at_044B2A
         bra.w   at_044B3C
-|@ chosen 044C60 28 : BTST, BNE.W and BRA.W, twice
 at_044C7C:                                      | check_type9_special_request
         cmpi.w  #9,0x10(%a4)
         bne.w   9f

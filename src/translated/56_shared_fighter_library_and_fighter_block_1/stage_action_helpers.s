@@ -68,8 +68,7 @@ at_044392:
 at_0443A4:
         rts
 |@ chosen 04436C 32 : the stage compares, the action load, BSET
-|@ chosen 044392 12 : the handler, priority and parent loads and RTS
-|@ chosen 0443A4 2 : the handler, priority and parent loads and RTS
+|@ chosen 044392 2 : MOVEA.L # against LEA.L for the handler
 
 at_0443A6:                                      | spawn the effect task $0427A4
         movea.l #0x427a4,%a6
@@ -78,8 +77,7 @@ at_0443A6:                                      | spawn the effect task $0427A4
         jsr     0x126e.l                        | create_task
 at_0443B8:
         rts
-|@ chosen 0443A6 12 : the handler, priority and parent loads and RTS
-|@ chosen 0443B8 2 : the handler, priority and parent loads and RTS
+|@ chosen 0443A6 2 : MOVEA.L # against LEA.L for the handler
 
 | The conditions of $044314 as a choice of action $01BA: +182 := 1 when they pass.
 at_0443BA:
@@ -109,7 +107,8 @@ at_044406:
         move.w  #0x1ba,%d0
         move.b  #1,0xb6(%a4)
 1:      rts
-|@ chosen 0443FA 24 : the table byte load and test, the action and +182 stores, RTS
+|@ chosen 0443FA 2 : MOVEQ #0 against CLR.L D2
+|@ chosen 044400 6 : TST.B D2 and BEQ.W against other tests and branches that fill the room to $044406
 
         .section .at_044414,"ax"
 at_044414:                                      | $01BA for an object whose byte +18 is 3
@@ -129,4 +128,4 @@ at_044426:                                      | $01BA whichever way bit 0 of $
 |@ inside 044428 044426
 |@ decode 044428 "ORI.B #$10,D0"
 |@ decode 04442C "ASR.B #8,D3"
-|@ chosen 04442E 10 : a word branch to the next instruction, the action load, RTS
+|@ chosen 04442E 2 : the condition of the word branch to the next instruction

@@ -65,6 +65,17 @@ TEST(DispatchActionRequest, JumpsThroughTheTypesTableWithItsRegisters) {
     }
 }
 
+TEST(DispatchActionRequest, FromItsReturnPointTheTypeIsReadIntoAClearedD0) {
+    Dispatch d;
+    const uint32_t routine = 0x0FF002;
+    d.request_routine(1, routine);
+    d.m.write8(P1 + REQUEST, 1);
+    d.m.d(0) = 0xFFFF0000;
+    ASSERT_TRUE(d.m.call(0x0448C6));
+    ASSERT_EQ(d.recorder.routines(), std::vector<uint32_t>{routine});
+    EXPECT_EQ(d.recorder.calls()[0].d(0), 4u * Dispatch::TYPE_3);
+}
+
 TEST(DispatchActionRequest, NoRequestReturnsAfterTheFlagTransfer) {
     Dispatch d;
     d.m.write8(PENDING, 3);

@@ -109,9 +109,11 @@ TEST(CommandRecognizer, ResultCodesGoToTheRequestOrToByte214) {
         SCOPED_TRACE(int(c.code));
         Recognizer r;
         // Element 0 with time $80: complete on the first matching frame.
-        r.command_list(TYPE_2, {r.script({0, 1, 0xFF, 1, 0x80, c.code, 0x66})});
+        const uint32_t s = r.script({0, 1, 0xFF, 1, 0x80, c.code, 0x66});
+        r.command_list(TYPE_2, {s});
         r.m.write32(RECORDS_P0, 0x0000FF00);
         r.frame(1);
+        EXPECT_EQ(r.m.a(6), s + 7);  // past the code and the byte after it, whichever way it went
         EXPECT_EQ(r.m.read32(RECORDS_P0), 0u);
         EXPECT_EQ(r.m.read8(P1 + REQUEST), c.request);
         EXPECT_EQ(r.m.read8(P1 + REQUEST_LIFE), c.life);

@@ -161,9 +161,11 @@ TEST(HeldStanceHandler, ExitsAndTheClosingStep) {
         s.m.write8(P1 + ANIM_FLAGS, c.anim_flags);
         s.m.write8(P1 + REQUEST, c.request);
         if (c.condition) s.special_condition_holds();
+        s.m.write16(P1 + ATTACK_FLAGS - 2, 0xA5A5);  // the word before the attack flags
         ASSERT_TRUE(s.m.call(HANDLER));
         EXPECT_EQ(s.targets(), c.targets);
         EXPECT_EQ(s.m.read32(P1 + ATTACK_FLAGS), c.attack_flags);
+        EXPECT_EQ(s.m.read16(P1 + ATTACK_FLAGS - 2), 0xA5A5u);
         EXPECT_EQ(s.m.read8(SPECIAL_BLOCK_FLAG), c.block_flag);
         EXPECT_EQ(s.m.read8(SPECIAL_CONDITION_FLAG), c.condition ? 0xFF : 0);
         const bool stays = c.targets == CLOSING;

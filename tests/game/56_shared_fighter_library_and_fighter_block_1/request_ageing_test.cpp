@@ -61,6 +61,7 @@ TEST(CountDownTimer212, CountsWhileTheFlagIsSet) {
         Library l;
         l.m.write8(P1 + FLAG_212, c.flag);
         l.m.write8(P1 + COUNT_213, c.count);
+        l.m.d(0) = 0xFFFFFFFF;
         ASSERT_TRUE(l.m.call(COUNT_DOWN_212));
         EXPECT_EQ(l.m.read8(P1 + FLAG_212), c.flag_after);
         EXPECT_EQ(l.m.read8(P1 + COUNT_213), c.count_after);

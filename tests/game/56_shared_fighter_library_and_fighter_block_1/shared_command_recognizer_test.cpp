@@ -72,6 +72,17 @@ TEST(SharedCommands, AWaitingCommandLivesWhileTheInputEqualsThePatternLastPassed
     }
 }
 
+TEST(SharedCommands, NonZeroFacingValueUsesTheMirroredPatterns) {
+    Shared s;
+    s.scripts(s.two_step(0xFF, 0x31), s.idle());
+    s.m.write8(P1 + FACING_VALUE, 1);
+    s.frame(7);  // plain pattern 7
+    EXPECT_EQ(s.progress(FIRST), 0);
+    s.frame(mirrored(7));
+    EXPECT_EQ(s.progress(FIRST), 1);
+    EXPECT_EQ(s.timer(FIRST), 3);
+}
+
 TEST(SharedCommands, PassedElementNotesItsPatternAndA80TimeIsATimer) {
     Shared s;
     // Progress 1's element has time $80; progress 2's element is at S+6: mask $FF, pattern 9, last.

@@ -89,6 +89,10 @@ TEST(ConditionRoutines, EachSetsOrClearsTheFlag) {
         {"$044B4E, bit 24 only", 0x044B4E, byte(ATTACK_BITS, 0x01), 0},
         {"$044B5A, distance 40", 0x044B5A, distance(40), 0xFF},
         {"$044B5A, distance 39", 0x044B5A, distance(-39), 0},
+        {"$044B5A, a difference of $8000 (signed, below every threshold)", 0x044B5A, distance(-32768), 0},
+        {"$044B7A, a difference of $8000", 0x044B7A, distance(-32768), 0},
+        {"$044BA2, a difference of $8000", 0x044BA2,
+         [](Condition& k) { k.distance(-32768); k.m.write8(COUNTDOWN_BYTE, 1); }, 0},
         {"$044B7A, distance 40", 0x044B7A, distance(-40), 0xFF},
         {"$044B7A, distance 90", 0x044B7A, distance(90), 0xFF},
         {"$044B7A, distance 91", 0x044B7A, distance(91), 0},
@@ -222,8 +226,12 @@ TEST(CheckType9SpecialRequest, LiveOnlyForRequest10OfAnUnblockedType9) {
         k.m.write8(SPECIAL_REQUEST_FLAG + 1, c.request_flag);
         k.m.write8(SPECIAL_BLOCK_FLAG + 1, c.block_flag);
         k.m.write8(P1 + REQUEST, c.request);
+        k.m.d(1) = 0xFFFFFF00;
         ASSERT_TRUE(k.m.call(CHECK_TYPE9));
         EXPECT_EQ(k.m.d(0), c.live ? 0xFFFFFFFFu : 0u);
+        // Past the flag tests the request is read into a cleared D1.
+        const bool reads_request = c.type == 9 && c.request_flag != 0 && c.block_flag == 0;
+        EXPECT_EQ(k.m.d(1), reads_request ? c.request : 0xFFFFFF00u);
         EXPECT_EQ(k.m.flag(FLAG_Z), c.live ? 0 : 1);
         EXPECT_EQ(k.flag(), UNTOUCHED);
     }

@@ -224,11 +224,9 @@ TEST(HeadDecodes, FlagTestOperandShiftsD3ThenChoosesTheAction) {
 }
 
 TEST(HeadDecodes, PriorityWordBranchesIntoTheRecordWordsOfTheSecondBlock) {
-    // Stand-in words for $046F16: seven ORI.B #imm,D4 that together OR $FE into D4.b, then the
-    // call of reset_fighter_action at $046F32.
+    // At $046F16 the second block's record words: seven ORI.B #$FE,D4, then the call of
+    // reset_fighter_action at $046F32.
     Head h;
-    h.m.patch_rom(0x046F16, {0x0004, 0x0002, 0x0004, 0x0004, 0x0004, 0x0008, 0x0004, 0x0010,
-                             0x0004, 0x0020, 0x0004, 0x0040, 0x0004, 0x0080, 0x4EB9, 0x0004, 0x5628});
     h.m.d(4) = 0x12345601;
     const Counters start = counters();
     h.m.run_block(0x044308);
@@ -240,8 +238,6 @@ TEST(HeadDecodes, PriorityWordBranchesIntoTheRecordWordsOfTheSecondBlock) {
 
 TEST(HeadDecodes, PriorityWordRoutineReplaysWithoutDifference) {
     Head h;
-    h.m.patch_rom(0x046F16, {0x0004, 0x0002, 0x0004, 0x0004, 0x0004, 0x0008, 0x0004, 0x0010,
-                             0x0004, 0x0020, 0x0004, 0x0040, 0x0004, 0x0080, 0x4EB9, 0x0004, 0x5628});
     expect_verified_block(h.m, 0x044308);
 }
 
@@ -249,9 +245,26 @@ TEST(HeadDecodes, SecondBlockEntriesShareThePriorityWordRoutine) {
     const NativeRoutine routine = lookup_entry(0x044308);
     ASSERT_NE(routine, nullptr);
     for (uint32_t e : {0x046F38, 0x046F44, 0x046F62, 0x046FB0, 0x046FC4, 0x046FCA, 0x046FE2, 0x046FEC, 0x046FFE,
-                       0x04700E, 0x047032, 0x047038, 0x047050, 0x047090, 0x047096, 0x0470B0, 0x0470D4}) {
+                       0x04700E, 0x047032, 0x047038, 0x047050, 0x047090, 0x047096, 0x0470B0}) {
         EXPECT_EQ(lookup_entry(e), routine) << std::hex << e;
     }
+    // The closing jump back to $0458FE is a routine of its own.
+    EXPECT_NE(lookup_entry(0x0470D4), nullptr);
+}
+
+TEST(HeadDecodes, TheRushEntriesRunTheSecondBlocksCode) {
+    // From $0470B0, the rush's ending: afterimage_aux of the player := 2, the speed cleared and
+    // the landing action $AD started with bit 6 of +127 set; its return point is the closing jump.
+    Head h;
+    h.m.write8(P1 + PLAYER, 1);
+    h.m.write32(P1 + 52, 0x00012345);
+    h.m.run_block(0x0470B0);
+    EXPECT_EQ(h.m.pc(), SET_ACTION);
+    EXPECT_EQ(h.m.read32(h.m.a(7)), 0x0470D4u);
+    EXPECT_EQ(h.m.d(0) & 0xFFFF, 0x00ADu);
+    EXPECT_EQ(h.m.read8(0x108A60 + 1), 2);
+    EXPECT_EQ(h.m.read32(P1 + 52), 0u);
+    EXPECT_EQ(h.m.read8(P1 + OBJECT_FLAGS) & 0x40, 0x40);
 }
 
 }  // namespace
