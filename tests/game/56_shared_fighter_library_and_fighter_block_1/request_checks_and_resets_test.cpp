@@ -53,11 +53,12 @@ TEST(RequestChecks, KeepOrCancel) {
         {"$0455DA in the air", 0x0455DA, [](Check& c) { c.m.write8(PENDING, 1); c.m.write32(P1 + HEIGHT, 1); }, false},
         {"$0455F6 with bit 1 of +205 and hit code 5", 0x0455F6, [](Check& c) { c.m.write8(P1 + FLAGS_205, 2); c.m.write8(P1 + HIT_CODE, 5); }, false},
         {"$0455F6 with bit 1 of +205 and hit code 7", 0x0455F6, [](Check& c) { c.m.write8(P1 + FLAGS_205, 2); c.m.write8(P1 + HIT_CODE, 7); }, false},
-        {"$0455F6 with hit code 5 and 7 in the bytes around it", 0x0455F6, [](Check& c) {
+        {"$0455F6 with hit code 5 and 7 in the bytes around it and at A5's +180", 0x0455F6, [](Check& c) {
              c.m.write8(P1 + FLAGS_205, 2);
              c.m.write8(P1 + HIT_CODE, 5);
              c.m.write8(P1 + HIT_CODE - 1, 7);
              c.m.write8(P1 + HIT_CODE + 1, 7);
+             c.m.write8(c.m.a(5) + HIT_CODE, 7);  // both compares read the fighter's own byte
          }, false},
         {"$0455F6 without bit 1", 0x0455F6, [](Check&) {}, false},
     };
