@@ -84,7 +84,11 @@ void GameMachine::patch_rom(uint32_t address, const std::vector<uint16_t>& words
         p[1] = static_cast<uint8_t>(w);
         address += 2;
     }
+    // Mapping the bus anew selects bank 0; a test that patches while bank 1 shows keeps it.
+    uint32_t bank = rom2_bank_offset;
     map_bus(prog_, sys_);
+    rom2_bank_offset = bank;
+    map_rom2();
 }
 
 void GameMachine::run_block(uint32_t pc_value, int64_t budget) {

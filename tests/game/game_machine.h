@@ -20,7 +20,8 @@ public:
     GameMachine();
 
     // Replaces words of the program or system ROM image before running (e.g. a test-only
-    // return at the address of a service that is not built yet). Re-maps the bus.
+    // return at the address of a service that is not built yet). Re-maps the bus, keeping the
+    // selected bank of program ROM 2.
     // Below $C00000 the address is an offset into the 3 MB program image: ROM 1 at 0, then ROM 2,
     // whose bank 0 (what $200000-$2FFFFF shows after reset) is at $100000-$1FFFFF and bank 1 at
     // $200000-$2FFFFF. From $C00000 it is a system-ROM address.

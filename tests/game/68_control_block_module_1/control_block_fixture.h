@@ -93,7 +93,7 @@ struct ControlBlockMachine {
     // A subroutine from `entry` with the registers as they stand, the record emptied first.
     bool run(uint32_t entry) {
         s.clear();
-        m.write16(BANK_SELECT, 1);  // a ROM patch maps the bus afresh with bank 0
+        m.write16(BANK_SELECT, 1);  // bank 1, as the caller selects it
         EXPECT_EQ(m.read16(0x200002), 1);
         return m.call(entry);
     }

@@ -137,7 +137,6 @@ struct DecisionMachine {
         if (all.size() & 1) all.push_back(m.read8(address + static_cast<uint32_t>(bytes.size())));
         for (size_t i = 0; i < all.size(); i += 2) words.push_back(static_cast<uint16_t>(all[i] << 8 | all[i + 1]));
         m.patch_rom(start, words);
-        select_bank_1();  // a patch maps the bus anew, with bank 0
     }
     void rom_longs(uint32_t address, std::initializer_list<uint32_t> longs) {
         std::vector<uint16_t> words;
@@ -146,7 +145,6 @@ struct DecisionMachine {
             words.push_back(static_cast<uint16_t>(l));
         }
         m.patch_rom(address, words);
-        select_bank_1();
     }
     // Parameter-table entry n of bank 1.
     void param_entry(int n, uint32_t value) { rom_longs(PARAM_TABLE + 4u * static_cast<uint32_t>(n), {value}); }

@@ -26,7 +26,6 @@ struct MonitorMachine : DecisionMachine {
         for (int item = 0; item < 32; ++item)
             for (int s = 0; s < 2; ++s) words.push_back(position(item, s));
         m.patch_rom(POSITIONS, words);
-        select_bank_1();
         m.write8(FIGHTER + tb::PLAYER_INDEX, static_cast<uint8_t>(side));
         m.write8(FIGHTER + tb::SLOT, 2);
     }
