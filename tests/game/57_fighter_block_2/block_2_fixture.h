@@ -19,6 +19,13 @@ constexpr uint32_t RESET_FIGHTER_STATE = 0x045624, RESET_ACTION_FLAGS = 0x045676
 constexpr uint32_t AFTERIMAGE_STATE = 0x108A4C, AFTERIMAGE_RECORDS = 0x108A50, AFTERIMAGE_AUX = 0x108A60,
                    AFTERIMAGE_ROUTINE = 0x108A64, AFTERIMAGE_WORK = 0x108A74, AFTERIMAGE_TASK = 0x042C0A;
 constexpr uint32_t COUNT = 164, REQUEST = 161, CLOSING_CHECK = 175, CLOSING_MARK = 183, SECOND_OBJECT = 152;
+constexpr uint32_t PARENT = 10;  // the word that names an object's owner
+
+// The owner as the library's attach and copy routines leave it in A3: the block its parent word
+// names.
+inline void owner_in_a3(services::ServiceContext& g) {
+    g.a(3) = 0x100000u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(g.read16(g.a(4) + PARENT))));
+}
 
 struct Block2 : Block9 {
     bool steps_vspeed = false;  // gravity_step also stores vspeed_after in +68
@@ -40,20 +47,33 @@ struct Block2 : Block9 {
             if (steps_vspeed) g.write32(g.a(4) + VSPEED, static_cast<uint32_t>(vspeed_after));
         });
         m.write32(P1 + SECOND_OBJECT, SECOND);
-        m.write8(P1 + CLOSING_MARK, 0x55);
-        // Old hit-code bytes, and +175's neighbours set, so that a clear or a test of the wrong
-        // byte shows.
+        // Old hit-code bytes, so that a clear of the wrong byte shows.
         m.write8(P1 + 168, 0x77);
         m.write8(P1 + 169, 0x77);
-        m.write8(P1 + CLOSING_CHECK - 1, 0xFF);
-        m.write8(P1 + CLOSING_CHECK + 1, 0xFF);
+        watch_closing_of(P1);
     }
+    // The closing mark of `block` set apart from 1 and +175's neighbours set, so that a skipped
+    // closing step or a test of the wrong byte shows.
+    void watch_closing_of(uint32_t block) {
+        m.write8(block + CLOSING_MARK, 0x55);
+        m.write8(block + CLOSING_CHECK - 1, 0xFF);
+        m.write8(block + CLOSING_CHECK + 1, 0xFF);
+    }
+    // One pass of the state at `entry` in `block` (the fighter, its second object or an effect).
+    bool pass_in(uint32_t block, uint32_t entry) {
+        m.a(4) = block;
+        m.write32(block + HANDLER, entry);
+        return m.call(entry);
+    }
+    // One pass of the second object's state at `entry`.
+    bool partner_pass(uint32_t entry) { return pass_in(SECOND, entry); }
     // A new hit code, stored with +168 and +169 cleared.
     bool new_hit_code(uint8_t code) const {
         return m.read8(P1 + HIT_CODE) == code && m.read8(P1 + 168) == 0 && m.read8(P1 + 169) == 0;
     }
     // The closing step ran to its mark (+175 was zero).
-    bool closed() const { return m.read8(P1 + CLOSING_MARK) == 1; }
+    bool closed() const { return closed_at(P1); }
+    bool closed_at(uint32_t block) const { return m.read8(block + CLOSING_MARK) == 1; }
     bool object_switching_to(uint32_t block, uint32_t handler) const {
         return m.read32(block + PENDING) == (0x80000000u | handler);
     }

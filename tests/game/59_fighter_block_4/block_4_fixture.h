@@ -20,7 +20,7 @@ using services::UPDATE_OBJECT;
 constexpr uint32_t PARTNER = SECOND;
 constexpr uint32_t DETACH = 0x046A70, RUN_PROJECTILE = 0x046B54, COPY_PARENT_POSITION = 0x046C82,
                    PLACE_RELATIVE = 0x04A800, SPAWN_TRAIL = 0x04A85C;
-constexpr uint32_t PARENT = 10, SIDE_FLAGS = 112, FACING_SAVED = 89, STEP = 184, COUNTDOWN = 186, VARIANT = 128,
+constexpr uint32_t SIDE_FLAGS = 112, FACING_SAVED = 89, STEP = 184, COUNTDOWN = 186, VARIANT = 128,
                    VARIANT_INDEX = 188, TIMER = 164, LIST_TIMER = 167, PHASE_COUNTDOWN = 187, CONTROL = 206,
                    EFFECTS_OFF = 140, ATTACK_DATA = 198, MOVE_FLAGS = 205, ATTACK_FLAGS = 202, ATTACK_EXTRA = 225;
 constexpr uint32_t NEW_BLOCKS = 0x101000;  // where the create_task stand-in hands out blocks
@@ -32,24 +32,14 @@ struct Block4 : Block2 {
         for (uint32_t service : {DETACH, RUN_PROJECTILE, INIT_OBJECT_FROM_RECORD, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST,
                                  SET_TASK_HANDLER})
             s.stand_in(service);
-        s.stand_in(ATTACH_TO_OWNER, [](services::ServiceContext& g) {
-            g.a(3) = 0x100000 + static_cast<uint32_t>(static_cast<int16_t>(g.read16(g.a(4) + PARENT)));
-        });
-        s.stand_in(COPY_PARENT_POSITION, [](services::ServiceContext& g) {
-            g.a(3) = 0x100000 + static_cast<uint32_t>(static_cast<int16_t>(g.read16(g.a(4) + PARENT)));
-        });
+        s.stand_in(ATTACH_TO_OWNER, owner_in_a3);
+        s.stand_in(COPY_PARENT_POSITION, owner_in_a3);
         s.stand_in(CREATE_TASK, [this](services::ServiceContext& g) {
             g.a(1) = next_block;
             next_block += 0x100;
             g.d(7) = 0;
         });
         m.write16(PARTNER + PARENT, static_cast<uint16_t>(P1 - 0x100000));
-    }
-    // One pass of the state at `entry` in `block` (the fighter, its partner or an effect).
-    bool pass_in(uint32_t block, uint32_t entry) {
-        m.a(4) = block;
-        m.write32(block + HANDLER, entry);
-        return m.call(entry);
     }
     // The effect handlers created, in order.
     std::vector<uint32_t> created() const { return task_handlers(); }

@@ -21,14 +21,9 @@ constexpr uint32_t PARTNER_ATTACK = FINISH_CHILD, RUN_PROJECTILE = 0x046B54, DET
                    PLAY_ACTION = START_FROM_RECORD, COUNTDOWN_HANDLER = 0x037DAC;
 
 // Task block fields of this block's objects.
-constexpr uint32_t PARENT = 10, TAG = 24, SIDE_FLAGS = 112, MOVE_MARK = 168, MOVE_MARK_B = 169, LINK_STATE = 160,
+constexpr uint32_t TAG = 24, SIDE_FLAGS = 112, MOVE_MARK = 168, MOVE_MARK_B = 169, LINK_STATE = 160,
                    TIMER = 164, PAUSE = 174, VARIANT = 188, EFFECTS_OFF = 140, CONTROL = 206, EFFECT_VARIANT = 128,
                    MOVE_FLAGS = 205, PLAYER = 136;
-
-// The owner as the game's attach and copy routines leave it in A3.
-inline void owner_in_a3(services::ServiceContext& g) {
-    g.a(3) = 0x100000u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(g.read16(g.a(4) + PARENT))));
-}
 
 struct Block5 : Block2 {
     Block5() {
@@ -38,25 +33,7 @@ struct Block5 : Block2 {
         s.stand_in(ATTACH_TO_OWNER, owner_in_a3);
         s.stand_in(COPY_PARENT, owner_in_a3);
         m.write16(PARTNER + PARENT, 0x0400);
-        m.write8(PARTNER + CLOSING_MARK, 0x55);
-        m.write8(PARTNER + CLOSING_CHECK - 1, 0xFF);
-        m.write8(PARTNER + CLOSING_CHECK + 1, 0xFF);
-    }
-    // One pass of the partner's state at `entry`.
-    bool partner_pass(uint32_t entry) {
-        m.a(4) = PARTNER;
-        m.write32(PARTNER + HANDLER, entry);
-        return m.call(entry);
-    }
-    // The closing step of `block` ran to its mark.
-    bool closed_at(uint32_t block) const { return m.read8(block + CLOSING_MARK) == 1; }
-    bool motion_cleared_at(uint32_t block) const {
-        for (uint32_t f : motion_longs())
-            if (m.read32(block + f) != 0) return false;
-        return true;
-    }
-    void set_motion_at(uint32_t block, uint32_t value) {
-        for (uint32_t f : motion_longs()) m.write32(block + f, value);
+        watch_closing_of(PARTNER);
     }
     // The partner was asked to switch to `handler` at the end of the pass.
     bool partner_switching_to(uint32_t handler) const { return object_switching_to(PARTNER, handler); }

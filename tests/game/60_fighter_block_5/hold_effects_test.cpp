@@ -58,7 +58,7 @@ TEST(Block5HoldEffects, FirstHandlers) {
             for (uint8_t facing : {0x00, 0x01}) {
                 SCOPED_TRACE(testing::Message() << f->name << " " << v << " " << int(facing));
                 Effects e;
-                e.set_motion_at(EFFECT, 0x12345678);
+                e.set_motion_of(EFFECT, 0x12345678);
                 e.m.write16(EFFECT + 32, 200);
                 e.m.write16(EFFECT + 36, 40);
                 e.m.write8(EFFECT + FACING, facing);

@@ -53,7 +53,7 @@ TEST(Block5PartnerLaunch, LaunchAtTheGroundLandsAtOnce) {
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{QUEUE_SOUND_COMMAND, ATTACH_TO_OWNER, SET_OBJECT_ACTION,
                                                    SET_VEL_X, SET_OBJECT_ACTION, PARTNER_ATTACK}));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x121, 0x122}));
-    EXPECT_TRUE(b.motion_cleared_at(PARTNER));
+    EXPECT_TRUE(b.motion_cleared_of(PARTNER));
 }
 
 // The dives test the whole height long: any positive fraction keeps the partner diving.
@@ -66,7 +66,7 @@ TEST(Block5PartnerLaunch, DivesLandAtZeroOrLess) {
         for (uint32_t height : {0x00000001u, 0x00000000u, 0xFFFF8000u, 0x80000000u}) {
             SCOPED_TRACE(testing::Message() << std::hex << d.state << " " << height);
             Block5 b;
-            b.set_motion_at(PARTNER, 0x11111111);
+            b.set_motion_of(PARTNER, 0x11111111);
             b.m.write32(PARTNER + HEIGHT, height);
             ASSERT_TRUE(b.partner_pass(d.state));
             const bool airborne = static_cast<int32_t>(height) > 0;
@@ -77,7 +77,7 @@ TEST(Block5PartnerLaunch, DivesLandAtZeroOrLess) {
             } else {
                 EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, PARTNER_ATTACK}));
                 EXPECT_EQ(b.actions(), (std::vector<uint16_t>{d.landing_action}));
-                EXPECT_TRUE(b.motion_cleared_at(PARTNER));
+                EXPECT_TRUE(b.motion_cleared_of(PARTNER));
                 EXPECT_EQ(b.m.read8(PARTNER + CLOSING_MARK), 0x55);
             }
         }
@@ -191,7 +191,7 @@ TEST(Block5PartnerLaunch, RelaunchedDiveLanding) {
         } else {
             EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, PARTNER_ATTACK}));
             EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.landing_action}));
-            EXPECT_TRUE(b.motion_cleared_at(PARTNER));
+            EXPECT_TRUE(b.motion_cleared_of(PARTNER));
         }
     }
     // With the budget spent, the branch back to the landing step leaves with its address.

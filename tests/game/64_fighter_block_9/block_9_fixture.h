@@ -73,12 +73,15 @@ struct Block9 {
     uint32_t d0_at(uint32_t routine) const { return s.calls_to(routine).at(0).d(0); }
     // Every task was created with priority $6000 and the fighter as its parent.
     bool tasks_owned_by_fighter() const { return fighter::tasks_owned_by(s, P1); }
-    void set_motion(uint32_t value) {
-        for (uint32_t f : motion_longs()) m.write32(P1 + f, value);
+    void set_motion(uint32_t value) { set_motion_of(P1, value); }
+    bool motion_cleared() const { return motion_cleared_of(P1); }
+    // The same for another object's block.
+    void set_motion_of(uint32_t block, uint32_t value) {
+        for (uint32_t f : motion_longs()) m.write32(block + f, value);
     }
-    bool motion_cleared() const {
+    bool motion_cleared_of(uint32_t block) const {
         for (uint32_t f : motion_longs())
-            if (m.read32(P1 + f) != 0) return false;
+            if (m.read32(block + f) != 0) return false;
         return true;
     }
     // The opponent was asked to switch to `handler` at the end of the pass.
