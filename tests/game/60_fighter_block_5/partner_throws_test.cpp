@@ -243,6 +243,13 @@ TEST(Block5PartnerThrowB, PartnerStates) {
     EXPECT_EQ(l.m.read8(PARTNER + SIDE_FLAGS), 1);
     EXPECT_EQ(l.actions(), (std::vector<uint16_t>{0x60}));
     EXPECT_EQ(l.m.read32(PARTNER + HANDLER), 0x04B3A4u);
+
+    // The relaunch reaches the release's speed step by a branch back: with the budget spent it
+    // leaves with that step's address.
+    Block5 t;
+    t.m.a(4) = PARTNER;
+    t.m.run_block(0x04B3DC, 0);
+    EXPECT_EQ(t.m.pc(), 0x04B398u);
 }
 
 TEST(Block5PlainAttacks, BothStarts) {
