@@ -254,7 +254,6 @@ at_04B7A0:
         rts
 
 |@ chosen 04B472 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
-|@ chosen 04B48E 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B4A4 8 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B4C2 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B4E6 28 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
@@ -264,7 +263,6 @@ at_04B7A0:
 |@ chosen 04B5BE 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B5D0 4 : BSET #7 against ORI.B #$80 for setting bit 7 (the displacement is the stated offset)
 |@ chosen 04B61A 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
-|@ chosen 04B636 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B64C 8 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B66A 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B68E 28 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
