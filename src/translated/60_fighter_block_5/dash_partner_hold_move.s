@@ -176,7 +176,6 @@ at_04C3A8:
 |@ chosen 04C25C 8 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04C276 2 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04C2A8 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
-|@ chosen 04C2CE 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04C2EA 4 : BSET #7 against ORI.B #$80 for setting bit 7 (the displacement is the stated offset)
 |@ chosen 04C2FC 2 : the test of +175, TST.B against a load of the byte into a data register
 |@ chosen 04C322 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
