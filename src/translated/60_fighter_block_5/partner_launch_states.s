@@ -200,7 +200,6 @@ at_04BD4A:
 |@ chosen 04BA06 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04BBC0 20 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BBE0 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
-|@ chosen 04BBF2 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BC08 8 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BC26 20 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BC52 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
