@@ -182,7 +182,6 @@ at_04B3DC:
         bra.w   at_04B398
 
 |@ chosen 04B192 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
-|@ chosen 04B1B8 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B1CE 4 : BSET #7 against ORI.B #$80 for setting bit 7 (the displacement is the stated offset)
 |@ chosen 04B1E6 2 : the test of +175, TST.B against a load of the byte into a data register
 |@ chosen 04B1F8 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
