@@ -121,15 +121,12 @@ at_04BB52:
 at_04BB92:
         jmp     0x458fe.l                       | wait_animation_then_neutral
 
-|@ chosen 04BA3C 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BA5E 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BA74 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BA8C 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BA9E 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BAB6 4 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BAC4 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04BA3C 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+|@ chosen 04BA74 4 : BSET #7 against ORI.B #$80 for setting bit 7 (the displacement is the stated offset)
+|@ chosen 04BA8C 2 : the test of +175, TST.B against a load of the byte into a data register
+|@ chosen 04BA9E 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04BADA 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BB14 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04BB14 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04BB2C 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BB3E 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BB86 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04BB86 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)

@@ -170,7 +170,11 @@ at_04BD02:
 at_04BD10:
         move.l  %d1,52(%a4)
         add.w   %d3,32(%a4)
+|@ inside 04BD16 04BD14
+|@ decode 04BD16 "ORI.B #$EC,-(A0)"            | where the branch of $049108 lands
         bset    #6,127(%a4)
+|@ inside 04BD1A 04BD18
+|@ decode 04BD1A "ORI.B #$7F,D6"
         jsr     0xe9dc.l
 |@ inside 04BD20 04BD1E
 |@ decode 04BD20 "ORI.B #$DC,D0"
@@ -190,21 +194,20 @@ at_04BD4A:
         rts
 
 |@ chosen 04B97C 20 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B994 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04B994 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B9BA 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B9CC 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BA06 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04B9CC 2 : the test of +175, TST.B against a load of the byte into a data register
+|@ chosen 04BA06 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04BBC0 20 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BBE0 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BBF2 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04BBE0 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04BC08 8 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BC26 20 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BC52 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04BC52 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04BC64 8 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BC78 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BCB2 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BCCA 14 : EORI.B #$80 against BCHG #7 for the flip of the facing, the compare with $28
+|@ chosen 04BC78 2 : the test of +175, TST.B against a load of the byte into a data register
+|@ chosen 04BCB2 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+|@ chosen 04BCD0 8 : the compare of the variant index with $28 and the branch to the values of B
 |@ chosen 04BCEC 2 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BD06 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04BD14 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04BD14 2 : the form of the addition of D3.w into the word at +32 (its displacement word and the BSET after it are what the branch from $049108 reads)
 |@ chosen 04BD2A 20 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use

@@ -181,29 +181,23 @@ at_04B3C0:
 at_04B3DC:
         bra.w   at_04B398
 
-|@ chosen 04B192 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B1AA 4 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B1B8 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B1CE 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B1E6 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B1F8 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B210 4 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04B192 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+|@ chosen 04B1CE 4 : BSET #7 against ORI.B #$80 for setting bit 7 (the displacement is the stated offset)
+|@ chosen 04B1E6 2 : the test of +175, TST.B against a load of the byte into a data register
+|@ chosen 04B1F8 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B222 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B234 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04B234 4 : BSET #7 against ORI.B #$80 for setting bit 7 (the displacement is the stated offset)
 |@ chosen 04B240 34 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B26E 4 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B27C 2 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B282 4 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B292 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B2AA 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B2BC 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B2D4 4 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B2E2 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B2FE 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B332 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04B292 4 : BSET #7 against ORI.B #$80 for setting bit 7 (the displacement is the stated offset)
+|@ chosen 04B2AA 2 : the test of +175, TST.B against a load of the byte into a data register
+|@ chosen 04B2BC 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+|@ chosen 04B2FE 2 : the test of +175, TST.B against a load of the byte into a data register
+|@ chosen 04B332 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B348 14 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B368 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B38C 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B3D0 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04B368 2 : the test of +175, TST.B against a load of the byte into a data register
+|@ chosen 04B38C 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+|@ chosen 04B3D0 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B3DC 4 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B344 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word

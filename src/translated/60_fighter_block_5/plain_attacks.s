@@ -33,5 +33,5 @@ at_04B428:
 at_04B446:
         jmp     0x458fe.l
 
-|@ chosen 04B404 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04B43A 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04B404 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+|@ chosen 04B43A 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)

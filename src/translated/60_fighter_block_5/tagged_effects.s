@@ -12,15 +12,15 @@ at_04BFBA:                                      | tagged effect, type 1
         move.l  #0x46584231,28(%a4)             | "FXB1"
         move.b  #0,128(%a4)                     | the variant
         bra.w   at_04C052
-|@ chosen 04BFBE 4 : the tag's first four characters
-|@ chosen 04BFC6 3 : the first three characters of the tag's second half
+|@ chosen 04BFBC 4 : the tag's first four characters
+|@ chosen 04BFC4 3 : the first three characters of the tag's second half (its last is the type's digit)
 at_04BFD4:                                      | tagged effect, type 2
         move.l  #0x4d4f5645,24(%a4)             | "MOVE"
         move.l  #0x46584232,28(%a4)             | "FXB2"
         move.b  #1,128(%a4)                     | the variant
         bra.w   at_04C052
-|@ chosen 04BFD8 4 : the tag's first four characters
-|@ chosen 04BFE0 3 : the first three characters of the tag's second half
+|@ chosen 04BFD6 4 : the tag's first four characters
+|@ chosen 04BFDE 3 : the first three characters of the tag's second half (its last is the type's digit)
 at_04BFEE:                                      | tagged effect, type 3
         move.l  #0x4d4f5645,24(%a4)             | "MOVE"
         move.l  #0x46584233,28(%a4)             | "FXB3"
@@ -28,28 +28,28 @@ at_04BFEE:                                      | tagged effect, type 3
 |@ inside 04C000 04BFFE
 |@ decode 04C000 "ORI.B #$80,D2"
         bra.w   at_04C052
-|@ chosen 04BFF2 4 : the tag's first four characters
-|@ chosen 04BFFA 3 : the first three characters of the tag's second half
+|@ chosen 04BFF0 4 : the tag's first four characters
+|@ chosen 04BFF8 3 : the first three characters of the tag's second half (its last is the type's digit)
 at_04C008:                                      | tagged effect, type 4
         move.l  #0x4d4f5645,24(%a4)             | "MOVE"
         move.l  #0x46584234,28(%a4)             | "FXB4"
         move.b  #3,128(%a4)                     | the variant
         bra.w   at_04C052
-|@ chosen 04C00C 4 : the tag's first four characters
-|@ chosen 04C014 3 : the first three characters of the tag's second half
+|@ chosen 04C00A 4 : the tag's first four characters
+|@ chosen 04C012 3 : the first three characters of the tag's second half (its last is the type's digit)
 at_04C022:                                      | tagged effect, type 5
         move.l  #0x4d4f5645,24(%a4)             | "MOVE"
         move.l  #0x46584235,28(%a4)             | "FXB5"
         move.b  #4,128(%a4)                     | the variant
         bra.w   at_04C052
-|@ chosen 04C026 4 : the tag's first four characters
-|@ chosen 04C02E 3 : the first three characters of the tag's second half
+|@ chosen 04C024 4 : the tag's first four characters
+|@ chosen 04C02C 3 : the first three characters of the tag's second half (its last is the type's digit)
 at_04C03C:                                      | tagged effect, type 6
         move.l  #0x4d4f5645,24(%a4)             | "MOVE"
         move.l  #0x46584236,28(%a4)             | "FXB6"
         move.b  #5,128(%a4)                     | the variant
-|@ chosen 04C040 4 : the tag's first four characters
-|@ chosen 04C048 3 : the first three characters of the tag's second half
+|@ chosen 04C03E 4 : the tag's first four characters
+|@ chosen 04C046 3 : the first three characters of the tag's second half (its last is the type's digit)
 at_04C052:                                      | the common start
         lea     0x4c0d4.l,%a0                   | the initialisation record
         jsr     0x121c0.l                       | init_object_from_record
@@ -157,10 +157,9 @@ at_04C1A6:
 |@ chosen 04C136 2 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04C140 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04C150 8 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04C170 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04C18E 2 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04C194 2 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
-|@ chosen 04C19A 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+|@ chosen 04C19A 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04C09E 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04C0A8 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04C13C 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word

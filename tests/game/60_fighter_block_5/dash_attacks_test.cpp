@@ -158,4 +158,24 @@ TEST(Block5DashAttacks, StrayEntries) {
     EXPECT_EQ(s.actions(), (std::vector<uint16_t>{0xC1}));
 }
 
+// The stop of dash A resumes at its second and at its third clear: the longs before the resume
+// point keep their values, the rest are cleared and the stop action starts.
+TEST(Block5DashAttacks, StopResumePoints) {
+    struct Resume {
+        uint32_t entry;
+        bool keeps_80;
+    };
+    for (const Resume& r : {Resume{0x04B596, false}, Resume{0x04B59A, true}}) {
+        SCOPED_TRACE(r.entry);
+        Block5 b;
+        b.set_motion(0x66666666);
+        ASSERT_TRUE(b.pass(r.entry));
+        EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, END_AFTER_ANIMATION}));
+        EXPECT_EQ(b.m.read32(P1 + 76), 0x66666666u);
+        EXPECT_EQ(b.m.read32(P1 + 80), r.keeps_80 ? 0x66666666u : 0u);
+        for (uint32_t f : {216u, 220u, 52u, 56u, 60u, 40u, 68u, 72u}) EXPECT_EQ(b.m.read32(P1 + f), 0u) << f;
+        EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xBD}));
+    }
+}
+
 }  // namespace

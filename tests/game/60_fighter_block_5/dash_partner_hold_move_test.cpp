@@ -242,6 +242,10 @@ TEST(Block5PartnerHoldB, Phases) {
         EXPECT_EQ(b.m.read16(PARTNER + TIMER), c.timer_after);
         EXPECT_EQ(b.m.read8(P1 + LINK_STATE), c.released ? 3 : 1);
         EXPECT_EQ(b.routines().back(), c.released ? PARTNER_ATTACK : HIT_LIST);
+        // The end of the first phase's animation installs the second phase.
+        if (!c.released) {
+            EXPECT_EQ(b.m.read32(PARTNER + HANDLER), c.anim ? 0x04C4A8u : c.state);
+        }
         std::vector<uint16_t> actions;
         if (c.anim) actions.push_back(0x0150);
         if (c.released) actions.push_back(0x0151);

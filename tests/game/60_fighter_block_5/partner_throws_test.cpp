@@ -20,8 +20,13 @@ TEST(Block5PartnerThrowA, Start) {
         b.m.d(3) = 0xFFFF8001;
         b.m.d(6) = 0x1234FFFF;
         b.m.d(4) = 0x11111101;
+        for (int r : {2, 5, 7}) b.m.d(r) = 0x01010101u * static_cast<uint32_t>(r + 2);
         ASSERT_TRUE(b.pass(entry));
         EXPECT_EQ(b.m.d(4), 0x111111FEu);
+        // The loads change no data register but D4 (and the product in D3) before the reset.
+        const auto& at_reset = b.s.calls_to(RESET_FIGHTER_ACTION).at(0);
+        for (int r : {2, 5, 7}) EXPECT_EQ(at_reset.d(r), 0x01010101u * static_cast<uint32_t>(r + 2)) << r;
+        EXPECT_EQ(at_reset.d(6), 0x1234FFFFu);
         EXPECT_EQ(b.m.d(3), entry == 0x04AFA0 ? 0x8001u * 0xFFFFu : 0xFFFF8001u);
         EXPECT_EQ(b.s.calls_to(RESET_FIGHTER_ACTION).at(0).ccr() & 0x0F, 0x08);
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
@@ -243,6 +248,13 @@ TEST(Block5PartnerThrowB, PartnerStates) {
     EXPECT_EQ(l.m.read8(PARTNER + SIDE_FLAGS), 1);
     EXPECT_EQ(l.actions(), (std::vector<uint16_t>{0x60}));
     EXPECT_EQ(l.m.read32(PARTNER + HANDLER), 0x04B3A4u);
+
+    // The relaunch reaches the release's speed step by a branch back: with the budget spent it
+    // leaves with that step's address.
+    Block5 t;
+    t.m.a(4) = PARTNER;
+    t.m.run_block(0x04B3DC, 0);
+    EXPECT_EQ(t.m.pc(), 0x04B398u);
 }
 
 TEST(Block5PlainAttacks, BothStarts) {
