@@ -118,8 +118,9 @@ at_05A822:
 |@ chosen 05A752 8 : the forms of the described steps
 |@ chosen 05A776 6 : the forms of the described steps
 |@ chosen 05A788 28 : the forms of the described steps
-|@ chosen 05A7AC 44 : the forms of the described steps
+|@ chosen 05A7AA 46 : the forms of the described steps
 |@ chosen 05A7E2 16 : the forms of the described steps
 |@ chosen 05A7F6 1 : the forms of the described steps
 |@ chosen 05A7FC 22 : the forms of the described steps
+|@ chosen 05A814 2 : the forms of the described steps
 |@ chosen 05A822 2 : the forms of the described steps
