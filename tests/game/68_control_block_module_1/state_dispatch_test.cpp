@@ -157,7 +157,8 @@ TEST(Readiness, TheFighterIsReadyOnlyWithNothingHoldingIt) {
           Case{ATTACK_BITS, 4, 0x00000010, true, {FIND_ACTION_IN_LIST, MATCH_FIXED_ACTIONS}},
           Case{ATTACK_BITS, 4, 0x00000009, true, {FIND_ACTION_IN_LIST, MATCH_FIXED_ACTIONS}},
           Case{ATTACK_BITS, 4, 0x00000218, false, {}},
-          Case{ATTACK_BITS, 4, 0x000000E7, true, {MATCH_FIXED_ACTIONS}}}) {
+          Case{ATTACK_BITS, 4, 0x000000E7, true, {MATCH_FIXED_ACTIONS}},
+          Case{ATTACK_BITS, 4, 0x04000000, true, {MATCH_FIXED_ACTIONS}}}) {
         SCOPED_TRACE(k.field * 1000 + k.value);
         ControlBlockMachine c;
         answer(c, FIND_ACTION_IN_LIST, false);
