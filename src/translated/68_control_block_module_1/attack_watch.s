@@ -113,12 +113,14 @@ at_05A822:
 |@ decode 05A7FA "BRA.S $05A848"
 
 | Bytes that nothing fixes: the forms chosen for the described steps.
-|@ chosen 05A6F6 84 : the forms of the described steps
-|@ chosen 05A74C 2 : the forms of the described steps
-|@ chosen 05A752 4 : the forms of the described steps
-|@ chosen 05A75A 34 : the forms of the described steps
-|@ chosen 05A780 38 : the forms of the described steps
+|@ chosen 05A6FC 26 : the forms of the described steps
+|@ chosen 05A71E 46 : the forms of the described steps
+|@ chosen 05A752 8 : the forms of the described steps
+|@ chosen 05A776 6 : the forms of the described steps
+|@ chosen 05A788 28 : the forms of the described steps
 |@ chosen 05A7AA 46 : the forms of the described steps
-|@ chosen 05A7E2 18 : the forms of the described steps
+|@ chosen 05A7E2 16 : the forms of the described steps
 |@ chosen 05A7F6 1 : the forms of the described steps
-|@ chosen 05A7FC 42 : the forms of the described steps
+|@ chosen 05A7FC 22 : the forms of the described steps
+|@ chosen 05A814 2 : the forms of the described steps
+|@ chosen 05A822 2 : the forms of the described steps

@@ -140,19 +140,22 @@ at_05A5E8:                                      | get_param_entry
 
 | Bytes that nothing fixes: the forms chosen for the described steps.
 |@ chosen 05A416 10 : the forms of the described steps
-|@ chosen 05A424 76 : the forms of the described steps
+|@ chosen 05A424 72 : the forms of the described steps
+|@ chosen 05A46E 2 : the forms of the described steps
 |@ chosen 05A472 2 : the forms of the described steps
 |@ chosen 05A476 2 : the forms of the described steps
 |@ chosen 05A47A 2 : the forms of the described steps
 |@ chosen 05A47E 2 : the forms of the described steps
 |@ chosen 05A482 2 : the forms of the described steps
-|@ chosen 05A486 4 : the forms of the described steps
-|@ chosen 05A48C 4 : the forms of the described steps
+|@ chosen 05A488 2 : the forms of the described steps
+|@ chosen 05A48E 2 : the forms of the described steps
 |@ chosen 05A492 2 : the forms of the described steps
 |@ chosen 05A496 2 : the forms of the described steps
 |@ chosen 05A49A 2 : the forms of the described steps
 |@ chosen 05A49E 2 : the forms of the described steps
 |@ chosen 05A4A2 2 : the forms of the described steps
 |@ chosen 05A4A6 2 : the forms of the described steps
-|@ chosen 05A4AA 182 : the forms of the described steps
+|@ chosen 05A4B0 4 : the forms of the described steps
+|@ chosen 05A4BC 44 : the forms of the described steps
+|@ chosen 05A4EA 116 : the forms of the described steps
 |@ chosen 05A5E8 12 : the forms of the described steps

@@ -159,17 +159,23 @@ at_059C5E:                                      | end_demo_script
 at_059C6C:
 
 | Bytes that nothing fixes: the forms chosen for the described steps.
-|@ chosen 059AD8 38 : the forms of the described steps
-|@ chosen 059B00 8 : the forms of the described steps
+|@ chosen 059AD8 32 : the forms of the described steps
+|@ chosen 059AFC 2 : the forms of the described steps
+|@ chosen 059B06 2 : the forms of the described steps
 |@ chosen 059B0A 2 : the forms of the described steps
-|@ chosen 059B0E 38 : the forms of the described steps
+|@ chosen 059B0E 18 : the forms of the described steps
+|@ chosen 059B26 14 : the forms of the described steps
 |@ chosen 059B36 2 : the forms of the described steps
 |@ chosen 059B3A 50 : the forms of the described steps
 |@ chosen 059B6E 42 : the forms of the described steps
-|@ chosen 059B9C 6 : the forms of the described steps
-|@ chosen 059BA6 10 : the forms of the described steps
-|@ chosen 059BB4 76 : the forms of the described steps
-|@ chosen 059C02 2 : the forms of the described steps
-|@ chosen 059C0A 8 : the forms of the described steps
+|@ chosen 059B9E 2 : the forms of the described steps
+|@ chosen 059BA6 12 : the forms of the described steps
+|@ chosen 059BB8 72 : the forms of the described steps
+|@ chosen 059C0E 4 : the forms of the described steps
 |@ chosen 059C14 2 : the forms of the described steps
-|@ chosen 059C18 84 : the forms of the described steps
+|@ chosen 059C28 2 : the forms of the described steps
+|@ chosen 059C2C 2 : the forms of the described steps
+|@ chosen 059C34 4 : the forms of the described steps
+|@ chosen 059C42 2 : the forms of the described steps
+|@ chosen 059C46 2 : the forms of the described steps
+|@ chosen 059C4E 4 : the forms of the described steps

@@ -14,12 +14,13 @@ at_05A5F8:                                      | update_distance_class
         moveq   #5,%d0
         .word   0x61e6                          | bsr.s get_param_entry
 at_05A602:
-        bsr.s   at_05A630                       | classify_distance
+        .word   0x612c                          | bsr.s classify_distance
 at_05A604:
         move.b  %d0,20(%a6)                     | distance_class
         move.b  %d1,38(%a6)                     | distance_steps
         rts
-        nop
+
+        .section .at_05A610,"ax"
 at_05A610:                                      | update_distance_class_b
         moveq   #6,%d0
         .word   0x61d4                          | bsr.s get_param_entry
@@ -119,7 +120,8 @@ at_05A6A2:                                      | a box, read downwards
 
 | One instruction before update_position_zone, with no effect.
 |@ decode 05A620 "NOP"
+|@ decode 05A602 "BSR.S $05A630"
 
 | Bytes that nothing fixes: the forms chosen for the described steps.
-|@ chosen 05A5F8 48 : the forms of the described steps
-|@ chosen 05A62A 190 : the forms of the described steps
+|@ chosen 05A626 2 : the forms of the described steps
+|@ chosen 05A630 184 : the forms of the described steps

@@ -48,10 +48,8 @@ at_05A35C:
 
 | Bytes that nothing fixes: the forms chosen for the described steps.
 |@ chosen 05A2EC 2 : the forms of the described steps
-|@ chosen 05A2F0 2 : the forms of the described steps
-|@ chosen 05A2F6 26 : the forms of the described steps
+|@ chosen 05A2F8 26 : the forms of the described steps
 |@ chosen 05A314 12 : the forms of the described steps
-|@ chosen 05A324 8 : the forms of the described steps
-|@ chosen 05A330 18 : the forms of the described steps
-|@ chosen 05A346 18 : the forms of the described steps
-|@ chosen 05A35C 2 : the forms of the described steps
+|@ chosen 05A328 6 : the forms of the described steps
+|@ chosen 05A330 16 : the forms of the described steps
+|@ chosen 05A346 16 : the forms of the described steps

@@ -137,19 +137,20 @@ at_059AB4:                                      | read_active_buttons
 at_059AD8:
 
 | Bytes that nothing fixes: the forms chosen for the described steps.
-|@ chosen 0598C6 8 : the forms of the described steps
-|@ chosen 0598D2 14 : the forms of the described steps
-|@ chosen 0598E4 134 : the forms of the described steps
-|@ chosen 05996E 14 : the forms of the described steps
-|@ chosen 059980 14 : the forms of the described steps
-|@ chosen 059992 14 : the forms of the described steps
-|@ chosen 0599A4 14 : the forms of the described steps
-|@ chosen 0599B6 14 : the forms of the described steps
-|@ chosen 0599C8 84 : the forms of the described steps
-|@ chosen 059A20 28 : the forms of the described steps
+|@ chosen 0598D2 12 : the forms of the described steps
+|@ chosen 0598E6 132 : the forms of the described steps
+|@ chosen 05996E 12 : the forms of the described steps
+|@ chosen 059980 12 : the forms of the described steps
+|@ chosen 059992 12 : the forms of the described steps
+|@ chosen 0599A4 12 : the forms of the described steps
+|@ chosen 0599B6 12 : the forms of the described steps
+|@ chosen 0599EA 4 : the forms of the described steps
+|@ chosen 0599FE 32 : the forms of the described steps
+|@ chosen 059A2E 14 : the forms of the described steps
 |@ chosen 059A42 2 : the forms of the described steps
 |@ chosen 059A46 18 : the forms of the described steps
 |@ chosen 059A5A 20 : the forms of the described steps
 |@ chosen 059A70 18 : the forms of the described steps
 |@ chosen 059A84 10 : the forms of the described steps
-|@ chosen 059A90 72 : the forms of the described steps
+|@ chosen 059AA2 10 : the forms of the described steps
+|@ chosen 059AB4 34 : the forms of the described steps

@@ -82,4 +82,6 @@ at_05A9F6:
 
 | Bytes that nothing fixes: the forms chosen for the described steps.
 |@ chosen 05A3D6 50 : the forms of the described steps
-|@ chosen 05A96A 140 : the forms of the described steps
+|@ chosen 05A96A 124 : the forms of the described steps
+|@ chosen 05A9E9 1 : the forms of the described steps
+|@ chosen 05A9EC 10 : the forms of the described steps

@@ -92,6 +92,22 @@ TEST(DemoScript, AFrameCountOf0Or1AndANegativeHoldLastOneFrame) {
     }
 }
 
+TEST(DemoScript, AFrameCountOf128OrMoreCountsDownUnsigned) {
+    for (uint8_t opcode : {0x00, 0xFE}) {
+        SCOPED_TRACE(int(opcode));
+        Player p({{opcode, 0, 0x48, 0, 0x90, 0}, {0xFF, 0, 0, 0, 0, 0}});
+        p.m.write32(SCROLL_X, 0);
+        p.m.write32(PLAYER_1 + POS_X, 0);  // left of the walk's target
+        p.step(false);
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            EXPECT_NE(static_cast<uint8_t>(p.step(false)), 0xFF);
+            EXPECT_EQ(p.state(1), 0x8F - frame);
+            EXPECT_EQ(p.state(4), opcode == 0xFE ? 1 : 0);
+        }
+    }
+}
+
 TEST(DemoScript, TheSpecialByteOverridesTheStateAndTheMarkerIsSetWhenNonZero) {
     Player p({{0, 1, 0x10, 0, 1, 7}, {0, 0, 0x20, 0, 1, 0}, {0xFF, 0, 0, 0, 0, 0}});
     p.m.write8(PLAYER_1 + STATE_OVERRIDE, 0);
@@ -115,7 +131,10 @@ TEST(DemoScript, AWalkWritesOnlyTheDirectionsUntilTheFighterReachesItsPlace) {
     for (const Case& k : {Case{0, -0x30000, 0x10000, {W, W, W, R, R, 0x0090}},
                           Case{0, 0, 0, {W, R, R, R, R, 0x0090}}, Case{0, 0x50000, 0, {W, R, R, R, R, 0x0090}},
                           Case{1, 0x20000, -0x10000, {W, W, R, R, R, 0x0090}},
-                          Case{1, -0x10000, 0, {W, R, R, R, R, 0x0090}}, Case{1, 0, 0, {W, R, R, R, R, 0x0090}}}) {
+                          Case{1, -0x10000, 0, {W, R, R, R, R, 0x0090}}, Case{1, 0, 0, {W, R, R, R, R, 0x0090}},
+                          // pos_x -16.0: left of either target in a signed compare
+                          Case{0, -0xC80000, 0, {W, W, W, W, W, 0x0090}},
+                          Case{1, -0x1180000, 0, {W, R, R, R, R, 0x0090}}}) {
         SCOPED_TRACE(k.start + k.player);
         Player p({{0xFE, 0x55, 0x48, 0x66, 5, 0x77}, {0, 0, 0x90, 0, 3, 0}, {0xFF, 0, 0, 0, 0, 0}});
         p.m.write8(PLAYER_1 + PLAYER_INDEX, k.player);

@@ -159,7 +159,9 @@ TEST(PositionZone, TheFirstBoxTriedThatHoldsTheOpponentGivesItsValue) {
     for (const Case& k : {Case{0x00, 250, 10, 0x31}, Case{0x00, 220, 0, 0x31}, Case{0x00, 300, 40, 0x31},
                           Case{0x80, 150, 10, 0x31}, Case{0x80, 100, 10, 0x31}, Case{0x00, 150, 10, 0x33},
                           Case{0x80, 250, 10, 0x33}, Case{0x00, 250, 41, 0x33}, Case{0x00, 219, 10, 0x33},
-                          Case{0x00, 2000, 10, 0xFF}}) {
+                          Case{0x00, 2000, 10, 0xFF},
+                          // signed 16-bit bounds: a difference that overflows, a height below 0
+                          Case{0x00, -32700, 10, 0xFF}, Case{0x00, 250, -5, 0x33}}) {
         SCOPED_TRACE(k.opponent_x * 1000 + k.opponent_height + k.facing);
         ControlBlockMachine c;
         Distances d(c);

@@ -157,7 +157,8 @@ TEST(Readiness, TheFighterIsReadyOnlyWithNothingHoldingIt) {
           Case{ATTACK_BITS, 4, 0x00000010, true, {FIND_ACTION_IN_LIST, MATCH_FIXED_ACTIONS}},
           Case{ATTACK_BITS, 4, 0x00000009, true, {FIND_ACTION_IN_LIST, MATCH_FIXED_ACTIONS}},
           Case{ATTACK_BITS, 4, 0x00000218, false, {}},
-          Case{ATTACK_BITS, 4, 0x000000E7, true, {MATCH_FIXED_ACTIONS}}}) {
+          Case{ATTACK_BITS, 4, 0x000000E7, true, {MATCH_FIXED_ACTIONS}},
+          Case{ATTACK_BITS, 4, 0x04000000, true, {MATCH_FIXED_ACTIONS}}}) {
         SCOPED_TRACE(k.field * 1000 + k.value);
         ControlBlockMachine c;
         answer(c, FIND_ACTION_IN_LIST, false);
@@ -180,10 +181,11 @@ TEST(Readiness, TheActionTestsDecideAfterTheBits) {
         ControlBlockMachine c;
         answer(c, FIND_ACTION_IN_LIST, k.in_list);
         answer(c, MATCH_FIXED_ACTIONS, !k.allows);
-        c.m.write32(FIGHTER + ATTACK_BITS, 0x00000008);
+        c.m.write32(FIGHTER + ATTACK_BITS, 0x00800008);  // bit 23 lies outside every mask
         ASSERT_TRUE(c.run(TEST_FIGHTER_READY));
         EXPECT_EQ(c.z(), k.ready);
         EXPECT_EQ(c.m.d(0), k.ready ? 0u : 1u);
+        EXPECT_EQ(c.s.calls_to(FIND_ACTION_IN_LIST).at(0).d(1), 0x00000008u);  // D1 holds the bits AND $318
     }
 }
 
