@@ -97,6 +97,15 @@ TEST(Block4FollowEffects, PhasesStepAndHandOver) {
     EXPECT_EQ(p.x(), 105);
     EXPECT_EQ(p.depth(), 57);
 
+    // Phase 3 goes by the sign of the new step: $8000 down to $7FFF stays, 0 down to $FFFF ends.
+    for (uint16_t step : {uint16_t{0x8000}, uint16_t{0x8001}}) {
+        SCOPED_TRACE(step);
+        Follow c;
+        c.m.write16(EFFECT + STEP, step);
+        ASSERT_TRUE(c.pass_in(EFFECT, PHASE_3));
+        EXPECT_EQ(c.m.read16(EFFECT + STEP), static_cast<uint16_t>(step - 1));
+        EXPECT_EQ(c.m.read32(EFFECT + HANDLER), step == 0x8000 ? PHASE_3 : REMOVE);
+    }
     // Phase 3 mirrors the depth and walks back; below step 0 it removes itself.
     for (uint16_t step : {uint16_t{1}, uint16_t{0}}) {
         Follow c;
