@@ -120,6 +120,23 @@ TEST(Block4TimedAttack, TimedPhaseEndsOnTheBorrowOnly) {
     }
 }
 
+// State $04A532 stores itself as the handler only with the action it restarts.
+TEST(Block4TimedAttack, CountdownStateAReinstallsItselfWithTheAction) {
+    for (uint8_t list_timer : {uint8_t{1}, uint8_t{2}}) {
+        SCOPED_TRACE(int(list_timer));
+        Block4 b;
+        b.m.write8(P1 + TIMER, 5);
+        b.m.write8(P1 + TIMER + 1, 0x20);  // no trail
+        b.m.write8(P1 + LIST_TIMER, list_timer);
+        b.m.write32(P1 + HANDLER, 0x00012345);  // as a table may have left it
+        b.m.write32(0x108000, 0x00012345);      // the same offset from A5
+        b.m.a(4) = P1;
+        ASSERT_TRUE(b.m.call(0x04A532));
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), list_timer == 1 ? 0x04A532u : 0x00012345u);
+        EXPECT_EQ(b.m.read32(0x108000), 0x00012345u);
+    }
+}
+
 TEST(Block4TimedAttack, SetTimedPhaseActionOnlyAt78And16) {
     struct Case {
         uint16_t timer;
