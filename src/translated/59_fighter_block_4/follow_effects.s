@@ -79,8 +79,8 @@ at_04A6AA:
 at_04A6D0:
         move.l  #0x0004a6fa,(%a4)
         bra.w   at_04A7A2
-|@ chosen 04A686 34 : MOVEA.W and ADDA.L for the owner, TST.B with BNE.W, MOVE.W of the step, MOVE.B (d8,PC,D0.W) for each offset, MOVEQ #0
-|@ chosen 04A6AA 38 : BTST #7 with BNE.W, ADDQ.W, CMPI.W # with BNE.W, CLR.W, MOVE.W # (TST.B with BMI.W and ADDI.W fill the same room)
+|@ chosen 04A686 32 : MOVEA.W and ADDA.L for the owner, TST.B with BNE.W, MOVE.W of the step, MOVE.B (d8,PC,D0.W) for each offset, MOVEQ #0
+|@ chosen 04A6AA 34 : BTST #7 with BNE.W, ADDQ.W, CMPI.W # with BNE.W, CLR.W, MOVE.W # (TST.B with BMI.W and ADDI.W fill the same room)
 |@ chosen 04A6D6 4 : BRA.W to the drawing tail
 
         .section .at_04A6FA,"ax"
@@ -113,9 +113,8 @@ at_04A738:
 at_04A748:
         move.l  #0x0004a76e,(%a4)
         bra.s   at_04A7A2
-|@ chosen 04A6FA 36 : MOVEA.W and ADDA.L for the owner, TST.B with BNE.W, MOVE.W of the step, MOVE.B (d8,PC,D0.W) for each offset, MOVEQ #0
-|@ chosen 04A71E 42 : BTST #7 with BNE.W, ADDQ.W, CMPI.W # with BNE.S, CLR.W, SUBQ.W with BNE.S, MOVE.W #
-|@ chosen 04A74E 2 : BRA.S to the drawing tail
+|@ chosen 04A6FA 32 : MOVEA.W and ADDA.L for the owner, TST.B with BNE.W, MOVE.W of the step, MOVE.B (d8,PC,D0.W) for each offset, MOVEQ #0
+|@ chosen 04A71E 38 : BTST #7 with BNE.W, ADDQ.W, CMPI.W # with BNE.S, CLR.W, SUBQ.W with BNE.S, MOVE.W #
 
         .section .at_04A76E,"ax"
 at_04A76E:                                      | phase 3
@@ -159,8 +158,7 @@ at_04A7C4:
         move.l  12(%a4),(%a4)                   | back to the phase
 at_04A7DA:
         rts
-|@ chosen 04A76E 40 : MOVEA.W and ADDA.L for the owner, TST.B with BNE.S, MOVE.W of the step, MOVE.B (d8,PC,D0.W) for each offset, TST.B with BMI.S, MOVEQ #1
-|@ chosen 04A796 6 : SUBQ.W with BPL.S
+|@ chosen 04A76E 36 : MOVEA.W and ADDA.L for the owner, TST.B with BNE.S, MOVE.W of the step, MOVE.B (d8,PC,D0.W) for each offset, TST.B with BMI.S, MOVEQ #1
 |@ chosen 04A7B0 14 : MOVE.L # into D0, MOVE.L (A4) into D1, JSR abs.L (MOVE.L 0(A4) with JSR abs.W fills the same room)
 |@ chosen 04A7C4 24 : MOVEA.W and ADDA.L for the owner, BTST #7 with BNE.S to the RTS, MOVE.L 12(A4) into the handler
 |@ chosen 04A5FE 2 : LEA abs.L for the record (MOVEA.L # is as long)

@@ -128,7 +128,7 @@ at_04A17E:
 |@ chosen 04A042 10 : BTST #7 with BNE.W past the tail (TST.B with BMI.W and two more bytes fill the same room)
 |@ chosen 04A072 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04A090 10 : BTST #7 with BNE.W past the tail
-|@ chosen 04A0A6 16 : the closing mark as TST.B, BNE.W, MOVE.B #1 and RTS
+|@ chosen 04A0A6 8 : the closing test as TST.B with BNE.W (CMPI.B #0 with BNE.S is as long)
 |@ chosen 04A0DE 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04A114 6 : TST.L D0 with BMI.W to the landing
 |@ chosen 04A172 4 : the bit set as BSET #6 (ORI.B #$40 is as long)

@@ -201,14 +201,18 @@ at_04ABBA:
 |@ chosen 04A9A4 10 : BTST #7 with BEQ.W past the tail
 |@ chosen 04A9D4 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04A9F2 10 : BTST #7 with BNE.W past the tail
-|@ chosen 04AA08 16 : the closing mark as TST.B, BNE.W, MOVE.B #1 and RTS
+|@ chosen 04AA08 8 : the closing test as TST.B with BNE.W (CMPI.B #0 with BNE.S is as long)
 |@ chosen 04AA40 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04AA66 10 : BTST #7 with BNE.W to the end of the leap action
 |@ chosen 04AA76 6 : TST.L D0 with BLE.W to the landing
 |@ chosen 04AAB2 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04AAC4 8 : BTST #5 with BEQ.S over the cue sound
 |@ chosen 04AAEC 6 : TST.L D0 with BLE.W to the landing
-|@ chosen 04AB0C 90 : LEA abs.L, MOVE.W # into D7, MOVE.L A4 into D6 and JSR abs.L for each effect
+|@ chosen 04AB0C 2 : the handler load as LEA abs.L (MOVEA.L # is as long)
+|@ chosen 04AB1E 2 : the handler load as LEA abs.L (MOVEA.L # is as long)
+|@ chosen 04AB30 2 : the handler load as LEA abs.L (MOVEA.L # is as long)
+|@ chosen 04AB42 2 : the handler load as LEA abs.L (MOVEA.L # is as long)
+|@ chosen 04AB54 2 : the handler load as LEA abs.L (MOVEA.L # is as long)
 |@ chosen 04AB6A 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04AB90 24 : MOVE.W # of the first action, BTST #7 with BNE.W over the second, and the bit set as BSET #6
 
@@ -363,11 +367,11 @@ at_04ADC2:
 |@ chosen 04AC0C 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04AC28 10 : BTST #7 with BEQ.W past the tail
 |@ chosen 04AC76 10 : BTST #7 with BNE.W past the tail
-|@ chosen 04AC8C 16 : the closing mark as TST.B, BNE.W, MOVE.B #1 and RTS
+|@ chosen 04AC8C 8 : the closing test as TST.B with BNE.W (CMPI.B #0 with BNE.S is as long)
 |@ chosen 04ACD2 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04ACEE 10 : BTST #7 with BNE.W to the end of the leap action
 |@ chosen 04ACFE 6 : TST.L D0 with BLE.W to the landing
-|@ chosen 04AD28 18 : LEA abs.L, MOVE.W # into D7, MOVE.L A4 into D6 and JSR abs.L for the effect
+|@ chosen 04AD28 2 : the handler load as LEA abs.L (MOVEA.L # is as long)
 |@ chosen 04AD4C 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04AD64 10 : BTST #5 with BEQ.W over the cue sound
 |@ chosen 04AD8E 22 : TST.L D0 with BLE.W to the landing, TST.W with BEQ.S, SUBQ.W with BGT.S

@@ -120,7 +120,7 @@ at_049BBE:
         rts
 |@ chosen 049B7A 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 049B8C 18 : MOVEA.W of the parent word and ADDA.L, CMPI.W # with BEQ.S over the jump
-|@ chosen 049BB0 16 : the closing mark as TST.B, BNE.W, MOVE.B #1 and RTS
+|@ chosen 049BB0 8 : the closing test as TST.B with BNE.W (CMPI.B #0 with BNE.S is as long)
 
 at_049BC0:                                      | launch
         jsr     0x46a90.l                       | set_x_velocity_from_table
@@ -271,7 +271,7 @@ at_049D84:
         rts
 |@ chosen 049D34 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 049D50 20 : MOVEA.W of the parent word and ADDA.L, CMPI.W # with BEQ.W over the jump
-|@ chosen 049D76 16 : the closing mark as TST.B, BNE.W, MOVE.B #1 and RTS
+|@ chosen 049D76 8 : the closing test as TST.B with BNE.W (CMPI.B #0 with BNE.S is as long)
 
 at_049D86:                                      | launch
         jsr     0x46a90.l

@@ -99,7 +99,7 @@ at_04A90E:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_04A914:
         rts
-|@ chosen 04A8AC 58 : MOVEQ #0, CLR.B, BTST #0 with BEQ.S over MOVE.B #, MOVE.W and LSL.W #2 of the variant, MOVE.W (d8,PC,D0.W) for each offset, the facing byte moved then tested with TST.B, BEQ.S over NEG.W, and the bit set as BSET #6
+|@ chosen 04A8AC 66 : MOVEQ #0, CLR.B, BTST #0 with BEQ.S over MOVE.B #, MOVE.W and LSL.W #2 of the variant, MOVE.W (d8,PC,D0.W) for each offset, the facing byte moved then tested with TST.B, BEQ.S over NEG.W, and the bit set as BSET #6
 |@ chosen 04A8FA 8 : BTST #7 with BEQ.S over the handler store
 
 | The last ten bytes of the trail's offset table: variant 1's height offset $0058, variant 2's
@@ -141,4 +141,8 @@ at_04A960:
         .word   0x0117, 0x0116
 |@ decode 04A960 "BTST D0,(A7)"
 |@ decode 04A962 "BTST D0,(A6)"
-|@ chosen 04A926 48 : LEA abs.L for each table, BRA.S to the common code, MOVE.B, ANDI.W #1 and ADD.W for the word index, MOVE.W (d8,A0,D0.W), the bit set as BSET #6
+|@ chosen 04A926 2 : the table load as LEA abs.L (MOVEA.L # is as long)
+|@ chosen 04A92E 2 : the table load as LEA abs.L (MOVEA.L # is as long)
+|@ chosen 04A936 2 : the table load as LEA abs.L (MOVEA.L # is as long)
+|@ chosen 04A93C 14 : MOVE.B, ANDI.W #1 and ADD.W for the word index, MOVE.W (d8,A0,D0.W)
+|@ chosen 04A94A 4 : the bit set as BSET #6 (ORI.B #$40 is as long)

@@ -83,8 +83,11 @@ at_04A524:
 at_04A530:
         rts
 |@ chosen 04A460 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
-|@ chosen 04A486 50 : BTST #7 with BEQ.W to the tail, LEA abs.L, MOVE.W # into D7, MOVE.L A4 into D6 and JSR abs.L for each creation, BRA.W over the tail (LEA (d16,PC) or JSR abs.W with other branches fill the same room)
-|@ chosen 04A4C4 16 : the closing mark as TST.B, BNE.W, MOVE.B #1 and RTS
+|@ chosen 04A486 10 : BTST #7 with BEQ.W to the tail (CMPI.B #$80 with BCS.W is as long)
+|@ chosen 04A490 2 : the handler load as LEA abs.L (MOVEA.L # is as long)
+|@ chosen 04A4A2 2 : the handler load as LEA abs.L (MOVEA.L # is as long)
+|@ chosen 04A4B4 2 : BRA.W over the tail (JMP (d16,PC) is as long)
+|@ chosen 04A4C4 8 : the closing test as TST.B with BNE.W (CMPI.B #0 with BNE.S is as long)
 |@ chosen 04A4D8 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 
 at_04A532:                                      | fb4_timed_state_a
@@ -140,8 +143,6 @@ at_04A5BA:
         jsr     0xe9dc.l
 at_04A5C6:
         jmp     0x458fe.l                       | wait_animation_then_neutral
-|@ chosen 04A58A 4 : SUBQ.B in place
-|@ chosen 04A5AE 4 : SUBQ.B in place
 |@ chosen 04A5BA 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 
 at_04A5CC:                                      | fb4_set_timed_phase_action
@@ -158,5 +159,5 @@ at_04A5E4:
         jsr     0xe9dc.l
 at_04A5FC:
         rts
-|@ chosen 04A5CC 12 : CMPI.W # with BNE.S, and the bit set as BSET #6
-|@ chosen 04A5E4 12 : CMPI.W # with BNE.S, and the bit set as BSET #6
+|@ chosen 04A5D8 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
+|@ chosen 04A5F0 4 : the bit set as BSET #6 (ORI.B #$40 is as long)

@@ -95,6 +95,7 @@ TEST(Block4Subroutines, TrailEffectPlacesByVariantAndEndsAfterItsAnimation) {
         b.m.write16(EFFECT + POS_X, 100);
         b.m.write16(EFFECT + HEIGHT, 20);
         b.m.write16(EFFECT + POS_X + 2, 0x4000);
+        b.m.d(0) = 0xFFFFFFFF;  // cleared whole before the word index is formed
         ASSERT_TRUE(b.pass_in(EFFECT, 0x04A89C));
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{INIT_OBJECT_FROM_RECORD, COPY_PARENT_POSITION,
                                                        SET_OBJECT_ACTION, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
@@ -104,7 +105,7 @@ TEST(Block4Subroutines, TrailEffectPlacesByVariantAndEndsAfterItsAnimation) {
         EXPECT_EQ(static_cast<int16_t>(b.m.read16(EFFECT + POS_X)), c.x);
         EXPECT_EQ(b.m.read16(EFFECT + POS_X + 2), 0x4000);
         EXPECT_EQ(static_cast<int16_t>(b.m.read16(EFFECT + HEIGHT)), c.height);
-        EXPECT_EQ(b.s.calls_to(SET_OBJECT_ACTION).at(0).word(REG_D0), 0x0013);
+        EXPECT_EQ(b.s.calls_to(SET_OBJECT_ACTION).at(0).d(0), 0x00000013u);
         EXPECT_NE(b.s.calls_to(SET_OBJECT_ACTION).at(0).memory8(OBJECT_FLAGS) & 0x40, 0);
         EXPECT_EQ(b.m.read32(EFFECT + HANDLER), 0x04A8FAu);
     }

@@ -97,6 +97,33 @@ TEST(Block4FollowEffects, PhasesStepAndHandOver) {
     EXPECT_EQ(p.x(), 105);
     EXPECT_EQ(p.depth(), 57);
 
+    // Phases 1 and 2 read their offsets at the step word +184 (the countdown beside it differs).
+    struct Placed {
+        uint32_t phase;
+        int16_t x, depth;
+    };
+    for (const Placed& c : {Placed{PHASE_1, 111, 46}, Placed{PHASE_2, 106, 58}}) {
+        SCOPED_TRACE(c.phase);
+        Follow q;
+        q.m.patch_rom(0x04A760, {0x0800});  // phase 2 depth: 8 at step 1
+        q.m.write16(EFFECT + STEP, 1);
+        q.m.write16(EFFECT + COUNTDOWN, 5);
+        q.m.write16(0x108000 + STEP, 0);  // the same offset from A5
+        ASSERT_TRUE(q.pass_in(EFFECT, c.phase));
+        EXPECT_EQ(q.x(), c.x);
+        EXPECT_EQ(q.depth(), c.depth);
+        EXPECT_EQ(q.m.read16(EFFECT + STEP), 2);
+    }
+
+    // Phase 3 goes by the sign of the new step: $8000 down to $7FFF stays, 0 down to $FFFF ends.
+    for (uint16_t step : {uint16_t{0x8000}, uint16_t{0x8001}}) {
+        SCOPED_TRACE(step);
+        Follow c;
+        c.m.write16(EFFECT + STEP, step);
+        ASSERT_TRUE(c.pass_in(EFFECT, PHASE_3));
+        EXPECT_EQ(c.m.read16(EFFECT + STEP), static_cast<uint16_t>(step - 1));
+        EXPECT_EQ(c.m.read32(EFFECT + HANDLER), step == 0x8000 ? PHASE_3 : REMOVE);
+    }
     // Phase 3 mirrors the depth and walks back; below step 0 it removes itself.
     for (uint16_t step : {uint16_t{1}, uint16_t{0}}) {
         Follow c;

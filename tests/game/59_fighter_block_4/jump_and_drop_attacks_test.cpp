@@ -141,6 +141,8 @@ TEST(Block4JumpAndDrop, DropAttacksLaunchDownwardAndPlayTheCueSoundOnce) {
     EXPECT_EQ(f.attack_values(), (std::vector<uint32_t>{0x00010000}));
     EXPECT_TRUE(f.new_hit_code(0x5A));
     EXPECT_EQ(f.actions(), (std::vector<uint16_t>{0xC6}));
+    EXPECT_EQ(f.sounds(), (std::vector<uint16_t>{0x1A23}));
+    EXPECT_EQ(f.m.read32(P1 + HANDLER), 0x04A34Cu);
     Block4 g;
     g.m.write8(P1 + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(g.pass(0x04A34C));
@@ -148,6 +150,9 @@ TEST(Block4JumpAndDrop, DropAttacksLaunchDownwardAndPlayTheCueSoundOnce) {
     EXPECT_EQ(g.m.read32(P1 + VSPEED), 0xFFFC8000u);
     EXPECT_EQ(g.d0_at(SET_VEL_X), 0x00070000u);
     EXPECT_EQ(g.actions(), (std::vector<uint16_t>{0xC7}));
+    EXPECT_EQ(g.sounds(), (std::vector<uint16_t>{0x1A3E}));
+    EXPECT_EQ(g.routines(), (std::vector<uint32_t>{SET_VEL_X, SET_OBJECT_ACTION, QUEUE_SOUND_COMMAND, GRAVITY_STEP,
+                                                   UPDATE_FIGHTER, HIT_LIST}));
     EXPECT_EQ(g.m.read32(P1 + HANDLER), 0x04A3ACu);
 
     // The cue: once, then the state without the cue test.

@@ -97,6 +97,46 @@ TEST(Block4TimedAttack, CueBeforeAndAfter) {
     EXPECT_EQ(a.m.read8(P1 + ACTION_FLAGS), 0x01);
 }
 
+// The timed phase ends on the borrow of its count, not on its sign: $8001 down to $8000 and
+// $8000 down to $7FFF go on, 0 down to $FFFF ends.
+TEST(Block4TimedAttack, TimedPhaseEndsOnTheBorrowOnly) {
+    struct Case {
+        uint16_t timer;
+        bool ends;
+    };
+    for (const Case& c : {Case{0x8001, false}, Case{0x8000, false}, Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.timer);
+        Block4 b;
+        b.m.write16(P1 + TIMER, c.timer);
+        ASSERT_TRUE(b.pass(0x04A508));
+        EXPECT_EQ(b.m.read16(P1 + TIMER), static_cast<uint16_t>(c.timer - 1));
+        EXPECT_EQ(b.s.count(END_AFTER_ANIMATION), c.ends ? 1 : 0);
+        if (!c.ends) {
+            EXPECT_TRUE(b.closed());
+            EXPECT_EQ(b.m.read32(P1 + HANDLER), 0x04A508u);
+        } else {
+            EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xBC}));
+        }
+    }
+}
+
+// State $04A532 stores itself as the handler only with the action it restarts.
+TEST(Block4TimedAttack, CountdownStateAReinstallsItselfWithTheAction) {
+    for (uint8_t list_timer : {uint8_t{1}, uint8_t{2}}) {
+        SCOPED_TRACE(int(list_timer));
+        Block4 b;
+        b.m.write8(P1 + TIMER, 5);
+        b.m.write8(P1 + TIMER + 1, 0x20);  // no trail
+        b.m.write8(P1 + LIST_TIMER, list_timer);
+        b.m.write32(P1 + HANDLER, 0x00012345);  // as a table may have left it
+        b.m.write32(0x108000, 0x00012345);      // the same offset from A5
+        b.m.a(4) = P1;
+        ASSERT_TRUE(b.m.call(0x04A532));
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), list_timer == 1 ? 0x04A532u : 0x00012345u);
+        EXPECT_EQ(b.m.read32(0x108000), 0x00012345u);
+    }
+}
+
 TEST(Block4TimedAttack, SetTimedPhaseActionOnlyAt78And16) {
     struct Case {
         uint16_t timer;
@@ -129,6 +169,7 @@ TEST(Block4TimedAttack, CountdownStates) {
              Case{A, 5, 0x81, false, {0xBB}, 4, 0x80},
              Case{A, 5, 0x80, false, {0xBB}, 4, 0x7F},  // the signed test overflows
              Case{A, 5, 0x7F, false, {}, 4, 0x7E},
+             Case{A, 0x80, 2, false, {}, 0x7F, 1},  // the byte's borrow, not its sign, ends it
              Case{B, 0, 5, true, {0xBC}, 0xFF, 4},
              Case{B, 1, 5, false, {}, 0, 5},
              Case{B, 0x80, 5, false, {}, 0x7F, 5},
