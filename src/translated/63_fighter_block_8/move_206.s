@@ -212,3 +212,4 @@ at_052878:
 |@ chosen 052704 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 052772 2 : MOVEA.L # against LEA abs.l for the effect's first handler
 |@ chosen 0527E6 4 : BSET #7 against ORI.B #$80
+|@ chosen 0527B0 1 ignored : the unused high byte of the CMPI.B immediate word

@@ -280,3 +280,5 @@ at_051ED2:
 |@ chosen 051E1A 2 : the displacement of the BLE.W, with the top of the rise after an unrun word behind the RTS
 |@ chosen 051E6E 2 : BLT.W against BMI.W after TST.L, which clears V
 |@ chosen 051E86 1 ignored : the unused high byte of the byte move's immediate word
+|@ chosen 051C48 1 ignored : the unused high byte of the CMPI.B immediate word
+|@ chosen 051DFE 1 ignored : the unused high byte of the CMPI.B immediate word
