@@ -154,6 +154,15 @@ TEST(Block8Move198, RepeatedActionPlaysThreeTimes) {
     EXPECT_EQ(b.m.read32(P1 + ATTACK_BITS), 0x80000000u);
     EXPECT_EQ(b.m.read32(P1 + HANDLER), CLOSING);
 
+    // The count is a signed byte: $80 less 1 is below zero (V set), so the first end closes.
+    Fighter8 v;
+    v.m.write8(P1 + REPEATS, 0x80);
+    v.m.write8(P1 + ANIM_FLAGS, 0x80);
+    ASSERT_TRUE(v.pass(0x0523B2));
+    EXPECT_EQ(v.m.read8(P1 + REPEATS), 0x7F);
+    EXPECT_EQ(v.actions(), (std::vector<uint16_t>{201}));
+    EXPECT_EQ(v.m.read32(P1 + HANDLER), CLOSING);
+
     // A set nibble breaks off in the run-on after a restart, not in the pass of the end.
     Fighter8 n(0x30);
     n.m.write8(P1 + REPEATS, 2);
@@ -210,17 +219,20 @@ TEST(Block8Move194, ClosingPhase) {
         uint8_t anim, flags;
         std::vector<uint32_t> routines;
         uint8_t left;
+        std::vector<uint16_t> sounds;
     };
-    const Case cases[] = {{0x00, 0x03, {QUEUE_SOUND_COMMAND, UPDATE_FIGHTER, HIT_LIST}, 0x02},
-                          {0x00, 0x02, {UPDATE_FIGHTER, HIT_LIST}, 0x02},
-                          {0x80, 0x01, {END_MOVE}, 0x01}};
+    const Case cases[] = {{0x00, 0x03, {QUEUE_SOUND_COMMAND, UPDATE_FIGHTER, HIT_LIST}, 0x02, {0x1A45}},
+                          {0x00, 0x02, {UPDATE_FIGHTER, HIT_LIST}, 0x02, {}},
+                          {0x80, 0x01, {END_MOVE}, 0x01, {}}};
     for (const Case& c : cases) {
         Fighter8 b(0xF0);
+        b.m.d(0) = 0x00001234;
         b.m.write8(P1 + ANIM_FLAGS, c.anim);
         b.m.write8(P1 + ACTION_FLAGS, c.flags);
         ASSERT_TRUE(b.pass(CLOSING));
         EXPECT_EQ(b.routines(), c.routines) << int(c.anim) << " " << int(c.flags);
         EXPECT_EQ(b.m.read8(P1 + ACTION_FLAGS), c.left);
+        EXPECT_EQ(b.sounds(), c.sounds);
     }
 }
 

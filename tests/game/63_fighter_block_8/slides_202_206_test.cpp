@@ -304,7 +304,7 @@ TEST(Block8Move206, RiseAndFall) {
         b.m.write32(P1 + VSPEED, c.vspeed);
         b.m.write8(P1 + FACING, c.facing);
         b.m.write8(P1 + BYTE_183, 0);
-        gravity_leaves(b, 0x00010000);
+        gravity_leaves(b, 0x00000001);  // still rising by the least step
         ASSERT_TRUE(b.pass(0x0527AA));
         EXPECT_EQ(b.m.read32(P1 + VEL_X), c.vel_x) << std::hex << c.vspeed;
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
