@@ -158,6 +158,25 @@ TEST(ResponseSelection, CommandRoutineRunsWithItsAddressInA0AndD0) {
     EXPECT_EQ(idle.m.a(0), 0x1234u);
 }
 
+// No routine: the branch falls through to the RTS (MOVE.L 12, BNE.S 8, RTS 16); a routine: the
+// branch is taken to MOVEA.L and JMP (A0) (12 + 10 + 4 + 8).
+TEST(ResponseSelection, CommandStepCosts) {
+    DecisionMachine idle;
+    idle.m.a(7) = 0x10F000;
+    idle.m.write32(0x10F000, 0x05A49E);
+    Counters before = counters();
+    idle.m.run_block(RUN_COMMAND_ROUTINE);
+    expect_added(before, 36, 3);
+    EXPECT_EQ(idle.m.pc(), 0x05A49Eu);
+
+    DecisionMachine f;
+    f.m.write32(BLOCK + cb::COMMAND_ROUTINE, 0x05E500);
+    before = counters();
+    f.m.run_block(RUN_COMMAND_ROUTINE);
+    expect_added(before, 34, 4);
+    EXPECT_EQ(f.m.pc(), 0x05E500u);
+}
+
 TEST(ResponseSelection, FinishAfterTheLastCommand) {
     {  // last command without the step request: nothing
         DecisionMachine f;
