@@ -16,7 +16,7 @@ at_05AA02:
         moveq   #1,%d0                          | not found: Z clear
 at_05AA10:
         rts
-|@ chosen 05A9F6 28 : the search is known by its steps only: MOVEQ for the counters, LEA (d16,PC) for the list, the indexed compare, ADDQ.W and DBF, the fill of the room up to the list
+|@ chosen 05AA06 2 : ADDQ.W against ADDQ.L for the offset
 
         .section .at_05AA24,"ax"
 at_05AA24:                                      | match_fixed_actions
@@ -37,5 +37,4 @@ at_05AA24:                                      | match_fixed_actions
         cmpi.w  #0x0227,96(%a4)
 at_05AA62:
         rts
-|@ chosen 05AA24 62 : eight CMPI.W on the field and short branches to the shared RTS, the only fit of the room that changes no register
 |@ decode 05A9FE "LEA $12(PC),A0"                        | $05AA12

@@ -131,4 +131,4 @@ c_store:
 |@ decode 05AF2A "BTST #17,D0"
 |@ decode 05AFA0 "BNE.W $05B06C"
 |@ chosen 05AF14 6 : MOVE.L d16(A3) for the bits and MOVEQ for the first class
-|@ chosen 05AF2A 328 : the list after the entry inside it in the forms the entry fixes (MOVEQ per class, BTST # and BNE.W to the store), short branches where the store is in reach, TST.B and CMPI.B #1 for the class key, the shared MOVEQ #0 before the store
+|@ chosen 05AF2A 322 : the list after the entry inside it in the forms the entry fixes (MOVEQ per class, BTST # and BNE.W to the store), short branches where the store is in reach, TST.B and CMPI.B #1 for the class key, the shared MOVEQ #0 before the store

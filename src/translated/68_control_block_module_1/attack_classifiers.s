@@ -22,7 +22,7 @@ at_05B074:                                      | classify_attack_by_data
 d_store:
         move.b  %d7,27(%a6)
         rts
-|@ chosen 05B074 52 : known by its steps only: MOVE.L and ANDI.L for the mask, MOVEQ and MOVE.B for the code, SUBI.W against SUB.W #, short branches, LEA absolute long, two ADD.W for the type; the only fit of the room up to classify_attack_by_extent
+|@ chosen 05B074 46 : known by its steps only: MOVE.L and ANDI.L for the mask, MOVEQ and MOVE.B for the code, SUBI.W against SUB.W #, short branches, LEA absolute long, two ADD.W for the type; the only fit of the room up to classify_attack_by_extent
 
 at_05B0A8:                                      | classify_attack_by_extent
         move.l  194(%a3),%d0                    | extent
@@ -198,7 +198,7 @@ x_store:
 |@ decode 05B124 "BTST #22,D0"
 |@ chosen 05B0A8 86 : the cascade is known by its steps only: the two longs in D0 and D1, MOVEQ per class, BTST # and BNE.W to the common store (the form the entries inside it fix)
 |@ chosen 05B108 18 : the rows 8 and 9 in the forms the entries fix
-|@ chosen 05B128 358 : the rest of the cascade in the same forms, short branches where the store is in reach, CMPI.B for the codes and the key, the byte of rows 24 and 25 in D2 by MOVE.B and SUBI.B; the only fit of the entries at $05B20A, $05B27A and $05B27E and of the store before classify_attack_by_flags
+|@ chosen 05B128 352 : the rest of the cascade in the same forms, short branches where the store is in reach, CMPI.B for the codes and the key, the byte of rows 24 and 25 in D2 by MOVE.B and SUBI.B; the only fit of the entries at $05B20A, $05B27A and $05B27E and of the store before classify_attack_by_flags
 
         .section .at_05B28E,"ax"
 at_05B28E:                                      | classify_attack_by_flags
@@ -226,7 +226,7 @@ f_bit_17:
 f_store:
         move.b  %d7,27(%a6)
         rts
-|@ chosen 05B28E 62 : known by its steps only: MOVEQ per class, BTST # and short branches, CMPI.B #1 for the key; the only fit of the room up to classify_attack_by_table
+|@ chosen 05B28E 56 : known by its steps only: MOVEQ per class, BTST # and short branches, CMPI.B #1 for the key; the only fit of the room up to classify_attack_by_table
 
 at_05B2CC:                                      | classify_attack_by_table
         tst.b   160(%a3)                        | attach state

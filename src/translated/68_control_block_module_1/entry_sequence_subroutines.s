@@ -123,8 +123,8 @@ r7_hit:
 |@ decode 05AD20 "ORI.L #$6724246B,-(A0)"
 |@ decode 05AD26 "ORI.L #$322C0020,(A0)+"
 |@ decode 05AD2C "MOVE.W $20(A2),D2"
-|@ chosen 05ACF0 16 : BSR.W against JSR (d16,PC) for the lookup, two ADD.W and an indexed MOVEA.L for the type's pointer (the only fit of the return points)
-|@ chosen 05AD04 6 : MOVE.L A0 into the field and RTS
+|@ chosen 05ACF0 2 : BSR.W against JSR (d16,PC) for the lookup
+|@ chosen 05ACF4 12 : two ADD.W and an indexed MOVEA.L for the type's pointer
 |@ chosen 05AD0A 20 : the first test: CMPI.B #0 and word branches, the fill of the room up to the attach test
 |@ chosen 05AD30 60 : the distance tests are known by their steps only: TST.B and NEG.W for the mirroring, CMPI.W and signed branches, MOVEA.L A3 for the opponent, SUB.W from memory with BPL over NEG.W; the hit values by MOVE.B; the room up to range_check_sub_index_7
 |@ chosen 05AD6C 90 : in the forms of range_check_sub_index_6, the word test of +36 through D1 and the room up to control_block_reset_step

@@ -117,17 +117,16 @@ at_05B8CA:
         jsr     0x187c.l
 at_05B8D8:
         rts
-|@ chosen 05B7EA 2 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B7F0 22 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B80A 18 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B820 22 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B83A 18 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B850 22 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B86A 18 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B880 22 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B89A 18 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B8B0 22 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
-|@ chosen 05B8CA 16 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B7F0 20 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B80A 14 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B820 20 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B83A 14 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B850 20 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B86A 14 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B880 20 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B89A 14 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B8B0 20 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
+|@ chosen 05B8CA 14 : the items are known by their steps only: MOVEQ for the item (the BSR is named), MOVE.W # for the widths (the forms the readout's return points fix), LEA and JSR absolute long
 
 at_05B8DA:                                      | show_monitor_state_names
         item    10, 0x5b8e0
@@ -168,9 +167,8 @@ n_text:
         jsr     0x1686.l
 at_05B94E:
         rts
-|@ chosen 05B8DA 2 : known by their steps only: the state's offset by two ADD.W and an indexed LEA, the table and stride by signed compares with short branches, EXT.W and MULS.W for the signed entry, ADDA.W of the product's low word
-|@ chosen 05B8E0 36 : known by their steps only: the state's offset by two ADD.W and an indexed LEA, the table and stride by signed compares with short branches, EXT.W and MULS.W for the signed entry, ADDA.W of the product's low word
-|@ chosen 05B908 72 : known by their steps only: the state's offset by two ADD.W and an indexed LEA, the table and stride by signed compares with short branches, EXT.W and MULS.W for the signed entry, ADDA.W of the product's low word
+|@ chosen 05B8E0 34 : known by their steps only: the state's offset by two ADD.W and an indexed LEA, the table and stride by signed compares with short branches, EXT.W and MULS.W for the signed entry, ADDA.W of the product's low word
+|@ chosen 05B908 70 : known by their steps only: the state's offset by two ADD.W and an indexed LEA, the table and stride by signed compares with short branches, EXT.W and MULS.W for the signed entry, ADDA.W of the product's low word
 
 at_05B950:                                      | show_monitor_index_names
         item    12, 0x5b956
@@ -216,11 +214,9 @@ at_05B9CE:
 |@ decode 05B968 "MOVE.W $108BE4.L,D0"
 |@ decode 05B96E "MOVEQ #3,D1"
 |@ decode 05B970 "MOVE.W #$0,D2"
-|@ chosen 05B950 2 : the item's offset by MOVEQ, MOVE.B and two ADD.W, LEA absolute long and ADDA.W (the room up to the attribute load the entry at $05B968 gives)
 |@ chosen 05B956 18 : the item's offset by MOVEQ, MOVE.B and two ADD.W, LEA absolute long and ADDA.W (the room up to the attribute load the entry at $05B968 gives)
-|@ chosen 05B97A 2 : items 13 and 14 in the form the entry at $05B968 gives, EXT.W and MULS.W #5 for the signed zone
-|@ chosen 05B980 38 : items 13 and 14 in the form the entry at $05B968 gives, EXT.W and MULS.W #5 for the signed zone
-|@ chosen 05B9AA 38 : items 13 and 14 in the form the entry at $05B968 gives, EXT.W and MULS.W #5 for the signed zone
+|@ chosen 05B980 36 : items 13 and 14 in the form the entry at $05B968 gives, EXT.W and MULS.W #5 for the signed zone
+|@ chosen 05B9AA 36 : items 13 and 14 in the form the entry at $05B968 gives, EXT.W and MULS.W #5 for the signed zone
 
 at_05B9D0:                                      | show_monitor_pad_bytes
         item    15, 0x5b9d6
@@ -266,8 +262,7 @@ at_05BA3C:
 |@ decode 05BA26 "AND.L D0,$41F0(A2)"
 |@ decode 05BA28 "LEA $0(A0,D1.W),A0"
 |@ decode 05BA2A "MOVE.B D0,D0"
-|@ chosen 05B9D0 2 : item 15 and the record address of item 16 in the forms of the other items and of the virtual pad (LSL.W #2 the fit of the room), the attribute reloaded absolute long
-|@ chosen 05B9D6 22 : item 15 and the record address of item 16 in the forms of the other items and of the virtual pad (LSL.W #2 the fit of the room), the attribute reloaded absolute long
+|@ chosen 05B9D6 20 : item 15 and the record address of item 16 in the forms of the other items and of the virtual pad (LSL.W #2 the fit of the room), the attribute reloaded absolute long
 |@ chosen 05B9F0 26 : item 15 and the record address of item 16 in the forms of the other items and of the virtual pad (LSL.W #2 the fit of the room), the attribute reloaded absolute long
 |@ chosen 05BA1A 10 : MOVEQ and MOVE.B for the slot, two ADD.W
 |@ chosen 05BA2C 16 : MOVE.B (A0), the attribute reloaded absolute long, MOVEQ #1 (the fit of the room) and the call
@@ -304,7 +299,7 @@ o_shown:
 at_05BAA6:
 o_return:
         rts
-|@ chosen 05BA3E 106 : known by its steps only: MOVE.B absolute long and BTST for the flag, a word branch, MOVE.W # for every register, LEA and JSR absolute long, SUB.W with BPL over NEG.W; the only fit of the return points
+|@ chosen 05BA3E 104 : known by its steps only: MOVE.B absolute long and BTST for the flag, a word branch, MOVE.W # for every register, LEA and JSR absolute long, SUB.W with BPL over NEG.W; the only fit of the return points
 
         .section .at_05BAA8,"ax"
 at_05BAA8:                                      | show_monitor_object_bytes
@@ -346,13 +341,12 @@ at_05BB24:
 at_05BB32:
         rts
 |@ decode 05BB14 "LEA $26E(PC),A0"                       | $05BD84
-|@ chosen 05BAA8 2 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
-|@ chosen 05BAAE 22 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
-|@ chosen 05BAC8 22 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
-|@ chosen 05BAE2 22 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
-|@ chosen 05BAFC 16 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
-|@ chosen 05BB10 16 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
-|@ chosen 05BB24 16 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
+|@ chosen 05BAAE 20 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
+|@ chosen 05BAC8 20 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
+|@ chosen 05BAE2 20 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
+|@ chosen 05BAFC 14 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
+|@ chosen 05BB10 14 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
+|@ chosen 05BB24 14 : the items in the forms of items 0-9, the attribute reloaded for item 19 and MOVEQ with LEA (d16,PC) for item 22 (the fits of their return points)
 
 at_05BB34:                                      | show_monitor_saved_state
         tst.b   58(%a6)                         | panel timer
@@ -444,16 +438,16 @@ v_text:
 at_05BC6C:
         subq.b  #1,58(%a6)
         rts
-|@ chosen 05BB34 8 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
-|@ chosen 05BB40 26 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
-|@ chosen 05BB5E 28 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
-|@ chosen 05BB7E 26 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
-|@ chosen 05BB9C 20 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
-|@ chosen 05BBB4 20 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
-|@ chosen 05BBCC 20 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
-|@ chosen 05BBE4 20 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
-|@ chosen 05BBFC 38 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
-|@ chosen 05BC26 76 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BB34 6 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BB40 24 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BB5E 24 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BB7E 24 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BB9C 18 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BBB4 18 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BBCC 18 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BBE4 18 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BBFC 36 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
+|@ chosen 05BC26 74 : the panel in the forms of the other items: TST.B and a short branch for the timer, MOVE.W #$5F00 for the attribute, the saved names as items 10 and 11 with byte compares and MOVEQ strides (the fit of the return points), SUBQ.B for the count
 
 at_05BC72:                                      | monitor_item_position
         moveq   #0,%d1
@@ -465,7 +459,7 @@ at_05BC72:                                      | monitor_item_position
         move.w  0x108be4.l,%d0
         rts
 |@ decode 05BC7E "MOVE.W $A(PC,D0.W),D3"                | $05BC8A
-|@ chosen 05BC72 24 : MOVEQ and MOVE.B for the side, ADD.W and LSL.W for the offsets, the table read PC-relative indexed, the attribute absolute long
+|@ chosen 05BC72 22 : MOVEQ and MOVE.B for the side, ADD.W and LSL.W for the offsets, the table read PC-relative indexed, the attribute absolute long
 
         .section .at_05BDCE,"ax"
 at_05BDCE:                                      | draw_charset_viewer
@@ -539,5 +533,5 @@ x_return:
 |@ decode 05BE0A "BSET D5,-(A3)"
 |@ decode 05BE0C "LSL.W #8,D0"
 |@ chosen 05BDCE 58 : the viewer's gates and steps are known by their effects only: CMPI.B absolute long and a word branch, the buttons through A5 with BTST and short branches, ADDQ.B and ANDI.B on the nibbles, MOVE.B absolute long and LSL.B #4 (the fit of the entry inside the OR)
-|@ chosen 05BE0E 182 : the queue calls: MOVE.W # for every register, LEA and JSR absolute long, the nibbles through A5 (the fit of the return points)
+|@ chosen 05BE0E 180 : the queue calls: MOVE.W # for every register, LEA and JSR absolute long, the nibbles through A5 (the fit of the return points)
 

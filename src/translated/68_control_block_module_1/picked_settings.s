@@ -20,7 +20,7 @@ r_offset:
         lsl.w   #3,%d0
         adda.w  %d0,%a0
         rts
-|@ chosen 05B5C0 46 : known by its steps only, in the forms of choose_idle_countdown; the only fit of the room up to write_control_block_pad
+|@ chosen 05B5C0 44 : known by its steps only, in the forms of choose_idle_countdown; the only fit of the room up to write_control_block_pad
 
         .section .at_05B680,"ax"
 at_05B680:                                      | pick_weighted_option
@@ -113,6 +113,7 @@ j_return:
 |@ decode 05B720 "ORI.B #$AC,D0"
 |@ decode 05B724 "BEQ.S $05B72A"
 |@ decode 05B726 "SUBQ.W #1,$60AC(A5)"
-|@ chosen 05B686 58 : known by its steps only: JSR absolute long, two ADD.W and LEA absolute long for the row, the loop on the sign of SUB.B with DBF, the two ways to 2; MOVE.W # for the defaults
+|@ chosen 05B686 16 : the row: MOVE.W, two ADD.W, LEA absolute long and ADDA.W
+|@ chosen 05B6B2 12 : MOVE.W # through A5 for the defaults
 |@ chosen 05B6C0 96 : the gates and the button steps: TST.B absolute long and BTST through A5 with word branches (the room up to the button of D), MOVEQ and MOVE.B and ANDI.W for the buttons, CMPI.W and short signed branches, ADDQ.W on memory (the forms that the entry inside the step for D fixes)
-|@ chosen 05B72A 78 : the queue calls: MOVE.W # for every register (the forms the readout's return points fix), LEA and JSR absolute long, the settings through A5 with ADDQ.W
+|@ chosen 05B72A 76 : the queue calls: MOVE.W # for every register (the forms the readout's return points fix), LEA and JSR absolute long, the settings through A5 with ADDQ.W

@@ -133,8 +133,7 @@ at_05ADCC:
         clr.b   24(%a6)
         clr.b   29(%a6)
         rts
-|@ chosen 05ADC6 2 : JSR absolute long against another six-byte call form
-|@ chosen 05ADCC 20 : MOVE.B #$FF and three CLR.B, the fill of the room up to enter_state_2
+|@ chosen 05ADCC 18 : MOVE.B #$FF and three CLR.B, the fill of the room up to the RTS before enter_state_2
 
 at_05ADE0:                                      | enter_state_2
         move.w  #2,16(%a6)
@@ -193,7 +192,11 @@ at_05AE54:
 at_05AE5A:
         rts
 | $05AE5C: the sub-index by position zone, four bytes (ROM data, not placed)
-|@ chosen 05ADE0 6 : the sequences are known by their calls only: MOVE.W # for the state, BSR.W and JSR (d16,PC) of equal length for the calls (BSR for the reset step, JSR for the classifiers), MOVEQ for the entry numbers, MOVEQ #0 and MOVE.B for the sub-index, MOVE.B #$FF for the decision request of state 3 against ST with a JSR absolute long, the table byte read PC-relative
+|@ decode 05ADE0 "MOVE.W #$2,$10(A6)"
+|@ decode 05ADE6 "BSR.W $05ADC6"
+|@ cycles 05ADE0 16
+|@ cycles 05ADE6 18
+|@ decode 05ADC6 "JSR $05F648.L"
 |@ chosen 05ADEE 40 : the sequences are known by their calls only: MOVE.W # for the state, BSR.W and JSR (d16,PC) of equal length for the calls (BSR for the reset step, JSR for the classifiers), MOVEQ for the entry numbers, MOVEQ #0 and MOVE.B for the sub-index, MOVE.B #$FF for the decision request of state 3 against ST with a JSR absolute long, the table byte read PC-relative
 |@ chosen 05AE1A 34 : the sequences are known by their calls only: MOVE.W # for the state, BSR.W and JSR (d16,PC) of equal length for the calls (BSR for the reset step, JSR for the classifiers), MOVEQ for the entry numbers, MOVEQ #0 and MOVE.B for the sub-index, MOVE.B #$FF for the decision request of state 3 against ST with a JSR absolute long, the table byte read PC-relative
 |@ chosen 05AE40 28 : the sequences are known by their calls only: MOVE.W # for the state, BSR.W and JSR (d16,PC) of equal length for the calls (BSR for the reset step, JSR for the classifiers), MOVEQ for the entry numbers, MOVEQ #0 and MOVE.B for the sub-index, MOVE.B #$FF for the decision request of state 3 against ST with a JSR absolute long, the table byte read PC-relative

@@ -46,7 +46,8 @@ w_chosen:
         move.b  #0xff,30(%a6)                   | step request
 w_return:
         rts
-|@ chosen 05B36E 100 : known by its steps only: CMPI.B #0 and a word branch (the room up to the call), LEA (d16,A5) for scratch_bytes, MOVEQ for the counters, the pair copy by MOVE.W (A0)+, the unsigned SUB.B test with BCS, ANDI.W for the pair and byte, DBF, CLR.B and MOVE.B #$FF for the fields
+|@ chosen 05B36E 10 : CMPI.B #0 and a word branch, the fill of the room up to the call
+|@ chosen 05B38C 70 : known by its steps only: the pair copy by MOVE.W (A0)+, the unsigned SUB.B test with BCS, ANDI.W for the pair and byte, DBF, CLR.B and MOVE.B #$FF for the fields
 
         .section .at_05B3D6,"ax"
 at_05B3D6:                                      | start_response_step
@@ -114,14 +115,33 @@ at_05B488:                                      | install_command_routine
 
 at_05B49E:                                      | run_command_routine
         move.l  (%a6),%d0
-        beq.s   r_return
+        bne.s   r_run
+        rts
+r_run:
         movea.l %d0,%a0
         jmp     (%a0)
-r_return:
-        rts
-|@ chosen 05B3D6 104 : known by its steps only: CMPI.B #0 and a word branch, MOVEQ clears, the unsigned CMPI.B #$80, the doublings by ADD, MOVE.L #0 for the clear before the step (the room up to the entry at the step read), ANDI.W for the pair and byte, the long copy into scratch_bytes, SEQ for the two flags, BSR named for the option pick, the saved record by MOVE.B memory to memory, JMP absolute long
+|@ cycles 05B49E 12
+|@ cycles 05B4A0 10 t
+|@ cycles 05B4A0 8 n
+|@ cycles 05B4A2 16
+|@ cycles 05B4A4 4
+|@ cycles 05B4A6 8
+|@ path 05B49E n to exit = 36 3
+|@ path 05B49E t to exit = 34 4
+|@ decode 05B488 "MOVEQ #0,D0"
+|@ decode 05B48A "MOVE.B $1A(A6),D0"
+|@ decode 05B48E "ADD.W D0,D0"
+|@ decode 05B490 "ADD.W D0,D0"
+|@ decode 05B492 "LEA $05CD8C.L,A0"
+|@ decode 05B498 "MOVE.L $0(A0,D0.W),(A6)"
+|@ decode 05B49C "RTS"
+|@ chosen 05B3D6 10 : CMPI.B #0 and a word branch for the step request
+|@ chosen 05B3E8 6 : the unsigned CMPI.B #$80 and a short BCS for the own type's sequences
+|@ chosen 05B3F8 2 : BSR.W against JSR (d16,PC) for the lookup
+|@ chosen 05B412 2 : ANDI.W against AND.W # (equal length and time) for the byte
+|@ chosen 05B416 2 : ANDI.W against AND.W # (equal length and time) for the pair
+|@ chosen 05B41A 36 : the long copy into scratch_bytes through A1, the command stored from it with its flags, SEQ for the two flags, BSR.W against JSR (d16,PC) for the install
 |@ chosen 05B442 70 : known by its steps only: CMPI.B #0 and a word branch, MOVEQ clears, the unsigned CMPI.B #$80, the doublings by ADD, MOVE.L #0 for the clear before the step (the room up to the entry at the step read), ANDI.W for the pair and byte, the long copy into scratch_bytes, SEQ for the two flags, BSR named for the option pick, the saved record by MOVE.B memory to memory, JMP absolute long
-|@ chosen 05B49E 10 : MOVE.L and a short branch over MOVEA.L and JMP (A0)
 
         .section .at_05B4AC,"ax"
 at_05B4AC:                                      | finish_response
@@ -147,4 +167,6 @@ at_05B4E4:
 f_return:
         rts
 |@ decode 05B4E2 "BSR.S $05B530"
-|@ chosen 05B4AC 62 : known by its steps only: MOVE.B and AND.B with a TST.B (the room up to the state test), CMPI.W #1 and word branches, BSR.W against JSR (d16,PC), JSR absolute long for the reset, five CLR.B, BSR.S to the countdown in reach (the only fit of its return point), CLR.W for the state
+|@ chosen 05B4AC 24 : known by its steps only: MOVE.B and AND.B with a TST.B (the room up to the state test), CMPI.W #1 and a word branch
+|@ chosen 05B4C4 2 : BSR.W against JSR (d16,PC) for the test
+|@ chosen 05B4C8 6 : JSR absolute long for the reset against a shorter call after a filler

@@ -11,6 +11,9 @@ at_05D502:
         bra_far 0x5f61a, 0x5d50a                | reset and raise the step request
 |@ words 05D502 6700 209C
 |@ words 05D506 6000 2112
+|@ cycles 05D502 10 t
+|@ cycles 05D502 12 n
+|@ cycles 05D506 10
 
         .section .at_05F5A0,"ax"
 at_05F5A0:
@@ -37,6 +40,30 @@ c_rows:
 |@ decode 05F5BA "LEA $05C528.L,A0"
 |@ decode 05F5C0 "LEA $05C598.L,A1"
 |@ decode 05F5D6 "JSR $072E76.L"
+|@ decode 05F5C6 "MOVE.W $10(A4),D0"
+|@ decode 05F5CA "ADD.W D0,D0"
+|@ decode 05F5CC "ADD.W D0,D0"
+|@ decode 05F5CE "LEA $0(A0,D0.W),A0"
+|@ decode 05F5D2 "LEA $0(A1,D0.W),A1"
+|@ decode 05F5B4 "TST.B $B5(A4)"
+|@ cycles 05F5A0 12
+|@ cycles 05F5A4 10 t
+|@ cycles 05F5A4 12 n
+|@ cycles 05F5A8 12
+|@ cycles 05F5AE 12
+|@ cycles 05F5B4 12
+|@ cycles 05F5B8 10 t
+|@ cycles 05F5B8 8 n
+|@ cycles 05F5BA 12
+|@ cycles 05F5C0 12
+|@ cycles 05F5C6 12
+|@ cycles 05F5CA 4
+|@ cycles 05F5CC 4
+|@ cycles 05F5CE 12
+|@ cycles 05F5D2 12
+|@ cycles 05F5D6 20
+|@ path 05F5A0 n t to exit = 134 12
+|@ path 05F5A0 n n to exit = 156 14
 at_05F5DC:                                      | choose_state_1_command
         moveq   #0,%d1
         moveq   #3,%d7                          | four weights at most
@@ -56,6 +83,12 @@ at_05F5FE:
         clr.b   28(%a6)                         | decision request
         bra_far 0x5b488, 0x5f60c                | install_command_routine
 |@ decode 05F5EC "MOVE.B $0(A1,D1.W),D0"
+|@ decode 05F5DC "MOVEQ #0,D1"
+|@ decode 05F5DE "MOVEQ #3,D7"
+|@ decode 05F5E0 "SUB.B (A0)+,D0"
+|@ decode 05F5E2 "BCS.S $05F5EC"
+|@ decode 05F5E4 "ADDQ.W #1,D1"
+|@ decode 05F5E6 "DBF D7,$05F5E0"
 |@ chosen 05F5EA 2 : MOVEQ #0 against CLR.W or CLR.L for the first index
 |@ chosen 05F5F0 4 : BEQ.W to the state-2 sequence against a short branch over a JMP
 |@ chosen 05F5F4 4 : MOVE.B D0 into the command against another store of the code

@@ -77,10 +77,16 @@ at_05ACA6:
 |@ decode 05AC0A "ORI.B #$36,-(A6)"
 |@ decode 05AC0C "BGT.S $05AC44"
 |@ decode 05AC0E "BLT.S $05AC3A"
-|@ chosen 05ABD6 8 : the entry is known by its steps only: TST.B and a word branch for the class key, BSR named, MOVE.W # for the state, MOVE.B #$FF twice and CLR.B (the only fit of the room), the distance class through D0, BSR.W against JSR (d16,PC)
+|@ chosen 05ABD6 2 : TST.B against a load of the class key into a scratch register
 |@ chosen 05ABE2 38 : the entry is known by its steps only: TST.B and a word branch for the class key, BSR named, MOVE.W # for the state, MOVE.B #$FF twice and CLR.B (the only fit of the room), the distance class through D0, BSR.W against JSR (d16,PC)
-|@ chosen 05AC10 70 : the pick and the two stores are known by their steps only: MOVE.W and two ADD.W for the row, LEA absolute long and ADDA.W, the loop on the sign of SUB.B, the stores PC-relative indexed into (A6); the only fit of the return point, the loop head and the tables
-|@ chosen 05AC86 38 : in the forms of pick_command_routine, with ANDI.W #3 (the room up to select_response_codes)
+|@ chosen 05AC10 16 : the row: MOVE.W and two ADD.W, LEA absolute long and ADDA.W
+|@ chosen 05AC2C 2 : ADDQ.W against ADDQ.L for the count
+|@ chosen 05AC30 4 : two ADD.W for the table offset
+|@ chosen 05AC3A 4 : two ADD.W for the table offset
+|@ chosen 05AC44 12 : CMPI.B #6 and a short branch for the distance class, two ADD.W for the table offset
+|@ chosen 05AC86 16 : the row in the forms of pick_command_routine
+|@ chosen 05ACA2 2 : ADDQ.W against ADDQ.L for the count
+|@ chosen 05ACA6 2 : ANDI.W against AND.W # (equal length and time) for the mask
 |@ decode 05AC34 "MOVE.L $20(PC,D1.W),(A6)"              | $05AC56
 |@ decode 05AC3E "MOVE.L $26(PC,D1.W),(A6)"              | $05AC66
 |@ decode 05AC50 "MOVE.L $24(PC,D1.W),(A6)"              | $05AC76

@@ -57,9 +57,9 @@ p_expired:
 |@ decode 05B620 "AND.L D0,$41F0(A2)"
 |@ decode 05B622 "LEA $0(A0,D1.W),A0"
 |@ decode 05B624 "MOVE.B D0,D0"
-|@ chosen 05B5EE 26 : known by its steps only: LEA (d16,PC) for the tables, TST.B and a short branch for the facing, MOVEQ clears (the room up to the entry at the button code)
+|@ chosen 05B5F6 2 : TST.B against a load of the facing byte into a register cleared after it
 |@ chosen 05B614 10 : the record's offset: MOVEQ, MOVE.B and two ADD.W (the room up to the entry at the record)
-|@ chosen 05B626 56 : the record update: the new bits by NOT.B and AND.B, MOVE.B stores, ANDI.B #$F0 and short branches, SUBQ.B with BCS for the wrapped timer
+|@ chosen 05B626 60 : the record update: the new bits by NOT.B and AND.B, MOVE.B stores, ANDI.B #$F0 and short branches, SUBQ.B with BCS for the wrapped timer
 
         .section .at_05B674,"ax"
 at_05B674:                                      | the first ten bytes of pad_button_table

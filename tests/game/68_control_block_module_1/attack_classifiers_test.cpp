@@ -184,7 +184,8 @@ TEST(AttackClassifiers, ByDataTakesTheTypeTableOrTheCallersClass) {
 TEST(AttackClassifiers, ByFlags) {
     struct Case { uint32_t flags; uint8_t key; uint8_t attack_class; };
     const Case cases[] = {{0x00004008, 0, 31}, {0x00002000, 0, 32}, {0x00000008, 0, 32}, {0x00000010, 1, 33},
-                          {0x00000010, 2, 34}, {0x00020000, 0, 35}, {0x00000000, 0, 32}, {0xFFFD9FE7, 1, 32}};
+                          {0x00000010, 2, 34}, {0x00020000, 0, 35}, {0x00000000, 0, 32}, {0xFFFD9FE7, 1, 32},
+                          {0x00022000, 0, 32}, {0x00000018, 2, 32}};  // bits 13 and 3 before 4 and 17
     for (const Case& c : cases) {
         DecisionMachine f;
         f.m.write32(OPPONENT + tb::ATTACK_FLAGS, c.flags);
@@ -217,6 +218,7 @@ TEST(AttackClassifiers, ByTable) {
         {"code path, 189", 0, 0, 0, 0, 189, 0, 0x3F},
         {"code path, 61", 0, 0, 0, 0, 61, 0, 0},
         {"code path, 190", 0, 0, 0, 0, 190, 0, 0},
+        {"code path: every flag but bit 24", 0, 0, 0, 0xFEFFFFFF, 62, 0, 0xC0},
     };
     for (const TableCase& c : cases) {
         DecisionMachine f;

@@ -18,8 +18,7 @@ struct RangeCase {
     bool hit;
 };
 
-TEST(EntrySequenceSubroutines, RangeCheckSix) {
-    const RangeCase cases[] = {
+const RangeCase range_cases[] = {
         {"128 apart", 0, 1, 0, 0, 100, 228, 0, true},
         {"129 apart", 0, 1, 0, 0, 100, 229, 0, false},
         {"128 apart, the other side", 0, 1, 0, 0, 300, 172, 0, true},
@@ -32,21 +31,41 @@ TEST(EntrySequenceSubroutines, RangeCheckSix) {
         {"partner 129 behind, opponent far", 0, 1, 1, 0, 229, 900, 100, false},
         {"mirrored: partner 32 behind", 0, 1, 1, 1, 132, 900, 100, true},
         {"mirrored: partner 33 behind, opponent far", 0, 1, 1, 1, 133, 900, 100, false},
-    };
-    for (const RangeCase& c : cases) {
+};
+
+void place_range_case(DecisionMachine& f, const RangeCase& c) {
+    f.m.write8(FIGHTER + tb::CLASS_KEY, c.class_key);
+    f.m.write8(FIGHTER + tb::BYTE_181, c.byte_181);
+    f.m.write8(FIGHTER + tb::FACING, c.facing);
+    f.m.write8(OPPONENT + tb::ATTACH_STATE, c.attach);
+    f.m.write32(OPPONENT + tb::PARTNER_OBJECT, PARTNER);
+    f.m.write16(FIGHTER + tb::POS_X, c.own_x);
+    f.m.write16(OPPONENT + tb::POS_X, c.opponent_x);
+    f.m.write16(PARTNER + tb::POS_X, c.partner_x);
+}
+
+TEST(EntrySequenceSubroutines, RangeCheckSix) {
+    for (const RangeCase& c : range_cases) {
         DecisionMachine f;
-        f.m.write8(FIGHTER + tb::CLASS_KEY, c.class_key);
-        f.m.write8(FIGHTER + tb::BYTE_181, c.byte_181);
-        f.m.write8(FIGHTER + tb::FACING, c.facing);
-        f.m.write8(OPPONENT + tb::ATTACH_STATE, c.attach);
-        f.m.write32(OPPONENT + tb::PARTNER_OBJECT, PARTNER);
-        f.m.write16(FIGHTER + tb::POS_X, c.own_x);
-        f.m.write16(OPPONENT + tb::POS_X, c.opponent_x);
-        f.m.write16(PARTNER + tb::POS_X, c.partner_x);
+        place_range_case(f, c);
         f.m.d(0) = 0x00000102;
         ASSERT_TRUE(f.m.call(RANGE_CHECK_6));
         EXPECT_EQ(f.m.d(0), c.hit ? 0x00000106u : 0x00000102u) << c.name;
         EXPECT_EQ(f.block8(cb::REACTION_MARK), c.hit ? 1 : 0) << c.name;
+    }
+}
+
+// Check 7 measures the partner and the opponent as check 6 does, without its first test.
+TEST(EntrySequenceSubroutines, RangeCheckSevenMeasuresAsSixDoes) {
+    for (const RangeCase& c : range_cases) {
+        if (c.class_key != 0 || c.byte_181 == 0) continue;
+        DecisionMachine f;
+        place_range_case(f, c);
+        f.set_block16(cb::ATTACK_ACTIVE, 0x00FF);
+        f.m.d(0) = 0x00000103;
+        ASSERT_TRUE(f.m.call(RANGE_CHECK_7));
+        EXPECT_EQ(f.m.d(0), c.hit ? 0x00000107u : 0x00000103u) << c.name;
+        EXPECT_EQ(f.block8(cb::REACTION_MARK), c.hit ? 2 : 0) << c.name;
     }
 }
 

@@ -67,6 +67,7 @@ TEST(LevelSettings, IdleCountdownByTheSetting) {
     const CountdownCase cases[] = {
         {"$0105 masked, trailing late: row 7", 0x0105, 1, 2, 0x19, 0, 7, 0},
         {"$0105, clock $20: row 5", 0x0105, 1, 2, 0x20, 0, 5, 0},
+        {"$000D masked to 5", 0x000D, 4, 4, 0, 0, 5, 0},
         {"clock $1F: adjusted", 0x0003, -5, 0, 0x1F, 1, 5, 1},
         {"level gauges: not adjusted", 0x0003, 4, 4, 0, 2, 3, 2},
         {"clock $A0: not late (unsigned)", 0x0003, -5, 0, 0xA0, 0, 3, 0},
@@ -93,7 +94,8 @@ TEST(LevelSettings, IdleCountdownByTheSetting) {
 TEST(PickedSettings, RecordBySettingB) {
     struct Case { uint16_t setting; int8_t own, opponent; uint8_t clock; uint32_t index; };
     const Case cases[] = {{3, 0, 0, 0, 3}, {3, -1, 0, 0x1F, 4}, {3, -1, 0, 0x20, 3}, {3, -1, 0, 0xA0, 3}, {7, -1, 0, 0, 7},
-                          {8, -1, 0, 0, 1}, {0x000F, 0, 0, 0, 7}};
+                          {8, -1, 0, 0, 1}, {0x000F, 0, 0, 0, 7},
+                          {3, -128, 1, 0, 4}, {3, 127, -1, 0, 3}};  // signed, also where the difference overflows
     for (const Case& c : cases) {
         DecisionMachine f;
         f.m.write16(PICKED_SETTING_B, c.setting);
@@ -145,6 +147,7 @@ TEST(PickedSettings, AdjustWithPlayerTwosButtons) {
         {"C at 7, D at 0", 0xFF, 0x10, 0xC0, 0, 7, 0, 6, true},
         {"C and D at 6", 0xFF, 0x10, 0xC0, 0, 6, 0, 6, true},
         {"above 7: A nothing, B down", 0xFF, 0x10, 0x30, 9, 9, 8, 9, true},
+        {"$8000 is below 7 (signed): A and C up", 0xFF, 0x10, 0x50, 0x8000, 0x8000, 0x8001, 0x8001, true},
         {"no button: shown all the same", 0xFF, 0x10, 0x0F, 2, 5, 2, 5, true},
         {"gate closed", 0x00, 0x10, 0x10, 2, 5, 2, 5, false},
         {"flag clear", 0xFF, 0xEF, 0x10, 2, 5, 2, 5, false},

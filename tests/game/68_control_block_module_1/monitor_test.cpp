@@ -7,6 +7,7 @@
 
 #include "decision_fixture.h"
 #include "game_checks.h"
+#include "slow_path_device.h"
 
 namespace {
 
@@ -70,6 +71,42 @@ TEST(Monitor, DrawsTheTenStepsWhileBit4IsSetAndTheViewerOnlyAtFF) {
         for (size_t i = 0; i < 24; ++i) EXPECT_EQ(q[i].attr, 0x6F00) << i;
         EXPECT_EQ(q[24].attr, 0x5F00);
         EXPECT_EQ(q[25].attr, 0x5F00);
+    }
+}
+
+// The card slot as the monitor reads it: the status byte's detect bits and the long at $800100.
+struct MonitorCardSlot : SlowPathDevice {
+    uint8_t status = 0x30;
+    uint32_t id = 0xFFFFFFFF;
+    uint16_t read16(uint32_t address) override {
+        if (address == 0x380000) return static_cast<uint16_t>(status << 8 | status);
+        if (address == 0x800100) return static_cast<uint16_t>(id >> 16);
+        if (address == 0x800102) return static_cast<uint16_t>(id);
+        return 0xFFFF;
+    }
+    void write16(uint32_t, uint16_t) override {}
+    void write8(uint32_t, uint8_t) override {}
+};
+
+TEST(Monitor, ACardThatReadsCompGivesTheOtherAttribute) {
+    struct Case {
+        uint8_t status;
+        uint32_t id;
+        uint16_t attr;
+    };
+    for (const Case& k : {Case{0x00, 0x434F4D50, 0xCF00}, Case{0xCF, 0x434F4D50, 0xCF00},
+                          Case{0x00, 0x434F4D51, 0x6F00}, Case{0x20, 0x434F4D50, 0x6F00}}) {
+        MonitorMachine f;
+        MonitorCardSlot slot;
+        slot.status = k.status;
+        slot.id = k.id;
+        SlowPathHook hook(0x380000, 0x8001FF, slot);
+        f.m.write8(GAME_FLAGS, 0x10);
+        ASSERT_TRUE(f.m.call(DRAW_MONITOR));
+        EXPECT_EQ(f.m.read16(TEXT_ATTR), k.attr) << int(k.status) << " " << k.id;
+        auto q = f.queued();
+        ASSERT_FALSE(q.empty());
+        EXPECT_EQ(q[0].attr, k.attr);
     }
 }
 
@@ -186,6 +223,10 @@ TEST(Monitor, SavedPanelCountsDown) {
     EXPECT_EQ(q[4].what, 0x63u);
     EXPECT_EQ(q[5].what, STATE_NAMES + 24);
     EXPECT_EQ(q[6].what, LONG_NAMES - 5);  // state byte 6: the long names, entry -1
+    EXPECT_EQ(q[0].d1, 8);
+    EXPECT_EQ(q[0].d2, 0);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(q[i].d1, 1) << i;
+    for (int i = 5; i <= 6; ++i) EXPECT_EQ(q[i].d1, 3) << i;
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(q[i].at, position(24 + (i == 0 ? 0 : i + 1), 0)) << i;
         EXPECT_EQ(q[i].attr, 0x5F00) << i;
@@ -197,6 +238,11 @@ TEST(Monitor, SavedPanelCountsDown) {
     auto idle = next.queued();
     ASSERT_EQ(idle.size(), 2u);
     EXPECT_EQ(idle[0].what, 0x05BD99u);
+    EXPECT_EQ(idle[0].d1, 8);  // nine characters in one row
+    EXPECT_EQ(idle[0].d2, 0);
+    EXPECT_EQ(idle[1].what, 0x05BD99u);
+    EXPECT_EQ(idle[1].d1, 3);  // 4 columns x 11 rows
+    EXPECT_EQ(idle[1].d2, 10);
     EXPECT_EQ(next.block8(cb::PANEL_TIMER), 0);
 }
 
@@ -303,6 +349,12 @@ TEST(ObjectDistanceReadout, AbsoluteDifference) {
         f.m.write16(FIGHTER + tb::POS_X, c.own);
         f.m.write16(OPPONENT + tb::POS_X, c.other);
         f.m.a(3) = 0;
+        // The text writer leaves other values in D0-D2: each call loads its own.
+        f.s.stand_in(services::QUEUE_TEXT, [](services::ServiceContext& c) {
+            c.d(0) = 0x12340000;
+            c.d(1) = 0x5678;
+            c.d(2) = 0x9A;
+        });
         ASSERT_TRUE(f.m.call(PRINT_OBJECT_PAIR_NUMBERS));
         auto texts = f.s.calls_to(services::QUEUE_TEXT);
         ASSERT_EQ(texts.size(), 2u);
@@ -310,8 +362,12 @@ TEST(ObjectDistanceReadout, AbsoluteDifference) {
         EXPECT_EQ(texts[0].word(REG_D0 + 1), 8);
         EXPECT_EQ(texts[0].word(REG_D0 + 3), 0x719D);
         EXPECT_EQ(texts[0].word(REG_D0), 0xCF00);
+        EXPECT_EQ(texts[0].word(REG_D0 + 2), 0);
         EXPECT_EQ(texts[1].a(0), 0x05BD96u);
         EXPECT_EQ(texts[1].word(REG_D0 + 3), 0x733D);
+        EXPECT_EQ(texts[1].word(REG_D0), 0xCF00);
+        EXPECT_EQ(texts[1].word(REG_D0 + 1), 2);
+        EXPECT_EQ(texts[1].word(REG_D0 + 2), 0);
         auto numbers = f.s.calls_to(QUEUE_HEX_NUMBER);
         ASSERT_EQ(numbers.size(), 1u);
         EXPECT_EQ(numbers[0].word(REG_D0 + 7), c.shown) << c.own << " " << c.other;

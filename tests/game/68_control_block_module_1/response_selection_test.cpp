@@ -112,7 +112,7 @@ TEST(ResponseSelection, ZeroCommandEndsTheSequenceWithItsRecord) {
     f.param_entry(11, SEQUENCE_TABLES);
     f.m.write32(SEQUENCE_TABLES, 0x10A200);
     f.set_block8(cb::RESPONSE, 1);
-    f.set_block8(cb::RESPONSE_STEP, 0);
+    f.set_block8(cb::RESPONSE_STEP, 2);  // the byte at 4 + 2 of the table is 0
     f.set_block8(cb::STEP_REQUEST, 0xFF);
     f.set_block16(cb::STATE, 0x0106);
     f.set_block8(cb::SUB_INDEX, 0xFE);
@@ -123,7 +123,7 @@ TEST(ResponseSelection, ZeroCommandEndsTheSequenceWithItsRecord) {
     EXPECT_EQ(f.block32(cb::COMMAND_ROUTINE), 0u);
     EXPECT_EQ(f.block8(cb::PANEL_TIMER), 120);
     EXPECT_EQ(f.block8(cb::SAVED), 1);
-    EXPECT_EQ(f.block8(cb::SAVED + 1), 0);
+    EXPECT_EQ(f.block8(cb::SAVED + 1), 2);
     EXPECT_EQ(f.block8(cb::SAVED + 2), 6);  // the state's low byte, not the command
     EXPECT_EQ(f.block8(cb::SAVED + 3), 0xFE);
     EXPECT_EQ(f.block8(cb::SAVED + 4), 0x21);
@@ -158,10 +158,30 @@ TEST(ResponseSelection, CommandRoutineRunsWithItsAddressInA0AndD0) {
     EXPECT_EQ(idle.m.a(0), 0x1234u);
 }
 
+// No routine: the branch falls through to the RTS (MOVE.L 12, BNE.S 8, RTS 16); a routine: the
+// branch is taken to MOVEA.L and JMP (A0) (12 + 10 + 4 + 8).
+TEST(ResponseSelection, CommandStepCosts) {
+    DecisionMachine idle;
+    idle.m.a(7) = 0x10F000;
+    idle.m.write32(0x10F000, 0x05A49E);
+    Counters before = counters();
+    idle.m.run_block(RUN_COMMAND_ROUTINE);
+    expect_added(before, 36, 3);
+    EXPECT_EQ(idle.m.pc(), 0x05A49Eu);
+
+    DecisionMachine f;
+    f.m.write32(BLOCK + cb::COMMAND_ROUTINE, 0x05E500);
+    before = counters();
+    f.m.run_block(RUN_COMMAND_ROUTINE);
+    expect_added(before, 34, 4);
+    EXPECT_EQ(f.m.pc(), 0x05E500u);
+}
+
 TEST(ResponseSelection, FinishAfterTheLastCommand) {
-    {  // last command without the step request: nothing
+    for (uint8_t last : {0x00, 0xFF}) {  // one of the two alone: nothing
         DecisionMachine f;
-        f.set_block8(cb::LAST_COMMAND, 0xFF);
+        f.set_block8(cb::LAST_COMMAND, last);
+        f.set_block8(cb::STEP_REQUEST, static_cast<uint8_t>(~last));
         f.set_block16(cb::STATE, 4);
         ASSERT_TRUE(f.m.call(FINISH_RESPONSE));
         EXPECT_EQ(f.block16(cb::STATE), 4);

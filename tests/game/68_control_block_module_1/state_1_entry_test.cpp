@@ -114,6 +114,7 @@ TEST(State1Command, WeightedCodeOrStateTwo) {
         {"0, 0, 0, 0: the first", {0, 0, 0, 0}, 9, 0, 0x0A},
         {"15 against 4 x 4: the fourth", {4, 4, 4, 4}, 15, 0, 0x0D},
         {"15 against 4, 4, 4, 3: none borrows, the first", {4, 4, 4, 3}, 15, 0, 0x0A},
+        {"5 against 200: a borrow, not a sign (the first)", {200, 100, 0, 0}, 5, 0, 0x0A},
         {"the second row set", {8, 8, 0, 0}, 3, 1, 0x1A},
         {"code 0: state 2", {1, 1, 1, 13}, 1, 0, 0},
     };
