@@ -134,4 +134,4 @@ at_06CE74:
 at_06CE98:
         move.l  #0x6cea0,(%a4)                  | search_hit_handler
         rts
-|@ chosen 06CE2E 84 : MOVE.W and AND.W #imm, ADD.W and CMPI.W #8 in memory with BLT.W, AND.W #7 in memory, ADDI.W #8, LSR.W #3, ADD.W from memory, LEA abs.l and the indexed read, CMP.W with BGE.W, the stores by A5
+|@ chosen 06CE2E 78 : MOVE.W and AND.W #imm, ADD.W and CMPI.W #8 in memory with BLT.W, AND.W #7 in memory, ADDI.W #8, LSR.W #3, ADD.W from memory, LEA abs.l and the indexed read, CMP.W with BGE.W, the stores by A5

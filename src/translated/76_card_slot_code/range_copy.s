@@ -58,10 +58,11 @@ at_06C92E:
 at_06C95E:
         rts
 at_06C960:                                      | A: the start is fixed
-        move.w  0xe96(%a5),0x9a(%a4)            | saved_cursor_column
+        move.w  0xe96(%a5),%d0
+        move.w  %d0,0x9a(%a4)                   | saved_cursor_column
         move.w  0xe94(%a5),0x9c(%a4)            | saved_cursor_row
         move.l  0x80(%a4),%d1
-        move.l  0x80(%a4),%d0
+        move.l  %d1,%d0
         subi.l  #511,%d0
         move.l  %d0,0x8e(%a4)
         addi.l  #511,%d1
@@ -85,7 +86,7 @@ at_06C9E2:
         rts
 |@ chosen 06C916 20 : the byte read by A5, BTST #n of D0 and word branches
 |@ chosen 06C92E 28 : MOVEQ, the reads by A5, LSL.W #3 and two ADD.W, the base by MOVE.L and ADD.L
-|@ chosen 06C960 36 : MOVE.W from A5 to A4 for the saved cursor, the start read twice by MOVE.L, SUBI.L and ADDI.L #511
+|@ chosen 06C960 40 : the saved column through D0, the saved row by MOVE.W from A5 to A4, MOVE.L, SUBI.L and ADDI.L #511
 
         .section .at_06C9EC,"ax"
         at_section 0x6c9ec
@@ -182,5 +183,5 @@ at_06CB2E:
 |@ chosen 06C9EC 20 : the byte read by A5, BTST #n of D0 and word branches
 |@ chosen 06CA04 96 : the cursor address as in the first screen, the distances by SUB.L with BGE.W, MOVE.L and SUB.L for the range length and NEG.L for the copy length, BCLR #0, CMPI.W, BLE.W and MOVE.W #511
 |@ chosen 06CA66 48 : LEA abs.l for copy_buffer, AND.L #imm for the word address, the ends read by MOVE.L, NOT.B before AND.B #1 for the end
-|@ chosen 06CA96 48 : the copy by MOVE.W (A0)+,(A1)+ with SUBQ.W and BGE.W, the pad tests by CMPI.B #0, the pad bytes by MOVE.B #imm and AND.W #imm by A5
+|@ chosen 06CA96 50 : the copy by MOVE.W (A0)+,(A1)+ with SUBQ.W and BGE.W, the pad tests by CMPI.B #0, the pad bytes by MOVE.B #imm and AND.W #imm by A5
 |@ chosen 06CB06 12 : MOVE.W from A4 to A5 for the saved cursor
