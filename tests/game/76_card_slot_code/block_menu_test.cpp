@@ -33,7 +33,9 @@ TEST(BlockMenu, CursorWrapsOverTheThreeItems) {
         uint8_t pressed;
         uint16_t to;
     };
-    const Case cases[] = {{0, UP, 2}, {2, DOWN, 0}, {1, DOWN, 2}, {1, UP, 0}, {1, 0, 1}, {5, 0, 0}, {0xFFFF, 0, 2}};
+    const Case cases[] = {{0, UP, 2},   {2, DOWN, 0}, {1, DOWN, 2},         {1, UP, 0}, {1, 0, 1},
+                          {5, 0, 0},    {0xFFFF, 0, 2},
+                          {1, LEFT, 1}, {1, DOWN | RIGHT, 2}};  // only bits 0 and 1 move it
     for (const Case& c : cases) {
         EditorMachine e;
         e.m.write16(BLOCK_MENU_CURSOR, c.from);

@@ -84,9 +84,15 @@ TEST(BlockWrite, AnyDirectionTogglesTheAnswerOnce) {
 TEST(BlockWrite, ANoGoesBackToTheTargetScreen) {
     BlockWrite e;
     e.m.write16(TASK + RANGE_SHOWN, 0xFFFF);
+    e.m.d(1) = 0x00050005;
+    e.m.d(2) = 0x00050005;
     e.press(A);
     ASSERT_TRUE(e.m.call(PASTE_CONFIRM));
     EXPECT_EQ(e.s.recorded(), (std::vector<RecordedCall>{{QUEUE_FILL_BLANK, 0x06CC1C}}));
+    const auto blank = e.s.calls_to(QUEUE_FILL_BLANK).at(0);
+    EXPECT_EQ(blank.d(1), 0x0005001Bu);  // the question's line: 28 x 1 at $70D7
+    EXPECT_EQ(blank.d(2), 0x00050000u);
+    EXPECT_EQ(blank.word(REG_D0 + 3), 0x70D7);
     EXPECT_EQ(e.field16(RANGE_SHOWN), 0xFFFF);
     EXPECT_EQ(e.handler(), PASTE_TARGET);
 }

@@ -119,6 +119,8 @@ TEST(CellWrite, AOnceOrBHeldWritesTheCellsByte) {
         std::vector<BusWrite> latches = UNLOCK;
         latches.insert(latches.end(), LOCK.begin(), LOCK.end());
         EXPECT_EQ(e.dev.writes, c.expected == 0x1122 ? std::vector<BusWrite>{} : latches);
+        // A6 is left at the cell's word when it wrote.
+        EXPECT_EQ(e.m.a(6), c.expected == 0x1122 ? DATA + 8 : cell(1, 2, c.column & ~1));
     }
 }
 

@@ -92,7 +92,7 @@ struct CardDevice : SlowPathDevice {
 inline const std::vector<BusWrite> UNLOCK = {{CARD_UNLOCK_1, 1, 0xFF}, {CARD_UNLOCK_2, 1, 0xFF}};
 inline const std::vector<BusWrite> LOCK = {{CARD_LOCK_1, 1, 0xFF}, {CARD_LOCK_2, 1, 0xFF}};
 
-// A machine with the text services stood in, the device in place, A4 = TASK, data_base = DATA and
+// A machine with the text services stood in (queue_text with its D1 and D2 on return), the device in place, A4 = TASK, data_base = DATA and
 // the ROM tables laid: up/down deltas 0, -1, +1 and (both) 0; the cursor steps of the four
 // direction bits; a top-row limit of 24 for every data kind; hex key digits 0-F from bit 22 down;
 // the cells' text-layer addresses of line 0.
@@ -103,7 +103,12 @@ struct EditorMachine {
     SlowPathHook hook{0x3A0000, 0xBFFFFF, dev};
 
     EditorMachine() {
-        s.stand_in(QUEUE_TEXT).stand_in(QUEUE_TEXT_BLOCK).stand_in(QUEUE_HEX_NUMBER).stand_in(QUEUE_FILL_BLANK);
+        // queue_text leaves D1.w = D2.w = $FFFF, as the service does.
+        s.stand_in(QUEUE_TEXT, [](services::ServiceContext& c) {
+            c.d(1) |= 0xFFFF;
+            c.d(2) |= 0xFFFF;
+        });
+        s.stand_in(QUEUE_TEXT_BLOCK).stand_in(QUEUE_HEX_NUMBER).stand_in(QUEUE_FILL_BLANK);
         m.a(4) = TASK;
         m.write32(TASK + DATA_BASE, DATA);
         updown_deltas(0, 0xFFFF, 1, 0);

@@ -24,16 +24,20 @@ TEST(RangeCopy, FirstScreenFollowsTheCursorWithAOneCellRange) {
 }
 
 TEST(RangeCopy, AFixesTheStartOfThePassBefore) {
+    {
+        RangeScreens b;
+        b.press(A | B);  // B wins
+        ASSERT_TRUE(b.m.call(COPY_MARK_START));
+        EXPECT_EQ(b.handler(), BLOCK_MENU_HANDLER);
+    }
     RangeScreens e;
     e.m.write32(TASK + RANGE_START, 0x10A123);
     e.cursor(7, 6, 4);
-    e.press(A | B);  // B wins
-    ASSERT_TRUE(e.m.call(COPY_MARK_START));
-    EXPECT_EQ(e.handler(), BLOCK_MENU_HANDLER);
     e.press(A);
     ASSERT_TRUE(e.m.call(COPY_MARK_START));
-    EXPECT_EQ(e.field16(SAVED_COLUMN), 0);
-    EXPECT_EQ(e.field16(SAVED_ROW), 0);
+    EXPECT_TRUE(e.s.calls_to(RANGE_CURSOR_STEP).empty());
+    EXPECT_EQ(e.field16(SAVED_COLUMN), 4);
+    EXPECT_EQ(e.field16(SAVED_ROW), 6);
     EXPECT_EQ(e.field32(RANGE_START), 0x10A123u);
     EXPECT_EQ(e.field32(RANGE_LOW), 0x10A123u - 511);
     EXPECT_EQ(e.field32(RANGE_HIGH), 0x10A123u + 511);

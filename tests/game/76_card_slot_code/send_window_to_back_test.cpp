@@ -25,14 +25,15 @@ struct WindowList {
             m.write16(block + 8, priorities[i]);
         }
     }
+    // The blocks along the links, at most eight (a broken list may loop).
     std::vector<uint16_t> forwards() const {
         std::vector<uint16_t> out;
-        for (uint16_t b = HEAD; b != 0xFFFF; b = m.read16(0x100000 + b + 4)) out.push_back(b);
+        for (uint16_t b = HEAD; b != 0xFFFF && out.size() < 8; b = m.read16(0x100000 + b + 4)) out.push_back(b);
         return out;
     }
     std::vector<uint16_t> backwards() const {
         std::vector<uint16_t> out;
-        for (uint16_t b = TAIL; b != 0xFFFF; b = m.read16(0x100000 + b + 6)) out.push_back(b);
+        for (uint16_t b = TAIL; b != 0xFFFF && out.size() < 8; b = m.read16(0x100000 + b + 6)) out.push_back(b);
         return out;
     }
     uint16_t priority(uint16_t block) const { return m.read16(0x100000 + block + 8); }
