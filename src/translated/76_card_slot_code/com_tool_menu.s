@@ -72,7 +72,7 @@ at_06C264:
         move.w  #0x71d0,%d3
         add.w   %d0,%d3                         | the chosen line's row
         mulu.w  #12,%d0
-        lea     0x6d5c8-0x6c272(%pc),%a0
+        lea     0x6d5c8-0x6c274(%pc),%a0
         adda.l  %d0,%a0
 at_06C278:                                      | com_tool_menu_select
         move.w  #0xe000,%d0

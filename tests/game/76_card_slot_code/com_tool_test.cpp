@@ -162,6 +162,7 @@ TEST(ComToolCheckCard, ABankThatNeverAnswersEndsInTheErrorHalt) {
     ToolMachine t;
     t.m.patch_rom(0x200002, {0x0007});
     t.s.stand_in(ROM_BANK_ERROR_HALT);
+    t.m.write32(TASK, COM_TOOL_CHECK_CARD);
     t.dev.comp();
     ASSERT_TRUE(t.m.call(COM_TOOL_CHECK_CARD, 20'000'000));
     EXPECT_EQ(t.s.count(ROM_BANK_ERROR_HALT), 1);
@@ -250,7 +251,7 @@ TEST(ComToolMenuPass, MovesTheHighlightWithinTheFiveLinesAndRedrawsThem) {
         const auto& high = t.s.calls()[1];
         EXPECT_EQ(high.word(REG_D0 + 3), 0x71D0u + c.result);
         EXPECT_EQ(high.a(0), 0x06D5C8u + 12 * c.result);
-        EXPECT_EQ(high.d(0), 12u * c.result << 16 >> 16 | (12u * c.result & 0xFFFF0000u) | 0xE000u);
+        EXPECT_EQ(high.d(0), 0xE000u) << "the product's low word replaced";
         EXPECT_EQ(t.m.read32(TASK), 0u) << "no tool opened";
     }
 }

@@ -79,6 +79,7 @@ TEST(ContentSoundCommands, ShowsTheValueItsMarkedDigitBuffAndTheRingNewestFirst)
 
 // Task blocks of the list: the head at $100100 and then blocks linked by their next words.
 void task_list(WindowMachine& w, int count) {
+    w.rom_bytes(0x06BA0A, "0123456789ABCDEF");  // hex_digit_chars
     uint32_t block = 0x100100;
     for (int i = 0; i < count; ++i) {
         const uint32_t next = 0x100100 + 0x100 * (i + 1);
@@ -121,6 +122,7 @@ TEST(ContentTaskList, FirstEntriesFromFCToFFPassTheTestAtOnce) {
 }
 
 void target_block(WindowMachine& w) {
+    w.rom_bytes(0x06BA0A, "0123456789ABCDEF");
     for (int i = 0; i < 256; ++i) w.m.write8(TARGET + i, static_cast<uint8_t>(i));
     w.m.write16(WINDOW + TARGET_TASK, static_cast<uint16_t>(TARGET));
     w.m.write32(TARGET + 32, 0x0012ABCD);

@@ -113,7 +113,10 @@ TEST(DrawWindowAndDispatch, DrawsTheTitleThenJumpsToTheKindsContentRoutineUnless
         w.m.write8(WINDOW + KIND, 2);
         w.m.write8(WINDOW + STATE, closed ? 0x81 : 0x01);
         // window_title_offsets[2] = $0040: the title at $06B1FA; window_content_routines[2] = $0F0000.
-        w.rom_bytes(0x06B1BA, std::string{0, 0, 0, 0, 0, 0x40} + std::string(24, '\0') + std::string{0, 0x0F, 0, 0});
+        std::string tables(34, '\0');
+        tables[5] = 0x40;
+        tables[31] = 0x0F;
+        w.rom_bytes(0x06B1BA, tables);
         w.rom_bytes(0x06B1FA, std::string{'O', 'K', 0});
         w.s.stand_in(0x0F0000);
         ASSERT_TRUE(w.m.call(DRAW_WINDOW_AND_DISPATCH));
@@ -145,7 +148,10 @@ TEST(FillTagLine, WritesThirtyTwoSpacesAndTheTagAfterOneAndKeepsItsRegisters) {
     w.m.a(0) = 0x22222222;
     w.m.a(1) = 0x33333333;
     ASSERT_TRUE(w.m.call(FILL_TAG_LINE));
-    EXPECT_EQ(w.bytes_at(LINE_BUFFER, 33), " COM TOOL" + std::string(23, ' ') + '\0');
+    std::string line(33, ' ');
+    line.replace(1, 8, "COM TOOL");
+    line[32] = '\0';
+    EXPECT_EQ(w.bytes_at(LINE_BUFFER, 33), line);
     EXPECT_EQ(w.m.d(0), 0x11111111u);
     EXPECT_EQ(w.m.d(7), 0x77777777u);
     EXPECT_EQ(w.m.a(0), 0x22222222u);
