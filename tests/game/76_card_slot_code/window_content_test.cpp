@@ -74,6 +74,7 @@ TEST(ContentSoundCommands, ShowsTheValueItsMarkedDigitBuffAndTheRingNewestFirst)
             expected.push_back({'H', 0x5E00, 4, 1, text_address(10, 4 + i), digits});
         }
         EXPECT_EQ(w.queue, expected) << int(c.cursor);
+        EXPECT_EQ(w.bytes_at(LINE_BUFFER, 4), "BUFF") << "written into window_line_buffer";
     }
 }
 
@@ -123,6 +124,8 @@ TEST(ContentTaskList, FirstEntriesFromFCToFFPassTheTestAtOnce) {
 
 void target_block(WindowMachine& w) {
     w.rom_bytes(0x06BA0A, "0123456789ABCDEF");
+    w.m.write8(WINDOW + DRAWN_COLUMN, 0x3F);  // places of an earlier pass, which the content never uses
+    w.m.write8(WINDOW + DRAWN_ROW, 0x1F);
     for (int i = 0; i < 256; ++i) w.m.write8(TARGET + i, static_cast<uint8_t>(i));
     w.m.write16(WINDOW + TARGET_TASK, static_cast<uint16_t>(TARGET));
     w.m.write32(TARGET + 32, 0x0012ABCD);
@@ -143,20 +146,39 @@ TEST(ContentTargetPosition, ShowsTheLabelsThenThePositionsAsEightDigits) {
 }
 
 TEST(ContentTargetBits, ShowsTheBytesOfTheOffsetTableAsRowsOfBits) {
-    WindowMachine w;
-    w.window(WINDOW, 1, 1, 12, 7, false);
-    target_block(w);
-    w.m.write8(TARGET + 0xA5, 0xA5);
-    w.m.write8(TARGET - 1, 0xFF);
-    w.rom_bytes(0x06B628, std::string("B0 B1 B2 B3 ") + std::string{0, char(0xA5), 0, 0x00, 0, 0x0F, char(0xFF), char(0xFF)});
-    ASSERT_TRUE(w.m.call(CONTENT_TARGET_BITS_06B5EA));
-    ASSERT_EQ(w.queue.size(), 5u);
-    EXPECT_EQ(w.queue[0], (Queued{'T', 0x5E00, 3, 4, text_address(1, 3), "B0 B1 B2 B3 "}));
-    EXPECT_EQ(w.queue[1], (Queued{'H', 0x5E00, 8, 1, text_address(4, 3), "10100101"}));
-    EXPECT_EQ(w.queue[2], (Queued{'H', 0x5E00, 8, 1, text_address(4, 4), "00000000"}));
-    EXPECT_EQ(w.queue[3], (Queued{'H', 0x5E00, 8, 1, text_address(4, 5), "00001111"}));
-    EXPECT_EQ(w.queue[4].text, "11111111") << "offset -1: the byte before the block";
-    EXPECT_EQ(w.m.d(7) & 0xFFFF, 0xFFFFu);
+    struct Member {
+        uint32_t entry, labels;
+        int rows;
+    };
+    for (const Member& f : {Member{0x06B5EA, 0x06B628, 4}, Member{0x06B63C, 0x06B67A, 8}, Member{0x06B6A2, 0x06B6E0, 4}}) {
+        WindowMachine w;
+        w.window(WINDOW, 1, 1, 12, 12, false);
+        target_block(w);
+        w.m.write8(TARGET + 0xA5, 0xA5);
+        w.m.write8(TARGET - 1, 0xFF);
+        std::string labels;
+        for (int r = 0; r < f.rows; ++r) {
+            labels.push_back('B');
+            labels.push_back(static_cast<char>('0' + r));
+            labels.push_back(' ');
+        }
+        std::string offsets;
+        const int16_t table[8] = {0xA5, 0, 0x0F, -1, 3, 4, 5, 6};
+        for (int r = 0; r < f.rows; ++r) {
+            offsets.push_back(static_cast<char>(uint16_t(table[r]) >> 8));
+            offsets.push_back(static_cast<char>(table[r]));
+        }
+        w.rom_bytes(f.labels, labels + offsets);
+        ASSERT_TRUE(w.m.call(f.entry));
+        ASSERT_EQ(w.queue.size(), 1u + f.rows) << std::hex << f.entry;
+        EXPECT_EQ(w.queue[0], (Queued{'T', 0x5E00, 3, static_cast<uint16_t>(f.rows), text_address(1, 3), labels}));
+        EXPECT_EQ(w.queue[1], (Queued{'H', 0x5E00, 8, 1, text_address(4, 3), "10100101"}));
+        EXPECT_EQ(w.queue[2], (Queued{'H', 0x5E00, 8, 1, text_address(4, 4), "00000000"}));
+        EXPECT_EQ(w.queue[3], (Queued{'H', 0x5E00, 8, 1, text_address(4, 5), "00001111"}));
+        EXPECT_EQ(w.queue[4].text, "11111111") << "offset -1: the byte before the block";
+        EXPECT_EQ(w.queue[f.rows].address, text_address(4, 2 + f.rows));
+        EXPECT_EQ(w.m.d(7) & 0xFFFF, 0xFFFFu);
+    }
 }
 
 TEST(ContentTargetCodes, ShowsTheHitCodeByte171AndTwoBitRows) {

@@ -101,6 +101,10 @@ struct WindowMachine {
         m.write8(block + HEIGHT, height);
         m.write8(block + STATE, focus ? 1 : 0);
     }
+    // Registers that the code under test must load before it uses them hold junk.
+    void junk(std::initializer_list<int> data_registers) {
+        for (int n : data_registers) m.d(n) = 0xA5A5A5A5u ^ static_cast<uint32_t>(n);
+    }
     // Program ROM bytes (tables and texts that the ROM files hold).
     void rom_bytes(uint32_t address, const std::string& bytes) {
         std::vector<uint16_t> words;

@@ -78,6 +78,7 @@ TEST(DrawWindowTitle, BlanksTheOldPlaceAfterAMoveThenDrawsTheTitleWithTheFocusAt
         w.m.write8(0x10F104, 0);
         w.m.write8(WINDOW + TAG_ROW_FLAG, 9);
         w.m.a(0) = 0x10F100;
+        w.junk({0, 1, 2, 3, 4});
         ASSERT_TRUE(w.m.call(DRAW_WINDOW_TITLE));
         std::vector<Queued> expected;
         if (c.drawn_column != 5 || c.drawn_row != 6)
@@ -99,6 +100,7 @@ TEST(DrawWindowTitle, AFlagByteAddsARowWithTheTargetTasksTag) {
     w.m.write16(WINDOW + TARGET_TASK, static_cast<uint16_t>(TARGET));
     w.tag(TARGET, "FIGHTER1");
     w.m.a(0) = 0x10F100;
+    w.junk({0, 1, 2, 3, 4});
     ASSERT_TRUE(w.m.call(DRAW_WINDOW_TITLE));
     EXPECT_EQ(w.queue, (std::vector<Queued>{{'T', 0x5E00, 12, 1, text_address(1, 2), "ABCDEFGHIJKL"},
                                             {'T', 0x5E00, 12, 1, text_address(1, 3), " FIGHTER1   "}}));
@@ -135,6 +137,7 @@ TEST(DrawWindowAndDispatch, DrawsTheTitleThenJumpsToTheKindsContentRoutineUnless
 TEST(EraseWindow, BlanksTheWholeWindow) {
     WindowMachine w;
     w.window(WINDOW, 30, 20, 10, 12, true);
+    w.junk({0, 1, 2, 3, 4});
     ASSERT_TRUE(w.m.call(ERASE_WINDOW));
     EXPECT_EQ(w.queue, (std::vector<Queued>{{'F', 0x0320, 10, 12, text_address(30, 20), ""}}));
 }

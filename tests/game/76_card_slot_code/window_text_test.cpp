@@ -106,6 +106,7 @@ TEST(DrawWindowRows, MarksOnlyTheCursorRowOfAFocusedWindow) {
         w.m.write32(0x10F000, 0x41420043);
         w.m.write16(0x10F004, 0x4445);
         w.m.a(0) = 0x10F000;
+        w.junk({0, 1, 2, 3, 6, 7});
         w.m.d(4) = 0xFFFFFFFF;
         w.m.d(5) = 1;
         ASSERT_TRUE(w.m.call(DRAW_WINDOW_ROWS));
@@ -130,6 +131,7 @@ TEST(ClearWindowRows, FillsWidthByHeightPlusTheCorrectionWithSpaces) {
     for (const Case& c : {Case{true, 0xFFFFFFFF, 5}, Case{false, 0xFFFFFFFB, 1}}) {
         WindowMachine w;
         w.window(WINDOW, 2, 3, 9, 6, c.focus);
+        w.junk({0, 1, 2, 3});
         w.m.d(4) = c.correction;
         w.m.d(5) = 1;
         ASSERT_TRUE(w.m.call(CLEAR_WINDOW_ROWS));
