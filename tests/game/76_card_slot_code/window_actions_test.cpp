@@ -144,8 +144,10 @@ TEST(ValueDigits, StepOneDigitModuloSixteenWithoutCarry) {
         WindowMachine w;
         w.m.write8(WINDOW + CURSOR, c.cursor);
         w.m.write16(WINDOW + VALUE, c.value);
+        w.m.d(1) = 0xFFFFFFFF;
         ASSERT_TRUE(w.m.call(c.action));
         EXPECT_EQ(w.m.read16(WINDOW + VALUE), c.result) << std::hex << c.value << " " << int(c.cursor);
+        EXPECT_EQ(w.m.d(1) & 0xFFFF, 4u * c.cursor) << "D1 cleared before the digit number";
     }
 }
 

@@ -99,6 +99,7 @@ TEST(ContentTaskList, ScrollsBackSoThatFourEntriesShowAndFormatsTheirLines) {
     task_list(w, 5);
     w.m.write8(WINDOW + FIRST_ENTRY, 3);
     w.m.write8(WINDOW + CURSOR, 9);
+    w.m.write16(TEXT_INDEX, 40);  // cleared before the first line
     ASSERT_TRUE(w.m.call(CONTENT_TASK_LIST));
     EXPECT_EQ(w.m.read8(WINDOW + FIRST_ENTRY), 1u);
     ASSERT_EQ(w.queue.size(), 4u);
@@ -199,17 +200,17 @@ TEST(ContentTargetCodes, ShowsTheHitCodeByte171AndTwoBitRows) {
 
 TEST(ContentTargetBlockDump, DumpsEightBytesPerCursorStepWithTheMatchingLabels) {
     WindowMachine w;
-    w.window(WINDOW, 0, 0, 24, 18, true);
+    w.window(WINDOW, 0, 1, 24, 18, true);
     target_block(w);
-    w.m.write8(WINDOW + CURSOR, 0x21);  // only the low five bits count
+    w.m.write8(WINDOW + CURSOR, 0x22);  // only the low five bits count
     ASSERT_TRUE(w.m.call(CONTENT_TARGET_BLOCK_DUMP));
     ASSERT_EQ(w.queue.size(), 2u);
     EXPECT_EQ(w.queue[0].columns, 20);
     EXPECT_EQ(w.queue[0].rows, 16);
-    EXPECT_EQ(w.queue[0].address, text_address(2, 2));
-    EXPECT_EQ(w.queue[0].text.substr(0, 20), " 0809 0A0B 0C0D 0E0F");
-    EXPECT_EQ(w.queue[1], (Queued{'T', 0x3E00, 3, 16, text_address(0, 2),
-                                  "08:10:18:20:28:30:38:40:48:50:58:60:68:70:78:80:"}));
+    EXPECT_EQ(w.queue[0].address, text_address(2, 3));
+    EXPECT_EQ(w.queue[0].text.substr(0, 20), " 1011 1213 1415 1617");
+    EXPECT_EQ(w.queue[1], (Queued{'T', 0x3E00, 3, 16, text_address(0, 3),
+                                  "10:18:20:28:30:38:40:48:50:58:60:68:70:78:80:88:"}));
 }
 
 }  // namespace

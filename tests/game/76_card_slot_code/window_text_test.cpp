@@ -77,6 +77,7 @@ TEST(DumpWordsToWindow, QueuesSixtyFourWordsAsTwentyBySixteenAtColumnAndRowPlusT
     for (int i = 0; i < 64; ++i) w.m.write16(0x10F000 + 2 * i, static_cast<uint16_t>(0x1111 * (i % 16)));
     w.m.a(2) = 0x10F000;
     w.m.d(0) = 0xAB00;
+    w.m.write16(TEXT_INDEX, 7);  // the dump starts its own line at the buffer's start
     ASSERT_TRUE(w.m.call(DUMP_WORDS_TO_WINDOW));
     ASSERT_EQ(w.queue.size(), 1u);
     EXPECT_EQ(w.queue[0].tile, 0xAB00);
