@@ -191,6 +191,7 @@ TEST(ContentTargetCodes, ShowsTheHitCodeByte171AndTwoBitRows) {
     ASSERT_EQ(w.queue.size(), 5u);
     EXPECT_EQ(w.queue[0].columns, 15);
     EXPECT_EQ(w.queue[0].rows, 4);
+    EXPECT_EQ(w.queue[0].address, text_address(2, 2));
     EXPECT_EQ(w.queue[0].text, std::string(52, 'L') + std::string(8, ' '));
     EXPECT_EQ(w.queue[1], (Queued{'H', 0x3E00, 2, 1, text_address(9, 2), "B4"}));
     EXPECT_EQ(w.queue[2], (Queued{'H', 0x3E00, 2, 1, text_address(9, 3), "AB"}));
