@@ -308,6 +308,11 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x044814, 0x044822, 0x044832,            // its step and element match
         0x044A8C,                                // the special condition cleared: no special request
         0x064340, 0x0643A0,                      // the action word display, off, for each fighter
+        // The two standing tasks of the tool code, whose polls run every pass.
+        0x06AF68,  // the WINDOW task's first handler, which polls in the same pass
+        0x06AF86,  // its poll while the window system is off
+        0x06C070,  // the COM TOOL task's first handler, which polls in the same pass
+        0x06C086,  // its poll, stopped by the select-2 bit that the input reader never sets
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;

@@ -67,12 +67,6 @@
         .long   0x012108, 0x012108, 0x012108, 0x012108, 0x012108
 
 
-| Handlers of the standing tasks: a task that does nothing each pass.
-        .section .at_06AF68,"ax"                | standing task of block $101100
-        rts
-        .section .at_06C070,"ax"                | standing task of block $101200
-        rts
-
 | Tables of the entrance dispatch and the routine-list runner (subsystem 55) that the fighters of
 | the random match read: no list-variant routine for any type, entrance routine 0 (its action, no
 | effect) for every type, and for every type and variant a list of one terminator without a routine.
