@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "68_control_block_module_1/card_slot_reader.h"
 #include "68_control_block_module_1/control_block_fixture.h"
 #include "slow_path_device.h"
 
@@ -120,20 +121,6 @@ TEST(ControlDriver, WithTheSlotEmptyTheNormalParameterTableIsTaken) {
     EXPECT_EQ(c.m.d(0) & 0xFFFF, 0x30u);
 }
 
-// The card slot as the selection reads it: the status byte's detect bits and the long at $800100.
-struct CardSlot : SlowPathDevice {
-    uint8_t status = 0x30;
-    uint32_t id = 0xFFFFFFFF;
-    uint16_t read16(uint32_t address) override {
-        if (address == 0x380000) return static_cast<uint16_t>(status << 8 | status);
-        if (address == 0x800100) return static_cast<uint16_t>(id >> 16);
-        if (address == 0x800102) return static_cast<uint16_t>(id);
-        return 0xFFFF;
-    }
-    void write16(uint32_t, uint16_t) override {}
-    void write8(uint32_t, uint8_t) override {}
-};
-
 TEST(ControlDriver, ACardThatReadsCompSelectsTheOtherParameterTable) {
     struct Case {
         uint8_t status;
@@ -144,7 +131,7 @@ TEST(ControlDriver, ACardThatReadsCompSelectsTheOtherParameterTable) {
                           Case{0x10, 0x434F4D50, PARAM_TABLE}, Case{0x20, 0x434F4D50, PARAM_TABLE}}) {
         SCOPED_TRACE(k.status * 0x100000000ull + k.id);
         ControlBlockMachine c;
-        CardSlot slot;
+        CardSlotReader slot;
         slot.status = k.status;
         slot.id = k.id;
         SlowPathHook hook(0x380000, 0x8001FF, slot);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "card_slot_reader.h"
 #include "decision_fixture.h"
 #include "game_checks.h"
 #include "slow_path_device.h"
@@ -74,20 +75,6 @@ TEST(Monitor, DrawsTheTenStepsWhileBit4IsSetAndTheViewerOnlyAtFF) {
     }
 }
 
-// The card slot as the monitor reads it: the status byte's detect bits and the long at $800100.
-struct MonitorCardSlot : SlowPathDevice {
-    uint8_t status = 0x30;
-    uint32_t id = 0xFFFFFFFF;
-    uint16_t read16(uint32_t address) override {
-        if (address == 0x380000) return static_cast<uint16_t>(status << 8 | status);
-        if (address == 0x800100) return static_cast<uint16_t>(id >> 16);
-        if (address == 0x800102) return static_cast<uint16_t>(id);
-        return 0xFFFF;
-    }
-    void write16(uint32_t, uint16_t) override {}
-    void write8(uint32_t, uint8_t) override {}
-};
-
 TEST(Monitor, ACardThatReadsCompGivesTheOtherAttribute) {
     struct Case {
         uint8_t status;
@@ -97,7 +84,7 @@ TEST(Monitor, ACardThatReadsCompGivesTheOtherAttribute) {
     for (const Case& k : {Case{0x00, 0x434F4D50, 0xCF00}, Case{0xCF, 0x434F4D50, 0xCF00},
                           Case{0x00, 0x434F4D51, 0x6F00}, Case{0x20, 0x434F4D50, 0x6F00}}) {
         MonitorMachine f;
-        MonitorCardSlot slot;
+        CardSlotReader slot;
         slot.status = k.status;
         slot.id = k.id;
         SlowPathHook hook(0x380000, 0x8001FF, slot);
