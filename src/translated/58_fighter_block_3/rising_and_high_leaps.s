@@ -319,6 +319,9 @@ at_049100:
         move.w  #0x6000,%d7
 |@ inside 049108 049106
 |@ decode 049108 "BRA.W $04BD16"
+|@ decode 04BD16 "ORI.B #$EC,-(A0)"
+|@ decode 04BD1A "ORI.B #$7F,D6"
+|@ decode 04BD1E "JSR $E9DC.L"
         move.l  %a4,%d6
         jsr     0x126e.l
 at_049112:
