@@ -308,6 +308,11 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x044814, 0x044822, 0x044832,            // its step and element match
         0x044A8C,                                // the special condition cleared: no special request
         0x064340, 0x0643A0,                      // the action word display, off, for each fighter
+        // Of fighter blocks 3-5 and the first control-block module, the run passes only the
+        // settings that the random match and request 0 pick and clear.
+        0x05B4EC,  // the random match's first setting, picked from its table
+        0x05B57C,  // its second setting, from the other table
+        0x05B6B2,  // the picked settings cleared by request 0's common tail
     };
     for (uint32_t entry : native_entries)
         EXPECT_EQ(interpreted.count(entry), 0u) << "interpreted from $" << std::hex << entry;
