@@ -303,6 +303,27 @@ TEST(Block3PartnerHoldAndDash, PassCounts) {
     }
 }
 
+// The waits' countdowns branch back to the release: with the budget spent the block ends there,
+// with the release's address as the PC and none of its work done.
+TEST(Block3PartnerHoldAndDash, ReleaseAfterSpentBudget) {
+    struct Case {
+        uint32_t state, release;
+        uint16_t timer;
+    };
+    for (const Case& c : {Case{HOLD_PARTNER_WAIT, HOLD_RELEASE, 0}, Case{DASH_STANDING, DASH_RELEASE, 1}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.state);
+        Block3 b;
+        b.m.a(4) = PARTNER;
+        b.m.write16(PARTNER + TIMER, c.timer);
+        b.set_motion_of(PARTNER, 0x11111111);
+        b.m.run_block(c.state, 0);
+        EXPECT_EQ(b.m.pc(), c.release);
+        EXPECT_EQ(b.m.read16(PARTNER + TIMER), static_cast<uint16_t>(c.timer - 1));
+        EXPECT_TRUE(b.routines().empty());
+        EXPECT_EQ(b.m.read32(PARTNER + VEL_X), 0x11111111u);
+    }
+}
+
 TEST(Block3PartnerHoldAndDash, StrayEntries) {
     Block3 a;  // $049506: an OR of $24 into D4, then the tail
     a.m.d(4) = 0x00000100;
