@@ -203,6 +203,7 @@ TEST(Block3PartnerHoldAndDash, Hold) {
         {5, 0xCB, 0x01, 0x00, true, false, false},  {5, 0xC9, 0x00, 0x00, false, false, false},
         {5, 0xCD, 0x00, 0x00, false, false, false}, {5, 0x80CB, 0x00, 0x00, false, false, false},
         {1, 0xCA, 0x00, 0x00, true, false, false},  {0, 0xCA, 0x00, 0x00, false, true, false},
+        {0x8000, 0xCA, 0x00, 0x00, true, false, false},
         {5, 0xCA, 0x00, 0x20, false, false, true},  {0, 0xCA, 0x00, 0x20, false, false, true},
     };
     for (const Case& c : cases) {
@@ -231,7 +232,7 @@ TEST(Block3PartnerHoldAndDash, Hold) {
             continue;
         }
         EXPECT_EQ(b.routines(), then_tail({}));
-        EXPECT_EQ(b.m.read16(PARTNER + TIMER), c.timer - 1);
+        EXPECT_EQ(b.m.read16(PARTNER + TIMER), static_cast<uint16_t>(c.timer - 1));
         EXPECT_EQ(b.m.read32(PARTNER + POS_X), !c.placed ? 0x0050ABCDu : c.facing ? 0x00A0ABCDu : 0x0160ABCDu);
         EXPECT_EQ(b.m.read32(PARTNER + POS_Y), c.placed ? 0x0020ABCDu : 0x0051ABCDu);
         EXPECT_EQ(b.m.read32(PARTNER + HEIGHT), c.placed ? 0x0030ABCDu : 0x0052ABCDu);
