@@ -377,7 +377,7 @@ at_04917A:
 at_0491BA:
         jmp     0x458fe.l
 |@ chosen 048FDE 8 : TST.B of the facing with BEQ.W over the NEG.W
-|@ chosen 049054 78 : the braking add, subtraction and stop tests with word branches
+|@ chosen 049060 66 : the facing test of the braking term, the subtraction and the stop tests with word branches
 |@ chosen 049126 18 : MOVEQ #0, the facing test with BEQ.W over NEG.L, the store and a NOP
 |@ chosen 049154 6 : TST.L D0 with BMI.W to the touchdown
 |@ chosen 0491BA 6 : JMP.L, which no later address fixes
