@@ -251,6 +251,7 @@ TEST(Block3RisingAndHighLeaps, Braking) {
         b.m.write32(P1 + EXTRA_VEL_X, c.extra);
         b.m.write32(P1 + VEL_X, c.vel_x);
         b.m.write32(P1 + VSPEED, 0x00010000);
+        b.m.d(1) = 0x5A5A5A5A;  // a stop stores zero, not what another register holds
         ASSERT_TRUE(b.pass(HIGH_BRAKING));
         EXPECT_EQ(b.m.read32(P1 + EXTRA_VEL_X), c.extra + 0xC00);
         EXPECT_EQ(b.m.read32(P1 + VEL_X), c.vel_after);
