@@ -341,7 +341,7 @@ at_049132:
 |@ chosen 04913C 4 : BSET #6 for the action start
         jsr     0xe9dc.l
 at_049148:
-        move.l  #0x000c914e,(%a4)
+        move.l  #0x0004914e,(%a4)
 at_04914E:                                      | fall
         jsr     0xefce.l
 at_049154:
