@@ -308,6 +308,11 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x044814, 0x044822, 0x044832,            // its step and element match
         0x044A8C,                                // the special condition cleared: no special request
         0x064340, 0x0643A0,                      // the action word display, off, for each fighter
+        // Of fighter blocks 3-5 and the first control-block module, the run passes only the
+        // settings that the random match and request 0 pick and clear.
+        0x05B4EC,  // the random match's first setting, picked from its table
+        0x05B57C,  // its second setting, from the other table
+        0x05B6B2,  // the picked settings cleared by request 0's common tail
         // The two standing tasks of the tool code, whose polls run every pass.
         0x06AF68,  // the WINDOW task's first handler, which polls in the same pass
         0x06AF86,  // its poll while the window system is off

@@ -217,5 +217,6 @@ at_048A56:
         jsr     0xe9dc.l
 at_048A62:
         jmp     0x458fe.l                       | wait_animation_then_neutral
+|@ chosen 048948 8 : BTST #7 with BNE.S to the end of the dive
 |@ chosen 0489A8 4 : TST.L D0 with BLE.S to the landing
 |@ chosen 0489FA 4 : TST.L D0 with BMI.S to the landing

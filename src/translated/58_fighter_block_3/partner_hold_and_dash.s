@@ -173,6 +173,8 @@ at_0496A2:
 |@ chosen 04963E 8 : SUBQ.W with BCS.W to the release
 |@ chosen 049646 10 : MOVEA.W of the parent word with ADDA.L of the work-RAM base
 |@ chosen 04967C 8 : TST.B of the facing with BEQ.W over the NEG.L
+|@ chosen 049656 4 : BLT.W past the placement, where short branches and longer forms elsewhere fill the same room
+|@ chosen 049660 4 : BGT.W past the placement, where short branches and longer forms elsewhere fill the same room
 
         .section .at_0496AE,"ax"
 at_0496AE:                                      | the release

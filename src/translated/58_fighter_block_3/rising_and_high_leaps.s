@@ -319,6 +319,9 @@ at_049100:
         move.w  #0x6000,%d7
 |@ inside 049108 049106
 |@ decode 049108 "BRA.W $04BD16"
+|@ decode 04BD16 "ORI.B #$EC,-(A0)"
+|@ decode 04BD1A "ORI.B #$7F,D6"
+|@ decode 04BD1E "JSR $E9DC.L"
         move.l  %a4,%d6
         jsr     0x126e.l
 at_049112:
@@ -374,7 +377,7 @@ at_04917A:
 at_0491BA:
         jmp     0x458fe.l
 |@ chosen 048FDE 8 : TST.B of the facing with BEQ.W over the NEG.W
-|@ chosen 049054 78 : the braking add, subtraction and stop tests with word branches
+|@ chosen 049060 66 : the facing test of the braking term, the subtraction and the stop tests with word branches
 |@ chosen 049126 18 : MOVEQ #0, the facing test with BEQ.W over NEG.L, the store and a NOP
 |@ chosen 049154 6 : TST.L D0 with BMI.W to the touchdown
 |@ chosen 0491BA 6 : JMP.L, which no later address fixes

@@ -203,6 +203,7 @@ TEST(Block3PartnerHoldAndDash, Hold) {
         {5, 0xCB, 0x01, 0x00, true, false, false},  {5, 0xC9, 0x00, 0x00, false, false, false},
         {5, 0xCD, 0x00, 0x00, false, false, false}, {5, 0x80CB, 0x00, 0x00, false, false, false},
         {1, 0xCA, 0x00, 0x00, true, false, false},  {0, 0xCA, 0x00, 0x00, false, true, false},
+        {0x8000, 0xCA, 0x00, 0x00, true, false, false},
         {5, 0xCA, 0x00, 0x20, false, false, true},  {0, 0xCA, 0x00, 0x20, false, false, true},
     };
     for (const Case& c : cases) {
@@ -231,7 +232,7 @@ TEST(Block3PartnerHoldAndDash, Hold) {
             continue;
         }
         EXPECT_EQ(b.routines(), then_tail({}));
-        EXPECT_EQ(b.m.read16(PARTNER + TIMER), c.timer - 1);
+        EXPECT_EQ(b.m.read16(PARTNER + TIMER), static_cast<uint16_t>(c.timer - 1));
         EXPECT_EQ(b.m.read32(PARTNER + POS_X), !c.placed ? 0x0050ABCDu : c.facing ? 0x00A0ABCDu : 0x0160ABCDu);
         EXPECT_EQ(b.m.read32(PARTNER + POS_Y), c.placed ? 0x0020ABCDu : 0x0051ABCDu);
         EXPECT_EQ(b.m.read32(PARTNER + HEIGHT), c.placed ? 0x0030ABCDu : 0x0052ABCDu);
@@ -300,6 +301,27 @@ TEST(Block3PartnerHoldAndDash, PassCounts) {
             ++pass;
         }
         EXPECT_EQ(pass, c.passes);
+    }
+}
+
+// The waits' countdowns branch back to the release: with the budget spent the block ends there,
+// with the release's address as the PC and none of its work done.
+TEST(Block3PartnerHoldAndDash, ReleaseAfterSpentBudget) {
+    struct Case {
+        uint32_t state, release;
+        uint16_t timer;
+    };
+    for (const Case& c : {Case{HOLD_PARTNER_WAIT, HOLD_RELEASE, 0}, Case{DASH_STANDING, DASH_RELEASE, 1}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.state);
+        Block3 b;
+        b.m.a(4) = PARTNER;
+        b.m.write16(PARTNER + TIMER, c.timer);
+        b.set_motion_of(PARTNER, 0x11111111);
+        b.m.run_block(c.state, 0);
+        EXPECT_EQ(b.m.pc(), c.release);
+        EXPECT_EQ(b.m.read16(PARTNER + TIMER), static_cast<uint16_t>(c.timer - 1));
+        EXPECT_TRUE(b.routines().empty());
+        EXPECT_EQ(b.m.read32(PARTNER + VEL_X), 0x11111111u);
     }
 }
 

@@ -251,6 +251,7 @@ TEST(Block3RisingAndHighLeaps, Braking) {
         b.m.write32(P1 + EXTRA_VEL_X, c.extra);
         b.m.write32(P1 + VEL_X, c.vel_x);
         b.m.write32(P1 + VSPEED, 0x00010000);
+        b.m.d(1) = 0x5A5A5A5A;  // a stop stores zero, not what another register holds
         ASSERT_TRUE(b.pass(HIGH_BRAKING));
         EXPECT_EQ(b.m.read32(P1 + EXTRA_VEL_X), c.extra + 0xC00);
         EXPECT_EQ(b.m.read32(P1 + VEL_X), c.vel_after);
@@ -320,11 +321,11 @@ TEST(Block3RisingAndHighLeaps, StrayEntries) {
     EXPECT_EQ(l.actions(), (std::vector<uint16_t>{0xBD}));
     EXPECT_EQ(l.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, END_AFTER_ANIMATION}));
 
-    // $049108 reads as a branch into fighter block 5, whose words are stood in here as that
-    // block's code states them: OR of $EC into -(A0), OR of $7F into D6, the action call.
+    // $049108 reads as a branch into fighter block 5, whose words there read as an OR of $EC
+    // into -(A0), an OR of $7F into D6 and the action call without the bit-6 set.
     for (int verified = 0; verified < 2; ++verified) {
         Block3 b;
-        b.m.patch_rom(0x04BD14, {0x303C, 0x0020, 0x08EC, 0x0006, 0x007F, 0x4EB9, 0x0000, 0xE9DC});
+        b.m.write8(P1 + OBJECT_FLAGS, 0x00);
         b.m.a(0) = 0x102001;
         b.m.write8(0x102000, 0x01);
         b.m.d(6) = 0x00000100;
@@ -340,6 +341,7 @@ TEST(Block3RisingAndHighLeaps, StrayEntries) {
         EXPECT_EQ(b.m.read8(0x102000), 0xED);
         EXPECT_EQ(b.m.d(6), 0x0000017Fu);
         EXPECT_EQ(ccr() & 0x0F, 0x00);
+        EXPECT_EQ(b.m.read8(P1 + OBJECT_FLAGS), 0x00);
     }
 }
 
