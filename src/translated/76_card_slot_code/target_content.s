@@ -244,26 +244,16 @@ at_06B87E:
 |@ chosen 06B576 16 : the attribute by focus: the word loads, the bit test and its branch
 |@ chosen 06B586 18 : the label block's loads, the address of the labels off PC
 |@ chosen 06B5A6 18 : the value rows' loads: the long reads off A2 and the place
-|@ chosen 06B5BC 2 : the row address kept in D6
 |@ chosen 06B5C4 10 : the loads of the second row
 |@ chosen 06B5D4 10 : the loads of the third row
 |@ chosen 06B5EA 34 : the family's loads: attribute, labels and their address off PC
-|@ chosen 06B616 4 : the offset table's address off PC
-|@ chosen 06B61E 6 : MOVEQ for D5, D6 and D7
 |@ chosen 06B63C 34 : the family's loads: attribute, labels and their address off PC
-|@ chosen 06B668 4 : the offset table's address off PC
-|@ chosen 06B670 6 : MOVEQ for D5, D6 and D7
 |@ chosen 06B6A2 34 : the family's loads: attribute, labels and their address off PC
-|@ chosen 06B6CE 4 : the offset table's address off PC
-|@ chosen 06B6D6 6 : MOVEQ for D5, D6 and D7
 |@ chosen 06B6F4 34 : the labels' loads: attribute, size, place and address off PC
 |@ chosen 06B724 14 : the code rows' place
 |@ chosen 06B736 8 : the push of D3 by MOVEM and the byte read
 |@ chosen 06B744 12 : the pop by MOVEM and the second row's loads
-|@ chosen 06B756 10 : the offsets' address off PC and the MOVEQs
 |@ chosen 06B7A8 12 : the focus test and its second load
 |@ chosen 06B7B8 14 : the dump's start: the mask, the shift and the address by LEA
 |@ chosen 06B7CA 36 : the labels' loads: the place, the address and three times the label number
-|@ chosen 06B86A 10 : the bit row's reads and the saves by MOVEM
 |@ chosen 06B876 2 : MOVEQ for D1
-|@ chosen 06B87E 6 : the pop by MOVEM and the row step

@@ -152,16 +152,10 @@ at_06B52E:                                      | content_text_list_b
 |@ decode 06B50A "ORI.L #$60EC7E00,D5"
 |@ chosen 06B3A0 14 : the hold test and the list arm: the test's form and branch, the text's address off PC, MOVEQ for D4 and D5
 |@ chosen 06B3B4 20 : the block arm's loads: the text's address off PC and the MOVEQs
-|@ chosen 06B418 4 : MOVEQ for D4 and D5
 |@ chosen 06B420 16 : the value row's loads
 |@ chosen 06B434 20 : the attribute by focus and its push by MOVEM
 |@ chosen 06B44E 52 : the marked digit's forms: the focus test, the shift count, the column and the loads
 |@ chosen 06B48C 40 : the attribute by focus and the "BUFF" row's loads
 |@ chosen 06B4BE 34 : the ring's loads and the loop's forms: the wrap, the row step and the count load
 |@ chosen 06B4EA 4 : the pop by MOVEM
-|@ chosen 06B4F0 4 : MOVEQ for D4 and D5
-|@ chosen 06B4FA 14 : the scroll test's forms: the sign extension, the sum and the compare off A5
-|@ chosen 06B510 4 : the index clear off A5
-|@ chosen 06B518 8 : the line count's forms
-|@ chosen 06B520 8 : the buffer address off A5 and MOVEQ for D4 and D5
-|@ chosen 06B52E 8 : the text's address off PC and MOVEQ for D4 and D5
+|@ chosen 06B51A 4 : CMPI.W #4 against CMP.W #4 of the same length and time

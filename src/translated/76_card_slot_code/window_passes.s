@@ -204,7 +204,7 @@ at_06B394:
 |@ chosen 06B194 18 : the forms of the title lookup: the clear, the doubling and the reads through A0
 |@ chosen 06B1AA 14 : the forms of the content lookup: the doubling by two additions and the read off PC
 |@ chosen 06B29A 4 : MOVEQ #0 against CLR.L for the clears of D1 and D2
-|@ chosen 06B2BC 20 : the comparison of the place with the drawn place: the word loads, the shift and the compare
+|@ chosen 06B2C8 2 : LSL.W #8 against ASL.W #8 for the drawn column
 |@ chosen 06B2D2 4 : MOVEQ #0 against CLR.L
 |@ chosen 06B2F4 4 : MOVEQ #0 against CLR.L
 |@ chosen 06B2FC 8 : the focus test and its branch over the second load

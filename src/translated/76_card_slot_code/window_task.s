@@ -37,25 +37,23 @@ at_06B02E:
         rts
 at_06B042:                                      | open_window: D0.w = kind
         move.w  %d0,%d1
-        add.w   %d0,%d0
-        add.w   %d0,%d0
+        lsl.w   #2,%d0
         move.w  %d0,%d2
         move.l  %a4,%d6                         | the opener is the parent
-        lea     0x6b096-0x6b04e(%pc),%a6               | window_first_handlers
+        lea     0x6b096-0x6b04c(%pc),%a6               | window_first_handlers
         movea.l (%a6,%d0.w),%a6
         addq.b  #1,0xd49(%a5)
         move.b  0xd49(%a5),%d7
         andi.w  #0x3f,%d7
         ori.w   #0xff00,%d7                     | band 15, ordered by the stacking number
-        move.l  %d1,-(%a7)
+        movem.l %d1,-(%a7)                      | the flags of the OR stay
         jsr     0x126e.w                        | create_task
 at_06B06A:                                      | open_window_finish: A1 = the new block
-        move.l  (%a7)+,%d1
+        movem.l (%a7)+,%d1
         move.w  %d2,%d0
         add.w   %d2,%d2
         add.w   %d0,%d2                         | 12 x kind
-        lea     0x6b0c2-0x6b074(%pc),%a0               | window_kind_records
-        adda.w  %d2,%a0
+        lea     0x6b0c2-0x6b076(%pc,%d2.w),%a0         | window_kind_records
         move.b  %d1,128(%a1)                    | kind
         move.b  (%a0)+,92(%a1)                  | width
         move.b  (%a0)+,93(%a1)                  | height
@@ -103,11 +101,12 @@ at_06BEF6:
 |@ inside 06B02C 06B02A
 |@ decode 06B02C "ORI.L #$102D0D49,D2"
 |@ decode 06BEF6 "RTS"
+|@ words 06B062 48E7 4000
+|@ words 06B06A 4CDF 0002
 |@ chosen 06AF8D 1 : the branch's target, the shared RTS at $06AFA8
 |@ chosen 06AFA1 1 : the branch's target, the shared RTS
-|@ chosen 06B032 4 : the compare of the number byte with the count in D0 (CMP.B against CMPI-free forms off A4)
 |@ chosen 06B038 4 : ANDI.B #1 against AND.B #1 of the same length and time
-|@ chosen 06B042 36 : open_window's forms of its steps: the doubling, the table read through A6, the count and the priority
-|@ chosen 06B06A 42 : open_window_finish's forms: the record address and the copies through A0
+|@ chosen 06B042 32 : open_window's forms of its steps: the shift by two, the table read through A6, the count and the priority
+|@ chosen 06B074 4 : the record address by LEA with D2 as the index
 |@ chosen 06B15A 14 : the count by SUBI, the focus test and its branch over an RTS
 |@ chosen 06B16A 30 : the save of A4 by MOVEM, the loop's loads, its step by SUBQ and its compare

@@ -98,6 +98,23 @@ TEST(OpenWindow, FillsTheNewBlockFromTheKindRecordAndLeavesTheOtherFields) {
     EXPECT_EQ(w.m.a(0), 0x06B0C2u + 48);
 }
 
+// The kind is pushed and popped around create_task without touching the flags: create_task is
+// entered with those of the priority's OR (N = 1, Z = 0), whatever the kind.
+TEST(OpenWindow, EntersCreateTaskWithTheFlagsOfThePriority) {
+    for (uint16_t kind : {0, 7}) {
+        WindowMachine w;
+        kind_tables(w);
+        w.m.d(0) = kind;
+        ASSERT_TRUE(w.m.call(OPEN_WINDOW));
+        ASSERT_EQ(w.s.routines(), std::vector<uint32_t>{services::CREATE_TASK});
+        const services::ServiceCall& c = w.s.calls()[0];
+        EXPECT_EQ(c.flags[FLAG_N], 1) << kind;
+        EXPECT_EQ(c.flags[FLAG_Z], 0) << kind;
+        EXPECT_EQ(c.flags[FLAG_V] | c.flags[FLAG_C], 0) << kind;
+        EXPECT_EQ(w.m.read8(0x100A00 + KIND), kind);
+    }
+}
+
 TEST(UpdateWindowFocus, SetsOnlyTheFocusBitForTheTopWindow) {
     struct Case {
         uint8_t count, number, old_state, state;
