@@ -55,6 +55,7 @@ at_06CBBA:
         rts
 |@ chosen 06CB38 20 : the byte read by A5, BTST #n of D0 and word branches
 |@ chosen 06CB50 68 : the cursor address by MOVEQ, reads by A5, LSL.W #3 and ADD.W, MOVE.L and ADD.L, the limits by MOVE.L, SUBI.L and ADDI.L #511
+|@ chosen 06CB9A 32 : CLR.W of the answer, the register loads by MOVE.W #imm, the text address by LEA (PC) with a NOP, JSR abs.l
 
 at_06CBC2:                                      | paste_confirm_handler
         move.b  0x7d9d(%a5),%d0
@@ -168,3 +169,4 @@ at_06CCFE:
 |@ chosen 06CC78 40 : CMPI.B #$FF, LSL.W #8, word branches, MOVEA.L and ADDQ.L for the next pair
 |@ chosen 06CCA0 8 : LSL.W #8 followed by AND.W #$FF00
 |@ chosen 06CCAC 6 : AND.W #$FF and OR.W into the target's word
+|@ chosen 06CCD0 28 : the register loads by MOVE.W #imm, the text address by LEA (PC) with a NOP, JSR abs.l

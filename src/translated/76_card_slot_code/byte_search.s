@@ -98,6 +98,8 @@ at_06CDE6:
 at_06CDFC:
         move.l  #0x6ce04,(%a4)                  | search_miss_handler
         rts
+|@ chosen 06CD0C 28 : the register loads by MOVE.W #imm, the text address by LEA (PC) with a NOP, JSR abs.l; the same after no hit and after a hit
+|@ chosen 06CDCA 28 : as at $06CD0C
 |@ chosen 06CD28 12 : MOVE.B by A5 and the order of the three MOVE.W #imm; the same after no hit
 |@ chosen 06CDE6 12 : as after $06CD28
 |@ chosen 06CD3E 110 : the byte read by A5, BTST #n of D0 and short branches with the B path first, the reads by A5, LSL.W #3, MOVE.W and ADDQ.W for the column, BCLR #0, the limit read through LEA (PC), ADDA.W and (A0), ADDQ.W, LSL.W, SUB.W, LSR.W and SUBQ.W, MOVEQ for the clears, BTST #0 of D2
@@ -134,4 +136,5 @@ at_06CE74:
 at_06CE98:
         move.l  #0x6cea0,(%a4)                  | search_hit_handler
         rts
+|@ chosen 06CE7C 28 : as at $06CD0C
 |@ chosen 06CE2E 78 : MOVE.W and AND.W #imm, ADD.W and CMPI.W #8 in memory with BLT.W, AND.W #7 in memory, ADDI.W #8, LSR.W #3, ADD.W from memory, LEA abs.l and the indexed read, CMP.W with BGE.W, the stores by A5

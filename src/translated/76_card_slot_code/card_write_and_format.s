@@ -44,6 +44,7 @@ at_06D366:
         move.l  #0x6d36e,(%a4)                  | card_format_confirm_handler
         rts
 |@ chosen 06D314 30 : MOVE.B by A5 from each display byte to its copy
+|@ chosen 06D346 32 : CLR.W of the answer, the register loads by MOVE.W #imm, the text address by LEA (PC) with a NOP, JSR abs.l
 
 at_06D36E:                                      | card_format_confirm_handler
         move.b  0x10fd9d.l,%d0                  | p2_input_pressed
@@ -108,6 +109,7 @@ at_06D42C:                                      | card_format_done_handler
 at_06D448:
         move.l  #0x6c0fa,(%a4)                  | com_tool_check_card
         rts
+|@ chosen 06D42C 28 : the register loads by MOVE.W #imm, the text address by LEA (PC) with a NOP, JSR abs.l
 |@ chosen 06D36E 54 : the first read by absolute long address, AND.W #imm, word branches, NOT.W in memory, the question's text loaded before the test and replaced for yes, a NOP before the call
 |@ chosen 06D3A4 38 : the read by A5, AND.W #imm, TST.B of the answer's high byte, short branches with the no path first, MOVEQ for D0 and D7, LEA abs.l for the card
 |@ chosen 06D3F6 6 : LEA abs.l of the header, whose first store advances A0 to $800104

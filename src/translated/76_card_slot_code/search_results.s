@@ -103,4 +103,5 @@ at_06CF20:
         jsr     0x1686.l                        | queue_text
 at_06CF4A:
         rts
-|@ chosen 06CF20 42 : the reads by A5, ADD.W for the doubling, the table read through LEA (PC), ADDA.W and (A0), SUBI.W #$20 and ADD.W, MOVEQ for D1 and D2
+|@ chosen 06CF20 4 : the column read by A5
+|@ chosen 06CF26 36 : the row read by A5, the table read through LEA (PC), ADDA.W and (A0), SUBI.W #$20 and ADD.W, MOVEQ for D1 and D2

@@ -178,3 +178,7 @@ at_06D16C:
 |@ chosen 06D0C4 84 : the same forms for line 3 and the variant's choice, MULU #3
 |@ chosen 06D138 52 : MOVEQ and MOVE.W for each zero-extended index, two ADD.W for each x 4, LEA abs.l of the banked table, ADDA.L and MOVEA.L for each level
 |@ chosen 06D16C 12 : as for the other levels
+|@ chosen 06CFB8 20 : ADDA.W of the name, the register loads by MOVE.W #imm and JSR abs.l; the same for the other lines
+|@ chosen 06D00C 20 : as at $06CFB8
+|@ chosen 06D0A4 28 : the index by MOVE.W and MULU #5, as at $06CFB8
+|@ chosen 06D118 32 : the index by MOVE.W, MULU #3 and LEA (PC), as at $06CFB8
