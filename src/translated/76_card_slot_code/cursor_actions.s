@@ -66,14 +66,8 @@ at_06BDDA:
 
 |@ decode 06BDCC "BSR.W $06BE46"
 |@ decode 06BDD6 "BSR.W $06B042"
-|@ chosen 06BD44 6 : SUBQ and BPL for the floor at 0
 |@ chosen 06BD50 20 : the ceiling's forms: the compare through D0 and the copy of cursor_max in memory
-|@ chosen 06BD66 6 : SUBQ and BPL to the shared RTS
-|@ chosen 06BD70 4 : SUBQ on first_entry
-|@ chosen 06BD76 4 : AND.B of D0 into memory
 |@ chosen 06BD7C 30 : list_down's forms: the sum, the compare off A5, the row test and the steps
 |@ chosen 06BD9C 4 : the scroll step by ADDQ
 |@ chosen 06BDA2 14 : the doubling by two additions and the table read off PC
-|@ chosen 06BDC2 10 : the entry number's forms
-|@ chosen 06BDD0 6 : the push by MOVEM and MOVEQ for the kind
 |@ chosen 06BDDA 8 : the pop by MOVEM and the store

@@ -287,7 +287,6 @@ at_06BF6A:
 |@ chosen 06BA52 26 : the C test by a load into D0 and BNE.W to the move step; the D test by an absolute load and its branch over BRA
 |@ chosen 06BA98 4 : BEQ.W to the C test
 |@ chosen 06BA9C 10 : the select-2 test by an absolute address and its branch over an RTS
-|@ chosen 06BAA8 16 : the size loads by MOVE.W and the place's loads
 |@ chosen 06BAC8 26 : the C test and the table step's forms: absolute loads, LEA by an absolute address, MOVEQ
 |@ chosen 06BB3E 26 : the C test and the table step's forms
 |@ chosen 06BBB4 26 : the C test and the table step's forms

@@ -80,8 +80,8 @@ at_06B96E:
 |@ decode 06B908 "BSR.W $06B352"
 |@ decode 06B95A "BSR.W $06B352"
 |@ chosen 06B8EC 4 : MOVEQ #0 against CLR.L for D6 and D7
-|@ chosen 06B90C 4 : the first row's address kept in D5 and MOVEQ for the row number
+|@ chosen 06B90E 2 : MOVEQ against CLR.L for the row number
 |@ chosen 06B910 26 : the row attribute's forms: the loads, the compares and their branches
-|@ chosen 06B92A 4 : the width copy and MOVEQ for D2
+|@ chosen 06B92C 2 : MOVEQ against CLR.L for D2
 |@ chosen 06B93E 4 : MOVEQ #0 against CLR.L for D1 and D2
 |@ chosen 06B95E 16 : the fill tile by focus: the word loads, the bit test and its branch

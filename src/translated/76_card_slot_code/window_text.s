@@ -111,17 +111,12 @@ at_06BA08:
 |@ decode 06B97E "BSR.W $06BE46"
 |@ chosen 06B88A 8 : the saves by MOVEM and MOVEQ for D7 and D6
 |@ chosen 06B892 8 : the bit taken as 1 or 0 with X by BTST, SNE and NEG
-|@ chosen 06B8A4 4 : the restore by MOVEM
-|@ chosen 06B8AA 10 : the index clear off A5, MOVEQ for the count and the push of D0 by MOVEM
 |@ chosen 06B8B4 8 : the push of D7 by MOVEM and MOVEQ for the digits
 |@ chosen 06B8C0 4 : the pop by MOVEM
 |@ chosen 06B8C8 16 : the pop of D0 by MOVEM and the place's loads
 |@ chosen 06B8DC 8 : MOVEQ for the size and the buffer address off A5
-|@ chosen 06B974 10 : the push of D7 by MOVEM and the entry number's forms
-|@ chosen 06B982 8 : the saves by MOVEM and the loads for the entry number
-|@ chosen 06B98C 6 : the restore by MOVEM and MOVEQ
-|@ chosen 06B994 4 : the loads of the handler and the count
-|@ chosen 06B99A 6 : the loads of the priority and the count
-|@ chosen 06B9A2 50 : the tag copy's forms: the index, the addresses, the unrolled copy, the index step and the pop by MOVEM
-|@ chosen 06B9D6 28 : the first space's forms and the rotation count by two additions
-|@ chosen 06B9F2 18 : the digit's forms: the mask, the table read off PC and the index step
+|@ chosen 06B982 4 : the saves by MOVEM
+|@ chosen 06B98C 4 : the restore by MOVEM
+|@ chosen 06B9A2 46 : the tag copy's forms: the index, the addresses, the unrolled copy and the index step
+|@ chosen 06B9D6 26 : the first space's forms and the rotation count by two additions
+|@ chosen 06B9F4 2 : the mask by ANDI against AND with an immediate source

@@ -14,7 +14,8 @@ namespace {
 using namespace windows;
 
 constexpr uint32_t APPEND_HEX_DIGITS = 0x06B9D6, BYTE_TO_BIT_DIGITS = 0x06B88A, DUMP_WORDS_TO_WINDOW = 0x06B8AA,
-                   DRAW_WINDOW_ROWS = 0x06B8EC, CLEAR_WINDOW_ROWS = 0x06B93E;
+                   DRAW_WINDOW_ROWS = 0x06B8EC, CLEAR_WINDOW_ROWS = 0x06B93E,
+                   FORMAT_TASK_LINE = 0x06B974;
 
 TEST(AppendHexDigits, AppendsASpaceAndTheLowDigitsHighestFirst) {
     struct Case {
@@ -138,6 +139,48 @@ TEST(ClearWindowRows, FillsWidthByHeightPlusTheCorrectionWithSpaces) {
         ASSERT_TRUE(w.m.call(CLEAR_WINDOW_ROWS));
         EXPECT_EQ(w.queue, (std::vector<Queued>{{'F', static_cast<uint16_t>(c.focus ? 0x3E20 : 0x5E20), 9, c.rows,
                                                  text_address(2, 4), ""}}));
+    }
+}
+
+TEST(FormatTaskLine, AppendsTheEntryOfRowPlusFirstEntryAndRestoresTheRow) {
+    struct Case {
+        uint32_t row;
+        uint8_t first_entry;
+        uint32_t block;
+        std::string line;
+    };
+    // Head $100100 -> $100400 -> $100700; the entry number is the byte sum of row and first_entry.
+    const Case cases[] = {{0x5A5A0001, 1, 0x100700, " 02 100700 0ABCDE 7001 TASK-SEV "},
+                          {0x00000000, 0, 0x100100, " 00 100100 012345 1234 HEADHEAD "},
+                          {0x000000FF, 2, 0x100400, " 01 100400 FFFFFF 0000 FOUR4444 "}};
+    for (const Case& c : cases) {
+        WindowMachine w;
+        w.rom_bytes(0x06BA0A, "0123456789ABCDEF");
+        w.m.write16(0x100104, 0x0400);
+        w.m.write16(0x100404, 0x0700);
+        w.m.write32(0x100100, 0x00012345);
+        w.m.write16(0x100108, 0x1234);
+        w.tag(0x100100, "HEADHEAD");
+        w.m.write32(0x100400, 0xFFFFFFFF);
+        w.m.write16(0x100408, 0x0000);
+        w.tag(0x100400, "FOUR4444");
+        w.m.write32(0x100700, 0x120ABCDE);
+        w.m.write16(0x100708, 0x7001);
+        w.tag(0x100700, "TASK-SEV");
+        w.m.write8(WINDOW + FIRST_ENTRY, c.first_entry);
+        w.m.write16(TEXT_INDEX, 32);  // the second line of the list
+        w.m.d(7) = c.row;
+        ASSERT_TRUE(w.m.call(FORMAT_TASK_LINE));
+        EXPECT_EQ(w.bytes_at(LINE_BUFFER + 32, 32), c.line) << std::hex << c.row;
+        EXPECT_EQ(w.m.read16(TEXT_INDEX), 64u);
+        EXPECT_EQ(w.m.d(7), c.row) << "the row is restored";
+        EXPECT_EQ(w.m.a(0), c.block);
+        EXPECT_EQ(w.m.a(1), LINE_BUFFER + 32 + 31) << "left on the closing space";
+        EXPECT_EQ(w.m.a(2), c.block + 32);
+        // Each append leaves its value rotated left by a digit: the handler, then the priority over its low word.
+        const auto rotated = [](uint32_t v) { return v << 4 | v >> 28; };
+        const uint32_t handler_and_priority = (rotated(w.m.read32(c.block)) & 0xFFFF0000) | w.m.read16(c.block + 8);
+        EXPECT_EQ(w.m.d(0), rotated(handler_and_priority)) << "the priority rotated by a digit";
     }
 }
 
