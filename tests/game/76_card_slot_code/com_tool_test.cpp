@@ -319,4 +319,18 @@ TEST(ComToolPaletteTask, EndsItselfInAnyPassWhileItsParentsBitSixIsSet) {
     }
 }
 
+TEST(ComToolPaletteTask, FindsItsParentThroughTheSignExtendedLink) {
+    // A link of $8300 names the block at $0F8300, not $108300.
+    ToolMachine t;
+    t.m.a(4) = CHILD;
+    t.m.write16(CHILD + 10, 0x8300);
+    t.m.write8(0x108315, 0x40);
+    t.m.patch_rom(0x0F8314, {0x0000});
+    ASSERT_TRUE(t.m.call(0x06C02C));
+    EXPECT_EQ(t.s.count(services::REMOVE_TASK), 0);
+    t.m.patch_rom(0x0F8314, {0x0040});
+    ASSERT_TRUE(t.m.call(0x06C02C));
+    EXPECT_EQ(t.s.count(services::REMOVE_TASK), 1);
+}
+
 }  // namespace
