@@ -88,7 +88,8 @@ TEST(ComToolPoll, EachGateEndsThePassAfterClearingToolActive) {
         bool card_read;
     };
     const Case cases[] = {{1, 0x08, 0x08, 0x40, false}, {0, 0xF7, 0x08, 0x40, false},
-                          {0, 0x08, 0x04, 0x40, false}, {0, 0x08, 0x08, 0x70, true},
+                          {0, 0x08, 0x04, 0x40, false}, {0, 0x08, 0x10, 0x40, false},
+                          {0, 0x08, 0x08, 0x70, true},
                           {0, 0x08, 0x08, 0x50, true},  {0, 0x08, 0x08, 0x40, true}};  // a card without "COMP"
     for (const Case& c : cases) {
         ToolMachine t;
