@@ -121,20 +121,19 @@ at_06C342:
         rts
 
 |@ decode 06C2F8 "JSR -$2AA(PC)"
-|@ chosen 06C04A 16 : the addresses by absolute LEA and the count by MOVE.W
-|@ chosen 06C08E 64 : the poll's forms: the byte loads with word masks, the compare of the held controls, the branches
-|@ chosen 06C0CE 12 : the child's handler by an absolute LEA, its priority by MOVE.W and the long JSR
+|@ chosen 06C04A 2 : the colours' address by LEA against MOVEA.L
+|@ chosen 06C050 2 : PALETTE_RAM's address by LEA against MOVEA.L
+|@ chosen 06C06A 4 : DBF against SUBQ.W with BCC.S
+|@ chosen 06C086 72 : tool_active's clear off A5, the flag test by TST.B; the poll's forms: the byte loads with word masks, the compare of the held controls, the branches
+|@ chosen 06C0CE 12 : the child's handler by an absolute LEA, its priority by MOVE.W and its parent
 |@ chosen 06C0E0 24 : tool_active by MOVE.B #$FF and the stores off A5
 |@ chosen 06C0FA 12 : the header compare and its branch over an RTS
 |@ chosen 06C108 12 : the child's handler by an absolute LEA, its priority by MOVE.W and its parent
 |@ chosen 06C11A 72 : the menu entry's stores off A5, the copies byte to byte and the count by MOVE.W
 |@ chosen 06C162 6 : the count by SUBI.W and its branch over the JMP
-|@ chosen 06C16E 20 : the write and the compare by absolute addresses and BNE.W back
-|@ chosen 06C2EC 12 : screen_state off A5 and the palettes' address by an absolute LEA
-|@ chosen 06C304 4 : the clear off A5
+|@ chosen 06C2F2 2 : the palettes' address by LEA against MOVEA.L
 |@ chosen 06C308 4 : BSET #6 against ORI.B #$40
 |@ chosen 06C30E 30 : the restores byte to byte off A5
 |@ chosen 06C32C 4 : BCLR #6 against ANDI.B #$BF
 |@ chosen 06C332 4 : the count by MOVE.W
 |@ chosen 06C336 6 : the count by SUBI.W and its branch over the JMP
-|@ chosen 06C342 20 : the write and the compare by absolute addresses and BNE.W back

@@ -115,17 +115,16 @@ at_06C2E4:
 |@ decode 06C18A "JSR -$142(PC)"
 |@ inside 06C1D4 06C1D2
 |@ decode 06C1D4 "ORI.B #$86,D0"
-|@ chosen 06C18E 26 : the resets off A5 in the order of their steps
-|@ chosen 06C1A8 14 : the title's loads: the budget, the place and the address by an absolute LEA
+|@ chosen 06C196 18 : the resets off A5 in the order of their steps
+|@ chosen 06C1A8 20 : the title's loads: the budget, the place and the address by an absolute LEA, and the JSR absolute long
 |@ chosen 06C1BC 20 : the plain lines' loads: CLR.W and MOVE.W, the address by an absolute LEA
 |@ chosen 06C1D0 2 : the instruction that does nothing, a NOP
-|@ chosen 06C1D8 22 : the highlight's loads by MOVE.W and the address by an absolute LEA
+|@ chosen 06C1E8 2 : the lines' address by LEA against MOVEA.L
 |@ chosen 06C1FC 8 : the select-2 test by a byte load and a word mask
 |@ chosen 06C208 12 : the controls' load, mask and branch
 |@ chosen 06C214 52 : the highlight's steps and clamps by SUBI, ADDI and signed compares in memory
 |@ chosen 06C248 22 : the plain lines' loads and the address by an absolute LEA
 |@ chosen 06C264 20 : the chosen line's row, the product by MULU and the address off PC
-|@ chosen 06C278 12 : the highlight's loads by MOVE.W
 |@ chosen 06C28A 10 : the start-2 test and its branch over an RTS
 |@ chosen 06C296 46 : the screen state off A5 and the dispatch by compares of D0 and word branches
 |@ decode 06C204 "BNE.W $06C2EC"

@@ -76,13 +76,11 @@ at_06C048:
         rts
 
 |@ decode 06BF9A "BSR.W $06C02C"
-|@ chosen 06BF6E 8 : the palette key and slot word by MOVE.W
-|@ chosen 06BF7C 8 : the palette key and slot word by MOVE.W
-|@ chosen 06BF8A 10 : the frame count by MOVE.W and the continuation by an absolute LEA
+|@ chosen 06BF8E 2 : the continuation by LEA against MOVEA.L
 |@ chosen 06BFA0 12 : the key, sequence and slot word by MOVE.W, in that order
 |@ chosen 06BFB2 12 : the key, sequence and slot word by MOVE.W, in that order
 |@ chosen 06BFD4 8 : the count by SUBI.B and its branch over an RTS
 |@ chosen 06BFE6 12 : the key, sequence and slot word by MOVE.W, in that order
-|@ chosen 06BFF8 12 : the key and slot word before the sequence number, by MOVE.W
+|@ chosen 06BFF8 8 : the key and slot word in that order
 |@ chosen 06C01A 8 : the count by SUBI.B and its branch over an RTS
-|@ chosen 06C02C 22 : the parent's block address through D0 and the bit test's branch to the RTS
+|@ chosen 06C02C 28 : the parent's block address through D0, the bit test's branch to the RTS and the JSR absolute long

@@ -124,15 +124,13 @@ at_06BEE8:                                      | send_window_to_back, which the
 |@ decode 06BE6C "BRA.W $06B042"
 |@ decode 06BEE2 "ORI.B #$18,(A4)"
 |@ decode 06BEE6 "MOVE.B (A2)+,-(A4)"
-|@ chosen 06BDE8 14 : the doubling by two additions and the table read off PC
-|@ chosen 06BDF8 6 : the target copied in memory
-|@ chosen 06BE3C 8 : the block address by a long copy of A4 and the word load
-|@ chosen 06BE46 12 : the list head off A5, the count test and its first step
-|@ chosen 06BE52 6 : the link walk's loads
-|@ chosen 06BE76 12 : MOVEQ for D1 and D2 and the loads
-|@ chosen 06BE8A 12 : MOVEQ for D1 and D2 and the loads
+|@ chosen 06BDE8 2 : MOVEQ #0 against CLR.L
+|@ chosen 06BE4C 2 : the count test by TST.W
+|@ chosen 06BE58 4 : DBF against SUBQ.W with BCC.S
+|@ chosen 06BE76 2 : MOVEQ #0 against CLR.L
+|@ chosen 06BE8A 2 : MOVEQ #0 against CLR.L
+|@ chosen 06BE9E 2 : LSL.W against ASL.W (the rotate overwrites the flags)
 |@ chosen 06BEA2 14 : add_to_digit's masks and the order of its steps
-|@ chosen 06BEB6 10 : ADDQ and ANDI in memory
-|@ chosen 06BEC4 12 : the step's wrap by an unsigned compare
+|@ chosen 06BEC4 16 : the step's wrap by an unsigned compare and the zero by CLR.B
 |@ chosen 06BED4 12 : the table read off PC into the value's high byte
 |@ chosen 06BEE4 1 ignored : the step value that is also the ORI.B's unused high immediate byte

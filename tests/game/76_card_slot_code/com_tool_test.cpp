@@ -88,7 +88,8 @@ TEST(ComToolPoll, EachGateEndsThePassAfterClearingToolActive) {
         bool card_read;
     };
     const Case cases[] = {{1, 0x08, 0x08, 0x40, false}, {0, 0xF7, 0x08, 0x40, false},
-                          {0, 0x08, 0x04, 0x40, false}, {0, 0x08, 0x08, 0x70, true},
+                          {0, 0x08, 0x04, 0x40, false}, {0, 0x08, 0x10, 0x40, false},
+                          {0, 0x08, 0x08, 0x70, true},
                           {0, 0x08, 0x08, 0x50, true},  {0, 0x08, 0x08, 0x40, true}};  // a card without "COMP"
     for (const Case& c : cases) {
         ToolMachine t;
@@ -317,6 +318,20 @@ TEST(ComToolPaletteTask, EndsItselfInAnyPassWhileItsParentsBitSixIsSet) {
         ASSERT_TRUE(t.m.call(handler));
         EXPECT_EQ(t.s.count(services::REMOVE_TASK), 1) << std::hex << handler;
     }
+}
+
+TEST(ComToolPaletteTask, FindsItsParentThroughTheSignExtendedLink) {
+    // A link of $8300 names the block at $0F8300, not $108300.
+    ToolMachine t;
+    t.m.a(4) = CHILD;
+    t.m.write16(CHILD + 10, 0x8300);
+    t.m.write8(0x108315, 0x40);
+    t.m.patch_rom(0x0F8314, {0x0000});
+    ASSERT_TRUE(t.m.call(0x06C02C));
+    EXPECT_EQ(t.s.count(services::REMOVE_TASK), 0);
+    t.m.patch_rom(0x0F8314, {0x0040});
+    ASSERT_TRUE(t.m.call(0x06C02C));
+    EXPECT_EQ(t.s.count(services::REMOVE_TASK), 1);
 }
 
 }  // namespace

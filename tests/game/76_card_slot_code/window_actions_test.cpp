@@ -62,15 +62,18 @@ TEST(TaskAtListPosition, FollowsTheNextLinksFromTheListHead) {
         uint16_t n;
         uint32_t block;
     };
-    for (const Case& c : {Case{0, 0x100100}, Case{1, 0x100400}, Case{3, 0x100200}}) {
+    // A ring of four blocks, so that a count of $8001 (unsigned) ends one link past the head.
+    for (const Case& c : {Case{0, 0x100100}, Case{1, 0x100400}, Case{3, 0x100200}, Case{0x8001, 0x100400}}) {
         WindowMachine w;
         w.m.write16(0x100104, 0x0400);
         w.m.write16(0x100404, 0x0700);
         w.m.write16(0x100704, 0x0200);
+        w.m.write16(0x100204, 0x0100);
         w.m.d(1) = c.n;
-        ASSERT_TRUE(w.m.call(TASK_AT_LIST_POSITION));
-        EXPECT_EQ(w.m.a(0), c.block);
-        EXPECT_EQ(w.m.d(0), c.block);
+        ASSERT_TRUE(w.m.call(TASK_AT_LIST_POSITION, 10'000'000));
+        EXPECT_EQ(w.m.a(0), c.block) << c.n;
+        EXPECT_EQ(w.m.d(0), c.block) << c.n;
+        EXPECT_EQ(w.m.d(1) & 0xFFFF, c.n == 0 ? 0u : 0xFFFFu) << c.n;
     }
 }
 
