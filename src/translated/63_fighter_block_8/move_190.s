@@ -106,7 +106,6 @@ at_052138:
 at_052170:
         jmp     0x458fe.l                       | finish_animation_then_neutral
 
-|@ chosen 05206E 2 : the displacement of the BEQ.W, with the launch after an unrun word behind the RTS
 |@ chosen 052084 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 052116 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05212C 1 ignored : the unused high byte of the hit code's immediate word

@@ -154,6 +154,6 @@ at_05231A:
 |@ chosen 052258 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 052280 12 : BNE.S to the closing action with BEQ.W over the sound against BNE.W with BEQ.S
 |@ chosen 0522AA 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 0522D8 12 : BEQ.S over the JMP with BEQ.W over the sound against BEQ.W with BEQ.S
+|@ chosen 0522D8 18 : BEQ.S over the JMP with BEQ.W over the sound against BEQ.W with BEQ.S
 |@ chosen 052308 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 052316 4 : BNE.W to the RTS behind it, against BEQ.S to a second RTS

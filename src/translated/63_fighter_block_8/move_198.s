@@ -126,6 +126,7 @@ at_052474:
 |@ chosen 05233A 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 052378 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05238C 1 ignored : the unused high byte of the repeat count's immediate word
+|@ chosen 0523B8 22 : BEQ.S, BLT.W, BRA.S and BEQ.W over the sound against a .W form for the first BEQ or the BRA with BEQ.S
 |@ chosen 0523F2 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05240A 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 05245E 1 ignored : the unused high byte of the byte move's immediate word
