@@ -140,7 +140,7 @@ at_052612:
 |@ chosen 0524C4 1 ignored : the unused high byte of the countdown's immediate word
 |@ chosen 0524F2 14 : BNE.W, BTST and BNE.W to the break against BNE.S, BTST, BEQ.S and BRA.W
 |@ chosen 05252A 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 052532 2 : BLE.S with the RTS and an unrun word after it, against BLE.W with the RTS
+|@ chosen 05252E 8 : SUBQ.B and BLE.S with the RTS and an unrun word after it, against SUBQ.B and BLE.W or SUBI.B and BLE.S with the RTS
 |@ chosen 05253A 1 ignored : the unused high byte of the countdown's immediate word
 |@ chosen 05253E 2 : MOVEA.L # against LEA abs.l for the effect's first handler
 |@ chosen 052554 1 ignored : the unused high byte of the hit code's immediate word

@@ -206,7 +206,7 @@ at_052878:
 |@ chosen 052672 16 : LEA abs.l, MOVEQ #0, MOVE.B and ST (0,A0,D0.W) against LEA $A88(A5) and MOVE.B #$FF, or CLR.L for the MOVEQ
 |@ chosen 0526A2 14 : BNE.W, BTST and BNE.W to the break against BNE.S, BTST, BEQ.S and BRA.W
 |@ chosen 0526DA 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 0526E2 2 : BLE.S with the RTS and an unrun word after it, against BLE.W with the RTS
+|@ chosen 0526DE 8 : SUBQ.B and BLE.S with the RTS and an unrun word after it, against SUBQ.B and BLE.W or SUBI.B and BLE.S with the RTS
 |@ chosen 0526EA 1 ignored : the unused high byte of the countdown's immediate word
 |@ chosen 0526EE 2 : MOVEA.L # against LEA abs.l for the effect's first handler
 |@ chosen 052704 1 ignored : the unused high byte of the hit code's immediate word

@@ -405,4 +405,45 @@ TEST(Block8Move206, PauseEndWordsRunIntoTheFall) {
     expect_verified_block(v.m, 0x05280A);
 }
 
+// Both pauses end when the countdown borrows, not when it turns negative: $8000 and $8001 go on.
+TEST(Block8Slides, PauseCountdownEndsOnBorrow) {
+    struct Pause {
+        const char* name;
+        uint32_t handler, resume;
+    };
+    struct Case {
+        uint16_t count;
+        bool ends;
+    };
+    for (const Pause& p : {Pause{"202", 0x0525DC, 0x0525A8}, Pause{"206", 0x0527F8, 0x052772}})
+        for (const Case& c : {Case{0, true}, Case{1, false}, Case{0x8000, false}, Case{0x8001, false},
+                              Case{0xFFFF, false}}) {
+            SCOPED_TRACE(testing::Message() << p.name << " " << std::hex << c.count);
+            Block8 b;
+            b.m.write16(P1 + COUNTDOWN, c.count);
+            b.m.write8(P1 + PAUSE_FLAGS, 0x81);
+            ASSERT_TRUE(b.pass(p.handler));
+            EXPECT_EQ(b.m.read16(P1 + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+            EXPECT_EQ(b.m.read8(P1 + PAUSE_FLAGS), c.ends ? 0x01 : 0x81);
+            EXPECT_EQ(b.m.read32(P1 + HANDLER), c.ends ? p.resume : p.handler);
+            EXPECT_EQ(b.routines(), (std::vector<uint32_t>{ADD_TO_DISPLAY_LIST}));
+        }
+}
+
+// Move 206's rise tests the vertical speed left by its gravity step as a signed long.
+TEST(Block8Move206, TopOfTheRiseIsSigned) {
+    struct Case {
+        uint32_t vspeed;
+        bool falls;
+    };
+    for (const Case& c : {Case{0x7FFFFFFF, false}, Case{0x00000001, false}, Case{0x00000000, true},
+                          Case{0xFFFFFFFF, true}, Case{0x80000000, true}}) {
+        Block8 b;
+        gravity_leaves(b, c.vspeed);
+        ASSERT_TRUE(b.pass(0x0527AA));
+        const uint32_t expected_handler = c.falls ? 0x052820 : 0x0527AA;
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), expected_handler) << std::hex << c.vspeed;
+    }
+}
+
 }  // namespace
