@@ -171,3 +171,17 @@ at_06C90E:
 |@ chosen 06C754 34 : the text address loaded before the highlight store, the register loads and a NOP; the same in the other two starts
 |@ chosen 06C788 34 : as for item 0
 |@ chosen 06C7B2 34 : as for item 0
+|@ chosen 06C750 4 : a word branch to the next test
+|@ chosen 06C784 4 : a word branch to the search
+|@ chosen 06C7E2 4 : a word branch to the drawing for cursor 1
+|@ chosen 06C842 4 : a word branch to the drawing for cursor 2
+|@ chosen 06C7F6 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C812 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C82E 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C856 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C872 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C88E 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C8AC 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C8C8 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C8E4 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C902 6 : the text address through LEA (PC) and a NOP before the call

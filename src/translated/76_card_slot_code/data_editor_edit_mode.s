@@ -41,6 +41,8 @@ at_06C4A2:
         move.l  #0x6c3ba,(%a4)                  | editor_settings_handler
         rts
 |@ chosen 06C470 14 : the select-2 test by byte read and AND.W #imm, a word branch over an RTS
+|@ chosen 06C47E 8 : CLR.W by A5 for the cursor's line and column
+|@ chosen 06C496 6 : the text address through LEA (PC) and a NOP before the call
 
         .section .at_06C4B4,"ax"
         at_section 0x6c4b4

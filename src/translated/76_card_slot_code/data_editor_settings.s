@@ -34,9 +34,12 @@ at_06C396:
 at_06C3AA:
         nop
         jsr     0x1686.l
+|@ path 06C3AA to exit = 24 2
 at_06C3B2:
         move.l  #0x6c3ba,(%a4)
         rts
+|@ chosen 06C36E 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C38A 6 : the same for the second text
 
 at_06C3BA:                                      | editor_settings_handler
         move.b  0x7dad(%a5),%d0                 | start_buttons_pressed
@@ -88,6 +91,7 @@ at_06C434:                                      | start 2: the edit mode
 at_06C450:
         move.l  #0x6c458,(%a4)                  | edit_mode_handler
         rts
+|@ chosen 06C444 6 : the text address through LEA (PC) and a NOP before the call
 |@ chosen 06C3BA 78 : byte reads by A5 with AND.W #imm, word branches, MOVE.B #imm and MOVE.W #imm by A5, the delta table read through LEA (PC), ADDA.W and (A0), the wrap tests by CMPI.W, CLR.W and TST.W
 |@ chosen 06C41A 26 : the start-2 and D tests by byte read and AND.W #imm, word branches, the D path placed apart
 
@@ -105,3 +109,5 @@ at_06C6DA:                                      | D: the block menu
 at_06C6FA:
         move.l  #0x6c702,(%a4)                  | block_menu_handler
         rts
+|@ chosen 06C6DA 4 : CLR.W by A5 for the cursor, which places the D path at $06C6DA
+|@ chosen 06C6EE 6 : the text address through LEA (PC) and a NOP before the call

@@ -110,5 +110,5 @@ at_06C62E:
         jsr_pc  0x6d190                         | card_write_lock
 at_06C634:
         rts
-|@ chosen 06C5B8 30 : the reads by A5, the column doubled by ADD.W, the table read through LEA (PC), ADDA.W and (A0) with ADD.W of the line, MOVE.W #imm and MOVEQ #1
-|@ chosen 06C5DC 80 : byte reads by A5 with AND.W #imm, word branches to the write over an RTS, the word offset by LSL.W, ADD.W and AND.W #imm, the byte zero-extended by AND.W #$FF, the masks by MOVE.W #imm, the merge by AND.W and OR.W, JSR (PC) to the latches
+|@ chosen 06C5C0 22 : the column doubled by ADD.W, the table read through LEA (PC), ADDA.W and (A0) with ADD.W of the line, MOVE.W #imm and MOVEQ #1
+|@ chosen 06C5DC 78 : byte reads by A5 with AND.W #imm, word branches to the write over an RTS, the word offset by LSL.W, ADD.W and AND.W #imm, the byte zero-extended by AND.W #$FF, the masks by MOVE.W #imm, the merge by AND.W and OR.W

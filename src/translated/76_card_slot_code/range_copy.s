@@ -87,6 +87,8 @@ at_06C9E2:
 |@ chosen 06C916 20 : the byte read by A5, BTST #n of D0 and word branches
 |@ chosen 06C92E 28 : MOVEQ, the reads by A5, LSL.W #3 and two ADD.W, the base by MOVE.L and ADD.L
 |@ chosen 06C960 40 : the saved column through D0, the saved row by MOVE.W from A5 to A4, MOVE.L, SUBI.L and ADDI.L #511
+|@ chosen 06C998 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06C9D6 6 : the same for the edit status line
 
         .section .at_06C9EC,"ax"
         at_section 0x6c9ec
@@ -185,3 +187,5 @@ at_06CB2E:
 |@ chosen 06CA66 48 : LEA abs.l for copy_buffer, AND.L #imm for the word address, the ends read by MOVE.L, NOT.B before AND.B #1 for the end
 |@ chosen 06CA96 50 : the copy by MOVE.W (A0)+,(A1)+ with SUBQ.W and BGE.W, the pad tests by CMPI.B #0, the pad bytes by MOVE.B #imm and AND.W #imm by A5
 |@ chosen 06CB06 12 : MOVE.W from A4 to A5 for the saved cursor
+|@ chosen 06CAF2 6 : the text address through LEA (PC) and a NOP before the call
+|@ chosen 06CB22 6 : the same for the copy status line

@@ -10,7 +10,6 @@ at_06BEE8:                                      | send_window_to_back
         jsr     0x12e8.l                        | set_task_handler
 at_06BEF6:
         rts
-|@ chosen 06BEE8 8 : MOVE.L #imm for the handler and MOVE.L (A4) for the continuation
 
 at_06BEF8:                                      | send_window_to_back_handler
         cmpi.w  #0xff01,8(%a4)                  | number 1 already?
@@ -45,4 +44,5 @@ at_06BF0E:                                      | up by one down to the former n
 at_06BF54:
         move.l  12(%a4),(%a4)                   | the continuation back as the handler
         rts
-|@ chosen 06BEF8 86 : the compare, AND and ADDQ on the priority word in memory, a short branch to the handler store, the register forms of the renumbering loop and of the relinking
+|@ chosen 06BF0C 2 : MOVEA.L for the copy of A4 into A3
+|@ chosen 06BF14 12 : ADDQ.W and CMPI.W on the priority word in memory and a short branch back
