@@ -15,3 +15,7 @@ at_0518F4:                                      | fighter8_play_record_3
         .word   0x41fa, 0x0010                  | lea the record(%pc),%a0
 |@ decode 0518F4 "LEA $10(PC),A0"
         jmp     0x468de.l
+
+|@ chosen 0518E0 10 : the load of A0 and the JMP as LEA (d16,PC) and JMP (xxx).L, against LEA (xxx).L or MOVEA.L #imm with JMP (d16,PC), which fill the same ten bytes
+|@ chosen 0518EA 10 : the same
+|@ chosen 0518F4 10 : the same

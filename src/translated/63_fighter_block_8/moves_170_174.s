@@ -179,11 +179,15 @@ at_051B70:
 
 |@ chosen 051954 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 05197C 14 : BNE.W, BTST and BNE.W to the follow-up against BNE.S, BTST, BEQ.S and BRA.W
+|@ chosen 0519A6 8 : TST.B of +175 against CMPI.B #0, whose two more bytes the height test's short branches would give back
 |@ chosen 0519AE 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 0519B8 18 : TST.L with BEQ.W and a BRA.W back against CMPI.L #0 with BEQ.S and BRA.S, and the height test placed straight after the frame tail
+|@ chosen 0519AF 27 : the same trade, which moves the rest of the frame tail; the height test placed straight after the frame tail with TST.L, BEQ.W and a BRA.W back against CMPI.L #0, BEQ.S and BRA.S
+|@ chosen 051A50 20 : the countdown as SUBQ.W with BCC.W and JSR (xxx).L against SUBI.W #1 with BCC.S, or SUBI.W with BCC.W and JSR (xxx).W, which fill the same twenty bytes
 |@ chosen 0519CC 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 051A7C 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 051AA4 14 : BNE.W, BTST and BNE.W to the follow-up against BNE.S, BTST, BEQ.S and BRA.W
+|@ chosen 051ACC 8 : TST.B of +175 against CMPI.B #0, whose two more bytes the height test's short branches would give back
 |@ chosen 051AD4 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 051ADE 18 : TST.L with BEQ.W and a BRA.W back against CMPI.L #0 with BEQ.S and BRA.S, and the height test placed straight after the frame tail
+|@ chosen 051AD5 27 : the same trade, which moves the rest of the frame tail; the height test placed straight after the frame tail with TST.L, BEQ.W and a BRA.W back against CMPI.L #0, BEQ.S and BRA.S
+|@ chosen 051B5C 20 : the countdown as SUBQ.W with BCC.W and JSR (xxx).L against SUBI.W #1 with BCC.S, or SUBI.W with BCC.W and JSR (xxx).W, which fill the same twenty bytes
 |@ chosen 051AF2 1 ignored : the unused high byte of the hit code's immediate word
