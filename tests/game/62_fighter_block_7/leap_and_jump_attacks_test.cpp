@@ -306,6 +306,26 @@ TEST(Block7LeapAndJump, EntriesInsideInstructions) {
     }
 }
 
+// Every running pass of both moves sets byte +183 only while byte +175 is 0.
+TEST(Block7LeapAndJump, RunningPassesMarkByte183WhileByte175IsClear) {
+    const uint32_t handlers[] = {LEAP.ground, LEAP.early_rise, LEAP.late_rise, LEAP.fall, JUMP.ground,
+                                 JUMP.early_rise, JUMP.late_rise, JUMP_BOOST_RISE, JUMP.fall};
+    for (const uint32_t handler : handlers) {
+        for (const uint8_t byte_175 : {0x00, 0x01, 0x80}) {
+            SCOPED_TRACE(handler);
+            SCOPED_TRACE(int(byte_175));
+            LeapAndJump b;
+            b.m.write32(P1 + VSPEED, 0x00010000);
+            b.m.write8(P1 + BYTE_175, byte_175);
+            b.m.write8(P1 + BYTE_183, 0x5A);
+            ASSERT_TRUE(b.pass(handler));
+            EXPECT_EQ(b.m.read32(P1 + HANDLER), handler);
+            EXPECT_EQ(b.s.routines().back(), HIT_LIST);
+            EXPECT_EQ(b.m.read8(P1 + BYTE_183), byte_175 == 0 ? 1 : 0x5A);
+        }
+    }
+}
+
 // Entries that shift A4 by one byte: the rest of the run works on the shifted block, and the
 // hit list is given the shifted address.
 TEST(Block7LeapAndJump, EntriesThatShiftA4) {
