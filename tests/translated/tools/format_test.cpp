@@ -43,6 +43,11 @@ TEST(InstructionText, ComparesNumbersByValue) {
     EXPECT_NE(normalize_instruction_text("MOVE.B D4,D0"), normalize_instruction_text("MOVE.W D4,D0"));
     EXPECT_NE(normalize_instruction_text("MOVEM.L D0-D3,-(A7)"), normalize_instruction_text("MOVEM.L D0-D2,-(A7)"));
     EXPECT_NE(normalize_instruction_text("ORI.B #$F9,(A6)+"), normalize_instruction_text("ORI.B #$F8,(A6)+"));
+    // A first operand that starts with a number, right after the size suffix.
+    EXPECT_EQ(normalize_instruction_text("MOVE.B 5(A2),(A4)+"), normalize_instruction_text("MOVE.B $5(A2),(A4)+"));
+    EXPECT_EQ(normalize_instruction_text("JSR $1372.W"), normalize_instruction_text("jsr  4978.w"));
+    EXPECT_NE(normalize_instruction_text("MOVE.B 5(A2),D0"), normalize_instruction_text("MOVE.B 6(A2),D0"));
+    EXPECT_EQ(normalize_instruction_text(" RTS "), normalize_instruction_text("RTS"));
 }
 
 }  // namespace

@@ -187,10 +187,23 @@ std::string format_instruction(const M68kInstr& in) {
 }
 
 std::string normalize_instruction_text(const std::string& text) {
+    // The mnemonic keeps one blank after it, so that a first operand that starts with a
+    // number ("MOVE.B 5(A2),D0", "JSR $1372.W") is read as a number and not as part of the
+    // size suffix.
     std::string compact;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            compact += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+    bool in_mnemonic = true;
+    for (size_t k = start; k < text.size(); ++k) {
+        char c = text[k];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (in_mnemonic) compact += ' ';
+            in_mnemonic = false;
+            continue;
+        }
+        compact += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    while (!compact.empty() && compact.back() == ' ') compact.pop_back();
     std::string out;
     size_t i = 0;
     while (i < compact.size()) {

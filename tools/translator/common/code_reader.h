@@ -21,8 +21,9 @@ bool instruction_placed(const RomImages& images, const M68kInstr& in);
 // displacements signed hexadecimal, absolute addresses "$1372.W" / "$10418A.L".
 std::string format_instruction(const M68kInstr& in);
 
-// The form in which two instruction texts are compared: upper case, no blanks, and every
-// number written as its signed decimal value ("#$0F" and "#15" compare equal).
+// The form in which two instruction texts are compared: upper case, one blank after the
+// mnemonic and none elsewhere, and every number written as its signed decimal value ("#$0F"
+// and "#15" compare equal).
 std::string normalize_instruction_text(const std::string& text);
 
 // Name of a condition code 0-15 ("T", "F", "HI", ... "LE").
