@@ -105,10 +105,10 @@ at_052022:
         jmp     0x458fe.l                       | finish_animation_then_neutral
 
 |@ chosen 051EF4 1 ignored : the unused high byte of the hit code's immediate word
-|@ chosen 051F1E 2 : the displacement of the BEQ.W, with the take-off after an unrun word behind the RTS
 |@ chosen 051F2C 8 : TST.B of +175 with an unrun word behind the RTS, against CMPI.B #0, which fills the room up to the take-off's sound at $051F3C
 |@ chosen 051F34 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051F35 5 : the same trade, which moves the rest of the frame tail
 |@ chosen 051FB0 2 : BLT.W against BMI.W after TST.L, which clears V
 |@ chosen 051FC8 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 052006 1 ignored : the unused high byte of the hit code's immediate word
+|@ chosen 051F16 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long

@@ -152,8 +152,14 @@ at_05231A:
 |@ chosen 0521EE 1 ignored : the unused high byte of the repeat count's immediate word
 |@ chosen 052240 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 052258 1 ignored : the unused high byte of the hit code's immediate word
-|@ chosen 052280 12 : BNE.S to the closing action with BEQ.W over the sound against BNE.W with BEQ.S
+|@ chosen 05227A 18 : BTST #7 with BNE.S to the closing action and BEQ.W over the sound, against TST.B with BMI.W, or BNE.W with BEQ.S
 |@ chosen 0522AA 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 0522D8 18 : BEQ.S over the JMP with BEQ.W over the sound against BEQ.W with BEQ.S
+|@ chosen 0522D2 24 : BTST #7 with BEQ.S over the JMP and BEQ.W over the sound, against TST.B with BPL.W, or BEQ.W with BEQ.S
 |@ chosen 052308 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 052316 4 : BNE.W to the RTS behind it, against BEQ.S to a second RTS
+|@ chosen 0521C8 8 : TST.B of +175 and BNE.S with an unrun word behind the RTS, against CMPI.B #0 or BNE.W, which fill the room up to the end of action 194 at $0521D8
+|@ chosen 0521D1 5 : the same trade, which moves the rest of the frame tail
+|@ chosen 052238 8 : TST.B of +175 and BNE.S with an unrun word behind the RTS, against CMPI.B #0 or BNE.W, which fill the room up to the follow-up at $052248
+|@ chosen 052241 5 : the same trade, which moves the rest of the frame tail
+|@ chosen 0521B4 8 : BTST #7 with BNE.S for the end of the action, against TST.B with BMI.W, which is as long
+|@ chosen 052214 12 : BTST #7 with BEQ.S and SUBQ.B up to the stated $052220, against TST.B with BPL.W, or TST.B with BPL.S and SUBI.B #1

@@ -126,7 +126,13 @@ at_052474:
 |@ chosen 05233A 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 052378 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05238C 1 ignored : the unused high byte of the repeat count's immediate word
-|@ chosen 0523B8 22 : BEQ.S, BLT.W, BRA.S and BEQ.W over the sound against a .W form for the first BEQ or the BRA with BEQ.S
+|@ chosen 0523B2 28 : BTST #7 with BEQ.S, SUBQ.B, BLT.W, BRA.S and BEQ.W over the sound, against TST.B with BPL.W, SUBI.B #1 with a short branch, or a .W form for the first BEQ or the BRA with BEQ.S
 |@ chosen 0523F2 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05240A 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 05245E 1 ignored : the unused high byte of the byte move's immediate word
+|@ chosen 052370 8 : TST.B of +175 and BNE.S with an unrun word behind the RTS, against CMPI.B #0 or BNE.W, which fill the room up to the end of action 198 at $052380
+|@ chosen 052379 5 : the same trade, which moves the rest of the frame tail
+|@ chosen 0523EA 8 : TST.B of +175 and BNE.S with an unrun word behind the RTS, against CMPI.B #0 or BNE.W, which fill the room up to the follow-up at $0523FA
+|@ chosen 0523F3 5 : the same trade, which moves the rest of the frame tail
+|@ chosen 05242C 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long
+|@ chosen 05235C 8 : BTST #7 with BNE.S for the end of the action, against TST.B with BMI.W, which is as long

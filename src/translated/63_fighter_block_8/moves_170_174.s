@@ -182,12 +182,14 @@ at_051B70:
 |@ chosen 0519A6 8 : TST.B of +175 against CMPI.B #0, whose two more bytes the height test's short branches would give back
 |@ chosen 0519AE 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 0519AF 27 : the same trade, which moves the rest of the frame tail; the height test placed straight after the frame tail with TST.L, BEQ.W and a BRA.W back against CMPI.L #0, BEQ.S and BRA.S
-|@ chosen 051A50 20 : the countdown as SUBQ.W with BCC.W and JSR (xxx).L against SUBI.W #1 with BCC.S, or SUBI.W with BCC.W and JSR (xxx).W, which fill the same twenty bytes
 |@ chosen 0519CC 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 051A7C 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 051AA4 14 : BNE.W, BTST and BNE.W to the follow-up against BNE.S, BTST, BEQ.S and BRA.W
 |@ chosen 051ACC 8 : TST.B of +175 against CMPI.B #0, whose two more bytes the height test's short branches would give back
 |@ chosen 051AD4 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051AD5 27 : the same trade, which moves the rest of the frame tail; the height test placed straight after the frame tail with TST.L, BEQ.W and a BRA.W back against CMPI.L #0, BEQ.S and BRA.S
-|@ chosen 051B5C 20 : the countdown as SUBQ.W with BCC.W and JSR (xxx).L against SUBI.W #1 with BCC.S, or SUBI.W with BCC.W and JSR (xxx).W, which fill the same twenty bytes
 |@ chosen 051AF2 1 ignored : the unused high byte of the hit code's immediate word
+|@ chosen 05198A 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
+|@ chosen 051A26 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
+|@ chosen 051B1E 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
+|@ chosen 051AB2 8 : BTST #7 with BEQ.S for the end of the action, against TST.B with BPL.W, which is as long

@@ -266,19 +266,20 @@ at_051ED2:
 
 |@ chosen 051B90 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 051BAC 2 : MOVEA.L # against LEA abs.l for the effect's first handler
-|@ chosen 051BCC 2 : the displacement of the BNE.W, with the sound's code after an unrun word behind the RTS
 |@ chosen 051BE8 2 : MOVEA.L # against LEA abs.l for the effect's first handler
 |@ chosen 051BFC 1 ignored : the unused high byte of the hit code's immediate word
-|@ chosen 051C64 2 : the displacement of the BLE.W, with the top of the rise after an unrun word behind the RTS
 |@ chosen 051CAC 2 : BLT.W against BMI.W after TST.L, which clears V
 |@ chosen 051CC4 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051D32 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 051D4E 2 : MOVEA.L # against LEA abs.l for the effect's first handler
-|@ chosen 051D82 2 : the displacement of the BNE.W, with the sound's code after an unrun word behind the RTS
 |@ chosen 051D9E 2 : MOVEA.L # against LEA abs.l for the effect's first handler
 |@ chosen 051DB2 1 ignored : the unused high byte of the hit code's immediate word
-|@ chosen 051E1A 2 : the displacement of the BLE.W, with the top of the rise after an unrun word behind the RTS
 |@ chosen 051E6E 2 : BLT.W against BMI.W after TST.L, which clears V
 |@ chosen 051E86 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051C48 1 ignored : the unused high byte of the CMPI.B immediate word
 |@ chosen 051DFE 1 ignored : the unused high byte of the CMPI.B immediate word
+|@ chosen 051E28 8 : TST.B of +175 and BNE.S with an unrun word behind the RTS, against CMPI.B #0 or BNE.W, which fill the room up to the top of the rise at $051E38
+|@ chosen 051E30 1 ignored : the unused high byte of the byte move's immediate word
+|@ chosen 051E31 5 : the same trade, which moves the rest of the frame tail
+|@ chosen 051BC4 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long
+|@ chosen 051D7A 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long

@@ -84,3 +84,54 @@ TEST(Block8MoveStarts, LeapsHoldTheirGroundStateAtTheLaunchSound) {
             << std::hex << leap[0];
     }
 }
+
+// Every pass that starts an action sets bit 6 of +127 before each call of set_object_action, also
+// the second action of a pass (set_object_action stands in clearing the bit, so each start must set
+// it again), and writes nothing into the globals' block at A5 whose offsets match the fighter's.
+TEST(Block8ActionStarts, SetBit6BeforeEveryActionAndLeaveTheGlobalsAlone) {
+    struct Pass {
+        const char* what;
+        uint32_t entry;
+        uint8_t anim, repeats, slot_byte_2;
+        uint32_t vspeed;
+        int32_t gravity_d0;
+        size_t actions;
+    };
+    const Pass passes[] = {
+        {"170 start", 0x051940, 0x00, 0, 0, 0x10000, 1, 1},       {"174 start", 0x051A68, 0x00, 0, 0, 0x10000, 1, 1},
+        {"178 start", 0x051B74, 0x00, 0, 0, 0x10000, 1, 1},       {"182 start", 0x051D16, 0x00, 0, 0, 0x10000, 1, 1},
+        {"186 start", 0x051ED8, 0x00, 0, 0, 0x10000, 1, 2},       {"190 start", 0x052028, 0x00, 0, 0, 0x10000, 1, 2},
+        {"194 start", 0x052176, 0x00, 0, 0, 0x10000, 1, 1},       {"198 start", 0x05231E, 0x00, 0, 0, 0x10000, 1, 1},
+        {"202 start", 0x05247A, 0x00, 0, 0, 0x10000, 1, 1},       {"206 start", 0x05261A, 0x00, 0, 0, 0x10000, 1, 1},
+        {"211 start", 0x05287E, 0x00, 0, 0, 0x10000, 1, 1},       {"170 follow-up", 0x051976, 0x20, 0, 0, 0x10000, 1, 1},
+        {"174 follow-up", 0x051A9E, 0x20, 0, 0, 0x10000, 1, 1},   {"178 launch", 0x051BC4, 0x80, 0, 0, 0x10000, 1, 1},
+        {"178 top and landing", 0x051C2E, 0x00, 0, 0, 0, -1, 2}, {"182 launch", 0x051D66, 0x80, 0, 0, 0x10000, 1, 1},
+        {"182 top and landing", 0x051DE4, 0x00, 0, 0, 0, -1, 2}, {"186 landing", 0x051F80, 0x00, 0, 0, 0x10000, -1, 1},
+        {"190 landing", 0x0520D0, 0x00, 0, 0, 0x10000, -1, 1},    {"194 end of 194", 0x0521B4, 0x80, 0, 0, 0x10000, 1, 1},
+        {"194 repeats out", 0x052214, 0x80, 0, 0, 0x10000, 1, 1}, {"194 slot nibble", 0x052214, 0x00, 0, 0x10, 0x10000, 1, 1},
+        {"194 end of 196", 0x05227A, 0x80, 0, 0, 0x10000, 1, 1},  {"198 end of 198", 0x05235C, 0x80, 0, 0, 0x10000, 1, 1},
+        {"198 repeat", 0x0523B2, 0x80, 1, 0, 0x10000, 1, 1},      {"198 slot nibble", 0x0523B2, 0x00, 0, 0x10, 0x10000, 1, 1},
+        {"198 end of 200", 0x05242C, 0x80, 0, 0, 0x10000, 1, 1},  {"202 break", 0x0524D8, 0x20, 0, 0, 0x10000, 1, 1},
+        {"202 end of 203", 0x0525A8, 0x80, 0, 0, 0x10000, 1, 1},  {"206 break", 0x052688, 0x20, 0, 0, 0x10000, 1, 1},
+        {"206 leap", 0x05274E, 0x80, 0, 0, 0x10000, 1, 1},        {"206 landing", 0x052820, 0x00, 0, 0, 0x10000, 0, 1},
+    };
+    for (const Pass& p : passes) {
+        SCOPED_TRACE(p.what);
+        Block8 b;
+        b.s.stand_in(SET_OBJECT_ACTION,
+                     services::service_effects::both(services::service_effects::starts_action(),
+                                                     services::service_effects::clears_end_and_action_flags()),
+                     16, true);
+        for (uint32_t offset = 0; offset < 256; ++offset) b.m.write8(0x108000 + offset, 0xA5);
+        b.m.write8(P1 + ANIM_FLAGS, p.anim);
+        b.m.write8(P1 + REPEATS, p.repeats);
+        b.m.write8(SLOT_TABLE + 4 * b.m.read8(P1 + SLOT_INDEX) + 2, p.slot_byte_2);
+        b.m.write32(P1 + VSPEED, p.vspeed);
+        b.gravity_result = p.gravity_d0;
+        ASSERT_TRUE(b.pass(p.entry));
+        EXPECT_EQ(b.actions().size(), p.actions);
+        EXPECT_TRUE(services::every_action_flagged(b.s));
+        for (uint32_t offset = 0; offset < 256; ++offset)
+            ASSERT_EQ(b.m.read8(0x108000 + offset), 0xA5) << "+" << offset;
+    }
+}

@@ -67,6 +67,19 @@ TEST(Block8RisingAttacks, WindUpEventOnlyInMove182) {
     }
 }
 
+// Move 182's wind-up event and the end of its animation in one pass: the event's sound first, then
+// the launch sound, the second effect and the rise.
+TEST(Block8RisingAttacks, WindUpEventAndLaunchInOnePassOfMove182) {
+    Block8 b;
+    b.m.write8(P1 + ACTION_FLAGS, 0x01);
+    b.m.write8(P1 + ANIM_FLAGS, 0x80);
+    ASSERT_TRUE(b.pass(0x051D66));
+    EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1E4B, 0x1A46}));
+    EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x0409A8}));
+    EXPECT_EQ(b.actions(), (std::vector<uint16_t>{183}));
+    EXPECT_EQ(b.m.read32(P1 + HANDLER), 0x051DE4u);
+}
+
 // The launch pass: sound, the second effect, hit code, gravity and speed before the action, and
 // the rise's first pass with its gravity step and motion.
 TEST(Block8RisingAttacks, LaunchAtTheEndOfTheWindUp) {
@@ -138,8 +151,10 @@ TEST(Block8RisingAttacks, TopOfTheRiseAndTheDescent) {
         int32_t d0;
         bool descends, lands;
     };
-    const Case cases[] = {{0x00000001, 1, false, false}, {0x00000000, 1, true, false},
-                          {0x80000000, 0, true, false},   {0xFFFF0000, -1, true, true}};
+    // $00010000 has a clear low word: the whole long is tested, not its halves.
+    const Case cases[] = {{0x00000001, 1, false, false}, {0x00010000, 1, false, false},
+                          {0x00000000, 1, true, false},  {0x80000000, 0, true, false},
+                          {0xFFFF0000, -1, true, true}};
     for (const Move& mv : MOVES)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << mv.name << " " << std::hex << c.vspeed_after << " " << c.d0);
