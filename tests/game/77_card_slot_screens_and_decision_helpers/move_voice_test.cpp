@@ -134,4 +134,17 @@ TEST(MoveVoice, PickedWordZeroQueuesNothing) {
     }
 }
 
+// The list index is doubled twice as a word and D1 is cleared before the count is read: an
+// index of $41 leaves D1 = the count.
+TEST(MoveVoice, HighListIndexLeavesOnlyTheCountInD1) {
+    MoveVoice e;
+    e.m.write8(BYTE_TABLE + 5, 0x41);
+    e.m.write32(LIST_TABLE + 4 * 0x41, LIST + 0x40);
+    e.list(LIST + 0x40, 1, 0, {0x0414});
+    e.randoms({1});
+    ASSERT_TRUE(e.m.call(ENTRY));
+    EXPECT_EQ(e.queued(), (std::vector<uint16_t>{0x0414}));
+    EXPECT_EQ(e.m.d(1), 1u);
+}
+
 }  // namespace

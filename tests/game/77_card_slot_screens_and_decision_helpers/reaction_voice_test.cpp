@@ -165,4 +165,24 @@ TEST(ReactionVoice, ListedActionTestLeavesZAndTheAction) {
     }
 }
 
+// On the type-8 path the two compares of the action change only the time: $013E takes the
+// first branch to the call, $0157 the second, the other two load $1E48 again.
+TEST(ReactionVoice, TypeEightComparesChangeOnlyTheTime) {
+    struct Case {
+        uint16_t action;
+        int64_t cycles;
+        uint64_t instructions;
+    };
+    for (const Case c : {Case{0x013E, 56, 5}, Case{0x0157, 76, 7}, Case{0x013F, 86, 8}, Case{0x0158, 86, 8}}) {
+        ReactionVoice e;
+        e.m.d(3) = 0x10000 | c.action;
+        e.m.flag(FLAG_Z) = 1;
+        const Counters before = counters();
+        e.m.run_block(0x0702EE);
+        expect_added(before, c.cycles, c.instructions);
+        EXPECT_EQ(e.m.pc(), services::QUEUE_SOUND_COMMAND);
+        EXPECT_EQ(e.m.d(0) & 0xFFFF, 0x1E48u) << std::hex << c.action;
+    }
+}
+
 }  // namespace

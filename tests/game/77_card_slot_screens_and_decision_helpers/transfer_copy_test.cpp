@@ -169,13 +169,18 @@ TEST(TransferCopy, FirstWordThatDiffersStopsWithTheFailureLine) {
 
 // Direction 0 moves destination blocks into the banked window; direction 1 uses them as read.
 TEST(TransferCopy, DirectionZeroMapsTheDestinationIntoTheWindow) {
-    for (const uint16_t direction : {0, 1}) {
+    struct Case {
+        uint16_t direction;
+        uint32_t dest, written;
+    };
+    for (const Case c : {Case{0, 0x8F1234, 0x2F1234}, Case{0, 0x9F1234, 0x2F1234}, Case{0, 0x000100, 0x200100},
+                         Case{1, 0x8F1234, 0x8F1234}}) {
         Copy e;
-        e.m.write16(TASK + DIRECTION, direction);
+        e.m.write16(TASK + DIRECTION, c.direction);
         const uint32_t source = e.block(52, 0x7777);
-        e.group_entry(5, 0, source, 0x8F1234);
+        e.group_entry(5, 0, source, c.dest);
         ASSERT_TRUE(e.m.call(COPY_5_TO_7));
-        EXPECT_EQ(e.unlocked_at(), (std::vector<uint32_t>{direction ? 0x8F1234u : 0x2F1234u}));
+        EXPECT_EQ(e.unlocked_at(), (std::vector<uint32_t>{c.written})) << std::hex << c.dest;
     }
 }
 
@@ -189,6 +194,8 @@ TEST(TransferCopy, KindsFiveToSevenInTurn) {
     ASSERT_TRUE(e.m.call(COPY_5_TO_7));
     EXPECT_EQ(e.blocks_written(), (std::vector<uint32_t>{d5, d6, d7}));
     EXPECT_EQ(e.s.count(CARD_WRITE_UNLOCK), 52 + 52 + 156);
+    for (const auto& [dest, first] : {std::pair{d5, 0x500}, std::pair{d6, 0x600}, std::pair{d7, 0x700}})
+        EXPECT_EQ(e.m.read16(dest), first);
     EXPECT_EQ(e.m.read16(d7 + 2 * 155), 0x700 + 155);
     EXPECT_EQ(e.m.d(0), 0u);
 }

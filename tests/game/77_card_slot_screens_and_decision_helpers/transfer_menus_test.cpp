@@ -1,4 +1,6 @@
 // The group list and the kind-set menu of the transfer tool, and the cursor step they share.
+#include <tuple>
+
 #include "transfer_fixture.h"
 
 namespace {
@@ -126,6 +128,33 @@ TEST(KindSetMenu, EntryInsideTheAttributeLoadKeepsD0) {
     EXPECT_EQ(e.m.pc(), QUEUE_TEXT);
     EXPECT_EQ(e.m.d(0) & 0xFFFF, 0x5500u);
     EXPECT_EQ(e.m.a(0), 0x06F86Au);
+}
+
+// The group list's last line is 13: down there wraps to 0, up at 0 to 13.
+TEST(GroupMenu, CursorWrapsAtTheLastGroup) {
+    for (const auto& [cursor, pressed, after] : {std::tuple{13, DOWN, 0}, std::tuple{0, UP, 13}}) {
+        TransferMachine e;
+        e.m.write16(CURSOR_ROW, static_cast<uint16_t>(cursor));
+        e.press(pressed);
+        ASSERT_TRUE(e.m.call(GROUP_MENU));
+        EXPECT_EQ(e.row(), after);
+    }
+}
+
+// Only start 2 and select 2 count; start 1, select 1 and bit 4 leave both menus as they are.
+TEST(KindSetMenu, OtherStartButtonsAreIgnored) {
+    for (const uint32_t menu : {GROUP_MENU, KIND_SET_MENU}) {
+        for (const uint8_t buttons : {START_1, SELECT_1, uint8_t(0x10)}) {
+            TransferMachine e;
+            e.m.write32(TASK, menu);
+            e.m.write16(CURSOR_ROW, 2);
+            e.start_buttons(buttons);
+            ASSERT_TRUE(e.m.call(menu));
+            EXPECT_EQ(e.handler(), menu);
+            EXPECT_EQ(e.row(), 2);
+            EXPECT_TRUE(e.fills().empty());
+        }
+    }
 }
 
 }  // namespace
