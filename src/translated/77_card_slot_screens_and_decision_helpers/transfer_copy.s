@@ -1,0 +1,256 @@
+| The verified copies of the transfer tool: the blocks of the data kinds of one group, from the
+| source tree at A3 to the destination tree at A2, word by word, each store between
+| card_write_unlock and card_write_lock and compared back; the first difference queues the
+| failure line, installs transfer_wait_handler and returns D0 = -1 (N set). A6 = the save area
+| (pairs A0/A1 pushed below it), A4 = the COM TOOL block (transfer_direction +$80,
+| transfer_group +$82). With transfer_direction 0 each destination block is moved into the
+| banked window: (address AND $FFFFF) OR $200000.
+
+| The last level of both trees: D1 = the source block, D0 = the destination block.
+        .macro  block_step size, counter
+        tst.w   0x80(%a4)                       | transfer_direction
+        bne.w   1f
+        andi.l  #0xfffff,%d0
+        ori.l   #0x200000,%d0
+1:      movea.l %d1,%a1
+        movea.l %d0,%a0
+        move.w  #\size,\counter
+        .endm
+| One block, word by word; the unlock call is the loop head.
+        .macro  word_loop counter, head, unlocked, locked
+\head:  jsr     0x6d17e.l                       | card_write_unlock
+\unlocked:
+        move.w  (%a1),(%a0)
+        jsr     0x6d190.l                       | card_write_lock
+\locked:
+        cmpm.w  (%a1)+,(%a0)+
+        bne.w   at_06F7C8                       | a word that did not take
+        dbf     \counter,\head
+        .endm
+
+        .section .at_06F414,"ax"
+at_06F414:                                      | copy_kinds_0_to_4
+        move.w  0x82(%a4),%d3                   | transfer_group
+        add.w   %d3,%d3
+        add.w   %d3,%d3
+        movea.l (%a3),%a1                       | kind 0: two variants of seven items
+        movea.l (%a2),%a0
+        movea.l 0(%a1,%d3.w),%a1
+        movea.l 0(%a0,%d3.w),%a0
+        moveq   #1,%d7
+at_06F42A:
+        move.l  (%a1)+,%d1
+        move.l  (%a0)+,%d0
+        movem.l %a0-%a1,-(%a6)
+        movea.l %d1,%a1
+        movea.l %d0,%a0
+        moveq   #6,%d6
+at_06F438:
+        move.l  (%a1)+,%d1
+        move.l  (%a0)+,%d0
+        movem.l %a0-%a1,-(%a6)
+        block_step 0x53, %d5
+        word_loop %d5, at_06F45C, at_06F462, at_06F46A
+        movem.l (%a6)+,%a0-%a1
+        dbf     %d6,at_06F438
+        movem.l (%a6)+,%a0-%a1
+        dbf     %d7,at_06F42A
+        movea.l 4(%a3),%a1                      | kind 1: two variants of eight items
+        movea.l 4(%a2),%a0
+        movea.l 0(%a1,%d3.w),%a1
+        movea.l 0(%a0,%d3.w),%a0
+        moveq   #1,%d7
+at_06F496:
+        move.l  (%a1)+,%d1
+        move.l  (%a0)+,%d0
+        movem.l %a0-%a1,-(%a6)
+        movea.l %d1,%a1
+        movea.l %d0,%a0
+        moveq   #7,%d6
+at_06F4A4:
+        move.l  (%a1)+,%d1
+        move.l  (%a0)+,%d0
+        movem.l %a0-%a1,-(%a6)
+        block_step 0x8b, %d5
+        word_loop %d5, at_06F4C8, at_06F4CE, at_06F4D6
+        movem.l (%a6)+,%a0-%a1
+        dbf     %d6,at_06F4A4
+        movem.l (%a6)+,%a0-%a1
+        dbf     %d7,at_06F496
+        movea.l 8(%a3),%a1                      | kind 2: three items, a zero destination skipped
+        movea.l 8(%a2),%a0
+        movea.l 0(%a1,%d3.w),%a1
+        movea.l 0(%a0,%d3.w),%a0
+        movea.l (%a1),%a1
+        movea.l (%a0),%a0
+        moveq   #2,%d6
+at_06F506:
+        move.l  (%a1)+,%d1
+        move.l  (%a0)+,%d0
+        beq.s   at_06F548
+        movem.l %a0-%a1,-(%a6)
+        block_step 0x53, %d5
+        word_loop %d5, at_06F52C, at_06F532, at_06F53A
+        movem.l (%a6)+,%a0-%a1
+at_06F548:
+        dbf     %d6,at_06F506
+        movea.l 0x10(%a3),%a1                   | kind 4: the same with blocks of 140 words
+        movea.l 0x10(%a2),%a0
+        movea.l 0(%a1,%d3.w),%a1
+        movea.l 0(%a0,%d3.w),%a0
+        movea.l (%a1),%a1
+        movea.l (%a0),%a0
+        moveq   #2,%d6
+at_06F562:
+        move.l  (%a1)+,%d1
+        move.l  (%a0)+,%d0
+        beq.s   at_06F5A4
+        movem.l %a0-%a1,-(%a6)
+        block_step 0x8b, %d5
+        word_loop %d5, at_06F588, at_06F58E, at_06F596
+        movem.l (%a6)+,%a0-%a1
+at_06F5A4:
+        dbf     %d6,at_06F562
+        movea.l 0xc(%a3),%a1                    | kind 3: two variants of eight items
+        movea.l 0xc(%a2),%a0
+        movea.l 0(%a1,%d3.w),%a1
+        movea.l 0(%a0,%d3.w),%a0
+        moveq   #1,%d7
+at_06F5BA:
+        move.l  (%a1)+,%d1
+        move.l  (%a0)+,%d0
+        movem.l %a0-%a1,-(%a6)
+        movea.l %d1,%a1
+        movea.l %d0,%a0
+        moveq   #7,%d6
+at_06F5C8:
+        move.l  (%a1)+,%d1
+        move.l  (%a0)+,%d0
+        movem.l %a0-%a1,-(%a6)
+        block_step 0x2ff, %d5
+        word_loop %d5, at_06F5EC, at_06F5F2, at_06F5FA
+        movem.l (%a6)+,%a0-%a1
+        dbf     %d6,at_06F5C8
+        movem.l (%a6)+,%a0-%a1
+        dbf     %d7,at_06F5BA
+        moveq   #0,%d0
+        rts
+
+        .section .at_06F62A,"ax"
+at_06F62A:                                      | copy_kinds_5_to_7: one block each
+        move.w  0x82(%a4),%d3
+        add.w   %d3,%d3
+        add.w   %d3,%d3
+        movea.l 0x14(%a3),%a1                   | kind 5
+        movea.l 0x14(%a2),%a0
+        move.l  0(%a1,%d3.w),%d1
+        move.l  0(%a0,%d3.w),%d0
+        block_step 0x33, %d7
+        word_loop %d7, at_06F65E, at_06F664, at_06F66C
+        movea.l 0x18(%a3),%a1                   | kind 6
+        movea.l 0x18(%a2),%a0
+        move.l  0(%a1,%d3.w),%d1
+        move.l  0(%a0,%d3.w),%d0
+        block_step 0x33, %d7
+        word_loop %d7, at_06F6A2, at_06F6A8, at_06F6B0
+        movea.l 0x1c(%a3),%a1                   | kind 7
+        movea.l 0x1c(%a2),%a0
+        move.l  0(%a1,%d3.w),%d1
+        move.l  0(%a0,%d3.w),%d0
+        block_step 0x9b, %d7
+        word_loop %d7, at_06F6E6, at_06F6EC, at_06F6F4
+        moveq   #0,%d0
+        rts
+
+        .section .at_06F714,"ax"
+at_06F714:                                      | copy_kind_8
+        move.w  0x82(%a4),%d3
+at_06F718:                                      | copy_kind_8_resume
+        add.w   %d3,%d3
+        add.w   %d3,%d3
+        movea.l 0x20(%a3),%a1
+        movea.l 0x20(%a2),%a0
+        move.l  0(%a1,%d3.w),%d1
+        move.l  0(%a0,%d3.w),%d0
+        block_step 0x5f, %d7
+        word_loop %d7, at_06F748, at_06F74E, at_06F756
+        moveq   #0,%d0
+        rts
+
+        .section .at_06F776,"ax"
+at_06F776:                                      | copy_kind_11
+        move.w  0x82(%a4),%d3
+        add.w   %d3,%d3
+        add.w   %d3,%d3
+        movea.l 0x2c(%a3),%a1
+        movea.l 0x2c(%a2),%a0
+        move.l  0(%a1,%d3.w),%d1
+        move.l  0(%a0,%d3.w),%d0
+        block_step 0xff, %d7
+        word_loop %d7, at_06F7AA, at_06F7B0, at_06F7B8
+        moveq   #0,%d0
+        rts
+
+        .section .at_06F7C8,"ax"
+at_06F7C8:                                      | the failure line, then the wait handler
+        move.w  #0xaf00,%d0
+        move.w  #11,%d1
+        move.w  #0,%d2
+        move.w  #0x71d9,%d3
+        lea     0x6f8ae-0x6f7da(%pc),%a0
+        nop
+        jsr     0x1686.l                        | queue_text
+at_06F7E4:
+        move.l  #0x6f80a,(%a4)                  | transfer_wait_handler
+        moveq   #-1,%d0
+        rts
+
+|@ words 06F414 362C 0082 D643 D643 2253 2052 2271 3000 2070 3000 7E01 2219 2018 48E6 00C0 2241
+|@ words 06F434 2040 7C06 2219 2018 48E6 00C0 4A6C 0080 6600 000E 0280 000F FFFF 0080 0020 0000
+|@ words 06F454 2241 2040 3A3C 0053 4EB9 0006 D17E 3091 4EB9 0006 D190 B149 6600 035A 51CD FFEA
+|@ words 06F474 4CDE 0300 51CE FFBE 4CDE 0300 51CF FFA8 226B 0004 206A 0004 2271 3000 2070 3000
+|@ words 06F494 7E01 2219 2018 48E6 00C0 2241 2040 7C07 2219 2018 48E6 00C0 4A6C 0080 6600 000E
+|@ words 06F4B4 0280 000F FFFF 0080 0020 0000 2241 2040 3A3C 008B 4EB9 0006 D17E 3091 4EB9 0006
+|@ words 06F4D4 D190 B149 6600 02EE 51CD FFEA 4CDE 0300 51CE FFBE 4CDE 0300 51CF FFA8 226B 0008
+|@ words 06F4F4 206A 0008 2271 3000 2070 3000 2251 2050 7C02 2219 2018 673C 48E6 00C0 4A6C 0080
+|@ words 06F514 6600 000E 0280 000F FFFF 0080 0020 0000 2241 2040 3A3C 0053 4EB9 0006 D17E 3091
+|@ words 06F534 4EB9 0006 D190 B149 6600 028A 51CD FFEA 4CDE 0300 51CE FFBC 226B 0010 206A 0010
+|@ words 06F554 2271 3000 2070 3000 2251 2050 7C02 2219 2018 673C 48E6 00C0 4A6C 0080 6600 000E
+|@ words 06F574 0280 000F FFFF 0080 0020 0000 2241 2040 3A3C 008B 4EB9 0006 D17E 3091 4EB9 0006
+|@ words 06F594 D190 B149 6600 022E 51CD FFEA 4CDE 0300 51CE FFBC 226B 000C 206A 000C 2271 3000
+|@ words 06F5B4 2070 3000 7E01 2219 2018 48E6 00C0 2241 2040 7C07 2219 2018 48E6 00C0 4A6C 0080
+|@ words 06F5D4 6600 000E 0280 000F FFFF 0080 0020 0000 2241 2040 3A3C 02FF 4EB9 0006 D17E 3091
+|@ words 06F5F4 4EB9 0006 D190 B149 6600 01CA 51CD FFEA 4CDE 0300 51CE FFBE 4CDE 0300 51CF FFA8
+|@ words 06F614 7000 4E75
+|@ words 06F62A 362C 0082 D643 D643 226B 0014 206A 0014 2231 3000 2030 3000 4A6C 0080 6600 000E
+|@ words 06F64A 0280 000F FFFF 0080 0020 0000 2241 2040 3E3C 0033 4EB9 0006 D17E 3091 4EB9 0006
+|@ words 06F66A D190 B149 6600 0158 51CF FFEA 226B 0018 206A 0018 2231 3000 2030 3000 4A6C 0080
+|@ words 06F68A 6600 000E 0280 000F FFFF 0080 0020 0000 2241 2040 3E3C 0033 4EB9 0006 D17E 3091
+|@ words 06F6AA 4EB9 0006 D190 B149 6600 0114 51CF FFEA 226B 001C 206A 001C 2231 3000 2030 3000
+|@ words 06F6CA 4A6C 0080 6600 000E 0280 000F FFFF 0080 0020 0000 2241 2040 3E3C 009B 4EB9 0006
+|@ words 06F6EA D17E 3091 4EB9 0006 D190 B149 6600 00D0 51CF FFEA 7000 4E75
+|@ words 06F714 362C 0082 D643 D643 226B 0020 206A 0020 2231 3000 2030 3000 4A6C 0080 6600 000E
+|@ words 06F734 0280 000F FFFF 0080 0020 0000 2241 2040 3E3C 005F 4EB9 0006 D17E 3091 4EB9 0006
+|@ words 06F754 D190 B149 6600 006E 51CF FFEA 7000 4E75
+|@ words 06F776 362C 0082 D643 D643 226B 002C 206A 002C 2231 3000 2030 3000 4A6C 0080 6600 000E
+|@ words 06F796 0280 000F FFFF 0080 0020 0000 2241 2040 3E3C 00FF 4EB9 0006 D17E 3091 4EB9 0006
+|@ words 06F7B6 D190 B149 6600 000C 51CF FFEA 7000 4E75
+|@ words 06F7C8 303C AF00 323C 000B 343C 0000 363C 71D9 41FA 00D4 4E71 4EB9 0000 1686 28BC 0006
+|@ words 06F7E8 F80A 70FF 4E75
+|@ path 06F414 to 06F42A = 84 8
+|@ path 06F42A to 06F438 = 60 6
+|@ path 06F438 n to exit = 138 11
+|@ path 06F438 t to exit = 106 9
+|@ path 06F45C to exit = 20 1
+|@ path 06F462 to exit = 32 2
+|@ path 06F46A n t to 06F45C = 34 3
+|@ path 06F46A n x t to 06F438 = 76 5
+|@ path 06F46A t to exit = 86 9
+|@ path 06F7E4 to exit = 40 3
+|@ path 06F506 t t to 06F506 = 44 4
+|@ path 06F5FA n x x x to exit = 142 9
+|@ path 06F66C n x t to exit = 164 13
+|@ path 06F714 n to exit = 178 15
+|@ path 06F756 n x to exit = 58 5
+|@ chosen 06F7D0 2 : D2 by MOVE.W #0 in the failure line's loads
+|@ chosen 06F7DC 2 : the instruction that does nothing before the call, a NOP
