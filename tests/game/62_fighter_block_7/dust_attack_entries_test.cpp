@@ -83,6 +83,19 @@ TEST(Block7DustAttackEntries, DecodedWordsOnTheWay) {
     }
 }
 
+// Entered at the branch of the +175 test, the flags decide: Z set (the byte was 0) marks +183.
+TEST(Block7DustAttackEntries, ByteTestBranchTakesTheFlags) {
+    for (bool z : {false, true}) {
+        SCOPED_TRACE(z);
+        Block7 b;
+        b.m.write8(P1 + DUST_COUNT, 5);
+        b.m.flag(FLAG_Z) = z ? 1 : 0;
+        b.m.run_block(0x05056C);
+        EXPECT_EQ(b.m.read8(P1 + BYTE_183), z ? 1 : 0);
+        EXPECT_EQ(b.m.read8(P1 + DUST_COUNT), 4);
+    }
+}
+
 // ORI.L #..,-(A4) lowers A4 by four: the steered frame that follows works on the block four
 // bytes below the fighter's.
 TEST(Block7DustAttackEntries, SteeredFrameWithTheLoweredBlock) {

@@ -240,4 +240,25 @@ TEST(Block7DustAttacks, BudgetAtTheBranchBackToTheDustStep) {
     }
 }
 
+// The second end of the last action leaves for the closing phase; where that branch goes back
+// the budget is tested, and either way the closing phase runs from its start at the next dispatch.
+TEST(Block7DustAttacks, BranchToTheClosingPhase) {
+    for (uint32_t after_action : {0x050610u, 0x05091Eu}) {
+        SCOPED_TRACE(testing::Message() << std::hex << after_action);
+        for (int64_t budget : {int64_t{0}, INT64_MAX}) {
+            Block7 b;
+            b.m.write16(P1 + REPEATS, 1);
+            b.m.run_block(after_action, budget);
+            EXPECT_EQ(b.m.pc(), HALT_AND_RECOVER);
+            EXPECT_EQ(b.m.read16(P1 + REPEATS), 0);
+            EXPECT_TRUE(b.routines().empty());
+        }
+        Block7 b;  // any other count goes on with the steered frame
+        b.m.write16(P1 + REPEATS, 0);
+        b.m.run_block(after_action);
+        EXPECT_EQ(b.m.read16(P1 + REPEATS), 0xFFFF);
+        EXPECT_EQ(b.m.pc(), LOAD_STEER_RECORD);
+    }
+}
+
 }  // namespace
