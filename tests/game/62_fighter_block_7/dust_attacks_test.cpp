@@ -88,6 +88,24 @@ TEST(Block7DustAttacks, FirstPhaseNeitherSteersNorSpawns) {
     }
 }
 
+// Every steered frame marks +183 when the fighter's own +175 is 0 (the globals at A5 hold the
+// opposite).
+TEST(Block7DustAttacks, SteeredFramesMarkByte183) {
+    for (const Move& mv : MOVES)
+        for (uint32_t handler : {mv.phase2, mv.phase3})
+            for (uint8_t byte_175 : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << mv.name << " " << std::hex << handler << " +175 " << int(byte_175));
+                Block7 b;
+                b.m.write8(P1 + DUST_COUNT, 5);
+                b.m.write8(P1 + BYTE_175, byte_175);
+                b.m.write8(0x108000 + BYTE_175, byte_175 ^ 1);
+                ASSERT_TRUE(b.pass(handler));
+                EXPECT_EQ(b.routines(), STEERED);
+                EXPECT_EQ(b.m.read8(P1 + BYTE_183), byte_175 ? 0 : 1);
+                EXPECT_EQ(b.m.read8(P1 + DUST_COUNT), 4);
+            }
+}
+
 // The run-on frame of the phase start is the first steered frame: the first dust comes on the
 // frame the countdown passes below zero, of the second kind with its sound, then alternately.
 TEST(Block7DustAttacks, DustEveryFewSteeredFramesAlternately) {

@@ -138,20 +138,39 @@ TEST(Block7Steering, ReversalTakesTwoFrames) {
     EXPECT_EQ(states, (std::vector<uint8_t>{1, 0, 2}));
 }
 
-// The negative push clears D0 where it means D1: entered at $050784 D0 is kept, and D1's upper
-// bits never matter to the state test.
-TEST(Block7Steering, NegativePushRegisters) {
-    for (uint32_t entry : {STEER_PUSH_NEGATIVE, 0x050784u}) {
+// The state is loaded zero-extended into D0 by the brake and into D1 by the positive push; the
+// negative push clears D0 where it means D1, so D1 keeps its upper bits (and entered at $050784
+// D0 is kept too). Seen on the way to braking, where neither register is loaded again.
+TEST(Block7Steering, StateRegisters) {
+    struct Case {
+        uint32_t entry;
+        uint8_t state;
+        uint32_t stop;  // where the block leaves: the braking step, or the RTS's return
+        uint32_t d0, d1;
+    };
+    const Case CASES[] = {
+        {STEER_BRAKE, 0, 0, 0x00000000, 0xFFFFFF00},
+        {STEER_PUSH_POSITIVE, 2, 0x050734, 0x12345678, 0x00000002},
+        {STEER_PUSH_NEGATIVE, 1, 0x050726, 0x00000000, 0xFFFFFF01},
+        {0x050784, 1, 0x050726, 0x12345678, 0xFFFFFF01},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry);
         Block7 b;
-        b.m.write8(P1 + STEER_STATE, 1);
+        b.m.write8(P1 + STEER_STATE, c.state);
         b.m.write32(P1 + VEL_X, 0x10000);
         b.m.a(1) = STEER_RECORDS;
         b.m.d(0) = 0x12345678;
         b.m.d(1) = 0xFFFFFF00;
-        b.m.run_block(entry);
-        EXPECT_EQ(b.m.pc(), 0x050726u);  // braking, since the byte was 1
-        EXPECT_EQ(b.m.d(0), entry == STEER_PUSH_NEGATIVE ? 0u : 0x12345678u);
-        EXPECT_EQ(b.m.d(1), 0xFFFFFF01u);
+        if (c.stop) {
+            b.m.run_block(c.entry);
+            EXPECT_EQ(b.m.pc(), c.stop);
+        } else {
+            ASSERT_TRUE(b.m.call(c.entry));
+        }
+        EXPECT_EQ(b.m.d(0), c.d0);
+        EXPECT_EQ(b.m.d(1), c.d1);
+        EXPECT_EQ(b.vel_x(), 0x10000);
     }
 }
 
