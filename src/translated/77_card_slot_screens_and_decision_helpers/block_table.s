@@ -82,7 +82,6 @@ at_06EB9E:                                      | the subset's name
         move.w  #0,%d2
         move.w  #0x72ea,%d3
         jsr     0x1686.l
-|@ chosen 06EAC0 28 : CLR.W and MOVE.W #$FFFF by A5 in this order, CLR.W of the tool's line
 |@ chosen 06EADE 28 : the byte read by A5, BTST #n on D0, word branches to the exits, the second byte read by A5
 |@ chosen 06EAFA 16 : BTST #0 with a word branch, SUBQ.W by A5 with a word branch
 |@ chosen 06EB0A 6 : MOVE.W #imm by A5
@@ -222,7 +221,6 @@ table_select_leave:
         move.b  #7,-0x3e27(%a5)                 | screen_state
         move.l  #0x6c18a,(%a4)                  | com_tool_menu_start
         rts
-|@ chosen 06ED2C 6 : the screen state by A5
 
 at_06ED3A:                                      | table_edit_handler
         move.b  0x7dad(%a5),%d0

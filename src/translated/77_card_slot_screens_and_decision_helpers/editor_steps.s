@@ -167,7 +167,7 @@ at_06E74E:
 at_06E756:
         rts
 |@ chosen 06E6E2 30 : the cursor read by A5, ADD.W, the table through LEA (PC), ADDA.W and (A0) with ADD.W of the row, the value by A5, MOVEQ #1
-|@ chosen 06E706 66 : the byte read by A5 with AND.W #imm, a word branch to the RTS, the offset by two ADD.W, ANDI.W and ADDA.W, the value zero-extended by ANDI.W, the masks by MOVE.W #imm, ANDI.W #1 with a word branch, LSL.W #8, the merge by AND.W and OR.W
+|@ chosen 06E706 72 : the byte read by A5 with AND.W #imm, a word branch to the RTS, the unlock call by JSR absolute, the offset by two ADD.W, ANDI.W and ADDA.W, the value zero-extended by ANDI.W, the masks by MOVE.W #imm, ANDI.W #1 with a word branch, LSL.W #8, the merge by AND.W and OR.W
 
         .section .at_06ED60,"ax"
         at_section 0x6ed60

@@ -112,14 +112,11 @@ section_editor_leave:
 |@ decode 06E46E "BSR.W $06E57E"
 |@ decode 06E472 "BSR.W $06E5FE"
 |@ decode 06E476 "BSR.W $06E6E2"
-|@ chosen 06E362 6 : the screen state by A5
 |@ chosen 06E370 124 : byte reads by A5 with AND.W #imm and BTST, short branches, SUBI.W and ADDI.W in memory, CMPI.W #0 on D0, CLR.W, MULU.W #imm, LEA absolute and ADDA.L, the loads' order and MOVE.W #0 for D2
 |@ chosen 06E3EC 14 : the byte read by A5 with AND.W #imm, a word branch over an RTS
 |@ chosen 06E3FA 16 : the loads' order
 |@ chosen 06E416 32 : the set read by A5, MULU.W #imm, LEA absolute and ADDA.L, the loads' order and MOVE.W #0 for D2
-|@ chosen 06E43C 18 : MOVE.W #$FFFF and CLR.W by A5
 |@ chosen 06E456 8 : the byte read by A5 with AND.W #imm
-|@ chosen 06E47C 6 : the screen state by A5
 
         .section .at_06E57E,"ax"
         at_section 0x6e57e

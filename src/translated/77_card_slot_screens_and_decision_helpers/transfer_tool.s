@@ -30,7 +30,6 @@ at_06F094:                                      | 16 passes of 32 bytes
         move.l  #0x6f0be,(%a4)                  | direction_menu_start
         rts
 |@ chosen 06F084 16 : LEA absolute for both addresses and MOVE.W #imm for the count
-|@ chosen 06F0A8 14 : CLR.W and MOVE.W #imm by A5
 
 at_06F0BE:                                      | direction_menu_start
         move.b  #7,-0x3e27(%a5)                 | screen_state
@@ -90,8 +89,6 @@ at_06F170:
         move.w  #13,%d6
         .word   0x6100, 0x6f822-0x6f17e         | bsr.w tool_cursor_step
 |@ words 06F176 7E03 3C3C 000D 6100 06A4
-|@ chosen 06F0BE 10 : the screen state and CLR.W by A5
-|@ chosen 06F0CE 6 : the two loads' order
 |@ chosen 06F0D8 22 : the loads' order, LEA (PC) and a NOP
 |@ chosen 06F0F4 32 : the cursor by A5, MOVE.W and ADDI.W for the line's address, MULU.W #imm, LEA (PC) and ADDA.L, the loads' order and MOVE.W #0 for D2
 |@ chosen 06F11A 42 : the byte read by A5, ANDI.W, word branches to the RTS, the copy MOVE.W between memory, CLR.W by A5
