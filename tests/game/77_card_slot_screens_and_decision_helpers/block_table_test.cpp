@@ -17,13 +17,8 @@ constexpr uint32_t TABLE_BLOCKS = 0x10C000;
 
 uint32_t table_block(int subset, int set) { return TABLE_BLOCKS + 0x40 * (14 * subset + set); }
 
-// The hex writer consumes four bits of D7 a digit, as the service does.
 struct TableMachine : GridMachine {
     TableMachine() {
-        s.stand_in(QUEUE_HEX_NUMBER, [](services::ServiceContext& c) {
-            c.d(7) >>= 4 * ((c.d(1) & 0xFFFF) + 1);
-            c.d(1) |= 0xFFFF;
-        });
         std::vector<uint16_t> tops;
         for (uint32_t n = 0; n < 3; ++n) {
             tops.push_back(static_cast<uint16_t>((SET_TABLES + 0x40 * n) >> 16));
@@ -62,6 +57,7 @@ TEST(BlockTable, KeysStepTheSetWithinOneToThirteenAndTheSubsetWithinZeroToTwo) {
         {1, 0, UP, 13, 0},       {13, 0, DOWN, 1, 0},     {0, 0, UP, 13, 0},  {0, 0, DOWN, 1, 0},
         {1, 0, UP | DOWN, 1, 0}, {6, 0, UP | DOWN, 6, 0}, {0, 0, 0, 0, 0},    {7, 0, LEFT, 7, 2},
         {7, 2, RIGHT, 7, 0},     {7, 1, LEFT | RIGHT, 7, 1}, {7, 0, LEFT | RIGHT, 7, 0},
+        {-5, 0, DOWN, -4, 0},    {7, -5, RIGHT, 7, -4},   // signed compares: negatives stay
     };
     for (const Case& c : cases) {
         TableMachine t;

@@ -54,6 +54,8 @@ TEST(SectionCursor, CarriesTheColumnIntoTheRowAndTheRowIntoThePage) {
         {0, 0, 0, 0, UP | LEFT, UP | LEFT, 0xFFFF, 0, 3, 11},  // the page step brings it back
         {8, 5, 1, 3, RIGHT, 0, 8, 5, 1, 2},
         {8, 5, 1, 1, RIGHT, 0, 8, 5, 2, 8},        // the pulse, then every 8 passes
+        {8, 5, 1, 1, UP | LEFT, 0, 8, 4, 0, 8},    // every held direction on the pulse
+        {8, 5, 1, 0x81, RIGHT, 0, 8, 5, 2, 8},     // $81 - 1 is below 0 (signed)
         {8, 5, 1, 6, 0, RIGHT, 8, 5, 1, 6},        // nothing held: untouched
     };
     for (const CursorCase& c : cases) {
@@ -61,6 +63,7 @@ TEST(SectionCursor, CarriesTheColumnIntoTheRowAndTheRowIntoThePage) {
         s.cursor(c.top, c.row, c.column);
         s.m.write8(CURSOR_TIMER, c.timer);
         s.press(c.pressed, c.held);
+        s.m.d(2) = 0xFFFFFFFF;  // left by the caller: the step clears it itself
         ASSERT_TRUE(s.m.call(SECTION_CURSOR_STEP));
         EXPECT_EQ(s.top(), c.want_top) << c.row << " " << c.column << " " << int(c.held);
         EXPECT_EQ(s.row(), c.want_row) << c.row << " " << c.column << " " << int(c.held);
@@ -74,6 +77,9 @@ TEST(TableCursor, WrapsEachCoordinateWithinZeroToSeven) {
         {4, 5, 7, 0, RIGHT, RIGHT, 4, 5, 0, 23},   {4, 5, 0, 0, LEFT, LEFT, 4, 5, 7, 23},
         {4, 7, 2, 0, DOWN, DOWN, 4, 0, 2, 23},     {4, 0, 2, 0, UP, UP, 4, 7, 2, 23},
         {4, 5, 2, 5, RIGHT, 0, 4, 5, 2, 4},        {4, 5, 2, 1, RIGHT | UP, 0, 4, 4, 3, 12},
+        {4, 5, 2, 1, LEFT | DOWN, 0, 4, 6, 1, 12},
+        {4, 5, 2, 0, RIGHT, 0, 4, 5, 3, 12},       // 0 - 1 and $81 - 1 are below 0 (signed)
+        {4, 5, 2, 0x81, RIGHT, 0, 4, 5, 3, 12},
         {4, 5, 2, 9, 0, 0, 4, 5, 2, 9},
     };
     for (const CursorCase& c : cases) {
@@ -81,6 +87,7 @@ TEST(TableCursor, WrapsEachCoordinateWithinZeroToSeven) {
         s.cursor(c.top, c.row, c.column);
         s.m.write8(CURSOR_TIMER, c.timer);
         s.press(c.pressed, c.held);
+        s.m.d(2) = 0xFFFFFFFF;
         ASSERT_TRUE(s.m.call(TABLE_CURSOR_STEP));
         EXPECT_EQ(s.top(), c.want_top);
         EXPECT_EQ(s.row(), c.want_row) << c.row << " " << c.column << " " << int(c.held);
@@ -100,6 +107,7 @@ TEST(SectionScroll, StartOneMovesThePageWithRepeatAndTheLimitsAlwaysApply) {
         {0x20, 0, START_1, START_1, 0x30, 14},   // a new press: at once, the timer loaded with 15
         {0x20, 5, START_1, 0, 0x20, 4},
         {0x20, 1, START_1, 0, 0x30, 2},          // the pulse, then every 2 passes
+        {0x20, 0x81, START_1, 0, 0x30, 2},       // $81 - 1 is below 0 (signed)
         {0x68, 0, START_1, START_1, 0x70, 14},   // limited to $70
         {0x71, 7, 0, 0, 0x70, 7},                // nothing held: entry 0 and both limits
         {-1, 7, 0, 0, 0, 7},
@@ -112,6 +120,7 @@ TEST(SectionScroll, StartOneMovesThePageWithRepeatAndTheLimitsAlwaysApply) {
         s.cursor(static_cast<uint16_t>(c.top), 0, 0);
         s.m.write8(SCROLL_TIMER, c.timer);
         s.press(0, 0, c.pressed, c.held);
+        s.m.d(2) = 0xFFFFFFFF;
         ASSERT_TRUE(s.m.call(SECTION_SCROLL_STEP));
         EXPECT_EQ(static_cast<int16_t>(s.top()), c.want_top) << c.top << " " << int(c.held);
         EXPECT_EQ(s.m.read8(SCROLL_TIMER), c.want_timer) << c.top << " " << int(c.held);
@@ -211,6 +220,7 @@ TEST(EditorCell, AReplacesTheCursorBytesHalfOfItsWordBetweenTheLatches) {
         s.m.write8(EDIT_VALUE, 0x5C);
         s.dev.card[0x800000 + c.word] = 0x1234;
         s.m.a(6) = 0x800000;
+        s.m.d(2) = 0xFFFFFFFF;  // the upper byte of D2.w is not the value's
         s.press(A);
         ASSERT_TRUE(s.m.call(c.entry));
         std::vector<BusWrite> want = UNLOCK;

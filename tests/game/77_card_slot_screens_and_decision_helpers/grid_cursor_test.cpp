@@ -23,6 +23,7 @@ TEST(GridCursor, MovesOnNewPressesAndOnRepeatPulsesEachCoordinateWrappingOnItsOw
         {4, 1, 9, RIGHT, 0, 4, 1, 8},        // held: no move until the timer runs out
         {4, 1, 1, RIGHT, 0, 4, 2, 12},       // the pulse: all held directions, 12 passes on
         {4, 1, 1, RIGHT | DOWN, 0, 5, 2, 12},
+        {4, 1, 1, LEFT | UP, 0, 3, 0, 12},
         {4, 1, 0, RIGHT, 0, 4, 2, 12},       // 0 - 1 is below 0
         {4, 1, 0x80, RIGHT, 0, 4, 2, 12},    // $80 - 1 overflows: below 0 as a signed result
         {4, 1, 0x81, RIGHT, 0, 4, 2, 12},    // $81 - 1 = $80 is below 0
@@ -34,6 +35,7 @@ TEST(GridCursor, MovesOnNewPressesAndOnRepeatPulsesEachCoordinateWrappingOnItsOw
         g.cursor(9, c.row, c.column);
         g.m.write8(CURSOR_TIMER, c.timer);
         g.press(c.pressed, c.held);
+        g.m.d(2) = 0xFFFFFFFF;  // left by the caller: the step clears it itself
         ASSERT_TRUE(g.m.call(GRID_CURSOR_STEP));
         EXPECT_EQ(g.row(), c.want_row) << c.row << " " << c.column << " " << int(c.held);
         EXPECT_EQ(g.column(), c.want_column) << c.row << " " << c.column << " " << int(c.held);

@@ -81,6 +81,15 @@ TEST(GridDrawing, CellsAlternateLikeAChessboardAndRowsFollowTheSubsetsLayout) {
     }
 }
 
+TEST(GridDrawing, ASubsetBelowZeroComparesSignedAndKeepsTheShortRows) {
+    // subset -1 with set 14 indexes entry 0 of the table (-56 + 4 x 14); -1 is below 2 (signed)
+    GridMachine g;
+    g.settings(14, -1);
+    ASSERT_TRUE(g.m.call(GRID_DRAW_VALUES));
+    EXPECT_EQ(g.m.a(6), block(0, 0));
+    EXPECT_EQ(g.m.a(3), block(0, 0) + 13 * 8);
+}
+
 TEST(GridDrawing, SetZeroReadsTheSubsetsFirstEntry) {
     GridMachine g;
     g.settings(0, 3);

@@ -27,6 +27,17 @@ inline uint16_t mark_vram(int column) { return static_cast<uint16_t>(0x71E9 + 0x
 
 struct GridMachine : EditorMachine {
     GridMachine() {
+        // queue_text_block leaves D1.w = D2.w = $FFFF and queue_hex_number consumes four bits of D7
+        // a digit and leaves D1.w = $FFFF, as the services do, so that a step that relies on a
+        // register the service changed shows.
+        s.stand_in(QUEUE_TEXT_BLOCK, [](services::ServiceContext& c) {
+            c.d(1) |= 0xFFFF;
+            c.d(2) |= 0xFFFF;
+        });
+        s.stand_in(QUEUE_HEX_NUMBER, [](services::ServiceContext& c) {
+            c.d(7) >>= 4 * ((c.d(1) & 0xFFFF) + 1);
+            c.d(1) |= 0xFFFF;
+        });
         // Entry i is the digit of key bit 23 - i: bits 22-16 give 0-6, 14-8 give 7-D, 4 and 3 E and F.
         const uint8_t table[24] = {0x10, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x11, 0x37, 0x38, 0x39,
                                    0x3A, 0x3B, 0x3C, 0x3D, 0x12, 0x13, 0x14, 0x3E, 0x3F, 0x15, 0x16, 0x17};

@@ -47,9 +47,8 @@ TEST(SectionList, PulsesStepTheSetWithinZeroToThirteen) {
     for (const Case& c : cases) {
         GridMachine g;
         g.settings(c.set, 0);
-        g.m.write8(0x10FD9E, c.repeat);  // p2_input_repeat
-        g.press(c.repeat);               // newly pressed is not what the list reads
-        g.m.write8(P2_PRESSED, 0);
+        g.m.write8(0x10FD9E, c.repeat);  // p2_input_repeat: newly pressed is not what the list reads
+        g.press(0, 0, START_1);          // only select 2 leaves and only start 2 opens
         ASSERT_TRUE(g.m.call(SECTION_LIST_HANDLER));
         EXPECT_EQ(g.set(), c.want) << c.set << " " << int(c.repeat);
         EXPECT_EQ(g.texts(), (std::vector<EditorMachine::Text>{{0x06D4AAu + 13 * static_cast<uint32_t>(c.want),
@@ -106,6 +105,7 @@ TEST(SectionEditor, PassRunsTheSixStepsInOrderOrLeavesOnSelect2) {
     {
         GridMachine g;
         for (const uint32_t step : SECTION_STEPS) g.s.stand_in(step);
+        g.press(0, 0, START_1 | START_2);  // only select 2 leaves
         ASSERT_TRUE(g.m.call(SECTION_EDITOR_HANDLER));
         EXPECT_EQ(g.s.routines(), std::vector<uint32_t>(std::begin(SECTION_STEPS), std::end(SECTION_STEPS)));
         std::vector<uint32_t> returns;

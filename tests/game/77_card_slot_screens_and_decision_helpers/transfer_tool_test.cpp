@@ -90,6 +90,7 @@ TEST(TransferTool, StartAndSelectOnTheDirectionMenu) {
         {SELECT_2, COM_TOOL_MENU_START, 0xAAAA, 1},
         {START_2 | SELECT_2, COM_TOOL_MENU_START, 0xAAAA, 1},
         {START_1, DIRECTION_MENU_HANDLER, 0xAAAA, 1},
+        {0x50, DIRECTION_MENU_HANDLER, 0xAAAA, 1},  // the byte's other bits (the reader keeps 4 and 6)
     };
     for (const Case& c : cases) {
         TransferMachine t;
