@@ -208,16 +208,16 @@ TEST(EditorCell, AReplacesTheCursorBytesHalfOfItsWordBetweenTheLatches) {
         uint16_t stored;
     };
     const Case cases[] = {
-        {SECTION_CELL, 3, 2, 4 * 3 + 2, 0x5C34},  // an even offset: the high byte
-        {SECTION_CELL, 3, 1, 4 * 3 + 0, 0x125C},  // odd: the low byte
-        {SECTION_CELL, 15, 3, 4 * 15 + 2, 0x125C},
-        {TABLE_CELL, 2, 4, 8 * 2 + 4, 0x5C34},
-        {TABLE_CELL, 2, 7, 8 * 2 + 6, 0x125C},
+        {SECTION_CELL, 3, 2, 4 * 3 + 2, 0x5D34},  // an even offset: the high byte
+        {SECTION_CELL, 3, 1, 4 * 3 + 0, 0x125D},  // odd: the low byte
+        {SECTION_CELL, 15, 3, 4 * 15 + 2, 0x125D},
+        {TABLE_CELL, 2, 4, 8 * 2 + 4, 0x5D34},
+        {TABLE_CELL, 2, 7, 8 * 2 + 6, 0x125D},
     };
     for (const Case& c : cases) {
         StepsMachine s;
         s.cursor(0, c.row, c.column);
-        s.m.write8(EDIT_VALUE, 0x5C);
+        s.m.write8(EDIT_VALUE, 0x5D);
         s.dev.card[0x800000 + c.word] = 0x1234;
         s.m.a(6) = 0x800000;
         s.m.d(2) = 0xFFFFFFFF;  // the upper byte of D2.w is not the value's

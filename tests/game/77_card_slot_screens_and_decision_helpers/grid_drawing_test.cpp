@@ -82,12 +82,19 @@ TEST(GridDrawing, CellsAlternateLikeAChessboardAndRowsFollowTheSubsetsLayout) {
 }
 
 TEST(GridDrawing, ASubsetBelowZeroComparesSignedAndKeepsTheShortRows) {
-    // subset -1 with set 14 indexes entry 0 of the table (-56 + 4 x 14); -1 is below 2 (signed)
-    GridMachine g;
-    g.settings(14, -1);
-    ASSERT_TRUE(g.m.call(GRID_DRAW_VALUES));
-    EXPECT_EQ(g.m.a(6), block(0, 0));
-    EXPECT_EQ(g.m.a(3), block(0, 0) + 13 * 8);
+    // subset -1 with set 14 indexes entry 0 of the table (-56 + 4 x 14); -1 is below 2 (signed).
+    // -32768 x 56 leaves 0 in the low word; -32768 - 2 overflows and is still below 2 (signed).
+    struct Case {
+        int16_t set, subset;
+        uint32_t block;
+    };
+    for (const Case& c : {Case{14, -1, block(0, 0)}, Case{3, -32768, block(0, 3)}}) {
+        GridMachine g;
+        g.settings(c.set, c.subset);
+        ASSERT_TRUE(g.m.call(GRID_DRAW_VALUES));
+        EXPECT_EQ(g.m.a(6), c.block) << c.subset;
+        EXPECT_EQ(g.m.a(3), c.block + 13 * 8) << c.subset;
+    }
 }
 
 TEST(GridDrawing, SetZeroReadsTheSubsetsFirstEntry) {

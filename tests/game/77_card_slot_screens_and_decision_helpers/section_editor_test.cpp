@@ -48,7 +48,7 @@ TEST(SectionList, PulsesStepTheSetWithinZeroToThirteen) {
         GridMachine g;
         g.settings(c.set, 0);
         g.m.write8(0x10FD9E, c.repeat);  // p2_input_repeat: newly pressed is not what the list reads
-        g.press(0, 0, START_1);          // only select 2 leaves and only start 2 opens
+        g.press(0, 0, START_1 | 0x50);   // only select 2 leaves and only start 2 opens
         ASSERT_TRUE(g.m.call(SECTION_LIST_HANDLER));
         EXPECT_EQ(g.set(), c.want) << c.set << " " << int(c.repeat);
         EXPECT_EQ(g.texts(), (std::vector<EditorMachine::Text>{{0x06D4AAu + 13 * static_cast<uint32_t>(c.want),
@@ -172,6 +172,7 @@ TEST(SectionDrawing, BytesOfThePageInOppositeColumnPalettes) {
         g.cursor(top, 0, 0);
         const uint32_t page = SECTION + 0x200 * 2 + 4 * top;
         for (uint32_t i = 0; i < 64; ++i) g.m.write8(page + i, static_cast<uint8_t>(0xA0 + i));
+        g.m.d(0) = 0xFFFFFFFF;  // the step clears D0 before the set's index goes in
         ASSERT_TRUE(g.m.call(SECTION_DRAW_BYTES));
         EXPECT_EQ(g.m.a(6), page);
         const auto numbers = g.numbers();
