@@ -89,6 +89,7 @@ TEST(ComToolPoll, EachGateEndsThePassAfterClearingToolActive) {
     };
     const Case cases[] = {{1, 0x08, 0x08, 0x40, false}, {0, 0xF7, 0x08, 0x40, false},
                           {0, 0x08, 0x04, 0x40, false}, {0, 0x08, 0x10, 0x40, false},
+                          {0, 0x08, 0x01, 0x40, false}, {0, 0x08, 0xF7, 0x40, false},  // only select 2 opens it
                           {0, 0x08, 0x08, 0x70, true},
                           {0, 0x08, 0x08, 0x50, true},  {0, 0x08, 0x08, 0x40, true}};  // a card without "COMP"
     for (const Case& c : cases) {

@@ -72,7 +72,9 @@ TEST(SettingsPage, EachSettingWrapsInItsRange) {
         {{0, 1, 0, 0, 0}, 0, LEFT, {4, 1, 2, 2, 0}},       // kind 0 - 1: 4, subset forced, variant 2
         {{0, 13, 0, 0, 0}, 1, RIGHT, {0, 1, 0, 0, 0}},     // set 13 + 1: 1
         {{0, 1, 0, 0, 0}, 1, LEFT, {0, 13, 0, 0, 0}},      // set 1 - 1: 13
+        {{0, 0, 0, 0, 0}, 1, 0, {0, 13, 0, 0, 0}},         // line 1 wraps with no step as well
         {{0, 6, 0, 0, 0}, 1, LEFT | RIGHT, {0, 1, 0, 0, 0}},   // both: the fourth entry, +$10: 22 wraps to 1
+        {{0, 6, 0, 0, 0}, 1, 0xFF, {0, 1, 0, 0, 0}},           // every bit pressed: only left and right count
         {{0, 1, 6, 0, 0}, 2, RIGHT, {0, 1, 0, 0, 0}},      // kind 0: 0-6
         {{1, 1, 6, 0, 0}, 2, RIGHT, {1, 1, 7, 0, 0}},      // kind 1: 0-7
         {{3, 1, 0, 0, 0}, 2, LEFT, {3, 1, 7, 0, 0}},
