@@ -116,6 +116,17 @@ TEST(SettingsPage, QueuesTheFourNamesWithTheSelectedLineHighlighted) {
                                             {0x06D889 + 3 * 1, 0x1000, 2, 0, 0x71CB, 0x06D138}}));
 }
 
+TEST(SettingsPage, OnlyTheSelectedLineIsInPaletteFifteen) {
+    for (uint16_t line = 0; line < 4; ++line) {
+        Page e;
+        e.settings(1, 3, 4, 1, 1);
+        ASSERT_TRUE(e.run(line, 0));
+        const auto t = e.texts();
+        ASSERT_EQ(t.size(), 4u);
+        for (uint16_t i = 0; i < 4; ++i) EXPECT_EQ(t[i].attribute, i == line ? 0xF000 : 0x1000) << line << " " << i;
+    }
+}
+
 TEST(SettingsPage, KindsTwoAndFourShowTheirOwnSubsetNamesAndTheThirdVariant) {
     Page e;
     e.settings(4, 2, 1, 0, 1);
