@@ -128,3 +128,4 @@ at_06C2E4:
 |@ chosen 06C28A 10 : the start-2 test and its branch over an RTS
 |@ chosen 06C296 46 : the screen state off A5 and the dispatch by compares of D0 and word branches
 |@ decode 06C204 "BNE.W $06C2EC"
+|@ chosen 06C204 4 : BNE.W into com_tool_leave against a short branch over a jump, in room that no stated address divides

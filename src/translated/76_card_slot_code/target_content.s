@@ -228,7 +228,6 @@ at_06B87E:
 
 |@ decode 06B59C "JSR $001686.L"
 |@ decode 06B5A2 "BSR.W $06BE3C"
-|@ decode 06B5DE "JMP $00187C.L"
 |@ decode 06B60C "BSR.W $06B352"
 |@ decode 06B61A "BSR.W $06BE3C"
 |@ decode 06B624 "BRA.W $06B85A"
@@ -244,8 +243,8 @@ at_06B87E:
 |@ chosen 06B576 16 : the attribute by focus: the word loads, the bit test and its branch
 |@ chosen 06B586 18 : the label block's loads, the address of the labels off PC
 |@ chosen 06B5A6 18 : the value rows' loads: the long reads off A2 and the place
-|@ chosen 06B5C4 10 : the loads of the second row
-|@ chosen 06B5D4 10 : the loads of the third row
+|@ chosen 06B5C4 16 : the loads of the second row and its call: ADDQ.W with JSR abs.L against ADDI.W with JSR abs.W, the order of the loads
+|@ chosen 06B5D4 16 : the loads of the third row and its jump: ADDQ.W with JMP abs.L against ADDI.W with JMP abs.W, the order of the loads
 |@ chosen 06B5EA 34 : the family's loads: attribute, labels and their address off PC
 |@ chosen 06B63C 34 : the family's loads: attribute, labels and their address off PC
 |@ chosen 06B6A2 34 : the family's loads: attribute, labels and their address off PC

@@ -294,6 +294,6 @@ at_06BF6A:
 |@ chosen 06BCA4 20 : BNE.W to the move step, the controls' load and the up step's forms
 |@ chosen 06BCBE 12 : the down test with its branch into cursor_down, the D test
 |@ chosen 06BCCA 4 : BNE.W into send_window_to_back
-|@ chosen 06BCD0 52 : the move step's forms: the step pair off PC, the clamps by TST and CLR, the limits by unsigned compares
+|@ chosen 06BCD0 46 : the move step's forms: the step pair off PC, the clamps by TST and CLR
 |@ chosen 06BF5C 14 : the dispatch loop's forms: the rotate, the branch, LEA for the step and the jump
 |@ decode 06BCC2 "BNE.W $06BD50"

@@ -61,6 +61,8 @@ TEST(ByteSearch, AFindsTheNextEqualByteAndMovesTheCursorOntoIt) {
         {{0, 2, 6}, 8 * 3 + 1, {1, 2, 1}},     // the next row's columns: the column wraps, the data scrolls
         {{1, 3, 2}, 8 * 9 + 5, {4, 5, 5}},     // rows crossed beyond the limit: the cursor line moves down
         {{0, 0, 0}, 8 * 12 - 1, {4, 7, 7}},    // the last byte of the block
+        // The limit test is signed: a top row of $8000 (its 16-bit x 8 is 0) is below any limit.
+        {{0x8000, 0, 0}, 8 * 3 + 1, {0x8003, 0, 1}},
     };
     for (const Case& c : cases) {
         Search e;

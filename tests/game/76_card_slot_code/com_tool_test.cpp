@@ -89,6 +89,7 @@ TEST(ComToolPoll, EachGateEndsThePassAfterClearingToolActive) {
     };
     const Case cases[] = {{1, 0x08, 0x08, 0x40, false}, {0, 0xF7, 0x08, 0x40, false},
                           {0, 0x08, 0x04, 0x40, false}, {0, 0x08, 0x10, 0x40, false},
+                          {0, 0x08, 0x01, 0x40, false}, {0, 0x08, 0xF7, 0x40, false},  // only select 2 opens it
                           {0, 0x08, 0x08, 0x70, true},
                           {0, 0x08, 0x08, 0x50, true},  {0, 0x08, 0x08, 0x40, true}};  // a card without "COMP"
     for (const Case& c : cases) {
@@ -135,6 +136,7 @@ TEST(ComToolPoll, ACardReadingCompEntersTheMenuInBankOne) {
     ASSERT_TRUE(t.m.call(COM_TOOL_POLL));
     ASSERT_EQ(t.s.recorded(), (std::vector<RecordedCall>{{services::CREATE_TASK, 0x06C11A}}));
     t.expect_child(t.s.calls()[0]);
+    EXPECT_EQ(t.m.read8(TOOL_ACTIVE), 0xFFu);
     EXPECT_EQ(t.m.read16(PAUSED_BANDS), 0x83FFu);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(t.m.read8(DISPLAY_SAVE + i), 0x21u + i);
@@ -249,7 +251,15 @@ TEST(ComToolMenuPass, MovesTheHighlightWithinTheFiveLinesAndRedrawsThem) {
         ASSERT_TRUE(t.m.call(MENU_PASS));
         EXPECT_EQ(t.m.read16(TOOL_CHOICE), c.result) << c.choice << " " << int(c.pressed);
         ASSERT_EQ(t.s.count(services::QUEUE_TEXT), 2);
+        const auto& plain = t.s.calls()[0];  // the five lines unhighlighted
+        EXPECT_EQ(plain.word(REG_D0), 0u);
+        EXPECT_EQ(plain.word(REG_D0 + 1), 11u);
+        EXPECT_EQ(plain.word(REG_D0 + 2), 4u);
+        EXPECT_EQ(plain.word(REG_D0 + 3), 0x71D0u);
+        EXPECT_EQ(plain.a(0), 0x06D5C8u);
         const auto& high = t.s.calls()[1];
+        EXPECT_EQ(high.word(REG_D0 + 1), 11u);
+        EXPECT_EQ(high.word(REG_D0 + 2), 0u);
         EXPECT_EQ(high.word(REG_D0 + 3), 0x71D0u + c.result);
         EXPECT_EQ(high.a(0), 0x06D5C8u + 12 * c.result);
         EXPECT_EQ(high.d(0), 0xE000u) << "the product's low word replaced";
@@ -306,6 +316,24 @@ TEST(ComToolPaletteTask, ClaimsTheSlotsThenAlternatesTwoPhasesOfThirtyOnePasses)
     EXPECT_EQ(t.s.words(services::START_SEQUENCE, REG_D0), (std::vector<uint16_t>{0xF, 0xE, 0xF, 0xE, 0xF, 0xE}));
     EXPECT_EQ(t.s.words(services::START_SEQUENCE, REG_D0 + 1), (std::vector<uint16_t>{5, 5, 5, 5, 5, 5}));
     EXPECT_EQ(t.s.count(services::REMOVE_TASK), 0);
+}
+
+TEST(ComToolPaletteTask, APhaseEndsOnlyWhenItsCountBorrows) {
+    struct Case {
+        uint32_t handler, next;
+    };
+    for (const Case& c : {Case{0x06BFD0, 0x06BFE6}, Case{0x06C016, 0x06BFA0}}) {
+        for (const uint8_t count : {uint8_t(0), uint8_t(1), uint8_t(0x80), uint8_t(0x81)}) {
+            ToolMachine t;
+            t.m.a(4) = CHILD;
+            t.m.write16(CHILD + 10, static_cast<uint16_t>(TASK));
+            t.m.write32(CHILD, c.handler);
+            t.m.write8(CHILD + 128, count);
+            ASSERT_TRUE(t.m.call(c.handler));
+            EXPECT_EQ(t.m.read8(CHILD + 128), uint8_t(count - 1));
+            EXPECT_EQ(t.m.read32(CHILD), count == 0 ? c.next : c.handler) << std::hex << c.handler << " " << int(count);
+        }
+    }
 }
 
 TEST(ComToolPaletteTask, EndsItselfInAnyPassWhileItsParentsBitSixIsSet) {

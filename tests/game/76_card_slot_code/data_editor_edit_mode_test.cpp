@@ -133,16 +133,19 @@ TEST(EditMode, ScrollStepKeepsTheTopRowInRange) {
 }
 
 TEST(EditMode, ScrollRepeatsFourteenPassesAfterThePressThenEveryEight) {
-    EditorMachine e;
-    e.top_row_limits({200, 200, 200, 200, 200});
-    std::vector<int> moves;
-    for (int pass = 0; pass < 32; ++pass) {
-        e.press(0, 0, pass == 0 ? SELECT_1 : 0, SELECT_1);
-        const uint16_t before = e.top();
-        ASSERT_TRUE(e.m.call(SCROLL_STEP));
-        if (e.top() != before) moves.push_back(pass);
+    for (const uint8_t button : {START_1, SELECT_1}) {  // up and down
+        EditorMachine e;
+        e.top_row_limits({200, 200, 200, 200, 200});
+        e.m.write16(TOP_ROW, 100);
+        std::vector<int> moves;
+        for (int pass = 0; pass < 32; ++pass) {
+            e.press(0, 0, pass == 0 ? button : 0, button);
+            const uint16_t before = e.top();
+            ASSERT_TRUE(e.m.call(SCROLL_STEP));
+            if (e.top() != before) moves.push_back(pass);
+        }
+        EXPECT_EQ(moves, (std::vector<int>{0, 14, 22, 30})) << int(button);
     }
-    EXPECT_EQ(moves, (std::vector<int>{0, 14, 22, 30}));
 }
 
 TEST(EditMode, ScrollEntryAtTheLimitBranchTakesTheFlagsAsFound) {

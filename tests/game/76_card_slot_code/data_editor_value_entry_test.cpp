@@ -104,15 +104,17 @@ TEST(CellWrite, AOnceOrBHeldWritesTheCellsByte) {
         uint16_t column;
         uint8_t pressed, held;
         uint16_t expected;
+        uint16_t old = 0x1122;
     };
     const Case cases[] = {
         {4, A, 0, 0x3C22},  {5, A, 0, 0x113C},  {5, 0, B, 0x113C},
         {4, 0, A, 0x1122},  // A held without a new press: nothing
         {4, B, 0, 0x1122},  // B pressed but not held
+        {4, A, 0, 0x3CFF, 0xFFFF}, {5, A, 0, 0xFF3C, 0xFFFF},  // the other byte whole, nothing of the cell's
     };
     for (const Case& c : cases) {
         CellWrite e(1, 2, c.column);
-        e.m.write16(cell(1, 2, c.column & ~1), 0x1122);
+        e.m.write16(cell(1, 2, c.column & ~1), c.old);
         e.press(c.pressed, c.held);
         ASSERT_TRUE(e.m.call(CELL_SHOW_AND_WRITE));
         EXPECT_EQ(e.m.read16(cell(1, 2, c.column & ~1)), c.expected) << c.column << " " << int(c.pressed);

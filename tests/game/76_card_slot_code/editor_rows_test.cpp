@@ -101,6 +101,10 @@ TEST(DataRows, MarkedRangeInPalette14WithinTheLimits) {
         {DATA + 2, DATA + 6, DATA, DATA + 5, 0xFFFF, {2, 3, 4, 5}},
         {DATA + 2, DATA + 4, DATA, DATA + 100, 0, {}},
         {DATA + 5, DATA + 5, DATA + 5, DATA + 5, 0x0001, {5}},
+        // Every compare is signed: an end or limit of $FFFFFFFF or $FFFFFFF0 is below the data.
+        {0xFFFFFFFF, DATA + 3, 0xFFFFFFFF, DATA + 100, 0xFFFF, {0, 1, 2, 3}},
+        {0xFFFFFFF0, 0xFFFFFFFF, DATA, DATA + 100, 0xFFFF, {}},
+        {DATA + 2, DATA + 4, DATA, 0xFFFFFFFF, 0xFFFF, {}},
     };
     for (const Case& c : cases) {
         Rows e;

@@ -77,6 +77,8 @@ TEST(RangeCopy, SecondScreenMeasuresBothLengths) {
         {DATA + 21, 0, 0, 3, 18, 17},
         {DATA, 64, 0, 0, 511, 511},          // 512 away: 511
         {DATA + 8 * 100, 0, 0, 0, 511, 511}, // 800 back: 511
+        {DATA - 0x8000, 0, 0, 0, 0x8000, 0x8000},  // the limit is a signed word: $8000 passes
+        {0x80000000, 0, 0, 0, 0xA000, 0xA000},     // below 0 by N != V: the overflowed difference stays
     };
     for (const Case& c : cases) {
         RangeScreens e;

@@ -72,7 +72,9 @@ TEST(SettingsPage, EachSettingWrapsInItsRange) {
         {{0, 1, 0, 0, 0}, 0, LEFT, {4, 1, 2, 2, 0}},       // kind 0 - 1: 4, subset forced, variant 2
         {{0, 13, 0, 0, 0}, 1, RIGHT, {0, 1, 0, 0, 0}},     // set 13 + 1: 1
         {{0, 1, 0, 0, 0}, 1, LEFT, {0, 13, 0, 0, 0}},      // set 1 - 1: 13
+        {{0, 0, 0, 0, 0}, 1, 0, {0, 13, 0, 0, 0}},         // line 1 wraps with no step as well
         {{0, 6, 0, 0, 0}, 1, LEFT | RIGHT, {0, 1, 0, 0, 0}},   // both: the fourth entry, +$10: 22 wraps to 1
+        {{0, 6, 0, 0, 0}, 1, 0xFF, {0, 1, 0, 0, 0}},           // every bit pressed: only left and right count
         {{0, 1, 6, 0, 0}, 2, RIGHT, {0, 1, 0, 0, 0}},      // kind 0: 0-6
         {{1, 1, 6, 0, 0}, 2, RIGHT, {1, 1, 7, 0, 0}},      // kind 1: 0-7
         {{3, 1, 0, 0, 0}, 2, LEFT, {3, 1, 7, 0, 0}},
@@ -112,6 +114,17 @@ TEST(SettingsPage, QueuesTheFourNamesWithTheSelectedLineHighlighted) {
                                             {0x06D4AA + 13 * 3, 0x1000, 12, 0, 0x71C9, 0x06D020},
                                             {0x06D852 + 5 * 4, 0xF000, 4, 0, 0x71CA, 0x06D0C0},
                                             {0x06D889 + 3 * 1, 0x1000, 2, 0, 0x71CB, 0x06D138}}));
+}
+
+TEST(SettingsPage, OnlyTheSelectedLineIsInPaletteFifteen) {
+    for (uint16_t line = 0; line < 4; ++line) {
+        Page e;
+        e.settings(1, 3, 4, 1, 1);
+        ASSERT_TRUE(e.run(line, 0));
+        const auto t = e.texts();
+        ASSERT_EQ(t.size(), 4u);
+        for (uint16_t i = 0; i < 4; ++i) EXPECT_EQ(t[i].attribute, i == line ? 0xF000 : 0x1000) << line << " " << i;
+    }
 }
 
 TEST(SettingsPage, KindsTwoAndFourShowTheirOwnSubsetNamesAndTheThirdVariant) {

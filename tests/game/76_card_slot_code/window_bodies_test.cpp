@@ -95,6 +95,7 @@ TEST(WindowBodies, ButtonCMovesTheWindowByTheStepOfTheDirectionBitsWithinTheLaye
         {0, 0, 8, 4, UP | LEFT, 0, 0},      // wraps below 0 to 0
         {127, 29, 2, 4, RIGHT | DOWN, 0, 29},  // 128 has bit 7 set: 0; row 30 + 4 = 34: back to 29
         {20, 28, 8, 4, DOWN, 20, 28},
+        {100, 100, 40, 40, RIGHT | DOWN, 100, 100},  // sums of 141: the limits compare unsigned
     };
     for (uint32_t body : ALL_BODIES) {
         for (const Case& c : cases) {

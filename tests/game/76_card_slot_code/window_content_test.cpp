@@ -183,20 +183,22 @@ TEST(ContentTargetBits, ShowsTheBytesOfTheOffsetTableAsRowsOfBits) {
 }
 
 TEST(ContentTargetCodes, ShowsTheHitCodeByte171AndTwoBitRows) {
-    WindowMachine w;
-    w.window(WINDOW, 2, 0, 22, 8, true);
-    target_block(w);
-    w.rom_bytes(0x06B764, std::string(52, 'L'));
-    ASSERT_TRUE(w.m.call(CONTENT_TARGET_CODES));
-    ASSERT_EQ(w.queue.size(), 5u);
-    EXPECT_EQ(w.queue[0].columns, 15);
-    EXPECT_EQ(w.queue[0].rows, 4);
-    EXPECT_EQ(w.queue[0].address, text_address(2, 2));
-    EXPECT_EQ(w.queue[0].text, std::string(52, 'L') + std::string(8, ' '));
-    EXPECT_EQ(w.queue[1], (Queued{'H', 0x3E00, 2, 1, text_address(9, 2), "B4"}));
-    EXPECT_EQ(w.queue[2], (Queued{'H', 0x3E00, 2, 1, text_address(9, 3), "AB"}));
-    EXPECT_EQ(w.queue[3], (Queued{'H', 0x3E00, 8, 1, text_address(9, 4), "10101101"})) << "byte 173";
-    EXPECT_EQ(w.queue[4], (Queued{'H', 0x3E00, 8, 1, text_address(9, 5), "11001110"})) << "byte 206";
+    for (const uint8_t row : {uint8_t(0), uint8_t(3)}) {
+        WindowMachine w;
+        w.window(WINDOW, 2, row, 22, 8, true);
+        target_block(w);
+        w.rom_bytes(0x06B764, std::string(52, 'L'));
+        ASSERT_TRUE(w.m.call(CONTENT_TARGET_CODES));
+        ASSERT_EQ(w.queue.size(), 5u);
+        EXPECT_EQ(w.queue[0].columns, 15);
+        EXPECT_EQ(w.queue[0].rows, 4);
+        EXPECT_EQ(w.queue[0].address, text_address(2, row + 2));
+        EXPECT_EQ(w.queue[0].text, std::string(52, 'L') + std::string(8, ' '));
+        EXPECT_EQ(w.queue[1], (Queued{'H', 0x3E00, 2, 1, text_address(9, row + 2), "B4"}));
+        EXPECT_EQ(w.queue[2], (Queued{'H', 0x3E00, 2, 1, text_address(9, row + 3), "AB"}));
+        EXPECT_EQ(w.queue[3], (Queued{'H', 0x3E00, 8, 1, text_address(9, row + 4), "10101101"})) << "byte 173";
+        EXPECT_EQ(w.queue[4], (Queued{'H', 0x3E00, 8, 1, text_address(9, row + 5), "11001110"})) << "byte 206";
+    }
 }
 
 TEST(ContentTargetBlockDump, DumpsEightBytesPerCursorStepWithTheMatchingLabels) {

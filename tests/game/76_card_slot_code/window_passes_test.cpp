@@ -91,21 +91,27 @@ TEST(DrawWindowTitle, BlanksTheOldPlaceAfterAMoveThenDrawsTheTitleWithTheFocusAt
 }
 
 TEST(DrawWindowTitle, AFlagByteAddsARowWithTheTargetTasksTag) {
-    WindowMachine w;
-    w.window(WINDOW, 1, 2, 12, 4, false);
-    w.m.write32(0x10F100, 0x41424344);
-    w.m.write32(0x10F104, 0x45464748);
-    w.m.write32(0x10F108, 0x494A4B4C);  // "ABCDEFGHIJKL"
-    w.m.write8(0x10F10C, 1);
-    w.m.write16(WINDOW + TARGET_TASK, static_cast<uint16_t>(TARGET));
-    w.tag(TARGET, "FIGHTER1");
-    w.m.a(0) = 0x10F100;
-    w.junk({0, 1, 2, 3, 4});
-    ASSERT_TRUE(w.m.call(DRAW_WINDOW_TITLE));
-    EXPECT_EQ(w.queue, (std::vector<Queued>{{'T', 0x5E00, 12, 1, text_address(1, 2), "ABCDEFGHIJKL"},
-                                            {'T', 0x5E00, 12, 1, text_address(1, 3), " FIGHTER1   "}}));
-    EXPECT_EQ(w.m.read8(WINDOW + TAG_ROW_FLAG), 1u);
-    EXPECT_EQ(w.m.a(0), LINE_BUFFER + 12);
+    for (const uint8_t drawn_row : {uint8_t(2), uint8_t(7)}) {  // 7: moved since the last drawing
+        WindowMachine w;
+        w.window(WINDOW, 1, 2, 12, 4, false);
+        w.m.write8(WINDOW + DRAWN_ROW, drawn_row);
+        w.m.write32(0x10F100, 0x41424344);
+        w.m.write32(0x10F104, 0x45464748);
+        w.m.write32(0x10F108, 0x494A4B4C);  // "ABCDEFGHIJKL"
+        w.m.write8(0x10F10C, 1);
+        w.m.write16(WINDOW + TARGET_TASK, static_cast<uint16_t>(TARGET));
+        w.tag(TARGET, "FIGHTER1");
+        w.m.a(0) = 0x10F100;
+        w.junk({0, 1, 2, 3, 4});
+        ASSERT_TRUE(w.m.call(DRAW_WINDOW_TITLE));
+        std::vector<Queued> expected;
+        if (drawn_row != 2) expected.push_back({'F', 0x0320, 12, 4, text_address(1, drawn_row), ""});
+        expected.push_back({'T', 0x5E00, 12, 1, text_address(1, 2), "ABCDEFGHIJKL"});
+        expected.push_back({'T', 0x5E00, 12, 1, text_address(1, 3), " FIGHTER1   "});
+        EXPECT_EQ(w.queue, expected);
+        EXPECT_EQ(w.m.read8(WINDOW + TAG_ROW_FLAG), 1u);
+        EXPECT_EQ(w.m.a(0), LINE_BUFFER + 12);
+    }
 }
 
 TEST(DrawWindowAndDispatch, DrawsTheTitleThenJumpsToTheKindsContentRoutineUnlessClosed) {
