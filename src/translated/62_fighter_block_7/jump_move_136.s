@@ -89,5 +89,5 @@ at_0518DA:
         jmp     0x458fe.l                       | finish_animation_then_neutral
 
 |@ chosen 0517E2 1 ignored : the unused high byte of the hit code's immediate word
-|@ chosen 051884 6 : TST.W of the count after the SUBQ.W with BGE.S, against BPL.S, which the TST.W makes the same test
+|@ chosen 051884 12 : TST.W of the count after the SUBQ.W with BGE.S and TST.B of +175, against BPL.S, or BGE.W with CMPI.B #0, which fill the same room up to the landing
 |@ chosen 051892 1 ignored : the unused high byte of the byte move's immediate word

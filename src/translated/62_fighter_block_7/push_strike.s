@@ -303,6 +303,7 @@ at_05177E:
 |@ chosen 0515B8 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 0515FA 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051602 1 ignored : the unused high byte of the hit code's immediate word
+|@ chosen 05162E 4 : BEQ.W over the afterimage set-up, whose forms decide the branch's size
 |@ chosen 051632 12 : the afterimage set-up's forms (D0 cleared by MOVEQ, the tables reached by LEA from A5 and indexed by D0.W, the long index made by two ADD.Ws, afterimage_aux cleared by a byte move), which fill the room up to the create_task set-up
 |@ chosen 05163E 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05163F 9 : the afterimage set-up's forms, as above
