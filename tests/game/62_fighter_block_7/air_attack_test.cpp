@@ -21,6 +21,7 @@ TEST(Block7AirAttack, StartWritesTheAttackFieldsAndFalls) {
     b.m.write8(P1 + MOVE_FLAGS, 0xEA);
     b.m.write8(P1 + ATTACK_FLAGS_LOW, 0x20);
     b.m.write32(P1 + ATTACK_DATA, 0x12345678);
+    b.m.write8(0x108000 + BYTE_168, 0x5A);  // work RAM at A5 with the same offset is no field of the fighter
     ASSERT_TRUE(b.m.call(START));
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{QUEUE_SOUND_COMMAND, SET_OBJECT_ACTION, GRAVITY_STEP, UPDATE_FIGHTER,
                                                    HIT_LIST}));
@@ -36,6 +37,7 @@ TEST(Block7AirAttack, StartWritesTheAttackFieldsAndFalls) {
     EXPECT_EQ(b.hit_codes(), (std::vector<uint8_t>{28}));
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{575}));
     EXPECT_EQ(b.handler(), FALL);
+    EXPECT_EQ(b.m.read8(0x108000 + BYTE_168), 0x5A);
 }
 
 // Bits 0 and 1 of +110: the move sound before the voice, each only on its bit, both cleared.
