@@ -22,6 +22,7 @@ TEST(Block7AirAttack, StartWritesTheAttackFieldsAndFalls) {
     b.m.write8(P1 + ATTACK_FLAGS_LOW, 0x20);
     b.m.write32(P1 + ATTACK_DATA, 0x12345678);
     b.m.write8(0x108000 + BYTE_168, 0x5A);  // work RAM at A5 with the same offset is no field of the fighter
+    b.m.write8(P1 + 167, 0x5B);             // the fields beside the cleared bytes are left
     ASSERT_TRUE(b.m.call(START));
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{QUEUE_SOUND_COMMAND, SET_OBJECT_ACTION, GRAVITY_STEP, UPDATE_FIGHTER,
                                                    HIT_LIST}));
@@ -38,6 +39,7 @@ TEST(Block7AirAttack, StartWritesTheAttackFieldsAndFalls) {
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{575}));
     EXPECT_EQ(b.handler(), FALL);
     EXPECT_EQ(b.m.read8(0x108000 + BYTE_168), 0x5A);
+    EXPECT_EQ(b.m.read8(P1 + 167), 0x5B);
 }
 
 // Bits 0 and 1 of +110: the move sound before the voice, each only on its bit, both cleared.
