@@ -7,10 +7,10 @@
 
         .section .at_05D8CE,"ax"
 at_05D8CE:                                      | air_button_step
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | airborne {14}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0                   | airborne
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05D8D8 "BNE.S $05D8DE"
 |@ path 05D8CE n to exit = 54 4
 |@ path 05D8CE t t t t to exit = 124 10
@@ -26,9 +26,9 @@ at_05D8CE:                                      | air_button_step
 |@ cycles 05D8DA 16
         .section .at_05D8DE,"ax"
 at_05D8DE:
-        move.b  22(%a6),%d0                     | param_7 {12}
-        .word   0x6a04                          | bpl.s over the RTS {10t 8n}
-        rts                                     | {16}
+        move.b  22(%a6),%d0                     | param_7
+        .word   0x6a04                          | bpl.s over the RTS
+        rts
 |@ decode 05D8E2 "BPL.S $05D8E8"
 
 |@ words 05D8DE 102E 0016 6A04 4E75
@@ -38,9 +38,9 @@ at_05D8DE:
 |@ cycles 05D8E4 16
         .section .at_05D8E8,"ax"
 at_05D8E8:
-        move.b  43(%a6),%d1                     | air_button_variant {12}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        move.b  43(%a6),%d1                     | air_button_variant
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05D8EC "BNE.S $05D8F2"
 
 |@ words 05D8E8 122E 002B 6604 4E75
@@ -50,9 +50,9 @@ at_05D8E8:
 |@ cycles 05D8EE 16
         .section .at_05D8F2,"ax"
 at_05D8F2:
-        tst.b   140(%a3)                        | the other fighter's reaction_level {12}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        tst.b   140(%a3)                        | the other fighter's reaction_level
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05D8F6 "BEQ.S $05D8FC"
 
 |@ words 05D8F2 4A2B 008C 6704 4E75
@@ -62,10 +62,10 @@ at_05D8F2:
 |@ cycles 05D8F8 16
         .section .at_05D8FC,"ax"
 at_05D8FC:
-        bsr_far 0x5d9e0, 0x5d8fc                | test_landing_window {18}
+        bsr_far 0x5d9e0, 0x5d8fc                | test_landing_window
 at_05D900:
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05D900 "BEQ.S $05D906"
 |@ path 05D900 t to exit = 76 8
 |@ path 05D900 n to exit = 24 2
@@ -78,14 +78,14 @@ at_05D900:
 |@ cycles 05D902 16
         .section .at_05D906,"ax"
 at_05D906:
-        subq.w  #1,%d1                          | {4}
+        subq.w  #1,%d1
 at_05D908:
-        andi.w  #1,%d1                          | the variant's column {8}
-        add.w   %d0,%d0                         | {4}
-        andi.w  #6,%d0                          | param_7's row {8}
-        add.w   %d0,%d1                         | {4}
-        move.b  (0x5d91c-0x5d916,%pc,%d1.w),41(%a6) | buttons := air_button_table {22}
-        rts                                     | {16}
+        andi.w  #1,%d1                          | the variant's column
+        add.w   %d0,%d0
+        andi.w  #6,%d0                          | param_7's row
+        add.w   %d0,%d1
+        move.b  (0x5d91c-0x5d916,%pc,%d1.w),41(%a6) | buttons := air_button_table
+        rts
 |@ decode 05D914 "MOVE.B $6(PC,D1.W),$29(A6)"
 |@ path 05D908 to exit = 62 6
 |@ path 05D908 to 05D91A = 46 5

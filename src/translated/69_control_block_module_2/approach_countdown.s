@@ -5,25 +5,25 @@
 
         .section .at_05D56C,"ax"
 at_05D56C:                                      | approach heads
-        clr.b   32(%a6)                         | class_limit {16}
-        bra.w   at_05D582                       | {10}
+        clr.b   32(%a6)                         | class_limit
+        bra.w   at_05D582
 at_05D574:
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D582                       | {10}
+        move.b  #1,32(%a6)
+        bra.s   at_05D582
 at_05D57C:
-        move.b  #2,32(%a6)                      | {16}
+        move.b  #2,32(%a6)
 at_05D582:
-        move.b  #4,40(%a6)                      | stick {16}
-        move.w  #90,34(%a6)                     | countdown {16}
-        move.b  20(%a6),33(%a6)                 | noted_class := distance_class {20}
-        move.l  #0x5d59a,(%a6)                  | approach_countdown {20}
+        move.b  #4,40(%a6)                      | stick
+        move.w  #90,34(%a6)                     | countdown
+        move.b  20(%a6),33(%a6)                 | noted_class := distance_class
+        move.l  #0x5d59a,(%a6)                  | approach_countdown
 at_05D59A:                                      | approach_countdown
-        subq.w  #1,34(%a6)                      | {16}
-        beq_far 0x5f61a, 0x5d59e                | {10t 12n}
-        move.b  32(%a6),%d0                     | {12}
-        cmp.b   20(%a6),%d0                     | {12}
-        bge_far 0x5f61a, 0x5d5aa                | close enough: end {10t 12n}
-        rts                                     | {16}
+        subq.w  #1,34(%a6)
+        beq_far 0x5f61a, 0x5d59e
+        move.b  32(%a6),%d0
+        cmp.b   20(%a6),%d0
+        bge_far 0x5f61a, 0x5d5aa                | close enough: end
+        rts
 |@ path 05D59A t to exit = 44 3
 |@ path 05D59A n t to exit = 80 6
 |@ path 05D59A n n to exit = 80 6

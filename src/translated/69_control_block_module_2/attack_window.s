@@ -13,26 +13,26 @@
 
         .section .at_05D922,"ax"
 at_05D922:                                      | set_release_state
-        move.l  #0x5d92a,(%a6)                  | release_button_state {20}
-        rts                                     | {16}
+        move.l  #0x5d92a,(%a6)                  | release_button_state
+        rts
 at_05D92A:                                      | release_button_state
-        moveq   #0,%d0                          | {4}
-        or.b    180(%a4),%d0                    | hit_code {12}
-        or.b    225(%a4),%d0                    | attack_aux {12}
-        or.l    194(%a4),%d0                    | {18}
-        or.l    198(%a4),%d0                    | {18}
-        bne.s   at_05D990                       | an attack: watch it {10t 8n}
-        tst.b   135(%a4)                        | the fighter's depth_lane {12}
-        bne.w   at_05D956                       | the other lane: wait {10t 12n}
-        move.b  41(%a6),56(%a6)                 | keep the buttons {20}
-        clr.b   41(%a6)                         | released for a frame {16}
-        move.l  #0x5d958,(%a6)                  | repress_button {20}
+        moveq   #0,%d0
+        or.b    180(%a4),%d0                    | hit_code
+        or.b    225(%a4),%d0                    | attack_aux
+        or.l    194(%a4),%d0
+        or.l    198(%a4),%d0
+        bne.s   at_05D990                       | an attack: watch it
+        tst.b   135(%a4)                        | the fighter's depth_lane
+        bne.w   at_05D956                       | the other lane: wait
+        move.b  41(%a6),56(%a6)                 | keep the buttons
+        clr.b   41(%a6)                         | released for a frame
+        move.l  #0x5d958,(%a6)                  | repress_button
 at_05D956:
-        rts                                     | {16}
+        rts
 at_05D958:                                      | repress_button
-        move.b  56(%a6),41(%a6)                 | {20}
-        move.l  #0x5d966,(%a6)                  | await_attack {20}
-        rts                                     | {16}
+        move.b  56(%a6),41(%a6)
+        move.l  #0x5d966,(%a6)                  | await_attack
+        rts
 |@ chosen 05D944 2 : the RTS the lane wait branches to, the one of the release path
 |@ path 05D922 to exit = 36 2
 |@ path 05D92A n n to exit = 168 12
@@ -45,46 +45,46 @@ at_05D958:                                      | repress_button
 |@ path 05D958 to exit = 56 3
 
 at_05D966:                                      | await_attack
-        move.w  #120,34(%a6)                    | countdown {16}
-        move.l  #0x5d972,(%a6)                  | attack_window_wait {20}
+        move.w  #120,34(%a6)                    | countdown
+        move.l  #0x5d972,(%a6)                  | attack_window_wait
 at_05D972:                                      | attack_window_wait
-        moveq   #0,%d0                          | {4}
-        or.b    180(%a4),%d0                    | {12}
-        or.b    225(%a4),%d0                    | {12}
-        or.l    194(%a4),%d0                    | {18}
-        or.l    198(%a4),%d0                    | {18}
+        moveq   #0,%d0
+        or.b    180(%a4),%d0
+        or.b    225(%a4),%d0
+        or.l    194(%a4),%d0
+        or.l    198(%a4),%d0
 at_05D984:
-        bne.s   at_05D990                       | the attack started {10t 8n}
-        subq.w  #1,34(%a6)                      | {16}
-        beq_far 0x5f61a, 0x5d98a                | the window closed: end {10t 12n}
-        rts                                     | {16}
+        bne.s   at_05D990                       | the attack started
+        subq.w  #1,34(%a6)
+        beq_far 0x5f61a, 0x5d98a                | the window closed: end
+        rts
 at_05D990:
-        move.l  #0x5d996,(%a6)                  | watch_attack {20}
+        move.l  #0x5d996,(%a6)                  | watch_attack
 at_05D996:                                      | watch_attack
-        tst.b   54(%a6)                         | stop_on_handler_flag {12}
-        beq.s   at_05D9A6                       | {10t 8n}
-        btst    #7,206(%a4)                     | handler_flags {16}
-        bne_far 0x5f61a, 0x5d9a2                | {10t 12n}
+        tst.b   54(%a6)                         | stop_on_handler_flag
+        beq.s   at_05D9A6
+        btst    #7,206(%a4)                     | handler_flags
+        bne_far 0x5f61a, 0x5d9a2
 at_05D9A6:
-        tst.l   40(%a4)                         | height {16}
-        beq.s   at_05D9B6                       | {10t 8n}
-        tst.w   60(%a4)                         | vel_height {12}
-        bpl.s   at_05D9B6                       | {10t 8n}
-        clr.b   40(%a6)                         | falling: stick 0 {16}
+        tst.l   40(%a4)                         | height
+        beq.s   at_05D9B6
+        tst.w   60(%a4)                         | vel_height
+        bpl.s   at_05D9B6
+        clr.b   40(%a6)                         | falling: stick 0
 at_05D9B6:
-        moveq   #0,%d0                          | {4}
-        or.b    180(%a4),%d0                    | {12}
-        or.b    225(%a4),%d0                    | {12}
-        or.l    194(%a4),%d0                    | {18}
-        or.l    198(%a4),%d0                    | {18}
-        bne.s   at_05D9DE                       | {10t 8n}
-        tst.l   40(%a4)                         | {16}
-        bne.s   at_05D9DE                       | {10t 8n}
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xff0000,%d0                   | {14}
-        beq_far 0x5f61a, 0x5d9da                | over on the ground: end {10t 12n}
+        moveq   #0,%d0
+        or.b    180(%a4),%d0
+        or.b    225(%a4),%d0
+        or.l    194(%a4),%d0
+        or.l    198(%a4),%d0
+        bne.s   at_05D9DE
+        tst.l   40(%a4)
+        bne.s   at_05D9DE
+        move.l  190(%a4),%d0
+        andi.l  #0xff0000,%d0
+        beq_far 0x5f61a, 0x5d9da                | over on the ground: end
 at_05D9DE:
-        rts                                     | {16}
+        rts
 |@ path 05D966 n n to exit = 152 11
 |@ path 05D972 t to 05D996 = 94 7
 |@ path 05D972 n n to exit = 116 9
@@ -102,19 +102,19 @@ at_05D9DE:
 |@ path 05D9D4 t to exit = 42 3
 
 at_05D9E0:                                      | test_landing_window
-        move.l  190(%a4),%d7                    | {16}
-        andi.l  #0xfc0000,%d7                   | {14}
-        beq.s   at_05D9FE                       | not airborne: 1 {10t 8n}
-        tst.l   60(%a4)                         | vel_height {16}
-        bpl.s   at_05D9FA                       | {10t 8n}
-        cmpi.w  #16,40(%a4)                     | height word - 16 {16}
-        bmi.s   at_05D9FE                       | {10t 8n}
+        move.l  190(%a4),%d7
+        andi.l  #0xfc0000,%d7
+        beq.s   at_05D9FE                       | not airborne: 1
+        tst.l   60(%a4)                         | vel_height
+        bpl.s   at_05D9FA
+        cmpi.w  #16,40(%a4)                     | height word - 16
+        bmi.s   at_05D9FE
 at_05D9FA:
-        moveq   #0,%d7                          | {4}
-        rts                                     | {16}
+        moveq   #0,%d7
+        rts
 at_05D9FE:
-        moveq   #1,%d7                          | {4}
-        rts                                     | {16}
+        moveq   #1,%d7
+        rts
 |@ path 05D9E0 t to exit = 60 5
 |@ path 05D9E0 n t to exit = 84 7
 |@ path 05D9E0 n n t to exit = 108 9

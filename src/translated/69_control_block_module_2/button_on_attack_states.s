@@ -10,13 +10,13 @@
 
         .section .at_05DB5A,"ax"
 at_05DB5A:                                      | await_attack_bit
-        tst.w   60(%a4)                         | vel_height {12}
-        bpl.s   at_05DB66                       | {10t 8n}
-        move.b  #0,40(%a6)                      | falling: stick 0 {16}
+        tst.w   60(%a4)                         | vel_height
+        bpl.s   at_05DB66
+        move.b  #0,40(%a6)                      | falling: stick 0
 at_05DB66:
-        btst    #0,191(%a4)                     | bit 16 {16}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        btst    #0,191(%a4)                     | bit 16
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05DB6C "BNE.S $05DB72"
 |@ chosen 05DB6D 1 : the state store after the word that follows the RTS, against the word after the store's RTS
 |@ path 05DB5A t n to exit = 62 5
@@ -39,13 +39,13 @@ at_05DB66:
 |@ cycles 05DB6E 16
         .section .at_05DB72,"ax"
 at_05DB72:
-        move.l  #0x5db7a,(%a6)                  | await_attack_bit_clear {20}
-        rts                                     | {16}
+        move.l  #0x5db7a,(%a6)                  | await_attack_bit_clear
+        rts
 |@ chosen 05DB72 6 : placed after the skipped word
 at_05DB7A:                                      | await_attack_bit_clear
-        btst    #0,191(%a4)                     | {16}
-        beq_far 0x5f61a, 0x5db80                | cleared: end {10t 12n}
-        rts                                     | {16}
+        btst    #0,191(%a4)
+        beq_far 0x5f61a, 0x5db80                | cleared: end
+        rts
 |@ path 05DB7A t to exit = 44 3
 |@ path 05DB7A n to exit = 44 3
 |@ path 05DB80 n to exit = 28 2
@@ -60,10 +60,10 @@ at_05DB7A:                                      | await_attack_bit_clear
 |@ cycles 05DB84 16
         .section .at_05DB86,"ax"
 at_05DB86:                                      | attack-bit button 1
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | {14}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05DB90 "BNE.S $05DB96"
 |@ chosen 05DB91 1 : the press after the word that follows the RTS, as at $05DBF2, against the word after the press's RTS
 |@ path 05DB86 n to exit = 54 4
@@ -79,10 +79,10 @@ at_05DB86:                                      | attack-bit button 1
 |@ cycles 05DB92 16
         .section .at_05DB96,"ax"
 at_05DB96:
-        move.b  #0,40(%a6)                      | stick {16}
-        move.b  #1,41(%a6)                      | buttons {16}
-        move.l  #0x5db5a,(%a6)                  | await_attack_bit {20}
-        rts                                     | {16}
+        move.b  #0,40(%a6)                      | stick
+        move.b  #1,41(%a6)                      | buttons
+        move.l  #0x5db5a,(%a6)                  | await_attack_bit
+        rts
 |@ chosen 05DB96 20 : the press placed after the skipped word
 
 |@ words 05DB96 1D7C 0000 0028 1D7C 0001 0029 2CBC 0005 DB5A 4E75
@@ -92,10 +92,10 @@ at_05DB96:
 |@ cycles 05DBA8 16
         .section .at_05DBAA,"ax"
 at_05DBAA:                                      | attack-bit button 3
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | {14}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05DBB4 "BNE.S $05DBBA"
 |@ chosen 05DBB5 1 : the press after the word that follows the RTS, as at $05DBF2, against the word after the press's RTS
 |@ path 05DBAA n to exit = 54 4
@@ -111,10 +111,10 @@ at_05DBAA:                                      | attack-bit button 3
 |@ cycles 05DBB6 16
         .section .at_05DBBA,"ax"
 at_05DBBA:
-        move.b  #0,40(%a6)                      | stick {16}
-        move.b  #3,41(%a6)                      | buttons {16}
-        move.l  #0x5db5a,(%a6)                  | await_attack_bit {20}
-        rts                                     | {16}
+        move.b  #0,40(%a6)                      | stick
+        move.b  #3,41(%a6)                      | buttons
+        move.l  #0x5db5a,(%a6)                  | await_attack_bit
+        rts
 |@ chosen 05DBBA 20 : the press placed after the skipped word
 
 |@ words 05DBBA 1D7C 0000 0028 1D7C 0003 0029 2CBC 0005 DB5A 4E75
@@ -124,10 +124,10 @@ at_05DBBA:
 |@ cycles 05DBCC 16
         .section .at_05DBCE,"ax"
 at_05DBCE:                                      | attack-bit button 2
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | {14}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05DBD8 "BNE.S $05DBDE"
 |@ chosen 05DBD9 1 : the press after the word that follows the RTS, as at $05DBF2, against the word after the press's RTS
 |@ path 05DBCE n to exit = 54 4
@@ -143,10 +143,10 @@ at_05DBCE:                                      | attack-bit button 2
 |@ cycles 05DBDA 16
         .section .at_05DBDE,"ax"
 at_05DBDE:
-        move.b  #0,40(%a6)                      | stick {16}
-        move.b  #2,41(%a6)                      | buttons {16}
-        move.l  #0x5db5a,(%a6)                  | await_attack_bit {20}
-        rts                                     | {16}
+        move.b  #0,40(%a6)                      | stick
+        move.b  #2,41(%a6)                      | buttons
+        move.l  #0x5db5a,(%a6)                  | await_attack_bit
+        rts
 |@ chosen 05DBDE 20 : the press placed after the skipped word
 
 |@ words 05DBDE 1D7C 0000 0028 1D7C 0002 0029 2CBC 0005 DB5A 4E75
@@ -156,17 +156,17 @@ at_05DBDE:
 |@ cycles 05DBF0 16
         .section .at_05DBF2,"ax"
 at_05DBF2:                                      | attack-bit button 4
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | {14}
-        bne.s   at_05DC02                       | past the NOP {10t 8n}
-        rts                                     | {16}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0
+        bne.s   at_05DC02                       | past the NOP
+        rts
 at_05DC00:
-        nop                                     | {4}
+        nop
 at_05DC02:
-        move.b  #0,40(%a6)                      | {16}
-        move.b  #4,41(%a6)                      | {16}
-        move.l  #0x5db5a,(%a6)                  | {20}
-        rts                                     | {16}
+        move.b  #0,40(%a6)
+        move.b  #4,41(%a6)
+        move.l  #0x5db5a,(%a6)
+        rts
 |@ path 05DBF2 n to exit = 54 4
 |@ path 05DBF2 t to exit = 108 7
 |@ path 05DC00 to exit = 72 5
@@ -186,9 +186,9 @@ at_05DC02:
 |@ cycles 05DC14 16
         .section .at_05DC16,"ax"
 at_05DC16:                                      | timer button 1
-        tst.b   167(%a4)                        | routine_list_timer {12}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        tst.b   167(%a4)                        | routine_list_timer
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05DC1A "BEQ.S $05DC20"
 |@ chosen 05DC1B 1 : the press after the word that follows the RTS, against the word after the press's RTS
 |@ path 05DC16 n to exit = 36 3
@@ -203,9 +203,9 @@ at_05DC16:                                      | timer button 1
 |@ cycles 05DC1C 16
         .section .at_05DC20,"ax"
 at_05DC20:
-        move.b  #1,41(%a6)                      | buttons {16}
-        move.l  #0x5db5a,(%a6)                  | await_attack_bit {20}
-        rts                                     | {16}
+        move.b  #1,41(%a6)                      | buttons
+        move.l  #0x5db5a,(%a6)                  | await_attack_bit
+        rts
 |@ chosen 05DC20 14 : the press placed after the skipped word
 
 |@ words 05DC20 1D7C 0001 0029 2CBC 0005 DB5A 4E75
@@ -214,9 +214,9 @@ at_05DC20:
 |@ cycles 05DC2C 16
         .section .at_05DC2E,"ax"
 at_05DC2E:                                      | timer button 3
-        tst.b   167(%a4)                        | routine_list_timer {12}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        tst.b   167(%a4)                        | routine_list_timer
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05DC32 "BEQ.S $05DC38"
 |@ chosen 05DC33 1 : the press after the word that follows the RTS, against the word after the press's RTS
 |@ path 05DC2E n to exit = 36 3
@@ -231,9 +231,9 @@ at_05DC2E:                                      | timer button 3
 |@ cycles 05DC34 16
         .section .at_05DC38,"ax"
 at_05DC38:
-        move.b  #3,41(%a6)                      | buttons {16}
-        move.l  #0x5db5a,(%a6)                  | await_attack_bit {20}
-        rts                                     | {16}
+        move.b  #3,41(%a6)                      | buttons
+        move.l  #0x5db5a,(%a6)                  | await_attack_bit
+        rts
 |@ chosen 05DC38 14 : the press placed after the skipped word
 
 |@ words 05DC38 1D7C 0003 0029 2CBC 0005 DB5A 4E75
@@ -242,9 +242,9 @@ at_05DC38:
 |@ cycles 05DC44 16
         .section .at_05DC46,"ax"
 at_05DC46:                                      | timer button 2
-        tst.b   167(%a4)                        | routine_list_timer {12}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        tst.b   167(%a4)                        | routine_list_timer
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05DC4A "BEQ.S $05DC50"
 |@ chosen 05DC4B 1 : the press after the word that follows the RTS, against the word after the press's RTS
 |@ path 05DC46 n to exit = 36 3
@@ -259,9 +259,9 @@ at_05DC46:                                      | timer button 2
 |@ cycles 05DC4C 16
         .section .at_05DC50,"ax"
 at_05DC50:
-        move.b  #2,41(%a6)                      | buttons {16}
-        move.l  #0x5db5a,(%a6)                  | await_attack_bit {20}
-        rts                                     | {16}
+        move.b  #2,41(%a6)                      | buttons
+        move.l  #0x5db5a,(%a6)                  | await_attack_bit
+        rts
 |@ chosen 05DC50 14 : the press placed after the skipped word
 
 |@ words 05DC50 1D7C 0002 0029 2CBC 0005 DB5A 4E75
@@ -270,9 +270,9 @@ at_05DC50:
 |@ cycles 05DC5C 16
         .section .at_05DC5E,"ax"
 at_05DC5E:                                      | timer button 4
-        tst.b   167(%a4)                        | routine_list_timer {12}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        tst.b   167(%a4)                        | routine_list_timer
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05DC62 "BEQ.S $05DC68"
 |@ chosen 05DC63 1 : the press after the word that follows the RTS, against the word after the press's RTS
 |@ path 05DC5E n to exit = 36 3
@@ -287,9 +287,9 @@ at_05DC5E:                                      | timer button 4
 |@ cycles 05DC64 16
         .section .at_05DC68,"ax"
 at_05DC68:
-        move.b  #4,41(%a6)                      | buttons {16}
-        move.l  #0x5db5a,(%a6)                  | await_attack_bit {20}
-        rts                                     | {16}
+        move.b  #4,41(%a6)                      | buttons
+        move.l  #0x5db5a,(%a6)                  | await_attack_bit
+        rts
 |@ chosen 05DC68 14 : the press placed after the skipped word
 
 

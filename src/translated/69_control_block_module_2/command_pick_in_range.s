@@ -11,23 +11,23 @@
 
         .section .at_05D4C2,"ax"
 at_05D4C2:                                      | command-pick heads
-        move.b  #1,32(%a6)                      | class_limit {16}
-        bra.s   at_05D4D8                       | {10}
+        move.b  #1,32(%a6)                      | class_limit
+        bra.s   at_05D4D8
 at_05D4CA:
-        move.b  #2,32(%a6)                      | {16}
-        bra.s   at_05D4D8                       | {10}
+        move.b  #2,32(%a6)
+        bra.s   at_05D4D8
 at_05D4D2:
-        move.b  #3,32(%a6)                      | {16}
+        move.b  #3,32(%a6)
 at_05D4D8:
-        move.b  #7,40(%a6)                      | stick {16}
-        move.w  #90,34(%a6)                     | countdown {16}
-        move.w  #30,66(%a6)                     | recheck_timer {16}
-        move.b  20(%a6),33(%a6)                 | noted_class := distance_class {20}
-        move.l  #0x5d4f6,(%a6)                  | command_pick_in_range {20}
+        move.b  #7,40(%a6)                      | stick
+        move.w  #90,34(%a6)                     | countdown
+        move.w  #30,66(%a6)                     | recheck_timer
+        move.b  20(%a6),33(%a6)                 | noted_class := distance_class
+        move.l  #0x5d4f6,(%a6)                  | command_pick_in_range
 at_05D4F6:                                      | command_pick_in_range
-        subq.w  #1,34(%a6)                      | countdown {16}
-        .word   0x640e                          | bcc.s not yet out, to $05D50A {10t 8n}
-        cmpi.w  #1,16(%a6)                      | mode {16}
+        subq.w  #1,34(%a6)                      | countdown
+        .word   0x640e                          | bcc.s not yet out, to $05D50A
+        cmpi.w  #1,16(%a6)                      | mode
 |@ words 05D502 6700 209C | beq.w $05F5A0, the mode-1 path
 |@ words 05D506 6000 2112 | bra.w the end
 |@ decode 05D4FA "BCC.S $05D50A"
@@ -56,30 +56,30 @@ at_05D4F6:                                      | command_pick_in_range
 |@ cycles 05D4FC 16
         .section .at_05D50A,"ax"
 at_05D50A:
-        cmpi.b  #4,20(%a6)                      | distance_class in the other lane {16}
-        bge.s   at_05D53E                       | {10t 8n}
-        tst.b   181(%a4)                        | linked_flag {12}
-        bne.s   at_05D53E                       | {10t 8n}
-        move.b  32(%a6),%d0                     | class_limit {12}
-        cmp.b   20(%a6),%d0                     | {12}
-        ble_far 0x5f61a, 0x5d520                | reached: end {10t 12n}
-        subq.w  #1,66(%a6)                      | recheck_timer {16}
-        beq.s   at_05D52C                       | {10t 8n}
-        rts                                     | {16}
+        cmpi.b  #4,20(%a6)                      | distance_class in the other lane
+        bge.s   at_05D53E
+        tst.b   181(%a4)                        | linked_flag
+        bne.s   at_05D53E
+        move.b  32(%a6),%d0                     | class_limit
+        cmp.b   20(%a6),%d0
+        ble_far 0x5f61a, 0x5d520                | reached: end
+        subq.w  #1,66(%a6)                      | recheck_timer
+        beq.s   at_05D52C
+        rts
 at_05D52C:
-        move.w  #30,66(%a6)                     | {16}
-        move.b  20(%a6),%d0                     | {12}
-        cmp.b   33(%a6),%d0                     | noted_class {12}
-        ble.s   at_05D54A                       | not grown: the mode test {10t 8n}
-        rts                                     | {16}
+        move.w  #30,66(%a6)
+        move.b  20(%a6),%d0
+        cmp.b   33(%a6),%d0                     | noted_class
+        ble.s   at_05D54A                       | not grown: the mode test
+        rts
 at_05D53E:
-        move.b  20(%a6),%d0                     | {12}
-        cmp.b   33(%a6),%d0                     | {12}
-        bgt_far 0x5f61a, 0x5d546                | grown: end {10t 12n}
+        move.b  20(%a6),%d0
+        cmp.b   33(%a6),%d0
+        bgt_far 0x5f61a, 0x5d546                | grown: end
 at_05D54A:
-        cmpi.w  #1,16(%a6)                      | mode {16}
-        beq_far 0x5f5a0, 0x5d550                | {10t 12n}
-        bra_far 0x5f61a, 0x5d554                | {10}
+        cmpi.w  #1,16(%a6)                      | mode
+        beq_far 0x5f5a0, 0x5d550
+        bra_far 0x5f61a, 0x5d554
 |@ decode 05F5A0 "TST.B $87(A3)" | the other fighter's depth_lane
 |@ decode 05F5A4 "BNE.W $05ADE0"
 |@ decode 05F5A8 "LEA $05C4F0.L,A0"

@@ -3,148 +3,148 @@
         .section .at_05DC76,"ax"
 
 at_05DC76:
-        move.b  #1,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5db86,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #1,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5db86,(%a6)                  | the button state
+        rts
 |@ path 05DC76 to exit = 68 4
 at_05DC8A:
-        move.b  #1,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dbaa,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #1,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dbaa,(%a6)                  | the button state
+        rts
 |@ path 05DC8A to exit = 68 4
 at_05DC9E:
-        move.b  #1,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dbce,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #1,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dbce,(%a6)                  | the button state
+        rts
 |@ path 05DC9E to exit = 68 4
 at_05DCB2:
-        move.b  #1,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dbf2,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #1,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dbf2,(%a6)                  | the button state
+        rts
 |@ path 05DCB2 to exit = 68 4
 at_05DCC6:
-        move.b  #2,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5db86,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #2,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5db86,(%a6)                  | the button state
+        rts
 |@ path 05DCC6 to exit = 68 4
 at_05DCDA:
-        move.b  #2,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dbaa,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #2,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dbaa,(%a6)                  | the button state
+        rts
 |@ path 05DCDA to exit = 68 4
 at_05DCEE:
-        move.b  #2,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dbce,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #2,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dbce,(%a6)                  | the button state
+        rts
 |@ path 05DCEE to exit = 68 4
 at_05DD02:
-        move.b  #2,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dbf2,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #2,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dbf2,(%a6)                  | the button state
+        rts
 |@ path 05DD02 to exit = 68 4
 at_05DD16:
-        move.b  #8,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5db86,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #8,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5db86,(%a6)                  | the button state
+        rts
 |@ path 05DD16 to exit = 68 4
 at_05DD2A:
-        move.b  #8,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dbaa,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #8,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dbaa,(%a6)                  | the button state
+        rts
 |@ path 05DD2A to exit = 68 4
 at_05DD3E:
-        move.b  #8,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dbce,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #8,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dbce,(%a6)                  | the button state
+        rts
 |@ path 05DD3E to exit = 68 4
 at_05DD52:
-        move.b  #8,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dbf2,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #8,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dbf2,(%a6)                  | the button state
+        rts
 |@ path 05DD52 to exit = 68 4
 at_05DD66:
-        move.b  #1,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc16,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #1,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc16,(%a6)                  | the button state
+        rts
 |@ path 05DD66 to exit = 68 4
 at_05DD7A:
-        move.b  #1,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc2e,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #1,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc2e,(%a6)                  | the button state
+        rts
 |@ path 05DD7A to exit = 68 4
 at_05DD8E:
-        move.b  #1,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc46,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #1,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc46,(%a6)                  | the button state
+        rts
 |@ path 05DD8E to exit = 68 4
 at_05DDA2:
-        move.b  #1,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc5e,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #1,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc5e,(%a6)                  | the button state
+        rts
 |@ path 05DDA2 to exit = 68 4
 at_05DDB6:
-        move.b  #2,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc16,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #2,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc16,(%a6)                  | the button state
+        rts
 |@ path 05DDB6 to exit = 68 4
 at_05DDCA:
-        move.b  #2,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc2e,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #2,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc2e,(%a6)                  | the button state
+        rts
 |@ path 05DDCA to exit = 68 4
 at_05DDDE:
-        move.b  #2,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc46,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #2,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc46,(%a6)                  | the button state
+        rts
 |@ path 05DDDE to exit = 68 4
 at_05DDF2:
-        move.b  #2,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc5e,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #2,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc5e,(%a6)                  | the button state
+        rts
 |@ path 05DDF2 to exit = 68 4
 at_05DE06:
-        move.b  #8,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc16,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #8,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc16,(%a6)                  | the button state
+        rts
 |@ path 05DE06 to exit = 68 4
 at_05DE1A:
-        move.b  #8,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc2e,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #8,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc2e,(%a6)                  | the button state
+        rts
 |@ path 05DE1A to exit = 68 4
 at_05DE2E:
-        move.b  #8,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc46,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #8,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc46,(%a6)                  | the button state
+        rts
 |@ path 05DE2E to exit = 68 4
 at_05DE42:
-        move.b  #8,40(%a6)                      | stick {16}
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5dc5e,(%a6)                  | the button state {20}
-        rts                                     | {16}
+        move.b  #8,40(%a6)                      | stick
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5dc5e,(%a6)                  | the button state
+        rts
 |@ path 05DE42 to exit = 68 4
 | Entered inside the stub at $05DDDE on the last word of its button write: ORI.B #$BC,5(A1) from
 | its words and the state long's high word, ADD.W D6,D6 from the long's low word, then its RTS.

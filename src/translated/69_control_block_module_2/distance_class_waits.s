@@ -8,62 +8,62 @@
 
         .section .at_05D244,"ax"
 at_05D244:                                      | stick-0 class heads
-        move.w  #180,18(%a6)                    | hold_frames {16}
-        move.b  #0,32(%a6)                      | class_limit {16}
-        move.b  #0,40(%a6)                      | stick {16}
-        move.l  #0x5d300,(%a6)                  | wait_for_class {20}
-        bra.w   at_05D300                       | {10}
+        move.w  #180,18(%a6)                    | hold_frames
+        move.b  #0,32(%a6)                      | class_limit
+        move.b  #0,40(%a6)                      | stick
+        move.l  #0x5d300,(%a6)                  | wait_for_class
+        bra.w   at_05D300
 at_05D260:
-        move.w  #180,18(%a6)                    | {16}
-        move.b  #1,32(%a6)                      | {16}
-        move.b  #0,40(%a6)                      | {16}
-        move.l  #0x5d300,(%a6)                  | {20}
-        bra.w   at_05D300                       | {10}
+        move.w  #180,18(%a6)
+        move.b  #1,32(%a6)
+        move.b  #0,40(%a6)
+        move.l  #0x5d300,(%a6)
+        bra.w   at_05D300
 at_05D27C:
-        move.w  #180,18(%a6)                    | {16}
-        move.b  #2,32(%a6)                      | {16}
-        move.b  #0,40(%a6)                      | {16}
-        move.l  #0x5d300,(%a6)                  | {20}
-        bra.w   at_05D300                       | {10}
+        move.w  #180,18(%a6)
+        move.b  #2,32(%a6)
+        move.b  #0,40(%a6)
+        move.l  #0x5d300,(%a6)
+        bra.w   at_05D300
 at_05D298:                                      | short flagged head
-        move.w  #9,18(%a6)                      | {16}
+        move.w  #9,18(%a6)
 at_05D29E:
-        move.b  #2,32(%a6)                      | {16}
-        move.b  #0,40(%a6)                      | {16}
-        move.l  #0x5d316,(%a6)                  | wait_for_class_flagged {20}
-        bra.w   at_05D316                       | {10}
+        move.b  #2,32(%a6)
+        move.b  #0,40(%a6)
+        move.l  #0x5d316,(%a6)                  | wait_for_class_flagged
+        bra.w   at_05D316
 at_05D2B4:                                      | stick-5 class heads
-        move.w  #180,18(%a6)                    | {16}
-        move.b  #0,32(%a6)                      | {16}
-        move.b  #5,40(%a6)                      | {16}
-        move.l  #0x5d300,(%a6)                  | {20}
-        bra.s   at_05D300                       | {10}
+        move.w  #180,18(%a6)
+        move.b  #0,32(%a6)
+        move.b  #5,40(%a6)
+        move.l  #0x5d300,(%a6)
+        bra.s   at_05D300
 at_05D2CE:
-        move.w  #180,18(%a6)                    | {16}
-        move.b  #1,32(%a6)                      | {16}
-        move.b  #5,40(%a6)                      | {16}
-        move.l  #0x5d300,(%a6)                  | {20}
-        bra.s   at_05D300                       | {10}
+        move.w  #180,18(%a6)
+        move.b  #1,32(%a6)
+        move.b  #5,40(%a6)
+        move.l  #0x5d300,(%a6)
+        bra.s   at_05D300
 at_05D2E8:
-        move.w  #180,18(%a6)                    | {16}
-        move.b  #2,32(%a6)                      | {16}
-        move.b  #5,40(%a6)                      | {16}
-        move.l  #0x5d300,(%a6)                  | {20}
+        move.w  #180,18(%a6)
+        move.b  #2,32(%a6)
+        move.b  #5,40(%a6)
+        move.l  #0x5d300,(%a6)
 at_05D300:                                      | wait_for_class
-        subq.w  #1,18(%a6)                      | hold_frames {16}
-        beq_far 0x5f61a, 0x5d304                | {10t 12n}
+        subq.w  #1,18(%a6)                      | hold_frames
+        beq_far 0x5f61a, 0x5d304
 at_05D308:
-        move.b  32(%a6),%d0                     | class_limit {12}
-        cmp.b   20(%a6),%d0                     | distance_class {12}
-        bge_far 0x5f61a, 0x5d310                | reached: end {10t 12n}
-        rts                                     | {16}
+        move.b  32(%a6),%d0                     | class_limit
+        cmp.b   20(%a6),%d0                     | distance_class
+        bge_far 0x5f61a, 0x5d310                | reached: end
+        rts
 at_05D316:                                      | wait_for_class_flagged
-        subq.w  #1,18(%a6)                      | {16}
-        beq_far 0x5f614, 0x5d31a                | the done-mask tail {10t 12n}
-        move.b  32(%a6),%d0                     | {12}
-        cmp.b   20(%a6),%d0                     | {12}
-        bge_far 0x5f61a, 0x5d326                | {10t 12n}
-        rts                                     | {16}
+        subq.w  #1,18(%a6)
+        beq_far 0x5f614, 0x5d31a                | the done-mask tail
+        move.b  32(%a6),%d0
+        cmp.b   20(%a6),%d0
+        bge_far 0x5f61a, 0x5d326
+        rts
 |@ path 05D300 t to exit = 44 3
 |@ path 05D300 n t to exit = 80 6
 |@ path 05D300 n n to exit = 80 6
@@ -154,25 +154,25 @@ at_05D316:                                      | wait_for_class_flagged
 |@ cycles 05D32A 16
         .section .at_05D47E,"ax"
 at_05D47E:                                      | stick-3 class heads
-        move.b  #0,32(%a6)                      | class_limit {16}
-        bra.s   at_05D494                       | {10}
+        move.b  #0,32(%a6)                      | class_limit
+        bra.s   at_05D494
 at_05D486:
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D494                       | {10}
+        move.b  #1,32(%a6)
+        bra.s   at_05D494
 at_05D48E:
-        move.b  #2,32(%a6)                      | {16}
+        move.b  #2,32(%a6)
 at_05D494:
-        move.b  #3,40(%a6)                      | stick {16}
-        move.w  #90,34(%a6)                     | countdown {16}
-        move.b  20(%a6),33(%a6)                 | noted_class := distance_class {20}
-        move.l  #0x5d4ac,(%a6)                  | wait_for_class_90 {20}
+        move.b  #3,40(%a6)                      | stick
+        move.w  #90,34(%a6)                     | countdown
+        move.b  20(%a6),33(%a6)                 | noted_class := distance_class
+        move.l  #0x5d4ac,(%a6)                  | wait_for_class_90
 at_05D4AC:                                      | wait_for_class_90
-        subq.w  #1,34(%a6)                      | countdown {16}
-        beq_far 0x5f61a, 0x5d4b0                | {10t 12n}
-        move.b  32(%a6),%d0                     | {12}
-        cmp.b   20(%a6),%d0                     | {12}
-        bge_far 0x5f61a, 0x5d4bc                | {10t 12n}
-        rts                                     | {16}
+        subq.w  #1,34(%a6)                      | countdown
+        beq_far 0x5f61a, 0x5d4b0
+        move.b  32(%a6),%d0
+        cmp.b   20(%a6),%d0
+        bge_far 0x5f61a, 0x5d4bc
+        rts
 |@ path 05D4AC t to exit = 44 3
 |@ path 05D4AC n t to exit = 80 6
 |@ path 05D4AC n n to exit = 80 6

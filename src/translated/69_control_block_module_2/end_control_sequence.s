@@ -3,12 +3,12 @@
 | reset_control_block; the return point sets done_flag := $FF and returns from the state.
         .section .at_05F614,"ax"
 at_05F614:                                      | done-mask tail
-        move.b  #0xff,29(%a6)                   | done_mask {16}
+        move.b  #0xff,29(%a6)                   | done_mask
 at_05F61A:                                      | end_control_sequence
-        .word   0x612c                          | bsr.s reset_control_block at $05F648 {18}
+        .word   0x612c                          | bsr.s reset_control_block at $05F648
 at_05F61C:
-        move.b  #0xff,30(%a6)                   | done_flag {16}
-        rts                                     | {16}
+        move.b  #0xff,30(%a6)                   | done_flag
+        rts
 |@ decode 05F61A "BSR.S $05F648"
 |@ path 05F61C to exit = 32 2
 

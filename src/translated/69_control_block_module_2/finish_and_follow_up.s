@@ -9,22 +9,22 @@
 
         .section .at_05D6A6,"ax"
 at_05D6A6:                                      | control_block_finish_step
-        move.b  #1,212(%a4)                     | command_a {16}
-        move.b  #6,213(%a4)                     | command_a_frames {16}
-        move.b  #3,40(%a6)                      | stick {16}
-        move.b  20(%a6),33(%a6)                 | noted_class := distance_class {20}
-        rts                                     | {16}
+        move.b  #1,212(%a4)                     | command_a
+        move.b  #6,213(%a4)                     | command_a_frames
+        move.b  #3,40(%a6)                      | stick
+        move.b  20(%a6),33(%a6)                 | noted_class := distance_class
+        rts
 at_05D6C0:                                      | start_hold_b
-        move.b  #2,212(%a4)                     | {16}
-        move.b  #6,213(%a4)                     | {16}
-        move.b  #0xff,23(%a6)                   | busy_flag {16}
-        move.b  20(%a6),33(%a6)                 | {20}
-        move.l  #0x5d6e0,(%a6)                  | await_hold_b_start {20}
-        rts                                     | {16}
+        move.b  #2,212(%a4)
+        move.b  #6,213(%a4)
+        move.b  #0xff,23(%a6)                   | busy_flag
+        move.b  20(%a6),33(%a6)
+        move.l  #0x5d6e0,(%a6)                  | await_hold_b_start
+        rts
 at_05D6E0:                                      | await_hold_b_start
-        btst    #1,190(%a4)                     | bit 25 of attack_bits {16}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        btst    #1,190(%a4)                     | bit 25 of attack_bits
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05D6E6 "BNE.S $05D6EC"
 |@ path 05D6A6 to exit = 84 5
 |@ path 05D6C0 to exit = 104 6
@@ -51,12 +51,12 @@ at_05D6E0:                                      | await_hold_b_start
 |@ cycles 05D6E8 16
         .section .at_05D6EC,"ax"
 at_05D6EC:
-        clr.b   212(%a4)                        | command_a withdrawn {16}
-        move.l  #0x5d6f6,(%a6)                  | await_hold_b_end {20}
+        clr.b   212(%a4)                        | command_a withdrawn
+        move.l  #0x5d6f6,(%a6)                  | await_hold_b_end
 at_05D6F6:                                      | await_hold_b_end
-        btst    #1,190(%a4)                     | {16}
-        .word   0x6704                          | beq.s the follow-up check {10t 8n}
-        rts                                     | {16}
+        btst    #1,190(%a4)
+        .word   0x6704                          | beq.s the follow-up check
+        rts
 |@ decode 05D6FC "BEQ.S $05D702"
 |@ chosen 05D6FD 1 : the follow-up check after the word that follows the RTS, as the waits' other skipped words lie, against the word after its end
 |@ path 05D6F6 n to exit = 40 3
@@ -76,12 +76,12 @@ at_05D6F6:                                      | await_hold_b_end
 |@ cycles 05D6FE 16
         .section .at_05D702,"ax"
 at_05D702:                                      | follow_up_check
-        move.b  20(%a6),%d0                     | distance_class {12}
-        cmp.b   33(%a6),%d0                     | noted_class {12}
-        bgt_far 0x5f61a, 0x5d70a                | grown: end {10t 12n}
-        cmpi.w  #1,16(%a6)                      | mode {16}
-        beq_far 0x5f5a0, 0x5d714                | mode 1: the mode-1 path {10t 12n}
-        bra_far 0x5f61a, 0x5d718                | {10}
+        move.b  20(%a6),%d0                     | distance_class
+        cmp.b   33(%a6),%d0                     | noted_class
+        bgt_far 0x5f61a, 0x5d70a                | grown: end
+        cmpi.w  #1,16(%a6)                      | mode
+        beq_far 0x5f5a0, 0x5d714                | mode 1: the mode-1 path
+        bra_far 0x5f61a, 0x5d718
 |@ chosen 05D702 26 : the check's place (after the skipped word, against before it) and its way into the mode-1 path at $05F5A0
 
 

@@ -9,54 +9,54 @@
 
         .section .at_05D5B0,"ax"
 at_05D5B0:                                      | branch-table heads
-        clr.w   56(%a6)                         | follow_up_index {16}
-        move.b  #0xff,32(%a6)                   | class_limit -1 {16}
-        bra.w   at_05D62C                       | {10}
+        clr.w   56(%a6)                         | follow_up_index
+        move.b  #0xff,32(%a6)                   | class_limit -1
+        bra.w   at_05D62C
 at_05D5BE:
-        move.w  #1,56(%a6)                      | {16}
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D62C                       | {10}
+        move.w  #1,56(%a6)
+        move.b  #1,32(%a6)
+        bra.s   at_05D62C
 at_05D5CC:
-        move.w  #2,56(%a6)                      | {16}
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D62C                       | {10}
+        move.w  #2,56(%a6)
+        move.b  #1,32(%a6)
+        bra.s   at_05D62C
 at_05D5DA:
-        move.w  #3,56(%a6)                      | {16}
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D62C                       | {10}
+        move.w  #3,56(%a6)
+        move.b  #1,32(%a6)
+        bra.s   at_05D62C
 at_05D5E8:
-        move.w  #4,56(%a6)                      | {16}
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D62C                       | {10}
+        move.w  #4,56(%a6)
+        move.b  #1,32(%a6)
+        bra.s   at_05D62C
 at_05D5F6:
-        move.w  #5,56(%a6)                      | {16}
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D62C                       | {10}
+        move.w  #5,56(%a6)
+        move.b  #1,32(%a6)
+        bra.s   at_05D62C
 at_05D604:
-        move.w  #6,56(%a6)                      | {16}
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D62C                       | {10}
+        move.w  #6,56(%a6)
+        move.b  #1,32(%a6)
+        bra.s   at_05D62C
 at_05D612:
-        move.w  #7,56(%a6)                      | {16}
+        move.w  #7,56(%a6)
 at_05D618:
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D62C                       | {10}
+        move.b  #1,32(%a6)
+        bra.s   at_05D62C
 at_05D620:
-        move.w  #8,56(%a6)                      | {16}
+        move.w  #8,56(%a6)
 at_05D626:
-        move.b  #1,32(%a6)                      | {16}
+        move.b  #1,32(%a6)
 at_05D62C:                                      | gate_by_class
-        move.b  32(%a6),%d0                     | class_limit {12}
-        cmp.b   20(%a6),%d0                     | distance_class {12}
-        .word   0x6c3e                          | bge.s the branch-table jump {10t 8n}
-        .word   0x616e                          | bsr.s control_block_finish_step {18}
+        move.b  32(%a6),%d0                     | class_limit
+        cmp.b   20(%a6),%d0                     | distance_class
+        .word   0x6c3e                          | bge.s the branch-table jump
+        .word   0x616e                          | bsr.s control_block_finish_step
 at_05D638:
-        move.l  #0x5d640,(%a6)                  | await_action_bit {20}
-        rts                                     | {16}
+        move.l  #0x5d640,(%a6)                  | await_action_bit
+        rts
 at_05D640:                                      | await_action_bit
-        btst    #0,190(%a4)                     | bit 24 of attack_bits {16}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        btst    #0,190(%a4)                     | bit 24 of attack_bits
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05D634 "BGE.S $05D674"
 |@ decode 05D636 "BSR.S $05D6A6"
 |@ decode 05D646 "BNE.S $05D64C"
@@ -125,25 +125,25 @@ at_05D640:                                      | await_action_bit
 |@ cycles 05D648 16
         .section .at_05D64C,"ax"
 at_05D64C:
-        clr.b   212(%a4)                        | command_a {16}
-        move.l  #0x5d656,(%a6)                  | await_action_bit_clear {20}
+        clr.b   212(%a4)                        | command_a
+        move.l  #0x5d656,(%a6)                  | await_action_bit_clear
 at_05D656:                                      | await_action_bit_clear
-        btst    #0,190(%a4)                     | {16}
-        beq.s   at_05D674                       | cleared: the follow-up {10t 8n}
-        cmpi.b  #2,167(%a4)                     | routine_list_timer {16}
+        btst    #0,190(%a4)
+        beq.s   at_05D674                       | cleared: the follow-up
+        cmpi.b  #2,167(%a4)                     | routine_list_timer
 at_05D664:
-        ble.s   at_05D672                       | {10t 8n}
-        move.b  32(%a6),%d0                     | {12}
-        cmp.b   20(%a6),%d0                     | {12}
-        bge.w   at_05D674                       | {10t 12n}
+        ble.s   at_05D672
+        move.b  32(%a6),%d0
+        cmp.b   20(%a6),%d0
+        bge.w   at_05D674
 at_05D672:
-        rts                                     | {16}
+        rts
 at_05D674:                                      | the branch-table jump
-        move.w  56(%a6),%d0                     | follow_up_index {12}
-        add.w   %d0,%d0                         | {4}
-        add.w   %d0,%d0                         | {4}
-        movea.l (0x5d682-0x5d67e,%pc,%d0.w),%a0 | follow_up_branch_table {18}
-        jmp     (%a0)                           | {8}
+        move.w  56(%a6),%d0                     | follow_up_index
+        add.w   %d0,%d0
+        add.w   %d0,%d0
+        movea.l (0x5d682-0x5d67e,%pc,%d0.w),%a0 | follow_up_branch_table
+        jmp     (%a0)
 |@ decode 05D67C "MOVEA.L $4(PC,D0.W),A0"
 |@ inside 05D658 05D656
 |@ decode 05D658 "ORI.B #$BE,D0"

@@ -12,53 +12,53 @@
 
         .section .at_05D71C,"ax"
 at_05D71C:                                      | variant heads
-        move.b  #1,43(%a6)                      | air_button_variant {16}
-        bra.w   at_05D79A                       | tail A {10}
+        move.b  #1,43(%a6)                      | air_button_variant
+        bra.w   at_05D79A                       | tail A
 at_05D726:
-        move.b  #2,43(%a6)                      | {16}
-        bra.w   at_05D79A                       | {10}
+        move.b  #2,43(%a6)
+        bra.w   at_05D79A
 at_05D730:
-        move.b  #1,43(%a6)                      | {16}
-        bra.w   at_05D824                       | tail B {10}
+        move.b  #1,43(%a6)
+        bra.w   at_05D824                       | tail B
 at_05D73A:
-        move.b  #2,43(%a6)                      | {16}
-        bra.w   at_05D824                       | {10}
+        move.b  #2,43(%a6)
+        bra.w   at_05D824
 at_05D744:
-        move.b  #1,43(%a6)                      | {16}
-        bra.w   at_05D85A                       | tail C {10}
+        move.b  #1,43(%a6)
+        bra.w   at_05D85A                       | tail C
 at_05D74E:
-        move.b  #2,43(%a6)                      | {16}
-        bra.w   at_05D85A                       | {10}
+        move.b  #2,43(%a6)
+        bra.w   at_05D85A
 at_05D758:
-        move.b  #1,43(%a6)                      | {16}
-        bra.w   at_05D7D2                       | tail D {10}
+        move.b  #1,43(%a6)
+        bra.w   at_05D7D2                       | tail D
 at_05D762:
-        move.b  #2,43(%a6)                      | {16}
-        bra.w   at_05D7D2                       | {10}
+        move.b  #2,43(%a6)
+        bra.w   at_05D7D2
 at_05D76C:
-        move.b  #1,43(%a6)                      | {16}
-        bra.w   at_05D7EE                       | tail E {10}
+        move.b  #1,43(%a6)
+        bra.w   at_05D7EE                       | tail E
 at_05D776:
-        move.b  #2,43(%a6)                      | {16}
-        bra.w   at_05D7EE                       | {10}
+        move.b  #2,43(%a6)
+        bra.w   at_05D7EE
 at_05D780:
-        move.b  #1,43(%a6)                      | {16}
-        bra.w   at_05D80A                       | tail F {10}
+        move.b  #1,43(%a6)
+        bra.w   at_05D80A                       | tail F
 at_05D78A:
-        move.b  #2,43(%a6)                      | {16}
-        bra.w   at_05D80A                       | {10}
+        move.b  #2,43(%a6)
+        bra.w   at_05D80A
 at_05D794:                                      | start-flag head of tail A
-        move.b  #0xff,42(%a6)                   | start_flag {16}
+        move.b  #0xff,42(%a6)                   | start_flag
 at_05D79A:                                      | tail A
-        move.b  20(%a6),33(%a6)                 | noted_class := distance_class {20}
-        move.b  #1,40(%a6)                      | stick {16}
-        move.l  #0x5d7ae,(%a6)                  | await_jump_start {20}
-        rts                                     | {16}
+        move.b  20(%a6),33(%a6)                 | noted_class := distance_class
+        move.b  #1,40(%a6)                      | stick
+        move.l  #0x5d7ae,(%a6)                  | await_jump_start
+        rts
 at_05D7AE:                                      | await_jump_start
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | airborne {14}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0                   | airborne
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05D7B8 "BNE.S $05D7BE"
 |@ chosen 05D7B9 1 : the release after the word that follows the RTS, as in the other copies' skips, against the word after the branch
 |@ path 05D71C to exit = 98 6
@@ -118,59 +118,59 @@ at_05D7AE:                                      | await_jump_start
 |@ cycles 05D7BA 16
         .section .at_05D7BE,"ax"
 at_05D7BE:
-        clr.b   40(%a6)                         | stick released {16}
-        move.l  #0x5d888,(%a6)                  | jump_air_state {20}
-        bra.w   at_05D888                       | {10}
+        clr.b   40(%a6)                         | stick released
+        move.l  #0x5d888,(%a6)                  | jump_air_state
+        bra.w   at_05D888
 |@ chosen 05D7BE 14 : placed after the skipped word (see $05D7B9)
 at_05D7CC:                                      | start-flag head of tail D
-        move.b  #0xff,42(%a6)                   | {16}
+        move.b  #0xff,42(%a6)
 at_05D7D2:                                      | tail D
-        move.b  #0xff,33(%a6)                   | noted_class $FF {16}
-        move.b  #1,40(%a6)                      | {16}
-        move.l  #0x5d888,(%a6)                  | {20}
-        bra.w   at_05D888                       | {10}
+        move.b  #0xff,33(%a6)                   | noted_class $FF
+        move.b  #1,40(%a6)
+        move.l  #0x5d888,(%a6)
+        bra.w   at_05D888
 at_05D7E8:                                      | start-flag head of tail E
-        move.b  #0xff,42(%a6)                   | {16}
+        move.b  #0xff,42(%a6)
 at_05D7EE:                                      | tail E
-        move.b  #0xff,33(%a6)                   | {16}
-        move.b  #2,40(%a6)                      | {16}
-        move.l  #0x5d888,(%a6)                  | {20}
-        bra.w   at_05D888                       | {10}
+        move.b  #0xff,33(%a6)
+        move.b  #2,40(%a6)
+        move.l  #0x5d888,(%a6)
+        bra.w   at_05D888
 at_05D804:                                      | start-flag head of tail F
-        move.b  #0xff,42(%a6)                   | {16}
+        move.b  #0xff,42(%a6)
 at_05D80A:                                      | tail F
-        move.b  20(%a6),33(%a6)                 | {20}
-        move.b  #8,40(%a6)                      | {16}
-        move.l  #0x5d888,(%a6)                  | {20}
-        bra.s   at_05D888                       | {10}
+        move.b  20(%a6),33(%a6)
+        move.b  #8,40(%a6)
+        move.l  #0x5d888,(%a6)
+        bra.s   at_05D888
 at_05D81E:                                      | start-flag head of tail B
-        move.b  #0xff,42(%a6)                   | {16}
+        move.b  #0xff,42(%a6)
 at_05D824:                                      | tail B
-        move.b  #0xff,33(%a6)                   | {16}
-        move.b  #2,40(%a6)                      | {16}
-        move.l  #0x5d838,(%a6)                  | await_jump_start {20}
-        rts                                     | {16}
+        move.b  #0xff,33(%a6)
+        move.b  #2,40(%a6)
+        move.l  #0x5d838,(%a6)                  | await_jump_start
+        rts
 at_05D838:                                      | await_jump_start, second copy
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | {14}
-        bne.s   at_05D846                       | {10t 8n}
-        rts                                     | {16}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0
+        bne.s   at_05D846
+        rts
 at_05D846:
-        clr.b   40(%a6)                         | {16}
-        move.l  #0x5d888,(%a6)                  | {20}
-        bra.w   at_05D888                       | {10}
+        clr.b   40(%a6)
+        move.l  #0x5d888,(%a6)
+        bra.w   at_05D888
 at_05D854:                                      | start-flag head of tail C
-        move.b  #0xff,42(%a6)                   | {16}
+        move.b  #0xff,42(%a6)
 at_05D85A:                                      | tail C
-        move.b  20(%a6),33(%a6)                 | {20}
-        move.b  #8,40(%a6)                      | {16}
-        move.l  #0x5d86e,(%a6)                  | await_jump_start {20}
-        rts                                     | {16}
+        move.b  20(%a6),33(%a6)
+        move.b  #8,40(%a6)
+        move.l  #0x5d86e,(%a6)                  | await_jump_start
+        rts
 at_05D86E:                                      | await_jump_start, third copy
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | {14}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05D878 "BNE.S $05D87E"
 |@ path 05D7D2 to 05D88C = 74 5
 |@ path 05D7CC t to exit = 118 8
@@ -235,18 +235,18 @@ at_05D86E:                                      | await_jump_start, third copy
 |@ cycles 05D87A 16
         .section .at_05D87E,"ax"
 at_05D87E:
-        clr.b   40(%a6)                         | {16}
-        move.l  #0x5d888,(%a6)                  | {20}
+        clr.b   40(%a6)
+        move.l  #0x5d888,(%a6)
 at_05D888:                                      | jump_air_state
-        tst.w   60(%a4)                         | vel_height {12}
-        bpl.s   at_05D892                       | {10t 8n}
-        clr.b   40(%a6)                         | falling: stick released {16}
+        tst.w   60(%a4)                         | vel_height
+        bpl.s   at_05D892
+        clr.b   40(%a6)                         | falling: stick released
 at_05D892:
-        .word   0x6100, 0x003a                  | bsr.w air_button_step {18}
+        .word   0x6100, 0x003a                  | bsr.w air_button_step
 at_05D896:
-        btst    #0,191(%a4)                     | bit 16 of attack_bits {16}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        btst    #0,191(%a4)                     | bit 16 of attack_bits
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05D892 "BSR.W $05D8CE"
 |@ decode 05D89C "BNE.S $05D8A2"
 |@ path 05D86E t t to exit = 116 8
@@ -269,11 +269,11 @@ at_05D896:
 |@ cycles 05D89E 16
         .section .at_05D8A2,"ax"
 at_05D8A2:
-        move.l  #0x5d8a8,(%a6)                  | await_air_bit_clear {20}
+        move.l  #0x5d8a8,(%a6)                  | await_air_bit_clear
 at_05D8A8:                                      | await_air_bit_clear
-        btst    #0,191(%a4)                     | {16}
-        .word   0x6704                          | beq.s the follow-up check {10t 8n}
-        rts                                     | {16}
+        btst    #0,191(%a4)
+        .word   0x6704                          | beq.s the follow-up check
+        rts
 |@ decode 05D8AE "BEQ.S $05D8B4"
 |@ chosen 05D8AF 1 : the follow-up check after the word that follows the RTS, against the word after its end
 |@ path 05D896 t n to exit = 86 6
@@ -289,12 +289,12 @@ at_05D8A8:                                      | await_air_bit_clear
 |@ cycles 05D8B0 16
         .section .at_05D8B4,"ax"
 at_05D8B4:                                      | follow_up_check
-        move.b  20(%a6),%d0                     | {12}
-        cmp.b   33(%a6),%d0                     | {12}
-        bgt_far 0x5f61a, 0x5d8bc                | grown: end {10t 12n}
-        cmpi.w  #1,16(%a6)                      | {16}
-        beq_far 0x5f5a0, 0x5d8c6                | mode 1: the mode-1 path {10t 12n}
-        bra_far 0x5f61a, 0x5d8ca                | {10}
+        move.b  20(%a6),%d0
+        cmp.b   33(%a6),%d0
+        bgt_far 0x5f61a, 0x5d8bc                | grown: end
+        cmpi.w  #1,16(%a6)
+        beq_far 0x5f5a0, 0x5d8c6                | mode 1: the mode-1 path
+        bra_far 0x5f61a, 0x5d8ca
 |@ chosen 05D8B4 26 : the check's place (after the skipped word, against before it) and its way into the mode-1 path at $05F5A0
 
 

@@ -11,10 +11,10 @@
 
         .section .at_05DA02,"ax"
 at_05DA02:                                      | landing-gated presses
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0x32400,%d0                    | {14}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | still in the move {16}
+        move.l  190(%a4),%d0
+        andi.l  #0x32400,%d0
+        .word   0x6704                          | beq.s over the RTS
+        rts                                     | still in the move
 |@ decode 05DA0C "BEQ.S $05DA12"
 
 |@ words 05DA02 202C 00BE 0280 0003 2400 6704 4E75
@@ -25,13 +25,13 @@ at_05DA02:                                      | landing-gated presses
 |@ cycles 05DA0E 16
         .section .at_05DA12,"ax"
 at_05DA12:
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | airborne {14}
-        .word   0x670a                          | beq.s the press {10t 8n}
-        bsr_far 0x5d9e0, 0x5da1e                | test_landing_window {18}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0                   | airborne
+        .word   0x670a                          | beq.s the press
+        bsr_far 0x5d9e0, 0x5da1e                | test_landing_window
 at_05DA22:
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05DA1C "BEQ.S $05DA28"
 |@ decode 05DA22 "BEQ.S $05DA28"
 |@ chosen 05DA1D 1 : the press after the word that follows the RTS, against the word after the press's RTS
@@ -49,12 +49,12 @@ at_05DA22:
 |@ cycles 05DA24 16
         .section .at_05DA28,"ax"
 at_05DA28:
-        move.b  #0,40(%a6)                      | stick {16}
-        move.b  #1,41(%a6)                      | buttons {16}
-        tst.b   135(%a4)                        | depth_lane {12}
-        bne_far 0x5d922, 0x5da38                | set_release_state {10t 12n}
-        move.l  #0x5d966,(%a6)                  | await_attack {20}
-        rts                                     | {16}
+        move.b  #0,40(%a6)                      | stick
+        move.b  #1,41(%a6)                      | buttons
+        tst.b   135(%a4)                        | depth_lane
+        bne_far 0x5d922, 0x5da38                | set_release_state
+        move.l  #0x5d966,(%a6)                  | await_attack
+        rts
 |@ chosen 05DA28 28 : the press placed after the skipped word
 
 |@ words 05DA28 1D7C 0000 0028 1D7C 0001 0029 4A2C 0087 6600 FEE8
@@ -69,10 +69,10 @@ at_05DA28:
 |@ cycles 05DA42 16
         .section .at_05DA44,"ax"
 at_05DA44:
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0x32400,%d0                    | {14}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | still in the move {16}
+        move.l  190(%a4),%d0
+        andi.l  #0x32400,%d0
+        .word   0x6704                          | beq.s over the RTS
+        rts                                     | still in the move
 |@ decode 05DA4E "BEQ.S $05DA54"
 
 |@ words 05DA44 202C 00BE 0280 0003 2400 6704 4E75
@@ -83,13 +83,13 @@ at_05DA44:
 |@ cycles 05DA50 16
         .section .at_05DA54,"ax"
 at_05DA54:
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | airborne {14}
-        .word   0x670a                          | beq.s the press {10t 8n}
-        bsr_far 0x5d9e0, 0x5da60                | test_landing_window {18}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0                   | airborne
+        .word   0x670a                          | beq.s the press
+        bsr_far 0x5d9e0, 0x5da60                | test_landing_window
 at_05DA64:
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05DA5E "BEQ.S $05DA6A"
 |@ decode 05DA64 "BEQ.S $05DA6A"
 |@ chosen 05DA5F 1 : the press after the word that follows the RTS, against the word after the press's RTS
@@ -107,12 +107,12 @@ at_05DA64:
 |@ cycles 05DA66 16
         .section .at_05DA6A,"ax"
 at_05DA6A:
-        move.b  #0,40(%a6)                      | stick {16}
-        move.b  #3,41(%a6)                      | buttons {16}
-        tst.b   135(%a4)                        | depth_lane {12}
-        bne_far 0x5d922, 0x5da7a                | set_release_state {10t 12n}
-        move.l  #0x5d966,(%a6)                  | await_attack {20}
-        rts                                     | {16}
+        move.b  #0,40(%a6)                      | stick
+        move.b  #3,41(%a6)                      | buttons
+        tst.b   135(%a4)                        | depth_lane
+        bne_far 0x5d922, 0x5da7a                | set_release_state
+        move.l  #0x5d966,(%a6)                  | await_attack
+        rts
 |@ chosen 05DA6A 28 : the press placed after the skipped word
 
 |@ words 05DA6A 1D7C 0000 0028 1D7C 0003 0029 4A2C 0087 6600 FEA6
@@ -127,10 +127,10 @@ at_05DA6A:
 |@ cycles 05DA84 16
         .section .at_05DA86,"ax"
 at_05DA86:
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0x32400,%d0                    | {14}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | still in the move {16}
+        move.l  190(%a4),%d0
+        andi.l  #0x32400,%d0
+        .word   0x6704                          | beq.s over the RTS
+        rts                                     | still in the move
 |@ decode 05DA90 "BEQ.S $05DA96"
 
 |@ words 05DA86 202C 00BE 0280 0003 2400 6704 4E75
@@ -141,13 +141,13 @@ at_05DA86:
 |@ cycles 05DA92 16
         .section .at_05DA96,"ax"
 at_05DA96:
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | airborne {14}
-        .word   0x670a                          | beq.s the press {10t 8n}
-        bsr_far 0x5d9e0, 0x5daa2                | test_landing_window {18}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0                   | airborne
+        .word   0x670a                          | beq.s the press
+        bsr_far 0x5d9e0, 0x5daa2                | test_landing_window
 at_05DAA6:
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05DAA0 "BEQ.S $05DAAC"
 |@ decode 05DAA6 "BEQ.S $05DAAC"
 |@ chosen 05DAA1 1 : the press after the word that follows the RTS, against the word after the press's RTS
@@ -165,12 +165,12 @@ at_05DAA6:
 |@ cycles 05DAA8 16
         .section .at_05DAAC,"ax"
 at_05DAAC:
-        move.b  #0,40(%a6)                      | stick {16}
-        move.b  #2,41(%a6)                      | buttons {16}
-        tst.b   135(%a4)                        | depth_lane {12}
-        bne_far 0x5d922, 0x5dabc                | set_release_state {10t 12n}
-        move.l  #0x5d966,(%a6)                  | await_attack {20}
-        rts                                     | {16}
+        move.b  #0,40(%a6)                      | stick
+        move.b  #2,41(%a6)                      | buttons
+        tst.b   135(%a4)                        | depth_lane
+        bne_far 0x5d922, 0x5dabc                | set_release_state
+        move.l  #0x5d966,(%a6)                  | await_attack
+        rts
 |@ chosen 05DAAC 28 : the press placed after the skipped word
 
 |@ words 05DAAC 1D7C 0000 0028 1D7C 0002 0029 4A2C 0087 6600 FE64
@@ -185,10 +185,10 @@ at_05DAAC:
 |@ cycles 05DAC6 16
         .section .at_05DAC8,"ax"
 at_05DAC8:
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0x32400,%d0                    | {14}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | still in the move {16}
+        move.l  190(%a4),%d0
+        andi.l  #0x32400,%d0
+        .word   0x6704                          | beq.s over the RTS
+        rts                                     | still in the move
 |@ decode 05DAD2 "BEQ.S $05DAD8"
 
 |@ words 05DAC8 202C 00BE 0280 0003 2400 6704 4E75
@@ -199,13 +199,13 @@ at_05DAC8:
 |@ cycles 05DAD4 16
         .section .at_05DAD8,"ax"
 at_05DAD8:
-        move.l  190(%a4),%d0                    | {16}
-        andi.l  #0xfc0000,%d0                   | airborne {14}
-        .word   0x670a                          | beq.s the press {10t 8n}
-        bsr_far 0x5d9e0, 0x5dae4                | test_landing_window {18}
+        move.l  190(%a4),%d0
+        andi.l  #0xfc0000,%d0                   | airborne
+        .word   0x670a                          | beq.s the press
+        bsr_far 0x5d9e0, 0x5dae4                | test_landing_window
 at_05DAE8:
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05DAE2 "BEQ.S $05DAEE"
 |@ decode 05DAE8 "BEQ.S $05DAEE"
 |@ chosen 05DAE3 1 : the press after the word that follows the RTS, against the word after the press's RTS
@@ -223,12 +223,12 @@ at_05DAE8:
 |@ cycles 05DAEA 16
         .section .at_05DAEE,"ax"
 at_05DAEE:
-        move.b  #0,40(%a6)                      | stick {16}
-        move.b  #4,41(%a6)                      | buttons {16}
-        tst.b   135(%a4)                        | depth_lane {12}
-        bne_far 0x5d922, 0x5dafe                | set_release_state {10t 12n}
-        move.l  #0x5d966,(%a6)                  | await_attack {20}
-        rts                                     | {16}
+        move.b  #0,40(%a6)                      | stick
+        move.b  #4,41(%a6)                      | buttons
+        tst.b   135(%a4)                        | depth_lane
+        bne_far 0x5d922, 0x5dafe                | set_release_state
+        move.l  #0x5d966,(%a6)                  | await_attack
+        rts
 |@ chosen 05DAEE 28 : the press placed after the skipped word
 |@ path 05DA02 n to exit = 54 4
 |@ path 05DA02 t t n to exit = 172 12
@@ -260,25 +260,25 @@ at_05DAEE:
 |@ cycles 05DB08 16
         .section .at_05DB0A,"ax"
 at_05DB0A:                                      | immediate presses
-        move.b  #5,40(%a6)                      | stick {16}
-        move.b  #1,41(%a6)                      | buttons {16}
-        move.l  #0x5d966,(%a6)                  | await_attack {20}
-        rts                                     | {16}
+        move.b  #5,40(%a6)                      | stick
+        move.b  #1,41(%a6)                      | buttons
+        move.l  #0x5d966,(%a6)                  | await_attack
+        rts
 at_05DB1E:
-        move.b  #5,40(%a6)                      | {16}
-        move.b  #3,41(%a6)                      | {16}
-        move.l  #0x5d966,(%a6)                  | {20}
-        rts                                     | {16}
+        move.b  #5,40(%a6)
+        move.b  #3,41(%a6)
+        move.l  #0x5d966,(%a6)
+        rts
 at_05DB32:
-        move.b  #5,40(%a6)                      | {16}
-        move.b  #2,41(%a6)                      | {16}
-        move.l  #0x5d966,(%a6)                  | {20}
-        rts                                     | {16}
+        move.b  #5,40(%a6)
+        move.b  #2,41(%a6)
+        move.l  #0x5d966,(%a6)
+        rts
 at_05DB46:
-        move.b  #5,40(%a6)                      | {16}
-        move.b  #4,41(%a6)                      | {16}
-        move.l  #0x5d966,(%a6)                  | {20}
-        rts                                     | {16}
+        move.b  #5,40(%a6)
+        move.b  #4,41(%a6)
+        move.l  #0x5d966,(%a6)
+        rts
 |@ path 05DB0A to exit = 68 4
 |@ path 05DB1E to exit = 68 4
 |@ path 05DB32 to exit = 68 4
@@ -306,11 +306,11 @@ at_05DB46:
 |@ cycles 05DB58 16
         .section .at_05DFCC,"ax"
 at_05DFCC:                                      | airborne press
-        tst.l   40(%a4)                         | height {16}
-        beq_far 0x5f61a, 0x5dfd0                | on the ground: end {10t 12n}
-        cmpi.b  #0,22(%a6)                      | param_7 {16}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
-        rts                                     | {16}
+        tst.l   40(%a4)                         | height
+        beq_far 0x5f61a, 0x5dfd0                | on the ground: end
+        cmpi.b  #0,22(%a6)                      | param_7
+        .word   0x6704                          | beq.s over the RTS
+        rts
 |@ decode 05DFDA "BEQ.S $05DFE0"
 |@ chosen 05DFDB 1 : the press after the word that follows the RTS, against the word after the press's RTS
 |@ path 05DFCC t to exit = 44 3
@@ -331,10 +331,10 @@ at_05DFCC:                                      | airborne press
 |@ cycles 05DFDC 16
         .section .at_05DFE0,"ax"
 at_05DFE0:
-        move.b  #3,41(%a6)                      | buttons first {16}
-        move.b  #5,40(%a6)                      | then the stick {16}
-        move.l  #0x5d966,(%a6)                  | await_attack {20}
-        rts                                     | {16}
+        move.b  #3,41(%a6)                      | buttons first
+        move.b  #5,40(%a6)                      | then the stick
+        move.l  #0x5d966,(%a6)                  | await_attack
+        rts
 |@ chosen 05DFE0 20 : the press placed after the skipped word
 
 

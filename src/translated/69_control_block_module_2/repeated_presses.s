@@ -8,25 +8,25 @@
 
         .section .at_05DE56,"ax"
 at_05DE56:                                      | unlimited repeats
-        move.w  #0xffff,34(%a6)                 | countdown {16}
-        move.l  #0x5de70,(%a6)                  | {20}
-        bra.s   at_05DE70                       | {10}
+        move.w  #0xffff,34(%a6)                 | countdown
+        move.l  #0x5de70,(%a6)
+        bra.s   at_05DE70
 at_05DE64:                                      | one repeat
-        move.w  #1,34(%a6)                      | {16}
-        move.l  #0x5de70,(%a6)                  | {20}
+        move.w  #1,34(%a6)
+        move.l  #0x5de70,(%a6)
 at_05DE70:                                      | the first press
-        move.b  #0,40(%a6)                      | stick {16}
-        move.b  #3,41(%a6)                      | buttons {16}
-        move.l  #0x5de84,(%a6)                  | release_and_check_repeat {20}
-        rts                                     | {16}
+        move.b  #0,40(%a6)                      | stick
+        move.b  #3,41(%a6)                      | buttons
+        move.l  #0x5de84,(%a6)                  | release_and_check_repeat
+        rts
 at_05DE84:                                      | release_and_check_repeat
-        move.b  #0,41(%a6)                      | released {16}
-        move.l  194(%a4),%d0                    | {16}
-        or.l    198(%a4),%d0                    | {18}
-        beq_far 0x5f61a, 0x5de92                | the attack is over: end {10t 12n}
-        btst    #7,206(%a4)                     | {16}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        move.b  #0,41(%a6)                      | released
+        move.l  194(%a4),%d0
+        or.l    198(%a4),%d0
+        beq_far 0x5f61a, 0x5de92                | the attack is over: end
+        btst    #7,206(%a4)
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05DE9C "BNE.S $05DEA2"
 |@ chosen 05DE9D 1 : the count test after the word that follows the RTS
 |@ path 05DE56 to exit = 114 7
@@ -65,9 +65,9 @@ at_05DE84:                                      | release_and_check_repeat
 |@ cycles 05DE9E 16
         .section .at_05DEA2,"ax"
 at_05DEA2:
-        tst.w   34(%a6)                         | repeats left {12}
-        .word   0x6604                          | bne.s over the RTS {10t 8n}
-        rts                                     | {16}
+        tst.w   34(%a6)                         | repeats left
+        .word   0x6604                          | bne.s over the RTS
+        rts
 |@ decode 05DEA6 "BNE.S $05DEAC"
 |@ chosen 05DEA2 6 : placed after the skipped word
 |@ chosen 05DEA7 1 : the state store after the word that follows the RTS
@@ -82,14 +82,14 @@ at_05DEA2:
 |@ cycles 05DEA8 16
         .section .at_05DEAC,"ax"
 at_05DEAC:
-        move.l  #0x5deb4,(%a6)                  | repeat_press {20}
-        rts                                     | {16}
+        move.l  #0x5deb4,(%a6)                  | repeat_press
+        rts
 |@ chosen 05DEAC 8 : placed after the skipped words
 at_05DEB4:                                      | repeat_press
-        subq.w  #1,34(%a6)                      | {16}
-        move.b  #3,41(%a6)                      | {16}
-        move.l  #0x5de84,(%a6)                  | {20}
-        rts                                     | {16}
+        subq.w  #1,34(%a6)
+        move.b  #3,41(%a6)
+        move.l  #0x5de84,(%a6)
+        rts
 |@ path 05DEB4 to exit = 68 4
 
 

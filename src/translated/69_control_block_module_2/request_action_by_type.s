@@ -6,14 +6,14 @@
 
         .section .at_05E40E,"ax"
 at_05E40E:                                      | request_action_by_type
-        move.w  16(%a4),%d1                     | type {12}
-        lsl.w   #4,%d1                          | {14}
-        add.w   %d1,%d0                         | {4}
-        move.b  (0x5e44e-0x5e418,%pc,%d0.w),161(%a4) | action_request {22}
-        beq_far 0x5f61a, 0x5e41c                | none: end {10t 12n}
-        move.b  #0x20,162(%a4)                  | request_frames {16}
-        move.l  #0x5e52e,(%a6)                  | await_request_taken {20}
-        rts                                     | {16}
+        move.w  16(%a4),%d1                     | type
+        lsl.w   #4,%d1
+        add.w   %d1,%d0
+        move.b  (0x5e44e-0x5e418,%pc,%d0.w),161(%a4) | action_request
+        beq_far 0x5f61a, 0x5e41c                | none: end
+        move.b  #0x20,162(%a4)                  | request_frames
+        move.l  #0x5e52e,(%a6)                  | await_request_taken
+        rts
 |@ decode 05E416 "MOVE.B $36(PC,D0.W),$A1(A4)"
 |@ path 05E40E n to exit = 116 8
 |@ path 05E40E t to exit = 80 6

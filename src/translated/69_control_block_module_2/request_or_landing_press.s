@@ -6,18 +6,18 @@
 
         .section .at_05E248,"ax"
 at_05E248:                                      | request_or_landing_press
-        cmpi.w  #5,16(%a4)                      | type {16}
-        bne.s   at_05E268                       | {10t 8n}
-        bsr_far 0x5d9e0, 0x5e250                | test_landing_window {18}
+        cmpi.w  #5,16(%a4)                      | type
+        bne.s   at_05E268
+        bsr_far 0x5d9e0, 0x5e250                | test_landing_window
 at_05E254:
-        beq.s   at_05E268                       | D7 = 0 {10t 8n}
-        cmpi.w  #40,40(%a4)                     | height word {16}
-        bcc.s   at_05E268                       | 40 or more, unsigned {10t 8n}
-        move.l  #0x5dac8,(%a6)                  | the landing-gated press {20}
-        bra_far 0x5dac8, 0x5e264                | run at once {10}
+        beq.s   at_05E268                       | D7 = 0
+        cmpi.w  #40,40(%a4)                     | height word
+        bcc.s   at_05E268                       | 40 or more, unsigned
+        move.l  #0x5dac8,(%a6)                  | the landing-gated press
+        bra_far 0x5dac8, 0x5e264                | run at once
 at_05E268:
-        moveq   #6,%d0                          | column 6 {4}
-        bra_far 0x5e40e, 0x5e26a                | request_action_by_type {10}
+        moveq   #6,%d0                          | column 6
+        bra_far 0x5e40e, 0x5e26a                | request_action_by_type
 |@ path 05E248 t n to exit = 156 12
 |@ path 05E248 t t to exit = 120 10
 |@ path 05E248 n to exit = 42 3

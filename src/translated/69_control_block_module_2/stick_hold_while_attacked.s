@@ -8,22 +8,22 @@
 
         .section .at_05D32C,"ax"
 at_05D32C:                                      | stick_5_while_attacked
-        move.b  #5,40(%a6)                      | stick {16}
+        move.b  #5,40(%a6)                      | stick
 at_05D332:
-        move.l  202(%a3),%d0                    | {16}
-        andi.l  #0xff18,%d0                     | attack_extra's bits $FF18 {14}
-        bne.s   at_05D348                       | {10t 8n}
-        bsr_far 0x5f582, 0x5d33e                | read_other_attack_fields {18}
+        move.l  202(%a3),%d0
+        andi.l  #0xff18,%d0                     | attack_extra's bits $FF18
+        bne.s   at_05D348
+        bsr_far 0x5f582, 0x5d33e                | read_other_attack_fields
 at_05D342:
-        beq_far 0x5f61a, 0x5d342                | no attack: end {10t 12n}
-        rts                                     | {16}
+        beq_far 0x5f61a, 0x5d342                | no attack: end
+        rts
 at_05D348:
-        move.l  #0x5d34e,(%a6)                  | wait_attack_bits_clear {20}
+        move.l  #0x5d34e,(%a6)                  | wait_attack_bits_clear
 at_05D34E:                                      | wait_attack_bits_clear
-        move.l  202(%a3),%d0                    | {16}
-        andi.l  #0xff18,%d0                     | {14}
-        beq_far 0x5f61a, 0x5d358                | released: end {10t 12n}
-        rts                                     | {16}
+        move.l  202(%a3),%d0
+        andi.l  #0xff18,%d0
+        beq_far 0x5f61a, 0x5d358                | released: end
+        rts
 |@ path 05D32C n to exit = 72 5
 |@ path 05D32C t t to exit = 134 9
 |@ path 05D32C t n to exit = 134 9

@@ -8,29 +8,29 @@
 
         .section .at_05D18C,"ax"
 at_05D18C:                                      | random-split heads
-        move.w  #1,18(%a6)                      | hold_frames {16}
-        bra.s   at_05D1AA                       | {10}
+        move.w  #1,18(%a6)                      | hold_frames
+        bra.s   at_05D1AA
 at_05D194:
-        move.w  #31,18(%a6)                     | {16}
-        bra.s   at_05D1AA                       | {10}
+        move.w  #31,18(%a6)
+        bra.s   at_05D1AA
 at_05D19C:
-        move.w  #61,18(%a6)                     | {16}
-        bra.s   at_05D1AA                       | {10}
+        move.w  #61,18(%a6)
+        bra.s   at_05D1AA
 at_05D1A4:
-        move.w  #91,18(%a6)                     | {16}
+        move.w  #91,18(%a6)
 at_05D1AA:
-        jsr     0x72e76.l                       | random_nibble {20}
+        jsr     0x72e76.l                       | random_nibble
 at_05D1B0:                                      | split_hold_by_type_chance
-        lea     (0x5c464-0x5d1b2,%pc),%a0       | the chance table {8}
-        move.w  16(%a4),%d1                     | type {12}
-        add.w   %d1,%d1                         | {4}
-        sub.b   0(%a0,%d1.w),%d0                | random - chance {14}
-        bpl.s   at_05D1CA                       | the sign of the byte result {10t 8n}
-        move.l  #0x5d1fc,(%a6)                  | hold_stick_0 {20}
-        bra.w   at_05D1FC                       | {10}
+        lea     (0x5c464-0x5d1b2,%pc),%a0       | the chance table
+        move.w  16(%a4),%d1                     | type
+        add.w   %d1,%d1
+        sub.b   0(%a0,%d1.w),%d0                | random - chance
+        bpl.s   at_05D1CA                       | the sign of the byte result
+        move.l  #0x5d1fc,(%a6)                  | hold_stick_0
+        bra.w   at_05D1FC
 at_05D1CA:
-        move.l  #0x5d234,(%a6)                  | hold_stick_5 {20}
-        bra.w   at_05D234                       | {10}
+        move.l  #0x5d234,(%a6)                  | hold_stick_5
+        bra.w   at_05D234
 |@ decode 05D1B0 "LEA -$D4E(PC),A0"
 |@ path 05D18C to exit = 46 3
 |@ path 05D194 to exit = 46 3
@@ -45,22 +45,22 @@ at_05D1CA:
 |@ path 05D1D0 to 05D238 = 26 2
 
 at_05D1D4:                                      | direction-0 heads
-        move.w  #30,18(%a6)                     | {16}
-        move.l  #0x5d1fc,(%a6)                  | {20}
-        bra.s   at_05D1FC                       | {10}
+        move.w  #30,18(%a6)
+        move.l  #0x5d1fc,(%a6)
+        bra.s   at_05D1FC
 at_05D1E2:
-        move.w  #60,18(%a6)                     | {16}
-        move.l  #0x5d1fc,(%a6)                  | {20}
-        bra.s   at_05D1FC                       | {10}
+        move.w  #60,18(%a6)
+        move.l  #0x5d1fc,(%a6)
+        bra.s   at_05D1FC
 at_05D1F0:
-        move.w  #18,18(%a6)                     | {16}
-        move.l  #0x5d1fc,(%a6)                  | {20}
+        move.w  #18,18(%a6)
+        move.l  #0x5d1fc,(%a6)
 at_05D1FC:                                      | hold_stick_0
-        subq.w  #1,18(%a6)                      | hold_frames {16}
-        beq_far 0x5f61a, 0x5d200                | end_control_sequence {10t 12n}
+        subq.w  #1,18(%a6)                      | hold_frames
+        beq_far 0x5f61a, 0x5d200                | end_control_sequence
 at_05D204:
-        move.b  #0,40(%a6)                      | stick {16}
-        rts                                     | {16}
+        move.b  #0,40(%a6)                      | stick
+        rts
 |@ inside 05D208 05D204
 |@ decode 05D208 "ORI.B #$75,$3D7C(A0)"
 |@ decode 05D20E "ORI.B #$12,(A6)+"
@@ -77,22 +77,22 @@ at_05D204:
 |@ path 05D1E0 to 05D200 = 26 2
 
 at_05D20C:                                      | direction-5 heads
-        move.w  #30,18(%a6)                     | {16}
+        move.w  #30,18(%a6)
 at_05D212:
-        move.l  #0x5d234,(%a6)                  | {20}
-        bra.s   at_05D234                       | {10}
+        move.l  #0x5d234,(%a6)
+        bra.s   at_05D234
 at_05D21A:
-        move.w  #60,18(%a6)                     | {16}
-        move.l  #0x5d234,(%a6)                  | {20}
-        bra.s   at_05D234                       | {10}
+        move.w  #60,18(%a6)
+        move.l  #0x5d234,(%a6)
+        bra.s   at_05D234
 at_05D228:
-        move.w  #18,18(%a6)                     | {16}
-        move.l  #0x5d234,(%a6)                  | {20}
+        move.w  #18,18(%a6)
+        move.l  #0x5d234,(%a6)
 at_05D234:                                      | hold_stick_5
-        subq.w  #1,18(%a6)                      | {16}
-        beq_far 0x5f61a, 0x5d238                | end_control_sequence {10t 12n}
-        move.b  #5,40(%a6)                      | stick {16}
-        rts                                     | {16}
+        subq.w  #1,18(%a6)
+        beq_far 0x5f61a, 0x5d238                | end_control_sequence
+        move.b  #5,40(%a6)                      | stick
+        rts
 |@ path 05D234 t to exit = 44 3
 |@ path 05D234 n to exit = 60 4
 |@ path 05D20C t to exit = 90 6

@@ -7,30 +7,30 @@
 
         .section .at_05DEC6,"ax"
 at_05DEC6:                                      | first press, chain A
-        lea     (0x5e178-0x5dec8,%pc),%a0       | the command table {8}
-        bsr_far 0x5dfb2, 0x5deca                | set_command_from_type_table {18}
+        lea     (0x5e178-0x5dec8,%pc),%a0       | the command table
+        bsr_far 0x5dfb2, 0x5deca                | set_command_from_type_table
 at_05DECE:
-        move.l  #0x5ded6,(%a6)                  | the hold {20}
-        rts                                     | {16}
+        move.l  #0x5ded6,(%a6)                  | the hold
+        rts
 at_05DED6:                                      | the hold, chain A
-        moveq   #0,%d0                          | {4}
-        or.b    180(%a4),%d0                    | hit_code {12}
-        or.b    225(%a4),%d0                    | attack_aux {12}
-        or.l    194(%a4),%d0                    | {18}
-        or.l    198(%a4),%d0                    | {18}
-        beq_far 0x5f61a, 0x5dee8                | no attack: end {10t 12n}
-        btst    #7,206(%a4)                     | {16}
-        bne.s   at_05DEF6                       | {10t 8n}
-        rts                                     | {16}
+        moveq   #0,%d0
+        or.b    180(%a4),%d0                    | hit_code
+        or.b    225(%a4),%d0                    | attack_aux
+        or.l    194(%a4),%d0
+        or.l    198(%a4),%d0
+        beq_far 0x5f61a, 0x5dee8                | no attack: end
+        btst    #7,206(%a4)
+        bne.s   at_05DEF6
+        rts
 at_05DEF6:
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5df04,(%a6)                  | the re-press {20}
-        rts                                     | {16}
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5df04,(%a6)                  | the re-press
+        rts
 at_05DF04:                                      | the re-press, chain A
-        btst    #7,206(%a4)                     | {16}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
+        btst    #7,206(%a4)
+        .word   0x6704                          | beq.s over the RTS
 at_05DF0C:
-        rts                                     | {16}
+        rts
 |@ decode 05DEC6 "LEA $2B0(PC),A0"
 |@ decode 05DF0A "BEQ.S $05DF10"
 |@ path 05DEC6 to exit = 26 2
@@ -77,11 +77,11 @@ at_05DF0C:
 |@ cycles 05DF0C 16
         .section .at_05DF10,"ax"
 at_05DF10:
-        lea     (0x5e178-0x5df12,%pc),%a0       | {8}
-        bsr_far 0x5dfb2, 0x5df14                | set_command_from_type_table {18}
+        lea     (0x5e178-0x5df12,%pc),%a0
+        bsr_far 0x5dfb2, 0x5df14                | set_command_from_type_table
 at_05DF18:
-        move.l  #0x5df7a,(%a6)                  | await_hit_clear {20}
-        rts                                     | {16}
+        move.l  #0x5df7a,(%a6)                  | await_hit_clear
+        rts
 |@ decode 05DF10 "LEA $266(PC),A0"
 |@ path 05DF18 to exit = 36 2
 
@@ -93,30 +93,30 @@ at_05DF18:
 |@ cycles 05DF1E 16
         .section .at_05DF20,"ax"
 at_05DF20:                                      | first press, chain B
-        lea     (0x5e194-0x5df22,%pc),%a0       | the command table {8}
-        bsr_far 0x5dfb2, 0x5df24                | set_command_from_type_table {18}
+        lea     (0x5e194-0x5df22,%pc),%a0       | the command table
+        bsr_far 0x5dfb2, 0x5df24                | set_command_from_type_table
 at_05DF28:
-        move.l  #0x5df30,(%a6)                  | the hold {20}
-        rts                                     | {16}
+        move.l  #0x5df30,(%a6)                  | the hold
+        rts
 at_05DF30:                                      | the hold, chain B
-        moveq   #0,%d0                          | {4}
-        or.b    180(%a4),%d0                    | hit_code {12}
-        or.b    225(%a4),%d0                    | attack_aux {12}
-        or.l    194(%a4),%d0                    | {18}
-        or.l    198(%a4),%d0                    | {18}
-        beq_far 0x5f61a, 0x5df42                | no attack: end {10t 12n}
-        btst    #7,206(%a4)                     | {16}
-        bne.s   at_05DF50                       | {10t 8n}
-        rts                                     | {16}
+        moveq   #0,%d0
+        or.b    180(%a4),%d0                    | hit_code
+        or.b    225(%a4),%d0                    | attack_aux
+        or.l    194(%a4),%d0
+        or.l    198(%a4),%d0
+        beq_far 0x5f61a, 0x5df42                | no attack: end
+        btst    #7,206(%a4)
+        bne.s   at_05DF50
+        rts
 at_05DF50:
-        move.b  #0,41(%a6)                      | buttons released {16}
-        move.l  #0x5df5e,(%a6)                  | the re-press {20}
-        rts                                     | {16}
+        move.b  #0,41(%a6)                      | buttons released
+        move.l  #0x5df5e,(%a6)                  | the re-press
+        rts
 at_05DF5E:                                      | the re-press, chain B
-        btst    #7,206(%a4)                     | {16}
-        .word   0x6704                          | beq.s over the RTS {10t 8n}
+        btst    #7,206(%a4)
+        .word   0x6704                          | beq.s over the RTS
 at_05DF66:
-        rts                                     | {16}
+        rts
 |@ decode 05DF20 "LEA $272(PC),A0"
 |@ decode 05DF64 "BEQ.S $05DF6A"
 |@ path 05DF20 to exit = 26 2
@@ -163,18 +163,18 @@ at_05DF66:
 |@ cycles 05DF66 16
         .section .at_05DF6A,"ax"
 at_05DF6A:
-        lea     (0x5e194-0x5df6c,%pc),%a0       | {8}
-        bsr_far 0x5dfb2, 0x5df6e                | set_command_from_type_table {18}
+        lea     (0x5e194-0x5df6c,%pc),%a0
+        bsr_far 0x5dfb2, 0x5df6e                | set_command_from_type_table
 at_05DF72:
-        move.l  #0x5df7a,(%a6)                  | await_hit_clear {20}
-        rts                                     | {16}
+        move.l  #0x5df7a,(%a6)                  | await_hit_clear
+        rts
 |@ decode 05DF6A "LEA $228(PC),A0"
 |@ path 05DF72 to exit = 36 2
 
 at_05DF7A:                                      | await_hit_clear
-        tst.b   180(%a4)                        | hit_code {12}
-        beq_far 0x5f61a, 0x5df7e                | {10t 12n}
-        rts                                     | {16}
+        tst.b   180(%a4)                        | hit_code
+        beq_far 0x5f61a, 0x5df7e
+        rts
 |@ path 05DF7A t to exit = 40 3
 |@ path 05DF7A n to exit = 40 3
 |@ path 05DF7E n to exit = 28 2

@@ -8,25 +8,25 @@
 
         .section .at_05D35E,"ax"
 at_05D35E:                                      | class 0/1/2 heads
-        move.b  #0,32(%a6)                      | class_limit {16}
-        bra.s   at_05D374                       | {10}
+        move.b  #0,32(%a6)                      | class_limit
+        bra.s   at_05D374
 at_05D366:
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D374                       | {10}
+        move.b  #1,32(%a6)
+        bra.s   at_05D374
 at_05D36E:
-        move.b  #2,32(%a6)                      | {16}
+        move.b  #2,32(%a6)
 at_05D374:
-        bsr_far 0x5d440, 0x5d374                | pick_weighted_option {18}
+        bsr_far 0x5d440, 0x5d374                | pick_weighted_option
 at_05D378:                                      | store_picked_state
-        moveq   #0,%d0                          | {4}
-        move.b  32(%a6),%d0                     | class_limit {12}
-        add.w   %d0,%d0                         | {4}
-        add.w   %d0,%d0                         | {4}
-        add.w   %d1,%d1                         | {4}
-        add.w   %d1,%d1                         | {4}
-        movea.l (0x5d390-0x5d388,%pc,%d0.w),%a0 | the class's sub-table {18}
-        move.l  0(%a0,%d1.w),(%a6)              | state := its entry for the choice {26}
-        rts                                     | {16}
+        moveq   #0,%d0
+        move.b  32(%a6),%d0                     | class_limit
+        add.w   %d0,%d0
+        add.w   %d0,%d0
+        add.w   %d1,%d1
+        add.w   %d1,%d1
+        movea.l (0x5d390-0x5d388,%pc,%d0.w),%a0 | the class's sub-table
+        move.l  0(%a0,%d1.w),(%a6)              | state := its entry for the choice
+        rts
 |@ decode 05D386 "MOVEA.L $8(PC,D0.W),A0"
 |@ path 05D35E to exit = 44 3
 |@ path 05D366 to exit = 44 3
@@ -57,26 +57,26 @@ at_05D378:                                      | store_picked_state
 |@ cycles 05D38E 16
         .section .at_05D3CC,"ax"
 at_05D3CC:                                      | class 1/2/3 heads
-        move.b  #1,32(%a6)                      | {16}
-        bra.s   at_05D3E2                       | {10}
+        move.b  #1,32(%a6)
+        bra.s   at_05D3E2
 at_05D3D4:
-        move.b  #2,32(%a6)                      | {16}
-        bra.s   at_05D3E2                       | {10}
+        move.b  #2,32(%a6)
+        bra.s   at_05D3E2
 at_05D3DC:
-        move.b  #3,32(%a6)                      | {16}
+        move.b  #3,32(%a6)
 at_05D3E2:
-        bsr_far 0x5d440, 0x5d3e2                | pick_weighted_option {18}
+        bsr_far 0x5d440, 0x5d3e2                | pick_weighted_option
 at_05D3E6:                                      | jump_to_picked_state
-        moveq   #0,%d0                          | {4}
-        move.b  32(%a6),%d0                     | {12}
-        add.w   %d0,%d0                         | {4}
-        add.w   %d0,%d0                         | {4}
-        add.w   %d1,%d1                         | {4}
-        add.w   %d1,%d1                         | {4}
-        movea.l (0x5d400-0x5d3f6,%pc,%d0.w),%a0 | {18}
-        movea.l 0(%a0,%d1.w),%a0                | the picked state {18}
-        move.l  %a0,(%a6)                       | {12}
-        jmp     (%a0)                           | runs in this frame {8}
+        moveq   #0,%d0
+        move.b  32(%a6),%d0
+        add.w   %d0,%d0
+        add.w   %d0,%d0
+        add.w   %d1,%d1
+        add.w   %d1,%d1
+        movea.l (0x5d400-0x5d3f6,%pc,%d0.w),%a0
+        movea.l 0(%a0,%d1.w),%a0                | the picked state
+        move.l  %a0,(%a6)
+        jmp     (%a0)                           | runs in this frame
 |@ decode 05D3F4 "MOVEA.L $A(PC,D0.W),A0"
 |@ path 05D3CC to exit = 44 3
 |@ path 05D3D4 to exit = 44 3
@@ -107,31 +107,31 @@ at_05D3E6:                                      | jump_to_picked_state
 |@ cycles 05D3FE 8
         .section .at_05D440,"ax"
 at_05D440:                                      | pick_weighted_option
-        lea     (0x5c384-0x5d442,%pc),%a0       | the weight rows {8}
-        move.w  16(%a4),%d0                     | type {12}
-        lsl.w   #4,%d0                          | 16 bytes a type {14}
-        move.b  32(%a6),%d1                     | class_limit {12}
-        sub.b   20(%a6),%d1                     | - distance_class {12}
-        bpl.s   at_05D456                       | {10t 8n}
-        neg.w   %d1                             | {4}
+        lea     (0x5c384-0x5d442,%pc),%a0       | the weight rows
+        move.w  16(%a4),%d0                     | type
+        lsl.w   #4,%d0                          | 16 bytes a type
+        move.b  32(%a6),%d1                     | class_limit
+        sub.b   20(%a6),%d1                     | - distance_class
+        bpl.s   at_05D456
+        neg.w   %d1
 at_05D456:
-        andi.w  #3,%d1                          | row {8}
-        add.w   %d1,%d1                         | {4}
-        add.w   %d1,%d1                         | {4}
-        add.w   %d1,%d0                         | {4}
-        lea     0(%a0,%d0.w),%a0                | the row {12}
-        jsr     0x72e76.l                       | random_nibble {20}
+        andi.w  #3,%d1                          | row
+        add.w   %d1,%d1
+        add.w   %d1,%d1
+        add.w   %d1,%d0
+        lea     0(%a0,%d0.w),%a0                | the row
+        jsr     0x72e76.l                       | random_nibble
 at_05D46A:
-        moveq   #0,%d1                          | {4}
+        moveq   #0,%d1
 at_05D46C:
-        sub.b   (%a0)+,%d0                      | {8}
-        bmi.s   at_05D474                       | {10t 8n}
-        addq.w  #1,%d1                          | {4}
-        bra.s   at_05D46C                       | {10}
+        sub.b   (%a0)+,%d0
+        bmi.s   at_05D474
+        addq.w  #1,%d1
+        bra.s   at_05D46C
 at_05D474:
-        andi.w  #3,%d1                          | {8}
-        move.b  %d1,31(%a6)                     | choice {12}
-        rts                                     | {16}
+        andi.w  #3,%d1
+        move.b  %d1,31(%a6)                     | choice
+        rts
 |@ decode 05D440 "LEA -$10BE(PC),A0"
 |@ path 05D440 n to exit = 122 13
 |@ path 05D440 t to exit = 120 12
