@@ -89,6 +89,8 @@ TEST(AttackWindow, TheWatchEndsWhenTheAttackIsOverOnTheGround) {
         {"attack under way", 0, 0, 0, 0, 0, 1, false, 6},
         {"only bit 16 of the attack long", 0, 0, 0, 0, 0x00010000, 0, false, 6},
         {"bit 24 does not hold it", 0, 0, 0, 0, 0x01000000, 0, true, 0},
+        {"no bit outside $00FF0000 holds it", 0, 0, 0, 0, 0xFF00FFFF, 0, true, 0},
+        {"bit 23 holds it", 0, 0, 0, 0, 0x00800000, 0, false, 6},
         {"airborne, rising", 0, 0, 0x00010000, 0x00010000, 0, 0, false, 6},
         {"airborne, falling", 0, 0, 0x00010000, 0xFFFF0000, 0, 0, false, 0},
         {"stop flag, bit 7 up, attack under way", 1, 0x80, 0, 0, 0, 1, true, 0},
@@ -133,13 +135,17 @@ TEST(AttackWindow, TheReleaseChainKeepsTheButtonsForOneFrame) {
 }
 
 TEST(AttackWindow, TheReleaseStateWatchesAnAttackAlreadyUnderWay) {
-    CommandStateMachine c;
-    c.set_cb8(cb::BUTTONS, 3);
-    c.set_f8(tb::ATTACK_EXTENT + 2, 1);  // a byte anywhere in +194..+201
-    ASSERT_TRUE(c.state(RELEASE));
-    EXPECT_EQ(c.state_long(), WATCH_ATTACK);
-    EXPECT_EQ(c.cb8(cb::BUTTONS), 3);
-    EXPECT_FALSE(c.ended());
+    // hit_code, attack_aux, and a byte anywhere in +194..+201
+    for (uint32_t field : {tb::HIT_CODE, tb::ATTACK_AUX, tb::ATTACK_EXTENT, tb::ATTACK_EXTENT + 2, tb::ATTACK_DATA + 3}) {
+        SCOPED_TRACE(field);
+        CommandStateMachine c;
+        c.set_cb8(cb::BUTTONS, 3);
+        c.set_f8(field, 1);
+        ASSERT_TRUE(c.state(RELEASE));
+        EXPECT_EQ(c.state_long(), WATCH_ATTACK);
+        EXPECT_EQ(c.cb8(cb::BUTTONS), 3);
+        EXPECT_FALSE(c.ended());
+    }
 }
 
 TEST(AttackWindow, TheLandingReturnPressesButton4OnZ) {

@@ -56,6 +56,8 @@ TEST(CommandPickInRange, EachFrameEndsWaitsEntersMode2OrPicksACommand) {
         {"recheck, not grown, mode 0", 5, 0, 1, 2, 1, 1, 0, 0, Outcome::ends, 30},
         {"recheck, not grown, mode 1", 5, 1, 1, 3, 2, 1, 0, 0, Outcome::pick, 30},
         {"recheck, negative class", 5, 1, 0x80, 1, 0x80, 1, 0, 0, Outcome::pick, 30},
+        {"recheck, negative class against noted 0", 5, 1, 0x80, 1, 0, 1, 0, 0, Outcome::pick, 30},
+        {"recheck, class 1 against a negative noted class", 5, 1, 1, 2, 0xFF, 1, 0, 0, Outcome::stays, 30},
         {"other lane, grown", 5, 1, 4, 2, 3, 5, 0, 0, Outcome::ends, 5},
         {"other lane, not grown", 5, 1, 5, 2, 5, 5, 0, 0, Outcome::pick, 5},
         {"other lane, not grown, mode 2", 5, 2, 5, 2, 5, 5, 0, 0, Outcome::ends, 5},

@@ -35,6 +35,7 @@ TEST(FollowUpBranchChain, TheHeadsTakeTheirFollowUpOnceTheClassIsReached) {
         uint32_t head = 0x05D5B0 + 14 * static_cast<uint32_t>(i);
         SCOPED_TRACE(head);
         ChainMachine c;
+        c.set_cb16(cb::FOLLOW_UP, 0x0505);  // written over by every head
         c.set_cb8(cb::DISTANCE_CLASS, i == 0 ? 0xFF : 1);
         ASSERT_TRUE(c.state(head));
         EXPECT_EQ(c.taken(), i);

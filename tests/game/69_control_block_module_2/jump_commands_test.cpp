@@ -49,7 +49,7 @@ TEST(JumpCommands, TheJumpWaitReleasesTheStickOnceAirborneAndRunsTheAirState) {
         CommandStateMachine c;
         c.set_state(wait);
         c.set_cb8(cb::STICK, 2);
-        c.set_f32(tb::ATTACK_BITS, 0x00020000);  // not airborne
+        c.set_f32(tb::ATTACK_BITS, 0xFF03FFFF);  // not airborne: no bit of $00FC0000
         ASSERT_TRUE(c.state(wait));
         EXPECT_EQ(c.state_long(), wait);
         EXPECT_EQ(c.cb8(cb::STICK), 2);
@@ -114,7 +114,7 @@ TEST(JumpCommands, TheAirButtonNeedsEachConditionInTurnAndIndexesTheTable) {
         int button;  // -1: buttons not written
     };
     const Case cases[] = {
-        {"on the ground", 0x00020000, 0, 50, 0, 1, 0, -1},
+        {"on the ground", 0xFF03FFFF, 0, 50, 0, 1, 0, -1},
         {"param_7 negative", 0x00040000, 0, 50, 0x80, 1, 0, -1},
         {"no variant", 0x00040000, 0, 50, 0, 0, 0, -1},
         {"the other fighter reacting", 0x00040000, 0, 50, 0, 1, 1, -1},

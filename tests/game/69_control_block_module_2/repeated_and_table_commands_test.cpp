@@ -166,6 +166,17 @@ TEST(TwoStepTableCommands, TheHoldEndsAtOnceWithoutAnAttack) {
         ASSERT_TRUE(c.state(hold));
         EXPECT_TRUE(c.ended());
     }
+    for (uint32_t hold : {0x05DED6u, 0x05DF30u}) {
+        for (uint32_t field : {tb::HIT_CODE, tb::ATTACK_AUX, tb::ATTACK_EXTENT + 1, tb::ATTACK_DATA + 2}) {
+            SCOPED_TRACE(testing::Message() << hold << " " << field);  // any one attack field holds it
+            CommandStateMachine c;
+            c.set_state(hold);
+            c.set_f8(field, 0x10);
+            ASSERT_TRUE(c.state(hold));
+            EXPECT_FALSE(c.ended());
+            EXPECT_EQ(c.state_long(), hold);
+        }
+    }
     CommandStateMachine r;  // the RTS of the re-press wait on its own
     r.set_state(SOME_STATE);
     ASSERT_TRUE(r.state(0x05DF0C));

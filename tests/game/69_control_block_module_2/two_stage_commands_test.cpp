@@ -40,7 +40,7 @@ TEST(TwoStageCommands, TheAttackBitKindPressesOnceTheFighterIsAirborne) {
         CommandStateMachine c;
         c.set_state(ATTACK_BIT_STATES[i]);
         c.set_cb8(cb::STICK, 2);
-        c.set_f32(tb::ATTACK_BITS, 0x00020000);
+        c.set_f32(tb::ATTACK_BITS, 0xFF03FFFF);  // every bit but $00FC0000
         ASSERT_TRUE(c.state(ATTACK_BIT_STATES[i]));
         EXPECT_EQ(c.state_long(), ATTACK_BIT_STATES[i]);
         EXPECT_EQ(c.cb8(cb::BUTTONS), 0);
