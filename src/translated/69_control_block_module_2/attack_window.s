@@ -71,6 +71,7 @@ at_05D9A6:
         tst.w   60(%a4)                         | vel_height
         bpl.s   at_05D9B6
         clr.b   40(%a6)                         | falling: stick 0
+|@ chosen 05D9B2 4 : CLR.B for the stick write, the only four-byte form in the room left by the other stated instructions
 at_05D9B6:
         moveq   #0,%d0
         or.b    180(%a4),%d0
