@@ -15,7 +15,7 @@ using namespace block7;
 constexpr uint32_t START = 0x050D56, FALL = 0x050DC0, LANDING = 0x050E40;
 
 TEST(Block7AirAttack, StartWritesTheAttackFieldsAndFalls) {
-    Block7 b;
+    Block7Leaps b;
     for (uint32_t field : {BYTE_168, ACTION_REQUEST, BYTE_162, BYTE_171, BYTE_170, BYTE_169})
         b.m.write8(P1 + field, 0xFF);
     b.m.write8(P1 + MOVE_FLAGS, 0xEA);
@@ -54,7 +54,7 @@ TEST(Block7AirAttack, FallEventBits) {
                           {0x03, {MOVE_SOUND, RANDOM_VOICE}},
                           {0xFC, {}}};
     for (const Case& c : cases) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + ACTION_FLAGS, c.flags);
         b.m.write8(P1 + HIT_CODE, 28);
         ASSERT_TRUE(b.pass(FALL));
@@ -68,7 +68,7 @@ TEST(Block7AirAttack, FallEventBits) {
 // the landing handler's pass runs too. The attack fields stay through the landing.
 TEST(Block7AirAttack, LandsInTheFirstPass) {
     for (int32_t d0 : {0, -0x10000}) {
-        Block7 b;
+        Block7Leaps b;
         b.gravity_result = d0;
         b.set_motion(0x22222222);
         ASSERT_TRUE(b.m.call(START));
@@ -83,7 +83,7 @@ TEST(Block7AirAttack, LandsInTheFirstPass) {
 }
 
 TEST(Block7AirAttack, FallKeepsGoingWhileAboveTheGround) {
-    Block7 b;
+    Block7Leaps b;
     b.gravity_result = 1;
     b.set_motion(0x22222222);
     ASSERT_TRUE(b.pass(FALL));
@@ -102,7 +102,7 @@ TEST(Block7AirAttack, LandingHandler) {
                           {0x7F, 0x01, {UPDATE_FIGHTER, HIT_LIST}, 0x55},
                           {0x80, 0x00, {END_KEEP_HEIGHT}, 0x55}};
     for (const Case& c : cases) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + ANIM_FLAGS, c.anim);
         b.m.write8(P1 + BYTE_175, c.marks);
         b.m.write8(P1 + BYTE_183, 0x55);

@@ -14,7 +14,7 @@ using namespace block7;
 constexpr uint32_t START = 0x0517CE, GROUND = 0x051818, AIR = 0x051868;
 
 TEST(Block7JumpMove136, Start) {
-    Block7 b;
+    Block7Leaps b;
     b.set_marks();
     b.m.write32(P1 + ATTACK_EXTENT, 0x12345678);
     b.m.write8(P1 + ATTACK_FLAGS_LOW, 0x20);
@@ -33,7 +33,7 @@ TEST(Block7JumpMove136, Start) {
 
 TEST(Block7JumpMove136, GroundPhaseNeverMarks183) {
     for (uint8_t marks : {0x00, 0x01}) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + BYTE_175, marks);
         ASSERT_TRUE(b.pass(GROUND));
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{UPDATE_FIGHTER, HIT_LIST}));
@@ -45,7 +45,7 @@ TEST(Block7JumpMove136, GroundPhaseNeverMarks183) {
 // The launch values, the count of 12 and action 137, and the air phase in the same pass, whose
 // step takes the count to 11.
 TEST(Block7JumpMove136, Launch) {
-    Block7 b;
+    Block7Leaps b;
     b.m.write8(P1 + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(b.pass(GROUND));
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_VEL_X, SET_OBJECT_ACTION, GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
@@ -60,7 +60,7 @@ TEST(Block7JumpMove136, Launch) {
 
 // Air passes 1 to 12 leave +183; from pass 13 on it is set while +175 is 0.
 TEST(Block7JumpMove136, AirPassesBeforeTheTailMarks) {
-    Block7 b;
+    Block7Leaps b;
     b.m.write8(P1 + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(b.pass(GROUND));
     for (int n = 2; n <= 12; ++n) {
@@ -80,7 +80,7 @@ TEST(Block7JumpMove136, AirCountIsSigned) {
     };
     const Case cases[] = {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0x8000, 0, 0}, {0x8001, 0, 1}};
     for (const Case& c : cases) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write16(P1 + 164, c.count);
         b.m.write8(P1 + BYTE_175, c.marks);
         ASSERT_TRUE(b.pass(AIR));
@@ -93,7 +93,7 @@ TEST(Block7JumpMove136, AirCountIsSigned) {
 // left where it was.
 TEST(Block7JumpMove136, Landing) {
     for (int32_t d0 : {0, -1, INT32_MIN}) {
-        Block7 b;
+        Block7Leaps b;
         b.gravity_result = d0;
         b.set_motion(0x66666666);
         b.m.write16(P1 + 164, 5);
@@ -109,14 +109,14 @@ TEST(Block7JumpMove136, Landing) {
 
 TEST(Block7JumpMove136, InsideEntries) {
     {
-        Block7 b;
+        Block7Leaps b;
         b.m.d(0) = 5;
         ASSERT_TRUE(b.m.call(0x05180C));
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{5}));
         EXPECT_EQ(b.handler(), GROUND);
     }
     {
-        Block7 b;
+        Block7Leaps b;
         b.m.d(2) = 0x12345600;
         ASSERT_TRUE(b.m.call(0x051810));
         EXPECT_EQ(b.m.d(2), 0x123456FFu);

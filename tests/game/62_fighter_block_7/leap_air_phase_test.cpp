@@ -18,7 +18,7 @@ constexpr uint32_t AIR = 0x050EF2, LANDING = 0x050F4A, RECOVERY = 0x050FAE, RECO
 
 TEST(Block7LeapAirPhase, FlagSound) {
     for (uint8_t flags : {0x00, 0x01, 0xFE}) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + ACTION_FLAGS, flags);
         ASSERT_TRUE(b.pass(AIR));
         EXPECT_EQ(b.sounds(), flags & 1 ? std::vector<uint16_t>{0x1CAA} : std::vector<uint16_t>{}) << int(flags);
@@ -29,7 +29,7 @@ TEST(Block7LeapAirPhase, FlagSound) {
 // Bit 3 of +106 switches the side-1 object to $03D942 and only displays the fighter; the bit is
 // left set.
 TEST(Block7LeapAirPhase, FirstEventSwitchesTheOtherObject) {
-    Block7 b;
+    Block7Leaps b;
     b.m.write8(P1 + FRAME_FLAGS, 0x08);
     b.m.write32(P2 + PENDING, 0x00001234);
     ASSERT_TRUE(b.pass(AIR));
@@ -44,7 +44,7 @@ TEST(Block7LeapAirPhase, FirstEventSwitchesTheOtherObject) {
 TEST(Block7LeapAirPhase, FallAndTouchDown) {
     for (int32_t d0 : {1, 0, -1, INT32_MIN}) {
         SCOPED_TRACE(d0);
-        Block7 b;
+        Block7Leaps b;
         b.gravity_result = d0;
         b.m.write8(P1 + FRAME_FLAGS, 0xF7);
         ASSERT_TRUE(b.pass(AIR));
@@ -62,7 +62,7 @@ TEST(Block7LeapAirPhase, FallAndTouchDown) {
 // The landing: hit code 91 with the marks cleared, the ten motion longs clear before the slide
 // is set, action $C8, and the recovery at once (its event bit cleared by the action start).
 TEST(Block7LeapAirPhase, Landing) {
-    Block7 b;
+    Block7Leaps b;
     b.set_motion(0x33333333);
     b.set_marks();
     b.m.write8(P1 + FRAME_FLAGS, 0x10);
@@ -90,7 +90,7 @@ TEST(Block7LeapAirPhase, Recovery) {
                           {0xEF, 0x00, {UPDATE_FIGHTER, HIT_LIST}, RECOVERY, 0},
                           {0x00, 0x80, {END_MOVE}, RECOVERY, 0}};
     for (const Case& c : cases) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + FRAME_FLAGS, c.frame);
         b.m.write8(P1 + ANIM_FLAGS, c.anim);
         ASSERT_TRUE(b.pass(RECOVERY));
@@ -112,7 +112,7 @@ TEST(Block7LeapAirPhase, Holds) {
                           {SECOND_HOLD, SECOND_HOLD_PASS, RECOVERY_END, 0x03EBEE, 12}};
     for (const Hold& h : holds) {
         SCOPED_TRACE(h.passes);
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + FRAME_FLAGS, 0xFF);
         ASSERT_TRUE(b.pass(h.start));
         EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{h.child}));
@@ -142,7 +142,7 @@ TEST(Block7LeapAirPhase, HoldCountIsSigned) {
     const Case cases[] = {{1, true}, {2, false}, {0, true}, {0x8000, false}, {0x8001, true}, {0xFFFF, true}};
     for (uint32_t pass : {FIRST_HOLD_PASS, SECOND_HOLD_PASS})
         for (const Case& c : cases) {
-            Block7 b;
+            Block7Leaps b;
             b.m.write16(P1 + COUNT, c.count);
             ASSERT_TRUE(b.pass(pass));
             EXPECT_EQ(b.m.read16(P1 + COUNT), static_cast<uint16_t>(c.count - 1));
@@ -153,7 +153,7 @@ TEST(Block7LeapAirPhase, HoldCountIsSigned) {
 // Entered at the branch, the Z flag the caller left decides.
 TEST(Block7LeapAirPhase, BranchOnTheFlagItFinds) {
     for (uint8_t z : {0, 1}) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write32(P1 + HANDLER, AIR);
         b.m.flag(FLAG_Z) = z;
         ASSERT_TRUE(b.m.call(0x050F0C));

@@ -31,7 +31,7 @@ const Member members[] = {
 TEST(Block7LeapAttacks, StartRunsTheFirstGroundPass) {
     for (const Member& w : members) {
         SCOPED_TRACE(w.action);
-        Block7 b;
+        Block7Leaps b;
         b.set_marks();
         ASSERT_TRUE(b.m.call(w.start));
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
@@ -49,7 +49,7 @@ TEST(Block7LeapAttacks, StartRunsTheFirstGroundPass) {
 TEST(Block7LeapAttacks, LaunchWhenTheWindUpHasRunOut) {
     for (const Member& w : members) {
         SCOPED_TRACE(w.action);
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + ANIM_FLAGS, 0x80);
         ASSERT_TRUE(b.pass(w.ground));
         const std::vector<uint32_t> routines = b.routines();
@@ -71,7 +71,7 @@ TEST(Block7LeapAttacks, GroundPassTail) {
     for (const Member& w : members)
         for (uint8_t marks : {0x00, 0x01, 0x80}) {
             SCOPED_TRACE(w.action);
-            Block7 b;
+            Block7Leaps b;
             b.m.write8(P1 + BYTE_175, marks);
             b.m.write8(P1 + BYTE_183, 0x55);
             ASSERT_TRUE(b.pass(w.ground));
@@ -86,7 +86,7 @@ TEST(Block7LeapAttacks, AirHandlerFlagSound) {
     for (const Member& w : {members[0], members[1]})
         for (uint8_t flags : {0x00, 0x01, 0xFE, 0xFF}) {
             SCOPED_TRACE(w.action);
-            Block7 b;
+            Block7Leaps b;
             b.m.write8(P1 + ACTION_FLAGS, flags);
             ASSERT_TRUE(b.pass(w.air));
             EXPECT_EQ(b.sounds(), flags & 1 ? std::vector<uint16_t>{0x1CA8} : std::vector<uint16_t>{}) << int(flags);
@@ -97,7 +97,7 @@ TEST(Block7LeapAttacks, AirHandlerFlagSound) {
 
 TEST(Block7LeapAttacks, AirPassTail) {
     for (uint8_t marks : {0x00, 0x02}) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + BYTE_175, marks);
         ASSERT_TRUE(b.pass(0x050BA0));
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
@@ -119,7 +119,7 @@ TEST(Block7LeapAttacks, Landing) {
         for (int32_t d0 : {1, 0, -1, INT32_MIN}) {
             SCOPED_TRACE(l.action);
             SCOPED_TRACE(d0);
-            Block7 b;
+            Block7Leaps b;
             b.gravity_result = d0;
             b.set_motion(0x11111111);
             b.set_marks();
@@ -142,7 +142,7 @@ TEST(Block7LeapAttacks, Landing) {
 // Entries inside instructions, as their decodes run.
 TEST(Block7LeapAttacks, InsideEntries) {
     {   // ORI.B #$7E,D7 leaves Z clear: the launch, whatever +126 holds.
-        Block7 b;
+        Block7Leaps b;
         b.m.d(7) = 0;
         ASSERT_TRUE(b.m.call(0x050A0E));
         EXPECT_EQ(b.m.d(7) & 0xFF, 0x7Eu);
@@ -150,7 +150,7 @@ TEST(Block7LeapAttacks, InsideEntries) {
         EXPECT_EQ(b.handler(), 0x050A6Cu);
     }
     {   // ORI.B #$AC,68(A0), then the landing from the clear of the gravity: +68 is kept.
-        Block7 b;
+        Block7Leaps b;
         b.m.a(0) = 0x101000;
         b.m.write8(0x101000 + 68, 0x01);
         b.set_motion(0x11111111);
@@ -162,21 +162,21 @@ TEST(Block7LeapAttacks, InsideEntries) {
         EXPECT_EQ(b.hit_codes(), (std::vector<uint8_t>{79}));
     }
     {   // Leap 190 from the clear of vel_y: the four longs before it are kept.
-        Block7 b;
+        Block7Leaps b;
         b.set_motion(0x11111111);
         ASSERT_TRUE(b.m.call(0x050BEE));
         EXPECT_EQ(b.motion_at(SET_AUX_VEL),
                   (std::vector<uint32_t>{0x11111111, 0x11111111, 0x11111111, 0x11111111, 0x11111111, 0, 0, 0, 0, 0}));
     }
     {   // Leap 190 from the clear of +169: the landing hit code is not stored.
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + HIT_CODE, 82);
         ASSERT_TRUE(b.m.call(0x050C08));
         EXPECT_EQ(b.hit_codes(), (std::vector<uint8_t>{82}));
         EXPECT_EQ(b.d0_at(SET_AUX_VEL), 0x00040000u);
     }
     {   // Two ORI.Ls: the long at A4 + 44 + D4.w and the long at A0; the slide speed is D0's.
-        Block7 b;
+        Block7Leaps b;
         b.m.d(4) = 0xFFFF0004;
         b.m.a(0) = 0x101000;
         b.m.d(0) = 0x00012345;
@@ -187,7 +187,7 @@ TEST(Block7LeapAttacks, InsideEntries) {
         EXPECT_EQ(b.s.routines().back(), END_AFTER_ANIMATION);
     }
     {   // MOVE.B -(A0),-(A0) before the ground pass's tail.
-        Block7 b;
+        Block7Leaps b;
         b.m.a(0) = 0x101002;
         b.m.write8(0x101001, 0x5A);
         ASSERT_TRUE(b.m.call(0x050B54));
@@ -197,7 +197,7 @@ TEST(Block7LeapAttacks, InsideEntries) {
     }
     {   // ORI.B #$CE,D0: the landing test on the sign of D0 only.
         for (uint32_t d0 : {0x00000000u, 0x80000000u}) {
-            Block7 b;
+            Block7Leaps b;
             b.m.d(0) = d0;
             ASSERT_TRUE(b.m.call(0x050BB6));
             EXPECT_EQ(b.s.routines().back(), d0 ? END_AFTER_ANIMATION : HIT_LIST) << d0;

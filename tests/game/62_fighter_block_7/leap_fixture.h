@@ -23,8 +23,8 @@ constexpr uint32_t SET_AUX_VEL = 0x0311A8, SET_AUX_ACCEL = 0x0311B4, MOVE_SOUND 
 constexpr uint32_t ACTION_REQUEST = 161, BYTE_162 = 162, BYTE_170 = 170, BYTE_171 = 171, ATTACK_EXTENT = 194,
                    ATTACK_DATA = 198, ATTACK_FLAGS_LOW = 203, MOVE_FLAGS = 205, POS_X_FIELD = 44;
 
-struct Block7 : Block8 {
-    Block7() {
+struct Block7Leaps : Block8 {
+    Block7Leaps() {
         s.stand_in(SET_OBJECT_ACTION,
                    services::service_effects::both(services::service_effects::starts_action(),
                                                    [](services::ServiceContext& g) {
@@ -78,7 +78,7 @@ struct StatePass {
 
 inline void expect_state_pass(const StatePass& c) {
     SCOPED_TRACE(c.name);
-    Block7 b;
+    Block7Leaps b;
     b.m.write8(P1 + HIT_CODE, 0x77);
     b.m.write8(P1 + FRAME_FLAGS, c.frame);
     b.m.write8(P1 + ANIM_FLAGS, c.anim);

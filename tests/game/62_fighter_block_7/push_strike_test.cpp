@@ -22,7 +22,7 @@ constexpr uint32_t Q = QUEUE_SOUND_COMMAND, A = SET_OBJECT_ACTION;
 
 TEST(Block7PushStrike, StartMarksThePlayersByte) {
     for (uint8_t side : {0, 1}) {
-        Block7 b;
+        Block7Leaps b;
         b.set_marks();
         b.m.write8(P1 + SIDE, side);
         b.m.write8(PLAYER_MARKS + (1 - side), 0x11);
@@ -73,7 +73,7 @@ TEST(Block7PushStrike, StatePasses) {
 // The hit-code stores clear +168 and +169; the end of S10 stops the push.
 TEST(Block7PushStrike, StrikeSetUpsAndThePushStop) {
     for (uint32_t state : {S2, S3, S10, S12}) {
-        Block7 b;
+        Block7Leaps b;
         b.set_marks();
         b.m.write32(P1 + VEL_X, 0x00034000);
         b.m.write8(P1 + ANIM_FLAGS, 0x80);
@@ -83,7 +83,7 @@ TEST(Block7PushStrike, StrikeSetUpsAndThePushStop) {
             EXPECT_EQ(b.long_at(A, VEL_X), 0u);
         }
     }
-    Block7 b;
+    Block7Leaps b;
     b.m.write8(P1 + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(b.pass(S2));
     EXPECT_EQ(b.d0_at(SET_VEL_X), 0x00034000u);
@@ -91,7 +91,7 @@ TEST(Block7PushStrike, StrikeSetUpsAndThePushStop) {
 
 TEST(Block7PushStrike, EventBitsAndChildren) {
     for (uint32_t state : {S1, S4, S7}) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + FRAME_FLAGS, 0x18);
         ASSERT_TRUE(b.pass(state));
         EXPECT_EQ(b.m.read8(P1 + FRAME_FLAGS), 0x10) << std::hex << state;
@@ -105,7 +105,7 @@ TEST(Block7PushStrike, EventBitsAndChildren) {
 TEST(Block7PushStrike, AfterimageSetUp) {
     for (uint8_t side : {0, 1}) {
         SCOPED_TRACE(int(side));
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + SIDE, side);
         b.m.write8(AFTERIMAGE_AUX + side, 0x55);
         b.m.write8(P1 + ANIM_FLAGS, 0x20);
@@ -127,20 +127,20 @@ TEST(Block7PushStrike, AfterimageSetUp) {
 // The launch values, then S13 while the vertical speed is not below zero; the pass in which it
 // goes below zero turns to 1.0 along the facing and runs S14's gravity step too.
 TEST(Block7PushStrike, LeapAndItsTop) {
-    Block7 b;
+    Block7Leaps b;
     b.m.write8(P1 + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(b.pass(S12));
     EXPECT_EQ(b.long_at(SET_VEL_X, GRAVITY), 0x00004800u);
     EXPECT_EQ(b.long_at(SET_VEL_X, VSPEED), 0x00070800u);
     EXPECT_EQ(b.d0_at(SET_VEL_X), 0x0002D000u);
     for (uint32_t vspeed : {0x00000000u, 0x00000001u, 0x7FFFFFFFu}) {
-        Block7 c;
+        Block7Leaps c;
         c.m.write32(P1 + VSPEED, vspeed);
         ASSERT_TRUE(c.pass(S13));
         EXPECT_EQ(c.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST})) << vspeed;
     }
     for (uint32_t vspeed : {0xFFFFFFFFu, 0x80000000u}) {
-        Block7 c;
+        Block7Leaps c;
         c.m.write32(P1 + VSPEED, vspeed);
         ASSERT_TRUE(c.pass(S13));
         EXPECT_EQ(c.routines(), (std::vector<uint32_t>{GRAVITY_STEP, SET_VEL_X, GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
@@ -154,7 +154,7 @@ TEST(Block7PushStrike, LeapAndItsTop) {
 TEST(Block7PushStrike, Landing) {
     for (int32_t d0 : {0, -1, INT32_MIN}) {
         for (uint8_t side : {0, 1}) {
-            Block7 b;
+            Block7Leaps b;
             b.gravity_result = d0;
             b.m.write8(P1 + SIDE, side);
             b.set_motion(0x55555555);
@@ -172,7 +172,7 @@ TEST(Block7PushStrike, Landing) {
 // The whole move from the push, with animation 217 never setting bit 5: no afterimage globals
 // but afterimage_aux at the landing.
 TEST(Block7PushStrike, WholeMoveWithoutTheAfterimage) {
-    Block7 b;
+    Block7Leaps b;
     b.m.write8(P1 + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(b.pass(S2));
     const std::vector<std::pair<uint8_t, uint8_t>> passes = {{0, 0x80}, {0x08, 0}, {0, 0x80}, {0, 0x80}, {0x08, 0},
@@ -198,7 +198,7 @@ TEST(Block7PushStrike, WholeMoveWithoutTheAfterimage) {
 
 TEST(Block7PushStrike, InsideEntries) {
     {   // Two ORI.Ls, then the push's call with D0 as found.
-        Block7 b;
+        Block7Leaps b;
         b.m.d(4) = 0;
         b.m.a(0) = 0x100000;
         b.m.write32(P1 + POS_X_FIELD, 0x00000100);
@@ -211,7 +211,7 @@ TEST(Block7PushStrike, InsideEntries) {
     }
     {   // ASL.L D7,D6: a count of 40 leaves 0; 4 shifts by four.
         for (const auto& [count, result] : std::vector<std::pair<uint32_t, uint32_t>>{{40, 0}, {4, 0x23456780}}) {
-            Block7 b;
+            Block7Leaps b;
             b.m.d(7) = count;
             b.m.d(6) = 0x12345678;
             ASSERT_TRUE(b.m.call(0x051420));
@@ -220,12 +220,12 @@ TEST(Block7PushStrike, InsideEntries) {
     }
     {   // The +175 branch on the Z flag it finds; ORI.B #$B7,D1 inside the store, then RTS.
         for (uint8_t z : {0, 1}) {
-            Block7 b;
+            Block7Leaps b;
             b.m.flag(FLAG_Z) = z;
             ASSERT_TRUE(b.m.call(0x0513FC));
             EXPECT_EQ(b.m.read8(P1 + BYTE_183), z ? 1 : 0);
         }
-        Block7 b;
+        Block7Leaps b;
         b.m.d(1) = 0x00000100;
         ASSERT_TRUE(b.m.call(0x051400));
         EXPECT_EQ(b.m.d(1), 0x000001B7u);
@@ -234,7 +234,7 @@ TEST(Block7PushStrike, InsideEntries) {
     }
     {   // BLT.S of S13 on the flags it finds.
         for (uint8_t n : {0, 1}) {
-            Block7 b;
+            Block7Leaps b;
             b.m.flag(FLAG_N) = n;
             b.m.flag(FLAG_V) = 0;
             ASSERT_TRUE(b.m.call(0x051706));
@@ -243,7 +243,7 @@ TEST(Block7PushStrike, InsideEntries) {
     }
     {   // BNE.W of S6 on the Z flag it finds.
         for (uint8_t z : {0, 1}) {
-            Block7 b;
+            Block7Leaps b;
             b.m.flag(FLAG_Z) = z;
             ASSERT_TRUE(b.m.call(0x051500));
             EXPECT_EQ(b.routines().at(0), z ? UPDATE_FIGHTER : A);

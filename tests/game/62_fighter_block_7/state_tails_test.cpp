@@ -35,7 +35,7 @@ TEST(Block7StateTails, Byte183FollowsByte175) {
     for (const Tail& t : tails)
         for (uint8_t marks : {0x00, 0x01, 0x80}) {
             SCOPED_TRACE(t.name);
-            Block7 b;
+            Block7Leaps b;
             b.m.write16(P1 + 164, t.count);
             b.m.write8(P1 + 174, 0x00);
             b.m.write8(P1 + BYTE_175, marks);

@@ -18,7 +18,7 @@ const std::vector<uint32_t> TAIL = {UPDATE_FIGHTER, HIT_LIST};
 constexpr uint32_t Q = QUEUE_SOUND_COMMAND, A = SET_OBJECT_ACTION;
 
 TEST(Block7StrikeChain, Start) {
-    Block7 b;
+    Block7Leaps b;
     b.set_marks();
     ASSERT_TRUE(b.m.call(START));
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, A, UPDATE_FIGHTER, HIT_LIST}));
@@ -61,7 +61,7 @@ TEST(Block7StrikeChain, StatePasses) {
 // The event bit: S1, S7 and S10 clear it, S4 only tests it.
 TEST(Block7StrikeChain, EventBitClearedOrKept) {
     for (uint32_t state : {S1, S4, S7, S10}) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + FRAME_FLAGS, 0x18);
         ASSERT_TRUE(b.pass(state));
         EXPECT_EQ(b.m.read8(P1 + FRAME_FLAGS), state == S4 ? 0x18 : 0x10) << std::hex << state;
@@ -69,13 +69,13 @@ TEST(Block7StrikeChain, EventBitClearedOrKept) {
 }
 
 TEST(Block7StrikeChain, ChangesSetTheirMarksAndSpeed) {
-    Block7 b;
+    Block7Leaps b;
     b.set_marks();
     b.m.write8(P1 + ANIM_FLAGS, 0x80);
     ASSERT_TRUE(b.pass(S2));
     EXPECT_EQ(b.d0_at(SET_VEL_X), 0x0002C000u);
     for (uint32_t state : {S3, S5, S6}) {
-        Block7 c;
+        Block7Leaps c;
         c.set_marks();
         c.m.write8(P1 + ANIM_FLAGS, 0x80);
         ASSERT_TRUE(c.pass(state));
@@ -85,7 +85,7 @@ TEST(Block7StrikeChain, ChangesSetTheirMarksAndSpeed) {
 
 TEST(Block7StrikeChain, ChildrenAreTheTaggedEffect) {
     for (uint32_t state : {S1, S4, S7}) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + FRAME_FLAGS, 0x08);
         ASSERT_TRUE(b.pass(state));
         EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{CHILD}));
@@ -95,7 +95,7 @@ TEST(Block7StrikeChain, ChildrenAreTheTaggedEffect) {
 
 // The slide starts with every motion long clear, then the extra speed 1.0 and change 0.0625.
 TEST(Block7StrikeChain, Slide) {
-    Block7 b;
+    Block7Leaps b;
     b.set_motion(0x44444444);
     b.m.write8(P1 + FRAME_FLAGS, 0x08);
     ASSERT_TRUE(b.pass(S10));
@@ -106,7 +106,7 @@ TEST(Block7StrikeChain, Slide) {
 
 TEST(Block7StrikeChain, TailMarksOnlyWhile175IsClear) {
     for (uint8_t marks : {0x00, 0x01}) {
-        Block7 b;
+        Block7Leaps b;
         b.m.write8(P1 + BYTE_175, marks);
         ASSERT_TRUE(b.pass(S5));
         EXPECT_EQ(b.m.read8(P1 + BYTE_183), marks ? 0 : 1);
@@ -116,7 +116,7 @@ TEST(Block7StrikeChain, TailMarksOnlyWhile175IsClear) {
 // The whole move, one pass after another: the seven actions, the hit codes, every sound and the
 // three children.
 TEST(Block7StrikeChain, WholeMove) {
-    Block7 b;
+    Block7Leaps b;
     ASSERT_TRUE(b.m.call(START));
     // What each later pass finds: the event or the end of the state's animation.
     const std::vector<std::pair<uint8_t, uint8_t>> passes = {{0x08, 0}, {0, 0x80}, {0, 0x80}, {0x08, 0}, {0, 0x80},
@@ -136,14 +136,14 @@ TEST(Block7StrikeChain, WholeMove) {
 
 TEST(Block7StrikeChain, InsideEntries) {
     {   // Always change C4, whatever the animation holds.
-        Block7 b;
+        Block7Leaps b;
         ASSERT_TRUE(b.m.call(0x0511F8));
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1CAD, 0x1A26}));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xCC}));
         EXPECT_EQ(b.handler(), S7);
     }
     {   // set_object_action with D0 as found and bit 6 of +127 not set.
-        Block7 b;
+        Block7Leaps b;
         b.m.d(0) = 0x1234;
         ASSERT_TRUE(b.m.call(0x05110C));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xDEAD}));
@@ -151,7 +151,7 @@ TEST(Block7StrikeChain, InsideEntries) {
         EXPECT_EQ(b.handler(), S3);
     }
     {   // ORI.W #$6700,26(A2), then the spawn of S4.
-        Block7 b;
+        Block7Leaps b;
         b.m.a(2) = 0x101000;
         b.m.write16(0x101000 + 26, 0x0011);
         ASSERT_TRUE(b.m.call(0x05117C));
@@ -160,7 +160,7 @@ TEST(Block7StrikeChain, InsideEntries) {
         EXPECT_EQ(b.handler(), S5);
     }
     {   // The spawn of S7 with the A6 and D7 it finds.
-        Block7 b;
+        Block7Leaps b;
         b.m.a(6) = 0x00012345;
         b.m.d(7) = 0x00000042;
         ASSERT_TRUE(b.m.call(0x051266));
@@ -169,7 +169,7 @@ TEST(Block7StrikeChain, InsideEntries) {
         EXPECT_EQ(b.s.calls_to(CREATE_TASK).at(0).d(6), P1);
     }
     {   // set_velocity_x_by_facing with D0 as found.
-        Block7 b;
+        Block7Leaps b;
         b.m.d(0) = 0x00050000;
         ASSERT_TRUE(b.m.call(0x0510FC));
         EXPECT_EQ(b.d0_at(SET_VEL_X), 0x00050000u);
