@@ -240,3 +240,7 @@ at_0504B2:
 |@ chosen 050428 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05045E 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 050446 2 : TST.L D0 against MOVE.L D0,D0 of the same length and time
+|@ chosen 050261 5 : BEQ.W over a MOVE.W # of the sound code, against BEQ.S over a MOVE.L # of the same length and time (the code's low word is common)
+|@ chosen 0502F5 5 : BEQ.W over a MOVE.W # of the sound code, against BEQ.S over a MOVE.L # of the same length and time (the code's low word is common)
+|@ chosen 05038D 5 : BEQ.W over a MOVE.W # of the sound code, against BEQ.S over a MOVE.L # of the same length and time (the code's low word is common)
+|@ chosen 0503F9 5 : BEQ.W over a MOVE.W # of the sound code, against BEQ.S over a MOVE.L # of the same length and time (the code's low word is common)

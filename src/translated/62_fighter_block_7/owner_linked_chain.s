@@ -129,14 +129,12 @@ at_04FFBE:
 at_04FFC4:
         rts
 
-|@ chosen 04FE56 10 : MOVEA.W with ADDA.L # against LEA abs.L with ADDA.W for A3 := $100000 + the parent word
-|@ chosen 04FE6C 8 : BTST #7 with BNE.S against TST.B with BMI.W for the end of the action
+|@ chosen 04FE56 36 : up to the first call, the owner load (MOVEA.W with ADDA.L #, LEA abs.L or LEA -$8000(A5) with ADDA.W), BTST #7 with BNE.S or TST.B with BMI.S, and the counter store A5-relative or absolute long trade room
 |@ chosen 04FE9A 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 04FEA0 14 : MOVE.W #, TST.B and BEQ.W for the signed step, against MOVE.L # or MOVEQ with CMPI.B #0 in the same room
-|@ chosen 04FEC8 10 : the same A3 load as the follow handler's
-|@ chosen 04FED2 16 : TST.B and BNE.W with BTST #7 and BNE.S, against TST.B with BMI.W or CMPI.B #0 with BMI.S in the same room
+|@ chosen 04FEA0 22 : MOVE.W #, TST.B and BEQ.W for the signed step and MOVE.W # for the action, against MOVEQ with TST.B, BEQ.W and MOVE.L #, or MOVE.L # or MOVEQ with CMPI.B #0, in the same room
+|@ chosen 04FEC8 32 : up to the first call, the owner load as the follow handler's, TST.B with BNE.W or BMI.W, CMPI.B #0 with BMI.S, BTST #7 with BNE.S or TST.B with BMI.S, and the counter store A5-relative or absolute long trade room
 |@ chosen 04FEFC 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 04FF22 10 : the same A3 load as the follow handler's
+|@ chosen 04FF22 36 : up to the first call, the owner load as the follow handler's, and with the 8-byte one an absolute-long counter store, trade room
 |@ chosen 04FF5A 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 04FF62 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 04FFA4 8 : BTST #7 with BEQ.S over the JMP against TST.B with BPL.W
+|@ chosen 04FFA4 14 : BTST #7 with BEQ.S over the JMP and the A5-relative counter store, against TST.B with BPL.W, or TST.B with BPL.S and an absolute-long store
