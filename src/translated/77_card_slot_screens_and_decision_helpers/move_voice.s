@@ -99,6 +99,11 @@ at_06FAE6:
 |@ words 06FAE0 4EB9 0007 5302 4E75
 |@ chosen 06FAA8 8 : the count test's branch and the count - 1 by BLE.W and SUBQ.B against BLE.S and SUBI.B
 |@ chosen 06FAD6 2 : the step over the mask byte by ADDQ.L against ADDQ.W
+|@ chosen 06FA59 1 : the first early return's displacement, over an unused word
+|@ chosen 06FA5E 16 : placed after one unused word; where the four spare words before $06FAB8 lie is open
+|@ chosen 06FA70 22 : placed after one unused word, as above
+|@ chosen 06FA88 8 : placed after one unused word, as above
+|@ chosen 06FA92 22 : placed after one unused word, as above
 |@ path 06FA4E to exit = 20 1
 |@ path 06FA54 n to exit = 32 3
 |@ path 06FA54 t n to exit = 70 9
@@ -110,5 +115,6 @@ at_06FAE6:
 |@ path 06FAB8 t n to exit = 60 8
 |@ path 06FAB8 t t to exit = 66 8
 |@ path 06FAB8 n t to exit = 72 9
+|@ path 06FAB8 n n to exit = 66 9
 |@ path 06FAD4 to exit = 16 1
 |@ path 06FAE6 to exit = 16 1

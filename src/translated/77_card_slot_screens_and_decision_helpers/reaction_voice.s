@@ -157,8 +157,8 @@ at_0703BC:
 |@ inside 07030E 07030C
 |@ inside 070312 070310
 |@ cycles 0702C0 6
-|@ chosen 070356 8 : the returns of the equal compares, each a short branch over an RTS and an unused word
-|@ chosen 070360 8 : the same
+|@ chosen 07035B 1 : the first equal compare's return, a short branch over its RTS and an unused word
+|@ chosen 070360 8 : placed after that unused word; the returns of the equal compares, each a short branch over an RTS and an unused word
 |@ chosen 07036A 8 : the same
 |@ chosen 070374 6 : the last compare's place, after the three returns
 |@ chosen 0703BC 4 : the branch to the pull by BRA.W against BRA.S and an unused word

@@ -17,6 +17,7 @@ at_07011C:
 |@ decode 07011C "BNE.S $070122"
 at_07011E:
         rts
+        nop
         .section .at_070122,"ax"
 at_070122:
         add.w   %d0,%d0
@@ -74,7 +75,7 @@ at_070174:
 at_07017A:
         rts
 
-|@ words 070114 7000 7200 302C 0010 6604 4E75
+|@ words 070114 7000 7200 302C 0010 6604 4E75 4E71
 |@ words 070122 D040 D040 41FA 0054 D1C0 2050 1218 6604 4E75 4E71 0C01 0001 6700 002E
 |@ words 07013E 1601 5303 7400 1418 4EB9 0007 2E80
 |@ words 07014C C042 B003 6F00 0004 9001 D040 D1C0 3010 6604 4E75 4E71 4EB9 0007 5302 4E75
@@ -89,7 +90,4 @@ at_07017A:
 |@ inside 07014A 070146
 |@ inside 070164 070162
 |@ inside 070166 070162
-|@ chosen 070134 2 : the word after the count test's RTS, a NOP
-|@ chosen 070160 2 : the word after the word test's RTS, a NOP
-|@ chosen 070172 2 : the word after the single word's RTS, a NOP
 |@ chosen 07016A 2 : the step over the mask byte by ADDQ.L against ADDQ.W

@@ -72,6 +72,8 @@ at_0700F6:
 |@ path 0700E6 n to exit = 38 3
 |@ path 0700E6 t to exit = 44 3
 |@ path 0700EA n to exit = 24 2
+|@ path 0700EA t to exit = 30 2
+|@ path 0700EC to exit = 16 1
 |@ path 0700EE to exit = 24 2
 |@ path 0700F0 to exit = 20 1
 |@ path 0700F2 to exit = 24 2
