@@ -252,5 +252,5 @@ at_06F7E4:
 |@ path 06F66C n x t to exit = 164 13
 |@ path 06F714 n to exit = 178 15
 |@ path 06F756 n x to exit = 58 5
-|@ chosen 06F7D0 2 : D2 by MOVE.W #0 in the failure line's loads
+|@ chosen 06F7D0 12 : D2 by MOVE.W #0 and the line by LEA off PC, against CLR.W and an absolute LEA
 |@ chosen 06F7DC 2 : the instruction that does nothing before the call, a NOP

@@ -165,7 +165,7 @@ at_06F850:
 |@ chosen 06F1CA 2 : the return over an RTS and an unused word
 |@ chosen 06F1D2 4 : start and select told apart by BEQ.S and BRA.S
 |@ chosen 06F228 6 : the line's row by MOVE.W and ADD.W against MOVE.W and ADDI.W
-|@ chosen 06F21A 2 : the instruction that does nothing, a NOP
+|@ chosen 06F21C 2 : the instruction that does nothing, a NOP
 |@ chosen 06F252 2 : the return over an RTS and an unused word
 |@ chosen 06F25A 4 : start and select told apart by BEQ.S and BRA.S
 |@ chosen 06F83C 4 : the negative test by BPL.W against BGE.W

@@ -157,7 +157,8 @@ at_06F81A:
 |@ path 06F802 to exit = 24 2
 |@ path 06F80A n to exit = 48 4
 |@ path 06F80A t to exit = 70 5
-|@ chosen 06F2A8 2 : the instruction that does nothing, a NOP
+|@ chosen 06F29A 12 : D2 by MOVE.W #0 and the question by LEA off PC, against CLR.W and an absolute LEA
+|@ chosen 06F2A6 2 : the instruction that does nothing, a NOP
 |@ chosen 06F2D2 2 : the instruction that does nothing before the call, a NOP
 |@ chosen 06F2DE 6 : the choice's row by MOVE.W and ADD.W against MOVE.W and ADDI.W
 |@ chosen 06F2E8 18 : the choice's address by an absolute LEA and ADDA, D2 by CLR.W (against LEA off PC and MOVE.W #0)

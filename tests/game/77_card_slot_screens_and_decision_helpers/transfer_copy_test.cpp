@@ -241,6 +241,7 @@ TEST(TransferCopy, KindsZeroToFourInTheirOrderSkippingZeroItems) {
     EXPECT_EQ(e.m.d(0), 0u);
     EXPECT_EQ(e.m.a(6), SAVE_END);
     EXPECT_EQ(e.m.read16(e.expected.back() + 2 * 767), 0x3000 + 767);
+    for (const uint32_t dest : e.expected) EXPECT_EQ(e.m.read16(dest), 0x3000) << std::hex << dest;  // from the source
 }
 
 // A failure inside kind 1: kind 0 stays copied, nothing after the failing word is written.

@@ -9,7 +9,7 @@ using namespace transfer;
 using Text = EditorMachine::Text;
 
 // Up -1 (and wins over down), down +1, below 0 to the last line, above it to 0; only the bits of
-// D7 count.
+// D7 count. The last line is compared signed: one of $8000 and up is below every cursor.
 TEST(ToolCursorStep, StepsAndWraps) {
     struct Case {
         uint16_t cursor, last;
@@ -18,7 +18,8 @@ TEST(ToolCursorStep, StepsAndWraps) {
     };
     for (const Case c : {Case{5, 13, DOWN, 6}, Case{5, 13, UP, 4}, Case{13, 13, DOWN, 0}, Case{0, 13, UP, 13},
                          Case{5, 13, UP | DOWN, 4}, Case{1, 1, DOWN, 0}, Case{0, 1, UP, 1}, Case{20, 13, DOWN, 0},
-                         Case{20, 13, UP, 0}, Case{0, 4, UP | LEFT, 4}}) {
+                         Case{20, 13, UP, 0}, Case{0, 4, UP | LEFT, 4}, Case{5, 0xFFF0, DOWN, 0},
+                         Case{5, 0x8000, UP, 0}}) {
         TransferMachine e;
         e.m.write16(CURSOR_ROW, c.cursor);
         e.m.d(6) = c.last;
