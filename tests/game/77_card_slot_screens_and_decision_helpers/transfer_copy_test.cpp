@@ -167,6 +167,21 @@ TEST(TransferCopy, FirstWordThatDiffersStopsWithTheFailureLine) {
     EXPECT_TRUE(e.m.flag(FLAG_N));
 }
 
+// Kind 11 finds its blocks in both trees at 4 x the group, whatever the other registers hold.
+TEST(TransferCopy, KindElevenReadsBothTreesAtTheGroupIndex) {
+    for (const uint32_t d2 : {0u, 4u, 8u}) {
+        Copy e;
+        const uint32_t source = e.block(256, 0x1234), dest = e.block(256, 0);
+        e.group_entry(11, 3, source, dest);
+        e.m.write16(TASK + GROUP, 3);
+        e.m.d(2) = d2;
+        ASSERT_TRUE(e.m.call(COPY_11));
+        for (uint32_t i = 0; i < 256; ++i) ASSERT_EQ(e.m.read16(dest + 2 * i), 0x1234 + i) << d2 << " " << i;
+        EXPECT_EQ(e.m.d(0), 0u);
+        EXPECT_EQ(e.texts(), std::vector<Text>{});
+    }
+}
+
 // Direction 0 moves destination blocks into the banked window; direction 1 uses them as read.
 TEST(TransferCopy, DirectionZeroMapsTheDestinationIntoTheWindow) {
     struct Case {
