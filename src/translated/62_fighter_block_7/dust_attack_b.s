@@ -193,6 +193,7 @@ at_05094C:
 |@ chosen 05083D 11 : MOVE.B #, CLR.B and MOVE.W # for the countdown, the alternation and the action
 |@ chosen 050848 4 : BSET #6 against ORI.B #$40
 |@ chosen 05085A 10 : BTST #7 with BNE.W to the next phase, against TST.B with BPL.S and BRA.W
+|@ chosen 050886 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 050894 2 : MOVE.B #, ADDQ.B, ANDI.B and BNE.W to the second kind
 |@ chosen 050896 1 ignored : the unused high byte of the countdown's immediate word
 |@ chosen 050897 17 : MOVE.B #, ADDQ.B, ANDI.B and BNE.W to the second kind

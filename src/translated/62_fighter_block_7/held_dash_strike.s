@@ -102,7 +102,6 @@ at_050D50:
 |@ chosen 050C84 4 : BSET #6 against ORI.B #$40
 |@ chosen 050C96 10 : BTST #7 with BNE.W to the dash, against TST.B with BPL.S and BRA.W
 |@ chosen 050CBE 4 : BSET #6 against ORI.B #$40
-|@ chosen 050CE0 4 : BEQ.W over the sound, against BEQ.S with MOVE.L # into D0
 |@ chosen 050CEE 10 : BTST #7 with BNE.W to the finish, against TST.B with BPL.S and BRA.W
 |@ chosen 050D2E 2 : MOVEA.L # against LEA abs.l for the effect's first handler
 |@ chosen 050D44 4 : BSET #6 against ORI.B #$40

@@ -191,7 +191,6 @@ at_0509D4:
 |@ chosen 0506CE 8 : LEA abs.l and ADDA.L D7, against MOVEA.L # or MOVEA.L D7 with ADDA.L #
 |@ chosen 0506D8 6 : MOVEQ #0 against CLR.L, ANDI.W #$F against AND.W #$F
 |@ chosen 050710 22 : the test of the state: MOVEQ #0, MOVE.B, BEQ.W, CMPI.B #1, BEQ.W and BRA.W
-|@ chosen 050726 2 : MOVE.L 4(A1) into D0
 |@ chosen 05073C 6 : BGE.W over the RTS, against BLT.S to an RTS
 |@ chosen 050742 12 : MOVE.L #0 and CLR.B, against CLR.L with MOVE.B #0
 |@ chosen 050750 22 : the test of the state: MOVEQ #0, MOVE.B, BEQ.W, CMPI.B #1, BEQ.W and BRA.W
