@@ -29,7 +29,8 @@ TEST(Block7Steering, LoadSteerRecord) {
     EXPECT_EQ(b.m.a(1), STEER_RECORDS + 0x00010004);
 }
 
-// Each code picks the routine its table byte names; 14 and 15 brake. D7 keeps its upper word.
+// Each code picks the routine its table byte names; 14 and 15 brake. D7 keeps its upper word, and
+// what D0 held before does not move the table's index.
 TEST(Block7Steering, DispatchByDirectionCode) {
     for (uint32_t code = 0; code < 16; ++code) {
         SCOPED_TRACE(code);
@@ -39,6 +40,8 @@ TEST(Block7Steering, DispatchByDirectionCode) {
         b.m.write32(P1 + VEL_X, 0);
         b.m.a(1) = STEER_RECORDS;
         b.m.d(7) = 0xABCD0000u | 0xFFF0u | code;
+        b.m.d(0) = 0x00FF0000u;  // the dispatch clears all of D0 before the table index goes in
+        b.m.d(1) = 0x5A5A5A5Au;
         ASSERT_TRUE(b.m.call(STEER_DISPATCH));
         EXPECT_EQ(b.m.d(7), 0xABCD0000u | code);
         const int32_t expected[] = {0, R.acceleration, -R.acceleration};
