@@ -80,6 +80,20 @@ def wanted(places, file, line_no, address, length):
 _CLEARS_V = ("move", "moveq", "tst", "and", "andi", "or", "ori", "eor", "eori", "clr", "not", "ext", "swap")
 
 
+# A compare with an immediate zero subtracts nothing, so it cannot overflow either.
+_COMPARES = ("cmp", "cmpi", "cmpa")
+
+
+def _is_zero_immediate(operand):
+    value = operand.strip()
+    if not value.startswith("#"):
+        return False
+    try:
+        return int(value[1:].replace("$", "0x"), 0) == 0
+    except ValueError:
+        return False
+
+
 def equivalent_branch(before, change):
     """Why a branch mutant cannot differ, or "": only the one instruction before it sets its
     flags (no label in between) and that instruction leaves V = 0."""
@@ -88,6 +102,8 @@ def equivalent_branch(before, change):
         return ""
     if before.base in _CLEARS_V:
         return "equivalent: V = 0 after %s" % before.mnemonic
+    if before.base in _COMPARES and before.operands and _is_zero_immediate(before.operands[0]):
+        return "equivalent: V = 0 after %s #0" % before.mnemonic
     return ""
 
 

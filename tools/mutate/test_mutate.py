@@ -135,6 +135,16 @@ class EquivalentBranches(unittest.TestCase):
         self.assertEqual(equivalent_branch(move, "bmi.s -> bpl.s"), "")
         self.assertEqual(equivalent_branch(None, "bmi.s -> blt.s"), "", "a label before the branch")
 
+    def test_a_compare_with_zero_cannot_overflow(self):
+        cases = [("        cmpi.w  #0,16(%a4)", "bge.s -> bpl.s", "equivalent: V = 0 after cmpi.w #0"),
+                 ("        cmpi.b  #0x0,%d0", "blt.w -> bmi.w", "equivalent: V = 0 after cmpi.b #0"),
+                 ("        cmp.l   #0,%d1", "bpl.s -> bge.s", "equivalent: V = 0 after cmp.l #0"),
+                 ("        cmpi.w  #1,16(%a4)", "bge.s -> bpl.s", ""),
+                 ("        cmp.w   %d0,%d1", "bge.s -> bpl.s", "")]
+        for text, change, reason in cases:
+            with self.subTest(text=text):
+                self.assertEqual(equivalent_branch(parse_instruction(text, 1), change), reason)
+
 
 class Places(unittest.TestCase):
     def test_lines_addresses_and_ranges(self):
