@@ -136,6 +136,20 @@ TEST(ControlBlockReset, TheEndsRaiseDoneFlagAfterTheReset) {
     EXPECT_EQ(r.m.read32(r.m.a(7)), END_RETURN);
 }
 
+// The done-mask tail has no entry of its own: a wait of the second control-block part that runs
+// out of time branches to it and carries it.
+TEST(ControlBlockReset, TheDoneMaskTailRaisesDoneMaskBeforeTheEnd) {
+    constexpr uint32_t WAIT_FOR_CLASS_FLAGGED = 0x05D316;
+    Reset r;
+    r.m.write16(BLOCK + 18, 1);  // hold_frames: the last frame
+    r.m.write8(BLOCK + 29, 0);
+    ASSERT_TRUE(r.m.call(WAIT_FOR_CLASS_FLAGGED));
+    EXPECT_EQ(r.m.read8(BLOCK + 29), 0xFF);
+    EXPECT_EQ(r.m.read8(BLOCK + 30), 0xFF);
+    EXPECT_EQ(r.m.read32(BLOCK), 0u);
+    EXPECT_EQ(r.m.read8(BLOCK + 64), 0x80 + 64);
+}
+
 TEST(ControlBlockReset, EnterCommandStateLoadsTheTableEntryOfTheCommand) {
     for (uint8_t code : {uint8_t{0}, uint8_t{3}, uint8_t{0xC7}}) {
         SCOPED_TRACE(int{code});

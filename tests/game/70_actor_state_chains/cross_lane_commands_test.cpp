@@ -57,6 +57,27 @@ TEST(CrossLaneCommands, WrongLanesEndTheSequence) {
             EXPECT_TRUE(c.ended());
         }
     }
+    // Each head ends at its own lane tests, before the button pick and the tail.
+    struct Ends {
+        uint8_t own_lane, other_lane;
+        uint64_t instructions;
+        int64_t cycles;
+    };
+    for (uint32_t head : {HEAD_5_5, HEAD_5_8, HEAD_0_5, HEAD_0_8}) {
+        for (const Ends& k : {Ends{1, 1, 3, 40}, Ends{0, 0, 5, 64}}) {
+            SCOPED_TRACE(testing::Message() << head << ": " << int{k.own_lane} << "/" << int{k.other_lane});
+            CommandStateMachine c;
+            c.set_f8(tb::DEPTH_LANE, k.own_lane);
+            c.set_f8(tb::DEPTH_LANE, k.other_lane, OPPONENT);
+            c.set_f8(136, 1, OPPONENT);
+            c.set_f8(136, 1);
+            Block b = c.block(head);
+            EXPECT_EQ(b.next_pc, RESET_CONTROL_BLOCK);
+            EXPECT_EQ(c.pushed(), END_RETURN);
+            EXPECT_EQ(b.instructions, k.instructions);
+            EXPECT_EQ(b.cycles, k.cycles);
+        }
+    }
     // The tail looks at the other lane once more: entered with it 0, nothing is pressed.
     CommandStateMachine c;
     c.set_cb8(cb::STICK, 9);
