@@ -182,6 +182,7 @@ TEST(ExchangeCodes, EachObjectRunsOneHandlerAndLosesBothCodes) {
             SCOPED_TRACE(testing::Message() << h.entry << ": " << int{k.outgoing} << "/" << int{k.incoming});
             Exchange e;
             e.codes(h.object, k.outgoing, k.incoming);
+            e.m.d(0) = 0x1234FF00;  // the whole of D0.w is cleared before the code goes in
             ASSERT_TRUE(e.m.call(h.entry));
             EXPECT_EQ(e.m.a(4), h.object);
             EXPECT_EQ(e.m.a(3), h.opponent);

@@ -181,7 +181,8 @@ TEST(NextStateSelection, ThreeTablesByWhoTheRelatedObjectIs) {
              NextCase{"per move, index 2", 2, true, 0x03, MOVE_PAIRS + 577 * 8 + 2 + 1, RELATED, false},
              NextCase{"per move, index $FF", 0xFF, true, 0x0B, MOVE_PAIRS + 577 * 8 + 2 + 1, RELATED, false},
              NextCase{"special action", 1, true, 0x05, ROW + 5 * 8 + 2 + 1, OTHER, true},
-             NextCase{"own type", 0, false, 0x07, ROW + 0x100 + 0x80 * 8 + 2 + 1, OTHER, true}}) {
+             NextCase{"own type", 0, false, 0x0A, ROW + 0x100 + 0x80 * 8 + 2 + 1, OTHER, true},
+             NextCase{"own type, index 7", 0, false, 0x07, ROW + 0x100 + 0x80 * 8 + 2 + 1, OTHER, true}}) {
         SCOPED_TRACE(k.what);
         ReactionMachine r;
         std::vector<uint16_t> handlers;
@@ -197,6 +198,8 @@ TEST(NextStateSelection, ThreeTablesByWhoTheRelatedObjectIs) {
         r.rom_long(ACTION_ROWS + 24, ROW);
         r.rom_long(TYPE_ROWS + 16, ROW + 0x100);
         r.rom_byte(k.pair, k.byte);
+        r.m.a(1) = 0x00F00000;  // no table base
+        r.m.d(0) = 0xFFFFFFFF;
         ASSERT_TRUE(r.run(SELECT_NEXT));
         EXPECT_EQ(r.s.count(LOOKUP_251), k.asks ? 1 : 0);
         if ((k.byte & 7) == 7) {
