@@ -48,11 +48,11 @@ TEST(ReactionStart, TheOrdinaryPathTakesTheLongAndTheHandlerByMove) {
         c.d(7) = 0;
     });
     r.set8(REACTION_MODE, 4);
-    r.set16(MOVE_INDEX, 0x0003, RELATED);
+    r.set16(MOVE_INDEX, 0x0005, RELATED);
     r.set8(DEPTH_LANE, 1);  // stance class 3
     r.rom_long(LONG_202_ROWS + 12, LONG_ROW);
-    r.rom_long(LONG_ROW + 12, 0x11223344);
-    r.rom_byte(MOVE_PAIRS + 3 * 8 + 6, 0xC5);  // low six bits 5
+    r.rom_long(LONG_ROW + 20, 0x11223344);
+    r.rom_byte(MOVE_PAIRS + 5 * 8 + 6, 0xC5);  // low six bits 5
     r.rom_long(0x05FB02, TYPE_ROUTINE);         // type 0's routine
     ASSERT_TRUE(r.run(START));
     EXPECT_EQ(r.routines(), (std::vector<uint32_t>{TAKE_MOVE_INDEX, DECIDE_FLAG, TYPE_ROUTINE, CALL_06334E, SET_BYTE_226}));
@@ -227,6 +227,20 @@ TEST(ReactionChains, ModeTwentySevenAndTheStrongPath) {
         EXPECT_EQ(r.handler(), SOME_HANDLER);
         EXPECT_EQ(r.s.count(TYPE_ROUTINE) + r.s.count(CHECK_RELATED_STATE) + r.s.count(CALL_06334E), 0);
     }
+}
+
+// A type of $40 or more (outside the kinds 0-13) leaves a high byte in D0.w, which the
+// reaction source's ANDI.W clears.
+TEST(ReactionChains, HandlerByOpponentTypeClearsTheHighByteOfTheIndex) {
+    ReactionMachine r;
+    handler_table(r);
+    r.set16(TYPE, 0x0040, OTHER);
+    r.set8(REACTION_SOURCE, 0x01);
+    r.set8(SITUATION, 0x00);
+    r.rom_long(TYPE_ROWS + 0x100, ROW);
+    r.rom_byte(ROW + 8, 0x09);
+    ASSERT_TRUE(r.run(BY_OPPONENT_TYPE));
+    EXPECT_EQ(r.handler(), 0x00FF0009u);
 }
 
 TEST(ReactionChains, HandlerByOpponentTypeUsesTheLowSixBits) {
