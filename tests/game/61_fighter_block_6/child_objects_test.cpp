@@ -89,6 +89,7 @@ TEST(ChildObjects, BounceFrames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Children b;
+        b.set_motion_of(CHILD, 0x11111111);
         b.m.write8(CHILD + 182, 2);
         b.m.write16(CHILD + COUNTDOWN, c.step);
         b.m.write8(LINKED + BYTE_186, c.parent_186);
@@ -102,6 +103,8 @@ TEST(ChildObjects, BounceFrames) {
         if (c.routines.size() == 5) {  // a relaunch from the row's next step
             EXPECT_EQ(b.d0s(SET_VEL_X), (std::vector<uint32_t>{Block6::step_value(2, c.step_after, 2)}));
             EXPECT_EQ(b.m.read32(CHILD + VSPEED), Block6::step_value(2, c.step_after, 1));
+            for (uint32_t f : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT})
+                EXPECT_EQ(b.long_at(SET_VEL_X, f), 0u) << f;  // the landing cleared the motion first
         }
         if (c.next == RELEASE_FALL) {
             EXPECT_EQ(b.m.read32(CHILD + VEL_X), 0xFFFE8000u);
@@ -110,6 +113,8 @@ TEST(ChildObjects, BounceFrames) {
         if (c.next == REST) {
             EXPECT_EQ(b.m.read8(CHILD + BYTE_117), 0x84);
             for (uint32_t f : {VEL_X, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY}) EXPECT_EQ(b.m.read32(CHILD + f), 0u) << f;
+            for (uint32_t f : {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_Y})
+                EXPECT_EQ(b.m.read32(CHILD + f), 0x11111111u) << f;  // only five longs at the rest
         }
     }
 }
