@@ -81,6 +81,9 @@ TEST(ChildObjects, BounceFrames) {
         {"second landing", BOUNCE_2, 12, 0x00, {-5, 1}, {GRAVITY_STEP, SET_VEL_X, GRAVITY_STEP, UPDATE_OBJECT,
                                                         ADD_TO_DISPLAY_LIST}, BOUNCE_3, 24},
         {"third landing rests", BOUNCE_3, 24, 0x00, {0}, {GRAVITY_STEP, ADD_TO_DISPLAY_LIST}, REST, 59},
+        {"third landing below 0", BOUNCE_3, 24, 0x00, {-1}, {GRAVITY_STEP, ADD_TO_DISPLAY_LIST}, REST, 59},
+        {"first landing below 0", BOUNCE_1, 0, 0x00, {int32_t(0x80000000), 1},
+         {GRAVITY_STEP, SET_VEL_X, GRAVITY_STEP, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}, BOUNCE_2, 12},
         {"released in the first bounce", BOUNCE_1, 0, 0xFF, {1}, {GRAVITY_STEP, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST},
          RELEASE_FALL, 0},
         {"released in the third bounce", BOUNCE_3, 24, 0xFF, {1}, {GRAVITY_STEP, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST},
@@ -183,6 +186,7 @@ TEST(ChildObjects, ReleaseFallAndGroundStop) {
         b.m.write8(LINKED + BYTE_186, 0xFF);
         b.m.write32(CHILD + HEIGHT, 0x0000FFFF);  // below 1.0: on the ground
         b.m.write32(CHILD + VEL_X, 0x00018000);
+        b.m.write32(CHILD + VEL_HEIGHT, 0x44444444);
         b.m.write32(CHILD + VSPEED, 0x44444444);
         ASSERT_TRUE(b.pass_of(CHILD, BOUNCE_2));
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_EXTRA_VEL, SET_EXTRA_ACCEL, MOTION_STEP, ADD_TO_DISPLAY_LIST}));

@@ -71,6 +71,7 @@ TEST(LinkedObject, BounceFrames) {
     const Case cases[] = {
         {"first bounce in the air", BOUNCE_1, {1}, flying, BOUNCE_1, {}, 0x11111111, 0},
         {"first bounce lands at 0", BOUNCE_1, {0, 1}, joined(landing, flying), BOUNCE_2, {0x0002C000}, 0x00036000, 1},
+        {"first bounce lands below 0", BOUNCE_1, {-1, 1}, joined(landing, flying), BOUNCE_2, {0x0002C000}, 0x00036000, 1},
         {"second bounce lands below 0", BOUNCE_2, {-1, 0x7FFFFFFF}, joined(landing, flying), BOUNCE_3, {0x00028000},
          0x0001F800, 1},
         {"third bounce in the air", BOUNCE_3, {0x00000001}, flying, BOUNCE_3, {}, 0x11111111, 0},
