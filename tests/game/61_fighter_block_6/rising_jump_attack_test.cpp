@@ -37,6 +37,7 @@ TEST(RisingJumpAttack, StartPassLaunchesAtOnce) {
     EXPECT_EQ(long_of(first, ATTACK_FLAGS_L), 0x00000001u);
     EXPECT_EQ(long_of(first, ATTACK_BITS), 0x80000000u);
     EXPECT_EQ(long_of(b.s.calls_to(TYPE_SOUND_2).at(0), ATTACK_BITS), 0x00400000u);
+    EXPECT_EQ(long_of(b.s.calls_to(TYPE_SOUND_2).at(0), HANDLER), LAUNCH_TEST);  // replaced later in the pass
     EXPECT_EQ(b.m.read32(P1 + GRAVITY), 0x00004800u);
     EXPECT_EQ(b.m.read32(P1 + VSPEED), 0x00048000u);
     EXPECT_EQ(b.d0s(SET_VEL_X), (std::vector<uint32_t>{0x00040000}));
