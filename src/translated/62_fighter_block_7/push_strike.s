@@ -295,9 +295,11 @@ at_05177E:
 
 |@ chosen 051456 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05145E 1 ignored : the unused high byte of the hit code's immediate word
+|@ chosen 051487 5 : BEQ.W over MOVE.W #$1A26,D0 against BEQ.S over MOVE.L #$1A26,D0, both 8 bytes
 |@ chosen 05149E 2 : MOVEA.L # against LEA abs.l for the child's first handler
 |@ chosen 0514D4 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051518 1 ignored : the unused high byte of the byte move's immediate word
+|@ chosen 05153B 5 : BEQ.W over MOVE.W #$1A26,D0 against BEQ.S over MOVE.L #$1A26,D0, both 8 bytes
 |@ chosen 051548 2 : MOVEA.L # against LEA abs.l for the child's first handler
 |@ chosen 05157E 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 0515B8 1 ignored : the unused high byte of the byte move's immediate word
@@ -310,12 +312,15 @@ at_05177E:
 |@ chosen 051648 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051649 35 : the afterimage set-up's forms, as above
 |@ chosen 05166C 2 : MOVEA.L # against LEA abs.l for the afterimage task's first handler
+|@ chosen 05168B 1 : the branch to the launch, whose first sound may start at $0516A6 (below)
 |@ chosen 051698 8 : TST.B of +175 with an unrun word behind the RTS, against CMPI.B #0, which fills the room up to the launch at $0516A8
 |@ chosen 0516A0 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 0516A1 5 : the same trade, which moves the rest of the tail
+|@ chosen 0516A8 2 : MOVE.W #$1A23,D0 behind an unrun word, against MOVE.L #$1A23,D0 straight after the RTS, both ending at the call at $0516AC
 |@ chosen 0516BE 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 05171C 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051752 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051758 2 : MOVEQ #0 against CLR.L for clearing D0
 |@ chosen 05175E 6 : the table's address register, A0 as at the afterimage set-up
 |@ chosen 051764 1 ignored : the unused high byte of the byte move's immediate word
+|@ chosen 051765 3 : the store's form: MOVE.B #2 indexed by D0.W, against the index as D0.L, or ADDA.W D0,A0 with MOVE.B #2,(A0), all 10 bytes with the LEA

@@ -74,7 +74,8 @@ at_05141C:
 |@ decode 051420 "ASL.L D7,D6"
 
 |@ chosen 05137A 1 ignored : the unused high byte of the hit code's immediate word
-|@ chosen 0513AE 2 : MOVEQ #0 against CLR.L for clearing D0
+|@ chosen 0513AA 12 : the move mark's forms: LEA from A5, D0 cleared by MOVEQ (or CLR.L) and MOVE.B #$FF indexed by D0.W, against MOVEA.L A5,A0 with ADDA.W #$0A88,A0 and ST indexed by D0.W, which fill the same room up to the handler store
 |@ chosen 0513B6 1 ignored : the unused high byte of the byte move's immediate word
+|@ chosen 0513B7 3 : the move mark's forms, as above
 |@ chosen 0513CA 2 : MOVEA.L # against LEA abs.l for the child's first handler
 |@ chosen 05140A 1 ignored : the unused high byte of the hit code's immediate word

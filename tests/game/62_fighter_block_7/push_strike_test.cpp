@@ -59,6 +59,7 @@ TEST(Block7PushStrike, StatePasses) {
         {"S9 ends", S9, 0x00, 0x80, {Q, A, UPDATE_FIGHTER, HIT_LIST}, S10, {0x1CAF}, {209}, {0x77}},
         {"S10 waits", S10, 0x08, 0x7F, TAIL, S10, {}, {}, {}},
         {"S10 ends", S10, 0x00, 0x80, {A, UPDATE_FIGHTER, HIT_LIST}, S11, {}, {217}, {100}},
+        {"S10's end from the +169 clear", 0x051606, 0x00, 0x00, {A, UPDATE_FIGHTER, HIT_LIST}, S11, {}, {217}, {0x77}},
         {"S11 waits", S11, 0x00, 0x5F, TAIL, S11, {}, {}, {}},
         {"S11 ends first", S11, 0x00, 0x80, {Q, Q, A, SET_VEL_X, GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}, S13,
          {0x1A23, 0x1CB0}, {218}, {101}},
@@ -101,7 +102,8 @@ TEST(Block7PushStrike, EventBitsAndChildren) {
 }
 
 // Bit 5 of +126 in S11: the player's afterimage globals, then the ZANZO task with A0 at the work
-// area; the other player's globals are left alone.
+// area; the other player's globals are left alone. D0 comes in with every bit set: only the
+// side, zero-extended, indexes the tables.
 TEST(Block7PushStrike, AfterimageSetUp) {
     for (uint8_t side : {0, 1}) {
         SCOPED_TRACE(int(side));
@@ -109,6 +111,7 @@ TEST(Block7PushStrike, AfterimageSetUp) {
         b.m.write8(P1 + SIDE, side);
         b.m.write8(AFTERIMAGE_AUX + side, 0x55);
         b.m.write8(P1 + ANIM_FLAGS, 0x20);
+        b.m.d(0) = 0xFFFFFFFF;
         ASSERT_TRUE(b.pass(S11));
         EXPECT_EQ(b.routines(), (std::vector<uint32_t>{CREATE_TASK, UPDATE_FIGHTER, HIT_LIST}));
         EXPECT_EQ(b.m.read8(AFTERIMAGE_STATE + side), 2);
