@@ -154,6 +154,8 @@ TEST(SectionDrawing, LabelsAreDrawnOnlyWhenThePageMoved) {
             continue;
         }
         EXPECT_EQ(blocks, (std::vector<GridMachine::Block>{{c.background, 14, 15, 0x7188, 0x06E5B4}})) << c.top;
+        const auto& call = g.s.calls_to(QUEUE_TEXT_BLOCK).front();  // the loads leave N = Z = V = C = 0
+        EXPECT_EQ(call.flags[FLAG_N] | call.flags[FLAG_Z] | call.flags[FLAG_V] | call.flags[FLAG_C], 0);
         EXPECT_EQ(g.m.read16(DRAWN_TOP_ROW), c.top);
         ASSERT_EQ(numbers.size(), 16u);
         for (uint16_t k = 0; k < 16; ++k) {
