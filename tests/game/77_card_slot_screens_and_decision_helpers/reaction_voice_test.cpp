@@ -65,12 +65,15 @@ TEST(TypeDecision, BudgetSpentAfterTheQueuedWord) {
 }
 
 TEST(ReactionVoice, EvenRandomByteQueuesNothing) {
-    ReactionVoice e;
-    e.randoms({0x10});
-    ASSERT_TRUE(e.m.call(REACTION_VOICE));
-    EXPECT_TRUE(e.queued().empty());
-    EXPECT_EQ(e.random_calls(), 1);
-    e.expect_registers_kept();
+    for (const uint32_t random : {0x10u, 0xFEu}) {  // only bit 0 counts
+        ReactionVoice e;
+        e.list(LIST, 1, 0, {0x0A0A});
+        e.randoms({random, 0});
+        ASSERT_TRUE(e.m.call(REACTION_VOICE));
+        EXPECT_TRUE(e.queued().empty()) << std::hex << random;
+        EXPECT_EQ(e.random_calls(), 1);
+        e.expect_registers_kept();
+    }
 }
 
 TEST(ReactionVoice, CategoryPicksFromItsList) {
