@@ -65,7 +65,6 @@ at_06E03E:                                      | grid row 16
 at_06E04E:
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ words 06E04E 4E71
 |@ chosen 06E03E 16 : the loads' order, MOVE.W #0 for D2 and LEA (PC)
 |@ chosen 06E04E 8 : NOP as the instruction without effect, and with it the call: JSR abs.L against abs.W
 at_06E056:                                      | grid row 17
