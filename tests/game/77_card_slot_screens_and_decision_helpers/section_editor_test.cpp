@@ -160,7 +160,7 @@ TEST(SectionDrawing, LabelsAreDrawnOnlyWhenThePageMoved) {
         ASSERT_EQ(numbers.size(), 16u);
         for (uint16_t k = 0; k < 16; ++k) {
             const uint16_t attribute = k % 2 ? c.first_attribute ^ 0x3000 : c.first_attribute;
-            EXPECT_EQ(numbers[k].value & 0xFF, (c.first_number + k) & 0xFF) << c.top << " " << k;
+            EXPECT_EQ(numbers[k].value, c.first_number + k) << c.top << " " << k;  // D7.w as handed over
             EXPECT_EQ(numbers[k].digits, 1);
             EXPECT_EQ(numbers[k].attribute, attribute) << c.top << " " << k;
             EXPECT_EQ(numbers[k].vram, 0x71A8 + k);
