@@ -157,6 +157,7 @@ TEST(GridCell, AWritesTheValueAsATwosComplementWordBetweenTheLatches) {
         {2, 1, 2, 0x0123, 24 + 4, 0x0123},      // 24-byte rows
         {4, 12, 1, 0x8001, 24 * 12 + 2, 0xFFFF},
         {-1, 1, 1, 0x0005, 8 + 2, 0x0005},      // the subset's compare is signed: -1 is below 2
+        {-32768, 1, 1, 0x0005, 8 + 2, 0x0005},  // and -32768 - 2 overflows, still below 2
         {0, 0, 0, 0x7ABC, 0, 0x0ABC},           // bits 12-14 are not part of the magnitude
     };
     for (const Case& c : cases) {
