@@ -82,7 +82,7 @@ TEST(ReactionVoice, CategoryPicksFromItsList) {
         uint16_t word;
     };
     for (const Case c : {Case{3, 3, 0, 0x0A00}, Case{3, 3, 2, 0x0A02}, Case{3, 3, 3, 0x0A00}, Case{4, 7, 6, 0x0A02},
-                         Case{3, 0xFF, 0x80, 0x0B80}}) {
+                         Case{3, 0xFF, 0x80, 0x0B80}, Case{3, 3, 0xFE, 0x0A02}, Case{5, 3, 0x07, 0x0A03}}) {
         ReactionVoice e;
         std::vector<uint16_t> words(0x81);
         for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<uint16_t>((i < 8 ? 0x0A00 : 0x0B00) + i);

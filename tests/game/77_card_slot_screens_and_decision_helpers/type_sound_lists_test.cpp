@@ -29,7 +29,8 @@ struct Pick {
     uint8_t count, mask, random;
     int index;
 };
-const Pick PICKS[] = {{3, 3, 0, 0}, {3, 3, 2, 2}, {3, 3, 3, 0}, {5, 7, 7, 2}, {2, 3, 3, 1}, {3, 0xFF, 0x80, 0x80}};
+const Pick PICKS[] = {{3, 3, 0, 0}, {3, 3, 2, 2}, {3, 3, 3, 0}, {5, 7, 7, 2}, {2, 3, 3, 1}, {3, 0xFF, 0x80, 0x80},
+                     {3, 3, 0xFE, 2}, {5, 3, 0x07, 3}};  // the random bits outside the mask are dropped
 
 TEST(TypeSound, PicksTheMaskedWordFoldedOnceByTheCount) {
     for (const Pick p : PICKS) {
