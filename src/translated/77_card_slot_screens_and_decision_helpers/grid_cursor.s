@@ -167,7 +167,7 @@ grid_cell_store:
         move.b  #0xff,0x3a0007.l
 grid_cell_done:
         rts
-|@ chosen 06DEC8 38 : the cursor read by A5, ADD.W, the table through LEA (PC), ADDA.W and (A0) with ADD.W of the row, the loads' order, MOVE.W #0 for the clears, LEA (PC) and a NOP
-|@ chosen 06DEF4 30 : ADDI.W, LEA (PC), TST.W by A5 with a word branch, ADDQ.W #1 to A0, MOVEQ for the clears, MOVEM.L of one register
-|@ chosen 06DF18 18 : MOVEM.L of one register, ADDI.W, the value by A5 and MOVEQ #2
+|@ chosen 06DEC8 44 : the cursor read by A5, ADD.W, the table through LEA (PC), ADDA.W and (A0) with ADD.W of the row, the loads' order, MOVE.W #0 for the clears, LEA (PC) and a NOP, JSR abs.L against abs.W
+|@ chosen 06DEF4 36 : ADDI.W, LEA (PC), TST.W by A5 with a word branch, ADDQ.W #1 to A0, MOVEQ for the clears, MOVEM.L of one register, JSR abs.L against abs.W
+|@ chosen 06DF18 24 : MOVEM.L of one register, ADDI.W, the value by A5 and MOVEQ #2, JSR abs.L against abs.W
 |@ chosen 06DF30 112 : the byte read by A5 with AND.W #imm, word branches, CMPI.W by A5, the offsets by ADD.W and MULU.W #imm, the value by A5, ANDI.W, TST.W and NEG.W, the latch bytes by absolute address

@@ -16,7 +16,7 @@ at_06DFAE:                                      | grid row 10
         lea_pc  0x6e326,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06DFAE 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06DFAE 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DFC6:                                      | grid row 11
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -24,7 +24,7 @@ at_06DFC6:                                      | grid row 11
         lea_pc  0x6e330,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06DFC6 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06DFC6 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DFDE:                                      | grid row 12
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -32,7 +32,7 @@ at_06DFDE:                                      | grid row 12
         lea_pc  0x6e326,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06DFDE 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06DFDE 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DFF6:                                      | grid row 13
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -40,7 +40,7 @@ at_06DFF6:                                      | grid row 13
         lea_pc  0x6e330,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06DFF6 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06DFF6 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06E00E:                                      | grid row 14
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -48,7 +48,7 @@ at_06E00E:                                      | grid row 14
         lea_pc  0x6e326,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06E00E 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06E00E 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06E026:                                      | grid row 15
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -56,7 +56,7 @@ at_06E026:                                      | grid row 15
         lea_pc  0x6e330,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06E026 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06E026 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06E03E:                                      | grid row 16
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -65,9 +65,8 @@ at_06E03E:                                      | grid row 16
 at_06E04E:
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ words 06E04E 4E71
 |@ chosen 06E03E 16 : the loads' order, MOVE.W #0 for D2 and LEA (PC)
-|@ chosen 06E04E 2 : NOP as the instruction without effect
+|@ chosen 06E04E 8 : NOP as the instruction without effect, and with it the call: JSR abs.L against abs.W
 at_06E056:                                      | grid row 17
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -75,7 +74,7 @@ at_06E056:                                      | grid row 17
         lea_pc  0x6e330,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06E056 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06E056 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06E06E:                                      | grid row 18
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -83,7 +82,7 @@ at_06E06E:                                      | grid row 18
         lea_pc  0x6e326,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06E06E 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06E06E 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06E086:                                      | grid row 19
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -91,7 +90,7 @@ at_06E086:                                      | grid row 19
         lea_pc  0x6e330,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06E086 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06E086 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06E09E:                                      | grid row 20
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -99,7 +98,7 @@ at_06E09E:                                      | grid row 20
         lea_pc  0x6e326,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06E09E 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06E09E 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06E0B6:                                      | grid row 21
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -107,7 +106,7 @@ at_06E0B6:                                      | grid row 21
         lea_pc  0x6e330,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06E0B6 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06E0B6 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06E0CE:                                      | grid row 22
         move.w  #0x13,%d1
         move.w  #0,%d2
@@ -115,7 +114,7 @@ at_06E0CE:                                      | grid row 22
         lea_pc  0x6e326,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06E0CE 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06E0CE 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06E0E6:
         rts
 
@@ -177,7 +176,7 @@ grid_values_next_row:
         dbf_w   6, at_06E10E
 |@ decode 06E172 "DBF D6,$06E10E"
         rts
-|@ chosen 06E112 22 : LEA (PC), TST.W (A3) with a word branch, ADDQ.W #1 to A0, MOVEQ for the clears, MOVEM.L of one register
-|@ chosen 06E12E 26 : MOVEM.L of one register, ADDI.W, MOVE.W (A3)+ with a word branch and NEG.W, MOVE.W #2
+|@ chosen 06E112 28 : LEA (PC), TST.W (A3) with a word branch, ADDQ.W #1 to A0, MOVEQ for the clears, MOVEM.L of one register, JSR abs.L against abs.W
+|@ chosen 06E12E 32 : MOVEM.L of one register, ADDI.W, MOVE.W (A3)+ with a word branch and NEG.W, MOVE.W #2, JSR abs.L against abs.W
 |@ chosen 06E14E 12 : MOVEM.L of one register, ADDI.W and EORI.W
 |@ chosen 06E15E 20 : EORI.W, ADDQ.W, CMPI.W by A5 with a word branch and LEA 16(A3)

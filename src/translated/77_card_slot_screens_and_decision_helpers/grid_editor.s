@@ -41,7 +41,7 @@ at_06DAC2:                                      | grid_editor_enter
         lea_pc  0x6d560,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DAC2 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DAC2 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DADE:                                      | row label 1
         move.w  #0x2000,%d0
         move.w  #7,%d1
@@ -50,7 +50,7 @@ at_06DADE:                                      | row label 1
         lea_pc  0x6d568,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DADE 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DADE 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DAFA:                                      | row label 2
         move.w  #0x1000,%d0
         move.w  #7,%d1
@@ -59,7 +59,7 @@ at_06DAFA:                                      | row label 2
         lea_pc  0x6d570,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DAFA 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DAFA 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DB16:                                      | row label 3
         move.w  #0x2000,%d0
         move.w  #7,%d1
@@ -68,7 +68,7 @@ at_06DB16:                                      | row label 3
         lea_pc  0x6d578,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DB16 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DB16 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DB32:                                      | row label 4
         move.w  #0x1000,%d0
         move.w  #7,%d1
@@ -77,7 +77,7 @@ at_06DB32:                                      | row label 4
         lea_pc  0x6d580,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DB32 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DB32 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DB4E:                                      | row label 5
         move.w  #0x2000,%d0
         move.w  #7,%d1
@@ -86,7 +86,7 @@ at_06DB4E:                                      | row label 5
         lea_pc  0x6d588,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DB4E 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DB4E 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DB6A:                                      | row label 6
         move.w  #0x1000,%d0
         move.w  #7,%d1
@@ -95,7 +95,7 @@ at_06DB6A:                                      | row label 6
         lea_pc  0x6d590,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DB6A 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DB6A 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DB86:                                      | row label 7
         move.w  #0x2000,%d0
         move.w  #7,%d1
@@ -104,7 +104,7 @@ at_06DB86:                                      | row label 7
         lea_pc  0x6d598,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DB86 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DB86 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DBA2:                                      | row label 8
         move.w  #0x1000,%d0
         move.w  #7,%d1
@@ -113,7 +113,7 @@ at_06DBA2:                                      | row label 8
         lea_pc  0x6d5a0,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DBA2 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DBA2 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DBBE:                                      | row label 9
         move.w  #0x2000,%d0
         move.w  #7,%d1
@@ -122,7 +122,7 @@ at_06DBBE:                                      | row label 9
         lea_pc  0x6d5a8,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DBBE 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DBBE 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DBDA:                                      | row label 10
         move.w  #0x1000,%d0
         move.w  #7,%d1
@@ -131,7 +131,7 @@ at_06DBDA:                                      | row label 10
         lea_pc  0x6d5b0,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DBDA 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DBDA 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DBF6:                                      | row label 11
         move.w  #0x2000,%d0
         move.w  #7,%d1
@@ -141,7 +141,7 @@ at_06DBFE:                                      | grid_editor_texts_resume
         lea_pc  0x6d5b8,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DBF6 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DBF6 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DC12:                                      | row label 12
         move.w  #0x1000,%d0
         move.w  #7,%d1
@@ -150,7 +150,7 @@ at_06DC12:                                      | row label 12
         lea_pc  0x6d5c0,%a0
         nop
         jsr     0x1686.l                        | queue_text
-|@ chosen 06DC12 22 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP
+|@ chosen 06DC12 28 : the loads' order, MOVE.W #0 for D2, the text's address by LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DC2E:                                      | the title
         move.w  #0x2000,%d0
         move.w  #7,%d1
@@ -170,7 +170,7 @@ at_06DC4A:                                      | the header line, subsets 0 and
         lea_pc  0x6e2a4,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06DC4A 18 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06DC4A 24 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DC62:                                      | the mode line
         move.w  #0xf000,%d0
         move.w  #4,%d1
@@ -179,7 +179,7 @@ at_06DC62:                                      | the mode line
         lea_pc  0x6e292,%a0
         nop
         jsr     0x1686.l
-|@ chosen 06DC62 22 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06DC62 28 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L against abs.W
 at_06DC7E:
         move.l  #0x6dc86,(%a4)                  | grid_select_handler
         rts
@@ -235,7 +235,7 @@ at_06DD0E:
         move.w  #0x71c9,%d3
         jsr     0x16b6.l                        | queue_text_block
 |@ chosen 06DC86 132 : byte reads by A5, BTST #n on D0, word and short branches, SUBQ.W and ADDQ.W in memory, CMPI.W, CLR.W and TST.W by A5, the first header's address by LEA (PC)
-|@ chosen 06DD0E 12 : the loads' order and MOVE.W #0 for D2
+|@ chosen 06DD0E 18 : the loads' order and MOVE.W #0 for D2, JSR abs.L against abs.W
 at_06DD20:                                      | the data set's name
         move.w  0x60b0(%a5),%d0
         mulu.w  #13,%d0
@@ -246,7 +246,7 @@ at_06DD20:                                      | the data set's name
         move.w  #0,%d2
         move.w  #0x7168,%d3
         jsr     0x1686.l
-|@ chosen 06DD20 32 : the set read by A5, MULU.W #imm, LEA absolute and ADDA.L, the loads' order and MOVE.W #0 for D2
+|@ chosen 06DD20 38 : the set read by A5, MULU.W #imm, LEA absolute and ADDA.L, the loads' order and MOVE.W #0 for D2, JSR abs.L against abs.W
 at_06DD46:                                      | the subset's name
         move.w  0x60b2(%a5),%d0
         mulu.w  #10,%d0
@@ -257,7 +257,7 @@ at_06DD46:                                      | the subset's name
         move.w  #0,%d2
         move.w  #0x7308,%d3
         jsr     0x1686.l
-|@ chosen 06DD46 30 : the subset read by A5, MULU.W #imm, LEA (PC) and ADDA.L, the loads' order and MOVE.W #0 for D2
+|@ chosen 06DD46 36 : the subset read by A5, MULU.W #imm, LEA (PC) and ADDA.L, the loads' order and MOVE.W #0 for D2, JSR abs.L against abs.W
 at_06DD6A:
         jsr_pc  0x6dfae                         | grid_draw_background
 at_06DD6E:

@@ -115,7 +115,7 @@ section_editor_leave:
 |@ chosen 06E370 124 : byte reads by A5 with AND.W #imm and BTST, short branches, SUBI.W and ADDI.W in memory, CMPI.W #0 on D0, CLR.W, MULU.W #imm, LEA absolute and ADDA.L, the loads' order and MOVE.W #0 for D2
 |@ chosen 06E3EC 14 : the byte read by A5 with AND.W #imm, a word branch over an RTS
 |@ chosen 06E3FA 16 : the loads' order
-|@ chosen 06E416 32 : the set read by A5, MULU.W #imm, LEA absolute and ADDA.L, the loads' order and MOVE.W #0 for D2
+|@ chosen 06E416 38 : the set read by A5, MULU.W #imm, LEA absolute and ADDA.L, the loads' order and MOVE.W #0 for D2, JSR abs.L against abs.W
 |@ chosen 06E456 8 : the byte read by A5 with AND.W #imm
 
         .section .at_06E57E,"ax"
@@ -219,13 +219,12 @@ at_06E678:
         rts
 |@ chosen 06E57E 8 : the rows by A5 with CMP.W from memory
 |@ chosen 06E586 6 : a word branch over an RTS
-|@ chosen 06E58C 34 : the store by A5, ANDI.W, two ADD.W, the table through LEA (PC), a NOP, ADDA.W and (A0), the loads' order
+|@ chosen 06E58C 40 : the store by A5, ANDI.W, two ADD.W, the table through LEA (PC), a NOP, ADDA.W and (A0), the loads' order, JSR abs.L against abs.W
 |@ chosen 06E5B4 42 : the loads' order, the rows by A5, TST.W by A5, word branches, ADDI.W, BTST #0 and EORI.W
-|@ chosen 06E5DE 8 : MOVEM.L of one register, MOVE.W, MOVEQ #1
+|@ chosen 06E5DE 14 : MOVEM.L of one register, MOVE.W, MOVEQ #1, JSR abs.L against abs.W
 |@ chosen 06E5EC 12 : MOVEM.L of one register, ADDQ.W, EORI.W, ADDQ.W
 |@ chosen 06E5FE 58 : LEA absolute, MOVEQ #0, the reads by A5, LSL.W #2, ADDA.L and ADDA.W, MOVEA.L, the loads' order, BTST #0 by A5 with a word branch and EORI.W
-|@ chosen 06E638 18 : MOVE.W and ADDQ.W, MOVE.W #3, MOVEM.L of one register, MOVE.B (A2)+, MOVEQ #1
+|@ chosen 06E638 24 : MOVE.W and ADDQ.W, MOVE.W #3, MOVEM.L of one register, MOVE.B (A2)+, MOVEQ #1, JSR abs.L against abs.W
 |@ chosen 06E650 8 : MOVEM.L of one register, ADDI.W
-|@ chosen 06E65C 22 : EORI.W, MOVE.W and ADDQ.W, MOVE.W #3, MOVEM.L of one register, MOVE.B (A2)+, MOVEQ #1
+|@ chosen 06E65C 28 : EORI.W, MOVE.W and ADDQ.W, MOVE.W #3, MOVEM.L of one register, MOVE.B (A2)+, MOVEQ #1, JSR abs.L against abs.W
 |@ chosen 06E678 8 : MOVEM.L of one register, ADDI.W
-|@ chosen 06E684 4 : EORI.W against EOR.W #imm

@@ -29,6 +29,10 @@ TEST(GridCursor, MovesOnNewPressesAndOnRepeatPulsesEachCoordinateWrappingOnItsOw
         {4, 1, 0x81, RIGHT, 0, 4, 2, 12},    // $81 - 1 = $80 is below 0
         {4, 1, 7, 0, RIGHT, 4, 1, 7},        // nothing held: the timer keeps its value
         {4, 1, 0, UP | DOWN, UP | DOWN, 4, 1, 23},
+        {4, 2, 0, RIGHT, RIGHT, 4, 3, 23},   // 3 and 12 are still in range
+        {11, 1, 0, DOWN, DOWN, 12, 1, 23},
+        {4, 1, 1, RIGHT | A, 0, 4, 2, 12},   // only the four direction bits index the steps
+        {4, 1, 9, RIGHT, A | B, 4, 1, 8},    // and only they reload the timer
     };
     for (const CursorCase& c : cases) {
         GridMachine g;
@@ -36,7 +40,9 @@ TEST(GridCursor, MovesOnNewPressesAndOnRepeatPulsesEachCoordinateWrappingOnItsOw
         g.m.write8(CURSOR_TIMER, c.timer);
         g.press(c.pressed, c.held);
         g.m.d(2) = 0xFFFFFFFF;  // left by the caller: the step clears it itself
+        g.m.write16(GRID_EDIT_VALUE, 0x0123);
         ASSERT_TRUE(g.m.call(GRID_CURSOR_STEP));
+        EXPECT_EQ(g.m.read16(GRID_EDIT_VALUE), 0x0123);  // only D flips the sign
         EXPECT_EQ(g.row(), c.want_row) << c.row << " " << c.column << " " << int(c.held);
         EXPECT_EQ(g.column(), c.want_column) << c.row << " " << c.column << " " << int(c.held);
         EXPECT_EQ(g.m.read8(CURSOR_TIMER), c.want_timer) << int(c.timer);
@@ -125,6 +131,7 @@ TEST(GridCell, ShowsTheMarkSignAndDigitsAtTheCursorCell) {
         GridMachine g;
         g.cursor(0, 5, 2);
         g.m.write16(GRID_EDIT_VALUE, value);
+        g.press(UP | B | D);  // only A writes
         ASSERT_TRUE(g.m.call(GRID_CELL_SHOW_AND_WRITE));
         const uint16_t vram = static_cast<uint16_t>(mark_vram(2) + 5);
         EXPECT_EQ(g.texts(), (std::vector<EditorMachine::Text>{
@@ -149,6 +156,9 @@ TEST(GridCell, AWritesTheValueAsATwosComplementWordBetweenTheLatches) {
         {0, 12, 3, 0x0ABC, 8 * 12 + 6, 0x0ABC},
         {2, 1, 2, 0x0123, 24 + 4, 0x0123},      // 24-byte rows
         {4, 12, 1, 0x8001, 24 * 12 + 2, 0xFFFF},
+        {-1, 1, 1, 0x0005, 8 + 2, 0x0005},      // the subset's compare is signed: -1 is below 2
+        {-32768, 1, 1, 0x0005, 8 + 2, 0x0005},  // and -32768 - 2 overflows, still below 2
+        {0, 0, 0, 0x7ABC, 0, 0x0ABC},           // bits 12-14 are not part of the magnitude
     };
     for (const Case& c : cases) {
         GridMachine g;

@@ -17,6 +17,9 @@ TEST(GridDrawing, BackgroundLinesAlternateTheTwoTileRows) {
         EXPECT_EQ(blocks[k], (GridMachine::Block{k % 2 ? 0x06E330u : 0x06E326u, 0x13, 0,
                                                  static_cast<uint16_t>(0x71CA + k), 0x06DFC6u + 24 * k}))
             << k;
+    // D2's clear is not the last load: each call finds N = Z = V = C = 0
+    for (const auto& c : g.s.calls_to(QUEUE_TEXT_BLOCK))
+        EXPECT_EQ(c.flags[FLAG_N] | c.flags[FLAG_Z] | c.flags[FLAG_V] | c.flags[FLAG_C], 0) << std::hex << c.return_address;
 }
 
 TEST(GridDrawing, ResumeBeforeTheSeventhLineCallsWithTheRegistersAsFound) {

@@ -86,6 +86,7 @@ TEST(GridSelect, KeysStepTheSetAndSubsetWithinTheirRanges) {
         {2, 3, LEFT, 2, 2},        {0, 0, 0, 0, 0},          // left by another screen: kept
         {0, 1, DOWN, 1, 1},        {0, 1, UP, 13, 1},        {14, 1, 0, 14, 1},
         {14, 1, DOWN, 1, 1},
+        {-1, 2, 0, -1, 2},         // the name's offset is an unsigned product: 13 x $FFFF
     };
     for (const SelectCase& c : cases) {
         GridMachine g;
@@ -96,8 +97,9 @@ TEST(GridSelect, KeysStepTheSetAndSubsetWithinTheirRanges) {
         EXPECT_EQ(g.subset(), c.want_subset) << c.subset << " " << int(c.pressed);
         const auto texts = g.texts();
         ASSERT_GE(texts.size(), 2u);
-        EXPECT_EQ(texts[0], (EditorMachine::Text{0x06D4AAu + 13 * static_cast<uint32_t>(c.want_set), 0xF000, 12, 0,
-                                                  0x7168, 0x06DD46}));
+        EXPECT_EQ(texts[0], (EditorMachine::Text{0x06D4AAu + 13u * static_cast<uint16_t>(c.want_set), 0xF000, 12, 0,
+                                                  0x7168, 0x06DD46}))
+            << c.set;
         EXPECT_EQ(texts[1], (EditorMachine::Text{0x06E2F4u + 10 * static_cast<uint32_t>(c.want_subset), 0xF000, 9,
                                                   0, 0x7308, 0x06DD6A}));
         EXPECT_EQ(g.handler(), 0u);

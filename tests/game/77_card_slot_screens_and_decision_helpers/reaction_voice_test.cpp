@@ -65,12 +65,15 @@ TEST(TypeDecision, BudgetSpentAfterTheQueuedWord) {
 }
 
 TEST(ReactionVoice, EvenRandomByteQueuesNothing) {
-    ReactionVoice e;
-    e.randoms({0x10});
-    ASSERT_TRUE(e.m.call(REACTION_VOICE));
-    EXPECT_TRUE(e.queued().empty());
-    EXPECT_EQ(e.random_calls(), 1);
-    e.expect_registers_kept();
+    for (const uint32_t random : {0x10u, 0xFEu}) {  // only bit 0 counts
+        ReactionVoice e;
+        e.list(LIST, 1, 0, {0x0A0A});
+        e.randoms({random, 0});
+        ASSERT_TRUE(e.m.call(REACTION_VOICE));
+        EXPECT_TRUE(e.queued().empty()) << std::hex << random;
+        EXPECT_EQ(e.random_calls(), 1);
+        e.expect_registers_kept();
+    }
 }
 
 TEST(ReactionVoice, CategoryPicksFromItsList) {
@@ -79,7 +82,7 @@ TEST(ReactionVoice, CategoryPicksFromItsList) {
         uint16_t word;
     };
     for (const Case c : {Case{3, 3, 0, 0x0A00}, Case{3, 3, 2, 0x0A02}, Case{3, 3, 3, 0x0A00}, Case{4, 7, 6, 0x0A02},
-                         Case{3, 0xFF, 0x80, 0x0B80}}) {
+                         Case{3, 0xFF, 0x80, 0x0B80}, Case{3, 3, 0xFE, 0x0A02}, Case{5, 3, 0x07, 0x0A03}}) {
         ReactionVoice e;
         std::vector<uint16_t> words(0x81);
         for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<uint16_t>((i < 8 ? 0x0A00 : 0x0B00) + i);
@@ -182,6 +185,84 @@ TEST(ReactionVoice, TypeEightComparesChangeOnlyTheTime) {
         expect_added(before, c.cycles, c.instructions);
         EXPECT_EQ(e.m.pc(), services::QUEUE_SOUND_COMMAND);
         EXPECT_EQ(e.m.d(0) & 0xFFFF, 0x1E48u) << std::hex << c.action;
+    }
+}
+
+// The type's table offsets are 16-bit (type x 2 a signed displacement, type << 3 dropping the bits
+// shifted out) and the record's offset is added with the whole register, upper half 0.
+TEST(ReactionVoice, TypeOffsetsAreWordsAndTheRecordsOffsetIsUnsigned) {
+    {  // $2002 << 3 = $10010: the record of type 2
+        ReactionVoice e;
+        e.type(0x2002);
+        e.list(LIST, 1, 0, {0x0A0A});
+        e.randoms({1, 0});
+        ASSERT_TRUE(e.m.call(REACTION_VOICE));
+        EXPECT_EQ(e.queued(), (std::vector<uint16_t>{0x0A0A}));
+    }
+    {  // $1002 << 3 = $8010, added as $00008010: the record at $0783EC, not $0683EC
+        ReactionVoice e;
+        e.type(0x1002);
+        e.rom_long(REACTION_VOICE_TABLE + 0x8010, BYTE_TABLE);
+        e.rom_long(REACTION_VOICE_TABLE + 0x8014, LIST_TABLE);
+        e.list(LIST, 1, 0, {0x0B0B});
+        e.randoms({1, 0});
+        ASSERT_TRUE(e.m.call(REACTION_VOICE));
+        EXPECT_EQ(e.queued(), (std::vector<uint16_t>{0x0B0B}));
+    }
+    {  // $4002 + $4002 = $8004: the word at $0703C0 - $7FFC
+        ReactionVoice e;
+        e.type(0x4002);
+        e.m.patch_rom(DECISION_SOUND_TABLE - 0x7FFC, {0x0C4C});
+        ASSERT_TRUE(e.m.call(RUN_TYPE_DECISION));
+        EXPECT_EQ(e.queued(), (std::vector<uint16_t>{0x0C4C}));
+        e.expect_registers_kept();
+    }
+}
+
+// Entered after the record's load, the body uses A0, A1, A3 and D1 as it finds them: D1's upper
+// bits, which step 5 would have cleared, stay in the category table's index and in the list's.
+TEST(ReactionVoiceEntries, ResumesInTheCategoryStepKeepWhatTheyFind) {
+    struct Case {
+        uint32_t entry, a3, d1;
+    };
+    for (const Case c : {Case{0x0702FC, 0x00FF00, 0x100}, Case{0x070300, OTHER, 0x100}, Case{0x070304, 0x00FF00, 0x107}}) {
+        ReactionVoice e;
+        e.m.a(0) = REACTION_VOICE_TABLE + 16;
+        e.m.a(1) = BYTE_TABLE;
+        e.m.a(3) = c.a3;
+        e.m.d(1) = c.d1;
+        e.m.write8(BYTE_TABLE + 0x107, 1);  // BYTE_TABLE + 7 holds category 1 too: the index must be $107
+        e.m.write8(BYTE_TABLE + 7, 0);
+        e.m.write32(LIST_TABLE + 0x404, LIST);  // category $101 x 4
+        e.list(LIST, 3, 3, {});
+        e.m.run_block(c.entry);
+        EXPECT_EQ(e.m.pc(), services::RANDOM_BYTE) << std::hex << c.entry;
+        EXPECT_EQ(e.m.read32(e.m.a(7)), 0x070332u);
+        EXPECT_EQ(e.m.a(1), LIST + 2) << std::hex << c.entry;
+        EXPECT_EQ(e.m.d(3) & 0xFF, 2u);
+    }
+}
+
+// Inside the hit code load ($070302, ORI.L into A4 + D6.w) and the category branch ($07030A, ORI.W
+// into D2, ORI.B #0 into D3, ORI.L into (A4)): then the list of the category that D1 indexes.
+TEST(ReactionVoiceEntries, DecodesInsideTheCategoryStepOrIntoTheObjectAndPickWithD1AsFound) {
+    for (const uint32_t entry : {0x070302u, 0x07030Au}) {
+        ReactionVoice e;
+        constexpr uint32_t BLOCK = 0x10B000;
+        e.m.a(4) = BLOCK;
+        e.m.d(6) = 8;
+        e.m.a(0) = REACTION_VOICE_TABLE + 16;
+        e.m.d(1) = 4;  // category 1, already times 4
+        e.m.d(2) = 0x1000;
+        e.list(LIST, 3, 3, {});
+        e.m.run_block(entry);
+        EXPECT_EQ(e.m.read32(BLOCK + 8), entry == 0x070302u ? 0xD3C11211u : 0u);
+        EXPECT_EQ(e.m.read32(BLOCK), 0xD241D241u);
+        EXPECT_EQ(e.m.pc(), services::RANDOM_BYTE) << std::hex << entry;
+        EXPECT_EQ(e.m.read32(e.m.a(7)), 0x070332u);
+        EXPECT_EQ(e.m.a(1), LIST + 2);
+        EXPECT_EQ(e.m.d(2), 3u);  // cleared before the mask: the OR into D2 is gone
+        EXPECT_EQ(e.m.d(1), 3u);
     }
 }
 

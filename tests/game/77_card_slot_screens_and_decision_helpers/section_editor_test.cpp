@@ -43,6 +43,7 @@ TEST(SectionList, PulsesStepTheSetWithinZeroToThirteen) {
     const Case cases[] = {
         {0, UP, 13},  {13, DOWN, 0},       {5, UP, 4},   {5, DOWN, 6}, {5, UP | DOWN, 5},
         {0, UP | DOWN, 0}, {14, 0, 0},     {-1, 0, 13},  {-32768, 0, 13}, {0x7FFF, 0, 0},
+        {13, 0, 13},  {12, DOWN, 13},      // 13 is in range
     };
     for (const Case& c : cases) {
         GridMachine g;
@@ -135,6 +136,7 @@ TEST(SectionDrawing, LabelsAreDrawnOnlyWhenThePageMoved) {
         {0, 0xFFFF, 0, true, 0x00071000, 0x00, 0x2000},  // the first pass after opening
         {0, 0, 0, false, 0, 0, 0},
         {5, 4, 0, true, 0x00072000, 0x05, 0x1000},       // odd: the second image, palette 1 first
+        {2, 3, 0, true, 0x00071000, 0x02, 0x2000},       // only bit 0 chooses the image
         {0x70, 0, 3, true, 0x00071000, 0xF0, 0x2000},    // sets other than 0 add $80
     };
     for (const Case& c : cases) {
@@ -152,11 +154,13 @@ TEST(SectionDrawing, LabelsAreDrawnOnlyWhenThePageMoved) {
             continue;
         }
         EXPECT_EQ(blocks, (std::vector<GridMachine::Block>{{c.background, 14, 15, 0x7188, 0x06E5B4}})) << c.top;
+        const auto& call = g.s.calls_to(QUEUE_TEXT_BLOCK).front();  // the loads leave N = Z = V = C = 0
+        EXPECT_EQ(call.flags[FLAG_N] | call.flags[FLAG_Z] | call.flags[FLAG_V] | call.flags[FLAG_C], 0);
         EXPECT_EQ(g.m.read16(DRAWN_TOP_ROW), c.top);
         ASSERT_EQ(numbers.size(), 16u);
         for (uint16_t k = 0; k < 16; ++k) {
             const uint16_t attribute = k % 2 ? c.first_attribute ^ 0x3000 : c.first_attribute;
-            EXPECT_EQ(numbers[k].value & 0xFF, (c.first_number + k) & 0xFF) << c.top << " " << k;
+            EXPECT_EQ(numbers[k].value, c.first_number + k) << c.top << " " << k;  // D7.w as handed over
             EXPECT_EQ(numbers[k].digits, 1);
             EXPECT_EQ(numbers[k].attribute, attribute) << c.top << " " << k;
             EXPECT_EQ(numbers[k].vram, 0x71A8 + k);
@@ -165,7 +169,7 @@ TEST(SectionDrawing, LabelsAreDrawnOnlyWhenThePageMoved) {
 }
 
 TEST(SectionDrawing, BytesOfThePageInOppositeColumnPalettes) {
-    for (const uint16_t top : {uint16_t(0), uint16_t(3)}) {
+    for (const uint16_t top : {uint16_t(0), uint16_t(2), uint16_t(3)}) {  // only bit 0 chooses the palettes
         GridMachine g;
         lay_sections(g.m);
         g.settings(2, 0);

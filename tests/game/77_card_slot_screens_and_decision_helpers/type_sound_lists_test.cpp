@@ -29,7 +29,8 @@ struct Pick {
     uint8_t count, mask, random;
     int index;
 };
-const Pick PICKS[] = {{3, 3, 0, 0}, {3, 3, 2, 2}, {3, 3, 3, 0}, {5, 7, 7, 2}, {2, 3, 3, 1}, {3, 0xFF, 0x80, 0x80}};
+const Pick PICKS[] = {{3, 3, 0, 0}, {3, 3, 2, 2}, {3, 3, 3, 0}, {5, 7, 7, 2}, {2, 3, 3, 1}, {3, 0xFF, 0x80, 0x80},
+                     {3, 3, 0xFE, 2}, {5, 3, 0x07, 3}};  // the random bits outside the mask are dropped
 
 TEST(TypeSound, PicksTheMaskedWordFoldedOnceByTheCount) {
     for (const Pick p : PICKS) {
@@ -109,6 +110,7 @@ TEST(TypeVoice, PicksLikeTheTypeSoundAndReturnsCountLessOneInD3) {
         EXPECT_EQ(e.m.d(3), 0x04040400u + p.count - 1);
         for (int r : {0, 1, 2, 4, 5, 6, 7}) EXPECT_EQ(e.m.d(r), 0x01010101u * static_cast<uint32_t>(r + 1)) << "D" << r;
         EXPECT_EQ(e.m.a(0), 0xA0u);
+        EXPECT_EQ(e.m.a(1), 0xA1u);
         EXPECT_EQ(e.m.a(7), 0x10F000u);
     }
 }
@@ -130,6 +132,8 @@ TEST(TypeVoice, CountZeroAndZeroWordsQueueNothing) {
         e.randoms({1, 0});
         ASSERT_TRUE(e.m.call(TYPE_VOICE));
         EXPECT_TRUE(e.queued().empty());
+        EXPECT_EQ(e.m.d(3), 0x04040401u);  // count - 1 also when nothing is queued
+        EXPECT_EQ(e.m.a(0), 0xA0u);
     }
 }
 
@@ -141,6 +145,24 @@ TEST(TypeVoice, TypeZeroIsLookedUpLikeAnyOther) {
     e.randoms({1, 0});
     ASSERT_TRUE(e.m.call(TYPE_VOICE));
     EXPECT_EQ(e.queued(), (std::vector<uint16_t>{0x0F0F}));
+}
+
+// Type x 4 is a 16-bit word, added to the table's address with the whole register (upper half 0):
+// $4003 gives type 3's entry, $2003 the long at table + $800C.
+TEST(TypeSound, TypeOffsetIsAWordAddedUnsigned) {
+    for (const uint32_t table : {TYPE_SOUND_TABLE, TYPE_VOICE_TABLE}) {
+        for (const uint16_t t : {uint16_t(0x4003), uint16_t(0x2003)}) {
+            TypeLists e;
+            e.type(t);
+            e.list(LIST, 1, 0, {0x0A0A});
+            e.rom_long(table + 0x800C, LIST + 0x40);
+            e.list(LIST + 0x40, 1, 0, {0x0B0B});
+            e.randoms({1, 0});
+            ASSERT_TRUE(e.m.call(table == TYPE_SOUND_TABLE ? TYPE_SOUND : TYPE_VOICE));
+            EXPECT_EQ(e.queued(), (std::vector<uint16_t>{static_cast<uint16_t>(t == 0x4003 ? 0x0A0A : 0x0B0B)}))
+                << std::hex << table << " " << t;
+        }
+    }
 }
 
 }  // namespace
