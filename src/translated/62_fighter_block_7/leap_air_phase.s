@@ -128,7 +128,8 @@ at_051056:
 at_051066:
         rts
 
-|@ chosen 050F1E 4 : BSET #7 against ORI.B #$80 for the switch bit
+|@ chosen 050EF9 5 : BEQ.W over MOVE.W #$1CAA,D0 against BEQ.S over MOVE.L #$1CAA,D0 (the same room, 20 cycles not taken)
+|@ chosen 050F1C 4 : BSET #7 against ORI.B #$80 for the switch bit
 |@ chosen 050F4C 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 050FC4 4 : BSET #7 against ORI.B #$80 for the switch bit
 |@ chosen 050FFC 4 : BCLR #4 against ANDI.B #$EF

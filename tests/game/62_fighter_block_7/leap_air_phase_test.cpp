@@ -150,6 +150,45 @@ TEST(Block7LeapAirPhase, HoldCountIsSigned) {
         }
 }
 
+// Entries inside the first hold's instructions: each decoded byte operation, then the hold's code
+// from where it rejoins, with the registers and count as found (count 1 ends the hold).
+TEST(Block7LeapAirPhase, FirstHoldInsideEntries) {
+    struct Case {
+        uint32_t entry;
+        int reg;  // the data register the decoded ORI.B sets bits in
+        uint8_t bits;
+        std::vector<uint32_t> routines;
+        uint32_t handler;
+        uint16_t count;  // word +164 after the pass, from 1
+    };
+    const Case cases[] = {
+        {0x051004, 3, 0xD8, {CREATE_TASK, ADD_TO_DISPLAY_LIST}, LANDING, 0},  // the child with A6 as found
+        {0x051010, 0, 0x6E, {ADD_TO_DISPLAY_LIST}, LANDING, 0},
+        {0x05101C, 0, 0xEE, {}, LANDING, 0},  // the count-down without the display call
+        {0x05102C, 5, 0x4A, {}, 0x00ABCDEF, 1},  // straight to the RTS
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Block7Leaps b;
+        b.m.write32(P1 + HANDLER, 0x00ABCDEF);
+        b.m.write16(P1 + COUNT, 1);
+        b.m.d(c.reg) = 0x12345600;
+        b.m.d(7) = 0xABCD0000;
+        b.m.a(6) = 0x00012344;
+        ASSERT_TRUE(b.m.call(c.entry));
+        EXPECT_EQ(b.m.d(c.reg), 0x12345600u | c.bits);
+        EXPECT_EQ(b.routines(), c.routines);
+        EXPECT_EQ(b.handler(), c.handler);
+        EXPECT_EQ(b.m.read16(P1 + COUNT), c.count);
+        if (!c.routines.empty() && c.routines.front() == CREATE_TASK) {
+            const services::ServiceCall& call = b.s.calls_to(CREATE_TASK).at(0);
+            EXPECT_EQ(call.d(7), 0xABCD6000u);  // only the word of the priority
+            EXPECT_EQ(call.d(6), P1);
+            EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x00012344}));
+        }
+    }
+}
+
 // Entered at the branch, the Z flag the caller left decides.
 TEST(Block7LeapAirPhase, BranchOnTheFlagItFinds) {
     for (uint8_t z : {0, 1}) {
