@@ -149,6 +149,7 @@ TEST(TransferCopy, EqualBlockIsCopiedWhole) {
     EXPECT_EQ(e.s.count(CARD_WRITE_LOCK), 96);
     EXPECT_EQ(e.m.d(0), 0u);
     EXPECT_FALSE(e.m.flag(FLAG_N));
+    EXPECT_TRUE(e.m.flag(FLAG_Z));
     EXPECT_EQ(e.m.a(6), SAVE_END);
     EXPECT_EQ(e.texts(), std::vector<Text>{});
 }
@@ -271,6 +272,54 @@ TEST(TransferCopy, FailureInKindOneLeavesKindZeroCopied) {
     EXPECT_EQ(e.handler(), WAIT_HANDLER);
     EXPECT_EQ(e.m.d(0), 0xFFFFFFFFu);
     EXPECT_EQ(e.m.a(6), SAVE_END - 16);  // both pairs left on the save area
+    // each pair: A1 at A6 - 4, A0 at A6 - 8, as the loads left them (the table read past)
+    const uint32_t source_tables = e.m.read32(e.m.read32(SOURCE_ROOT + 4) + 8);
+    const uint32_t source_items = e.m.read32(source_tables);
+    EXPECT_EQ(e.m.read32(SAVE_END - 4), source_tables + 4);
+    EXPECT_EQ(e.m.read32(SAVE_END - 8), kind1_tables + 4);
+    EXPECT_EQ(e.m.read32(SAVE_END - 12), source_items + 8);
+    EXPECT_EQ(e.m.read32(SAVE_END - 16), kind1_items + 8);
+}
+
+// 4 x the group is a word index, sign-extended: group $3FFF reads the long before each group table.
+TEST(TransferCopy, GroupIndexIsASignExtendedWord) {
+    Copy e;
+    const uint32_t source = e.block(96, 0x2100), dest = e.block(96, 0);
+    const uint32_t source_groups = e.table({source, 0}) + 4, dest_groups = e.table({dest, 0}) + 4;
+    e.m.write32(SOURCE_ROOT + 4 * 8, source_groups);
+    e.m.write32(DEST_ROOT + 4 * 8, dest_groups);
+    e.m.write16(TASK + GROUP, 0x3FFF);
+    ASSERT_TRUE(e.m.call(COPY_8));
+    EXPECT_EQ(e.blocks_written(), std::vector<uint32_t>{dest});
+    EXPECT_EQ(e.m.read16(dest + 2 * 95), 0x2100 + 95);
+    EXPECT_EQ(e.m.d(0), 0u);
+}
+
+// Kind 8 entered at its second instruction takes the group from D3 as found; the failure line's
+// return point installs the wait handler and returns D0 = -1.
+TEST(TransferCopy, KindEightResumeAndTheFailureReturnPoint) {
+    {
+        Copy e;
+        const uint32_t source = e.block(96, 0x6000), dest = e.block(96, 0);
+        e.group_entry(8, 2, source, dest);
+        e.m.write16(TASK + GROUP, 0);
+        e.m.d(3) = 0xABCD0002;
+        ASSERT_TRUE(e.m.call(0x06F718));
+        EXPECT_EQ(e.blocks_written(), std::vector<uint32_t>{dest});
+        EXPECT_EQ(e.m.read16(dest), 0x6000);
+        EXPECT_EQ(e.m.d(3), 0xABCD0008u);
+    }
+    {
+        Copy e;
+        e.m.write32(TASK, 0);
+        e.m.d(0) = 0x1234;
+        ASSERT_TRUE(e.m.call(0x06F7E4));
+        EXPECT_EQ(e.handler(), WAIT_HANDLER);
+        EXPECT_EQ(e.m.d(0), 0xFFFFFFFFu);
+        EXPECT_TRUE(e.m.flag(FLAG_N));
+        EXPECT_FALSE(e.m.flag(FLAG_Z));
+        EXPECT_TRUE(e.s.routines().empty());
+    }
 }
 
 // With the budget spent at a word loop's count-down the copy stops at the unlock call, its loop
