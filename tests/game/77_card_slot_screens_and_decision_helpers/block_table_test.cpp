@@ -205,6 +205,35 @@ TEST(BlockTable, RowLoopResumesAtItsHead) {
     EXPECT_EQ(t.m.a(3), base + 64);
 }
 
+// One pair called on its own: both bytes at their columns and attributes, the sum and pointers
+// advanced, the caller's D7 kept and D0.w left at the pair's first attribute.
+TEST(BlockTable, BytePairLeavesTheSumPointersAndFirstAttribute) {
+    TableMachine t;
+    const uint32_t base = table_block(1, 3);
+    t.m.write16(base, 0xC3F4);
+    t.m.a(3) = base;
+    t.m.d(0) = 0xFFFF0000;
+    t.m.d(3) = 0x712E;
+    t.m.d(4) = 0x1000;
+    t.m.d(5) = 0x0100;
+    t.m.d(7) = 0x12345678;
+    ASSERT_TRUE(t.m.call(0x06EF44));
+    const auto numbers = t.numbers();
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0].value & 0xFF, 0xC3);  // the byte at A3 first
+    EXPECT_EQ(numbers[1].value & 0xFF, 0xF4);
+    EXPECT_EQ(numbers[0].attribute, 0x1000);
+    EXPECT_EQ(numbers[1].attribute, 0x2000);
+    EXPECT_EQ(numbers[0].vram, 0x712E);
+    EXPECT_EQ(numbers[1].vram, 0x712E + 96);
+    EXPECT_EQ(t.m.d(5) & 0xFFFF, 0x0100u + 0xC3 + 0xF4);
+    EXPECT_EQ(t.m.a(3), base + 2);
+    EXPECT_EQ(t.m.d(3) & 0xFFFF, 0x712Eu + 2 * 96);
+    EXPECT_EQ(t.m.d(4) & 0xFFFF, 0x1000u);
+    EXPECT_EQ(t.m.d(0), 0xFFFF1000u);
+    EXPECT_EQ(t.m.d(7), 0x12345678u);
+}
+
 TEST(BlockTable, EditModeRunsItsStepsAroundTheTableOrGoesBackOnSelect2) {
     const uint32_t steps[] = {TABLE_VALUE_ENTRY, TABLE_CURSOR_STEP, TABLE_DRAW_ROWS, TABLE_CELL};
     {

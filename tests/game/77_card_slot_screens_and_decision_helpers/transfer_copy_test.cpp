@@ -159,6 +159,7 @@ TEST(TransferCopy, FirstWordThatDiffersStopsWithTheFailureLine) {
     Copy e;
     const uint32_t source = e.block(256, 0x1234);
     e.group_entry(11, 0, source, 0x0F0000);  // program ROM
+    e.m.d(2) = 0x00050005;                   // the line's height is loaded, not found
     ASSERT_TRUE(e.m.call(COPY_11));
     EXPECT_EQ(e.unlocked_at(), (std::vector<uint32_t>{0x0F0000}));
     EXPECT_EQ(e.s.count(CARD_WRITE_LOCK), 1);
@@ -217,11 +218,13 @@ TEST(TransferCopy, KindsFiveToSevenInTurn) {
 }
 
 // Kinds 0, 1, 2, 4, 3 in that order, through their variant and item tables; a zero destination
-// item of kinds 2 and 4 is skipped without reading its source block.
+// item of kinds 2 and 4 is skipped without reading its source block. A fourth item after their
+// three (a block of its own) shows a count that reads past them.
 struct AllKinds : Copy {
     std::vector<uint32_t> expected;  // the destination block of every item copied, in order
     AllKinds() {
         const uint32_t source = block(768, 0x3000);  // one source block serves every item
+        const uint32_t past_items = block(140, 0);
         const uint32_t sizes[5] = {84, 140, 84, 768, 140};
         const uint32_t counts[5] = {7, 8, 3, 8, 3};
         for (const uint32_t kind : {0u, 1u, 2u, 4u, 3u}) {
@@ -234,7 +237,12 @@ struct AllKinds : Copy {
                     d_items.push_back(skip ? 0 : dest);
                     if (!skip) expected.push_back(dest);
                 }
-                return std::pair{table(s_items), table(d_items)};
+                const uint32_t s_table = table(s_items), d_table = table(d_items);
+                if (zero_second) {  // the word after each table is free (take leaves it)
+                    m.write32(s_table + 4 * counts[kind], source);
+                    m.write32(d_table + 4 * counts[kind], past_items);
+                }
+                return std::pair{s_table, d_table};
             };
             if (kind == 2 || kind == 4) {
                 auto [s_items, d_items] = items(true);
