@@ -87,9 +87,9 @@ at_06EB9E:                                      | the subset's name
 |@ chosen 06EB0A 6 : MOVE.W #imm by A5
 |@ chosen 06EB10 22 : BTST #1 with a word branch, ADDQ.W and CMPI.W by A5 with a word branch
 |@ chosen 06EB26 6 : MOVE.W #imm by A5
-|@ chosen 06EB2C 70 : BTST with word branches, SUBQ.W and ADDQ.W by A5, MOVE.W #2, CMPI.W and CLR.W by A5, the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
-|@ chosen 06EB78 32 : the set read by A5, MULU.W #imm, LEA absolute and ADDA.L, the loads' order and MOVE.W #0 for D2
-|@ chosen 06EB9E 30 : the subset read by A5, MULU.W #imm, LEA (PC) and ADDA.L, the loads' order and MOVE.W #0 for D2
+|@ chosen 06EB2C 76 : BTST with word branches, SUBQ.W and ADDQ.W by A5, MOVE.W #2, CMPI.W and CLR.W by A5, the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP, JSR abs.L
+|@ chosen 06EB78 38 : the set read by A5, MULU.W #imm, LEA absolute and ADDA.L, the loads' order and MOVE.W #0 for D2, JSR abs.L
+|@ chosen 06EB9E 36 : the subset read by A5, MULU.W #imm, LEA (PC) and ADDA.L, the loads' order and MOVE.W #0 for D2, JSR abs.L
 
 at_06EBC2:
         move.w  #0x4000,%d0
@@ -99,7 +99,7 @@ at_06EBC2:
         lea_pc  0x6efbc,%a0
         nop
         jsr     0x1686.l
-|@ chosen 06EBC2 22 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06EBC2 28 : the loads' order, MOVE.W #0 for D2, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06EBDE:
         move.w  #0x1000,%d0
         move.w  #4,%d1
@@ -108,7 +108,7 @@ at_06EBDE:
         lea_pc  0x6ef94,%a0
         nop
         jsr     0x1686.l
-|@ chosen 06EBDE 22 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06EBDE 28 : the loads' order, MOVE.W #0 for D2, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06EBFA:
         move.w  #0x2000,%d0
         move.w  #4,%d1
@@ -130,7 +130,7 @@ at_06EC16:
         lea_pc  0x6ef9e,%a0
         nop
         jsr     0x1686.l
-|@ chosen 06EC16 22 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06EC16 28 : the loads' order, MOVE.W #0 for D2, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06EC32:
         move.w  #0x2000,%d0
         move.w  #4,%d1
@@ -139,7 +139,7 @@ at_06EC32:
         lea_pc  0x6efa3,%a0
         nop
         jsr     0x1686.l
-|@ chosen 06EC32 22 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06EC32 28 : the loads' order, MOVE.W #0 for D2, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06EC4E:
         move.w  #0x1000,%d0
         move.w  #4,%d1
@@ -148,7 +148,7 @@ at_06EC4E:
         lea_pc  0x6efa8,%a0
         nop
         jsr     0x1686.l
-|@ chosen 06EC4E 22 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06EC4E 28 : the loads' order, MOVE.W #0 for D2, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06EC6A:
         move.w  #0x2000,%d0
         move.w  #4,%d1
@@ -157,7 +157,7 @@ at_06EC6A:
         lea_pc  0x6efad,%a0
         nop
         jsr     0x1686.l
-|@ chosen 06EC6A 22 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06EC6A 28 : the loads' order, MOVE.W #0 for D2, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06EC86:
         move.w  #0x1000,%d0
         move.w  #4,%d1
@@ -166,7 +166,7 @@ at_06EC86:
         lea_pc  0x6efb2,%a0
         nop
         jsr     0x1686.l
-|@ chosen 06EC86 22 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06EC86 28 : the loads' order, MOVE.W #0 for D2, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06ECA2:
         move.w  #0x2000,%d0
         move.w  #4,%d1
@@ -175,7 +175,7 @@ at_06ECA2:
         lea_pc  0x6efb7,%a0
         nop
         jsr     0x1686.l
-|@ chosen 06ECA2 22 : the loads' order, MOVE.W #0 for D2, LEA (PC) and a NOP
+|@ chosen 06ECA2 28 : the loads' order, MOVE.W #0 for D2, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06ECBE:                                      | background rows
         move.w  #0x1c,%d1
         move.w  #1,%d2
@@ -183,7 +183,7 @@ at_06ECBE:                                      | background rows
         lea_pc  0x6f010,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06ECBE 18 : the loads' order, LEA (PC) and a NOP
+|@ chosen 06ECBE 24 : the loads' order, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06ECD6:                                      | background rows
         move.w  #0x1c,%d1
         move.w  #1,%d2
@@ -191,7 +191,7 @@ at_06ECD6:                                      | background rows
         lea_pc  0x6f010,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06ECD6 18 : the loads' order, LEA (PC) and a NOP
+|@ chosen 06ECD6 24 : the loads' order, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06ECEE:                                      | background rows
         move.w  #0x1c,%d1
         move.w  #1,%d2
@@ -199,7 +199,7 @@ at_06ECEE:                                      | background rows
         lea_pc  0x6f010,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06ECEE 18 : the loads' order, LEA (PC) and a NOP
+|@ chosen 06ECEE 24 : the loads' order, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06ED06:                                      | background rows
         move.w  #0x1c,%d1
 at_06ED0A:
@@ -208,7 +208,7 @@ at_06ED0A:
         lea_pc  0x6f010,%a0
         nop
         jsr     0x16b6.l                        | queue_text_block
-|@ chosen 06ED06 18 : the loads' order, LEA (PC) and a NOP
+|@ chosen 06ED06 24 : the loads' order, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
 at_06ED1E:
         .word   0x6100, 0x6eedc-0x6ed20         | bsr.w table_draw_rows
 |@ decode 06ED1E "BSR.W $06EEDC"

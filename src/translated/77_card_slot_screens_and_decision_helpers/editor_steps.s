@@ -166,7 +166,7 @@ at_06E74E:
         jsr     0x6d190.l                       | card_write_lock
 at_06E756:
         rts
-|@ chosen 06E6E2 30 : the cursor read by A5, ADD.W, the table through LEA (PC), ADDA.W and (A0) with ADD.W of the row, the value by A5, MOVEQ #1
+|@ chosen 06E6E2 36 : the cursor read by A5, ADD.W, the table through LEA (PC), ADDA.W and (A0) with ADD.W of the row, the value by A5, MOVEQ #1, JSR abs.L (against an absolute read of the value with JSR abs.W)
 |@ chosen 06E706 72 : the byte read by A5 with AND.W #imm, a word branch to the RTS, the unlock call by JSR absolute, the offset by two ADD.W, ANDI.W and ADDA.W, the value zero-extended by ANDI.W, the masks by MOVE.W #imm, ANDI.W #1 with a word branch, LSL.W #8, the merge by AND.W and OR.W
 
         .section .at_06ED60,"ax"
@@ -288,5 +288,5 @@ table_cell_store:
         move.b  #0xff,0x3a0007.l
 table_cell_done:
         rts
-|@ chosen 06EE3A 30 : the cursor read by A5, ADD.W, the table through LEA (PC), ADDA.W and (A0) with ADD.W of the row, the value by A5, MOVEQ #1
+|@ chosen 06EE3A 36 : the cursor read by A5, ADD.W, the table through LEA (PC), ADDA.W and (A0) with ADD.W of the row, the value by A5, MOVEQ #1, JSR abs.L (against an absolute read of the value with JSR abs.W)
 |@ chosen 06EE5E 100 : the byte read by A5 with AND.W #imm, word branches, ANDI.W, LSL.W #3 and ADD.W for the offset, ADDA.W, BTST #0 of the column's low byte, CLR.B, ANDI.W, OR.W, LSL.W #8, the latch bytes by absolute address

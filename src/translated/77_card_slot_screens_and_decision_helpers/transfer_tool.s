@@ -89,7 +89,7 @@ at_06F170:
         move.w  #13,%d6
         .word   0x6100, 0x6f822-0x6f17e         | bsr.w tool_cursor_step
 |@ words 06F176 7E03 3C3C 000D 6100 06A4
-|@ chosen 06F0D8 22 : the loads' order, LEA (PC) and a NOP
-|@ chosen 06F0F4 32 : the cursor by A5, MOVE.W and ADDI.W for the line's address, MULU.W #imm, LEA (PC) and ADDA.L, the loads' order and MOVE.W #0 for D2
+|@ chosen 06F0D8 28 : the loads' order, LEA (PC) with a NOP and JSR abs.L, against LEA abs.L with a NOP and JSR abs.W
+|@ chosen 06F0F4 38 : the cursor by A5, MOVE.W and ADDI.W for the line's address, MULU.W #imm, LEA (PC) and ADDA.L, the loads' order, MOVE.W #0 for D2 and JSR abs.L
 |@ chosen 06F11A 42 : the byte read by A5, ANDI.W, word branches to the RTS, the copy MOVE.W between memory, CLR.W by A5
-|@ chosen 06F146 36 : the screen state by A5, LEA (PC), the direction's read, MULU.W #imm and ADDA.L, the loads' order
+|@ chosen 06F146 42 : the screen state by A5, LEA (PC), the direction's read, MULU.W #imm and ADDA.L, the loads' order, JSR abs.L (against abs.W)

@@ -58,6 +58,7 @@ TEST(BlockTable, KeysStepTheSetWithinOneToThirteenAndTheSubsetWithinZeroToTwo) {
         {1, 0, UP | DOWN, 1, 0}, {6, 0, UP | DOWN, 6, 0}, {0, 0, 0, 0, 0},    {7, 0, LEFT, 7, 2},
         {7, 2, RIGHT, 7, 0},     {7, 1, LEFT | RIGHT, 7, 1}, {7, 0, LEFT | RIGHT, 7, 0},
         {-5, 0, DOWN, -4, 0},    {7, -5, RIGHT, 7, -4},   // signed compares: negatives stay
+        {-5, 0, UP, 13, 0},      {7, -5, LEFT, 7, 2},     // and a negative result is out of range
     };
     for (const Case& c : cases) {
         TableMachine t;
@@ -157,6 +158,7 @@ TEST(BlockTable, RowsShowTheirBytesAndUnsignedSums) {
     t.settings(0, 2);  // set 0 (left by another screen): entry 0 of the subset's table
     const uint32_t base = table_block(2, 0);
     for (uint32_t i = 0; i < 64; ++i) t.m.write8(base + i, static_cast<uint8_t>(i < 8 ? 0xFF : i >= 56 ? 0 : 3 * i));
+    t.m.d(0) = 0xFFFF0000;  // the table indexes are long: D0 is cleared before each
     ASSERT_TRUE(t.m.call(TABLE_DRAW_ROWS));
     const auto numbers = t.numbers();
     ASSERT_EQ(numbers.size(), 72u);
@@ -180,6 +182,58 @@ TEST(BlockTable, RowsShowTheirBytesAndUnsignedSums) {
     EXPECT_EQ(t.m.a(3), base + 64);
 }
 
+// Resumed at the row loop's head after the budget ran out at the count-down: rows 1-7 follow.
+TEST(BlockTable, RowLoopResumesAtItsHead) {
+    TableMachine t;
+    const uint32_t base = table_block(0, 1);
+    for (uint32_t i = 0; i < 64; ++i) t.m.write8(base + i, static_cast<uint8_t>(i));
+    t.m.a(7) -= 4;
+    t.m.write32(t.m.a(7), GameMachine::RETURN_SENTINEL);
+    t.m.a(7) -= 4;
+    t.m.write32(t.m.a(7), 0x712C);  // row 0's D7, pushed before its sum
+    t.m.a(3) = base + 8;
+    t.m.d(4) = 0x2000;
+    t.m.d(6) = 7;
+    t.m.run_block(0x06EF34, 0);
+    ASSERT_EQ(t.m.pc(), 0x06EF0Au);
+    ASSERT_TRUE(t.m.run_until(GameMachine::RETURN_SENTINEL));
+    const auto numbers = t.numbers();
+    ASSERT_EQ(numbers.size(), 7u * 9);
+    EXPECT_EQ(numbers[0], (GridMachine::Number{0x0908, 1, 0x1000, 0x712D}));
+    EXPECT_EQ(numbers[8], (GridMachine::Number{8 * 8 + 28, 2, 0x1000, 0x744D}));
+    EXPECT_EQ(numbers[62].vram, 0x744C + 7);
+    EXPECT_EQ(t.m.a(3), base + 64);
+}
+
+// One pair called on its own: both bytes at their columns and attributes, the sum and pointers
+// advanced, the caller's D7 kept and D0.w left at the pair's first attribute.
+TEST(BlockTable, BytePairLeavesTheSumPointersAndFirstAttribute) {
+    TableMachine t;
+    const uint32_t base = table_block(1, 3);
+    t.m.write16(base, 0xC3F4);
+    t.m.a(3) = base;
+    t.m.d(0) = 0xFFFF0000;
+    t.m.d(3) = 0x712E;
+    t.m.d(4) = 0x1000;
+    t.m.d(5) = 0x0100;
+    t.m.d(7) = 0x12345678;
+    ASSERT_TRUE(t.m.call(0x06EF44));
+    const auto numbers = t.numbers();
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0].value & 0xFF, 0xC3);  // the byte at A3 first
+    EXPECT_EQ(numbers[1].value & 0xFF, 0xF4);
+    EXPECT_EQ(numbers[0].attribute, 0x1000);
+    EXPECT_EQ(numbers[1].attribute, 0x2000);
+    EXPECT_EQ(numbers[0].vram, 0x712E);
+    EXPECT_EQ(numbers[1].vram, 0x712E + 96);
+    EXPECT_EQ(t.m.d(5) & 0xFFFF, 0x0100u + 0xC3 + 0xF4);
+    EXPECT_EQ(t.m.a(3), base + 2);
+    EXPECT_EQ(t.m.d(3) & 0xFFFF, 0x712Eu + 2 * 96);
+    EXPECT_EQ(t.m.d(4) & 0xFFFF, 0x1000u);
+    EXPECT_EQ(t.m.d(0), 0xFFFF1000u);
+    EXPECT_EQ(t.m.d(7), 0x12345678u);
+}
+
 TEST(BlockTable, EditModeRunsItsStepsAroundTheTableOrGoesBackOnSelect2) {
     const uint32_t steps[] = {TABLE_VALUE_ENTRY, TABLE_CURSOR_STEP, TABLE_DRAW_ROWS, TABLE_CELL};
     {
@@ -198,6 +252,35 @@ TEST(BlockTable, EditModeRunsItsStepsAroundTheTableOrGoesBackOnSelect2) {
         ASSERT_TRUE(t.m.call(TABLE_EDIT_HANDLER));
         EXPECT_TRUE(t.s.routines().empty());
         EXPECT_EQ(t.handler(), TABLE_SELECT_HANDLER);
+    }
+}
+
+// The ORs read and write back: a byte unchanged, a word with $6100 in it (N from its bit 15); into
+// program ROM nothing changes, and only A0 and the flags do.
+TEST(BlockTable, EntryInsideTheCallsSetsTheFlagsOfTheWordOr) {
+    struct Case {
+        uint32_t a0;
+        uint16_t word, want_word;
+        bool n;
+    };
+    const Case cases[] = {{0x10B7FF, 0x0012, 0x6112, false},
+                          {0x10B7FF, 0x8004, 0xE104, true},
+                          {0x0A0001, 0x9000, 0x9000, true}};  // program ROM: the write is dropped
+    for (const Case& c : cases) {
+        TableMachine t;
+        const uint32_t word_at = c.a0 + 1 + 0x18C;
+        if (c.a0 < 0x100000) t.m.patch_rom(word_at, {c.word});
+        else t.m.write16(word_at, c.word);
+        t.m.a(0) = c.a0;
+        t.m.run_block(0x06ED48);
+        EXPECT_EQ(t.m.pc(), TABLE_CELL);
+        EXPECT_EQ(t.m.a(0), c.a0 + 1);
+        EXPECT_EQ(t.m.read16(word_at), c.want_word) << std::hex << c.a0;
+        EXPECT_EQ(t.m.flag(FLAG_N), c.n) << std::hex << c.a0;
+        EXPECT_FALSE(t.m.flag(FLAG_Z));
+        EXPECT_FALSE(t.m.flag(FLAG_V));
+        EXPECT_FALSE(t.m.flag(FLAG_C));
+        EXPECT_EQ(t.m.read32(t.m.a(7)), 0x06ED56u);
     }
 }
 

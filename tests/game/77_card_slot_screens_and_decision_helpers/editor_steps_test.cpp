@@ -96,6 +96,31 @@ TEST(TableCursor, WrapsEachCoordinateWithinZeroToSeven) {
     }
 }
 
+// A0 is left on the row step of the entry read: the new presses, plus every held direction on a
+// repeat pulse.
+TEST(EditorCursor, LeavesA0OnTheRowStepOfTheEntryItRead) {
+    struct Case {
+        uint32_t entry, table;
+        uint8_t held, pressed, timer;
+        uint32_t index;
+    };
+    const Case cases[] = {
+        {SECTION_CURSOR_STEP, SECTION_STEPS_TABLE, RIGHT, RIGHT, 0, RIGHT},
+        {SECTION_CURSOR_STEP, SECTION_STEPS_TABLE, UP | LEFT, UP, 5, UP},  // no pulse: the press only
+        {SECTION_CURSOR_STEP, SECTION_STEPS_TABLE, UP | LEFT, 0, 1, UP | LEFT},
+        {TABLE_CURSOR_STEP, CURSOR_STEPS, DOWN | RIGHT, 0, 1, DOWN | RIGHT},
+        {TABLE_CURSOR_STEP, CURSOR_STEPS, LEFT | DOWN, LEFT, 0, LEFT},
+    };
+    for (const Case& c : cases) {
+        StepsMachine s;
+        s.cursor(8, 4, 2);
+        s.m.write8(CURSOR_TIMER, c.timer);
+        s.press(c.pressed, c.held);
+        ASSERT_TRUE(s.m.call(c.entry));
+        EXPECT_EQ(s.m.a(0), c.table + 2 + 4 * c.index) << std::hex << c.entry << " " << int(c.held);
+    }
+}
+
 TEST(SectionScroll, StartOneMovesThePageWithRepeatAndTheLimitsAlwaysApply) {
     struct Case {
         int16_t top;

@@ -43,28 +43,31 @@ TEST(TileRows, EntriesReadBelowA0AndRunIntoTheScreensStart) {
         uint32_t entry;
         std::string reads;
         uint32_t handler;  // of the start that the rows run into
+        uint8_t screen_state;  // 7 from the section editor's start; the block table's keeps it
     };
     const std::string table_rows =
         runs({{12, 'B'}, {15, 'L'}, {15, 'B'}, {15, 'L'}, {15, 'B'}, {15, 'L'}, {15, 'B'}, {15, 'L'}, {15, 'B'},
               {15, 'L'}, {15, 'B'}, {15, 'L'}, {15, 'B'}, {15, 'L'}, {12, 'B'}});
     const Case cases[] = {
-        {0x06E326, runs({{5, 'L'}, {5, 'B'}, {5, 'L'}, {5, 'B'}, {5, 'L'}, {5, 'B'}}), 0x06E370},
-        {0x06E330, runs({{5, 'B'}, {5, 'L'}, {5, 'B'}, {5, 'L'}, {5, 'B'}}), 0x06E370},
-        {0x06E90A, table_rows, 0x06EADE},
-        {0x06E948, table_rows.substr(31), 0x06EADE},
-        {0x06EA12, table_rows.substr(132), 0x06EADE},
+        {0x06E326, runs({{5, 'L'}, {5, 'B'}, {5, 'L'}, {5, 'B'}, {5, 'L'}, {5, 'B'}}), 0x06E370, 7},
+        {0x06E330, runs({{5, 'B'}, {5, 'L'}, {5, 'B'}, {5, 'L'}, {5, 'B'}}), 0x06E370, 7},
+        {0x06E90A, table_rows, 0x06EADE, 0},
+        {0x06E948, table_rows.substr(31), 0x06EADE, 0},
+        {0x06EA12, table_rows.substr(132), 0x06EADE, 0},
     };
     for (const Case& c : cases) {
         GridMachine g;
         fill_below_top(g.m);
         g.m.a(0) = TOP;
         g.m.d(0) = 0x55555555;
+        g.m.write8(SCREEN_STATE, 0);
         ASSERT_TRUE(g.m.call(c.entry)) << std::hex << c.entry;
         uint32_t lowered = 0;
         for (const char kind : c.reads) lowered += kind == 'L' ? 4 : 1;
         EXPECT_EQ(g.m.a(0), TOP - lowered) << std::hex << c.entry;
         EXPECT_EQ(g.m.d(0), d0_after(c.reads, 0x55555555)) << std::hex << c.entry;
         EXPECT_EQ(g.handler(), c.handler) << std::hex << c.entry;
+        EXPECT_EQ(g.m.read8(SCREEN_STATE), c.screen_state) << std::hex << c.entry;
     }
 }
 

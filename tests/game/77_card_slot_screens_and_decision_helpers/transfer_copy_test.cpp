@@ -149,6 +149,7 @@ TEST(TransferCopy, EqualBlockIsCopiedWhole) {
     EXPECT_EQ(e.s.count(CARD_WRITE_LOCK), 96);
     EXPECT_EQ(e.m.d(0), 0u);
     EXPECT_FALSE(e.m.flag(FLAG_N));
+    EXPECT_TRUE(e.m.flag(FLAG_Z));
     EXPECT_EQ(e.m.a(6), SAVE_END);
     EXPECT_EQ(e.texts(), std::vector<Text>{});
 }
@@ -158,6 +159,7 @@ TEST(TransferCopy, FirstWordThatDiffersStopsWithTheFailureLine) {
     Copy e;
     const uint32_t source = e.block(256, 0x1234);
     e.group_entry(11, 0, source, 0x0F0000);  // program ROM
+    e.m.d(2) = 0x00050005;                   // the line's height is loaded, not found
     ASSERT_TRUE(e.m.call(COPY_11));
     EXPECT_EQ(e.unlocked_at(), (std::vector<uint32_t>{0x0F0000}));
     EXPECT_EQ(e.s.count(CARD_WRITE_LOCK), 1);
@@ -216,11 +218,13 @@ TEST(TransferCopy, KindsFiveToSevenInTurn) {
 }
 
 // Kinds 0, 1, 2, 4, 3 in that order, through their variant and item tables; a zero destination
-// item of kinds 2 and 4 is skipped without reading its source block.
+// item of kinds 2 and 4 is skipped without reading its source block. A fourth item after their
+// three (a block of its own) shows a count that reads past them.
 struct AllKinds : Copy {
     std::vector<uint32_t> expected;  // the destination block of every item copied, in order
     AllKinds() {
         const uint32_t source = block(768, 0x3000);  // one source block serves every item
+        const uint32_t past_items = block(140, 0);
         const uint32_t sizes[5] = {84, 140, 84, 768, 140};
         const uint32_t counts[5] = {7, 8, 3, 8, 3};
         for (const uint32_t kind : {0u, 1u, 2u, 4u, 3u}) {
@@ -233,7 +237,12 @@ struct AllKinds : Copy {
                     d_items.push_back(skip ? 0 : dest);
                     if (!skip) expected.push_back(dest);
                 }
-                return std::pair{table(s_items), table(d_items)};
+                const uint32_t s_table = table(s_items), d_table = table(d_items);
+                if (zero_second) {  // the word after each table is free (take leaves it)
+                    m.write32(s_table + 4 * counts[kind], source);
+                    m.write32(d_table + 4 * counts[kind], past_items);
+                }
+                return std::pair{s_table, d_table};
             };
             if (kind == 2 || kind == 4) {
                 auto [s_items, d_items] = items(true);
@@ -271,6 +280,54 @@ TEST(TransferCopy, FailureInKindOneLeavesKindZeroCopied) {
     EXPECT_EQ(e.handler(), WAIT_HANDLER);
     EXPECT_EQ(e.m.d(0), 0xFFFFFFFFu);
     EXPECT_EQ(e.m.a(6), SAVE_END - 16);  // both pairs left on the save area
+    // each pair: A1 at A6 - 4, A0 at A6 - 8, as the loads left them (the table read past)
+    const uint32_t source_tables = e.m.read32(e.m.read32(SOURCE_ROOT + 4) + 8);
+    const uint32_t source_items = e.m.read32(source_tables);
+    EXPECT_EQ(e.m.read32(SAVE_END - 4), source_tables + 4);
+    EXPECT_EQ(e.m.read32(SAVE_END - 8), kind1_tables + 4);
+    EXPECT_EQ(e.m.read32(SAVE_END - 12), source_items + 8);
+    EXPECT_EQ(e.m.read32(SAVE_END - 16), kind1_items + 8);
+}
+
+// 4 x the group is a word index, sign-extended: group $3FFF reads the long before each group table.
+TEST(TransferCopy, GroupIndexIsASignExtendedWord) {
+    Copy e;
+    const uint32_t source = e.block(96, 0x2100), dest = e.block(96, 0);
+    const uint32_t source_groups = e.table({source, 0}) + 4, dest_groups = e.table({dest, 0}) + 4;
+    e.m.write32(SOURCE_ROOT + 4 * 8, source_groups);
+    e.m.write32(DEST_ROOT + 4 * 8, dest_groups);
+    e.m.write16(TASK + GROUP, 0x3FFF);
+    ASSERT_TRUE(e.m.call(COPY_8));
+    EXPECT_EQ(e.blocks_written(), std::vector<uint32_t>{dest});
+    EXPECT_EQ(e.m.read16(dest + 2 * 95), 0x2100 + 95);
+    EXPECT_EQ(e.m.d(0), 0u);
+}
+
+// Kind 8 entered at its second instruction takes the group from D3 as found; the failure line's
+// return point installs the wait handler and returns D0 = -1.
+TEST(TransferCopy, KindEightResumeAndTheFailureReturnPoint) {
+    {
+        Copy e;
+        const uint32_t source = e.block(96, 0x6000), dest = e.block(96, 0);
+        e.group_entry(8, 2, source, dest);
+        e.m.write16(TASK + GROUP, 0);
+        e.m.d(3) = 0xABCD0002;
+        ASSERT_TRUE(e.m.call(0x06F718));
+        EXPECT_EQ(e.blocks_written(), std::vector<uint32_t>{dest});
+        EXPECT_EQ(e.m.read16(dest), 0x6000);
+        EXPECT_EQ(e.m.d(3), 0xABCD0008u);
+    }
+    {
+        Copy e;
+        e.m.write32(TASK, 0);
+        e.m.d(0) = 0x1234;
+        ASSERT_TRUE(e.m.call(0x06F7E4));
+        EXPECT_EQ(e.handler(), WAIT_HANDLER);
+        EXPECT_EQ(e.m.d(0), 0xFFFFFFFFu);
+        EXPECT_TRUE(e.m.flag(FLAG_N));
+        EXPECT_FALSE(e.m.flag(FLAG_Z));
+        EXPECT_TRUE(e.s.routines().empty());
+    }
 }
 
 // With the budget spent at a word loop's count-down the copy stops at the unlock call, its loop
