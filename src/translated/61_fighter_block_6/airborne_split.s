@@ -10,6 +10,8 @@
 | update_fighter_object $00EA14, add_object_to_hit_list $031120, spawn_bound_effect $068EFE,
 | set_velocity_x_by_facing $00EFA6, gravity_step $00EFCE, finish_action_then_idle $045928.
 
+        .include "block_6_steps.inc"
+
         .section .at_04D3A6,"ax"
 at_04D3A6:                                      | in the air, each frame
         btst    #4,126(%a4)
@@ -30,11 +32,7 @@ at_04D3E0:
 at_04D3E6:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_04D3EC:
-        tst.b   175(%a4)                        | the end check
-        bne.s   at_04D3F8
-        move.b  #0x01,183(%a4)
-at_04D3F8:
-        rts
+        end_check
 |@ cycles 04D3A6 16
 |@ cycles 04D3AC 10 t
 |@ cycles 04D3AC 12 n
@@ -62,9 +60,7 @@ at_04D426:                                      | the stop
         clr.l   52(%a4)
         clr.l   60(%a4)
         move.b  #0x84,117(%a4)
-        move.w  #0x003c,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x003c
 at_04D444:
         jmp     0x45928.l                       | finish_action_then_idle
 at_04D44A:                                      | the split: afterimage and three pieces
@@ -96,9 +92,7 @@ at_04D492:
         clr.l   52(%a4)
         clr.l   60(%a4)
         clr.b   112(%a4)
-        move.w  #0x00f6,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x00f6
 at_04D4B2:
         move.l  #0x0004d4b8,(%a4)               | on into the hold of the split
 |@ cycles 04D426 24
@@ -142,16 +136,7 @@ at_04D854:
 at_04D866:
         jsr     0x68efe.l                       | spawn_bound_effect
 at_04D86C:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         move.l  #0x00002800,72(%a4)             | gravity
         move.l  #0x0001e000,68(%a4)             | the bounce
         move.l  #0x00008000,%d0                 | 0.5 by the facing
@@ -161,9 +146,7 @@ at_04D8B0:
         adda.l  #0x100000,%a3                   | the parent
         move.b  112(%a3),112(%a4)
         andi.b  #0x01,112(%a4)
-        move.w  #0x0147,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0147
 at_04D8D6:
         move.l  #0x0004d8dc,(%a4)
 at_04D8DC:                                      | the bounce, each frame
@@ -177,20 +160,9 @@ at_04D8EC:
 at_04D8F2:
         rts
 at_04D8F4:                                      | down again: lie
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         move.w  #0x0018,164(%a4)
-        move.w  #0x0149,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0149
 at_04D932:
         move.l  #0x0004d938,(%a4)
 at_04D938:                                      | lying, each frame
@@ -203,9 +175,7 @@ at_04D94A:
         rts
 at_04D94C:
         clr.b   112(%a4)
-        move.w  #0x0030,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0030
 at_04D960:
         jmp     0x45928.l                       | finish_action_then_idle
 |@ path 04D830 to exit = 44 5

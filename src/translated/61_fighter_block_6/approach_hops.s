@@ -10,6 +10,8 @@
 | $031120, set_object_action $00E9DC, set_velocity_x_by_facing $00EFA6, queue_sound_command
 | $075302, the turn $04E0F0.
 
+        .include "block_6_steps.inc"
+
         .section .at_04DEFC,"ax"
 at_04DEFC:                                      | choose the course
         movea.l 148(%a4),%a3
@@ -47,27 +49,14 @@ at_04DF56:
 at_04DF5C:
         rts
 at_04DF5E:                                      | a hop ends
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        move.w  #0x0034,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        clear_ten_motion_longs
+        action_change 0x0034
 at_04DF96:
         move.l  #0x0004df9c,(%a4)
 at_04DF9C:                                      | between hops
         btst    #7,126(%a4)
         beq.s   at_04DFD4
-        move.w  #0x0032,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0032
 at_04DFB4:
         move.l  #0x00030000,%d0
         jsr     0xefa6.l                        | set_velocity_x_by_facing
@@ -187,19 +176,8 @@ at_04E086:
 at_04E08C:
         rts
 at_04E08E:                                      | landed
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        move.w  #0x0034,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        clear_ten_motion_longs
+        action_change 0x0034
 at_04E0C6:                                      | turn and wait
         move.b  #0x00,133(%a4)
         .word   0x6100, (0x4e0f0-0x4e0ce)&0xffff | bsr.w the turn

@@ -8,6 +8,8 @@
 | update_fighter_object $00EA14, add_object_to_hit_list $031120, create_task $00126E,
 | queue_sound_command $075302.
 
+        .include "block_6_steps.inc"
+
         .section .at_04DC3C,"ax"
 at_04DC3C:                                      | attach to the owner
         move.w  #0x0019,188(%a4)                | offset row 25
@@ -17,9 +19,7 @@ at_04DC48:
         andi.b  #0x01,112(%a4)
         clr.b   186(%a4)
         move.b  #0xff,182(%a4)
-        move.w  #0x002e,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x002e
 at_04DC6E:                                      | the owner side's follower entries
         movea.w 10(%a4),%a3
         adda.l  #0x100000,%a3
@@ -40,9 +40,7 @@ at_04DCA8:
         rts
 at_04DCAA:
         clr.w   164(%a4)                        | the jump counter
-        move.w  #0x0030,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0030
 at_04DCBE:
         move.l  #0x0004dcc4,(%a4)
 at_04DCC4:                                      | action $30, watching the owner

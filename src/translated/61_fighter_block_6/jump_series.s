@@ -9,6 +9,8 @@
 | Services: set_velocity_x_by_facing $00EFA6, set_object_action $00E9DC, gravity_step $00EFCE,
 | update_fighter_object $00EA14, add_object_to_hit_list $031120, queue_sound_command $075302.
 
+        .include "block_6_steps.inc"
+
         .section .at_04DD1C,"ax"
 at_04DD1C:                                      | the first jump
         movea.w 10(%a4),%a3
@@ -19,9 +21,7 @@ at_04DD1C:                                      | the first jump
         move.l  #0x00030000,%d0                 | 3.0 by the facing
         jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_04DD3E:
-        move.w  #0x0032,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0032
 at_04DD4E:
         move.l  #0x0004dd54,(%a4)
 at_04DD54:                                      | the first jump, each frame
@@ -43,15 +43,9 @@ at_04DD8A:
 at_04DD96:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_04DD9C:
-        tst.b   175(%a4)                        | the end check
-        bne.s   at_04DDA8
-        move.b  #0x01,183(%a4)
-at_04DDA8:
-        rts
+        end_check
 at_04DDAA:                                      | the next jump
-        move.w  #0x0032,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0032
 at_04DDBA:
         lea     (0x4de3c-0x4ddbc,%pc),%a0       | the jump table
         moveq   #0,%d0
@@ -86,11 +80,7 @@ at_04DE1C:
 at_04DE28:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_04DE2E:
-        tst.b   175(%a4)
-        bne.s   at_04DE3A
-        move.b  #0x01,183(%a4)
-at_04DE3A:
-        rts
+        end_check
 |@ path 04DD1C to 04DD2E = 60 4
 |@ path 04DD2E to 04DD32 = 24 1
 |@ path 04DD32 to exit = 32 2
@@ -149,20 +139,9 @@ at_04DE3A:
 
         .section .at_04DE5C,"ax"
 at_04DE5C:                                      | landing: count it and wait for the next
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         addq.w  #1,164(%a4)
-        move.w  #0x0034,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0034
 at_04DE98:
         move.l  #0x0004de9e,(%a4)
 at_04DE9E:                                      | after a landing, each frame
@@ -182,11 +161,7 @@ at_04DE9E:                                      | after a landing, each frame
 at_04DEDE:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_04DEE4:
-        tst.b   175(%a4)
-        bne.s   at_04DEF0
-        move.b  #0x01,183(%a4)
-at_04DEF0:
-        rts
+        end_check
 at_04DEF2:                                      | sound $1A2B, on to the approach
         move.w  #0x1a2b,%d0
         jsr     0x75302.l                       | queue_sound_command

@@ -8,21 +8,14 @@
 | $00E9DC, set_velocity_x_by_facing $00EFA6, gravity_step $00EFCE, update_object $00E9F8,
 | add_object_to_display_list $0024EE.
 
+        .include "block_6_steps.inc"
+
         .section .at_04D966,"ax"
 at_04D966:                                      | effect 0
         lea     0x43222.l,%a0                   | the object record
         jsr     0x121c0.l                       | init_object_from_record
 at_04D972:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         jsr     0x46c82.l                       | copy_parent_position
 at_04D9A0:
         move.b  112(%a3),112(%a4)               | the fighter's side byte
@@ -38,16 +31,7 @@ at_04D9C0:                                      | effect 1
         lea     0x43222.l,%a0
         jsr     0x121c0.l                       | init_object_from_record
 at_04D9CC:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         jsr     0x46c82.l                       | copy_parent_position
 at_04D9FA:
         move.w  #0x0147,%d0
@@ -59,16 +43,7 @@ at_04DA14:                                      | effect 2
         lea     0x43222.l,%a0
         jsr     0x121c0.l                       | init_object_from_record
 at_04DA20:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         jsr     0x46c82.l                       | copy_parent_position
 at_04DA4E:
         move.w  #0x0147,%d0
@@ -101,16 +76,7 @@ at_04DA9E:                                      | down: the action two above
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
 at_04DAB0:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         move.w  #0x0018,164(%a4)
         move.l  #0x0004dae4,(%a4)
 at_04DAE4:                                      | lying, each frame
@@ -122,9 +88,7 @@ at_04DAF0:
 at_04DAF6:
         rts
 at_04DAF8:
-        move.w  #0x0030,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0030
 |@ path 04D966 to exit = 32 2
 |@ path 04D972 to 04D99A = 240 10
 |@ path 04D99A to exit = 20 1

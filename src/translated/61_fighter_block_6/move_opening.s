@@ -9,6 +9,8 @@
 | update_fighter_object $00EA14, add_object_to_hit_list $031120, the random sound $04DC20,
 | finish_animation_then_reset $0458FE, run_animation_then_remove $03EC60.
 
+        .include "block_6_steps.inc"
+
         .section .at_04DB08,"ax"
 at_04DB08:
         jmp     0x3ec60.l                       | run_animation_then_remove
@@ -24,32 +26,23 @@ at_04DB20:
         move.b  #0x4a,180(%a4)                  | hit code
         clr.b   169(%a4)
         clr.b   168(%a4)
-        move.w  #0x00b6,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x00b6
 at_04DB3E:
         move.l  #0x0004db44,(%a4)
 at_04DB44:                                      | the first phase
         btst    #7,126(%a4)
         beq.s   at_04DB64
         movea.l 152(%a4),%a3
-        move.l  #0x0004dc3c,12(%a3)             | the block at +152 switches
-        bset    #7,12(%a3)
+        hand_over 0x0004dc3c
         move.l  #0x0004db7e,(%a4)
 at_04DB64:
         jsr     0xea14.l                        | update_fighter_object
 at_04DB6A:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_04DB70:
-        tst.b   175(%a4)                        | the end check
-        bne.s   at_04DB7C
-        move.b  #0x01,183(%a4)
-at_04DB7C:
-        rts
+        end_check
 at_04DB7E:                                      | the second phase
-        move.w  #0x00b7,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x00b7
 at_04DB8E:
         move.l  #0x0004db94,(%a4)
 at_04DB94:                                      | until the first sound
@@ -65,16 +58,10 @@ at_04DBA6:
 at_04DBB4:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_04DBBA:
-        tst.b   175(%a4)
-        bne.s   at_04DBC6
-        move.b  #0x01,183(%a4)
-at_04DBC6:
-        rts
+        end_check
 at_04DBC8:                                      | the third phase: 300 frames at most
         move.w  #0x012c,164(%a4)
-        move.w  #0x00b8,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x00b8
 at_04DBDE:
         move.l  #0x0004dbe4,(%a4)
 at_04DBE4:
@@ -86,15 +73,9 @@ at_04DBE4:
 at_04DBF6:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_04DBFC:
-        tst.b   175(%a4)
-        bne.s   at_04DC08
-        move.b  #0x01,183(%a4)
-at_04DC08:
-        rts
+        end_check
 at_04DC0A:
-        move.w  #0x00b9,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x00b9
 at_04DC1A:
         jmp     0x458fe.l                       | finish_animation_then_reset
 |@ path 04DB0E to exit = 20 1

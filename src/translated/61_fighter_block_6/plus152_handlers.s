@@ -9,6 +9,8 @@
 | queue_sound_command $075302, update_fighter_object $00EA14, add_object_to_hit_list $031120,
 | set_velocity_x_by_facing $00EFA6, finish_action_then_idle $045928.
 
+        .include "block_6_steps.inc"
+
         .section .at_04D2E0,"ax"
 at_04D2E0:                                      | the take-over
         move.w  #0x0018,188(%a4)                | offset row 24
@@ -19,9 +21,7 @@ at_04D2EC:
         move.b  #0x84,117(%a4)
         move.l  #0x00050000,60(%a4)             | rise at 5.0
         move.w  #0x0078,164(%a4)                | 120 frames
-        move.w  #0x00be,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x00be
 at_04D31C:
         move.b  #0x01,168(%a4)
         move.w  #0x1a2e,%d0
@@ -44,11 +44,7 @@ at_04D344:                                      | watching the owner
 at_04D366:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_04D36C:
-        tst.b   175(%a4)                        | the end check
-        bne.s   at_04D378
-        move.b  #0x01,183(%a4)
-at_04D378:
-        rts
+        end_check
 at_04D37A:                                      | the second take-over
         cmpi.w  #0x00be,96(%a4)
         bne.w   at_04D3FA

@@ -9,6 +9,8 @@
 | $04E1A8, gravity_step $00EFCE, update_fighter_object $00EA14, add_object_to_hit_list $031120,
 | queue_sound_command $075302, $04EA4E.
 
+        .include "block_6_steps.inc"
+
         .section .at_04E12E,"ax"
 at_04E12E:                                      | the reach hop
         move.l  #0x00004800,72(%a4)
@@ -16,9 +18,7 @@ at_04E12E:                                      | the reach hop
         move.l  #0x00028000,%d0                 | 2.5 by the facing
         jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_04E14A:
-        move.w  #0x0032,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0032
 at_04E15A:
         move.l  #0x0004e160,(%a4)
 at_04E160:                                      | each frame: in reach yet?
@@ -70,9 +70,7 @@ at_04E1A2:
 at_04E20E:                                      | the countdown's start
         clr.l   60(%a4)
         move.w  #0x005a,164(%a4)                | 90 frames
-        move.w  #0x0038,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0038
 at_04E228:
         movea.w 10(%a4),%a3
         adda.l  #0x100000,%a3                   | the owner

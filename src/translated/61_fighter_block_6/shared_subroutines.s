@@ -8,6 +8,8 @@
 | Services: random_byte $072E80, queue_sound_command $075302, set_object_action $00E9DC,
 | finish_action_then_idle $045928.
 
+        .include "block_6_steps.inc"
+
         .section .at_04DC20,"ax"
 at_04DC20:                                      | one of two sounds
         jsr     0x72e80.l                       | random_byte
@@ -134,9 +136,7 @@ at_04E264:                                      | the common end of the move
         clr.l   60(%a4)
         clr.l   68(%a4)
         clr.l   72(%a4)
-        move.w  #0x0030,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0030
 at_04E284:
         move.w  #0x1a2f,%d0
         jsr     0x75302.l                       | queue_sound_command

@@ -5,21 +5,14 @@
 | Services: init_object_from_record $0121C0, copy_parent_position $046C82, set_object_action
 | $00E9DC, run_animation_then_remove $03EC60.
 
+        .include "block_6_steps.inc"
+
         .section .at_04D7BA,"ax"
 at_04D7BA:                                      | the afterimage's first turn
         lea     0x43222.l,%a0                   | the object record
         jsr     0x121c0.l                       | init_object_from_record
 at_04D7C6:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         jsr     0x46c82.l                       | copy_parent_position
 at_04D7F4:
         movea.w 10(%a4),%a3
@@ -29,9 +22,7 @@ at_04D7F4:
         move.b  112(%a3),112(%a4)
         andi.b  #0x01,112(%a4)
         move.b  #0x84,117(%a4)
-        move.w  #0x003c,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x003c
 at_04D82A:
         jmp     0x3ec60.l                       | run_animation_then_remove
 |@ path 04D7BA to exit = 32 2

@@ -6,6 +6,8 @@
 | Services: update_fighter_object $00EA14, add_object_to_hit_list $031120, set_object_action
 | $00E9DC, gravity_step $00EFCE, random_drift_step $04D5AE, finish_action_then_idle $045928.
 
+        .include "block_6_steps.inc"
+
         .section .at_04D4B8,"ax"
 at_04D4B8:                                      | holding the split action
         btst    #7,126(%a4)
@@ -23,9 +25,7 @@ at_04D4CE:                                      | its end: fall
         move.l  #0x00001800,72(%a4)             | gravity
         clr.l   68(%a4)
         clr.w   164(%a4)                        | the drift turns at once
-        move.w  #0x0147,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0147
 at_04D504:
         move.l  #0x0004d50a,(%a4)
 |@ decode 04D506 "ORI.B #$0A,D4"
@@ -45,19 +45,8 @@ at_04D51E:
 at_04D524:
         rts
 at_04D526:                                      | landed
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
-        move.w  #0x0149,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        clear_ten_motion_longs
+        action_change 0x0149
 at_04D55E:
         move.w  #0x000c,164(%a4)
         move.b  #0x06,167(%a4)
@@ -77,9 +66,7 @@ at_04D58E:
 at_04D594:
         rts
 at_04D596:
-        move.w  #0x0030,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0030
 at_04D5A6:
         jmp     0x45928.l                       | finish_action_then_idle
 |@ cycles 04D4B8 16

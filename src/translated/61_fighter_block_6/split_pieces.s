@@ -11,6 +11,8 @@
 | gravity_step $00EFCE, set_action_from_index_table $04D7A0, random_drift_step $04D5AE,
 | run_animation_then_remove $03EC60.
 
+        .include "block_6_steps.inc"
+
         .section .at_04D602,"ax"
 at_04D602:                                      | piece 0
         move.w  #0,128(%a4)
@@ -34,16 +36,7 @@ at_04D644:                                      | the shared set-up
         lea     0x43222.l,%a0                   | the object record
         jsr     0x121c0.l                       | init_object_from_record
 at_04D650:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         jsr     0x46c82.l                       | copy_parent_position
 at_04D67E:
         tst.b   88(%a4)
@@ -60,9 +53,7 @@ at_04D69A:
         beq.s   at_04D6A6
         move.b  #0x80,88(%a4)
 at_04D6A6:
-        move.w  #0x00f6,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x00f6
 at_04D6B6:
         move.l  #0x0004d6bc,(%a4)
 at_04D6BC:                                      | holding the split action
@@ -100,16 +91,7 @@ at_04D716:                                      | landed
         lea     (0x4d79a-0x4d718,%pc),%a0       | the landing actions
         .word   0x6100, (0x4d7a0-0x4d71c)&0xffff | bsr.w set_action_from_index_table
 at_04D71E:
-        clr.l   76(%a4)
-        clr.l   80(%a4)
-        clr.l   216(%a4)
-        clr.l   220(%a4)
-        clr.l   52(%a4)
-        clr.l   56(%a4)
-        clr.l   60(%a4)
-        clr.l   40(%a4)
-        clr.l   68(%a4)
-        clr.l   72(%a4)
+        clear_ten_motion_longs
         move.w  #0x000c,164(%a4)
         move.b  #0x06,167(%a4)
         move.l  #0x0004d758,(%a4)
@@ -128,9 +110,7 @@ at_04D776:
 at_04D77C:
         rts
 at_04D77E:
-        move.w  #0x0030,%d0
-        bset    #6,127(%a4)
-        jsr     0xe9dc.l                        | set_object_action
+        action_change 0x0030
 at_04D78E:
         jmp     0x3ec60.l                       | run_animation_then_remove
 |@ cycles 04D602 16
