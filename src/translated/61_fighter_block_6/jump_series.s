@@ -128,6 +128,7 @@ at_04DE2E:
 |@ path 04DE08 t to exit = 38 3
 |@ path 04DE08 n to 04DE12 = 28 2
 |@ path 04DE0C to 04DE12 = 16 1
+|@ path 04DE12 t to 04E268 = 34 2
 |@ decode 04DE12 "BNE.W $04E264"
 |@ cycles 04DE12 10 t
 |@ path 04DE12 n to exit = 32 2
