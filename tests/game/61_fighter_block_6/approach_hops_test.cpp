@@ -115,6 +115,7 @@ TEST(Block6ApproachHops, StopRisesAndWaitsForTheLimitOfTheType) {
 TEST(Block6ApproachHops, FallLandsIntoTheTurn) {
     Hops b;
     b.set_motion_of(SECOND, 0x44);
+    b.m.write8(SECOND + BYTE_133, 0x55);
     b.gravity_result = 0;
     ASSERT_TRUE(b.partner_pass(FALLING));
     EXPECT_TRUE(b.motion_cleared_of(SECOND));
