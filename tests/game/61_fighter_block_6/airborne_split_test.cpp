@@ -79,6 +79,28 @@ TEST(Block6Airborne, SplitClearsAndRunsTheHoldInTheSameFrame) {
     EXPECT_EQ(r[6], (RecordedCall{HIT_LIST, 0x04D4CC}));
 }
 
+TEST(Block6Airborne, StopClearsBothVelocitiesOnly) {
+    Split b;
+    b.m.write8(P1 + ANIM_FLAGS, 0x20);
+    b.m.write16(P1 + HEIGHT, 0x40);
+    for (uint32_t f : {VEL_X, VEL_Y, VEL_HEIGHT}) b.m.write32(P1 + f, 0x01010101);
+    ASSERT_TRUE(b.pass(AIRBORNE));
+    EXPECT_EQ(b.m.read32(P1 + VEL_X), 0u);
+    EXPECT_EQ(b.m.read32(P1 + VEL_HEIGHT), 0u);
+    EXPECT_EQ(b.m.read32(P1 + VEL_Y), 0x01010101u);
+}
+
+TEST(Block6Airborne, BounceTakesBitZeroOfTheParentsSideByte) {
+    for (uint8_t parent_side : {0xFF, 0xFE, 0x01}) {
+        Split b;
+        b.m.write16(P1 + HEIGHT, 0);
+        b.m.write8(P1 + SIDE_BITS, 0x80);
+        b.m.write8(GRANDPARENT + SIDE_BITS, parent_side);
+        ASSERT_TRUE(b.pass(AIRBORNE));
+        EXPECT_EQ(b.m.read8(P1 + SIDE_BITS), parent_side & 1);
+    }
+}
+
 TEST(Block6Airborne, AirFrameRequestsTheSoundOncePerBit) {
     Split b;
     b.m.write16(P1 + HEIGHT, 0x20);

@@ -38,6 +38,7 @@ TEST(Block6LandingEffects, SetUpsThrowEachCopyByTheFacing) {
             EXPECT_EQ(b.m.read32(CHILD + GRAVITY), c.gravity);
             EXPECT_EQ(b.m.read32(CHILD + VSPEED), c.vspeed);
             EXPECT_EQ(b.handler_of(CHILD), FLYING);
+            EXPECT_EQ(b.s.registers(INIT_FROM_RECORD, REG_A0), (std::vector<uint32_t>{0x043222}));
             const std::vector<uint32_t> r = b.routines();
             EXPECT_EQ(std::vector<uint32_t>(r.end() - 3, r.end()),
                       (std::vector<uint32_t>{GRAVITY_STEP, UPDATE_OBJECT, DISPLAY}));

@@ -105,12 +105,17 @@ TEST(Block6SplitPieces, LieEndsIntoRemoval) {
         uint8_t timer;
         bool closes;
     };
-    for (const Case c : {Case{FIRST_COUNT, 2, 6, false}, Case{FIRST_COUNT, 1, 1, true}, Case{SECOND_COUNT, 0, 2, false},
-                         Case{SECOND_COUNT, 0, 1, true}}) {
+    for (const Case c : {Case{FIRST_COUNT, 2, 6, false}, Case{FIRST_COUNT, 1, 1, true}, Case{FIRST_COUNT, 0x8000, 1, true},
+                         Case{SECOND_COUNT, 0, 2, false}, Case{SECOND_COUNT, 0, 1, true},
+                         Case{SECOND_COUNT, 0, 0x80, true}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry << " " << c.count << " " << int(c.timer));
         Split b;
         b.m.write16(CHILD + COUNT, c.count);
         b.m.write8(CHILD + ROUTINE_TIMER, c.timer);
         ASSERT_TRUE(b.child_pass(c.entry));
+        // +117 := $84 only in the frame the first countdown runs out
+        EXPECT_EQ(b.m.read8(CHILD + BYTE_117), c.entry == FIRST_COUNT && c.count != 2 ? 0x84 : 0);
+        EXPECT_EQ(b.handler_of(CHILD), c.entry == FIRST_COUNT && c.count == 2 ? FIRST_COUNT : SECOND_COUNT);
         EXPECT_EQ(b.routines(), c.closes ? (std::vector<uint32_t>{SET_OBJECT_ACTION, ANIMATE_THEN_REMOVE})
                                          : (std::vector<uint32_t>{UPDATE_OBJECT, DISPLAY}));
         if (c.closes) {
@@ -151,6 +156,7 @@ TEST(Block6SplitPieces, AfterimageTakesTheGrandparentsBitAndTheStopAction) {
     EXPECT_EQ(b.m.read8(CHILD + BYTE_117), 0x84);
     EXPECT_EQ(b.m.read32(CHILD + HEIGHT), 0x00330000u);  // cleared before the copy
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x003C}));
+    EXPECT_EQ(b.s.registers(INIT_FROM_RECORD, REG_A0), (std::vector<uint32_t>{0x043222}));
     EXPECT_EQ(b.routines().back(), ANIMATE_THEN_REMOVE);
     EXPECT_EQ(b.s.calls_to(ANIMATE_THEN_REMOVE).at(0).a(3), GRANDPARENT);
 }
