@@ -96,10 +96,11 @@ TEST(Block6ApproachHops, StopRisesAndWaitsForTheLimitOfTheType) {
     Hops b;
     b.m.patch_rom(LIMITS, {0x0010, 0x0020, 0x0030});
     b.m.write16(P2 + TYPE, 2);
-    b.m.write32(SECOND + VEL_X, 9);
+    for (uint32_t f : {VEL_X, VEL_Y, VEL_HEIGHT, VSPEED, GRAVITY}) b.m.write32(SECOND + f, 9);
     b.m.write16(SECOND + HEIGHT, 0x0030);  // equal to the limit: waits
     ASSERT_TRUE(b.partner_pass(STOP_AND_RISE));
-    EXPECT_EQ(b.m.read32(SECOND + VEL_X), 0u);
+    for (uint32_t f : {VEL_X, VSPEED, GRAVITY}) EXPECT_EQ(b.m.read32(SECOND + f), 0u) << f;
+    EXPECT_EQ(b.m.read32(SECOND + VEL_Y), 9u);
     EXPECT_EQ(b.m.read32(SECOND + VEL_HEIGHT), 0x00018000u);
     EXPECT_EQ(b.m.read8(SECOND + BYTE_186), 2);
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x0036}));
@@ -107,6 +108,7 @@ TEST(Block6ApproachHops, StopRisesAndWaitsForTheLimitOfTheType) {
     b.s.clear();
     b.m.write16(SECOND + HEIGHT, 0x0031);
     ASSERT_TRUE(b.partner_pass(HEIGHT_CHECK));
+    EXPECT_EQ(b.m.read32(SECOND + VEL_HEIGHT), 0u);  // the countdown's start stops the rise
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x0038}));
     EXPECT_EQ(b.m.read16(SECOND + COUNT), 89);
     EXPECT_EQ(b.handler_of(SECOND), COUNTDOWN);
@@ -145,7 +147,11 @@ TEST(Block6ApproachHops, InReachStartsTheCountdownAndSetsTheFollowerBit) {
     b.s.stand_in(REACH_TEST, [](services::ServiceContext& g) { g.m.flag(FLAG_Z) = 1; });
     b.m.write8(P1 + SIDE, 1);
     b.m.write8(FOLLOWER_BITS + 1, 0x21);
+    for (uint32_t f : {VEL_X, VEL_Y, VEL_HEIGHT, VSPEED, GRAVITY}) b.m.write32(SECOND + f, 9);
     ASSERT_TRUE(b.partner_pass(REACH_FRAME));
+    for (uint32_t f : {VEL_X, VEL_HEIGHT, VSPEED, GRAVITY}) EXPECT_EQ(b.m.read32(SECOND + f), 0u) << f;
+    EXPECT_EQ(b.m.read32(SECOND + VEL_Y), 9u);
+    EXPECT_EQ(b.m.read8(FOLLOWER_BITS), 0);
     EXPECT_EQ(b.m.read8(SECOND + BYTE_186), 4);
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1AC4}));
     EXPECT_EQ(b.m.read8(FOLLOWER_BITS + 1), 0x31);
