@@ -31,6 +31,7 @@ TEST(Block6Airborne, DecisionByAnimationBitsAndHeight) {
         Split b;
         b.m.write8(P1 + ANIM_FLAGS, c.anim);
         b.m.write16(P1 + HEIGHT, c.height);
+        b.m.d(7) = 0x0000ABCD;  // the first task's priority word cleared before the ORI
         ASSERT_TRUE(b.pass(AIRBORNE));
         const std::vector<uint16_t> actions = b.actions();
         switch (c.outcome) {

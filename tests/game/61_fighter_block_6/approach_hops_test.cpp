@@ -32,7 +32,7 @@ TEST(Block6ApproachHops, CourseByTheOtherObjectsHeight) {
         uint32_t handler;
     };
     for (const Case c : {Case{0, 0, 2, APPROACH}, Case{0xFFFF0000, 0, 2, APPROACH}, Case{0x10000, 0, 3, FALLING},
-                         Case{0x10000, 0x8000, 3, TURN_WAIT}}) {
+                         Case{0x10000, 0x10000, 3, TURN_WAIT}, Case{0x10000, 0x00000001, 3, TURN_WAIT}}) {
         SCOPED_TRACE(testing::Message() << std::hex << c.other_height << " " << c.own_height);
         Hops b;
         b.m.write32(P2 + HEIGHT, c.other_height);

@@ -36,6 +36,27 @@ TEST(Block6HandedOver, AttachClearsTheOwnerSidesFollowerEntries) {
     }
 }
 
+TEST(Block6HandedOver, AttachTakesBitZeroOfTheOwnersSideByte) {
+    for (uint8_t owner_side : {0x80, 0x81, 0x01, 0xFE}) {
+        Split b;
+        b.m.write8(P1 + SIDE_BITS, owner_side);
+        b.m.write8(SECOND + SIDE_BITS, 0x40);
+        ASSERT_TRUE(b.partner_pass(ATTACH));
+        EXPECT_EQ(b.m.read8(SECOND + SIDE_BITS), owner_side & 1);
+    }
+}
+
+TEST(Block6HandedOver, FollowerIndexLeavesD0AsTheOwnersPlayerIndex) {
+    Split b;
+    b.m.write8(P1 + SIDE, 1);
+    b.m.a(4) = SECOND;
+    b.m.write32(SECOND + HANDLER, 0x04DC6E);
+    b.m.d(0) = 0xFFFFFFFF;
+    ASSERT_TRUE(b.m.call(0x04DC6E));
+    EXPECT_EQ(b.s.calls_to(UPDATE_FIGHTER).at(0).d(0), 0x00000001u);
+    EXPECT_EQ(b.s.calls_to(UPDATE_FIGHTER).at(0).a(1), FOLLOWER_ACTIVE);
+}
+
 TEST(Block6HandedOver, EndOfActionTwoEStartsActionThirtyAndTheWatch) {
     Split b;
     b.m.write8(SECOND + ANIM_FLAGS, 0x80);
@@ -63,7 +84,7 @@ TEST(Block6HandedOver, WatchCreatesTheChildOnceAndStartsTheJumps) {
         Split b;
         b.s.stand_in(CREATE_TASK, [d7_back](services::ServiceContext& g) { g.d(7) = d7_back; });
         b.m.write8(SECOND + ANIM_FLAGS, 0x80);
-        b.m.d(7) = 0x12340000;
+        b.m.d(7) = 0x1234ABCD;  // the low word cleared before the priority goes in
         ASSERT_TRUE(b.partner_pass(WATCH));
         const services::ServiceCall task = b.s.calls_to(CREATE_TASK).at(0);
         EXPECT_EQ(task.a(6), 0x04E36Cu);

@@ -50,6 +50,7 @@ TEST(Block6JumpSeries, LandingCountsAndTheNextJumpTakesItsRow) {
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x0032}));
     EXPECT_EQ(b.m.read32(SECOND + GRAVITY), 0x2000u);
     EXPECT_EQ(b.m.read32(SECOND + VSPEED), 0x50000u);
+    EXPECT_EQ(b.s.registers(SET_VEL_X, REG_D0), (std::vector<uint32_t>{0x00030000}));
     EXPECT_EQ(b.handler_of(SECOND), NEXT_FRAME);
 }
 
@@ -77,7 +78,7 @@ TEST(Block6JumpSeries, ExitsInEachHandlersOrder) {
         {FIRST_FRAME, 0, 0x08, end},      {FIRST_FRAME, 0, 0x00, flies},     {NEXT_FRAME, 0, 0x30, end},
         {NEXT_FRAME, 0, 0x20, air_sound}, {NEXT_FRAME, 0, 0x08, end},        {NEXT_FRAME, 1, 0x20, end},
         {AFTER_LANDING, 0, 0x30, end},    {AFTER_LANDING, 0, 0x20, landing_sound},
-        {AFTER_LANDING, 0, 0x28, landing_sound}, {AFTER_LANDING, 0, 0x08, end}, {AFTER_LANDING, 1, 0x80, end},
+        {AFTER_LANDING, 0, 0x28, landing_sound}, {AFTER_LANDING, 0, 0x08, end}, {AFTER_LANDING, 1, 0x00, end},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.entry << " " << int(c.owner_end) << " " << int(c.anim));

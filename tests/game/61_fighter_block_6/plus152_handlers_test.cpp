@@ -74,6 +74,7 @@ TEST(Block6Plus152Handlers, WatchSplitsWhenTheOwnerLeavesAfOrTheCountBorrows) {
             EXPECT_EQ(b.s.calls_to(CREATE_TASK).front().return_address, 0x04D45Cu);
         } else {
             EXPECT_EQ(r, (std::vector<uint32_t>{UPDATE_FIGHTER, HIT_LIST}));
+            EXPECT_EQ(b.s.calls_to(UPDATE_FIGHTER).at(0).a(3), P1);  // the owner
             EXPECT_EQ(b.m.read16(SECOND + COUNT), static_cast<uint16_t>(c.count - 1));
         }
     }

@@ -80,6 +80,9 @@ TEST(Block6SharedSubroutines, ReachTestBothSides) {
         {0x80, 0, 0x0100, 0x00F8, true, false},         {0x80, 0, 0x0100, 0x0108, true, true},
         {0x80, 0, 0x0100, 0x00F7, false, false},        {0x80, 0, 0x0100, 0x0109, false, false},
         {0x80, 0, 0x0100, 0x0100, true, true},          {0x80, 0x80000000, 0x0100, 0x0100, false, false},
+        // signed compares: the other end, $FFFE, lies below the own word 2
+        {0x00, 0, 0x0002, 0xFFF6, false, false},        {0x00, 0, 0x0002, 0xFFFA, true, true},
+        {0x80, 0, 0x0002, 0xFFF2, false, false},        {0x80, 0, 0xFFFE, 0xFFFA, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << int(c.mirror) << " " << c.own << " " << c.other);
@@ -103,12 +106,12 @@ TEST(Block6SharedSubroutines, ReachTestBothSides) {
 
 TEST(Block6SharedSubroutines, CommonEndClearsStartsAndLeaves) {
     Split b;
-    b.set_motion_of(SECOND, 0x66);
+    b.set_motion_of(SECOND, 0x66666666);
     b.m.write32(SECOND + HANDLER, 0x04DE9E);
     b.m.a(4) = SECOND;
     ASSERT_TRUE(b.m.call(COMMON_END));
     for (uint32_t f : {52u, 60u, 68u, 72u}) EXPECT_EQ(b.m.read32(SECOND + f), 0u) << f;
-    for (uint32_t f : {76u, 80u, 216u, 220u, 56u, 40u}) EXPECT_EQ(b.m.read32(SECOND + f), 0x66u) << f;
+    for (uint32_t f : {76u, 80u, 216u, 220u, 56u, 40u}) EXPECT_EQ(b.m.read32(SECOND + f), 0x66666666u) << f;
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x0030}));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A2F}));
     EXPECT_EQ(b.m.read8(SECOND + BYTE_186), 1);
