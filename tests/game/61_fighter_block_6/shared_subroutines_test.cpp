@@ -83,6 +83,8 @@ TEST(Block6SharedSubroutines, ReachTestBothSides) {
         // signed compares: the other end, $FFFE, lies below the own word 2
         {0x00, 0, 0x0002, 0xFFF6, false, false},        {0x00, 0, 0x0002, 0xFFFA, true, true},
         {0x80, 0, 0x0002, 0xFFF2, false, false},        {0x80, 0, 0xFFFE, 0xFFFA, true, true},
+        // the upper end wraps to $8008: the compare overflows and counts as below
+        {0x00, 0, 0x7FFC, 0x8000, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << int(c.mirror) << " " << c.own << " " << c.other);
