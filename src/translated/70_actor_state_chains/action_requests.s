@@ -36,6 +36,8 @@ at_05E1E0:                                      | column 1, flag type 8
 |@ words 05E1E0 0C6C 0008 0010 6606 197C 0001 00AA 7001 6000 021C
 |@ decode 05E1DC "BRA.W $05E40E"
 |@ decode 05E1F0 "BRA.W $05E40E"
+|@ chosen 05E1D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E1EA 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E1CC 16
 |@ cycles 05E1D2 10 t
 |@ cycles 05E1D2 8 n
@@ -256,6 +258,10 @@ at_05E3A2:                                      | column 3, steering
 |@ decode 05E398 "BRA.W $05E40E"
 |@ decode 05E39E "BRA.W $05E42E"
 |@ decode 05E3A4 "BRA.W $05E42E"
+|@ chosen 05E36E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E37A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E386 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E392 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E36C 16
 |@ cycles 05E372 4
 |@ cycles 05E374 10
@@ -310,6 +316,8 @@ at_05E40E:                                      | request_action_by_type
 |@ words 05E43C 6700 11DC 197C 0020 00A2 2CBC 0005 E58E 4E75
 |@ decode 05E41C "BEQ.W $05F61A"
 |@ decode 05E43C "BEQ.W $05F61A"
+|@ chosen 05E422 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E442 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E40E 12
 |@ cycles 05E412 14
 |@ cycles 05E414 4

@@ -56,6 +56,8 @@ at_05E796:                                      | await_descent_request_4
 
 
 |@ words 05E7A0 197C 0004 00A1 197C 0010 00A2 2CBC 0005 E52E 4E75
+|@ chosen 05E7A2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E7A8 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E7A0 16
 |@ cycles 05E7A6 16
 |@ cycles 05E7AC 20
@@ -84,6 +86,8 @@ at_05E7C8:                                      | await_descent_request_8
 
 
 |@ words 05E7D2 197C 0008 00A1 197C 0010 00A2 2CBC 0005 E52E 4E75
+|@ chosen 05E7D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E7DA 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E7D2 16
 |@ cycles 05E7D8 16
 |@ cycles 05E7DE 20
@@ -98,6 +102,7 @@ at_05E800:
 
 |@ words 05E7FA 082C 0001 00BF 6604 4E75
 |@ decode 05E800 "BNE.S $05E806"
+|@ chosen 05E7FC 1 ignored : the unused high byte of the bit number word
 |@ cycles 05E7FA 16
 |@ cycles 05E800 10 t
 |@ cycles 05E800 8 n
@@ -156,6 +161,10 @@ at_05E852:
 |@ words 05E818 422E 0028 2CBC 0005 E824 4E75 082C 0000 00BF 6600 0026
 |@ words 05E82E 4A2E 0016 670A 0C2E 0002 0016 6702 4E75 1D7C 0005 0028
 |@ words 05E844 1D7C 0004 0029 2CBC 0005 DB66 4E75 2CBC 0005 DB7A 4E75
+|@ chosen 05E826 1 ignored : the unused high byte of the bit number word
+|@ chosen 05E836 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E840 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E846 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E818 16
 |@ cycles 05E81C 20
 |@ cycles 05E822 16
@@ -210,6 +219,8 @@ at_05E8EC:                                      | await_descent_request_7
 
 |@ words 05E8E2 422E 0028 2CBC 0005 E8EC 4A6C 003C 6B00 0004 4E75 422E 0028
 |@ words 05E8FA 197C 0007 00A1 197C 0020 00A2 2CBC 0005 E52E 4E75
+|@ chosen 05E8FC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E902 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E8E2 16
 |@ cycles 05E8E6 20
 |@ cycles 05E8EC 12

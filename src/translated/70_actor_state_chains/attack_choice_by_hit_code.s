@@ -42,6 +42,9 @@ at_05F040:
 |@ words 05F040 0245 0038 0C45 0010 6716 0C45 0018 6710 297C 0000 0080 00CA
 |@ words 05F058 1D7C 0007 0028 4E75 297C 0000 0040 00CA 1D7C 0006 0028 4E75
 |@ decode 05F03C "JSR $72(PC)"
+|@ chosen 05F034 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F05A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F06A 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05F028 4
 |@ cycles 05F02A 8
 |@ cycles 05F02E 12
@@ -109,6 +112,7 @@ at_05F106:
 |@ words 05F0DC 41F9 002C 457E 2070 0000 102B 00B4 0200 007F 1A30 0000
 |@ words 05F0F2 0245 00FF 303C 2061 5340 6400 0008 4EF9 0000 AACE
 |@ words 05F106 33FC 0001 002F FFF0 0C79 0001 0020 0002 6600 FFE2 4E75
+|@ chosen 05F0EC 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05F0B0 8
 |@ cycles 05F0B4 4
 |@ cycles 05F0B6 10 t

@@ -27,6 +27,10 @@ at_05E992:                                      | countdown_then_press_1
 |@ words 05E97E 1D7C 00FF 0017 3D7C 0002 0022 2CBC 0005 E992 4E75
 |@ words 05E992 082C 0007 00C0 6604 4E75
 |@ decode 05E998 "BNE.S $05E99E"
+|@ chosen 05E974 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E97A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E980 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E994 1 ignored : the unused high byte of the bit number word
 |@ cycles 05E96A 16
 |@ cycles 05E96E 16
 |@ cycles 05E972 16
@@ -67,6 +71,7 @@ at_05E9B4:                                      | await_attack_then_window
 |@ words 05E9A8 1D7C 0001 0029 2CBC 0005 E9B4 7000 102C 00B4 802C 00E1
 |@ words 05E9BE 80AC 00C2 80AC 00C6 6604 4E75
 |@ decode 05E9C6 "BNE.S $05E9CC"
+|@ chosen 05E9AA 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E9A8 16
 |@ cycles 05E9AE 20
 |@ cycles 05E9B4 4
@@ -109,6 +114,10 @@ at_05E9FC:                                      | countdown_then_press_3
 |@ words 05E9E2 197C 0006 00D7 1D7C 00FF 0017 3D7C 0002 0022 2CBC 0005 E9FC
 |@ words 05E9FA 4E75 082C 0007 00C0 6604 4E75
 |@ decode 05EA02 "BNE.S $05EA08"
+|@ chosen 05E9DE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E9E4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E9EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E9FE 1 ignored : the unused high byte of the bit number word
 |@ cycles 05E9CC 20
 |@ cycles 05E9D2 16
 |@ cycles 05E9D4 16
@@ -151,6 +160,7 @@ at_05EA1E:                                      | the attack wait after button 3
 |@ words 05EA12 1D7C 0003 0029 2CBC 0005 EA1E 7000 102C 00B4 802C 00E1
 |@ words 05EA28 80AC 00C2 80AC 00C6 6604 4E75
 |@ decode 05EA30 "BNE.S $05EA36"
+|@ chosen 05EA14 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05EA12 16
 |@ cycles 05EA18 20
 |@ cycles 05EA1E 4
@@ -186,6 +196,9 @@ at_05EA3E:                                      | arm_attack_extra_command
 
 |@ words 05EA36 2CBC 0005 D966 4E75 422E 0028 197C 0020 00D6 197C 0006 00D7
 |@ words 05EA4E 197C 0001 00AA 297C 0000 0080 00CA 2CBC 0005 D966 4E75
+|@ chosen 05EA44 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EA4A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EA50 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05EA36 20
 |@ cycles 05EA3C 16
 |@ cycles 05EA3E 16

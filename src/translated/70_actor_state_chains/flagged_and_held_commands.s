@@ -23,6 +23,8 @@ at_05E920:                                      | await_attack_flag_bit_3
 |@ words 05E926 6604 4E75
 |@ decode 05E90E "BSR.W $05F66E"
 |@ decode 05E926 "BNE.S $05E92C"
+|@ chosen 05E914 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E922 1 ignored : the unused high byte of the bit number word
 |@ cycles 05E90E 18
 |@ cycles 05E912 16
 |@ cycles 05E918 20
@@ -69,6 +71,8 @@ at_05E95A:                                      | await_attack_bits_e000_clear
 |@ words 05E958 4E75 202C 00BE 0280 0000 E000 6700 0CB4 4E75
 |@ decode 05E936 "BEQ.W $05F61A"
 |@ decode 05E964 "BEQ.W $05F61A"
+|@ chosen 05E942 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E94E 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E92C 20
 |@ cycles 05E932 12
 |@ cycles 05E936 10 t

@@ -101,6 +101,8 @@ at_05E6AA:                                      | follow_up_wait_start_b
 |@ decode 05E69E "BSR.W $05E40E"
 |@ decode 05E6AE "BNE.S $05E6CA"
 |@ decode 05E6B4 "BEQ.S $05E6BA"
+|@ chosen 05E644 1 ignored : the unused high byte of the bit number word
+|@ chosen 05E66C 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E62C 16
 |@ cycles 05E630 14
 |@ cycles 05E636 10 t
@@ -199,6 +201,9 @@ at_05E72A:
 |@ decode 05E6C4 "BEQ.W $05F61A"
 |@ decode 05E6EC "BEQ.W $05F61A"
 |@ decode 05E716 "BEQ.W $05F61A"
+|@ chosen 05E6D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 05E6FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E71C 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E6BA 16
 |@ cycles 05E6BE 14
 |@ cycles 05E6C4 10 t

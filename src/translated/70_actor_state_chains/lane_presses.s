@@ -74,6 +74,13 @@ at_05EAF2:                                      | await_attack_bit_12_clear
 |@ decode 05EAB0 "BNE.W $05F61A"
 |@ decode 05EAB8 "BNE.W $05F61A"
 |@ decode 05EAF8 "BEQ.W $05F61A"
+|@ chosen 05EA76 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EA80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EA8E 1 ignored : the unused high byte of the bit number word
+|@ chosen 05EABE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EAC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EAD6 1 ignored : the unused high byte of the bit number word
+|@ chosen 05EAF4 1 ignored : the unused high byte of the bit number word
 |@ cycles 05EA64 12
 |@ cycles 05EA68 10 t
 |@ cycles 05EA68 12 n

@@ -81,6 +81,11 @@ at_05ECF8:                                      | await_attack_bits_1f38_clear
 |@ decode 05ECDA "BEQ.W $05F61A"
 |@ decode 05ECE4 "BEQ.W $05F61A"
 |@ decode 05ED02 "BEQ.S $05ED08"
+|@ chosen 05EC7C 1 ignored : the unused high byte of the bit number word
+|@ chosen 05EC94 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EC9E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ECA4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ECBA 1 ignored : the unused high byte of the bit number word
 |@ cycles 05EC72 12
 |@ cycles 05EC76 10 t
 |@ cycles 05EC76 12 n

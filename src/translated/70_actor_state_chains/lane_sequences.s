@@ -120,6 +120,7 @@ at_05EB7C:
 |@ decode 05EB6C "BSR.W $05EC92"
 |@ decode 05EB78 "BSR.W $05ECB2"
 |@ decode 05EB7C "BNE.S $05EB82"
+|@ chosen 05EB42 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05EB32 16
 |@ cycles 05EB36 14
 |@ cycles 05EB3C 10 t
@@ -198,6 +199,7 @@ at_05EBCC:
 |@ decode 05EBBC "BSR.W $05EC92"
 |@ decode 05EBC8 "BSR.W $05ECB2"
 |@ decode 05EBCC "BNE.S $05EBD2"
+|@ chosen 05EB92 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05EB82 16
 |@ cycles 05EB86 14
 |@ cycles 05EB8C 10 t
@@ -243,6 +245,9 @@ at_05EBCC:
 |@ words 05EBD2 202C 00BE 0280 0000 0820 6700 010C 197C 0001 00D4
 |@ words 05EBE6 197C 0006 00D5 1D7C 0003 0028 2CBC 0005 EBFA 4E75
 |@ decode 05EBDC "BEQ.W $05ECEA"
+|@ chosen 05EBE2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EBE8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EBEE 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05EBD2 16
 |@ cycles 05EBD6 14
 |@ cycles 05EBDC 10 t
@@ -264,6 +269,7 @@ at_05EBFA:                                      | await_lane_then_release
 |@ words 05EBFA 4A2C 0087 6700 0A1A 082C 0001 00C0 6604 4E75
 |@ decode 05EBFE "BEQ.W $05F61A"
 |@ decode 05EC08 "BNE.S $05EC0E"
+|@ chosen 05EC04 1 ignored : the unused high byte of the bit number word
 |@ cycles 05EBFA 12
 |@ cycles 05EBFE 10 t
 |@ cycles 05EBFE 12 n
@@ -360,6 +366,9 @@ at_05EC44:
 |@ words 05EC4A 202C 00BE 0280 0000 0820 6700 0094 197C 0002 00D4
 |@ words 05EC5E 197C 0006 00D5 1D7C 0007 0028 2CBC 0005 EC72 4E75
 |@ decode 05EC54 "BEQ.W $05ECEA"
+|@ chosen 05EC5A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EC60 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EC66 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05EC4A 16
 |@ cycles 05EC4E 14
 |@ cycles 05EC54 10 t

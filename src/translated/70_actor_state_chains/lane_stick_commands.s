@@ -67,6 +67,16 @@ at_05ED8C:                                      | await_attack_bit_10_clear
 |@ decode 05ED36 "BEQ.W $05F61A"
 |@ decode 05ED58 "BEQ.W $05F61A"
 |@ decode 05ED92 "BEQ.S $05ED98"
+|@ chosen 05ED1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ED26 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ED3C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ED42 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ED48 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ED5E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ED64 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ED6A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05ED78 1 ignored : the unused high byte of the bit number word
+|@ chosen 05ED8E 1 ignored : the unused high byte of the bit number word
 |@ cycles 05ED10 12
 |@ cycles 05ED14 10 t
 |@ cycles 05ED14 12 n

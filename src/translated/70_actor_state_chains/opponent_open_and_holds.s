@@ -124,6 +124,12 @@ at_05EF62:                                      | await bit 16
 |@ decode 05EF44 "JSR $63C(PC)"
 |@ decode 05EF48 "BEQ.W $05F61A"
 |@ decode 05EF68 "BNE.S $05EF6E"
+|@ chosen 05EEC4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EEF0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EF12 1 ignored : the unused high byte of the bit number word
+|@ chosen 05EF1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EF56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EF64 1 ignored : the unused high byte of the bit number word
 |@ cycles 05EEAA 18
 |@ cycles 05EEAE 10 t
 |@ cycles 05EEAE 12 n
@@ -197,6 +203,7 @@ at_05EF76:                                      | end once bit 16 is clear
 
 |@ words 05EF6E 2CBC 0005 EF76 4E75 082C 0000 00BF 6700 069C 4E75
 |@ decode 05EF7C "BEQ.W $05F61A"
+|@ chosen 05EF78 1 ignored : the unused high byte of the bit number word
 |@ cycles 05EF6E 20
 |@ cycles 05EF74 16
 |@ cycles 05EF76 16
@@ -236,6 +243,8 @@ at_05F070:                                      | test_other_fighter_open
 |@ words 05F070 082C 0006 00CE 6630 202B 00CA 0280 EE00 0000 6628 302B 0010
 |@ words 05F088 0C40 0002 6608 082B 0005 00C7 6616 0C40 0009 660C 202B 00C6
 |@ words 05F0A0 0280 0040 C000 6604 70FF 4E75 7000 4E75
+|@ chosen 05F072 1 ignored : the unused high byte of the bit number word
+|@ chosen 05F090 1 ignored : the unused high byte of the bit number word
 |@ cycles 05F070 16
 |@ cycles 05F076 10 t
 |@ cycles 05F076 8 n

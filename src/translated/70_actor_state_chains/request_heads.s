@@ -186,6 +186,8 @@ at_05E318:
 |@ words 05E314 6100 00F8 4A2C 00A1 6604 4E75
 |@ decode 05E314 "BSR.W $05E40E"
 |@ decode 05E31C "BNE.S $05E322"
+|@ chosen 05E300 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E306 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E2FE 16
 |@ cycles 05E304 16
 |@ cycles 05E30A 20
@@ -260,6 +262,8 @@ at_05E358:                                      | stick 2, buttons 3
 
 
 |@ words 05E358 1D7C 0002 0028 1D7C 0003 0029 2CBC 0005 D966 4E75
+|@ chosen 05E35A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E360 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E358 16
 |@ cycles 05E35E 16
 |@ cycles 05E364 20
@@ -282,6 +286,9 @@ at_05E3CC:                                      | ten frames, then column 6
 |@ words 05E3A8 422E 0028 197C 0022 00D6 197C 0006 00D7 1D7C 00FF 0017
 |@ words 05E3BE 3D7C 000A 0022 2CBC 0005 E3CC 4E75 536E 0022 6704 4E75
 |@ decode 05E3D0 "BEQ.S $05E3D6"
+|@ chosen 05E3AE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E3B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E3BA 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E3A8 16
 |@ cycles 05E3AC 16
 |@ cycles 05E3B2 16
@@ -305,6 +312,7 @@ at_05E3DC:
 |@ words 05E3D6 7006 6100 0034 0C2E 00B1 001A 6604 4E75
 |@ decode 05E3D8 "BSR.W $05E40E"
 |@ decode 05E3E2 "BNE.S $05E3E8"
+|@ chosen 05E3DE 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E3D6 4
 |@ cycles 05E3D8 18
 |@ cycles 05E3DC 16
@@ -347,6 +355,7 @@ at_05E3F6:                                      | counts past zero, then buttons
 
 
 |@ words 05E400 1D7C 0003 0029 2CBC 0005 D966 4E75
+|@ chosen 05E402 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E400 16
 |@ cycles 05E406 20
 |@ cycles 05E40C 16

@@ -84,6 +84,7 @@ at_05E58E:                                      | await_request_taken_steer
 |@ decode 05E588 "BEQ.W $05F61A"
 |@ decode 05E592 "BNE.S $05E5AE"
 |@ decode 05E598 "BEQ.S $05E59E"
+|@ chosen 05E55C 1 ignored : the unused high byte of the bit number word
 |@ cycles 05E53E 16
 |@ cycles 05E542 14
 |@ cycles 05E548 10 t
@@ -185,6 +186,9 @@ at_05E608:
 |@ words 05E5F8 1D7C 0003 0028 4E75 1D7C 0007 0028 4E75 422E 0028 4E75
 |@ decode 05E5A8 "BEQ.W $05F61A"
 |@ decode 05E5DA "BEQ.W $05F61A"
+|@ chosen 05E5EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E5FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E602 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E59E 16
 |@ cycles 05E5A2 14
 |@ cycles 05E5A8 10 t

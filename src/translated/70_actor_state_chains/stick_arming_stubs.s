@@ -20,6 +20,10 @@ at_05E740:
 
 |@ words 05E72C 1D7C 00FF 0021 1D7C 0002 0028 2CBC 0005 E796 4E75
 |@ words 05E740 1D7C 00FF 0021 1D7C 0002 0028 2CBC 0005 E754 4E75
+|@ chosen 05E72E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E734 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E742 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E748 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E72C 16
 |@ cycles 05E732 16
 |@ cycles 05E738 20
@@ -45,6 +49,10 @@ at_05E782:
 
 |@ words 05E76E 1D7C 00FF 0021 1D7C 0008 0028 2CBC 0005 E796 4E75
 |@ words 05E782 1D7C 00FF 0021 1D7C 0008 0028 2CBC 0005 E754 4E75
+|@ chosen 05E770 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E776 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E784 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E78A 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E76E 16
 |@ cycles 05E774 16
 |@ cycles 05E77A 20
@@ -63,6 +71,8 @@ at_05E7B4:
 
 
 |@ words 05E7B4 1D7C 00FF 0021 1D7C 0002 0028 2CBC 0005 E7C8 4E75
+|@ chosen 05E7B6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E7BC 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E7B4 16
 |@ cycles 05E7BA 16
 |@ cycles 05E7C0 20
@@ -77,6 +87,8 @@ at_05E7E6:
 
 
 |@ words 05E7E6 1D7C 00FF 0021 1D7C 0002 0028 2CBC 0005 E7FA 4E75
+|@ chosen 05E7E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E7EE 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E7E6 16
 |@ cycles 05E7EC 16
 |@ cycles 05E7F2 20
@@ -126,6 +138,18 @@ at_05E8BE:
 |@ words 05E896 1D7C 00FF 0021 1D7C 0001 0028 2CBC 0005 E8D2 4E75
 |@ words 05E8AA 1D7C 00FF 0021 1D7C 0002 0028 2CBC 0005 E8D2 4E75
 |@ words 05E8BE 1D7C 00FF 0021 1D7C 0008 0028 2CBC 0005 E8D2 4E75
+|@ chosen 05E85C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E862 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E870 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E876 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E884 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E88A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E898 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E89E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E8AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E8B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E8C0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05E8C6 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E85A 16
 |@ cycles 05E860 16
 |@ cycles 05E866 20

@@ -127,6 +127,11 @@ at_05F026:
 |@ decode 05F016 "BEQ.W $05F61A"
 |@ decode 05F020 "BEQ.W $05F61A"
 |@ decode 05F024 "BSR.S $05F028"
+|@ chosen 05EF9E 1 ignored : the unused high byte of the bit number word
+|@ chosen 05EFA6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05EFFE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F012 1 ignored : the unused high byte of the bit number word
+|@ chosen 05F01C 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05EF82 16
 |@ cycles 05EF88 20
 |@ cycles 05EF8E 18

@@ -56,6 +56,7 @@ at_05E032:                                      | bit wait, chain A
 |@ words 05E040 80AC 00C6 6700 15D4 082B 0002 00CC 6604 4E75
 |@ decode 05E044 "BEQ.W $05F61A"
 |@ decode 05E04E "BNE.S $05E054"
+|@ chosen 05E04A 1 ignored : the unused high byte of the bit number word
 |@ cycles 05E02A 20
 |@ cycles 05E030 16
 |@ cycles 05E032 4
@@ -84,6 +85,7 @@ at_05E05C:                                      | animation wait, chain A
 
 |@ words 05E054 2CBC 0005 E05C 4E75 0C2C 0006 0066 6704 4E75
 |@ decode 05E062 "BEQ.S $05E068"
+|@ chosen 05E05E 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E054 20
 |@ cycles 05E05A 16
 |@ cycles 05E05C 16
@@ -163,6 +165,7 @@ at_05E0AE:                                      | bit wait, chain B
 |@ words 05E0BC 80AC 00C6 6700 1558 082B 0002 00CC 6604 4E75
 |@ decode 05E0C0 "BEQ.W $05F61A"
 |@ decode 05E0CA "BNE.S $05E0D0"
+|@ chosen 05E0C6 1 ignored : the unused high byte of the bit number word
 |@ cycles 05E0A6 20
 |@ cycles 05E0AC 16
 |@ cycles 05E0AE 4
@@ -191,6 +194,7 @@ at_05E0D8:                                      | animation wait, chain B
 
 |@ words 05E0D0 2CBC 0005 E0D8 4E75 0C2C 0003 0066 6704 4E75
 |@ decode 05E0DE "BEQ.S $05E0E4"
+|@ chosen 05E0DA 1 ignored : the unused high byte of the byte immediate word
 |@ cycles 05E0D0 20
 |@ cycles 05E0D6 16
 |@ cycles 05E0D8 16
