@@ -7,7 +7,8 @@
 | fighter request only within the landing window and at height 40 or more.
         .include "request_chain_sections.inc"
 
-        at_section 05E1CC
+        .section .at_05E1CC,"ax"
+        section_origin 05E1CC
 at_05E1CC:                                      | column 0, flag type 8
         cmpi.w  #8,16(%a4)                      | type
         bne.s   1f
@@ -50,7 +51,8 @@ at_05E1E0:                                      | column 1, flag type 8
 |@ cycles 05E1E8 16
 |@ cycles 05E1EE 4
 |@ cycles 05E1F0 10
-        at_section 05E23C
+        .section .at_05E23C,"ax"
+        section_origin 05E23C
 at_05E23C:                                      | column 4
         moveq   #4,%d0
         far     0x6000, 0x5e40e
@@ -210,7 +212,8 @@ at_05E2B2:                                      | column 14
 |@ cycles 05E2AE 10
 |@ cycles 05E2B2 4
 |@ cycles 05E2B4 10
-        at_section 05E36C
+        .section .at_05E36C,"ax"
+        section_origin 05E36C
 at_05E36C:                                      | column 2, stick 3
         move.b  #3,40(%a6)                      | stick
         moveq   #2,%d0
@@ -278,7 +281,8 @@ at_05E3A2:                                      | column 3, steering
 |@ cycles 05E39E 10
 |@ cycles 05E3A2 4
 |@ cycles 05E3A4 10
-        at_section 05E40E
+        .section .at_05E40E,"ax"
+        section_origin 05E40E
 at_05E40E:                                      | request_action_by_type
         move.w  16(%a4),%d1                     | type
         lsl.w   #4,%d1

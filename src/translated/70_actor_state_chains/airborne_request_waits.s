@@ -6,7 +6,8 @@
 | chosen from bit 16 and param_7 (+22).
         .include "request_chain_sections.inc"
 
-        at_section 05E754
+        .section .at_05E754,"ax"
+        section_origin 05E754
 at_05E754:                                      | await_bits_fc0000_arm_8
         move.l  190(%a4),%d0
         andi.l  #0x00fc0000,%d0
@@ -20,7 +21,8 @@ at_05E754:                                      | await_bits_fc0000_arm_8
 |@ cycles 05E75E 10 t
 |@ cycles 05E75E 8 n
 |@ cycles 05E760 16
-        at_section 05E764
+        .section .at_05E764,"ax"
+        section_origin 05E764
 at_05E764:
         clr.b   40(%a6)                         | stick
         move.l  #0x5e796,(%a6)                  | await_descent_request_4, rewritten by the stub
@@ -32,7 +34,8 @@ at_05E764:
 |@ words 05E764 422E 0028 2CBC 0005 E796
 |@ cycles 05E764 16
 |@ cycles 05E768 20
-        at_section 05E796
+        .section .at_05E796,"ax"
+        section_origin 05E796
 at_05E796:                                      | await_descent_request_4
         tst.w   60(%a4)                         | vel_height
         near    0x6b00, 0x5e7a0                 | descending
@@ -45,7 +48,8 @@ at_05E796:                                      | await_descent_request_4
 |@ cycles 05E79A 10 t
 |@ cycles 05E79A 8 n
 |@ cycles 05E79C 16
-        at_section 05E7A0
+        .section .at_05E7A0,"ax"
+        section_origin 05E7A0
         move.b  #4,161(%a4)                     | action_request
         move.b  #0x10,162(%a4)                  | request_frames
         move.l  #0x5e52e,(%a6)                  | await_request_taken
@@ -62,7 +66,8 @@ at_05E796:                                      | await_descent_request_4
 |@ cycles 05E7A6 16
 |@ cycles 05E7AC 20
 |@ cycles 05E7B2 16
-        at_section 05E7C8
+        .section .at_05E7C8,"ax"
+        section_origin 05E7C8
 at_05E7C8:                                      | await_descent_request_8
         tst.w   60(%a4)
         near    0x6b00, 0x5e7d2
@@ -75,7 +80,8 @@ at_05E7C8:                                      | await_descent_request_8
 |@ cycles 05E7CC 10 t
 |@ cycles 05E7CC 8 n
 |@ cycles 05E7CE 16
-        at_section 05E7D2
+        .section .at_05E7D2,"ax"
+        section_origin 05E7D2
         move.b  #8,161(%a4)
         move.b  #0x10,162(%a4)
         move.l  #0x5e52e,(%a6)
@@ -92,7 +98,8 @@ at_05E7C8:                                      | await_descent_request_8
 |@ cycles 05E7D8 16
 |@ cycles 05E7DE 20
 |@ cycles 05E7E4 16
-        at_section 05E7FA
+        .section .at_05E7FA,"ax"
+        section_origin 05E7FA
 at_05E7FA:                                      | await_bit_17_then_timer
         btst    #1,191(%a4)                     | bit 17
 at_05E800:
@@ -107,7 +114,8 @@ at_05E800:
 |@ cycles 05E800 10 t
 |@ cycles 05E800 8 n
 |@ cycles 05E802 16
-        at_section 05E806
+        .section .at_05E806,"ax"
+        section_origin 05E806
         move.l  #0x5e80e,(%a6)                  | await_timer_then_release
         rts
 |@ chosen 05E806 8 : placed after the skipped word
@@ -129,7 +137,8 @@ at_05E80E:                                      | await_timer_then_release
 |@ cycles 05E812 10 t
 |@ cycles 05E812 8 n
 |@ cycles 05E814 16
-        at_section 05E818
+        .section .at_05E818,"ax"
+        section_origin 05E818
         clr.b   40(%a6)                         | stick
         move.l  #0x5e824,(%a6)                  | choose_landing_command
         rts
@@ -184,7 +193,8 @@ at_05E852:
 |@ cycles 05E850 16
 |@ cycles 05E852 20
 |@ cycles 05E858 16
-        at_section 05E8D2
+        .section .at_05E8D2,"ax"
+        section_origin 05E8D2
 at_05E8D2:                                      | await_bits_fc0000_request_7
         move.l  190(%a4),%d0
         andi.l  #0x00fc0000,%d0
@@ -198,7 +208,8 @@ at_05E8D2:                                      | await_bits_fc0000_request_7
 |@ cycles 05E8DC 10 t
 |@ cycles 05E8DC 8 n
 |@ cycles 05E8DE 16
-        at_section 05E8E2
+        .section .at_05E8E2,"ax"
+        section_origin 05E8E2
         clr.b   40(%a6)
         move.l  #0x5e8ec,(%a6)                  | await_descent_request_7, run at once
 at_05E8EC:                                      | await_descent_request_7

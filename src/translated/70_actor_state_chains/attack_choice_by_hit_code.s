@@ -7,7 +7,8 @@
 | leaves for rom_bank_error ($00AACE) when it never answers.
         .include "request_chain_sections.inc"
 
-        at_section 05F028
+        .section .at_05F028,"ax"
+        section_origin 05F028
 at_05F028:                                      | choose_attack_flag
         moveq   #0,%d0
         lea     (0x5f11c-0x5f02c,%pc),%a0       | the hit-code table
@@ -67,7 +68,8 @@ at_05F040:
 |@ cycles 05F060 24
 |@ cycles 05F068 16
 |@ cycles 05F06E 16
-        at_section 05F0B0
+        .section .at_05F0B0,"ax"
+        section_origin 05F0B0
 at_05F0B0:                                      | read_hit_class_banked
         move.w  #0x2061,%d0                     | tries
 at_05F0B4:

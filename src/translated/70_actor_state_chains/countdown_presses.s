@@ -6,7 +6,8 @@
 | at +202, and goes straight to await_attack.
         .include "request_chain_sections.inc"
 
-        at_section 05E96A
+        .section .at_05E96A,"ax"
+        section_origin 05E96A
 at_05E96A:                                      | start_countdown_press_1
         clr.b   40(%a6)                         | stick
         clr.b   41(%a6)                         | buttons
@@ -43,7 +44,8 @@ at_05E992:                                      | countdown_then_press_1
 |@ cycles 05E998 10 t
 |@ cycles 05E998 8 n
 |@ cycles 05E99A 16
-        at_section 05E99E
+        .section .at_05E99E,"ax"
+        section_origin 05E99E
         subq.w  #1,34(%a6)
         near    0x6700, 0x5e9a8
         rts
@@ -55,7 +57,8 @@ at_05E992:                                      | countdown_then_press_1
 |@ cycles 05E9A2 10 t
 |@ cycles 05E9A2 8 n
 |@ cycles 05E9A4 16
-        at_section 05E9A8
+        .section .at_05E9A8,"ax"
+        section_origin 05E9A8
         move.b  #1,41(%a6)                      | buttons
         move.l  #0x5e9b4,(%a6)                  | await_attack_then_window, run at once
 at_05E9B4:                                      | await_attack_then_window
@@ -82,7 +85,8 @@ at_05E9B4:                                      | await_attack_then_window
 |@ cycles 05E9C6 10 t
 |@ cycles 05E9C6 8 n
 |@ cycles 05E9C8 16
-        at_section 05E9CC
+        .section .at_05E9CC,"ax"
+        section_origin 05E9CC
         move.l  #0x5d966,(%a6)                  | await_attack
         rts
 |@ chosen 05E9CC 8 : placed after the skipped word
@@ -132,7 +136,8 @@ at_05E9FC:                                      | countdown_then_press_3
 |@ cycles 05EA02 10 t
 |@ cycles 05EA02 8 n
 |@ cycles 05EA04 16
-        at_section 05EA08
+        .section .at_05EA08,"ax"
+        section_origin 05EA08
         subq.w  #1,34(%a6)
         near    0x6700, 0x5ea12
         rts
@@ -144,7 +149,8 @@ at_05E9FC:                                      | countdown_then_press_3
 |@ cycles 05EA0C 10 t
 |@ cycles 05EA0C 8 n
 |@ cycles 05EA0E 16
-        at_section 05EA12
+        .section .at_05EA12,"ax"
+        section_origin 05EA12
         move.b  #3,41(%a6)
         move.l  #0x5ea1e,(%a6)
 at_05EA1E:                                      | the attack wait after button 3
@@ -171,7 +177,8 @@ at_05EA1E:                                      | the attack wait after button 3
 |@ cycles 05EA30 10 t
 |@ cycles 05EA30 8 n
 |@ cycles 05EA32 16
-        at_section 05EA36
+        .section .at_05EA36,"ax"
+        section_origin 05EA36
         move.l  #0x5d966,(%a6)
         rts
 |@ chosen 05EA36 8 : placed after the skipped word

@@ -5,7 +5,8 @@
 | attack long (+190) has no bit of $0000E000.
         .include "request_chain_sections.inc"
 
-        at_section 05E90E
+        .section .at_05E90E,"ax"
+        section_origin 05E90E
 at_05E90E:                                      | start_flagged_sequence
         far     0x6100, 0x5f66e                 | release the controls
 at_05E912:
@@ -33,7 +34,8 @@ at_05E920:                                      | await_attack_flag_bit_3
 |@ cycles 05E926 10 t
 |@ cycles 05E926 8 n
 |@ cycles 05E928 16
-        at_section 05E92C
+        .section .at_05E92C,"ax"
+        section_origin 05E92C
         move.l  #0x5e932,(%a6)                  | await_move_byte_clear, run at once
 at_05E932:                                      | await_move_byte_clear
         tst.b   188(%a4)

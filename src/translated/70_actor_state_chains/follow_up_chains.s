@@ -5,7 +5,8 @@
 | while hit_code is 0 (A) or $43 (B). start_follow_up_chain_b opens chain B with column 1.
         .include "request_chain_sections.inc"
 
-        at_section 05E61C
+        .section .at_05E61C,"ax"
+        section_origin 05E61C
 at_05E61C:                                      | follow_up_wait_start_a
         tst.b   180(%a4)                        | hit_code
         near    0x6600, 0x5e63c
@@ -24,7 +25,8 @@ at_05E61C:                                      | follow_up_wait_start_a
 |@ cycles 05E626 10 t
 |@ cycles 05E626 8 n
 |@ cycles 05E628 16
-        at_section 05E62C
+        .section .at_05E62C,"ax"
+        section_origin 05E62C
         move.l  190(%a4),%d0
         andi.l  #0x00ff0000,%d0
         far     0x6700, 0x5f61a
@@ -147,7 +149,8 @@ at_05E6AA:                                      | follow_up_wait_start_b
 |@ cycles 05E6B4 10 t
 |@ cycles 05E6B4 8 n
 |@ cycles 05E6B6 16
-        at_section 05E6BA
+        .section .at_05E6BA,"ax"
+        section_origin 05E6BA
         move.l  190(%a4),%d0
         andi.l  #0x00ff0000,%d0
         far     0x6700, 0x5f61a

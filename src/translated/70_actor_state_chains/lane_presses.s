@@ -4,7 +4,8 @@
 | start state. A depth lane that is not 0 ends the sequence.
         .include "request_chain_sections.inc"
 
-        at_section 05EA64
+        .section .at_05EA64,"ax"
+        section_origin 05EA64
 at_05EA64:                                      | start_lane_press_5
         tst.b   135(%a3)                        | the other fighter's lane
         far     0x6600, 0x5f61a

@@ -6,7 +6,8 @@
 | release ($05ECEA) runs on into that wait.
         .include "request_chain_sections.inc"
 
-        at_section 05EC72
+        .section .at_05EC72,"ax"
+        section_origin 05EC72
 at_05EC72:                                      | await_lane_then_release_b
         tst.b   135(%a4)
         far     0x6700, 0x5f61a                 | near lane: end
@@ -134,7 +135,8 @@ at_05ECF8:                                      | await_attack_bits_1f38_clear
 |@ cycles 05ED02 10 t
 |@ cycles 05ED02 8 n
 |@ cycles 05ED04 16
-        at_section 05ED08
+        .section .at_05ED08,"ax"
+        section_origin 05ED08
         move.l  #0x5ed9e,(%a6)                  | await_action_in_list
         rts
 |@ path 05ECEA n to exit = 106 7

@@ -7,7 +7,8 @@
 | probe state follows, which runs the same branch once lane_attack_probe ($05ECB2) clears Z.
         .include "request_chain_sections.inc"
 
-        at_section 05EAFE
+        .section .at_05EAFE,"ax"
+        section_origin 05EAFE
 at_05EAFE:                                      | lane_sequence_a
         clr.b   40(%a6)                         | stick
         clr.b   41(%a6)                         | buttons
@@ -67,7 +68,8 @@ at_05EB2C:
 |@ cycles 05EB2C 10 t
 |@ cycles 05EB2C 8 n
 |@ cycles 05EB2E 16
-        at_section 05EB32
+        .section .at_05EB32,"ax"
+        section_origin 05EB32
         move.l  190(%a4),%d0
         andi.l  #0x00000820,%d0
         far     0x6700, 0x5ecea                 | none: release, then the $1F38 wait
@@ -146,7 +148,8 @@ at_05EB7C:
 |@ cycles 05EB7C 10 t
 |@ cycles 05EB7C 8 n
 |@ cycles 05EB7E 16
-        at_section 05EB82
+        .section .at_05EB82,"ax"
+        section_origin 05EB82
         move.l  190(%a4),%d0
         andi.l  #0x00000820,%d0
         far     0x6700, 0x5ecea
@@ -225,7 +228,8 @@ at_05EBCC:
 |@ cycles 05EBCC 10 t
 |@ cycles 05EBCC 8 n
 |@ cycles 05EBCE 16
-        at_section 05EBD2
+        .section .at_05EBD2,"ax"
+        section_origin 05EBD2
         move.l  190(%a4),%d0
         andi.l  #0x00000820,%d0
         far     0x6700, 0x5ecea
@@ -257,7 +261,8 @@ at_05EBCC:
 |@ cycles 05EBEC 16
 |@ cycles 05EBF2 20
 |@ cycles 05EBF8 16
-        at_section 05EBFA
+        .section .at_05EBFA,"ax"
+        section_origin 05EBFA
 at_05EBFA:                                      | await_lane_then_release
         tst.b   135(%a4)
         far     0x6700, 0x5f61a                 | back on the near lane: end
@@ -277,7 +282,8 @@ at_05EBFA:                                      | await_lane_then_release
 |@ cycles 05EC08 10 t
 |@ cycles 05EC08 8 n
 |@ cycles 05EC0A 16
-        at_section 05EC0E
+        .section .at_05EC0E,"ax"
+        section_origin 05EC0E
         clr.b   212(%a4)                        | command_a
         move.l  #0x5ecc8,(%a6)                  | watch_lane_attack
         rts
@@ -291,7 +297,8 @@ at_05EBFA:                                      | await_lane_then_release
 |@ cycles 05EC0E 16
 |@ cycles 05EC12 20
 |@ cycles 05EC18 16
-        at_section 05EC1A
+        .section .at_05EC1A,"ax"
+        section_origin 05EC1A
 at_05EC1A:                                      | lane_sequence_d
         clr.b   40(%a6)
         clr.b   41(%a6)
@@ -346,7 +353,8 @@ at_05EC44:
 |@ cycles 05EC44 10 t
 |@ cycles 05EC44 8 n
 |@ cycles 05EC46 16
-        at_section 05EC4A
+        .section .at_05EC4A,"ax"
+        section_origin 05EC4A
         move.l  190(%a4),%d0
         andi.l  #0x00000820,%d0
         far     0x6700, 0x5ecea

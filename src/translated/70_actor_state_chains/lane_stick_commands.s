@@ -5,7 +5,8 @@
 | On the near lane a head ends the sequence.
         .include "request_chain_sections.inc"
 
-        at_section 05ED10
+        .section .at_05ED10,"ax"
+        section_origin 05ED10
 at_05ED10:                                      | lane_stick_command_1_5
         move.b  135(%a4),%d0                    | depth_lane
         far     0x6700, 0x5f61a                 | near lane: end
@@ -117,7 +118,8 @@ at_05ED8C:                                      | await_attack_bit_10_clear
 |@ cycles 05ED92 10 t
 |@ cycles 05ED92 8 n
 |@ cycles 05ED94 16
-        at_section 05ED98
+        .section .at_05ED98,"ax"
+        section_origin 05ED98
         move.l  #0x5ed9e,(%a6)                  | await_action_in_list, run at once
 at_05ED9E:                                      | await_action_in_list
         cmpi.w  #0x002c,96(%a4)                 | action

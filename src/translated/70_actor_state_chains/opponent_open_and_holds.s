@@ -8,7 +8,8 @@
 | or flag_170 is 3. $05EF62 and $05EF76 follow bit 16 of the attack long (+190).
         .include "request_chain_sections.inc"
 
-        at_section 05EEAA
+        .section .at_05EEAA,"ax"
+        section_origin 05EEAA
 at_05EEAA:                                      | start_extra_hold_80
         far     0x4eba, 0x5f070                 | test_other_fighter_open
 at_05EEAE:
@@ -187,7 +188,8 @@ at_05EF62:                                      | await bit 16
 |@ cycles 05EF68 10 t
 |@ cycles 05EF68 8 n
 |@ cycles 05EF6A 16
-        at_section 05EF6E
+        .section .at_05EF6E,"ax"
+        section_origin 05EF6E
         move.l  #0x5ef76,(%a6)
         rts
 |@ chosen 05EF6E 8 : placed after the skipped word
@@ -210,7 +212,8 @@ at_05EF76:                                      | end once bit 16 is clear
 |@ cycles 05EF7C 10 t
 |@ cycles 05EF7C 12 n
 |@ cycles 05EF80 16
-        at_section 05F070
+        .section .at_05F070,"ax"
+        section_origin 05F070
 at_05F070:                                      | test_other_fighter_open
         btst    #6,206(%a4)                     | the fighter's handler_flags
         bne.s   2f                              | open at once

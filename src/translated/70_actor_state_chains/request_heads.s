@@ -4,7 +4,8 @@
 | hold_command_b_then_request first holds command_b $22 (+214) for 6 frames (+215).
         .include "request_chain_sections.inc"
 
-        at_section 05E1F4
+        .section .at_05E1F4,"ax"
+        section_origin 05E1F4
 at_05E1F4:                                      | column 2, then the stick-3 press for type 11
         moveq   #2,%d0
         far     0x6100, 0x5e40e                 | request_action_by_type
@@ -23,7 +24,8 @@ at_05E1FA:
 |@ cycles 05E200 10 t
 |@ cycles 05E200 8 n
 |@ cycles 05E202 16
-        at_section 05E206
+        .section .at_05E206,"ax"
+        section_origin 05E206
         tst.b   161(%a4)                        | action_request
         near    0x6600, 0x5e210
         rts
@@ -35,7 +37,8 @@ at_05E1FA:
 |@ cycles 05E20A 10 t
 |@ cycles 05E20A 8 n
 |@ cycles 05E20C 16
-        at_section 05E210
+        .section .at_05E210,"ax"
+        section_origin 05E210
         move.l  #0x5e2fe,(%a6)                  | the stick-3 press
         rts
 |@ chosen 05E210 8 : placed after the skipped word
@@ -48,7 +51,8 @@ at_05E1FA:
 |@ words 05E210 2CBC 0005 E2FE 4E75
 |@ cycles 05E210 20
 |@ cycles 05E216 16
-        at_section 05E218
+        .section .at_05E218,"ax"
+        section_origin 05E218
 at_05E218:                                      | column 3, then the stick-2 press for type 11
         moveq   #3,%d0
         far     0x6100, 0x5e40e
@@ -67,7 +71,8 @@ at_05E21E:
 |@ cycles 05E224 10 t
 |@ cycles 05E224 8 n
 |@ cycles 05E226 16
-        at_section 05E22A
+        .section .at_05E22A,"ax"
+        section_origin 05E22A
         tst.b   161(%a4)
         near    0x6600, 0x5e234
         rts
@@ -79,7 +84,8 @@ at_05E21E:
 |@ cycles 05E22E 10 t
 |@ cycles 05E22E 8 n
 |@ cycles 05E230 16
-        at_section 05E234
+        .section .at_05E234,"ax"
+        section_origin 05E234
         move.l  #0x5e358,(%a6)                  | the stick-2 press
         rts
 |@ chosen 05E234 8 : placed after the skipped word
@@ -92,7 +98,8 @@ at_05E21E:
 |@ words 05E234 2CBC 0005 E358 4E75
 |@ cycles 05E234 20
 |@ cycles 05E23A 16
-        at_section 05E2B8
+        .section .at_05E2B8,"ax"
+        section_origin 05E2B8
 at_05E2B8:                                      | column 2, 39 frames, stick 3
         moveq   #2,%d0
         far     0x6100, 0x5e40e
@@ -111,7 +118,8 @@ at_05E2BE:
 |@ cycles 05E2C2 10 t
 |@ cycles 05E2C2 8 n
 |@ cycles 05E2C4 16
-        at_section 05E2C8
+        .section .at_05E2C8,"ax"
+        section_origin 05E2C8
         move.w  #0x27,34(%a6)                   | countdown
         move.l  #0x5e2f4,(%a6)
         rts
@@ -141,7 +149,8 @@ at_05E2DC:
 |@ cycles 05E2E0 10 t
 |@ cycles 05E2E0 8 n
 |@ cycles 05E2E2 16
-        at_section 05E2E6
+        .section .at_05E2E6,"ax"
+        section_origin 05E2E6
         move.w  #0x75,34(%a6)
         move.l  #0x5e2f4,(%a6)
         rts
@@ -163,7 +172,8 @@ at_05E2F4:                                      | countdown to the stick-3 press
 |@ cycles 05E2F8 10 t
 |@ cycles 05E2F8 8 n
 |@ cycles 05E2FA 16
-        at_section 05E2FE
+        .section .at_05E2FE,"ax"
+        section_origin 05E2FE
 at_05E2FE:                                      | stick 3, buttons 3
         move.b  #3,40(%a6)
         move.b  #3,41(%a6)
@@ -198,7 +208,8 @@ at_05E318:
 |@ cycles 05E31C 10 t
 |@ cycles 05E31C 8 n
 |@ cycles 05E31E 16
-        at_section 05E322
+        .section .at_05E322,"ax"
+        section_origin 05E322
         move.w  #0x27,34(%a6)
         move.l  #0x5e34e,(%a6)
         rts
@@ -228,7 +239,8 @@ at_05E336:
 |@ cycles 05E33A 10 t
 |@ cycles 05E33A 8 n
 |@ cycles 05E33C 16
-        at_section 05E340
+        .section .at_05E340,"ax"
+        section_origin 05E340
         move.w  #0x75,34(%a6)
         move.l  #0x5e34e,(%a6)
         rts
@@ -250,7 +262,8 @@ at_05E34E:                                      | countdown to the stick-2 press
 |@ cycles 05E352 10 t
 |@ cycles 05E352 8 n
 |@ cycles 05E354 16
-        at_section 05E358
+        .section .at_05E358,"ax"
+        section_origin 05E358
 at_05E358:                                      | stick 2, buttons 3
         move.b  #2,40(%a6)
         move.b  #3,41(%a6)
@@ -268,7 +281,8 @@ at_05E358:                                      | stick 2, buttons 3
 |@ cycles 05E35E 16
 |@ cycles 05E364 20
 |@ cycles 05E36A 16
-        at_section 05E3A8
+        .section .at_05E3A8,"ax"
+        section_origin 05E3A8
 at_05E3A8:                                      | hold_command_b_then_request
         clr.b   40(%a6)                         | stick
         move.b  #0x22,214(%a4)                  | command_b
@@ -300,7 +314,8 @@ at_05E3CC:                                      | ten frames, then column 6
 |@ cycles 05E3D0 10 t
 |@ cycles 05E3D0 8 n
 |@ cycles 05E3D2 16
-        at_section 05E3D6
+        .section .at_05E3D6,"ax"
+        section_origin 05E3D6
         moveq   #6,%d0
         far     0x6100, 0x5e40e
 at_05E3DC:
@@ -319,7 +334,8 @@ at_05E3DC:
 |@ cycles 05E3E2 10 t
 |@ cycles 05E3E2 8 n
 |@ cycles 05E3E4 16
-        at_section 05E3E8
+        .section .at_05E3E8,"ax"
+        section_origin 05E3E8
         move.w  #5,34(%a6)
         move.l  #0x5e3f6,(%a6)
         rts
@@ -343,7 +359,8 @@ at_05E3F6:                                      | counts past zero, then buttons
 |@ cycles 05E3FA 10 t
 |@ cycles 05E3FA 8 n
 |@ cycles 05E3FC 16
-        at_section 05E400
+        .section .at_05E400,"ax"
+        section_origin 05E400
         move.b  #3,41(%a6)
         move.l  #0x5d966,(%a6)                  | await_attack
         rts
@@ -359,7 +376,8 @@ at_05E3F6:                                      | counts past zero, then buttons
 |@ cycles 05E400 16
 |@ cycles 05E406 20
 |@ cycles 05E40C 16
-        at_section 05E60E
+        .section .at_05E60E,"ax"
+        section_origin 05E60E
 at_05E60E:                                      | column 3, then $05E61C
         moveq   #3,%d0
         far     0x6100, 0x5e40e

@@ -7,7 +7,8 @@
 | Attack fields of the fighter (A4): hit_code +180, attack_aux +225, the longs +194 and +198.
         .include "request_chain_sections.inc"
 
-        at_section 05E52E
+        .section .at_05E52E,"ax"
+        section_origin 05E52E
 at_05E52E:                                      | await_request_taken
         tst.b   180(%a4)
         near    0x6600, 0x5e54e                 | the attack started: watch it
@@ -26,7 +27,8 @@ at_05E52E:                                      | await_request_taken
 |@ cycles 05E538 10 t
 |@ cycles 05E538 8 n
 |@ cycles 05E53A 16
-        at_section 05E53E
+        .section .at_05E53E,"ax"
+        section_origin 05E53E
         move.l  190(%a4),%d0
         andi.l  #0x00ff0000,%d0
         far     0x6700, 0x5f61a                 | lapsed: end
@@ -119,7 +121,8 @@ at_05E58E:                                      | await_request_taken_steer
 |@ cycles 05E598 10 t
 |@ cycles 05E598 8 n
 |@ cycles 05E59A 16
-        at_section 05E59E
+        .section .at_05E59E,"ax"
+        section_origin 05E59E
         move.l  190(%a4),%d0
         andi.l  #0x00ff0000,%d0
         far     0x6700, 0x5f61a

@@ -3,7 +3,8 @@
         .include "request_chain_sections.inc"
 
 
-        at_section 05E72C
+        .section .at_05E72C,"ax"
+        section_origin 05E72C
 at_05E72C:
         move.b  #0xff,33(%a6)                   | noted_class
         move.b  #2,40(%a6)                      | stick
@@ -32,7 +33,8 @@ at_05E740:
 |@ cycles 05E746 16
 |@ cycles 05E74C 20
 |@ cycles 05E752 16
-        at_section 05E76E
+        .section .at_05E76E,"ax"
+        section_origin 05E76E
 at_05E76E:                                      | also the tail of $05E754
         move.b  #0xff,33(%a6)
         move.b  #8,40(%a6)
@@ -61,7 +63,8 @@ at_05E782:
 |@ cycles 05E788 16
 |@ cycles 05E78E 20
 |@ cycles 05E794 16
-        at_section 05E7B4
+        .section .at_05E7B4,"ax"
+        section_origin 05E7B4
 at_05E7B4:
         move.b  #0xff,33(%a6)
         move.b  #2,40(%a6)
@@ -77,7 +80,8 @@ at_05E7B4:
 |@ cycles 05E7BA 16
 |@ cycles 05E7C0 20
 |@ cycles 05E7C6 16
-        at_section 05E7E6
+        .section .at_05E7E6,"ax"
+        section_origin 05E7E6
 at_05E7E6:
         move.b  #0xff,33(%a6)
         move.b  #2,40(%a6)
@@ -93,7 +97,8 @@ at_05E7E6:
 |@ cycles 05E7EC 16
 |@ cycles 05E7F2 20
 |@ cycles 05E7F8 16
-        at_section 05E85A
+        .section .at_05E85A,"ax"
+        section_origin 05E85A
 at_05E85A:
         move.b  #0xff,33(%a6)
         move.b  #1,40(%a6)

@@ -6,7 +6,8 @@
 | which ends the sequence when the bit clears or flag_170 is 3.
         .include "request_chain_sections.inc"
 
-        at_section 05EF82
+        .section .at_05EF82,"ax"
+        section_origin 05EF82
 at_05EF82:                                      | start_timed_choice_a
         move.w  #4,34(%a6)                      | countdown
         move.l  #0x5ef8e,(%a6)                  | timed_choice_a, run at once

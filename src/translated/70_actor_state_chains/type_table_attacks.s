@@ -13,7 +13,8 @@
 |@ path 05E000 to 05E00A = 30 2
 |@ path 05E000 to exit = 66 4
 
-        at_section 05E012
+        .section .at_05E012,"ax"
+        section_origin 05E012
 at_05E012:                                      | attack wait, chain A
         moveq   #0,%d0
         move.b  180(%a4),%d0
@@ -34,7 +35,8 @@ at_05E012:                                      | attack wait, chain A
 |@ cycles 05E024 10 t
 |@ cycles 05E024 8 n
 |@ cycles 05E026 16
-        at_section 05E02A
+        .section .at_05E02A,"ax"
+        section_origin 05E02A
         move.l  #0x5e032,(%a6)                  | the bit wait
         rts
 |@ chosen 05E02A 8 : placed after the skipped word
@@ -70,7 +72,8 @@ at_05E032:                                      | bit wait, chain A
 |@ cycles 05E04E 10 t
 |@ cycles 05E04E 8 n
 |@ cycles 05E050 16
-        at_section 05E054
+        .section .at_05E054,"ax"
+        section_origin 05E054
         move.l  #0x5e05c,(%a6)                  | the animation wait
         rts
 |@ chosen 05E054 8 : placed after the skipped word
@@ -92,7 +95,8 @@ at_05E05C:                                      | animation wait, chain A
 |@ cycles 05E062 10 t
 |@ cycles 05E062 8 n
 |@ cycles 05E064 16
-        at_section 05E068
+        .section .at_05E068,"ax"
+        section_origin 05E068
         move.l  #0x5e248,(%a6)                  | request_or_landing_press
         rts
 |@ chosen 05E068 8 : placed after the skipped word
@@ -143,7 +147,8 @@ at_05E08E:                                      | attack wait, chain B
 |@ cycles 05E0A0 10 t
 |@ cycles 05E0A0 8 n
 |@ cycles 05E0A2 16
-        at_section 05E0A6
+        .section .at_05E0A6,"ax"
+        section_origin 05E0A6
         move.l  #0x5e0ae,(%a6)
         rts
 |@ chosen 05E0A6 8 : placed after the skipped word
@@ -179,7 +184,8 @@ at_05E0AE:                                      | bit wait, chain B
 |@ cycles 05E0CA 10 t
 |@ cycles 05E0CA 8 n
 |@ cycles 05E0CC 16
-        at_section 05E0D0
+        .section .at_05E0D0,"ax"
+        section_origin 05E0D0
         move.l  #0x5e0d8,(%a6)
         rts
 |@ chosen 05E0D0 8 : placed after the skipped word
@@ -201,7 +207,8 @@ at_05E0D8:                                      | animation wait, chain B
 |@ cycles 05E0DE 10 t
 |@ cycles 05E0DE 8 n
 |@ cycles 05E0E0 16
-        at_section 05E0E4
+        .section .at_05E0E4,"ax"
+        section_origin 05E0E4
         move.l  #0x5e26e,(%a6)                  | request_air_follow_up
         rts
 |@ chosen 05E0E4 8 : placed after the skipped word
