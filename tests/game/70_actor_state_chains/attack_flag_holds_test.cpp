@@ -208,6 +208,19 @@ TEST(AttackFlagHolds, ZeroAndNegativeBytesTakeTheBankedClass) {
     }
 }
 
+TEST(AttackFlagHolds, TheBankedReadLeavesTheWholeClassByteInD5) {
+    HoldMachine c;
+    c.set_f16(tb::TYPE, 12, OPPONENT);
+    c.set_f8(tb::HIT_CODE, 0x7F, OPPONENT);
+    c.class_byte(12, 0x7F, 0xC7);
+    c.m.d(5) = 0xABCDFFFF;
+    ASSERT_TRUE(c.run(READ_CLASS));
+    EXPECT_EQ(c.m.d(5), 0xABCD00C7u);
+    EXPECT_EQ(c.m.a(0), 0x2D0000u + 0x100u * 12);
+    EXPECT_EQ(c.m.d(0) & 0xFFFF, 0x2060);
+    EXPECT_EQ(c.m.read16(0x200002), 1);
+}
+
 TEST(AttackFlagHolds, ABankThatNeverAnswersLeavesForTheErrorPath) {
     // Bank 0 answers with 1: the first poll never succeeds.
     HoldMachine c;

@@ -137,6 +137,26 @@ TEST(HeldCommandPresses, TheCountdownsCountOnlyCallsWithBit15AndPressAtZero) {
     }
 }
 
+TEST(HeldCommandPresses, TheAttackWaitsAfterThePressTakeAnyAttackField) {
+    for (uint32_t wait : {0x05E9B4u, 0x05EA1Eu}) {
+        // D0 as the caller left it does not count: the test clears it first.
+        RequestChainMachine quiet;
+        quiet.set_state(wait);
+        quiet.m.d(0) = 0xFFFFFFFF;
+        ASSERT_TRUE(quiet.state(wait));
+        EXPECT_EQ(quiet.state_long(), wait);
+        EXPECT_EQ(quiet.m.d(0), 0u);
+        for (uint32_t field : ATTACK_FIELDS) {
+            SCOPED_TRACE(testing::Message() << std::hex << wait << " field " << field);
+            RequestChainMachine c;
+            c.set_state(wait);
+            c.set_f8(field, 0x01);
+            ASSERT_TRUE(c.state(wait));
+            EXPECT_EQ(c.state_long(), AWAIT_ATTACK);
+        }
+    }
+}
+
 TEST(HeldCommandPresses, TheExtraCommandArmsFlag170AndTheExtraFlag) {
     RequestChainMachine c;
     c.set_cb8(cb::STICK, 4);

@@ -80,9 +80,13 @@ TEST(LaneSequences, OnTheOtherLaneTheAttackBitsChooseTheStickOrTheRelease) {
             c.set_f32(tb::HEIGHT, 0x00010000);
             c.set_cb8(cb::STICK, 9);
             c.set_cb8(cb::BUTTONS, 9);
+            c.set_cb8(cb::STICK - 1, 0x5A);  // the bytes around the stick and buttons stay
+            c.set_cb8(cb::BUTTONS + 1, 0x5A);
             c.set_f32(tb::ATTACK_BITS, k.attack_bits);
             ASSERT_TRUE(c.state(q.state));
             EXPECT_FALSE(c.ended());
+            EXPECT_EQ(c.cb8(cb::STICK - 1), 0x5A);
+            EXPECT_EQ(c.cb8(cb::BUTTONS + 1), 0x5A);
             EXPECT_EQ(c.cb8(cb::BUTTONS), 0);
             if (k.outcome == 0) {
                 EXPECT_EQ(c.state_long(), q.next);

@@ -39,6 +39,7 @@ struct RequestChainMachine : CommandStateMachine {
         s.stand_in(FIND_ACTION_IN_LIST, [this](services::ServiceContext& c) { c.flag(FLAG_Z) = action_listed ? 1 : 0; });
         m.stand_in(ROM_BANK_ERROR, [this](GameMachine&) { bank_error = true; });
         m.write32(control_block::OPPONENT + control_block::OPPONENT_OBJECT, control_block::FIGHTER);
+        m.d(0) = 0xFFFFFFFF;  // what the caller leaves in D0 counts for nothing
     }
 
     // One byte of the program ROM, the other byte of its word kept.

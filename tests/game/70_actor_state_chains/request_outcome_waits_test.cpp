@@ -128,7 +128,7 @@ TEST(RequestOutcomeWaits, SteeringGoesOnUntilTheAttackIsOverWithoutAStopFlag) {
     c.set_f32(tb::ATTACK_BITS, 0x00020000);
     ASSERT_TRUE(c.state(STEER));
     EXPECT_FALSE(c.ended());
-    c.set_f32(tb::ATTACK_BITS, 0);
+    c.set_f32(tb::ATTACK_BITS, 0xFF00FFFF);  // no bit of $00FF0000
     ASSERT_TRUE(c.state(STEER));
     EXPECT_TRUE(c.ended());
 
