@@ -15,6 +15,7 @@ import argparse
 import os
 import random
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -214,8 +215,13 @@ def main(argv=None):
         return 0
 
     if not os.path.exists(os.path.join(args.build_dir, "build.ninja")):
+        # Most of what the mutation tree compiles, the main tree has compiled already: through the
+        # compiler cache, where there is one, the first build can reuse it.
+        launcher = []
+        if shutil.which("ccache"):
+            launcher = ["-DCMAKE_C_COMPILER_LAUNCHER=ccache", "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"]
         subprocess.run(["cmake", "-S", ROOT, "-B", args.build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
-                        "-DMG_BENCHMARKS=OFF"], check=True, stdout=subprocess.DEVNULL)
+                        "-DMG_BENCHMARKS=OFF"] + launcher, check=True, stdout=subprocess.DEVNULL)
     runner = Runner(args.build_dir, folder_dir, os.path.join(ROOT, "tests", "game", folder), args.jobs, args.timeout,
                     args.all_tests)
 
