@@ -17,6 +17,9 @@ at_05D8CE:                                      | air_button_step
 |@ path 05D8CE t n to exit = 76 6
 |@ path 05D8CE t t n to exit = 98 8
 |@ path 05D8CE t t t n to exit = 120 10
+|@ path 05D8D2 n to exit = 38 3
+|@ path 05D8D2 t to 05D8E2 = 36 3
+|@ path 05D900 t to 05D91A = 60 7
 
 |@ words 05D8CE 202C 00BE 0280 00FC 0000 6604 4E75
 |@ cycles 05D8CE 16

@@ -101,6 +101,15 @@ at_05D9DE:
 |@ path 05D996 t n t n t to exit = 182 15
 |@ path 05D996 t n n t to exit = 172 14
 |@ path 05D9D4 t to exit = 42 3
+|@ path 05D972 to 05D978 = 16 2
+|@ path 05D99A n to 05D9A2 = 24 2
+|@ path 05D9AA n to 05D9B0 = 20 2
+|@ path 05D9B0 n to 05D9B6 = 24 2
+|@ path 05D9B6 to 05D9BC = 16 2
+|@ path 05D9C8 n to 05D9CE = 24 2
+|@ path 05D9CE n to 05D9D4 = 24 2
+|@ path 05D9D4 t to 05F61A = 24 2
+|@ path 05D9D4 n to 05D9DE = 26 2
 
 at_05D9E0:                                      | test_landing_window
         move.l  190(%a4),%d7
@@ -123,6 +132,8 @@ at_05D9FE:
 |@ path 05D9E4 t to 05D9FE = 24 2
 |@ path 05D9E4 n to 05D9F0 = 38 3
 |@ path 05D9F0 n to 05D9F8 = 24 2
+|@ path 05D9FA to exit = 20 2
+|@ path 05D9FE to exit = 20 2
 
 
 

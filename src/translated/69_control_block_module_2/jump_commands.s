@@ -73,6 +73,14 @@ at_05D7AE:                                      | await_jump_start
 |@ path 05D7AE t n to exit = 140 10
 |@ path 05D7B2 n to exit = 38 3
 |@ path 05D7B2 t to 05D7C2 = 40 3
+|@ path 05D72C to 05D7A0 = 30 2
+|@ path 05D740 to 05D82A = 26 2
+|@ path 05D74A to 05D860 = 30 2
+|@ path 05D754 to 05D860 = 30 2
+|@ path 05D768 to 05D7D8 = 26 2
+|@ path 05D772 to 05D7F4 = 26 2
+|@ path 05D77C to 05D7F4 = 26 2
+|@ path 05D790 to 05D810 = 30 2
 
 |@ words 05D71C 1D7C 0001 002B 6000 0076 1D7C 0002 002B 6000 006C
 |@ words 05D730 1D7C 0001 002B 6000 00EC 1D7C 0002 002B 6000 00E2
@@ -182,6 +190,14 @@ at_05D86E:                                      | await_jump_start, third copy
 |@ path 05D838 t t to exit = 126 9
 |@ path 05D86E n to exit = 54 4
 |@ path 05D850 to 05D88C = 22 2
+|@ path 05D7C8 to 05D88C = 22 2
+|@ path 05D7E4 to 05D88C = 22 2
+|@ path 05D800 to 05D88C = 22 2
+|@ path 05D81C to 05D88C = 22 2
+|@ path 05D83C n to exit = 38 3
+|@ path 05D83C t to 05D84A = 40 3
+|@ path 05D872 n to exit = 38 3
+|@ path 05D872 t to 05D882 = 40 3
 
 |@ words 05D7BE 422E 0028 2CBC 0005 D888 6000 00BE 1D7C 00FF 002A
 |@ words 05D7D2 1D7C 00FF 0021 1D7C 0001 0028 2CBC 0005 D888 6000 00A2
@@ -280,6 +296,8 @@ at_05D8A8:                                      | await_air_bit_clear
 |@ path 05D89C t to 05D8A8 = 30 2
 |@ path 05D8A8 n to exit = 40 3
 |@ path 05D8A8 t t to exit = 78 6
+|@ path 05D8AE t to 05D8B8 = 22 2
+|@ path 05D8A8 t n n to exit = 118 9
 
 |@ words 05D8A2 2CBC 0005 D8A8 082C 0000 00BF 6704 4E75
 |@ cycles 05D8A2 20

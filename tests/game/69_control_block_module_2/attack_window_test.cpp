@@ -59,6 +59,23 @@ TEST(AttackWindow, TheWindowClosesOnThe120thCallWithoutAnAttack) {
     ASSERT_TRUE(w.state(WINDOW_WAIT));
     EXPECT_FALSE(w.ended());
     EXPECT_EQ(w.cb16(cb::COUNTDOWN), 0xFFFF);
+    EXPECT_EQ(w.m.flag(FLAG_X) & w.m.flag(FLAG_C), 1);
+}
+
+// The entry at the first branch acts on the Z flag it finds, not on the attack fields.
+TEST(AttackWindow, TheResumeEntryTakesTheZFlagItFinds) {
+    for (int z : {0, 1}) {
+        SCOPED_TRACE(z);
+        CommandStateMachine c;
+        c.set_state(WINDOW_WAIT);
+        c.set_cb16(cb::COUNTDOWN, 5);
+        c.set_f8(tb::HIT_CODE, z ? 0x40 : 0);  // the opposite of what the flag says
+        c.set_f32(tb::ATTACK_BITS, 0x00010000);  // holds the watch that follows
+        c.m.flag(FLAG_Z) = z;
+        ASSERT_TRUE(c.state(0x05D984));
+        EXPECT_EQ(c.state_long(), z ? WINDOW_WAIT : WATCH_ATTACK);
+        EXPECT_EQ(c.cb16(cb::COUNTDOWN), z ? 4 : 5);
+    }
 }
 
 TEST(AttackWindow, AnyAttackFieldOpensTheWatchInTheSameCall) {
@@ -93,6 +110,8 @@ TEST(AttackWindow, TheWatchEndsWhenTheAttackIsOverOnTheGround) {
         {"bit 23 holds it", 0, 0, 0, 0, 0x00800000, 0, false, 6},
         {"airborne, rising", 0, 0, 0x00010000, 0x00010000, 0, 0, false, 6},
         {"airborne, falling", 0, 0, 0x00010000, 0xFFFF0000, 0, 0, false, 0},
+        {"a height fraction is airborne", 0, 0, 0x00000001, 0, 0, 0, false, 6},
+        {"only the high word of vel_height falls", 0, 0, 0x00010000, 0x0000FFFF, 0, 0, false, 6},
         {"stop flag, bit 7 up, attack under way", 1, 0x80, 0, 0, 0, 1, true, 0},
         {"stop flag, bit 7 down", 1, 0x40, 0, 0, 0, 1, false, 6},
         {"bit 7 up without the stop flag", 0, 0x80, 0, 0, 0, 1, false, 6},
@@ -164,6 +183,20 @@ TEST(AttackWindow, TheLandingReturnPressesButton4OnZ) {
         EXPECT_EQ(c.cb8(cb::BUTTONS), 4);
         EXPECT_EQ(c.state_long(), lane ? RELEASE : AWAIT_ATTACK);
     }
+}
+
+// The lane branch goes back to set_release_state: at the budget the block stops there, with the
+// stick and button written and the state not yet stored.
+TEST(AttackWindow, AtTheBudgetTheLandingReturnStopsAtSetReleaseState) {
+    CommandStateMachine c;
+    c.set_state(LANDING_PRESS_4);
+    c.set_f8(tb::DEPTH_LANE, 1);
+    c.m.flag(FLAG_Z) = 1;
+    Block b = c.block(0x05DAE8, 0);
+    EXPECT_EQ(b.next_pc, SET_RELEASE);
+    EXPECT_EQ(b.instructions, 5u);
+    EXPECT_EQ(c.cb8(cb::BUTTONS), 4);
+    EXPECT_EQ(c.state_long(), LANDING_PRESS_4);
 }
 
 TEST(AttackWindow, RequestOrLandingPressHandsType5NearTheGroundToTheLandingPress) {

@@ -34,12 +34,36 @@ TEST(JumpCommands, TheHeadsAndTailsSetVariantStartFlagNotedClassStickAndState) {
         SCOPED_TRACE(k.entry);
         CommandStateMachine c;
         c.set_cb8(cb::DISTANCE_CLASS, N);
+        c.set_cb8(cb::AIR_VARIANT, 0x77);  // what a head does not write stays
+        c.set_cb8(cb::START_FLAG, 0x55);
         ASSERT_TRUE(c.state(k.entry));
-        EXPECT_EQ(c.cb8(cb::AIR_VARIANT), k.variant);
-        EXPECT_EQ(c.cb8(cb::START_FLAG), k.start_flag);
+        EXPECT_EQ(c.cb8(cb::AIR_VARIANT), k.variant ? k.variant : 0x77);
+        EXPECT_EQ(c.cb8(cb::START_FLAG), k.start_flag ? k.start_flag : 0x55);
         EXPECT_EQ(c.cb8(cb::NOTED_CLASS), k.noted);
         EXPECT_EQ(c.cb8(cb::STICK), k.stick);
         EXPECT_EQ(c.state_long(), k.state);
+    }
+}
+
+// Tails D-F go on into jump_air_state in the same call, so a falling fighter's stick is released
+// at once and a set bit 16 passes on to await_air_bit_clear; tails A-C only install the wait.
+TEST(JumpCommands, TheTailsDToFRunTheAirStateInTheSameCall) {
+    struct Case {
+        uint32_t entry;
+        uint8_t stick;
+        uint32_t state;
+    };
+    for (const Case& k : {Case{0x05D71C, 1, 0x05D7AE}, Case{0x05D81E, 2, 0x05D838}, Case{0x05D85A, 8, 0x05D86E},
+                          Case{0x05D758, 0, AWAIT_AIR_BIT_CLEAR}, Case{0x05D7E8, 0, AWAIT_AIR_BIT_CLEAR},
+                          Case{0x05D80A, 0, AWAIT_AIR_BIT_CLEAR}}) {
+        SCOPED_TRACE(k.entry);
+        CommandStateMachine c;
+        c.set_f32(tb::VEL_HEIGHT, 0xFFFF0000);  // falling
+        c.set_f32(tb::ATTACK_BITS, 0x00010000);  // bit 16, not airborne: no air button
+        ASSERT_TRUE(c.state(k.entry));
+        EXPECT_EQ(c.cb8(cb::STICK), k.stick);
+        EXPECT_EQ(c.state_long(), k.state);
+        EXPECT_FALSE(c.ended());
     }
 }
 
@@ -57,6 +81,12 @@ TEST(JumpCommands, TheJumpWaitReleasesTheStickOnceAirborneAndRunsTheAirState) {
         ASSERT_TRUE(c.state(wait));
         EXPECT_EQ(c.state_long(), JUMP_AIR);
         EXPECT_EQ(c.cb8(cb::STICK), 0);
+        // the air state runs in the same call: bit 16 already set hands over to the bit-clear wait
+        c.set_state(wait);
+        c.set_f32(tb::ATTACK_BITS, 0x00810000);
+        ASSERT_TRUE(c.state(wait));
+        EXPECT_EQ(c.state_long(), AWAIT_AIR_BIT_CLEAR);
+        EXPECT_FALSE(c.ended());
     }
 }
 
@@ -86,14 +116,17 @@ TEST(JumpCommands, TheAirStateReleasesTheStickWhileFallingAndWaitsForBit16) {
 TEST(JumpCommands, TheBitClearWaitRunsTheFollowUpCheck) {
     struct Case {
         uint8_t byte_191, distance_class, noted_class, other_lane;
+        uint16_t mode;
         bool ends, mode_2, picks;
     };
-    for (const Case& k : {Case{0x01, 5, 0, 0, false, false, false}, Case{0x00, 0, 0xFF, 0, true, false, false},
-                          Case{0x00, 1, 1, 1, false, true, false}, Case{0x00, 1, 1, 0, false, false, true}}) {
-        SCOPED_TRACE(testing::Message() << int(k.distance_class) << " noted " << int(k.noted_class));
+    for (const Case& k : {Case{0x01, 5, 0, 0, 1, false, false, false}, Case{0x00, 0, 0xFF, 0, 1, true, false, false},
+                          Case{0x00, 1, 1, 1, 1, false, true, false}, Case{0x00, 1, 1, 0, 1, false, false, true},
+                          Case{0x00, 1, 1, 0, 2, true, false, false}, Case{0x00, 1, 1, 1, 0x0101, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << int(k.distance_class) << " noted " << int(k.noted_class) << " mode "
+                                        << k.mode);
         CommandStateMachine c;
         c.set_state(AWAIT_AIR_BIT_CLEAR);
-        c.set_cb16(cb::MODE, 1);
+        c.set_cb16(cb::MODE, k.mode);
         c.set_f8(tb::ATTACK_BITS + 1, k.byte_191);
         c.set_cb8(cb::DISTANCE_CLASS, k.distance_class);
         c.set_cb8(cb::NOTED_CLASS, k.noted_class);
@@ -112,19 +145,20 @@ TEST(JumpCommands, TheAirButtonNeedsEachConditionInTurnAndIndexesTheTable) {
         uint16_t height;
         uint8_t param_7, variant, reaction_level;
         int button;  // -1: buttons not written
+        bool asks;   // test_landing_window called (it rewrites D7)
     };
     const Case cases[] = {
-        {"on the ground", 0xFF03FFFF, 0, 50, 0, 1, 0, -1},
-        {"param_7 negative", 0x00040000, 0, 50, 0x80, 1, 0, -1},
-        {"no variant", 0x00040000, 0, 50, 0, 0, 0, -1},
-        {"the other fighter reacting", 0x00040000, 0, 50, 0, 1, 1, -1},
-        {"falling below 16", 0x00040000, 0xFFFF0000, 15, 0, 1, 0, -1},
-        {"variant 1, row 0", 0x00040000, 0, 50, 0, 1, 0, 0x11},
-        {"variant 2, row 0", 0x00040000, 0xFFFF0000, 16, 0, 2, 0, 0x12},
-        {"variant 1, row 2", 0x00040000, 0, 50, 2, 1, 0, 0x15},
-        {"variant 2, param_7 5", 0x00040000, 0, 50, 5, 2, 0, 0x14},
-        {"variant 3 as variant 1", 0x00040000, 0, 50, 0, 3, 0, 0x11},
-        {"row 3 reads past the table", 0x00040000, 0, 50, 3, 1, 0, 0x2C},
+        {"on the ground", 0xFF03FFFF, 0, 50, 0, 1, 0, -1, false},
+        {"param_7 negative", 0x00040000, 0, 50, 0x80, 1, 0, -1, false},
+        {"no variant", 0x00040000, 0, 50, 0, 0, 0, -1, false},
+        {"the other fighter reacting", 0x00040000, 0, 50, 0, 1, 1, -1, false},
+        {"falling below 16", 0x00040000, 0xFFFF0000, 15, 0, 1, 0, -1, true},
+        {"variant 1, row 0", 0x00040000, 0, 50, 0, 1, 0, 0x11, true},
+        {"variant 2, row 0", 0x00040000, 0xFFFF0000, 16, 0, 2, 0, 0x12, true},
+        {"variant 1, row 2", 0x00040000, 0, 50, 2, 1, 0, 0x15, true},
+        {"variant 2, param_7 5", 0x00040000, 0, 50, 5, 2, 0, 0x14, true},
+        {"variant 3 as variant 1", 0x00040000, 0, 50, 0, 3, 0, 0x11, true},
+        {"row 3 reads past the table", 0x00040000, 0, 50, 3, 1, 0, 0x2C, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -137,9 +171,27 @@ TEST(JumpCommands, TheAirButtonNeedsEachConditionInTurnAndIndexesTheTable) {
         c.set_cb8(cb::PARAM_7, k.param_7);
         c.set_cb8(cb::AIR_VARIANT, k.variant);
         c.set_f8(tb::REACTION_LEVEL, k.reaction_level, OPPONENT);
+        c.m.d(7) = 0xDEADBEEF;
         ASSERT_TRUE(c.state(AIR_BUTTON_STEP));
         EXPECT_EQ(c.cb8(cb::BUTTONS), k.button < 0 ? 9 : k.button);
+        if (k.asks)
+            EXPECT_EQ(c.m.d(7), k.button < 0 ? 1u : 0u);
+        else
+            EXPECT_EQ(c.m.d(7), 0xDEADBEEFu);
     }
+}
+
+TEST(JumpCommands, TheAirButtonIndexChangesOnlyTheLowWordsOfD0AndD1) {
+    CommandStateMachine c;
+    c.rom_bytes(AIR_BUTTONS, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16});
+    c.set_f32(tb::ATTACK_BITS, 0x00C40000);
+    c.set_cb8(cb::PARAM_7, 0x02);
+    c.set_cb8(cb::AIR_VARIANT, 2);
+    c.m.d(1) = 0x123456FF;
+    ASSERT_TRUE(c.state(AIR_BUTTON_STEP));
+    EXPECT_EQ(c.cb8(cb::BUTTONS), 0x16);  // (2 - 1) AND 1 + (2 x 2) AND 6 = 5
+    EXPECT_EQ(c.m.d(0), 0x00C40004u);     // the masked attack long keeps its upper word
+    EXPECT_EQ(c.m.d(1), 0x12340005u);
 }
 
 TEST(JumpCommands, TheEntryAtTheColumnMaskTakesD0AndD1AsTheyStand) {
