@@ -86,6 +86,7 @@ at_05D316:                                      | wait_for_class_flagged
 |@ path 05D29E t to exit = 122 8
 |@ path 05D25C to 05D304 = 26 2
 |@ path 05D2B0 to 05D31A = 26 2
+|@ path 05D2CC to 05D304 = 26 2
 
 |@ words 05D244 3D7C 00B4 0012 1D7C 0000 0020 1D7C 0000 0028 2CBC 0005 D300
 |@ words 05D25C 6000 00A2 3D7C 00B4 0012 1D7C 0001 0020 1D7C 0000 0028

@@ -97,9 +97,11 @@ at_05D234:                                      | hold_stick_5
 |@ path 05D234 n to exit = 60 4
 |@ path 05D20C t to exit = 90 6
 |@ path 05D20C n to exit = 106 7
+|@ path 05D21A t to exit = 90 6
 |@ path 05D21A n to exit = 106 7
 |@ path 05D228 t to exit = 80 5
 |@ path 05D228 n to exit = 96 6
+|@ path 05D218 to 05D238 = 26 2
 | Entered inside hold_stick_0's stick write: ORI.B #$75,$3D7C(A0), ORI.B #$12,(A6)+, then the
 | head at $05D20C from its state store on, with A6 one higher.
 |@ path 05D208 t to exit = 110 7

@@ -81,6 +81,7 @@ at_05D3E6:                                      | jump_to_picked_state
 |@ path 05D3CC to exit = 44 3
 |@ path 05D3D4 to exit = 44 3
 |@ path 05D3DC to exit = 34 2
+|@ path 05D3D2 to exit = 28 2
 |@ path 05D3E6 to exit = 88 10
 |@ path 05D3E6 to 05D3EC = 16 2
 |@ path 05D3EC to 05D3F8 = 34 5

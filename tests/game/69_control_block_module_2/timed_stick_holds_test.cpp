@@ -52,6 +52,47 @@ TEST(TimedStickHolds, TheChanceIsTestedOnTheSignOfTheByteDifference) {
     }
 }
 
+TEST(TimedStickHolds, TheTypeDoubledIsASignedWordOffsetIntoTheChances) {
+    struct Case {
+        uint16_t type;
+        uint32_t slot;
+    };
+    // Type $FFFF doubles to $FFFE: the slot two bytes before the table.
+    for (const Case& k : {Case{0, CHANCES}, Case{3, CHANCES + 6}, Case{0xFFFF, CHANCES - 2}}) {
+        SCOPED_TRACE(k.type);
+        CommandStateMachine c;
+        for (uint32_t slot : {CHANCES - 2, CHANCES, CHANCES + 2, CHANCES + 6}) c.rom_bytes(slot, {0, 0});
+        c.rom_bytes(k.slot, {16, 0});
+        c.set_f16(tb::TYPE, k.type);
+        c.m.d(1) = 0xABCD0000;
+        ASSERT_TRUE(c.state(0x05D19C, {15}));
+        EXPECT_EQ(c.state_long(), HOLD_STICK_0);
+    }
+}
+
+TEST(TimedStickHolds, AHoldLeavesTheFlagsOfItsStickWriteAndTheCountsBorrowInX) {
+    struct Case {
+        uint32_t hold;
+        uint16_t frames;
+        uint8_t z, x;
+    };
+    for (const Case& k : {Case{HOLD_STICK_0, 5, 1, 0}, Case{HOLD_STICK_0, 0, 1, 1}, Case{HOLD_STICK_5, 5, 0, 0},
+                          Case{HOLD_STICK_5, 0, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << k.hold << " from " << k.frames);
+        CommandStateMachine c;
+        c.set_cb16(cb::HOLD_FRAMES, k.frames);
+        c.m.flag(FLAG_N) = 1;
+        c.m.flag(FLAG_V) = 1;
+        c.m.flag(FLAG_C) = 1;
+        Block b = c.block(k.hold);
+        EXPECT_EQ(b.instructions, 4u);
+        EXPECT_EQ(b.cycles, 60);
+        EXPECT_EQ(c.m.flag(FLAG_Z), k.z);
+        EXPECT_EQ(c.m.flag(FLAG_X), k.x);
+        EXPECT_EQ(c.m.flag(FLAG_N) | c.m.flag(FLAG_V) | c.m.flag(FLAG_C), 0);
+    }
+}
+
 TEST(TimedStickHolds, TheHeadOfOneEndsInItsOwnCallWithoutWritingTheStick) {
     CommandStateMachine c;
     c.set_cb8(cb::STICK, 9);

@@ -38,6 +38,27 @@ TEST(WeightedChoice, TheRowIsTheClassDistanceAndThree) {
     }
 }
 
+TEST(WeightedChoice, TheTypeTimesSixteenIsASignedWordOffsetIntoTheWeights) {
+    struct Case {
+        uint16_t type;
+        uint32_t row;
+    };
+    // Type $0FFF shifts to $FFF0: the block of rows sixteen bytes before the table.
+    for (const Case& k : {Case{0, WEIGHTS}, Case{3, WEIGHTS + 48}, Case{0x0FFF, WEIGHTS - 16}}) {
+        SCOPED_TRACE(k.type);
+        CommandStateMachine c;
+        for (uint32_t row : {WEIGHTS - 16, WEIGHTS, WEIGHTS + 16, WEIGHTS + 48})
+            c.rom_bytes(row, {16, 0, 0, 0});
+        c.rom_bytes(k.row, {0, 0, 16, 0});
+        c.set_f16(tb::TYPE, k.type);
+        c.set_cb8(cb::CLASS_LIMIT, 1);
+        c.set_cb8(cb::DISTANCE_CLASS, 1);  // row 0
+        c.m.d(0) = 0xABCD0000;  // the word read leaves the upper half, which the offset ignores
+        ASSERT_TRUE(c.state(PICK, {9}));
+        EXPECT_EQ(c.cb8(cb::CHOICE), 2);
+    }
+}
+
 TEST(WeightedChoice, TheNibbleFallsBelowTheRunningSumAndZeroWeightsAreSkipped) {
     struct Case {
         uint8_t nibble;
@@ -105,6 +126,31 @@ TEST(WeightedChoice, TheJumpHeadsStoreThePickedStateAndRunIt) {
         EXPECT_EQ(c.cb8(cb::CLASS_LIMIT), class_limit);
         EXPECT_EQ(c.state_long(), OTHER_STATE);
         EXPECT_EQ(c.s.count(OTHER_STATE), 1);
+    }
+}
+
+TEST(WeightedChoice, TheJumpLeavesTheFlagsOfThePickedStateLong) {
+    struct Case {
+        uint32_t state;
+        uint8_t z;
+    };
+    for (const Case& k : {Case{OTHER_STATE, 0}, Case{0, 1}}) {
+        SCOPED_TRACE(k.state);
+        CommandStateMachine c;
+        c.set_cb8(cb::CLASS_LIMIT, 2);
+        c.rom_long(JUMP_POINTERS + 8, SUB_TABLE);
+        c.m.write32(SUB_TABLE + 12, k.state);
+        c.m.d(1) = 3;
+        c.m.flag(FLAG_N) = 1;
+        c.m.flag(FLAG_V) = 1;
+        c.m.flag(FLAG_C) = 1;
+        Block b = c.block(0x05D3E6);
+        EXPECT_EQ(b.next_pc, k.state);
+        EXPECT_EQ(c.state_long(), k.state);
+        EXPECT_EQ(c.m.flag(FLAG_Z), k.z);
+        EXPECT_EQ(c.m.flag(FLAG_N) | c.m.flag(FLAG_V) | c.m.flag(FLAG_C), 0);
+        EXPECT_EQ(b.instructions, 10u);
+        EXPECT_EQ(b.cycles, 88);
     }
 }
 
