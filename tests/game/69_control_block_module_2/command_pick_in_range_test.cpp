@@ -65,6 +65,7 @@ TEST(CommandPickInRange, EachFrameEndsWaitsEntersMode2OrPicksACommand) {
         {"other lane, not grown, mode 2", 5, 2, 5, 2, 5, 5, 0, 0, Outcome::ends, 5},
         {"tied, grown", 5, 1, 1, 2, 0, 5, 1, 0, Outcome::ends, 5},
         {"tied, not grown", 5, 1, 1, 2, 1, 5, 1, 0, Outcome::pick_tied, 5},
+        {"tied, negative class against noted 0", 5, 1, 0x80, 2, 0, 5, 1, 0, Outcome::pick_tied, 5},
         {"tied, not grown, other fighter in the other lane", 5, 1, 1, 2, 1, 5, 1, 1, Outcome::mode_2, 5},
     };
     for (const Case& k : cases) {
