@@ -66,11 +66,11 @@ TEST(FollowUpBranchChain, TheClassTestsCompareSignedBytes) {
         uint8_t class_limit, distance_class;
         bool takes;
     };
-    const Case cases[] = {{1, 0, true},     {1, 2, false},    {1, 0x80, true},
-                          {0xFF, 0, false}, {0xFF, 0xFE, true}, {0x7F, 0x80, true}};
+    const Case cases[] = {{1, 0, true},       {1, 2, false},     {1, 0x80, true},
+                          {0xFF, 0, false},   {0xFF, 0xFE, true}, {0x7F, 0x80, true}};
     for (uint32_t entry : {0x05D62Cu, AWAIT_BIT_CLEAR}) {
         for (const Case& k : cases) {
-            SCOPED_TRACE(testing::Message() << std::hex << entry << std::dec << ": " << int(k.class_limit) << " against "
+            SCOPED_TRACE(testing::Message() << std::hex << entry << ": " << int(k.class_limit) << " against "
                                             << int(k.distance_class));
             ChainMachine c;
             c.set_state(entry);
