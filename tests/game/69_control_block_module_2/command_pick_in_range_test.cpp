@@ -60,9 +60,12 @@ TEST(CommandPickInRange, EachFrameEndsWaitsEntersMode2OrPicksACommand) {
         {"recheck, class 1 against a negative noted class", 5, 1, 1, 2, 0xFF, 1, 0, 0, Outcome::stays, 30},
         {"other lane, grown", 5, 1, 4, 2, 3, 5, 0, 0, Outcome::ends, 5},
         {"other lane, not grown", 5, 1, 5, 2, 5, 5, 0, 0, Outcome::pick, 5},
+        {"class 4 exactly, not grown", 5, 1, 4, 2, 4, 5, 0, 0, Outcome::pick, 5},
+        {"class 3 at target 3, not grown", 5, 1, 3, 3, 3, 5, 0, 0, Outcome::ends, 5},
         {"other lane, not grown, mode 2", 5, 2, 5, 2, 5, 5, 0, 0, Outcome::ends, 5},
         {"tied, grown", 5, 1, 1, 2, 0, 5, 1, 0, Outcome::ends, 5},
         {"tied, not grown", 5, 1, 1, 2, 1, 5, 1, 0, Outcome::pick_tied, 5},
+        {"tied, negative class against noted 0", 5, 1, 0x80, 2, 0, 5, 1, 0, Outcome::pick_tied, 5},
         {"tied, not grown, other fighter in the other lane", 5, 1, 1, 2, 1, 5, 1, 1, Outcome::mode_2, 5},
     };
     for (const Case& k : cases) {

@@ -106,6 +106,18 @@ TEST(FinishAndFollowUp, TheTypeTimesFourIsASignedWordOffset) {
     EXPECT_EQ(c.s.calls_to(RANDOM_NIBBLE).at(0).a(0), 0x05C4F0u - 0x8000 + 4);
 }
 
+TEST(FinishAndFollowUp, TheMode2EntryAtTheBudgetLeavesBeforeItsSetUp) {
+    CommandStateMachine c;
+    c.set_state(AWAIT_END);
+    c.set_cb16(cb::MODE, 1);
+    c.set_f8(tb::DEPTH_LANE, 1, OPPONENT);
+    Block b = c.block(AWAIT_END, 0);
+    EXPECT_EQ(b.next_pc, ENTER_MODE_2);
+    EXPECT_EQ(c.cb16(cb::MODE), 1);
+    EXPECT_EQ(b.instructions, 9u);
+    EXPECT_EQ(b.cycles, 110);
+}
+
 // The last four longs of the branch table: the sixth's low word decodes as ASR.W D5,D4, the
 // other three as ORI.B #imm,D5 with immediates that OR to $BE.
 void table_tail(CommandStateMachine& c) {

@@ -61,6 +61,30 @@ TEST(FollowUpBranchChain, ShortOfTheClassTheFinishStepArmsTheWait) {
     }
 }
 
+TEST(FollowUpBranchChain, TheClassTestsCompareSignedBytes) {
+    struct Case {
+        uint8_t class_limit, distance_class;
+        bool takes;
+    };
+    const Case cases[] = {{1, 0, true},       {1, 2, false},     {1, 0x80, true},
+                          {0xFF, 0, false},   {0xFF, 0xFE, true}, {0x7F, 0x80, true}};
+    for (uint32_t entry : {0x05D62Cu, AWAIT_BIT_CLEAR}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << std::hex << entry << ": " << int(k.class_limit) << " against "
+                                            << int(k.distance_class));
+            ChainMachine c;
+            c.set_state(entry);
+            c.set_cb16(cb::FOLLOW_UP, 3);
+            c.set_cb8(cb::CLASS_LIMIT, k.class_limit);
+            c.set_cb8(cb::DISTANCE_CLASS, k.distance_class);
+            c.set_f8(tb::ATTACK_BITS, 0x01);  // held: the clear wait goes on to its class test
+            c.set_f8(tb::ROUTINE_LIST_TIMER, 3);
+            ASSERT_TRUE(c.state(entry));
+            EXPECT_EQ(c.taken(), k.takes ? 3 : -1);
+        }
+    }
+}
+
 TEST(FollowUpBranchChain, TheTableIndexIsTheWordTimesFourIn16Bits) {
     ChainMachine c;
     c.set_cb16(cb::FOLLOW_UP, 0x4001);
