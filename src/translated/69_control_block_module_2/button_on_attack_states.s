@@ -41,7 +41,7 @@ at_05DB66:
 at_05DB72:
         move.l  #0x5db7a,(%a6)                  | await_attack_bit_clear
         rts
-|@ chosen 05DB72 6 : placed after the skipped word
+|@ chosen 05DB72 8 : the state store and its RTS, placed after the skipped word
 at_05DB7A:                                      | await_attack_bit_clear
         btst    #0,191(%a4)
         beq_far 0x5f61a, 0x5db80                | cleared: end
