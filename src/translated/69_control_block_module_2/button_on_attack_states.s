@@ -297,3 +297,10 @@ at_05DC68:
 |@ cycles 05DC68 16
 |@ cycles 05DC6E 20
 |@ cycles 05DC74 16
+
+| The high bytes of the byte immediate and bit number words, which the processor never reads.
+|@ chosen 05DB62 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DB68 1 ignored : the unused high byte of the bit number word
+|@ chosen 05DB7C 1 ignored : the unused high byte of the bit number word
+|@ chosen 05DC04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DC0A 1 ignored : the unused high byte of the byte immediate word

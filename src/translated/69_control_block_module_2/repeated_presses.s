@@ -100,3 +100,10 @@ at_05DEB4:                                      | repeat_press
 |@ cycles 05DEB8 16
 |@ cycles 05DEBE 20
 |@ cycles 05DEC4 16
+
+| The high bytes of the byte immediate and bit number words, which the processor never reads.
+|@ chosen 05DE72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE78 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE86 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE98 1 ignored : the unused high byte of the bit number word
+|@ chosen 05DEBA 1 ignored : the unused high byte of the byte immediate word
