@@ -41,7 +41,7 @@ at_05DB66:
 at_05DB72:
         move.l  #0x5db7a,(%a6)                  | await_attack_bit_clear
         rts
-|@ chosen 05DB72 6 : placed after the skipped word
+|@ chosen 05DB72 8 : the state store and its RTS, placed after the skipped word
 at_05DB7A:                                      | await_attack_bit_clear
         btst    #0,191(%a4)
         beq_far 0x5f61a, 0x5db80                | cleared: end
@@ -297,3 +297,10 @@ at_05DC68:
 |@ cycles 05DC68 16
 |@ cycles 05DC6E 20
 |@ cycles 05DC74 16
+
+| The high bytes of the byte immediate and bit number words, which the processor never reads.
+|@ chosen 05DB62 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DB68 1 ignored : the unused high byte of the bit number word
+|@ chosen 05DB7C 1 ignored : the unused high byte of the bit number word
+|@ chosen 05DC04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DC0A 1 ignored : the unused high byte of the byte immediate word

@@ -277,3 +277,53 @@ at_05DE42:
 |@ cycles 05DE48 16
 |@ cycles 05DE4E 20
 |@ cycles 05DE54 16
+
+| The high bytes of the byte immediate and bit number words, which the processor never reads.
+|@ chosen 05DC78 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DC7E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DC8C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DC92 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCA0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCA6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCBA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCCE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCDC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCE2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCF0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DCF6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD0A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD18 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD1E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD2C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD32 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD40 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD54 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD5A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD68 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD7C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD82 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD90 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DD96 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDA4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDAA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDB8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDBE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDCC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDD2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDE0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDF4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DDFA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE08 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE0E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE1C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE30 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE36 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE44 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE4A 1 ignored : the unused high byte of the byte immediate word

@@ -344,3 +344,14 @@ at_05DFE0:
 |@ cycles 05DFE6 16
 |@ cycles 05DFEC 20
 |@ cycles 05DFF2 16
+
+| The high bytes of the byte immediate and bit number words, which the processor never reads.
+|@ chosen 05DB0C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DB12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DB20 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DB26 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DB34 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DB3A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DB48 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DB4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DFD6 1 ignored : the unused high byte of the byte immediate word

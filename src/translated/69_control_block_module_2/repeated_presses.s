@@ -69,8 +69,7 @@ at_05DEA2:
         .word   0x6604                          | bne.s over the RTS
         rts
 |@ decode 05DEA6 "BNE.S $05DEAC"
-|@ chosen 05DEA2 6 : placed after the skipped word
-|@ chosen 05DEA7 1 : the state store after the word that follows the RTS
+|@ chosen 05DEA2 8 : the count test and its RTS, placed after the skipped word, the state store after the word that follows that RTS
 |@ path 05DE9C t to 05DEA6 = 22 2
 |@ path 05DEA6 n to exit = 24 2
 |@ path 05DEA6 t to 05DEB2 = 30 2
@@ -101,3 +100,10 @@ at_05DEB4:                                      | repeat_press
 |@ cycles 05DEB8 16
 |@ cycles 05DEBE 20
 |@ cycles 05DEC4 16
+
+| The high bytes of the byte immediate and bit number words, which the processor never reads.
+|@ chosen 05DE72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE78 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE86 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DE98 1 ignored : the unused high byte of the bit number word
+|@ chosen 05DEBA 1 ignored : the unused high byte of the byte immediate word

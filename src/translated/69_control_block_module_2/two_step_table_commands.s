@@ -192,3 +192,11 @@ at_05DF7A:                                      | await_hit_clear
 |@ cycles 05DF7E 10 t
 |@ cycles 05DF7E 12 n
 |@ cycles 05DF82 16
+
+| The high bytes of the byte immediate and bit number words, which the processor never reads.
+|@ chosen 05DEEE 1 ignored : the unused high byte of the bit number word
+|@ chosen 05DEF8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DF06 1 ignored : the unused high byte of the bit number word
+|@ chosen 05DF48 1 ignored : the unused high byte of the bit number word
+|@ chosen 05DF52 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05DF60 1 ignored : the unused high byte of the bit number word

@@ -29,12 +29,17 @@ TEST(LandingGatedPresses, TheyWaitOnTheMoveAndTheLandingThenPressByLane) {
     };
     const Case cases[] = {
         {"in the move", 0x00000400, 0, 0, 0, SOME_STATE},
+        {"in the move, bit 13", 0x00002000, 0, 0, 0, SOME_STATE},
+        {"in the move, bit 16", 0x00010000, 0, 0, 0, SOME_STATE},
+        {"in the move, bit 17", 0x00020000, 0, 0, 0, SOME_STATE},
         {"in the move, airborne", 0x00042000, 0, 0, 0, SOME_STATE},
         {"landing", 0x00040000, 0xFFFF0000, 10, 0, SOME_STATE},
+        {"landing, bit 23", 0x00800000, 0xFFFF0000, 10, 0, SOME_STATE},
         {"airborne, not landing", 0x00040000, 0, 10, 0, AWAIT_ATTACK},
         {"on the ground", 0x00000000, 0, 0, 0, AWAIT_ATTACK},
         {"on the ground, other lane", 0x00000000, 0, 0, 1, RELEASE},
         {"other bits only", 0x0000DBFF, 0, 0, 0, AWAIT_ATTACK},
+        {"other bits only, high byte", 0xFF00DBFF, 0xFFFF0000, 10, 0, AWAIT_ATTACK},
     };
     for (const Member& member : LANDING_GATED) {
         for (const Case& k : cases) {

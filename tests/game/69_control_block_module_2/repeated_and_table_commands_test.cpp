@@ -33,6 +33,7 @@ TEST(RepeatedPresses, TheReleaseEndsOnlyWhenExtentAndDataAreBothZero) {
         uint32_t state;  // 0: ended
     };
     for (const Case& k : {Case{0, 0, 0x80, 5, 0}, Case{0, 1, 0x00, 5, RELEASE_CHECK}, Case{0x00010000, 0, 0x7F, 5, RELEASE_CHECK},
+                          Case{0x00000001, 0, 0x00, 5, RELEASE_CHECK}, Case{0, 0x01000000, 0x00, 5, RELEASE_CHECK},
                           Case{0, 1, 0x80, 0, RELEASE_CHECK}, Case{0, 1, 0x80, 1, REPEAT_PRESS}}) {
         SCOPED_TRACE(testing::Message() << k.extent << " " << k.data << " " << int(k.handler_flags) << " " << k.count);
         CommandStateMachine c;
@@ -89,13 +90,14 @@ TEST(TypeTableCommands, TheTypeDoublesAsASignedWord) {
         SCOPED_TRACE(k.type);
         CommandStateMachine c;
         c.m.a(0) = 0x109000;
+        c.m.d(0) = 0x12340000;  // the upper word stays out of the index and is kept
         c.m.write16(k.entry_at, 0x0405);
         c.set_f16(tb::TYPE, k.type);
         ASSERT_TRUE(c.state(SET_COMMAND));
         EXPECT_EQ(c.cb8(cb::STICK), 4);
         EXPECT_EQ(c.cb8(cb::BUTTONS), 5);
         EXPECT_EQ(c.m.flag(FLAG_X), k.x);
-        EXPECT_EQ(c.m.d(0) & 0xFFFF, static_cast<uint16_t>(2 * k.type));
+        EXPECT_EQ(c.m.d(0), 0x12340000u | static_cast<uint16_t>(2 * k.type));
     }
 }
 
@@ -167,7 +169,8 @@ TEST(TwoStepTableCommands, TheHoldEndsAtOnceWithoutAnAttack) {
         EXPECT_TRUE(c.ended());
     }
     for (uint32_t hold : {0x05DED6u, 0x05DF30u}) {
-        for (uint32_t field : {tb::HIT_CODE, tb::ATTACK_AUX, tb::ATTACK_EXTENT + 1, tb::ATTACK_DATA + 2}) {
+        for (uint32_t field : {tb::HIT_CODE, tb::ATTACK_AUX, tb::ATTACK_EXTENT + 1, tb::ATTACK_EXTENT + 3, tb::ATTACK_DATA,
+                               tb::ATTACK_DATA + 2}) {
             SCOPED_TRACE(testing::Message() << hold << " " << field);  // any one attack field holds it
             CommandStateMachine c;
             c.set_state(hold);

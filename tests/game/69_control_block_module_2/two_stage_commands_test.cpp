@@ -58,6 +58,20 @@ TEST(TwoStageCommands, TheAttackBitKindPressesOnceTheFighterIsAirborne) {
     EXPECT_EQ(n.state_long(), AWAIT_BIT);
 }
 
+TEST(TwoStageCommands, EachAirborneBitAlonePressesTheAttackBitKind) {
+    for (int i = 0; i < 4; ++i) {
+        for (int bit = 18; bit <= 23; ++bit) {
+            SCOPED_TRACE(testing::Message() << ATTACK_BIT_STATES[i] << " bit " << bit);
+            CommandStateMachine c;
+            c.set_state(ATTACK_BIT_STATES[i]);
+            c.set_f32(tb::ATTACK_BITS, 1u << bit);
+            ASSERT_TRUE(c.state(ATTACK_BIT_STATES[i]));
+            EXPECT_EQ(c.state_long(), AWAIT_BIT);
+            EXPECT_EQ(c.cb8(cb::BUTTONS), BUTTONS[i]);
+        }
+    }
+}
+
 TEST(TwoStageCommands, TheTimerKindPressesOnlyAtZeroAndKeepsTheStick) {
     for (int i = 0; i < 4; ++i) {
         for (uint8_t timer : {1, 0x80, 0}) {
