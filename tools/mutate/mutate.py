@@ -26,7 +26,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from listing import AssemblyError, assemble          # noqa: E402
-from mutants import KINDS, mutants_of                 # noqa: E402
+from mutants import KINDS, mutants_of, parse_number   # noqa: E402
 from runner import Runner, Verdict                    # noqa: E402
 from source_lines import parse_instruction            # noqa: E402
 from words_sync import sync_words                     # noqa: E402
@@ -90,7 +90,7 @@ def _is_zero_immediate(operand):
     if not value.startswith("#"):
         return False
     try:
-        return int(value[1:].replace("$", "0x"), 0) == 0
+        return parse_number(value[1:]) == 0
     except ValueError:
         return False
 
