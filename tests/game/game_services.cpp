@@ -196,6 +196,10 @@ std::vector<uint8_t> GameServices::watched8(uint32_t routine, uint32_t address) 
     return of_each_call<uint8_t>(calls_, routine, [address](const ServiceCall& c) { return c.watched8(address); });
 }
 
+std::vector<uint8_t> GameServices::block8(uint32_t routine, uint32_t offset) const {
+    return of_each_call<uint8_t>(calls_, routine, [offset](const ServiceCall& c) { return c.memory8(offset); });
+}
+
 std::vector<uint16_t> GameServices::watched16(uint32_t routine, uint32_t address) const {
     return of_each_call<uint16_t>(calls_, routine, [address](const ServiceCall& c) { return c.watched16(address); });
 }

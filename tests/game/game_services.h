@@ -182,6 +182,9 @@ public:
     std::vector<uint8_t> watched8(uint32_t routine, uint32_t address) const;
     std::vector<uint16_t> watched16(uint32_t routine, uint32_t address) const;
     std::vector<uint32_t> watched32(uint32_t routine, uint32_t address) const;
+    // The byte at `offset` of the block each call of `routine` recorded (a stand-in that reads
+    // the block at A4).
+    std::vector<uint8_t> block8(uint32_t routine, uint32_t offset) const;
     // The message list each call of `routine` took (stand_in_taking_list).
     std::vector<std::vector<uint16_t>> lists(uint32_t routine) const;
     void clear() { calls_.clear(); }

@@ -62,11 +62,7 @@ struct Block7 : Block9 {
     void end_animation() { m.write8(P1 + ANIM_FLAGS, 0x80); }
     int32_t vel_x() const { return static_cast<int32_t>(m.read32(P1 + VEL_X)); }
     // The hit code and bytes +168 and +169 as each set_object_action found them.
-    std::vector<uint8_t> hit_codes() const {
-        std::vector<uint8_t> bytes;
-        for (const services::ServiceCall& c : s.calls_to(SET_OBJECT_ACTION)) bytes.push_back(c.memory8(HIT_CODE));
-        return bytes;
-    }
+    std::vector<uint8_t> hit_codes() const { return s.block8(SET_OBJECT_ACTION, HIT_CODE); }
     bool marks_cleared_at_actions() const {
         for (const services::ServiceCall& c : s.calls_to(SET_OBJECT_ACTION))
             if (c.memory8(BYTE_168) != 0 || c.memory8(BYTE_169) != 0) return false;

@@ -27,11 +27,7 @@ struct LeapAndJump : Block9 {
         s.stand_in(SET_VEL_X, nullptr, 16, true);
     }
     // The hit code as each set_object_action found it, and whether bytes +168 and +169 were clear.
-    std::vector<uint8_t> hit_codes() const {
-        std::vector<uint8_t> codes;
-        for (const services::ServiceCall& c : s.calls_to(SET_OBJECT_ACTION)) codes.push_back(c.memory8(HIT_CODE));
-        return codes;
-    }
+    std::vector<uint8_t> hit_codes() const { return s.block8(SET_OBJECT_ACTION, HIT_CODE); }
     bool marks_cleared_at_actions() const {
         for (const services::ServiceCall& c : s.calls_to(SET_OBJECT_ACTION))
             if (c.memory8(BYTE_168) != 0 || c.memory8(BYTE_169) != 0) return false;

@@ -36,11 +36,7 @@ struct Block8 : Block9 {
     }
     // The hit code and bytes +168 and +169 as each set_object_action found them.
     std::vector<uint8_t> hit_codes() const { return at_actions(HIT_CODE); }
-    std::vector<uint8_t> at_actions(uint32_t field) const {
-        std::vector<uint8_t> bytes;
-        for (const services::ServiceCall& c : s.calls_to(SET_OBJECT_ACTION)) bytes.push_back(c.memory8(field));
-        return bytes;
-    }
+    std::vector<uint8_t> at_actions(uint32_t field) const { return s.block8(SET_OBJECT_ACTION, field); }
     // Bytes +168 and +169 were clear at every action start.
     bool marks_cleared_at_actions() const {
         for (const services::ServiceCall& c : s.calls_to(SET_OBJECT_ACTION))
