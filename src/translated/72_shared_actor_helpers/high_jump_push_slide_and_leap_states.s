@@ -153,7 +153,7 @@ at_061718:                                      | actor_push_slide_wait_061718
         jsr     0x314f8.l                       | check_player_request
 at_06171E:
         beq.s   at_061736                       | no request taken
-        lea     -30072(%a5),%a0                 | the per-player request bytes
+        lea     0xa88(%a5),%a0                  | the per-player request bytes
         moveq   #0,%d0
         move.b  136(%a4),%d0                    | player_index
         move.b  #0xff,0(%a0,%d0.w)
