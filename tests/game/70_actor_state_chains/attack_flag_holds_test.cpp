@@ -318,6 +318,36 @@ TEST(AttackFlagHolds, ChainBSwitchesOnBit6AndIgnoresFlag2) {
     EXPECT_TRUE(q.ended());  // the count runs out before bit 6 is looked at
 }
 
+// A chain head arms its countdown and runs on into its state's call of the open test in one
+// block; the entry inside chain B's flag_170 compare runs on to the RTS it shares.
+TEST(AttackFlagHolds, TheHeadsAndTheInnerEntryRunAsOneBlockToTheirExit) {
+    struct Case {
+        uint32_t entry;
+        uint64_t instructions;
+        int64_t cycles;
+        uint32_t next_pc;  // 0: the caller's return address
+        uint32_t pushed;   // the return address of the call it left by, 0 for none
+    };
+    const Case cases[] = {
+        {START_A, 3, 54, OPEN_TEST, 0x05EF92},
+        {START_B, 3, 54, OPEN_TEST, 0x05EFDA},
+        {CHOICE_B_INNER, 2, 48, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << k.entry);
+        HoldMachine c;
+        c.m.a(2) = 0x109000 - 24864;
+        const uint32_t caller = c.m.read32(c.m.a(7));
+        Block b = c.block(k.entry);
+        EXPECT_EQ(b.instructions, k.instructions);
+        EXPECT_EQ(b.cycles, k.cycles);
+        EXPECT_EQ(b.next_pc, k.next_pc ? k.next_pc : caller);
+        if (k.pushed) {
+            EXPECT_EQ(c.pushed(), k.pushed);
+        }
+    }
+}
+
 TEST(AttackFlagHolds, ChainBsInnerEntriesRunTheirBytes) {
     for (uint8_t z : {uint8_t{0}, uint8_t{1}}) {
         HoldMachine c;

@@ -114,6 +114,23 @@ TEST(FollowUpChains, TheEndWaitWithdrawsTheRequestOnItsHitCode) {
     }
 }
 
+TEST(FollowUpChains, TheWindowAndEndWaitsCountEveryByteOfTheAttackFields) {
+    for (const Chain& ch : CHAINS) {
+        for (uint32_t wait : {ch.window, ch.end_wait}) {
+            for (uint32_t field : ATTACK_FIELDS) {
+                SCOPED_TRACE(testing::Message() << std::hex << wait << " field " << std::dec << field);
+                RequestChainMachine c;
+                c.set_state(wait);
+                c.set_f8(tb::HIT_CODE, 0);
+                c.attack_field(field, field == tb::HIT_CODE ? 0x10 : 1);
+                ASSERT_TRUE(c.state(wait));
+                EXPECT_FALSE(c.ended());
+                EXPECT_EQ(c.state_long(), wait);
+            }
+        }
+    }
+}
+
 TEST(FollowUpChains, ChainBStartsWithColumn1AndAlwaysStoresItsStartWait) {
     for (uint8_t code : {uint8_t{0x51}, uint8_t{0}}) {
         SCOPED_TRACE(int(code));

@@ -82,6 +82,26 @@ TEST(HeldCommandPresses, TheEntryInsideTheFramesWriteOnlyOrsD6AndGoesOn) {
     EXPECT_EQ(c.state_long(), E000_CLEAR);
 }
 
+// The hold and the entry inside its frames write each run to their RTS in one block, the
+// write they share included.
+TEST(HeldCommandPresses, TheHoldAndItsInnerEntryRunToTheirReturnInOneBlock) {
+    struct Case {
+        uint32_t entry;
+        uint64_t instructions;
+        int64_t cycles;
+    };
+    for (const Case& k : {Case{HOLD_22, 6, 100}, Case{HOLD_22_INNER, 4, 60}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << k.entry);
+        RequestChainMachine c;
+        const uint32_t caller = c.m.read32(c.m.a(7));
+        Block b = c.block(k.entry);
+        EXPECT_EQ(b.instructions, k.instructions);
+        EXPECT_EQ(b.cycles, k.cycles);
+        EXPECT_EQ(b.next_pc, caller);
+        EXPECT_EQ(c.state_long(), E000_CLEAR);
+    }
+}
+
 TEST(HeldCommandPresses, TheCountdownsCountOnlyCallsWithBit15AndPressAtZero) {
     struct Seq {
         uint32_t start, count, wait;

@@ -141,6 +141,18 @@ TEST(RequestOutcomeWaits, SteeringGoesOnUntilTheAttackIsOverWithoutAStopFlag) {
     EXPECT_EQ(r.m.d(0), 1u);
 }
 
+TEST(RequestOutcomeWaits, TheSteeringReturnHoldsOnEveryAttackField) {
+    for (uint32_t field : ATTACK_FIELDS) {
+        SCOPED_TRACE(field);
+        RequestChainMachine c;
+        c.set_state(STEER);
+        c.attack_field(field, 1);
+        ASSERT_TRUE(c.state(STEER_RETURN));
+        EXPECT_FALSE(c.ended());
+        EXPECT_EQ(c.state_long(), STEER);
+    }
+}
+
 TEST(RequestOutcomeWaits, TheStickFollowsTheSideByTheSignedXCompare) {
     struct Case {
         uint16_t x, other_x;
