@@ -121,3 +121,4 @@ at_06A310:                                      | get_grandparent
 |@ chosen 069CB2 6 : the indexes by MOVE.B and ADD.W, the rows by LEA (d16,PC) and MOVEA.L indexed, TST.W with BMI, EORI.B #$80, MOVE.W indexed, JSR abs.l, the handler by MOVE.L #imm,(A4), BTST #7 with a short BNE, the copies by MOVE.W, TST.B with BEQ, ADD.W into the integer words
 |@ chosen 069D18 26 : JSR abs.l, BTST #7 with a short BEQ, MOVE.L #imm,(A4)
 |@ chosen 06A310 26 : MOVEA.W and ADDA.L #$100000 for each parent, MOVEA.L for the saves
+|@ cycles 069D16 4

@@ -102,3 +102,7 @@ at_069F78:
 |@ chosen 069E0C 92 : CLR.W for the two words, the handler by MOVE.L #imm,(A4), a word BPL, LEA abs.l, JSR abs.l, a short BNE, the row by LEA (d16,PC) and indexed reads, ANDI.W #$FF, EOR.B into the facing, ADDQ.W, TST.B with BEQ, ADD.W and MOVE.W for the position, CMPI.W #1 with a short BNE back
 |@ chosen 069F08 66 : the parent by MOVEA.W and ADDA.L, the facing kept by MOVE.B into D0, LEA (d16,PC), JSR abs.l, MOVE.W copies, a short BRA to the shared call, BTST #7 with BEQ
 |@ chosen 069F50 40 : the parent by MOVEA.W and ADDA.L, the facing kept by MOVE.B into D0, LEA (d16,PC), JSR abs.l, MOVE.W copies, a short BRA to the shared call, BTST #7 with BEQ
+|@ cycles 069D6C 4
+|@ chosen 069D6C 2 : the 4-cycle instruction without a further effect, a NOP
+|@ cycles 069DFC 4
+|@ chosen 069DFC 2 : the 4-cycle instruction without a further effect, a NOP

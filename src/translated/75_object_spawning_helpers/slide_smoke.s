@@ -119,3 +119,7 @@ at_06A076:
 |@ chosen 06A036 6 : the record by LEA (d16,PC), JSR abs.l, the parent by MOVEA.W and ADDA.L, MOVE.W copies, MOVE.L #$8000, TST.B with BEQ, MOVE.B #$84, MOVE.W #imm for the actions, TST.L with a word BPL, ADD.W of the shift, JSR abs.l
 |@ chosen 06A042 28 : the record by LEA (d16,PC), JSR abs.l, the parent by MOVEA.W and ADDA.L, MOVE.W copies, MOVE.L #$8000, TST.B with BEQ, MOVE.B #$84, MOVE.W #imm for the actions, TST.L with a word BPL, ADD.W of the shift, JSR abs.l
 |@ chosen 06A064 24 : the record by LEA (d16,PC), JSR abs.l, the parent by MOVEA.W and ADDA.L, MOVE.W copies, MOVE.L #$8000, TST.B with BEQ, MOVE.B #$84, MOVE.W #imm for the actions, TST.L with a word BPL, ADD.W of the shift, JSR abs.l
+|@ cycles 069DAC 4
+|@ chosen 069DAC 2 : the 4-cycle instruction without a further effect, a NOP
+|@ cycles 069ED0 4
+|@ chosen 069ED0 2 : the 4-cycle instruction without a further effect, a NOP

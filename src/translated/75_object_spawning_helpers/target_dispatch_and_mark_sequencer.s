@@ -105,3 +105,5 @@ at_06933A:                                      | mark_kind_for_state
 |@ chosen 0692C6 18 : CLR.B for the counters, the handler by MOVE.L #imm,(A4), a word BLE over an RTS, MOVEA.L, LEA (d16,PC) with indexed reads, ADD.W, MOVE.B into the countdown with BPL
 |@ chosen 0692DE 30 : CLR.B for the counters, the handler by MOVE.L #imm,(A4), a word BLE over an RTS, MOVEA.L, LEA (d16,PC) with indexed reads, ADD.W, MOVE.B into the countdown with BPL
 |@ chosen 06933A 8 : MOVE.W and MOVE.B (d8,PC,D0.W)
+|@ chosen 069002 2 : a NOP that fills the room before the JSR, as the other spawners have
+|@ chosen 0692C4 2 : a NOP that fills the room before the JSR, as the other spawners have

@@ -49,3 +49,7 @@ at_06A140:
 |@ chosen 06A0D4 6 : the handler by LEA abs.l rather than MOVEA.L #imm
 |@ chosen 06A0E8 12 : the handler by LEA abs.l rather than MOVEA.L #imm
 |@ chosen 06A12E 6 : the handler by LEA abs.l rather than MOVEA.L #imm
+|@ cycles 06A0E0 4
+|@ chosen 06A0E0 2 : the 4-cycle instruction without a further effect, a NOP
+|@ cycles 06A13A 4
+|@ chosen 06A13A 2 : the 4-cycle instruction without a further effect, a NOP

@@ -105,6 +105,7 @@ TEST(PresentationManager, RunsItsPhasesAndHandsTheEndCodeToTheGameFlow) {
     // Key 0 first, then every word of the list, keys and values alike, with D2 = 14.
     EXPECT_EQ(r.s.words(services::START_SEQUENCE, REG_D0), (std::vector<uint16_t>{0x0000, 0x0010, 0x0003}));
     EXPECT_EQ(r.s.words(services::START_SEQUENCE, REG_D0 + 2), (std::vector<uint16_t>{14, 14, 14}));
+    EXPECT_EQ(r.s.bytes(services::START_SEQUENCE, REG_D0 + 1), (std::vector<uint8_t>{5, 5, 5}));
     for (int pass = 1; pass < 60; ++pass) r.next_pass(MANAGER);
     EXPECT_EQ(r.m.read32(MANAGER + HANDLER), END_COUNTDOWN);
     r.m.write8(SCREEN_STATE, 0);
@@ -302,6 +303,7 @@ TEST(PresentationActors, TheActorTakesItsRecordAndWaitsUnseenForPhaseOne) {
         EXPECT_EQ(r.m.read8(CHILD + SIDE_FLAG), 0);
         EXPECT_EQ(r.m.read32(CHILD + VEL_X), 0u);
         EXPECT_EQ(r.actions(), std::vector<uint16_t>{0x0155});
+        EXPECT_TRUE(services::every_action_flagged(r.s));
         EXPECT_EQ(r.s.count(UPDATE_OBJECT), 0);
         EXPECT_EQ(r.m.read32(CHILD + HANDLER), ACTOR_WAIT);
     }

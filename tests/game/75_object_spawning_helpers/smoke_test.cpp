@@ -28,6 +28,7 @@ TEST(SmokeManagerSpawner, CopiesTheIntegerPositionAndFacing) {
     r.m.write16(MANAGER + SPAWN_X, 0x5555);
     ASSERT_TRUE(r.m.call(SPAWN_SMOKE_MANAGER));
     EXPECT_EQ(r.created(), std::vector<uint32_t>{SMOKE_MANAGER_START});
+    EXPECT_EQ(r.priorities(), std::vector<uint16_t>{0x6000});
     EXPECT_EQ(r.m.read16(MANAGER + POS_X), 11);
     EXPECT_EQ(r.m.read16(MANAGER + POS_Y), 22);
     EXPECT_EQ(r.m.read16(MANAGER + HEIGHT), 33);
@@ -71,6 +72,8 @@ TEST(BurstSmoke, TheManagerMakesOneSmokeFromRowZeroAndEnds) {
         r.pass(SMOKE_MANAGER_START, MANAGER);
         EXPECT_EQ(r.tag(MANAGER), "Bsmk man");
         EXPECT_EQ(r.created(), std::vector<uint32_t>{BURST_START});
+        EXPECT_EQ(r.priorities(), std::vector<uint16_t>{0x6000});
+        EXPECT_EQ(r.parents(), std::vector<uint32_t>{MANAGER});
         EXPECT_EQ(static_cast<int16_t>(r.m.read16(SMOKE + SPAWN_X)), c.x);
         EXPECT_EQ(r.m.read16(SMOKE + SPAWN_Y), 20);
         EXPECT_EQ(r.m.read16(SMOKE + SPAWN_HEIGHT), 42);
@@ -129,6 +132,7 @@ TEST(SlideSmokeSpawner, MakesOneManagerPerSlider) {
     r.m.write8(ACTOR + FACING, 0x80);
     ASSERT_TRUE(r.m.call(SPAWN_SLIDE_MANAGER));
     EXPECT_EQ(r.created(), std::vector<uint32_t>{SLIDE_MANAGER_START});
+    EXPECT_EQ(r.priorities(), std::vector<uint16_t>{0x6000});
     EXPECT_EQ(r.m.read8(MANAGER + FACING), 0x80);
     EXPECT_EQ(r.m.read8(ACTOR + EFFECT_FLAGS), 0x80);
     ASSERT_TRUE(r.m.call(SPAWN_SLIDE_MANAGER));
@@ -172,6 +176,8 @@ struct SlideManager : EffectRun {
 TEST(SlideSmoke, APuffEveryEightPassesWhileTheSliderSlides) {
     SlideManager r;
     EXPECT_EQ(r.passes_with_puffs(17), (std::vector<int>{1, 9, 17}));
+    EXPECT_EQ(r.priorities(), (std::vector<uint16_t>{0x6000, 0x6000, 0x6000}));
+    EXPECT_EQ(r.parents(), (std::vector<uint32_t>{MANAGER, MANAGER, MANAGER}));
     EXPECT_EQ(r.tag(MANAGER), "Ssmk man");
     EXPECT_EQ(r.m.read16(SMOKE + SPAWN_X), 50);
     EXPECT_EQ(r.m.read16(SMOKE + SPAWN_Y), 60);
