@@ -118,6 +118,7 @@ TEST(BurstSmoke, TheSmokeKeepsTheManagersFacingOverTheRecordsAndEndsAfterItsLast
     EXPECT_EQ(r.m.read16(SMOKE + POS_Y), 20);
     EXPECT_EQ(r.m.read16(SMOKE + HEIGHT), 42);
     EXPECT_EQ(r.actions(), std::vector<uint16_t>{0x0123});
+    EXPECT_TRUE(services::every_action_flagged(r.s));
     EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_OBJECT_ACTION, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
     EXPECT_EQ(r.m.read32(SMOKE + HANDLER), BURST_STATE);
     r.s.clear();
@@ -248,6 +249,7 @@ TEST(SlidePuff, DriftsHalfAPixelAndShiftsByEightWithTheAltMotionFlag) {
         EXPECT_EQ(static_cast<int16_t>(r.m.read16(SMOKE + POS_X)), c.x);
         EXPECT_EQ(r.m.read16(SMOKE + POS_Y), 60);
         EXPECT_EQ(r.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_TRUE(services::every_action_flagged(r.s));
         EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_OBJECT_ACTION, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
         EXPECT_EQ(r.m.read32(SMOKE + HANDLER), DISPLAY_TAIL);
     }

@@ -124,6 +124,7 @@ TEST(FallingItems, StartAtTheParentWithTheirOffsetsSpeedsAndAirAction) {
         EXPECT_EQ(r.m.read32(ITEM + VSPEED), c.vspeed);
         EXPECT_EQ(r.m.read32(ITEM + GRAVITY), c.gravity);
         EXPECT_EQ(r.actions(), std::vector<uint16_t>{c.action});
+        EXPECT_TRUE(services::every_action_flagged(r.s));
         EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_OBJECT_ACTION, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
         EXPECT_EQ(r.m.read32(ITEM + HANDLER), c.next);
     }
@@ -174,6 +175,7 @@ TEST(FallingItems, FallStepAppliesGravityFirstAndLandsAtExactlyZero) {
         for (uint32_t field : {VEL_X, VEL_Y, AUX_VEL_X, AUX_ACCEL_X}) f.m.write32(ITEM + field, 0x1111);
         f.pass(c.entry, ITEM);
         EXPECT_EQ(f.actions(), c.lands ? std::vector<uint16_t>{c.action} : std::vector<uint16_t>{});
+        EXPECT_TRUE(services::every_action_flagged(f.s));
         EXPECT_EQ(f.m.read32(ITEM + HEIGHT), c.lands ? 0u : static_cast<uint32_t>(c.height));
         EXPECT_EQ(f.m.read32(ITEM + VEL_X), c.lands ? 0u : 0x1111u);
         EXPECT_EQ(f.m.read32(ITEM + VSPEED), c.lands ? 0u : 0xFFFF0000u);
