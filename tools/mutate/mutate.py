@@ -233,6 +233,8 @@ def main(argv=None):
     state_before = folder_state(folder_dir)
     # A stop by signal still restores the sources.
     signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
+    # A run started in the background inherits SIGINT ignored; an explicit SIGINT still stops it.
+    signal.signal(signal.SIGINT, signal.default_int_handler)
 
     rows = []
     started = time.monotonic()

@@ -2,6 +2,7 @@
 
 import os
 import re
+import signal
 import subprocess
 import time
 from concurrent.futures import ThreadPoolExecutor
@@ -72,6 +73,16 @@ def _failed_tests(output):
     return seen
 
 
+def _stop_if_interrupted(returncode, output):
+    """A build or test run cut short by a signal says nothing about the mutant: stop the whole run.
+
+    A run started in the background ignores SIGINT itself, while its children may not, so the
+    children's interruption would otherwise be counted as a caught mutant."""
+    if returncode in (-signal.SIGINT, -signal.SIGTERM, 128 + signal.SIGINT) \
+            or "interrupted by user" in output:
+        raise KeyboardInterrupt()
+
+
 class Runner:
     def __init__(self, build_dir, folder_dir, test_dir, jobs=6, timeout=300, all_tests=False):
         self.build_dir = build_dir
@@ -89,7 +100,9 @@ class Runner:
     def _ninja(self, targets):
         result = subprocess.run(["ninja", "-C", self.build_dir, "-j", str(self.jobs)] + targets,
                                 capture_output=True, text=True, errors="replace")
-        return result.returncode == 0, result.stdout + result.stderr
+        output = result.stdout + result.stderr
+        _stop_if_interrupted(result.returncode, output)
+        return result.returncode == 0, output
 
     def _gtest(self, binary, test_filter):
         """(passed, the failed tests' names or what went wrong, whether a conformance case failed)."""
@@ -103,6 +116,7 @@ class Runner:
             return False, "timed out after %d s" % self.timeout, False
         if result.returncode == 0:
             return True, "", False
+        _stop_if_interrupted(result.returncode, "")
         failed = _failed_tests(result.stdout)
         conformance = any(n.startswith("Routines/Conformance.") for n in failed)
         if conformance:

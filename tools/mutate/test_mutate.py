@@ -3,6 +3,7 @@ reading the assembler's listing and keeping the `|@ words` assertions in step.""
 
 import os
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True
@@ -11,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from listing import parse_listing                          # noqa: E402
 from mutants import mutants_of                             # noqa: E402
 from mutate import equivalent_branch, parse_place, wanted                     # noqa: E402
+from runner import Runner                                  # noqa: E402
 from source_lines import parse_instruction, split_operands  # noqa: E402
 from words_sync import sync_words                          # noqa: E402
 
@@ -155,6 +157,34 @@ class Places(unittest.TestCase):
         self.assertTrue(wanted(places, "x.s", 3, 0x11DE, 2))
         self.assertFalse(wanted(places, "x.s", 3, 0x11E0, 2))
         self.assertTrue(wanted([parse_place("x.s:3")], "/a/x.s", 3, 0, 2))
+
+
+class InterruptedBuilds(unittest.TestCase):
+    """A build stopped by a signal must stop the run, not be counted as a mutant the assertions caught."""
+
+    def judge_with_ninja(self, script):
+        with tempfile.TemporaryDirectory() as tmp:
+            ninja = os.path.join(tmp, "ninja")
+            with open(ninja, "w") as f:
+                f.write("#!/bin/sh\n" + script + "\n")
+            os.chmod(ninja, 0o755)
+            path = os.environ["PATH"]
+            os.environ["PATH"] = tmp + os.pathsep + path
+            try:
+                return Runner(tmp, tmp, tmp).judge()
+            finally:
+                os.environ["PATH"] = path
+
+    def test_an_interrupted_build_stops_the_run(self):
+        for script in ('echo "ninja: build stopped: interrupted by user." >&2; exit 2',
+                       "kill -INT $$", "exit 130"):
+            with self.subTest(script=script):
+                with self.assertRaises(KeyboardInterrupt):
+                    self.judge_with_ninja(script)
+
+    def test_a_failed_build_is_a_mutant_caught_by_the_assertions(self):
+        verdict = self.judge_with_ninja('echo "error: the word at 0011DA does not hold"; exit 1')
+        self.assertEqual((verdict.result, verdict.detail), ("assertions", "the word at 0011DA does not hold"))
 
 
 if __name__ == "__main__":
