@@ -234,11 +234,21 @@ TEST(HitChainStates, TheRecoveryStateChoosesItsWayOut) {
         r.m.write16(THIRD + TYPE, c.partner_type);
         r.m.write8(ACTOR + 233, c.move);
         r.m.write8(ACTOR + 234, 0x11);
+        for (uint32_t f : {140u, 170u, 171u}) r.m.write8(ACTOR + f, 0x22);
+        r.fill_all_motion(0x3);
         r.start(c.entry);
         r.pass();
         EXPECT_EQ(r.handler(), c.handler) << std::hex << c.entry << " " << int(c.byte_137) << " " << int(c.move);
         EXPECT_EQ(r.actions(), c.actions);
         EXPECT_EQ(r.targets().front(), MOVE_PLAYER_EVENT_BYTE);
+        EXPECT_EQ(r.byte(234), 0);  // cleared first on every way out
+        if (c.handler != TYPE_9_HANDLER) {
+            for (uint32_t f : {170u, 171u}) EXPECT_EQ(r.byte(f), 0) << f;
+            for (uint32_t f : {52u, 56u, 60u, 76u, 80u, 68u}) EXPECT_EQ(r.field32(f), 0u) << f;
+        }
+        if (c.handler == RECOVER_PAUSE_A || c.handler == RECOVER_PAUSE_B) {
+            EXPECT_EQ(r.byte(140), 0);
+        }
         if (c.handler == RECOVER_PAUSE_A || c.handler == RECOVER_PAUSE_B) {
             EXPECT_EQ(r.byte(BYTE_175), 0xFF);
             EXPECT_EQ(r.field32(ATTACK_BITS), 4u);

@@ -227,6 +227,8 @@ TEST(HitSlideStates, TheLaunchThrowsTheActorUpAndStaysWhileInTheAir) {
     r.pass();
     EXPECT_EQ(r.targets(), ending({SET_OBJECT_ACTION, QUEUE_TYPE_SOUND_FOR_STAGE, SPAWN_SMOKE_MANAGER, GRAVITY_STEP}));
     EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x193}));
+    EXPECT_TRUE(r.every_action_flagged());
+    EXPECT_EQ(r.m.read16(SCROLL_BLOCK_COUNTER), 9);
     EXPECT_EQ(r.field32(VSPEED), 0x00028000u);
     EXPECT_EQ(r.field32(GRAVITY), 0x00008000u);
     EXPECT_EQ(r.field32(ATTACK_BITS), 4u);
