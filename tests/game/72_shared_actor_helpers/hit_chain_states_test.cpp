@@ -235,7 +235,7 @@ TEST(HitChainStates, TheRecoveryStateChoosesItsWayOut) {
         r.m.write8(ACTOR + 233, c.move);
         r.m.write8(ACTOR + 234, 0x11);
         for (uint32_t f : {140u, 170u, 171u}) r.m.write8(ACTOR + f, 0x22);
-        r.fill_all_motion(0x3);
+        r.fill_all_motion(0x00030003);
         r.start(c.entry);
         r.pass();
         EXPECT_EQ(r.handler(), c.handler) << std::hex << c.entry << " " << int(c.byte_137) << " " << int(c.move);
