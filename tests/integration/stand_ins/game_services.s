@@ -1,16 +1,10 @@
 | Stand-ins for game services of subsystems not translated yet, each with the effect the
 | callers on this run's path rely on.
 
-| actor_init_bytes_143_146 (the fighter set-up of the attract sequence's random match): the
-| counter bytes and words that it clears, and a threshold +145 of 0 in place of the per-type
-| table's byte.
-        .section .at_062A60,"ax"
-        clr.b   143(%a4)
-        clr.b   144(%a4)
-        clr.b   145(%a4)
-        clr.w   146(%a4)
-        clr.w   246(%a4)
-        rts
+| The per-type thresholds that actor_init_bytes_143_146 loads into +145 (banked ROM data, read
+| by the fighter set-up of the attract sequence's random match): 0 for every type.
+        .section .at_2C5C40,"ax"
+        .word   0, 0, 0, 0, 0, 0, 0, 0
 | palette_raster_index_table ($010210, ROM data) for all 56 palette sets, and entries 0 and 1 of
 | palette_raster_routines ($010248): the routine that the raster task's palette-set handler
 | calls once a scene sets bit 7 of display_slot_mask. Palette set 3, stage 3 of the mode-1
@@ -105,6 +99,7 @@
         .section .at_068410,"ax"                | the same from the second lists
         .long   0x683dc
 
-| What actor_call_with_both_players calls for each fighter every pass (subsystem 72): returns.
-        .section .at_062F90,"ax"                | actor_dispatch_on_byte_244
-        rts
+| The routines of actor_dispatch_on_byte_244 by +244 (ROM data), which actor_call_with_both_players
+| runs for each fighter every pass: each names the lone RTS at $062FB8.
+        .section .at_062FA0,"ax"
+        .long   0x62fb8, 0x62fb8, 0x62fb8, 0x62fb8, 0x62fb8, 0x62fb8
