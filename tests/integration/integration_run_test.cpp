@@ -308,6 +308,9 @@ TEST(IntegrationRun, VerifiedRunIsNativeWithoutMismatches) {
         0x044814, 0x044822, 0x044832,            // its step and element match
         0x044A8C,                                // the special condition cleared: no special request
         0x064340, 0x0643A0,                      // the action word display, off, for each fighter
+        0x062A60,  // the counter bytes of the random match's fighter set-up, +145 from its table
+        0x062F90,  // the dispatch on +244 that runs for each fighter every pass
+        0x062FB8,  // the lone RTS that the dispatch's table names
         // Of fighter blocks 3-5 and the first control-block module, the run passes only the
         // settings that the random match and request 0 pick and clear.
         0x05B4EC,  // the random match's first setting, picked from its table
