@@ -121,6 +121,28 @@ TEST(AttachedObjectLaunch, CapEntryTakesTheCallersFlags) {
         }
 }
 
+// The cap's paths from the compare: a height of exactly $01000000 is not below it and takes
+// the store ([1/24] [2/34] [1/16]); below it the frame returns at once ([1/24] [2/24]).
+TEST(AttachedObjectLaunch, HeightCapPaths) {
+    struct Case {
+        uint32_t height;
+        int64_t cycles;
+        uint64_t instructions;
+    };
+    for (const Case& c : {Case{0x00FFFFFF, 48, 3}, Case{0x01000000, 74, 4}, Case{0x80000000, 48, 3}}) {
+        SCOPED_TRACE(c.height);
+        HandedOver b;
+        b.m.a(4) = LINKED;
+        b.m.a(7) = 0x10F000;
+        b.m.write32(0x10F000, GameMachine::RETURN_SENTINEL);
+        b.m.write32(LINKED + HEIGHT, c.height);
+        const Counters before = counters();
+        b.m.run_block(0x04F0E8);
+        expect_added(before, c.cycles, c.instructions);
+        EXPECT_EQ(b.m.pc(), GameMachine::RETURN_SENTINEL);
+    }
+}
+
 TEST(AttachedObjectLaunch, FallStartsAction67AndRunsItsFirstFrame) {
     HandedOver b;
     b.m.write32(LINKED + VSPEED, 0x12345678);

@@ -136,12 +136,13 @@ TEST(RepeatObject, EntriesInsideInstructions) {
 
 TEST(PushOffObject, AttachPlaysB3AndHoldsTheScrollCounter) {
     HandedOver b;
-    b.m.write8(P1 + BYTE_112, 0x02);
+    b.m.write8(P1 + BYTE_112, 0x03);
+    b.m.write8(LINKED + BYTE_112, 0x02);  // overwritten by the owner's byte before the AND
     ASSERT_TRUE(b.object_pass(PUSH_ATTACH));
     EXPECT_EQ(b.routines(), with({QUEUE_SOUND_COMMAND, ATTACH_TO_OWNER, SET_OBJECT_ACTION}, frame));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A31}));
     EXPECT_EQ(b.m.read16(LINKED + OFFSET_ROW), 0x001D);
-    EXPECT_EQ(b.m.read8(LINKED + BYTE_112), 0);
+    EXPECT_EQ(b.m.read8(LINKED + BYTE_112), 1);
     EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x00B3}));
     EXPECT_EQ(b.object_handler(), PUSH_FIRST);
     EXPECT_EQ(b.m.read16(SCROLL_BLOCK_COUNTER), 3);
