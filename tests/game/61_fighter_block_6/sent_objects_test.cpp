@@ -138,6 +138,7 @@ TEST(PushOffObject, AttachPlaysB3AndHoldsTheScrollCounter) {
     HandedOver b;
     b.m.write8(P1 + BYTE_112, 0x03);
     b.m.write8(LINKED + BYTE_112, 0x02);  // overwritten by the owner's byte before the AND
+    b.m.a(2) = THIRD;                     // a block whose +112 is clear, not the owner
     ASSERT_TRUE(b.object_pass(PUSH_ATTACH));
     EXPECT_EQ(b.routines(), with({QUEUE_SOUND_COMMAND, ATTACH_TO_OWNER, SET_OBJECT_ACTION}, frame));
     EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A31}));
