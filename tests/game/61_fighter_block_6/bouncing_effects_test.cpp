@@ -106,6 +106,7 @@ TEST(Block6BouncingEffects, EnteredInTheTableTheLongsOrD4) {
     EXPECT_EQ(init.flags[FLAG_N], 1);
     EXPECT_EQ(init.a(0), 0x04EA3Eu);
     EXPECT_EQ(b.handler_of(EFFECT), 0x04E38Cu);
+    expect_verified_block(b.m, 0x04E35C);
 }
 
 TEST(Block6BouncingEffects, NoFurtherRowEndsTheEffect) {
