@@ -82,7 +82,7 @@ at_04EA76:
 |@ cycles 04EAA6 16
 |@ chosen 04EA61 1 : where the bit test and its return lie in the room before $04EA76 (two words no code gives)
 |@ chosen 04EA66 14 : the same
-|@ chosen 04EA88 2 : the instruction without effect in the five of the task creation
+|@ chosen 04EA84 12 : the instruction without effect in the five of the task creation, and where it lies among them
 
         .section .at_04EAAA,"ax"
 at_04EAAA:                                      | bit +182 and a follower
@@ -136,7 +136,7 @@ at_04EB04:
 |@ cycles 04EB0E 16
 |@ chosen 04EABD 1 : where the bit test and its return lie in the room before $04EAD4 (two words no code gives)
 |@ chosen 04EAC2 16 : the same
-|@ chosen 04EAE6 2 : the instruction without effect in the five of the task creation
+|@ chosen 04EAE2 12 : the instruction without effect in the five of the task creation, and where it lies among them
 
         .section .at_04EB12,"ax"
 at_04EB12:                                      | bit +182 on, the others cleared
