@@ -85,6 +85,21 @@ TEST(Block6BouncingEffects, TheLinkedObjectsByte140StartsTheBouncesWithoutASucce
         }
 }
 
+TEST(Block6BouncingEffects, AStartHandlerCutByTheBudgetIsTheNextFramesHandler) {
+    for (const Effect& e : EFFECTS) {
+        if (!e.start_handler) continue;
+        Bouncing b;
+        b.m.write8(LINKED + LINKED_ENDS, 0x01);
+        b.m.write8(EFFECT + NUMBER, e.number);
+        b.m.a(4) = EFFECT;
+        b.m.write32(EFFECT + HANDLER, e.waiting);
+        b.m.run_block(e.waiting, 0);
+        EXPECT_EQ(b.handler_of(EFFECT), e.start_handler);
+        EXPECT_EQ(b.m.read32(0x108000), 0u);
+        EXPECT_TRUE(b.actions().empty());
+    }
+}
+
 TEST(Block6BouncingEffects, SecondEffectsWaitFromItsTestUsesA3AsItFindsIt) {
     Bouncing b;
     b.m.write8(TARGET + LINKED_ENDS, 0x01);
