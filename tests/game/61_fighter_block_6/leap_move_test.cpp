@@ -122,6 +122,18 @@ TEST(Block6Leap, TheHoverTailCountsItsEffectTasks) {
     }
 }
 
+TEST(Block6Leap, TheHoverTailsEndCheckReadsTheFightersByte175) {
+    for (uint8_t check : {0x00, 0x01}) {
+        Leap l;
+        l.m.write16(P1 + COUNT, 20);
+        l.m.write8(P1 + CLOSING_CHECK, check);
+        l.m.write8(P1 + EFFECT_COUNT, 2);
+        ASSERT_TRUE(l.pass(HOVER));
+        EXPECT_EQ(l.closed(), check == 0);
+        EXPECT_EQ(l.m.read8(P1 + EFFECT_COUNT), 1);  // the tail goes on either way
+    }
+}
+
 TEST(Block6Leap, TheCountersAreResetWhenNoTaskWasFree) {
     Leap l;
     l.s.stand_in(CREATE_TASK, [](services::ServiceContext& g) { g.d(7) = 0xFFFFFFFF; });
