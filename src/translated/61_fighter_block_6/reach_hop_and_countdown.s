@@ -44,10 +44,16 @@ at_04E182:                                      | in reach: stop
         jsr     0x75302.l                       | queue_sound_command
 at_04E1A2:
         bra.w   at_04E20E
+|@ decode 04E12E "MOVE.L #$00004800,$48(A4)"
+|@ decode 04E136 "MOVE.L #$0001B000,$44(A4)"
 |@ cycles 04E136 24
+|@ decode 04E13E "MOVE.L #$00028000,D0"
+|@ decode 04E144 "JSR $00EFA6.L"
+|@ decode 04E14A "MOVE.W #$0032,D0"
 |@ path 04E13E to exit = 32 2
 |@ path 04E14A to 04E154 = 28 2
 |@ path 04E154 to exit = 20 1
+|@ decode 04E15A "MOVE.L #$0004E160,(A4)"
 |@ cycles 04E15A 20
 |@ decode 04E160 "BSR.W $04E1A8"
 |@ path 04E160 to exit = 18 1
@@ -61,8 +67,15 @@ at_04E1A2:
 |@ cycles 04E186 24
 |@ cycles 04E18A 24
 |@ cycles 04E18E 24
+|@ decode 04E182 "CLR.L $44(A4)"
+|@ decode 04E186 "CLR.L $48(A4)"
+|@ decode 04E18A "CLR.L $3C(A4)"
+|@ decode 04E18E "CLR.L $34(A4)"
+|@ decode 04E192 "MOVE.B #$04,$BA(A4)"
 |@ cycles 04E192 16
+|@ decode 04E198 "MOVE.W #$1AC4,D0"
 |@ path 04E198 to exit = 28 2
+|@ cycles 04E1A2 10
 |@ path 04E1A2 to 04E212 = 34 2
 |@ chosen 04E1A2 4 : BRA.W to the countdown; the room to $04E1A8 also takes a BRA.S
 
@@ -89,14 +102,22 @@ at_04E25A:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_04E260:
         rts
+|@ decode 04E20E "CLR.L $3C(A4)"
 |@ cycles 04E20E 24
+|@ decode 04E212 "MOVE.W #$005A,$A4(A4)"
+|@ decode 04E218 "MOVE.W #$0038,D0"
 |@ cycles 04E212 16
 |@ path 04E218 to 04E222 = 28 2
 |@ path 04E222 to exit = 20 1
 |@ cycles 04E228 12
 |@ path 04E22C to 04E23C = 40 4
+|@ decode 04E232 "LEA $0BB2(A5),A0"
+|@ decode 04E238 "MOVE.B $88(A3),D0"
+|@ decode 04E23C "ORI.B #$10,$0(A0,D0.W)"
 |@ cycles 04E23C 22
+|@ decode 04E242 "MOVE.L #$0004E248,(A4)"
 |@ cycles 04E242 20
+|@ decode 04E248 "SUBQ.W #1,$A4(A4)"
 |@ cycles 04E248 16
 |@ decode 04E24C "BCS.W $04E264"
 |@ cycles 04E24C 10 t
