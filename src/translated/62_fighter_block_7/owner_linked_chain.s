@@ -129,9 +129,7 @@ at_04FFBE:
 at_04FFC4:
         rts
 
-|@ chosen 04FE56 36 : up to the first call, the owner load (MOVEA.W with ADDA.L #, LEA abs.L or LEA -$8000(A5) with ADDA.W), BTST #7 with BNE.S or TST.B with BMI.S, and the counter store A5-relative or absolute long trade room
 |@ chosen 04FE9A 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 04FEA0 22 : MOVE.W #, TST.B and BEQ.W for the signed step and MOVE.W # for the action, against MOVEQ with TST.B, BEQ.W and MOVE.L #, or MOVE.L # or MOVEQ with CMPI.B #0, in the same room
 |@ chosen 04FEC8 32 : up to the first call, the owner load as the follow handler's, TST.B with BNE.W or BMI.W, CMPI.B #0 with BMI.S, BTST #7 with BNE.S or TST.B with BMI.S, and the counter store A5-relative or absolute long trade room
 |@ chosen 04FEFC 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 04FF22 36 : up to the first call, the owner load as the follow handler's, and with the 8-byte one an absolute-long counter store, trade room
