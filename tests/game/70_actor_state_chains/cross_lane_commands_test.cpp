@@ -31,6 +31,8 @@ TEST(CrossLaneCommands, HeadsPressTheirCodesOrTheModeFiveButton) {
             c.set_state(SOME_STATE);
             c.set_cb16(cb::MODE, k.mode);
             c.set_f8(tb::DEPTH_LANE, k.other_lane, OPPONENT);
+            c.m.d(0) = 0x12345678;  // both codes come from the head, not from the caller
+            c.m.d(1) = 0x9ABCDEF0;
             ASSERT_TRUE(c.state(h.entry));
             EXPECT_FALSE(c.ended());
             EXPECT_EQ(c.state_long(), AWAIT_ATTACK_OR_LANE);

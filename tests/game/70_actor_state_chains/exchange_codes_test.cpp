@@ -154,7 +154,9 @@ TEST(ExchangeCodes, ClashRulePathTotals) {
     };
     for (const Case& k : {Case{CLASH_A, 3, 0, 74, 5}, Case{CLASH_A, 0, 0, 74, 6}, Case{CLASH_A_RETURN, 1, 0, 66, 5},
                           Case{CLASH_A_RETURN, 1, 1, 64, 5}, Case{CLASH_B, 2, 0, 42, 3}, Case{CLASH_B, 1, 0, 98, 7},
-                          Case{CLASH_B, 0, 0, 74, 6}}) {
+                          Case{CLASH_B, 0, 0, 74, 6},
+                          // $80 - 2 overflows: the signed compares count $80 as negative.
+                          Case{CLASH_A, 0x80, 0, 74, 6}, Case{CLASH_B, 0x80, 0, 74, 6}}) {
         SCOPED_TRACE(testing::Message() << k.entry << ": " << int{k.p2_out});
         Exchange e;
         e.m.a(4) = P1;
