@@ -30,6 +30,8 @@ TEST(DistanceClassWaits, TheHeadsSetTheirTargetStickAndLimitAndWaitAtOnce) {
         CommandStateMachine c;
         c.set_cb8(cb::DISTANCE_CLASS, 3);
         c.set_cb8(cb::NOTED_CLASS, 0x44);
+        c.set_cb8(cb::CLASS_LIMIT, 0x55);  // the head writes it before the wait reads it
+        c.set_cb8(cb::CHOICE, 0x66);
         c.set_cb8(cb::STICK, 9);
         c.set_cb8(cb::STICK - 1, 0x66);  // its neighbours stay
         c.set_cb8(cb::BUTTONS, 0x77);
@@ -38,6 +40,7 @@ TEST(DistanceClassWaits, TheHeadsSetTheirTargetStickAndLimitAndWaitAtOnce) {
         EXPECT_EQ(c.cb8(cb::BUTTONS), 0x77);
         EXPECT_FALSE(c.ended());
         EXPECT_EQ(c.cb8(cb::CLASS_LIMIT), k.class_limit);
+        EXPECT_EQ(c.cb8(cb::CHOICE), 0x66);
         EXPECT_EQ(c.cb8(cb::STICK), k.stick);
         EXPECT_EQ(c.state_long(), k.state);
         EXPECT_EQ(c.cb16(k.counter), k.left);
