@@ -56,3 +56,6 @@ at_05D59A:                                      | approach_countdown
 |@ cycles 05D5AA 10 t
 |@ cycles 05D5AA 12 n
 |@ cycles 05D5AE 16
+|@ chosen 05D576 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D57E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D584 1 ignored : the unused high byte of the byte immediate word

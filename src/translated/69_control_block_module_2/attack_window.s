@@ -225,3 +225,4 @@ at_05D9FE:
 |@ cycles 05D9FC 16
 |@ cycles 05D9FE 4
 |@ cycles 05DA00 16
+|@ chosen 05D99E 1 ignored : the unused high byte of the bit number word

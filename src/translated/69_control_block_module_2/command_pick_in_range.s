@@ -154,3 +154,8 @@ at_05D54A:
 |@ cycles 05D550 10 t
 |@ cycles 05D550 12 n
 |@ cycles 05D554 10
+|@ chosen 05D4C4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D4CC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D4D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D4DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D50C 1 ignored : the unused high byte of the byte immediate word

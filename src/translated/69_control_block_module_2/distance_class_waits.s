@@ -208,3 +208,21 @@ at_05D4AC:                                      | wait_for_class_90
 |@ cycles 05D4BC 10 t
 |@ cycles 05D4BC 12 n
 |@ cycles 05D4C0 16
+|@ chosen 05D24C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D252 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D268 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D26E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D284 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D28A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D2A0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D2A6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D2BC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D2C2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D2D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D2DC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D2F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D2F6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D480 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D488 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D490 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D496 1 ignored : the unused high byte of the byte immediate word

@@ -99,3 +99,11 @@ at_05D702:                                      | follow_up_check
 |@ cycles 05D714 10 t
 |@ cycles 05D714 12 n
 |@ cycles 05D718 10
+|@ chosen 05D6A8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D6AE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D6B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D6C2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D6C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D6CE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D6E2 1 ignored : the unused high byte of the bit number word
+|@ chosen 05D6F8 1 ignored : the unused high byte of the bit number word

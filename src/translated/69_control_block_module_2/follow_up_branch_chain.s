@@ -184,3 +184,14 @@ at_05D674:                                      | the branch-table jump
 |@ cycles 05D67A 4
 |@ cycles 05D67C 18
 |@ cycles 05D680 8
+|@ chosen 05D5B6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D5C6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D5D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D5E2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D5F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D5FE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D60C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D61A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D628 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D642 1 ignored : the unused high byte of the bit number word
+|@ chosen 05D660 1 ignored : the unused high byte of the byte immediate word

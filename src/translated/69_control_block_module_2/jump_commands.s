@@ -330,3 +330,32 @@ at_05D8B4:                                      | follow_up_check
 |@ cycles 05D8C6 10 t
 |@ cycles 05D8C6 12 n
 |@ cycles 05D8CA 10
+|@ chosen 05D71E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D728 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D732 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D73C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D746 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D750 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D75A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D764 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D76E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D778 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D782 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D78C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D796 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D7A2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D7CE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D7D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D7DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D7EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D7F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D7F6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D806 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D812 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D820 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D826 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D82C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D856 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D862 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D898 1 ignored : the unused high byte of the bit number word
+|@ chosen 05D8AA 1 ignored : the unused high byte of the bit number word

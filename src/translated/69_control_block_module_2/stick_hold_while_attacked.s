@@ -59,3 +59,4 @@ at_05D34E:                                      | wait_attack_bits_clear
 |@ cycles 05D358 10 t
 |@ cycles 05D358 12 n
 |@ cycles 05D35C 16
+|@ chosen 05D32E 1 ignored : the unused high byte of the byte immediate word

@@ -164,3 +164,5 @@ at_05D234:                                      | hold_stick_5
 |@ cycles 05D238 12 n
 |@ cycles 05D23C 16
 |@ cycles 05D242 16
+|@ chosen 05D206 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D23E 1 ignored : the unused high byte of the byte immediate word

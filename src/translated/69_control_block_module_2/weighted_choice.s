@@ -171,3 +171,9 @@ at_05D474:
 |@ cycles 05D474 8
 |@ cycles 05D478 12
 |@ cycles 05D47C 16
+|@ chosen 05D360 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D368 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D370 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D3CE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D3D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05D3DE 1 ignored : the unused high byte of the byte immediate word

@@ -20,6 +20,8 @@ TEST(CommandPickInRange, TheHeadsSetTheirTargetAndRunTheFirstFrame) {
         SCOPED_TRACE(class_limit);
         CommandStateMachine c;
         c.set_cb8(cb::DISTANCE_CLASS, 0);
+        c.set_cb16(cb::HOLD_FRAMES, 0x5A5A);  // the bytes around the class differ from it
+        c.set_cb8(cb::DISTANCE_CLASS + 1, 0x5B);
         c.set_cb8(cb::NOTED_CLASS, 9);
         ASSERT_TRUE(c.state(head));
         EXPECT_EQ(c.cb8(cb::CLASS_LIMIT), class_limit);

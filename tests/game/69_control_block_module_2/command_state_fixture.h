@@ -45,18 +45,22 @@ struct Block {
     uint32_t next_pc;
 };
 
+// What reset_control_block leaves in the fields the states look at afterwards; done_mask is
+// not among the fields it clears.
+inline void reset_effect(services::ServiceContext& c) {
+    uint32_t a6 = c.a(6) & ~1u;  // A6 is odd after one misdecoded entry
+    c.write32(a6 + cb::STATE, 0);
+    c.write8(a6 + cb::DONE_FLAG, 0);
+    c.write8(a6 + cb::STICK, 0);
+    c.write8(a6 + cb::BUTTONS, 0);
+}
+
 struct CommandStateMachine : control_block::ControlBlockMachine {
     bool other_fighter_attacks = false;  // what read_other_attack_fields answers
 
     CommandStateMachine() {
         s.random_services();
-        s.stand_in(RESET_CONTROL_BLOCK, [](services::ServiceContext& c) {
-            uint32_t a6 = c.a(6) & ~1u;  // A6 is odd after one misdecoded entry
-            c.write32(a6 + cb::STATE, 0);
-            c.write8(a6 + cb::DONE_FLAG, 0);
-            c.write8(a6 + cb::STICK, 0);
-            c.write8(a6 + cb::BUTTONS, 0);
-        });
+        s.stand_in(RESET_CONTROL_BLOCK, reset_effect);
         s.stand_in(READ_OTHER_ATTACK_FIELDS, [this](services::ServiceContext& c) {
             c.flag(FLAG_Z) = other_fighter_attacks ? 0 : 1;
         });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "69_control_block_module_2/command_state_fixture.h"
 
@@ -29,6 +30,8 @@ TEST(DistanceClassWaits, TheHeadsSetTheirTargetStickAndLimitAndWaitAtOnce) {
         CommandStateMachine c;
         c.set_cb8(cb::DISTANCE_CLASS, 3);
         c.set_cb8(cb::NOTED_CLASS, 0x44);
+        c.set_cb8(cb::CLASS_LIMIT, 0x55);  // the head writes it before the wait reads it
+        c.set_cb8(cb::CHOICE, 0x66);
         c.set_cb8(cb::STICK, 9);
         c.set_cb8(cb::STICK - 1, 0x66);  // its neighbours stay
         c.set_cb8(cb::BUTTONS, 0x77);
@@ -37,6 +40,7 @@ TEST(DistanceClassWaits, TheHeadsSetTheirTargetStickAndLimitAndWaitAtOnce) {
         EXPECT_EQ(c.cb8(cb::BUTTONS), 0x77);
         EXPECT_FALSE(c.ended());
         EXPECT_EQ(c.cb8(cb::CLASS_LIMIT), k.class_limit);
+        EXPECT_EQ(c.cb8(cb::CHOICE), 0x66);
         EXPECT_EQ(c.cb8(cb::STICK), k.stick);
         EXPECT_EQ(c.state_long(), k.state);
         EXPECT_EQ(c.cb16(k.counter), k.left);
@@ -85,6 +89,33 @@ TEST(DistanceClassWaits, TheFrameLimitEndsTheWaitAndOnlyTheFlaggedOneRaisesDoneM
         ASSERT_TRUE(c.state(k.wait));
         EXPECT_TRUE(c.ended());
         EXPECT_EQ(c.cb8(cb::DONE_MASK), k.done_mask);
+    }
+}
+
+// The end's writes in their order: the reset, stood in to record done_mask and done_flag as it
+// finds them, must see the flagged time-out's done_mask already raised and done_flag not yet.
+TEST(DistanceClassWaits, TheFlaggedTimeOutRaisesDoneMaskBeforeTheResetAndDoneFlagAfterIt) {
+    struct Case {
+        uint32_t entry;
+        uint16_t frames;
+        uint8_t distance_class, done_mask;
+    };
+    for (const Case& k : {Case{WAIT_FLAGGED, 1, 3, 0xFF}, Case{0x05D29E, 1, 3, 0xFF}, Case{WAIT_FLAGGED, 5, 0, 0},
+                          Case{WAIT, 1, 3, 0}, Case{WAIT_90, 1, 3, 0}}) {
+        SCOPED_TRACE(testing::Message() << k.entry << " with " << k.frames << " frames left");
+        CommandStateMachine c;
+        c.s.stand_in_watching(RESET_CONTROL_BLOCK, BLOCK_0 + cb::DONE_MASK, 2, reset_effect);
+        c.set_state(k.entry);
+        c.set_cb8(cb::CLASS_LIMIT, 0);
+        c.set_cb8(cb::DISTANCE_CLASS, k.distance_class);
+        c.set_cb16(cb::HOLD_FRAMES, k.frames);
+        c.set_cb16(cb::COUNTDOWN, k.frames);
+        c.set_cb8(cb::DONE_FLAG, 0x5A);
+        ASSERT_TRUE(c.state(k.entry));
+        EXPECT_TRUE(c.ended());
+        EXPECT_EQ(c.s.watched8(RESET_CONTROL_BLOCK, BLOCK_0 + cb::DONE_MASK), std::vector<uint8_t>{k.done_mask});
+        EXPECT_EQ(c.s.watched8(RESET_CONTROL_BLOCK, BLOCK_0 + cb::DONE_FLAG), std::vector<uint8_t>{0x5A});
+        EXPECT_EQ(c.cb8(cb::DONE_MASK), k.done_mask);  // the reset keeps it
     }
 }
 

@@ -26,7 +26,9 @@ TEST(WeightedChoice, TheRowIsTheClassDistanceAndThree) {
         uint8_t row;
     };
     for (const Case& k : {Case{2, 2, 0}, Case{0, 5, 1}, Case{5, 0, 1}, Case{0, 4, 0}, Case{4, 0, 0},
-                          Case{3, 1, 2}, Case{0, 3, 3}, Case{1, 0, 1}}) {
+                          Case{3, 1, 2}, Case{0, 3, 3}, Case{1, 0, 1},
+                          // 3 - $82 overflows to $81: its sign, not the signed order, decides the NEG
+                          Case{3, 0x82, 3}}) {
         SCOPED_TRACE(testing::Message() << int(k.class_limit) << " against " << int(k.distance_class));
         CommandStateMachine c;
         weights_drawing_their_row(c);
