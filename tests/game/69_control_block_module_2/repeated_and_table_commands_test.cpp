@@ -119,6 +119,30 @@ TEST(TypeTableCommands, TheCopyUsesTable5AndInstallsItsOwnState) {
     EXPECT_EQ(r.state_long(), 0x05E012u);
 }
 
+// The repeat heads run on through the first press, and the copy and its resume entry through
+// the writes, to the RTS in one block; the entries on the way do not cut it.
+TEST(TypeTableCommands, TheRepeatHeadsAndTheCopyRunToTheirReturnInOneBlock) {
+    struct Case {
+        uint32_t entry;
+        uint64_t instructions;
+        int64_t cycles;
+        uint32_t state;
+    };
+    for (const Case& k : {Case{0x05DE56, 7, 114, RELEASE_CHECK}, Case{0x05DE64, 6, 104, RELEASE_CHECK},
+                          Case{0x05DFF4, 7, 104, 0x05E012}, Case{0x05DFFE, 4, 80, 0x05E012}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << k.entry);
+        CommandStateMachine c;
+        c.m.a(0) = 0x109000;
+        c.m.d(0) = 0;
+        const uint32_t caller = c.m.read32(c.m.a(7));
+        Block b = c.block(k.entry);
+        EXPECT_EQ(b.instructions, k.instructions);
+        EXPECT_EQ(b.cycles, k.cycles);
+        EXPECT_EQ(b.next_pc, caller);
+        EXPECT_EQ(c.state_long(), k.state);
+    }
+}
+
 TEST(TwoStepTableCommands, EachChainGivesTheCommandTwiceAroundBit7) {
     struct Chain {
         uint32_t first, hold, repress, table;

@@ -34,6 +34,19 @@ TEST(TwoStageCommands, EachStubHoldsItsDirectionAndInstallsItsButtonState) {
     }
 }
 
+// A stub is one block up to its RTS, the one whose button write holds an entry included.
+TEST(TwoStageCommands, EachStubRunsToItsReturnInOneBlock) {
+    for (uint32_t stub = 0x05DC76; stub <= 0x05DE42; stub += 20) {
+        SCOPED_TRACE(testing::Message() << std::hex << stub);
+        CommandStateMachine c;
+        const uint32_t caller = c.m.read32(c.m.a(7));
+        Block b = c.block(stub);
+        EXPECT_EQ(b.instructions, 4u);
+        EXPECT_EQ(b.cycles, 68);
+        EXPECT_EQ(b.next_pc, caller);
+    }
+}
+
 TEST(TwoStageCommands, TheAttackBitKindPressesOnceTheFighterIsAirborne) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(ATTACK_BIT_STATES[i]);
