@@ -5,6 +5,8 @@
 // A3 at the owner as the game's does; the other services these states call only record.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +52,21 @@ inline std::vector<uint32_t> follow_calls() { return {COPY_PARENT_POSITION, OFFS
 inline std::vector<uint32_t> with(std::vector<uint32_t> head, const std::vector<uint32_t>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
+}
+
+// The first pass of a move that hands the +152 object over: the action start with its attack data,
+// hit code and action, the marks cleared, the move's next handler and the closing mark, and no
+// switch pending for the +152 object yet.
+inline void expect_move_start(HandedOver& b, uint32_t attack, uint8_t hit, uint16_t action, uint32_t next_handler) {
+    EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
+                                                   UPDATE_FIGHTER, HIT_LIST}));
+    EXPECT_EQ(b.s.registers(SET_ATTACK_DATA, REG_D0 + 7), (std::vector<uint32_t>{attack}));
+    EXPECT_EQ(b.hit_codes(), (std::vector<uint8_t>{hit}));
+    EXPECT_TRUE(b.marks_cleared_at_actions());
+    EXPECT_EQ(b.actions(), (std::vector<uint16_t>{action}));
+    EXPECT_EQ(b.handler(), next_handler);
+    EXPECT_EQ(b.m.read8(P1 + BYTE_183), 1);
+    EXPECT_EQ(b.m.read32(LINKED + PENDING), 0u);
 }
 
 }  // namespace handed_over

@@ -35,15 +35,7 @@ TEST(SendingMoves, StartsSetTheAttackAndRunTheFirstPhase) {
         b.m.write8(P1 + ANIM_FLAGS, 0x80);  // cleared by the action start
         b.m.write8(P1 + BYTE_117, 0x84);
         ASSERT_TRUE(b.pass(c.entry));
-        EXPECT_EQ(b.routines(), (std::vector<uint32_t>{RESET_FIGHTER_ACTION, SET_ATTACK_DATA, SET_OBJECT_ACTION,
-                                                       UPDATE_FIGHTER, HIT_LIST}));
-        EXPECT_EQ(b.s.registers(SET_ATTACK_DATA, REG_D0 + 7), (std::vector<uint32_t>{c.attack}));
-        EXPECT_EQ(b.hit_codes(), (std::vector<uint8_t>{c.hit}));
-        EXPECT_TRUE(b.marks_cleared_at_actions());
-        EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.action}));
-        EXPECT_EQ(b.handler(), c.first);
-        EXPECT_EQ(b.m.read8(P1 + BYTE_183), 1);
-        EXPECT_EQ(b.m.read32(LINKED + PENDING), 0u);
+        expect_move_start(b, c.attack, c.hit, c.action, c.first);
         EXPECT_EQ(b.m.read8(P1 + BYTE_117), c.entry == CE_TEST ? 0 : 0x84);
     }
 }
