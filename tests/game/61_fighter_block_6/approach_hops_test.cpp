@@ -160,7 +160,7 @@ TEST(Block6ApproachHops, InReachStartsTheCountdownAndSetsTheFollowerBit) {
 }
 
 TEST(Block6ApproachHops, CountdownEndsOnTheBorrow) {
-    for (uint16_t count : {0, 1}) {
+    for (uint16_t count : {0, 1, 0x8000}) {  // $8000 - 1 overflows without a borrow
         Hops b;
         b.m.write16(SECOND + COUNT, count);
         ASSERT_TRUE(b.partner_pass(COUNTDOWN));

@@ -85,6 +85,19 @@ TEST(Block6BouncingEffects, TheLinkedObjectsByte140StartsTheBouncesWithoutASucce
         }
 }
 
+TEST(Block6BouncingEffects, LaterEffectsWaitThroughALoopHeadAtTheSharedFrame) {
+    for (const Effect& e : EFFECTS) {
+        Bouncing b;
+        b.m.write8(EFFECT + NUMBER, e.number);
+        b.m.a(4) = EFFECT;
+        b.m.write32(EFFECT + HANDLER, e.waiting);
+        b.m.run_block(e.waiting, 0);
+        // effect 0 runs forward into the update; the others branch back to $04E3C6 and stop there
+        EXPECT_EQ(b.m.pc(), e.number == 0 ? UPDATE_OBJECT : 0x04E3C6u) << e.number;
+        EXPECT_EQ(b.handler_of(EFFECT), e.waiting);
+    }
+}
+
 TEST(Block6BouncingEffects, AStartHandlerCutByTheBudgetIsTheNextFramesHandler) {
     for (const Effect& e : EFFECTS) {
         if (!e.start_handler) continue;
@@ -228,7 +241,8 @@ TEST(Block6BouncingEffects, TheRiseEndsAtTheHeightOfItsTable) {
     struct Case {
         uint16_t type, height;
         bool reached;
-    } cases[] = {{0, 0x0040, true}, {0, 0x003F, false}, {1, 0x0050, true}, {1, 0x0041, false}, {0, 0xFFF0, false}};
+    } cases[] = {{0, 0x0040, true}, {0, 0x003F, false}, {1, 0x0050, true}, {1, 0x0041, false}, {0, 0xFFF0, false},
+                 {0x8001, 0x0050, true}};  // doubled as a word: the index of type 1
     for (const Case& c : cases) {
         Bouncing b;
         b.heights(1, {0x0040, 0x0050});
