@@ -228,6 +228,41 @@ TEST(Block6BouncingEffects, ALandingPlaysTheLandingActionThenTheNextRow) {
     EXPECT_EQ(b.handler_of(EFFECT), FLIGHT);
 }
 
+TEST(Block6BouncingEffects, EachActionChangeSetsBitSixOfTheObjectFlagsFirst) {
+    struct Case {
+        const char* what;
+        uint32_t entry;
+        void (*set_up)(Bouncing&);
+    } cases[] = {
+        {"landing", FLIGHT, [](Bouncing& b) { b.gravity_result = 0; }},
+        {"landing played", LANDING_WAIT,
+         [](Bouncing& b) {
+             b.m.write8(EFFECT + ANIM_FLAGS, 0x80);
+             b.gravity_result = 0x10000;
+         }},
+        {"stop", FLIGHT,
+         [](Bouncing& b) {
+             b.creator_state(2);
+             b.m.write16(TARGET + POS_X, 0x0100);
+             b.m.write16(EFFECT + POS_X, 0x0110);
+         }},
+        {"last effect's wait", 0x04E4E0,
+         [](Bouncing& b) {
+             b.m.write8(EFFECT + NUMBER, 3);
+             b.m.write8(EFFECT + ANIM_FLAGS, 0x80);
+             b.gravity_result = 0x10000;
+         }},
+    };
+    for (const Case& c : cases) {
+        Bouncing b;
+        c.set_up(b);
+        b.m.write8(EFFECT + OBJ_FLAGS, 0x00);
+        ASSERT_TRUE(b.effect_pass(c.entry));
+        EXPECT_EQ(b.s.count(SET_OBJECT_ACTION), 1) << c.what;
+        EXPECT_TRUE(services::every_action_flagged(b.s)) << c.what;
+    }
+}
+
 TEST(Block6BouncingEffects, TheWordsOfTheLandingActionCallOrD0) {
     Bouncing b;
     b.m.d(0) = 0x12345601;
