@@ -98,7 +98,9 @@ TEST(Block6ApproachHops, StopRisesAndWaitsForTheLimitOfTheType) {
     b.m.write16(P2 + TYPE, 2);
     for (uint32_t f : {VEL_X, VEL_Y, VEL_HEIGHT, VSPEED, GRAVITY}) b.m.write32(SECOND + f, 9);
     b.m.write16(SECOND + HEIGHT, 0x0030);  // equal to the limit: waits
+    b.m.write8(SECOND + OBJ_FLAGS, 0x00);
     ASSERT_TRUE(b.partner_pass(STOP_AND_RISE));
+    EXPECT_TRUE(services::every_action_flagged(b.s));
     for (uint32_t f : {VEL_X, VSPEED, GRAVITY}) EXPECT_EQ(b.m.read32(SECOND + f), 0u) << f;
     EXPECT_EQ(b.m.read32(SECOND + VEL_Y), 9u);
     EXPECT_EQ(b.m.read32(SECOND + VEL_HEIGHT), 0x00018000u);
@@ -160,7 +162,7 @@ TEST(Block6ApproachHops, InReachStartsTheCountdownAndSetsTheFollowerBit) {
 }
 
 TEST(Block6ApproachHops, CountdownEndsOnTheBorrow) {
-    for (uint16_t count : {0, 1}) {
+    for (uint16_t count : {0, 1, 0x8000}) {  // $8000 - 1 overflows without a borrow
         Hops b;
         b.m.write16(SECOND + COUNT, count);
         ASSERT_TRUE(b.partner_pass(COUNTDOWN));

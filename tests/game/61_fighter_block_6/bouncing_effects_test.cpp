@@ -85,6 +85,19 @@ TEST(Block6BouncingEffects, TheLinkedObjectsByte140StartsTheBouncesWithoutASucce
         }
 }
 
+TEST(Block6BouncingEffects, LaterEffectsWaitThroughALoopHeadAtTheSharedFrame) {
+    for (const Effect& e : EFFECTS) {
+        Bouncing b;
+        b.m.write8(EFFECT + NUMBER, e.number);
+        b.m.a(4) = EFFECT;
+        b.m.write32(EFFECT + HANDLER, e.waiting);
+        b.m.run_block(e.waiting, 0);
+        // effect 0 runs forward into the update; the others branch back to $04E3C6 and stop there
+        EXPECT_EQ(b.m.pc(), e.number == 0 ? UPDATE_OBJECT : 0x04E3C6u) << e.number;
+        EXPECT_EQ(b.handler_of(EFFECT), e.waiting);
+    }
+}
+
 TEST(Block6BouncingEffects, AStartHandlerCutByTheBudgetIsTheNextFramesHandler) {
     for (const Effect& e : EFFECTS) {
         if (!e.start_handler) continue;
@@ -215,6 +228,41 @@ TEST(Block6BouncingEffects, ALandingPlaysTheLandingActionThenTheNextRow) {
     EXPECT_EQ(b.handler_of(EFFECT), FLIGHT);
 }
 
+TEST(Block6BouncingEffects, EachActionChangeSetsBitSixOfTheObjectFlagsFirst) {
+    struct Case {
+        const char* what;
+        uint32_t entry;
+        void (*set_up)(Bouncing&);
+    } cases[] = {
+        {"landing", FLIGHT, [](Bouncing& b) { b.gravity_result = 0; }},
+        {"landing played", LANDING_WAIT,
+         [](Bouncing& b) {
+             b.m.write8(EFFECT + ANIM_FLAGS, 0x80);
+             b.gravity_result = 0x10000;
+         }},
+        {"stop", FLIGHT,
+         [](Bouncing& b) {
+             b.creator_state(2);
+             b.m.write16(TARGET + POS_X, 0x0100);
+             b.m.write16(EFFECT + POS_X, 0x0110);
+         }},
+        {"last effect's wait", 0x04E4E0,
+         [](Bouncing& b) {
+             b.m.write8(EFFECT + NUMBER, 3);
+             b.m.write8(EFFECT + ANIM_FLAGS, 0x80);
+             b.gravity_result = 0x10000;
+         }},
+    };
+    for (const Case& c : cases) {
+        Bouncing b;
+        c.set_up(b);
+        b.m.write8(EFFECT + OBJ_FLAGS, 0x00);
+        ASSERT_TRUE(b.effect_pass(c.entry));
+        EXPECT_EQ(b.s.count(SET_OBJECT_ACTION), 1) << c.what;
+        EXPECT_TRUE(services::every_action_flagged(b.s)) << c.what;
+    }
+}
+
 TEST(Block6BouncingEffects, TheWordsOfTheLandingActionCallOrD0) {
     Bouncing b;
     b.m.d(0) = 0x12345601;
@@ -228,7 +276,8 @@ TEST(Block6BouncingEffects, TheRiseEndsAtTheHeightOfItsTable) {
     struct Case {
         uint16_t type, height;
         bool reached;
-    } cases[] = {{0, 0x0040, true}, {0, 0x003F, false}, {1, 0x0050, true}, {1, 0x0041, false}, {0, 0xFFF0, false}};
+    } cases[] = {{0, 0x0040, true}, {0, 0x003F, false}, {1, 0x0050, true}, {1, 0x0041, false}, {0, 0xFFF0, false},
+                 {0x8001, 0x0050, true}};  // doubled as a word: the index of type 1
     for (const Case& c : cases) {
         Bouncing b;
         b.heights(1, {0x0040, 0x0050});

@@ -131,4 +131,16 @@ TEST(Block6JumpSeries, RowIndexWrapsInTheShift) {
     EXPECT_EQ(b.m.read32(SECOND + GRAVITY), 0x2000u);
 }
 
+TEST(Block6JumpSeries, TheRowAddressIgnoresTheUpperWordOfD0) {
+    Split b;
+    load_rows(b.m);
+    b.m.write16(SECOND + COUNT, 1);
+    // D0's upper word as found, were it kept, would move row 1 to $10DE44 in work RAM.
+    b.m.d(0) = 0x000C0000;
+    b.m.write32(0x10DE44, 0x11111111);
+    ASSERT_TRUE(b.partner_pass(NEXT_JUMP));
+    EXPECT_EQ(b.m.read32(SECOND + GRAVITY), 0x2000u);
+    EXPECT_EQ(b.m.read32(SECOND + VSPEED), 0x50000u);
+}
+
 }  // namespace

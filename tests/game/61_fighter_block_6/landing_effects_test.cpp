@@ -31,7 +31,9 @@ TEST(Block6LandingEffects, SetUpsThrowEachCopyByTheFacing) {
             b.m.write8(P1 + FACING, facing);
             b.m.write8(P1 + SIDE_BITS, 0x03);
             b.gravity_result = 1;
+            b.m.write8(CHILD + OBJ_FLAGS, 0x00);
             ASSERT_TRUE(b.child_pass(c.entry));
+            EXPECT_TRUE(services::every_action_flagged(b.s));
             EXPECT_EQ(b.m.read8(CHILD + SIDE_BITS), c.takes_side ? 0x03 : 0x00);
             EXPECT_EQ(b.actions(), (std::vector<uint16_t>{c.action}));
             EXPECT_EQ(b.m.read32(CHILD + VEL_X), facing ? 0u - c.speed : c.speed);
@@ -53,7 +55,9 @@ TEST(Block6LandingEffects, LandingPlaysTheActionTwoAbove) {
         b.m.write16(CHILD + ACTION, 0x0147);
         b.set_motion_of(CHILD, 0x42);
         b.gravity_result = result;
+        b.m.write8(CHILD + OBJ_FLAGS, 0x00);
         ASSERT_TRUE(b.child_pass(FLYING));
+        EXPECT_TRUE(services::every_action_flagged(b.s));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x0149}));
         EXPECT_TRUE(b.motion_cleared_of(CHILD));
         EXPECT_EQ(b.m.read16(CHILD + COUNT), 0x0017);

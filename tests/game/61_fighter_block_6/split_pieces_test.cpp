@@ -145,20 +145,26 @@ TEST(Block6SplitPieces, EntriesInsideTheSetUpWords) {
 }
 
 TEST(Block6SplitPieces, AfterimageTakesTheGrandparentsBitAndTheStopAction) {
-    Split b;
-    b.m.write8(P1 + SIDE_BITS, 0x01);
-    b.m.write8(GRANDPARENT + SIDE_BITS, 0xFE);
-    b.m.write16(P1 + POS_X, 0x0123);
-    b.m.write16(P1 + HEIGHT, 0x0033);
-    b.m.write32(CHILD + HEIGHT, 0x77777777);
-    ASSERT_TRUE(b.child_pass(0x04D7BA));
-    EXPECT_EQ(b.m.read8(CHILD + SIDE_BITS), 0x00);
-    EXPECT_EQ(b.m.read8(CHILD + BYTE_117), 0x84);
-    EXPECT_EQ(b.m.read32(CHILD + HEIGHT), 0x00330000u);  // cleared before the copy
-    EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x003C}));
-    EXPECT_EQ(b.s.registers(INIT_FROM_RECORD, REG_A0), (std::vector<uint32_t>{0x043222}));
-    EXPECT_EQ(b.routines().back(), ANIMATE_THEN_REMOVE);
-    EXPECT_EQ(b.s.calls_to(ANIMATE_THEN_REMOVE).at(0).a(3), GRANDPARENT);
+    struct Case {
+        uint8_t fighter, grandparent, taken;
+    };
+    for (const Case c : {Case{0x01, 0xFE, 0x00}, Case{0x00, 0x03, 0x01}}) {
+        Split b;
+        b.m.write8(P1 + SIDE_BITS, c.fighter);
+        b.m.write8(GRANDPARENT + SIDE_BITS, c.grandparent);
+        b.m.write8(CHILD + SIDE_BITS, 0x00);  // as init_object_from_record leaves it
+        b.m.write16(P1 + POS_X, 0x0123);
+        b.m.write16(P1 + HEIGHT, 0x0033);
+        b.m.write32(CHILD + HEIGHT, 0x77777777);
+        ASSERT_TRUE(b.child_pass(0x04D7BA));
+        EXPECT_EQ(b.m.read8(CHILD + SIDE_BITS), c.taken);
+        EXPECT_EQ(b.m.read8(CHILD + BYTE_117), 0x84);
+        EXPECT_EQ(b.m.read32(CHILD + HEIGHT), 0x00330000u);  // cleared before the copy
+        EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x003C}));
+        EXPECT_EQ(b.s.registers(INIT_FROM_RECORD, REG_A0), (std::vector<uint32_t>{0x043222}));
+        EXPECT_EQ(b.routines().back(), ANIMATE_THEN_REMOVE);
+        EXPECT_EQ(b.s.calls_to(ANIMATE_THEN_REMOVE).at(0).a(3), GRANDPARENT);
+    }
 }
 
 TEST(Block6PieceActionTable, ActionByIndexAndTable) {

@@ -112,6 +112,51 @@ TEST(Block6TargetPoint, NoNearnessTestWhileTheObjectIsInTheAir) {
     }
 }
 
+// The turn and the nearness test branch back into the faces at $04E106/$04E11A and the far side
+// of the reach test at $04E1EA and run them on to their RTS in the same block; a budget spent at
+// the branch leaves at that address with nothing of the code there done.
+TEST(Block6TargetPoint, TheSharedTailsRunInlineUntilTheBudgetIsSpent) {
+    struct Case {
+        uint32_t entry, stop;
+        uint8_t mirror;
+        uint16_t point;  // D1 as the target point step leaves it
+    } cases[] = {{0x04E96C, 0x04E106, 0x55, 0x0200}, {0x04E96C, 0x04E11A, 0x55, 0x0080},
+                 {0x04E98E, 0x04E1EA, 0x80, 0x0100}};
+    constexpr uint32_t STACK = 0x10F000, CALLER = 0x00012346;
+    for (const Case& c : cases) {
+        for (int64_t budget : {INT64_MAX, int64_t{0}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << c.entry << " " << c.stop << " " << budget);
+            Pointing b;
+            b.m.write16(EFFECT + POS_X, 0x0100);
+            b.m.write8(EFFECT + FACING, 0x33);
+            b.m.write8(EFFECT + MIRROR, c.mirror);
+            b.m.a(7) = STACK;
+            b.m.write32(STACK, CALLER);
+            b.m.d(0) = 0x00000008;
+            b.m.d(1) = c.point;
+            b.m.run_block(c.entry, budget);
+            if (budget == 0) {
+                EXPECT_EQ(b.m.pc(), c.stop);
+                EXPECT_EQ(b.m.a(7), STACK);
+                EXPECT_EQ(b.m.read8(EFFECT + FACING), 0x33);
+                EXPECT_EQ(b.m.read8(EFFECT + MIRROR), c.mirror);
+                EXPECT_EQ(b.m.d(0), 0x00000008u);
+                continue;
+            }
+            EXPECT_EQ(b.m.pc(), CALLER);
+            EXPECT_EQ(b.m.a(7), STACK + 4);
+            if (c.entry == 0x04E98E) {
+                EXPECT_EQ(b.m.d(0), 0u);  // own position within 8 of the point
+            } else {
+                const uint8_t face = c.stop == 0x04E106 ? 0x00 : 0x80;
+                EXPECT_EQ(b.m.read8(EFFECT + FACING), face);
+                EXPECT_EQ(b.m.read8(EFFECT + MIRROR), face);
+                EXPECT_EQ(b.m.read8(EFFECT + FACING + 1), 0x33);
+            }
+        }
+    }
+}
+
 TEST(Block6StanceAction, TheColumnOfTheEffectsRow) {
     struct Case {
         uint8_t number;
