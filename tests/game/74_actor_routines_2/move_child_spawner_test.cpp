@@ -192,7 +192,11 @@ TEST(MoveChild, DecodeInsideTheSoundTestOrsIntoThePredecrementedLong) {
 TEST(MoveChild, HoldEffectPlaysAction94AndLastsWhileTheParentCounts) {
     ChildRun r;
     r.m.write8(ACTOR + TIMER, 15);
-    r.m.write8(ACTOR + 112, 0xFE);
+    r.m.write8(ACTOR + FACING, 0x80);
+    r.m.write8(ACTOR + 112, 0x03);
+    r.m.write32(ACTOR + POS_Y, 0x00181111);
+    r.m.write32(ACTOR + HEIGHT, 0x00302222);
+    r.m.a(3) = OTHER;  // the parent comes from +10, whatever A3 held
     r.m.write32(CHILD + HANDLER, HOLD_EFFECT_START);
     r.child_pass();
     EXPECT_EQ(r.s.calls(), (std::vector<ServiceCall>{{INIT_OBJECT, 0x0683C6, 0, 0},
@@ -200,7 +204,11 @@ TEST(MoveChild, HoldEffectPlaysAction94AndLastsWhileTheParentCounts) {
                                                      {UPDATE_OBJECT, 0x068428, 94, 0},
                                                      {ADD_TO_DISPLAY_LIST, 0x06842E, 94, 0}}));
     EXPECT_EQ(r.m.read32(CHILD + 24), 0x6F766572u);
-    EXPECT_EQ(r.m.read8(CHILD + 112), 0x00);
+    EXPECT_EQ(r.m.read8(CHILD + FACING), 0x80);
+    EXPECT_EQ(r.m.read8(CHILD + 112), 0x01);
+    EXPECT_EQ(r.m.read16(CHILD + POS_Y), 0x0018);
+    EXPECT_EQ(r.m.read16(CHILD + HEIGHT), 0x0030);
+    EXPECT_EQ(r.m.read16(CHILD + HEIGHT + 2), 0);  // the fraction words stay
     EXPECT_EQ(r.m.read32(CHILD + HANDLER), HOLD_EFFECT_STATE);
 
     r.m.write8(ACTOR + TIMER, 0);
