@@ -26,7 +26,8 @@
         .section .at_00F61E,"a"
         .fill   17, 4, 0x00F662
         .long   0x00F67A, 0x00F67A, 0x00F67A, 0x00F67A, 0x00F67A, 0x00F67A
-        .word   0, 0, 1, 1                      | destination, source, palettes, end mark
+        .word   0, 0, 1, 0                      | destination, source, palettes, end mark
+        .word   3, 8, 1, 1                      | palette 3 from ROM palette 8 (below)
 | The stage raster table ($02E6F8, ROM data), rows 0-16 by flow selector 1-6: no raster list.
         .section .at_02E6F8,"a"
         .fill   17, 4, 0x02E73C
@@ -88,16 +89,24 @@
 | The command lists that the fighter library's recognizers read for the random match's fighters
 | (type $FFFF, a word index $FFFC from $0583DC or $058414) and the two shared scripts: one
 | command whose element 0 (mask 0, pattern 1) matches neither pattern table, so no request is
-| ever made.
+| ever made. The list longs of type $FFFF are the words of the grab hold effect's code at
+| $0683D8 and $068410 ($00700070 and $00280028); the second points into the banked window, where
+| bank 0 holds the list.
         .section .at_0583B0,"ax"                | the shared scripts
-        .long   0x683e2, 0x683e2
-        .section .at_0683D8,"ax"                | the list long of type $FFFF
-        .long   0x683dc
-        .word   1                               | $0683DC: one command
-        .long   0x683e2
-        .word   1, 0x0001, 0x0000, 0x0000       | $0683E2: step kind 1, element 0 mask 0, pattern 1
-        .section .at_068410,"ax"                | the same from the second lists
-        .long   0x683dc
+        .long   0x0f0000, 0x0f0000
+        .section .at_280028,"ax"                | the list of the second lists' type $FFFF
+        .word   1                               | one command
+        .long   0x0f0000
+        .section .at_0F0000,"ax"                | the shared script
+        .word   1, 0x0001, 0x0000, 0x0000       | step kind 1, element 0 mask 0, pattern 1
+| The first lists' long of type $FFFF, $00700070, addresses palette RAM: colours 8-10 of palette
+| 3, which the stage palette list above loads from ROM palette 8, hold one command and the
+| shared script's address.
+        .section .at_0D0100,"a"                 | ROM palette 8
+        .word   0, 0, 0, 0, 0, 0, 0, 0
+        .word   1                               | $700070: one command
+        .long   0x0f0000
+        .word   0, 0, 0, 0, 0
 
 | The routines of actor_dispatch_on_byte_244 by +244 (ROM data), which actor_call_with_both_players
 | runs for each fighter every pass: each names the lone RTS at $062FB8.

@@ -1,0 +1,64 @@
+| The knock-back reaction: a push of -2.5 along the facing with action $0237, the push moved
+| into the second X velocity with a brake of 0.25 against it, the stop, 18 passes and then
+| actor_hit_reaction. Its update tail does not load A3.
+
+        .section .at_0673DE,"ax"
+at_0673DE:                                      | start_knockback_reaction
+        move.w  #0x1ad8,%d0
+        jsr     0x75302.l                       | queue_sound_command
+at_0673E8:
+        clr.l   40(%a4)                         | height
+        move.l  #0xfffd8000,%d0                 | -2.5
+        jsr     0xefa6.l                        | set_velocity_x_by_facing
+at_0673F8:
+        jsr     0x69d96.l                       | spawn_effect_at_object
+at_0673FE:
+        move.w  #0x0237,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_06740E:
+        move.l  #4,190(%a4)                     | attack_bits
+        move.l  #0x0006742A,(%a4)
+        cmpi.w  #4,16(%a4)                      | type 4 only
+        bne.s   at_06742A
+        move.b  #2,250(%a4)
+at_06742A:                                      | knockback_slide_state
+        btst    #7,126(%a4)
+        beq.s   at_067478
+        move.l  52(%a4),76(%a4)                 | the push into aux_vel_x
+        move.l  #0x00004000,%d0                 | the brake, against the push
+        tst.b   88(%a4)
+        beq.s   at_067446
+        neg.l   %d0
+at_067446:
+        move.l  %d0,80(%a4)                     | aux_accel_x
+        clr.l   52(%a4)
+        move.l  #0x00067454,(%a4)
+at_067454:                                      | knockback_stop_state
+        tst.l   76(%a4)
+        bne.s   at_067478
+        jsr     0x62876.l                       | start_actor_animation
+at_067460:
+        move.b  #18,139(%a4)
+        move.l  #0x0006746C,(%a4)
+at_06746C:                                      | knockback_recover_state
+        subq.b  #1,139(%a4)
+        bne.s   at_067478
+        move.l  #0x0006260E,(%a4)               | actor_hit_reaction
+at_067478:                                      | the update tail
+        jsr     0xea14.l                        | update_fighter_object
+at_06747E:
+        jsr     0x31120.l                       | add_object_to_hit_list
+at_067484:
+        rts
+|@ inside 067420 06741C
+|@ decode 067420 "ORI.B #$06,(A0)"
+|@ decode 067422 "BNE.S $06742A"
+|@ chosen 0673DE 4 : MOVE.W #imm for the sound
+|@ chosen 0673E8 10 : CLR.L for the height, MOVE.L #imm for the speed
+|@ chosen 0673FE 10 : MOVE.W #imm for the action, BSET #6 for the flag bit
+|@ chosen 06740E 20 : MOVE.L #imm for the attack bits and the handler, CMPI.W #imm,d16(A4)
+|@ chosen 067424 6 : MOVE.B #imm for byte +250
+|@ chosen 06742A 42 : BTST #7 with short branches to the tail, MOVE.L d16,d16, MOVE.L #imm into D0, TST.B with a short branch, NEG.L, MOVE.L D0 and CLR.L, MOVE.L #imm,(A4)
+|@ chosen 067454 6 : TST.L with a short branch
+|@ chosen 067460 24 : MOVE.B #imm, MOVE.L #imm,(A4), SUBQ.B with a short branch, MOVE.L #imm,(A4)

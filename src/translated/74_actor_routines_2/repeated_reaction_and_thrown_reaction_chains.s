@@ -1,0 +1,221 @@
+| The repeated reaction (a first action for the fighter's hit code, a counted loop of the next
+| action at the fighter's position, a last action) and the thrown reaction (flight, landing,
+| ground phase, rise, recovery). Both end every pass in the update tail at the end of the
+| thrown chain: update_fighter_object, add_object_to_hit_list, RTS; the thrown chain's later
+| states first raise the hit flag +183 while +175 is clear.
+
+        .include "far_calls_reactions.inc"
+
+        .section .at_06714C,"ax"
+at_06714C:                                      | start_repeated_reaction
+        movea.l 148(%a4),%a3                    | related_object
+        move.l  #0x00000100,202(%a4)            | attack flags
+at_067158:                                      | repeated_reaction_first_action
+        moveq   #2,%d2
+        bsr_far 0x676d0, 0x6715a                | store_reaction_code_get_action
+at_06715E:
+        bset    #7,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_06716A:
+        move.l  #0x00067170,(%a4)
+at_067170:                                      | repeated_reaction_wait_state
+        movea.l 148(%a4),%a3
+        bsr_far 0x676fa, 0x67174                | check_reaction_input_match
+at_067178:
+        btst    #7,126(%a4)                     | animation ended?
+        beq.w   at_0673BC
+        move.l  32(%a3),32(%a4)                 | the fighter's position, all three longs
+        move.l  36(%a3),36(%a4)
+        move.l  40(%a3),40(%a4)
+        move.b  #4,237(%a4)                     | repeat_count
+        move.w  96(%a4),%d0
+        addq.w  #1,%d0                          | the looping action
+        bset    #7,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_0671AC:
+        move.l  #0x000671C2,(%a4)
+        jsr     0x62b8a.l                       | actor_set_byte_141_from_tables
+at_0671B8:
+        jsr     0x62e4c.l                       | actor_check_bytes_137_141
+at_0671BE:
+        bra.w   at_0673BC
+at_0671C2:                                      | repeated_reaction_loop_state
+        movea.l 148(%a4),%a3
+        btst    #7,126(%a4)
+        beq.w   at_0673BC
+        btst    #6,235(%a4)                     | cut the loop short
+        bne.s   at_0671FE
+        subq.b  #1,237(%a4)
+        beq.s   at_0671FE
+        move.w  96(%a4),%d0                     | the same action again
+        bset    #7,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_0671EE:
+        jsr     0x62b8a.l                       | actor_set_byte_141_from_tables
+at_0671F4:
+        jsr     0x62e4c.l                       | actor_check_bytes_137_141
+at_0671FA:
+        bra.w   at_0673BC
+at_0671FE:
+        move.w  96(%a4),%d0
+        addq.w  #1,%d0                          | the last action
+        bset    #7,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_067210:
+        move.l  #0x00067226,(%a4)
+        jsr     0x62b8a.l                       | actor_set_byte_141_from_tables
+at_06721C:
+        jsr     0x62e4c.l                       | actor_check_bytes_137_141
+at_067222:
+        bra.w   at_0673BC
+at_067226:                                      | reaction_idle_state
+        bra.w   at_0673BC
+|@ decode 06715A "BSR.W $0676D0"
+|@ decode 067174 "BSR.W $0676FA"
+|@ inside 067220 06721C
+|@ decode 067220 "MOVEA.L A4,A7"
+|@ chosen 06714C 12 : A3 by MOVEA.L d16(A4), the attack flags by one MOVE.L #imm
+|@ chosen 06715E 6 : BSET #7 for the flag bit; ORI.B #$80 is as long
+|@ chosen 06716A 6 : the next handler by MOVE.L #imm,(A4)
+|@ chosen 067170 4 : A3 by MOVEA.L d16(A4)
+|@ chosen 067178 34 : BTST #7 d16(A4) and a word branch to the tail, three MOVE.L d16(A3),d16(A4), MOVE.B #imm, MOVE.W and ADDQ.W for the action, BSET #7
+|@ chosen 0671AC 6 : the next handler by MOVE.L #imm,(A4)
+|@ chosen 0671BE 4 : a word branch to the tail
+|@ chosen 0671C2 32 : MOVEA.L, BTST and word branch, BTST #6 with a short branch, SUBQ.B with a short branch, MOVE.W and BSET #7
+|@ chosen 0671FA 22 : word branch to the tail, MOVE.W and ADDQ.W for the action, BSET #7, MOVE.L #imm,(A4) for the handler
+|@ chosen 067222 8 : word branches to the tail
+
+at_06722A:                                      | start_thrown_reaction
+        moveq   #0,%d2                          | the first speed set
+        bsr_far 0x6761c, 0x6722c                | set_reaction_motion_from_tables
+at_067230:
+        move.w  #0x01da,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_067240:
+        move.l  #0x00067262,(%a4)
+        btst    #6,235(%a4)
+        bne.w   at_0673BC
+        bset    #2,203(%a4)
+        clr.w   246(%a4)
+        clr.b   144(%a4)
+        bra.w   at_0673BC
+at_067262:                                      | thrown_airborne_state
+        jsr     0xefce.l                        | gravity_step
+at_067268:
+        bgt.w   at_0673BC                       | still in the air
+        jsr     0x71b1c.l                       | queue_type_sound_for_stage
+at_067272:
+        jsr     0x69d62.l                       | spawn_smoke_manager
+at_067278:
+        move.w  #7,-0x75bc(%a5)                 | scroll_block_counter
+        clr.l   52(%a4)
+        clr.l   56(%a4)
+        clr.l   60(%a4)
+        clr.l   76(%a4)
+        clr.l   80(%a4)
+        clr.l   68(%a4)
+        clr.l   40(%a4)
+        movea.l 148(%a4),%a3
+        clr.b   234(%a4)
+        move.l  #4,190(%a4)                     | attack_bits
+        jsr     0x62876.l                       | start_actor_animation
+at_0672B0:
+        move.l  #0x000672BC,(%a4)
+        move.b  #12,139(%a4)                    | passes on the ground
+at_0672BC:                                      | thrown_down_state
+        subq.b  #1,139(%a4)
+        bne.w   at_0673BC
+        movea.l 148(%a4),%a3
+        btst    #6,235(%a4)
+        beq.s   at_0672DA
+        move.l  #0x0006260E,(%a4)               | actor_hit_reaction
+        bra.w   at_0673BC
+at_0672DA:
+        bset    #0,203(%a4)
+        move.b  #4,139(%a4)
+        move.l  #0x000672EC,(%a4)
+at_0672EC:                                      | thrown_rise_state
+        subq.b  #1,139(%a4)
+        bpl.w   at_0673BC
+        movea.l 148(%a4),%a3
+        bsr_far 0x67768, 0x672f8                | lookup_action_by_code_parity
+at_0672FC:
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_067308:                                      | thrown_rise_handler_store
+        move.l  #0x00067312,(%a4)
+        bra.w   at_0673BC
+at_067312:                                      | thrown_rise_end_state
+        movea.l 148(%a4),%a3
+        btst    #7,126(%a4)
+        beq.w   at_0673BC
+at_067320:                                      | thrown_rise_end_tail
+        clr.b   175(%a4)
+        clr.b   140(%a4)
+        clr.b   170(%a4)
+        clr.b   171(%a4)
+        bset    #1,203(%a4)
+        bclr    #2,203(%a4)
+        move.b  #42,139(%a4)                    | recovery wait
+        cmpi.b  #0x53,233(%a4)
+        beq.s   at_067352
+        cmpi.b  #0x42,233(%a4)
+        bne.s   at_067358
+at_067352:
+        move.b  #18,139(%a4)                    | the short recovery wait
+at_067358:
+        move.w  96(%a4),%d0
+        addq.w  #1,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_06736A:
+        move.l  #0x00067372,(%a4)
+        bra.s   at_0673B0
+at_067372:                                      | thrown_recover_state
+        movea.l 148(%a4),%a3
+        subq.b  #1,139(%a4)
+        bne.s   at_0673B0
+        move.w  96(%a4),%d0
+        addq.w  #1,%d0
+        bset    #6,127(%a4)
+        jsr     0xe9dc.l                        | set_object_action
+at_06738E:
+        move.l  #0x00067396,(%a4)
+        bra.s   at_0673B0
+at_067396:                                      | thrown_recovered_state
+        movea.l 148(%a4),%a3
+        btst    #7,126(%a4)
+        beq.s   at_0673B0
+        andi.l  #0xfff9ffff,202(%a4)            | bits 1 and 2 of +203 cleared
+        move.l  #0x00032046,(%a4)               | stop_fighter_motion
+at_0673B0:                                      | the hit-flag step
+        tst.b   175(%a4)
+        bne.s   at_0673BC
+        move.b  #1,183(%a4)
+at_0673BC:                                      | the update tail
+        jsr     0xea14.l                        | update_fighter_object
+at_0673C2:
+        jsr     0x31120.l                       | add_object_to_hit_list
+at_0673C8:
+        rts
+|@ decode 06722C "BSR.W $06761C"
+|@ decode 0672F8 "BSR.W $067768"
+|@ inside 067280 06727E
+|@ decode 067280 "ORI.B #$AC,$38(A4,D0.W)"
+|@ decode 067286 "CLR.L $3C(A4)"
+|@ chosen 06722A 6 : D2 by MOVEQ, the call a BSR.W (CLR.L D2 and JSR d16(PC) are as long)
+|@ chosen 067230 10 : MOVE.W #imm for the action, BSET #6 for the flag bit
+|@ chosen 067240 34 : MOVE.L #imm,(A4), BTST #6 with a word branch to the tail, BSET #2, CLR.W, CLR.B, a word branch to the tail
+|@ chosen 067268 4 : a word branch to the tail
+|@ chosen 067278 6 : the counter by MOVE.W #imm,d16(A5) (A5 at $108000)
+|@ chosen 06729A 16 : MOVEA.L, CLR.B and MOVE.L #imm for the attack bits
+|@ chosen 0672B0 12 : MOVE.L #imm,(A4) and MOVE.B #imm
+|@ chosen 0672BC 48 : SUBQ.B with a word branch, MOVEA.L, BTST #6 with a short branch, MOVE.L #imm,(A4), word branch, BSET #0, MOVE.B #imm, MOVE.L #imm,(A4), SUBQ.B with BPL.W, MOVEA.L, BSR.W
+|@ chosen 0672FC 6 : BSET #6 for the flag bit
+|@ chosen 067308 22 : MOVE.L #imm,(A4) with a word branch, MOVEA.L, BTST #7 with a word branch
+|@ chosen 067320 74 : CLR.B for each byte, BSET/BCLR for the bits, MOVE.B #imm, CMPI.B with short branches, MOVE.W and ADDQ.W for the action, BSET #6
+|@ chosen 06736A 8 : MOVE.L #imm,(A4) and a short branch to the hit-flag step
+|@ chosen 067372 16 : MOVEA.L, SUBQ.B with a short branch, MOVE.W and ADDQ.W for the action, BSET #6
+|@ chosen 06738E 8 : MOVE.L #imm,(A4) and a short branch
+|@ chosen 067396 44 : MOVEA.L, BTST with a short branch, ANDI.L #imm, MOVE.L #imm,(A4), TST.B with a short branch and MOVE.B #imm for the hit-flag step

@@ -1,0 +1,146 @@
+// The reach box test over box tables patched into bank 1 of the banked window: its preconditions,
+// the inclusive signed bounds with and without mirroring, bank 0 selected again afterwards, the
+// resume entries, the stops at the two loop heads and the error stop when a bank never answers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "reaction_chain_fixture.h"
+
+namespace {
+
+using namespace reaction_chains;
+
+constexpr uint32_t MIRRORED_RESUME = 0x06820A, BANK_0_LOOP = 0x068214, BANK_0_WRITE = 0x068220;
+constexpr uint32_t BANK_1_LOOP = 0x068182, GAME_ERROR_STOP = 0x00AACE;
+constexpr uint32_t BASE_TABLE = 0x200F78, CARD_BASE_TABLE = 0x200010;
+
+void patch_bank1_long(GameMachine& m, uint32_t address, uint32_t value) {
+    m.patch_rom(banked_image_offset(address, 1), {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
+}
+
+// The actor (type 2) at x 100, height 50; the related object (type 1) in reach of its
+// preconditions. The box of that pair, read backwards from its end: e0 20, e1 -10, e2 30, e3 5.
+// The card tables hold another box, which an empty slot never selects.
+struct BoxRun : ChainRun {
+    BoxRun() {
+        give_banks_their_ids(m);
+        patch_bank1_long(m, BASE_TABLE + 28, 0x201000);
+        patch_bank1_long(m, 0x201000 + 2 * 4, 0x201200);
+        m.patch_rom(banked_image_offset(0x201200 + 24 - 8, 1), {20, static_cast<uint16_t>(-10), 30, 5});
+        patch_bank1_long(m, CARD_BASE_TABLE + 28, 0x202000);
+        patch_bank1_long(m, 0x202000 + 2 * 4, 0x202200);
+        m.patch_rom(banked_image_offset(0x202200 + 24 - 8, 1), {1, 0, 1, 0});
+        m.write16(ACTOR + TYPE, 2);
+        m.write16(OTHER + TYPE, 1);
+        m.write32(ACTOR + POS_X, 100 << 16);
+        m.write32(ACTOR + HEIGHT, 50 << 16);
+        m.write32(OTHER + POS_Y, 0x00180000);
+        place_related(110, 50);
+        s.record(GAME_ERROR_STOP);
+    }
+    void place_related(int16_t x, int16_t h) {
+        m.write16(OTHER + POS_X, static_cast<uint16_t>(x));
+        m.write16(OTHER + HEIGHT, static_cast<uint16_t>(h));
+    }
+    uint32_t test() {
+        EXPECT_TRUE(m.call(TEST_REACH_BOX));
+        return m.d(0);
+    }
+};
+
+TEST(ReachBox, BoundsAreInclusiveAndTheFacingMirrorsTheBox) {
+    struct Case {
+        uint8_t facing;
+        int16_t x, h;
+        bool inside;
+    };
+    const Case cases[] = {
+        {0x00, 105, 40, true},  {0x00, 130, 70, true},  {0x00, 104, 50, false}, {0x00, 131, 50, false},
+        {0x00, 110, 39, false}, {0x00, 110, 71, false}, {0x80, 70, 50, true},   {0x80, 95, 40, true},
+        {0x80, 96, 50, false},  {0x80, 69, 50, false},  {0x80, 80, 71, false},  {0x01, 80, 70, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.facing) << " x " << c.x << " h " << c.h);
+        BoxRun r;
+        r.m.write8(ACTOR + FACING, c.facing);
+        r.place_related(c.x, c.h);
+        EXPECT_EQ(r.test(), c.inside ? 0u : 0xFFFFFFFFu);
+        EXPECT_EQ(ccr() & 0x0C, c.inside ? 0x04 : 0x08);
+        EXPECT_EQ(r.m.a(3), OTHER);
+        EXPECT_EQ(r.m.read16(BANK_ID), 0);  // bank 0 selected again
+        EXPECT_EQ(r.targets(), std::vector<uint32_t>{});
+    }
+}
+
+TEST(ReachBox, BoundsPastThe16BitRangeWrap) {
+    BoxRun r;
+    r.m.write16(ACTOR + POS_X, 0x7FF0);  // far x bound $7FF0 + 30 wraps negative
+    r.place_related(0x7FF8, 50);
+    EXPECT_EQ(r.test(), 0xFFFFFFFFu);
+}
+
+TEST(ReachBox, EachPreconditionFailsAtOnce) {
+    struct Case {
+        uint32_t address, value;
+        int size;
+    };
+    const Case cases[] = {{OTHER + HEIGHT, 0, 4},      {ACTOR + HEIGHT, 0, 4},       {OTHER + 135, 1, 1},
+                          {OTHER + POS_Y, 0x00180001, 4}, {OTHER + POS_Y, 0x00170000, 4}, {OTHER + 140, 0x80, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.address << " " << c.value);
+        BoxRun r;
+        if (c.size == 4) r.m.write32(c.address, c.value);
+        else r.m.write8(c.address, static_cast<uint8_t>(c.value));
+        r.m.d(1) = 0x1111;
+        EXPECT_EQ(r.test(), 0xFFFFFFFFu);
+        EXPECT_EQ(r.m.d(1), 0x1111u);  // the table was not read
+    }
+}
+
+TEST(ReachBox, ResumeEntriesFinishTheComputationWithTheRegistersTheyFind) {
+    BoxRun r;
+    r.m.write16(0x100900, 4);                        // e0
+    r.m.write16(0x100902, static_cast<uint16_t>(-6));  // e1
+    r.m.write16(0x100904, 10);                       // e2
+    r.m.a(0) = 0x100906;
+    r.m.a(3) = OTHER;
+    r.m.d(1) = 120;
+    r.m.d(2) = 100;
+    r.m.d(3) = 50;
+    r.m.d(4) = 50;
+    r.place_related(95, 52);
+    ASSERT_TRUE(r.m.call(MIRRORED_RESUME));
+    EXPECT_EQ(r.m.d(2) & 0xFFFF, 90u);
+    EXPECT_EQ(r.m.d(4) & 0xFFFF, 44u);
+    EXPECT_EQ(r.m.d(3) & 0xFFFF, 54u);
+    EXPECT_EQ(r.m.d(0), 0u);  // 90 <= 95 <= 120 and 44 <= 52 <= 54
+
+    r.m.d(0) = 5;
+    r.place_related(130, 52);
+    ASSERT_TRUE(r.m.call(BANK_0_WRITE));
+    EXPECT_EQ(r.m.d(0), 0xFFFFFFFFu);
+}
+
+TEST(ReachBox, SpentBudgetStopsAtTheLoopHeadsAndABankThatNeverAnswersStopsTheGame) {
+    {
+        BoxRun r;
+        r.m.patch_rom(banked_image_offset(BANK_ID, 1), {0x0005});
+        r.m.run_block(TEST_REACH_BOX, 0);
+        EXPECT_EQ(r.m.pc(), BANK_1_LOOP);
+        ASSERT_TRUE(r.m.call(BANK_1_LOOP));
+        EXPECT_EQ(r.targets(), (std::vector<uint32_t>{GAME_ERROR_STOP}));
+        EXPECT_EQ(r.m.d(0) & 0xFFFF, 0xFFFFu);
+    }
+    {
+        BoxRun r;
+        r.m.patch_rom(banked_image_offset(BANK_ID, 0), {0x0007});
+        r.m.run_block(TEST_REACH_BOX, 0);
+        EXPECT_EQ(r.m.pc(), BANK_0_LOOP);
+        ASSERT_TRUE(r.m.call(BANK_0_LOOP));
+        EXPECT_EQ(r.targets(), (std::vector<uint32_t>{GAME_ERROR_STOP}));
+    }
+}
+
+}  // namespace
