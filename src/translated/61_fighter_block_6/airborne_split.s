@@ -106,6 +106,10 @@ at_04D4B2:
 |@ path 04D45C to exit = 44 5
 |@ path 04D46E to exit = 44 5
 |@ path 04D480 to exit = 44 5
+|@ chosen 04D44A 12 : A6, D7.w and D6 in four instructions of 24 cycles and 12 bytes: LEA (d16,PC), CLR.W with ORI.W for the priority and MOVE.L A4,D6 last; MOVE.W #$6000,D7 with a NOP, the order and ORI against ADDI or EORI open
+|@ chosen 04D45C 12 : the same four instructions
+|@ chosen 04D46E 12 : the same four instructions
+|@ chosen 04D480 12 : the same four instructions
 |@ cycles 04D492 16
 |@ cycles 04D496 24
 |@ cycles 04D49A 24
@@ -181,6 +185,9 @@ at_04D960:
 |@ path 04D830 to exit = 44 5
 |@ path 04D842 to exit = 44 5
 |@ path 04D854 to exit = 44 5
+|@ chosen 04D830 12 : the four instructions of the split's task creations
+|@ chosen 04D842 12 : the same four instructions
+|@ chosen 04D854 12 : the same four instructions
 |@ path 04D866 to exit = 20 1
 |@ path 04D86C to 04D894 = 240 10
 |@ cycles 04D894 24

@@ -28,8 +28,8 @@ at_04D5D8:
 |@ decode 04D5B2 "BLE.S $04D5B8"
 |@ cycles 04D5B2 10 t
 |@ path 04D5B2 n to exit = 24 2
-|@ chosen 04D5B3 1 : the two bytes behind the RTS that no code gives lie in front of the EORI, not behind it
-|@ chosen 04D5B8 6 : the same
+| The EORI lies right in front of the JSR that returns to $04D5C4, which leaves the two bytes
+| behind the RTS unplaced and fixes the BLE.S displacement.
 |@ cycles 04D5B8 20
 |@ path 04D5BE to exit = 20 1
 |@ decode 04D5CE "MOVE.L $12(PC,D0.W),D0"

@@ -58,6 +58,21 @@ TEST(Block6Airborne, DecisionByAnimationBitsAndHeight) {
     }
 }
 
+// create_task leaves D7 = -1 when the free ring is empty; every creation still passes D7.w =
+// $6000 with the fighter as parent, in the split and in the landing.
+TEST(Block6Airborne, EachCreationLoadsThePriorityAfterAnEmptyRing) {
+    for (const uint16_t height : {uint16_t{0x0040}, uint16_t{0x0000}}) {
+        SCOPED_TRACE(height);
+        Split b;
+        b.s.stand_in(CREATE_TASK, [](services::ServiceContext& g) { g.d(7) = 0xFFFFFFFF; });
+        b.m.write8(P1 + ANIM_FLAGS, height ? 0x10 : 0x00);
+        b.m.write16(P1 + HEIGHT, height);
+        ASSERT_TRUE(b.pass(AIRBORNE));
+        EXPECT_EQ(b.s.count(CREATE_TASK), height ? 4 : 3);
+        EXPECT_TRUE(b.tasks_owned_by_fighter());
+    }
+}
+
 TEST(Block6Airborne, SplitClearsAndRunsTheHoldInTheSameFrame) {
     Split b;
     b.m.write8(P1 + ANIM_FLAGS, 0x10);

@@ -41,6 +41,23 @@ TEST(LinkedObject, LaunchThrowsTheObjectAndCreatesFourChildren) {
     }
 }
 
+// Each child's creation sets D7.w := $6000 and D6 := A4 again, also after create_task has left
+// D7 = -1 for an empty free ring.
+TEST(LinkedObject, EachChildCreationLoadsThePriorityAgain) {
+    Block6 b;
+    b.s.stand_in(CREATE_TASK, [](services::ServiceContext& g) {
+        g.d(7) = 0xFFFFFFFF;
+        g.d(6) = 0;
+    });
+    b.gravity_result = 1;
+    ASSERT_TRUE(b.pass_of(LINKED, LAUNCH));
+    EXPECT_EQ(b.s.count(CREATE_TASK), 4);
+    for (const services::ServiceCall& c : b.s.calls_to(CREATE_TASK)) {
+        EXPECT_EQ(c.word(REG_D0 + 7), 0x6000);
+        EXPECT_EQ(c.d(6), LINKED);
+    }
+}
+
 // The offset row is in place when the attachment runs.
 TEST(LinkedObject, OffsetRowIsSetBeforeTheAttachment) {
     Block6 b;

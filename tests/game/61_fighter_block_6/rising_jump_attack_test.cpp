@@ -77,6 +77,7 @@ TEST(RisingJumpAttack, AirborneFrames) {
         b.m.write8(P1 + ACTION_FLAGS, c.action_flags);
         b.m.write8(P1 + 182, 0x77);
         b.m.write8(P1 + HIT_CODE, 0x12);
+        b.set_marks();
         b.gravity_result = 1;
         ASSERT_TRUE(b.pass(AIRBORNE));
         EXPECT_EQ(b.sounds(), c.sounds);
@@ -91,6 +92,7 @@ TEST(RisingJumpAttack, AirborneFrames) {
             EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x023E}));
             EXPECT_EQ(b.hit_codes(), (std::vector<uint8_t>{0x14}));
             EXPECT_EQ(b.at_actions(182), (std::vector<uint8_t>{0x00}));
+            EXPECT_TRUE(b.marks_cleared_at_actions());
         }
     }
 }
@@ -223,6 +225,7 @@ TEST(LandingFollowUp, AfterTheLandingFrames) {
         SCOPED_TRACE(c.name);
         Block6 b;
         b.set_marks();
+        b.m.write32(P1 + ATTACK_DATA_L, 0x12345678);  // cleared by the follow-up attack
         b.m.patch_rom(DIRECTION_TABLE, std::vector<uint16_t>(8, static_cast<uint16_t>(c.table_byte * 0x0101)));
         b.s.stand_in(SET_DIRECTION, [](services::ServiceContext& g) { g.d(0) = 5; });
         b.m.write8(P1 + ANIM_FLAGS, c.anim);

@@ -142,6 +142,23 @@ TEST(Block6SplitPieces, EntriesInsideTheSetUpWords) {
         b.m.run_block(0x04D698);
         EXPECT_EQ(b.m.read32(0x10F000), 0x00000002u);
     }
+    {  // $04D6D8: ORI.B #0,(A0), then +112 from whatever A3 holds and the hold's end action
+        Split b;
+        b.stand_in_drift();
+        b.gravity_result = 1;
+        b.m.a(4) = CHILD;
+        b.m.a(0) = 0x101010;
+        b.m.write8(0x101010, 0x5A);
+        b.m.a(3) = GRANDPARENT;
+        b.m.write8(GRANDPARENT + SIDE_BITS, 0x3C);
+        b.m.write8(P1 + SIDE_BITS, 0x01);
+        b.m.write16(CHILD + INDEX, 1);
+        ASSERT_TRUE(b.m.call(0x04D6D8));
+        EXPECT_EQ(b.m.read8(0x101010), 0x5A);
+        EXPECT_EQ(b.m.read8(CHILD + SIDE_BITS), 0x3C);
+        EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0x0147}));
+        EXPECT_EQ(b.handler_of(CHILD), FALLING);
+    }
 }
 
 TEST(Block6SplitPieces, AfterimageTakesTheGrandparentsBitAndTheStopAction) {
