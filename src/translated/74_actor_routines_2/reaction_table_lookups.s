@@ -54,7 +54,7 @@ at_06761C:                                      | set_reaction_motion_from_table
 at_067644:
         lsl.w   #4,%d1
         add.w   %d2,%d1                         | set A or B
-        lea     0x70(%pc),%a1                   | $0676B6: sub-table pointers by reaction code
+        lea     0x6c(%pc),%a1                   | $0676B6: sub-table pointers by reaction code
         move.b  233(%a4),%d2
         andi.w  #7,%d2
         add.w   %d2,%d2
@@ -65,6 +65,7 @@ at_067644:
         jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_06766C:
         rts
+|@ words 067648 43FA 006C
 |@ chosen 067620 6 : MOVE.L #8 for D0 := 8
 |@ chosen 06762E 10 : the type in D1 compared by CMPI.W with a short branch
 |@ chosen 067644 16 : the sub-table by LEA (PC), the code's low three bits times four in D2 by ANDI.W and two additions

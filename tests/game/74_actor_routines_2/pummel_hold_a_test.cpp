@@ -198,7 +198,9 @@ TEST(PummelA, OnlyTheFinishingBlowsHitFramesCallTheDamageRoutines) {
         EXPECT_EQ(r.m.read8(ACTOR + ACTION_FLAGS), c.flags_left);
         EXPECT_EQ(r.handler(), FINISH);
         EXPECT_EQ(r.m.a(4), ACTOR);
-        if (!r.checked.empty()) EXPECT_EQ(r.checked.front(), (std::pair<uint32_t, uint32_t>{HELD, ACTOR}));
+        if (!r.checked.empty()) {
+            EXPECT_EQ(r.checked.front(), (std::pair<uint32_t, uint32_t>{HELD, ACTOR}));
+        }
     }
 }
 

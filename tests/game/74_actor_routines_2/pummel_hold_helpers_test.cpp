@@ -108,10 +108,9 @@ TEST(PummelCount, TheCountByteOfTheTypeWithTheTypesHighByteAbove) {
 }
 
 TEST(PummelCount, TheTypeWordIsASignedIndex) {
-    HoldRun r(0xFFFF);  // reads the byte before the table
-    patch_byte(r.m, COUNT_TABLE - 1, 0x21);
+    HoldRun r(0xFFFF);  // reads the byte before the table: the low byte of the routine's RTS
     ASSERT_TRUE(r.m.call(GET_PUMMEL_COUNT));
-    EXPECT_EQ(r.m.d(0) & 0xFFFF, 0xFF21u);
+    EXPECT_EQ(r.m.d(0) & 0xFFFF, 0xFF75u);
 }
 
 // A held object's slot record with the given direction and button bytes.
