@@ -119,6 +119,7 @@ TEST(PummelA, TheDecisionAfterEachStrike) {
         {0, 3, 3, true, RELEASE_START, HELD_RELEASED, 0x80},    // the damage check wins over the count
         {2, 3, 3, true, RELEASE_START, HELD_RELEASED, 0x80},
         {0x7F, 5, 5, false, STRIKE_START, HELD_STRIKE, 0x00},  // +237 wraps to -128: signed, below +239
+        {0, 3, 0xFF, false, RELEASE_START, HELD_CUT_SHORT, 0x40},  // a limit lowered past 0 is -1
     };
     for (const Decision& c : cases) {
         HoldRun r;

@@ -128,6 +128,8 @@ TEST(PummelB, TheDecisionAfterEachStrike) {
         {0, 1, 1, false, FINISH_START, HELD_FULL, 0x80},       {0, 0, 0, false, RELEASE_START, HELD_CUT_SHORT, 0x40},
         {0, 2, 2, false, STRIKE_START, HELD_STRIKE, 0x00},     {1, 4, 1, false, RELEASE_START, HELD_CUT_SHORT, 0x40},
         {3, 4, 2, false, FINISH_START, HELD_FULL, 0x80},       {0, 4, 4, true, RELEASE_START, HELD_RELEASED, 0x80},
+        // Signed compares: +237 wrapping to -128 is below the limit; a limit lowered past 0 to -1 is not.
+        {0x7F, 5, 5, false, STRIKE_START, HELD_STRIKE, 0x00},  {0, 3, 0xFF, false, RELEASE_START, HELD_CUT_SHORT, 0x40},
     };
     for (const Case& c : cases) {
         HoldRun r;

@@ -74,6 +74,27 @@ TEST(ThrowChains, AWholeThrowStrikesFourTimesAndEndsInTheRecovery) {
     }
 }
 
+TEST(ThrowChains, ARepeatedStrikeRestartsTheActionAndClearsByte245) {
+    for (const Chain& c : CHAINS) {
+        HoldRun r;
+        r.start(c.strike);
+        r.m.write16(ACTOR + ACTION, c.strike_action);
+        r.m.write8(ACTOR + DONE, 3);
+        r.m.write8(ACTOR + 244, 0x44);
+        r.m.write8(ACTOR + 245, 0x55);
+        r.end_animation();
+        r.pass();
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.m.read8(ACTOR + DONE), 2);
+        EXPECT_EQ(r.spawned_children(), (std::vector<uint32_t>{1}));
+        EXPECT_EQ(r.actions(), (std::vector<uint16_t>{c.strike_action}));
+        EXPECT_TRUE(r.every_action_flagged());
+        EXPECT_EQ(r.m.read8(ACTOR + 245), 0);
+        EXPECT_EQ(r.m.read8(ACTOR + 244), 0x44);
+        EXPECT_EQ(r.handler(), c.strike);
+    }
+}
+
 TEST(ThrowChains, BitSixOfTheFlagsCutsTheStrikesShort) {
     for (const Chain& c : CHAINS) {
         HoldRun r;
@@ -121,6 +142,7 @@ TEST(ThrowChains, FinishRunsOnceWithChild3AndClearsTheSelection) {
         EXPECT_EQ(r.m.read8(ACTOR + FLAGS_235), 0x40);
         EXPECT_EQ(r.spawned_children(), (std::vector<uint32_t>{3}));
         EXPECT_EQ(r.actions(), (std::vector<uint16_t>{c.finish_action}));
+        EXPECT_TRUE(r.every_action_flagged());
         EXPECT_EQ(r.handler(), c.end);
         EXPECT_EQ(r.s.targets(), concat({SPAWN_MOVE_CHILD, SET_OBJECT_ACTION}, UPDATE));
     }
