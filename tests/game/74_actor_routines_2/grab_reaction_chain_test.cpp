@@ -15,6 +15,13 @@ constexpr uint32_t SETUP = 0x066FDC, BEGIN = 0x06704E, NEXT = 0x06707A, RESTART 
 constexpr uint32_t RELATED_START = 0x0670D8, RELATED_STATE = 0x0670F4, HOLD = 0x067112, ACTION_TABLE = 0x067130;
 const std::vector<uint32_t> UPDATE = {UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST};
 constexpr uint32_t STOPPED[] = {52, 56, 60, 76, 80, 68};
+// A3 as the first call of `routine` found it.
+uint32_t a3_at(const HoldRun& r, uint32_t routine) {
+    for (const services::ServiceCall& c : r.s.recorder.calls())
+        if (c.routine == routine) return c.d(11);
+    ADD_FAILURE() << "no call";
+    return 0;
+}
 const std::vector<uint32_t> SETUP_CALLS = {CLEAR_ATTACK_STATE, ADD_TO_DISPLAY_LIST, SET_TASK_HANDLER,
                                            ACTOR_SPAWN_CHILD_TASK};
 
@@ -105,6 +112,7 @@ TEST(GrabReaction, TheStatesInstalledFromOutside) {
         EXPECT_EQ(r.m.read8(ACTOR + 237), c.repeat);
         EXPECT_EQ(r.handler(), HOLD);
         EXPECT_EQ(r.s.targets(), concat({SET_OBJECT_ACTION}, UPDATE));
+        EXPECT_EQ(a3_at(r, SET_OBJECT_ACTION), HELD);  // the related fighter, loaded first
     }
 }
 

@@ -41,6 +41,11 @@ TEST(HeldObjectReactions, NextActionPlaysActionPlusOneAndWaitsForItsEnd) {
     r.pass();
     EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x0000}));  // a word addition
     EXPECT_EQ(r.object_flags_at_action, (std::vector<uint8_t>{0x80}));
+    for (const services::ServiceCall& c : r.s.recorder.calls()) {
+        if (c.routine == SET_OBJECT_ACTION) {
+            EXPECT_EQ(c.d(11), HELD);  // A3: the holder, loaded first
+        }
+    }
     EXPECT_EQ(r.handler(), RELEASE_WAIT);
     EXPECT_EQ(r.s.targets(), concat({SET_OBJECT_ACTION}, UPDATE));
 }

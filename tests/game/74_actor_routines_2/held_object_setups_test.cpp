@@ -83,6 +83,8 @@ TEST(HeldObjectSetups, TheImmediateSetUpStartsTheInputHoldInTheSamePass) {
     r.m.write8(ACTOR + 226, 0x33);
     r.m.write8(ACTOR + 142, 0x44);
     r.m.write8(ACTOR + FLAGS_235, 0x01);
+    r.m.write32(ACTOR + ATTACK_FLAGS, 0x11111111);
+    r.m.write32(ACTOR + ATTACK_BITS, 0x22222222);
     r.table_action = 0x0155;
     r.start(SETUP_HELD_NOW);
     r.pass();
@@ -95,6 +97,8 @@ TEST(HeldObjectSetups, TheImmediateSetUpStartsTheInputHoldInTheSamePass) {
     EXPECT_EQ(r.m.read8(ACTOR + FACING), 0x80);
     EXPECT_EQ(r.m.read32(ACTOR + RELATED), HELD);
     EXPECT_EQ(r.m.read8(ACTOR + 140), 3);
+    EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0x00000400u);
+    EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x80000000u);
     EXPECT_EQ(r.m.read32(ACTOR + 36), 0x00180000u);
     EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x0155}));
     EXPECT_EQ(r.handler(), HELD_FOLLOW);
