@@ -1,0 +1,160 @@
+// The reaction table lookups against tables patched into program ROM: the action by related type,
+// the gravity of a type, the byte by reaction code and related type, the launch motion and the
+// facing flip of type 5.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "hold_fixture.h"
+
+namespace {
+
+using namespace holds;
+
+constexpr uint32_t LOOKUP_ACTION = 0x067124, ACTION_TABLE = 0x067130, GRAVITY = 0x0673CA, MOTION_ROWS = 0x038638;
+constexpr uint32_t LOOKUP_BYTE = 0x0675F2, BYTE_TABLE = 0x068BFC, SET_MOTION = 0x06761C, MOTION_POINTERS = 0x0676B6;
+constexpr uint32_t FLIP = 0x06766E, SUB_TABLE = 0x0A0000;
+constexpr uint32_t REACTION_CODE = 233;
+
+struct Lookup {
+    GameMachine m;
+    Lookup() {
+        m.a(4) = ACTOR;
+        m.a(3) = HELD;
+        m.write32(ACTOR + PLAYER_1_OBJECT, HELD);
+    }
+};
+
+TEST(ReactionTableLookups, TheActionOfTheRelatedTypeWithItsFlags) {
+    struct Case {
+        uint16_t type, word;
+        uint8_t nz;
+    };
+    for (const Case& c : {Case{2, 0x0150, 0x0}, Case{3, 0x0000, 0x4}, Case{13, 0x8001, 0x8}}) {
+        Lookup l;
+        l.m.patch_rom(ACTION_TABLE + c.type * 2u, {c.word});
+        l.m.write16(HELD + TYPE, c.type);
+        l.m.d(0) = 0xABCD0000;
+        set_ccr(l.m, 0x03);
+        ASSERT_TRUE(l.m.call(LOOKUP_ACTION));
+        EXPECT_EQ(l.m.d(0), 0xABCD0000u | c.word) << c.type;
+        EXPECT_EQ(ccr() & 0x0F, c.nz) << c.type;
+    }
+}
+
+TEST(ReactionTableLookups, TheGravityOfTheTypeAndAWrappingIndex) {
+    struct Case {
+        uint16_t type;
+        uint32_t row;  // the row address read
+    };
+    // 4096 * 8 = $8000: the index word is negative.
+    for (const Case& c : {Case{5, MOTION_ROWS + 40}, Case{4096, MOTION_ROWS - 0x8000}, Case{8192, MOTION_ROWS}}) {
+        Lookup l;
+        l.m.patch_rom(c.row, {0x0000, 0x6000, 0x1111, 0x1111});
+        l.m.write16(ACTOR + TYPE, c.type);
+        l.m.d(0) = 0xABCD0000;
+        ASSERT_TRUE(l.m.call(GRAVITY));
+        EXPECT_EQ(l.m.read32(ACTOR + 72), 0x00006000u) << c.type;
+        EXPECT_EQ(l.m.d(0), 0xABCD0000u | static_cast<uint16_t>(c.type * 8)) << c.type;
+        EXPECT_EQ(l.m.a(0), MOTION_ROWS);
+    }
+}
+
+TEST(ReactionTableLookups, TheByteOfTheCodesColumnOrZero) {
+    struct Case {
+        uint8_t code;
+        bool read;
+        uint32_t column;
+    };
+    const Case cases[] = {{0x38, true, 0}, {0x39, true, 1}, {0x3A, true, 2}, {0x42, true, 2}, {0x00, true, 0},
+                          {0x3B, false, 0}, {0x3F, false, 0}, {0x53, false, 0}};
+    for (const Case& c : cases) {
+        Lookup l;
+        l.m.patch_rom(BYTE_TABLE + 4 * 6, {0x1122, 0x3344});
+        l.m.write16(HELD + TYPE, 6);
+        l.m.write8(ACTOR + REACTION_CODE, c.code);
+        l.m.d(0) = 0xFFFFFFFF;
+        ASSERT_TRUE(l.m.call(LOOKUP_BYTE));
+        SCOPED_TRACE(testing::Message() << std::hex << int(c.code));
+        const uint8_t bytes[] = {0x11, 0x22, 0x33};
+        if (c.read) {
+            EXPECT_EQ(l.m.d(0), 0xFFFF0000u | bytes[c.column]);
+            EXPECT_EQ(ccr() & 0x04, 0);
+        } else {
+            EXPECT_EQ(l.m.d(0), 0u);
+            EXPECT_EQ(ccr() & 0x04, 4);
+        }
+    }
+}
+
+TEST(ReactionTableLookups, TheDecodeInsideTheCompareTakesTheTablePathAsGiven) {
+    Lookup l;
+    patch_byte(l.m, BYTE_TABLE + 4 * 2 + 6, 0x77);
+    l.m.write16(HELD + TYPE, 2);
+    l.m.d(0) = 6;  // no range check: column 6
+    l.m.d(3) = 0x01;
+    ASSERT_TRUE(l.m.call(0x067600));
+    EXPECT_EQ(l.m.d(3), 0x15u);
+    EXPECT_EQ(l.m.d(0) & 0xFF, 0x77u);
+}
+
+// A motion sub-table for the reaction code's low bits: the row of the related type with speeds.
+void patch_motion(GameMachine& m, uint8_t code, uint16_t type) {
+    m.patch_rom(MOTION_POINTERS + (code & 7) * 4u, {static_cast<uint16_t>(SUB_TABLE >> 16),
+                                                    static_cast<uint16_t>(SUB_TABLE & 0xFFFF)});
+    m.patch_rom(SUB_TABLE + type * 16u, {0x0005, 0x0000, 0x0006, 0x0000, 0xFFFC, 0x0000, 0xFFFB, 0x0000});
+    m.patch_rom(MOTION_ROWS + 8, {0x0000, 0x4000});
+}
+
+TEST(ReactionTableLookups, TheLaunchMotionTakesTheType1GravityAndTheCodesRow) {
+    struct Case {
+        uint16_t related_type, column;
+        uint32_t gravity, vspeed, vel_x;
+    };
+    const Case cases[] = {{3, 0, 0x4000, 0x00050000, 0xFFFC0000},
+                          {3, 4, 0x4000, 0x00060000, 0xFFFB0000},
+                          {7, 0, 0x5800, 0x00050000, 0xFFFC0000}};
+    for (const Case& c : cases) {
+        HoldRun r(11);  // the actor's own type never enters
+        patch_motion(r.m, 0x3A, c.related_type);
+        r.m.write16(HELD + TYPE, c.related_type);
+        r.m.write8(ACTOR + REACTION_CODE, 0x3A);
+        r.s.effects[SET_VELOCITY_BY_FACING] = [](GameMachine& g) { g.write32(ACTOR + 52, g.d(0)); };
+        r.m.d(2) = 0xAAAA0000u | c.column;
+        ASSERT_TRUE(r.m.call(SET_MOTION));
+        SCOPED_TRACE(testing::Message() << c.related_type << " " << c.column);
+        EXPECT_EQ(r.m.read32(ACTOR + 72), c.gravity);
+        EXPECT_EQ(r.m.read32(ACTOR + 68), c.vspeed);
+        EXPECT_EQ(r.m.read32(ACTOR + 52), c.vel_x);
+        EXPECT_EQ(r.m.d(2), 0xAAAA0008u);  // (code & 7) * 4
+        EXPECT_EQ(r.m.d(1) & 0xFFFF, c.related_type * 16u + c.column);
+        EXPECT_EQ(r.m.a(1), SUB_TABLE);
+        EXPECT_EQ(r.m.a(3), HELD);
+    }
+}
+
+TEST(ReactionTableLookups, TheFlipOnlyForType5AndCode3ATogglesBit7) {
+    struct Case {
+        uint16_t type;
+        uint8_t code;
+        uint8_t after;  // from $81
+    };
+    for (const Case& c : {Case{5, 0x3A, 0x01}, Case{5, 0x39, 0x81}, Case{4, 0x3A, 0x81}}) {
+        Lookup l;
+        l.m.write16(HELD + TYPE, c.type);
+        l.m.write8(ACTOR + REACTION_CODE, c.code);
+        l.m.write8(ACTOR + FACING, 0x81);
+        ASSERT_TRUE(l.m.call(FLIP));
+        EXPECT_EQ(l.m.read8(ACTOR + FACING), c.after) << c.type << " " << int(c.code);
+    }
+    Lookup twice;
+    twice.m.write16(HELD + TYPE, 5);
+    twice.m.write8(ACTOR + REACTION_CODE, 0x3A);
+    twice.m.write8(ACTOR + FACING, 0x80);
+    ASSERT_TRUE(twice.m.call(FLIP));
+    ASSERT_TRUE(twice.m.call(FLIP));
+    EXPECT_EQ(twice.m.read8(ACTOR + FACING), 0x80);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The repeated-strike throws: both chains from the grab through up to four strikes, the release
+// that hands the held object its thrown state, the finish and the shared end that begins the
+// recovery hop; the tails and the entries inside them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "hold_fixture.h"
+
+namespace {
+
+using namespace holds;
+
+struct Chain {
+    const char* name;
+    uint32_t start, grab, strike, release, finish, end, tail, update;
+    uint8_t hit_code;
+    uint32_t attack_long;
+    uint16_t grab_action, strike_action, release_action, finish_action;
+};
+const Chain CHAINS[] = {
+    {"A", 0x066756, 0x066792, 0x0667C2, 0x066818, 0x06684E, 0x066872, 0x06687E, 0x06688E, 59, 0x08000000,
+     0x00DF, 0x00E0, 0x00E1, 0x00E2},
+    {"B", 0x0668A2, 0x0668DE, 0x06690E, 0x066964, 0x06699A, 0x0669C0, 0x0669CA, 0x0669DA, 60, 0x04000000,
+     0x00E3, 0x00E4, 0x00E5, 0x00E6},
+};
+constexpr uint32_t HELD_THROWN = 0x06722A, RECOVERY_WAIT = 0x066A16;
+const std::vector<uint32_t> UPDATE = {UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST, SPAWN_EFFECT_BY_FLAG};
+
+TEST(ThrowChains, StartSetsTheThrowsFieldsAndGrabs) {
+    for (const Chain& c : CHAINS) {
+        HoldRun r;
+        for (uint32_t field : {182u, 186u, 245u}) r.m.write8(ACTOR + field, 0x66);
+        r.start(c.start);
+        r.pass();
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.m.read8(ACTOR + 234), 0xFF);
+        for (uint32_t field : {182u, 186u, 245u}) EXPECT_EQ(r.m.read8(ACTOR + field), 0);
+        EXPECT_EQ(r.m.read8(ACTOR + HIT_CODE), c.hit_code);
+        EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), c.attack_long);
+        EXPECT_EQ(r.spawned_children(), (std::vector<uint32_t>{0}));
+        EXPECT_EQ(r.actions(), (std::vector<uint16_t>{c.grab_action}));
+        EXPECT_TRUE(r.every_action_flagged());
+        EXPECT_EQ(r.handler(), c.grab);
+        EXPECT_EQ(r.s.targets(), concat({SPAWN_MOVE_CHILD, SET_OBJECT_ACTION}, UPDATE));
+    }
+}
+
+TEST(ThrowChains, AWholeThrowStrikesFourTimesAndEndsInTheRecovery) {
+    for (const Chain& c : CHAINS) {
+        HoldRun r;
+        r.start(c.start);
+        std::vector<uint32_t> children;
+        std::vector<uint16_t> actions;
+        std::vector<uint32_t> handlers;
+        for (int pass = 0; pass < 9; ++pass) {
+            r.m.write8(ACTOR + FLAGS_235, 0x80);  // the selection flag the finish clears
+            r.pass();
+            for (uint32_t child : r.spawned_children()) children.push_back(child);
+            for (uint16_t action : r.actions()) actions.push_back(action);
+            handlers.push_back(r.handler());
+            r.end_animation();
+        }
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(children, (std::vector<uint32_t>{0, 1, 1, 1, 1, 2, 3}));
+        EXPECT_EQ(actions, (std::vector<uint16_t>{c.grab_action, c.strike_action, c.strike_action, c.strike_action,
+                                                  c.strike_action, c.release_action, c.finish_action, 8}));
+        EXPECT_EQ(handlers, (std::vector<uint32_t>{c.grab, c.strike, c.strike, c.strike, c.strike, c.release,
+                                                   c.finish, c.end, RECOVERY_WAIT}));
+        EXPECT_EQ(r.held_switch(), 0x80000000u | HELD_THROWN);
+        EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x00020000u);
+        EXPECT_EQ(r.m.read8(ACTOR + FLAGS_235), 0x00);
+    }
+}
+
+TEST(ThrowChains, ARepeatedStrikeRestartsTheActionAndClearsByte245) {
+    for (const Chain& c : CHAINS) {
+        HoldRun r;
+        r.start(c.strike);
+        r.m.write16(ACTOR + ACTION, c.strike_action);
+        r.m.write8(ACTOR + DONE, 3);
+        r.m.write8(ACTOR + 244, 0x44);
+        r.m.write8(ACTOR + 245, 0x55);
+        r.end_animation();
+        r.pass();
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.m.read8(ACTOR + DONE), 2);
+        EXPECT_EQ(r.spawned_children(), (std::vector<uint32_t>{1}));
+        EXPECT_EQ(r.actions(), (std::vector<uint16_t>{c.strike_action}));
+        EXPECT_TRUE(r.every_action_flagged());
+        EXPECT_EQ(r.m.read8(ACTOR + 245), 0);
+        EXPECT_EQ(r.m.read8(ACTOR + 244), 0x44);
+        EXPECT_EQ(r.handler(), c.strike);
+    }
+}
+
+TEST(ThrowChains, BitSixOfTheFlagsCutsTheStrikesShort) {
+    for (const Chain& c : CHAINS) {
+        HoldRun r;
+        r.start(c.strike);
+        r.m.write8(ACTOR + DONE, 4);
+        r.m.write8(ACTOR + FLAGS_235, 0x40);
+        r.end_animation();
+        r.pass();
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.spawned_children(), (std::vector<uint32_t>{2}));
+        EXPECT_EQ(r.actions(), (std::vector<uint16_t>{c.release_action}));
+        EXPECT_EQ(r.m.read8(ACTOR + DONE), 4);
+        EXPECT_EQ(r.handler(), c.release);
+        // The release call's return runs the update part only.
+        EXPECT_EQ(r.s.targets(), concat({SPAWN_MOVE_CHILD, SET_OBJECT_ACTION}, UPDATE));
+    }
+}
+
+TEST(ThrowChains, TheTailQueuesTheMoveSoundButTheReleaseStateTheHitSound) {
+    struct Case {
+        bool release;
+        uint32_t sound;
+    };
+    for (const Chain& c : CHAINS) {
+        for (const Case& k : {Case{false, QUEUE_MOVE_SOUND_TABLE}, Case{true, QUEUE_HIT_SOUND_BY_TYPE}}) {
+            HoldRun r;
+            r.start(k.release ? c.release : c.grab);
+            r.m.write8(ACTOR + ACTION_FLAGS, 0x01);
+            r.pass();
+            SCOPED_TRACE(testing::Message() << c.name << (k.release ? " release" : " grab"));
+            EXPECT_EQ(r.s.targets(), concat({k.sound}, UPDATE));
+            EXPECT_EQ(r.m.read8(ACTOR + ACTION_FLAGS), 0);
+        }
+    }
+}
+
+TEST(ThrowChains, FinishRunsOnceWithChild3AndClearsTheSelection) {
+    for (const Chain& c : CHAINS) {
+        HoldRun r;
+        r.start(c.finish);
+        r.m.write8(ACTOR + FLAGS_235, 0xC0);
+        r.m.write8(ACTOR + ACTION_FLAGS, 0x01);  // the update part does not serve it
+        r.pass();
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.m.read8(ACTOR + FLAGS_235), 0x40);
+        EXPECT_EQ(r.spawned_children(), (std::vector<uint32_t>{3}));
+        EXPECT_EQ(r.actions(), (std::vector<uint16_t>{c.finish_action}));
+        EXPECT_TRUE(r.every_action_flagged());
+        EXPECT_EQ(r.handler(), c.end);
+        EXPECT_EQ(r.s.targets(), concat({SPAWN_MOVE_CHILD, SET_OBJECT_ACTION}, UPDATE));
+    }
+}
+
+TEST(ThrowChains, EntriesInsideTheTails) {
+    // $066880: D0 OR $6E, the branch on Z not taken, the move sound whatever bit 0 says.
+    {
+        HoldRun r;
+        r.m.d(0) = 0x100;
+        ASSERT_TRUE(r.m.call(0x066880));
+        EXPECT_EQ(r.m.d(0), 0x16Eu);
+        EXPECT_EQ(r.s.targets(), concat({QUEUE_MOVE_SOUND_TABLE}, UPDATE));
+    }
+    // $066908: BVS: with V set, the strike state from its cut-short test (no animation test);
+    // with V clear, tail B.
+    struct Case {
+        uint8_t ccr;
+        std::vector<uint32_t> targets;
+    };
+    const Case cases[] = {{0x02, concat({SPAWN_MOVE_CHILD, SET_OBJECT_ACTION}, UPDATE)}, {0x00, UPDATE}};
+    for (const Case& c : cases) {
+        HoldRun r;
+        r.m.write8(ACTOR + FLAGS_235, 0x40);
+        set_ccr(r.m, c.ccr);
+        ASSERT_TRUE(r.m.call(0x066908));
+        EXPECT_EQ(r.s.targets(), c.targets) << int(c.ccr);
+    }
+}
+
+}  // namespace
