@@ -121,23 +121,35 @@ TEST(Block6Grab, TheFirstThrowStartsWithSixtyFrames) {
     EXPECT_EQ(g.m.read32(P1 + HANDLER), FIRST_THROW_FRAME);
 }
 
+// The second phase's sound on bit 0 of +110 comes first, on the frame that ends it too; the count
+// ends it on the borrow only ($8000 - 1 is no end).
 TEST(Block6Grab, TheSecondThrowEndsOnTheCountOrOnByte160Zero) {
     struct Case {
         uint16_t count;
-        uint8_t byte_160;
+        uint8_t byte_160, action_flags;
         bool ends;
-    } cases[] = {{0, 1, true}, {5, 0, true}, {5, 3, false}, {1, 1, false}};
+    } cases[] = {{0, 1, 0, true}, {5, 0, 0, true}, {5, 3, 0, false}, {1, 1, 0, false},
+                 {0x8000, 1, 0, false}, {5, 1, 0x03, false}, {0, 1, 0x01, true}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " " << int(c.byte_160) << " " << int(c.action_flags));
         Grab g;
         g.m.write16(P1 + COUNT, c.count);
         g.m.write8(P1 + BYTE_160, c.byte_160);
+        g.m.write8(P1 + ACTION_FLAGS, c.action_flags);
         ASSERT_TRUE(g.pass(SECOND_THROW));
+        const bool sound = (c.action_flags & 1) != 0;
+        EXPECT_EQ(g.sounds(), sound ? std::vector<uint16_t>{0x1A27} : std::vector<uint16_t>{});
+        EXPECT_EQ(g.m.read8(P1 + ACTION_FLAGS), c.action_flags & 0xFE);
+        EXPECT_EQ(g.m.read16(P1 + COUNT), static_cast<uint16_t>(c.count - 1));
+        std::vector<uint32_t> expected;
+        if (sound) expected.push_back(QUEUE_SOUND_COMMAND);
         if (!c.ends) {
-            EXPECT_EQ(g.routines(), (std::vector<uint32_t>{UPDATE_FIGHTER, HIT_LIST}));
+            expected.insert(expected.end(), {UPDATE_FIGHTER, HIT_LIST});
+            EXPECT_EQ(g.routines(), expected);
             continue;
         }
-        EXPECT_EQ(g.routines(), (std::vector<uint32_t>{TYPE_SOUND, SET_ATTACK_POINTER, SET_OBJECT_ACTION,
-                                                       END_AFTER_ANIMATION}));
+        expected.insert(expected.end(), {TYPE_SOUND, SET_ATTACK_POINTER, SET_OBJECT_ACTION, END_AFTER_ANIMATION});
+        EXPECT_EQ(g.routines(), expected);
         EXPECT_EQ(g.d0_at(SET_ATTACK_POINTER), 0x80000000u);
         EXPECT_EQ(g.actions(), (std::vector<uint16_t>{0x00BD}));
     }

@@ -177,6 +177,7 @@ TEST(SendingMoves, SecondPhaseFrames) {
         {"$CE sound and borrow", CE_SECOND, 0, 0xFFFF, 0, 1, 0, true, true, CE_THIRD},
         {"$CE after the sound", CE_SECOND_AFTER_SOUND, 5, 4, 0, 1, 1, false, false, CE_SECOND_AFTER_SOUND},
         {"$CE after the sound borrows", CE_SECOND_AFTER_SOUND, 0, 0xFFFF, 0, 1, 1, true, false, CE_THIRD},
+        {"$CE count $8000", CE_SECOND_AFTER_SOUND, 0x8000, 0x7FFF, 0, 1, 1, false, false, CE_SECOND_AFTER_SOUND},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

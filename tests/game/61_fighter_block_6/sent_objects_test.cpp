@@ -103,6 +103,21 @@ TEST(RepeatObject, FiveRepeatsThenTheRelease) {
     EXPECT_EQ(r.m.pc(), REPEAT_START);
 }
 
+// Each attach takes bit 0 of the owner's +112 through the A3 that the attach routine leaves,
+// whatever another address register points at.
+TEST(AttachedObjects, AttachesCopyBitZeroOfTheOwnersByte112) {
+    for (uint32_t entry : {REPEAT_ATTACH, NEXT_ATTACH, 0x04F652u})
+        for (uint8_t owner_bits : {uint8_t{0xFE}, uint8_t{0x01}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << entry << " " << int(owner_bits));
+            HandedOver b;
+            b.m.write8(P1 + BYTE_112, owner_bits);
+            b.m.a(2) = THIRD;  // a block whose +112 says the opposite
+            b.m.write8(THIRD + BYTE_112, static_cast<uint8_t>(~owner_bits));
+            ASSERT_TRUE(b.object_pass(entry));
+            EXPECT_EQ(b.m.read8(LINKED + BYTE_112), owner_bits & 1);
+        }
+}
+
 TEST(RepeatObject, EntriesInsideInstructions) {
     {
         SCOPED_TRACE("$04F9A0: ORI.B #$7F,D6, then the action call");
@@ -177,6 +192,7 @@ TEST(PushOffObject, SecondPhaseFrames) {
         {"follows", 5, 0x00CB, 0x00, false, 0x0128},         {"follows facing left", 5, 0x00CB, 0x80, false, 0x00D8},
         {"count 1 follows", 1, 0x00CB, 0x01, false, 0x00D8}, {"another action", 5, 0x00CA, 0x00, true, 0x00D8},
         {"another action left", 5, 0x01CB, 0x80, true, 0x0128}, {"the borrow", 0, 0x00CB, 0x00, true, 0x00D8},
+        {"count $8000 follows", 0x8000, 0x00CB, 0x00, false, 0x0128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
