@@ -292,6 +292,7 @@ TEST(LeapStep, ThrowsTheActorThenMarks183OnlyWhileRisingOrLevel) {
         r.m.write8(ACTOR + 175, c.byte_175);
         r.m.write8(ACTOR + 183, 0x55);
         r.m.write8(ACTOR + 140, 0x44);
+        r.m.write8(ACTOR + 236, 0x33);
         const bool lands = c.ccr != IN_THE_AIR;
         if (lands)  // the step's own clear leaves +60 zero; the update puts the speed back
             r.s.effects[UPDATE_FIGHTER_OBJECT] = [c](GameMachine& g) { g.write16(ACTOR + VEL_HEIGHT, c.vel_height); };
@@ -301,9 +302,11 @@ TEST(LeapStep, ThrowsTheActorThenMarks183OnlyWhileRisingOrLevel) {
             EXPECT_EQ(r.cleared_motion().size(), 6u);  // all but the speed the update wrote
             EXPECT_EQ(r.m.read8(ACTOR + 175), 0xFF);
             EXPECT_EQ(r.m.read8(ACTOR + 140), 0);
+            EXPECT_EQ(r.m.read8(ACTOR + 236), 0);
             EXPECT_EQ(r.route()[1], (RecordedCall{SELECT_NEXT_STATE, 0x06187C}));
         } else {
             EXPECT_EQ(r.m.read8(ACTOR + 140), 0x44);
+            EXPECT_EQ(r.m.read8(ACTOR + 236), 0x33);
             EXPECT_EQ(r.s.targets().size(), 3u);
         }
     }
