@@ -221,21 +221,24 @@ TEST(LowLeap, ThrowsLowAndTheLandingKeepsVelX) {
     EXPECT_EQ(first.m.read32(ACTOR + GRAVITY), 0x00007000u);
     EXPECT_EQ(first.m.read32(ACTOR + HANDLER), LOW_LEAP_AIR);
 
-    MovementRun land;
-    land.gravity_ccr = LANDED_AT_ZERO;
-    land.set_all_motion();
-    land.m.write8(ACTOR + 140, 0x44);
-    land.m.write8(ACTOR + 236, 0x33);
-    land.m.write8(ACTOR + 183, 0x55);
-    ASSERT_TRUE(land.m.call(LOW_LEAP_AIR));
-    EXPECT_EQ(land.route(), (std::vector<RecordedCall>{{GRAVITY_STEP, 0x061A60}, {SELECT_NEXT_STATE, 0x061A90},
-                                                       {UPDATE_FIGHTER_OBJECT, 0x061A96},
-                                                       {ADD_TO_HIT_LIST, 0x061A9C}}));
-    EXPECT_EQ(land.cleared_motion(), (std::vector<uint32_t>{VEL_Y, VEL_HEIGHT, AUX_VEL_X, AUX_ACCEL_X, VSPEED, HEIGHT}));
-    EXPECT_EQ(land.m.read8(ACTOR + 175), 0xFF);
-    EXPECT_EQ(land.m.read8(ACTOR + 140), 0);
-    EXPECT_EQ(land.m.read8(ACTOR + 236), 0);
-    EXPECT_EQ(land.m.read8(ACTOR + 183), 0x55);
+    for (uint8_t ccr : {LANDED_AT_ZERO, LANDED_BELOW}) {  // not greater, signed
+        SCOPED_TRACE(int(ccr));
+        MovementRun land;
+        land.gravity_ccr = ccr;
+        land.set_all_motion();
+        land.m.write8(ACTOR + 140, 0x44);
+        land.m.write8(ACTOR + 236, 0x33);
+        land.m.write8(ACTOR + 183, 0x55);
+        ASSERT_TRUE(land.m.call(LOW_LEAP_AIR));
+        EXPECT_EQ(land.route(), (std::vector<RecordedCall>{{GRAVITY_STEP, 0x061A60}, {SELECT_NEXT_STATE, 0x061A90},
+                                                           {UPDATE_FIGHTER_OBJECT, 0x061A96},
+                                                           {ADD_TO_HIT_LIST, 0x061A9C}}));
+        EXPECT_EQ(land.cleared_motion(), (std::vector<uint32_t>{VEL_Y, VEL_HEIGHT, AUX_VEL_X, AUX_ACCEL_X, VSPEED, HEIGHT}));
+        EXPECT_EQ(land.m.read8(ACTOR + 175), 0xFF);
+        EXPECT_EQ(land.m.read8(ACTOR + 140), 0);
+        EXPECT_EQ(land.m.read8(ACTOR + 236), 0);
+        EXPECT_EQ(land.m.read8(ACTOR + 183), 0x55);
+    }
 }
 
 TEST(GroundHit, StartsTheHitActionAndWaitsForItsAnimation) {
