@@ -344,4 +344,4 @@ at_06189C:
 |@ words 061866 422C 00AF 422C 008C 422C 00EC 197C 00FF 00AF
 |@ decode 061878 "BSR.W $05FF2E"
 |@ words 06187C 4EB9 0000 EA14 4EB9 0003 1120
-|@ chosen 061888 20 : the test of vel_height's sign and of +175, the store of 1 into +183 and the two returns
+|@ chosen 061888 22 : the test of vel_height's sign and of +175, the store of 1 into +183 and the two returns

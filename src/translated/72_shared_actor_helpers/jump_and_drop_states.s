@@ -222,7 +222,6 @@ at_0612F0:
 
 |@ words 0610EA 266C 0094 302B 0010 E740 D240 41F9 0003 8638 43FA 1674
 |@ words 061100 2970 0000 0048 2971 1000 0044 203C FFFE 0000 0241 0004 6704 4E75
-|@ chosen 061117 1 : the word after the RTS is not known; the branch skips it
 |@ words 06111C 222C 0020 B2AB 0020 5CC1 0201 0080 142C 0058 B302 6702 4480 4EB9 0000 EFA6 4E75
 |@ cycles 061124 6 t
 |@ cycles 061124 4 n
@@ -239,7 +238,7 @@ at_0612F0:
 |@ words 06117A 297C 0080 0000 00BE 297C 0000 6000 00CA
 |@ decode 06118A "BSR.W $0641E8"
 |@ words 06118E 42AC 003C 42AC 0034 297C FFFD 0000 0044
-|@ chosen 06118E 20 : four bytes more than the three stores take; two NOPs stand in before the call
+|@ chosen 061192 16 : four bytes more than the last two stores take; two NOPs stand in before the call
 |@ words 0611A2 4EB9 0006 73CA 4EB9 0006 8F4A 4EB9 0006 8E4C 4EB9 0000 EA14 4EB9 0003 1120
 |@ words 0611C0 4A2C 00AF 6606 197C 0001 00B7 203C 0006 0522 223C 0006 11E8 4EB9 0000 12E8
 |@ decode 0611DE "BSR.W $062B8A"
@@ -267,7 +266,7 @@ at_0612F0:
 |@ decode 061258 "BSR.W $064244"
 |@ words 06125C 297C 0020 0000 00BE 297C 0000 6000 00CA
 |@ decode 06126C "BSR.W $0641E8"
-|@ chosen 061270 28 : the three stores, the load of D0 and four bytes more than they take
+|@ chosen 061270 26 : the three stores, the load of D0 and four bytes more than they take
 |@ words 06128A 4EB9 0000 EFA6 4EB9 0006 73CA 4EB9 0006 8F4A 4EB9 0006 8E4C 4EB9 0000 EA14 4EB9 0003 1120
 |@ words 0612AE 4A2C 00AF 6606 197C 0001 00B7
 |@ words 0612BA 203C 0006 0522 223C 0006 12D6 4EB9 0000 12E8

@@ -111,24 +111,31 @@ TEST(PushSlide, StartsWithTheSoundAndAttackBitsByStateBytes) {
         {0x18, 0x00, 0x80000000}, {0x18, 0x02, 0x80000000}, {0x18, 0x03, 0x80000000},
     };
     for (const AttackBitsCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << std::hex << int(c.byte_226) << " " << int(c.byte_227));
-        MovementRun r;
-        r.dirty_prologue_fields();
-        r.expect_prologue_at(STOP_AND_CONTINUE, false);
-        r.m.write8(ACTOR + 226, c.byte_226);
-        r.m.write8(ACTOR + 227, c.byte_227);
-        ASSERT_TRUE(r.m.call(PUSH_SLIDE));
-        const std::vector<RecordedCall> expected = {
-            {STOP_AND_CONTINUE, 0x061668},     {CALL_LINKED, 0x06166C},     {QUEUE_SOUND, 0x061676},
-            {FACE_RELATED, 0x06167A},          {TARGET_PLAYER_ENTRY, 0x0616B4}, {SPAWN_HIT_SPARK, 0x0616BA},
-            {UPDATE_FIGHTER_OBJECT, 0x0616C0}, {ADD_TO_HIT_LIST, 0x0616C6}, {SET_TASK_HANDLER, 0x0616E4},
-            {SET_BYTE_141, 0x0616E8},          {CHECK_BYTES_137_141, 0x0616EC},
-        };
-        EXPECT_EQ(r.route(), expected);
-        EXPECT_EQ(r.s.first(QUEUE_SOUND).d0 & 0xFFFF, 0x1AD8u);
-        EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), c.attack_bits);
-        EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0x00008000u);
-        EXPECT_EQ(r.m.read32(ACTOR + PENDING), PUSH_SLIDE_STEP);
+        for (uint8_t byte_175 : {0x00, 0xEE}) {
+            SCOPED_TRACE(::testing::Message() << std::hex << int(c.byte_226) << " " << int(c.byte_227) << " "
+                                              << int(byte_175));
+            MovementRun r;
+            r.dirty_prologue_fields();
+            r.m.write8(ACTOR + 175, byte_175);
+            r.m.write8(ACTOR + 183, 0x55);
+            r.expect_prologue_at(STOP_AND_CONTINUE, false);
+            r.m.write8(ACTOR + 226, c.byte_226);
+            r.m.write8(ACTOR + 227, c.byte_227);
+            ASSERT_TRUE(r.m.call(PUSH_SLIDE));
+            const std::vector<RecordedCall> expected = {
+                {STOP_AND_CONTINUE, 0x061668},     {CALL_LINKED, 0x06166C},     {QUEUE_SOUND, 0x061676},
+                {FACE_RELATED, 0x06167A},          {TARGET_PLAYER_ENTRY, 0x0616B4}, {SPAWN_HIT_SPARK, 0x0616BA},
+                {UPDATE_FIGHTER_OBJECT, 0x0616C0}, {ADD_TO_HIT_LIST, 0x0616C6}, {SET_TASK_HANDLER, 0x0616E4},
+                {SET_BYTE_141, 0x0616E8},          {CHECK_BYTES_137_141, 0x0616EC},
+            };
+            EXPECT_EQ(r.route(), expected);
+            EXPECT_EQ(r.s.first(QUEUE_SOUND).d0 & 0xFFFF, 0x1AD8u);
+            EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), c.attack_bits);
+            EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0x00008000u);
+            EXPECT_EQ(r.m.read8(ACTOR + 183), byte_175 ? 0x55 : 1);
+            EXPECT_EQ(r.m.read32(ACTOR + HANDLER), REACT_STATE_HANDLER);
+            EXPECT_EQ(r.m.read32(ACTOR + PENDING), PUSH_SLIDE_STEP);
+        }
     }
 }
 
@@ -292,6 +299,7 @@ TEST(LeapStep, ThrowsTheActorThenMarks183OnlyWhileRisingOrLevel) {
         r.m.write8(ACTOR + 175, c.byte_175);
         r.m.write8(ACTOR + 183, 0x55);
         r.m.write8(ACTOR + 140, 0x44);
+        r.m.write8(ACTOR + 236, 0x33);
         const bool lands = c.ccr != IN_THE_AIR;
         if (lands)  // the step's own clear leaves +60 zero; the update puts the speed back
             r.s.effects[UPDATE_FIGHTER_OBJECT] = [c](GameMachine& g) { g.write16(ACTOR + VEL_HEIGHT, c.vel_height); };
@@ -301,9 +309,11 @@ TEST(LeapStep, ThrowsTheActorThenMarks183OnlyWhileRisingOrLevel) {
             EXPECT_EQ(r.cleared_motion().size(), 6u);  // all but the speed the update wrote
             EXPECT_EQ(r.m.read8(ACTOR + 175), 0xFF);
             EXPECT_EQ(r.m.read8(ACTOR + 140), 0);
+            EXPECT_EQ(r.m.read8(ACTOR + 236), 0);
             EXPECT_EQ(r.route()[1], (RecordedCall{SELECT_NEXT_STATE, 0x06187C}));
         } else {
             EXPECT_EQ(r.m.read8(ACTOR + 140), 0x44);
+            EXPECT_EQ(r.m.read8(ACTOR + 236), 0x33);
             EXPECT_EQ(r.s.targets().size(), 3u);
         }
     }

@@ -212,6 +212,16 @@ TEST(SlamFallHandler, ClearsAllMotionBeforeTheNextStateOnLanding) {
     }
 }
 
+// In the air the handler's block runs on from the landing test to its update call; it does not
+// stop at $061210, the entry of the shared tail.
+TEST(SlamFallHandler, InTheAirOneBlockRunsOnToTheUpdateCall) {
+    MovementRun r;
+    set_ccr(r.m, IN_THE_AIR);
+    r.m.run_block(0x0611EE);
+    EXPECT_EQ(r.m.pc(), UPDATE_FIGHTER_OBJECT);
+    EXPECT_EQ(r.m.read32(r.m.a(7)), 0x061216u);
+}
+
 TEST(SlamFallHandler, LaterEntries) {
     MovementRun select;
     select.set_all_motion();

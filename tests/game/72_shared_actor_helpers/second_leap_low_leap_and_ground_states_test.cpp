@@ -128,6 +128,16 @@ TEST(KnockupArc, ThrowsUpAndBackThenFallsUntilTheLanding) {
     EXPECT_EQ(falling.m.read8(ACTOR + 183), 0);
 }
 
+// The arc's first pass is one block up to the call of set_velocity_x_by_facing; it does not stop
+// at $061940, where the second leap's own code enters the same instructions.
+TEST(KnockupArc, TheFirstPassRunsAsOneBlockToTheSpeedCall) {
+    MovementRun r;
+    r.m.run_block(KNOCKUP_ARC);
+    EXPECT_EQ(r.m.pc(), SET_VEL_X);
+    EXPECT_EQ(r.m.read32(r.m.a(7)), 0x06194Cu);
+    EXPECT_EQ(r.m.d(0), 0xFFFE8000u);
+}
+
 TEST(KnockupArc, EntryInsideTheLandingClears) {
     MovementRun r;
     r.set_all_motion();
@@ -211,19 +221,24 @@ TEST(LowLeap, ThrowsLowAndTheLandingKeepsVelX) {
     EXPECT_EQ(first.m.read32(ACTOR + GRAVITY), 0x00007000u);
     EXPECT_EQ(first.m.read32(ACTOR + HANDLER), LOW_LEAP_AIR);
 
-    MovementRun land;
-    land.gravity_ccr = LANDED_AT_ZERO;
-    land.set_all_motion();
-    land.m.write8(ACTOR + 140, 0x44);
-    land.m.write8(ACTOR + 183, 0x55);
-    ASSERT_TRUE(land.m.call(LOW_LEAP_AIR));
-    EXPECT_EQ(land.route(), (std::vector<RecordedCall>{{GRAVITY_STEP, 0x061A60}, {SELECT_NEXT_STATE, 0x061A90},
-                                                       {UPDATE_FIGHTER_OBJECT, 0x061A96},
-                                                       {ADD_TO_HIT_LIST, 0x061A9C}}));
-    EXPECT_EQ(land.cleared_motion(), (std::vector<uint32_t>{VEL_Y, VEL_HEIGHT, AUX_VEL_X, AUX_ACCEL_X, VSPEED, HEIGHT}));
-    EXPECT_EQ(land.m.read8(ACTOR + 175), 0xFF);
-    EXPECT_EQ(land.m.read8(ACTOR + 140), 0);
-    EXPECT_EQ(land.m.read8(ACTOR + 183), 0x55);
+    for (uint8_t ccr : {LANDED_AT_ZERO, LANDED_BELOW}) {  // not greater, signed
+        SCOPED_TRACE(int(ccr));
+        MovementRun land;
+        land.gravity_ccr = ccr;
+        land.set_all_motion();
+        land.m.write8(ACTOR + 140, 0x44);
+        land.m.write8(ACTOR + 236, 0x33);
+        land.m.write8(ACTOR + 183, 0x55);
+        ASSERT_TRUE(land.m.call(LOW_LEAP_AIR));
+        EXPECT_EQ(land.route(), (std::vector<RecordedCall>{{GRAVITY_STEP, 0x061A60}, {SELECT_NEXT_STATE, 0x061A90},
+                                                           {UPDATE_FIGHTER_OBJECT, 0x061A96},
+                                                           {ADD_TO_HIT_LIST, 0x061A9C}}));
+        EXPECT_EQ(land.cleared_motion(), (std::vector<uint32_t>{VEL_Y, VEL_HEIGHT, AUX_VEL_X, AUX_ACCEL_X, VSPEED, HEIGHT}));
+        EXPECT_EQ(land.m.read8(ACTOR + 175), 0xFF);
+        EXPECT_EQ(land.m.read8(ACTOR + 140), 0);
+        EXPECT_EQ(land.m.read8(ACTOR + 236), 0);
+        EXPECT_EQ(land.m.read8(ACTOR + 183), 0x55);
+    }
 }
 
 TEST(GroundHit, StartsTheHitActionAndWaitsForItsAnimation) {
@@ -285,6 +300,24 @@ TEST(GroundHit, CountDownsEndAtExactlyZero) {
             EXPECT_EQ(r.m.read8(ACTOR + 236), c.ends ? 0 : 0x33);
             EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
         }
+    }
+}
+
+// Entered with the count at 0, the first pass leaves $FF and 255 more passes follow before the
+// handler changes.
+TEST(GroundHit, ACountEnteredAtZeroWrapsToAFull256Passes) {
+    for (uint32_t entry : {COUNT_STEP, LYING_COUNTDOWN}) {
+        SCOPED_TRACE(::testing::Message() << std::hex << entry);
+        MovementRun r;
+        r.m.write32(ACTOR + HANDLER, entry);
+        r.m.write8(ACTOR + PAUSE_FRAMES, 0);
+        r.s.frame();
+        EXPECT_EQ(r.m.read8(ACTOR + PAUSE_FRAMES), 0xFF);
+        for (int pass = 2; pass <= 255; ++pass) r.s.frame();
+        EXPECT_EQ(r.m.read8(ACTOR + PAUSE_FRAMES), 1);
+        EXPECT_EQ(r.m.read32(ACTOR + HANDLER), entry);
+        r.s.frame();
+        EXPECT_EQ(r.m.read32(ACTOR + HANDLER), RECOVERY_STATE);
     }
 }
 

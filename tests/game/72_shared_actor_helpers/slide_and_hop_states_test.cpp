@@ -87,6 +87,26 @@ TEST(PushbackSlide, TheEndOfTheAnimationClearsAllMotionBeforeTheNextState) {
     }
 }
 
+// The slide's start and its per-pass handler each run as one block up to their first call: the
+// update while the animation runs, actor_select_next_state once it has ended.
+TEST(PushbackSlide, OneBlockRunsOnToTheFirstCall) {
+    const struct {
+        uint32_t entry;
+        uint8_t anim;
+        uint32_t call, return_address;
+    } cases[] = {{PUSHBACK_START, 0x00, UPDATE_FIGHTER_OBJECT, 0x0613CA},
+                 {PUSHBACK_SLIDE, 0x00, UPDATE_FIGHTER_OBJECT, 0x0613CA},
+                 {PUSHBACK_SLIDE, 0x80, SELECT_NEXT_STATE, 0x0613C4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.entry << " " << int(c.anim));
+        MovementRun r;
+        r.m.write8(ACTOR + ANIM_FLAGS, c.anim);
+        r.m.run_block(c.entry);
+        EXPECT_EQ(r.m.pc(), c.call);
+        EXPECT_EQ(r.m.read32(r.m.a(7)), c.return_address);
+    }
+}
+
 struct HopStart {
     uint32_t entry;
     uint32_t step;
