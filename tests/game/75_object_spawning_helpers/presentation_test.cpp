@@ -321,4 +321,34 @@ TEST(PresentationActors, TheActorTakesItsRecordAndWaitsUnseenForPhaseOne) {
     EXPECT_EQ(r.m.read32(CHILD + HANDLER), ACTOR_SHOW);
 }
 
+// The closing countdown ends on the SUBQ.W that borrows (the word was 0); the voice delay sends
+// the next entry once SUBQ.W leaves a result that is not greater than 0 as a signed compare, so
+// $8000, whose decrement overflows, sends at once.
+TEST(PresentationCountdowns, TheCloseEndsOnTheBorrowAndTheVoiceDelayOnTheSignedCompare) {
+    struct Case {
+        uint16_t count;
+        bool ends, sends;
+    };
+    const Case cases[] = {{0x0000, true, true},   {0x0001, false, true}, {0x0002, false, false},
+                          {0x8000, false, true},  {0x7FFF, false, false}, {0xFFFF, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        Presentation close;
+        close.m.write16(MANAGER + COUNTDOWN, c.count);
+        close.m.write32(MANAGER + HANDLER, END_COUNTDOWN);
+        close.pass(END_COUNTDOWN, MANAGER);
+        EXPECT_EQ(close.m.read32(MANAGER + HANDLER), c.ends ? REMOVE_TASK : END_COUNTDOWN);
+        EXPECT_EQ(close.m.read16(MANAGER + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+
+        Presentation voice;
+        voice.list(VOICES, {0x0101, 3, 0x8000, 0});
+        voice.set_parent(CHILD, MANAGER);
+        voice.m.write32(CHILD + HANDLER, VOICE_STEP);
+        voice.m.write16(CHILD + TIMER, c.count);
+        voice.pass(VOICE_STEP, CHILD);
+        EXPECT_EQ(voice.s.count(services::QUEUE_SOUND_COMMAND), c.sends ? 1 : 0);
+        EXPECT_EQ(voice.m.read16(CHILD + TIMER), c.sends ? 3 : static_cast<uint16_t>(c.count - 1));
+    }
+}
+
 }  // namespace

@@ -255,4 +255,30 @@ TEST(SlidePuff, DriftsHalfAPixelAndShiftsByEightWithTheAltMotionFlag) {
     }
 }
 
+// The managers' spawn delays count down by SUBQ.W and spawn once the result is negative: $8000
+// gives $7FFF and waits, 0 gives -1 and spawns, 1 gives 0 and waits.
+TEST(SmokeDelays, SpawnOnlyWhenTheCountGoesNegative) {
+    struct Case {
+        uint16_t delay;
+        bool spawns;
+    };
+    const Case cases[] = {{0x8000, false}, {0xFFFF, true}, {0x0000, true}, {0x0001, false}, {0x7FFF, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delay);
+        BurstSmoke burst(0);
+        burst.m.write16(MANAGER + SPAWN_DELAY, c.delay);
+        burst.m.write16(MANAGER + SPAWN_COUNT, 0);
+        burst.pass(SMOKE_MANAGER_STATE, MANAGER);
+        EXPECT_EQ(burst.created().size(), c.spawns ? 1u : 0u);
+        EXPECT_EQ(burst.m.read16(MANAGER + SPAWN_DELAY), c.spawns ? 5 : static_cast<uint16_t>(c.delay - 1));
+
+        SlideManager slide;
+        slide.m.write32(MANAGER + HANDLER, SLIDE_MANAGER_STATE);
+        slide.m.write16(MANAGER + SPAWN_DELAY, c.delay);
+        slide.pass(SLIDE_MANAGER_STATE, MANAGER);
+        EXPECT_EQ(slide.created().size(), c.spawns ? 1u : 0u);
+        EXPECT_EQ(slide.m.read16(MANAGER + SPAWN_DELAY), c.spawns ? 7 : static_cast<uint16_t>(c.delay - 1));
+    }
+}
+
 }  // namespace
