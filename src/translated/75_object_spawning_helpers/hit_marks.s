@@ -206,3 +206,5 @@ at_069BD2:
 |@ chosen 06906C 2 : a NOP that fills the room before the JSR, as the other spawners have
 |@ chosen 06909E 2 : a NOP that fills the room before the JSR, as the other spawners have
 |@ chosen 069104 2 : a NOP that fills the room before the JSR, as the other spawners have
+|@ decode 069BBA "CLR.L $4C(A4)"
+|@ decode 069020 "MOVE.W #$6000,D7"

@@ -160,3 +160,4 @@ at_069B48:
 |@ chosen 069B38 4 : the action by MOVE.W #imm
 |@ chosen 069B42 6 : JSR abs.l
 |@ chosen 069B48 6 : the handler by MOVE.L #imm,(A4)
+|@ decode 069B20 "MOVE.W $26(A4),$24(A4)"
