@@ -122,3 +122,4 @@ at_06A310:                                      | get_grandparent
 |@ chosen 069D18 26 : JSR abs.l, BTST #7 with a short BEQ, MOVE.L #imm,(A4)
 |@ chosen 06A310 26 : MOVEA.W and ADDA.L #$100000 for each parent, MOVEA.L for the saves
 |@ cycles 069D16 4
+|@ decode 069C0E "MOVEQ #0,D0"

@@ -199,3 +199,6 @@ at_069780:                                      | shift_action_for_owner_type6
 |@ chosen 069724 30 : as WRING, the half offset by CLR.W, TST.B, BEQ and ADDQ.W #8, a short BEQ after the compare
 |@ chosen 06974C 46 : JSR abs.l, the handler by MOVE.L #imm,(A4), BTST #7 and BTST #6 with short branches
 |@ chosen 069780 20 : MOVEA.L, CMPI.W #6 with a short BNE, SUBI.W and ADDI.W
+|@ inside 069720 06971E
+|@ decode 069720 "ORI.B #$9C,D6"
+|@ decode 0693E2 "MOVE.L #$6E672020,$1C(A4)"

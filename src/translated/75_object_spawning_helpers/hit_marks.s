@@ -198,9 +198,13 @@ at_069BD2:
 |@ chosen 069178 36 : CMPI.B with BCS, BTST #0 with BEQ, MOVE.W #imm into +96, short branches
 |@ chosen 0691A0 6 : MOVE.W #imm,d16(A1)
 |@ chosen 069B62 64 : the record by LEA (d16,PC), JSR abs.l, the parent by MOVEA.W and ADDA.L, copies by MOVE.B and MOVE.W, CLR.L for the motion longs, the handler by MOVE.L #imm,(A4)
-|@ chosen 069BA8 48 : the record by LEA (d16,PC), JSR abs.l, the parent by MOVEA.W and ADDA.L, copies by MOVE.B and MOVE.W, CLR.L for the motion longs, the handler by MOVE.L #imm,(A4)
+|@ chosen 069BA8 6 : JSR abs.l
+|@ chosen 069BC6 12 : JSR abs.l, twice
+|@ chosen 069BD2 6 : the handler by MOVE.L #imm,(A4)
 |@ chosen 068F90 2 : a NOP that fills the room before the JSR, as the other spawners have
 |@ chosen 069026 2 : a NOP that fills the room before the JSR, as the other spawners have
 |@ chosen 06906C 2 : a NOP that fills the room before the JSR, as the other spawners have
 |@ chosen 06909E 2 : a NOP that fills the room before the JSR, as the other spawners have
 |@ chosen 069104 2 : a NOP that fills the room before the JSR, as the other spawners have
+|@ decode 069BBA "CLR.L $4C(A4)"
+|@ decode 069020 "MOVE.W #$6000,D7"

@@ -67,9 +67,7 @@ at_068EF8:
 |@ chosen 068E4C 26 : the class byte by MOVE.B with BTST #0 and ANDI.W #$38 on D0, word branches to the shared RTS, the push by MOVEM.L
 |@ chosen 068E66 30 : the gate bits read into D0 and tested by BTST #5 and CMPI.B #2 with word branches
 |@ chosen 068E84 18 : the handler by LEA abs.l, MOVE.W #$6000, MOVE.L A4,D6, JSR abs.l
-|@ chosen 068E96 2 : a short BNE over the placement
 |@ chosen 068E9C 28 : the class byte again by MOVE.B and BTST #0 with a short BEQ; the handler by LEA abs.l, JSR abs.l
-|@ chosen 068EB8 2 : a short BNE over the placement
 |@ chosen 068EC4 46 : the push by MOVEM.L, BTST #5 and CMPI.B #2 in memory with short branches to the shared pop, LEA abs.l, JSR abs.l
 |@ chosen 068EF2 2 : a short BNE over the placement
 
@@ -162,3 +160,4 @@ at_069B48:
 |@ chosen 069B38 4 : the action by MOVE.W #imm
 |@ chosen 069B42 6 : JSR abs.l
 |@ chosen 069B48 6 : the handler by MOVE.L #imm,(A4)
+|@ decode 069B20 "MOVE.W $26(A4),$24(A4)"

@@ -123,3 +123,4 @@ at_06A076:
 |@ chosen 069DAC 2 : the 4-cycle instruction without a further effect, a NOP
 |@ cycles 069ED0 4
 |@ chosen 069ED0 2 : the 4-cycle instruction without a further effect, a NOP
+|@ decode 06A000 "MOVE.B $58(A3),$58(A4)"

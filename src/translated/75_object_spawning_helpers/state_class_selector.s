@@ -54,3 +54,5 @@ at_06A420:
 |@ chosen 06A400 20 : TST.L with a word BEQ, BTST with short BNE, TST.B with BEQ, MOVE.B, ANDI.B #$38, CMPI.B #$18 with short BNE
 |@ chosen 06A41C 14 : TST.L with a word BEQ, BTST with short BNE, TST.B with BEQ, MOVE.B, ANDI.B #$38, CMPI.B #$18 with short BNE
 |@ chosen 06A42E 8 : TST.L with a word BEQ, BTST with short BNE, TST.B with BEQ, MOVE.B, ANDI.B #$38, CMPI.B #$18 with short BNE
+|@ decode 06A40A "ANDI.B #$38,D0"
+|@ decode 06A420 "ANDI.B #$38,D0"

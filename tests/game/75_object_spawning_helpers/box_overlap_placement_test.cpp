@@ -113,4 +113,14 @@ TEST(EffectPlacement, VerticalRangesTakeByteTwoAsTheLowerExtent) {
     EXPECT_EQ(static_cast<int16_t>(r.m.d(3)), 40);
 }
 
+TEST(EffectPlacement, TheMirrorStepsLastNegateEnteredAloneFeedsTheMidpoint) {
+    EffectRun r;
+    r.m.d(5) = 0xABCD0007;
+    const uint32_t stack = r.m.a(7);
+    r.m.run_block(0x069220);
+    EXPECT_EQ(r.m.d(5), 0xABCDFFF9u);
+    EXPECT_EQ(r.m.pc(), MIDPOINT);
+    EXPECT_EQ(r.m.read32(stack - 4), 0x069226u);
+}
+
 }  // namespace

@@ -76,6 +76,8 @@ TEST(SweatSpawner, CreatesTheSweatThroughTheSameGates) {
         r.m.write8(RELATED + HOLD_FLAGS, c.related_flags);
         ASSERT_TRUE(r.m.call(SPAWN_SWEAT));
         EXPECT_EQ(r.created(), c.made ? std::vector<uint32_t>{SWEAT_START} : std::vector<uint32_t>{});
+        EXPECT_EQ(r.priorities(), c.made ? std::vector<uint16_t>{0x6000} : std::vector<uint16_t>{});
+        EXPECT_EQ(r.parents(), c.made ? std::vector<uint32_t>{ACTOR} : std::vector<uint32_t>{});
         EXPECT_EQ(r.m.read16(FIRST_FREE + SPAWN_Y), c.made ? 0x0345 : 0);
         EXPECT_EQ(r.m.a(3), 0x00ABCDEFu);
     }

@@ -199,6 +199,9 @@ TEST(PresentationVoice, PlaysTheListAfterEachEntrysDelayAndHandsOverPhaseFour) {
         const int before = r.s.count(services::QUEUE_SOUND_COMMAND);
         r.next_pass(CHILD);
         if (r.s.count(services::QUEUE_SOUND_COMMAND) > before) sound_passes.push_back(pass);
+        if (pass == 1) {
+            EXPECT_EQ(r.m.read32(CHILD + HANDLER), VOICE_STEP);  // stored by the phase wait
+        }
         if (r.m.read32(CHILD + HANDLER) == REMOVE_TASK) sound_passes.push_back(-pass);
     }
     EXPECT_EQ(sound_passes, (std::vector<int>{1, 4, -5}));
@@ -289,7 +292,8 @@ TEST(PresentationActors, TheActorTakesItsRecordAndWaitsUnseenForPhaseOne) {
         r.set_parent(CHILD, MANAGER);
         r.m.write16(CHILD + RECORD_NUMBER, c.record);
         r.m.write8(CHILD + SIDE_FLAG, 0x11);
-        r.m.write32(CHILD + VEL_X, 0x1234);
+        for (uint32_t field : {VEL_X, VEL_Y, VEL_HEIGHT}) r.m.write32(CHILD + field, 0x11111111);
+        r.m.write8(CHILD + 117, 0x75);
         r.pass(ACTOR_TASK, CHILD);
         EXPECT_EQ(r.tag(CHILD), std::string("ACTOR ") + c.digits[0] + c.digits[1]);
         EXPECT_EQ(r.m.read16(CHILD + TYPE), 0x0007);
@@ -301,7 +305,8 @@ TEST(PresentationActors, TheActorTakesItsRecordAndWaitsUnseenForPhaseOne) {
         EXPECT_EQ(r.m.read8(CHILD + DISPLAY_FLAGS), 0x21);
         EXPECT_EQ(r.m.read8(CHILD + FACING), 0xC3);
         EXPECT_EQ(r.m.read8(CHILD + SIDE_FLAG), 0);
-        EXPECT_EQ(r.m.read32(CHILD + VEL_X), 0u);
+        for (uint32_t field : {VEL_X, VEL_Y, VEL_HEIGHT}) EXPECT_EQ(r.m.read32(CHILD + field), 0u) << field;
+        EXPECT_EQ(r.m.read8(CHILD + 117), 0);
         EXPECT_EQ(r.actions(), std::vector<uint16_t>{0x0155});
         EXPECT_TRUE(services::every_action_flagged(r.s));
         EXPECT_EQ(r.s.count(UPDATE_OBJECT), 0);
@@ -319,6 +324,36 @@ TEST(PresentationActors, TheActorTakesItsRecordAndWaitsUnseenForPhaseOne) {
     r.next_pass(CHILD);
     EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{UPDATE_OBJECT, ADD_TO_DISPLAY_LIST, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
     EXPECT_EQ(r.m.read32(CHILD + HANDLER), ACTOR_SHOW);
+}
+
+// The closing countdown ends on the SUBQ.W that borrows (the word was 0); the voice delay sends
+// the next entry once SUBQ.W leaves a result that is not greater than 0 as a signed compare, so
+// $8000, whose decrement overflows, sends at once.
+TEST(PresentationCountdowns, TheCloseEndsOnTheBorrowAndTheVoiceDelayOnTheSignedCompare) {
+    struct Case {
+        uint16_t count;
+        bool ends, sends;
+    };
+    const Case cases[] = {{0x0000, true, true},   {0x0001, false, true}, {0x0002, false, false},
+                          {0x8000, false, true},  {0x7FFF, false, false}, {0xFFFF, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        Presentation close;
+        close.m.write16(MANAGER + COUNTDOWN, c.count);
+        close.m.write32(MANAGER + HANDLER, END_COUNTDOWN);
+        close.pass(END_COUNTDOWN, MANAGER);
+        EXPECT_EQ(close.m.read32(MANAGER + HANDLER), c.ends ? REMOVE_TASK : END_COUNTDOWN);
+        EXPECT_EQ(close.m.read16(MANAGER + COUNTDOWN), static_cast<uint16_t>(c.count - 1));
+
+        Presentation voice;
+        voice.list(VOICES, {0x0101, 3, 0x8000, 0});
+        voice.set_parent(CHILD, MANAGER);
+        voice.m.write32(CHILD + HANDLER, VOICE_STEP);
+        voice.m.write16(CHILD + TIMER, c.count);
+        voice.pass(VOICE_STEP, CHILD);
+        EXPECT_EQ(voice.s.count(services::QUEUE_SOUND_COMMAND), c.sends ? 1 : 0);
+        EXPECT_EQ(voice.m.read16(CHILD + TIMER), c.sends ? 3 : static_cast<uint16_t>(c.count - 1));
+    }
 }
 
 }  // namespace

@@ -85,6 +85,22 @@ TEST(BurstSmoke, TheManagerMakesOneSmokeFromRowZeroAndEnds) {
     }
 }
 
+// The row is spawn_count x 8 bytes into the table: a manager entered with a count of 1 takes row 1,
+// counts on to 2, misses the end test and waits out row 1's delay at the loop head.
+TEST(BurstSmoke, TheRowFollowsTheCountInStepsOfEightBytes) {
+    BurstSmoke r(0);
+    r.patch_word(SMOKE_ROWS + 8 + 4, 0x0300);
+    r.patch_word(SMOKE_ROWS + 8 + 6, 0x0456);
+    r.patch_word(SMOKE_ROWS + 16 + 6, 0x0789);
+    r.m.write16(MANAGER + SPAWN_DELAY, 0);
+    r.m.write16(MANAGER + SPAWN_COUNT, 1);
+    r.pass(SMOKE_MANAGER_STATE, MANAGER);
+    EXPECT_EQ(r.created(), std::vector<uint32_t>{BURST_START});
+    EXPECT_EQ(r.m.read16(SMOKE + ACTION), 0x0456);
+    EXPECT_EQ(r.m.read16(MANAGER + SPAWN_COUNT), 2);
+    EXPECT_EQ(r.m.read16(MANAGER + SPAWN_DELAY), 2);
+}
+
 TEST(BurstSmoke, WithoutAFreeBlockTheManagerRetriesInTheSamePass) {
     BurstSmoke r(0, 5, {});
     r.m.a(4) = MANAGER;
@@ -239,7 +255,7 @@ TEST(SlidePuff, DriftsHalfAPixelAndShiftsByEightWithTheAltMotionFlag) {
         r.m.write8(SMOKE + 135, c.alt);
         r.m.write16(SMOKE + SPAWN_X, 50);
         r.m.write16(SMOKE + SPAWN_Y, 60);
-        r.m.write16(SMOKE + SPAWN_HEIGHT, 0);
+        r.m.write16(SMOKE + SPAWN_HEIGHT, 0x0015);  // a slider a little off the ground
         r.pass(PUFF_START, SMOKE);
         EXPECT_EQ(r.tag(SMOKE), "Sld Smok");
         EXPECT_EQ(r.s.registers(INIT_OBJECT, REG_A0), std::vector<uint32_t>{SMOKE_RECORD});
@@ -248,10 +264,37 @@ TEST(SlidePuff, DriftsHalfAPixelAndShiftsByEightWithTheAltMotionFlag) {
         EXPECT_EQ(r.m.read8(SMOKE + 117), 0x84);
         EXPECT_EQ(static_cast<int16_t>(r.m.read16(SMOKE + POS_X)), c.x);
         EXPECT_EQ(r.m.read16(SMOKE + POS_Y), 60);
+        EXPECT_EQ(r.m.read16(SMOKE + HEIGHT), 0x0015);
         EXPECT_EQ(r.actions(), std::vector<uint16_t>{c.action});
         EXPECT_TRUE(services::every_action_flagged(r.s));
         EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{INIT_OBJECT, SET_OBJECT_ACTION, UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
         EXPECT_EQ(r.m.read32(SMOKE + HANDLER), DISPLAY_TAIL);
+    }
+}
+
+// The managers' spawn delays count down by SUBQ.W and spawn once the result is negative: $8000
+// gives $7FFF and waits, 0 gives -1 and spawns, 1 gives 0 and waits.
+TEST(SmokeDelays, SpawnOnlyWhenTheCountGoesNegative) {
+    struct Case {
+        uint16_t delay;
+        bool spawns;
+    };
+    const Case cases[] = {{0x8000, false}, {0xFFFF, true}, {0x0000, true}, {0x0001, false}, {0x7FFF, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delay);
+        BurstSmoke burst(0);
+        burst.m.write16(MANAGER + SPAWN_DELAY, c.delay);
+        burst.m.write16(MANAGER + SPAWN_COUNT, 0);
+        burst.pass(SMOKE_MANAGER_STATE, MANAGER);
+        EXPECT_EQ(burst.created().size(), c.spawns ? 1u : 0u);
+        EXPECT_EQ(burst.m.read16(MANAGER + SPAWN_DELAY), c.spawns ? 5 : static_cast<uint16_t>(c.delay - 1));
+
+        SlideManager slide;
+        slide.m.write32(MANAGER + HANDLER, SLIDE_MANAGER_STATE);
+        slide.m.write16(MANAGER + SPAWN_DELAY, c.delay);
+        slide.pass(SLIDE_MANAGER_STATE, MANAGER);
+        EXPECT_EQ(slide.created().size(), c.spawns ? 1u : 0u);
+        EXPECT_EQ(slide.m.read16(MANAGER + SPAWN_DELAY), c.spawns ? 7 : static_cast<uint16_t>(c.delay - 1));
     }
 }
 

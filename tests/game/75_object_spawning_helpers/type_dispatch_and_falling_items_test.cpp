@@ -165,19 +165,29 @@ TEST(FallingItems, FallStepAppliesGravityFirstAndLandsAtExactlyZero) {
         uint16_t action;
     };
     const Case cases[] = {{CAP_FALL, CAP_REST, 0x00010000, true, 0x00AC}, {CAP_FALL, CAP_REST, 0x00010001, false, 0},
-                          {SENSU_FALL, SENSU_REST, 0x00000000, true, 0x00E9}, {SENSU_FALL, SENSU_REST, 0x00020000, false, 0}};
+                          {CAP_FALL, CAP_REST, 0x0000FFFF, true, 0x00AC},
+                          {SENSU_FALL, SENSU_REST, 0x00000000, true, 0x00E9}, {SENSU_FALL, SENSU_REST, 0x00020000, false, 0},
+                          {SENSU_FALL, SENSU_REST, 0x00010000, true, 0x00E9},
+                          {SENSU_FALL, SENSU_REST, 0x0000FFFF, true, 0x00E9}};  // a fraction of height left
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::hex << c.entry << " " << c.height);
         EffectRun f;
         f.m.write32(ITEM + VSPEED, 0);
         f.m.write32(ITEM + GRAVITY, 0x00010000);  // vspeed + height after the step: height - 1.0
         f.m.write32(ITEM + HEIGHT, static_cast<uint32_t>(c.height));
-        for (uint32_t field : {VEL_X, VEL_Y, AUX_VEL_X, AUX_ACCEL_X}) f.m.write32(ITEM + field, 0x1111);
+        const uint32_t motion[] = {VEL_X, VEL_Y, AUX_VEL_X, AUX_ACCEL_X};
+        for (uint32_t field : motion) f.m.write32(ITEM + field, 0x11111111);
+        f.m.write16(ITEM + 38, 0x3838);  // the words beside the cleared longs
+        f.m.write32(ITEM + 84, 0x84848484);
+        f.m.write32(ITEM + 44, 0x44444444);
         f.pass(c.entry, ITEM);
         EXPECT_EQ(f.actions(), c.lands ? std::vector<uint16_t>{c.action} : std::vector<uint16_t>{});
         EXPECT_TRUE(services::every_action_flagged(f.s));
         EXPECT_EQ(f.m.read32(ITEM + HEIGHT), c.lands ? 0u : static_cast<uint32_t>(c.height));
-        EXPECT_EQ(f.m.read32(ITEM + VEL_X), c.lands ? 0u : 0x1111u);
+        for (uint32_t field : motion) EXPECT_EQ(f.m.read32(ITEM + field), c.lands ? 0u : 0x11111111u) << field;
+        EXPECT_EQ(f.m.read16(ITEM + 38), 0x3838);
+        EXPECT_EQ(f.m.read32(ITEM + 84), 0x84848484u);
+        EXPECT_EQ(f.m.read32(ITEM + 44), 0x44444444u);
         EXPECT_EQ(f.m.read32(ITEM + VSPEED), c.lands ? 0u : 0xFFFF0000u);
         EXPECT_EQ(f.m.read32(ITEM + HANDLER), c.lands ? c.rest : 0u);
         EXPECT_EQ(f.s.calls_to(UPDATE_OBJECT).size(), 1u);
