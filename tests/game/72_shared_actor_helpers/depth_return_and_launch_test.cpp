@@ -85,6 +85,22 @@ TEST(DepthReturnStates, TheFollowUpSpawnsTheEffectAndRunsTheClampHandler) {
     EXPECT_EQ(r.byte(BYTE_183), 1);
 }
 
+// From the return point after the effect, the handler store, the depth-line step and the update
+// call are one block: the clamp handler's entry on the way does not cut it.
+TEST(DepthReturnStates, TheDepthReturnStepRunsToTheUpdateCallInOneBlock) {
+    DepthRun r;
+    r.m.write8(ACTOR + DEPTH_MODE, 2);
+    r.m.write32(ACTOR + POS_Y, LINE - 1);
+    r.m.write32(ACTOR + VEL_Y, 0x5555);
+    r.m.run_block(DEPTH_RETURN);
+    EXPECT_EQ(r.m.pc(), UPDATE_FIGHTER_OBJECT);
+    EXPECT_EQ(r.m.read32(r.m.a(7)), 0x062058u);
+    EXPECT_EQ(r.handler(), DEPTH_CLAMP);
+    EXPECT_EQ(r.field32(POS_Y), LINE);
+    EXPECT_EQ(r.field32(VEL_Y), 0u);
+    EXPECT_EQ(r.byte(DEPTH_MODE), 0);
+}
+
 TEST(DepthReturnStates, TheClampHandlerHandsOverOnceTheSlideAndTheAnimationHaveEnded) {
     struct Case {
         uint32_t aux_vel_x;

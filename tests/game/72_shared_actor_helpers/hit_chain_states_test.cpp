@@ -48,6 +48,37 @@ TEST(HitChainStates, TheJumpStateHandsOverToTheShakeWithTheSlamAsContinuation) {
     EXPECT_EQ(r.s.first(ADD_TO_DISPLAY_LIST).return_address, 0x062510u);
 }
 
+// The branch to the display tail stays in the jump state's block up to the tail's call.
+TEST(HitChainStates, TheJumpStateRunsThroughItsBranchToTheDisplayCallInOneBlock) {
+    ChainRun r;
+    r.m.run_block(0x0623DC);
+    EXPECT_EQ(r.m.pc(), ADD_TO_DISPLAY_LIST);
+    EXPECT_EQ(r.m.read32(r.m.a(7)), 0x062510u);
+}
+
+// The branch back to $0624AE from the recovery state and from the hit reaction is a loop head:
+// with budget left the block runs the short reset inline up to its call; with the budget spent
+// it stops there with that PC, having written nothing of the reset.
+TEST(HitChainStates, TheBranchBackToTheShortResetTestsTheBudget) {
+    for (const uint32_t entry : {0x06251Cu, HIT_REACTION_FROM_TEST}) {
+        for (const bool spent : {false, true}) {
+            ChainRun r;
+            r.m.write8(ACTOR + BYTE_137, 0);
+            r.m.write8(ACTOR + 203, 0x04);
+            r.m.write8(ACTOR + 171, 0x22);
+            r.m.run_block(entry, spent ? cpu.cycles : INT64_MAX);
+            if (spent) {
+                EXPECT_EQ(r.m.pc(), RETURN_TO_FIGHTER) << std::hex << entry;
+                EXPECT_EQ(r.byte(171), 0x22);
+            } else {
+                EXPECT_EQ(r.m.pc(), CLEAR_ATTACK_STATE) << std::hex << entry;
+                EXPECT_EQ(r.m.read32(r.m.a(7)), 0x0624E8u);
+                EXPECT_EQ(r.byte(171), 0);
+            }
+        }
+    }
+}
+
 TEST(HitChainStates, TheSlamLandsIntoTheGroundWait) {
     for (const bool airborne : {true, false}) {
         ChainRun r;
