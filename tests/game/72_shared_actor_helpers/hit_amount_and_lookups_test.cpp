@@ -189,7 +189,8 @@ TEST(StateByteLookups, TheByteListOf2C0730WithTheRecordBonus) {
     // element index 2 x (+226 >> 3) + (+226 AND 1): $1B gives 7, $08 gives 2
     const Case cases[] = {{0x1B, 0x03, 0, 0x00000001, 0x0B}, {0x1B, 0x03, 0, 0xFF000000, 0x03},
                           {0x08, 0x07, 1, 0x00000100, 0x0F}, {0x08, 0x08, 0, 0x00000100, 0x08},
-                          {0x08, 0x03, 2, 0x00000100, 0x03}, {0x08, 0xFF, 0, 0x00000100, 0xFF}};
+                          {0x08, 0x03, 2, 0x00000100, 0x03}, {0x08, 0xFF, 0, 0x00000100, 0xFF},
+                          {0x08, 0x03, 0x80, 0x00000100, 0x0B}};
     for (const Case c : cases) {
         HitStateRun r({GET_PLAYER_ACTOR_RECORD});
         r.s.effects[GET_PLAYER_ACTOR_RECORD] = [](GameMachine& g) { g.a(0) = SIDE_RECORDS; };
@@ -293,7 +294,8 @@ TEST(HitCount, TheTablesByTheRelatedObject) {
         uint8_t count;
         uint16_t total;
     };
-    for (const Case c : {Case{2, false, 8, 0x01F0}, Case{0, false, 9, 0x0180}, Case{1, true, 10, 0x0181}}) {
+    for (const Case c : {Case{2, false, 8, 0x01F0}, Case{0x80, false, 8, 0x01F0}, Case{0, false, 9, 0x0180},
+                         Case{1, true, 10, 0x0181}}) {
         AccumulateRun r;
         r.special = c.special;
         r.m.write8(THIRD + PLAYER_INDEX, c.index);

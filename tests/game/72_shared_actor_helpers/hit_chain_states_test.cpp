@@ -86,6 +86,7 @@ TEST(HitChainStates, TheSlamLandsIntoTheGroundWait) {
         r.fill_all_motion(0x3);
         r.start(GROUND_SLAM);
         r.pass();
+        EXPECT_EQ(r.call_of(PUT_OBJECT_ON_GROUND).a(3), OTHER);
         if (airborne) {
             EXPECT_EQ(r.targets(), ending({PUT_OBJECT_ON_GROUND, GRAVITY_STEP}));
             EXPECT_EQ(r.handler(), GROUND_SLAM);
@@ -288,6 +289,22 @@ TEST(HitChainStates, TheRecoveryStateChoosesItsWayOut) {
             EXPECT_EQ(r.byte(234), 0);
         }
     }
+}
+
+// Chain A entered at its start: +175 := $FF, +234 cleared after clear_attack_state, and the
+// five-pass pause counts its first pass at once.
+TEST(HitChainStates, ChainAFromItsStartClears234AfterTheAttackState) {
+    ChainRun r;
+    r.m.write8(ACTOR + 234, 0x11);
+    r.m.write8(ACTOR + 235, 0x22);
+    r.start(RECOVER_A);
+    r.pass();
+    EXPECT_EQ(r.byte(234), 0);
+    EXPECT_EQ(r.byte(235), 0x22);
+    EXPECT_EQ(r.byte(BYTE_175), 0xFF);
+    EXPECT_EQ(r.byte(PAUSE), 4);
+    EXPECT_EQ(r.handler(), RECOVER_PAUSE_A);
+    EXPECT_EQ(r.targets(), ending({CLEAR_ATTACK_STATE}));
 }
 
 TEST(HitChainStates, TheRecoveryPauseStartsTheActionThenWaitsForItsEnd) {
