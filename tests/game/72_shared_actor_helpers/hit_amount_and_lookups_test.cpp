@@ -313,6 +313,14 @@ TEST(HitCount, TheTablesByTheRelatedObject) {
             EXPECT_EQ(r.m.d(0), 0xFFFFFFFFu);
         }
     }
+    AccumulateRun r;  // the special pair below the threshold: the count byte from the first table
+    r.special = true;
+    r.m.write8(THIRD + PLAYER_INDEX, 1);
+    r.m.write8(ACTOR + 145, 20);
+    ASSERT_TRUE(r.m.call(ACCUMULATE_144_246));
+    EXPECT_EQ(r.byte(144), 10);
+    EXPECT_EQ(r.m.read16(ACTOR + 246), 0x0181);
+    EXPECT_EQ(r.m.d(0), 0u);
 }
 
 // With bank 1 selected every table of the window is read from bank 1; bank 0 holds other values

@@ -267,6 +267,7 @@ TEST(HitChainStates, TheRecoveryStateChoosesItsWayOut) {
         r.m.write8(ACTOR + 233, c.move);
         r.m.write8(ACTOR + 234, 0x11);
         for (uint32_t f : {140u, 170u, 171u}) r.m.write8(ACTOR + f, 0x22);
+        r.m.write8(ACTOR + 206, 0xFF);
         r.fill_all_motion(0x00030003);
         r.start(c.entry);
         r.pass();
@@ -287,6 +288,7 @@ TEST(HitChainStates, TheRecoveryStateChoosesItsWayOut) {
             EXPECT_EQ(r.field32(ATTACK_FLAGS), 0x00010000u);
             EXPECT_EQ(r.byte(PAUSE), 4);  // 5, counted once in the pass that set it
             EXPECT_EQ(r.byte(234), 0);
+            EXPECT_EQ(r.byte(206), 0x3F);
         }
     }
 }
