@@ -288,8 +288,8 @@ at_062B82:
         rts
 |@ cycles 062A86 16
 |@ cycles 062A90 16
+|@ cycles 062A92 16
 |@ cycles 062B7A 20
-|@ chosen 062AAE 4 : the second table of the pair addressed from the first, so that the call lands on $062ABC
 |@ decode 062ABC "BSR.W $0601C6"
 |@ decode 062B4A "BSR.W $0632A0"
 |@ inside 062B7C 062B7A

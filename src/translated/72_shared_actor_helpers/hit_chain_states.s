@@ -68,8 +68,6 @@ at_062430:
 at_062436:
         move.l  #0x00062440,(%a4)
         bra.w   at_0624FC
-|@ chosen 06241A 12 : A3 loaded by MOVEA.L and the call by BSR.W, the count by SUBQ.B from memory
-|@ chosen 06242A 2 : D1 set by MOVEQ
 |@ decode 06241E "BSR.W $06420A"
 |@ decode 06242C "BSR.W $0610EA"
 

@@ -64,7 +64,7 @@ at_062262:
 |@ chosen 062208 14 : the depth mode computed in D0 by a shift, a mask and an exclusive or
 |@ chosen 062248 2 : a call by BSR.W rather than JSR (d16,PC)
 |@ chosen 06224C 2 : a call by BSR.W rather than JSR (d16,PC)
-|@ chosen 062250 18 : the test of Z by BNE.S and the clears in their plain forms
+|@ chosen 062252 8 : the two clears in the order +167, +182
 |@ decode 0621DC "BSR.W $06061E"
 |@ decode 0621E0 "BSR.W $06299A"
 |@ decode 0621F0 "BSR.W $064244"

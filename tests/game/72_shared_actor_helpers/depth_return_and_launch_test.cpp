@@ -37,6 +37,7 @@ TEST(DepthReturnStates, ReactionEPushesBackAndHandsOverToTheShakeState) {
                                                   SET_TASK_HANDLER, TARGET_PLAYER_ENTRY, SPAWN_HIT_SPARK, SET_BYTE_141,
                                                   CHECK_BYTES_137_141}));
     for (uint32_t f : {170u, 171u, 172u}) EXPECT_EQ(r.byte(f), 0) << f;
+    EXPECT_EQ(r.call_of(STOP_AND_CONTINUE_MOTION).a(3), OTHER);  // the related object, for the callees
     EXPECT_EQ(r.field32(ATTACK_BITS), 0x80000000u);
     EXPECT_EQ(r.field32(ATTACK_FLAGS), 0x00001000u);
     EXPECT_EQ(r.s.first(SET_TASK_HANDLER).d0, REACT_STATE_HANDLER);
@@ -83,6 +84,22 @@ TEST(DepthReturnStates, TheFollowUpSpawnsTheEffectAndRunsTheClampHandler) {
                                                   PUSH_RELATED_OBJECT}));
     EXPECT_EQ(r.handler(), DEPTH_CLAMP);
     EXPECT_EQ(r.byte(BYTE_183), 1);
+}
+
+// From the return point after the effect, the handler store, the depth-line step and the update
+// call are one block: the clamp handler's entry on the way does not cut it.
+TEST(DepthReturnStates, TheDepthReturnStepRunsToTheUpdateCallInOneBlock) {
+    DepthRun r;
+    r.m.write8(ACTOR + DEPTH_MODE, 2);
+    r.m.write32(ACTOR + POS_Y, LINE - 1);
+    r.m.write32(ACTOR + VEL_Y, 0x5555);
+    r.m.run_block(DEPTH_RETURN);
+    EXPECT_EQ(r.m.pc(), UPDATE_FIGHTER_OBJECT);
+    EXPECT_EQ(r.m.read32(r.m.a(7)), 0x062058u);
+    EXPECT_EQ(r.handler(), DEPTH_CLAMP);
+    EXPECT_EQ(r.field32(POS_Y), LINE);
+    EXPECT_EQ(r.field32(VEL_Y), 0u);
+    EXPECT_EQ(r.byte(DEPTH_MODE), 0);
 }
 
 TEST(DepthReturnStates, TheClampHandlerHandsOverOnceTheSlideAndTheAnimationHaveEnded) {
@@ -182,7 +199,11 @@ TEST(DepthReturnStates, ReactionFLaunchesWithoutMarkingTheAttackTest) {
         DepthRun r;
         r.m.write8(ACTOR + BYTE_175, 0);
         r.m.write32(ACTOR + ATTACK_FLAGS, 0xFFFFFFFF);
+        for (uint32_t f : {170u, 171u, 172u, 173u}) r.m.write8(ACTOR + f, 0x11);
         ASSERT_TRUE(r.m.call(REACT_F));
+        for (uint32_t f : {170u, 171u, 172u}) EXPECT_EQ(r.byte(f), 0) << f;
+        EXPECT_EQ(r.byte(173), 0x11);
+        EXPECT_EQ(r.call_of(STOP_AND_CONTINUE_MOTION).a(3), OTHER);  // the related object, for the callees
         EXPECT_EQ(r.targets(), (std::vector<uint32_t>{STOP_AND_CONTINUE_MOTION, CALL_LINKED, MOVE_PLAYER_EVENT_BYTE,
                                                       FACE_RELATED, SET_JUMP_MOTION_BY_TYPE, UPDATE_FIGHTER_OBJECT,
                                                       ADD_TO_HIT_LIST, SET_TASK_HANDLER, TARGET_PLAYER_ENTRY,

@@ -189,7 +189,8 @@ TEST(StateByteLookups, TheByteListOf2C0730WithTheRecordBonus) {
     // element index 2 x (+226 >> 3) + (+226 AND 1): $1B gives 7, $08 gives 2
     const Case cases[] = {{0x1B, 0x03, 0, 0x00000001, 0x0B}, {0x1B, 0x03, 0, 0xFF000000, 0x03},
                           {0x08, 0x07, 1, 0x00000100, 0x0F}, {0x08, 0x08, 0, 0x00000100, 0x08},
-                          {0x08, 0x03, 2, 0x00000100, 0x03}, {0x08, 0xFF, 0, 0x00000100, 0xFF}};
+                          {0x08, 0x03, 2, 0x00000100, 0x03}, {0x08, 0xFF, 0, 0x00000100, 0xFF},
+                          {0x08, 0x03, 0x80, 0x00000100, 0x0B}};
     for (const Case c : cases) {
         HitStateRun r({GET_PLAYER_ACTOR_RECORD});
         r.s.effects[GET_PLAYER_ACTOR_RECORD] = [](GameMachine& g) { g.a(0) = SIDE_RECORDS; };
@@ -293,7 +294,8 @@ TEST(HitCount, TheTablesByTheRelatedObject) {
         uint8_t count;
         uint16_t total;
     };
-    for (const Case c : {Case{2, false, 8, 0x01F0}, Case{0, false, 9, 0x0180}, Case{1, true, 10, 0x0181}}) {
+    for (const Case c : {Case{2, false, 8, 0x01F0}, Case{0x80, false, 8, 0x01F0}, Case{0, false, 9, 0x0180},
+                         Case{1, true, 10, 0x0181}}) {
         AccumulateRun r;
         r.special = c.special;
         r.m.write8(THIRD + PLAYER_INDEX, c.index);
@@ -310,6 +312,51 @@ TEST(HitCount, TheTablesByTheRelatedObject) {
             EXPECT_EQ(r.byte(145), 20);
             EXPECT_EQ(r.m.d(0), 0xFFFFFFFFu);
         }
+    }
+    AccumulateRun r;  // the special pair below the threshold: the count byte from the first table
+    r.special = true;
+    r.m.write8(THIRD + PLAYER_INDEX, 1);
+    r.m.write8(ACTOR + 145, 20);
+    ASSERT_TRUE(r.m.call(ACCUMULATE_144_246));
+    EXPECT_EQ(r.byte(144), 10);
+    EXPECT_EQ(r.m.read16(ACTOR + 246), 0x0181);
+    EXPECT_EQ(r.m.d(0), 0u);
+}
+
+// With bank 1 selected every table of the window is read from bank 1; bank 0 holds other values
+// at the same addresses.
+TEST(WindowTables, TheyAreReadFromTheSelectedBank) {
+    {
+        HitStateRun r;  // the threshold +145 by type
+        for (int b = 0; b < 2; ++b) patch_window_byte(r.m, 0x2C5C40 + 5, static_cast<uint8_t>(0x20 + b), b);
+        r.m.write16(ROM_BANK_SELECT, 1);
+        r.m.write16(ACTOR + TYPE, 5);
+        ASSERT_TRUE(r.m.call(INIT_BYTES_143));
+        EXPECT_EQ(r.byte(145), 0x21);
+    }
+    {
+        HitStateRun r;  // the word list of $2C0480, its pointer and its word both from bank 1
+        for (int b = 0; b < 2; ++b) {
+            const uint32_t list = WINDOW_DATA + 0x40 * static_cast<uint32_t>(b);
+            patch_window_long(r.m, 0x2C0480 + 4 * 1, list, b);
+            r.m.patch_rom(banked_image_offset(list + 2 * 5, static_cast<uint32_t>(b)),
+                          {static_cast<uint16_t>(0x5000 + b)});
+        }
+        r.m.write16(ROM_BANK_SELECT, 1);
+        r.m.write8(ACTOR + BYTE_226, 5);
+        r.m.write8(ACTOR + 227, 1);
+        ASSERT_TRUE(r.m.call(LOOKUP_2C0480));
+        EXPECT_EQ(r.m.d(0), 0x5001u);
+    }
+    {
+        AccumulateRun r;  // the pair of byte tables by +188 of a related object that is no player side
+        patch_window_byte(r.m, 0x2C63C2 + 3, 2, 1);
+        patch_window_byte(r.m, 0x2C6B60 + 3, 0x10, 1);
+        r.m.write16(ROM_BANK_SELECT, 1);
+        r.m.write8(THIRD + PLAYER_INDEX, 2);
+        ASSERT_TRUE(r.m.call(ACCUMULATE_144_246));
+        EXPECT_EQ(r.byte(144), 9);
+        EXPECT_EQ(r.m.read16(ACTOR + 246), 0x0110);
     }
 }
 

@@ -48,6 +48,37 @@ TEST(HitChainStates, TheJumpStateHandsOverToTheShakeWithTheSlamAsContinuation) {
     EXPECT_EQ(r.s.first(ADD_TO_DISPLAY_LIST).return_address, 0x062510u);
 }
 
+// The branch to the display tail stays in the jump state's block up to the tail's call.
+TEST(HitChainStates, TheJumpStateRunsThroughItsBranchToTheDisplayCallInOneBlock) {
+    ChainRun r;
+    r.m.run_block(0x0623DC);
+    EXPECT_EQ(r.m.pc(), ADD_TO_DISPLAY_LIST);
+    EXPECT_EQ(r.m.read32(r.m.a(7)), 0x062510u);
+}
+
+// The branch back to $0624AE from the recovery state and from the hit reaction is a loop head:
+// with budget left the block runs the short reset inline up to its call; with the budget spent
+// it stops there with that PC, having written nothing of the reset.
+TEST(HitChainStates, TheBranchBackToTheShortResetTestsTheBudget) {
+    for (const uint32_t entry : {0x06251Cu, HIT_REACTION_FROM_TEST}) {
+        for (const bool spent : {false, true}) {
+            ChainRun r;
+            r.m.write8(ACTOR + BYTE_137, 0);
+            r.m.write8(ACTOR + 203, 0x04);
+            r.m.write8(ACTOR + 171, 0x22);
+            r.m.run_block(entry, spent ? cpu.cycles : INT64_MAX);
+            if (spent) {
+                EXPECT_EQ(r.m.pc(), RETURN_TO_FIGHTER) << std::hex << entry;
+                EXPECT_EQ(r.byte(171), 0x22);
+            } else {
+                EXPECT_EQ(r.m.pc(), CLEAR_ATTACK_STATE) << std::hex << entry;
+                EXPECT_EQ(r.m.read32(r.m.a(7)), 0x0624E8u);
+                EXPECT_EQ(r.byte(171), 0);
+            }
+        }
+    }
+}
+
 TEST(HitChainStates, TheSlamLandsIntoTheGroundWait) {
     for (const bool airborne : {true, false}) {
         ChainRun r;
@@ -55,6 +86,7 @@ TEST(HitChainStates, TheSlamLandsIntoTheGroundWait) {
         r.fill_all_motion(0x3);
         r.start(GROUND_SLAM);
         r.pass();
+        EXPECT_EQ(r.call_of(PUT_OBJECT_ON_GROUND).a(3), OTHER);
         if (airborne) {
             EXPECT_EQ(r.targets(), ending({PUT_OBJECT_ON_GROUND, GRAVITY_STEP}));
             EXPECT_EQ(r.handler(), GROUND_SLAM);
@@ -235,6 +267,7 @@ TEST(HitChainStates, TheRecoveryStateChoosesItsWayOut) {
         r.m.write8(ACTOR + 233, c.move);
         r.m.write8(ACTOR + 234, 0x11);
         for (uint32_t f : {140u, 170u, 171u}) r.m.write8(ACTOR + f, 0x22);
+        r.m.write8(ACTOR + 206, 0xFF);
         r.fill_all_motion(0x00030003);
         r.start(c.entry);
         r.pass();
@@ -255,8 +288,25 @@ TEST(HitChainStates, TheRecoveryStateChoosesItsWayOut) {
             EXPECT_EQ(r.field32(ATTACK_FLAGS), 0x00010000u);
             EXPECT_EQ(r.byte(PAUSE), 4);  // 5, counted once in the pass that set it
             EXPECT_EQ(r.byte(234), 0);
+            EXPECT_EQ(r.byte(206), 0x3F);
         }
     }
+}
+
+// Chain A entered at its start: +175 := $FF, +234 cleared after clear_attack_state, and the
+// five-pass pause counts its first pass at once.
+TEST(HitChainStates, ChainAFromItsStartClears234AfterTheAttackState) {
+    ChainRun r;
+    r.m.write8(ACTOR + 234, 0x11);
+    r.m.write8(ACTOR + 235, 0x22);
+    r.start(RECOVER_A);
+    r.pass();
+    EXPECT_EQ(r.byte(234), 0);
+    EXPECT_EQ(r.byte(235), 0x22);
+    EXPECT_EQ(r.byte(BYTE_175), 0xFF);
+    EXPECT_EQ(r.byte(PAUSE), 4);
+    EXPECT_EQ(r.handler(), RECOVER_PAUSE_A);
+    EXPECT_EQ(r.targets(), ending({CLEAR_ATTACK_STATE}));
 }
 
 TEST(HitChainStates, TheRecoveryPauseStartsTheActionThenWaitsForItsEnd) {

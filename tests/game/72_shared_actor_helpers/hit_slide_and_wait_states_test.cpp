@@ -150,6 +150,7 @@ TEST(HitSlideStates, SlideBClearsAllMotionAndStartsTheAction) {
     EXPECT_TRUE(r.all_motion_is(0));
     EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x236}));
     EXPECT_TRUE(r.every_action_flagged());
+    EXPECT_EQ(r.s.first(QUEUE_SOUND).d0 & 0xFFFF, 0x1AD8u);
     EXPECT_EQ(r.s.first(SET_VELOCITY_X_BY_FACING).d0, 0xFFFD0000u);
     EXPECT_EQ(r.field32(ATTACK_BITS), 4u);
     EXPECT_EQ(r.m.read16(SCROLL_BLOCK_COUNTER), 9);
@@ -249,6 +250,7 @@ TEST(HitSlideStates, TheLandingClearsTheMotionAndRunsIntoTheTimedWait) {
     EXPECT_EQ(r.byte(BYTE_183), 1);  // +175 is zero now
     EXPECT_EQ(r.m.read16(SCROLL_BLOCK_COUNTER), 9);
     EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x250}));
+    EXPECT_TRUE(r.every_action_flagged());
     EXPECT_EQ(r.byte(PAUSE), 47);
     EXPECT_EQ(r.handler(), TIMED_COUNT);
 }

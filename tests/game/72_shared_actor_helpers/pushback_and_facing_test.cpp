@@ -94,6 +94,19 @@ TEST(PushbackReaction, TheContinuationSpawnsTwoEffectsAndRunsTheHandler) {
     EXPECT_EQ(r.handler(), PUSHBACK);
 }
 
+// The continuation's code runs on through the handler it installs up to that handler's first
+// call in one block: the handler's entry on the way does not cut it.
+TEST(PushbackReaction, TheContinuationRunsIntoTheHandlersFirstCallInOneBlock) {
+    PushbackRun r;
+    r.m.write8(ACTOR + DEPTH_MODE, 1);
+    r.m.write32(ACTOR + POS_Y, 0x00040000);
+    r.m.run_block(0x062278);
+    EXPECT_EQ(r.m.pc(), UPDATE_FIGHTER_OBJECT);
+    EXPECT_EQ(r.m.read32(r.m.a(7)), 0x0622BAu);
+    EXPECT_EQ(r.handler(), PUSHBACK);
+    EXPECT_EQ(r.field32(POS_Y), 0x00080000u);
+}
+
 // The depth bounds of the handler: 8.0 from below in mode 1, 34.0 from above otherwise (signed).
 TEST(PushbackReaction, TheHandlerKeepsTheActorInsideItsDepthBound) {
     struct Case {
