@@ -32,6 +32,7 @@ TEST(HitSpark, CreatesHitSweatThenBloodOnlyThroughItsGates) {
     const std::vector<uint32_t> both = {HITSWEAT_START, BLOOD_START};
     const Case cases[] = {
         {0x01, 0, 0x00, both},  {0x07, 1, 0xDF, both}, {0x01, 0xFF, 0x00, both},  // $FF is negative
+        {0x01, 0x80, 0x00, both},  // $80 - 2 leaves the sign clear: only a signed compare says below 2
         {0x09, 0, 0x00, {}},    {0x21, 0, 0x00, {}},   {0x00, 0, 0x00, {}},       // class bits
         {0x01, 2, 0x00, {}},    {0x01, 3, 0x00, {}},   {0x01, 0, 0x20, {}},       // target, gate
     };

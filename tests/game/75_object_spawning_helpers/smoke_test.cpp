@@ -129,6 +129,7 @@ TEST(BurstSmoke, TheSmokeKeepsTheManagersFacingOverTheRecordsAndEndsAfterItsLast
     r.pass(BURST_START, SMOKE);
     EXPECT_EQ(r.tag(SMOKE), "Bnd Smok");
     EXPECT_EQ(r.s.registers(INIT_OBJECT, REG_A0), std::vector<uint32_t>{SMOKE_RECORD});
+    EXPECT_EQ(r.s.registers(INIT_OBJECT, REG_A0 + 3), std::vector<uint32_t>{MANAGER});  // from the parent word
     EXPECT_EQ(r.m.read8(SMOKE + FACING), 0x81);
     EXPECT_EQ(r.m.read16(SMOKE + POS_X), 94);
     EXPECT_EQ(r.m.read16(SMOKE + POS_Y), 20);
