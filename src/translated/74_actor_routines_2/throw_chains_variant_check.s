@@ -28,5 +28,5 @@ at_066B60:
         rts
 |@ words 066B4E 103B 0012
 |@ chosen 066B16 50 : the tests by BTST with short branches to the one return, the record address by two LEAs from A5, the byte loads and word steps of the index
-|@ chosen 066B50 4 : ANDI.W #7 for the bit number
+|@ chosen 066B52 4 : ANDI.W #7 for the bit number
 |@ chosen 066B58 6 : the selection bit set by BSET rather than ORI.B

@@ -39,6 +39,7 @@ TEST(ThrowRecovery, TheHopRunsOneGravityStepInItsFirstFrame) {
                                     COMMON_END));
     EXPECT_EQ(r.s.first(SET_VELOCITY_BY_FACING).d0, 0xFFFD0000u);
     EXPECT_EQ(r.actions(), (std::vector<uint16_t>{26}));
+    EXPECT_TRUE(r.every_action_flagged());
     EXPECT_EQ(r.m.read32(ACTOR + 60), 0x00070000u);  // this step's speed: still rising
     EXPECT_EQ(r.m.read32(ACTOR + 68), 0x00060000u);
     EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x00040000u);
@@ -65,6 +66,7 @@ TEST(ThrowRecovery, TheFallBeginsWithTwoGravityStepsInOneFrame) {
             EXPECT_EQ(r.s.targets(), concat({services::GRAVITY_STEP, SET_OBJECT_ACTION, services::GRAVITY_STEP},
                                             COMMON_END));
             EXPECT_EQ(r.actions(), (std::vector<uint16_t>{27}));
+            EXPECT_TRUE(r.every_action_flagged());
             EXPECT_EQ(r.m.read8(ACTOR + 234), 0);
             EXPECT_EQ(r.handler(), FALL);
         } else {
@@ -89,6 +91,7 @@ TEST(ThrowRecovery, LandingOnAResultOfZeroOrLessClearsTheMotionAndHeight) {
             EXPECT_EQ(r.s.targets(), concat({services::GRAVITY_STEP, SET_OBJECT_ACTION, QUEUE_OBJECT_TYPE_SOUND},
                                             COMMON_END));
             EXPECT_EQ(r.actions(), (std::vector<uint16_t>{9}));
+            EXPECT_TRUE(r.every_action_flagged());
             EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x00010000u);
             EXPECT_EQ(r.handler(), LAND);
         } else {

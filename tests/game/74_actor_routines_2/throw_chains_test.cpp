@@ -56,6 +56,7 @@ TEST(ThrowChains, AWholeThrowStrikesFourTimesAndEndsInTheRecovery) {
         std::vector<uint32_t> handlers;
         for (int pass = 0; pass < 9; ++pass) {
             r.m.write8(ACTOR + FLAGS_235, 0x80);  // the selection flag the finish clears
+            r.m.write8(ACTOR + OBJECT_FLAGS, 0x00);  // so that each action start must set bit 6
             r.pass();
             for (uint32_t child : r.spawned_children()) children.push_back(child);
             for (uint16_t action : r.actions()) actions.push_back(action);
@@ -68,6 +69,7 @@ TEST(ThrowChains, AWholeThrowStrikesFourTimesAndEndsInTheRecovery) {
                                                   c.strike_action, c.release_action, c.finish_action, 8}));
         EXPECT_EQ(handlers, (std::vector<uint32_t>{c.grab, c.strike, c.strike, c.strike, c.strike, c.release,
                                                    c.finish, c.end, RECOVERY_WAIT}));
+        EXPECT_TRUE(r.every_action_flagged());
         EXPECT_EQ(r.held_switch(), 0x80000000u | HELD_THROWN);
         EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x00020000u);
         EXPECT_EQ(r.m.read8(ACTOR + FLAGS_235), 0x00);
@@ -170,6 +172,61 @@ TEST(ThrowChains, EntriesInsideTheTails) {
         set_ccr(r.m, c.ccr);
         ASSERT_TRUE(r.m.call(0x066908));
         EXPECT_EQ(r.s.targets(), c.targets) << int(c.ccr);
+    }
+}
+
+TEST(ThrowChains, TheStrikeCountTellsTheLastStrikeFromABorrow) {
+    // SUBQ.B then BEQ: only a count of 1 gives the last strike; 0 borrows to $FF and $81 goes to
+    // $80, and both strike again.
+    struct Case {
+        uint8_t count, left;
+        bool last;
+    };
+    const Case cases[] = {{1, 0, true}, {0, 0xFF, false}, {0x81, 0x80, false}, {0x80, 0x7F, false}};
+    for (const Chain& c : CHAINS) {
+        for (const Case& k : cases) {
+            HoldRun r;
+            r.start(c.strike);
+            r.m.write16(ACTOR + ACTION, c.strike_action);
+            r.m.write8(ACTOR + DONE, k.count);
+            r.end_animation();
+            r.pass();
+            SCOPED_TRACE(testing::Message() << c.name << " " << int(k.count));
+            EXPECT_EQ(r.m.read8(ACTOR + DONE), k.left);
+            EXPECT_EQ(r.spawned_children(), (std::vector<uint32_t>{k.last ? 2u : 1u}));
+            EXPECT_EQ(r.actions(), (std::vector<uint16_t>{k.last ? c.release_action : c.strike_action}));
+            EXPECT_EQ(r.handler(), k.last ? c.release : c.strike);
+        }
+    }
+}
+
+TEST(ThrowChains, TheUpdatePartLeavesTheSoundRequestAlone) {
+    // The release call's return, the finish and the end state's wait run only the update part: a
+    // request in bit 0 of +110 (here raised by the new action's first frame) stays unserved.
+    enum class From { cut_short, finish, end_wait };
+    for (const Chain& c : CHAINS) {
+        for (From from : {From::cut_short, From::finish, From::end_wait}) {
+            HoldRun r;
+            const auto start_action = r.s.effects[SET_OBJECT_ACTION];
+            r.s.effects[SET_OBJECT_ACTION] = [&](GameMachine& g) {
+                start_action(g);
+                g.write8(g.a(4) + ACTION_FLAGS, 0x01);
+            };
+            if (from == From::cut_short) {
+                r.start(c.strike);
+                r.m.write8(ACTOR + FLAGS_235, 0x40);
+                r.end_animation();
+            } else if (from == From::finish) {
+                r.start(c.finish);
+            } else {
+                r.start(c.end);
+                r.m.write8(ACTOR + ACTION_FLAGS, 0x01);
+            }
+            r.pass();
+            SCOPED_TRACE(testing::Message() << c.name << " " << int(from));
+            EXPECT_EQ(r.s.targets(), from == From::end_wait ? UPDATE : concat({SPAWN_MOVE_CHILD, SET_OBJECT_ACTION}, UPDATE));
+            EXPECT_EQ(r.m.read8(ACTOR + ACTION_FLAGS) & 0x01, 0x01);
+        }
     }
 }
 

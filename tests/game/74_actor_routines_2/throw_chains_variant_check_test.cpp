@@ -88,4 +88,18 @@ TEST(ThrowVariantCheck, TheSecondByteOfD0MovesTheSlotRecord) {
     }
 }
 
+TEST(ThrowVariantCheck, TheWordStepsKeepTheUpperHalves) {
+    // D0 and D1 are worked in words and D7 takes one byte: the upper halves come back unchanged.
+    Check k(4, 60, 0x20);
+    patch_byte(k.r.m, BIT_TABLE + 4 * 2 + 1, 0xFD);
+    k.r.m.d(0) = 0x5A5A0000;
+    k.r.m.d(1) = 0xA5A5FFFF;
+    k.r.m.d(7) = 0x12345600;
+    ASSERT_TRUE(k.r.m.call(CHECK));
+    EXPECT_EQ(k.r.m.d(0), 0x5A5A0005u);
+    EXPECT_EQ(k.r.m.d(1), 0xA5A50001u);
+    EXPECT_EQ(k.r.m.d(7), 0x12345620u);
+    EXPECT_EQ(k.r.m.read8(ACTOR + FLAGS_235), 0x80);
+}
+
 }  // namespace
