@@ -39,7 +39,7 @@ at_06704C:
 |@ decode 067028 "ORI.W #$42AC,(A0)"
 |@ decode 06702C "ORI.W #$4EB9,D4"
 |@ decode 067030 "ORI.B #$EE,D0"
-|@ chosen 066FE0 18 : MOVE.B #imm for the three marks
+|@ chosen 066FE0 24 : MOVE.B d16,d16 for the facing copy and MOVE.B #imm for the three marks
 
 at_06704E:                                      | grab_begin_state
         movea.l 148(%a4),%a3
@@ -75,6 +75,9 @@ at_0670B4:
 |@ chosen 06707E 6 : MOVE.B #8 into the count in memory
 |@ chosen 067088 2 : ADDQ.W #1 for the next action
 |@ chosen 06709C 4 : the word form of the branch to the hold state, which fills the room to $0670A0
+|@ chosen 067064 6 : BSET #6 for the flag bit; ORI.B #$40 is as long
+|@ chosen 06708A 6 : BSET #6 for the flag bit
+|@ chosen 0670A8 6 : BSET #6 for the flag bit
 
         .section .at_0670D8,"ax"
 at_0670D8:                                      | start_related_type_grab_action
@@ -106,3 +109,4 @@ at_067122:
 |@ decode 067120 "MOVE.B -(A0),-(A0)"
 |@ chosen 0670DC 2 : BSR rather than JSR (d16,PC) for the lookup
 |@ chosen 067104 8 : the end test by BTST #7 with a short branch
+|@ chosen 0670E2 6 : BSET #6 for the flag bit; ORI.B #$40 is as long

@@ -57,7 +57,7 @@ at_067484:
 |@ chosen 0673DE 4 : MOVE.W #imm for the sound
 |@ chosen 0673E8 10 : CLR.L for the height, MOVE.L #imm for the speed
 |@ chosen 0673FE 10 : MOVE.W #imm for the action, BSET #6 for the flag bit
-|@ chosen 06740E 20 : MOVE.L #imm for the attack bits and the handler, CMPI.W #imm,d16(A4)
+|@ chosen 06740E 18 : MOVE.L #imm for the attack bits and the handler, CMPI.W #imm,d16(A4) (its offset word at $067420 is the decode's)
 |@ chosen 067424 6 : MOVE.B #imm for byte +250
 |@ chosen 06742A 42 : BTST #7 with short branches to the tail, MOVE.L d16,d16, MOVE.L #imm into D0, TST.B with a short branch, NEG.L, MOVE.L D0 and CLR.L, MOVE.L #imm,(A4)
 |@ chosen 067454 6 : TST.L with a short branch

@@ -74,6 +74,8 @@ at_066FDA:
 |@ chosen 066F2E 4 : the word form of the branch to the tail, which fills the room to $066F32
 |@ chosen 066F36 10 : the end test by BTST #7 with a word branch to the tail
 |@ chosen 066F8C 4 : MOVE.W #9 for the landing action
+|@ chosen 066F1C 6 : BSET #7 for the flag bit; ORI.B #$80 is as long
+|@ chosen 066F90 6 : BSET #6 for the flag bit; ORI.B #$40 is as long
 |@ chosen 066FA8 8 : the end test by BTST #7 with a short branch
 
         .section .at_0670BE,"ax"
@@ -85,3 +87,4 @@ at_0670CE:
         move.l  #0x00066F4A,(%a4)
         .word   0x6000, (0x066F4A-0x0670D6)&0xffff  | bra.w launch_reaction_state
 |@ decode 0670D4 "BRA.W $066F4A"
+|@ chosen 0670C2 6 : BSET #6 for the flag bit; ORI.B #$40 is as long

@@ -78,11 +78,12 @@ at_067226:                                      | reaction_idle_state
 |@ chosen 06715E 6 : BSET #7 for the flag bit; ORI.B #$80 is as long
 |@ chosen 06716A 6 : the next handler by MOVE.L #imm,(A4)
 |@ chosen 067170 4 : A3 by MOVEA.L d16(A4)
-|@ chosen 067178 34 : BTST #7 d16(A4) and a word branch to the tail, three MOVE.L d16(A3),d16(A4), MOVE.B #imm, MOVE.W and ADDQ.W for the action, BSET #7
+|@ chosen 067178 46 : BTST #7 d16(A4) and a word branch to the tail, three MOVE.L d16(A3),d16(A4), MOVE.B #imm, MOVE.W and ADDQ.W for the action, BSET #7
 |@ chosen 0671AC 6 : the next handler by MOVE.L #imm,(A4)
 |@ chosen 0671BE 4 : a word branch to the tail
-|@ chosen 0671C2 32 : MOVEA.L, BTST and word branch, BTST #6 with a short branch, SUBQ.B with a short branch, MOVE.W and BSET #7
-|@ chosen 0671FA 22 : word branch to the tail, MOVE.W and ADDQ.W for the action, BSET #7, MOVE.L #imm,(A4) for the handler
+|@ chosen 0671C2 38 : MOVEA.L, BTST and word branch, BTST #6 with a short branch, SUBQ.B with a short branch, MOVE.W and BSET #7
+|@ chosen 0671FA 16 : word branch to the tail, MOVE.W and ADDQ.W for the action, BSET #7
+|@ chosen 067210 6 : MOVE.L #imm,(A4) for the handler
 |@ chosen 067222 8 : word branches to the tail
 
 at_06722A:                                      | start_thrown_reaction
@@ -211,11 +212,11 @@ at_0673C8:
 |@ chosen 067278 6 : the counter by MOVE.W #imm,d16(A5) (A5 at $108000)
 |@ chosen 06729A 16 : MOVEA.L, CLR.B and MOVE.L #imm for the attack bits
 |@ chosen 0672B0 12 : MOVE.L #imm,(A4) and MOVE.B #imm
-|@ chosen 0672BC 48 : SUBQ.B with a word branch, MOVEA.L, BTST #6 with a short branch, MOVE.L #imm,(A4), word branch, BSET #0, MOVE.B #imm, MOVE.L #imm,(A4), SUBQ.B with BPL.W, MOVEA.L, BSR.W
+|@ chosen 0672BC 64 : SUBQ.B with a word branch, MOVEA.L, BTST #6 with a short branch, MOVE.L #imm,(A4), word branch, BSET #0, MOVE.B #imm, MOVE.L #imm,(A4), SUBQ.B with BPL.W, MOVEA.L, BSR.W
 |@ chosen 0672FC 6 : BSET #6 for the flag bit
-|@ chosen 067308 22 : MOVE.L #imm,(A4) with a word branch, MOVEA.L, BTST #7 with a word branch
-|@ chosen 067320 74 : CLR.B for each byte, BSET/BCLR for the bits, MOVE.B #imm, CMPI.B with short branches, MOVE.W and ADDQ.W for the action, BSET #6
+|@ chosen 067308 24 : MOVE.L #imm,(A4) with a word branch, MOVEA.L, BTST #7 with a word branch
+|@ chosen 067320 68 : CLR.B for each byte, BSET/BCLR for the bits, MOVE.B #imm, CMPI.B with short branches, MOVE.W and ADDQ.W for the action, BSET #6
 |@ chosen 06736A 8 : MOVE.L #imm,(A4) and a short branch to the hit-flag step
-|@ chosen 067372 16 : MOVEA.L, SUBQ.B with a short branch, MOVE.W and ADDQ.W for the action, BSET #6
+|@ chosen 067372 22 : MOVEA.L, SUBQ.B with a short branch, MOVE.W and ADDQ.W for the action, BSET #6
 |@ chosen 06738E 8 : MOVE.L #imm,(A4) and a short branch
-|@ chosen 067396 44 : MOVEA.L, BTST with a short branch, ANDI.L #imm, MOVE.L #imm,(A4), TST.B with a short branch and MOVE.B #imm for the hit-flag step
+|@ chosen 067396 38 : MOVEA.L, BTST with a short branch, ANDI.L #imm, MOVE.L #imm,(A4), TST.B with a short branch and MOVE.B #imm for the hit-flag step

@@ -15,13 +15,15 @@ constexpr uint32_t SETUP = 0x066FDC, BEGIN = 0x06704E, NEXT = 0x06707A, RESTART 
 constexpr uint32_t RELATED_START = 0x0670D8, RELATED_STATE = 0x0670F4, HOLD = 0x067112, ACTION_TABLE = 0x067130;
 const std::vector<uint32_t> UPDATE = {UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST};
 constexpr uint32_t STOPPED[] = {52, 56, 60, 76, 80, 68};
-// A3 as the first call of `routine` found it.
-uint32_t a3_at(const HoldRun& r, uint32_t routine) {
+// Register `reg` (D0-D7, A0-A7 as 0-15) as the first call of `routine` found it.
+uint32_t register_at(const HoldRun& r, uint32_t routine, int reg) {
     for (const services::ServiceCall& c : r.s.recorder.calls())
-        if (c.routine == routine) return c.d(11);
+        if (c.routine == routine) return c.d(reg);
     ADD_FAILURE() << "no call";
     return 0;
 }
+// A3 as the first call of `routine` found it.
+uint32_t a3_at(const HoldRun& r, uint32_t routine) { return register_at(r, routine, 11); }
 const std::vector<uint32_t> SETUP_CALLS = {CLEAR_ATTACK_STATE, ADD_TO_DISPLAY_LIST, SET_TASK_HANDLER,
                                            ACTOR_SPAWN_CHILD_TASK};
 
@@ -92,6 +94,9 @@ TEST(GrabReaction, BeginStateGoesToDepth24AndPlaysTheHitCodesAction) {
     EXPECT_TRUE(r.every_action_flagged());
     EXPECT_EQ(r.handler(), HOLD);
     EXPECT_EQ(r.s.targets(), concat({STORE_REACTION_CODE_GET_ACTION, SET_OBJECT_ACTION}, UPDATE));
+    // The lookup takes the hit code of the related fighter, loaded before it, with D2 = 0.
+    EXPECT_EQ(a3_at(r, STORE_REACTION_CODE_GET_ACTION), HELD);
+    EXPECT_EQ(register_at(r, STORE_REACTION_CODE_GET_ACTION, 2), 0u);
 }
 
 TEST(GrabReaction, TheStatesInstalledFromOutside) {

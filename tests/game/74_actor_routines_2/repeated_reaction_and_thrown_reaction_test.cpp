@@ -168,6 +168,21 @@ TEST(ThrownReaction, FlightGoesOnWhileAboveGroundAndLandsOnAZeroResult) {
     EXPECT_EQ(r.handler(), THROWN_DOWN);
 }
 
+TEST(ThrownReaction, FlightLandsOnANegativeResultToo) {
+    // Below the ground: N set, Z, V and C clear. The signed test lands; an unsigned one would not.
+    ChainRun r;
+    r.s.effects[GRAVITY_STEP] = [](GameMachine& g) {
+        g.flag(FLAG_N) = 1;
+        g.flag(FLAG_Z) = 0;
+        g.flag(FLAG_V) = 0;
+        g.flag(FLAG_C) = 0;
+    };
+    r.start(THROWN_AIRBORNE);
+    r.pass();
+    EXPECT_EQ(r.targets(), then_tail({GRAVITY_STEP, QUEUE_SOUND_FOR_STAGE, SPAWN_SMOKE_MANAGER, START_ACTOR_ANIMATION}));
+    EXPECT_EQ(r.handler(), THROWN_DOWN);
+}
+
 TEST(ThrownReaction, LandingDecodeOrsIntoTheIndexedByteAndKeepsTheFirstTwoSpeeds) {
     ChainRun r;
     r.fill_landing_fields(0x11111111);
@@ -195,12 +210,17 @@ TEST(ThrownReaction, GroundPhaseEndsInTheRiseOrInTheHitReaction) {
         ChainRun r;
         r.m.write8(ACTOR + TIMER, c.timer);
         r.m.write8(ACTOR + REACTION_FLAGS, c.reaction_flags);
+        r.m.a(3) = 0;
         r.start(THROWN_DOWN);
         r.pass();
         EXPECT_EQ(r.targets(), TAIL);
         EXPECT_EQ(r.handler(), c.handler);
         EXPECT_EQ(r.m.read8(ACTOR + TIMER), c.timer_after);
         EXPECT_EQ(r.m.read8(ACTOR + 203), c.flags_203);
+        // The tail does not load A3: at the end of the ground phase it is the related fighter.
+        if (c.timer == 1) {
+            EXPECT_EQ(r.s.recorder.calls()[0].a(3), OTHER);  // update_fighter_object
+        }
     }
 }
 
@@ -222,6 +242,24 @@ TEST(ThrownReaction, RiseStartsItsActionWhenTheTimerGoesBelowZero) {
     EXPECT_EQ(r.flags_at_action, (std::vector<uint8_t>{0x40}));
     EXPECT_EQ(r.m.read8(ACTOR + TIMER), 0xFF);
     EXPECT_EQ(r.handler(), THROWN_RISE_END);
+}
+
+TEST(ThrownReaction, RiseTimerIsTestedByItsSignNotByBorrow) {
+    // $81 goes to $80, negative: the rise starts; $80 goes to $7F: still counting.
+    struct Case {
+        uint8_t timer;
+        bool rises;
+    };
+    for (const Case& c : {Case{0x81, true}, Case{0x80, false}, Case{0x00, true}}) {
+        SCOPED_TRACE(int(c.timer));
+        ChainRun r;
+        r.m.write8(ACTOR + TIMER, c.timer);
+        r.start(THROWN_RISE);
+        r.pass();
+        EXPECT_EQ(r.targets(), c.rises ? then_tail({LOOKUP_ACTION_BY_PARITY, SET_OBJECT_ACTION}) : TAIL);
+        EXPECT_EQ(r.m.read8(ACTOR + TIMER), uint8_t(c.timer - 1));
+        EXPECT_EQ(r.handler(), c.rises ? THROWN_RISE_END : THROWN_RISE);
+    }
 }
 
 TEST(ThrownReaction, RiseEndChoosesTheRecoveryWaitByReactionCode) {
