@@ -33,7 +33,7 @@ at_0660E2:
 |@ words 0660B8 297C 0200 0000 00CA 4EB9 0000 24EE 4EB9 0007 105E
 |@ words 0660DE 6100 0620
 |@ chosen 0660A2 6 : MOVE.B #$FF for the byte; ST with a CLR.B made longer elsewhere is as long
-|@ chosen 0660E6 8 : CLR.B for the cleared counts
+|@ chosen 0660EA 8 : CLR.B for the cleared counts
 
 at_0660F4:                                      | pummel_a_grab_start
         moveq   #1,%d0

@@ -33,7 +33,7 @@ at_066340:
 |@ words 066316 297C 0200 0000 00CA 4EB9 0000 24EE 4EB9 0007 105E
 |@ words 06633C 6100 03C2
 |@ chosen 066300 6 : MOVE.B #$FF for the byte; ST with a CLR.B made longer elsewhere is as long
-|@ chosen 066344 8 : CLR.B for the cleared counts
+|@ chosen 066348 8 : CLR.B for the cleared counts
 
 at_066352:                                      | pummel_b_grab_start
         movea.l 148(%a4),%a3

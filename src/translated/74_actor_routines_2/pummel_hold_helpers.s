@@ -67,5 +67,6 @@ at_06674A:
         rts
 |@ words 066718 102B 0013 D040 D040
 |@ decode 06671A "ORI.B #$40,(A3)"
-|@ chosen 066720 8 : LEA from A5 and ADDA.W for the record address
-|@ chosen 066738 24 : the three returns laid out after each test, the count compared in memory with BPL
+|@ chosen 066720 6 : LEA from A5 and ADDA.W for the record address
+|@ chosen 066738 4 : the return laid out after the input test
+|@ chosen 066746 4 : the return laid out after the count test, by BPL

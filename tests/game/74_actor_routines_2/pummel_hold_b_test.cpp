@@ -25,8 +25,12 @@ TEST(PummelB, SetUpContinuesWithTheGrabOfThisHold) {
     HoldRun r(2);
     r.strike_count(3);
     r.m.write8(ACTOR + FACING, 0x80);
+    for (uint32_t field : {235u, 182u, 186u, 245u, DONE, TIMER}) r.m.write8(ACTOR + field, 0x55);
     ASSERT_TRUE(r.m.call(SETUP));
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{ADD_TO_DISPLAY_LIST, QUEUE_TYPE_SOUND_LIST_B, SET_TASK_HANDLER}));
+    EXPECT_EQ(r.m.read8(ACTOR + 133), 0x80);
+    EXPECT_EQ(r.m.read8(ACTOR + 175), 0xFF);
+    for (uint32_t field : {235u, 182u, 186u, 245u, DONE, TIMER}) EXPECT_EQ(r.m.read8(ACTOR + field), 0) << field;
     EXPECT_EQ(r.handler(), REACT_STATE_HANDLER_B);
     EXPECT_EQ(r.m.read32(ACTOR + PENDING), GRAB_START);
     EXPECT_EQ(r.m.read8(ACTOR + 89), 0x80);

@@ -222,4 +222,39 @@ TEST(PummelCountTableWords, AReplayOfEachEntryShowsNoDifference) {
     }
 }
 
+// Every exit of the helpers returns from their own translated code: one native run from the
+// entry ends at the caller's return address with the return popped, not at a PC for the
+// interpreter to finish.
+TEST(PummelHelpersNative, EveryExitReturnsFromTheTranslatedRoutine) {
+    struct Case {
+        const char* what;
+        uint32_t entry;
+        uint8_t byte1, timer;
+    };
+    const Case cases[] = {
+        {"attach", ATTACH_TO_HELD, 0x00, 0},
+        {"strike count", GET_PUMMEL_COUNT, 0x00, 0},
+        {"no input", COUNT_HELD_INPUT, 0x00, 40},
+        {"input below 30", COUNT_HELD_INPUT, 0x01, 5},
+        {"input lowers the limit", COUNT_HELD_INPUT, 0x01, 40},
+    };
+    for (const Case& c : cases) {
+        HoldRun r;
+        r.m.a(3) = HELD;
+        r.m.write8(HELD + 19, 0);
+        r.m.d(0) = 0;
+        put_record(r.m, SLOT_TABLE, c.byte1, 0x00);
+        r.m.write8(ACTOR + TIMER, c.timer);
+        r.m.a(7) -= 4;
+        r.m.write32(r.m.a(7), GameMachine::RETURN_SENTINEL);
+        const uint32_t stack = r.m.a(7);
+        NativeRoutine routine = lookup_entry(c.entry);
+        ASSERT_NE(routine, nullptr) << c.what;
+        r.m.pc() = c.entry;
+        routine();
+        EXPECT_EQ(r.m.pc(), GameMachine::RETURN_SENTINEL) << c.what;
+        EXPECT_EQ(r.m.a(7), stack + 4) << c.what;
+    }
+}
+
 }  // namespace
