@@ -171,9 +171,11 @@ at_067BA2:
 |@ chosen 067AC4 14 : CLR.L for the heights, MOVE.L #imm,(A4)
 |@ chosen 067ADC 18 : CLR.L for the fields, MOVE.B #imm for the timer
 |@ chosen 067AFA 10 : MOVE.W #imm for the action, BSET #6
-|@ chosen 067B0A 18 : MOVE.W #imm,d16(A5) for the counter, MOVE.L #imm,(A4), SUBQ.B with a short branch
+|@ chosen 067B0A 12 : MOVE.W #imm,d16(A5) for the counter, MOVE.L #imm,(A4)
+|@ chosen 067B1A 2 : a short branch
 |@ chosen 067B24 6 : the next handler by MOVE.L #imm,(A4)
 |@ chosen 067B30 2 : a short branch to the tail
 |@ chosen 067B44 14 : MOVE.L #imm for the attack bits, MOVE.W #imm,d16(A5) for the counter
-|@ chosen 067B6E 22 : MOVE.B #imm, MOVE.L #imm,(A4), SUBQ.B with a short branch, CLR.B, MOVE.L #imm,(A4)
+|@ chosen 067B6E 12 : MOVE.B #imm, MOVE.L #imm,(A4)
+|@ chosen 067B7E 12 : a short branch, CLR.B, MOVE.L #imm,(A4)
 |@ chosen 067B8A 4 : A3 by MOVEA.L d16(A4)

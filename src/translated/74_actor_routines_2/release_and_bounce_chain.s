@@ -74,10 +74,10 @@ at_0675EA:
 at_0675F0:
         rts
 |@ decode 067578 "BSR.W $06761C"
-|@ chosen 067570 8 : SUBQ.B with a short branch to the tail, D2 by MOVEQ
+|@ chosen 067574 4 : a short branch to the tail, D2 by MOVEQ
 |@ chosen 06757C 8 : MOVE.L #imm,(A4) with a short branch
 |@ chosen 06758A 2 : a short branch to the tail
 |@ chosen 0675AE 6 : MOVE.B #imm for the timer
 |@ chosen 0675C0 20 : MOVE.L #imm for the attack bits, MOVE.W #imm,d16(A5) for the counter (A5 at $108000), MOVE.L #imm,(A4)
-|@ chosen 0675D4 12 : SUBQ.B with a short branch, MOVE.L #imm,(A4)
+|@ chosen 0675D8 8 : a short branch, MOVE.L #imm,(A4)
 |@ chosen 0675E0 4 : A3 by MOVEA.L d16(A4)

@@ -104,7 +104,7 @@ at_067964:
 |@ chosen 06789A 4 : MOVE.W #imm for the sound
 |@ chosen 0678A6 16 : ANDI.B #imm, MOVE.W #imm, BSET #6
 |@ chosen 0678BC 20 : MOVE.L #imm,(A4), BTST #7 with a short branch to the body, MOVE.B #imm, MOVE.L #imm,(A4)
-|@ chosen 0678D6 12 : SUBQ.B with a short branch, JSR by absolute long address
+|@ chosen 0678DA 8 : a short branch, JSR by absolute long address
 |@ chosen 0678E4 10 : MOVE.W #imm for the action, BSET #6
 |@ chosen 0678F4 14 : MOVE.L #imm,(A4), BTST #7 with a short branch to the body
 |@ chosen 067908 14 : MOVE.W #0 for the word, CLR.B for the bytes

@@ -175,6 +175,7 @@ TEST(CarriedThrow, SecondLandingStartsTheTwelvePassRecovery) {
                                                      {ADD_TO_HIT_LIST, 0x067B9A, 0, 0}}));
     EXPECT_EQ(r.landing_fields(), std::vector<uint32_t>(7, 0));
     EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 4u);
+    EXPECT_EQ(r.m.read16(SCROLL_BLOCK_COUNTER), 7);
     EXPECT_EQ(r.m.read8(ACTOR + TIMER), 11);
     EXPECT_EQ(r.handler(), RECOVERY_WAIT);
 }
@@ -190,6 +191,46 @@ TEST(CarriedThrow, RecoveryEndsOnASignedCountAndClearsByte204) {
         EXPECT_EQ(r.targets(), then_tail({}));
         EXPECT_EQ(r.m.read8(ACTOR + 204), c.ends ? 0 : 0x5A);
         EXPECT_EQ(r.handler(), c.ends ? ACTOR_HIT_REACTION : RECOVERY_WAIT);
+    }
+}
+
+TEST(CarriedThrow, LandingsTakeANegativeGravityResultAsLanded) {
+    struct Case {
+        uint32_t state, landed_in;
+    };
+    for (const Case& c : {Case{FLIGHT, LANDING_WAIT}, Case{BOUNCE, RECOVERY_WAIT}}) {
+        SCOPED_TRACE(c.state);
+        ChainRun r;
+        r.s.effects[GRAVITY_STEP] = [](GameMachine& g) {  // below 0: N set, Z, V and C clear
+            g.flag(FLAG_N) = 1;
+            g.flag(FLAG_Z) = 0;
+            g.flag(FLAG_V) = 0;
+            g.flag(FLAG_C) = 0;
+        };
+        r.start(c.state);
+        r.pass();
+        EXPECT_EQ(r.s.calls()[1].target, QUEUE_SOUND_FOR_STAGE);
+        EXPECT_EQ(r.handler(), c.landed_in);
+    }
+}
+
+TEST(CarriedThrow, LandingWaitEndsOnlyAtExactlyZero) {
+    struct Case {
+        uint8_t timer, after;
+        bool bounces;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{0, 0xFF, false}, Case{0x81, 0x80, false}}) {
+        SCOPED_TRACE(int(c.timer));
+        ChainRun r;
+        r.m.write8(ACTOR + TIMER, c.timer);
+        r.m.write32(ACTOR + 68, 0x00055555);
+        r.airborne = {true};
+        r.start(LANDING_WAIT);
+        r.pass();
+        EXPECT_EQ(r.m.read8(ACTOR + TIMER), c.after);
+        EXPECT_EQ(r.targets(), then_tail(c.bounces ? std::vector<uint32_t>{GRAVITY_STEP} : std::vector<uint32_t>{}));
+        EXPECT_EQ(r.m.read32(ACTOR + 68), c.bounces ? 0x00030000u : 0x00055555u);
+        EXPECT_EQ(r.handler(), c.bounces ? BOUNCE : LANDING_WAIT);
     }
 }
 

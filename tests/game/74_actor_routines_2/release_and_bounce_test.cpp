@@ -117,4 +117,35 @@ TEST(ReleaseBounce, RecoveryEndsOnASignedCount) {
     }
 }
 
+TEST(ReleaseBounce, GroundCountEndsOnlyAtExactlyZero) {
+    struct Case {
+        uint8_t timer, after;
+        bool ends;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{0, 0xFF, false}, Case{0x81, 0x80, false}}) {
+        SCOPED_TRACE(int(c.timer));
+        ChainRun r;
+        r.m.write8(ACTOR + TIMER, c.timer);
+        r.start(BOUNCE_DOWN);
+        r.pass();
+        EXPECT_EQ(r.m.read8(ACTOR + TIMER), c.after);
+        EXPECT_EQ(r.targets(), then_tail(c.ends ? std::vector<uint32_t>{SET_REACTION_MOTION} : std::vector<uint32_t>{}));
+        EXPECT_EQ(r.handler(), c.ends ? BOUNCE_SECOND_AIRBORNE : BOUNCE_DOWN);
+    }
+}
+
+TEST(ReleaseBounce, SecondLandingTakesANegativeGravityResultAsLanded) {
+    ChainRun r;
+    r.s.effects[GRAVITY_STEP] = [](GameMachine& g) {  // below 0: N set, Z, V and C clear
+        g.flag(FLAG_N) = 1;
+        g.flag(FLAG_Z) = 0;
+        g.flag(FLAG_V) = 0;
+        g.flag(FLAG_C) = 0;
+    };
+    r.start(BOUNCE_SECOND_AIRBORNE);
+    r.pass();
+    EXPECT_EQ(r.targets(), then_tail({GRAVITY_STEP, QUEUE_SOUND_FOR_STAGE, SPAWN_SMOKE_MANAGER, START_ACTOR_ANIMATION}));
+    EXPECT_EQ(r.handler(), BOUNCE_RECOVER);
+}
+
 }  // namespace

@@ -67,6 +67,7 @@ TEST(Turnaround, FirstEntryStartsAction179AndRunsTheBody) {
                                                      {UPDATE_FIGHTER_OBJECT, 0x06795E, 179, 0},
                                                      {ADD_TO_HIT_LIST, 0x067964, 179, 0}}));
     EXPECT_EQ(r.m.read8(ACTOR + HOLD_FLAGS), 0x05);
+    EXPECT_EQ(r.flags_at_action, (std::vector<uint8_t>{0x40}));  // bit 6 set before action 179
     EXPECT_EQ(r.handler(), FIRST_STATE);
 }
 
@@ -109,6 +110,7 @@ TEST(Turnaround, FirstActionEndCountsOnceAndStartsAction180InThatPass) {
                                                      {UPDATE_FIGHTER_OBJECT, 0x06795E, 180, 0},
                                                      {ADD_TO_HIT_LIST, 0x067964, 180, 0}}));
     EXPECT_EQ(r.m.read8(ACTOR + TIMER), 14);
+    EXPECT_EQ(r.flags_at_action, (std::vector<uint8_t>{0x40}));  // bit 6 set before action 180
     EXPECT_EQ(r.handler(), SECOND_STATE);
 }
 
