@@ -103,7 +103,6 @@ at_067566:
 |@ chosen 0674FE 6 : the counter stored relative to A5
 |@ chosen 06751A 6 : BLE over a word branch to the update tail
 |@ chosen 067532 14 : MOVE.B #3 for the count, the counter stored by absolute long address
-|@ chosen 067566 2 : the word branch to the update tail, which fills the room to $067570
 
 | The update tail of the release, as the release chain places it.
         .section .at_0675E0,"ax"

@@ -82,10 +82,9 @@ at_066C66:
 at_066C6C:
         rts
 |@ decode 066C56 "BCS.W $067486"
-|@ chosen 066B82 18 : MOVE.B #imm for the three marks
 |@ chosen 066BA0 12 : the facing flipped in D0 by EORI.B and stored by MOVE.B
 |@ chosen 066C04 2 : MOVEQ for D2 := 0
-|@ chosen 066C1C 12 : the end test by BTST #7 with a short branch to the update tail
+|@ chosen 066C20 8 : the end test by BTST #7 with a short branch to the update tail
 |@ chosen 066C2C 12 : MOVE.B #15 into both counts
 
         .section .at_066C8A,"ax"
@@ -147,9 +146,7 @@ at_066DD2:
 |@ decode 066D00 "MOVE.B $4EB9(A0),(A1)+"
 |@ decode 066D04 "ORI.B #$EA,D6"
 |@ decode 066D06 "SUBA.W $4E75(A2),A0"
-|@ chosen 066C8E 18 : MOVE.B #imm for the three marks
 |@ chosen 066CB0 18 : the selection bit set by BSET; the facing flipped in D0 by EORI.B and stored by MOVE.B
-|@ chosen 066D0E 18 : MOVE.B #imm for the three marks
 |@ chosen 066D38 18 : the selection bit set by BSET; the facing flipped in D0 by EORI.B and stored by MOVE.B
 |@ chosen 066D5E 6 : MOVE.B #3 for the byte
 |@ chosen 066D8C 2 : MOVEQ for D2 := 0
@@ -219,7 +216,6 @@ at_066ECA:                                      | grab_stepped_advance_state
         .word   0x6000, 0x066FCA-0x066ED6
 |@ decode 066EC6 "BRA.W $066FCA"
 |@ decode 066ED4 "BRA.W $066FCA"
-|@ chosen 066E30 18 : MOVE.B #imm for the three marks
 |@ chosen 066E52 12 : the facing flipped in D0 by EORI.B and stored by MOVE.B
 |@ chosen 066EAE 2 : MOVEQ for D2 := 0
 |@ chosen 066ECA 4 : ADDQ.W #1 in memory with a word branch; ADDI.W with a short branch is as long

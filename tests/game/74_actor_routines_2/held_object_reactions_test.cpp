@@ -88,6 +88,7 @@ TEST(HeldObjectReactions, AReactionBytePausesTheHolderWhileTheHeldObjectWaits) {
     k.r.m.write32(HELD + PENDING, 0x80011111);  // already pending: overwritten all the same
     ASSERT_TRUE(k.r.m.call(AFTER_LOOKUP));
     EXPECT_EQ(k.r.actions(), (std::vector<uint16_t>{0x0199}));
+    EXPECT_EQ(k.r.object_flags_at_action, (std::vector<uint8_t>{0x40}));
     EXPECT_EQ(k.r.m.read32(HELD + 240), 0x00045678u);
     EXPECT_EQ(k.r.m.read32(HELD + PENDING), 0x80000000u | HOLDER_PAUSE_HANDLER);
     EXPECT_EQ(k.r.handler(), ACTOR_WAIT_HANDLER);
@@ -107,6 +108,12 @@ TEST(HeldObjectReactions, NoReactionByteBouncesTheHeldObjectAndLandsOnZeroOrLess
         k.r.m.write8(ACTOR + 234, 0xFF);
         uint16_t d0_at_flip = 0;
         k.r.s.effects[FLIP_FACING] = [&](GameMachine& g) { d0_at_flip = static_cast<uint16_t>(g.d(0)); };
+        // Each start clears +127, so every start shows the bit its own step set.
+        std::vector<uint8_t> flags_at_start;
+        k.r.s.effects[SET_OBJECT_ACTION] = [&](GameMachine& g) {
+            flags_at_start.push_back(g.read8(ACTOR + OBJECT_FLAGS));
+            g.write8(ACTOR + OBJECT_FLAGS, 0);
+        };
         ASSERT_TRUE(k.r.m.call(AFTER_LOOKUP));
         SCOPED_TRACE(result);
         const bool landed = result <= 0;
@@ -125,6 +132,8 @@ TEST(HeldObjectReactions, NoReactionByteBouncesTheHeldObjectAndLandsOnZeroOrLess
             EXPECT_EQ(d0_at_flip, 0x01E0);
             EXPECT_EQ(k.r.actions(), (std::vector<uint16_t>{0x0199, 0x0193}));
         }
+        const std::vector<uint8_t> bit_6_at_each_start(landed ? 2 : 1, 0x40);
+        EXPECT_EQ(flags_at_start, bit_6_at_each_start);
     }
 }
 

@@ -27,6 +27,14 @@ uint32_t d2_at_lookup(const HoldRun& r) {
     return 0xFFFFFFFF;
 }
 
+// A3 as the first call of a service found it (the holds load the partner themselves).
+uint32_t a3_at(const HoldRun& r, uint32_t routine) {
+    for (const services::ServiceCall& c : r.s.recorder.calls())
+        if (c.routine == routine) return c.d(11);
+    ADD_FAILURE() << "no call of " << std::hex << routine;
+    return 0xFFFFFFFF;
+}
+
 struct SetUpCase {
     const char* name;
     uint32_t entry, continuation;
@@ -138,17 +146,35 @@ TEST(HeldObjectSetups, APartnerOfType9WithHitCode58PlaysAction0230) {
     }
 }
 
+TEST(HeldObjectSetups, TheFollowStateHandsThePartnerToTheInputCheckEveryFrame) {
+    HoldRun r;
+    r.start(HELD_FOLLOW);
+    r.m.a(3) = 0;
+    r.pass();
+    EXPECT_EQ(a3_at(r, CHECK_REACTION_INPUT_MATCH), HELD);
+    EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{CHECK_REACTION_INPUT_MATCH, UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
+    EXPECT_EQ(r.handler(), HELD_FOLLOW);
+}
+
 TEST(HeldObjectSetups, TheReleaseHoldWaitsForItsActionThenSetsBothCounts) {
     HoldRun r;
     r.m.d(2) = 0xFFFF;
+    r.m.write32(ACTOR + 36, 0x12345678);
+    r.m.write8(ACTOR + 135, 0x99);
+    r.m.a(3) = 0;
     r.table_action = 0x0160;
     r.start(RELEASE_BEGIN);
     r.pass();
     EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x0160}));
+    EXPECT_EQ(r.object_flags_at_action, (std::vector<uint8_t>{0x80}));
+    EXPECT_EQ(r.m.read32(ACTOR + 36), 0x00180000u);
+    EXPECT_EQ(r.m.read8(ACTOR + 135), 0);
     EXPECT_EQ(r.handler(), RELEASE_WAIT);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{STORE_REACTION_CODE_GET_ACTION, SET_OBJECT_ACTION,
                                                     UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
     EXPECT_EQ(d2_at_lookup(r), 0u);
+    EXPECT_EQ(a3_at(r, STORE_REACTION_CODE_GET_ACTION), HELD);
+    EXPECT_EQ(a3_at(r, UPDATE_FIGHTER_OBJECT), HELD);  // loaded again by the wait
     // The partner's type 12 or more goes to the knockback, as an unsigned compare.
     for (uint16_t type : {12, 0x8000}) {
         HoldRun k;
@@ -184,10 +210,19 @@ TEST(HeldObjectSetups, APartnerBelow12GoesOnIntoTheRelease) {
 
 TEST(HeldObjectSetups, TheSteppedHoldAdvancesItsActionOneFrameLater) {
     HoldRun r;
+    r.m.d(2) = 0xFFFF;
+    r.m.write32(ACTOR + 36, 0x12345678);
+    r.m.write8(ACTOR + 135, 0x99);
+    r.m.a(3) = 0;
     r.table_action = 0x0170;
     r.start(STEPPED_BEGIN);
     r.pass();
     EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x0170}));
+    EXPECT_EQ(r.object_flags_at_action, (std::vector<uint8_t>{0x80}));
+    EXPECT_EQ(r.m.read32(ACTOR + 36), 0x00180000u);
+    EXPECT_EQ(r.m.read8(ACTOR + 135), 0);
+    EXPECT_EQ(d2_at_lookup(r), 0u);
+    EXPECT_EQ(a3_at(r, STORE_REACTION_CODE_GET_ACTION), HELD);
     EXPECT_EQ(r.handler(), STEPPED_ADVANCE);
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{STORE_REACTION_CODE_GET_ACTION, SET_OBJECT_ACTION,
                                                     UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
