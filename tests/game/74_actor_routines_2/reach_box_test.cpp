@@ -143,4 +143,29 @@ TEST(ReachBox, SpentBudgetStopsAtTheLoopHeadsAndABankThatNeverAnswersStopsTheGam
     }
 }
 
+TEST(ReachBox, LoopHeadsCountTheirWritesDownAsAnUnsignedWord) {
+    // Entered at a loop head, the count in D0.w runs out only when it was 0 (a borrow); a count
+    // of $8000 and up is a long count, not a spent one.
+    for (uint32_t head : {BANK_1_LOOP, BANK_0_LOOP}) {
+        for (uint32_t count : {0x0000u, 0x0001u, 0x8001u, 0xFFFFu}) {
+            SCOPED_TRACE(testing::Message() << std::hex << head << " count " << count);
+            BoxRun r;
+            r.m.a(3) = OTHER;
+            r.m.d(0) = count;
+            r.m.d(1) = 200;  // a box round the related object for the bank-0 entry
+            r.m.d(2) = 0;
+            r.m.d(3) = 200;
+            r.m.d(4) = 0;
+            ASSERT_TRUE(r.m.call(head));
+            if (count == 0) {
+                EXPECT_EQ(r.targets(), (std::vector<uint32_t>{GAME_ERROR_STOP}));
+            } else {
+                EXPECT_EQ(r.targets(), std::vector<uint32_t>{});
+                EXPECT_EQ(r.m.d(0), 0u);  // inside
+                EXPECT_EQ(r.m.read16(BANK_ID), 0);
+            }
+        }
+    }
+}
+
 }  // namespace
