@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "machine/bus.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -166,6 +167,21 @@ TEST(ReachBox, LoopHeadsCountTheirWritesDownAsAnUnsignedWord) {
             }
         }
     }
+}
+
+TEST(ReachBox, ABank0ThatNeverAnswersIsWrittenExactly8289TimesBeforeTheErrorStop) {
+    BoxRun r;
+    r.m.patch_rom(banked_image_offset(BANK_ID, 0), {0x0007});
+    access_log_begin();
+    ASSERT_TRUE(r.m.call(TEST_REACH_BOX));
+    const AccessLogEntry* log = nullptr;
+    const size_t count = access_log_end(&log);
+    size_t bank_0_writes = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (log[i].is_write && (log[i].addr & 0xFFFFFE) == ROM_BANK_SELECT && log[i].value == 0)
+            ++bank_0_writes;
+    EXPECT_EQ(bank_0_writes, 0x2061u);
+    EXPECT_EQ(r.targets(), (std::vector<uint32_t>{GAME_ERROR_STOP}));
 }
 
 }  // namespace
