@@ -227,31 +227,30 @@ at_067FA2:
 |@ decode 067DA0 "ORI.B #$02,D7"
 |@ inside 067E08 067E06
 |@ decode 067E08 "ORI.B #$20,D3"
-|@ chosen 067C7C 4 : MOVE.W #imm for the sound
 |@ chosen 067C86 86 : MOVEA.L for A3, MOVE.B #imm, CLR.B, MOVE.L #imm and CLR.L for the attack fields, MOVE.B d16,d16 for the facing, CLR.L for the motion
 |@ chosen 067CEE 34 : CLR.B, MOVE.L A4 and MOVE.L #imm to d16(A3), BSET #7, MOVE.L #imm,(A4)
 |@ chosen 067D10 2 : D0 by MOVEQ; CLR.L D0 is as long
-|@ chosen 067D16 10 : MOVE.W #imm for the action, BSET #6
-|@ chosen 067D26 20 : MOVE.L #imm,(A4), BTST #7 with a word branch to the tail, MOVE.W #imm for the sound
+|@ chosen 067D1A 6 : BSET #6
+|@ chosen 067D26 16 : MOVE.L #imm,(A4), BTST #7 with a word branch to the tail
 |@ chosen 067D44 10 : CLR.L for the vspeed, MOVE.L #imm,(A4)
-|@ chosen 067D54 36 : a word branch to the tail, MOVEA.L, CLR.L, MOVE.L #imm,(A4), MOVE.B #imm, MOVE.W #imm for the sound
+|@ chosen 067D54 32 : a word branch to the tail, MOVEA.L, CLR.L, MOVE.L #imm,(A4), MOVE.B #imm
 |@ chosen 067D7E 10 : BCLR #0 with a word branch
 |@ chosen 067D96 4 : a word branch into the hop
 |@ chosen 067DA4 86 : as in the grab throw: MOVEA.L, MOVE.B #imm, CLR.B, MOVE.L #imm, CLR.L, MOVE.B d16,d16
 |@ chosen 067E0C 34 : CLR.B, MOVE.L A4 and MOVE.L #imm to d16(A3), BSET #7, MOVE.L #imm,(A4)
-|@ chosen 067E2E 26 : MOVEA.L for A3, MOVE.W d16(A3),d16(A4), MOVE.W #imm for the action, BSET #6
+|@ chosen 067E2E 16 : MOVEA.L for A3, MOVE.W d16(A3),d16(A4)
+|@ chosen 067E42 6 : BSET #6
 |@ chosen 067E4E 18 : MOVE.B #imm, LEA abs.l for the handler, MOVE.W #imm for the priority, MOVE.L A4 for the parent, JSR by absolute long address
-|@ chosen 067E66 20 : MOVE.L #imm,(A4), BTST #7 with a word branch to the tail, MOVE.W #imm for the sound
-|@ chosen 067E80 4 : MOVE.W #imm for the sound
+|@ chosen 067E66 16 : MOVE.L #imm,(A4), BTST #7 with a word branch to the tail
 |@ chosen 067E8E 10 : CLR.L for the vspeed, MOVE.L #imm,(A4)
 |@ chosen 067E9E 56 : a word branch to the tail, MOVEA.L, CLR.L for the motion, MOVE.L #imm to (A4) and to d16(A3), BSET #7, a word branch to the tail
 |@ chosen 067ED6 14 : CLR.B, BCLR #0 with a word branch
 |@ chosen 067EEA 4 : CLR.L for the height
 |@ chosen 067EF2 14 : MOVE.L #imm to the field and to D0
-|@ chosen 067F0C 10 : MOVE.W #imm for the action, BSET #6
+|@ chosen 067F10 6 : BSET #6
 |@ chosen 067F1C 6 : MOVE.L #imm,(A4)
 |@ chosen 067F28 2 : a short branch to the tail
-|@ chosen 067F46 10 : MOVE.W #imm for the action, BSET #6
+|@ chosen 067F4A 6 : BSET #6
 |@ chosen 067F5C 22 : MOVE.L #imm,(A4), BTST #7 with a short branch, CLR.B for the bytes
 |@ chosen 067F78 8 : MOVE.L #imm for the attack bits
 |@ chosen 067F86 10 : BCLR #0 with a word branch

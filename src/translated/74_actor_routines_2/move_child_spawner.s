@@ -95,7 +95,6 @@ at_06836C:
 at_068372:
         rts
 |@ chosen 0682A4 16 : MOVE.L #imm for each tag long
-|@ chosen 0682B4 4 : LEA d16(PC) for the record
 |@ chosen 0682BE 34 : MOVEA.W with ADDA.L #imm for the parent, MOVE.B d16,d16, ANDI.B #1 to memory, MOVE.W for the action, BSET #6
 |@ chosen 0682EA 10 : MOVE.L #imm,(A4); the call is a BSR.W
 |@ chosen 0682F4 44 : MOVEA.W with ADDA.L #imm, MOVE.W d16,d16, BTST #7 with short branches
@@ -153,8 +152,8 @@ at_06842E:
 |@ inside 068384 068382
 |@ decode 068384 "ORI.L #$0060660C,-(A5)"
 |@ decode 06838A "MOVE.W #$1A5B,D0"
-|@ chosen 06838A 4 : MOVE.W #imm for the sound
 |@ chosen 068396 22 : CMPI.W #imm with a short branch, MOVE.W #imm, an RTS of its own
-|@ chosen 0683AC 20 : MOVE.L #imm for each tag long, LEA d16(PC) for the record
-|@ chosen 0683C6 32 : MOVEA.W with ADDA.L #imm, MOVE.B d16,d16, ANDI.B #1, MOVE.W #imm, BSET #6
+|@ chosen 0683AC 16 : MOVE.L #imm for each tag long
+|@ chosen 0683C6 28 : MOVEA.W with ADDA.L #imm, MOVE.B d16,d16, ANDI.B #1
+|@ chosen 0683E6 6 : BSET #6
 |@ chosen 0683F2 40 : MOVE.L #imm,(A4), MOVEA.W with ADDA.L #imm, MOVE.W d16,d16, TST.B with a short branch, MOVE.L #imm,(A4)

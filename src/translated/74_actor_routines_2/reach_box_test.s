@@ -26,7 +26,7 @@ at_06818E:
         bne.s   at_068182
         lea     0x200f78.l,%a0
         move.b  0x380000.l,%d0                  | START_SELECT_STATUS
-        andi.b  #0x30,%d0                       | both 0: a card is present
+        andi.w  #0x30,%d0                       | both 0: a card is present
         bne.w   at_0681C8
         cmpi.l  #0x434f4d50,0x800100.l          | "COMP"
         bne.w   at_0681C8
@@ -90,10 +90,9 @@ at_068250:                                      | a precondition failed
         moveq   #-1,%d0
         rts
 |@ chosen 068152 44 : TST.L/TST.B/CMPI.L on the fields, each with a word branch to the failure
-|@ chosen 06817E 4 : MOVE.W #imm for the count
 |@ chosen 068182 30 : SUBI.W #1 with a short branch over the JMP, MOVE.W #imm and CMPI.W #imm by absolute long address, a short branch back
-|@ chosen 0681A0 40 : LEA abs.l for the tables, MOVE.B abs.l with ANDI.B #imm, word branches, CMPI.L #imm by absolute long address
+|@ chosen 0681A0 40 : LEA abs.l for the tables, MOVE.B abs.l with ANDI.W #imm, word branches, CMPI.L #imm by absolute long address
 |@ chosen 0681CA 34 : indexed MOVEA.L, MOVE.W d16, ADD.W for x 4 and x 8, LSL.W #4, ADD.W, indexed MOVEA.L, ADDA.W
 |@ chosen 0681EC 28 : MOVE.W d16 and MOVE.W Dn for the bounds, TST.B with a short branch, ADD.W/SUB.W -(A0) in the order read, a short branch
-|@ chosen 068210 16 : MOVE.W #imm for the count, SUBI.W #1 with a short branch over the JMP
+|@ chosen 068214 6 : SUBI.W #1 with a short branch over the JMP
 |@ chosen 068220 52 : MOVE.W #0 and TST.W by absolute long address, a short branch back, CMP.W d16(A3) with short branches, the two returns

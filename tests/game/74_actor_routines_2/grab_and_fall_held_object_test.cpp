@@ -134,4 +134,15 @@ TEST(GrabAndFall, ByteAdjustmentsWrap) {
     }
 }
 
+TEST(GrabAndFall, ReleaseEntryLoadsTheRelatedObjectAndHandsOverToTheRelease) {
+    ChainRun r;
+    r.m.a(3) = 0x00123456;  // whatever the caller left
+    r.start(0x068082);
+    r.pass();
+    EXPECT_EQ(r.targets(), then_tail({}));
+    EXPECT_EQ(r.s.calls()[0].return_address, 0x068146u);
+    EXPECT_EQ(r.s.recorder.calls()[0].a(3), OTHER);
+    EXPECT_EQ(r.handler(), RELEASE_REACTION);
+}
+
 }  // namespace

@@ -279,4 +279,31 @@ TEST(GrabAndFall, LastLandingStartsAction9AndTheStopRepeatsEveryPass) {
     }
 }
 
+TEST(GrabAndFall, EveryAirborneStateTakesOnlyASignedGreaterThanResultAsInTheAir) {
+    struct Case {
+        uint32_t state, landed_next;
+    };
+    struct Result {
+        uint8_t n, v;
+        bool in_the_air;
+    };
+    const Case states[] = {{GRAB_THROW_FALL, GRAB_THROW_LANDED}, {DESCENT, HOP}, {HOP_AIR, RECOVER}};
+    // Below the ground (N set, no overflow) lands; N and V both set is still greater than 0.
+    const Result results[] = {{1, 0, false}, {1, 1, true}, {0, 1, false}};
+    for (const Case& c : states) {
+        for (const Result& res : results) {
+            SCOPED_TRACE(testing::Message() << std::hex << c.state << " N " << int(res.n) << " V " << int(res.v));
+            ChainRun r;
+            r.s.effects[GRAVITY_STEP] = [res](GameMachine& g) {
+                g.flag(FLAG_Z) = 0;
+                g.flag(FLAG_N) = res.n;
+                g.flag(FLAG_V) = res.v;
+            };
+            r.start(c.state);
+            r.pass();
+            EXPECT_EQ(r.handler(), res.in_the_air ? c.state : c.landed_next);
+        }
+    }
+}
+
 }  // namespace

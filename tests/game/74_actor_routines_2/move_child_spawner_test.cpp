@@ -219,4 +219,25 @@ TEST(MoveChild, HoldEffectPlaysAction94AndLastsWhileTheParentCounts) {
     EXPECT_EQ(r.m.read32(CHILD + HANDLER), REMOVE_TASK);
 }
 
+TEST(MoveChild, AnyNonZeroWordIsTheActionAndAnyNonZeroCountKeepsTheHoldEffect) {
+    for (uint16_t word : {0x0001, 0x8000, 0xFFFF}) {
+        SCOPED_TRACE(word);
+        ChildRun r;
+        r.m.patch_rom(SPARE_ROM + 16, {word});  // row 2 (hit code 58), column 0
+        r.m.write8(ACTOR + HIT_CODE, 58);
+        ASSERT_TRUE(r.m.call(SPAWN_MOVE_CHILD));
+        EXPECT_EQ(r.targets(), (std::vector<uint32_t>{CREATE_TASK}));
+        EXPECT_EQ(r.m.read16(CHILD + ACTION), word);
+    }
+    for (uint8_t count : {0x01, 0x80, 0xFF}) {
+        SCOPED_TRACE(int(count));
+        ChildRun r;
+        r.m.write8(ACTOR + TIMER, count);
+        r.m.write32(CHILD + HANDLER, HOLD_EFFECT_STATE);
+        r.child_pass();
+        EXPECT_EQ(r.targets(), (std::vector<uint32_t>{UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
+        EXPECT_EQ(r.m.read32(CHILD + HANDLER), HOLD_EFFECT_STATE);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "machine/bus.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -141,6 +142,46 @@ TEST(ReachBox, SpentBudgetStopsAtTheLoopHeadsAndABankThatNeverAnswersStopsTheGam
         ASSERT_TRUE(r.m.call(BANK_0_LOOP));
         EXPECT_EQ(r.targets(), (std::vector<uint32_t>{GAME_ERROR_STOP}));
     }
+}
+
+TEST(ReachBox, LoopHeadsCountTheirWritesDownAsAnUnsignedWord) {
+    // Entered at a loop head, the count in D0.w runs out only when it was 0 (a borrow); a count
+    // of $8000 and up is a long count, not a spent one.
+    for (uint32_t head : {BANK_1_LOOP, BANK_0_LOOP}) {
+        for (uint32_t count : {0x0000u, 0x0001u, 0x8001u, 0xFFFFu}) {
+            SCOPED_TRACE(testing::Message() << std::hex << head << " count " << count);
+            BoxRun r;
+            r.m.a(3) = OTHER;
+            r.m.d(0) = count;
+            r.m.d(1) = 200;  // a box round the related object for the bank-0 entry
+            r.m.d(2) = 0;
+            r.m.d(3) = 200;
+            r.m.d(4) = 0;
+            ASSERT_TRUE(r.m.call(head));
+            if (count == 0) {
+                EXPECT_EQ(r.targets(), (std::vector<uint32_t>{GAME_ERROR_STOP}));
+            } else {
+                EXPECT_EQ(r.targets(), std::vector<uint32_t>{});
+                EXPECT_EQ(r.m.d(0), 0u);  // inside
+                EXPECT_EQ(r.m.read16(BANK_ID), 0);
+            }
+        }
+    }
+}
+
+TEST(ReachBox, ABank0ThatNeverAnswersIsWrittenExactly8289TimesBeforeTheErrorStop) {
+    BoxRun r;
+    r.m.patch_rom(banked_image_offset(BANK_ID, 0), {0x0007});
+    access_log_begin();
+    ASSERT_TRUE(r.m.call(TEST_REACH_BOX));
+    const AccessLogEntry* log = nullptr;
+    const size_t count = access_log_end(&log);
+    size_t bank_0_writes = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (log[i].is_write && (log[i].addr & 0xFFFFFE) == ROM_BANK_SELECT && log[i].value == 0)
+            ++bank_0_writes;
+    EXPECT_EQ(bank_0_writes, 0x2061u);
+    EXPECT_EQ(r.targets(), (std::vector<uint32_t>{GAME_ERROR_STOP}));
 }
 
 }  // namespace
