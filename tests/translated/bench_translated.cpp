@@ -1,6 +1,24 @@
 // Speed of the translated routines against the interpreter on the conformance workload (every
 // routine from every entry, from seeded random states), and the time it takes to generate and
 // compile one subsystem.
+//
+// Profiling the native half: `--passes native N` runs N passes after the workload's set-up
+// (`--passes setup N` only the state copies that both halves make per case).
+//   - callgrind counts the passes alone, whatever the machine's load:
+//       valgrind --tool=callgrind --instr-atstart=no bench_translated --passes native 3
+//     (the bench starts and stops the instrumentation around the passes); callgrind_annotate
+//     gives each routine's instructions, and the native_pass line is the harness's share.
+//   - perf: `perf record -- bench_translated --passes native 400`, then
+//     `perf report --no-children --sort sym` (the set-up runs each case once, a few tenths of a
+//     percent of the samples); `perf annotate -s <routine>` maps host instructions back to the
+//     68000 instruction blocks (each block's comment names its instruction). With only the
+//     cpu-clock event the samples land an instruction or two after a stall.
+//   - What the time goes to: classify the sampled host instructions by what they do (the page
+//     table load, test, offset mask and byte swap of an access; loads and stores of `cpu` at the
+//     entries and exits; the compare against `cpu.cycle_budget`; 64-bit adds of the counters;
+//     set-on-condition for flags), and weigh cold first runs against warm ones by running only
+//     the first or only the later of each case's eight states (the first runs from a cold
+//     instruction cache).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
