@@ -16,9 +16,9 @@
 //   - What the time goes to: classify the sampled host instructions by what they do (the page
 //     table load, test, offset mask and byte swap of an access; loads and stores of `cpu` at the
 //     entries and exits; the compare against `cpu.cycle_budget`; 64-bit adds of the counters;
-//     set-on-condition for flags), and weigh cold first runs against warm ones by running only
-//     the first or only the later of each case's eight states (the first runs from a cold
-//     instruction cache).
+//     set-on-condition for flags), and weigh cold first runs against warm ones with a throwaway
+//     pass that runs only the first, or only the later, of each case's eight states (the first
+//     runs from a cold instruction cache).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
