@@ -1,6 +1,24 @@
 // Speed of the translated routines against the interpreter on the conformance workload (every
 // routine from every entry, from seeded random states), and the time it takes to generate and
 // compile one subsystem.
+//
+// Profiling the native half: `--passes native N` runs N passes after the workload's set-up
+// (`--passes setup N` only the state copies that both halves make per case).
+//   - callgrind counts the passes alone, whatever the machine's load:
+//       valgrind --tool=callgrind --instr-atstart=no bench_translated --passes native 3
+//     (the bench starts and stops the instrumentation around the passes); callgrind_annotate
+//     gives each routine's instructions, and the native_pass line is the harness's share.
+//   - perf: `perf record -- bench_translated --passes native 400`, then
+//     `perf report --no-children --sort sym` (the set-up runs each case once, a few tenths of a
+//     percent of the samples); `perf annotate -s <routine>` maps host instructions back to the
+//     68000 instruction blocks (each block's comment names its instruction). With only the
+//     cpu-clock event the samples land an instruction or two after a stall.
+//   - What the time goes to: classify the sampled host instructions by what they do (the page
+//     table load, test, offset mask and byte swap of an access; loads and stores of `cpu` at the
+//     entries and exits; the compare against `cpu.cycle_budget`; 64-bit adds of the counters;
+//     set-on-condition for flags), and weigh cold first runs against warm ones with a throwaway
+//     pass that runs only the first, or only the later, of each case's eight states (the first
+//     runs from a cold instruction cache).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -126,6 +144,16 @@ PassFigures interpreter_pass(const Workload& w) {
     return p;
 }
 
+// What both halves spend on each case before the routine runs: copying its start state into the
+// processor state. The native half's profile without it is the routines' own time.
+PassFigures setup_pass(const Workload& w) {
+    for (const Case& c : w.cases) {
+        cpu = c.start;
+        benchmark::ClobberMemory();
+    }
+    return PassFigures{};
+}
+
 std::string overrun_text(const Case& c, const char* half) {
     return std::string(half) + ": " + case_name(*c.routine, c.start.m68k_regs[REG_PC]) + " ran past its cycle budget";
 }
@@ -184,6 +212,7 @@ struct PairedRatio {
     double median = 0, low = 0, high = 0;   // of the rounds' ratios
     double fastest_native = 1e9;            // seconds: the fastest pass of each half, which
     double fastest_interpreter = 1e9;       // a busy machine slows the least
+    double fastest_setup = 1e9;             // and of the state copies alone
     std::string error;  // empty when every pass ran within its budgets
 };
 
@@ -201,6 +230,8 @@ PairedRatio paired_ratio(const Workload& w, int rounds) {
         else if (interpreter_overran) out.error = overrun_text(*interpreter_overran, "interpreter");
         if (!out.error.empty()) return out;
         ratios.push_back(native / interpreter);
+        const Case* none = nullptr;
+        cycles_per_second(w, setup_pass, out.fastest_setup, none);
     }
     std::sort(ratios.begin(), ratios.end());
     out.low = ratios.front();
@@ -234,11 +265,12 @@ void BM_GenerateAndCompileSubsystem7(benchmark::State& state) {
     state.counters["routines"] = routines;
 }
 
-// `--passes native|interpreter N`: only N passes of one half, for a profiler (callgrind's
-// --instr-atstart=no counts the passes alone, without the workload's set-up).
+// `--passes native|interpreter|setup N`: only N passes of one half (or of the state copies that
+// both make), for a profiler (callgrind's --instr-atstart=no counts the passes alone, without the
+// workload's set-up).
 int run_passes(const std::string& half, int passes) {
-    if ((half != "native" && half != "interpreter") || passes < 1) {
-        std::fprintf(stderr, "error: --passes wants native or interpreter and a count of at least 1\n");
+    if ((half != "native" && half != "interpreter" && half != "setup") || passes < 1) {
+        std::fprintf(stderr, "error: --passes wants native, interpreter or setup and a count of at least 1\n");
         return 1;
     }
     Workload& w = workload();
@@ -250,7 +282,7 @@ int run_passes(const std::string& half, int passes) {
     CALLGRIND_START_INSTRUMENTATION;
     std::clock_t t0 = std::clock();
     for (int i = 0; i < passes; ++i) {
-        PassFigures p = half == "native" ? native_pass(w) : interpreter_pass(w);
+        PassFigures p = half == "native" ? native_pass(w) : half == "setup" ? setup_pass(w) : interpreter_pass(w);
         total.cycles += p.cycles;
         total.instructions += p.instructions;
         if (p.overran) {
@@ -285,6 +317,11 @@ int main(int argc, char** argv) {
                         "%.1f-%.1fx)\n", ratio.median, ratio.low, ratio.high);
             std::printf("fastest passes: native %.2f ms, interpreter %.2f ms: %.1fx\n", 1000 * ratio.fastest_native,
                         1000 * ratio.fastest_interpreter, ratio.fastest_interpreter / ratio.fastest_native);
+            double native = ratio.fastest_native - ratio.fastest_setup;
+            double interpreter = ratio.fastest_interpreter - ratio.fastest_setup;
+            std::printf("of which the per-case state copy %.2f ms; without it native %.2f ms, interpreter %.2f ms: "
+                        "%.1fx\n", 1000 * ratio.fastest_setup, 1000 * native, 1000 * interpreter,
+                        native > 0 ? interpreter / native : 0.0);
         }
     }
     benchmark::Shutdown();

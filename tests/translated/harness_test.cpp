@@ -8,6 +8,7 @@
 #include "translated_ops.h"
 
 void tr_run_tasks();
+void trc_build_sprite_blocks();
 
 namespace {
 
@@ -96,6 +97,28 @@ TEST(TranslatedRoutineDeathTest, EndsTheRunWhenEnteredWhereItHasNoEntry) {
     EXPECT_DEATH(tr_run_tasks(), "fatal: recompiled routine entered at \\$0011BE, which it does not contain");
     cpu.m68k_regs[REG_PC] = 0x010011BC;  // the entry's address with high bits set
     EXPECT_DEATH(tr_run_tasks(), "entered at \\$10011BC");
+}
+
+// A routine finds its entry by the word index above its lowest entry ($002850 here, the highest
+// $002DBE): every PC that is no entry must still end the run, whatever index it comes to.
+TEST(TranslatedRoutineDeathTest, NoPcNearTheEntriesOfAManyEntryRoutineRunsIt) {
+    struct Case {
+        uint32_t pc;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0x00284E, "\\$00284E"},  // a word below the lowest entry
+        {0x002851, "\\$002851"},  // odd, one byte above it
+        {0x002864, "\\$002864"},  // even, between two entries
+        {0x002DBF, "\\$002DBF"},  // odd, just above the highest
+        {0x002DC0, "\\$002DC0"},  // the next word after the highest
+        {0x01002850, "\\$1002850"},  // the lowest entry with a bit above the 24 set
+        {0x80002DBE, "\\$80002DBE"},  // the highest with the top bit set
+    };
+    for (const Case& c : cases) {
+        cpu.m68k_regs[REG_PC] = c.pc;
+        EXPECT_DEATH(trc_build_sprite_blocks(), std::string("entered at ") + c.shown + ", which it does not contain");
+    }
 }
 
 }  // namespace

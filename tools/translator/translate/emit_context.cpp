@@ -266,9 +266,13 @@ std::string EmitContext::finish(const std::string& function_name) {
     out += "    uint64_t icount = cpu.instr_count;\n";
     if (uses_sr_exit_) out += "    uint32_t x_sr = 0;\n";
     if (uses_exception_exit_) out += "    int x_vector = 0;\n    uint32_t x_pc = 0;\n";
-    out += "    switch (cpu.m68k_regs[REG_PC]) {\n";
+    // The entries by their word index above the lowest one, so that the compiler finds them
+    // dense enough for one jump table; an odd PC or one below the lowest entry rotates to an
+    // index above every entry's and ends at the default.
+    uint32_t lowest = code_.entries.empty() ? 0u : *code_.entries.begin();
+    out += "    switch (tr_entry_index(cpu.m68k_regs[REG_PC], " + address_literal(lowest) + ")) {\n";
     for (uint32_t entry : code_.entries) {
-        out += "    case " + address_literal(entry) + ":";
+        out += "    case " + std::to_string((entry - lowest) >> 1) + "u:  // " + hex6(entry) + "\n       ";
         uint32_t loads = plan.loads.at(entry);
         for (unsigned r = 0; r < 16; ++r)
             if (loads & (1u << r)) out += std::string(" ") + REG_NAMES[r] + " = cpu.m68k_regs[" + std::to_string(r) + "];";

@@ -29,6 +29,13 @@ std::string address_literal(uint32_t a) {
 const char* const MEMORY_ACCESSORS = R"(
 namespace {
 
+// A routine's entry as the word index above its lowest entry: PC - lowest rotated right by one,
+// so that an odd PC, or one below the lowest entry, gives an index above every entry's.
+[[maybe_unused]] inline uint32_t tr_entry_index(uint32_t pc, uint32_t lowest) {
+    uint32_t offset = pc - lowest;
+    return offset >> 1 | offset << 31;
+}
+
 // Device accesses and longs that cross a page leave the routine's code through these, so that
 // the inline part of every access stays a table lookup and one load or store.
 [[gnu::noinline, gnu::cold]] uint32_t tr_read8_device(int64_t cyc, uint64_t icount, uint32_t a) {
@@ -231,6 +238,10 @@ bool write_routine_files(const std::vector<RoutineCode>& routines, const std::st
         size_t last = std::min(routines.size(), first + per_file);
         bool on_rom_words = false;
         for (size_t i = first; i < last; ++i) on_rom_words = on_rom_words || routines[i].listed->rom_words;
+        // The device accesses are cold, and GCC would move every block it then guesses rarely
+        // run (most of a long routine with loops) into a separate .cold part: the routine's
+        // own paths jump back and forth between two places in memory. One body per routine.
+        text += "#pragma GCC optimize(\"no-reorder-blocks-and-partition\")\n\n";
         text += "#include <cstdint>\n\n";
         if (on_rom_words) text += "#include \"rom_words_runner.h\"\n";
         text += "#include \"translated_ops.h\"\n";
