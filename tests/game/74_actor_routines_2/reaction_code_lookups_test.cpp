@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -111,6 +112,28 @@ TEST(ReactionCode, InputTestComposesTheSlotNibblesAndSwapsBits2And3WhenFacing) {
         EXPECT_EQ(r.m.read8(ACTOR + REACTION_FLAGS), c.match ? 0x40 : 0x00);
         EXPECT_EQ(r.m.read8(OTHER + REACTION_FLAGS), c.match ? 0x40 : 0x00);
     }
+}
+
+TEST(ReactionCode, InputMatchMarksTheActorFirstThenTheFighter) {
+    ChainRun r(false);
+    r.s.effects[READ_OBJECT_SLOT_BYTES] = reads_slot_bytes;
+    r.s.record(READ_OBJECT_SLOT_BYTES);
+    r.m.write16(OTHER + TYPE, 0);
+    r.m.write8(OTHER + HIT_CODE, 57);
+    r.m.patch_rom(INPUT_ROWS, {0x0300});
+    r.m.write8(ACTOR + SLOT_INDEX, 0);
+    r.m.write8(ACTOR + FACING, 0);
+    r.m.write8(SLOT_TABLE, 0x03);
+    r.m.write8(SLOT_TABLE + 1, 0x00);
+    r.m.write8(ACTOR + REACTION_FLAGS, 0x01);
+    r.m.write8(OTHER + REACTION_FLAGS, 0x02);
+    r.m.a(3) = OTHER;
+    access_log_begin();
+    ASSERT_TRUE(r.m.call(CHECK_INPUT_MATCH));
+    std::vector<LoggedAccess> marks;
+    for (const LoggedAccess& a : writes_of(end_access_log(0, 0)))
+        if (a.addr == ACTOR + REACTION_FLAGS || a.addr == OTHER + REACTION_FLAGS) marks.push_back(a);
+    EXPECT_EQ(marks, (std::vector<LoggedAccess>{{true, ACTOR + REACTION_FLAGS, 0x41, 1}, {true, OTHER + REACTION_FLAGS, 0x42, 1}}));
 }
 
 TEST(ReactionCode, InputTestResumePoints) {
