@@ -86,6 +86,7 @@ TEST(ReactionCode, InputTestComposesTheSlotNibblesAndSwapsBits2And3WhenFacing) {
     const Case cases[] = {
         {0x35, 0xA7, 0x00, 57, 0xA5, true},   // low nibble of the first, high of the second
         {0x35, 0xA7, 0x00, 57, 0x35, false},  // the other nibbles never count
+        {0x30, 0xA1, 0x00, 57, 0xA0, true},   // not a bit of them, where the kept nibbles lack it
         {0x04, 0x00, 0x80, 57, 0x08, true},   // a lone bit 2 becomes bit 3
         {0x08, 0x00, 0x01, 58, 0x04, true},   // and the reverse, for any facing bit
         {0x0D, 0x00, 0x80, 58, 0x01, true},   // both set: both cleared
