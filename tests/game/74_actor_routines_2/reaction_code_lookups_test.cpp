@@ -189,6 +189,7 @@ TEST(ReactionCode, OwnMoveAnimationTurnsByItsMaskAndStartsItsAction) {
     r.m.patch_rom(FACING_MASKS + 2 * 8 + 2, {0x0080});  // column 3 of the type's row: $80
     patch_long(r.m, MOVE_ACTION_TABLES + 2 * 4, SPARE_ROM);
     r.m.patch_rom(SPARE_ROM + 3 * 2, {0x0177});
+    r.m.d(0) = 0xFFFFFFFF;  // cleared before the hit code is loaded
     ASSERT_TRUE(r.m.call(START_ANIMATION_BY_MOVE));
     EXPECT_EQ(r.m.read8(ACTOR + FACING), 0x01);
     EXPECT_EQ(r.s.calls(), (std::vector<ServiceCall>{{SET_OBJECT_ACTION, 0x067800, 0x0177, 8}}));
