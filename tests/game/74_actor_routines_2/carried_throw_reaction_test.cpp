@@ -235,6 +235,22 @@ TEST(CarriedThrow, LandingWaitEndsOnlyAtExactlyZero) {
     }
 }
 
+TEST(CarriedThrow, FlightStartSetsBit6ClearsBit7AndSetsBit5ThenBit6Again) {
+    ChainRun r;
+    r.m.write8(ACTOR + OBJECT_FLAGS, 0x80);
+    r.m.write8(ACTOR + 125, 0x00);
+    r.m.a(3) = OTHER;
+    r.airborne = {true};
+    r.start(FLIGHT_ENTRY);
+    access_log_begin();
+    r.pass();
+    std::vector<uint32_t> flags;
+    for (const LoggedAccess& a : writes_of(end_access_log(0, 0)))
+        if (a.addr == ACTOR + OBJECT_FLAGS) flags.push_back(a.value);
+    EXPECT_EQ(flags, (std::vector<uint32_t>{0xC0, 0x40, 0x60, 0x60}));
+    EXPECT_EQ(r.m.read8(ACTOR + 125), 0);
+}
+
 // The start, the first landing and the second landing clear their motion longs in the stated order.
 TEST(CarriedThrow, MotionLongsAreClearedInTheirOrder) {
     struct Case {
