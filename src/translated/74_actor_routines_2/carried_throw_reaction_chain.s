@@ -156,26 +156,21 @@ at_067BA2:
 |@ decode 067AAC "BSR.W $0673CA"
 |@ inside 067B20 067B1C
 |@ decode 067B20 "ORI.B #$44,D0"
-|@ chosen 06796C 28 : MOVEA.L for A3, MOVE.B d16,d16 for the facing, MOVE.B #imm for the bytes
+|@ chosen 067970 24 : MOVE.B d16,d16 for the facing, MOVE.B #imm for the bytes
 |@ chosen 06798E 56 : MOVE.B, SUBI.B and MOVE.B for the facing, MOVE.L A3 and MOVE.L #imm for the fields, CLR.L for the motion, MOVE.L #imm for the two handlers
 |@ chosen 0679D8 4 : a word branch to the draw tail
-|@ chosen 0679DC 34 : CLR.B, MOVE.L #imm, ANDI.B #imm, MOVE.W #imm for the action, MOVE.L #imm,(A4) for the handler
-|@ chosen 067A04 14 : MOVEA.L for A3, BTST #7 with a word branch to the tail
-|@ chosen 067A12 4 : A3 by MOVEA.L again
-|@ chosen 067A22 10 : MOVE.L #imm,(A4) and a word branch to the tail
-|@ chosen 067A2C 34 : MOVEA.L, MOVE.L (A3),d16(A3), MOVE.L #imm,d16(A3), MOVE.L #imm for the two handlers
-|@ chosen 067A66 10 : MOVE.W #imm,d16(A5) for the counter (A5 at $108000), a word branch to the draw tail
-|@ chosen 067A70 44 : CLR.B, MOVE.B #imm, BSET/BCLR for the flag bits, MOVE.L d16(A3),d16(A4), MOVE.W #imm for the action
+|@ chosen 0679DC 2 : CLR.B for the byte; SF is as long
+|@ chosen 0679F2 4 : BSET #7 for the flag bit; ORI.B #$80 is as long, the offset word is the same
+|@ chosen 067A08 10 : BTST #7 with a word branch to the tail; TST.B, a short BMI and a word branch are as long
+|@ chosen 067A28 4 : a word branch to the tail
+|@ chosen 067A3C 4 : BSET #7 for the switch bit; ORI.B #$80 is as long, the offset word is the same
+|@ chosen 067A6C 4 : a word branch to the draw tail
+|@ chosen 067A70 12 : CLR.B for the two bytes and MOVE.B #$FF; MOVE.B #0 for one of them with ST is as long
+|@ chosen 067A7E 4 : BSET for bit 6; ORI.B #$40 is as long, the offset word is the same
+|@ chosen 067A84 4 : BCLR for bit 7; ANDI.B #$7F is as long, the offset word is the same
+|@ chosen 067A8A 4 : BSET for bit 5; ORI.B #$20 is as long, the offset word is the same
+|@ chosen 067AA0 4 : BSET #6 for the flag bit; ORI.B #$40 is as long, the offset word is the same
 |@ chosen 067AAC 2 : the call is a BSR.W; JSR d16(PC) is as long
-|@ chosen 067AB0 14 : MOVE.L #imm to the field and to D0
-|@ chosen 067AC4 14 : CLR.L for the heights, MOVE.L #imm,(A4)
-|@ chosen 067ADC 18 : CLR.L for the fields, MOVE.B #imm for the timer
-|@ chosen 067AFA 10 : MOVE.W #imm for the action, BSET #6
-|@ chosen 067B0A 12 : MOVE.W #imm,d16(A5) for the counter, MOVE.L #imm,(A4)
-|@ chosen 067B1A 2 : a short branch
-|@ chosen 067B24 6 : the next handler by MOVE.L #imm,(A4)
-|@ chosen 067B30 2 : a short branch to the tail
-|@ chosen 067B44 14 : MOVE.L #imm for the attack bits, MOVE.W #imm,d16(A5) for the counter
-|@ chosen 067B6E 12 : MOVE.B #imm, MOVE.L #imm,(A4)
-|@ chosen 067B7E 12 : a short branch, CLR.B, MOVE.L #imm,(A4)
-|@ chosen 067B8A 4 : A3 by MOVEA.L d16(A4)
+|@ chosen 067AFE 4 : BSET #6 for the flag bit; ORI.B #$40 is as long, the offset word is the same
+|@ chosen 067B44 14 : MOVE.L #imm for the attack bits, MOVE.W #imm,d16(A5) for the counter; MOVEQ into a register with MOVE.L and the counter by absolute long address are as long
+|@ chosen 067B80 2 : CLR.B for the byte; SF is as long

@@ -31,17 +31,18 @@ at_066EF8:                                      | begin_launch_reaction
 |@ decode 066EF4 "BRA.W $066FBC"
 |@ chosen 066ED8 6 : MOVE.B #8 into the count in memory
 
-| release_reaction's first steps, as the release chain places them: the held object follows the
-| holder's position and asks for the holder's code word.
+| release_reaction, the handler a held object gets when its holder lets go: the held object
+| follows the holder's position, marks itself released and asks for the holder's code word.
         .section .at_067486,"ax"
+at_067486:                                      | release_reaction
         movea.l 148(%a4),%a3
         clr.b   168(%a4)
         move.b  #0xff,175(%a4)
         bset    #6,127(%a4)
         bclr    #7,127(%a4)
         bset    #5,127(%a4)
-        move.l  32(%a3),44(%a4)
-        move.l  40(%a3),48(%a4)
+        move.l  32(%a3),44(%a4)                 | pos_x_copy
+        move.l  40(%a3),48(%a4)                 | height_copy
         .word   0x6100, 0x06768E-0x0674B4       | bsr.w lookup_code_word_by_related_type
 at_0674B6:
         bset    #6,127(%a4)
@@ -65,12 +66,14 @@ at_0674F8:
 at_0674FE:
         move.w  #7,-0x75bc(%a5)                 | scroll_block_counter
         bra.w   at_0675E0
-at_067508:                                      | bounce_launch_state, as the release chain places it
-        moveq   #0,%d2
+at_067508:                                      | bounce_launch_state
+        moveq   #0,%d2                          | the first speed set
+at_06750A:                                      | bounce_launch_state_b: the speed set in D2
         .word   0x6100, 0x06761C-0x06750C       | bsr.w set_reaction_motion_from_tables
 at_06750E:
         move.l  #0x00067514,(%a4)               | bounce_airborne_state
-        jsr     0xefce.l                        | gravity_step, as the release chain places it
+at_067514:                                      | bounce_airborne_state
+        jsr     0xefce.l                        | gravity_step
 at_06751A:
         ble.s   at_067520
         bra.w   at_0675E0                       | still above the ground
@@ -97,14 +100,22 @@ at_067566:
         bra.w   at_0675E0
 |@ words 067486 266C 0094 422C 00A8 197C 00FF 00AF 08EC 0006 007F 08AC 0007 007F 08EC 0005 007F
 |@ words 0674A6 296B 0020 002C 296B 0028 0030 6100 01DA
+|@ decode 0674B2 "BSR.W $06768E"
+|@ chosen 06748A 10 : CLR.B and MOVE.B #$FF for the two bytes; MOVE.B #0 with ST is as long
+|@ chosen 067496 4 : BSET for bit 6; ORI.B #$40 is as long, the offset word is the same
+|@ chosen 06749C 4 : BCLR for bit 7; ANDI.B #$7F is as long, the offset word is the same
+|@ chosen 0674A2 4 : BSET for bit 5; ORI.B #$20 is as long, the offset word is the same
 |@ words 067508 7400 6100 0110
+|@ decode 06750A "BSR.W $06761C"
+|@ chosen 067508 2 : D2 by MOVEQ; CLR.L D2 is as long
 |@ words 067514 4EB9 0000 EFCE
 |@ chosen 0674C8 4 : the holder's handler saved by MOVE.L (A3),240(A3)
 |@ chosen 0674FE 6 : the counter stored relative to A5
 |@ chosen 06751A 6 : BLE over a word branch to the update tail
 |@ chosen 067532 14 : MOVE.B #3 for the count, the counter stored by absolute long address
 
-| The update tail of the release, as the release chain places it.
+| The update tail of the release and of the bounce states: A3 is the holder again, then the step
+| and the hit list.
         .section .at_0675E0,"ax"
 at_0675E0:
         movea.l 148(%a4),%a3

@@ -17,7 +17,7 @@ at_06768E:                                      | lookup_code_word_by_related_ty
         add.w   %d0,%d0
         move.w  0(%a0,%d0.w),%d0
         rts
-|@ chosen 06768E 40 : CLR.W, MOVE.B and ANDI.B for the masked code, two ADD.W, LEA abs.l for the table, indexed MOVEA.L and MOVE.W
+|@ chosen 067692 24 : CLR.W, MOVE.B and ANDI.B for the masked code, two ADD.W, LEA abs.l for the table, indexed MOVEA.L
 
         .section .at_0676CE,"ax"
 at_0676CE:                                      | actor_noop
@@ -38,7 +38,7 @@ at_0676E2:
         lea     0x6851c-0x676f2(%pc),%a0          | $06851C
         move.w  0(%a0,%d0.w),%d0
         rts
-|@ chosen 0676D0 42 : MOVEQ for D1, MOVE.W and MOVE.B d16(A3), CMPI.W #imm with a short branch, ADD.W, MOVE.B to d16(A4), ADD.W and SUBI.W, LSL.W #4, ADD.W, LEA d16(PC), indexed MOVE.W
+|@ chosen 0676D0 36 : MOVEQ for D1, MOVE.W and MOVE.B d16(A3), CMPI.W #imm with a short branch, ADD.W, MOVE.B to d16(A4), ADD.W and SUBI.W, LSL.W #4, ADD.W, LEA d16(PC)
 at_0676FA:                                      | check_reaction_input_match
         move.w  16(%a3),%d0
         add.w   %d0,%d0
@@ -72,9 +72,11 @@ at_06773A:
 at_06774A:
         rts
 |@ decode 06770E "MOVE.B $3C(PC,D0.W),D1"
-|@ chosen 0676FA 14 : MOVE.W d16(A3) with ADD.W, MOVE.B d16(A3) with SUBI.B
-|@ chosen 067708 6 : ANDI.W #1 and ADD.W
-|@ chosen 067718 8 : ANDI.B #imm on each register
+|@ chosen 0676FE 2 : ADD.W for type x 2; LSL.W #1 is as long
+|@ chosen 067704 4 : SUBI.B #57; SUB.B #imm and ADDI.B #-57 are as long
+|@ chosen 067708 2 : ANDI.W #1; AND.W #imm is as long
+|@ chosen 067718 2 : ANDI.B #$0F; AND.B #imm is as long
+|@ chosen 06771C 2 : ANDI.B #$F0; AND.B #imm is as long
 |@ chosen 067720 44 : OR.B, TST.B with short branches, MOVE.B, ANDI.B/EORI.B/ANDI.B #imm, OR.B, CMP.B with a short branch, BSET #6 on each object
 
         .section .at_067768,"ax"
@@ -91,7 +93,7 @@ at_067768:                                      | lookup_action_by_code_parity
         lea     0x6778c-0x67784(%pc),%a0          | $06778C
         move.w  0(%a0,%d0.w),%d0
         rts
-|@ chosen 067768 36 : MOVEQ for D0, MOVE.B, SUBI.W and ANDI.W for the parity, MOVE.W with two ADD.W, ADD.W twice, LEA d16(PC), indexed MOVE.W
+|@ chosen 067768 30 : MOVEQ for D0, MOVE.B, SUBI.W and ANDI.W for the parity, MOVE.W with two ADD.W, ADD.W twice, LEA d16(PC)
 
         .section .at_0677C4,"ax"
 at_0677C4:                                      | start_animation_by_move
@@ -114,7 +116,8 @@ at_0677C4:                                      | start_animation_by_move
         jsr     0xe9dc.l                        | set_object_action
 at_067800:
         rts
-|@ chosen 0677C4 60 : MOVEQ for D0, MOVE.B with SUBI.W, MOVE.W, LSL.W #3, ADD.W, LEA d16(PC) with indexed MOVE.B, EOR.B to memory, LSR.W #1, LEA d16(PC) with indexed MOVEA.L, ADD.W, indexed MOVE.W, BSET #6
+|@ chosen 0677C4 44 : MOVEQ for D0, MOVE.B with SUBI.W, MOVE.W, LSL.W #3, ADD.W, LEA d16(PC) with indexed MOVE.B, EOR.B to memory, LSR.W #1, LEA d16(PC) with indexed MOVEA.L, ADD.W
+|@ chosen 0677F4 4 : BSET #6 for the flag bit; ORI.B #$40 is as long, the offset word is the same
 
         .section .at_067808,"ax"
 at_067808:                                      | set_attack_flags_from_move_table

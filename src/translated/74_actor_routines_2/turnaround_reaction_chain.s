@@ -68,9 +68,9 @@ at_067900:
         bcc_short 0x67, 0x67934, 0x67900        | beq.s to the per-pass body
         jsr     0x3116a.l                       | clear_attack_state
 at_067908:                                      | turnaround_end
-        move.w  #0,230(%a4)                     | mode_code and byte +231
+        clr.w   230(%a4)                        | mode_code and byte +231
         clr.b   175(%a4)
-        clr.b   133(%a4)
+        move.b  #0,133(%a4)
         subi.b  #0x80,88(%a4)                   | turned round
         move.w  #0,%d0
         bset    #6,127(%a4)
@@ -97,17 +97,13 @@ at_067964:
         rts
 |@ decode 0678C8 "BEQ.S $067934"
 |@ decode 067900 "BEQ.S $067934"
-|@ chosen 067830 44 : BSET #7 on the hold byte, MOVE.B d16,d16 for the facing, MOVE.B #imm, CLR.B, MOVE.W #imm for the action, CMPI.B #imm with a short branch
-|@ chosen 06785C 6 : BSET #6 for the flag bit
-|@ chosen 067878 18 : MOVE.L #imm for the two handlers, JSR by absolute long address
-|@ chosen 067890 4 : MOVE.W #imm for the sound
-|@ chosen 06789A 4 : MOVE.W #imm for the sound
-|@ chosen 0678A6 16 : ANDI.B #imm, MOVE.W #imm, BSET #6
-|@ chosen 0678BC 20 : MOVE.L #imm,(A4), BTST #7 with a short branch to the body, MOVE.B #imm, MOVE.L #imm,(A4)
+|@ chosen 067830 4 : BSET #7 on the hold byte; ORI.B #$80 is as long, the offset word is the same
+|@ chosen 067836 38 : MOVE.B d16,d16 for the facing, MOVE.B #imm, CLR.B, MOVE.W #imm for the action, CMPI.B #imm with a short branch
+|@ chosen 067860 4 : BSET #6 for the flag bit; ORI.B #$40 is as long, the offset word is the same
+|@ chosen 0678B0 4 : BSET #6 for the flag bit; ORI.B #$40 is as long, the offset word is the same
+|@ chosen 0678C2 8 : BTST #7 with a short branch to the body; TST.B with a word BPL is as long
 |@ chosen 0678DA 8 : a short branch, JSR by absolute long address
-|@ chosen 0678E4 10 : MOVE.W #imm for the action, BSET #6
-|@ chosen 0678F4 14 : MOVE.L #imm,(A4), BTST #7 with a short branch to the body
-|@ chosen 067908 14 : MOVE.W #0 for the word, CLR.B for the bytes
-|@ chosen 06791C 4 : MOVE.W #0 for D0.w
-|@ chosen 067920 6 : BSET #6 for the flag bit
-|@ chosen 067934 40 : BCLR with a short branch and MOVE.W #imm for each frame event
+|@ chosen 0678E8 4 : BSET #6 for the flag bit; ORI.B #$40 is as long, the offset word is the same
+|@ words 067908 426C 00E6 422C 00AF 197C 0000 0085
+|@ chosen 06790C 8 : CLR.B for +175 and MOVE.B #0 for +133; MOVE.B #0 then CLR.B is as long
+|@ chosen 067920 4 : BSET #6 for the flag bit; ORI.B #$40 is as long, the offset word is the same

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -231,6 +232,46 @@ TEST(CarriedThrow, LandingWaitEndsOnlyAtExactlyZero) {
         EXPECT_EQ(r.targets(), then_tail(c.bounces ? std::vector<uint32_t>{GRAVITY_STEP} : std::vector<uint32_t>{}));
         EXPECT_EQ(r.m.read32(ACTOR + 68), c.bounces ? 0x00030000u : 0x00055555u);
         EXPECT_EQ(r.handler(), c.bounces ? BOUNCE : LANDING_WAIT);
+    }
+}
+
+TEST(CarriedThrow, FlightStartSetsBit6ClearsBit7AndSetsBit5ThenBit6Again) {
+    ChainRun r;
+    r.m.write8(ACTOR + OBJECT_FLAGS, 0x80);
+    r.m.write8(ACTOR + 125, 0x00);
+    r.m.a(3) = OTHER;
+    r.airborne = {true};
+    r.start(FLIGHT_ENTRY);
+    access_log_begin();
+    r.pass();
+    std::vector<uint32_t> flags;
+    for (const LoggedAccess& a : writes_of(end_access_log(0, 0)))
+        if (a.addr == ACTOR + OBJECT_FLAGS) flags.push_back(a.value);
+    EXPECT_EQ(flags, (std::vector<uint32_t>{0xC0, 0x40, 0x60, 0x60}));
+    EXPECT_EQ(r.m.read8(ACTOR + 125), 0);
+}
+
+// The start, the first landing and the second landing clear their motion longs in the stated order.
+TEST(CarriedThrow, MotionLongsAreClearedInTheirOrder) {
+    struct Case {
+        uint32_t state;
+        std::vector<uint32_t> cleared;
+    };
+    const Case cases[] = {{START_CARRIED, {52, 56, 60, 76, 80, 68}},
+                          {FLIGHT, {40, 60, 56}},
+                          {BOUNCE, {52, 56, 60, 76, 80, 68, 40}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        ChainRun r;
+        r.fill_landing_fields(0x55555555);
+        r.start(c.state);
+        access_log_begin();
+        r.pass();  // a gravity step lands
+        std::vector<uint32_t> cleared;
+        for (const LoggedAccess& a : writes_of(end_access_log(0, 0)))
+            for (uint32_t field : LANDING_CLEARS)
+                if (a.addr == ACTOR + field) cleared.push_back(field);
+        EXPECT_EQ(cleared, c.cleared);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -63,8 +64,62 @@ TEST(ReachTested, TableJumpOnlyInReachWithTheMaskClearAndNoSwitchPending) {
             if (c.table) {
                 EXPECT_EQ(r.s.recorder.calls()[1].d(0), 12u);  // type x 4, upper word 0
                 EXPECT_EQ(r.s.recorder.calls()[1].a(0), TYPE_ROUTINE);
+            } else {  // what the reach test or the mask left
+                EXPECT_EQ(r.s.recorder.calls()[1].d(0), c.in_reach ? c.attack_flags & 0xFF18 : 0xFFFFFFFFu);
             }
         }
+    }
+}
+
+// The three tests run in order and each exit stops the reading: out of reach neither +202 nor +12
+// is read, and a mask that finds a bit leaves +12 unread.
+TEST(ReachTested, EachTestReadsItsFieldOnlyWhenTheTestsBeforeItPassed) {
+    struct Case {
+        bool in_reach;
+        uint32_t attack_flags;
+        bool reads_flags, reads_pending;
+    };
+    const Case cases[] = {{false, 0x00000000, false, false}, {true, 0x00000008, true, false}, {true, 0x00000000, true, true}};
+    for (const Member& member : MEMBERS) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << std::hex << member.entry << " reach " << c.in_reach);
+            DispatchRun r;
+            r.in_reach = c.in_reach;
+            r.m.write32(ACTOR + ATTACK_FLAGS, c.attack_flags);
+            access_log_begin();
+            ASSERT_TRUE(r.m.call(member.entry));
+            const std::vector<LoggedAccess> log = end_access_log(0, 0);
+            bool read_flags = false, read_pending = false;
+            for (const LoggedAccess& a : log) {
+                if (a.write) continue;
+                if (a.addr >= ACTOR + ATTACK_FLAGS && a.addr < ACTOR + ATTACK_FLAGS + 4) read_flags = true;
+                if (a.addr >= ACTOR + PENDING && a.addr < ACTOR + PENDING + 4) read_pending = true;
+            }
+            EXPECT_EQ(read_flags, c.reads_flags);
+            EXPECT_EQ(read_pending, c.reads_pending);
+        }
+    }
+}
+
+// The type index is a word doubled twice and sign-extended: $4003 wraps to the fourth long, $2001
+// reaches $8004 bytes below the table and $FFFF the long just before it, the code's own last
+// words ($00044ED0: the index extension word and JMP (A0)).
+TEST(ReachTested, TypeIndexWrapsInSixteenBitsAndIsSignExtended) {
+    struct Case {
+        uint16_t type;
+        uint32_t d0, target;
+    };
+    const Case cases[] = {{0x4003, 0x0000000C, TYPE_ROUTINE}, {0x2001, 0x00008004, 0x0F8200}, {0xFFFF, 0x0000FFFC, 0x044ED0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        DispatchRun r;
+        r.s.record(c.target);
+        r.m.patch_rom(TYPE_ROUTINES - 0x7FFC, {0x000F, 0x8200});
+        r.m.write16(ACTOR + TYPE, c.type);
+        ASSERT_TRUE(r.m.call(MEMBERS[0].entry));
+        EXPECT_EQ(r.targets(), (std::vector<uint32_t>{TEST_REACH_BOX, c.target}));
+        EXPECT_EQ(r.s.recorder.calls()[1].d(0), c.d0);
+        EXPECT_EQ(r.s.recorder.calls()[1].a(0), c.target);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -85,6 +86,7 @@ TEST(ReactionCode, InputTestComposesTheSlotNibblesAndSwapsBits2And3WhenFacing) {
     const Case cases[] = {
         {0x35, 0xA7, 0x00, 57, 0xA5, true},   // low nibble of the first, high of the second
         {0x35, 0xA7, 0x00, 57, 0x35, false},  // the other nibbles never count
+        {0x30, 0xA1, 0x00, 57, 0xA0, true},   // not a bit of them, where the kept nibbles lack it
         {0x04, 0x00, 0x80, 57, 0x08, true},   // a lone bit 2 becomes bit 3
         {0x08, 0x00, 0x01, 58, 0x04, true},   // and the reverse, for any facing bit
         {0x0D, 0x00, 0x80, 58, 0x01, true},   // both set: both cleared
@@ -111,6 +113,28 @@ TEST(ReactionCode, InputTestComposesTheSlotNibblesAndSwapsBits2And3WhenFacing) {
         EXPECT_EQ(r.m.read8(ACTOR + REACTION_FLAGS), c.match ? 0x40 : 0x00);
         EXPECT_EQ(r.m.read8(OTHER + REACTION_FLAGS), c.match ? 0x40 : 0x00);
     }
+}
+
+TEST(ReactionCode, InputMatchMarksTheActorFirstThenTheFighter) {
+    ChainRun r(false);
+    r.s.effects[READ_OBJECT_SLOT_BYTES] = reads_slot_bytes;
+    r.s.record(READ_OBJECT_SLOT_BYTES);
+    r.m.write16(OTHER + TYPE, 0);
+    r.m.write8(OTHER + HIT_CODE, 57);
+    r.m.patch_rom(INPUT_ROWS, {0x0300});
+    r.m.write8(ACTOR + SLOT_INDEX, 0);
+    r.m.write8(ACTOR + FACING, 0);
+    r.m.write8(SLOT_TABLE, 0x03);
+    r.m.write8(SLOT_TABLE + 1, 0x00);
+    r.m.write8(ACTOR + REACTION_FLAGS, 0x01);
+    r.m.write8(OTHER + REACTION_FLAGS, 0x02);
+    r.m.a(3) = OTHER;
+    access_log_begin();
+    ASSERT_TRUE(r.m.call(CHECK_INPUT_MATCH));
+    std::vector<LoggedAccess> marks;
+    for (const LoggedAccess& a : writes_of(end_access_log(0, 0)))
+        if (a.addr == ACTOR + REACTION_FLAGS || a.addr == OTHER + REACTION_FLAGS) marks.push_back(a);
+    EXPECT_EQ(marks, (std::vector<LoggedAccess>{{true, ACTOR + REACTION_FLAGS, 0x41, 1}, {true, OTHER + REACTION_FLAGS, 0x42, 1}}));
 }
 
 TEST(ReactionCode, InputTestResumePoints) {
@@ -165,6 +189,7 @@ TEST(ReactionCode, OwnMoveAnimationTurnsByItsMaskAndStartsItsAction) {
     r.m.patch_rom(FACING_MASKS + 2 * 8 + 2, {0x0080});  // column 3 of the type's row: $80
     patch_long(r.m, MOVE_ACTION_TABLES + 2 * 4, SPARE_ROM);
     r.m.patch_rom(SPARE_ROM + 3 * 2, {0x0177});
+    r.m.d(0) = 0xFFFFFFFF;  // cleared before the hit code is loaded
     ASSERT_TRUE(r.m.call(START_ANIMATION_BY_MOVE));
     EXPECT_EQ(r.m.read8(ACTOR + FACING), 0x01);
     EXPECT_EQ(r.s.calls(), (std::vector<ServiceCall>{{SET_OBJECT_ACTION, 0x067800, 0x0177, 8}}));

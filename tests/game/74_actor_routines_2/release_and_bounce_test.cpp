@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -146,6 +147,32 @@ TEST(ReleaseBounce, SecondLandingTakesANegativeGravityResultAsLanded) {
     r.pass();
     EXPECT_EQ(r.targets(), then_tail({GRAVITY_STEP, QUEUE_SOUND_FOR_STAGE, SPAWN_SMOKE_MANAGER, START_ACTOR_ANIMATION}));
     EXPECT_EQ(r.handler(), BOUNCE_RECOVER);
+}
+
+TEST(ReleaseBounce, ReleaseSetsBit6ClearsBit7AndSetsBit5InThatOrder) {
+    ChainRun r;
+    r.s.record(AFTER_RELEASE_LOOKUP);
+    r.m.write8(ACTOR + OBJECT_FLAGS, 0x81);
+    r.start(RELEASE_REACTION);
+    access_log_begin();
+    r.pass();
+    std::vector<uint32_t> flags;
+    for (const LoggedAccess& a : writes_of(end_access_log(0, 0)))
+        if (a.addr == ACTOR + OBJECT_FLAGS) flags.push_back(a.value);
+    EXPECT_EQ(flags, (std::vector<uint32_t>{0xC1, 0x41, 0x61}));
+}
+
+TEST(ReleaseBounce, SecondLandingClearsTheMotionLongsInTheirOrder) {
+    ChainRun r;
+    r.fill_landing_fields(0x22222222);
+    r.start(BOUNCE_SECOND_AIRBORNE);
+    access_log_begin();
+    r.pass();  // landed
+    std::vector<uint32_t> cleared;
+    for (const LoggedAccess& a : writes_of(end_access_log(0, 0)))
+        for (uint32_t field : LANDING_CLEARS)
+            if (a.addr == ACTOR + field) cleared.push_back(field);
+    EXPECT_EQ(cleared, (std::vector<uint32_t>{52, 56, 60, 76, 80, 68, 40}));
 }
 
 }  // namespace

@@ -148,11 +148,13 @@ TEST(Turnaround, EndTurnsTheActorRoundAndHandsItToTheFighterCode) {
         r.m.write8(ACTOR + 175, 0xFF);
         r.m.write8(ACTOR + 133, 0x80);
         r.end_animation();
+        r.s.effects[CLEAR_ATTACK_STATE] = [](GameMachine& g) { g.d(0) = 0xABCD1234; };
         r.start(SECOND_STATE);
         r.pass();
+        // D0.w := 0 keeps the upper word.
         EXPECT_EQ(r.s.calls(), (std::vector<ServiceCall>{{CLEAR_ATTACK_STATE, 0x067908, 0, 0},
-                                                         {SET_OBJECT_ACTION, 0x06792C, 0, 0},
-                                                         {FIGHTER_RESUME, GameMachine::RETURN_SENTINEL, 0, 0}}));
+                                                         {SET_OBJECT_ACTION, 0x06792C, 0xABCD0000, 0},
+                                                         {FIGHTER_RESUME, GameMachine::RETURN_SENTINEL, 0xABCD0000, 0}}));
         EXPECT_EQ(r.flags_at_action, (std::vector<uint8_t>{0x40}));
         EXPECT_EQ(r.m.read8(ACTOR + FACING), c.after);
         EXPECT_EQ(r.m.read16(ACTOR + 230), 0);
