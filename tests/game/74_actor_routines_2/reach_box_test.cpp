@@ -108,6 +108,19 @@ TEST(ReachBox, BoundsPastThe16BitRangeWrap) {
     EXPECT_EQ(r.test(), 0xFFFFFFFFu);
 }
 
+TEST(ReachBox, BoundsCompareAsSignedWordsAcrossZero) {
+    // The actor at x -10, height -15: the box is x -5..20 and height -25..5, each across 0, so an
+    // unsigned compare of any bound would put the related object outside.
+    for (const int16_t at : {3, -3}) {
+        SCOPED_TRACE(at);
+        BoxRun r;
+        r.m.write32(ACTOR + POS_X, static_cast<uint32_t>(-10) << 16);
+        r.m.write32(ACTOR + HEIGHT, static_cast<uint32_t>(-15) << 16);
+        r.place_related(at, at);
+        EXPECT_EQ(r.test(), 0u);
+    }
+}
+
 TEST(ReachBox, EachPreconditionFailsAtOnce) {
     struct Case {
         uint32_t address, value;
