@@ -110,14 +110,20 @@ TEST(ReachBox, BoundsPastThe16BitRangeWrap) {
 
 TEST(ReachBox, BoundsCompareAsSignedWordsAcrossZero) {
     // The actor at x -10, height -15: the box is x -5..20 and height -25..5, each across 0, so an
-    // unsigned compare of any bound would put the related object outside.
-    for (const int16_t at : {3, -3}) {
-        SCOPED_TRACE(at);
+    // unsigned compare of any bound would put the related object outside. At height -52 the upper
+    // height bound is -32: a related height of 32752 lies above it, though -32 - 32752 overflows.
+    struct Case {
+        int16_t actor_x, actor_h, x, h;
+        bool inside;
+    };
+    const Case cases[] = {{-10, -15, 3, 3, true}, {-10, -15, -3, -3, true}, {100, -52, 110, 32752, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.actor_x << " " << c.actor_h << " " << c.x << " " << c.h);
         BoxRun r;
-        r.m.write32(ACTOR + POS_X, static_cast<uint32_t>(-10) << 16);
-        r.m.write32(ACTOR + HEIGHT, static_cast<uint32_t>(-15) << 16);
-        r.place_related(at, at);
-        EXPECT_EQ(r.test(), 0u);
+        r.m.write32(ACTOR + POS_X, static_cast<uint32_t>(static_cast<uint16_t>(c.actor_x)) << 16);
+        r.m.write32(ACTOR + HEIGHT, static_cast<uint32_t>(static_cast<uint16_t>(c.actor_h)) << 16);
+        r.place_related(c.x, c.h);
+        EXPECT_EQ(r.test(), c.inside ? 0u : 0xFFFFFFFFu);
     }
 }
 
