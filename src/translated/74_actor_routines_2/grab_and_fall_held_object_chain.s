@@ -124,17 +124,15 @@ at_06814C:
 |@ decode 068000 "BSR.W $0676D0"
 |@ decode 0680E6 "BSR.W $0676D0"
 |@ decode 068114 "BSR.W $0673CA"
-|@ chosen 067FA4 28 : MOVEA.L for A3, MOVE.B d16,d16 for the facing, MOVE.B #imm for the bytes
-|@ chosen 067FC6 58 : CLR.L for the motion, MOVE.B, EORI.B and MOVE.B for the facing, MOVE.B d16(A3),d16(A4), MOVE.B #imm, MOVE.L #imm, MOVEQ for D2
-|@ chosen 068004 6 : BSET #7 for the flag bit
-|@ chosen 068010 16 : MOVE.L #imm,(A4), MOVEA.L, TST.L with a short branch past the tail
-|@ chosen 06802E 30 : BSET/BCLR for the flag bits, MOVE.L d16(A3),d16(A4) for the copies
-|@ chosen 068052 14 : MOVE.L #imm,(A4), CLR.B, CLR.W
-|@ chosen 068066 16 : MOVE.L d16(A3) with ANDI.L #imm, a short branch, MOVE.B #imm
-|@ chosen 068082 8 : MOVEA.L and a word branch
-|@ chosen 06808A 28 : as at $067FA4
-|@ chosen 0680AC 58 : as at $067FC6
-|@ chosen 0680EA 6 : BSET #7 for the flag bit
-|@ chosen 0680F6 28 : MOVE.L #imm,(A4), MOVEA.L with a word branch, MOVEA.L, CLR.L, CLR.B, CLR.W
-|@ chosen 06811E 22 : MOVE.L d16(A3) with ANDI.L #imm, a short branch, MOVE.B #imm
-|@ chosen 06813A 6 : MOVE.L #imm,(A4)
+|@ chosen 067FE2 4 : EORI.B #$80 against BCHG #7 or ADDI.B #$80 for the inverted bit 7
+|@ chosen 068004 4 : BSET #7 against ORI.B #$80
+|@ chosen 06802E 4 : BSET #6 against ORI.B #$40
+|@ chosen 068034 4 : BCLR #7 against ANDI.B #$7F
+|@ chosen 06803A 4 : BSET #5 against ORI.B #$20
+|@ chosen 068058 2 : CLR.B against SF
+|@ chosen 068066 10 : MOVE.L d16(A3) with ANDI.L #imm against MOVE.L #imm with AND.L d16(A3)
+|@ chosen 0680C8 4 : as at $067FE2
+|@ chosen 0680EA 4 : BSET #7 against ORI.B #$80
+|@ chosen 068100 2 : BRA.W against JMP (d16,PC) to the shared update call
+|@ chosen 06810C 2 : CLR.B against SF
+|@ chosen 06811E 10 : as at $068066

@@ -227,30 +227,25 @@ at_067FA2:
 |@ decode 067DA0 "ORI.B #$02,D7"
 |@ inside 067E08 067E06
 |@ decode 067E08 "ORI.B #$20,D3"
-|@ chosen 067C86 86 : MOVEA.L for A3, MOVE.B #imm, CLR.B, MOVE.L #imm and CLR.L for the attack fields, MOVE.B d16,d16 for the facing, CLR.L for the motion
-|@ chosen 067CEE 34 : CLR.B, MOVE.L A4 and MOVE.L #imm to d16(A3), BSET #7, MOVE.L #imm,(A4)
+|@ chosen 067C90 40 : CLR.B or SF against MOVE.B #0 for +169 and +168, CLR.L or MOVE.L #0 for +198, MOVE.B #$FF or ST for +175 and +234; the room holds 40 bytes either way
+|@ chosen 067CEE 2 : CLR.B against SF
+|@ chosen 067CF2 2 : CLR.B against SF
+|@ chosen 067D02 4 : BSET #7 against ORI.B #$80
 |@ chosen 067D10 2 : D0 by MOVEQ; CLR.L D0 is as long
-|@ chosen 067D1A 6 : BSET #6
-|@ chosen 067D26 16 : MOVE.L #imm,(A4), BTST #7 with a word branch to the tail
-|@ chosen 067D44 10 : CLR.L for the vspeed, MOVE.L #imm,(A4)
-|@ chosen 067D54 32 : a word branch to the tail, MOVEA.L, CLR.L, MOVE.L #imm,(A4), MOVE.B #imm
-|@ chosen 067D7E 10 : BCLR #0 with a word branch
-|@ chosen 067D96 4 : a word branch into the hop
-|@ chosen 067DA4 86 : as in the grab throw: MOVEA.L, MOVE.B #imm, CLR.B, MOVE.L #imm, CLR.L, MOVE.B d16,d16
-|@ chosen 067E0C 34 : CLR.B, MOVE.L A4 and MOVE.L #imm to d16(A3), BSET #7, MOVE.L #imm,(A4)
-|@ chosen 067E2E 16 : MOVEA.L for A3, MOVE.W d16(A3),d16(A4)
-|@ chosen 067E42 6 : BSET #6
-|@ chosen 067E4E 18 : MOVE.B #imm, LEA abs.l for the handler, MOVE.W #imm for the priority, MOVE.L A4 for the parent, JSR by absolute long address
-|@ chosen 067E66 16 : MOVE.L #imm,(A4), BTST #7 with a word branch to the tail
-|@ chosen 067E8E 10 : CLR.L for the vspeed, MOVE.L #imm,(A4)
-|@ chosen 067E9E 56 : a word branch to the tail, MOVEA.L, CLR.L for the motion, MOVE.L #imm to (A4) and to d16(A3), BSET #7, a word branch to the tail
-|@ chosen 067ED6 14 : CLR.B, BCLR #0 with a word branch
-|@ chosen 067EEA 4 : CLR.L for the height
-|@ chosen 067EF2 14 : MOVE.L #imm to the field and to D0
-|@ chosen 067F10 6 : BSET #6
-|@ chosen 067F1C 6 : MOVE.L #imm,(A4)
-|@ chosen 067F28 2 : a short branch to the tail
-|@ chosen 067F4A 6 : BSET #6
-|@ chosen 067F5C 22 : MOVE.L #imm,(A4), BTST #7 with a short branch, CLR.B for the bytes
-|@ chosen 067F78 8 : MOVE.L #imm for the attack bits
-|@ chosen 067F86 10 : BCLR #0 with a word branch
+|@ chosen 067D1A 4 : BSET #6 against ORI.B #$40
+|@ chosen 067D2C 4 : BTST #7 against CMPI.B #0 for the test of bit 7
+|@ chosen 067D32 2 : BEQ.W against BPL.W, as the test decides
+|@ chosen 067DAE 40 : as at $067C90
+|@ chosen 067E0C 2 : CLR.B against SF
+|@ chosen 067E10 2 : CLR.B against SF
+|@ chosen 067E20 4 : BSET #7 against ORI.B #$80
+|@ chosen 067E42 4 : BSET #6 against ORI.B #$40
+|@ chosen 067E54 2 : LEA abs.l against MOVEA.L #imm for A6
+|@ chosen 067E6C 4 : BTST #7 against CMPI.B #0 for the test of bit 7
+|@ chosen 067E72 2 : BEQ.W against BPL.W, as the test decides
+|@ chosen 067ECC 4 : BSET #7 against ORI.B #$80
+|@ chosen 067ED2 2 : BRA.W against JMP (d16,PC) for the way on into the tail
+|@ chosen 067ED6 2 : CLR.B against SF
+|@ chosen 067F10 4 : BSET #6 against ORI.B #$40
+|@ chosen 067F4A 4 : BSET #6 against ORI.B #$40
+|@ chosen 067F62 16 : BTST #7 with a short branch against TST.B or CMPI.B #0 with a branch on the sign, CLR.B or SF against MOVE.B #0 for the bytes; 16 bytes either way

@@ -35,9 +35,8 @@ at_068294:
         move.w  %d5,96(%a1)                     | action
 at_06829E:
         rts
-|@ chosen 068254 44 : MOVE.W for the column and type, MOVE.B with ANDI.W #7, ADD.W for each doubling, LEA abs.l for the table, indexed MOVEA.L and MOVE.W, a short branch over the RTS
-|@ chosen 068282 12 : LEA abs.l for the handler, MOVE.W #imm for the priority, MOVE.L A4 for the parent
-|@ chosen 068294 10 : a short branch to the RTS, MOVE.W Dn,d16(A1)
+|@ chosen 06825A 58 : MOVE.B with ANDI.W #7 for the row, ADD.W for each doubling (or shifts), LEA abs.l or (d16,PC) for the tables and the handler, a short branch over an RTS of its own, JSR abs.l or abs.w for create_task; the RTS and the JSR move with these forms
+|@ chosen 068294 12 : a short branch to the last RTS against a branch over an RTS of its own
 
         .section .at_0682A4,"ax"
 at_0682A4:                                      | move_child_start
@@ -94,11 +93,11 @@ at_06836C:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_068372:
         rts
-|@ chosen 0682A4 16 : MOVE.L #imm for each tag long
-|@ chosen 0682BE 34 : MOVEA.W with ADDA.L #imm for the parent, MOVE.B d16,d16, ANDI.B #1 to memory, MOVE.W for the action, BSET #6
-|@ chosen 0682EA 10 : MOVE.L #imm,(A4); the call is a BSR.W
-|@ chosen 0682F4 44 : MOVEA.W with ADDA.L #imm, MOVE.W d16,d16, BTST #7 with short branches
-|@ chosen 068336 48 : MOVE.L #imm,(A4), CMPI.W #imm and CMPI.B #imm with word branches, MOVEA.W with ADDA.L #imm, an RTS of its own
+|@ chosen 0682BE 10 : MOVEA.W with ADDA.L #imm against MOVEA.L #imm with ADDA.W for the parent
+|@ chosen 0682DE 4 : BSET #6 against ORI.B #$40
+|@ chosen 0682F4 10 : MOVEA.W with ADDA.L #imm against MOVEA.L #imm with ADDA.W
+|@ chosen 068310 16 : BTST #7 with short branches against TST.B with a branch on the sign (one of them a word branch)
+|@ chosen 06833C 42 : CMPI.W #imm and CMPI.B #imm with word branches, MOVEA.W with ADDA.L #imm, an RTS of its own; shorter branches with a shared RTS fill the room in other ways
 
         .section .at_068382,"ax"
 at_068382:                                      | queue_move_child_sound
@@ -152,8 +151,8 @@ at_06842E:
 |@ inside 068384 068382
 |@ decode 068384 "ORI.L #$0060660C,-(A5)"
 |@ decode 06838A "MOVE.W #$1A5B,D0"
-|@ chosen 068396 22 : CMPI.W #imm with a short branch, MOVE.W #imm, an RTS of its own
-|@ chosen 0683AC 16 : MOVE.L #imm for each tag long
-|@ chosen 0683C6 28 : MOVEA.W with ADDA.L #imm, MOVE.B d16,d16, ANDI.B #1
-|@ chosen 0683E6 6 : BSET #6
-|@ chosen 0683F2 40 : MOVE.L #imm,(A4), MOVEA.W with ADDA.L #imm, MOVE.W d16,d16, TST.B with a short branch, MOVE.L #imm,(A4)
+|@ chosen 06839D 1 : the branch to an RTS of its own, against the RTS at $068394 or $0683A8
+|@ chosen 0683AA 2 : an RTS of its own for the other actions
+|@ chosen 0683C6 10 : MOVEA.W with ADDA.L #imm against MOVEA.L #imm with ADDA.W for the parent
+|@ chosen 0683E6 4 : BSET #6 against ORI.B #$40
+|@ chosen 0683F8 10 : MOVEA.W with ADDA.L #imm against MOVEA.L #imm with ADDA.W for the parent

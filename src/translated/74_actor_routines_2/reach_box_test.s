@@ -89,10 +89,15 @@ at_06824C:
 at_068250:                                      | a precondition failed
         moveq   #-1,%d0
         rts
-|@ chosen 068152 44 : TST.L/TST.B/CMPI.L on the fields, each with a word branch to the failure
+|@ chosen 068158 2 : the failure exit at $068250 against the one at $06824C
+|@ chosen 068160 2 : as at $068158
+|@ chosen 068168 2 : as at $068158
+|@ chosen 068174 2 : as at $068158
+|@ chosen 06817C 2 : as at $068158
 |@ chosen 068182 30 : SUBI.W #1 with a short branch over the JMP, MOVE.W #imm and CMPI.W #imm by absolute long address, a short branch back
 |@ chosen 0681A0 40 : LEA abs.l for the tables, MOVE.B abs.l with ANDI.W #imm, word branches, CMPI.L #imm by absolute long address
+|@ chosen 0681C8 2 : the MOVEQ moves with the forms before it
 |@ chosen 0681CA 34 : indexed MOVEA.L, MOVE.W d16, ADD.W for x 4 and x 8, LSL.W #4, ADD.W, indexed MOVEA.L, ADDA.W
 |@ chosen 0681EC 28 : MOVE.W d16 and MOVE.W Dn for the bounds, TST.B with a short branch, ADD.W/SUB.W -(A0) in the order read, a short branch
 |@ chosen 068214 6 : SUBI.W #1 with a short branch over the JMP
-|@ chosen 068220 52 : MOVE.W #0 and TST.W by absolute long address, a short branch back, CMP.W d16(A3) with short branches, the two returns
+|@ chosen 068228 44 : TST.W by absolute long address with a short branch back, CMP.W d16(A3) with short branches, the two returns; a shared failure exit or longer forms fill the room in other ways

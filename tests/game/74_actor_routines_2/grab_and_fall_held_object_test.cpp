@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -93,7 +94,9 @@ TEST(GrabAndFall, BothDropsAdjustByte141InOppositeSensesAndHandOverToTheRelease)
         EXPECT_EQ(r.targets(), then_tail(drop ? std::vector<uint32_t>{SET_GRAVITY_FOR_TYPE, SET_BYTE_141, CHECK_BYTES_137_141}
                                               : std::vector<uint32_t>{QUEUE_SOUND_FOR_STAGE, SET_BYTE_141,
                                                                       CHECK_BYTES_137_141}));
-        EXPECT_EQ(r.s.calls()[3].return_address, 0x068146u);
+        const std::vector<uint32_t> returns = drop ? std::vector<uint32_t>{0x068118, 0x06811E, 0x06813A, 0x068146}
+                                                   : std::vector<uint32_t>{0x068052, 0x068066, 0x068082, 0x068146};
+        for (size_t n = 0; n < returns.size(); ++n) EXPECT_EQ(r.s.calls()[n].return_address, returns[n]) << n;
         EXPECT_EQ(r.m.read8(ACTOR + 141), c.byte_141);
         EXPECT_EQ(r.m.read8(ACTOR + TIMER), 15);
         EXPECT_EQ(r.m.read8(ACTOR + 251), 0);
@@ -115,9 +118,11 @@ TEST(GrabAndFall, HeldObjectWaitsWhileTheActorIsUpAndTheHoldOnlyUpdates) {
     for (uint32_t state : {WAIT_STATE, HOLD_STATE}) {
         ChainRun r;
         r.m.write32(OTHER + HEIGHT, 0x00000001);  // any non-zero height keeps the wait
+        r.m.a(3) = 0x00123456;
         r.start(state);
         r.pass();
         EXPECT_EQ(r.targets(), then_tail({}));
+        EXPECT_EQ(r.s.recorder.calls()[0].a(3), OTHER);  // both load the related object first
         EXPECT_EQ(r.handler(), state);
     }
 }
@@ -143,6 +148,34 @@ TEST(GrabAndFall, ReleaseEntryLoadsTheRelatedObjectAndHandsOverToTheRelease) {
     EXPECT_EQ(r.s.calls()[0].return_address, 0x068146u);
     EXPECT_EQ(r.s.recorder.calls()[0].a(3), OTHER);
     EXPECT_EQ(r.handler(), RELEASE_REACTION);
+}
+
+TEST(GrabAndFall, HeldObjectClearsItsMotionAndSetsItsDropFlagsInTheStatedOrder) {
+    for (uint32_t start : {START, START_B}) {
+        SCOPED_TRACE(start);
+        ChainRun r;
+        r.m.write32(OTHER + HEIGHT, 0x00100000);
+        r.start(start);
+        const uint32_t stack = r.m.a(7);
+        access_log_begin();
+        r.pass();
+        std::vector<uint32_t> cleared;
+        for (const LoggedAccess& a : writes_of(end_access_log(stack, 64)))
+            for (uint32_t field : MOTION)
+                if (a.addr == ACTOR + field) cleared.push_back(field);
+        EXPECT_EQ(cleared, std::vector<uint32_t>(std::begin(MOTION), std::end(MOTION)));
+    }
+    // The wait state's drop: bit 6 set, bit 7 cleared, bit 5 set, one write each.
+    ChainRun r;
+    r.m.write8(ACTOR + OBJECT_FLAGS, 0x80);
+    r.start(WAIT_STATE);
+    const uint32_t stack = r.m.a(7);
+    access_log_begin();
+    r.pass();
+    std::vector<uint32_t> flags;
+    for (const LoggedAccess& a : writes_of(end_access_log(stack, 64)))
+        if (a.addr == ACTOR + OBJECT_FLAGS) flags.push_back(a.value);
+    EXPECT_EQ(flags, (std::vector<uint32_t>{0xC0, 0x40, 0x60}));
 }
 
 }  // namespace

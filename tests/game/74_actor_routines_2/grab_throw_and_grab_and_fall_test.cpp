@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -35,6 +36,11 @@ void expect_grab_fields(const GameMachine& m) {
     EXPECT_EQ(m.read8(ACTOR + 245), 0);
     EXPECT_EQ(m.read8(ACTOR + TIMER), 0);
     EXPECT_EQ(motion(m), std::vector<uint32_t>(6, 0));
+}
+
+std::vector<uint32_t> concat_front(uint32_t first, std::vector<uint32_t> rest) {
+    rest.insert(rest.begin(), first);
+    return rest;
 }
 
 void dirty_grab_fields(GameMachine& m) {
@@ -209,6 +215,7 @@ TEST(GrabAndFall, HoldEndFallsAndTheLandingHandsTheVictimItsDrop) {
     ChainRun r;
     r.end_animation();
     r.airborne = {true};
+    r.m.write32(ACTOR + 68, 0x00030000);
     r.start(HOLD);
     r.pass();
     EXPECT_EQ(r.s.calls(), (std::vector<ServiceCall>{{QUEUE_SOUND, 0x067E80, 0x1CBE, 0},
@@ -217,6 +224,7 @@ TEST(GrabAndFall, HoldEndFallsAndTheLandingHandsTheVictimItsDrop) {
                                                      {GRAVITY_STEP, 0x067E9E, 0x1A94, 0},
                                                      {UPDATE_FIGHTER_OBJECT, 0x067F9C, 0x1A94, 0},
                                                      {ADD_TO_HIT_LIST, 0x067FA2, 0x1A94, 0}}));
+    EXPECT_EQ(r.m.read32(ACTOR + 68), 0u);  // the descent starts from vspeed 0
     EXPECT_EQ(r.handler(), DESCENT);
 
     fill_motion(r.m, 0x05050505);
@@ -246,6 +254,7 @@ TEST(GrabAndFall, HopEndsTheHoldEffectAndJumpsOff) {
             EXPECT_EQ(r.s.calls()[0].return_address, 0x067EEAu);
         }
         EXPECT_EQ(r.actions(), (std::vector<uint16_t>{221}));
+        EXPECT_EQ(r.flags_at_action, (std::vector<uint8_t>{0x40}));
         EXPECT_EQ(r.m.read8(ACTOR + TIMER), 0);
         EXPECT_EQ(r.m.read32(ACTOR + HEIGHT), 0u);
         EXPECT_EQ(r.handler(), HOP_AIR);
@@ -263,6 +272,7 @@ TEST(GrabAndFall, LastLandingStartsAction9AndTheStopRepeatsEveryPass) {
                                                      {UPDATE_FIGHTER_OBJECT, 0x067F9C, 9, 0},
                                                      {ADD_TO_HIT_LIST, 0x067FA2, 9, 0}}));
     EXPECT_EQ(r.landing_fields(), std::vector<uint32_t>(7, 0));
+    EXPECT_EQ(r.flags_at_action, (std::vector<uint8_t>{0x40}));
     EXPECT_EQ(r.handler(), RECOVER);
 
     r.m.write8(ACTOR + 234, 0xFF);
@@ -303,6 +313,75 @@ TEST(GrabAndFall, EveryAirborneStateTakesOnlyASignedGreaterThanResultAsInTheAir)
             r.pass();
             EXPECT_EQ(r.handler(), res.in_the_air ? c.state : c.landed_next);
         }
+    }
+}
+
+TEST(GrabAndFall, AirborneStatesLandOnTheSumThatGravityStepHandsOver) {
+    struct Case {
+        uint32_t state, landed_next;
+    };
+    struct Fall {
+        uint32_t vspeed, height;
+        bool in_the_air;
+    };
+    const Case states[] = {{GRAB_THROW_FALL, GRAB_THROW_LANDED}, {DESCENT, HOP}, {HOP_AIR, RECOVER}};
+    const Fall falls[] = {
+        {0x00000001, 0x00000000, true},   // still rising
+        {0x00000000, 0x00010000, true},   // at the top, above the ground
+        {0xFFFF0000, 0x00010001, true},   // one fraction step above the ground
+        {0x00000000, 0x00000000, false},  // on the ground
+        {0xFFFF0000, 0x00010000, false},  // exactly down
+        {0xFFFF0000, 0x00008000, false},  // below the ground
+        {0x00000000, 0x80000000, false},  // below, with no carry out of the sum
+        {0xFFFFFFFF, 0x80000000, false},  // the sum overflows to $7FFFFFFF
+        {0x80000000, 0x80000000, false},  // the sum overflows to 0
+    };
+    for (const Case& c : states) {
+        for (const Fall& f : falls) {
+            SCOPED_TRACE(testing::Message() << std::hex << c.state << " vspeed " << f.vspeed << " height " << f.height);
+            ChainRun r;
+            answer_gravity_step_as_stated(r);
+            r.m.write32(ACTOR + 68, f.vspeed);
+            r.m.write32(ACTOR + HEIGHT, f.height);
+            r.start(c.state);
+            r.pass();
+            EXPECT_EQ(r.handler(), f.in_the_air ? c.state : c.landed_next);
+        }
+    }
+}
+
+// The writes of one pass to the height and motion longs of the actor and its victim, in the order
+// they reach the bus (each long's high word stands for it).
+std::vector<uint32_t> motion_writes_of_a_pass(ChainRun& r) {
+    const uint32_t stack = r.m.a(7);
+    access_log_begin();
+    r.pass();
+    std::vector<uint32_t> out;
+    for (const LoggedAccess& a : writes_of(end_access_log(stack, 64)))
+        for (uint32_t block : {ACTOR, OTHER})
+            for (uint32_t field : {40u, 52u, 56u, 60u, 68u, 76u, 80u})
+                if (a.addr == block + field) out.push_back(a.addr);
+    return out;
+}
+
+TEST(GrabAndFall, SetUpsAndLandingsClearTheirLongsInTheStatedOrder) {
+    const std::vector<uint32_t> motion = {ACTOR + 52, ACTOR + 56, ACTOR + 60, ACTOR + 76, ACTOR + 80, ACTOR + 68};
+    struct Case {
+        uint32_t state;
+        std::vector<uint32_t> writes;
+    };
+    const Case cases[] = {
+        {START_GRAB_THROW, motion},
+        {GRAB_THROW_FALL, {ACTOR + 40, OTHER + 40, ACTOR + 68}},
+        {GRAB_FALL_FIRST_STEP, motion},
+        {DESCENT, motion},
+        {HOP_AIR, concat_front(ACTOR + 40, motion)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.state);
+        ChainRun r;  // every gravity_step lands
+        r.start(c.state);
+        EXPECT_EQ(motion_writes_of_a_pass(r), c.writes);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST(MoveChild, SpawnerPicksTheWordByHitCodeRowAndColumn) {
         EXPECT_EQ(r.m.d(4) & 0xFFFF, c.column);
         EXPECT_EQ(r.m.d(5) & 0xFFFF, 0x01A5u);
         EXPECT_EQ(r.m.d(2) & 0xFFFF, (c.hit_code & 7) * 8u);
+        EXPECT_EQ(r.m.d(1) & 0xFFFF, 3u * 4);
         EXPECT_EQ(r.m.a(0), SPARE_ROM);
         EXPECT_EQ(ccr() & 0x04, 0);
     }
@@ -103,7 +105,8 @@ TEST(MoveChild, FirstPassTagsFollowsItsParentAndQueuesTheActionSound) {
         std::vector<uint16_t> sounds;
         uint32_t sound_return;
     };
-    for (const Case& c : {Case{165, {0x1A5B}, 0x068394}, Case{152, {0x1A39}, 0x0683A8}, Case{153, {}, 0}}) {
+    for (const Case& c : {Case{165, {0x1A5B}, 0x068394}, Case{152, {0x1A39}, 0x0683A8}, Case{153, {}, 0},
+                          Case{0x01A5, {}, 0}, Case{0x0198, {}, 0}}) {  // word compares
         SCOPED_TRACE(c.action);
         ChildRun r;
         r.m.write16(CHILD + ACTION, c.action);
@@ -155,7 +158,8 @@ TEST(MoveChild, LastPassGetsOneMoreStepOnlyInColumn2WithHitCode59Or60) {
         uint8_t parent_hit_code;
         bool steps;
     };
-    const Case cases[] = {{2, 59, true}, {2, 60, true}, {2, 58, false}, {2, 61, false}, {1, 59, false}, {0, 60, false}};
+    const Case cases[] = {{2, 59, true},  {2, 60, true},  {2, 58, false},     {2, 61, false},
+                          {1, 59, false}, {0, 60, false}, {0x0102, 59, false}};  // the column is a word
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.column << " " << int(c.parent_hit_code));
         ChildRun r;
@@ -238,6 +242,40 @@ TEST(MoveChild, AnyNonZeroWordIsTheActionAndAnyNonZeroCountKeepsTheHoldEffect) {
         EXPECT_EQ(r.targets(), (std::vector<uint32_t>{UPDATE_OBJECT, ADD_TO_DISPLAY_LIST}));
         EXPECT_EQ(r.m.read32(CHILD + HANDLER), HOLD_EFFECT_STATE);
     }
+}
+
+TEST(MoveChild, TheTypeIndexIsASignExtendedWord) {
+    // type x 4 is formed in a word: $4003 indexes as type 3, $2003 as -$7FF4 from the table.
+    struct Case {
+        uint16_t type;
+        uint32_t table_long, per_type_table;
+    };
+    const Case cases[] = {{0x4003, CHILD_TABLES + 12, SPARE_ROM}, {0x2003, CHILD_TABLES - 0x7FF4, SPARE_ROM + 0x100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ChildRun r;
+        r.m.write16(ACTOR + TYPE, c.type);
+        r.m.patch_rom(c.table_long, {static_cast<uint16_t>(c.per_type_table >> 16), static_cast<uint16_t>(c.per_type_table)});
+        r.m.patch_rom(c.per_type_table + 16, {0x0042});  // row 2 (hit code 58), column 0
+        r.m.write8(ACTOR + HIT_CODE, 58);
+        r.m.d(1) = 0;
+        ASSERT_TRUE(r.m.call(SPAWN_MOVE_CHILD));
+        EXPECT_EQ(r.m.a(0), c.per_type_table);
+        EXPECT_EQ(r.m.read16(CHILD + ACTION), 0x0042);
+    }
+}
+
+TEST(MoveChild, FollowsTheParentsIntegerWordsInTheOrderXDepthHeight) {
+    ChildRun r;
+    r.m.write32(CHILD + HANDLER, MOVE_CHILD_STATE);
+    r.m.a(4) = CHILD;
+    const uint32_t stack = r.m.a(7);
+    access_log_begin();
+    ASSERT_TRUE(r.m.call(MOVE_CHILD_STATE));
+    std::vector<uint32_t> copied;
+    for (const LoggedAccess& a : writes_of(end_access_log(stack, 64)))
+        if (a.addr >= CHILD + POS_X && a.addr < CHILD + HEIGHT + 4) copied.push_back(a.addr - CHILD);
+    EXPECT_EQ(copied, (std::vector<uint32_t>{POS_X, POS_Y, HEIGHT}));
 }
 
 }  // namespace

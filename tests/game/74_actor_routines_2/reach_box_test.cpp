@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "machine/bus.h"
 #include "reaction_chain_fixture.h"
 
@@ -24,6 +27,29 @@ void patch_bank1_long(GameMachine& m, uint32_t address, uint32_t value) {
 // The actor (type 2) at x 100, height 50; the related object (type 1) in reach of its
 // preconditions. The box of that pair, read backwards from its end: e0 20, e1 -10, e2 30, e3 5.
 // The card tables hold another box, which an empty slot never selects.
+// A card in the slot, which the machine never emulates: the pages of START_SELECT_STATUS and of
+// the card window answer from plain memory while it lives (the status byte and the card's long at
+// $800100, every other byte $FF), and the device pages come back when it ends.
+struct PresentedCard {
+    static constexpr uint32_t STATUS_PAGE = 0x38, CARD_PAGE = 0x80;
+    uint8_t status[0x10000];
+    uint8_t card[0x10000];
+    PresentedCard(uint8_t status_byte, uint32_t long_at_100) {
+        std::memset(status, 0xFF, sizeof status);
+        std::memset(card, 0xFF, sizeof card);
+        status[0] = status_byte;
+        for (int n = 0; n < 4; ++n) card[0x100 + n] = static_cast<uint8_t>(long_at_100 >> (24 - 8 * n));
+        read_pages[STATUS_PAGE] = status;
+        read_pages[CARD_PAGE] = card;
+    }
+    ~PresentedCard() {
+        read_pages[STATUS_PAGE] = nullptr;
+        read_pages[CARD_PAGE] = nullptr;
+    }
+    PresentedCard(const PresentedCard&) = delete;
+    PresentedCard& operator=(const PresentedCard&) = delete;
+};
+
 struct BoxRun : ChainRun {
     BoxRun() {
         give_banks_their_ids(m);
@@ -82,6 +108,25 @@ TEST(ReachBox, BoundsPastThe16BitRangeWrap) {
     EXPECT_EQ(r.test(), 0xFFFFFFFFu);
 }
 
+TEST(ReachBox, BoundsCompareAsSignedWordsAcrossZero) {
+    // The actor at x -10, height -15: the box is x -5..20 and height -25..5, each across 0, so an
+    // unsigned compare of any bound would put the related object outside. At height -52 the upper
+    // height bound is -32: a related height of 32752 lies above it, though -32 - 32752 overflows.
+    struct Case {
+        int16_t actor_x, actor_h, x, h;
+        bool inside;
+    };
+    const Case cases[] = {{-10, -15, 3, 3, true}, {-10, -15, -3, -3, true}, {100, -52, 110, 32752, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.actor_x << " " << c.actor_h << " " << c.x << " " << c.h);
+        BoxRun r;
+        r.m.write32(ACTOR + POS_X, static_cast<uint32_t>(static_cast<uint16_t>(c.actor_x)) << 16);
+        r.m.write32(ACTOR + HEIGHT, static_cast<uint32_t>(static_cast<uint16_t>(c.actor_h)) << 16);
+        r.place_related(c.x, c.h);
+        EXPECT_EQ(r.test(), c.inside ? 0u : 0xFFFFFFFFu);
+    }
+}
+
 TEST(ReachBox, EachPreconditionFailsAtOnce) {
     struct Case {
         uint32_t address, value;
@@ -97,6 +142,39 @@ TEST(ReachBox, EachPreconditionFailsAtOnce) {
         r.m.d(1) = 0x1111;
         EXPECT_EQ(r.test(), 0xFFFFFFFFu);
         EXPECT_EQ(r.m.d(1), 0x1111u);  // the table was not read
+    }
+}
+
+TEST(ReachBox, PreconditionsAreReadInTheirOrderAndTheFirstThatFailsEndsTheTest) {
+    // The fields in the order the test reads them, with a value that fails each.
+    struct Field {
+        uint32_t address, failing;
+        int size;
+    };
+    const Field fields[] = {{OTHER + HEIGHT, 0, 4}, {ACTOR + HEIGHT, 0, 4},       {OTHER + 135, 1, 1},
+                            {OTHER + POS_Y, 0x00180001, 4}, {OTHER + 140, 1, 1}};
+    for (size_t failing = 0; failing <= std::size(fields); ++failing) {
+        SCOPED_TRACE(failing);
+        BoxRun r;
+        if (failing < std::size(fields)) {
+            const Field& f = fields[failing];
+            if (f.size == 4) r.m.write32(f.address, f.failing);
+            else r.m.write8(f.address, static_cast<uint8_t>(f.failing));
+        }
+        const uint32_t stack = r.m.a(7);
+        access_log_begin();
+        r.test();
+        std::vector<uint32_t> read;
+        bool bank_selected = false;
+        for (const LoggedAccess& a : end_access_log(stack, 64)) {
+            if (a.write && (a.addr & 0xFFFFFE) == ROM_BANK_SELECT) bank_selected = true;
+            for (const Field& f : fields)
+                if (!bank_selected && !a.write && a.addr == f.address) read.push_back(a.addr);
+        }
+        std::vector<uint32_t> expected;
+        for (size_t n = 0; n < std::size(fields) && n <= failing; ++n) expected.push_back(fields[n].address);
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(bank_selected, failing == std::size(fields));  // a failed precondition switches no bank
     }
 }
 
@@ -182,6 +260,29 @@ TEST(ReachBox, ABank0ThatNeverAnswersIsWrittenExactly8289TimesBeforeTheErrorStop
             ++bank_0_writes;
     EXPECT_EQ(bank_0_writes, 0x2061u);
     EXPECT_EQ(r.targets(), (std::vector<uint32_t>{GAME_ERROR_STOP}));
+}
+
+TEST(ReachBox, OnlyACardPresentThatAnswersCompSelectsTheSecondTables) {
+    // The card tables' box (e0 1, e1 0, e2 1, e3 0) holds a related object at the actor's own
+    // x and height; the base box (x 105-130) does not.
+    constexpr uint32_t COMP = 0x434F4D50;
+    struct Case {
+        uint8_t status;
+        uint32_t card_long;
+        bool card_tables;
+    };
+    const Case cases[] = {{0x00, COMP, true},         {0xCF, COMP, true},  {0x00, 0x434F4D51, false},
+                          {0x00, 0xFFFFFFFF, false},  {0x10, COMP, false}, {0x20, COMP, false},
+                          {0x30, COMP, false},        {0xFF, COMP, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << int(c.status) << " " << c.card_long);
+        BoxRun r;
+        r.place_related(100, 50);
+        auto card = std::make_unique<PresentedCard>(c.status, c.card_long);
+        EXPECT_EQ(r.test(), c.card_tables ? 0u : 0xFFFFFFFFu);
+        card.reset();
+        EXPECT_EQ(r.m.read16(BANK_ID), 0);
+    }
 }
 
 }  // namespace

@@ -113,4 +113,31 @@ inline std::vector<uint32_t> then_tail(std::vector<uint32_t> calls) {
     return calls;
 }
 
+// gravity_step with its whole effect in place of the "above 0 or exactly 0" answers: D0 := +68,
+// +60 := D0, +68 := D0 - +72; D0 > 0 returns with D0's flags, otherwise D0 := D0 + +40 with the
+// flags of that long addition (N, Z, V and C as ADD.L leaves them), so that a sum that overflows
+// or comes out below 0 reaches the states as the 68000 hands it over.
+inline void answer_gravity_step_as_stated(ChainRun& r) {
+    r.s.effects[GRAVITY_STEP] = [](GameMachine& g) {
+        const uint32_t block = g.a(4);
+        const uint32_t speed = g.read32(block + 68);
+        g.write32(block + 60, speed);
+        g.write32(block + 68, speed - g.read32(block + 72));
+        uint32_t result = speed;
+        uint8_t overflow = 0, carry = 0;
+        if (static_cast<int32_t>(speed) <= 0) {
+            const uint32_t height = g.read32(block + HEIGHT);
+            result = speed + height;
+            overflow = ((~(speed ^ height) & (speed ^ result)) >> 31) & 1;
+            carry = result < speed ? 1 : 0;
+            g.flag(FLAG_X) = carry;
+        }
+        g.d(0) = result;
+        g.flag(FLAG_N) = static_cast<uint8_t>(result >> 31);
+        g.flag(FLAG_Z) = result == 0 ? 1 : 0;
+        g.flag(FLAG_V) = overflow;
+        g.flag(FLAG_C) = carry;
+    };
+}
+
 }  // namespace reaction_chains
