@@ -202,20 +202,22 @@ at_0669F2:
         bclr    #7,235(%a4)
 |@ decode 066880 "ORI.B #$6E,D0"
 |@ decode 066908 "BVS.S $066918"
-|@ chosen 066756 16 : MOVE.B #$FF and CLR.B for each byte
-|@ chosen 0668A2 16 : MOVE.B #$FF and CLR.B for each byte
-|@ chosen 06679C 6 : MOVE.B #4 into the count in memory
-|@ chosen 0668E8 6 : MOVE.B #4 into the count in memory
-|@ chosen 066792 6 : the end test by BTST #7
-|@ chosen 0667C2 12 : the end test by BTST #7 and the cut-short test by BTST #6
-|@ chosen 0668DE 6 : the end test by BTST #7
-|@ chosen 06690E 12 : the end test by BTST #7 and the cut-short test by BTST #6
-|@ chosen 066828 6 : the end test by BTST #7
-|@ chosen 066974 6 : the end test by BTST #7
-|@ chosen 066814 2 : the word branch to the update part, which fills the room to $066818
-|@ chosen 066960 2 : the word branch to the update part, which fills the room to $066964
-|@ chosen 066870 2 : the short branch to the update part
-|@ chosen 0669BC 2 : the word branch to the update part, which fills the room to $0669C0
+|@ chosen 066776 2 : MOVEQ #0 for the clear of D0; CLR.L D0 is as long
+|@ chosen 0668C2 2 : MOVEQ #0 for the clear of D0; CLR.L D0 is as long
+|@ chosen 066780 4 : BSET #6 for the flag bit; ORI.B #$40 is as long
+|@ chosen 0667AC 4 : BSET #6 for the flag bit
+|@ chosen 0667E4 4 : BSET #6 for the flag bit
+|@ chosen 066802 4 : BSET #6 for the flag bit
+|@ chosen 06685E 4 : BSET #6 for the flag bit
+|@ chosen 0668CC 4 : BSET #6 for the flag bit
+|@ chosen 0668F8 4 : BSET #6 for the flag bit
+|@ chosen 066930 4 : BSET #6 for the flag bit
+|@ chosen 06694E 4 : BSET #6 for the flag bit
+|@ chosen 0669AA 4 : BSET #6 for the flag bit
+|@ chosen 066844 4 : BSET #7 for the held object's switch request; ORI.B #$80 is as long
+|@ chosen 066990 4 : BSET #7 for the held object's switch request
+|@ chosen 06684E 4 : BCLR #7 for the selection bit; ANDI.B #$7F is as long
+|@ chosen 06699A 4 : BCLR #7 for the selection bit
+|@ chosen 0669FA 4 : BCLR #7 for the selection bit
 |@ chosen 066872 12 : the end test by BTST #7, a short branch to the update part, a word branch to the shared end
 |@ chosen 0669C0 10 : the end test by BTST #7, a short branch to the update part, a short branch to the shared end
-|@ chosen 0669F2 8 : MOVE.L #imm for the attack bits

@@ -86,7 +86,9 @@ at_066B14:
 |@ decode 066AA0 "ORI.W #$42AC,(A0)"
 |@ decode 066AA4 "ORI.W #$42AC,D4"
 |@ decode 066AA8 "ORI.B #$3C,$9(A0)"
-|@ chosen 066A16 6 : the end test by BTST #7
-|@ chosen 066A66 2 : BPL after TST.L, which clears V, rather than BGE
+|@ chosen 066A66 1 : BPL after TST.L, which clears V, rather than BGE
 |@ chosen 066ACE 20 : the end test by BTST #7 with a word branch to the common end over the store
-|@ chosen 066B0E 6 : MOVE.B #1 for the byte
+|@ chosen 066A04 4 : BSET #6 for the flag bit; ORI.B #$40 is as long
+|@ chosen 066A42 4 : BSET #6 for the flag bit
+|@ chosen 066A72 4 : BSET #6 for the flag bit
+|@ chosen 066AAE 4 : BSET #6 for the flag bit

@@ -27,6 +27,9 @@ at_066B16:                                      | actor_check_flag_235
 at_066B60:
         rts
 |@ words 066B4E 103B 0012
-|@ chosen 066B16 50 : the tests by BTST with short branches to the one return, the record address by two LEAs from A5, the byte loads and word steps of the index
-|@ chosen 066B52 4 : ANDI.W #7 for the bit number
-|@ chosen 066B58 6 : the selection bit set by BSET rather than ORI.B
+|@ chosen 066B16 32 : the tests by BTST with short branches to the one return and the record address by two LEAs from A5 (TST.B and the other address forms trade bytes up to $066B36)
+|@ chosen 066B3E 2 : ADD.W for the type x 2; LSL.W #1 is as long
+|@ chosen 066B44 2 : SUBI.B for the subtraction; SUB.B #imm is as long
+|@ chosen 066B48 2 : ANDI.W #1 for the column; AND.W #imm is as long
+|@ chosen 066B52 2 : ANDI.W #7 for the bit number; AND.W #imm is as long
+|@ chosen 066B5A 4 : the selection bit set by BSET rather than ORI.B

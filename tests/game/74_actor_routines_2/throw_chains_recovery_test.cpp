@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "hold_fixture.h"
 
 namespace {
@@ -101,6 +102,28 @@ TEST(ThrowRecovery, LandingOnAResultOfZeroOrLessClearsTheMotionAndHeight) {
     }
 }
 
+TEST(ThrowRecovery, TheLandingClearsTheMotionInItsOrder) {
+    // +52, +56, +60, +76, +80, +68, +40, each long written as its two words (high word first),
+    // and nothing else of the motion longs written in that frame.
+    HoldRun r;
+    r.gravity_result = 0;
+    for (uint32_t field : LANDING_LONGS) r.m.write32(ACTOR + field, 0xFFF00000);
+    r.start(FALL);
+    const uint32_t stack = r.m.a(7);
+    access_log_begin();
+    r.pass();
+    std::vector<LoggedAccess> writes;
+    for (const LoggedAccess& a : writes_of(end_access_log(stack, 64)))
+        if (a.addr >= ACTOR + 40 && a.addr < ACTOR + 84) writes.push_back(a);
+    std::vector<LoggedAccess> expected;
+    for (uint32_t field : LANDING_LONGS) {
+        expected.push_back({true, ACTOR + field, 0, 2});
+        expected.push_back({true, ACTOR + field + 2, 0, 2});
+    }
+    EXPECT_EQ(writes, expected);
+    EXPECT_EQ(r.handler(), LAND);
+}
+
 TEST(ThrowRecovery, TheFinalStateKeepsClearingWithoutTheCommonEnd) {
     HoldRun r;
     r.start(LAND);
@@ -109,6 +132,7 @@ TEST(ThrowRecovery, TheFinalStateKeepsClearingWithoutTheCommonEnd) {
     r.end_animation();
     r.pass();
     EXPECT_EQ(r.handler(), DONE_STATE);
+    EXPECT_EQ(r.s.targets(), COMMON_END);  // the pass that stores the final state still ends there
     for (int pass = 0; pass < 2; ++pass) {
         r.m.write8(ACTOR + 175, 0x12);
         r.m.write8(ACTOR + 183, 0x00);

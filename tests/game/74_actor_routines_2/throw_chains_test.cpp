@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "hold_fixture.h"
 
 namespace {
@@ -47,6 +48,26 @@ TEST(ThrowChains, StartSetsTheThrowsFieldsAndGrabs) {
     }
 }
 
+TEST(ThrowChains, StartWritesItsFieldsInProgramOrder) {
+    for (const Chain& c : CHAINS) {
+        HoldRun r;
+        r.start(c.start);
+        const uint32_t stack = r.m.a(7);
+        access_log_begin();
+        r.pass();
+        std::vector<LoggedAccess> writes;
+        for (const LoggedAccess& a : writes_of(end_access_log(stack, 64)))
+            if (a.addr >= ACTOR + HIT_CODE && a.addr < ACTOR + 246) writes.push_back(a);
+        const std::vector<LoggedAccess> expected = {
+            {true, ACTOR + 234, 0xFF, 1}, {true, ACTOR + 182, 0, 1},           {true, ACTOR + 186, 0, 1},
+            {true, ACTOR + 245, 0, 1},    {true, ACTOR + HIT_CODE, c.hit_code, 1},
+            {true, ACTOR + ATTACK_FLAGS, c.attack_long >> 16, 2}, {true, ACTOR + ATTACK_FLAGS + 2, 0, 2},
+        };
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(writes, expected);
+    }
+}
+
 TEST(ThrowChains, AWholeThrowStrikesFourTimesAndEndsInTheRecovery) {
     for (const Chain& c : CHAINS) {
         HoldRun r;
@@ -80,7 +101,7 @@ TEST(ThrowChains, ARepeatedStrikeRestartsTheActionAndClearsByte245) {
     for (const Chain& c : CHAINS) {
         HoldRun r;
         r.start(c.strike);
-        r.m.write16(ACTOR + ACTION, c.strike_action);
+        r.m.write16(ACTOR + ACTION, 0x01E7);  // the running action, whatever it is
         r.m.write8(ACTOR + DONE, 3);
         r.m.write8(ACTOR + 244, 0x44);
         r.m.write8(ACTOR + 245, 0x55);
@@ -89,7 +110,7 @@ TEST(ThrowChains, ARepeatedStrikeRestartsTheActionAndClearsByte245) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(r.m.read8(ACTOR + DONE), 2);
         EXPECT_EQ(r.spawned_children(), (std::vector<uint32_t>{1}));
-        EXPECT_EQ(r.actions(), (std::vector<uint16_t>{c.strike_action}));
+        EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x01E7}));
         EXPECT_TRUE(r.every_action_flagged());
         EXPECT_EQ(r.m.read8(ACTOR + 245), 0);
         EXPECT_EQ(r.m.read8(ACTOR + 244), 0x44);
@@ -150,6 +171,25 @@ TEST(ThrowChains, FinishRunsOnceWithChild3AndClearsTheSelection) {
     }
 }
 
+TEST(ThrowChains, TheEndStateBeginsTheRecoveryWhenTheFinishEnds) {
+    // The shared end: the move's animation, attack bits $00020000, only bit 7 of +235 cleared,
+    // then the recovery's first action in the same pass.
+    for (const Chain& c : CHAINS) {
+        HoldRun r;
+        r.start(c.end);
+        r.m.write8(ACTOR + FLAGS_235, 0xC1);
+        r.end_animation();
+        r.pass();
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{START_ANIMATION_BY_MOVE, SET_OBJECT_ACTION,
+                                                        UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
+        EXPECT_EQ(r.actions(), (std::vector<uint16_t>{8}));
+        EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0x00020000u);
+        EXPECT_EQ(r.m.read8(ACTOR + FLAGS_235), 0x41);
+        EXPECT_EQ(r.handler(), RECOVERY_WAIT);
+    }
+}
+
 TEST(ThrowChains, EntriesInsideTheTails) {
     // $066880: D0 OR $6E, the branch on Z not taken, the move sound whatever bit 0 says.
     {
@@ -200,32 +240,50 @@ TEST(ThrowChains, TheStrikeCountTellsTheLastStrikeFromABorrow) {
     }
 }
 
-TEST(ThrowChains, TheUpdatePartLeavesTheSoundRequestAlone) {
-    // The release call's return, the finish and the end state's wait run only the update part: a
-    // request in bit 0 of +110 (here raised by the new action's first frame) stays unserved.
-    enum class From { cut_short, finish, end_wait };
+TEST(ThrowChains, OnlyTheFullTailServesTheSoundRequest) {
+    // A request in bit 0 of +110, here raised by the new action's first frame: the start (through
+    // the grab state it runs on into), the strike start and the repeat end in the full tail and
+    // queue the move sound; the release call's return (cut short or by the count), the finish and
+    // the end state's wait run only the update part and leave the request unserved.
+    enum class From { start, grab_end, repeat, cut_short, last_by_count, finish, end_wait };
+    struct Case {
+        From from;
+        bool served;
+        std::vector<uint32_t> before_update;
+    };
+    const std::vector<uint32_t> strike = {SPAWN_MOVE_CHILD, SET_OBJECT_ACTION};
+    const Case cases[] = {
+        {From::start, true, strike},     {From::grab_end, true, strike},      {From::repeat, true, strike},
+        {From::cut_short, false, strike}, {From::last_by_count, false, strike}, {From::finish, false, strike},
+        {From::end_wait, false, {}},
+    };
     for (const Chain& c : CHAINS) {
-        for (From from : {From::cut_short, From::finish, From::end_wait}) {
+        for (const Case& k : cases) {
             HoldRun r;
             const auto start_action = r.s.effects[SET_OBJECT_ACTION];
             r.s.effects[SET_OBJECT_ACTION] = [&](GameMachine& g) {
                 start_action(g);
                 g.write8(g.a(4) + ACTION_FLAGS, 0x01);
             };
-            if (from == From::cut_short) {
-                r.start(c.strike);
-                r.m.write8(ACTOR + FLAGS_235, 0x40);
-                r.end_animation();
-            } else if (from == From::finish) {
-                r.start(c.finish);
-            } else {
-                r.start(c.end);
-                r.m.write8(ACTOR + ACTION_FLAGS, 0x01);
+            switch (k.from) {
+                case From::start: r.start(c.start); break;
+                case From::grab_end: r.start(c.grab); r.end_animation(); break;
+                case From::repeat: r.start(c.strike); r.m.write8(ACTOR + DONE, 3); r.end_animation(); break;
+                case From::cut_short:
+                    r.start(c.strike);
+                    r.m.write8(ACTOR + FLAGS_235, 0x40);
+                    r.end_animation();
+                    break;
+                case From::last_by_count: r.start(c.strike); r.m.write8(ACTOR + DONE, 1); r.end_animation(); break;
+                case From::finish: r.start(c.finish); break;
+                case From::end_wait: r.start(c.end); r.m.write8(ACTOR + ACTION_FLAGS, 0x01); break;
             }
             r.pass();
-            SCOPED_TRACE(testing::Message() << c.name << " " << int(from));
-            EXPECT_EQ(r.s.targets(), from == From::end_wait ? UPDATE : concat({SPAWN_MOVE_CHILD, SET_OBJECT_ACTION}, UPDATE));
-            EXPECT_EQ(r.m.read8(ACTOR + ACTION_FLAGS) & 0x01, 0x01);
+            SCOPED_TRACE(testing::Message() << c.name << " " << int(k.from));
+            std::vector<uint32_t> expected = k.before_update;
+            if (k.served) expected.push_back(QUEUE_MOVE_SOUND_TABLE);
+            EXPECT_EQ(r.s.targets(), concat(expected, UPDATE));
+            EXPECT_EQ(r.m.read8(ACTOR + ACTION_FLAGS) & 0x01, k.served ? 0x00 : 0x01);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "hold_fixture.h"
 
 namespace {
@@ -69,6 +70,48 @@ TEST(ThrowVariantCheck, EitherSelectionBitStopsItBeforeAnyRead) {
         EXPECT_EQ(k.r.m.read8(ACTOR + FLAGS_235), c.own);
         EXPECT_EQ(k.r.m.a(0), 0x12345678u);
         EXPECT_EQ(k.r.m.d(7), 0x0000AA00u);
+    }
+}
+
+TEST(ThrowVariantCheck, TheStopsReadOnlyTheSelectionBytesTheyTest) {
+    // Already selected: only the current object's +235 is read; the grabbed object not allowing
+    // it: only the two +235 bytes, no slot record and no table.
+    struct Case {
+        uint8_t own, held;
+        std::vector<LoggedAccess> reads;
+    };
+    const Case cases[] = {
+        {0x80, 0x80, {{false, ACTOR + FLAGS_235, 0x80, 1}}},
+        {0x00, 0x7F, {{false, ACTOR + FLAGS_235, 0x00, 1}, {false, HELD + FLAGS_235, 0x7F, 1}}},
+    };
+    for (const Case& c : cases) {
+        Check k(4, 59, 0xFF);
+        k.r.m.write8(ACTOR + FLAGS_235, c.own);
+        k.r.m.write8(HELD + FLAGS_235, c.held);
+        const uint32_t stack = k.r.m.a(7);
+        access_log_begin();
+        ASSERT_TRUE(k.r.m.call(CHECK));
+        EXPECT_EQ(end_access_log(stack, 8), c.reads) << int(c.own) << " " << int(c.held);
+    }
+}
+
+TEST(ThrowVariantCheck, TheTypeIndexIsAWordAndSignExtended) {
+    // Type x 2 wraps in the word ($8002 names row 2) and a word of $8000 or more reads before the
+    // table: type $FFFF reads $066B60 + column, the RTS's bytes $4E and $75 (bits 6 and 5).
+    struct Case {
+        uint16_t type;
+        uint8_t hit_code, slot_byte2;
+        uint16_t bit;
+    };
+    const Case cases[] = {{0x8002, 59, 0x10, 4}, {0x8002, 60, 0x02, 1}, {0xFFFF, 59, 0x40, 6}, {0xFFFF, 60, 0x20, 5}};
+    for (const Case& c : cases) {
+        Check k(c.type, c.hit_code, c.slot_byte2);
+        patch_byte(k.r.m, BIT_TABLE + 2 * 2, 0x04);
+        patch_byte(k.r.m, BIT_TABLE + 2 * 2 + 1, 0x01);
+        ASSERT_TRUE(k.r.m.call(CHECK));
+        SCOPED_TRACE(testing::Message() << std::hex << c.type << " " << int(c.hit_code));
+        EXPECT_EQ(k.r.m.d(0) & 0xFFFF, c.bit);
+        EXPECT_EQ(k.r.m.read8(ACTOR + FLAGS_235), 0x80);
     }
 }
 
