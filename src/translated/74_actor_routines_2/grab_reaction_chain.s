@@ -39,7 +39,7 @@ at_06704C:
 |@ decode 067028 "ORI.W #$42AC,(A0)"
 |@ decode 06702C "ORI.W #$4EB9,D4"
 |@ decode 067030 "ORI.B #$EE,D0"
-|@ chosen 066FE0 24 : MOVE.B d16,d16 for the facing copy and MOVE.B #imm for the three marks
+|@ chosen 066FFE 2 : CLR.B rather than SF for the reaction flags
 
 at_06704E:                                      | grab_begin_state
         movea.l 148(%a4),%a3
@@ -71,13 +71,16 @@ at_0670A0:                                      | grab_restart_action
 at_0670B4:
         move.l  #0x00067112,(%a4)
         bra.w   at_067112
+|@ chosen 067052 2 : CLR.B rather than SF for byte +135
 |@ chosen 06705E 2 : MOVEQ for D2 := 0
-|@ chosen 06707E 6 : MOVE.B #8 into the count in memory
-|@ chosen 067088 2 : ADDQ.W #1 for the next action
+|@ chosen 067060 2 : BSR rather than JSR (d16,PC) for the reaction code
+|@ chosen 067064 4 : BSET #6 for the flag bit; ORI.B #$40 is as long
+|@ chosen 06708A 4 : BSET #6 for the flag bit
+|@ chosen 067096 2 : MOVE.L #imm,(A4) for the handler; the d16 form with a short branch fills the same room
 |@ chosen 06709C 4 : the word form of the branch to the hold state, which fills the room to $0670A0
-|@ chosen 067064 6 : BSET #6 for the flag bit; ORI.B #$40 is as long
-|@ chosen 06708A 6 : BSET #6 for the flag bit
-|@ chosen 0670A8 6 : BSET #6 for the flag bit
+|@ chosen 0670A8 4 : BSET #6 for the flag bit
+|@ chosen 0670B4 2 : MOVE.L #imm,(A4) for the handler; the d16 form with a short branch fills the same room
+|@ chosen 0670BA 4 : the word form of the branch to the hold state, which fills the room to $0670BE
 
         .section .at_0670D8,"ax"
 at_0670D8:                                      | start_related_type_grab_action
@@ -109,4 +112,5 @@ at_067122:
 |@ decode 067120 "MOVE.B -(A0),-(A0)"
 |@ chosen 0670DC 2 : BSR rather than JSR (d16,PC) for the lookup
 |@ chosen 067104 8 : the end test by BTST #7 with a short branch
-|@ chosen 0670E2 6 : BSET #6 for the flag bit; ORI.B #$40 is as long
+|@ chosen 0670E2 4 : BSET #6 for the flag bit; ORI.B #$40 is as long
+|@ chosen 06710C 2 : MOVE.L #imm,(A4) for the handler; after TST.B and a short BPL the d16 form fills the same room

@@ -54,11 +54,10 @@ at_067484:
 |@ inside 067420 06741C
 |@ decode 067420 "ORI.B #$06,(A0)"
 |@ decode 067422 "BNE.S $06742A"
-|@ chosen 0673DE 4 : MOVE.W #imm for the sound
-|@ chosen 0673E8 10 : CLR.L for the height, MOVE.L #imm for the speed
-|@ chosen 0673FE 10 : MOVE.W #imm for the action, BSET #6 for the flag bit
-|@ chosen 06740E 18 : MOVE.L #imm for the attack bits and the handler, CMPI.W #imm,d16(A4) (its offset word at $067420 is the decode's)
-|@ chosen 067424 6 : MOVE.B #imm for byte +250
-|@ chosen 06742A 42 : BTST #7 with short branches to the tail, MOVE.L d16,d16, MOVE.L #imm into D0, TST.B with a short branch, NEG.L, MOVE.L D0 and CLR.L, MOVE.L #imm,(A4)
-|@ chosen 067454 6 : TST.L with a short branch
-|@ chosen 067460 24 : MOVE.B #imm, MOVE.L #imm,(A4), SUBQ.B with a short branch, MOVE.L #imm,(A4)
+|@ chosen 067402 4 : BSET #6 for the flag bit; ORI.B #$40 is as long
+|@ chosen 06742A 8 : the end test by BTST #7 with a short branch; TST.B with BPL is as long or shorter
+|@ chosen 06743E 4 : TST.B for the facing test; CMPI.B #0 fits after a shorter end test
+|@ chosen 067442 2 : the short branch past the NEG.L
+|@ chosen 06744E 2 : MOVE.L #imm,(A4) for the handler; the d16 form fits after a shorter end test
+|@ chosen 067458 2 : the short branch to the tail; a word branch with JSR (d16,PC) fills the same room
+|@ chosen 06745A 6 : JSR abs.l rather than JSR (d16,PC)

@@ -69,14 +69,15 @@ at_066FD4:
         jsr     0x31120.l                       | add_object_to_hit_list
 at_066FDA:
         rts
+|@ chosen 066F08 2 : MOVE.L #imm,(A4) for the handler; the d16 form with a short branch fills the same room
 |@ chosen 066F0E 4 : the word form of the branch to the launch, which fills the room to $066F12
 |@ chosen 066F16 2 : BSR rather than JSR (d16,PC) for the lookup
-|@ chosen 066F2E 4 : the word form of the branch to the tail, which fills the room to $066F32
-|@ chosen 066F36 10 : the end test by BTST #7 with a word branch to the tail
-|@ chosen 066F8C 4 : MOVE.W #9 for the landing action
-|@ chosen 066F1C 6 : BSET #7 for the flag bit; ORI.B #$80 is as long
-|@ chosen 066F90 6 : BSET #6 for the flag bit; ORI.B #$40 is as long
+|@ chosen 066F1C 4 : BSET #7 for the flag bit; ORI.B #$80 is as long
+|@ chosen 066F2E 2 : BRA.W rather than JMP (d16,PC) to the tail
+|@ chosen 066F46 2 : BRA.W rather than JMP (d16,PC) to the tail
+|@ chosen 066F90 4 : BSET #6 for the flag bit; ORI.B #$40 is as long
 |@ chosen 066FA8 8 : the end test by BTST #7 with a short branch
+|@ chosen 066FB0 6 : JSR abs.l for the reset; JSR (d16,PC) after a word branch is as long
 
         .section .at_0670BE,"ax"
 at_0670BE:                                      | start_launch_reaction_b
@@ -87,4 +88,4 @@ at_0670CE:
         move.l  #0x00066F4A,(%a4)
         .word   0x6000, (0x066F4A-0x0670D6)&0xffff  | bra.w launch_reaction_state
 |@ decode 0670D4 "BRA.W $066F4A"
-|@ chosen 0670C2 6 : BSET #6 for the flag bit; ORI.B #$40 is as long
+|@ chosen 0670C2 4 : BSET #6 for the flag bit; ORI.B #$40 is as long

@@ -74,17 +74,20 @@ at_067226:                                      | reaction_idle_state
 |@ decode 067174 "BSR.W $0676FA"
 |@ inside 067220 06721C
 |@ decode 067220 "MOVEA.L A4,A7"
-|@ chosen 06714C 12 : A3 by MOVEA.L d16(A4), the attack flags by one MOVE.L #imm
-|@ chosen 06715E 6 : BSET #7 for the flag bit; ORI.B #$80 is as long
-|@ chosen 06716A 6 : the next handler by MOVE.L #imm,(A4)
-|@ chosen 067170 4 : A3 by MOVEA.L d16(A4)
-|@ chosen 067178 46 : BTST #7 d16(A4) and a word branch to the tail, three MOVE.L d16(A3),d16(A4), MOVE.B #imm, MOVE.W and ADDQ.W for the action, BSET #7
-|@ chosen 0671AC 6 : the next handler by MOVE.L #imm,(A4)
-|@ chosen 0671BE 4 : a word branch to the tail
-|@ chosen 0671C2 38 : MOVEA.L, BTST and word branch, BTST #6 with a short branch, SUBQ.B with a short branch, MOVE.W and BSET #7
-|@ chosen 0671FA 16 : word branch to the tail, MOVE.W and ADDQ.W for the action, BSET #7
-|@ chosen 067210 6 : MOVE.L #imm,(A4) for the handler
-|@ chosen 067222 8 : word branches to the tail
+|@ chosen 06715E 4 : BSET #7 for the flag bit; ORI.B #$80 is as long
+|@ chosen 067178 10 : the end test by BTST #7 with a word branch; TST.B with BPL.W is shorter, ADDI.W makes up the room
+|@ chosen 06719E 2 : ADDQ.W #1 for the looping action
+|@ chosen 0671A0 4 : BSET #7 for the flag bit
+|@ chosen 0671AC 2 : MOVE.L #imm,(A4) for the handler; the d16 form with a 4-byte JSR fills the same room
+|@ chosen 0671B2 6 : JSR abs.l rather than JSR (d16,PC)
+|@ chosen 0671C6 10 : the end test by BTST #7 with a word branch; TST.B with BPL.W is shorter
+|@ chosen 0671D6 2 : the short branch past the count
+|@ chosen 0671D8 4 : SUBQ.B rather than SUBI.B for the count
+|@ chosen 0671DC 2 : the short branch on the count's end
+|@ chosen 0671E2 4 : BSET #7 for the flag bit
+|@ chosen 067204 4 : BSET #7 for the flag bit
+|@ chosen 067210 2 : MOVE.L #imm,(A4) for the handler; the d16 form with a 4-byte JSR fills the same room
+|@ chosen 067216 6 : JSR abs.l rather than JSR (d16,PC)
 
 at_06722A:                                      | start_thrown_reaction
         moveq   #0,%d2                          | the first speed set
@@ -205,18 +208,20 @@ at_0673C8:
 |@ inside 067280 06727E
 |@ decode 067280 "ORI.B #$AC,$38(A4,D0.W)"
 |@ decode 067286 "CLR.L $3C(A4)"
-|@ chosen 06722A 6 : D2 by MOVEQ, the call a BSR.W (CLR.L D2 and JSR d16(PC) are as long)
-|@ chosen 067230 10 : MOVE.W #imm for the action, BSET #6 for the flag bit
-|@ chosen 067240 34 : MOVE.L #imm,(A4), BTST #6 with a word branch to the tail, BSET #2, CLR.W, CLR.B, a word branch to the tail
-|@ chosen 067268 4 : a word branch to the tail
-|@ chosen 067278 6 : the counter by MOVE.W #imm,d16(A5) (A5 at $108000)
-|@ chosen 06729A 16 : MOVEA.L, CLR.B and MOVE.L #imm for the attack bits
-|@ chosen 0672B0 12 : MOVE.L #imm,(A4) and MOVE.B #imm
-|@ chosen 0672BC 64 : SUBQ.B with a word branch, MOVEA.L, BTST #6 with a short branch, MOVE.L #imm,(A4), word branch, BSET #0, MOVE.B #imm, MOVE.L #imm,(A4), SUBQ.B with BPL.W, MOVEA.L, BSR.W
-|@ chosen 0672FC 6 : BSET #6 for the flag bit
-|@ chosen 067308 24 : MOVE.L #imm,(A4) with a word branch, MOVEA.L, BTST #7 with a word branch
-|@ chosen 067320 68 : CLR.B for each byte, BSET/BCLR for the bits, MOVE.B #imm, CMPI.B with short branches, MOVE.W and ADDQ.W for the action, BSET #6
-|@ chosen 06736A 8 : MOVE.L #imm,(A4) and a short branch to the hit-flag step
-|@ chosen 067372 22 : MOVEA.L, SUBQ.B with a short branch, MOVE.W and ADDQ.W for the action, BSET #6
-|@ chosen 06738E 8 : MOVE.L #imm,(A4) and a short branch
-|@ chosen 067396 38 : MOVEA.L, BTST with a short branch, ANDI.L #imm, MOVE.L #imm,(A4), TST.B with a short branch and MOVE.B #imm for the hit-flag step
+|@ chosen 06722A 4 : D2 by MOVEQ (CLR.L D2 is as long), the call a BSR.W (JSR (d16,PC) is as long)
+|@ chosen 067234 4 : BSET #6 for the flag bit
+|@ chosen 067250 4 : BSET #2 for the flag bit; ORI.B #$04 is as long
+|@ chosen 06725A 2 : CLR.B rather than SF for byte +144
+|@ chosen 06729E 4 : CLR.B for byte +234; MOVE.B #0 with a 4-byte JSR fills the same room
+|@ chosen 0672AA 6 : JSR abs.l rather than JSR (d16,PC)
+|@ chosen 0672DA 4 : BSET #0 for the flag bit
+|@ chosen 0672F8 2 : BSR rather than JSR (d16,PC) for the action lookup
+|@ chosen 0672FC 4 : BSET #6 for the flag bit
+|@ chosen 067330 4 : BSET #1 for the flag bit
+|@ chosen 067336 4 : BCLR #2 for the flag bit; ANDI.B #$FB is as long
+|@ chosen 06735E 4 : BSET #6 for the flag bit
+|@ chosen 067382 4 : BSET #6 for the flag bit
+|@ chosen 06739A 8 : the end test by BTST #7 with a short branch; TST.B with BPL is as long or shorter
+|@ chosen 0673AA 2 : MOVE.L #imm,(A4) for the handler; the d16 form fits after a shorter end test
+|@ chosen 0673B0 4 : TST.B for the hit flag test; CMPI.B #0 fits after a shorter end test
+|@ chosen 0673B4 2 : the short branch past the hit flag

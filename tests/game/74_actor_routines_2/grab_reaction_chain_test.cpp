@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "field_write_order.h"
 #include "hold_fixture.h"
 
 namespace {
@@ -24,6 +25,13 @@ uint32_t register_at(const HoldRun& r, uint32_t routine, int reg) {
 }
 // A3 as the first call of `routine` found it.
 uint32_t a3_at(const HoldRun& r, uint32_t routine) { return register_at(r, routine, 11); }
+// A3 at each call of `routine`, in order.
+std::vector<uint32_t> a3_at_each(const HoldRun& r, uint32_t routine) {
+    std::vector<uint32_t> out;
+    for (const services::ServiceCall& c : r.s.recorder.calls())
+        if (c.routine == routine) out.push_back(c.d(11));
+    return out;
+}
 const std::vector<uint32_t> SETUP_CALLS = {CLEAR_ATTACK_STATE, ADD_TO_DISPLAY_LIST, SET_TASK_HANDLER,
                                            ACTOR_SPAWN_CHILD_TASK};
 
@@ -47,6 +55,15 @@ TEST(GrabReaction, SetUpTurnsAgainstTheFightersFacingAndWaits) {
         EXPECT_EQ(r.handler(), ACTOR_WAIT_HANDLER);
         EXPECT_EQ(r.own_switch(), BEGIN);
     }
+}
+
+TEST(GrabReaction, SetUpWritesItsFieldsInItsOrder) {
+    HoldRun r;
+    r.m.write8(HELD + FACING, 0x80);
+    const std::vector<uint32_t> order = {89, 133, 234, 168, FLAGS_235, FACING, ATTACK_FLAGS, 52, 56, 60, 76, 80, 68};
+    access_log_begin();
+    ASSERT_TRUE(r.m.call(SETUP));
+    EXPECT_EQ(field_write_order(end_access_log(0, 0), ACTOR, order), order);
 }
 
 TEST(GrabReaction, EntriesInsideTheSetUp) {
@@ -131,9 +148,12 @@ TEST(GrabReaction, TheRelatedTypeActionUpdatesTwiceAPass) {
     EXPECT_TRUE(r.every_action_flagged());
     EXPECT_EQ(r.handler(), RELATED_STATE);
     EXPECT_EQ(r.s.targets(), concat(concat({SET_OBJECT_ACTION}, UPDATE), UPDATE));
+    r.m.a(3) = 0;
     r.pass();
     EXPECT_EQ(r.s.targets(), concat(UPDATE, UPDATE));
     EXPECT_EQ(r.handler(), RELATED_STATE);
+    // Each of the two updates is handed the related fighter, loaded by the state that calls it.
+    EXPECT_EQ(a3_at_each(r, UPDATE_FIGHTER_OBJECT), (std::vector<uint32_t>{HELD, HELD}));
     r.end_animation();
     r.pass();
     EXPECT_EQ(r.handler(), RELEASE_REACTION);

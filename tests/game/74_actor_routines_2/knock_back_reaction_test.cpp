@@ -98,4 +98,22 @@ TEST(KnockBack, StopWaitsForAnExactZeroAndTheRecoveryLasts18Passes) {
     EXPECT_EQ(r.handler(), ACTOR_HIT_REACTION);
 }
 
+TEST(KnockBack, RecoveryEndsOnlyWhenItsCountReachesExactlyZero) {
+    struct Case {
+        uint8_t timer;
+        uint32_t handler;
+    };
+    for (const Case& c : {Case{2, KNOCKBACK_RECOVER}, Case{1, ACTOR_HIT_REACTION}, Case{0, KNOCKBACK_RECOVER},
+                          Case{0x80, KNOCKBACK_RECOVER}}) {
+        SCOPED_TRACE(int(c.timer));
+        ChainRun r;
+        r.m.write8(ACTOR + TIMER, c.timer);
+        r.start(KNOCKBACK_RECOVER);
+        r.pass();
+        EXPECT_EQ(r.m.read8(ACTOR + TIMER), uint8_t(c.timer - 1));
+        EXPECT_EQ(r.handler(), c.handler);
+        EXPECT_EQ(r.targets(), then_tail({}));
+    }
+}
+
 }  // namespace

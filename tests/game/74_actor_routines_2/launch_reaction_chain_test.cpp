@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "field_write_order.h"
 #include "hold_fixture.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST(LaunchReaction, LandingOnZeroOrLessThenTheStopOnceTheAnimationHasEnded) {
         HoldRun r;
         r.gravity_result = result;
         for (uint32_t field : LANDING_LONGS) r.m.write32(ACTOR + field, 0x0F0F0F0F);
+        r.end_animation();  // the flight's animation ended: the landing action clears the bit again
         r.start(AIRBORNE);
         r.pass();
         SCOPED_TRACE(result);
@@ -75,10 +77,19 @@ TEST(LaunchReaction, LandingOnZeroOrLessThenTheStopOnceTheAnimationHasEnded) {
     }
 }
 
+TEST(LaunchReaction, TheLandingClearsTheMotionLongsInItsOrderBeforeTheAction) {
+    HoldRun r;
+    r.gravity_result = 0;
+    for (uint32_t field : LANDING_LONGS) r.m.write32(ACTOR + field, 0x0F0F0F0F);
+    r.start(AIRBORNE);
+    access_log_begin();
+    r.pass();
+    const std::vector<LoggedAccess> log = end_access_log(0, 0);
+    EXPECT_EQ(field_write_order(log, ACTOR, {52, 56, 60, 76, 80, 68, 40, OBJECT_FLAGS}),
+              (std::vector<uint32_t>{52, 56, 60, 76, 80, 68, 40, OBJECT_FLAGS}));
+}
+
 TEST(LaunchReaction, TheRelatedTypeActionHandsOverToTheRelease) {
-    struct Case {
-        uint16_t word;
-    };
     for (uint16_t word : {0x0000, 0x0161}) {
         HoldRun r;
         r.m.write16(HELD + TYPE, 4);

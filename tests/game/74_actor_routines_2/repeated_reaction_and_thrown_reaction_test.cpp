@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "field_write_order.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -19,6 +20,14 @@ constexpr uint32_t THROWN_DOWN = 0x0672BC, THROWN_RISE = 0x0672EC, THROWN_RISE_E
 constexpr uint32_t THROWN_RECOVER = 0x067372, THROWN_RECOVERED = 0x067396;
 
 const std::vector<uint32_t> TAIL = then_tail({});
+
+// A3 as update_fighter_object found it: the related fighter, loaded by the state itself.
+uint32_t a3_at_update(const ChainRun& r) {
+    for (const services::ServiceCall& c : r.s.recorder.calls())
+        if (c.routine == UPDATE_FIGHTER_OBJECT) return c.a(3);
+    ADD_FAILURE() << "no update";
+    return 0;
+}
 
 TEST(RepeatedReaction, StartPlaysTheActionForTheHitCodeAndWaitsOnTheInputTest) {
     ChainRun r;
@@ -70,7 +79,7 @@ TEST(RepeatedReaction, LoopRepeatsWhileTheCountLastsAndBit6CutsItShort) {
     };
     const Case cases[] = {{4, 0x00, true, 3},  {2, 0x00, true, 1},  {1, 0x00, false, 0},
                           {0, 0x00, true, 255}, {2, 0x40, false, 2}, {1, 0x7F, false, 1},
-                          {3, 0xBF, true, 2}};
+                          {3, 0xBF, true, 2},  {0x80, 0x00, true, 0x7F}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "count " << int(c.count) << " flags " << int(c.reaction_flags));
         ChainRun r;
@@ -168,6 +177,17 @@ TEST(ThrownReaction, FlightGoesOnWhileAboveGroundAndLandsOnAZeroResult) {
     EXPECT_EQ(r.handler(), THROWN_DOWN);
 }
 
+TEST(ThrownReaction, TheLandingClearsTheMotionLongsInItsOrder) {
+    ChainRun r;
+    r.fill_landing_fields(0x11111111);
+    r.start(THROWN_AIRBORNE);
+    access_log_begin();
+    r.pass();
+    const std::vector<uint32_t> order = {52, 56, 60, 76, 80, 68, 40, 234, ATTACK_BITS, TIMER};
+    EXPECT_EQ(field_write_order(end_access_log(0, 0), ACTOR, order), order);
+    EXPECT_EQ(r.handler(), THROWN_DOWN);
+}
+
 TEST(ThrownReaction, FlightLandsOnANegativeResultToo) {
     // Below the ground: N set, Z, V and C clear. The signed test lands; an unsigned one would not.
     ChainRun r;
@@ -204,7 +224,8 @@ TEST(ThrownReaction, GroundPhaseEndsInTheRiseOrInTheHitReaction) {
     const Case cases[] = {{2, 0x00, THROWN_DOWN, 1, 0x00},
                           {1, 0x00, THROWN_RISE, 3, 0x01},  // 4, and the rise's first count this pass
                           {1, 0x40, ACTOR_HIT_REACTION, 0, 0x00},
-                          {0, 0x00, THROWN_DOWN, 255, 0x00}};
+                          {0, 0x00, THROWN_DOWN, 255, 0x00},
+                          {0x80, 0x00, THROWN_DOWN, 0x7F, 0x00}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.timer) << " " << int(c.reaction_flags));
         ChainRun r;
@@ -278,8 +299,10 @@ TEST(ThrownReaction, RiseEndChoosesTheRecoveryWaitByReactionCode) {
         r.pass();
         EXPECT_EQ(r.targets(), TAIL);  // the rise still running
         r.end_animation();
+        r.m.a(3) = 0;
         r.pass();
         EXPECT_EQ(r.targets(), then_tail({SET_OBJECT_ACTION}));
+        EXPECT_EQ(a3_at_update(r), OTHER);
         EXPECT_EQ(r.s.calls()[0].return_address, 0x06736Au);
         EXPECT_EQ(r.actions(), (std::vector<uint16_t>{0x01DF}));
         EXPECT_EQ(r.flags_at_action, (std::vector<uint8_t>{0x40}));
@@ -297,15 +320,20 @@ TEST(ThrownReaction, RecoveryCountsDownWithTheHitFlagStep) {
         uint32_t handler;
         uint8_t byte_183;
     };
-    const Case cases[] = {{2, 0x00, THROWN_RECOVER, 1}, {2, 0xFF, THROWN_RECOVER, 0}, {1, 0x00, THROWN_RECOVERED, 1}};
+    // The wait ends when the count reaches exactly 0: 0 wraps to 255 and $80 goes on to $7F.
+    const Case cases[] = {{2, 0x00, THROWN_RECOVER, 1},   {2, 0xFF, THROWN_RECOVER, 0},
+                          {1, 0x00, THROWN_RECOVERED, 1}, {0, 0x00, THROWN_RECOVER, 1},
+                          {0x80, 0x00, THROWN_RECOVER, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.timer) << " " << int(c.byte_175));
         ChainRun r;
         r.m.write8(ACTOR + TIMER, c.timer);
         r.m.write8(ACTOR + 175, c.byte_175);
         r.m.write16(ACTOR + ACTION, 0x01DF);
+        r.m.a(3) = 0;
         r.start(THROWN_RECOVER);
         r.pass();
+        EXPECT_EQ(a3_at_update(r), OTHER);
         const bool next = c.handler == THROWN_RECOVERED;
         EXPECT_EQ(r.targets(), next ? then_tail({SET_OBJECT_ACTION}) : TAIL);
         if (next) {
@@ -313,6 +341,7 @@ TEST(ThrownReaction, RecoveryCountsDownWithTheHitFlagStep) {
         }
         EXPECT_EQ(r.handler(), c.handler);
         EXPECT_EQ(r.m.read8(ACTOR + 183), c.byte_183);
+        EXPECT_EQ(r.m.read8(ACTOR + TIMER), uint8_t(c.timer - 1));
     }
 }
 
@@ -324,8 +353,10 @@ TEST(ThrownReaction, RecoveredStateStopsTheFighterMotionOnAnimationEnd) {
     EXPECT_EQ(r.targets(), TAIL);
     EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0xFFFFFFFFu);
     r.end_animation();
+    r.m.a(3) = 0;
     r.pass();
     EXPECT_EQ(r.targets(), TAIL);
+    EXPECT_EQ(a3_at_update(r), OTHER);
     EXPECT_EQ(r.m.read32(ACTOR + ATTACK_FLAGS), 0xFFF9FFFFu);
     EXPECT_EQ(r.handler(), STOP_FIGHTER_MOTION);
     r.pass();  // stop_fighter_motion is the handler now: no update, no hit list
