@@ -89,7 +89,8 @@ TEST(ReactionTableLookups, TheByteOfTheCodesColumnOrZero) {
 }
 
 // What the byte lookup leaves in D0, D1, A0 and the flags at each exit (the caller branches on Z; a
-// zero byte read from the table takes the same branch as a code without a column).
+// zero byte read from the table takes the same branch as a code without a column). Without a column
+// X is still the borrow of the code less $38; on the table path the additions leave it clear.
 TEST(ReactionTableLookups, TheByteLookupsRegistersAndFlagsAtBothExits) {
     struct Case {
         const char* name;
@@ -97,14 +98,15 @@ TEST(ReactionTableLookups, TheByteLookupsRegistersAndFlagsAtBothExits) {
         uint16_t type;
         uint8_t byte;  // at the address read
         uint32_t read_at, d0, d1, a0;
-        uint8_t nzvc;
+        uint8_t xnzvc;
     };
     const Case cases[] = {
         {"negative byte", 0x39, 6, 0x80, BYTE_TABLE + 25, 0xFFFF0080, 0x12340018, BYTE_TABLE, 0x8},
         {"zero byte", 0x38, 6, 0x00, BYTE_TABLE + 24, 0xFFFF0000, 0x12340018, BYTE_TABLE, 0x4},
         // type $2000: the index word $8002 is negative, so the read lands $7FFE before the table.
         {"index word wraps", 0x3A, 0x2000, 0x5A, BYTE_TABLE - 0x7FFE, 0xFFFF805A, 0x12348000, BYTE_TABLE, 0x0},
-        {"no column", 0x3B, 6, 0x11, BYTE_TABLE + 27, 0x00000000, 0x12345678, 0x00ABCDEF, 0x4},
+        {"no column", 0x3B, 6, 0x11, BYTE_TABLE + 27, 0x00000000, 0x12345678, 0x00ABCDEF, 0x04},
+        {"below $38, no column", 0x33, 6, 0x11, BYTE_TABLE + 27, 0x00000000, 0x12345678, 0x00ABCDEF, 0x14},
     };
     for (const Case& c : cases) {
         Lookup l;
@@ -114,13 +116,13 @@ TEST(ReactionTableLookups, TheByteLookupsRegistersAndFlagsAtBothExits) {
         l.m.d(0) = 0xFFFFFFFF;
         l.m.d(1) = 0x12345678;
         l.m.a(0) = 0x00ABCDEF;
-        set_ccr(l.m, 0x0F);
+        set_ccr(l.m, 0x1F);
         ASSERT_TRUE(l.m.call(LOOKUP_BYTE));
         SCOPED_TRACE(c.name);
         EXPECT_EQ(l.m.d(0), c.d0);
         EXPECT_EQ(l.m.d(1), c.d1);
         EXPECT_EQ(l.m.a(0), c.a0);
-        EXPECT_EQ(ccr() & 0x0F, c.nzvc);
+        EXPECT_EQ(ccr(), c.xnzvc);
     }
 }
 
