@@ -30,6 +30,8 @@ at_066EF8:                                      | begin_launch_reaction
         jsr     0xe9dc.l                        | returns to start_launch_reaction
 |@ decode 066EF4 "BRA.W $066FBC"
 |@ chosen 066ED8 6 : MOVE.B #8 into the count in memory
+|@ chosen 066EF4 2 : BRA.W rather than JMP (d16,PC), which is as long
+|@ chosen 066EFC 4 : bit 6 set by BSET rather than ORI.B #$40
 
 | release_reaction, the handler a held object gets when its holder lets go: the held object
 | follows the holder's position, marks itself released and asks for the holder's code word.
@@ -109,10 +111,12 @@ at_067566:
 |@ decode 06750A "BSR.W $06761C"
 |@ chosen 067508 2 : D2 by MOVEQ; CLR.L D2 is as long
 |@ words 067514 4EB9 0000 EFCE
-|@ chosen 0674C8 4 : the holder's handler saved by MOVE.L (A3),240(A3)
-|@ chosen 0674FE 6 : the counter stored relative to A5
-|@ chosen 06751A 6 : BLE over a word branch to the update tail
-|@ chosen 067532 14 : MOVE.B #3 for the count, the counter stored by absolute long address
+|@ chosen 0674B6 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0674C7 37 : BEQ.S to the bounce, MOVE.L (A3) for the saved handler, BSET #7 and JSR set_task_handler by absolute long address, against BEQ.W or MOVE.L 0(A3) with JSR (xxx).W (ORI.B #$80), which fill the same room to $0674EC
+|@ chosen 067504 2 : BRA.W rather than JMP (d16,PC), which is as long
+|@ chosen 06751B 39 : BLE.S over BRA.W to the update tail with the counter by absolute long address, against BLE.S over JMP abs.l with the counter relative to A5, which fill the same room to $06754A; MOVE.B #3 for the count
+|@ chosen 06754E 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 06756C 2 : BRA.W rather than JMP (d16,PC), which is as long
 
 | The update tail of the release and of the bounce states: A3 is the holder again, then the step
 | and the hit list.

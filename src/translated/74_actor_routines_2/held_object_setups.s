@@ -82,10 +82,9 @@ at_066C66:
 at_066C6C:
         rts
 |@ decode 066C56 "BCS.W $067486"
-|@ chosen 066BA0 12 : the facing flipped in D0 by EORI.B and stored by MOVE.B
+|@ chosen 066BA4 4 : EORI.B #$80 for the flip of bit 7, against BCHG #7 of the same length
 |@ chosen 066C04 2 : MOVEQ for D2 := 0
-|@ chosen 066C20 8 : the end test by BTST #7 with a short branch to the update tail
-|@ chosen 066C2C 12 : MOVE.B #15 into both counts
+|@ chosen 066C20 36 : BTST #7 with BEQ.S, MOVE.B #15 into both counts and JSR by absolute long address, against TST.B with BPL.W, or BTST with BEQ.W and a JSR (d16,PC) or MOVEQ #15 through a register, which fill the same room to $066C44
 
         .section .at_066C8A,"ax"
 at_066C8A:                                      | start_grab_reaction_held
@@ -146,11 +145,13 @@ at_066DD2:
 |@ decode 066D00 "MOVE.B $4EB9(A0),(A1)+"
 |@ decode 066D04 "ORI.B #$EA,D6"
 |@ decode 066D06 "SUBA.W $4E75(A2),A0"
-|@ chosen 066CB0 18 : the selection bit set by BSET; the facing flipped in D0 by EORI.B and stored by MOVE.B
-|@ chosen 066D38 18 : the selection bit set by BSET; the facing flipped in D0 by EORI.B and stored by MOVE.B
+|@ chosen 066CAC 68 : CLR.B and BSET #7 for +235, EORI.B for the flip and JSR add_object_to_display_list by absolute long address, against MOVE.B #0 with JSR (xxx).W (ORI.B #$80, BCHG #7), which fill the same room to $066CF0
+|@ chosen 066D38 4 : the selection bit set by BSET rather than ORI.B #$80
+|@ chosen 066D42 4 : EORI.B #$80 for the flip of bit 7, against BCHG #7 of the same length
 |@ chosen 066D5E 6 : MOVE.B #3 for the byte
 |@ chosen 066D8C 2 : MOVEQ for D2 := 0
 |@ chosen 066D98 16 : the partner's type and hit code compared in memory with short branches
+|@ chosen 066DB4 4 : bit 6 set by BSET rather than ORI.B #$40
 
 at_066DD4:                                      | next_action_reaction
         movea.l 148(%a4),%a3
@@ -180,9 +181,8 @@ at_066E2A:
         rts
 |@ decode 066E0A "ORI.B #$86,D6"
 |@ decode 066E1A "BRA.W $067486"
-|@ chosen 066DDC 2 : ADDQ.W #1 for the next action
-|@ chosen 066DF0 8 : the end test by BTST #7 with a short branch
-|@ chosen 066DFC 12 : MOVE.B #15 into both counts
+|@ chosen 066DF0 24 : BTST #7 with BEQ.S and MOVE.B #15 into both counts, against TST.B with BPL.W, or BTST with BEQ.W and MOVEQ #15 through a register, which fill the same room to the store that the decode at $066E0A fixes
+|@ chosen 066E1A 2 : BRA.W rather than JMP (d16,PC), which is as long
 
 at_066E2C:                                      | start_grab_reaction_stepped
         held_setup_head
@@ -216,6 +216,7 @@ at_066ECA:                                      | grab_stepped_advance_state
         .word   0x6000, 0x066FCA-0x066ED6
 |@ decode 066EC6 "BRA.W $066FCA"
 |@ decode 066ED4 "BRA.W $066FCA"
-|@ chosen 066E52 12 : the facing flipped in D0 by EORI.B and stored by MOVE.B
+|@ chosen 066E4E 54 : CLR.B for +235, EORI.B for the flip and JSR add_object_to_display_list by absolute long address, against MOVE.B #0 with JSR (xxx).W (BCHG #7), which fill the same room to $066E84
 |@ chosen 066EAE 2 : MOVEQ for D2 := 0
-|@ chosen 066ECA 4 : ADDQ.W #1 in memory with a word branch; ADDI.W with a short branch is as long
+|@ chosen 066EC6 2 : BRA.W rather than JMP (d16,PC), which is as long
+|@ chosen 066ED4 2 : BRA.W rather than JMP (d16,PC), which is as long

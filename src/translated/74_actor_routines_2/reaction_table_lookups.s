@@ -17,7 +17,7 @@ at_0673CA:                                      | set_gravity_for_type
         lea     0x38638.l,%a0                   | the per-type motion rows
         move.l  0(%a0,%d0.w),72(%a4)            | gravity
         rts
-|@ chosen 0673D6 6 : the gravity moved memory to memory
+|@ chosen 0673D0 2 : LEA abs.l for the rows rather than MOVEA.L #imm, which is as long
 
         .section .at_0675F2,"ax"
 at_0675F2:                                      | lookup_reaction_byte_by_related_type
@@ -37,9 +37,8 @@ at_067618:
         moveq   #0,%d0
         rts
 |@ decode 067600 "ORI.B #$14,D3"
-|@ chosen 0675FA 4 : ANDI.W #7 and the CMPI.W opcode, each against the <ea>,Dn form of the same length
+|@ chosen 0675FA 2 : ANDI.W #7 rather than AND.W #imm, whose immediate word is the same
 |@ chosen 0675FE 2 : CMPI.W #3 rather than CMP.W #imm, whose immediate word is the same
-|@ chosen 067604 20 : the column index in D1 by word additions, the table address by LEA (PC)
 
         .section .at_06761C,"ax"
 at_06761C:                                      | set_reaction_motion_from_tables
@@ -66,9 +65,7 @@ at_067644:
 at_06766C:
         rts
 |@ words 067648 43FA 006C
-|@ chosen 067620 6 : MOVE.L #8 for D0 := 8
-|@ chosen 06762E 10 : the type in D1 compared by CMPI.W with a short branch
-|@ chosen 067644 16 : the sub-table by LEA (PC), the code's low three bits times four in D2 by ANDI.W and two additions
+|@ chosen 067620 56 : MOVE.L #8, CMPI.W #7 on D1 with BNE.S, LEA (d16,PC) for the sub-tables and two ADD.W for the times four, against MOVEQ #8 with CMPI.W in memory, BNE.W, LEA abs.l or LSL.W #2, which fill the same room to the indexed loads
 
         .section .at_06766E,"ax"
 at_06766E:                                      | flip_facing_on_type5_reaction

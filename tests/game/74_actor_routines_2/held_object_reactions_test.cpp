@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "hold_fixture.h"
@@ -135,6 +136,22 @@ TEST(HeldObjectReactions, NoReactionByteBouncesTheHeldObjectAndLandsOnZeroOrLess
         const std::vector<uint8_t> bit_6_at_each_start(landed ? 2 : 1, 0x40);
         EXPECT_EQ(flags_at_start, bit_6_at_each_start);
     }
+}
+
+TEST(HeldObjectReactions, TheLandingClearsItsFieldsInOrderAndLeavesTheXSpeed) {
+    Release k(false);
+    k.r.gravity_result = 0;
+    k.r.m.write32(ACTOR + 52, 0x00030000);
+    access_log_begin();
+    ASSERT_TRUE(k.r.m.call(AFTER_LOOKUP));
+    const std::vector<LoggedAccess> accesses = end_access_log(0, 0);
+    const std::vector<std::pair<uint32_t, uint32_t>> fields = {
+        {ACTOR + 234, 1}, {ACTOR + 52, 4},    {ACTOR + 56, 4}, {ACTOR + 60, 4},
+        {ACTOR + 40, 4},  {ACTOR + TIMER, 1}, {SCROLL_BLOCK_COUNTER, 2}};
+    EXPECT_EQ(fields_in_write_order(accesses, fields),
+              (std::vector<uint32_t>{ACTOR + 234, ACTOR + 56, ACTOR + 60, ACTOR + 40, ACTOR + TIMER,
+                                     SCROLL_BLOCK_COUNTER}));
+    EXPECT_EQ(k.r.m.read32(ACTOR + 52), 0x00030000u);
 }
 
 TEST(HeldObjectReactions, RepeatRestartsTheRunningActionAndServesTheVoiceBit) {

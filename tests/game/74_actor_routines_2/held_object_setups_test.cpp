@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "hold_fixture.h"
@@ -72,6 +74,50 @@ TEST(HeldObjectSetups, TheCommonSetUpFacesThePartnerAndWaits) {
                                                         ACTOR_SPAWN_CHILD_TASK}));
         EXPECT_EQ(r.handler(), ACTOR_WAIT_HANDLER);
         EXPECT_EQ(r.own_switch(), c.continuation);
+    }
+}
+
+// The fields the set-ups write, with their widths.
+std::vector<std::pair<uint32_t, uint32_t>> set_up_fields() {
+    std::vector<std::pair<uint32_t, uint32_t>> out = {
+        {ACTOR + 89, 1},  {ACTOR + 133, 1}, {ACTOR + 234, 1},         {ACTOR + 168, 1}, {ACTOR + 226, 1},
+        {ACTOR + 235, 1}, {ACTOR + 142, 1}, {ACTOR + FACING, 1},      {ACTOR + ATTACK_FLAGS, 4},
+        {ACTOR + ATTACK_BITS, 4},           {ACTOR + RELATED, 4},     {ACTOR + 140, 1},
+        {ACTOR + 135, 1}, {ACTOR + 36, 4},  {ACTOR + OBJECT_FLAGS, 1}};
+    for (uint32_t field : STOPPED) out.push_back({ACTOR + field, 4});
+    return out;
+}
+
+TEST(HeldObjectSetups, EachSetUpWritesItsFieldsInTheirOrder) {
+    auto at = [](std::initializer_list<uint32_t> offsets) {
+        std::vector<uint32_t> out;
+        for (uint32_t offset : offsets) out.push_back(ACTOR + offset);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        uint32_t entry;
+        std::vector<uint32_t> order;
+    };
+    // +235 cleared and then its bit 7 set count as one write in a row.
+    const Case cases[] = {
+        {"release", SETUP_RELEASE, at({89, 133, 234, 168, 88, 202, 190, 52, 56, 60, 76, 80, 68})},
+        {"held", SETUP_HELD, at({89, 133, 234, 168, 235, 88, 202, 190, 52, 56, 60, 76, 80, 68})},
+        {"stepped", SETUP_STEPPED, at({89, 133, 234, 168, 235, 88, 202, 52, 56, 60, 76, 80, 68})},
+        {"held now", SETUP_HELD_NOW, at({89, 133, 234, 168, 226, 235, 142, 235, 88, 202, 190, 156, 140, 52, 56,
+                                         60, 76, 80, 68, 135, 36, 127})},
+    };
+    for (const Case& c : cases) {
+        HoldRun r;
+        r.m.write8(ACTOR + FACING, 0x01);
+        r.m.write8(HELD + FACING, 0x01);
+        access_log_begin();
+        ASSERT_TRUE(r.m.call(c.entry));
+        const std::vector<LoggedAccess> accesses = end_access_log(0, 0);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fields_in_write_order(accesses, set_up_fields()), c.order);
+        EXPECT_EQ(r.m.read8(ACTOR + 89), 0x01);  // the facing before the turn
+        EXPECT_EQ(r.m.read8(ACTOR + FACING), 0x81);
     }
 }
 
@@ -181,7 +227,10 @@ TEST(HeldObjectSetups, TheReleaseHoldWaitsForItsActionThenSetsBothCounts) {
         k.m.write16(HELD + TYPE, type);
         k.start(RELEASE_WAIT);
         k.end_animation();
+        uint32_t handler_at_tables = 0;
+        k.s.effects[SET_BYTE_141] = [&](GameMachine& g) { handler_at_tables = g.read32(ACTOR + HANDLER); };
         k.pass();
+        EXPECT_EQ(handler_at_tables, RELEASE_CHOOSE) << type;  // the choice is the handler while the tables run
         EXPECT_EQ(k.m.read8(HELD + TIMER), 15) << type;
         EXPECT_EQ(k.m.read8(ACTOR + TIMER), 15);
         EXPECT_EQ(k.handler(), KNOCKBACK);

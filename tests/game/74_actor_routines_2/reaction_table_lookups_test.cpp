@@ -88,6 +88,44 @@ TEST(ReactionTableLookups, TheByteOfTheCodesColumnOrZero) {
     }
 }
 
+// What the byte lookup leaves in D0, D1, A0 and the flags at each exit (the caller branches on Z; a
+// zero byte read from the table takes the same branch as a code without a column). Without a column
+// X is still the borrow of the code less $38; on the table path the additions leave it clear.
+TEST(ReactionTableLookups, TheByteLookupsRegistersAndFlagsAtBothExits) {
+    struct Case {
+        const char* name;
+        uint8_t code;
+        uint16_t type;
+        uint8_t byte;  // at the address read
+        uint32_t read_at, d0, d1, a0;
+        uint8_t xnzvc;
+    };
+    const Case cases[] = {
+        {"negative byte", 0x39, 6, 0x80, BYTE_TABLE + 25, 0xFFFF0080, 0x12340018, BYTE_TABLE, 0x8},
+        {"zero byte", 0x38, 6, 0x00, BYTE_TABLE + 24, 0xFFFF0000, 0x12340018, BYTE_TABLE, 0x4},
+        // type $2000: the index word $8002 is negative, so the read lands $7FFE before the table.
+        {"index word wraps", 0x3A, 0x2000, 0x5A, BYTE_TABLE - 0x7FFE, 0xFFFF805A, 0x12348000, BYTE_TABLE, 0x0},
+        {"no column", 0x3B, 6, 0x11, BYTE_TABLE + 27, 0x00000000, 0x12345678, 0x00ABCDEF, 0x04},
+        {"below $38, no column", 0x33, 6, 0x11, BYTE_TABLE + 27, 0x00000000, 0x12345678, 0x00ABCDEF, 0x14},
+    };
+    for (const Case& c : cases) {
+        Lookup l;
+        patch_byte(l.m, c.read_at, c.byte);
+        l.m.write16(HELD + TYPE, c.type);
+        l.m.write8(ACTOR + REACTION_CODE, c.code);
+        l.m.d(0) = 0xFFFFFFFF;
+        l.m.d(1) = 0x12345678;
+        l.m.a(0) = 0x00ABCDEF;
+        set_ccr(l.m, 0x1F);
+        ASSERT_TRUE(l.m.call(LOOKUP_BYTE));
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(l.m.d(0), c.d0);
+        EXPECT_EQ(l.m.d(1), c.d1);
+        EXPECT_EQ(l.m.a(0), c.a0);
+        EXPECT_EQ(ccr(), c.xnzvc);
+    }
+}
+
 TEST(ReactionTableLookups, TheDecodeInsideTheCompareTakesTheTablePathAsGiven) {
     Lookup l;
     patch_byte(l.m, BYTE_TABLE + 4 * 2 + 6, 0x77);
@@ -131,6 +169,8 @@ TEST(ReactionTableLookups, TheLaunchMotionTakesTheType1GravityAndTheCodesRow) {
         EXPECT_EQ(r.m.d(1) & 0xFFFF, c.related_type * 16u + c.column);
         EXPECT_EQ(r.m.a(1), SUB_TABLE);
         EXPECT_EQ(r.m.a(3), HELD);
+        EXPECT_EQ(r.m.a(0), MOTION_ROWS);
+        EXPECT_EQ(r.m.d(0), c.vel_x);  // the horizontal speed as it was passed on
     }
 }
 
