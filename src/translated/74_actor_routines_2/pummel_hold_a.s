@@ -127,6 +127,7 @@ at_066210:                                      | ended by the damage check
 |@ decode 066208 "ORI.B #$0C,D7"
 |@ words 066154 6100 20FE
 |@ words 066184 6100 0592
+|@ chosen 066162 4 : the bit set of +127 by BSET rather than ORI.B
 |@ chosen 066188 6 : the end test by BTST #7
 |@ chosen 0661D4 4 : the bit set of +235 by BSET rather than ORI.B
 |@ chosen 0661F2 4 : the bit set of +235 by BSET rather than ORI.B
@@ -199,6 +200,8 @@ at_0662F2:
         rts
 |@ words 066248 6100 200A
 |@ words 0662C2 6100 1500
+|@ chosen 066232 4 : the bit set of +127 by BSET rather than ORI.B
+|@ chosen 066250 4 : the bit set of +127 by BSET rather than ORI.B
 |@ chosen 066262 8 : the action compared in memory by CMPI.W with a short branch
 |@ chosen 066286 8 : the hit-frame test by BTST #4 with a short branch
 |@ chosen 0662B2 8 : the end test by BTST #7 with a short branch

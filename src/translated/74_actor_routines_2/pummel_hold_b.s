@@ -246,8 +246,14 @@ at_0665DE:
 |@ words 066590 6100 004E
 |@ decode 0665B4 "ORI.B #$6B,-(A0)"
 |@ decode 0665B8 "ORI.B #$2C,-(A0)"
+|@ words 066508 6E00 00C2
+|@ words 066528 303C 0009
 |@ chosen 0664A4 2 : the word form of the branch to the jump, which fills the room to $0664A8
-|@ chosen 066508 2 : the word form of the branch to the tail on GT
-|@ chosen 066528 4 : MOVE.W #9 for the landing action
+|@ chosen 066364 4 : the bit set of +127 by BSET rather than ORI.B
+|@ chosen 0663C8 4 : the bit set of +127 by BSET rather than ORI.B
+|@ chosen 066498 4 : the bit set of +127 by BSET rather than ORI.B
+|@ chosen 0664B2 4 : the bit set of +127 by BSET rather than ORI.B
+|@ chosen 06652C 4 : the bit set of +127 by BSET rather than ORI.B
 |@ chosen 066548 20 : the end test by BTST #7 with a word branch to the tail over the store
-|@ chosen 066594 26 : the separation step: TST.B of +181, the distance by SUB.W with BPL over its NEG.W, TST.B of the facing
+|@ chosen 066594 2 : the test of +181 by TST.B rather than a byte load into a free register
+|@ chosen 0665AA 2 : the facing test by TST.B rather than a byte load into a free register

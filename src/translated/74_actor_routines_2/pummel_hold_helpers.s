@@ -30,7 +30,6 @@ at_06660E:
 |@ words 066602 6702 4440 D06B 0020 3940 0020 3941 0028 396C 0020 002C 396C 0028 0030 4E75
 |@ decode 066600 "ORI.W #$6702,(A0)+"
 |@ chosen 0665EA 2 : ANDI.W #3 rather than AND.W #imm of the same length and time
-|@ chosen 066612 12 : the copies moved word to word from the stored fields
 
         .section .at_066700,"ax"
 at_066700:                                      | get_pummel_count_for_type

@@ -61,4 +61,29 @@ TEST(HoldsFrameOffsetTail, TheDecodeFromTheByteLoadWritesWorkRamBeforeTheActorMo
     EXPECT_EQ(plain.r.m.read32(target), 0x80000000u);
 }
 
+// Both exits of the bit test return from the translated code in one native run: neither path is
+// left for the interpreter to finish.
+TEST(HoldsFrameOffsetTail, BothExitsOfTheBitTestReturnFromTheTranslatedRoutine) {
+    struct Case {
+        uint8_t d1;
+        uint16_t actor_x, held_x;
+    };
+    const Case cases[] = {{0x02, 100, 80}, {0x00, 320, 300}};
+    for (const Case& c : cases) {
+        Tail t(20, c.d1);
+        t.r.m.a(7) -= 4;
+        t.r.m.write32(t.r.m.a(7), GameMachine::RETURN_SENTINEL);
+        const uint32_t stack = t.r.m.a(7);
+        NativeRoutine routine = lookup_entry(0x066002);
+        ASSERT_NE(routine, nullptr);
+        t.r.m.pc() = 0x066002;
+        routine();
+        SCOPED_TRACE(int(c.d1));
+        EXPECT_EQ(t.r.m.pc(), GameMachine::RETURN_SENTINEL);
+        EXPECT_EQ(t.r.m.a(7), stack + 4);
+        EXPECT_EQ(t.r.m.read16(ACTOR + 32), c.actor_x);
+        EXPECT_EQ(t.r.m.read16(HELD + 32), c.held_x);
+    }
+}
+
 }  // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
+#include "15_arcade_text_display_lists/logged_accesses.h"
 #include "hold_fixture.h"
 
 namespace {
@@ -206,6 +208,8 @@ TEST(PummelB, AirborneUntilGravityStepReturnsZeroOrLess) {
         for (uint32_t field : LANDING_LONGS) EXPECT_EQ(r.m.read32(ACTOR + field), landed ? 0u : 0x12345678u) << field;
         if (landed) {
             EXPECT_EQ(r.actions(), (std::vector<uint16_t>{9}));
+            // D0.w := 9 keeps the upper word that gravity_step returned.
+            EXPECT_EQ(r.s.first(SET_OBJECT_ACTION).d0, (static_cast<uint32_t>(c.gravity) & 0xFFFF0000u) | 9u);
             EXPECT_TRUE(r.every_action_flagged());
         }
     }
@@ -300,6 +304,152 @@ TEST(PummelB, EntriesInsideInstructions) {
         EXPECT_EQ(r.m.read8(0x102001), 0x6B);
         EXPECT_EQ(r.m.read8(0x102000), 0x2D);
     }
+}
+
+// The order of the stores of both pummel holds, read from the bus's access log: the set-ups'
+// fields, the handler stored before the held object's state in every hand-over, the landing's
+// clears, and the handler of this hold's strike stored before the move child is spawned. Also
+// the call that closes the first hold's strike start in one native run of its translated code.
+// A write as the order tests compare it: the address and its width.
+struct Store {
+    uint32_t addr;
+    uint8_t size;
+    bool operator==(const Store&) const = default;
+};
+
+void PrintTo(const Store& s, std::ostream* os) { *os << std::hex << "{$" << s.addr << " (" << int(s.size) << ")}"; }
+
+// Runs `entry` with the access log on and returns the writes that fall in one of `watched`
+// (address ranges [first, last)), in order.
+std::vector<Store> stores_of(HoldRun& r, uint32_t entry, const std::vector<std::pair<uint32_t, uint32_t>>& watched) {
+    const uint32_t stack = r.m.a(7);
+    access_log_begin();
+    const bool returned = r.m.call(entry);
+    const std::vector<LoggedAccess> log = end_access_log(stack, 64);
+    EXPECT_TRUE(returned);
+    std::vector<Store> out;
+    for (const LoggedAccess& a : writes_of(log))
+        for (const auto& [first, last] : watched)
+            if (a.addr >= first && a.addr < last) out.push_back({a.addr, a.size});
+    return out;
+}
+
+// A long store as the bus carries it: two word writes, the high word first.
+void add_long(std::vector<Store>& stores, uint32_t addr) {
+    stores.push_back({addr, 2});
+    stores.push_back({addr + 2, 2});
+}
+
+std::vector<Store> actor_bytes(std::initializer_list<uint32_t> offsets) {
+    std::vector<Store> out;
+    for (uint32_t offset : offsets) out.push_back({ACTOR + offset, 1});
+    return out;
+}
+
+TEST(PummelOrder, BothSetUpsWriteTheirFieldsInOrder) {
+    // +89, +133, +175, then +235, +182, +186, +245, the long +202; after the calls the strike
+    // total and limit, the strikes done and the input counter.
+    std::vector<Store> expected = actor_bytes({89, 133, 175, 235, 182, 186, 245});
+    add_long(expected, ACTOR + 202);
+    const std::vector<Store> after = actor_bytes({TOTAL, LIMIT, DONE, TIMER});
+    expected.insert(expected.end(), after.begin(), after.end());
+    for (uint32_t setup : {0x066096u, 0x0662F4u}) {
+        HoldRun r;
+        r.strike_count(2);
+        // The actor's fields past its pending handler; set_task_handler's stores are left out.
+        EXPECT_EQ(stores_of(r, setup, {{ACTOR + 16, ACTOR + 256}}), expected) << std::hex << setup;
+    }
+}
+
+TEST(PummelOrder, EveryHandOverStoresTheActorsHandlerBeforeTheHeldObjectsState) {
+    struct Case {
+        const char* what;
+        uint32_t state;
+        bool check_ends;
+        uint8_t done, total, limit;
+        std::vector<Store> before_handler;  // the actor's byte stores ahead of the handler
+    };
+    const std::vector<Store> none;
+    const std::vector<Store> counted = actor_bytes({DONE});
+    const std::vector<Store> counted_flagged = actor_bytes({DONE, FLAGS_235});
+    const std::vector<Store> flagged = actor_bytes({FLAGS_235});
+    const Case cases[] = {
+        {"first hold, grab ended", 0x066110, false, 0, 3, 3, none},
+        {"first hold, next strike", 0x066172, false, 0, 3, 3, counted},
+        {"first hold, full count", 0x066172, false, 0, 1, 1, counted_flagged},
+        {"first hold, cut short", 0x066172, false, 0, 0, 0, counted_flagged},
+        {"first hold, damage check", 0x066172, true, 0, 3, 3, flagged},
+        {"second hold, grab ended", 0x066376, false, 0, 3, 3, none},
+        {"second hold, next strike", 0x0663D8, false, 0, 3, 3, counted},
+        {"second hold, full count", 0x0663D8, false, 0, 1, 1, counted_flagged},
+        {"second hold, cut short", 0x0663D8, false, 0, 0, 0, counted_flagged},
+        {"second hold, damage check", 0x0663D8, true, 0, 3, 3, flagged},
+    };
+    for (const Case& c : cases) {
+        HoldRun r;
+        r.check_ends_hold = c.check_ends;
+        r.m.write8(ACTOR + DONE, c.done);
+        r.m.write8(ACTOR + TOTAL, c.total);
+        r.m.write8(ACTOR + LIMIT, c.limit);
+        r.end_animation();
+        r.start(c.state);
+        std::vector<Store> expected = c.before_handler;
+        add_long(expected, ACTOR + HANDLER);
+        add_long(expected, HELD + PENDING);
+        expected.push_back({HELD + PENDING, 1});  // the switch request, set last
+        const std::vector<Store> stores = stores_of(
+            r, c.state,
+            {{ACTOR + HANDLER, ACTOR + 4}, {ACTOR + DONE, ACTOR + DONE + 1}, {ACTOR + FLAGS_235, ACTOR + FLAGS_235 + 1},
+             {HELD + PENDING, HELD + PENDING + 4}});
+        EXPECT_EQ(stores, expected) << c.what;
+    }
+}
+
+TEST(PummelOrder, TheLandingClearsItsSevenLongsInOrder) {
+    HoldRun r;
+    r.gravity_result = 0;
+    r.start(0x0664E6);
+    const uint32_t longs[] = {52, 56, 60, 76, 80, 68, 40};
+    std::vector<std::pair<uint32_t, uint32_t>> watched;
+    std::vector<Store> expected;
+    for (uint32_t offset : longs) {
+        watched.push_back({ACTOR + offset, ACTOR + offset + 4});
+        add_long(expected, ACTOR + offset);
+    }
+    EXPECT_EQ(stores_of(r, 0x0664E6, watched), expected);
+}
+
+TEST(PummelOrder, OnlyTheSecondHoldsStrikeStartStoresItsHandlerBeforeTheMoveChild) {
+    struct Case {
+        uint32_t start;
+        uint32_t handler_at_spawn;
+    };
+    const Case cases[] = {{0x066152, 0x066152}, {0x0663B8, 0x0663D8}};
+    for (const Case& c : cases) {
+        HoldRun r;
+        uint32_t at_spawn = 0;
+        r.s.effects[SPAWN_MOVE_CHILD] = [&at_spawn](GameMachine& g) { at_spawn = g.read32(ACTOR + HANDLER); };
+        r.start(c.start);
+        r.pass();
+        EXPECT_EQ(at_spawn, c.handler_at_spawn) << std::hex << c.start;
+    }
+}
+
+// One native run from an entry ends at the call that closes it, with that call's return point
+// pushed: the translated code runs the whole instruction, not a part left to the interpreter.
+TEST(PummelNative, TheFirstHoldsStrikeStartEndsAtItsActionStart) {
+    HoldRun r;
+    r.m.a(7) -= 4;
+    r.m.write32(r.m.a(7), GameMachine::RETURN_SENTINEL);
+    const uint32_t stack = r.m.a(7);
+    NativeRoutine routine = lookup_entry(0x066158);
+    ASSERT_NE(routine, nullptr);
+    r.m.pc() = 0x066158;
+    routine();
+    EXPECT_EQ(r.m.pc(), SET_OBJECT_ACTION);
+    EXPECT_EQ(r.m.a(7), stack - 4);
+    EXPECT_EQ(r.m.read32(r.m.a(7)), 0x06616Eu);
+    EXPECT_EQ(r.handler(), 0x066172u);
 }
 
 }  // namespace

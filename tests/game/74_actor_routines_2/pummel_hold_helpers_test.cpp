@@ -57,6 +57,20 @@ TEST(PummelAttach, TheFrameCounterPicksOneOfFourEntriesAndAnyFacingByteMirrors) 
     }
 }
 
+TEST(PummelAttach, TheRowIndexIsASignedWord) {
+    // Type $0FFF: LSL.W #4 gives $FFF0, so entry 0 is read 16 bytes before the table, from the
+    // routine's own words at $066610: x offset $0028, height $396C.
+    HoldRun r;
+    r.m.a(3) = HELD;
+    r.m.write16(HELD + TYPE, 0x0FFF);
+    r.m.write16(HELD + 32, 200);
+    r.m.write8(HELD + FACING, 0);
+    r.m.write8(ACTOR + 102, 0);
+    ASSERT_TRUE(r.m.call(ATTACH_TO_HELD));
+    EXPECT_EQ(r.m.read16(ACTOR + 32), 200 + 0x28);
+    EXPECT_EQ(r.m.read16(ACTOR + 40), 0x396C);
+}
+
 TEST(PummelAttach, EntriesInsideTheRoutine) {
     // $066600 ORs $6702 into the word at A0 (A0 advances) and negates unconditionally; $066606
     // adds the held object's x to D0 as given; $06660E stores D1 as the height only.
