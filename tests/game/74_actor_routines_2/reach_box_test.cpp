@@ -10,6 +10,7 @@
 
 #include "15_arcade_text_display_lists/logged_accesses.h"
 #include "machine/bus.h"
+#include "page_override.h"
 #include "reaction_chain_fixture.h"
 
 namespace {
@@ -34,20 +35,14 @@ struct PresentedCard {
     static constexpr uint32_t STATUS_PAGE = 0x38, CARD_PAGE = 0x80;
     uint8_t status[0x10000];
     uint8_t card[0x10000];
+    PageOverride status_page{STATUS_PAGE, status, write_pages[STATUS_PAGE]};
+    PageOverride card_page{CARD_PAGE, card, write_pages[CARD_PAGE]};
     PresentedCard(uint8_t status_byte, uint32_t long_at_100) {
         std::memset(status, 0xFF, sizeof status);
         std::memset(card, 0xFF, sizeof card);
         status[0] = status_byte;
         for (int n = 0; n < 4; ++n) card[0x100 + n] = static_cast<uint8_t>(long_at_100 >> (24 - 8 * n));
-        read_pages[STATUS_PAGE] = status;
-        read_pages[CARD_PAGE] = card;
     }
-    ~PresentedCard() {
-        read_pages[STATUS_PAGE] = nullptr;
-        read_pages[CARD_PAGE] = nullptr;
-    }
-    PresentedCard(const PresentedCard&) = delete;
-    PresentedCard& operator=(const PresentedCard&) = delete;
 };
 
 struct BoxRun : ChainRun {
