@@ -4,6 +4,9 @@
 // entry ends the run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "conformance.h"
 #include "translated_ops.h"
 
@@ -102,22 +105,20 @@ TEST(TranslatedRoutineDeathTest, EndsTheRunWhenEnteredWhereItHasNoEntry) {
 // A routine finds its entry by the word index above its lowest entry ($002850 here, the highest
 // $002DBE): every PC that is no entry must still end the run, whatever index it comes to.
 TEST(TranslatedRoutineDeathTest, NoPcNearTheEntriesOfAManyEntryRoutineRunsIt) {
-    struct Case {
-        uint32_t pc;
-        const char* shown;
+    const uint32_t not_entries[] = {
+        0x00284E,    // a word below the lowest entry
+        0x002851,    // odd, one byte above it
+        0x002864,    // even, between two entries
+        0x002DBF,    // odd, just above the highest
+        0x002DC0,    // the next word after the highest
+        0x01002850,  // the lowest entry with a bit above the 24 set
+        0x80002DBE,  // the highest with the top bit set
     };
-    const Case cases[] = {
-        {0x00284E, "\\$00284E"},  // a word below the lowest entry
-        {0x002851, "\\$002851"},  // odd, one byte above it
-        {0x002864, "\\$002864"},  // even, between two entries
-        {0x002DBF, "\\$002DBF"},  // odd, just above the highest
-        {0x002DC0, "\\$002DC0"},  // the next word after the highest
-        {0x01002850, "\\$1002850"},  // the lowest entry with a bit above the 24 set
-        {0x80002DBE, "\\$80002DBE"},  // the highest with the top bit set
-    };
-    for (const Case& c : cases) {
-        cpu.m68k_regs[REG_PC] = c.pc;
-        EXPECT_DEATH(trc_build_sprite_blocks(), std::string("entered at ") + c.shown + ", which it does not contain");
+    for (uint32_t pc : not_entries) {
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "\\$%06X", pc);
+        cpu.m68k_regs[REG_PC] = pc;
+        EXPECT_DEATH(trc_build_sprite_blocks(), std::string("entered at ") + shown + ", which it does not contain");
     }
 }
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "15_arcade_text_display_lists/logged_accesses.h"
+#include "field_write_order.h"
 #include "73_actor_routines_1/actor_routines_fixture.h"
 #include "game_checks.h"
 
@@ -133,22 +133,6 @@ struct HoldRun {
 inline std::vector<uint32_t> concat(std::vector<uint32_t> a, const std::vector<uint32_t>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-// The fields among `fields` (address, width) in the order the logged writes reached them: the two
-// words of a long, and writes of one field in a row (a clear and then a bit set), count once.
-inline std::vector<uint32_t> fields_in_write_order(const std::vector<LoggedAccess>& accesses,
-                                                   const std::vector<std::pair<uint32_t, uint32_t>>& fields) {
-    std::vector<uint32_t> out;
-    for (const LoggedAccess& a : accesses) {
-        if (!a.write) continue;
-        for (const auto& [address, width] : fields) {
-            if (a.addr < address || a.addr >= address + width) continue;
-            if (out.empty() || out.back() != address) out.push_back(address);
-            break;
-        }
-    }
-    return out;
 }
 
 }  // namespace holds
