@@ -5,7 +5,7 @@
 // Profiling the native half: `--passes native N` runs N passes after the workload's set-up
 // (`--passes setup N` only the state copies that both halves make per case).
 //   - callgrind counts the passes alone, whatever the machine's load:
-//       valgrind --tool=callgrind --instr-atstart=no bench_translated --passes native 3
+//       valgrind --tool=callgrind --instr-atstart=no bench_translated --passes native 3 --every 16
 //     (the bench starts and stops the instrumentation around the passes); callgrind_annotate
 //     gives each routine's instructions, and the native_pass line is the harness's share.
 //   - perf: `perf record -- bench_translated --passes native 400`, then
@@ -67,6 +67,10 @@ std::string case_name(const TranslatedRoutine& r, uint32_t entry) {
     return std::string(r.name) + " from " + address;
 }
 
+// Every routine, or with `--every K` only every K-th one: a smaller workload that a profiler
+// under valgrind sets up in a minute rather than in a quarter of an hour.
+size_t routine_stride = 1;
+
 Workload& workload() {
     static Workload w = [] {
         Workload w;
@@ -76,7 +80,7 @@ Workload& workload() {
             return w;
         }
         setup_conformance_bus(w.images);
-        for (size_t i = 0; i < translated_routine_count; ++i) {
+        for (size_t i = 0; i < translated_routine_count; i += routine_stride) {
             const TranslatedRoutine& r = translated_routines[i];
             if (r.handwritten) continue;
             int64_t straight_run = static_cast<int64_t>(r.extent_hi - r.extent_lo) / 2 * MOST_CYCLES_PER_INSTRUCTION;
@@ -265,9 +269,9 @@ void BM_GenerateAndCompileSubsystem7(benchmark::State& state) {
     state.counters["routines"] = routines;
 }
 
-// `--passes native|interpreter|setup N`: only N passes of one half (or of the state copies that
-// both make), for a profiler (callgrind's --instr-atstart=no counts the passes alone, without the
-// workload's set-up).
+// `--passes native|interpreter|setup N [--every K]`: only N passes of one half (or of the state
+// copies that both make), for a profiler (callgrind's --instr-atstart=no counts the passes alone,
+// without the workload's set-up).
 int run_passes(const std::string& half, int passes) {
     if ((half != "native" && half != "interpreter" && half != "setup") || passes < 1) {
         std::fprintf(stderr, "error: --passes wants native, interpreter or setup and a count of at least 1\n");
@@ -304,7 +308,17 @@ BENCHMARK(BM_ConformanceWorkloadInterpreter);
 BENCHMARK(BM_GenerateAndCompileSubsystem7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--passes") return run_passes(argv[2], std::atoi(argv[3]));
+    if ((argc == 4 || argc == 6) && std::string(argv[1]) == "--passes") {
+        if (argc == 6) {
+            int every = std::atoi(argv[5]);
+            if (std::string(argv[4]) != "--every" || every < 1) {
+                std::fprintf(stderr, "error: --every wants a stride of at least 1\n");
+                return 1;
+            }
+            routine_stride = static_cast<size_t>(every);
+        }
+        return run_passes(argv[2], std::atoi(argv[3]));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Workload& w = workload();
