@@ -1,0 +1,143 @@
+#include "host/huge_text.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
+
+uintptr_t align_down(uintptr_t a) { return a & ~(HUGE_PAGE - 1); }
+uintptr_t align_up(uintptr_t a) { return align_down(a + HUGE_PAGE - 1); }
+
+struct Mapping {
+    uintptr_t start = 0, end = 0;
+    std::string perms;
+};
+
+// The mappings in address order, as the kernel lists them.
+std::vector<Mapping> parse_maps(const std::string& maps) {
+    std::vector<Mapping> out;
+    std::istringstream lines(maps);
+    std::string line;
+    while (std::getline(lines, line)) {
+        Mapping m;
+        char perms[8] = {};
+        unsigned long start = 0, end = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx %7s", &start, &end, perms) != 3) continue;
+        m.start = start;
+        m.end = end;
+        m.perms = perms;
+        out.push_back(m);
+    }
+    return out;
+}
+
+std::string read_file(const char* path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// What the kernel backs with huge pages in [start, end), from /proc/self/smaps.
+size_t anon_huge_bytes(uintptr_t start, uintptr_t end) {
+    std::istringstream lines(read_file("/proc/self/smaps"));
+    std::string line;
+    bool inside = false;
+    size_t bytes = 0;
+    while (std::getline(lines, line)) {
+        unsigned long s = 0, e = 0;
+        char dash = 0;
+        std::istringstream head(line);
+        if (head >> std::hex >> s >> dash >> e && dash == '-') {
+            inside = s >= start && e <= end;
+            continue;
+        }
+        unsigned long kb = 0;
+        if (inside && std::sscanf(line.c_str(), "AnonHugePages: %lu kB", &kb) == 1) bytes += kb * 1024;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TextSpan plan_text_span(const std::string& maps, uintptr_t address_in_code) {
+    std::vector<Mapping> all = parse_maps(maps);
+    auto it = std::find_if(all.begin(), all.end(), [&](const Mapping& m) {
+        return address_in_code >= m.start && address_in_code < m.end && m.perms.starts_with("r-x");
+    });
+    if (it == all.end()) return {};
+    // An earlier placement splits the code into pieces; together they are the code mapping.
+    auto executable_next_to = [](const Mapping& a, const Mapping& b) {
+        return a.end == b.start && a.perms.starts_with("r-x") && b.perms.starts_with("r-x");
+    };
+    auto first = it, last = it;
+    while (first != all.begin() && executable_next_to(*std::prev(first), *first)) --first;
+    while (std::next(last) != all.end() && executable_next_to(*last, *std::next(last))) ++last;
+    uintptr_t code_start = first->start, code_end = last->end;
+    uintptr_t below = first == all.begin() ? 0 : std::prev(first)->end;
+    uintptr_t above = std::next(last) == all.end() ? UINTPTR_MAX : std::next(last)->start;
+    TextSpan span;
+    span.start = below <= align_down(code_start) ? align_down(code_start) : align_up(code_start);
+    span.end = above >= align_up(code_end) ? align_up(code_end) : align_down(code_end);
+    if (span.end <= span.start) return {};
+    span.copy_start = std::max(span.start, code_start);
+    span.copy_end = std::min(span.end, code_end);
+    return span;
+}
+
+TextPlacement place_text(TextPages pages) {
+    TextPlacement out;
+    TextSpan span = plan_text_span(read_file("/proc/self/maps"), reinterpret_cast<uintptr_t>(&place_text));
+    if (span.end == span.start) {
+        out.failure = "no whole 2 MB page in the code mapping";
+        return out;
+    }
+    size_t size = span.end - span.start;
+    // Over-allocate by a page to cut a 2 MB-aligned piece out of it.
+    void* raw = mmap(nullptr, size + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) {
+        out.failure = std::string("mmap: ") + std::strerror(errno);
+        return out;
+    }
+    uintptr_t raw_start = reinterpret_cast<uintptr_t>(raw);
+    uintptr_t copy = align_up(raw_start);
+    if (copy > raw_start) munmap(raw, copy - raw_start);
+    if (raw_start + HUGE_PAGE > copy) munmap(reinterpret_cast<void*>(copy + size), raw_start + HUGE_PAGE - copy);
+    void* p = reinterpret_cast<void*>(copy);
+    // Asked before the copy touches the memory, so that its page faults take huge pages at once.
+    madvise(p, size, pages == TextPages::huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+    std::memcpy(reinterpret_cast<char*>(p) + (span.copy_start - span.start),
+                reinterpret_cast<const void*>(span.copy_start), span.copy_end - span.copy_start);
+    if (mprotect(p, size, PROT_READ | PROT_EXEC) != 0) {
+        out.failure = std::string("mprotect: ") + std::strerror(errno);
+        munmap(p, size);
+        return out;
+    }
+    // The kernel checks the request before it unmaps the old code; what fails after that (no
+    // memory for the page tables) would take the code with it, as any allocation failure can.
+    if (mremap(p, size, size, MREMAP_MAYMOVE | MREMAP_FIXED, reinterpret_cast<void*>(span.start)) == MAP_FAILED) {
+        out.failure = std::string("mremap: ") + std::strerror(errno);
+        munmap(p, size);
+        return out;
+    }
+    __builtin___clear_cache(reinterpret_cast<char*>(span.start), reinterpret_cast<char*>(span.end));
+    out.bytes = size;
+    out.huge_bytes = anon_huge_bytes(span.start, span.end);
+    return out;
+}
+
+TextPlacement place_text_on_huge_pages() {
+    if (std::getenv("CV_NO_HUGE_TEXT")) return TextPlacement{0, 0, "CV_NO_HUGE_TEXT is set"};
+    return place_text(TextPages::huge);
+}
