@@ -116,9 +116,20 @@ TextPlacement place_text(TextPages pages) {
     if (raw_start + HUGE_PAGE > copy) munmap(reinterpret_cast<void*>(copy + size), raw_start + HUGE_PAGE - copy);
     void* p = reinterpret_cast<void*>(copy);
     // Asked before the copy touches the memory, so that its page faults take huge pages at once.
-    madvise(p, size, pages == TextPages::huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+    if (madvise(p, size, pages == TextPages::huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE) != 0) {
+        out.failure = std::string("madvise: ") + std::strerror(errno);
+        munmap(p, size);
+        return out;
+    }
     std::memcpy(reinterpret_cast<char*>(p) + (span.copy_start - span.start),
                 reinterpret_cast<const void*>(span.copy_start), span.copy_end - span.copy_start);
+    // Code on 4 KB pages of a copy gains nothing over the original and loses the profilers' symbols.
+    size_t huge_bytes = anon_huge_bytes(copy, copy + size);
+    if (pages == TextPages::huge && huge_bytes == 0) {
+        out.failure = "the kernel gave no huge pages (see /sys/kernel/mm/transparent_hugepage/enabled)";
+        munmap(p, size);
+        return out;
+    }
     if (mprotect(p, size, PROT_READ | PROT_EXEC) != 0) {
         out.failure = std::string("mprotect: ") + std::strerror(errno);
         munmap(p, size);
@@ -133,7 +144,7 @@ TextPlacement place_text(TextPages pages) {
     }
     __builtin___clear_cache(reinterpret_cast<char*>(span.start), reinterpret_cast<char*>(span.end));
     out.bytes = size;
-    out.huge_bytes = anon_huge_bytes(span.start, span.end);
+    out.huge_bytes = huge_bytes;
     return out;
 }
 

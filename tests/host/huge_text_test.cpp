@@ -88,8 +88,15 @@ TEST(HugeText, CodeRunsOnAfterEachPlacement) {
     if (span.end == span.start) GTEST_SKIP() << "this test program's code holds no whole 2 MB page";
     std::vector<char> before(reinterpret_cast<const char*>(span.copy_start),
                              reinterpret_cast<const char*>(span.copy_end));
+    bool first = true;
     for (TextPages pages : {TextPages::huge, TextPages::small, TextPages::huge}) {
         TextPlacement placed = place_text(pages);
+        // Where the kernel has no huge pages to give the code stays in place, unchanged.
+        if (first && !placed.failure.empty()) {
+            EXPECT_EQ(std::memcmp(before.data(), reinterpret_cast<const void*>(span.copy_start), before.size()), 0);
+            GTEST_SKIP() << placed.failure;
+        }
+        first = false;
         ASSERT_EQ(placed.failure, "");
         EXPECT_EQ(placed.bytes, span.end - span.start);
         if (pages == TextPages::small) {
