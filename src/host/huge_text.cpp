@@ -1,6 +1,9 @@
 #include "host/huge_text.h"
 
+#include <fcntl.h>
+#include <link.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -69,6 +72,52 @@ size_t anon_huge_bytes(uintptr_t start, uintptr_t end) {
     return bytes;
 }
 
+// Where the executable file holds the byte mapped at `address`, from its executable segment's
+// program header; -1 when the address lies outside that segment.
+long file_offset_of(uintptr_t address) {
+    struct Found {
+        uintptr_t address;
+        long offset = -1;
+    } found{address};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            Found& f = *static_cast<Found*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& h = info->dlpi_phdr[i];
+                uintptr_t start = info->dlpi_addr + h.p_vaddr;
+                if (h.p_type == PT_LOAD && (h.p_flags & PF_X) && f.address >= start && f.address < start + h.p_filesz)
+                    f.offset = static_cast<long>(h.p_offset + (f.address - start));
+            }
+            return f.offset >= 0 ? 1 : 0;
+        },
+        &found);
+    return found.offset;
+}
+
+// Maps the executable file's code back over the span, as the loader mapped it.
+TextPlacement map_file_text(const TextSpan& span) {
+    TextPlacement out;
+    long offset = file_offset_of(span.start);
+    if (offset < 0) {
+        out.failure = "the span does not start in the executable's code segment";
+        return out;
+    }
+    int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        out.failure = std::string("open: ") + std::strerror(errno);
+        return out;
+    }
+    void* p = mmap(reinterpret_cast<void*>(span.start), span.end - span.start, PROT_READ | PROT_EXEC,
+                   MAP_PRIVATE | MAP_FIXED, fd, offset);
+    close(fd);
+    if (p == MAP_FAILED) {
+        out.failure = std::string("mmap: ") + std::strerror(errno);
+        return out;
+    }
+    out.bytes = span.end - span.start;
+    return out;
+}
+
 }  // namespace
 
 TextSpan plan_text_span(const std::string& maps, uintptr_t address_in_code) {
@@ -103,6 +152,7 @@ TextPlacement place_text(TextPages pages) {
         out.failure = "no whole 2 MB page in the code mapping";
         return out;
     }
+    if (pages == TextPages::file) return map_file_text(span);
     size_t size = span.end - span.start;
     // Over-allocate by a page to cut a 2 MB-aligned piece out of it.
     void* raw = mmap(nullptr, size + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

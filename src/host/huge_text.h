@@ -18,7 +18,9 @@ struct TextSpan {
 // boundary on a side where the neighbouring mapping leaves the address space free up to it.
 TextSpan plan_text_span(const std::string& maps, uintptr_t address_in_code);
 
-enum class TextPages { small, huge };
+// Fresh 4 KB pages, 2 MB pages, or the executable file's own pages as the loader maps them (the
+// last two for comparisons).
+enum class TextPages { small, huge, file };
 
 struct TextPlacement {
     size_t bytes = 0;       // the span that now lies on fresh anonymous memory
@@ -27,7 +29,7 @@ struct TextPlacement {
 };
 
 // Copies the code span onto fresh anonymous memory with huge pages asked for (or refused) and
-// maps the copy over the original addresses. The bytes are the same, so code that runs during
+// maps the copy over the original addresses; or maps the executable file's code back there. The bytes are the same, so code that runs during
 // the switch, this function included, goes on unchanged. Call before any other thread starts.
 TextPlacement place_text(TextPages pages);
 

@@ -80,16 +80,16 @@ std::string own_maps() {
     return sum;
 }
 
-// This test's own code moves: to huge pages, back to small ones, and to huge pages again (the
-// second and later placements find the code split into pieces). The bytes stay the same and
-// the code goes on running.
+// This test's own code moves: to huge pages, back to small ones, to huge pages again (the
+// second and later placements find the code split into pieces) and back onto the executable
+// file. The bytes stay the same and the code goes on running.
 TEST(HugeText, CodeRunsOnAfterEachPlacement) {
     TextSpan span = plan_text_span(own_maps(), reinterpret_cast<uintptr_t>(&place_text));
     if (span.end == span.start) GTEST_SKIP() << "this test program's code holds no whole 2 MB page";
     std::vector<char> before(reinterpret_cast<const char*>(span.copy_start),
                              reinterpret_cast<const char*>(span.copy_end));
     bool first = true;
-    for (TextPages pages : {TextPages::huge, TextPages::small, TextPages::huge}) {
+    for (TextPages pages : {TextPages::huge, TextPages::small, TextPages::huge, TextPages::file}) {
         TextPlacement placed = place_text(pages);
         // Where the kernel has no huge pages to give the code stays in place, unchanged.
         if (first && !placed.failure.empty()) {
@@ -99,7 +99,7 @@ TEST(HugeText, CodeRunsOnAfterEachPlacement) {
         first = false;
         ASSERT_EQ(placed.failure, "");
         EXPECT_EQ(placed.bytes, span.end - span.start);
-        if (pages == TextPages::small) {
+        if (pages != TextPages::huge) {
             EXPECT_EQ(placed.huge_bytes, 0u);
         }
         EXPECT_EQ(std::memcmp(before.data(), reinterpret_cast<const void*>(span.copy_start), before.size()), 0);

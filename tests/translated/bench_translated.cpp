@@ -22,7 +22,8 @@
 //   - The bench, like the program, moves its code onto 2 MB pages at start-up (see
 //     host/huge_text.h), except under valgrind; perf finds no symbols for the moved code, so set
 //     CV_NO_HUGE_TEXT=1 for `perf record`. `--compare-text-pages N [--every K]` times both halves
-//     in N rounds with the code on 4 KB and on 2 MB pages in turn, in one process.
+//     in N rounds with the code on the file's pages, on fresh 4 KB pages and on 2 MB pages in
+//     turn, in one process.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -312,9 +313,9 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// `--compare-text-pages N`: N rounds, each timing both halves with the code on fresh 4 KB pages
-// and on 2 MB pages (in turn, which goes first alternating from round to round), so that a change
-// in the machine's load tilts neither layout.
+// `--compare-text-pages N`: N rounds, each timing both halves with the code on the executable
+// file's pages as loaded, on fresh 4 KB pages and on 2 MB pages (in turn, which goes first
+// rotating from round to round), so that a change in the machine's load tilts no layout.
 int compare_text_pages(int rounds) {
     if (rounds < 1) {
         std::fprintf(stderr, "error: --compare-text-pages wants a count of at least 1\n");
@@ -332,20 +333,24 @@ int compare_text_pages(int rounds) {
         std::vector<double> native, interpreter, ratio;  // cycles per second, and their ratio
         double fastest_native = 1e9, fastest_interpreter = 1e9;
     };
-    Layout layouts[2];
-    layouts[0].name = "4 KB pages";
-    layouts[0].pages = TextPages::small;
-    layouts[1].name = "2 MB pages";
-    layouts[1].pages = TextPages::huge;
+    constexpr int LAYOUTS = 3;
+    Layout layouts[LAYOUTS];
+    layouts[0].name = "the file's pages";
+    layouts[0].pages = TextPages::file;
+    layouts[1].name = "fresh 4 KB pages";
+    layouts[1].pages = TextPages::small;
+    layouts[2].name = "2 MB pages";
+    layouts[2].pages = TextPages::huge;
     for (int r = 0; r < rounds; ++r)
-        for (int k = 0; k < 2; ++k) {
-            Layout& l = layouts[(r + k) % 2];
+        for (int k = 0; k < LAYOUTS; ++k) {
+            Layout& l = layouts[(r + k) % LAYOUTS];
             TextPlacement placed = place_text(l.pages);
             if (!placed.failure.empty()) {
                 std::fprintf(stderr, "error: code on %s: %s\n", l.name, placed.failure.c_str());
                 return 1;
             }
             l.huge_bytes = placed.huge_bytes;
+            native_pass(w);  // untimed: the file's pages fault in on their first run
             const Case* overran = nullptr;
             double native = cycles_per_second(w, native_pass, l.fastest_native, overran);
             double interpreter = cycles_per_second(w, interpreter_pass, l.fastest_interpreter, overran);
@@ -361,13 +366,15 @@ int compare_text_pages(int rounds) {
         std::printf("%s (%zu KB huge): native / interpreter %.2fx (median), fastest passes native %.2f ms, "
                     "interpreter %.2f ms: %.2fx\n", l.name, l.huge_bytes / 1024, median(l.ratio),
                     1000 * l.fastest_native, 1000 * l.fastest_interpreter, l.fastest_interpreter / l.fastest_native);
-    std::vector<double> native_gain, interpreter_gain;
-    for (int r = 0; r < rounds; ++r) {
-        native_gain.push_back(layouts[1].native[r] / layouts[0].native[r]);
-        interpreter_gain.push_back(layouts[1].interpreter[r] / layouts[0].interpreter[r]);
+    for (int against = 0; against < 2; ++against) {
+        std::vector<double> native_gain, interpreter_gain;
+        for (int r = 0; r < rounds; ++r) {
+            native_gain.push_back(layouts[2].native[r] / layouts[against].native[r]);
+            interpreter_gain.push_back(layouts[2].interpreter[r] / layouts[against].interpreter[r]);
+        }
+        std::printf("2 MB pages against %s, median of %d rounds: native %.3fx, interpreter %.3fx\n",
+                    layouts[against].name, rounds, median(native_gain), median(interpreter_gain));
     }
-    std::printf("2 MB against 4 KB pages, median of %d rounds: native %.3fx, interpreter %.3fx\n", rounds,
-                median(native_gain), median(interpreter_gain));
     return 0;
 }
 
