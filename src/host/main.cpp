@@ -3,6 +3,7 @@
 #include "core/entry_table.h"
 #include "host/driver.h"
 #include "host/game_layout.h"
+#include "host/huge_text.h"
 
 // The translated routines' entry table, generated with them. The reference from here is what
 // links the table (and through it every routine) into the program.
@@ -11,5 +12,7 @@ extern const size_t entry_table_count;
 extern const SourceRecordSet translated_sources;
 
 int main(int argc, char** argv) {
+    // Before any thread starts; the program runs the same wherever its code lies.
+    place_text_on_huge_pages();
     return driver_main(argc, argv, duskhold_layout, entry_table, entry_table_count, &translated_sources);
 }

@@ -13,6 +13,7 @@
 #include "core/entry_table.h"
 #include "host/driver.h"
 #include "host/game_layout.h"
+#include "host/huge_text.h"
 #include "machine/bus.h"
 
 extern const EntryRecord entry_table[];
@@ -38,6 +39,8 @@ bool in_ranges(const char* ranges, uint64_t address) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does: the run checks the code where the program runs it.
+    place_text_on_huge_pages();
     std::vector<EntryRecord> table(entry_table, entry_table + entry_table_count);
     if (const char* ranges = std::getenv("MG_INTERPRETED_RANGES")) {
         std::vector<EntryRecord> kept;

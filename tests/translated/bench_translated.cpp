@@ -19,6 +19,11 @@
 //     set-on-condition for flags), and weigh cold first runs against warm ones with a throwaway
 //     pass that runs only the first, or only the later, of each case's eight states (the first
 //     runs from a cold instruction cache).
+//   - The bench, like the program, moves its code onto 2 MB pages at start-up (see
+//     host/huge_text.h), except under valgrind; perf finds no symbols for the moved code, so set
+//     CV_NO_HUGE_TEXT=1 for `perf record`. `--compare-text-pages N [--every K]` times both halves
+//     in N rounds with the code on the file's pages, on fresh 4 KB pages and on 2 MB pages in
+//     turn, in one process.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +37,7 @@
 #include "conformance.h"
 #include "core/interp_bridge.h"
 #include "core/m68k/m68k.h"
+#include "host/huge_text.h"
 #include "routine_index.h"
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -39,6 +45,7 @@
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 namespace {
@@ -301,6 +308,76 @@ int run_passes(const std::string& half, int passes) {
     return 0;
 }
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// `--compare-text-pages N`: N rounds, each timing both halves with the code on the executable
+// file's pages as loaded, on fresh 4 KB pages and on 2 MB pages (in turn, which goes first
+// rotating from round to round), so that a change in the machine's load tilts no layout.
+int compare_text_pages(int rounds) {
+    if (rounds < 1) {
+        std::fprintf(stderr, "error: --compare-text-pages wants a count of at least 1\n");
+        return 1;
+    }
+    Workload& w = workload();
+    if (!w.error.empty()) {
+        std::fprintf(stderr, "error: %s\n", w.error.c_str());
+        return 1;
+    }
+    struct Layout {
+        const char* name = "";
+        TextPages pages = TextPages::small;
+        size_t huge_bytes = 0;
+        std::vector<double> native, interpreter, ratio;  // cycles per second, and their ratio
+        double fastest_native = 1e9, fastest_interpreter = 1e9;
+    };
+    constexpr int LAYOUTS = 3;
+    Layout layouts[LAYOUTS];
+    layouts[0].name = "the file's pages";
+    layouts[0].pages = TextPages::file;
+    layouts[1].name = "fresh 4 KB pages";
+    layouts[1].pages = TextPages::small;
+    layouts[2].name = "2 MB pages";
+    layouts[2].pages = TextPages::huge;
+    for (int r = 0; r < rounds; ++r)
+        for (int k = 0; k < LAYOUTS; ++k) {
+            Layout& l = layouts[(r + k) % LAYOUTS];
+            TextPlacement placed = place_text(l.pages);
+            if (!placed.failure.empty()) {
+                std::fprintf(stderr, "error: code on %s: %s\n", l.name, placed.failure.c_str());
+                return 1;
+            }
+            l.huge_bytes = placed.huge_bytes;
+            native_pass(w);  // untimed: the file's pages fault in on their first run
+            const Case* overran = nullptr;
+            double native = cycles_per_second(w, native_pass, l.fastest_native, overran);
+            double interpreter = cycles_per_second(w, interpreter_pass, l.fastest_interpreter, overran);
+            if (overran) {
+                std::fprintf(stderr, "error: %s\n", overrun_text(*overran, l.name).c_str());
+                return 1;
+            }
+            l.native.push_back(native);
+            l.interpreter.push_back(interpreter);
+            l.ratio.push_back(native / interpreter);
+        }
+    for (const Layout& l : layouts)
+        std::printf("%s (%zu KB huge): native / interpreter %.2fx (median), fastest passes native %.2f ms, "
+                    "interpreter %.2f ms: %.2fx\n", l.name, l.huge_bytes / 1024, median(l.ratio),
+                    1000 * l.fastest_native, 1000 * l.fastest_interpreter, l.fastest_interpreter / l.fastest_native);
+    for (int against = 0; against < 2; ++against) {
+        std::vector<double> native_gain, interpreter_gain;
+        for (int r = 0; r < rounds; ++r) {
+            native_gain.push_back(layouts[2].native[r] / layouts[against].native[r]);
+            interpreter_gain.push_back(layouts[2].interpreter[r] / layouts[against].interpreter[r]);
+        }
+        std::printf("2 MB pages against %s, median of %d rounds: native %.3fx, interpreter %.3fx\n",
+                    layouts[against].name, rounds, median(native_gain), median(interpreter_gain));
+    }
+    return 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_ConformanceWorkloadNative);
@@ -308,17 +385,29 @@ BENCHMARK(BM_ConformanceWorkloadInterpreter);
 BENCHMARK(BM_GenerateAndCompileSubsystem7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if ((argc == 4 || argc == 6) && std::string(argv[1]) == "--passes") {
-        if (argc == 6) {
-            int every = std::atoi(argv[5]);
-            if (std::string(argv[4]) != "--every" || every < 1) {
+    bool passes = argc >= 4 && std::string(argv[1]) == "--passes";
+    bool compare = argc >= 3 && std::string(argv[1]) == "--compare-text-pages";
+    if (passes || compare) {
+        int count_at = passes ? 3 : 2;
+        if (argc == count_at + 3) {
+            int every = std::atoi(argv[count_at + 2]);
+            if (std::string(argv[count_at + 1]) != "--every" || every < 1) {
                 std::fprintf(stderr, "error: --every wants a stride of at least 1\n");
                 return 1;
             }
             routine_stride = static_cast<size_t>(every);
+        } else if (argc != count_at + 1) {
+            std::fprintf(stderr, "error: unexpected arguments after %s\n", argv[1]);
+            return 1;
         }
-        return run_passes(argv[2], std::atoi(argv[3]));
+        if (compare) return compare_text_pages(std::atoi(argv[2]));
     }
+    // Valgrind runs its own copy of the code, and callgrind would lose the moved code's symbols.
+    if (!RUNNING_ON_VALGRIND) {
+        TextPlacement placed = place_text_on_huge_pages();
+        if (!placed.failure.empty()) std::fprintf(stderr, "code stays on 4 KB pages: %s\n", placed.failure.c_str());
+    }
+    if (passes) return run_passes(argv[2], std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Workload& w = workload();
