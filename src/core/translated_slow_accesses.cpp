@@ -5,7 +5,8 @@
 // On x86-64 the routines reach these through the *_keep_regs entries below, with a bare call
 // that keeps every general register: the routine's values then stay in caller-saved registers
 // across a device access, and its entry and exit save fewer callee-saved ones. The vector
-// registers are not kept; the routines are built without them (see the routines' accessors).
+// registers are not kept; the routines are built without them, and without a red zone (see the
+// routines' accessors).
 #include <cstdint>
 
 #include "core/cpu_state.h"
@@ -77,8 +78,8 @@ void tr_slow_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
 }  // extern "C"
 
 #if defined(__x86_64__)
-// Entered with the arguments in rdi, rsi, rdx (, rcx) and any stack alignment; the caller has
-// stepped over its red zone. Reads give the value in eax and keep every other general
+// Entered with the arguments in rdi, rsi, rdx (, rcx) and any stack alignment, from code that
+// keeps nothing below its stack pointer. Reads give the value in eax and keep every other general
 // register; writes keep them all.
 asm(R"(
     .macro TR_KEEP_REGS name, target, keep_rax

@@ -49,13 +49,14 @@ namespace {
 // (core/translated_slow_accesses.cpp), so that the inline part of every access stays a table
 // lookup and one load or store.
 //
-// Built without vector registers on x86-64, a routine calls them with a bare call that keeps
-// every general register: its values stay in caller-saved registers across the call, so that
-// fewer callee-saved ones are saved at each entry and exit, and the call site only loads the
-// arguments. The call first steps over the red zone below the stack pointer, where the
-// routine may keep data. A vector register would not survive the bus, hence the condition.
-#if defined(__x86_64__) && !defined(__SSE__)
-#define TR_KEEP_REGS_CALL(name) "lea -128(%%rsp), %%rsp\n\tcall " name "_keep_regs\n\tlea 128(%%rsp), %%rsp"
+// Built without vector registers or a red zone on x86-64, a routine calls them with a bare call
+// that keeps every general register: its values stay in caller-saved registers across the
+// call, so that fewer callee-saved ones are saved at each entry and exit, and the call site
+// only loads the arguments. A vector register would not survive the bus, and the call's return
+// address would overwrite data kept below the stack pointer, hence the conditions (the build
+// defines TR_NO_RED_ZONE along with -mno-red-zone).
+#if defined(__x86_64__) && !defined(__SSE__) && defined(TR_NO_RED_ZONE)
+#define TR_KEEP_REGS_CALL(name) "call " name "_keep_regs"
 
 inline uint32_t tr_read8_device(int64_t cyc, uint64_t icount, uint32_t a) {
     uint32_t v;
