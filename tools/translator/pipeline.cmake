@@ -170,6 +170,11 @@ function(mg_translate_folders prefix)
     VERBATIM)
 
   add_custom_target(${prefix}_translation DEPENDS ${generated} ${index_outputs} ${checked})
+  # No vector registers and no red zone in the routines: their device and page-crossing accesses
+  # then go through a bare call that keeps every general register (the accessors check for this).
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+    set_property(SOURCE ${generated} APPEND PROPERTY COMPILE_OPTIONS -mgeneral-regs-only -mno-red-zone -DTR_NO_RED_ZONE)
+  endif()
   set(${prefix}_SOURCES ${generated} ${table_source} ${handwritten} PARENT_SCOPE)
   set(${prefix}_INDEX_SOURCE ${out}/gen/routine_index.cpp PARENT_SCOPE)
   set(${prefix}_PROG_IMAGE ${prog} PARENT_SCOPE)

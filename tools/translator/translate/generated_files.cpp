@@ -27,6 +27,15 @@ std::string address_literal(uint32_t a) {
 // them. The routine's counters reach the processor state only in front of a device access, the
 // one place that reads them before the routine leaves.
 const char* const MEMORY_ACCESSORS = R"(
+extern "C" {
+uint32_t tr_slow_read8(int64_t cyc, uint64_t icount, uint32_t a);
+uint32_t tr_slow_read16(int64_t cyc, uint64_t icount, uint32_t a);
+uint32_t tr_slow_read32(int64_t cyc, uint64_t icount, uint32_t a);
+void tr_slow_write8(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v);
+void tr_slow_write16(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v);
+void tr_slow_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v);
+}
+
 namespace {
 
 // A routine's entry as the word index above its lowest entry: PC - lowest rotated right by one,
@@ -36,31 +45,58 @@ namespace {
     return offset >> 1 | offset << 31;
 }
 
-// Device accesses and longs that cross a page leave the routine's code through these, so that
-// the inline part of every access stays a table lookup and one load or store.
-[[gnu::noinline, gnu::cold]] uint32_t tr_read8_device(int64_t cyc, uint64_t icount, uint32_t a) {
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
-    return bus_read8(a);
+// Device accesses and longs that cross a page leave the routine's code for one shared copy
+// (core/translated_slow_accesses.cpp), so that the inline part of every access stays a table
+// lookup and one load or store.
+//
+// Built without vector registers or a red zone on x86-64, a routine calls them with a bare call
+// that keeps every general register: its values stay in caller-saved registers across the
+// call, so that fewer callee-saved ones are saved at each entry and exit, and the call site
+// only loads the arguments. A vector register would not survive the bus, and the call's return
+// address would overwrite data kept below the stack pointer, hence the conditions (the build
+// defines TR_NO_RED_ZONE along with -mno-red-zone).
+#if defined(__x86_64__) && !defined(__SSE__) && defined(TR_NO_RED_ZONE)
+#define TR_KEEP_REGS_CALL(name) "call " name "_keep_regs"
+
+inline uint32_t tr_read8_device(int64_t cyc, uint64_t icount, uint32_t a) {
+    uint32_t v;
+    asm volatile(TR_KEEP_REGS_CALL("tr_slow_read8") : "=a"(v) : "D"(cyc), "S"(icount), "d"(a) : "memory");
+    return v;
 }
 
-[[gnu::noinline, gnu::cold]] uint32_t tr_read16_device(int64_t cyc, uint64_t icount, uint32_t a) {
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
-    return bus_read16(a);
+inline uint32_t tr_read16_device(int64_t cyc, uint64_t icount, uint32_t a) {
+    uint32_t v;
+    asm volatile(TR_KEEP_REGS_CALL("tr_slow_read16") : "=a"(v) : "D"(cyc), "S"(icount), "d"(a) : "memory");
+    return v;
 }
 
-[[gnu::noinline, gnu::cold]] void tr_write8_device(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
-    bus_write8(a, static_cast<uint8_t>(v));
+inline uint32_t tr_read32_split(int64_t cyc, uint64_t icount, uint32_t a) {
+    uint32_t v;
+    asm volatile(TR_KEEP_REGS_CALL("tr_slow_read32") : "=a"(v) : "D"(cyc), "S"(icount), "d"(a) : "memory");
+    return v;
 }
 
-[[gnu::noinline, gnu::cold]] void tr_write16_device(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
-    bus_write16(a, static_cast<uint16_t>(v));
+inline void tr_write8_device(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
+    asm volatile(TR_KEEP_REGS_CALL("tr_slow_write8") : : "D"(cyc), "S"(icount), "d"(a), "c"(v) : "memory");
 }
+
+inline void tr_write16_device(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
+    asm volatile(TR_KEEP_REGS_CALL("tr_slow_write16") : : "D"(cyc), "S"(icount), "d"(a), "c"(v) : "memory");
+}
+
+inline void tr_write32_split(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
+    asm volatile(TR_KEEP_REGS_CALL("tr_slow_write32") : : "D"(cyc), "S"(icount), "d"(a), "c"(v) : "memory");
+}
+
+#undef TR_KEEP_REGS_CALL
+#else
+inline uint32_t tr_read8_device(int64_t cyc, uint64_t icount, uint32_t a) { return tr_slow_read8(cyc, icount, a); }
+inline uint32_t tr_read16_device(int64_t cyc, uint64_t icount, uint32_t a) { return tr_slow_read16(cyc, icount, a); }
+inline uint32_t tr_read32_split(int64_t cyc, uint64_t icount, uint32_t a) { return tr_slow_read32(cyc, icount, a); }
+inline void tr_write8_device(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) { tr_slow_write8(cyc, icount, a, v); }
+inline void tr_write16_device(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) { tr_slow_write16(cyc, icount, a, v); }
+inline void tr_write32_split(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) { tr_slow_write32(cyc, icount, a, v); }
+#endif
 
 [[maybe_unused]] inline uint32_t tr_read8(int64_t cyc, uint64_t icount, uint32_t a) {
     if (const uint8_t* page = read_pages[(a >> 16) & 0xFFu]) [[likely]] return page[a & 0xFFFFu];
@@ -74,11 +110,6 @@ namespace {
         return __builtin_bswap16(w);
     }
     return tr_read16_device(cyc, icount, a & 0xFFFFFEu);
-}
-
-[[gnu::noinline, gnu::cold]] uint32_t tr_read32_split(int64_t cyc, uint64_t icount, uint32_t a) {
-    uint32_t high = tr_read16(cyc, icount, a);
-    return high << 16 | tr_read16(cyc, icount, a + 2);
 }
 
 // A long inside one page is read at once; across pages or from a device, as two words.
@@ -108,11 +139,6 @@ namespace {
         return;
     }
     tr_write16_device(cyc, icount, a & 0xFFFFFEu, v);
-}
-
-[[gnu::noinline, gnu::cold]] void tr_write32_split(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
-    tr_write16(cyc, icount, a, v >> 16);
-    tr_write16(cyc, icount, a + 2, v & 0xFFFFu);
 }
 
 [[maybe_unused]] inline void tr_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
