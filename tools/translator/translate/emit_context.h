@@ -91,6 +91,11 @@ private:
     // exit that stores what that instruction's paths may have written.
     std::string exit_placeholder(ExitKind kind);
     void end_instruction();
+    // The placeholder of a register, counted as one use.
+    std::string register_mark(unsigned r);
+    // The registers the body names through the processor state instead of a local.
+    uint32_t registers_in_state() const;
+    static std::string resolve_registers(const std::string& text, uint32_t in_state);
     std::string resolve_exits(const StatePlan& plan, std::map<uint32_t, int>& exit_classes,
                               std::set<int> (&used)[EXIT_KINDS]) const;
 
@@ -101,6 +106,7 @@ private:
     int pending_cycles_ = 0;
     int pending_instructions_ = 0;
     uint32_t regs_used_ = 0;
+    int register_uses_[16] = {};
     std::set<uint32_t> labels_;
     std::map<uint32_t, InstructionEffects> effects_;
     InstructionEffects* current_ = nullptr;
