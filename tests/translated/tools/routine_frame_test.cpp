@@ -10,14 +10,19 @@ namespace {
 struct Case {
     const char* what;
     std::initializer_list<uint16_t> words;  // at $001000, ending in rts
-    bool d0_in_state;
+    unsigned reg;                            // the data register looked at
+    bool in_state;
+    uint32_t loop_head = 0;                  // a second entry, when set
 };
 
-TEST(RoutineFrame, ARegisterNamedFewTimesInLoopFreeCodeStaysInTheProcessorState) {
+TEST(RoutineFrame, ARegisterNamedFewTimesOutsideLoopsStaysInTheProcessorState) {
     const Case cases[] = {
-        {"written once", {0x7001, 0x4E75}, true},                            // moveq #1,d0
-        {"named in a loop", {0x5340, 0x66FC, 0x4E75}, false},                // subq.w #1,d0 / bne.s $001000
-        {"named often without a loop", {0x5240, 0x5240, 0x5240, 0x4E75}, false},  // addq.w #1,d0 thrice
+        {"written once", {0x7001, 0x4E75}, 0, true},                                  // moveq #1,d0
+        {"named in a loop", {0x5340, 0x66FC, 0x4E75}, 0, false},                      // subq.w #1,d0 / bne.s $001000
+        {"named often without a loop", {0x5240, 0x5240, 0x5240, 0x4E75}, 0, false},  // addq.w #1,d0 thrice
+        // moveq #1,d1 / subq.w #1,d0 / bne.s $001002 / rts
+        {"written in front of a loop", {0x7201, 0x5340, 0x66FC, 0x4E75}, 1, true, 0x1002},
+        {"the loop's counter", {0x7201, 0x5340, 0x66FC, 0x4E75}, 0, false, 0x1002},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -27,6 +32,7 @@ TEST(RoutineFrame, ARegisterNamedFewTimesInLoopFreeCodeStaysInTheProcessorState)
         listed.name = "frame";
         listed.list_path = "routines.txt";
         listed.entries = {0x1000};
+        if (c.loop_head) listed.entries.push_back(c.loop_head);
         listed.has_extent = true;
         listed.extent_lo = 0x1000;
         listed.extent_hi = 0x1000 + 2 * static_cast<uint32_t>(c.words.size());
@@ -36,12 +42,13 @@ TEST(RoutineFrame, ARegisterNamedFewTimesInLoopFreeCodeStaysInTheProcessorState)
         std::string text = tools::emit_routine(code);
         // The placeholders of registers never reach the C++ text.
         EXPECT_EQ(text.find('\x02'), std::string::npos) << text;
-        bool local = text.find("uint32_t d0 = 0;") != std::string::npos;
-        bool loaded = text.find("d0 = cpu.m68k_regs[0];") != std::string::npos;
-        bool stored = text.find("cpu.m68k_regs[0] = d0;") != std::string::npos;
-        if (c.d0_in_state) {
+        std::string name = "d" + std::to_string(c.reg), slot = "cpu.m68k_regs[" + std::to_string(c.reg) + "]";
+        bool local = text.find("uint32_t " + name + " = 0;") != std::string::npos;
+        bool loaded = text.find(name + " = " + slot + ";") != std::string::npos;
+        bool stored = text.find(slot + " = " + name + ";") != std::string::npos;
+        if (c.in_state) {
             EXPECT_FALSE(local || loaded || stored) << text;
-            EXPECT_NE(text.find("cpu.m68k_regs[0] = "), std::string::npos) << text;
+            EXPECT_NE(text.find(slot + " = "), std::string::npos) << text;
         } else {
             EXPECT_TRUE(local && loaded && stored) << text;
         }

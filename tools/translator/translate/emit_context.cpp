@@ -111,7 +111,7 @@ std::string EmitContext::temp() { return "t" + std::to_string(temp_counter_++); 
 
 std::string EmitContext::register_mark(unsigned r) {
     regs_used_ |= 1u << r;
-    register_uses_[r] += 1;
+    register_use_pcs_[r].push_back(current_ ? current_pc_ : UNKNOWN_PC);
     return std::string(1, REGISTER_MARK) + static_cast<char>('A' + r);
 }
 
@@ -129,16 +129,32 @@ std::string EmitContext::reg_write(unsigned r) {
 }
 
 uint32_t EmitContext::registers_in_state() const {
-    // Every backward branch tests the budget. Without one, each instruction runs at most once
-    // per call, so a register named a few times costs about as many memory accesses in the
+    // Every instruction of a cycle lies between the target and the source of one of its backward
+    // branches, so an instruction outside all of them runs at most once per call. A register
+    // named a few times there and nowhere else costs about as many memory accesses in the
     // processor state as a local loaded at the entry and stored at the exit, takes no host
-    // register and leaves the entries and exits shorter. Registers named more often stay
-    // locals: their loads and stores through the state would outweigh the frame they save.
-    constexpr int MOST_USES_IN_STATE = 4;
-    if (body_.find("cpu.cycle_budget") != std::string::npos) return 0;
+    // register and leaves the entries and exits shorter. Registers named more often, or in a
+    // loop, stay locals: their loads and stores through the state would outweigh the frame.
+    constexpr size_t MOST_USES_IN_STATE = 4;
+    // Every backward branch tests the budget; a test without one is a loop written as a single
+    // statement, whose extent is not known here.
+    size_t budget_tests = 0;
+    for (size_t at = 0; (at = body_.find("cpu.cycle_budget", at)) != std::string::npos; ++at) ++budget_tests;
+    if (budget_tests > loops_.size()) return 0;
+    auto in_loop = [this](uint32_t pc) {
+        if (pc == UNKNOWN_PC) return true;
+        for (const auto& [head, branch] : loops_)
+            if (pc >= head && pc <= branch) return true;
+        return false;
+    };
     uint32_t in_state = 0;
-    for (unsigned r = 0; r < 16; ++r)
-        if ((regs_used_ & (1u << r)) && register_uses_[r] <= MOST_USES_IN_STATE) in_state |= 1u << r;
+    for (unsigned r = 0; r < 16; ++r) {
+        const std::vector<uint32_t>& pcs = register_use_pcs_[r];
+        if (pcs.empty() || pcs.size() > MOST_USES_IN_STATE) continue;
+        bool looped = false;
+        for (uint32_t pc : pcs) looped |= in_loop(pc);
+        if (!looped) in_state |= 1u << r;
+    }
     return in_state;
 }
 
@@ -212,6 +228,7 @@ void EmitContext::jump_to(uint32_t from, uint32_t target) {
     }
     if (target <= from) {
         // A loop back-edge: its head is an entry, where a budget exit resumes.
+        loops_.emplace_back(target, from);
         line("if (cyc >= cpu.cycle_budget) {");
         line("    cpu.m68k_regs[REG_PC] = " + address_literal(target) + ";");
         line("    goto " + exit_label() + ";");

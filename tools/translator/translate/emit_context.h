@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "routine_code.h"
 #include "state_flow.h"
@@ -106,7 +108,10 @@ private:
     int pending_cycles_ = 0;
     int pending_instructions_ = 0;
     uint32_t regs_used_ = 0;
-    int register_uses_[16] = {};
+    // Where each register is named: the instruction's address, or UNKNOWN_PC outside one.
+    static constexpr uint32_t UNKNOWN_PC = 0xFFFFFFFFu;
+    std::vector<uint32_t> register_use_pcs_[16];
+    std::vector<std::pair<uint32_t, uint32_t>> loops_;  // backward branches: target, source
     std::set<uint32_t> labels_;
     std::map<uint32_t, InstructionEffects> effects_;
     InstructionEffects* current_ = nullptr;
