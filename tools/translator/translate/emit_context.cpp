@@ -25,6 +25,9 @@ const char* const EXIT_NAMES[] = {"exit", "set_sr", "exception"};
 // Starts an exit placeholder: the mark, the kind's digit and the instruction's six hex digits.
 // No other text of a routine holds a control character.
 constexpr char EXIT_MARK = '\x01';
+// Stands for a register until finish() knows whether it is a local or stays in the processor
+// state: the mark and 'A' + the register's number.
+constexpr char REGISTER_MARK = '\x02';
 
 // Whether C++ text names the flags' local `f` outside comments.
 bool names_flags(const std::string& text, size_t from) {
@@ -106,19 +109,68 @@ void EmitContext::line(const std::string& text) {
 
 std::string EmitContext::temp() { return "t" + std::to_string(temp_counter_++); }
 
-std::string EmitContext::reg(unsigned r) {
+std::string EmitContext::register_mark(unsigned r) {
     regs_used_ |= 1u << r;
+    register_use_pcs_[r].push_back(current_ ? current_pc_ : UNKNOWN_PC);
+    return std::string(1, REGISTER_MARK) + static_cast<char>('A' + r);
+}
+
+std::string EmitContext::reg(unsigned r) {
     if (current_) current_->touched |= 1u << r;
-    return REG_NAMES[r];
+    return register_mark(r);
 }
 
 std::string EmitContext::reg_write(unsigned r) {
-    regs_used_ |= 1u << r;
     if (current_) {
         current_->touched |= 1u << r;
         current_->written |= 1u << r;
     }
-    return REG_NAMES[r];
+    return register_mark(r);
+}
+
+uint32_t EmitContext::registers_in_state() const {
+    // Every instruction of a cycle lies between the target and the source of one of its backward
+    // branches, so an instruction outside all of them runs at most once per call. A register
+    // named a few times there and nowhere else costs about as many memory accesses in the
+    // processor state as a local loaded at the entry and stored at the exit, takes no host
+    // register and leaves the entries and exits shorter. Registers named more often, or in a
+    // loop, stay locals: their loads and stores through the state would outweigh the frame.
+    constexpr size_t MOST_USES_IN_STATE = 4;
+    // Every backward branch tests the budget; a test without one is a loop written as a single
+    // statement, whose extent is not known here.
+    size_t budget_tests = 0;
+    for (size_t at = 0; (at = body_.find("cpu.cycle_budget", at)) != std::string::npos; ++at) ++budget_tests;
+    if (budget_tests > loops_.size()) return 0;
+    auto in_loop = [this](uint32_t pc) {
+        if (pc == UNKNOWN_PC) return true;
+        for (const auto& [head, branch] : loops_)
+            if (pc >= head && pc <= branch) return true;
+        return false;
+    };
+    uint32_t in_state = 0;
+    for (unsigned r = 0; r < 16; ++r) {
+        const std::vector<uint32_t>& pcs = register_use_pcs_[r];
+        if (pcs.empty() || pcs.size() > MOST_USES_IN_STATE) continue;
+        bool looped = false;
+        for (uint32_t pc : pcs) looped |= in_loop(pc);
+        if (!looped) in_state |= 1u << r;
+    }
+    return in_state;
+}
+
+std::string EmitContext::resolve_registers(const std::string& text, uint32_t in_state) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    for (size_t mark; (mark = text.find(REGISTER_MARK, at)) != std::string::npos;) {
+        unsigned r = static_cast<unsigned>(text[mark + 1] - 'A');
+        out.append(text, at, mark - at);
+        if (in_state & (1u << r)) out += "cpu.m68k_regs[" + std::to_string(r) + "]";
+        else out += REG_NAMES[r];
+        at = mark + 2;
+    }
+    out.append(text, at, std::string::npos);
+    return out;
 }
 
 void EmitContext::charge(int cycles, int instructions) {
@@ -176,6 +228,7 @@ void EmitContext::jump_to(uint32_t from, uint32_t target) {
     }
     if (target <= from) {
         // A loop back-edge: its head is an entry, where a budget exit resumes.
+        loops_.emplace_back(target, from);
         line("if (cyc >= cpu.cycle_budget) {");
         line("    cpu.m68k_regs[REG_PC] = " + address_literal(target) + ";");
         line("    goto " + exit_label() + ";");
@@ -249,16 +302,20 @@ std::string EmitContext::resolve_exits(const StatePlan& plan, std::map<uint32_t,
 std::string EmitContext::finish(const std::string& function_name) {
     end_instruction();
     StatePlan plan = plan_state(effects_, code_.entries);
+    // A register kept in the processor state is neither loaded at an entry nor stored at an exit.
+    uint32_t in_state = registers_in_state();
+    for (auto& [entry, loads] : plan.loads) loads &= ~in_state;
+    for (auto& [pc, stores] : plan.stores) stores &= ~in_state;
     std::map<uint32_t, int> exit_classes;  // by the state an exit stores
     std::set<int> used[EXIT_KINDS];
-    std::string body = resolve_exits(plan, exit_classes, used);
+    std::string body = resolve_registers(resolve_exits(plan, exit_classes, used), in_state);
 
     // Flattened so that the flag operations and the page-table accesses are inlined however
     // large the routine grows; the compiler's size limits would otherwise leave them as calls.
     // Each entry loads what its paths need; the rest stays zero and is never read.
     std::string out = "__attribute__((flatten)) void " + function_name + "() {\n";
     for (unsigned r = 0; r < 16; ++r)
-        if (regs_used_ & (1u << r)) out += std::string("    uint32_t ") + REG_NAMES[r] + " = 0;\n";
+        if (regs_used_ & ~in_state & (1u << r)) out += std::string("    uint32_t ") + REG_NAMES[r] + " = 0;\n";
     bool flags_used = false;
     for (const auto& [pc, effects] : effects_) flags_used |= (effects.touched & STATE_FLAGS) != 0;
     if (flags_used) out += "    TrFlags f{};\n";

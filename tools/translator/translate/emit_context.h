@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "routine_code.h"
 #include "state_flow.h"
@@ -91,6 +93,11 @@ private:
     // exit that stores what that instruction's paths may have written.
     std::string exit_placeholder(ExitKind kind);
     void end_instruction();
+    // The placeholder of a register, counted as one use.
+    std::string register_mark(unsigned r);
+    // The registers the body names through the processor state instead of a local.
+    uint32_t registers_in_state() const;
+    static std::string resolve_registers(const std::string& text, uint32_t in_state);
     std::string resolve_exits(const StatePlan& plan, std::map<uint32_t, int>& exit_classes,
                               std::set<int> (&used)[EXIT_KINDS]) const;
 
@@ -101,6 +108,10 @@ private:
     int pending_cycles_ = 0;
     int pending_instructions_ = 0;
     uint32_t regs_used_ = 0;
+    // Where each register is named: the instruction's address, or UNKNOWN_PC outside one.
+    static constexpr uint32_t UNKNOWN_PC = 0xFFFFFFFFu;
+    std::vector<uint32_t> register_use_pcs_[16];
+    std::vector<std::pair<uint32_t, uint32_t>> loops_;  // backward branches: target, source
     std::set<uint32_t> labels_;
     std::map<uint32_t, InstructionEffects> effects_;
     InstructionEffects* current_ = nullptr;
