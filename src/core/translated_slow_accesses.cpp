@@ -80,7 +80,7 @@ void tr_slow_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
 #if defined(__x86_64__)
 // Entered with the arguments in rdi, rsi, rdx (, rcx) and any stack alignment, from code that
 // keeps nothing below its stack pointer. Reads give the value in eax and keep every other general
-// register; writes keep them all.
+// register; writes keep them all. The frame notes let debuggers and unwinders walk through them.
 asm(R"(
     .macro TR_KEEP_REGS name, target, keep_rax
     .text
@@ -89,8 +89,12 @@ asm(R"(
     .hidden \name
     .type \name, @function
 \name:
+    .cfi_startproc
     push %rbp
+    .cfi_def_cfa_offset 16
+    .cfi_offset %rbp, -16
     mov %rsp, %rbp
+    .cfi_def_cfa_register %rbp
     and $-16, %rsp
     .if \keep_rax
     push %rax
@@ -119,7 +123,9 @@ asm(R"(
     .endif
     mov %rbp, %rsp
     pop %rbp
+    .cfi_def_cfa %rsp, 8
     ret
+    .cfi_endproc
     .size \name, . - \name
     .endm
 
