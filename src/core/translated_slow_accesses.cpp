@@ -9,6 +9,8 @@
 // routines' accessors).
 #include <cstdint>
 
+#include "core/translated_slow_accesses.h"
+
 #include "core/cpu_state.h"
 #include "machine/bus.h"
 

@@ -6,15 +6,7 @@
 #include <vector>
 
 #include "bus_fixture.h"
-
-extern "C" {
-uint32_t tr_slow_read8(int64_t cyc, uint64_t icount, uint32_t a);
-uint32_t tr_slow_read16(int64_t cyc, uint64_t icount, uint32_t a);
-uint32_t tr_slow_read32(int64_t cyc, uint64_t icount, uint32_t a);
-void tr_slow_write8(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v);
-void tr_slow_write16(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v);
-void tr_slow_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v);
-}
+#include "core/translated_slow_accesses.h"
 
 namespace {
 

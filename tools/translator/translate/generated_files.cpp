@@ -27,14 +27,7 @@ std::string address_literal(uint32_t a) {
 // them. The routine's counters reach the processor state only in front of a device access, the
 // one place that reads them before the routine leaves.
 const char* const MEMORY_ACCESSORS = R"(
-extern "C" {
-uint32_t tr_slow_read8(int64_t cyc, uint64_t icount, uint32_t a);
-uint32_t tr_slow_read16(int64_t cyc, uint64_t icount, uint32_t a);
-uint32_t tr_slow_read32(int64_t cyc, uint64_t icount, uint32_t a);
-void tr_slow_write8(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v);
-void tr_slow_write16(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v);
-void tr_slow_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v);
-}
+#include "core/translated_slow_accesses.h"
 
 namespace {
 
