@@ -14,32 +14,6 @@
 #include "core/cpu_state.h"
 #include "machine/bus.h"
 
-namespace {
-
-uint32_t read16_paged(int64_t cyc, uint64_t icount, uint32_t a) {
-    if (const uint8_t* page = read_pages[(a >> 16) & 0xFFu]) {
-        const uint8_t* p = page + (a & 0xFFFEu);
-        return static_cast<uint32_t>(p[0]) << 8 | p[1];
-    }
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
-    return bus_read16(a & 0xFFFFFEu);
-}
-
-void write16_paged(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
-    if (uint8_t* page = write_pages[(a >> 16) & 0xFFu]) {
-        uint8_t* p = page + (a & 0xFFFEu);
-        p[0] = static_cast<uint8_t>(v >> 8);
-        p[1] = static_cast<uint8_t>(v);
-        return;
-    }
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
-    bus_write16(a & 0xFFFFFEu, static_cast<uint16_t>(v));
-}
-
-}  // namespace
-
 extern "C" {
 
 uint32_t tr_slow_read8(int64_t cyc, uint64_t icount, uint32_t a) {
@@ -56,8 +30,9 @@ uint32_t tr_slow_read16(int64_t cyc, uint64_t icount, uint32_t a) {
 
 // A long from a device or across pages: as two words, high first, as the 68000 reads it.
 uint32_t tr_slow_read32(int64_t cyc, uint64_t icount, uint32_t a) {
-    uint32_t high = read16_paged(cyc, icount, a);
-    return high << 16 | read16_paged(cyc, icount, a + 2);
+    cpu.cycles = cyc;
+    cpu.instr_count = icount;
+    return mem_read32(a);
 }
 
 void tr_slow_write8(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
@@ -73,8 +48,9 @@ void tr_slow_write16(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
 }
 
 void tr_slow_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
-    write16_paged(cyc, icount, a, v >> 16);
-    write16_paged(cyc, icount, a + 2, v & 0xFFFFu);
+    cpu.cycles = cyc;
+    cpu.instr_count = icount;
+    mem_write32(a, v);
 }
 
 }  // extern "C"
