@@ -135,12 +135,8 @@ uint32_t EmitContext::registers_in_state() const {
     // processor state as a local loaded at the entry and stored at the exit, takes no host
     // register and leaves the entries and exits shorter. Registers named more often, or in a
     // loop, stay locals: their loads and stores through the state would outweigh the frame.
+    // (A copy or wait loop done at once is written at its head, inside the loop that follows it.)
     constexpr size_t MOST_USES_IN_STATE = 4;
-    // Every backward branch tests the budget; a test without one is a loop written as a single
-    // statement, whose extent is not known here.
-    size_t budget_tests = 0;
-    for (size_t at = 0; (at = body_.find("cpu.cycle_budget", at)) != std::string::npos; ++at) ++budget_tests;
-    if (budget_tests > loops_.size()) return 0;
     auto in_loop = [this](uint32_t pc) {
         if (pc == UNKNOWN_PC) return true;
         for (const auto& [head, branch] : loops_)
