@@ -276,6 +276,14 @@ void BM_GenerateAndCompileSubsystem7(benchmark::State& state) {
     state.counters["routines"] = routines;
 }
 
+// The workload for the command-line modes below, or null after saying why it cannot be timed.
+const Workload* timed_workload() {
+    const Workload& w = workload();
+    if (w.error.empty()) return &w;
+    std::fprintf(stderr, "error: %s\n", w.error.c_str());
+    return nullptr;
+}
+
 // `--passes native|interpreter|setup N [--every K]`: only N passes of one half (or of the state
 // copies that both make), for a profiler (callgrind's --instr-atstart=no counts the passes alone,
 // without the workload's set-up).
@@ -284,11 +292,9 @@ int run_passes(const std::string& half, int passes) {
         std::fprintf(stderr, "error: --passes wants native, interpreter or setup and a count of at least 1\n");
         return 1;
     }
-    Workload& w = workload();
-    if (!w.error.empty()) {
-        std::fprintf(stderr, "error: %s\n", w.error.c_str());
-        return 1;
-    }
+    const Workload* workload_or_null = timed_workload();
+    if (!workload_or_null) return 1;
+    const Workload& w = *workload_or_null;
     PassFigures total;
     CALLGRIND_START_INSTRUMENTATION;
     std::clock_t t0 = std::clock();
@@ -321,11 +327,9 @@ int compare_text_pages(int rounds) {
         std::fprintf(stderr, "error: --compare-text-pages wants a count of at least 1\n");
         return 1;
     }
-    Workload& w = workload();
-    if (!w.error.empty()) {
-        std::fprintf(stderr, "error: %s\n", w.error.c_str());
-        return 1;
-    }
+    const Workload* workload_or_null = timed_workload();
+    if (!workload_or_null) return 1;
+    const Workload& w = *workload_or_null;
     struct Layout {
         const char* name = "";
         TextPages pages = TextPages::small;
