@@ -7,7 +7,7 @@
 //   - callgrind counts the passes alone, whatever the machine's load:
 //       valgrind --tool=callgrind --instr-atstart=no bench_translated --passes native 3 --every 16
 //     (the bench starts and stops the instrumentation around the passes); callgrind_annotate
-//     gives each routine's instructions, and the native_pass line is the harness's share.
+//     gives each routine's instructions, and the native_runs<1> line is the harness's share.
 //   - perf: `perf record -- bench_translated --passes native 400`, then
 //     `perf report --no-children --sort sym` (the set-up runs each case once, a few tenths of a
 //     percent of the samples); `perf annotate -s <routine>` maps host instructions back to the
@@ -16,9 +16,10 @@
 //   - What the time goes to: classify the sampled host instructions by what they do (the page
 //     table load, test, offset mask and byte swap of an access; loads and stores of `cpu` at the
 //     entries and exits; the compare against `cpu.cycle_budget`; 64-bit adds of the counters;
-//     set-on-condition for flags), and weigh cold first runs against warm ones with a throwaway
-//     pass that runs only the first, or only the later, of each case's eight states (the first
-//     runs from a cold instruction cache).
+//     set-on-condition for flags). `--cost-split N [--every K]` weighs what the workload adds to
+//     a warm, predicted run in both halves: the states' variety and the first runs from cold.
+//     With a larger K a pass runs less of the translated code, so the split shows how native
+//     time per case grows as that code outgrows the caches (the interpreter's code does not).
 //   - The bench, like the program, moves its code onto 2 MB pages at start-up (see
 //     host/huge_text.h), except under valgrind; perf finds no symbols for the moved code, so set
 //     CV_NO_HUGE_TEXT=1 for `perf record`. `--compare-text-pages N [--every K]` times both halves
@@ -124,36 +125,45 @@ struct PassFigures {
 
 // The cases share one work RAM, which the passes change, so a routine may take other paths than
 // at set-up: only a run past what its budget allows tells of a fault (a hang, where it returns).
-PassFigures native_pass(const Workload& w) {
+// Each case runs `Runs` times from its start state (more than once only for `--cost-split`).
+template <int Runs>
+PassFigures native_runs(const Workload& w) {
     PassFigures p;
-    for (const Case& c : w.cases) {
-        cpu = c.start;
-        c.routine->routine();
-        int64_t cycles = cpu.cycles - c.start.cycles;
-        if (cycles > c.most_cycles && !p.overran) [[unlikely]]
-            p.overran = &c;
-        p.cycles += cycles;
-        p.instructions += cpu.instr_count - c.start.instr_count;
-    }
+    for (const Case& c : w.cases)
+        for (int run = 0; run < Runs; ++run) {
+            cpu = c.start;
+            c.routine->routine();
+            int64_t cycles = cpu.cycles - c.start.cycles;
+            if (cycles > c.most_cycles && !p.overran) [[unlikely]]
+                p.overran = &c;
+            p.cycles += cycles;
+            p.instructions += cpu.instr_count - c.start.instr_count;
+        }
     return p;
 }
 
+PassFigures native_pass(const Workload& w) { return native_runs<1>(w); }
+
 // The same pass in the interpreter: each case runs for the cycles the routine charged.
-PassFigures interpreter_pass(const Workload& w) {
+template <int Runs>
+PassFigures interpreter_runs(const Workload& w) {
     PassFigures p;
-    for (const Case& c : w.cases) {
-        cpu = c.start;
-        interp_load_state();
-        m68k_set_irq(0);
-        int64_t cycles = m68k_execute(static_cast<int>(c.cycles));
-        // It stops after the instruction that reaches the cycles asked for.
-        if (cycles > c.cycles + MOST_CYCLES_PER_INSTRUCTION && !p.overran) [[unlikely]]
-            p.overran = &c;
-        p.cycles += cycles;
-        interp_store_state();
-    }
+    for (const Case& c : w.cases)
+        for (int run = 0; run < Runs; ++run) {
+            cpu = c.start;
+            interp_load_state();
+            m68k_set_irq(0);
+            int64_t cycles = m68k_execute(static_cast<int>(c.cycles));
+            // It stops after the instruction that reaches the cycles asked for.
+            if (cycles > c.cycles + MOST_CYCLES_PER_INSTRUCTION && !p.overran) [[unlikely]]
+                p.overran = &c;
+            p.cycles += cycles;
+            interp_store_state();
+        }
     return p;
 }
+
+PassFigures interpreter_pass(const Workload& w) { return interpreter_runs<1>(w); }
 
 // What both halves spend on each case before the routine runs: copying its start state into the
 // processor state. The native half's profile without it is the routines' own time.
@@ -382,6 +392,88 @@ int compare_text_pages(int rounds) {
     return 0;
 }
 
+// `--cost-split N`: what the workload adds to a warm run, in both halves. Each round times the
+// fastest pass of four variants, in an order that rotates from round to round:
+//   - the workload: each entry's eight states one after the other;
+//   - one state per entry, the entry's first state eight times: no run takes another path than
+//     the one before it, so the difference is what the states' variety costs (mispredicted
+//     branches, the code of other paths);
+//   - entries in turn, the first state of every entry, then the second, and so on: every run,
+//     not one in eight, starts out of the caches, so a seventh of the difference is what the
+//     workload's first runs cost;
+//   - each case twice, the second time from the same state: the repeat runs warm and predicted.
+struct SplitVariant {
+    const char* name = "";
+    Workload cases;    // only its cases are used
+    bool twice = false;
+    double fastest_native = 1e9, fastest_interpreter = 1e9;
+};
+
+Workload entries_in_turn(const Workload& w) {
+    Workload out;
+    for (size_t k = 0; k < 8; ++k)
+        for (size_t j = k; j < w.cases.size(); j += 8) out.cases.push_back(w.cases[j]);
+    return out;
+}
+
+Workload one_state_per_entry(const Workload& w) {
+    Workload out;
+    for (size_t j = 0; j < w.cases.size(); ++j) out.cases.push_back(w.cases[j - j % 8]);
+    return out;
+}
+
+int cost_split(int rounds) {
+    if (rounds < 1) {
+        std::fprintf(stderr, "error: --cost-split wants a count of at least 1\n");
+        return 1;
+    }
+    const Workload* workload_or_null = timed_workload();
+    if (!workload_or_null) return 1;
+    const Workload& w = *workload_or_null;
+    constexpr int VARIANTS = 4;
+    SplitVariant variants[VARIANTS];
+    variants[0].name = "the workload";
+    variants[0].cases.cases = w.cases;
+    variants[1].name = "one state per entry";
+    variants[1].cases = one_state_per_entry(w);
+    variants[2].name = "entries in turn";
+    variants[2].cases = entries_in_turn(w);
+    variants[3].name = "each case twice";
+    variants[3].cases.cases = w.cases;
+    variants[3].twice = true;
+    for (int r = 0; r < rounds; ++r)
+        for (int k = 0; k < VARIANTS; ++k) {
+            SplitVariant& v = variants[(r + k) % VARIANTS];
+            const Case* overran = nullptr;
+            if (v.twice) {
+                cycles_per_second(v.cases, native_runs<2>, v.fastest_native, overran);
+                cycles_per_second(v.cases, interpreter_runs<2>, v.fastest_interpreter, overran);
+            } else {
+                cycles_per_second(v.cases, native_pass, v.fastest_native, overran);
+                cycles_per_second(v.cases, interpreter_pass, v.fastest_interpreter, overran);
+            }
+            if (overran) {
+                std::fprintf(stderr, "error: %s\n", overrun_text(*overran, v.name).c_str());
+                return 1;
+            }
+        }
+    std::printf("fastest passes of %d rounds, %zu cases: native, interpreter, ratio\n", rounds, w.cases.size());
+    auto row = [](const char* name, double native, double interpreter) {
+        std::printf("  %-48s %7.2f ms %7.2f ms  %5.1fx\n", name, 1000 * native, 1000 * interpreter,
+                    native > 0 ? interpreter / native : 0.0);
+    };
+    for (const SplitVariant& v : variants) row(v.name, v.fastest_native, v.fastest_interpreter);
+    const SplitVariant &workload_row = variants[0], &one_state = variants[1], &in_turn = variants[2],
+                       &each_twice = variants[3];
+    row("the repeat alone (twice less once)", each_twice.fastest_native - workload_row.fastest_native,
+        each_twice.fastest_interpreter - workload_row.fastest_interpreter);
+    row("the states' variety (less one state per entry)", workload_row.fastest_native - one_state.fastest_native,
+        workload_row.fastest_interpreter - one_state.fastest_interpreter);
+    row("first runs from cold (a seventh of in turn less)", (in_turn.fastest_native - workload_row.fastest_native) / 7,
+        (in_turn.fastest_interpreter - workload_row.fastest_interpreter) / 7);
+    return 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_ConformanceWorkloadNative);
@@ -391,7 +483,8 @@ BENCHMARK(BM_GenerateAndCompileSubsystem7)->Iterations(1)->Unit(benchmark::kMill
 int main(int argc, char** argv) {
     bool passes = argc >= 4 && std::string(argv[1]) == "--passes";
     bool compare = argc >= 3 && std::string(argv[1]) == "--compare-text-pages";
-    if (passes || compare) {
+    bool split = argc >= 3 && std::string(argv[1]) == "--cost-split";
+    if (passes || compare || split) {
         int count_at = passes ? 3 : 2;
         if (argc == count_at + 3) {
             int every = std::atoi(argv[count_at + 2]);
@@ -412,6 +505,7 @@ int main(int argc, char** argv) {
         if (!placed.failure.empty()) std::fprintf(stderr, "code stays on 4 KB pages: %s\n", placed.failure.c_str());
     }
     if (passes) return run_passes(argv[2], std::atoi(argv[3]));
+    if (split) return cost_split(std::atoi(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Workload& w = workload();
