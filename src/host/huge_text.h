@@ -29,8 +29,9 @@ struct TextPlacement {
 };
 
 // Copies the code span onto fresh anonymous memory with huge pages asked for (or refused) and
-// maps the copy over the original addresses; or maps the executable file's code back there. The bytes are the same, so code that runs during
-// the switch, this function included, goes on unchanged. Call before any other thread starts.
+// maps the copy over the original addresses; or maps the executable file's code back there.
+// The bytes are the same, so code that runs during the switch, this function included, goes on
+// unchanged. Call before any other thread starts.
 TextPlacement place_text(TextPages pages);
 
 // `place_text(TextPages::huge)` unless the environment variable CV_NO_HUGE_TEXT is set:

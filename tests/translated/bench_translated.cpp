@@ -69,6 +69,9 @@ struct Workload {
 // none of which costs more than this (DIVS with its operand, or an exception entry).
 constexpr int64_t MOST_CYCLES_PER_INSTRUCTION = 200;
 
+// The cases of one entry, one after the other in the workload.
+constexpr size_t STATES_PER_ENTRY = 8;
+
 std::string case_name(const TranslatedRoutine& r, uint32_t entry) {
     char address[16];
     std::snprintf(address, sizeof address, "$%06X", entry);
@@ -93,7 +96,7 @@ Workload& workload() {
             if (r.handwritten) continue;
             int64_t straight_run = static_cast<int64_t>(r.extent_hi - r.extent_lo) / 2 * MOST_CYCLES_PER_INSTRUCTION;
             for (uint32_t e = 0; e < r.entry_count; ++e)
-                for (uint64_t k = 0; k < 8; ++k) {
+                for (uint64_t k = 0; k < STATES_PER_ENTRY; ++k) {
                     CaseState s;
                     make_case_state(mix_seed(i * 1000003 + e * 101 + k), r.entries[e], s);
                     if (w.ram.work_ram.empty()) w.ram = s;
@@ -294,6 +297,13 @@ const Workload* timed_workload() {
     return nullptr;
 }
 
+// The same for a mode of `rounds` rounds, which wants at least one.
+const Workload* timed_workload(const char* option, int rounds) {
+    if (rounds >= 1) return timed_workload();
+    std::fprintf(stderr, "error: %s wants a count of at least 1\n", option);
+    return nullptr;
+}
+
 // `--passes native|interpreter|setup N [--every K]`: only N passes of one half (or of the state
 // copies that both make), for a profiler (callgrind's --instr-atstart=no counts the passes alone,
 // without the workload's set-up).
@@ -333,11 +343,7 @@ double median(std::vector<double> v) {
 // file's pages as loaded, on fresh 4 KB pages and on 2 MB pages (in turn, which goes first
 // rotating from round to round), so that a change in the machine's load tilts no layout.
 int compare_text_pages(int rounds) {
-    if (rounds < 1) {
-        std::fprintf(stderr, "error: --compare-text-pages wants a count of at least 1\n");
-        return 1;
-    }
-    const Workload* workload_or_null = timed_workload();
+    const Workload* workload_or_null = timed_workload("--compare-text-pages", rounds);
     if (!workload_or_null) return 1;
     const Workload& w = *workload_or_null;
     struct Layout {
@@ -403,55 +409,44 @@ int compare_text_pages(int rounds) {
 //     workload's first runs cost;
 //   - each case twice, the second time from the same state: the repeat runs warm and predicted.
 struct SplitVariant {
-    const char* name = "";
-    Workload cases;    // only its cases are used
-    bool twice = false;
+    const char* name;
+    const Workload* cases;
+    PassFigures (*native)(const Workload&);
+    PassFigures (*interpreter)(const Workload&);
     double fastest_native = 1e9, fastest_interpreter = 1e9;
 };
 
 Workload entries_in_turn(const Workload& w) {
     Workload out;
-    for (size_t k = 0; k < 8; ++k)
-        for (size_t j = k; j < w.cases.size(); j += 8) out.cases.push_back(w.cases[j]);
+    for (size_t k = 0; k < STATES_PER_ENTRY; ++k)
+        for (size_t j = k; j < w.cases.size(); j += STATES_PER_ENTRY) out.cases.push_back(w.cases[j]);
     return out;
 }
 
 Workload one_state_per_entry(const Workload& w) {
     Workload out;
-    for (size_t j = 0; j < w.cases.size(); ++j) out.cases.push_back(w.cases[j - j % 8]);
+    for (size_t j = 0; j < w.cases.size(); ++j) out.cases.push_back(w.cases[j - j % STATES_PER_ENTRY]);
     return out;
 }
 
 int cost_split(int rounds) {
-    if (rounds < 1) {
-        std::fprintf(stderr, "error: --cost-split wants a count of at least 1\n");
-        return 1;
-    }
-    const Workload* workload_or_null = timed_workload();
+    const Workload* workload_or_null = timed_workload("--cost-split", rounds);
     if (!workload_or_null) return 1;
     const Workload& w = *workload_or_null;
+    const Workload one_state = one_state_per_entry(w), in_turn = entries_in_turn(w);
     constexpr int VARIANTS = 4;
-    SplitVariant variants[VARIANTS];
-    variants[0].name = "the workload";
-    variants[0].cases.cases = w.cases;
-    variants[1].name = "one state per entry";
-    variants[1].cases = one_state_per_entry(w);
-    variants[2].name = "entries in turn";
-    variants[2].cases = entries_in_turn(w);
-    variants[3].name = "each case twice";
-    variants[3].cases.cases = w.cases;
-    variants[3].twice = true;
+    SplitVariant variants[VARIANTS] = {
+        {"the workload", &w, native_pass, interpreter_pass},
+        {"one state per entry", &one_state, native_pass, interpreter_pass},
+        {"entries in turn", &in_turn, native_pass, interpreter_pass},
+        {"each case twice", &w, native_runs<2>, interpreter_runs<2>},
+    };
     for (int r = 0; r < rounds; ++r)
         for (int k = 0; k < VARIANTS; ++k) {
             SplitVariant& v = variants[(r + k) % VARIANTS];
             const Case* overran = nullptr;
-            if (v.twice) {
-                cycles_per_second(v.cases, native_runs<2>, v.fastest_native, overran);
-                cycles_per_second(v.cases, interpreter_runs<2>, v.fastest_interpreter, overran);
-            } else {
-                cycles_per_second(v.cases, native_pass, v.fastest_native, overran);
-                cycles_per_second(v.cases, interpreter_pass, v.fastest_interpreter, overran);
-            }
+            cycles_per_second(*v.cases, v.native, v.fastest_native, overran);
+            cycles_per_second(*v.cases, v.interpreter, v.fastest_interpreter, overran);
             if (overran) {
                 std::fprintf(stderr, "error: %s\n", overrun_text(*overran, v.name).c_str());
                 return 1;
@@ -463,14 +458,15 @@ int cost_split(int rounds) {
                     native > 0 ? interpreter / native : 0.0);
     };
     for (const SplitVariant& v : variants) row(v.name, v.fastest_native, v.fastest_interpreter);
-    const SplitVariant &workload_row = variants[0], &one_state = variants[1], &in_turn = variants[2],
-                       &each_twice = variants[3];
-    row("the repeat alone (twice less once)", each_twice.fastest_native - workload_row.fastest_native,
-        each_twice.fastest_interpreter - workload_row.fastest_interpreter);
-    row("the states' variety (less one state per entry)", workload_row.fastest_native - one_state.fastest_native,
-        workload_row.fastest_interpreter - one_state.fastest_interpreter);
-    row("first runs from cold (a seventh of in turn less)", (in_turn.fastest_native - workload_row.fastest_native) / 7,
-        (in_turn.fastest_interpreter - workload_row.fastest_interpreter) / 7);
+    const SplitVariant &as_is = variants[0], &same_state = variants[1], &turns = variants[2], &twice = variants[3];
+    row("the repeat alone (twice less once)", twice.fastest_native - as_is.fastest_native,
+        twice.fastest_interpreter - as_is.fastest_interpreter);
+    row("the states' variety (less one state per entry)", as_is.fastest_native - same_state.fastest_native,
+        as_is.fastest_interpreter - same_state.fastest_interpreter);
+    // In turn, all eight runs of an entry start cold instead of the first alone.
+    constexpr double MORE_COLD_RUNS = STATES_PER_ENTRY - 1;
+    row("first runs from cold (a seventh of in turn less)", (turns.fastest_native - as_is.fastest_native) / MORE_COLD_RUNS,
+        (turns.fastest_interpreter - as_is.fastest_interpreter) / MORE_COLD_RUNS);
     return 0;
 }
 
