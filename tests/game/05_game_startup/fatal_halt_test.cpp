@@ -41,7 +41,6 @@ using TextLayer = std::map<uint16_t, uint16_t>;  // video RAM address -> tile wo
 
 // The text layer filled with a marker, the video registers and palette bank as after reset.
 void clear_devices() {
-    video_reset();
     palette_select_bank(0);
     for (uint32_t a = 0x7000; a < 0x7500; ++a) video_state.vram[a] = UNTOUCHED;
     for (int bank = 0; bank < 2; ++bank)

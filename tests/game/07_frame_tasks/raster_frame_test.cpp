@@ -40,7 +40,6 @@ constexpr uint16_t NEW_A = 0xAAAA, NEW_B = 0x5555;
 constexpr uint8_t STEP_BYTE = 3;
 
 void set_up_raster_state(GameMachine& m, uint16_t timer_mode) {
-    video_reset();
     m.write16(RASTER_TIMER_MODE, timer_mode);
     m.write16(RASTER_LIST_INDEX, ENTRY_OFFSET);
     m.write16(ENTRY + 8, RELOAD_HIGH);

@@ -69,7 +69,6 @@ std::vector<Write> writes_of(const AccessLogEntry* log, size_t count, uint32_t s
 
 TEST(ResetRasterEffects, SwitchesTheBlocksClearsTheMasksAndStopsTheTimer) {
     GameMachine m;
-    video_reset();
     m.write16(VIDEO_CONTROL, CONTROL_BEFORE);
     for (uint32_t b : BLOCKS) {
         m.write32(b, 0x00001234);
@@ -162,7 +161,6 @@ TEST(ResetRasterEffects, LaterEntriesFinishTheRemainingSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::hex << "entry $" << c.entry);
         GameMachine m;
-        video_reset();
         m.write16(VIDEO_CONTROL, CONTROL_BEFORE);
         for (uint32_t b : BLOCKS) m.write32(b + 12, PENDING_BEFORE);
         m.write32(SCRATCH + 12, PENDING_BEFORE);

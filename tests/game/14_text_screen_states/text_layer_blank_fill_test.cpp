@@ -95,7 +95,6 @@ void add_end(std::vector<Access>& out, uint32_t stack) {
 // must not use it) and the return address pushed.
 GameMachine blank_machine() {
     GameMachine m;
-    video_reset();
     for (uint32_t a = FIRST_WORD; a < 0x8000; ++a) video_state.vram[a] = UNTOUCHED;
     m.a(6) = VIDEO_REGISTERS;
     m.write8(SCREEN_STATE, 7);

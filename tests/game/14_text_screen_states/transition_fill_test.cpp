@@ -53,7 +53,6 @@ Access write_of(uint32_t address, uint32_t value) { return {true, address, value
 // A machine with A6 at the video registers, the text layer full of a marker and VRAM_MODULO 1.
 GameMachine fill_machine(uint8_t start_state, uint8_t phase) {
     GameMachine m;
-    video_reset();
     for (uint32_t a = 0x7000; a < 0x7500; ++a) video_state.vram[a] = UNTOUCHED;
     m.a(6) = VIDEO_REGISTERS;
     m.write8(TRANSITION_START_STATE, start_state);

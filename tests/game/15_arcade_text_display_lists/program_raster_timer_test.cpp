@@ -26,7 +26,6 @@ constexpr int64_t DEADLINE_BEFORE = 0x12345678;   // a timer event already due
 void prepare(GameMachine& m) {
     for (uint32_t at = RECORDS; at < RECORDS_END + 2; ++at) m.write8(at, static_cast<uint8_t>(at | 0x80));
     for (uint32_t at = 0x1051DC; at < 0x1051F0; ++at) m.write8(at, static_cast<uint8_t>(at));
-    video_reset();
     m.write16(VIDEO_CONTROL, CONTROL_BEFORE);
     video_state.timer_reload = 0x1000;
     video_state.timer_deadline = DEADLINE_BEFORE;
