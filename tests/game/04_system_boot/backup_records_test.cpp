@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -48,14 +49,6 @@ uint8_t backup8(uint32_t address) { return get_backup_ram()[address & 0xFFFF]; }
 void patch_rom_long(GameMachine& m, uint32_t address, uint32_t value) {
     m.patch_rom(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
 }
-
-struct Access {
-    uint8_t is_write;
-    uint8_t size;
-    uint32_t addr;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
 
 // Runs `entry` as a subroutine with every bus access recorded (the return address is pushed
 // before the recording starts). Returns the accesses, less those of the stack (work RAM from

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
@@ -84,13 +85,6 @@ private:
 };
 
 bool is_device(uint32_t address) { return address >= 0x300000 && address < 0x400000; }
-
-struct Access {
-    int is_write;
-    int size;
-    uint32_t addr;
-    uint32_t value;
-};
 
 // The accesses of a run, those to device registers only (work RAM, ROM and stack left out).
 std::vector<Access> device_accesses(const AccessLogEntry* log, size_t count, bool with_kicks) {

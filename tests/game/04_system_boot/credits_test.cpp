@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 
@@ -517,10 +518,6 @@ TEST_F(SysCreditsTest, DemoEndForCreditsInOrder) {
     const AccessLogEntry* log = nullptr;
     const size_t count = access_log_end(&log);
 
-    struct Access {
-        uint8_t is_write, size;
-        uint32_t addr, value;
-    };
     const std::vector<Access> expected = {
         {0, 1, W::coin_output_idle, 0},
         {1, 1, COIN_OUTPUT_1, 0xFF},

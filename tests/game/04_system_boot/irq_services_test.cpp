@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "game_machine.h"
 #include "host/watchdog.h"
 #include "machine/bus.h"
@@ -81,24 +82,6 @@ void scramble_registers(GameMachine& m, bool keep_a5) {
     }
     m.flag(FLAG_N) = 1;
     m.flag(FLAG_Z) = 1;
-}
-
-struct Access {
-    int is_write;
-    int size;
-    uint32_t addr;
-    uint32_t value;
-};
-
-void expect_log(const AccessLogEntry* log, size_t count, const std::vector<Access>& expected) {
-    ASSERT_EQ(count, expected.size());
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
 }
 
 // Stand-ins for every service sys_frame_io calls, recording the order of the calls and the A5

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -218,10 +219,6 @@ TEST(SysSlotScan, SelectsEachSlotBeforeReadingItsHeader) {
     for (size_t i = 0; i < count; ++i)
         if (entries[i].addr < STACK - 16 || entries[i].addr >= STACK) log.push_back(entries[i]);  // not the call's stack
 
-    struct Access {
-        uint8_t is_write, size;
-        uint32_t addr, value;
-    };
     const Access expected[] = {
         {1, 1, B::backup_selected_slot, 0xFF},
         // Slot 0: the system's logo, and no slot chosen yet.

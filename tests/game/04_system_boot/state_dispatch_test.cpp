@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
@@ -148,25 +149,8 @@ bool vectors_from_system(const GameMachine& m) { return m.read32(0) == SYSTEM_VE
 bool vectors_from_cartridge(const GameMachine& m) { return m.read32(0) == CART_VECTOR_MARK; }
 bool backup_ram_locked() { return write_pages[BACKUP_RAM >> 16] == nullptr; }
 
-struct Access {
-    int is_write;
-    int size;
-    uint32_t addr;
-    uint32_t value;
-};
 constexpr int RD = 0;
 constexpr int WR = 1;
-
-void expect_log(const AccessLogEntry* log, size_t count, const std::vector<Access>& expected) {
-    ASSERT_EQ(count, expected.size());
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
-}
 
 // Runs one block and returns its bus accesses.
 std::vector<AccessLogEntry> logged_block(GameMachine& m, uint32_t entry, int64_t budget = INT64_MAX) {

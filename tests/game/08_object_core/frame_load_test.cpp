@@ -12,6 +12,7 @@
 #include <ostream>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
@@ -208,10 +209,6 @@ TEST(FrameLoad, StoresTheFrameAndItsGraphic) {
 // (the graphic table long from the banked window), then the stores, the piece list pointer
 // twice before its count byte is ORed in, and the return.
 TEST(FrameLoad, BusAccessesInOrder) {
-    struct Access {
-        uint8_t is_write, size;
-        uint32_t addr, value;
-    };
     const Graphic& g = TWO_PIECES;
     const uint32_t r = record_of(g);
     const uint32_t list = 2u << 24 | (r + 6);

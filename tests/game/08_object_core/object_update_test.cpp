@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "access_recorder.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -149,10 +150,6 @@ TEST(ObjectUpdateSetAction, BusAccessesInOrder) {
     EXPECT_EQ(m.pc(), CALLER);
     EXPECT_EQ(m.a(7), STACK_TOP);
 
-    struct Access {
-        uint8_t is_write, size;
-        uint32_t addr, value;
-    };
     const Access expected[] = {
         {1, 2, OBJECT + task_block::action, 0x0021},
         {1, 2, OBJECT + task_block::loaded_sequence, 0xFFFF},

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "access_recorder.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -38,17 +39,6 @@ constexpr int64_t LAST_COLUMN = 430;
 
 // One bus access of a run, with the counters it saw; the fixture sends every access through
 // the bus, so the log holds them all in order.
-struct Access {
-    bool write;
-    int size;
-    uint32_t address;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.write ? "{write" : "{read") << a.size << " $" << a.address << " $" << a.value << "}";
-}
 
 Access word_write(uint32_t address, uint32_t value) { return {true, 2, address, value}; }
 

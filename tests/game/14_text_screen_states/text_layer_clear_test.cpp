@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
@@ -50,18 +51,6 @@ GameMachine prepared(uint8_t state) {
     m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
     set_ccr(m, 0x1B);  // X, N, V and C set: only X survives
     return m;
-}
-
-struct Access {
-    uint8_t is_write;
-    uint8_t size;
-    uint32_t addr;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.is_write ? "W" : "R") << int{a.size} << " $" << a.addr << " = $" << a.value;
 }
 
 // Every bus access of `run` but the interpreter's instruction fetches and those of the stack

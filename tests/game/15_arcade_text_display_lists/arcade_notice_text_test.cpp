@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
@@ -155,18 +156,6 @@ TEST(ArcadeNoticeText, DrawsTheLinesOfTheRegionFromTheChosenCountBytes) {
         if (c.override_word == 0) cycles += 10, instructions += 1;
         expect_added(start, cycles, instructions);
     }
-}
-
-struct Access {
-    bool is_write;
-    uint8_t size;
-    uint32_t address;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.is_write ? "W" : "R") << int(a.size) << " $" << a.address << " = $" << a.value;
 }
 
 // The accesses of one line after its address write: the count byte, the seven label bytes each
