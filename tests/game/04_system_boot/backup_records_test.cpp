@@ -12,6 +12,7 @@
 #include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -26,9 +27,6 @@ constexpr uint32_t START_DAY_RECORD = 0xC12592;
 constexpr uint32_t CLEAR_RECORD = 0xC125A4;
 constexpr uint32_t RESTORE_DECODE = 0xC124D0;
 
-constexpr uint32_t COIN_OUTPUT_1 = 0x380031;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 constexpr uint32_t A4_BACKUP = 0xD08000;
 
 // Test values for the two ROM pointer tables (the system ROM's own values are not in the image).

@@ -14,6 +14,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/calendar.h"
 #include "machine/io.h"
@@ -55,15 +56,6 @@ constexpr uint32_t CHECK_CARD_SIGNATURE = 0xC1B6FE;
 constexpr uint32_t CLEAR_TEXT_LAYER = 0xC1835E;
 constexpr uint32_t CLEAR_SPRITES = 0xC1839A;
 constexpr uint32_t RESET_INPUT_BLOCKS = 0xC18462;
-
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
-constexpr uint32_t DIP_SWITCHES = 0x300001;
-constexpr uint32_t COIN_CALENDAR_STATUS = 0x320001;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
 
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 

@@ -12,6 +12,7 @@
 #include "04_system_boot/system_work_area.h"
 #include "access_recorder.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -36,7 +37,6 @@ constexpr uint32_t AFTER_START_STEP = 0xC12912;
 constexpr uint32_t START_STATE_3_STEP = 0xC1299A;
 constexpr uint32_t RETURN_TO_SYSTEM = 0xC112D2;
 
-constexpr uint32_t COIN_OUTPUT_1 = 0x380031;
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 constexpr uint32_t GAME_A5 = 0x108000;
 

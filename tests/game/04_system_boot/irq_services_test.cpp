@@ -11,6 +11,7 @@
 #include "access_recorder.h"
 #include "game_machine.h"
 #include "host/watchdog.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -32,10 +33,6 @@ constexpr uint32_t READ_INPUTS = 0xC1850E;
 constexpr uint32_t CALL_PLAYER_START = 0xC116C8;
 constexpr uint32_t CALL_DEMO_END = 0xC1183C;
 constexpr uint32_t STORE_BACKUP = 0xC12BE6;
-
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
 
 constexpr uint32_t STACK_TOP = 0x10F000;   // A7 of the interrupted code
 constexpr uint32_t FRAME = STACK_TOP - 6;  // the interrupt frame: status word, then the PC

@@ -16,6 +16,7 @@
 #include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
 #include "machine/sound.h"
@@ -54,12 +55,6 @@ constexpr std::array<uint32_t, 7> SLOT_ROUTINES = {SCAN_SLOTS,          CLEAR_DU
                                                    MATCH_INSTALLED_GAMES, WRITE_SLOT_TABLE,
                                                    DATE_NEW_GAMES};
 
-constexpr uint32_t SLOT_SELECT = 0x380021;
-constexpr uint32_t VECTORS_FROM_SYSTEM = 0x3A0003;
-constexpr uint32_t SOURCES_FROM_SYSTEM = 0x3A000B;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t SOURCES_FROM_CARTRIDGE = 0x3A001B;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 constexpr uint32_t A4_BACKUP = 0xD08000;
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 

@@ -19,6 +19,7 @@
 #include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -42,9 +43,6 @@ constexpr uint32_t RECONCILIATION[] = {CLEAR_DUPLICATE_GAMES, COLLECT_REMOVED_GA
 const std::set<uint32_t> LOOP_HEADS = {0xC11F62, 0xC12052, 0xC1205C, 0xC1207A, 0xC1208C, 0xC12096, 0xC120B6,
                                        0xC120BE, 0xC120EE, 0xC120F6, 0xC1211A, 0xC12130, 0xC12144};
 
-constexpr uint32_t SLOT_SELECT = 0x380021;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 
 constexpr uint32_t TODAY = 0x24031502;  // backup_date: year, month, day (BCD), weekday

@@ -12,6 +12,7 @@
 #include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
 #include "machine/sound.h"
@@ -32,10 +33,6 @@ constexpr uint32_t SYS_DELAY_A = 0xC184EC;
 constexpr uint32_t SYS_ERROR_SCREEN = 0xC16ADA;
 
 constexpr uint32_t SOUND_LATCH = 0x320000;  // SOUND_COMMAND when written, SOUND_REPLY when read
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
-constexpr uint32_t SLOT_SELECT = 0x380021;
-constexpr uint32_t SOURCES_FROM_CARTRIDGE = 0x3A001B;
-constexpr uint32_t VECTORS_FROM_CARTRIDGE = 0x3A0013;
 
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 constexpr uint16_t SR_MASKED = 0x2700;

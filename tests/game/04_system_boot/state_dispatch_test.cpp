@@ -12,6 +12,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/sound_state.h"
 #include "machine/video.h"
@@ -58,15 +59,6 @@ constexpr uint32_t CART_ENTRY_REQUEST = 0x000122;
 constexpr uint32_t CART_LOGO_MODE = 0x000114;
 
 // Devices.
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
-constexpr uint32_t SOUND_COMMAND = 0x320000;
-constexpr uint32_t VECTORS_FROM_SYSTEM = 0x3A0003;
-constexpr uint32_t VECTORS_FROM_CARTRIDGE = 0x3A0013;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t PALETTE_BANK_1_SELECT = 0x3A000F;
-constexpr uint32_t PALETTE_BANK_0_SELECT = 0x3A001F;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
 constexpr uint32_t PALETTE_COLOUR_1 = 0x400002;
 constexpr uint32_t PALETTE_BANK_BYTES = 0x2000;
 

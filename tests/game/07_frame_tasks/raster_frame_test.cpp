@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -24,10 +25,6 @@ constexpr uint32_t RASTER_LIST_INDEX = 0x1051F6;
 constexpr uint32_t RASTER_LIST = 0x1051F8;
 constexpr uint32_t RASTER_SOURCE_A = 0x100A74;
 constexpr uint32_t RASTER_SOURCE_B = 0x100A78;
-
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
-constexpr uint32_t TIMER_RELOAD_HIGH = 0x3C0008;
-constexpr uint32_t TIMER_RELOAD_LOW = 0x3C000A;
 
 // The fixture: the current entry at offset $20 of the raster list, the two sampled words in
 // spare work RAM.

@@ -10,6 +10,7 @@
 #include "access_recorder.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -20,11 +21,6 @@ constexpr uint32_t COLUMN_LOOP = 0x001F5C;
 
 constexpr uint32_t SCREEN_STATE = 0x1041D9;
 constexpr uint32_t TRANSITION_PHASE = 0x1056C0;
-
-constexpr uint32_t VIDEO_REGISTERS = 0x3C0000;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
 
 constexpr uint16_t UNTOUCHED = 0x1111;  // what video RAM holds before a test
 constexpr uint32_t FIRST_WORD = 0x7000;

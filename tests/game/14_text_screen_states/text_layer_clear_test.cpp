@@ -12,6 +12,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr uint32_t CLEAR_TEXT_LAYER = 0x001E6E, FILL_BORDER_TILE = 0x001E94, COLUMN_LOOP = 0x001EB6;
 constexpr uint32_t TRANSITION_PHASE = 0x1056C0, SCREEN_STATE = 0x1041D9;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000, VRAM_DATA = 0x3C0002, VRAM_MODULO = 0x3C0004;
 constexpr uint32_t STACK_TOP = 0x10F000;
 constexpr uint16_t MAP = 0x7000, BORDER_TILE = 0x0020;
 

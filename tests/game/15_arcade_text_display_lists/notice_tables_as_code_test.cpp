@@ -12,6 +12,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -22,7 +23,6 @@ constexpr uint32_t MOVE_TARGET = 0x108000 + 0x6162;  // $6162(A5) with the game'
 constexpr uint32_t RASTER_RECORDS = 0x1056D4, RASTER_RECORDS_END = 0x105760, RASTER_TIMER_MODE = 0x1051DC;
 constexpr uint32_t SLOT_AND_ENABLE_BYTES = 0x1051E2;
 constexpr uint32_t LINK_RASTER_RECORD = 0x002412, APPEND_RETURN = 0x0023C8;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006, TIMER_RELOAD_HIGH = 0x3C0008, TIMER_RELOAD_LOW = 0x3C000A;
 constexpr uint32_t SOURCE = 0x104000;  // A0 at entry: the moves read the longs below it
 
 std::vector<Access> recorded_block(GameMachine& m, uint32_t entry) {

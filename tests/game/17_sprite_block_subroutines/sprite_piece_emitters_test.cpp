@@ -10,6 +10,7 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "task_block.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr uint32_t SCALE_Y = 0x00330A;
 constexpr uint32_t OBJECT = 0x100400;  // A4: player_object_1
 constexpr uint32_t BOX_LIST = 0x102000;
 constexpr uint32_t SCROLL_BLOCK = 0x100A00;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
 constexpr uint16_t FIRST_SLOT = 380;
 constexpr uint32_t SCRATCH = 0x101000;   // A0 for the entries inside instructions
 constexpr uint32_t STACKED = 0x13572468; // a long on the stack under them
