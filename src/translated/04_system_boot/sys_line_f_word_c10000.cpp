@@ -2,7 +2,7 @@
 // 4 table cycles, so the routine charges those and the exception entry (vector 11, its own
 // address stacked) charges the rest.
 #include "core/handwritten_sources.h"
-#include "translated_ops.h"
+#include "core/cpu_state.h"
 
 void tr_sys_line_f_word_c10000();
 

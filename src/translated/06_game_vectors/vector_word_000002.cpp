@@ -3,7 +3,7 @@
 #include "core/handwritten_sources.h"
 #include "machine/vector_page.h"
 #include "rom_words_runner.h"
-#include "translated_ops.h"
+#include "core/cpu_state.h"
 
 void tr_vector_word_000002();
 
