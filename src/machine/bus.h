@@ -81,51 +81,52 @@ uint8_t* get_backup_ram();
 // access gets the address as it came and goes as two words, high first, as the 68000 does. Macros
 // rather than templates: an inline level more changes the generated routines' register
 // allocation, and they compile to the code they had with the bodies written out in each.
-#define MG_PAGE_READ8(a, device, ...)                                                          \
-    if (const uint8_t* page = read_pages[((a) >> 16) & 0xFFu]) [[likely]] return page[(a) & 0xFFFFu]; \
+#define MG_PAGE_READ8(a, device, ...)                                                              \
+    if (const uint8_t* page = read_pages[((a) >> 16) & 0xFFu]) [[likely]]                          \
+        return page[(a) & 0xFFFFu];                                                                \
     return device(__VA_ARGS__ __VA_OPT__(, )(a) & 0xFFFFFFu)
 
-#define MG_PAGE_READ16(a, device, ...)                                \
-    if (const uint8_t* page = read_pages[((a) >> 16) & 0xFFu]) [[likely]] { \
-        uint16_t w;                                                    \
-        __builtin_memcpy(&w, page + ((a) & 0xFFFEu), 2);               \
-        return __builtin_bswap16(w);                                   \
-    }                                                                  \
+#define MG_PAGE_READ16(a, device, ...)                                                             \
+    if (const uint8_t* page = read_pages[((a) >> 16) & 0xFFu]) [[likely]] {                        \
+        uint16_t w;                                                                                \
+        __builtin_memcpy(&w, page + ((a) & 0xFFFEu), 2);                                           \
+        return __builtin_bswap16(w);                                                               \
+    }                                                                                              \
     return device(__VA_ARGS__ __VA_OPT__(, )(a) & 0xFFFFFEu)
 
-#define MG_PAGE_READ32(a, split, ...)                         \
-    const uint8_t* page = read_pages[((a) >> 16) & 0xFFu];    \
-    uint32_t offset = (a) & 0xFFFEu;                          \
-    if (page && offset != 0xFFFEu) [[likely]] {               \
-        uint32_t v;                                           \
-        __builtin_memcpy(&v, page + offset, 4);               \
-        return __builtin_bswap32(v);                          \
-    }                                                         \
+#define MG_PAGE_READ32(a, split, ...)                                                              \
+    const uint8_t* page = read_pages[((a) >> 16) & 0xFFu];                                         \
+    uint32_t offset = (a) & 0xFFFEu;                                                               \
+    if (page && offset != 0xFFFEu) [[likely]] {                                                    \
+        uint32_t v;                                                                                \
+        __builtin_memcpy(&v, page + offset, 4);                                                    \
+        return __builtin_bswap32(v);                                                               \
+    }                                                                                              \
     return split(__VA_ARGS__ __VA_OPT__(, ) a)
 
-#define MG_PAGE_WRITE8(a, v, device, ...)                                \
-    if (uint8_t* page = write_pages[((a) >> 16) & 0xFFu]) [[likely]] {   \
-        page[(a) & 0xFFFFu] = static_cast<uint8_t>(v);                   \
-        return;                                                          \
-    }                                                                    \
+#define MG_PAGE_WRITE8(a, v, device, ...)                                                          \
+    if (uint8_t* page = write_pages[((a) >> 16) & 0xFFu]) [[likely]] {                             \
+        page[(a) & 0xFFFFu] = static_cast<uint8_t>(v);                                             \
+        return;                                                                                    \
+    }                                                                                              \
     device(__VA_ARGS__ __VA_OPT__(, )(a) & 0xFFFFFFu, v)
 
-#define MG_PAGE_WRITE16(a, v, device, ...)                               \
-    if (uint8_t* page = write_pages[((a) >> 16) & 0xFFu]) [[likely]] {   \
-        uint16_t w = __builtin_bswap16(static_cast<uint16_t>(v));        \
-        __builtin_memcpy(page + ((a) & 0xFFFEu), &w, 2);                 \
-        return;                                                          \
-    }                                                                    \
+#define MG_PAGE_WRITE16(a, v, device, ...)                                                         \
+    if (uint8_t* page = write_pages[((a) >> 16) & 0xFFu]) [[likely]] {                             \
+        uint16_t w = __builtin_bswap16(static_cast<uint16_t>(v));                                  \
+        __builtin_memcpy(page + ((a) & 0xFFFEu), &w, 2);                                           \
+        return;                                                                                    \
+    }                                                                                              \
     device(__VA_ARGS__ __VA_OPT__(, )(a) & 0xFFFFFEu, v)
 
-#define MG_PAGE_WRITE32(a, v, split, ...)                     \
-    uint8_t* page = write_pages[((a) >> 16) & 0xFFu];         \
-    uint32_t offset = (a) & 0xFFFEu;                          \
-    if (page && offset != 0xFFFEu) [[likely]] {               \
-        uint32_t b = __builtin_bswap32(v);                    \
-        __builtin_memcpy(page + offset, &b, 4);               \
-        return;                                               \
-    }                                                         \
+#define MG_PAGE_WRITE32(a, v, split, ...)                                                          \
+    uint8_t* page = write_pages[((a) >> 16) & 0xFFu];                                              \
+    uint32_t offset = (a) & 0xFFFEu;                                                               \
+    if (page && offset != 0xFFFEu) [[likely]] {                                                    \
+        uint32_t b = __builtin_bswap32(v);                                                         \
+        __builtin_memcpy(page + offset, &b, 4);                                                    \
+        return;                                                                                    \
+    }                                                                                              \
     split(__VA_ARGS__ __VA_OPT__(, ) a, v)
 
 // The bus's accessors (the interpreter bridge's, the processor state's and the tests').

@@ -144,7 +144,8 @@ TEST(TranslatedOperations, Bcd) {
         SCOPED_TRACE(testing::Message() << (c.add ? "abcd " : "sbcd ") << std::hex << c.src << ","
                                         << c.dst);
         set_flags(c.before);
-        uint32_t r = on_state_flags([&](TrFlags& f) { return c.add ? tr_abcd(f, c.src, c.dst) : tr_sbcd(f, c.src, c.dst); });
+        uint32_t r = on_state_flags(
+            [&](TrFlags& f) { return c.add ? tr_abcd(f, c.src, c.dst) : tr_sbcd(f, c.src, c.dst); });
         EXPECT_EQ(r, c.result);
         EXPECT_EQ(flags().x, c.x_after);
         EXPECT_EQ(flags().c, c.x_after);
