@@ -32,9 +32,8 @@ void tr_vector_word_000000() {
     // The words stood for are program ROM 1's; while the system's vectors are shown there, the
     // words run are theirs.
     if (system_vectors_selected()) return run_rom_words({0x000000});
-    cpu.cycles += 8;
-    cpu.instr_count += 1;
+    charge(8, 1);
     logic_flags<8>(cpu.m68k_regs[REG_D0]);
-    cpu.instr_count += 1;
+    charge(0, 1);  // the reset PC's high word costs no cycles itself
     raise_exception(4, 0x000004);
 }

@@ -37,6 +37,6 @@ void tr_fighter_flow_table_words() {
     r[REG_D0] = tr_merge<8>(r[REG_D0], byte);
     logic_flags<8>(byte);
 
-    cpu.instr_count += 1;
+    charge(0, 1);  // the unassigned word costs no cycles itself
     raise_exception(4, 0x030FE6);
 }
