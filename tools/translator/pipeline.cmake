@@ -22,6 +22,7 @@
 #     (the chosen bytes that the reconstruction check lists)
 #   <prefix>_TRANSLATED_PROG_IMAGE, <prefix>_TRANSLATED_SYS_IMAGE  the images translated from
 #   <prefix>_REPORT  with FROM_IMAGES and ENTRY_TABLE: what came of every entry
+#   <prefix>_JUDGE_RECORDS  with ENTRY_TABLE: the reconstruction's records naming no routines
 # and adds the target <prefix>_translation that builds all of it.
 
 set(MG_TRANSLATOR_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -38,7 +39,7 @@ function(mg_translate_folders prefix)
     set(per_file ${ARG_ROUTINES_PER_FILE})
   endif()
   set(prelude ${MG_TRANSLATOR_DIR}/prelude.s)
-  file(MAKE_DIRECTORY ${out}/obj ${out}/gen)
+  file(MAKE_DIRECTORY ${out}/obj ${out}/gen ${out}/judge)
 
   set(objects)
   set(object_args)
@@ -168,6 +169,18 @@ function(mg_translate_folders prefix)
     DEPENDS ${translate_inputs} ${chosen} ${all_lists} mg_translate
     COMMENT "Generating the entry table of ${prefix}"
     VERBATIM)
+  set(judge_records)
+  if(ARG_ENTRY_TABLE)
+    # The reconstruction's records without the routines, for judging a ROM set before a build
+    # translates from it (mg_judge_roms).
+    set(judge_records ${out}/judge/reconstruction_records.cpp)
+    add_custom_command(OUTPUT ${judge_records}
+      COMMAND mg_translate --prog ${prog} --sys ${sys} --map ${map} ${list_args}
+              --records ${judge_records} --chosen ${chosen} --detached-records
+      DEPENDS ${prog} ${sys} ${map} ${checked} ${chosen} ${all_lists} mg_translate
+      COMMENT "Listing the reconstruction's bytes of ${prefix} for judging a ROM set"
+      VERBATIM)
+  endif()
 
   add_custom_target(${prefix}_translation DEPENDS ${generated} ${index_outputs} ${checked})
   # No vector registers and no red zone in the routines: their device and page-crossing accesses
@@ -185,4 +198,5 @@ function(mg_translate_folders prefix)
   set(${prefix}_TRANSLATED_PROG_IMAGE ${translated_prog} PARENT_SCOPE)
   set(${prefix}_TRANSLATED_SYS_IMAGE ${translated_sys} PARENT_SCOPE)
   set(${prefix}_REPORT ${out}/translation_report.txt PARENT_SCOPE)
+  set(${prefix}_JUDGE_RECORDS ${judge_records} PARENT_SCOPE)
 endfunction()

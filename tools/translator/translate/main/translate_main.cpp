@@ -7,7 +7,8 @@
 //                [--records <source_records.cpp> --chosen <chosen_bytes.txt>]
 //
 // --records writes what each generated routine was translated from, less the chosen bytes
-// whose value the processor never uses, from the reconstruction check's list (--chosen).
+// whose value the processor never uses, from the reconstruction check's list (--chosen);
+// with --detached-records they name no routine functions (for the judge of a user's ROM set).
 //
 // Over a user's ROM bytes in place of the reconstructed images (the images still give the
 // extents; see user_bytes.h):
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     std::string prog, sys, map, folder, out, table, index, records, chosen, report_path, stubs;
     tools::UserBytesOptions user;
     int files = 1;
+    bool detached_records = false;
     std::vector<std::string> lists;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
         else if (arg == "--miss-folder") ok = value(user.miss_folder);
         else if (arg == "--report") ok = value(report_path);
         else if (arg == "--stubs") ok = value(stubs);
+        else if (arg == "--detached-records") detached_records = true;
         else if (arg == "--files" && value(number)) files = std::atoi(number.c_str());
         else ok = false;
         if (!ok) {
@@ -137,7 +140,9 @@ int main(int argc, char** argv) {
     if (!records.empty()) {
         std::vector<tools::ChosenRange> chosen_ranges;
         if (!chosen.empty() && !tools::read_chosen_listing(chosen, chosen_ranges)) return 1;
-        if (!tools::write_source_records(images, codes, tools::ignored_addresses(chosen_ranges), records)) return 1;
+        if (!tools::write_source_records(images, codes, tools::ignored_addresses(chosen_ranges), records,
+                                         detached_records))
+            return 1;
     }
     return 0;
 }
