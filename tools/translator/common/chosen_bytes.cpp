@@ -40,12 +40,20 @@ bool read_chosen_listing(const std::string& path, std::vector<ChosenRange>& out)
     return true;
 }
 
-std::set<uint32_t> ignored_addresses(const std::vector<ChosenRange>& ranges) {
+namespace {
+
+std::set<uint32_t> addresses_of(const std::vector<ChosenRange>& ranges, bool ignored_only) {
     std::set<uint32_t> out;
     for (const ChosenRange& r : ranges)
-        if (r.ignored)
+        if (r.ignored || !ignored_only)
             for (uint32_t i = 0; i < r.count; ++i) out.insert(r.address + i);
     return out;
 }
+
+}  // namespace
+
+std::set<uint32_t> ignored_addresses(const std::vector<ChosenRange>& ranges) { return addresses_of(ranges, true); }
+
+std::set<uint32_t> chosen_addresses(const std::vector<ChosenRange>& ranges) { return addresses_of(ranges, false); }
 
 }  // namespace tools

@@ -24,5 +24,8 @@ bool read_chosen_listing(const std::string& path, std::vector<ChosenRange>& out)
 // Every chosen address whose value the processor never uses: the only bytes a comparison with
 // a user's ROM may skip, since any other chosen byte is a guess that decides what runs.
 std::set<uint32_t> ignored_addresses(const std::vector<ChosenRange>& ranges);
+// Every chosen address: what a ROM set is judged without, since only the stated bytes say whether
+// it is the game's code.
+std::set<uint32_t> chosen_addresses(const std::vector<ChosenRange>& ranges);
 
 }  // namespace tools

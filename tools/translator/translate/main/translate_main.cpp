@@ -8,7 +8,8 @@
 //
 // --records writes what each generated routine was translated from, less the chosen bytes
 // whose value the processor never uses, from the reconstruction check's list (--chosen);
-// with --detached-records they name no routine functions (for the judge of a user's ROM set).
+// with --detached-records they name no routine functions and leave out every chosen byte: the
+// stated bytes that judge a user's ROM set before a build from it (mg_judge_roms).
 //
 // Over a user's ROM bytes in place of the reconstructed images (the images still give the
 // extents; see user_bytes.h):
@@ -16,6 +17,7 @@
 //                [--report <file>] [--stubs <file.cpp>]
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,9 +142,9 @@ int main(int argc, char** argv) {
     if (!records.empty()) {
         std::vector<tools::ChosenRange> chosen_ranges;
         if (!chosen.empty() && !tools::read_chosen_listing(chosen, chosen_ranges)) return 1;
-        if (!tools::write_source_records(images, codes, tools::ignored_addresses(chosen_ranges), records,
-                                         detached_records))
-            return 1;
+        std::set<uint32_t> skipped = detached_records ? tools::chosen_addresses(chosen_ranges)
+                                                      : tools::ignored_addresses(chosen_ranges);
+        if (!tools::write_source_records(images, codes, skipped, records, detached_records)) return 1;
     }
     return 0;
 }
