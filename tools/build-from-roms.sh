@@ -57,7 +57,7 @@ judge_args=(--rom-path "$rom_path" --bios "$bios")
 "$build/src/translated/mg_judge_roms" "${judge_args[@]}"
 build_targets "$build" "$jobs" marrowgate
 report="$build/src/translated/game/translation_report.txt"
-sed -n '2,7p' "$report"
+sed -n '2,/^miss list lines not read/p' "$report"
 echo "every entry and path the translation did not take as listed: $report"
 if [ "$check" = 1 ]; then
   build_targets "$build" "$jobs" test_translated

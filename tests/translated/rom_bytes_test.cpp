@@ -45,8 +45,8 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
     std::string report = read_text(MG_TRANSLATION_REPORT);
     ASSERT_FALSE(report.empty()) << "no report at " << MG_TRANSLATION_REPORT;
     const char* lines[] = {
-        "routines translated from bytes: 18 (6 of them from the miss list)",
-        "entries translated: 19",
+        "routines translated from bytes: 20 (8 of them from the miss list)",
+        "entries translated: 22",
         "entries left to the interpreter: 4",
         "left out $001304 stop_at_one_entry: is a STOP #$2700, which only the interpreter runs",
         "left out $001400 stop_at_every_entry: is a STOP #$2700, which only the interpreter runs",
@@ -55,18 +55,26 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
         "left out $001B04 claims_a: is a STOP #$2700, which only the interpreter runs",
         "left out $001B04 claims_b: is a STOP #$2700, which only the interpreter runs",
         "routine dropped claims_b: every entry left to the interpreter",
-        "ends early $001204 loop_back: goes back to $001202, which is no entry",
+        // A loop back to an address no routine is entered at: its head becomes the routine's own.
+        "loop head $001202 loop_back: the branch at $001204 goes back to it",
+        "loops going on in another routine: 1",
+        "runs on $001D06 missed_001d00: goes back to $001D02, an entry of missed_001d02, which runs the loop on "
+        "natively from there",
         "ends early $0FFFFE past_rom_end: the path runs past the ROM's end",
         "override dropped $001500 override_changed: the instruction there is another",
         "override dropped $001C04 override_skipped: no instruction of the routine is there",
         "miss not translated $001801: an odd address is no entry",
         "miss not translated $100000: outside the ROMs the translation reads",
         "miss not translated $C20000: outside the ROMs the translation reads",
+        "miss list lines not read: 2",
+        "miss list line 14 not read: 'zzz' is no address",
+        "miss list line 15 not read: '$000200' is no address",
     };
     for (const char* line : lines) EXPECT_NE(report.find(std::string(line) + "\n"), std::string::npos) << line;
     // Addresses a routine list holds are that routine's, left out or not.
     EXPECT_EQ(report.find("miss not translated $001000"), std::string::npos);
     EXPECT_EQ(report.find("miss not translated $001304"), std::string::npos);
+    EXPECT_EQ(report.find("ends early $001204"), std::string::npos) << "the loop stays in its routine";
 }
 
 TEST(RomBytes, MissedEntriesBecomeRoutinesUpToTheirFirstExit) {
@@ -80,6 +88,8 @@ TEST(RomBytes, MissedEntriesBecomeRoutinesUpToTheirFirstExit) {
         {"missed_001a02", 0x1A02, 0x1A04},
         {"missed_c00100", 0xC00100, 0xC00106},
         {"missed_000ff0", 0xFF0, 0xFF2},  // a line-1111 word: one instruction, an exception
+        {"missed_001d00", 0x1D00, 0x1D0A},  // over the other missed entry, to the RTS
+        {"missed_001d02", 0x1D02, 0x1D0A},
     };
     for (const Case& c : cases) {
         const TranslatedRoutine* r = routine_named(c.name);
@@ -94,6 +104,11 @@ TEST(RomBytes, MissedEntriesBecomeRoutinesUpToTheirFirstExit) {
 TEST(RomBytes, EntriesAndOverridesFollowTheUsersBytes) {
     std::set<uint32_t> table = table_entries();
     EXPECT_TRUE(table.count(0x1300));
+    EXPECT_TRUE(table.count(0x1202));  // the loop head of loop_back
+    const TranslatedRoutine* loop = routine_named("loop_back");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(std::vector<uint32_t>(loop->entries, loop->entries + loop->entry_count),
+              (std::vector<uint32_t>{0x1200, 0x1202}));
     EXPECT_FALSE(table.count(0x1304));  // a STOP: the interpreter's
     EXPECT_FALSE(table.count(0x1400));
     EXPECT_EQ(routine_named("stop_at_every_entry"), nullptr);

@@ -35,18 +35,41 @@ bool same_instruction(const RomImages& a, const RomImages& b, uint32_t address) 
     return true;
 }
 
-// The addresses of a miss list, as marrowgate writes and reads it: a line that starts with a
-// hexadecimal number gives one; anything above 24 bits is none.
-bool read_miss_list(const std::string& path, std::vector<uint32_t>& out) {
+// A line as the report shows it: at most 64 bytes, control bytes and bytes of $80 up escaped.
+std::string shown_line(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size() && i < 64; ++i) {
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c >= 0x7F || c == '\\') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, c == '\\' ? "\\\\" : "\\x%02X", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return line.size() > 64 ? out + "..." : out;
+}
+
+// The addresses of a miss list, as marrowgate writes it: a hexadecimal address of 24 bits a line,
+// blank lines and '#' comments. Any other line is noted with its number.
+bool read_miss_list(const std::string& path, std::vector<uint32_t>& out, std::vector<UnreadLine>& unread) {
     std::string text;
     if (!read_file(path, text)) return false;
     std::istringstream lines(text);
     std::string line;
-    while (std::getline(lines, line)) {
-        char* end = nullptr;
-        unsigned long value = std::strtoul(line.c_str(), &end, 16);
-        if (end == line.c_str() || value > 0xFFFFFF) continue;
-        out.push_back(static_cast<uint32_t>(value));
+    for (int number = 1; std::getline(lines, line); ++number) {
+        size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        size_t stop = line.find_first_of(" \t\r#", start);
+        std::string word = line.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+        size_t rest = stop == std::string::npos ? std::string::npos : line.find_first_not_of(" \t\r", stop);
+        bool hex = word.size() <= 6 && word.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+        if (!hex || (rest != std::string::npos && line[rest] != '#')) {
+            unread.push_back({number, shown_line(line)});
+            continue;
+        }
+        out.push_back(static_cast<uint32_t>(std::strtoul(word.c_str(), nullptr, 16)));
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -102,6 +125,30 @@ void add_miss_routines(const RomImages& user, const std::vector<uint32_t>& misse
     }
 }
 
+// Makes the head of every loop that goes back to an address no routine is entered at an entry of
+// the routine's own, until no path does: then the loop stays in the routine, with the budget test
+// a loop head has. A head that another routine takes the same way in the same pass stays that
+// one's.
+void add_loop_heads(const RomImages& user, std::vector<ListedRoutine>& routines, UserBytesReport& report) {
+    for (bool added = true; added;) {
+        added = false;
+        EntryOwners owners = owners_of(routines);
+        std::set<uint32_t> taken;
+        for (ListedRoutine& r : routines) {
+            if (!translated_from_bytes(r)) continue;
+            RoutineCode code;
+            UnfitBytes unfit;
+            find_routine_code(user, r, owners, code, &unfit);
+            for (const auto& [from, head] : unfit.loops_to_non_entries) {
+                if (owners.count(head) || !taken.insert(head).second) continue;
+                r.entries.push_back(head);
+                report.loop_heads.push_back({head, r.name, "the branch at " + hex6(from) + " goes back to it"});
+                added = true;
+            }
+        }
+    }
+}
+
 // Takes the left-out entries out of their routines, drops the routines left without any, and
 // keeps a "wins" only where another routine still claims the address.
 void remove_left_out(std::vector<ListedRoutine>& routines, const std::map<std::string, std::set<uint32_t>>& left_out,
@@ -143,7 +190,7 @@ bool prepare_user_routines(const RomImages& reconstruction, const RomImages& use
                            std::vector<ListedRoutine>& routines, UserBytesReport& report) {
     report = UserBytesReport{};
     std::vector<uint32_t> misses;
-    if (!options.misses.empty() && !read_miss_list(options.misses, misses)) return false;
+    if (!options.misses.empty() && !read_miss_list(options.misses, misses, report.miss_lines_unread)) return false;
 
     // The reconstruction's extents, and its overrides where the user's instruction is the same.
     EntryOwners owners = owners_of(routines);
@@ -160,6 +207,7 @@ bool prepare_user_routines(const RomImages& reconstruction, const RomImages& use
         });
     }
     add_miss_routines(user, misses, options.miss_folder, routines, report);
+    add_loop_heads(user, routines, report);
 
     // Entries whose code cannot be translated; the routines' other entries stay.
     owners = owners_of(routines);
@@ -185,6 +233,15 @@ bool prepare_user_routines(const RomImages& reconstruction, const RomImages& use
         UnfitBytes unfit;
         find_routine_code(user, r, owners, code, &unfit);
         for (const auto& [at, why] : unfit.cuts) report.cuts.push_back({at, r.name, why});
+        for (const auto& [from, head] : unfit.loops_to_non_entries) {
+            auto owner = owners.find(head);
+            if (owner == owners.end())  // a head left to the interpreter
+                report.cuts.push_back({from, r.name, "goes back to " + hex6(head) + ", which is no entry"});
+            else
+                report.runs_on.push_back({from, r.name, "goes back to " + hex6(head) + ", an entry of " +
+                                                           owner->second->name +
+                                                           ", which runs the loop on natively from there"});
+        }
         for (const auto& [at, why] : unfit.overrides_dropped) report.overrides_dropped.push_back({at, r.name, why});
         entries.insert(r.entries.begin(), r.entries.end());
         ++report.routines;
@@ -200,8 +257,11 @@ std::string user_bytes_report_text(const UserBytesReport& report) {
     text += "entries translated: " + std::to_string(report.entries_translated) + "\n";
     text += "entries left to the interpreter: " + std::to_string(report.left_out.size()) + "\n";
     text += "paths ending early: " + std::to_string(report.cuts.size()) + "\n";
+    text += "loop heads made entries: " + std::to_string(report.loop_heads.size()) + "\n";
+    text += "loops going on in another routine: " + std::to_string(report.runs_on.size()) + "\n";
     text += "cycle overrides dropped: " + std::to_string(report.overrides_dropped.size()) + "\n";
     text += "miss list addresses not translated: " + std::to_string(report.misses_skipped.size()) + "\n";
+    text += "miss list lines not read: " + std::to_string(report.miss_lines_unread.size()) + "\n";
     auto section = [&](const char* title, const std::vector<NotedAddress>& rows) {
         for (const NotedAddress& n : rows)
             text += std::string(title) + " " + hex6(n.address) + (n.routine.empty() ? "" : " " + n.routine) + ": " +
@@ -209,8 +269,12 @@ std::string user_bytes_report_text(const UserBytesReport& report) {
     };
     section("left out", report.left_out);
     section("ends early", report.cuts);
+    section("loop head", report.loop_heads);
+    section("runs on", report.runs_on);
     section("override dropped", report.overrides_dropped);
     section("miss not translated", report.misses_skipped);
+    for (const UnreadLine& line : report.miss_lines_unread)
+        text += "miss list line " + std::to_string(line.number) + " not read: '" + line.text + "' is no address\n";
     for (const std::string& name : report.dropped_routines)
         text += "routine dropped " + name + ": every entry left to the interpreter\n";
     return text;

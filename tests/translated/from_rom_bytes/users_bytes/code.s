@@ -87,3 +87,10 @@
         move.w  %d0,%d1
         lsl.w   #2,%d1
         rts
+
+        .section .at_001D00,"ax"        | two missed entries: the first's loop goes back to the second
+        moveq   #0,%d1
+0:      addq.w  #1,%d1
+        cmp.w   %d0,%d1
+        bne.s   0b
+        rts
