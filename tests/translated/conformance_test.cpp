@@ -1,6 +1,8 @@
 // Every translated routine (of the game, or of the instruction corpus), from every entry, agrees
 // with the interpreter on at least eight seeded random states: registers, flags, PC, accesses
-// with their values, cycles and instruction counts.
+// with their values, cycles and instruction counts. A build from a user's ROM files runs every
+// routine, those kept as written by hand or on the ROM's words too: the behaviour tests that
+// otherwise cover them are about the reconstruction's bytes and are left out of such a build.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,9 +43,11 @@ uint64_t name_hash(const char* name) {
 TEST_P(Conformance, MatchesTheInterpreterFromEveryEntry) {
     ASSERT_TRUE(images_ok) << load_message;
     const TranslatedRoutine& routine = translated_routines[GetParam()];
+#ifndef MG_CONFORMANCE_EVERY_ROUTINE
     if (routine.handwritten)
         GTEST_SKIP() << routine.name << " has no translated bytes (written by hand or run on the ROM's words); "
                      << "its behaviour tests cover it";
+#endif
     setup_conformance_bus(images);
     for (uint32_t e = 0; e < routine.entry_count; ++e) {
         uint32_t entry = routine.entries[e];

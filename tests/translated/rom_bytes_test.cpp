@@ -45,8 +45,13 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
     std::string report = read_text(MG_TRANSLATION_REPORT);
     ASSERT_FALSE(report.empty()) << "no report at " << MG_TRANSLATION_REPORT;
     const char* lines[] = {
-        "routines translated from bytes: 20 (8 of them from the miss list)",
-        "entries translated: 22",
+        "routines translated from bytes: 22 (8 of them from the miss list)",
+        "entries translated: 25",
+        // The words a rom_words row and a hand-written routine stand for are the user's now.
+        "routines on the ROM's words translated from them: 1",
+        "hand-written routines translated from the ROM's words: 1",
+        "routines kept as they are: 0",
+        "loop head $001E02 words_known_here: the branch at $001E04 goes back to it",
         "entries left to the interpreter: 4",
         "left out $001304 stop_at_one_entry: is a STOP #$2700, which only the interpreter runs",
         "left out $001400 stop_at_every_entry: is a STOP #$2700, which only the interpreter runs",
@@ -90,10 +95,13 @@ TEST(RomBytes, MissedEntriesBecomeRoutinesUpToTheirFirstExit) {
         {"missed_000ff0", 0xFF0, 0xFF2},  // a line-1111 word: one instruction, an exception
         {"missed_001d00", 0x1D00, 0x1D0A},  // over the other missed entry, to the RTS
         {"missed_001d02", 0x1D02, 0x1D0A},
+        // The same runs for the routines whose words only the user's ROM holds.
+        {"written_here", 0x1F00, 0x1F06},
     };
     for (const Case& c : cases) {
         const TranslatedRoutine* r = routine_named(c.name);
         ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_EQ(r->handwritten, 0) << c.name;
         EXPECT_EQ(r->entry_count, 1u) << c.name;
         EXPECT_EQ(r->entries[0], c.lo) << c.name;
         EXPECT_EQ(r->extent_lo, c.lo) << c.name;
@@ -105,10 +113,14 @@ TEST(RomBytes, EntriesAndOverridesFollowTheUsersBytes) {
     std::set<uint32_t> table = table_entries();
     EXPECT_TRUE(table.count(0x1300));
     EXPECT_TRUE(table.count(0x1202));  // the loop head of loop_back
-    const TranslatedRoutine* loop = routine_named("loop_back");
-    ASSERT_NE(loop, nullptr);
-    EXPECT_EQ(std::vector<uint32_t>(loop->entries, loop->entries + loop->entry_count),
-              (std::vector<uint32_t>{0x1200, 0x1202}));
+    for (auto [name, head] : {std::pair{"loop_back", 0x1200u}, std::pair{"words_known_here", 0x1E00u}}) {
+        const TranslatedRoutine* loop = routine_named(name);
+        ASSERT_NE(loop, nullptr) << name;
+        EXPECT_EQ(loop->handwritten, 0) << name;
+        EXPECT_EQ(std::vector<uint32_t>(loop->entries, loop->entries + loop->entry_count),
+                  (std::vector<uint32_t>{head, head + 2}))
+            << name;
+    }
     EXPECT_FALSE(table.count(0x1304));  // a STOP: the interpreter's
     EXPECT_FALSE(table.count(0x1400));
     EXPECT_EQ(routine_named("stop_at_every_entry"), nullptr);

@@ -149,6 +149,45 @@ void add_loop_heads(const RomImages& user, std::vector<ListedRoutine>& routines,
     }
 }
 
+// The words of the banked window above its first 128 KB are those of whatever bank is selected,
+// and their entries serve every bank: the translation reads bank 0 only.
+constexpr uint32_t BANK_0_ONLY_END = 0x220000;
+
+bool serves_every_bank(const ListedRoutine& r) {
+    return std::any_of(r.entries.begin(), r.entries.end(),
+                       [](uint32_t e) { return e >= BANK_0_ONLY_END && e < 0x300000; });
+}
+
+// Routines that stand for words the reconstruction does not know become routines translated from
+// the user's words: from their first entry up to the end of the furthest entry's run (as a miss
+// routine's), wherever those words decode.
+void take_over_from_bytes(const RomImages& user, const std::set<std::string>& kept_handwritten,
+                          std::vector<ListedRoutine>& routines, UserBytesReport& report) {
+    std::set<uint32_t> listed;
+    for (const ListedRoutine& r : routines) listed.insert(r.entries.begin(), r.entries.end());
+    for (ListedRoutine& r : routines) {
+        if (translated_from_bytes(r) || r.entries.empty()) continue;
+        uint32_t first = r.entries.front();
+        if (r.handwritten && kept_handwritten.count(r.name)) {
+            report.kept.push_back({first, r.name, "written by hand: " + r.handwritten_reason});
+            continue;
+        }
+        if (r.rom_words && serves_every_bank(r)) {
+            report.kept.push_back({first, r.name, "runs the banked window's words of whatever bank is selected"});
+            continue;
+        }
+        ++(r.rom_words ? report.rom_words_taken : report.handwritten_taken);
+        r.rom_words = false;
+        r.handwritten = false;
+        if (!r.has_extent) {
+            r.extent_lo = *std::min_element(r.entries.begin(), r.entries.end());
+            r.extent_hi = r.extent_lo + 2;
+            for (uint32_t e : r.entries) r.extent_hi = std::max(r.extent_hi, miss_routine_end(user, e, listed));
+            r.has_extent = true;
+        }
+    }
+}
+
 // Takes the left-out entries out of their routines, drops the routines left without any, and
 // keeps a "wins" only where another routine still claims the address.
 void remove_left_out(std::vector<ListedRoutine>& routines, const std::map<std::string, std::set<uint32_t>>& left_out,
@@ -206,6 +245,7 @@ bool prepare_user_routines(const RomImages& reconstruction, const RomImages& use
             return true;
         });
     }
+    take_over_from_bytes(user, options.kept_handwritten, routines, report);
     add_miss_routines(user, misses, options.miss_folder, routines, report);
     add_loop_heads(user, routines, report);
 
@@ -255,6 +295,10 @@ std::string user_bytes_report_text(const UserBytesReport& report) {
     text += "routines translated from bytes: " + std::to_string(report.routines) + " (" +
             std::to_string(report.miss_routines) + " of them from the miss list)\n";
     text += "entries translated: " + std::to_string(report.entries_translated) + "\n";
+    text += "routines on the ROM's words translated from them: " + std::to_string(report.rom_words_taken) + "\n";
+    text += "hand-written routines translated from the ROM's words: " + std::to_string(report.handwritten_taken) +
+            "\n";
+    text += "routines kept as they are: " + std::to_string(report.kept.size()) + "\n";
     text += "entries left to the interpreter: " + std::to_string(report.left_out.size()) + "\n";
     text += "paths ending early: " + std::to_string(report.cuts.size()) + "\n";
     text += "loop heads made entries: " + std::to_string(report.loop_heads.size()) + "\n";
@@ -267,6 +311,7 @@ std::string user_bytes_report_text(const UserBytesReport& report) {
             text += std::string(title) + " " + hex6(n.address) + (n.routine.empty() ? "" : " " + n.routine) + ": " +
                     n.why + "\n";
     };
+    section("kept", report.kept);
     section("left out", report.left_out);
     section("ends early", report.cuts);
     section("loop head", report.loop_heads);

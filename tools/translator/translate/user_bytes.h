@@ -8,10 +8,15 @@
 // own, so that the loop stays in it. A cycle
 // override stays only where the user's instruction is the reconstruction's. The entries of a miss
 // list (marrowgate --dump-misses) that no routine list holds become routines of their own,
-// decoded from the entry up to their first exit. The report counts what came of every entry.
+// decoded from the entry up to their first exit. Routines that run the ROM's own words and
+// hand-written ones stand for words the reconstruction does not know, which the user's ROM holds:
+// they are translated from those words like the rest, but for the hand-written routines the build
+// keeps (their files compiled) and the words of the banked window that every bank shows. The
+// report counts what came of every entry.
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,7 @@ struct UserBytesOptions {
     std::string sys;          // the user's system ROM image
     std::string misses;       // a miss list, or empty
     std::string miss_folder;  // the folder name the miss list's routines are generated under
+    std::set<std::string> kept_handwritten;  // hand-written routines whose files the build compiles
 };
 
 struct NotedAddress {
@@ -43,6 +49,9 @@ struct UserBytesReport {
     size_t routines = 0;            // translated from bytes, miss routines included
     size_t entries_translated = 0;  // in the entry table from those routines
     size_t miss_routines = 0;
+    size_t rom_words_taken = 0;    // routines on the ROM's words translated from the user's bytes
+    size_t handwritten_taken = 0;  // hand-written routines translated from them
+    std::vector<NotedAddress> kept;  // routines left as they are, at their first entry
     std::vector<NotedAddress> left_out;           // entries left to the interpreter
     std::vector<NotedAddress> cuts;               // paths that end early
     std::vector<NotedAddress> loop_heads;         // made entries of the routine's own

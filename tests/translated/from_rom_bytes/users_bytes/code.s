@@ -94,3 +94,14 @@
         cmp.w   %d0,%d1
         bne.s   0b
         rts
+
+        .section .at_001E00,"ax"        | the words of a rom_words row: a loop back to no entry
+        moveq   #3,%d1
+0:      addq.w  #1,%d0
+        dbra    %d1,0b
+        rts
+
+        .section .at_001F00,"ax"        | the words of a hand-written routine
+        move.w  %d0,%d2
+        add.w   %d2,%d2
+        rts

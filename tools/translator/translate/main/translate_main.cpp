@@ -14,7 +14,9 @@
 // Over a user's ROM bytes in place of the reconstructed images (the images still give the
 // extents; see user_bytes.h):
 //                [--user-prog <file> --user-sys <file>] [--misses <list> --miss-folder <name>]
-//                [--report <file>] [--stubs <file.cpp>]
+//                [--report <file>] [--stubs <file.cpp>] [--keep-handwritten <name>]...
+// Hand-written routines and those on the ROM's words are translated from the user's bytes too,
+// but for each --keep-handwritten routine (whose file the build compiles).
 #include <cstdio>
 #include <map>
 #include <set>
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
         else if (arg == "--miss-folder") ok = value(user.miss_folder);
         else if (arg == "--report") ok = value(report_path);
         else if (arg == "--stubs") ok = value(stubs);
+        else if (arg == "--keep-handwritten" && value(number)) user.kept_handwritten.insert(number);
         else if (arg == "--detached-records") detached_records = true;
         else if (arg == "--files" && value(number)) files = std::atoi(number.c_str());
         else ok = false;
