@@ -49,12 +49,14 @@ rom_path=$(absolute "$rom_path")
 configure_once "$build" -DCMAKE_BUILD_TYPE=Release -DMG_BENCHMARKS=OFF \
   -DMG_USER_ROM_PATH="$rom_path" -DMG_USER_BIOS_PATH="$bios_path" -DMG_USER_BIOS="$bios" \
   -DMG_USER_MISS_LIST="$misses"
-# The judge needs the reconstruction's bytes but none of the routines: it runs before them.
-build_targets "$build" "$jobs" mg_judge_roms
+# The files first, then the judge, which needs the reconstruction's bytes but none of the routines.
 judge_args=(--rom-path "$rom_path" --bios "$bios")
 [ -z "$bios_path" ] || judge_args+=(--bios-path "$bios_path")
 [ "$force" = 0 ] || judge_args+=(--force)
-"$build/src/translated/mg_judge_roms" "${judge_args[@]}"
+for judge in mg_check_rom_files mg_judge_roms; do
+  build_targets "$build" "$jobs" "$judge"
+  "$build/src/translated/$judge" "${judge_args[@]}"
+done
 build_targets "$build" "$jobs" marrowgate
 report="$build/src/translated/game/translation_report.txt"
 sed -n '2,/^miss list lines not read/p' "$report"

@@ -1,6 +1,6 @@
-// The judge of a ROM set before a build translates from it (mg_judge_roms, run by
-// tools/build-from-roms.sh): the run's own lines for a set the run refuses or warns about, and a
-// byte-swapped or foreign ROM refused unless --force is given.
+// The judge of a ROM set before a build translates from it (mg_check_rom_files and mg_judge_roms,
+// run by tools/build-from-roms.sh): the run's own lines for a set the run refuses or warns about,
+// and a byte-swapped or foreign ROM refused unless --force is given.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,6 +44,7 @@ TEST(JudgeRoms, RefusesWhatTheRunWouldRefuseOrWarnAbout) {
         std::vector<std::string> extra;
         int status;
         std::vector<std::string> lines;  // each at the start of a line of standard error, in order
+        int files_status = 0;            // of the files' check alone (mg_check_rom_files)
     } cases[] = {
         {"as built", [](const std::string&) {}, {}, 0, {}},
         {"prog1.rom byte-swapped", [](const std::string& d) { swap_bytes(d + "/prog1.rom"); }, {}, 1,
@@ -56,7 +57,8 @@ TEST(JudgeRoms, RefusesWhatTheRunWouldRefuseOrWarnAbout) {
          {"warning: the system ROM (sysmain.rom) does not look like", refused}},
         {"prog1.rom truncated", [](const std::string& d) { truncate_to(d + "/prog1.rom", 500000); }, {}, 1,
          {"error: prog1.rom is smaller than the layout expects\n",
-          "error: missing ROM files; see docs/running.md for the expected set\n"}},
+          "error: missing ROM files; see docs/running.md for the expected set\n"},
+         1},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
@@ -76,6 +78,11 @@ TEST(JudgeRoms, RefusesWhatTheRunWouldRefuseOrWarnAbout) {
         }
         if (c.lines.empty()) {
             EXPECT_EQ(r.err, "") << c.what;
+        }
+        RunResult files = run_program(MG_CHECK_ROM_FILES, args, "", {});
+        EXPECT_EQ(files.status, c.files_status) << c.what << ": " << files.err;
+        if (c.files_status != 0) {
+            EXPECT_EQ(files.err, r.err) << c.what << ": the same lines";
         }
     }
 }

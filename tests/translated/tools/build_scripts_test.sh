@@ -34,10 +34,11 @@ echo "ninja $*" >>"$STUB_LOG"
 dir=$2
 for target in "$@"; do
   case "$target" in
-    mg_judge_roms)
+    mg_check_rom_files|mg_judge_roms)
       mkdir -p "$dir/src/translated"
-      printf '#!/usr/bin/env bash\necho "judge $*" >>"$STUB_LOG"\nexit ${JUDGE_STATUS:-0}\n' >"$dir/src/translated/mg_judge_roms"
-      chmod +x "$dir/src/translated/mg_judge_roms" ;;
+      printf '#!/usr/bin/env bash\necho "%s $*" >>"$STUB_LOG"\nexit ${JUDGE_STATUS:-0}\n' "$target" \
+        >"$dir/src/translated/$target"
+      chmod +x "$dir/src/translated/$target" ;;
     marrowgate)
       mkdir -p "$dir/src/translated/game"
       printf '#\nroutines translated from bytes: 1\nmiss list lines not read: 0\n' >"$dir/src/translated/game/translation_report.txt"
@@ -65,8 +66,10 @@ from_roms=("$top/tools/build-from-roms.sh" --rom-path "$work/roms" --build "$wor
 run "${from_roms[@]}" --misses "$work/misses.txt" -j 3 --check
 [ "$status" = 0 ] || fail "first build: status $status: $out"
 expect_lines "^cmake .*MG_USER_MISS_LIST=$work/misses.txt" 1
+expect_lines "^ninja -C $work/b -j 3 mg_check_rom_files$" 1
+expect_lines "^mg_check_rom_files --rom-path $work/roms " 1
 expect_lines "^ninja -C $work/b -j 3 mg_judge_roms$" 1
-expect_lines "^judge --rom-path $work/roms " 1
+expect_lines "^mg_judge_roms --rom-path $work/roms " 1
 expect_lines "^ninja -C $work/b -j 3 marrowgate$" 1
 expect_lines "^ninja -C $work/b -j 3 test_translated$" 1
 expect_lines "^ctest .* -j 3 " 1
@@ -86,9 +89,10 @@ case "$out" in *"using the miss list"*) fail "--no-misses still keeps the list: 
 # A ROM set the judge refuses stops the build before anything is translated; --force goes on.
 JUDGE_STATUS=1 run "${from_roms[@]}"
 [ "$status" = 1 ] || fail "a refused ROM set ends with status $status"
+expect_lines "mg_judge_roms" 0
 expect_lines "marrowgate" 0
 run "${from_roms[@]}" --force
-expect_lines "^judge .* --force$" 1
+expect_lines "^mg_judge_roms .* --force$" 1
 
 for bad in "-j abc" "-j 0" "-j"; do
   # shellcheck disable=SC2086

@@ -6,15 +6,19 @@
 //
 //   mg_judge_roms --rom-path DIR [--bios-path DIR] [--bios FILE] [--force]
 //
-// Exit status: 0 when the build may go on, 1 when it may not, 2 on a usage error.
+// Exit status: 0 when the build may go on, 1 when it may not, 2 on a usage error. Built without
+// the reconstruction's records (MG_JUDGE_FILES_ONLY, mg_check_rom_files) it only loads the files,
+// which it can do seconds into a new build folder, long before the records are made.
 #include <cstdio>
 #include <string>
 
-#include "core/source_check.h"
 #include "host/game_layout.h"
 #include "host/rom_loader.h"
+#ifndef MG_JUDGE_FILES_ONLY
+#include "core/source_check.h"
 
 extern const SourceRecordSet translated_sources;  // the reconstruction's, naming no routines
+#endif
 
 int main(int argc, char** argv) {
     std::string rom_path = "roms", bios_path, bios = "sysmain.rom";
@@ -39,6 +43,11 @@ int main(int argc, char** argv) {
     const GameLayout& layout = duskhold_layout;
     RomSet roms{};
     if (load_rom_set(rom_path.c_str(), bios_path.c_str(), bios.c_str(), layout, &roms) != 0) return 1;
+#ifdef MG_JUDGE_FILES_ONLY
+    (void)force;
+    free_rom_set(&roms);
+    return 0;
+#else
     LoadedRoms loaded{roms.prog, layout.prog_space_size, roms.sys_rom, roms.sys_rom_size,
                       layout.prog_pieces[0].file, layout.prog_pieces[1].file, bios.c_str()};
     SourceCheck check = check_translated_sources(&translated_sources, loaded, nullptr, 0);
@@ -55,4 +64,5 @@ int main(int argc, char** argv) {
                  "its routine lists describe it; check the files (docs/running.md), or give --force to "
                  "build from them anyway\n");
     return 1;
+#endif
 }
