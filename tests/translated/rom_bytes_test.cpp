@@ -63,8 +63,8 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
         // A loop back to an address no routine is entered at: its head becomes the routine's own.
         "loop head $001202 loop_back: the branch at $001204 goes back to it",
         "loops going on in another routine: 1",
-        "runs on $001D06 missed_001d00: goes back to $001D02, an entry of missed_001d02, which runs the loop on "
-        "natively from there",
+        "runs on $001D06 missed_001d00: goes back to $001D02, an entry of missed_001d02: the loop stays in the "
+        "routine, and missed_001d02 takes it up after a stop at the cycle budget",
         "ends early $0FFFFE past_rom_end: the path runs past the ROM's end",
         "override dropped $001500 override_changed: the instruction there is another",
         "override dropped $001C04 override_skipped: no instruction of the routine is there",

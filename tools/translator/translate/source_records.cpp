@@ -55,7 +55,8 @@ bool write_source_records(const RomImages& images, const std::vector<RoutineCode
         std::string fn = routine_function_name(*code.listed);
         std::vector<SourceByteRange> ranges = routine_source_ranges(images, code, ignored);
         if (!detached) declarations += "void " + fn + "();\n";
-        records_text += "    {" + (detached ? std::string("nullptr") : fn) + ", \"" + code.listed->name + "\", " + std::to_string(range_count) +
+        const std::string routine = detached ? std::string("nullptr") : fn;
+        records_text += "    {" + routine + ", \"" + code.listed->name + "\", " + std::to_string(range_count) +
                         "u, " + std::to_string(ranges.size()) + "u},\n";
         // Neighbouring ranges reached from the same entries share one list.
         size_t list_start = 0;

@@ -277,10 +277,15 @@ bool prepare_user_routines(const RomImages& reconstruction, const RomImages& use
             auto owner = owners.find(head);
             if (owner == owners.end())  // a head left to the interpreter
                 report.cuts.push_back({from, r.name, "goes back to " + hex6(head) + ", which is no entry"});
+            else if (code.instructions.count(head))  // reached on the way in: the loop is the routine's
+                report.runs_on.push_back({from, r.name,
+                                          "goes back to " + hex6(head) + ", an entry of " + owner->second->name +
+                                              ": the loop stays in the routine, and " + owner->second->name +
+                                              " takes it up after a stop at the cycle budget"});
             else
-                report.runs_on.push_back({from, r.name, "goes back to " + hex6(head) + ", an entry of " +
-                                                           owner->second->name +
-                                                           ", which runs the loop on natively from there"});
+                report.runs_on.push_back({from, r.name,
+                                          "goes back to " + hex6(head) + ", an entry of " + owner->second->name +
+                                              ", which runs the loop on from there"});
         }
         for (const auto& [at, why] : unfit.overrides_dropped) report.overrides_dropped.push_back({at, r.name, why});
         entries.insert(r.entries.begin(), r.entries.end());
