@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <strings.h>
 
 #include "host/sdl_audio.h"
 #include "machine/render.h"
@@ -130,6 +132,27 @@ DestRect picture_rect(int w, int h, bool fullscreen) {
     return DestRect{(w - c) / 2, 0, c, h};
 }
 
+bool window_unseen(const char* driver, const char* requested) {
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        return false;
+    // SDL_VIDEODRIVER may be a list of names separated by commas.
+    size_t length = std::strlen(driver);
+    for (const char* p = requested; p && *p;) {
+        const char* comma = std::strchr(p, ',');
+        size_t n = comma ? static_cast<size_t>(comma - p) : std::strlen(p);
+        if (n == length && strncasecmp(p, driver, n) == 0) return false;
+        p = comma ? comma + 1 : nullptr;
+    }
+    return true;
+}
+
+int fitting_scale(int scale, int usable_w, int usable_h) {
+    if (usable_w <= 0 || usable_h <= 0) return scale;  // nothing known about the screen
+    int s = scale;
+    while (s > 1 && (int64_t{s} * FRAME_WIDTH > usable_w || int64_t{s} * FRAME_HEIGHT > usable_h)) --s;
+    return s;
+}
+
 uint32_t pace_step(PaceState* pace, uint64_t now, uint64_t frequency) {
     pace->next_tick += static_cast<uint64_t>(static_cast<double>(frequency) / MACHINE_FRAMES_PER_SECOND);
     if (now < pace->next_tick) return static_cast<uint32_t>((pace->next_tick - now) * 1000 / frequency);
@@ -160,6 +183,20 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
         return -1;
     }
     front.initialised = true;
+    if (window_unseen(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        std::fprintf(stderr, "error: no display to open a window on; use --headless\n");
+        return -1;
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        int fitting = fitting_scale(scale, usable.w, usable.h);
+        if (fitting != scale)
+            std::fprintf(stderr,
+                         "warning: a window of scale %d (%dx%d) does not fit the screen's usable "
+                         "area of %dx%d; using scale %d\n",
+                         scale, scale * FRAME_WIDTH, scale * FRAME_HEIGHT, usable.w, usable.h, fitting);
+        scale = fitting;
+    }
     front.fullscreen = fullscreen;
     // The scale's size also in full screen, where the window system may or may not keep it as
     // the size to come back to: the first switch to a window sets it again.
