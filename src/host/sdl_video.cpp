@@ -1,6 +1,8 @@
 #include "host/sdl_video.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +121,21 @@ void show_frame(const uint32_t* frame) {
     SDL_RenderPresent(front.renderer);
 }
 
+// SDL_Init tries each video driver in turn, and the libraries of those that find no display
+// print their own complaints (the Wayland client's about XDG_RUNTIME_DIR, for one), which say
+// nothing about this run: what failed comes from SDL_GetError or the check after it.
+int init_video_quietly() {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    int result = SDL_Init(SDL_INIT_VIDEO);
+    if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+    if (saved >= 0) close(saved);
+    if (null >= 0) close(null);
+    return result;
+}
+
 }  // namespace
 
 DestRect picture_rect(int w, int h, bool fullscreen) {
@@ -178,7 +195,7 @@ void gamepad_apply(const GamepadSample& pad, uint8_t* direction, uint8_t* start,
 }
 
 int sdl_init(const char* title, int scale, bool fullscreen) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (init_video_quietly() != 0) {
         std::fprintf(stderr, "error: SDL_Init: %s\n", SDL_GetError());
         return -1;
     }
