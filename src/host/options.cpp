@@ -68,7 +68,6 @@ std::string quoted(const char* value) {
 }  // namespace
 
 ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::string* error) {
-    std::string message;
     auto usage_error = [&](std::string text) {
         if (error) *error = std::move(text);
         return ParseResult::usage_error;
