@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -52,9 +53,10 @@ private:
     std::vector<AccessLogEntry> entries_;
 };
 
-// The log holds exactly `expected`, in order.
-inline void expect_log(const AccessLogEntry* log, size_t count, const std::vector<Access>& expected) {
-    ASSERT_EQ(count, expected.size());
+// The log holds exactly `expected` (a table of Access or of AccessLogEntry records), in order.
+template <typename Table>
+inline void expect_log(const AccessLogEntry* log, size_t count, const Table& expected) {
+    ASSERT_EQ(count, std::size(expected));
     for (size_t i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(log[i].is_write, expected[i].is_write);
@@ -62,4 +64,7 @@ inline void expect_log(const AccessLogEntry* log, size_t count, const std::vecto
         EXPECT_EQ(log[i].addr, expected[i].addr);
         EXPECT_EQ(log[i].value, expected[i].value);
     }
+}
+inline void expect_log(const AccessLogEntry* log, size_t count, const std::vector<Access>& expected) {
+    expect_log<std::vector<Access>>(log, count, expected);
 }

@@ -533,14 +533,7 @@ TEST_F(SysCreditsTest, DemoEndForCreditsInOrder) {
         {1, 2, STACK - 4, 0x00C1},  // the game call's return address
         {1, 2, STACK - 2, 0x18C4},
     };
-    ASSERT_EQ(count, expected.size());
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
+    expect_log(log, count, expected);
     EXPECT_EQ(m.pc(), GAME_DEMO_END);
     EXPECT_EQ(m.d(1), 6u);
 

@@ -377,14 +377,7 @@ TEST(LowRomFragments, OrIntoTheByteAtA2ThenCallIntoWorkRam) {
         }
         expected.push_back({1, 2, STACK - 4, 0x0000});
         expected.push_back({1, 2, STACK - 2, 0x0806});
-        ASSERT_EQ(count, expected.size());
-        for (size_t i = 0; i < count; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(log[i].is_write, expected[i].is_write);
-            EXPECT_EQ(log[i].size, expected[i].size);
-            EXPECT_EQ(log[i].addr, expected[i].addr);
-            EXPECT_EQ(log[i].value, expected[i].value);
-        }
+        expect_log(log, count, expected);
 
         EXPECT_EQ(m.read8(WORK_BYTE), c.after);
         expect_registers_kept(before, {});

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "access_recorder.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -513,14 +514,7 @@ TEST(MotionStepsBus, AccessesInOrder) {
         }
         expected.push_back({0, 2, STACK_TOP - 4, CALLER >> 16});
         expected.push_back({0, 2, STACK_TOP - 2, CALLER & 0xFFFF});
-        ASSERT_EQ(count, expected.size());
-        for (size_t i = 0; i < count; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(log[i].is_write, expected[i].is_write);
-            EXPECT_EQ(log[i].size, expected[i].size);
-            EXPECT_EQ(log[i].addr, expected[i].addr);
-            EXPECT_EQ(log[i].value, expected[i].value);
-        }
+        expect_log(log, count, expected);
     }
 }
 

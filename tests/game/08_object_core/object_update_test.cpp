@@ -160,14 +160,7 @@ TEST(ObjectUpdateSetAction, BusAccessesInOrder) {
         {0, 2, STACK_TOP - 4, CALLER >> 16},
         {0, 2, STACK_TOP - 2, CALLER & 0xFFFF},
     };
-    ASSERT_EQ(count, std::size(expected));
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
+    expect_log(log, count, expected);
 }
 
 // Changing the action twice before the next animation step leaves exactly what one call with the
