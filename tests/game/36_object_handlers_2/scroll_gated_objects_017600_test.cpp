@@ -99,9 +99,11 @@ TEST(ScrollGatedObject017600, EntriesInsideTheHandlerCode) {
         EXPECT_EQ(t.x_at_update, std::vector<uint32_t>{LEFT_X});
         EXPECT_EQ(t.log.displays(), 1);
     }
-    {  // $017628: only the right compare, so a left-end scroll shows nothing.
+    {  // $017628: only the right compare, so a left-end scroll shows nothing, a negative one
+       // (signed, below 424) neither.
         Machine t;
         t.frame(0x017628, 100);
+        t.frame(0x017628, -32768);
         EXPECT_EQ(t.log.updates() + t.log.displays(), 0);
         t.frame(0x017628, 424);
         EXPECT_EQ(t.x_at_update, std::vector<uint32_t>{RIGHT_X});
