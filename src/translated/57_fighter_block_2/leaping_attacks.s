@@ -39,6 +39,7 @@ at_0481F6:
         move.b  #1,183(%a4)
 at_048202:
         rts
+|@ chosen 0481F6 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $048206 that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 |@ chosen 0481E2 8 : BTST #7 with BNE.S to the take-off
 
         .section .at_048206,"ax"
@@ -94,6 +95,7 @@ at_04829C:
         move.b  #1,183(%a4)
 at_0482A8:
         rts
+|@ chosen 04829C 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $0482AC that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 
         .section .at_0482AC,"ax"
 at_0482AC:                                      | A's apex
@@ -201,6 +203,7 @@ at_0483E8:
         move.b  #1,183(%a4)
 at_0483F4:
         rts
+|@ chosen 0483E8 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $0483F8 that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 |@ chosen 0483D4 8 : BTST #7 with BNE.S to the take-off
 
         .section .at_0483F8,"ax"
@@ -255,6 +258,7 @@ at_04848C:
         move.b  #1,183(%a4)
 at_048498:
         rts
+|@ chosen 04848C 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $04849C that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 
         .section .at_04849C,"ax"
 at_04849C:                                      | B's apex
@@ -396,6 +400,7 @@ at_048670:
         move.b  #1,183(%a4)
 at_04867C:
         rts
+|@ chosen 048670 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $048680 that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 |@ chosen 04865C 8 : BTST #7 with BNE.S to the take-off
 
         .section .at_048680,"ax"

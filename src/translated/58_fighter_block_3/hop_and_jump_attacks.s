@@ -36,8 +36,7 @@ at_048AB2:
 at_048ABE:
         rts
 |@ chosen 048A9E 8 : BTST #7 with BNE.S to the take-off
-|@ chosen 048AB2 14 : the room from the return point $048AB2 to the next, $048ADA, holds the tail's end test, the take-off's head and two bytes to spare; where they go (a word branch in the tail, the unrun hole at $048AC0 taken here, a longer form in the head) is open, so the tail's end and the head are marked
-|@ chosen 048AC2 24 : as at 048AB2
+|@ chosen 048AB2 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the take-off that the return point $048ADA places; a BNE.W (or CMPI.B #0) would fill them
 | The two bytes at $048AC0 lie between this tail's RTS and the take-off: nothing runs them, so
 | they stay unplaced.
 
@@ -46,6 +45,7 @@ at_048AC2:                                      | the hop's take-off
         move.l  #0x00400000,190(%a4)
         move.w  #0xb3,%d0                       | the hop
         bset    #6,127(%a4)
+|@ chosen 048ACE 4 : BSET #6 for the action start
         jsr     0xe9dc.l
 at_048ADA:
         move.w  #16,%d0                         | 16 pixels towards the facing

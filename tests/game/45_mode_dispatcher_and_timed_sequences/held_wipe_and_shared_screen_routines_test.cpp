@@ -194,6 +194,8 @@ TEST(WipeObjects, EachPassCallsInOrderAndLeavesTheHandlerAndPosition) {
         {"left constructor at 320", WIPE_LEFT, 320u << 16, {{INIT_OBJECT, 0x02B4D2}, {SET_ACTION, 0x127, 1}, column(7), shown(312u << 16), listed}, LEFT_MOVE, 312u << 16},
         // The bounds are signed: left of the screen the right object moves on, blanking nothing.
         {"right at -32", RIGHT_MOVE, 0xFFE00000, {shown(0xFFE80000), listed}, RIGHT_MOVE, 0xFFE80000},
+        {"right at -32768", RIGHT_MOVE, 0x80000000, {shown(0x80080000), listed}, RIGHT_MOVE, 0x80080000},  // -32760 - 160 overflows
+        {"left at 169", LEFT_MOVE, 169u << 16, {column(20), shown(161u << 16), listed}, LEFT_MOVE, 161u << 16},
         {"left at 4", LEFT_MOVE, 4u << 16, {column(20), shown(0x00A00000), listed}, WIPE_LEFT_REST, 0x00A00000},
         {"left at 168.5", LEFT_MOVE, 0x00A88000, {column(20), shown(0x00A00000), listed}, WIPE_LEFT_REST, 0x00A00000},
         {"right at 200", RIGHT_MOVE, 200u << 16, {column(19), shown(0x00A00000), listed}, WIPE_RIGHT_REST, 0x00A00000},
