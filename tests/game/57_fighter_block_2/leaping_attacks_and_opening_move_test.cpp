@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "block_2_fixture.h"
+#include "field_write_log.h"
 
 namespace {
 
@@ -133,6 +134,30 @@ TEST(Block2LeapingAttack, FallingAndLanding) {
             for (uint32_t f : {76u, 80u, 216u, 220u, 56u})
                 EXPECT_EQ(b.m.read32(P1 + f), a == &A ? 0u : 0x11111111u) << f;
         }
+    }
+}
+
+// The take-offs store gravity before the vertical speed; the landings clear their motion longs in
+// their stated orders.
+TEST(Block2LeapingAttack, StoresInOrder) {
+    for (const Attack* a : {&A, &B}) {
+        SCOPED_TRACE(a->start);
+        {
+            Block2 b;
+            b.m.write8(P1 + ANIM_FLAGS, 0x80);
+            FieldWriteLog log(b.m, P1);
+            ASSERT_TRUE(b.pass(a->wind_up));
+            EXPECT_EQ(log.order_of({GRAVITY, VSPEED}), (std::vector<uint32_t>{GRAVITY, VSPEED}));
+        }
+        Block2 b;
+        b.gravity_result = 0;
+        b.set_motion(0x11111111);
+        FieldWriteLog log(b.m, P1);
+        ASSERT_TRUE(b.pass(a->falling));
+        const std::vector<uint32_t> cleared =
+            a == &A ? std::vector<uint32_t>{76, 80, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY}
+                    : std::vector<uint32_t>{VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY, VEL_X};
+        EXPECT_EQ(log.order_of({76, 80, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY}), cleared);
     }
 }
 

@@ -3,14 +3,11 @@
 // stray entries inside their instructions.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "57_fighter_block_2/field_write_log.h"
 #include "block_3_fixture.h"
-#include "machine/bus.h"
-#include "page_override.h"
-#include "slow_path_device.h"
 
 namespace {
 
@@ -116,59 +113,20 @@ TEST(Block3HopAndJump, AirAndTouchdown) {
     }
 }
 
-// Work RAM's first page served by a copy that notes, in order, which long field of the fighter's
-// block each write goes to, so that the order of stores no result shows can be checked.
-struct FieldWriteLog : SlowPathDevice {
-    std::vector<uint8_t> ram = std::vector<uint8_t>(0x10000);
-    std::vector<uint32_t> writes;  // long-aligned offsets in the fighter's block
-    explicit FieldWriteLog(const GameMachine& m) {
-        for (uint32_t i = 0; i < ram.size(); ++i) ram[i] = m.read8(0x100000 + i);
-    }
-    uint16_t read16(uint32_t address) override {
-        const uint32_t i = address & 0xFFFF;
-        return static_cast<uint16_t>(ram[i] << 8 | ram[i + 1]);
-    }
-    void write16(uint32_t address, uint16_t value) override {
-        note(address);
-        ram[address & 0xFFFF] = static_cast<uint8_t>(value >> 8);
-        ram[(address & 0xFFFF) + 1] = static_cast<uint8_t>(value);
-    }
-    void write8(uint32_t address, uint8_t value) override {
-        note(address);
-        ram[address & 0xFFFF] = value;
-    }
-    void note(uint32_t address) {
-        if (address >= P1 && address < P1 + 256) writes.push_back((address - P1) & ~3u);
-    }
-    // The first writes to these fields, in the order they came.
-    std::vector<uint32_t> order_of(const std::vector<uint32_t>& fields) const {
-        std::vector<uint32_t> order;
-        for (uint32_t f : writes)
-            if (std::find(fields.begin(), fields.end(), f) != fields.end() &&
-                std::find(order.begin(), order.end(), f) == order.end())
-                order.push_back(f);
-        return order;
-    }
-};
-
 // The jump stores gravity before the vertical speed, and clears the motion at touchdown in its
 // stated order.
 TEST(Block3HopAndJump, JumpStoresInOrder) {
     {
         Block3 b;
         b.m.write8(P1 + ANIM_FLAGS, 0x80);
-        FieldWriteLog log(b.m);
-        PageOverride page(0x10, nullptr, nullptr);
-        SlowPathHook hook(0x100000, 0x10FFFF, log);
+        FieldWriteLog log(b.m, P1);
         ASSERT_TRUE(b.pass(JUMP_OPENING));
         EXPECT_EQ(log.order_of({GRAVITY, VSPEED}), (std::vector<uint32_t>{GRAVITY, VSPEED}));
     }
     Block3 b;
     b.gravity_result = -1;
     b.set_motion(0x11111111);
-    FieldWriteLog log(b.m);
-    PageOverride page(0x10, nullptr, nullptr);
-    SlowPathHook hook(0x100000, 0x10FFFF, log);
+    FieldWriteLog log(b.m, P1);
     ASSERT_TRUE(b.pass(JUMP_AIR));
     const std::vector<uint32_t> cleared{76, 80, 216, 220, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY};
     EXPECT_EQ(log.order_of(cleared), cleared);
