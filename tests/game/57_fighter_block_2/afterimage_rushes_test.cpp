@@ -77,7 +77,8 @@ TEST(Block2AfterimageRush, EndOfTheWindUpStartsTheDash) {
 }
 
 // A dash pass: the stop cue (either bit, in either order), the count running out, or the closing
-// step. With no stop cue the count stored as n lasts n passes and ends in pass n + 1.
+// step. With no stop cue the count stored as n lasts n passes and ends in pass n + 1; a count of $8000
+// tells the borrow that ends the dash from the sign.
 TEST(Block2AfterimageRush, DashPasses) {
     struct Case {
         const Member* member;
@@ -86,7 +87,8 @@ TEST(Block2AfterimageRush, DashPasses) {
         enum { CLOSING, STOP, ENDING } outcome;
     };
     const Case cases[] = {
-        {&A, 0x00, 1, Case::CLOSING}, {&A, 0x00, 0, Case::ENDING}, {&A, 0x20, 0, Case::STOP},
+        {&A, 0x00, 1, Case::CLOSING}, {&A, 0x00, 0x8000, Case::CLOSING}, {&A, 0x00, 0, Case::ENDING},
+        {&A, 0x20, 0, Case::STOP},
         {&A, 0x10, 5, Case::STOP},    {&A, 0x80, 3, Case::CLOSING}, {&B, 0x00, 0x8000, Case::CLOSING},
         {&B, 0x00, 0, Case::ENDING},  {&B, 0x10, 0, Case::STOP},    {&B, 0x20, 5, Case::STOP},
         {&B, 0x4F, 2, Case::CLOSING},

@@ -190,8 +190,9 @@ TEST(Block3PartnerHoldAndDash, PartnerOpenings) {
     }
 }
 
-// Held 96 pixels in front of the owner while its action is $CA-$CC; the count runs either way
-// and a borrow releases.
+// Held 96 pixels in front of the owner while its action is $CA-$CC, compared signed (an action of
+// $8000 is below $CA although its difference from $CA is positive); the count runs either way and
+// a borrow releases.
 TEST(Block3PartnerHoldAndDash, Hold) {
     struct Case {
         uint16_t timer, owner_action;
@@ -202,6 +203,7 @@ TEST(Block3PartnerHoldAndDash, Hold) {
         {5, 0xCA, 0x00, 0x00, true, false, false},  {5, 0xCC, 0x80, 0x00, true, false, false},
         {5, 0xCB, 0x01, 0x00, true, false, false},  {5, 0xC9, 0x00, 0x00, false, false, false},
         {5, 0xCD, 0x00, 0x00, false, false, false}, {5, 0x80CB, 0x00, 0x00, false, false, false},
+        {5, 0x8000, 0x00, 0x00, false, false, false},
         {1, 0xCA, 0x00, 0x00, true, false, false},  {0, 0xCA, 0x00, 0x00, false, true, false},
         {0x8000, 0xCA, 0x00, 0x00, true, false, false},
         {5, 0xCA, 0x00, 0x20, false, false, true},  {0, 0xCA, 0x00, 0x20, false, false, true},
