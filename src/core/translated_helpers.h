@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/cpu_state.h"
-#include "machine/bus.h"
+#include "core/memory.h"
 
 namespace {
 

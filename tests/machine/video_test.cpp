@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/cpu_state.h"
-#include "host/watchdog.h"
 #include "machine/bus.h"
+#include "machine/machine.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "conformance.h"
+#include "machine/bus.h"
 #include "translated_ops.h"
 
 void tr_run_tasks();

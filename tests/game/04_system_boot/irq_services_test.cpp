@@ -9,8 +9,8 @@
 
 #include "04_system_boot/system_work_area.h"
 #include "game_machine.h"
-#include "host/watchdog.h"
 #include "machine/bus.h"
+#include "machine/machine.h"
 #include "machine/video.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game_machine.h"
-#include "host/watchdog.h"
 #include "machine/bus.h"
+#include "machine/machine.h"
 #include "machine/palette.h"
 #include "machine/video.h"
 

@@ -8,7 +8,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "host/watchdog.h"
+#include "machine/machine.h"
 #include "machine/video.h"
 
 namespace {
