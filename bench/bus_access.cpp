@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/translated_helpers.h"
+#include "machine/bus.h"
 
 namespace {
 
