@@ -99,6 +99,7 @@ void exec_init(const EntryRecord* table, size_t count, bool interpreter_only) {
     native_block_count = 0;
     native_instr_total = 0;
     interp_instr_total = 0;
+    rom_words_instr_total = 0;
 
     interp_only = interpreter_only || count == 0;
     for (size_t i = 0; i < count; ++i) {
