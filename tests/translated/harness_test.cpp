@@ -9,7 +9,7 @@
 
 #include "conformance.h"
 #include "machine/bus.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_run_tasks();
 void trc_build_sprite_blocks();
