@@ -8,6 +8,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "sequence_services.h"
+#include "task_block.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr uint32_t HELD = 0x02B3AC, HELD_SHOW = 0x02B3E2, WIPE_RIGHT = 0x02B3FE,
                    WIPE_LEFT = 0x02B456, WIPE_LEFT_REST = 0x02B494;
 constexpr uint32_t QUEUE_FILL_BLANK = 0x001A00, LOAD_PALETTE_SET = 0x00FB44, INIT_OBJECT = 0x0121C0,
                    SET_ACTION = 0x00E9DC, UPDATE_OBJECT = 0x00E9F8, ADD_TO_LIST = 0x0024EE;
-constexpr uint32_t PALETTE_SET_NUMBER = 0x105698, OBJECT = 0x100B00, POS_X = 32;
+using task_block::POS_X;
+constexpr uint32_t PALETTE_SET_NUMBER = 0x105698, OBJECT = 0x100B00;
 
 inline Event fill(uint16_t address, uint16_t w, uint16_t h) { return {QUEUE_FILL_BLANK, address, w, h}; }
 inline Event load_set(uint16_t number) { return {LOAD_PALETTE_SET, number}; }
