@@ -4,28 +4,41 @@
 # the entries of a miss list (marrowgate --dump-misses) as routines of their own. The build goes
 # into its own folder (build-roms); the default build stays translated from the reconstruction.
 #
-#   tools/build-from-roms.sh [--rom-path DIR] [--bios-path DIR] [--bios FILE] [--misses FILE]
-#                            [--build DIR] [--check]
+#   tools/build-from-roms.sh [--rom-path DIR] [--bios-path DIR] [--bios FILE] [--misses FILE | --no-misses]
+#                            [--build DIR] [-j N] [--check] [--force]
 #
-# --check also builds and runs the conformance test of every routine made, on your bytes.
+# Before anything is translated the ROM set is loaded and judged as the run does; a set the run
+# would refuse is refused, and so is one of whose ROMs most routines differ (byte-swapped, another
+# game or revision) unless --force is given. Without --misses the miss list of the folder's last
+# build is used again (--no-misses builds without one). -j N limits the build and the --check
+# tests to N jobs. --check also builds and runs the conformance test of every routine made.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-rom_path=roms bios_path= bios=sysmain.rom misses= build="$top/build-roms" check=0
+source "$top/tools/build-steps.sh"
+rom_path=roms bios_path= bios=sysmain.rom misses= misses_given=0 build="$top/build-roms" check=0 force=0 jobs=
 usage() { sed -n '7,8p' "$0" | sed 's/^#  *//' >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
-    --rom-path|--bios-path|--bios|--misses|--build)
+    --rom-path|--bios-path|--bios|--misses|--build|-j)
       [ $# -ge 2 ] || usage
       case "$1" in
         --rom-path) rom_path=$2 ;; --bios-path) bios_path=$2 ;; --bios) bios=$2 ;;
-        --misses) misses=$2 ;; --build) build=$2 ;;
+        --misses) misses=$2 misses_given=1 ;; --build) build=$2 ;; -j) check_jobs "$2"; jobs=$2 ;;
       esac
       shift 2 ;;
+    --no-misses) misses= misses_given=1; shift ;;
     --check) check=1; shift ;;
+    --force) force=1; shift ;;
     *) echo "error: unknown option '$1'" >&2; usage ;;
   esac
 done
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+mkdir -p "$build"
+build=$(absolute "$build")
+if [ "$misses_given" = 0 ] && [ -f "$build/CMakeCache.txt" ]; then
+  misses=$(sed -n 's/^MG_USER_MISS_LIST:[A-Z]*=//p' "$build/CMakeCache.txt")
+  [ -z "$misses" ] || echo "using the miss list of the last build in $build again: $misses (--no-misses builds without it)"
+fi
 for f in "$rom_path/prog1.rom" "$rom_path/prog2.rom" "${bios_path:-$rom_path}/$bios" ${misses:+"$misses"}; do
   [ -f "$f" ] || { echo "error: cannot open $f" >&2; exit 1; }
 done
@@ -33,15 +46,23 @@ rom_path=$(absolute "$rom_path")
 [ -z "$bios_path" ] || bios_path=$(absolute "$bios_path")
 [ -z "$misses" ] || misses=$(absolute "$misses")
 "$top/tools/install-deps.sh"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMG_BENCHMARKS=OFF \
+configure_once "$build" -DCMAKE_BUILD_TYPE=Release -DMG_BENCHMARKS=OFF \
   -DMG_USER_ROM_PATH="$rom_path" -DMG_USER_BIOS_PATH="$bios_path" -DMG_USER_BIOS="$bios" \
-  -DMG_USER_MISS_LIST="$misses" >/dev/null
-cmake --build "$build" --target marrowgate
+  -DMG_USER_MISS_LIST="$misses"
+# The files first, then the judge, which needs the reconstruction's bytes but none of the routines.
+judge_args=(--rom-path "$rom_path" --bios "$bios")
+[ -z "$bios_path" ] || judge_args+=(--bios-path "$bios_path")
+[ "$force" = 0 ] || judge_args+=(--force)
+for judge in mg_check_rom_files mg_judge_roms; do
+  build_targets "$build" "$jobs" "$judge"
+  "$build/src/translated/$judge" "${judge_args[@]}"
+done
+build_targets "$build" "$jobs" marrowgate
 report="$build/src/translated/game/translation_report.txt"
-sed -n '2,7p' "$report"
+sed -n '2,/^miss list lines not read/p' "$report"
 echo "every entry and path the translation did not take as listed: $report"
 if [ "$check" = 1 ]; then
-  cmake --build "$build" --target test_translated
-  ctest --test-dir "$build" -R '^test_translated\.' -j "$(nproc)" --output-on-failure
+  build_targets "$build" "$jobs" test_translated
+  ctest --test-dir "$build" -R '^test_translated\.' -j "${jobs:-$(nproc)}" --output-on-failure
 fi
 echo "built: $build/src/marrowgate"

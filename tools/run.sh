@@ -1,29 +1,42 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds marrowgate and runs it with the given options.
 #
-# With --from-roms (and optionally --translate-misses FILE, a miss list of an earlier run) the
-# translated routines are made from the ROM files of the run's --rom-path, --bios-path and
-# --bios (tools/build-from-roms.sh, build folder build-roms) instead of the reconstruction.
+#   tools/run.sh [--build DIR] [-j N] [--from-roms [--translate-misses FILE | --no-translate-misses] [--force]]
+#                [marrowgate's options]
+#
+# With --from-roms the translated routines are made from the ROM files of the run's --rom-path,
+# --bios-path and --bios (tools/build-from-roms.sh, build folder build-roms) instead of the
+# reconstruction; --translate-misses FILE (a miss list of an earlier run) adds its entries, and
+# without it the miss list of that folder's last build is used again. --build names the build
+# folder, -j N limits the build to N jobs. The folder is configured only when it is new or its
+# options changed.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-from_roms=0
+source "$top/tools/build-steps.sh"
+from_roms=0 build= jobs=
 args=()
 rom_args=()
+needs_value() { [ "$1" -ge 2 ] || { echo "error: $2 needs a value" >&2; exit 2; }; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --from-roms) from_roms=1; shift; continue ;;
-    --translate-misses) [ $# -ge 2 ] || { echo "error: --translate-misses needs a file" >&2; exit 2; }
-                        rom_args+=(--misses "$2"); shift 2; continue ;;
+    --translate-misses) needs_value $# "$1"; rom_args+=(--misses "$2"); shift 2; continue ;;
+    --no-translate-misses) rom_args+=(--no-misses); shift; continue ;;
+    --force) rom_args+=(--force); shift; continue ;;
+    --build) needs_value $# "$1"; build=$2; shift 2; continue ;;
+    -j) needs_value $# "$1"; check_jobs "$2"; jobs=$2; shift 2; continue ;;
     --rom-path|--bios-path|--bios) [ $# -ge 2 ] && rom_args+=("$1" "$2") ;;
   esac
   args+=("$1")
   shift
 done
 if [ "$from_roms" = 1 ]; then
-  "$top/tools/build-from-roms.sh" "${rom_args[@]}"
-  exec "$top/build-roms/src/marrowgate" "${args[@]}"
+  build=${build:-$top/build-roms}
+  "$top/tools/build-from-roms.sh" --build "$build" ${jobs:+-j "$jobs"} "${rom_args[@]}"
+  exec "$build/src/marrowgate" "${args[@]}"
 fi
+build=${build:-$top/build}
 "$top/tools/install-deps.sh"
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$top/build" --target marrowgate
-exec "$top/build/src/marrowgate" "${args[@]}"
+configure_once "$build" -DCMAKE_BUILD_TYPE=Release
+build_targets "$build" "$jobs" marrowgate
+exec "$build/src/marrowgate" "${args[@]}"

@@ -16,6 +16,7 @@
 uint64_t native_block_count;
 uint64_t native_instr_total;
 uint64_t interp_instr_total;
+uint64_t rom_words_instr_total;
 
 namespace {
 
@@ -39,11 +40,15 @@ void enter_interrupt(unsigned level) {
 
 void run_native(NativeRoutine routine, uint32_t pc) {
     uint64_t noted = cpu.instr_count;
+    uint64_t words_noted = rom_words_instr_total;
     if (verify_state.verify_enabled) [[unlikely]]
         run_verified_block(routine, pc);
     else
         routine();
-    native_instr_total += cpu.instr_count - noted;
+    // What the routine ran of the ROM's own words went through the interpreter core.
+    uint64_t words = rom_words_instr_total - words_noted;
+    native_instr_total += cpu.instr_count - noted - words;
+    interp_instr_total += words;
     native_block_count += 1;
 }
 

@@ -99,6 +99,7 @@ void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
     native_block_count = 0;
     native_instr_total = 0;
     interp_instr_total = 0;
+    rom_words_instr_total = 0;
 
     interp_only = interp_only_flag || count == 0;
     for (size_t i = 0; i < count; ++i) {

@@ -38,4 +38,7 @@ int check_miss_list_target(const char* path);
 // Run statistics, zero at start.
 extern uint64_t native_block_count;  // translated routine calls
 extern uint64_t native_instr_total;  // instructions counted by translated routines
-extern uint64_t interp_instr_total;  // instructions run by the interpreter in fallback runs
+extern uint64_t interp_instr_total;  // instructions run by the interpreter: fallback runs and ROM words
+// Of interp_instr_total, the instructions that translated routines run from the ROM's own words
+// through the interpreter core (run_rom_words): they are called natively but not translated.
+extern uint64_t rom_words_instr_total;

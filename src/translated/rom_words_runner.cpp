@@ -5,6 +5,7 @@
 #include "rom_words_runner.h"
 
 #include "core/cpu_state.h"
+#include "core/exec.h"
 #include "core/interp_bridge.h"
 #include "core/m68k/decoder.h"
 #include "core/m68k/m68k.h"
@@ -82,6 +83,7 @@ void run_rom_words(const RomWordsArea& area, std::initializer_list<uint32_t> ent
         const int charged_before = fixed ? in.cycles : 0;
         cpu.cycles += charged_before;
         cpu.instr_count += 1;
+        rom_words_instr_total += 1;
         const int used = m68k_execute(1);
         cpu.cycles += used - charged_before;
         if (!runs_on(area, in, interp_pc())) break;

@@ -9,6 +9,7 @@
 #include "core/m68k/m68k.h"
 #include "core/profile.h"
 #include "exec_fixture.h"
+#include "rom_words_runner.h"
 #include "routines.h"
 
 namespace {
@@ -28,6 +29,8 @@ protected:
     }
 };
 
+void sum_tail_words() { run_rom_words({block::SUM_TAIL}); }
+
 std::string profile_line(uint64_t count, uint32_t pc) {
     char text[256];
     m68k_disassemble(text, pc, M68K_CPU_TYPE_68000);
@@ -41,18 +44,27 @@ TEST_F(ExecStats, SummaryLine) {
     struct Case {
         bool interp_only;
         const char* expected;
+        bool tail_from_rom_words = false;
     };
     const Case cases[] = {
         {true,
-         "[exec] native blocks 0, native instructions 0, interpreted instructions 0 "
-         "(0.00% native), 0 uncovered entry points\n"},
+         "[exec] native blocks 0, native instructions 0, interpreted instructions 0, of them 0 run from "
+         "ROM words for translated routines (0.00% native), 0 uncovered entry points\n"},
         {false,
-         "[exec] native blocks 3, native instructions 38, interpreted instructions 6 "
-         "(86.36% native), 3 uncovered entry points\n"},
+         "[exec] native blocks 3, native instructions 38, interpreted instructions 6, of them 0 run from "
+         "ROM words for translated routines (86.36% native), 3 uncovered entry points\n"},
+        // The tail's three instructions run from its ROM words: called natively, not translated.
+        {false,
+         "[exec] native blocks 3, native instructions 35, interpreted instructions 9, of them 3 run from "
+         "ROM words for translated routines (79.55% native), 3 uncovered entry points\n",
+         true},
     };
     for (const Case& c : cases) {
         SetUp();
-        init_exec(sum_table(), c.interp_only);
+        std::vector<EntryRecord> table = sum_table();
+        for (EntryRecord& e : table)
+            if (c.tail_from_rom_words && e.m68k_addr == block::SUM_TAIL) e.routine = sum_tail_words;
+        init_exec(table, c.interp_only);
         start_at(block::SUM);
         cpu_run(100000);
         EXPECT_EQ(stats(), c.expected);
@@ -67,8 +79,8 @@ TEST_F(ExecStats, ProfileListsTheLargestCountsFirstAndIsConsumed) {
     profile_add(block::MISSES, 8);
     profile_add(block::FILL, 0);  // a run of no instructions leaves no trace
     const std::string exec_line =
-        "[exec] native blocks 0, native instructions 0, interpreted "
-        "instructions 0 (0.00% native), 0 uncovered entry points\n";
+        "[exec] native blocks 0, native instructions 0, interpreted instructions 0, of them 0 run from "
+        "ROM words for translated routines (0.00% native), 0 uncovered entry points\n";
     EXPECT_EQ(stats(), exec_line) << "no profile without CV_PROFILE";
     setenv("CV_PROFILE", "", 1);
     EXPECT_EQ(stats(), profile_line(20, block::MISSES) + profile_line(10, block::CHECK) +

@@ -1,5 +1,5 @@
-// Copies a ROM set with every byte that the reconstruction chose changed (its lowest bit
-// flipped), and the system ROM's byte sum brought up to date: a ROM set whose code the
+// Copies a ROM set with every byte that the reconstruction chose changed (the lowest of its
+// chosen bits flipped), and the system ROM's byte sum brought up to date: a ROM set whose code the
 // reconstruction does not match, for a translation run over the user's own bytes.
 //
 //   change_chosen_bytes FROM_DIR TO_DIR CHOSEN_BYTES_TXT
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
             if (!file_offset(a, file, offset)) continue;
             std::vector<uint8_t>& bytes = file == "prog1.rom" ? prog1 : file == "prog2.rom" ? prog2 : sys;
             if (offset >= bytes.size()) continue;
-            bytes[offset] ^= 1;
+            bytes[offset] ^= static_cast<uint8_t>(r.bits & -r.bits);
             ++changed;
         }
     // The byte sum over the system ROM in the 68000's order, stored at $C00080.

@@ -45,8 +45,13 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
     std::string report = read_text(MG_TRANSLATION_REPORT);
     ASSERT_FALSE(report.empty()) << "no report at " << MG_TRANSLATION_REPORT;
     const char* lines[] = {
-        "routines translated from bytes: 18 (6 of them from the miss list)",
-        "entries translated: 19",
+        "routines translated from bytes: 22 (8 of them from the miss list)",
+        "entries translated: 25",
+        // The words a rom_words row and a hand-written routine stand for are the user's now.
+        "routines on the ROM's words translated from them: 1",
+        "hand-written routines translated from the ROM's words: 1",
+        "routines kept as they are: 0",
+        "loop head $001E02 words_known_here: the branch at $001E04 goes back to it",
         "entries left to the interpreter: 4",
         "left out $001304 stop_at_one_entry: is a STOP #$2700, which only the interpreter runs",
         "left out $001400 stop_at_every_entry: is a STOP #$2700, which only the interpreter runs",
@@ -55,18 +60,26 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
         "left out $001B04 claims_a: is a STOP #$2700, which only the interpreter runs",
         "left out $001B04 claims_b: is a STOP #$2700, which only the interpreter runs",
         "routine dropped claims_b: every entry left to the interpreter",
-        "ends early $001204 loop_back: goes back to $001202, which is no entry",
+        // A loop back to an address no routine is entered at: its head becomes the routine's own.
+        "loop head $001202 loop_back: the branch at $001204 goes back to it",
+        "loops going on in another routine: 1",
+        "runs on $001D06 missed_001d00: goes back to $001D02, an entry of missed_001d02: the loop stays in the "
+        "routine, and missed_001d02 takes it up after a stop at the cycle budget",
         "ends early $0FFFFE past_rom_end: the path runs past the ROM's end",
         "override dropped $001500 override_changed: the instruction there is another",
         "override dropped $001C04 override_skipped: no instruction of the routine is there",
         "miss not translated $001801: an odd address is no entry",
         "miss not translated $100000: outside the ROMs the translation reads",
         "miss not translated $C20000: outside the ROMs the translation reads",
+        "miss list lines not read: 2",
+        "miss list line 14 not read: 'zzz' is no address",
+        "miss list line 15 not read: '$000200' is no address",
     };
     for (const char* line : lines) EXPECT_NE(report.find(std::string(line) + "\n"), std::string::npos) << line;
     // Addresses a routine list holds are that routine's, left out or not.
     EXPECT_EQ(report.find("miss not translated $001000"), std::string::npos);
     EXPECT_EQ(report.find("miss not translated $001304"), std::string::npos);
+    EXPECT_EQ(report.find("ends early $001204"), std::string::npos) << "the loop stays in its routine";
 }
 
 TEST(RomBytes, MissedEntriesBecomeRoutinesUpToTheirFirstExit) {
@@ -80,10 +93,15 @@ TEST(RomBytes, MissedEntriesBecomeRoutinesUpToTheirFirstExit) {
         {"missed_001a02", 0x1A02, 0x1A04},
         {"missed_c00100", 0xC00100, 0xC00106},
         {"missed_000ff0", 0xFF0, 0xFF2},  // a line-1111 word: one instruction, an exception
+        {"missed_001d00", 0x1D00, 0x1D0A},  // over the other missed entry, to the RTS
+        {"missed_001d02", 0x1D02, 0x1D0A},
+        // The same runs for the routines whose words only the user's ROM holds.
+        {"written_here", 0x1F00, 0x1F06},
     };
     for (const Case& c : cases) {
         const TranslatedRoutine* r = routine_named(c.name);
         ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_EQ(r->handwritten, 0) << c.name;
         EXPECT_EQ(r->entry_count, 1u) << c.name;
         EXPECT_EQ(r->entries[0], c.lo) << c.name;
         EXPECT_EQ(r->extent_lo, c.lo) << c.name;
@@ -94,6 +112,15 @@ TEST(RomBytes, MissedEntriesBecomeRoutinesUpToTheirFirstExit) {
 TEST(RomBytes, EntriesAndOverridesFollowTheUsersBytes) {
     std::set<uint32_t> table = table_entries();
     EXPECT_TRUE(table.count(0x1300));
+    EXPECT_TRUE(table.count(0x1202));  // the loop head of loop_back
+    for (auto [name, head] : {std::pair{"loop_back", 0x1200u}, std::pair{"words_known_here", 0x1E00u}}) {
+        const TranslatedRoutine* loop = routine_named(name);
+        ASSERT_NE(loop, nullptr) << name;
+        EXPECT_EQ(loop->handwritten, 0) << name;
+        EXPECT_EQ(std::vector<uint32_t>(loop->entries, loop->entries + loop->entry_count),
+                  (std::vector<uint32_t>{head, head + 2}))
+            << name;
+    }
     EXPECT_FALSE(table.count(0x1304));  // a STOP: the interpreter's
     EXPECT_FALSE(table.count(0x1400));
     EXPECT_EQ(routine_named("stop_at_every_entry"), nullptr);

@@ -22,9 +22,39 @@
 #     (the chosen bytes that the reconstruction check lists)
 #   <prefix>_TRANSLATED_PROG_IMAGE, <prefix>_TRANSLATED_SYS_IMAGE  the images translated from
 #   <prefix>_REPORT  with FROM_IMAGES and ENTRY_TABLE: what came of every entry
+#   <prefix>_JUDGE_RECORDS  with ENTRY_TABLE: the reconstruction's records naming no routines
 # and adds the target <prefix>_translation that builds all of it.
 
 set(MG_TRANSLATOR_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# The hand-written routines of a routine list that a build from a user's bytes translates from
+# them (to) and those it keeps (kept): only the words of the vector table, which show the system
+# ROM's vectors until the game selects its own, are beyond a translation of program ROM 1.
+function(mg_handwritten_of_list list_file to kept)
+  file(STRINGS ${list_file} rows REGEX "^[ \t]*(routine|entries|handwritten)([ \t:]|$)")
+  set(taken ${${to}})
+  set(keep ${${kept}})
+  set(name)
+  set(first)
+  foreach(row ${rows})
+    string(STRIP "${row}" row)
+    if(row MATCHES "^routine[ \t]+([a-z0-9_]+)")
+      set(name ${CMAKE_MATCH_1})
+      set(first)
+    elseif(row MATCHES "^entries[ \t]+(\\$|0x)?([0-9A-Fa-f]+)" AND NOT first)
+      set(first ${CMAKE_MATCH_2})
+    elseif(row MATCHES "^handwritten" AND name)
+      math(EXPR first_value "0x${first}")
+      if(first_value LESS 128)
+        list(APPEND keep ${name})
+      else()
+        list(APPEND taken ${name})
+      endif()
+    endif()
+  endforeach()
+  set(${to} ${taken} PARENT_SCOPE)
+  set(${kept} ${keep} PARENT_SCOPE)
+endfunction()
 
 if(NOT TARGET mg_translate)
   add_subdirectory(${MG_TRANSLATOR_DIR} ${CMAKE_BINARY_DIR}/tools/translator)
@@ -38,7 +68,7 @@ function(mg_translate_folders prefix)
     set(per_file ${ARG_ROUTINES_PER_FILE})
   endif()
   set(prelude ${MG_TRANSLATOR_DIR}/prelude.s)
-  file(MAKE_DIRECTORY ${out}/obj ${out}/gen)
+  file(MAKE_DIRECTORY ${out}/obj ${out}/gen ${out}/judge)
 
   set(objects)
   set(object_args)
@@ -46,10 +76,26 @@ function(mg_translate_folders prefix)
   set(all_lists)
   set(list_args)
   set(handwritten)
+  set(keep_args)
   foreach(folder ${ARG_FOLDERS})
     get_filename_component(fname ${folder} NAME)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.s)
     file(GLOB hand CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(ARG_FROM_IMAGES)
+      # The files of the hand-written routines translated from the user's bytes stay out.
+      set(taken)
+      set(kept)
+      file(GLOB hand_lists CONFIGURE_DEPENDS ${folder}/routines*.txt)
+      foreach(list_file ${hand_lists})
+        mg_handwritten_of_list(${list_file} taken kept)
+      endforeach()
+      foreach(name ${taken})
+        list(REMOVE_ITEM hand ${folder}/${name}.cpp)
+      endforeach()
+      foreach(name ${kept})
+        list(APPEND keep_args --keep-handwritten ${name})
+      endforeach()
+    endif()
     list(APPEND handwritten ${hand})
     file(MAKE_DIRECTORY ${out}/obj/${fname})
     foreach(src ${sources})
@@ -100,7 +146,7 @@ function(mg_translate_folders prefix)
   if(ARG_FROM_IMAGES)
     list(GET ARG_FROM_IMAGES 0 translated_prog)
     list(GET ARG_FROM_IMAGES 1 translated_sys)
-    list(APPEND image_args --user-prog ${translated_prog} --user-sys ${translated_sys})
+    list(APPEND image_args --user-prog ${translated_prog} --user-sys ${translated_sys} ${keep_args})
     set(translate_inputs ${prog} ${sys} ${map} ${translated_prog} ${translated_sys})
     if(ARG_MISS_LIST)
       set(miss_folder ${out}/00_missed_entries)
@@ -168,6 +214,18 @@ function(mg_translate_folders prefix)
     DEPENDS ${translate_inputs} ${chosen} ${all_lists} mg_translate
     COMMENT "Generating the entry table of ${prefix}"
     VERBATIM)
+  set(judge_records)
+  if(ARG_ENTRY_TABLE)
+    # The reconstruction's records without the routines, for judging a ROM set before a build
+    # translates from it (mg_judge_roms).
+    set(judge_records ${out}/judge/reconstruction_records.cpp)
+    add_custom_command(OUTPUT ${judge_records}
+      COMMAND mg_translate --prog ${prog} --sys ${sys} --map ${map} ${list_args}
+              --records ${judge_records} --chosen ${chosen} --detached-records
+      DEPENDS ${prog} ${sys} ${map} ${checked} ${chosen} ${all_lists} mg_translate
+      COMMENT "Listing the reconstruction's bytes of ${prefix} for judging a ROM set"
+      VERBATIM)
+  endif()
 
   add_custom_target(${prefix}_translation DEPENDS ${generated} ${index_outputs} ${checked})
   # No vector registers and no red zone in the routines: their device and page-crossing accesses
@@ -185,4 +243,5 @@ function(mg_translate_folders prefix)
   set(${prefix}_TRANSLATED_PROG_IMAGE ${translated_prog} PARENT_SCOPE)
   set(${prefix}_TRANSLATED_SYS_IMAGE ${translated_sys} PARENT_SCOPE)
   set(${prefix}_REPORT ${out}/translation_report.txt PARENT_SCOPE)
+  set(${prefix}_JUDGE_RECORDS ${judge_records} PARENT_SCOPE)
 endfunction()

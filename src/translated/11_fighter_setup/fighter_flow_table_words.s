@@ -16,4 +16,4 @@ at_030FC4:
 |@ decode 030FBC "ORI.W #$6060,-(A0)" 18
 |@ decode 030FC0 "MOVE.B $3(A4,D0.W),D0" 14
 |@ decode 030FC4 "BRA.S $030FE6" 10
-|@ chosen 030FC2 1 : scale bits of the index word, which the 68000 ignores
+|@ chosen 030FC2 1 bits 07 ignored : scale bits (10-8) of the index word, which the 68000 ignores

@@ -64,7 +64,8 @@ TEST(ReconstructionCheck, HoldsOnMatchingBytes) {
         "|@ path 001002 t to 001002 = 22 3\n"
         "|@ path 001000 t t n to exit = 84 11\n"
         "|@ chosen 001102 2 : the displacement's low byte\n"
-        "|@ chosen 001102 1 ignored : a byte the processor does not use\n");
+        "|@ chosen 001102 1 ignored : a byte the processor does not use\n"
+        "|@ chosen 001102 1 bits 07 ignored : bits the processor does not use\n");
     EXPECT_TRUE(o.parsed);
     EXPECT_TRUE(o.holds) << o.errors;
 }
@@ -108,6 +109,8 @@ TEST(ReconstructionCheck, RejectsMalformedAssertions) {
         "|@ path 001000 y to exit = 4\n", "|@ jump 001000\n",  "|@ chosen 001000 2\n",
         "|@ chosen 001000 0 : none\n",   "|@ chosen 001000 : a filler\n",
         "|@ chosen 001000 2 unused : a filler\n",
+        "|@ chosen 001000 1 bits 00 : no bits\n", "|@ chosen 001000 1 bits 100 : beyond a byte\n",
+        "|@ chosen 001000 1 bits : a filler\n",
     };
     for (const char* line : lines) EXPECT_FALSE(check(line).parsed) << line;
 }

@@ -1,5 +1,6 @@
 // The list of chosen bytes that the reconstruction check writes: it reads back as written, and
-// only the bytes whose value is never used may be skipped by the ROM check.
+// only the bytes whose value is never used may be skipped by the ROM check; a byte only some of
+// whose bits were chosen is compared whole, and judging a ROM set skips every chosen byte.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@ TEST(ChosenBytes, TheListingReadsBackAndOnlyIgnoredBytesMaySkipTheComparison) {
         {0x00A514, 1, "05_game_startup", true},
         {0x009EAE, 2, "05_game_startup", false},
         {0xC11F70, 4, "04_system_boot", false},
+        {0x030FC2, 1, "11_fighter_setup", true, 0x07},  // the scale bits of an index word
     };
     std::filesystem::create_directories(scratch_dir());
     std::string path = (std::filesystem::path(scratch_dir()) / "chosen_bytes.txt").string();
@@ -27,13 +29,19 @@ TEST(ChosenBytes, TheListingReadsBackAndOnlyIgnoredBytesMaySkipTheComparison) {
         EXPECT_EQ(read[i].count, written[i].count);
         EXPECT_EQ(read[i].folder, written[i].folder);
         EXPECT_EQ(read[i].ignored, written[i].ignored);
+        EXPECT_EQ(read[i].bits, written[i].bits);
     }
     EXPECT_EQ(tools::ignored_addresses(read), std::set<uint32_t>{0x00A514});
+    EXPECT_EQ(tools::chosen_addresses(read).size(), 8u);
 
-    std::ofstream(path) << "00A514 1 05_game_startup unused\n";
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(tools::read_chosen_listing(path, read));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("chosen_bytes.txt:1:"), std::string::npos);
+    for (const char* line : {"00A514 1 05_game_startup unused\n", "030FC2 1 11_fighter_setup bits 00\n",
+                             "030FC2 1 11_fighter_setup bits 107\n", "030FC2 1 11_fighter_setup bits\n",
+                             "030FC2 1 11_fighter_setup ignored bits 07\n"}) {
+        std::ofstream(path) << line;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(tools::read_chosen_listing(path, read)) << line;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("chosen_bytes.txt:1:"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -98,11 +98,18 @@ std::string parse_line(std::string body, Assertion& a) {
         }
     } else if (kind == "chosen") {
         a.kind = AssertionKind::chosen;
+        const char* usage = "use: chosen <addr> <count> [bits <mask>] [ignored] : <why>";
         auto count = w.size() >= 3 ? parse_decimal(w[2]) : std::nullopt;
-        a.ignored = w.size() > 3 && w[3] == "ignored";
-        size_t colon = a.ignored ? 4 : 3;
-        if (!count || *count <= 0 || w.size() < colon + 2 || w[colon] != ":")
-            return "use: chosen <addr> <count> [ignored] : <why>";
+        size_t colon = 3;
+        if (w.size() > colon + 1 && w[colon] == "bits") {
+            auto mask = parse_hex(w[colon + 1]);
+            if (!mask || *mask == 0 || *mask > 0xFF) return usage;
+            a.bits = static_cast<uint8_t>(*mask);
+            colon += 2;
+        }
+        a.ignored = w.size() > colon && w[colon] == "ignored";
+        if (a.ignored) ++colon;
+        if (!count || *count <= 0 || w.size() < colon + 2 || w[colon] != ":") return usage;
         a.other = static_cast<uint32_t>(*count);
         for (size_t i = colon + 1; i < w.size(); ++i) a.text += (i > colon + 1 ? " " : "") + w[i];
     } else {

@@ -6,9 +6,12 @@
 //   |@ decode <addr> "<instruction>" [<n>]     the words at addr decode to that instruction
 //   |@ inside <addr> <start>                   addr lies inside the instruction at start
 //   |@ path <from> [<outcome> ...] to <end|exit> = <cycles> [<instructions>]
-//   |@ chosen <addr> <count> [ignored] : <why> count bytes from addr were chosen by us, not
-//                                              known from the code; "ignored": the processor
-//                                              never uses their value (operand bits it ignores)
+//   |@ chosen <addr> <count> [bits <mask>] [ignored] : <why>
+//                                              count bytes from addr were chosen by us, not
+//                                              known from the code; "bits": only the bits of
+//                                              the hexadecimal mask in each (the others are
+//                                              known); "ignored": the processor never uses
+//                                              their value (operand bits it ignores)
 //
 // Outcomes, one per instruction whose cost depends on the path, in execution order: t (branch
 // taken, DBcc loops, Scc true), n (not taken, DBcc condition true, Scc false), x (DBcc counter
@@ -38,6 +41,7 @@ struct Assertion {
     uint32_t other = 0;                 // inside: start; path: end; chosen: byte count
     bool to_exit = false;               // path
     bool ignored = false;               // chosen: the value is never used
+    uint8_t bits = 0xFF;                // chosen: the bits of each byte that were chosen
 };
 
 // Reads the assertions of one source file; false after printing every malformed one.

@@ -131,7 +131,7 @@ bool find_routine_code(const RomImages& images, const ListedRoutine& listed, con
         for (uint32_t n : successors(in)) {
             if (!inside(n) || (n & 1)) continue;  // leaves the routine
             if (n <= pc && !out.entries.count(n) && (in.flow != M68K_FLOW_NEXT)) {
-                if (unfit) unfit->cuts.emplace_back(pc, "goes back to " + hex6(n) + ", which is no entry");
+                if (unfit) unfit->loops_to_non_entries.emplace_back(pc, n);
                 else problem("the branch at " + hex6(pc) + " goes back to " + hex6(n) +
                              ", which is not an entry; a loop head must be one");
                 continue;

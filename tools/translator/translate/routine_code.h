@@ -45,6 +45,10 @@ struct UnfitBytes {
     std::vector<std::pair<uint32_t, std::string>> cuts;       // where a path ends early, and why
     std::vector<std::pair<uint32_t, std::string>> left_out;   // entries that cannot be translated
     std::vector<std::pair<uint32_t, std::string>> overrides_dropped;
+    // Branches back to an address that is none of the routine's entries, with that address: a
+    // loop whose head a build from the user's bytes makes an entry (or that runs on in the routine
+    // whose entry it is).
+    std::vector<std::pair<uint32_t, uint32_t>> loops_to_non_entries;
 };
 
 // Finds a routine's instructions. Prints every problem (an entry outside the extent or on

@@ -46,7 +46,7 @@ void append_byte_literals(std::string& text, const std::vector<uint8_t>& bytes) 
 }  // namespace
 
 bool write_source_records(const RomImages& images, const std::vector<RoutineCode>& codes,
-                          const std::set<uint32_t>& ignored, const std::string& path) {
+                          const std::set<uint32_t>& ignored, const std::string& path, bool detached) {
     std::string declarations, ranges_text, records_text, entries_text;
     std::vector<uint8_t> all_bytes;
     size_t range_count = 0, record_count = 0, entry_count = 0;
@@ -54,8 +54,9 @@ bool write_source_records(const RomImages& images, const std::vector<RoutineCode
         if (!code.listed || !translated_from_bytes(*code.listed)) continue;
         std::string fn = routine_function_name(*code.listed);
         std::vector<SourceByteRange> ranges = routine_source_ranges(images, code, ignored);
-        declarations += "void " + fn + "();\n";
-        records_text += "    {" + fn + ", \"" + code.listed->name + "\", " + std::to_string(range_count) +
+        if (!detached) declarations += "void " + fn + "();\n";
+        const std::string routine = detached ? std::string("nullptr") : fn;
+        records_text += "    {" + routine + ", \"" + code.listed->name + "\", " + std::to_string(range_count) +
                         "u, " + std::to_string(ranges.size()) + "u},\n";
         // Neighbouring ranges reached from the same entries share one list.
         size_t list_start = 0;

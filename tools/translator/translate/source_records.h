@@ -27,8 +27,9 @@ std::vector<SourceByteRange> routine_source_ranges(const RomImages& images, cons
                                                    const std::set<uint32_t>& ignored);
 
 // The C++ file of the records of every routine translated from bytes (hand-written routines and
-// those on the ROM's words have none).
+// those on the ROM's words have none). Detached records name no routine functions: a program
+// without the routines (the judge of a user's ROM set before a build from it) can link them.
 bool write_source_records(const RomImages& images, const std::vector<RoutineCode>& codes,
-                          const std::set<uint32_t>& ignored, const std::string& path);
+                          const std::set<uint32_t>& ignored, const std::string& path, bool detached = false);
 
 }  // namespace tools

@@ -35,18 +35,41 @@ bool same_instruction(const RomImages& a, const RomImages& b, uint32_t address) 
     return true;
 }
 
-// The addresses of a miss list, as marrowgate writes and reads it: a line that starts with a
-// hexadecimal number gives one; anything above 24 bits is none.
-bool read_miss_list(const std::string& path, std::vector<uint32_t>& out) {
+// A line as the report shows it: at most 64 bytes, control bytes and bytes of $80 up escaped.
+std::string shown_line(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size() && i < 64; ++i) {
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c >= 0x7F || c == '\\') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, c == '\\' ? "\\\\" : "\\x%02X", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return line.size() > 64 ? out + "..." : out;
+}
+
+// The addresses of a miss list, as marrowgate writes it: a hexadecimal address of 24 bits a line,
+// blank lines and '#' comments. Any other line is noted with its number.
+bool read_miss_list(const std::string& path, std::vector<uint32_t>& out, std::vector<UnreadLine>& unread) {
     std::string text;
     if (!read_file(path, text)) return false;
     std::istringstream lines(text);
     std::string line;
-    while (std::getline(lines, line)) {
-        char* end = nullptr;
-        unsigned long value = std::strtoul(line.c_str(), &end, 16);
-        if (end == line.c_str() || value > 0xFFFFFF) continue;
-        out.push_back(static_cast<uint32_t>(value));
+    for (int number = 1; std::getline(lines, line); ++number) {
+        size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        size_t stop = line.find_first_of(" \t\r#", start);
+        std::string word = line.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+        size_t rest = stop == std::string::npos ? std::string::npos : line.find_first_not_of(" \t\r", stop);
+        bool hex = word.size() <= 6 && word.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+        if (!hex || (rest != std::string::npos && line[rest] != '#')) {
+            unread.push_back({number, shown_line(line)});
+            continue;
+        }
+        out.push_back(static_cast<uint32_t>(std::strtoul(word.c_str(), nullptr, 16)));
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -102,6 +125,69 @@ void add_miss_routines(const RomImages& user, const std::vector<uint32_t>& misse
     }
 }
 
+// Makes the head of every loop that goes back to an address no routine is entered at an entry of
+// the routine's own, until no path does: then the loop stays in the routine, with the budget test
+// a loop head has. A head that another routine takes the same way in the same pass stays that
+// one's.
+void add_loop_heads(const RomImages& user, std::vector<ListedRoutine>& routines, UserBytesReport& report) {
+    for (bool added = true; added;) {
+        added = false;
+        EntryOwners owners = owners_of(routines);
+        std::set<uint32_t> taken;
+        for (ListedRoutine& r : routines) {
+            if (!translated_from_bytes(r)) continue;
+            RoutineCode code;
+            UnfitBytes unfit;
+            find_routine_code(user, r, owners, code, &unfit);
+            for (const auto& [from, head] : unfit.loops_to_non_entries) {
+                if (owners.count(head) || !taken.insert(head).second) continue;
+                r.entries.push_back(head);
+                report.loop_heads.push_back({head, r.name, "the branch at " + hex6(from) + " goes back to it"});
+                added = true;
+            }
+        }
+    }
+}
+
+// The words of the banked window above its first 128 KB are those of whatever bank is selected,
+// and their entries serve every bank: the translation reads bank 0 only.
+constexpr uint32_t BANK_0_ONLY_END = 0x220000;
+
+bool serves_every_bank(const ListedRoutine& r) {
+    return std::any_of(r.entries.begin(), r.entries.end(),
+                       [](uint32_t e) { return e >= BANK_0_ONLY_END && e < 0x300000; });
+}
+
+// Routines that stand for words the reconstruction does not know become routines translated from
+// the user's words: from their first entry up to the end of the furthest entry's run (as a miss
+// routine's), wherever those words decode.
+void take_over_from_bytes(const RomImages& user, const std::set<std::string>& kept_handwritten,
+                          std::vector<ListedRoutine>& routines, UserBytesReport& report) {
+    std::set<uint32_t> listed;
+    for (const ListedRoutine& r : routines) listed.insert(r.entries.begin(), r.entries.end());
+    for (ListedRoutine& r : routines) {
+        if (translated_from_bytes(r) || r.entries.empty()) continue;
+        uint32_t first = r.entries.front();
+        if (r.handwritten && kept_handwritten.count(r.name)) {
+            report.kept.push_back({first, r.name, "written by hand: " + r.handwritten_reason});
+            continue;
+        }
+        if (r.rom_words && serves_every_bank(r)) {
+            report.kept.push_back({first, r.name, "runs the banked window's words of whatever bank is selected"});
+            continue;
+        }
+        ++(r.rom_words ? report.rom_words_taken : report.handwritten_taken);
+        r.rom_words = false;
+        r.handwritten = false;
+        if (!r.has_extent) {
+            r.extent_lo = *std::min_element(r.entries.begin(), r.entries.end());
+            r.extent_hi = r.extent_lo + 2;
+            for (uint32_t e : r.entries) r.extent_hi = std::max(r.extent_hi, miss_routine_end(user, e, listed));
+            r.has_extent = true;
+        }
+    }
+}
+
 // Takes the left-out entries out of their routines, drops the routines left without any, and
 // keeps a "wins" only where another routine still claims the address.
 void remove_left_out(std::vector<ListedRoutine>& routines, const std::map<std::string, std::set<uint32_t>>& left_out,
@@ -143,7 +229,7 @@ bool prepare_user_routines(const RomImages& reconstruction, const RomImages& use
                            std::vector<ListedRoutine>& routines, UserBytesReport& report) {
     report = UserBytesReport{};
     std::vector<uint32_t> misses;
-    if (!options.misses.empty() && !read_miss_list(options.misses, misses)) return false;
+    if (!options.misses.empty() && !read_miss_list(options.misses, misses, report.miss_lines_unread)) return false;
 
     // The reconstruction's extents, and its overrides where the user's instruction is the same.
     EntryOwners owners = owners_of(routines);
@@ -159,7 +245,9 @@ bool prepare_user_routines(const RomImages& reconstruction, const RomImages& use
             return true;
         });
     }
+    take_over_from_bytes(user, options.kept_handwritten, routines, report);
     add_miss_routines(user, misses, options.miss_folder, routines, report);
+    add_loop_heads(user, routines, report);
 
     // Entries whose code cannot be translated; the routines' other entries stay.
     owners = owners_of(routines);
@@ -185,6 +273,20 @@ bool prepare_user_routines(const RomImages& reconstruction, const RomImages& use
         UnfitBytes unfit;
         find_routine_code(user, r, owners, code, &unfit);
         for (const auto& [at, why] : unfit.cuts) report.cuts.push_back({at, r.name, why});
+        for (const auto& [from, head] : unfit.loops_to_non_entries) {
+            auto owner = owners.find(head);
+            if (owner == owners.end())  // a head left to the interpreter
+                report.cuts.push_back({from, r.name, "goes back to " + hex6(head) + ", which is no entry"});
+            else if (code.instructions.count(head))  // reached on the way in: the loop is the routine's
+                report.runs_on.push_back({from, r.name,
+                                          "goes back to " + hex6(head) + ", an entry of " + owner->second->name +
+                                              ": the loop stays in the routine, and " + owner->second->name +
+                                              " takes it up after a stop at the cycle budget"});
+            else
+                report.runs_on.push_back({from, r.name,
+                                          "goes back to " + hex6(head) + ", an entry of " + owner->second->name +
+                                              ", which runs the loop on from there"});
+        }
         for (const auto& [at, why] : unfit.overrides_dropped) report.overrides_dropped.push_back({at, r.name, why});
         entries.insert(r.entries.begin(), r.entries.end());
         ++report.routines;
@@ -198,19 +300,31 @@ std::string user_bytes_report_text(const UserBytesReport& report) {
     text += "routines translated from bytes: " + std::to_string(report.routines) + " (" +
             std::to_string(report.miss_routines) + " of them from the miss list)\n";
     text += "entries translated: " + std::to_string(report.entries_translated) + "\n";
+    text += "routines on the ROM's words translated from them: " + std::to_string(report.rom_words_taken) + "\n";
+    text += "hand-written routines translated from the ROM's words: " + std::to_string(report.handwritten_taken) +
+            "\n";
+    text += "routines kept as they are: " + std::to_string(report.kept.size()) + "\n";
     text += "entries left to the interpreter: " + std::to_string(report.left_out.size()) + "\n";
     text += "paths ending early: " + std::to_string(report.cuts.size()) + "\n";
+    text += "loop heads made entries: " + std::to_string(report.loop_heads.size()) + "\n";
+    text += "loops going on in another routine: " + std::to_string(report.runs_on.size()) + "\n";
     text += "cycle overrides dropped: " + std::to_string(report.overrides_dropped.size()) + "\n";
     text += "miss list addresses not translated: " + std::to_string(report.misses_skipped.size()) + "\n";
+    text += "miss list lines not read: " + std::to_string(report.miss_lines_unread.size()) + "\n";
     auto section = [&](const char* title, const std::vector<NotedAddress>& rows) {
         for (const NotedAddress& n : rows)
             text += std::string(title) + " " + hex6(n.address) + (n.routine.empty() ? "" : " " + n.routine) + ": " +
                     n.why + "\n";
     };
+    section("kept", report.kept);
     section("left out", report.left_out);
     section("ends early", report.cuts);
+    section("loop head", report.loop_heads);
+    section("runs on", report.runs_on);
     section("override dropped", report.overrides_dropped);
     section("miss not translated", report.misses_skipped);
+    for (const UnreadLine& line : report.miss_lines_unread)
+        text += "miss list line " + std::to_string(line.number) + " not read: '" + line.text + "' is no address\n";
     for (const std::string& name : report.dropped_routines)
         text += "routine dropped " + name + ": every entry left to the interpreter\n";
     return text;
@@ -220,7 +334,7 @@ std::string dropped_routine_stubs(const UserBytesReport& report) {
     std::string text =
         "// Generated by mg_translate; do not edit.\n"
         "// Routines of the lists whose every entry the user's ROM bytes leave to the interpreter.\n"
-        "#include \"translated_ops.h\"\n";
+        "#include \"core/cpu_state.h\"\n";
     for (const std::string& name : report.dropped_routines) {
         ListedRoutine named;
         named.name = name;

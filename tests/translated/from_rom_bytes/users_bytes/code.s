@@ -87,3 +87,21 @@
         move.w  %d0,%d1
         lsl.w   #2,%d1
         rts
+
+        .section .at_001D00,"ax"        | two missed entries: the first's loop goes back to the second
+        moveq   #0,%d1
+0:      addq.w  #1,%d1
+        cmp.w   %d0,%d1
+        bne.s   0b
+        rts
+
+        .section .at_001E00,"ax"        | the words of a rom_words row: a loop back to no entry
+        moveq   #3,%d1
+0:      addq.w  #1,%d0
+        dbra    %d1,0b
+        rts
+
+        .section .at_001F00,"ax"        | the words of a hand-written routine
+        move.w  %d0,%d2
+        add.w   %d2,%d2
+        rts

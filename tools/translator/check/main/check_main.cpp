@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         std::vector<tools::ChosenRange> ranges;
         for (const tools::Assertion& a : assertions)
             if (a.kind == tools::AssertionKind::chosen)
-                ranges.push_back(tools::ChosenRange{a.address, a.other, tools::parent_name(a.file), a.ignored});
+                ranges.push_back(tools::ChosenRange{a.address, a.other, tools::parent_name(a.file), a.ignored, a.bits});
         if (!tools::write_file(chosen, tools::chosen_listing(ranges))) return 1;
     }
     if (!stamp.empty() &&

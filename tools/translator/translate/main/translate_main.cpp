@@ -7,14 +7,19 @@
 //                [--records <source_records.cpp> --chosen <chosen_bytes.txt>]
 //
 // --records writes what each generated routine was translated from, less the chosen bytes
-// whose value the processor never uses, from the reconstruction check's list (--chosen).
+// whose value the processor never uses, from the reconstruction check's list (--chosen);
+// with --detached-records they name no routine functions and leave out every chosen byte: the
+// stated bytes that judge a user's ROM set before a build from it (mg_judge_roms).
 //
 // Over a user's ROM bytes in place of the reconstructed images (the images still give the
 // extents; see user_bytes.h):
 //                [--user-prog <file> --user-sys <file>] [--misses <list> --miss-folder <name>]
-//                [--report <file>] [--stubs <file.cpp>]
+//                [--report <file>] [--stubs <file.cpp>] [--keep-handwritten <name>]...
+// Hand-written routines and those on the ROM's words are translated from the user's bytes too,
+// but for each --keep-handwritten routine (whose file the build compiles).
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +37,7 @@ int main(int argc, char** argv) {
     std::string prog, sys, map, folder, out, table, index, records, chosen, report_path, stubs;
     tools::UserBytesOptions user;
     int files = 1;
+    bool detached_records = false;
     std::vector<std::string> lists;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -58,6 +64,8 @@ int main(int argc, char** argv) {
         else if (arg == "--miss-folder") ok = value(user.miss_folder);
         else if (arg == "--report") ok = value(report_path);
         else if (arg == "--stubs") ok = value(stubs);
+        else if (arg == "--keep-handwritten" && value(number)) user.kept_handwritten.insert(number);
+        else if (arg == "--detached-records") detached_records = true;
         else if (arg == "--files" && value(number)) files = std::atoi(number.c_str());
         else ok = false;
         if (!ok) {
@@ -137,7 +145,9 @@ int main(int argc, char** argv) {
     if (!records.empty()) {
         std::vector<tools::ChosenRange> chosen_ranges;
         if (!chosen.empty() && !tools::read_chosen_listing(chosen, chosen_ranges)) return 1;
-        if (!tools::write_source_records(images, codes, tools::ignored_addresses(chosen_ranges), records)) return 1;
+        std::set<uint32_t> skipped = detached_records ? tools::chosen_addresses(chosen_ranges)
+                                                      : tools::ignored_addresses(chosen_ranges);
+        if (!tools::write_source_records(images, codes, skipped, records, detached_records)) return 1;
     }
     return 0;
 }

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# tools/build-from-roms.sh and tools/run.sh with cmake, ninja, ctest and the built programs stood
+# in for by stubs that log their arguments: when a folder is configured, which job limit each step
+# gets, the miss list a folder keeps, the judge stopping the build, and the usage errors.
+#
+#   build_scripts_test.sh SOURCE_DIR
+set -uo pipefail
+top=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+log=$work/log
+mkdir -p "$work/bin" "$work/roms"
+touch "$work/roms/prog1.rom" "$work/roms/prog2.rom" "$work/roms/sysmain.rom" "$work/misses.txt"
+
+cat >"$work/bin/cmake" <<'EOF'
+#!/usr/bin/env bash
+dir=
+cache=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -B) dir=$2; shift ;;
+    -D*) cache+=("${1#-D}") ;;
+  esac
+  shift
+done
+echo "cmake ${cache[*]}" >>"$STUB_LOG"
+mkdir -p "$dir"
+: >"$dir/build.ninja"
+for entry in "${cache[@]}"; do echo "${entry%%=*}:STRING=${entry#*=}"; done >"$dir/CMakeCache.txt"
+EOF
+cat >"$work/bin/ninja" <<'EOF'
+#!/usr/bin/env bash
+echo "ninja $*" >>"$STUB_LOG"
+dir=$2
+for target in "$@"; do
+  case "$target" in
+    mg_check_rom_files|mg_judge_roms)
+      mkdir -p "$dir/src/translated"
+      printf '#!/usr/bin/env bash\necho "%s $*" >>"$STUB_LOG"\nexit ${JUDGE_STATUS:-0}\n' "$target" \
+        >"$dir/src/translated/$target"
+      chmod +x "$dir/src/translated/$target" ;;
+    marrowgate)
+      mkdir -p "$dir/src/translated/game"
+      printf '#\nroutines translated from bytes: 1\nmiss list lines not read: 0\n' >"$dir/src/translated/game/translation_report.txt"
+      printf '#!/usr/bin/env bash\necho "marrowgate $*" >>"$STUB_LOG"\n' >"$dir/src/marrowgate"
+      chmod +x "$dir/src/marrowgate" ;;
+  esac
+done
+EOF
+printf '#!/usr/bin/env bash\necho "ctest $*" >>"$STUB_LOG"\n' >"$work/bin/ctest"
+chmod +x "$work/bin/"*
+export PATH="$work/bin:$PATH" STUB_LOG=$log
+
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+# expect_lines PATTERN COUNT: the log holds COUNT lines matching PATTERN since it was last cleared.
+expect_lines() {
+  local n
+  n=$(grep -c -- "$1" "$log" 2>/dev/null)
+  [ "$n" = "$2" ] || fail "expected $2 log lines matching '$1', found $n:$(printf '\n'; cat "$log")"
+}
+run() { : >"$log"; out=$("$@" 2>&1); status=$?; }
+
+from_roms=("$top/tools/build-from-roms.sh" --rom-path "$work/roms" --build "$work/b")
+
+run "${from_roms[@]}" --misses "$work/misses.txt" -j 3 --check
+[ "$status" = 0 ] || fail "first build: status $status: $out"
+expect_lines "^cmake .*MG_USER_MISS_LIST=$work/misses.txt" 1
+expect_lines "^ninja -C $work/b -j 3 mg_check_rom_files$" 1
+expect_lines "^mg_check_rom_files --rom-path $work/roms " 1
+expect_lines "^ninja -C $work/b -j 3 mg_judge_roms$" 1
+expect_lines "^mg_judge_roms --rom-path $work/roms " 1
+expect_lines "^ninja -C $work/b -j 3 marrowgate$" 1
+expect_lines "^ninja -C $work/b -j 3 test_translated$" 1
+expect_lines "^ctest .* -j 3 " 1
+
+# The same folder again without --misses: the miss list is kept, and nothing is configured.
+run "${from_roms[@]}"
+[ "$status" = 0 ] || fail "second build: status $status: $out"
+case "$out" in *"using the miss list of the last build in $work/b again: $work/misses.txt"*) ;;
+  *) fail "the kept miss list is not named: $out" ;; esac
+expect_lines "^cmake" 0
+expect_lines "^ninja -C $work/b mg_judge_roms$" 1
+
+run "${from_roms[@]}" --no-misses
+expect_lines "^cmake .*MG_USER_MISS_LIST=$" 1
+case "$out" in *"using the miss list"*) fail "--no-misses still keeps the list: $out" ;; esac
+
+# A ROM set the judge refuses stops the build before anything is translated; --force goes on.
+JUDGE_STATUS=1 run "${from_roms[@]}"
+[ "$status" = 1 ] || fail "a refused ROM set ends with status $status"
+expect_lines "mg_judge_roms" 0
+expect_lines "marrowgate" 0
+run "${from_roms[@]}" --force
+expect_lines "^mg_judge_roms .* --force$" 1
+
+for bad in "-j abc" "-j 0" "-j"; do
+  # shellcheck disable=SC2086
+  run "${from_roms[@]}" $bad
+  [ "$status" = 2 ] || fail "'$bad' ends with status $status: $out"
+done
+run "${from_roms[@]}" -j abc
+case "$out" in *"error: -j needs a whole number of jobs from 1 up, not 'abc'"*) ;;
+  *) fail "-j abc: $out" ;; esac
+
+# tools/run.sh: its own options stay its own; the folder is configured once.
+run "$top/tools/run.sh" --build "$work/r" -j 2 --headless --frames 5
+expect_lines "^cmake " 1
+expect_lines "^ninja -C $work/r -j 2 marrowgate$" 1
+expect_lines "^marrowgate --headless --frames 5$" 1
+run "$top/tools/run.sh" --build "$work/r" --headless
+expect_lines "^cmake " 0
+run "$top/tools/run.sh" --build "$work/r2" --from-roms --rom-path "$work/roms" -j 4 --headless
+expect_lines "^ninja -C $work/r2 -j 4 marrowgate$" 1
+expect_lines "^marrowgate --rom-path $work/roms --headless$" 1
+
+[ "$failures" = 0 ] && echo "all passed"
+exit "$failures"
