@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 #include "core/entry_lookup.h"
@@ -242,17 +243,11 @@ TEST(VectorWordDecodes, RunTheSystemsWordsTimedAsTheWrittenCode) {
             EXPECT_EQ(shown.added.cycles, written.added.cycles);
             EXPECT_EQ(shown.added.instructions, written.added.instructions);
             ASSERT_EQ(shown.accesses.size(), written.accesses.size());
-            for (size_t i = 0; i < shown.accesses.size(); ++i) {
-                SCOPED_TRACE(i);
-                const AccessLogEntry& a = shown.accesses[i];
-                const AccessLogEntry& b = written.accesses[i];
-                EXPECT_EQ(a.is_write, b.is_write);
-                EXPECT_EQ(a.size, b.size);
-                EXPECT_EQ(a.addr, b.addr);
-                EXPECT_EQ(a.value, b.value);
-                EXPECT_EQ(a.cycles, b.cycles);
-                EXPECT_EQ(a.instructions, b.instructions);
-            }
+            auto fields = [](const AccessLogEntry& e) {
+                return std::tuple(int{e.is_write}, int{e.size}, e.addr, e.value, e.cycles, e.instructions);
+            };
+            for (size_t i = 0; i < shown.accesses.size(); ++i)
+                EXPECT_EQ(fields(shown.accesses[i]), fields(written.accesses[i])) << "access " << i;
         }
     }
 }
