@@ -1,9 +1,9 @@
-// Memory access through the page tables, as translated code does it.
+// Memory access through the page tables: the fast paths that the bus and translated code share.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "core/translated_helpers.h"
+#include "machine/bus.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ void BM_WorkRamWordReadWrite(benchmark::State& state) {
     uint32_t sum = 0;
     for (auto _ : state) {
         for (int i = 0; i < 1024; ++i) {
-            sum += read16(address);
-            write16(address + 2, sum);
+            sum += mem_read16(address);
+            mem_write16(address + 2, static_cast<uint16_t>(sum));
             address = 0x100000 | ((address + 6) & 0xFFFE);
         }
         benchmark::DoNotOptimize(sum);
@@ -35,7 +35,7 @@ void BM_MixedLongReads(benchmark::State& state) {
     const uint32_t bases[] = {0x000400, 0x100000, 0x200000, 0xC00400};
     uint32_t sum = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 1024; ++i) sum += read32(bases[i & 3] + static_cast<uint32_t>(i) * 4);
+        for (int i = 0; i < 1024; ++i) sum += mem_read32(bases[i & 3] + static_cast<uint32_t>(i) * 4);
         benchmark::DoNotOptimize(sum);
     }
     state.counters["accesses/s"] =

@@ -2,13 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "core/cpu_state.h"
 #include "core/exec.h"
+#include "core/shown_text.h"
 #include "core/source_check.h"
 #include "host/input_script.h"
 #include "host/options.h"
 #include "host/output.h"
+#include "host/output_target.h"
 #include "host/png_writer.h"
 #include "host/rom_loader.h"
 #include "host/stop_signal.h"
@@ -70,10 +73,11 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame != frame) continue;
         if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT) != 0) {
-            std::fprintf(stderr, "error: cannot write %s\n", shot.path);
+            std::fprintf(stderr, "error: cannot write %s\n", shown_name(shot.path).c_str());
             driver.screenshot_failed = true;
         } else {
-            std::fprintf(stderr, "[marrowgate] frame %ld -> %s\n", static_cast<long>(frame), shot.path);
+            std::fprintf(stderr, "[marrowgate] frame %ld -> %s\n", static_cast<long>(frame),
+                         shown_name(shot.path).c_str());
         }
     }
 }
@@ -84,12 +88,22 @@ static_assert(sizeof(YmFrame) == 4, "a drained frame is two 16-bit samples");
 
 namespace {
 
+// Every file the run writes, before anything is read: a FIFO or device would block or swallow it.
+bool output_targets_writable(const DriverOptions& options) {
+    for (const char* path : {options.wav, options.record})
+        if (path && check_output_target(path) != 0) return false;
+    for (int i = 0; i < options.screenshot_count; ++i)
+        if (check_output_target(options.screenshots[i].path) != 0) return false;
+    return true;
+}
+
 // Script, ROMs, machine, execution core and outputs, in that order. Returns 0, or the exit
 // status of the failure (its message printed).
 int start_up(const DriverOptions& options, const GameLayout& layout, const EntryRecord* table,
              size_t count, const SourceRecordSet* sources) {
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
     if (options.dump_misses && check_miss_list_target(options.dump_misses) != 0) return 1;
+    if (!output_targets_writable(options)) return 1;
 
     RomSet& roms = driver.roms;
     if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms) != 0) return 1;
@@ -155,7 +169,7 @@ void warn_screenshots_not_taken(const DriverOptions& options, int64_t frames_run
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame >= 0 && shot.frame < frames_run) continue;
         std::fprintf(stderr, "warning: the run never reached frame %ld; %s was not written\n",
-                     static_cast<long>(shot.frame), shot.path);
+                     static_cast<long>(shot.frame), shown_name(shot.path).c_str());
     }
 }
 
@@ -182,13 +196,15 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
     frontend_preinit();
     const char* program = argc > 0 ? argv[0] : "marrowgate";
     DriverOptions options;
-    switch (parse_options(argc, argv, &options)) {
+    std::string usage_error;
+    switch (parse_options(argc, argv, &options, &usage_error)) {
     case ParseResult::ok: break;
     case ParseResult::help:
-        print_usage(program);
+        print_usage(stdout, program);
         std::exit(0);
     case ParseResult::usage_error:
-        print_usage(program);
+        std::fprintf(stderr, "error: %s\n", usage_error.c_str());
+        print_usage(stderr, program);
         return 2;
     }
     if (int status = start_up(options, layout, table, count, sources)) return status;

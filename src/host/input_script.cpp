@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/fatal.h"
+#include "core/shown_text.h"
 
 const ButtonDef button_table[23] = {
     {"up", BUTTON_P1, 0x01},      {"down", BUTTON_P1, 0x02},    {"left", BUTTON_P1, 0x04},
@@ -23,22 +24,31 @@ namespace {
 
 bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-void skip_blanks(const char** p) {
-    while (is_blank(**p)) ++*p;
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The characters of a line from p up to end (a NUL is a character like any other).
+struct Cursor {
+    const char* p;
+    const char* end;
+    bool at_end() const { return p == end; }
+};
+
+void skip_blanks(Cursor* c) {
+    while (!c->at_end() && is_blank(*c->p)) ++c->p;
 }
 
 // A decimal number as scanf's %ld takes it (blanks, a sign, digits), saturating instead of
 // overflowing. False when no digit follows.
-bool read_number(const char** p, int64_t* out) {
-    const char* s = *p;
+bool read_number(Cursor* c, int64_t* out) {
+    Cursor s = *c;
     skip_blanks(&s);
     bool negative = false;
-    if (*s == '+' || *s == '-') negative = *s++ == '-';
-    if (!std::isdigit(static_cast<unsigned char>(*s))) return false;
+    if (!s.at_end() && (*s.p == '+' || *s.p == '-')) negative = *s.p++ == '-';
+    if (s.at_end() || !is_digit(*s.p)) return false;
     int64_t value = 0;
     bool saturated = false;
-    for (; std::isdigit(static_cast<unsigned char>(*s)); ++s) {
-        int digit = *s - '0';
+    for (; !s.at_end() && is_digit(*s.p); ++s.p) {
+        int digit = *s.p - '0';
         if (saturated) continue;
         if (value > (INT64_MAX - digit) / 10) {
             saturated = true;
@@ -49,35 +59,24 @@ bool read_number(const char** p, int64_t* out) {
     }
     if (negative) value = saturated ? INT64_MIN : -value;
     *out = value;
-    *p = s;
+    *c = s;
     return true;
 }
 
 // The non-blank characters after any blanks, as offsets from line; false when there are none.
-bool read_word(const char** p, const char* line, ScriptWord* word) {
-    const char* s = *p;
+bool read_word(Cursor* c, const char* line, ScriptWord* word) {
+    Cursor s = *c;
     skip_blanks(&s);
-    const char* start = s;
-    while (*s && !is_blank(*s)) ++s;
-    *word = ScriptWord{static_cast<size_t>(start - line), static_cast<size_t>(s - start)};
-    *p = s;
-    return s > start;
+    const char* start = s.p;
+    while (!s.at_end() && !is_blank(*s.p)) ++s.p;
+    *word = ScriptWord{static_cast<size_t>(start - line), static_cast<size_t>(s.p - start)};
+    *c = s;
+    return s.p > start;
 }
 
-// A name from the file as it can be shown on a terminal: control characters, bytes of $80 and
-// above (a lone $9B starts a control sequence on some terminals) and the backslash written as
-// escapes, so that no byte of the file acts on the terminal.
-void print_escaped(FILE* out, const char* text) {
-    for (const char* c = text; *c; ++c) {
-        unsigned char byte = static_cast<unsigned char>(*c);
-        if (byte == '\\')
-            std::fputs("\\\\", out);
-        else if (byte < 0x20 || byte >= 0x7F)
-            std::fprintf(out, "\\x%02X", byte);
-        else
-            std::fputc(byte, out);
-    }
-}
+// An unknown name is shown this far: enough to recognise it, and a file of one huge word cannot
+// flood the terminal.
+constexpr size_t SHOWN_NAME_BYTES = 64;
 
 int64_t saturating_add(int64_t a, int64_t b) {
     if (a > INT64_MAX - b) return INT64_MAX;
@@ -86,9 +85,11 @@ int64_t saturating_add(int64_t a, int64_t b) {
 
 }  // namespace
 
-const ButtonDef* find_button(const char* name) {
+const ButtonDef* find_button(const char* name) { return find_button(name, std::strlen(name)); }
+
+const ButtonDef* find_button(const char* name, size_t length) {
     for (const ButtonDef& b : button_table)
-        if (std::strcmp(b.name, name) == 0) return &b;
+        if (std::strlen(b.name) == length && std::memcmp(b.name, name, length) == 0) return &b;
     return nullptr;
 }
 
@@ -107,13 +108,14 @@ void press_button(const ButtonDef& button, InputState* state) {
     }
 }
 
-bool parse_script_line(const char* line, int64_t* first, int64_t* last, ScriptWord* word) {
+bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t* last,
+                       ScriptWord* word) {
     // "N-M word": the "-" must follow the first number directly.
-    const char* p = line;
+    Cursor p{line, line + length};
     int64_t a = 0;
     int64_t b = 0;
-    if (read_number(&p, &a) && *p == '-') {
-        ++p;
+    if (read_number(&p, &a) && !p.at_end() && *p.p == '-') {
+        ++p.p;
         if (read_number(&p, &b) && read_word(&p, line, word)) {
             *first = a;
             *last = b;
@@ -121,7 +123,7 @@ bool parse_script_line(const char* line, int64_t* first, int64_t* last, ScriptWo
         }
     }
     // "N word": held for six frames.
-    p = line;
+    p = Cursor{line, line + length};
     if (read_number(&p, &a) && read_word(&p, line, word)) {
         *first = a;
         *last = saturating_add(a, 5);
@@ -152,51 +154,62 @@ ScriptRead read_script_text(FILE* file, std::string& text) {
 int read_input_script(const char* path, InputScript* script) {
     FILE* file = std::fopen(path, "r");
     if (!file) {
-        std::fprintf(stderr, "error: cannot open %s\n", path);
+        std::fprintf(stderr, "error: cannot open %s\n", shown_name(path).c_str());
         return 1;
     }
     std::string text;
     ScriptRead read = read_script_text(file, text);
     std::fclose(file);
     if (read == ScriptRead::unreadable) {
-        std::fprintf(stderr, "error: cannot read %s\n", path);
+        std::fprintf(stderr, "error: cannot read %s\n", shown_name(path).c_str());
         return 1;
     }
     if (read == ScriptRead::too_large) {
-        std::fprintf(stderr, "error: %s is too large for an input script\n", path);
+        std::fprintf(stderr, "error: %s is too large for an input script\n", shown_name(path).c_str());
         return 1;
     }
     InputScript result{};
     size_t capacity = 0;
     int line_number = 0;
     int status = 0;
+    // A byte-order mark, as some editors write at the start of a UTF-8 file, is not part of
+    // the first line.
+    size_t begin = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     // Whole lines, however long, so that the tail of a long line is never read as a line.
-    for (size_t start = 0; start < text.size();) {
+    for (size_t start = begin; start < text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        char* line = text.data() + start;
-        text[end] = '\0';  // the string's own terminator for the last line
+        const char* line = text.data() + start;
+        size_t length = end - start;
         start = end + 1;
         if (line_number < INT32_MAX) ++line_number;
-        if (char* hash = std::strchr(line, '#')) *hash = '\0';
+        if (const void* hash = std::memchr(line, '#', length))
+            length = static_cast<size_t>(static_cast<const char*>(hash) - line);
         int64_t first = 0;
         int64_t last = 0;
         ScriptWord span{};
-        if (!parse_script_line(line, &first, &last, &span)) continue;
-        char* word = line + span.start;
-        word[span.length] = '\0';
+        if (!parse_script_line(line, length, &first, &last, &span)) continue;
         ScriptItem item{first, last, InputState{}};
-        char* save = nullptr;
-        for (char* part = strtok_r(word, "+", &save); part; part = strtok_r(nullptr, "+", &save)) {
-            const ButtonDef* button = find_button(part);
-            if (!button) {
-                std::fprintf(stderr, "%s:%d: unknown button '", path, line_number);
-                print_escaped(stderr, part);
-                std::fputs("'\n", stderr);
-                status = 1;
-                break;
+        const char* word = line + span.start;
+        const char* word_end = word + span.length;
+        for (const char* part = word; part <= word_end;) {
+            const void* plus = std::memchr(part, '+', static_cast<size_t>(word_end - part));
+            const char* part_end = plus ? static_cast<const char*>(plus) : word_end;
+            size_t part_length = static_cast<size_t>(part_end - part);
+            // Empty names between '+' signs are skipped.
+            if (part_length > 0) {
+                const ButtonDef* button = find_button(part, part_length);
+                if (!button) {
+                    std::string message = shown_name(path) + ":" + std::to_string(line_number) +
+                                          ": unknown button '" +
+                                          shown_text(part, part_length, SHOWN_NAME_BYTES) + "'\n";
+                    std::fputs(message.c_str(), stderr);
+                    status = 1;
+                    break;
+                }
+                press_button(*button, &item.buttons);
             }
-            press_button(*button, &item.buttons);
+            part = part_end + 1;
         }
         if (status) break;
         if (result.count == INT32_MAX) break;

@@ -38,8 +38,9 @@ struct InputScript {
     int32_t count;
 };
 
-// The table row named exactly name, or null.
+// The table row named exactly name (of length bytes), or null.
 const ButtonDef* find_button(const char* name);
+const ButtonDef* find_button(const char* name, size_t length);
 void press_button(const ButtonDef& button, InputState* state);
 
 // Where the word of an item lies in its line.
@@ -48,18 +49,19 @@ struct ScriptWord {
     size_t length;
 };
 
-// Parses one line (without its line feed): true with the range and the word when it is an
-// item, false for a line to ignore. The word is taken whole, however long: cutting it could turn
-// the tail of an unknown name into a valid one.
-bool parse_script_line(const char* line, int64_t* first, int64_t* last, ScriptWord* word);
+// Parses one line of length bytes (without its line feed; a NUL byte is a character of it): true
+// with the range and the word when it is an item, false for a line to ignore. The word is taken
+// whole, however long: cutting it could turn the tail of an unknown name into a valid one.
+bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t* last,
+                       ScriptWord* word);
 
 // The longest script read: far above any real script (a line for every frame of an hour's run
 // is about 4 MB), and a bound on what an endless file (a device, a FIFO) can make us hold.
 constexpr size_t INPUT_SCRIPT_MAX_BYTES = size_t{64} << 20;
 
-// Reads the file. Returns 0, or 1 after printing why (the file cannot be opened or read, is
-// longer than INPUT_SCRIPT_MAX_BYTES, or a line names an unknown button; the name is shown with
-// its control characters and bytes of $80 and above escaped).
+// Reads the file; a UTF-8 byte-order mark at its start is skipped. Returns 0, or 1 after
+// printing why (the file cannot be opened or read, is longer than INPUT_SCRIPT_MAX_BYTES, or a
+// line names an unknown button; the name is shown escaped, at most its first 64 bytes).
 int read_input_script(const char* path, InputScript* script);
 // ORs every item whose range holds frame into state.
 void apply_input_script(const InputScript& script, int64_t frame, InputState* state);

@@ -1,8 +1,9 @@
 #include "host/options.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+
+#include "core/shown_text.h"
 
 namespace {
 
@@ -11,36 +12,66 @@ enum class Option {
     headless, interp, verify, fullscreen, mute,
 };
 
+// What an option's value is: a flag has none, the text ones must not be empty.
+enum class Value { none, folder, file, number };
+
 struct OptionName {
     const char* name;
     Option option;
-    bool takes_value;
+    Value value;
 };
 
 constexpr OptionName option_names[] = {
-    {"--rom-path", Option::rom_path, true},     {"--bios-path", Option::bios_path, true},
-    {"--bios", Option::bios, true},             {"--record", Option::record, true},
-    {"--frames", Option::frames, true},         {"--screenshot", Option::screenshot, true},
-    {"--input", Option::input, true},           {"--dump-misses", Option::dump_misses, true},
-    {"--scale", Option::scale, true},           {"--wav", Option::wav, true},
-    {"--headless", Option::headless, false},    {"--interp", Option::interp, false},
-    {"--verify", Option::verify, false},        {"--fullscreen", Option::fullscreen, false},
-    {"--mute", Option::mute, false},
+    {"--rom-path", Option::rom_path, Value::folder},   {"--bios-path", Option::bios_path, Value::folder},
+    {"--bios", Option::bios, Value::file},             {"--record", Option::record, Value::file},
+    {"--frames", Option::frames, Value::number},       {"--screenshot", Option::screenshot, Value::file},
+    {"--input", Option::input, Value::file},           {"--dump-misses", Option::dump_misses, Value::file},
+    {"--scale", Option::scale, Value::number},         {"--wav", Option::wav, Value::file},
+    {"--headless", Option::headless, Value::none},     {"--interp", Option::interp, Value::none},
+    {"--verify", Option::verify, Value::none},         {"--fullscreen", Option::fullscreen, Value::none},
+    {"--mute", Option::mute, Value::none},
 };
 
-const OptionName* find_option(const char* word, bool has_value) {
+const OptionName* find_option(const char* word) {
     for (const OptionName& o : option_names)
-        if (std::strcmp(word, o.name) == 0 && (!o.takes_value || has_value)) return &o;
+        if (std::strcmp(word, o.name) == 0) return &o;
     return nullptr;
 }
 
-// Signed decimal by strtol's rules: blanks and a sign allowed, stops at the first other
-// character, no digits gives 0, out of range saturates.
-long read_number(const char* text) { return std::strtol(text, nullptr, 10); }
+// A whole decimal number of digits alone, from min to max; a sign, blanks, a fraction, an
+// exponent, a base prefix or any other character makes it none.
+bool read_whole_number(const char* text, size_t length, int64_t min, int64_t max, int64_t* out) {
+    if (length == 0) return false;
+    int64_t value = 0;
+    for (size_t i = 0; i < length; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        int digit = text[i] - '0';
+        if (value > (max - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    if (value < min) return false;
+    *out = value;
+    return true;
+}
+
+bool read_whole_number(const char* text, int64_t min, int64_t max, int64_t* out) {
+    return read_whole_number(text, std::strlen(text), min, max, out);
+}
+
+std::string quoted(const char* value) {
+    std::string text(1, '\'');
+    text += shown_name(value);
+    text += '\'';
+    return text;
+}
 
 }  // namespace
 
-ParseResult parse_options(int argc, char** argv, DriverOptions* options) {
+ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::string* error) {
+    auto usage_error = [&](std::string text) {
+        if (error) *error = std::move(text);
+        return ParseResult::usage_error;
+    };
     DriverOptions o{};
     o.rom_path = "roms";
     o.bios = "sysmain.rom";
@@ -48,35 +79,55 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options) {
     o.scale = 3;
     for (int i = 1; i < argc; ++i) {
         const char* word = argv[i];
-        bool has_value = i + 1 < argc;
-        const OptionName* found = find_option(word, has_value);
+        const OptionName* found = find_option(word);
         if (!found) {
             if (std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0)
                 return ParseResult::help;
-            return ParseResult::usage_error;
+            return usage_error("unknown option " + quoted(word));
         }
-        const char* value = found->takes_value ? argv[++i] : nullptr;
+        const char* value = nullptr;
+        if (found->value != Value::none) {
+            if (i + 1 == argc) return usage_error(std::string(found->name) + " needs a value");
+            value = argv[++i];
+            // An empty folder would read from the root folder; an empty file name names nothing.
+            if (!*value && found->value == Value::folder)
+                return usage_error(std::string(found->name) + " needs a folder, not ''");
+            if (!*value && found->value == Value::file)
+                return usage_error(std::string(found->name) + " needs a file name, not ''");
+        }
         switch (found->option) {
         case Option::rom_path: o.rom_path = value; break;
         case Option::bios_path: o.bios_path = value; break;
         case Option::bios: o.bios = value; break;
         case Option::record: o.record = value; break;
-        case Option::frames: o.frames = read_number(value); break;
+        case Option::frames:
+            if (!read_whole_number(value, 0, INT64_MAX, &o.frames))
+                return usage_error("--frames needs a whole number of frames, not " + quoted(value));
+            break;
         case Option::input: o.input = value; break;
         case Option::dump_misses: o.dump_misses = value; break;
         case Option::wav: o.wav = value; break;
         case Option::scale: {
             // A scale outside the range would make a window no display can hold, or an
             // overflowing size.
-            long scale = read_number(value);
-            if (scale < MIN_SCALE || scale > MAX_SCALE) return ParseResult::usage_error;
+            int64_t scale = 0;
+            if (!read_whole_number(value, MIN_SCALE, MAX_SCALE, &scale))
+                return usage_error("--scale needs a whole number from 1 to 16, not " + quoted(value));
             o.scale = static_cast<int32_t>(scale);
             break;
         }
         case Option::screenshot: {
             const char* colon = std::strchr(value, ':');
-            if (!colon || o.screenshot_count == MAX_SCREENSHOTS) return ParseResult::usage_error;
-            o.screenshots[o.screenshot_count++] = ScreenshotRequest{read_number(value), colon + 1};
+            if (!colon) return usage_error("--screenshot needs FRAME:FILE, not " + quoted(value));
+            int64_t frame = 0;
+            if (!read_whole_number(value, static_cast<size_t>(colon - value), 0, INT64_MAX, &frame))
+                return usage_error("--screenshot needs a whole frame number before the ':', not " +
+                                   quoted(value));
+            if (!colon[1])
+                return usage_error("--screenshot needs a file name after the ':', not " + quoted(value));
+            if (o.screenshot_count == MAX_SCREENSHOTS)
+                return usage_error("at most 64 --screenshot requests can be made");
+            o.screenshots[o.screenshot_count++] = ScreenshotRequest{frame, colon + 1};
             break;
         }
         case Option::headless: o.headless = true; break;
@@ -91,8 +142,8 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options) {
     return ParseResult::ok;
 }
 
-void print_usage(const char* program) {
-    std::fprintf(stderr,
+void print_usage(FILE* out, const char* program) {
+    std::fprintf(out,
                  "usage: %s [options]\n"
                  "  --rom-path DIR        game ROM files (default: roms)\n"
                  "  --bios-path DIR       system ROM files (default: the ROM path)\n"
@@ -108,6 +159,6 @@ void print_usage(const char* program) {
                  "  --scale N             window scale (default 3)\n"
                  "  --fullscreen          fullscreen, 4:3 letterboxed\n"
                  "  --wav FILE            write the audio to a WAV file\n"
-                 "  --mute                no sound from the window\n",
+                 "  --mute                no sound to the audio device\n",
                  program ? program : "marrowgate");
 }

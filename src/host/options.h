@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 constexpr int MAX_SCREENSHOTS = 64;
 constexpr int32_t MIN_SCALE = 1;
@@ -18,7 +20,7 @@ struct DriverOptions {
     const char* bios_path;  // after parsing, never null
     const char* bios;
     const char* record;
-    int64_t frames;  // negative: until a quit
+    int64_t frames;  // -1 (no --frames): until a quit
     const char* input;
     const char* dump_misses;
     const char* wav;
@@ -34,10 +36,13 @@ struct DriverOptions {
 
 enum class ParseResult {
     ok,
-    usage_error,  // the caller prints the usage text; exit status 2
+    usage_error,  // the caller prints the error line and the usage text; exit status 2
     help,         // --help or -h: the usage text, exit status 0
 };
 
-// Fills options from argv[1..argc-1]; prints nothing.
-ParseResult parse_options(int argc, char** argv, DriverOptions* options);
-void print_usage(const char* program);
+// Fills options from argv[1..argc-1]; prints nothing. On a usage error, error (when given)
+// says in one line, without "error: " and the line feed, what is wrong; values in it are
+// escaped.
+ParseResult parse_options(int argc, char** argv, DriverOptions* options,
+                          std::string* error = nullptr);
+void print_usage(FILE* out, const char* program);

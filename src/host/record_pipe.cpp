@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +10,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "core/shown_text.h"
+#include "host/output_target.h"
 #include "machine/render.h"
 
 extern char** environ;
@@ -68,24 +71,74 @@ std::vector<std::string> record_command(const char* path, const char* cwd) {
 
 namespace {
 
-// Whether the encoder will be able to make the file, tried as it will do it: an existing file
-// is opened for writing (not truncated, so it stays as it was), a new one is created and removed
-// again. The encoder would otherwise only fail once running, after the frames sent to it.
-bool output_writable(const char* path) {
-    struct stat st;
-    if (stat(path, &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return false;
-        if (!S_ISREG(st.st_mode)) return true;  // a device or FIFO: the encoder's to open
-        int fd = open(path, O_WRONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        close(fd);
-        return true;
+// The file execvp would run for name: the name itself when it holds a '/', else the first
+// executable regular file of that name in a folder of the search path; empty when there is none.
+std::string find_program(const char* name) {
+    if (std::strchr(name, '/')) return name;
+    const char* search = std::getenv("PATH");
+    std::string folders = search ? search : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= folders.size()) {
+        size_t colon = folders.find(':', start);
+        if (colon == std::string::npos) colon = folders.size();
+        std::string folder = folders.substr(start, colon - start);
+        std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
+        struct stat st;
+        if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = colon + 1;
     }
-    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    close(fd);
-    unlink(path);
-    return true;
+    return {};
+}
+
+// Starts the encoder with its standard input on input_fd; its pid, or -1 when it could not be
+// started (the exec's failure comes back through a pipe). The encoder runs in a process group
+// of its own, so that a Ctrl-C at the terminal reaches only this program, which then closes the
+// pipe at the end of its frame and lets the encoder finish the file; and it is killed when this
+// program ends, however that comes (a second signal, SIGKILL, a crash), so that it never
+// outlives the run. It gets the default SIGPIPE action and an empty signal mask back.
+pid_t start_encoder(const char* path, char* const* argv, int input_fd) {
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) return -1;
+    pid_t parent = getpid();
+    pid_t pid = fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to the exec.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);  // the program ended before the line above
+        dup2(input_fd, 0);
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        sigaction(SIGPIPE, &action, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execve(path, argv, environ);
+        int error = errno;
+        ssize_t ignored = write(report[1], &error, sizeof error);
+        (void)ignored;
+        _exit(127);
+    }
+    close(report[1]);
+    if (pid < 0) {
+        close(report[0]);
+        return -1;
+    }
+    setpgid(pid, pid);  // also here: whichever side comes first
+    int error = 0;
+    ssize_t n;
+    do {
+        n = read(report[0], &error, sizeof error);
+    } while (n < 0 && errno == EINTR);
+    close(report[0]);
+    if (n > 0) {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return -1;
+    }
+    return pid;
 }
 
 bool file_has_bytes(const char* path) {
@@ -97,10 +150,7 @@ bool file_has_bytes(const char* path) {
 
 int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     *pipe_out = RecordPipe{-1, 0, path, false};
-    if (!output_writable(path)) {
-        std::fprintf(stderr, "error: cannot write %s\n", path);
-        return -1;
-    }
+    if (check_output_target(path) != 0) return -1;
     // A write into the pipe of an encoder that has gone must fail, not end the process.
     signal(SIGPIPE, SIG_IGN);
 
@@ -119,31 +169,15 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
 
+    std::string program_path = find_program(argv[0]);
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) {
+    if (program_path.empty() || pipe2(fds, O_CLOEXEC) != 0) {
         std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
         return -1;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-    // The child gets the default SIGPIPE action back. It runs in a process group of its own,
-    // so that a Ctrl-C at the terminal reaches only this program, which then closes the pipe
-    // at the end of its frame and lets the encoder finish the file.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-    pid_t pid = 0;
-    int err = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
+    pid_t pid = start_encoder(program_path.c_str(), argv.data(), fds[0]);
     close(fds[0]);
-    if (err != 0) {
+    if (pid < 0) {
         close(fds[1]);
         std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
         return -1;
@@ -184,11 +218,12 @@ int record_close(RecordPipe* pipe) {
     // An encoder that stopped before writing anything left no file to call incomplete.
     if (pipe->write_failed && (encoder_ok || file_has_bytes(pipe->path))) {
         std::fprintf(stderr, "error: the video encoder stopped taking frames; %s is incomplete\n",
-                     pipe->path);
+                     shown_name(pipe->path).c_str());
         return -1;
     }
     if (!encoder_ok) {
-        std::fprintf(stderr, "error: the video encoder failed; %s was not written\n", pipe->path);
+        std::fprintf(stderr, "error: the video encoder failed; %s was not written\n",
+                     shown_name(pipe->path).c_str());
         return -1;
     }
     return 0;

@@ -23,10 +23,10 @@ const char* record_container(const char* path);
 // given, so that exactly the named file is written whatever the name looks like.
 std::vector<std::string> record_command(const char* path, const char* cwd);
 
-// Starts the encoder (found through the search path) with program; pass nullptr for ffmpeg.
-// Returns 0, or -1 after "error: cannot write <path>" (a folder, an existing file that cannot be
-// opened for writing, or a new name that cannot be created) or "error: cannot start ffmpeg for
-// --record".
+// Starts the encoder (found through the search path) with program; pass nullptr for ffmpeg. The
+// encoder is killed should this program end before record_close waits for it. Returns 0, or -1
+// after the message of check_output_target (anything but a regular file that opens for writing
+// or a new name that can be created) or "error: cannot start ffmpeg for --record".
 int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
 // Writes one 320 x 224 frame of $AARRGGBB pixels. After a failed write nothing more is sent.
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);

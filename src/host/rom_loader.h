@@ -11,6 +11,17 @@ constexpr uint64_t SYSTEM_TEXT_ROM_BYTES = 0x20000;
 constexpr uint64_t SYSTEM_SOUND_ROM_BYTES = 0x20000;
 constexpr uint64_t ZOOM_TABLE_BYTES = 0x10000;
 constexpr int MAX_SAMPLE_ROMS = 8;
+// What the machine can address: the game's text ROM in tiles of 32 bytes, the sound
+// processor's bank registers in the game's sound ROM, the sound chip in the sample ROMs,
+// which follow one another.
+constexpr uint64_t TEXT_TILE_BYTES = 32;
+constexpr uint64_t SOUND_ROM_LIMIT = 0x40000;
+constexpr uint64_t SAMPLE_SPACE_BYTES = 0x1000000;
+// Program ROM 2 in the program image, in banks of 1 MB; the game reads the word at $200002
+// after selecting bank 0 or 1, and waits for the bank's number there.
+constexpr uint64_t PROGRAM_ROM2_OFFSET = 0x100000;
+constexpr uint64_t PROGRAM_ROM2_BANK_BYTES = 0x100000;
+constexpr int PROGRAM_ROM2_ID_BANKS = 2;
 
 // Everything start-up loads. Each pointer is owned by the record (freed by free_rom_set);
 // the machine keeps using them for the whole run.
@@ -34,18 +45,29 @@ struct RomSet {
     int pcm_count;
 };
 
-// The whole of directory/name in new memory, or null. Only regular files are read; a file
-// that cannot be opened (or is not a regular file) prints "error: cannot open <path>". A
-// short read returns null without a message. An empty file gives a valid empty buffer.
-uint8_t* read_rom_file(const char* dir, const char* name, size_t* size);
+// The file directory/name (an absolute name as given) in new memory, up to its first max_bytes
+// bytes, or null. Only regular files are read; a file that cannot be opened (or is not a
+// regular file) prints "error: cannot open <path>". A short read returns null without a
+// message. An empty file gives a valid empty buffer.
+uint8_t* read_rom_file(const char* dir, const char* name, size_t* size,
+                       uint64_t max_bytes = UINT64_MAX);
 
 // Swaps the two bytes of every whole 16-bit word in the first count bytes.
 void byteswap16(uint8_t* buffer, size_t count);
 
+// Reads of each piece only the bytes it uses.
 uint8_t* load_program_rom(const char* dir, const GameLayout& layout);
+// Measures every pair before reading any: a pair of unequal sizes, or pairs that together
+// exceed the sprite space, are refused with a line that says so.
 uint8_t* load_sprite_rom(const char* dir, const GameLayout& layout);
 
-// Loads and checks every ROM file. Returns 0, or 1 after printing why the set is unusable.
+// The first bank of program ROM 2 (0 or 1) whose word at $200002 is not its number, with that
+// word, or -1 when both are as the game expects.
+int unlike_program_rom2_bank(const uint8_t* prog, size_t prog_size, uint16_t* shown);
+
+// Loads and checks every ROM file; a text, sound or sample ROM larger than the machine can
+// address is refused before it is read. Returns 0, or 1 after printing why the set is
+// unusable. A program ROM 2 whose banks do not show their numbers gives a warning.
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
                  const GameLayout& layout, RomSet* out);
 void free_rom_set(RomSet* roms);

@@ -1,9 +1,13 @@
 #include "host/sdl_video.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <strings.h>
 
 #include "host/sdl_audio.h"
 #include "machine/render.h"
@@ -117,6 +121,21 @@ void show_frame(const uint32_t* frame) {
     SDL_RenderPresent(front.renderer);
 }
 
+// SDL_Init tries each video driver in turn, and the libraries of those that find no display
+// print their own complaints (the Wayland client's about XDG_RUNTIME_DIR, for one), which say
+// nothing about this run: what failed comes from SDL_GetError or the check after it.
+int init_video_quietly() {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    int result = SDL_Init(SDL_INIT_VIDEO);
+    if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+    if (saved >= 0) close(saved);
+    if (null >= 0) close(null);
+    return result;
+}
+
 }  // namespace
 
 DestRect picture_rect(int w, int h, bool fullscreen) {
@@ -128,6 +147,27 @@ DestRect picture_rect(int w, int h, bool fullscreen) {
         return DestRect{0, (h - d) / 2, w, d};
     }
     return DestRect{(w - c) / 2, 0, c, h};
+}
+
+bool window_unseen(const char* driver, const char* requested) {
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        return false;
+    // SDL_VIDEODRIVER may be a list of names separated by commas.
+    size_t length = std::strlen(driver);
+    for (const char* p = requested; p && *p;) {
+        const char* comma = std::strchr(p, ',');
+        size_t n = comma ? static_cast<size_t>(comma - p) : std::strlen(p);
+        if (n == length && strncasecmp(p, driver, n) == 0) return false;
+        p = comma ? comma + 1 : nullptr;
+    }
+    return true;
+}
+
+int fitting_scale(int scale, int usable_w, int usable_h) {
+    if (usable_w <= 0 || usable_h <= 0) return scale;  // nothing known about the screen
+    int s = scale;
+    while (s > 1 && (int64_t{s} * FRAME_WIDTH > usable_w || int64_t{s} * FRAME_HEIGHT > usable_h)) --s;
+    return s;
 }
 
 uint32_t pace_step(PaceState* pace, uint64_t now, uint64_t frequency) {
@@ -155,11 +195,25 @@ void gamepad_apply(const GamepadSample& pad, uint8_t* direction, uint8_t* start,
 }
 
 int sdl_init(const char* title, int scale, bool fullscreen) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (init_video_quietly() != 0) {
         std::fprintf(stderr, "error: SDL_Init: %s\n", SDL_GetError());
         return -1;
     }
     front.initialised = true;
+    if (window_unseen(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        std::fprintf(stderr, "error: no display to open a window on; use --headless\n");
+        return -1;
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        int fitting = fitting_scale(scale, usable.w, usable.h);
+        if (fitting != scale)
+            std::fprintf(stderr,
+                         "warning: a window of scale %d (%dx%d) does not fit the screen's usable "
+                         "area of %dx%d; using scale %d\n",
+                         scale, scale * FRAME_WIDTH, scale * FRAME_HEIGHT, usable.w, usable.h, fitting);
+        scale = fitting;
+    }
     front.fullscreen = fullscreen;
     // The scale's size also in full screen, where the window system may or may not keep it as
     // the size to come back to: the first switch to a window sets it again.

@@ -15,6 +15,14 @@ struct DestRect {
 // full screen.
 DestRect picture_rect(int w, int h, bool fullscreen);
 
+// True when SDL's video driver shows nothing (its off-screen or dummy driver, which it falls back
+// to where there is no display) and requested, the SDL_VIDEODRIVER setting, does not name it.
+bool window_unseen(const char* driver, const char* requested);
+
+// The largest scale up to scale whose window fits a usable screen area of usable_w x usable_h
+// (at least 1); scale itself when the area is not known (0).
+int fitting_scale(int scale, int usable_w, int usable_h);
+
 // Frame pacing on the performance counter: one frame period per call.
 struct PaceState {
     uint64_t next_tick;
@@ -34,7 +42,8 @@ void gamepad_apply(const GamepadSample& pad, uint8_t* direction, uint8_t* start,
                    uint8_t* select);
 
 // Opens the window, renderer, texture, audio device and controllers. 0, or -1 after an
-// "error: " line.
+// "error: " line (also where there is no display to show the window on). A window of the scale
+// too large for the screen is made smaller, with a warning.
 int sdl_init(const char* title, int scale, bool fullscreen);
 // Shows frame (when not null), handles the host's events, reads the keyboard and the
 // controllers into input and paces. 1 to go on, 0 when asked to quit.

@@ -5,6 +5,9 @@
 
 namespace {
 
+// SIGHUP comes when the terminal is closed: the run's files are completed as on a Ctrl-C.
+constexpr int STOP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
 volatile sig_atomic_t stop_flag;
 timespec first_signal;  // set before stop_flag, read only once it is set
 
@@ -36,14 +39,12 @@ void stop_signals_install() {
     stop_flag = 0;
     struct sigaction action {};
     action.sa_handler = on_stop_signal;
-    // Each handler runs with both signals held, so that the first one is recorded whole.
+    // Each handler runs with all three signals held, so that the first one is recorded whole.
     sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
+    for (int sig : STOP_SIGNALS) sigaddset(&action.sa_mask, sig);
     // Restarted: a file or pipe write in progress must not fail because of the signal.
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int sig : STOP_SIGNALS) sigaction(sig, &action, nullptr);
 }
 
 bool stop_requested() { return stop_flag != 0; }

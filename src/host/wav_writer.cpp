@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "core/shown_text.h"
+
 namespace {
 
 void put16(uint8_t* p, uint32_t v) {
@@ -71,7 +73,7 @@ int wav_open(WavWriter* wav, const char* path) {
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, 0);
     if (!wav->file || std::fwrite(header, 1, sizeof header, wav->file) != sizeof header) {
-        std::fprintf(stderr, "error: cannot write %s\n", path);
+        std::fprintf(stderr, "error: cannot write %s\n", shown_name(path).c_str());
         if (wav->file) std::fclose(wav->file);
         wav->file = nullptr;
         return -1;
@@ -88,7 +90,7 @@ void wav_append(WavWriter* wav, const int16_t* samples, size_t frames) {
         std::fprintf(stderr,
                      "warning: %s has reached the WAV size limit; the rest of the sound is "
                      "not written\n",
-                     wav->path);
+                     shown_name(wav->path).c_str());
     }
     uint8_t buffer[4096];
     size_t done = 0;
@@ -119,6 +121,6 @@ int wav_close(WavWriter* wav) {
     }
     if (std::fclose(wav->file) != 0) mark_failed(wav);
     wav->file = nullptr;
-    if (wav->failed) std::fprintf(stderr, "error: cannot write %s\n", wav->path);
+    if (wav->failed) std::fprintf(stderr, "error: cannot write %s\n", shown_name(wav->path).c_str());
     return wav->failed ? -1 : 0;
 }

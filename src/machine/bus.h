@@ -73,41 +73,75 @@ size_t access_log_end(const AccessLogEntry** log);
 uint8_t* get_work_ram();
 uint8_t* get_backup_ram();
 
-// ---- Fast paths through the page tables (shared by the interpreter bridge and tests) -------
-inline uint8_t mem_read8(uint32_t address) {
-    address &= 0xFFFFFF;
-    const uint8_t* page = read_pages[address >> 16];
-    return page ? page[address & 0xFFFF] : bus_read8(address);
-}
-inline uint16_t mem_read16(uint32_t address) {
-    address &= 0xFFFFFE;
-    const uint8_t* page = read_pages[address >> 16];
-    if (!page) return bus_read16(address);
-    const uint8_t* p = page + (address & 0xFFFF);
-    return static_cast<uint16_t>(p[0] << 8 | p[1]);
-}
-inline uint32_t mem_read32(uint32_t address) {
+// ---- Fast paths through the page tables ----------------------------------------------------
+// One copy of each, as the body of the bus's accessors below and of the translated routines'
+// (translated/runtime/memory.h): the last arguments name the access that serves an address the
+// tables leave to the slow paths, and what it takes in front of the address (the routines pass
+// their counters). A long inside one page is one load or store; across pages or at a device the
+// access gets the address as it came and goes as two words, high first, as the 68000 does. Macros
+// rather than templates: an inline level more changes the generated routines' register
+// allocation, and they compile to the code they had with the bodies written out in each.
+#define MG_PAGE_READ8(a, device, ...)                                                              \
+    if (const uint8_t* page = read_pages[((a) >> 16) & 0xFFu]) [[likely]]                          \
+        return page[(a) & 0xFFFFu];                                                                \
+    return device(__VA_ARGS__ __VA_OPT__(, )(a) & 0xFFFFFFu)
+
+#define MG_PAGE_READ16(a, device, ...)                                                             \
+    if (const uint8_t* page = read_pages[((a) >> 16) & 0xFFu]) [[likely]] {                        \
+        uint16_t w;                                                                                \
+        __builtin_memcpy(&w, page + ((a) & 0xFFFEu), 2);                                           \
+        return __builtin_bswap16(w);                                                               \
+    }                                                                                              \
+    return device(__VA_ARGS__ __VA_OPT__(, )(a) & 0xFFFFFEu)
+
+#define MG_PAGE_READ32(a, split, ...)                                                              \
+    const uint8_t* page = read_pages[((a) >> 16) & 0xFFu];                                         \
+    uint32_t offset = (a) & 0xFFFEu;                                                               \
+    if (page && offset != 0xFFFEu) [[likely]] {                                                    \
+        uint32_t v;                                                                                \
+        __builtin_memcpy(&v, page + offset, 4);                                                    \
+        return __builtin_bswap32(v);                                                               \
+    }                                                                                              \
+    return split(__VA_ARGS__ __VA_OPT__(, ) a)
+
+#define MG_PAGE_WRITE8(a, v, device, ...)                                                          \
+    if (uint8_t* page = write_pages[((a) >> 16) & 0xFFu]) [[likely]] {                             \
+        page[(a) & 0xFFFFu] = static_cast<uint8_t>(v);                                             \
+        return;                                                                                    \
+    }                                                                                              \
+    device(__VA_ARGS__ __VA_OPT__(, )(a) & 0xFFFFFFu, v)
+
+#define MG_PAGE_WRITE16(a, v, device, ...)                                                         \
+    if (uint8_t* page = write_pages[((a) >> 16) & 0xFFu]) [[likely]] {                             \
+        uint16_t w = __builtin_bswap16(static_cast<uint16_t>(v));                                  \
+        __builtin_memcpy(page + ((a) & 0xFFFEu), &w, 2);                                           \
+        return;                                                                                    \
+    }                                                                                              \
+    device(__VA_ARGS__ __VA_OPT__(, )(a) & 0xFFFFFEu, v)
+
+#define MG_PAGE_WRITE32(a, v, split, ...)                                                          \
+    uint8_t* page = write_pages[((a) >> 16) & 0xFFu];                                              \
+    uint32_t offset = (a) & 0xFFFEu;                                                               \
+    if (page && offset != 0xFFFEu) [[likely]] {                                                    \
+        uint32_t b = __builtin_bswap32(v);                                                         \
+        __builtin_memcpy(page + offset, &b, 4);                                                    \
+        return;                                                                                    \
+    }                                                                                              \
+    split(__VA_ARGS__ __VA_OPT__(, ) a, v)
+
+// The bus's accessors (the interpreter bridge's, the processor state's and the tests').
+inline uint8_t mem_read8(uint32_t address) { MG_PAGE_READ8(address, bus_read8); }
+inline uint16_t mem_read16(uint32_t address) { MG_PAGE_READ16(address, bus_read16); }
+// A long as two words through the tables: what a long across pages or at a device comes to.
+inline uint32_t mem_read32_words(uint32_t address) {
     uint32_t high = mem_read16(address);
     return high << 16 | mem_read16(address + 2);
 }
-inline void mem_write8(uint32_t address, uint8_t value) {
-    address &= 0xFFFFFF;
-    uint8_t* page = write_pages[address >> 16];
-    if (page) page[address & 0xFFFF] = value;
-    else bus_write8(address, value);
-}
-inline void mem_write16(uint32_t address, uint16_t value) {
-    address &= 0xFFFFFE;
-    uint8_t* page = write_pages[address >> 16];
-    if (!page) {
-        bus_write16(address, value);
-        return;
-    }
-    uint8_t* p = page + (address & 0xFFFF);
-    p[0] = static_cast<uint8_t>(value >> 8);
-    p[1] = static_cast<uint8_t>(value);
-}
-inline void mem_write32(uint32_t address, uint32_t value) {
+inline uint32_t mem_read32(uint32_t address) { MG_PAGE_READ32(address, mem_read32_words); }
+inline void mem_write8(uint32_t address, uint8_t value) { MG_PAGE_WRITE8(address, value, bus_write8); }
+inline void mem_write16(uint32_t address, uint16_t value) { MG_PAGE_WRITE16(address, value, bus_write16); }
+inline void mem_write32_words(uint32_t address, uint32_t value) {
     mem_write16(address, static_cast<uint16_t>(value >> 16));
     mem_write16(address + 2, static_cast<uint16_t>(value));
 }
+inline void mem_write32(uint32_t address, uint32_t value) { MG_PAGE_WRITE32(address, value, mem_write32_words); }

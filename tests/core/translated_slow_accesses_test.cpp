@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bus_fixture.h"
-#include "core/translated_slow_accesses.h"
+#include "translated/runtime/slow_accesses.h"
 
 namespace {
 

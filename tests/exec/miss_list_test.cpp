@@ -93,13 +93,13 @@ TEST_F(MissList, MergesWithTheOldFile) {
         const char* expected;
         size_t lines;
     };
-    const std::string long_line = std::string(63, '0') + "ABC\n";
+    const std::string long_comment = "00A000 # " + std::string(100000, '.') + "\n";
     const Case cases[] = {
-        {"merge", "00A000\nzz\n009A72\n", {0x009A72, 0x00B000}, "009A72\n00A000\n00B000\n", 3},
+        {"merge", "00A000\n009A72\n", {0x009A72, 0x00B000}, "009A72\n00A000\n00B000\n", 3},
         {"no file yet", nullptr, {0x00B000, 0x001000}, "001000\n00B000\n", 2},
-        {"lower case and prefixes", "0x00b000\n  abc\n\n+12\n", {}, "000012\n000ABC\n00B000\n", 3},
-        {"above 24 bits dropped", "1000000\nFFFFFF\n-1\nFFFFFFFFFFFFFFFFFFFF\n", {}, "FFFFFF\n", 1},
-        {"long line in chunks", long_line.c_str(), {}, "000000\n000ABC\n", 2},
+        {"comments, blanks and either case", "# list\n\n  00b000 \r\n00abc0# x\n", {}, "00ABC0\n00B000\n", 2},
+        {"long comment", long_comment.c_str(), {}, "00A000\n", 1},
+        {"no line feed at the end", "00A000", {}, "00A000\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +112,34 @@ TEST_F(MissList, MergesWithTheOldFile) {
         EXPECT_EQ(out, "[exec] " + std::to_string(c.misses.size()) + " new entry points; " + path +
                            " now lists " + std::to_string(c.lines) + "\n");
         EXPECT_EQ(files_in_dir(), 1u) << "no temporary file left behind";
+    }
+}
+
+// A file that is no miss list (a ROM, a script, a list in another form) is left as it was.
+TEST_F(MissList, RefusesAFileThatIsNoList) {
+    struct Case {
+        const char* name;
+        std::string old_file;
+        int line;
+    } cases[] = {
+        {"other words", "00A000\nzz\n009A72\n", 2},
+        {"prefixes", "0x00b000\n", 1},
+        {"short address", "00A000\nabc\n", 2},
+        {"sign", "+00012\n", 1},
+        {"above 24 bits", "1000000\n", 1},
+        {"binary", std::string("\x4E\x75\x00\x00", 4), 1},
+        {"NUL in a comment", std::string("# a\0b\n", 6), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        write_file(c.old_file);
+        record_miss(0x1000);
+        auto [result, out] = dump();
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(out, "error: " + path + " is not a miss list (line " + std::to_string(c.line) +
+                           " is no address, comment or blank line); it was left as it was\n");
+        EXPECT_EQ(read_file(), c.old_file);
     }
 }
 
@@ -246,8 +274,11 @@ TEST_F(MissList, RefusesAFileLongerThanAnyList) {
         ASSERT_EQ(truncate(path.c_str(), size), 0);  // sparse: no disk space taken
         auto [result, out] = dump();
         if (size == longest) {
-            EXPECT_EQ(result, 0) << out;
-            EXPECT_EQ(read_file(), "") << "its zero bytes hold no address";
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(out, "error: " + path +
+                               " is not a miss list (line 1 is no address, comment or blank line); it was "
+                               "left as it was\n")
+                << "its zero bytes are no list";
             continue;
         }
         EXPECT_EQ(result, -1);

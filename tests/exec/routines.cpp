@@ -1,6 +1,6 @@
 #include "routines.h"
 
-#include "core/translated_helpers.h"
+#include "translated/runtime/handwritten.h"
 #include "exec_fixture.h"
 
 int routine_calls;
@@ -13,20 +13,6 @@ namespace {
 
 uint32_t* const r = cpu.m68k_regs;
 uint8_t* const fl = cpu.m68k_flags;
-
-void charge(int cycles, int instructions) {
-    cpu.cycles += cycles;
-    cpu.instr_count += static_cast<uint64_t>(instructions);
-}
-
-// N and Z of a result, V and C cleared: MOVE, MOVEQ, SWAP.
-void logic_flags(uint32_t value, int bits) {
-    uint32_t mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
-    fl[FLAG_N] = static_cast<uint8_t>((value >> (bits - 1)) & 1);
-    fl[FLAG_Z] = (value & mask) == 0;
-    fl[FLAG_V] = 0;
-    fl[FLAG_C] = 0;
-}
 
 void set_low_word(int reg, uint32_t value) { r[reg] = (r[reg] & 0xFFFF0000u) | (value & 0xFFFF); }
 
@@ -59,7 +45,7 @@ void sum_routine() {
         r[REG_A0] = 0x100000;
         charge(4, 1);  // moveq #9,d1
         r[REG_D0 + 1] = 9;
-        logic_flags(9, 32);
+        logic_flags<32>(9);
     } else if (pc != block::SUM_LOOP) {
         fatal_bad_entry(pc);
     }
@@ -67,9 +53,9 @@ void sum_routine() {
         charge(8, 1);  // move.w d1,(a0)+
         write16(r[REG_A0], r[REG_D0 + 1]);
         r[REG_A0] += 2;
-        logic_flags(r[REG_D0 + 1], 16);
+        logic_flags<16>(r[REG_D0 + 1]);
         charge(4, 1);  // add.w d1,d0
-        set_low_word(REG_D0, add16(r[REG_D0 + 1], r[REG_D0]));
+        set_low_word(REG_D0, add<16>(r[REG_D0 + 1], r[REG_D0]));
         if (!dbf(REG_D0 + 1)) break;
         if (cpu.cycles >= cpu.cycle_budget) {
             r[REG_PC] = block::SUM_LOOP;
@@ -77,8 +63,7 @@ void sum_routine() {
         }
     } while (true);
     charge(18, 1);  // jsr sum_sub
-    push32(block::SUM_RETURN);
-    r[REG_PC] = block::SUM_SUB;
+    call(block::SUM_SUB, block::SUM_RETURN);
 }
 
 void sum_return_routine() {
@@ -86,10 +71,9 @@ void sum_return_routine() {
     if (r[REG_PC] != block::SUM_RETURN) fatal_bad_entry(r[REG_PC]);
     charge(20, 1);  // move.l d0,$100100
     write32(0x100100, r[REG_D0]);
-    logic_flags(r[REG_D0], 32);
+    logic_flags<32>(r[REG_D0]);
     charge(18, 1);  // bsr.w sum_tail
-    push32(block::SUM_EXIT);
-    r[REG_PC] = block::SUM_TAIL;
+    call(block::SUM_TAIL, block::SUM_EXIT);
 }
 
 void sum_tail_routine() {
@@ -97,12 +81,11 @@ void sum_tail_routine() {
     if (r[REG_PC] != block::SUM_TAIL) fatal_bad_entry(r[REG_PC]);
     charge(4, 1);  // swap d0
     r[REG_D0] = r[REG_D0] << 16 | r[REG_D0] >> 16;
-    logic_flags(r[REG_D0], 32);
+    logic_flags<32>(r[REG_D0]);
     charge(4, 1);  // move.w d0,d3
     set_low_word(REG_D0 + 3, r[REG_D0]);
-    logic_flags(r[REG_D0], 16);
-    charge(16, 1);  // rts
-    r[REG_PC] = pop32();
+    logic_flags<16>(r[REG_D0]);
+    do_return();
 }
 
 void jump_to_idle_routine() {
@@ -117,10 +100,10 @@ void line_reads_routine() {
     if (r[REG_PC] != block::LINE_READS) fatal_bad_entry(r[REG_PC]);
     charge(16, 1);  // move.w $3C0006,d0
     set_low_word(REG_D0, read16(0x3C0006));
-    logic_flags(r[REG_D0], 16);
+    logic_flags<16>(r[REG_D0]);
     charge(16, 1);  // move.w $3C0006,d1
     set_low_word(REG_D0 + 1, read16(0x3C0006));
-    logic_flags(r[REG_D0 + 1], 16);
+    logic_flags<16>(r[REG_D0 + 1]);
     charge(10, 1);  // jmp idle
     r[REG_PC] = block::IDLE;
 }
@@ -131,23 +114,23 @@ void check_routine() {
     CheckFault fault = check_fault;
     charge(4, 1);  // moveq #5,d0
     r[REG_D0] = 5;
-    logic_flags(5, 32);
+    logic_flags<32>(5);
     charge(16, 1);  // move.w d0,$100010
     write16(0x100010, fault == CheckFault::wrong_write ? 6 : r[REG_D0]);
     if (check_raises_vblank) irq_pending |= IRQ_VBLANK;
-    logic_flags(r[REG_D0], 16);
+    logic_flags<16>(r[REG_D0]);
     charge(16, 1);  // move.w $100012,d1
     if (fault != CheckFault::first_write_only)
         set_low_word(REG_D0 + 1, read16(fault == CheckFault::read_other ? 0x100014 : 0x100012));
-    logic_flags(r[REG_D0 + 1], 16);
+    logic_flags<16>(r[REG_D0 + 1]);
     charge(4, 1);  // add.w d1,d0
-    set_low_word(REG_D0, add16(r[REG_D0 + 1], r[REG_D0]));
+    set_low_word(REG_D0, add<16>(r[REG_D0 + 1], r[REG_D0]));
     charge(12, 1);  // lea $100020,a1
     r[REG_A0 + 1] = 0x100020;
     charge(12, 1);  // move.l d0,(a1)
     if (fault != CheckFault::no_long_write && fault != CheckFault::first_write_only)
         write32(r[REG_A0 + 1], r[REG_D0]);
-    logic_flags(r[REG_D0], 32);
+    logic_flags<32>(r[REG_D0]);
     if (fault == CheckFault::extra_read) read16(0x100030);
     charge(10, 1);  // jmp idle
     r[REG_PC] = block::IDLE;
@@ -172,7 +155,7 @@ void fill_routine() {
         r[REG_A0] = 0x100100;
         charge(4, 1);  // moveq #34,d1
         r[REG_D0 + 1] = 34;
-        logic_flags(34, 32);
+        logic_flags<32>(34);
     } else if (pc != block::FILL_LOOP) {
         fatal_bad_entry(pc);
     }
@@ -181,7 +164,7 @@ void fill_routine() {
         bool last = (r[REG_D0 + 1] & 0xFFFF) == 0;
         write32(r[REG_A0], fill_fault && last ? r[REG_D0] ^ 1 : r[REG_D0]);
         r[REG_A0] += 4;
-        logic_flags(r[REG_D0], 32);
+        logic_flags<32>(r[REG_D0]);
         if (!dbf(REG_D0 + 1)) break;
         if (cpu.cycles >= cpu.cycle_budget) {
             r[REG_PC] = block::FILL_LOOP;

@@ -27,6 +27,41 @@ TEST(Frontend, PictureRect) {
     }
 }
 
+// A window larger than the screen's usable area gets the largest whole scale that fits.
+TEST(Frontend, WindowScaleFitsTheScreen) {
+    struct Case {
+        int scale, w, h, fitting;
+    } cases[] = {
+        {16, 1280, 1024, 4},  // 5 would be 1600 wide
+        {3, 1920, 1080, 3},
+        {16, 3840, 2160, 9},  // 10 would be 2240 high
+        {16, 1920, 1040, 4},  // a taskbar takes 40 lines: 5 would be 1120 high
+        {4, 1280, 896, 4},    // exactly the size
+        {2, 300, 200, 1},     // never below 1
+        {16, 0, 0, 16},       // the screen's size unknown
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitting_scale(c.scale, c.w, c.h), c.fitting) << c.scale << " on " << c.w << "x" << c.h;
+}
+
+// SDL falls back to drivers that show nothing where there is no display; asked for by name
+// (tests run windowed that way) they are used.
+TEST(Frontend, DriversThatShowNothingAreRefusedUnlessAskedFor) {
+    struct Case {
+        const char* driver;
+        const char* requested;  // SDL_VIDEODRIVER, null when unset
+        bool unseen;
+    } cases[] = {
+        {"offscreen", nullptr, true}, {"dummy", nullptr, true},        {"offscreen", "", true},
+        {"offscreen", "x11", true},   {"dummy", "dummy", false},       {"offscreen", "OFFSCREEN", false},
+        {"dummy", "x11,dummy", false}, {"dummy", "dumm", true},        {"x11", nullptr, false},
+        {"wayland", nullptr, false},  {"KMSDRM", nullptr, false},     {nullptr, nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(window_unseen(c.driver, c.requested), c.unseen)
+            << (c.driver ? c.driver : "null") << " / " << (c.requested ? c.requested : "unset");
+}
+
 TEST(Frontend, QueueMarksAreWholeFrames) {
     QueueMarks f32 = queue_marks(48000, 8);
     EXPECT_EQ(f32.aim, 23040u);

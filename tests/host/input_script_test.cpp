@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "host/input_script.h"
@@ -39,7 +40,7 @@ TEST(InputScript, LineForms) {
     for (const Line& c : cases) {
         int64_t first = -1, last = -1;
         ScriptWord word{};
-        bool item = parse_script_line(c.text, &first, &last, &word);
+        bool item = parse_script_line(c.text, std::strlen(c.text), &first, &last, &word);
         ASSERT_EQ(item, c.item) << c.text;
         if (!item) continue;
         EXPECT_EQ(first, c.first) << c.text;
@@ -52,7 +53,7 @@ TEST(InputScript, LongWordIsTakenWhole) {
     std::string line = "1 " + std::string(300, 'x') + " y";
     int64_t first, last;
     ScriptWord word{};
-    ASSERT_TRUE(parse_script_line(line.c_str(), &first, &last, &word));
+    ASSERT_TRUE(parse_script_line(line.data(), line.size(), &first, &last, &word));
     EXPECT_EQ(word.start, 2u);
     EXPECT_EQ(word.length, 300u);
 
@@ -111,6 +112,28 @@ TEST(InputScript, ReadsItemsAndAppliesThem) {
     free_input_script(&script);
 }
 
+// An editor's byte-order mark does not hide the first line.
+TEST(InputScript, ByteOrderMarkIsSkipped) {
+    ScratchDir dir;
+    std::string path = dir.file("script.txt");
+    write_text(path, "\xEF\xBB\xBF" "0-0 coin\n1-1 start\n");
+    InputScript script{};
+    ASSERT_EQ(read_input_script(path.c_str(), &script), 0);
+    ASSERT_EQ(script.count, 2);
+    InputState s{};
+    apply_input_script(script, 0, &s);
+    EXPECT_EQ(s.coin1, 1);
+    free_input_script(&script);
+
+    // Only at the start of the file.
+    write_text(path, "0-0 coin\n\xEF\xBB\xBF" "1-1 start\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read_input_script(path.c_str(), &script), 0);
+    EXPECT_EQ(script.count, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    free_input_script(&script);
+}
+
 TEST(InputScript, LongCommentNeverBecomesInput) {
     ScratchDir dir;
     std::string path = dir.file("script.txt");
@@ -135,9 +158,20 @@ TEST(InputScript, Errors) {
         {"\n\n10 - 20 up\n", "3: unknown button '-'\n"},
         {"5-10\n", "1: unknown button '-10'\n"},
         {"1 a+x+b\n", "1: unknown button 'x'\n"},
-        // Longer than any name: never cut into one.
+        // Longer than any name: never cut into one, and shown only so far.
         {"1 coin" + std::string(250, 'x') + "+c\n",
-         "1: unknown button 'coin" + std::string(250, 'x') + "'\n"},
+         "1: unknown button 'coin" + std::string(60, 'x') + "...'\n"},
+        {"1 " + std::string(10 << 20, 'y') + "\n", "1: unknown button '" + std::string(64, 'y') + "...'\n"},
+        {"1 " + std::string(64, 'y') + "\n", "1: unknown button '" + std::string(64, 'y') + "'\n"},
+        // The first 64 bytes are shown, each escaped.
+        {"1 " + std::string(70, '\x01') + "\n", "1: unknown button '" + [] {
+             std::string shown;
+             for (int i = 0; i < 64; ++i) shown += "\\x01";
+             return shown;
+         }() + "...'\n"},
+        // A NUL byte is a character of the name, not its end.
+        {std::string("1 co\0in+a\n", 11), "1: unknown button 'co\\x00in'\n"},
+        {std::string("1 coin\0\n", 9), "1: unknown button 'coin\\x00'\n"},
         // Control characters reach the terminal only as escapes.
         {"1 a+\x1b]0;owned\x07\x7f\\b\n", "1: unknown button '\\x1B]0;owned\\x07\\x7F\\\\b'\n"},
         {"1 \x01\n", "1: unknown button '\\x01'\n"},

@@ -50,11 +50,11 @@ TEST(Options, ValueIsTheNextWordWhateverItLooksLike) {
     EXPECT_FALSE(p.options.headless);
 }
 
-TEST(Options, NumbersFollowStrtol) {
+TEST(Options, NumbersAreWholeDecimalNumbers) {
     struct Case {
         const char* text;
         int64_t frames;
-    } cases[] = {{"10", 10}, {" +7x", 7}, {"-7", -7}, {"abc", 0}, {"99999999999999999999", INT64_MAX}};
+    } cases[] = {{"10", 10}, {"0", 0}, {"007", 7}, {"9223372036854775807", INT64_MAX}};
     for (const Case& c : cases) {
         Parsed p = parse({"--frames", c.text});
         ASSERT_EQ(p.result, ParseResult::ok) << c.text;
@@ -62,14 +62,63 @@ TEST(Options, NumbersFollowStrtol) {
     }
 }
 
+// Each refused value, and the one line that says why.
+TEST(Options, UsageErrorsSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string error;
+    } cases[] = {
+        {{"--frames", "abc"}, "--frames needs a whole number of frames, not 'abc'"},
+        {{"--frames", ""}, "--frames needs a whole number of frames, not ''"},
+        {{"--frames", "0x10"}, "--frames needs a whole number of frames, not '0x10'"},
+        {{"--frames", "1e3"}, "--frames needs a whole number of frames, not '1e3'"},
+        {{"--frames", "-1"}, "--frames needs a whole number of frames, not '-1'"},
+        {{"--frames", " 7"}, "--frames needs a whole number of frames, not ' 7'"},
+        {{"--frames", "+7"}, "--frames needs a whole number of frames, not '+7'"},
+        {{"--frames", "9223372036854775808"},
+         "--frames needs a whole number of frames, not '9223372036854775808'"},
+        {{"--scale", "3abc"}, "--scale needs a whole number from 1 to 16, not '3abc'"},
+        {{"--scale", "16.9"}, "--scale needs a whole number from 1 to 16, not '16.9'"},
+        {{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
+        {{"--scale", "17"}, "--scale needs a whole number from 1 to 16, not '17'"},
+        {{"--scale", "4294967297"}, "--scale needs a whole number from 1 to 16, not '4294967297'"},
+        {{"--scale", "-3"}, "--scale needs a whole number from 1 to 16, not '-3'"},
+        {{"--screenshot", "abc:x.png"},
+         "--screenshot needs a whole frame number before the ':', not 'abc:x.png'"},
+        {{"--screenshot", ":x.png"}, "--screenshot needs a whole frame number before the ':', not ':x.png'"},
+        {{"--screenshot", "10"}, "--screenshot needs FRAME:FILE, not '10'"},
+        {{"--screenshot", "1:"}, "--screenshot needs a file name after the ':', not '1:'"},
+        {{"--rom-path", ""}, "--rom-path needs a folder, not ''"},
+        {{"--bios-path", ""}, "--bios-path needs a folder, not ''"},
+        {{"--wav", ""}, "--wav needs a file name, not ''"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"bogus", "--help"}, "unknown option 'bogus'"},
+        {{"-hx"}, "unknown option '-hx'"},
+        // Values are escaped as file names are.
+        {{"--frames", "1\n2\x1b[2J"}, "--frames needs a whole number of frames, not '1\\x0A2\\x1B[2J'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = c.words;
+        words.insert(words.begin(), "marrowgate");
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        DriverOptions options{};
+        std::string error;
+        EXPECT_EQ(parse_options(int(argv.size()), argv.data(), &options, &error), ParseResult::usage_error)
+            << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(Options, Screenshots) {
-    Parsed p = parse({"--screenshot", "5:a.png", "--screenshot", "5:b:c.png", "--screenshot", "x:d"});
+    Parsed p = parse({"--screenshot", "5:a.png", "--screenshot", "5:b:c.png", "--screenshot", "0:d"});
     ASSERT_EQ(p.result, ParseResult::ok);
     ASSERT_EQ(p.options.screenshot_count, 3);
     EXPECT_EQ(p.options.screenshots[0].frame, 5);
     EXPECT_STREQ(p.options.screenshots[0].path, "a.png");
     EXPECT_STREQ(p.options.screenshots[1].path, "b:c.png");
     EXPECT_EQ(p.options.screenshots[2].frame, 0);
+    EXPECT_STREQ(p.options.screenshots[2].path, "d");
 
     std::vector<std::string> many;
     for (int i = 0; i < MAX_SCREENSHOTS; ++i) {
@@ -95,10 +144,6 @@ TEST(Options, UsageErrorsAndHelp) {
         {{"-h"}, ParseResult::help},
         {{"--headless", "--help"}, ParseResult::help},
         {{"bogus", "--help"}, ParseResult::usage_error},
-        {{"--scale", "0"}, ParseResult::usage_error},
-        {{"--scale", "17"}, ParseResult::usage_error},
-        {{"--scale", "4294967297"}, ParseResult::usage_error},
-        {{"--scale", "-3"}, ParseResult::usage_error},
         {{"--scale", "16"}, ParseResult::ok},
         {{"--scale", "1"}, ParseResult::ok},
     };
@@ -111,11 +156,11 @@ TEST(Options, UsageErrorsAndHelp) {
 
 TEST(Options, UsageTextNamesTheProgram) {
     testing::internal::CaptureStderr();
-    print_usage("./mg");
+    print_usage(stderr, "./mg");
     std::string text = testing::internal::GetCapturedStderr();
     EXPECT_EQ(text.rfind("usage: ./mg [options]\n", 0), 0u);
     EXPECT_NE(text.find("  --input FILE          scripted input (see docs/running.md)\n"), std::string::npos);
-    const std::string last = "  --mute                no sound from the window\n";
+    const std::string last = "  --mute                no sound to the audio device\n";
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
 }

@@ -72,7 +72,8 @@ TEST(RecordPipe, EncoderFailuresAreReported) {
                              dir.path}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(record_open(&pipe, path.c_str(), "true"), -1);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot write " + path + "\n");
+        std::string why = path == dir.path ? ": it is not a regular file" : "";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot write " + path + why + "\n");
     }
     std::string fresh = dir.file("fresh.mp4");
     ASSERT_EQ(record_open(&pipe, fresh.c_str(), "true"), 0);

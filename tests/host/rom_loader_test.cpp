@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,10 +16,20 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// Program ROM 2 of bytes fill, but for the word at $200002 of each bank, which holds the bank's
+// number as the game expects (stored low byte first).
+Bytes program_rom2(uint8_t fill) {
+    Bytes rom(0x200000, fill);
+    rom[2] = rom[3] = 0;
+    rom[0x100002] = 1;
+    rom[0x100003] = 0;
+    return rom;
+}
+
 // A complete minimal set for the game's layout in dir.
 void write_minimal_set(const ScratchDir& dir) {
     write_file(dir.file("prog1.rom"), Bytes(0x100000, 0x11));
-    write_file(dir.file("prog2.rom"), Bytes(0x200000, 0x22));
+    write_file(dir.file("prog2.rom"), program_rom2(0x22));
     write_file(dir.file("sysmain.rom"), Bytes(0x20000, 0x33));
     write_file(dir.file("systext.rom"), Bytes(0x20000));
     write_file(dir.file("syssound.rom"), Bytes(0x20000));
@@ -75,8 +88,7 @@ TEST(RomLoader, LoadsAndAssemblesTheSet) {
     EXPECT_EQ(r.roms.prog[0x100000], 0x22);
     EXPECT_EQ(r.roms.sys_rom[0], 0xAB);
     EXPECT_EQ(r.roms.sys_rom[1], 0xCD);
-    EXPECT_EQ(r.roms.sys_rom[0x20000], 0xEE);  // only the first 128 KB are swapped
-    EXPECT_EQ(r.roms.sys_rom_size, 0x40000u);
+    EXPECT_EQ(r.roms.sys_rom_size, 0x20000u);  // only the first 128 KB are read
     // Sprite pairs interleave, even file first; the rest of the space stays 0.
     EXPECT_EQ(r.roms.sprites[0], 1);
     EXPECT_EQ(r.roms.sprites[1], 2);
@@ -113,7 +125,20 @@ TEST(RomLoader, RefusesBadFiles) {
     } cases[] = {
         {"prog2.rom", 0x100000, "error: prog2.rom is smaller than the layout expects\n" + missing},
         {"sysmain.rom", 0x10000, "error: sysmain.rom is not a 128 KB system ROM\n"},
-        {"sprite4.rom", 64, missing},
+        {"sprite4.rom", 64, "error: sprite3.rom and sprite4.rom differ in size (128 and 64 bytes)\n" + missing},
+        {"sprite1.rom", 0x1000000,
+         "error: sprite1.rom and sprite2.rom differ in size (16777216 and 128 bytes)\n" + missing},
+        {"text.rom", 0x20001,
+         "error: text.rom holds 131073 bytes, more than the 131,072 the text layer can address\n" + missing},
+        {"sound.rom", 0x40001,
+         "error: sound.rom holds 262145 bytes, more than the 262,144 the sound processor can address\n" +
+             missing},
+        {"pcm1.rom", 0x1000001,
+         "error: pcm1.rom holds 16777217 bytes, more than the 16,777,216 the sound chip (after the "
+         "sample ROMs before it) can address\n"},
+        {"pcm3.rom", 0x1000000 - 31,
+         "error: pcm3.rom holds 16777185 bytes, more than the 16,777,184 the sound chip (after the "
+         "sample ROMs before it) can address\n"},
         {"systext.rom", 0x1FFFF, "error: systext.rom is too short (it must hold at least 128 KB)\n"},
         {"syssound.rom", 100, "error: syssound.rom is too short (it must hold at least 128 KB)\n"},
         {"syszoom.rom", 0xFFFF, "error: syszoom.rom is too short (it must hold at least 64 KB)\n"},
@@ -150,6 +175,21 @@ TEST(RomLoader, SystemRomNameAndLongPaths) {
     EXPECT_EQ(r.err, "error: cannot open " + dir.file("other.rom") + "\n" +
                          "error: missing ROM files; see docs/running.md for the expected set\n");
 
+    // An absolute --bios is used as given, not inside the system ROM folder.
+    ScratchDir elsewhere;
+    Bytes other(0x20000, 0);
+    other[0] = 0x77;
+    write_file(elsewhere.file("other.rom"), other);
+    r = load(dir, elsewhere.file("other.rom").c_str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.roms.sys_rom[1], 0x77);
+    free_rom_set(&r.roms);
+
+    // A name that would act on the terminal is shown escaped.
+    r = load(dir, "a\nb\x1b[2J.rom");
+    EXPECT_EQ(r.err, "error: cannot open " + dir.path + "/a\\x0Ab\\x1B[2J.rom\n" +
+                         "error: missing ROM files; see docs/running.md for the expected set\n");
+
     // A path far longer than any fixed buffer is used whole.
     std::string deep = dir.path;
     for (int i = 0; i < 12; ++i) {
@@ -163,4 +203,101 @@ TEST(RomLoader, SystemRomNameAndLongPaths) {
     EXPECT_EQ(size, 3u);
     EXPECT_EQ(data[2], 7);
     std::free(data);
+}
+
+// Files of any size are read only as far as the machine uses them, and those it could not
+// address are refused before they are read: within an address space of 4 GB, sparse files of
+// several GB load (or are refused) at once.
+TEST(RomLoader, OversizedFilesAreNotReadWhole) {
+    const std::string missing = "error: missing ROM files; see docs/running.md for the expected set\n";
+    const uint64_t GB = uint64_t{1} << 30;
+    struct Case {
+        std::vector<const char*> names;
+        uint64_t size;
+        std::string expect;
+    } cases[] = {
+        {{"prog1.rom"}, 8 * GB, ""},
+        {{"prog2.rom"}, 8 * GB, ""},
+        {{"sysmain.rom", "systext.rom", "syssound.rom", "syszoom.rom"}, 8 * GB, ""},
+        {{"text.rom"}, 5 * GB,
+         "error: text.rom holds 5368709120 bytes, more than the 131,072 the text layer can address\n" + missing},
+        {{"sprite1.rom", "sprite2.rom"}, 6 * GB,
+         "error: the sprite ROMs hold 12884902400 bytes, more than 20,971,520\n" + missing},
+        // With the first two pairs grown to 4 MB each (below), two bytes too many.
+        {{"sprite5.rom", "sprite6.rom"}, 0x600001,
+         "error: the sprite ROMs hold 20971522 bytes, more than 20,971,520\n" + missing},
+        {{"pcm2.rom"}, 6 * GB,
+         "error: pcm2.rom holds 6442450944 bytes, more than the 16,777,200 the sound chip (after the "
+         "sample ROMs before it) can address\n"},
+    };
+    rlimit old{};
+    getrlimit(RLIMIT_AS, &old);
+#if !defined(__SANITIZE_ADDRESS__)
+    rlimit limited{std::min<rlim_t>(old.rlim_cur, 4 * GB), old.rlim_max};
+    setrlimit(RLIMIT_AS, &limited);
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names[0]);
+        ScratchDir dir;
+        write_minimal_set(dir);
+        for (const char* name : c.names) {
+            std::string path = dir.file(name);
+            ASSERT_EQ(truncate(path.c_str(), off_t(c.size)), 0);  // sparse: no disk space taken
+        }
+        if (c.size == 0x600001) {
+            for (const char* name : {"sprite1.rom", "sprite2.rom", "sprite3.rom", "sprite4.rom"})
+                ASSERT_EQ(truncate(dir.file(name).c_str(), off_t(0x200000)), 0);
+        }
+        LoadResult r = load(dir);
+        if (c.expect.empty()) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            free_rom_set(&r.roms);
+        } else {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, c.expect);
+        }
+    }
+    setrlimit(RLIMIT_AS, &old);
+}
+
+// The game selects bank 0 and bank 1 of program ROM 2 and waits for the word at $200002 to show
+// the bank's number: a ROM that does not is no ROM of this game.
+TEST(RomLoader, ProgramRom2IsJudgedByItsBankNumbers) {
+    struct Case {
+        const char* name;
+        uint16_t bank0, bank1;  // the words at $200002 in 68000 order
+        int unlike;
+        uint16_t shown;
+    } cases[] = {
+        {"as the game expects", 0x0000, 0x0001, -1, 0},
+        {"zeroed", 0x0000, 0x0000, 1, 0x0000},
+        {"byte-swapped", 0x0000, 0x0100, 1, 0x0100},
+        {"random", 0x5A3C, 0x91E7, 0, 0x5A3C},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes image(0x300000, 0);
+        image[0x100002] = uint8_t(c.bank0 >> 8);
+        image[0x100003] = uint8_t(c.bank0);
+        image[0x200002] = uint8_t(c.bank1 >> 8);
+        image[0x200003] = uint8_t(c.bank1);
+        uint16_t shown = 0xFFFF;
+        EXPECT_EQ(unlike_program_rom2_bank(image.data(), image.size(), &shown), c.unlike);
+        if (c.unlike >= 0) {
+            EXPECT_EQ(shown, c.shown);
+        }
+    }
+
+    ScratchDir dir;
+    write_minimal_set(dir);
+    write_file(dir.file("prog2.rom"), Bytes(0x200000, 0));
+    LoadResult r = load(dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "warning: program ROM 2 (prog2.rom) does not look like the one this build was made for "
+              "(another game or revision, or a byte order problem): bank 1 shows $0000 at $200002 "
+              "where the game looks for its number $0001, and the game stops on its error screen when "
+              "it selects that bank\n");
+    free_rom_set(&r.roms);
 }

@@ -147,35 +147,77 @@ TEST_F(Run, UnkickedWatchdogResetsEveryEightFrames) {
 }
 
 TEST_F(Run, ZeroFramesAndScreenshotFailure) {
-    RunResult r = driver({"--headless", "--frames", "0", "--screenshot", "0:zero.png",
-                          "--screenshot", "-1:minus.png"});
+    RunResult r = driver({"--headless", "--frames", "0", "--screenshot", "0:zero.png"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(file_size(out.file("zero.png")), -1);
-    EXPECT_NE(r.err.find("warning: the run never reached frame 0; zero.png was not written\n"
-                         "warning: the run never reached frame -1; minus.png was not written\n"),
-              std::string::npos)
+    EXPECT_NE(r.err.find("warning: the run never reached frame 0; zero.png was not written\n"), std::string::npos)
         << r.err;
 
-    // A screenshot that cannot be written is an error, and the run's other pictures are still
-    // taken.
-    for (std::string target : {"/nonexistent-dir/x.png", "/dev/full", "/", ""}) {
-        SCOPED_TRACE(target);
-        std::remove(out.file("ok.png").c_str());
-        r = driver({"--headless", "--frames", "3", "--screenshot", "1:" + target, "--screenshot",
-                    "2:ok.png"});
+    // A screenshot that could not be written is refused before the first frame.
+    struct Case {
+        std::string target;
+        std::string message;
+    } cases[] = {
+        {"/nonexistent-dir/x.png", "error: cannot write /nonexistent-dir/x.png\n"},
+        {"/dev/full", "error: cannot write /dev/full: it is not a regular file\n"},
+        {"/", "error: cannot write /: it is not a regular file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        r = driver({"--headless", "--frames", "3", "--screenshot", "2:ok.png", "--screenshot", "1:" + c.target});
         EXPECT_EQ(r.status, 1) << r.err;
-        EXPECT_NE(r.err.find("error: cannot write " + target + "\n"), std::string::npos) << r.err;
-        EXPECT_EQ(file_size(out.file("ok.png")), 215347);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(file_size(out.file("ok.png")), -1);
     }
 }
 
-TEST_F(Run, WavWriteFailureEndsWithStatusOne) {
+TEST_F(Run, WavTargetIsCheckedBeforeTheRun) {
     RunResult r = driver({"--headless", "--frames", "10", "--wav", "/dev/full"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("error: cannot write /dev/full\n"), std::string::npos);
+    EXPECT_EQ(r.err, "error: cannot write /dev/full: it is not a regular file\n");
     r = driver({"--headless", "--frames", "10", "--wav", "/nonexistent-dir/x.wav"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("error: cannot write /nonexistent-dir/x.wav\n"), std::string::npos);
+    EXPECT_EQ(r.err, "error: cannot write /nonexistent-dir/x.wav\n");
+}
+
+// A FIFO with no reader would block the run at its first write (and keep the encoder waiting
+// for ever): every output refuses it before the first frame.
+TEST_F(Run, OutputsRefuseWhatWouldBlock) {
+    std::string fifo = out.file("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    for (std::vector<std::string> option : {std::vector<std::string>{"--wav", fifo},
+                                            std::vector<std::string>{"--record", fifo},
+                                            std::vector<std::string>{"--screenshot", "1:" + fifo}}) {
+        SCOPED_TRACE(option[0]);
+        std::vector<std::string> args{"--rom-path", roms.path, "--headless", "--frames", "3"};
+        args.insert(args.end(), option.begin(), option.end());
+        std::string err = out.file("err.txt");
+        RunResult r = wait_program(start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry}), err, 20000);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "error: cannot write " + fifo + ": it is not a regular file\n");
+    }
+}
+
+// Names that would act on the terminal reach it only as escapes, as unknown button names do.
+TEST_F(Run, NamesInMessagesAreEscaped) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--rom-path", "/nonexistent-dir/a\nb"},
+         "error: cannot open /nonexistent-dir/a\\x0Ab/prog1.rom\n"},
+        {{"--wav", "/nonexistent-dir/\x1b[31mred.wav"}, "error: cannot write /nonexistent-dir/\\x1B[31mred.wav\n"},
+        {{"--input", "/nonexistent-dir/\x9b" "2J"}, "error: cannot open /nonexistent-dir/\\x9B2J\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--headless", "--frames", "1"});
+        RunResult r = run_program(MG_TEST_DRIVER, args, out.path);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.substr(0, c.message.size()), c.message) << r.err;
+    }
 }
 
 // A miss list target that would be refused after the run is refused before its first frame.
@@ -199,18 +241,75 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, c.message);
     }
+
+    // A regular file that holds no miss list is left as it was: a ROM, a script, random bytes.
+    std::vector<uint8_t> random(4096);
+    for (size_t i = 0; i < random.size(); ++i) random[i] = uint8_t((i * 2654435761u) >> 13);
+    std::vector<uint8_t> script_bytes = {'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n',
+                                         'r', 'm', ' ', '-', 'r', 'f', ' ', 'x', '\n'};
+    struct Content {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int line;  // the first line that is no address, comment or blank line
+    } contents[] = {
+        {"x.rom", read_file(roms.path + "/prog1.rom"), 1},
+        {"script.sh", script_bytes, 2},
+        {"random.bin", random, 1},
+        {"short.txt", {'0', '0', 'A', '0', '0', '0', '\n', 'A', 'B', 'C', '\n'}, 2},
+        {"prefixed.txt", {'0', 'x', '0', '0', 'A', '0', '0', '0', '\n'}, 1},
+    };
+    for (const Content& c : contents) {
+        SCOPED_TRACE(c.name);
+        write_file(out.file(c.name), c.bytes);
+        RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", c.name});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string("error: ") + c.name + " is not a miss list (line " + std::to_string(c.line) +
+                             " is no address, comment or blank line); it was left as it was\n");
+        EXPECT_EQ(read_file(out.file(c.name)), c.bytes);
+    }
+
+    // A list its owner made read-only is refused before the run, not after it.
+    write_text(out.file("readonly.txt"), "00A000\n");
+    chmod(out.file("readonly.txt").c_str(), 0444);
+    if (geteuid() != 0) {
+        RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "readonly.txt"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "error: cannot write readonly.txt\n");
+    } else {
+        std::printf("running as root, which may write any file: the read-only case is skipped\n");
+    }
+
+    // Blank lines, comments and addresses in either case are a list.
+    write_text(out.file("list.txt"), "# misses of the first run\n\n00a000\r\n  00B000  # boss\n");
+    RunResult listed = driver({"--headless", "--frames", "2", "--dump-misses", "list.txt"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    std::vector<uint8_t> merged = read_file(out.file("list.txt"));
+    EXPECT_EQ(std::string(merged.begin(), merged.end()), "00A000\n00B000\n");
     RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "new.txt"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_GE(file_size(out.file("new.txt")), 0);
 }
 
 TEST_F(Run, ExitStatusesAndStartUpErrors) {
-    RunResult r = run_program(MG_TEST_DRIVER, {"--help"});
+    // --help goes to standard output (here swapped onto the captured standard error).
+    RunResult r = run_program("/bin/sh", {"-c", "\"$0\" --help >&2 2>/dev/null", MG_TEST_DRIVER});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err.rfind(std::string("usage: ") + MG_TEST_DRIVER + " [options]\n", 0), 0u);
-    EXPECT_EQ(run_program(MG_TEST_DRIVER, {"--headless", "bogus", "--help"}).status, 2);
-    EXPECT_EQ(run_program(MG_TEST_DRIVER, {"--scale", "100"}).status, 2);
-    EXPECT_EQ(run_program(MG_TEST_DRIVER, {"--frames"}).status, 2);
+    // A usage error says in one line what is wrong, then gives the usage text.
+    struct Usage {
+        std::vector<std::string> args;
+        std::string line;
+    } usage_errors[] = {
+        {{"--headless", "bogus", "--help"}, "error: unknown option 'bogus'\n"},
+        {{"--scale", "100"}, "error: --scale needs a whole number from 1 to 16, not '100'\n"},
+        {{"--frames"}, "error: --frames needs a value\n"},
+        {{"--rom-path", ""}, "error: --rom-path needs a folder, not ''\n"},
+    };
+    for (const Usage& u : usage_errors) {
+        r = run_program(MG_TEST_DRIVER, u.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.rfind(u.line + "usage: ", 0), 0u) << r.err;
+    }
 
     // The script is read before any ROM.
     r = run_program(MG_TEST_DRIVER, {"--rom-path", out.path, "--input", out.file("absent.txt")});
@@ -265,6 +364,29 @@ TEST_F(Run, WindowedUnderDummyDrivers) {
     EXPECT_EQ(r.err.find("[window]", first + 1), std::string::npos);
 }
 
+// Without a display SDL would open its off-screen driver: the run would show nothing and,
+// without --frames, never end.
+TEST_F(Run, NoDisplayEndsTheRunBeforeTheFirstFrame) {
+    RunResult r = driver({"--frames", "3", "--wav", "w.wav"},
+                         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: no display to open a window on; use --headless\n");
+    EXPECT_EQ(file_size(out.file("w.wav")), -1);
+}
+
+// A window larger than the screen's usable area (the dummy driver's is 1024 x 768) gets the
+// largest scale that fits.
+TEST_F(Run, WindowIsLimitedToTheScreen) {
+    RunResult r = driver({"--frames", "2", "--scale", "16"},
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "CV_WINDOW_TRACE=1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: a window of scale 16 (5120x3584) does not fit the screen's usable "
+                         "area of 1024x768; using scale 3\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("[window] output 960x672 dst 0,0 960x672 fullscreen=0\n"), std::string::npos) << r.err;
+}
+
 TEST_F(Run, WindowedRunEndsCleanlyOnQuit) {
     // SIGINT ends a windowed run as a quit does: it leaves its loop and ends normally, the last
     // frame presented once more.
@@ -305,7 +427,7 @@ TEST_F(Run, ProgramBinaryRunsInTheInterpreter) {
 // every frame and is waited for.
 TEST_F(Run, StopSignalEndsTheRunAsAtItsLastFrame) {
     std::string path_entry = fake_encoder(out, "cat > \"$out\"");
-    for (int sig : {SIGINT, SIGTERM}) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(sig);
         write_text(out.file("misses.txt"), "00a000\n");
         std::remove(out.file("s.wav").c_str());
@@ -351,6 +473,43 @@ TEST_F(Run, SecondStopSignalEndsTheRunAtOnce) {
     std::vector<uint8_t> encoder_pid = read_file(out.file("v.mp4.pid"));
     pid_t encoder = std::atoi(std::string(encoder_pid.begin(), encoder_pid.end()).c_str());
     if (encoder > 0) kill(encoder, SIGKILL);
+}
+
+// Whether the process is there and not a zombie (which a container's first process may never
+// reap).
+bool process_alive(pid_t pid) {
+    std::vector<uint8_t> stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    std::string text(stat.begin(), stat.end());
+    size_t paren = text.rfind(')');
+    return paren != std::string::npos && paren + 2 < text.size() && text[paren + 2] != 'Z';
+}
+
+// However the program ends, the encoder (here one that ignores the polite signals and never
+// reads) does not outlive it.
+TEST_F(Run, EncoderNeverOutlivesTheProgram) {
+    std::string path_entry =
+        fake_encoder(out, "trap '' TERM INT HUP\necho $$ > \"$out.pid\"\nexec sleep 60 < /dev/null");
+    for (int sig : {SIGKILL, SIGSEGV}) {
+        SCOPED_TRACE(sig);
+        std::remove(out.file("v.mp4.pid").c_str());
+        std::string err = out.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--record", "v.mp4"},
+                                  err, out.path, {path_entry});
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(wait_for_size(out.file("v.mp4.pid"), 2));
+        std::vector<uint8_t> pid_text = read_file(out.file("v.mp4.pid"));
+        pid_t encoder = std::atoi(std::string(pid_text.begin(), pid_text.end()).c_str());
+        ASSERT_GT(encoder, 0);
+        kill(pid, sig);
+        wait_program(pid, err, 10000);
+        bool gone = false;
+        for (int i = 0; i < 500 && !gone; ++i) {
+            gone = !process_alive(encoder);
+            if (!gone) usleep(10000);
+        }
+        EXPECT_TRUE(gone) << "the encoder " << encoder << " outlived the program";
+        if (!gone) kill(encoder, SIGKILL);
+    }
 }
 
 // `timeout` signals the program and then its process group: two signals at once are one

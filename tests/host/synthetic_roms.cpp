@@ -114,6 +114,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> synthetic_rom_files(
     Bytes prog2(0x200000, 0);
     prog2[1] = BANK0_MARKER;  // the word at the start of each 1 MB bank
     prog2[0x100001] = BANK1_MARKER;
+    prog2[0x100003] = 1;  // the word at $200002 is the bank's number, as the game expects
     files.emplace_back("prog2.rom", stored_low_byte_first(prog2));
     files.emplace_back("sysmain.rom", stored_low_byte_first(padded(sysboot, 0x20000)));
     files.emplace_back("systext.rom", system_text_rom());

@@ -61,11 +61,14 @@ pid_t start_program(const std::string& program, const std::vector<std::string>& 
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         bool replaced = false;
-        for (const std::string& extra : env)
-            if (entry.compare(0, extra.find('=') + 1, extra, 0, extra.find('=') + 1) == 0) replaced = true;
+        for (const std::string& extra : env) {
+            std::string name = extra.substr(0, extra.find('='));
+            if (entry.compare(0, name.size() + 1, name + "=") == 0) replaced = true;
+        }
         if (!replaced) env_words.push_back(entry);
     }
-    env_words.insert(env_words.end(), env.begin(), env.end());
+    for (const std::string& extra : env)
+        if (extra.find('=') != std::string::npos) env_words.push_back(extra);
     std::vector<char*> envp;
     for (std::string& w : env_words) envp.push_back(w.data());
     envp.push_back(nullptr);

@@ -28,7 +28,8 @@ struct RunResult {
 };
 
 // Runs program with args (no shell), in cwd when given, with extra "NAME=value" environment
-// entries; standard error is captured, standard output discarded.
+// entries (a "NAME" alone removes the variable); standard error is captured, standard output
+// discarded.
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::string& cwd = "", const std::vector<std::string>& env = {});
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "conformance.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_run_tasks();
 void trc_build_sprite_blocks();

@@ -2,7 +2,7 @@
 // 4 table cycles, so the routine charges those and the exception entry (vector 11, its own
 // address stacked) charges the rest.
 #include "core/handwritten_sources.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_sys_line_f_word_c10000();
 
@@ -17,7 +17,6 @@ namespace {
 void tr_sys_line_f_word_c10000() {
     const uint32_t pc = cpu.m68k_regs[REG_PC];
     if (pc != 0xC10000) fatal_bad_entry(pc);
-    cpu.cycles += 4;
-    cpu.instr_count += 1;
+    charge(4, 1);
     raise_exception(11, 0xC10000);
 }

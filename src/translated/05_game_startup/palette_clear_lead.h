@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/handwritten_sources.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 // The words the run-in stands for from its entry: each ORI.B #imm,D2 ($0002, then an immediate
 // word of which the processor reads the low byte) with an immediate known only as far as the ORs
@@ -29,26 +29,12 @@ inline bool declare_palette_clear_lead(NativeRoutine routine, const char* name, 
 inline void run_palette_clear_lead(uint32_t entry, int ori_count) {
     const uint32_t pc = cpu.m68k_regs[REG_PC];
     if (pc != entry) fatal_bad_entry(pc);
-    int64_t cyc = cpu.cycles + 8 * ori_count;
-    uint64_t icount = cpu.instr_count + static_cast<uint64_t>(ori_count);
+    charge(8 * ori_count, static_cast<uint64_t>(ori_count));
     cpu.m68k_regs[REG_D0 + 2] |= 0xE7u;
 
-    cyc += 16;  // CLR.W -162(A5): palette_copy_count
-    icount += 1;
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
+    charge(16, 1);  // CLR.W -162(A5): palette_copy_count
     write16(cpu.m68k_regs[REG_A0 + 5] + 0xFFFFFF5Eu, 0u);
-    uint8_t* f = cpu.m68k_flags;
-    f[FLAG_N] = 0;
-    f[FLAG_Z] = 1;
-    f[FLAG_V] = 0;
-    f[FLAG_C] = 0;
+    logic_flags<16>(0);
 
-    cyc += 16;  // RTS
-    icount += 1;
-    cpu.cycles = cyc;
-    cpu.instr_count = icount;
-    const uint32_t a7 = cpu.m68k_regs[REG_A7];
-    cpu.m68k_regs[REG_PC] = read32(a7);
-    cpu.m68k_regs[REG_A7] = a7 + 4;
+    do_return();
 }

@@ -4,7 +4,7 @@
 // ROM as the 68000 would fetch it (without a bus access); everything else is fixed code.
 #include "core/handwritten_sources.h"
 #include "machine/bus.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_sound_category_decode_a();
 
@@ -34,14 +34,6 @@ void tr_sound_category_decode_a() {
     uint32_t* r = cpu.m68k_regs;
     if (r[REG_PC] != ENTRY) fatal_bad_entry(r[REG_PC]);
     TrFlags f = tr_load_flags();
-    int64_t cyc = cpu.cycles;
-    uint64_t icount = cpu.instr_count;
-    auto charge = [&](int cycles, int instructions) {
-        cyc += cycles;
-        icount += static_cast<uint64_t>(instructions);
-        cpu.cycles = cyc;
-        cpu.instr_count = icount;
-    };
     uint32_t& a0 = r[REG_A0 + 0];
     uint32_t& a3 = r[REG_A0 + 3];
     uint32_t& a4 = r[REG_A0 + 4];
@@ -83,12 +75,9 @@ void tr_sound_category_decode_a() {
         charge(12, 1);
         tr_logic<16>(f, read16(a5 + CODE_ENTRY_PROGRESS));
     }
-    uint32_t& a7 = r[REG_A7];
     if (f.z) {  // BEQ.W taken, RTS: the test was not open
-        charge(10 + 16, 2);
-        const uint32_t ret = read32(a7);
-        a7 += 4;
-        r[REG_PC] = ret;
+        charge(10, 1);
+        do_return();
         tr_store_flags(f);
         return;
     }
@@ -103,11 +92,7 @@ void tr_sound_category_decode_a() {
     r[REG_D0 + 2] = tr_merge<16>(r[REG_D0 + 2], 1);
     r[REG_D0 + 3] = tr_merge<16>(r[REG_D0 + 3], 0x71EA);
     tr_logic<16>(f, 0x71EA);
-    {  // JSR $1A00.L
-        a7 -= 4;
-        charge(20, 1);
-        write32(a7, CLOSE_RETURN);
-        r[REG_PC] = QUEUE_FILL_BLANK;
-    }
+    charge(20, 1);  // JSR $1A00.L
+    call(QUEUE_FILL_BLANK, CLOSE_RETURN);
     tr_store_flags(f);
 }

@@ -3,7 +3,7 @@
 // The ORI.B #$B9,D0 at $00098A then sets exactly those bits and replaces N, Z, V and C, so the
 // path leaves the same state whatever the first instruction was. An RTS at $00098E ends it.
 #include "core/handwritten_sources.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_data_words_000986();
 
@@ -20,13 +20,8 @@ namespace {
 void tr_data_words_000986() {
     const uint32_t pc = cpu.m68k_regs[REG_PC];
     if (pc != 0x000986) fatal_bad_entry(pc);
-    cpu.cycles += 8 + 8 + 16;
-    cpu.instr_count += 3;
+    charge(8 + 8, 2);
     cpu.m68k_regs[REG_D0] |= 0xB9;
-    uint8_t* f = cpu.m68k_flags;
-    f[FLAG_N] = 1;  // bit 7 of $B9
-    f[FLAG_Z] = 0;
-    f[FLAG_V] = 0;
-    f[FLAG_C] = 0;
-    cpu.m68k_regs[REG_PC] = pop32();
+    logic_flags<8>(cpu.m68k_regs[REG_D0]);
+    do_return();
 }

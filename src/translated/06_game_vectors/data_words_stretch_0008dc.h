@@ -12,7 +12,7 @@
 #include <initializer_list>
 
 #include "core/handwritten_sources.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 namespace {
 
@@ -71,48 +71,32 @@ inline bool declare_stretch_0008dc(NativeRoutine routine, const char* name,
 constexpr int DW_D0 = REG_D0, DW_D2 = REG_D0 + 2, DW_D5 = REG_D0 + 5, DW_D6 = REG_D0 + 6;
 constexpr int DW_A0 = REG_A0, DW_A1 = REG_A0 + 1, DW_A3 = REG_A0 + 3, DW_A4 = REG_A0 + 4;
 
-inline void data_words_charge(int cycles, int instructions) {
-    cpu.cycles += cycles;
-    cpu.instr_count += static_cast<uint64_t>(instructions);
-}
-
-// N and Z from the Bits-wide result, V and C cleared, X kept.
-template <int Bits>
-inline void data_words_logic_flags(uint32_t result) {
-    constexpr uint32_t mask = Bits == 32 ? 0xFFFFFFFFu : (1u << Bits) - 1;
-    uint8_t* f = cpu.m68k_flags;
-    f[FLAG_N] = static_cast<uint8_t>((result >> (Bits - 1)) & 1);
-    f[FLAG_Z] = (result & mask) == 0;
-    f[FLAG_V] = 0;
-    f[FLAG_C] = 0;
-}
-
 inline uint32_t data_words_index_word(int reg) {
     return static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(cpu.m68k_regs[reg] & 0xFFFF)));
 }
 
 inline void data_words_or_byte_at(uint32_t address, uint32_t mask) {
     const uint32_t v = read8(address) | mask;
-    data_words_logic_flags<8>(v);
+    logic_flags<8>(v);
     write8(address, v);
 }
 
 inline void data_words_or_word_at(uint32_t address, uint32_t mask) {
     const uint32_t v = read16(address) | mask;
-    data_words_logic_flags<16>(v);
+    logic_flags<16>(v);
     write16(address, v);
 }
 
 inline void data_words_or_long_at(uint32_t address, uint32_t mask) {
     const uint32_t v = read32(address) | mask;
-    data_words_logic_flags<32>(v);
+    logic_flags<32>(v);
     write32(address, v);
 }
 
 inline void data_words_or_data_byte(int reg, uint32_t mask) {
     uint32_t& r = cpu.m68k_regs[reg];
     r |= mask;
-    data_words_logic_flags<8>(r);
+    logic_flags<8>(r);
 }
 
 // Runs the words from the PC up to the first transfer of control; the PC must be one of the
@@ -126,98 +110,94 @@ inline void run_data_words_stretch_0008dc(std::initializer_list<uint32_t> entrie
     for (;;) {
         switch (pc) {
         case 0x0008DC:  // ORI.W #$4E90,(A3)
-            data_words_charge(16, 1);
+            charge(16, 1);
             data_words_or_word_at(r[DW_A3], 0x4E90);
             pc = 0x0008E0;
             break;
         case 0x0008E0:  // ORI.L #$0000422C,$01(A4,D0.W)
-            data_words_charge(34, 1);
+            charge(34, 1);
             data_words_or_long_at(r[DW_A4] + data_words_index_word(DW_D0) + 0x01, 0x0000422C);
             pc = 0x0008E8;
             break;
         case 0x0008E4:  // CLR.B $0001(A4)
-            data_words_charge(16, 1);
+            charge(16, 1);
             write8(r[DW_A4] + 0x0001, 0);
-            data_words_logic_flags<8>(0);
+            logic_flags<8>(0);
             pc = 0x0008E8;
             break;
         case 0x0008E8:  // ORI.L #$6101422C,$322D(A1)
-            data_words_charge(32, 1);
+            charge(32, 1);
             data_words_or_long_at(r[DW_A1] + 0x322D, 0x6101422C);
             pc = 0x0008F0;
             break;
         case 0x0008EC:  // CLR.B $322D(A4)
-            data_words_charge(16, 1);
+            charge(16, 1);
             write8(r[DW_A4] + 0x322D, 0);
-            data_words_logic_flags<8>(0);
+            logic_flags<8>(0);
             pc = 0x0008F0;
             break;
         case 0x0008F0:  // ORI.L #$43ED42AC,$207B(A0)
-            data_words_charge(32, 1);
+            charge(32, 1);
             data_words_or_long_at(r[DW_A0] + 0x207B, 0x43ED42AC);
             pc = 0x0008F8;
             break;
         case 0x0008F4:  // CLR.L $207B(A4)
-            data_words_charge(24, 1);
+            charge(24, 1);
             write32(r[DW_A4] + 0x207B, 0);
-            data_words_logic_flags<32>(0);
+            logic_flags<32>(0);
             pc = 0x0008F8;
             break;
         case 0x0008F8:  // ORI.B #$90,$3C(A4,D2.W)
-            data_words_charge(22, 1);
+            charge(22, 1);
             data_words_or_byte_at(r[DW_A4] + data_words_index_word(DW_D2) + 0x3C, 0x90);
             pc = 0x0008FE;
             break;
         case 0x0008FC:  // MOVE.L #$00900005,D0
-            data_words_charge(12, 1);
+            charge(12, 1);
             r[DW_D0] = 0x00900005;
-            data_words_logic_flags<32>(r[DW_D0]);
+            logic_flags<32>(r[DW_D0]);
             pc = 0x000902;
             break;
         case 0x0008FE:  // ORI.L #$00050006,(A0)
-            data_words_charge(28, 1);
+            charge(28, 1);
             data_words_or_long_at(r[DW_A0], 0x00050006);
             pc = 0x000904;
             break;
         case 0x000900:  // ORI.B #$06,D5
-            data_words_charge(8, 1);
+            charge(8, 1);
             data_words_or_data_byte(DW_D5, 0x06);
             pc = 0x000904;
             break;
         case 0x000902:  // ORI.B #$00,D6
-            data_words_charge(8, 1);
+            charge(8, 1);
             data_words_or_data_byte(DW_D6, 0x00);
             pc = 0x000906;
             break;
         case 0x000904:  // the unknown two-byte instruction: nothing that outlasts the next one
-            data_words_charge(4, 1);
+            charge(4, 1);
             pc = 0x000906;
             break;
         case 0x000906:  // ORI.B #$B9,D0
-            data_words_charge(8, 1);
+            charge(8, 1);
             data_words_or_data_byte(DW_D0, 0xB9);
             pc = 0x00090A;
             break;
         case 0x000908:  // JSR $00000002.L
-            data_words_charge(20, 1);
-            push32(0x0000090E);
-            r[REG_PC] = 0x00000002;
-            return;
+            charge(20, 1);
+            return call(0x00000002, 0x0000090E);
         case 0x00090A:  // ORI.B #$02,D0
-            data_words_charge(8, 1);
+            charge(8, 1);
             data_words_or_data_byte(DW_D0, 0x02);
             pc = 0x00090E;
             break;
         case 0x00090E:  // the two unknown instructions at $00090E and $000912
-            data_words_charge(16, 2);
+            charge(16, 2);
             r[DW_D0] |= 0xBE;
-            data_words_logic_flags<8>(r[DW_D0]);
+            logic_flags<8>(r[DW_D0]);
             pc = 0x000916;
             break;
         case 0x000916:  // RTS
-            data_words_charge(16, 1);
-            r[REG_PC] = pop32();
-            return;
+            return do_return();
         default: fatal_bad_entry(pc);
         }
     }

@@ -5,7 +5,7 @@
 #include "core/handwritten_sources.h"
 #include "machine/vector_page.h"
 #include "rom_words_runner.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_vector_word_000000();
 
@@ -32,14 +32,8 @@ void tr_vector_word_000000() {
     // The words stood for are program ROM 1's; while the system's vectors are shown there, the
     // words run are theirs.
     if (system_vectors_selected()) return run_rom_words({0x000000});
-    cpu.cycles += 8;
-    cpu.instr_count += 1;
-    const uint32_t low = cpu.m68k_regs[REG_D0] & 0xFF;
-    uint8_t* f = cpu.m68k_flags;
-    f[FLAG_N] = static_cast<uint8_t>(low >> 7);
-    f[FLAG_Z] = low == 0;
-    f[FLAG_V] = 0;
-    f[FLAG_C] = 0;
-    cpu.instr_count += 1;
+    charge(8, 1);
+    logic_flags<8>(cpu.m68k_regs[REG_D0]);
+    charge(0, 1);  // the reset PC's high word costs no cycles itself
     raise_exception(4, 0x000004);
 }

@@ -3,7 +3,7 @@
 #include "core/handwritten_sources.h"
 #include "machine/vector_page.h"
 #include "rom_words_runner.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_vector_word_00000c();
 
@@ -20,6 +20,6 @@ void tr_vector_word_00000c() {
     // The words stood for are program ROM 1's; while the system's vectors are shown there, the
     // words run are theirs.
     if (system_vectors_selected()) return run_rom_words({0x00000C});
-    cpu.instr_count += 1;
+    charge(0, 1);  // the word itself costs no cycles
     raise_exception(4, 0x00000C);
 }

@@ -3,7 +3,7 @@
 // illegal instruction: it costs nothing itself and enters that exception with its own address
 // stacked.
 #include "core/handwritten_sources.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_fighter_flow_table_words();
 
@@ -23,27 +23,20 @@ void tr_fighter_flow_table_words() {
     const uint32_t pc = cpu.m68k_regs[REG_PC];
     if (pc != 0x030FBC) fatal_bad_entry(pc);
     uint32_t* r = cpu.m68k_regs;
-    uint8_t* f = cpu.m68k_flags;
 
-    cpu.cycles += 18;
-    cpu.instr_count += 1;
+    charge(18, 1);
     r[REG_A0] -= 2;
     const uint32_t ored = read16(r[REG_A0]) | 0x6060;
-    f[FLAG_N] = static_cast<uint8_t>(ored >> 15 & 1);
-    f[FLAG_Z] = 0;
-    f[FLAG_V] = 0;
-    f[FLAG_C] = 0;
+    logic_flags<16>(ored);
     write16(r[REG_A0], ored);
 
     // The MOVE.B and the branch after it are charged together before the read.
-    cpu.cycles += 24;
-    cpu.instr_count += 2;
+    charge(24, 2);
     const int32_t index = static_cast<int16_t>(r[REG_D0] & 0xFFFF);
     const uint32_t byte = read8(r[REG_A0 + 4] + 3 + static_cast<uint32_t>(index));
-    r[REG_D0] = (r[REG_D0] & 0xFFFFFF00u) | byte;
-    f[FLAG_N] = static_cast<uint8_t>(byte >> 7);
-    f[FLAG_Z] = byte == 0;
+    r[REG_D0] = tr_merge<8>(r[REG_D0], byte);
+    logic_flags<8>(byte);
 
-    cpu.instr_count += 1;
+    charge(0, 1);  // the unassigned word costs no cycles itself
     raise_exception(4, 0x030FE6);
 }

@@ -4,7 +4,7 @@
 // Its instruction words are not known, so the step's effects and totals are carried out: the
 // read [1/12], then the loads of D0 and D1 and the call [7/68].
 #include "core/handwritten_sources.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_two_sides_next_match();
 
@@ -20,21 +20,11 @@ void tr_two_sides_next_match() {
     const uint32_t pc = cpu.m68k_regs[REG_PC];
     if (pc != 0x00BDD4) fatal_bad_entry(pc);
 
-    cpu.cycles += 12;
-    cpu.instr_count += 1;
+    charge(12, 1);
     (void)read8(0x10FDAC);  // start_buttons_held: read, not used
-
-    cpu.cycles += 68;
-    cpu.instr_count += 7;
-    cpu.m68k_regs[REG_D0] = 0x0000C40C;  // game_mode_9_entry
+    charge(68, 7);
+    cpu.m68k_regs[REG_D0] = 0x0000C40C;      // game_mode_9_entry
     cpu.m68k_regs[REG_D0 + 1] = 0x0000C6C2;  // then the scene-set-8 start
-    uint8_t* f = cpu.m68k_flags;
-    f[FLAG_N] = 0;
-    f[FLAG_Z] = 0;
-    f[FLAG_V] = 0;
-    f[FLAG_C] = 0;
-    const uint32_t a7 = cpu.m68k_regs[REG_A7] - 4;
-    cpu.m68k_regs[REG_A7] = a7;
-    write32(a7, 0x0000BDF6);
-    cpu.m68k_regs[REG_PC] = 0x0012E8;  // set_task_handler
+    logic_flags<32>(cpu.m68k_regs[REG_D0 + 1]);
+    call(0x0012E8, 0x0000BDF6);  // set_task_handler
 }

@@ -5,7 +5,7 @@
 // branch targets for $0084 and $1255 are not known, so the handler carries out the steps' stated
 // effects and charges up to its first call or return.
 #include "core/handwritten_sources.h"
-#include "translated_ops.h"
+#include "translated/runtime/handwritten.h"
 
 void tr_watch_mode_7_scene_end();
 
@@ -25,33 +25,6 @@ std::vector<StoodForWord> known_steps() {
 
 [[maybe_unused]] const bool declared =
     declare_handwritten_source({tr_watch_mode_7_scene_end, "watch_mode_7_scene_end", {known_steps()}});
-
-void charge(int64_t cycles, uint64_t instructions) {
-    cpu.cycles += cycles;
-    cpu.instr_count += instructions;
-}
-
-void set_nzvc(uint8_t n, uint8_t z) {
-    uint8_t* f = cpu.m68k_flags;
-    f[FLAG_N] = n;
-    f[FLAG_Z] = z;
-    f[FLAG_V] = 0;
-    f[FLAG_C] = 0;
-}
-
-void do_return() {
-    charge(16, 1);  // RTS
-    const uint32_t a7 = cpu.m68k_regs[REG_A7];
-    cpu.m68k_regs[REG_PC] = read32(a7);
-    cpu.m68k_regs[REG_A7] = a7 + 4;
-}
-
-void call(uint32_t target, uint32_t return_address) {
-    const uint32_t a7 = cpu.m68k_regs[REG_A7] - 4;
-    cpu.m68k_regs[REG_A7] = a7;
-    write32(a7, return_address);
-    cpu.m68k_regs[REG_PC] = target;
-}
 
 void set_word(uint32_t& reg, uint16_t value) { reg = (reg & 0xFFFF0000u) | value; }
 
@@ -73,7 +46,7 @@ void enter_mode_17(uint32_t a4, bool scene_phase, uint32_t handler) {
     write8(0x104198, 0);
     charge(20, 1);
     write32(a4, handler);
-    set_nzvc(0, 0);
+    logic_flags<32>(handler);
     do_return();
 }
 
@@ -86,17 +59,17 @@ void tr_watch_mode_7_scene_end() {
 
     charge(16, 1);  // CMPI.W #$0084,32(A4)
     uint16_t signal = read16(a4 + 32);
-    cmp16(0x0084, signal);
+    compare<16>(0x0084, signal);
     if (signal == 0x0084) return enter_mode_17(a4, true, 0x0000DCCA);  // show_text_then_next
 
     charge(28, 2);  // the untaken branch and CMPI.W #$1255,32(A4)
     signal = read16(a4 + 32);
-    cmp16(0x1255, signal);
+    compare<16>(0x1255, signal);
     if (signal == 0x1255) return enter_mode_17(a4, false, 0x0000DE60);
 
     charge(28, 2);  // the untaken branch and CMPI.W #$FFF9,34(A4)
     const uint16_t report = read16(a4 + 34);
-    cmp16(0xFFF9, report);
+    compare<16>(0xFFF9, report);
     if (report != 0xFFF9) {
         charge(8, 1);  // BEQ.S not taken; the flags stay those of the compare
         return do_return();
@@ -114,19 +87,19 @@ void tr_watch_mode_7_scene_end() {
     write16(0x1041D6, static_cast<uint16_t>(d0));
     charge(16, 1);  // CMPI.W #3,match_player_sides
     const uint16_t sides = read16(0x1041D6);
-    cmp16(3, sides);
+    compare<16>(3, sides);
     if (sides == 3) {
         charge(26, 2);  // the taken branch and run_started := $FF
         write8(0x10567D, 0xFF);
         charge(36, 3);
         set_word(d0, 0x8000);
         set_word(cpu.m68k_regs[REG_D0 + 1], 0x9FFF);
-        set_nzvc(1, 0);
+        logic_flags<16>(0x9FFF);
         return call(0x001362, 0x00BDBC);  // request_task_removal_by_priority
     }
     charge(48, 4);  // the untaken branch, the two loads and the call
     set_word(d0, 0x8000);
     set_word(cpu.m68k_regs[REG_D0 + 1], 0x9FFF);
-    set_nzvc(1, 0);
+    logic_flags<16>(0x9FFF);
     call(0x001362, 0x00BD5C);  // request_task_removal_by_priority
 }

@@ -1,5 +1,5 @@
 // The device accesses and the longs across a page of the translated routines, shared by all of
-// them (translated_slow_accesses.cpp): each stores the routine's counters in the processor state
+// them (slow_accesses.cpp): each stores the routine's counters in the processor state
 // in front of the bus access. On x86-64 each also has a `<name>_keep_regs` entry that the
 // routines reach with a bare call keeping every general register.
 #pragma once

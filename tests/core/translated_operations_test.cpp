@@ -1,4 +1,6 @@
-#include "core/translated_helpers.h"
+// The operations of translated code on a few cases each, through the routine contract of the
+// hand-written routines (flags in the processor state).
+#include "translated/runtime/handwritten.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +35,18 @@ void expect_flags(Flags want) {
     EXPECT_EQ(got.c, want.c) << "C";
 }
 
+// One operation on the processor state's flags, as a hand-written routine's contract runs it.
+template <class Op>
+uint32_t on_state_flags(Op op) {
+    TrFlags f = tr_load_flags();
+    uint32_t r = op(f);
+    tr_store_flags(f);
+    return r;
+}
+
 }  // namespace
 
-TEST(Helpers, AddSubCmp) {
+TEST(TranslatedOperations, AddSubCmp) {
     enum Op { ADD8, ADD16, ADD32, SUB8, SUB16, SUB32, CMP8, CMP32 };
     struct Case {
         Op op;
@@ -64,21 +75,22 @@ TEST(Helpers, AddSubCmp) {
         set_flags(c.before);
         uint32_t r = 0;
         switch (c.op) {
-            case ADD8: r = add8(c.a, c.b); break;
-            case ADD16: r = add16(c.a, c.b); break;
-            case ADD32: r = add32(c.a, c.b); break;
-            case SUB8: r = sub8(c.a, c.b); break;
-            case SUB16: r = sub16(c.a, c.b); break;
-            case SUB32: r = sub32(c.a, c.b); break;
-            case CMP8: cmp8(c.a, c.b); break;
-            case CMP32: cmp32(c.a, c.b); break;
+            case ADD8: r = add<8>(c.a, c.b); break;
+            case ADD16: r = add<16>(c.a, c.b); break;
+            case ADD32: r = add<32>(c.a, c.b); break;
+            case SUB8: r = on_state_flags([&](TrFlags& f) { return tr_sub<8>(f, c.a, c.b); }); break;
+            case SUB16: r = on_state_flags([&](TrFlags& f) { return tr_sub<16>(f, c.a, c.b); }); break;
+            case SUB32: r = on_state_flags([&](TrFlags& f) { return tr_sub<32>(f, c.a, c.b); }); break;
+            case CMP8: compare<8>(c.a, c.b); break;
+            case CMP32: compare<32>(c.a, c.b); break;
         }
         EXPECT_EQ(r, c.result);
         expect_flags(c.after);
     }
 }
 
-TEST(Helpers, WordShiftsByRegisterCount) {
+// The generated code reduces a register count modulo 64 before the shift.
+TEST(TranslatedOperations, WordShiftsByRegisterCount) {
     struct Case {
         bool left;
         uint32_t value, count;
@@ -103,13 +115,15 @@ TEST(Helpers, WordShiftsByRegisterCount) {
         SCOPED_TRACE(testing::Message() << (c.left ? "lsl " : "lsr ") << std::hex << c.value
                                         << " by " << std::dec << c.count);
         set_flags({1, 0, 0, 1, 1});
-        uint32_t r = c.left ? lsl16(c.value, c.count) : lsr16(c.value, c.count);
+        uint32_t r = on_state_flags([&](TrFlags& f) {
+            return c.left ? tr_lsl<16>(f, c.value, c.count & 63) : tr_lsr<16>(f, c.value, c.count & 63);
+        });
         EXPECT_EQ(r, c.result);
         expect_flags(c.after);
     }
 }
 
-TEST(Helpers, Bcd) {
+TEST(TranslatedOperations, Bcd) {
     struct Case {
         bool add;
         uint32_t src, dst;
@@ -130,7 +144,8 @@ TEST(Helpers, Bcd) {
         SCOPED_TRACE(testing::Message() << (c.add ? "abcd " : "sbcd ") << std::hex << c.src << ","
                                         << c.dst);
         set_flags(c.before);
-        uint32_t r = c.add ? abcd(c.src, c.dst) : sbcd(c.src, c.dst);
+        uint32_t r = on_state_flags(
+            [&](TrFlags& f) { return c.add ? tr_abcd(f, c.src, c.dst) : tr_sbcd(f, c.src, c.dst); });
         EXPECT_EQ(r, c.result);
         EXPECT_EQ(flags().x, c.x_after);
         EXPECT_EQ(flags().c, c.x_after);
@@ -138,7 +153,7 @@ TEST(Helpers, Bcd) {
     }
 }
 
-TEST(Helpers, MemoryAndStack) {
+TEST(TranslatedOperations, MemoryAndStack) {
     BusFixture machine;
     write32(0x10FFFE, 0xA1B2C3D4);
     EXPECT_EQ(read16(0x10FFFE), 0xA1B2u);
@@ -157,5 +172,5 @@ TEST(Helpers, MemoryAndStack) {
     cpu.m68k_flags[FLAG_S] = 1;
     cpu.m68k_flags[FLAG_MASK] = 5;
     cpu.m68k_flags[FLAG_Z] = 1;
-    EXPECT_EQ(get_sr(), 0x2504u);
+    EXPECT_EQ(tr_sr(tr_load_flags()), 0x2504u);
 }

@@ -1,15 +1,15 @@
-// Operations of the generated translated routines on their local copies of the registers and
-// condition codes. Every generated source file includes this header and so carries private
-// copies of the operations it calls (anonymous namespace); they touch only their arguments, so
-// the compiler keeps the registers and flags of a routine in machine registers and drops flag
-// values that a later instruction overwrites. Results are returned truncated to the operation
-// size; callers merge them into the destination.
+// Operations of the translated routines on their local copies of the registers and condition
+// codes: the one copy of the flag rules of translated code, generated or hand-written (the
+// conformance test checks them against the interpreter). Every routine source includes this
+// header and so carries private copies of the operations it calls (anonymous namespace); they
+// touch only their arguments, so the compiler keeps the registers and flags of a routine in
+// machine registers and drops flag values that a later instruction overwrites. Results are
+// returned truncated to the operation size; callers merge them into the destination.
 #pragma once
 
 #include <cstdint>
 
 #include "core/cpu_state.h"
-#include "core/translated_helpers.h"
 
 namespace {
 

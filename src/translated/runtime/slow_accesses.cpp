@@ -5,11 +5,11 @@
 // On x86-64 the routines reach these through the *_keep_regs entries below, with a bare call
 // that keeps every general register: the routine's values then stay in caller-saved registers
 // across a device access, and its entry and exit save fewer callee-saved ones. The vector
-// registers are not kept; the routines are built without them, and without a red zone (see the
-// routines' accessors).
+// registers are not kept; the routines are built without them, and without a red zone (see
+// memory.h).
 #include <cstdint>
 
-#include "core/translated_slow_accesses.h"
+#include "translated/runtime/slow_accesses.h"
 
 #include "core/cpu_state.h"
 #include "machine/bus.h"
@@ -32,7 +32,7 @@ uint32_t tr_slow_read16(int64_t cyc, uint64_t icount, uint32_t a) {
 uint32_t tr_slow_read32(int64_t cyc, uint64_t icount, uint32_t a) {
     cpu.cycles = cyc;
     cpu.instr_count = icount;
-    return mem_read32(a);
+    return mem_read32_words(a);
 }
 
 void tr_slow_write8(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
@@ -50,7 +50,7 @@ void tr_slow_write16(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
 void tr_slow_write32(int64_t cyc, uint64_t icount, uint32_t a, uint32_t v) {
     cpu.cycles = cyc;
     cpu.instr_count = icount;
-    mem_write32(a, v);
+    mem_write32_words(a, v);
 }
 
 }  // extern "C"
