@@ -57,12 +57,12 @@ bool runs_on(const RomWordsArea& area, const M68kInstr& in, uint32_t next) {
 }
 
 // What is charged before the instruction's own accesses, so that a device sees the accessing
-// instruction counted, as translated code charges it: its fixed cost, and where the words and
-// the state in front of it already decide that it enters an exception, that whole cost
-// (cycles_trap), which translated code charges before the frame too (raise_exception). A
-// path-dependent cost is known only after the instruction; such instructions make no data
-// accesses, but CHK, DIVU and DIVS, whose exception depends on their operand, have their frame
-// seen with their table time only.
+// instruction counted, as translated code charges it: its fixed cost, or, where the words and the
+// state in front of it already decide that it enters an exception, its whole cost (cycles_trap),
+// which translated code charges before the frame too (raise_exception). A path-dependent cost
+// (branches, DBcc, Scc and shifts of a data register) is known only after the instruction, which
+// makes no data access. CHK, DIVU and DIVS enter theirs by the operand they read: their frame
+// sees their table time charged, without the exception's 34 cycles.
 int cost_known_before(const M68kInstr& in) {
     const uint32_t sr = m68k_get_reg(nullptr, M68K_REG_SR);
     const bool traps = in.flow == M68K_FLOW_EXCEPTION || ((in.attrs & M68K_ATTR_PRIVILEGED) && !(sr & 0x2000)) ||
