@@ -5,6 +5,7 @@
 
 #include "core/cpu_state.h"
 #include "core/fatal.h"
+#include "machine/addresses.h"
 #include "machine/io.h"
 #include "machine/palette.h"
 #include "machine/vector_page.h"
@@ -32,6 +33,18 @@ struct BusState {
 
 BusState bus;
 
+struct AttachedDevice {
+    uint32_t first = 0, last = 0;
+    BusDevice* device = nullptr;
+};
+AttachedDevice attached;
+
+BusDevice* attached_device(uint32_t address) {
+    address &= 0xFFFFFF;
+    return attached.device && address >= attached.first && address <= attached.last ? attached.device
+                                                                                     : nullptr;
+}
+
 // While a block is recorded, mapping changes go to the saved tables so that they outlive it.
 uint8_t** mapped_read_pages() { return bus.access_recording ? bus.saved_read_pages : read_pages; }
 uint8_t** mapped_write_pages() { return bus.access_recording ? bus.saved_write_pages : write_pages; }
@@ -55,7 +68,7 @@ void map_backup_writes(int lock) {
 }
 
 void device_write16(uint32_t address, uint16_t value) {
-    if ((address & 0xFE0000) == 0x3C0000) {
+    if ((address & IO_BLOCK_MASK) == VIDEO_REGISTERS) {
         video_reg_write(address, value);
     } else if (address >= 0x400000 && address <= 0x7FFFFF) {
         palette_write(address, value);
@@ -111,7 +124,7 @@ void bus_reset() {
 }
 
 uint8_t device_read8(uint32_t address) {
-    if ((address & 0xFE0000) == 0x3C0000 || (address >= 0x400000 && address <= 0x7FFFFF)) {
+    if ((address & IO_BLOCK_MASK) == VIDEO_REGISTERS || (address >= 0x400000 && address <= 0x7FFFFF)) {
         uint16_t word = device_read16(address & 0xFFFFFE);
         return static_cast<uint8_t>((address & 1) ? word : word >> 8);
     }
@@ -120,7 +133,7 @@ uint8_t device_read8(uint32_t address) {
 }
 
 uint16_t device_read16(uint32_t address) {
-    if ((address & 0xFE0000) == 0x3C0000) return video_reg_read(address);
+    if ((address & IO_BLOCK_MASK) == VIDEO_REGISTERS) return video_reg_read(address);
     if (address >= 0x400000 && address <= 0x7FFFFF) return palette_read(address);
     if (address >= 0x300000 && address <= 0x3FFFFF)
         return static_cast<uint16_t>(io_read8(address) << 8 | io_read8(address + 1));
@@ -128,7 +141,7 @@ uint16_t device_read16(uint32_t address) {
 }
 
 void device_write8(uint32_t address, uint8_t value) {
-    if ((address & 0xFE0000) == 0x3C0000) {
+    if ((address & IO_BLOCK_MASK) == VIDEO_REGISTERS) {
         video_reg_write(address & 0xFFFFFE, static_cast<uint16_t>(value * 0x101));
     } else if (address >= 0x400000 && address <= 0x7FFFFF) {
         uint32_t even = address & 0xFFFFFE;
@@ -144,6 +157,7 @@ void device_write8(uint32_t address, uint8_t value) {
 }
 
 uint8_t bus_read8(uint32_t address) {
+    if (BusDevice* device = attached_device(address)) return device->read8(address & 0xFFFFFF);
     if (!bus.access_recording) return device_read8(address);
     const uint8_t* page = bus.saved_read_pages[(address >> 16) & 0xFF];
     uint8_t value = page ? page[address & 0xFFFF] : device_read8(address);
@@ -152,6 +166,7 @@ uint8_t bus_read8(uint32_t address) {
 }
 
 uint16_t bus_read16(uint32_t address) {
+    if (BusDevice* device = attached_device(address)) return device->read16(address & 0xFFFFFE);
     if (!bus.access_recording) return device_read16(address);
     const uint8_t* page = bus.saved_read_pages[(address >> 16) & 0xFF];
     uint16_t value;
@@ -166,6 +181,7 @@ uint16_t bus_read16(uint32_t address) {
 }
 
 void bus_write8(uint32_t address, uint8_t value) {
+    if (BusDevice* device = attached_device(address)) return device->write8(address & 0xFFFFFF, value);
     if (bus.access_recording) {
         log_access(1, 1, address, value);
         uint8_t* page = bus.saved_write_pages[(address >> 16) & 0xFF];
@@ -178,6 +194,7 @@ void bus_write8(uint32_t address, uint8_t value) {
 }
 
 void bus_write16(uint32_t address, uint16_t value) {
+    if (BusDevice* device = attached_device(address)) return device->write16(address & 0xFFFFFE, value);
     if (bus.access_recording) {
         log_access(1, 2, address, value);
         uint8_t* page = bus.saved_write_pages[(address >> 16) & 0xFF];
@@ -189,6 +206,10 @@ void bus_write16(uint32_t address, uint16_t value) {
         }
     }
     device_write16(address, value);
+}
+
+void bus_attach_device(uint32_t first, uint32_t last, BusDevice* device) {
+    attached = device ? AttachedDevice{first, last, device} : AttachedDevice{};
 }
 
 void bank_write(uint32_t address, uint32_t value) {

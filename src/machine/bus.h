@@ -54,6 +54,23 @@ uint16_t bus_read16(uint32_t address);
 void bus_write8(uint32_t address, uint8_t value);
 void bus_write16(uint32_t address, uint16_t value);
 
+// A device put in front of the machine's own for a range of addresses (a test's stand-in for
+// a memory card, or one that watches a port): while attached, every slow-path access in the
+// range goes to it instead, and is not recorded. Accesses through the page tables never reach it.
+struct BusDevice {
+    virtual ~BusDevice() = default;
+    virtual uint16_t read16(uint32_t address) = 0;  // address even
+    virtual void write16(uint32_t address, uint16_t value) = 0;
+    virtual void write8(uint32_t address, uint8_t value) = 0;
+    // A byte read is the lane of the word that the address selects.
+    uint8_t read8(uint32_t address) {
+        const uint16_t word = read16(address & ~1u);
+        return static_cast<uint8_t>((address & 1) ? word : word >> 8);
+    }
+};
+// Serves first..last (24-bit, inclusive) from device; one at a time, nullptr detaches.
+void bus_attach_device(uint32_t first, uint32_t last, BusDevice* device);
+
 uint8_t device_read8(uint32_t address);
 uint16_t device_read16(uint32_t address);
 void device_write8(uint32_t address, uint8_t value);

@@ -4,6 +4,7 @@
 
 #include "core/cpu_state.h"
 #include "host/watchdog.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/calendar.h"
 #include "machine/gfx.h"
@@ -16,14 +17,14 @@ namespace {
 
 // Each port block covers 128 KB and decodes only the lowest address bit (and a few more
 // where noted).
-constexpr uint32_t BLOCK_MASK = 0xFE0000;
-constexpr uint32_t P1_BLOCK = 0x300000;      // P1_INPUT / DIP switches, test button; watchdog kick
-constexpr uint32_t SOUND_BLOCK = 0x320000;   // sound reply and command; coin/calendar status
-constexpr uint32_t P2_BLOCK = 0x340000;      // P2_INPUT
-constexpr uint32_t STATUS_BLOCK = 0x380000;  // start/select status; output latches, calendar control
-constexpr uint32_t LATCH_BLOCK = 0x3A0000;   // system latches
-constexpr uint32_t TEST_BUTTON_BIT = 0x80;   // selects the test button over the DIP switches
-constexpr uint32_t CALENDAR_CONTROL_LOW = 0x51;
+constexpr uint32_t BLOCK_MASK = IO_BLOCK_MASK;
+constexpr uint32_t P1_BLOCK = P1_INPUT;                // DIP switches, test button; watchdog kick
+constexpr uint32_t SOUND_BLOCK = SOUND_COMMAND;        // sound reply and command; coin/calendar status
+constexpr uint32_t P2_BLOCK = P2_INPUT;
+constexpr uint32_t STATUS_BLOCK = START_SELECT_STATUS;  // output latches, calendar control
+constexpr uint32_t LATCH_BLOCK = SYSTEM_LATCHES;
+constexpr uint32_t TEST_BUTTON_BIT = 0x80;  // selects the test button over the DIP switches
+constexpr uint32_t CALENDAR_CONTROL_LOW = CALENDAR_CONTROL & 0x7F;
 
 inline uint8_t released_bit(uint8_t pressed, int bit) {
     return static_cast<uint8_t>((pressed ? 0 : 1) << bit);

@@ -5,6 +5,7 @@
 #include "core/cpu_state.h"
 #include "core/exec.h"
 #include "host/watchdog.h"
+#include "machine/addresses.h"
 #include "machine/render_inputs.h"
 
 VideoState video_state;
@@ -44,10 +45,10 @@ void acknowledge_irqs(uint16_t value) {
 
 uint16_t video_reg_read(uint32_t address) {
     switch (address & 6) {
-        case 0:
-        case 2:
+        case VRAM_ADDRESS & 6:
+        case VRAM_DATA & 6:
             return video_state.vram[vram_index(video_state.vram_addr)];
-        case 4:
+        case VRAM_MODULO & 6:
             return video_state.vram_modulo;
         default:
             return line_counter_word();
@@ -57,10 +58,10 @@ uint16_t video_reg_read(uint32_t address) {
 void video_reg_write(uint32_t address, uint16_t value) {
     VideoState& v = video_state;
     switch (address & 0xE) {
-        case 0x0:
+        case VRAM_ADDRESS & 0xE:
             v.vram_addr = value;
             break;
-        case 0x2: {
+        case VRAM_DATA & 0xE: {
             uint32_t index = vram_index(v.vram_addr);
             if (v.vram[index] != value) {
                 v.vram[index] = value;
@@ -72,22 +73,22 @@ void video_reg_write(uint32_t address, uint16_t value) {
                                                 (v.vram_addr & 0x8000));
             break;
         }
-        case 0x4:
+        case VRAM_MODULO & 0xE:
             v.vram_modulo = value;
             break;
-        case 0x6:
+        case VIDEO_CONTROL & 0xE:
             v.auto_anim_speed = static_cast<uint8_t>(value >> 8);
             v.lspc_mode = static_cast<uint8_t>(value & 0xF0);
             v.auto_anim_disable = static_cast<uint8_t>((value >> 3) & 1);
             break;
-        case 0x8:
+        case TIMER_RELOAD_HIGH & 0xE:
             v.timer_reload = (v.timer_reload & 0x0000FFFFu) | static_cast<uint32_t>(value) << 16;
             break;
-        case 0xA:
+        case TIMER_RELOAD_LOW & 0xE:
             v.timer_reload = (v.timer_reload & 0xFFFF0000u) | value;
             if (v.lspc_mode & LSPC_TIMER_RESTART_ON_RELOAD) timer_restart(cpu.cycles);
             break;
-        case 0xC:
+        case IRQ_ACKNOWLEDGE & 0xE:
             acknowledge_irqs(value);
             break;
         default:

@@ -9,8 +9,11 @@
 #include "core/entry_lookup.h"
 #include "core/entry_table.h"
 #include "core/exec.h"
+#include "host/watchdog.h"
 #include "machine/bus.h"
+#include "machine/io.h"
 #include "machine/palette.h"
+#include "machine/video.h"
 
 extern const EntryRecord entry_table[];
 extern const size_t entry_table_count;
@@ -35,6 +38,18 @@ const std::vector<uint8_t>& built_sys() {
     return image;
 }
 
+// Device state lives outside the bus mapping: a test must not see the colours, the video RAM,
+// the timer, the inputs or the watchdog that an earlier test in the same process left behind.
+void reset_devices() {
+    std::memset(palette_state.palette_raw, 0, sizeof palette_state.palette_raw);
+    palette_fill_argb(PALETTE_BLANK_ARGB);
+    palette_select_bank(0);
+    video_reset();
+    io_state = IoState{};
+    frame_start_cycle = 0;
+    watchdog_deadline = cpu.cycles + WATCHDOG_PERIOD;
+}
+
 void map_bus(std::vector<uint8_t>& prog, std::vector<uint8_t>& sys) {
     uint8_t work[0x10000];
     std::memcpy(work, get_work_ram(), sizeof work);
@@ -54,11 +69,6 @@ GameMachine::GameMachine() : prog_(PROG_SPACE, 0xFF), sys_(SYS_SIZE, 0xFF) {
     std::memcpy(sys_.data(), sys.data(), std::min<size_t>(sys.size(), SYS_SIZE));
     std::memset(get_work_ram(), 0, 0x10000);
     std::memset(get_backup_ram(), 0, 0x10000);
-    // Palette RAM is device state outside the bus mapping: a test must not see the colours or
-    // the bank that an earlier test in the same process left behind.
-    std::memset(palette_state.palette_raw, 0, sizeof palette_state.palette_raw);
-    palette_fill_argb(PALETTE_BLANK_ARGB);
-    palette_select_bank(0);
     map_bus(prog_, sys_);
     static bool tables_built = false;
     if (!tables_built) {
@@ -67,6 +77,7 @@ GameMachine::GameMachine() : prog_(PROG_SPACE, 0xFF), sys_(SYS_SIZE, 0xFF) {
     }
     cpu = CpuState{};
     irq_pending = 0;
+    reset_devices();
     cpu.m68k_flags[FLAG_S] = 1;
     cpu.m68k_flags[FLAG_MASK] = 7;
     a(5) = 0x108000;

@@ -14,9 +14,11 @@
 class GameMachine {
 public:
     // Loads the images (once per process) and resets the machine: work RAM and backup RAM
-    // zero, palette RAM zero with bank 0 selected, registers zero, supervisor state with mask 7,
-    // A5 = $108000, A7 = $10F000, cartridge vectors selected, bank 0, no device activity. The registers are the runtime's one processor
-    // state, which translated code works on directly: keep one machine alive at a time.
+    // zero, palette RAM zero with bank 0 selected, video as after reset (VRAM zero, modulo 1,
+    // timer off), inputs released, the watchdog just kicked, registers and cycles zero,
+    // supervisor state with mask 7, A5 = $108000, A7 = $10F000, cartridge vectors selected,
+    // bank 0, no device activity. The registers are the runtime's one processor state, which
+    // translated code works on directly: keep one machine alive at a time.
     GameMachine();
 
     // Replaces words of the program or system ROM image before running (e.g. a test-only

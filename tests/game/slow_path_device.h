@@ -1,24 +1,15 @@
 // A test-only device behind the bus's slow paths: while one is installed, every access to its
 // address range that the page tables send to the slow paths (pages with no memory behind them)
-// goes to the device instead of the machine's own devices. Accesses outside the range, and all
-// accesses while none is installed, go on to the machine as before. test_game is linked with
-// the four slow-path functions wrapped (tests/game/CMakeLists.txt) so that translated code, the
-// interpreter and the tests' own reads and writes all reach it.
+// goes to the device instead of the machine's own devices, whether translated code, the
+// interpreter or the test itself makes it. Accesses outside the range, and all accesses while
+// none is installed, go on to the machine as before.
 #pragma once
 
 #include <cstdint>
 
-struct SlowPathDevice {
-    virtual ~SlowPathDevice() = default;
-    virtual uint16_t read16(uint32_t address) = 0;  // address even
-    virtual void write16(uint32_t address, uint16_t value) = 0;
-    virtual void write8(uint32_t address, uint8_t value) = 0;
-    // A byte read is the lane of the word that the address selects.
-    uint8_t read8(uint32_t address) {
-        const uint16_t word = read16(address & ~1u);
-        return static_cast<uint8_t>((address & 1) ? word : word >> 8);
-    }
-};
+#include "machine/bus.h"
+
+using SlowPathDevice = BusDevice;
 
 // Serves first..last (24-bit addresses, inclusive) from device until the object is destroyed.
 // One at a time.

@@ -16,6 +16,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/video.h"
 
 namespace sprite_writers {
@@ -232,7 +233,6 @@ inline void run_to_tail(GameMachine& m, uint32_t entry, uint32_t return_point) {
 
 // The tile-list writers: A6 at the data port, which writes one word at a time from VRAM_ADDRESS
 // on; their tail returns to the column loop end.
-constexpr uint32_t VRAM_DATA = 0x3C0002;
 constexpr uint32_t LIST_TAIL = 0x004F70;
 
 inline void aim_data_port(uint16_t address) {

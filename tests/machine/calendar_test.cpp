@@ -7,13 +7,11 @@
 #include <cstdlib>
 
 #include "core/cpu_state.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/io.h"
 
 namespace {
-
-constexpr uint32_t CALENDAR_CONTROL = 0x380051;
-constexpr uint32_t COIN_CALENDAR_STATUS = 0x320001;
 
 void send_command(int command) {
     for (int bit = 0; bit < 4; ++bit) {

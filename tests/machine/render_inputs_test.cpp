@@ -8,16 +8,12 @@
 #include <functional>
 
 #include "core/cpu_state.h"
+#include "machine/addresses.h"
 #include "machine/gfx.h"
 #include "machine/palette.h"
 #include "machine/video.h"
 
 namespace {
-
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
 
 void write_vram(uint16_t address, uint16_t value) {
     video_reg_write(VRAM_ADDRESS, address);

@@ -5,17 +5,10 @@
 
 #include "core/cpu_state.h"
 #include "host/watchdog.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
-
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
-constexpr uint32_t TIMER_RELOAD_HIGH = 0x3C0008;
-constexpr uint32_t TIMER_RELOAD_LOW = 0x3C000A;
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
 
 class VideoTest : public ::testing::Test {
 protected:

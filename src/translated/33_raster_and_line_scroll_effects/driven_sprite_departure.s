@@ -99,8 +99,8 @@ at_011826:
         bset    #6,127(%a4)
         jsr     0xe9dc.l
 |@ chosen 01181C 10 : the countdown as SUBQ and a word branch past the RTS
-|@ chosen 011826 4 : the facing flags cleared with CLR
-|@ chosen 011844 4 : vel_height cleared with CLR
+|@ chosen 011826 2 : the facing flags cleared with CLR
+|@ chosen 011844 2 : vel_height cleared with CLR
 at_011858:
         move.l  #0x0001185e,(%a4)               | handler := driven_sprite_pass_handler
 at_01185E:                                      | driven_sprite_pass_handler

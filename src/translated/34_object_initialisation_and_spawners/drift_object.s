@@ -45,8 +45,8 @@ at_0126A0:
 |@ words 01265C 0C6C 0330 0020 6C00 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ words 012674 422C 0058 297C 0001 0000 0034 42AC 0038 28BC 0001 268A
 |@ words 01268A 0C6C 0160 0020 6F00 FFB6
-|@ chosen 012634 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 012634 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 |@ chosen 012648 6 : MOVE.B #0 for the clear (ANDI.B #0 is as long)
 |@ chosen 012662 4 : a word branch to the state-b start
-|@ chosen 012674 4 : CLR.B for the clear (SF.B is as long)
+|@ chosen 012674 2 : CLR.B for the clear (SF.B is as long)
 |@ chosen 012690 4 : a word branch back to the state-a start

@@ -14,7 +14,7 @@ at_012E02:                                      | idler_object_action_93
         bset    #6,127(%a4)                     | object_flags: new action
         jsr     0xe9dc.l                        | set_object_action
 |@ words 012E02 303C 0093 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 012E06 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 012E06 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_012E12:
         move.l  #0x00012f94,%d0                 | idler_anim_end_wait
         move.l  #0x00012d3e,%d1                 | then idler_object_pick
@@ -35,7 +35,7 @@ at_012E32:                                      | idler_object_climb_away
 at_012E3C:
         jsr     0xe9dc.l                        | set_object_action
 |@ words 012E32 303C 0091 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 012E36 6 : BSET for bit 6, as at $012E06
+|@ chosen 012E36 4 : BSET for bit 6, as at $012E06
 at_012E42:
         move.l  #0x00012f94,%d0                 | idler_anim_end_wait
         move.l  #0x00012e62,%d1                 | then idler_object_climb_start
@@ -64,7 +64,7 @@ at_012E78:                                      | climb loop
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
 |@ words 012E82 303C 0092 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 012E86 6 : BSET for bit 6, as at $012E06
+|@ chosen 012E86 4 : BSET for bit 6, as at $012E06
 at_012E92:
         move.l  #0x00012e98,(%a4)               | handler := idler_object_climb_step
 at_012E98:                                      | idler_object_climb_step
@@ -111,7 +111,7 @@ at_012EE2:
 |@ words 012EFE 297C FFFE 0000 003C 303C 0092 08EC 0006 007F 4EB9 0000 E9DC
 |@ decode 012EE6 "MOVE.L $3C(PC,D0.W),D1"
 |@ chosen 012EE2 4 : ANDI.W for the mask (AND.W #imm is as long)
-|@ chosen 012F0A 6 : BSET for bit 6, as at $012E06
+|@ chosen 012F0A 4 : BSET for bit 6, as at $012E06
 at_012F16:
         move.w  #0x0080,22(%a4)                 | countdown 128
         move.l  #0x00012f2c,(%a4)               | handler := idler_object_descent_step
@@ -142,7 +142,7 @@ at_012F5A:
 |@ words 012F4E 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ chosen 012F2C 8 : SUBQ on the count and a word branch (SUBI with a short one is as long)
 |@ chosen 012F3A 4 : a word branch over the action start
-|@ chosen 012F42 6 : BSET for bit 6, as at $012E06
+|@ chosen 012F42 4 : BSET for bit 6, as at $012E06
 at_012F5C:
         clr.l   52(%a4)                         | vel_x
         clr.l   60(%a4)                         | vel_height
@@ -161,7 +161,7 @@ at_012F92:
         rts
 |@ words 012F5C 42AC 0034 42AC 003C 303C 0093 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 012F74 203C 0001 2F94 223C 0001 2DD2 4EB9 0000 12E8 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
-|@ chosen 012F68 6 : BSET for bit 6, as at $012E06
+|@ chosen 012F68 4 : BSET for bit 6, as at $012E06
 |@ chosen 012F74 12 : the two handler loads, D0 first
 
 at_012F94:                                      | idler_anim_end_wait

@@ -41,14 +41,14 @@ at_012D9A:
 at_012DA0:
         rts
 |@ chosen 012D80 6 : word store of the count
-|@ chosen 012D74 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 012D74 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 |@ decode 012D90 "BCS.W $012D3E"
 |@ chosen 012D8C 8 : SUBQ on the count and a word branch
 
 at_012DA2:                                      | idler_object_action_94
         move.w  #0x0094,%d0
         bset    #6,127(%a4)
-|@ chosen 012DA6 6 : BSET for bit 6, as at $012D74
+|@ chosen 012DA6 4 : BSET for bit 6, as at $012D74
         jsr     0x00e9dc.l
 at_012DB2:
         move.l  #0x012f94,%d0                   | idler_anim_end_wait
@@ -64,7 +64,7 @@ at_012DD0:
 at_012DD2:                                      | idler_object_action_91
         move.w  #0x0091,%d0
         bset    #6,127(%a4)
-|@ chosen 012DD6 6 : BSET for bit 6, as at $012D74
+|@ chosen 012DD6 4 : BSET for bit 6, as at $012D74
         jsr     0x00e9dc.l
 at_012DE2:
         move.l  #0x012f94,%d0

@@ -21,7 +21,7 @@ at_01256C:
         rts
 |@ words 012548 41FA 0E42 4EBA FC72 303C 0003 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 012560 296C 0020 0080 296C 0028 0084 397C 0012 0088 397C 0011 008A 28BC 0001 7952 4E75
-|@ chosen 012554 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 012554 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 
 at_012580:                                      | bobbing_object_create
         lea     0x1339a-0x12582(%pc),%a0        | bobbing_object_record
@@ -36,7 +36,7 @@ at_012598:
         move.l  #0x125ae,(%a4)                  | bobbing_object_handler
         rts
 |@ words 012598 397C 0040 0080 297C 0002 4000 0082 28BC 0001 25AE 4E75
-|@ chosen 01258C 6 : BSET for bit 6, as at $012554
+|@ chosen 01258C 4 : BSET for bit 6, as at $012554
 
 at_0125AE:                                      | bobbing_object_handler
         move.w  128(%a4),%d1

@@ -52,5 +52,5 @@ at_012712:
 |@ chosen 0126B0 6 : ANDI.W for the mask and LSL.W for the shift (AND.W #imm and ASL.W are as long)
 |@ chosen 0126C2 8 : SUBQ on the count and a word branch (SUBI with a short one is as long)
 |@ chosen 0126EC 8 : ANDI.W and ADDI.W for the action (AND.W and ADD.W #imm are as long)
-|@ chosen 0126F4 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 0126F4 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 |@ chosen 012712 16 : BTST #7, a short branch over the store, and the RTS

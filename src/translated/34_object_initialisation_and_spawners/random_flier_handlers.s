@@ -25,7 +25,7 @@ at_013158:
 |@ words 01312A 297C FFFF C000 0044 297C FFFF FFE0 0048 297C 0003 8000 0040 4EB9 0000 EFA2
 |@ words 013148 303C 0095 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 315E
 |@ chosen 013122 8 : MOVE.W #6,D1 and BSR.W (MOVEQ and JSR abs.l fill the same 8 bytes)
-|@ chosen 01314C 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 01314C 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_01315E:                                      | flier_cruise_a_handler
         jsr     0xefce.l                        | gravity_step
 at_013164:
@@ -54,7 +54,7 @@ at_0131B2:
 |@ words 013190 303C 0097 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 0131A0 203C 0001 32AA 223C 0001 31B4 4EB9 0000 12E8 4E75
 |@ chosen 013170 16 : SUBQ on the count, a word branch over the RTS and the row store as MOVE.W #0 (CLR.W with other branch forms fills as much)
-|@ chosen 013194 6 : BSET for bit 6, as at $01314C
+|@ chosen 013194 4 : BSET for bit 6, as at $01314C
 |@ chosen 0131A0 12 : the two handler loads, D0 first
 
 at_0131B4:                                      | flier_cruise_b_start_flipped
@@ -78,7 +78,7 @@ at_0131F0:
 |@ words 0131C8 297C FFFF E000 0044 297C FFFF FFF0 0048 323C 000E 6100 0172
 |@ words 0131E0 303C 0096 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 31F6
 |@ chosen 0131D8 8 : MOVE.W #$E,D1 and BSR.W, as at $013122
-|@ chosen 0131E4 6 : BSET for bit 6, as at $01314C
+|@ chosen 0131E4 4 : BSET for bit 6, as at $01314C
 at_0131F6:                                      | flier_cruise_b_handler
         jsr     0xefce.l                        | gravity_step
 at_0131FC:
@@ -110,7 +110,7 @@ at_01322C:
 |@ chosen 013210 2 : the two-byte instruction without lasting effect there is not known; a TST.W of D0 changes only flags that the next MOVE sets again
 |@ chosen 013212 6 : the row store, a MOVE.W of 1, the 6 bytes before $013218
 |@ words 013218 297C FFFF E000 0038 297C 0000 4000 003C 303C 0098 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 01322C 6 : BSET for bit 6, as at $01314C
+|@ chosen 01322C 4 : BSET for bit 6, as at $01314C
 at_013238:
         move.l  #0x000132aa,%d0                 | flier_turn_handler
         move.l  #0x0001324c,%d1                 | then flier_climb_out_handler

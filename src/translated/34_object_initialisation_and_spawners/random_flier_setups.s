@@ -180,7 +180,7 @@ at_013106:
 |@ decode 0130FC "ORI.B #$40,D0"
 |@ chosen 0130D8 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
 |@ chosen 0130DC 2 : BSR.W for the call (JSR (d16,PC) has the same length, displacement and time)
-|@ chosen 0130EC 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 0130EC 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 
         .section .at_013326,"ax"
 at_013326:                                      | flier_random_start_x

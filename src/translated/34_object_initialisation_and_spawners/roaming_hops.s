@@ -8,7 +8,7 @@ at_012872:                                      | roaming_hop_a
         move.w  #0x0086,%d0                     | take-off
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 012886 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 012886 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_012892:
         move.l  #0x012cea,%d0                   | roaming_anim_end_wait
         move.l  #0x0128b2,%d1                   | then the airborne start
@@ -23,7 +23,7 @@ at_0128B0:
 at_0128B2:                                      | roaming_hop_a_airborne
         move.w  #0x0087,%d0
         bset    #6,127(%a4)
-|@ chosen 0128B6 6 : BSET for bit 6, as at $012886
+|@ chosen 0128B6 4 : BSET for bit 6, as at $012886
 at_0128BC:
         jsr     0x00e9dc.l
 at_0128C2:
@@ -44,7 +44,7 @@ at_0128E0:                                      | the landing (loop head)
         move.w  #0x0088,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 0128EC 6 : BSET for bit 6, as at $012886
+|@ chosen 0128EC 4 : BSET for bit 6, as at $012886
 at_0128F8:
         move.l  #0x012cea,%d0
         move.l  #0x0127d4,%d1                   | then roaming_object_idle
@@ -66,7 +66,7 @@ at_012918:                                      | roaming_hop_b
 at_01292C:
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 01292C 6 : BSET for bit 6, as at $012886
+|@ chosen 01292C 4 : BSET for bit 6, as at $012886
 at_012938:
         move.l  #0x012cea,%d0
         move.l  #0x012958,%d1
@@ -81,7 +81,7 @@ at_012956:
 at_012958:                                      | roaming_hop_b_airborne
         move.w  #0x0089,%d0
         bset    #6,127(%a4)
-|@ chosen 01295C 6 : BSET for bit 6, as at $012886
+|@ chosen 01295C 4 : BSET for bit 6, as at $012886
         jsr     0x00e9dc.l
 at_012968:
         move.l  #0x01296e,(%a4)

@@ -8,7 +8,7 @@ at_012986:                                      | roaming_leap
         move.w  #0x0086,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 01299A 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 01299A 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_0129A6:
         move.l  #0x012cea,%d0
         move.l  #0x0129c6,%d1
@@ -23,7 +23,7 @@ at_0129C4:
 at_0129C6:                                      | roaming_leap_airborne
         move.w  #0x008d,%d0
         bset    #6,127(%a4)
-|@ chosen 0129CA 6 : BSET for bit 6, as at $01299A
+|@ chosen 0129CA 4 : BSET for bit 6, as at $01299A
         jsr     0x00e9dc.l
 at_0129D6:
         jsr     0x072e80.l                      | random_byte
@@ -71,7 +71,7 @@ at_012A3E:
         move.w  #0x0109,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 012A5E 6 : BSET for bit 6, as at $01299A
+|@ chosen 012A5E 4 : BSET for bit 6, as at $01299A
 at_012A6A:
         move.w  #0x18cc,%d0
         jsr     0x075302.l
@@ -93,7 +93,7 @@ at_012A92:
 at_012A9A:                                      | roaming_play_action_8A
         move.w  #0x008a,%d0
         bset    #6,127(%a4)
-|@ chosen 012A9E 6 : BSET for bit 6, as at $01299A
+|@ chosen 012A9E 4 : BSET for bit 6, as at $01299A
         jsr     0x00e9dc.l
 at_012AAA:
         move.l  #0x012cea,%d0

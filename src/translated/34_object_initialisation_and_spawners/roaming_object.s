@@ -23,7 +23,7 @@ at_012742:
         move.w  #0x0080,%d0                     | idle action
         bset    #6,127(%a4)
         jsr     0x00e9dc.l                      | set_object_action
-|@ chosen 012746 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 012746 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_012752:
         move.w  #120,22(%a4)                    | countdown
         move.l  #0x012cd0,%d0                   | roaming_countdown_wait
@@ -41,7 +41,7 @@ at_012778:                                      | roaming_object_intro
         move.w  #0x0085,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 01277C 6 : BSET for bit 6, as at $012746
+|@ chosen 01277C 4 : BSET for bit 6, as at $012746
 at_012788:
         move.l  #0x01278e,(%a4)
 at_01278E:                                      | roaming_object_intro_sound
@@ -71,7 +71,7 @@ at_0127D4:                                      | roaming_object_idle
         move.w  #0x0080,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 0127D8 6 : BSET for bit 6, as at $012746
+|@ chosen 0127D8 4 : BSET for bit 6, as at $012746
 at_0127E4:
         jsr     0x072e80.l                      | random_byte
 at_0127EA:

@@ -13,7 +13,7 @@ at_012AD8:
         move.w  #0x0084,%d0                     | turn
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 012AE0 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 012AE0 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 at_012AEC:
         move.l  #0x012cea,%d0
         move.l  #0x012b0c,%d1                   | then roaming_slow_walk_start
@@ -34,7 +34,7 @@ at_012B18:                                      | roaming_slow_walk_step
         bcs.w   at_012BD2                       | cycles done
         move.w  #0x0081,%d0
         bset    #6,127(%a4)
-|@ chosen 012B24 6 : BSET for bit 6, as at $012AE0
+|@ chosen 012B24 4 : BSET for bit 6, as at $012AE0
         jsr     0x00e9dc.l
 |@ chosen 012B18 8 : SUBQ on the count and a word branch
 at_012B30:
@@ -61,7 +61,7 @@ at_012B5A:
         move.w  #0x0084,%d0
         bset    #6,127(%a4)
         jsr     0x00e9dc.l
-|@ chosen 012B62 6 : BSET for bit 6, as at $012AE0
+|@ chosen 012B62 4 : BSET for bit 6, as at $012AE0
 at_012B6E:
         move.l  #0x012cea,%d0
         move.l  #0x012b8e,%d1                   | then roaming_fast_walk_cycle
@@ -82,7 +82,7 @@ at_012B9A:                                      | roaming_fast_walk_step
         bcs.w   at_012C4A                       | cycles done: brake
         move.w  #0x008b,%d0
         bset    #6,127(%a4)
-|@ chosen 012BA6 6 : BSET for bit 6, as at $012AE0
+|@ chosen 012BA6 4 : BSET for bit 6, as at $012AE0
         jsr     0x00e9dc.l
 |@ chosen 012B9A 8 : as the slow walk
 at_012BB2:
@@ -103,7 +103,7 @@ at_012BD8:
         beq.w   at_012C4A                       | 0: the fast walk's brake
         move.w  #0x0082,%d0
         bset    #6,127(%a4)
-|@ chosen 012BE2 6 : BSET for bit 6, as at $012AE0
+|@ chosen 012BE2 4 : BSET for bit 6, as at $012AE0
         jsr     0x00e9dc.l
 |@ chosen 012BD8 6 : TST.W and a word branch
 at_012BEE:
@@ -149,7 +149,7 @@ at_012C48:
 at_012C4A:                                      | braking action, then the fast brake
         move.w  #0x0083,%d0
         bset    #6,127(%a4)
-|@ chosen 012C4E 6 : BSET for bit 6, as at $012AE0
+|@ chosen 012C4E 4 : BSET for bit 6, as at $012AE0
         jsr     0x00e9dc.l
 at_012C5A:
         move.l  64(%a4),%d0

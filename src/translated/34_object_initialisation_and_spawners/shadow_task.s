@@ -15,7 +15,7 @@ at_0121FE:
         move.l  #0x444f5720,28(%a4)             | "DOW "
         clr.b   0x17(%a5)                       | shadow_reset_byte ($108017)
 |@ words 0121FE 297C 2053 4841 0018 297C 444F 5720 001C 422D 0017
-|@ chosen 01220E 4 : CLR.B for the clear (SF.B is as long)
+|@ chosen 01220E 2 : CLR.B for the clear (SF.B is as long)
 at_012212:                                      | A3 := the parent's block
         movea.w 10(%a4),%a3
         adda.l  #0x100000,%a3

@@ -13,7 +13,7 @@ at_0146EE:                                      | ambient_spawner_create
 at_01470A:                                      | ambient_spawner_handler
         subq.w  #1,128(%a4)
         bcc.w   at_01472A
-        bsr.w   at_014750                       | spawn_landing_object
+        jsr     at_014750(%pc)                  | spawn_landing_object
 at_014716:
         move.w  #1200,128(%a4)
         cmpi.w  #0x200,134(%a4)                 | the third child offset folds back to 0
@@ -22,13 +22,13 @@ at_014716:
 at_01472A:
         subq.w  #1,130(%a4)
         bcc.w   at_01473C
-        bsr.w   at_014764                       | spawn_falling_piece
+        jsr     at_014764(%pc)                  | spawn_falling_piece
 at_014736:
         move.w  #30,130(%a4)
 at_01473C:
         subq.w  #1,132(%a4)
         bcc.w   at_01474E
-        bsr.w   at_01479A                       | spawn_falling_piece_c
+        jsr     at_01479A(%pc)                  | spawn_falling_piece_c
 at_014748:
         move.w  #120,132(%a4)
 at_01474E:
@@ -72,7 +72,10 @@ at_01479A:                                      | spawn_falling_piece_c
         jsr     0x126e.l                        | create_task
 at_0147AC:
         rts
-|@ chosen 01470A 12 : timer a's decrement, test and call: SUBQ.W with BCC.W and BSR.W (SUBQ.W with BCC.S and JSR abs.L, or SUBI.W with BCC.S and a four-byte call, are as long up to $014716)
+|@ decode 014712 "JSR $3C(PC)"
+|@ decode 014732 "JSR $30(PC)"
+|@ decode 014744 "JSR $54(PC)"
+|@ chosen 01470A 12 : timer a's decrement, test and call: SUBQ.W with BCC.W and JSR (d16,PC) (SUBQ.W with BCC.S and JSR abs.L, or SUBI.W with BCC.S and JSR (d16,PC), are as long up to $014716)
 |@ chosen 014722 8 : the offset fold's branch and clear: BNE.W over CLR.W (BNE.S over MOVE.W #0 is as long up to $01472A)
 |@ chosen 01472A 12 : timer b's decrement, test and call, as at $01470A
 |@ chosen 01473C 12 : timer c's decrement, test and call, as at $01470A

@@ -19,7 +19,7 @@ at_015E38:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_015E3E:
         rts
-|@ chosen 015E28 4 : CLR.W for the store of X 0
+|@ chosen 015E28 2 : CLR.W for the store of X 0
 at_015E40:                                      | right edge
         move.w  #0x0280,32(%a4)                 | pos_x integer word := 640
         clr.b   88(%a4)                         | facing_flags := 0

@@ -29,10 +29,10 @@ at_0152AE:                                      | walker_leap_variant_55
         move.w  #0x0055,%d0
         bset    #6,127(%a4)
         jsr     0xe9dc.l
-|@ chosen 01526E 6 : BSET #6 on +127 (ORI.B #$40 is as long)
-|@ chosen 015286 6 : BSET #6 on +127 (ORI.B #$40 is as long)
-|@ chosen 01529E 6 : BSET #6 on +127 (ORI.B #$40 is as long)
-|@ chosen 0152B6 6 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 01526E 4 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 015286 4 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 01529E 4 : BSET #6 on +127 (ORI.B #$40 is as long)
+|@ chosen 0152B6 4 : BSET #6 on +127 (ORI.B #$40 is as long)
 at_0152C2:                                      | walker_leap_start: the walk set-up
         clr.l   60(%a4)                         | vel_height
         clr.l   40(%a4)                         | height

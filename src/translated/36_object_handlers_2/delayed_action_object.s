@@ -17,7 +17,7 @@ at_017720:                                      | delayed_action_cycle: last wor
 at_017722:                                      | delayed_action_constructor
         lea     0x178f2-0x17724(%pc),%a0        | its init record
 at_017726:
-        .word   0x6100, 0xaa98                  | bsr.w init_object_from_record
+        jsr     0x121c0-0x17728(%pc)            | init_object_from_record
 at_01772A:
         cmpi.w  #1,-0x29d4(%a5)                 | flow_selector, read only here
 at_017730:
@@ -66,8 +66,7 @@ at_0177B6:
         rts
 |@ words 017722 41FA 01CE
 |@ decode 017722 "LEA $1CE(PC),A0"
-|@ decode 017726 "BSR.W $0121C0"
-|@ chosen 017726 4 : the four-byte PC-relative call in the BSR.W form of the other constructors (JSR d16(PC) has the same size and time)
+|@ decode 017726 "JSR -$5568(PC)"
 |@ words 01772A 0C6D 0001 D62C 6600 0062 303C 0002 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 017744 397C 01E0 0016 28BC 0001 7750
 |@ words 017750 536C 0016 6500 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75

@@ -44,7 +44,7 @@ at_016232:
 |@ words 0161FE 41FA 03C8 6100 BFBC 422C 0058 297C 0000 2000 0048 297C 0004 0000 0044
 |@ words 01621A 297C 0000 4000 0040 303C 010E 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 62B4 4E75
 |@ chosen 0161FE 8 : the record load and call in the PC-relative LEA and BSR.W form, the only eight-byte pair that brings the return to $016206
-|@ chosen 016206 4 : the facing byte $00 stored with CLR.B, the four-byte form that brings the action call's return to $016232
+|@ chosen 016206 2 : the facing byte $00 stored with CLR.B, the four-byte form that brings the action call's return to $016232
 
 at_01623A:                                      | scenery_fragment_constructor_01623a
         lea     0x165d6-0x1623c(%pc),%a0        | fragment record 3
@@ -83,7 +83,7 @@ at_0162AC:
 |@ words 016278 41FA 036A 6100 BF42 422C 0058 297C 0000 2000 0048 297C 0003 0000 0044
 |@ words 016294 297C 0000 6000 0040 303C 010D 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 62B4 4E75
 |@ chosen 016278 8 : the record load and call in the PC-relative LEA and BSR.W form, the only eight-byte pair that brings the return to $016280
-|@ chosen 016280 4 : the facing byte $00 stored with CLR.B, the four-byte form that brings the action call's return to $0162AC
+|@ chosen 016280 2 : the facing byte $00 stored with CLR.B, the four-byte form that brings the action call's return to $0162AC
 
 | Second turn: start from the piece's layer position, in the piece's layer.
 at_0162B4:                                      | scenery_fragment_start

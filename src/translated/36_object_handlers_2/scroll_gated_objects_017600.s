@@ -4,15 +4,15 @@
 | between. The one-handler type keeps action $7D and rewrites its X in every shown frame; the
 | three-handler type sets action $7E or $7F each time it appears on a side and goes back to its
 | idle test in the first frame in which the scroll leaves that side's range.
-| Calls: init_object_from_record $0121C0 (a four-byte PC-relative call, returning eight bytes
-| after the constructor's start), set_object_action $00E9DC, update_object $00E9F8,
+| Calls: init_object_from_record $0121C0 (JSR through the PC, returning eight bytes after the
+| constructor's start), set_object_action $00E9DC, update_object $00E9F8,
 | add_object_to_display_list $0024EE.
 
         .section .at_017600,"ax"
 at_017600:                                      | scroll_gated_constructor_017600
         lea     0x17714-0x17602(%pc),%a0        | the init record both types share
 at_017604:
-        .word   0x6100, 0xabba                  | bsr.w init_object_from_record
+        jsr     0x121c0-0x17606(%pc)            | init_object_from_record
 at_017608:
         move.w  #0x7d,%d0
         bset    #6,127(%a4)
@@ -45,8 +45,7 @@ at_017658:                                      | scroll_gated_right_display_017
 at_01765E:
         rts
 |@ decode 017600 "LEA $112(PC),A0"
-|@ decode 017604 "BSR.W $0121C0"
-|@ chosen 017604 4 : the four-byte PC-relative call in the BSR.W form of the other constructors (JSR d16(PC) has the same size and time)
+|@ words 017604 4EBA ABBA
 |@ words 017608 303C 007D 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 761E
 |@ words 01761E 0C6D 00C8 8A20 6F00 000E 0C6D 01A8 8A20 6C00 001A 4E75
 |@ words 017634 297C 00C0 0000 0020 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
@@ -63,7 +62,7 @@ at_01765E:
 at_017660:                                      | scroll_gated_constructor_017660
         lea     0x17714-0x17662(%pc),%a0        | the same init record; no action here
 at_017664:
-        .word   0x6100, 0xab5a                  | bsr.w init_object_from_record
+        jsr     0x121c0-0x17666(%pc)            | init_object_from_record
 at_017668:
         move.l  #0x1766e,(%a4)                  | scroll_gated_idle_01766E, run at once
 at_01766E:                                      | scroll_gated_idle_01766E
@@ -111,8 +110,7 @@ at_0176F0:
         move.l  #0x1766e,(%a4)                  | idle decides from the next frame on
         rts
 |@ decode 017660 "LEA $B2(PC),A0"
-|@ decode 017664 "BSR.W $0121C0"
-|@ chosen 017664 4 : the four-byte PC-relative call in the BSR.W form of the other constructors (JSR d16(PC) has the same size and time)
+|@ words 017664 4EBA AB5A
 |@ words 017668 28BC 0001 766E 0C6D 00C8 8A20 6F00 000E 0C6D 01E8 8A20 6C00 003A 4E75
 |@ words 017684 297C 00C0 0000 0020 303C 007E 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 76A2
 |@ words 0176A2 0C6D 00C8 8A20 6E00 0046 4EB9 0000 E9F8 4EB9 0000 24EE 4E75

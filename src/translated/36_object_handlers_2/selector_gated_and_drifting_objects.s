@@ -6,8 +6,8 @@
         .section .at_016D42,"ax"
 at_016D42:                                      | selector_gated_display_constructor
         lea     0x1751c-0x16d44(%pc),%a0        | init record
-        .word   0x6100, 0xb478                  | bsr.w init_object_from_record
-|@ decode 016D46 "BSR.W $0121C0"
+        jsr     0x121c0-0x16d48(%pc)            | init_object_from_record
+|@ decode 016D46 "JSR -$4B88(PC)"
 at_016D4A:
         move.w  #0x30,%d0
         bset    #6,127(%a4)
@@ -16,7 +16,7 @@ at_016D5A:
         move.b  #0x84,117(%a4)
         move.l  #0x16d68,(%a4)
         rts
-|@ words 016D42 41FA 07D8 6100 B478 303C 0030 08EC 0006 007F 4EB9 0000 E9DC 197C 0084 0075 28BC 0001 6D68 4E75
+|@ words 016D42 41FA 07D8 4EBA B478 303C 0030 08EC 0006 007F 4EB9 0000 E9DC 197C 0084 0075 28BC 0001 6D68 4E75
 
 at_016D68:                                      | selector_gated_display_handler
         cmpi.w  #3,-0x29d4(%a5)                 | flow_selector
@@ -42,8 +42,8 @@ at_016D8C:                                      | left_drifter_constructor
         cmpi.w  #3,-0x29d4(%a5)                 | flow_selector, at creation only
         bne.w   at_016DDC
         lea     0x1750e-0x16d98(%pc),%a0        | init record
-        .word   0x6100, 0xb424                  | bsr.w init_object_from_record
-|@ decode 016D9A "BSR.W $0121C0"
+        jsr     0x121c0-0x16d9c(%pc)            | init_object_from_record
+|@ decode 016D9A "JSR -$4BDC(PC)"
 at_016D9E:
         move.w  #0x31,%d0
         bset    #6,127(%a4)
@@ -53,7 +53,7 @@ at_016DAE:
         move.l  #0xfff80000,52(%a4)             | vel_x -8.0
         move.l  #0x16dc4,(%a4)
         rts
-|@ words 016D8C 0C6D 0003 D62C 6600 0048 41FA 0776 6100 B424 303C 0031 08EC 0006 007F 4EB9 0000 E9DC
+|@ words 016D8C 0C6D 0003 D62C 6600 0048 41FA 0776 4EBA B424 303C 0031 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 016DAE 197C 0084 0075 297C FFF8 0000 0034 28BC 0001 6DC4 4E75
 |@ chosen 016D92 4 : a BNE.W to the drifter's shared removal code, which with the constructor shape fits $016D9E
 

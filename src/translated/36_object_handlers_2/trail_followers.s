@@ -27,8 +27,8 @@ at_016FFE:
 |@ decode 017000 "ORI.B #$00,(A0)"
 at_017004:
         lea     0x17554-0x17006(%pc),%a0
-        .word   0x6100, 0xb1b6                  | bsr.w init_object_from_record
-|@ decode 017008 "BSR.W $0121C0"
+        jsr     0x121c0-0x1700a(%pc)            | init_object_from_record
+|@ decode 017008 "JSR -$4E4A(PC)"
 at_01700C:
         move.w  114(%a3),114(%a4)               | scale
         move.w  32(%a3),32(%a4)                 | X word
@@ -44,10 +44,9 @@ at_017024:
         jsr     0xe9dc.l                        | set_object_action
 at_017038:
         rts
-|@ words 016FFA 366C 000A D7FC 0010 0000 41FA 054E 6100 B1B6
+|@ words 016FFA 366C 000A D7FC 0010 0000 41FA 054E 4EBA B1B6
 |@ words 01700C 396B 0072 0072 396B 0020 0020 396B 0024 0024 196B 0058 0058
 |@ words 017024 D06B 008A 303B 0010 08EC 0006 007F 4EB9 0000 E9DC 4E75
-|@ chosen 017008 2 : the record call as BSR.W rather than JSR (d16,PC), equal in length and time
 
         .section .at_0170C0,"ax"
 at_0170C0:                                      | trail_follower_handler

@@ -6,8 +6,8 @@
         .section .at_016E5C,"ax"
 at_016E5C:                                      | trail_leader_constructor_a
         lea     0x17538-0x16e5e(%pc),%a0
-        .word   0x6100, 0xb35e                  | bsr.w init_object_from_record
-|@ decode 016E60 "BSR.W $0121C0"
+        jsr     0x121c0-0x16e62(%pc)            | init_object_from_record
+|@ decode 016E60 "JSR -$4CA2(PC)"
 at_016E64:
         move.w  #0x33,%d0
         bset    #6,127(%a4)
@@ -16,13 +16,13 @@ at_016E74:
         clr.w   138(%a4)                        | follower variant 0
         move.l  #0x16ebe,(%a4)
         rts
-|@ words 016E5C 41FA 06DA 6100 B35E 303C 0033 08EC 0006 007F 4EB9 0000 E9DC 426C 008A 28BC 0001 6EBE 4E75
+|@ words 016E5C 41FA 06DA 4EBA B35E 303C 0033 08EC 0006 007F 4EB9 0000 E9DC 426C 008A 28BC 0001 6EBE 4E75
 
         .section .at_016E82,"ax"
 at_016E82:                                      | trail_leader_constructor_random
         lea     0x17538-0x16e84(%pc),%a0
-        .word   0x6100, 0xb338                  | bsr.w init_object_from_record
-|@ decode 016E86 "BSR.W $0121C0"
+        jsr     0x121c0-0x16e88(%pc)            | init_object_from_record
+|@ decode 016E86 "JSR -$4CC8(PC)"
 at_016E8A:
         move.w  #0x34,%d0
         bset    #6,127(%a4)
@@ -38,7 +38,7 @@ at_016EAC:
 at_016EB6:
         move.l  #0x16ee2,(%a4)
         rts
-|@ words 016E82 41FA 06B4 6100 B338 303C 0034 08EC 0006 007F 4EB9 0000 E9DC
+|@ words 016E82 41FA 06B4 4EBA B338 303C 0034 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 016E9A 397C 0002 008A 28BC 0001 6EBE 4EB9 0007 2E80 0240 000F 6700 0004 4E75 28BC 0001 6EE2 4E75
 |@ chosen 016EB0 6 : a BEQ.W over an RTS to the second handler store, which fits $016EBE
 
@@ -80,8 +80,8 @@ at_016F10:
         .section .at_016F1A,"ax"
 at_016F1A:                                      | trail_leader_constructor_b
         lea     0x17546-0x16f1c(%pc),%a0
-        .word   0x6100, 0xb2a0                  | bsr.w init_object_from_record
-|@ decode 016F1E "BSR.W $0121C0"
+        jsr     0x121c0-0x16f20(%pc)            | init_object_from_record
+|@ decode 016F1E "JSR -$4D60(PC)"
 at_016F22:
         move.w  #0x33,%d0
         bset    #6,127(%a4)
@@ -90,13 +90,13 @@ at_016F32:
         clr.w   138(%a4)
         move.l  #0x16f66,(%a4)
         rts
-|@ words 016F1A 41FA 062A 6100 B2A0 303C 0033 08EC 0006 007F 4EB9 0000 E9DC 426C 008A 28BC 0001 6F66 4E75
+|@ words 016F1A 41FA 062A 4EBA B2A0 303C 0033 08EC 0006 007F 4EB9 0000 E9DC 426C 008A 28BC 0001 6F66 4E75
 
         .section .at_016F40,"ax"
 at_016F40:                                      | trail_leader_constructor_c
         lea     0x17546-0x16f42(%pc),%a0
-        .word   0x6100, 0xb27a                  | bsr.w init_object_from_record
-|@ decode 016F44 "BSR.W $0121C0"
+        jsr     0x121c0-0x16f46(%pc)            | init_object_from_record
+|@ decode 016F44 "JSR -$4D86(PC)"
 at_016F48:
         move.w  #0x34,%d0
         bset    #6,127(%a4)
@@ -105,7 +105,7 @@ at_016F58:
         move.w  #2,138(%a4)
         move.l  #0x16f66,(%a4)
         rts
-|@ words 016F40 41FA 0604 6100 B27A 303C 0034 08EC 0006 007F 4EB9 0000 E9DC 397C 0002 008A 28BC 0001 6F66 4E75
+|@ words 016F40 41FA 0604 4EBA B27A 303C 0034 08EC 0006 007F 4EB9 0000 E9DC 397C 0002 008A 28BC 0001 6F66 4E75
 
 at_016F66:                                      | trail_leader_spawn_followers_b
         lea     0x16fbe.l,%a6

@@ -64,8 +64,8 @@ at_017196:                                      | wave_launcher_finish
 
 at_0171AE:                                      | wave_flyer_start
         lea     0x1727e-0x171b0(%pc),%a0        | init record
-        .word   0x6100, (0x121c0-0x171b4)&0xffff | bsr.w init_object_from_record
-|@ decode 0171B2 "BSR.W $0121C0"
+        jsr     0x121c0-0x171b4(%pc)            | init_object_from_record
+|@ decode 0171B2 "JSR -$4FF4(PC)"
 at_0171B6:
         movea.w 10(%a4),%a3
         adda.l  #0x100000,%a3                   | the launcher
@@ -88,8 +88,7 @@ at_017200:
         jsr     0x12e8.l                        | set_task_handler
 at_017206:
         rts
-|@ words 0171AE 41FA 00CE 6100 B00C
-|@ chosen 0171B2 2 : the record call as BSR.W rather than JSR (d16,PC), equal in length and time
+|@ words 0171AE 41FA 00CE 4EBA B00C
 |@ words 0171B6 366C 000A D7FC 0010 0000 3E2B 0080 E74F 41FB 7042 3968 FFFE 0028 3018 2958 0040
 |@ words 0171D6 397C 4000 003E 08EC 0006 007F 4EB9 0000 E9DC
 |@ chosen 0171CA 6 : the height word read as -2(A0) (a PC-relative indexed read is as long)

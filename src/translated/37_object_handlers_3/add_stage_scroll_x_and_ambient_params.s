@@ -50,7 +50,7 @@ at_018906:
 |@ words 0188F0 4eb9 0000 e9dc
 |@ words 0188F6 4eb9 0007 2e80
 |@ decode 018902 "BSR.W $018DC4"
-|@ chosen 0188EA 6 : BSET of bit 6 (over ORI.B #$40)
+|@ chosen 0188EA 4 : BSET of bit 6 (over ORI.B #$40)
 
         .section .at_018DC4,"ax"
 at_018DC4:                                      | set_random_ambient_speed

@@ -120,7 +120,7 @@ at_019C14:
 |@ chosen 019B8A 12 : the action's number by MOVE.W and ADDQ.W (MOVEQ and ADD.W fill the same bytes) and BSET over ORI.B #$40
 |@ chosen 019BA8 8 : SUBQ.W with BCC.W to the draw step (SUBI.W with BCC.S fills the same bytes)
 |@ chosen 019BB0 12 : the action's number by MOVE.W and ADDQ.W (MOVEQ and ADD.W fill the same bytes) and BSET over ORI.B #$40
-|@ chosen 019BE6 6 : BSET of bit 6 over ORI.B #$40 (the first leg's BCC.W and the turns' BEQ.W are fixed by their reach or the return points)
+|@ chosen 019BE6 4 : BSET of bit 6 over ORI.B #$40 (the first leg's BCC.W and the turns' BEQ.W are fixed by their reach or the return points)
 
         .section .at_019C52,"ax"
 at_019C52:                                      | set_vel_x_by_frame_angle

@@ -214,4 +214,4 @@ at_019C30:
 |@ decode 019C1C "MOVE.W $14(PC,D0.W),D0"
 |@ words 019C2A 4EB9 0000 E9DC
 |@ chosen 019C1A 2 : ADD.W over LSL.W #1 for the doubling
-|@ chosen 019C24 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 019C24 4 : BSET of bit 6 over ORI.B #$40

@@ -21,7 +21,7 @@ at_018C1E:
 |@ decode 018C2A "DIVU $4E75(A2),D6"
 |@ path 018C20 to 018C2A = 30 2
 |@ cycles 018C2A 148
-|@ chosen 018C12 6 : BSET of bit 6 over ORI.B #$40 (the other forms are fixed by the return points and by what the entry $018C20 decodes)
+|@ chosen 018C12 4 : BSET of bit 6 over ORI.B #$40 (the other forms are fixed by the return points and by what the entry $018C20 decodes)
 at_018C2E:                                      | edge figure, leftwards at 1.75
         lea     0x18c64-0x18c30(%pc),%a0        | init record
         jsr     0x121c0-0x18c34(%pc)            | init_object_from_record
@@ -33,7 +33,7 @@ at_018C46:
         move.l  #0xfffe4000,52(%a4)
         move.l  #0x18cea,(%a4)
         rts
-|@ chosen 018C3A 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 018C3A 4 : BSET of bit 6 over ORI.B #$40
 
         .section .at_018C72,"ax"
 at_018C72:                                      | edge figure, rightwards at 2.0, up to 63 higher
@@ -50,7 +50,7 @@ at_018C90:
         move.l  #0x20000,52(%a4)
         move.l  #0x18cea,(%a4)
         rts
-|@ chosen 018C7E 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 018C7E 4 : BSET of bit 6 over ORI.B #$40
 at_018CA0:                                      | edge figure, leftwards at 2.0, up to 31 higher
         lea     0x18cce-0x18ca2(%pc),%a0        | init record
         jsr     0x121c0-0x18ca6(%pc)            | init_object_from_record
@@ -65,7 +65,7 @@ at_018CBE:
         move.l  #0xfffe0000,52(%a4)
         move.l  #0x18cea,(%a4)
         rts
-|@ chosen 018CAC 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 018CAC 4 : BSET of bit 6 over ORI.B #$40
 
         .section .at_018CEA,"ax"
 at_018CEA:                                      | edge_figure_handler
@@ -125,6 +125,6 @@ at_018DA6:
 |@ decode 018D90 "CMPI.W #$FFC0,$20(A4)"
 |@ decode 018D96 "BLT.W $018D0C"
 |@ chosen 018CEA 20 : the limits compared in place by CMPI.W with word branches (a copy of X in D0 would fill the same bytes)
-|@ chosen 018D20 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 018D20 4 : BSET of bit 6 over ORI.B #$40
 |@ chosen 018D3A 10 : the limit compared in place by CMPI.W with a BLT.W (a copy of X in D0 with a BLT.S would fill the same bytes)
-|@ chosen 018D76 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 018D76 4 : BSET of bit 6 over ORI.B #$40

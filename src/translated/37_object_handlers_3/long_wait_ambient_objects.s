@@ -41,7 +41,8 @@ at_0191E8:
 at_0191EA:
         move.l  #0x19040,(%a4)                  | ambient_wait_long_handler
         rts
-|@ chosen 019188 6 : BSET of bit 6 over ORI.B #$40 (the walker's other forms are fixed by its return points and what the entry $0191AC decodes)
+|@ chosen 019188 4 : BSET of bit 6 over ORI.B #$40, its opcode and bit words (the walker's other forms are fixed by its return points and what the entry $0191AC decodes)
+|@ chosen 0191C0 2 : CLR.B rather than SF.B for the facing byte (same length and time)
 |@ chosen 0191D2 10 : the bound compared in place by CMPI.W with a word branch (a copy in D0 with a short branch fills the same bytes)
 
         .section .at_019200,"ax"
@@ -122,10 +123,11 @@ at_0192F6:
 at_0192F8:
         move.l  #0x19040,(%a4)                  | ambient_wait_long_handler
         rts
-|@ chosen 01920C 6 : BSET of bit 6 over ORI.B #$40 (the dasher's and diver's other forms are fixed by their return points)
-|@ chosen 01926E 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 01920C 4 : BSET of bit 6 over ORI.B #$40, its opcode and bit words (the dasher's and diver's other forms are fixed by their return points)
+|@ chosen 019252 2 : the out-of-view branch goes to the diver's exit; the walker's at $0191EA stores and returns the same
+|@ chosen 01926E 4 : BSET of bit 6 over ORI.B #$40
 |@ chosen 019292 10 : the bound compared in place by CMPI.W with a word branch (a copy in D0 with a short branch fills the same bytes)
-|@ chosen 0192BE 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 0192BE 4 : BSET of bit 6 over ORI.B #$40
 |@ chosen 0192E0 10 : the bound compared in place by CMPI.W with a word branch (a copy in D0 with a short branch fills the same bytes)
 
         .section .at_0193EA,"ax"
@@ -157,7 +159,7 @@ at_01943E:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_019444:
         rts
-|@ chosen 0193F6 6 : BSET of bit 6 over ORI.B #$40 (the riser's other forms are fixed by its return points)
+|@ chosen 0193F6 4 : BSET of bit 6 over ORI.B #$40, its opcode and bit words (the riser's other forms are fixed by its return points)
 |@ chosen 019428 10 : the bound compared in place by CMPI.W with a word branch (a copy in D0 with a short branch fills the same bytes)
 
         .section .at_019454,"ax"
@@ -207,6 +209,7 @@ at_0194DC:
 at_0194DE:
         move.l  #0x19040,(%a4)                  | ambient_wait_long_handler
         rts
-|@ chosen 019460 6 : BSET of bit 6 over ORI.B #$40 (the pauser's other forms are fixed by its return points and what the entry $019480 decodes)
-|@ chosen 019494 6 : BSET of bit 6 over ORI.B #$40
-|@ chosen 0194B4 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 019460 4 : BSET of bit 6 over ORI.B #$40, its opcode and bit words (the pauser's other forms are fixed by its return points and what the entry $019480 decodes)
+|@ chosen 019494 4 : BSET of bit 6 over ORI.B #$40
+|@ chosen 0194B4 4 : BSET of bit 6 over ORI.B #$40
+|@ chosen 0194CE 2 : the out-of-view branch goes to the pauser's own exit; the diver's at $0192F8 stores and returns the same

@@ -160,7 +160,7 @@ at_019550:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_019556:
         rts
-|@ chosen 019512 6 : BSET of bit 6 over ORI.B #$40 (the walk's other forms are fixed by its return points and the entries inside it)
+|@ chosen 019512 4 : BSET of bit 6 over ORI.B #$40 (the walk's other forms are fixed by its return points and the entries inside it)
 at_019558:                                      | phased_figure_linger_rise
         move.l  #0x19678,%d0                    | phase_1_handler
         move.l  #0x1956e,%d1
@@ -256,7 +256,7 @@ at_019674:
 |@ decode 019648 "BRA.W $0196B6"
 |@ decode 01965E "BRA.W $019678"
 |@ decode 019674 "BRA.W $0196EA"
-|@ chosen 019588 6 : BSET of bit 6 over ORI.B #$40 (the scripts' other forms are fixed by their return points and the entries inside them)
-|@ chosen 0195EE 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 019588 4 : BSET of bit 6 over ORI.B #$40 (the scripts' other forms are fixed by their return points and the entries inside them)
+|@ chosen 0195EE 4 : BSET of bit 6 over ORI.B #$40
 
 | The phase handlers that the scripts branch to are placed with the directional phase handlers.

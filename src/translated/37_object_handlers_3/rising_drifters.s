@@ -14,7 +14,7 @@ at_0197B2:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 01979A 41FA 010A 6100 8A20
-|@ chosen 0197A6 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
+|@ chosen 0197A6 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 |@ inside 0197B4 0197B2
 |@ decode 0197B4 "ORI.B #$3A,D1"
 
@@ -30,7 +30,7 @@ at_0197D2:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 0197BA 41FA 00F8 6100 8A00
-|@ chosen 0197C6 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
+|@ chosen 0197C6 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 
 at_0197DA:                                      | rising_drifter_init_3
         lea     0x198c2-0x197dc(%pc),%a0        | init record
@@ -44,7 +44,7 @@ at_0197F2:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 0197DA 41FA 00E6 6100 89E0
-|@ chosen 0197E6 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
+|@ chosen 0197E6 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 
 at_0197FA:                                      | rising_drifter_init_4
         lea     0x198d0-0x197fc(%pc),%a0        | init record
@@ -58,7 +58,7 @@ at_019812:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 0197FA 41FA 00D4 6100 89C0
-|@ chosen 019806 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
+|@ chosen 019806 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 
 at_01981A:                                      | rising_drifter_init_5
         lea     0x198de-0x1981c(%pc),%a0        | init record
@@ -72,7 +72,7 @@ at_019832:
         move.l  #0x1983a,(%a4)                  | rising_drifter_handler from the next pass
         rts
 |@ words 01981A 41FA 00C2 6100 89A0
-|@ chosen 019826 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
+|@ chosen 019826 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the BSR.W, the MOVE.W of the action, the long call and the store are fixed by the return points and what the entries inside decode)
 |@ inside 019820 01981E
 |@ decode 019820 "OR.L D4,-(A0)"
 

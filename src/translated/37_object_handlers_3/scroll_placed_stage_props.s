@@ -12,7 +12,7 @@ at_019D08:
 at_019D18:
         move.l  #0x19d1e,(%a4)                  | the handler, run at once
 |@ words 019D00 41FA 0196 4EBA 84BA 303C 00C5
-|@ chosen 019D0C 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR the set-up names, the MOVE.W of the action, the long call and the store are fixed by the return points)
+|@ chosen 019D0C 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR the set-up names, the MOVE.W of the action, the long call and the store are fixed by the return points)
 at_019D1E:                                      | stage_prop_1_handler
         cmpi.w  #272,0x100a4c.l                 | first layer_scroll_x, integer word
         blt.s   at_019D2E
@@ -47,7 +47,7 @@ at_019D78:
         move.l  #0x19d7e,(%a4)                  | the handler, run at once
 |@ words 019D60 41FA 0144 4EBA 845A 303C 0027
 |@ chosen 019D64 4 : the call of init_object_from_record as JSR (d16,PC), the form of prop 1 (BSR.W has the same length and time)
-|@ chosen 019D6C 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 019D6C 4 : BSET of bit 6 over ORI.B #$40
 at_019D7E:                                      | stage_prop_2_handler
         cmpi.w  #113,0x100a54.l                 | third layer_scroll_x, integer word
         blt.s   at_019D94
@@ -83,7 +83,7 @@ at_019DE0:
         move.l  #0x19de6,(%a4)                  | the handler, run at once
 |@ words 019DC8 41FA 00EA 4EBA 83F2 303C 0028
 |@ chosen 019DCC 4 : the call of init_object_from_record as JSR (d16,PC), the form of prop 1 (BSR.W has the same length and time)
-|@ chosen 019DD4 6 : BSET of bit 6 over ORI.B #$40
+|@ chosen 019DD4 4 : BSET of bit 6 over ORI.B #$40
 at_019DE6:                                      | stage_prop_3_handler
         cmpi.w  #192,0x100a54.l                 | third layer_scroll_x, integer word
         blt.s   at_019DFC

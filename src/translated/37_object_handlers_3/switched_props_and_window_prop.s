@@ -54,7 +54,7 @@ at_018554:                                      | back to the chooser, nothing d
 |@ words 01852C 297c 01c0 0000 0020
 |@ words 0184E2 4eb9 0000 e9dc
 |@ words 018524 4eb9 0000 24ee
-|@ chosen 0184DC 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
+|@ chosen 0184DC 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
 |@ chosen 0184EE 20 : A5-relative compares of the scroll word with word branches, the forms that the entries inside props c and d fix there
 |@ chosen 018514 10 : compare and BGE.W to the shared hand-back to the chooser
 |@ chosen 01853C 10 : compare and BLE.W to the shared hand-back to the chooser
@@ -111,7 +111,7 @@ at_0185E0:                                      | back to the chooser, nothing d
 |@ words 0185B8 297c 02d8 0000 0020
 |@ words 01856E 4eb9 0000 e9dc
 |@ words 0185B0 4eb9 0000 24ee
-|@ chosen 018568 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
+|@ chosen 018568 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
 |@ chosen 01857A 20 : A5-relative compares of the scroll word with word branches, the forms that the entries inside props c and d fix there
 |@ chosen 0185A0 10 : compare and BGE.W to the shared hand-back to the chooser
 |@ chosen 0185C8 10 : compare and BLE.W to the shared hand-back to the chooser
@@ -168,7 +168,7 @@ at_01866C:                                      | back to the chooser, nothing d
 |@ words 018644 297c 01f8 0000 0020
 |@ words 0185FA 4eb9 0000 e9dc
 |@ words 01863C 4eb9 0000 24ee
-|@ chosen 0185F4 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
+|@ chosen 0185F4 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
 |@ chosen 018610 10 : the compare with U and its BGT.W (the compare with L and its BLT.W are fixed by the entry inside them)
 |@ chosen 01862C 10 : compare and BGE.W to the shared hand-back to the chooser
 |@ chosen 018654 10 : compare and BLE.W to the shared hand-back to the chooser
@@ -225,7 +225,7 @@ at_0186F8:                                      | back to the chooser, nothing d
 |@ words 0186D0 297c 02b8 0000 0020
 |@ words 018686 4eb9 0000 e9dc
 |@ words 0186C8 4eb9 0000 24ee
-|@ chosen 018680 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
+|@ chosen 018680 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
 |@ chosen 018692 10 : the compare with L and its BLT.W (the compare with U and its BGT.W are fixed by the entry inside them)
 |@ chosen 0186B8 10 : compare and BGE.W to the shared hand-back to the chooser
 |@ chosen 0186E0 10 : compare and BLE.W to the shared hand-back to the chooser
@@ -273,5 +273,5 @@ at_018734:
 |@ words 01871E 4eb9 0000 e9f8
 |@ inside 018720 01871E
 |@ decode 018720 "ORI.B #$F8,D0"
-|@ chosen 01870C 6 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
+|@ chosen 01870C 4 : BSET of bit 6 over ORI.B #$40 (the LEA, the JSR (d16,PC) and the MOVE.W of the action are fixed by the return points)
 |@ chosen 018728 12 : BEQ.W over an RTS to the draw call whose return point is $018734

@@ -251,7 +251,7 @@ at_01E026:                                      | diving_record_decode
 |@ decode 01E02E "ORI.B #$40,-(A0)"
 |@ decode 01E032 "ORI.L #$41FA013C,D0"
 |@ decode 01E038 "JSR $121C0.L"
-|@ chosen 01DD94 4 : CLR.B of the table byte (SF.B is as long)
+|@ chosen 01DD94 2 : CLR.B of the table byte (SF.B is as long)
 |@ chosen 01DE38 32 : word branches to the shared RTS with ADDQ for the index (short branches with ADDI fill the same bytes up to the decoded table read)
 |@ chosen 01DED8 10 : a short BEQ over the restart's handler store and the RTS; nothing after them is stated
 |@ chosen 01DEFA 4 : the store of remove_task into the handler as MOVE.L #,(A4), whose low word is the MOVE.B at $01DEFE

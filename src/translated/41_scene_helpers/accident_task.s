@@ -91,7 +91,7 @@ at_021A52:
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action
 |@ words 021A52 303C 007C 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 021A56 6 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
+|@ chosen 021A56 4 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
 |@ path 021A52 to exit = 48 3
 at_021A62:
         move.l  #0x21a68,(%a4)                  | accident_grow_handler, run now

@@ -149,6 +149,6 @@ at_022A12:
 |@ path 022A12 to exit = 16 1
         | $022A14-$022A21: the pieces' init record, ROM data (entered as code by
         | prop_and_follower_record_entries)
-|@ chosen 02296C 6 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
-|@ chosen 0229A4 6 : the same bit set by BSET
-|@ chosen 0229DC 6 : the same bit set by BSET
+|@ chosen 02296C 4 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
+|@ chosen 0229A4 4 : the same bit set by BSET
+|@ chosen 0229DC 4 : the same bit set by BSET

@@ -156,5 +156,5 @@ at_021590:
         rts
 |@ path 021590 to exit = 16 1
 
-|@ chosen 021470 6 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
-|@ chosen 021572 6 : the same bit set in variant B, in the same BSET form
+|@ chosen 021470 4 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
+|@ chosen 021572 4 : the same bit set in variant B, in the same BSET form

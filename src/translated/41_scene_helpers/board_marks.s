@@ -206,7 +206,7 @@ at_021BDC:
 |@ chosen 021BBA 10 : A0 as the register that reaches board_mark_object_flags
 |@ chosen 021BC8 8 : A0 again for board_mark_done_flags
 |@ chosen 021BD4 8 : $127 + N as an immediate load and an add of +136 (the other order costs the same)
-|@ chosen 021BDC 6 : bit 6 of +127 set by BSET; ORI.B #$40 would take the same bytes and time
+|@ chosen 021BDC 4 : bit 6 of +127 set by BSET; ORI.B #$40 would take the same bytes and time
 at_021BE8:
         move.l  #0x21bee,(%a4)                  | board_mark_display_handler, run now
 at_021BEE:                                      | board_mark_display_handler

@@ -144,10 +144,10 @@ at_0216E6:
         move.l  #0x1326,(%a4)                   | remove_task on its next turn, never drawn
         rts
 
-|@ chosen 0215A0 6 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
-|@ chosen 0215CE 6 : the same bit set by BSET
+|@ chosen 0215A0 4 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
+|@ chosen 0215CE 4 : the same bit set by BSET
 |@ chosen 0215F6 8 : the count stepped by SUBQ.W and a word branch past the stop when there is no borrow (SUBI.W and a short branch would fit the same eight bytes up to the stop at $0215FE)
-|@ chosen 021628 6 : the same bit set by BSET
+|@ chosen 021628 4 : the same bit set by BSET
 |@ chosen 021652 16 : scene_stage_number read relative to A5, doubled by ADD.W and used as the index of a PC-relative word load, then the bit set by BSET, which fit the return point $021668
 |@ chosen 021698 20 : flow_progress read and used in the same forms, a word branch on zero to the removal at $0216E6 and the bit set by BSET, which fit the return point $0216B2
 |@ chosen 0216E6 8 : the removal as an immediate long store and RTS in the eight bytes between the step's RTS and the first init record, the only place in this code where it fits

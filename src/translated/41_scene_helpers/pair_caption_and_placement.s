@@ -32,7 +32,7 @@ at_022A56:
 |@ path 022A22 to exit = 196 16
 |@ path 022A2A to exit = 168 13
 |@ path 022A56 to exit = 16 1
-|@ chosen 022A4A 6 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
+|@ chosen 022A4A 4 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
 
 at_022A58:                                      | start_pair_caption
         move.w  -0x2966(%a5),%d1                | scene_fighter_index ($10569A)

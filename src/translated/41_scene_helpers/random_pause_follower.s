@@ -123,6 +123,6 @@ at_022460:                                      | removal tail
 |@ path 022456 t to exit = 78 5
 |@ path 022456 t to 022402 = 26 2
 |@ path 022460 to exit = 36 2
-|@ chosen 022406 6 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
+|@ chosen 022406 4 : BSET for bit 6 (ORI.B #$40 takes as long and is as long)
 |@ chosen 022412 46 : the handler as an immediate long store, the figure link as MOVEA.W and ADDA.L, the X copy memory to memory, BTST #7 with a word branch to the random_byte call and absolute long calls, which fit 116 and 114 cycles and the return points $022438 and $022446
 |@ chosen 02244A 2 : LSL.W #6 for the left shift (ASL.W takes as long and is as long)

@@ -34,10 +34,9 @@ at_02B3EE:
 |@ words 02B3AC 41FA 0042 4EB9 0001 21C0 397C 001E 0016 28BC 0002 B3C4 4E75 303C 015F 08EC 0006 007F
 |@ words 02B3CE 4EB9 0000 E9DC 536C 0016 6400 0008 28BC 0002 B3E2 4EB9 0000 E9F8 4EB9 0000 24EE
 |@ words 02B3EE 4E75
-|@ chosen 02B3AC 4 : the stated steps in the game's object forms: the record as a PC-relative LEA, immediate stores, the action as a word load with BSET on the flags byte, SUBQ.W with a word branch on carry clear to the show step
-|@ chosen 02B3B6 24 : as above
+|@ chosen 02B3B6 12 : the stated steps in the game's object forms: immediate stores, BSET on the flags byte (ORI.B #$40 is as long), SUBQ.W with a word branch on carry clear to the show step
+|@ chosen 02B3C8 4 : as above
 |@ chosen 02B3D4 14 : as above
-|@ chosen 02B3EE 2 : as above
 
         .section .at_02B3FE,"ax"
 at_02B3FE:                                      | wipe_right_constructor
@@ -82,6 +81,9 @@ at_02B476:                                      | move
         bgt.w   at_02B494                       | not yet
         move.l  #0xa00000,32(%a4)               | 160.0, the fraction cleared
         move.l  #0x2b494,(%a4)
+| From 320 the left object blanks the columns 7 down to 0 and then 31 down to 20, not 39 down to
+| 20: there are 32 columns and the rule (X AND $F8)/8 takes 312 = $138 to $38/8 = 7, 256 = $100
+| to 0 and 248 = $F8 to 31, so 312-256 give 7-0 and 248-160 give 31-20.
 at_02B494:                                      | wipe_left_rest_handler
         move.w  32(%a4),%d3                     | the column under it
         jsr     0x2b4aa-0x2b49a(%pc)            | blank_text_column_at_x
@@ -111,13 +113,11 @@ at_02B4D0:
 |@ words 02B47A 362C 0020 0C43 00A0 6E00 0010 297C 00A0 0000 0020 28BC 0002 B494 362C 0020
 |@ words 02B498 4EBA 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 4A43 6B00 0022 0C43 0140 6C00 001A
 |@ words 02B4B8 0243 00F8 E54B 0643 7000 323C 0000 343C 001F 4EB9 0000 1A00 4E75
-|@ chosen 02B3FE 4 : the stated steps in the game's object forms: records as PC-relative LEAs, the action as a word load with BSET on the flags byte, ADDQ.W or SUBQ.W of 8, the bound through D3 (which the call's load overwrites) with CMPI.W and a word branch, immediate long stores, the column call as JSR d16(PC); the column rule as TST.W, CMPI.W and word branches to the RTS, ANDI.W, LSL.W #2 and ADDI.W, word loads
-|@ chosen 02B408 10 : as above
+|@ chosen 02B40C 4 : the stated steps in the game's object forms: BSET on the flags byte (ORI.B #$40 is as long), ADDQ.W or SUBQ.W of 8, the bound through D3 (which the call's load overwrites) with CMPI.W and a word branch, immediate long stores, the column call as JSR d16(PC); the column rule as TST.W, CMPI.W and word branches to the RTS, ANDI.W, LSL.W #2 and ADDI.W, word loads
 |@ chosen 02B418 48 : as above
-|@ chosen 02B454 6 : as above
-|@ chosen 02B460 10 : as above
+|@ chosen 02B464 4 : as above
 |@ chosen 02B470 36 : as above
-|@ chosen 02B4A8 34 : as above
+|@ chosen 02B4AA 32 : as above
 
         .section .at_02B4EE,"ax"
 at_02B4EE:                                      | start_scene_set_40

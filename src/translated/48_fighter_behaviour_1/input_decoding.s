@@ -50,6 +50,8 @@ at_031F4A:                                      | select_command_grid_table
         bne.s   1f
         lea     0x58018.l,%a1                   | command_grid_table_2
 1:      rts
+|@ chosen 031F4A 2 : A1 loaded by LEA (MOVEA.L # is as long and as fast)
+|@ chosen 031F58 2 : as above
 
         .section .at_0320D2,"ax"
 at_0320D2:                                      | set_direction_bytes_by_facing

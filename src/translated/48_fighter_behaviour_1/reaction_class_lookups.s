@@ -28,8 +28,9 @@ at_032AE0:                                      | set_byte_171_from_attack_table
         rts
 |@ chosen 032AEE 10 : LEA abs.l and MOVE.L d16(A4)
 |@ chosen 032AFA 24 : BEQ.S and BRA.S around the LEA abs.l of each table
-|@ chosen 032B16 4 : MOVE.B d16(A3)
-|@ chosen 032B1C 6 : MOVE.B (A0) and MOVE.B into +171
+|@ chosen 032B12 6 : as above
+|@ chosen 032B1C 4 : MOVE.B d16(A3)
+|@ chosen 032B22 6 : MOVE.B (A0) and MOVE.B into +171
 
         .section .at_033202,"ax"
 at_033202:                                      | set_reaction_action_by_move_index

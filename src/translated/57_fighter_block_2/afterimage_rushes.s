@@ -53,6 +53,7 @@ at_046F62:
         move.l  #0x00043160,(0,%a0,%d0.w)       | afterimage_check_object
         lea     0xa74(%a5),%a0                  | afterimage_work
         lea     0x42c0a.l,%a6                   | afterimage_task_start
+|@ chosen 046F9E 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
@@ -196,6 +197,7 @@ at_04712C:
         move.l  #0x00043160,(0,%a0,%d0.w)
         lea     0xa74(%a5),%a0
         lea     0x42c0a.l,%a6
+|@ chosen 047168 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l

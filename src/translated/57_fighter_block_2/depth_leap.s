@@ -66,6 +66,7 @@ at_047C06:
 |@ decode 047C10 "EORI.W #$4DF9,$4(A4,D0.W)"
 |@ decode 047C16 "MOVE.L A2,D6"
         lea     0x42c0a.l,%a6                   | afterimage_task_start
+|@ chosen 047C12 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
@@ -149,6 +150,7 @@ at_047D1A:
         jsr     0xe9dc.l
 at_047D2A:
         lea     0x41526.l,%a6                   | the return effect
+|@ chosen 047D2A 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l

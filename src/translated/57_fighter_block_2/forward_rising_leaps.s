@@ -44,6 +44,7 @@ at_047838:                                      | the launch
         tst.b   88(%a4)
         beq.w   at_04785C
         neg.w   %d0
+|@ chosen 047856 6 : BEQ.W over NEG.W for the facing (BEQ.S over MOVE.W #-16,D0 is as long and as fast)
 at_04785C:
         add.w   %d0,32(%a4)
         move.l  #0x00008000,72(%a4)             | gravity 0.5
@@ -54,6 +55,7 @@ at_04785C:
         jsr     0xe9dc.l
 at_047880:
         lea     0x3f234.l,%a6                   | the launch effect
+|@ chosen 047880 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
@@ -191,6 +193,7 @@ at_047A04:
         beq.w   at_047A1A
 |@ decode 047A16 "ORI.B #$40,D4"
         neg.w   %d0
+|@ chosen 047A14 6 : BEQ.W over NEG.W for the facing (BEQ.S over MOVE.W #-16,D0 is as long and as fast)
 at_047A1A:
         add.w   %d0,32(%a4)
         move.l  #0x00008000,72(%a4)
@@ -201,6 +204,7 @@ at_047A1A:
         jsr     0xe9dc.l
 at_047A3E:
         lea     0x3f234.l,%a6
+|@ chosen 047A3E 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l

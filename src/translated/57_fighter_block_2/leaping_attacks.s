@@ -39,6 +39,7 @@ at_0481F6:
         move.b  #1,183(%a4)
 at_048202:
         rts
+|@ chosen 0481F6 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $048206 that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 |@ chosen 0481E2 8 : BTST #7 with BNE.S to the take-off
 
         .section .at_048206,"ax"
@@ -61,12 +62,14 @@ at_04823A:
         tst.b   88(%a4)
         beq.w   at_048248
         neg.w   %d0
+|@ chosen 048242 6 : BEQ.W over NEG.W for the facing (BEQ.S over MOVE.W #-16,D0 is as long and as fast)
 at_048248:
         add.w   %d0,32(%a4)
         move.w  #0x1a14,%d0
         jsr     0x75302.l
 at_048256:
         lea     0x3f3b0.l,%a6                   | the take-off effect
+|@ chosen 048256 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
@@ -92,6 +95,7 @@ at_04829C:
         move.b  #1,183(%a4)
 at_0482A8:
         rts
+|@ chosen 04829C 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $0482AC that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 
         .section .at_0482AC,"ax"
 at_0482AC:                                      | A's apex
@@ -104,26 +108,31 @@ at_0482AC:                                      | A's apex
         jsr     0xe9dc.l
 at_0482CA:
         lea     0x3f44c.l,%a6                   | the five apex effects
+|@ chosen 0482CA 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_0482DC:
         lea     0x3f4e8.l,%a6
+|@ chosen 0482DC 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_0482EE:
         lea     0x3f500.l,%a6
+|@ chosen 0482EE 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_048300:
         lea     0x3f518.l,%a6
+|@ chosen 048300 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_048312:
         lea     0x3f530.l,%a6
+|@ chosen 048312 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
@@ -194,6 +203,7 @@ at_0483E8:
         move.b  #1,183(%a4)
 at_0483F4:
         rts
+|@ chosen 0483E8 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $0483F8 that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 |@ chosen 0483D4 8 : BTST #7 with BNE.S to the take-off
 
         .section .at_0483F8,"ax"
@@ -215,12 +225,14 @@ at_04842C:
         tst.b   88(%a4)
         beq.w   at_04843A
         neg.w   %d0
+|@ chosen 048434 6 : BEQ.W over NEG.W for the facing (BEQ.S over MOVE.W #-16,D0 is as long and as fast)
 at_04843A:
         add.w   %d0,32(%a4)
         move.w  #0x1a14,%d0
         jsr     0x75302.l
 at_048448:
         lea     0x3f3b0.l,%a6
+|@ chosen 048448 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
@@ -246,6 +258,7 @@ at_04848C:
         move.b  #1,183(%a4)
 at_048498:
         rts
+|@ chosen 04848C 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $04849C that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 
         .section .at_04849C,"ax"
 at_04849C:                                      | B's apex
@@ -262,26 +275,31 @@ at_0484BE:
         jsr     0xe9dc.l
 at_0484CE:
         lea     0x3f44c.l,%a6
+|@ chosen 0484CE 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_0484E0:
         lea     0x3f4e8.l,%a6
+|@ chosen 0484E0 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_0484F2:
         lea     0x3f500.l,%a6
+|@ chosen 0484F2 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_048504:
         lea     0x3f518.l,%a6
+|@ chosen 048504 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l
 at_048516:
         lea     0x3f530.l,%a6
+|@ chosen 048516 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
 at_048520:
         move.l  %a4,%d6
@@ -382,6 +400,7 @@ at_048670:
         move.b  #1,183(%a4)
 at_04867C:
         rts
+|@ chosen 048670 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $048680 that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 |@ chosen 04865C 8 : BTST #7 with BNE.S to the take-off
 
         .section .at_048680,"ax"
@@ -402,6 +421,7 @@ at_0486A2:
 at_0486BE:
         move.w  #10,164(%a4)                    | the rise's countdown
         lea     0x3f5fe.l,%a6                   | the take-off effect
+|@ chosen 0486C4 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l

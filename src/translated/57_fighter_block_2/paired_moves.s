@@ -152,6 +152,7 @@ at_047F96:
         jmp     0x45928.l                       | finish_child_action
 at_047F9C:
         lea     0x3f336.l,%a6                   | the effect of the early end
+|@ chosen 047F9C 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task
@@ -303,6 +304,7 @@ at_04816A:
         jmp     0x45928.l
 at_048170:
         lea     0x3f336.l,%a6
+|@ chosen 048170 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l

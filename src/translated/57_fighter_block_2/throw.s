@@ -25,6 +25,7 @@ at_0475CC:                                      | the throw's set-up
 at_047600:
         clr.l   72(%a4)
         lea     0x3f2e2.l,%a6                   | the throw's effect
+|@ chosen 047604 2 : A6 loaded by LEA (MOVEA.L # is as long and as fast)
         move.w  #0x6000,%d7
         move.l  %a4,%d6
         jsr     0x126e.l                        | create_task

@@ -36,6 +36,9 @@ at_048AB2:
 at_048ABE:
         rts
 |@ chosen 048A9E 8 : BTST #7 with BNE.S to the take-off
+|@ chosen 048AB2 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the take-off that the return point $048ADA places; a BNE.W (or CMPI.B #0) would fill them
+| The two bytes at $048AC0 lie between this tail's RTS and the take-off: nothing runs them, so
+| they stay unplaced.
 
         .section .at_048AC2,"ax"
 at_048AC2:                                      | the hop's take-off
@@ -133,7 +136,7 @@ at_048BDA:
         move.b  #1,183(%a4)
 at_048BE6:
         rts
-|@ chosen 048ADE 8 : TST.B of the facing with BEQ.W over the NEG.W
+|@ chosen 048AE2 6 : BEQ.W over the NEG.W of the step (BEQ.S over MOVE.W #-16,D0 is as long and as fast)
 |@ chosen 048B44 4 : TST.L D0 with BMI.S to the touchdown
 |@ chosen 048BC0 14 : BTST #7 with BEQ.S over a JMP.L
 
@@ -161,6 +164,7 @@ at_048C1E:                                      | the jump's opening
 |@ decode 048C20 "ORI.B #$7E,D7"
         .word   0x661c                          | BNE.S the take-off at $048C42
 |@ decode 048C24 "BNE.S $048C42"
+|@ chosen 048C25 1 : the take-off's place, where the forms chosen back from the return point $048C6C start it
         jsr     0xea14.l
 at_048C2C:
         jsr     0x31120.l
@@ -170,6 +174,9 @@ at_048C32:
         move.b  #1,183(%a4)
 at_048C3E:
         rts
+|@ chosen 048C32 14 : the room from the return point $048C32 to the next, $048C6C, holds the tail's end test, the take-off and two bytes to spare; where they go (a word branch in the tail, the unrun hole at $048C40 taken here, a longer form in the take-off) is open, so the tail's end and the whole take-off are marked
+| The two bytes at $048C40 lie between this tail's RTS and the take-off: nothing runs them, so
+| they stay unplaced.
 
         .section .at_048C42,"ax"
 at_048C42:                                      | the jump's take-off
@@ -182,7 +189,6 @@ at_048C58:
         add.w   %d0,32(%a4)
         move.w  #0xb7,%d0                       | the jump
         bset    #6,127(%a4)
-|@ chosen 048C60 4 : BSET #6 for the action start
         jsr     0xe9dc.l
 at_048C6C:
         move.l  #0x00004800,72(%a4)
@@ -246,6 +252,6 @@ at_048D26:
         jsr     0xe9dc.l
 at_048D36:
         jmp     0x458fe.l                       | wait_animation_then_neutral
-|@ chosen 048C4E 8 : TST.B of the facing with BEQ.W over the NEG.W
-|@ chosen 048C82 16 : the facing test with BEQ.W over NEG.L, the store and a NOP
+|@ chosen 048C42 42 : as at 048C32
+|@ chosen 048C6C 48 : the speed's facing test with BEQ.W over NEG.L, and the NOP that fills the room, which could sit anywhere between the return point $048C6C and the sound call
 |@ chosen 048CCE 4 : TST.L D0 with BMI.S to the touchdown

@@ -44,6 +44,7 @@ at_048826:
         move.b  #1,183(%a4)
 at_048832:
         rts
+|@ chosen 048826 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $048836 that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 |@ chosen 048812 8 : BTST #7 with BNE.S to the take-off
 
         .section .at_048836,"ax"

@@ -312,6 +312,7 @@ at_049860:
         move.b  #1,183(%a4)
 at_04986C:
         rts
+|@ chosen 049860 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $049870 that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 
         .section .at_049870,"ax"
 at_049870:
@@ -350,6 +351,7 @@ at_0498D8:
         move.b  #1,183(%a4)
 at_0498E4:
         rts
+|@ chosen 0498D8 14 : the tail's end test with BNE.S over the store, which leaves two unrun bytes before the code at $0498E8 that the next return point places; a BNE.W (or CMPI.B #0) would fill them
 
         .section .at_0498E8,"ax"
 at_0498E8:                                      | the run-off start

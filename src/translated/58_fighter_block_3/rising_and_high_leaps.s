@@ -376,7 +376,7 @@ at_04917A:
         jsr     0xe9dc.l
 at_0491BA:
         jmp     0x458fe.l
-|@ chosen 048FDE 8 : TST.B of the facing with BEQ.W over the NEG.W
+|@ chosen 048FE2 6 : BEQ.W over the NEG.W of the step (BEQ.S over MOVE.W #-16,D0 is as long and as fast)
 |@ chosen 049060 66 : the facing test of the braking term, the subtraction and the stop tests with word branches
 |@ chosen 049126 18 : MOVEQ #0, the facing test with BEQ.W over NEG.L, the store and a NOP
 |@ chosen 049154 6 : TST.L D0 with BMI.W to the touchdown

@@ -13,6 +13,7 @@
 #include "04_system_boot/system_work_area.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -25,9 +26,6 @@ constexpr uint32_t BACKUP_CHECK = 0xC125C8;
 constexpr uint32_t BACKUP_FORMAT = 0xC125F4;
 constexpr uint32_t RAM_PATTERN_TEST = 0xC13134;
 
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 constexpr uint32_t BACKUP_SIZE = 0x10000;
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -25,9 +27,6 @@ constexpr uint32_t START_DAY_RECORD = 0xC12592;
 constexpr uint32_t CLEAR_RECORD = 0xC125A4;
 constexpr uint32_t RESTORE_DECODE = 0xC124D0;
 
-constexpr uint32_t COIN_OUTPUT_1 = 0x380031;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 constexpr uint32_t A4_BACKUP = 0xD08000;
 
 // Test values for the two ROM pointer tables (the system ROM's own values are not in the image).
@@ -48,14 +47,6 @@ uint8_t backup8(uint32_t address) { return get_backup_ram()[address & 0xFFFF]; }
 void patch_rom_long(GameMachine& m, uint32_t address, uint32_t value) {
     m.patch_rom(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
 }
-
-struct Access {
-    uint8_t is_write;
-    uint8_t size;
-    uint32_t addr;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
 
 // Runs `entry` as a subroutine with every bus access recorded (the return address is pushed
 // before the recording starts). Returns the accesses, less those of the stack (work RAM from

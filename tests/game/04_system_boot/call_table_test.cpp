@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/entry_lookup.h"
 #include "core/interp_bridge.h"
 #include "core/m68k/m68k.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
-#include "04_system_boot/system_work_area.h"
+#include "native_matches_interpreter.h"
 
 namespace {
 
@@ -26,24 +28,6 @@ void fill_registers(GameMachine& m) {
     for (int i = 0; i < 8; ++i) m.d(i) = 0x11111111u * static_cast<uint32_t>(i + 1);
     for (int i = 0; i < 7; ++i) m.a(i) = 0x00100000u + 0x0120u * static_cast<uint32_t>(i + 1);
     cpu.m68k_regs[REG_OTHER_SP] = USER_STACK;
-}
-
-struct Access {
-    int is_write;
-    int size;
-    uint32_t addr;
-    uint32_t value;
-};
-
-void expect_log(const AccessLogEntry* log, size_t count, const std::vector<Access>& expected) {
-    ASSERT_EQ(count, expected.size());
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
 }
 
 // ---- Slots ---------------------------------------------------------------------------------
@@ -357,28 +341,7 @@ TEST(SysRomLineFWord, MatchesTheInterpreterOnEveryFittingWord) {
                 set_sr(sr);
                 m.pc() = 0xC10000;
             };
-            GameMachine native;
-            prepare(native);
-            const Counters start = counters();
-            native.run_block(0xC10000);
-            const int64_t native_cycles = cpu.cycles - start.cycles;
-            const std::vector<uint32_t> native_regs = registers();
-            const uint16_t native_sr = compose_sr(cpu.m68k_flags);
-            const uint16_t native_frame_sr = native.read16(native.a(7));
-            const uint32_t native_frame_pc = native.read32(native.a(7) + 2);
-
-            GameMachine interpreted;
-            interpreted.patch_rom(0xC10000, {word});
-            prepare(interpreted);
-            interp_load_state();
-            const int64_t cycles = m68k_execute(1);
-            interp_store_state();
-
-            EXPECT_EQ(native_cycles, cycles);
-            EXPECT_EQ(native_regs, registers());
-            EXPECT_EQ(native_sr, compose_sr(cpu.m68k_flags));
-            EXPECT_EQ(native_frame_sr, interpreted.read16(interpreted.a(7)));
-            EXPECT_EQ(native_frame_pc, interpreted.read32(interpreted.a(7) + 2));
+            expect_native_matches_stepping(prepare, 0xC10000, 0xC10000, {word});
         }
     }
 }

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/calendar.h"
 #include "machine/io.h"
@@ -55,15 +57,6 @@ constexpr uint32_t CLEAR_TEXT_LAYER = 0xC1835E;
 constexpr uint32_t CLEAR_SPRITES = 0xC1839A;
 constexpr uint32_t RESET_INPUT_BLOCKS = 0xC18462;
 
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
-constexpr uint32_t DIP_SWITCHES = 0x300001;
-constexpr uint32_t COIN_CALENDAR_STATUS = 0x320001;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
-
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 
 // I/O state that a test changes, put back afterwards for the tests that follow.
@@ -84,13 +77,6 @@ private:
 };
 
 bool is_device(uint32_t address) { return address >= 0x300000 && address < 0x400000; }
-
-struct Access {
-    int is_write;
-    int size;
-    uint32_t addr;
-    uint32_t value;
-};
 
 // The accesses of a run, those to device registers only (work RAM, ROM and stack left out).
 std::vector<Access> device_accesses(const AccessLogEntry* log, size_t count, bool with_kicks) {

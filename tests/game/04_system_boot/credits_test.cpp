@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -35,7 +37,6 @@ constexpr uint32_t AFTER_START_STEP = 0xC12912;
 constexpr uint32_t START_STATE_3_STEP = 0xC1299A;
 constexpr uint32_t RETURN_TO_SYSTEM = 0xC112D2;
 
-constexpr uint32_t COIN_OUTPUT_1 = 0x380031;
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 constexpr uint32_t GAME_A5 = 0x108000;
 
@@ -517,10 +518,6 @@ TEST_F(SysCreditsTest, DemoEndForCreditsInOrder) {
     const AccessLogEntry* log = nullptr;
     const size_t count = access_log_end(&log);
 
-    struct Access {
-        uint8_t is_write, size;
-        uint32_t addr, value;
-    };
     const std::vector<Access> expected = {
         {0, 1, W::coin_output_idle, 0},
         {1, 1, COIN_OUTPUT_1, 0xFF},
@@ -536,14 +533,7 @@ TEST_F(SysCreditsTest, DemoEndForCreditsInOrder) {
         {1, 2, STACK - 4, 0x00C1},  // the game call's return address
         {1, 2, STACK - 2, 0x18C4},
     };
-    ASSERT_EQ(count, expected.size());
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
+    expect_log(log, count, expected);
     EXPECT_EQ(m.pc(), GAME_DEMO_END);
     EXPECT_EQ(m.d(1), 6u);
 

@@ -8,6 +8,7 @@
 
 #include "04_system_boot/system_work_area.h"
 #include "06_game_vectors/cartridge_header.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -167,12 +168,6 @@ TEST(SysDefaultSettings, AccessesInProgramOrder) {
     place_header_blocks(m, blocks);
     set_region(m, 1);
 
-    struct Access {
-        int is_write;
-        int size;
-        uint32_t addr;
-        uint32_t value;
-    };
     const Block& b = blocks[1];
     const uint32_t block = block_address(1);
     const uint32_t ret = m.a(7) - 8;  // where the call pushes the routine's own return address

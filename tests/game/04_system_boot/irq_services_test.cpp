@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "game_machine.h"
 #include "host/watchdog.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -31,10 +33,6 @@ constexpr uint32_t READ_INPUTS = 0xC1850E;
 constexpr uint32_t CALL_PLAYER_START = 0xC116C8;
 constexpr uint32_t CALL_DEMO_END = 0xC1183C;
 constexpr uint32_t STORE_BACKUP = 0xC12BE6;
-
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
 
 constexpr uint32_t STACK_TOP = 0x10F000;   // A7 of the interrupted code
 constexpr uint32_t FRAME = STACK_TOP - 6;  // the interrupt frame: status word, then the PC
@@ -81,24 +79,6 @@ void scramble_registers(GameMachine& m, bool keep_a5) {
     }
     m.flag(FLAG_N) = 1;
     m.flag(FLAG_Z) = 1;
-}
-
-struct Access {
-    int is_write;
-    int size;
-    uint32_t addr;
-    uint32_t value;
-};
-
-void expect_log(const AccessLogEntry* log, size_t count, const std::vector<Access>& expected) {
-    ASSERT_EQ(count, expected.size());
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
 }
 
 // Stand-ins for every service sys_frame_io calls, recording the order of the calls and the A5

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
 #include "machine/sound.h"
@@ -53,12 +55,6 @@ constexpr std::array<uint32_t, 7> SLOT_ROUTINES = {SCAN_SLOTS,          CLEAR_DU
                                                    MATCH_INSTALLED_GAMES, WRITE_SLOT_TABLE,
                                                    DATE_NEW_GAMES};
 
-constexpr uint32_t SLOT_SELECT = 0x380021;
-constexpr uint32_t VECTORS_FROM_SYSTEM = 0x3A0003;
-constexpr uint32_t SOURCES_FROM_SYSTEM = 0x3A000B;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t SOURCES_FROM_CARTRIDGE = 0x3A001B;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 constexpr uint32_t A4_BACKUP = 0xD08000;
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 
@@ -199,40 +195,6 @@ struct PowerOnRig {
         return out;
     }
 };
-
-// Records every bus access from construction until entries() or destruction.
-class AccessRecording {
-public:
-    AccessRecording() { access_log_begin(); }
-    ~AccessRecording() { stop(); }
-    const std::vector<AccessLogEntry>& entries() {
-        stop();
-        return entries_;
-    }
-
-private:
-    void stop() {
-        if (!active_) return;
-        const AccessLogEntry* log = nullptr;
-        size_t count = access_log_end(&log);
-        entries_.assign(log, log + count);
-        active_ = false;
-    }
-    bool active_ = true;
-    std::vector<AccessLogEntry> entries_;
-};
-
-struct Access {
-    uint8_t is_write;
-    uint8_t size;
-    uint32_t addr;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Access& a) {
-    return out << std::hex << (a.is_write ? "W" : "R") << int{a.size} << " $" << a.addr << " = $" << a.value;
-}
 
 bool is_backup_or_latch(uint32_t address) {
     return (address >= 0xD00000 && address <= 0xD0FFFF) || (address >= 0x3A0000 && address <= 0x3A001F) ||

@@ -14,6 +14,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
 #include "machine/sound.h"
@@ -51,7 +52,6 @@ constexpr uint32_t SYS_STACK = 0x10F300;
 constexpr uint32_t BACKUP_A4 = 0xD08000;
 constexpr uint32_t INPUT_RESET_A4 = 0xC18402;  // what the input-block reset leaves in A4
 constexpr uint32_t PALETTE_COLOUR_1 = 0x400002;
-constexpr uint32_t SOUND_COMMAND = 0x320000;
 constexpr uint8_t NO_SLOT = 0x80;
 
 bool backup_unlocked() { return write_pages[BACKUP_RAM >> 16] != nullptr; }

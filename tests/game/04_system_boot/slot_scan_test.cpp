@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -41,9 +43,6 @@ constexpr uint32_t RECONCILIATION[] = {CLEAR_DUPLICATE_GAMES, COLLECT_REMOVED_GA
 const std::set<uint32_t> LOOP_HEADS = {0xC11F62, 0xC12052, 0xC1205C, 0xC1207A, 0xC1208C, 0xC12096, 0xC120B6,
                                        0xC120BE, 0xC120EE, 0xC120F6, 0xC1211A, 0xC12130, 0xC12144};
 
-constexpr uint32_t SLOT_SELECT = 0x380021;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 
 constexpr uint32_t TODAY = 0x24031502;  // backup_date: year, month, day (BCD), weekday
@@ -218,10 +217,6 @@ TEST(SysSlotScan, SelectsEachSlotBeforeReadingItsHeader) {
     for (size_t i = 0; i < count; ++i)
         if (entries[i].addr < STACK - 16 || entries[i].addr >= STACK) log.push_back(entries[i]);  // not the call's stack
 
-    struct Access {
-        uint8_t is_write, size;
-        uint32_t addr, value;
-    };
     const Access expected[] = {
         {1, 1, B::backup_selected_slot, 0xFF},
         // Slot 0: the system's logo, and no slot chosen yet.

@@ -17,6 +17,7 @@
 #include "06_game_vectors/cartridge_header.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -38,13 +39,6 @@ constexpr uint32_t SELECT_CARTRIDGE_SLOT = 0xC11F94;
 constexpr uint32_t TRANSLATE_BYTE = 0xC131AA;
 constexpr uint32_t DELAY_A = 0xC184EC;
 constexpr uint32_t SHORT_DELAY = 0xC184F0;
-
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
-constexpr uint32_t SOUND_COMMAND = 0x320000;
-constexpr uint32_t COIN_OUTPUT_1 = 0x380031;
-constexpr uint32_t COIN_OUTPUT_2 = 0x380041;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 
 constexpr uint32_t SYS_STACK = 0x10F300;
 constexpr uint32_t BACKUP_A4 = 0xD08000;

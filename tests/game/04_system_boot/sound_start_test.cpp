@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
 #include "machine/sound.h"
@@ -31,10 +33,6 @@ constexpr uint32_t SYS_DELAY_A = 0xC184EC;
 constexpr uint32_t SYS_ERROR_SCREEN = 0xC16ADA;
 
 constexpr uint32_t SOUND_LATCH = 0x320000;  // SOUND_COMMAND when written, SOUND_REPLY when read
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
-constexpr uint32_t SLOT_SELECT = 0x380021;
-constexpr uint32_t SOURCES_FROM_CARTRIDGE = 0x3A001B;
-constexpr uint32_t VECTORS_FROM_CARTRIDGE = 0x3A0013;
 
 constexpr uint32_t STACK = 0x10F000;  // A7 as GameMachine leaves it
 constexpr uint16_t SR_MASKED = 0x2700;
@@ -65,36 +63,6 @@ void set_frame_count_low(uint16_t value) {
     ram[0] = static_cast<uint8_t>(value >> 8);
     ram[1] = static_cast<uint8_t>(value);
 }
-
-// Records every bus access from construction until entries() or destruction.
-class AccessRecording {
-public:
-    AccessRecording() { access_log_begin(); }
-    ~AccessRecording() { stop(); }
-    const std::vector<AccessLogEntry>& entries() {
-        stop();
-        return entries_;
-    }
-
-private:
-    void stop() {
-        if (!active_) return;
-        const AccessLogEntry* log = nullptr;
-        size_t count = access_log_end(&log);
-        entries_.assign(log, log + count);
-        active_ = false;
-    }
-    bool active_ = true;
-    std::vector<AccessLogEntry> entries_;
-};
-
-struct Access {
-    uint8_t is_write;
-    uint8_t size;
-    uint32_t addr;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
 
 // The accesses to the given addresses, in order.
 std::vector<Access> accesses_to(const std::vector<AccessLogEntry>& log, std::initializer_list<uint32_t> addresses) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "04_system_boot/system_work_area.h"
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/sound_state.h"
 #include "machine/video.h"
@@ -57,15 +59,6 @@ constexpr uint32_t CART_ENTRY_REQUEST = 0x000122;
 constexpr uint32_t CART_LOGO_MODE = 0x000114;
 
 // Devices.
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
-constexpr uint32_t SOUND_COMMAND = 0x320000;
-constexpr uint32_t VECTORS_FROM_SYSTEM = 0x3A0003;
-constexpr uint32_t VECTORS_FROM_CARTRIDGE = 0x3A0013;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t PALETTE_BANK_1_SELECT = 0x3A000F;
-constexpr uint32_t PALETTE_BANK_0_SELECT = 0x3A001F;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
 constexpr uint32_t PALETTE_COLOUR_1 = 0x400002;
 constexpr uint32_t PALETTE_BANK_BYTES = 0x2000;
 
@@ -148,25 +141,8 @@ bool vectors_from_system(const GameMachine& m) { return m.read32(0) == SYSTEM_VE
 bool vectors_from_cartridge(const GameMachine& m) { return m.read32(0) == CART_VECTOR_MARK; }
 bool backup_ram_locked() { return write_pages[BACKUP_RAM >> 16] == nullptr; }
 
-struct Access {
-    int is_write;
-    int size;
-    uint32_t addr;
-    uint32_t value;
-};
 constexpr int RD = 0;
 constexpr int WR = 1;
-
-void expect_log(const AccessLogEntry* log, size_t count, const std::vector<Access>& expected) {
-    ASSERT_EQ(count, expected.size());
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
-}
 
 // Runs one block and returns its bus accesses.
 std::vector<AccessLogEntry> logged_block(GameMachine& m, uint32_t entry, int64_t budget = INT64_MAX) {

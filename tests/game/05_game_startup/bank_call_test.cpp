@@ -9,6 +9,7 @@
 
 #include "05_game_startup/game_globals.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -19,8 +20,6 @@ using namespace game_globals;
 constexpr uint32_t ROM_BANK_ID = 0x200002;
 constexpr uint32_t BANK0_ID_IN_IMAGE = 0x100002;  // image offsets of the banks' identification words
 constexpr uint32_t BANK1_ID_IN_IMAGE = 0x200002;
-constexpr uint32_t TIMER_RELOAD_HIGH = 0x3C0008;
-constexpr uint32_t TIMER_RELOAD_LOW = 0x3C000A;
 
 constexpr uint32_t CALL_IN_ROM2_BANK_1 = 0x00A3D4;
 constexpr uint32_t BANK1_LOOP_HEAD = 0x00A3D8;

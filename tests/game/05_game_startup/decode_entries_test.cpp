@@ -14,6 +14,7 @@
 #include "core/interp_bridge.h"
 #include "core/m68k/m68k.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -23,7 +24,6 @@ using Sys = SystemWorkArea;
 
 constexpr uint32_t RET = 0x00ABCDEE;     // a return address pushed by the tests
 constexpr uint32_t BLOCK = 0x100300;     // work RAM the decoded instructions point into
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
 constexpr uint32_t ILLEGAL_HANDLER = 0x0F0000;
 
 constexpr uint32_t QUEUE_TEXT = 0x001686;

@@ -9,6 +9,7 @@
 
 #include "game_machine.h"
 #include "host/watchdog.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/palette.h"
 #include "machine/video.h"
@@ -27,10 +28,6 @@ constexpr uint32_t ERROR_TEXT_1 = 0x00AC7C;
 constexpr uint32_t ERROR_TEXT_2 = 0x00AB76;
 constexpr uint32_t ERROR_PALETTE = 0x00AC88;
 
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
 constexpr uint32_t PALETTE_RAM = 0x400000;
 
 constexpr uint32_t TEXT_IN_RAM = 0x102000;  // where the drawing tests put their lists
@@ -41,7 +38,6 @@ using TextLayer = std::map<uint16_t, uint16_t>;  // video RAM address -> tile wo
 
 // The text layer filled with a marker, the video registers and palette bank as after reset.
 void clear_devices() {
-    video_reset();
     palette_select_bank(0);
     for (uint32_t a = 0x7000; a < 0x7500; ++a) video_state.vram[a] = UNTOUCHED;
     for (int bank = 0; bank < 2; ++bank)

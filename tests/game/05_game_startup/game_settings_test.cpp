@@ -11,6 +11,7 @@
 #include "04_system_boot/system_work_area.h"
 #include "05_game_startup/game_globals.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -28,8 +29,6 @@ constexpr uint32_t HOME_SETTINGS_TABLE = 0x00AE4E;
 constexpr uint32_t QUEUE_SOUND_COMMAND = 0x075302;
 
 constexpr uint32_t BACKUP_SOUND_SETTING = 0xD00046;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 
 // The system's settings bytes the arcade routine reads (choice numbers 0-15 but the first).
 constexpr uint32_t SETTING_COUNTED = Sys::game_settings + 4;  // $10FD88: counted into BCD

@@ -11,6 +11,7 @@
 #include "04_system_boot/system_work_area.h"
 #include "05_game_startup/game_globals.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -21,7 +22,6 @@ using Sys = SystemWorkArea;
 constexpr uint32_t SYSTEM_FLAG_WORD = 0x10FE80;  // non-zero: requests 0 and 1 set game_flags_2 bit 7
 constexpr uint32_t ROM_BANK_ID = 0x200002;
 constexpr uint32_t BANK0_ID_IN_IMAGE = 0x100002;  // where bank 0's identification word lies in the image
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
 
 constexpr uint32_t DISPATCH = 0x009AA0;
 constexpr uint32_t INIT_REQUEST = 0x009AC0;

@@ -14,6 +14,7 @@
 #include "06_game_vectors/cartridge_header.h"
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -39,10 +40,6 @@ constexpr uint32_t COPY_AT_SIZE = 0x00AAA2;
 constexpr uint32_t COPY_AT_END = 0x00AAA8;
 constexpr uint32_t COPY_AT_ADDA = 0x00AAAA;
 constexpr uint32_t COPY_LOOP = 0x00AAAC;
-
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 
 constexpr uint32_t GAME_A5 = 0x108000;
 constexpr uint32_t SAVE_AREA = 0x10A000;   // the test cartridge's save area in work RAM

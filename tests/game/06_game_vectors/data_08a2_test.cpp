@@ -16,6 +16,7 @@
 #include "core/m68k/m68k.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -411,8 +412,6 @@ TEST(DataWords08A2, ClearsWriteWithoutReading) {
 
 // ---- Carry set at $0008B4: the end of sprite tile-column writer 13 ---------------------------
 
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
 constexpr uint32_t SPRITE_TABLE_INDEX = 0x107662;
 constexpr uint32_t COLUMN_TAIL = 0x00712E;
 constexpr uint32_t LOOP_HEAD = 0x00654A;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/entry_lookup.h"
 #include "core/m68k/decoder.h"
 #include "game_checks.h"
@@ -418,14 +419,7 @@ TEST(DataWords0CFE, RomWordsMakeOnlyTheirDataAccesses) {
         {0, 2, STACK - 4, RETURN_ADDRESS >> 16},
         {0, 2, STACK - 2, RETURN_ADDRESS & 0xFFFF},
     };
-    ASSERT_EQ(count, std::size(expected));
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
+    expect_log(log, count, expected);
     EXPECT_EQ(m.pc(), RETURN_ADDRESS);
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/entry_lookup.h"
 #include "game_checks.h"
 #include "game_machine.h"
@@ -260,14 +261,7 @@ TEST(FontRowLoop, SavesTheStringAddressLowWordFirst) {
         {0, 2, QUEUE_OFFSET, 0x0040},
         {1, 2, QUEUE_OFFSET, 0x0042},
     };
-    ASSERT_EQ(count, std::size(expected));
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
+    expect_log(log, count, expected);
 }
 
 // The map index is the character minus $20 modulo 256, doubled: nothing bounds it.

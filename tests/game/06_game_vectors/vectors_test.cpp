@@ -8,12 +8,14 @@
 #include <tuple>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/entry_lookup.h"
 #include "core/interp_bridge.h"
 #include "core/m68k/m68k.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "native_matches_interpreter.h"
 
 namespace {
 
@@ -91,21 +93,13 @@ TEST(VectorWordDecodes, EnterTheirExceptionsWithTheStatedFlagsFramesAndCosts) {
 
         // The frame: the return PC high word then low word, the status word, then the vector.
         const uint32_t vector = c.handler == LINE_F_HANDLER ? 11 * 4 : 4 * 4;
-        const AccessLogEntry expected[] = {
+        expect_log(log, count, {
             {1, 2, (supervisor_stack - 4) & 0xFFFFFF, c.stacked_pc >> 16},
             {1, 2, (supervisor_stack - 2) & 0xFFFFFF, c.stacked_pc & 0xFFFF},
             {1, 2, (supervisor_stack - 6) & 0xFFFFFF, c.stacked_sr},
             {0, 2, vector, c.handler >> 16},
             {0, 2, vector + 2, c.handler & 0xFFFF},
-        };
-        ASSERT_EQ(count, std::size(expected));
-        for (size_t i = 0; i < count; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(log[i].is_write, expected[i].is_write);
-            EXPECT_EQ(log[i].size, expected[i].size);
-            EXPECT_EQ(log[i].addr, expected[i].addr);
-            EXPECT_EQ(log[i].value, expected[i].value);
-        }
+        });
     }
 }
 
@@ -142,30 +136,8 @@ TEST(VectorWordDecodes, MatchTheInterpreterOnEveryFittingEncoding) {
                     set_sr(sr);
                     m.pc() = e.entry;
                 };
-                GameMachine native;
-                prepare(native);
-                const Counters start = counters();
-                native.run_block(e.entry);
-                const int64_t native_cycles = cpu.cycles - start.cycles;
-                EXPECT_EQ(cpu.instr_count - start.instructions, static_cast<uint64_t>(e.instructions));
-                const std::vector<uint32_t> native_regs = registers();
-                const uint16_t native_sr = compose_sr(cpu.m68k_flags);
-                const uint16_t native_frame_sr = native.read16(native.a(7));
-                const uint32_t native_frame_pc = native.read32(native.a(7) + 2);
-
-                GameMachine interpreted;
-                interpreted.patch_rom(0x000000, e.words);
-                prepare(interpreted);
-                interp_load_state();
-                int64_t cycles = 0;
-                for (int i = 0; i < e.instructions; ++i) cycles += m68k_execute(1);
-                interp_store_state();
-
-                EXPECT_EQ(native_cycles, cycles);
-                EXPECT_EQ(native_regs, registers());
-                EXPECT_EQ(native_sr, compose_sr(cpu.m68k_flags));
-                EXPECT_EQ(native_frame_sr, interpreted.read16(interpreted.a(7)));
-                EXPECT_EQ(native_frame_pc, interpreted.read32(interpreted.a(7) + 2));
+                EXPECT_EQ(expect_native_matches_stepping(prepare, e.entry, 0x000000, e.words, e.instructions),
+                          static_cast<uint64_t>(e.instructions));
             }
         }
     }
@@ -487,14 +459,7 @@ TEST(LowRomFragments, OrIntoTheByteAtA2ThenCallIntoWorkRam) {
         }
         expected.push_back({1, 2, STACK - 4, 0x0000});
         expected.push_back({1, 2, STACK - 2, 0x0806});
-        ASSERT_EQ(count, expected.size());
-        for (size_t i = 0; i < count; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(log[i].is_write, expected[i].is_write);
-            EXPECT_EQ(log[i].size, expected[i].size);
-            EXPECT_EQ(log[i].addr, expected[i].addr);
-            EXPECT_EQ(log[i].value, expected[i].value);
-        }
+        expect_log(log, count, expected);
 
         EXPECT_EQ(m.read8(WORK_BYTE), c.after);
         expect_registers_kept(before, {});

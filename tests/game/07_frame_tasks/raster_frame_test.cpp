@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -25,10 +26,6 @@ constexpr uint32_t RASTER_LIST = 0x1051F8;
 constexpr uint32_t RASTER_SOURCE_A = 0x100A74;
 constexpr uint32_t RASTER_SOURCE_B = 0x100A78;
 
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
-constexpr uint32_t TIMER_RELOAD_HIGH = 0x3C0008;
-constexpr uint32_t TIMER_RELOAD_LOW = 0x3C000A;
-
 // The fixture: the current entry at offset $20 of the raster list, the two sampled words in
 // spare work RAM.
 constexpr uint16_t ENTRY_OFFSET = 0x0020;
@@ -40,7 +37,6 @@ constexpr uint16_t NEW_A = 0xAAAA, NEW_B = 0x5555;
 constexpr uint8_t STEP_BYTE = 3;
 
 void set_up_raster_state(GameMachine& m, uint16_t timer_mode) {
-    video_reset();
     m.write16(RASTER_TIMER_MODE, timer_mode);
     m.write16(RASTER_LIST_INDEX, ENTRY_OFFSET);
     m.write16(ENTRY + 8, RELOAD_HIGH);

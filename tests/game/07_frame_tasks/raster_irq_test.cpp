@@ -8,6 +8,7 @@
 
 #include "core/exec.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr uint32_t HANDLER = 0x0010BC;
 constexpr uint32_t HANDLER_RETURN = 0x0010D4;
 constexpr uint32_t RASTER_IRQ_ROUTINE = 0x1051EA;
-constexpr uint32_t IRQ_ACKNOWLEDGE = 0x3C000C;
 constexpr uint32_t LEVEL2_AUTOVECTOR = 0x000068;
 constexpr uint32_t LONE_RTS = 0x001228;        // a task handler that only returns
 constexpr uint32_t OTHER_LONE_RTS = 0x00122A;  // another one

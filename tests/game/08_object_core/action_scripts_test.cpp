@@ -11,7 +11,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
-#include "object_fields.h"
+#include "task_block.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr uint32_t OTHER_OBJECT = 0x100600;  // A3: the anchor of bit 7
 constexpr uint32_t STACK_TOP = 0x10F000;
 constexpr uint32_t CALLER = 0x0F0000;  // a return address with no routine; never run
 
-using Block = std::array<uint8_t, task_block::size>;
+using Block = std::array<uint8_t, task_block::SIZE>;
 
 // ---- ROM fixtures ---------------------------------------------------------------------------
 
@@ -85,13 +85,13 @@ constexpr KindFixture plain_kind = {5,          0x0024,     0x000E0000, 0x000E10
 Block used_object(uint16_t kind, uint16_t action, uint8_t object_flags) {
     Block b{};
     for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(0x5A + 7 * i) | 0x01;
-    b[task_block::type] = static_cast<uint8_t>(kind >> 8);
-    b[task_block::type + 1] = static_cast<uint8_t>(kind);
-    b[task_block::action] = static_cast<uint8_t>(action >> 8);
-    b[task_block::action + 1] = static_cast<uint8_t>(action);
-    b[task_block::loaded_sequence] = 0xFF;
-    b[task_block::loaded_sequence + 1] = 0xFF;
-    b[task_block::object_flags] = object_flags;
+    b[task_block::TYPE] = static_cast<uint8_t>(kind >> 8);
+    b[task_block::TYPE + 1] = static_cast<uint8_t>(kind);
+    b[task_block::ACTION] = static_cast<uint8_t>(action >> 8);
+    b[task_block::ACTION + 1] = static_cast<uint8_t>(action);
+    b[task_block::LOADED_SEQUENCE] = 0xFF;
+    b[task_block::LOADED_SEQUENCE + 1] = 0xFF;
+    b[task_block::OBJECT_FLAGS] = object_flags;
     return b;
 }
 
@@ -134,12 +134,12 @@ void set_registers(GameMachine& m) {
 
 // What a lookup of fixture f stores into the object.
 void apply_lookup(Block& b, const KindFixture& f) {
-    put16(b, task_block::sequence, f.sequence);
-    put16(b, task_block::loaded_sequence, f.sequence);
+    put16(b, task_block::SEQUENCE, f.sequence);
+    put16(b, task_block::LOADED_SEQUENCE, f.sequence);
     const uint32_t record = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(f.record)));
     const uint32_t record_x4 = (record & 0xFFFF0000u) | ((record << 2) & 0xFFFFu);
-    put32(b, task_block::frame_ptr, f.script_base + record_x4);
-    put32(b, task_block::frame_data_ptr, f.timing_base + f.timing_offset);
+    put32(b, task_block::FRAME_PTR, f.script_base + record_x4);
+    put32(b, task_block::FRAME_DATA_PTR, f.timing_base + f.timing_offset);
 }
 
 // Registers on return from a lookup of fixture f, from the values set_registers gave.
@@ -252,10 +252,10 @@ TEST(ActionScriptLookup, PointersOfKnownFixtures) {
         put_block(m, OBJECT, used_object(f.kind, f.action, 0x00));
         set_registers(m);
         ASSERT_TRUE(m.call(LOAD_OBJECT_ACTION_SCRIPT, 2000));
-        EXPECT_EQ(m.read16(OBJECT + task_block::sequence), 3);
-        EXPECT_EQ(m.read16(OBJECT + task_block::loaded_sequence), 3);
-        EXPECT_EQ(m.read32(OBJECT + task_block::frame_ptr), c.frame_ptr);
-        EXPECT_EQ(m.read32(OBJECT + task_block::frame_data_ptr), c.frame_data_ptr);
+        EXPECT_EQ(m.read16(OBJECT + task_block::SEQUENCE), 3);
+        EXPECT_EQ(m.read16(OBJECT + task_block::LOADED_SEQUENCE), 3);
+        EXPECT_EQ(m.read32(OBJECT + task_block::FRAME_PTR), c.frame_ptr);
+        EXPECT_EQ(m.read32(OBJECT + task_block::FRAME_DATA_PTR), c.frame_data_ptr);
     }
 }
 
@@ -273,8 +273,8 @@ TEST(ActionScriptLookup, ActionsSharingASequenceKeepTheirOwnTiming) {
         put_block(m, OBJECT, used_object(plain_kind.kind, i == 0 ? first.action : second.action, 0));
         set_registers(m);
         ASSERT_TRUE(m.call(LOAD_OBJECT_ACTION_SCRIPT, 2000));
-        pointers[i][0] = m.read32(OBJECT + task_block::frame_ptr);
-        pointers[i][1] = m.read32(OBJECT + task_block::frame_data_ptr);
+        pointers[i][0] = m.read32(OBJECT + task_block::FRAME_PTR);
+        pointers[i][1] = m.read32(OBJECT + task_block::FRAME_DATA_PTR);
     }
     EXPECT_EQ(pointers[0][0], pointers[1][0]);
     EXPECT_EQ(pointers[0][1], 0x000E1030u);
@@ -297,7 +297,7 @@ TEST(ActionScriptLookup, BankedTablesFollowTheSelectedBank) {
         set_registers(m);
         m.write8(ROM_BANK_SELECT, static_cast<uint8_t>(bank));
         ASSERT_TRUE(m.call(LOAD_OBJECT_ACTION_SCRIPT, 2000));
-        EXPECT_EQ(m.read32(OBJECT + task_block::frame_ptr),
+        EXPECT_EQ(m.read32(OBJECT + task_block::FRAME_PTR),
                   bank == 1 ? 0x00251000u + 4 * 0x11 : 0x00241000u + 4 * 7);
     }
 }
@@ -327,28 +327,28 @@ TEST(ActionScriptLookup, BusAccessesInOrder) {
     const uint32_t frame_ptr = 0x0024101C;
     const uint32_t frame_data_ptr = 0x000E1030;
     const Access expected[] = {
-        {0, OBJECT + task_block::type, f.kind},
+        {0, OBJECT + task_block::TYPE, f.kind},
         {0, KIND_BANK_OFFSET_TABLE + 2 * 5, f.slot},
         {0, KIND_ACTION_SEQUENCE_TABLE + 4 * 5, 0x000E},
         {0, KIND_ACTION_SEQUENCE_TABLE + 4 * 5 + 2, 0x0000},
-        {0, OBJECT + task_block::action, f.action},
+        {0, OBJECT + task_block::ACTION, f.action},
         {0, 0x0E0004, f.sequence},
-        {1, OBJECT + task_block::sequence, f.sequence},
-        {1, OBJECT + task_block::loaded_sequence, f.sequence},
+        {1, OBJECT + task_block::SEQUENCE, f.sequence},
+        {1, OBJECT + task_block::LOADED_SEQUENCE, f.sequence},
         {0, KIND_SEQUENCE_TABLES + 0x24, 0x0024},
         {0, KIND_SEQUENCE_TABLES + 0x26, 0x2000},
         {0, KIND_SCRIPT_TABLES + 0x24, 0x0024},
         {0, KIND_SCRIPT_TABLES + 0x26, 0x1000},
         {0, 0x24200C, f.record},
-        {1, OBJECT + task_block::frame_ptr, frame_ptr >> 16},
-        {1, OBJECT + task_block::frame_ptr + 2, frame_ptr & 0xFFFF},
+        {1, OBJECT + task_block::FRAME_PTR, frame_ptr >> 16},
+        {1, OBJECT + task_block::FRAME_PTR + 2, frame_ptr & 0xFFFF},
         {0, KIND_ACTION_TIMING_TABLE + 8 * 5 + 4, 0x000E},  // the offset list first
         {0, KIND_ACTION_TIMING_TABLE + 8 * 5 + 6, 0x2000},
         {0, KIND_ACTION_TIMING_TABLE + 8 * 5, 0x000E},
         {0, KIND_ACTION_TIMING_TABLE + 8 * 5 + 2, 0x1000},
         {0, 0x0E2004, f.timing_offset},
-        {1, OBJECT + task_block::frame_data_ptr, frame_data_ptr >> 16},
-        {1, OBJECT + task_block::frame_data_ptr + 2, frame_data_ptr & 0xFFFF},
+        {1, OBJECT + task_block::FRAME_DATA_PTR, frame_data_ptr >> 16},
+        {1, OBJECT + task_block::FRAME_DATA_PTR + 2, frame_data_ptr & 0xFFFF},
         {0, STACK_TOP - 4, CALLER >> 16},
         {0, STACK_TOP - 2, CALLER & 0xFFFF},
     };
@@ -425,10 +425,10 @@ TEST(ActionScriptEntries, ResumeEntriesFinishTheLookup) {
         Block want = before;  // the anchor requests stay: no flag call on these paths
         Block looked_up = before;
         apply_lookup(looked_up, f);
-        const uint32_t first = c.stores == all              ? task_block::sequence
-                               : c.stores == from_frame_ptr ? task_block::frame_ptr
-                                                            : task_block::frame_data_ptr;
-        for (uint32_t i = first; i < task_block::frame_data_ptr + 4; ++i) want[i] = looked_up[i];
+        const uint32_t first = c.stores == all              ? task_block::SEQUENCE
+                               : c.stores == from_frame_ptr ? task_block::FRAME_PTR
+                                                            : task_block::FRAME_DATA_PTR;
+        for (uint32_t i = first; i < task_block::FRAME_DATA_PTR + 4; ++i) want[i] = looked_up[i];
         expect_block(get_block(m, OBJECT), want);
     }
 }
@@ -441,7 +441,7 @@ TEST(ActionScriptEntries, InsideTheMapLeaShiftsTheObjectByTwo) {
     lay_down(m, f);
     Block before = used_object(f.kind, f.action, 0);
     put16(before, 0, 0x0102);
-    put16(before, task_block::action + 2, f.action);  // read at +98
+    put16(before, task_block::ACTION + 2, f.action);  // read at +98
     put_block(m, OBJECT, before);
     set_registers(m);
     m.a(0) = f.action_map;
@@ -460,10 +460,10 @@ TEST(ActionScriptEntries, InsideTheMapLeaShiftsTheObjectByTwo) {
     EXPECT_EQ(m.a(4), OBJECT + 2);
     Block want = before;
     put16(want, 0, 0x0102 | 0x2070);
-    put16(want, task_block::sequence + 2, f.sequence);
-    put16(want, task_block::loaded_sequence + 2, f.sequence);
-    put32(want, task_block::frame_ptr + 2, f.script_base + 4 * f.record);
-    put32(want, task_block::frame_data_ptr + 2, f.timing_base + f.timing_offset);
+    put16(want, task_block::SEQUENCE + 2, f.sequence);
+    put16(want, task_block::LOADED_SEQUENCE + 2, f.sequence);
+    put32(want, task_block::FRAME_PTR + 2, f.script_base + 4 * f.record);
+    put32(want, task_block::FRAME_DATA_PTR + 2, f.timing_base + f.timing_offset);
     expect_block(get_block(m, OBJECT), want);
 }
 
@@ -497,8 +497,8 @@ TEST(ActionScriptEntries, InsideTheScriptLeaSkipsTheSequenceTableRead) {
     EXPECT_EQ(m.d(7), 0x0140u);
     EXPECT_EQ(m.d(3), f.timing_base + 0x0140);
     Block want = before;
-    put32(want, task_block::frame_ptr, f.script_base + 4 * f.record);
-    put32(want, task_block::frame_data_ptr, f.timing_base + 0x0140);
+    put32(want, task_block::FRAME_PTR, f.script_base + 4 * f.record);
+    put32(want, task_block::FRAME_DATA_PTR, f.timing_base + 0x0140);
     expect_block(get_block(m, OBJECT), want);
 }
 
@@ -540,13 +540,13 @@ TEST(ActionScriptLoadFlags, AnchorRequests) {
         SCOPED_TRACE(c.name);
         GameMachine m;
         Block before = used_object(5, 2, c.flags_in);
-        put32(before, task_block::pos_x, 0x00A08000);
-        put32(before, task_block::height, static_cast<uint32_t>(c.height));
-        put32(before, task_block::pos_x_copy, 0x11112222);
-        put32(before, task_block::height_copy, 0x33334444);
+        put32(before, task_block::POS_X, 0x00A08000);
+        put32(before, task_block::HEIGHT, static_cast<uint32_t>(c.height));
+        put32(before, task_block::POS_X_COPY, 0x11112222);
+        put32(before, task_block::HEIGHT_COPY, 0x33334444);
         put_block(m, OBJECT, before);
         Block other = used_object(9, 9, 0);
-        put32(other, task_block::pos_x_copy, 0x01234000);
+        put32(other, task_block::POS_X_COPY, 0x01234000);
         put_block(m, OTHER_OBJECT, other);
         set_registers(m);
         set_ccr(m, c.ccr_in);
@@ -564,14 +564,14 @@ TEST(ActionScriptLoadFlags, AnchorRequests) {
             EXPECT_EQ(cpu.m68k_regs[r], want) << "register " << r;
         }
         Block want = before;
-        want[task_block::object_flags] = c.flags_out;
+        want[task_block::OBJECT_FLAGS] = c.flags_out;
         if (c.anchor == here) {
-            put32(want, task_block::pos_x_copy, 0x00A08000);
-            put32(want, task_block::height_copy, static_cast<uint32_t>(c.height));
+            put32(want, task_block::POS_X_COPY, 0x00A08000);
+            put32(want, task_block::HEIGHT_COPY, static_cast<uint32_t>(c.height));
         }
         if (c.anchor == from_a3) {
-            put32(want, task_block::pos_x_copy, 0x01234000);
-            put32(want, task_block::height_copy, 0);
+            put32(want, task_block::POS_X_COPY, 0x01234000);
+            put32(want, task_block::HEIGHT_COPY, 0);
         }
         expect_block(get_block(m, OBJECT), want);
         expect_block(get_block(m, OTHER_OBJECT), other);
@@ -584,11 +584,11 @@ TEST(ActionScriptLoadFlags, BitSixWaitsForTheNextLoad) {
     GameMachine m;
     lay_down(m, plain_kind);
     Block b = used_object(plain_kind.kind, plain_kind.action, 0xC0);
-    put32(b, task_block::pos_x, 0x00500000);
-    put32(b, task_block::height, 0x00080000);
+    put32(b, task_block::POS_X, 0x00500000);
+    put32(b, task_block::HEIGHT, 0x00080000);
     put_block(m, OBJECT, b);
     Block other = used_object(9, 9, 0);
-    put32(other, task_block::pos_x_copy, 0x00700000);
+    put32(other, task_block::POS_X_COPY, 0x00700000);
     put_block(m, OTHER_OBJECT, other);
     set_registers(m);
 
@@ -611,10 +611,10 @@ TEST(ActionScriptLoadFlags, BitSixWaitsForTheNextLoad) {
         EXPECT_EQ(cpu.cycles - cycles0, load.cycles);
         EXPECT_EQ(cpu.instr_count - instr0, load.instructions);
         const Block got = get_block(m, OBJECT);
-        EXPECT_EQ(got[task_block::object_flags], load.flags);
-        EXPECT_EQ(get32(got, task_block::pos_x_copy), load.pos_x_copy);
-        EXPECT_EQ(get32(got, task_block::height_copy), load.height_copy);
-        EXPECT_EQ(get32(got, task_block::frame_ptr), 0x0024101Cu);
+        EXPECT_EQ(got[task_block::OBJECT_FLAGS], load.flags);
+        EXPECT_EQ(get32(got, task_block::POS_X_COPY), load.pos_x_copy);
+        EXPECT_EQ(get32(got, task_block::HEIGHT_COPY), load.height_copy);
+        EXPECT_EQ(get32(got, task_block::FRAME_PTR), 0x0024101Cu);
         m.a(0) = 0x00100800;  // the lookup's registers are not inputs of the next load
         m.a(3) = OTHER_OBJECT;
     }

@@ -14,7 +14,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "object_fields.h"
+#include "task_block.h"
 
 namespace {
 
@@ -50,17 +50,17 @@ void PrintTo(const LoaderCall& c, std::ostream* os) {
 
 // What the stood-in loaders leave in the object.
 void stand_in_script_load(GameMachine& m, const Animation& anim) {
-    m.write16(OBJECT + tb::sequence, anim.sequence);
-    m.write16(OBJECT + tb::loaded_sequence, anim.sequence);
-    m.write8(OBJECT + tb::frame_index, 0);
-    m.write8(OBJECT + tb::frame_flags, 0);
+    m.write16(OBJECT + tb::SEQUENCE, anim.sequence);
+    m.write16(OBJECT + tb::LOADED_SEQUENCE, anim.sequence);
+    m.write8(OBJECT + tb::FRAME_INDEX, 0);
+    m.write8(OBJECT + tb::FRAME_FLAGS, 0);
 }
 
 void stand_in_frame_load(GameMachine& m, const Animation& anim) {
-    const Frame& f = anim.frames[m.read8(OBJECT + tb::frame_index) % anim.frames.size()];
-    m.write8(OBJECT + tb::action_flags, f.action_flags);
-    m.write8(OBJECT + tb::frame_timer, f.duration);
-    m.write8(OBJECT + tb::frame_flags, f.frame_flags);
+    const Frame& f = anim.frames[m.read8(OBJECT + tb::FRAME_INDEX) % anim.frames.size()];
+    m.write8(OBJECT + tb::ACTION_FLAGS, f.action_flags);
+    m.write8(OBJECT + tb::FRAME_TIMER, f.duration);
+    m.write8(OBJECT + tb::FRAME_FLAGS, f.frame_flags);
 }
 
 // One animation step of the object, run as a subroutine block by block until it returns.
@@ -77,7 +77,7 @@ std::vector<LoaderCall> step(GameMachine& m, const Animation& anim) {
         }
         const uint32_t at = m.pc() & 0xFFFFFF;
         if (at == LOAD_SCRIPT || at == LOAD_FRAME) {
-            calls.push_back({at, m.read32(m.a(7)), m.read8(OBJECT + tb::frame_index)});
+            calls.push_back({at, m.read32(m.a(7)), m.read8(OBJECT + tb::FRAME_INDEX)});
             if (at == LOAD_SCRIPT) stand_in_script_load(m, anim);
             else stand_in_frame_load(m, anim);
             m.pc() = m.read32(m.a(7));
@@ -140,13 +140,13 @@ class StepObjectAnimationPaths : public ::testing::TestWithParam<StepCase> {};
 TEST_P(StepObjectAnimationPaths, OneStep) {
     const StepCase& c = GetParam();
     GameMachine m;
-    m.write8(OBJECT + tb::anim_flags, c.anim_flags);
-    m.write16(OBJECT + tb::sequence, c.sequence);
-    m.write16(OBJECT + tb::loaded_sequence, c.loaded_sequence);
-    m.write32(OBJECT + tb::frame_ptr, static_cast<uint32_t>(c.frame_index) << 24 | 0x200400);
-    m.write32(OBJECT + tb::frame_data_ptr, static_cast<uint32_t>(c.frame_flags) << 24 | 0x200800);
-    m.write8(OBJECT + tb::action_flags, 0x5A);
-    m.write8(OBJECT + tb::frame_timer, c.frame_timer);
+    m.write8(OBJECT + tb::ANIM_FLAGS, c.anim_flags);
+    m.write16(OBJECT + tb::SEQUENCE, c.sequence);
+    m.write16(OBJECT + tb::LOADED_SEQUENCE, c.loaded_sequence);
+    m.write32(OBJECT + tb::FRAME_PTR, static_cast<uint32_t>(c.frame_index) << 24 | 0x200400);
+    m.write32(OBJECT + tb::FRAME_DATA_PTR, static_cast<uint32_t>(c.frame_flags) << 24 | 0x200800);
+    m.write8(OBJECT + tb::ACTION_FLAGS, 0x5A);
+    m.write8(OBJECT + tb::FRAME_TIMER, c.frame_timer);
     m.d(0) = D0_ON_ENTRY;
     set_ccr(m, 0x1F);
     const uint32_t sp = m.a(7);
@@ -154,13 +154,13 @@ TEST_P(StepObjectAnimationPaths, OneStep) {
     const std::vector<LoaderCall> calls = step(m, THREE_FRAMES);
 
     EXPECT_EQ(calls, c.calls);
-    EXPECT_EQ(m.read8(OBJECT + tb::anim_flags), c.anim_flags_after);
-    EXPECT_EQ(m.read8(OBJECT + tb::frame_index), c.frame_index_after);
-    EXPECT_EQ(m.read8(OBJECT + tb::frame_flags), c.frame_flags_after);
-    EXPECT_EQ(m.read16(OBJECT + tb::action_flags), c.timing_word_after);
+    EXPECT_EQ(m.read8(OBJECT + tb::ANIM_FLAGS), c.anim_flags_after);
+    EXPECT_EQ(m.read8(OBJECT + tb::FRAME_INDEX), c.frame_index_after);
+    EXPECT_EQ(m.read8(OBJECT + tb::FRAME_FLAGS), c.frame_flags_after);
+    EXPECT_EQ(m.read16(OBJECT + tb::ACTION_FLAGS), c.timing_word_after);
     // The pointers' address bytes are never touched by the step.
-    EXPECT_EQ(m.read32(OBJECT + tb::frame_ptr) & 0xFFFFFF, 0x200400u);
-    EXPECT_EQ(m.read32(OBJECT + tb::frame_data_ptr) & 0xFFFFFF, 0x200800u);
+    EXPECT_EQ(m.read32(OBJECT + tb::FRAME_PTR) & 0xFFFFFF, 0x200400u);
+    EXPECT_EQ(m.read32(OBJECT + tb::FRAME_DATA_PTR) & 0xFFFFFF, 0x200800u);
     EXPECT_EQ(ccr(), c.ccr_after);
     EXPECT_EQ(m.d(0), (c.anim_flags & 0x80) ? D0_ON_ENTRY : (D0_ON_ENTRY & 0xFFFF0000u) | c.sequence);
     EXPECT_EQ(m.a(4), OBJECT);
@@ -215,17 +215,17 @@ void PrintTo(const Timeline& t, std::ostream* os) { *os << t.what; }
 // The state set_object_action leaves: a reload requested, index, flags, timing word and
 // animation flags cleared; the sequence word still the previous action's.
 void fresh_action(GameMachine& m) {
-    m.write16(OBJECT + tb::sequence, 0x0003);
-    m.write16(OBJECT + tb::loaded_sequence, 0xFFFF);
-    m.write32(OBJECT + tb::frame_ptr, 0x00200400);
-    m.write32(OBJECT + tb::frame_data_ptr, 0x00200800);
-    m.write16(OBJECT + tb::action_flags, 0);
-    m.write8(OBJECT + tb::anim_flags, 0);
+    m.write16(OBJECT + tb::SEQUENCE, 0x0003);
+    m.write16(OBJECT + tb::LOADED_SEQUENCE, 0xFFFF);
+    m.write32(OBJECT + tb::FRAME_PTR, 0x00200400);
+    m.write32(OBJECT + tb::FRAME_DATA_PTR, 0x00200800);
+    m.write16(OBJECT + tb::ACTION_FLAGS, 0);
+    m.write8(OBJECT + tb::ANIM_FLAGS, 0);
 }
 
 After state_after(GameMachine& m) {
-    return {m.read8(OBJECT + tb::frame_index), m.read8(OBJECT + tb::frame_timer),
-            (m.read8(OBJECT + tb::anim_flags) & 0x80) != 0};
+    return {m.read8(OBJECT + tb::FRAME_INDEX), m.read8(OBJECT + tb::FRAME_TIMER),
+            (m.read8(OBJECT + tb::ANIM_FLAGS) & 0x80) != 0};
 }
 
 class StepObjectAnimationTimeline : public ::testing::TestWithParam<Timeline> {};
@@ -266,14 +266,14 @@ TEST(StepObjectAnimationRestart, SetObjectActionRestartsAnEndedAnimation) {
     m.a(4) = OBJECT;
     m.d(0) = 0x0021;
     ASSERT_TRUE(m.call(SET_OBJECT_ACTION));
-    EXPECT_EQ(m.read16(OBJECT + tb::action), 0x0021);
+    EXPECT_EQ(m.read16(OBJECT + tb::ACTION), 0x0021);
 
     const std::vector<LoaderCall> calls = step(m, second);
     const std::vector<LoaderCall> expected = {{LOAD_SCRIPT, 0x00EA5E, 0}, frame_load(0x00EA62, 0)};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(state_after(m), (After{0, 2, false}));
-    EXPECT_EQ(m.read16(OBJECT + tb::sequence), 0x0005);
-    EXPECT_EQ(m.read8(OBJECT + tb::action_flags), 0x01);
+    EXPECT_EQ(m.read16(OBJECT + tb::SEQUENCE), 0x0005);
+    EXPECT_EQ(m.read8(OBJECT + tb::ACTION_FLAGS), 0x01);
 }
 
 // One block from each resume entry, with the flags as found: the next PC, the return address it
@@ -319,9 +319,9 @@ TEST_P(StepObjectAnimationEntry, OneBlock) {
     m.a(7) -= 4;
     m.write32(m.a(7), RET);
     const uint32_t sp = m.a(7);
-    m.write32(OBJECT + tb::frame_ptr, static_cast<uint32_t>(c.frame_index) << 24 | 0x200400);
-    m.write32(OBJECT + tb::frame_data_ptr, static_cast<uint32_t>(c.frame_flags) << 24 | 0x200800);
-    m.write16(OBJECT + tb::action_flags, 0x3344);
+    m.write32(OBJECT + tb::FRAME_PTR, static_cast<uint32_t>(c.frame_index) << 24 | 0x200400);
+    m.write32(OBJECT + tb::FRAME_DATA_PTR, static_cast<uint32_t>(c.frame_flags) << 24 | 0x200800);
+    m.write16(OBJECT + tb::ACTION_FLAGS, 0x3344);
     m.d(0) = D0_ON_ENTRY;
     set_ccr(m, c.ccr_in);
 
@@ -334,10 +334,10 @@ TEST_P(StepObjectAnimationEntry, OneBlock) {
     } else {
         EXPECT_EQ(m.a(7), sp + 4);
     }
-    EXPECT_EQ(m.read8(OBJECT + tb::anim_flags), c.anim_flags_after);
-    EXPECT_EQ(m.read8(OBJECT + tb::frame_index), c.frame_index_after);
-    EXPECT_EQ(m.read8(OBJECT + tb::frame_flags), c.frame_flags_after);
-    EXPECT_EQ(m.read16(OBJECT + tb::action_flags), c.timing_word_after);
+    EXPECT_EQ(m.read8(OBJECT + tb::ANIM_FLAGS), c.anim_flags_after);
+    EXPECT_EQ(m.read8(OBJECT + tb::FRAME_INDEX), c.frame_index_after);
+    EXPECT_EQ(m.read8(OBJECT + tb::FRAME_FLAGS), c.frame_flags_after);
+    EXPECT_EQ(m.read16(OBJECT + tb::ACTION_FLAGS), c.timing_word_after);
     EXPECT_EQ(m.d(0), D0_ON_ENTRY) << "resumed after the sequence test, D0 is left alone";
     EXPECT_EQ(cpu.cycles, c.cycles);
     EXPECT_EQ(cpu.instr_count, c.instructions);
@@ -359,7 +359,7 @@ TEST(StepObjectAnimationInsideCall, RunsTheDecodedWordsThenCountsDown) {
     m.d(4) = 0x10;
     m.d(0) = 0x0000000B;  // bit 3: the bit number is taken modulo 8
     m.write8(BYTE_BASE + 0x10 + 117, 0x01);
-    m.write8(OBJECT + tb::frame_timer, 3);
+    m.write8(OBJECT + tb::FRAME_TIMER, 3);
     set_ccr(m, 0x1F);
 
     m.run_block(0x00EA5C);
@@ -367,7 +367,7 @@ TEST(StepObjectAnimationInsideCall, RunsTheDecodedWordsThenCountsDown) {
     EXPECT_EQ(m.a(2), WORD_AT);
     EXPECT_EQ(m.read16(WORD_AT), 0x6112);
     EXPECT_EQ(m.read8(BYTE_BASE + 0x10 + 117), 0x09);
-    EXPECT_EQ(m.read8(OBJECT + tb::frame_timer), 2);
+    EXPECT_EQ(m.read8(OBJECT + tb::FRAME_TIMER), 2);
     EXPECT_EQ(m.pc(), RET);
     EXPECT_EQ(ccr(), 0x00) << "the SUBQ.B's flags";
     EXPECT_EQ(m.d(0), 0x0000000Bu);

@@ -20,8 +20,8 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "object_fields.h"
 #include "routine_index.h"
+#include "task_block.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ constexpr uint16_t LINKED_BASE_H = 0x0030;
 constexpr int D(int n) { return REG_D0 + n; }
 constexpr int A(int n) { return REG_A0 + n; }
 
-using Block = std::array<uint8_t, tb::size>;
+using Block = std::array<uint8_t, tb::SIZE>;
 using Regs = std::vector<std::pair<int, uint32_t>>;
 
 Block patterned(uint8_t seed) {
@@ -165,17 +165,17 @@ void run_case(const OffsetCase& c) {
     rom16(m, c.pair_at, c.pair);
 
     Block object = patterned(0x11);
-    put_word(object, tb::type, c.kind);
-    put_word(object, tb::pos_x_copy, OWN_BASE_X);
-    put_word(object, tb::height_copy, c.base_h);
-    object[tb::facing_flags] = c.facing;
-    put_word(object, tb::sequence, c.sequence);
-    object[tb::frame_index] = c.frame_index;
-    object[tb::object_flags] = c.object_flags;
-    put_long(object, tb::linked_object, LINKED);
+    put_word(object, tb::TYPE, c.kind);
+    put_word(object, tb::POS_X_COPY, OWN_BASE_X);
+    put_word(object, tb::HEIGHT_COPY, c.base_h);
+    object[tb::FACING] = c.facing;
+    put_word(object, tb::SEQUENCE, c.sequence);
+    object[tb::FRAME_INDEX] = c.frame_index;
+    object[tb::OBJECT_FLAGS] = c.object_flags;
+    put_long(object, tb::LINKED_OBJECT, LINKED);
     Block linked = patterned(0x77);
-    put_word(linked, tb::pos_x_copy, LINKED_BASE_X);
-    put_word(linked, tb::height_copy, LINKED_BASE_H);
+    put_word(linked, tb::POS_X_COPY, LINKED_BASE_X);
+    put_word(linked, tb::HEIGHT_COPY, LINKED_BASE_H);
     put_block(m, OBJECT, object);
     put_block(m, LINKED, linked);
     set_registers(m, c.regs_in);
@@ -183,8 +183,8 @@ void run_case(const OffsetCase& c) {
 
     call_and_check(m, c.entry, c.regs_out, c.ccr, c.cycles, c.instructions);
 
-    if (c.pos_x) put_word(object, tb::pos_x, *c.pos_x);
-    if (c.height) put_word(object, tb::height, *c.height);
+    if (c.pos_x) put_word(object, tb::POS_X, *c.pos_x);
+    if (c.height) put_word(object, tb::HEIGHT, *c.height);
     expect_block(m, OBJECT, object, "object");
     expect_block(m, LINKED, linked, "linked object");
 }
@@ -329,8 +329,8 @@ void run_case(const DepthCase& c) {
     GameMachine m;
     for (const auto& [at, value] : DEPTH_BYTES) rom8(m, at, value);
     Block object = patterned(0x23);
-    put_word(object, tb::type, c.kind);
-    put_word(object, tb::pos_y, c.pos_y);
+    put_word(object, tb::TYPE, c.kind);
+    put_word(object, tb::POS_Y, c.pos_y);
     put_block(m, OBJECT, object);
     m.write8(SCRATCH, c.scratch);
     set_registers(m, {{A(0), SCRATCH}});
@@ -338,7 +338,7 @@ void run_case(const DepthCase& c) {
 
     call_and_check(m, c.entry, c.regs_out, c.ccr, c.cycles, c.instructions);
 
-    if (c.scale) put_word(object, tb::scale, *c.scale);
+    if (c.scale) put_word(object, tb::SCALE, *c.scale);
     expect_block(m, OBJECT, object, "object");
     EXPECT_EQ(m.read8(SCRATCH), c.scratch_out);
 }

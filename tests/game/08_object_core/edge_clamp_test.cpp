@@ -15,8 +15,8 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
-#include "object_fields.h"
 #include "routine_index.h"
+#include "task_block.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr uint32_t OWN_BASE = 0x13572468;   // pos_x_copy before the call
 constexpr uint32_t LINKED_X = 0x0F0F0F0E;   // the linked object's pos_x before the call
 constexpr uint32_t LINKED_BASE = 0x0E0E0E0C;
 
-using Block = std::array<uint8_t, task_block::size>;
+using Block = std::array<uint8_t, task_block::SIZE>;
 
 struct MemLong {
     uint32_t address = 0;  // 0: none
@@ -101,16 +101,16 @@ void run_case(const Case& c) {
     SCOPED_TRACE(c.name);
     GameMachine m;
     Block object = patterned(0x11);
-    object[task_block::type] = static_cast<uint8_t>(c.kind >> 8);
-    object[task_block::type + 1] = static_cast<uint8_t>(c.kind);
-    put_long(object, task_block::pos_x, c.scroll + c.rel);
-    put_long(object, task_block::pos_x_copy, OWN_BASE);
-    object[task_block::object_flags] = c.object_flags;
-    put_long(object, task_block::linked_object, LINKED);
-    object[task_block::edge_flags] = c.edge;
+    object[task_block::TYPE] = static_cast<uint8_t>(c.kind >> 8);
+    object[task_block::TYPE + 1] = static_cast<uint8_t>(c.kind);
+    put_long(object, task_block::POS_X, c.scroll + c.rel);
+    put_long(object, task_block::POS_X_COPY, OWN_BASE);
+    object[task_block::OBJECT_FLAGS] = c.object_flags;
+    put_long(object, task_block::LINKED_OBJECT, LINKED);
+    object[task_block::EDGE_FLAGS] = c.edge;
     Block linked = patterned(0x77);
-    put_long(linked, task_block::pos_x, LINKED_X);
-    put_long(linked, task_block::pos_x_copy, LINKED_BASE);
+    put_long(linked, task_block::POS_X, LINKED_X);
+    put_long(linked, task_block::POS_X_COPY, LINKED_BASE);
     put_block(m, OBJECT, object);
     put_block(m, LINKED, linked);
     m.write32(LAYER_SCROLL_X, c.scroll);
@@ -145,12 +145,12 @@ void run_case(const Case& c) {
     EXPECT_EQ(ccr(), c.ccr);
     for (int r = 0; r < 16; ++r)
         EXPECT_EQ(cpu.m68k_regs[r], want_regs[r]) << std::hex << "register " << r;
-    if (c.pos_x) put_long(object, task_block::pos_x, *c.pos_x);
-    if (c.base) put_long(object, task_block::pos_x_copy, *c.base);
-    if (c.edge_out) object[task_block::edge_flags] = *c.edge_out;
+    if (c.pos_x) put_long(object, task_block::POS_X, *c.pos_x);
+    if (c.base) put_long(object, task_block::POS_X_COPY, *c.base);
+    if (c.edge_out) object[task_block::EDGE_FLAGS] = *c.edge_out;
     if (c.linked) {
-        put_long(linked, task_block::pos_x, *c.linked);
-        put_long(linked, task_block::pos_x_copy, *c.linked);
+        put_long(linked, task_block::POS_X, *c.linked);
+        put_long(linked, task_block::POS_X_COPY, *c.linked);
     }
     expect_block(m, OBJECT, object, "object");
     expect_block(m, LINKED, linked, "linked object");

@@ -13,7 +13,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
-#include "object_fields.h"
+#include "task_block.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr uint32_t OBJECT = 0x100300;  // A4: a task block of the pool
 constexpr uint32_t STACK_TOP = 0x10F000;
 constexpr uint32_t CALLER = 0x0F0000;  // a return address with no routine; never run
 
-using Block = std::array<uint8_t, task_block::size>;
+using Block = std::array<uint8_t, task_block::SIZE>;
 
 // A block whose every byte is non-zero and differs from its neighbours, so that a stray or
 // missing write shows.
@@ -65,10 +65,10 @@ struct Horizontal {
 
 Block fighter(const Horizontal& h) {
     Block b = used_object();
-    put32(b, task_block::pos_x, h.pos_x);
-    put32(b, task_block::aux_vel_x, h.a);
-    put32(b, task_block::vel_x, h.b);
-    put32(b, task_block::aux_accel_x, h.accel);
+    put32(b, task_block::POS_X, h.pos_x);
+    put32(b, task_block::AUX_VEL_X, h.a);
+    put32(b, task_block::VEL_X, h.b);
+    put32(b, task_block::AUX_ACCEL_X, h.accel);
     return b;
 }
 
@@ -132,10 +132,10 @@ TEST(FighterMotionAuxStep, MoveAndDecay) {
 
         const uint32_t decayed = c.in.a + c.in.accel;
         Block want = before;
-        put32(want, task_block::pos_x, c.in.pos_x + c.motion);
-        put32(want, task_block::pos_x_copy, c.in.pos_x + c.motion);
-        put32(want, task_block::aux_vel_x, c.kept ? decayed : 0);
-        put32(want, task_block::aux_accel_x, c.kept ? c.in.accel : 0);
+        put32(want, task_block::POS_X, c.in.pos_x + c.motion);
+        put32(want, task_block::POS_X_COPY, c.in.pos_x + c.motion);
+        put32(want, task_block::AUX_VEL_X, c.kept ? decayed : 0);
+        put32(want, task_block::AUX_ACCEL_X, c.kept ? c.in.accel : 0);
         expect_block(m, want);
         EXPECT_EQ(m.d(0), decayed);
         EXPECT_EQ(m.d(1), c.in.a ^ c.in.b);
@@ -153,9 +153,9 @@ TEST(FighterMotionAuxStep, PositiveChangeFromZeroKeepsGrowing) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(m.call(AUX_X_MOTION_STEP, 1000));
         pos_x += 0x4000 * (step - 1);  // this step moves by the velocity before its decay
-        EXPECT_EQ(m.read32(OBJECT + task_block::pos_x), pos_x);
-        EXPECT_EQ(m.read32(OBJECT + task_block::aux_vel_x), 0x4000 * step);
-        EXPECT_EQ(m.read32(OBJECT + task_block::aux_accel_x), 0x00004000u);
+        EXPECT_EQ(m.read32(OBJECT + task_block::POS_X), pos_x);
+        EXPECT_EQ(m.read32(OBJECT + task_block::AUX_VEL_X), 0x4000 * step);
+        EXPECT_EQ(m.read32(OBJECT + task_block::AUX_ACCEL_X), 0x00004000u);
     }
 }
 
@@ -181,16 +181,16 @@ TEST(FighterMotionAuxStep, BusAccessesInOrder) {
     };
     using namespace task_block;
     const Access expected[] = {
-        {0, aux_vel_x, 0x0002}, {0, aux_vel_x + 2, 0x0000},  // a
-        {0, vel_x, 0x0001},     {0, vel_x + 2, 0x0000},      // b
-        {0, vel_x, 0x0001},     {0, vel_x + 2, 0x0000},      // compared
-        {0, pos_x, 0x00A0},     {0, pos_x + 2, 0x8000},      // pos_x += a
-        {1, pos_x, 0x00A2},     {1, pos_x + 2, 0x8000},
-        {0, pos_x, 0x00A2},     {0, pos_x + 2, 0x8000},      // copied
-        {1, pos_x_copy, 0x00A2}, {1, pos_x_copy + 2, 0x8000},
-        {0, aux_vel_x, 0x0002}, {0, aux_vel_x + 2, 0x0000},  // decay
-        {0, aux_accel_x, 0xFFFF}, {0, aux_accel_x + 2, 0x0000},
-        {1, aux_vel_x, 0x0001}, {1, aux_vel_x + 2, 0x0000},
+        {0, AUX_VEL_X, 0x0002}, {0, AUX_VEL_X + 2, 0x0000},  // a
+        {0, VEL_X, 0x0001},     {0, VEL_X + 2, 0x0000},      // b
+        {0, VEL_X, 0x0001},     {0, VEL_X + 2, 0x0000},      // compared
+        {0, POS_X, 0x00A0},     {0, POS_X + 2, 0x8000},      // pos_x += a
+        {1, POS_X, 0x00A2},     {1, POS_X + 2, 0x8000},
+        {0, POS_X, 0x00A2},     {0, POS_X + 2, 0x8000},      // copied
+        {1, POS_X_COPY, 0x00A2}, {1, POS_X_COPY + 2, 0x8000},
+        {0, AUX_VEL_X, 0x0002}, {0, AUX_VEL_X + 2, 0x0000},  // decay
+        {0, AUX_ACCEL_X, 0xFFFF}, {0, AUX_ACCEL_X + 2, 0x0000},
+        {1, AUX_VEL_X, 0x0001}, {1, AUX_VEL_X + 2, 0x0000},
     };
     ASSERT_EQ(count, std::size(expected) + 2);
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -227,10 +227,10 @@ TEST(FighterMotionStep, DepthAndVerticalAfterTheHorizontalMove) {
         SCOPED_TRACE(c.name);
         GameMachine m;
         Block before = fighter({0x00A08000, 0x00020000, 0x00010000, 0xFFFF0000});
-        put32(before, task_block::pos_y, c.pos_y);
-        put32(before, task_block::vel_y, c.vel_y);
-        put32(before, task_block::height, c.height);
-        put32(before, task_block::vel_height, c.vel_height);
+        put32(before, task_block::POS_Y, c.pos_y);
+        put32(before, task_block::VEL_Y, c.vel_y);
+        put32(before, task_block::HEIGHT, c.height);
+        put32(before, task_block::VEL_HEIGHT, c.vel_height);
         put_block(m, before);
         set_registers(m);
         set_ccr(m, 0x0F);
@@ -238,12 +238,12 @@ TEST(FighterMotionStep, DepthAndVerticalAfterTheHorizontalMove) {
         call_and_check(m, FIGHTER_MOTION_STEP, c.cycles, c.instructions, D0 | D1);
 
         Block want = before;
-        put32(want, task_block::pos_x, 0x00A28000);
-        put32(want, task_block::pos_x_copy, 0x00A28000);
-        put32(want, task_block::aux_vel_x, 0x00010000);
-        put32(want, task_block::pos_y, c.pos_y + c.vel_y);
-        put32(want, task_block::height, c.height + c.vel_height);
-        if (c.vel_height != 0) put32(want, task_block::height_copy, c.height + c.vel_height);
+        put32(want, task_block::POS_X, 0x00A28000);
+        put32(want, task_block::POS_X_COPY, 0x00A28000);
+        put32(want, task_block::AUX_VEL_X, 0x00010000);
+        put32(want, task_block::POS_Y, c.pos_y + c.vel_y);
+        put32(want, task_block::HEIGHT, c.height + c.vel_height);
+        if (c.vel_height != 0) put32(want, task_block::HEIGHT_COPY, c.height + c.vel_height);
         expect_block(m, want);
         EXPECT_EQ(m.d(0), c.vel_height);
         EXPECT_EQ(m.d(1), 0x00030000u);
@@ -270,12 +270,12 @@ TEST(FighterMotionStep, NoDecayInUseIsThePlainPositionStep) {
         SCOPED_TRACE(c.name);
         GameMachine m;
         Block before = fighter({0x00A08000, 0x00030000, c.vel_x, 0x00000000});
-        put32(before, task_block::pos_x_copy, 0x00123456);
-        put32(before, task_block::pos_y, 0x00500000);
-        put32(before, task_block::vel_y, c.vel_y);
-        put32(before, task_block::height, 0x00200000);
-        put32(before, task_block::height_copy, 0x00654321);
-        put32(before, task_block::vel_height, c.vel_height);
+        put32(before, task_block::POS_X_COPY, 0x00123456);
+        put32(before, task_block::POS_Y, 0x00500000);
+        put32(before, task_block::VEL_Y, c.vel_y);
+        put32(before, task_block::HEIGHT, 0x00200000);
+        put32(before, task_block::HEIGHT_COPY, 0x00654321);
+        put32(before, task_block::VEL_HEIGHT, c.vel_height);
         put_block(m, before);
         set_registers(m);
         set_ccr(m, c.ccr_in);
@@ -284,13 +284,13 @@ TEST(FighterMotionStep, NoDecayInUseIsThePlainPositionStep) {
 
         Block want = before;
         if (c.vel_x != 0) {
-            put32(want, task_block::pos_x, 0x00A08000 + c.vel_x);
-            put32(want, task_block::pos_x_copy, 0x00A08000 + c.vel_x);
+            put32(want, task_block::POS_X, 0x00A08000 + c.vel_x);
+            put32(want, task_block::POS_X_COPY, 0x00A08000 + c.vel_x);
         }
-        put32(want, task_block::pos_y, 0x00500000 + c.vel_y);
+        put32(want, task_block::POS_Y, 0x00500000 + c.vel_y);
         if (c.vel_height != 0) {
-            put32(want, task_block::height, 0x00200000 + c.vel_height);
-            put32(want, task_block::height_copy, 0x00200000 + c.vel_height);
+            put32(want, task_block::HEIGHT, 0x00200000 + c.vel_height);
+            put32(want, task_block::HEIGHT_COPY, 0x00200000 + c.vel_height);
         }
         expect_block(m, want);
         EXPECT_EQ(m.d(0), c.vel_height);
@@ -308,14 +308,14 @@ TEST(FighterMotionStep, EntriesBeforeAndInsideTheCall) {
         SCOPED_TRACE("$00ECF2");
         GameMachine m;
         Block before = fighter({0x00A08000, 0x00020000, 0x00010000, 0xFFFF0000});
-        put32(before, task_block::vel_y, 0);
-        put32(before, task_block::vel_height, 0);
+        put32(before, task_block::VEL_Y, 0);
+        put32(before, task_block::VEL_HEIGHT, 0);
         put_block(m, before);
         set_registers(m);
         Block want = before;
-        put32(want, task_block::pos_x, 0x00A28000);
-        put32(want, task_block::pos_x_copy, 0x00A28000);
-        put32(want, task_block::aux_vel_x, 0x00010000);
+        put32(want, task_block::POS_X, 0x00A28000);
+        put32(want, task_block::POS_X_COPY, 0x00A28000);
+        put32(want, task_block::AUX_VEL_X, 0x00010000);
         call_and_check(m, 0x00ECF2, 16 + 352, 2 + 24, D0 | D1);
         expect_block(m, want);
         EXPECT_EQ(m.d(0), 0u);
@@ -325,8 +325,8 @@ TEST(FighterMotionStep, EntriesBeforeAndInsideTheCall) {
         SCOPED_TRACE("$00ED00");
         GameMachine m;
         Block before = used_object();
-        put32(before, task_block::vel_y, 0);
-        put32(before, task_block::vel_height, 0);
+        put32(before, task_block::VEL_Y, 0);
+        put32(before, task_block::VEL_HEIGHT, 0);
         put_block(m, before);
         m.write32(LONG_AT_A2, 0x80000001);
         set_registers(m);
@@ -407,7 +407,7 @@ TEST(FighterMotionAuxStep, ResumeAndInsideEntries) {
         m.d(0) = c.d0_in;
         set_ccr(m, c.ccr_in);
         uint8_t extra_before = 0;
-        if (c.extra && (c.extra->address < OBJECT || c.extra->address >= OBJECT + task_block::size)) {
+        if (c.extra && (c.extra->address < OBJECT || c.extra->address >= OBJECT + task_block::SIZE)) {
             extra_before = 0x41;
             m.write8(c.extra->address, extra_before);
         }
@@ -420,12 +420,12 @@ TEST(FighterMotionAuxStep, ResumeAndInsideEntries) {
 
         Block want = before;
         if (c.motion) {
-            put32(want, task_block::pos_x, 0x00A08000 + *c.motion);
-            put32(want, task_block::pos_x_copy, 0x00A08000 + *c.motion);
+            put32(want, task_block::POS_X, 0x00A08000 + *c.motion);
+            put32(want, task_block::POS_X_COPY, 0x00A08000 + *c.motion);
         }
-        put32(want, task_block::aux_vel_x, c.kept ? c.d0_out : 0);
-        put32(want, task_block::aux_accel_x, c.kept ? 0xFFFF0000 : 0);
-        if (c.extra && c.extra->address >= OBJECT && c.extra->address < OBJECT + task_block::size) {
+        put32(want, task_block::AUX_VEL_X, c.kept ? c.d0_out : 0);
+        put32(want, task_block::AUX_ACCEL_X, c.kept ? 0xFFFF0000 : 0);
+        if (c.extra && c.extra->address >= OBJECT && c.extra->address < OBJECT + task_block::SIZE) {
             want[c.extra->address - OBJECT] |= c.extra->or_value;
         } else if (c.extra) {
             EXPECT_EQ(m.read8(c.extra->address), extra_before | c.extra->or_value);

@@ -12,12 +12,13 @@
 #include <ostream>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
-#include "object_fields.h"
 #include "routine_index.h"
+#include "task_block.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr uint16_t KIND = 5;
 constexpr uint16_t SLOT = 0x000C;
 constexpr uint8_t OLD_FLAGS = 0xA5;  // top byte of frame_data_ptr before the load
 
-using Block = std::array<uint8_t, tb::size>;
+using Block = std::array<uint8_t, tb::SIZE>;
 
 struct Graphic {
     const char* name;
@@ -75,16 +76,16 @@ void put32(GameMachine& m, uint32_t at, uint32_t value) {
 Block object_before(const Graphic& g) {
     Block b{};
     for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(0x31 + 11 * i) | 0x01;
-    b[tb::type] = 0;
-    b[tb::type + 1] = KIND;
-    b[tb::frame_ptr] = g.index;
-    b[tb::frame_ptr + 1] = FRAMES >> 16;
-    b[tb::frame_ptr + 2] = FRAMES >> 8 & 0xFF;
-    b[tb::frame_ptr + 3] = FRAMES & 0xFF;
-    b[tb::frame_data_ptr] = OLD_FLAGS;
-    b[tb::frame_data_ptr + 1] = TIMING >> 16;
-    b[tb::frame_data_ptr + 2] = TIMING >> 8 & 0xFF;
-    b[tb::frame_data_ptr + 3] = TIMING & 0xFF;
+    b[tb::TYPE] = 0;
+    b[tb::TYPE + 1] = KIND;
+    b[tb::FRAME_PTR] = g.index;
+    b[tb::FRAME_PTR + 1] = FRAMES >> 16;
+    b[tb::FRAME_PTR + 2] = FRAMES >> 8 & 0xFF;
+    b[tb::FRAME_PTR + 3] = FRAMES & 0xFF;
+    b[tb::FRAME_DATA_PTR] = OLD_FLAGS;
+    b[tb::FRAME_DATA_PTR + 1] = TIMING >> 16;
+    b[tb::FRAME_DATA_PTR + 2] = TIMING >> 8 & 0xFF;
+    b[tb::FRAME_DATA_PTR + 3] = TIMING & 0xFF;
     return b;
 }
 
@@ -132,13 +133,13 @@ void put_graphic(GameMachine& m, const Graphic& g) {
 // The object after a load from the start.
 Block object_after(const Graphic& g) {
     Block b = object_before(g);
-    set_word(b, tb::action_flags, g.timing);
-    set_word(b, tb::graphic_number, g.number);
-    b[tb::frame_flags] = g.flags;
-    set_word(b, tb::graphic_header, g.header);
-    set_long(b, tb::graphic_data, graphic_long(g));
-    set_long(b, tb::sprite_list_ptr, pieces_of(g) ? pieces_of(g) << 24 | (record_of(g) + 6) : 0);
-    set_long(b, tb::graphic_tail_ptr, tail_of(g));
+    set_word(b, tb::ACTION_FLAGS, g.timing);
+    set_word(b, tb::GRAPHIC_NUMBER, g.number);
+    b[tb::FRAME_FLAGS] = g.flags;
+    set_word(b, tb::GRAPHIC_HEADER, g.header);
+    set_long(b, tb::GRAPHIC_DATA, graphic_long(g));
+    set_long(b, tb::SPRITE_LIST_PTR, pieces_of(g) ? pieces_of(g) << 24 | (record_of(g) + 6) : 0);
+    set_long(b, tb::GRAPHIC_TAIL_PTR, tail_of(g));
     return b;
 }
 
@@ -208,46 +209,42 @@ TEST(FrameLoad, StoresTheFrameAndItsGraphic) {
 // (the graphic table long from the banked window), then the stores, the piece list pointer
 // twice before its count byte is ORed in, and the return.
 TEST(FrameLoad, BusAccessesInOrder) {
-    struct Access {
-        uint8_t is_write, size;
-        uint32_t addr, value;
-    };
     const Graphic& g = TWO_PIECES;
     const uint32_t r = record_of(g);
     const uint32_t list = 2u << 24 | (r + 6);
     const uint32_t tail = tail_of(g);
     const uint32_t glong = graphic_long(g);
     const Access want_pieces[] = {
-        {0, 1, OBJECT + tb::frame_index, g.index},
-        {0, 2, OBJECT + tb::frame_data_ptr, OLD_FLAGS << 8 | TIMING >> 16},
-        {0, 2, OBJECT + tb::frame_data_ptr + 2, TIMING & 0xFFFF},
+        {0, 1, OBJECT + tb::FRAME_INDEX, g.index},
+        {0, 2, OBJECT + tb::FRAME_DATA_PTR, OLD_FLAGS << 8 | TIMING >> 16},
+        {0, 2, OBJECT + tb::FRAME_DATA_PTR + 2, TIMING & 0xFFFF},
         {0, 2, TIMING + 2u * g.index, g.timing},
-        {1, 2, OBJECT + tb::action_flags, g.timing},
-        {0, 2, OBJECT + tb::frame_ptr, static_cast<uint32_t>(g.index) << 8 | FRAMES >> 16},
-        {0, 2, OBJECT + tb::frame_ptr + 2, FRAMES & 0xFFFF},
+        {1, 2, OBJECT + tb::ACTION_FLAGS, g.timing},
+        {0, 2, OBJECT + tb::FRAME_PTR, static_cast<uint32_t>(g.index) << 8 | FRAMES >> 16},
+        {0, 2, OBJECT + tb::FRAME_PTR + 2, FRAMES & 0xFFFF},
         {0, 2, FRAMES + 4u * g.index, g.number},
-        {1, 2, OBJECT + tb::graphic_number, g.number},
+        {1, 2, OBJECT + tb::GRAPHIC_NUMBER, g.number},
         {0, 1, FRAMES + 4u * g.index + 2, g.flags},
-        {1, 1, OBJECT + tb::frame_flags, g.flags},
-        {0, 2, OBJECT + tb::type, KIND},
+        {1, 1, OBJECT + tb::FRAME_FLAGS, g.flags},
+        {0, 2, OBJECT + tb::TYPE, KIND},
         {0, 2, KIND_BANK_OFFSET_TABLE + 2 * KIND, SLOT},
         {0, 2, KIND_GRAPHIC_TABLES + SLOT, RAM_TABLE >> 16},
         {0, 2, KIND_GRAPHIC_TABLES + SLOT + 2, RAM_TABLE & 0xFFFF},
         {0, 2, RAM_TABLE + 2u * g.number, g.offset},
         {0, 2, r, g.header},
-        {1, 2, OBJECT + tb::graphic_header, g.header},
+        {1, 2, OBJECT + tb::GRAPHIC_HEADER, g.header},
         {0, 2, r + 2, glong >> 16},
         {0, 2, r + 4, glong & 0xFFFF},
-        {1, 2, OBJECT + tb::graphic_data, glong >> 16},
-        {1, 2, OBJECT + tb::graphic_data + 2, glong & 0xFFFF},
-        {1, 2, OBJECT + tb::sprite_list_ptr, (r + 6) >> 16},
-        {1, 2, OBJECT + tb::sprite_list_ptr + 2, (r + 6) & 0xFFFF},
-        {1, 2, OBJECT + tb::sprite_list_ptr, (r + 6) >> 16},
-        {1, 2, OBJECT + tb::sprite_list_ptr + 2, (r + 6) & 0xFFFF},
-        {0, 1, OBJECT + tb::sprite_list_ptr, 0x00},
-        {1, 1, OBJECT + tb::sprite_list_ptr, list >> 24},
-        {1, 2, OBJECT + tb::graphic_tail_ptr, tail >> 16},
-        {1, 2, OBJECT + tb::graphic_tail_ptr + 2, tail & 0xFFFF},
+        {1, 2, OBJECT + tb::GRAPHIC_DATA, glong >> 16},
+        {1, 2, OBJECT + tb::GRAPHIC_DATA + 2, glong & 0xFFFF},
+        {1, 2, OBJECT + tb::SPRITE_LIST_PTR, (r + 6) >> 16},
+        {1, 2, OBJECT + tb::SPRITE_LIST_PTR + 2, (r + 6) & 0xFFFF},
+        {1, 2, OBJECT + tb::SPRITE_LIST_PTR, (r + 6) >> 16},
+        {1, 2, OBJECT + tb::SPRITE_LIST_PTR + 2, (r + 6) & 0xFFFF},
+        {0, 1, OBJECT + tb::SPRITE_LIST_PTR, 0x00},
+        {1, 1, OBJECT + tb::SPRITE_LIST_PTR, list >> 24},
+        {1, 2, OBJECT + tb::GRAPHIC_TAIL_PTR, tail >> 16},
+        {1, 2, OBJECT + tb::GRAPHIC_TAIL_PTR + 2, tail & 0xFFFF},
         {0, 2, STACK_TOP - 4, GameMachine::RETURN_SENTINEL >> 16},
         {0, 2, STACK_TOP - 2, GameMachine::RETURN_SENTINEL & 0xFFFF},
     };
@@ -310,10 +307,10 @@ TEST(FrameLoad, ResumeEntriesFinishTheLoad) {
         uint32_t offset, size, last_store_pieces, last_store_none;
     };
     const Field fields[] = {
-        {tb::action_flags, 2, 0xEC5C, 0xEC5C},   {tb::graphic_number, 2, 0xEC6C, 0xEC6C},
-        {tb::frame_flags, 1, 0xEC70, 0xEC70},    {tb::graphic_header, 2, 0xEC98, 0xEC98},
-        {tb::graphic_data, 4, 0xEC9C, 0xEC9C},   {tb::sprite_list_ptr, 4, 0xECB2, 0xECCC},
-        {tb::graphic_tail_ptr, 4, 0xECC2, 0xECC8},
+        {tb::ACTION_FLAGS, 2, 0xEC5C, 0xEC5C},   {tb::GRAPHIC_NUMBER, 2, 0xEC6C, 0xEC6C},
+        {tb::FRAME_FLAGS, 1, 0xEC70, 0xEC70},    {tb::GRAPHIC_HEADER, 2, 0xEC98, 0xEC98},
+        {tb::GRAPHIC_DATA, 4, 0xEC9C, 0xEC9C},   {tb::SPRITE_LIST_PTR, 4, 0xECB2, 0xECCC},
+        {tb::GRAPHIC_TAIL_PTR, 4, 0xECC2, 0xECC8},
     };
     struct Case {
         uint32_t entry;
@@ -382,7 +379,7 @@ TEST(FrameLoad, EntriesInsideInstructions) {
         GameMachine m;
         put_graphic(m, frame3);
         Block before = object_before(frame3);
-        before[tb::frame_index] = 9;  // not looked at: D5 as found picks the frame
+        before[tb::FRAME_INDEX] = 9;  // not looked at: D5 as found picks the frame
         put_block(m, before);
         set_start_registers(m);
         m.d(5) = 6;  // the timing offset of frame 3; doubled once for its record
@@ -397,7 +394,7 @@ TEST(FrameLoad, EntriesInsideInstructions) {
         EXPECT_EQ(m.d(5), 12u);
         EXPECT_EQ(m.a(0), 9u << 24 | FRAMES);
         Block want = object_after(frame3);
-        want[tb::frame_index] = 9;
+        want[tb::FRAME_INDEX] = 9;
         expect_block(get_block(m), want);
     }
     {
@@ -423,8 +420,8 @@ TEST(FrameLoad, EntriesInsideInstructions) {
         EXPECT_EQ(m.read16(SCRATCH - 2), 0xBE30);
         EXPECT_EQ(m.a(6), SCRATCH - 2);
         Block want = object_after(frame3);
-        set_word(want, tb::action_flags, static_cast<uint16_t>(before[tb::action_flags] << 8 |
-                                                               before[tb::frame_timer]));
+        set_word(want, tb::ACTION_FLAGS, static_cast<uint16_t>(before[tb::ACTION_FLAGS] << 8 |
+                                                               before[tb::FRAME_TIMER]));
         expect_block(get_block(m), want);
     }
     {
@@ -446,12 +443,12 @@ TEST(FrameLoad, EntriesInsideInstructions) {
         EXPECT_EQ(m.read8(SCRATCH + 0x100), 0xC3);
         EXPECT_EQ(m.d(1), low_word(0x1357'0000u * 2 + 0x8421u, SLOT));
         Block want = before;
-        for (uint32_t f : {tb::graphic_header + 0, tb::graphic_header + 1u})
+        for (uint32_t f : {tb::GRAPHIC_HEADER + 0, tb::GRAPHIC_HEADER + 1u})
             want[f] = object_after(frame3)[f];
         for (uint32_t i = 0; i < 4; ++i) {
-            want[tb::graphic_data + i] = object_after(frame3)[tb::graphic_data + i];
-            want[tb::sprite_list_ptr + i] = object_after(frame3)[tb::sprite_list_ptr + i];
-            want[tb::graphic_tail_ptr + i] = object_after(frame3)[tb::graphic_tail_ptr + i];
+            want[tb::GRAPHIC_DATA + i] = object_after(frame3)[tb::GRAPHIC_DATA + i];
+            want[tb::SPRITE_LIST_PTR + i] = object_after(frame3)[tb::SPRITE_LIST_PTR + i];
+            want[tb::GRAPHIC_TAIL_PTR + i] = object_after(frame3)[tb::GRAPHIC_TAIL_PTR + i];
         }
         expect_block(get_block(m), want);
     }
@@ -471,8 +468,8 @@ TEST(FrameLoad, EntriesInsideInstructions) {
         EXPECT_EQ(m.d(6), 206u);
         EXPECT_EQ(m.a(1), 0x104006u + 206);
         Block want = before;
-        set_long(want, tb::sprite_list_ptr, 0x29104006);
-        set_long(want, tb::graphic_tail_ptr, 0x104006 + 206);
+        set_long(want, tb::SPRITE_LIST_PTR, 0x29104006);
+        set_long(want, tb::GRAPHIC_TAIL_PTR, 0x104006 + 206);
         expect_block(get_block(m), want);
     }
     {

@@ -9,11 +9,12 @@
 #include <iterator>
 #include <vector>
 
+#include "access_recorder.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
-#include "object_fields.h"
 #include "routine_index.h"
+#include "task_block.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr uint32_t OBJECT = 0x100300;  // A4: a task block of the pool
 constexpr uint32_t STACK_TOP = 0x10F000;
 constexpr uint32_t CALLER = 0x0F0000;  // a return address with no routine; never run
 
-using Block = std::array<uint8_t, task_block::size>;
+using Block = std::array<uint8_t, task_block::SIZE>;
 
 // A block whose every byte is non-zero and differs from its neighbours, so that a stray or
 // missing write shows.
@@ -127,14 +128,14 @@ TEST(MotionStepsPosition, AppliesEachNonZeroVelocity) {
         SCOPED_TRACE(c.what);
         GameMachine m;
         Block before = used_object();
-        put32(before, task_block::pos_x, c.pos_x);
-        put32(before, task_block::pos_y, c.pos_y);
-        put32(before, task_block::height, c.height);
-        put32(before, task_block::pos_x_copy, 0x12345678);
-        put32(before, task_block::height_copy, 0x9ABCDEF0);
-        put32(before, task_block::vel_x, c.vel_x);
-        put32(before, task_block::vel_y, c.vel_y);
-        put32(before, task_block::vel_height, c.vel_height);
+        put32(before, task_block::POS_X, c.pos_x);
+        put32(before, task_block::POS_Y, c.pos_y);
+        put32(before, task_block::HEIGHT, c.height);
+        put32(before, task_block::POS_X_COPY, 0x12345678);
+        put32(before, task_block::HEIGHT_COPY, 0x9ABCDEF0);
+        put32(before, task_block::VEL_X, c.vel_x);
+        put32(before, task_block::VEL_Y, c.vel_y);
+        put32(before, task_block::VEL_HEIGHT, c.vel_height);
         put_block(m, before);
         set_registers(m);
         set_ccr(m, c.ccr_in);
@@ -147,11 +148,11 @@ TEST(MotionStepsPosition, AppliesEachNonZeroVelocity) {
         EXPECT_EQ(m.d(0), c.vel_height);
         expect_other_registers(r, 1u << 0);
         Block want = before;
-        put32(want, task_block::pos_x, c.want_x);
-        put32(want, task_block::pos_y, c.want_y);
-        put32(want, task_block::height, c.want_height);
-        if (c.vel_x != 0) put32(want, task_block::pos_x_copy, c.want_x);
-        if (c.vel_height != 0) put32(want, task_block::height_copy, c.want_height);
+        put32(want, task_block::POS_X, c.want_x);
+        put32(want, task_block::POS_Y, c.want_y);
+        put32(want, task_block::HEIGHT, c.want_height);
+        if (c.vel_x != 0) put32(want, task_block::POS_X_COPY, c.want_x);
+        if (c.vel_height != 0) put32(want, task_block::HEIGHT_COPY, c.want_height);
         expect_block(m, want);
     }
 }
@@ -190,8 +191,8 @@ TEST(MotionStepsFacing, SpeedIsNegatedForAMirroredObject) {
         const bool from_speed = c.entry == SET_VELOCITY_X_FROM_SPEED;
         GameMachine m;
         Block before = used_object();
-        before[task_block::facing_flags] = c.facing;
-        if (from_speed) put32(before, task_block::speed_x, c.d0_in);
+        before[task_block::FACING] = c.facing;
+        if (from_speed) put32(before, task_block::SPEED_X, c.d0_in);
         put_block(m, before);
         set_registers(m);
         if (!from_speed) m.d(0) = c.d0_in;
@@ -207,7 +208,7 @@ TEST(MotionStepsFacing, SpeedIsNegatedForAMirroredObject) {
         EXPECT_EQ(m.d(1), 0xA5A5A500u | c.facing);
         expect_other_registers(r, 1u << 0 | 1u << 1);
         Block want = before;
-        if (c.entry != NEGATE_BY_FACING) put32(want, task_block::vel_x, c.d0_out);
+        if (c.entry != NEGATE_BY_FACING) put32(want, task_block::VEL_X, c.d0_out);
         expect_block(m, want);
     }
 }
@@ -265,9 +266,9 @@ TEST(MotionStepsGravity, GravityStepReportsTheComingHeight) {
         SCOPED_TRACE(c.what);
         GameMachine m;
         Block before = used_object();
-        put32(before, task_block::vspeed, c.vspeed);
-        put32(before, task_block::gravity, c.gravity);
-        put32(before, task_block::height, c.height);
+        put32(before, task_block::VSPEED, c.vspeed);
+        put32(before, task_block::GRAVITY, c.gravity);
+        put32(before, task_block::HEIGHT, c.height);
         put_block(m, before);
         set_registers(m);
         set_ccr(m, c.ccr_in);
@@ -282,8 +283,8 @@ TEST(MotionStepsGravity, GravityStepReportsTheComingHeight) {
         EXPECT_EQ(m.d(1), new_vspeed);
         expect_other_registers(r, 1u << 0 | 1u << 1);
         Block want = before;
-        put32(want, task_block::vel_height, c.vspeed);
-        put32(want, task_block::vspeed, new_vspeed);
+        put32(want, task_block::VEL_HEIGHT, c.vspeed);
+        put32(want, task_block::VSPEED, new_vspeed);
         expect_block(m, want);
     }
 }
@@ -306,9 +307,9 @@ TEST(MotionStepsGravity, ResumeEntryWorksOnD0AsFound) {
         SCOPED_TRACE(testing::Message() << "d0 $" << std::hex << c.d0_in);
         GameMachine m;
         Block before = used_object();
-        put32(before, task_block::vspeed, 0x00070000);
-        put32(before, task_block::gravity, 0x00004000);
-        put32(before, task_block::height, c.height);
+        put32(before, task_block::VSPEED, 0x00070000);
+        put32(before, task_block::GRAVITY, 0x00004000);
+        put32(before, task_block::HEIGHT, c.height);
         put_block(m, before);
         set_registers(m);
         m.d(0) = c.d0_in;
@@ -323,7 +324,7 @@ TEST(MotionStepsGravity, ResumeEntryWorksOnD0AsFound) {
         EXPECT_EQ(m.d(1), c.d0_in - 0x4000);
         expect_other_registers(r, 1u << 0 | 1u << 1);
         Block want = before;
-        put32(want, task_block::vspeed, c.d0_in - 0x4000);
+        put32(want, task_block::VSPEED, c.d0_in - 0x4000);
         expect_block(m, want);
     }
 }
@@ -334,13 +335,13 @@ TEST(MotionStepsGravity, ResumeEntryWorksOnD0AsFound) {
 TEST(MotionStepsGravity, JumpLandsWhereTheGravityStepSaid) {
     GameMachine m;
     Block start = used_object();
-    put32(start, task_block::pos_x, 0x00800000);
-    put32(start, task_block::height, 0);
-    put32(start, task_block::vel_x, 0);
-    put32(start, task_block::vel_y, 0);
-    put32(start, task_block::vel_height, 0);
-    put32(start, task_block::vspeed, 0x00030000);
-    put32(start, task_block::gravity, 0x00004000);
+    put32(start, task_block::POS_X, 0x00800000);
+    put32(start, task_block::HEIGHT, 0);
+    put32(start, task_block::VEL_X, 0);
+    put32(start, task_block::VEL_Y, 0);
+    put32(start, task_block::VEL_HEIGHT, 0);
+    put32(start, task_block::VSPEED, 0x00030000);
+    put32(start, task_block::GRAVITY, 0x00004000);
     put_block(m, start);
     set_registers(m);
 
@@ -353,18 +354,18 @@ TEST(MotionStepsGravity, JumpLandsWhereTheGravityStepSaid) {
         landed = m.flag(FLAG_Z) || m.flag(FLAG_N) != m.flag(FLAG_V);  // LE
         call(m, MOVE_OBJECT_BY_VELOCITY);
         if (landed) {
-            EXPECT_EQ(m.read32(OBJECT + task_block::height), coming);
+            EXPECT_EQ(m.read32(OBJECT + task_block::HEIGHT), coming);
         } else {
-            EXPECT_GT(static_cast<int32_t>(m.read32(OBJECT + task_block::height)), 0);
+            EXPECT_GT(static_cast<int32_t>(m.read32(OBJECT + task_block::HEIGHT)), 0);
         }
     }
     // 3.0 rising, 0.25 less each frame: up for 12 frames, back down on frame 25.
     EXPECT_TRUE(landed);
     EXPECT_EQ(frames, 25);
-    EXPECT_EQ(m.read32(OBJECT + task_block::height), 0u);
-    EXPECT_EQ(m.read32(OBJECT + task_block::height_copy), 0u);
-    EXPECT_EQ(m.read32(OBJECT + task_block::vspeed), 0xFFFCC000u);
-    EXPECT_EQ(m.read32(OBJECT + task_block::pos_x), 0x00800000u);
+    EXPECT_EQ(m.read32(OBJECT + task_block::HEIGHT), 0u);
+    EXPECT_EQ(m.read32(OBJECT + task_block::HEIGHT_COPY), 0u);
+    EXPECT_EQ(m.read32(OBJECT + task_block::VSPEED), 0xFFFCC000u);
+    EXPECT_EQ(m.read32(OBJECT + task_block::POS_X), 0x00800000u);
 }
 
 // ---- apply_gravity_to_vertical_speed --------------------------------------------------------
@@ -400,8 +401,8 @@ TEST(MotionStepsGravity, ApplyGravityEntries) {
                                         << c.vspeed);
         GameMachine m;
         Block before = used_object();
-        put32(before, task_block::vspeed, c.vspeed);
-        put32(before, task_block::gravity, gravity);
+        put32(before, task_block::VSPEED, c.vspeed);
+        put32(before, task_block::GRAVITY, gravity);
         put_block(m, before);
         set_registers(m);
         m.d(0) = c.d0_in;
@@ -417,7 +418,7 @@ TEST(MotionStepsGravity, ApplyGravityEntries) {
         EXPECT_EQ(m.d(4), c.d4_out);
         expect_other_registers(r, 1u << 0 | 1u << 1 | 1u << 4);
         Block want = before;
-        put32(want, task_block::vspeed, c.want_vspeed);
+        put32(want, task_block::VSPEED, c.want_vspeed);
         expect_block(m, want);
     }
 }
@@ -443,48 +444,48 @@ TEST(MotionStepsBus, AccessesInOrder) {
     const uint32_t speed_x = 0x00020000, vspeed = 0xFFFE0000, gravity = 0x00006800;
     const Case cases[] = {
         {"move_object_by_velocity", MOVE_OBJECT_BY_VELOCITY,
-         {{0, task_block::vel_x, vel_x},
-          {0, task_block::pos_x, pos_x},
-          {1, task_block::pos_x, pos_x + vel_x},
-          {0, task_block::pos_x, pos_x + vel_x},
-          {1, task_block::pos_x_copy, pos_x + vel_x},
-          {0, task_block::vel_y, vel_y},
-          {0, task_block::pos_y, pos_y},
-          {1, task_block::pos_y, pos_y + vel_y},
-          {0, task_block::vel_height, vel_height},
-          {0, task_block::height, height},
-          {1, task_block::height, height + vel_height},
-          {0, task_block::height, height + vel_height},
-          {1, task_block::height_copy, height + vel_height}}},
+         {{0, task_block::VEL_X, vel_x},
+          {0, task_block::POS_X, pos_x},
+          {1, task_block::POS_X, pos_x + vel_x},
+          {0, task_block::POS_X, pos_x + vel_x},
+          {1, task_block::POS_X_COPY, pos_x + vel_x},
+          {0, task_block::VEL_Y, vel_y},
+          {0, task_block::POS_Y, pos_y},
+          {1, task_block::POS_Y, pos_y + vel_y},
+          {0, task_block::VEL_HEIGHT, vel_height},
+          {0, task_block::HEIGHT, height},
+          {1, task_block::HEIGHT, height + vel_height},
+          {0, task_block::HEIGHT, height + vel_height},
+          {1, task_block::HEIGHT_COPY, height + vel_height}}},
         {"set_velocity_x_from_speed", SET_VELOCITY_X_FROM_SPEED,
-         {{0, task_block::speed_x, speed_x},
-          {0, task_block::facing_flags, 0x80},
-          {1, task_block::vel_x, 0u - speed_x}}},
+         {{0, task_block::SPEED_X, speed_x},
+          {0, task_block::FACING, 0x80},
+          {1, task_block::VEL_X, 0u - speed_x}}},
         {"gravity_step", GRAVITY_STEP,
-         {{0, task_block::vspeed, vspeed},
-          {1, task_block::vel_height, vspeed},
-          {0, task_block::gravity, gravity},
-          {1, task_block::vspeed, vspeed - gravity},
-          {0, task_block::height, height}}},
+         {{0, task_block::VSPEED, vspeed},
+          {1, task_block::VEL_HEIGHT, vspeed},
+          {0, task_block::GRAVITY, gravity},
+          {1, task_block::VSPEED, vspeed - gravity},
+          {0, task_block::HEIGHT, height}}},
         {"apply_gravity_to_vertical_speed", APPLY_GRAVITY,
-         {{0, task_block::vspeed, vspeed},
-          {0, task_block::gravity, gravity},
-          {1, task_block::vspeed, vspeed - gravity}}},
+         {{0, task_block::VSPEED, vspeed},
+          {0, task_block::GRAVITY, gravity},
+          {1, task_block::VSPEED, vspeed - gravity}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
         Block b = used_object();
-        put32(b, task_block::pos_x, pos_x);
-        put32(b, task_block::pos_y, pos_y);
-        put32(b, task_block::height, height);
-        put32(b, task_block::vel_x, vel_x);
-        put32(b, task_block::vel_y, vel_y);
-        put32(b, task_block::vel_height, vel_height);
-        put32(b, task_block::speed_x, speed_x);
-        put32(b, task_block::vspeed, vspeed);
-        put32(b, task_block::gravity, gravity);
-        b[task_block::facing_flags] = 0x80;
+        put32(b, task_block::POS_X, pos_x);
+        put32(b, task_block::POS_Y, pos_y);
+        put32(b, task_block::HEIGHT, height);
+        put32(b, task_block::VEL_X, vel_x);
+        put32(b, task_block::VEL_Y, vel_y);
+        put32(b, task_block::VEL_HEIGHT, vel_height);
+        put32(b, task_block::SPEED_X, speed_x);
+        put32(b, task_block::VSPEED, vspeed);
+        put32(b, task_block::GRAVITY, gravity);
+        b[task_block::FACING] = 0x80;
         put_block(m, b);
         set_registers(m);
         m.a(7) = STACK_TOP - 4;
@@ -504,7 +505,7 @@ TEST(MotionStepsBus, AccessesInOrder) {
         std::vector<Expected> expected;
         for (const Access& a : c.accesses) {
             const uint32_t at = OBJECT + a.offset;
-            if (a.offset == task_block::facing_flags) {
+            if (a.offset == task_block::FACING) {
                 expected.push_back({a.is_write, 1, at, a.value});
                 continue;
             }
@@ -513,14 +514,7 @@ TEST(MotionStepsBus, AccessesInOrder) {
         }
         expected.push_back({0, 2, STACK_TOP - 4, CALLER >> 16});
         expected.push_back({0, 2, STACK_TOP - 2, CALLER & 0xFFFF});
-        ASSERT_EQ(count, expected.size());
-        for (size_t i = 0; i < count; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(log[i].is_write, expected[i].is_write);
-            EXPECT_EQ(log[i].size, expected[i].size);
-            EXPECT_EQ(log[i].addr, expected[i].addr);
-            EXPECT_EQ(log[i].value, expected[i].value);
-        }
+        expect_log(log, count, expected);
     }
 }
 

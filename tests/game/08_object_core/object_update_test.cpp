@@ -9,11 +9,12 @@
 #include <iterator>
 #include <vector>
 
+#include "access_recorder.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
-#include "object_fields.h"
 #include "routine_index.h"
+#include "task_block.h"
 
 namespace {
 
@@ -24,24 +25,24 @@ constexpr uint32_t OTHER_OBJECT = 0x100400;  // A2 for the entry inside the rese
 constexpr uint32_t STACK_TOP = 0x10F000;
 constexpr uint32_t CALLER = 0x0F0000;  // a return address with no routine; never run
 
-using Block = std::array<uint8_t, task_block::size>;
+using Block = std::array<uint8_t, task_block::SIZE>;
 
 // A block whose every byte is non-zero, with an animation that had ended (bit 7 of anim_flags),
 // a frame on its way and an old action loaded.
 Block used_object() {
     Block b{};
     for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(0x5A + 7 * i) | 0x01;
-    b[task_block::action] = 0x00;
-    b[task_block::action + 1] = 0x07;
-    b[task_block::sequence] = 0x00;
-    b[task_block::sequence + 1] = 0x0C;
-    b[task_block::loaded_sequence] = 0x00;
-    b[task_block::loaded_sequence + 1] = 0x0C;
-    b[task_block::frame_index] = 3;
-    b[task_block::frame_flags] = 0x60;
-    b[task_block::action_flags] = 0x05;
-    b[task_block::frame_timer] = 9;
-    b[task_block::anim_flags] = 0xB0;
+    b[task_block::ACTION] = 0x00;
+    b[task_block::ACTION + 1] = 0x07;
+    b[task_block::SEQUENCE] = 0x00;
+    b[task_block::SEQUENCE + 1] = 0x0C;
+    b[task_block::LOADED_SEQUENCE] = 0x00;
+    b[task_block::LOADED_SEQUENCE + 1] = 0x0C;
+    b[task_block::FRAME_INDEX] = 3;
+    b[task_block::FRAME_FLAGS] = 0x60;
+    b[task_block::ACTION_FLAGS] = 0x05;
+    b[task_block::FRAME_TIMER] = 9;
+    b[task_block::ANIM_FLAGS] = 0xB0;
     return b;
 }
 
@@ -70,15 +71,15 @@ void set_registers(GameMachine& m) {
 
 // The change that set_object_action makes to a block, for the action in d0.
 void apply_action_start(Block& b, uint16_t action) {
-    b[task_block::action] = static_cast<uint8_t>(action >> 8);
-    b[task_block::action + 1] = static_cast<uint8_t>(action);
-    b[task_block::loaded_sequence] = 0xFF;
-    b[task_block::loaded_sequence + 1] = 0xFF;
-    b[task_block::frame_index] = 0;
-    b[task_block::action_flags] = 0;
-    b[task_block::frame_timer] = 0;
-    b[task_block::frame_flags] = 0;
-    b[task_block::anim_flags] = 0;
+    b[task_block::ACTION] = static_cast<uint8_t>(action >> 8);
+    b[task_block::ACTION + 1] = static_cast<uint8_t>(action);
+    b[task_block::LOADED_SEQUENCE] = 0xFF;
+    b[task_block::LOADED_SEQUENCE + 1] = 0xFF;
+    b[task_block::FRAME_INDEX] = 0;
+    b[task_block::ACTION_FLAGS] = 0;
+    b[task_block::FRAME_TIMER] = 0;
+    b[task_block::FRAME_FLAGS] = 0;
+    b[task_block::ANIM_FLAGS] = 0;
 }
 
 // Each entry of set_object_action, called as a subroutine: what it changes in the object (and,
@@ -124,8 +125,8 @@ TEST(ObjectUpdateSetAction, EveryEntryEndsAsStated) {
         Block want = before;
         if (c.effect == Effect::whole_reset) apply_action_start(want, 0x1234);
         if (c.effect == Effect::second_half) {
-            want[task_block::frame_flags] = 0;
-            want[task_block::anim_flags] = 0;
+            want[task_block::FRAME_FLAGS] = 0;
+            want[task_block::ANIM_FLAGS] = 0;
         }
         expect_block(get_block(m, OBJECT), want);
         const uint16_t at_a2 = c.effect == Effect::ori_at_a2 ? c.word_at_a2 | 0x422C : c.word_at_a2;
@@ -149,28 +150,17 @@ TEST(ObjectUpdateSetAction, BusAccessesInOrder) {
     EXPECT_EQ(m.pc(), CALLER);
     EXPECT_EQ(m.a(7), STACK_TOP);
 
-    struct Access {
-        uint8_t is_write, size;
-        uint32_t addr, value;
-    };
     const Access expected[] = {
-        {1, 2, OBJECT + task_block::action, 0x0021},
-        {1, 2, OBJECT + task_block::loaded_sequence, 0xFFFF},
-        {1, 1, OBJECT + task_block::frame_index, 0x00},
-        {1, 2, OBJECT + task_block::action_flags, 0x0000},
-        {1, 1, OBJECT + task_block::frame_flags, 0x00},
-        {1, 1, OBJECT + task_block::anim_flags, 0x00},
+        {1, 2, OBJECT + task_block::ACTION, 0x0021},
+        {1, 2, OBJECT + task_block::LOADED_SEQUENCE, 0xFFFF},
+        {1, 1, OBJECT + task_block::FRAME_INDEX, 0x00},
+        {1, 2, OBJECT + task_block::ACTION_FLAGS, 0x0000},
+        {1, 1, OBJECT + task_block::FRAME_FLAGS, 0x00},
+        {1, 1, OBJECT + task_block::ANIM_FLAGS, 0x00},
         {0, 2, STACK_TOP - 4, CALLER >> 16},
         {0, 2, STACK_TOP - 2, CALLER & 0xFFFF},
     };
-    ASSERT_EQ(count, std::size(expected));
-    for (size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(log[i].is_write, expected[i].is_write);
-        EXPECT_EQ(log[i].size, expected[i].size);
-        EXPECT_EQ(log[i].addr, expected[i].addr);
-        EXPECT_EQ(log[i].value, expected[i].value);
-    }
+    expect_log(log, count, expected);
 }
 
 // Changing the action twice before the next animation step leaves exactly what one call with the
@@ -189,7 +179,7 @@ TEST(ObjectUpdateSetAction, SecondCallOnlyReplacesTheAction) {
     Block want = before;
     apply_action_start(want, 0x0009);
     expect_block(get_block(m, OBJECT), want);
-    EXPECT_EQ(m.read16(OBJECT + task_block::sequence), 0x000C);
+    EXPECT_EQ(m.read16(OBJECT + task_block::SEQUENCE), 0x000C);
 }
 
 // Each member from its first entry: one block per call, the step's return simulated by popping
@@ -267,8 +257,8 @@ TEST(ObjectUpdateFacing, NotMirroredFollowsBit7) {
         SCOPED_TRACE(testing::Message() << "facing $" << std::hex << int{c.facing});
         GameMachine m;
         Block before = used_object();
-        before[task_block::facing_flags] = c.facing;
-        before[task_block::not_mirrored] = 0x5A;
+        before[task_block::FACING] = c.facing;
+        before[task_block::NOT_MIRRORED] = 0x5A;
         put_block(m, OBJECT, before);
         set_registers(m);
         m.d(0) = 0xFFFFFFFF;
@@ -287,7 +277,7 @@ TEST(ObjectUpdateFacing, NotMirroredFollowsBit7) {
         EXPECT_EQ(ccr(), c.ccr_out);
         for (int r = 2; r < 16; ++r) EXPECT_EQ(cpu.m68k_regs[r], regs[r]) << "register " << r;
         Block want = before;
-        want[task_block::not_mirrored] = c.not_mirrored;
+        want[task_block::NOT_MIRRORED] = c.not_mirrored;
         expect_block(get_block(m, OBJECT), want);
     }
 }

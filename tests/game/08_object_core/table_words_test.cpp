@@ -10,7 +10,7 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
-#include "object_fields.h"
+#include "task_block.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ void prepare(GameMachine& m) {
     m.a(7) = STACK - 4;
     m.write32(STACK - 4, RETURN_ADDRESS);
     for (uint32_t i = 0; i < 0x40; i += 4) m.write32(TABLE + i, 0x11223344u + i);
-    m.write32(OTHER + task_block::pos_x_copy, 0x00123456);
-    m.write8(OBJECT + 4 + task_block::object_flags, 0xE0);  // the block the A3 path sees
+    m.write32(OTHER + task_block::POS_X_COPY, 0x00123456);
+    m.write8(OBJECT + 4 + task_block::OBJECT_FLAGS, 0xE0);  // the block the A3 path sees
 }
 
 struct Case {
@@ -72,7 +72,7 @@ TEST(TableWords, RunTheTableWordsIntoTheCodeBehindWithTheirCosts) {
         GameMachine m;
         patch_stand_in_words(m);
         prepare(m);
-        m.write32(OBJECT + task_block::aux_accel_x, 0x00000100);  // fighter_motion_step calls
+        m.write32(OBJECT + task_block::AUX_ACCEL_X, 0x00000100);  // fighter_motion_step calls
         const std::vector<uint32_t> before = registers();
         const Counters start = counters();
         m.run_block(c.entry);
@@ -88,9 +88,9 @@ TEST(TableWords, RunTheTableWordsIntoTheCodeBehindWithTheirCosts) {
             // A4 advanced by 4; the A3 path placed that block from the object at A3.
             EXPECT_EQ(m.a(4), OBJECT + 4);
             // Entered behind its BCLR #7: only bit 5 is cleared.
-            EXPECT_EQ(m.read8(OBJECT + 4 + task_block::object_flags), 0xC0);
-            EXPECT_EQ(m.read32(OBJECT + 4 + task_block::pos_x_copy), 0x00123456u);
-            EXPECT_EQ(m.read32(OBJECT + 4 + task_block::height_copy), 0u);
+            EXPECT_EQ(m.read8(OBJECT + 4 + task_block::OBJECT_FLAGS), 0xC0);
+            EXPECT_EQ(m.read32(OBJECT + 4 + task_block::POS_X_COPY), 0x00123456u);
+            EXPECT_EQ(m.read32(OBJECT + 4 + task_block::HEIGHT_COPY), 0u);
             expect_registers_kept(before, {1, 7, 12});  // D1 and D7 by the table words
         } else {
             EXPECT_EQ(m.a(4), OBJECT);

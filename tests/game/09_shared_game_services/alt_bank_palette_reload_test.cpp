@@ -12,6 +12,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/palette.h"
 
@@ -26,8 +27,6 @@ constexpr uint32_t screen_state_request = 0x1041D8;
 constexpr uint32_t screen_state = 0x1041D9;
 constexpr uint32_t palette_swap_count = 0x1056B8;
 constexpr uint32_t palette_bank_select = 0x1056B9;
-constexpr uint32_t PALETTE_BANK_0_SELECT = 0x3A001F;
-constexpr uint32_t PALETTE_BANK_1_SELECT = 0x3A000F;
 
 constexpr uint32_t BLOCK = 0x100100;         // the running task's block
 constexpr uint32_t CONTINUATION = 0x00AD26;  // what the start-up code leaves in +12; stood in

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "access_recorder.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -244,18 +245,6 @@ TEST(PlayerStartHookF, TakesTheRequestAndReportsBothPlayersRequested) {
     }
 }
 
-struct Access {
-    bool write;
-    uint32_t addr;
-    uint32_t value;
-    uint8_t size;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.write ? "{W $" : "{R $") << a.addr << " $" << a.value << " (" << int(a.size) << ")}";
-}
-
 // The steps in their order: the ANDs read before they write, the zeros are written without a
 // read, each long as its high word and then its low word, and the compare reads +36 again.
 TEST(PlayerStartHookF, AccessesInTheOrderOfItsSteps) {
@@ -274,21 +263,21 @@ TEST(PlayerStartHookF, AccessesInTheOrderOfItsSteps) {
     std::vector<Access> seen;
     for (size_t i = 0; i < count; ++i)
         if (!(log[i].addr >= stack - 4 && log[i].addr < stack))
-            seen.push_back({log[i].is_write != 0, log[i].addr, log[i].value, log[i].size});
+            seen.push_back(access_of(log[i]));
     const std::vector<Access> expected = {
-        {false, REQUESTED_BITS, 0x03, 1},
-        {true, ACTIVE_BITS, 0x03, 1},
-        {false, SIDE_FLAGS_28, FLAGS_28_BEFORE, 1},
-        {true, SIDE_FLAGS_28, FLAGS_28_BEFORE & 2, 1},
-        {false, SIDE_FLAGS_29, FLAGS_29_BEFORE, 1},
-        {true, SIDE_FLAGS_29, FLAGS_29_BEFORE & 2, 1},
-        {true, MODE_FRAME_HOOK_ENABLE, 0, 1},
-        {true, START_HOOK_VALUE, 0x0040, 2},
-        {true, PLAY_COUNT_1, 0, 2},
-        {true, PLAY_COUNT_1 + 2, 0, 2},
-        {true, PLAY_COUNT_2, 0, 2},
-        {true, PLAY_COUNT_2 + 2, 0, 2},
-        {false, REQUESTED_BITS, 0x03, 1},
+        {false, 1, REQUESTED_BITS, 0x03},
+        {true, 1, ACTIVE_BITS, 0x03},
+        {false, 1, SIDE_FLAGS_28, FLAGS_28_BEFORE},
+        {true, 1, SIDE_FLAGS_28, FLAGS_28_BEFORE & 2},
+        {false, 1, SIDE_FLAGS_29, FLAGS_29_BEFORE},
+        {true, 1, SIDE_FLAGS_29, FLAGS_29_BEFORE & 2},
+        {true, 1, MODE_FRAME_HOOK_ENABLE, 0},
+        {true, 2, START_HOOK_VALUE, 0x0040},
+        {true, 2, PLAY_COUNT_1, 0},
+        {true, 2, PLAY_COUNT_1 + 2, 0},
+        {true, 2, PLAY_COUNT_2, 0},
+        {true, 2, PLAY_COUNT_2 + 2, 0},
+        {false, 1, REQUESTED_BITS, 0x03},
     };
     EXPECT_EQ(seen, expected);
 }

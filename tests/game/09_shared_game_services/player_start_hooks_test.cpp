@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "access_recorder.h"
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
@@ -186,18 +187,6 @@ TEST(PlayerStartHooks, HandlerEReturnsTheCompareOfTheRequestedBitsWith3) {
     }
 }
 
-struct Access {
-    bool write;
-    uint32_t addr;
-    uint32_t value;
-    uint8_t size;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.write ? "{W $" : "{R $") << a.addr << " $" << a.value << " (" << int(a.size) << ")}";
-}
-
 // Handler A's steps in their order, the counting and the texts between the AND of
 // side_flags_29 and the clear of the request.
 TEST(PlayerStartHooks, HandlerAAccessesInTheOrderOfItsSteps) {
@@ -213,24 +202,24 @@ TEST(PlayerStartHooks, HandlerAAccessesInTheOrderOfItsSteps) {
     std::vector<Access> seen;
     for (size_t i = 0; i < count; ++i)
         if (!(log[i].addr >= stack - 12 && log[i].addr < stack))
-            seen.push_back({log[i].is_write != 0, log[i].addr, log[i].value, log[i].size});
+            seen.push_back(access_of(log[i]));
     const std::vector<Access> expected = {
-        {false, SIDE_FLAGS_28, 0x5B, 1},
-        {true, SAVED_SIDE_FLAGS, 0x5B, 1},
-        {false, REQUESTED_BITS, 0x01, 1},
-        {true, ACTIVE_BITS, 0x01, 1},
-        {false, SIDE_FLAGS_28, 0x5B, 1},
-        {true, SIDE_FLAGS_28, 0x5B & 2, 1},
-        {false, SIDE_FLAGS_29, FLAGS_29, 1},
-        {true, SIDE_FLAGS_29, FLAGS_29 & 2, 1},
-        {false, COUNTER_1, 0x09, 1},
-        {true, COUNTER_1, 0x10, 1},
-        {false, SCREEN_STATE, 0, 1},
-        {false, MODE_FRAME_HOOK_ENABLE, 0x01, 1},
-        {false, SAVED_SIDE_FLAGS, 0x5B, 1},
-        {false, MODE_FRAME_HOOK_ENABLE, 0x01, 1},
-        {true, MODE_FRAME_HOOK_ENABLE, 0, 1},
-        {true, START_HOOK_VALUE, 0x0084, 2},
+        {false, 1, SIDE_FLAGS_28, 0x5B},
+        {true, 1, SAVED_SIDE_FLAGS, 0x5B},
+        {false, 1, REQUESTED_BITS, 0x01},
+        {true, 1, ACTIVE_BITS, 0x01},
+        {false, 1, SIDE_FLAGS_28, 0x5B},
+        {true, 1, SIDE_FLAGS_28, 0x5B & 2},
+        {false, 1, SIDE_FLAGS_29, FLAGS_29},
+        {true, 1, SIDE_FLAGS_29, FLAGS_29 & 2},
+        {false, 1, COUNTER_1, 0x09},
+        {true, 1, COUNTER_1, 0x10},
+        {false, 1, SCREEN_STATE, 0},
+        {false, 1, MODE_FRAME_HOOK_ENABLE, 0x01},
+        {false, 1, SAVED_SIDE_FLAGS, 0x5B},
+        {false, 1, MODE_FRAME_HOOK_ENABLE, 0x01},
+        {true, 1, MODE_FRAME_HOOK_ENABLE, 0},
+        {true, 2, START_HOOK_VALUE, 0x0084},
     };
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(hm.fills, std::vector<Fill>{SIDE_1_FILL});

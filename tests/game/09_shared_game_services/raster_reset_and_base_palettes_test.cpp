@@ -10,6 +10,7 @@
 #include "05_game_startup/game_globals.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -35,7 +36,6 @@ constexpr uint32_t SPRITE_PASS_ENABLE = 0x1051EE;
 constexpr uint32_t DISPLAY_SLOT_MASK = 0x1051E2;  // word: the mask and its latched copy
 constexpr uint32_t RASTER_SLOT_MASK = 0x1051E4;   // word: the mask and display_list_enable
 constexpr uint32_t RASTER_SLOT_WORD = 0x1051DE;   // long: the word and the word $1051E0
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006;
 constexpr uint16_t CONTROL_BEFORE = 0x05F0;  // speed 5, timer interrupt on, every reload mode
 
 constexpr uint32_t SCRATCH = 0x10E100;    // a block for the copy that sets the bit through A3 as found
@@ -69,7 +69,6 @@ std::vector<Write> writes_of(const AccessLogEntry* log, size_t count, uint32_t s
 
 TEST(ResetRasterEffects, SwitchesTheBlocksClearsTheMasksAndStopsTheTimer) {
     GameMachine m;
-    video_reset();
     m.write16(VIDEO_CONTROL, CONTROL_BEFORE);
     for (uint32_t b : BLOCKS) {
         m.write32(b, 0x00001234);
@@ -162,7 +161,6 @@ TEST(ResetRasterEffects, LaterEntriesFinishTheRemainingSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::hex << "entry $" << c.entry);
         GameMachine m;
-        video_reset();
         m.write16(VIDEO_CONTROL, CONTROL_BEFORE);
         for (uint32_t b : BLOCKS) m.write32(b + 12, PENDING_BEFORE);
         m.write32(SCRATCH + 12, PENDING_BEFORE);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
@@ -65,18 +66,6 @@ void fill_service(GameMachine& m) {
 void hold(GameMachine& m, int n, uint16_t key, uint8_t mode) {
     m.write16(record(n) + 2, key);
     m.write8(mode_byte(n), mode);
-}
-
-struct Access {
-    bool write;
-    uint8_t size;  // 1 byte, 2 word
-    uint32_t addr;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.write ? "{W $" : "{R $") << a.addr << (a.size == 1 ? ".b $" : ".w $") << a.value << "}";
 }
 
 // Calls entry as a subroutine and returns its accesses in bus order, the stack's left out.

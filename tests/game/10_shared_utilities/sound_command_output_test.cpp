@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "10_shared_utilities/sound_queue.h"
+#include "access_recorder.h"
 #include "game_machine.h"
 #include "machine/bus.h"
 #include "machine/sound_state.h"
@@ -151,18 +152,6 @@ TEST(SoundCommandOutput, AnEmptyRunOnlyClearsTheStatusBits) {
     EXPECT_EQ(m.read16(SOUND_RING_WRITE), 0x0010);
     EXPECT_EQ(m.read8(SOUND_LAST_BYTE), 0x5A);
     EXPECT_EQ(m.read16(SOUND_QUEUE_COUNT), 0);
-}
-
-struct Access {
-    bool write;
-    int size;
-    uint32_t address;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << (a.write ? "write" : "read") << a.size << " $" << std::hex << a.address << " = $" << a.value;
 }
 
 // One word $0180 queued, the ring empty at index 0: the accesses of the block and the port, in

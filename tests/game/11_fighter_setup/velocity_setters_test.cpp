@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fighter_setup_fixture.h"
+#include "task_block.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ constexpr uint32_t SET_SECONDARY_X_ACCELERATION = 0x0311B4, SECONDARY_ACCELERATI
 constexpr uint32_t SET_EXTRA_X_VELOCITY = 0x0311C2, EXTRA_VELOCITY_STORE = 0x0311C8;
 constexpr uint32_t SET_EXTRA_X_ACCELERATION = 0x0311CE;
 
-constexpr uint32_t AUX_VEL_X = 76, AUX_ACCEL_X = 80, FACING_FLAGS = 88;
-constexpr uint32_t EXTRA_VEL_X = 216, EXTRA_ACCEL_X = 220;
+using task_block::AUX_VEL_X, task_block::AUX_ACCEL_X;
+constexpr uint32_t FACING_FLAGS = 88;
+using task_block::EXTRA_VEL_X, task_block::EXTRA_ACCEL_X;
 
 constexpr uint32_t OBJECT = 0x100500;
 constexpr uint32_t D1_BEFORE = 0xD1D1D1D1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -20,7 +21,6 @@ constexpr uint32_t ROW_LOOP = 0x001BDC;
 constexpr uint32_t LAST_MOVE = 0x001C7C;  // the move of a row one word wide
 
 constexpr uint32_t OFFSET = 0x1041DA, QUEUE = 0x1041DC;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000, VRAM_DATA = 0x3C0002, VRAM_MODULO = 0x3C0004;
 constexpr uint16_t STALE = 0xA5A5;  // what the queue holds behind its terminator
 
 // One queued record; width_minus_1 = $FFFF is a record whose rows have no data word.

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "access_recorder.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -19,11 +21,6 @@ constexpr uint32_t COLUMN_LOOP = 0x001F5C;
 
 constexpr uint32_t SCREEN_STATE = 0x1041D9;
 constexpr uint32_t TRANSITION_PHASE = 0x1056C0;
-
-constexpr uint32_t VIDEO_REGISTERS = 0x3C0000;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
 
 constexpr uint16_t UNTOUCHED = 0x1111;  // what video RAM holds before a test
 constexpr uint32_t FIRST_WORD = 0x7000;
@@ -38,17 +35,6 @@ constexpr int64_t LAST_COLUMN = 430;
 
 // One bus access of a run, with the counters it saw; the fixture sends every access through
 // the bus, so the log holds them all in order.
-struct Access {
-    bool write;
-    int size;
-    uint32_t address;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.write ? "{write" : "{read") << a.size << " $" << a.address << " $" << a.value << "}";
-}
 
 Access word_write(uint32_t address, uint32_t value) { return {true, 2, address, value}; }
 
@@ -95,7 +81,6 @@ void add_end(std::vector<Access>& out, uint32_t stack) {
 // must not use it) and the return address pushed.
 GameMachine blank_machine() {
     GameMachine m;
-    video_reset();
     for (uint32_t a = FIRST_WORD; a < 0x8000; ++a) video_state.vram[a] = UNTOUCHED;
     m.a(6) = VIDEO_REGISTERS;
     m.write8(SCREEN_STATE, 7);

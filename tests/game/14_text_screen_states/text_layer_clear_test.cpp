@@ -8,9 +8,11 @@
 #include <functional>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -18,7 +20,6 @@ namespace {
 
 constexpr uint32_t CLEAR_TEXT_LAYER = 0x001E6E, FILL_BORDER_TILE = 0x001E94, COLUMN_LOOP = 0x001EB6;
 constexpr uint32_t TRANSITION_PHASE = 0x1056C0, SCREEN_STATE = 0x1041D9;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000, VRAM_DATA = 0x3C0002, VRAM_MODULO = 0x3C0004;
 constexpr uint32_t STACK_TOP = 0x10F000;
 constexpr uint16_t MAP = 0x7000, BORDER_TILE = 0x0020;
 
@@ -50,18 +51,6 @@ GameMachine prepared(uint8_t state) {
     m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
     set_ccr(m, 0x1B);  // X, N, V and C set: only X survives
     return m;
-}
-
-struct Access {
-    uint8_t is_write;
-    uint8_t size;
-    uint32_t addr;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.is_write ? "W" : "R") << int{a.size} << " $" << a.addr << " = $" << a.value;
 }
 
 // Every bus access of `run` but the interpreter's instruction fetches and those of the stack

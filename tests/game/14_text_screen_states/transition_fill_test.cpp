@@ -8,6 +8,7 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -19,11 +20,6 @@ constexpr uint32_t COLUMN_LOOP = 0x001DF2;
 constexpr uint32_t TRANSITION_PHASE = 0x1056C0;
 constexpr uint32_t TRANSITION_START_STATE = 0x1056CE;
 constexpr uint32_t TRANSITION_TILE_TABLE = 0x001DC0;
-
-constexpr uint32_t VIDEO_REGISTERS = 0x3C0000;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
 
 constexpr uint16_t UNTOUCHED = 0x1111;  // what the text layer holds before a test
 constexpr int ROWS = 28;                // rows 2-29 of a column
@@ -53,7 +49,6 @@ Access write_of(uint32_t address, uint32_t value) { return {true, address, value
 // A machine with A6 at the video registers, the text layer full of a marker and VRAM_MODULO 1.
 GameMachine fill_machine(uint8_t start_state, uint8_t phase) {
     GameMachine m;
-    video_reset();
     for (uint32_t a = 0x7000; a < 0x7500; ++a) video_state.vram[a] = UNTOUCHED;
     m.a(6) = VIDEO_REGISTERS;
     m.write8(TRANSITION_START_STATE, start_state);

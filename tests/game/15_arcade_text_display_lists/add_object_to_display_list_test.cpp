@@ -13,6 +13,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "task_block.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ constexpr uint32_t DISPLAY_LIST_ENABLE = 0x1051E5;
 constexpr uint32_t OBJECT = 0x100800;
 
 // Object fields that the routine reads.
-constexpr uint32_t POS_Y = 36, DISPLAY_ATTR = 90, ANIM_FLAGS = 106, DISPLAY_FLAGS = 116;
+using task_block::POS_Y, task_block::DISPLAY_ATTR, task_block::DISPLAY_FLAGS;
+constexpr uint32_t ANIM_FLAGS = 106;
 constexpr uint8_t OUT_OF_DEPTH_ORDER = 0x20;
 
 struct ListLayout {

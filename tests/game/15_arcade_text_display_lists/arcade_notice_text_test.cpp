@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -19,7 +21,6 @@ constexpr uint32_t DRAW_NOTICE = 0x0022AA, INSIDE_LEA = 0x0022C2, LABEL_BRANCH =
                    LABEL_LOOP = 0x002306, UNITS_DIGIT = 0x002318, PUT_DIGIT = 0x00231E;
 constexpr uint32_t ARCADE_MODE = 0x10FD82, REGION = 0x10FD83, SYS_BYTES = 0x10FE00, OVERRIDE = 0x10FE80;
 constexpr uint32_t BACKUP_CREDITS = 0xD00034;
-constexpr uint32_t VRAM_DATA = 0x3C0002, VRAM_ADDRESS = 0x3C0000, VRAM_MODULO = 0x3C0004;
 constexpr uint32_t DIGITS = 0x00232A, LABEL_LOW = 0x002334, LABEL_HIGH = 0x00233C;
 constexpr uint16_t LEFT_LINE = 0x707D, RIGHT_LINE = 0x739D;
 constexpr uint16_t UNTOUCHED = 0x5A5A;
@@ -155,18 +156,6 @@ TEST(ArcadeNoticeText, DrawsTheLinesOfTheRegionFromTheChosenCountBytes) {
         if (c.override_word == 0) cycles += 10, instructions += 1;
         expect_added(start, cycles, instructions);
     }
-}
-
-struct Access {
-    bool is_write;
-    uint8_t size;
-    uint32_t address;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.is_write ? "W" : "R") << int(a.size) << " $" << a.address << " = $" << a.value;
 }
 
 // The accesses of one line after its address write: the count byte, the seven label bytes each

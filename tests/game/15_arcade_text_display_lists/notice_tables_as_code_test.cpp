@@ -8,9 +8,11 @@
 #include <ostream>
 #include <vector>
 
+#include "access_recorder.h"
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -21,20 +23,7 @@ constexpr uint32_t MOVE_TARGET = 0x108000 + 0x6162;  // $6162(A5) with the game'
 constexpr uint32_t RASTER_RECORDS = 0x1056D4, RASTER_RECORDS_END = 0x105760, RASTER_TIMER_MODE = 0x1051DC;
 constexpr uint32_t SLOT_AND_ENABLE_BYTES = 0x1051E2;
 constexpr uint32_t LINK_RASTER_RECORD = 0x002412, APPEND_RETURN = 0x0023C8;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006, TIMER_RELOAD_HIGH = 0x3C0008, TIMER_RELOAD_LOW = 0x3C000A;
 constexpr uint32_t SOURCE = 0x104000;  // A0 at entry: the moves read the longs below it
-
-struct Access {
-    bool is_write;
-    uint8_t size;
-    uint32_t address;
-    uint32_t value;
-    bool operator==(const Access&) const = default;
-};
-
-void PrintTo(const Access& a, std::ostream* os) {
-    *os << std::hex << (a.is_write ? "W" : "R") << int(a.size) << " $" << a.address << " = $" << a.value;
-}
 
 std::vector<Access> recorded_block(GameMachine& m, uint32_t entry) {
     access_log_begin();
@@ -216,7 +205,7 @@ TEST(NoticeTablesAsCode, CarrySetAtTheBccRunsProgramRasterTimerToItsReturn) {
     const Counters start = counters();
     std::vector<Access> video_writes;
     for (const Access& a : recorded_block(m, AT_LABEL_HIGH_4)) {
-        if (a.address >= 0x3C0000 && a.address < 0x3E0000) video_writes.push_back(a);
+        if (a.addr >= 0x3C0000 && a.addr < 0x3E0000) video_writes.push_back(a);
     }
     const std::vector<Access> want = {
         {true, 2, VIDEO_CONTROL, 0x0008},

@@ -11,6 +11,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "logged_accesses.h"
+#include "machine/addresses.h"
 #include "machine/video.h"
 
 namespace {
@@ -18,7 +19,6 @@ namespace {
 constexpr uint32_t PROGRAM_RASTER_TIMER = 0x002344;
 constexpr uint32_t RECORDS = 0x1056D4, RECORDS_END = 0x105760;
 constexpr uint32_t RASTER_TIMER_MODE = 0x1051DC, DISPLAY_SLOT_MASK = 0x1051E2, RASTER_SLOT_MASK = 0x1051E4;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006, TIMER_RELOAD_HIGH = 0x3C0008, TIMER_RELOAD_LOW = 0x3C000A;
 constexpr uint16_t CONTROL_BEFORE = 0x05F0;       // speed 5, timer interrupt on, every reload mode
 constexpr int64_t DEADLINE_BEFORE = 0x12345678;   // a timer event already due
 
@@ -26,7 +26,6 @@ constexpr int64_t DEADLINE_BEFORE = 0x12345678;   // a timer event already due
 void prepare(GameMachine& m) {
     for (uint32_t at = RECORDS; at < RECORDS_END + 2; ++at) m.write8(at, static_cast<uint8_t>(at | 0x80));
     for (uint32_t at = 0x1051DC; at < 0x1051F0; ++at) m.write8(at, static_cast<uint8_t>(at));
-    video_reset();
     m.write16(VIDEO_CONTROL, CONTROL_BEFORE);
     video_state.timer_reload = 0x1000;
     video_state.timer_deadline = DEADLINE_BEFORE;

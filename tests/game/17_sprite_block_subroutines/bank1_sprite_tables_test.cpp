@@ -12,6 +12,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "machine/bus.h"
+#include "task_block.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr uint32_t GROUP_TABLE_COMP = 0x200E60;
 constexpr uint32_t PLAYER_OBJECT_1 = 0x100400;
 constexpr uint32_t PLAYER_OBJECT_2 = 0x100500;
 constexpr uint32_t SCROLL_BLOCK = 0x100A00;
-constexpr uint32_t POS_Y = 36;  // integer part of the object's vertical position
+using task_block::POS_Y;  // integer part of the object's vertical position
 
 // A device block seen through a page of test bytes, so that the code can find a card in the
 // slot, which the board never reports.

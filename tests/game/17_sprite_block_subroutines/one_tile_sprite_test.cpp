@@ -10,6 +10,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/video.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr uint32_t WRITE_ONE_TILE_SPRITE = 0x00329E;
 constexpr uint32_t SCROLL_BLOCK = 0x100A00;
 constexpr uint32_t VIEW_X = SCROLL_BLOCK + 0x4C, VIEW_Y = SCROLL_BLOCK + 0x60;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
 constexpr uint32_t STACK_TOP = 0x10F000;
 
 uint16_t vram(uint16_t address) { return video_state.vram[vram_index(address)]; }

@@ -10,6 +10,8 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
+#include "task_block.h"
 
 namespace {
 
@@ -22,14 +24,14 @@ constexpr uint32_t SCALE_Y = 0x00330A;
 constexpr uint32_t OBJECT = 0x100400;  // A4: player_object_1
 constexpr uint32_t BOX_LIST = 0x102000;
 constexpr uint32_t SCROLL_BLOCK = 0x100A00;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
 constexpr uint16_t FIRST_SLOT = 380;
 constexpr uint32_t SCRATCH = 0x101000;   // A0 for the entries inside instructions
 constexpr uint32_t STACKED = 0x13572468; // a long on the stack under them
 
 // Fields of the object.
-constexpr uint32_t TYPE = 16, POS_X = 32, POS_Y = 36, HEIGHT = 40, FACING = 88, FRAME_TOP = 106,
-                   SCALE = 115, LIST = 122, ATTACK_BITS = 190, ATTACK_DATA = 198;
+using task_block::TYPE, task_block::POS_X, task_block::POS_Y, task_block::HEIGHT, task_block::FACING,
+      task_block::ATTACK_BITS, task_block::ATTACK_DATA;
+constexpr uint32_t FRAME_TOP = 106, SCALE = 115, LIST = 122;
 
 struct Sprite {
     uint16_t x, y, attr, tile, slot;

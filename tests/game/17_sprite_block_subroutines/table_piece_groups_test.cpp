@@ -12,6 +12,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr uint32_t EMIT_TABLE_PIECE_GROUPS = 0x003148;
 constexpr uint32_t EMIT_PIECE_GROUP = 0x003182, EMIT_PIECE_GROUP_MIRRORED = 0x0031FE;
 constexpr uint32_t OBJECT = 0x100400, SECOND_OBJECT = 0x100500;  // player objects 1 and 2
 constexpr uint32_t TYPE = 16, FACING_FLAGS = 88;
-constexpr uint32_t SCROLL_BLOCK = 0x100A00, VRAM_ADDRESS = 0x3C0000;
+constexpr uint32_t SCROLL_BLOCK = 0x100A00;
 constexpr uint32_t STACK_TOP = 0x10F000;
 constexpr int64_t GROUP_EMITTER_CYCLES = 20;  // what each stand-in charges
 

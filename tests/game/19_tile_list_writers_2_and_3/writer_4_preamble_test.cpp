@@ -9,12 +9,12 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/video.h"
 
 namespace {
 
 constexpr uint32_t RECORD = 0x105800;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
 constexpr uint32_t SETUP = 0x004210;
 constexpr uint32_t SIXTEENTH_STEP = 0x00450A;
 

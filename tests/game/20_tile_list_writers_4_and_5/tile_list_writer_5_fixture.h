@@ -13,7 +13,7 @@
 namespace writer5 {
 
 // From the sprite writers' shared fixture.
-using sprite_writers::RECORD, sprite_writers::SPRITE_WORD, sprite_writers::VRAM_DATA,
+using sprite_writers::RECORD, sprite_writers::SPRITE_WORD,
       sprite_writers::expect_loop_end, sprite_writers::loop_end_cases, sprite_writers::LoopEndCase,
       sprite_writers::vram;
 constexpr uint32_t TILE_WORDS = sprite_writers::DATA;

@@ -12,7 +12,7 @@
 namespace writer4 {
 
 // From the sprite writers' shared fixture.
-using sprite_writers::RECORD, sprite_writers::SPRITE_WORD, sprite_writers::VRAM_DATA, sprite_writers::run_loop_end,
+using sprite_writers::RECORD, sprite_writers::SPRITE_WORD, sprite_writers::run_loop_end,
       sprite_writers::vram;
 constexpr uint32_t TILE_BYTES = sprite_writers::DATA;
 constexpr uint32_t ATTRIBUTE_BYTES = 0x106100;

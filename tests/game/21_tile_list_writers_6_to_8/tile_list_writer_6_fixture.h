@@ -12,7 +12,7 @@
 namespace writer6 {
 
 // From the sprite writers' shared fixture.
-using sprite_writers::RECORD, sprite_writers::VRAM_DATA, sprite_writers::expect_loop_end,
+using sprite_writers::RECORD, sprite_writers::expect_loop_end,
       sprite_writers::loop_end_cases, sprite_writers::LoopEndCase, sprite_writers::vram;
 constexpr uint32_t TILE_WORDS = sprite_writers::DATA;
 constexpr uint32_t PAIR_BYTES = 0x106400;

@@ -10,6 +10,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 
 namespace {
 
@@ -152,7 +153,6 @@ TEST(RasterParameterList, EntriesInsideInstructionsJoinLater) {
 }
 
 constexpr uint32_t SLOT_0_NUMBER = 0x100B00 + 68;
-constexpr uint32_t VIDEO_CONTROL = 0x3C0006, TIMER_RELOAD_HIGH = 0x3C0008, TIMER_RELOAD_LOW = 0x3C000A;
 
 std::vector<LoggedAccess> video_register_writes(const std::vector<LoggedAccess>& accesses) {
     std::vector<LoggedAccess> out;

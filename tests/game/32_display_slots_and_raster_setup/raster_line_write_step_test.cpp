@@ -10,6 +10,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -17,8 +18,6 @@ namespace {
 constexpr uint32_t RASTER_COUNTDOWN = 0x1051EF, RASTER_STEP_BYTE = 0x1051F0;
 constexpr uint32_t RASTER_DATA_OFFSET = 0x1051F2, RASTER_LIST_INDEX = 0x1051F6;
 constexpr uint32_t RASTER_LIST = 0x1051F8, RASTER_SWAP_INHIBIT = 0x104190;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000, VRAM_DATA = 0x3C0002;
-constexpr uint32_t TIMER_RELOAD_HIGH = 0x3C0008, TIMER_RELOAD_LOW = 0x3C000A;
 
 struct Write {
     uint32_t addr;

@@ -34,7 +34,6 @@ void prepare(GameMachine& m, uint8_t mask) {
     m.write8(SCROLL_BLOCK + PENDING_SPRITE_PASS, 5);
     m.write8(DISPLAY_SLOT_MASK, mask);
     m.write16(RASTER_TIMER_MODE, 0x0008);
-    video_reset();
 }
 
 struct CalledRoutine {

@@ -9,6 +9,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr uint32_t RASTER_TIMER_MODE = 0x1051DC, RASTER_COUNTDOWN = 0x1051EF, RASTER_STEP_BYTE = 0x1051F0;
 constexpr uint32_t WRITE_INDEX = 0x1051F4, LIST_INDEX = 0x1051F6, RASTER_LIST = 0x1051F8;
 constexpr uint32_t MAIN_LOOP_BUSY = 0x104190, RELOAD_BASE = 0x10E05C;
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000, VRAM_DATA = 0x3C0002, VIDEO_CONTROL = 0x3C0006;
 constexpr uint32_t TIMER_HIGH = 0x3C0008, TIMER_LOW = 0x3C000A;
 constexpr uint32_t BLOCK = 0x100A00;
 

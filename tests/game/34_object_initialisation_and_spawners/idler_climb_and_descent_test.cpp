@@ -7,20 +7,21 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "task_block.h"
 
 namespace {
 
 constexpr uint32_t TASK = 0x100400;
-constexpr uint32_t PENDING = TASK + 12;
-constexpr uint32_t COUNTDOWN = TASK + 22;
-constexpr uint32_t POS_X = TASK + 32;
-constexpr uint32_t HEIGHT = TASK + 40;
-constexpr uint32_t VEL_X = TASK + 52;
-constexpr uint32_t VEL_HEIGHT = TASK + 60;
-constexpr uint32_t SPEED_X = TASK + 64;
-constexpr uint32_t FACING = TASK + 88;
-constexpr uint32_t ANIM_FLAGS = TASK + 126;
-constexpr uint32_t OBJECT_FLAGS = TASK + 127;
+constexpr uint32_t PENDING = TASK + task_block::PENDING;
+constexpr uint32_t COUNTDOWN = TASK + task_block::COUNTDOWN;
+constexpr uint32_t POS_X = TASK + task_block::POS_X;
+constexpr uint32_t HEIGHT = TASK + task_block::HEIGHT;
+constexpr uint32_t VEL_X = TASK + task_block::VEL_X;
+constexpr uint32_t VEL_HEIGHT = TASK + task_block::VEL_HEIGHT;
+constexpr uint32_t SPEED_X = TASK + task_block::SPEED_X;
+constexpr uint32_t FACING = TASK + task_block::FACING;
+constexpr uint32_t ANIM_FLAGS = TASK + task_block::ANIM_FLAGS;
+constexpr uint32_t OBJECT_FLAGS = TASK + task_block::OBJECT_FLAGS;
 
 constexpr uint32_t SET_OBJECT_ACTION = 0x00E9DC;
 constexpr uint32_t SET_TASK_HANDLER = 0x0012E8;

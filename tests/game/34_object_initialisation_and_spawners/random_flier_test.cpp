@@ -9,24 +9,25 @@
 
 #include "game_checks.h"
 #include "game_machine.h"
+#include "task_block.h"
 
 namespace {
 
 constexpr uint32_t TASK = 0x100600;
-constexpr uint32_t PENDING = TASK + 12;
-constexpr uint32_t COUNTDOWN = TASK + 22;
-constexpr uint32_t POS_X = TASK + 32;
-constexpr uint32_t HEIGHT = TASK + 40;
-constexpr uint32_t VEL_X = TASK + 52;
-constexpr uint32_t VEL_Y = TASK + 56;
-constexpr uint32_t VEL_HEIGHT = TASK + 60;
-constexpr uint32_t SPEED_X = TASK + 64;
-constexpr uint32_t VSPEED = TASK + 68;
-constexpr uint32_t GRAVITY = TASK + 72;
-constexpr uint32_t FACING = TASK + 88;
+constexpr uint32_t PENDING = TASK + task_block::PENDING;
+constexpr uint32_t COUNTDOWN = TASK + task_block::COUNTDOWN;
+constexpr uint32_t POS_X = TASK + task_block::POS_X;
+constexpr uint32_t HEIGHT = TASK + task_block::HEIGHT;
+constexpr uint32_t VEL_X = TASK + task_block::VEL_X;
+constexpr uint32_t VEL_Y = TASK + task_block::VEL_Y;
+constexpr uint32_t VEL_HEIGHT = TASK + task_block::VEL_HEIGHT;
+constexpr uint32_t SPEED_X = TASK + task_block::SPEED_X;
+constexpr uint32_t VSPEED = TASK + task_block::VSPEED;
+constexpr uint32_t GRAVITY = TASK + task_block::GRAVITY;
+constexpr uint32_t FACING = TASK + task_block::FACING;
 constexpr uint32_t FRAME_COUNTER = TASK + 102;
-constexpr uint32_t ANIM_FLAGS = TASK + 126;
-constexpr uint32_t OBJECT_FLAGS = TASK + 127;
+constexpr uint32_t ANIM_FLAGS = TASK + task_block::ANIM_FLAGS;
+constexpr uint32_t OBJECT_FLAGS = TASK + task_block::OBJECT_FLAGS;
 constexpr uint32_t TURN_ROW = TASK + 128;
 constexpr uint32_t ANCHOR_X = 0x100D20;
 

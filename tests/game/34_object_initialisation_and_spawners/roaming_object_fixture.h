@@ -11,6 +11,7 @@
 
 #include "core/cpu_state.h"
 #include "game_machine.h"
+#include "task_block.h"
 
 namespace roaming {
 
@@ -24,10 +25,11 @@ constexpr uint32_t ANIM_END_WAIT = 0x012CEA;
 constexpr uint32_t BEHAVIOUR = 0x0F3000;  // where the patched routine tables send the dispatch
 
 // Task-block offsets.
-constexpr uint32_t PENDING = 12, COUNTDOWN = 22, POS_X = 32, POS_Y = 36, HEIGHT = 40, VEL_X = 52,
-                   VEL_HEIGHT = 60, SPEED_X = 64, VSPEED = 68, GRAVITY = 72, FACING = 88,
-                   DISPLAY_ATTR = 90, FRAME_DATA_TOP = 106, SCALE = 114, DISPLAY_FLAGS = 116,
-                   ANIM_FLAGS = 126, OBJECT_FLAGS = 127, BRAKE_STEP = 128;
+using task_block::PENDING, task_block::COUNTDOWN, task_block::POS_X, task_block::POS_Y, task_block::HEIGHT,
+      task_block::VEL_X, task_block::VEL_HEIGHT, task_block::SPEED_X, task_block::VSPEED,
+      task_block::GRAVITY, task_block::FACING, task_block::DISPLAY_ATTR, task_block::SCALE,
+      task_block::DISPLAY_FLAGS, task_block::ANIM_FLAGS, task_block::OBJECT_FLAGS;
+constexpr uint32_t FRAME_DATA_TOP = 106, BRAKE_STEP = 128;
 
 struct Object {
     GameMachine m;

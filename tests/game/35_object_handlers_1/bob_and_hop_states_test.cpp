@@ -152,14 +152,14 @@ TEST(HopState, DriftBlinkAndFall) {
 }
 
 TEST(HopState, ResumeAfterTheGravityStep) {
-    for (int16_t height : {-32, -33}) {
+    for (int16_t height : {-32, -33, 32752}) {  // 32752: far above, where height + 32 overflows
         SCOPED_TRACE(height);
         Bobber b;
         b.m.write32(BLOCK, HOP);
         b.m.write16(BLOCK + 40, static_cast<uint16_t>(height));
         ASSERT_TRUE(b.m.call(HOP_AFTER_GRAVITY));
-        EXPECT_EQ(b.m.read32(BLOCK), height == -32 ? HOP : END_WAIT);
-        EXPECT_EQ(b.log.displays(), height == -32 ? 1 : 0);
+        EXPECT_EQ(b.m.read32(BLOCK), height == -33 ? END_WAIT : HOP);
+        EXPECT_EQ(b.log.displays(), height == -33 ? 0 : 1);
     }
 }
 

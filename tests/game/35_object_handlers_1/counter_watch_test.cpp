@@ -50,8 +50,10 @@ TEST(CounterWatch, ReactionEndStartsThePeriodAndAStillSetCounterHoldsItUncounted
     EXPECT_EQ(o.s.routines(), SHOWN);
     EXPECT_EQ(o.handler(), REACT);
     o.m.write8(TASK + ANIM_FLAGS, 0x80);
+    o.m.write8(TASK + OBJECT_FLAGS, 0);
     o.pass(1);
     EXPECT_EQ(o.s.actions(), (std::vector<uint16_t>{0x6E}));
+    EXPECT_FALSE(o.s.action_without_bit_6());
     EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), WAIT);
     for (int i = 0; i < 5; ++i) o.pass(2);
@@ -78,8 +80,10 @@ TEST(CounterWatch, PeriodOf300EndsOnThe301stCountedPass) {
     EXPECT_EQ(o.countdown(), 0u);
     EXPECT_EQ(o.handler(), COUNTING);
     EXPECT_TRUE(o.s.actions().empty());
+    o.m.write8(TASK + OBJECT_FLAGS, 0);
     o.pass(0);
     EXPECT_EQ(o.s.actions(), (std::vector<uint16_t>{0x76}));
+    EXPECT_FALSE(o.s.action_without_bit_6());
     EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{SET_ACTION, UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), END);
 }
@@ -114,6 +118,33 @@ TEST(CounterWatch, HopPausesTheCountUntilLandingThenCountsEveryPass) {
     EXPECT_EQ(o.m.read32(TASK + HEIGHT), 0u);
     EXPECT_EQ(o.s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, DISPLAY}));
     EXPECT_EQ(o.handler(), AIR);
+}
+
+// The pass after gravity_step: D0 above 0 is still in the air and counts nothing; at 0 or below
+// the landing clears vel_height and height, whole longs only, and counts the pass. pos_y and
+// vel_y beside them stay (update_object adds vel_y to pos_y).
+TEST(CounterWatch, LandingClearsHeightAndItsVelocityOnly) {
+    struct Case {
+        uint32_t d0;
+        bool landed;
+    };
+    for (const Case& c : {Case{1, false}, Case{0, true}, Case{0xFFFF8000, true}, Case{0x80000000, true}}) {
+        SCOPED_TRACE(c.d0);
+        CounterWatch o(AIR);
+        o.m.write16(TASK + COUNTDOWN, 50);
+        o.m.write32(TASK + POS_Y, 0x00001234);
+        o.m.write32(TASK + VEL_Y, 0x00005678);
+        o.m.write32(TASK + HEIGHT, 0x00018000);
+        o.m.write32(TASK + VEL_HEIGHT, 0xFFFF8000);
+        o.m.d(0) = c.d0;
+        ASSERT_TRUE(o.m.call(0x013B70));
+        EXPECT_EQ(o.s.routines(), SHOWN);
+        EXPECT_EQ(o.m.read32(TASK + POS_Y), 0x000068ACu);
+        EXPECT_EQ(o.m.read32(TASK + VEL_Y), 0x00005678u);
+        EXPECT_EQ(o.m.read32(TASK + HEIGHT), c.landed ? 0u : 0x00010000u);
+        EXPECT_EQ(o.m.read32(TASK + VEL_HEIGHT), c.landed ? 0u : 0xFFFF8000u);
+        EXPECT_EQ(o.countdown(), c.landed ? 49u : 50u);
+    }
 }
 
 // The end action's end restarts the idle action, and the idle test runs in the same pass.

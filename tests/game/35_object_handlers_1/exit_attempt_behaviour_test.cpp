@@ -20,7 +20,7 @@ TEST(ExitAttemptBehaviour, LeavesOnlyFromTheFourthDrawAndInsideTheMiddleStretch)
     };
     const Case cases[] = {
         {0, 400, false}, {2, 400, false},  {3, 400, true},   {3, 239, false}, {3, 240, true},
-        {3, 652, true},  {3, 653, false},  {7, 0x8000, false}, {0xFFFF, 400, false},
+        {3, 652, true},  {3, 653, false},  {7, 0x8000, false}, {0xFFFF, 400, false}, {0x7FFF, 400, false},
     };
     for (const Case& c : cases) {
         GameMachine m;

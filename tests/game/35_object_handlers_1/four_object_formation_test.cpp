@@ -68,7 +68,7 @@ TEST(FourObjectFormation, SpeedUpSwitchesAtExactlyMinus2Point25) {
         uint32_t before;
         uint32_t next;
     };
-    const Case cases[] = {{0xFFFDCC00, CLIMB}, {0xFFFDCC01, SPEED_UP}, {0xFFFDCBFF, CLIMB}};
+    const Case cases[] = {{0xFFFDCC00, CLIMB}, {0xFFFDCC01, SPEED_UP}, {0xFFFDCBFF, CLIMB}, {0x00010000, SPEED_UP}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         GameMachine m;
@@ -86,6 +86,21 @@ TEST(FourObjectFormation, SpeedUpSwitchesAtExactlyMinus2Point25) {
         } else {
             EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
         }
+    }
+}
+
+// The cruise and climb counts end on the borrow only: $8000 steps to $7FFF and goes on.
+TEST(FourObjectFormation, CruiseAndClimbCountsEndOnTheBorrowOnly) {
+    for (uint32_t handler : {CRUISE, CLIMB}) {
+        SCOPED_TRACE(handler);
+        GameMachine m;
+        GroupServices s;
+        group_machine(m, s);
+        m.write32(TASK + HANDLER, handler);
+        m.write16(TASK + COUNTDOWN, 0x8000);
+        ASSERT_TRUE(pass(m));
+        EXPECT_EQ(m.read32(TASK + HANDLER), handler);
+        EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0x7FFF);
     }
 }
 

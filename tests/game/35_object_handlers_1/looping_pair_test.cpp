@@ -115,6 +115,7 @@ TEST(LoopingPair, ExitPhaseRisesAndDrawsUntilItsCountBorrows) {
         std::vector<uint32_t> calls;
     };
     const Case cases[] = {{60, EXIT_STEP, {GRAVITY_STEP, UPDATE, DISPLAY}},
+                          {0x8000, EXIT_STEP, {GRAVITY_STEP, UPDATE, DISPLAY}},  // ends on the borrow only
                           {0, REMOVE_TASK, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countdown);

@@ -63,6 +63,7 @@ TEST(OrbitTrio, CentrePhasesSwitchWithoutLosingAPassAndTheLastPassOnlyEnds) {
         {CENTRE_STEP_2, 1, CENTRE_STEP_2, 0, 0, true, true},
         {CENTRE_STEP_2, 0, CENTRE_STEP_3, 31, 1, true, true},
         {CENTRE_STEP_3, 7, CENTRE_STEP_3, 6, 0, true, true},
+        {CENTRE_STEP_3, 0x8000, CENTRE_STEP_3, 0x7FFF, 0, true, true},
         {CENTRE_STEP_3, 0, REMOVE_TASK, 0xFFFF, 0xFF, false, false},  // neither turned nor moved
     };
     for (const Case& c : cases) {

@@ -52,6 +52,7 @@ TEST(ScrollGatedObjects, VariantFConstructorAndWaitSetUpAZoneOnlyBeyondTheirLimi
         {F_WAIT, 448, F_WAIT, KEEP_X, 0x5A, {}, 0},
         {F_WAIT, 449, F_HIGH, 0x03200000, 0x80, {0x9F}, 1},
         {F_WAIT, -16, F_LOW, 0x01400000, 0x5A, {0x9E}, 1},
+        {F_WAIT, -32768, F_LOW, 0x01400000, 0x5A, {0x9E}, 1},  // signed: the word less 352 overflows
         {F_WAIT, 32767, F_HIGH, 0x03200000, 0x80, {0x9F}, 1},
         {F_CREATE, 400, F_WAIT, KEEP_X, 0x5A, {}, 0},
         {F_CREATE, 100, F_LOW, 0x01400000, 0x5A, {0x9E}, 1},
@@ -68,7 +69,9 @@ TEST(ScrollGatedObjects, VariantFConstructorAndWaitSetUpAZoneOnlyBeyondTheirLimi
         EXPECT_EQ(p.pos_x, c.pos_x);
         EXPECT_EQ(p.facing, c.facing);
         EXPECT_EQ(p.actions, c.actions);
-        EXPECT_TRUE(p.flag_set);
+        if (!c.actions.empty()) {
+            EXPECT_TRUE(p.flag_set);
+        }
         EXPECT_EQ(p.updates, c.displays);  // drawn in the set-up's own pass
         EXPECT_EQ(p.displays, c.displays);
         EXPECT_EQ(p.a3, 0x100A00u);

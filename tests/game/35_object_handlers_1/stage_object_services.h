@@ -12,6 +12,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace stage_objects {
 
@@ -23,10 +24,11 @@ using services::CREATE_TASK, services::GRAVITY_STEP, services::MULTIPLY_FIXED, s
 constexpr uint32_t QUEUE_SOUND = services::QUEUE_SOUND_COMMAND;
 
 // Task block fields.
-constexpr uint32_t HANDLER = 0, COUNTDOWN = 22, POS_X = 32, POS_Y = 36, HEIGHT = 40, VEL_X = 52,
-                   VEL_Y = 56, VEL_HEIGHT = 60, SPEED_X = 64, VSPEED = 68, GRAVITY = 72, FACING = 88,
-                   DISPLAY_ATTR = 90, FRAME_DATA_TOP = 106, DISPLAY_FLAGS = 116, ANIM_FLAGS = 126,
-                   OBJECT_FLAGS = 127;
+using task_block::HANDLER, task_block::COUNTDOWN, task_block::POS_X, task_block::POS_Y, task_block::HEIGHT,
+      task_block::VEL_X, task_block::VEL_Y, task_block::VEL_HEIGHT, task_block::SPEED_X, task_block::VSPEED,
+      task_block::GRAVITY, task_block::FACING, task_block::DISPLAY_ATTR, task_block::DISPLAY_FLAGS,
+      task_block::ANIM_FLAGS, task_block::OBJECT_FLAGS;
+constexpr uint32_t FRAME_DATA_TOP = 106;
 constexpr uint32_t SCROLL_X = 0x100A20;
 
 struct Created {

@@ -12,6 +12,7 @@
 
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace walker {
 
@@ -21,9 +22,10 @@ constexpr uint32_t AIRBORNE_STEP = 0x015440;
 constexpr uint32_t WALK_CYCLE = 0x015144;
 
 // Task-block offsets.
-constexpr uint32_t PENDING = 12, COUNTDOWN = 22, POS_X = 32, POS_Y = 36, HEIGHT = 40, VEL_X = 52,
-                   VEL_HEIGHT = 60, VSPEED = 68, GRAVITY = 72, OBJECT_FLAGS = 127, ACCEL_X = 128,
-                   BASE_ACTION = 132;
+using task_block::PENDING, task_block::COUNTDOWN, task_block::POS_X, task_block::POS_Y, task_block::HEIGHT,
+      task_block::VEL_X, task_block::VEL_HEIGHT, task_block::VSPEED, task_block::GRAVITY,
+      task_block::OBJECT_FLAGS;
+constexpr uint32_t ACCEL_X = 128, BASE_ACTION = 132;
 
 struct Created {
     uint32_t handler;

@@ -99,9 +99,11 @@ TEST(ScrollGatedObject017600, EntriesInsideTheHandlerCode) {
         EXPECT_EQ(t.x_at_update, std::vector<uint32_t>{LEFT_X});
         EXPECT_EQ(t.log.displays(), 1);
     }
-    {  // $017628: only the right compare, so a left-end scroll shows nothing.
+    {  // $017628: only the right compare, so a left-end scroll shows nothing, a negative one
+       // (signed, below 424) neither.
         Machine t;
         t.frame(0x017628, 100);
+        t.frame(0x017628, -32768);
         EXPECT_EQ(t.log.updates() + t.log.displays(), 0);
         t.frame(0x017628, 424);
         EXPECT_EQ(t.x_at_update, std::vector<uint32_t>{RIGHT_X});
@@ -155,7 +157,9 @@ TEST(ScrollGatedObject017660, ConstructorAndIdleSetUpASideOnlyAtTheEnds) {
         t.frame(c.entry, c.scroll);
         EXPECT_EQ(t.m.read32(BLOCK), c.handler);
         EXPECT_EQ(t.log.actions(), c.actions);
-        EXPECT_TRUE(t.log.action_flag_set());
+        if (!c.actions.empty()) {
+            EXPECT_TRUE(t.log.action_flag_set());
+        }
         const int shown = c.actions.empty() ? 0 : 1;  // the set-up's own frame is drawn
         EXPECT_EQ(t.log.displays(), shown);
         EXPECT_EQ(t.x_at_update, shown ? std::vector<uint32_t>{c.pos_x} : std::vector<uint32_t>{});
@@ -163,6 +167,29 @@ TEST(ScrollGatedObject017660, ConstructorAndIdleSetUpASideOnlyAtTheEnds) {
             EXPECT_EQ(t.m.read32(BLOCK + 32), c.pos_x);
         }
         EXPECT_EQ(t.log.records(), c.entry == THREE_CREATE ? std::vector<uint32_t>{RECORD} : std::vector<uint32_t>{});
+    }
+}
+
+// The active handlers' range tests are signed: a negative gate word lies at the left end, so the
+// right side goes back to idle and the left side stays.
+TEST(ScrollGatedObject017660, ActiveSidesCompareTheGateWordSigned) {
+    struct Case {
+        uint32_t entry;
+        int16_t scroll;
+        uint32_t handler_after;
+    };
+    const Case cases[] = {{RIGHT, 488, RIGHT}, {RIGHT, 487, IDLE},  {RIGHT, -32768, IDLE}, {RIGHT, 32767, RIGHT},
+                          {LEFT, 200, LEFT},   {LEFT, 201, IDLE},   {LEFT, -32768, LEFT},  {LEFT, 32767, IDLE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry << std::dec << " " << c.scroll);
+        Machine t;
+        t.m.write32(BLOCK, c.entry);
+        t.frame(c.entry, c.scroll);
+        EXPECT_EQ(t.m.read32(BLOCK), c.handler_after);
+        const int shown = c.handler_after == c.entry ? 1 : 0;
+        EXPECT_EQ(t.log.updates(), shown);
+        EXPECT_EQ(t.log.displays(), shown);
+        EXPECT_TRUE(t.log.actions().empty());
     }
 }
 

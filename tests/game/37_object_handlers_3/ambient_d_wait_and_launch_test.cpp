@@ -115,7 +115,8 @@ TEST_F(Ambient, RiserClimbsAtItsFixedVelocityFromTheLaunchPass) {
 
 TEST_F(Ambient, RiserTestsTheHeightBeforeMoving) {
     struct Case { int16_t height; uint32_t handler; int drawn; };
-    for (const Case& c : {Case{255, RISER_HANDLER, 1}, Case{256, WAIT, 0}, Case{-1, RISER_HANDLER, 1}}) {
+    for (const Case& c : {Case{255, RISER_HANDLER, 1}, Case{256, WAIT, 0}, Case{-1, RISER_HANDLER, 1},
+                        Case{-32768, RISER_HANDLER, 1}}) {
         SCOPED_TRACE(c.height);
         reset();
         m.write32(TASK + HANDLER, RISER_HANDLER);

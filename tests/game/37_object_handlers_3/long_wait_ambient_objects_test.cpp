@@ -222,7 +222,8 @@ TEST_F(LongWaitFigure, RiserMirrorsBeforeTheScrollAndEndsAt256AfterDrawing) {
         EXPECT_EQ(g.read32(TASK + SPEED_X), 0x00010000u);
         EXPECT_EQ(g.read32(TASK + HANDLER), 0x019428u);
     }
-    const std::pair<int16_t, uint32_t> cases[] = {{255, 0x019428}, {256, WAIT_LONG}, {300, WAIT_LONG}};
+    const std::pair<int16_t, uint32_t> cases[] = {
+        {255, 0x019428}, {256, WAIT_LONG}, {300, WAIT_LONG}, {-16, 0x019428}, {-32768, 0x019428}};
     for (const auto& [height, handler] : cases) {
         s.forget_routines();
         height_word(height);
@@ -249,8 +250,10 @@ TEST_F(LongWaitFigure, PauserWalksRightUntested100PassesThenGesturesAndLeaves) {
     EXPECT_EQ(s.count(APPLY_LAYER_SCROLL_X), 0);
     EXPECT_EQ(s.count(DISPLAY), 100);
     s.visible = true;
+    m.write8(TASK + OBJECT_FLAGS, 0);
     run_handler(m);  // pass 101: the gesture starts and the test runs
     EXPECT_EQ(s.actions(), (std::vector<uint16_t>{240, 245}));
+    EXPECT_FALSE(s.action_without_bit_6());
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0194A6u);
     EXPECT_EQ(s.count(APPLY_LAYER_SCROLL_X), 1);
     EXPECT_EQ(s.count(DISPLAY), 101);
@@ -258,6 +261,7 @@ TEST_F(LongWaitFigure, PauserWalksRightUntested100PassesThenGesturesAndLeaves) {
     EXPECT_EQ(m.read32(TASK + HANDLER), 0x0194A6u);
     EXPECT_EQ(s.actions().size(), 2u);
     m.write8(TASK + ANIM_FLAGS, 0x80);
+    m.write8(TASK + OBJECT_FLAGS, 0);
     run_handler(m);  // the gesture has ended: walking again
     EXPECT_EQ(s.actions(), (std::vector<uint16_t>{240, 245, 240}));
     EXPECT_FALSE(s.action_without_bit_6());
@@ -304,9 +308,10 @@ TEST_F(LongWaitFigureLimits, DasherCountFrom8000KeepsCounting) {
     EXPECT_EQ(s.count(APPLY_LAYER_SCROLL_X), 0);
 }
 
-// The diver sinks while its height is above 32: at 33 it sinks again, at 32 it hops.
+// The diver sinks while its height is above 32 (signed): at 33 it sinks again, at 32 and at a
+// negative height it hops.
 TEST_F(LongWaitFigureLimits, DiverAt33StillSinks) {
-    for (int16_t height : {33, 32}) {
+    for (int16_t height : {33, 32, -16}) {
         GameMachine g;
         FigureServices f;
         f.install(g);
@@ -316,6 +321,7 @@ TEST_F(LongWaitFigureLimits, DiverAt33StillSinks) {
         g.write32(TASK + HANDLER, 0x019292);
         run_handler(g);
         EXPECT_EQ(g.read32(TASK + HANDLER), height == 33 ? 0x019292u : 0x0192D0u) << height;
+        EXPECT_EQ(f.actions(), height == 33 ? std::vector<uint16_t>{} : std::vector<uint16_t>{44}) << height;
     }
 }
 

@@ -24,7 +24,8 @@ TEST(SliderArrivalEdges, SlowingStepArrivesOnlyAtOrPastItsMark) {
                               EdgeCase{0x020FE0, 240, true, 0x02102A}, EdgeCase{0x020FE0, 239, false, 0x020FE0},
                               // The compares are signed: a negative X is left of both marks.
                               EdgeCase{0x020EF4, -1, true, 0x020F3E}, EdgeCase{0x020EF4, -32768, true, 0x020F3E},
-                              EdgeCase{0x020FE0, -1, false, 0x020FE0}, EdgeCase{0x020FE0, 32767, true, 0x02102A}}) {
+                              EdgeCase{0x020FE0, -1, false, 0x020FE0}, EdgeCase{0x020FE0, -32768, false, 0x020FE0},
+                              EdgeCase{0x020FE0, 32767, true, 0x02102A}}) {
         SCOPED_TRACE(testing::Message() << c.slowing_step << " x " << c.x);
         ObjectRun t;
         t.start(c.slowing_step);

@@ -8,6 +8,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "sequence_services.h"
+#include "task_block.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr uint32_t HELD = 0x02B3AC, HELD_SHOW = 0x02B3E2, WIPE_RIGHT = 0x02B3FE,
                    WIPE_LEFT = 0x02B456, WIPE_LEFT_REST = 0x02B494;
 constexpr uint32_t QUEUE_FILL_BLANK = 0x001A00, LOAD_PALETTE_SET = 0x00FB44, INIT_OBJECT = 0x0121C0,
                    SET_ACTION = 0x00E9DC, UPDATE_OBJECT = 0x00E9F8, ADD_TO_LIST = 0x0024EE;
-constexpr uint32_t PALETTE_SET_NUMBER = 0x105698, OBJECT = 0x100B00, POS_X = 32;
+using task_block::POS_X;
+constexpr uint32_t PALETTE_SET_NUMBER = 0x105698, OBJECT = 0x100B00;
 
 inline Event fill(uint16_t address, uint16_t w, uint16_t h) { return {QUEUE_FILL_BLANK, address, w, h}; }
 inline Event load_set(uint16_t number) { return {LOAD_PALETTE_SET, number}; }
@@ -172,6 +174,59 @@ TEST(WipeObjects, TheConstructorsStartTheirActionsFromTheirRecords) {
         ASSERT_GE(e.size(), 2u);
         EXPECT_EQ(e[0], (Event{INIT_OBJECT, c.record}));
         EXPECT_EQ(e[1], (Event{SET_ACTION, c.action, 1})) << std::hex << c.start;
+    }
+}
+
+// One pass from a handler at a 16.16 position: the calls made (the column queued, the position
+// shown, the display list) and the handler and position left.
+struct Step {
+    const char* name;
+    uint32_t handler, x;
+    std::vector<Event> calls;
+    uint32_t handler_after, x_after;
+};
+
+TEST(WipeObjects, EachPassCallsInOrderAndLeavesTheHandlerAndPosition) {
+    const auto shown = [](uint32_t x) { return Event{UPDATE_OBJECT, x}; };
+    const auto column = [](int c) { return fill(static_cast<uint16_t>(0x7000 + 32 * c), 0, 0x1F); };
+    const Event listed{ADD_TO_LIST};
+    const uint32_t RIGHT_MOVE = 0x02B41E, LEFT_MOVE = 0x02B476;
+    const Step steps[] = {
+        {"right constructor at 0", WIPE_RIGHT, 0, {{INIT_OBJECT, 0x02B4E0}, {SET_ACTION, 0x126, 1}, column(0), shown(0x00080000), listed}, RIGHT_MOVE, 0x00080000},
+        {"left constructor at 320", WIPE_LEFT, 320u << 16, {{INIT_OBJECT, 0x02B4D2}, {SET_ACTION, 0x127, 1}, column(7), shown(312u << 16), listed}, LEFT_MOVE, 312u << 16},
+        // The bounds are signed: left of the screen the right object moves on, blanking nothing.
+        {"right at -32", RIGHT_MOVE, 0xFFE00000, {shown(0xFFE80000), listed}, RIGHT_MOVE, 0xFFE80000},
+        {"right at -32768", RIGHT_MOVE, 0x80000000, {shown(0x80080000), listed}, RIGHT_MOVE, 0x80080000},  // -32760 - 160 overflows
+        {"left at 169", LEFT_MOVE, 169u << 16, {column(20), shown(161u << 16), listed}, LEFT_MOVE, 161u << 16},
+        {"left at 4", LEFT_MOVE, 4u << 16, {column(20), shown(0x00A00000), listed}, WIPE_LEFT_REST, 0x00A00000},
+        {"left at 168.5", LEFT_MOVE, 0x00A88000, {column(20), shown(0x00A00000), listed}, WIPE_LEFT_REST, 0x00A00000},
+        {"right at 200", RIGHT_MOVE, 200u << 16, {column(19), shown(0x00A00000), listed}, WIPE_RIGHT_REST, 0x00A00000},
+        {"right resting", WIPE_RIGHT_REST, 0x00A00000, {shown(0x00A00000), listed}, WIPE_RIGHT_REST, 0x00A00000},
+        {"left resting", WIPE_LEFT_REST, 0x00A00000, {column(20), shown(0x00A00000), listed}, WIPE_LEFT_REST, 0x00A00000},
+    };
+    for (const Step& c : steps) {
+        Objects o;
+        o.m.write32(OBJECT, c.handler);
+        o.m.write32(OBJECT + POS_X, c.x);
+        run_pass(o.m, OBJECT);
+        EXPECT_EQ(o.s.take(), c.calls) << c.name;
+        EXPECT_EQ(o.m.read32(OBJECT), c.handler_after) << c.name;
+        EXPECT_EQ(o.m.read32(OBJECT + POS_X), c.x_after) << c.name;
+    }
+}
+
+TEST(WipeObjects, TheConstructorsRunOnceAndTheirMoveStepsFromTheSecondPass) {
+    for (const uint32_t start : {WIPE_RIGHT, WIPE_LEFT}) {
+        Objects o;
+        o.m.write32(OBJECT, start);
+        o.m.write32(OBJECT + POS_X, start == WIPE_RIGHT ? 0 : 320u << 16);
+        int inits = 0;
+        for (int p = 0; p < 2; ++p) {
+            run_pass(o.m, OBJECT);
+            for (const Event& e : o.s.take()) inits += e.service == INIT_OBJECT;
+        }
+        EXPECT_EQ(inits, 1) << std::hex << start;
+        EXPECT_EQ(o.m.read32(OBJECT + POS_X) >> 16, start == WIPE_RIGHT ? 16u : 304u) << std::hex << start;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "sequence_services.h"
+#include "task_block.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr uint32_t WAIT = 0x029F42, ENTER = 0x029FBE, HOLD = 0x029FFE, CHILD_STA
 constexpr uint32_t INIT_OBJECT = 0x0121C0, SET_ACTION = 0x00E9DC, UPDATE_OBJECT = 0x00E9F8, ADD_TO_LIST = 0x0024EE;
 constexpr uint32_t ACTION_TABLE = 0x029FA4;
 constexpr uint32_t SLIDER = 0x100900, CHILD = 0x100A00 + 0x0100;  // $100B00
-constexpr uint32_t PAGE_COUNT = 130, PAGE_PHASE = 134, POS_X = 32, SLIDER_DONE = 128, SLIDER_PAGE_COUNT = 130;
+using task_block::POS_X;
+constexpr uint32_t PAGE_COUNT = 130, PAGE_PHASE = 134, SLIDER_DONE = 128, SLIDER_PAGE_COUNT = 130;
 
 struct Slider {
     GameMachine m;

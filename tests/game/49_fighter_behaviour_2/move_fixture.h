@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "48_fighter_behaviour_1/fighter_fixture.h"
+#include "task_block.h"
 
 namespace moves {
 
@@ -22,11 +23,11 @@ constexpr uint32_t GET_REQUEST = 0x0448A8, LOOKUP_MOVE = 0x0311DC, RUN_REQUEST =
                    SHIFT_BUTTON = 0x031ED4, END_MOVE = 0x0366B0, STOP_MOTION = 0x032046;
 
 // Fighter fields by offset.
-constexpr uint32_t HANDLER = 0, HEIGHT = 40, VEL_X = 52, VEL_Y = 56, VEL_H = 60, VSPEED = 68, GRAVITY = 72,
-                   AUX_VEL = 76, AUX_ACCEL = 80, FACING = 88, FACING_SAVED = 89, FLAGS_110 = 110, ANIM = 126,
-                   OBJ_FLAGS = 127, FACE_TO = 132, LOCK = 133, CLASS = 173, WINDOW = 166, ROW = 167,
-                   B174 = 174, B175 = 175, B183 = 183, MOVE_CODE = 180, ATTACK = 190, EXTRA_VEL = 216,
-                   EXTRA_ACCEL = 220;
+using task_block::HANDLER, task_block::HEIGHT, task_block::VEL_X, task_block::VEL_Y, task_block::VSPEED,
+      task_block::GRAVITY, task_block::FACING, task_block::FACING_SAVED;
+constexpr uint32_t VEL_H = 60, AUX_VEL = 76, AUX_ACCEL = 80, FLAGS_110 = 110, ANIM = 126, OBJ_FLAGS = 127,
+                   FACE_TO = 132, LOCK = 133, CLASS = 173, WINDOW = 166, ROW = 167, B174 = 174, B175 = 175,
+                   B183 = 183, MOVE_CODE = 180, ATTACK = 190, EXTRA_VEL = 216, EXTRA_ACCEL = 220;
 
 struct Mover : fighter::Fighters {
     bool request = false;        // get_action_request answers Z clear

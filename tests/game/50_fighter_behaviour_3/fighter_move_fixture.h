@@ -13,6 +13,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace fighter_moves {
 
@@ -20,16 +21,19 @@ constexpr uint32_t FIGHTER = 0x100400, OTHER = 0x100600, STACK_TOP = 0x10F000;
 constexpr uint32_t CALLER = 0x00ABCDE0;  // the return address a called subroutine finds
 
 // Task block fields.
-constexpr uint32_t HANDLER = 0, TYPE = 16, POS_X = 32, HEIGHT = 40, VEL_X = 52, VEL_Y = 56, VEL_HEIGHT = 60,
-                   VSPEED = 68, GRAVITY = 72, AUX_VEL_X = 76, AUX_ACCEL_X = 80, FACING = 88, FACING_SAVED = 89,
-                   ACTION = 96, HOLDER_FLAGS = 106, ANIM_FLAGS = 126, OBJECT_FLAGS = 127, DIRECTION = 128,
-                   DIRECTION_PREV = 129, BUTTON = 130, FACING_TO_RELATED = 132, FACING_HOLD = 133, LANE = 135,
-                   PLAYER = 136, PLAYER_1_OBJECT = 148, REQUEST = 161, INPUT_COUNTER = 164,
-                   MOVE_TIMER = 166, TIMER_167 = 167, HIT_MARK = 168, HIT_STEP = 169, DISPATCH_INDEX = 170,
-                   MOVE_CLASS = 173, STATE_TIMER = 174, MARK_INHIBIT = 175, HIT_CODE = 180, MOVE_STEP = 182,
-                   FRAME_MARK = 183, SPEED_STEP = 186, SHIFT_COUNT = 187, ATTACK_BITS = 190, ATTACK_EXTENT = 194,
-                   ATTACK_DATA = 198, ATTACK_FLAGS = 202, MOVE_FLAGS = 205, LINK_FLAGS = 206,
-                   CONTROL_REQUEST = 212, EXTRA_VEL_X = 216, EXTRA_ACCEL_X = 220, ALT_ACTIONS = 224;
+using task_block::HANDLER, task_block::TYPE, task_block::POS_X, task_block::HEIGHT, task_block::VEL_X,
+      task_block::VEL_Y, task_block::VEL_HEIGHT, task_block::VSPEED, task_block::GRAVITY,
+      task_block::AUX_VEL_X, task_block::AUX_ACCEL_X, task_block::FACING, task_block::FACING_SAVED,
+      task_block::ACTION, task_block::ANIM_FLAGS, task_block::OBJECT_FLAGS, task_block::HIT_CODE,
+      task_block::ATTACK_BITS, task_block::ATTACK_DATA, task_block::ATTACK_FLAGS, task_block::EXTRA_VEL_X,
+      task_block::EXTRA_ACCEL_X;
+constexpr uint32_t HOLDER_FLAGS = 106, DIRECTION = 128, DIRECTION_PREV = 129, BUTTON = 130,
+                   FACING_TO_RELATED = 132, FACING_HOLD = 133, LANE = 135, PLAYER = 136,
+                   PLAYER_1_OBJECT = 148, REQUEST = 161, INPUT_COUNTER = 164, MOVE_TIMER = 166,
+                   TIMER_167 = 167, HIT_MARK = 168, HIT_STEP = 169, DISPATCH_INDEX = 170, MOVE_CLASS = 173,
+                   STATE_TIMER = 174, MARK_INHIBIT = 175, MOVE_STEP = 182, FRAME_MARK = 183,
+                   SPEED_STEP = 186, SHIFT_COUNT = 187, ATTACK_EXTENT = 194, MOVE_FLAGS = 205,
+                   LINK_FLAGS = 206, CONTROL_REQUEST = 212, ALT_ACTIONS = 224;
 
 // Services.
 constexpr uint32_t SET_ACTION = 0x00E9DC, UPDATE = 0x00EA14, SET_VELOCITY_X_BY_FACING = 0x00EFA6,

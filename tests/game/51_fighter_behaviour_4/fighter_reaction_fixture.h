@@ -16,21 +16,24 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace fighter_reactions {
 
 constexpr uint32_t FIGHTER = 0x100400, HOLDER = 0x100600;
 
 // Task block fields.
-constexpr uint32_t HANDLER = 0, PENDING = 12, POS_X = 32, HEIGHT = 40, VEL_X = 52, VEL_Y = 56,
-                   VEL_HEIGHT = 60, VSPEED = 68, GRAVITY = 72, AUX_VEL_X = 76, AUX_ACCEL_X = 80,
-                   FACING = 88, FACING_SAVED = 89, ANIM_FLAGS = 126, OBJECT_FLAGS = 127,
-                   FACING_TO_RELATED = 132, FACING_HOLD = 133, LINK_STATE = 140,
-                   PLAYER_1_OBJECT = 148, HIT_COUNT = 167, STATE_TIMER = 174, MARK_INHIBIT = 175,
-                   ATTACK_FLAGS = 202, REACTION_STATE = 204, EXTRA_VEL_X = 216,
-                   EXTRA_ACCEL_X = 220, ACTION = 96, INPUT_COUNTER = 164, ATTACK_BITS = 190, SIDE_FLAGS = 112, MOVE_STEP = 182, ATTACK_DATA = 198,
-                   REACTION_CODE = 233, REACTION_ENTRY = 251, REACTION_MOVE = 254, HOLDER_FLAGS = 106,
-                   TYPE = 16, FRAME_MARK = 183, HOLD_MARK = 234, BOUNCE_TIMER = 139;
+using task_block::HANDLER, task_block::PENDING, task_block::POS_X, task_block::HEIGHT, task_block::VEL_X,
+      task_block::VEL_Y, task_block::VEL_HEIGHT, task_block::VSPEED, task_block::GRAVITY,
+      task_block::AUX_VEL_X, task_block::AUX_ACCEL_X, task_block::FACING, task_block::FACING_SAVED,
+      task_block::ANIM_FLAGS, task_block::OBJECT_FLAGS, task_block::ATTACK_FLAGS, task_block::EXTRA_VEL_X,
+      task_block::EXTRA_ACCEL_X, task_block::ACTION, task_block::ATTACK_BITS, task_block::ATTACK_DATA,
+      task_block::REACTION_CODE, task_block::TYPE;
+constexpr uint32_t FACING_TO_RELATED = 132, FACING_HOLD = 133, LINK_STATE = 140, PLAYER_1_OBJECT = 148,
+                   HIT_COUNT = 167, STATE_TIMER = 174, MARK_INHIBIT = 175, REACTION_STATE = 204,
+                   INPUT_COUNTER = 164, SIDE_FLAGS = 112, MOVE_STEP = 182, REACTION_ENTRY = 251,
+                   REACTION_MOVE = 254, HOLDER_FLAGS = 106, FRAME_MARK = 183, HOLD_MARK = 234,
+                   BOUNCE_TIMER = 139;
 constexpr uint32_t SCROLL_BLOCK_COUNTER = 0x100A44;
 
 // Services.

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "51_fighter_behaviour_4/fighter_reaction_fixture.h"
+#include "task_block.h"
 
 namespace {
 
 using namespace fighter_reactions;
 
 constexpr uint32_t OTHER = 0x100800, HEAD = 0x03D004, RISING = 0x03D03A, HOLDING = 0x03D04E, FALLING = 0x03D0CE;
-constexpr uint32_t VEL_HEIGHT_FIELD = 60, PLAYER_2_OBJECT = 152, ATTACH_FLAG = 160, POS_Y = 36;
+using task_block::POS_Y;
+constexpr uint32_t VEL_HEIGHT_FIELD = 60, PLAYER_2_OBJECT = 152, ATTACH_FLAG = 160;
 
 struct Rise {
     GameMachine m;

@@ -13,19 +13,21 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace effects {
 
 constexpr uint32_t EFFECT = 0x100400, OWNER = 0x100600, OTHER = 0x100800;
 
 // Task block fields.
-constexpr uint32_t HANDLER = 0, PARENT = 10, PENDING = 12, TAG = 24, POS_X = 32, POS_Y = 36,
-                   HEIGHT = 40, VEL_X = 52, VEL_Y = 56, VEL_HEIGHT = 60, VSPEED = 68,
-                   GRAVITY = 72, AUX_VEL_X = 76, AUX_ACCEL_X = 80, FACING = 88, ACTION = 96,
-                   FRAME_FLAGS = 106, SIDE_BYTE = 112, DISPLAY_BYTE = 117, ANIM_FLAGS = 126,
-                   OBJECT_FLAGS = 127, BOUND_ACTION = 128, RESUME_HANDLER = 130,
-                   BOUND_ACTION_2 = 142, END_SIGNAL = 140, VARIANT = 182, HOLD_FLAGS = 206,
-                   ATTACK_DATA = 198, EXTRA_VEL_X = 216, EXTRA_ACCEL_X = 220;
+using task_block::HANDLER, task_block::PARENT, task_block::PENDING, task_block::TAG, task_block::POS_X,
+      task_block::POS_Y, task_block::HEIGHT, task_block::VEL_X, task_block::VEL_Y, task_block::VEL_HEIGHT,
+      task_block::VSPEED, task_block::GRAVITY, task_block::AUX_VEL_X, task_block::AUX_ACCEL_X,
+      task_block::FACING, task_block::ACTION, task_block::FRAME_FLAGS, task_block::ANIM_FLAGS,
+      task_block::OBJECT_FLAGS, task_block::HOLD_FLAGS, task_block::ATTACK_DATA, task_block::EXTRA_VEL_X,
+      task_block::EXTRA_ACCEL_X;
+constexpr uint32_t SIDE_BYTE = 112, DISPLAY_BYTE = 117, BOUND_ACTION = 128, RESUME_HANDLER = 130,
+                   BOUND_ACTION_2 = 142, END_SIGNAL = 140, VARIANT = 182;
 
 // The motion longs an effect's start-up clears.
 inline const std::vector<uint32_t> MOTION_LONGS = {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X,

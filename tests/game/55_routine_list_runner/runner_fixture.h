@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "48_fighter_behaviour_1/fighter_fixture.h"
+#include "task_block.h"
 
 namespace runner {
 
@@ -26,8 +27,9 @@ constexpr uint32_t ROUTINE_LIST_END = 0x043BFA;
 constexpr uint32_t SAVED_HANDLER = 0x108A8C, CURSOR = 0x108AA2;  // side 0; side 1 is 4 further
 constexpr uint32_t RESULT_PHASE = 0x10567B;
 
-constexpr uint32_t ACTION = 96, ACTION_FLAGS = 110, ANIM_FLAGS = 126, OBJECT_FLAGS = 127;
-constexpr uint32_t PLAYER_INDEX = 136, MOVE_COUNTER = 164, LIST_TIMER = 167, LIST_VARIANT = 182;
+using task_block::ACTION, task_block::ACTION_FLAGS, task_block::ANIM_FLAGS, task_block::OBJECT_FLAGS;
+using task_block::PLAYER_INDEX;
+constexpr uint32_t MOVE_COUNTER = 164, LIST_TIMER = 167, LIST_VARIANT = 182;
 
 // Free program ROM for test lists and the routines they name.
 constexpr uint32_t TEST_ROM = 0x0F8000;

@@ -14,6 +14,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace block1 {
 
@@ -31,9 +32,10 @@ constexpr uint32_t END_MOVE = 0x0456E6, FINISH_ACTION = 0x0458FE, FINISH_WAIT = 
                    NEUTRAL = 0x031D1A, PARKED = 0x046A8E;
 
 // Task block fields.
-constexpr uint32_t HANDLER = 0, PARENT = 10, HEIGHT = 40, VEL_X = 52, VSPEED = 68, GRAVITY = 72, FACING = 88,
-                   FRAME_FLAGS = 106, ACTION_FLAGS = 110, ANIM_FLAGS = 126, OBJECT_FLAGS = 127, CHILD = 160,
-                   HIT_CODE = 180, CLOSING_CHECK = 175, CLOSING_MARK = 183, ATTACK_BITS = 190;
+using task_block::HANDLER, task_block::PARENT, task_block::HEIGHT, task_block::VEL_X, task_block::VSPEED,
+      task_block::GRAVITY, task_block::FACING, task_block::FRAME_FLAGS, task_block::ACTION_FLAGS,
+      task_block::ANIM_FLAGS, task_block::OBJECT_FLAGS, task_block::HIT_CODE, task_block::ATTACK_BITS;
+constexpr uint32_t CHILD = 160, CLOSING_CHECK = 175, CLOSING_MARK = 183;
 
 // The ten motion longs, in the order end_fighter_move clears them.
 inline const std::vector<uint32_t>& motion_longs() {

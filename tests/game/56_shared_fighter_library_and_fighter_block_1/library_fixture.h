@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "48_fighter_behaviour_1/fighter_fixture.h"
+#include "task_block.h"
 
 namespace library {
 
@@ -18,10 +19,13 @@ constexpr uint32_t CLEAR_ATTACK_STATE = 0x03116A, STEP_SOUND = 0x071DA4, READ_SL
 constexpr uint32_t STOP_MOTION = 0x032046, DISPATCH_REQUEST = 0x0448C2, RANDOM_BYTE = 0x072E80;
 
 // Task-block fields.
-constexpr uint32_t TYPE = 16, KIND = 18, SLOT_INDEX = 19, FACING = 88, FACING_SAVED = 89, ACTION_FLAGS = 110;
-constexpr uint32_t ANIM_FLAGS = 126, OBJECT_FLAGS = 127, DIRECTION = 128, PLAYER = 136, GATE_137 = 137;
+using task_block::TYPE, task_block::FACING, task_block::FACING_SAVED, task_block::ACTION_FLAGS;
+constexpr uint32_t KIND = 18, SLOT_INDEX = 19;
+using task_block::ANIM_FLAGS, task_block::OBJECT_FLAGS;
+constexpr uint32_t DIRECTION = 128, PLAYER = 136, GATE_137 = 137;
 constexpr uint32_t REQUEST = 161, REQUEST_LIFE = 162, STEP_SOUNDS = 182, CLOSING_CHECK = 175, CLOSING_MARK = 183;
-constexpr uint32_t STANCE = 188, ATTACK_FLAGS = 202;
+using task_block::ATTACK_FLAGS;
+constexpr uint32_t STANCE = 188;
 
 // Globals.
 constexpr uint32_t STAGE_NUMBER = 0x105626, GAME_FLAGS_1 = 0x10E001, GAME_FLAGS_3 = 0x10E003;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "56_shared_fighter_library_and_fighter_block_1/library_fixture.h"
+#include "task_block.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ constexpr uint32_t SET_X_SPEED = 0x046A90, STEP_OFF_SCREEN = 0x046B54, EXIT_MARG
 constexpr uint32_t SPEEDS = 0x046AA8, MARGINS = 0x046BC8, DETACH = 0x046A70, PARKED = 0x046A8E;
 constexpr uint32_t SCROLL_X = 0x100A20;
 constexpr uint32_t CHILD = 0x100700, OWNER = P1;
-constexpr uint32_t PARENT = 10, POS_X = 32, VEL_X = 52, MOVE_INDEX = 188, IN_FLIGHT = 160;
+using task_block::PARENT, task_block::POS_X, task_block::VEL_X;
+constexpr uint32_t MOVE_INDEX = 188, IN_FLIGHT = 160;
 
 struct Flight : Library {
     Flight() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "56_shared_fighter_library_and_fighter_block_1/library_fixture.h"
+#include "task_block.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ using namespace library;
 constexpr uint32_t ATTACH = 0x04693C, OFFSET = 0x04699A, DETACH = 0x046A70, PARKED = 0x046A8E, COPY = 0x046C82;
 constexpr uint32_t OFFSETS = 0x0469C4;
 constexpr uint32_t CHILD = 0x100700, OWNER = P1;
-constexpr uint32_t PARENT = 10, POS_X = 32, POS_Y = 36, HEIGHT = 40, ACTION = 96, MOVE_INDEX = 188, HAS_CHILD = 160;
+using task_block::PARENT, task_block::POS_X, task_block::POS_Y, task_block::HEIGHT, task_block::ACTION;
+constexpr uint32_t MOVE_INDEX = 188, HAS_CHILD = 160;
 constexpr uint32_t MOTION[] = {76, 80, 216, 220, 52, 56, 60, 40, 68, 72};
 
 struct Child : Library {

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "block_1_fixture.h"
+#include "task_block.h"
 
 namespace {
 
 using namespace block1;
 
 constexpr uint32_t HELD = 0x100600, OWNER = 0x100400, WAIT = 0x046406, FLIGHT = 0x046478;
-constexpr uint32_t POS_X = 32, EXTRA_VEL_X = 216, EXTRA_ACCEL_X = 220, MOVE_INDEX = 188, EXIT_MARGINS = 0x046BC8;
+using task_block::POS_X, task_block::EXTRA_VEL_X, task_block::EXTRA_ACCEL_X;
+constexpr uint32_t MOVE_INDEX = 188, EXIT_MARGINS = 0x046BC8;
 constexpr uint32_t SCROLL_X = 0x108000 - 0x75E0;
 
 struct Flight : Block1 {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "56_shared_fighter_library_and_fighter_block_1/library_fixture.h"
+#include "task_block.h"
 
 namespace {
 
 using namespace library;
 
-constexpr uint32_t HEIGHT = 40, CHILD = 160, BYTE_163 = 163, HIT_CODE = 180, ATTACK_BITS = 190, FLAGS_205 = 205;
+using task_block::HEIGHT, task_block::HIT_CODE, task_block::ATTACK_BITS;
+constexpr uint32_t CHILD = 160, BYTE_163 = 163, FLAGS_205 = 205;
 constexpr uint32_t PENDING = 0x108A9D;
 constexpr uint8_t REQUEST_VALUE = 0x0C;
 

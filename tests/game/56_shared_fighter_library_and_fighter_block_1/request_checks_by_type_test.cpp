@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "56_shared_fighter_library_and_fighter_block_1/library_fixture.h"
+#include "task_block.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ constexpr uint32_t HIGH_ATTACK = 0x044E8A, HEIGHT_CHECK = 0x044EB2, BIT_202 = 0x
 constexpr uint32_t CLOSE_4A = 0x044ED0, CLOSE_FROM_D7 = 0x044ED4, CLOSE_38 = 0x04553A;
 constexpr uint32_t DISTANCE = 0x031346, LOOKUP = 0x044F3A, TYPE_TABLES = 0x044F52, COMPARE_142 = 0x0659FE;
 constexpr uint32_t SPECIAL_START_FLAG = 0x108A8A;
-constexpr uint32_t HEIGHT = 40, POS_X = 32, BYTE_132 = 132, BYTE_135 = 135, CHILD = 160, HIT_CODE = 180;
-constexpr uint32_t ATTACK_BITS = 190, FLAGS_205 = 205;
+using task_block::HEIGHT, task_block::POS_X, task_block::HIT_CODE;
+constexpr uint32_t BYTE_132 = 132, BYTE_135 = 135, CHILD = 160;
+using task_block::ATTACK_BITS;
+constexpr uint32_t FLAGS_205 = 205;
 constexpr uint8_t REQUEST_VALUE = 0x0C;
 constexpr uint32_t CHECK_STAND_IN = 0x0F1000, BYTE_TABLE = 0x0F2000;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "56_shared_fighter_library_and_fighter_block_1/library_fixture.h"
+#include "task_block.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr uint32_t EVALUATE = 0x044A8C, SET_TAIL = 0x044B2A, CLEAR_TAIL = 0x044B
 constexpr uint32_t CHECK_TYPE9 = 0x044C7C;
 constexpr uint32_t CONDITION_NUMBERS = 0x044ACE, CONDITION_ROUTINES = 0x044ADC, THRESHOLDS = 0x044BD0;
 constexpr uint32_t ACTION_LIST = 0x044C52, COUNTDOWN_BYTE = 0x105680;
-constexpr uint32_t POS_X = 32, HEIGHT = 40, ACTION = 96, ATTACK_BITS = 190;
+using task_block::POS_X, task_block::HEIGHT, task_block::ACTION, task_block::ATTACK_BITS;
 constexpr uint16_t TYPE_5 = 5;
 constexpr uint8_t UNTOUCHED = 0x55;
 

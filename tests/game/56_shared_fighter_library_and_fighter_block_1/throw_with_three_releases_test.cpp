@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "block_1_fixture.h"
+#include "task_block.h"
 
 namespace {
 
 using namespace block1;
 
-constexpr uint32_t SECOND = 0x100600, PENDING = 12, STAGE = 164, POS_X = 32, ATTACH = 0x04693C;
+using task_block::PENDING, task_block::POS_X;
+constexpr uint32_t SECOND = 0x100600, STAGE = 164, ATTACH = 0x04693C;
 constexpr uint32_t DISTANCES = 0x04687A, HELD = 0x0467D4, HELD_LAST = 0x04682E, REQUEST_BYTE = 161;
 
 struct Throw : Block1 {

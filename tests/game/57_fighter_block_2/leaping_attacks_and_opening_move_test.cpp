@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "block_2_fixture.h"
+#include "field_write_log.h"
 
 namespace {
 
@@ -133,6 +134,113 @@ TEST(Block2LeapingAttack, FallingAndLanding) {
             for (uint32_t f : {76u, 80u, 216u, 220u, 56u})
                 EXPECT_EQ(b.m.read32(P1 + f), a == &A ? 0u : 0x11111111u) << f;
         }
+    }
+}
+
+// The take-offs store gravity before the vertical speed; the landings clear their motion longs in
+// their stated orders.
+TEST(Block2LeapingAttack, StoresInOrder) {
+    for (const Attack* a : {&A, &B}) {
+        SCOPED_TRACE(a->start);
+        {
+            Block2 b;
+            b.m.write8(P1 + ANIM_FLAGS, 0x80);
+            FieldWriteLog log(b.m, P1);
+            ASSERT_TRUE(b.pass(a->wind_up));
+            EXPECT_EQ(log.order_of({GRAVITY, VSPEED}), (std::vector<uint32_t>{GRAVITY, VSPEED}));
+        }
+        Block2 b;
+        b.gravity_result = 0;
+        b.set_motion(0x11111111);
+        FieldWriteLog log(b.m, P1);
+        ASSERT_TRUE(b.pass(a->falling));
+        const std::vector<uint32_t> cleared =
+            a == &A ? std::vector<uint32_t>{76, 80, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY}
+                    : std::vector<uint32_t>{VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY, VEL_X};
+        EXPECT_EQ(log.order_of({76, 80, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY}), cleared);
+    }
+}
+
+// Each voice cue clears only bit 0 of +110, in the rising passes and in B's falling passes (no
+// action is started in these passes, which would clear the byte anyway).
+TEST(Block2LeapingAttack, TheVoiceCuesClearOnlyTheirBit) {
+    struct Case {
+        uint32_t state;
+        uint16_t voice;
+    };
+    for (const Case& c : {Case{A.rising, A.rising_voice}, Case{B.rising, B.rising_voice}, Case{B.falling, B.falling_voice}}) {
+        for (uint8_t flags : {0x01, 0x03, 0x02}) {
+            SCOPED_TRACE(testing::Message() << std::hex << c.state << " " << int(flags));
+            Block2 b;
+            b.m.write8(P1 + ACTION_FLAGS, flags);
+            b.steps_vspeed = true;
+            b.vspeed_after = 1;  // still rising, still falling
+            ASSERT_TRUE(b.pass(c.state));
+            EXPECT_EQ(b.m.read8(P1 + ACTION_FLAGS), flags & 0xFE);
+            EXPECT_EQ(b.sounds(), (flags & 1) ? std::vector<uint16_t>{c.voice} : std::vector<uint16_t>{});
+        }
+    }
+}
+
+// The entries at later steps of the take-offs and of B's apex run from their own instruction with
+// the registers they find.
+TEST(Block2LeapingAttack, EntriesInsideTheSteps) {
+    {
+        SCOPED_TRACE("$048220: the long load's last words as an OR of $00 into D4, then the speed call");
+        Block2 b;
+        b.m.d(0) = 0x12345678;
+        b.m.d(4) = 0xABCDEF80;
+        b.m.write32(P1 + VSPEED, 0x10000);  // the skipped store: still rising after the take-off
+        ASSERT_TRUE(b.pass(0x048220));
+        EXPECT_EQ(b.d0_at(SET_VEL_X), 0x12345678u);
+        EXPECT_EQ(b.s.calls_to(SET_VEL_X).at(0).d(4), 0xABCDEF80u);
+        EXPECT_EQ(b.actions(), (std::vector<uint16_t>{A.take_off_action}));
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), A.rising);
+    }
+    {
+        SCOPED_TRACE("$048408: B's vertical speed and X speed, the earlier stores skipped");
+        Block2 b;
+        b.m.write32(P1 + ATTACK_BITS, 0x11111111);
+        b.m.write32(P1 + GRAVITY, 0x22222222);
+        ASSERT_TRUE(b.pass(0x048408));
+        EXPECT_EQ(b.d0_at(SET_VEL_X), B.speed);
+        EXPECT_EQ(b.m.read32(P1 + VSPEED), B.vspeed);
+        EXPECT_EQ(b.m.read32(P1 + ATTACK_BITS), 0x11111111u);
+        EXPECT_EQ(b.m.read32(P1 + GRAVITY), 0x22222222u);
+        EXPECT_EQ(b.actions(), (std::vector<uint16_t>{B.take_off_action}));
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), B.rising);
+    }
+    {
+        SCOPED_TRACE("$048420: bit 6 set and the action the caller's D0 names");
+        Block2 b;
+        b.m.d(0) = 0x5555ABCD;
+        b.m.write32(P1 + VSPEED, 0x10000);
+        ASSERT_TRUE(b.pass(0x048420));
+        EXPECT_EQ(b.actions(), (std::vector<uint16_t>{0xABCD}));
+        EXPECT_EQ(b.routines(), (std::vector<uint32_t>{SET_OBJECT_ACTION, QUEUE_SOUND_COMMAND, CREATE_TASK, GRAVITY_STEP,
+                                                       UPDATE_FIGHTER, HIT_LIST}));
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), B.rising);
+    }
+    {
+        SCOPED_TRACE("$048520: D6 := A4 and the fifth creation with the A6 and D7 found");
+        Block2 b;
+        b.m.a(6) = 0x00054320;
+        b.m.d(7) = 0xABCD1234;
+        b.m.d(6) = 0x99999999;
+        ASSERT_TRUE(b.pass(0x048520));
+        EXPECT_EQ(b.task_handlers(), (std::vector<uint32_t>{0x00054320}));
+        EXPECT_EQ(b.s.calls_to(CREATE_TASK).at(0).d(7), 0xABCD1234u);
+        EXPECT_EQ(b.s.calls_to(CREATE_TASK).at(0).d(6), P1);
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), B.falling);
+    }
+    {
+        SCOPED_TRACE("$048524: the call's address word as an OR of $6E into D0, then B's falling state");
+        Block2 b;
+        b.m.d(0) = 0x12340100;
+        ASSERT_TRUE(b.pass(0x048524));
+        EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE_FIGHTER, HIT_LIST}));
+        EXPECT_EQ(b.d0_at(GRAVITY_STEP), 0x1234016Eu);
+        EXPECT_EQ(b.m.read32(P1 + HANDLER), B.falling);
     }
 }
 

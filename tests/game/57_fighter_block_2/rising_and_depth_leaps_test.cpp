@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "block_2_fixture.h"
+#include "field_write_log.h"
 
 namespace {
 
@@ -139,6 +140,20 @@ TEST(Block2RisingLeap, FallingAndLanding) {
             EXPECT_TRUE(b.motion_cleared());
             EXPECT_EQ(b.actions(), (std::vector<uint16_t>{m->landing_action}));
         }
+    }
+}
+
+// The landing clears the ten motion longs in its stated order.
+TEST(Block2RisingLeap, LandingClearsInOrder) {
+    const std::vector<uint32_t> cleared{76, 80, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY};
+    for (const Member* m : {&ONE, &TWO}) {
+        SCOPED_TRACE(m->start);
+        Block2 b;
+        b.gravity_result = 0;
+        b.set_motion(0x11111111);
+        FieldWriteLog log(b.m, P1);
+        ASSERT_TRUE(b.pass(m->falling));
+        EXPECT_EQ(log.order_of(cleared), cleared);
     }
 }
 

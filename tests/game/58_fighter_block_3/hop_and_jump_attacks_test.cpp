@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "57_fighter_block_2/field_write_log.h"
 #include "block_3_fixture.h"
 
 namespace {
@@ -110,6 +111,25 @@ TEST(Block3HopAndJump, AirAndTouchdown) {
             }
         }
     }
+}
+
+// The jump stores gravity before the vertical speed, and clears the motion at touchdown in its
+// stated order.
+TEST(Block3HopAndJump, JumpStoresInOrder) {
+    {
+        Block3 b;
+        b.m.write8(P1 + ANIM_FLAGS, 0x80);
+        FieldWriteLog log(b.m, P1);
+        ASSERT_TRUE(b.pass(JUMP_OPENING));
+        EXPECT_EQ(log.order_of({GRAVITY, VSPEED}), (std::vector<uint32_t>{GRAVITY, VSPEED}));
+    }
+    Block3 b;
+    b.gravity_result = -1;
+    b.set_motion(0x11111111);
+    FieldWriteLog log(b.m, P1);
+    ASSERT_TRUE(b.pass(JUMP_AIR));
+    const std::vector<uint32_t> cleared{76, 80, 216, 220, VEL_X, VEL_Y, VEL_HEIGHT, HEIGHT, VSPEED, GRAVITY};
+    EXPECT_EQ(log.order_of(cleared), cleared);
 }
 
 // The hop's landing: its cue plays the type's sound once and moves on; the end of the animation

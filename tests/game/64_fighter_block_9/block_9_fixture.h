@@ -11,6 +11,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace block9 {
 
@@ -28,11 +29,13 @@ constexpr uint32_t RESET_FIGHTER_ACTION = 0x045628, SET_ATTACK_DATA = 0x031196, 
                    SET_EXTRA_ACCEL = 0x0311CE, MOTION_STEP = 0x037D1C, SPAWN_BY_FLAG = 0x068F12;
 
 // Task block fields.
-constexpr uint32_t HANDLER = 0, PENDING = 12, TYPE = 16, POS_X = 32, POS_Y = 36, HEIGHT = 40, HEIGHT_COPY = 48,
-                   POS_X_COPY = 44, VEL_X = 52, VEL_Y = 56, VEL_HEIGHT = 60, VSPEED = 68, GRAVITY = 72,
-                   AUX_VEL_X = 76, AUX_ACCEL_X = 80, FACING = 88, ACTION = 96, FRAME = 102, FRAME_FLAGS = 106,
-                   ACTION_FLAGS = 110, ANIM_FLAGS = 126, OBJECT_FLAGS = 127, SIDE = 136, OPPONENT = 148,
-                   HIT_CODE = 180, ATTACK_BITS = 190, EXTRA_VEL_X = 216, EXTRA_ACCEL_X = 220;
+using task_block::HANDLER, task_block::PENDING, task_block::TYPE, task_block::POS_X, task_block::POS_Y,
+      task_block::HEIGHT, task_block::HEIGHT_COPY, task_block::POS_X_COPY, task_block::VEL_X,
+      task_block::VEL_Y, task_block::VEL_HEIGHT, task_block::VSPEED, task_block::GRAVITY,
+      task_block::AUX_VEL_X, task_block::AUX_ACCEL_X, task_block::FACING, task_block::ACTION,
+      task_block::FRAME_FLAGS, task_block::ACTION_FLAGS, task_block::ANIM_FLAGS, task_block::OBJECT_FLAGS,
+      task_block::HIT_CODE, task_block::ATTACK_BITS, task_block::EXTRA_VEL_X, task_block::EXTRA_ACCEL_X;
+constexpr uint32_t FRAME = 102, SIDE = 136, OPPONENT = 148;
 
 // The ten motion longs, in the order the landings clear them.
 inline const std::vector<uint32_t>& motion_longs() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "48_fighter_behaviour_1/fighter_fixture.h"
+#include "task_block.h"
 
 namespace blocks {
 
@@ -27,12 +28,13 @@ constexpr uint32_t RESET = 0x045628, ATTACK_DATA = 0x031196, SET_ACTION = 0x00E9
 constexpr uint32_t END = GameMachine::RETURN_SENTINEL;  // a jump's "return": the pass ends there
 
 // Fighter fields by offset.
-constexpr uint32_t HANDLER = 0, PENDING = 12, POS_X = 32, POS_Y = 36, HEIGHT = 40, VEL_X = 52, VEL_Y = 56,
-                   VEL_H = 60, VSPEED = 68, GRAVITY_F = 72, FACING = 88, ACTION = 96, FRAME = 106,
-                   FLAGS_110 = 110, ANIM = 126, OBJ_FLAGS = 127, DEPTH_SIDE = 135, SIDE = 136,
-                   OPPONENT = 148, REQUEST = 161, TIMER_167 = 167, B168 = 168, B169 = 169, PAUSE = 174,
-                   B175 = 175, HIT_CODE = 180, LATCH = 182, B183 = 183, WINDOW = 186, COUNTER = 187,
-                   ATTACK_BITS = 190, ATTACK_DATA_F = 198, B234 = 234;
+using task_block::HANDLER, task_block::PENDING, task_block::POS_X, task_block::POS_Y, task_block::HEIGHT,
+      task_block::VEL_X, task_block::VEL_Y, task_block::VSPEED, task_block::FACING, task_block::ACTION,
+      task_block::HIT_CODE, task_block::ATTACK_BITS;
+constexpr uint32_t VEL_H = 60, GRAVITY_F = 72, FRAME = 106, FLAGS_110 = 110, ANIM = 126, OBJ_FLAGS = 127,
+                   DEPTH_SIDE = 135, SIDE = 136, OPPONENT = 148, REQUEST = 161, TIMER_167 = 167, B168 = 168,
+                   B169 = 169, PAUSE = 174, B175 = 175, LATCH = 182, B183 = 183, WINDOW = 186, COUNTER = 187,
+                   ATTACK_DATA_F = 198, B234 = 234;
 constexpr uint32_t AFTERIMAGE_STATE = 0x108A4C, AFTERIMAGE_TABLE = 0x108A50, AFTERIMAGE_AUX = 0x108A60,
                    AFTERIMAGE_ROUTINE = 0x108A64, AFTERIMAGE_WORK = 0x108A74;
 

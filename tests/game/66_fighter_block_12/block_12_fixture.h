@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "48_fighter_behaviour_1/fighter_fixture.h"
+#include "task_block.h"
 
 namespace block12 {
 
@@ -36,11 +37,12 @@ constexpr uint32_t END_MOVE = 0x0456E6, END_AFTER_ANIMATION = 0x0458FE, START_FR
 constexpr uint32_t COUNTDOWN_174 = 0x037DAC, COUNTDOWN_139 = 0x0603EC;
 
 // Fields of a task block.
-constexpr uint32_t HANDLER = 0, PENDING = 12, TYPE = 16, POS_X = 32, HEIGHT = 40, VEL_X = 52, VSPEED = 68,
-                   GRAVITY = 72, FACING = 88, FRAME_FLAGS = 106, ACTION_FLAGS = 110, ANIM = 126,
-                   OBJ_FLAGS = 127, PLAYER_INDEX = 136, OPPONENT = 148, COMPANION_OBJECT = 152, RELATED = 156,
-                   COUNT_164 = 164, B174 = 174, B175 = 175, HIT_CODE = 180, B182 = 182, B183 = 183,
-                   ATTACK_BITS = 190;
+using task_block::HANDLER, task_block::PENDING, task_block::TYPE, task_block::POS_X, task_block::HEIGHT,
+      task_block::VEL_X, task_block::VSPEED, task_block::GRAVITY, task_block::FACING,
+      task_block::FRAME_FLAGS, task_block::ACTION_FLAGS, task_block::PLAYER_INDEX, task_block::HIT_CODE,
+      task_block::ATTACK_BITS;
+constexpr uint32_t ANIM = 126, OBJ_FLAGS = 127, OPPONENT = 148, COMPANION_OBJECT = 152, RELATED = 156,
+                   COUNT_164 = 164, B174 = 174, B175 = 175, B182 = 182, B183 = 183;
 // The motion longs that the landings and stops clear, in their order.
 constexpr uint32_t MOTION[] = {76, 80, 216, 220, 52, 56, 60, 40, 68, 72};
 

@@ -14,22 +14,25 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace block13 {
 
 constexpr uint32_t FIGHTER = 0x100400, OPPONENT = 0x100500, PARTNER = 0x100600, OPPONENT_PARTNER = 0x100700;
 
 // Task block fields.
-constexpr uint32_t HANDLER = 0, PARENT = 10, PENDING = 12, TYPE = 16, POS_X = 32, POS_Y = 36, HEIGHT = 40,
-                   VEL_X = 52, VEL_Y = 56, VEL_HEIGHT = 60, VSPEED = 68, GRAVITY = 72, FACING = 88, ACTION = 96,
-                   FRAME_FLAGS = 106, ACTION_FLAGS = 110, SIDE_FLAGS = 112, SCALE = 114, DISPLAY_FLAGS = 116,
-                   BYTE_117 = 117, ANIM_FLAGS = 126, OBJECT_FLAGS = 127, PLAYER_INDEX = 136, GAUGE = 137,
-                   DETACH_REQUEST = 140, OPPONENT_OBJECT = 148, PARTNER_OBJECT = 152, ATTACH_STATE = 160,
-                   MOVE_TIMER = 164, INTERVAL_TIMER = 167, MOVE_STAGE = 168, MOVE_SUBSTAGE = 169,
-                   GAUGE_DIVIDER = 174, STEP_MARK_HOLD = 175, HIT_CODE = 180, STEP_MARK = 183,
-                   OWNER_ACTION_COPY = 184, TYPE_COPY = 186, MOVE_TABLE_INDEX = 188, ATTACK_BITS = 190,
-                   ATTACK_DATA = 198, ATTACK_FLAGS = 202, EXTRA_VEL_X = 216, EXTRA_ACCEL_X = 220,
-                   ACTOR_PARAM = 230, STATE_FLAGS = 235;
+using task_block::HANDLER, task_block::PARENT, task_block::PENDING, task_block::TYPE, task_block::POS_X,
+      task_block::POS_Y, task_block::HEIGHT, task_block::VEL_X, task_block::VEL_Y, task_block::VEL_HEIGHT,
+      task_block::VSPEED, task_block::GRAVITY, task_block::FACING, task_block::ACTION,
+      task_block::FRAME_FLAGS, task_block::ACTION_FLAGS, task_block::SCALE, task_block::DISPLAY_FLAGS,
+      task_block::ANIM_FLAGS, task_block::OBJECT_FLAGS, task_block::PLAYER_INDEX, task_block::HIT_CODE,
+      task_block::ATTACK_BITS, task_block::ATTACK_DATA, task_block::ATTACK_FLAGS, task_block::EXTRA_VEL_X,
+      task_block::EXTRA_ACCEL_X;
+constexpr uint32_t SIDE_FLAGS = 112, BYTE_117 = 117, GAUGE = 137, DETACH_REQUEST = 140,
+                   OPPONENT_OBJECT = 148, PARTNER_OBJECT = 152, ATTACH_STATE = 160, MOVE_TIMER = 164,
+                   INTERVAL_TIMER = 167, MOVE_STAGE = 168, MOVE_SUBSTAGE = 169, GAUGE_DIVIDER = 174,
+                   STEP_MARK_HOLD = 175, STEP_MARK = 183, OWNER_ACTION_COPY = 184, TYPE_COPY = 186,
+                   MOVE_TABLE_INDEX = 188, ACTOR_PARAM = 230, STATE_FLAGS = 235;
 
 // Globals.
 constexpr uint32_t GAME_FLAGS = 0x10E000, MATCH_PLAYER_SIDES = 0x1041D6, PLAYER_REQUEST_TAKEN = 0x108A88;

@@ -13,6 +13,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace control_block {
 
@@ -23,12 +24,13 @@ constexpr uint32_t SLOT_TABLE = 0x1041AA, SCENE_PHASE = 0x10567A, LEVEL_SETTING 
 constexpr uint32_t BANK_SELECT = 0x2FFFF0, BANK_1 = 0x200000;  // program image offset of bank 1
 
 // Task block fields.
-constexpr uint32_t TYPE = 16, SLOT_INDEX = 19, POS_X = 32, HEIGHT = 40, FACING = 88, ACTION = 96,
-                   CLASS_KEY = 135, PLAYER_INDEX = 136, OPPONENT_OBJECT = 148, PARTNER_OBJECT = 152,
-                   ATTACH_STATE = 160, ACTION_REQUEST = 161, ACTION_REQUEST_AUX = 162, HIT_CODE = 180,
-                   MOVE_TABLE_INDEX = 188, ATTACK_BITS = 190, ATTACK_EXTENT = 194, ATTACK_DATA = 198,
-                   ATTACK_FLAGS = 202, ATTACK_STATE = 204, FIGHTER_FLAGS = 206, ATTACK_VARIANT = 225,
-                   STATE_FLAGS = 235;
+using task_block::TYPE, task_block::POS_X, task_block::HEIGHT, task_block::FACING, task_block::ACTION,
+      task_block::PLAYER_INDEX, task_block::HIT_CODE, task_block::ATTACK_BITS, task_block::ATTACK_DATA,
+      task_block::ATTACK_FLAGS;
+constexpr uint32_t SLOT_INDEX = 19, CLASS_KEY = 135, OPPONENT_OBJECT = 148, PARTNER_OBJECT = 152,
+                   ATTACH_STATE = 160, ACTION_REQUEST = 161, ACTION_REQUEST_AUX = 162,
+                   MOVE_TABLE_INDEX = 188, ATTACK_EXTENT = 194, ATTACK_STATE = 204, FIGHTER_FLAGS = 206,
+                   ATTACK_VARIANT = 225, STATE_FLAGS = 235;
 
 // Control block fields.
 constexpr uint32_t CB_COMMAND_ROUTINE = 0, CB_PARAM_TABLE = 12, CB_STATE = 16, CB_STATE_TIMER = 18,

@@ -13,6 +13,7 @@
 
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace decision {
 
@@ -69,10 +70,11 @@ constexpr uint32_t COMMAND_ROUTINE = 0, RESPONSE_CODES = 4, RESPONSE_WEIGHTS = 8
                    PANEL_TIMER = 58, SAVED = 59, HOLD_FLAG = 64;
 }
 namespace tb {
-constexpr uint32_t TYPE = 16, SLOT = 19, POS_X = 32, HEIGHT = 40, FACING = 88, ACTION = 96, CLASS_KEY = 135,
-                   PLAYER_INDEX = 136, GAUGE = 137, OPPONENT_OBJECT = 148, PARTNER_OBJECT = 152,
-                   ATTACH_STATE = 160, HIT_CODE = 180, BYTE_181 = 181, MOVE_TABLE_INDEX = 188,
-                   ATTACK_BITS = 190, ATTACK_EXTENT = 194, ATTACK_DATA = 198, ATTACK_FLAGS = 202,
+using task_block::TYPE, task_block::POS_X, task_block::HEIGHT, task_block::FACING, task_block::ACTION,
+      task_block::PLAYER_INDEX, task_block::HIT_CODE, task_block::ATTACK_BITS, task_block::ATTACK_DATA,
+      task_block::ATTACK_FLAGS;
+constexpr uint32_t SLOT = 19, CLASS_KEY = 135, GAUGE = 137, OPPONENT_OBJECT = 148, PARTNER_OBJECT = 152,
+                   ATTACH_STATE = 160, BYTE_181 = 181, MOVE_TABLE_INDEX = 188, ATTACK_EXTENT = 194,
                    ATTACK_VARIANT = 225;
 }
 

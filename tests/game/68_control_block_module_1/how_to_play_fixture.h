@@ -12,16 +12,18 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace how_to_play {
 
 constexpr uint32_t FLOW_BLOCK = 0x100800, CONTROLLER = 0x100900, PLAYER_1 = 0x100400, PLAYER_2 = 0x100500,
                    SLOT_BLOCK_3 = 0x100600, SLOT_BLOCK_4 = 0x100700;
 // Task block fields.
-constexpr uint32_t HANDLER = 0, PARENT = 10, PENDING = 12, TAG = 24, FLOW_WORD = 34, SLOT_INDEX = 19,
-                   POS_X = 32, HEIGHT = 40, FACING = 88, ACTION = 96, OBJECT_FLAGS = 127, TIMER = 128,
-                   PHASE = 129, DEMO_SCRIPT_1 = 128, DEMO_SCRIPT_2 = 136, DEMO_MARKER = 144, PLAYER_INDEX = 136,
-                   STATE_OVERRIDE = 214, STATE_OVERRIDE_ARG = 215;
+using task_block::HANDLER, task_block::PARENT, task_block::PENDING, task_block::TAG, task_block::POS_X,
+      task_block::HEIGHT, task_block::FACING, task_block::ACTION, task_block::OBJECT_FLAGS,
+      task_block::PLAYER_INDEX;
+constexpr uint32_t FLOW_WORD = 34, SLOT_INDEX = 19, TIMER = 128, PHASE = 129, DEMO_SCRIPT_1 = 128,
+                   DEMO_SCRIPT_2 = 136, DEMO_MARKER = 144, STATE_OVERRIDE = 214, STATE_OVERRIDE_ARG = 215;
 // Globals.
 constexpr uint32_t PALETTE_SET_NUMBER = 0x105698, WORD_10561C = 0x10561C, WORD_10561E = 0x10561E,
                    MATCH_PLAYER_SIDES = 0x1041D6, BYTE_104198 = 0x104198, FLOW_SELECTOR = 0x10562C,

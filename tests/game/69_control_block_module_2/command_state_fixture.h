@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "68_control_block_module_1/control_block_fixture.h"
+#include "task_block.h"
 
 namespace command_states {
 
@@ -27,10 +28,11 @@ constexpr uint32_t STATE = 0, MODE = 16, HOLD_FRAMES = 18, DISTANCE_CLASS = 20, 
 }
 // Task block fields of the fighters.
 namespace tb {
-constexpr uint32_t TYPE = 16, HEIGHT = 40, VEL_HEIGHT = 60, DEPTH_LANE = 135, REACTION_LEVEL = 140,
-                   ACTION_REQUEST = 161, REQUEST_FRAMES = 162, ROUTINE_LIST_TIMER = 167, HIT_CODE = 180,
-                   LINKED = 181, ATTACK_BITS = 190, ATTACK_EXTENT = 194, ATTACK_DATA = 198, ATTACK_FLAGS = 202,
-                   HANDLER_FLAGS = 206, COMMAND_A = 212, COMMAND_A_FRAMES = 213, ATTACK_AUX = 225;
+using task_block::TYPE, task_block::HEIGHT, task_block::VEL_HEIGHT, task_block::HIT_CODE,
+      task_block::ATTACK_BITS, task_block::ATTACK_DATA, task_block::ATTACK_FLAGS;
+constexpr uint32_t DEPTH_LANE = 135, REACTION_LEVEL = 140, ACTION_REQUEST = 161, REQUEST_FRAMES = 162,
+                   ROUTINE_LIST_TIMER = 167, LINKED = 181, ATTACK_EXTENT = 194, HANDLER_FLAGS = 206,
+                   COMMAND_A = 212, COMMAND_A_FRAMES = 213, ATTACK_AUX = 225;
 }
 
 constexpr uint32_t RESET_CONTROL_BLOCK = 0x05F648, END_RETURN = 0x05F61C, READ_OTHER_ATTACK_FIELDS = 0x05F582,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "69_control_block_module_2/command_state_fixture.h"
+#include "task_block.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ using namespace command_states;
 constexpr uint32_t SET_COMMAND_PAIR = 0x05F2AC, COMMAND_PAIR_LISTS = 0x05F2FE, END_CONTROL_SEQUENCE = 0x05F61A,
                    DISTANCE = 0x05F56C, PARTNER = 0x100700;
 constexpr uint32_t LIST = 0x0FF100;  // a pair list in unused program ROM
-constexpr uint32_t ATTACHED = 160, PARTNER_OBJECT = 152, POS_X = 32;
+using task_block::POS_X;
+constexpr uint32_t ATTACHED = 160, PARTNER_OBJECT = 152;
 
 struct PairCommand : CommandStateMachine {
     explicit PairCommand(uint16_t type) {

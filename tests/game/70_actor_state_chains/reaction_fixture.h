@@ -14,18 +14,21 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace reaction {
 
 constexpr uint32_t ACTOR = 0x100400, OTHER = 0x100500, RELATED = 0x100600;
 
 // Task block fields.
-constexpr uint32_t HANDLER = 0, PENDING = 12, TYPE = 16, HEIGHT = 40, ACTION = 96, FRAME_DATA = 106,
-                   ANIM_FLAGS = 126, DEPTH_LANE = 135, PLAYER_INDEX = 136, REACT_OVERRIDE = 137, MODE_FLAG = 139,
+using task_block::HANDLER, task_block::PENDING, task_block::TYPE, task_block::HEIGHT, task_block::ACTION,
+      task_block::ANIM_FLAGS, task_block::PLAYER_INDEX, task_block::HIT_CODE, task_block::ATTACK_BITS,
+      task_block::ATTACK_DATA;
+constexpr uint32_t FRAME_DATA = 106, DEPTH_LANE = 135, REACT_OVERRIDE = 137, MODE_FLAG = 139,
                    REACTION_LEVEL = 140, OPPONENT_OBJECT = 148, RELATED_OBJECT = 156, REACTION_DUE = 168,
-                   REACTION_FRAMES = 169, FLAG_170 = 170, HIT_CODE = 180, MOVE_INDEX = 188, ATTACK_BITS = 190,
-                   ATTACK_DATA = 198, LONG_202 = 202, REACTION_CLASS = 226, SITUATION = 227, REACTION_MODE = 230,
-                   ACTION_CODE = 231, REACTION_SOURCE = 233, BYTE_251 = 251, REACTION_MOVE = 254;
+                   REACTION_FRAMES = 169, FLAG_170 = 170, MOVE_INDEX = 188, LONG_202 = 202,
+                   REACTION_CLASS = 226, SITUATION = 227, REACTION_MODE = 230, ACTION_CODE = 231,
+                   REACTION_SOURCE = 233, BYTE_251 = 251, REACTION_MOVE = 254;
 
 // Routines of the actor subsystems the reaction code calls.
 constexpr uint32_t PLAYER_RECORD = 0x060166, CHECK_RELATED_STATE = 0x060196, LOOKUP_251 = 0x0601C6,

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "69_control_block_module_2/command_state_fixture.h"
+#include "task_block.h"
 
 namespace request_chains {
 
@@ -16,8 +17,9 @@ using namespace command_states;
 
 // Task block fields these chains use besides the module's.
 namespace tbx {
-constexpr uint32_t POS_X = 32, FACING = 88, ACTION = 96, ANIM_STEP = 102, FLAG_170 = 170, MOVE_HIGH = 188,
-                   ATTACK_FLAGS_LOW = 203, ATTACK_EXTRA = 204, COMMAND_B = 214, COMMAND_B_FRAMES = 215;
+using task_block::POS_X, task_block::FACING, task_block::ACTION;
+constexpr uint32_t ANIM_STEP = 102, FLAG_170 = 170, MOVE_HIGH = 188, ATTACK_FLAGS_LOW = 203,
+                   ATTACK_EXTRA = 204, COMMAND_B = 214, COMMAND_B_FRAMES = 215;
 }
 namespace cbx {
 constexpr uint32_t COMMAND_CODE = 26;

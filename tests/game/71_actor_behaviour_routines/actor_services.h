@@ -15,15 +15,19 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace actor {
 
 constexpr uint32_t ACTOR = 0x100400, OTHER = 0x100600, THIRD = 0x100800;
 
 // Fields of a TaskBlock.
-constexpr uint32_t HANDLER = 0, PENDING = 12, TYPE = 16, HEIGHT = 40, FACING = 88, ACTION = 96;
-constexpr uint32_t OBJECT_FLAGS = 127, PLAYER_INDEX = 136, PLAYER_1_OBJECT = 148;
-constexpr uint32_t RELATED = 156, HIT_CODE = 180, ATTACK_BITS = 190, ATTACK_FLAGS = 202;
+using task_block::HANDLER, task_block::PENDING, task_block::TYPE, task_block::HEIGHT, task_block::FACING,
+      task_block::ACTION;
+using task_block::OBJECT_FLAGS, task_block::PLAYER_INDEX;
+constexpr uint32_t PLAYER_1_OBJECT = 148;
+using task_block::HIT_CODE, task_block::ATTACK_BITS, task_block::ATTACK_FLAGS;
+constexpr uint32_t RELATED = 156;
 
 // Services.
 constexpr uint32_t SET_TASK_HANDLER = services::SET_TASK_HANDLER;

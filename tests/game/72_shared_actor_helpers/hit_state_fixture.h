@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "73_actor_routines_1/actor_routines_fixture.h"
+#include "task_block.h"
 
 namespace hit_states {
 
@@ -33,9 +34,11 @@ constexpr uint32_t START_ACTION_BY_250 = 0x0626F2, ACCUMULATE_144_246 = 0x062A82
 constexpr uint32_t RECOVERY_STATE = 0x062512;
 
 // Fields.
-constexpr uint32_t POS_X = 32, POS_Y = 36, VEL_X = 52, VEL_Y = 56, VEL_HEIGHT = 60, VSPEED = 68;
-constexpr uint32_t GRAVITY = 72, AUX_VEL_X = 76, AUX_ACCEL_X = 80, ACTION_FLAGS = 110;
-constexpr uint32_t ANIM_FLAGS = 126, DEPTH_MODE = 135, BYTE_137 = 137, PAUSE = 139, AMOUNT = 141;
+using task_block::POS_X, task_block::POS_Y, task_block::VEL_X, task_block::VEL_Y, task_block::VEL_HEIGHT,
+      task_block::VSPEED;
+using task_block::GRAVITY, task_block::AUX_VEL_X, task_block::AUX_ACCEL_X, task_block::ACTION_FLAGS;
+using task_block::ANIM_FLAGS;
+constexpr uint32_t DEPTH_MODE = 135, BYTE_137 = 137, PAUSE = 139, AMOUNT = 141;
 constexpr uint32_t BYTE_175 = 175, BYTE_183 = 183, BYTE_226 = 226, BYTE_236 = 236, BYTE_250 = 250;
 
 constexpr uint32_t ALL_MOTION[] = {VEL_X, VEL_Y, VEL_HEIGHT, AUX_VEL_X, AUX_ACCEL_X, VSPEED, HEIGHT};

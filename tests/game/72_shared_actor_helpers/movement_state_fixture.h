@@ -9,6 +9,7 @@
 
 #include "71_actor_behaviour_routines/actor_services.h"
 #include "game_checks.h"
+#include "task_block.h"
 
 namespace movement_states {
 
@@ -24,8 +25,10 @@ constexpr uint32_t GRAVITY_ROWS = 0x038638, VSPEED_ROWS = 0x062772;
 constexpr uint32_t SCROLL_BLOCK_COUNTER = 0x100A44;
 
 // Fields of the actor these states use beside those of actor_services.h.
-constexpr uint32_t POS_X = 32, VEL_X = 52, VEL_Y = 56, VEL_HEIGHT = 60, VSPEED = 68, GRAVITY = 72;
-constexpr uint32_t AUX_VEL_X = 76, AUX_ACCEL_X = 80, ANIM_FLAGS = 126, PAUSE_FRAMES = 139;
+using task_block::POS_X, task_block::VEL_X, task_block::VEL_Y, task_block::VEL_HEIGHT, task_block::VSPEED,
+      task_block::GRAVITY;
+using task_block::AUX_VEL_X, task_block::AUX_ACCEL_X, task_block::ANIM_FLAGS;
+constexpr uint32_t PAUSE_FRAMES = 139;
 
 // What gravity_step leaves in the condition codes: still in the air (greater than) or landed.
 constexpr uint8_t IN_THE_AIR = 0x00, LANDED_AT_ZERO = 0x04, LANDED_BELOW = 0x08;

@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "field_write_order.h"
 #include "73_actor_routines_1/actor_routines_fixture.h"
+#include "field_write_order.h"
 #include "game_checks.h"
+#include "task_block.h"
 
 namespace holds {
 
@@ -43,7 +44,7 @@ constexpr uint32_t SLOT_TABLE = 0x1041AA;
 
 // Actor fields of the holds.
 constexpr uint32_t TIMER = 139, FLAGS_235 = 235, DONE = 237, TOTAL = 238, LIMIT = 239;
-constexpr uint32_t ACTION_FLAGS = 110, ANIM_FLAGS = 126, FRAME_FLAGS = 106;
+using task_block::ACTION_FLAGS, task_block::ANIM_FLAGS, task_block::FRAME_FLAGS;
 
 struct HoldRun {
     GameMachine m;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "73_actor_routines_1/actor_routines_fixture.h"
+#include "task_block.h"
 
 namespace reaction_chains {
 
@@ -30,9 +31,12 @@ constexpr uint32_t HOLDER_PAUSE = 0x060470, ACTOR_WAIT_B = 0x06033E, FIGHTER_RES
 constexpr uint32_t RELEASE_REACTION = 0x067486, REMOVE_TASK = services::REMOVE_TASK;
 
 // Fields of the actor's block that the chains work with.
-constexpr uint32_t POS_X = 32, POS_Y = 36, ANIM_FLAGS = 126, ACTION_FLAGS = 110, TIMER = 139;
-constexpr uint32_t REACTION_CODE = 233, REACTION_FLAGS = 235, REPEAT_COUNT = 237, HOLD_FLAGS = 206;
-constexpr uint32_t SLOT_INDEX = 19, PARENT = 10;
+using task_block::POS_X, task_block::POS_Y, task_block::ANIM_FLAGS, task_block::ACTION_FLAGS;
+constexpr uint32_t TIMER = 139;
+using task_block::REACTION_CODE, task_block::HOLD_FLAGS;
+constexpr uint32_t REACTION_FLAGS = 235, REPEAT_COUNT = 237;
+using task_block::PARENT;
+constexpr uint32_t SLOT_INDEX = 19;
 // The motion longs in the order the landings clear them, the height last.
 constexpr uint32_t LANDING_CLEARS[] = {52, 56, 60, 76, 80, 68, 40};
 

@@ -13,6 +13,7 @@
 #include "game_checks.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "task_block.h"
 
 namespace effects {
 
@@ -21,14 +22,21 @@ constexpr uint32_t FIRST_FREE = 0x101000, SECOND_FREE = 0x101200, THIRD_FREE = 0
 constexpr uint32_t A5_BASE = 0x108000;
 
 // Fields of a TaskBlock.
-constexpr uint32_t HANDLER = 0, PRIORITY = 8, PARENT_WORD = 10, PENDING = 12, TYPE = 16, TAG = 24;
-constexpr uint32_t POS_X = 32, SPAWN_X = 34, POS_Y = 36, SPAWN_Y = 38, HEIGHT = 40, SPAWN_HEIGHT = 42;
-constexpr uint32_t VEL_X = 52, VEL_Y = 56, VEL_HEIGHT = 60, VSPEED = 68, GRAVITY = 72, AUX_VEL_X = 76;
-constexpr uint32_t AUX_ACCEL_X = 80, FACING = 88, DISPLAY_ATTR = 90, ACTION = 96, FRAME_FLAGS = 106;
-constexpr uint32_t SIDE_FLAG = 112, NOT_MIRRORED = 113, DISPLAY_FLAGS = 116, ANIM_FLAGS = 126;
-constexpr uint32_t OBJECT_FLAGS = 127, PLAYER_INDEX = 136, STATE_INDEX = 188, RELATED_OBJECT = 148;
-constexpr uint32_t LINKED_OBJECT = 156, HIT_CODE = 180, HOLD_FLAGS = 206, STATE_CLASS = 226;
-constexpr uint32_t REACTION_CODE = 233;
+using task_block::HANDLER, task_block::PENDING, task_block::TYPE, task_block::TAG;
+constexpr uint32_t PRIORITY = 8, PARENT_WORD = 10;
+using task_block::POS_X, task_block::POS_Y, task_block::HEIGHT;
+constexpr uint32_t SPAWN_X = 34, SPAWN_Y = 38, SPAWN_HEIGHT = 42;
+using task_block::VEL_X, task_block::VEL_Y, task_block::VEL_HEIGHT, task_block::VSPEED, task_block::GRAVITY,
+      task_block::AUX_VEL_X;
+using task_block::AUX_ACCEL_X, task_block::FACING, task_block::DISPLAY_ATTR, task_block::ACTION,
+      task_block::FRAME_FLAGS;
+using task_block::NOT_MIRRORED, task_block::DISPLAY_FLAGS, task_block::ANIM_FLAGS;
+constexpr uint32_t SIDE_FLAG = 112;
+using task_block::OBJECT_FLAGS, task_block::PLAYER_INDEX;
+constexpr uint32_t STATE_INDEX = 188, RELATED_OBJECT = 148;
+using task_block::LINKED_OBJECT, task_block::HIT_CODE, task_block::HOLD_FLAGS;
+constexpr uint32_t STATE_CLASS = 226;
+using task_block::REACTION_CODE;
 
 constexpr uint32_t REMOVE_TASK = services::REMOVE_TASK, DISPLAY_TAIL = 0x069D18;
 constexpr uint32_t CREATE_TASK = services::CREATE_TASK, SET_OBJECT_ACTION = services::SET_OBJECT_ACTION;

@@ -12,6 +12,7 @@
 
 #include "game_machine.h"
 #include "game_services.h"
+#include "machine/addresses.h"
 #include "slow_path_device.h"
 
 namespace editor {
@@ -57,9 +58,6 @@ constexpr uint32_t UPDOWN_DELTAS = 0x06D458, LEFTRIGHT_DELTAS = 0x06D460, CURSOR
                    TOP_ROW_LIMITS = 0x06C4AA, HEX_KEY_DIGITS = 0x06C59E, CELL_COLUMN_VRAM = 0x06C636;
 // The text layer address of screen line 0's cell of each byte column.
 inline uint16_t cell_vram(int column) { return static_cast<uint16_t>(0x714F + 0x60 * column); }
-
-constexpr uint32_t CARD_UNLOCK_1 = 0x3A0005, CARD_UNLOCK_2 = 0x3A0017, CARD_LOCK_1 = 0x3A0015,
-                   CARD_LOCK_2 = 0x3A0007;
 
 struct BusWrite {
     uint32_t address;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "page_override.h"
 
@@ -19,9 +20,6 @@ constexpr uint32_t ENDLESS_LOOP = 0xC16BAA;
 constexpr uint32_t MESSAGES = 0xC16AB6;
 constexpr uint32_t COLOURS = 0xC16BB2;
 
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
 constexpr uint32_t FAILURE_RECORD = 0x10FD00;
 constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "page_override.h"
 
@@ -15,8 +16,6 @@ namespace card_slot {
 
 constexpr uint32_t CARD = 0x800000;
 constexpr uint32_t SYS_A5 = 0x10F300;
-constexpr uint32_t START_SELECT_STATUS = 0x380000;
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
 
 constexpr uint32_t CARD_DIR_START = 0x10FD04;
 constexpr uint32_t CARD_LAST_ENTRY = 0x10FD08;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "wired_card.h"
 
@@ -19,7 +20,6 @@ constexpr uint32_t PROBE = 0xC14A3A;
 constexpr uint32_t WRITE_UNLOCK = 0xC14E86;
 constexpr uint32_t SYS_A5 = 0x10F300;
 constexpr uint32_t CARD_ACCESS_MODE = 0x10FD14;
-constexpr uint32_t WATCHDOG_KICK = 0x300001;
 constexpr uint32_t BASE = MEMORY_CARD_WINDOW;
 
 struct ProbeRun {

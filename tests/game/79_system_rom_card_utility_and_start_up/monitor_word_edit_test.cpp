@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/addresses.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ constexpr uint32_t VRAM_EDIT_ADDRESS = 0x10FD6A;
 constexpr uint32_t VALUE = 0x10FD70;
 constexpr uint32_t CURSOR = 0x10FD76;
 constexpr uint32_t INPUT_REPEAT = 0x10FD98;
-
-constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
-constexpr uint32_t VRAM_DATA = 0x3C0002;
-constexpr uint32_t VRAM_MODULO = 0x3C0004;
 
 constexpr uint8_t UP = 0x01, DOWN = 0x02, LEFT = 0x04, RIGHT = 0x08, BUTTON_C = 0x40;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/addresses.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
 constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
 constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 constexpr uint32_t BACKUP_COIN_SETTINGS = 0xD0003A;
 
 constexpr uint8_t LEFT = 0x04, RIGHT = 0x08, BUTTON_A = 0x10, BUTTON_B = 0x20;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_machine.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/io.h"
 
@@ -259,7 +260,6 @@ TEST(ReadInputs, MergeRowBits) {
 // Three-row controllers: the emulated ports ignore INPUT_SELECT, so all rows of a three-row
 // controller read alike there. These tests put distinct rows into the blocks and registers, or
 // watch the selections written to INPUT_SELECT.
-constexpr uint32_t INPUT_SELECT = 0x380001;
 constexpr uint32_t BLOCK1 = 0x10FD94;
 constexpr uint32_t BLOCK3 = 0x10FDA0;
 

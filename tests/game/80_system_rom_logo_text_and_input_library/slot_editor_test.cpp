@@ -15,6 +15,7 @@
 
 #include "game_machine.h"
 #include "game_services.h"
+#include "machine/addresses.h"
 #include "machine/bus.h"
 
 namespace {
@@ -531,10 +532,6 @@ TEST_F(SlotEditorTest, TheRegionPicksTheSettingsBlock) {
 
 constexpr uint32_t SLOT_MENU_USED_COUNT = 0x10FCE6;
 constexpr uint32_t SLOT_MENU_ROW_COUNT = 0x10FCE7;
-
-constexpr uint32_t SLOT_SELECT = 0x380021;
-constexpr uint32_t SOURCES_FROM_CARTRIDGE = 0x3A001B;
-constexpr uint32_t SOURCES_FROM_SYSTEM = 0x3A000B;
 
 // A block with one choice setting of two choices; slot row 1 of slot_menu_rows holds slot 4.
 void install(GameMachine& m) {

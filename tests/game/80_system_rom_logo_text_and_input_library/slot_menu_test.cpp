@@ -12,6 +12,7 @@
 #include "core/cpu_state.h"
 #include "game_machine.h"
 #include "game_services.h"
+#include "machine/addresses.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ constexpr uint32_t MESSAGE_LIST_END = 0x10FDBE;
 constexpr uint32_t MESSAGE_LIST_LOCK = 0x10FDC2;
 constexpr uint32_t MESSAGE_LIST = 0x10FF00;
 
-constexpr uint32_t BACKUP_RAM_LOCK = 0x3A000D;
-constexpr uint32_t BACKUP_RAM_UNLOCK = 0x3A001D;
 constexpr uint32_t BACKUP_SLOT_COUNT = 0xD00047;
 constexpr uint32_t BACKUP_SLOT_TABLE = 0xD00124;
 constexpr uint32_t BACKUP_SLOT_NAMES = 0xD002A0;
