@@ -12,8 +12,8 @@
 #include "core/cpu_state.h"
 #include "core/entry_lookup.h"
 #include "core/exec.h"
-#include "host/watchdog.h"
 #include "machine/bus.h"
+#include "machine/machine.h"
 
 namespace {
 

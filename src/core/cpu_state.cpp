@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "machine/bus.h"
+#include "core/m68k/decoder.h"
+#include "core/m68k/exception_entry.h"
+#include "core/memory.h"
 
 CpuState cpu;
 uint8_t irq_pending;
@@ -38,23 +40,43 @@ void set_sr(uint32_t value) {
     f[FLAG_C] = value & 1;
 }
 
-uint32_t raise_exception(int vector, uint32_t stacked_pc) {
-    uint8_t* f = cpu.m68k_flags;
-    uint16_t old_sr = compose_sr(f);
-    if (!f[FLAG_S]) {
-        f[FLAG_S] = 1;
+namespace {
+
+// CpuState as the shared exception entry sees it.
+struct CpuStateView {
+    uint32_t sr() const { return compose_sr(cpu.m68k_flags); }
+    void enter_supervisor() {
+        if (cpu.m68k_flags[FLAG_S]) return;
+        cpu.m68k_flags[FLAG_S] = 1;
         swap_stack_pointers();
     }
-    f[FLAG_T] = 0;
-    cpu.cycles += 34;  // charged before the frame is written, like every access
-    uint32_t& a7 = cpu.m68k_regs[REG_A7];
-    a7 -= 4;
-    mem_write32(a7, stacked_pc);
-    a7 -= 2;
-    mem_write16(a7, old_sr);
-    uint32_t pc = mem_read32(static_cast<uint32_t>(vector) * 4);
-    cpu.m68k_regs[REG_PC] = pc;
-    return pc;
+    void clear_trace() { cpu.m68k_flags[FLAG_T] = 0; }
+    void set_mask(unsigned level) { cpu.m68k_flags[FLAG_MASK] = static_cast<uint8_t>(level); }
+    void push32(uint32_t v) {
+        cpu.m68k_regs[REG_A7] -= 4;
+        mem_write32(cpu.m68k_regs[REG_A7], v);
+    }
+    void push16(uint32_t v) {
+        cpu.m68k_regs[REG_A7] -= 2;
+        mem_write16(cpu.m68k_regs[REG_A7], static_cast<uint16_t>(v));
+    }
+    uint32_t read32(uint32_t address) { return mem_read32(address); }
+    void jump(uint32_t pc) { cpu.m68k_regs[REG_PC] = pc; }
+};
+
+}  // namespace
+
+uint32_t raise_exception(int vector, uint32_t stacked_pc) {
+    cpu.cycles += M68K_EXCEPTION_CYCLES;  // charged before the frame is written, like every access
+    CpuStateView view;
+    return enter_exception_frame(view, static_cast<unsigned>(vector), stacked_pc);
+}
+
+void enter_interrupt(unsigned level) {
+    cpu.m68k_stopped = 0;
+    CpuStateView view;
+    enter_exception_frame(view, autovector(level), cpu.m68k_regs[REG_PC], static_cast<int>(level));
+    cpu.cycles += M68K_INTERRUPT_CYCLES;
 }
 
 void cpu_reset() {

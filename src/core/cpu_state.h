@@ -7,7 +7,10 @@ struct CpuState {
     uint64_t instr_count;    // instructions completed by translated routines
     int64_t cycle_budget;    // cpu_run gives control back once cycles reach this
     int64_t cycles;          // 68000 clocks since start: the machine's time base
-    uint32_t m68k_regs[18];  // D0-D7, A0-A7 (A7 active SP), other_sp, PC
+    // D0-D7, A0-A7 (A7 active SP), other_sp, PC: the inactive stack pointer sits before the PC,
+    // so REG_PC is 17 where the interpreter's register numbers (M68K_REG_PC = 16, core/m68k/m68k.h)
+    // have none; interp_bridge.cpp copies between the two.
+    uint32_t m68k_regs[18];
     uint8_t m68k_flags[8];   // x, n, z, v, c, s, t, mask
     uint8_t m68k_stopped;    // 1 while halted by STOP
 };
@@ -66,5 +69,9 @@ inline uint16_t compose_sr(const uint8_t* f) {
 void set_sr(uint32_t value);
 // Group 1/2 exception entry with a six-byte frame; sets and returns the new PC; charges 34.
 uint32_t raise_exception(int vector, uint32_t stacked_pc);
+// Autovectored interrupt entry (the dispatcher's, between blocks): out of STOP, supervisor
+// state, trace off, the mask raised to the level; irq_pending stays as it is, since the handler
+// acknowledges and the raised mask keeps the level out until then. Charges 44 after the frame.
+void enter_interrupt(unsigned level);
 // 68000 reset: supervisor, mask 7, SP and PC from $000000/$000004.
 void cpu_reset();

@@ -7,11 +7,12 @@
 #include "core/exec.h"
 #include "core/interp_bridge.h"
 #include "core/m68k/m68k.h"
+#include "core/memory.h"
 #include "core/miss_list.h"
+#include "core/processor_port.h"
 #include "core/profile.h"
 #include "core/verify.h"
 #include "core/wait_loop.h"
-#include "machine/bus.h"
 
 uint64_t native_block_count;
 uint64_t native_instr_total;
@@ -20,23 +21,7 @@ uint64_t rom_words_instr_total;
 
 namespace {
 
-constexpr int64_t INTERRUPT_ENTRY_CYCLES = 44;
 constexpr int64_t INTERP_SLICE_CYCLES = 100000;
-
-// Autovectored entry: supervisor state, t clear, mask raised to the level. irq_pending stays as
-// it is; the handler acknowledges, and the raised mask keeps the level out until then.
-void enter_interrupt(unsigned level) {
-    cpu.m68k_stopped = 0;
-    uint16_t old_sr = compose_sr(cpu.m68k_flags);
-    set_sr(((old_sr | 0x2000u) & 0x78FFu) | level << 8);
-    uint32_t& a7 = cpu.m68k_regs[REG_A7];
-    a7 -= 4;
-    mem_write32(a7, cpu.m68k_regs[REG_PC]);
-    a7 -= 2;
-    mem_write16(a7, old_sr);
-    cpu.m68k_regs[REG_PC] = mem_read32((24 + level) * 4);
-    cpu.cycles += INTERRUPT_ENTRY_CYCLES;
-}
 
 void run_native(NativeRoutine routine, uint32_t pc) {
     uint64_t noted = cpu.instr_count;
@@ -121,12 +106,12 @@ void cpu_run(int64_t limit) {
     } while (cpu.cycles < cpu.cycle_budget);
 }
 
-void lower_budget(int64_t x) {
-    if (x >= cpu.cycle_budget) return;
-    cpu.cycle_budget = x;
+void processor_stop_by(int64_t cycle) {
+    if (cycle >= cpu.cycle_budget) return;
+    cpu.cycle_budget = cycle;
     if (interp_context_live) m68k_end_timeslice();
 }
 
-void interp_refresh_irq() {
+void processor_interrupts_changed() {
     if (interp_context_live) m68k_set_irq(pending_irq_level(irq_pending));
 }

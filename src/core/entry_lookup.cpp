@@ -9,13 +9,13 @@
 #include "core/exec.h"
 #include "core/fatal.h"
 #include "core/m68k/m68k.h"
+#include "core/memory.h"
 #include "core/miss_list.h"
 #include "core/profile.h"
 #include "core/verify.h"
-#include "machine/bus.h"
 
 EntryLookup entry_lookup;
-int32_t interp_only;
+bool interp_only;
 
 namespace {
 
@@ -91,7 +91,7 @@ uint8_t* zeroed_marks(uint8_t* marks) {
 
 }  // namespace
 
-void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
+void exec_init(const EntryRecord* table, size_t count, bool interpreter_only) {
     entry_lookup.entry_marks = zeroed_marks(entry_lookup.entry_marks);
     miss_log_reset();
     profile_reset();
@@ -101,7 +101,7 @@ void exec_init(const EntryRecord* table, size_t count, int interp_only_flag) {
     interp_instr_total = 0;
     rom_words_instr_total = 0;
 
-    interp_only = interp_only_flag || count == 0;
+    interp_only = interpreter_only || count == 0;
     for (size_t i = 0; i < count; ++i) {
         // No PC can equal an address above 32 bits.
         if (table[i].m68k_addr > UINT32_MAX) continue;

@@ -39,7 +39,7 @@ constexpr uint32_t ENTRY_SLOTS_TOTAL = 2 * ENTRY_SLOTS_ROM + ENTRY_SLOTS_SYSROM;
 
 extern EntryLookup entry_lookup;
 // Set: every block runs in the interpreter and the tables are never consulted.
-extern int32_t interp_only;
+extern bool interp_only;
 
 // Slot of pc among all ENTRY_SLOTS_TOTAL (ROM 1, then the banked window, then the system ROM),
 // or -1 where translated code cannot live. Bit 0 and bits 24-31 of pc play no part.

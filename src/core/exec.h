@@ -1,5 +1,5 @@
-// The execution core's entry points for the driver and the devices: start-up, the dispatcher,
-// the two calls that reach into a running dispatcher, and the end-of-run reports.
+// The execution core's entry points for the driver and the machine's schedule: start-up, the
+// dispatcher and the end-of-run reports. Devices use core/processor_port.h instead.
 #pragma once
 
 #include <cstddef>
@@ -8,18 +8,16 @@
 #include "core/entry_table.h"
 
 // Builds the lookup tables from the entry table (also in interpreter-only mode), starts the
-// execution core's bookkeeping afresh and initialises the interpreter for a plain 68000. A count
-// of 0 makes the run interpreter-only. Ends the run with "error: ..." when memory runs out.
-void exec_init(const EntryRecord* table, size_t count, int interp_only_flag);
+// execution core's bookkeeping afresh and initialises the interpreter for a plain 68000. The run
+// is interpreter-only with interpreter_only or a count of 0. Ends the run with "error: ..." when
+// memory runs out.
+void exec_init(const EntryRecord* table, size_t count, bool interpreter_only);
 // --verify: replay every translated block in the interpreter and report differences.
-void set_verify(int flag);
+void set_verify(bool enabled);
 
-// Runs the 68000 until cycles reaches limit (or an earlier cycle set by lower_budget).
+// Runs the 68000 until cycles reaches limit (or an earlier cycle a device asks for through
+// processor_stop_by, core/processor_port.h).
 void cpu_run(int64_t limit);
-// Makes the running cpu_run return by cycle x at the latest.
-void lower_budget(int64_t x);
-// Hands the pending interrupt level to a running interpreter.
-void interp_refresh_irq();
 
 // End of run: the --verify summary, the CV_PROFILE profile and the [exec] line on stderr.
 void print_exec_stats();

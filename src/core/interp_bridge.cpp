@@ -5,8 +5,8 @@
 
 #include "core/cpu_state.h"
 #include "core/m68k/m68k.h"
+#include "core/memory.h"
 #include "core/verify.h"
-#include "machine/bus.h"
 
 int32_t interp_context_live;
 

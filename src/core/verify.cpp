@@ -14,19 +14,19 @@ VerifyReplay verify_state;
 
 namespace {
 
-VerifyState capture_state() {
-    VerifyState s;
+BlockEndState capture_state() {
+    BlockEndState s;
     std::memcpy(s.regs, cpu.m68k_regs, sizeof s.regs);
     std::memcpy(s.flags, cpu.m68k_flags, sizeof s.flags);
     return s;
 }
 
-void restore_state(const VerifyState& s) {
+void restore_state(const BlockEndState& s) {
     std::memcpy(cpu.m68k_regs, s.regs, sizeof s.regs);
     std::memcpy(cpu.m68k_flags, s.flags, sizeof s.flags);
 }
 
-bool states_differ(const VerifyState& a, const VerifyState& b) {
+bool states_differ(const BlockEndState& a, const BlockEndState& b) {
     for (int i = 0; i < REG_PC; ++i)
         if (a.regs[i] != b.regs[i]) return true;
     if ((a.regs[REG_PC] ^ b.regs[REG_PC]) & 0xFFFFFF) return true;
@@ -62,7 +62,7 @@ uint32_t access_address(uint8_t size, uint32_t address) {
 
 }  // namespace
 
-void set_verify(int flag) { verify_state.verify_enabled = flag; }
+void set_verify(bool enabled) { verify_state.verify_enabled = enabled; }
 
 void verify_reset_counters() {
     verify_state.verify_blocks = 0;
@@ -106,14 +106,14 @@ void replay_write(uint8_t size, uint32_t address, uint32_t value) {
 
 void run_verified_block(NativeRoutine routine, uint32_t entry_pc) {
     uint64_t noted_instr = cpu.instr_count;
-    VerifyState before = capture_state();
+    BlockEndState before = capture_state();
 
     access_log_begin();
     routine();
     const AccessLogEntry* log = nullptr;
     size_t log_len = access_log_end(&log);
 
-    VerifyState native = capture_state();
+    BlockEndState native = capture_state();
     uint8_t native_stopped = cpu.m68k_stopped;
     int64_t native_cycles = cpu.cycles;
     uint64_t n = cpu.instr_count - noted_instr;
@@ -138,7 +138,7 @@ void run_verified_block(NativeRoutine routine, uint32_t entry_pc) {
     }
     verify_state.replay_active = 0;
     interp_store_state();
-    VerifyState interp = capture_state();
+    BlockEndState interp = capture_state();
 
     bool differs = verify_state.replay_mismatch != 0;
     if (!differs && verify_state.replay_pos != verify_state.replay_len) {

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "core/cpu_state.h"
-#include "machine/bus.h"
+#include "core/memory.h"
 
 constexpr int VERIFY_INTERP_LOG_SIZE = 64;
 constexpr int VERIFY_PC_RING_SIZE = 48;
 constexpr uint64_t VERIFY_REPORT_LIMIT = 20;
 
+// --verify's switch, the replay of the block under check and the run's counters (verify_state).
 struct VerifyReplay {
     int32_t verify_enabled;
     int32_t replay_active;  // the interpreter's memory callbacks serve the native log
@@ -39,10 +40,10 @@ uint32_t replay_read(uint8_t size, uint32_t address);
 void replay_write(uint8_t size, uint32_t address, uint32_t value);
 
 // The end states of a verified block, as the report needs them.
-struct VerifyState {
+struct BlockEndState {
     uint32_t regs[18];
     uint8_t flags[8];
 };
 // Prints the MISMATCH report of a block of n instructions of which m were replayed.
-void print_verify_report(uint32_t entry_pc, uint64_t n, uint64_t m, const VerifyState& native,
-                         const VerifyState& interp);
+void print_verify_report(uint32_t entry_pc, uint64_t n, uint64_t m, const BlockEndState& native,
+                         const BlockEndState& interp);

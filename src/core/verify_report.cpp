@@ -40,8 +40,8 @@ void print_recent_instructions(uint64_t m) {
 
 }  // namespace
 
-void print_verify_report(uint32_t entry_pc, uint64_t n, uint64_t m, const VerifyState& native,
-                         const VerifyState& interp) {
+void print_verify_report(uint32_t entry_pc, uint64_t n, uint64_t m, const BlockEndState& native,
+                         const BlockEndState& interp) {
     std::fprintf(stderr, "[verify] MISMATCH in block entered at $%06X (%llu instructions)\n",
                  entry_pc, static_cast<unsigned long long>(n));
     if (verify_state.replay_mismatch) {

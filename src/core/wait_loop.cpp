@@ -2,7 +2,7 @@
 
 #include "core/cpu_state.h"
 #include "core/m68k/decoder.h"
-#include "machine/bus.h"
+#include "core/memory.h"
 
 namespace {
 

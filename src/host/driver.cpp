@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/cpu_state.h"
 #include "core/exec.h"
 #include "core/shown_text.h"
 #include "core/source_check.h"
@@ -15,14 +14,12 @@
 #include "host/png_writer.h"
 #include "host/rom_loader.h"
 #include "host/stop_signal.h"
-#include "host/watchdog.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
 #include "machine/io.h"
+#include "machine/machine.h"
 #include "machine/render.h"
-#include "machine/render_inputs.h"
 #include "machine/sound.h"
-#include "machine/video.h"
 
 namespace {
 
@@ -33,34 +30,9 @@ struct DriverState {
     InputScript script;
     RomSet roms;
     bool screenshot_failed;  // ends the run with status 1
-    // The render input generation each framebuffer line was drawn at (0: not drawn yet).
-    uint64_t drawn_generation[FRAME_HEIGHT];
 };
 
 DriverState driver;
-
-// A line whose inputs have not changed since it was drawn already holds its pixels.
-void draw_line(int line) {
-    if (driver.drawn_generation[line] == render_input_generation) return;
-    render_line(line, framebuffer + size_t(line) * FRAME_WIDTH);
-    driver.drawn_generation[line] = render_input_generation;
-}
-
-// One frame's lines: each line is drawn from the state at its start; the vertical blank comes
-// 574 cycles into line 224; the frame start moves before the last line's cycles run.
-void run_frame() {
-    const int64_t f = frame_start_cycle;
-    for (int k = FIRST_LINE; k < FIRST_LINE + LINES_PER_FRAME; ++k) {
-        run_until(f + (k - FIRST_LINE) * CYCLES_PER_LINE);
-        if (k >= 0 && k < FRAME_HEIGHT) draw_line(k);
-        if (k == VBLANK_LINE) {
-            run_until(f + (VBLANK_LINE - FIRST_LINE) * CYCLES_PER_LINE + VBLANK_DELAY);
-            video_vblank();
-        }
-    }
-    frame_start_cycle = f + CYCLES_PER_FRAME;
-    run_until(f + CYCLES_PER_FRAME);
-}
 
 void output_audio() {
     sound_catch_up();
@@ -127,8 +99,8 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
         check = run_source_check(sources, loaded, table, count);
     }
     exec_init(interp_only ? table : check.entries.data(), interp_only ? count : check.entries.size(),
-              interp_only ? 1 : 0);
-    set_verify(options.verify ? 1 : 0);
+              interp_only);
+    set_verify(options.verify);
 
     if (output_init(layout.title, options.scale, options.fullscreen, options.headless, options.wav,
                     options.record) != 0)
@@ -155,7 +127,7 @@ int64_t frame_loop(const DriverOptions& options) {
         if (!present_frame(j == 0 ? nullptr : framebuffer, &driver.input)) return j;
         if (driver.script.count) apply_input_script(driver.script, j, &driver.input);
         latch_inputs(driver.input);
-        run_frame();
+        machine_run_frame();
         output_audio();
         take_screenshots(options, j);
         if (j + 1 == options.frames || stop_requested()) return j + 1;
@@ -189,11 +161,8 @@ int end_of_run(const DriverOptions& options, int64_t frames_run) {
 
 }  // namespace
 
-void frontend_preinit() {}
-
 int driver_main(int argc, char** argv, const GameLayout& layout, const EntryRecord* table,
                 size_t count, const SourceRecordSet* sources) {
-    frontend_preinit();
     const char* program = argc > 0 ? argv[0] : "marrowgate";
     DriverOptions options;
     std::string usage_error;

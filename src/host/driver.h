@@ -8,12 +8,6 @@
 #include "core/source_records.h"
 #include "host/game_layout.h"
 
-constexpr int64_t CYCLES_PER_LINE = 768;
-constexpr int LINES_PER_FRAME = 264;  // numbered -16 to 247; 0 to 223 are visible
-constexpr int FIRST_LINE = -16;
-constexpr int VBLANK_LINE = 224;
-constexpr int64_t CYCLES_PER_FRAME = CYCLES_PER_LINE * LINES_PER_FRAME;
-constexpr int64_t VBLANK_DELAY = 574;  // cycles into the vertical-blank line
 constexpr size_t AUDIO_DRAIN_FRAMES = 4096;
 
 // Runs the program with the command line. Returns the exit status: 0, 1 on an error, 2 on a
@@ -21,6 +15,3 @@ constexpr size_t AUDIO_DRAIN_FRAMES = 4096;
 // source bytes the loaded ROM set does not hold are left to the interpreter.
 int driver_main(int argc, char** argv, const GameLayout& layout, const EntryRecord* table,
                 size_t count, const SourceRecordSet* sources = nullptr);
-
-// An empty hook, the first call of driver_main.
-void frontend_preinit();

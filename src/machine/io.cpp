@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "core/cpu_state.h"
-#include "host/watchdog.h"
+#include "core/processor_port.h"
 #include "machine/addresses.h"
 #include "machine/bus.h"
 #include "machine/calendar.h"
 #include "machine/gfx.h"
+#include "machine/machine.h"
 #include "machine/palette.h"
 #include "machine/sound.h"
 
@@ -34,7 +34,7 @@ uint8_t coin_calendar_status() {
     const InputState& in = io_state.input_state;
     return static_cast<uint8_t>(released_bit(in.coin1, 0) | released_bit(in.coin2, 1) |
                                 released_bit(in.service, 2) | 0x38 |
-                                calendar_status_bits(cpu.cycles));
+                                calendar_status_bits(processor_now()));
 }
 
 // Bits 4-5 high: no memory card in the slot.

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cpu_state.h"
+#include "core/processor_port.h"
+#include "machine/machine.h"
 #include "machine/sound_state.h"
 
 SoundCpuState sound_cpu;
@@ -14,7 +15,7 @@ namespace {
 constexpr uint32_t TRACED_COMMANDS = 400;
 }  // namespace
 
-long long sound_trace_frame_number() { return static_cast<long long>(cpu.cycles / M68K_CYCLES_PER_FRAME); }
+long long sound_trace_frame_number() { return static_cast<long long>(processor_now() / CYCLES_PER_FRAME); }
 
 void sound_command_write(uint8_t value) {
     sound_catch_up();

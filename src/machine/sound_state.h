@@ -82,7 +82,6 @@ extern SoundCpuState sound_cpu;
 extern SoundTiming sound_timing;
 
 constexpr int64_t Z80_CYCLES_PER_SAMPLE = 72;
-constexpr int64_t M68K_CYCLES_PER_FRAME = 202752;
 constexpr int64_t TIMER_STOPPED = INT64_MAX;
 
 // The 68000's frame number, for the traces.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/cpu_state.h"
+#include "core/processor_port.h"
 #include "machine/sound.h"
 #include "machine/sound_state.h"
 
@@ -89,7 +89,7 @@ void sound_timing_reset() {
     t.ym_timer_flags = 0;
     t.ym_timer_a_due = TIMER_STOPPED;
     t.ym_timer_b_due = TIMER_STOPPED;
-    t.z80_clock = cpu.cycles / M68K_CYCLES_PER_Z80_CYCLE;
+    t.z80_clock = processor_now() / M68K_CYCLES_PER_Z80_CYCLE;
     ym_reset();
     t.samples_generated = t.z80_clock / Z80_CYCLES_PER_SAMPLE;
 }
@@ -158,7 +158,7 @@ void ym_port_out(uint8_t port, uint8_t value) {
 
 void sound_catch_up() {
     SoundTiming& t = sound_timing;
-    int64_t target = cpu.cycles / M68K_CYCLES_PER_Z80_CYCLE;
+    int64_t target = processor_now() / M68K_CYCLES_PER_Z80_CYCLE;
     if (t.z80_clock >= target) return;
     Z80Core& z80 = sound_cpu.z80;
     if (!z80.context) {

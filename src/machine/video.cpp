@@ -2,10 +2,9 @@
 
 #include <cstring>
 
-#include "core/cpu_state.h"
-#include "core/exec.h"
-#include "host/watchdog.h"
+#include "core/processor_port.h"
 #include "machine/addresses.h"
+#include "machine/machine.h"
 #include "machine/render_inputs.h"
 
 VideoState video_state;
@@ -23,12 +22,12 @@ void timer_restart(int64_t base) {
         return;
     }
     video_state.timer_deadline = base + timer_period();
-    lower_budget(video_state.timer_deadline);
+    processor_stop_by(video_state.timer_deadline);
 }
 
 // Lines -16 to 239 count $100-$1FF, the last eight $F8-$FF.
 uint16_t line_counter_word() {
-    int64_t line = (cpu.cycles - frame_start_cycle) / CYCLES_PER_VIDEO_LINE;
+    int64_t line = (processor_now() - frame_start_cycle) / CYCLES_PER_LINE;
     int64_t counter = line + 256 <= 0x1FF ? line + 256 : line - 8;
     return static_cast<uint16_t>(static_cast<uint64_t>(counter) << 7 |
                                  (video_state.auto_anim_counter & 7));
@@ -38,7 +37,7 @@ void acknowledge_irqs(uint16_t value) {
     if (value & 1) irq_pending &= static_cast<uint8_t>(~IRQ_RESET);
     if (value & 2) irq_pending &= static_cast<uint8_t>(~IRQ_TIMER);
     if (value & 4) irq_pending &= static_cast<uint8_t>(~IRQ_VBLANK);
-    interp_refresh_irq();
+    processor_interrupts_changed();
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ void video_reg_write(uint32_t address, uint16_t value) {
             break;
         case TIMER_RELOAD_LOW & 0xE:
             v.timer_reload = (v.timer_reload & 0xFFFF0000u) | value;
-            if (v.lspc_mode & LSPC_TIMER_RESTART_ON_RELOAD) timer_restart(cpu.cycles);
+            if (v.lspc_mode & LSPC_TIMER_RESTART_ON_RELOAD) timer_restart(processor_now());
             break;
         case IRQ_ACKNOWLEDGE & 0xE:
             acknowledge_irqs(value);
@@ -108,7 +107,7 @@ void video_vblank() {
             v.auto_anim_countdown = v.auto_anim_speed;
         }
     }
-    if (v.lspc_mode & LSPC_TIMER_RESTART_ON_VBLANK) timer_restart(cpu.cycles);
+    if (v.lspc_mode & LSPC_TIMER_RESTART_ON_VBLANK) timer_restart(processor_now());
 }
 
 int64_t timer_deadline_get() { return video_state.timer_deadline; }
@@ -121,7 +120,7 @@ void timer_fire() {
     // Measured from the previous deadline so that late service keeps the rhythm.
     if ((v.lspc_mode & LSPC_TIMER_REPEAT) && v.timer_reload != TIMER_RELOAD_DISABLED) {
         v.timer_deadline = previous + timer_period();
-        lower_budget(v.timer_deadline);
+        processor_stop_by(v.timer_deadline);
     }
 }
 

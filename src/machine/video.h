@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-constexpr int CYCLES_PER_VIDEO_LINE = 768;
 constexpr int64_t TIMER_OFF = INT64_MAX;
 
 // Bits of lspc_mode.

@@ -56,6 +56,21 @@ bool runs_on(const RomWordsArea& area, const M68kInstr& in, uint32_t next) {
     }
 }
 
+// What is charged before the instruction's own accesses, so that a device sees the accessing
+// instruction counted, as translated code charges it: its fixed cost, or, where the words and the
+// state in front of it already decide that it enters an exception, its whole cost (cycles_trap),
+// which translated code charges before the frame too (raise_exception). A path-dependent cost
+// (branches, DBcc, Scc and shifts of a data register) is known only after the instruction, which
+// makes no data access. CHK, DIVU and DIVS enter theirs by the operand they read: their frame
+// sees their table time charged, without the exception's 34 cycles.
+int cost_known_before(const M68kInstr& in) {
+    const uint32_t sr = m68k_get_reg(nullptr, M68K_REG_SR);
+    const bool traps = in.flow == M68K_FLOW_EXCEPTION || ((in.attrs & M68K_ATTR_PRIVILEGED) && !(sr & 0x2000)) ||
+                       (in.op == M68K_OP_TRAPV && (sr & 0x0002));
+    if (traps) return in.cycles_trap;
+    return in.timing == M68K_TIME_FIXED || in.timing == M68K_TIME_MOVEM ? in.cycles : 0;
+}
+
 }  // namespace
 
 void run_rom_words(const RomWordsArea& area, std::initializer_list<uint32_t> entries) {
@@ -77,10 +92,7 @@ void run_rom_words(const RomWordsArea& area, std::initializer_list<uint32_t> ent
         // Interrupts are taken between blocks, never inside one; a device write on the way may
         // have raised the level again.
         m68k_set_irq(0);
-        // A fixed cost is charged before the instruction's own accesses, so that a device write
-        // sees the writing instruction counted; a path-dependent cost is known only after it.
-        const bool fixed = in.timing == M68K_TIME_FIXED || in.timing == M68K_TIME_MOVEM;
-        const int charged_before = fixed ? in.cycles : 0;
+        const int charged_before = cost_known_before(in);
         cpu.cycles += charged_before;
         cpu.instr_count += 1;
         rom_words_instr_total += 1;

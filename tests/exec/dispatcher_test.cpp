@@ -6,6 +6,7 @@
 #include "core/entry_lookup.h"
 #include "core/exec.h"
 #include "core/miss_list.h"
+#include "core/processor_port.h"
 #include "core/profile.h"
 #include "exec_fixture.h"
 #include "machine/bus.h"
@@ -288,13 +289,13 @@ TEST_F(Dispatcher, LowerBudgetFromADeviceEndsTheInterpreterRun) {
     }
 }
 
-TEST_F(Dispatcher, LowerBudgetOnlyLowers) {
+TEST_F(Dispatcher, StopByOnlyLowers) {
     cpu.cycle_budget = 1000;
-    lower_budget(2000);
+    processor_stop_by(2000);
     EXPECT_EQ(cpu.cycle_budget, 1000);
-    lower_budget(1000);
+    processor_stop_by(1000);
     EXPECT_EQ(cpu.cycle_budget, 1000);
-    lower_budget(500);
+    processor_stop_by(500);
     EXPECT_EQ(cpu.cycle_budget, 500);
 }
 

@@ -9,9 +9,9 @@
 #include "core/entry_lookup.h"
 #include "core/entry_table.h"
 #include "core/exec.h"
-#include "host/watchdog.h"
 #include "machine/bus.h"
 #include "machine/io.h"
+#include "machine/machine.h"
 #include "machine/palette.h"
 #include "machine/video.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/cpu_state.h"
 #include "core/exec.h"
-#include "host/watchdog.h"
 #include "machine/bus.h"
+#include "machine/machine.h"
 #include "machine/video.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/cpu_state.h"
-#include "host/watchdog.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
+#include "machine/machine.h"
 #include "machine/palette.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/cpu_state.h"
-#include "host/watchdog.h"
 #include "machine/addresses.h"
 #include "machine/bus.h"
+#include "machine/machine.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "machine/machine.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -205,7 +206,7 @@ TEST_F(SoundTimingTest, FramesOfSamples) {
     std::vector<YmFrame> out(4096);
     size_t total = 0;
     for (int frame = 1; frame <= 120; ++frame) {
-        cpu.cycles += M68K_CYCLES_PER_FRAME;
+        cpu.cycles += CYCLES_PER_FRAME;
         size_t n = audio_drain(out.data(), out.size());
         EXPECT_TRUE(n == 938 || n == 939) << "frame " << frame << ": " << n;
         total += n;

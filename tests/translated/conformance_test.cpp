@@ -1,15 +1,15 @@
 // Every translated routine (of the game, or of the instruction corpus), from every entry, agrees
 // with the interpreter on at least eight seeded random states: registers, flags, PC, accesses
 // with their values, cycles and instruction counts. A build from a user's ROM files runs every
-// routine made from the user's bytes and those kept on the ROM's words too (the behaviour tests
-// that otherwise cover the latter are about the reconstruction's bytes and are left out of such a
-// build); only the few kept as written by hand are the default build's code as it is.
+// routine, those kept on the ROM's words or written by hand too (the behaviour tests that
+// otherwise cover them are about the reconstruction's bytes and are left out of such a build).
+// The default build runs the vector words' routines as well: the conformance bus shows the
+// system's vectors, whose words they run on the ROM's words, as the interpreter does.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "conformance.h"
-#include "core/handwritten_sources.h"
 #include "routine_index.h"
 
 namespace {
@@ -42,24 +42,20 @@ uint64_t name_hash(const char* name) {
     return h;
 }
 
-#ifdef MG_CONFORMANCE_EVERY_ROUTINE
-// A routine the build keeps as written by hand (it declares what it stands for): the same code as
-// in the default build, whose behaviour tests cover it.
-bool written_by_hand(const TranslatedRoutine& routine) {
-    for (const HandwrittenSource& source : handwritten_sources())
-        if (source.routine == routine.routine) return true;
-    return false;
+#ifndef MG_CONFORMANCE_EVERY_ROUTINE
+// The routines of the vector words, entered where the system's vectors are shown.
+bool enters_the_vector_page(const TranslatedRoutine& routine) {
+    for (uint32_t e = 0; e < routine.entry_count; ++e)
+        if (routine.entries[e] >= 0x80) return false;
+    return true;
 }
 #endif
 
 TEST_P(Conformance, MatchesTheInterpreterFromEveryEntry) {
     ASSERT_TRUE(images_ok) << load_message;
     const TranslatedRoutine& routine = translated_routines[GetParam()];
-#ifdef MG_CONFORMANCE_EVERY_ROUTINE
-    if (routine.handwritten && written_by_hand(routine))
-        GTEST_SKIP() << routine.name << " is kept as written by hand; the default build's behaviour tests cover it";
-#else
-    if (routine.handwritten)
+#ifndef MG_CONFORMANCE_EVERY_ROUTINE
+    if (routine.handwritten && !enters_the_vector_page(routine))
         GTEST_SKIP() << routine.name << " has no translated bytes (written by hand or run on the ROM's words); "
                      << "its behaviour tests cover it";
 #endif

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "conformance.h"
+#include "machine/bus.h"
 #include "translated/runtime/handwritten.h"
 
 void tr_run_tasks();

@@ -64,7 +64,7 @@ inline void add_cycles(int n) { core.budget -= n; }
 
 constexpr int64_t budget_drop = int64_t{1} << 40;
 
-// Builds the handler of one decoded opcode (dispatch.cpp and the per-group files).
+// Builds the handler of one decoded opcode (ops_flow.cpp, with the per-group files).
 Handler select_handler(const M68kInstr& in);
 
 // ---- Sizes ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/m68k/core_internal.h"
+#include "core/m68k/exception_entry.h"
 #include "core/m68k/m68k.h"
 
 namespace core68k {
@@ -13,13 +14,25 @@ CoreState core;
 OpcodeEntry dispatch[65536];
 const uint8_t* const* fetch_pages = nullptr;
 
+namespace {
+
+// The interpreter's state as the shared exception entry sees it.
+struct InterpreterView {
+    uint32_t sr() const { return get_sr(); }
+    void enter_supervisor() { set_supervisor(1); }
+    void clear_trace() { core.flag_t = 0; }
+    void set_mask(unsigned level) { core.mask = level; }
+    void push32(uint32_t v) { core68k::push32(v); }
+    void push16(uint32_t v) { core68k::push16(v); }
+    uint32_t read32(uint32_t address) { return read_mem<4>(address); }
+    void jump(uint32_t pc) { core.pc = pc; }
+};
+
+}  // namespace
+
 void enter_exception(unsigned vector, uint32_t stacked_pc) {
-    uint32_t old_sr = get_sr();
-    set_supervisor(1);
-    core.flag_t = 0;
-    push32(stacked_pc);
-    push16(old_sr);
-    core.pc = read_mem<4>(vector * 4);
+    InterpreterView view;
+    enter_exception_frame(view, vector, stacked_pc);
 }
 
 void raise_trap(uint32_t opcode, unsigned vector, uint32_t stacked_pc) {
@@ -69,13 +82,8 @@ int service_interrupt() {
         return 0;
     }
     core.stopped = 0;
-    uint32_t old_sr = get_sr();
-    set_supervisor(1);
-    core.flag_t = 0;
-    core.mask = level;
-    push32(core.pc);
-    push16(old_sr);
-    core.pc = read_mem<4>((24 + level) * 4);
+    InterpreterView view;
+    enter_exception_frame(view, autovector(level), core.pc, static_cast<int>(level));
     update_attention();
     add_cycles(M68K_INTERRUPT_CYCLES);
     return M68K_INTERRUPT_CYCLES;

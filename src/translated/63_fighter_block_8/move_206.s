@@ -213,5 +213,7 @@ at_052878:
 |@ chosen 052772 2 : MOVEA.L # against LEA abs.l for the effect's first handler
 |@ chosen 0527E6 4 : BSET #7 against ORI.B #$80
 |@ chosen 0527B0 1 ignored : the unused high byte of the CMPI.B immediate word
+|@ chosen 0527AE 2 : the rise's facing test by CMPI.B #0 with BEQ.W over the NEG.L, against TST.B with BEQ.W and a NOP or CMPI.B with BEQ.S and a NOP, as long
+|@ chosen 0527B1 7 : the same trade (the rest of the compare and the branch)
 |@ chosen 0526B0 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
 |@ chosen 052758 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long

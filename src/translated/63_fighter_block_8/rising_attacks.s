@@ -278,6 +278,8 @@ at_051ED2:
 |@ chosen 051E86 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051C48 1 ignored : the unused high byte of the CMPI.B immediate word
 |@ chosen 051DFE 1 ignored : the unused high byte of the CMPI.B immediate word
+|@ chosen 051DFC 2 : the rise's facing test by CMPI.B #0 with BEQ.W over the NEG.L, against TST.B with BEQ.W and a NOP or CMPI.B with BEQ.S and a NOP, as long
+|@ chosen 051DFF 7 : the same trade (the rest of the compare and the branch)
 |@ chosen 051E28 8 : TST.B of +175 and BNE.S with an unrun word behind the RTS, against CMPI.B #0 or BNE.W, which fill the room up to the top of the rise at $051E38
 |@ chosen 051E30 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051E31 5 : the same trade, which moves the rest of the frame tail

@@ -638,7 +638,7 @@ at_062F34:
 at_062F4A:
         andi.l  #0x000000ff,%d0
         jmp     0x1b110.l                       | add_bcd_to_side_totals
-|@ chosen 062F00 40 : the ordinary path with its own jump, the special path's table and type loads
+|@ chosen 062F00 50 : the ordinary path with its own jump, the special path's table and type loads (LEA abs.L against MOVEA.L #imm for the table, 6 bytes and 12 cycles each, and the order of the two loads)
 |@ decode 062EFC "BSR.W $0601C6"
 |@ cycles 062F4A 14
 

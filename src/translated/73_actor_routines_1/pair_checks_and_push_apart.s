@@ -285,6 +285,8 @@ at_064620:
 |@ chosen 0645B4 2 : MOVEA.L for A1 := A0; LEA (A0),A1 is as long
 |@ chosen 0645BC 40 : a short BNE to the closing RTS with BTST and Scc for both bit tests; BEQ.S over an RTS of its own with TST.B and SPL or SMI for one of them is as long, and MOVEQ #0 against CLR.L for the two clears
 |@ chosen 0645F0 2 : ANDI.W for the masking of D3; AND.W #1,D3 is as long
+|@ chosen 0645F8 1 : the negative test of D2 by BPL.S; BGE.S is as long and goes the same way after the MOVE.B, which clears V
+|@ chosen 064600 1 : the negative test of D3 by BPL.S; BGE.S is as long and goes the same way after the MOVE.B, which clears V
 |@ chosen 064604 30 : EXT.W, ASL.W #2 and SWAP for each extent in this order, the sums; no stated address bounds the routine's end, so longer forms of the multiply fit before $064628
 
         .section .at_064628,"ax"

@@ -160,6 +160,7 @@ at_06F850:
 |@ path 06F822 n n t t to exit = 122 12
 |@ path 06F822 n t n t to exit = 130 12
 |@ path 06F822 n n t n to exit = 140 13
+|@ chosen 06F190 2 : A0 := the group names as LEA abs.L or MOVEA.L #imm, 6 bytes and 12 cycles each: the opcode word
 |@ chosen 06F1A0 6 : the line's row by MOVE.W and ADD.W against MOVE.W and ADDI.W
 |@ chosen 06F1AA 18 : the line's address by an absolute LEA and ADDA, D2 by CLR.W (against LEA off PC and MOVE.W #0)
 |@ chosen 06F1CA 2 : the return over an RTS and an unused word

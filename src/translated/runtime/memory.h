@@ -1,5 +1,5 @@
-// The memory accessors of the translated routines: the bus's page-table fast paths inline
-// (machine/bus.h), and for device accesses and longs across a page one shared copy of each slow
+// The memory accessors of the translated routines: the processor's page-table fast paths inline
+// (core/memory.h), and for device accesses and longs across a page one shared copy of each slow
 // access out of the routines' code (slow_accesses.cpp), so that the inline part of every access
 // stays a table lookup and one load or store. A routine passes its counters, which reach the
 // processor state only in front of a device access, the one place that reads them before the
@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "machine/bus.h"
+#include "core/memory.h"
 #include "translated/runtime/slow_accesses.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "translated/runtime/slow_accesses.h"
 
 #include "core/cpu_state.h"
-#include "machine/bus.h"
+#include "core/memory.h"
 
 extern "C" {
 

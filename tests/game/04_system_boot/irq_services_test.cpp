@@ -10,9 +10,9 @@
 #include "04_system_boot/system_work_area.h"
 #include "access_recorder.h"
 #include "game_machine.h"
-#include "host/watchdog.h"
 #include "machine/addresses.h"
 #include "machine/bus.h"
+#include "machine/machine.h"
 #include "machine/video.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game_machine.h"
-#include "host/watchdog.h"
 #include "machine/addresses.h"
 #include "machine/bus.h"
+#include "machine/machine.h"
 #include "machine/palette.h"
 #include "machine/video.h"
 

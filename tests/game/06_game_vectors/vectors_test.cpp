@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 #include "access_recorder.h"
@@ -138,6 +139,87 @@ TEST(VectorWordDecodes, MatchTheInterpreterOnEveryFittingEncoding) {
                 EXPECT_EQ(expect_native_matches_stepping(prepare, e.entry, 0x000000, e.words, e.instructions),
                           static_cast<uint64_t>(e.instructions));
             }
+        }
+    }
+}
+
+// A block's accesses with the counters each saw, and what the block left.
+struct TimedRun {
+    std::vector<AccessLogEntry> accesses;
+    std::vector<uint32_t> registers;
+    uint16_t sr;
+    Counters added;
+};
+
+// Runs entry over words placed from $000000 in both ROMs (the handlers' vectors in both too),
+// with the system's vectors shown or the cartridge's.
+TimedRun run_timed(uint32_t entry, const std::vector<uint16_t>& words, uint16_t sr, bool system_vectors) {
+    GameMachine m;
+    patch_vectors(m);
+    m.patch_rom(0x000000, words);
+    m.patch_rom(0xC00000, words);
+    for (uint32_t vector : {4u, 8u, 11u})
+        m.patch_rom(0xC00000 + 4 * vector, {m.read16(4 * vector), m.read16(4 * vector + 2)});
+    select_vectors(system_vectors ? 1 : 0);
+    fill_registers(m);
+    set_sr(sr);
+    cpu.cycles = 100000;
+    cpu.instr_count = 5000;
+    const Counters start = counters();
+    access_log_begin();
+    m.run_block(entry);
+    const AccessLogEntry* log = nullptr;
+    const size_t count = access_log_end(&log);
+    return TimedRun{std::vector<AccessLogEntry>(log, log + count), registers(), compose_sr(cpu.m68k_flags),
+                    Counters{cpu.cycles - start.cycles, cpu.instr_count - start.instructions}};
+}
+
+// While the system's vectors are shown (from reset until the game selects its own), the routines
+// run the words shown on the ROM's words. Where those are words the routine stands for, both ways
+// make the same accesses, in the same order, seeing the same counters: an exception's frame sees
+// its whole cost charged, as in translated code. Words of other kinds see that too.
+TEST(VectorWordDecodes, RunTheSystemsWordsTimedAsTheWrittenCode) {
+    struct Case {
+        const char* what;
+        uint32_t entry;
+        std::vector<uint16_t> words;  // from $000000
+        bool stood_for;               // words the written code stands for
+        uint64_t instructions;
+        int64_t cycles;
+    };
+    const Case cases[] = {
+        {"ORI.B #0,D0; unassigned", 0x000000, {0x0000, 0xF300, 0x00C0}, true, 2, 42},
+        {"line F of no table time", 0x000002, {0x0000, 0xF300}, true, 1, 34},
+        {"unassigned", 0x00000C, {0, 0, 0, 0, 0, 0, 0x00C1}, true, 1, 34},
+        {"line F with table time", 0x000002, {0x0000, 0xFFFF}, false, 1, 38},
+        {"TRAP #0", 0x00000C, {0, 0, 0, 0, 0, 0, 0x4E40}, false, 1, 38},
+        {"ORI.B #0,(A0); unassigned", 0x000000, {0x0010, 0xF300, 0x00C1}, false, 2, 50},
+    };
+    for (const Case& c : cases) {
+        for (uint16_t sr : {uint16_t{0x2715}, uint16_t{0x000A}}) {
+            SCOPED_TRACE(testing::Message() << c.what << std::hex << ", SR $" << sr);
+            const TimedRun shown = run_timed(c.entry, c.words, sr, true);
+            EXPECT_EQ(shown.added.instructions, c.instructions);
+            EXPECT_EQ(shown.added.cycles, c.cycles);
+            // The exception is the block's last instruction: its frame and vector see everything.
+            ASSERT_GE(shown.accesses.size(), 5u);
+            for (size_t i = shown.accesses.size() - 5; i < shown.accesses.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(shown.accesses[i].cycles, 100000 + c.cycles);
+                EXPECT_EQ(shown.accesses[i].instructions, 5000 + c.instructions);
+            }
+            if (!c.stood_for) continue;
+            const TimedRun written = run_timed(c.entry, c.words, sr, false);
+            EXPECT_EQ(shown.registers, written.registers);
+            EXPECT_EQ(shown.sr, written.sr);
+            EXPECT_EQ(shown.added.cycles, written.added.cycles);
+            EXPECT_EQ(shown.added.instructions, written.added.instructions);
+            ASSERT_EQ(shown.accesses.size(), written.accesses.size());
+            auto fields = [](const AccessLogEntry& e) {
+                return std::tuple(int{e.is_write}, int{e.size}, e.addr, e.value, e.cycles, e.instructions);
+            };
+            for (size_t i = 0; i < shown.accesses.size(); ++i)
+                EXPECT_EQ(fields(shown.accesses[i]), fields(written.accesses[i])) << "access " << i;
         }
     }
 }

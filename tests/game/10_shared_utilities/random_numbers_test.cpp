@@ -8,7 +8,7 @@
 #include "core/cpu_state.h"
 #include "game_checks.h"
 #include "game_machine.h"
-#include "host/watchdog.h"
+#include "machine/machine.h"
 #include "machine/video.h"
 
 namespace {
@@ -31,7 +31,7 @@ void place_table(GameMachine& m) {
 // $3C0006 is the counter shifted left by 7), so that a read a few dozen cycles later sees it.
 void set_line_counter(uint32_t counter) {
     int64_t line = counter >= 0x100 ? counter - 0x100 : counter + 8;
-    frame_start_cycle = cpu.cycles - line * CYCLES_PER_VIDEO_LINE - CYCLES_PER_VIDEO_LINE / 2;
+    frame_start_cycle = cpu.cycles - line * CYCLES_PER_LINE - CYCLES_PER_LINE / 2;
 }
 
 struct Case {

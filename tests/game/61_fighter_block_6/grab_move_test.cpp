@@ -34,6 +34,7 @@ TEST(Block6Grab, ANonZeroTypeByteRefusesTheGrab) {
     Grab g;
     g.type_byte = 0x01;
     g.m.write8(P2 + HIT_CODE, 0x23);
+    g.m.d(0) = 0x0000AB00;  // the MOVEQ #0 clears all of D0 before the byte goes in
     ASSERT_TRUE(g.pass(TEST_AND_START));
     EXPECT_EQ(g.s.calls_to(LOOKUP_TYPE_BYTE).at(0).d(0), 0x23u);
     EXPECT_EQ(g.routines(), (std::vector<uint32_t>{LOOKUP_TYPE_BYTE, UPDATE_FIGHTER, HIT_LIST}));
@@ -94,7 +95,7 @@ TEST(Block6Grab, TheFirstThrowEndsOnTheCountOrOnByte160EqualToThree) {
         uint16_t count;
         uint8_t byte_160;
         bool ends;
-    } cases[] = {{0, 1, true}, {1, 0, false}, {60, 3, true}, {60, 2, false}, {0x8000, 4, false}};
+    } cases[] = {{0, 1, true}, {1, 0, false}, {60, 3, true}, {60, 2, false}, {0x8000, 4, false}, {0xFFFF, 1, false}};
     for (const Case& c : cases) {
         Grab g;
         g.m.write16(P1 + COUNT, c.count);
@@ -122,14 +123,14 @@ TEST(Block6Grab, TheFirstThrowStartsWithSixtyFrames) {
 }
 
 // The second phase's sound on bit 0 of +110 comes first, on the frame that ends it too; the count
-// ends it on the borrow only ($8000 - 1 is no end).
+// ends it on the borrow only ($8000 - 1 and $FFFF - 1 are no end).
 TEST(Block6Grab, TheSecondThrowEndsOnTheCountOrOnByte160Zero) {
     struct Case {
         uint16_t count;
         uint8_t byte_160, action_flags;
         bool ends;
     } cases[] = {{0, 1, 0, true}, {5, 0, 0, true}, {5, 3, 0, false}, {1, 1, 0, false},
-                 {0x8000, 1, 0, false}, {5, 1, 0x03, false}, {0, 1, 0x01, true}};
+                 {0x8000, 1, 0, false}, {0xFFFF, 1, 0, false}, {5, 1, 0x03, false}, {0, 1, 0x01, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " " << int(c.byte_160) << " " << int(c.action_flags));
         Grab g;

@@ -18,7 +18,7 @@ constexpr uint32_t ATTACH = 0x04F652, SLIDE = 0x04F6AA, EFFECT_FIRST = 0x04F700,
 TEST(SecondHoldObject, AttachCreatesTheEffectAndSlidesAtOnce) {
     HandedOver b;
     b.m.write8(P1 + BYTE_112, 0x03);
-    b.m.d(7) = 0xABCD0000;
+    b.m.d(7) = 0xABCD1234;  // the CLR.W before the ORI.W clears the low word only
     ASSERT_TRUE(b.object_pass(ATTACH));
     EXPECT_EQ(b.routines(), (std::vector<uint32_t>{ATTACH_TO_OWNER, CREATE_TASK, SET_OBJECT_ACTION, SET_EXTRA_VEL,
                                                    SET_EXTRA_ACCEL, MOTION_STEP, UPDATE_FIGHTER, HIT_LIST}));
@@ -42,12 +42,13 @@ TEST(SecondHoldObject, SlideFrames) {
         const char* name;
         uint8_t owner_140, anim, action_flags;
         std::vector<uint32_t> routines;
-        uint8_t action_flags_after;
+        uint8_t action_flags_after, byte_175 = 0;
     };
     const std::vector<uint32_t> slide = {MOTION_STEP, UPDATE_FIGHTER, HIT_LIST};
     const Case cases[] = {
         {"slides", 0, 0x7F, 0x02, slide, 0x02},
         {"slides with the sound", 0, 0x00, 0x03, with({QUEUE_SOUND_COMMAND}, slide), 0x02},
+        {"slides with +175 set", 0, 0x00, 0x00, slide, 0x00, 0x01},
         {"the owner lets go", 0x01, 0x00, 0x01, {DETACH}, 0x01},
         {"ends", 0, 0x80, 0x00, {DETACH}, 0x00},
         {"ends with the sound", 0, 0x80, 0x01, {QUEUE_SOUND_COMMAND, DETACH}, 0x00},
@@ -58,13 +59,14 @@ TEST(SecondHoldObject, SlideFrames) {
         b.m.write8(P1 + BYTE_140, c.owner_140);
         b.m.write8(LINKED + ANIM_FLAGS, c.anim);
         b.m.write8(LINKED + ACTION_FLAGS, c.action_flags);
+        b.m.write8(LINKED + BYTE_175, c.byte_175);
         ASSERT_TRUE(b.object_pass(SLIDE));
         EXPECT_EQ(b.routines(), c.routines);
         EXPECT_EQ(b.m.read8(LINKED + ACTION_FLAGS), c.action_flags_after);
         if (b.s.count(QUEUE_SOUND_COMMAND) != 0) {
             EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{0x1A27}));
         }
-        EXPECT_EQ(b.m.read8(LINKED + BYTE_183), c.routines.back() == HIT_LIST ? 1 : 0x55);
+        EXPECT_EQ(b.m.read8(LINKED + BYTE_183), c.routines.back() == HIT_LIST && c.byte_175 == 0 ? 1 : 0x55);
         EXPECT_EQ(b.object_handler(), SLIDE);
     }
 }

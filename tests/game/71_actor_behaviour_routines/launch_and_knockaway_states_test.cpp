@@ -171,6 +171,7 @@ TEST(KnockawayStates, TheAirborneHandlerLandsAndTheRecoveryWaitsForTheAnimation)
     EXPECT_EQ(r.s.targets(), (std::vector<uint32_t>{COUNT_DOWN_232, PUT_ON_GROUND, GRAVITY_STEP, TYPE_SOUND,
                                                     SET_OBJECT_ACTION, UPDATE_FIGHTER_OBJECT, ADD_TO_HIT_LIST}));
     EXPECT_EQ(r.s.first(SET_OBJECT_ACTION).d0 & 0xFFFF, 9u);
+    EXPECT_EQ(r.m.read8(ACTOR + OBJECT_FLAGS) & 0x40, 0x40);  // set before the landing's action
     for (uint32_t field : motion) EXPECT_EQ(r.m.read32(ACTOR + field), 0u) << field;
     EXPECT_EQ(r.m.read32(ACTOR + ATTACK_BITS), 0u);
     EXPECT_EQ(r.m.read32(ACTOR + HANDLER), KNOCK_RECOVER);

@@ -51,6 +51,7 @@ struct FallRun {
                         QUEUE_SOUND_FOR_STAGE, QUEUE_SOUND, SPAWN_SMOKE_MANAGER, PUT_OBJECT_ON_GROUND,
                         SET_OBJECT_ACTION}};
     bool above_floor = true;
+    bool below_by_sign = false;  // the height under the floor as a signed word, above it unsigned
     bool stage_holds = true;
     uint32_t stage_result = 0;
 
@@ -65,9 +66,10 @@ struct FallRun {
             g.write8(g.a(4) + OBJECT_FLAGS, static_cast<uint8_t>(flags & ~0x40));
         };
         s.effects[COMPARE_WITH_FLOOR] = [this](GameMachine& g) {
-            g.flag(FLAG_Z) = !above_floor;
-            g.flag(FLAG_N) = 0;
+            g.flag(FLAG_Z) = !above_floor && !below_by_sign;
+            g.flag(FLAG_N) = below_by_sign;
             g.flag(FLAG_V) = 0;
+            g.flag(FLAG_C) = 0;
         };
         s.effects[STAGE_SELECTOR_VALUE] = [this](GameMachine& g) {
             g.d(7) = stage_result;
@@ -455,6 +457,15 @@ TEST(AnimFallChain, LaunchSoundAnimationApexAndFloor) {
         r.pass();
         EXPECT_TRUE(r.s.targets().empty());
     }
+}
+
+// "Greater (signed)": a height under the floor by sign (N set, no borrow) lands.
+TEST(AnimFallChain, TheFloorTestIsSigned) {
+    FallRun r;
+    r.below_by_sign = true;
+    r.start(FLOOR_LAND);
+    r.pass();
+    EXPECT_EQ(r.handler(), IDLE_LAND);
 }
 
 TEST(AnimFallChain, FloorLandingFromTheClearOf76) {

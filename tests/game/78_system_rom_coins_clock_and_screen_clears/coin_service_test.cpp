@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game_machine.h"
-#include "host/watchdog.h"
 #include "machine/bus.h"
 #include "machine/io.h"
+#include "machine/machine.h"
 #include "page_override.h"
 
 namespace {

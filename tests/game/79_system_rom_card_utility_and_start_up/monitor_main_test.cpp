@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game_machine.h"
-#include "host/watchdog.h"
+#include "machine/machine.h"
 #include "machine/video.h"
 
 namespace {

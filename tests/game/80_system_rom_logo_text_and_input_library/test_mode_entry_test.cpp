@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game_checks.h"
-#include "page_override.h"
 #include "game_machine.h"
 #include "game_services.h"
-#include "host/watchdog.h"
+#include "machine/machine.h"
 #include "machine/palette.h"
 #include "machine/video.h"
+#include "page_override.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "host/watchdog.h"
+#include "machine/machine.h"
 
 #include <algorithm>
 
@@ -7,11 +7,27 @@
 #include "machine/bus.h"
 #include "machine/gfx.h"
 #include "machine/palette.h"
+#include "machine/render.h"
+#include "machine/render_inputs.h"
 #include "machine/sound.h"
 #include "machine/video.h"
 
 int64_t frame_start_cycle;
 int64_t watchdog_deadline;
+
+namespace {
+
+// The render input generation each framebuffer line was drawn at (0: not drawn yet).
+uint64_t drawn_generation[FRAME_HEIGHT];
+
+// A line whose inputs have not changed since it was drawn already holds its pixels.
+void draw_line(int line) {
+    if (drawn_generation[line] == render_input_generation) return;
+    render_line(line, framebuffer + size_t(line) * FRAME_WIDTH);
+    drawn_generation[line] = render_input_generation;
+}
+
+}  // namespace
 
 void watchdog_kick() { watchdog_deadline = cpu.cycles + WATCHDOG_PERIOD; }
 
@@ -40,4 +56,18 @@ void run_until(int64_t target) {
         if (timer_deadline_get() <= cpu.cycles) timer_fire();
         if (cpu.cycles >= watchdog_deadline) machine_reset();
     }
+}
+
+void machine_run_frame() {
+    const int64_t f = frame_start_cycle;
+    for (int k = FIRST_LINE; k < FIRST_LINE + LINES_PER_FRAME; ++k) {
+        run_until(f + (k - FIRST_LINE) * CYCLES_PER_LINE);
+        if (k >= 0 && k < FRAME_HEIGHT) draw_line(k);
+        if (k == VBLANK_LINE) {
+            run_until(f + (VBLANK_LINE - FIRST_LINE) * CYCLES_PER_LINE + VBLANK_DELAY);
+            video_vblank();
+        }
+    }
+    frame_start_cycle = f + CYCLES_PER_FRAME;
+    run_until(f + CYCLES_PER_FRAME);
 }
