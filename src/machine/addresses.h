@@ -6,6 +6,7 @@
 #include <cstdint>
 
 // Video registers ($3C0000-$3DFFFF): address bits 1-3 select the register.
+constexpr uint32_t VIDEO_BLOCK_MASK = 0xFE0000;
 constexpr uint32_t VIDEO_REGISTERS = 0x3C0000;
 constexpr uint32_t VRAM_ADDRESS = 0x3C0000;
 constexpr uint32_t VRAM_DATA = 0x3C0002;  // the word at VRAM_ADDRESS, which then steps

@@ -68,7 +68,7 @@ void map_backup_writes(int lock) {
 }
 
 void device_write16(uint32_t address, uint16_t value) {
-    if ((address & IO_BLOCK_MASK) == VIDEO_REGISTERS) {
+    if ((address & VIDEO_BLOCK_MASK) == VIDEO_REGISTERS) {
         video_reg_write(address, value);
     } else if (address >= 0x400000 && address <= 0x7FFFFF) {
         palette_write(address, value);
@@ -124,7 +124,7 @@ void bus_reset() {
 }
 
 uint8_t device_read8(uint32_t address) {
-    if ((address & IO_BLOCK_MASK) == VIDEO_REGISTERS || (address >= 0x400000 && address <= 0x7FFFFF)) {
+    if ((address & VIDEO_BLOCK_MASK) == VIDEO_REGISTERS || (address >= 0x400000 && address <= 0x7FFFFF)) {
         uint16_t word = device_read16(address & 0xFFFFFE);
         return static_cast<uint8_t>((address & 1) ? word : word >> 8);
     }
@@ -133,7 +133,7 @@ uint8_t device_read8(uint32_t address) {
 }
 
 uint16_t device_read16(uint32_t address) {
-    if ((address & IO_BLOCK_MASK) == VIDEO_REGISTERS) return video_reg_read(address);
+    if ((address & VIDEO_BLOCK_MASK) == VIDEO_REGISTERS) return video_reg_read(address);
     if (address >= 0x400000 && address <= 0x7FFFFF) return palette_read(address);
     if (address >= 0x300000 && address <= 0x3FFFFF)
         return static_cast<uint16_t>(io_read8(address) << 8 | io_read8(address + 1));
@@ -141,7 +141,7 @@ uint16_t device_read16(uint32_t address) {
 }
 
 void device_write8(uint32_t address, uint8_t value) {
-    if ((address & IO_BLOCK_MASK) == VIDEO_REGISTERS) {
+    if ((address & VIDEO_BLOCK_MASK) == VIDEO_REGISTERS) {
         video_reg_write(address & 0xFFFFFE, static_cast<uint16_t>(value * 0x101));
     } else if (address >= 0x400000 && address <= 0x7FFFFF) {
         uint32_t even = address & 0xFFFFFE;
