@@ -104,11 +104,10 @@ TEST_F(FrameSchedule, AWriteShowsFromTheLineAfterTheOneItIsMadeIn) {
         const int first_line = c.text ? 96 : 0;
         const int end_line = c.text ? 104 : FRAME_HEIGHT;
         const int x = c.text ? 40 : 0;
-        const uint32_t before = backdrop_before;
         const uint32_t after = c.text ? text_colour : backdrop_after;
         std::vector<int> lines_wrong;
         for (int line = first_line; line < end_line; ++line) {
-            uint32_t expected = line >= c.first_changed ? after : before;
+            uint32_t expected = line >= c.first_changed ? after : backdrop_before;
             if (framebuffer[line * FRAME_WIDTH + x] != expected) lines_wrong.push_back(line);
         }
         EXPECT_EQ(lines_wrong, std::vector<int>{}) << "lines drawn wrong";
