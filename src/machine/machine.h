@@ -12,6 +12,9 @@ constexpr int FIRST_LINE = -16;
 constexpr int VBLANK_LINE = 224;
 constexpr int64_t CYCLES_PER_FRAME = CYCLES_PER_LINE * LINES_PER_FRAME;
 constexpr int64_t VBLANK_DELAY = 574;  // cycles into the vertical-blank line
+// machine_run_frame raises the vertical blank before it runs on to the next line's start.
+static_assert(VBLANK_DELAY >= 0 && VBLANK_DELAY < CYCLES_PER_LINE,
+              "the vertical blank must come inside its line");
 
 constexpr int64_t WATCHDOG_PERIOD = 1622015;  // one cycle short of eight frames
 

@@ -25,7 +25,9 @@ void timer_restart(int64_t base) {
     processor_stop_by(video_state.timer_deadline);
 }
 
-// Lines -16 to 239 count $100-$1FF, the last eight $F8-$FF.
+// Lines -16 to 239 count $100-$1FF, lines 240 to 246 $F8-$FE. The frame start moves on before
+// line 247 runs (machine_run_frame), so that line reads $FF at its first cycle and $100 after it,
+// as line -16 of the next frame does.
 uint16_t line_counter_word() {
     int64_t line = (processor_now() - frame_start_cycle) / CYCLES_PER_LINE;
     int64_t counter = line + 256 <= 0x1FF ? line + 256 : line - 8;

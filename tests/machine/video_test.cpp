@@ -101,8 +101,8 @@ TEST_F(VideoTest, LineCounterFollowsTheFrame) {
         {16 * 768, 0x110},          // picture line 0
         {184320 + 574, 0x1F0},      // where vertical blank is raised
         {255 * 768 + 767, 0x1FF},
-        {256 * 768, 0x0F8},         // the last eight lines count $F8-$FF
-        {263 * 768 + 767, 0x0FF},
+        {256 * 768, 0x0F8},         // line 240
+        {263 * 768 + 767, 0x0FF},   // not seen in a run: the frame start moves on before line 247
     };
     video_state.auto_anim_counter = 0x0D;
     for (const Case& c : cases) {
