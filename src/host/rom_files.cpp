@@ -1,9 +1,5 @@
 #include "host/rom_files.h"
 
-std::string rom_file_path(const char* dir, const char* name) {
-    return name[0] == '/' ? std::string(name) : std::string(dir) + "/" + name;
-}
-
 std::vector<std::string> rom_file_paths(const char* rom_dir, const char* bios_dir, const char* bios_name,
                                         const GameLayout& layout) {
     std::vector<std::string> paths;

@@ -6,8 +6,11 @@
 
 #include "host/game_layout.h"
 
-// directory/name, or name as it is when it is absolute.
-std::string rom_file_path(const char* dir, const char* name);
+// directory/name, or name as it is when it is absolute. Inline: the loader is built into tools
+// that have no other file of the host.
+inline std::string rom_file_path(const char* dir, const char* name) {
+    return name[0] == '/' ? std::string(name) : std::string(dir) + "/" + name;
+}
 
 // Every file the loader may open for the layout: the program ROMs, the system ROM set (with
 // the system ROM named bios_name), the sprite pairs, the text and sound ROMs, the sample ROMs.
