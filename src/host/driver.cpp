@@ -7,6 +7,7 @@
 #include "core/exec.h"
 #include "core/shown_text.h"
 #include "core/source_check.h"
+#include "host/calendar_override.h"
 #include "host/input_script.h"
 #include "host/options.h"
 #include "host/output.h"
@@ -74,6 +75,7 @@ bool output_targets_writable(const DriverOptions& options) {
 // status of the failure (its message printed).
 int start_up(const DriverOptions& options, const GameLayout& layout, const EntryRecord* table,
              size_t count, const SourceRecordSet* sources) {
+    std::fputs(calendar_override_warning(std::getenv("CV_RTC")).c_str(), stderr);
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
     if (options.dump_misses && check_miss_list_target(options.dump_misses) != 0) return 1;
     if (!output_targets_writable(options)) return 1;

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-
-#include "core/shown_text.h"
 
 CalendarState calendar_state;
 
@@ -115,16 +112,7 @@ CalendarTime rtc_now() {
     return host_local_time();
 }
 
-std::string rtc_override_warning(const char* value) {
-    CalendarTime parsed;
-    if (!value || !*value || calendar_parse(value, &parsed)) return "";
-    return "warning: CV_RTC='" + shown_name(value) +
-           "' is not a time of the form YYYY-MM-DD hh:mm:ss (month 1-12, day 1-31; the time may be "
-           "left out); the calendar runs on the host's clock\n";
-}
-
 void calendar_init() {
-    std::fputs(rtc_override_warning(std::getenv("CV_RTC")).c_str(), stderr);
     CalendarState& c = calendar_state;
     c.rtc_data_in = 0;
     c.rtc_clk_prev = 0;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Bits 0-7 seconds, 8-15 minutes, 16-23 hours, 24-31 day (all BCD), 32-35 weekday
 // (0 = Sunday), 36-39 month 1-12, 40-47 year modulo 100 (BCD).
@@ -32,11 +31,7 @@ CalendarTime calendar_pack(const CalendarFields& fields);
 bool calendar_parse(const char* text, CalendarTime* out);
 // The time from CV_RTC when it qualifies, else the host's local time.
 CalendarTime rtc_now();
-// The warning line (with its line feed) for a CV_RTC value that is set but does not qualify,
-// naming the form it takes; empty when value is null or empty or qualifies.
-std::string rtc_override_warning(const char* value);
 
-// Also warns, once, about a CV_RTC it cannot use.
 void calendar_init();
 // A write of the control port: bit 0 data, bit 1 clock, bit 2 strobe.
 void calendar_control_write(uint8_t value);
