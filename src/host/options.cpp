@@ -38,10 +38,10 @@ const OptionName* find_option(const char* word) {
     return nullptr;
 }
 
-enum class Number { ok, not_whole, out_of_range };
+enum class Number { ok, not_whole, too_large, too_small };
 
 // A whole decimal number of digits alone, from min to max; a sign, blanks, a fraction, an
-// exponent, a base prefix or any other character makes it none.
+// exponent, a base prefix or any other character makes it none (not_whole).
 Number read_whole_number(const char* text, size_t length, int64_t min, int64_t max, int64_t* out) {
     if (length == 0) return Number::not_whole;
     int64_t value = 0;
@@ -55,13 +55,24 @@ Number read_whole_number(const char* text, size_t length, int64_t min, int64_t m
         }
         value = value * 10 + digit;
     }
-    if (too_large || value < min) return Number::out_of_range;
+    if (too_large) return Number::too_large;
+    if (value < min) return Number::too_small;
     *out = value;
     return Number::ok;
 }
 
 Number read_whole_number(const char* text, int64_t min, int64_t max, int64_t* out) {
     return read_whole_number(text, std::strlen(text), min, max, out);
+}
+
+// The field of an option that names a file the run writes, or null.
+const char** output_field(DriverOptions* o, Option option) {
+    switch (option) {
+    case Option::record: return &o->record;
+    case Option::wav: return &o->wav;
+    case Option::dump_misses: return &o->dump_misses;
+    default: return nullptr;
+    }
 }
 
 std::string quoted(const char* value) {
@@ -102,10 +113,7 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
                 return usage_error(std::string(found->name) + " needs a file name, not ''");
         }
         // A run writes one file of each kind: a second name would leave the first unwritten.
-        const char** output = found->option == Option::record ? &o.record
-                              : found->option == Option::wav  ? &o.wav
-                              : found->option == Option::dump_misses ? &o.dump_misses
-                                                                     : nullptr;
+        const char** output = output_field(&o, found->option);
         if (output && *output)
             return usage_error(std::string(found->name) + " can be given once, not for both " +
                                quoted(*output) + " and " + quoted(value));
@@ -117,10 +125,11 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
         case Option::frames:
             switch (read_whole_number(value, 0, INT64_MAX, &o.frames)) {
             case Number::ok: break;
-            case Number::out_of_range:
+            case Number::too_large:
                 return usage_error("--frames " + quoted(value) + " is too large; the largest is " +
                                    std::to_string(INT64_MAX));
             case Number::not_whole:
+            case Number::too_small:
                 return usage_error("--frames needs a whole number of frames, not " + quoted(value));
             }
             break;
@@ -142,10 +151,11 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
             int64_t frame = 0;
             switch (read_whole_number(value, static_cast<size_t>(colon - value), 0, INT64_MAX, &frame)) {
             case Number::ok: break;
-            case Number::out_of_range:
+            case Number::too_large:
                 return usage_error("--screenshot frame " + quoted(std::string(value, colon).c_str()) +
                                    " is too large; the largest is " + std::to_string(INT64_MAX));
             case Number::not_whole:
+            case Number::too_small:
                 return usage_error("--screenshot needs a whole frame number before the ':', not " +
                                    quoted(value));
             }
