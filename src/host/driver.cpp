@@ -7,9 +7,11 @@
 #include "core/exec.h"
 #include "core/shown_text.h"
 #include "core/source_check.h"
+#include "host/calendar_override.h"
 #include "host/input_script.h"
 #include "host/options.h"
 #include "host/output.h"
+#include "host/output_overlap.h"
 #include "host/output_target.h"
 #include "host/png_writer.h"
 #include "host/rom_loader.h"
@@ -73,6 +75,7 @@ bool output_targets_writable(const DriverOptions& options) {
 // status of the failure (its message printed).
 int start_up(const DriverOptions& options, const GameLayout& layout, const EntryRecord* table,
              size_t count, const SourceRecordSet* sources) {
+    std::fputs(calendar_override_warning(std::getenv("CV_RTC")).c_str(), stderr);
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
     if (options.dump_misses && check_miss_list_target(options.dump_misses) != 0) return 1;
     if (!output_targets_writable(options)) return 1;
@@ -102,10 +105,11 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
               interp_only);
     set_verify(options.verify);
 
+    // Before the outputs open: muted, the audio device is not opened at all.
+    if (options.mute) set_mute();
     if (output_init(layout.title, options.scale, options.fullscreen, options.headless, options.wav,
                     options.record) != 0)
         return 1;
-    if (options.mute) set_mute();
     if (interp_only)
         std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points, interpreter only\n",
                      layout.short_name, count);
@@ -169,13 +173,16 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
     switch (parse_options(argc, argv, &options, &usage_error)) {
     case ParseResult::ok: break;
     case ParseResult::help:
-        print_usage(stdout, program);
+        if (print_usage(stdout, program) != 0) {
+            std::fprintf(stderr, "error: cannot write the usage text\n");
+            std::exit(1);
+        }
         std::exit(0);
     case ParseResult::usage_error:
         std::fprintf(stderr, "error: %s\n", usage_error.c_str());
-        print_usage(stderr, program);
-        return 2;
+        return print_usage(stderr, program) == 0 ? 2 : 1;
     }
+    if (check_outputs_apart(options, layout) != 0) return 2;
     if (int status = start_up(options, layout, table, count, sources)) return status;
     machine_power_on();
     int64_t frames_run = frame_loop(options);

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/shown_text.h"
+
 namespace {
 
 constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
@@ -198,7 +200,20 @@ TextPlacement place_text(TextPages pages) {
     return out;
 }
 
+bool huge_text_refused(const char* value, std::string* warning) {
+    warning->clear();
+    if (!value || !*value || std::strcmp(value, "0") == 0) return false;
+    if (std::strcmp(value, "1") == 0) return true;
+    *warning = "warning: CV_NO_HUGE_TEXT='" + shown_name(value) +
+               "' is not 1, which keeps the code on the executable's own pages; the code goes onto huge "
+               "pages\n";
+    return false;
+}
+
 TextPlacement place_text_on_huge_pages() {
-    if (std::getenv("CV_NO_HUGE_TEXT")) return TextPlacement{0, 0, "CV_NO_HUGE_TEXT is set"};
+    std::string warning;
+    bool refused = huge_text_refused(std::getenv("CV_NO_HUGE_TEXT"), &warning);
+    std::fputs(warning.c_str(), stderr);
+    if (refused) return TextPlacement{0, 0, "CV_NO_HUGE_TEXT is 1"};
     return place_text(TextPages::huge);
 }

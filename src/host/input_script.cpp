@@ -192,6 +192,21 @@ int read_input_script(const char* path, InputScript* script) {
         ScriptItem item{first, last, InputState{}};
         const char* word = line + span.start;
         const char* word_end = word + span.length;
+        // Both would press nothing where the line asks for something: a typing slip.
+        std::string slip;
+        if (last < first) {
+            slip = "the range " + std::to_string(first) + "-" + std::to_string(last) + " ends before it starts";
+        } else if (word_end[-1] == '+') {
+            slip = shown_text(word, span.length, SHOWN_NAME_BYTES);
+            slip.insert(0, 1, '\'');
+            slip += "' ends in '+' with no button after it";
+        }
+        if (!slip.empty()) {
+            std::string message = shown_name(path) + ":" + std::to_string(line_number) + ": " + slip + "\n";
+            std::fputs(message.c_str(), stderr);
+            status = 1;
+            break;
+        }
         for (const char* part = word; part <= word_end;) {
             const void* plus = std::memchr(part, '+', static_cast<size_t>(word_end - part));
             const char* part_end = plus ? static_cast<const char*>(plus) : word_end;

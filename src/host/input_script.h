@@ -61,7 +61,8 @@ constexpr size_t INPUT_SCRIPT_MAX_BYTES = size_t{64} << 20;
 
 // Reads the file; a UTF-8 byte-order mark at its start is skipped. Returns 0, or 1 after
 // printing why (the file cannot be opened or read, is longer than INPUT_SCRIPT_MAX_BYTES, or a
-// line names an unknown button; the name is shown escaped, at most its first 64 bytes).
+// line names an unknown button, has a range that ends before it starts or a word that ends in
+// '+'; a name is shown escaped, at most its first 64 bytes).
 int read_input_script(const char* path, InputScript* script);
 // ORs every item whose range holds frame into state.
 void apply_input_script(const InputScript& script, int64_t frame, InputState* state);

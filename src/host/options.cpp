@@ -38,24 +38,41 @@ const OptionName* find_option(const char* word) {
     return nullptr;
 }
 
+enum class Number { ok, not_whole, too_large, too_small };
+
 // A whole decimal number of digits alone, from min to max; a sign, blanks, a fraction, an
-// exponent, a base prefix or any other character makes it none.
-bool read_whole_number(const char* text, size_t length, int64_t min, int64_t max, int64_t* out) {
-    if (length == 0) return false;
+// exponent, a base prefix or any other character makes it none (not_whole).
+Number read_whole_number(const char* text, size_t length, int64_t min, int64_t max, int64_t* out) {
+    if (length == 0) return Number::not_whole;
     int64_t value = 0;
+    bool too_large = false;
     for (size_t i = 0; i < length; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
+        if (text[i] < '0' || text[i] > '9') return Number::not_whole;
         int digit = text[i] - '0';
-        if (value > (max - digit) / 10) return false;
+        if (too_large || value > (max - digit) / 10) {
+            too_large = true;
+            continue;
+        }
         value = value * 10 + digit;
     }
-    if (value < min) return false;
+    if (too_large) return Number::too_large;
+    if (value < min) return Number::too_small;
     *out = value;
-    return true;
+    return Number::ok;
 }
 
-bool read_whole_number(const char* text, int64_t min, int64_t max, int64_t* out) {
+Number read_whole_number(const char* text, int64_t min, int64_t max, int64_t* out) {
     return read_whole_number(text, std::strlen(text), min, max, out);
+}
+
+// The field of an option that names a file the run writes, or null.
+const char** output_field(DriverOptions* o, Option option) {
+    switch (option) {
+    case Option::record: return &o->record;
+    case Option::wav: return &o->wav;
+    case Option::dump_misses: return &o->dump_misses;
+    default: return nullptr;
+    }
 }
 
 std::string quoted(const char* value) {
@@ -95,14 +112,26 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
             if (!*value && found->value == Value::file)
                 return usage_error(std::string(found->name) + " needs a file name, not ''");
         }
+        // A run writes one file of each kind: a second name would leave the first unwritten.
+        const char** output = output_field(&o, found->option);
+        if (output && *output)
+            return usage_error(std::string(found->name) + " can be given once, not for both " +
+                               quoted(*output) + " and " + quoted(value));
         switch (found->option) {
         case Option::rom_path: o.rom_path = value; break;
         case Option::bios_path: o.bios_path = value; break;
         case Option::bios: o.bios = value; break;
         case Option::record: o.record = value; break;
         case Option::frames:
-            if (!read_whole_number(value, 0, INT64_MAX, &o.frames))
+            switch (read_whole_number(value, 0, INT64_MAX, &o.frames)) {
+            case Number::ok: break;
+            case Number::too_large:
+                return usage_error("--frames " + quoted(value) + " is too large; the largest is " +
+                                   std::to_string(INT64_MAX));
+            case Number::not_whole:
+            case Number::too_small:
                 return usage_error("--frames needs a whole number of frames, not " + quoted(value));
+            }
             break;
         case Option::input: o.input = value; break;
         case Option::dump_misses: o.dump_misses = value; break;
@@ -111,7 +140,7 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
             // A scale outside the range would make a window no display can hold, or an
             // overflowing size.
             int64_t scale = 0;
-            if (!read_whole_number(value, MIN_SCALE, MAX_SCALE, &scale))
+            if (read_whole_number(value, MIN_SCALE, MAX_SCALE, &scale) != Number::ok)
                 return usage_error("--scale needs a whole number from 1 to 16, not " + quoted(value));
             o.scale = static_cast<int32_t>(scale);
             break;
@@ -120,9 +149,16 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
             const char* colon = std::strchr(value, ':');
             if (!colon) return usage_error("--screenshot needs FRAME:FILE, not " + quoted(value));
             int64_t frame = 0;
-            if (!read_whole_number(value, static_cast<size_t>(colon - value), 0, INT64_MAX, &frame))
+            switch (read_whole_number(value, static_cast<size_t>(colon - value), 0, INT64_MAX, &frame)) {
+            case Number::ok: break;
+            case Number::too_large:
+                return usage_error("--screenshot frame " + quoted(std::string(value, colon).c_str()) +
+                                   " is too large; the largest is " + std::to_string(INT64_MAX));
+            case Number::not_whole:
+            case Number::too_small:
                 return usage_error("--screenshot needs a whole frame number before the ':', not " +
                                    quoted(value));
+            }
             if (!colon[1])
                 return usage_error("--screenshot needs a file name after the ':', not " + quoted(value));
             if (o.screenshot_count == MAX_SCREENSHOTS)
@@ -142,7 +178,7 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
     return ParseResult::ok;
 }
 
-void print_usage(FILE* out, const char* program) {
+int print_usage(FILE* out, const char* program) {
     std::fprintf(out,
                  "usage: %s [options]\n"
                  "  --rom-path DIR        game ROM files (default: roms)\n"
@@ -159,6 +195,9 @@ void print_usage(FILE* out, const char* program) {
                  "  --scale N             window scale (default 3)\n"
                  "  --fullscreen          fullscreen, 4:3 letterboxed\n"
                  "  --wav FILE            write the audio to a WAV file\n"
-                 "  --mute                no sound to the audio device\n",
-                 program ? program : "marrowgate");
+                 "  --mute                no sound to the audio device\n"
+                 "  --help, -h            this text\n",
+                 shown_name(program ? program : "marrowgate").c_str());
+    // A full disk or a closed pipe: the text did not arrive.
+    return std::fflush(out) == 0 && !std::ferror(out) ? 0 : -1;
 }

@@ -45,4 +45,6 @@ enum class ParseResult {
 // escaped.
 ParseResult parse_options(int argc, char** argv, DriverOptions* options,
                           std::string* error = nullptr);
-void print_usage(FILE* out, const char* program);
+// The usage text with the program's name (escaped) in its first line. 0, or -1 when it could
+// not be written.
+int print_usage(FILE* out, const char* program);

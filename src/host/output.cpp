@@ -16,6 +16,7 @@ int output_init(const char* title, int scale, bool fullscreen, bool headless, co
             output_shutdown();
             return -1;
         }
+        if (!o.mute) sdl_audio_open();
     }
     if (wav) {
         if (wav_open(&o.wav, wav) != 0) {

@@ -12,6 +12,7 @@
 
 #include "core/fatal.h"
 #include "core/shown_text.h"
+#include "host/rom_files.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct OpenRom {
 // Opens directory/name (an absolute name as it is): only a regular file, else
 // "error: cannot open <path>".
 bool open_rom(const char* dir, const char* name, OpenRom* rom) {
-    rom->path = name[0] == '/' ? std::string(name) : std::string(dir) + "/" + name;
+    rom->path = rom_file_path(dir, name);
     // Non-blocking so that a FIFO cannot stall the open; it is refused just below.
     int fd = open(rom->path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st;

@@ -243,7 +243,6 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
         return -1;
     }
     front.pace.next_tick = SDL_GetPerformanceCounter();
-    sdl_audio_open();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "warning: no gamepads: %s\n", SDL_GetError());
     return 0;

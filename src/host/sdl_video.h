@@ -41,7 +41,7 @@ struct GamepadSample {
 void gamepad_apply(const GamepadSample& pad, uint8_t* direction, uint8_t* start, uint8_t* coin,
                    uint8_t* select);
 
-// Opens the window, renderer, texture, audio device and controllers. 0, or -1 after an
+// Opens the window, renderer, texture and controllers (the audio device is sdl_audio_open's). 0, or -1 after an
 // "error: " line (also where there is no display to show the window on). A window of the scale
 // too large for the screen is made smaller, with a warning.
 int sdl_init(const char* title, int scale, bool fullscreen);

@@ -81,8 +81,8 @@ TEST(InputScript, ReadsItemsAndAppliesThem) {
                "50-60 a   # comment after the word\n"
                "55 b\n"
                "70-70 up+a\n"
-               "71-71 up++a+\n"
-               "80-80 +\n"
+               "71-71 up++a\n"
+               "80-80 +coin\n"
                "90-90 p2right+start2+select+coin2+service+test+start\n"
                "start 5\n");
     InputScript script{};
@@ -103,8 +103,9 @@ TEST(InputScript, ReadsItemsAndAppliesThem) {
     EXPECT_EQ(at(61).p1, 0);
     EXPECT_EQ(at(70).p1, 0x11);
     EXPECT_EQ(at(71).p1, 0x11);
-    InputState nothing = at(80);
-    EXPECT_EQ(nothing.p1 | nothing.coin1 | nothing.start1, 0);
+    InputState coin = at(80);
+    EXPECT_EQ(coin.p1 | coin.start1, 0);
+    EXPECT_EQ(coin.coin1, 1);
     InputState s = at(90);
     EXPECT_EQ(s.p2, 0x08);
     EXPECT_EQ(s.start1 & s.start2 & s.select1 & s.coin2 & s.service & s.test, 1);
@@ -158,6 +159,14 @@ TEST(InputScript, Errors) {
         {"\n\n10 - 20 up\n", "3: unknown button '-'\n"},
         {"5-10\n", "1: unknown button '-10'\n"},
         {"1 a+x+b\n", "1: unknown button 'x'\n"},
+        // A line that would press nothing where it asks for something.
+        {"0 coin\n5-2 coin\n", "2: the range 5-2 ends before it starts\n"},
+        {"20-10 jump\n", "1: the range 20-10 ends before it starts\n"},
+        {"99999999999999999999-3 a\n", "1: the range 9223372036854775807-3 ends before it starts\n"},
+        {"1 up+\n", "1: 'up+' ends in '+' with no button after it\n"},
+        {"1 up++a+   # comment\n", "1: 'up++a+' ends in '+' with no button after it\n"},
+        {"\n80-80 +\n", "2: '+' ends in '+' with no button after it\n"},
+        {"1 jump+\n", "1: 'jump+' ends in '+' with no button after it\n"},
         // Longer than any name: never cut into one, and shown only so far.
         {"1 coin" + std::string(250, 'x') + "+c\n",
          "1: unknown button 'coin" + std::string(60, 'x') + "...'\n"},

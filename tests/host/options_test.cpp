@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,20 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {{"--frames", "-1"}, "--frames needs a whole number of frames, not '-1'"},
         {{"--frames", " 7"}, "--frames needs a whole number of frames, not ' 7'"},
         {{"--frames", "+7"}, "--frames needs a whole number of frames, not '+7'"},
+        // Too large is said as such, with the largest number taken.
         {{"--frames", "9223372036854775808"},
-         "--frames needs a whole number of frames, not '9223372036854775808'"},
+         "--frames '9223372036854775808' is too large; the largest is 9223372036854775807"},
+        {{"--frames", "99999999999999999999"},
+         "--frames '99999999999999999999' is too large; the largest is 9223372036854775807"},
+        {{"--frames", "99999999999999999999x"}, "--frames needs a whole number of frames, not '99999999999999999999x'"},
+        {{"--screenshot", "99999999999999999999:x.png"},
+         "--screenshot frame '99999999999999999999' is too large; the largest is 9223372036854775807"},
+        // A run writes one file of each kind; a second name would leave the first unwritten.
+        {{"--wav", "a.wav", "--wav", "b.wav"}, "--wav can be given once, not for both 'a.wav' and 'b.wav'"},
+        {{"--wav", "a.wav", "--wav", "a.wav"}, "--wav can be given once, not for both 'a.wav' and 'a.wav'"},
+        {{"--record", "a.mp4", "--headless", "--record", "b.mp4"},
+         "--record can be given once, not for both 'a.mp4' and 'b.mp4'"},
+        {{"--dump-misses", "m1", "--dump-misses", "m2"}, "--dump-misses can be given once, not for both 'm1' and 'm2'"},
         {{"--scale", "3abc"}, "--scale needs a whole number from 1 to 16, not '3abc'"},
         {{"--scale", "16.9"}, "--scale needs a whole number from 1 to 16, not '16.9'"},
         {{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
@@ -156,11 +169,25 @@ TEST(Options, UsageErrorsAndHelp) {
 
 TEST(Options, UsageTextNamesTheProgram) {
     testing::internal::CaptureStderr();
-    print_usage(stderr, "./mg");
+    EXPECT_EQ(print_usage(stderr, "./mg"), 0);
     std::string text = testing::internal::GetCapturedStderr();
     EXPECT_EQ(text.rfind("usage: ./mg [options]\n", 0), 0u);
     EXPECT_NE(text.find("  --input FILE          scripted input (see docs/running.md)\n"), std::string::npos);
-    const std::string last = "  --mute                no sound to the audio device\n";
+    EXPECT_NE(text.find("  --mute                no sound to the audio device\n"), std::string::npos);
+    const std::string last = "  --help, -h            this text\n";
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17);
+
+    // The program's name is shown as every other name is.
+    testing::internal::CaptureStderr();
+    print_usage(stderr, "./m\ng\x1b[2J");
+    text = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "usage: ./m\\x0Ag\\x1B[2J [options]\n");
+}
+
+TEST(Options, UsageTextThatCannotBeWrittenIsReported) {
+    FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(print_usage(full, "mg"), -1);
+    std::fclose(full);
 }

@@ -1,0 +1,100 @@
+#include "host/output_overlap.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/shown_text.h"
+#include "host/rom_files.h"
+
+namespace {
+
+struct NamedFile {
+    std::string shown;  // how the message names it
+    FileIdentity identity;
+    int64_t screenshot_frame;  // -1 unless a screenshot
+};
+
+NamedFile named(std::string shown, const char* path, int64_t screenshot_frame = -1) {
+    return NamedFile{std::move(shown), identify_file(path), screenshot_frame};
+}
+
+std::string resolved_path(const char* path) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec) return std::filesystem::path(path).lexically_normal().string();
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, ec);
+    return (ec ? absolute.lexically_normal() : resolved).string();
+}
+
+// The same picture to the same file is written twice, and nothing is lost.
+bool one_picture(const NamedFile& a, const NamedFile& b) {
+    return a.screenshot_frame >= 0 && a.screenshot_frame == b.screenshot_frame;
+}
+
+}  // namespace
+
+FileIdentity identify_file(const char* path) {
+    FileIdentity id;
+    struct stat st;
+    if (stat(path, &st) == 0) {
+        if (S_ISREG(st.st_mode)) {
+            id.kind = FileIdentity::Kind::regular;
+            id.device = st.st_dev;
+            id.inode = st.st_ino;
+        }
+        return id;
+    }
+    if (errno != ENOENT) return id;
+    id.kind = FileIdentity::Kind::absent;
+    id.resolved = resolved_path(path);
+    return id;
+}
+
+bool same_file(const FileIdentity& a, const FileIdentity& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+    case FileIdentity::Kind::regular: return a.device == b.device && a.inode == b.inode;
+    case FileIdentity::Kind::absent: return a.resolved == b.resolved;
+    case FileIdentity::Kind::other: return false;
+    }
+    return false;
+}
+
+int check_outputs_apart(const DriverOptions& options, const GameLayout& layout) {
+    std::vector<NamedFile> inputs;
+    for (const std::string& path : rom_file_paths(options.rom_path, options.bios_path, options.bios, layout))
+        inputs.push_back(named("the ROM file " + shown_name(path.c_str()), path.c_str()));
+    if (options.input) inputs.push_back(named("--input " + shown_name(options.input), options.input));
+
+    // The miss list is read as well as written: it, too, must not be a ROM or the script.
+    std::vector<NamedFile> outputs;
+    if (options.dump_misses)
+        outputs.push_back(named("--dump-misses " + shown_name(options.dump_misses), options.dump_misses));
+    if (options.record) outputs.push_back(named("--record " + shown_name(options.record), options.record));
+    if (options.wav) outputs.push_back(named("--wav " + shown_name(options.wav), options.wav));
+    for (int i = 0; i < options.screenshot_count; ++i) {
+        const ScreenshotRequest& shot = options.screenshots[i];
+        outputs.push_back(named("--screenshot " + std::to_string(shot.frame) + ":" + shown_name(shot.path),
+                                shot.path, shot.frame));
+    }
+
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const NamedFile& output = outputs[i];
+        const NamedFile* clash = nullptr;
+        for (const NamedFile& input : inputs)
+            if (!clash && same_file(output.identity, input.identity)) clash = &input;
+        for (size_t j = 0; j < i && !clash; ++j)
+            if (same_file(output.identity, outputs[j].identity) && !one_picture(output, outputs[j]))
+                clash = &outputs[j];
+        if (clash) {
+            std::fprintf(stderr, "error: %s is the same file as %s\n", output.shown.c_str(), clash->shown.c_str());
+            return -1;
+        }
+    }
+    return 0;
+}

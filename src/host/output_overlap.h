@@ -1,0 +1,32 @@
+// Whether a file the run writes is one it reads, or one that another of its outputs writes:
+// asked before anything is read, so that a ROM, a script or one output is never written over.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "host/game_layout.h"
+#include "host/options.h"
+
+// Which file a path names. An existing regular file is known by its device and inode, so that
+// links and other spellings of its name are the same file; a name that does not exist yet by its
+// resolved path (absolute, the existing part's links followed, "." and ".." taken out). Anything
+// else (a folder, a device, a name that cannot be looked up) is refused by the checks of the
+// outputs themselves and never counts as the same file.
+struct FileIdentity {
+    enum class Kind { regular, absent, other };
+    Kind kind = Kind::other;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string resolved;
+};
+
+FileIdentity identify_file(const char* path);
+bool same_file(const FileIdentity& a, const FileIdentity& b);
+
+// 0 when every output (the --dump-misses list, --record, --wav, each --screenshot) is a file
+// of its own: none is a ROM file of the run, the --input script or another output. Two
+// screenshots of one frame to one file are a single picture written twice and pass. Otherwise
+// -1 after one line, "error: --wav x is the same file as --record x".
+int check_outputs_apart(const DriverOptions& options, const GameLayout& layout);

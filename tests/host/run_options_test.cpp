@@ -1,0 +1,180 @@
+// Whole runs of the driver on the synthetic ROM set for what the command line and the
+// environment ask: outputs that would overwrite the run's own files, the usage text, --mute,
+// CV_RTC.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+class RunOptions : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(make_rom_set(roms.path)); }
+    RunResult driver(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+        args.insert(args.begin(), {"--rom-path", roms.path, "--headless", "--frames", "3"});
+        return run_program(MG_TEST_DRIVER, args, out.path, env);
+    }
+    // An encoder in place of ffmpeg that copies what it gets, should a run get so far.
+    std::string fake_encoder() {
+        std::string bin = out.file("bin");
+        mkdir(bin.c_str(), 0755);
+        write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\ncat > \"$out\"\n");
+        chmod((bin + "/ffmpeg").c_str(), 0755);
+        return "PATH=" + bin + ":/usr/bin:/bin";
+    }
+    ScratchDir roms;
+    ScratchDir out;
+};
+
+}  // namespace
+
+// An output over a ROM, the script, the miss list or another output would destroy one of them
+// (or lose one output while the run reports both): refused in one line before anything is read.
+TEST_F(RunOptions, OutputsOverTheRunsOwnFilesAreRefused) {
+    std::string r = roms.path;
+    ASSERT_EQ(symlink((r + "/sound.rom").c_str(), out.file("link.rom").c_str()), 0);
+    ASSERT_EQ(link((r + "/pcm2.rom").c_str(), out.file("hard.rom").c_str()), 0);
+    write_text(out.file("s.txt"), "0 coin\n");
+    write_text(out.file("comments.txt"), "# presses nothing yet\n");  // also reads as a miss list
+    write_text(out.file("old.wav"), "an earlier file");
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+        std::string kept;  // a file that must be left as it was
+    } cases[] = {
+        {{"--wav", r + "/prog1.rom"},
+         "--wav " + r + "/prog1.rom is the same file as the ROM file " + r + "/prog1.rom", r + "/prog1.rom"},
+        {{"--record", "link.rom"}, "--record link.rom is the same file as the ROM file " + r + "/sound.rom",
+         r + "/sound.rom"},
+        {{"--screenshot", "1:hard.rom"},
+         "--screenshot 1:hard.rom is the same file as the ROM file " + r + "/pcm2.rom", r + "/pcm2.rom"},
+        {{"--dump-misses", r + "/text.rom"},
+         "--dump-misses " + r + "/text.rom is the same file as the ROM file " + r + "/text.rom", r + "/text.rom"},
+        {{"--input", "s.txt", "--wav", "s.txt"}, "--wav s.txt is the same file as --input s.txt", "s.txt"},
+        {{"--input", "s.txt", "--record", "./s.txt"}, "--record ./s.txt is the same file as --input s.txt", "s.txt"},
+        {{"--screenshot", "2:" + out.file("s.txt"), "--input", "s.txt"},
+         "--screenshot 2:" + out.file("s.txt") + " is the same file as --input s.txt", "s.txt"},
+        {{"--input", "comments.txt", "--dump-misses", "comments.txt"},
+         "--dump-misses comments.txt is the same file as --input comments.txt", "comments.txt"},
+        {{"--dump-misses", "comments.txt", "--wav", "comments.txt"},
+         "--wav comments.txt is the same file as --dump-misses comments.txt", "comments.txt"},
+        {{"--wav", "old.wav", "--record", "old.wav"}, "--wav old.wav is the same file as --record old.wav",
+         "old.wav"},
+        // Names that do not exist yet are the same file where they resolve to one path.
+        {{"--record", "x", "--wav", "x"}, "--wav x is the same file as --record x", ""},
+        {{"--screenshot", "5:x", "--wav", "x"}, "--screenshot 5:x is the same file as --wav x", ""},
+        {{"--screenshot", "5:x", "--record", "x"}, "--screenshot 5:x is the same file as --record x", ""},
+        {{"--screenshot", "1:x", "--screenshot", "2:./x"}, "--screenshot 2:./x is the same file as --screenshot 1:x",
+         ""},
+        {{"--dump-misses", "x", "--wav", "../" + std::filesystem::path(out.path).filename().string() + "/x"},
+         "--wav ../" + std::filesystem::path(out.path).filename().string() +
+             "/x is the same file as --dump-misses x",
+         ""},
+    };
+    std::string path_entry = fake_encoder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string kept_path = c.kept.empty() || c.kept[0] == '/' ? c.kept : out.file(c.kept);
+        std::vector<uint8_t> before = kept_path.empty() ? std::vector<uint8_t>{} : read_file(kept_path);
+        RunResult run = driver(c.args, {path_entry});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "error: " + c.line + "\n");
+        if (!kept_path.empty()) {
+            EXPECT_EQ(read_file(kept_path), before);
+        }
+        EXPECT_EQ(file_size(out.file("x")), -1);
+    }
+
+    // One picture asked for twice is written twice, over nothing else.
+    RunResult run = driver({"--screenshot", "2:same.png", "--screenshot", "2:./same.png", "--wav", "w.wav"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("frame 2 -> same.png\n[marrowgate] frame 2 -> ./same.png\n"), std::string::npos);
+}
+
+// Every file the loader reads is one of the run's own, in the folders the options name.
+TEST_F(RunOptions, EveryRomFileIsProtected) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(roms.path)) files.push_back(entry.path().string());
+    ASSERT_EQ(files.size(), 17u);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        std::vector<uint8_t> before = read_file(file);
+        RunResult run = driver({"--wav", file});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "error: --wav " + file + " is the same file as the ROM file " + file + "\n");
+        EXPECT_EQ(read_file(file), before);
+    }
+
+    // The system ROM set from its own folder, the system ROM by an absolute name.
+    ScratchDir system;
+    ASSERT_TRUE(make_rom_set(system.path));
+    std::string own_bios = out.file("own.rom");
+    write_file(own_bios, read_file(system.file("sysmain.rom")));
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;
+    } cases[] = {
+        {{"--bios-path", system.path}, system.file("syszoom.rom")},
+        {{"--bios-path", system.path, "--bios", "sysmain.rom"}, system.file("sysmain.rom")},
+        {{"--bios", own_bios}, own_bios},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--wav", c.file});
+        RunResult run = driver(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "error: --wav " + c.file + " is the same file as the ROM file " + c.file + "\n");
+    }
+    // The game folder's system ROM set is no file of a run that takes it from elsewhere.
+    RunResult run = driver({"--bios-path", system.path, "--wav", roms.path + "/syszoom.rom"});
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// Muted, the run opens no audio device: none to fail, and no warning that it failed.
+TEST_F(RunOptions, MutedRunOpensNoAudioDevice) {
+    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=no-such-driver"};
+    RunResult run = run_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--frames", "2"}, out.path, env);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("warning: no sound: "), std::string::npos) << run.err;
+    run = run_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--frames", "2", "--mute", "--wav", "m.wav"},
+                      out.path, env);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("sound"), std::string::npos) << run.err;
+    EXPECT_GT(file_size(out.file("m.wav")), 44);  // the WAV file is still written
+}
+
+// A usage text that does not arrive (a full disk, a closed pipe) is an error, not a success.
+TEST_F(RunOptions, UsageTextThatCannotBeWrittenIsAnError) {
+    RunResult run = run_program("/bin/sh", {"-c", "\"$0\" --help >/dev/full", MG_TEST_DRIVER});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "error: cannot write the usage text\n");
+    run = run_program("/bin/sh", {"-c", "\"$0\" bogus 2>/dev/full", MG_TEST_DRIVER});
+    EXPECT_EQ(run.status, 1);
+    run = run_program("/bin/sh", {"-c", "\"$0\" --help >/dev/null", MG_TEST_DRIVER});
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// A calendar time the program cannot use is named, not dropped in silence.
+TEST_F(RunOptions, UnusableCalendarTimeIsNamed) {
+    struct Case {
+        const char* value;
+        bool warned;
+    } cases[] = {{"garbage", true}, {"2026-13-01", true}, {"2026-12-16 10:30:05", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        RunResult run = driver({}, {std::string("CV_RTC=") + c.value});
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::string warning = std::string("warning: CV_RTC='") + c.value +
+                              "' is not a time of the form YYYY-MM-DD hh:mm:ss (month 1-12, day 1-31; the "
+                              "time may be left out); the calendar runs on the host's clock\n";
+        EXPECT_EQ(run.err.rfind(warning, 0) == 0, c.warned) << run.err;
+        EXPECT_EQ(run.err.find("CV_RTC") == std::string::npos, !c.warned) << run.err;
+    }
+}
