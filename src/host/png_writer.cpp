@@ -98,7 +98,8 @@ std::string final_target(const char* path, struct stat* existing, bool* exists) 
 int create_beside(const std::string& target, std::string* name) {
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    // Cut short, so that the longest name that fits a folder still leaves room for the mark.
+    std::string base = (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 64);
     for (int attempt = 0; attempt < 100; ++attempt) {
         *name = folder + "." + base + ".part" + std::to_string(getpid()) + "-" + std::to_string(attempt);
         int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -102,6 +102,10 @@ TEST(Png, ReplacesAnEarlierFileWhole) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"link.png", "shot.png"}));
+    // The longest name a folder takes.
+    std::string longest = dir.file(std::string(251, 'n') + ".png");
+    EXPECT_EQ(png_write(longest.c_str(), frame.data(), 320, 224), 0);
+    EXPECT_EQ(file_size(longest), 215347);
 }
 
 TEST(Wav, HeaderAndSamples) {
