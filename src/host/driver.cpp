@@ -1,7 +1,9 @@
 #include "host/driver.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/exec.h"
@@ -15,6 +17,7 @@
 #include "host/output_target.h"
 #include "host/png_writer.h"
 #include "host/rom_loader.h"
+#include "host/standard_streams.h"
 #include "host/stop_signal.h"
 #include "machine/bus.h"
 #include "machine/gfx.h"
@@ -47,7 +50,8 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame != frame) continue;
         if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT) != 0) {
-            std::fprintf(stderr, "error: cannot write %s\n", shown_name(shot.path).c_str());
+            std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(shot.path).c_str(),
+                         std::strerror(errno));
             driver.screenshot_failed = true;
         } else {
             std::fprintf(stderr, "[marrowgate] frame %ld -> %s\n", static_cast<long>(frame),
@@ -167,6 +171,7 @@ int end_of_run(const DriverOptions& options, int64_t frames_run) {
 
 int driver_main(int argc, char** argv, const GameLayout& layout, const EntryRecord* table,
                 size_t count, const SourceRecordSet* sources) {
+    guard_standard_streams();
     const char* program = argc > 0 ? argv[0] : "marrowgate";
     DriverOptions options;
     std::string usage_error;

@@ -1,7 +1,14 @@
 #include "host/png_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -35,8 +42,24 @@ uint64_t block_count(uint64_t raw) {
 
 uint64_t zlib_size(uint64_t raw) { return 2 + raw + 5 * block_count(raw) + 4; }
 
+// Writes all n bytes; false, with errno set, when that fails.
+bool write_all(int fd, const uint8_t* data, size_t n) {
+    while (n > 0) {
+        ssize_t done = write(fd, data, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done < 0) return false;
+        if (done == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += done;
+        n -= static_cast<size_t>(done);
+    }
+    return true;
+}
+
 // Length, type, data and CRC of one chunk; false when a write fails.
-bool write_chunk(FILE* file, const char type[4], const uint8_t* data, uint32_t length) {
+bool write_chunk(int fd, const char type[4], const uint8_t* data, uint32_t length) {
     uint8_t head[8];
     put32(head, length);
     for (int i = 0; i < 4; ++i) head[4 + i] = static_cast<uint8_t>(type[i]);
@@ -44,9 +67,45 @@ bool write_chunk(FILE* file, const char type[4], const uint8_t* data, uint32_t l
     crc = png_crc32(crc, data, length);
     uint8_t tail[4];
     put32(tail, crc);
-    return std::fwrite(head, 1, 8, file) == 8 &&
-           (length == 0 || std::fwrite(data, 1, length, file) == length) &&
-           std::fwrite(tail, 1, 4, file) == 4;
+    return write_all(fd, head, 8) && (length == 0 || write_all(fd, data, length)) &&
+           write_all(fd, tail, 4);
+}
+
+// The file the picture replaces: path itself, or the file a symlink at path leads to, so that
+// the link stays. Empty, with errno set, when that is no regular file or cannot be resolved.
+std::string final_target(const char* path, struct stat* existing, bool* exists) {
+    *exists = false;
+    struct stat st;
+    if (lstat(path, &st) != 0) return errno == ENOENT ? std::string(path) : std::string();
+    std::string target = path;
+    if (S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!realpath(path, resolved)) return {};
+        target = resolved;
+        if (stat(resolved, &st) != 0) return {};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return {};
+    }
+    *existing = st;
+    *exists = true;
+    return target;
+}
+
+// A new file beside target, for the picture to be written into before it takes target's name;
+// its descriptor, or -1.
+int create_beside(const std::string& target, std::string* name) {
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    // Cut short, so that the longest name that fits a folder still leaves room for the mark.
+    std::string base = (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 64);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = folder + "." + base + ".part" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -80,60 +139,94 @@ uint64_t png_file_size(int width, int height) {
 }
 
 int png_write(const char* path, const uint32_t* pixels, int width, int height) {
-    if (width <= 0 || height <= 0) return -1;
+    if (width <= 0 || height <= 0) {
+        errno = EINVAL;
+        return -1;
+    }
     uint64_t raw_bytes = raw_size(width, height);
     uint64_t stream_bytes = zlib_size(raw_bytes);
-    if (stream_bytes > 0x7FFFFFFF) return -1;
-    FILE* file = std::fopen(path, "wb");
-    if (!file) return -1;
-
+    if (stream_bytes > 0x7FFFFFFF) {
+        errno = EINVAL;
+        return -1;
+    }
     uint8_t* raw = static_cast<uint8_t*>(std::malloc(raw_bytes));
     uint8_t* stream = static_cast<uint8_t*>(std::malloc(stream_bytes));
-    bool ok = raw && stream;
-    if (ok) {
-        uint8_t* r = raw;
-        for (int y = 0; y < height; ++y) {
-            *r++ = 0;  // filter: none
-            const uint32_t* row = pixels + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x) {
-                *r++ = static_cast<uint8_t>(row[x] >> 16);
-                *r++ = static_cast<uint8_t>(row[x] >> 8);
-                *r++ = static_cast<uint8_t>(row[x]);
-            }
+    if (!raw || !stream) {
+        std::free(raw);
+        std::free(stream);
+        errno = ENOMEM;
+        return -1;
+    }
+    uint8_t* r = raw;
+    for (int y = 0; y < height; ++y) {
+        *r++ = 0;  // filter: none
+        const uint32_t* row = pixels + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            *r++ = static_cast<uint8_t>(row[x] >> 16);
+            *r++ = static_cast<uint8_t>(row[x] >> 8);
+            *r++ = static_cast<uint8_t>(row[x]);
         }
-        uint8_t* s = stream;
-        *s++ = 0x78;
-        *s++ = 0x01;
-        uint32_t adler = 1;
-        uint64_t left = raw_bytes;
-        const uint8_t* from = raw;
-        do {
-            uint32_t n = static_cast<uint32_t>(left < STORED_BLOCK_MAX ? left : STORED_BLOCK_MAX);
-            left -= n;
-            *s++ = left == 0 ? 1 : 0;
-            *s++ = static_cast<uint8_t>(n);
-            *s++ = static_cast<uint8_t>(n >> 8);
-            *s++ = static_cast<uint8_t>(~n);
-            *s++ = static_cast<uint8_t>(~n >> 8);
-            for (uint32_t i = 0; i < n; ++i) s[i] = from[i];
-            adler = adler32_update(adler, from, n);
-            s += n;
-            from += n;
-        } while (left > 0);
-        put32(s, adler);
+    }
+    uint8_t* s = stream;
+    *s++ = 0x78;
+    *s++ = 0x01;
+    uint32_t adler = 1;
+    uint64_t left = raw_bytes;
+    const uint8_t* from = raw;
+    do {
+        uint32_t n = static_cast<uint32_t>(left < STORED_BLOCK_MAX ? left : STORED_BLOCK_MAX);
+        left -= n;
+        *s++ = left == 0 ? 1 : 0;
+        *s++ = static_cast<uint8_t>(n);
+        *s++ = static_cast<uint8_t>(n >> 8);
+        *s++ = static_cast<uint8_t>(~n);
+        *s++ = static_cast<uint8_t>(~n >> 8);
+        for (uint32_t i = 0; i < n; ++i) s[i] = from[i];
+        adler = adler32_update(adler, from, n);
+        s += n;
+        from += n;
+    } while (left > 0);
+    put32(s, adler);
+    std::free(raw);
 
+    // Written under a name of its own and renamed into place: the file is whole or not there,
+    // and an earlier picture of the name stays until the new one is complete.
+    struct stat existing;
+    bool exists;
+    std::string target = final_target(path, &existing, &exists);
+    std::string part;
+    int fd = target.empty() ? -1 : create_beside(target, &part);
+    bool ok = fd >= 0;
+    if (ok && exists) {
+        // The picture replaces the earlier file's content, not its mode or owner.
+        int ignored = fchown(fd, existing.st_uid, existing.st_gid);  // only where allowed
+        (void)ignored;
+        ok = fchmod(fd, existing.st_mode & 07777) == 0;
+    }
+    if (ok) {
         static const uint8_t signature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
         uint8_t ihdr[13] = {};
         put32(ihdr, static_cast<uint32_t>(width));
         put32(ihdr + 4, static_cast<uint32_t>(height));
         ihdr[8] = 8;  // bit depth
         ihdr[9] = 2;  // truecolour RGB
-        ok = std::fwrite(signature, 1, 8, file) == 8 && write_chunk(file, "IHDR", ihdr, 13) &&
-             write_chunk(file, "IDAT", stream, static_cast<uint32_t>(stream_bytes)) &&
-             write_chunk(file, "IEND", nullptr, 0);
+        ok = write_all(fd, signature, 8) && write_chunk(fd, "IHDR", ihdr, 13) &&
+             write_chunk(fd, "IDAT", stream, static_cast<uint32_t>(stream_bytes)) &&
+             write_chunk(fd, "IEND", nullptr, 0);
     }
-    std::free(raw);
+    int error = errno;
     std::free(stream);
-    if (std::fclose(file) != 0) ok = false;
+    if (fd >= 0) {
+        if (close(fd) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        if (ok && rename(part.c_str(), target.c_str()) != 0) {
+            ok = false;
+            error = errno;
+        }
+        if (!ok) unlink(part.c_str());
+    }
+    errno = error;
     return ok ? 0 : -1;
 }

@@ -10,6 +10,8 @@ uint32_t adler32_update(uint32_t adler, const uint8_t* data, size_t length);
 // Size of the file png_write produces for the given picture.
 uint64_t png_file_size(int width, int height);
 
-// Writes width x height pixels of $AARRGGBB (alpha dropped). Returns 0, or -1 when the file
-// cannot be created or written completely.
+// Writes width x height pixels of $AARRGGBB (alpha dropped) under a temporary name beside the
+// file (not inherited by child processes) and renames it into place; a symlink at path is
+// followed, and an earlier file's mode and owner are kept. Returns 0, or -1 with errno set
+// when the file cannot be created or written completely: path is then as it was before.
 int png_write(const char* path, const uint32_t* pixels, int width, int height);

@@ -63,10 +63,12 @@ std::vector<std::string> record_command(const char* path, const char* cwd) {
         if (output.back() != '/') output += '/';
     }
     output += path;
-    return {"ffmpeg", "-loglevel", "error", "-y",       "-f",       "rawvideo", "-pix_fmt",
-            "bgra",   "-s",        size,    "-r",       "59.185606", "-i",      "-",
-            "-vf",    scale,       "-c:v",  "libx264",  "-pix_fmt", "yuv420p",  "-crf",
-            "18",     "-f",        record_container(path), output};
+    // -xerror: an error writing the end of the file (a full disk) is otherwise only printed, and
+    // the encoder exits with success over a file that does not play.
+    return {"ffmpeg", "-loglevel", "error",   "-xerror",  "-y",       "-f",       "rawvideo",
+            "-pix_fmt", "bgra",    "-s",      size,       "-r",       "59.185606", "-i",
+            "-",      "-vf",       scale,     "-c:v",     "libx264",  "-pix_fmt", "yuv420p",
+            "-crf",   "18",        "-f",      record_container(path), output};
 }
 
 namespace {
@@ -141,15 +143,26 @@ pid_t start_encoder(const char* path, char* const* argv, int input_fd) {
     return pid;
 }
 
-bool file_has_bytes(const char* path) {
-    struct stat st;
-    return stat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// After a failed recording: whether the file holds anything the encoder wrote. An earlier file
+// it never touched is not its work, and an empty file it left is removed.
+bool encoder_wrote_file(const RecordPipe& pipe) {
+    struct stat now;
+    if (stat(pipe.path, &now) != 0 || !S_ISREG(now.st_mode)) return false;
+    if (pipe.existed && same_file(pipe.before, now)) return false;
+    if (now.st_size > 0) return true;
+    unlink(pipe.path);
+    return false;
 }
 
 }  // namespace
 
 int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
-    *pipe_out = RecordPipe{-1, 0, path, false};
+    *pipe_out = RecordPipe{-1, 0, path, false, false, {}};
     if (check_output_target(path) != 0) return -1;
     // A write into the pipe of an encoder that has gone must fail, not end the process.
     signal(SIGPIPE, SIG_IGN);
@@ -175,6 +188,7 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
         std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
         return -1;
     }
+    pipe_out->existed = stat(path, &pipe_out->before) == 0;
     pid_t pid = start_encoder(program_path.c_str(), argv.data(), fds[0]);
     close(fds[0]);
     if (pid < 0) {
@@ -215,16 +229,9 @@ int record_close(RecordPipe* pipe) {
     } while (waited < 0 && errno == EINTR);
     pipe->pid = 0;
     bool encoder_ok = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    // An encoder that stopped before writing anything left no file to call incomplete.
-    if (pipe->write_failed && (encoder_ok || file_has_bytes(pipe->path))) {
-        std::fprintf(stderr, "error: the video encoder stopped taking frames; %s is incomplete\n",
-                     shown_name(pipe->path).c_str());
-        return -1;
-    }
-    if (!encoder_ok) {
-        std::fprintf(stderr, "error: the video encoder failed; %s was not written\n",
-                     shown_name(pipe->path).c_str());
-        return -1;
-    }
-    return 0;
+    if (encoder_ok && !pipe->write_failed) return 0;
+    std::fprintf(stderr, "error: the video encoder %s; %s %s\n",
+                 encoder_ok ? "stopped taking frames" : "failed", shown_name(pipe->path).c_str(),
+                 encoder_wrote_file(*pipe) ? "is incomplete" : "was not written");
+    return -1;
 }

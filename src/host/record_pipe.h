@@ -1,6 +1,7 @@
 // --record: raw frames piped into an ffmpeg child process that encodes the video.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -13,6 +14,8 @@ struct RecordPipe {
     pid_t pid;        // the encoder; 0 when none
     const char* path; // the --record path as given
     bool write_failed;
+    bool existed;        // a file of the name was there when the encoder started
+    struct stat before;  // that file as it was then
 };
 
 // The encoder's name of the container for an output path, from its extension (any case):
@@ -31,6 +34,8 @@ int record_open(RecordPipe* pipe, const char* path, const char* program = nullpt
 // Writes one 320 x 224 frame of $AARRGGBB pixels. After a failed write nothing more is sent.
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
 // Closes the pipe and waits for the encoder. Returns 0, or -1 after an "error: " line when a
-// write failed (the file "is incomplete") or the encoder did not exit successfully (the file
-// "was not written", also when it stopped taking frames before writing any).
+// write failed ("the video encoder stopped taking frames") or the encoder did not exit
+// successfully ("the video encoder failed"), followed by "FILE is incomplete" when the encoder
+// wrote into the file, or "FILE was not written" when it left an earlier file as it was or
+// wrote nothing (an empty file it left is removed).
 int record_close(RecordPipe* pipe);

@@ -1,5 +1,10 @@
 #include "host/wav_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -17,32 +22,68 @@ void put32(uint8_t* p, uint32_t v) {
     put16(p + 2, v >> 16);
 }
 
-void mark_failed(WavWriter* wav) { wav->failed = true; }
-
 int64_t steady_ms() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-// The header with the sizes of the samples written so far, the samples themselves written out
+// Appends n bytes to the file; false, with the reason kept, when that fails (a short write,
+// a full disk, a file size limit, an I/O error).
+bool write_out(WavWriter* wav, const uint8_t* data, size_t n) {
+    while (n > 0) {
+        ssize_t done = write(wav->fd, data, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {
+            wav->error = done < 0 ? errno : EIO;
+            return false;
+        }
+        wav->on_disk += static_cast<uint64_t>(done);
+        data += done;
+        n -= static_cast<size_t>(done);
+    }
+    return true;
+}
+
+bool flush_buffer(WavWriter* wav) {
+    size_t n = wav->buffered;
+    wav->buffered = 0;
+    return wav->error == 0 && write_out(wav, wav->buffer, n);
+}
+
+// Rewrites the header for data_bytes of samples in place. 0, or the errno of the failure.
+int put_header(WavWriter* wav, uint64_t data_bytes) {
+    uint8_t header[WAV_HEADER_BYTES];
+    wav_header(header, static_cast<uint32_t>(data_bytes));
+    size_t done = 0;
+    while (done < sizeof header) {
+        ssize_t n = pwrite(wav->fd, header + done, sizeof header - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// The header with the sizes of the samples taken so far, the samples themselves written out
 // first, so that the file on disk is whole up to here.
 void refresh_header(WavWriter* wav) {
     wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
     wav->header_due_bytes = wav->bytes + WAV_HEADER_INTERVAL_BYTES;
-    if (std::fflush(wav->file) != 0) {
-        mark_failed(wav);
-        return;
-    }
-    if (std::fseek(wav->file, 0, SEEK_SET) != 0) {
+    if (!flush_buffer(wav)) return;
+    int error = put_header(wav, wav->bytes);
+    if (error == ESPIPE)
         wav->unseekable = true;  // wav_close tries once more and reports it
-        return;
-    }
-    uint8_t header[WAV_HEADER_BYTES];
-    wav_header(header, static_cast<uint32_t>(wav->bytes));
-    if (std::fwrite(header, 1, sizeof header, wav->file) != sizeof header ||
-        std::fseek(wav->file, 0, SEEK_END) != 0 || std::fflush(wav->file) != 0)
-        mark_failed(wav);
+    else if (error)
+        wav->error = error;
+}
+
+bool is_regular(int fd, struct stat* st) { return fstat(fd, st) == 0 && S_ISREG(st->st_mode); }
+
+// Removes path when it is still the file opened as st.
+void remove_file(const char* path, const struct stat& st) {
+    struct stat now;
+    if (lstat(path, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino) unlink(path);
 }
 
 }  // namespace
@@ -65,44 +106,52 @@ void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes) {
 
 int wav_open(WavWriter* wav, const char* path) {
     *wav = WavWriter{};
+    wav->fd = -1;
     wav->path = path;
     wav->limit = WAV_MAX_DATA_BYTES / 4 * 4;
     wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
     wav->header_due_bytes = WAV_HEADER_INTERVAL_BYTES;
-    wav->file = std::fopen(path, "wb");
+    wav->fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (wav->fd < 0) {
+        std::fprintf(stderr, "error: cannot write %s\n", shown_name(path).c_str());
+        return -1;
+    }
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, 0);
-    if (!wav->file || std::fwrite(header, 1, sizeof header, wav->file) != sizeof header) {
-        std::fprintf(stderr, "error: cannot write %s\n", shown_name(path).c_str());
-        if (wav->file) std::fclose(wav->file);
-        wav->file = nullptr;
+    if (!write_out(wav, header, sizeof header)) {
+        // Not even the header: no file is left behind to look like a recording of silence.
+        struct stat st;
+        if (is_regular(wav->fd, &st)) remove_file(path, st);
+        close(wav->fd);
+        wav->fd = -1;
+        std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
+                     std::strerror(wav->error));
         return -1;
     }
     return 0;
 }
 
 void wav_append(WavWriter* wav, const int16_t* samples, size_t frames) {
-    if (!wav->file || wav->failed || wav->full || frames == 0) return;
+    if (wav->fd < 0 || wav->error || wav->full || frames == 0) return;
     uint64_t room = (wav->limit - wav->bytes) / 4;
     if (frames > room) {
         frames = static_cast<size_t>(room);
         wav->full = true;
         std::fprintf(stderr,
-                     "warning: %s has reached the WAV size limit; the rest of the sound is "
-                     "not written\n",
+                     "error: %s has reached the WAV size limit of 4 GiB (5 hours 22 minutes of "
+                     "sound); the rest of the sound is not written\n",
                      shown_name(wav->path).c_str());
     }
-    uint8_t buffer[4096];
     size_t done = 0;
     while (done < frames) {
+        if (wav->buffered + 4 > sizeof wav->buffer && !flush_buffer(wav)) return;
         size_t n = frames - done;
-        if (n > sizeof buffer / 4) n = sizeof buffer / 4;
+        size_t space = (sizeof wav->buffer - wav->buffered) / 4;
+        if (n > space) n = space;
+        uint8_t* out = wav->buffer + wav->buffered;
         for (size_t i = 0; i < 2 * n; ++i)
-            put16(buffer + 2 * i, static_cast<uint16_t>(samples[2 * done + i]));
-        if (std::fwrite(buffer, 1, 4 * n, wav->file) != 4 * n) {
-            mark_failed(wav);
-            return;
-        }
+            put16(out + 2 * i, static_cast<uint16_t>(samples[2 * done + i]));
+        wav->buffered += 4 * n;
         wav->bytes += 4 * n;
         done += n;
     }
@@ -111,16 +160,28 @@ void wav_append(WavWriter* wav, const int16_t* samples, size_t frames) {
 }
 
 int wav_close(WavWriter* wav) {
-    if (!wav->file) return 0;
-    if (!wav->failed) {
-        uint8_t header[WAV_HEADER_BYTES];
-        wav_header(header, static_cast<uint32_t>(wav->bytes));
-        if (std::fseek(wav->file, 0, SEEK_SET) != 0 ||
-            std::fwrite(header, 1, sizeof header, wav->file) != sizeof header)
-            mark_failed(wav);
+    if (wav->fd < 0) return 0;
+    flush_buffer(wav);
+    // After a failure the header counts the whole frames that reached the file, and a frame cut
+    // short at its end is dropped: the file plays what it holds.
+    uint64_t kept = wav->bytes;
+    if (wav->error) kept = (wav->on_disk - WAV_HEADER_BYTES) / 4 * 4;
+    int header_error = put_header(wav, kept);
+    if (header_error && !wav->error) wav->error = header_error;
+    struct stat st;
+    if (wav->error && is_regular(wav->fd, &st) && uint64_t(st.st_size) > WAV_HEADER_BYTES + kept) {
+        int ignored = ftruncate(wav->fd, static_cast<off_t>(WAV_HEADER_BYTES + kept));
+        (void)ignored;  // the header counts only the whole frames either way
     }
-    if (std::fclose(wav->file) != 0) mark_failed(wav);
-    wav->file = nullptr;
-    if (wav->failed) std::fprintf(stderr, "error: cannot write %s\n", shown_name(wav->path).c_str());
-    return wav->failed ? -1 : 0;
+    if (close(wav->fd) != 0 && !wav->error) wav->error = errno;
+    wav->fd = -1;
+    if (wav->error) {
+        std::fprintf(stderr,
+                     "error: cannot write %s: %s; it is incomplete, holding the first %.1f "
+                     "seconds of sound\n",
+                     shown_name(wav->path).c_str(), std::strerror(wav->error),
+                     double(kept) / (AUDIO_FRAMES_PER_SECOND * 4.0));
+        return -1;
+    }
+    return wav->full ? -1 : 0;
 }

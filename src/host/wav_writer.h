@@ -10,18 +10,23 @@ constexpr size_t WAV_HEADER_BYTES = 44;
 // The most sample bytes whose sizes the 32-bit header fields can still hold.
 constexpr uint64_t WAV_MAX_DATA_BYTES = 0xFFFFFFFFull - 36;
 
+constexpr size_t WAV_BUFFER_BYTES = 16384;
+
 struct WavWriter {
-    FILE* file;
+    int fd;  // -1 when closed
     const char* path;
-    uint64_t bytes;  // sample bytes written so far
-    uint64_t limit;  // sample bytes at which the file stops growing
-    bool failed;     // a write failed: nothing more is written
-    bool full;       // the limit was reached
+    uint64_t bytes;    // sample bytes taken so far (buffered or on disk)
+    uint64_t on_disk;  // bytes of the file written, header included
+    uint64_t limit;    // sample bytes at which the file stops growing
+    int error;         // errno of the first failed write: nothing more is written; 0 while none
+    bool full;         // the limit was reached
     // The header is next brought up to date at this steady-clock time, or once the samples reach
     // this many bytes, whichever comes first.
     int64_t header_due_ms;
     uint64_t header_due_bytes;
     bool unseekable;  // a pipe or device: the header is rewritten only at the close
+    size_t buffered;  // bytes waiting in buffer
+    uint8_t buffer[WAV_BUFFER_BYTES];
 };
 
 // How often the header is brought up to date while the sound is written: every second of real
@@ -33,13 +38,17 @@ constexpr uint64_t WAV_HEADER_INTERVAL_BYTES = uint64_t{AUDIO_FRAMES_PER_SECOND}
 // The 44-byte header for data_bytes of samples.
 void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
 
-// Creates the file with a provisional header. Returns 0, or -1 after
-// "error: cannot write <path>".
+// Creates the file (not inherited by child processes) and writes a provisional header. Returns
+// 0, or -1 after "error: cannot write <path>" (with the reason when the header could not be
+// written; the file is then removed again).
 int wav_open(WavWriter* wav, const char* path);
 // Appends n stereo frames (left, right) as little-endian samples, and brings the header up to
 // date when it is due. After a failed write nothing more is written; the failure is reported by
-// wav_close.
+// wav_close. Reaching the size limit prints "error: <path> has reached the WAV size limit ..."
+// once, and the rest of the sound is not written.
 void wav_append(WavWriter* wav, const int16_t* samples, size_t frames);
-// Rewrites the header with the final sizes and closes the file. Returns 0, or -1 after
-// "error: cannot write <path>" when any write or the close failed.
+// Rewrites the header with the final sizes and closes the file. Returns 0, or -1 when the file
+// is incomplete: after a failed write or close, the header counts the whole frames that reached
+// the file, and "error: cannot write <path>: <reason>; it is incomplete, holding the first N
+// seconds of sound"; at the size limit, the error line was printed when it was reached.
 int wav_close(WavWriter* wav);

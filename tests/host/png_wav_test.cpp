@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,7 +73,39 @@ TEST(Png, ChecksumsMatchKnownValues) {
 TEST(Png, FailuresAreReported) {
     std::vector<uint32_t> frame(320 * 224);
     EXPECT_EQ(png_write("/nonexistent-dir/x.png", frame.data(), 320, 224), -1);
+    EXPECT_EQ(errno, ENOENT);
+    // Never renamed over a device or a folder.
     EXPECT_EQ(png_write("/dev/full", frame.data(), 320, 224), -1);
+    ScratchDir dir;
+    EXPECT_EQ(png_write(dir.path.c_str(), frame.data(), 320, 224), -1);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// The picture takes the name only when whole: a symlink stays and leads to the new picture,
+// an earlier file's mode is kept, and nothing else is left in the folder.
+TEST(Png, ReplacesAnEarlierFileWhole) {
+    ScratchDir dir;
+    std::vector<uint32_t> frame(320 * 224, 0xFF336699);
+    std::string shot = dir.file("shot.png"), link = dir.file("link.png");
+    write_text(shot, "an earlier picture");
+    chmod(shot.c_str(), 0640);
+    ASSERT_EQ(symlink("shot.png", link.c_str()), 0);
+    ASSERT_EQ(png_write(link.c_str(), frame.data(), 320, 224), 0);
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat(shot.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(file_size(shot), 215347);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"link.png", "shot.png"}));
+    // The longest name a folder takes.
+    std::string longest = dir.file(std::string(251, 'n') + ".png");
+    EXPECT_EQ(png_write(longest.c_str(), frame.data(), 320, 224), 0);
+    EXPECT_EQ(file_size(longest), 215347);
 }
 
 TEST(Wav, HeaderAndSamples) {
@@ -127,13 +164,16 @@ TEST(Wav, WriteFailureAndSizeLimit) {
     EXPECT_EQ(wav_open(&wav, "/nonexistent-dir/x.wav"), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot write /nonexistent-dir/x.wav\n");
 
-    std::vector<int16_t> block(2 * 4096, 7);
-    ASSERT_EQ(wav_open(&wav, "/dev/full"), 0);  // the header is still buffered
+    // A device that takes no byte: the header fails at once (and the device stays).
     testing::internal::CaptureStderr();
-    for (int i = 0; i < 10; ++i) wav_append(&wav, block.data(), 4096);
-    EXPECT_EQ(wav_close(&wav), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot write /dev/full\n");
+    EXPECT_EQ(wav_open(&wav, "/dev/full"), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: cannot write /dev/full: No space left on device\n");
+    EXPECT_EQ(access("/dev/full", F_OK), 0);
 
+    // The limit of the header's size fields: one error line when it is reached, the file
+    // completed up to it, and the run told that the file is incomplete.
+    std::vector<int16_t> block(2 * 4096, 7);
     ScratchDir dir;
     std::string path = dir.file("limit.wav");
     ASSERT_EQ(wav_open(&wav, path.c_str()), 0);
@@ -142,9 +182,14 @@ TEST(Wav, WriteFailureAndSizeLimit) {
     wav_append(&wav, block.data(), 8);
     wav_append(&wav, block.data(), 8);
     wav_append(&wav, block.data(), 8);
+    EXPECT_EQ(wav_close(&wav), -1);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("warning: ", 0), 0u);
-    EXPECT_EQ(err.find('\n'), err.size() - 1);  // said once
-    EXPECT_EQ(wav_close(&wav), 0);
-    EXPECT_EQ(file_size(path), 44 + 40);
+    EXPECT_EQ(err, "error: " + path +
+                       " has reached the WAV size limit of 4 GiB (5 hours 22 minutes of sound); "
+                       "the rest of the sound is not written\n");
+    std::vector<uint8_t> bytes = read_file(path);
+    ASSERT_EQ(bytes.size(), 44u + 40u);
+    uint8_t header[44];
+    wav_header(header, 40);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 44), std::vector<uint8_t>(header, header + 44));
 }

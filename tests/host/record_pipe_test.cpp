@@ -9,7 +9,7 @@
 TEST(RecordPipe, CommandLineAndOutputPath) {
     std::vector<std::string> words = record_command("out.mp4", "/work");
     const std::vector<std::string> expect = {
-        "ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "320x224",
+        "ffmpeg", "-loglevel", "error", "-xerror", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "320x224",
         "-r", "59.185606", "-i", "-", "-vf", "scale=640:448:flags=neighbor", "-c:v", "libx264",
         "-pix_fmt", "yuv420p", "-crf", "18", "-f", "mp4", "file:/work/out.mp4"};
     EXPECT_EQ(words, expect);

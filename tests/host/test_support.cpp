@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,6 +120,22 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
     ScratchDir scratch;
     std::string err_path = scratch.file("stderr");
     return wait_program(start_program(program, args, err_path, cwd, env), err_path, -1);
+}
+
+RunResult run_program_with_file_limit(long max_file_bytes, const std::string& program,
+                                      const std::vector<std::string>& args, const std::string& cwd,
+                                      const std::vector<std::string>& env) {
+    ScratchDir scratch;
+    std::string err_path = scratch.file("stderr");
+    // The child takes the limit with it; this process holds it only while it starts the child.
+    struct rlimit before;
+    if (getrlimit(RLIMIT_FSIZE, &before) != 0) std::abort();
+    struct rlimit limited = before;
+    limited.rlim_cur = rlim_t(max_file_bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limited) != 0) std::abort();
+    pid_t pid = start_program(program, args, err_path, cwd, env);
+    if (setrlimit(RLIMIT_FSIZE, &before) != 0) std::abort();
+    return wait_program(pid, err_path, -1);
 }
 
 namespace {

@@ -33,6 +33,13 @@ struct RunResult {
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::string& cwd = "", const std::vector<std::string>& env = {});
 
+// run_program with the size of every file the program and its children write limited to
+// max_file_bytes (RLIMIT_FSIZE), as on a disk that fills.
+RunResult run_program_with_file_limit(long max_file_bytes, const std::string& program,
+                                      const std::vector<std::string>& args,
+                                      const std::string& cwd = "",
+                                      const std::vector<std::string>& env = {});
+
 // Starts program with args as run_program does, its standard error going to err_path, and with
 // own_group as the leader of a new process group (as a shell starts a foreground job). The
 // process id, or -1.

@@ -1,0 +1,8 @@
+// Start-up care of the descriptors and signals that the run's file writing relies on.
+#pragma once
+
+// Opens /dev/null on any of descriptors 0, 1 and 2 that is closed, so that no file the run
+// opens takes the place of a standard stream (its messages would be written into a WAV file),
+// and ignores SIGXFSZ, so that a file size limit fails the write (reported like a full disk)
+// instead of killing the program with its files half written.
+void guard_standard_streams();

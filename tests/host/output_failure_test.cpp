@@ -1,0 +1,189 @@
+// Whole runs whose outputs fail: a disk that fills (a file size limit), an encoder that fails,
+// a standard stream closed at start. A failed output is one error line and status 1, and
+// leaves a whole file, a WAV file that plays what it holds, or nothing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+class OutputFailure : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(make_rom_set(roms.path)); }
+    ScratchDir roms;
+    ScratchDir out;
+    ScratchDir tools;
+};
+
+// An encoder in place of ffmpeg, first on the search path, that runs the shell text body with
+// $out set to the file named by its last argument. Returns the PATH entry for the run.
+std::string stub_encoder(const ScratchDir& dir, const std::string& body) {
+    std::string bin = dir.file("bin");
+    mkdir(bin.c_str(), 0755);
+    write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\n" + body + "\n");
+    chmod((bin + "/ffmpeg").c_str(), 0755);
+    return "PATH=" + bin + ":/usr/bin:/bin";
+}
+
+bool have_ffmpeg() {
+    return run_program("/bin/sh", {"-c", "command -v ffmpeg"}).status == 0;
+}
+
+std::vector<std::string> error_lines(const std::string& err) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < err.size()) {
+        size_t end = err.find('\n', start);
+        if (end == std::string::npos) end = err.size();
+        std::string line = err.substr(start, end - start);
+        if (line.rfind("error: ", 0) == 0) lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> files_in(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string text_of(const std::string& path) {
+    std::vector<uint8_t> bytes = read_file(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+           uint32_t(b[at + 3]) << 24;
+}
+
+}  // namespace
+
+TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
+    const long no_limit = 1L << 40;
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        long limit;                     // bytes any file may grow to
+        std::string encoder;            // the stub encoder's body, when not empty
+        std::string earlier;            // the content of an earlier file of the output's name
+        std::string error;              // the one error line
+        std::vector<std::string> left;  // the files in the output folder afterwards
+    } cases[] = {
+        {"WAV on a disk that fills", {"--frames", "60", "--wav", "a.wav"}, 100000, "", "",
+         "error: cannot write a.wav: File too large; it is incomplete, holding the first 0.4 "
+         "seconds of sound",
+         {"a.wav"}},
+        // One byte short of the header (the limit holds for the captured messages too).
+        {"WAV that cannot take its header", {"--frames", "60", "--wav", "a.wav"}, 43, "", "",
+         "error: cannot write a.wav: File too large", {}},
+        {"new screenshot", {"--frames", "3", "--screenshot", "1:s.png"}, 100000, "", "",
+         "error: cannot write s.png: File too large", {}},
+        {"screenshot over an earlier one", {"--frames", "3", "--screenshot", "1:s.png"}, 100000,
+         "", "an earlier picture", "error: cannot write s.png: File too large", {"s.png"}},
+        {"recording on a disk that fills", {"--frames", "30", "--record", "v.mp4"}, 100000,
+         "cat > \"$out\"", "", "error: the video encoder failed; v.mp4 is incomplete", {"v.mp4"}},
+        {"encoder that fails as it ends the file", {"--frames", "5", "--record", "v.mp4"},
+         no_limit, "cat > \"$out\"; exit 1", "",
+         "error: the video encoder failed; v.mp4 is incomplete", {"v.mp4"}},
+        {"encoder that fails at once over an earlier recording",
+         {"--frames", "5", "--record", "v.mp4"}, no_limit, "exit 1", "an earlier recording",
+         "error: the video encoder failed; v.mp4 was not written", {"v.mp4"}},
+        {"encoder that stops at once over an earlier recording",
+         {"--frames", "5", "--record", "v.mp4"}, no_limit, "exit 0", "an earlier recording",
+         "error: the video encoder stopped taking frames; v.mp4 was not written", {"v.mp4"}},
+        {"encoder that leaves an empty file", {"--frames", "5", "--record", "v.mp4"}, no_limit,
+         ": > \"$out\"; cat > /dev/null; exit 1", "",
+         "error: the video encoder failed; v.mp4 was not written", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : files_in(out.path)) std::remove(out.file(name).c_str());
+        std::string output = c.args.back().substr(c.args.back().find(':') + 1);
+        if (!c.earlier.empty()) write_text(out.file(output), c.earlier);
+        std::vector<std::string> env;
+        if (!c.encoder.empty()) env.push_back(stub_encoder(tools, c.encoder));
+        std::vector<std::string> args{"--rom-path", roms.path, "--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult r = run_program_with_file_limit(c.limit, MG_TEST_DRIVER, args, out.path, env);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(error_lines(r.err), std::vector<std::string>{c.error}) << r.err;
+        EXPECT_EQ(files_in(out.path), c.left);
+        if (!c.earlier.empty()) {
+            EXPECT_TRUE(text_of(out.file(output)) == c.earlier);
+        }
+        if (output == "a.wav" && !c.left.empty()) {
+            // What reached the disk plays: the header counts the whole frames written.
+            std::vector<uint8_t> wav = read_file(out.file("a.wav"));
+            ASSERT_GE(wav.size(), 44u);
+            EXPECT_LE(long(wav.size()), c.limit);
+            EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+            EXPECT_EQ(le32(wav, 40), wav.size() - 44);
+            EXPECT_EQ(le32(wav, 4), wav.size() - 8);
+            EXPECT_EQ(le32(wav, 40) % 4, 0u);
+            EXPECT_GT(le32(wav, 40), 0u);
+        }
+    }
+}
+
+// The encoder itself on a disk that fills: it reports the failure when it writes the end of
+// the file, after every frame has been taken.
+TEST_F(OutputFailure, EncoderOnAFullDisk) {
+    if (!have_ffmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+    for (const char* name : {"v.mp4", "v.mkv"}) {
+        SCOPED_TRACE(name);
+        std::remove(out.file(name).c_str());
+        RunResult r = run_program_with_file_limit(
+            1024, MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "12", "--record", name},
+            out.path);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(error_lines(r.err),
+                  std::vector<std::string>{std::string("error: the video encoder failed; ") + name +
+                                           " is incomplete"})
+            << r.err;
+    }
+}
+
+// Started with a standard stream closed, the program writes its messages nowhere rather than
+// into the first file it opens, and the WAV file is the one a normal run writes.
+TEST_F(OutputFailure, ClosedStandardStream) {
+    std::vector<std::string> args{"--rom-path", roms.path, "--headless", "--frames", "30"};
+    std::vector<std::string> reference_args = args;
+    reference_args.insert(reference_args.end(), {"--wav", "reference.wav"});
+    ASSERT_EQ(run_program(MG_TEST_DRIVER, reference_args, out.path).status, 0);
+    std::vector<uint8_t> reference = read_file(out.file("reference.wav"));
+    ASSERT_GT(reference.size(), 44u);
+    for (const char* closing : {"0<&-", "1>&-", "2>&-"}) {
+        SCOPED_TRACE(closing);
+        std::remove(out.file("a.wav").c_str());
+        std::vector<std::string> shell{"-c", std::string("exec \"$0\" \"$@\" ") + closing, MG_TEST_DRIVER};
+        shell.insert(shell.end(), args.begin(), args.end());
+        shell.insert(shell.end(), {"--wav", "a.wav"});
+        RunResult r = run_program("/bin/sh", shell, out.path);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(read_file(out.file("a.wav")) == reference);
+    }
+}
+
+// The encoder gets no descriptor of the run's own files.
+TEST_F(OutputFailure, EncoderInheritsNoOutputFile) {
+    std::string path_entry = stub_encoder(tools, "ls -l /proc/$$/fd > \"$out.fds\"; exec cat > \"$out\"");
+    RunResult r = run_program(MG_TEST_DRIVER,
+                              {"--rom-path", roms.path, "--headless", "--frames", "3", "--wav",
+                               "a.wav", "--record", "v.mp4"},
+                              out.path, {path_entry});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string fds = text_of(out.file("v.mp4.fds"));
+    EXPECT_NE(fds.find("v.mp4.fds"), std::string::npos) << fds;
+    EXPECT_EQ(fds.find("a.wav"), std::string::npos) << fds;
+}
