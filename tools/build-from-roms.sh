@@ -72,6 +72,10 @@ judge_args=(--rom-path "$rom_path" --bios "$bios")
 [ "$force" = 0 ] || judge_args+=(--force)
 for judge in mg_check_rom_files mg_judge_roms; do
   build_targets "$build" "$jobs" "$judge"
+  case "$judge" in
+    mg_check_rom_files) echo "judging the ROM files in $rom_path: the files" ;;
+    *) echo "judging the ROM files in $rom_path: their bytes against the routine lists" ;;
+  esac
   "$build/src/translated/$judge" "${judge_args[@]}"
 done
 build_targets "$build" "$jobs" marrowgate

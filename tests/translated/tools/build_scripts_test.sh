@@ -14,6 +14,7 @@ touch "$work/roms/prog1.rom" "$work/roms/prog2.rom" "$work/roms/sysmain.rom" "$w
 
 cat >"$work/bin/cmake" <<'EOF'
 #!/usr/bin/env bash
+if [ "$1" = --build ]; then echo "cmake $*" >>"$STUB_LOG"; exit 0; fi
 dir=
 cache=()
 while [ $# -gt 0 ]; do
@@ -73,6 +74,10 @@ expect_lines "^mg_judge_roms --rom-path $work/roms " 1
 expect_lines "^ninja -C $work/b -j 3 marrowgate$" 1
 expect_lines "^ninja -C $work/b -j 3 test_translated$" 1
 expect_lines "^ctest .* -j 3 " 1
+# A line for each step, the judges' too, before the build of the routines.
+steps=$(printf '%s\n' "$out" | grep -E '^(configuring|judging|building) ' | cut -d' ' -f1-3 | tr '\n' '|')
+[ "$steps" = "configuring $work/b|building mg_check_rom_files in|judging the ROM|building mg_judge_roms in|judging the ROM|building marrowgate in|building test_translated in|" ] ||
+  fail "the steps: $steps"
 
 # The same folder again without --misses: the miss list is kept, and nothing is configured.
 run "${from_roms[@]}"
@@ -192,6 +197,19 @@ expect_lines "^cmake " 0
 run "$top/tools/run.sh" --build "$work/r2" --from-roms --rom-path "$work/roms" -j 4 --headless
 expect_lines "^ninja -C $work/r2 -j 4 marrowgate$" 1
 expect_lines "^marrowgate --rom-path $work/roms --headless$" 1
+
+# tools/test.sh: -j N for the build and the tests, everything else for CMake, as .ci/run calls it.
+MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" -DMG_SANITIZE=ON -j 3 -DMG_BENCHMARKS=OFF
+[ "$status" = 0 ] || fail "tools/test.sh -j 3: status $status: $out"
+expect_lines "^cmake CMAKE_BUILD_TYPE=Release MG_SANITIZE=ON MG_BENCHMARKS=OFF$" 1
+expect_lines "^cmake --build $work/t -j 3$" 1
+expect_lines "^ctest --test-dir $work/t .*-j 3$" 1
+MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh"
+expect_lines "^cmake --build $work/t$" 1
+expect_lines "^ctest --test-dir $work/t .*-j $(nproc)$" 1
+MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" -j 0
+[ "$status" = 2 ] || fail "tools/test.sh -j 0: status $status: $out"
+expect_lines "^cmake" 0
 
 [ "$failures" = 0 ] && echo "all passed"
 exit "$failures"
