@@ -9,9 +9,11 @@
 #
 # Before anything is translated the ROM set is loaded and judged as the run does; a set the run
 # would refuse is refused, and so is one of whose ROMs most routines differ (byte-swapped, another
-# game or revision) unless --force is given. Without --misses the miss list of the folder's last
-# build is used again (--no-misses builds without one). -j N limits the build and the --check
-# tests to N jobs. --check also builds and runs the conformance test of every routine made.
+# game or revision) or whose program ROM 2 does not show its banks' numbers, unless --force is
+# given. Bad arguments are refused before the build folder is made. Without --misses the miss
+# list of the folder's last build is used again (--no-misses builds without one). -j N limits the
+# build and the --check tests to N jobs. --check also builds and runs the conformance test of
+# every routine made.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/tools/build-steps.sh"
