@@ -212,6 +212,31 @@ TEST(RomLoader, CannotOpenSaysWhy) {
     }
 }
 
+// A file that gives fewer bytes than it said it held is named, not passed over in silence: a
+// sysfs attribute says 4,096 bytes and gives a few.
+TEST(RomLoader, AShortReadIsNamed) {
+    const char* dir = "/sys/kernel";
+    struct stat st;
+    if (stat("/sys/kernel/uevent_seqnum", &st) != 0 || st.st_size <= 16) GTEST_SKIP() << "no sysfs attribute to read";
+    size_t size = 0;
+    testing::internal::CaptureStderr();
+    uint8_t* data = read_rom_file(dir, "uevent_seqnum", &size);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(data, nullptr);
+    std::free(data);
+    EXPECT_EQ(err, "error: cannot read /sys/kernel/uevent_seqnum\n");
+
+    // In a set, it ends the load as any other fault does.
+    ScratchDir set;
+    write_minimal_set(set);
+    std::remove(set.file("text.rom").c_str());
+    ASSERT_EQ(symlink("/sys/kernel/uevent_seqnum", set.file("text.rom").c_str()), 0);
+    LoadResult r = load(set);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot read " + set.file("text.rom") + "\n" +
+                         "error: missing ROM files; see docs/running.md for the expected set\n");
+}
+
 TEST(RomLoader, RefusesBadFiles) {
     const std::string missing = "error: missing ROM files; see docs/running.md for the expected set\n";
     struct Case {
