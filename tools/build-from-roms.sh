@@ -9,18 +9,24 @@
 #
 # Before anything is translated the ROM set is loaded and judged as the run does; a set the run
 # would refuse is refused, and so is one of whose ROMs most routines differ (byte-swapped, another
-# game or revision) unless --force is given. Without --misses the miss list of the folder's last
-# build is used again (--no-misses builds without one). -j N limits the build and the --check
-# tests to N jobs. --check also builds and runs the conformance test of every routine made.
+# game or revision) or whose program ROM 2 does not show its banks' numbers, unless --force is
+# given. Bad arguments are refused before the build folder is made. Without --misses the miss
+# list of the folder's last build is used again (--no-misses builds without one). -j N limits the
+# build and the --check tests to N jobs. --check also builds and runs the conformance test of
+# every routine made.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/tools/build-steps.sh"
 rom_path=roms bios_path= bios=sysmain.rom misses= misses_given=0 build="$top/build-roms" check=0 force=0 jobs=
 usage() { sed -n '7,8p' "$0" | sed 's/^#  *//' >&2; exit 2; }
+usage_error() { echo "error: $1" >&2; usage; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --rom-path|--bios-path|--bios|--misses|--build|-j)
-      [ $# -ge 2 ] || usage
+      [ $# -ge 2 ] || usage_error "$1 needs a value"
+      # An empty folder would read from the root folder; an empty file name names nothing.
+      case "$1" in --rom-path|--bios-path|--build) [ -n "$2" ] || usage_error "$1 needs a folder, not ''" ;;
+        --bios|--misses) [ -n "$2" ] || usage_error "$1 needs a file name, not ''" ;; esac
       case "$1" in
         --rom-path) rom_path=$2 ;; --bios-path) bios_path=$2 ;; --bios) bios=$2 ;;
         --misses) misses=$2 misses_given=1 ;; --build) build=$2 ;; -j) check_jobs "$2"; jobs=$2 ;;
@@ -29,19 +35,32 @@ while [ $# -gt 0 ]; do
     --no-misses) misses= misses_given=1; shift ;;
     --check) check=1; shift ;;
     --force) force=1; shift ;;
-    *) echo "error: unknown option '$1'" >&2; usage ;;
+    *) usage_error "unknown option '$1'" ;;
   esac
 done
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
-mkdir -p "$build"
-build=$(absolute "$build")
+if [ -e "$build" ] && [ ! -d "$build" ]; then
+  echo "error: cannot build in $build: it is not a folder" >&2
+  exit 1
+fi
 if [ "$misses_given" = 0 ] && [ -f "$build/CMakeCache.txt" ]; then
   misses=$(sed -n 's/^MG_USER_MISS_LIST:[A-Z]*=//p' "$build/CMakeCache.txt")
   [ -z "$misses" ] || echo "using the miss list of the last build in $build again: $misses (--no-misses builds without it)"
 fi
-for f in "$rom_path/prog1.rom" "$rom_path/prog2.rom" "${bios_path:-$rom_path}/$bios" ${misses:+"$misses"}; do
-  [ -f "$f" ] || { echo "error: cannot open $f" >&2; exit 1; }
+# An absolute --bios is used as given, as the program does.
+case "$bios" in /*) bios_file=$bios ;; *) bios_file=${bios_path:-$rom_path}/$bios ;; esac
+for f in "$rom_path/prog1.rom" "$rom_path/prog2.rom" "$bios_file" ${misses:+"$misses"}; do
+  why=
+  if [ -d "$f" ]; then why="it is a folder"
+  elif [ ! -e "$f" ]; then why="no such file"
+  elif [ ! -f "$f" ]; then why="it is not a regular file"
+  elif [ ! -r "$f" ]; then why="permission denied"
+  fi
+  [ -z "$why" ] || { echo "error: cannot open $f: $why" >&2; exit 1; }
 done
+# The folder is made only once nothing above has refused the call.
+mkdir -p "$build" 2>/dev/null || { echo "error: cannot make the build folder $build" >&2; exit 1; }
+build=$(absolute "$build")
 rom_path=$(absolute "$rom_path")
 [ -z "$bios_path" ] || bios_path=$(absolute "$bios_path")
 [ -z "$misses" ] || misses=$(absolute "$misses")
@@ -55,6 +74,10 @@ judge_args=(--rom-path "$rom_path" --bios "$bios")
 [ "$force" = 0 ] || judge_args+=(--force)
 for judge in mg_check_rom_files mg_judge_roms; do
   build_targets "$build" "$jobs" "$judge"
+  case "$judge" in
+    mg_check_rom_files) echo "judging the ROM files in $rom_path: the files" ;;
+    *) echo "judging the ROM files in $rom_path: their bytes against the routine lists" ;;
+  esac
   "$build/src/translated/$judge" "${judge_args[@]}"
 done
 build_targets "$build" "$jobs" marrowgate

@@ -86,6 +86,7 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
 
     RomSet& roms = driver.roms;
     if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms) != 0) return 1;
+    std::fputs(program_rom2_warning(roms.prog, layout).c_str(), stderr);
     BusConfig bus_config{roms.prog, layout.prog_space_size, roms.sys_rom, 1, layout.bank_reg_addr};
     if (!bus_init(bus_config)) return 1;
     sysio_init(1);

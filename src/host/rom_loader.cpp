@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "core/fatal.h"
@@ -33,21 +34,42 @@ struct OpenRom {
     int fd = -1;
     uint64_t size = 0;
     std::string path;
+
+    OpenRom() = default;
+    OpenRom(const OpenRom&) = delete;
+    OpenRom& operator=(const OpenRom&) = delete;
+    ~OpenRom() {
+        if (fd >= 0) close(fd);
+    }
 };
 
+// Why an open failed, in the words of the message.
+const char* open_failure(int error) {
+    switch (error) {
+    case ENOENT: return "no such file";
+    case ENOTDIR: return "a part of its path is not a folder";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ELOOP: return "a symlink loop";
+    case EISDIR: return "it is a folder";
+    default: return std::strerror(error);
+    }
+}
+
 // Opens directory/name (an absolute name as it is): only a regular file, else
-// "error: cannot open <path>".
+// "error: cannot open <path>: <why>".
 bool open_rom(const char* dir, const char* name, OpenRom* rom) {
     rom->path = rom_file_path(dir, name);
     // Non-blocking so that a FIFO cannot stall the open; it is refused just below.
     int fd = open(rom->path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const char* why = fd < 0 ? open_failure(errno) : nullptr;
     struct stat st;
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        close(fd);
-        fd = -1;
-    }
-    if (fd < 0) {
-        std::fprintf(stderr, "error: cannot open %s\n", shown_name(rom->path.c_str()).c_str());
+    if (fd >= 0 && fstat(fd, &st) != 0) why = std::strerror(errno);
+    else if (fd >= 0 && S_ISDIR(st.st_mode)) why = "it is a folder";
+    else if (fd >= 0 && !S_ISREG(st.st_mode)) why = "it is not a regular file";
+    if (why) {
+        if (fd >= 0) close(fd);
+        std::fprintf(stderr, "error: cannot open %s: %s\n", shown_name(rom->path.c_str()).c_str(), why);
         return false;
     }
     rom->fd = fd;
@@ -60,13 +82,15 @@ void close_rom(OpenRom* rom) {
     rom->fd = -1;
 }
 
-// The first bytes bytes of an opened file (at most its length), in new memory; closes it.
+// The first bytes bytes of an opened file (at most its length), in new memory; closes it. A file
+// that gives fewer bytes than it held when it was measured is named.
 uint8_t* read_open_rom(OpenRom* rom, uint64_t bytes, size_t* size) {
     uint64_t length = rom->size < bytes ? rom->size : bytes;
     uint8_t* data = static_cast<uint8_t*>(checked_calloc(static_cast<size_t>(length), 1, rom->path.c_str()));
     bool ok = read_all(rom->fd, data, static_cast<size_t>(length));
     close_rom(rom);
     if (!ok) {
+        std::fprintf(stderr, "error: cannot read %s\n", shown_name(rom->path.c_str()).c_str());
         std::free(data);
         return nullptr;
     }
@@ -85,26 +109,182 @@ std::string with_commas(uint64_t value) {
     return out;
 }
 
+// One wording for every file too short for what the machine reads of it.
+bool long_enough(const char* name, const OpenRom& rom, uint64_t least) {
+    if (rom.size >= least) return true;
+    std::fprintf(stderr, "error: %s is too short: %llu bytes, where at least %s are needed\n",
+                 shown_name(name).c_str(), static_cast<unsigned long long>(rom.size),
+                 with_commas(least).c_str());
+    return false;
+}
+
 // A file the machine addresses only so far is refused before it is read: its bytes beyond
 // could never be reached, and the file may be any size at all.
-uint8_t* read_addressable_rom(const char* dir, const char* name, uint64_t limit, const char* reader,
-                              size_t* size) {
-    OpenRom rom;
-    if (!open_rom(dir, name, &rom)) return nullptr;
-    if (rom.size > limit) {
-        std::fprintf(stderr, "error: %s holds %llu bytes, more than the %s %s can address\n",
-                     shown_name(name).c_str(), static_cast<unsigned long long>(rom.size),
-                     with_commas(limit).c_str(), reader);
-        close_rom(&rom);
-        return nullptr;
-    }
-    return read_open_rom(&rom, rom.size, size);
+bool addressable(const char* name, const OpenRom& rom, uint64_t limit, const char* reader) {
+    if (rom.size <= limit) return true;
+    std::fprintf(stderr, "error: %s holds %llu bytes, more than the %s %s can address\n",
+                 shown_name(name).c_str(), static_cast<unsigned long long>(rom.size),
+                 with_commas(limit).c_str(), reader);
+    return false;
 }
 
 // The text layer's tile numbers: 12 bits, with two bank bits more where the text ROM is banked.
 uint64_t text_rom_limit(const GameLayout& layout) {
     uint64_t tiles = layout.fix_bank_type == 1 ? 0x4000 : 0x1000;
     return tiles * TEXT_TILE_BYTES;
+}
+
+constexpr int MAX_PIECES = 8;
+constexpr int MAX_SPRITE_FILES = 16;
+
+// Opens every program piece's file and measures it, naming each that fails.
+bool open_program_files(const char* dir, const GameLayout& layout, OpenRom (&files)[MAX_PIECES]) {
+    bool ok = true;
+    for (int i = 0; i < MAX_PIECES && layout.prog_pieces[i].file; ++i) {
+        const ProgramRomPiece& piece = layout.prog_pieces[i];
+        if (!open_rom(dir, piece.file, &files[i])) {
+            ok = false;
+            continue;
+        }
+        ok = long_enough(piece.file, files[i], uint64_t{piece.file_offset} + piece.length) && ok;
+        if (uint64_t{piece.dest_offset} + piece.length > layout.prog_space_size) {
+            std::fprintf(stderr, "error: the layout places %s beyond the program image\n", piece.file);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The program image from files opened and measured by open_program_files; closes them.
+uint8_t* read_program_image(const GameLayout& layout, OpenRom (&files)[MAX_PIECES]) {
+    uint8_t* image =
+        static_cast<uint8_t*>(checked_calloc(layout.prog_space_size, 1, "program ROM image"));
+    for (int i = 0; i < MAX_PIECES && layout.prog_pieces[i].file; ++i) {
+        const ProgramRomPiece& piece = layout.prog_pieces[i];
+        size_t size = 0;
+        uint8_t* file = read_open_rom(&files[i], uint64_t{piece.file_offset} + piece.length, &size);
+        if (!file) {
+            std::free(image);
+            return nullptr;
+        }
+        std::memcpy(image + piece.dest_offset, file + piece.file_offset, piece.length);
+        if (piece.byteswap) byteswap16(image + piece.dest_offset, piece.length);
+        std::free(file);
+    }
+    return image;
+}
+
+// Opens and measures every sprite pair, naming each that fails: a file that cannot be opened, a
+// pair of unequal sizes, and the pairs together holding more than the sprite space.
+bool open_sprite_files(const char* dir, const GameLayout& layout, OpenRom (&files)[MAX_SPRITE_FILES]) {
+    uint64_t total = 0;
+    bool ok = true;
+    for (int i = 0; i < MAX_SPRITE_FILES / 2 && layout.sprite_pairs[i].even_file; ++i) {
+        const SpriteRomPair& pair = layout.sprite_pairs[i];
+        OpenRom& even = files[2 * i];
+        OpenRom& odd = files[2 * i + 1];
+        bool even_ok = open_rom(dir, pair.even_file, &even);
+        bool odd_ok = pair.odd_file && open_rom(dir, pair.odd_file, &odd);
+        if (!pair.odd_file) std::fprintf(stderr, "error: the layout pairs %s with no file\n", pair.even_file);
+        if (!even_ok || !odd_ok) {
+            ok = false;
+        } else if (even.size != odd.size) {
+            std::fprintf(stderr, "error: %s and %s differ in size (%llu and %llu bytes)\n",
+                         pair.even_file, pair.odd_file, static_cast<unsigned long long>(even.size),
+                         static_cast<unsigned long long>(odd.size));
+            ok = false;
+        } else {
+            total += 2 * even.size;
+        }
+    }
+    // Pairs not measured add nothing: what is over already would be over with them too.
+    if (total > layout.sprite_space_size) {
+        std::fprintf(stderr, "error: the sprite ROMs hold %llu bytes, more than %s\n",
+                     static_cast<unsigned long long>(total), with_commas(layout.sprite_space_size).c_str());
+        ok = false;
+    }
+    return ok;
+}
+
+// The sprite image from files opened and measured by open_sprite_files; closes them.
+uint8_t* read_sprite_image(const GameLayout& layout, OpenRom (&files)[MAX_SPRITE_FILES]) {
+    uint8_t* image = static_cast<uint8_t*>(checked_calloc(layout.sprite_space_size, 1, "sprite ROM image"));
+    uint64_t position = 0;
+    bool ok = true;
+    for (int i = 0; ok && i < MAX_SPRITE_FILES / 2 && layout.sprite_pairs[i].even_file; ++i) {
+        OpenRom& even_file = files[2 * i];
+        OpenRom& odd_file = files[2 * i + 1];
+        size_t size = 0;
+        uint8_t* even = read_open_rom(&even_file, even_file.size, &size);
+        uint8_t* odd = even ? read_open_rom(&odd_file, odd_file.size, &size) : nullptr;
+        if (odd) {
+            uint8_t* out = image + position;
+            for (size_t k = 0; k < size; ++k) {
+                out[2 * k] = even[k];
+                out[2 * k + 1] = odd[k];
+            }
+            position += 2 * uint64_t{size};
+        }
+        ok = odd != nullptr;
+        std::free(even);
+        std::free(odd);
+    }
+    if (!ok) {
+        std::free(image);
+        return nullptr;
+    }
+    return image;
+}
+
+// Every file of the set, opened and measured before any is read.
+struct RomSetFiles {
+    OpenRom prog[MAX_PIECES];
+    OpenRom sys_rom, sys_text, sys_sound, zoom;
+    OpenRom sprites[MAX_SPRITE_FILES];
+    OpenRom text, sound;
+    OpenRom pcm[MAX_SAMPLE_ROMS];
+    int pcm_count = 0;
+};
+
+// Opens and measures every file of the set, in the order the set is read, and names every fault:
+// one that cannot be opened, is too short, or is larger than the machine can address.
+bool open_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name, const GameLayout& layout,
+                  RomSetFiles* files) {
+    bool ok = open_program_files(rom_dir, layout, files->prog);
+    struct SystemFile {
+        const char* name;
+        OpenRom* rom;
+        uint64_t least;
+    } system_files[] = {{bios_name, &files->sys_rom, SYSTEM_ROM_BYTES},
+                        {"systext.rom", &files->sys_text, SYSTEM_TEXT_ROM_BYTES},
+                        {"syssound.rom", &files->sys_sound, SYSTEM_SOUND_ROM_BYTES},
+                        {"syszoom.rom", &files->zoom, ZOOM_TABLE_BYTES}};
+    for (const SystemFile& f : system_files)
+        ok = open_rom(bios_dir, f.name, f.rom) && long_enough(f.name, *f.rom, f.least) && ok;
+    ok = open_sprite_files(rom_dir, layout, files->sprites) && ok;
+    ok = open_rom(rom_dir, layout.text_rom, &files->text) &&
+         addressable(layout.text_rom, files->text, text_rom_limit(layout), "the text layer") && ok;
+    // The sound processor's reads wrap modulo the ROM's size: it must hold a byte.
+    ok = open_rom(rom_dir, layout.sound_rom, &files->sound) &&
+         addressable(layout.sound_rom, files->sound, SOUND_ROM_LIMIT, "the sound processor") &&
+         long_enough(layout.sound_rom, files->sound, 1) && ok;
+    uint64_t sample_bytes = 0;
+    for (const char* name : layout.pcm_roms) {
+        if (!name || files->pcm_count == MAX_SAMPLE_ROMS) break;
+        OpenRom& rom = files->pcm[files->pcm_count++];
+        if (!open_rom(rom_dir, name, &rom)) {
+            ok = false;
+            continue;
+        }
+        // The sample ROMs follow one another in the sound chip's address space. One that does not
+        // fit takes no room, so that it alone is named, not every one after it too.
+        if (addressable(name, rom, SAMPLE_SPACE_BYTES - sample_bytes,
+                        "the sound chip (after the sample ROMs before it)"))
+            sample_bytes += rom.size;
+        else
+            ok = false;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -124,88 +304,13 @@ void byteswap16(uint8_t* buffer, size_t count) {
 }
 
 uint8_t* load_program_rom(const char* dir, const GameLayout& layout) {
-    uint8_t* image =
-        static_cast<uint8_t*>(checked_calloc(layout.prog_space_size, 1, "program ROM image"));
-    for (const ProgramRomPiece& piece : layout.prog_pieces) {
-        if (!piece.file) break;
-        uint64_t length = piece.length;
-        uint64_t used = uint64_t{piece.file_offset} + length;
-        size_t size = 0;
-        uint8_t* file = read_rom_file(dir, piece.file, &size, used);
-        if (!file) {
-            std::free(image);
-            return nullptr;
-        }
-        if (size < used || uint64_t{piece.dest_offset} + length > layout.prog_space_size) {
-            std::fprintf(stderr, "error: %s is smaller than the layout expects\n", piece.file);
-            std::free(file);
-            std::free(image);
-            return nullptr;
-        }
-        std::memcpy(image + piece.dest_offset, file + piece.file_offset, length);
-        if (piece.byteswap) byteswap16(image + piece.dest_offset, length);
-        std::free(file);
-    }
-    return image;
+    OpenRom files[MAX_PIECES];
+    return open_program_files(dir, layout, files) ? read_program_image(layout, files) : nullptr;
 }
 
 uint8_t* load_sprite_rom(const char* dir, const GameLayout& layout) {
-    // Every pair is opened and measured before any is read, so that a set too large for the
-    // sprite space is refused without reading it.
-    OpenRom files[16];
-    int opened = 0;
-    uint64_t total = 0;
-    bool ok = true;
-    for (const SpriteRomPair& pair : layout.sprite_pairs) {
-        if (!pair.even_file) break;
-        OpenRom& even = files[opened];
-        OpenRom& odd = files[opened + 1];
-        bool even_ok = open_rom(dir, pair.even_file, &even);
-        bool odd_ok = pair.odd_file && open_rom(dir, pair.odd_file, &odd);
-        opened += 2;
-        if (!even_ok || !odd_ok) {
-            ok = false;
-            break;
-        }
-        if (even.size != odd.size) {
-            std::fprintf(stderr, "error: %s and %s differ in size (%llu and %llu bytes)\n",
-                         pair.even_file, pair.odd_file, static_cast<unsigned long long>(even.size),
-                         static_cast<unsigned long long>(odd.size));
-            ok = false;
-            break;
-        }
-        total += 2 * even.size;
-    }
-    if (ok && total > layout.sprite_space_size) {
-        std::fprintf(stderr, "error: the sprite ROMs hold %llu bytes, more than %s\n",
-                     static_cast<unsigned long long>(total), with_commas(layout.sprite_space_size).c_str());
-        ok = false;
-    }
-    uint8_t* image = nullptr;
-    if (ok) image = static_cast<uint8_t*>(checked_calloc(layout.sprite_space_size, 1, "sprite ROM image"));
-    uint64_t position = 0;
-    for (int i = 0; ok && i < opened; i += 2) {
-        size_t size = 0;
-        uint8_t* even = read_open_rom(&files[i], files[i].size, &size);
-        uint8_t* odd = even ? read_open_rom(&files[i + 1], files[i + 1].size, &size) : nullptr;
-        if (odd) {
-            uint8_t* out = image + position;
-            for (size_t k = 0; k < size; ++k) {
-                out[2 * k] = even[k];
-                out[2 * k + 1] = odd[k];
-            }
-            position += 2 * uint64_t{size};
-        }
-        ok = odd != nullptr;
-        std::free(even);
-        std::free(odd);
-    }
-    for (OpenRom& f : files) close_rom(&f);
-    if (!ok) {
-        std::free(image);
-        return nullptr;
-    }
-    return image;
+    OpenRom files[MAX_SPRITE_FILES];
+    return open_sprite_files(dir, layout, files) ? read_sprite_image(layout, files) : nullptr;
 }
 
 int unlike_program_rom2_bank(const uint8_t* prog, size_t prog_size, uint16_t* shown) {
@@ -221,75 +326,59 @@ int unlike_program_rom2_bank(const uint8_t* prog, size_t prog_size, uint16_t* sh
     return -1;
 }
 
+std::string program_rom2_warning(const uint8_t* prog, const GameLayout& layout) {
+    uint16_t shown = 0;
+    int bank = unlike_program_rom2_bank(prog, layout.prog_space_size, &shown);
+    if (bank < 0 || !layout.prog_pieces[1].file) return "";
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "warning: program ROM 2 (%s) does not look like the one this build was made for "
+                  "(another game or revision, or a byte order problem): bank %d shows $%04X at "
+                  "$200002 where the game looks for its number $%04X, and the game stops on its "
+                  "error screen when it selects that bank\n",
+                  layout.prog_pieces[1].file, bank, shown, bank);
+    return line;
+}
+
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
                  const GameLayout& layout, RomSet* out) {
+    const char* missing = "error: missing ROM files; see docs/running.md for the expected set\n";
+    RomSetFiles files;
+    if (!open_rom_set(rom_dir, bios_dir, bios_name, layout, &files)) {
+        std::fputs(missing, stderr);
+        return 1;
+    }
+    // Read in the order they were measured; a file that changed since fails here.
     RomSet roms{};
-    roms.prog = load_program_rom(rom_dir, layout);
-    roms.sys_rom = read_rom_file(bios_dir, bios_name, &roms.sys_rom_size, SYSTEM_ROM_BYTES);
-    roms.sys_text = read_rom_file(bios_dir, "systext.rom", &roms.sys_text_size, SYSTEM_TEXT_ROM_BYTES);
-    roms.sys_sound = read_rom_file(bios_dir, "syssound.rom", &roms.sys_sound_size, SYSTEM_SOUND_ROM_BYTES);
-    roms.zoom = read_rom_file(bios_dir, "syszoom.rom", &roms.zoom_size, ZOOM_TABLE_BYTES);
-    roms.sprites = load_sprite_rom(rom_dir, layout);
-    roms.text = read_addressable_rom(rom_dir, layout.text_rom, text_rom_limit(layout), "the text layer",
-                                     &roms.text_size);
-    roms.sound = read_addressable_rom(rom_dir, layout.sound_rom, SOUND_ROM_LIMIT, "the sound processor",
-                                      &roms.sound_size);
-    if (!roms.prog || !roms.sys_rom || !roms.sys_text || !roms.sys_sound || !roms.zoom ||
-        !roms.sprites || !roms.text || !roms.sound) {
-        std::fprintf(stderr, "error: missing ROM files; see docs/running.md for the expected set\n");
-        free_rom_set(&roms);
-        return 1;
+    struct Read {
+        OpenRom* rom;
+        uint8_t** data;
+        size_t* size;
+        uint64_t bytes;
+    };
+    auto read_all_of = [](std::initializer_list<Read> reads) {
+        for (const Read& r : reads)
+            if (!(*r.data = read_open_rom(r.rom, r.bytes, r.size))) return false;
+        return true;
+    };
+    bool ok = (roms.prog = read_program_image(layout, files.prog)) != nullptr &&
+              read_all_of({{&files.sys_rom, &roms.sys_rom, &roms.sys_rom_size, SYSTEM_ROM_BYTES},
+                           {&files.sys_text, &roms.sys_text, &roms.sys_text_size, SYSTEM_TEXT_ROM_BYTES},
+                           {&files.sys_sound, &roms.sys_sound, &roms.sys_sound_size, SYSTEM_SOUND_ROM_BYTES},
+                           {&files.zoom, &roms.zoom, &roms.zoom_size, ZOOM_TABLE_BYTES}}) &&
+              (roms.sprites = read_sprite_image(layout, files.sprites)) != nullptr &&
+              read_all_of({{&files.text, &roms.text, &roms.text_size, UINT64_MAX},
+                           {&files.sound, &roms.sound, &roms.sound_size, UINT64_MAX}});
+    for (int i = 0; ok && i < files.pcm_count; ++i) {
+        ok = (roms.pcm[i] = read_open_rom(&files.pcm[i], UINT64_MAX, &roms.pcm_size[i])) != nullptr;
+        if (ok) roms.pcm_count = i + 1;
     }
-    if (roms.sys_rom_size < SYSTEM_ROM_BYTES) {
-        std::fprintf(stderr, "error: %s is not a 128 KB system ROM\n", shown_name(bios_name).c_str());
-        free_rom_set(&roms);
-        return 1;
-    }
-    const char* short_file = nullptr;
-    const char* need = nullptr;
-    if (roms.sys_text_size < SYSTEM_TEXT_ROM_BYTES) {
-        short_file = "systext.rom";
-        need = "at least 128 KB";
-    } else if (roms.sys_sound_size < SYSTEM_SOUND_ROM_BYTES) {
-        short_file = "syssound.rom";
-        need = "at least 128 KB";
-    } else if (roms.zoom_size < ZOOM_TABLE_BYTES) {
-        short_file = "syszoom.rom";
-        need = "at least 64 KB";
-    } else if (roms.sound_size == 0) {
-        short_file = layout.sound_rom;
-        need = "at least one byte";
-    }
-    if (short_file) {
-        std::fprintf(stderr, "error: %s is too short (it must hold %s)\n", short_file, need);
+    if (!ok) {
+        std::fputs(missing, stderr);
         free_rom_set(&roms);
         return 1;
     }
     byteswap16(roms.sys_rom, SYSTEM_ROM_BYTES);
-    uint64_t sample_bytes = 0;
-    for (const char* name : layout.pcm_roms) {
-        if (!name || roms.pcm_count == MAX_SAMPLE_ROMS) break;
-        int i = roms.pcm_count;
-        // The sample ROMs follow one another in the sound chip's address space.
-        roms.pcm[i] = read_addressable_rom(rom_dir, name, SAMPLE_SPACE_BYTES - sample_bytes,
-                                           "the sound chip (after the sample ROMs before it)",
-                                           &roms.pcm_size[i]);
-        if (!roms.pcm[i]) {
-            free_rom_set(&roms);
-            return 1;
-        }
-        sample_bytes += roms.pcm_size[i];
-        roms.pcm_count = i + 1;
-    }
-    uint16_t shown = 0;
-    int bank = unlike_program_rom2_bank(roms.prog, layout.prog_space_size, &shown);
-    if (bank >= 0 && layout.prog_pieces[1].file)
-        std::fprintf(stderr,
-                     "warning: program ROM 2 (%s) does not look like the one this build was made for "
-                     "(another game or revision, or a byte order problem): bank %d shows $%04X at "
-                     "$200002 where the game looks for its number $%04X, and the game stops on its "
-                     "error screen when it selects that bank\n",
-                     layout.prog_pieces[1].file, bank, shown, bank);
     *out = roms;
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "host/game_layout.h"
 
@@ -47,27 +48,31 @@ struct RomSet {
 
 // The file directory/name (an absolute name as given) in new memory, up to its first max_bytes
 // bytes, or null. Only regular files are read; a file that cannot be opened (or is not a
-// regular file) prints "error: cannot open <path>". A short read returns null without a
-// message. An empty file gives a valid empty buffer.
+// regular file) prints "error: cannot open <path>: <why>", a short read "error: cannot read
+// <path>". An empty file gives a valid empty buffer.
 uint8_t* read_rom_file(const char* dir, const char* name, size_t* size,
                        uint64_t max_bytes = UINT64_MAX);
 
 // Swaps the two bytes of every whole 16-bit word in the first count bytes.
 void byteswap16(uint8_t* buffer, size_t count);
 
-// Reads of each piece only the bytes it uses.
+// Measures every piece before reading any, naming each that cannot be opened or is too short;
+// reads of each piece only the bytes it uses.
 uint8_t* load_program_rom(const char* dir, const GameLayout& layout);
-// Measures every pair before reading any: a pair of unequal sizes, or pairs that together
-// exceed the sprite space, are refused with a line that says so.
+// Measures every pair before reading any: a file that cannot be opened, a pair of unequal sizes,
+// and pairs that together exceed the sprite space are each named.
 uint8_t* load_sprite_rom(const char* dir, const GameLayout& layout);
 
 // The first bank of program ROM 2 (0 or 1) whose word at $200002 is not its number, with that
 // word, or -1 when both are as the game expects.
 int unlike_program_rom2_bank(const uint8_t* prog, size_t prog_size, uint16_t* shown);
+// The warning line for a program image whose program ROM 2 does not show its banks' numbers,
+// or "" when it does.
+std::string program_rom2_warning(const uint8_t* prog, const GameLayout& layout);
 
-// Loads and checks every ROM file; a text, sound or sample ROM larger than the machine can
-// address is refused before it is read. Returns 0, or 1 after printing why the set is
-// unusable. A program ROM 2 whose banks do not show their numbers gives a warning.
+// Opens and measures every file of the set before reading any, and names every fault (a file
+// that cannot be opened and why, one too short, one larger than the machine can address),
+// then "error: missing ROM files; ...". Returns 0, or 1 after printing why the set is unusable.
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
                  const GameLayout& layout, RomSet* out);
 void free_rom_set(RomSet* roms);

@@ -1,6 +1,8 @@
 // Writes the synthetic ROM set: make_test_roms DIR [--full] [--silent]
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "synthetic_roms.h"
 
@@ -18,8 +20,16 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!write_synthetic_roms(argv[1], options, MG_CART_BIN, MG_SYSBOOT_BIN)) {
-        std::fprintf(stderr, "error: cannot write the ROM set to %s\n", argv[1]);
+    // Any folder: one that does not exist yet is made, with the folders above it.
+    std::error_code error;
+    std::filesystem::create_directories(argv[1], error);
+    if (error) {
+        std::fprintf(stderr, "error: cannot make the folder %s: %s\n", argv[1], error.message().c_str());
+        return 1;
+    }
+    std::string why;
+    if (!write_synthetic_roms(argv[1], options, MG_CART_BIN, MG_SYSBOOT_BIN, &why)) {
+        std::fprintf(stderr, "error: cannot write the ROM set to %s: %s\n", argv[1], why.c_str());
         return 1;
     }
     return 0;

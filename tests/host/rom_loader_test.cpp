@@ -111,8 +111,129 @@ TEST(RomLoader, ReportsEveryMissingFileThenTheSet) {
     std::remove(dir.file("text.rom").c_str());
     LoadResult r = load(dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: cannot open " + dir.file("syszoom.rom") + "\n" +
-                         "error: cannot open " + dir.file("text.rom") + "\n" +
+    EXPECT_EQ(r.err, "error: cannot open " + dir.file("syszoom.rom") + ": no such file\n" +
+                         "error: cannot open " + dir.file("text.rom") + ": no such file\n" +
+                         "error: missing ROM files; see docs/running.md for the expected set\n");
+}
+
+// Every file of the set is opened and measured before any is read: each fault is named, in the
+// order of the set, however many there are and wherever they are, and the set's line closes them.
+TEST(RomLoader, NamesEveryFaultOfTheSetInOnePass) {
+    ScratchDir dir;
+    write_minimal_set(dir);
+    std::remove(dir.file("prog1.rom").c_str());
+    write_file(dir.file("prog2.rom"), Bytes(0x100000));
+    write_file(dir.file("sysmain.rom"), Bytes(100));
+    std::remove(dir.file("systext.rom").c_str());
+    write_file(dir.file("syszoom.rom"), Bytes(0xFFFF));
+    std::remove(dir.file("sprite2.rom").c_str());
+    write_file(dir.file("sprite4.rom"), Bytes(64));
+    write_file(dir.file("text.rom"), Bytes(0x20001));
+    write_file(dir.file("sound.rom"), Bytes{});
+    std::remove(dir.file("pcm2.rom").c_str());
+    ASSERT_EQ(truncate(dir.file("pcm3.rom").c_str(), off_t(0x1000001)), 0);
+    LoadResult r = load(dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "error: cannot open " + dir.file("prog1.rom") + ": no such file\n"
+              "error: prog2.rom is too short: 1048576 bytes, where at least 2,097,152 are needed\n"
+              "error: sysmain.rom is too short: 100 bytes, where at least 131,072 are needed\n"
+              "error: cannot open " + dir.file("systext.rom") + ": no such file\n"
+              "error: syszoom.rom is too short: 65535 bytes, where at least 65,536 are needed\n"
+              "error: cannot open " + dir.file("sprite2.rom") + ": no such file\n"
+              "error: sprite3.rom and sprite4.rom differ in size (128 and 64 bytes)\n"
+              "error: text.rom holds 131073 bytes, more than the 131,072 the text layer can address\n"
+              "error: sound.rom is too short: 0 bytes, where at least 1 are needed\n"
+              "error: cannot open " + dir.file("pcm2.rom") + ": no such file\n"
+              "error: pcm3.rom holds 16777217 bytes, more than the 16,777,200 the sound chip (after the "
+              "sample ROMs before it) can address\n"
+              "error: missing ROM files; see docs/running.md for the expected set\n");
+
+    // The shortest case of it: a short system ROM is named with the missing file after it.
+    ScratchDir two;
+    write_minimal_set(two);
+    write_file(two.file("sysmain.rom"), Bytes(100));
+    std::remove(two.file("systext.rom").c_str());
+    r = load(two);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: sysmain.rom is too short: 100 bytes, where at least 131,072 are needed\n"
+                     "error: cannot open " + two.file("systext.rom") + ": no such file\n"
+                     "error: missing ROM files; see docs/running.md for the expected set\n");
+}
+
+// "cannot open" says why.
+TEST(RomLoader, CannotOpenSaysWhy) {
+    struct Case {
+        const char* why;
+        void (*make)(const std::string& path);
+        bool needs_permissions;  // root opens what the mode forbids
+    } cases[] = {
+        {"no such file", [](const std::string& path) { std::remove(path.c_str()); }, false},
+        {"it is a folder",
+         [](const std::string& path) {
+             std::remove(path.c_str());
+             mkdir(path.c_str(), 0755);
+         },
+         false},
+        {"it is not a regular file",
+         [](const std::string& path) {
+             std::remove(path.c_str());
+             mkfifo(path.c_str(), 0644);
+         },
+         false},
+        {"permission denied", [](const std::string& path) { chmod(path.c_str(), 0); }, true},
+        {"a symlink loop",
+         [](const std::string& path) {
+             std::remove(path.c_str());
+             ASSERT_EQ(symlink((path + ".loop").c_str(), path.c_str()), 0);
+             ASSERT_EQ(symlink(path.c_str(), (path + ".loop").c_str()), 0);
+         },
+         false},
+        {"a part of its path is not a folder",
+         [](const std::string& path) {
+             std::remove(path.c_str());
+             write_file(path, Bytes(1));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.needs_permissions && geteuid() == 0) continue;
+        ScratchDir dir;
+        write_minimal_set(dir);
+        bool inside_a_file = std::string(c.why) == "a part of its path is not a folder";
+        // The last case makes a file of "sub" and asks for a system ROM inside it.
+        c.make(dir.file(inside_a_file ? "sub" : "sysmain.rom"));
+        std::string bios = inside_a_file ? "sub/sysmain.rom" : "sysmain.rom";
+        LoadResult r = load(dir, bios.c_str());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "error: cannot open " + dir.file(bios) + ": " + c.why + "\n" +
+                             "error: missing ROM files; see docs/running.md for the expected set\n");
+    }
+}
+
+// A file that gives fewer bytes than it said it held is named, not passed over in silence: a
+// sysfs attribute says 4,096 bytes and gives a few.
+TEST(RomLoader, AShortReadIsNamed) {
+    const char* dir = "/sys/kernel";
+    struct stat st;
+    if (stat("/sys/kernel/uevent_seqnum", &st) != 0 || st.st_size <= 16) GTEST_SKIP() << "no sysfs attribute to read";
+    size_t size = 0;
+    testing::internal::CaptureStderr();
+    uint8_t* data = read_rom_file(dir, "uevent_seqnum", &size);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(data, nullptr);
+    std::free(data);
+    EXPECT_EQ(err, "error: cannot read /sys/kernel/uevent_seqnum\n");
+
+    // In a set, it ends the load as any other fault does.
+    ScratchDir set;
+    write_minimal_set(set);
+    std::remove(set.file("text.rom").c_str());
+    ASSERT_EQ(symlink("/sys/kernel/uevent_seqnum", set.file("text.rom").c_str()), 0);
+    LoadResult r = load(set);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot read " + set.file("text.rom") + "\n" +
                          "error: missing ROM files; see docs/running.md for the expected set\n");
 }
 
@@ -123,29 +244,26 @@ TEST(RomLoader, RefusesBadFiles) {
         long size;           // -1: a directory of that name, -2: a FIFO
         std::string expect;  // stderr, with %P for the full path
     } cases[] = {
-        {"prog2.rom", 0x100000, "error: prog2.rom is smaller than the layout expects\n" + missing},
-        {"sysmain.rom", 0x10000, "error: sysmain.rom is not a 128 KB system ROM\n"},
-        {"sprite4.rom", 64, "error: sprite3.rom and sprite4.rom differ in size (128 and 64 bytes)\n" + missing},
-        {"sprite1.rom", 0x1000000,
-         "error: sprite1.rom and sprite2.rom differ in size (16777216 and 128 bytes)\n" + missing},
-        {"text.rom", 0x20001,
-         "error: text.rom holds 131073 bytes, more than the 131,072 the text layer can address\n" + missing},
+        {"prog2.rom", 0x100000, "error: prog2.rom is too short: 1048576 bytes, where at least 2,097,152 are needed\n"},
+        {"sysmain.rom", 0x10000, "error: sysmain.rom is too short: 65536 bytes, where at least 131,072 are needed\n"},
+        {"sprite4.rom", 64, "error: sprite3.rom and sprite4.rom differ in size (128 and 64 bytes)\n"},
+        {"sprite1.rom", 0x1000000, "error: sprite1.rom and sprite2.rom differ in size (16777216 and 128 bytes)\n"},
+        {"text.rom", 0x20001, "error: text.rom holds 131073 bytes, more than the 131,072 the text layer can address\n"},
         {"sound.rom", 0x40001,
-         "error: sound.rom holds 262145 bytes, more than the 262,144 the sound processor can address\n" +
-             missing},
+         "error: sound.rom holds 262145 bytes, more than the 262,144 the sound processor can address\n"},
         {"pcm1.rom", 0x1000001,
          "error: pcm1.rom holds 16777217 bytes, more than the 16,777,216 the sound chip (after the "
          "sample ROMs before it) can address\n"},
         {"pcm3.rom", 0x1000000 - 31,
          "error: pcm3.rom holds 16777185 bytes, more than the 16,777,184 the sound chip (after the "
          "sample ROMs before it) can address\n"},
-        {"systext.rom", 0x1FFFF, "error: systext.rom is too short (it must hold at least 128 KB)\n"},
-        {"syssound.rom", 100, "error: syssound.rom is too short (it must hold at least 128 KB)\n"},
-        {"syszoom.rom", 0xFFFF, "error: syszoom.rom is too short (it must hold at least 64 KB)\n"},
-        {"sound.rom", 0, "error: sound.rom is too short (it must hold at least one byte)\n"},
-        {"text.rom", -1, "error: cannot open %P\n" + missing},
-        {"pcm2.rom", -1, "error: cannot open %P\n"},
-        {"sound.rom", -2, "error: cannot open %P\n" + missing},
+        {"systext.rom", 0x1FFFF, "error: systext.rom is too short: 131071 bytes, where at least 131,072 are needed\n"},
+        {"syssound.rom", 100, "error: syssound.rom is too short: 100 bytes, where at least 131,072 are needed\n"},
+        {"syszoom.rom", 0xFFFF, "error: syszoom.rom is too short: 65535 bytes, where at least 65,536 are needed\n"},
+        {"sound.rom", 0, "error: sound.rom is too short: 0 bytes, where at least 1 are needed\n"},
+        {"text.rom", -1, "error: cannot open %P: it is a folder\n"},
+        {"pcm2.rom", -1, "error: cannot open %P: it is a folder\n"},
+        {"sound.rom", -2, "error: cannot open %P: it is not a regular file\n"},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
@@ -161,7 +279,7 @@ TEST(RomLoader, RefusesBadFiles) {
             write_file(path, Bytes(size_t(c.size)));
         }
         LoadResult r = load(dir);
-        std::string expect = c.expect;
+        std::string expect = c.expect + missing;
         if (size_t at = expect.find("%P"); at != std::string::npos) expect.replace(at, 2, path);
         EXPECT_EQ(r.status, 1) << c.name;
         EXPECT_EQ(r.err, expect) << c.name;
@@ -172,7 +290,7 @@ TEST(RomLoader, SystemRomNameAndLongPaths) {
     ScratchDir dir;
     write_minimal_set(dir);
     LoadResult r = load(dir, "other.rom");
-    EXPECT_EQ(r.err, "error: cannot open " + dir.file("other.rom") + "\n" +
+    EXPECT_EQ(r.err, "error: cannot open " + dir.file("other.rom") + ": no such file\n" +
                          "error: missing ROM files; see docs/running.md for the expected set\n");
 
     // An absolute --bios is used as given, not inside the system ROM folder.
@@ -187,7 +305,7 @@ TEST(RomLoader, SystemRomNameAndLongPaths) {
 
     // A name that would act on the terminal is shown escaped.
     r = load(dir, "a\nb\x1b[2J.rom");
-    EXPECT_EQ(r.err, "error: cannot open " + dir.path + "/a\\x0Ab\\x1B[2J.rom\n" +
+    EXPECT_EQ(r.err, "error: cannot open " + dir.path + "/a\\x0Ab\\x1B[2J.rom: no such file\n" +
                          "error: missing ROM files; see docs/running.md for the expected set\n");
 
     // A path far longer than any fixed buffer is used whole.
@@ -228,7 +346,7 @@ TEST(RomLoader, OversizedFilesAreNotReadWhole) {
          "error: the sprite ROMs hold 20971522 bytes, more than 20,971,520\n" + missing},
         {{"pcm2.rom"}, 6 * GB,
          "error: pcm2.rom holds 6442450944 bytes, more than the 16,777,200 the sound chip (after the "
-         "sample ROMs before it) can address\n"},
+         "sample ROMs before it) can address\n" + missing},
     };
     rlimit old{};
     getrlimit(RLIMIT_AS, &old);
@@ -289,15 +407,22 @@ TEST(RomLoader, ProgramRom2IsJudgedByItsBankNumbers) {
         }
     }
 
+    // The run and the judge of a build warn of it; loading the set does not.
     ScratchDir dir;
     write_minimal_set(dir);
     write_file(dir.file("prog2.rom"), Bytes(0x200000, 0));
     LoadResult r = load(dir);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err,
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(program_rom2_warning(r.roms.prog, duskhold_layout),
               "warning: program ROM 2 (prog2.rom) does not look like the one this build was made for "
               "(another game or revision, or a byte order problem): bank 1 shows $0000 at $200002 "
               "where the game looks for its number $0001, and the game stops on its error screen when "
               "it selects that bank\n");
+    free_rom_set(&r.roms);
+    write_minimal_set(dir);
+    r = load(dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(program_rom2_warning(r.roms.prog, duskhold_layout), "");
     free_rom_set(&r.roms);
 }

@@ -206,7 +206,7 @@ TEST_F(Run, NamesInMessagesAreEscaped) {
         std::string message;
     } cases[] = {
         {{"--rom-path", "/nonexistent-dir/a\nb"},
-         "error: cannot open /nonexistent-dir/a\\x0Ab/prog1.rom\n"},
+         "error: cannot open /nonexistent-dir/a\\x0Ab/prog1.rom: no such file\n"},
         {{"--wav", "/nonexistent-dir/\x1b[31mred.wav"}, "error: cannot write /nonexistent-dir/\\x1B[31mred.wav\n"},
         {{"--input", "/nonexistent-dir/\x9b" "2J"}, "error: cannot open /nonexistent-dir/\\x9B2J\n"},
     };
@@ -324,7 +324,8 @@ TEST_F(Run, ExitStatusesAndStartUpErrors) {
     std::remove((roms.path + "/syszoom.rom").c_str());
     r = driver({"--headless", "--frames", "1"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: cannot open " + roms.path + "/syszoom.rom\n" +
+    EXPECT_EQ(r.err, "error: cannot open " + roms.path + "/syszoom.rom: no such file\n" +
+                         "error: cannot open " + roms.path + "/pcm3.rom: no such file\n" +
                          "error: missing ROM files; see docs/running.md for the expected set\n");
 }
 

@@ -1,6 +1,8 @@
 #include "synthetic_roms.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -144,16 +146,29 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> synthetic_rom_files(
 }
 
 bool write_synthetic_roms(const std::string& dir, const SyntheticRomOptions& options,
-                          const char* cart_bin, const char* sysboot_bin) {
+                          const char* cart_bin, const char* sysboot_bin, std::string* why) {
+    std::string reason;
+    why = why ? why : &reason;
     Bytes cart = read_binary(cart_bin);
     Bytes sysboot = read_binary(sysboot_bin);
-    if (cart.empty() || sysboot.empty()) return false;
+    if (cart.empty() || sysboot.empty()) {
+        *why = std::string("cannot read the test program ") + (cart.empty() ? cart_bin : sysboot_bin);
+        return false;
+    }
     for (const auto& [name, data] : synthetic_rom_files(options, cart, sysboot)) {
         std::string path = dir + "/" + name;
         FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return false;
+        if (!f) {
+            *why = "cannot write " + path + ": " + std::strerror(errno);
+            return false;
+        }
         bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
-        if (std::fclose(f) != 0 || !ok) return false;
+        int error = ok ? 0 : errno;
+        if (std::fclose(f) != 0 && ok) error = errno, ok = false;
+        if (!ok) {
+            *why = "cannot write " + path + ": " + std::strerror(error);
+            return false;
+        }
     }
     return true;
 }

@@ -42,6 +42,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> synthetic_rom_files(
     const SyntheticRomOptions& options, const std::vector<uint8_t>& cart,
     const std::vector<uint8_t>& sysboot);
 
-// Writes the set into dir (which must exist). False when a file cannot be written.
+// Writes the set into dir (which must exist). False when a file cannot be written, with why in
+// *why when it is given.
 bool write_synthetic_roms(const std::string& dir, const SyntheticRomOptions& options,
-                          const char* cart_bin, const char* sysboot_bin);
+                          const char* cart_bin, const char* sysboot_bin, std::string* why = nullptr);

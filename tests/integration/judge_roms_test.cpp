@@ -37,6 +37,10 @@ TEST(JudgeRoms, RefusesWhatTheRunWouldRefuseOrWarnAbout) {
     const std::string swapped_prog1 =
         "warning: program ROM 1 (prog1.rom) does not look like the one this build was made for (another "
         "game or revision, or a byte order problem): ";
+    const std::string swapped_prog2 =
+        "warning: program ROM 2 (prog2.rom) does not look like the one this build was made for (another "
+        "game or revision, or a byte order problem): bank 1 shows $0100 at $200002 where the game looks for "
+        "its number $0001, and the game stops on its error screen when it selects that bank\n";
     const std::string refused = "error: the routines would be translated from ROM files that are not the game's code";
     struct Case {
         const char* what;
@@ -55,8 +59,13 @@ TEST(JudgeRoms, RefusesWhatTheRunWouldRefuseOrWarnAbout) {
          {"warning: program ROM 1 (prog1.rom) does not look like", refused}},
         {"sysmain.rom byte-swapped", [](const std::string& d) { swap_bytes(d + "/sysmain.rom"); }, {}, 1,
          {"warning: the system ROM (sysmain.rom) does not look like", refused}},
+        // Program ROM 2 is judged by its banks' numbers, by both tools, but warned of only once.
+        {"prog2.rom byte-swapped", [](const std::string& d) { swap_bytes(d + "/prog2.rom"); }, {}, 1,
+         {swapped_prog2, refused}, 1},
+        {"prog2.rom byte-swapped, --force", [](const std::string& d) { swap_bytes(d + "/prog2.rom"); },
+         {"--force"}, 0, {swapped_prog2, "warning: translating from these ROM files all the same (--force)\n"}},
         {"prog1.rom truncated", [](const std::string& d) { truncate_to(d + "/prog1.rom", 500000); }, {}, 1,
-         {"error: prog1.rom is smaller than the layout expects\n",
+         {"error: prog1.rom is too short: 500000 bytes, where at least 1,048,576 are needed\n",
           "error: missing ROM files; see docs/running.md for the expected set\n"},
          1},
     };
@@ -81,9 +90,8 @@ TEST(JudgeRoms, RefusesWhatTheRunWouldRefuseOrWarnAbout) {
         }
         RunResult files = run_program(MG_CHECK_ROM_FILES, args, "", {});
         EXPECT_EQ(files.status, c.files_status) << c.what << ": " << files.err;
-        if (c.files_status != 0) {
-            EXPECT_EQ(files.err, r.err) << c.what << ": the same lines";
-        }
+        // What the files' check passes it leaves to the judge to say, so that nothing is said twice.
+        EXPECT_EQ(files.err, c.files_status != 0 ? r.err : "") << c.what;
     }
 }
 

@@ -14,6 +14,7 @@ touch "$work/roms/prog1.rom" "$work/roms/prog2.rom" "$work/roms/sysmain.rom" "$w
 
 cat >"$work/bin/cmake" <<'EOF'
 #!/usr/bin/env bash
+if [ "$1" = --build ]; then echo "cmake $*" >>"$STUB_LOG"; exit 0; fi
 dir=
 cache=()
 while [ $# -gt 0 ]; do
@@ -73,6 +74,10 @@ expect_lines "^mg_judge_roms --rom-path $work/roms " 1
 expect_lines "^ninja -C $work/b -j 3 marrowgate$" 1
 expect_lines "^ninja -C $work/b -j 3 test_translated$" 1
 expect_lines "^ctest .* -j 3 " 1
+# A line for each step, the judges' too, before the build of the routines.
+steps=$(printf '%s\n' "$out" | grep -E '^(configuring|judging|building) ' | cut -d' ' -f1-3 | tr '\n' '|')
+[ "$steps" = "configuring $work/b|building mg_check_rom_files in|judging the ROM|building mg_judge_roms in|judging the ROM|building marrowgate in|building test_translated in|" ] ||
+  fail "the steps: $steps"
 
 # The same folder again without --misses: the miss list is kept, and nothing is configured.
 run "${from_roms[@]}"
@@ -103,6 +108,85 @@ run "${from_roms[@]}" -j abc
 case "$out" in *"error: -j needs a whole number of jobs from 1 up, not 'abc'"*) ;;
   *) fail "-j abc: $out" ;; esac
 
+# Calls refused before anything is built, each with one line that says why, and no build folder
+# left behind: STATUS|FIRST LINE OF STANDARD ERROR|ARGUMENTS (one a line, after the command).
+mkdir -p "$work/empty"
+touch "$work/a-file"
+refusals=(
+  "2|error: --rom-path needs a value|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--rom-path"
+  "2|error: --rom-path needs a folder, not ''|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--rom-path
+"
+  "2|error: --bios needs a file name, not ''|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--bios
+"
+  "2|error: unknown option '--bogus'|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--bogus"
+  "1|error: cannot open $work/empty/prog1.rom: no such file|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--rom-path
+$work/empty"
+  "1|error: cannot open $work/roms/absent.rom: no such file|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--rom-path
+$work/roms
+--bios
+absent.rom"
+  "1|error: cannot build in $work/a-file: it is not a folder|$top/tools/build-from-roms.sh
+--build
+$work/a-file
+--rom-path
+$work/roms"
+  "2|error: --rom-path needs a value|$top/tools/run.sh
+--build
+$work/nb
+--headless
+--rom-path"
+  "2|error: --rom-path needs a folder, not ''|$top/tools/run.sh
+--build
+$work/nb
+--rom-path
+"
+  "2|error: --translate-misses is an option of --from-roms, which was not given|$top/tools/run.sh
+--build
+$work/nb
+--translate-misses
+$work/misses.txt"
+  "2|error: --force is an option of --from-roms, which was not given|$top/tools/run.sh
+--build
+$work/nb
+--force"
+)
+for refusal in "${refusals[@]}"; do
+  want_status=${refusal%%|*}
+  rest=${refusal#*|}
+  want_line=${rest%%|*}
+  mapfile -t call <<<"${rest#*|}"
+  run "${call[@]}"
+  [ "$status" = "$want_status" ] || fail "${call[*]}: status $status, not $want_status: $out"
+  [ "$(printf '%s\n' "$out" | head -n 1)" = "$want_line" ] || fail "${call[*]}: '$want_line' does not come first: $out"
+  expect_lines "^cmake\|^ninja" 0
+  [ ! -e "$work/nb" ] || fail "${call[*]}: left $work/nb behind"
+done
+
+# An absolute --bios is used as given, not inside the system ROM folder.
+mkdir -p "$work/elsewhere"
+touch "$work/elsewhere/other.rom"
+run "${from_roms[@]}" --bios-path "$work/empty" --bios "$work/elsewhere/other.rom"
+[ "$status" = 0 ] || fail "an absolute --bios: status $status: $out"
+expect_lines "^mg_check_rom_files .*--bios $work/elsewhere/other.rom" 1
+
 # tools/run.sh: its own options stay its own; the folder is configured once.
 run "$top/tools/run.sh" --build "$work/r" -j 2 --headless --frames 5
 expect_lines "^cmake " 1
@@ -113,6 +197,19 @@ expect_lines "^cmake " 0
 run "$top/tools/run.sh" --build "$work/r2" --from-roms --rom-path "$work/roms" -j 4 --headless
 expect_lines "^ninja -C $work/r2 -j 4 marrowgate$" 1
 expect_lines "^marrowgate --rom-path $work/roms --headless$" 1
+
+# tools/test.sh: -j N for the build and the tests, everything else for CMake, as .ci/run calls it.
+MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" -DMG_SANITIZE=ON -j 3 -DMG_BENCHMARKS=OFF
+[ "$status" = 0 ] || fail "tools/test.sh -j 3: status $status: $out"
+expect_lines "^cmake CMAKE_BUILD_TYPE=Release MG_SANITIZE=ON MG_BENCHMARKS=OFF$" 1
+expect_lines "^cmake --build $work/t -j 3$" 1
+expect_lines "^ctest --test-dir $work/t .*-j 3$" 1
+MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh"
+expect_lines "^cmake --build $work/t$" 1
+expect_lines "^ctest --test-dir $work/t .*-j $(nproc)$" 1
+MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" -j 0
+[ "$status" = 2 ] || fail "tools/test.sh -j 0: status $status: $out"
+expect_lines "^cmake" 0
 
 [ "$failures" = 0 ] && echo "all passed"
 exit "$failures"

@@ -56,6 +56,16 @@ TEST(RomImages, WordsComeInTheProcessorsOrderWithBankZeroInTheWindow) {
     }
 }
 
+TEST(RomImages, AnAbsoluteSystemRomIsUsedAsGiven) {
+    RomFolder roms;
+    std::vector<uint8_t> prog, sys;
+    std::string error;
+    ASSERT_TRUE(tools::images_from_rom_files({roms.dir, roms.dir + "/absent", roms.dir + "/bios/other.rom"}, prog,
+                                             sys, error))
+        << error;
+    EXPECT_EQ(sys[0], 0x33);
+}
+
 TEST(RomImages, NamesEveryFileMissingOrTooShort) {
     RomFolder roms;
     write_rom(roms.dir + "/prog2.rom", 0x100000, 0x22);  // one bank: the runtime wants two

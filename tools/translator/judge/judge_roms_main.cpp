@@ -6,9 +6,12 @@
 //
 //   mg_judge_roms --rom-path DIR [--bios-path DIR] [--bios FILE] [--force]
 //
+// Program ROM 2 is judged by the bank numbers the game looks for, as the run warns about them.
+//
 // Exit status: 0 when the build may go on, 1 when it may not, 2 on a usage error. Built without
-// the reconstruction's records (MG_JUDGE_FILES_ONLY, mg_check_rom_files) it only loads the files,
-// which it can do seconds into a new build folder, long before the records are made.
+// the reconstruction's records (MG_JUDGE_FILES_ONLY, mg_check_rom_files) it only loads the files
+// and judges program ROM 2, which it can do seconds into a new build folder, long before the
+// records are made; it says nothing of a set it passes, leaving the warnings to mg_judge_roms.
 #include <cstdio>
 #include <string>
 
@@ -43,15 +46,17 @@ int main(int argc, char** argv) {
     const GameLayout& layout = duskhold_layout;
     RomSet roms{};
     if (load_rom_set(rom_path.c_str(), bios_path.c_str(), bios.c_str(), layout, &roms) != 0) return 1;
+    // Program ROM 2 is judged by the bank numbers the game looks for, which need only its bytes.
+    std::string warnings = program_rom2_warning(roms.prog, layout);
 #ifdef MG_JUDGE_FILES_ONLY
-    (void)force;
-    free_rom_set(&roms);
-    return 0;
+    // With --force the set goes on to mg_judge_roms, which gives every warning once.
+    if (force) warnings.clear();
 #else
     LoadedRoms loaded{roms.prog, layout.prog_space_size, roms.sys_rom, roms.sys_rom_size,
                       layout.prog_pieces[0].file, layout.prog_pieces[1].file, bios.c_str()};
     SourceCheck check = check_translated_sources(&translated_sources, loaded, nullptr, 0);
-    const std::string warnings = source_check_report(check, false);
+    warnings += source_check_report(check, false);
+#endif
     free_rom_set(&roms);
     std::fputs(warnings.c_str(), stderr);
     if (warnings.empty()) return 0;
@@ -64,5 +69,4 @@ int main(int argc, char** argv) {
                  "its routine lists describe it; check the files (docs/running.md), or give --force to "
                  "build from them anyway\n");
     return 1;
-#endif
 }

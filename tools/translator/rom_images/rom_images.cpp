@@ -45,7 +45,9 @@ bool images_from_rom_files(const RomFileSet& files, std::vector<uint8_t>& prog, 
     std::string bios_dir = files.bios_path.empty() ? files.rom_path : files.bios_path;
     bool ok = append_swapped(files.rom_path + "/prog1.rom", ROM1_BYTES, ROM1_BYTES, prog, error);
     ok = append_swapped(files.rom_path + "/prog2.rom", ROM2_BYTES, PROG_IMAGE_SIZE - ROM1_BYTES, prog, error) && ok;
-    ok = append_swapped(bios_dir + "/" + files.bios, SYS_IMAGE_SIZE, SYS_IMAGE_SIZE, sys, error) && ok;
+    // An absolute system ROM name is used as given, as the program does.
+    std::string bios_file = files.bios.starts_with('/') ? files.bios : bios_dir + "/" + files.bios;
+    ok = append_swapped(bios_file, SYS_IMAGE_SIZE, SYS_IMAGE_SIZE, sys, error) && ok;
     return ok;
 }
 

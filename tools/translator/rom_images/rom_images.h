@@ -13,7 +13,7 @@ namespace tools {
 struct RomFileSet {
     std::string rom_path;   // holds prog1.rom and prog2.rom
     std::string bios_path;  // holds the system ROM (the ROM path when empty)
-    std::string bios = "sysmain.rom";
+    std::string bios = "sysmain.rom";  // in bios_path, or as it is when absolute
 };
 
 // Reads the files into a program image (2 MB) and a system image (128 KB). False with every
