@@ -30,6 +30,7 @@ struct DriverState {
     InputScript script;
     RomSet roms;
     bool screenshot_failed;  // ends the run with status 1
+    bool interp_only;        // no translated code: no entry point can be missed
 };
 
 DriverState driver;
@@ -91,6 +92,7 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     }
     sound_init(roms.sound, roms.sound_size, roms.sys_sound, roms.pcm, roms.pcm_size, roms.pcm_count);
     bool interp_only = options.interp || count == 0;
+    driver.interp_only = interp_only;
     // Only routines whose source bytes the loaded ROMs hold go into the lookup.
     SourceCheck check;
     if (!interp_only) {
@@ -151,6 +153,9 @@ int end_of_run(const DriverOptions& options, int64_t frames_run) {
     present_frame(framebuffer, &driver.input);
     print_exec_stats();
     warn_screenshots_not_taken(options, frames_run);
+    if (options.dump_misses && driver.interp_only)
+        std::fprintf(stderr, "[exec] interpreter only: no entry points are recorded into %s\n",
+                     shown_name(options.dump_misses).c_str());
     bool misses_failed = options.dump_misses && dump_misses(options.dump_misses) != 0;
     int output_status = output_shutdown();
     gfx_free();
