@@ -9,6 +9,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "host/display_loss.h"
 #include "host/sdl_audio.h"
 #include "machine/render.h"
 
@@ -200,6 +201,7 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
         return -1;
     }
     front.initialised = true;
+    watch_for_display_loss();
     if (window_unseen(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
         std::fprintf(stderr, "error: no display to open a window on; use --headless\n");
         return -1;
