@@ -223,8 +223,17 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
     front.scaled_h = scale * FRAME_HEIGHT;
     front.scaled_size_pending = fullscreen;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    front.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    front.scaled_w, front.scaled_h, flags);
+    // Full screen, the window is made the desktop's size: where no window manager makes it full
+    // screen (a bare X server), it still covers the desktop that the picture is laid out for.
+    int window_w = front.scaled_w;
+    int window_h = front.scaled_h;
+    SDL_Rect desktop{};
+    if (fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        window_w = desktop.w;
+        window_h = desktop.h;
+    }
+    front.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w,
+                                    window_h, flags);
     if (!front.window) {
         std::fprintf(stderr, "error: SDL_CreateWindow: %s\n", SDL_GetError());
         return -1;

@@ -1,63 +1,15 @@
 // A windowed run whose X server goes away: the run ends as a closed window ends it, with the
 // miss list merged and the WAV file completed. Needs Xvfb, a display server of its own.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "test_support.h"
+#include "virtual_display.h"
 
 namespace {
-
-std::string read_text(const std::string& path) {
-    std::vector<uint8_t> bytes = read_file(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// Waits (at most timeout_ms) until text contains what.
-bool wait_for_text(const std::string& path, const std::string& what, int timeout_ms) {
-    for (int waited = 0; waited < timeout_ms; waited += 20) {
-        if (read_text(path).find(what) != std::string::npos) return true;
-        usleep(20000);
-    }
-    return false;
-}
-
-// An Xvfb server on a display number it picks itself; 0 when it cannot be started.
-struct VirtualDisplay {
-    pid_t pid = 0;
-    std::string name;  // ":N"
-
-    explicit VirtualDisplay(const ScratchDir& dir) {
-        std::string number_file = dir.file("display");
-        pid = start_program("/bin/sh",
-                            {"-c", "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>\"$0\"",
-                             number_file},
-                            dir.file("xvfb.txt"));
-        if (pid <= 0) return;
-        if (!wait_for_text(number_file, "\n", 10000)) {
-            stop();
-            return;
-        }
-        std::string text = read_text(number_file);
-        name = std::string(":").append(text, 0, text.find('\n'));
-    }
-    void stop() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        pid = 0;
-    }
-    ~VirtualDisplay() { stop(); }
-};
-
-bool have_xvfb() {
-    return run_program("/bin/sh", {"-c", "command -v Xvfb"}).status == 0;
-}
 
 long wav_data_length(const std::vector<uint8_t>& wav) {
     return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
@@ -67,7 +19,7 @@ TEST(DisplayLoss, LostXServerEndsTheRunAsAClosedWindow) {
     if (!have_xvfb()) GTEST_SKIP() << "Xvfb is not installed (Debian: apt-get install xvfb)";
     ScratchDir roms, out;
     ASSERT_TRUE(make_rom_set(roms.path));
-    VirtualDisplay display(out);
+    VirtualDisplay display(out, 800, 600);
     ASSERT_FALSE(display.name.empty()) << read_text(out.file("xvfb.txt"));
 
     write_text(out.file("misses.txt"), "# kept\n00a000\n");
@@ -97,3 +49,4 @@ TEST(DisplayLoss, LostXServerEndsTheRunAsAClosedWindow) {
 }
 
 }  // namespace
+
