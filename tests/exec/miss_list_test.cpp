@@ -131,7 +131,8 @@ TEST_F(MissList, MergesWithTheOldFile) {
 }
 
 // Runs that end at the same time merge into one list in turn: no run's addresses are lost, and
-// the list's comments stay. Each writer is a child process of its own with its own misses.
+// the list's comments stay. Each writer is a child process of its own with its own misses; into
+// a list, half of them name it through a symlink (one to no file yet is refused).
 TEST_F(MissList, WritersAtOnceLoseNoAddress) {
     constexpr int WRITERS = 12;
     constexpr uint32_t PER_WRITER = 40;
@@ -139,6 +140,8 @@ TEST_F(MissList, WritersAtOnceLoseNoAddress) {
         SCOPED_TRACE(list_exists ? "into a list" : "into no list yet");
         SetUp();
         if (list_exists) write_file("# shared list\n0F0000\n");
+        std::string link = (dir / "link.txt").string();
+        fs::create_symlink("misses.txt", link);
         int go[2];
         ASSERT_EQ(pipe(go), 0);
         std::vector<pid_t> writers;
@@ -153,7 +156,8 @@ TEST_F(MissList, WritersAtOnceLoseNoAddress) {
                 int null = open("/dev/null", O_WRONLY);
                 dup2(null, STDERR_FILENO);
                 for (uint32_t i = 0; i < PER_WRITER; ++i) record_miss(0x10000 + (i * WRITERS + w) * 2);
-                std::_Exit(dump_misses(path.c_str()) == 0 ? 0 : 1);
+                bool through_link = list_exists && w % 2;
+                std::_Exit(dump_misses((through_link ? link : path).c_str()) == 0 ? 0 : 1);
             }
             writers.push_back(pid);
         }
@@ -172,7 +176,8 @@ TEST_F(MissList, WritersAtOnceLoseNoAddress) {
         }
         if (list_exists) expected += "0F0000\n";
         EXPECT_EQ(read_file(), expected);
-        EXPECT_EQ(files_in_dir(), 1u) << "no temporary file left behind";
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(files_in_dir(), 2u) << "no temporary file left behind";
     }
 }
 
