@@ -124,8 +124,9 @@ enum class Replaced { done, failed, not_tried };
 
 // Writes the text to a new file in the target's folder (a short name of its own, whatever the
 // length of the target's name), gives it the old file's mode and owner, and renames it over the
-// target (which exists: at least as the empty file made to be locked). not_tried, with nothing changed, when the new file cannot be made to stand in for the
-// old one; failed when the writing itself failed.
+// target (which exists: at least as the empty file made to be locked). not_tried, with nothing
+// changed, when the new file cannot be made to stand in for the old one; failed when the
+// writing itself failed.
 Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
     if (target.st.st_nlink > 1) return Replaced::not_tried;
     size_t slash = target.path.rfind('/');

@@ -107,15 +107,17 @@ MergedList merge_miss_list(const MissListText& old, const uint32_t* addresses, s
     std::vector<Listed> listed;
     for (size_t i = 0; i < lines.size(); ++i)
         if (lines[i].address) listed.push_back({lines[i].value, i});
-    std::sort(listed.begin(), listed.end(),
-              [](const Listed& a, const Listed& b) { return a.value < b.value || (a.value == b.value && a.line < b.line); });
+    std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        return a.value < b.value || (a.value == b.value && a.line < b.line);
+    });
 
     std::vector<uint32_t> added(addresses, addresses + count);
     std::sort(added.begin(), added.end());
     added.erase(std::unique(added.begin(), added.end()), added.end());
 
-    // Each new address, with the line it goes in after: the last line holding an address below
-    // it; before the first address when none is below it; at the end when the list has none.
+    // Each new address, with the old line it goes in front of: the one after the last line that
+    // holds an address below it; the first address when none is below it; the end when the list
+    // holds none.
     size_t first_address = lines.size();
     for (size_t i = lines.size(); i-- > 0;)
         if (lines[i].address) first_address = i;

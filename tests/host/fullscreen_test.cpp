@@ -32,7 +32,8 @@ TEST(Fullscreen, WithoutAWindowManagerTheWindowCoversTheDesktop) {
     kill(pid, SIGINT);
     RunResult r = wait_program(pid, err, 20000);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("[window] output 800x600 dst 0,0 800x600 fullscreen=1\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[window] output 800x600 dst 0,0 800x600 fullscreen=1\n"), std::string::npos)
+        << r.err;
     ASSERT_TRUE(found) << "no window on " << display.name;
     EXPECT_EQ(window.x, 0);
     EXPECT_EQ(window.y, 0);
