@@ -1,6 +1,7 @@
 #include "host/display_loss.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 namespace {
 
@@ -11,10 +12,12 @@ using XSetIOErrorHandlerFn = XIOErrorHandler (*)(XIOErrorHandler handler);
 
 XIOErrorHandler previous_handler;
 DisplayLostAction lost_action;
+pthread_t action_thread;  // the thread that runs the frame loop
 bool lost;
 
 int on_x_io_error(void* display) {
-    if (lost_action && !lost) {
+    // The run can only be finished on its own thread; SDL calls Xlib on no other.
+    if (lost_action && !lost && pthread_equal(pthread_self(), action_thread)) {
         lost = true;
         lost_action();  // ends the process
     }
@@ -37,4 +40,7 @@ void watch_for_display_loss() {
     dlclose(xlib);  // SDL keeps it loaded
 }
 
-void set_display_lost_action(DisplayLostAction action) { lost_action = action; }
+void set_display_lost_action(DisplayLostAction action) {
+    lost_action = action;
+    action_thread = pthread_self();
+}

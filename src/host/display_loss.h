@@ -9,6 +9,6 @@ using DisplayLostAction = void (*)();
 
 // Called once SDL's video is up: when it runs on X11, routes Xlib's I/O errors here.
 void watch_for_display_loss();
-// Sets (or clears, with null) what a lost display does; without one Xlib's own handling stays
-// (its message, status 1), as before the run has anything to finish.
+// Sets (or clears, with null) what a lost display found on the calling thread does; without one
+// Xlib's own handling stays (its message, status 1), as before the run has anything to finish.
 void set_display_lost_action(DisplayLostAction action);
