@@ -217,8 +217,8 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
         scale = fitting;
     }
     front.fullscreen = fullscreen;
-    // The scale's size also in full screen, where the window system may or may not keep it as
-    // the size to come back to: the first switch to a window sets it again.
+    // The scale's size is the window's to come back to from full screen: the first switch to a
+    // window sets it (a window started in full screen has the desktop's size).
     front.scaled_w = scale * FRAME_WIDTH;
     front.scaled_h = scale * FRAME_HEIGHT;
     front.scaled_size_pending = fullscreen;
