@@ -67,9 +67,15 @@ void run_fallback(uint32_t start) {
     interp_store_state();
 }
 
-// --interp: long slices, since there is no translated code to look for.
+// --interp: long slices, since there is no translated code to look for. The instructions are
+// counted by the core itself, read once the run is over.
 void run_interp_only() {
-    if (skip_wait_loop(cpu.cycle_budget)) return;
+    uint64_t waited = 0;
+    if (skip_wait_loop(cpu.cycle_budget, &waited)) {
+        interp_instr_total += waited;
+        return;
+    }
+    uint64_t noted = m68k_instructions_run();
     interp_load_state();
     while (cpu.cycles < cpu.cycle_budget) {
         if (interp_is_stopped()) break;
@@ -77,6 +83,7 @@ void run_interp_only() {
         cpu.cycles += m68k_execute(static_cast<int>(n));
     }
     interp_store_state();
+    interp_instr_total += m68k_instructions_run() - noted;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/entry_lookup.h"
 #include "core/exec.h"
 #include "core/miss_list.h"
 #include "core/profile.h"
@@ -12,7 +13,12 @@ void print_exec_stats() {
         std::fprintf(stderr, "[verify] %llu blocks checked, %llu mismatches\n",
                      static_cast<unsigned long long>(verify_state.verify_blocks),
                      static_cast<unsigned long long>(verify_state.verify_mismatches));
-    if (std::getenv("CV_PROFILE")) print_profile();
+    // The profile is of the fallback runs beside translated code; with none, there are none.
+    if (std::getenv("CV_PROFILE") && print_profile() == 0 && interp_only)
+        std::fprintf(stderr,
+                     "[profile] interpreter only: all %llu instructions interpreted, no fallback runs "
+                     "to profile\n",
+                     static_cast<unsigned long long>(interp_instr_total));
     uint64_t total = native_instr_total + interp_instr_total;
     double share =
         total ? 100.0 * static_cast<double>(native_instr_total) / static_cast<double>(total) : 0.0;

@@ -1,14 +1,15 @@
 // dump_misses: merges this run's misses into the list file, which the next translation run
 // reads. Only a regular file (or one a symlink leads to) that holds a miss list, or none yet, is
-// ever replaced, and only while it is writable. The new list
+// ever replaced, and only while it is writable. Runs merging into one list at the same time take
+// turns: each holds a lock on the list from reading it to writing the new one. The new list
 // is written beside the old one and renamed over it, so a failed write leaves the accumulated
 // list as it was; where a rename would change the file itself (it has other hard links, or its
 // owner cannot be given to the new file), the list is rewritten in place instead.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +17,8 @@
 #include <string>
 
 #include "core/exec.h"
-#include "core/fatal.h"
 #include "core/miss_list.h"
+#include "core/miss_list_merge.h"
 #include "core/shown_text.h"
 
 namespace {
@@ -27,21 +28,6 @@ constexpr size_t LINE_BYTES = 7;  // "%06X\n"
 // The longest list this program writes: every 24-bit address once. A longer file is no miss
 // list, and reading it would have no end (a file that keeps growing) or no use.
 constexpr uint64_t MAX_LIST_BYTES = (uint64_t{MAX_ADDRESS} + 1) * LINE_BYTES;
-
-struct AddressArray {
-    uint32_t* values;
-    size_t len;
-    size_t cap;
-};
-
-void push_address(AddressArray& array, uint32_t value) {
-    if (array.len == array.cap) {
-        array.cap *= 2;
-        array.values = static_cast<uint32_t*>(
-            checked_realloc(array.values, array.cap * sizeof(uint32_t), "miss list merge"));
-    }
-    array.values[array.len++] = value;
-}
 
 // Where the list is: the path itself, or the regular file its symlinks lead to.
 struct ListTarget {
@@ -81,143 +67,46 @@ bool find_target(const char* path, const std::string& shown, ListTarget* target)
     return true;
 }
 
-// Reads a list line by line: each line is blank, a comment ('#' to the end of the line), or an
-// address of six hexadecimal digits (either case) with blanks around it and maybe a comment
-// after it. Anything else is no miss list, and rewriting it would lose the file.
-class ListReader {
-public:
-    explicit ListReader(AddressArray* array) : array_(array) {}
-    // False from the first byte that makes the line none of the three forms.
-    bool take(char c) {
-        if (c == '\n') return end_line();
-        switch (phase_) {
-        case Phase::leading:
-            if (is_blank(c)) return true;
-            if (c == '#') return to(Phase::comment);
-            if (hex_value(c) < 0) return bad();
-            phase_ = Phase::digits;
-            return digit(c);
-        case Phase::digits:
-            if (hex_value(c) >= 0) return digit(c);
-            if (digits_ != ADDRESS_DIGITS) return bad();
-            if (is_blank(c)) return to(Phase::trailing);
-            return c == '#' ? to(Phase::comment) : bad();
-        case Phase::trailing:
-            if (is_blank(c)) return true;
-            return c == '#' ? to(Phase::comment) : bad();
-        case Phase::comment: return c != '\0' || bad();
-        case Phase::bad: return false;
-        }
-        return false;
-    }
-    // The end of the file ends its last line.
-    bool finish() { return end_line(); }
-    long line() const { return line_; }
-
-private:
-    static constexpr int ADDRESS_DIGITS = 6;
-    enum class Phase { leading, digits, trailing, comment, bad };
-    static bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-    static int hex_value(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    }
-    bool to(Phase phase) {
-        phase_ = phase;
-        return true;
-    }
-    bool bad() {
-        phase_ = Phase::bad;
-        return false;
-    }
-    bool digit(char c) {
-        if (++digits_ > ADDRESS_DIGITS) return bad();
-        value_ = value_ << 4 | static_cast<uint32_t>(hex_value(c));
-        return true;
-    }
-    bool end_line() {
-        if (phase_ == Phase::bad || (digits_ != 0 && digits_ != ADDRESS_DIGITS)) return bad();
-        if (digits_ == ADDRESS_DIGITS) push_address(*array_, value_);
-        phase_ = Phase::leading;
-        digits_ = 0;
-        value_ = 0;
-        ++line_;
-        return true;
-    }
-
-    AddressArray* array_;
-    Phase phase_ = Phase::leading;
-    int digits_ = 0;
-    uint32_t value_ = 0;
-    long line_ = 1;
-};
-
-// Reads the old list into array. False after the "error: " line when the list cannot be read,
-// is longer than a list can be, or is no miss list: rewriting it then would lose it.
-bool read_old_list(const std::string& shown_path, const ListTarget& target, AddressArray& array) {
-    if (!target.exists) return true;
+// Reads the old list from fd into list. False after the "error: " line when the list cannot be
+// read, is longer than a list can be, or is no miss list: rewriting it then would lose it.
+bool read_old_list(const std::string& shown_path, int fd, MissListText& list) {
     const char* shown = shown_path.c_str();
-    // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
-    int fd = open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0) close(fd);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         std::fprintf(stderr, "error: cannot read %s\n", shown);
         return false;
     }
     if (static_cast<uint64_t>(st.st_size) > MAX_LIST_BYTES) {
-        close(fd);
         std::fprintf(stderr, "error: %s is longer than a miss list can be; it was left as it was\n", shown);
         return false;
     }
-    ListReader reader(&array);
     uint64_t bytes = 0;
-    bool list = true;
-    bool read_error = false;
+    bool is_list = true;
     char chunk[65536];
-    while (list) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
+    for (off_t at = 0; is_list;) {
+        ssize_t n = pread(fd, chunk, sizeof chunk, at);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) read_error = true;
-        if (n <= 0) break;
+        if (n < 0) {
+            std::fprintf(stderr, "error: cannot read %s\n", shown);
+            return false;
+        }
+        if (n == 0) break;
+        at += n;
         bytes += static_cast<uint64_t>(n);
         if (bytes > MAX_LIST_BYTES) {
-            close(fd);
             std::fprintf(stderr, "error: %s is longer than a miss list can be; it was left as it was\n", shown);
             return false;
         }
-        for (ssize_t i = 0; i < n && list; ++i) list = reader.take(chunk[i]);
+        is_list = list.take(std::string_view(chunk, static_cast<size_t>(n)));
     }
-    close(fd);
-    if (read_error) {
-        std::fprintf(stderr, "error: cannot read %s\n", shown);
-        return false;
-    }
-    if (!list || !reader.finish()) {
+    if (!is_list || !list.finish()) {
         std::fprintf(stderr,
                      "error: %s is not a miss list (line %ld is no address, comment or blank line); "
                      "it was left as it was\n",
-                     shown, reader.line());
+                     shown, list.line());
         return false;
     }
     return true;
-}
-
-// The sorted values without repeats, one "%06X\n" line each.
-std::string list_text(const uint32_t* values, size_t len, long* lines) {
-    std::string text;
-    text.reserve(len * LINE_BYTES);
-    *lines = 0;
-    char line[16];
-    for (size_t i = 0; i < len; ++i) {
-        if (i > 0 && values[i] == values[i - 1]) continue;
-        std::snprintf(line, sizeof line, "%06X\n", values[i]);
-        text += line;
-        *lines += 1;
-    }
-    return text;
 }
 
 bool write_all(int fd, const std::string& text) {
@@ -231,29 +120,23 @@ bool write_all(int fd, const std::string& text) {
     return true;
 }
 
-mode_t new_file_mode() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 enum class Replaced { done, failed, not_tried };
 
 // Writes the text to a new file in the target's folder (a short name of its own, whatever the
 // length of the target's name), gives it the old file's mode and owner, and renames it over the
-// target. not_tried, with nothing changed, when the new file cannot be made to stand in for the
-// old one; failed when the writing itself failed.
+// target (which exists: at least as the empty file made to be locked). not_tried, with nothing
+// changed, when the new file cannot be made to stand in for the old one; failed when the
+// writing itself failed.
 Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
-    if (target.exists && target.st.st_nlink > 1) return Replaced::not_tried;
+    if (target.st.st_nlink > 1) return Replaced::not_tried;
     size_t slash = target.path.rfind('/');
     std::string temp = slash == std::string::npos ? std::string()
                                                    : target.path.substr(0, slash + 1);
     temp += ".misses.XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return Replaced::not_tried;
-    mode_t mode = target.exists ? target.st.st_mode & 07777 : new_file_mode();
-    bool ready = fchmod(fd, mode) == 0;
-    if (ready && target.exists) {
+    bool ready = fchmod(fd, target.st.st_mode & 07777) == 0;
+    if (ready) {
         struct stat own;
         ready = fstat(fd, &own) == 0;
         if (ready && (own.st_uid != target.st.st_uid || own.st_gid != target.st.st_gid))
@@ -286,70 +169,113 @@ bool rewrite_in_place(const ListTarget& target, const std::string& text) {
 
 namespace {
 
-// The target, and the old list read from it: false after the "error: " line when the list must
-// not be rewritten (no regular file, no list, not writable) or a new one cannot be made.
-bool open_target(const char* path, ListTarget* target, AddressArray& array) {
-    std::string shown = shown_name(path);
-    if (!find_target(path, shown, target)) return false;
-    if (target->exists) {
-        if (!read_old_list(shown, *target, array)) return false;
-        // A list its owner made read-only is not replaced behind their back.
-        if (access(target->path.c_str(), W_OK) != 0) {
-            std::fprintf(stderr, "error: cannot write %s\n", shown.c_str());
-            return false;
-        }
-        return true;
+// A list its owner made read-only is not replaced behind their back; a new list goes into its
+// folder, which must be there and writable. False after the "error: " line.
+bool may_write(const ListTarget& target, const std::string& shown) {
+    bool ok;
+    if (target.exists) {
+        ok = access(target.path.c_str(), W_OK) == 0;
+    } else {
+        size_t slash = target.path.rfind('/');
+        std::string folder = slash == std::string::npos ? "." : target.path.substr(0, slash + 1);
+        ok = access(folder.c_str(), W_OK | X_OK) == 0;
     }
-    // A new list goes into its folder, which must be there and writable.
-    size_t slash = target->path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : target->path.substr(0, slash + 1);
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        std::fprintf(stderr, "error: cannot write %s\n", shown.c_str());
-        return false;
-    }
-    return true;
+    if (!ok) std::fprintf(stderr, "error: cannot write %s\n", shown.c_str());
+    return ok;
 }
 
-AddressArray new_array(size_t capacity) {
-    AddressArray array;
-    array.cap = capacity;
-    array.len = 0;
-    array.values = static_cast<uint32_t*>(checked_calloc(array.cap, sizeof(uint32_t), "miss list merge"));
-    return array;
+enum class Locked { yes, retry, failed };
+
+// Opens the list (making it, empty, when there is none yet) and waits for the lock that runs
+// merging into it at the same time take in turn. A list another run renamed a new one over while
+// this one waited is no longer the list: retry with the new one. Sets target to what is held.
+Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool* created) {
+    *created = !target->exists;
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | (*created ? O_CREAT | O_EXCL : 0);
+    int fd = open(target->path.c_str(), flags, 0666);
+    if (fd < 0) {
+        // Made, removed or replaced by a symlink since it was looked at: look again.
+        if (errno == EEXIST || errno == ENOENT || errno == ELOOP) return Locked::retry;
+        std::fprintf(stderr, "error: cannot %s %s\n", *created ? "write" : "read", shown.c_str());
+        return Locked::failed;
+    }
+    while (flock(fd, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        close(fd);
+        std::fprintf(stderr, "error: cannot lock %s\n", shown.c_str());
+        return Locked::failed;
+    }
+    struct stat held, now;
+    if (fstat(fd, &held) != 0 || lstat(target->path.c_str(), &now) != 0 ||
+        held.st_dev != now.st_dev || held.st_ino != now.st_ino) {
+        close(fd);
+        return Locked::retry;
+    }
+    target->exists = true;
+    target->st = held;
+    *fd_out = fd;
+    return Locked::yes;
 }
+
+// With the lock held: reads the list, adds this run's misses and writes it back.
+int merge_locked(const char* path, const std::string& shown, const ListTarget& target, int fd) {
+    MissListText old;
+    if (!read_old_list(shown, fd, old)) return -1;
+    MergedList merged = merge_miss_list(old, miss_log.miss_list, static_cast<size_t>(miss_log.miss_count));
+    Replaced replaced = replace_by_rename(target, merged.text);
+    bool ok = replaced == Replaced::done ||
+              (replaced == Replaced::not_tried && rewrite_in_place(target, merged.text));
+    if (!ok) {
+        std::fprintf(stderr, "error: cannot write %s\n", shown.c_str());
+        return -1;
+    }
+    std::fprintf(stderr, "[exec] %zu entry points missed, %zu of them new; %s now lists %zu\n",
+                 static_cast<size_t>(miss_log.miss_count), merged.new_count, shown_name(path).c_str(),
+                 merged.listed);
+    return 0;
+}
+
+// Runs renaming new lists over one another while this one waits each make it look again; far
+// more than that many at once is a list that cannot be held.
+constexpr int MAX_LOCK_ATTEMPTS = 10000;
 
 }  // namespace
 
 int check_miss_list_target(const char* path) {
+    std::string shown = shown_name(path);
     ListTarget target;
-    AddressArray array = new_array(4096);
-    bool ok = open_target(path, &target, array);
-    std::free(array.values);
-    return ok ? 0 : -1;
+    if (!find_target(path, shown, &target)) return -1;
+    if (target.exists) {
+        // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
+        int fd = open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            std::fprintf(stderr, "error: cannot read %s\n", shown.c_str());
+            return -1;
+        }
+        MissListText old;
+        bool read = read_old_list(shown, fd, old);
+        close(fd);
+        if (!read) return -1;
+    }
+    return may_write(target, shown) ? 0 : -1;
 }
 
 int dump_misses(const char* path) {
-    ListTarget target;
-    AddressArray array = new_array(static_cast<size_t>(miss_log.miss_count) + 4096);
-    if (!open_target(path, &target, array)) {
-        std::free(array.values);
-        return -1;
+    std::string shown = shown_name(path);
+    for (int attempt = 0; attempt < MAX_LOCK_ATTEMPTS; ++attempt) {
+        ListTarget target;
+        if (!find_target(path, shown, &target) || !may_write(target, shown)) return -1;
+        int fd = -1;
+        bool created = false;
+        Locked locked = lock_list(&target, shown, &fd, &created);
+        if (locked == Locked::retry) continue;
+        if (locked == Locked::failed) return -1;
+        int result = merge_locked(path, shown, target, fd);
+        // An empty file made only to be locked is no list to leave behind.
+        if (result != 0 && created) unlink(target.path.c_str());
+        close(fd);
+        return result;
     }
-    for (uint64_t i = 0; i < miss_log.miss_count; ++i) push_address(array, miss_log.miss_list[i]);
-    std::sort(array.values, array.values + array.len);
-    long lines = 0;
-    std::string text = list_text(array.values, array.len, &lines);
-    std::free(array.values);
-
-    Replaced replaced = replace_by_rename(target, text);
-    bool ok = replaced == Replaced::done ||
-              (replaced == Replaced::not_tried && target.exists && rewrite_in_place(target, text));
-    if (!ok) {
-        std::fprintf(stderr, "error: cannot write %s\n", shown_name(path).c_str());
-        return -1;
-    }
-    std::fprintf(stderr, "[exec] %zu new entry points; %s now lists %zu\n",
-                 static_cast<size_t>(miss_log.miss_count), shown_name(path).c_str(),
-                 static_cast<size_t>(lines));
-    return 0;
+    std::fprintf(stderr, "error: %s kept being replaced; the miss list was not written\n", shown.c_str());
+    return -1;
 }

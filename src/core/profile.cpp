@@ -30,16 +30,18 @@ void profile_add(uint32_t start_pc, uint64_t count) {
     }
 }
 
-void print_profile() {
-    for (int line = 0; line < PROFILE_LINES; ++line) {
+int print_profile() {
+    int line = 0;
+    for (; line < PROFILE_LINES; ++line) {
         ProfileSlot* best = nullptr;
         for (ProfileSlot& slot : profile_table)
             if (slot.count && (!best || slot.count > best->count)) best = &slot;
-        if (!best) return;
+        if (!best) break;
         char text[256];
         m68k_disassemble(text, best->start_pc, M68K_CPU_TYPE_68000);
         std::fprintf(stderr, "[profile] %10llu interpreted from $%06X  %s\n",
                      static_cast<unsigned long long>(best->count), best->start_pc, text);
         best->count = 0;
     }
+    return line;
 }

@@ -15,5 +15,6 @@ extern ProfileSlot profile_table[PROFILE_SLOTS];
 void profile_reset();
 // Adds count instructions under start_pc; dropped when the table is full of other PCs.
 void profile_add(uint32_t start_pc, uint64_t count);
-// Prints up to 20 "[profile]" lines, largest count first, and frees the printed slots.
-void print_profile();
+// Prints up to 20 "[profile]" lines, largest count first, and frees the printed slots. Returns
+// the number of lines printed.
+int print_profile();

@@ -86,7 +86,7 @@ bool branches_back(uint8_t cond, bool negative, bool zero) {
 
 }  // namespace
 
-bool skip_wait_loop(int64_t budget) {
+bool skip_wait_loop(int64_t budget, uint64_t* instructions) {
     uint32_t pc = cpu.m68k_regs[REG_PC];
     bool at_branch = cached.is_wait && pc == cached.branch_pc;
     if (!at_branch && pc != cached.head) {
@@ -114,12 +114,15 @@ bool skip_wait_loop(int64_t budget) {
     int first = pc == cached.head ? cached.test_cycles : cached.branch_cycles;
     int pass = cached.test_cycles + cached.branch_cycles;
     int64_t room = budget - cpu.cycles;
-    int64_t done = passes_before(cached, room) * pass;
+    int64_t passes = passes_before(cached, room);
+    int64_t done = passes * pass;
     if (done + first >= room) {
         cpu.cycles += done + first;
         cpu.m68k_regs[REG_PC] = pc == cached.head ? cached.branch_pc : cached.head;
+        *instructions = static_cast<uint64_t>(passes) * 2 + 1;
     } else {
         cpu.cycles += done + pass;
+        *instructions = static_cast<uint64_t>(passes) * 2 + 2;
     }
     f[FLAG_N] = negative;
     f[FLAG_Z] = value == 0;

@@ -8,5 +8,6 @@
 #include <cstdint>
 
 // Runs the wait at cpu's PC up to the budget when there is one and it goes on waiting; returns
-// whether it did (cycles, flags and the PC as the interpreter leaves them).
-bool skip_wait_loop(int64_t budget);
+// whether it did (cycles, flags and the PC as the interpreter leaves them) and, in instructions,
+// how many instructions the interpreter would have run.
+bool skip_wait_loop(int64_t budget, uint64_t* instructions);

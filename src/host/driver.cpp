@@ -10,6 +10,7 @@
 #include "core/shown_text.h"
 #include "core/source_check.h"
 #include "host/calendar_override.h"
+#include "host/display_loss.h"
 #include "host/input_script.h"
 #include "host/options.h"
 #include "host/output.h"
@@ -35,6 +36,11 @@ struct DriverState {
     InputScript script;
     RomSet roms;
     bool screenshot_failed;  // ends the run with status 1
+    bool interp_only;        // no translated code: no entry point can be missed
+    const DriverOptions* options;
+    int64_t frames_run;
+    bool files_finished;  // every output written; end_status is the run's status
+    int end_status;
 };
 
 DriverState driver;
@@ -99,6 +105,7 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     }
     sound_init(roms.sound, roms.sound_size, roms.sys_sound, roms.pcm, roms.pcm_size, roms.pcm_count);
     bool interp_only = options.interp || count == 0;
+    driver.interp_only = interp_only;
     // Only routines whose source bytes the loaded ROMs hold go into the lookup.
     SourceCheck check;
     if (!interp_only) {
@@ -126,13 +133,17 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     return 0;
 }
 
+void end_run_on_lost_display();
+
 // Until the --frames count, a quit or a stop signal. Each pass shows the frame the previous
 // pass finished. Returns the number of frames run.
 int64_t frame_loop(const DriverOptions& options) {
     if (options.frames == 0) return 0;
     stop_signals_install();
+    set_display_lost_action(end_run_on_lost_display);
     driver.input = InputState{};
     for (int64_t j = 0;; ++j) {
+        driver.frames_run = j;
         if (!present_frame(j == 0 ? nullptr : framebuffer, &driver.input)) return j;
         if (driver.script.count) apply_input_script(driver.script, j, &driver.input);
         latch_inputs(driver.input);
@@ -154,18 +165,39 @@ void warn_screenshots_not_taken(const DriverOptions& options, int64_t frames_run
     }
 }
 
-// Shows the last frame once more, reports and closes everything. Returns the exit status.
-int end_of_run(const DriverOptions& options, int64_t frames_run) {
-    driver.input = InputState{};
-    present_frame(framebuffer, &driver.input);
+// Reports and closes everything once the last frame is shown. Returns the exit status.
+int finish_run(const DriverOptions& options, int64_t frames_run) {
     print_exec_stats();
     warn_screenshots_not_taken(options, frames_run);
+    if (options.dump_misses && driver.interp_only)
+        std::fprintf(stderr, "[exec] interpreter only: no entry points are recorded into %s\n",
+                     shown_name(options.dump_misses).c_str());
     bool misses_failed = options.dump_misses && dump_misses(options.dump_misses) != 0;
-    int output_status = output_shutdown();
+    int files_status = output_close_files();
+    driver.end_status = files_status == 0 && !misses_failed && !driver.screenshot_failed ? 0 : 1;
+    driver.files_finished = true;
+    output_shutdown();
     gfx_free();
     sound_shutdown();
     free_input_script(&driver.script);
-    return output_status == 0 && !misses_failed && !driver.screenshot_failed ? 0 : 1;
+    return driver.end_status;
+}
+
+// The display went away during the run (Xlib's handler, which cannot go back into the frame
+// loop): the run ends here as after a closed window, without the window.
+void end_run_on_lost_display() {
+    std::fprintf(stderr, "warning: the display was lost; the run ends as if its window had been closed\n");
+    output_display_lost();
+    int status = driver.files_finished ? driver.end_status : finish_run(*driver.options, driver.frames_run);
+    std::exit(status);
+}
+
+// Shows the last frame once more, reports and closes everything. Returns the exit status.
+int end_of_run(const DriverOptions& options, int64_t frames_run) {
+    driver.frames_run = frames_run;
+    driver.input = InputState{};
+    present_frame(framebuffer, &driver.input);
+    return finish_run(options, frames_run);
 }
 
 }  // namespace
@@ -189,6 +221,7 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
         return print_usage(stderr, program) == 0 ? 2 : 1;
     }
     if (check_outputs_apart(options, layout) != 0) return 2;
+    driver.options = &options;
     if (int status = start_up(options, layout, table, count, sources)) return status;
     machine_power_on();
     int64_t frames_run = frame_loop(options);

@@ -50,13 +50,24 @@ void audio_output(const int16_t* frames, size_t n) {
     if (!o.headless && !o.mute) sdl_queue_audio(frames, n);
 }
 
+int output_close_files() {
+    OutputSinks& o = output_sinks;
+    if (o.recording && record_close(&o.record_pipe) != 0) o.files_failed = true;
+    o.recording = false;
+    if (o.wav_open && wav_close(&o.wav) != 0) o.files_failed = true;
+    o.wav_open = false;
+    return o.files_failed ? -1 : 0;
+}
+
+void output_display_lost() {
+    OutputSinks& o = output_sinks;
+    if (o.sdl_open) sdl_audio_close();
+    o.sdl_open = false;
+}
+
 int output_shutdown() {
     OutputSinks& o = output_sinks;
-    int status = 0;
-    if (o.recording && record_close(&o.record_pipe) != 0) status = -1;
-    o.recording = false;
-    if (o.wav_open && wav_close(&o.wav) != 0) status = -1;
-    o.wav_open = false;
+    int status = output_close_files();
     if (o.sdl_open) sdl_shutdown();
     o.sdl_open = false;
     return status;

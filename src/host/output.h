@@ -17,6 +17,7 @@ struct OutputSinks {
     bool headless;
     bool mute;
     bool sdl_open;
+    bool files_failed;  // the recording or the WAV file failed when closed
 };
 
 extern OutputSinks output_sinks;
@@ -33,6 +34,10 @@ int present_frame(const uint32_t* frame, InputState* input);
 void set_mute();
 // n stereo frames (left, right) to the WAV file and, unless headless or muted, the device.
 void audio_output(const int16_t* frames, size_t n);
-// Closes the recording (waiting for the encoder), completes the WAV file and shuts SDL down.
-// Returns 0, or -1 when the recording or the WAV file failed (the message has been printed).
+// Closes the recording (waiting for the encoder) and completes the WAV file, once. Returns 0, or
+// -1 when either failed (the message has been printed), also on later calls.
+int output_close_files();
+// The display is gone: closes the audio device, and nothing touches SDL's video from now on.
+void output_display_lost();
+// output_close_files, then shuts SDL down. Returns what output_close_files returns.
 int output_shutdown();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "host/display_loss.h"
 #include "host/sdl_audio.h"
 #include "machine/render.h"
 
@@ -200,6 +201,7 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
         return -1;
     }
     front.initialised = true;
+    watch_for_display_loss();
     if (window_unseen(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
         std::fprintf(stderr, "error: no display to open a window on; use --headless\n");
         return -1;
@@ -215,14 +217,23 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
         scale = fitting;
     }
     front.fullscreen = fullscreen;
-    // The scale's size also in full screen, where the window system may or may not keep it as
-    // the size to come back to: the first switch to a window sets it again.
+    // The scale's size is the window's to come back to from full screen: the first switch to a
+    // window sets it (a window started in full screen has the desktop's size).
     front.scaled_w = scale * FRAME_WIDTH;
     front.scaled_h = scale * FRAME_HEIGHT;
     front.scaled_size_pending = fullscreen;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    front.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    front.scaled_w, front.scaled_h, flags);
+    // Full screen, the window is made the desktop's size: where no window manager makes it full
+    // screen (a bare X server), it still covers the desktop that the picture is laid out for.
+    int window_w = front.scaled_w;
+    int window_h = front.scaled_h;
+    SDL_Rect desktop{};
+    if (fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        window_w = desktop.w;
+        window_h = desktop.h;
+    }
+    front.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w,
+                                    window_h, flags);
     if (!front.window) {
         std::fprintf(stderr, "error: SDL_CreateWindow: %s\n", SDL_GetError());
         return -1;

@@ -64,7 +64,7 @@ TEST_F(Dispatcher, NativeAndInterpretedEnginesAgree) {
     EXPECT_EQ(routine_calls, 0) << "--interp builds the tables but never calls a routine";
     EXPECT_NE(lookup_entry(block::SUM), nullptr);
     EXPECT_EQ(native_block_count, 0u);
-    EXPECT_EQ(interp_instr_total, 0u);
+    EXPECT_EQ(interp_instr_total, 2u + 10 * 3 + 1 + 2 + 3 + 4 + 1 + 1) << "every instruction, interpreted";
     EXPECT_EQ(miss_log.miss_count, 0u);
     EXPECT_EQ(interp.regs[REG_PC], block::IDLE + 4);
     EXPECT_EQ(cpu.m68k_stopped, 1);

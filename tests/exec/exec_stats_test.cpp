@@ -47,8 +47,9 @@ TEST_F(ExecStats, SummaryLine) {
         bool tail_from_rom_words = false;
     };
     const Case cases[] = {
+        // Interpreter only: the same 44 instructions as below, all of them interpreted.
         {true,
-         "[exec] native blocks 0, native instructions 0, interpreted instructions 0, of them 0 run from "
+         "[exec] native blocks 0, native instructions 0, interpreted instructions 44, of them 0 run from "
          "ROM words for translated routines (0.00% native), 0 uncovered entry points\n"},
         {false,
          "[exec] native blocks 3, native instructions 38, interpreted instructions 6, of them 0 run from "
@@ -72,7 +73,7 @@ TEST_F(ExecStats, SummaryLine) {
 }
 
 TEST_F(ExecStats, ProfileListsTheLargestCountsFirstAndIsConsumed) {
-    init_exec({});
+    init_exec(sum_table());
     profile_add(block::SUM, 5);
     profile_add(block::MISSES, 12);
     profile_add(block::CHECK, 10);
@@ -86,6 +87,20 @@ TEST_F(ExecStats, ProfileListsTheLargestCountsFirstAndIsConsumed) {
     EXPECT_EQ(stats(), profile_line(20, block::MISSES) + profile_line(10, block::CHECK) +
                            profile_line(5, block::SUM) + exec_line);
     EXPECT_EQ(stats(), exec_line) << "printed slots are freed";
+}
+
+// Interpreter only there are no fallback runs to profile: the profile says so, with the count.
+TEST_F(ExecStats, InterpreterOnlyProfileSaysWhyItIsEmpty) {
+    init_exec(sum_table(), true);
+    start_at(block::SUM);
+    cpu_run(100000);
+    setenv("CV_PROFILE", "", 1);
+    std::string out = stats();
+    EXPECT_EQ(out.rfind("[profile] interpreter only: all 44 instructions interpreted, no fallback runs to "
+                        "profile\n[exec] ",
+                        0),
+              0u)
+        << out;
 }
 
 TEST_F(ExecStats, EqualCountsPrintInSlotOrder) {

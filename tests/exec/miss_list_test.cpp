@@ -1,10 +1,12 @@
 // The miss list: recording and merging into the list file.
 #include "core/miss_list.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -91,15 +93,27 @@ TEST_F(MissList, MergesWithTheOldFile) {
         const char* old_file;  // null: no file
         std::vector<uint32_t> misses;
         const char* expected;
-        size_t lines;
+        size_t new_count, lines;
     };
     const std::string long_comment = "00A000 # " + std::string(100000, '.') + "\n";
     const Case cases[] = {
-        {"merge", "00A000\n009A72\n", {0x009A72, 0x00B000}, "009A72\n00A000\n00B000\n", 3},
-        {"no file yet", nullptr, {0x00B000, 0x001000}, "001000\n00B000\n", 2},
-        {"comments, blanks and either case", "# list\n\n  00b000 \r\n00abc0# x\n", {}, "00ABC0\n00B000\n", 2},
-        {"long comment", long_comment.c_str(), {}, "00A000\n", 1},
-        {"no line feed at the end", "00A000", {}, "00A000\n", 1},
+        {"merge", "009A72\n00A000\n", {0x009A72, 0x00B000}, "009A72\n00A000\n00B000\n", 1, 3},
+        {"no file yet", nullptr, {0x00B000, 0x001000}, "001000\n00B000\n", 2, 2},
+        {"empty file", "", {0x001000}, "001000\n", 1, 1},
+        {"all listed already", "001000\n00B000\n", {0x00B000, 0x001000}, "001000\n00B000\n", 0, 2},
+        {"either case", "00b000\n00abc0\n", {}, "00B000\n00ABC0\n", 0, 2},
+        {"blanks around an address", "  00b000 \r\n\t00C000\n", {}, "00B000\n00C000\n", 0, 2},
+        {"comments and blank lines stay where they stood",
+         "# boot\n001000\n\n# game\n00A000 # title\n00C000\n# end\n",
+         {0x00B000, 0x000100, 0x005000, 0x00D000},
+         "# boot\n000100\n001000\n005000\n\n# game\n00A000 # title\n00B000\n00C000\n00D000\n# end\n", 4, 7},
+        {"a comment right after the digits", "00abc0# x\n", {}, "00ABC0# x\n", 0, 1},
+        {"comments only", "# nothing yet\n\n", {0x2000}, "# nothing yet\n\n002000\n", 1, 1},
+        {"a repeat is dropped, one with a comment kept", "001000\n001000\n001000 # again\n", {},
+         "001000\n001000 # again\n", 0, 1},
+        {"long comment", long_comment.c_str(), {}, long_comment.c_str(), 0, 1},
+        {"no line feed at the end", "00A000", {}, "00A000\n", 0, 1},
+        {"a comment with no line feed at the end", "00A000\n# x", {0x00B000}, "00A000\n00B000\n# x\n", 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,9 +123,61 @@ TEST_F(MissList, MergesWithTheOldFile) {
         auto [result, out] = dump();
         EXPECT_EQ(result, 0);
         EXPECT_EQ(read_file(), c.expected);
-        EXPECT_EQ(out, "[exec] " + std::to_string(c.misses.size()) + " new entry points; " + path +
-                           " now lists " + std::to_string(c.lines) + "\n");
+        EXPECT_EQ(out, "[exec] " + std::to_string(c.misses.size()) + " entry points missed, " +
+                           std::to_string(c.new_count) + " of them new; " + path + " now lists " +
+                           std::to_string(c.lines) + "\n");
         EXPECT_EQ(files_in_dir(), 1u) << "no temporary file left behind";
+    }
+}
+
+// Runs that end at the same time merge into one list in turn: no run's addresses are lost, and
+// the list's comments stay. Each writer is a child process of its own with its own misses; into
+// a list, half of them name it through a symlink (one to no file yet is refused).
+TEST_F(MissList, WritersAtOnceLoseNoAddress) {
+    constexpr int WRITERS = 12;
+    constexpr uint32_t PER_WRITER = 40;
+    for (bool list_exists : {true, false}) {
+        SCOPED_TRACE(list_exists ? "into a list" : "into no list yet");
+        SetUp();
+        if (list_exists) write_file("# shared list\n0F0000\n");
+        std::string link = (dir / "link.txt").string();
+        fs::create_symlink("misses.txt", link);
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        std::vector<pid_t> writers;
+        for (int w = 0; w < WRITERS; ++w) {
+            pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                close(go[1]);
+                char byte;
+                // All of them start merging when the pipe is closed.
+                if (read(go[0], &byte, 1) != 0) std::_Exit(3);
+                int null = open("/dev/null", O_WRONLY);
+                dup2(null, STDERR_FILENO);
+                for (uint32_t i = 0; i < PER_WRITER; ++i) record_miss(0x10000 + (i * WRITERS + w) * 2);
+                bool through_link = list_exists && w % 2;
+                std::_Exit(dump_misses((through_link ? link : path).c_str()) == 0 ? 0 : 1);
+            }
+            writers.push_back(pid);
+        }
+        close(go[0]);
+        close(go[1]);
+        for (pid_t pid : writers) {
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        std::string expected = list_exists ? "# shared list\n" : "";
+        for (uint32_t i = 0; i < PER_WRITER * WRITERS; ++i) {
+            char line[16];
+            std::snprintf(line, sizeof line, "%06X\n", 0x10000 + i * 2);
+            expected += line;
+        }
+        if (list_exists) expected += "0F0000\n";
+        EXPECT_EQ(read_file(), expected);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(files_in_dir(), 2u) << "no temporary file left behind";
     }
 }
 

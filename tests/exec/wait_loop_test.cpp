@@ -1,5 +1,5 @@
-// --interp counts the passes of a wait on plain memory at once: it must leave cycles, PC and
-// flags exactly where stepping the interpreter leaves them (the fallback of a native run steps
+// --interp counts the passes of a wait on plain memory at once: it must leave cycles, PC, flags
+// and the count of instructions run exactly where stepping the interpreter leaves them (the fallback of a native run steps
 // it), whatever the budget, wherever the slice starts in the loop.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@ struct Outcome {
     uint32_t pc;
     uint16_t sr;
     uint32_t d0;
+    uint64_t instructions;  // as the [exec] line counts them
 };
 
 struct Case {
@@ -37,7 +38,8 @@ Outcome run_case(const Case& c, bool interp_only) {
     cpu.m68k_flags[FLAG_Z] = c.flags_zero;
     cpu.cycles = 1000;
     cpu_run(c.budget);
-    return Outcome{cpu.cycles, cpu.m68k_regs[REG_PC], compose_sr(cpu.m68k_flags), cpu.m68k_regs[REG_D0]};
+    return Outcome{cpu.cycles, cpu.m68k_regs[REG_PC], compose_sr(cpu.m68k_flags), cpu.m68k_regs[REG_D0],
+                   interp_instr_total};
 }
 
 TEST(WaitLoop, InterpreterOnlyRunEndsWhereSteppingEnds) {
@@ -61,6 +63,8 @@ TEST(WaitLoop, InterpreterOnlyRunEndsWhereSteppingEnds) {
         EXPECT_EQ(counted.pc, stepped.pc);
         EXPECT_EQ(counted.sr, stepped.sr);
         EXPECT_EQ(counted.d0, stepped.d0);
+        EXPECT_EQ(counted.instructions, stepped.instructions);
+        EXPECT_GT(counted.instructions, 0u);
     }
 }
 

@@ -279,12 +279,17 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
         std::printf("running as root, which may write any file: the read-only case is skipped\n");
     }
 
-    // Blank lines, comments and addresses in either case are a list.
+    // Blank lines, comments and addresses in either case are a list, and stay in it. (The test
+    // driver has no translated code: it adds no address, and says so.)
     write_text(out.file("list.txt"), "# misses of the first run\n\n00a000\r\n  00B000  # boss\n");
     RunResult listed = driver({"--headless", "--frames", "2", "--dump-misses", "list.txt"});
     EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.err.find("[exec] interpreter only: no entry points are recorded into list.txt\n"
+                              "[exec] 0 entry points missed, 0 of them new; list.txt now lists 2\n"),
+              std::string::npos)
+        << listed.err;
     std::vector<uint8_t> merged = read_file(out.file("list.txt"));
-    EXPECT_EQ(std::string(merged.begin(), merged.end()), "00A000\n00B000\n");
+    EXPECT_EQ(std::string(merged.begin(), merged.end()), "# misses of the first run\n\n00A000\n00B000  # boss\n");
     RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "new.txt"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_GE(file_size(out.file("new.txt")), 0);
@@ -420,6 +425,10 @@ TEST_F(Run, ProgramBinaryRunsInTheInterpreter) {
     r = run_program(MG_MARROWGATE, {"--rom-path", roms.path, "--interp", "--headless", "--frames", "2"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("recompiled entry points, interpreter only\n"), std::string::npos);
+    EXPECT_NE(r.err.find("[exec] native blocks 0, native instructions 0, interpreted instructions "),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("interpreted instructions 0,"), std::string::npos) << "every instruction is counted";
 }
 
 // A headless run without --frames ends only by a signal. Sent to the whole foreground job, as

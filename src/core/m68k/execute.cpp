@@ -202,6 +202,9 @@ struct LastJump {
 };
 LastJump last_jump;
 
+// Every instruction run, for the statistics: added once a slice.
+uint64_t instructions_run;
+
 inline bool is_marked(const uint8_t* marks, uint32_t pc) {
     uint32_t a = pc & 0xFFFFFF;
     return (marks[a >> 4] >> ((a >> 1) & 7)) & 1;
@@ -221,7 +224,7 @@ int execute_slice(int cycles, M68kRunOn* run_on) {
     core.slice_ended = 0;
     core.attention_drop = 0;
     int64_t base = 0;
-    [[maybe_unused]] uint64_t count = 0;
+    uint64_t count = 0;
     [[maybe_unused]] uint32_t mark = 0;
     [[maybe_unused]] bool marked = false;
     if constexpr (RunOn) {
@@ -279,12 +282,14 @@ int execute_slice(int cycles, M68kRunOn* run_on) {
                 const OpcodeEntry& e = dispatch[opcode];
                 base += e.cycles;
                 e.handler(opcode);
+                ++count;
             } while (base < core.budget);
         }
         if (core.attention_drop) restore_dropped_budget();
         if (marked || base >= core.budget) break;
     }
     if constexpr (RunOn) run_on->instructions = count;
+    instructions_run += count;
     int64_t drops = (core.slice_ended ? budget_drop : 0) + (core.attention_drop ? budget_drop : 0);
     return static_cast<int>(base + core.requested - core.budget - drops);
 }
@@ -300,6 +305,8 @@ int m68k_execute_run_on(int cycles, M68kRunOn* run_on) {
     run_on->interrupt_pending = false;
     return core68k::execute_slice<true>(cycles, run_on);
 }
+
+uint64_t m68k_instructions_run() { return core68k::instructions_run; }
 
 void m68k_set_irq(unsigned level) {
     level &= 7;

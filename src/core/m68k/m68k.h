@@ -60,6 +60,8 @@ struct M68kRunOn {
 // instruction whose address is marked, and before an interrupt would be taken (the interrupt
 // stays requested).
 int m68k_execute_run_on(int cycles, M68kRunOn* run_on);
+// The instructions run by m68k_execute and m68k_execute_run_on since the program started.
+uint64_t m68k_instructions_run();
 // Sets the interrupt request level (0-7); it is sampled before every instruction. Levels 1-6 are
 // taken while above the mask; level 7 is taken once per rise to 7, whatever the mask.
 void m68k_set_irq(unsigned level);

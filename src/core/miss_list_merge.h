@@ -1,0 +1,58 @@
+// The text of a miss list and the merge of new addresses into it. A list holds blank lines,
+// comments ('#' to the end of the line) and addresses of six hexadecimal digits, one a line, with
+// blanks around them and maybe a comment after them. The merge keeps every line where it stood:
+// comments and blank lines as they were, addresses in upper case with their comments; each new
+// address goes in after the last address below it (before the first address when none is below
+// it), so that a list in ascending order stays in ascending order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads a list a piece at a time, so that a file that is no list is given up at its first wrong
+// byte. False once a line is none of the three forms; line() is then its number.
+class MissListText {
+public:
+    bool take(std::string_view piece);
+    // The end of the file ends its last line.
+    bool finish();
+    long line() const { return line_number_; }
+    const std::string& text() const { return text_; }
+
+    struct Line {
+        size_t start, end;  // the line's bytes in text(), without its line feed
+        bool address;
+        uint32_t value;        // address lines
+        size_t comment_start;  // address lines: where the blanks and comment after the digits
+                               // start; end when there is no comment
+    };
+    const std::vector<Line>& lines() const { return lines_; }
+
+private:
+    enum class Phase { leading, digits, trailing, comment, bad };
+    bool take_byte(char c, size_t at);
+    bool end_line(size_t at);
+    bool bad();
+
+    std::string text_;
+    std::vector<Line> lines_;
+    Phase phase_ = Phase::leading;
+    size_t line_start_ = 0;
+    size_t digits_end_ = 0;
+    bool has_comment_ = false;
+    int digits_ = 0;
+    uint32_t value_ = 0;
+    long line_number_ = 1;
+};
+
+struct MergedList {
+    std::string text;
+    size_t listed;     // distinct addresses in the new list
+    size_t new_count;  // of them, the ones the old list did not hold
+};
+
+// The list read into old with the addresses added (any order, repeats allowed).
+MergedList merge_miss_list(const MissListText& old, const uint32_t* addresses, size_t count);
