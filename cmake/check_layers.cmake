@@ -13,8 +13,8 @@
 #                                            schedule, machine/machine.cpp, also core/exec.h)
 #   host        host/                        machine, ym2610, core, m68k
 #   runtime     translated/runtime/          machine, core, m68k
-#   translated  translated/ (hand-written    runtime, machine, core, m68k
-#               routines, the ROM words runner's callers, the routine index)
+#   translated  the rest of translated/      runtime, machine, core, m68k
+#               (the hand-written routines, the routine index, the game's totals)
 #   generated   the generated folder         runtime only; a generated table includes the header
 #                                            it fills (listed below)
 #   checks      the files at the top of src/ core, m68k, machine (the link checks)
