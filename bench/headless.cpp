@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/source_check.h"
+#include "translated/game_totals.h"
 
 extern char** environ;
 
@@ -179,10 +180,9 @@ void BM_PeakMemoryFullSizeRoms(benchmark::State& state) {
                 double(kb) / 1024.0);
 }
 
-// The whole game's figures: 13,958 routines with 27,924 entries and about 100,000 instructions
-// (7 of about 4 bytes a routine, in three runs of bytes), 105 entries in the banked window.
-constexpr size_t GAME_ROUTINES = 13958;
-constexpr size_t GAME_ENTRIES = 27924;
+// The whole game's routines and entries (translated/game_totals.h), with about 100,000
+// instructions (7 of about 4 bytes a routine, in three runs of bytes), 105 entries in the banked
+// window.
 constexpr size_t BANKED_ROUTINES = 52;
 
 void stand_in_routine() {}
@@ -270,7 +270,7 @@ void BM_RomCheckFullSize(benchmark::State& state) {
         state.SkipWithError("the check left out entries of matching routines");
         return;
     }
-    std::printf("ROM check at start-up, full size (%zu routines, %zu entries, %zu bytes in %zu ranges), "
+    std::printf("ROM check at start-up, full size (%d routines, %d entries, %zu bytes in %zu ranges), "
                 "the ROM the build was made for: %.2f ms (slowest %.2f ms; limit 20 ms)\n",
                 GAME_ROUTINES, GAME_ENTRIES, full.bytes.size(), full.ranges.size(), times.mean_ms,
                 times.slowest_ms);
@@ -285,7 +285,7 @@ void BM_RomCheckFullSizeRandomProgramRom(benchmark::State& state) {
     for (uint8_t& b : random_prog) b = uint8_t(random());
     LoadedRoms roms{random_prog.data(), random_prog.size(), full.sys.data(), full.sys.size()};
     CheckTimes times = time_check(state, full, roms);
-    std::printf("ROM check at start-up, full size, a program ROM of random bytes (%zu of %zu entries kept): "
+    std::printf("ROM check at start-up, full size, a program ROM of random bytes (%zu of %d entries kept): "
                 "%.2f ms (slowest %.2f ms; limit 20 ms)\n",
                 times.in_use, GAME_ENTRIES, times.mean_ms, times.slowest_ms);
 }

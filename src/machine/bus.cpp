@@ -70,12 +70,12 @@ void map_backup_writes(int lock) {
 void device_write16(uint32_t address, uint16_t value) {
     if ((address & VIDEO_BLOCK_MASK) == VIDEO_REGISTERS) {
         video_reg_write(address, value);
-    } else if (address >= 0x400000 && address <= 0x7FFFFF) {
+    } else if (address >= PALETTE_RAM && address < MEMORY_CARD_WINDOW) {
         palette_write(address, value);
-    } else if (address >= 0x300000 && address <= 0x3FFFFF) {
+    } else if (address >= IO_PORTS && address < PALETTE_RAM) {
         io_write8(address, static_cast<uint8_t>(value >> 8));
         io_write8(address + 1, static_cast<uint8_t>(value));
-    } else if (address >= 0x200000 && address <= 0x2FFFFF) {
+    } else if (address >= BANKED_ROM_WINDOW && address < IO_PORTS) {
         bank_write(address, value);
     }
 }
@@ -124,18 +124,18 @@ void bus_reset() {
 }
 
 uint8_t device_read8(uint32_t address) {
-    if ((address & VIDEO_BLOCK_MASK) == VIDEO_REGISTERS || (address >= 0x400000 && address <= 0x7FFFFF)) {
+    if ((address & VIDEO_BLOCK_MASK) == VIDEO_REGISTERS || (address >= PALETTE_RAM && address < MEMORY_CARD_WINDOW)) {
         uint16_t word = device_read16(address & 0xFFFFFE);
         return static_cast<uint8_t>((address & 1) ? word : word >> 8);
     }
-    if (address >= 0x300000 && address <= 0x3FFFFF) return io_read8(address);
+    if (address >= IO_PORTS && address < PALETTE_RAM) return io_read8(address);
     return 0xFF;
 }
 
 uint16_t device_read16(uint32_t address) {
     if ((address & VIDEO_BLOCK_MASK) == VIDEO_REGISTERS) return video_reg_read(address);
-    if (address >= 0x400000 && address <= 0x7FFFFF) return palette_read(address);
-    if (address >= 0x300000 && address <= 0x3FFFFF)
+    if (address >= PALETTE_RAM && address < MEMORY_CARD_WINDOW) return palette_read(address);
+    if (address >= IO_PORTS && address < PALETTE_RAM)
         return static_cast<uint16_t>(io_read8(address) << 8 | io_read8(address + 1));
     return 0xFFFF;
 }
@@ -143,15 +143,15 @@ uint16_t device_read16(uint32_t address) {
 void device_write8(uint32_t address, uint8_t value) {
     if ((address & VIDEO_BLOCK_MASK) == VIDEO_REGISTERS) {
         video_reg_write(address & 0xFFFFFE, static_cast<uint16_t>(value * 0x101));
-    } else if (address >= 0x400000 && address <= 0x7FFFFF) {
+    } else if (address >= PALETTE_RAM && address < MEMORY_CARD_WINDOW) {
         uint32_t even = address & 0xFFFFFE;
         uint16_t word = palette_read(even);
         word = (address & 1) ? static_cast<uint16_t>((word & 0xFF00) | value)
                              : static_cast<uint16_t>((word & 0x00FF) | value << 8);
         palette_write(even, word);
-    } else if (address >= 0x300000 && address <= 0x3FFFFF) {
+    } else if (address >= IO_PORTS && address < PALETTE_RAM) {
         io_write8(address, value);
-    } else if (address >= 0x200000 && address <= 0x2FFFFF) {
+    } else if (address >= BANKED_ROM_WINDOW && address < IO_PORTS) {
         bank_write(address, value);
     }
 }
@@ -215,7 +215,7 @@ void bus_attach_device(uint32_t first, uint32_t last, BusDevice* device) {
 void bank_write(uint32_t address, uint32_t value) {
     uint32_t reg = bus.config.bank_reg_addr;
     bool accepted = reg ? (address == reg || address == reg + 1)
-                        : (address >= 0x2FFFF0 && address <= 0x2FFFFF);
+                        : (address >= ROM_BANK_SELECT && address < IO_PORTS);
     if (!accepted || bus.config.prog_rom_size <= 0x100000) return;
     rom2_bank_offset = (value & 7) << 20;
     map_rom2();

@@ -20,6 +20,7 @@ constexpr uint32_t PROGRAM_ROM = 0x000000;
 constexpr uint32_t WORK_RAM = 0x100000;
 constexpr uint32_t BANKED_ROM_WINDOW = 0x200000;
 constexpr uint32_t ROM_BANK_SELECT = 0x2FFFF0;
+constexpr uint32_t IO_PORTS = 0x300000;  // with the video registers at $3C0000 (machine/addresses.h)
 constexpr uint32_t PALETTE_RAM = 0x400000;
 constexpr uint32_t MEMORY_CARD_WINDOW = 0x800000;
 constexpr uint32_t SYSTEM_ROM = 0xC00000;

@@ -9,7 +9,7 @@
 #include "core/m68k/m68k.h"
 #include "core/profile.h"
 #include "exec_fixture.h"
-#include "rom_words_runner.h"
+#include "translated/runtime/rom_words_runner.h"
 #include "routines.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // instruction exception with its own address stacked.
 #include "core/handwritten_sources.h"
 #include "machine/vector_page.h"
-#include "rom_words_runner.h"
+#include "translated/runtime/rom_words_runner.h"
 #include "translated/runtime/handwritten.h"
 
 void tr_vector_word_000000();

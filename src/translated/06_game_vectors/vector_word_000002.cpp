@@ -2,7 +2,7 @@
 // no table time, so only the exception entry (vector 11, its own address stacked) is charged.
 #include "core/handwritten_sources.h"
 #include "machine/vector_page.h"
-#include "rom_words_runner.h"
+#include "translated/runtime/rom_words_runner.h"
 #include "translated/runtime/handwritten.h"
 
 void tr_vector_word_000002();

@@ -2,7 +2,7 @@
 // nothing itself and enters the illegal-instruction exception with its own address stacked.
 #include "core/handwritten_sources.h"
 #include "machine/vector_page.h"
-#include "rom_words_runner.h"
+#include "translated/runtime/rom_words_runner.h"
 #include "translated/runtime/handwritten.h"
 
 void tr_vector_word_00000c();

@@ -5,7 +5,7 @@
 #include "core/cpu_state.h"
 #include "core/entry_lookup.h"
 #include "ori_d0_table_run.h"
-#include "rom_words_runner.h"
+#include "translated/runtime/rom_words_runner.h"
 
 void tr_dispatch_by_other_code_5();
 void tr_other_code_table_4_words_00f3d0();

@@ -85,7 +85,8 @@ TEST(Progress, CountsAgainstTheWholeGame) {
     EXPECT_NE(report.find("$000000-$0FFFFF: 2 of 26201"), std::string::npos) << report;
     EXPECT_NE(report.find("$200000-$2FFFFF: 0 of 105"), std::string::npos) << report;
     EXPECT_NE(report.find("$C00000-$C1FFFF: 3 of 1618"), std::string::npos) << report;
-    EXPECT_NE(report.find("entries translated from bytes: 2\n"
+    EXPECT_NE(report.find("entries written by hand: 1, run on the ROM's words: 2\n"
+                          "entries translated from bytes: 2\n"
                           "  paths over no chosen byte: 1 of 2 (50.00%)\n"
                           "  paths over a chosen byte: 1 of 2 (50.00%)\n"),
               std::string::npos)

@@ -85,7 +85,7 @@ TEST(RomWordsRow, GoesIntoTheFolderFilesInListOrder) {
     std::string first, second;
     ASSERT_TRUE(tools::read_file(stem + "_0.cpp", first));
     ASSERT_TRUE(tools::read_file(stem + "_1.cpp", second));
-    EXPECT_NE(first.find("#include \"rom_words_runner.h\""), std::string::npos);
+    EXPECT_NE(first.find("#include \"translated/runtime/rom_words_runner.h\""), std::string::npos);
     EXPECT_NE(first.find("void tr_first_words() {\n    run_rom_words(PROGRAM_ROM_1_WORDS, {0x001000u});"),
               std::string::npos);
     EXPECT_EQ(first.find("tr_second_words"), std::string::npos);

@@ -13,7 +13,7 @@
 //   rom_words <name> [data|banked] <addr> ... : <what the words are>
 //
 // The translator generates its body, which runs the loaded ROM's own words from the entries
-// through the interpreter core (src/translated/rom_words_runner.h): in the paths of the game's
+// through the interpreter core (src/translated/runtime/rom_words_runner.h): in the paths of the game's
 // code by default, "data" for data words that no code reaches (a branch back tests the budget),
 // "banked" for words of the banked window.
 // Addresses are hexadecimal (an optional "$" or "0x" prefix); '#' starts a comment, except in

@@ -72,6 +72,7 @@ std::string progress_report(const std::vector<ListedRoutine>& routines,
     std::string out = "subsystem  routines  by hand  ROM words  entries  by hand  ROM words  stated only  "
                       "on chosen  placed bytes  chosen\n";
     int total_routines = 0, total_entries = 0, total_stated = 0, total_chosen = 0;
+    int total_by_hand = 0, total_rom_words = 0;
     for (const auto& [subsystem, c] : by_subsystem) {
         auto bytes_of = [subsystem](const std::map<int, size_t>& m) {
             auto it = m.find(subsystem);
@@ -86,6 +87,8 @@ std::string progress_report(const std::vector<ListedRoutine>& routines,
         total_entries += c.entries;
         total_stated += c.stated_only;
         total_chosen += c.on_chosen;
+        total_by_hand += c.by_hand_entries;
+        total_rom_words += c.rom_words_entries;
     }
     out += "routines: " + share(total_routines, GAME_ROUTINES) + "\n";
     out += "entries: " + share(total_entries, GAME_ENTRIES) + "\n";
@@ -93,6 +96,8 @@ std::string progress_report(const std::vector<ListedRoutine>& routines,
     out += "  $200000-$2FFFFF: " + share(banked, GAME_ENTRIES_BANKED) + "\n";
     out += "  $C00000-$C1FFFF: " + share(system, GAME_ENTRIES_SYSTEM) + "\n";
     int translated = total_stated + total_chosen;
+    out += "entries written by hand: " + std::to_string(total_by_hand) +
+           ", run on the ROM's words: " + std::to_string(total_rom_words) + "\n";
     out += "entries translated from bytes: " + std::to_string(translated) + "\n";
     out += "  paths over no chosen byte: " + share(total_stated, translated) + "\n";
     out += "  paths over a chosen byte: " + share(total_chosen, translated) + "\n";

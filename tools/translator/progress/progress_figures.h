@@ -11,16 +11,9 @@
 #include "common/chosen_bytes.h"
 #include "common/rom_image.h"
 #include "common/routine_list.h"
+#include "translated/game_totals.h"
 
 namespace tools {
-
-// The game's full set: 13,958 routines and 27,924 entries, of which 26,201 lie in program ROM 1
-// ($000000-$0FFFFF), 105 in the banked window ($200000-$2FFFFF) and 1,618 in the system ROM.
-constexpr int GAME_ROUTINES = 13958;
-constexpr int GAME_ENTRIES = 27924;
-constexpr int GAME_ENTRIES_ROM1 = 26201;
-constexpr int GAME_ENTRIES_BANKED = 105;
-constexpr int GAME_ENTRIES_SYSTEM = 1618;
 
 // Per subsystem, the bytes its folder's sources place and, of them, those marked as chosen.
 struct SubsystemBytes {

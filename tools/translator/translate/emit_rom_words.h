@@ -1,5 +1,5 @@
 // Writes the body of a routine declared by a rom_words row: the note as its comment, then a call
-// that runs the loaded ROM's own words from its entries (src/translated/rom_words_runner.h).
+// that runs the loaded ROM's own words from its entries (src/translated/runtime/rom_words_runner.h).
 #pragma once
 
 #include <string>

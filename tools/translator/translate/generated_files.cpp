@@ -51,7 +51,7 @@ bool write_routine_files(const std::vector<RoutineCode>& routines, const std::st
         // own paths jump back and forth between two places in memory. One body per routine.
         text += "#pragma GCC optimize(\"no-reorder-blocks-and-partition\")\n\n";
         text += "#include <cstdint>\n\n";
-        if (on_rom_words) text += "#include \"rom_words_runner.h\"\n";
+        if (on_rom_words) text += "#include \"translated/runtime/rom_words_runner.h\"\n";
         text += RUNTIME_INCLUDES;
         for (size_t i = first; i < last; ++i) text += "\nvoid " + routine_function_name(*routines[i].listed) + "();\n";
         for (size_t i = first; i < last; ++i) {

@@ -1,5 +1,6 @@
-// Cases that a sample of mutants over the whole folder showed to be missing: each pins a stated
-// behaviour that a changed instruction got past the folder's other tests.
+// The follower bit's advance compares as a signed byte, and the +152 take-over takes its side bit
+// from the owner that attach leaves in A3: two stated behaviours that no other test of the folder
+// told apart from a changed instruction.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +17,7 @@ constexpr uint32_t BIT_NUMBER = 182;
 
 // The advance compares bit number + 1 with 6 as a signed byte: from $80 the next number is $81,
 // which is negative and so below 6, and it sets bit 1 ($81 modulo 8) rather than wrapping to 0.
-TEST(FolderMutationCases, TheFollowerBitAdvanceComparesSigned) {
+TEST(Block6FollowerAdvanceAndTakeOver, TheFollowerBitAdvanceComparesSigned) {
     Block2 b;
     b.m.write8(SECOND + SIDE, 1);
     b.m.write16(FOLLOWER_ACTIVE, 0x0000);
@@ -32,7 +33,7 @@ TEST(FolderMutationCases, TheFollowerBitAdvanceComparesSigned) {
 
 // The take-over of the +152 block copies bit 0 of the owner's +112 (the owner being the block
 // that attach leaves in A3), whatever another address register points at.
-TEST(FolderMutationCases, TheTakeOverCopiesTheOwnersSideBit) {
+TEST(Block6FollowerAdvanceAndTakeOver, TheTakeOverCopiesTheOwnersSideBit) {
     for (uint8_t owner_bits : {uint8_t{0xFE}, uint8_t{0x01}}) {
         SCOPED_TRACE(int(owner_bits));
         split6::Split b;

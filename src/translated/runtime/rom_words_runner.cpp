@@ -2,7 +2,7 @@
 // cycles are the core's by construction. What this adds is the routine contract around it: the
 // entry check, the end at the first transfer of control, no interrupt inside the block, and
 // instruction fetches that stay out of the bus accesses a --verify run compares.
-#include "rom_words_runner.h"
+#include "translated/runtime/rom_words_runner.h"
 
 #include "core/cpu_state.h"
 #include "core/exec.h"
