@@ -203,6 +203,14 @@ for refusal in "${refusals[@]}"; do
   done
 done
 
+# Every file that cannot be opened is named in one call.
+run "$top/tools/build-from-roms.sh" --build "$work/nb" --rom-path "$work/empty" --misses "$work/absent.txt"
+[ "$status" = 1 ] || fail "files that cannot be opened: status $status: $out"
+for f in "$work/empty/prog1.rom" "$work/empty/prog2.rom" "$work/empty/sysmain.rom" "$work/absent.txt"; do
+  case "$out" in *"error: cannot open $f: no such file"*) ;; *) fail "$f is not named: $out" ;; esac
+done
+[ ! -e "$work/nb" ] || fail "files that cannot be opened: left $work/nb behind"
+
 # An absolute --bios is used as given, not inside the system ROM folder.
 mkdir -p "$work/elsewhere"
 touch "$work/elsewhere/other.rom"
