@@ -42,6 +42,10 @@ if [ "$from_roms" = 0 ] && [ ${#from_roms_only[@]} -gt 0 ]; then
   echo "error: ${from_roms_only[0]} is an option of --from-roms, which was not given" >&2
   exit 2
 fi
+if [ -n "$build" ] && [ -e "$build" ] && [ ! -d "$build" ]; then
+  echo "error: cannot build in $build: it is not a folder" >&2
+  exit 1
+fi
 if [ "$from_roms" = 1 ]; then
   build=${build:-$top/build-roms}
   "$top/tools/build-from-roms.sh" --build "$build" ${jobs:+-j "$jobs"} "${rom_args[@]}"

@@ -172,6 +172,10 @@ $work/misses.txt"
 --build
 $work/nb
 --force"
+  "1|error: cannot build in $work/a-file: it is not a folder|$top/tools/run.sh
+--build
+$work/a-file
+--headless"
   "2|error: --translate-misses needs a file name, not ''|$top/tools/run.sh
 --build
 $work/nb
