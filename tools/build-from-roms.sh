@@ -49,6 +49,8 @@ if [ "$misses_given" = 0 ] && [ -f "$build/CMakeCache.txt" ]; then
 fi
 # An absolute --bios is used as given, as the program does.
 case "$bios" in /*) bios_file=$bios ;; *) bios_file=${bios_path:-$rom_path}/$bios ;; esac
+# Every file that cannot be opened is named, not only the first.
+unopened=0
 for f in "$rom_path/prog1.rom" "$rom_path/prog2.rom" "$bios_file" ${misses:+"$misses"}; do
   why=
   if [ -d "$f" ]; then why="it is a folder"
@@ -56,8 +58,9 @@ for f in "$rom_path/prog1.rom" "$rom_path/prog2.rom" "$bios_file" ${misses:+"$mi
   elif [ ! -f "$f" ]; then why="it is not a regular file"
   elif [ ! -r "$f" ]; then why="permission denied"
   fi
-  [ -z "$why" ] || { echo "error: cannot open $f: $why" >&2; exit 1; }
+  [ -z "$why" ] || { echo "error: cannot open $f: $why" >&2; unopened=1; }
 done
+[ "$unopened" = 0 ] || exit 1
 # The folder is made only once nothing above has refused the call.
 mkdir -p "$build" 2>/dev/null || { echo "error: cannot make the build folder $build" >&2; exit 1; }
 build=$(absolute "$build")

@@ -18,19 +18,21 @@ args=()
 rom_args=()
 from_roms_only=()
 needs_value() { [ "$1" -ge 2 ] || { echo "error: $2 needs a value" >&2; exit 2; }; }
+# not_empty OPTION VALUE WHAT: an empty name would fall back to a default folder or name nothing.
+not_empty() { [ -n "$2" ] || { echo "error: $1 needs $3, not ''" >&2; exit 2; }; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --from-roms) from_roms=1; shift; continue ;;
-    --translate-misses) needs_value $# "$1"; rom_args+=(--misses "$2"); from_roms_only+=("$1"); shift 2; continue ;;
+    --translate-misses) needs_value $# "$1"; not_empty "$1" "$2" "a file name"; rom_args+=(--misses "$2"); from_roms_only+=("$1"); shift 2; continue ;;
     --no-translate-misses) rom_args+=(--no-misses); from_roms_only+=("$1"); shift; continue ;;
     --force) rom_args+=(--force); from_roms_only+=("$1"); shift; continue ;;
-    --build) needs_value $# "$1"; build=$2; shift 2; continue ;;
+    --build) needs_value $# "$1"; not_empty "$1" "$2" "a folder"; build=$2; shift 2; continue ;;
     -j) needs_value $# "$1"; check_jobs "$2"; jobs=$2; shift 2; continue ;;
     # Read here for --from-roms, and checked before anything is built.
     --rom-path|--bios-path|--bios)
       needs_value $# "$1"
       case "$1" in --bios) kind="a file name" ;; *) kind="a folder" ;; esac
-      [ -n "$2" ] || { echo "error: $1 needs $kind, not ''" >&2; exit 2; }
+      not_empty "$1" "$2" "$kind"
       rom_args+=("$1" "$2") args+=("$1" "$2"); shift 2; continue ;;
   esac
   args+=("$1")
@@ -39,6 +41,10 @@ done
 if [ "$from_roms" = 0 ] && [ ${#from_roms_only[@]} -gt 0 ]; then
   echo "error: ${from_roms_only[0]} is an option of --from-roms, which was not given" >&2
   exit 2
+fi
+if [ -n "$build" ] && [ -e "$build" ] && [ ! -d "$build" ]; then
+  echo "error: cannot build in $build: it is not a folder" >&2
+  exit 1
 fi
 if [ "$from_roms" = 1 ]; then
   build=${build:-$top/build-roms}

@@ -77,7 +77,7 @@ bool output_targets_writable(const DriverOptions& options) {
     for (const char* path : {options.wav, options.record})
         if (path && check_output_target(path) != 0) return false;
     for (int i = 0; i < options.screenshot_count; ++i)
-        if (check_output_target(options.screenshots[i].path) != 0) return false;
+        if (check_screenshot_target(options.screenshots[i].path) != 0) return false;
     return true;
 }
 

@@ -198,6 +198,7 @@ int print_usage(FILE* out, const char* program) {
                  "  --mute                no sound to the audio device\n"
                  "  --help, -h            this text\n",
                  shown_name(program ? program : "marrowgate").c_str());
-    // A full disk or a closed pipe: the text did not arrive.
+    // A full disk: the text did not arrive. (A pipe closed by its reader ends the program with
+    // SIGPIPE before this, as it ends any other program that writes into it.)
     return std::fflush(out) == 0 && !std::ferror(out) ? 0 : -1;
 }

@@ -1,5 +1,7 @@
 #include "host/output.h"
 
+#include <cstdio>
+
 #include "host/sdl_audio.h"
 #include "host/sdl_video.h"
 #include "machine/render.h"
@@ -17,6 +19,12 @@ int output_init(const char* title, int scale, bool fullscreen, bool headless, co
             return -1;
         }
         if (!o.mute) sdl_audio_open();
+    }
+    // Before the WAV file replaces an earlier one: a run that cannot record leaves both as they were.
+    if (record && !record_encoder_found()) {
+        std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
+        output_shutdown();
+        return -1;
     }
     if (wav) {
         if (wav_open(&o.wav, wav) != 0) {

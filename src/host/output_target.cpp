@@ -6,8 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "core/shown_text.h"
+#include "host/png_writer.h"
 
 namespace {
 
@@ -35,4 +38,11 @@ int check_output_target(const char* path) {
     close(fd);
     unlink(path);
     return 0;
+}
+
+int check_screenshot_target(const char* path) {
+    if (check_output_target(path) != 0) return -1;
+    if (png_check_target(path) == 0) return 0;
+    std::string why = std::string(": ") + std::strerror(errno);
+    return refuse(path, why.c_str());
 }

@@ -8,3 +8,6 @@
 // a missing or read-only folder) gives -1 after "error: cannot write <path>", with
 // ": it is not a regular file" where that is why.
 int check_output_target(const char* path);
+// check_output_target, and for a screenshot also that the picture's temporary file can be made
+// beside it (it is renamed into place): else -1 after "error: cannot write <path>: <reason>".
+int check_screenshot_target(const char* path);

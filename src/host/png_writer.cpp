@@ -138,6 +138,18 @@ uint64_t png_file_size(int width, int height) {
     return 8 + (12 + 13) + (12 + zlib_size(raw_size(width, height))) + 12;
 }
 
+int png_check_target(const char* path) {
+    struct stat existing;
+    bool exists;
+    std::string target = final_target(path, &existing, &exists);
+    std::string part;
+    int fd = target.empty() ? -1 : create_beside(target, &part);
+    if (fd < 0) return -1;
+    close(fd);
+    unlink(part.c_str());
+    return 0;
+}
+
 int png_write(const char* path, const uint32_t* pixels, int width, int height) {
     if (width <= 0 || height <= 0) {
         errno = EINVAL;

@@ -15,3 +15,8 @@ uint64_t png_file_size(int width, int height);
 // followed, and an earlier file's mode and owner are kept. Returns 0, or -1 with errno set
 // when the file cannot be created or written completely: path is then as it was before.
 int png_write(const char* path, const uint32_t* pixels, int width, int height);
+
+// Whether png_write could put a picture at path: the temporary file it writes first can be made
+// beside the file it replaces (a folder that takes no new names fails here, however writable the
+// file itself is). Nothing is left behind. Returns 0, or -1 with errno set.
+int png_check_target(const char* path);

@@ -161,6 +161,8 @@ bool encoder_wrote_file(const RecordPipe& pipe) {
 
 }  // namespace
 
+bool record_encoder_found(const char* program) { return !find_program(program ? program : "ffmpeg").empty(); }
+
 int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     *pipe_out = RecordPipe{-1, 0, path, false, false, {}};
     if (check_output_target(path) != 0) return -1;

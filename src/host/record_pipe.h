@@ -31,6 +31,9 @@ std::vector<std::string> record_command(const char* path, const char* cwd);
 // after the message of check_output_target (anything but a regular file that opens for writing
 // or a new name that can be created) or "error: cannot start ffmpeg for --record".
 int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
+// Whether the encoder (ffmpeg, or program) is on the search path, asked before anything that a
+// recording that cannot start would leave changed.
+bool record_encoder_found(const char* program = nullptr);
 // Writes one 320 x 224 frame of $AARRGGBB pixels. After a failed write nothing more is sent.
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
 // Closes the pipe and waits for the encoder. Returns 0, or -1 after an "error: " line when a

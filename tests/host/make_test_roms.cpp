@@ -1,4 +1,5 @@
 // Writes the synthetic ROM set: make_test_roms DIR [--full] [--silent]
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A file size limit (ulimit -f) is a full disk: the write fails and is reported.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Any folder: one that does not exist yet is made, with the folders above it.
     std::error_code error;
     std::filesystem::create_directories(argv[1], error);

@@ -26,4 +26,12 @@ TEST(MakeTestRoms, WritesIntoAnyFolderOrSaysWhyNot) {
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(std::filesystem::is_regular_file(c.target + "/prog1.rom"), c.status == 0);
     }
+
+    // A disk that fills: the file cut short is not left to pass for a ROM.
+    std::string full = dir.file("full");
+    RunResult r = run_program_with_file_limit(100000, MG_MAKE_TEST_ROMS, {full});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot write the ROM set to " + full + ": cannot write " + full +
+                         "/prog1.rom: File too large\n");
+    EXPECT_FALSE(std::filesystem::exists(full + "/prog1.rom"));
 }

@@ -136,6 +136,28 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
     }
 }
 
+// A recording that cannot start (no encoder on the search path) ends the run before the WAV file
+// of the same run is opened: an earlier one is left as it was, and no new one is made.
+TEST_F(OutputFailure, EncoderMissingLeavesTheWavAsItWas) {
+    for (const std::string& earlier : {std::string("an earlier recording of sound"), std::string()}) {
+        SCOPED_TRACE(earlier.empty() ? "no earlier file" : "an earlier file");
+        for (const std::string& name : files_in(out.path)) std::remove(out.file(name).c_str());
+        if (!earlier.empty()) write_text(out.file("a.wav"), earlier);
+        RunResult r = run_program(MG_TEST_DRIVER,
+                                  {"--rom-path", roms.path, "--headless", "--frames", "5", "--wav",
+                                   "a.wav", "--record", "v.mp4"},
+                                  out.path, {"PATH=" + tools.path});
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(error_lines(r.err), std::vector<std::string>{"error: cannot start ffmpeg for --record"}) << r.err;
+        if (earlier.empty()) {
+            EXPECT_EQ(files_in(out.path), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(files_in(out.path), std::vector<std::string>{"a.wav"});
+            EXPECT_TRUE(text_of(out.file("a.wav")) == earlier);
+        }
+    }
+}
+
 // The encoder itself on a disk that fills: it reports the failure when it writes the end of
 // the file, after every frame has been taken.
 TEST_F(OutputFailure, EncoderOnAFullDisk) {

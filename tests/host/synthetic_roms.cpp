@@ -167,6 +167,8 @@ bool write_synthetic_roms(const std::string& dir, const SyntheticRomOptions& opt
         if (std::fclose(f) != 0 && ok) error = errno, ok = false;
         if (!ok) {
             *why = "cannot write " + path + ": " + std::strerror(error);
+            // A file cut short would read as a short ROM of the set, not as the failure it is.
+            std::remove(path.c_str());
             return false;
         }
     }

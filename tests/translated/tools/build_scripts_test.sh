@@ -112,6 +112,11 @@ case "$out" in *"error: -j needs a whole number of jobs from 1 up, not 'abc'"*) 
 # left behind: STATUS|FIRST LINE OF STANDARD ERROR|ARGUMENTS (one a line, after the command).
 mkdir -p "$work/empty"
 touch "$work/a-file"
+# A copy of the scripts, whose default build folders lie in the scratch folder: a call that fell
+# back to them must not build in the source tree's own.
+tree=$work/tree
+mkdir -p "$tree"
+cp -r "$top/tools" "$tree/tools"
 refusals=(
   "2|error: --rom-path needs a value|$top/tools/build-from-roms.sh
 --build
@@ -167,6 +172,25 @@ $work/misses.txt"
 --build
 $work/nb
 --force"
+  "1|error: cannot build in $work/a-file: it is not a folder|$top/tools/run.sh
+--build
+$work/a-file
+--headless"
+  "2|error: --translate-misses needs a file name, not ''|$top/tools/run.sh
+--build
+$work/nb
+--from-roms
+--translate-misses
+"
+  "2|error: --build needs a folder, not ''|$tree/tools/run.sh
+--build
+"
+  "2|error: --build needs a folder, not ''|$tree/tools/run.sh
+--from-roms
+--rom-path
+$work/roms
+--build
+"
 )
 for refusal in "${refusals[@]}"; do
   want_status=${refusal%%|*}
@@ -178,7 +202,18 @@ for refusal in "${refusals[@]}"; do
   [ "$(printf '%s\n' "$out" | head -n 1)" = "$want_line" ] || fail "${call[*]}: '$want_line' does not come first: $out"
   expect_lines "^cmake\|^ninja" 0
   [ ! -e "$work/nb" ] || fail "${call[*]}: left $work/nb behind"
+  for default in "$tree/build" "$tree/build-roms"; do
+    [ ! -e "$default" ] || fail "${call[*]}: built in $default"
+  done
 done
+
+# Every file that cannot be opened is named in one call.
+run "$top/tools/build-from-roms.sh" --build "$work/nb" --rom-path "$work/empty" --misses "$work/absent.txt"
+[ "$status" = 1 ] || fail "files that cannot be opened: status $status: $out"
+for f in "$work/empty/prog1.rom" "$work/empty/prog2.rom" "$work/empty/sysmain.rom" "$work/absent.txt"; do
+  case "$out" in *"error: cannot open $f: no such file"*) ;; *) fail "$f is not named: $out" ;; esac
+done
+[ ! -e "$work/nb" ] || fail "files that cannot be opened: left $work/nb behind"
 
 # An absolute --bios is used as given, not inside the system ROM folder.
 mkdir -p "$work/elsewhere"

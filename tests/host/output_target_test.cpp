@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/output_target.h"
+#include "test_support.h"
+
+namespace {
+
+// Runs check(path) in a child that cannot write past permissions: root would make new files in
+// any folder, so there the child takes the unprivileged user's identity first. True when the
+// check passed.
+bool passes_without_privileges(int (*check)(const char*), const std::string& path) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        _exit(check(path.c_str()) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return false;
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the child could not give up root";
+    return WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A screenshot is written beside its file and renamed into place: a file that can be written in a
+// folder that takes no new names passes as a WAV file's target, but not as a screenshot's, and
+// so is refused before the first frame rather than when its frame comes.
+TEST(OutputTarget, ScreenshotNeedsAFolderThatTakesNewFiles) {
+    ScratchDir dir;
+    chmod(dir.path.c_str(), 0755);
+    std::string locked = dir.file("locked");
+    ASSERT_EQ(mkdir(locked.c_str(), 0755), 0);
+    std::string shot = locked + "/shot.png";
+    write_text(shot, "an earlier picture");
+    chmod(shot.c_str(), 0666);
+    chmod(locked.c_str(), 0555);
+
+    EXPECT_TRUE(passes_without_privileges(check_output_target, shot));
+    EXPECT_FALSE(passes_without_privileges(check_screenshot_target, shot));
+    EXPECT_EQ(names_in(locked), std::vector<std::string>{"shot.png"});
+
+    // Where the folder takes new files, an earlier file and a new name pass, and the check leaves
+    // nothing of its own behind.
+    std::string open_folder = dir.file("open");
+    ASSERT_EQ(mkdir(open_folder.c_str(), 0777), 0);
+    chmod(open_folder.c_str(), 0777);
+    std::string earlier = open_folder + "/shot.png";
+    write_text(earlier, "an earlier picture");
+    chmod(earlier.c_str(), 0666);
+    EXPECT_TRUE(passes_without_privileges(check_screenshot_target, earlier));
+    EXPECT_TRUE(passes_without_privileges(check_screenshot_target, open_folder + "/new.png"));
+    EXPECT_EQ(names_in(open_folder), std::vector<std::string>{"shot.png"});
+}
