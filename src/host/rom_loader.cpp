@@ -112,9 +112,9 @@ std::string with_commas(uint64_t value) {
 // One wording for every file too short for what the machine reads of it.
 bool long_enough(const char* name, const OpenRom& rom, uint64_t least) {
     if (rom.size >= least) return true;
-    std::fprintf(stderr, "error: %s is too short: %llu bytes, where at least %s are needed\n",
-                 shown_name(name).c_str(), static_cast<unsigned long long>(rom.size),
-                 with_commas(least).c_str());
+    std::fprintf(stderr, "error: %s is too short: %s bytes, where at least %s %s needed\n",
+                 shown_name(name).c_str(), with_commas(rom.size).c_str(), with_commas(least).c_str(),
+                 least == 1 ? "is" : "are");
     return false;
 }
 

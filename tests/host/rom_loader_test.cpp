@@ -136,14 +136,14 @@ TEST(RomLoader, NamesEveryFaultOfTheSetInOnePass) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
               "error: cannot open " + dir.file("prog1.rom") + ": no such file\n"
-              "error: prog2.rom is too short: 1048576 bytes, where at least 2,097,152 are needed\n"
+              "error: prog2.rom is too short: 1,048,576 bytes, where at least 2,097,152 are needed\n"
               "error: sysmain.rom is too short: 100 bytes, where at least 131,072 are needed\n"
               "error: cannot open " + dir.file("systext.rom") + ": no such file\n"
-              "error: syszoom.rom is too short: 65535 bytes, where at least 65,536 are needed\n"
+              "error: syszoom.rom is too short: 65,535 bytes, where at least 65,536 are needed\n"
               "error: cannot open " + dir.file("sprite2.rom") + ": no such file\n"
               "error: sprite3.rom and sprite4.rom differ in size (128 and 64 bytes)\n"
               "error: text.rom holds 131073 bytes, more than the 131,072 the text layer can address\n"
-              "error: sound.rom is too short: 0 bytes, where at least 1 are needed\n"
+              "error: sound.rom is too short: 0 bytes, where at least 1 is needed\n"
               "error: cannot open " + dir.file("pcm2.rom") + ": no such file\n"
               "error: pcm3.rom holds 16777217 bytes, more than the 16,777,200 the sound chip (after the "
               "sample ROMs before it) can address\n"
@@ -244,8 +244,8 @@ TEST(RomLoader, RefusesBadFiles) {
         long size;           // -1: a directory of that name, -2: a FIFO
         std::string expect;  // stderr, with %P for the full path
     } cases[] = {
-        {"prog2.rom", 0x100000, "error: prog2.rom is too short: 1048576 bytes, where at least 2,097,152 are needed\n"},
-        {"sysmain.rom", 0x10000, "error: sysmain.rom is too short: 65536 bytes, where at least 131,072 are needed\n"},
+        {"prog2.rom", 0x100000, "error: prog2.rom is too short: 1,048,576 bytes, where at least 2,097,152 are needed\n"},
+        {"sysmain.rom", 0x10000, "error: sysmain.rom is too short: 65,536 bytes, where at least 131,072 are needed\n"},
         {"sprite4.rom", 64, "error: sprite3.rom and sprite4.rom differ in size (128 and 64 bytes)\n"},
         {"sprite1.rom", 0x1000000, "error: sprite1.rom and sprite2.rom differ in size (16777216 and 128 bytes)\n"},
         {"text.rom", 0x20001, "error: text.rom holds 131073 bytes, more than the 131,072 the text layer can address\n"},
@@ -257,10 +257,10 @@ TEST(RomLoader, RefusesBadFiles) {
         {"pcm3.rom", 0x1000000 - 31,
          "error: pcm3.rom holds 16777185 bytes, more than the 16,777,184 the sound chip (after the "
          "sample ROMs before it) can address\n"},
-        {"systext.rom", 0x1FFFF, "error: systext.rom is too short: 131071 bytes, where at least 131,072 are needed\n"},
+        {"systext.rom", 0x1FFFF, "error: systext.rom is too short: 131,071 bytes, where at least 131,072 are needed\n"},
         {"syssound.rom", 100, "error: syssound.rom is too short: 100 bytes, where at least 131,072 are needed\n"},
-        {"syszoom.rom", 0xFFFF, "error: syszoom.rom is too short: 65535 bytes, where at least 65,536 are needed\n"},
-        {"sound.rom", 0, "error: sound.rom is too short: 0 bytes, where at least 1 are needed\n"},
+        {"syszoom.rom", 0xFFFF, "error: syszoom.rom is too short: 65,535 bytes, where at least 65,536 are needed\n"},
+        {"sound.rom", 0, "error: sound.rom is too short: 0 bytes, where at least 1 is needed\n"},
         {"text.rom", -1, "error: cannot open %P: it is a folder\n"},
         {"pcm2.rom", -1, "error: cannot open %P: it is a folder\n"},
         {"sound.rom", -2, "error: cannot open %P: it is not a regular file\n"},
