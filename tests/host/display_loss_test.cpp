@@ -27,7 +27,7 @@ TEST(DisplayLoss, LostXServerEndsTheRunAsAClosedWindow) {
     pid_t pid = start_program(MG_TEST_DRIVER,
                               {"--rom-path", roms.path, "--wav", "w.wav", "--dump-misses", "misses.txt"},
                               err, out.path,
-                              {"DISPLAY=" + display.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
+                              {"DISPLAY=" + display.name, display_library_leaks_allowed(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
                                "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(pid, 0);
     // Under way: the banner comes just before the first frame; some frames later the server goes.

@@ -22,7 +22,7 @@ TEST(Fullscreen, WithoutAWindowManagerTheWindowCoversTheDesktop) {
     std::string err = out.file("err.txt");
     pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--fullscreen", "--scale", "2"}, err,
                               out.path,
-                              {"DISPLAY=" + display.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
+                              {"DISPLAY=" + display.name, display_library_leaks_allowed(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
                                "SDL_AUDIODRIVER=dummy", "CV_WINDOW_TRACE=1"});
     ASSERT_GT(pid, 0);
     // The trace comes with the first frame shown.

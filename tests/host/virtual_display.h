@@ -26,6 +26,11 @@ inline bool wait_for_text(const std::string& path, const std::string& what, int 
     return false;
 }
 
+// The environment entry that turns a sanitizer build's leak check off for a windowed run: the
+// display drivers SDL loads and unloads for an X window keep allocations that the checker cannot
+// even name (their library is gone by the end). The headless runs check the program's own.
+inline std::string display_library_leaks_allowed() { return "ASAN_OPTIONS=detect_leaks=0"; }
+
 inline bool have_xvfb() { return run_program("/bin/sh", {"-c", "command -v Xvfb"}).status == 0; }
 
 // An Xvfb server of width x height on a display number it picks itself, with no window manager;
