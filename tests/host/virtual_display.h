@@ -109,3 +109,68 @@ inline bool largest_window(const std::string& display, WindowGeometry* out) {
     dlclose(xlib);
     return found;
 }
+
+// Asks the largest top-level window on the display to close, as a window manager's close button
+// does (a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind). False when there is no window.
+inline bool close_largest_window(const std::string& display) {
+    using Display = void;
+    using Window = unsigned long;
+    using Atom = unsigned long;
+    struct ClientMessage {  // Xlib's XClientMessageEvent, padded to the size of an XEvent
+        int type;
+        unsigned long serial;
+        int send_event;
+        Display* display;
+        Window window;
+        Atom message_type;
+        int format;
+        long data[5];
+        long pad[12];
+    };
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY);
+    if (!xlib) return false;
+    auto open_display = reinterpret_cast<Display* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
+    auto root_window = reinterpret_cast<Window (*)(Display*)>(dlsym(xlib, "XDefaultRootWindow"));
+    auto query_tree = reinterpret_cast<int (*)(Display*, Window, Window*, Window*, Window**, unsigned*)>(
+        dlsym(xlib, "XQueryTree"));
+    auto get_geometry = reinterpret_cast<int (*)(Display*, Window, Window*, int*, int*, unsigned*, unsigned*,
+                                                 unsigned*, unsigned*)>(dlsym(xlib, "XGetGeometry"));
+    auto intern_atom = reinterpret_cast<Atom (*)(Display*, const char*, int)>(dlsym(xlib, "XInternAtom"));
+    auto send_event = reinterpret_cast<int (*)(Display*, Window, int, long, void*)>(dlsym(xlib, "XSendEvent"));
+    auto x_free = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XFree"));
+    auto close_display = reinterpret_cast<int (*)(Display*)>(dlsym(xlib, "XCloseDisplay"));
+    bool sent = false;
+    Display* d = open_display && root_window && query_tree && get_geometry && intern_atom && send_event &&
+                         x_free && close_display
+                     ? open_display(display.c_str())
+                     : nullptr;
+    if (d) {
+        Window root = 0, parent = 0, largest = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        uint64_t largest_area = 0;
+        if (query_tree(d, root_window(d), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count; ++i) {
+                Window r = 0;
+                WindowGeometry g{};
+                unsigned border = 0, depth = 0;
+                if (!get_geometry(d, children[i], &r, &g.x, &g.y, &g.w, &g.h, &border, &depth)) continue;
+                if (uint64_t{g.w} * g.h > largest_area) largest = children[i], largest_area = uint64_t{g.w} * g.h;
+            }
+            if (children) x_free(children);
+        }
+        if (largest) {
+            constexpr int CLIENT_MESSAGE = 33;
+            ClientMessage message{};
+            message.type = CLIENT_MESSAGE;
+            message.window = largest;
+            message.message_type = intern_atom(d, "WM_PROTOCOLS", 0);
+            message.format = 32;
+            message.data[0] = static_cast<long>(intern_atom(d, "WM_DELETE_WINDOW", 0));
+            sent = send_event(d, largest, 0, 0, &message) != 0;
+        }
+        close_display(d);  // flushes the message
+    }
+    dlclose(xlib);
+    return sent;
+}
