@@ -203,10 +203,11 @@ at_05063E:
 |@ chosen 0505CC 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action: their opcode words
 |@ chosen 0505D0 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action: their opcode words
 |@ chosen 0505D4 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action: their opcode words
-|@ chosen 0505D8 4 : BSET #6 against ORI.B #$40
 |@ chosen 0505EA 2 : MOVE.B #0 into +182 and MOVE.L # into (A4), against CLR.B with MOVE.L # into 0(A4) (MOVE.W #2 into +164 before them is the same in both)
 |@ chosen 0505EC 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 0505ED 9 : MOVE.B #0 into +182 and MOVE.L # into (A4), against CLR.B with MOVE.L # into 0(A4)
 |@ chosen 0505F6 10 : BTST #7 with BEQ.W to the steered frame, against TST.B with BMI.S and BRA.W
 |@ chosen 050600 2 : MOVE.W # into D0
 |@ chosen 05063A 1 ignored : the unused high byte of the byte move's immediate word
+
+|@ chosen 0505DA 1 ignored : the unused high byte of the bit number word

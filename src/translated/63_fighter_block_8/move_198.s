@@ -140,3 +140,8 @@ at_052474:
 |@ chosen 0523F3 5 : the same trade, which moves the rest of the frame tail
 |@ chosen 05242C 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long
 |@ chosen 05235C 8 : BTST #7 with BNE.S for the end of the action, against TST.B with BMI.W, which is as long
+
+|@ chosen 05234C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0523A2 1 ignored : the unused high byte of the bit number word
+|@ chosen 05241C 1 ignored : the unused high byte of the bit number word
+|@ chosen 05246A 1 ignored : the unused high byte of the bit number word

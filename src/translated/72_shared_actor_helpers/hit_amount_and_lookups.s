@@ -709,3 +709,26 @@ at_063020:
 |@ chosen 062FD6 84 : the tests and stores of the count in A5-relative forms
 |@ decode 062FD2 "BSR.W $06333A"
 |@ decode 063026 "BSR.W $0632A0"
+
+|@ chosen 0628EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0628F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06290E 1 ignored : the unused high byte of the bit number word
+|@ chosen 06291E 1 ignored : the unused high byte of the bit number word
+|@ chosen 06293A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062A9C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062B32 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062B40 1 ignored : the unused high byte of the bit number word
+|@ chosen 062B46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062B70 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062D12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062D38 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062E4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062E6C 1 ignored : the unused high byte of the bit number word
+|@ chosen 062E7A 1 ignored : the unused high byte of the bit number word
+|@ chosen 062E88 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062E96 1 ignored : the unused high byte of the bit number word
+|@ chosen 062EC2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062ECA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062F7A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062F80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062F86 1 ignored : the unused high byte of the byte immediate word

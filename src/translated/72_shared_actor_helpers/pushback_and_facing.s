@@ -192,3 +192,7 @@ at_062390:
         move.b  #0xff,175(%a4)
         rts
 |@ cycles 06237E 4
+
+|@ chosen 0622C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062370 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062392 1 ignored : the unused high byte of the byte immediate word
