@@ -88,9 +88,9 @@ at_050568:
         tst.b   175(%a4)
 at_05056C:
         bne.s   at_050574                       | Z set on entry (the byte was 0): the store
-| The code's entry table says the store is made at $05056C unless Z is set on entry; its own
-| steps (byte +183 := 1 when byte +175 is 0) say the opposite, and the code follows the steps:
-| BNE.S skips the store when Z is clear, as in the running frame and the phase-3 tail.
+| The entry table of the code's description has the store made at $05056C unless Z is set on
+| entry; the description's own steps (byte +183 := 1 when byte +175 is 0) say the opposite, and
+| the code follows the steps: BNE.S skips the store when Z is clear, as in the other tails.
         move.b  #1,183(%a4)
 at_050574:                                      | the dust spawn step
         subq.b  #1,187(%a4)

@@ -27,10 +27,10 @@ at_05FA3A:
         exg     %a3,%a6
         cmpi.b  #2,140(%a4)                     | reaction_level
         .word   0x6700, (0x60030-0x5fa44)&0xffff | beq.w the strong-reaction code
-| The strong-reaction code is actor_pick_next_handler's (71_actor_behaviour_routines). Its step
-| at $060090 is BEQ.S to the scaling in this routine's steps (class 7 for bits 3-5 = $20 with
-| bits 1-2 clear, 8 for $22) and BNE.S in actor_pick_next_handler's (8 for $20, 7 for $22); the
-| bytes are that routine's, BNE.S.
+| The strong-reaction code is actor_pick_next_handler's (71_actor_behaviour_routines). This
+| routine's description has BEQ.S at $060090 (class 7 for bits 3-5 = $20 with bits 1-2 clear, 8
+| for $22), actor_pick_next_handler's has BNE.S (8 for $20, 7 for $22); the bytes are that
+| routine's, BNE.S.
         move.w  188(%a6),%d0                    | move_index of the related object
         move.b  227(%a4),%d1                    | actor_situation
         andi.w  #3,%d1
