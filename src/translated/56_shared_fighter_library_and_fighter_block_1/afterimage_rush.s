@@ -136,3 +136,10 @@ at_046E2C:                                      | the cell lookup: D0.w = cell
 |@ chosen 046E36 2 : LSL.W #3 against ASL.W #3 (the flags are overwritten by the ADD.W)
 |@ decode 046E3A "MOVE.W $8(PC,D1.W),D0"
 |@ decode 046E3E "LEA $6(PC,D1.W),A0"
+
+|@ chosen 046CAE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 046D2C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 046D5A 1 ignored : the unused high byte of the bit number word
+|@ chosen 046DE8 1 ignored : the unused high byte of the bit number word
+|@ chosen 046DF2 1 ignored : the unused high byte of the bit number word
+|@ chosen 046E14 1 ignored : the unused high byte of the byte immediate word

@@ -249,3 +249,13 @@ at_046124:
 |@ chosen 04605E 4 : BSET #6 against ORI.B #$40
 |@ chosen 046094 26 : the landing, limit and cue tests with word branches (TST.L D0 with BLE.W, CMPI.B with BGE.W, BCLR with BEQ.W) against CMPI.L #0 with two short branches, in the 26 bytes to the step at $0460AE
 |@ chosen 046118 4 : BSET #6 against ORI.B #$40
+
+|@ chosen 045E8A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045EAE 1 ignored : the unused high byte of the bit number word
+|@ chosen 045EE0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045F24 1 ignored : the unused high byte of the bit number word
+|@ chosen 045F7C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045FE2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04601A 1 ignored : the unused high byte of the bit number word
+|@ chosen 046038 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04607C 1 ignored : the unused high byte of the bit number word

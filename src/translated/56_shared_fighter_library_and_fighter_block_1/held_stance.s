@@ -179,3 +179,12 @@ at_044614:                                      | type 3: jump through the fight
         movea.l 0(%a0,%d0.w),%a0
         jmp     (%a0)
 |@ chosen 044614 34 : the loads of the per-type byte and routine through A0, JMP (A0)
+
+|@ chosen 04443A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 044450 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 044498 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0444B4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0444D8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0444E0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0444FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 044560 1 ignored : the unused high byte of the byte immediate word

@@ -227,3 +227,12 @@ at_045AD4:
 |@ chosen 0459D8 2 : MOVEA.L # against LEA abs.L for A6
 |@ chosen 0459EE 4 : BSET #6 against ORI.B #$40
 |@ chosen 045AC8 4 : BSET #6 against ORI.B #$40
+
+|@ chosen 0457B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0457E8 1 ignored : the unused high byte of the bit number word
+|@ chosen 045870 1 ignored : the unused high byte of the bit number word
+|@ chosen 045888 1 ignored : the unused high byte of the bit number word
+|@ chosen 04596A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0459A0 1 ignored : the unused high byte of the bit number word
+|@ chosen 045A28 1 ignored : the unused high byte of the bit number word
+|@ chosen 045A40 1 ignored : the unused high byte of the bit number word

@@ -77,3 +77,8 @@ at_04594A:
         move.b  #1,0xb7(%a4)
 9:      rts
 |@ chosen 04593C 2 : the target of the branch taken at the end of the action: detach_from_owner's own code, since the state ends at $045958 with no room for a copy of its steps
+
+|@ chosen 04575E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045922 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045936 1 ignored : the unused high byte of the bit number word
+|@ chosen 045952 1 ignored : the unused high byte of the byte immediate word

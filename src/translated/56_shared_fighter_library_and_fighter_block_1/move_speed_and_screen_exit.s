@@ -66,3 +66,8 @@ at_046C7E:
         .word   0x6000, (0x45928-0x46c80)&0xffff | bra.w finish_child_action
 |@ decode 046C7E "BRA.W $045928"
 |@ chosen 046C72 4 : BSET #6 against ORI.B #$40
+
+|@ chosen 046B56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 046B64 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 046B90 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 046BB4 1 ignored : the unused high byte of the byte immediate word

@@ -72,3 +72,5 @@ at_046C82:                                      | copy_parent_position
         move.b  0x58(%a3),0x58(%a4)
         rts
 |@ chosen 046C82 10 : MOVEA.W with ADDA.L # against LEA abs.L with ADDA.W for A3 := $100000 + the parent word
+
+|@ chosen 046972 1 ignored : the unused high byte of the byte immediate word

@@ -60,3 +60,8 @@ at_04692E:
 |@ chosen 0468DE 2 : BSR.W against JSR (d16,PC) for the call of reset_fighter_action
 |@ chosen 0468F8 8 : the record read as MOVE.B (A0), ADDQ.L #2, MOVE.W (A0) against (A0)+ with ADDQ #1, or ADDQ.W
 |@ chosen 046900 4 : BSET #6 against ORI.B #$40
+
+|@ chosen 0468E4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04690E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04691A 1 ignored : the unused high byte of the bit number word
+|@ chosen 046936 1 ignored : the unused high byte of the byte immediate word

@@ -45,3 +45,5 @@ at_04647E:
 |@ chosen 04642C 2 : MOVEA.L # against LEA abs.L for A6
 |@ chosen 046442 4 : BSET #6 against ORI.B #$40
 |@ chosen 04644E 2 : MOVEQ #0 against CLR.L for D0 := 0
+
+|@ chosen 046426 1 ignored : the unused high byte of the byte immediate word

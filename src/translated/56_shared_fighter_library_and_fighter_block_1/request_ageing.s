@@ -98,3 +98,5 @@ at_044A2E:
 |@ chosen 044A02 14 : the +137 compare with BGT.S and the flag array through LEA.L, against BGT.W and LEA d16(A5)
 |@ chosen 044A10 2 : MOVEQ #0 against CLR.L D7
 |@ chosen 044A2E 94 : the draw test, the fire, the keep tests through A0 and the clear
+
+|@ chosen 044A18 1 ignored : the unused high byte of the byte immediate word

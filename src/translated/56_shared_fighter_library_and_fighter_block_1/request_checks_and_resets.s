@@ -110,3 +110,11 @@ at_045694:                                      | the common flag reset
         move.b  %d1,0xcd(%a4)
         rts
 |@ chosen 0456B4 2 : ANDI.B against AND.B #imm,D1: no count given
+
+|@ chosen 045600 1 ignored : the unused high byte of the bit number word
+|@ chosen 04560A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045614 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045634 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045682 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04569C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0456B6 1 ignored : the unused high byte of the byte immediate word

@@ -167,3 +167,8 @@ at_04561E:                                      | the cancel tail shared with th
         clr.b   0xa1(%a4)
         rts
 |@ words 04561E 422C 00A1 4E75
+
+|@ chosen 044E60 1 ignored : the unused high byte of the bit number word
+|@ chosen 044EC6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04553C 1 ignored : the unused high byte of the bit number word
+|@ chosen 045546 1 ignored : the unused high byte of the bit number word

@@ -279,3 +279,20 @@ at_045E74:
 |@ chosen 045DB0 2 : MOVEA.L # against LEA abs.L for A6
 |@ chosen 045DD4 4 : BSET #6 against ORI.B #$40
 |@ chosen 045E68 4 : BSET #6 against ORI.B #$40
+
+|@ chosen 045AEA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045B0E 1 ignored : the unused high byte of the bit number word
+|@ chosen 045B56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045B80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045BBA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045BEE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045C12 1 ignored : the unused high byte of the bit number word
+|@ chosen 045CB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045CD8 1 ignored : the unused high byte of the bit number word
+|@ chosen 045D20 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045D4A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045D84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045DAA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045DC4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 045DE8 1 ignored : the unused high byte of the bit number word
+|@ chosen 045E24 1 ignored : the unused high byte of the byte immediate word

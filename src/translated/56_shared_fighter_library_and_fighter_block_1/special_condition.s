@@ -164,3 +164,10 @@ at_044C7C:                                      | check_type9_special_request
 9:      moveq   #0,%d0
         rts
 |@ chosen 044C7C 62 : the type, flag and request tests, the MOVEQ answers and RTSes
+
+|@ chosen 044B02 1 ignored : the unused high byte of the bit number word
+|@ chosen 044B36 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 044B50 1 ignored : the unused high byte of the bit number word
+|@ chosen 044C0C 1 ignored : the unused high byte of the bit number word
+|@ chosen 044C62 1 ignored : the unused high byte of the bit number word
+|@ chosen 044C70 1 ignored : the unused high byte of the bit number word

@@ -129,3 +129,5 @@ at_044426:                                      | $01BA whichever way bit 0 of $
 |@ decode 044428 "ORI.B #$10,D0"
 |@ decode 04442C "ASR.B #8,D3"
 |@ chosen 04442E 2 : the condition of the word branch to the next instruction
+
+|@ chosen 04440C 1 ignored : the unused high byte of the byte immediate word

@@ -104,3 +104,8 @@ at_04659E:
 |@ chosen 046558 4 : BSET #6 against ORI.B #$40
 |@ chosen 04656E 2 : BSR.W against JSR (d16,PC) for the call
 |@ chosen 046592 4 : BSET #6 against ORI.B #$40
+
+|@ chosen 046494 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0464B8 1 ignored : the unused high byte of the bit number word
+|@ chosen 046584 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04658A 1 ignored : the unused high byte of the byte immediate word

@@ -208,3 +208,17 @@ at_046400:
 |@ chosen 046386 4 : BSET #6 against ORI.B #$40
 |@ chosen 0463D6 2 : BSR.W against JSR (d16,PC) for the call
 |@ chosen 0463F4 4 : BSET #6 against ORI.B #$40
+
+|@ chosen 04613A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04615E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0461C4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0461FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 046208 1 ignored : the unused high byte of the bit number word
+|@ chosen 046250 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 046272 1 ignored : the unused high byte of the bit number word
+|@ chosen 0462D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0462FA 1 ignored : the unused high byte of the bit number word
+|@ chosen 046360 1 ignored : the unused high byte of the bit number word
+|@ chosen 04639A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0463A4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0463EC 1 ignored : the unused high byte of the byte immediate word

@@ -268,3 +268,11 @@ at_04686A:
 |@ chosen 046842 2 : MOVEA.L # against LEA abs.L for A6
 |@ chosen 046854 10 : CLR.W with JMP abs.L against MOVE.W #0 with JMP (d16,PC) in the 10 bytes to $04685E
 |@ chosen 04686A 14 : the closing mark with BNE.S: nothing after it is stated before the distances at $04687A, which the 16-byte forms would reach as well
+
+|@ chosen 0465B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0465D8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0466AC 1 ignored : the unused high byte of the bit number word
+|@ chosen 046742 1 ignored : the unused high byte of the bit number word
+|@ chosen 04679E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0467E6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 046830 1 ignored : the unused high byte of the bit number word

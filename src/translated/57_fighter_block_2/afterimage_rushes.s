@@ -351,3 +351,17 @@ at_047338:
         jmp     0x458fe.l
 |@ chosen 0472DE 8 : BTST #7 with BNE.W for the end of the action
 |@ chosen 047314 10 : MOVEQ, the byte load of p and LEA of afterimage_aux
+
+|@ chosen 046F46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 046F70 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 046FD2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047040 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04709E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0470BC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04713A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04719C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04724C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047256 1 ignored : the unused high byte of the bit number word
+|@ chosen 047274 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0472A4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047302 1 ignored : the unused high byte of the byte immediate word

@@ -199,3 +199,12 @@ at_047DC8:
 |@ chosen 047CD0 8 : BTST #7 with BNE.S for the end of the action
 |@ chosen 047D60 8 : BTST #7 with BNE.S for the end of the action
 |@ chosen 047DB2 6 : MOVE.B #0 for the clear of +135
+
+|@ chosen 047BA4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047BD2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047BE4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047C5C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047CC6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047CEC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047D4E 1 ignored : the unused high byte of the bit number word
+|@ chosen 047D7C 1 ignored : the unused high byte of the byte immediate word

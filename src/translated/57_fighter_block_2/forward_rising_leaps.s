@@ -300,3 +300,14 @@ at_047B46:
         jsr     0xe9dc.l
 at_047B5A:
         jmp     0x458fe.l
+
+|@ chosen 0477FE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047822 1 ignored : the unused high byte of the bit number word
+|@ chosen 047842 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0478AA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0478FE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047952 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0479BA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0479DE 1 ignored : the unused high byte of the bit number word
+|@ chosen 047A68 1 ignored : the unused high byte of the bit number word
+|@ chosen 047ABA 1 ignored : the unused high byte of the byte immediate word

@@ -507,3 +507,16 @@ at_0487C2:
         jmp     0x458fe.l
 |@ chosen 0486FC 2 : BPL.S for the vertical speed
 |@ chosen 048760 2 : BMI.S for the landing test
+
+|@ chosen 0481AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0481D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 048270 1 ignored : the unused high byte of the bit number word
+|@ chosen 0482AE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048348 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0483B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048462 1 ignored : the unused high byte of the bit number word
+|@ chosen 04849E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048560 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048630 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04871A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048776 1 ignored : the unused high byte of the byte immediate word

@@ -208,3 +208,12 @@ at_04758E:
         jsr     0xe9dc.l
 at_0475C6:
         jmp     0x458fe.l
+
+|@ chosen 04757C 4 : EORI.B #$80 against BCHG #7
+
+|@ chosen 047374 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047398 1 ignored : the unused high byte of the bit number word
+|@ chosen 0473B6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04741C 1 ignored : the unused high byte of the bit number word
+|@ chosen 047444 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0474AA 1 ignored : the unused high byte of the byte immediate word

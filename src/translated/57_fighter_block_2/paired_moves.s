@@ -318,3 +318,19 @@ at_048192:
 |@ chosen 0480A6 4 : BSR.W for the call of reset_motion_and_attach_to_owner
 |@ chosen 0480D2 28 : BTST with BNE.W, BNE.W and BNE.S for the three marks
 |@ chosen 04812A 22 : BTST with BNE.S for the marks, SUBQ.W with BMI.S
+
+|@ chosen 047E5A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047E82 1 ignored : the unused high byte of the bit number word
+|@ chosen 047EB0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047EDE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047EE4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047F80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047FD8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 047FFC 1 ignored : the unused high byte of the bit number word
+|@ chosen 04802E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048056 1 ignored : the unused high byte of the bit number word
+|@ chosen 048084 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0480B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0480B8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048102 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048154 1 ignored : the unused high byte of the byte immediate word

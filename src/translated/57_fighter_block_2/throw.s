@@ -148,3 +148,8 @@ at_0477DA:
 at_0477E8:
         rts
 |@ chosen 0477DE 4 : BNE.W over the closing mark
+
+|@ chosen 04762E 1 ignored : the unused high byte of the bit number word
+|@ chosen 047650 1 ignored : the unused high byte of the bit number word
+|@ chosen 04775A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0477E4 1 ignored : the unused high byte of the byte immediate word

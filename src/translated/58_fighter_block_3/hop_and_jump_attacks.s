@@ -255,3 +255,11 @@ at_048D36:
 |@ chosen 048C42 42 : as at 048C32
 |@ chosen 048C6C 48 : the speed's facing test with BEQ.W over NEG.L, and the NOP that fills the room, which could sit anywhere between the return point $048C6C and the sound call
 |@ chosen 048CCE 4 : TST.L D0 with BMI.S to the touchdown
+
+|@ chosen 048A7C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048B5C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048BAE 1 ignored : the unused high byte of the bit number word
+|@ chosen 048BE2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048BFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048CB6 1 ignored : the unused high byte of the bit number word
+|@ chosen 048CE6 1 ignored : the unused high byte of the byte immediate word

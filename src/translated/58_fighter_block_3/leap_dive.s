@@ -221,3 +221,11 @@ at_048A62:
 |@ chosen 048948 8 : BTST #7 with BNE.S to the end of the dive
 |@ chosen 0489A8 4 : TST.L D0 with BLE.S to the landing
 |@ chosen 0489FA 4 : TST.L D0 with BMI.S to the landing
+
+|@ chosen 0487DC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0488B0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0488D8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0488F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04896A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0489C0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048A12 1 ignored : the unused high byte of the byte immediate word

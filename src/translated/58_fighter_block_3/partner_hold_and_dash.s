@@ -428,3 +428,27 @@ at_0499E2:
         jsr     0x31120.l
 at_0499E8:
         rts
+
+|@ chosen 0494B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0494D6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0494EA 1 ignored : the unused high byte of the bit number word
+|@ chosen 04951E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049546 1 ignored : the unused high byte of the bit number word
+|@ chosen 049574 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0495AA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0495EE 1 ignored : the unused high byte of the bit number word
+|@ chosen 049636 1 ignored : the unused high byte of the bit number word
+|@ chosen 04969E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04975A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049782 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04978E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0497A2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0497D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0497FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 049812 1 ignored : the unused high byte of the bit number word
+|@ chosen 04982E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04984C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0498BA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0498C4 1 ignored : the unused high byte of the bit number word
+|@ chosen 04991E 1 ignored : the unused high byte of the bit number word
+|@ chosen 049942 1 ignored : the unused high byte of the byte immediate word

@@ -235,3 +235,25 @@ at_049492:
         move.l  #0x00049498,(%a4)
 at_049498:
         jmp     0x46b54.l
+
+|@ chosen 0491D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0491FA 1 ignored : the unused high byte of the bit number word
+|@ chosen 049224 1 ignored : the unused high byte of the bit number word
+|@ chosen 049242 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04926A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04927E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04929A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0492CA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0492D0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0492EC 1 ignored : the unused high byte of the bit number word
+|@ chosen 049308 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049344 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049368 1 ignored : the unused high byte of the bit number word
+|@ chosen 04937C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0493B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0493D8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0493EC 1 ignored : the unused high byte of the bit number word
+|@ chosen 049438 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04943E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04945A 1 ignored : the unused high byte of the bit number word
+|@ chosen 049476 1 ignored : the unused high byte of the byte immediate word

@@ -381,3 +381,15 @@ at_0491BA:
 |@ chosen 049126 18 : MOVEQ #0, the facing test with BEQ.W over NEG.L, the store and a NOP
 |@ chosen 049154 6 : TST.L D0 with BMI.W to the touchdown
 |@ chosen 0491BA 6 : JMP.L, which no later address fixes
+
+|@ chosen 048D50 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048D80 1 ignored : the unused high byte of the bit number word
+|@ chosen 048DBE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048DFC 1 ignored : the unused high byte of the bit number word
+|@ chosen 048EDA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048F40 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048F64 1 ignored : the unused high byte of the bit number word
+|@ chosen 048F9E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 048FEE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0490C4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04916E 1 ignored : the unused high byte of the byte immediate word

@@ -149,3 +149,10 @@ at_04AF70:
 |@ chosen 04AEE4 6 : TST.L D0 with BMI.W to the landing
 |@ chosen 04AF36 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04AF48 10 : BTST #7 with BEQ.W over the jump
+
+|@ chosen 04AE04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AE12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AE54 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AEBC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AEFE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AF6C 1 ignored : the unused high byte of the byte immediate word

@@ -163,3 +163,5 @@ at_04A7DA:
 |@ chosen 04A7C4 24 : MOVEA.W and ADDA.L for the owner, BTST #7 with BNE.S to the RTS, MOVE.L 12(A4) into the handler
 |@ chosen 04A5FE 2 : LEA abs.L for the record (MOVEA.L # is as long)
 |@ chosen 04A614 2 : LEA abs.L for the record (MOVEA.L # is as long)
+
+|@ chosen 04A66E 1 ignored : the unused high byte of the byte immediate word

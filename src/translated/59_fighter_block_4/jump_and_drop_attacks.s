@@ -352,3 +352,14 @@ at_04A436:
 |@ chosen 04A390 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04A3CC 6 : TST.L D0 with BMI.W to the landing
 |@ chosen 04A42A 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
+
+|@ chosen 04A060 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A0B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A1D2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A200 1 ignored : the unused high byte of the bit number word
+|@ chosen 04A21C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A26A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04A2A2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A36A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A3AE 1 ignored : the unused high byte of the bit number word
+|@ chosen 04A3E6 1 ignored : the unused high byte of the byte immediate word

@@ -375,3 +375,17 @@ at_04ADC2:
 |@ chosen 04AD4C 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04AD64 10 : BTST #5 with BEQ.W over the cue sound
 |@ chosen 04AD8E 22 : TST.L D0 with BLE.W to the landing, TST.W with BEQ.S, SUBQ.W with BGT.S
+
+|@ chosen 04A978 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A9C2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AA12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AA90 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AAA2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AB06 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04ABFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AC46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AC96 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04ACA6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AD18 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AD3C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04ADBE 1 ignored : the unused high byte of the byte immediate word

@@ -191,3 +191,13 @@ at_04A006:
 |@ chosen 049FFA 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 049E3C 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)
 |@ chosen 049F4A 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)
+
+|@ chosen 049E04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049E5C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049E7A 1 ignored : the unused high byte of the bit number word
+|@ chosen 049EAA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049EE4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049F6A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049F88 1 ignored : the unused high byte of the bit number word
+|@ chosen 049FB8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049FF2 1 ignored : the unused high byte of the byte immediate word

@@ -314,3 +314,18 @@ at_049DEA:                                      | projectile
 |@ chosen 049B18 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)
 |@ chosen 049C8A 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)
 |@ chosen 049CDC 4 : the switch bit set as BSET #7 (ORI.B #$80 is as long)
+
+|@ chosen 049A7E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049AA2 1 ignored : the unused high byte of the bit number word
+|@ chosen 049AE8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049B38 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049B72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049BBA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049C08 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049C3E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049C62 1 ignored : the unused high byte of the bit number word
+|@ chosen 049CAA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049CFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049D2C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049D80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 049DCE 1 ignored : the unused high byte of the byte immediate word

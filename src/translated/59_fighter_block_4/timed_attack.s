@@ -161,3 +161,11 @@ at_04A5FC:
         rts
 |@ chosen 04A5D8 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
 |@ chosen 04A5F0 4 : the bit set as BSET #6 (ORI.B #$40 is as long)
+
+|@ chosen 04A450 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A474 1 ignored : the unused high byte of the bit number word
+|@ chosen 04A4CE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A4F2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04A52C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A56E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04A5A8 1 ignored : the unused high byte of the byte immediate word

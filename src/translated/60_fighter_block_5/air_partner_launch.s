@@ -148,3 +148,11 @@ at_04B952:
 |@ chosen 04B8D0 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B918 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B946 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+
+|@ chosen 04B7B6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B822 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B854 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B890 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B8D8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B92C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B94E 1 ignored : the unused high byte of the byte immediate word

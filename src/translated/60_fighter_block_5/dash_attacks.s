@@ -271,3 +271,16 @@ at_04B7A0:
 |@ chosen 04B70A 20 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B76A 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B77C 4 : BSET #7 against ORI.B #$80 for setting bit 7 (the displacement is the stated offset)
+
+|@ chosen 04B462 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B490 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B4AE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B518 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B520 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B55A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B60A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B638 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B656 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B6BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B6C6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B700 1 ignored : the unused high byte of the byte immediate word

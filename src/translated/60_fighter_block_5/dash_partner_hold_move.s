@@ -183,3 +183,13 @@ at_04C3A8:
 |@ chosen 04C360 12 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04C37E 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04C39C 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+
+|@ chosen 04C1C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C1E2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C250 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C298 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C2BC 1 ignored : the unused high byte of the bit number word
+|@ chosen 04C2D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 04C304 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C30C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04C386 1 ignored : the unused high byte of the byte immediate word

@@ -165,3 +165,10 @@ at_04C6B0:
 |@ chosen 04C596 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04C652 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04C65C 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
+
+|@ chosen 04C512 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C51C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C526 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C530 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C53A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C696 1 ignored : the unused high byte of the bit number word

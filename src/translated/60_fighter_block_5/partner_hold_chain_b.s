@@ -118,3 +118,8 @@ at_04C500:
 |@ chosen 04C44E 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04C4A8 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04C4E0 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
+
+|@ chosen 04C3C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C486 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C4DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C4EC 1 ignored : the unused high byte of the byte immediate word

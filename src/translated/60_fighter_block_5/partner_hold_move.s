@@ -214,3 +214,13 @@ at_04BFB4:
 |@ chosen 04BEFE 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04BF62 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04BF94 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
+
+|@ chosen 04BD60 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BD84 1 ignored : the unused high byte of the bit number word
+|@ chosen 04BDCA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BDD2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04BE10 1 ignored : the unused high byte of the bit number word
+|@ chosen 04BE48 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BF36 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BF8E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BFA0 1 ignored : the unused high byte of the byte immediate word

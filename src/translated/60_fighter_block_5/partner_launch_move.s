@@ -130,3 +130,10 @@ at_04BB92:
 |@ chosen 04BB2C 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BB3E 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BB86 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+
+|@ chosen 04BA60 1 ignored : the unused high byte of the bit number word
+|@ chosen 04BA94 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BAB2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04BAC6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04BAE2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BB46 1 ignored : the unused high byte of the byte immediate word

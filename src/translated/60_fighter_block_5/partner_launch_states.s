@@ -211,3 +211,13 @@ at_04BD4A:
 |@ chosen 04BD06 10 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04BD14 2 : the form of the addition of D3.w into the word at +32 (its displacement word and the BSET after it are what the branch from $049108 reads)
 |@ chosen 04BD2A 20 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
+
+|@ chosen 04BCCA 4 : EORI.B #$80 against BCHG #7
+
+|@ chosen 04B974 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B9D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BBB8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BBF4 1 ignored : the unused high byte of the bit number word
+|@ chosen 04BC12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BC80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BCC6 1 ignored : the unused high byte of the byte immediate word

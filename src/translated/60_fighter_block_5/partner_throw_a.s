@@ -169,3 +169,18 @@ at_04B168:
 |@ chosen 04B116 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B13E 6 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B150 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+
+|@ chosen 04AFBE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04AFE2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04AFF6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B00C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B02A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B048 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B05C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B078 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B0AA 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B0BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B0E0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B10E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B12A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B146 1 ignored : the unused high byte of the byte immediate word

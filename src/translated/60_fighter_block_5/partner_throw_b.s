@@ -201,3 +201,17 @@ at_04B3DC:
 |@ chosen 04B3D0 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B3DC 4 : the forms of the steps that fit the stated addresses: BSET against ORI.B, the tests, the branch forms, the arithmetic and the register use
 |@ chosen 04B344 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
+
+|@ chosen 04B182 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B1A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B1BA 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B1EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B20C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B26A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B2B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B2D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B2E4 1 ignored : the unused high byte of the bit number word
+|@ chosen 04B306 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B32A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B370 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04B3C8 1 ignored : the unused high byte of the byte immediate word

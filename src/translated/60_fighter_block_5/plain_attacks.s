@@ -35,3 +35,5 @@ at_04B446:
 
 |@ chosen 04B404 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
 |@ chosen 04B43A 4 : BSET #6 against ORI.B #$40 for setting bit 6 (the displacement is the stated offset)
+
+|@ chosen 04B3F4 1 ignored : the unused high byte of the byte immediate word

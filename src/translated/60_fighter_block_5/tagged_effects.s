@@ -163,3 +163,10 @@ at_04C1A6:
 |@ chosen 04C09E 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04C0A8 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
 |@ chosen 04C13C 4 : MOVEA.W of the parent word against LEA of $100000 and ADDA.W, for A3 := $100000 + the word
+
+|@ chosen 04BFCC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04BFE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C01A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C034 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C04E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C172 1 ignored : the unused high byte of the bit number word

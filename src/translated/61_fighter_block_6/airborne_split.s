@@ -221,3 +221,10 @@ at_04D960:
 |@ path 04D950 to 04D95A = 28 2
 |@ path 04D95A to exit = 20 1
 |@ cycles 04D960 12
+
+|@ chosen 04D3A8 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D3B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D3BC 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D3CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D430 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D8C2 1 ignored : the unused high byte of the byte immediate word

@@ -212,3 +212,10 @@ at_04E0EC:
 |@ path 04E0DC n to exit = 32 2
 |@ path 04E0E6 to exit = 20 1
 |@ path 04E0EC to exit = 16 1
+
+|@ chosen 04DF0A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04DF9E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E002 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E016 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E0C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E0D8 1 ignored : the unused high byte of the bit number word

@@ -178,3 +178,8 @@ at_04F1D6:
 |@ path 04F176 n to exit = 398 23              | facing non-zero: the BEQ.W not taken with the NEG.W [2/16]
 |@ path 04F1D6 to 045928 = 12 1
 |@ chosen 04F06A 2 : A6 := afterimage_task_start as LEA abs.L or MOVEA.L #imm, 6 bytes and 12 cycles each: the opcode word
+
+|@ chosen 04F03A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F0CA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F182 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F1B0 1 ignored : the unused high byte of the byte immediate word

@@ -123,3 +123,6 @@ at_04E358:
 |@ decode 04E34C "MOVE.L #$00030000,D0"
 |@ path 04E34C to exit = 32 2
 |@ path 04E358 to exit = 20 2
+
+|@ chosen 04E2C4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E30C 1 ignored : the unused high byte of the bit number word

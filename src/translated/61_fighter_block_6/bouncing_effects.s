@@ -630,3 +630,22 @@ at_04E962:
 |@ path 04E95C to exit = 20 1
 |@ path 04E962 to exit = 16 1
 |@ chosen 04E944 2 : the near stop's place
+
+|@ chosen 04E39A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E414 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E44A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E480 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E4B6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E4F0 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E528 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E5B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E5BC 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E6A8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E7C8 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E7DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E7EA 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E818 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E834 1 ignored : the unused high byte of the bit number word
+|@ chosen 04E854 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E8C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E8EC 1 ignored : the unused high byte of the bit number word

@@ -218,3 +218,13 @@ at_04CE08:
 |@ path 04CDE6 to exit = 20 1
 |@ path 04CDEC to exit = 16 1
 |@ chosen 04CA46 2 : LEA against MOVEA.L # for A0 := $00043222 (equal length, time and flags)
+
+|@ chosen 04CA24 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CA2E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CA38 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CA9C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04CABC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CB16 1 ignored : the unused high byte of the bit number word
+|@ chosen 04CB74 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CBCE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CC00 1 ignored : the unused high byte of the byte immediate word

@@ -68,3 +68,6 @@ at_04D2D2:
 |@ chosen 04D272 2 : the same
 |@ chosen 04D284 2 : the same
 |@ chosen 04D296 2 : the same
+
+|@ chosen 04D248 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D2BA 1 ignored : the unused high byte of the bit number word

@@ -76,3 +76,8 @@ at_04CDBC:
 |@ path 04CD9E n to 046A70 = 52 4
 |@ path 04CDB6 to exit = 20 1
 |@ path 04CDBC to exit = 16 1
+
+|@ chosen 04CD24 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CD2A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CD30 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CDA6 1 ignored : the unused high byte of the byte immediate word

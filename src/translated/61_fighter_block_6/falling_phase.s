@@ -67,3 +67,7 @@ at_04D004:
 |@ path 04CFB0 n to exit = 52 4
 |@ path 04CFC4 to exit = 44 2
 |@ path 04CFD2 to exit = 288 13                 | ten CLR.L [1/24], [2/28], [1/20]
+
+|@ chosen 04CF68 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CF7E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04CF92 1 ignored : the unused high byte of the bit number word

@@ -248,3 +248,6 @@ at_04EBEC:
 |@ path 04EBE0 to exit = 20 1
 |@ path 04EBE6 to exit = 20 1
 |@ path 04EBEC to exit = 16 1
+
+|@ chosen 04EB06 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04EB9E 1 ignored : the unused high byte of the bit number word

@@ -99,3 +99,8 @@ at_04F016:
 |@ cycles 04F010 16
 |@ decode 04F016 "JSR $00EA14.L"
 |@ path 04F016 to exit = 20 1
+
+|@ chosen 04EF84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04EF8A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04EFA6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04EFF0 1 ignored : the unused high byte of the bit number word

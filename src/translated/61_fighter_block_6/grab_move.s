@@ -196,3 +196,8 @@ at_04EF6A:
 |@ path 04EF64 to exit = 20 1
 |@ decode 04EF6A "JMP $0458FE.L"
 |@ cycles 04EF6A 12
+
+|@ chosen 04EE20 1 ignored : the unused high byte of the bit number word
+|@ chosen 04EE32 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04EE68 1 ignored : the unused high byte of the bit number word
+|@ chosen 04EEE4 1 ignored : the unused high byte of the byte immediate word

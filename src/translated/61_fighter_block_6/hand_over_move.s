@@ -125,3 +125,10 @@ at_04D214:
 |@ path 04D1FE n t to exit = 94 7             | [2/24] [1/16], [2/26], RTS
 |@ path 04D206 n to exit = 48 4
 |@ path 04D206 t to exit = 66 5
+
+|@ chosen 04D136 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D14A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D15E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D1AE 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D1C2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D1D6 1 ignored : the unused high byte of the bit number word

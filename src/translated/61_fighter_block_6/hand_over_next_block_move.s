@@ -203,3 +203,12 @@ at_04FE12:
 |@ path 04FE06 to exit = 40 2
 |@ path 04FE08 to exit = 28 2
 |@ path 04FE12 to 0458FE = 12 1
+
+|@ chosen 04FC9A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04FCA6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FCD2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04FCFA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04FD1A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FD2E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FD7E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04FDD6 1 ignored : the unused high byte of the bit number word

@@ -33,3 +33,6 @@ at_04FE50:
 |@ path 04FE50 n to 046A70 = 80 6                 | the owner has +140 set: [1/12] [2/28] [1/8] [1/12]
 |@ path 04FE50 t t t to exit = 190 14           | the animation has ended, facing zero: [1/12] [2/28] [1/10] [1/16] [1/10] [2/20] [1/10] [1/16] [2/28] [1/20]
 |@ path 04FE50 t t n to exit = 196 15           | facing non-zero: the BEQ.W not taken [1/12] and the NEG.W [1/4]
+
+|@ chosen 04FE36 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04FE3C 1 ignored : the unused high byte of the byte immediate word

@@ -108,3 +108,9 @@ at_04DD12:
 |@ path 04DD0C t to exit = 38 3
 |@ path 04DD0C n to 04DCF2 = 18 2
 |@ chosen 04DD0E 4 : BRA.W back to the plain frame; a BRA.S with two unknown bytes behind it fits the room as well
+
+|@ chosen 04DC50 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04DC5A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04DC96 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DCD8 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DD08 1 ignored : the unused high byte of the bit number word

@@ -262,3 +262,19 @@ at_04F54A:
 |@ path 04F534 t to 04F3FE = 26 2
 |@ path 04F544 to exit = 20 1
 |@ path 04F54A to exit = 16 1
+
+|@ chosen 04F322 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F328 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F356 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F3B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F3BC 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F3C6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F3F8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F410 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F43C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F48A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F49E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F4CC 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F4E0 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F524 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F536 1 ignored : the unused high byte of the bit number word

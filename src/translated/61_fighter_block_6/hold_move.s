@@ -132,3 +132,7 @@ at_04F308:
 |@ path 04F2E2 n to exit = 52 4
 |@ path 04F2F8 to exit = 48 3
 |@ path 04F308 to 0458FE = 12 1
+
+|@ chosen 04F1F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F284 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F2CE 1 ignored : the unused high byte of the bit number word

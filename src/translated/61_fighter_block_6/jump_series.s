@@ -188,3 +188,14 @@ at_04DEF2:                                      | sound $1A2B, on to the approac
 |@ path 04DEE4 n to exit = 52 4
 |@ path 04DEE4 t to exit = 38 3
 |@ path 04DEF2 to exit = 28 2
+
+|@ chosen 04DD68 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DD72 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DD7C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DDFA 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DE04 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DE0E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DEB2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DEBC 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DEC6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DED0 1 ignored : the unused high byte of the bit number word

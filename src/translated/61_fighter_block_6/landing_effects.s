@@ -135,3 +135,6 @@ at_04DAF8:
 |@ path 04DAF6 to exit = 16 1
 |@ path 04DAF8 to 04DB02 = 28 2
 |@ path 04DB02 to exit = 20 1
+
+|@ chosen 04DA66 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DAA6 1 ignored : the unused high byte of the bit number word

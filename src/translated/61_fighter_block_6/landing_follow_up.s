@@ -112,3 +112,10 @@ at_04D0F0:
 |@ path 04D0EE t to exit = 52 4
 |@ path 04D0EE n to exit = 66 5
 |@ path 04D0F0 n to exit = 52 4
+
+|@ chosen 04D01A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D05E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D06E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D07A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D0B8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D0DC 1 ignored : the unused high byte of the bit number word

@@ -285,3 +285,12 @@ at_04EDFE:
 |@ cycles 04EDFE 12
 |@ chosen 04ED48 8 : the same
 |@ chosen 04ED52 8 : the same
+
+|@ chosen 04EC02 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04EC26 1 ignored : the unused high byte of the bit number word
+|@ chosen 04ECC2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04ECCC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04ECE8 1 ignored : the unused high byte of the bit number word
+|@ chosen 04ED1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04ED3A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04ED70 1 ignored : the unused high byte of the byte immediate word

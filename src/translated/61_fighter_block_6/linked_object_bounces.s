@@ -127,3 +127,6 @@ at_04CA16:
 |@ path 04CA00 t to exit = 30 2
 |@ path 04CA00 n to 046A70 = 40 3
 |@ path 04CA16 to exit = 16 1
+
+|@ chosen 04C9BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C9F2 1 ignored : the unused high byte of the byte immediate word

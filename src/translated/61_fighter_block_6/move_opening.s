@@ -125,3 +125,8 @@ at_04DC1A:
 |@ path 04DC0A to 04DC14 = 28 2
 |@ path 04DC14 to exit = 20 1
 |@ cycles 04DC1A 12
+
+|@ chosen 04DB22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04DB46 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DB96 1 ignored : the unused high byte of the bit number word
+|@ chosen 04DBA8 1 ignored : the unused high byte of the bit number word

@@ -31,3 +31,5 @@ at_04D7B8:
 |@ cycles 04D7AC 20
 |@ path 04D7B2 to exit = 20 1
 |@ path 04D7B8 to exit = 16 1
+
+|@ chosen 04D7AE 1 ignored : the unused high byte of the bit number word

@@ -100,3 +100,7 @@ at_04D3FA:                                      | no longer in action $BE: stop
         jmp     0x45928.l                       | finish_action_then_idle
 |@ chosen 04D382 2 : where the stop of the second take-over lies: between the air frame's RTS and the stop sequence
 |@ chosen 04D3FA 14 : the same: its CLR.L, CLR.L and JMP placed right behind the air frame's RTS
+
+|@ chosen 04D2F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D2FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D31E 1 ignored : the unused high byte of the byte immediate word

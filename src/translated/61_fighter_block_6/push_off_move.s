@@ -120,3 +120,9 @@ at_04FB3E:
 |@ path 04FB20 t to exit = 38 3
 |@ path 04FB20 n to exit = 52 4
 |@ path 04FB3E to 0458FE = 12 1
+
+|@ chosen 04FA30 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04FA54 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FA68 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FA7C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FB0C 1 ignored : the unused high byte of the bit number word

@@ -150,3 +150,9 @@ at_04FC82:
 |@ path 04FC58 n to 046A70 = 72 5                 | [1/16] [1/12] [1/16] [1/16] [1/12]
 |@ path 04FC7C to exit = 20 1
 |@ path 04FC82 to exit = 16 1
+
+|@ chosen 04FB62 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04FB7E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FC32 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04FC38 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FC3E 1 ignored : the unused high byte of the byte immediate word

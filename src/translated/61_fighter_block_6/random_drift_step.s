@@ -37,3 +37,5 @@ at_04D5D8:
 |@ path 04D5D2 to exit = 20 1
 |@ path 04D5D8 to 04D5E0 = 20 2
 |@ path 04D5E0 to exit = 16 1
+
+|@ chosen 04D5BA 1 ignored : the unused high byte of the byte immediate word

@@ -126,3 +126,6 @@ at_04E260:
 |@ path 04E254 to exit = 20 1
 |@ path 04E25A to exit = 20 1
 |@ path 04E260 to exit = 16 1
+
+|@ chosen 04E194 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E23E 1 ignored : the unused high byte of the byte immediate word

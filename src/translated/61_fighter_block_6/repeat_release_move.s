@@ -126,3 +126,7 @@ at_04F964:
 |@ path 04F946 t to exit = 38 3
 |@ path 04F946 n to exit = 52 4
 |@ path 04F964 to 0458FE = 12 1
+
+|@ chosen 04F848 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F86C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F932 1 ignored : the unused high byte of the bit number word

@@ -110,3 +110,8 @@ at_04FA1A:
 |@ path 04FA08 to 046A70 = 12 1
 |@ path 04FA14 to exit = 20 1
 |@ path 04FA1A to exit = 16 1
+
+|@ chosen 04F97E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F984 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F9C2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F9FA 1 ignored : the unused high byte of the byte immediate word

@@ -109,3 +109,8 @@ at_04CF58:
 |@ path 04CF28 t to exit = 38 3
 |@ path 04CF28 n to exit = 52 4
 |@ path 04CF58 t to exit = 70 4                   | MOVE.L, then BCLR #5 and BEQ.S taken of the fall, JSR
+
+|@ chosen 04CE64 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04CE88 1 ignored : the unused high byte of the bit number word
+|@ chosen 04CEF6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04CF3C 1 ignored : the unused high byte of the byte immediate word

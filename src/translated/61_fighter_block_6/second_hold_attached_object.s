@@ -96,3 +96,7 @@ at_04F700:                                      | the effect task's first handle
 |@ path 04F700 to exit = 32 3
 |@ chosen 04F65E 12 : the five-instruction task set-up before the JSR: LEA (d16,PC),A6 / CLR.W D7 / ORI.W #$6000,D7 / MOVE.L A4,D6 against the same with MOVE.W #$6000,D7 and a NOP, in the same 12 bytes and 24 cycles
 |@ chosen 04F700 6 : A0 := the record in two instructions of 6 bytes and 12 cycles that keep the flags: LEA (d16,PC),A0 and a NOP, in either order
+
+|@ chosen 04F678 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F6BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F6D2 1 ignored : the unused high byte of the bit number word

@@ -105,3 +105,6 @@ at_04F64A:
 |@ path 04F62C n to exit = 52 4
 |@ path 04F64A to 0458FE = 12 1
 |@ chosen 04F5BE 2 : A6 := hold_effect_task_start as LEA abs.L or MOVEA.L #imm, 6 bytes and 12 cycles each: the opcode word
+
+|@ chosen 04F560 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F584 1 ignored : the unused high byte of the bit number word

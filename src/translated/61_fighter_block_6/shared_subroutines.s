@@ -149,3 +149,8 @@ at_04E28E:
 |@ path 04E284 to exit = 28 2
 |@ cycles 04E28E 16
 |@ cycles 04E294 12
+
+|@ chosen 04E108 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E114 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E128 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04E290 1 ignored : the unused high byte of the byte immediate word

@@ -114,3 +114,8 @@ at_04F824:
 |@ path 04F812 to exit = 40 2
 |@ path 04F81E to exit = 20 1
 |@ path 04F824 to exit = 16 1
+
+|@ chosen 04F736 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F73C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04F778 1 ignored : the unused high byte of the bit number word
+|@ chosen 04F800 1 ignored : the unused high byte of the bit number word

@@ -36,3 +36,6 @@ at_04D82A:
 |@ path 04D81A to 04D824 = 28 2
 |@ path 04D824 to exit = 20 1
 |@ cycles 04D82A 12
+
+|@ chosen 04D810 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D816 1 ignored : the unused high byte of the byte immediate word

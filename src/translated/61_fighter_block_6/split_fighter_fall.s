@@ -115,3 +115,7 @@ at_04D5A6:
 |@ path 04D596 to 04D5A0 = 28 2
 |@ path 04D5A0 to exit = 20 1
 |@ cycles 04D5A6 12
+
+|@ chosen 04D4E0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D566 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D578 1 ignored : the unused high byte of the byte immediate word

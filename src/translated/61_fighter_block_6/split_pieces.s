@@ -183,3 +183,7 @@ at_04D78E:
 |@ path 04D77E to 04D788 = 28 2
 |@ path 04D788 to exit = 20 1
 |@ cycles 04D78E 12
+
+|@ chosen 04D6BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 04D74E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04D760 1 ignored : the unused high byte of the byte immediate word

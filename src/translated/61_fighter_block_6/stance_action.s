@@ -36,3 +36,5 @@ at_04EA08:
 |@ cycles 04E9FC 20
 |@ path 04EA02 to exit = 20 1
 |@ path 04EA08 to exit = 16 1
+
+|@ chosen 04E9F0 1 ignored : the unused high byte of the byte immediate word

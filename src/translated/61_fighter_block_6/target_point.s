@@ -110,3 +110,5 @@ at_04E9D8:
 |@ path 04E9D2 n to 04E9D8 = 16 2
 |@ decode 04E9D8 "MOVE.W $20(A3),D1"
 |@ path 04E9D8 to exit = 32 3
+
+|@ chosen 04E994 1 ignored : the unused high byte of the byte immediate word

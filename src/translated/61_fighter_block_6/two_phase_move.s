@@ -90,3 +90,8 @@ at_04C7FE:
 |@ path 04C7DA to exit = 20 1
 |@ path 04C7E0 n to exit = 52 4
 |@ path 04C7FE to 0458FE = 12 1
+
+|@ chosen 04C73E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04C766 1 ignored : the unused high byte of the bit number word
+|@ chosen 04C7B8 1 ignored : the unused high byte of the bit number word
+|@ chosen 04C7CC 1 ignored : the unused high byte of the bit number word

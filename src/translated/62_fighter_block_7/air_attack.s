@@ -93,3 +93,9 @@ at_050E66:
 |@ chosen 050D9E 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 050DFC 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 050E62 1 ignored : the unused high byte of the byte move's immediate word
+
+|@ chosen 050DB0 1 ignored : the unused high byte of the bit number word
+|@ chosen 050DC2 1 ignored : the unused high byte of the bit number word
+|@ chosen 050DD0 1 ignored : the unused high byte of the bit number word
+|@ chosen 050E30 1 ignored : the unused high byte of the bit number word
+|@ chosen 050E42 1 ignored : the unused high byte of the bit number word

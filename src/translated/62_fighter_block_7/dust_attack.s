@@ -87,7 +87,10 @@ at_050562:
 at_050568:
         tst.b   175(%a4)
 at_05056C:
-        bne.s   at_050574
+        bne.s   at_050574                       | Z set on entry (the byte was 0): the store
+| The entry table of the code's description has the store made at $05056C unless Z is set on
+| entry; the description's own steps (byte +183 := 1 when byte +175 is 0) say the opposite, and
+| the code follows the steps: BNE.S skips the store when Z is clear, as in the other tails.
         move.b  #1,183(%a4)
 at_050574:                                      | the dust spawn step
         subq.b  #1,187(%a4)
@@ -183,9 +186,10 @@ at_05063E:
 |@ chosen 0504ED 9 : MOVE.B #0 into +167 and MOVE.L # into (A4), against CLR.B and MOVE.L # into 0(A4)
 |@ chosen 0504F6 10 : BTST #7 with BNE.W to the next phase, against TST.B with BPL.S and BRA.W
 |@ chosen 050514 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 05051A 2 : MOVE.B #, CLR.B and MOVE.W # for the countdown, the alternation and the action
+|@ chosen 05051A 2 : MOVE.B #, CLR.B and MOVE.W # for the countdown, the alternation and the action: their opcode words
 |@ chosen 05051C 1 ignored : the unused high byte of the countdown's immediate word
-|@ chosen 05051D 11 : MOVE.B #, CLR.B and MOVE.W # for the countdown, the alternation and the action
+|@ chosen 050520 2 : MOVE.B #, CLR.B and MOVE.W # for the countdown, the alternation and the action: their opcode words
+|@ chosen 050524 2 : MOVE.B #, CLR.B and MOVE.W # for the countdown, the alternation and the action: their opcode words
 |@ chosen 050544 10 : BTST #7 with BNE.W to the next phase, against TST.B with BPL.S and BRA.W
 |@ chosen 050570 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 050574 8 : SUBQ.B with BLT.S over the RTS and an unrun word, against SUBQ.B with BLT.W or SUBI.B with BLT.S
@@ -194,13 +198,16 @@ at_05063E:
 |@ chosen 050581 17 : MOVE.B #, ADDQ.B, ANDI.B and BNE.W to the second kind
 |@ chosen 050592 2 : MOVEA.L # against LEA abs.l for the first kind's handler
 |@ chosen 0505B0 2 : MOVEA.L # against LEA abs.l for the second kind's handler
-|@ chosen 0505C6 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action
+|@ chosen 0505C6 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action: their opcode words
 |@ chosen 0505C8 1 ignored : the unused high byte of the hit code's immediate word
-|@ chosen 0505C9 15 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action
-|@ chosen 0505D8 4 : BSET #6 against ORI.B #$40
-|@ chosen 0505E4 8 : MOVE.W # into +164, MOVE.B #0 into +182 and MOVE.L # into (A4), against CLR.B with MOVE.L # into 0(A4)
+|@ chosen 0505CC 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action: their opcode words
+|@ chosen 0505D0 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action: their opcode words
+|@ chosen 0505D4 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action: their opcode words
+|@ chosen 0505EA 2 : MOVE.B #0 into +182 and MOVE.L # into (A4), against CLR.B with MOVE.L # into 0(A4) (MOVE.W #2 into +164 before them is the same in both)
 |@ chosen 0505EC 1 ignored : the unused high byte of the byte move's immediate word
-|@ chosen 0505ED 9 : MOVE.W # into +164, MOVE.B #0 into +182 and MOVE.L # into (A4), against CLR.B with MOVE.L # into 0(A4)
+|@ chosen 0505ED 9 : MOVE.B #0 into +182 and MOVE.L # into (A4), against CLR.B with MOVE.L # into 0(A4)
 |@ chosen 0505F6 10 : BTST #7 with BEQ.W to the steered frame, against TST.B with BMI.S and BRA.W
 |@ chosen 050600 2 : MOVE.W # into D0
 |@ chosen 05063A 1 ignored : the unused high byte of the byte move's immediate word
+
+|@ chosen 0505DA 1 ignored : the unused high byte of the bit number word

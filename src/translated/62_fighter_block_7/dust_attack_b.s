@@ -184,14 +184,12 @@ at_05094C:
 |@ chosen 0507E2 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action
 |@ chosen 0507E4 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 0507E5 15 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action
-|@ chosen 0507F4 4 : BSET #6 against ORI.B #$40
 |@ chosen 050800 2 : MOVE.B # into +167
 |@ chosen 050802 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05082A 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05083A 2 : MOVE.B #, CLR.B and MOVE.W # for the countdown, the alternation and the action
 |@ chosen 05083C 1 ignored : the unused high byte of the countdown's immediate word
 |@ chosen 05083D 11 : MOVE.B #, CLR.B and MOVE.W # for the countdown, the alternation and the action
-|@ chosen 050848 4 : BSET #6 against ORI.B #$40
 |@ chosen 05085A 10 : BTST #7 with BNE.W to the next phase, against TST.B with BPL.S and BRA.W
 |@ chosen 050886 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 050894 2 : MOVE.B #, ADDQ.B, ANDI.B and BNE.W to the second kind
@@ -202,5 +200,8 @@ at_05094C:
 |@ chosen 0508DA 2 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action
 |@ chosen 0508DC 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 0508DD 15 : MOVE.B #, CLR.B and MOVE.W # for the hit code, the marks and the action
-|@ chosen 0508EC 4 : BSET #6 against ORI.B #$40
 |@ chosen 050948 1 ignored : the unused high byte of the byte move's immediate word
+
+|@ chosen 0507F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 05084A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0508EE 1 ignored : the unused high byte of the bit number word

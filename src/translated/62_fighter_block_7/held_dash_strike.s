@@ -99,9 +99,11 @@ at_050D50:
 |@ chosen 050C50 2 : MOVE.B #, CLR.B, MOVE.W # and MOVE.L # for the hit code, the marks, the count and the handler
 |@ chosen 050C52 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 050C53 23 : MOVE.B #, CLR.B, MOVE.W # and MOVE.L # for the hit code, the marks, the count and the handler
-|@ chosen 050C84 4 : BSET #6 against ORI.B #$40
 |@ chosen 050C96 10 : BTST #7 with BNE.W to the dash, against TST.B with BPL.S and BRA.W
-|@ chosen 050CBE 4 : BSET #6 against ORI.B #$40
 |@ chosen 050CEE 10 : BTST #7 with BNE.W to the finish, against TST.B with BPL.S and BRA.W
 |@ chosen 050D2E 2 : MOVEA.L # against LEA abs.l for the effect's first handler
-|@ chosen 050D44 4 : BSET #6 against ORI.B #$40
+
+|@ chosen 050C86 1 ignored : the unused high byte of the bit number word
+|@ chosen 050CC0 1 ignored : the unused high byte of the bit number word
+|@ chosen 050CDC 1 ignored : the unused high byte of the bit number word
+|@ chosen 050D46 1 ignored : the unused high byte of the bit number word

@@ -244,3 +244,14 @@ at_0504B2:
 |@ chosen 0502F5 5 : BEQ.W over a MOVE.W # of the sound code, against BEQ.S over a MOVE.L # of the same length and time (the code's low word is common)
 |@ chosen 05038D 5 : BEQ.W over a MOVE.W # of the sound code, against BEQ.S over a MOVE.L # of the same length and time (the code's low word is common)
 |@ chosen 0503F9 5 : BEQ.W over a MOVE.W # of the sound code, against BEQ.S over a MOVE.L # of the same length and time (the code's low word is common)
+
+|@ chosen 05025C 1 ignored : the unused high byte of the bit number word
+|@ chosen 050270 1 ignored : the unused high byte of the bit number word
+|@ chosen 05027A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0502DE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0502F0 1 ignored : the unused high byte of the bit number word
+|@ chosen 05037E 1 ignored : the unused high byte of the bit number word
+|@ chosen 050388 1 ignored : the unused high byte of the bit number word
+|@ chosen 0503E2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0503F4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0504A8 1 ignored : the unused high byte of the bit number word

@@ -91,3 +91,7 @@ at_0518DA:
 |@ chosen 0517E2 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 051884 12 : TST.W of the count after the SUBQ.W with BGE.S and TST.B of +175, against BPL.S, or BGE.W with CMPI.B #0, which fill the same room up to the landing
 |@ chosen 051892 1 ignored : the unused high byte of the byte move's immediate word
+
+|@ chosen 0517F4 1 ignored : the unused high byte of the bit number word
+|@ chosen 051858 1 ignored : the unused high byte of the bit number word
+|@ chosen 0518D0 1 ignored : the unused high byte of the bit number word

@@ -137,3 +137,8 @@ at_051066:
 |@ chosen 051024 6 : TST.W of the count after the SUBQ.W with BGT.S, against SUBQ.W with BGT.W and a filler
 |@ chosen 051038 2 : MOVEA.L # against LEA abs.l for the child's first handler
 |@ chosen 05105A 6 : TST.W of the count after the SUBQ.W with BGT.S, against SUBQ.W with BGT.W and a filler
+
+|@ chosen 050F08 1 ignored : the unused high byte of the bit number word
+|@ chosen 050F9E 1 ignored : the unused high byte of the bit number word
+|@ chosen 050FB0 1 ignored : the unused high byte of the bit number word
+|@ chosen 050FDA 1 ignored : the unused high byte of the bit number word

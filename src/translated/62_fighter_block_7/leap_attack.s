@@ -283,3 +283,6 @@ at_05021E:
 |@ chosen 0500AE 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 05013C 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 0501B2 2 : TST.L D0 against MOVE.L D0,D0 of the same length and time
+
+|@ chosen 0500D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 050160 1 ignored : the unused high byte of the bit number word

@@ -260,3 +260,15 @@ at_050EEC:
 |@ chosen 050B5E 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 050BD4 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 050E7C 1 ignored : the unused high byte of the hit code's immediate word
+
+|@ chosen 0509FC 1 ignored : the unused high byte of the bit number word
+|@ chosen 050A52 1 ignored : the unused high byte of the bit number word
+|@ chosen 050A6E 1 ignored : the unused high byte of the bit number word
+|@ chosen 050B30 1 ignored : the unused high byte of the bit number word
+|@ chosen 050B42 1 ignored : the unused high byte of the bit number word
+|@ chosen 050B86 1 ignored : the unused high byte of the bit number word
+|@ chosen 050BA2 1 ignored : the unused high byte of the bit number word
+|@ chosen 050C2E 1 ignored : the unused high byte of the bit number word
+|@ chosen 050E8E 1 ignored : the unused high byte of the bit number word
+|@ chosen 050EA0 1 ignored : the unused high byte of the bit number word
+|@ chosen 050ED8 1 ignored : the unused high byte of the bit number word

@@ -136,3 +136,8 @@ at_04FFC4:
 |@ chosen 04FF5A 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 04FF62 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 04FFA4 14 : BTST #7 with BEQ.S over the JMP and the A5-relative counter store, against TST.B with BPL.W, or TST.B with BPL.S and an absolute-long store
+
+|@ chosen 04FE6E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FEB8 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FF12 1 ignored : the unused high byte of the bit number word
+|@ chosen 04FF94 1 ignored : the unused high byte of the bit number word

@@ -324,3 +324,22 @@ at_05177E:
 |@ chosen 05175E 6 : the table's address register, A0 as at the afterimage set-up
 |@ chosen 051764 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 051765 3 : the store's form: MOVE.B #2 indexed by D0.W, against the index as D0.L, or ADDA.W D0,A0 with MOVE.B #2,(A0), all 10 bytes with the LEA
+
+|@ chosen 05143A 1 ignored : the unused high byte of the bit number word
+|@ chosen 051470 1 ignored : the unused high byte of the bit number word
+|@ chosen 051482 1 ignored : the unused high byte of the bit number word
+|@ chosen 0514B8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0514EA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0514FC 1 ignored : the unused high byte of the bit number word
+|@ chosen 051524 1 ignored : the unused high byte of the bit number word
+|@ chosen 051536 1 ignored : the unused high byte of the bit number word
+|@ chosen 051562 1 ignored : the unused high byte of the bit number word
+|@ chosen 05158A 1 ignored : the unused high byte of the bit number word
+|@ chosen 05159C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0515CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0515E0 1 ignored : the unused high byte of the bit number word
+|@ chosen 051618 1 ignored : the unused high byte of the bit number word
+|@ chosen 05162A 1 ignored : the unused high byte of the bit number word
+|@ chosen 051686 1 ignored : the unused high byte of the bit number word
+|@ chosen 0516D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 051774 1 ignored : the unused high byte of the bit number word

@@ -79,3 +79,7 @@ at_05141C:
 |@ chosen 0513B7 3 : the move mark's forms, as above
 |@ chosen 0513CA 2 : MOVEA.L # against LEA abs.l for the child's first handler
 |@ chosen 05140A 1 ignored : the unused high byte of the hit code's immediate word
+
+|@ chosen 05138C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0513C2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0513E4 1 ignored : the unused high byte of the bit number word

@@ -184,7 +184,6 @@ at_0509C8:
 at_0509D4:
         rts
 
-|@ chosen 05067A 4 : BSET #6 against ORI.B #$40
 |@ chosen 0506A0 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
 |@ chosen 0506C2 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 0506C8 2 : MOVEQ #0 against CLR.L for the zero extension
@@ -200,3 +199,6 @@ at_0509D4:
 |@ chosen 050798 28 : MOVE.B #2, MOVE.L (A1), SUB.L, MOVE.L 8(A1), NEG.L, CMP.L, BLE.S and MOVE.L for the push and its limit
 |@ chosen 0509AE 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
 |@ chosen 0509D0 1 ignored : the unused high byte of the byte move's immediate word
+
+|@ chosen 05067C 1 ignored : the unused high byte of the bit number word
+|@ chosen 05068E 1 ignored : the unused high byte of the bit number word

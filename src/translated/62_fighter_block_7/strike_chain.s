@@ -268,3 +268,20 @@ at_051364:
 |@ chosen 0510A8 2 : MOVEA.L # against LEA abs.l for the child's first handler
 |@ chosen 051182 2 : MOVEA.L # against LEA abs.l for the child's first handler
 |@ chosen 05125C 2 : MOVEA.L # against LEA abs.l for the child's first handler
+
+|@ chosen 05108E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0510A0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0510C2 1 ignored : the unused high byte of the bit number word
+|@ chosen 05111E 1 ignored : the unused high byte of the bit number word
+|@ chosen 051168 1 ignored : the unused high byte of the bit number word
+|@ chosen 05117A 1 ignored : the unused high byte of the bit number word
+|@ chosen 05119C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0511E6 1 ignored : the unused high byte of the bit number word
+|@ chosen 051242 1 ignored : the unused high byte of the bit number word
+|@ chosen 051254 1 ignored : the unused high byte of the bit number word
+|@ chosen 051276 1 ignored : the unused high byte of the bit number word
+|@ chosen 05129E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0512B0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0512DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0512EC 1 ignored : the unused high byte of the bit number word
+|@ chosen 051340 1 ignored : the unused high byte of the bit number word

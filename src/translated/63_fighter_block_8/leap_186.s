@@ -112,3 +112,9 @@ at_052022:
 |@ chosen 051FC8 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 052006 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 051F16 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
+
+|@ chosen 051F06 1 ignored : the unused high byte of the bit number word
+|@ chosen 051F70 1 ignored : the unused high byte of the bit number word
+|@ chosen 051F82 1 ignored : the unused high byte of the bit number word
+|@ chosen 051F96 1 ignored : the unused high byte of the bit number word
+|@ chosen 052018 1 ignored : the unused high byte of the bit number word

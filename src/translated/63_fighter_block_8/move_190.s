@@ -112,3 +112,9 @@ at_052170:
 |@ chosen 05207C 8 : TST.B of +175 and BNE.S with an unrun word behind the RTS, against CMPI.B #0 or BNE.W, which fill the room up to the launch at $05208C
 |@ chosen 052085 5 : the same trade, which moves the rest of the frame tail
 |@ chosen 052066 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
+
+|@ chosen 052056 1 ignored : the unused high byte of the bit number word
+|@ chosen 0520C0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0520D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0520E6 1 ignored : the unused high byte of the bit number word
+|@ chosen 052166 1 ignored : the unused high byte of the bit number word

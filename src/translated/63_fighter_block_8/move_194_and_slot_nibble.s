@@ -163,3 +163,8 @@ at_05231A:
 |@ chosen 052241 5 : the same trade, which moves the rest of the frame tail
 |@ chosen 0521B4 8 : BTST #7 with BNE.S for the end of the action, against TST.B with BMI.W, which is as long
 |@ chosen 052214 12 : BTST #7 with BEQ.S and SUBQ.B up to the stated $052220, against TST.B with BPL.W, or TST.B with BPL.S and SUBI.B #1
+
+|@ chosen 0521A4 1 ignored : the unused high byte of the bit number word
+|@ chosen 052204 1 ignored : the unused high byte of the bit number word
+|@ chosen 05226A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0522B6 1 ignored : the unused high byte of the bit number word

@@ -60,6 +60,9 @@ at_0523B2:                                      | action 199
         beq.s   at_0523C4
         subq.b  #1,182(%a4)
         blt.w   at_052464                       | the repeats have run out
+| The steps say "below zero as a signed byte", which alone would be BMI (N set); the code reads
+| it as move 194's count is read, where $80 less 1 ($7F, V set) counts as below zero: BLT (N
+| differs from V). The two differ only for an old count of $80.
         bra.s   at_05239C
 at_0523C4:
         bclr    #0,110(%a4)
@@ -124,9 +127,10 @@ at_052474:
 |@ decode 052474 "BRA.W $0522C0"
 
 |@ chosen 05233A 1 ignored : the unused high byte of the hit code's immediate word
+|@ chosen 052438 1 ignored : the unused high byte of the bit number word
 |@ chosen 052378 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05238C 1 ignored : the unused high byte of the repeat count's immediate word
-|@ chosen 0523B2 28 : BTST #7 with BEQ.S, SUBQ.B, BLT.W, BRA.S and BEQ.W over the sound, against TST.B with BPL.W, SUBI.B #1 with a short branch, or a .W form for the first BEQ or the BRA with BEQ.S
+|@ chosen 0523B2 28 : BTST #7 with BEQ.S, SUBQ.B, BLT.W, BRA.S and BEQ.W over the sound, against TST.B with BPL.W, SUBI.B #1 with a short branch, or a .W form for the first BEQ or the BRA with BEQ.S; BLT rather than BMI for "below zero as a signed byte", as move 194's count is read
 |@ chosen 0523F2 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 05240A 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 05245E 1 ignored : the unused high byte of the byte move's immediate word
@@ -136,3 +140,8 @@ at_052474:
 |@ chosen 0523F3 5 : the same trade, which moves the rest of the frame tail
 |@ chosen 05242C 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long
 |@ chosen 05235C 8 : BTST #7 with BNE.S for the end of the action, against TST.B with BMI.W, which is as long
+
+|@ chosen 05234C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0523A2 1 ignored : the unused high byte of the bit number word
+|@ chosen 05241C 1 ignored : the unused high byte of the bit number word
+|@ chosen 05246A 1 ignored : the unused high byte of the bit number word

@@ -148,3 +148,10 @@ at_052612:
 |@ chosen 0525E4 4 : BCLR #7 against ANDI.B #$7F
 |@ chosen 052500 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
 |@ chosen 0525A8 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long
+
+|@ chosen 0524A0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0524DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0524EE 1 ignored : the unused high byte of the bit number word
+|@ chosen 05258E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0525A0 1 ignored : the unused high byte of the bit number word
+|@ chosen 052608 1 ignored : the unused high byte of the bit number word

@@ -217,3 +217,11 @@ at_052878:
 |@ chosen 0527B1 7 : the same trade (the rest of the compare and the branch)
 |@ chosen 0526B0 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
 |@ chosen 052758 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long
+
+|@ chosen 052658 1 ignored : the unused high byte of the bit number word
+|@ chosen 05268A 1 ignored : the unused high byte of the bit number word
+|@ chosen 05269E 1 ignored : the unused high byte of the bit number word
+|@ chosen 05273E 1 ignored : the unused high byte of the bit number word
+|@ chosen 052750 1 ignored : the unused high byte of the bit number word
+|@ chosen 05279A 1 ignored : the unused high byte of the bit number word
+|@ chosen 05286E 1 ignored : the unused high byte of the bit number word

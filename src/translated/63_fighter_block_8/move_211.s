@@ -36,3 +36,5 @@ at_0528D2:
 |@ chosen 052898 1 ignored : the unused high byte of the hit code's immediate word
 |@ chosen 0528AE 1 ignored : the unused high byte of the byte move's immediate word
 |@ chosen 0528C4 1 ignored : the unused high byte of the byte move's immediate word
+
+|@ chosen 0528B8 1 ignored : the unused high byte of the bit number word

@@ -193,3 +193,14 @@ at_051B70:
 |@ chosen 051A26 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
 |@ chosen 051B1E 10 : BTST #7 with BEQ.W for the end of the action, against CMPI.B #$80 with BCS.W or TST.B with a short branch over a BRA.W, which are as long
 |@ chosen 051AB2 8 : BTST #7 with BEQ.S for the end of the action, against TST.B with BPL.W, which is as long
+
+|@ chosen 051966 1 ignored : the unused high byte of the bit number word
+|@ chosen 051978 1 ignored : the unused high byte of the bit number word
+|@ chosen 0519DE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0519F0 1 ignored : the unused high byte of the bit number word
+|@ chosen 051A1E 1 ignored : the unused high byte of the bit number word
+|@ chosen 051A8E 1 ignored : the unused high byte of the bit number word
+|@ chosen 051AA0 1 ignored : the unused high byte of the bit number word
+|@ chosen 051B04 1 ignored : the unused high byte of the bit number word
+|@ chosen 051B16 1 ignored : the unused high byte of the bit number word
+|@ chosen 051B30 1 ignored : the unused high byte of the bit number word

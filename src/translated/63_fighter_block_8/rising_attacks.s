@@ -285,3 +285,15 @@ at_051ED2:
 |@ chosen 051E31 5 : the same trade, which moves the rest of the frame tail
 |@ chosen 051BC4 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long
 |@ chosen 051D7A 10 : BTST #7 with BNE.W for the end of the action, against CMPI.B #$80 with BCC.W or TST.B with a short branch over a BRA.W, which are as long
+
+|@ chosen 051BA2 1 ignored : the unused high byte of the bit number word
+|@ chosen 051C1E 1 ignored : the unused high byte of the bit number word
+|@ chosen 051C30 1 ignored : the unused high byte of the bit number word
+|@ chosen 051C94 1 ignored : the unused high byte of the bit number word
+|@ chosen 051D06 1 ignored : the unused high byte of the bit number word
+|@ chosen 051D44 1 ignored : the unused high byte of the bit number word
+|@ chosen 051D68 1 ignored : the unused high byte of the bit number word
+|@ chosen 051DD4 1 ignored : the unused high byte of the bit number word
+|@ chosen 051DE6 1 ignored : the unused high byte of the bit number word
+|@ chosen 051E56 1 ignored : the unused high byte of the bit number word
+|@ chosen 051EC8 1 ignored : the unused high byte of the bit number word

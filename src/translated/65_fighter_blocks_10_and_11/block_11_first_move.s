@@ -235,3 +235,31 @@ at_055360:
 |@ chosen 0551AC 10 : BEQ.S, TST.B and BNE.W to the follow-up, against BEQ.W with BNE.S or BEQ.S, CMPI.B #0 and BNE.S
 |@ chosen 0551D0 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
 |@ chosen 055288 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+
+|@ chosen 055022 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 055066 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0550FA 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 05517E 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 055232 4 : BSET #7 against ORI.B #$80
+|@ chosen 055266 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 05529E 4 : BSET #3 against ORI.B #$08
+|@ chosen 0552EC 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 05530C 4 : BSET #4 against ORI.B #$10
+|@ chosen 055354 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 055036 1 ignored : the unused high byte of the bit number word
+|@ chosen 05508C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0550A4 1 ignored : the unused high byte of the bit number word
+|@ chosen 055120 1 ignored : the unused high byte of the bit number word
+|@ chosen 055138 1 ignored : the unused high byte of the bit number word
+|@ chosen 055192 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05519C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0551A8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0551BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 05521E 1 ignored : the unused high byte of the bit number word
+|@ chosen 055274 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055280 1 ignored : the unused high byte of the bit number word
+|@ chosen 0552A6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0552C8 1 ignored : the unused high byte of the bit number word
+|@ chosen 055300 1 ignored : the unused high byte of the bit number word
+|@ chosen 055314 1 ignored : the unused high byte of the byte immediate word

@@ -129,3 +129,19 @@ at_05557E:
 |@ chosen 0554B2 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
 |@ chosen 055514 10 : BEQ.S, TST.B and BNE.W to the follow-up, against BEQ.W with BNE.S or BEQ.S, CMPI.B #0 and BNE.S
 |@ chosen 055538 8 : BTST #7 with BEQ.S over the JMP, against TST.B with BPL.W
+
+|@ chosen 05538A 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0553CE 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 055462 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0554E6 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 055572 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 05539E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0553F4 1 ignored : the unused high byte of the bit number word
+|@ chosen 05540C 1 ignored : the unused high byte of the bit number word
+|@ chosen 055488 1 ignored : the unused high byte of the bit number word
+|@ chosen 0554A0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0554FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055504 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055510 1 ignored : the unused high byte of the bit number word
+|@ chosen 055526 1 ignored : the unused high byte of the bit number word

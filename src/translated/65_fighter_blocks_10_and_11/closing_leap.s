@@ -109,3 +109,11 @@ at_054466:
 |@ chosen 054354 2 : MOVEQ #0 against CLR.L for D0 := 0
 |@ chosen 05438C 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
 |@ chosen 054426 2 : MOVEQ #0 against CLR.L for D0 := 0
+
+|@ chosen 05433A 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0543CA 4 : BSET #7 against ORI.B #$80
+|@ chosen 0543F4 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 05445A 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 05435C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 054432 1 ignored : the unused high byte of the byte immediate word

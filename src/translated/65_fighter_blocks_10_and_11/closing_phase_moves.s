@@ -139,3 +139,15 @@ at_054FFA:
 |@ chosen 054EC2 24 : BTST #7 with BEQ.W over the JMP and BEQ.S over the sound, against BEQ.S with BEQ.W, or TST.B with BPL.W
 |@ chosen 054F48 8 : BTST #7 with a short branch against TST.B with a word BPL/BMI
 |@ chosen 054F6C 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+
+|@ chosen 054E18 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054E52 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054E9E 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054F36 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054F9A 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054FEE 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 054EE6 1 ignored : the unused high byte of the bit number word
+|@ chosen 054F0C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 054FAE 1 ignored : the unused high byte of the bit number word
+|@ chosen 054FB8 1 ignored : the unused high byte of the bit number word

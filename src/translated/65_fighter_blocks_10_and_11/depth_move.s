@@ -292,3 +292,35 @@ at_054DEA:
 |@ chosen 054B20 28 : the late request test and the end test before the call at $054B3C: TST.B, BEQ.S, CMPI.B, BNE.S and BRA.W against BEQ.W to the switch, CMPI.B #0, or TST.B with BPL
 |@ chosen 054B8E 8 : SUBQ.B with BLE.W against SUBI.B with BLE.S
 |@ chosen 054D98 8 : SUBQ.B with BLE.W against SUBI.B with BLE.S
+
+|@ chosen 0548EE 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054968 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0549BC 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054A1C 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054A94 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054B0E 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054B7C 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054BD4 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054BFE 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054C80 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054CCA 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054D2A 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054D86 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054DDE 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 054902 1 ignored : the unused high byte of the bit number word
+|@ chosen 05490C 1 ignored : the unused high byte of the bit number word
+|@ chosen 054960 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0549D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 054A30 1 ignored : the unused high byte of the bit number word
+|@ chosen 054A88 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 054AAE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 054AB6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 054B60 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 054C12 1 ignored : the unused high byte of the bit number word
+|@ chosen 054C1C 1 ignored : the unused high byte of the bit number word
+|@ chosen 054CC2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 054CEA 1 ignored : the unused high byte of the bit number word
+|@ chosen 054D10 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 054D3E 1 ignored : the unused high byte of the bit number word
+|@ chosen 054D6A 1 ignored : the unused high byte of the byte immediate word

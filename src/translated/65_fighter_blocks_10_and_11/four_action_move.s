@@ -75,3 +75,14 @@ at_054702:
 
 | No byte here is chosen: the room between the stated addresses and the decodes at $054600 and
 | $054608 fix every form.
+
+|@ chosen 05460A 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 05464E 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0546B4 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0546F6 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 0545FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05461E 1 ignored : the unused high byte of the bit number word
+|@ chosen 054662 1 ignored : the unused high byte of the bit number word
+|@ chosen 054676 1 ignored : the unused high byte of the bit number word
+|@ chosen 0546C8 1 ignored : the unused high byte of the bit number word

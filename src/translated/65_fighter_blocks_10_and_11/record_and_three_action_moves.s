@@ -85,3 +85,14 @@ at_0545E0:
 
 | No byte here is chosen: the room between the stated addresses fixes every form, with the
 | exit steps of fourteen bytes and the unknown word at $054504 after the first of them.
+
+|@ chosen 0544CE 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054514 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 05457A 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0545D4 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 0544E2 1 ignored : the unused high byte of the bit number word
+|@ chosen 054528 1 ignored : the unused high byte of the bit number word
+|@ chosen 05453C 1 ignored : the unused high byte of the bit number word
+|@ chosen 05458E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0545A2 1 ignored : the unused high byte of the bit number word

@@ -113,3 +113,13 @@ at_0548AE:
 | Bytes chosen: the rest is fixed by the room between the stated addresses.
 |@ chosen 0547AC 42 : the layout of the end test and the distance test before the call at $0547D6: BTST #7 against TST.B, short or word branches to the step, over the NEG and to the near and far paths, and the TST.L after the subtraction
 |@ chosen 054860 2 : LEA abs.l against MOVEA.L # for A6 (the opcode word)
+
+|@ chosen 054786 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 0547F4 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 054854 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 054740 1 ignored : the unused high byte of the bit number word
+|@ chosen 05479A 1 ignored : the unused high byte of the bit number word
+|@ chosen 054808 1 ignored : the unused high byte of the bit number word
+|@ chosen 05487A 1 ignored : the unused high byte of the bit number word
+|@ chosen 05488E 1 ignored : the unused high byte of the bit number word

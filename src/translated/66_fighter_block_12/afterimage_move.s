@@ -184,3 +184,17 @@ at_0559B6:
 at_0559C2:
         rts
 |@ chosen 05599C 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)
+
+|@ chosen 05579C 4 : BCLR #7 against ANDI.B #$7F
+
+|@ chosen 055780 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0557B8 1 ignored : the unused high byte of the bit number word
+|@ chosen 055802 1 ignored : the unused high byte of the bit number word
+|@ chosen 055816 1 ignored : the unused high byte of the bit number word
+|@ chosen 05586C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0558B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0558C4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0558D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 055980 1 ignored : the unused high byte of the bit number word
+|@ chosen 055992 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0559BE 1 ignored : the unused high byte of the byte immediate word

@@ -201,3 +201,13 @@ at_055C42:
         move.l  #0x00055c48,(%a4)
 |@ chosen 055C24 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 |@ chosen 055C30 2 : LEA abs.L into A6 (MOVEA.L # is as long and as fast)
+
+|@ chosen 0559FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055A50 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055A8A 1 ignored : the unused high byte of the bit number word
+|@ chosen 055AB8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055AE8 1 ignored : the unused high byte of the bit number word
+|@ chosen 055B2E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055B56 1 ignored : the unused high byte of the bit number word
+|@ chosen 055B84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055BCA 1 ignored : the unused high byte of the byte immediate word

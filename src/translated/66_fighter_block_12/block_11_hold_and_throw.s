@@ -119,3 +119,11 @@ at_0556EA:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 |@ chosen 05568A 32 : BEQ.S after the BCLR, BSET #4 on the opponent and the call by JSR abs.L (BEQ.W with JSR $12E8.W, or ORI.B #$10, fill the same bytes)
 |@ chosen 0556DE 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+
+|@ chosen 0555DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0555E6 1 ignored : the unused high byte of the bit number word
+|@ chosen 05560C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05562E 1 ignored : the unused high byte of the bit number word
+|@ chosen 05565C 1 ignored : the unused high byte of the bit number word
+|@ chosen 055686 1 ignored : the unused high byte of the bit number word
+|@ chosen 0556BA 1 ignored : the unused high byte of the bit number word

@@ -73,3 +73,5 @@ at_055D1C:                                      | companion_step_b
         jmp     0x46b54.l
 |@ chosen 055CA6 82 : the owner's address by LEA abs.L and ADDA.W, the stores in d16 forms, MOVE.W into D1 with CMPI.W #13 and BNE.S, MOVE.W # and MOVE.L # for the two choices with a BRA.S, BSET #6
 |@ chosen 055D08 8 : the facing test as TST.B with BEQ.W (CMPI.B #0 with BEQ.S fills the same bytes)
+
+|@ chosen 055C72 1 ignored : the unused high byte of the byte immediate word

@@ -111,3 +111,11 @@ at_056636:
 |@ chosen 056596 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)
 |@ chosen 0565F4 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 |@ chosen 05662A 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+
+|@ chosen 05652C 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 05651C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 056576 1 ignored : the unused high byte of the bit number word
+|@ chosen 05657E 1 ignored : the unused high byte of the bit number word
+|@ chosen 056586 1 ignored : the unused high byte of the bit number word
+|@ chosen 0565B8 1 ignored : the unused high byte of the byte immediate word

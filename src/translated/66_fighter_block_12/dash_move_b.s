@@ -108,3 +108,10 @@ at_056772:
 |@ chosen 05666C 30 : MOVE.L # into D1 and MOVE.W # into D0 for each choice, CMPI.W # with BEQ.W
 |@ chosen 05673A 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 |@ chosen 056766 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+
+|@ chosen 056650 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0566AA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0566B4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0566BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0566D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0566F4 1 ignored : the unused high byte of the byte immediate word

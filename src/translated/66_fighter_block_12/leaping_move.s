@@ -118,3 +118,10 @@ at_056060:
 |@ decode 05606E "ORI.B #$E8,D0"
 |@ chosen 056034 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 |@ chosen 056054 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+
+|@ chosen 055F16 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055F3A 1 ignored : the unused high byte of the bit number word
+|@ chosen 055F56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055FB4 1 ignored : the unused high byte of the bit number word
+|@ chosen 055FBE 1 ignored : the unused high byte of the bit number word
+|@ chosen 055FF4 1 ignored : the unused high byte of the byte immediate word

@@ -41,3 +41,6 @@ at_0561E6:
         rts
 |@ chosen 05618C 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
 |@ chosen 0561CC 8 : the end test as BTST #7 with BEQ.S (TST.B with BPL.W fills the same bytes)
+
+|@ chosen 0561A0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0561BA 1 ignored : the unused high byte of the bit number word

@@ -36,3 +36,5 @@ at_055762:
 at_05576C:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 |@ chosen 055756 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+
+|@ chosen 055746 1 ignored : the unused high byte of the byte immediate word

@@ -179,3 +179,11 @@ at_055ECE:                                      | repeated_strikes_follow_up_cho
 at_055EF8:
         jmp     0x55e1c.l
 |@ chosen 055ECE 48 : the follow-up's choice placed after the input test, in MOVE.W #, MOVE.B #, CLR.B and CMPI.B with BEQ.S forms, and its JMP abs.L back; the words after it, up to $055F02, are not known
+
+|@ chosen 055D36 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055D9A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055DE8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055E3A 1 ignored : the unused high byte of the bit number word
+|@ chosen 055E4E 1 ignored : the unused high byte of the bit number word
+|@ chosen 055E70 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 055E9C 1 ignored : the unused high byte of the byte immediate word

@@ -103,3 +103,9 @@ at_05631A:
 |@ decode 05631A "BRA.S $05633E"
 |@ chosen 0562AC 28 : BNE.S and BEQ.S around the pause test and the call by JSR abs.L (a word branch with JSR $12E8.W fills the same bytes)
 |@ chosen 0562FC 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+
+|@ chosen 0561FC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 056224 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05624A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0562A8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0562E8 1 ignored : the unused high byte of the byte immediate word

@@ -146,3 +146,7 @@ at_0564D4:
 at_0564DA:
         jmp     0x458fe.l                       | end_fighter_move_after_animation
 |@ chosen 0564CE 4 : the bit set as BSET #6 (ORI.B #$40 is as long and as fast)
+
+|@ chosen 056446 1 ignored : the unused high byte of the bit number word
+|@ chosen 056464 1 ignored : the unused high byte of the bit number word
+|@ chosen 056478 1 ignored : the unused high byte of the bit number word

@@ -53,3 +53,5 @@ at_057632:
 |@ chosen 0575E4 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
 |@ chosen 057606 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
 |@ chosen 057624 2 : the displacement: the end steps of the copy-shot wait against those of the slide wait
+
+|@ chosen 05761E 1 ignored : the unused high byte of the bit number word

@@ -133,3 +133,5 @@ at_057AD6:
 |@ chosen 0579BC 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
 |@ chosen 057A0A 4 : BSET #6 against ORI.B #$40
 |@ chosen 057A1C 10 : MOVEA.W and ADDA.L #$100000 against LEA $100000 and ADDA.W
+
+|@ chosen 057944 1 ignored : the unused high byte of the byte immediate word

@@ -231,3 +231,12 @@ at_056EC2:
 |@ chosen 056E42 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
 |@ chosen 056E5E 2 : the width of the sign test of D0
 |@ chosen 056EB2 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+
+|@ chosen 056B22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 056B7C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 056BD4 1 ignored : the unused high byte of the bit number word
+|@ chosen 056BFA 1 ignored : the unused high byte of the bit number word
+|@ chosen 056CF0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 056D4A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 056DA2 1 ignored : the unused high byte of the bit number word
+|@ chosen 056DC8 1 ignored : the unused high byte of the bit number word

@@ -133,3 +133,8 @@ at_0574F4:
 |@ chosen 0574C8 4 : BSET #7 against ORI.B #$80
 |@ chosen 0574CE 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
 |@ chosen 0574E4 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
+
+|@ chosen 057370 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0573BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0573C8 1 ignored : the unused high byte of the bit number word
+|@ chosen 057404 1 ignored : the unused high byte of the byte immediate word

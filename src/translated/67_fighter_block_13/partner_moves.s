@@ -194,3 +194,6 @@ at_056FB2:
 |@ chosen 056F5C 4 : BSET #7 against ORI.B #$80
 |@ chosen 056F82 18 : the type choice's shape (load or compare first, branch sizes)
 |@ chosen 056F94 6 : the order of the type-chosen action and the bit-6 store; BSET against ORI.B #$40
+
+|@ chosen 056EE4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 056F48 1 ignored : the unused high byte of the bit number word

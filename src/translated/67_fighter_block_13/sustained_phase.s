@@ -171,3 +171,9 @@ at_057430:
 |@ chosen 05718A 4 : BSET #6 against ORI.B #$40
 |@ chosen 05719C 18 : the type choice's shape (load or compare first, branch sizes)
 |@ chosen 0571AE 4 : BSET #6 against ORI.B #$40
+
+|@ chosen 056FCE 1 ignored : the unused high byte of the bit number word
+|@ chosen 056FD8 1 ignored : the unused high byte of the bit number word
+|@ chosen 05701A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05702E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0570C6 1 ignored : the unused high byte of the byte immediate word

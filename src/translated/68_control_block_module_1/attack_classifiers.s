@@ -278,3 +278,5 @@ t_clear:
         clr.b   27(%a6)
         rts
 |@ chosen 05B2CC 162 : known by its steps only: TST.B and word branches for the partner path, LEA absolute long and indexed reads for the tables, LSL.W #2 for the type, the masks through D1 with ANDI.L, SUBI.B and SUBQ.B for the indices with short BMI, ANDI.W #$FF; the only fit of the resume entry and of the room up to choose_weighted_response
+
+|@ chosen 05B11C 1 ignored : the unused high byte of the bit number word

@@ -124,3 +124,6 @@ at_05A822:
 |@ chosen 05A7FC 22 : the forms of the described steps
 |@ chosen 05A814 2 : the forms of the described steps
 |@ chosen 05A822 2 : the forms of the described steps
+
+|@ chosen 05A718 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05A81A 1 ignored : the unused high byte of the byte immediate word

@@ -179,3 +179,8 @@ at_059C6C:
 |@ chosen 059C42 2 : the forms of the described steps
 |@ chosen 059C46 2 : the forms of the described steps
 |@ chosen 059C4E 4 : the forms of the described steps
+
+|@ chosen 059C1C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 059C22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 059C60 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 059C66 1 ignored : the unused high byte of the byte immediate word

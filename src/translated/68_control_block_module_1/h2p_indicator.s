@@ -184,3 +184,9 @@ at_05A02E:
 |@ chosen 059FC4 4 : the forms of the described steps
 |@ chosen 059FE8 4 : the forms of the described steps
 |@ chosen 05A010 4 : the forms of the described steps
+
+|@ chosen 059EA8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 059EFE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 059F58 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 059F80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 059FAA 1 ignored : the unused high byte of the byte immediate word

@@ -186,3 +186,5 @@ at_05A2DC:
 |@ chosen 05A270 12 : the forms of the described steps
 |@ chosen 05A282 4 : the forms of the described steps
 |@ chosen 05A2BE 4 : the forms of the described steps
+
+|@ chosen 05A266 1 ignored : the unused high byte of the byte immediate word

@@ -154,3 +154,6 @@ at_059AD8:
 |@ chosen 059A84 10 : the forms of the described steps
 |@ chosen 059AA2 10 : the forms of the described steps
 |@ chosen 059AB4 34 : the forms of the described steps
+
+|@ chosen 0599F2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 059A22 1 ignored : the unused high byte of the byte immediate word

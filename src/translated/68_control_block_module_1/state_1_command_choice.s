@@ -92,3 +92,6 @@ at_05F5FE:
 |@ chosen 05F5EA 2 : MOVEQ #0 against CLR.W or CLR.L for the first index
 |@ chosen 05F5F0 4 : BEQ.W to the state-2 sequence against a short branch over a JMP
 |@ chosen 05F5F4 4 : MOVE.B D0 into the command against another store of the code
+
+|@ chosen 05F5FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F600 1 ignored : the unused high byte of the byte immediate word

@@ -62,3 +62,6 @@ at_05F2EA:
 |@ cycles 05F2F0 16
 |@ cycles 05F2F6 20
 |@ cycles 05F2FC 16
+
+|@ chosen 05F2B8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F2EC 1 ignored : the unused high byte of the byte immediate word

@@ -152,3 +152,8 @@ at_05F718:                                      | an empty routine
 |@ cycles 05F696 16
 |@ cycles 05F698 16
 |@ cycles 05F718 16
+
+|@ chosen 05F600 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F60E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F616 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F61E 1 ignored : the unused high byte of the byte immediate word

@@ -278,3 +278,7 @@ at_05F7E4:
 |@ cycles 05F7E2 16
 |@ cycles 05F7E4 16
 |@ cycles 05F7E8 16
+
+|@ chosen 05F6BC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F750 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F758 1 ignored : the unused high byte of the byte immediate word

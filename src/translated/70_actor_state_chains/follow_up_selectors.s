@@ -179,3 +179,5 @@ at_05F250:
 |@ cycles 05F256 4
 |@ cycles 05F258 18
 |@ cycles 05F25C 8
+
+|@ chosen 05F238 1 ignored : the unused high byte of the byte immediate word

@@ -193,3 +193,10 @@ at_05FA04:
 |@ cycles 05FA0E 18
 |@ cycles 05FA12 12
 |@ cycles 05FA14 16
+
+|@ chosen 05F810 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F83E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F84A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F96C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F9E4 1 ignored : the unused high byte of the bit number word
+|@ chosen 05F9EA 1 ignored : the unused high byte of the bit number word

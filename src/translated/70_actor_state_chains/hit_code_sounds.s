@@ -96,3 +96,8 @@ at_05FBCA:
 |@ cycles 05FBC0 8
 |@ cycles 05FBC4 20
 |@ cycles 05FBCA 16
+
+|@ chosen 05FB50 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FB58 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FBB2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FBBA 1 ignored : the unused high byte of the byte immediate word

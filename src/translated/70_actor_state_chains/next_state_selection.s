@@ -182,3 +182,5 @@ at_05FFFC:
 |@ cycles 05FFF2 12
 |@ cycles 05FFF8 14
 |@ cycles 05FFFC 8
+
+|@ chosen 05FF34 1 ignored : the unused high byte of the byte immediate word

@@ -117,3 +117,5 @@ at_05F57C:
 |@ cycles 05F57A 16
 |@ cycles 05F57C 4
 |@ cycles 05F57E 16
+
+|@ chosen 05F566 1 ignored : the unused high byte of the byte immediate word

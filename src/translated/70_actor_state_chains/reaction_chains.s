@@ -157,3 +157,7 @@ at_05FDA6:                                      | select_reaction_handler_by_opp
 |@ cycles 05FDDC 4
 |@ cycles 05FDDE 26
 |@ cycles 05FDE2 16
+
+|@ chosen 05F942 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F9AA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05F9C6 1 ignored : the unused high byte of the byte immediate word

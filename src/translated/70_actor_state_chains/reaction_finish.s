@@ -52,3 +52,7 @@ at_05FABA:
 |@ cycles 05FAB2 16
 |@ cycles 05FAB4 20
 |@ cycles 05FABA 16
+
+|@ chosen 05FA82 1 ignored : the unused high byte of the bit number word
+|@ chosen 05FA88 1 ignored : the unused high byte of the bit number word
+|@ chosen 05FAA6 1 ignored : the unused high byte of the bit number word

@@ -27,6 +27,10 @@ at_05FA3A:
         exg     %a3,%a6
         cmpi.b  #2,140(%a4)                     | reaction_level
         .word   0x6700, (0x60030-0x5fa44)&0xffff | beq.w the strong-reaction code
+| The strong-reaction code is actor_pick_next_handler's (71_actor_behaviour_routines). This
+| routine's description has BEQ.S at $060090 (class 7 for bits 3-5 = $20 with bits 1-2 clear, 8
+| for $22), actor_pick_next_handler's has BNE.S (8 for $20, 7 for $22); the bytes are that
+| routine's, BNE.S.
         move.w  188(%a6),%d0                    | move_index of the related object
         move.b  227(%a4),%d1                    | actor_situation
         andi.w  #3,%d1
@@ -86,6 +90,8 @@ at_05FF20:
         .word   0x41fa, (0x5fde4-0x5ff24)&0xffff | lea reaction_handler_table(pc),a0
         move.l  0(%a0,%d1.w),(%a4)
         rts
+|@ chosen 05FA1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FA3E 1 ignored : the unused high byte of the byte immediate word
 |@ inside 05FF0A 05FF08
 |@ decode 05FF0A "ORI.B #$41,D3"
 |@ cycles 05FF0A 8
@@ -97,6 +103,10 @@ at_05FF20:
 |@ path 05FF10 to exit = 92 8
 |@ path 05FF20 to exit = 54 4
 |@ path 05FF0A to exit = 104 10
+| The code's description gives $05FF0A "11 instructions, 104 cycles": its own count is ORI.B
+| #$41,D3 (which takes the word $D241 of step 6 as its immediate) and steps 7-15, 1 + 9 = 10
+| instructions, and 8 + 4 + 12 + 14 + 8 + 4 + 4 + 8 + 26 + 16 = 104 cycles; the 104 holds, the 11
+| does not.
 |@ path 05FEB4 to exit = 206 20
 |@ path 05FA3A t n t to 060098 = 100 9
 |@ path 05FA3A t n n n to 060098 = 136 13

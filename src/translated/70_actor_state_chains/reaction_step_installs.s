@@ -221,3 +221,8 @@ at_05FAF2:
 |@ cycles 05FAEA 16
 |@ cycles 05FAEC 20
 |@ cycles 05FAF2 16
+
+|@ chosen 05F886 1 ignored : the unused high byte of the bit number word
+|@ chosen 05F894 1 ignored : the unused high byte of the bit number word
+|@ chosen 05F8EE 1 ignored : the unused high byte of the bit number word
+|@ chosen 05F902 1 ignored : the unused high byte of the bit number word

@@ -145,3 +145,22 @@ at_05FC7A:
 |@ cycles 05FC6E 16
 |@ cycles 05FC74 20
 |@ cycles 05FC7A 16
+
+|@ chosen 05FBDA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FBE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FBEE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FBF6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FBFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC08 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC10 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC18 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC20 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC34 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC3A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC40 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC52 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC5C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC62 1 ignored : the unused high byte of the bit number word
+|@ chosen 05FC68 1 ignored : the unused high byte of the bit number word
+|@ chosen 05FC70 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FC76 1 ignored : the unused high byte of the bit number word

@@ -236,3 +236,8 @@ at_05FD9E:
 |@ cycles 05FD96 8 n
 |@ cycles 05FD98 16
 |@ cycles 05FD9E 16
+
+|@ chosen 05FC86 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FD4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FD7A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 05FD9A 1 ignored : the unused high byte of the byte immediate word

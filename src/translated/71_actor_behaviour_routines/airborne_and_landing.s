@@ -99,3 +99,7 @@ at_06096C:
 |@ decode 060918 "MOVE.B -(A0),-(A0)"
 |@ inside 060956 060954
 |@ decode 060956 "ORI.B #$14,D0"
+
+|@ chosen 06092A 1 ignored : the unused high byte of the bit number word
+|@ chosen 06094A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060968 1 ignored : the unused high byte of the byte immediate word

@@ -141,3 +141,5 @@ at_0602F8:
 |@ decode 060296 "BTST D2,$70(A0,D2.W)" 14
 |@ inside 0602A2 0602A0
 |@ decode 0602A2 "ADDQ.B #8,D0"
+
+|@ chosen 060278 1 ignored : the unused high byte of the bit number word

@@ -105,3 +105,7 @@ at_060E9C:
         rts
 |@ words 060E6A 266C 0094 302B 0010 D040 D040 3200 D040 41F9 0003 8638 43FA 18B8
 |@ words 060E84 2970 0000 0048 2971 1000 0044 203C FFFE 8000 4EB9 0000 EFA6 4E75
+
+|@ chosen 060AC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060AE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060B1A 1 ignored : the unused high byte of the byte immediate word

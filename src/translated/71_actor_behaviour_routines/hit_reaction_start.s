@@ -84,3 +84,6 @@ at_060736:
 |@ decode 06071C "BTST D2,-(A2)"
 |@ inside 060726 060724
 |@ decode 060726 "ORI.B #$E8,D0"
+
+|@ chosen 0606CA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0606E0 1 ignored : the unused high byte of the byte immediate word

@@ -121,3 +121,5 @@ at_0607F2:
 |@ decode 0607EE "BSET D3,$2C(A4,D6.W)"
 |@ decode 0607F0 "BSR.S $06081E"
 |@ decode 0607E4 "BEQ.S $0607EA"
+
+|@ chosen 0607D4 1 ignored : the unused high byte of the byte immediate word

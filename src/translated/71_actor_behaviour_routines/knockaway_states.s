@@ -152,3 +152,11 @@ at_061014:
 |@ decode 060FC8 "BCHG D0,(A0)"
 |@ decode 060FCA "BCHG D0,(A2)"
 |@ decode 060FCC "BCHG D0,(A4)"
+
+|@ chosen 060EC2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060EDC 1 ignored : the unused high byte of the bit number word
+|@ chosen 060F72 1 ignored : the unused high byte of the bit number word
+|@ chosen 060F84 1 ignored : the unused high byte of the bit number word
+|@ chosen 060FA4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060FB6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060FEC 1 ignored : the unused high byte of the byte immediate word

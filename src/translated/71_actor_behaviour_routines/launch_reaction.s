@@ -108,3 +108,6 @@ at_0609BE:
 |@ chosen 0609BE 2 : the RTS placed at $0609BE
 |@ inside 0609B2 0609AE
 |@ decode 0609B2 "ORI.B #$44,D0"
+
+|@ chosen 06084C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06099E 1 ignored : the unused high byte of the bit number word

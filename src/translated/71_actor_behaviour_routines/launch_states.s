@@ -148,3 +148,7 @@ at_060E68:
 |@ decode 060E10 "ANDI.W #$08EC,(A0)+"
 |@ inside 060E14 060E12
 |@ decode 060E14 "ORI.B #$7F,D6"
+
+|@ chosen 060D8C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060E08 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060E54 1 ignored : the unused high byte of the byte immediate word

@@ -120,3 +120,13 @@ at_0603BE:
 |@ words 060372 4EB9 0003 52CC 4EB9 0000 24EE 4A2C 00AF 6606 197C 0001 00B7
 |@ words 06038A 0C6C 0002 0010 6608 082C 0005 00C7 6610 082B 0005 00EC 6608 532C 008B 6F02 4E75
 |@ words 0603AA 422C 008B 08AB 0005 00EC 022C 003F 00CE 28AC 000C 4E75
+
+|@ chosen 06032A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060334 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060364 1 ignored : the unused high byte of the bit number word
+|@ chosen 06036C 1 ignored : the unused high byte of the bit number word
+|@ chosen 060386 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060394 1 ignored : the unused high byte of the bit number word
+|@ chosen 06039C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0603B0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0603B6 1 ignored : the unused high byte of the byte immediate word

@@ -96,3 +96,13 @@ at_06046C:
 |@ inside 060436 060432
 |@ decode 060436 "MOVE.L $C6C(A6),(A2)+" 24
 |@ decode 06043A "ORI.B #$10,D2"
+
+|@ chosen 0603C4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0603CC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0603E6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0603EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06041E 1 ignored : the unused high byte of the bit number word
+|@ chosen 060426 1 ignored : the unused high byte of the bit number word
+|@ chosen 06044A 1 ignored : the unused high byte of the bit number word
+|@ chosen 06045E 1 ignored : the unused high byte of the bit number word
+|@ chosen 060464 1 ignored : the unused high byte of the byte immediate word

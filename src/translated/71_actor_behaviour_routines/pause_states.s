@@ -102,3 +102,6 @@ at_06050A:
 |@ inside 0604F2 0604F0
 |@ decode 0604F2 "ORI.L #$6606197C,$1(A7)"
 |@ decode 0604FA "ORI.L #$532C008B,$8(A7,D6.L)"
+
+|@ chosen 060472 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0604BE 1 ignored : the unused high byte of the byte immediate word

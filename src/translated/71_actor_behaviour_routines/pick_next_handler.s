@@ -69,7 +69,10 @@ at_060088:
 at_06008C:
         cmpi.w  #0,%d0
 at_060090:
-        bne.s   at_060098
+        bne.s   at_060098                       | 7 unless +226 AND 6 is zero
+| start_actor_reaction's description runs these bytes as its strong path with BEQ.S here (7 for
+| bits 3-5 = $20 with bits 1-2 clear, 8 for $22); this routine's steps and its table have BNE.S,
+| 8 for $20 and 7 for $22, and the code follows them.
 at_060092:
         moveq   #8,%d7
 at_060094:
@@ -101,6 +104,8 @@ at_0600B4:
 |@ words 06006C 7E01 102C 00E2 0200 0038 0C00 0018 671C 7E07 0C00 0020 6612
 |@ words 060084 102C 00E2 0240 0006 0C40 0000 6606 7E08 6002 7E00
 |@ words 060098 DE47 DE47 082C 0002 00E3 660C 28BB 7010 297B 7030 00CA 4E75 28BB 704C 4E75
+|@ chosen 060046 1 ignored : the unused high byte of the bit number word
+|@ chosen 06009E 1 ignored : the unused high byte of the bit number word
 |@ inside 060032 060030
 |@ decode 060032 "ORI.B #$1A,$7E04(A0)"
 |@ inside 060040 06003C

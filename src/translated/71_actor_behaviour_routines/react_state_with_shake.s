@@ -117,3 +117,6 @@ at_0605AA:
 |@ words 060586 48E7 0010 7000 266C 009C 102B 00E7 103B 0016 660C 4A2C 00AF 6606 197C 0001 00B7
 |@ words 0605A6 4CDF 0800 4E75
 |@ cycles 060594 14
+
+|@ chosen 060548 1 ignored : the unused high byte of the bit number word
+|@ chosen 0605A2 1 ignored : the unused high byte of the byte immediate word

@@ -30,3 +30,7 @@ at_0609FC:
 |@ words 0609EE 0284 00E0 0000 6706 197C 0016 00AB 4E75
 |@ cycles 0609DE 14
 |@ cycles 0609EE 14
+
+|@ chosen 0609D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0609E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0609F8 1 ignored : the unused high byte of the byte immediate word

@@ -204,3 +204,6 @@ at_0610A6:
 |@ decode 060A98 "MOVE.L $0(A2,D6.W),(A0)+"
 |@ decode 060A9C "MOVE.L $75(A0,D4.L),-$47(A1,D4.L)"
 |@ decode 060AA2 "ORI.B #$96,D6"
+
+|@ chosen 06103A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061054 1 ignored : the unused high byte of the bit number word

@@ -56,3 +56,7 @@ at_060840:
 |@ decode 060812 "ORI.B #$1A,D3"
 |@ decode 060816 "ORI.B #$A0,$2C(A4)"
 |@ decode 06081C "BCHG D1,D0"
+
+|@ chosen 060806 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06082C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06083C 1 ignored : the unused high byte of the byte immediate word

@@ -132,3 +132,11 @@ at_0606AA:
 |@ words 060684 08EC 0003 00EC 6106 10AC 00B4 4E75
 |@ words 060692 48E7 8000 7000 41ED 0CE6 102C 0088 E948 41F0 0000 4CDF 0001 4E75
 |@ cycles 0606A2 12
+
+|@ chosen 0605FE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060652 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06065C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06066E 1 ignored : the unused high byte of the bit number word
+|@ chosen 060674 1 ignored : the unused high byte of the bit number word
+|@ chosen 060680 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060686 1 ignored : the unused high byte of the bit number word

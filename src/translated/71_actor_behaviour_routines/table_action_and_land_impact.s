@@ -175,3 +175,18 @@ at_060D0C:
 |@ inside 060D08 060D06
 |@ decode 060D08 "ORI.B #$20,D3"
 |@ decode 060D0A "MOVE.B -(A0),-(A0)"
+
+|@ chosen 060B6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060B94 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060B9C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060BA4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060BB4 1 ignored : the unused high byte of the bit number word
+|@ chosen 060C36 1 ignored : the unused high byte of the bit number word
+|@ chosen 060C4E 1 ignored : the unused high byte of the bit number word
+|@ chosen 060C64 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060C80 1 ignored : the unused high byte of the bit number word
+|@ chosen 060CAC 1 ignored : the unused high byte of the bit number word
+|@ chosen 060CBC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060CCA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060CD4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 060CE6 1 ignored : the unused high byte of the byte immediate word

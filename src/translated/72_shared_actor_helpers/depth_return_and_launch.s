@@ -221,3 +221,8 @@ at_0621A4:
         rts
 |@ decode 0621A0 "BSR.W $060E6A"
 |@ decode 0621B0 "MOVE.L $6(PC,D0.W),$38(A4)"
+
+|@ chosen 062024 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062066 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062078 1 ignored : the unused high byte of the bit number word
+|@ chosen 0620C0 1 ignored : the unused high byte of the byte immediate word

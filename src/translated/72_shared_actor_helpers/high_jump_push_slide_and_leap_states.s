@@ -345,3 +345,12 @@ at_06189C:
 |@ decode 061878 "BSR.W $05FF2E"
 |@ words 06187C 4EB9 0000 EA14 4EB9 0003 1120
 |@ chosen 061888 22 : the test of vel_height's sign and of +175, the store of 1 into +183 and the two returns
+
+|@ chosen 0615B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061628 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06163A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0616CE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06174A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06177E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0617BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 061874 1 ignored : the unused high byte of the byte immediate word

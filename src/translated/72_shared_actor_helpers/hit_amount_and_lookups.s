@@ -296,9 +296,9 @@ at_062B82:
 |@ decode 062B7C "BTST #$FF,D0"
 
 at_062B8A:                                      | actor_set_byte_141_from_tables
-        movem.l %a3,-(%a7)
+        move.l  %a3,-(%a7)                      | the save as its callers' description names it
         tst.b   233(%a4)
-        beq.s   at_062C10                       | no move: the companion path
+        beq.w   at_062C10                       | no move: the companion path
         movea.l 148(%a4),%a3
         .word   0x6100, (0x601c6-0x062B98-2)&0xffff     | bsr.w actor_lookup_251
 at_062B9C:
@@ -405,7 +405,7 @@ at_062CB2:
 at_062CBC:
         movem.l (%a7)+,%a3
         rts
-|@ chosen 062B8A 18 : A3 kept by MOVEM, the test of +233 by TST.B and a short branch, the call by BSR.W
+|@ chosen 062B8C 16 : the test of +233 by TST.B and BEQ.W, against CMPI.B #0 with BEQ.S, and the call by BSR.W
 |@ chosen 062B9C 36 : the move path's index by word additions and its reads by indexed forms
 |@ chosen 062BC0 36 : the doubling's tests by compares and BTST, the doubling by an addition to memory
 |@ chosen 062BE4 28 : the branches to the multiplier and the special path's index and reads
@@ -709,3 +709,26 @@ at_063020:
 |@ chosen 062FD6 84 : the tests and stores of the count in A5-relative forms
 |@ decode 062FD2 "BSR.W $06333A"
 |@ decode 063026 "BSR.W $0632A0"
+
+|@ chosen 0628EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0628F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06290E 1 ignored : the unused high byte of the bit number word
+|@ chosen 06291E 1 ignored : the unused high byte of the bit number word
+|@ chosen 06293A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062A9C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062B32 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062B40 1 ignored : the unused high byte of the bit number word
+|@ chosen 062B46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062B70 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062D12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062D38 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062E4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062E6C 1 ignored : the unused high byte of the bit number word
+|@ chosen 062E7A 1 ignored : the unused high byte of the bit number word
+|@ chosen 062E88 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062E96 1 ignored : the unused high byte of the bit number word
+|@ chosen 062EC2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062ECA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062F7A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062F80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062F86 1 ignored : the unused high byte of the byte immediate word

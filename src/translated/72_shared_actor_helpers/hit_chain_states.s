@@ -323,3 +323,25 @@ at_062870:                                      | the first three words of the a
 |@ decode 062870 "BCLR D0,(A3)" 12
 |@ decode 062872 "BCLR D0,(A4)" 12
 |@ decode 062874 "BCLR D0,(A5)" 12
+
+|@ chosen 0624BC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0624C0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0624C4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0624EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062542 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06254E 1 ignored : the unused high byte of the bit number word
+|@ chosen 06256A 1 ignored : the unused high byte of the bit number word
+|@ chosen 062582 1 ignored : the unused high byte of the bit number word
+|@ chosen 062598 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0625AE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0625D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0625F8 1 ignored : the unused high byte of the bit number word
+|@ chosen 062620 1 ignored : the unused high byte of the bit number word
+|@ chosen 06262A 1 ignored : the unused high byte of the bit number word
+|@ chosen 062640 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062656 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06269E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0626D6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0626F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062712 1 ignored : the unused high byte of the bit number word
+|@ chosen 062864 1 ignored : the unused high byte of the bit number word

@@ -295,3 +295,22 @@ at_061F90:
 at_061F96:
         rts
 
+
+|@ chosen 061C4C 1 ignored : the unused high byte of the bit number word
+|@ chosen 061C84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061C8E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061D24 1 ignored : the unused high byte of the bit number word
+|@ chosen 061D58 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061D6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061E2C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061E52 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061EA0 1 ignored : the unused high byte of the bit number word
+|@ chosen 061EB2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061EC0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061ECA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061F1C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061F32 1 ignored : the unused high byte of the bit number word
+|@ chosen 061F4E 1 ignored : the unused high byte of the bit number word
+|@ chosen 061F60 1 ignored : the unused high byte of the bit number word
+|@ chosen 061F6E 1 ignored : the unused high byte of the bit number word
+|@ chosen 061F86 1 ignored : the unused high byte of the byte immediate word

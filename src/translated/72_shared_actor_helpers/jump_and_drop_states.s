@@ -278,3 +278,12 @@ at_0612F0:
 |@ words 0612E0 42AC 003C 42AC 0038 42AC 0048
 |@ decode 0612EC "BSR.W $05FF2E"
 |@ decode 0612F0 "BRA.W $061210"
+
+|@ chosen 0610C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0610D8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061128 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06115A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06116C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0611C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06123C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0612B6 1 ignored : the unused high byte of the byte immediate word

@@ -138,7 +138,7 @@ at_062308:
 
         .section .at_062316,"ax"
 at_062316:                                      | actor_face_related_object
-        movem.l %a3,-(%a7)
+        movem.l %a3,-(%a7)                      | saves the one register it uses
         movea.l 156(%a4),%a3
         cmpi.b  #2,136(%a3)
         bge.s   at_06233E                       | not a player-side object
@@ -151,14 +151,16 @@ at_062316:                                      | actor_face_related_object
 at_06233E:
         movea.l 148(%a4),%a3
         clr.b   88(%a4)
-        move.w  32(%a3),%d0
-        cmp.w   32(%a4),%d0
+        movea.w 32(%a3),%a3                     | the x words compared in A3 alone: D0 is kept
+        cmpa.w  32(%a4),%a3                     | both sign-extended, so as a signed word compare
         bgt.s   at_062356
         move.b  #0x80,88(%a4)
 at_062356:
         movem.l (%a7)+,%a3
         rts
+|@ chosen 062316 4 : the save of A3 by MOVEM.L, against PEA (A3) with a longer form elsewhere in the room
 |@ chosen 06231A 60 : the tests and stores of the facing in forms reconstructed from the steps
+|@ chosen 062356 4 : the restore of A3 by MOVEM.L, against MOVEA.L (A7)+,A3 with a longer form elsewhere in the room
 
 at_06235C:                                      | actor_face_first_related_object
         movem.l %a3,-(%a7)
@@ -190,3 +192,7 @@ at_062390:
         move.b  #0xff,175(%a4)
         rts
 |@ cycles 06237E 4
+
+|@ chosen 0622C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062370 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 062392 1 ignored : the unused high byte of the byte immediate word

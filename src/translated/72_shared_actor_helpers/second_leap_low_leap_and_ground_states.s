@@ -378,3 +378,14 @@ at_061BFE:
 |@ words 061BD2 4EB9 0007 1B1C 28BC 0006 1BDE
 |@ words 061BDE 532C 008B 660E 422C 008C 422C 00EC 28BC 0006 2512
 |@ words 061BF2 4EB9 0000 EA14 4EB9 0003 1120 4E75
+
+|@ chosen 0618CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 061984 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0619A8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0619D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 061A88 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061AC8 1 ignored : the unused high byte of the bit number word
+|@ chosen 061AE0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061B24 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061BA6 1 ignored : the unused high byte of the bit number word
+|@ chosen 061BCA 1 ignored : the unused high byte of the byte immediate word

@@ -259,3 +259,12 @@ at_06154C:
 |@ words 061526 4EB9 0000 EFCE 6E12 42AC 0028 42AC 003C 4EB9 0006 73CA
 |@ decode 06153C "BSR.W $05FF2E"
 |@ words 061540 4EB9 0000 EA14 4EB9 0003 1120 4E75
+
+|@ chosen 061316 1 ignored : the unused high byte of the bit number word
+|@ chosen 061358 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06139E 1 ignored : the unused high byte of the bit number word
+|@ chosen 061428 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061440 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0614BC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0614D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 061510 1 ignored : the unused high byte of the byte immediate word

@@ -449,3 +449,19 @@ at_063D6A:
 |@ chosen 063CFA 4 : bit 12 of display_attr set by ORI.W; BSET #4 of its high byte is as long
 |@ chosen 063D54 2 : D7 cleared after the scale update as the tail clears it
 |@ chosen 063D56 2 : the same MOVEQ as actor_update_and_draw
+
+|@ chosen 0638E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 063970 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06397A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0639A4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0639E0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0639F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 063A66 1 ignored : the unused high byte of the bit number word
+|@ chosen 063A82 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 063A92 1 ignored : the unused high byte of the bit number word
+|@ chosen 063AB6 1 ignored : the unused high byte of the bit number word
+|@ chosen 063B02 1 ignored : the unused high byte of the bit number word
+|@ chosen 063C08 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 063C36 1 ignored : the unused high byte of the bit number word
+|@ chosen 063C96 1 ignored : the unused high byte of the bit number word
+|@ chosen 063CC6 1 ignored : the unused high byte of the bit number word

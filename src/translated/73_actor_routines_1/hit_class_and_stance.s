@@ -196,3 +196,18 @@ at_063390:
 |@ decode 06337A "LEA $16(PC,D0.W),A0"
 |@ decode 06338C "BSR.W $0641C8"
 |@ chosen 063378 2 : LSL.W #4; ASL.W #4 is as long
+
+|@ chosen 0632A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0632AC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0632B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0632D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0632D8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0632E2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0632E8 1 ignored : the unused high byte of the bit number word
+|@ chosen 06330C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 063310 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06331A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06331E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 063332 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 063336 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 063360 1 ignored : the unused high byte of the byte immediate word

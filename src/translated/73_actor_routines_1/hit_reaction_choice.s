@@ -221,3 +221,17 @@ at_06323C:
 |@ inside 063232 063230
 |@ decode 063232 "ORI.B #$92,D6"
 |@ chosen 06321E 4 : bit 6 set by BSET rather than ORI.B #$40
+
+|@ chosen 0630BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0630F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06311C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06312C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 063132 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06317A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06318A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 063190 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0631BC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0631E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0631F2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0631F8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0631FE 1 ignored : the unused high byte of the byte immediate word

@@ -312,3 +312,12 @@ at_06385A:
 |@ decode 06383C "ORI.B #$66,D3"
 |@ chosen 063828 14 : the action test as CMPI.W to memory, word branches to the RTS
 |@ chosen 063836 4 : two NOPs fill the bytes no stated test fills
+
+|@ chosen 0634FC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06356E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0635C6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0635D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0635EA 1 ignored : the unused high byte of the bit number word
+|@ chosen 063624 1 ignored : the unused high byte of the bit number word
+|@ chosen 0636B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0637F2 1 ignored : the unused high byte of the byte immediate word

@@ -259,3 +259,8 @@ at_066012:                                      | the related object moves
 |@ words 065FFE 122C 00B5 0201 0002 660A
 |@ decode 066000 "ORI.L #$2010002,$A(A5,D6.W)"
 |@ words 066008 D06B 0020 3940 0020 4E75 322C 0020 9240 3741 0020 4E75
+
+|@ chosen 065D94 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 065DC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 065F22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 065FA6 1 ignored : the unused high byte of the bit number word

@@ -206,3 +206,6 @@ at_065ABE:
         jsr     0x12e8.l                        | set_task_handler
 at_065AD0:
         rts
+
+|@ chosen 065A8A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 065A90 1 ignored : the unused high byte of the byte immediate word

@@ -219,3 +219,11 @@ at_065D30:
         jsr     0x68f12.l                       | spawn_effect_by_flag
 at_065D36:
         rts
+
+|@ chosen 065B06 1 ignored : the unused high byte of the bit number word
+|@ chosen 065B4C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 065BEA 1 ignored : the unused high byte of the bit number word
+|@ chosen 065C12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 065C18 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 065CE8 1 ignored : the unused high byte of the bit number word
+|@ chosen 065D18 1 ignored : the unused high byte of the bit number word

@@ -174,3 +174,9 @@ at_067BA2:
 |@ chosen 067AFE 4 : BSET #6 for the flag bit; ORI.B #$40 is as long, the offset word is the same
 |@ chosen 067B44 14 : MOVE.L #imm for the attack bits, MOVE.W #imm,d16(A5) for the counter; MOVEQ into a register with MOVE.L and the counter by absolute long address are as long
 |@ chosen 067B80 2 : CLR.B for the byte; SF is as long
+
+|@ chosen 067966 4 : BSET #7 against ORI.B #$80
+
+|@ chosen 0679EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067AEA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067B70 1 ignored : the unused high byte of the byte immediate word

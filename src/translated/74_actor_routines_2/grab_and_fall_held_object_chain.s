@@ -136,3 +136,14 @@ at_06814C:
 |@ chosen 068100 2 : BRA.W against JMP (d16,PC) to the shared update call
 |@ chosen 06810C 2 : CLR.B against SF
 |@ chosen 06811E 10 : as at $068066
+
+|@ chosen 067FB0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067FB6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067FBC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067FF2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 068078 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 068096 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06809C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0680A2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0680D8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 068130 1 ignored : the unused high byte of the byte immediate word

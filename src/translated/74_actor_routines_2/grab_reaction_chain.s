@@ -114,3 +114,8 @@ at_067122:
 |@ chosen 067104 8 : the end test by BTST #7 with a short branch
 |@ chosen 0670E2 4 : BSET #6 for the flag bit; ORI.B #$40 is as long
 |@ chosen 06710C 2 : MOVE.L #imm,(A4) for the handler; after TST.B and a short BPL the d16 form fills the same room
+
+|@ chosen 066FE8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 066FEE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 066FF4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067080 1 ignored : the unused high byte of the byte immediate word

@@ -249,3 +249,12 @@ at_067FA2:
 |@ chosen 067F10 4 : BSET #6 against ORI.B #$40
 |@ chosen 067F4A 4 : BSET #6 against ORI.B #$40
 |@ chosen 067F62 16 : BTST #7 with a short branch against TST.B or CMPI.B #0 with a branch on the sign, CLR.B or SF against MOVE.B #0 for the bytes; 16 bytes either way
+
+|@ chosen 067C8C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067CC0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067D70 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067D80 1 ignored : the unused high byte of the bit number word
+|@ chosen 067DDE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067E50 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067EDC 1 ignored : the unused high byte of the bit number word
+|@ chosen 067F88 1 ignored : the unused high byte of the bit number word

@@ -129,3 +129,5 @@ at_0675EA:
 at_0675F0:
         rts
 |@ words 0675E0 266C 0094 4EB9 0000 EA14 4EB9 0003 1120 4E75
+
+|@ chosen 066EE4 1 ignored : the unused high byte of the bit number word

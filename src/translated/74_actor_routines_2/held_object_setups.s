@@ -220,3 +220,9 @@ at_066ECA:                                      | grab_stepped_advance_state
 |@ chosen 066EAE 2 : MOVEQ for D2 := 0
 |@ chosen 066EC6 2 : BRA.W rather than JMP (d16,PC), which is as long
 |@ chosen 066ED4 2 : BRA.W rather than JMP (d16,PC), which is as long
+
+|@ chosen 066C0A 4 : BSET #7 against ORI.B #$80
+|@ chosen 066DB0 4 : bit 6 set by BSET rather than ORI.B #$40
+|@ chosen 066DBE 4 : BSET #7 against ORI.B #$80
+|@ chosen 066DDE 4 : BSET #7 against ORI.B #$80
+|@ chosen 066EB4 4 : BSET #7 against ORI.B #$80

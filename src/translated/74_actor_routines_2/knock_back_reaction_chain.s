@@ -61,3 +61,5 @@ at_067484:
 |@ chosen 06744E 2 : MOVE.L #imm,(A4) for the handler; the d16 form fits after a shorter end test
 |@ chosen 067458 2 : the short branch to the tail; a word branch with JSR (d16,PC) fills the same room
 |@ chosen 06745A 6 : JSR abs.l rather than JSR (d16,PC)
+
+|@ chosen 067462 1 ignored : the unused high byte of the byte immediate word

@@ -89,3 +89,6 @@ at_0670CE:
         .word   0x6000, (0x066F4A-0x0670D6)&0xffff  | bra.w launch_reaction_state
 |@ decode 0670D4 "BRA.W $066F4A"
 |@ chosen 0670C2 4 : BSET #6 for the flag bit; ORI.B #$40 is as long
+
+|@ chosen 066F38 1 ignored : the unused high byte of the bit number word
+|@ chosen 066FBE 1 ignored : the unused high byte of the bit number word

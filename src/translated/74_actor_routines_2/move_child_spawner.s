@@ -156,3 +156,6 @@ at_06842E:
 |@ chosen 0683C6 10 : MOVEA.W with ADDA.L #imm against MOVEA.L #imm with ADDA.W for the parent
 |@ chosen 0683E6 4 : BSET #6 against ORI.B #$40
 |@ chosen 0683F8 10 : MOVEA.W with ADDA.L #imm against MOVEA.L #imm with ADDA.W for the parent
+
+|@ chosen 0682D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0683DE 1 ignored : the unused high byte of the byte immediate word

@@ -205,3 +205,14 @@ at_0662F2:
 |@ chosen 066262 8 : the action compared in memory by CMPI.W with a short branch
 |@ chosen 066286 8 : the hit-frame test by BTST #4 with a short branch
 |@ chosen 0662B2 8 : the end test by BTST #7 with a short branch
+
+|@ chosen 06609E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 066112 1 ignored : the unused high byte of the bit number word
+|@ chosen 06614A 1 ignored : the unused high byte of the bit number word
+|@ chosen 066178 1 ignored : the unused high byte of the bit number word
+|@ chosen 0661C2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0661EA 1 ignored : the unused high byte of the bit number word
+|@ chosen 066226 1 ignored : the unused high byte of the bit number word
+|@ chosen 06626C 1 ignored : the unused high byte of the bit number word
+|@ chosen 06627A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0662A6 1 ignored : the unused high byte of the bit number word

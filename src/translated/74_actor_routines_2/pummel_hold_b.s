@@ -257,3 +257,13 @@ at_0665DE:
 |@ chosen 066548 20 : the end test by BTST #7 with a word branch to the tail over the store
 |@ chosen 066594 2 : the test of +181 by TST.B rather than a byte load into a free register
 |@ chosen 0665AA 2 : the facing test by TST.B rather than a byte load into a free register
+
+|@ chosen 066378 1 ignored : the unused high byte of the bit number word
+|@ chosen 066386 1 ignored : the unused high byte of the bit number word
+|@ chosen 0663B0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0663DE 1 ignored : the unused high byte of the bit number word
+|@ chosen 066450 1 ignored : the unused high byte of the bit number word
+|@ chosen 06646E 1 ignored : the unused high byte of the bit number word
+|@ chosen 06648C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0664E8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0664F6 1 ignored : the unused high byte of the bit number word

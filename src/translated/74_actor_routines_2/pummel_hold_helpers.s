@@ -69,3 +69,7 @@ at_06674A:
 |@ chosen 066720 6 : LEA from A5 and ADDA.W for the record address
 |@ chosen 066738 4 : the return laid out after the input test
 |@ chosen 066746 4 : the return laid out after the count test, by BPL
+
+|@ chosen 066730 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 066734 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 066742 1 ignored : the unused high byte of the byte immediate word

@@ -128,3 +128,6 @@ at_067808:                                      | set_attack_flags_from_move_tab
         rts
 |@ decode 067810 "MOVE.L $6(PC,D0.W),$CA(A4)"
 |@ chosen 067808 8 : ADD.W, SUBI.W, ADD.W for the index
+
+|@ chosen 06771A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06771E 1 ignored : the unused high byte of the byte immediate word

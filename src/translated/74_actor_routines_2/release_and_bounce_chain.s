@@ -43,3 +43,5 @@ at_0675D4:                                      | bounce_recover_state
 |@ decode 067578 "BSR.W $06761C"
 |@ chosen 067578 2 : the call is a BSR.W; JSR d16(PC) is as long
 |@ chosen 0675C0 14 : MOVE.L #imm for the attack bits, MOVE.W #imm,d16(A5) for the counter (A5 at $108000); MOVEQ into a register with MOVE.L and the counter by absolute long address are as long
+
+|@ chosen 0675B0 1 ignored : the unused high byte of the byte immediate word

@@ -225,3 +225,16 @@ at_0673C8:
 |@ chosen 0673AA 2 : MOVE.L #imm,(A4) for the handler; the d16 form fits after a shorter end test
 |@ chosen 0673B0 4 : TST.B for the hit flag test; CMPI.B #0 fits after a shorter end test
 |@ chosen 0673B4 2 : the short branch past the hit flag
+
+|@ chosen 067196 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0671D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 067248 1 ignored : the unused high byte of the bit number word
+|@ chosen 0672B8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0672CA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0672E2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067318 1 ignored : the unused high byte of the bit number word
+|@ chosen 06733E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067344 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06734C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067354 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0673B8 1 ignored : the unused high byte of the byte immediate word

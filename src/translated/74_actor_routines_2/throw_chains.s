@@ -221,3 +221,20 @@ at_0669F2:
 |@ chosen 0669FA 4 : BCLR #7 for the selection bit
 |@ chosen 066872 12 : the end test by BTST #7, a short branch to the update part, a word branch to the shared end
 |@ chosen 0669C0 10 : the end test by BTST #7, a short branch to the update part, a short branch to the shared end
+
+|@ chosen 066758 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06676A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 066794 1 ignored : the unused high byte of the bit number word
+|@ chosen 06679E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0667C4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0667CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 06681A 1 ignored : the unused high byte of the bit number word
+|@ chosen 06682A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0668A4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0668B6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0668E0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0668EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06691A 1 ignored : the unused high byte of the bit number word
+|@ chosen 066966 1 ignored : the unused high byte of the bit number word
+|@ chosen 066976 1 ignored : the unused high byte of the bit number word
+|@ chosen 0669CC 1 ignored : the unused high byte of the bit number word

@@ -92,3 +92,6 @@ at_066B14:
 |@ chosen 066A42 4 : BSET #6 for the flag bit
 |@ chosen 066A72 4 : BSET #6 for the flag bit
 |@ chosen 066AAE 4 : BSET #6 for the flag bit
+
+|@ chosen 066A18 1 ignored : the unused high byte of the bit number word
+|@ chosen 066B10 1 ignored : the unused high byte of the byte immediate word

@@ -33,3 +33,5 @@ at_066B60:
 |@ chosen 066B48 2 : ANDI.W #1 for the column; AND.W #imm is as long
 |@ chosen 066B52 2 : ANDI.W #7 for the bit number; AND.W #imm is as long
 |@ chosen 066B5A 4 : the selection bit set by BSET rather than ORI.B
+
+|@ chosen 066B46 1 ignored : the unused high byte of the byte immediate word

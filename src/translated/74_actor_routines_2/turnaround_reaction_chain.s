@@ -107,3 +107,10 @@ at_067964:
 |@ words 067908 426C 00E6 422C 00AF 197C 0000 0085
 |@ chosen 06790C 8 : CLR.B for +175 and MOVE.B #0 for +133; MOVE.B #0 then CLR.B is as long
 |@ chosen 067920 4 : BSET #6 for the flag bit; ORI.B #$40 is as long, the offset word is the same
+
+|@ chosen 0678A8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0678CC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0678FC 1 ignored : the unused high byte of the bit number word
+|@ chosen 067918 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 067936 1 ignored : the unused high byte of the bit number word
+|@ chosen 067948 1 ignored : the unused high byte of the bit number word

@@ -123,3 +123,5 @@ at_06A310:                                      | get_grandparent
 |@ chosen 06A310 26 : MOVEA.W and ADDA.L #$100000 for each parent, MOVEA.L for the saves
 |@ cycles 069D16 4
 |@ decode 069C0E "MOVEQ #0,D0"
+
+|@ chosen 069C42 1 ignored : the unused high byte of the bit number word

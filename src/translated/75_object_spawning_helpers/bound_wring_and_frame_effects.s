@@ -202,3 +202,6 @@ at_069780:                                      | shift_action_for_owner_type6
 |@ inside 069720 06971E
 |@ decode 069720 "ORI.B #$9C,D6"
 |@ decode 0693E2 "MOVE.L #$6E672020,$1C(A4)"
+
+|@ chosen 0693B4 1 ignored : the unused high byte of the bit number word
+|@ chosen 069748 1 ignored : the unused high byte of the bit number word

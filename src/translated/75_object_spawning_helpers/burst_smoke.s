@@ -106,3 +106,5 @@ at_069F78:
 |@ chosen 069D6C 2 : the 4-cycle instruction without a further effect, a NOP
 |@ cycles 069DFC 4
 |@ chosen 069DFC 2 : the 4-cycle instruction without a further effect, a NOP
+
+|@ chosen 069F4C 1 ignored : the unused high byte of the bit number word

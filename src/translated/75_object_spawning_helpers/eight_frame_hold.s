@@ -37,3 +37,6 @@ at_06A620:                                      | eight_frame_hold_count_b
 |@ chosen 06A5F8 12 : the count by MOVE.B #8, the handler by MOVE.L #imm,(A4), JSR abs.l, a short BNE, the saved handler by MOVE.L 12(A4),(A4), ANDI.B #$3F
 |@ chosen 06A60E 18 : the count by MOVE.B #8, the handler by MOVE.L #imm,(A4), JSR abs.l, a short BNE, the saved handler by MOVE.L 12(A4),(A4), ANDI.B #$3F
 |@ chosen 06A624 12 : the count by MOVE.B #8, the handler by MOVE.L #imm,(A4), JSR abs.l, a short BNE, the saved handler by MOVE.L 12(A4),(A4), ANDI.B #$3F
+
+|@ chosen 06A5DE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06A60A 1 ignored : the unused high byte of the byte immediate word

@@ -141,3 +141,8 @@ at_06A2FA:                                      | item_fall_step
 |@ chosen 06A2B6 8 : as the cap, the shift by MOVE.W #$FFF8 into D1
 |@ chosen 06A2C4 52 : as the cap, the shift by MOVE.W #$FFF8 into D1
 |@ chosen 06A2FA 20 : MOVE.L, SUB.L, ADD.L in their memory forms
+
+|@ chosen 06A1B4 1 ignored : the unused high byte of the bit number word
+|@ chosen 06A1E0 1 ignored : the unused high byte of the bit number word
+|@ chosen 06A294 1 ignored : the unused high byte of the bit number word
+|@ chosen 06A2C0 1 ignored : the unused high byte of the bit number word

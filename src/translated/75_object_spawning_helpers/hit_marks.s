@@ -208,3 +208,5 @@ at_069BD2:
 |@ chosen 069104 2 : a NOP that fills the room before the JSR, as the other spawners have
 |@ decode 069BBA "CLR.L $4C(A4)"
 |@ decode 069020 "MOVE.W #$6000,D7"
+
+|@ chosen 069BA4 1 ignored : the unused high byte of the bit number word

@@ -161,3 +161,8 @@ at_069B48:
 |@ chosen 069B42 6 : JSR abs.l
 |@ chosen 069B48 6 : the handler by MOVE.L #imm,(A4)
 |@ decode 069B20 "MOVE.W $26(A4),$24(A4)"
+
+|@ chosen 069A6E 1 ignored : the unused high byte of the bit number word
+|@ chosen 069ADA 1 ignored : the unused high byte of the bit number word
+|@ chosen 069B34 1 ignored : the unused high byte of the bit number word
+|@ chosen 069B3E 1 ignored : the unused high byte of the bit number word

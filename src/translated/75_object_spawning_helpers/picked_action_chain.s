@@ -70,3 +70,5 @@ at_06A5A8:                                      | mark_byte_168_by_move_table
 |@ chosen 06A574 16 : MOVEA.L, CMPI.B #27 with BNE, LEA (d16,PC), MOVE.B, ANDI.W #3, ADD.W, MOVEA.L (d8,PC,D0.W)
 |@ chosen 06A586 16 : MOVEA.L, CMPI.B #27 with BNE, LEA (d16,PC), MOVE.B, ANDI.W #3, ADD.W, MOVEA.L (d8,PC,D0.W)
 |@ chosen 06A5AC 40 : MOVEA.L, CMPI.B #2 with BCC, BTST #5 with BEQ, MOVE.W, LEA (d16,PC), TST.B indexed, MOVE.B #$FF
+
+|@ chosen 06A52E 4 : bit 6 set by BSET rather than ORI.B #$40

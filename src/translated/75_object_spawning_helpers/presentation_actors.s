@@ -92,3 +92,5 @@ at_06ACAA:                                      | write_presentation_actor_tag
 |@ chosen 06AC6C 60 : MOVE.W, LEA (d8,PC,D0.W), MOVE.W and MOVE.B (A0)+ into the fields, CLR.B and CLR.L
 |@ chosen 06ACAA 22 : MOVE.W, the digits by MOVE.W, ANDI.W #15 and ADDI.W #$30, MOVE.B into +30 and +31
 |@ chosen 06ACC2 24 : MOVE.W, the digits by MOVE.W, ANDI.W #15 and ADDI.W #$30, MOVE.B into +30 and +31
+
+|@ chosen 06AC26 4 : bit 6 set by BSET rather than ORI.B #$40

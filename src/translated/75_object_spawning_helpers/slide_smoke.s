@@ -124,3 +124,5 @@ at_06A076:
 |@ cycles 069ED0 4
 |@ chosen 069ED0 2 : the 4-cycle instruction without a further effect, a NOP
 |@ decode 06A000 "MOVE.B $58(A3),$58(A4)"
+
+|@ chosen 06A060 1 ignored : the unused high byte of the bit number word

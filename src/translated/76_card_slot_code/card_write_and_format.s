@@ -113,3 +113,8 @@ at_06D448:
 |@ chosen 06D36E 54 : the first read by absolute long address, AND.W #imm, word branches, NOT.W in memory, the question's text loaded before the test and replaced for yes, a NOP before the call
 |@ chosen 06D3A4 38 : the read by A5, AND.W #imm, TST.B of the answer's high byte, short branches with the no path first, MOVEQ for D0 and D7, LEA abs.l for the card
 |@ chosen 06D3F6 6 : LEA abs.l of the header, whose first store advances A0 to $800104
+
+|@ chosen 06D180 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06D188 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06D192 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06D19A 1 ignored : the unused high byte of the byte immediate word

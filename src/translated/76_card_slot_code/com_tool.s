@@ -137,3 +137,5 @@ at_06C342:
 |@ chosen 06C32C 4 : BCLR #6 against ANDI.B #$BF
 |@ chosen 06C332 4 : the count by MOVE.W
 |@ chosen 06C336 6 : the count by SUBI.W and its branch over the JMP
+
+|@ chosen 06C2EE 1 ignored : the unused high byte of the byte immediate word

@@ -84,3 +84,6 @@ at_06C048:
 |@ chosen 06BFF8 8 : the key and slot word in that order
 |@ chosen 06C01A 8 : the count by SUBI.B and its branch over an RTS
 |@ chosen 06C02C 28 : the parent's block address through D0, the bit test's branch to the RTS and the JSR absolute long
+
+|@ chosen 06BFC6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06C00C 1 ignored : the unused high byte of the byte immediate word

@@ -297,3 +297,16 @@ at_06BF6A:
 |@ chosen 06BCD0 46 : the move step's forms: the step pair off PC, the clamps by TST and CLR
 |@ chosen 06BF5C 14 : the dispatch loop's forms: the rotate, the branch, LEA for the step and the jump
 |@ decode 06BCC2 "BNE.W $06BD50"
+
+|@ chosen 06BA28 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BA34 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BA80 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BA8C 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BB20 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BB8A 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BB96 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BC74 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BC80 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BCA0 1 ignored : the unused high byte of the bit number word
+|@ chosen 06BD08 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06BD1A 1 ignored : the unused high byte of the byte immediate word

@@ -134,3 +134,5 @@ at_06BEE8:                                      | send_window_to_back, which the
 |@ chosen 06BEC4 16 : the step's wrap by an unsigned compare and the zero by CLR.B
 |@ chosen 06BED4 12 : the table read off PC into the value's high byte
 |@ chosen 06BEE4 1 ignored : the step value that is also the ORI.B's unused high immediate byte
+
+|@ chosen 06BEBC 1 ignored : the unused high byte of the byte immediate word

@@ -215,3 +215,7 @@ at_06B394:
 |@ chosen 06B346 4 : the buffer address off A5
 |@ chosen 06B352 16 : window_vram_address's forms: the masks, the shift and the additions
 |@ chosen 06B364 48 : fill_tag_line's forms: the saves, the eight long stores and the tag address
+
+|@ chosen 06AFEA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06B014 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06B18C 1 ignored : the unused high byte of the bit number word

@@ -110,3 +110,7 @@ at_06BEF6:
 |@ chosen 06B074 4 : the record address by LEA with D2 as the index
 |@ chosen 06B15A 14 : the count by SUBI, the focus test and its branch over an RTS
 |@ chosen 06B16A 30 : the save of A4 by MOVEM, the loop's loads, its step by SUBQ and its compare
+
+|@ chosen 06AF88 1 ignored : the unused high byte of the bit number word
+|@ chosen 06AF9C 1 ignored : the unused high byte of the bit number word
+|@ chosen 06B154 1 ignored : the unused high byte of the bit number word

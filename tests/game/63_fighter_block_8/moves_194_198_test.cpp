@@ -82,13 +82,13 @@ TEST(Block8Moves194And198, SlotNibbleStartsTheFollowUp) {
         for (uint8_t byte2 : {0x00, 0x0F, 0x10, 0x80, 0xF7}) {
             SCOPED_TRACE(testing::Message() << mv.name << " " << std::hex << int(byte2));
             Fighter8 b(byte2);
-            b.m.write32(P1 + VEL_X, 0x00070000);
+            b.m.write32(P1 + VEL_X, 0x000A8000);  // both words non-zero: the clear is of the whole long
             b.set_marks();
             ASSERT_TRUE(b.pass(mv.repeated));
             if (byte2 < 0x10) {
                 EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GET_SLOT_ENTRY, UPDATE_FIGHTER, HIT_LIST}));
                 EXPECT_EQ(b.m.read32(P1 + HANDLER), mv.repeated);
-                EXPECT_EQ(b.m.read32(P1 + VEL_X), 0x00070000u);
+                EXPECT_EQ(b.m.read32(P1 + VEL_X), 0x000A8000u);
                 continue;
             }
             EXPECT_EQ(b.routines(), (std::vector<uint32_t>{GET_SLOT_ENTRY, QUEUE_SOUND_COMMAND, SET_OBJECT_ACTION,
@@ -113,7 +113,7 @@ TEST(Block8Move194, RepeatedActionEndCountsOutInOnePass) {
         Fighter8 b(0xF0);
         b.m.write8(P1 + REPEATS, c.count);
         b.m.write8(P1 + ANIM_FLAGS, 0x80);
-        b.m.write32(P1 + VEL_X, 0x00070000);
+        b.m.write32(P1 + VEL_X, 0x000A8000);
         b.m.write8(P1 + HIT_CODE, 86);
         ASSERT_TRUE(b.pass(0x052214));
         EXPECT_EQ(b.m.read8(P1 + REPEATS), c.left);
@@ -172,6 +172,30 @@ TEST(Block8Move198, RepeatedActionPlaysThreeTimes) {
     EXPECT_EQ(n.m.read32(P1 + HANDLER), 0x05242Cu);
 }
 
+// The branches back of move 198 test the budget: with none left the block stops at the action
+// 199 restart, and runs on into it otherwise. The branch to move 194's closing phase leaves the
+// routine either way, with nothing of that phase done.
+TEST(Block8Move198, BudgetAtTheBranchesBack) {
+    for (const int64_t budget : {int64_t{0}, INT64_MAX}) {
+        SCOPED_TRACE(budget);
+        Fighter8 r;
+        r.m.write8(P1 + REPEATS, 2);
+        r.m.write8(P1 + ANIM_FLAGS, 0x80);
+        r.m.write32(P1 + HANDLER, 0x0523B2);
+        r.m.run_block(0x0523B2, budget);
+        EXPECT_EQ(r.m.read8(P1 + REPEATS), 1);
+        EXPECT_EQ(r.m.pc(), budget == 0 ? 0x05239Cu : SET_OBJECT_ACTION);
+
+        Fighter8 e;
+        e.m.write32(P1 + VEL_X, 0x000A8000);
+        e.m.write32(P1 + HANDLER, 0x05242C);
+        e.m.run_block(0x052474, budget);
+        EXPECT_EQ(e.m.pc(), 0x0522C0u);
+        EXPECT_EQ(e.m.read32(P1 + VEL_X), 0x000A8000u);
+        EXPECT_EQ(e.m.read32(P1 + HANDLER), 0x05242Cu);
+    }
+}
+
 TEST(Block8Moves194And198, RepeatedActionEvents) {
     struct Case {
         uint32_t handler;
@@ -203,7 +227,7 @@ TEST(Block8Moves194And198, FollowUpAndClosing) {
         b.m.write8(P1 + ANIM_FLAGS, 0x80);
         b.m.write8(P1 + ACTION_FLAGS, 0x02);
         b.m.write8(P1 + HIT_CODE, mv.follow_hit);
-        b.m.write32(P1 + VEL_X, 0x00010000);
+        b.m.write32(P1 + VEL_X, 0x000A8000);
         ASSERT_TRUE(b.pass(mv.follow_up));
         EXPECT_EQ(b.sounds(), (std::vector<uint16_t>{}));
         EXPECT_EQ(b.actions(), (std::vector<uint16_t>{mv.closing_action}));

@@ -170,8 +170,10 @@ TEST(TwoStepTableCommands, EachChainGivesTheCommandTwiceAroundBit7) {
         EXPECT_EQ(c.state_long(), k.repress);
         EXPECT_EQ(c.cb8(cb::BUTTONS), 0);
         c.set_f8(tb::HANDLER_FLAGS, 0x00);
+        c.m.a(0) = 0x100000;  // the table is loaded again, not taken from the first press
         ASSERT_TRUE(c.state(k.repress));
         EXPECT_EQ(c.state_long(), AWAIT_HIT_CLEAR);
+        EXPECT_EQ(c.cb8(cb::STICK), 6);
         EXPECT_EQ(c.cb8(cb::BUTTONS), 2);
 
         c.set_f8(tb::HIT_CODE, 9);
@@ -189,6 +191,7 @@ TEST(TwoStepTableCommands, TheHoldEndsAtOnceWithoutAnAttack) {
         CommandStateMachine c;
         c.set_state(hold);
         c.set_f8(tb::HANDLER_FLAGS, 0x80);
+        c.m.d(0) = 0x00000100;  // the ORs start from a cleared D0
         ASSERT_TRUE(c.state(hold));
         EXPECT_TRUE(c.ended());
     }

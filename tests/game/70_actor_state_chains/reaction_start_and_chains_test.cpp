@@ -154,19 +154,27 @@ TEST(ReactionStart, HandlerByMoveAndItsCopies) {
 }
 
 TEST(ReactionStart, HandlerBySpecialActionOfTheOpponent) {
-    ReactionMachine r;
-    handler_table(r);
-    r.set16(TYPE, 3, OTHER);
-    r.set16(ACTION, 575, OTHER);
-    r.set8(SITUATION, 0x02);
-    r.rom_long(ACTION_ROWS + 12, ROW);
-    r.rom_byte(ROW + 3 * 8 + 4, 0x4C);  // low six bits $0C
-    r.m.a(3) = 0;
-    Counters before = counters();
-    ASSERT_TRUE(r.run(BY_ACTION));
-    expect_added(before, 206, 20);
-    EXPECT_EQ(r.m.a(3), OTHER);
-    EXPECT_EQ(r.handler(), 0x00FF000Cu);
+    struct Case {
+        uint8_t situation, byte;
+        uint32_t handler;
+    };
+    // The stance class is the situation's low two bits ($06: class 2), the index the byte's low six.
+    for (const Case& k : {Case{0x02, 0x4C, 0x00FF000C}, Case{0x06, 0x4D, 0x00FF000D}}) {
+        SCOPED_TRACE(int{k.situation});
+        ReactionMachine r;
+        handler_table(r);
+        r.set16(TYPE, 3, OTHER);
+        r.set16(ACTION, 575, OTHER);
+        r.set8(SITUATION, k.situation);
+        r.rom_long(ACTION_ROWS + 12, ROW);
+        r.rom_byte(ROW + 3 * 8 + 4, k.byte);
+        r.m.a(3) = 0;
+        Counters before = counters();
+        ASSERT_TRUE(r.run(BY_ACTION));
+        expect_added(before, 206, 20);
+        EXPECT_EQ(r.m.a(3), OTHER);
+        EXPECT_EQ(r.handler(), k.handler);
+    }
 }
 
 TEST(ReactionChains, TheCallsInOrderAndTheChoiceByTheRelatedState) {

@@ -49,6 +49,28 @@ TEST(PushbackReaction, TheStartFacesChoosesTheDepthModeAndHandsOver) {
     }
 }
 
+// What reset_actor_links finds: A3 the first related object, the three action bytes cleared
+// beside +169 and +173, and only bits 5-7 of +205 cleared, while a later step overwrites the long.
+TEST(PushbackReaction, TheFieldsAreSetBeforeTheLinksAreReset) {
+    PushbackRun r;
+    uint32_t a3 = 0;
+    std::vector<uint8_t> bytes;
+    uint32_t long_202 = 0;
+    r.s.effects[RESET_ACTOR_LINKS] = [&](GameMachine& g) {
+        a3 = g.a(3);
+        for (uint32_t at = 169; at <= 173; ++at) bytes.push_back(g.read8(ACTOR + at));
+        long_202 = g.read32(ACTOR + ATTACK_FLAGS);
+    };
+    for (uint32_t at = 169; at <= 173; ++at) r.m.write8(ACTOR + at, 0x11);
+    r.m.write32(ACTOR + ATTACK_FLAGS, 0xFFFFFFFF);
+    r.m.a(3) = 0x00ABCDEF;
+    ASSERT_TRUE(r.m.call(PUSHBACK_START));
+    EXPECT_EQ(a3, OTHER);
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0x11, 0, 0, 0, 0x11}));
+    EXPECT_EQ(long_202, 0xFFFFFF1Fu);
+    EXPECT_EQ(r.s.first(QUEUE_SOUND).d0 & 0xFFFF, 0x1AD8u);
+}
+
 TEST(PushbackReaction, TheCheckResultDecidesTheAttackFields) {
     for (const bool holds : {true, false}) {
         PushbackRun r;
@@ -116,7 +138,8 @@ TEST(PushbackReaction, TheHandlerKeepsTheActorInsideItsDepthBound) {
     };
     const Case cases[] = {{1, 0x0007FFFF, 0x00080000}, {1, 0x00080000, 0x00080000}, {1, 0xFFFF0000, 0x00080000},
                           {1, 0x00300000, 0x00300000}, {0, 0x00220001, 0x00220000}, {0, 0x00220000, 0x00220000},
-                          {2, 0x00300000, 0x00220000}, {3, 0xFFFF0000, 0xFFFF0000}};
+                          {2, 0x00300000, 0x00220000}, {3, 0xFFFF0000, 0xFFFF0000},
+                          {1, 0x80000000, 0x00080000}};  // the difference overflows: below by the sign and V
     for (const Case c : cases) {
         PushbackRun r;
         r.m.write8(ACTOR + DEPTH_MODE, c.mode);
@@ -178,6 +201,7 @@ TEST(FacingRoutines, TheActorFacesItsRelatedObjects) {
         {0, 0x00010000, 0x80, 0x0000, 0x00}, {1, 0x00010000, 0x05, 0x0000, 0x85}, {0x80, 0x00010000, 0x81, 0, 0x01},
         {2, 0x00010000, 0x80, 0x0100, 0x80}, {0, 0, 0x80, 0x0100, 0x80},          {0, 0, 0x80, 0x0101, 0x00},
         {3, 0, 0x00, 0x00FF, 0x80},          {0, 0, 0x00, 0x8000, 0x80},
+        {0, 0x00008000, 0x05, 0x0000, 0x85},  // off the ground by the low word of the height alone
     };
     for (const Case c : cases) {
         HitStateRun r;
@@ -188,9 +212,11 @@ TEST(FacingRoutines, TheActorFacesItsRelatedObjects) {
         r.m.write16(ACTOR + POS_X, 0x0100);
         r.m.write8(ACTOR + FACING, 0x3C);
         r.m.a(3) = 0x00ABCDEF;
+        r.m.d(0) = 0x12345678;
         ASSERT_TRUE(r.m.call(FACE_RELATED));
         EXPECT_EQ(r.byte(FACING), c.expected) << int(c.index_156) << " " << std::hex << c.x_148;
         EXPECT_EQ(r.m.a(3), 0x00ABCDEFu);
+        EXPECT_EQ(r.m.d(0), 0x12345678u);  // the routine keeps the registers it uses
     }
 }
 
