@@ -70,107 +70,101 @@ struct WindowGeometry {
     unsigned w, h;
 };
 
-// The largest top-level window on the display, asked of the X server through Xlib (loaded at
-// run time: the tests need no X headers). False when there is none or Xlib is not there.
-inline bool largest_window(const std::string& display, WindowGeometry* out) {
+// The few Xlib calls the tests make, loaded at run time (the tests need no X headers).
+struct Xlib {
     using Display = void;
     using Window = unsigned long;
-    void* xlib = dlopen("libX11.so.6", RTLD_LAZY);
-    if (!xlib) return false;
-    auto open_display = reinterpret_cast<Display* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
-    auto root_window = reinterpret_cast<Window (*)(Display*)>(dlsym(xlib, "XDefaultRootWindow"));
-    auto query_tree = reinterpret_cast<int (*)(Display*, Window, Window*, Window*, Window**, unsigned*)>(
-        dlsym(xlib, "XQueryTree"));
-    auto get_geometry = reinterpret_cast<int (*)(Display*, Window, Window*, int*, int*, unsigned*, unsigned*,
-                                                 unsigned*, unsigned*)>(dlsym(xlib, "XGetGeometry"));
-    auto x_free = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XFree"));
-    auto close_display = reinterpret_cast<int (*)(Display*)>(dlsym(xlib, "XCloseDisplay"));
-    bool found = false;
-    Display* d = open_display && root_window && query_tree && get_geometry && x_free && close_display
-                     ? open_display(display.c_str())
-                     : nullptr;
-    if (d) {
-        Window root = 0, parent = 0;
+    using Atom = unsigned long;
+    void* library = nullptr;
+    Display* (*open_display)(const char*) = nullptr;
+    Window (*root_window)(Display*) = nullptr;
+    int (*query_tree)(Display*, Window, Window*, Window*, Window**, unsigned*) = nullptr;
+    int (*get_geometry)(Display*, Window, Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                        unsigned*) = nullptr;
+    Atom (*intern_atom)(Display*, const char*, int) = nullptr;
+    int (*send_event)(Display*, Window, int, long, void*) = nullptr;
+    int (*x_free)(void*) = nullptr;
+    int (*close_display)(Display*) = nullptr;
+    Display* display = nullptr;
+
+    // Connects to the display; display stays null when Xlib or the display is not there.
+    explicit Xlib(const std::string& name) {
+        library = dlopen("libX11.so.6", RTLD_LAZY);
+        if (!library) return;
+        load(open_display, "XOpenDisplay");
+        load(root_window, "XDefaultRootWindow");
+        load(query_tree, "XQueryTree");
+        load(get_geometry, "XGetGeometry");
+        load(intern_atom, "XInternAtom");
+        load(send_event, "XSendEvent");
+        load(x_free, "XFree");
+        load(close_display, "XCloseDisplay");
+        if (open_display && root_window && query_tree && get_geometry && intern_atom && send_event && x_free &&
+            close_display)
+            display = open_display(name.c_str());
+    }
+    ~Xlib() {
+        if (display) close_display(display);  // flushes what was sent
+        if (library) dlclose(library);
+    }
+    Xlib(const Xlib&) = delete;
+    Xlib& operator=(const Xlib&) = delete;
+
+    // The largest top-level window: its id, 0 when there is none, and its geometry in out.
+    Window largest_window(WindowGeometry* out) const {
+        Window root = 0, parent = 0, largest = 0;
         Window* children = nullptr;
         unsigned count = 0;
-        if (query_tree(d, root_window(d), &root, &parent, &children, &count)) {
-            for (unsigned i = 0; i < count; ++i) {
-                Window r = 0;
-                WindowGeometry g{};
-                unsigned border = 0, depth = 0;
-                if (!get_geometry(d, children[i], &r, &g.x, &g.y, &g.w, &g.h, &border, &depth)) continue;
-                if (!found || uint64_t{g.w} * g.h > uint64_t{out->w} * out->h) *out = g;
-                found = true;
-            }
-            if (children) x_free(children);
+        if (!query_tree(display, root_window(display), &root, &parent, &children, &count)) return 0;
+        for (unsigned i = 0; i < count; ++i) {
+            Window r = 0;
+            WindowGeometry g{};
+            unsigned border = 0, depth = 0;
+            if (!get_geometry(display, children[i], &r, &g.x, &g.y, &g.w, &g.h, &border, &depth)) continue;
+            if (!largest || uint64_t{g.w} * g.h > uint64_t{out->w} * out->h) *out = g, largest = children[i];
         }
-        close_display(d);
+        if (children) x_free(children);
+        return largest;
     }
-    dlclose(xlib);
-    return found;
+
+private:
+    template <typename F>
+    void load(F& call, const char* symbol) {
+        call = reinterpret_cast<F>(dlsym(library, symbol));
+    }
+};
+
+// The largest top-level window on the display, asked of the X server. False when there is none or
+// Xlib is not there.
+inline bool largest_window(const std::string& display, WindowGeometry* out) {
+    Xlib x(display);
+    return x.display && x.largest_window(out) != 0;
 }
 
 // Asks the largest top-level window on the display to close, as a window manager's close button
 // does (a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind). False when there is no window.
 inline bool close_largest_window(const std::string& display) {
-    using Display = void;
-    using Window = unsigned long;
-    using Atom = unsigned long;
     struct ClientMessage {  // Xlib's XClientMessageEvent, padded to the size of an XEvent
         int type;
         unsigned long serial;
         int send_event;
-        Display* display;
-        Window window;
-        Atom message_type;
+        void* display;
+        unsigned long window;
+        unsigned long message_type;
         int format;
         long data[5];
         long pad[12];
     };
-    void* xlib = dlopen("libX11.so.6", RTLD_LAZY);
-    if (!xlib) return false;
-    auto open_display = reinterpret_cast<Display* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
-    auto root_window = reinterpret_cast<Window (*)(Display*)>(dlsym(xlib, "XDefaultRootWindow"));
-    auto query_tree = reinterpret_cast<int (*)(Display*, Window, Window*, Window*, Window**, unsigned*)>(
-        dlsym(xlib, "XQueryTree"));
-    auto get_geometry = reinterpret_cast<int (*)(Display*, Window, Window*, int*, int*, unsigned*, unsigned*,
-                                                 unsigned*, unsigned*)>(dlsym(xlib, "XGetGeometry"));
-    auto intern_atom = reinterpret_cast<Atom (*)(Display*, const char*, int)>(dlsym(xlib, "XInternAtom"));
-    auto send_event = reinterpret_cast<int (*)(Display*, Window, int, long, void*)>(dlsym(xlib, "XSendEvent"));
-    auto x_free = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XFree"));
-    auto close_display = reinterpret_cast<int (*)(Display*)>(dlsym(xlib, "XCloseDisplay"));
-    bool sent = false;
-    Display* d = open_display && root_window && query_tree && get_geometry && intern_atom && send_event &&
-                         x_free && close_display
-                     ? open_display(display.c_str())
-                     : nullptr;
-    if (d) {
-        Window root = 0, parent = 0, largest = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        uint64_t largest_area = 0;
-        if (query_tree(d, root_window(d), &root, &parent, &children, &count)) {
-            for (unsigned i = 0; i < count; ++i) {
-                Window r = 0;
-                WindowGeometry g{};
-                unsigned border = 0, depth = 0;
-                if (!get_geometry(d, children[i], &r, &g.x, &g.y, &g.w, &g.h, &border, &depth)) continue;
-                if (uint64_t{g.w} * g.h > largest_area) largest = children[i], largest_area = uint64_t{g.w} * g.h;
-            }
-            if (children) x_free(children);
-        }
-        if (largest) {
-            constexpr int CLIENT_MESSAGE = 33;
-            ClientMessage message{};
-            message.type = CLIENT_MESSAGE;
-            message.window = largest;
-            message.message_type = intern_atom(d, "WM_PROTOCOLS", 0);
-            message.format = 32;
-            message.data[0] = static_cast<long>(intern_atom(d, "WM_DELETE_WINDOW", 0));
-            sent = send_event(d, largest, 0, 0, &message) != 0;
-        }
-        close_display(d);  // flushes the message
-    }
-    dlclose(xlib);
-    return sent;
+    Xlib x(display);
+    WindowGeometry geometry{};
+    Xlib::Window window = x.display ? x.largest_window(&geometry) : 0;
+    if (!window) return false;
+    constexpr int CLIENT_MESSAGE = 33;
+    ClientMessage message{};
+    message.type = CLIENT_MESSAGE;
+    message.window = window;
+    message.message_type = x.intern_atom(x.display, "WM_PROTOCOLS", 0);
+    message.format = 32;
+    message.data[0] = static_cast<long>(x.intern_atom(x.display, "WM_DELETE_WINDOW", 0));
+    return x.send_event(x.display, window, 0, 0, &message) != 0;
 }
