@@ -109,7 +109,7 @@ def equivalent_branch(before, change):
     return ""
 
 
-def prepare(folder_dir, kinds, places):
+def prepare(folder_dir, kinds, places, macros_only=False):
     """Every mutant of the folder's sources that the places select, assembled and with its words
     kept in step (or marked skipped): the instructions of the sources' own lines, and those that
     each use of a macro builds, one copy at a time."""
@@ -124,7 +124,7 @@ def prepare(folder_dir, kinds, places):
         lines = text.splitlines(keepends=True)
         listing, prelude_lines, sections = run_assembler(text, folder_dir, prelude, "-alm")
         expansions = writable(parse_expansions(listing, lines, prelude_lines), lines)
-        own = [k for k in range(len(lines)) if k + 1 not in expansions]
+        own = [k for k in range(len(lines)) if k + 1 not in expansions and not macros_only]
         cases += line_cases(name, lines, own, list(range(1, len(lines) + 1)), [""] * len(lines), folder_dir, prelude,
                             kinds, places)
         if not expansions:
@@ -224,6 +224,7 @@ def main(argv=None):
     parser.add_argument("--tsv", help="also write the results to this file, tab-separated")
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     parser.add_argument("--jobs", type=int, default=6, help="ninja's -j (default 6)")
+    parser.add_argument("--macros", action="store_true", help="only the instructions that macro uses build")
     parser.add_argument("--all-tests", action="store_true",
                         help="run every behaviour and conformance test, not only the folder's")
     parser.add_argument("--timeout", type=int, default=30, help="seconds a test program may run")
@@ -237,7 +238,7 @@ def main(argv=None):
         parser.error("unknown kinds: " + ", ".join(sorted(unknown)))
     places = [parse_place(p) for p in args.at]
 
-    cases = prepare(folder_dir, kinds, places)
+    cases = prepare(folder_dir, kinds, places, args.macros)
     runnable = [c for c in cases if not c.skipped]
     if args.limit and len(runnable) > args.limit:
         chosen = random.Random(args.seed).sample(runnable, args.limit)

@@ -142,3 +142,7 @@ at_0207A0:
 |@ chosen 0206EE 2 : the short BEQ's displacement, which follows where the word stepped over lies
 |@ chosen 0206F4 8 : the handler store and RTS after the word no path runs, rather than before it (the word then after the last RTS)
 |@ chosen 02071A 2 : CLR.B against SF.B for the flash byte's clear (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 020720 1 ignored : the unused high byte of the bit number word
+|@ chosen 02072A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 020768 1 ignored : the unused high byte of the byte immediate word

@@ -99,3 +99,8 @@ at_03FD00:
 |@ decode 03FD00 "ORI.W #$41FA,D0"
 |@ decode 03FD04 "MOVE.W (A6)+,-(A2)"
 |@ path 03FD00 to exit = 44 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03FC40 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FC46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FC52 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FC6E 1 ignored : the unused high byte of the bit number word

@@ -308,6 +308,57 @@ TEST(TransferCopy, FailureInKindOneLeavesKindZeroCopied) {
     EXPECT_EQ(e.m.read32(SAVE_END - 16), kind1_items + 8);
 }
 
+// Direction 0 maps the destination of every block step: each kind's blocks lie at addresses
+// with bits 20-23 = 9, outside the window, and are written at $200000 + (address AND $FFFFF),
+// group 2 in the trees. The source blocks hold the words that the window reads at the mapped
+// places, so that every compare passes and the copy runs through all blocks; item i of a kind
+// reads and writes one word further on than item i - 1.
+TEST(TransferCopy, DirectionZeroMapsTheBlocksOfEveryKind) {
+    struct Routine {
+        uint32_t entry;
+        std::vector<uint32_t> kinds;
+    };
+    const uint32_t sizes[12] = {84, 140, 84, 768, 140, 52, 52, 156, 96, 0, 0, 256};
+    for (const Routine& r : {Routine{COPY_0_TO_4, {0, 1, 2, 4, 3}}, Routine{COPY_5_TO_7, {5, 6, 7}},
+                             Routine{COPY_8, {8}}, Routine{COPY_11, {11}}}) {
+        SCOPED_TRACE(std::to_string(r.entry));
+        Copy e;
+        e.m.write16(TASK + DIRECTION, 0);
+        e.m.write16(TASK + GROUP, 2);
+        std::vector<uint32_t> written, sources;
+        for (const uint32_t kind : r.kinds) {
+            const uint32_t items = kind <= 1 ? 14 + 2 * kind : kind == 3 ? 16 : kind <= 4 ? 3 : 1;
+            const uint32_t dest = 0x980000 + 0x4000 * kind, mapped = 0x280000 + 0x4000 * kind;
+            const uint32_t source = e.take(2 * (sizes[kind] + items));
+            for (uint32_t k = 0; k < sizes[kind] + items; ++k) e.m.write16(source + 2 * k, e.m.read16(mapped + 2 * k));
+            std::vector<uint32_t> s_items, d_items;
+            for (uint32_t i = 0; i < items; ++i) {
+                s_items.push_back(source + 2 * i);
+                d_items.push_back(dest + 2 * i);
+                sources.push_back(source + 2 * i);
+                written.push_back(mapped + 2 * i);
+            }
+            if (kind >= 5) {
+                e.group_entry(kind, 2, s_items[0], d_items[0]);
+            } else if (kind == 2 || kind == 4) {
+                e.group_entry(kind, 2, e.table({e.table(s_items)}), e.table({e.table(d_items)}));
+            } else {
+                const auto half = static_cast<std::ptrdiff_t>(items / 2);
+                const uint32_t s0 = e.table({s_items.begin(), s_items.begin() + half});
+                const uint32_t s1 = e.table({s_items.begin() + half, s_items.end()});
+                const uint32_t d0 = e.table({d_items.begin(), d_items.begin() + half});
+                const uint32_t d1 = e.table({d_items.begin() + half, d_items.end()});
+                e.group_entry(kind, 2, e.table({s0, s1}), e.table({d0, d1}));
+            }
+        }
+        ASSERT_TRUE(e.m.call(r.entry, 100'000'000));
+        EXPECT_EQ(e.blocks_written(), written);
+        EXPECT_EQ(e.block_sources(), sources);
+        EXPECT_EQ(e.m.d(0), 0u);
+        EXPECT_EQ(e.texts(), std::vector<Text>{});
+    }
+}
+
 // 4 x the group is a word index, sign-extended: group $3FFF reads the long before each group table.
 TEST(TransferCopy, GroupIndexIsASignExtendedWord) {
     Copy e;
