@@ -70,9 +70,10 @@ def elf_sections(data):
     return out
 
 
-def assemble(text, include_dir, prelude, assembler="m68k-linux-gnu-as"):
-    """Assembles a source text as the build does; returns {line_no: (address, bytes)}, the bytes
-    as the object holds them (a field that the linker fills reads 0)."""
+def run_assembler(text, include_dir, prelude, listing_options="-al", assembler="m68k-linux-gnu-as"):
+    """Assembles a source text as the build does; returns the listing, the number of the prelude's
+    lines and {section address: contents} of the `.at_` sections (a field that the linker fills
+    reads 0)."""
     with open(prelude) as f:
         prelude_lines = len(f.read().splitlines())
     with tempfile.TemporaryDirectory(prefix="mutate_") as tmp:
@@ -80,17 +81,25 @@ def assemble(text, include_dir, prelude, assembler="m68k-linux-gnu-as"):
         with open(source, "w") as f:
             f.write(text)
         listing = os.path.join(tmp, "listing.txt")
-        result = subprocess.run([assembler, "-m68000", "-I", include_dir, "-al=" + listing,
+        result = subprocess.run([assembler, "-m68000", "-I", include_dir, listing_options + "=" + listing,
                                  "--listing-cont-lines=1000", "-o", os.path.join(tmp, "out.o"),
                                  prelude, source], capture_output=True, text=True)
         if result.returncode != 0:
             raise AssemblyError(result.stderr.strip().splitlines()[-1] if result.stderr.strip() else "as failed")
         with open(listing) as f:
-            lines = parse_listing(f.read(), prelude_lines)
+            listing_text = f.read()
         with open(os.path.join(tmp, "out.o"), "rb") as f:
             sections = elf_sections(f.read())
     by_address = {int(name[4:], 16): data for name, data in sections.items()
                   if re.fullmatch(r"\.at_[0-9A-Fa-f]{6}", name)}
+    return listing_text, prelude_lines, by_address
+
+
+def assemble(text, include_dir, prelude, assembler="m68k-linux-gnu-as"):
+    """Assembles a source text as the build does; returns {line_no: (address, bytes)}, the bytes
+    as the object holds them (a field that the linker fills reads 0)."""
+    listing_text, prelude_lines, by_address = run_assembler(text, include_dir, prelude, assembler=assembler)
+    lines = parse_listing(listing_text, prelude_lines)
     placed = {}
     for line_no, (base, offset, length) in lines.items():
         contents = by_address.get(base, b"")

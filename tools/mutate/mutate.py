@@ -25,7 +25,8 @@ from dataclasses import dataclass
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from listing import AssemblyError, assemble          # noqa: E402
+from listing import AssemblyError, assemble, run_assembler   # noqa: E402
+from macro_expansion import expand, macro_name, parse_expansions, writable  # noqa: E402
 from mutants import KINDS, mutants_of, parse_number   # noqa: E402
 from runner import Runner, Verdict                    # noqa: E402
 from source_lines import parse_instruction            # noqa: E402
@@ -108,9 +109,10 @@ def equivalent_branch(before, change):
     return ""
 
 
-def prepare(folder_dir, kinds, places):
+def prepare(folder_dir, kinds, places, macros_only=False):
     """Every mutant of the folder's sources that the places select, assembled and with its words
-    kept in step (or marked skipped)."""
+    kept in step (or marked skipped): the instructions of the sources' own lines, and those that
+    each use of a macro builds, one copy at a time."""
     prelude = os.path.join(ROOT, "tools", "translator", "prelude.s")
     cases = []
     for name in sorted(os.listdir(folder_dir)):
@@ -120,42 +122,75 @@ def prepare(folder_dir, kinds, places):
         with open(path) as f:
             text = f.read()
         lines = text.splitlines(keepends=True)
-        placed = assemble(text, folder_dir, prelude)
-        previous = None          # the instruction just before, when no label lies in between
-        for index, line in enumerate(lines):
-            instruction = parse_instruction(line, index + 1)
-            if re.match(r"^\s*[A-Za-z_.$][\w.$]*:", line):
-                previous = None
-            if not instruction or instruction.line_no not in placed:
-                continue
-            before, previous = previous, instruction
-            address, old_bytes = placed[instruction.line_no]
-            if not wanted(places, name, instruction.line_no, address, len(old_bytes)):
-                continue
-            for mutant in mutants_of(instruction, line.rstrip("\n"), kinds):
-                case = Case(name, mutant.line_no, address, mutant.kind, mutant.change)
-                reason = equivalent_branch(before, mutant.change) if mutant.kind == "branch" else ""
-                if reason:
-                    case.skipped = reason
-                    cases.append(case)
-                    continue
-                mutated = list(lines)
-                mutated[index] = mutant.mutated + "\n"
-                try:
-                    new_bytes = assemble("".join(mutated), folder_dir, prelude).get(mutant.line_no, (0, b""))[1]
-                except AssemblyError as error:
-                    case.skipped = "not encodable: " + str(error).split("Error:")[-1].strip()
-                    cases.append(case)
-                    continue
-                if len(new_bytes) != len(old_bytes):
-                    # A changed length moves every later label: the label assertions would catch
-                    # it for that reason alone, so it says nothing about the tests.
-                    case.skipped = "changes length (%d -> %d bytes)" % (len(old_bytes), len(new_bytes))
-                elif new_bytes == old_bytes:
-                    case.skipped = "same bytes"
-                else:
-                    case.text = "".join(sync_words(mutated, address, old_bytes, new_bytes))
+        listing, prelude_lines, sections = run_assembler(text, folder_dir, prelude, "-alm")
+        expansions = writable(parse_expansions(listing, lines, prelude_lines), lines)
+        own = [k for k in range(len(lines)) if k + 1 not in expansions and not macros_only]
+        cases += line_cases(name, lines, own, list(range(1, len(lines) + 1)), [""] * len(lines), folder_dir, prelude,
+                            kinds, places)
+        if not expansions:
+            continue
+        expanded = expand(lines, expansions)
+        try:
+            same = run_assembler("".join(expanded.lines), folder_dir, prelude)[2] == sections
+        except AssemblyError:
+            same = False
+        built = [k for k in range(len(expanded.lines)) if expanded.macro[k]]
+        if not same:
+            # A macro that the written-out lines do not reproduce (one that defines macros of its
+            # own, say): its uses get no mutants, and the list says so once per use.
+            for line_no in sorted(expansions):
+                cases.append(Case(name, line_no, 0, "macro", macro_name(lines[line_no - 1]),
+                                  skipped="the written-out expansion does not assemble to the same bytes"))
+            continue
+        cases += line_cases(name, expanded.lines, built, expanded.origin, expanded.macro, folder_dir, prelude,
+                            kinds, places)
+    return cases
+
+
+def line_cases(name, lines, indexes, origin, macro, folder_dir, prelude, kinds, places):
+    """The mutants of the instructions on the lines at these indexes of a source text; origin
+    gives each line's number in the source as written and macro the macro that built it."""
+    cases = []
+    placed = assemble("".join(lines), folder_dir, prelude)
+    previous = None          # the instruction just before, when no label lies in between
+    wanted_lines = set(indexes)
+    for index, line in enumerate(lines):
+        instruction = parse_instruction(line, index + 1)
+        if re.match(r"^\s*[A-Za-z_.$0-9][\w.$]*:", line):
+            previous = None
+        if index not in wanted_lines or not instruction or instruction.line_no not in placed:
+            if instruction and instruction.line_no in placed:
+                previous = instruction
+            continue
+        before, previous = previous, instruction
+        address, old_bytes = placed[instruction.line_no]
+        if not wanted(places, name, origin[index], address, len(old_bytes)):
+            continue
+        for mutant in mutants_of(instruction, line.rstrip("\n"), kinds):
+            change = ("in %s: " % macro[index] if macro[index] else "") + mutant.change
+            case = Case(name, origin[index], address, mutant.kind, change)
+            reason = equivalent_branch(before, mutant.change) if mutant.kind == "branch" else ""
+            if reason:
+                case.skipped = reason
                 cases.append(case)
+                continue
+            mutated = list(lines)
+            mutated[index] = mutant.mutated + "\n"
+            try:
+                new_bytes = assemble("".join(mutated), folder_dir, prelude).get(mutant.line_no, (0, b""))[1]
+            except AssemblyError as error:
+                case.skipped = "not encodable: " + str(error).split("Error:")[-1].strip()
+                cases.append(case)
+                continue
+            if len(new_bytes) != len(old_bytes):
+                # A changed length moves every later label: the label assertions would catch
+                # it for that reason alone, so it says nothing about the tests.
+                case.skipped = "changes length (%d -> %d bytes)" % (len(old_bytes), len(new_bytes))
+            elif new_bytes == old_bytes:
+                case.skipped = "same bytes"
+            else:
+                case.text = "".join(sync_words(mutated, address, old_bytes, new_bytes))
+            cases.append(case)
     return cases
 
 
@@ -189,6 +224,7 @@ def main(argv=None):
     parser.add_argument("--tsv", help="also write the results to this file, tab-separated")
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     parser.add_argument("--jobs", type=int, default=6, help="ninja's -j (default 6)")
+    parser.add_argument("--macros", action="store_true", help="only the instructions that macro uses build")
     parser.add_argument("--all-tests", action="store_true",
                         help="run every behaviour and conformance test, not only the folder's")
     parser.add_argument("--timeout", type=int, default=30, help="seconds a test program may run")
@@ -202,7 +238,7 @@ def main(argv=None):
         parser.error("unknown kinds: " + ", ".join(sorted(unknown)))
     places = [parse_place(p) for p in args.at]
 
-    cases = prepare(folder_dir, kinds, places)
+    cases = prepare(folder_dir, kinds, places, args.macros)
     runnable = [c for c in cases if not c.skipped]
     if args.limit and len(runnable) > args.limit:
         chosen = random.Random(args.seed).sample(runnable, args.limit)

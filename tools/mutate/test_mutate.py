@@ -10,6 +10,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from listing import parse_listing                          # noqa: E402
+from macro_expansion import expand, innermost, parse_expansions, writable, written_out  # noqa: E402
 from mutants import mutants_of                             # noqa: E402
 from mutate import equivalent_branch, parse_place, wanted                     # noqa: E402
 from runner import Runner                                  # noqa: E402
@@ -108,6 +109,75 @@ LISTING = """68K GAS  run_tasks.s \t\t\tpage 1
 class Listing(unittest.TestCase):
     def test_lines_land_at_section_plus_offset_with_their_length(self):
         self.assertEqual(parse_listing(LISTING, 2), {3: (0x0011CC, 0, 6), 4: (0x0011CC, 6, 4)})
+
+
+# A source that includes a file of macros, uses one that uses another, and ends with a .rept.
+MACRO_SOURCE = """        .include "steps.inc"
+        .section .at_001000,"ax"
+at_001000:  step_pair 5, %d2
+        rts
+        .rept 2
+        nop
+        .endr
+"""
+MACRO_LISTING = """68K GAS  source.s \t\t\tpage 1
+
+
+   1               \t| prelude
+   2               \t        .opt    noquick
+   1               \t        .include "steps.inc"
+   1               \t        .macro  bump r
+   2               \t        addq.w  #1,\\r
+   3               \t        .endm
+   2               \t        .section .at_001000,"ax"
+   3               \tat_001000:  step_pair 5, %d2
+   3               \t>  .if 5
+   3 0000 303C 0005 \t>  move.w #5,%d0
+   3               \t>  .endif
+   3               \t>  bump %d2
+   3 0004 5242      \t>>  addq.w #1,%d2
+   3 0006 6602      \t>  bne.s .Lx0
+   3               \t> .Lx0:move.w %d0,%d1
+   4 0008 4E75      \t        rts
+   5               \t        .rept 2
+   6               \t        nop
+   7               \t        .endr
+   7 000a 4E71      \t>  nop
+   7 000c 4E71      \t>  nop
+"""
+
+
+class MacroExpansion(unittest.TestCase):
+    def expansions(self):
+        return parse_expansions(MACRO_LISTING, MACRO_SOURCE.splitlines(keepends=True), 2)
+
+    def test_expansion_lines_belong_to_the_use_and_not_to_the_included_file(self):
+        found = self.expansions()
+        self.assertEqual(sorted(found), [3, 7], "the included file's lines 1-3 are not the source's")
+        self.assertEqual(found[3][4], (2, "  addq.w #1,%d2"))
+
+    def test_uses_of_macros_inside_a_macro_give_way_to_their_lines(self):
+        self.assertEqual([t.strip() for t in innermost(self.expansions()[3])],
+                         [".if 5", "move.w #5,%d0", ".endif", "addq.w #1,%d2", "bne.s .Lx0", ".Lx0:move.w %d0,%d1"])
+
+    def test_labels_stand_on_lines_of_their_own(self):
+        self.assertEqual(written_out(" .Lx0:move.w %d0,%d1"), [".Lx0:\n", "        move.w %d0,%d1\n"])
+        self.assertEqual(written_out(" 1:"), ["1:\n"])
+
+    def test_a_use_is_replaced_by_its_lines_and_a_rept_stays(self):
+        lines = MACRO_SOURCE.splitlines(keepends=True)
+        found = writable(self.expansions(), lines)
+        self.assertEqual(sorted(found), [3], ".rept's body is in the source already")
+        out = expand(lines, found)
+        self.assertEqual(out.lines[2:5], ["at_001000:\n", "        .if 5\n", "        move.w #5,%d0\n"])
+        self.assertEqual(out.lines[-5:-3], ["        move.w %d0,%d1\n", "        rts\n"])
+        self.assertEqual(out.origin[2:10], [3] * 8)
+        self.assertEqual(out.macro[3], "step_pair")
+        self.assertEqual(out.macro[-4], "", "rts is the source's own line")
+
+    def test_a_macro_that_defines_macros_is_not_written_out(self):
+        defining = {1: [(1, "section_x:"), (1, "  .purgem lea_pc"), (1, "  .macro lea_pc target")]}
+        self.assertEqual(writable(defining, ["        at_section x\n"]), {})
 
 
 class WordsInStep(unittest.TestCase):

@@ -311,3 +311,6 @@ at_C122D6:
 |@ path C122C8 t to C122B2 = 22 2              | beyond the installed slots: the mark stays
 |@ path C122C8 n to exit = 56 4
 |@ path C122D6 to exit = 42 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C12202 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C122BA 1 ignored : the unused high byte of the byte immediate word

@@ -155,3 +155,6 @@ at_C1266A:
 |@ path C1264E x to C1266A = 74 6
 |@ path C1266A t to C1266A = 22 2
 |@ path C1266A x to exit = 106 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C125F6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12656 1 ignored : the unused high byte of the byte immediate word

@@ -342,4 +342,13 @@ at_C121B0:
 |@ path C121AA to exit = 18 1
 |@ path C121AE t to C12166 = 88 8
 |@ path C121AE n to exit = 102 9
-
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C11DBE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11DDE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11DFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11E14 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11E2C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11EAE 1 ignored : the unused high byte of the bit number word
+|@ chosen C11EBC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11F3C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1219C 1 ignored : the unused high byte of the byte immediate word

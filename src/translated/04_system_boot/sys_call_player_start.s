@@ -479,3 +479,21 @@ at_C118C8:
 |@ path C1183C t n n n t n n t to exit = 218 18 | no credits, no select setting
 |@ path C118C4 to C112D2 = 10 1
 |@ path C118C8 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C116E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11716 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1172A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1175A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11762 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11770 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1178C 1 ignored : the unused high byte of the bit number word
+|@ chosen C11792 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C117A2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C117E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C117FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1182C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11844 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11858 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11880 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C118A8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C118B0 1 ignored : the unused high byte of the byte immediate word

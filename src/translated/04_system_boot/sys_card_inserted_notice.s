@@ -232,3 +232,10 @@ at_C115D0:
 |@ path C115A6 to exit = 32 2
 |@ path C115B0 to exit = 18 1
 |@ path C115B4 to exit = 100 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1150E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11528 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1156A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11586 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C115A8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C115C2 1 ignored : the unused high byte of the byte immediate word

@@ -173,3 +173,5 @@ at_C1113E:
 |@ path C11100 x to exit = 154 22
 |@ path C11132 to exit = 86 5
 |@ path C1102C to exit = 76 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C110DC 1 ignored : the unused high byte of the byte immediate word

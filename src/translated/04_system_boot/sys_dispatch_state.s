@@ -177,3 +177,9 @@ at_C111D8:
 |@ path C111A0 t t to C11142 = 110 9
 |@ path C111A0 t t to exit = 222 18
 |@ path C111A0 t n to exit = 186 14
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C11156 1 ignored : the unused high byte of the bit number word
+|@ chosen C11176 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11184 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C111A2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C111B6 1 ignored : the unused high byte of the byte immediate word

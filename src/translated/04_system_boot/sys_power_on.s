@@ -433,3 +433,21 @@ at_C11D94:                                      | sys_wait_calendar_pulse
 |@ path C11D56 n n n to exit = 104 10
 |@ path C11D78 t to C17062 = 24 3
 |@ path C11D78 n to C1B4F0 = 24 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C11A86 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11A92 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11A9A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11AA6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11AB2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11ABE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11ACA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11AD6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11BEC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11C12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11C18 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11C68 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11C84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11CAE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11CDC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11D6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11DAA 1 ignored : the unused high byte of the byte immediate word

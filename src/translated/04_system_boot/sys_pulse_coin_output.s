@@ -35,3 +35,7 @@ at_C126AA:
 |@ path C1268A to exit = 38 2
 |@ path C12696 to exit = 58 4
 |@ path C126AA to exit = 36 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1268C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C126A0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C126AC 1 ignored : the unused high byte of the byte immediate word

@@ -21,3 +21,5 @@ at_C124D6:
 |@ cycles C124DE 16
 |@ cycles C124E4 16
 |@ path C124D0 to exit = 78 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C124D8 1 ignored : the unused high byte of the byte immediate word

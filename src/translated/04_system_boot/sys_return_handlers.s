@@ -451,3 +451,23 @@ at_C11502:
 |@ path C114F2 to exit = 18 1
 |@ path C114F6 to exit = 32 2
 |@ path C114FC to exit = 32 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C11398 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C113A4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C113C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C113D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1140A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1141A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11434 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11444 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1145C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11462 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11490 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1149C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C114A2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C114BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C114CA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C114D0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C114E4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C114EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C114FE 1 ignored : the unused high byte of the byte immediate word

@@ -157,3 +157,6 @@ at_C11378:
 |@ path C1134E to exit = 70 4
 |@ path C11364 to exit = 18 1
 |@ path C11368 to exit = 68 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C112D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C112E4 1 ignored : the unused high byte of the bit number word

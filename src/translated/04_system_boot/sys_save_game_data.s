@@ -147,3 +147,6 @@ at_C1235E:                                      | copy one byte
 |@ path C12322 n to C1235E = 174 16
 |@ path C1235E t to C1235E = 44 4
 |@ path C1235E n to exit = 74 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C122E6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12330 1 ignored : the unused high byte of the byte immediate word

@@ -76,3 +76,5 @@ at_C11F8C:
 |@ path C11F74 n n t to C11F62 = 96 9            | the system's logo, the first such slot
 |@ path C11F74 t n to exit = 76 7                | the last slot
 |@ path C11F62 t t to C11F62 = 112 12
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C11F5C 1 ignored : the unused high byte of the byte immediate word

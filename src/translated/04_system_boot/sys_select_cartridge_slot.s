@@ -166,3 +166,7 @@ at_C12042:
 |@ path C12022 t to exit = 64 5
 |@ path C12022 n x to C16ADA = 74 7            | no answer: error 8
 |@ path C12042 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C11FC4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11FDE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12014 1 ignored : the unused high byte of the byte immediate word

@@ -240,3 +240,13 @@ at_C112CE:
 |@ path C1129A to exit = 38 2
 |@ path C112A6 to exit = 16 1
 |@ path C112AA to 000122 = 110 8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C111F6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1123E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11254 1 ignored : the unused high byte of the bit number word
+|@ chosen C11262 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11268 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1126E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C11272 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1129C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C112B8 1 ignored : the unused high byte of the byte immediate word

@@ -358,3 +358,10 @@ at_C124C2:
 |@ path C1248C to exit = 128 12
 |@ path C124B2 to exit = 64 5
 |@ path C124C2 to exit = 122 9
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1237A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C123CC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12408 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12418 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12484 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C124D8 1 ignored : the unused high byte of the byte immediate word

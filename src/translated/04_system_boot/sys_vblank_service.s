@@ -215,3 +215,5 @@ at_C116D6:
 |@ decode C116D6 "MOVEQ #3,D7" 4
 
 |@ path C116C6 to C116D8 = 56 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C116BA 1 ignored : the unused high byte of the byte immediate word

@@ -153,3 +153,12 @@ at_00AE4E:                                      | home_settings_table
 | The early returns in the other mode: the mode test, the taken branch and the RTS.
 |@ path 00AD52 t to exit = 38 3
 |@ path 00ADF4 t to exit = 38 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00AD80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00ADC2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00ADC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AE22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AE28 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AE34 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AE42 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AE48 1 ignored : the unused high byte of the byte immediate word

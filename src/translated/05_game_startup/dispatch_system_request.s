@@ -117,3 +117,6 @@ at_009B44:
 at_009B48:                                      | player_start_return
         rts
 |@ words 009B48 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 009AEC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009B34 1 ignored : the unused high byte of the byte immediate word

@@ -99,3 +99,6 @@ at_009E22:                                      | home_credits_p2_digit
 at_009E42:                                      | home_credits_return
         rts
 |@ words 009E42 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 009DB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009DDC 1 ignored : the unused high byte of the byte immediate word

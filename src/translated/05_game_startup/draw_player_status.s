@@ -143,3 +143,6 @@ at_00AA08:                                      | a second RTS, reached only fro
 |@ path 00AA02 to exit = 24 2
 |@ path 00AA00 to exit = 40 3
 |@ path 00AA04 to exit = 32 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00A9F0 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A9FC 1 ignored : the unused high byte of the bit number word

@@ -178,3 +178,5 @@ at_00AB74:
 |@ path 00AB68 to exit = 136 7
 | $00AB76 on are the error texts ($00AB76, $00AC7C) and error_palette ($00AC88-$00ACA7), whose
 | bytes are not known: unplaced.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00AB52 1 ignored : the unused high byte of the byte immediate word

@@ -164,3 +164,16 @@ at_009D38:
 |@ decode 009D38 "CLR.B $3A0001.L"
 |@ decode 009D3E "BRA.W $009C42"
 | The word at $009D42 in front of step_palette_bank_flip is neither executed nor known: unplaced.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 009C48 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009C56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009C5C 1 ignored : the unused high byte of the bit number word
+|@ chosen 009C66 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009C88 1 ignored : the unused high byte of the bit number word
+|@ chosen 009CA4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009CAE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009CBA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009CF2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009D0A 1 ignored : the unused high byte of the bit number word
+|@ chosen 009D1A 1 ignored : the unused high byte of the bit number word
+|@ chosen 009D28 1 ignored : the unused high byte of the bit number word

@@ -266,3 +266,36 @@ at_00A8C0:
 |@ path 00A88A t to exit = 96 7
 |@ path 00A896 t to exit = 60 5
 |@ path 00A8AA to exit = 76 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00A772 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A79E 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A7A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A7B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A7BA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A7C4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A7CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A7D6 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A7E0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A7EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A7F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A80C 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A814 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A81E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A82C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A832 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A838 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A83E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A844 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A84C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A856 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A864 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A86A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A870 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A876 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A882 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A890 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A89C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A8A2 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A8B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A8B6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A8BC 1 ignored : the unused high byte of the byte immediate word

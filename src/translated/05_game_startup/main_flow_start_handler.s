@@ -104,3 +104,8 @@ at_00AD4A:
 |@ decode 00AD34 "BNE.W $00AD4A"
 |@ decode 00AD44 "MOVE.W #$0101,$6006(A5)"
 |@ decode 00AD4A "MOVE.L #$0000AEAA,(A4)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00ACCC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AD28 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AD3A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AD40 1 ignored : the unused high byte of the byte immediate word

@@ -154,3 +154,7 @@ at_00A3CE:
 |@ decode 00A3B0 "MOVE.B #$04,$3(A1)"
 |@ decode 00A3B8 "SUBQ.B #1,$3(A1)"
 |@ decode 00A3BC "BCS.W $00A3CE"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00A3B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A3C6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A3CA 1 ignored : the unused high byte of the byte immediate word

@@ -172,3 +172,9 @@ at_00AFFE:
 |@ decode 00B008 "MOVEQ #0,D6"
 |@ decode 00B00A "JSR $126E.L"
 at_00B010:                                      | the step goes on here (game-flow code)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00AF6C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AF72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AFDA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AFE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AFEC 1 ignored : the unused high byte of the byte immediate word

@@ -102,3 +102,6 @@ at_00A4BA:
         rts
 |@ words 00A4BA 4E75
 | The word at $00A4BC, before the button remapping at $00A4BE, is not known: left unplaced.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00A482 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A4A0 1 ignored : the unused high byte of the bit number word

@@ -67,3 +67,8 @@ at_00A912:
 |@ path 00A912 to exit = 52 3
 |@ path 00A900 to 00A969 = 10 1
 |@ path 00A908 to exit = 36 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00A8DC 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A8E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A8F2 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A8FE 1 ignored : the unused high byte of the byte immediate word

@@ -150,3 +150,5 @@ at_00AAAC:
 |@ path 00AAA0 to 00AAAC = 38 4
 |@ path 00AAAC t to 00AAAC = 44 4                | another byte
 |@ path 00AAAC n to exit = 58 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00AA42 1 ignored : the unused high byte of the byte immediate word

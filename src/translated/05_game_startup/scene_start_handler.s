@@ -72,3 +72,5 @@ at_00AEEA:                                      | back from the removal request
 |@ path 00AEBE n t to exit = 98 8
 |@ path 00AEEA to exit = 36 2
 |@ path 00AEE8 to exit = 42 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00AED8 1 ignored : the unused high byte of the byte immediate word

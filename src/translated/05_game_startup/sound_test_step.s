@@ -247,3 +247,9 @@ at_00A204:                                      | close: the pause was left
 at_00A222:
         rts
 |@ words 00A222 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00A112 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A118 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A13C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A16C 1 ignored : the unused high byte of the bit number word
+|@ chosen 00A19E 1 ignored : the unused high byte of the bit number word

@@ -135,3 +135,9 @@ at_009C42:                                      | game_main_loop: pass start
         move.b  #0xff,-0x3e73(%a5)              | palette_copy_request: the pass's frame flag
 |@ words 009C42 422D C190 1B7C 00FF C18D
 | The requests' translated stretch ends at the frame wait $009C4C, the main loop's own entry.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 009B88 1 ignored : the unused high byte of the bit number word
+|@ chosen 009BB8 1 ignored : the unused high byte of the bit number word
+|@ chosen 009C08 1 ignored : the unused high byte of the bit number word
+|@ chosen 009C38 1 ignored : the unused high byte of the bit number word
+|@ chosen 009C48 1 ignored : the unused high byte of the byte immediate word

@@ -66,3 +66,7 @@ at_009D88:
 |@ path 009D44 t n n to exit = 102 7            | back at bank 1
 |@ path 009D7E to exit = 52 3
 |@ path 009D82 to exit = 36 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 009D56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009D6C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009D84 1 ignored : the unused high byte of the byte immediate word

@@ -117,3 +117,8 @@ at_00B49E:
 |@ path 00B480 to exit = 82 5
 |@ path 00B49A to exit = 18 1
 |@ path 00B49E to exit = 36 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00AE7E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00AE9C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B48C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B492 1 ignored : the unused high byte of the byte immediate word

@@ -96,3 +96,6 @@ at_00A2AE:
 |@ decode 00A2D4 "AND.B $7DAC(A5),D0"
 |@ decode 00A2D8 "LSR.B #2,D0"
 |@ decode 00A2E6 "MOVE.B D0,-$3E31(A5)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00A25C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A2B6 1 ignored : the unused high byte of the byte immediate word

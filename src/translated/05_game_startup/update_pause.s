@@ -230,3 +230,11 @@ at_00A04A:
 at_00A056:                                      | pause_lone_return
         rts
 |@ words 00A056 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 009EFE 1 ignored : the unused high byte of the bit number word
+|@ chosen 009F12 1 ignored : the unused high byte of the bit number word
+|@ chosen 009F26 1 ignored : the unused high byte of the bit number word
+|@ chosen 009FDA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 009FF6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A000 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00A01E 1 ignored : the unused high byte of the bit number word

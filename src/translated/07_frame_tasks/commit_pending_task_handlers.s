@@ -67,3 +67,6 @@ at_00126C:
 |@ path 001234 n n t to 001234 = 110 9
 |@ path 001234 n n n to 001234 = 164 13
 |@ path 00122E n t t to exit = 140
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00124A 1 ignored : the unused high byte of the bit number word
+|@ chosen 001254 1 ignored : the unused high byte of the bit number word

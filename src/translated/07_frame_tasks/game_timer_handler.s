@@ -58,3 +58,5 @@ at_0010D8:
 |@ path 0010C0 to exit = 104 5
 |@ path 0010CC to exit = 36 3
 |@ path 0010D0 to exit = 82 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0010B4 1 ignored : the unused high byte of the byte immediate word

@@ -113,3 +113,5 @@ at_0013B2:
 |@ path 00139E n t to 001380 = 34 3
 |@ path 00139E n n to exit = 54 4        | BCS, CMP, BHI and BSR
 |@ path 00138C t to 001380 = 76 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 001374 1 ignored : the unused high byte of the bit number word

@@ -76,3 +76,5 @@ at_001324:
 |@ path 001318 t to exit = 42 3
 |@ path 001318 n to exit = 68 4
 |@ path 001320 to exit = 40 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0012EA 1 ignored : the unused high byte of the bit number word

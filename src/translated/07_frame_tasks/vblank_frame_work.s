@@ -166,3 +166,7 @@ at_0010BA:
 |@ path 001094 n t to exit = 78 5
 |@ path 0010B0 to exit = 16 1
 |@ path 0010BA to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00109A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0010A4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0010B4 1 ignored : the unused high byte of the byte immediate word

@@ -121,3 +121,6 @@ at_001042:
 |@ path 00102C to exit = 60 3
 |@ path 00102E to exit = 46 3
 |@ path 001032 to exit = 38 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 000FEE 1 ignored : the unused high byte of the bit number word
+|@ chosen 001012 1 ignored : the unused high byte of the byte immediate word

@@ -254,3 +254,11 @@ at_00EE7C:
 |@ path 00EE1E to exit = 138 7
 |@ path 00EE72 t to exit = 90 6
 |@ path 00EE7A to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00EDD4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00EE0A 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EE16 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EE1C 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EE24 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EE2A 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EE74 1 ignored : the unused high byte of the bit number word

@@ -212,3 +212,5 @@ at_00EF88:
 |@ path 00EF50 t n to exit = 174 16
 |@ path 00EF62 t n to exit = 126 8
 |@ path 00EF62 n t to exit = 146 10
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00EF6A 1 ignored : the unused high byte of the bit number word

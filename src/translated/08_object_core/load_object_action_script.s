@@ -204,3 +204,6 @@ at_00EC44:
 |@ path 00EC14 t to exit = 118 6                | anchor to the object at A3
 |@ path 00EC40 to 00EC4A = 36 2
 |@ path 00EC40 to exit = 76 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00EC20 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EC2C 1 ignored : the unused high byte of the bit number word

@@ -56,3 +56,5 @@ at_00EFC8:                                      | sets bit 7 of D4; nothing in t
 |@ decode 00EFC8 "ORI.B #$80,D4" 8
 |@ cycles 00EFCC 16
 |@ path 00EFC8 to exit = 24 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00EFCA 1 ignored : the unused high byte of the byte immediate word

@@ -158,3 +158,9 @@ at_00EAB6:                                      | the animation has ended: stay 
 |@ path 00EA62 to exit = 16 1
 |@ path 00EA9A to exit = 16 1
 |@ path 00EAB4 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00EA44 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EA74 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EA80 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EA8A 1 ignored : the unused high byte of the bit number word
+|@ chosen 00EAB8 1 ignored : the unused high byte of the bit number word

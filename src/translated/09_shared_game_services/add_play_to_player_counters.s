@@ -52,3 +52,8 @@ at_00E418:
 at_00E41C:
         rts
 |@ words 00E41C 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00E3E0 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E3F6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00E3FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E416 1 ignored : the unused high byte of the byte immediate word

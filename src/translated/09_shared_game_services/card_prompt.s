@@ -143,3 +143,8 @@ at_00E65E:
         jsr     0x17d2.l                        | queue_text_font_c
 at_00E67A:
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00E588 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00E5BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E5D2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00E5E4 1 ignored : the unused high byte of the bit number word

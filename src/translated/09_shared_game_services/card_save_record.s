@@ -131,3 +131,9 @@ at_00E504:
         moveq   #-1,%d0
         rts
 at_00E544:                                      | run_card_prompt follows
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00E43E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00E4AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00E4B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00E4BA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00E4E8 1 ignored : the unused high byte of the byte immediate word

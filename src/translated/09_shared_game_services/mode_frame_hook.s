@@ -142,3 +142,5 @@ at_00E2B6:
         rts
 |@ words 00E2AA 0C2B 0003 0024 6700 0004 4E75 4E75
 |@ chosen 00E2B0 8 : a word branch on the compare to one of two RTS, the shape of eight bytes that ends at player_start_hook_a
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00E2AC 1 ignored : the unused high byte of the byte immediate word

@@ -67,3 +67,10 @@ at_00E14E:
 at_00E162:                                      | task_idle_handler
         rts
 |@ words 00E162 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00E0EE 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E100 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E112 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E126 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E138 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E15C 1 ignored : the unused high byte of the bit number word

@@ -51,3 +51,10 @@ at_00E1E0:
         clr.l   -0x2e22(%a5)                    | raster_slot_word and the word after it
         rts
 |@ words 00E1E0 426D D1E4 42AD D1DE 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00E172 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E184 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E196 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E1A8 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E1BA 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E1CC 1 ignored : the unused high byte of the bit number word

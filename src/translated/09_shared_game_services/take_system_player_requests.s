@@ -84,3 +84,9 @@ at_00E0C6:
 at_00E0CC:
         rts
 |@ words 00E0C0 6C04 4E75 4E71 08EC 0001 0029 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00E05E 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E068 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00E07A 1 ignored : the unused high byte of the bit number word
+|@ chosen 00E084 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00E0C8 1 ignored : the unused high byte of the bit number word

@@ -247,3 +247,5 @@ at_07319A:                                      | immediate load of the target p
         bclr    #6,4(%a0)
         rts
 |@ chosen 073146 128 : reconstructed: the pack, the end test and the immediate load
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 072FCA 1 ignored : the unused high byte of the bit number word

@@ -57,3 +57,6 @@ at_070B80:
 at_070B86:                                      | return point
         rts
 |@ words 070B86 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 070B60 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 070B6A 1 ignored : the unused high byte of the byte immediate word

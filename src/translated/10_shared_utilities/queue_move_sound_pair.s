@@ -86,3 +86,7 @@ at_07199A:                                      | return point
         rts
 |@ words 071994 4EB9 0007 5302 4E75
 |@ chosen 071994 6 : the call as JSR absolute long, the form the calls at $070622 and $070A08 have
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 07194A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 071962 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 07196C 1 ignored : the unused high byte of the byte immediate word

@@ -53,3 +53,6 @@ at_07096C:                                      | return point
         rts
 |@ words 070966 4EB9 0007 5302 4E75
 |@ chosen 070966 6 : the call as JSR absolute long, the form the calls at $070622 and $070A08 have
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 07093E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 070942 1 ignored : the unused high byte of the byte immediate word

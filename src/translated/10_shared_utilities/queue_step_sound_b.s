@@ -52,3 +52,6 @@ at_071CBE:                                      | return point
         rts
 |@ words 071CB8 4EB9 0007 5302 4E75
 |@ chosen 071CB8 6 : the call as JSR absolute long, the form the calls at $070622 and $070A08 have
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 071C92 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 071C98 1 ignored : the unused high byte of the byte immediate word

@@ -39,3 +39,5 @@ at_0708B6:                                      | return point
         rts
 |@ words 0708B0 4EB9 0007 5302 4E75
 |@ chosen 0708B0 6 : the call as JSR absolute long, the form the calls at $070622 and $070A08 have
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 07089C 1 ignored : the unused high byte of the byte immediate word

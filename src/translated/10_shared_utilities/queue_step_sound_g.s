@@ -67,3 +67,5 @@ at_07068A:                                      | return point
         rts
 |@ words 070684 4EB9 0007 5302 4E75
 |@ chosen 070684 6 : the call as JSR absolute long, the form the calls at $070622 and $070A08 have
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 070656 1 ignored : the unused high byte of the byte immediate word

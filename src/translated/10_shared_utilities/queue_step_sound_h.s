@@ -62,3 +62,5 @@ at_071DE8:                                      | return point
         rts
 |@ words 071DE2 4EB9 0007 5302 4E75
 |@ chosen 071DE2 6 : the call as JSR absolute long, the form the calls at $070622 and $070A08 have
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 071DAE 1 ignored : the unused high byte of the byte immediate word

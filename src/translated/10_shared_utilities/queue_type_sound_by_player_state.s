@@ -64,3 +64,5 @@ at_070B16:
 at_070B1C:                                      | return point
         rts
 |@ words 070B1C 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 070B04 1 ignored : the unused high byte of the byte immediate word

@@ -65,3 +65,6 @@ at_070F7C:                                      | return point
         rts
 |@ words 070F76 4EB9 0007 5302 4E75
 |@ chosen 070F76 6 : the call as JSR absolute long, the form the calls at $070622 and $070A08 have
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 070F4A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 070F54 1 ignored : the unused high byte of the byte immediate word

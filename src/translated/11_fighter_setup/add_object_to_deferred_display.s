@@ -63,3 +63,6 @@ at_031148:
 |@ path 03113C to 031148 = 34 4
 |@ path 031120 t to exit = 58 6
 |@ path 031120 n to exit = 130 12
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03112C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 031138 1 ignored : the unused high byte of the byte immediate word

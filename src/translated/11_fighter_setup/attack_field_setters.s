@@ -44,3 +44,6 @@ at_031196:                                      | set_attack_data
 |@ cycles 03119E 24
 |@ cycles 0311A6 16
 |@ path 031196 to exit = 80 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 031180 1 ignored : the unused high byte of the bit number word
+|@ chosen 031190 1 ignored : the unused high byte of the bit number word

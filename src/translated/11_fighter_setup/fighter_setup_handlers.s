@@ -224,3 +224,10 @@ at_030DA4:
 |@ cycles 030DA4 16
 |@ cycles 030DA8 16
 |@ path 030DA4 to exit = 32 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 030CFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 030D3E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 030D4A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 030D50 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 030D56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 030D6C 1 ignored : the unused high byte of the byte immediate word

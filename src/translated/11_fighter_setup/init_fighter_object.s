@@ -375,3 +375,8 @@ at_030F92:
 |@ path 030E42 t t to exit = 1050 69
 |@ path 030E42 n t t to exit = 1094 73
 |@ path 030E42 n n t to exit = 1100 74
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 030DE0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 030F78 1 ignored : the unused high byte of the bit number word
+|@ chosen 030F7C 1 ignored : the unused high byte of the bit number word
+|@ chosen 030F80 1 ignored : the unused high byte of the bit number word

@@ -161,3 +161,7 @@ at_03111E:
 |@ path 03110E n to exit = 210 16
 |@ path 03111C t to exit = 76 7
 |@ path 03111C n to exit = 148 13
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 031086 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0310B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0310D4 1 ignored : the unused high byte of the byte immediate word

@@ -302,3 +302,15 @@ at_00167E:
 |@ path 00167E t to 00167E = 18 2
 |@ path 00167E x to exit = 38 3
 |@ path 001678 x to exit = 62 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00153E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001546 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00156E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001576 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00159C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0015B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0015D2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0015F6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00160C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001654 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00165C 1 ignored : the unused high byte of the byte immediate word

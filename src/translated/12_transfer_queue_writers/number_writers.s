@@ -348,3 +348,6 @@ at_0019F2:
 |@ path 0019BA x t to exit = 114 12
 |@ path 0019BA t x t to exit = 170 17
 |@ path 0019BA t t x n t to exit = 258 25
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0019E0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0019E8 1 ignored : the unused high byte of the byte immediate word

@@ -191,3 +191,6 @@ at_00174C:
 |@ path 00170A x to 001728 = 100 10
 |@ path 001728 t to 001728 = 72 8
 |@ path 001728 x t to 001704 = 86 9
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 001710 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00172E 1 ignored : the unused high byte of the byte immediate word

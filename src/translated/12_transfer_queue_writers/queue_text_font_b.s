@@ -228,3 +228,5 @@ at_0017D0:
 |@ path 001776 x to 0017A0 = 142 14
 |@ path 0017A0 t to 0017A0 = 114 12
 |@ path 0017A0 x t to 001770 = 128 13
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0017A6 1 ignored : the unused high byte of the byte immediate word

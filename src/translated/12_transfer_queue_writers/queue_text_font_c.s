@@ -305,3 +305,5 @@ at_001872:
 |@ path 001820 x to 001848 = 160 13
 |@ path 001848 t to 001848 = 148 11
 |@ path 001848 x t to 0017F4 = 166 13
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 001826 1 ignored : the unused high byte of the byte immediate word

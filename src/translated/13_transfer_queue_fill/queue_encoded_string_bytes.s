@@ -294,3 +294,6 @@ at_001BAA:
 |@ path 001A2C t t t n n to exit = 342 33
 |@ path 001A2C t n n t t n n t t n n to exit = 514 53
 |@ path 001A2C t n n t n n t t n n t n n t t n n to exit = 686 73
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 001B80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001B8A 1 ignored : the unused high byte of the byte immediate word

@@ -382,3 +382,20 @@ at_001DBE:
 |@ decode 001D2C "JSR $22AA.L" 20
 |@ decode 001D32 "RTS" 16
 |@ path 001D32 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 001CAA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001CB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001CBE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001CC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001CD2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001CDC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001CE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001CF0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001CFA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001D44 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001D4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001D6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001D90 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001D9E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001DAC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 001DB6 1 ignored : the unused high byte of the byte immediate word

@@ -219,3 +219,8 @@ at_00259E:
 |@ path 002528 n n n to exit = 122 10
 |@ path 002586 t to exit = 80 6
 |@ path 00258A c0 t to exit = 60 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0024FC 1 ignored : the unused high byte of the bit number word
+|@ chosen 002530 1 ignored : the unused high byte of the bit number word
+|@ chosen 002556 1 ignored : the unused high byte of the bit number word
+|@ chosen 00257C 1 ignored : the unused high byte of the bit number word

@@ -185,3 +185,7 @@ at_00232A:                                      | digit_chars, then the two labe
 |@ path 0022F4 n t t t t t t x to exit = 270 31
 |@ path 002318 to exit = 58 7
 |@ path 00231E to exit = 46 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0022E0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0022FC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00231A 1 ignored : the unused high byte of the byte immediate word

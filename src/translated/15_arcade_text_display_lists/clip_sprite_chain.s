@@ -237,3 +237,5 @@ at_0027FA:
 | Scrolled, and scaled: 4 instructions and 46 cycles more, 2 and 62 more.
 |@ path 0026E8 n t n n n n to exit = 306 28
 |@ path 0026E8 t n n n n n to exit = 322 26
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0026F6 1 ignored : the unused high byte of the bit number word

@@ -169,3 +169,6 @@ at_0026E6:
 |@ path 002674 t t t t to exit = 190 18
 |@ path 0026C2 to exit = 20 2
 |@ path 0026C4 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00268A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0026A0 1 ignored : the unused high byte of the bit number word

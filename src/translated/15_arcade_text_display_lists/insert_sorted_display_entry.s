@@ -259,3 +259,5 @@ at_002672:
 | Runs the natives add as one (steps 27-29 and 32-34).
 |@ path 002612 to 00261E = 52 3
 |@ path 002626 to 002630 = 36 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00263E 1 ignored : the unused high byte of the bit number word

@@ -1151,4 +1151,6 @@ at_002BFE:
 | From the clear loop's head, without and with a re-send.
 |@ path 002878 t x t n n to exit = 3330 224
 |@ path 002878 t x n t x t to exit = 6436 422
-
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 002BEC 1 ignored : the unused high byte of the bit number word
+|@ chosen 002BF6 1 ignored : the unused high byte of the bit number word

@@ -451,3 +451,6 @@ at_002F96:
 |@ path 002F6A to exit = 36 3
 |@ path 002F7A to exit = 38 2
 |@ path 002F82 to exit = 54 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 002E94 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 002F18 1 ignored : the unused high byte of the byte immediate word

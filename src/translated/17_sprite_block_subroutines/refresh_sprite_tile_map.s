@@ -192,3 +192,5 @@ at_004F68:
 |@ path 003780 n t to exit = 248 25
 |@ path 003780 n n n t n to exit = 460 44
 |@ path 003780 n n n t t to exit = 460 44
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0037C4 1 ignored : the unused high byte of the byte immediate word

@@ -109,3 +109,6 @@ at_002F98:
 | The stretch itself: the bit-7 path to its first call, the bit-6 path, and neither bit.
 |@ path 002DA6 n t to exit = 72 5
 |@ path 002DA6 n n to exit = 72 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 002DB2 1 ignored : the unused high byte of the bit number word
+|@ chosen 002DC8 1 ignored : the unused high byte of the byte immediate word

@@ -118,3 +118,5 @@ at_00377C:
 | A whole column from its data writes to the next column's call: mask bit 1, mask bit 0.
 |@ path 00374E t t to exit = 152 15
 |@ path 00374E n t to exit = 166 16
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00371A 1 ignored : the unused high byte of the bit number word

@@ -138,3 +138,5 @@ at_0038BA:
 |@ path 00389E to exit = 108 9
 |@ path 0038A8 to exit = 84 6
 |@ path 0038B0 to exit = 34 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 003890 1 ignored : the unused high byte of the bit number word

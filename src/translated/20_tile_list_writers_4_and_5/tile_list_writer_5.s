@@ -1163,3 +1163,5 @@ at_0047B4:
 |@ path 0047B0 x to exit = 30 2
 | Steps 15 and 16 from the jump for w = 1, with no load and both bits clear, to the tail.
 |@ path 004766 t t t t t t to exit = 154 18
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00455E 1 ignored : the unused high byte of the bit number word

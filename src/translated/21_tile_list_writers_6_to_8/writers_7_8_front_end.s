@@ -168,3 +168,5 @@ at_004CB4:
 |@ path 004A2C t n to exit = 192 17
 |@ path 004A30 t t to exit = 152 13
 |@ path 004A30 t n to exit = 180 16
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 004A32 1 ignored : the unused high byte of the bit number word

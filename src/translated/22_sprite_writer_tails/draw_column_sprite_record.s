@@ -330,3 +330,5 @@ at_00712C:
 |@ path 007124 t to 00710C = 10 1
 |@ path 007124 x to exit = 46 3
 |@ path 007128 to exit = 32 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 005614 1 ignored : the unused high byte of the byte immediate word

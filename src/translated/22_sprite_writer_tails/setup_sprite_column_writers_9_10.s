@@ -128,3 +128,5 @@ at_005A7C:
 |@ path 0056F8 to exit = 22 2                    | writer 9's loop head alone
 |@ path 005A7A to exit = 26 3                    | writer 10's first instruction and loop head
 |@ path 005A7C to exit = 22 2                    | writer 10's loop head alone
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0056DA 1 ignored : the unused high byte of the bit number word

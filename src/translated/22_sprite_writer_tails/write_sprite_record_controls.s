@@ -195,3 +195,5 @@ at_0055CC:
 | Entered at the displacement word of the pass counter's read: AND.L D0,(A6), then on at $005558.
 |@ inside 005556 005554
 |@ decode 005556 "AND.L D0,(A6)" 20
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00555C 1 ignored : the unused high byte of the bit number word

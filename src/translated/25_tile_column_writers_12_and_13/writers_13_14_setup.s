@@ -173,3 +173,5 @@ at_00682C:
 |@ path 00680C n to exit = 154 14
 |@ path 006822 to exit = 82 6
 |@ path 006824 to exit = 52 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00652C 1 ignored : the unused high byte of the bit number word

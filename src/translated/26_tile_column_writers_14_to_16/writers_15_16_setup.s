@@ -135,3 +135,5 @@ at_006B38:
 |@ path 006E00 t to exit = 120 10               | writer 16's set-up alone
 |@ path 006E00 n to exit = 154 14
 |@ path 006E10 to 006E16 = 18 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 006B1C 1 ignored : the unused high byte of the bit number word

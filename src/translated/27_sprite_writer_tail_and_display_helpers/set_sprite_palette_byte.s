@@ -67,3 +67,6 @@ at_007960:
 |@ decode 007932 "ORI.B #$03,(A2)+" 16
 |@ path 007932 t to 007946 = 26 2
 |@ path 007932 n to 00793C = 36 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00792C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00794E 1 ignored : the unused high byte of the byte immediate word

@@ -74,3 +74,7 @@ at_00B14A:
 |@ inside 00B146 00B144
 |@ decode 00B146 "ORI.B #$FC,D0" 8
 |@ path 00B146 to exit = 24 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00B0F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B110 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B116 1 ignored : the unused high byte of the byte immediate word

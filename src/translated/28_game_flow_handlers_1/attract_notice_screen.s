@@ -194,3 +194,11 @@ at_00B0E6:                                      | the end steps
 |@ path 012C10 to exit = 20 1
 |@ path 012C16 to exit = 20 1
 |@ path 012C1C to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00B042 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B048 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B04E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B066 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B07A 1 ignored : the unused high byte of the bit number word
+|@ chosen 00B0A0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B0E8 1 ignored : the unused high byte of the byte immediate word

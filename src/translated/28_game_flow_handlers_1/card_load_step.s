@@ -206,3 +206,10 @@ at_00B922:
 |@ path 00B8D6 t t n t to exit = 166 12         | route_code not $FF
 |@ path 00B8D6 t t n n to exit = 216 15         | route_code $FF
 |@ path 00B920 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00B834 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B866 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B8C4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B8E0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B8F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B902 1 ignored : the unused high byte of the byte immediate word

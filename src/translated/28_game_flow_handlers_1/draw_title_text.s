@@ -69,3 +69,5 @@ at_00B40C:
 
 | The strings and records behind the routine are game data read at run time: the first fixed
 | string at $00B40E, the second at $00B421 and four 19-byte records from $00B434.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00B3BE 1 ignored : the unused high byte of the bit number word

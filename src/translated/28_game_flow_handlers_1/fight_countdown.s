@@ -119,3 +119,11 @@ at_00CB5E:
 |@ decode 00CB6E "MOVE.L A4,D6" 4
 |@ decode 00CB70 "JSR $126E.L" 20
 |@ path 00CB5E to exit = 60 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00CA6A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CA9A 1 ignored : the unused high byte of the bit number word
+|@ chosen 00CABA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CB04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CB1C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CB54 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CB60 1 ignored : the unused high byte of the byte immediate word

@@ -99,3 +99,7 @@ at_00CBD2:
 |@ inside 00CBCA 00CBC6
 |@ decode 00CBCA "ORI.B #$04,-(A2)" 18
 |@ path 00CBCA to exit = 34 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00CB30 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CB8E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CBBC 1 ignored : the unused high byte of the byte immediate word

@@ -108,3 +108,9 @@ at_00CA4A:
 |@ inside 00CA06 00CA04
 |@ decode 00CA06 "ADD.L D1,D3"
 |@ path 00CA06 to exit = 50 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C9AA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C9D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C9F6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CA34 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CA52 1 ignored : the unused high byte of the byte immediate word

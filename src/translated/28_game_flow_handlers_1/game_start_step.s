@@ -151,3 +151,8 @@ at_00BC3A:
 |@ path 00BC26 n to exit = 68 6
 |@ path 00BC26 t to exit = 98 8
 | The direction sequence at $00BC4A is game data read at run time.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00BBA0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BBD0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BBDC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BC3C 1 ignored : the unused high byte of the byte immediate word

@@ -137,3 +137,8 @@ at_00C244:
 |@ inside 00C200 00C1FE
 |@ decode 00C200 "SBCD D0,D7" 6
 |@ path 00C200 to exit = 54 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C18E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C1CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 00C1DC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C23E 1 ignored : the unused high byte of the byte immediate word

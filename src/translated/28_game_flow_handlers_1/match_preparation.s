@@ -66,3 +66,7 @@ at_00C8F6:
 |@ path 00C8DE to exit = 20 1
 |@ path 00C8E4 to exit = 44 4
 |@ path 00C8F6 to exit = 36 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C8C0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C8CC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C8D2 1 ignored : the unused high byte of the byte immediate word

@@ -69,3 +69,5 @@ at_00C996:
 |@ inside 00C954 00C952
 |@ decode 00C954 "ORI.B #$7A,(A1)" 16
 |@ path 00C954 to exit = 140 7
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C972 1 ignored : the unused high byte of the byte immediate word

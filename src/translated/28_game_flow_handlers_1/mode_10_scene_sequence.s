@@ -184,3 +184,6 @@ at_00C6F2:
 |@ inside 00C602 00C600
 |@ decode 00C602 "ORI.B #$62,D0" 8
 |@ path 00C602 to exit = 44 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C644 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C64A 1 ignored : the unused high byte of the byte immediate word

@@ -128,3 +128,14 @@ at_00C802:
 |@ inside 00C800 00C7FC
 |@ decode 00C800 "ADD.W -(A4),D3" 10
 |@ path 00C800 to exit = 90 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C73A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C746 1 ignored : the unused high byte of the bit number word
+|@ chosen 00C79A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C7A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 00C7DE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C7E4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C7EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C804 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C80A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C810 1 ignored : the unused high byte of the byte immediate word

@@ -67,3 +67,10 @@ at_00C882:
 |@ path 00C866 to exit = 66 4
 |@ path 00C87C to exit = 20 1
 |@ path 00C882 to exit = 84 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C824 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C834 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C83E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C844 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C86E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C874 1 ignored : the unused high byte of the byte immediate word

@@ -22,3 +22,6 @@ at_00C916:
 |@ path 00C8FE to exit = 68 4
 |@ path 00C904 to exit = 52 3
 |@ path 00C916 to exit = 84 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C906 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C90C 1 ignored : the unused high byte of the byte immediate word

@@ -89,3 +89,6 @@ at_00B338:
 |@ path 00B31E to exit = 20 1
 |@ path 00B324 to exit = 72 6
 |@ path 00B338 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00B2F8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B2FE 1 ignored : the unused high byte of the byte immediate word

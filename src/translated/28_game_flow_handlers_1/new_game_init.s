@@ -90,3 +90,20 @@ at_00BD04:
 |@ path 00BCE6 to exit = 116 6
 |@ path 00BCEE to exit = 68 4
 |@ path 00BD04 to exit = 52 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00BC54 1 ignored : the unused high byte of the bit number word
+|@ chosen 00BC5E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCA8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCAC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCB0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCB8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCBC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCC0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCC4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCCC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCD0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCD4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCD8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BCDC 1 ignored : the unused high byte of the byte immediate word

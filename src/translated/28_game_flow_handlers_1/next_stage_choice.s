@@ -165,3 +165,10 @@ at_00C528:
 |@ decode 00C500 "ORI.B #$2D,D6" 8
 |@ decode 00C504 "ADD.B (A6)+,D3" 8
 |@ path 00C500 t to exit = 98 8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C424 1 ignored : the unused high byte of the bit number word
+|@ chosen 00C42C 1 ignored : the unused high byte of the bit number word
+|@ chosen 00C432 1 ignored : the unused high byte of the bit number word
+|@ chosen 00C43A 1 ignored : the unused high byte of the bit number word
+|@ chosen 00C48E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00C4FA 1 ignored : the unused high byte of the bit number word

@@ -188,3 +188,13 @@ at_00BB64:
 |@ path 00BB5C n to exit = 40 3
 |@ path 00BB60 t to exit = 62 4
 |@ path 00BB60 n to exit = 24 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00BA0E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BA1E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BA2E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BA50 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BA98 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BAA8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BAB6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BAC4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BB66 1 ignored : the unused high byte of the byte immediate word

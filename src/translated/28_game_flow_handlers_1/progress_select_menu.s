@@ -167,3 +167,7 @@ at_00C184:
 |@ path 00C176 t to 00C176 = 40 4
 |@ path 00C176 x to exit = 80 6
 |@ path 00C184 to exit = 36 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00C05C 1 ignored : the unused high byte of the bit number word
+|@ chosen 00C0F4 1 ignored : the unused high byte of the bit number word
+|@ chosen 00C17C 1 ignored : the unused high byte of the byte immediate word

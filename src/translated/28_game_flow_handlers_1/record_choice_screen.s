@@ -137,3 +137,6 @@ at_00BA04:
 |@ inside 00BA06 00BA04
 |@ decode 00BA06 "ORI.B #$8C,D0" 8
 |@ path 00BA06 to exit = 24 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00B95E 1 ignored : the unused high byte of the bit number word
+|@ chosen 00B966 1 ignored : the unused high byte of the byte immediate word

@@ -145,3 +145,7 @@ at_00BF42:
 |@ path 00BEA8 t to exit = 128 11
 | The screen's texts from $00BF44 (two title lines, then 16 stage names of 12 bytes) are game
 | data read at run time.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00BE6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BEC4 1 ignored : the unused high byte of the bit number word
+|@ chosen 00BF38 1 ignored : the unused high byte of the byte immediate word

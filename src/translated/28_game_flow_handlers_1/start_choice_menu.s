@@ -193,3 +193,7 @@ at_00B7E0:                                      | line 1: both sides in play
 |@ inside 00B7EE 00B7EC
 |@ decode 00B7EE "ORI.B #$27,D3" 8
 |@ path 00B7EE to exit = 60 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00B786 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B7E2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00B7E8 1 ignored : the unused high byte of the byte immediate word

@@ -163,3 +163,10 @@ at_00BE58:
 |@ inside 00BE48 00BE44
 |@ decode 00BE48 "ADD.W D3,-$47(A0,D4.L)" 18
 |@ path 00BE48 to exit = 42 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00BD62 1 ignored : the unused high byte of the bit number word
+|@ chosen 00BD88 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BDAA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BE0A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BE2C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00BE54 1 ignored : the unused high byte of the byte immediate word

@@ -75,3 +75,7 @@ at_00D338:
         rts
 |@ decode 00D338 "RTS" 16
 |@ path 00D2EA t t t to exit = 196 22
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D2FE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D318 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D332 1 ignored : the unused high byte of the byte immediate word

@@ -87,3 +87,6 @@ at_00D388:
 |@ decode 00D378 "ADD.W $0(A2,A4.W),D3" 14
 |@ path 00D374 n to exit = 74 6
 |@ path 00D374 t to exit = 64 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D34E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D382 1 ignored : the unused high byte of the byte immediate word

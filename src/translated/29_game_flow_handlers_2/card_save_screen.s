@@ -248,3 +248,10 @@ at_00DC76:                                      | leave_card_screen follows
 |@ path 00DC6C t n n to C00444 = 154 11
 |@ path 00DC6C t n t to C00444 = 120 9
 |@ path 00DAFC t t to C00444 = 76 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00DB02 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DB60 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DB7E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DB86 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DB9E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DC06 1 ignored : the unused high byte of the byte immediate word

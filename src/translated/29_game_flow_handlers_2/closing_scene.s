@@ -70,3 +70,7 @@ at_00DC94:
 |@ inside 00DAD0 00DACE
 |@ decode 00DAD0 "ORI.B #$D4,D0" 8
 |@ path 00DAD0 n to exit = 48 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00DAEC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DC90 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DC96 1 ignored : the unused high byte of the byte immediate word

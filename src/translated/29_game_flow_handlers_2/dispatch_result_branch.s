@@ -122,3 +122,8 @@ at_00CF1C:                                      | trailing_result_branch
 |@ cycles 00CF56 20
 |@ cycles 00CF5C 16
 |@ path 00CEB4 n to exit = 44 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00CE0C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CE28 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CE98 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CF28 1 ignored : the unused high byte of the byte immediate word

@@ -78,3 +78,6 @@ at_00D3C4:
 |@ inside 00D3C0 00D3BE
 |@ decode 00D3C0 "ORI.B #$62,D0" 8
 |@ path 00D3C0 to exit = 24 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D2CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 00D2DC 1 ignored : the unused high byte of the bit number word

@@ -161,3 +161,11 @@ at_00CDF8:                                      | other player sides
 |@ path 00CCB0 n to exit = 76 5
 |@ path 00CDD4 to exit = 44 4
 |@ path 00CDEC n to exit = 44 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00CCEE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CD0A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CD14 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CD80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CD86 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CDB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CDBA 1 ignored : the unused high byte of the byte immediate word

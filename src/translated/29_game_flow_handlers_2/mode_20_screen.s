@@ -104,3 +104,9 @@ at_00D75A:
 |@ decode 00D704 "ORI.B #$08,D0" 8
 |@ decode 00D70C "MULS (A0)+,D0" 42
 |@ decode 00D734 "SUBQ.B #1,D2" 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D660 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D666 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D6F8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D6FE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D70A 1 ignored : the unused high byte of the byte immediate word

@@ -76,3 +76,6 @@ at_00D7FA:
 |@ decode 00D7AA "ORI.B #$2C,$24(A0)" 20
 |@ decode 00D7EA "ORI.B #$02,D0" 8
 |@ decode 00D7EC "ADD.B D2,D4" 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D7A2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D7F0 1 ignored : the unused high byte of the byte immediate word

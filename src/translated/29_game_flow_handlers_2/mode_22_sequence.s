@@ -125,3 +125,7 @@ at_00D8D2:
 |@ inside 00D806 00D802
 |@ decode 00D806 "MULS (A0),D0" 42
 |@ path 00D806 to exit = 62 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D83C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D888 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D8D4 1 ignored : the unused high byte of the byte immediate word

@@ -115,3 +115,10 @@ at_00DAC2:
 |@ inside 00D944 00D942
 |@ decode 00D944 "ORI.B #$E8,D0" 8
 |@ path 00D944 to exit = 40 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D8FC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D902 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D95A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D960 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DABE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DAC4 1 ignored : the unused high byte of the byte immediate word

@@ -153,3 +153,8 @@ at_00DDBC:
 |@ inside 00DCC6 00DCC2
 |@ decode 00DCC6 "ADDA.W A2,A6" 8
 |@ path 00DCC6 to exit = 24 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00DCB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DCBA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DDBE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00DDC4 1 ignored : the unused high byte of the byte immediate word

@@ -75,3 +75,5 @@ at_00DE38:
 |@ inside 00DE3A 00DE38
 |@ decode 00DE3A "ORI.B #$EE,D0" 8
 |@ path 00DE3A to exit = 24 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00DDD2 1 ignored : the unused high byte of the byte immediate word

@@ -108,3 +108,10 @@ at_00D572:                                      | to mode 22
 |@ decode 00D584 "JSR $1362.L" 20
 |@ decode 00D58A "MOVE.B #$FE,-$2954(A5)" 16
 |@ decode 00D596 "RTS" 16
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D50C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D54C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D560 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D566 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D574 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D58C 1 ignored : the unused high byte of the byte immediate word

@@ -183,3 +183,8 @@ at_00DAB4:
 |@ inside 00DA68 00DA66
 |@ decode 00DA68 "ORI.B #$04,$4E75(A1)" 20
 |@ path 00DA68 to exit = 60 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D9C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D9D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 00DA0E 1 ignored : the unused high byte of the bit number word
+|@ chosen 00DA9E 1 ignored : the unused high byte of the byte immediate word

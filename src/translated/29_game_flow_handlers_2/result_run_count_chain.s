@@ -101,3 +101,6 @@ at_00D00C:
 |@ cycles 00D000 20
 |@ path 00CF7A n to exit = 40 3
 |@ path 00CF9C n to exit = 40 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00CFA8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00CFB4 1 ignored : the unused high byte of the byte immediate word

@@ -71,3 +71,6 @@ at_00D080:
 |@ cycles 00D07A 20
 |@ path 00D024 n to exit = 40 3
 |@ path 00D056 n to exit = 52 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D04C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D058 1 ignored : the unused high byte of the byte immediate word

@@ -156,3 +156,11 @@ at_00D2BE:
 |@ decode 00D25E "ORI.B #$C6,D0" 8
 |@ path 00D25E to exit = 24 2
 |@ decode 00D26C "ORI.B #$70,D0" 8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D1D8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D1E4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D224 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D27C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D288 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D2A4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D2B0 1 ignored : the unused high byte of the byte immediate word

@@ -120,3 +120,8 @@ at_00D154:
 |@ cycles 00D124 20
 |@ cycles 00D12A 16
 |@ path 00D0A4 n to exit = 40 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00D0B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D0BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D116 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00D140 1 ignored : the unused high byte of the byte immediate word

@@ -41,3 +41,6 @@ at_00DFD2:                                      | settle_side_player_states
 |@ path 00DFD2 n n n to 00E000 = 130 11
 | Player 2 kept by the test, refused: selection 2, arcade_mode 0, $10E005 = 0.
 |@ path 00DFD2 n t n n t t to exit = 276 23
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00DFEC 1 ignored : the unused high byte of the bit number word
+|@ chosen 00DFFC 1 ignored : the unused high byte of the byte immediate word

@@ -74,3 +74,7 @@ at_00F48E:
 |@ decode 00F460 "ORI.B #$75,(A4)"
 |@ cycles 00F460 16
 |@ path 00F460 to exit = 36 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00F458 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 00F476 1 ignored : the unused high byte of the bit number word
+|@ chosen 00F484 1 ignored : the unused high byte of the bit number word

@@ -80,3 +80,5 @@ at_00FB84:
 |@ inside 00FB7A 00FB78
 |@ decode 00FB7A "ORI.B #$72,D0"
 |@ cycles 00FB7A 8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00FB64 1 ignored : the unused high byte of the byte immediate word

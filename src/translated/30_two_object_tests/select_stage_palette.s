@@ -149,3 +149,5 @@ at_00F616:
 |@ inside 00F604 00F602
 |@ decode 00F604 "MOVE.W (A2)+,D0"
 |@ cycles 00F604 8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 00F5E0 1 ignored : the unused high byte of the byte immediate word

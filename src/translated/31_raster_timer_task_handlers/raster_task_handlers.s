@@ -53,7 +53,8 @@ at_00FF36:
 |@ cycles 00FF36 16
 
 | raster_timer_task_handler, first half: the request test. With a list the call of
-| program_raster_timer returns to the parameter-list code at $00FF54 with A0 kept.
+| program_raster_timer returns to the parameter-list code at $00FF54 with A0 kept; without one
+| the branch goes to the ending at $010054, which the routine runs on to its RTS.
 at_00FF38:
         move.l  -11810(%a5),%d0                 | raster_slot_word, one access
 |@ words 00FF38 202D D1DE
@@ -104,3 +105,6 @@ at_00FF4E:
 |@ path 00FF32 to exit = 24 2
 |@ path 00FF4A to exit = 36 2
 |@ path 00FF38 t n to exit = 76 6
+| A request without a list, through the ending at $010054 to its RTS: code $FE, any other code.
+|@ path 00FF38 t t t to exit = 156 11
+|@ path 00FF38 t t n to exit = 158 11

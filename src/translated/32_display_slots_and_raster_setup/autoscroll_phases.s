@@ -239,3 +239,5 @@ at_010702:
 |@ path 010662 to exit = 44 3
 |@ cycles 01066A 8
 |@ path 01066A to exit = 28 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0106C6 1 ignored : the unused high byte of the byte immediate word

@@ -137,3 +137,6 @@ at_010626:
 |@ path 0105B0 n n to exit = 136 8
 |@ path 0105B0 t t to exit = 122 8
 |@ path 0105B0 t n n n n to exit = 228 15
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0105CC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 010600 1 ignored : the unused high byte of the byte immediate word

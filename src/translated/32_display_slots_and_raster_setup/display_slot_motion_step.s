@@ -77,3 +77,5 @@ at_01049E:
 |@ path 010468 t t n to exit = 152 11
 |@ path 010468 t t t to exit = 170 12
 |@ path 010496 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 010482 1 ignored : the unused high byte of the bit number word

@@ -243,3 +243,6 @@ at_010266:
 |@ path 0101C8 n to exit = 68 7
 |@ path 0101C8 t to exit = 134 14
 |@ path 0101EE to exit = 56 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 010162 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01020A 1 ignored : the unused high byte of the byte immediate word

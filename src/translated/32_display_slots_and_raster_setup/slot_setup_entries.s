@@ -216,3 +216,5 @@ at_010076:
 |@ path 01005E t to exit = 68 5
 |@ path 010070 to exit = 36 2
 |@ path 010074 to exit = 28 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 010062 1 ignored : the unused high byte of the byte immediate word

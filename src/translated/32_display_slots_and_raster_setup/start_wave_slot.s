@@ -23,3 +23,5 @@ at_010844:                                      | wave_slot_handler begins here
 
 |@ path 010834 to exit = 70 4
 |@ path 010838 to exit = 54 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01083A 1 ignored : the unused high byte of the byte immediate word

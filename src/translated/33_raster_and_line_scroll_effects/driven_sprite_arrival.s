@@ -135,3 +135,7 @@ at_011626:
         .word   0x6000, 0x0034                  | bra.w $01165C: the hover body, this turn
 |@ decode 011626 "BRA.W $01165C"
 |@ chosen 011626 4 : a word branch (a short one and a filler word take as long)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01153A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01157C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0115B2 1 ignored : the unused high byte of the bit number word

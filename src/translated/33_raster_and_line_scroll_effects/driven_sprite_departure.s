@@ -132,3 +132,7 @@ at_011888:                                      | driven_sprite_rearm_handler
 at_01189E:
         move.l  #0x000114f4,(%a4)               | handler := driven_sprite_start, next turn
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 011762 1 ignored : the unused high byte of the bit number word
+|@ chosen 0117B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 01184E 1 ignored : the unused high byte of the bit number word

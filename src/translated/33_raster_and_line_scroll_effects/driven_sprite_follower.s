@@ -47,3 +47,5 @@ at_011966:
         move.l  #0x00001326,(%a4)               | handler := remove_task, next turn
         rts
 |@ chosen 011934 10 : the parent look-up as MOVEA and ADDA
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 011924 1 ignored : the unused high byte of the bit number word

@@ -116,3 +116,10 @@ at_011726:
         jsr     0x24ee.l
 at_01172C:
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 011642 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 011684 1 ignored : the unused high byte of the bit number word
+|@ chosen 011696 1 ignored : the unused high byte of the bit number word
+|@ chosen 0116C8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0116DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0116FE 1 ignored : the unused high byte of the bit number word

@@ -132,3 +132,5 @@ at_010976:
 at_01097C:
         rts
 |@ words 01097C 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 010926 1 ignored : the unused high byte of the bit number word

@@ -631,3 +631,5 @@ at_010C32:
 |@ chosen 010B78 2 : the spare word after the rts that a test branches over; a nop, as it changes nothing
 |@ chosen 010BA8 2 : the spare word after the rts that a test branches over; a nop, as it changes nothing
 |@ chosen 010C14 2 : the spare word after the rts that a test branches over; a nop, as it changes nothing
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 010A9A 1 ignored : the unused high byte of the byte immediate word

@@ -176,3 +176,5 @@ at_012FAE:
         rts
 |@ words 012F94 4EB9 0000 E9F8 4EB9 0000 24EE 082C 0007 007E 6700 0006 28AC 000C 4E75
 |@ chosen 012FA0 16 : bit test and word branch as in idler_object_climb_step; the 2 bytes to $012FB2 are not known and stay unplaced
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 012ED0 1 ignored : the unused high byte of the byte immediate word

@@ -213,3 +213,5 @@ at_013356:
         rts
 |@ words 013350 4EB9 0007 2E80 C041 397B 0006 0016 4E75
 |@ decode 013358 "MOVE.W $6(PC,D0.W),$16(A4)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0131B6 1 ignored : the unused high byte of the byte immediate word

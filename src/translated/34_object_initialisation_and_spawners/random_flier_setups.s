@@ -208,3 +208,5 @@ at_013346:
         rts
 |@ words 013340 4EB9 0007 2E80 0240 0038 D16C 0028 4E75
 |@ chosen 013346 4 : ANDI.W for the mask (AND.W #imm is as long)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0130AA 1 ignored : the unused high byte of the bit number word

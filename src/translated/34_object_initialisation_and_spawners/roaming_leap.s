@@ -105,3 +105,5 @@ at_012AC2:
         jsr     0x0024ee.l
 at_012AC8:
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 012A50 1 ignored : the unused high byte of the byte immediate word

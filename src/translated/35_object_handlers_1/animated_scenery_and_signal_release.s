@@ -73,3 +73,5 @@ at_013E9E:
 |@ words 013E1A 196D 0016 0058
 |@ chosen 013E02 10 : the compare off A5 with BEQ.W (an absolute CMPI.W with BEQ.S is as long up to $013E0C)
 |@ chosen 013E2C 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 013E40 1 ignored : the unused high byte of the bit number word

@@ -93,3 +93,6 @@ at_013DBA:
         move.l  #0x1326,(%a4)                   | remove_task on the next turn
         rts
 |@ chosen 013D64 4 : BSET #6 rather than ORI.B #$40 (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 013D84 1 ignored : the unused high byte of the bit number word
+|@ chosen 013DA4 1 ignored : the unused high byte of the bit number word

@@ -73,3 +73,6 @@ at_013D40:                                      | burst_rest_branch_entry
 at_013D46:
         move.l  #0x13c2a,(%a4)                  | handler := burst_spawner_handler
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 013C4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 013C64 1 ignored : the unused high byte of the bit number word

@@ -58,3 +58,8 @@ at_013C02:
 at_013C08:                                      | random_action_object_return
         rts
 |@ decode 013BDC "MOVE.W $2C(PC,D0.W),D0"       | $013C0A
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 013ACE 1 ignored : the unused high byte of the bit number word
+|@ chosen 013BAC 1 ignored : the unused high byte of the bit number word
+|@ chosen 013BE2 1 ignored : the unused high byte of the bit number word
+|@ chosen 013BF4 1 ignored : the unused high byte of the bit number word

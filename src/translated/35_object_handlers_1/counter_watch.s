@@ -69,3 +69,8 @@ at_013B94:
         jsr     0xe9dc.l                        | set_object_action
 at_013BA4:
         move.l  #0x13baa,(%a4)                  | handler := counter_reactive_object_end_wait
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 013AFA 1 ignored : the unused high byte of the bit number word
+|@ chosen 013B0C 1 ignored : the unused high byte of the bit number word
+|@ chosen 013B28 1 ignored : the unused high byte of the bit number word
+|@ chosen 013B9A 1 ignored : the unused high byte of the bit number word

@@ -87,3 +87,5 @@ at_0139DC:
 |@ chosen 0139B2 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 0139CC 2 : the displacement to the removal placed at $0139DC
 |@ chosen 0139DC 8 : the removal in the eight bytes before the X table at $0139E4 (no stated address places it)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0139C6 1 ignored : the unused high byte of the bit number word

@@ -53,3 +53,7 @@ at_013774:
 at_01377A:
         rts
 |@ decode 01376A "BNE.W $01377C"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01364A 1 ignored : the unused high byte of the bit number word
+|@ chosen 013754 1 ignored : the unused high byte of the bit number word
+|@ chosen 013766 1 ignored : the unused high byte of the bit number word

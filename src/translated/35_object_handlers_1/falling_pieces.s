@@ -154,3 +154,7 @@ at_014A08:                                      | the removal shared by these ob
 |@ chosen 0149D6 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 0149F8 2 : the displacement to the shared removal placed at $014A08
 |@ chosen 014A08 8 : the shared removal in the eight bytes before the next constructor at $014A10 (no stated address places it)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01492C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01499A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0149F2 1 ignored : the unused high byte of the bit number word

@@ -101,3 +101,5 @@ at_01593E:
 |@ chosen 0158F4 6 : see $0158DE
 |@ chosen 015906 8 : the cruise's decrement and test: SUBQ.W with BCC.W (SUBI.W with BCC.S is as long up to $01590E)
 |@ chosen 01593E 8 : the climb's decrement and test: SUBQ.W with BCC.W (SUBI.W with BCC.S is as long up to $015946)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 015948 1 ignored : the unused high byte of the byte immediate word

@@ -25,3 +25,5 @@ at_01544E:
         bgt.w   at_01544E+(0x15460-0x1544e)     | still in the air: update and draw
 |@ words 015440 202C 0080 D1AC 0034
 |@ words 01544E 4A80 6E00 000E
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0153A4 1 ignored : the unused high byte of the bit number word

@@ -136,3 +136,9 @@ at_015B34:
 |@ chosen 015AD6 8 : the zero test of group_state: TST.B with BEQ.W (CMPI.B #0 with BEQ.S is as long up to $015ADE)
 |@ chosen 015AEA 10 : the leader's block, as at $015A4E
 |@ chosen 015AFA 2 : the displacement to a follower's end at $015B44 (the leader's end at $015B36 ends in the same two instructions from $015B3C)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 015A1C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 015A38 1 ignored : the unused high byte of the bit number word
+|@ chosen 015A84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 015AE0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 015B24 1 ignored : the unused high byte of the byte immediate word

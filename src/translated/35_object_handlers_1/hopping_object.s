@@ -151,3 +151,10 @@ at_01377C:                                      | hopping_object_leap_remove
         jsr     0x1326.l                        | remove_task
 at_013782:
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 013498 1 ignored : the unused high byte of the bit number word
+|@ chosen 0135AA 1 ignored : the unused high byte of the bit number word
+|@ chosen 013610 1 ignored : the unused high byte of the bit number word
+|@ chosen 01368C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01369E 1 ignored : the unused high byte of the bit number word
+|@ chosen 013700 1 ignored : the unused high byte of the byte immediate word

@@ -69,3 +69,5 @@ at_014878:
 |@ chosen 014838 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 01484A 14 : the counter test and store: TST.W and MOVE.W off A5 with BNE.W (an absolute TST.W with BNE.S, or an absolute MOVE.W with BNE.S, fill the room to $014858 as well)
 |@ chosen 01486A 2 : the displacement to the shared removal placed at $014A08 (the rest step ends at $01487A with no room for its own)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 014864 1 ignored : the unused high byte of the bit number word

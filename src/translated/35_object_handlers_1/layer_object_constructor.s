@@ -20,3 +20,5 @@ at_014F40:
         rts
 |@ words 014F28 41FA 0C76 4EBA D292 303C 00B0 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 014F40 296C 0020 0080 296C 0028 0084 397C 0008 0088 397C 000D 008A 28BC 0001 7952 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 014F36 1 ignored : the unused high byte of the bit number word

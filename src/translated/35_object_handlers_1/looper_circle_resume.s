@@ -31,3 +31,5 @@ at_0157D2:
 |@ words 0157B4 066C 0004 0016 0C6C 01C0 0016 6400
 |@ words 0157D2 297C FFFD 0000 0034 197C 0084 0075 397C 003C 0016 28BC 0001 57EC
 |@ chosen 01578E 2 : ADDI.L rather than ADD.L # (same length and time); every other form is named or fixed by $0157AC, $0157CA, $0157D0 and $0157EC
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0157DC 1 ignored : the unused high byte of the byte immediate word

@@ -306,3 +306,24 @@ at_01757A:
 |@ decode 017562 "LEA $1E(PC),A0"
 |@ decode 017566 "BSR.W $0121C0"
 |@ words 01756A 303C 0066 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 7900 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 013DF0 1 ignored : the unused high byte of the bit number word
+|@ chosen 014568 1 ignored : the unused high byte of the bit number word
+|@ chosen 014672 1 ignored : the unused high byte of the bit number word
+|@ chosen 014692 1 ignored : the unused high byte of the bit number word
+|@ chosen 0146B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 014DE4 1 ignored : the unused high byte of the bit number word
+|@ chosen 015DA2 1 ignored : the unused high byte of the bit number word
+|@ chosen 015DC2 1 ignored : the unused high byte of the bit number word
+|@ chosen 015DE2 1 ignored : the unused high byte of the bit number word
+|@ chosen 015E02 1 ignored : the unused high byte of the bit number word
+|@ chosen 015F32 1 ignored : the unused high byte of the bit number word
+|@ chosen 015F52 1 ignored : the unused high byte of the bit number word
+|@ chosen 015F72 1 ignored : the unused high byte of the bit number word
+|@ chosen 015F92 1 ignored : the unused high byte of the bit number word
+|@ chosen 015FB2 1 ignored : the unused high byte of the bit number word
+|@ chosen 015FD2 1 ignored : the unused high byte of the bit number word
+|@ chosen 01618E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0161AE 1 ignored : the unused high byte of the bit number word
+|@ chosen 016D22 1 ignored : the unused high byte of the bit number word
+|@ chosen 017570 1 ignored : the unused high byte of the bit number word

@@ -172,3 +172,9 @@ at_015B44:                                      | a follower ends
         move.l  #0x1326,(%a4)                   | handler := remove_task
         rts
 |@ chosen 015B36 14 : the group leader's end in the room between the hoppers' RTS at $015B36 and the follower's end at $015B44 (which the looping pair's decode at $0157F2 places); the word branches of the orbit centre and the hopper leader land on it
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 015516 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 015538 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 015584 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0155D0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01560E 1 ignored : the unused high byte of the byte immediate word

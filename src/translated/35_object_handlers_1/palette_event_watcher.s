@@ -117,3 +117,5 @@ at_0138BA:
 |@ decode 0138AA "ORI.B #$B9,(A0)"
 |@ inside 0138AE 0138AC
 |@ decode 0138AE "ORI.B #$F8,D0"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0138A4 1 ignored : the unused high byte of the bit number word

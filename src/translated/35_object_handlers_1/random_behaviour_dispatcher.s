@@ -122,3 +122,11 @@ at_01357A:                                      | hop_behaviour
 at_0135A2:
         move.l  #0x135a8,(%a4)                  | handler := the take-off wait at $0135A8
 |@ words 01357A 297C 0001 0000 0040 297C 0000 2000 0048 297C 0001 0000 0044
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0134AA 1 ignored : the unused high byte of the bit number word
+|@ chosen 01350E 1 ignored : the unused high byte of the bit number word
+|@ chosen 01352C 1 ignored : the unused high byte of the bit number word
+|@ chosen 013538 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01354A 1 ignored : the unused high byte of the bit number word
+|@ chosen 013568 1 ignored : the unused high byte of the bit number word
+|@ chosen 013598 1 ignored : the unused high byte of the bit number word

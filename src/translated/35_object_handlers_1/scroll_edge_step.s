@@ -30,3 +30,5 @@ at_015E56:
         rts
 |@ chosen 015E46 2 : CLR.B rather than SF.B for the facing store (the room up to $015E50 leaves no MOVE.B #0)
 |@ words 015E40 397C 0280 0020 422C 0058
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 015E2E 1 ignored : the unused high byte of the byte immediate word

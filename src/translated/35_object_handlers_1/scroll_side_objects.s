@@ -136,3 +136,8 @@ at_014C40:
         rts
 |@ chosen 014C20 8 : the removal in the eight bytes between the sinking objects' display tail at $014C1E and place_at_scroll_side, where the under test's word branch reaches it forward
 |@ chosen 014C2E 4 : short branches, the equal case sharing the greater case's RTS
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 014A1E 1 ignored : the unused high byte of the bit number word
+|@ chosen 014A4C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 014ABC 1 ignored : the unused high byte of the bit number word
+|@ chosen 014C3A 1 ignored : the unused high byte of the byte immediate word

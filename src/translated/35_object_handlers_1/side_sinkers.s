@@ -68,3 +68,7 @@ at_014BFE:
 |@ words 014BF2 4AAC 0028 6B00 0028 4EBA 002C 526C 0084 302C 0084 026C 0003 0084 E248
 |@ chosen 014BAC 8 : the wait's borrow test and call: BCS.W with JSR (d16,PC) (BCS.S with JSR abs.L is as long up to $014BB4)
 |@ chosen 014BF6 8 : the removal test and call: BMI.W to the removal placed at $014C20 with JSR (d16,PC) (BMI.S with JSR abs.L is as long up to $014BFE)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 014B6A 1 ignored : the unused high byte of the bit number word
+|@ chosen 014B90 1 ignored : the unused high byte of the bit number word
+|@ chosen 014BE8 1 ignored : the unused high byte of the byte immediate word

@@ -27,3 +27,5 @@ at_015438:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01543E:
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01540C 1 ignored : the unused high byte of the bit number word

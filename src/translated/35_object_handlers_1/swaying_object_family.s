@@ -124,3 +124,6 @@ at_014056:
 |@ chosen 013F1A 2 : LSL.W rather than ASL.W
 |@ chosen 013F24 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 013F62 2 : CLR.B rather than SF.B for the angle
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 013F02 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 013F52 1 ignored : the unused high byte of the bit number word

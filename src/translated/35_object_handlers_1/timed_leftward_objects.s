@@ -71,3 +71,7 @@ at_014D9E:                                      | delayed_left_mover_step
         jsr     0xe9f8.l                        | update_object, on at $014DAE
 |@ words 014D9E 0C6C 0120 0020 6F00 017A 4EB9 0000 E9F8
 |@ chosen 014DA6 2 : the displacement to the removal at $014F20
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 014D30 1 ignored : the unused high byte of the bit number word
+|@ chosen 014D42 1 ignored : the unused high byte of the bit number word
+|@ chosen 014D7C 1 ignored : the unused high byte of the bit number word

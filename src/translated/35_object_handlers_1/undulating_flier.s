@@ -135,3 +135,5 @@ at_014F20:                                      | the removal
 | The two constructors' record loads, as the constructors' own table gives them:
 |@ decode 014DF6 "LEA $D8C(PC),A0"
 |@ decode 014E16 "LEA $D7A(PC),A0"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 014E24 1 ignored : the unused high byte of the bit number word

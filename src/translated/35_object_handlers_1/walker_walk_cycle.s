@@ -50,3 +50,6 @@ at_0151C6:
 |@ words 0151A4 06AC FFFF F000 0034 0CAC FFFE 8000 0034
 |@ words 0151C6 302C 0084 5440
 |@ chosen 015174 2 : the displacement to the shared remove placed at $01546E
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01514A 1 ignored : the unused high byte of the bit number word
+|@ chosen 015194 1 ignored : the unused high byte of the bit number word

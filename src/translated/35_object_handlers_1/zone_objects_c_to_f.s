@@ -218,3 +218,11 @@ at_014622:
 at_014624:                                      | back to waiting
         move.l  #0x14588,(%a4)
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01437A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0143BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 01442A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01446E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0144CE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0144E0 1 ignored : the unused high byte of the bit number word
+|@ chosen 014526 1 ignored : the unused high byte of the bit number word

@@ -134,3 +134,6 @@ at_017F74:
 |@ chosen 017F3A 24 : BGT.W to the rest handler's update call and the next action read and raised in D0, the form that brings the action call's return to $017F52
 |@ chosen 017F52 20 : ANDI.W in place and two CLR.L, the form that puts the rest handler at $017F66
 |@ chosen 017F74 8 : the removal of the first turn as a long store and a short branch to the RTS at $017F20, which fill the bytes up to the record at $017F7C
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 017DEA 1 ignored : the unused high byte of the bit number word
+|@ chosen 017EC4 1 ignored : the unused high byte of the bit number word

@@ -77,3 +77,8 @@ at_0177B6:
 |@ decode 017730 "BNE.W $017794"
 |@ decode 017754 "BCS.W $017766"
 |@ decode 017782 "BNE.W $017794"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01773A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01776C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01777E 1 ignored : the unused high byte of the bit number word
+|@ chosen 01779A 1 ignored : the unused high byte of the bit number word

@@ -116,3 +116,11 @@ at_0178D6:
 |@ decode 0177EA "BCLR D0,(A2)+"
 |@ inside 017820 01781E
 |@ decode 017820 "ORI.B #$EE,D0"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0177EE 1 ignored : the unused high byte of the bit number word
+|@ chosen 017838 1 ignored : the unused high byte of the bit number word
+|@ chosen 017870 1 ignored : the unused high byte of the bit number word
+|@ chosen 017882 1 ignored : the unused high byte of the bit number word
+|@ chosen 01789E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0178B0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0178CC 1 ignored : the unused high byte of the bit number word

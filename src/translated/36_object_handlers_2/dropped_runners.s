@@ -153,3 +153,6 @@ at_016418:
 |@ decode 01640C "ORI.B #$F8,D0"
 |@ chosen 01639A 20 : the speed clear as CLR.L and the two constants as MOVE.L immediate, the forms that bring the action call's return to $0163BE
 |@ chosen 0163DE 8 : the two clears as CLR.L, the form that brings the action call's return to $0163F6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0163B4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0163EC 1 ignored : the unused high byte of the bit number word

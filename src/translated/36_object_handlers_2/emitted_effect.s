@@ -43,3 +43,6 @@ at_016900:
 |@ decode 016904 "MOVE.B -(A6),-(A1)"
         rts
 |@ words 0168E8 082C 0007 007E 6600 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0000 1326 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0168A8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0168EA 1 ignored : the unused high byte of the bit number word

@@ -129,3 +129,15 @@ at_016D12:
         rts
 |@ words 016CE8 532C 0016 6500 0018 082D 0002 C196 6700 000C 41ED 8A00 317C 0001 0048 4E75
 |@ words 016D06 3B7C 0002 0008 28BC 0001 6AB4 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 016BF0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016C1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016C2E 1 ignored : the unused high byte of the bit number word
+|@ chosen 016C4A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016C74 1 ignored : the unused high byte of the bit number word
+|@ chosen 016C8A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016C9E 1 ignored : the unused high byte of the bit number word
+|@ chosen 016CB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016CC8 1 ignored : the unused high byte of the bit number word
+|@ chosen 016CDE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016CF2 1 ignored : the unused high byte of the bit number word

@@ -78,3 +78,7 @@ at_0164D2:
 |@ chosen 016420 8 : the record load and call in the PC-relative LEA and BSR.W form of the other constructors, the only eight-byte pair that brings the return to $016428
 |@ chosen 016440 20 : the speed clear as CLR.L and the two constants as MOVE.L immediate, the forms that bring the handler store to $016454
 |@ chosen 01648E 8 : the two clears as CLR.L, the form that brings the call's return to $01649C
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01642E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0164A2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0164B4 1 ignored : the unused high byte of the bit number word

@@ -55,3 +55,5 @@ at_0166F6:
 |@ words 0166C6 303C FFCC 4EB9 0000 EFB6 D16C 0020 066C 0004 0024 28BC 0001 66E0
 |@ words 0166E0 0C2D 0033 D67A 6700 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
 |@ chosen 0166E0 16 : scene_phase addressed from A5 with update_object called absolute long; the compare absolute long with a PC-relative call would fill the same sixteen bytes up to $0166F0
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01667E 1 ignored : the unused high byte of the bit number word

@@ -179,3 +179,13 @@ at_016892:
 |@ words 016856 0C6C 0110 0020 6F00 0034 0C6C 02B0 0020 6C00 002A 4EB9 0000 EFCE
 |@ words 016870 4A80 6E00 0010 42AC 003C 42AC 0028 28BC 0001 680C
 |@ words 016884 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0000 1326 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 016748 1 ignored : the unused high byte of the bit number word
+|@ chosen 01676A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01677C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0167A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0167B8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0167EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0167F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 01682A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01683C 1 ignored : the unused high byte of the bit number word

@@ -81,3 +81,6 @@ at_0169E8:
         rts
 |@ words 0169C6 556C 0072 4EB9 0000 EFCE 0C6C FF80 0028 6F00 0010 4EB9 0000 E9F8 4EB9 0000 24EE
 |@ words 0169E6 4E75 28BC 0000 1326 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 016916 1 ignored : the unused high byte of the bit number word
+|@ chosen 016974 1 ignored : the unused high byte of the bit number word

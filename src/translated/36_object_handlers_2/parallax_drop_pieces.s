@@ -237,3 +237,11 @@ at_0175E0:
 |@ words 0175C8 41FA 013C 6100 ABF2 303C 007C 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 0175E0 296C 0020 0080 296C 0028 0084 397C 0004 0088 397C 000C 008A 28BC 0001 7952 4E75
 |@ chosen 0175C8 8 : the record load and call in the PC-relative LEA and BSR.W form, the only eight-byte pair that brings the return to $0175D0
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 015FF2 1 ignored : the unused high byte of the bit number word
+|@ chosen 01602A 1 ignored : the unused high byte of the bit number word
+|@ chosen 016062 1 ignored : the unused high byte of the bit number word
+|@ chosen 01609A 1 ignored : the unused high byte of the bit number word
+|@ chosen 016110 1 ignored : the unused high byte of the bit number word
+|@ chosen 01759E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0175D6 1 ignored : the unused high byte of the bit number word

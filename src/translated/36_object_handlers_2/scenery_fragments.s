@@ -119,3 +119,10 @@ at_01630A:
         rts
 |@ words 0162E8 202C 0040 4EB9 0000 EFB6 D1AC 0080 4EB9 0000 EFEE D1AC 0084 6F00 0008
 |@ words 016304 6100 164C 4E75 28BC 0000 1326 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0161CA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0161EC 1 ignored : the unused high byte of the bit number word
+|@ chosen 016228 1 ignored : the unused high byte of the bit number word
+|@ chosen 016244 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016266 1 ignored : the unused high byte of the bit number word
+|@ chosen 0162A2 1 ignored : the unused high byte of the bit number word

@@ -121,3 +121,7 @@ at_0176F0:
 |@ decode 01767E "BGE.W $0176BA"
 |@ decode 0176A8 "BGT.W $0176F0"
 |@ decode 0176DE "BLT.W $0176F0"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01760E 1 ignored : the unused high byte of the bit number word
+|@ chosen 017692 1 ignored : the unused high byte of the bit number word
+|@ chosen 0176C8 1 ignored : the unused high byte of the bit number word

@@ -94,3 +94,11 @@ at_016E4A:
 |@ words 016E04 0000 006B 0020 0020 396B 0024 0024 397C 0010 0028 297C FFFF 0000 0034 297C 0000 4000 003C 28BC 0001 6E2E
 |@ words 016E2E 4EB9 0000 E9F8 4EB9 0000 24EE 082C 0007 007E 6700 0008 28BC 0000 1326 4E75
 |@ chosen 016E40 4 : a BEQ.W over the removal store to the RTS
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 016D50 1 ignored : the unused high byte of the bit number word
+|@ chosen 016D5C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016DA4 1 ignored : the unused high byte of the bit number word
+|@ chosen 016DB0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016E06 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016E0A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 016E3C 1 ignored : the unused high byte of the bit number word

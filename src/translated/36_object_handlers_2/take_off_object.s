@@ -133,3 +133,12 @@ at_0174C0:
 |@ words 01747A 296C 0080 003C 303C 00BC 08EC 0006 007F 4EB9 0000 E9DC 28BC 0001 7496
 |@ words 017496 536C 0084 6400 000C 303C 18CF 4EB9 0007 5302 0C6C 00C0 0028 6C00 0010
 |@ words 0174B2 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0000 1326 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01735A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0173CA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0173DC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0173F8 1 ignored : the unused high byte of the bit number word
+|@ chosen 017430 1 ignored : the unused high byte of the bit number word
+|@ chosen 01744C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01745E 1 ignored : the unused high byte of the bit number word
+|@ chosen 017486 1 ignored : the unused high byte of the bit number word

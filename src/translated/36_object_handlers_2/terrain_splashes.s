@@ -47,3 +47,6 @@ at_01800A:
 |@ words 017FF2 41FA 005E 6100 A1C8 303C 001E 08EC 0006 007F 4EB9 0000 E9DC
 |@ words 01800A 366C 000A D7FC 0010 0000 296B 0020 0020 296B 0024 0024
 |@ chosen 017FF2 8 : the record load and call as a PC-relative LEA and BSR.W, the eight bytes that bring the return to $017FFA
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 017F9A 1 ignored : the unused high byte of the bit number word
+|@ chosen 018000 1 ignored : the unused high byte of the bit number word

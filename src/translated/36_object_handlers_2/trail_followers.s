@@ -89,3 +89,5 @@ at_017110:
 |@ chosen 0170CE 4 : a BMI.W to the removal code after the display tail
 |@ chosen 0170E8 22 : a BCS.W over the scaling, two MULU.W by D2 with LSR.L #8 and SWAP, and the SUB.L, which fit $017102
 |@ chosen 017110 8 : the removal store and RTS after the display tail
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01702E 1 ignored : the unused high byte of the bit number word

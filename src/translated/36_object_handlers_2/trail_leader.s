@@ -183,3 +183,8 @@ at_0170B2:
 |@ words 01709E 366C 000A D7FC 0010 0000 302B 0092 6700 0004 4E75 377C FFFF 0092 28BC 0000 1326 4E75
 |@ chosen 017072 38 : a BMI.W on the facing to a second copy of the load and compare, each with its word branch to the report state's RTS, and the end-flag store, which fit $01709E
 |@ chosen 0170AC 12 : a BEQ.W over an RTS to the completion store in the MOVE.W #imm,d16(A3) form, which with the removal fit $0170C0
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 016E6A 1 ignored : the unused high byte of the bit number word
+|@ chosen 016E90 1 ignored : the unused high byte of the bit number word
+|@ chosen 016F28 1 ignored : the unused high byte of the bit number word
+|@ chosen 016F4E 1 ignored : the unused high byte of the bit number word

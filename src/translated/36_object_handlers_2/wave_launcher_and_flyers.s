@@ -125,3 +125,6 @@ at_017278:
 |@ words 017248 6100 0754 6600 001A 4A6C 0016 6600 000C 303C 18CF 4EB9 0007 5302
 |@ words 017262 4EB9 0000 24EE 536C 0016 6400 0008 397C 00E1 0016 4E75 28AC 000C 4E75
 |@ chosen 01726C 18 : a word BCC over the reload, and the leaving code placed behind the frame's RTS, which end at the init record $01727E
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01716A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0171DE 1 ignored : the unused high byte of the bit number word

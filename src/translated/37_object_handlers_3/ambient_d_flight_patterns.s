@@ -136,3 +136,8 @@ at_019C6A:
 |@ decode 019C58 "MOVE.B $16(PC,D0.W),D1"
 |@ words 019C64 4EB9 0007 2B8C
 |@ chosen 019C52 2 : MOVEQ #0 over CLR.L for the zero extension
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 019B76 1 ignored : the unused high byte of the bit number word
+|@ chosen 019B80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 019BCE 1 ignored : the unused high byte of the bit number word
+|@ chosen 019BD8 1 ignored : the unused high byte of the byte immediate word

@@ -120,3 +120,5 @@ at_019782:
 |@ decode 019774 "MOVE.B $12(PC,D7.W),D1"
 |@ words 01976A 4EB9 0007 2B8C
 |@ words 01977C 4EB9 0007 2B90
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 019742 1 ignored : the unused high byte of the bit number word

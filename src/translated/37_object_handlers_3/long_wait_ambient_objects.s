@@ -213,3 +213,7 @@ at_0194DE:
 |@ chosen 019494 4 : BSET of bit 6 over ORI.B #$40
 |@ chosen 0194B4 4 : BSET of bit 6 over ORI.B #$40
 |@ chosen 0194CE 2 : the out-of-view branch goes to the pauser's own exit; the diver's at $0192F8 stores and returns the same
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 019196 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0192D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0194A8 1 ignored : the unused high byte of the bit number word

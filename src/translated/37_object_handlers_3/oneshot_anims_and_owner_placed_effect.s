@@ -204,3 +204,15 @@ at_0187C0:
 |@ words 0187A8 4eb9 0000 e9f8
 |@ words 0187AE 4eb9 0000 24ee
 |@ chosen 0187B4 20 : BTST of bit 7, BNE.W over an RTS to the store of remove_task and its RTS, which fill the bytes up to the records at $0187C8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 018386 1 ignored : the unused high byte of the bit number word
+|@ chosen 0183A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0183C6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0183E6 1 ignored : the unused high byte of the bit number word
+|@ chosen 018406 1 ignored : the unused high byte of the bit number word
+|@ chosen 018426 1 ignored : the unused high byte of the bit number word
+|@ chosen 018446 1 ignored : the unused high byte of the bit number word
+|@ chosen 018466 1 ignored : the unused high byte of the bit number word
+|@ chosen 018486 1 ignored : the unused high byte of the bit number word
+|@ chosen 0184A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0184BA 1 ignored : the unused high byte of the bit number word

@@ -40,3 +40,5 @@ at_019CBE:
         rts
 |@ words 019CA0 4EB9 0007 2E80
 |@ chosen 019CA6 6 : ANDI.W of the random bit and a short BEQ to the closing RTS (the byte store and the subtraction through D0 are stated)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 019CAE 1 ignored : the unused high byte of the byte immediate word

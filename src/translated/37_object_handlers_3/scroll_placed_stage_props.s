@@ -107,3 +107,5 @@ at_019E28:
 at_019E2E:
         rts
 |@ chosen 019DE6 22 : the compares of the scroll word by absolute address with short branches (A5-relative compares with word branches fill the same bytes)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 019D30 1 ignored : the unused high byte of the byte immediate word

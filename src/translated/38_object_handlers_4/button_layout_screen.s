@@ -222,3 +222,7 @@ at_01C316:
 |@ chosen 01C2C4 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
 |@ chosen 01C2E0 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
 |@ chosen 01C2FC 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01C134 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01C282 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01C30A 1 ignored : the unused high byte of the byte immediate word

@@ -281,3 +281,6 @@ at_01B61E:
 |@ words 01B61E D7FC 0010 0000
 |@ inside 01B620 01B61E
 |@ decode 01B620 "ORI.B #$0,(A0)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01B486 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01B4E0 1 ignored : the unused high byte of the byte immediate word

@@ -67,3 +67,5 @@ at_01B8EA:
 |@ decode 01B8B6 "LEA $42(PC),A0"
 |@ chosen 01B8A2 4 : BSET #6 on +127 rather than ORI.B #$40 (same length; the displacement word is common)
 |@ chosen 01B8CA 4 : BSET #6 on +127 rather than ORI.B #$40 (same length; the displacement word is common)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01B8C2 1 ignored : the unused high byte of the byte immediate word

@@ -156,3 +156,6 @@ at_01B352:
 |@ chosen 01B314 1 : BGE.W against BGT.W with #159
 |@ chosen 01B32E 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
 |@ chosen 01B338 8 : TST.W with BPL.W rather than CMPI.W #0 with BPL.S (same length)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01B1D8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01B20C 1 ignored : the unused high byte of the byte immediate word

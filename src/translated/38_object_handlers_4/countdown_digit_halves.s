@@ -147,3 +147,5 @@ at_01B884:                                      | test_parent_button_flag
 |@ decode 01B86A "BCS.W $01B870"
 |@ chosen 01B83A 12 : BNE.W, SUBQ.W and BCS.W rather than SUBI.W #1 with one of the two branches short (same length to the RTS)
 |@ chosen 01B884 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01B866 1 ignored : the unused high byte of the byte immediate word

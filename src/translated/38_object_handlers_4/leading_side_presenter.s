@@ -111,3 +111,5 @@ at_01A98E:
 |@ chosen 01A94A 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
 |@ chosen 01A984 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
 |@ chosen 01A98E 10 : MOVEA.W/ADDA.L #imm rather than LEA abs.L/ADDA.W of +10 (same length and effect)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01A85A 1 ignored : the unused high byte of the byte immediate word

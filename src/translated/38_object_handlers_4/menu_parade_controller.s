@@ -283,3 +283,5 @@ at_01C7DC:
 |@ chosen 01C7A8 4 : BSET #6 rather than ORI.B #$40 (same length)
 |@ chosen 01C7BC 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
 |@ chosen 01C7D0 4 : BSET #6 rather than ORI.B #$40 (same length)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01C5B4 1 ignored : the unused high byte of the byte immediate word

@@ -102,3 +102,5 @@ at_01C968:
 |@ chosen 01C944 8 : BEQ.W with LEA (d16,PC) of the walk table against BEQ.S with LEA abs.L (same length)
 |@ chosen 01C950 2 : ADD.W rather than LSL.W #1 or ASL.W #1
 |@ chosen 01C956 4 : BSET #6 rather than ORI.B #$40 (same length)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01C874 1 ignored : the unused high byte of the byte immediate word

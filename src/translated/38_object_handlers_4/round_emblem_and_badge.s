@@ -169,3 +169,8 @@ at_01A0A8:
 |@ chosen 01A07A 4 : BSET #6 rather than ORI.B #$40 (same length)
 |@ chosen 01A092 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length)
 |@ words 01A0A8 28BC 0000 1326 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 019F54 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 019FCA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 019FD0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01A05A 1 ignored : the unused high byte of the byte immediate word

@@ -47,3 +47,6 @@ at_01BC22:
 |@ chosen 01BBCE 18 : an absolute LEA of A6 with the long JSR to create_task (a PC-relative LEA with the long JSR, or the absolute LEA with a short JSR, fill the same bytes to $01BBE0)
 |@ chosen 01BBF0 4 : BSET #6 on +127 rather than ORI.B #$40 (same length; the displacement word is common)
 |@ chosen 01BC0A 4 : ORI.B #$80 for the mask bit rather than BSET #7 (same length; the displacement word is common)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01BBB8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01BBCA 1 ignored : the unused high byte of the byte immediate word

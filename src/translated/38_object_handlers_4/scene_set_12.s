@@ -217,3 +217,6 @@ at_01BBAA:
 |@ decode 01BB90 "BCC.W $01BBAA"
 |@ chosen 01BB72 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen 01BB8A 32 : SUBI.W #1 with BCC.W to the closing RTS against SUBQ.W with BCS.W, or SUBI.W with BCS.S, over an RTS before the stores; MOVEA.W/ADDA.L #imm against LEA abs.L/ADDA.W of +10: all 34 bytes to the caption
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01BA04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01BB22 1 ignored : the unused high byte of the byte immediate word

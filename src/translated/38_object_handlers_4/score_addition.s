@@ -69,3 +69,5 @@ at_01B1A2:                                      | carry out of six digits: 99999
 |@ chosen 01B166 14 : MOVEQ #0 rather than CLR.L for each of D0-D6
 |@ chosen 01B18A 4 : ANDI #$EF,CCR rather than MOVE #0,CCR to clear the extend flag
 |@ chosen 01B194 28 : BCS.S to the saturation after the stores, or BCC.S to the stores after it (which tail falls through)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01B13E 1 ignored : the unused high byte of the byte immediate word

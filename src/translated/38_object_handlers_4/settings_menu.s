@@ -368,3 +368,7 @@ at_01C120:
         rts
 |@ words 01C118 28BC 0001 C132 4E75
 |@ chosen 01C120 10 : MOVEA.W and ADDA.L #imm rather than LEA abs.L and ADDA.W of +10 (same length and effect)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01BC40 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01BC6C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01BE30 1 ignored : the unused high byte of the bit number word

@@ -65,3 +65,6 @@ at_01A546:
 |@ chosen 01A508 4 : BSET #6 rather than ORI.B #$40 (same length)
 |@ chosen 01A528 8 : SUBQ.B with BCC.W rather than SUBI.B #1 with BCC.S (same length)
 |@ words 01A546 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01A4D0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01A51E 1 ignored : the unused high byte of the byte immediate word

@@ -79,3 +79,5 @@ at_019F3A:                                      | looping_drifter_pause
 |@ chosen 019F18 2 : CMPI.W #288 with BGE.W against #287 with BGT.W
 |@ chosen 019F1C 1 : BGE.W against BGT.W with #287
 |@ chosen 019F3A 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length to the record)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 019EF8 1 ignored : the unused high byte of the bit number word

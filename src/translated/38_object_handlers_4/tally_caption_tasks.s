@@ -70,3 +70,5 @@ at_01A840:
 |@ chosen 01A802 6 : the caption address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
 |@ chosen 01A814 8 : SUBQ.W with BCS.W rather than SUBI.W #1 with BCS.S (same length to $01A81E)
 |@ chosen 01A828 24 : BCC.S over the saturation with round_phase at its absolute long address and JSR abs.L, against BCC.W with A5-relative, or JSR abs.W: the same 24 bytes to $01A840
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01A7E2 1 ignored : the unused high byte of the byte immediate word

@@ -228,3 +228,10 @@ at_01A7DA:                                      | the no-type path of tally_star
 |@ chosen 01A768 6 : the caption address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
 |@ chosen 01A7DA 6 : the no-type path's handler store, run into tally_caption_wait_phase_66 after the nine-character caption at $01A7D0
 |@ words 01A7DA 28BC 0001 A7E0
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01A14E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01A162 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01A174 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01A1AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01A336 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01A4A4 1 ignored : the unused high byte of the byte immediate word

@@ -129,3 +129,6 @@ at_01A464:
 |@ chosen 01A418 4 : BSET #6 rather than ORI.B #$40 (same length)
 |@ chosen 01A440 8 : SUBQ.B with BCC.W rather than SUBI.B #1 with BCC.S (same length)
 |@ words 01A464 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01A2AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01A436 1 ignored : the unused high byte of the byte immediate word

@@ -149,3 +149,7 @@ at_01DD50:                                      | drift_follower
 |@ chosen 01DBD6 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
 |@ chosen 01DC42 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
 |@ chosen 01DC54 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01DBB6 1 ignored : the unused high byte of the bit number word
+|@ chosen 01DC22 1 ignored : the unused high byte of the bit number word
+|@ chosen 01DC7E 1 ignored : the unused high byte of the bit number word

@@ -104,3 +104,7 @@ at_01E170:
 |@ decode 01E158 "BEQ.W $01E15E"
 |@ chosen 01E0E2 4 : ANDI.W for the shake's mask (AND.W #2,D0 is as long and as fast); every other form is fixed by the decodes, the bit-set rule and the stated return points
 |@ chosen 01E0D6 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01E044 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E076 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E138 1 ignored : the unused high byte of the bit number word

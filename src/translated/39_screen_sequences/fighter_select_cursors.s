@@ -239,3 +239,11 @@ at_01FA5C:                                      | lookup_cursor_move
 |@ chosen 01FA02 2 : the end test's exit to the RTS at $01FA0C (any other RTS in reach, such as $01F9E4, does the same)
 |@ chosen 01FA04 10 : the end store as MOVE.L #,(0,A4) and the RTS (MOVE.L #,(A4) with the RTS and two unused bytes fits too)
 |@ chosen 01FA60 2 : LSL.W #3,D1 (ASL.W #3,D1 gives the same word; the addition after it sets the flags)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01F79C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01F7A8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01F7FE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01F834 1 ignored : the unused high byte of the bit number word
+|@ chosen 01F840 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01F92C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01F9AA 1 ignored : the unused high byte of the byte immediate word

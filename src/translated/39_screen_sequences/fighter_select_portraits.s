@@ -178,3 +178,18 @@ at_01FDA8:
         jsr     0x24ee.l                        | add_object_to_display_list
 at_01FDAE:
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01FB82 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FBAA 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FBD2 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FBFA 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FC22 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FC4A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FC72 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FC9A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FCC2 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FCEA 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FD12 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FD3A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FD62 1 ignored : the unused high byte of the bit number word
+|@ chosen 01FD86 1 ignored : the unused high byte of the byte immediate word

@@ -337,3 +337,10 @@ at_01F75E:
 |@ chosen 01F6C0 38 : the tests with word branches, MOVE.W #0 for code_step and the stores (BNE.S, BEQ.S, CMPI.B #0, CLR.W and MOVE.L #,(0,A4) trade within the room)
 |@ chosen 01F6EC 2 : ANDI.W #$20,D6 (AND.W #$20,D6 is as long and sets the same flags)
 |@ chosen 01F74E 34 : ADDQ.W, CMPI.W with BEQ.W over an RTS and the stores (ADDI.W with BEQ.S, BNE to the closing RTS with MOVE.L #,(0,A4) fill the room too)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01F316 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01F552 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01F558 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01F564 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01F58E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01F59C 1 ignored : the unused high byte of the byte immediate word

@@ -229,3 +229,11 @@ at_01E6B2:
 |@ chosen 01E422 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
 |@ chosen 01E434 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
 |@ chosen 01E446 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01E46E 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E592 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E5C0 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E5FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E610 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E63C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E67A 1 ignored : the unused high byte of the bit number word

@@ -205,3 +205,17 @@ at_01E3BE:
 |@ decode 01E382 "LEA $82(PC),A0"
 |@ chosen 01E1B6 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
 |@ chosen 01E264 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01E1AC 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E1EC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01E1F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E224 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E25A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E2A8 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E2CA 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E2E2 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E310 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01E31A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E352 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E370 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E392 1 ignored : the unused high byte of the bit number word

@@ -234,3 +234,20 @@ at_01E9A0:
         jsr     0x24ee.l
 at_01E9A6:
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01E6D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E6F4 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E716 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E754 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E766 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E7A2 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E7D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E7E8 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E816 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E866 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E894 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E8B6 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E8DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E8FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E922 1 ignored : the unused high byte of the bit number word
+|@ chosen 01E98A 1 ignored : the unused high byte of the bit number word

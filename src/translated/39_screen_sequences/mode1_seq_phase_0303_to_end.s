@@ -162,3 +162,7 @@ at_01D9D0:
 |@ chosen 01D874 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
 |@ chosen 01D8FA 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
 |@ chosen 01D97C 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01D816 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D8EC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D8F6 1 ignored : the unused high byte of the byte immediate word

@@ -238,3 +238,13 @@ at_01D446:
 |@ chosen 01D3E6 18 : the create step (LEA (d16,PC) with JSR abs.l against LEA abs.l or MOVEA.L # with JSR abs.w: both fill the room)
 |@ chosen 01D40A 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long)
 |@ chosen 01D436 2 : the spare word after the wait's RTS, never run; a NOP as in the game's other waits of this form
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01D1E4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D1EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D238 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D242 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D250 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D36A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D374 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D3C6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D3D0 1 ignored : the unused high byte of the byte immediate word

@@ -340,3 +340,11 @@ at_01D1C0:
 |@ chosen 01D136 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long)
 |@ chosen 01D16A 10 : the wait as SUBQ.W, BCS.S over an RTS and a spare NOP (SUBQ.W with BCS.W, or SUBI.W #1 with BCS.S, over the RTS is as long); paired with the JSR at $01D18E (a 12-byte wait with JSR abs.w fills the room too)
 |@ chosen 01D18E 6 : request_task_removal_by_priority by JSR abs.l; paired with the wait at $01D16A (JSR abs.w with SUBI.W #1 and BCS.W is as long)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01CE54 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01CE5A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01CE6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01CEC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D056 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D17C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D182 1 ignored : the unused high byte of the byte immediate word

@@ -217,3 +217,8 @@ at_01D62A:
         rts
 |@ words 01D62A 4E75
 |@ chosen 01D452 2 : ANDI.W for the slot mask (AND.W # into D0 is as long and as fast)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01D458 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D462 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D606 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D60C 1 ignored : the unused high byte of the byte immediate word

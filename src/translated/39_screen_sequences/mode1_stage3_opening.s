@@ -210,3 +210,7 @@ at_01D80C:
 |@ chosen 01D6F0 10 : SUBQ.W with BCS.W over an RTS (SUBI.W with a short BCS is as long); every other form is fixed by the stated return points, the named BSRs and JSR, the no-operation word of the creation step and the decodes
 |@ chosen 01D6AC 4 : ANDI.W for the slot mask (AND.W # into D0 is as long and as fast)
 |@ chosen 01D6D4 18 : the create step as LEA (d16,PC), MOVE.W, MOVE.L, NOP, JSR abs.l (LEA abs.l or MOVEA.L # with JSR abs.w fills the room too)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01D6B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D6BC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01D6CA 1 ignored : the unused high byte of the byte immediate word

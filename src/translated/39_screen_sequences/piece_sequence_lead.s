@@ -119,3 +119,5 @@ at_01EAFC:
 |@ chosen 01E9DE 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
 |@ chosen 01E9F0 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
 |@ chosen 01EA76 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01EA12 1 ignored : the unused high byte of the bit number word

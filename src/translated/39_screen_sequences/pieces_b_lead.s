@@ -208,3 +208,5 @@ at_01EE64:
 |@ chosen 01ECCE 18 : the create step as LEA (d16,PC), NOP, MOVE.W, CLR.L D6, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP, and MOVEQ #0 for D6, fill the 18 bytes too)
 |@ chosen 01EDCC 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
 |@ chosen 01EDDE 18 : the create step as LEA (d16,PC), NOP, MOVE.W, MOVE.L, JSR abs.l (LEA abs.l or MOVEA.L # without the NOP fills the 18 bytes too)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01EC9C 1 ignored : the unused high byte of the bit number word

@@ -136,3 +136,11 @@ at_01EFDC:
 |@ chosen 01EE92 8 : TST with a word branch (CMPI #0 with a short one is as long)
 |@ chosen 01EF10 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
 |@ chosen 01EF82 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01EE76 1 ignored : the unused high byte of the bit number word
+|@ chosen 01EEBC 1 ignored : the unused high byte of the bit number word
+|@ chosen 01EEFA 1 ignored : the unused high byte of the bit number word
+|@ chosen 01EF4E 1 ignored : the unused high byte of the bit number word
+|@ chosen 01EF60 1 ignored : the unused high byte of the bit number word
+|@ chosen 01EF9C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01EFBE 1 ignored : the unused high byte of the bit number word

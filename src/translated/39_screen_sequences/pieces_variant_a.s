@@ -94,3 +94,8 @@ at_01EBFE:
 at_01EC04:
         rts
 |@ words 01EBE0 303C 00BE 343C 00BE 323C 0004
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01EB0E 1 ignored : the unused high byte of the bit number word
+|@ chosen 01EB60 1 ignored : the unused high byte of the bit number word
+|@ chosen 01EB8C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01EBD6 1 ignored : the unused high byte of the bit number word

@@ -157,3 +157,7 @@ at_01DB90:
 |@ chosen 01DB0E 10 : the parent link as MOVEA.W 10(A4),A3 then ADDA.L #$100000 (MOVEA.L #$100000 then ADDA.W 10(A4) is as long and keeps the flags too)
 |@ chosen 01DB1E 6 : the phase test's exit: BEQ.W over the RTS (BEQ.S over the RTS and an unused word is as long)
 |@ chosen 01DB54 8 : the countdown step and its branch: SUBQ.W with BCC.W (SUBI.W #1 with BCC.S is as long and leaves the same flags)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01DA16 1 ignored : the unused high byte of the bit number word
+|@ chosen 01DAA2 1 ignored : the unused high byte of the bit number word
+|@ chosen 01DB2C 1 ignored : the unused high byte of the bit number word

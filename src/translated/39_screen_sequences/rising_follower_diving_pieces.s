@@ -264,3 +264,9 @@ at_01E026:                                      | diving_record_decode
 |@ chosen 01E030 1 ignored : high byte of an ORI.B immediate
 |@ chosen 01DDDA 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
 |@ chosen 01DDEE 8 : SUBQ.W with a word branch (SUBI.W with a short one is as long)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01DD8A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01DE9A 1 ignored : the unused high byte of the bit number word
+|@ chosen 01DED4 1 ignored : the unused high byte of the bit number word
+|@ chosen 01DF12 1 ignored : the unused high byte of the bit number word
+|@ chosen 01DF8A 1 ignored : the unused high byte of the bit number word

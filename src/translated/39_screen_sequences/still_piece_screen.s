@@ -217,3 +217,11 @@ at_01F27E:
 |@ chosen 01F160 2 : the string by LEA abs.l (MOVEA.L # is as long; the shorter LEA (d16,PC) and JSR abs.w leave no form that fills the room)
 |@ chosen 01F17C 2 : the string by LEA abs.l (MOVEA.L # is as long; the shorter LEA (d16,PC) and JSR abs.w leave no form that fills the room)
 |@ chosen 01F198 2 : the string by LEA abs.l (MOVEA.L # is as long; the shorter LEA (d16,PC) and JSR abs.w leave no form that fills the room)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 01F026 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 01F1B6 1 ignored : the unused high byte of the bit number word
+|@ chosen 01F1D8 1 ignored : the unused high byte of the bit number word
+|@ chosen 01F1FA 1 ignored : the unused high byte of the bit number word
+|@ chosen 01F21C 1 ignored : the unused high byte of the bit number word
+|@ chosen 01F23E 1 ignored : the unused high byte of the bit number word
+|@ chosen 01F260 1 ignored : the unused high byte of the bit number word

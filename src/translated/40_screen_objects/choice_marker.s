@@ -43,7 +43,9 @@ at_0206DE:                                      | choice_marker_wait_handler
         cmpi.w  #0xffe8,130(%a3)                | choice_phase: the panels have arrived?
         beq.s   at_0206F4
         rts
-        nop                                     | the word the branch steps over
+| The word the branch steps over is never run, and no description gives it: left unplaced.
+
+        .section .at_0206F4,"ax"
 at_0206F4:
         move.l  #0x206fc,(%a4)                  | choice_marker_handler from the next pass
         rts
@@ -102,7 +104,7 @@ at_020744:
         .section .at_020762,"ax"
         .word   0x0014, 0x0000                  | the last long of the height table
 |@ decode 020762 "ORI.B #$0,(A4)" 16
-|@ chosen 020764 1 ignored : the ORI.B's unused immediate byte, the high byte of the table's last fraction word
+|@ chosen 020764 1 : the high byte of the height table's last fraction word, which cursor 3's load reads (the ORI.B decoded from the long leaves it unused)
 at_020766:                                      | the lock step: lit where it stands
         move.b  #0x46,112(%a4)
         move.l  #0x20772,(%a4)                  | choice_marker_hold_handler, run now
@@ -138,5 +140,9 @@ at_0207A0:
 |@ path 0207A0 to exit = 16 1
 |@ path 02079A to exit = 36 2
 |@ chosen 0206EE 2 : the short BEQ's displacement, which follows where the word stepped over lies
-|@ chosen 0206F2 10 : the word no path runs (a NOP), placed after the first RTS rather than after the last, then the handler store and RTS
+|@ chosen 0206F4 8 : the handler store and RTS after the word no path runs, rather than before it (the word then after the last RTS)
 |@ chosen 02071A 2 : CLR.B against SF.B for the flash byte's clear (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 020720 1 ignored : the unused high byte of the bit number word
+|@ chosen 02072A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 020768 1 ignored : the unused high byte of the byte immediate word

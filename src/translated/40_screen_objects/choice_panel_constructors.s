@@ -351,3 +351,10 @@ at_02043C:
 |@ path 0202DE to exit = 148 11
 |@ path 020308 to exit = 36 3
 |@ path 020396 to exit = 44 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0202D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0202E2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 020352 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0203AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0203F4 1 ignored : the unused high byte of the bit number word
+|@ chosen 020406 1 ignored : the unused high byte of the byte immediate word

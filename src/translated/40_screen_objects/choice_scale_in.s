@@ -106,3 +106,5 @@ at_0202B0:
 |@ path 0202AA to exit = 20 1
 |@ path 0202B0 to exit = 16 1
 |@ path 0202AC to exit = 24 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 020290 1 ignored : the unused high byte of the byte immediate word

@@ -352,3 +352,5 @@ at_020106:
 |@ path 0200E4 to exit = 24 2
 |@ path 0200EC to exit = 94 6
 |@ path 0200F2 to exit = 72 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02006E 1 ignored : the unused high byte of the bit number word

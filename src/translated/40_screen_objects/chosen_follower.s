@@ -124,3 +124,5 @@ at_0205F4:
 at_0205F6:
         move.l  #0x1326,(%a4)                   | remove_task: released on the next pass
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02057E 1 ignored : the unused high byte of the byte immediate word

@@ -136,3 +136,6 @@ at_020D52:                                      | shared by both extras
 |@ chosen 020C92 4 : BSET against ORI.B #$40, as at $020C58
 |@ chosen 020CEE 2 : the displacement to the removal, which lies with the side-2 extra
 |@ chosen 020CF0 4 : BSET against ORI.B #$40, as at $020C58
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 020CC0 1 ignored : the unused high byte of the bit number word
+|@ chosen 020D40 1 ignored : the unused high byte of the bit number word

@@ -113,3 +113,5 @@ at_020F62:
 |@ path 020F3C to exit = 16 1
 |@ decode 020E8C "MOVE.W #$F0,D2"
 |@ chosen 020F0C 2 : MOVE.W #0,D1 for sequence 0; ANDI.W #0,D1 has the same length, time and flags
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 020EA0 1 ignored : the unused high byte of the bit number word

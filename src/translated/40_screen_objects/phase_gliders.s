@@ -94,3 +94,7 @@ at_020E60:
 |@ decode 020E36 "MOVE.W #$20,$16(A4)"
 |@ decode 020DBE "ADDA.L #$100000,A3"
 |@ decode 020DA8 "BSET #6,$7F(A4)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 020DAA 1 ignored : the unused high byte of the bit number word
+|@ chosen 020DE8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 020DF6 1 ignored : the unused high byte of the bit number word

@@ -365,3 +365,9 @@ at_02095E:
 |@ path 020940 to exit = 124 7
 |@ path 02095E to exit = 36 2
 |@ path 020962 to exit = 30 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0207EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0207F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 020948 1 ignored : the unused high byte of the bit number word
+|@ chosen 02094E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 020954 1 ignored : the unused high byte of the byte immediate word

@@ -274,3 +274,6 @@ at_020AC0:
 |@ path 020A62 t to exit = 46 4
 |@ path 020A62 n n to exit = 60 5
 |@ path 020A62 n t to exit = 74 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 020A80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 020A8C 1 ignored : the unused high byte of the byte immediate word

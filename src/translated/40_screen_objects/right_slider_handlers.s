@@ -134,3 +134,6 @@ at_02104E:
 |@ decode 02100C "MOVE.W #$F0,$20(A4)"
 |@ decode 021016 "MOVE.L #$2102A,(A4)"
 |@ chosen 020FF8 2 : MOVE.W #0,D1 for sequence 0; ANDI.W #0,D1 has the same length, time and flags
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 020F70 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 020F8C 1 ignored : the unused high byte of the bit number word

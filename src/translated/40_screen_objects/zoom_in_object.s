@@ -108,3 +108,5 @@ at_020C46:
 |@ path 020C08 to exit = 44 3
 |@ path 020C12 to exit = 24 2
 |@ path 020C46 to exit = 36 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 020BCE 1 ignored : the unused high byte of the bit number word

@@ -242,3 +242,5 @@ at_021C10:
 |@ words 021C0C 24EE 4E75
 |@ decode 021C0C "MOVE.L $4E75(A6),(A2)+"
 |@ path 021C0C to exit = 60 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 021BF0 1 ignored : the unused high byte of the bit number word

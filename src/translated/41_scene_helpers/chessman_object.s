@@ -146,3 +146,6 @@ at_02187C:                                      | load_table_target: D0.w = a sq
 |@ words 02187C D040 D040 397B 00BA 0080 426C 0082 397B 00B2 0084 426C 0086 4E75
 |@ decode 021880 "MOVE.W -$46(PC,D0.W),$80(A4)"
 |@ path 02187C to exit = 100 7
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0217D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 021828 1 ignored : the unused high byte of the byte immediate word

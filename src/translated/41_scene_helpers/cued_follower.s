@@ -105,3 +105,5 @@ at_022542:
 |@ path 022542 to exit = 36 2
 |@ chosen 0224D0 36 : the figure link as at $02239E, the cue test as CMPI.W #1 through A3 with a word BNE to the test for -1, then the action start in the forms of $022402, which put the return point at $0224F4 and fit 108 cycles
 |@ chosen 022518 18 : the test for -1 as CMPI.W through A3 with a word BEQ to the finish, then the wait handler as an immediate long store and RTS (118 and 140 cycles)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 022508 1 ignored : the unused high byte of the bit number word

@@ -154,3 +154,5 @@ at_0221E6:
 |@ cycles 0221BC 16
 |@ path 0221BC to exit = 72 4
 |@ chosen 02215E 2 : the no-effect word of the creation step, as at $022086 (which an entry inside it fixes)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02216E 1 ignored : the unused high byte of the byte immediate word

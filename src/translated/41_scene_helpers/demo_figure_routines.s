@@ -175,3 +175,5 @@ at_022846:
 
 | The removal tail at $022460, which figure_prop_constructor branches back to when its action
 | word is 0, is the random-pause follower's (handler := remove_task, RTS).
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 022766 1 ignored : the unused high byte of the bit number word

@@ -297,3 +297,7 @@ at_021F84:                                      | demo_master_idle_handler
 |@ path 021F5E t to exit = 122 8
 |@ path 021F64 t to exit = 102 7
 |@ path 021F84 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 021E00 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 021E06 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 021F2E 1 ignored : the unused high byte of the byte immediate word

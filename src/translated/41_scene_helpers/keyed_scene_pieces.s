@@ -84,3 +84,6 @@ at_022CF6:                                      | the removal tail of both piece
 |@ path 022CEE to exit = 20 1
 |@ path 022CF4 to exit = 16 1
 | $022CFE and $022D0C: the two init records, 14 bytes each, read from the ROM.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 022C5E 1 ignored : the unused high byte of the bit number word
+|@ chosen 022CB8 1 ignored : the unused high byte of the bit number word

@@ -131,3 +131,12 @@ at_022E36:
 |@ path 022E30 to exit = 20 1
 |@ path 022E36 to exit = 16 1
 | $022E38-$022EA7: the eight init records, read from the ROM.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 022D2A 1 ignored : the unused high byte of the bit number word
+|@ chosen 022D4C 1 ignored : the unused high byte of the bit number word
+|@ chosen 022D6E 1 ignored : the unused high byte of the bit number word
+|@ chosen 022D90 1 ignored : the unused high byte of the bit number word
+|@ chosen 022DB2 1 ignored : the unused high byte of the bit number word
+|@ chosen 022DD4 1 ignored : the unused high byte of the bit number word
+|@ chosen 022DF6 1 ignored : the unused high byte of the bit number word
+|@ chosen 022E18 1 ignored : the unused high byte of the bit number word

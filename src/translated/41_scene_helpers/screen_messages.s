@@ -115,3 +115,7 @@ at_022BCC:                                      | start_screen_message
 |@ cycles 022BD2 42                     | MULU.W #3: the flat charge of the runtime
 |@ path 022BCC to exit = 178 14
 | $022BF6-$022C3D: screen_message_table, 18 longs (6 sets by 3 variants), read from the ROM.
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 022B84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 022BB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 022BBE 1 ignored : the unused high byte of the byte immediate word

@@ -67,3 +67,5 @@ at_02353C:
 |@ chosen 023500 8 : the parent link as MOVEA.W and the ADDA.L's opcode and high immediate word (its low word is fixed by the word taken as ORI.B)
 |@ chosen 02351A 20 : MOVE.W #,d16(A4) for the countdown, the handler store, SUBQ.W on d16(A4), BCS.W to the removal
 |@ chosen 02353C 8 : the handler store of remove_task and RTS
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0234E8 1 ignored : the unused high byte of the bit number word

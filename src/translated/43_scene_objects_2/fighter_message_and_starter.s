@@ -59,7 +59,9 @@ at_02598A:
 |@ words 02594A 3E3C 8000 2C0C 4EB9 0000 126E 4E75 3B7C 0025 D698 4DF9 0002 6A62 3E3C 8000 2C0C 4EB9 0000
 |@ words 02596E 126E 4E75 3B7C 0024 D698 4DF9 0002 6098 3E3C 8000 2C0C 4EB9 0000 126E 4E75
 |@ chosen 025902 2 : a NOP as the filler
-|@ chosen 02590A 8 : A5-relative addressing
+| The 18 bytes to the return point hold both globals A5-relative and the call as JSR abs.L, or one
+| global absolute and the call as JSR (d16,PC): the forms are chosen together.
+|@ chosen 02590A 18 : A5-relative addressing of both globals, and so the absolute-long call
 |@ chosen 02591E 30 : A5-relative addressing, the branch and its form
 |@ chosen 02593E 12 : A5-relative addressing, the form of the address load
 |@ chosen 025958 12 : A5-relative addressing, the form of the address load

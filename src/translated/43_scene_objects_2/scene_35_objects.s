@@ -244,3 +244,13 @@ at_026066:
 |@ chosen 02600E 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 02601C 6 : the form of the address load
 |@ chosen 026040 4 : the branch and its form
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 025DCC 1 ignored : the unused high byte of the bit number word
+|@ chosen 025E0A 1 ignored : the unused high byte of the bit number word
+|@ chosen 025E1C 1 ignored : the unused high byte of the bit number word
+|@ chosen 025E6A 1 ignored : the unused high byte of the bit number word
+|@ chosen 025EBA 1 ignored : the unused high byte of the bit number word
+|@ chosen 025EEA 1 ignored : the unused high byte of the bit number word
+|@ chosen 025F46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 025F5C 1 ignored : the unused high byte of the bit number word
+|@ chosen 026014 1 ignored : the unused high byte of the byte immediate word

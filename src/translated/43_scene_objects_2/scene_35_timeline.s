@@ -214,3 +214,6 @@ at_025DBA:                                      | scene_35_idle
 |@ chosen 025D4C 4 : the branch and its form
 |@ chosen 025D6E 6 : the form of the address load
 |@ chosen 025D8A 4 : the branch and its form
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 025C98 1 ignored : the unused high byte of the bit number word
+|@ chosen 025CBA 1 ignored : the unused high byte of the bit number word

@@ -96,3 +96,10 @@ at_026950:
 |@ words 0268EA 68EC 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 41FA 0080 4EB9 0001 21C0 303C 0100 08EC 0006 007F
 |@ words 02690E 4EB9 0000 E9DC 28BC 0002 691A 366C 000A D7FC 0010 0000 0C6B 0006 0080 6600 0018 303C 0101
 |@ words 026932 08EC 0006 007F 4EB9 0000 E9DC 28BC 0002 6944 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0266C4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0266EE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0268B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0268DC 1 ignored : the unused high byte of the bit number word
+|@ chosen 02690A 1 ignored : the unused high byte of the bit number word
+|@ chosen 026934 1 ignored : the unused high byte of the bit number word

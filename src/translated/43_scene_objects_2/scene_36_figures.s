@@ -99,3 +99,7 @@ at_026A26:
 |@ words 0269D2 010C 08EC 0006 007F 4EB9 0000 E9DC 196D D69E 0070 28BC 0002 69EC 4EB9 0000 E9F8 4EB9 0000
 |@ words 0269F6 24EE 4E75 41FA 003A 4EB9 0001 21C0 303C 0120 08EC 0006 007F 4EB9 0000 E9DC 28BC 0002 6A1A
 |@ words 026A1A 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02699E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0269D6 1 ignored : the unused high byte of the bit number word
+|@ chosen 026A0A 1 ignored : the unused high byte of the bit number word

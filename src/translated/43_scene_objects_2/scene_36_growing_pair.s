@@ -42,3 +42,6 @@ at_0268A0:
 |@ words 02684E 6850 536C 0016 6400 0022 28BC 0002 685E 586C 0072 0C6C 00FF 0072 6D00 000E 397C 00FF 0072
 |@ words 026872 28BC 0002 6878 0A6C 0001 0020 197C 0080 0058 4EB9 0000 E9F8 4EB9 0000 24EE 422C 0058 4EB9
 |@ words 026896 0000 E9F8 4EB9 0000 24EE 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02683A 1 ignored : the unused high byte of the bit number word
+|@ chosen 026880 1 ignored : the unused high byte of the byte immediate word

@@ -88,3 +88,8 @@ at_026828:
 |@ words 0267C2 4EB9 0000 E9DC 28BC 0002 67CE 082C 0007 007E 6700 0018 366C 000A D7FC 0010 0000 377C FFF9
 |@ words 0267E6 0082 28BC 0002 67EE 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 41FA 0154 4EB9 0001 21C0 303C 00FD
 |@ words 02680A 08EC 0006 007F 4EB9 0000 E9DC 28BC 0002 681C 4EB9 0000 E9F8 4EB9 0000 24EE 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 026774 1 ignored : the unused high byte of the bit number word
+|@ chosen 0267BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0267D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 02680C 1 ignored : the unused high byte of the bit number word

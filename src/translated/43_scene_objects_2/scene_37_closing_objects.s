@@ -119,3 +119,8 @@ at_0271EC:
 |@ words 0271DA 0A16 0001 070B 4EB9 0000 00F8 4EB9 0000 24EE 4E75
 |@ chosen 027118 4 : BEQ.W over the RTS
 |@ chosen 0270A6 12 : A5-relative addressing
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0270B8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0270E6 1 ignored : the unused high byte of the bit number word
+|@ chosen 02714C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027192 1 ignored : the unused high byte of the bit number word

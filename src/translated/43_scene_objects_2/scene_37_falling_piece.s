@@ -46,3 +46,5 @@ landed:
 |@ words 027018 41FA 0074 4EB9 0001 21C0 4EB9 0007 2E80 0240 00FF D16C 0020 4EB9 0007 2E80 0240 0002 3940
 |@ words 02703C 005A 4EB9 0007 2E80 0240 0006 303B 003A 08EC 0006 007F 4EB9 0000 E9DC 297C FFFD 0000 003C
 |@ words 027060 28BC 0002 7066 4AAC 0028 6F00 0010 4EB9 0000 E9F8 4EB9 0000 24EE 4E75 28BC 0000 1326 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02704E 1 ignored : the unused high byte of the bit number word

@@ -48,3 +48,6 @@ at_026AB0:
 |@ words 026A7C 0002 2D3C 3E3C 9FF2 7C00 4EB9 0000 126E 4DF9 0002 2D5E 3E3C 9FF3 7C00 4EB9 0000 126E 4DF9
 |@ words 026AA0 0002 2D80 3E3C 9FF4 7C00 4EB9 0000 126E 1B7C 00FB C1D9 1B7C 00FF C1D8 397C 0000 0080 3B7C
 |@ words 026AC4 003C 0016 28BC 0002 6AD0 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 026AB2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 026AB8 1 ignored : the unused high byte of the byte immediate word

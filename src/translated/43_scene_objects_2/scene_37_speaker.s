@@ -104,3 +104,7 @@ overlay_again:
 |@ chosen 026F84 2 : the branch and its form
 |@ chosen 026FB0 2 : the branch and its form
 |@ chosen 026FC4 4 : the branch and its form
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 026EE8 1 ignored : the unused high byte of the bit number word
+|@ chosen 026F8E 1 ignored : the unused high byte of the bit number word
+|@ chosen 026FAC 1 ignored : the unused high byte of the bit number word

@@ -342,3 +342,8 @@ at_02778C:                                      | scene_27_idle
 |@ chosen 0274A6 6 : the form of the address load
 |@ chosen 0274B8 6 : the form of the address load
 |@ chosen 02767A 1 : the branch's condition (BNE or BHI after the TST)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02742A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027430 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0274DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02753C 1 ignored : the unused high byte of the byte immediate word

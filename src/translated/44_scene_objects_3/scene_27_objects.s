@@ -230,3 +230,10 @@ at_027A4E:
 |@ chosen 0277F0 6 : the form of the address load
 |@ chosen 027964 4 : where the removal's branch goes: the shared RTS at $02796E before it
 |@ chosen 027A14 4 : where the removal path lies, after piece c's action table
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02779E 1 ignored : the unused high byte of the bit number word
+|@ chosen 027886 1 ignored : the unused high byte of the bit number word
+|@ chosen 027910 1 ignored : the unused high byte of the bit number word
+|@ chosen 0279A2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0279D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 027A1A 1 ignored : the unused high byte of the bit number word

@@ -490,3 +490,21 @@ at_0287E8:
 |@ chosen 02873C 6 : the RTS the branch goes to and a NOP as the filler
 |@ chosen 028752 4 : the branch's size
 |@ chosen 0287B0 4 : the branch's size
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0282EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0282F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 028368 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02836E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 028382 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 028476 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02847C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0284BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0284E8 1 ignored : the unused high byte of the bit number word
+|@ chosen 028512 1 ignored : the unused high byte of the bit number word
+|@ chosen 0285E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0285EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 028672 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 028678 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02868C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0287B8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0287BE 1 ignored : the unused high byte of the byte immediate word

@@ -178,3 +178,12 @@ at_028232:
 |@ decode 028220 "ORI.B #$26,D2"
 |@ chosen 0281F6 4 : the tag's first four characters
 |@ chosen 0281FE 2 : the tag's fifth and sixth characters
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02806E 1 ignored : the unused high byte of the bit number word
+|@ chosen 02808E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0280A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0280D4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0280F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 028124 1 ignored : the unused high byte of the bit number word
+|@ chosen 028160 1 ignored : the unused high byte of the bit number word
+|@ chosen 028214 1 ignored : the unused high byte of the bit number word

@@ -255,3 +255,11 @@ at_02826E:
 |@ chosen 027CC8 2 : the RTS the branch goes to
 |@ chosen 027CD4 2 : the RTS the branch goes to
 |@ chosen 02825C 6 : the form of the address load
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 027A68 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027B72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027B78 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027B8C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027B92 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027BA6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027C2E 1 ignored : the unused high byte of the byte immediate word

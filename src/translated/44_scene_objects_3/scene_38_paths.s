@@ -320,3 +320,7 @@ at_02803A:
 |@ chosen 027EB4 2 : LEA for the piece's address, one of its two six-byte loads (MOVEA.L # the other)
 |@ chosen 027FA2 4 : the branch's size
 |@ chosen 027FF0 2 : the RTS the branch goes to
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 027D5A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027F00 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 027F06 1 ignored : the unused high byte of the byte immediate word

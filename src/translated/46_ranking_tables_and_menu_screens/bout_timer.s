@@ -198,3 +198,16 @@ at_02D506:                                      | build_timer_ones_block
 |@ path 02D4D8 to exit = 64 4
 |@ chosen 02D4EC 54 : the digit blocks' copies in forms of our choice
 |@ chosen 02D490 10 : the ones digit's mask, table and shift in the order of the tens digit's
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02D3B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D3BA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D3D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 02D3EC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D3F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 02D418 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D424 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D43C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D45E 1 ignored : the unused high byte of the bit number word
+|@ chosen 02D4BA 1 ignored : the unused high byte of the bit number word
+|@ chosen 02D4DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D4E0 1 ignored : the unused high byte of the byte immediate word

@@ -179,3 +179,8 @@ at_02CC16:
 |@ path 02CC0A to exit = 20 1
 |@ path 02CC10 to exit = 20 1
 |@ path 02CC16 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02CA88 1 ignored : the unused high byte of the bit number word
+|@ chosen 02CAB8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02CAC6 1 ignored : the unused high byte of the bit number word
+|@ chosen 02CB1C 1 ignored : the unused high byte of the bit number word

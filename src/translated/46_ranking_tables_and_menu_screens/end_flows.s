@@ -460,3 +460,30 @@ at_02E440:
 |@ chosen 02E3CA 38 : the three initials' loads in this form
 |@ chosen 02E3FE 4 : the cursor attribute's load in this form
 |@ chosen 02E432 16 : the space for $9B in this form
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02E00A 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E014 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E01E 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E028 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02E040 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E046 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E06A 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E070 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E076 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E07C 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E082 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E08A 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E090 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E096 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E09C 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E0A4 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E0D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02E0DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E0E0 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E0EA 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E104 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E13C 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E142 1 ignored : the unused high byte of the bit number word
+|@ chosen 02E2C6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02E2F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02E404 1 ignored : the unused high byte of the byte immediate word

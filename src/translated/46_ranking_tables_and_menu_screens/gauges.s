@@ -275,3 +275,11 @@ at_02D85A:
 |@ chosen 02D822 56 : the second side's rows in the form of the first side's
 |@ chosen 02D642 14 : the attribute and zero loads in this order, the zero as MOVE.W #0 with the text's PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing
 |@ chosen 02D65C 14 : the attribute and zero loads in this order, the zero as MOVE.W #0 with the text's PC-relative load (against CLR.W with an absolute LEA), and the one instruction that changes nothing
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02D5FC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D61A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D628 1 ignored : the unused high byte of the bit number word
+|@ chosen 02D6A6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D6AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D7EC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D7F2 1 ignored : the unused high byte of the byte immediate word

@@ -164,3 +164,9 @@ at_02C9AA:
 |@ path 02C91E to exit = 28 2
 |@ path 02C928 to exit = 16 1
 |@ chosen 02C92A 138 : the letter drawing and the button and time-out tails in forms of our choice that fit the entries
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02C832 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02C838 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02C83E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02C908 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02C918 1 ignored : the unused high byte of the byte immediate word

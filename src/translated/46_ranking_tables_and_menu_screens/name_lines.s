@@ -227,3 +227,12 @@ at_02DA36:                                      | get_fighter_name_record (fight
 |@ path 02DA22 to exit = 44 4
 |@ cycles 02DA34 16
 |@ chosen 02DA36 14 : the name record's lookup in this form
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02D8C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D8D0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02D9B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 02D9B8 1 ignored : the unused high byte of the bit number word
+|@ chosen 02D9C6 1 ignored : the unused high byte of the bit number word
+|@ chosen 02DA06 1 ignored : the unused high byte of the bit number word
+|@ chosen 02DA0C 1 ignored : the unused high byte of the bit number word
+|@ chosen 02DA1A 1 ignored : the unused high byte of the bit number word

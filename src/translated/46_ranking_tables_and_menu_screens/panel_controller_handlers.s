@@ -156,3 +156,5 @@ at_02CFC6:
 |@ chosen 02CFB0 2 : the call as BSR.W (against JSR with a PC-relative address)
 |@ chosen 02CD62 2 : the branch to the shared store back to idle at $02D19C
 |@ chosen 02CFC2 2 : the branch to the shared store back to idle at $02D19C
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02CD6A 1 ignored : the unused high byte of the byte immediate word

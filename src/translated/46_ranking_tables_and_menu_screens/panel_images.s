@@ -243,3 +243,5 @@ at_02D35E:
 |@ chosen 02D322 94 : the emblem, the marks and the portrait in the forms of the left panel
 |@ chosen 02D3A8 6 : the last portrait row in the form of the left panel
 |@ chosen 02D280 2 : the step over the attribute byte as ADDQ.L (against ADDQ.W, the same on an address register)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02D256 1 ignored : the unused high byte of the byte immediate word

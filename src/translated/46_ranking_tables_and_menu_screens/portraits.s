@@ -287,3 +287,8 @@ at_02DFEA:
 |@ words 02DDD6 4E75
 |@ words 02DE02 4E75
 |@ words 02DFEA 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02DEC0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02DECA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02DF30 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02DF3A 1 ignored : the unused high byte of the byte immediate word

@@ -252,3 +252,11 @@ at_02BFF4:
 |@ decode 02BFC2 "CMPA.L D4,A7"
 |@ path 02BFC2 to 02BFC8 = 22 2
 |@ path 02BFC2 n to exit = 130 9
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02BE68 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02BE6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02BE82 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02BE90 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02BF38 1 ignored : the unused high byte of the bit number word
+|@ chosen 02BFDE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02BFE4 1 ignored : the unused high byte of the byte immediate word

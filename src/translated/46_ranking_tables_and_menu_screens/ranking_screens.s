@@ -442,3 +442,7 @@ at_02C81E:
 |@ path 02C81E to exit = 16 1
 |@ chosen 02C508 2 : the call as BSR.W (against JSR with a PC-relative address)
 |@ chosen 02C55C 2 : the call as BSR.W (against JSR with a PC-relative address)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02C54E 1 ignored : the unused high byte of the bit number word
+|@ chosen 02C586 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02C7FA 1 ignored : the unused high byte of the bit number word

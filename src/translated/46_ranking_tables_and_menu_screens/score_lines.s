@@ -289,3 +289,7 @@ at_02DD7A:
 |@ chosen 02DD1C 12 : the second side's end-flow test in the form of the first side's
 |@ chosen 02DD2A 38 : the second side's caption in the forms of the first side's
 |@ chosen 02DD52 40 : the caption's choice in this form
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02DAEE 1 ignored : the unused high byte of the bit number word
+|@ chosen 02DB94 1 ignored : the unused high byte of the bit number word
+|@ chosen 02DC14 1 ignored : the unused high byte of the byte immediate word

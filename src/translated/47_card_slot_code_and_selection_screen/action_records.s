@@ -70,3 +70,8 @@ at_0305E6:                                      | lock_card_writes
 |@ chosen 0305C8 1 ignored : the unused byte of the ORI.B's immediate word
 |@ chosen 0305CA 4 : the record's word read and written back unchanged, as an ORI.W of 0
 |@ chosen 0305D0 1 ignored : the unused byte of the ORI.B's immediate word
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0305D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0305DE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0305E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0305F0 1 ignored : the unused high byte of the byte immediate word

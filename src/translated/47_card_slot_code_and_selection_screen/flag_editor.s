@@ -318,3 +318,13 @@ at_02FEF6:
 |@ chosen 02FDA6 2 : as above
 |@ chosen 02FDC2 2 : as above
 |@ chosen 02FEC2 2 : the logical form of the long shift
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02FCB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02FCBE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02FCDC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02FCE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02FD08 1 ignored : the unused high byte of the bit number word
+|@ chosen 02FD14 1 ignored : the unused high byte of the bit number word
+|@ chosen 02FD20 1 ignored : the unused high byte of the bit number word
+|@ chosen 02FD2C 1 ignored : the unused high byte of the bit number word
+|@ chosen 02FED4 1 ignored : the unused high byte of the byte immediate word

@@ -418,3 +418,12 @@ at_030A94:
 |@ inside 030A8C 030A88
 |@ decode 030A8C "ADDA.L -(A5),A0"
 |@ path 030A8C to exit = 52 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 030802 1 ignored : the unused high byte of the bit number word
+|@ chosen 03081A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03085A 1 ignored : the unused high byte of the bit number word
+|@ chosen 030864 1 ignored : the unused high byte of the bit number word
+|@ chosen 0309B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 030A56 1 ignored : the unused high byte of the bit number word
+|@ chosen 030A66 1 ignored : the unused high byte of the bit number word
+|@ chosen 030A72 1 ignored : the unused high byte of the byte immediate word

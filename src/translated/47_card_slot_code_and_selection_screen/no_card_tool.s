@@ -236,3 +236,11 @@ at_030790:
 |@ inside 03078C 03078A
 |@ decode 03078C "ORI.B #$D9,D7"
 |@ path 03078C to exit = 64 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 030626 1 ignored : the unused high byte of the bit number word
+|@ chosen 03068A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0306CA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0306DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0306E6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0306F2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0306FE 1 ignored : the unused high byte of the bit number word

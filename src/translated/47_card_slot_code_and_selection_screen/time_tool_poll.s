@@ -141,3 +141,9 @@ at_0307AC:                                      | the message viewer takes the s
 |@ chosen 02FF66 2 : CMPI.W for the comparison with $F0; CMP.W with an immediate source is as long and as fast
 |@ chosen 02FF6C 2 : the branch's displacement to the message viewer's start, whose place is chosen
 |@ chosen 0307AC 84 : the message viewer's start after the tool's bytes, in the order of its steps
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 02FF42 1 ignored : the unused high byte of the bit number word
+|@ chosen 02FF56 1 ignored : the unused high byte of the bit number word
+|@ chosen 02FF8E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 02FFA0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 030600 1 ignored : the unused high byte of the byte immediate word

@@ -240,3 +240,7 @@ at_030294:
 |@ decode 030262 "ORI.B #$10,D1"
 |@ path 030262 to 030266 = 8 1
 |@ chosen 0301C8 2 : the word behind the RTS, which runs as a no-operation: a NOP
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0301CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03026C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03028A 1 ignored : the unused high byte of the bit number word

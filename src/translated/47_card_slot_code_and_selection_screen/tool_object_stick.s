@@ -78,3 +78,7 @@ at_030520:
 |@ inside 03052A 030526
 |@ decode 03052A "EXG D0,A2"
 |@ path 03052A to exit = 58 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0304E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0304F2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0304FE 1 ignored : the unused high byte of the bit number word

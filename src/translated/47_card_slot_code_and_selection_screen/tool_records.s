@@ -436,3 +436,7 @@ at_0304E0:
 |@ chosen 03048C 2 : the instruction that changes nothing after the lock, a NOP
 |@ chosen 0304D6 2 : the latch calls JSRs to PC-relative addresses, like the paste's
 |@ chosen 0304DC 2 : as above
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0302C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 030406 1 ignored : the unused high byte of the bit number word
+|@ chosen 0304BE 1 ignored : the unused high byte of the bit number word

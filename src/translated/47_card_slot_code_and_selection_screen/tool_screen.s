@@ -240,3 +240,7 @@ at_030538:
 |@ chosen 0300DC 2 : the instruction that changes nothing before the call, a NOP
 |@ chosen 030154 2 : the word behind the RTS, which runs as a no-operation: a NOP
 |@ chosen 030162 2 : as above
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 030136 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03016C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03052E 1 ignored : the unused high byte of the byte immediate word

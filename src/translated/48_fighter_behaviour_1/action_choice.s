@@ -47,3 +47,5 @@ at_032588:
 at_03259A:
         rts
 |@ chosen 032578 12 : MOVE.L then ANDI.L, BNE.S over the RTS and the word after it
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03258A 1 ignored : the unused high byte of the byte immediate word

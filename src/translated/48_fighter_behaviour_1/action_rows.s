@@ -55,3 +55,10 @@ at_034BD2:
 |@ chosen 034BC2 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ decode 034ACA "ORI.B #$BC,-(A2)"
 |@ decode 034ACE "ORI.B #$80,D3"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 034AE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034B82 1 ignored : the unused high byte of the bit number word
+|@ chosen 034B96 1 ignored : the unused high byte of the bit number word
+|@ chosen 034BA4 1 ignored : the unused high byte of the bit number word
+|@ chosen 034BB2 1 ignored : the unused high byte of the bit number word
+|@ chosen 034BDA 1 ignored : the unused high byte of the byte immediate word

@@ -104,3 +104,7 @@ at_03671C:
         rts
 |@ chosen 0366D6 42 : CLR.B, CLR.W d16(A4), MOVE.B #$FF: the forms that put the clear of +186 at $036700
 |@ chosen 03671C 24 : TST.B with BNE.S over MOVE.B #1, CLR.B, MOVE.L # into (A4)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03467C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03468A 1 ignored : the unused high byte of the bit number word
+|@ chosen 034698 1 ignored : the unused high byte of the bit number word

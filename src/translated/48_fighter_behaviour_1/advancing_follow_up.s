@@ -98,3 +98,15 @@ at_037A2C:
 at_037A32:
         end_of_frame_test_short
 |@ chosen 037A36 10 : BNE.S over the store of 1, against BNE.W
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03781A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03785E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037872 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03787C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037886 1 ignored : the unused high byte of the bit number word
+|@ chosen 037890 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03789C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0378A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0378BA 1 ignored : the unused high byte of the bit number word
+|@ chosen 037906 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037A1E 1 ignored : the unused high byte of the bit number word

@@ -67,3 +67,6 @@ at_03456A:                                      | jump_by_command
         movea.l (%a1),%a0
         jmp     (%a0)
 |@ chosen 03456C 2 : LEA abs.l against MOVEA.L #imm
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 034500 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034536 1 ignored : the unused high byte of the byte immediate word

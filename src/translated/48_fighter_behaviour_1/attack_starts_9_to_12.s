@@ -62,3 +62,23 @@ at_03442A:                                      | stationary_attack_body's move-
 at_034578:                                      | enter_stationary_attack_body_2
         .word   0x6100, (0x346c0-0x3457a)&0xffff
 |@ decode 034578 "BSR.W $0346C0"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0342EE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0342F2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0342F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 034312 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034324 1 ignored : the unused high byte of the bit number word
+|@ chosen 034340 1 ignored : the unused high byte of the bit number word
+|@ chosen 034344 1 ignored : the unused high byte of the bit number word
+|@ chosen 034348 1 ignored : the unused high byte of the bit number word
+|@ chosen 034364 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034376 1 ignored : the unused high byte of the bit number word
+|@ chosen 034392 1 ignored : the unused high byte of the bit number word
+|@ chosen 034396 1 ignored : the unused high byte of the bit number word
+|@ chosen 03439A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0343B6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0343C8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0343E4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0343E8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0343EC 1 ignored : the unused high byte of the bit number word
+|@ chosen 034408 1 ignored : the unused high byte of the byte immediate word

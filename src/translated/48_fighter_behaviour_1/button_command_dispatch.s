@@ -34,3 +34,7 @@ at_031F48:
 |@ chosen 031F20 2 : MOVEQ #0 against CLR.L
 |@ chosen 031F36 2 : MOVEQ #0 against CLR.L
 |@ chosen 031F3E 6 : a PC-relative LEA and ADDA.W for the routine table
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 031F08 1 ignored : the unused high byte of the bit number word
+|@ chosen 031F0C 1 ignored : the unused high byte of the bit number word
+|@ chosen 031F10 1 ignored : the unused high byte of the bit number word

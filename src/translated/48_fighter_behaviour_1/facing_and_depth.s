@@ -121,3 +121,7 @@ at_0318BE:
 |@ decode 03184E "ADD.W $4(PC,D6.W),D3"
 |@ chosen 031856 54 : LEA d16(A5), CMPI.B #$77 with BNE.W, MOVE.W # d16(A5), LEA and MOVEA.L abs.l, BEQ.S and BLT.S, a PC-indexed MOVE.B, BRA.S over the MOVEQ #0: the forms that fit $03188C and the table at $03188E
 |@ chosen 03189C 44 : CMPI.B #$33 with BNE.W to the RTS, the same loads, BNE.S to the stores after the RTS and BRA.S back: the forms that fit $0318BE
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0317AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0317E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0318C8 1 ignored : the unused high byte of the byte immediate word

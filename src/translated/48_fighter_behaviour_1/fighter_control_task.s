@@ -152,3 +152,6 @@ at_0316B0:
         move.b  #2,0xe0(%a4)
         rts
 |@ chosen 031682 54 : MOVE.L and SUB.L d16(An), BPL.W over NEG.L, a PC-relative LEA, CMP.L (A0)+ and CMP.L (A0) with BGT.W, MOVE.B # per class with its own RTS: the forms that fit the thresholds at $0316B8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03154A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 031552 1 ignored : the unused high byte of the byte immediate word

@@ -98,3 +98,6 @@ at_031770:
 |@ chosen 031740 4 : BSR.W against JSR d16(PC)
 |@ chosen 03174A 2 : MOVEQ #0 against CLR.L
 |@ chosen 03174C 14 : SUBQ.B with BCS.W, MOVEA.L (A0) then ADDQ.L #4: the forms that fit $031762
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03171A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03172A 1 ignored : the unused high byte of the bit number word

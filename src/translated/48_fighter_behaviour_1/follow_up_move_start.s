@@ -40,3 +40,8 @@ at_0348D4:
 |@ decode 034880 "ORI.L #$4E754E71,$0(A7,D6.W)"
 |@ decode 034888 "MOVE.B $4E71(A6),(A7)"
 |@ chosen 0348C4 16 : BNE.S with BCC.W against BNE.W with BCC.S: the layouts that fit $0348DA
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03488E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034898 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0348A4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0348AE 1 ignored : the unused high byte of the bit number word

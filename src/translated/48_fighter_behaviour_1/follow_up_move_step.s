@@ -56,3 +56,9 @@ at_03494A:
 |@ decode 03492A "ORI.W #$6700,$A(A2)"
 |@ chosen 03493C 2 : NOP as the instruction without effect
 |@ chosen 03494E 10 : BNE.S over the store of 1 and an unrun word after the RTS, against BNE.W
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0348DC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0348EA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0348F8 1 ignored : the unused high byte of the bit number word
+|@ chosen 03490C 1 ignored : the unused high byte of the bit number word
+|@ chosen 034928 1 ignored : the unused high byte of the bit number word

@@ -24,3 +24,5 @@ at_03639C:
 |@ chosen 03635A 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 036366 8 : CLR.B against SF.B
 |@ chosen 03639C 14 : the frame test with a short branch and an unrun word after the RTS, against a word branch
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 036386 1 ignored : the unused high byte of the byte immediate word

@@ -79,3 +79,5 @@ at_032100:
 |@ decode 0320F0 "ORI.L #$19400080,D1"
 |@ chosen 0320D2 26 : PC-relative LEAs, TST.B with BMI.W over the second, ANDI.W, ADDA.L, MOVEQ #0 and MOVE.B (A0): the forms that fit the move at $0320EC
 |@ chosen 032100 18 : BNE.S to the RTS, TST.B, MOVE.B and CMP.B d16(A4)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 031F52 1 ignored : the unused high byte of the byte immediate word

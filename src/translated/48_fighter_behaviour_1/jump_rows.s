@@ -62,3 +62,9 @@ at_034DC4:
 |@ inside 034D0A 034D08
 |@ decode 034D0A "ORI.B #$DC,D0"
 |@ chosen 034D9C 6 : BSET against ORI.B #$40
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 034D2A 1 ignored : the unused high byte of the bit number word
+|@ chosen 034D38 1 ignored : the unused high byte of the bit number word
+|@ chosen 034D62 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034DB0 1 ignored : the unused high byte of the bit number word
+|@ chosen 034DCC 1 ignored : the unused high byte of the byte immediate word

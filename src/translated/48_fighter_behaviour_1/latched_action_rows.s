@@ -106,3 +106,14 @@ at_0352BC:
 |@ decode 035240 "ORI.B #$14,D0"
 |@ chosen 035234 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 03526C 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 034F30 1 ignored : the unused high byte of the bit number word
+|@ chosen 034F3E 1 ignored : the unused high byte of the bit number word
+|@ chosen 034F4C 1 ignored : the unused high byte of the bit number word
+|@ chosen 034F74 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 035252 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03525A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 035266 1 ignored : the unused high byte of the bit number word
+|@ chosen 035280 1 ignored : the unused high byte of the bit number word
+|@ chosen 03528E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03529C 1 ignored : the unused high byte of the bit number word

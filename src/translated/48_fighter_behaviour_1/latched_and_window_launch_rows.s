@@ -126,3 +126,19 @@ at_0351F2:
 |@ chosen 03513A 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 0351CA 6 : BSET against ORI.B #$40
 |@ chosen 0351F6 10 : BNE.S over the store of 1 and an unrun word after the RTS, against BNE.W
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 034FA4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034FAC 1 ignored : the unused high byte of the bit number word
+|@ chosen 034FC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034FE4 1 ignored : the unused high byte of the bit number word
+|@ chosen 034FF2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0350E6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0350EE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03510A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 035120 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03512C 1 ignored : the unused high byte of the bit number word
+|@ chosen 035134 1 ignored : the unused high byte of the bit number word
+|@ chosen 03514E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03515C 1 ignored : the unused high byte of the bit number word
+|@ chosen 035188 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0351DE 1 ignored : the unused high byte of the bit number word

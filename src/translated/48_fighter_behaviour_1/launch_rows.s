@@ -91,3 +91,13 @@ at_035018:
 at_03501E:
         end_of_frame_test_short
 |@ chosen 03500A 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 034C06 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034C0E 1 ignored : the unused high byte of the bit number word
+|@ chosen 034C2A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034C46 1 ignored : the unused high byte of the bit number word
+|@ chosen 034C54 1 ignored : the unused high byte of the bit number word
+|@ chosen 034C88 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034CDE 1 ignored : the unused high byte of the bit number word
+|@ chosen 034CFA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 035026 1 ignored : the unused high byte of the byte immediate word

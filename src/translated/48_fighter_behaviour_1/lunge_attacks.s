@@ -123,3 +123,25 @@ at_033FD6:
 |@ chosen 033EEA 2 : BSR.W against JSR (d16,PC)
 |@ chosen 033EF2 2 : BSR.W against JSR (d16,PC)
 |@ chosen 033F84 8 : BEQ.W back with BSR.W, against BEQ.S with JSR abs.l
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 033E62 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033E74 1 ignored : the unused high byte of the bit number word
+|@ chosen 033EA2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033EB4 1 ignored : the unused high byte of the bit number word
+|@ chosen 033ED0 1 ignored : the unused high byte of the bit number word
+|@ chosen 033ED4 1 ignored : the unused high byte of the bit number word
+|@ chosen 033ED8 1 ignored : the unused high byte of the bit number word
+|@ chosen 033EE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033EFC 1 ignored : the unused high byte of the bit number word
+|@ chosen 033F18 1 ignored : the unused high byte of the bit number word
+|@ chosen 033F22 1 ignored : the unused high byte of the bit number word
+|@ chosen 033F30 1 ignored : the unused high byte of the bit number word
+|@ chosen 033F42 1 ignored : the unused high byte of the bit number word
+|@ chosen 033F50 1 ignored : the unused high byte of the bit number word
+|@ chosen 033F5E 1 ignored : the unused high byte of the bit number word
+|@ chosen 033F7A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033F98 1 ignored : the unused high byte of the bit number word
+|@ chosen 033FA2 1 ignored : the unused high byte of the bit number word
+|@ chosen 033FB0 1 ignored : the unused high byte of the bit number word
+|@ chosen 033FC2 1 ignored : the unused high byte of the bit number word
+|@ chosen 033FDE 1 ignored : the unused high byte of the byte immediate word

@@ -62,3 +62,5 @@ at_03142E:                                      | set_action_from_move_index
         jsr     0xe9dc.l                        | set_object_action
 at_031444:
         jmp     0x45928.l                       | set_handler_and_mark_move
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03143A 1 ignored : the unused high byte of the bit number word

@@ -122,3 +122,6 @@ at_034B60:
 |@ chosen 034B2C 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 034B5C 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 034B60 26 : TST.B, BTST, MOVE.B and CMP.B with short branches back to the shared answers
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 034B50 1 ignored : the unused high byte of the bit number word
+|@ chosen 034B58 1 ignored : the unused high byte of the byte immediate word

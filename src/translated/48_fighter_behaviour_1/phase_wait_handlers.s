@@ -83,3 +83,8 @@ at_031CC6:
 |@ inside 031CC0 031CBE
 |@ decode 031CC0 "ORI.B #$20,D3"
 |@ chosen 031CC6 84 : MOVE.B #0 and memory-to-memory MOVE.B, the longs cleared from D0 after MOVEQ #0, CLR.B for the input bytes, MOVE.L #: the forms that run into $031D1A
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 031C3C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 031C4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 031C78 1 ignored : the unused high byte of the bit number word
+|@ chosen 031CB2 1 ignored : the unused high byte of the byte immediate word

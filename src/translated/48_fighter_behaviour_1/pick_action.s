@@ -86,3 +86,13 @@ at_03230A:
 |@ chosen 032294 16 : the frame test
 |@ chosen 0322CA 52 : the unchanged-facing branch in the forms of the others: the forms that fit $0322FE
 |@ chosen 03230A 16 : the frame test
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0321D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0321E8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0321EC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0321F0 1 ignored : the unused high byte of the bit number word
+|@ chosen 032228 1 ignored : the unused high byte of the bit number word
+|@ chosen 03222C 1 ignored : the unused high byte of the bit number word
+|@ chosen 032230 1 ignored : the unused high byte of the bit number word
+|@ chosen 032244 1 ignored : the unused high byte of the bit number word
+|@ chosen 03227E 1 ignored : the unused high byte of the bit number word

@@ -33,3 +33,5 @@ at_031542:
 |@ inside 031506 031502
 |@ decode 031506 "ORI.W #$6700,$38(A6)"
 |@ chosen 03150C 54 : MOVEQ #0 and MOVE.B, LEA abs.l, TST.B and CMPI.B with short branches to the shared MOVEQ #0 return, MOVE.B #$FF indexed: the forms that fit $03151E and $031546
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 031504 1 ignored : the unused high byte of the bit number word

@@ -64,3 +64,5 @@ at_033202:                                      | set_reaction_action_by_move_in
 at_03326A:
         rts
 |@ chosen 033202 86 : MOVEA.L and MOVE.W d16(An), LEA abs.l and an indexed MOVE.W for each table, MOVE.L, BEQ.S and BRA.S around the special cases, MOVE.B # into +171, BNE.S over an RTS and the word after it
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 033260 1 ignored : the unused high byte of the bit number word

@@ -59,3 +59,6 @@ at_032B2C:                                      | set_reaction_action_from_table
         jsr     0xe9dc.l
 at_032B50:
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 032AD4 1 ignored : the unused high byte of the bit number word
+|@ chosen 032B46 1 ignored : the unused high byte of the bit number word

@@ -146,3 +146,11 @@ at_032A80:
         rts
 |@ chosen 032A14 26 : TST.B d16(A3), MOVE.B and CMP.B d16(A4), BTST, word branches and BNE.S over an RTS
 |@ chosen 032A30 64 : MOVE.B #, CLR.B, BCLR through D1, MOVE.L then ANDI.L with BEQ.W, JSR abs.l: the forms that fit $032A70
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0328FC 1 ignored : the unused high byte of the bit number word
+|@ chosen 032958 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03295E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03299E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0329AA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0329EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 032A78 1 ignored : the unused high byte of the byte immediate word

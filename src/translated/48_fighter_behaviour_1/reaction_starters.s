@@ -157,3 +157,13 @@ at_033456:
 at_03345C:
         end_of_frame_test_short
 |@ chosen 03341A 34 : MOVE.B #0, CLR.L, MOVE.L # for the longs, CLR.B, MOVE.W #5,D0: the forms that fit $03343C
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03260E 1 ignored : the unused high byte of the bit number word
+|@ chosen 032618 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03262A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0326FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03271C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0327AC 1 ignored : the unused high byte of the bit number word
+|@ chosen 032838 1 ignored : the unused high byte of the bit number word
+|@ chosen 03286A 1 ignored : the unused high byte of the bit number word
+|@ chosen 033442 1 ignored : the unused high byte of the bit number word

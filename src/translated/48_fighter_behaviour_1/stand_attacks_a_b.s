@@ -56,3 +56,13 @@ at_033B86:                                      | stationary_attack_body: the bu
 |@ chosen 033B08 2 : NOP as the instruction without lasting effect
 |@ chosen 033B16 8 : CLR.B against SF.B
 |@ chosen 033B6E 8 : CLR.B against SF.B
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 033B12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033B24 1 ignored : the unused high byte of the bit number word
+|@ chosen 033B3C 1 ignored : the unused high byte of the bit number word
+|@ chosen 033B40 1 ignored : the unused high byte of the bit number word
+|@ chosen 033B44 1 ignored : the unused high byte of the bit number word
+|@ chosen 033B6A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033B94 1 ignored : the unused high byte of the bit number word
+|@ chosen 033B98 1 ignored : the unused high byte of the bit number word
+|@ chosen 033B9C 1 ignored : the unused high byte of the bit number word

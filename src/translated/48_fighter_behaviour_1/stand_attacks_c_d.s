@@ -138,3 +138,32 @@ at_033E3E:
 |@ decode 033D54 "ORI.B #$C2,D0"
 |@ chosen 033D62 8 : CLR.B against SF.B
 |@ chosen 033DF2 8 : CLR.B against SF.B
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 033BC2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033BD4 1 ignored : the unused high byte of the bit number word
+|@ chosen 033BEC 1 ignored : the unused high byte of the bit number word
+|@ chosen 033BF0 1 ignored : the unused high byte of the bit number word
+|@ chosen 033BF4 1 ignored : the unused high byte of the bit number word
+|@ chosen 033C18 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033C2E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033C6C 1 ignored : the unused high byte of the bit number word
+|@ chosen 033C70 1 ignored : the unused high byte of the bit number word
+|@ chosen 033C74 1 ignored : the unused high byte of the bit number word
+|@ chosen 033C84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033CAA 1 ignored : the unused high byte of the bit number word
+|@ chosen 033CAE 1 ignored : the unused high byte of the bit number word
+|@ chosen 033CB2 1 ignored : the unused high byte of the bit number word
+|@ chosen 033CCE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033CE0 1 ignored : the unused high byte of the bit number word
+|@ chosen 033D3A 1 ignored : the unused high byte of the bit number word
+|@ chosen 033D3E 1 ignored : the unused high byte of the bit number word
+|@ chosen 033D42 1 ignored : the unused high byte of the bit number word
+|@ chosen 033D5E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033D70 1 ignored : the unused high byte of the bit number word
+|@ chosen 033D8E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033DCA 1 ignored : the unused high byte of the bit number word
+|@ chosen 033DCE 1 ignored : the unused high byte of the bit number word
+|@ chosen 033DD2 1 ignored : the unused high byte of the bit number word
+|@ chosen 033DEE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 033E00 1 ignored : the unused high byte of the bit number word
+|@ chosen 033E1E 1 ignored : the unused high byte of the byte immediate word

@@ -267,3 +267,16 @@ at_037472:                                      | byte +212 = 2: special action 
         bset    #6,0x7f(%a4)
         jsr     0xe9dc.l                        | returning to $0374D4
 |@ chosen 037472 4 : CLR.B of +212 before the lunge's set-up
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 031E44 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 031E4C 1 ignored : the unused high byte of the bit number word
+|@ chosen 031E58 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0320AA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 032358 1 ignored : the unused high byte of the bit number word
+|@ chosen 0323F0 1 ignored : the unused high byte of the bit number word
+|@ chosen 032406 1 ignored : the unused high byte of the bit number word
+|@ chosen 03245E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0324B6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0370B6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0374C0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0374CA 1 ignored : the unused high byte of the bit number word

@@ -125,3 +125,18 @@ at_037814:
 |@ chosen 0377B8 2 : BSR.W against JSR (d16,PC) (the displacement is the same)
 |@ chosen 0377C2 2 : BSR.W against JSR (d16,PC)
 |@ chosen 0377F6 24 : BEQ.S with JSR abs.l against BEQ.W with BSR.W for the lookup, and BNE.S with BCC.W against BNE.W with BCC.S: the layouts that fit $0377FE and $037814
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03443C 1 ignored : the unused high byte of the bit number word
+|@ chosen 034458 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034468 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034472 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03447E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0344B6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0344C4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0344D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 0344DC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0377B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0377C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0377D2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0377DE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0377E8 1 ignored : the unused high byte of the bit number word

@@ -80,3 +80,15 @@ at_03465C:
 |@ decode 034634 "ORI.B #$FA,D7"
 |@ chosen 034614 16 : BNE.S with BCC.W against BNE.W with BCC.S: the layouts that fit $03462A
 |@ chosen 034660 10 : BNE.S over the store of 1 and an unrun word after the RTS, against BNE.W, or a short test with JSR abs.l to match_move_conditions at $03466A
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03458A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0345A6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0345B6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0345C0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0345CA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0345E0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0345EA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0345FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03462C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03463A 1 ignored : the unused high byte of the bit number word
+|@ chosen 034648 1 ignored : the unused high byte of the bit number word

@@ -97,3 +97,9 @@ at_0326B6:
         end_of_frame_test_short
 |@ chosen 032650 30 : MOVE.B #0, MOVE.L #, MOVE.W #$59,D0, JSR abs.l: the forms that fit $03266E
 |@ chosen 03267A 32 : the frame test with a short branch, BTST with BEQ.W and MOVE.L #: the forms that fit the BSR at $03269A
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0324FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03250E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 032570 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0325B0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0326A0 1 ignored : the unused high byte of the bit number word

@@ -90,3 +90,12 @@ at_034EF6:
 |@ decode 034EBE "ORI.B #$AC,$44(A0)"
 |@ chosen 034E50 6 : BSET against ORI.B #$40
 |@ chosen 034ECE 6 : BSET against ORI.B #$40
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 034DD6 1 ignored : the unused high byte of the bit number word
+|@ chosen 034DF8 1 ignored : the unused high byte of the bit number word
+|@ chosen 034E06 1 ignored : the unused high byte of the bit number word
+|@ chosen 034E1E 1 ignored : the unused high byte of the bit number word
+|@ chosen 034E38 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034E90 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 034EE2 1 ignored : the unused high byte of the bit number word
+|@ chosen 034EFE 1 ignored : the unused high byte of the byte immediate word

@@ -167,3 +167,8 @@ no_fixed_move:
 |@ chosen 036E0C 18 : LEA abs.l, MOVE.W #, MOVE.L A4,D6, JSR abs.l: the forms that fit $036E1E
 |@ chosen 036E54 2 : BSR.W against JSR (d16,PC)
 |@ chosen 036E64 16 : the frame test with a word branch, whose RTS the early return shares
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 036CE4 1 ignored : the unused high byte of the bit number word
+|@ chosen 036CF8 1 ignored : the unused high byte of the bit number word
+|@ chosen 036D06 1 ignored : the unused high byte of the bit number word
+|@ chosen 036E30 1 ignored : the unused high byte of the bit number word

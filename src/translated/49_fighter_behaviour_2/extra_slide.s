@@ -95,3 +95,8 @@ at_03745E:
 |@ path 03744E n to exit = 32 2
 |@ path 03745E n to exit = 52 4
 |@ path 03745E t to exit = 38 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0373F2 1 ignored : the unused high byte of the bit number word
+|@ chosen 03741E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03742A 1 ignored : the unused high byte of the bit number word
+|@ chosen 037466 1 ignored : the unused high byte of the byte immediate word

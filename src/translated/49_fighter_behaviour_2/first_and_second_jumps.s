@@ -500,3 +500,23 @@ at_0385F8:
 |@ chosen 0385D0 2 : BSR.W against JSR (d16,PC)
 |@ chosen 0385D4 2 : BSR.W against JSR (d16,PC)
 |@ chosen 0385D8 2 : BSR.W against JSR (d16,PC)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 038098 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03811A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03812E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03813C 1 ignored : the unused high byte of the bit number word
+|@ chosen 038146 1 ignored : the unused high byte of the bit number word
+|@ chosen 038256 1 ignored : the unused high byte of the bit number word
+|@ chosen 03828A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0382EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0382FA 1 ignored : the unused high byte of the bit number word
+|@ chosen 038350 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03835E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0383E0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0383F8 1 ignored : the unused high byte of the bit number word
+|@ chosen 0384B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03850A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03853E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03859E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0385AA 1 ignored : the unused high byte of the bit number word
+|@ chosen 038600 1 ignored : the unused high byte of the byte immediate word

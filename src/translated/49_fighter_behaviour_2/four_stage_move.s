@@ -170,3 +170,11 @@ at_037084:                                      | return_037084
 |@ chosen 036FA8 30 : the frame test with a short branch, CLR.L, MOVE.L #, JSR abs.l: the forms that fit $036FC6
 |@ chosen 036FE2 2 : LEA abs.l against MOVEA.L #
 |@ chosen 037008 2 : NOP, the instruction without effect
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 036F12 1 ignored : the unused high byte of the bit number word
+|@ chosen 036F4C 1 ignored : the unused high byte of the bit number word
+|@ chosen 036F7A 1 ignored : the unused high byte of the bit number word
+|@ chosen 036FD8 1 ignored : the unused high byte of the bit number word
+|@ chosen 036FFC 1 ignored : the unused high byte of the bit number word
+|@ chosen 03701E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037080 1 ignored : the unused high byte of the byte immediate word

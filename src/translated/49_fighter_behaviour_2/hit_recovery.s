@@ -283,3 +283,15 @@ at_037D0E:
 |@ path 037CF2 t to 032046 = 46 3
 |@ path 037D0E n to exit = 52 4
 |@ path 037BCC t to exit = 106 7
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 037A5A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037AB6 1 ignored : the unused high byte of the bit number word
+|@ chosen 037AC8 1 ignored : the unused high byte of the bit number word
+|@ chosen 037B42 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037B72 1 ignored : the unused high byte of the bit number word
+|@ chosen 037B84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037BDE 1 ignored : the unused high byte of the bit number word
+|@ chosen 037BE8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037C0E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037CE8 1 ignored : the unused high byte of the bit number word
+|@ chosen 037CFA 1 ignored : the unused high byte of the bit number word

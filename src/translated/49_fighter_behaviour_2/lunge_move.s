@@ -306,3 +306,12 @@ at_0377A0:
         rts
 |@ cycles 0377A0 16
 |@ path 037784 to exit = 66 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0374F2 1 ignored : the unused high byte of the bit number word
+|@ chosen 037518 1 ignored : the unused high byte of the bit number word
+|@ chosen 03753A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0375EC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0375FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 037718 1 ignored : the unused high byte of the bit number word
+|@ chosen 03775A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03777E 1 ignored : the unused high byte of the byte immediate word

@@ -30,3 +30,5 @@ at_037DB8:                                      | fighter_countdown_174_step
 at_037DD4:
         rts
 |@ chosen 037DB8 28 : SUBQ.B with BCC.W, BCLR, CLR.B, MOVE.L d16(A4) into (A4), JSR abs.l: the forms that fit $037DD4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 037DAE 1 ignored : the unused high byte of the byte immediate word

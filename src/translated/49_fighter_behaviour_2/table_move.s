@@ -206,3 +206,9 @@ end_of_row_move:
 |@ chosen 03653C 78 : MOVEQ, MOVEA.L, MOVE.B, BEQ.W, BTST with short branches, CMP.B, LEA d16(A5), index forms, JMP abs.l, SUBQ.B with BCC.W, MOVE.L # into (A4): the forms that fit $03658A
 |@ chosen 0365AC 16 : BNE.S with JSR abs.l and BEQ.S with JSR abs.l, against word branches with 4-byte calls
 |@ chosen 0365C8 50 : the frame test with a short branch, MOVEQ, MOVE.B, LEA d16(A5), CLR.B with the index, BRA.W: the two clears of the awaited follow-up that fit the table at $0365FA
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0363FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 036408 1 ignored : the unused high byte of the bit number word
+|@ chosen 036436 1 ignored : the unused high byte of the bit number word
+|@ chosen 036502 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03658C 1 ignored : the unused high byte of the bit number word

@@ -400,4 +400,14 @@ at_0393F0:
 at_0393F6:
         end_of_frame_test_short
 |@ chosen 0393E4 32 : TST.L D0 with BLE.W, JSR abs.l, the frame test
-
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 037DDE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037E14 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037E1E 1 ignored : the unused high byte of the bit number word
+|@ chosen 037E62 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037E7A 1 ignored : the unused high byte of the bit number word
+|@ chosen 037F8C 1 ignored : the unused high byte of the bit number word
+|@ chosen 037FC4 1 ignored : the unused high byte of the bit number word
+|@ chosen 038028 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038034 1 ignored : the unused high byte of the bit number word
+|@ chosen 0393CC 1 ignored : the unused high byte of the bit number word

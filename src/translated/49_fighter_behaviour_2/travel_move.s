@@ -427,3 +427,12 @@ at_0373CE:                                      | check_action_request_by_type
 |@ cycles 0373E2 16
 |@ path 0373CE n to exit = 66 6
 |@ path 0373CE t to exit = 60 6
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03713A 1 ignored : the unused high byte of the bit number word
+|@ chosen 037190 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03723C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037244 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 037266 1 ignored : the unused high byte of the bit number word
+|@ chosen 0372E2 1 ignored : the unused high byte of the bit number word
+|@ chosen 03735E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0373B6 1 ignored : the unused high byte of the byte immediate word

@@ -116,3 +116,6 @@ at_0370F6:                                      | travel_hit_flag_tail_0370f6
 |@ inside 0370CA 0370C6
 |@ decode 0370D0 "ORI.B #$DC,D3"
 |@ inside 0370D0 0370CE
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0370DE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0370FA 1 ignored : the unused high byte of the byte immediate word

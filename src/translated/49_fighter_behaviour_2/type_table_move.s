@@ -130,3 +130,9 @@ at_036C0E:                                      | start_move_from_type_tables_b
         lea     (0x36c16-0x36c10)(%pc),%a0
         bra_far 0x36a6e, 0x36c12
 |@ decode 036C12 "BRA.W $036A6E"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 036B4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 036B58 1 ignored : the unused high byte of the bit number word
+|@ chosen 036B6C 1 ignored : the unused high byte of the bit number word
+|@ chosen 036B9A 1 ignored : the unused high byte of the bit number word
+|@ chosen 036BD2 1 ignored : the unused high byte of the byte immediate word

@@ -193,3 +193,34 @@ at_0390F2:
 |@ chosen 039034 14 : the frame test, with room for its sixteen-byte forms before $039044
 |@ chosen 0390B6 16 : the request check's BNE over the JMP, the countdown and its BCC, as at $038F8A
 |@ chosen 0390DE 8 : the BEQ over the call of clear_attack_state: BEQ.S with JSR abs.l, or BEQ.W with a four-byte call
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 038D7E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038DAA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038DC4 1 ignored : the unused high byte of the bit number word
+|@ chosen 038DDA 1 ignored : the unused high byte of the bit number word
+|@ chosen 038DEE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038E1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038E34 1 ignored : the unused high byte of the bit number word
+|@ chosen 038E4A 1 ignored : the unused high byte of the bit number word
+|@ chosen 038E60 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038E8C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038EA6 1 ignored : the unused high byte of the bit number word
+|@ chosen 038EBC 1 ignored : the unused high byte of the bit number word
+|@ chosen 038ED2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038EFE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038F18 1 ignored : the unused high byte of the bit number word
+|@ chosen 038F2E 1 ignored : the unused high byte of the bit number word
+|@ chosen 038F54 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038F5E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 038F6A 1 ignored : the unused high byte of the bit number word
+|@ chosen 038F74 1 ignored : the unused high byte of the bit number word
+|@ chosen 038FAE 1 ignored : the unused high byte of the bit number word
+|@ chosen 038FEC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039058 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039062 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03906C 1 ignored : the unused high byte of the bit number word
+|@ chosen 039082 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03908C 1 ignored : the unused high byte of the bit number word
+|@ chosen 0390A0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0390DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0390FA 1 ignored : the unused high byte of the byte immediate word

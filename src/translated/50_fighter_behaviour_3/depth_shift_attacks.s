@@ -238,3 +238,7 @@ at_03BD84:
 |@ decode 03B9B4 "ORI.B #$4E,D6"
 |@ inside 03BA06 03BA02
 |@ decode 03BA06 "ORI.L #$4E75303C,$14(A7,D0.W)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03AFE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BA46 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BA6C 1 ignored : the unused high byte of the byte immediate word

@@ -106,3 +106,11 @@ at_0394D8:
 |@ decode 0393DA "BSR.W $0328AE"
 |@ decode 0393DE "JSR $EFCE.L"
 |@ decode 0393FC "MOVE.B #$1,$B7(A4)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 039436 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03943E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039446 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03946C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039492 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0394BC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0394E0 1 ignored : the unused high byte of the byte immediate word

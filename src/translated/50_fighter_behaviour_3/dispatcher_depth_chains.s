@@ -141,3 +141,25 @@ at_03AE8E:
 |@ cycles 03AE2E 12
 |@ chosen 03ADD6 6 : the release of the facing hold in six bytes (so that the clear of +80 stands at $03ADE0): MOVE.B #0, where a CLR.B has only four
 |@ chosen 03AE90 1 ignored : the high byte of the EORI.B immediate word, which the processor never reads
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03AB52 1 ignored : the unused high byte of the bit number word
+|@ chosen 03AB6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AB8A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03ABD0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03ABEC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AC14 1 ignored : the unused high byte of the bit number word
+|@ chosen 03AC3E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AC72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AC7E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03AC92 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AC9E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03ACD8 1 ignored : the unused high byte of the bit number word
+|@ chosen 03ACF4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AD10 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AD1C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03AD46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AD7A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AD86 1 ignored : the unused high byte of the bit number word
+|@ chosen 03ADA4 1 ignored : the unused high byte of the bit number word
+|@ chosen 03ADC0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AE0A 1 ignored : the unused high byte of the byte immediate word

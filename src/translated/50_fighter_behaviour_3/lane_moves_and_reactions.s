@@ -219,3 +219,50 @@ at_03A5B0:                                      | fighter_move_03a5b0
 |@ chosen 039E4C 4 : the branch to the shared call: BRA.W, or BRA.S before two unplaced bytes
 |@ chosen 039E88 14 : the frame test, with room for its sixteen-byte forms before $039E98
 |@ chosen 039EA0 2 : D0 := 0 as MOVEQ or CLR.L
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0399F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0399FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039A04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039A0E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039A18 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039A22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039A3E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039A9A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039AB4 1 ignored : the unused high byte of the bit number word
+|@ chosen 039AC6 1 ignored : the unused high byte of the bit number word
+|@ chosen 039AE0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039AF8 1 ignored : the unused high byte of the bit number word
+|@ chosen 039B20 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039B7C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039B96 1 ignored : the unused high byte of the bit number word
+|@ chosen 039BA8 1 ignored : the unused high byte of the bit number word
+|@ chosen 039BC4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039BDC 1 ignored : the unused high byte of the bit number word
+|@ chosen 039BF2 1 ignored : the unused high byte of the bit number word
+|@ chosen 039C32 1 ignored : the unused high byte of the bit number word
+|@ chosen 039C72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039C7C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039C86 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039C90 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039C9A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039CA4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039CC0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039D08 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039D12 1 ignored : the unused high byte of the bit number word
+|@ chosen 039D24 1 ignored : the unused high byte of the bit number word
+|@ chosen 039D40 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039D58 1 ignored : the unused high byte of the bit number word
+|@ chosen 039D80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039DEC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039DF6 1 ignored : the unused high byte of the bit number word
+|@ chosen 039E08 1 ignored : the unused high byte of the bit number word
+|@ chosen 039E24 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039E3C 1 ignored : the unused high byte of the bit number word
+|@ chosen 039EB0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039ED0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039EE6 1 ignored : the unused high byte of the bit number word
+|@ chosen 039EF0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039EFA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039F16 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A448 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A5C4 1 ignored : the unused high byte of the byte immediate word

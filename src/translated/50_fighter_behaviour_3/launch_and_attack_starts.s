@@ -151,3 +151,8 @@ at_0393B0:
 |@ words 03936C 4EB9 0007 10FA
 |@ words 039378 28BC 0003 937E 4A2C 00A7 6F00 000E 532C 00A7 6E00 000C 6100 F276 28BC 0003 9398 4EB9 0000 EFCE
 |@ decode 03938E "BSR.W $038606" 18
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 039106 1 ignored : the unused high byte of the bit number word
+|@ chosen 039112 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03913E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03918E 1 ignored : the unused high byte of the bit number word

@@ -62,3 +62,6 @@ at_0397FA:
 |@ cycles 0397EE 12
 |@ cycles 0397D4 16
 |@ cycles 0397FA 16
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0397AE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0397E8 1 ignored : the unused high byte of the byte immediate word

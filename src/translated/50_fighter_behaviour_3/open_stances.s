@@ -168,3 +168,35 @@ at_03AB38:
 |@ decode 03AA42 "BSR.W $039722"
 |@ decode 03A918 "BNE.W $03A728"
 |@ decode 03AB1A "BNE.W $03A728"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03A76E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A7A8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A7B4 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A7C6 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A7F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A806 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A812 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A824 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A82E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A84E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A86A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A8F2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A8FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A914 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A93E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A958 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A992 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A99E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A9BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A9C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A9D2 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A9EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AA04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AA22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AA2C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AA4C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03AA68 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AAF4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03AB00 1 ignored : the unused high byte of the bit number word
+|@ chosen 03AB16 1 ignored : the unused high byte of the bit number word
+|@ chosen 03AB40 1 ignored : the unused high byte of the byte immediate word

@@ -150,3 +150,23 @@ at_03BDA0:                                      | end_reaction_hold_b
 |@ decode 03BDA8 "BRA.S $03BD84"
 |@ cycles 03BDA8 10
 |@ chosen 03BDA8 2 : BRA.S, one of the two encodings of the branch back
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03BAEA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BAFC 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BB30 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BB3A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BB46 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BB50 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BB7E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BBEC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BBFE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BC42 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BC54 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BC88 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BC92 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BC9E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BCA8 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BCD6 1 ignored : the unused high byte of the bit number word
+|@ chosen 03BCDE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BD3A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03BD4C 1 ignored : the unused high byte of the bit number word

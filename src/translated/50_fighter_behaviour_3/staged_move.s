@@ -152,3 +152,7 @@ at_039714:
 |@ chosen 03968E 2 : the four-byte call's opcode: BSR.W or JSR (d16,PC)
 |@ chosen 0396A2 28 : the frame test and the stage-3 action up to its second MOVE.W, as at $03960C
 |@ chosen 0396FC 8 : the BEQ and the call of reset_move_state_short: BEQ.W with a four-byte call, or BEQ.S with JSR abs.l
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03964C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03966A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0396F8 1 ignored : the unused high byte of the bit number word

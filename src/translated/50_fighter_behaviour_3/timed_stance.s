@@ -360,3 +360,57 @@ at_03A71A:
 |@ decode 03A57A "BNE.W $03A728"
 |@ decode 03A6F4 "BNE.W $03A728"
 |@ decode 03A5E0 "BSR.W $037784"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 039F44 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039F58 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039F62 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039F82 1 ignored : the unused high byte of the bit number word
+|@ chosen 039FAE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039FBA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039FD4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039FEA 1 ignored : the unused high byte of the bit number word
+|@ chosen 039FFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A02E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A036 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A076 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A0AA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A0B6 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A0D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A0FC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A116 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A122 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A194 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A1B4 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A1DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A20E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A21A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A234 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A250 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A284 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A290 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A2AA 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A2B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A2D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A308 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A32E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A338 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A358 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A38C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A398 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A3AA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A470 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A47C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A494 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A4B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A554 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A560 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A576 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A5A8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A5EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A5F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A60E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A62A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A6CE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03A6DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A6F0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03A722 1 ignored : the unused high byte of the byte immediate word

@@ -158,3 +158,22 @@ at_0399E0:
 |@ cycles 0399CE 12
 |@ decode 0399CA "BSR.W $03BD66"
 |@ decode 0399BC "MOVE.L #$399C2,(A4)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 039804 1 ignored : the unused high byte of the bit number word
+|@ chosen 039810 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03982E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039840 1 ignored : the unused high byte of the bit number word
+|@ chosen 039870 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03987A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039886 1 ignored : the unused high byte of the bit number word
+|@ chosen 039890 1 ignored : the unused high byte of the bit number word
+|@ chosen 0398BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0398E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039926 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039934 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039952 1 ignored : the unused high byte of the bit number word
+|@ chosen 039976 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 039980 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03998C 1 ignored : the unused high byte of the bit number word
+|@ chosen 039996 1 ignored : the unused high byte of the bit number word
+|@ chosen 0399C4 1 ignored : the unused high byte of the bit number word

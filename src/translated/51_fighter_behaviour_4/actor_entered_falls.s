@@ -92,3 +92,5 @@ at_03D940:
 |@ path 03D92E n to exit = 36 3
 |@ path 03D92E t t to exit = 88 7
 |@ path 03D940 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D8FC 1 ignored : the unused high byte of the bit number word

@@ -63,3 +63,7 @@ at_03C05E:
 |@ path 03C04C to 03C052 = 20 1
 |@ path 03C058 to exit = 20 1
 |@ path 03C05E to exit = 36 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03C03C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C04E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C060 1 ignored : the unused high byte of the bit number word

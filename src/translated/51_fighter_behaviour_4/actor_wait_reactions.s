@@ -204,3 +204,10 @@ at_03CE9A:
 |@ path 03CE8E t to exit = 38 3
 |@ path 03CE8E n to exit = 52 4
         | $03CE9C: a word that no path runs; $03CE9E: the launch records, ROM data
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03CCDE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CD20 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CD6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CE06 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CE48 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CE96 1 ignored : the unused high byte of the byte immediate word

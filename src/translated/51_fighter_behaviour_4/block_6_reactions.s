@@ -178,3 +178,15 @@ at_03D3F0:
 |@ path 03D3DE t to 03C066 = 38 3
 |@ path 03D3DE n to exit = 60 4
 |@ path 03D3F0 to exit = 20 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D2D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D2E2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D2F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D2FE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D326 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D354 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D372 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D382 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D3B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D3BA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D3C4 1 ignored : the unused high byte of the bit number word

@@ -99,3 +99,9 @@ at_03E6C6:
 |@ words 03E67C 08EC 0006 007F 4EB9 0000 E9DC 203C 0001 8000 4EB9 0000 EFA6 42AC 003C 42AC 0028
 |@ words 03E69C 42AC 0044 42AC 0048 6000 01D4 4EB9 0000 EA14 4EB9 0003 1120 4E75 302C 0010 D040
 |@ words 03E6BC 303B 000A 4EB9 0007 5302 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03E602 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E614 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E644 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E656 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E67E 1 ignored : the unused high byte of the bit number word

@@ -164,3 +164,10 @@ at_03C882:
 |@ path 03C85E to exit = 44 4
 |@ path 03C870 to exit = 36 2
 |@ path 03C880 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03C79C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C7DA 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C7EC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C82C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C842 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C84C 1 ignored : the unused high byte of the bit number word

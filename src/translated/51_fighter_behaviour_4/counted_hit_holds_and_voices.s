@@ -309,3 +309,15 @@ at_03CC8A:
 |@ path 03CC5A t t to exit = 112 13
 |@ path 03CC5A t n to exit = 122 14
 |@ path 03CC8A to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03CA54 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CA5E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CA98 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CB12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CB48 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CB7E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CB88 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CBC2 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CBE2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CC00 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CC76 1 ignored : the unused high byte of the byte immediate word

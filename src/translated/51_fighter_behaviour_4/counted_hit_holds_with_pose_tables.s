@@ -234,3 +234,11 @@ at_03CA4C:
 |@ path 03CA00 n to exit = 130 10
 |@ path 03CA2A to exit = 56 3
 |@ path 03CA4C to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03C8CA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C908 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C94A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C954 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C984 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C9E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CA1E 1 ignored : the unused high byte of the byte immediate word

@@ -102,3 +102,8 @@ at_03D27E:
 |@ path 03D246 n to exit = 118 8
 |@ path 03D27E to exit = 16 1
 |@ path 03D280 to exit = 48 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D1E8 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D204 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D248 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D25C 1 ignored : the unused high byte of the byte immediate word

@@ -97,3 +97,8 @@ at_03E11C:
 |@ path 03E108 to exit = 46 3
 |@ path 03E11C to exit = 16 1
         | $03E11E: a word that no path runs, left unplaced
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03DDBE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DDD0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E0CC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E0D6 1 ignored : the unused high byte of the bit number word

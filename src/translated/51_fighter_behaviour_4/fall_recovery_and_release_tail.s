@@ -245,3 +245,15 @@ at_03E952:
 |@ words 03E94C 4EB9 0003 1120 4E75
 |@ path 03E94C to exit = 20 1
 |@ path 03E952 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D84A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D85C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D868 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D87E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D8B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D8BE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E84E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E882 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E898 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E906 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E922 1 ignored : the unused high byte of the bit number word

@@ -127,3 +127,8 @@ at_03E03E:
 |@ path 03E016 to exit = 76 4
 |@ path 03E02C to exit = 40 2
 |@ path 03E03E to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03DD94 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DEB8 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DFF8 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E022 1 ignored : the unused high byte of the bit number word

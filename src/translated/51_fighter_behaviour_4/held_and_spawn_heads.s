@@ -181,3 +181,12 @@ at_03DB4C:
 |@ path 03DB2A n to exit = 48 3
 |@ path 03DB3A to exit = 40 2
 |@ path 03DB4C to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D764 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D782 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DA8C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DAD4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DAE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DAF0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DB1A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DB2C 1 ignored : the unused high byte of the bit number word

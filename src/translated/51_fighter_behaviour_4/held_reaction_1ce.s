@@ -178,3 +178,9 @@ at_03D68E:
 |@ path 03D65A to exit = 48 3
 |@ path 03D66A to exit = 60 4
 |@ path 03D68E to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D566 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D5AA 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D610 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D660 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D66C 1 ignored : the unused high byte of the byte immediate word

@@ -201,3 +201,15 @@ at_03DFEA:
 |@ path 03DFD2 to exit = 20 1
 |@ path 03DFD8 to exit = 40 2
 |@ path 03DFEA to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03DC24 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DC36 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DC46 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DD3E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DD48 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DE72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DE84 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DE8E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DFAC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DFBE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DFC8 1 ignored : the unused high byte of the bit number word

@@ -83,3 +83,11 @@ at_03E4A2:
 |@ words 03E466 197C 0000 0085 4EB9 0003 1772 196C 0058 0059 197C 0080 0085 302B 0020 4A2B 0058
 |@ words 03E486 6600 0012 B06C 0020 6E02 4E75 0A2C 0080 0058 4E75 B06C 0020 6D02 4E75 0A2C 0080
 |@ words 03E4A6 0058 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03E40E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E41A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E432 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E440 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E47A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E494 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E4A4 1 ignored : the unused high byte of the byte immediate word

@@ -124,3 +124,6 @@ at_03D740:
 |@ path 03D732 to exit = 16 1
 |@ path 03D740 t to exit = 84 6
 |@ path 03D740 n to exit = 106 7
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D6B0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D6FA 1 ignored : the unused high byte of the bit number word

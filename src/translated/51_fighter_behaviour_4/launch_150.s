@@ -89,3 +89,5 @@ at_03D290:
 |@ cycles 03D280 8
 |@ cycles 03D284 20
 |@ path 03D290 to exit = 90 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D286 1 ignored : the unused high byte of the bit number word

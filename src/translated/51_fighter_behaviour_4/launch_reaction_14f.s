@@ -165,4 +165,8 @@ at_03C582:
 |@ path 03C55E n to 03C560 = 8 1
 |@ path 03C55E t t to exit = 56 4
 |@ path 03C582 to exit = 16 1
-
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03C470 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C47A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C540 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C568 1 ignored : the unused high byte of the bit number word

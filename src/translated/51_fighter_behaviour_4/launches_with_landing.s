@@ -127,3 +127,12 @@ at_03E0C8:
 |@ path 03E092 to exit = 84 5
 |@ path 03E0B2 t to exit = 104 7
 |@ path 03E0C8 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03DF30 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DF4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DF54 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DF6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E070 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E094 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E09A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E0B4 1 ignored : the unused high byte of the byte immediate word

@@ -182,3 +182,16 @@ at_03E3E8:
 |@ words 03E392 297C 0000 3000 0048 42AC 0044 203C FFFC 0000 4EB9 0003 11A8 203C FFFF E000 4EB9
 |@ words 03E3B2 0003 11B4 6000 FF38 4EB9 0006 2B8A 4EB9 0006 2E4C 197C 000A 00AE 266C 0094 303C
 |@ words 03E3D2 0000 082B 0007 00C8 6600 0006 303C 1AB8 4EB9 0007 5302 6000 E2CA
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03E196 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E1A0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E1C6 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E1D2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E22C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E23A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E328 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E330 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E356 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E362 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E3C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E3D6 1 ignored : the unused high byte of the bit number word

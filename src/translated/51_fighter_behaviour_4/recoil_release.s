@@ -107,3 +107,10 @@ at_03DD22:
 |@ path 03DD10 c0 to exit = 134 7
 |@ path 03DD10 c32 to exit = 198 7
 |@ path 03DD22 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03DC6C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DCB8 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DCD6 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DCE8 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DCF2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DCFC 1 ignored : the unused high byte of the bit number word

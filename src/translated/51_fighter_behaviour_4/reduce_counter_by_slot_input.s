@@ -52,3 +52,6 @@ at_03E826:
 |@ chosen 03E823 1 : the BNE.S's reach: the button's count right after the RTS of no button
 |@ chosen 03E826 6 : the button's count and its RTS, placed in front of the unrun word rather than after it
         | $03E82C: a word that no path runs; $03E82E: the counted codes, ROM data
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03E7E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E820 1 ignored : the unused high byte of the byte immediate word

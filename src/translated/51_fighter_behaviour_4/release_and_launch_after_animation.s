@@ -84,3 +84,9 @@ at_03E5DA:
 |@ words 03E586 0044 203C FFFD 2000 4EB9 0000 EFA6 266C 0094 082B 0006 00C8 671C 297C 0000 6800
 |@ words 03E5A6 0048 297C 000E A000 0044 203C FFFC E000 4EB9 0000 EFA6 28BC 0003 E5C2 4EB9 0000
 |@ words 03E5C6 EFCE 4A80 6F00 026C 4EB9 0000 EA14 4EB9 0003 1120 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03E516 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E524 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E536 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E56E 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E59A 1 ignored : the unused high byte of the bit number word

@@ -135,3 +135,11 @@ at_03DE48:
 |@ path 03DE0E t to exit = 46 3
 |@ path 03DE38 t to exit = 84 6
 |@ path 03DE48 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03DB82 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DB94 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DB9E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DBE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03DDFE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DE10 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DE1A 1 ignored : the unused high byte of the byte immediate word

@@ -219,3 +219,6 @@ at_03D13A:
 |@ path 03D0F4 t t n n to exit = 184 15
 |@ path 03D0F4 t n t to exit = 160 14
         | $03D148: a word that no path runs, left unplaced
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D020 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D0BE 1 ignored : the unused high byte of the bit number word

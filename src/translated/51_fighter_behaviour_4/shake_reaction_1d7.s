@@ -97,3 +97,9 @@ at_03E7C4:
 |@ decode 03E752 "BSR.W $03E7C6"
 |@ decode 03E762 "BSR.W $03C648"
 |@ decode 03E7B4 "BLE.W $03E838"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03E702 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E714 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E720 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E742 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E79C 1 ignored : the unused high byte of the bit number word

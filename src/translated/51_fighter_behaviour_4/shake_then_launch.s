@@ -183,3 +183,8 @@ at_03DA7C:
 |@ path 03DA5E to exit = 40 2
 |@ path 03DA6A n to exit = 36 3
 |@ path 03DA6A t t to exit = 88 7
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D954 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D994 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D9EC 1 ignored : the unused high byte of the bit number word
+|@ chosen 03DA38 1 ignored : the unused high byte of the bit number word

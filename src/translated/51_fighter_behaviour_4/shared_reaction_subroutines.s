@@ -163,3 +163,8 @@ at_03C77A:
 |@ cycles 03C774 20
 |@ cycles 03C77A 16
 |@ path 03C762 to exit = 74 7
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03C462 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C468 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C658 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C770 1 ignored : the unused high byte of the bit number word

@@ -150,3 +150,9 @@ at_03D536:
 |@ path 03D50E to exit = 60 5
 |@ path 03D524 to exit = 40 2
 |@ path 03D536 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03D404 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D422 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D450 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D4F4 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D526 1 ignored : the unused high byte of the bit number word

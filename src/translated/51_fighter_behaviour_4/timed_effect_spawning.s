@@ -47,3 +47,7 @@ at_03E504:
 |@ words 03E4EC 197C 0005 00B6 4DF9 0004 13A2 3E3C 6000 2C0C 4EB9 0000 126E 4E75
 |@ decode 03E4E6 "BMI.S $03E4EC"
 |@ chosen 03E4E7 1 : the BMI.S past the RTS and the word after it, which puts the return point of create_task at $03E504
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03E4B4 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E4C2 1 ignored : the unused high byte of the bit number word
+|@ chosen 03E4EE 1 ignored : the unused high byte of the byte immediate word

@@ -91,3 +91,6 @@ at_03E2EE:
 |@ words 03E2A6 297C 0000 7A00 0048 297C 000F 8000 0044 203C FFFF 4000 4EB9 0000 EFA6 28BC 0003
 |@ words 03E2C6 E2C8 0C6C 0103 0028 6F06 397C 0103 0028 4EB9 0000 EFCE 4A80 6F00 0558 4EB9 0000
 |@ words 03E2E6 EA14 4EB9 0003 1120 4E75
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03E252 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03E25C 1 ignored : the unused high byte of the bit number word

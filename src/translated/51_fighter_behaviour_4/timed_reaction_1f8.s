@@ -130,3 +130,9 @@ at_03C88C:
 |@ cycles 03C8A0 10
 |@ path 03C884 to exit = 162 11
 |@ path 03C88C to exit = 138 9
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03C6B6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C6C0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C736 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C88E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C894 1 ignored : the unused high byte of the byte immediate word

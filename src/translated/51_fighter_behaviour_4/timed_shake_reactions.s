@@ -235,3 +235,16 @@ at_03D7F4:
 |@ path 03D7DC t to exit = 46 3
 |@ path 03D7DC n to exit = 98 7
 |@ path 03D7F4 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03C586 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C590 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C678 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C682 1 ignored : the unused high byte of the bit number word
+|@ chosen 03C69C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03C6A6 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CAC2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CACC 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D186 1 ignored : the unused high byte of the bit number word
+|@ chosen 03D192 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D1A6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03D7DE 1 ignored : the unused high byte of the bit number word

@@ -132,3 +132,9 @@ at_03CFE0:
 |@ path 03CFCE t t to exit = 88 7
 |@ path 03CFCE t n to exit = 110 8
 |@ path 03CFE0 to exit = 16 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03CF22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CF50 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CF5A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03CF7A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03CFB8 1 ignored : the unused high byte of the bit number word

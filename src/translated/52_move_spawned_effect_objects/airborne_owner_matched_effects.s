@@ -107,3 +107,7 @@ at_03F8F8:
 |@ decode 03F8DE "BSR.W $03ECB0"
 |@ decode 03F8E2 "BNE.W $03EC5A"
 |@ path 03F8E2 n to exit = 52 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03F83C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F8C4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F8D4 1 ignored : the unused high byte of the bit number word

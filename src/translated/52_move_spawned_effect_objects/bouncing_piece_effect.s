@@ -141,3 +141,8 @@ at_03FE40:
 |@ path 03FDD2 t to exit = 54 4
 |@ path 03FE20 t to exit = 80 8
         | $03FE42-$03FEB1: the three tables, data that no path runs
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03FD48 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FD4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FD74 1 ignored : the unused high byte of the bit number word
+|@ chosen 03FDBE 1 ignored : the unused high byte of the byte immediate word

@@ -200,3 +200,12 @@ at_042324:
 |@ path 0422F2 t to 001326 = 34 3
 |@ path 0422F2 n t to exit = 98 7
 |@ path 0422F2 n n to exit = 120 8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03EC68 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EC8E 1 ignored : the unused high byte of the bit number word
+|@ chosen 040C36 1 ignored : the unused high byte of the bit number word
+|@ chosen 041B46 1 ignored : the unused high byte of the bit number word
+|@ chosen 041B58 1 ignored : the unused high byte of the bit number word
+|@ chosen 041B9A 1 ignored : the unused high byte of the bit number word
+|@ chosen 041BA6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04230E 1 ignored : the unused high byte of the bit number word

@@ -97,3 +97,9 @@ at_03F5FC:
 |@ path 03F5CA t to exit = 54 4
 |@ path 03F5E8 t to exit = 46 3
 |@ path 03F5E8 n to exit = 72 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03F58C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F596 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F5A8 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F5BC 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F5EA 1 ignored : the unused high byte of the bit number word

@@ -75,3 +75,7 @@ at_03EA26:
 |@ path 03E962 to exit = 80 5
 |@ path 03EA10 n to exit = 48 3
 |@ path 03EA10 t to 001326 = 38 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03E9EE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EA00 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EA12 1 ignored : the unused high byte of the bit number word

@@ -60,3 +60,9 @@ at_03FBAE:
 |@ path 03FB06 to exit = 52 4
 |@ path 03FB8C t to exit = 102 7
 |@ path 03FB8C n to exit = 108 8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03FB00 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FB1E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FB3C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FB5A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FBA4 1 ignored : the unused high byte of the bit number word

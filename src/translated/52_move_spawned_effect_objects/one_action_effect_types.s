@@ -155,3 +155,12 @@ at_03F3AC:
 |@ decode 03F3AC "BRA.W $03EC60"
 |@ path 03F370 t t to exit = 156 11
 |@ path 03F370 n n to exit = 172 13
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03F186 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F198 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F220 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F22C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F30C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F378 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F394 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F3A2 1 ignored : the unused high byte of the bit number word

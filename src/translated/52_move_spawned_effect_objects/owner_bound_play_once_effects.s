@@ -81,3 +81,6 @@ at_040654:
         .word   0x6000, (0x3fc02-0x4065c)&0xffff | bra.w the shared tail
 |@ decode 04065A "BRA.W $03FC02"
 |@ path 040654 to 03FC02 = 26 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03FBF2 1 ignored : the unused high byte of the bit number word
+|@ chosen 04064A 1 ignored : the unused high byte of the bit number word

@@ -140,3 +140,10 @@ at_0412B2:
 |@ decode 04128E "BNE.W $03EC5A"
 |@ decode 041298 "BNE.W $03F032"
 |@ decode 0412A2 "BNE.W $03EC5A"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03ED16 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EE3C 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EE54 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F10C 1 ignored : the unused high byte of the bit number word
+|@ chosen 041294 1 ignored : the unused high byte of the bit number word
+|@ chosen 04129E 1 ignored : the unused high byte of the bit number word

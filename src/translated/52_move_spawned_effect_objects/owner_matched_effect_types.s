@@ -220,3 +220,22 @@ at_03F6A4:
 |@ path 03F5FE to exit = 32 3
 |@ path 03F644 to exit = 80 4
 |@ path 03F68E n to exit = 52 3
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03EDD6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03EE14 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EEC4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03EEFA 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EFAA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03EFE0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F08C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F0C2 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F286 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F2BC 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F402 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F412 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F426 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F49E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F4AE 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F4C2 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F64C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F652 1 ignored : the unused high byte of the bit number word

@@ -106,3 +106,10 @@ at_03FFA0:
 |@ path 03FF20 n t to exit = 74 5
 |@ path 03FF20 n n to exit = 92 6
 |@ path 03FF64 n t t to exit = 128 12
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03FEEE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FEFA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FF02 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FF10 1 ignored : the unused high byte of the bit number word
+|@ chosen 03FF22 1 ignored : the unused high byte of the bit number word
+|@ chosen 03FF34 1 ignored : the unused high byte of the byte immediate word

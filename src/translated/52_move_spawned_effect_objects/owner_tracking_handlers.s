@@ -104,3 +104,9 @@ at_03F6D2:
 |@ decode 03F6B0 "BNE.W $03EC5A"
 |@ decode 03F6B8 "BEQ.W $03EC5A"
 |@ decode 03F6C2 "BNE.W $03F02A"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03EF3A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F0EA 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F102 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F12A 1 ignored : the unused high byte of the bit number word
+|@ chosen 03F6BE 1 ignored : the unused high byte of the bit number word

@@ -76,7 +76,15 @@ at_03FCDE:
 |@ chosen 03FC3E 2 : ANDI.B for the side bit (AND.B # is as long)
 |@ chosen 03FC5C 2 : pick_spot_offset called by BSR.W (JSR d16(PC) is as long and as fast)
 |@ chosen 03FC7E 2 : the owner test called by BSR.W (the same)
-|@ chosen 03FCC4 12 : the index by ANDI.W and two ADD.W and the table base by a PC-relative LEA (a shift by two with an absolute LEA is as long)
+| From the return of random_byte to the table at $03FCE2 no address is given inside the 30 bytes:
+| the index by ANDI.W and two ADD.W and the table base by a PC-relative LEA (a shift by two with an
+| absolute LEA is as long, one by LSL.W #2 shorter), the facing test by TST.B and BEQ.W (BEQ.S is
+| shorter), and so where each later instruction lies.
+|@ chosen 03FCC4 30 : the forms of pick_spot_offset after random_byte
+| The bit-7 tests: BTST #7 and BNE.W against TST.B and BMI.W, two bytes shorter, which would move
+| the call after them up to the next return point.
+|@ chosen 03FC86 16 : BTST #7,126(A4), BNE.W and the call of copy_parent_position
+|@ chosen 03FCA6 16 : BTST #7,206(A3), BNE.W and the call of update_object
 |@ decode 03FC7E "BSR.W $03ECB0"
 |@ decode 03FC82 "BNE.W $03EC5A"
 |@ decode 03FCAC "BNE.W $03F02A"
@@ -91,3 +99,8 @@ at_03FD00:
 |@ decode 03FD00 "ORI.W #$41FA,D0"
 |@ decode 03FD04 "MOVE.W (A6)+,-(A2)"
 |@ path 03FD00 to exit = 44 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03FC40 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FC46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FC52 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FC6E 1 ignored : the unused high byte of the bit number word

@@ -64,3 +64,6 @@ at_03F80E:
 |@ path 03F790 to exit = 116 9
 |@ path 03F804 t to 03EC60 = 80 6
 |@ path 03F800 n to 03EC60 = 94 8
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03F7F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03F7FA 1 ignored : the unused high byte of the bit number word

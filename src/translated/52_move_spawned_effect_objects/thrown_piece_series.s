@@ -66,3 +66,7 @@ at_03FACA:
 |@ path 03FAAE t to 001326 = 26 3
 |@ path 03FAAE n t to 001326 = 54 5
 |@ path 03FAAE n n to exit = 64 5
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03FA6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03FA98 1 ignored : the unused high byte of the bit number word
+|@ chosen 03FAB6 1 ignored : the unused high byte of the bit number word

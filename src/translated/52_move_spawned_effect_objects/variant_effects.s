@@ -202,3 +202,14 @@ at_03EC3C:
 |@ path 03EC1A to exit = 32 3
 |@ path 03EC30 to exit = 32 3
 |@ path 03EBE4 to 03EA8C = 26 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 03EAC0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EAF0 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EB68 1 ignored : the unused high byte of the bit number word
+|@ chosen 03EBC8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03EBCE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03EBE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03EBFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03EC12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03EC28 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 03EC3E 1 ignored : the unused high byte of the byte immediate word

@@ -169,3 +169,10 @@ at_0407C4:
 |@ inside 040748 040746
 |@ decode 040748 "ORI #$AC,CCR"
 |@ decode 04074C "ORI.B #$AC,$44(A0)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0406DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0406E4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0406FC 1 ignored : the unused high byte of the bit number word
+|@ chosen 04078E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 040798 1 ignored : the unused high byte of the bit number word
+|@ chosen 0407B0 1 ignored : the unused high byte of the bit number word

@@ -285,3 +285,10 @@ at_040E1E:
 |@ decode 040E0C "ORI.W #$303C,$0(A0,D0.W)"
 |@ inside 040C12 040C10
 |@ decode 040C12 "ORI.B #$AC,$003C.W"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 040BBA 1 ignored : the unused high byte of the bit number word
+|@ chosen 040CE2 1 ignored : the unused high byte of the bit number word
+|@ chosen 040D3C 1 ignored : the unused high byte of the bit number word
+|@ chosen 040DA4 1 ignored : the unused high byte of the bit number word
+|@ chosen 040DE8 1 ignored : the unused high byte of the bit number word
+|@ chosen 040E14 1 ignored : the unused high byte of the bit number word

@@ -415,3 +415,7 @@ at_040592:
 |@ decode 04042E "ORI.B #$00,$18(A4,D0.W)"
 |@ inside 040508 040506
 |@ decode 040508 "ORI.B #$C0,D1"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 04055E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 040564 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04056E 1 ignored : the unused high byte of the bit number word

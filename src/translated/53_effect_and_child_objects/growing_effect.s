@@ -93,3 +93,8 @@ at_040F24:
 |@ decode 040EA0 "ORI.B #$02,D7"
 |@ inside 040F0A 040F08
 |@ decode 040F0A "ORI.B #$0E,D4"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 040E8E 1 ignored : the unused high byte of the bit number word
+|@ chosen 040EAA 1 ignored : the unused high byte of the bit number word
+|@ chosen 040EE2 1 ignored : the unused high byte of the bit number word
+|@ chosen 040F10 1 ignored : the unused high byte of the bit number word

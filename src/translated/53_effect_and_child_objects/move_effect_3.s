@@ -103,3 +103,7 @@ at_0408F2:
 |@ path 0408D4 n n to exit = 84 5
 |@ path 0408D4 n t to exit = 58 4
 |@ path 0408D4 t to 001326 = 22 2
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 04081A 1 ignored : the unused high byte of the bit number word
+|@ chosen 040828 1 ignored : the unused high byte of the bit number word
+|@ chosen 0408DA 1 ignored : the unused high byte of the bit number word

@@ -122,3 +122,8 @@ at_040A9E:
 |@ decode 040A8A "ORI.B #$7E,D7"
 |@ inside 040A9C 040A98
 |@ decode 040A9C "MOVE.L $4E75(A6),(A2)+"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0409FC 1 ignored : the unused high byte of the bit number word
+|@ chosen 040A36 1 ignored : the unused high byte of the bit number word
+|@ chosen 040A5E 1 ignored : the unused high byte of the bit number word
+|@ chosen 040A80 1 ignored : the unused high byte of the bit number word

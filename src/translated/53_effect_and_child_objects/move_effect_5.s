@@ -104,3 +104,7 @@ at_040B5C:
 |@ decode 040B14 "ORI.B #$26,D4"
 |@ inside 040B48 040B44
 |@ decode 040B48 "MOVE.L $4E75(A6),(A2)+"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 040AEC 1 ignored : the unused high byte of the bit number word
+|@ chosen 040B30 1 ignored : the unused high byte of the bit number word
+|@ chosen 040B52 1 ignored : the unused high byte of the bit number word

@@ -84,3 +84,5 @@ at_0409A6:
 |@ decode 040948 "ORI.B #$C8,D6"
 |@ inside 040988 040986
 |@ decode 040988 "ORI.B #$DC,D0"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 040982 1 ignored : the unused high byte of the bit number word

@@ -112,3 +112,8 @@ at_04101E:
 |@ inside 041006 041004
 |@ decode 041006 "ADD.L $6600(A2),D6"
 |@ decode 04100A "ADD.W (A0),D6"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 040F52 1 ignored : the unused high byte of the bit number word
+|@ chosen 040F7E 1 ignored : the unused high byte of the bit number word
+|@ chosen 040FC8 1 ignored : the unused high byte of the bit number word
+|@ chosen 040FF4 1 ignored : the unused high byte of the bit number word

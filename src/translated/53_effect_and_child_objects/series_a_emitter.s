@@ -196,3 +196,5 @@ at_04026A:
 |@ decode 040224 "BRA.W $042E32"
 |@ decode 040238 "BRA.W $042E46"
 |@ decode 04023E "ORI.B #$6E,D0"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 04019C 1 ignored : the unused high byte of the byte immediate word

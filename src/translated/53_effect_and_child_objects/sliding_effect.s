@@ -75,3 +75,6 @@ at_041448:
 |@ inside 041400 0413FE
 |@ decode 041400 "ORI.B #$00,D4"
 |@ words 0413A2 41FA 1E7E 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 04141C 1 ignored : the unused high byte of the bit number word
+|@ chosen 041434 1 ignored : the unused high byte of the bit number word

@@ -112,3 +112,5 @@ at_041624:
 |@ path 04160A n to exit = 120 7
 |@ path 04160A t to exit = 42 3
 |@ path 041618 to exit = 72 4
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 041626 1 ignored : the unused high byte of the byte immediate word

@@ -337,3 +337,17 @@ at_0413A0:
 |@ decode 04123C "ORI.B #$AC,$44(A0)"
 |@ inside 041306 041304
 |@ decode 041306 "ADDX.L D0,D4"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 041072 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0410A8 1 ignored : the unused high byte of the bit number word
+|@ chosen 041120 1 ignored : the unused high byte of the bit number word
+|@ chosen 041134 1 ignored : the unused high byte of the bit number word
+|@ chosen 0411BA 1 ignored : the unused high byte of the bit number word
+|@ chosen 0411CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0411DC 1 ignored : the unused high byte of the bit number word
+|@ chosen 04125E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0412D0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0412FA 1 ignored : the unused high byte of the bit number word
+|@ chosen 04135A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04136E 1 ignored : the unused high byte of the bit number word
+|@ chosen 04137C 1 ignored : the unused high byte of the bit number word

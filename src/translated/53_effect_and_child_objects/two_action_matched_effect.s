@@ -84,3 +84,5 @@ at_041514:
 |@ inside 041500 0414FE
 |@ decode 041500 "ORI.B #$7E,D7"
 |@ words 04144A 41FA 1DD6 4E71 4EB9 0001 21C0   | the record load, the NOP and the call
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0414D8 1 ignored : the unused high byte of the bit number word

@@ -605,3 +605,10 @@ at_043176:                                      | afterimage_no_end_test
 |@ chosen 043160 8 : the fighter's byte test with a BEQ.W over a lone RTS
 |@ chosen 04316E 2 : the mask by ANDI.L (AND.L # is as long)
 |@ chosen 043176 2 : D0 := 0 by MOVEQ (CLR.L is as long)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 042DE4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 042E12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 043038 1 ignored : the unused high byte of the bit number word
+|@ chosen 043078 1 ignored : the unused high byte of the bit number word
+|@ chosen 0430B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 043126 1 ignored : the unused high byte of the byte immediate word

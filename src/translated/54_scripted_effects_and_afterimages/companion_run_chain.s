@@ -126,3 +126,11 @@ at_042286:
 |@ inside 042208 042206
 |@ decode 042208 "ORI.B #$CE,D0"
 |@ decode 042266 "BSR.W $042BD4"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 04213E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04216E 1 ignored : the unused high byte of the bit number word
+|@ chosen 042196 1 ignored : the unused high byte of the bit number word
+|@ chosen 0421F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 042242 1 ignored : the unused high byte of the bit number word
+|@ chosen 042254 1 ignored : the unused high byte of the bit number word
+|@ chosen 042270 1 ignored : the unused high byte of the byte immediate word

@@ -166,3 +166,10 @@ at_042BD2:
 |@ inside 042B24 042B22
 |@ decode 042B24 "ORI #$AC,CCR"
 |@ decode 042B28 "ORI.B #$AC,68(A0)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 042A80 1 ignored : the unused high byte of the bit number word
+|@ chosen 042ACC 1 ignored : the unused high byte of the bit number word
+|@ chosen 042B5C 1 ignored : the unused high byte of the bit number word
+|@ chosen 042B8E 1 ignored : the unused high byte of the bit number word
+|@ chosen 042BA0 1 ignored : the unused high byte of the bit number word
+|@ chosen 042BAE 1 ignored : the unused high byte of the bit number word

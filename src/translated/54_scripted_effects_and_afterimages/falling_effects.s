@@ -264,3 +264,22 @@ at_041BD0:
 |@ decode 041BB0 "JSR $1022(PC)"
 |@ decode 041BB4 "BNE.W $03EC46"
 |@ decode 041BC0 "BLE.W $03EC46"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 041752 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041778 1 ignored : the unused high byte of the bit number word
+|@ chosen 0417FC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04181E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041834 1 ignored : the unused high byte of the bit number word
+|@ chosen 041846 1 ignored : the unused high byte of the bit number word
+|@ chosen 04186C 1 ignored : the unused high byte of the bit number word
+|@ chosen 04187E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0418B6 1 ignored : the unused high byte of the bit number word
+|@ chosen 0418C2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041AEA 1 ignored : the unused high byte of the bit number word
+|@ chosen 041B02 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041B18 1 ignored : the unused high byte of the bit number word
+|@ chosen 041B2A 1 ignored : the unused high byte of the bit number word
+|@ chosen 041B46 1 ignored : the unused high byte of the bit number word
+|@ chosen 041B58 1 ignored : the unused high byte of the bit number word
+|@ chosen 041B9A 1 ignored : the unused high byte of the bit number word
+|@ chosen 041BA6 1 ignored : the unused high byte of the byte immediate word

@@ -70,3 +70,5 @@ at_04240C:
 |@ chosen 042370 8 : the facing test as TST.B with a word branch over the NEG (a CMPI.B #0 with a short branch is as long)
 |@ inside 042408 042406
 |@ decode 042408 "ORI.B #$7F,D6"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 0423A6 1 ignored : the unused high byte of the bit number word

@@ -110,3 +110,7 @@ at_042950:
 |@ chosen 042826 10 : the owner formed by MOVEA.W and ADDA.L (LEA of $100000 with ADDA.W of the parent word is as long)
 |@ chosen 04291A 10 : the row offset by MOVEQ, MOVE.B and MULU
 |@ chosen 042924 8 : the row address by an absolute LEA with ADDA.W of the offset
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 04289A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0428A4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0428FC 1 ignored : the unused high byte of the bit number word

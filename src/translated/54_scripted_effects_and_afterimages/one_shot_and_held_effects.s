@@ -147,3 +147,12 @@ at_0429DA:
 at_0429E0:
         rts
 |@ chosen 042984 6 : the record loaded by a PC-relative LEA with a NOP (the absolute LEA is as long)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 04241A 1 ignored : the unused high byte of the bit number word
+|@ chosen 04248A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0424F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04278E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0427E4 1 ignored : the unused high byte of the bit number word
+|@ chosen 0427F6 1 ignored : the unused high byte of the bit number word
+|@ chosen 042802 1 ignored : the unused high byte of the bit number word
+|@ chosen 0429C4 1 ignored : the unused high byte of the bit number word

@@ -185,3 +185,14 @@ at_042736:
 |@ decode 042716 "BSR.W $042BD4"
 |@ decode 04271A "BNE.W $03EC46"
 |@ decode 042726 "BLE.W $03EC46"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 042556 1 ignored : the unused high byte of the bit number word
+|@ chosen 04256E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 042584 1 ignored : the unused high byte of the bit number word
+|@ chosen 0425B8 1 ignored : the unused high byte of the bit number word
+|@ chosen 04261E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04262A 1 ignored : the unused high byte of the bit number word
+|@ chosen 042684 1 ignored : the unused high byte of the bit number word
+|@ chosen 04269C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0426B2 1 ignored : the unused high byte of the bit number word
+|@ chosen 042706 1 ignored : the unused high byte of the bit number word

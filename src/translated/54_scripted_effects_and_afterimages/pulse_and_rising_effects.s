@@ -184,3 +184,15 @@ at_041D3C:
 |@ inside 041CEC 041CEA
 |@ decode 041CEC "ORI.B #$00,D5"
 |@ decode 041D2C "BHI.W $03EC46"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 041668 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04168A 1 ignored : the unused high byte of the bit number word
+|@ chosen 0416A4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041C2E 1 ignored : the unused high byte of the bit number word
+|@ chosen 041C46 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041C5C 1 ignored : the unused high byte of the bit number word
+|@ chosen 041C6E 1 ignored : the unused high byte of the bit number word
+|@ chosen 041CB2 1 ignored : the unused high byte of the bit number word
+|@ chosen 041CC4 1 ignored : the unused high byte of the bit number word
+|@ chosen 041CFC 1 ignored : the unused high byte of the bit number word
+|@ chosen 041D0E 1 ignored : the unused high byte of the bit number word

@@ -72,3 +72,7 @@ at_042324:
 |@ inside 0422D8 0422D6
 |@ decode 0422D8 "ORI.B #$00,(A0)"
 |@ decode 0422F6 "BNE.W $03EC5A"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 041EB4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 0422A6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04230E 1 ignored : the unused high byte of the bit number word

@@ -272,3 +272,20 @@ at_041E88:
 |@ decode 041E1A "ORI.B #$1E,D4"
 |@ decode 041E6C "BSR.W $042BD4"
 |@ decode 041E78 "BRA.W $03EC46"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 041978 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 04198E 1 ignored : the unused high byte of the bit number word
+|@ chosen 0419A0 1 ignored : the unused high byte of the bit number word
+|@ chosen 0419BC 1 ignored : the unused high byte of the bit number word
+|@ chosen 0419CE 1 ignored : the unused high byte of the bit number word
+|@ chosen 0419E2 1 ignored : the unused high byte of the bit number word
+|@ chosen 041A24 1 ignored : the unused high byte of the bit number word
+|@ chosen 041A4A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041A8E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041DC0 1 ignored : the unused high byte of the bit number word
+|@ chosen 041DEE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041E0E 1 ignored : the unused high byte of the bit number word
+|@ chosen 041E20 1 ignored : the unused high byte of the bit number word
+|@ chosen 041E34 1 ignored : the unused high byte of the bit number word
+|@ chosen 041E5C 1 ignored : the unused high byte of the bit number word
+|@ chosen 041E74 1 ignored : the unused high byte of the byte immediate word

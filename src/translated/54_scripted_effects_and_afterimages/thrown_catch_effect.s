@@ -199,3 +199,13 @@ at_0420F6:
 |@ decode 0420F2 "ORI.B #$EE,D0"
 |@ decode 042076 "BSR.W $042BD4"
 |@ decode 04207A "BNE.W $03EC46"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 041F02 1 ignored : the unused high byte of the bit number word
+|@ chosen 041F1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 041F30 1 ignored : the unused high byte of the bit number word
+|@ chosen 041F68 1 ignored : the unused high byte of the bit number word
+|@ chosen 041FE0 1 ignored : the unused high byte of the bit number word
+|@ chosen 041FF6 1 ignored : the unused high byte of the bit number word
+|@ chosen 04201E 1 ignored : the unused high byte of the bit number word
+|@ chosen 042066 1 ignored : the unused high byte of the bit number word
+|@ chosen 0420D2 1 ignored : the unused high byte of the byte immediate word

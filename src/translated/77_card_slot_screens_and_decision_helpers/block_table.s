@@ -317,3 +317,5 @@ at_06EF6C:
 |@ chosen 06EF44 14 : MOVEM.L of one register, the loads' order, ROL.W #8, MOVE.W #1
 |@ chosen 06EF58 14 : ADDI.W, EORI.W, MOVE.W #1
 |@ chosen 06EF6C 26 : ADDI.W, EORI.W, MOVEQ #0 with MOVE.B (A3)+ and ADD.W, MOVEM.L of one register
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 06ED2E 1 ignored : the unused high byte of the byte immediate word

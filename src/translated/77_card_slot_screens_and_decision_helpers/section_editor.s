@@ -228,3 +228,6 @@ at_06E678:
 |@ chosen 06E650 8 : MOVEM.L of one register, ADDI.W
 |@ chosen 06E65C 28 : EORI.W, MOVE.W and ADDQ.W, MOVE.W #3, MOVEM.L of one register, MOVE.B (A2)+, MOVEQ #1, JSR abs.L against abs.W
 |@ chosen 06E678 8 : MOVEM.L of one register, ADDI.W
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 06E364 1 ignored : the unused high byte of the byte immediate word
+|@ chosen 06E47E 1 ignored : the unused high byte of the byte immediate word

@@ -81,7 +81,7 @@ at_06F4A4:
         movea.l 8(%a2),%a0
         movea.l 0(%a1,%d3.w),%a1
         movea.l 0(%a0,%d3.w),%a0
-        movea.l (%a1),%a1
+        movea.l (%a1)+,%a1                      | the loaded long replaces the incremented pointer
         movea.l (%a0),%a0
         moveq   #2,%d6
 at_06F506:
@@ -98,7 +98,7 @@ at_06F548:
         movea.l 0x10(%a2),%a0
         movea.l 0(%a1,%d3.w),%a1
         movea.l 0(%a0,%d3.w),%a0
-        movea.l (%a1),%a1
+        movea.l (%a1)+,%a1                      | the loaded long replaces the incremented pointer
         movea.l (%a0),%a0
         moveq   #2,%d6
 at_06F562:
@@ -212,10 +212,10 @@ at_06F7E4:
 |@ words 06F494 7E01 2219 2018 48E6 00C0 2241 2040 7C07 2219 2018 48E6 00C0 4A6C 0080 6600 000E
 |@ words 06F4B4 0280 000F FFFF 0080 0020 0000 2241 2040 3A3C 008B 4EB9 0006 D17E 3091 4EB9 0006
 |@ words 06F4D4 D190 B149 6600 02EE 51CD FFEA 4CDE 0300 51CE FFBE 4CDE 0300 51CF FFA8 226B 0008
-|@ words 06F4F4 206A 0008 2271 3000 2070 3000 2251 2050 7C02 2219 2018 673C 48E6 00C0 4A6C 0080
+|@ words 06F4F4 206A 0008 2271 3000 2070 3000 2259 2050 7C02 2219 2018 673C 48E6 00C0 4A6C 0080
 |@ words 06F514 6600 000E 0280 000F FFFF 0080 0020 0000 2241 2040 3A3C 0053 4EB9 0006 D17E 3091
 |@ words 06F534 4EB9 0006 D190 B149 6600 028A 51CD FFEA 4CDE 0300 51CE FFBC 226B 0010 206A 0010
-|@ words 06F554 2271 3000 2070 3000 2251 2050 7C02 2219 2018 673C 48E6 00C0 4A6C 0080 6600 000E
+|@ words 06F554 2271 3000 2070 3000 2259 2050 7C02 2219 2018 673C 48E6 00C0 4A6C 0080 6600 000E
 |@ words 06F574 0280 000F FFFF 0080 0020 0000 2241 2040 3A3C 008B 4EB9 0006 D17E 3091 4EB9 0006
 |@ words 06F594 D190 B149 6600 022E 51CD FFEA 4CDE 0300 51CE FFBC 226B 000C 206A 000C 2271 3000
 |@ words 06F5B4 2070 3000 7E01 2219 2018 48E6 00C0 2241 2040 7C07 2219 2018 48E6 00C0 4A6C 0080
@@ -413,5 +413,22 @@ at_06F7E4:
 |@ path 06F7C8 to exit = 64 7
 |@ path 06F7E4 to 06F7EA = 20 1
 |@ path 06F7EA to exit = 20 2
+|@ chosen 06F7C8 8 : the order of the four register loads of the line, which the description does not give
 |@ chosen 06F7D0 12 : D2 by MOVE.W #0 and the line by LEA off PC, against CLR.W and an absolute LEA
 |@ chosen 06F7DC 2 : the instruction that does nothing before the call, a NOP
+| The A0 load of the item table of kinds 2 and 4: the long at A0, which (A0) and (A0)+ read alike
+| in 12 cycles (the A1 load beside it says the incremented pointer is replaced, so it is (A1)+).
+|@ chosen 06F502 2 : (A0) against (A0)+, kind 2
+|@ chosen 06F55E 2 : (A0) against (A0)+, kind 4
+| The OR of the address step: ORI.L #$200000,D0 against OR.L #$200000,D0, both 6 bytes and 16
+| cycles; only the opcode word differs.
+|@ chosen 06F44E 2 : ORI.L against OR.L
+|@ chosen 06F4BA 2 : ORI.L against OR.L
+|@ chosen 06F51E 2 : ORI.L against OR.L
+|@ chosen 06F57A 2 : ORI.L against OR.L
+|@ chosen 06F5DE 2 : ORI.L against OR.L
+|@ chosen 06F650 2 : ORI.L against OR.L
+|@ chosen 06F694 2 : ORI.L against OR.L
+|@ chosen 06F6D8 2 : ORI.L against OR.L
+|@ chosen 06F73A 2 : ORI.L against OR.L
+|@ chosen 06F79C 2 : ORI.L against OR.L

@@ -170,3 +170,5 @@ at_06F850:
 |@ chosen 06F252 2 : the return over an RTS and an unused word
 |@ chosen 06F25A 4 : start and select told apart by BEQ.S and BRA.S
 |@ chosen 06F83C 4 : the negative test by BPL.W against BGE.W
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 06F830 1 ignored : the unused high byte of the bit number word

@@ -93,3 +93,5 @@ at_06F170:
 |@ chosen 06F0F4 38 : the cursor by A5, MOVE.W and ADDI.W for the line's address, MULU.W #imm, LEA (PC) and ADDA.L, the loads' order, MOVE.W #0 for D2 and JSR abs.L
 |@ chosen 06F11A 42 : the byte read by A5, ANDI.W, word branches to the RTS, the copy MOVE.W between memory, CLR.W by A5
 |@ chosen 06F146 42 : the screen state by A5, LEA (PC), the direction's read, MULU.W #imm and ADDA.L, the loads' order, JSR abs.L (against abs.W)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 06F0C0 1 ignored : the unused high byte of the byte immediate word

@@ -91,3 +91,5 @@ at_07017A:
 |@ inside 070164 070162
 |@ inside 070166 070162
 |@ chosen 07016A 2 : the step over the mask byte by ADDQ.L against ADDQ.W
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen 070138 1 ignored : the unused high byte of the byte immediate word

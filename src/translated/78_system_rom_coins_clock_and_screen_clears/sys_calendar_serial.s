@@ -165,3 +165,12 @@ at_C12DAE:
 at_C12DB0:                                      | sys_calendar_control_write
         move.b  %d1,0x380051.l
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C12CE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12D4E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12D56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12D72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12D7A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12D90 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12DA0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12DA8 1 ignored : the unused high byte of the byte immediate word

@@ -163,3 +163,12 @@ at_C12EEE:
 at_C12EF0:                                      | sys_calendar_control_write_2
         move.b  %d1,0x280051.l
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C12E26 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12E8E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12E96 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12EB2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12EBA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12ED0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12EE0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12EE8 1 ignored : the unused high byte of the byte immediate word

@@ -85,3 +85,7 @@ at_C12F82:
 |@ chosen C12F4E 2 : the loop test's operand order: CMP.B D2,D5 rather than CMP.B D5,D2 (the branch reads only Z)
 |@ chosen C12F56 8 : the leap February's two tests: CMPI.B #2,D5 then TST.B D3 (the other order, or CMP.B #, is as long)
 |@ chosen C12F7C 4 : the weekday is added through A5 like the other work bytes; the four bytes before the year table stay unplaced
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C12F1E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12F26 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12F48 1 ignored : the unused high byte of the byte immediate word

@@ -213,3 +213,9 @@ at_C13860:
         move.w  %d1,(%a0)+
         rts
 |@ chosen C13868 2 : ADDI.W rather than ADD.W # (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1366A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C136CC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C137D8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C137E2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C137FA 1 ignored : the unused high byte of the byte immediate word

@@ -102,3 +102,7 @@ at_C13462:
 |@ decode C1345E "BSR.W $C139EC"
 |@ chosen C1345A 2 : the lock call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1345E 2 : the restore call's opcode, as at $C1345A
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C133D6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C133DC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13412 1 ignored : the unused high byte of the byte immediate word

@@ -124,3 +124,6 @@ at_C13984:
 |@ chosen C13944 2 : the frame wait's call opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C13948 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen C13968 22 : the kind-3 byte: MOVE.B, ANDI.B #$7F, BTST #0 with BEQ.S over ORI.B #$80, ROL.B #4 (other ways of moving bit 0 into bit 7, or ROR.B #4, fill the room up to $C1397E as well)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1352C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13962 1 ignored : the unused high byte of the byte immediate word

@@ -274,3 +274,13 @@ at_C12A0A:
 |@ chosen C129D4 54 : the sound conditions up to the return point $C12A0A: with every branch short the code is two bytes short of it, so one form is longer; here SUBI.B #1 (a word branch, or JSR $134.W with two more bytes elsewhere, would fill it as well)
 |@ chosen C12A0A 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen C12A10 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C126BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C126F2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1272C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1281C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12826 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1283E 1 ignored : the unused high byte of the bit number word
+|@ chosen C128DE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C128E8 1 ignored : the unused high byte of the bit number word
+|@ chosen C1290A 1 ignored : the unused high byte of the byte immediate word

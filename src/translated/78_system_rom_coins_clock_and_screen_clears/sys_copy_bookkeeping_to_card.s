@@ -157,3 +157,8 @@ at_C12B8E:
         subq.l  #1,%d7
         bne.s   at_C12B8E
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C12A1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12A22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12A30 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12A38 1 ignored : the unused high byte of the bit number word

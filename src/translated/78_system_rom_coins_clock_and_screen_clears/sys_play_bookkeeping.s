@@ -163,3 +163,10 @@ at_C12C56:
 |@ words C12C56 D1AA 024C 246C 8116 D1AA 00CC 42AC 8048 197C 003B 804C 422D 0BBF 13C0 003A 000D 4E75
 |@ chosen C12C24 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen C12C6C 2 : CLR.B rather than SF.B for backup_keep_unlocked; the entry $C12C56 and the next routine at $C12C78 fix every other form
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C12944 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12BFA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12C02 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12C10 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12C2C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12C68 1 ignored : the unused high byte of the byte immediate word

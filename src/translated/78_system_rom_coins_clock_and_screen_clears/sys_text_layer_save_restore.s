@@ -61,3 +61,5 @@ at_C13A3A:
 |@ chosen C139FE 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen C13A0A 2 : MOVEA.L A5,A0 rather than LEA (A5),A0 (same length and time)
 |@ chosen C13A36 2 : CLR.B rather than SF.B for text_layer_saved (the room up to $C13A3C leaves no MOVE.B #0)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C13992 1 ignored : the unused high byte of the byte immediate word

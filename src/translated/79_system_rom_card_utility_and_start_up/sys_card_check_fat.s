@@ -306,3 +306,7 @@ at_C14996:
 |@ chosen C1497C 2 : LSL.W rather than ASL.W
 |@ chosen C1498C 2 : MOVEQ #0 rather than CLR.L
 |@ chosen C14998 2 : ADDQ.L rather than ADDQ.W #4 into an address register (same length, time and effect)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C14794 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14848 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14906 1 ignored : the unused high byte of the byte immediate word

@@ -322,3 +322,30 @@ at_C15474:
 |@ chosen C1541A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15438 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15470 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C151C6 1 ignored : the unused high byte of the bit number word
+|@ chosen C151EA 1 ignored : the unused high byte of the bit number word
+|@ chosen C151F2 1 ignored : the unused high byte of the bit number word
+|@ chosen C151FA 1 ignored : the unused high byte of the bit number word
+|@ chosen C15204 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1520C 1 ignored : the unused high byte of the bit number word
+|@ chosen C15282 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1529E 1 ignored : the unused high byte of the bit number word
+|@ chosen C152A6 1 ignored : the unused high byte of the bit number word
+|@ chosen C152B8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C152C6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C152CE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15312 1 ignored : the unused high byte of the bit number word
+|@ chosen C1531A 1 ignored : the unused high byte of the bit number word
+|@ chosen C15328 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1533A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15382 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C153B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C153C8 1 ignored : the unused high byte of the bit number word
+|@ chosen C153D0 1 ignored : the unused high byte of the bit number word
+|@ chosen C153E8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15408 1 ignored : the unused high byte of the bit number word
+|@ chosen C15410 1 ignored : the unused high byte of the bit number word
+|@ chosen C15416 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15434 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15468 1 ignored : the unused high byte of the byte immediate word

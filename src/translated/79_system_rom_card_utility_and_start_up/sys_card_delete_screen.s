@@ -136,3 +136,12 @@ at_C1556C:
 |@ chosen C1554A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1555C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15568 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C154A6 1 ignored : the unused high byte of the bit number word
+|@ chosen C154CA 1 ignored : the unused high byte of the bit number word
+|@ chosen C154D2 1 ignored : the unused high byte of the bit number word
+|@ chosen C154DC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C154E4 1 ignored : the unused high byte of the bit number word
+|@ chosen C15550 1 ignored : the unused high byte of the bit number word
+|@ chosen C15558 1 ignored : the unused high byte of the bit number word
+|@ chosen C15564 1 ignored : the unused high byte of the byte immediate word

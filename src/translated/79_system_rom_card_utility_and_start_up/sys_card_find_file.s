@@ -320,3 +320,13 @@ at_C14752:
 |@ chosen C1471C 2 : MOVEQ #0 rather than CLR.L for D3
 |@ chosen C1472A 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C1474A 2 : ADDQ.W rather than ADDQ.L #8 into A0 (same length, time and effect)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1450A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14518 1 ignored : the unused high byte of the bit number word
+|@ chosen C14544 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14558 1 ignored : the unused high byte of the bit number word
+|@ chosen C1465A 1 ignored : the unused high byte of the bit number word
+|@ chosen C14682 1 ignored : the unused high byte of the bit number word
+|@ chosen C146BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C146F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1472C 1 ignored : the unused high byte of the byte immediate word

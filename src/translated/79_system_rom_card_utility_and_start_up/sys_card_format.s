@@ -355,3 +355,6 @@ at_C13D28:
 |@ chosen C13CA8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C13CB8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C13CCC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C13A7C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13A82 1 ignored : the unused high byte of the byte immediate word

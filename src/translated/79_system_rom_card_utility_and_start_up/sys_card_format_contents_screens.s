@@ -135,3 +135,15 @@ at_C151A8:
 |@ chosen C15162 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1516A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1516E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C150CE 1 ignored : the unused high byte of the bit number word
+|@ chosen C150D6 1 ignored : the unused high byte of the bit number word
+|@ chosen C150EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1510E 1 ignored : the unused high byte of the bit number word
+|@ chosen C15116 1 ignored : the unused high byte of the bit number word
+|@ chosen C1511C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1512C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15154 1 ignored : the unused high byte of the bit number word
+|@ chosen C15174 1 ignored : the unused high byte of the bit number word
+|@ chosen C1517A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15184 1 ignored : the unused high byte of the byte immediate word

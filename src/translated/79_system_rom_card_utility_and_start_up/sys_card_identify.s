@@ -120,3 +120,7 @@ at_C14E94:                                      | sys_card_write_lock
         move.b  %d0,0x3a0007.l                  | CARD_LOCK_2
         move.b  %d0,0x3a0015.l                  | CARD_LOCK_1
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C149BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C149C6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C149F6 1 ignored : the unused high byte of the byte immediate word

@@ -110,3 +110,9 @@ at_C144DE:
 |@ chosen C1440E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1442C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C14472 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C14420 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14426 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14494 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C144A0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C144BE 1 ignored : the unused high byte of the byte immediate word

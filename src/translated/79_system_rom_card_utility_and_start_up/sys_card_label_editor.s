@@ -272,3 +272,12 @@ at_C157D0:                                      | sys_card_label_marker_record
 |@ chosen C1570E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C157B4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C157C0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1558E 1 ignored : the unused high byte of the bit number word
+|@ chosen C155A6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C155BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C155F6 1 ignored : the unused high byte of the bit number word
+|@ chosen C155FE 1 ignored : the unused high byte of the bit number word
+|@ chosen C15660 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15738 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C157E8 1 ignored : the unused high byte of the byte immediate word

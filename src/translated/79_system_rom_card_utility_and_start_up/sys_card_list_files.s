@@ -99,3 +99,7 @@ at_C13DEE:
 |@ decode C13D36 "JSR $C149A6.L"
 |@ inside C13DC6 C13DC4
 |@ decode C13DC6 "ORI.B #$1,$10(A0,D3.W)"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C13D64 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13D9A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13DD0 1 ignored : the unused high byte of the byte immediate word

@@ -233,3 +233,14 @@ at_C142B4:
 |@ chosen C14290 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C142A0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C142B0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C13E12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13E28 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13E5E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13E9A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13EBA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13EF4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14228 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1422E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1425C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1429A 1 ignored : the unused high byte of the byte immediate word

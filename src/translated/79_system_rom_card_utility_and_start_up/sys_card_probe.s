@@ -317,3 +317,10 @@ probe_refused:
 |@ chosen C14D2C 2 : MOVEQ #0 rather than CLR.L for D6
 |@ decode C14A42 "LEA -$554(PC),A1"   | $C144F0
 |@ decode C14A60 "BSR.W $C14E86"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C14A7C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14A8A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14AB0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14ABC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14AD4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14AFC 1 ignored : the unused high byte of the byte immediate word

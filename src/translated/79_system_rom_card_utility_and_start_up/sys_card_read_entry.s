@@ -168,3 +168,11 @@ at_C143F0:
 |@ chosen C14314 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1436A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C143D6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C142F6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14306 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1431E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1434C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1435C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C143B8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C143C8 1 ignored : the unused high byte of the byte immediate word

@@ -401,3 +401,12 @@ at_C1420E:
 |@ chosen C141CE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C141DE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1420A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C13F12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13F18 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13F36 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13F60 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1401A 1 ignored : the unused high byte of the bit number word
+|@ chosen C1406A 1 ignored : the unused high byte of the bit number word
+|@ chosen C14128 1 ignored : the unused high byte of the bit number word
+|@ chosen C14180 1 ignored : the unused high byte of the bit number word

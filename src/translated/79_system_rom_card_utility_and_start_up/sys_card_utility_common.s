@@ -181,3 +181,12 @@ at_C15986:                                      | sys_queue_screen_text
 |@ chosen C15878 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C158BE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15946 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1582E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15860 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15874 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1589A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15956 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15962 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C15966 1 ignored : the unused high byte of the bit number word
+|@ chosen C15982 1 ignored : the unused high byte of the byte immediate word

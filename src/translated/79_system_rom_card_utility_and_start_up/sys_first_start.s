@@ -85,3 +85,7 @@ at_C1715E:
 |@ chosen C1712C 2 : the acknowledge written as a word (a byte write is as long and as fast)
 |@ chosen C1714A 2 : LEA rather than MOVEA.L # into A5 (same length and time)
 |@ chosen C17146 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C17104 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1710A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1711A 1 ignored : the unused high byte of the byte immediate word

@@ -51,3 +51,6 @@ at_C14F38:
         rts
 |@ chosen C14F04 2 : LSL.W rather than ASL.W
 |@ chosen C14F1A 2 : LSL.W rather than ASL.W
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C14F3A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C14F42 1 ignored : the unused high byte of the byte immediate word

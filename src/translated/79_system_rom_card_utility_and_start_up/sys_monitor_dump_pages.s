@@ -207,3 +207,16 @@ at_C1656C:
 |@ decode C16568 "BSR.W $C16590"
 |@ decode C16586 "SUBQ.L #4,A0"
 |@ decode C16588 "CLR.W (A0)+"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C163DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C163E2 1 ignored : the unused high byte of the bit number word
+|@ chosen C1641A 1 ignored : the unused high byte of the bit number word
+|@ chosen C16444 1 ignored : the unused high byte of the bit number word
+|@ chosen C16478 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C16480 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C164AA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C164B2 1 ignored : the unused high byte of the bit number word
+|@ chosen C164EE 1 ignored : the unused high byte of the bit number word
+|@ chosen C16538 1 ignored : the unused high byte of the bit number word
+|@ chosen C16570 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C16578 1 ignored : the unused high byte of the byte immediate word

@@ -99,3 +99,5 @@ at_C16AB0:
 |@ decode C16A78 "LEA $A70(A5),A1"
 |@ decode C16AAA "MOVE.B (A1)+,D0"
 |@ decode C16AAC "BSR.W $C183E2"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C16928 1 ignored : the unused high byte of the bit number word

@@ -96,3 +96,5 @@ call_page:
 |@ decode C1639C "BRA.W $C162CE"
 |@ decode C163A0 "PEA -$4E(PC)"
 |@ decode C163A6 "MOVEA.L $4(PC,D0.W),A0"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1638A 1 ignored : the unused high byte of the bit number word

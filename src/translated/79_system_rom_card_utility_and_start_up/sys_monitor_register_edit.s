@@ -225,3 +225,19 @@ at_C16A46:
         rts
 
 |@ chosen C1698A 2 : LEA rather than MOVEA.L # into A1 (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C16788 1 ignored : the unused high byte of the bit number word
+|@ chosen C167BE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C167C8 1 ignored : the unused high byte of the bit number word
+|@ chosen C167FC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1680E 1 ignored : the unused high byte of the bit number word
+|@ chosen C16860 1 ignored : the unused high byte of the bit number word
+|@ chosen C1686E 1 ignored : the unused high byte of the bit number word
+|@ chosen C168E4 1 ignored : the unused high byte of the bit number word
+|@ chosen C1691E 1 ignored : the unused high byte of the bit number word
+|@ chosen C169A4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C169AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C169EE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C169F6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C16A1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C16A2E 1 ignored : the unused high byte of the byte immediate word

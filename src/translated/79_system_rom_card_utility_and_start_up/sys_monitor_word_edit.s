@@ -173,4 +173,12 @@ at_C16752:                                      | button C: the value goes to vi
         move.w  0xa6c(%a5),0x3c0000.l           | VRAM_ADDRESS
         move.w  0xa70(%a5),0x3c0002.l           | VRAM_DATA
 1:      rts
-
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C165CA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C165D4 1 ignored : the unused high byte of the bit number word
+|@ chosen C16606 1 ignored : the unused high byte of the bit number word
+|@ chosen C1661E 1 ignored : the unused high byte of the bit number word
+|@ chosen C16686 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C16690 1 ignored : the unused high byte of the bit number word
+|@ chosen C166CC 1 ignored : the unused high byte of the bit number word
+|@ chosen C16754 1 ignored : the unused high byte of the bit number word

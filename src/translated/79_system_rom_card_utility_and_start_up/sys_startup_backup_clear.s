@@ -46,3 +46,8 @@ at_C17B0E:
 |@ chosen C17AF2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17AFA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17B02 2 : ANDI.B rather than AND.B # of the same length and time
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C17ADA 1 ignored : the unused high byte of the bit number word
+|@ chosen C17AE6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17AEA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17B04 1 ignored : the unused high byte of the byte immediate word

@@ -257,3 +257,16 @@ at_C17D5C:
 |@ chosen C17D54 2 : ADDI.B rather than ADD.B # of the same length and time
 |@ chosen C17D5C 2 : ANDI.B rather than AND.B # of the same length and time
 |@ chosen C17D60 2 : ADDI.B rather than ADD.B # of the same length and time
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C17C08 1 ignored : the unused high byte of the bit number word
+|@ chosen C17C18 1 ignored : the unused high byte of the bit number word
+|@ chosen C17C2A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17C32 1 ignored : the unused high byte of the bit number word
+|@ chosen C17C42 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17C58 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17C60 1 ignored : the unused high byte of the bit number word
+|@ chosen C17C66 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17D4C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17D56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17D5E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17D62 1 ignored : the unused high byte of the byte immediate word

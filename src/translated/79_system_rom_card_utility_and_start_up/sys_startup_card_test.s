@@ -122,3 +122,8 @@ at_C17A20:
 |@ chosen C17964 2 : LEA rather than MOVEA.L # into A0 (same length and time)
 |@ decode C17A06 "LEA $72(PC),A1"     | $C17A7A
 |@ decode C17A0C "LEA $88(PC),A1"     | $C17A96
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C17934 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1793A 1 ignored : the unused high byte of the bit number word
+|@ chosen C17972 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C179A0 1 ignored : the unused high byte of the byte immediate word

@@ -103,3 +103,6 @@ at_C172AE:                                      | sys_startup_wait_start_4
 |@ chosen C1721A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17228 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1727C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1724E 1 ignored : the unused high byte of the bit number word
+|@ chosen C172B0 1 ignored : the unused high byte of the bit number word

@@ -270,3 +270,23 @@ at_C175C4:
 |@ chosen C175FC 2 : ADDI.B rather than ADD.B # of the same length and time
 |@ chosen C17602 2 : ANDI.B rather than AND.B # of the same length and time
 |@ chosen C17606 2 : ORI.B rather than OR.B # of the same length and time
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C173AE 1 ignored : the unused high byte of the bit number word
+|@ chosen C173BC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C173F8 1 ignored : the unused high byte of the bit number word
+|@ chosen C17466 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1748A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C174C6 1 ignored : the unused high byte of the bit number word
+|@ chosen C174CE 1 ignored : the unused high byte of the bit number word
+|@ chosen C174DA 1 ignored : the unused high byte of the bit number word
+|@ chosen C174E6 1 ignored : the unused high byte of the bit number word
+|@ chosen C1751A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17546 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17580 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17596 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C175AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C175B2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C175BA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C175FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17604 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17608 1 ignored : the unused high byte of the byte immediate word

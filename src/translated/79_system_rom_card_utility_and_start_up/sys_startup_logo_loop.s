@@ -84,3 +84,7 @@ at_C182AE:
         .word   0x6100, (0xc13a3c-0xc182c8)&0xffff  | bsr.w sys_vram_clear_run; returns to $C182CA
 |@ decode C182C6 "BSR.W $C13A3C"
 |@ chosen C182C6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C17E28 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17E8A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17E90 1 ignored : the unused high byte of the bit number word

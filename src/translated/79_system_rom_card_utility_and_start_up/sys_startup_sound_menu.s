@@ -155,3 +155,13 @@ at_C178DC:
 |@ decode C178D8 "BSR.W $C1870C"
 |@ decode C178DC "DBF D7,$C178D8"
 |@ chosen C178D8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1775C 1 ignored : the unused high byte of the bit number word
+|@ chosen C17764 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17776 1 ignored : the unused high byte of the bit number word
+|@ chosen C177A2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C177AC 1 ignored : the unused high byte of the bit number word
+|@ chosen C177B8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C17842 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C178D0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C178E2 1 ignored : the unused high byte of the byte immediate word

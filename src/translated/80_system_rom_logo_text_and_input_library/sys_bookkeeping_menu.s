@@ -449,3 +449,18 @@ at_C1AE7A:
         dbra    %d7,at_C1AE7A
         rts
 |@ decode C1AE78 "MOVEQ #47,D7"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1A750 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A79C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A7D0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A7D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A7D8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A7DC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A7E4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A7EA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A820 1 ignored : the unused high byte of the bit number word
+|@ chosen C1A834 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A83C 1 ignored : the unused high byte of the bit number word
+|@ chosen C1A94E 1 ignored : the unused high byte of the bit number word
+|@ chosen C1AA76 1 ignored : the unused high byte of the bit number word
+|@ chosen C1AC46 1 ignored : the unused high byte of the bit number word

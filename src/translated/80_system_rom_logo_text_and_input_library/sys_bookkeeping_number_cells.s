@@ -170,3 +170,12 @@ at_C1AE9E:                                      | sys_put_digit: D0.b the digit,
 |@ decode C1AEA2 "MOVE.B #$30,D1"
 
 | $C1AEAC: the detail screens' records (system-ROM data).
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1ADB6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1ADBC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1AE18 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1AE1E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1AE32 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1AE3E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1AE44 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1AEA4 1 ignored : the unused high byte of the byte immediate word

@@ -279,3 +279,9 @@ at_C1AD20:                                      | sys_bookkeeping_total_cell_tai
 |@ decode C1AD1A "MOVE.L #$544F5441,(A0)+"
 |@ decode C1AD20 "MOVE.B #$4C,(A0)+"
 |@ chosen C1AD10 2 : ADDI.W rather than ADD.W # of the same length and time
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1AC92 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1ACFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1AD02 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1AD22 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1AD26 1 ignored : the unused high byte of the byte immediate word

@@ -243,3 +243,12 @@ at_C19AB6:
 |@ chosen C19A92 8 : the order of the text-address and byte loads before the field's call
 |@ chosen C19A9E 8 : the order of the text-address and byte loads before the field's call
 |@ chosen C19AAA 8 : the order of the text-address and byte loads before the field's call
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C199BE 1 ignored : the unused high byte of the bit number word
+|@ chosen C199C6 1 ignored : the unused high byte of the bit number word
+|@ chosen C199DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C199E2 1 ignored : the unused high byte of the bit number word
+|@ chosen C199F2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19A08 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19A10 1 ignored : the unused high byte of the bit number word
+|@ chosen C19A16 1 ignored : the unused high byte of the byte immediate word

@@ -105,3 +105,16 @@ plural:
         rts
 |@ chosen C19E4E 2 : ADDI.B rather than ADD.B # of the same length and time
 |@ chosen C19E68 2 : CMPI.B rather than CMP.B # of the same length and time
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C19D9E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19DAA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19DB2 1 ignored : the unused high byte of the bit number word
+|@ chosen C19DC4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19DD8 1 ignored : the unused high byte of the bit number word
+|@ chosen C19DEA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19E50 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19E56 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19E66 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19E6A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19E70 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19E76 1 ignored : the unused high byte of the byte immediate word

@@ -92,3 +92,5 @@ at_C197BC:
 |@ chosen C197A2 2 : ADDI.W rather than ADD.W # of the same length and time
 |@ chosen C197B0 2 : the operand order of the key compare
 |@ chosen C197B8 2 : ADDQ.L rather than ADDQ.W #4 into A1 (same length, time and effect)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1972A 1 ignored : the unused high byte of the bit number word

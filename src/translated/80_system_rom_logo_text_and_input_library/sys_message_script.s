@@ -176,4 +176,11 @@ at_C18AB6:
 |@ chosen C18A3C 6 : the colour bit's arms: a carry-clear branch over the set colour
 |@ chosen C18A68 66 : the record choice's arms and A3 step, the record-address block after it, and the end's palette clear as MOVE.L #0 (the room up to $C18AAA)
 |@ chosen C18AD2 2 : BSET #7 rather than ORI.B #$80 (same length and time)
-
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C18926 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1892C 1 ignored : the unused high byte of the bit number word
+|@ chosen C1894A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C18990 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C189DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C18AB8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C18AD4 1 ignored : the unused high byte of the bit number word

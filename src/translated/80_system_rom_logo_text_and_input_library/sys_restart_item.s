@@ -23,3 +23,6 @@ at_C196D0:
 restart:
         jmp     0xc11002.l                      | sys_cold_start
 |@ decode C196B2 "BNE.W $C196DC"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C196B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C196D8 1 ignored : the unused high byte of the byte immediate word

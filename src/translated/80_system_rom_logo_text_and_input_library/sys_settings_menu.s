@@ -114,3 +114,8 @@ at_C1B434:                                      | sys_settings_menu_cursor_recor
         move.w  %d1,(%a0)+                      | the character and the text's end
         rts
 |@ chosen C1B43C 10 : 3 x cursor as a copy and two additions, then ADDI.W (other orders leave the same D0 and D2)
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1B0C4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B100 1 ignored : the unused high byte of the bit number word
+|@ chosen C1B108 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B124 1 ignored : the unused high byte of the bit number word

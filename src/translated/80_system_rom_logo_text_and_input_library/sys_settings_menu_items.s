@@ -237,3 +237,30 @@ at_C1B3A2:
 |@ decode C1B39E "LEA $E(PC),A1"
 |@ chosen C1B36E 2 : ANDI.B rather than AND.B # of the same length and time
 |@ chosen C1B37C 12 : the new value as for switch 1
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1B154 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B160 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B168 1 ignored : the unused high byte of the bit number word
+|@ chosen C1B17A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B18E 1 ignored : the unused high byte of the bit number word
+|@ chosen C1B1A0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B218 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B21E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B22E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B232 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B238 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B23E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B248 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B2C4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B2D4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B2DA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B2E6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B2F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B2FE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B32E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B332 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B336 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B33A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B33E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B342 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B370 1 ignored : the unused high byte of the byte immediate word

@@ -435,3 +435,19 @@ at_C1A4BE:
 |@ chosen C1A46A 2 : CMPI.B rather than CMP.B #
 |@ chosen C1A48E 2 : CMPI.B rather than CMP.B #
 |@ chosen C1A4B0 2 : CMPI.B rather than CMP.B #
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1A1D0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A1F2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A330 1 ignored : the unused high byte of the bit number word
+|@ chosen C1A338 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A3DC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A3FA 1 ignored : the unused high byte of the bit number word
+|@ chosen C1A40E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A430 1 ignored : the unused high byte of the bit number word
+|@ chosen C1A436 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A44E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A46C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A480 1 ignored : the unused high byte of the bit number word
+|@ chosen C1A490 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A4A4 1 ignored : the unused high byte of the bit number word
+|@ chosen C1A4B2 1 ignored : the unused high byte of the byte immediate word

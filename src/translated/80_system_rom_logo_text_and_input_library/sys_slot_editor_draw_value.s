@@ -216,3 +216,29 @@ at_C1A6C8:
         move.w  #0xff00,(%a0)+
         rts
 |@ decode C1A6C4 "BSR.W $C183E2"
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1A594 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A598 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A59E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5A6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5AC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5B0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5B4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5B8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5BC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5C0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5C8 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5CE 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A5D2 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A638 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A63C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A642 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A64A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A66A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A66E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A672 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A676 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A69C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A6A0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A6A4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1A6A8 1 ignored : the unused high byte of the byte immediate word

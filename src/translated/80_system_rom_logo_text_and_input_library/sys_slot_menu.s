@@ -167,3 +167,16 @@ at_C1A110:
         move    #0x2700,%sr                     | no vertical blank while the editor selects the slot
 |@ decode C1A11C "MOVE #$2700,SR"
 |@ chosen C1A0F4 24 : the row opening placed so that its call returns to $C1A10C: a long push, the cursor test, long jumps to the settings menu and the sound wait
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C19B7C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19C00 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19C04 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19C08 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19C0C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19C14 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19C1A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19C4C 1 ignored : the unused high byte of the bit number word
+|@ chosen C19C58 1 ignored : the unused high byte of the bit number word
+|@ chosen C19C60 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19C68 1 ignored : the unused high byte of the bit number word
+|@ chosen C1A112 1 ignored : the unused high byte of the byte immediate word

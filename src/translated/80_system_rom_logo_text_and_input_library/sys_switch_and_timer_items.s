@@ -163,3 +163,18 @@ at_C1A02A:
 |@ decode C1A024 "ADD.W D0,D0"
 |@ decode C1A02A "JMP (A0)"
 |@ words C1A026 207B 0004
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C19E80 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19EFC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F0C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F12 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F1E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F28 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F36 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F66 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F6A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F6E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F72 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F76 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19F7A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C19FA8 1 ignored : the unused high byte of the byte immediate word

@@ -12,3 +12,5 @@ at_C1871A:
         bne.s   at_C18714
 at_C1871C:
         rts
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1870E 1 ignored : the unused high byte of the byte immediate word

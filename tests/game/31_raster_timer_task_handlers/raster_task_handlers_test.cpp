@@ -24,25 +24,34 @@ GameMachine& raster_task(GameMachine& m) {
     return m;
 }
 
+// A request without a list runs the ending within the handler, up to its RTS: slot_release
+// cleared, the code consumed and the slot handler of the code installed.
 TEST(RasterTimerTaskHandler, RequestTestLeavesByKindOfRequest) {
+    constexpr uint32_t SLOT_HANDLER_A = 0x0101D8, SLOT_HANDLER_B = 0x010126;
     struct Case {
         const char* what;
         uint32_t request;
         uint32_t exit_pc;
         int64_t cycles;
         uint64_t instructions;
+        uint32_t request_after, handler, d0;
     };
     const Case cases[] = {
-        {"bit 31 clear: returns at once", 0x7F012345, GameMachine::RETURN_SENTINEL, 40, 3},
-        {"code $FE, no list: to the ending", 0xFE000000, 0x010054, 16 + 10 + 14 + 10, 4},
-        {"code $80, no list: to the ending", 0x80000000, 0x010054, 16 + 10 + 14 + 10, 4},
-        {"code $FF with a list: program_raster_timer", 0xFF012345, PROGRAM_RASTER_TIMER, 16 + 10 + 14 + 12 + 4 + 20, 6},
+        {"bit 31 clear: returns at once", 0x7F012345, GameMachine::RETURN_SENTINEL, 40, 3, 0x7F012345, 0x0000FF1E,
+         0x7F012345},
+        {"code $FE, no list: the ending, slot handler a", 0xFE000000, GameMachine::RETURN_SENTINEL,
+         16 + 10 + 14 + 10 + 24 + 12 + 16 + 8 + 10 + 20 + 16, 11, 0, SLOT_HANDLER_A, 0xFE},
+        {"code $80, no list: the ending, slot handler b", 0x80000000, GameMachine::RETURN_SENTINEL,
+         16 + 10 + 14 + 10 + 24 + 12 + 16 + 8 + 12 + 20 + 16, 11, 0, SLOT_HANDLER_B, 0x80},
+        {"code $FF with a list: program_raster_timer", 0xFF012345, PROGRAM_RASTER_TIMER, 16 + 10 + 14 + 12 + 4 + 20, 6,
+         0xFF012345, 0x0000FF1E, 0x00012345},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
         raster_task(m);
         m.write32(RASTER_SLOT_WORD, c.request);
+        m.write32(SCROLL_BLOCK + 64, 0xFFFFFFFF);  // slot_release and the three bytes after it
         m.a(0) = 0x55AA;
         m.a(7) -= 4;
         m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
@@ -51,15 +60,16 @@ TEST(RasterTimerTaskHandler, RequestTestLeavesByKindOfRequest) {
         m.run_block(0x00FF38);
         EXPECT_EQ(m.pc(), c.exit_pc);
         expect_added(before, c.cycles, c.instructions);
-        EXPECT_EQ(m.read32(RASTER_SLOT_WORD), c.request);  // the ending consumes the code, not this half
-        EXPECT_EQ(m.read32(SCROLL_BLOCK), 0x0000FF1Eu);
+        EXPECT_EQ(m.read32(RASTER_SLOT_WORD), c.request_after);
+        EXPECT_EQ(m.read32(SCROLL_BLOCK), c.handler);
+        EXPECT_EQ(m.read32(SCROLL_BLOCK + 64), c.request_after == 0 ? 0u : 0xFFFFFFFFu);
+        EXPECT_EQ(m.d(0), c.d0);
         if (c.exit_pc == PROGRAM_RASTER_TIMER) {
             EXPECT_EQ(m.a(0), c.request & 0x00FFFFFF);  // the list, kept through the call
             EXPECT_EQ(m.read32(m.a(7)), 0x00FF54u);
         } else {
             EXPECT_EQ(m.a(0), 0x55AAu);
-            EXPECT_EQ(m.d(0), c.exit_pc == 0x010054 ? 0u : c.request);
-            EXPECT_EQ(m.a(7), c.exit_pc == 0x010054 ? stack : stack + 4);
+            EXPECT_EQ(m.a(7), stack + 4);
         }
     }
 }
@@ -168,13 +178,19 @@ TEST(RasterTaskHandlers, EntriesInsideInstructionsDecodeThenJoin) {
 
 TEST(RasterTimerTaskHandler, EntriesAtInstructionStartsDecideOnTheFlagsFound) {
     {
-        SCOPED_TRACE("$00FF40: nop, then the mask and the test");
+        SCOPED_TRACE("$00FF40: nop, then the mask, the test and the ending with the code in RAM");
         GameMachine m;
+        raster_task(m);
+        m.write32(RASTER_SLOT_WORD, 0x12000000);
         m.d(0) = 0xFF000000;
+        m.a(7) -= 4;
+        m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
         const Counters before = counters();
         m.run_block(0x00FF40);
-        EXPECT_EQ(m.pc(), 0x010054u);
-        expect_added(before, 4 + 14 + 10, 3);
+        EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
+        EXPECT_EQ(m.d(0), 0x12u);
+        EXPECT_EQ(m.read32(SCROLL_BLOCK), 0x010126u);
+        expect_added(before, 4 + 14 + 10 + 24 + 12 + 16 + 8 + 12 + 20 + 16, 10);
     }
     {
         SCOPED_TRACE("$00FF48 with Z clear: the call with D0 as the list");
@@ -192,21 +208,23 @@ TEST(RasterTimerTaskHandler, BranchEntryDecidesOnNAlone) {
     struct Case {
         const char* what;
         uint8_t ccr;
-        uint32_t exit_pc;
+        uint32_t handler;
     };
     const Case cases[] = {
-        {"N and V set: pending", 0x0A, 0x010054},
-        {"N clear, V set: no request", 0x02, GameMachine::RETURN_SENTINEL},
+        {"N and V set: pending, the ending installs a slot handler", 0x0A, 0x010126},
+        {"N clear, V set: no request", 0x02, 0x0000FF1E},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameMachine m;
+        raster_task(m);
         m.d(0) = 0xFF000000;  // a request without a list
         m.a(7) -= 4;
         m.write32(m.a(7), GameMachine::RETURN_SENTINEL);
         set_ccr(m, c.ccr);
         m.run_block(0x00FF3C);
-        EXPECT_EQ(m.pc(), c.exit_pc);
+        EXPECT_EQ(m.pc(), GameMachine::RETURN_SENTINEL);
+        EXPECT_EQ(m.read32(SCROLL_BLOCK), c.handler);
     }
 }
 

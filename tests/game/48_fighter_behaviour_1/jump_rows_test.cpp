@@ -57,6 +57,19 @@ TEST(JumpRows, JumpThenLandThenRecover) {
     EXPECT_EQ(j.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
 }
 
+// A frame in the air ends with the end test: byte +183 := 1 when byte +175 is 0, else it stays.
+TEST(JumpRows, AirborneFrameEndsWithTheEndOfFrameTest) {
+    for (const uint8_t b175 : {0, 1}) {
+        SCOPED_TRACE(b175);
+        Jump j;
+        j.m.a(0) = BLOCK;
+        j.m.write8(P1 + 175, b175);
+        j.m.write8(P1 + 183, 0);
+        ASSERT_TRUE(j.m.call(START));
+        EXPECT_EQ(j.m.read8(P1 + 183), b175 == 0 ? 1 : 0);
+    }
+}
+
 TEST(JumpRows, EntriesInsideTheStart) {
     {
         Jump j;  // ORI.B #$7F,D6, then the action call with D0 as found

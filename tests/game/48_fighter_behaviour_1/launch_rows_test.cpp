@@ -76,13 +76,22 @@ TEST(LaunchRows, Steps) {
     }
 }
 
+// Still in the air, the step ends with the end test: byte +183 := 1 when byte +175 is 0.
 TEST(LaunchRows, OtherAirborneStepEnd) {
     for (bool landed : {true, false}) {
-        Launch l;
-        set_ccr(l.m, landed ? 0x04 : 0);
-        ASSERT_TRUE(l.m.call(OTHER_AIRBORNE_END));
-        EXPECT_EQ(l.targets().front(), landed ? TYPE_SOUND : LATCHED);
-        EXPECT_EQ(l.m.read32(P1), landed ? RECOVERY : 0u);
+        for (const uint8_t b175 : {0, 1}) {
+            SCOPED_TRACE(b175);
+            Launch l;
+            l.m.write8(P1 + 175, b175);
+            l.m.write8(P1 + 183, 0);
+            set_ccr(l.m, landed ? 0x04 : 0);
+            ASSERT_TRUE(l.m.call(OTHER_AIRBORNE_END));
+            EXPECT_EQ(l.targets().front(), landed ? TYPE_SOUND : LATCHED);
+            EXPECT_EQ(l.m.read32(P1), landed ? RECOVERY : 0u);
+            if (!landed) {
+                EXPECT_EQ(l.m.read8(P1 + 183), b175 == 0 ? 1 : 0);
+            }
+        }
     }
 }
 

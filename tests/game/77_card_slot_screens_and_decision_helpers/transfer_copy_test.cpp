@@ -45,6 +45,16 @@ struct Copy : TransferMachine {
         m.write32(SOURCE_ROOT + 4 * kind, table(s_groups));
         m.write32(DEST_ROOT + 4 * kind, table(d_groups));
     }
+    // The source word (A1) of the first unlock of each run that blocks_written() gives.
+    std::vector<uint32_t> block_sources() const {
+        std::vector<uint32_t> starts;
+        uint32_t last = 0;
+        for (const auto& c : s.calls_to(CARD_WRITE_UNLOCK)) {
+            if (starts.empty() || c.a(0) != last + 2) starts.push_back(c.a(1));
+            last = c.a(0);
+        }
+        return starts;
+    }
     std::vector<uint32_t> unlocked_at() const {
         std::vector<uint32_t> out;
         for (const auto& c : s.calls_to(CARD_WRITE_UNLOCK)) out.push_back(c.a(0));
@@ -219,12 +229,15 @@ TEST(TransferCopy, KindsFiveToSevenInTurn) {
 
 // Kinds 0, 1, 2, 4, 3 in that order, through their variant and item tables; a zero destination
 // item of kinds 2 and 4 is skipped without reading its source block. A fourth item after their
-// three (a block of its own) shows a count that reads past them.
+// three (a block of its own) shows a count that reads past them. Each item has a source block of
+// its own, a word further on in one run, so that a block taken from another item's long shows.
 struct AllKinds : Copy {
-    std::vector<uint32_t> expected;  // the destination block of every item copied, in order
+    std::vector<uint32_t> expected;          // the destination block of every item copied, in order
+    std::vector<uint32_t> expected_sources;  // and the source block it is copied from
     AllKinds() {
-        const uint32_t source = block(768, 0x3000);  // one source block serves every item
+        const uint32_t source = block(768 + 64, 0x3000);
         const uint32_t past_items = block(140, 0);
+        uint32_t item_source = source;
         const uint32_t sizes[5] = {84, 140, 84, 768, 140};
         const uint32_t counts[5] = {7, 8, 3, 8, 3};
         for (const uint32_t kind : {0u, 1u, 2u, 4u, 3u}) {
@@ -233,9 +246,13 @@ struct AllKinds : Copy {
                 std::vector<uint32_t> s_items, d_items;
                 for (uint32_t i = 0; i < counts[kind]; ++i) {
                     const bool skip = zero_second && i == 1;
-                    s_items.push_back(skip ? 0x00FF0000 : source);
+                    s_items.push_back(skip ? 0x00FF0000 : item_source);
                     d_items.push_back(skip ? 0 : dest);
-                    if (!skip) expected.push_back(dest);
+                    if (!skip) {
+                        expected.push_back(dest);
+                        expected_sources.push_back(item_source);
+                        item_source += 2;
+                    }
                 }
                 const uint32_t s_table = table(s_items), d_table = table(d_items);
                 if (zero_second) {  // the word after each table is free (take leaves it)
@@ -261,11 +278,13 @@ TEST(TransferCopy, KindsZeroToFourInTheirOrderSkippingZeroItems) {
     AllKinds e;
     ASSERT_TRUE(e.m.call(COPY_0_TO_4, 100'000'000));
     EXPECT_EQ(e.blocks_written(), e.expected);
+    EXPECT_EQ(e.block_sources(), e.expected_sources);
     EXPECT_EQ(e.s.count(CARD_WRITE_UNLOCK), 7 * 2 * 84 + 8 * 2 * 140 + 2 * 84 + 2 * 140 + 8 * 2 * 768);
     EXPECT_EQ(e.m.d(0), 0u);
     EXPECT_EQ(e.m.a(6), SAVE_END);
-    EXPECT_EQ(e.m.read16(e.expected.back() + 2 * 767), 0x3000 + 767);
-    for (const uint32_t dest : e.expected) EXPECT_EQ(e.m.read16(dest), 0x3000) << std::hex << dest;  // from the source
+    const uint16_t last_first = static_cast<uint16_t>(0x3000 + (e.expected_sources.back() - e.expected_sources[0]) / 2);
+    EXPECT_EQ(e.m.read16(e.expected.back()), last_first);  // the last item's own block
+    EXPECT_EQ(e.m.read16(e.expected.back() + 2 * 767), last_first + 767);
 }
 
 // A failure inside kind 1: kind 0 stays copied, nothing after the failing word is written.
@@ -287,6 +306,57 @@ TEST(TransferCopy, FailureInKindOneLeavesKindZeroCopied) {
     EXPECT_EQ(e.m.read32(SAVE_END - 8), kind1_tables + 4);
     EXPECT_EQ(e.m.read32(SAVE_END - 12), source_items + 8);
     EXPECT_EQ(e.m.read32(SAVE_END - 16), kind1_items + 8);
+}
+
+// Direction 0 maps the destination of every block step: each kind's blocks lie at addresses
+// with bits 20-23 = 9, outside the window, and are written at $200000 + (address AND $FFFFF),
+// group 2 in the trees. The source blocks hold the words that the window reads at the mapped
+// places, so that every compare passes and the copy runs through all blocks; item i of a kind
+// reads and writes one word further on than item i - 1.
+TEST(TransferCopy, DirectionZeroMapsTheBlocksOfEveryKind) {
+    struct Routine {
+        uint32_t entry;
+        std::vector<uint32_t> kinds;
+    };
+    const uint32_t sizes[12] = {84, 140, 84, 768, 140, 52, 52, 156, 96, 0, 0, 256};
+    for (const Routine& r : {Routine{COPY_0_TO_4, {0, 1, 2, 4, 3}}, Routine{COPY_5_TO_7, {5, 6, 7}},
+                             Routine{COPY_8, {8}}, Routine{COPY_11, {11}}}) {
+        SCOPED_TRACE(std::to_string(r.entry));
+        Copy e;
+        e.m.write16(TASK + DIRECTION, 0);
+        e.m.write16(TASK + GROUP, 2);
+        std::vector<uint32_t> written, sources;
+        for (const uint32_t kind : r.kinds) {
+            const uint32_t items = kind <= 1 ? 14 + 2 * kind : kind == 3 ? 16 : kind <= 4 ? 3 : 1;
+            const uint32_t dest = 0x980000 + 0x4000 * kind, mapped = 0x280000 + 0x4000 * kind;
+            const uint32_t source = e.take(2 * (sizes[kind] + items));
+            for (uint32_t k = 0; k < sizes[kind] + items; ++k) e.m.write16(source + 2 * k, e.m.read16(mapped + 2 * k));
+            std::vector<uint32_t> s_items, d_items;
+            for (uint32_t i = 0; i < items; ++i) {
+                s_items.push_back(source + 2 * i);
+                d_items.push_back(dest + 2 * i);
+                sources.push_back(source + 2 * i);
+                written.push_back(mapped + 2 * i);
+            }
+            if (kind >= 5) {
+                e.group_entry(kind, 2, s_items[0], d_items[0]);
+            } else if (kind == 2 || kind == 4) {
+                e.group_entry(kind, 2, e.table({e.table(s_items)}), e.table({e.table(d_items)}));
+            } else {
+                const auto half = static_cast<std::ptrdiff_t>(items / 2);
+                const uint32_t s0 = e.table({s_items.begin(), s_items.begin() + half});
+                const uint32_t s1 = e.table({s_items.begin() + half, s_items.end()});
+                const uint32_t d0 = e.table({d_items.begin(), d_items.begin() + half});
+                const uint32_t d1 = e.table({d_items.begin() + half, d_items.end()});
+                e.group_entry(kind, 2, e.table({s0, s1}), e.table({d0, d1}));
+            }
+        }
+        ASSERT_TRUE(e.m.call(r.entry, 100'000'000));
+        EXPECT_EQ(e.blocks_written(), written);
+        EXPECT_EQ(e.block_sources(), sources);
+        EXPECT_EQ(e.m.d(0), 0u);
+        EXPECT_EQ(e.texts(), std::vector<Text>{});
+    }
 }
 
 // 4 x the group is a word index, sign-extended: group $3FFF reads the long before each group table.
