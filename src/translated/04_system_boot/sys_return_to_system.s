@@ -22,6 +22,8 @@ at_C112E2:
         bclr    #7,0x10fd80.l                   | sys_mode: the system has control
 |@ words C112E2 08B9 0007 0010 FD80
 |@ cycles C112E2 24
+|@ chosen C112E2 2 : BCLR against ANDI.B #$7F, as long and as fast; the MOVE after it sets the flags again
+|@ chosen C112E5 1 : the bit number 7 against the mask $7F
 at_C112EA:
         move.b  %d0,0x300001.l                  | WATCHDOG_KICK
 |@ words C112EA 13C0 0030 0001

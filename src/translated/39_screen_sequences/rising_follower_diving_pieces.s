@@ -249,6 +249,10 @@ at_01E026:                                      | diving_record_decode
 |@ decode 01E026 "ORI.B #$70,(A1)"
 |@ decode 01E02A "ORI.B #$10,D0"
 |@ decode 01E02E "ORI.B #$40,-(A0)"
+|@ chosen 01E018 2 : ORI.B #$08 against BSET #3,(A1), as long and as fast; the ORI.B after it sets the flags again
+|@ chosen 01E01B 1 : the mask $08 against the bit number 3
+|@ chosen 01E02E 2 : ORI.B #$40 against BSET #6,-(A0), as long and as fast; the ORI.L after it sets the flags again
+|@ chosen 01E031 1 : the mask $40 against the bit number 6
 |@ decode 01E032 "ORI.L #$41FA013C,D0"
 |@ decode 01E038 "JSR $121C0.L"
 |@ chosen 01DD94 2 : CLR.B of the table byte (SF.B is as long)

@@ -348,6 +348,8 @@ at_020940:
 |@ words 020940 1B6D D1E2 D1E3
         bset    #7,-0x2e1e(%a5)                 | display_slot_mask
 |@ words 020946 08ED 0007 D1E2
+|@ chosen 020946 2 : BSET against ORI.B #$80, as long and as fast; the MOVE after it sets the flags again
+|@ chosen 020949 1 : the bit number 7 against the mask $80
         move.b  #0xff,-0x3e27(%a5)              | screen_state: clear the text layer
 |@ words 02094C 1B7C 00FF C1D9
         move.b  #0xff,-0x3e28(%a5)              | screen_state_request
