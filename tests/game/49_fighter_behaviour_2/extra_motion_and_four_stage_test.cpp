@@ -175,6 +175,37 @@ TEST(FourStageMove, StartClearsTheMotionAndStandsInStageOne) {
     EXPECT_EQ(t.targets(), (std::vector<uint32_t>{SET_ACTION, UPDATE, HIT_LIST}));
 }
 
+// The start clears bits 7, 6 and 5 of byte +205 through D1.b; the rest of D1 stays.
+TEST(FourStageMove, StartClearsTheTopBitsOfPlus205ThroughD1) {
+    ExtraMove t;
+    t.m.write8(P1 + 205, 0xFF);
+    t.m.write8(P1 + 206, 0x00);
+    t.m.d(1) = 0x12345600;
+    ASSERT_TRUE(t.pass(FOUR_STAGE));
+    EXPECT_EQ(t.m.read8(P1 + 205), 0x1F);
+    EXPECT_EQ(t.m.read8(P1 + 206), 0x00);
+    EXPECT_EQ(t.m.d(1), 0x1234561Fu);
+}
+
+// Stages 1 and 2 end a pass that does not change stage with the closing step: byte +183 := 1
+// when byte +175 is 0, else it stays.
+TEST(FourStageMove, StageOneAndTwoPassesEndWithTheClosingStep) {
+    for (uint32_t stage : {STAGE_1, STAGE_2}) {
+        for (uint8_t b175 : {0, 1}) {
+            SCOPED_TRACE(stage * 2 + b175);
+            ExtraMove t;
+            t.m.write32(P1 + HANDLER, stage);
+            t.m.write16(P1 + 164, 5);
+            t.m.write8(P1 + B175, b175);
+            t.m.write8(P1 + B183, 0x33);
+            ASSERT_TRUE(t.pass(stage));
+            EXPECT_EQ(t.handler(), stage);
+            EXPECT_EQ(t.targets(), (std::vector<uint32_t>{UPDATE, HIT_LIST}));
+            EXPECT_EQ(t.m.read8(P1 + B183), b175 ? 0x33 : 1);
+        }
+    }
+}
+
 TEST(FourStageMove, StagesFollowEachOtherInTheSamePass) {
     ExtraMove t;
     std::vector<uint32_t> tasks;

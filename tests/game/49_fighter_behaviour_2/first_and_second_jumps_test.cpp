@@ -139,6 +139,24 @@ TEST(FirstAndSecondJumps, RisingHandlersAndTheAirAttackState) {
     }
 }
 
+// A pass of the air-attack state that keeps rising ends with the closing step: byte +183 := 1
+// when byte +175 is 0, else it stays.
+TEST(FirstAndSecondJumps, AirAttackPassEndsWithTheClosingStep) {
+    for (const Family* f : {&FIRST, &SECOND}) {
+        for (const uint8_t b175 : {0, 1}) {
+            SCOPED_TRACE(b175);
+            Jumps t;
+            t.m.write32(P1 + HANDLER, f->air_attack);
+            t.m.write8(P1 + B175, b175);
+            t.m.write8(P1 + B183, 0x33);
+            ASSERT_TRUE(t.pass(f->air_attack));
+            EXPECT_EQ(t.handler(), f->air_attack);
+            EXPECT_TRUE(t.called(UPDATE));
+            EXPECT_EQ(t.m.read8(P1 + B183), b175 == 0 ? 1 : 0x33);
+        }
+    }
+}
+
 // The request check of each handler: no request skips the lookup; a request whose lookup answers
 // Z clear goes on with the pass; one that answers Z set leaves for run_request_routine.
 TEST(FirstAndSecondJumps, RequestChecksOfTheHandlers) {

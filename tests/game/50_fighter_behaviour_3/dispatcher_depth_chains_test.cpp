@@ -25,6 +25,10 @@ struct ChainRig : MoveRig {
     }
 };
 
+// The ten motion longs that the end of a count clears.
+constexpr uint32_t MOTION_LONGS[] = {AUX_VEL_X, AUX_ACCEL_X, EXTRA_VEL_X, EXTRA_ACCEL_X, VEL_X,
+                                     VEL_Y,     VEL_HEIGHT,  HEIGHT,      VSPEED,        GRAVITY};
+
 TEST(DispatcherChains, DepthShiftChainsByTheFacing) {
     struct Case {
         uint32_t start, wait, count;
@@ -49,9 +53,10 @@ TEST(DispatcherChains, DepthShiftChainsByTheFacing) {
             EXPECT_EQ(r.handler(), c.count);
             EXPECT_EQ(r.m.read8(FIGHTER + SHIFT_COUNT), 1);
             r.s.clear();
+            for (uint32_t f : MOTION_LONGS) r.m.write32(FIGHTER + f, 0x05050505);
             r.pass(c.count);
             EXPECT_EQ(r.s.actions()[0].number, c.third[other]);
-            EXPECT_EQ(r.m.read32(FIGHTER + VEL_Y), 0u);
+            for (uint32_t f : MOTION_LONGS) EXPECT_EQ(r.m.read32(FIGHTER + f), 0u) << f;
             EXPECT_EQ(r.m.read8(FIGHTER + LANE), 0);
             EXPECT_EQ(r.m.read32(FIGHTER + ATTACK_BITS), 0x80000000u);
             EXPECT_EQ(r.handler(), FINISH_HANDLER);

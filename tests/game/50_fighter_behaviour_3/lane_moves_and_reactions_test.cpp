@@ -38,15 +38,16 @@ struct StartCase {
     uint16_t lane_action, attack_action;
     uint8_t own_lane, hit;
     bool all_motion;
+    uint32_t shift_handler;  // the depth-shift start handler the lane move installs
 };
 
 const StartCase STARTS[] = {
-    {0x0399EE, 0, 0x24, 0xA6, 1, 47, true}, {0x0399F8, 1, 0x24, 0xA6, 1, 47, true},
-    {0x039A02, 2, 0x24, 0xA6, 1, 47, true}, {0x039A0C, 0, 0x54, 0xA8, 1, 49, true},
-    {0x039A16, 1, 0x54, 0xA8, 1, 49, true}, {0x039A20, 2, 0x54, 0xA8, 1, 49, true},
-    {0x039C70, 0, 0x27, 0xA7, 2, 48, false}, {0x039C7A, 1, 0x27, 0xA7, 2, 48, false},
-    {0x039C84, 2, 0x27, 0xA7, 2, 48, false}, {0x039C8E, 0, 0x56, 0xA9, 2, 50, true},
-    {0x039C98, 1, 0x56, 0xA9, 2, 50, true},  {0x039CA2, 2, 0x56, 0xA9, 2, 50, true},
+    {0x0399EE, 0, 0x24, 0xA6, 1, 47, true, 0x039AC4},  {0x0399F8, 1, 0x24, 0xA6, 1, 47, true, 0x039AC4},
+    {0x039A02, 2, 0x24, 0xA6, 1, 47, true, 0x039AC4},  {0x039A0C, 0, 0x54, 0xA8, 1, 49, true, 0x039BA6},
+    {0x039A16, 1, 0x54, 0xA8, 1, 49, true, 0x039BA6},  {0x039A20, 2, 0x54, 0xA8, 1, 49, true, 0x039BA6},
+    {0x039C70, 0, 0x27, 0xA7, 2, 48, false, 0x039D22}, {0x039C7A, 1, 0x27, 0xA7, 2, 48, false, 0x039D22},
+    {0x039C84, 2, 0x27, 0xA7, 2, 48, false, 0x039D22}, {0x039C8E, 0, 0x56, 0xA9, 2, 50, true, 0x039E06},
+    {0x039C98, 1, 0x56, 0xA9, 2, 50, true, 0x039E06},  {0x039CA2, 2, 0x56, 0xA9, 2, 50, true, 0x039E06},
 };
 
 TEST(LaneMoveOrAttack, TheOtherFighterDecides) {
@@ -85,6 +86,7 @@ TEST(LaneMoveOrAttack, TheOtherFighterDecides) {
                 EXPECT_EQ(r.m.read8(FIGHTER + TIMER_167), 0);
                 EXPECT_EQ(r.m.read8(FIGHTER + MOVE_STEP), 0);
                 EXPECT_EQ(r.m.read32(FIGHTER + AUX_VEL_X), c.all_motion ? 0u : 0x5555u);
+                EXPECT_EQ(r.handler(), c.shift_handler);  // waiting for the animation end
             } else {
                 EXPECT_EQ(r.s.actions()[0].number, c.attack_action);
                 EXPECT_EQ(r.m.read8(FIGHTER + HIT_CODE), c.hit);
