@@ -7,7 +7,7 @@ std::vector<std::string> rom_file_paths(const char* rom_dir, const char* bios_di
         if (!piece.file) break;
         paths.push_back(rom_file_path(rom_dir, piece.file));
     }
-    for (const char* name : {bios_name, "systext.rom", "syssound.rom", "syszoom.rom"})
+    for (const char* name : {bios_name, SYSTEM_TEXT_ROM_FILE, SYSTEM_SOUND_ROM_FILE, ZOOM_TABLE_FILE})
         paths.push_back(rom_file_path(bios_dir, name));
     for (const SpriteRomPair& pair : layout.sprite_pairs) {
         if (!pair.even_file) break;

@@ -6,6 +6,11 @@
 
 #include "host/game_layout.h"
 
+// The system ROM set's files beside the system ROM itself (whose name --bios gives).
+inline constexpr const char* SYSTEM_TEXT_ROM_FILE = "systext.rom";
+inline constexpr const char* SYSTEM_SOUND_ROM_FILE = "syssound.rom";
+inline constexpr const char* ZOOM_TABLE_FILE = "syszoom.rom";
+
 // directory/name, or name as it is when it is absolute. Inline: the loader is built into tools
 // that have no other file of the host.
 inline std::string rom_file_path(const char* dir, const char* name) {

@@ -256,9 +256,9 @@ bool open_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_na
         OpenRom* rom;
         uint64_t least;
     } system_files[] = {{bios_name, &files->sys_rom, SYSTEM_ROM_BYTES},
-                        {"systext.rom", &files->sys_text, SYSTEM_TEXT_ROM_BYTES},
-                        {"syssound.rom", &files->sys_sound, SYSTEM_SOUND_ROM_BYTES},
-                        {"syszoom.rom", &files->zoom, ZOOM_TABLE_BYTES}};
+                        {SYSTEM_TEXT_ROM_FILE, &files->sys_text, SYSTEM_TEXT_ROM_BYTES},
+                        {SYSTEM_SOUND_ROM_FILE, &files->sys_sound, SYSTEM_SOUND_ROM_BYTES},
+                        {ZOOM_TABLE_FILE, &files->zoom, ZOOM_TABLE_BYTES}};
     for (const SystemFile& f : system_files)
         ok = open_rom(bios_dir, f.name, f.rom) && long_enough(f.name, *f.rom, f.least) && ok;
     ok = open_sprite_files(rom_dir, layout, files->sprites) && ok;
