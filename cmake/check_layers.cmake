@@ -5,65 +5,19 @@
 # counts by its layer, one outside (a library, the standard headers) is not checked. A line that
 # names no file in quotes or brackets (a macro, include_next) fails: the check cannot follow it.
 #
-#   layer       files                        may include, besides its own
-#   m68k        core/m68k/                   nothing (the interpreter is a library of its own)
-#   ym2610      machine/ym2610/              nothing (the sound chip, likewise)
-#   core        core/                        m68k
-#   machine     machine/                     ym2610; of core only the headers listed below (the
-#                                            schedule, machine/machine.cpp, also core/exec.h)
-#   host        host/                        machine, ym2610, core, m68k
-#   runtime     translated/runtime/          machine, core, m68k
-#   translated  the rest of translated/      runtime, machine, core, m68k
-#               (the hand-written routines, the routine index, the game's totals)
-#   generated   the generated folder         runtime only; a generated table includes the header
-#                                            it fills (listed below)
-#   checks      the files at the top of src/ core, m68k, machine (the link checks)
+# The layers and what each may include: cmake/layers.cmake. This check reads the include lines
+# of the files as written, so it also holds the rules that only a direct include can show (the
+# generated routines, the tables, the devices' core headers) and sees the headers no object
+# compiles; check_layer_deps.cmake holds the layers on what the compiler opened.
 #
 # Run as: cmake -DSRC=<src folder> [-DGENERATED=<folder of generated sources>] -P
 # check_layers.cmake. Prints the count of includes between each pair of layers; fails with the
 # offending lines.
 cmake_minimum_required(VERSION 3.25)
-
-set(may_m68k)
-set(may_ym2610)
-set(may_core m68k)
-set(may_machine ym2610 core)
-set(may_host machine ym2610 core m68k)
-set(may_runtime machine core m68k)
-set(may_translated runtime machine core m68k)
-set(may_generated runtime)
-set(may_checks core m68k machine)
-set(core_headers_for_devices core/cpu_state.h core/fatal.h core/memory.h core/processor_port.h)
-# The generated tables and the header each fills.
-set(generated_tables entry_table.cpp=core/entry_table.h source_records.cpp=core/source_records.h
-    routine_index.cpp=translated/routine_index.h dropped_routines.cpp=core/cpu_state.h)
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
 get_filename_component(src "${SRC}" ABSOLUTE)
 set(include_path "${src}" "${src}/translated")
-
-# The layer of a file by its path under src/ (none: a folder the layers do not name).
-function(layer_of rel out)
-  if(rel MATCHES "^core/m68k/")
-    set(layer m68k)
-  elseif(rel MATCHES "^core/")
-    set(layer core)
-  elseif(rel MATCHES "^machine/ym2610/")
-    set(layer ym2610)
-  elseif(rel MATCHES "^machine/")
-    set(layer machine)
-  elseif(rel MATCHES "^host/")
-    set(layer host)
-  elseif(rel MATCHES "^translated/runtime/")
-    set(layer runtime)
-  elseif(rel MATCHES "^translated/")
-    set(layer translated)
-  elseif(NOT rel MATCHES "/")
-    set(layer checks)
-  else()
-    set(layer none)
-  endif()
-  set(${out} ${layer} PARENT_SCOPE)
-endfunction()
 
 # The file an include names, as the compiler finds it; empty when it is none of src/ or of the
 # including file's folder (a library's or the standard's header).

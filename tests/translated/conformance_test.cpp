@@ -56,8 +56,10 @@ TEST_P(Conformance, MatchesTheInterpreterFromEveryEntry) {
     const TranslatedRoutine& routine = translated_routines[GetParam()];
 #ifndef MG_CONFORMANCE_EVERY_ROUTINE
     if (routine.handwritten && !enters_the_vector_page(routine))
-        GTEST_SKIP() << routine.name << " has no translated bytes (written by hand or run on the ROM's words); "
-                     << "its behaviour tests cover it";
+        GTEST_SKIP() << routine.name << " has no translated bytes (written by hand or run on the ROM's words): "
+                     << "a hand-written routine is run by its subsystem's behaviour tests; the ROM's words run "
+                     << "in the ROM words runner, whose own tests (DataWords0CFE.RomWords*) run the loaded ROM's "
+                     << "words";
 #endif
     setup_conformance_bus(images);
     for (uint32_t e = 0; e < routine.entry_count; ++e) {

@@ -1,5 +1,6 @@
-| Stand-ins for game services of subsystems not translated yet, each with the effect the
-| callers on this run's path rely on.
+| Stand-ins for ROM data that this run's path reads and the reconstruction does not hold (every
+| subsystem's code is translated: these are its tables), each with the effect the callers on the
+| path rely on.
 
 | The per-type thresholds that actor_init_bytes_143_146 loads into +145 (banked ROM data, read
 | by the fighter set-up of the attract sequence's random match): 0 for every type.

@@ -80,7 +80,10 @@ TEST(Progress, CountsAgainstTheWholeGame) {
                           "          1             8       0\n"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("routines: 3 of 13958"), std::string::npos) << report;
+    EXPECT_NE(report.find("routines: 3 in the routine lists (the full translation divides the same code into "
+                          "13958)\n"),
+              std::string::npos)
+        << report;
     EXPECT_NE(report.find("entries: 5 of 27924"), std::string::npos) << report;
     EXPECT_NE(report.find("$000000-$0FFFFF: 2 of 26201"), std::string::npos) << report;
     EXPECT_NE(report.find("$200000-$2FFFFF: 0 of 105"), std::string::npos) << report;

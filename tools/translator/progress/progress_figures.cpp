@@ -90,7 +90,10 @@ std::string progress_report(const std::vector<ListedRoutine>& routines,
         total_by_hand += c.by_hand_entries;
         total_rom_words += c.rom_words_entries;
     }
-    out += "routines: " + share(total_routines, GAME_ROUTINES) + "\n";
+    // The routine lists divide the code into routines otherwise than the full translation does,
+    // so the two counts are not one set and their ratio is no share of the code.
+    out += "routines: " + std::to_string(total_routines) + " in the routine lists (the full translation divides the "
+           "same code into " + std::to_string(GAME_ROUTINES) + ")\n";
     out += "entries: " + share(total_entries, GAME_ENTRIES) + "\n";
     out += "  $000000-$0FFFFF: " + share(rom1, GAME_ENTRIES_ROM1) + "\n";
     out += "  $200000-$2FFFFF: " + share(banked, GAME_ENTRIES_BANKED) + "\n";

@@ -1,0 +1,155 @@
+# Checks the layers (cmake/layers.cmake) on the files the compiler opened for every object built
+# from a source of src/ or of the generated routines: ninja's record of each compile's
+# dependencies (`ninja -t deps`), every path resolved to the real file, symlinks followed. What
+# the compiler opened is what it read, however a directive was written (continued lines,
+# comments, any white space), from any file (.tcc and the like) and from any include folder a
+# target adds. An object of a layer may open the files of the layers its own may include, and of
+# those that they may include, and so on down (reach_<layer>); a generated table also those of
+# the header it fills.
+#
+# The record holds the files of a whole compile, not who included whom: the rules only a direct
+# include shows (the generated routines include the runtime alone, the devices only the core
+# headers listed) are check_layers.cmake's.
+#
+# Run as: cmake -DNINJA=<ninja> -DBUILD=<build folder> -DSRC=<src folder>
+# [-DGENERATED=<folder of generated sources>] -P check_layer_deps.cmake. Prints the objects
+# checked per layer; fails with every file opened against the layers.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+
+if(NOT NINJA OR NOT NINJA MATCHES "ninja[^/]*$")
+  message(FATAL_ERROR "the check reads ninja's record of dependencies: configure with -G Ninja")
+endif()
+get_filename_component(build "${BUILD}" REALPATH)
+get_filename_component(src "${SRC}" REALPATH)
+set(generated)
+if(DEFINED GENERATED)
+  get_filename_component(generated "${GENERATED}" REALPATH)
+endif()
+
+execute_process(COMMAND ${NINJA} -C ${build} -t deps
+                RESULT_VARIABLE rc OUTPUT_VARIABLE dump ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NINJA} -t deps in ${build} failed (${rc}): ${err}")
+endif()
+# CMake's lists would split or join lines on these.
+if(dump MATCHES "[^\n]*[][;\\][^\n]*")
+  message(FATAL_ERROR "a path the check cannot read: ${CMAKE_MATCH_0}")
+endif()
+string(REPLACE "\n" ";" lines "${dump}")
+
+# A path of the record as the real file, and as what it names under src/ or the generated folder:
+# its layer (empty outside both) and its name there.
+macro(classify recorded)
+  if(NOT DEFINED "real_${recorded}")
+    get_filename_component(real "${recorded}" REALPATH BASE_DIR "${build}")
+    set("real_${recorded}" "${real}")
+  endif()
+  set(real "${real_${recorded}}")
+  set(layer)
+  set(name)
+  string(FIND "${real}" "${src}/" in_src)
+  if(generated)
+    string(FIND "${real}" "${generated}/" in_generated)
+  else()
+    set(in_generated -1)
+  endif()
+  if(in_generated EQUAL 0)
+    file(RELATIVE_PATH name "${generated}" "${real}")
+    set(name "generated/${name}")
+    set(layer generated)
+  elseif(in_src EQUAL 0)
+    file(RELATIVE_PATH name "${src}" "${real}")
+    layer_of("${name}" layer)
+  endif()
+endmacro()
+
+# The name an opened file is shown by: as recorded, and the real file when a link led elsewhere.
+function(shown_name recorded real_name out)
+  get_filename_component(path "${recorded}" ABSOLUTE BASE_DIR "${build}")
+  string(FIND "${path}" "${src}/" at)
+  if(at EQUAL 0)
+    file(RELATIVE_PATH path "${src}" "${path}")
+  endif()
+  if(NOT path STREQUAL real_name)
+    string(APPEND path " = ${real_name}")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+set(violations)
+set(layers_seen)
+set(state none)  # none: outside an object; source: its first file next; deps: checking; skip
+foreach(line IN LISTS lines)
+  if(line MATCHES "^    (.+)$")
+    set(recorded "${CMAKE_MATCH_1}")
+    if(state STREQUAL "source")
+      classify("${recorded}")
+      if("${layer}" STREQUAL "")
+        set(state skip)
+        continue()
+      endif()
+      set(from ${layer})
+      set(object_name "${name}")
+      set(state deps)
+      if(from STREQUAL "none")
+        list(APPEND violations "${object_name}: a folder of src/ that no layer names")
+        set(state skip)
+        continue()
+      endif()
+      if(NOT object_status STREQUAL "VALID")
+        list(APPEND violations "${object_name}: its record is older than ${object} (build first)")
+      endif()
+      set(allowed ${reach_${from}})
+      if(from STREQUAL "generated")
+        get_filename_component(file_name "${object_name}" NAME)
+        foreach(table ${generated_tables})
+          string(FIND "${table}" "${file_name}=" at)
+          if(at EQUAL 0)
+            string(REPLACE "${file_name}=" "" header "${table}")
+            layer_of("${header}" filled)
+            list(APPEND allowed ${reach_${filled}})
+          endif()
+        endforeach()
+      endif()
+      if(NOT DEFINED objects_${from})
+        set(objects_${from} 0)
+        list(APPEND layers_seen ${from})
+      endif()
+      math(EXPR objects_${from} "${objects_${from}} + 1")
+    elseif(state STREQUAL "deps")
+      classify("${recorded}")
+      if("${layer}" STREQUAL "" OR layer IN_LIST allowed)
+        continue()
+      endif()
+      shown_name("${recorded}" "${name}" opened)
+      if(layer STREQUAL "none")
+        list(APPEND violations
+             "${object_name}: opens ${opened} (a folder of src/ that no layer names)")
+      else()
+        list(APPEND violations "${object_name}: opens ${opened} (${from} may not reach ${layer})")
+      endif()
+    endif()
+  elseif(line MATCHES "^(.+): #deps [0-9]+, deps mtime [0-9]+ \\(([A-Z]+)\\)$")
+    set(object "${CMAKE_MATCH_1}")
+    set(object_status "${CMAKE_MATCH_2}")
+    set(state source)
+  endif()
+endforeach()
+
+if(NOT layers_seen)
+  message(FATAL_ERROR "no object of ${src} in the record of ${build}: build first")
+endif()
+if(generated AND NOT "generated" IN_LIST layers_seen)
+  message(FATAL_ERROR
+          "no object of ${generated} in the record of ${build}: build the routines first")
+endif()
+list(SORT layers_seen)
+foreach(layer ${layers_seen})
+  message(STATUS "${layer}: ${objects_${layer}} objects")
+endforeach()
+if(violations)
+  list(REMOVE_DUPLICATES violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "files opened against the layers:\n  ${text}")
+endif()
