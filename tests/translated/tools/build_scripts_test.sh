@@ -242,9 +242,18 @@ expect_lines "^ctest --test-dir $work/t .*-j 3$" 1
 MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh"
 expect_lines "^cmake --build $work/t$" 1
 expect_lines "^ctest --test-dir $work/t .*-j $(nproc)$" 1
-MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" -j 0
-[ "$status" = 2 ] || fail "tools/test.sh -j 0: status $status: $out"
-expect_lines "^cmake" 0
+# -jN is -j N, as for make and ninja; its value is checked alike.
+MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" -j4
+[ "$status" = 0 ] || fail "tools/test.sh -j4: status $status: $out"
+expect_lines "^cmake --build $work/t -j 4$" 1
+expect_lines "^ctest --test-dir $work/t .*-j 4$" 1
+expect_lines "j4" 0
+for bad in "-j 0" "-j0" "-jx"; do
+  # shellcheck disable=SC2086
+  MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" $bad
+  [ "$status" = 2 ] || fail "tools/test.sh $bad: status $status: $out"
+  expect_lines "^cmake" 0
+done
 
 [ "$failures" = 0 ] && echo "all passed"
 exit "$failures"
