@@ -203,8 +203,9 @@ int read_input_script(const char* path, InputScript* script) {
         std::string slip;
         if (no_frame.length != 0) {
             std::string number(line + no_frame.start, no_frame.length);
-            slip = number[0] == '-' ? "the frame " + number + " is negative; frames count from 0"
-                                    : "the frame " + number + " is past the largest, " + std::to_string(INT64_MAX);
+            slip = "the frame " + number +
+                   (number[0] == '-' ? " is negative; frames count from 0"
+                                     : " is past the largest, " + std::to_string(INT64_MAX));
         } else if (last < first) {
             slip = "the range " + std::to_string(first) + "-" + std::to_string(last) + " ends before it starts";
         } else if (word_end[-1] == '+') {

@@ -359,7 +359,8 @@ std::string set_not_loaded_line() {
         rlimit limit{};
         getrlimit(RLIMIT_NOFILE, &limit);
         return "error: the ROM set was not loaded: too many open files (this process may have " +
-               std::to_string(limit.rlim_cur) + " open at once, ulimit -n; the set's files are opened together)\n";
+               std::to_string(limit.rlim_cur) +
+               " open at once, ulimit -n; the set's files are opened together)\n";
     }
     return "error: missing ROM files; see docs/running.md for the expected set\n";
 }

@@ -169,7 +169,8 @@ bool window_unseen(const char* driver, const char* requested) {
 
 std::string no_window_message(const char* display, const char* wayland_display) {
     std::string named;
-    for (auto [variable, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland_display}}) {
+    for (auto [variable, value] :
+         {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland_display}}) {
         if (!value || !*value) continue;
         named += (named.empty() ? "'" : " or '") + shown_name(value) + "' (" + variable + ")";
     }
@@ -196,8 +197,8 @@ std::string window_scale_warning(int scale, int usable_w, int usable_h) {
 }
 
 std::string gamepad_line(const char* name, int player) {
-    return "gamepad: " + (name ? shown_name(name) : std::string("?")) + " is player " + std::to_string(player) +
-           "\n";
+    std::string shown = name ? shown_name(name) : "?";
+    return "gamepad: " + shown + " is player " + std::to_string(player) + "\n";
 }
 
 int fitting_scale(int scale, int usable_w, int usable_h) {

@@ -56,18 +56,19 @@ TEST(Frontend, WindowScaleWarningNamesTheScaleUsed) {
          "warning: a window of scale 16 (5120x3584) does not fit the screen's usable area of 1280x1024; using "
          "scale 4\n"},
         {2, 400, 300,
-         "warning: a window of scale 2 (640x448) does not fit the screen's usable area of 400x300; using scale "
-         "1\n"},
+         "warning: a window of scale 2 (640x448) does not fit the screen's usable area of 400x300; "
+         "using scale 1\n"},
         {1, 320, 224, ""},
         {3, 300, 200,
          "warning: even a window of scale 1 (320x224) does not fit the screen's usable area of 300x200; using "
          "scale 1\n"},
         {1, 1024, 200,
-         "warning: even a window of scale 1 (320x224) does not fit the screen's usable area of 1024x200; using "
-         "scale 1\n"},
+         "warning: even a window of scale 1 (320x224) does not fit the screen's usable area of "
+         "1024x200; using scale 1\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(window_scale_warning(c.scale, c.w, c.h), c.warning) << c.scale << " on " << c.w << "x" << c.h;
+        EXPECT_EQ(window_scale_warning(c.scale, c.w, c.h), c.warning)
+            << c.scale << " on " << c.w << "x" << c.h;
 }
 
 // A display that is set but cannot be opened is named, its text escaped as every name is.
@@ -80,7 +81,8 @@ TEST(Frontend, NoWindowNamesTheDisplayThatCouldNotBeOpened) {
         {nullptr, nullptr, "error: no display to open a window on; use --headless\n"},
         {"", "", "error: no display to open a window on; use --headless\n"},
         {":77", nullptr, "error: cannot open the display ':77' (DISPLAY); use --headless\n"},
-        {nullptr, "wayland-9", "error: cannot open the display 'wayland-9' (WAYLAND_DISPLAY); use --headless\n"},
+        {nullptr, "wayland-9",
+         "error: cannot open the display 'wayland-9' (WAYLAND_DISPLAY); use --headless\n"},
         {":77", "wayland-9",
          "error: cannot open the display ':77' (DISPLAY) or 'wayland-9' (WAYLAND_DISPLAY); use --headless\n"},
         {":7\n\x1b", "", "error: cannot open the display ':7\\x0A\\x1B' (DISPLAY); use --headless\n"},

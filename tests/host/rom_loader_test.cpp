@@ -239,7 +239,8 @@ TEST(RomLoader, TooManyOpenFilesIsNamedAsTheReason) {
     // The next load, with descriptors to spare, is judged afresh.
     std::remove(dir.file("text.rom").c_str());
     r = load(dir);
-    EXPECT_TRUE(r.err.ends_with("error: missing ROM files; see docs/running.md for the expected set\n")) << r.err;
+    EXPECT_TRUE(r.err.ends_with("error: missing ROM files; see docs/running.md for the expected set\n"))
+        << r.err;
 }
 
 // A file that gives fewer bytes than it said it held is named, not passed over in silence: a

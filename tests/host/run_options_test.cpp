@@ -192,11 +192,14 @@ TEST_F(RunOptions, TraceSwitchesAreOnOnlyForOne) {
         {"CV_PROFILE", "0", "[profile] ", false, nullptr},
         {"CV_PROFILE", "", "[profile] ", false, nullptr},
         {"CV_PROFILE", "1", "[profile] ", true, nullptr},
-        {"CV_PROFILE", "yes", "[profile] ", false, "warning: CV_PROFILE='yes' is not 1, which prints the interpreter profile at the end; no profile is printed\n"},
+        {"CV_PROFILE", "yes", "[profile] ", false,
+         "warning: CV_PROFILE='yes' is not 1, which prints the interpreter profile at the end; no profile is "
+         "printed\n"},
         {"CV_AUDIO_TRACE", "0", "[audio] cmd ", false, nullptr},
         {"CV_AUDIO_TRACE", "", "[audio] cmd ", false, nullptr},
         {"CV_AUDIO_TRACE", "1", "[audio] cmd ", true, nullptr},
-        {"CV_AUDIO_TRACE", "on", "[audio] cmd ", false, "warning: CV_AUDIO_TRACE='on' is not 1, which prints the sound traces; no sound trace is printed\n"},
+        {"CV_AUDIO_TRACE", "on", "[audio] cmd ", false,
+         "warning: CV_AUDIO_TRACE='on' is not 1, which prints the sound traces; no sound trace is printed\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "='" + c.value + "'");
