@@ -35,17 +35,18 @@ while [ $# -gt 0 ]; do
     --no-misses) misses= misses_given=1; shift ;;
     --check) check=1; shift ;;
     --force) force=1; shift ;;
-    *) usage_error "unknown option '$1'" ;;
+    *) usage_error "unknown option '$(shown "$1")'" ;;
   esac
 done
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
 if [ -e "$build" ] && [ ! -d "$build" ]; then
-  echo "error: cannot build in $build: it is not a folder" >&2
+  echo "error: cannot build in $(shown "$build"): it is not a folder" >&2
   exit 1
 fi
 if [ "$misses_given" = 0 ] && [ -f "$build/CMakeCache.txt" ]; then
   misses=$(sed -n 's/^MG_USER_MISS_LIST:[A-Z]*=//p' "$build/CMakeCache.txt")
-  [ -z "$misses" ] || echo "using the miss list of the last build in $build again: $misses (--no-misses builds without it)"
+  [ -z "$misses" ] ||
+    echo "using the miss list of the last build in $(shown "$build") again: $(shown "$misses") (--no-misses builds without it)"
 fi
 # An absolute --bios is used as given, as the program does.
 case "$bios" in /*) bios_file=$bios ;; *) bios_file=${bios_path:-$rom_path}/$bios ;; esac
@@ -58,11 +59,11 @@ for f in "$rom_path/prog1.rom" "$rom_path/prog2.rom" "$bios_file" ${misses:+"$mi
   elif [ ! -f "$f" ]; then why="it is not a regular file"
   elif [ ! -r "$f" ]; then why="permission denied"
   fi
-  [ -z "$why" ] || { echo "error: cannot open $f: $why" >&2; unopened=1; }
+  [ -z "$why" ] || { echo "error: cannot open $(shown "$f"): $why" >&2; unopened=1; }
 done
 [ "$unopened" = 0 ] || exit 1
 # The folder is made only once nothing above has refused the call.
-mkdir -p "$build" 2>/dev/null || { echo "error: cannot make the build folder $build" >&2; exit 1; }
+mkdir -p "$build" 2>/dev/null || { echo "error: cannot make the build folder $(shown "$build")" >&2; exit 1; }
 build=$(absolute "$build")
 rom_path=$(absolute "$rom_path")
 [ -z "$bios_path" ] || bios_path=$(absolute "$bios_path")
@@ -78,17 +79,17 @@ judge_args=(--rom-path "$rom_path" --bios "$bios")
 for judge in mg_check_rom_files mg_judge_roms; do
   build_targets "$build" "$jobs" "$judge"
   case "$judge" in
-    mg_check_rom_files) echo "judging the ROM files in $rom_path: the files" ;;
-    *) echo "judging the ROM files in $rom_path: their bytes against the routine lists" ;;
+    mg_check_rom_files) echo "judging the ROM files in $(shown "$rom_path"): the files" ;;
+    *) echo "judging the ROM files in $(shown "$rom_path"): their bytes against the routine lists" ;;
   esac
   "$build/src/translated/$judge" "${judge_args[@]}"
 done
 build_targets "$build" "$jobs" marrowgate
 report="$build/src/translated/game/translation_report.txt"
 sed -n '2,/^miss list lines not read/p' "$report"
-echo "every entry and path the translation did not take as listed: $report"
+echo "every entry and path the translation did not take as listed: $(shown "$report")"
 if [ "$check" = 1 ]; then
   build_targets "$build" "$jobs" test_translated
   ctest --test-dir "$build" -R '^test_translated\.' -j "${jobs:-$(nproc)}" --output-on-failure
 fi
-echo "built: $build/src/marrowgate"
+echo "built: $(shown "$build/src/marrowgate")"

@@ -1,6 +1,23 @@
 # Sourced by tools/run.sh and tools/build-from-roms.sh: configuring a build folder and building in
 # it, shared so that both treat a folder alike.
 
+# shown TEXT: a file name or a word as messages show it, as marrowgate does: control characters,
+# bytes of $80 and above and the backslash escaped (\xNN, \\), so that a name cannot split a line
+# or act on the terminal.
+shown() {
+  local LC_ALL=C
+  local text=$1 out= c i
+  for ((i = 0; i < ${#text}; i++)); do
+    c=${text:i:1}
+    case "$c" in
+      '\') out+='\\' ;;
+      [' '-'~']) out+=$c ;;
+      *) printf -v c '\\x%02X' "'$c"; out+=$c ;;
+    esac
+  done
+  printf '%s' "$out"
+}
+
 # configure_once DIR CMAKE-ARGS...: configures DIR when it is new or was configured with other
 # arguments; otherwise ninja re-runs CMake by itself where the project's files changed. The
 # arguments of the last configuration are kept in DIR/mg-configured-with.
@@ -12,7 +29,7 @@ configure_once() {
      [ "$(cat "$dir/mg-configured-with" 2>/dev/null)" = "$wanted" ]; then
     return 0
   fi
-  echo "configuring $dir"
+  echo "configuring $(shown "$dir")"
   mkdir -p "$dir"
   if ! cmake -S "$top" -B "$dir" -G Ninja "$@" >"$dir/mg-configure.log" 2>&1; then
     cat "$dir/mg-configure.log" >&2
@@ -33,7 +50,7 @@ build_targets() {
     ninja "${args[@]}" "$@"
     return
   fi
-  echo "building $* in $dir (steps in $dir/mg-build.log)"
+  echo "building $* in $(shown "$dir") (steps in $(shown "$dir/mg-build.log"))"
   if ! ninja "${args[@]}" "$@" >"$dir/mg-build.log" 2>&1; then
     sed -n '/^FAILED: /,$p' "$dir/mg-build.log" >&2
     return 1
@@ -43,6 +60,6 @@ build_targets() {
 # check_jobs N: a whole number of jobs from 1 up, or a usage error.
 check_jobs() {
   case "$1" in
-    ''|*[!0-9]*|0) echo "error: -j needs a whole number of jobs from 1 up, not '$1'" >&2; exit 2 ;;
+    ''|*[!0-9]*|0) echo "error: -j needs a whole number of jobs from 1 up, not '$(shown "$1")'" >&2; exit 2 ;;
   esac
 }

@@ -43,7 +43,7 @@ if [ "$from_roms" = 0 ] && [ ${#from_roms_only[@]} -gt 0 ]; then
   exit 2
 fi
 if [ -n "$build" ] && [ -e "$build" ] && [ ! -d "$build" ]; then
-  echo "error: cannot build in $build: it is not a folder" >&2
+  echo "error: cannot build in $(shown "$build"): it is not a folder" >&2
   exit 1
 fi
 if [ "$from_roms" = 1 ]; then

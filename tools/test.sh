@@ -3,8 +3,8 @@
 #
 #   tools/test.sh [-j N] [CMake arguments...]
 #
-# -j N limits the build and the tests to N jobs (otherwise ninja's default and one test for each
-# processor); every other argument goes to CMake.
+# -j N (or -jN) limits the build and the tests to N jobs (otherwise ninja's default and one test
+# for each processor); every other argument goes to CMake.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/tools/build-steps.sh"
@@ -15,6 +15,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     -j) [ $# -ge 2 ] || { echo "error: -j needs a value" >&2; exit 2; }
         check_jobs "$2"; jobs=$2; shift 2 ;;
+    -j*) check_jobs "${1#-j}"; jobs=${1#-j}; shift ;;
     *) cmake_args+=("$1"); shift ;;
   esac
 done

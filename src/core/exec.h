@@ -14,12 +14,14 @@
 void exec_init(const EntryRecord* table, size_t count, bool interpreter_only);
 // --verify: replay every translated block in the interpreter and report differences.
 void set_verify(bool enabled);
+// The interpreter profile in the end-of-run report.
+void set_profile(bool enabled);
 
 // Runs the 68000 until cycles reaches limit (or an earlier cycle a device asks for through
 // processor_stop_by, core/processor_port.h).
 void cpu_run(int64_t limit);
 
-// End of run: the --verify summary, the CV_PROFILE profile and the [exec] line on stderr.
+// End of run: the --verify summary, the profile (set_profile) and the [exec] line on stderr.
 void print_exec_stats();
 // Merges this run's uncovered entry points into the list file at path (a regular file, or a
 // symlink to one, or none yet). Returns 0, or -1 after an "error: " line when the path is

@@ -1,6 +1,5 @@
 // The end-of-run statistics of the execution core.
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/entry_lookup.h"
 #include "core/exec.h"
@@ -8,13 +7,19 @@
 #include "core/profile.h"
 #include "core/verify.h"
 
+namespace {
+bool profile_wanted;
+}
+
+void set_profile(bool enabled) { profile_wanted = enabled; }
+
 void print_exec_stats() {
     if (verify_state.verify_enabled)
         std::fprintf(stderr, "[verify] %llu blocks checked, %llu mismatches\n",
                      static_cast<unsigned long long>(verify_state.verify_blocks),
                      static_cast<unsigned long long>(verify_state.verify_mismatches));
     // The profile is of the fallback runs beside translated code; with none, there are none.
-    if (std::getenv("CV_PROFILE") && print_profile() == 0 && interp_only)
+    if (profile_wanted && print_profile() == 0 && interp_only)
         std::fprintf(stderr,
                      "[profile] interpreter only: all %llu instructions interpreted, no fallback runs "
                      "to profile\n",

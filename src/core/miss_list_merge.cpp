@@ -6,6 +6,9 @@
 namespace {
 
 constexpr int ADDRESS_DIGITS = 6;
+// The UTF-8 byte order mark some editors put at the start of a text file.
+constexpr char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
+constexpr size_t BYTE_ORDER_MARK_SIZE = sizeof BYTE_ORDER_MARK - 1;
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -30,6 +33,7 @@ bool MissListText::take(std::string_view piece) {
 bool MissListText::finish() {
     // A last line without its line feed is a line; nothing after the last line feed is none.
     if (phase_ == Phase::bad) return false;
+    if (mark_bytes_ > 0 && mark_bytes_ < BYTE_ORDER_MARK_SIZE) return bad();
     if (text_.size() == line_start_) return true;
     return end_line(text_.size());
 }
@@ -40,6 +44,14 @@ bool MissListText::bad() {
 }
 
 bool MissListText::take_byte(char c, size_t at) {
+    // A byte order mark at the very start is skipped; a part of one is no list.
+    if (at == mark_bytes_ && at < BYTE_ORDER_MARK_SIZE) {
+        if (c == BYTE_ORDER_MARK[at]) {
+            line_start_ = ++mark_bytes_;
+            return true;
+        }
+        if (at > 0) return bad();
+    }
     if (c == '\n') return end_line(at);
     switch (phase_) {
     case Phase::leading:
@@ -142,6 +154,7 @@ MergedList merge_miss_list(const MissListText& old, const uint32_t* addresses, s
     for (size_t i = 1; i < listed.size(); ++i)
         if (listed[i].value == listed[i - 1].value) repeated[listed[i].line] = true;
     merged.text.reserve(text.size() + inserts.size() * 7 + lines.size());
+    merged.text.append(text, 0, old.byte_order_mark_size());
     char digits[16];
     auto write_address = [&](uint32_t value) {
         std::snprintf(digits, sizeof digits, "%06X", value);

@@ -3,7 +3,8 @@
 // blanks around them and maybe a comment after them. The merge keeps every line where it stood:
 // comments and blank lines as they were, addresses in upper case with their comments; each new
 // address goes in after the last address below it (before the first address when none is below
-// it), so that a list in ascending order stays in ascending order.
+// it), so that a list in ascending order stays in ascending order. A UTF-8 byte order mark at the
+// start is kept there and is no part of the first line.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,7 @@ public:
     // The end of the file ends its last line.
     bool finish();
     long line() const { return line_number_; }
+    size_t byte_order_mark_size() const { return mark_bytes_; }
     const std::string& text() const { return text_; }
 
     struct Line {
@@ -46,6 +48,7 @@ private:
     int digits_ = 0;
     uint32_t value_ = 0;
     long line_number_ = 1;
+    size_t mark_bytes_ = 0;  // bytes of a byte order mark taken at the start
 };
 
 struct MergedList {

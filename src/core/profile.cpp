@@ -1,4 +1,4 @@
-// The CV_PROFILE table: an open-addressing table of fallback start PCs with a multiplicative hash.
+// The profile's table: an open-addressing table of fallback start PCs with a multiplicative hash.
 #include "core/profile.h"
 
 #include <cstdio>

@@ -4,7 +4,6 @@
 #include <bit>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -283,12 +282,11 @@ std::string source_check_report(const SourceCheck& check, bool trace) {
 }
 
 SourceCheck run_source_check(const SourceRecordSet* sources, const LoadedRoms& roms,
-                             const EntryRecord* table, size_t count) {
+                             const EntryRecord* table, size_t count, bool trace) {
     auto start = std::chrono::steady_clock::now();
     SourceCheck check = check_translated_sources(sources, roms, table, count, &handwritten_sources());
     check.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    bool trace = std::getenv("CV_ROM_CHECK") != nullptr;
     std::fputs(source_check_report(check, trace).c_str(), stderr);
     if (trace)
         std::fprintf(stderr, "[rom-check] %zu translated routines compared with the ROM set in %.2f ms\n",

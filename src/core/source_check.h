@@ -87,7 +87,7 @@ SourceCheck check_translated_sources(const SourceRecordSet* sources, const Loade
 std::string source_check_report(const SourceCheck& check, bool trace);
 
 // The check, with the declarations of every hand-written routine linked in, and its report on
-// standard error; CV_ROM_CHECK turns the trace on, and with it a last line with the number of
-// routines compared and the time the check took.
+// standard error; with `trace`, the routines' lines and a last line with the number of routines
+// compared and the time the check took.
 SourceCheck run_source_check(const SourceRecordSet* sources, const LoadedRoms& roms,
-                             const EntryRecord* table, size_t count);
+                             const EntryRecord* table, size_t count, bool trace);

@@ -9,8 +9,8 @@
 #include "core/exec.h"
 #include "core/shown_text.h"
 #include "core/source_check.h"
-#include "host/calendar_override.h"
 #include "host/display_loss.h"
+#include "host/environment.h"
 #include "host/input_script.h"
 #include "host/options.h"
 #include "host/output.h"
@@ -21,6 +21,7 @@
 #include "host/standard_streams.h"
 #include "host/stop_signal.h"
 #include "machine/bus.h"
+#include "machine/calendar.h"
 #include "machine/gfx.h"
 #include "machine/io.h"
 #include "machine/machine.h"
@@ -86,7 +87,9 @@ bool output_targets_writable(const DriverOptions& options) {
 // status of the failure (its message printed).
 int start_up(const DriverOptions& options, const GameLayout& layout, const EntryRecord* table,
              size_t count, const SourceRecordSet* sources) {
-    std::fputs(calendar_override_warning(std::getenv("CV_RTC")).c_str(), stderr);
+    std::string environment_warnings;
+    run_environment = read_environment(&environment_warnings);
+    std::fputs(environment_warnings.c_str(), stderr);
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
     if (options.dump_misses && check_miss_list_target(options.dump_misses) != 0) return 1;
     if (!output_targets_writable(options)) return 1;
@@ -96,6 +99,7 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     std::fputs(program_rom2_warning(roms.prog, layout).c_str(), stderr);
     BusConfig bus_config{roms.prog, layout.prog_space_size, roms.sys_rom, 1, layout.bank_reg_addr};
     if (!bus_init(bus_config)) return 1;
+    calendar_fix_time(run_environment.calendar_time);
     sysio_init(1);
     gfx_convert(roms.sprites, layout.sprite_space_size, roms.text, roms.text_size, roms.sys_text,
                 roms.zoom, layout.fix_bank_type);
@@ -104,6 +108,7 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
         std::free(*converted);
         *converted = nullptr;
     }
+    sound_set_trace(run_environment.audio_trace);
     sound_init(roms.sound, roms.sound_size, roms.sys_sound, roms.pcm, roms.pcm_size, roms.pcm_count);
     bool interp_only = options.interp || count == 0;
     driver.interp_only = interp_only;
@@ -112,11 +117,12 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     if (!interp_only) {
         LoadedRoms loaded{roms.prog, layout.prog_space_size, roms.sys_rom, roms.sys_rom_size,
                           layout.prog_pieces[0].file, layout.prog_pieces[1].file, options.bios};
-        check = run_source_check(sources, loaded, table, count);
+        check = run_source_check(sources, loaded, table, count, run_environment.rom_check_trace);
     }
     exec_init(interp_only ? table : check.entries.data(), interp_only ? count : check.entries.size(),
               interp_only);
     set_verify(options.verify);
+    set_profile(run_environment.profile);
 
     // Before the outputs open: muted, the audio device is not opened at all.
     if (options.mute) set_mute();

@@ -15,7 +15,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/shown_text.h"
+#include "host/environment.h"
 
 namespace {
 
@@ -201,13 +201,8 @@ TextPlacement place_text(TextPages pages) {
 }
 
 bool huge_text_refused(const char* value, std::string* warning) {
-    warning->clear();
-    if (!value || !*value || std::strcmp(value, "0") == 0) return false;
-    if (std::strcmp(value, "1") == 0) return true;
-    *warning = "warning: CV_NO_HUGE_TEXT='" + shown_name(value) +
-               "' is not 1, which keeps the code on the executable's own pages; the code goes onto huge "
-               "pages\n";
-    return false;
+    return environment_switch("CV_NO_HUGE_TEXT", value, "keeps the code on the executable's own pages",
+                              "the code goes onto huge pages", warning);
 }
 
 TextPlacement place_text_on_huge_pages() {

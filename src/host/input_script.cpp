@@ -38,10 +38,12 @@ void skip_blanks(Cursor* c) {
 }
 
 // A decimal number as scanf's %ld takes it (blanks, a sign, digits), saturating instead of
-// overflowing. False when no digit follows.
-bool read_number(Cursor* c, int64_t* out) {
+// overflowing. False when no digit follows. `no_frame`, when the number is negative or past the
+// largest and no earlier number was, becomes where it is written (offsets from line).
+bool read_number(Cursor* c, const char* line, int64_t* out, ScriptWord* no_frame) {
     Cursor s = *c;
     skip_blanks(&s);
+    const char* start = s.p;
     bool negative = false;
     if (!s.at_end() && (*s.p == '+' || *s.p == '-')) negative = *s.p++ == '-';
     if (s.at_end() || !is_digit(*s.p)) return false;
@@ -57,6 +59,8 @@ bool read_number(Cursor* c, int64_t* out) {
         }
         value = value * 10 + digit;
     }
+    if ((saturated || (negative && value != 0)) && no_frame->length == 0)
+        *no_frame = ScriptWord{static_cast<size_t>(start - line), static_cast<size_t>(s.p - start)};
     if (negative) value = saturated ? INT64_MIN : -value;
     *out = value;
     *c = s;
@@ -108,15 +112,16 @@ void press_button(const ButtonDef& button, InputState* state) {
     }
 }
 
-bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t* last,
-                       ScriptWord* word) {
+bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t* last, ScriptWord* word,
+                       ScriptWord* no_frame) {
     // "N-M word": the "-" must follow the first number directly.
     Cursor p{line, line + length};
     int64_t a = 0;
     int64_t b = 0;
-    if (read_number(&p, &a) && !p.at_end() && *p.p == '-') {
+    *no_frame = ScriptWord{};
+    if (read_number(&p, line, &a, no_frame) && !p.at_end() && *p.p == '-') {
         ++p.p;
-        if (read_number(&p, &b) && read_word(&p, line, word)) {
+        if (read_number(&p, line, &b, no_frame) && read_word(&p, line, word)) {
             *first = a;
             *last = b;
             return true;
@@ -124,7 +129,8 @@ bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t*
     }
     // "N word": held for six frames.
     p = Cursor{line, line + length};
-    if (read_number(&p, &a) && read_word(&p, line, word)) {
+    *no_frame = ScriptWord{};
+    if (read_number(&p, line, &a, no_frame) && read_word(&p, line, word)) {
         *first = a;
         *last = saturating_add(a, 5);
         return true;
@@ -188,13 +194,19 @@ int read_input_script(const char* path, InputScript* script) {
         int64_t first = 0;
         int64_t last = 0;
         ScriptWord span{};
-        if (!parse_script_line(line, length, &first, &last, &span)) continue;
+        ScriptWord no_frame{};
+        if (!parse_script_line(line, length, &first, &last, &span, &no_frame)) continue;
         ScriptItem item{first, last, InputState{}};
         const char* word = line + span.start;
         const char* word_end = word + span.length;
-        // Both would press nothing where the line asks for something: a typing slip.
+        // Each would press nothing where the line asks for something: a typing slip.
         std::string slip;
-        if (last < first) {
+        if (no_frame.length != 0) {
+            std::string number(line + no_frame.start, no_frame.length);
+            slip = "the frame " + number +
+                   (number[0] == '-' ? " is negative; frames count from 0"
+                                     : " is past the largest, " + std::to_string(INT64_MAX));
+        } else if (last < first) {
             slip = "the range " + std::to_string(first) + "-" + std::to_string(last) + " ends before it starts";
         } else if (word_end[-1] == '+') {
             slip = shown_text(word, span.length, SHOWN_NAME_BYTES);

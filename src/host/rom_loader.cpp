@@ -1,6 +1,7 @@
 #include "host/rom_loader.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,8 +44,13 @@ struct OpenRom {
     }
 };
 
+// Set when an open of this load ran out of file descriptors: the set's closing line then says so,
+// and not that files are missing.
+int descriptors_ran_out;
+
 // Why an open failed, in the words of the message.
 const char* open_failure(int error) {
+    if (error == EMFILE || error == ENFILE) descriptors_ran_out = error;
     switch (error) {
     case ENOENT: return "no such file";
     case ENOTDIR: return "a part of its path is not a folder";
@@ -52,6 +58,8 @@ const char* open_failure(int error) {
     case EPERM: return "permission denied";
     case ELOOP: return "a symlink loop";
     case EISDIR: return "it is a folder";
+    case EMFILE: return "too many open files";
+    case ENFILE: return "too many open files in the system";
     default: return std::strerror(error);
     }
 }
@@ -340,12 +348,31 @@ std::string program_rom2_warning(const uint8_t* prog, const GameLayout& layout) 
     return line;
 }
 
+namespace {
+
+// The line that closes the errors of a set that was not loaded: what ran out, or that files are
+// missing or wrong.
+std::string set_not_loaded_line() {
+    if (descriptors_ran_out == ENFILE)
+        return "error: the ROM set was not loaded: too many open files in the system\n";
+    if (descriptors_ran_out == EMFILE) {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        return "error: the ROM set was not loaded: too many open files (this process may have " +
+               std::to_string(limit.rlim_cur) +
+               " open at once, ulimit -n; the set's files are opened together)\n";
+    }
+    return "error: missing ROM files; see docs/running.md for the expected set\n";
+}
+
+}  // namespace
+
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
                  const GameLayout& layout, RomSet* out) {
-    const char* missing = "error: missing ROM files; see docs/running.md for the expected set\n";
+    descriptors_ran_out = 0;
     RomSetFiles files;
     if (!open_rom_set(rom_dir, bios_dir, bios_name, layout, &files)) {
-        std::fputs(missing, stderr);
+        std::fputs(set_not_loaded_line().c_str(), stderr);
         return 1;
     }
     // Read in the order they were measured; a file that changed since fails here.
@@ -374,7 +401,7 @@ int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_nam
         if (ok) roms.pcm_count = i + 1;
     }
     if (!ok) {
-        std::fputs(missing, stderr);
+        std::fputs(set_not_loaded_line().c_str(), stderr);
         free_rom_set(&roms);
         return 1;
     }

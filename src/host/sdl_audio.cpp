@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/fatal.h"
+#include "host/environment.h"
 #include "host/wav_writer.h"
 
 namespace {
@@ -103,7 +104,7 @@ void sdl_audio_open() {
     audio.bytes_per_frame = SDL_AUDIO_BITSIZE(audio.obtained.format) / 8 * audio.obtained.channels;
     audio.marks = queue_marks(audio.obtained.freq, audio.bytes_per_frame);
     audio.recent = static_cast<uint8_t*>(checked_calloc(audio.marks.aim, 1, "audio queue copy"));
-    audio.trace = std::getenv("CV_AUDIO_TRACE") != nullptr;
+    audio.trace = run_environment.audio_trace;
     if (audio.trace) {
         std::fprintf(stderr,
                      "[audio-sdl] device %d Hz, %d ch, %d-bit, %u-sample chunks; source %d Hz stereo\n",

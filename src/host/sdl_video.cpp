@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <strings.h>
+#include <utility>
 
+#include "core/shown_text.h"
 #include "host/display_loss.h"
+#include "host/environment.h"
 #include "host/sdl_audio.h"
 #include "machine/render.h"
 
@@ -82,8 +86,7 @@ void controller_added(int device_index) {
         SDL_GameController* c = SDL_GameControllerOpen(device_index);
         if (!c) return;
         front.controllers[slot] = c;
-        const char* name = SDL_GameControllerName(c);
-        std::fprintf(stderr, "gamepad: %s is player %d\n", name ? name : "?", slot + 1);
+        std::fputs(gamepad_line(SDL_GameControllerName(c), slot + 1).c_str(), stderr);
         return;
     }
 }
@@ -114,7 +117,7 @@ void show_frame(const uint32_t* frame) {
     int h = 0;
     SDL_GetRendererOutputSize(front.renderer, &w, &h);
     DestRect r = picture_rect(w, h, front.fullscreen);
-    if (std::getenv("CV_WINDOW_TRACE") && front.window_trace_count++ == 0)
+    if (run_environment.window_trace && front.window_trace_count++ == 0)
         std::fprintf(stderr, "[window] output %dx%d dst %d,%d %dx%d fullscreen=%d\n", w, h, r.x,
                      r.y, r.w, r.h, front.fullscreen ? 1 : 0);
     SDL_Rect dst{r.x, r.y, r.w, r.h};
@@ -164,6 +167,40 @@ bool window_unseen(const char* driver, const char* requested) {
     return true;
 }
 
+std::string no_window_message(const char* display, const char* wayland_display) {
+    std::string named;
+    for (auto [variable, value] :
+         {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland_display}}) {
+        if (!value || !*value) continue;
+        named += (named.empty() ? "'" : " or '") + shown_name(value) + "' (" + variable + ")";
+    }
+    if (named.empty()) return "error: no display to open a window on; use --headless\n";
+    return "error: cannot open the display " + named + "; use --headless\n";
+}
+
+std::string window_scale_warning(int scale, int usable_w, int usable_h) {
+    int fitting = fitting_scale(scale, usable_w, usable_h);
+    char line[256];
+    if (usable_w > 0 && usable_h > 0 && (FRAME_WIDTH > usable_w || FRAME_HEIGHT > usable_h))
+        std::snprintf(line, sizeof line,
+                      "warning: even a window of scale 1 (%dx%d) does not fit the screen's usable area of "
+                      "%dx%d; using scale 1\n",
+                      FRAME_WIDTH, FRAME_HEIGHT, usable_w, usable_h);
+    else if (fitting != scale)
+        std::snprintf(line, sizeof line,
+                      "warning: a window of scale %d (%dx%d) does not fit the screen's usable area of %dx%d; "
+                      "using scale %d\n",
+                      scale, scale * FRAME_WIDTH, scale * FRAME_HEIGHT, usable_w, usable_h, fitting);
+    else
+        return "";
+    return line;
+}
+
+std::string gamepad_line(const char* name, int player) {
+    std::string shown = name ? shown_name(name) : "?";
+    return "gamepad: " + shown + " is player " + std::to_string(player) + "\n";
+}
+
 int fitting_scale(int scale, int usable_w, int usable_h) {
     if (usable_w <= 0 || usable_h <= 0) return scale;  // nothing known about the screen
     int s = scale;
@@ -203,18 +240,13 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
     front.initialised = true;
     watch_for_display_loss();
     if (window_unseen(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
-        std::fprintf(stderr, "error: no display to open a window on; use --headless\n");
+        std::fputs(no_window_message(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).c_str(), stderr);
         return -1;
     }
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        int fitting = fitting_scale(scale, usable.w, usable.h);
-        if (fitting != scale)
-            std::fprintf(stderr,
-                         "warning: a window of scale %d (%dx%d) does not fit the screen's usable "
-                         "area of %dx%d; using scale %d\n",
-                         scale, scale * FRAME_WIDTH, scale * FRAME_HEIGHT, usable.w, usable.h, fitting);
-        scale = fitting;
+        std::fputs(window_scale_warning(scale, usable.w, usable.h).c_str(), stderr);
+        scale = fitting_scale(scale, usable.w, usable.h);
     }
     front.fullscreen = fullscreen;
     // The scale's size is the window's to come back to from full screen: the first switch to a

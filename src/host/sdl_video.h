@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "machine/input_state.h"
 
@@ -18,6 +19,19 @@ DestRect picture_rect(int w, int h, bool fullscreen);
 // True when SDL's video driver shows nothing (its off-screen or dummy driver, which it falls back
 // to where there is no display) and requested, the SDL_VIDEODRIVER setting, does not name it.
 bool window_unseen(const char* driver, const char* requested);
+
+// The error line (with its line feed) for a run whose window would show nothing: the display
+// that could not be opened (display and wayland_display: the DISPLAY and WAYLAND_DISPLAY
+// settings, null or empty when unset), or that there is none.
+std::string no_window_message(const char* display, const char* wayland_display);
+
+// The warning line (with its line feed) for a window of the scale that does not fit a usable
+// screen area of usable_w x usable_h, naming the scale used instead (fitting_scale); empty when
+// it fits or the area is not known.
+std::string window_scale_warning(int scale, int usable_w, int usable_h);
+
+// The line that names a game controller taken for a player; name may be null.
+std::string gamepad_line(const char* name, int player);
 
 // The largest scale up to scale whose window fits a usable screen area of usable_w x usable_h
 // (at least 1); scale itself when the area is not known (0).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 
 CalendarState calendar_state;
@@ -105,12 +104,13 @@ bool calendar_parse(const char* text, CalendarTime* out) {
     return true;
 }
 
-CalendarTime rtc_now() {
-    const char* text = std::getenv("CV_RTC");
-    CalendarTime parsed;
-    if (text && *text && calendar_parse(text, &parsed)) return parsed;
-    return host_local_time();
-}
+namespace {
+std::optional<CalendarTime> fixed_time;  // none: the host's clock
+}  // namespace
+
+void calendar_fix_time(std::optional<CalendarTime> time) { fixed_time = time; }
+
+CalendarTime rtc_now() { return fixed_time ? *fixed_time : host_local_time(); }
 
 void calendar_init() {
     CalendarState& c = calendar_state;

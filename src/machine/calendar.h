@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Bits 0-7 seconds, 8-15 minutes, 16-23 hours, 24-31 day (all BCD), 32-35 weekday
 // (0 = Sunday), 36-39 month 1-12, 40-47 year modulo 100 (BCD).
@@ -29,7 +30,10 @@ CalendarTime calendar_pack(const CalendarFields& fields);
 // Reads "Y-M-D h:m:s" (at least Y-M-D, month 1-12, day 1-31). False when the text does not
 // qualify.
 bool calendar_parse(const char* text, CalendarTime* out);
-// The time from CV_RTC when it qualifies, else the host's local time.
+// The time every time read loads: a fixed one (the user's setting), or the host's local time
+// at that moment (nullopt, the default).
+void calendar_fix_time(std::optional<CalendarTime> time);
+// The fixed time when there is one, else the host's local time.
 CalendarTime rtc_now();
 
 void calendar_init();

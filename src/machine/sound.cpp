@@ -2,7 +2,6 @@
 #include "machine/sound.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/processor_port.h"
@@ -52,9 +51,10 @@ void sound_rom_select(int board) {
     sound_map_pages();
 }
 
+void sound_set_trace(bool enabled) { sound_timing.audio_trace = enabled; }
+
 void sound_init(const uint8_t* game_rom, size_t game_rom_size, const uint8_t* system_rom,
                 const uint8_t* const* sample_roms, const size_t* sample_sizes, int sample_count) {
-    sound_timing.audio_trace = std::getenv("CV_AUDIO_TRACE") != nullptr;
     ym_create(sample_roms, sample_sizes, sample_count);
     sound_cpu.game_rom = game_rom;
     sound_cpu.game_rom_size = game_rom_size;

@@ -20,6 +20,8 @@ void sound_rom_select(int board);
 // the chip with the sample ROMs and resets the sound side.
 void sound_init(const uint8_t* game_rom, size_t game_rom_size, const uint8_t* system_rom,
                 const uint8_t* const* sample_roms, const size_t* sample_sizes, int sample_count);
+// The "[audio]" lines on standard error: commands, sound-ROM selections and the chip's state.
+void sound_set_trace(bool enabled);
 // Machine and watchdog reset. The latches and the audio ring keep their contents.
 void sound_reset();
 void sound_shutdown();

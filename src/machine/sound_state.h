@@ -68,7 +68,7 @@ struct SoundTiming {
     int64_t ym_timer_b_due;
     int64_t samples_generated;  // equals z80_clock / 72 after each generation
     AudioRing audio_ring;
-    uint32_t audio_trace;       // CV_AUDIO_TRACE is set
+    uint32_t audio_trace;       // the "[audio]" lines are wanted
     uint32_t audio_cmd_traces;  // commands seen while tracing
     int64_t audio_trace_frame = -1;  // frame of the last state line
     uint64_t ym_bank0_writes;

@@ -1,4 +1,4 @@
-// The end-of-run statistics and the CV_PROFILE profile.
+// The end-of-run statistics and the interpreter profile.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,9 +18,9 @@ class ExecStats : public testing::Test {
 protected:
     void SetUp() override {
         reset_test_machine();
-        unsetenv("CV_PROFILE");
+        set_profile(false);
     }
-    void TearDown() override { unsetenv("CV_PROFILE"); }
+    void TearDown() override { set_profile(false); }
 
     std::string stats() {
         testing::internal::CaptureStderr();
@@ -82,8 +82,8 @@ TEST_F(ExecStats, ProfileListsTheLargestCountsFirstAndIsConsumed) {
     const std::string exec_line =
         "[exec] native blocks 0, native instructions 0, interpreted instructions 0, of them 0 run from "
         "ROM words for translated routines (0.00% native), 0 uncovered entry points\n";
-    EXPECT_EQ(stats(), exec_line) << "no profile without CV_PROFILE";
-    setenv("CV_PROFILE", "", 1);
+    EXPECT_EQ(stats(), exec_line) << "no profile unless asked for";
+    set_profile(true);
     EXPECT_EQ(stats(), profile_line(20, block::MISSES) + profile_line(10, block::CHECK) +
                            profile_line(5, block::SUM) + exec_line);
     EXPECT_EQ(stats(), exec_line) << "printed slots are freed";
@@ -94,7 +94,7 @@ TEST_F(ExecStats, InterpreterOnlyProfileSaysWhyItIsEmpty) {
     init_exec(sum_table(), true);
     start_at(block::SUM);
     cpu_run(100000);
-    setenv("CV_PROFILE", "", 1);
+    set_profile(true);
     std::string out = stats();
     EXPECT_EQ(out.rfind("[profile] interpreter only: all 44 instructions interpreted, no fallback runs to "
                         "profile\n[exec] ",
@@ -110,7 +110,7 @@ TEST_F(ExecStats, EqualCountsPrintInSlotOrder) {
     if (slot_of(first) > slot_of(second)) std::swap(first, second);
     profile_add(second, 7);
     profile_add(first, 7);
-    setenv("CV_PROFILE", "", 1);
+    set_profile(true);
     std::string out = stats();
     EXPECT_EQ(out.rfind(profile_line(7, first) + profile_line(7, second), 0), 0u) << out;
 }
@@ -118,7 +118,7 @@ TEST_F(ExecStats, EqualCountsPrintInSlotOrder) {
 TEST_F(ExecStats, ProfilePrintsAtMostTwentyLines) {
     init_exec({});
     for (uint32_t i = 0; i < 30; ++i) profile_add(0x1000 + 2 * i, i + 1);
-    setenv("CV_PROFILE", "1", 1);
+    set_profile(true);
     std::string out = stats();
     size_t lines = 0;
     for (size_t pos = out.find("[profile]"); pos != std::string::npos;

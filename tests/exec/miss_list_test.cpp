@@ -114,6 +114,9 @@ TEST_F(MissList, MergesWithTheOldFile) {
         {"long comment", long_comment.c_str(), {}, long_comment.c_str(), 0, 1},
         {"no line feed at the end", "00A000", {}, "00A000\n", 0, 1},
         {"a comment with no line feed at the end", "00A000\n# x", {0x00B000}, "00A000\n00B000\n# x\n", 1, 2},
+        // A UTF-8 byte order mark, as some editors write: skipped, and kept at the start.
+        {"a byte order mark", "\xEF\xBB\xBF" "009a72\n", {0x001000}, "\xEF\xBB\xBF" "001000\n009A72\n", 1, 2},
+        {"a byte order mark alone", "\xEF\xBB\xBF", {0x001000}, "\xEF\xBB\xBF" "001000\n", 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,6 +198,9 @@ TEST_F(MissList, RefusesAFileThatIsNoList) {
         {"above 24 bits", "1000000\n", 1},
         {"binary", std::string("\x4E\x75\x00\x00", 4), 1},
         {"NUL in a comment", std::string("# a\0b\n", 6), 1},
+        {"part of a byte order mark", "\xEF\xBB" "009A72\n", 1},
+        {"part of a byte order mark alone", "\xEF\xBB", 1},
+        {"a byte order mark after the start", "009A72\n\xEF\xBB\xBF" "00A000\n", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -219,7 +219,7 @@ TEST_F(Verify, CorrectRoutinesOverAWholeProgram) {
     init_exec(sum_table());
     set_verify(1);
     start_at(block::SUM);
-    unsetenv("CV_PROFILE");
+    set_profile(false);
     testing::internal::CaptureStderr();
     cpu_run(100000);
     print_exec_stats();

@@ -44,6 +44,58 @@ TEST(Frontend, WindowScaleFitsTheScreen) {
         EXPECT_EQ(fitting_scale(c.scale, c.w, c.h), c.fitting) << c.scale << " on " << c.w << "x" << c.h;
 }
 
+// The warning names the scale used, and says so when even scale 1 is too large.
+TEST(Frontend, WindowScaleWarningNamesTheScaleUsed) {
+    struct Case {
+        int scale, w, h;
+        const char* warning;
+    } cases[] = {
+        {3, 1920, 1080, ""},
+        {16, 0, 0, ""},
+        {16, 1280, 1024,
+         "warning: a window of scale 16 (5120x3584) does not fit the screen's usable area of 1280x1024; using "
+         "scale 4\n"},
+        {2, 400, 300,
+         "warning: a window of scale 2 (640x448) does not fit the screen's usable area of 400x300; "
+         "using scale 1\n"},
+        {1, 320, 224, ""},
+        {3, 300, 200,
+         "warning: even a window of scale 1 (320x224) does not fit the screen's usable area of 300x200; using "
+         "scale 1\n"},
+        {1, 1024, 200,
+         "warning: even a window of scale 1 (320x224) does not fit the screen's usable area of "
+         "1024x200; using scale 1\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(window_scale_warning(c.scale, c.w, c.h), c.warning)
+            << c.scale << " on " << c.w << "x" << c.h;
+}
+
+// A display that is set but cannot be opened is named, its text escaped as every name is.
+TEST(Frontend, NoWindowNamesTheDisplayThatCouldNotBeOpened) {
+    struct Case {
+        const char* display;
+        const char* wayland;
+        const char* line;
+    } cases[] = {
+        {nullptr, nullptr, "error: no display to open a window on; use --headless\n"},
+        {"", "", "error: no display to open a window on; use --headless\n"},
+        {":77", nullptr, "error: cannot open the display ':77' (DISPLAY); use --headless\n"},
+        {nullptr, "wayland-9",
+         "error: cannot open the display 'wayland-9' (WAYLAND_DISPLAY); use --headless\n"},
+        {":77", "wayland-9",
+         "error: cannot open the display ':77' (DISPLAY) or 'wayland-9' (WAYLAND_DISPLAY); use --headless\n"},
+        {":7\n\x1b", "", "error: cannot open the display ':7\\x0A\\x1B' (DISPLAY); use --headless\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(no_window_message(c.display, c.wayland), c.line);
+}
+
+TEST(Frontend, GamepadNamesAreEscaped) {
+    EXPECT_EQ(gamepad_line("Pad\x1b]0;x\a", 2), "gamepad: Pad\\x1B]0;x\\x07 is player 2\n");
+    EXPECT_EQ(gamepad_line("Pad\\One", 1), "gamepad: Pad\\\\One is player 1\n");
+    EXPECT_EQ(gamepad_line(nullptr, 1), "gamepad: ? is player 1\n");
+}
+
 // SDL falls back to drivers that show nothing where there is no display; asked for by name
 // (tests run windowed that way) they are used.
 TEST(Frontend, DriversThatShowNothingAreRefusedUnlessAskedFor) {

@@ -13,6 +13,7 @@ struct Line {
     bool item;
     int64_t first, last;
     const char* word;
+    const char* no_frame = "";  // the first number of the range that is no frame
 };
 
 }  // namespace
@@ -33,19 +34,29 @@ TEST(InputScript, LineForms) {
         {"42", false, 0, 0, ""},
         {"start 10", false, 0, 0, ""},
         {"", false, 0, 0, ""},
-        {"99999999999999999999 a", true, INT64_MAX, INT64_MAX, "a"},
-        {"-99999999999999999999-3 a", true, INT64_MIN, 3, "a"},
+        {"99999999999999999999 a", true, INT64_MAX, INT64_MAX, "a", "99999999999999999999"},
+        {"-99999999999999999999-3 a", true, INT64_MIN, 3, "a", "-99999999999999999999"},
         {"9223372036854775805 a", true, 9223372036854775805, INT64_MAX, "a"},
+        {"9223372036854775807 a", true, INT64_MAX, INT64_MAX, "a"},
+        {"9223372036854775808 a", true, INT64_MAX, INT64_MAX, "a", "9223372036854775808"},
+        {"1-+9223372036854775808 a", true, 1, INT64_MAX, "a", "+9223372036854775808"},
+        {" -5 coin", true, -5, 0, "coin", "-5"},
+        {"-10--3 up", true, -10, -3, "up", "-10"},
+        {"5--3 up", true, 5, -3, "up", "-3"},
+        {"-0 a", true, 0, 5, "a"},
+        {"-5-10", true, -5, 0, "-10", "-5"},
     };
     for (const Line& c : cases) {
         int64_t first = -1, last = -1;
         ScriptWord word{};
-        bool item = parse_script_line(c.text, std::strlen(c.text), &first, &last, &word);
+        ScriptWord no_frame{1, 1};
+        bool item = parse_script_line(c.text, std::strlen(c.text), &first, &last, &word, &no_frame);
         ASSERT_EQ(item, c.item) << c.text;
         if (!item) continue;
         EXPECT_EQ(first, c.first) << c.text;
         EXPECT_EQ(last, c.last) << c.text;
         EXPECT_EQ(std::string(c.text + word.start, word.length), c.word) << c.text;
+        EXPECT_EQ(std::string(c.text + no_frame.start, no_frame.length), c.no_frame) << c.text;
     }
 }
 
@@ -53,7 +64,8 @@ TEST(InputScript, LongWordIsTakenWhole) {
     std::string line = "1 " + std::string(300, 'x') + " y";
     int64_t first, last;
     ScriptWord word{};
-    ASSERT_TRUE(parse_script_line(line.data(), line.size(), &first, &last, &word));
+    ScriptWord no_frame{};
+    ASSERT_TRUE(parse_script_line(line.data(), line.size(), &first, &last, &word, &no_frame));
     EXPECT_EQ(word.start, 2u);
     EXPECT_EQ(word.length, 300u);
 
@@ -162,7 +174,17 @@ TEST(InputScript, Errors) {
         // A line that would press nothing where it asks for something.
         {"0 coin\n5-2 coin\n", "2: the range 5-2 ends before it starts\n"},
         {"20-10 jump\n", "1: the range 20-10 ends before it starts\n"},
-        {"99999999999999999999-3 a\n", "1: the range 9223372036854775807-3 ends before it starts\n"},
+        {"9223372036854775807-3 a\n", "1: the range 9223372036854775807-3 ends before it starts\n"},
+        // A frame before the first or past the largest would never come, or come where not meant.
+        {"0 coin\n-5 coin\n", "2: the frame -5 is negative; frames count from 0\n"},
+        {"-10--3 up\n", "1: the frame -10 is negative; frames count from 0\n"},
+        {"3--1 up\n", "1: the frame -1 is negative; frames count from 0\n"},
+        {"99999999999999999999 a\n",
+         "1: the frame 99999999999999999999 is past the largest, 9223372036854775807\n"},
+        {"99999999999999999999-3 a\n",
+         "1: the frame 99999999999999999999 is past the largest, 9223372036854775807\n"},
+        {"1-9223372036854775808 a\n",
+         "1: the frame 9223372036854775808 is past the largest, 9223372036854775807\n"},
         {"1 up+\n", "1: 'up+' ends in '+' with no button after it\n"},
         {"1 up++a+   # comment\n", "1: 'up++a+' ends in '+' with no button after it\n"},
         {"\n80-80 +\n", "2: '+' ends in '+' with no button after it\n"},

@@ -212,6 +212,37 @@ TEST(RomLoader, CannotOpenSaysWhy) {
     }
 }
 
+// Out of file descriptors (a low ulimit -n), files that exist are not called missing: the closing
+// line names the reason and the limit.
+TEST(RomLoader, TooManyOpenFilesIsNamedAsTheReason) {
+    ScratchDir dir;
+    write_minimal_set(dir);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    int lowest_free = dup(0);
+    ASSERT_GE(lowest_free, 0);
+    close(lowest_free);
+    // Room for the capture of standard error and a few of the set's files.
+    rlimit low = old;
+    low.rlim_cur = static_cast<rlim_t>(lowest_free + 6);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    LoadResult r = load(dir);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &old), 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(": too many open files\n"), std::string::npos) << r.err;
+    std::string closing = "error: the ROM set was not loaded: too many open files (this process may have " +
+                          std::to_string(lowest_free + 6) +
+                          " open at once, ulimit -n; the set's files are opened together)\n";
+    EXPECT_TRUE(r.err.ends_with(closing)) << r.err;
+    EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
+
+    // The next load, with descriptors to spare, is judged afresh.
+    std::remove(dir.file("text.rom").c_str());
+    r = load(dir);
+    EXPECT_TRUE(r.err.ends_with("error: missing ROM files; see docs/running.md for the expected set\n"))
+        << r.err;
+}
+
 // A file that gives fewer bytes than it said it held is named, not passed over in silence: a
 // sysfs attribute says 4,096 bytes and gives a few.
 TEST(RomLoader, AShortReadIsNamed) {

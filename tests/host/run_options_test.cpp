@@ -1,6 +1,6 @@
 // Whole runs of the driver on the synthetic ROM set for what the command line and the
 // environment ask: outputs that would overwrite the run's own files, the usage text, --mute,
-// CV_RTC.
+// CV_RTC and the trace switches.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,5 +176,38 @@ TEST_F(RunOptions, UnusableCalendarTimeIsNamed) {
                               "time may be left out); the calendar runs on the host's clock\n";
         EXPECT_EQ(run.err.rfind(warning, 0) == 0, c.warned) << run.err;
         EXPECT_EQ(run.err.find("CV_RTC") == std::string::npos, !c.warned) << run.err;
+    }
+}
+
+// A trace switch is on only for 1: 0 and an empty value are off, and any other value is off
+// with a warning that names it.
+TEST_F(RunOptions, TraceSwitchesAreOnOnlyForOne) {
+    struct Case {
+        const char* variable;
+        const char* value;
+        const char* trace;  // a line the switch turns on
+        bool on;
+        const char* warning;  // the line's start, or null
+    } cases[] = {
+        {"CV_PROFILE", "0", "[profile] ", false, nullptr},
+        {"CV_PROFILE", "", "[profile] ", false, nullptr},
+        {"CV_PROFILE", "1", "[profile] ", true, nullptr},
+        {"CV_PROFILE", "yes", "[profile] ", false,
+         "warning: CV_PROFILE='yes' is not 1, which prints the interpreter profile at the end; no profile is "
+         "printed\n"},
+        {"CV_AUDIO_TRACE", "0", "[audio] cmd ", false, nullptr},
+        {"CV_AUDIO_TRACE", "", "[audio] cmd ", false, nullptr},
+        {"CV_AUDIO_TRACE", "1", "[audio] cmd ", true, nullptr},
+        {"CV_AUDIO_TRACE", "on", "[audio] cmd ", false,
+         "warning: CV_AUDIO_TRACE='on' is not 1, which prints the sound traces; no sound trace is printed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "='" + c.value + "'");
+        RunResult run = driver({}, {std::string(c.variable) + "=" + c.value});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find(c.trace) != std::string::npos, c.on) << run.err;
+        bool warned_as_expected =
+            c.warning ? run.err.rfind(c.warning, 0) == 0 : run.err.find("warning:") == std::string::npos;
+        EXPECT_TRUE(warned_as_expected) << run.err;
     }
 }

@@ -372,12 +372,21 @@ TEST_F(Run, WindowedUnderDummyDrivers) {
 
 // Without a display SDL would open its off-screen driver: the run would show nothing and,
 // without --frames, never end.
+// A display that is set but has no server is named.
 TEST_F(Run, NoDisplayEndsTheRunBeforeTheFirstFrame) {
-    RunResult r = driver({"--frames", "3", "--wav", "w.wav"},
-                         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: no display to open a window on; use --headless\n");
-    EXPECT_EQ(file_size(out.file("w.wav")), -1);
+    struct Case {
+        const char* display;
+        const char* line;
+    } cases[] = {{"DISPLAY", "error: no display to open a window on; use --headless\n"},
+                 {"DISPLAY=:7770", "error: cannot open the display ':7770' (DISPLAY); use --headless\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        RunResult r = driver({"--frames", "3", "--wav", "w.wav"},
+                             {c.display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.line);
+        EXPECT_EQ(file_size(out.file("w.wav")), -1);
+    }
 }
 
 // A window larger than the screen's usable area (the dummy driver's is 1024 x 768) gets the

@@ -1,10 +1,11 @@
 // The calendar chip: commands over the serial lines, shifting the time out, the pulse
-// outputs, and the CV_RTC override.
+// outputs, and the fixed time.
 #include "machine/calendar.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <ctime>
+#include <optional>
 
 #include "core/cpu_state.h"
 #include "machine/addresses.h"
@@ -25,18 +26,24 @@ void send_command(int command) {
 
 uint8_t data_out() { return bus_read8(COIN_CALENDAR_STATUS) >> 7; }
 
+CalendarTime time_of(const char* text) {
+    CalendarTime time = 0;
+    EXPECT_TRUE(calendar_parse(text, &time)) << text;
+    return time;
+}
+
 class CalendarTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cpu = CpuState{};
-        setenv("CV_RTC", "2026-12-16 10:30:05", 1);
+        calendar_fix_time(time_of("2026-12-16 10:30:05"));
         sysio_init(1);
     }
-    void TearDown() override { unsetenv("CV_RTC"); }
+    void TearDown() override { calendar_fix_time(std::nullopt); }
 };
 
 TEST_F(CalendarTest, CommandThreeLoadsTheTimeAndCommandOneShiftsItOut) {
-    setenv("CV_RTC", "2024-02-29 23:59:59", 1);  // read again at command 3
+    calendar_fix_time(time_of("2024-02-29 23:59:59"));  // taken again at command 3
     send_command(3);
     EXPECT_EQ(calendar_state.rtc_mode, 3);
     send_command(1);
@@ -125,18 +132,17 @@ TEST(CalendarParse, RejectedTexts) {
     }
 }
 
-TEST_F(CalendarTest, StartUpLoadsTheOverrideAndFallsBackToTheHostClock) {
+TEST_F(CalendarTest, StartUpLoadsTheFixedTimeOrTheHostClock) {
     EXPECT_EQ(calendar_state.rtc_shift, 0x26C316103005u);
     EXPECT_EQ(calendar_state.rtc_tp_half_period, 93750);
 
-    // Out-of-range or short texts fall back to the host's date.
-    unsetenv("CV_RTC");
+    calendar_fix_time(std::nullopt);
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
     CalendarTime host = rtc_now();
-    for (const char* text : {"2026-13-01", "2026-12", ""}) {
-        setenv("CV_RTC", text, 1);
-        CalendarTime fallback = rtc_now();
-        EXPECT_EQ(fallback >> 24, host >> 24) << text;  // day, weekday, month, year
-    }
+    EXPECT_EQ(host >> 40, static_cast<uint64_t>((local.tm_year % 100 / 10) << 4 | local.tm_year % 10));
+    EXPECT_EQ(host >> 36 & 15, uint64_t(local.tm_mon + 1));
 }
 
 }  // namespace

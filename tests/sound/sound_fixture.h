@@ -35,7 +35,7 @@ protected:
     uint64_t nmi_entries_at_start = 0;
     uint64_t irq_entries_at_start = 0;
 
-    void SetUp() override { unsetenv("CV_AUDIO_TRACE"); }
+    void SetUp() override { sound_set_trace(false); }
 
     Z80Asm system_code(uint16_t at) { return Z80Asm{system_rom, at}; }
 

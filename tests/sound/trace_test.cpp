@@ -1,4 +1,4 @@
-// The CV_AUDIO_TRACE lines and their limits.
+// The "[audio]" trace lines and their limits.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,10 +11,8 @@ namespace {
 
 class SoundTraceTest : public SoundTest {
 protected:
-    void SetUp() override {
-        setenv("CV_AUDIO_TRACE", "", 1);  // set, even empty, turns the traces on
-    }
-    void TearDown() override { unsetenv("CV_AUDIO_TRACE"); }
+    void SetUp() override { sound_set_trace(true); }
+    void TearDown() override { sound_set_trace(false); }
 
     void start_traced() {
         start();

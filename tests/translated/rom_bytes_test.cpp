@@ -71,6 +71,7 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
         "miss not translated $001801: an odd address is no entry",
         "miss not translated $100000: outside the ROMs the translation reads",
         "miss not translated $C20000: outside the ROMs the translation reads",
+        // The list begins with a UTF-8 byte order mark, before the address of its line 1.
         "miss list lines not read: 2",
         "miss list line 14 not read: 'zzz' is no address",
         "miss list line 15 not read: '$000200' is no address",

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "game_machine.h"
@@ -31,6 +31,13 @@ constexpr uint32_t STATUS_2_WORD = 0x120000;
 struct Fields {
     uint8_t year, month, day, weekday, hours, minutes, seconds;
 };
+
+// The time the emulated chip gives at each read.
+void fix_clock(const char* text) {
+    CalendarTime time = 0;
+    ASSERT_TRUE(calendar_parse(text, &time)) << text;
+    calendar_fix_time(time);
+}
 
 Fields read_time(GameMachine& m) {
     return Fields{m.read8(CALENDAR_TIME),     m.read8(CALENDAR_TIME + 1), m.read8(CALENDAR_TIME + 2),
@@ -119,7 +126,7 @@ TEST(CalendarSerial, ReadTakesTheChipsTimeWithTheMonthInBcd) {
                           Case{"2024-09-09 00:00:00", {0x24, 0x09, 0x09, 1, 0x00, 0x00, 0x00}},
                           Case{"2030-10-01 12:30:45", {0x30, 0x10, 0x01, 2, 0x12, 0x30, 0x45}},
                           Case{"2000-11-05 07:08:09", {0x00, 0x11, 0x05, 0, 0x07, 0x08, 0x09}}}) {
-        setenv("CV_RTC", c.clock, 1);
+        fix_clock(c.clock);
         CalendarFixture f;
         f.m.d(7) = 0x12340000;
         ASSERT_TRUE(f.m.call(READ_CALENDAR)) << c.clock;
@@ -138,7 +145,7 @@ TEST(CalendarSerial, ReadTakesTheChipsTimeWithTheMonthInBcd) {
         // The four bits after the frame shift the year's high digit down under them.
         EXPECT_EQ(f.m.d(0) & 0x0F, uint32_t(e.year >> 4)) << c.clock;
     }
-    unsetenv("CV_RTC");
+    calendar_fix_time(std::nullopt);
 }
 
 // The status byte is masked to bit 7: a byte with every other bit set still reads 0, and with
@@ -249,7 +256,7 @@ TEST(CalendarSerial, RejectedDateSendsNothing) {
 // The command primitive on the real port: the emulated chip executes what it is sent, and a
 // read after a write gives the emulated clock's time again.
 TEST(CalendarSerial, ReadAfterWriteGivesTheClocksTimeAgain) {
-    setenv("CV_RTC", "2021-06-15 10:20:30", 1);
+    fix_clock("2021-06-15 10:20:30");
     CalendarFixture f;
     f.date_check(true, 0x61);
     f.set_time({0x99, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00});
@@ -262,7 +269,7 @@ TEST(CalendarSerial, ReadAfterWriteGivesTheClocksTimeAgain) {
     EXPECT_EQ(got.day, 0x15);
     EXPECT_EQ(got.seconds, 0x30);
     EXPECT_EQ(calendar_state.rtc_mode, 1) << "left in shift mode";
-    unsetenv("CV_RTC");
+    calendar_fix_time(std::nullopt);
 }
 
 }  // namespace

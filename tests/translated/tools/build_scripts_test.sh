@@ -215,6 +215,29 @@ for f in "$work/empty/prog1.rom" "$work/empty/prog2.rom" "$work/empty/sysmain.ro
 done
 [ ! -e "$work/nb" ] || fail "files that cannot be opened: left $work/nb behind"
 
+# Names and words are shown escaped, as marrowgate shows them, so that none can split a line or
+# act on the terminal: FIRST LINE OF STANDARD ERROR|ARGUMENTS (a tab between them).
+escaped=(
+  "error: cannot open $work/r\\x1B[2J\\\\x/prog1.rom: no such file	--rom-path	$work/r"$'\e[2J\\x'
+  "error: cannot open $work/roms/a\\x0Ab\\xC3\\xA9.rom: no such file	--rom-path	$work/roms	--bios	a"$'\n'"b"$'\xc3\xa9'".rom"
+  "error: unknown option '--x\\x1B]0;t\\x07'	--x"$'\e]0;t\a'
+  "error: -j needs a whole number of jobs from 1 up, not '\\x1B'	-j	"$'\e'
+)
+for case_ in "${escaped[@]}"; do
+  want_line=${case_%%	*}
+  IFS=$'\t' read -r -d '' -a call <<<"${case_#*	}" || true
+  call[${#call[@]}-1]=${call[${#call[@]}-1]%$'\n'}
+  run "$top/tools/build-from-roms.sh" --build "$work/nb" "${call[@]}"
+  [ "$(printf '%s\n' "$out" | head -n 1)" = "$want_line" ] || fail "'$want_line' does not come first: $out"
+done
+run "${from_roms[@]}" --build "$work/b"$'\e[2J'
+[ "$status" = 0 ] || fail "a build folder with an escape in its name: status $status: $out"
+case "$out" in *$'\e'*) fail "a raw escape character in: $out" ;; esac
+case "$out" in *"built: $work/b\\x1B[2J/src/marrowgate"*) ;; *) fail "the build folder is not shown escaped: $out" ;; esac
+touch "$work/a-file"$'\e'
+run "$top/tools/run.sh" --build "$work/a-file"$'\e' --headless
+[ "$out" = "error: cannot build in $work/a-file\\x1B: it is not a folder" ] || fail "run.sh: $out"
+
 # An absolute --bios is used as given, not inside the system ROM folder.
 mkdir -p "$work/elsewhere"
 touch "$work/elsewhere/other.rom"
@@ -242,9 +265,18 @@ expect_lines "^ctest --test-dir $work/t .*-j 3$" 1
 MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh"
 expect_lines "^cmake --build $work/t$" 1
 expect_lines "^ctest --test-dir $work/t .*-j $(nproc)$" 1
-MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" -j 0
-[ "$status" = 2 ] || fail "tools/test.sh -j 0: status $status: $out"
-expect_lines "^cmake" 0
+# -jN is -j N, as for make and ninja; its value is checked alike.
+MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" -j4
+[ "$status" = 0 ] || fail "tools/test.sh -j4: status $status: $out"
+expect_lines "^cmake --build $work/t -j 4$" 1
+expect_lines "^ctest --test-dir $work/t .*-j 4$" 1
+expect_lines "j4" 0
+for bad in "-j 0" "-j0" "-jx"; do
+  # shellcheck disable=SC2086
+  MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" $bad
+  [ "$status" = 2 ] || fail "tools/test.sh $bad: status $status: $out"
+  expect_lines "^cmake" 0
+done
 
 [ "$failures" = 0 ] && echo "all passed"
 exit "$failures"

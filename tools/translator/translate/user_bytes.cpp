@@ -52,10 +52,12 @@ std::string shown_line(const std::string& line) {
 }
 
 // The addresses of a miss list, as marrowgate writes it: a hexadecimal address of 24 bits a line,
-// blank lines and '#' comments. Any other line is noted with its number.
+// blank lines and '#' comments, after a UTF-8 byte order mark maybe. Any other line is noted with
+// its number.
 bool read_miss_list(const std::string& path, std::vector<uint32_t>& out, std::vector<UnreadLine>& unread) {
     std::string text;
     if (!read_file(path, text)) return false;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
