@@ -464,3 +464,6 @@ at_C1AE7A:
 |@ chosen C1A94E 1 ignored : the unused high byte of the bit number word
 |@ chosen C1AA76 1 ignored : the unused high byte of the bit number word
 |@ chosen C1AC46 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C1A79A 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)
+|@ chosen C1ABBD 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

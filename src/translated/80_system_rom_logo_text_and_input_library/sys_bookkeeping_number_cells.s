@@ -179,3 +179,6 @@ at_C1AE9E:                                      | sys_put_digit: D0.b the digit,
 |@ chosen C1AE3E 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1AE44 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1AEA4 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C1AD56 2 : CMPI.L rather than CMP.L #imm (same length and time, 14 cycles)
+|@ chosen C1ADE4 2 : CMPI.L rather than CMP.L #imm (same length and time, 14 cycles)
