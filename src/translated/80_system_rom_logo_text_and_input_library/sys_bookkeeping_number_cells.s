@@ -182,3 +182,4 @@ at_C1AE9E:                                      | sys_put_digit: D0.b the digit,
 | Forms whose other encoding is as long and as fast, which no description of this code names.
 |@ chosen C1AD56 2 : CMPI.L rather than CMP.L #imm (same length and time, 14 cycles)
 |@ chosen C1ADE4 2 : CMPI.L rather than CMP.L #imm (same length and time, 14 cycles)
+|@ chosen C1AE89 1 : LSL.L rather than ASL.L (same length and time; V is written again before anything reads it)
