@@ -61,6 +61,7 @@ at_C15124:
 |@ chosen C15110 4 : B's exit as BNE.W to the shared RTS (BEQ.S over an RTS of its own is as long)
 |@ chosen C15124 2 : MOVEQ #0 rather than CLR.L for D0
 |@ chosen C1512A 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C1511A 10 : card_command := 0 by MOVE.B #0 with BSR.W, against CLR.B with JSR absolute long, which fill the same room to $C15124 (34 cycles against 36; no count is stated)
 at_C15138:
         rts
 
