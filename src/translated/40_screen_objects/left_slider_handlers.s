@@ -84,7 +84,7 @@ at_020F5C:
 at_020F62:
         rts
 
-|@ chosen 020E9A 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen 020E9A 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 
 |@ cycles 020EB0 12
 |@ cycles 020EB4 16

@@ -71,8 +71,8 @@ at_020E5A:
 at_020E60:
         rts
 
-|@ chosen 020DA4 2 : ADDI.W rather than ADD.W # of the same length and time
-|@ chosen 020DF0 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen 020DA4 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 020DF0 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 
 |@ words 020E00 28BC 0002 0E06
 |@ cycles 020E00 20

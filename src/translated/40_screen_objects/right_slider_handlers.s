@@ -98,7 +98,7 @@ at_021048:
 at_02104E:
         rts
 
-|@ chosen 020F86 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen 020F86 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 
 |@ cycles 020F9C 12
 |@ cycles 020FA0 16

@@ -115,8 +115,8 @@ at_C1519E:
 at_C151A8:
         rts
 |@ chosen C15144 2 : LEA rather than MOVEA.L # into A2 (same length and time)
-|@ chosen C15178 2 : ANDI.B rather than AND.B # of the same length and time
-|@ chosen C15182 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C15178 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C15182 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C15196 2 : MOVEQ #0 rather than CLR.L for D1
 |@ chosen C150C4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C150C8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

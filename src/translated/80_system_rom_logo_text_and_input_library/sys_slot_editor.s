@@ -123,7 +123,7 @@ declared:
         move    #0x2000,%sr
 |@ decode C1A1FC "MOVE #$2000,SR"
 |@ chosen C1A120 172 : the declaration's set-up up to the loop head at $C1A1CC: the item words as MOVE.W #0 and the step past the name as ADDA.L #16 balance each other in the room (CLR.W with a longer form elsewhere is as long)
-|@ chosen C1A1CE 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1A1CE 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1A1F0 2 : CMPI.B rather than CMP.B # of the same length and time
 
 at_C1A200:                                      | sys_slot_editor_load
