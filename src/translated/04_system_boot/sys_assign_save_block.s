@@ -314,3 +314,5 @@ at_C122D6:
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C12202 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C122BA 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C1221A 2 : CMPI.W rather than CMP.W #imm (same length and time, 8 cycles)

@@ -352,3 +352,7 @@ at_C121B0:
 |@ chosen C11EBC 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C11F3C 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1219C 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C11E2A 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)
+|@ chosen C1217C 2 : CMPI.W rather than CMP.W #imm (same length and time, 8 cycles)
+|@ chosen C1219A 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

@@ -497,3 +497,5 @@ at_C118C8:
 |@ chosen C11880 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C118A8 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C118B0 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C11856 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

@@ -239,3 +239,5 @@ at_C115D0:
 |@ chosen C11586 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C115A8 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C115C2 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C11584 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

@@ -451,3 +451,5 @@ at_C11D94:                                      | sys_wait_calendar_pulse
 |@ chosen C11CDC 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C11D6E 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C11DAA 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C11C16 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

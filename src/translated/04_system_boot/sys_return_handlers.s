@@ -471,3 +471,6 @@ at_C11502:
 |@ chosen C114E4 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C114EA 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C114FE 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C113A2 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)
+|@ chosen C113C6 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

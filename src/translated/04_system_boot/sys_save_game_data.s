@@ -150,3 +150,5 @@ at_C1235E:                                      | copy one byte
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C122E6 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12330 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C1232E 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

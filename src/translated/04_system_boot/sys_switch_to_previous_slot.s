@@ -365,3 +365,5 @@ at_C124C2:
 |@ chosen C12418 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12484 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C124D8 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C12476 2 : CMPI.W rather than CMP.W #imm (same length and time, 8 cycles)

@@ -162,3 +162,5 @@ at_00AE4E:                                      | home_settings_table
 |@ chosen 00AE34 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 00AE42 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 00AE48 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 00AD7E 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

@@ -123,3 +123,6 @@ at_009A86:
 |@ decode 009A9A "MOVE.W D5,$8(A0,D0.W)"
 |@ decode 009A9E "RTS"
 |@ path 009A72 to exit = 212 14
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 009A75 1 : LSL.L rather than ASL.L (same length and time; V is written again before anything reads it)
+|@ chosen 009A7F 1 : LSL.L rather than ASL.L (same length and time; V is written again before anything reads it)

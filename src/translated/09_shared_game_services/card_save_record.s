@@ -137,3 +137,6 @@ at_00E544:                                      | run_card_prompt follows
 |@ chosen 00E4B0 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 00E4BA 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 00E4E8 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 00E43C 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)
+|@ chosen 00E4E6 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

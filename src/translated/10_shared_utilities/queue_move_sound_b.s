@@ -15,7 +15,7 @@ at_070B52:                                      | queue_move_sound_b
 |@ decode 070B5E "SUBI.B #$38,D0"
 |@ decode 070B62 "BGE.S $070B68"
 |@ chosen 070B58 2 : LSL.W rather than ASL.W, of equal length and time; the flags it sets are overwritten
-|@ chosen 070B5E 2 : SUBI.B rather than SUB.B with an immediate source, of equal length and time
+|@ chosen 070B5E 2 : SUBI.B rather than SUB.B with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 070B62 4 : the lower limit as a short branch over an RTS, the family's form
 
 | $070B66-$070B67: not known, unplaced.

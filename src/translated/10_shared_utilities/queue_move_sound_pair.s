@@ -33,8 +33,8 @@ at_071966:
 |@ decode 07195E "ORI.L #$04000038,$4(A4,D6.L)"
 |@ decode 071958 "MULU #$18,D1"
 |@ decode 071964 "BGE.S $07196A"
-|@ chosen 071948 2 : ANDI.B rather than AND.B with an immediate source, of equal length and time
-|@ chosen 071960 2 : SUBI.B rather than SUB.B with an immediate source, of equal length and time
+|@ chosen 071948 2 : ANDI.B rather than AND.B with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 071960 2 : SUBI.B rather than SUB.B with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
 
 | $071968-$071969: not known, unplaced; the lower limit's branch skips them.
 

@@ -47,7 +47,7 @@ at_070DA2:
 |@ decode 070DB6 "BNE.S $070DBC"
 |@ decode 070DB8 "BRA.S $070DC2"
 |@ chosen 070D96 6 : the hit code compared where it lies in the object
-|@ chosen 070D9E 4 : ADDI.W rather than ADD.W with an immediate source, of equal length and time
+|@ chosen 070D9E 4 : ADDI.W rather than ADD.W with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 070DAC 4 : x 4 as two additions, like the other members of the family
 |@ chosen 070DB4 2 : the first word read with postincrement, which steps A0 to the second
 |@ chosen 070DB6 4 : the zero test as a short branch to the call over a short branch to the second word

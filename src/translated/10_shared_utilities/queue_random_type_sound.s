@@ -19,7 +19,7 @@ at_0709D8:
 |@ decode 0709E2 "SUBI.W #$1F,D0"
 |@ decode 0709E6 "BGE.S $0709EC"
 |@ chosen 0709DC 2 : LSL.W rather than ASL.W, of equal length and time; the flags it sets are overwritten
-|@ chosen 0709E2 2 : SUBI.W rather than SUB.W with an immediate source, of equal length and time
+|@ chosen 0709E2 2 : SUBI.W rather than SUB.W with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 0709E6 4 : the limit test as a short branch over an RTS
 
 | $0709EA-$0709EB: not known, unplaced.
@@ -42,8 +42,8 @@ at_0709EC:
 |@ decode 0709F8 "LEA $56(PC,D0.L),A0"
 |@ decode 0709FE "BMI.S $070A10"
 |@ decode 070A02 "BNE.S $070A08"
-|@ chosen 0709EC 2 : ADDI.W rather than ADD.W with an immediate source, of equal length and time
-|@ chosen 0709F0 2 : ANDI.W rather than AND.W with an immediate source, of equal length and time
+|@ chosen 0709EC 2 : ADDI.W rather than ADD.W with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 0709F0 2 : ANDI.W rather than AND.W with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 0709F8 4 : A0 := table + D0 (all 32 bits) as a PC-relative LEA indexed by D0.L
 |@ chosen 0709FE 2 : the bit 7 test as the N flag of the byte load, branching on to the list path
 |@ chosen 070A02 4 : the zero test as a short branch over an RTS

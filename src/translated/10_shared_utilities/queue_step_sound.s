@@ -24,8 +24,8 @@ at_070928:                                      | queue_step_sound
 |@ decode 070938 "LEA $34(PC),A0"
 |@ decode 070950 "BNE.S $070956"
 |@ chosen 070938 4 : A0 := the table as a PC-relative LEA
-|@ chosen 07093C 2 : ANDI.B rather than AND.B with an immediate source, of equal length and time
-|@ chosen 070940 2 : ANDI.B rather than AND.B with an immediate source, of equal length and time
+|@ chosen 07093C 2 : ANDI.B rather than AND.B with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 070940 2 : ANDI.B rather than AND.B with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 070944 6 : the scalings as additions, like the other members of the family
 |@ chosen 070950 4 : the zero test as a short branch over an RTS
 

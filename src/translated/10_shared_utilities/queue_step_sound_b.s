@@ -23,8 +23,8 @@ at_071C7C:                                      | queue_step_sound_b
 |@ decode 071C8C "LEA $32(PC),A0"
 |@ decode 071CA2 "BNE.S $071CA8"
 |@ chosen 071C8C 4 : A0 := the table as a PC-relative LEA
-|@ chosen 071C90 2 : ANDI.B rather than AND.B with an immediate source, of equal length and time
-|@ chosen 071C96 2 : ANDI.B rather than AND.B with an immediate source, of equal length and time
+|@ chosen 071C90 2 : ANDI.B rather than AND.B with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 071C96 2 : ANDI.B rather than AND.B with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 071C9A 2 : LSL.W rather than ASL.W, of equal length and time; the flags it sets are overwritten
 |@ chosen 071CA2 4 : the type test as a short branch over an RTS
 

@@ -17,7 +17,7 @@ at_070F38:                                      | queue_type_sound_list
 |@ decode 070F38 "LEA $44(PC),A0"
 |@ decode 070F48 "SUBI.B #$38,D1"
 |@ decode 070F4C "BGE.S $070F52"
-|@ chosen 070F48 2 : SUBI.B rather than SUB.B with an immediate source, of equal length and time
+|@ chosen 070F48 2 : SUBI.B rather than SUB.B with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 070F4C 4 : the lower limit as a short branch over an RTS, the family's form
 
 | $070F50-$070F51: not known, unplaced.
@@ -37,7 +37,7 @@ at_070F52:
 |@ decode 070F52 "ANDI.B #$3,D1"
 |@ decode 070F5A "LSL.W #4,D0"
 |@ decode 070F62 "BNE.S $070F68"
-|@ chosen 070F52 2 : ANDI.B rather than AND.B with an immediate source, of equal length and time
+|@ chosen 070F52 2 : ANDI.B rather than AND.B with an immediate source, of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 070F56 6 : x 4 as two additions and x 16 as LSL.W, which together meet the return point at $070F6E
 |@ chosen 070F60 2 : the first word read with postincrement, which steps A0 to the second
 |@ chosen 070F62 4 : the zero test as a short branch over an RTS

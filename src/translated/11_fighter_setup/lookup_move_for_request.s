@@ -83,3 +83,5 @@ at_03120A:
 
 |@ path 0311DC n to exit = 102 11
 |@ path 0311DC t to exit = 138 16
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0311E9 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

@@ -196,3 +196,5 @@ at_0054D2:                                      | raster_handler_table_2: longs 
 |@ path 0054A8 n to exit = 122 10
 |@ path 0054CC to 0054A8 = 10 1
 |@ path 00364C t to 0054A8 = 66 5
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0054AC 2 : CMPI.W rather than CMP.W #imm (same length and time, 8 cycles)

@@ -136,3 +136,5 @@ at_005536:
 |@ path 00552E to exit = 18 1
 |@ path 005532 to exit = 18 1
 |@ path 005536 to exit = 16 1
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0054E6 2 : CMPI.W rather than CMP.W #imm (same length and time, 8 cycles)

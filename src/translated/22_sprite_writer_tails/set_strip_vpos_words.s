@@ -82,3 +82,5 @@ at_005420:
 |@ path 0053F0 to exit = 284 23
 |@ path 005400 to exit = 240 18
 |@ path 005420 to exit = 136 9
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 00540D 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

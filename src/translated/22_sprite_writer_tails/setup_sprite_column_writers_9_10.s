@@ -130,3 +130,5 @@ at_005A7C:
 |@ path 005A7C to exit = 22 2                    | writer 10's loop head alone
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 0056DA 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 005A67 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

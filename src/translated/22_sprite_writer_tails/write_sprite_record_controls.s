@@ -197,3 +197,5 @@ at_0055CC:
 |@ decode 005556 "AND.L D0,(A6)" 20
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 00555C 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 005593 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

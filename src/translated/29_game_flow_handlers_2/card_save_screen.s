@@ -255,3 +255,6 @@ at_00DC76:                                      | leave_card_screen follows
 |@ chosen 00DB86 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 00DB9E 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 00DC06 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 00DB7C 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)
+|@ chosen 00DB84 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

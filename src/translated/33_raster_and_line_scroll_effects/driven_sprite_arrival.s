@@ -139,3 +139,5 @@ at_011626:
 |@ chosen 01153A 1 ignored : the unused high byte of the bit number word
 |@ chosen 01157C 1 ignored : the unused high byte of the bit number word
 |@ chosen 0115B2 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 01150C 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -16,7 +16,7 @@ at_01405E:
         jmp     (%a0)                           | the set-up runs in this pass
 |@ words 014066 207B 0004 4ED0
 |@ decode 014066 "MOVEA.L $4(PC,D0.W),A0"
-|@ chosen 01405E 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen 01405E 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 
         .section .at_01407C,"ax"
 at_01407C:                                      | ambient_float_a_create
@@ -69,7 +69,7 @@ at_014100:
 |@ words 014100 4EB9 0007 2E80
 |@ inside 014102 014100
 |@ decode 014102 "ORI.B #$80,D7"
-|@ chosen 0140EE 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen 0140EE 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 
 | The countdown handler's branch to the sine step, its store of the watch handler and the watch
 | handler's view test: the entry at $01411C decodes from the branch's displacement word.

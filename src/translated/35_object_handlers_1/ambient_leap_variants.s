@@ -36,7 +36,7 @@ at_0141C0:
         ori.w   #0x2000,90(%a4)                 | display_attr bit 13
         rts
 |@ chosen 014162 4 : BSET #6 rather than ORI.B #$40 (same length and time)
-|@ chosen 0141B6 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen 0141B6 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 0141BA 12 : the bit-13 set as BNE.W over an RTS to the OR and its own RTS, which fills the room to the next routine (BEQ.S over the OR would leave four bytes unrun)
 
 | The leap handler's display calls: update_object, then add_object_to_display_list returning
@@ -84,5 +84,5 @@ at_01425A:
         ori.w   #0x2000,90(%a4)
         rts
 |@ chosen 014208 4 : BSET #6 rather than ORI.B #$40 (same length and time)
-|@ chosen 014250 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen 014250 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 014254 12 : the bit-13 set as BNE.W over an RTS to the OR and its own RTS, which fills the room to the next routine (BEQ.S over the OR would leave four bytes unrun)

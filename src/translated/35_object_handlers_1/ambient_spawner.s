@@ -80,6 +80,6 @@ at_0147AC:
 |@ chosen 01472A 12 : timer b's decrement, test and call, as at $01470A
 |@ chosen 01473C 12 : timer c's decrement, test and call, as at $01470A
 |@ chosen 014750 8 : the create step's handler load: LEA (d16,PC) and NOP, the spawner programs' form (LEA abs.L without the NOP is as long)
-|@ chosen 01476A 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 01476A 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 01476E 42 : the variant choice: BEQ.W over variant b's create step to variant a's, each step in the spawner programs' form with its own call and RTS ($014784, $014798); the other order of the two steps, or a step without its NOP with a short branch, fill the same room
 |@ chosen 01479A 8 : the create step's handler load, as at $014750

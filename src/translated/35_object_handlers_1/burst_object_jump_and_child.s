@@ -96,3 +96,6 @@ at_013DBA:
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 013D84 1 ignored : the unused high byte of the bit number word
 |@ chosen 013DA4 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 013D4E 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 013D8C 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -80,9 +80,9 @@ at_0139DC:
         rts
 |@ chosen 013932 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
 |@ chosen 01393A 4 : BSET #6 rather than ORI.B #$40 (same length and time)
-|@ chosen 01394C 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 01394C 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 013950 2 : the doubling as ADD.W D0,D0 (LSL.W #1 or ASL.W #1 is as long); the table read through A0 with a memory-to-memory move is the only form that fits $01396E
-|@ chosen 01396E 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 01396E 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 013990 8 : the height test's branch and the wrap call: BLE.S with JSR abs.L (BLE.W with a PC-relative call is as long up to $013998)
 |@ chosen 0139B2 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 0139CC 2 : the displacement to the removal placed at $0139DC

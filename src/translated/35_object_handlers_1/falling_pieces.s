@@ -136,21 +136,21 @@ at_014A08:                                      | the removal shared by these ob
         move.l  #0x1326,(%a4)                   | remove_task
         rts
 |@ chosen 01487E 2 : the init call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
-|@ chosen 014898 2 : ANDI.W rather than AND.W # (same length and time)
-|@ chosen 0148B0 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 014898 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 0148B0 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 0148B4 2 : the doubling as ADD.W D0,D0 (LSL.W #1 or ASL.W #1 is as long)
-|@ chosen 0148D2 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 0148D2 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 0148FA 8 : the landing test's branch and the wrap call: BLE.S with JSR abs.L (BLE.W with a PC-relative call is as long up to $014902)
 |@ chosen 014918 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 014932 2 : the displacement to the shared removal placed at $014A08
 |@ chosen 014946 2 : the init call's opcode, as at $01487E
-|@ chosen 014950 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 014950 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 014954 2 : the doubling, as at $0148B4
-|@ chosen 014972 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 014972 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 01497E 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 01499E 8 : the end test's branch and the wrap call: BNE.S with JSR abs.L (BNE.W with a PC-relative call is as long up to $0149A6)
 |@ chosen 0149B8 2 : the init call's opcode, as at $01487E
-|@ chosen 0149C2 2 : ANDI.W rather than AND.W # (same length and time)
+|@ chosen 0149C2 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 0149D6 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 0149F8 2 : the displacement to the shared removal placed at $014A08
 |@ chosen 014A08 8 : the shared removal in the eight bytes before the next constructor at $014A10 (no stated address places it)

@@ -40,8 +40,8 @@ at_0156D2:
 |@ decode 0156C8 "LEA $51C(PC),A0"          | $15BE6
 |@ chosen 015680 2 : LEA abs.L rather than MOVEA.L #imm (same length and time; with the long JSR the only forms that fill the room to $015692)
 |@ chosen 015696 2 : the call's opcode: JSR (d16,PC) rather than BSR.W (same length and time)
-|@ chosen 0156A0 2 : ANDI.W rather than AND.W # (same length and time)
-|@ chosen 0156A4 2 : ADDI.W rather than ADD.W # (same length and time)
+|@ chosen 0156A0 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 0156A4 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 0156C0 18 : the wait's decrement, test and call: SUBQ.W with BCC.W to the RTS at $0156FE and JSR abs.L (SUBQ.W with BCS.S over an RTS of its own, or SUBI.W with a short branch and a PC-relative call, fill the room to $0156D2 as well)
 |@ chosen 0156D2 4 : ADDQ.W #8 rather than ADDI.W #8 (two bytes longer; no stated address follows the RTS before $0156FC)
 

@@ -69,8 +69,8 @@ at_015540:                                      | orbit_centre_move_tail
 |@ words 015536 062C 0008 0080
 |@ chosen 015476 2 : CLR.B rather than SF.B for the byte $108080 (same length; the MOVE.L after it sets the flags)
 |@ chosen 01547E 2 : ADDI.L rather than ADD.L # (same length and time)
-|@ chosen 01548E 2 : ANDI.W rather than AND.W # (same length and time)
-|@ chosen 015492 2 : ADDI.W rather than ADD.W # (same length and time)
+|@ chosen 01548E 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 015492 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 01549A 8 : with $0154B2 and $0154B6, the room up to $0154C8: the clears as CLR.L and CLR.B and the first creation's handler by LEA abs.L with a JSR abs.L, as the next two creations have them (a MOVE.L #0 or MOVE.B #0 clear with a PC-relative LEA or a JSR abs.W is as long)
 |@ chosen 0154B2 2 : see $01549A (CLR.B rather than SF.B or MOVE.B #0)
 |@ chosen 0154B6 18 : see $01549A (LEA abs.L rather than MOVEA.L # or LEA (d16,PC); the call's width)

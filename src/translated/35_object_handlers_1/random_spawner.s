@@ -10,7 +10,7 @@ at_014FD6:
         addi.w  #300,%d0
         move.w  %d0,22(%a4)                     | countdown 300 + r
         move.l  #0x014fe4,(%a4)
-|@ chosen 014FD6 2 : ADDI.W rather than ADD.W # (same length and time)
+|@ chosen 014FD6 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 at_014FE4:                                      | random_spawner_wait
         subq.w  #1,22(%a4)
         bcs.w   at_014FEE                       | the wait is over
@@ -24,7 +24,7 @@ at_014FF4:                                      | the table jump
         add.w   %d0,%d0
         movea.l 0x15002-0x14ffe(%pc,%d0.w),%a0  | random_spawner_table
         jmp     (%a0)
-|@ chosen 014FF4 2 : ANDI.W rather than AND.W # (same length and time); the doublings, the indexed load and the JMP fill the room to the table
+|@ chosen 014FF4 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it); the doublings, the indexed load and the JMP fill the room to the table
 |@ words 014FFC 207B 0004 4ED0
 
 | $015002-$015021: random_spawner_table (ROM data, eight block addresses).

@@ -120,7 +120,7 @@ at_014056:
 |@ decode 014022 "ORI.B #$82,D0"
 |@ words 01401E 04AC 0008 0000 0082
 |@ decode 01402A "BCS.W $013F00"
-|@ chosen 013F14 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen 013F14 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 013F1A 2 : LSL.W rather than ASL.W
 |@ chosen 013F24 4 : BSET #6 rather than ORI.B #$40 (same length and time)
 |@ chosen 013F62 2 : CLR.B rather than SF.B for the angle

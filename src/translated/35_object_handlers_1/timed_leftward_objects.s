@@ -61,7 +61,7 @@ at_014D76:
         bset    #6,127(%a4)
         jsr     0xe9dc.l                        | set_object_action, on at $014D86
 |@ words 014D6C 536C 0016 6500 0004 4E75 303C 006F 08EC 0006 007F 4EB9 0000 E9DC
-|@ chosen 014D70 4 : BCS.W over the RTS (BCS.S over the RTS and an unused word is as long up to $014D76)
+|@ chosen 014D70 6 : BCS.W over the RTS (BCS.S over the RTS and an unused word is as long up to $014D76, with the RTS at $014D72)
 
         .section .at_014D9E,"ax"
 at_014D9E:                                      | delayed_left_mover_step

@@ -137,3 +137,5 @@ at_017F74:
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 017DEA 1 ignored : the unused high byte of the bit number word
 |@ chosen 017EC4 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 017EB0 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -46,3 +46,5 @@ at_016900:
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 0168A8 1 ignored : the unused high byte of the bit number word
 |@ chosen 0168EA 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0168B2 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -57,3 +57,5 @@ at_0166F6:
 |@ chosen 0166E0 16 : scene_phase addressed from A5 with update_object called absolute long; the compare absolute long with a PC-relative call would fill the same sixteen bytes up to $0166F0
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 01667E 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 016688 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -142,3 +142,5 @@ at_0174C0:
 |@ chosen 01744C 1 ignored : the unused high byte of the bit number word
 |@ chosen 01745E 1 ignored : the unused high byte of the bit number word
 |@ chosen 017486 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 01736A 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

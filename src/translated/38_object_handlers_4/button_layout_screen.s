@@ -65,7 +65,7 @@ at_01C19C:
 |@ chosen 01C19C 6 : the string address by a PC-relative LEA with a NOP rather than LEA abs.L or MOVEA.L #imm (same length)
 |@ chosen 01C1A8 24 : ADD.W twice rather than LSL.W #2 or ASL.W #2 of the index, traded against LEA abs.L of the table, MOVE.W #0 rather than CLR.W, or MOVEA.L/ADDA.W for A3 (same length to the call)
 |@ chosen 01C1C4 18 : ADD.W twice rather than LSL.W #2 or ASL.W #2 of the index, traded against LEA abs.L of the table, MOVE.W #0 rather than CLR.W, or MOVEA.L/ADDA.W for A3 (same length to $01C1D6)
-|@ chosen 01C1F4 2 : ANDI.W rather than AND.W #imm (same length and time)
+|@ chosen 01C1F4 2 : ANDI.W rather than AND.W #imm of the same length (8 cycles against 10; no count is stated for it)
 at_01C1A8:                                      | player 1's stored layout
         lea     160(%a4),%a3
         clr.w   (%a3)                           | cursor on row 0

@@ -169,7 +169,7 @@ at_01BAFC:
 |@ decode 01BACC "LEA $36(PC),A0"
 |@ decode 01BADA "BLE.W $01BAFC"
 |@ chosen 01BACC 10 : LEA (d16,PC) of the record with JSR abs.L rather than LEA abs.L or MOVEA.L #imm with JSR (d16,PC) or BSR.W (both 10 bytes to the return point)
-|@ chosen 01BADE 2 : ADDI.W rather than ADD.W #imm (same length and time)
+|@ chosen 01BADE 2 : ADDI.W rather than ADD.W #imm of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 01BAE2 4 : BSET #6 rather than ORI.B #$40 (same length)
 | The two records ($01BB04, $01BB12) are program ROM data.
 

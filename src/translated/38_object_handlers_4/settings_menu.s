@@ -352,8 +352,8 @@ at_01C0FA:
         rts
 |@ decode 01C0F0 "MOVE.W $A(PC,D0.W),D0"
 |@ chosen 01C0AC 6 : the call's place: the words before it are unplaced, so a four-byte call from $01C0AE fits as well
-|@ chosen 01C0B4 2 : ANDI.W rather than AND.W #imm (same length and time)
-|@ chosen 01C0E0 2 : ANDI.W rather than AND.W #imm (same length and time)
+|@ chosen 01C0B4 2 : ANDI.W rather than AND.W #imm of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 01C0E0 2 : ANDI.W rather than AND.W #imm of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen 01C0EE 2 : ADD.W rather than LSL.W #1 or ASL.W #1 of the index
 | menu_sound_table ($01C0FC) is program ROM data; the code after it is fixed by the decode
 | of the entry inside it at $01C104.

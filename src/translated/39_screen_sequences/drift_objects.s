@@ -153,3 +153,7 @@ at_01DD50:                                      | drift_follower
 |@ chosen 01DBB6 1 ignored : the unused high byte of the bit number word
 |@ chosen 01DC22 1 ignored : the unused high byte of the bit number word
 |@ chosen 01DC7E 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 01DC90 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 01DD2C 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 01DD50 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

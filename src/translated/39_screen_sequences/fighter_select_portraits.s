@@ -193,3 +193,5 @@ at_01FDAE:
 |@ chosen 01FD3A 1 ignored : the unused high byte of the bit number word
 |@ chosen 01FD62 1 ignored : the unused high byte of the bit number word
 |@ chosen 01FD86 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 01FD7A 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -219,3 +219,6 @@ at_01E3BE:
 |@ chosen 01E352 1 ignored : the unused high byte of the bit number word
 |@ chosen 01E370 1 ignored : the unused high byte of the bit number word
 |@ chosen 01E392 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 01E27C 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 01E32A 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -166,3 +166,5 @@ at_01D9D0:
 |@ chosen 01D816 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 01D8EC 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 01D8F6 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 01D9AC 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -11,6 +11,7 @@ at_01E3A2:                                      | follow_parent_height
         move.l  40(%a3),40(%a4)                 | its height
         jsr     0xe9f8.l                        | update_object
 |@ words 01E3A2 366C 000A D7FC 0010 0000 296B 0028 0028 4EB9 0000 E9F8
+|@ chosen 01E3A2 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA $100000.L or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast, 28 cycles)
 
         .section .at_01E3C0,"ax"
 at_01E3C0:                                      | pick_height_by_pass_counter
@@ -27,4 +28,4 @@ at_01E3C0:                                      | pick_height_by_pass_counter
 at_01E3E6:
         rts
 |@ words 01E3E6 4E75
-|@ chosen 01E3C0 40 : the stated steps in their order in the game's usual forms (immediate word stores, the A5-relative counter, ANDI.W, word branches to the one RTS)
+|@ chosen 01E3C6 34 : the steps after the first in the game's usual forms: the counter's A5-relative load before ANDI.W (MOVE.W #$1C with AND.W from the counter is as long and as fast), immediate word stores, word branches to the one RTS (the first store has one encoding)

@@ -274,3 +274,7 @@ at_01E026:                                      | diving_record_decode
 |@ chosen 01DED4 1 ignored : the unused high byte of the bit number word
 |@ chosen 01DF12 1 ignored : the unused high byte of the bit number word
 |@ chosen 01DF8A 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 01DDA8 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 01DE6A 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 01DEAA 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -146,3 +146,6 @@ at_0207A0:
 |@ chosen 020720 1 ignored : the unused high byte of the bit number word
 |@ chosen 02072A 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 020768 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0206DE 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 020772 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

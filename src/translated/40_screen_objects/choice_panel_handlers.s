@@ -334,3 +334,8 @@ at_02054E:
 |@ path 0204C4 to exit = 58 3
 |@ path 0204B0 to exit = 36 3
 |@ path 020550 to exit = 28 2
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 02053E 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 02043E 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 020470 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 02048E 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -108,3 +108,5 @@ at_0202B0:
 |@ path 0202AC to exit = 24 2
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 020290 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 020258 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

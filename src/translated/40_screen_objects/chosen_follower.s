@@ -126,3 +126,5 @@ at_0205F6:
         rts
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 02057E 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 020588 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

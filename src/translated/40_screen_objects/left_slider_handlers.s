@@ -84,7 +84,7 @@ at_020F5C:
 at_020F62:
         rts
 
-|@ chosen 020E9A 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen 020E9A 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 
 |@ cycles 020EB0 12
 |@ cycles 020EB4 16
@@ -115,3 +115,5 @@ at_020F62:
 |@ chosen 020F0C 2 : MOVE.W #0,D1 for sequence 0; ANDI.W #0,D1 has the same length, time and flags
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 020EA0 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 020EB0 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

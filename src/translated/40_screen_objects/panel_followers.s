@@ -106,3 +106,5 @@ at_0206A8:
 at_0206AE:
         rts
 |@ path 0206AE to exit = 16 1
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 020686 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -71,8 +71,8 @@ at_020E5A:
 at_020E60:
         rts
 
-|@ chosen 020DA4 2 : ADDI.W rather than ADD.W # of the same length and time
-|@ chosen 020DF0 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen 020DA4 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen 020DF0 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 
 |@ words 020E00 28BC 0002 0E06
 |@ cycles 020E00 20
@@ -98,3 +98,5 @@ at_020E60:
 |@ chosen 020DAA 1 ignored : the unused high byte of the bit number word
 |@ chosen 020DE8 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 020DF6 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 020E06 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -98,7 +98,7 @@ at_021048:
 at_02104E:
         rts
 
-|@ chosen 020F86 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen 020F86 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 
 |@ cycles 020F9C 12
 |@ cycles 020FA0 16
@@ -137,3 +137,5 @@ at_02104E:
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 020F70 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 020F8C 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 020F9C 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -130,3 +130,6 @@ at_021AB4:
 |@ inside 021A9A 021A96
 |@ decode 021A9A "SUBQ.B #1,D2" 4
 |@ path 021A9A to exit = 60 4
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0219CE 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 021A78 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

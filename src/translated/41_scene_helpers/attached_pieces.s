@@ -152,3 +152,6 @@ at_022A12:
 |@ chosen 02296C 4 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
 |@ chosen 0229A4 4 : the same bit set by BSET
 |@ chosen 0229DC 4 : the same bit set by BSET
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0228C2 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 0229F6 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

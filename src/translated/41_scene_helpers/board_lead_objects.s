@@ -158,3 +158,5 @@ at_021590:
 
 |@ chosen 021470 4 : bit 6 of +127 set by BSET, the form of the game's other constructors; ORI.B #$40 would take the same bytes and time
 |@ chosen 021572 4 : the same bit set in variant B, in the same BSET form
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0214A4 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -145,3 +145,5 @@ at_021460:                                      | scene_parent_idle (stage_map_m
 |@ path 021460 to exit = 16 1
 |@ chosen 021446 4 : the early return in the game's usual shape (a branch over an RTS and a no-operation word)
 |@ chosen 02143A 6 : the handler store in its immediate form
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 02144A 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

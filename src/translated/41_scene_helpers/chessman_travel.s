@@ -163,3 +163,6 @@ at_0219C2:
 |@ path 02199E t to exit = 46 3
 |@ path 0219BC to exit = 20 1
 |@ path 0219C2 to exit = 16 1
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 02193A 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 0219A6 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

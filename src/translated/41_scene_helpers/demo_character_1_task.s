@@ -151,3 +151,5 @@ at_0220E2:
 |@ chosen 02209C 2 : the no-effect word of the creation step, as at $022086
 |@ chosen 0220B2 2 : the no-effect word of the creation step, as at $022086
 |@ chosen 0220C4 2 : the no-effect word of the creation step, as at $022086
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 021FD7 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

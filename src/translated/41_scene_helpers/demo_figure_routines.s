@@ -177,3 +177,6 @@ at_022846:
 | word is 0, is the random-pause follower's (handler := remove_task, RTS).
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 022766 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 022726 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 0227E6 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -301,3 +301,5 @@ at_021F84:                                      | demo_master_idle_handler
 |@ chosen 021E00 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 021E06 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 021F2E 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 021F6C 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -55,3 +55,5 @@ at_02223A:
 |@ chosen 022210 6 : LEA of the absolute long continuation, as the game's other one-frame waits load it (MOVEA.L #,A0 has the same length and time)
 |@ chosen 02221E 28 : word immediates for D3, D0, D1 and D2 in the stated order, LEA of the absolute long text address and an absolute long call, as the game's other queue_text calls have them; the forms whose lengths put the return point at $02223A
 |@ chosen 02223A 8 : the MOVE.L #,(A4) handler store
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0221E8 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -508,3 +508,6 @@ at_0287E8:
 |@ chosen 02868C 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 0287B8 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 0287BE 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0287CA 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 028488 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

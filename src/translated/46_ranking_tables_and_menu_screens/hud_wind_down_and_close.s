@@ -204,3 +204,5 @@ at_02D19C:                                      | the handlers' way back to idle
 |@ chosen 02CFEC 2 : the call as BSR.W (against JSR with a PC-relative address)
 |@ chosen 02CFF0 2 : the call as BSR.W (against JSR with a PC-relative address)
 |@ chosen 02D00A 2 : the call as BSR.W (against JSR with a PC-relative address)
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 02D12D 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

@@ -170,3 +170,5 @@ at_02C9AA:
 |@ chosen 02C83E 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 02C908 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 02C918 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 02C906 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

@@ -260,3 +260,5 @@ at_02BFF4:
 |@ chosen 02BF38 1 ignored : the unused high byte of the bit number word
 |@ chosen 02BFDE 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 02BFE4 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 02BFCC 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

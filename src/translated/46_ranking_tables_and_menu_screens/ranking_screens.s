@@ -446,3 +446,7 @@ at_02C81E:
 |@ chosen 02C54E 1 ignored : the unused high byte of the bit number word
 |@ chosen 02C586 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 02C7FA 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 02C5B1 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)
+|@ chosen 02C4FE 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)
+|@ chosen 02C7AA 10 : the parent look-up as MOVEA.W and ADDA.L #$100000 (LEA or MOVEA.L #$100000 with ADDA.W of the parent word are as long and as fast)

@@ -293,3 +293,5 @@ at_02DD7A:
 |@ chosen 02DAEE 1 ignored : the unused high byte of the bit number word
 |@ chosen 02DB94 1 ignored : the unused high byte of the bit number word
 |@ chosen 02DC14 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 02DB59 1 : LSL.L rather than ASL.L (same length and time; V is written again before anything reads it)

@@ -103,3 +103,5 @@ at_0326B6:
 |@ chosen 032570 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 0325B0 1 ignored : the unused high byte of the bit number word
 |@ chosen 0326A0 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0325A3 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

@@ -6,6 +6,14 @@
 | Services: init_object_from_record $0121C0, copy_parent_position $046C82,
 | queue_sound_command $075302, set_object_action $00E9DC, update_object $00E9F8,
 | add_object_to_display_list $0024EE, end_effect $03EC5A.
+| Two readings differ and the code follows one of each:
+| - With bit 7 of the owner's +200 set, byte +112 is left as the start-up left it. This type's
+|   description says it keeps the value from the init record; init_object_from_record reads no
+|   +112 from a record and clears the byte, so it holds 0, and that is what the code leaves.
+| - A growth pass whose frame data has bit 3 of +106 clear ends the growth at once ($FFFF,
+|   handler $040F0E), as the type's own steps, edge cases and entry table say; the summary of
+|   the effect services has it grow on the bit-3 passes until the addition overflows, leaving
+|   out the clear-bit exit. The BEQ.W at $040EE6 is that exit.
 
         .section .at_040E4E,"ax"
 at_040E4E:                                      | growing_effect
@@ -80,6 +88,7 @@ at_040F24:
 |@ path 040E5A to exit = 260 11
 |@ path 040E88 t to exit = 54 4
 |@ path 040E88 n to exit = 76 6
+|@ chosen 040EB4 8 : MOVE.W #0 into D0 and TST.B of the facing byte against CLR.W D0 and CMPI.B #0 (as long and as fast, 20 cycles, the same D0.w, flags and byte read)
 |@ path 040EB4 t to exit = 106 7
 |@ path 040EB4 n to exit = 112 8
 |@ path 040EE0 n n to exit = 80 5

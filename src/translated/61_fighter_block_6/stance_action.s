@@ -38,3 +38,5 @@ at_04EA08:
 |@ path 04EA08 to exit = 16 1
 
 |@ chosen 04E9F0 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 04E9F3 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

@@ -47,8 +47,15 @@ at_057632:
 
 | The forms these steps leave open, as we chose them (the rest is fixed by the stated
 | addresses and the room between them, the named operations and the decodes of the entries
-| inside instructions).
-|@ chosen 057570 10 : LEA (PC) and JMP absolute against LEA absolute and JMP (PC)
+| inside instructions). The ten bytes at $057570 are no choice: the descriptor follows at
+| $05757A, so A0's load and the jump share ten bytes; JMP (d16,PC) from $057576 would need
+| -68,762 to reach $0468DE, neither $05757A nor $0468DE fits an absolute word, and an absolute
+| long load leaves four bytes for a jump that only an absolute long reaches.
+| The action starts load D0 first and set bit 6 just before the call, as set_object_action's
+| callers do and as the block's decode at $056A06 reads it (the words of the load of action $B7
+| run into those of the BSET). The steps of this move, like those of partner move 3 and the
+| sustained phase, list the bit-6 set before D0's load. The descriptions disagree on the order,
+| so it is ours, and the marks at $0575CE and $057606 cover it with the form of the bit set.
 |@ chosen 0575CE 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40
 |@ chosen 0575E4 8 : BTST #7 and a short branch against TST.B and a word BPL/BMI
 |@ chosen 057606 10 : the order of the action's load and the bit-6 store; BSET against ORI.B #$40

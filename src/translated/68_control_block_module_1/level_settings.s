@@ -79,8 +79,8 @@ b_return:
         rts
 |@ decode 05B570 "LEA $162A(PC),A0"                      | $05CB9C
 |@ chosen 05B4EC 52 : known by their steps only: BTST on game_flags through A5 with a word branch, ANDI.W and LSL.W for the row, ADD.W for the column, the side byte through A0, LEA absolute long for the table
-|@ chosen 05B526 2 : ANDI.W against AND.W # (equal length and time) for the mask
+|@ chosen 05B526 2 : ANDI.W against AND.W # of the same length (8 cycles against 10; no count is stated for it) for the mask
 |@ chosen 05B530 50 : the countdown's gates: the setting through absolute long addresses (the fit of its return point), the compare by MOVEQ and signed short branches, the unsigned clock test by BHI, LSL.W #3
-|@ chosen 05B568 2 : ANDI.W against AND.W # (equal length and time) for the column
+|@ chosen 05B568 2 : ANDI.W against AND.W # of the same length (8 cycles against 10; no count is stated for it) for the column
 |@ chosen 05B56C 2 : ADD.W against a shift by one for the doubling
 |@ chosen 05B57C 68 : in the forms of pick_setting_from_table_a, the side byte and the table through A1

@@ -535,3 +535,5 @@ x_return:
 |@ chosen 05BDCE 58 : the viewer's gates and steps are known by their effects only: CMPI.B absolute long and a word branch, the buttons through A5 with BTST and short branches, ADDQ.B and ANDI.B on the nibbles, MOVE.B absolute long and LSL.B #4 (the fit of the entry inside the OR)
 |@ chosen 05BE0E 180 : the queue calls: MOVE.W # for every register, LEA and JSR absolute long, the nibbles through A5 (the fit of the return points)
 
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 05BE0D 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

@@ -138,8 +138,8 @@ r_run:
 |@ chosen 05B3D6 10 : CMPI.B #0 and a word branch for the step request
 |@ chosen 05B3E8 6 : the unsigned CMPI.B #$80 and a short BCS for the own type's sequences
 |@ chosen 05B3F8 2 : BSR.W against JSR (d16,PC) for the lookup
-|@ chosen 05B412 2 : ANDI.W against AND.W # (equal length and time) for the byte
-|@ chosen 05B416 2 : ANDI.W against AND.W # (equal length and time) for the pair
+|@ chosen 05B412 2 : ANDI.W against AND.W # of the same length (8 cycles against 10; no count is stated for it) for the byte
+|@ chosen 05B416 2 : ANDI.W against AND.W # of the same length (8 cycles against 10; no count is stated for it) for the pair
 |@ chosen 05B41A 36 : the long copy into scratch_bytes through A1, the command stored from it with its flags, SEQ for the two flags, BSR.W against JSR (d16,PC) for the install
 |@ chosen 05B442 70 : known by its steps only: CMPI.B #0 and a word branch, MOVEQ clears, the unsigned CMPI.B #$80, the doublings by ADD, MOVE.L #0 for the clear before the step (the room up to the entry at the step read), ANDI.W for the pair and byte, the long copy into scratch_bytes, SEQ for the two flags, BSR named for the option pick, the saved record by MOVE.B memory to memory, JMP absolute long
 

@@ -86,7 +86,7 @@ at_05ACA6:
 |@ chosen 05AC44 12 : CMPI.B #6 and a short branch for the distance class, two ADD.W for the table offset
 |@ chosen 05AC86 16 : the row in the forms of pick_command_routine
 |@ chosen 05ACA2 2 : ADDQ.W against ADDQ.L for the count
-|@ chosen 05ACA6 2 : ANDI.W against AND.W # (equal length and time) for the mask
+|@ chosen 05ACA6 2 : ANDI.W against AND.W # of the same length (8 cycles against 10; no count is stated for it) for the mask
 |@ decode 05AC34 "MOVE.L $20(PC,D1.W),(A6)"              | $05AC56
 |@ decode 05AC3E "MOVE.L $26(PC,D1.W),(A6)"              | $05AC66
 |@ decode 05AC50 "MOVE.L $24(PC,D1.W),(A6)"              | $05AC76

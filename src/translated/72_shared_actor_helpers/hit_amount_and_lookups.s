@@ -732,3 +732,7 @@ at_063020:
 |@ chosen 062F7A 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 062F80 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 062F86 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0628EC 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)
+|@ chosen 0628F2 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)
+|@ chosen 062902 2 : CMPI.W rather than CMP.W #imm (same length and time, 8 cycles)

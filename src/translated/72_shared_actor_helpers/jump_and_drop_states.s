@@ -287,3 +287,5 @@ at_0612F0:
 |@ chosen 0611C8 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 06123C 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 0612B6 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 0610F3 1 : ASL.W rather than LSL.W (same length and time; V is written again before anything reads it)

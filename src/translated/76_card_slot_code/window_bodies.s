@@ -310,3 +310,6 @@ at_06BF6A:
 |@ chosen 06BCA0 1 ignored : the unused high byte of the bit number word
 |@ chosen 06BD08 1 ignored : the unused high byte of the byte immediate word
 |@ chosen 06BD1A 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 06BD06 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)
+|@ chosen 06BD18 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

@@ -157,8 +157,14 @@ at_0703BC:
 |@ inside 07030E 07030C
 |@ inside 070312 070310
 |@ cycles 0702C0 6
-|@ chosen 07035B 1 : the first equal compare's return, a short branch over its RTS and an unused word
-|@ chosen 070360 8 : placed after that unused word; the returns of the equal compares, each a short branch over an RTS and an unused word
-|@ chosen 07036A 8 : the same
-|@ chosen 070374 6 : the last compare's place, after the three returns
+| No address is stated between test_listed_action at $070352 and the return at $07039A, so the
+| layout of the four compares and of the type-8 block is ours, and with it the BEQ.W's
+| displacement at $0702EE.
+|@ chosen 0702F0 2 : the displacement to the type-8 block, whose place follows the layout from $070352
+|@ chosen 0702F3 1 : LSL.W #3 against ASL.W #3 (as long and as fast; the MOVE.B at $070300 writes V before anything reads it)
+|@ chosen 070356 8 : CMPI.W against CMP.W #imm of the same length and time (8 cycles), and the first equal compare's return, a short branch over its RTS and an unused word
+|@ chosen 070360 8 : placed after that unused word; CMPI.W against CMP.W #imm; the returns of the equal compares, each a short branch over an RTS and an unused word
+|@ chosen 07036A 8 : the same, CMPI.W against CMP.W #imm included
+|@ chosen 070374 6 : the last compare's place, after the three returns, and CMPI.W against CMP.W #imm
+|@ chosen 07037C 30 : the type-8 block: its place, CMPI.W against CMP.W #imm in both compares (8 cycles each), and JSR queue_sound_command by absolute long address against JSR (d16,PC), which is two bytes shorter and would start the block at $07037E
 |@ chosen 0703BC 4 : the branch to the pull by BRA.W against BRA.S and an unused word

@@ -93,3 +93,5 @@ at_07017A:
 |@ chosen 07016A 2 : the step over the mask byte by ADDQ.L against ADDQ.W
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen 070138 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen 070136 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

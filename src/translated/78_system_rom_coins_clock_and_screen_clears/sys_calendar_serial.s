@@ -51,13 +51,13 @@ at_C12CD6:
 |@ decode C12C7E "BSR.W $C184F4"
 |@ chosen C12C88 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen C12CB2 24 : the weekday and month split: MOVE.B and ANDI.B for D1, LSR.B, CMPI.B with BCS.S over ADDQ.B #6 (MOVEQ #$F with AND.B, ADDI.B #6, a word branch or CMP.B # trade bytes within the room to the call at $C12CCA)
-|@ chosen C12CE4 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12CE4 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C12CF2 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen C12CFC 6 : the rejection's exit: TST.B D7 with BEQ.S over an RTS (TST.B D7 with BNE.W to the final RTS is as long up to $C12D02)
-|@ chosen C12D4C 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12D4C 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C12D54 2 : ORI.B #2 rather than OR.B # (same length and time)
 |@ chosen C12D5C 4 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
-|@ chosen C12D70 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12D70 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C12D78 2 : ORI.B #2 rather than OR.B # (same length and time)
 |@ chosen C12D80 4 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
 |@ chosen C12D96 2 : MOVEQ #0 rather than CLR.L D1 (same length and time)
@@ -174,3 +174,5 @@ at_C12DB0:                                      | sys_calendar_control_write
 |@ chosen C12D90 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12DA0 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12DA8 1 ignored : the unused high byte of the byte immediate word
+| D1.b := 0 and the second call: MOVE.B #0 with BSR.W, or CLR.B with JSR absolute long (as long; no count is stated).
+|@ chosen C12DA6 8 : D1.b := 0 by MOVE.B #0 with BSR.W, against CLR.B D1 with JSR absolute long, which fill the same room to $C12DAE (26 cycles against 24)

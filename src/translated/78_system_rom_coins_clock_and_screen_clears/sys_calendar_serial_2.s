@@ -49,13 +49,13 @@ at_C12E16:
 |@ decode C12DBE "BSR.W $C184F4"
 |@ chosen C12DC8 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen C12DF2 24 : the weekday and month split: MOVE.B and ANDI.B for D1, LSR.B, CMPI.B with BCS.S over ADDQ.B #6 (MOVEQ #$F with AND.B, ADDI.B #6, a word branch or CMP.B # trade bytes within the room to the call at $C12E0A)
-|@ chosen C12E24 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12E24 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C12E32 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen C12E3C 6 : the rejection's exit: TST.B D7 with BEQ.S over an RTS (TST.B D7 with BNE.W to the final RTS is as long up to $C12E42)
-|@ chosen C12E8C 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12E8C 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C12E94 2 : ORI.B #2 rather than OR.B # (same length and time)
 |@ chosen C12E9C 4 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
-|@ chosen C12EB0 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12EB0 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C12EB8 2 : ORI.B #2 rather than OR.B # (same length and time)
 |@ chosen C12EC0 4 : EORI.B #2 against BCHG #1,D1 (same length; EOR has no immediate-source form)
 |@ chosen C12ED6 2 : MOVEQ #0 rather than CLR.L D1 (same length and time)
@@ -172,3 +172,5 @@ at_C12EF0:                                      | sys_calendar_control_write_2
 |@ chosen C12ED0 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12EE0 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12EE8 1 ignored : the unused high byte of the byte immediate word
+| D1.b := 0 and the second call: MOVE.B #0 with BSR.W, or CLR.B with JSR absolute long (as long; no count is stated).
+|@ chosen C12EE6 8 : D1.b := 0 by MOVE.B #0 with BSR.W, against CLR.B D1 with JSR absolute long, which fill the same room to $C12EEE (26 cycles against 24)

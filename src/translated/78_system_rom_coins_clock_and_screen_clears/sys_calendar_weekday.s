@@ -76,11 +76,11 @@ at_C12F82:
         rts
 |@ chosen C12F16 2 : LSL.B rather than ASL.B (same length and time); the return point $C12F34 fixes the other forms
 |@ chosen C12F1C 2 : CMPI.B rather than CMP.B # (same length and time)
-|@ chosen C12F24 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12F24 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C12F2A 2 : MOVEQ #0 rather than CLR.L D3 (same length and time)
 |@ chosen C12F40 2 : MOVEQ #0 rather than CLR.L D6 (same length and time)
 |@ chosen C12F42 2 : MOVEQ #0 rather than CLR.L D7 (same length and time)
-|@ chosen C12F46 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C12F46 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C12F4C 2 : MOVEQ #0 rather than CLR.L D3 (same length and time)
 |@ chosen C12F4E 2 : the loop test's operand order: CMP.B D2,D5 rather than CMP.B D5,D2 (the branch reads only Z)
 |@ chosen C12F56 8 : the leap February's two tests: CMPI.B #2,D5 then TST.B D3 (the other order, or CMP.B #, is as long)

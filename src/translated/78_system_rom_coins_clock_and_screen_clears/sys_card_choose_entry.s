@@ -95,7 +95,7 @@ at_C1371A:
         subq.b  #1,0xac2(%a5)
 |@ chosen C136D0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C136EE 2 : the doubling as ADD.W D0,D0 (LSL.W #1 or ASL.W #1 is as long)
-|@ chosen C136F0 2 : ADDI.W rather than ADD.W # (same length and time)
+|@ chosen C136F0 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1371E 10 : the end-of-list test and the row loop's branch: top through D0 compared with last, BHI.S to the cursor step and BNE.W back to the row loop (the compare the other way round, or BHI.W with BNE.S, fill the room up to $C13736 as well)
 at_C1374C:                                      | cursor step
         bsr.w   at_C13824
@@ -212,7 +212,7 @@ at_C13860:
         move.w  #0x1108,(%a0)+
         move.w  %d1,(%a0)+
         rts
-|@ chosen C13868 2 : ADDI.W rather than ADD.W # (same length and time)
+|@ chosen C13868 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C1366A 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C136CC 1 ignored : the unused high byte of the byte immediate word

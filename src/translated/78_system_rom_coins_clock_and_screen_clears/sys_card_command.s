@@ -52,7 +52,7 @@ at_C133E0:
         rts
 |@ chosen C133C0 2 : LEA abs.L rather than MOVEA.L #imm (same length and time); the room up to the RTS before the table at $C133E2 fixes every other form
 |@ chosen C133CA 2 : MOVEQ #0 rather than CLR.L D0 (same length and time)
-|@ chosen C133D4 2 : SUBI.B rather than SUB.B # (same length and time)
+|@ chosen C133D4 2 : SUBI.B rather than SUB.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C133DA 2 : CMPI.B rather than CMP.B # (same length and time)
 |@ words C133D8 6506
 |@ decode C133DE "BCS.S $C1340A"
@@ -79,7 +79,7 @@ at_C13440:
         movea.l 4(%pc,%d0.w),%a0                | the screen table at $C13446
         jmp     (%a0)                           | the screen returns to sys_card_error_exit
 |@ chosen C1340A 2 : LSL.W rather than ASL.W (same length and time); the entry $C1343C and the table at $C13446 fix every other form
-|@ chosen C13410 2 : ANDI.B rather than AND.B # (same length and time)
+|@ chosen C13410 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C13424 2 : CLR.B rather than SF.B for message_list_lock
 |@ chosen C13428 2 : CLR.B rather than SF.B for text_layer_saved
 |@ chosen C13436 4 : BCLR #7 rather than ANDI.B #$7F (same length)

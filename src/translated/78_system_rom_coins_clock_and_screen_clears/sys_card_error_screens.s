@@ -49,7 +49,7 @@ at_C1353C:
 |@ chosen C13500 2 : the save call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C13504 28 : the append under the lock: the lock's ADDQ.B and SUBQ.B by absolute address with the list end off A5 (A5-relative lock updates with absolute list-end accesses, or ADDI.B/SUBI.B, fill the room up to the timeout store at $C13520 as well)
 |@ chosen C13526 2 : the key reader's call opcode, as at $C13500
-|@ chosen C1352A 2 : ANDI.B rather than AND.B # (same length and time); the short branches and A5-relative forms are the only ones that fit the room up to $C1353E
+|@ chosen C1352A 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it); the short branches and A5-relative forms are the only ones that fit the room up to $C1353E
 
 at_C1353E:                                      | sys_card_format_and_retry
         tst.b   0xa82(%a5)                      | arcade_mode: format without asking

@@ -31,7 +31,7 @@ at_C12A36:
         lea     0x40(%a6),%a0                   | the signature words
         lea     card_signature(%pc),%a1               | the signature table
         moveq   #7,%d7
-|@ chosen C12A2E 2 : ANDI.B rather than AND.B # (same length and time); the RTS at $C12A34 and the loop head $C12A54 fix every other form before the loop
+|@ chosen C12A2E 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it); the RTS at $C12A34 and the loop head $C12A54 fix every other form before the loop
 |@ chosen C12A3E 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 |@ chosen C12A44 2 : LEA abs.L rather than MOVEA.L #imm (same length and time)
 at_C12A54:

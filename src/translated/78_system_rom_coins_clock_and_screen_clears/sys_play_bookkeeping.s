@@ -40,7 +40,7 @@ at_C1293C:                                      | sys_count_player_start
 at_C12954:
         move.b  %d3,-0x7fcc(%a4)
 |@ words C1293C 1A39 0030 0001 0205 0040 6710 162C 8034 9A05 8704 6402 7600 1943 8034
-|@ chosen C12942 2 : ANDI.B rather than AND.B # (same length and time); the step at $C12958 fixes every other form
+|@ chosen C12942 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it); the step at $C12958 fixes every other form
 at_C12958:
         movea.l -0x7ef6(%a4),%a2                | play_record_ptr_1
         bsr.w   at_C129C6

@@ -9,4 +9,4 @@ at_C131AA:                                      | sys_translate_byte
         move.b  4(%pc,%d0.w),%d0                | bcd_to_binary_table at $C131B4
         rts
 |@ decode C131AE "MOVE.B $4(PC,D0.W),D0"
-|@ chosen C131AA 2 : ANDI.W rather than AND.W # (same length and time); the lookup and the return fill the rest of the room to the table
+|@ chosen C131AA 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it); the lookup and the return fill the rest of the room to the table

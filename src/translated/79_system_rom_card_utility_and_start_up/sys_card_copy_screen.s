@@ -89,9 +89,10 @@ at_C1523C:
         sub.w   %d0,%d2
         move.w  %d2,0xbb2(%a5)                  | card_list_top
         bra.s   at_C151D8
-|@ chosen C151B6 2 : LEA rather than MOVEA.L # into A2 (same length and time)
+|@ chosen C151B4 12 : BEQ.S and LEA absolute (or MOVEA.L #) into A2 with BSR.W, against BEQ.W and LEA (d16,PC), or LEA (d16,PC) with JSR absolute long, which fill the same room to $C151C0 (20 cycles past the branch not taken and 10 taken in the first two pairings)
 |@ chosen C151FC 4 : A's branch as BNE.W, which fills the room up to $C1523C (BNE.S reaches)
-|@ chosen C15202 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C15202 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated)
+|@ chosen C15212 6 : the cursor add as MOVE.W of card_list_cursor and ADD.W D1, against MOVE.W D1 and ADD.W of card_list_cursor (as long and as fast; the compare sets the flags after either)
 |@ chosen C15226 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C15230 6 : the zero extension as ANDI.L #$FFFF (SWAP, CLR.W, SWAP is as long)
 at_C15246:                                      | copy one
@@ -288,8 +289,8 @@ at_C15474:
 |@ chosen C15442 2 : LEA rather than MOVEA.L # into A1 (same length and time)
 |@ chosen C15460 6 : the record step as ADDA.L #24 (LEA 24(A1) or ADDA.W #24 with a longer form elsewhere fill the same room)
 |@ chosen C15480 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C15414 10 : card_command := 0 by MOVE.B #0 with BSR.W, against CLR.B with JSR absolute long or JSR (d16,PC) and a word of its own, which fill the same room to $C1541E (34 cycles against 36; no count is stated)
 |@ chosen C151B0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
-|@ chosen C151BC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C151C0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C151CA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C151D0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
@@ -319,7 +320,6 @@ at_C15474:
 |@ chosen C153F6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C153FE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15402 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
-|@ chosen C1541A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15438 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15470 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 | The high bytes of byte immediates and bit numbers, which the processor does not read.

@@ -112,7 +112,7 @@ at_C1556C:
         bra.w   sys_card_contents_screen        | show what is left
 |@ chosen C15496 2 : LEA rather than MOVEA.L # into A2 (same length and time)
 |@ chosen C154D4 4 : A's branch as BNE.W, which fills the room up to $C15514 (BNE.S reaches)
-|@ chosen C154DA 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C154DA 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C154FE 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C15508 6 : the zero extension as ANDI.L #$FFFF (SWAP, CLR.W, SWAP is as long)
 |@ chosen C1552A 2 : MOVEQ #0 rather than CLR.L for D0

@@ -14,7 +14,7 @@ at_C144F8:
         cmpi.b  #3,%d3                          | 3 and above name the next block
         bcc.w   at_C144F8
         rts
-|@ chosen C144F8 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C144F8 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C144FC 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
 |@ chosen C14508 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C1450C 4 : the loop's word branch back (a short one would leave a word unrun before $C14512)
@@ -40,7 +40,7 @@ chain_word_next:
         cmpi.b  #3,%d3
         bcc.w   at_C14512
         rts
-|@ chosen C14512 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C14512 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1451A 34 : the two byte arms: their order, ANDI.W against AND.W # and the word branches that fill the room
 |@ chosen C14542 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C14546 4 : the loop's word branch back, with the arms' word branches
@@ -69,7 +69,7 @@ chain_mirror_odd:
         cmpi.b  #3,%d3
         bcc.s   at_C1454C
         rts
-|@ chosen C1454C 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1454C 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C14550 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
 |@ chosen C1455A 46 : the two byte arms with their tests and returns: their order, ANDI.W/CMPI.B against AND.W #/CMP.B # and the word branch into the odd arm
 
@@ -224,13 +224,13 @@ at_C14692:
         lsl.l   #7,%d4
         lea     0(%a6,%d4.l),%a3
         rts
-|@ chosen C1463A 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1463A 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1463E 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
 |@ chosen C14644 16 : the block address: the zero extension by MOVE.L and ANDI.L, the shift and an indexed LEA, the forms that fill the room to the next member
-|@ chosen C14654 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C14654 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1465C 14 : the two arms for the entry's byte: their order
 |@ chosen C1466A 16 : the block address: the zero extension by MOVE.L and ANDI.L, the shift and an indexed LEA, the forms that fill the room to the next member
-|@ chosen C1467A 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1467A 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1467E 2 : the doubling as ADD.W D3,D3 (LSL.W #1 is as long)
 |@ chosen C14684 14 : the two arms for the entry's byte: their order
 |@ chosen C14692 16 : the block address: the zero extension by MOVE.L and ANDI.L, the shift and an indexed LEA, the forms that fill the room to the next member

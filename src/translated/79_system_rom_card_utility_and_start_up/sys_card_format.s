@@ -100,7 +100,7 @@ at_C13B54:
 |@ decode C13AC0 "MOVE.W -$2AC2(PC),(A0)+"
 |@ decode C13AD6 "LEA $A10(PC),A1"
 |@ decode C13B52 "BSR.S $C13B5C"
-|@ chosen C13A7A 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C13A7A 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C13A96 8 : the order of the zero and negative branches to the two geometry calls
 |@ chosen C13AAA 2 : MOVEQ #0 rather than CLR.L for D0
 |@ chosen C13AE0 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)

@@ -61,6 +61,7 @@ at_C15124:
 |@ chosen C15110 4 : B's exit as BNE.W to the shared RTS (BEQ.S over an RTS of its own is as long)
 |@ chosen C15124 2 : MOVEQ #0 rather than CLR.L for D0
 |@ chosen C1512A 2 : CMPI.B rather than CMP.B # of the same length and time
+|@ chosen C1511A 10 : card_command := 0 by MOVE.B #0 with BSR.W, against CLR.B with JSR absolute long, which fill the same room to $C15124 (34 cycles against 36; no count is stated)
 at_C15138:
         rts
 
@@ -114,8 +115,8 @@ at_C1519E:
 at_C151A8:
         rts
 |@ chosen C15144 2 : LEA rather than MOVEA.L # into A2 (same length and time)
-|@ chosen C15178 2 : ANDI.B rather than AND.B # of the same length and time
-|@ chosen C15182 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C15178 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C15182 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C15196 2 : MOVEQ #0 rather than CLR.L for D1
 |@ chosen C150C4 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C150C8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

@@ -66,7 +66,7 @@ at_C14A16:
 |@ chosen C149E0 4 : A0 += 4 as LEA 4(A0),A0 (ADDQ.L #4 with a longer form elsewhere fills the same room)
 |@ chosen C149F4 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C14A1A 2 : LSL.W rather than ASL.W for the capacity's high byte
-|@ chosen C14A2A 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C14A2A 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C14A32 8 : the order of the two branches to the geometry routines
 |@ decode C149AA "LEA -$4BC(PC),A1"   | $C144F0
 |@ decode C149D8 "LEA -$4F2(PC),A1"   | $C144E8
@@ -91,7 +91,7 @@ at_C14D3A:                                      | sys_card_store_geometry: A0 = 
         add.l   (%a0)+,%d0
         move.l  %d0,0xa10(%a5)                  | card_area3_start
         rts
-|@ chosen C14D32 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C14D32 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ decode C14D36 "LEA $20(PC,D6.W),A0"
 
 | Geometry table 1 ($C14D58, nine 16-byte records) is system-ROM data.
@@ -105,7 +105,7 @@ at_C14DE8:                                      | sys_card_geometry_word: D6.w =
 at_C14DEE:                                      | sys_card_geometry_word_lookup: D6.w = record offset
         lea     geometry_table_2(%pc,%d6.w),%a0
         bra.w   sys_card_store_geometry
-|@ chosen C14DEA 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C14DEA 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ decode C14DEE "LEA $6(PC,D6.W),A0"
 |@ decode C14DF2 "BRA.W $C14D3A"
 

@@ -96,12 +96,12 @@ at_C144DE:
         addq.w  #4,%a3
         dbf     %d7,at_C144CA
         rts
-|@ chosen C1441E 2 : ANDI.B rather than AND.B # of the same length and time
-|@ chosen C14458 2 : ORI.W rather than OR.W # of the same length and time
+|@ chosen C1441E 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C14458 2 : ORI.W rather than OR.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1446A 2 : ADDQ.W rather than ADDQ.L into A3 (same length, time and effect)
 |@ chosen C1449E 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C144A4 2 : CLR.B rather than SF.B for the byte turned into 0
-|@ chosen C144B6 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C144B6 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C144CC 18 : the two byte tests that turn $FF into 0: their order and forms
 |@ chosen C144E0 2 : ADDQ.W rather than ADDQ.L into A3 (same length, time and effect)
 |@ decode C1440E "BSR.W $C149A6"

@@ -98,7 +98,7 @@ at_C15638:                                      | a key cell: run its handler
 |@ chosen C15608 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C1560E 2 : LEA rather than MOVEA.L # into A0 (same length and time)
 |@ chosen C15618 2 : LEA rather than MOVEA.L # into A1 (same length and time)
-|@ chosen C15626 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C15626 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 
         .section .at_C15656,"ax"
 at_C15656:                                      | sys_card_label_save
@@ -140,7 +140,7 @@ at_C156B0:                                      | sys_card_label_toggle_page_2
         beq.s   at_C1569E                       | page 2 goes to page 1
         move.w  #2,0xbb8(%a5)
         bra.w   at_C155D4
-|@ chosen C15680 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C15680 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 
         .section .at_C156D8,"ax"
 at_C156D8:                                      | the directions, with auto-repeat
@@ -155,7 +155,7 @@ at_C156D8:                                      | the directions, with auto-repe
         add.b   %d1,%d0                         | 4 x cell + column, on the low byte
         move.b  (0,%a0,%d0.w),0xbb7(%a5)        | label_new_cell's low byte
         bra.w   at_C155EC
-|@ chosen C156DA 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C156DA 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 at_C156FE:                                      | sys_card_label_move_highlight
         addq.b  #2,0xac2(%a5)                   | keep the message list off the video registers; each paint releases one
         lea     0xc159ee-0xc15704(%pc),%a0      | label_cell_vram
@@ -204,8 +204,8 @@ at_C1576E:
 |@ chosen C15706 2 : LEA rather than MOVEA.L # into A2 (same length and time)
 |@ chosen C1570C 2 : MOVEQ #0 rather than CLR.L for D3
 |@ chosen C15736 2 : CMPI.B rather than CMP.B # of the same length and time
-|@ chosen C1573C 2 : ANDI.W rather than AND.W # of the same length and time
-|@ chosen C1575C 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1573C 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C1575C 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1576C 8 : the loop's short branch back and the end: the word after the RTS is never run, so a word branch would be as plausible
 
         .section .at_C15776,"ax"
@@ -251,7 +251,7 @@ at_C157D0:                                      | sys_card_label_marker_record
         rts
 |@ chosen C1578A 2 : LEA rather than MOVEA.L # into A1 (same length and time)
 |@ chosen C157D8 2 : LSL.W rather than ASL.W
-|@ chosen C157DA 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C157DA 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C15578 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15584 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15588 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

@@ -88,13 +88,13 @@ at_C13DEE:
 |@ chosen C13D48 2 : MOVEQ #0 rather than CLR.L for D5
 |@ chosen C13D52 8 : the mode branches: their order and the word forms that fill the room to the first loop head
 |@ chosen C13D62 2 : CMPI.B rather than CMP.B # of the same length and time
-|@ chosen C13D7C 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C13D7C 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C13D82 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
 |@ chosen C13D98 2 : CMPI.B rather than CMP.B # of the same length and time
-|@ chosen C13DB2 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C13DB2 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C13DB8 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
 |@ chosen C13DCE 2 : CMPI.B rather than CMP.B # of the same length and time
-|@ chosen C13DE8 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C13DE8 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C13DEE 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
 |@ decode C13D36 "JSR $C149A6.L"
 |@ inside C13DC6 C13DC4

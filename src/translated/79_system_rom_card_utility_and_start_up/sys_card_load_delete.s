@@ -202,7 +202,7 @@ at_C142B4:
 |@ decode C142A0 "BSR.W $C14E86"
 |@ decode C142B0 "BSR.W $C1454C"
 |@ decode C142B4 "BRA.W $C1490C"
-|@ chosen C14226 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C14226 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C14232 2 : the refusal's exit as BRA.S to the shared RTS (an RTS of its own is as long)
 
 | The commit pairs of the allocation-table check ($C1479A, $C1484E, $C1490C: a watchdog kick, then

@@ -153,7 +153,7 @@ at_C143F0:
 |@ chosen C1434A 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C14354 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
 |@ chosen C14372 18 : the two byte tests that turn $FF into 0: their order and forms
-|@ chosen C1439E 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1439E 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C143B6 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C143C0 2 : ADDQ.W rather than ADDQ.L into A0 (same length, time and effect)
 |@ chosen C143DE 18 : the two byte tests that turn $FF into 0: their order and forms

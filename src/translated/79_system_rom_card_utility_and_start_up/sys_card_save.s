@@ -318,7 +318,7 @@ at_C1420E:
         move.b  %d1,%d0
         move.w  %d0,4(%a0)
         .word   0x6000, (0xc1490c-0xc1421e)&0xffff      | bra.w the mirrored-mode commit
-|@ chosen C13F10 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C13F10 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C13F1C 2 : the refusal's RTS of its own (BRA.S to the RTS at $C13F28 is as long)
 |@ chosen C13F4E 8 : the mode branches: their order
 |@ chosen C13FB2 2 : the doubling as ADD.W D5,D5 (LSL.W #1 is as long)

@@ -53,10 +53,10 @@ at_C1585E:
         beq.s   at_C1585A
 at_C15864:
         rts
-|@ chosen C1582C 2 : SUBI.B rather than SUB.B # of the same length and time
+|@ chosen C1582C 2 : SUBI.B rather than SUB.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C15830 2 : the early return on the borrow (BCS): answers 0 and $80 both return
-|@ chosen C15832 2 : ANDI.W rather than AND.W # of the same length and time
-|@ chosen C1585E 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C15832 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C1585E 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 at_C15866:                                      | sys_card_read_directory
         clr.w   0xacc(%a5)                      | card_size: entry index 0
         move.l  #0x10c000,0xac8(%a5)            | card_buffer := card_directory
@@ -135,7 +135,7 @@ at_C15938:
         subq.b  #1,0xac2(%a5)
         rts
 |@ chosen C158E6 2 : LEA rather than MOVEA.L # into A1
-|@ chosen C158FA 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C158FA 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1590C 54 : the page's tail up to its RTS: the four bytes after it before $C15946 leave the forms and the arrangement of its two ends open
 
         .section .at_C15946,"ax"
@@ -172,10 +172,10 @@ at_C15986:                                      | sys_queue_screen_text
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C15960 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C15960 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1596C 4 : BSET #7 rather than ORI.B #$80 (same length and time)
 |@ chosen C15970 2 : the nibble exchange as ROR.B #4 (ROL.B #4 is the same)
-|@ chosen C15980 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C15980 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1583E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1585A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C15878 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

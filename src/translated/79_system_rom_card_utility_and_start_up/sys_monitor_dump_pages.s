@@ -48,11 +48,11 @@ memory_step_down:
         and.l   #0x00ffffff,%d0
         move.l  %d0,0xa5e(%a5)
         rts
-|@ chosen C163D8 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C163D8 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C163F0 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C163F6 2 : MOVEQ #0 rather than CLR.L for D2
 |@ chosen C1640E 2 : LSL.W rather than ASL.W
-|@ chosen C16422 2 : ANDI.L rather than AND.L # of the same length and time
+|@ chosen C16422 2 : ANDI.L rather than AND.L # of the same length (14 cycles against 16; no count is stated for it)
 |@ decode C163C8 "LEA $A5F(A5),A1"
 |@ decode C163CC "BSR.W $C16A48"
 |@ decode C163D0 "BSR.W $C16926"
@@ -159,7 +159,7 @@ vram_past_end:
         moveq   #0,%d0
         move.l  %d0,0xa62(%a5)
         rts
-|@ chosen C164A8 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C164A8 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C164BC 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C164C4 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C164E2 2 : LSL.W rather than ASL.W

@@ -83,7 +83,7 @@ call_page:
         lsl.w   #2,%d0
         movea.l monitor_page_routines(%pc,%d0.w),%a0         | monitor_page_routines
         jmp     (%a0)
-|@ chosen C16368 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C16368 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C16372 2 : LEA rather than MOVEA.L # into A5 (same length and time)
 |@ chosen C16390 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C16396 2 : MOVEQ #0 rather than CLR.L for D0

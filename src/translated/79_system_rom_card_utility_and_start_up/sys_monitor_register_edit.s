@@ -46,7 +46,7 @@ at_C167B8:
 |@ decode C167D2 "MOVE.B $6(PC,D0.W),$A77(A5)"
 |@ chosen C16796 2 : LSL.W rather than ASL.W
 |@ chosen C16798 2 : LEA rather than MOVEA.L # into A2 (same length and time)
-|@ chosen C167BC 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C167BC 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C167C0 4 : the up/down branch as BEQ.W (a short one would leave a word unrun before the cursor table)
 |@ chosen C167C4 2 : MOVEQ #0 rather than CLR.L for D0
 
@@ -80,7 +80,7 @@ at_C167F6:
 |@ inside C16800 C167FE
 |@ decode C16800 "ORI.W #$302D,$A76(A4)"
 |@ decode C16806 "BNE.W $C16856"
-|@ chosen C167FA 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C167FA 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1681C 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C16822 2 : MOVEQ #0 rather than CLR.L for D1
 |@ chosen C16828 2 : LSL.W rather than ASL.W

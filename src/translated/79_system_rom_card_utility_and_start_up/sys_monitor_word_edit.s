@@ -59,7 +59,7 @@ memory_edit_button_c:
 |@ words C165C8 0203 000C 6700 0022
 |@ words C16600 243B 202C
 |@ decode C16612 "BCS.W $C16656"
-|@ chosen C165C8 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C165C8 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C165E2 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C165E8 2 : MOVEQ #0 rather than CLR.L for D2
 |@ chosen C165FE 2 : LSL.W rather than ASL.W
@@ -75,7 +75,7 @@ at_C16656:                                      | an address digit: 24-bit addre
         move.w  (%a1),0xa70(%a5)
         rts
 
-|@ chosen C1665C 2 : ANDI.L rather than AND.L # of the same length and time
+|@ chosen C1665C 2 : ANDI.L rather than AND.L # of the same length (14 cycles against 16; no count is stated for it)
 
         .section .at_C1666E,"ax"
         .set    vram_show_address, at_C1666E + (0xc16a48 - 0xc1666e)
@@ -105,7 +105,7 @@ at_C16680:
         rts
 
 |@ decode C1669A "MOVE.B $6(PC,D2.W),$A77(A5)"
-|@ chosen C16684 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C16684 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C16688 4 : the up/down branch as BEQ.W (a short one would leave a word unrun before the cursor table)
 |@ chosen C1668C 2 : MOVEQ #0 rather than CLR.L for D2
 

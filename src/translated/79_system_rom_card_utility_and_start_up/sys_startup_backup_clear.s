@@ -41,11 +41,11 @@ at_C17B08:
         move.w  #12,0x9d8(%a5)                  | on to the calendar setting screen
 at_C17B0E:
         rts
-|@ chosen C17AE4 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17AE4 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C17AE8 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C17AF2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17AFA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
-|@ chosen C17B02 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17B02 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C17ADA 1 ignored : the unused high byte of the bit number word
 |@ chosen C17AE6 1 ignored : the unused high byte of the byte immediate word

@@ -113,7 +113,7 @@ at_C17C3E:                                      | wrap by stepping on until the 
 at_C17C4A:
         rts
 |@ chosen C17C20 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
-|@ chosen C17C28 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17C28 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C17C40 2 : CMPI.B rather than CMP.B # of the same length and time
 
         | $C17C4C: calendar_field_offsets, six bytes of system-ROM data
@@ -147,7 +147,7 @@ at_C17C7A:                                      | step on until the value lies i
 at_C17C8E:
         move.b  %d3,(0,%a1,%d2.w)
         rts
-|@ chosen C17C56 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17C56 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C17C68 2 : MOVEQ #0 rather than CLR.L for D2
 
         | $C17C94: calendar_field_maximum, $C17C9C: calendar_field_minimum (system-ROM data)
@@ -254,9 +254,9 @@ at_C17D5C:
         move.w  #0xff00,(%a0)+                  | end of the text and a pad byte
         addq.w  #1,%d6
         rts
-|@ chosen C17D54 2 : ADDI.B rather than ADD.B # of the same length and time
-|@ chosen C17D5C 2 : ANDI.B rather than AND.B # of the same length and time
-|@ chosen C17D60 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C17D54 2 : ADDI.B rather than ADD.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C17D5C 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C17D60 2 : ADDI.B rather than ADD.B # of the same length (8 cycles against 10; no count is stated for it)
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C17C08 1 ignored : the unused high byte of the bit number word
 |@ chosen C17C18 1 ignored : the unused high byte of the bit number word

@@ -116,7 +116,7 @@ at_C17A20:
         subq.b  #1,0xac2(%a5)
         move.w  #1,0x9da(%a5)                   | card_test_done
         rts
-|@ chosen C17932 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17932 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C17948 6 : the frame wait called by JSR abs.L, which fills the room to $C1794E (a word call with a longer form elsewhere is as long)
 |@ chosen C1794E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17964 2 : LEA rather than MOVEA.L # into A0 (same length and time)

@@ -97,7 +97,7 @@ at_C172AE:                                      | sys_startup_wait_start_4
 
 |@ decode C1727C "BSR.W $C13A3C"
 |@ chosen C171B0 2 : LEA rather than MOVEA.L # into A2 (same length and time)
-|@ chosen C17240 2 : ORI.W rather than OR.W # of the same length and time
+|@ chosen C17240 2 : ORI.W rather than OR.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C171F8 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17206 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C1721A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

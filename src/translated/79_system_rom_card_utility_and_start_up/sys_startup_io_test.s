@@ -38,7 +38,7 @@ at_C173EE:
         rts
 |@ chosen C17390 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17394 8 : coin_outputs_held written by its absolute address, which fills the room to the next stated return point (an A5-relative access with a longer form elsewhere is as long)
-|@ chosen C173BA 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C173BA 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C173E2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C173E6 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C173EA 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
@@ -101,7 +101,7 @@ at_C17460:                                      | sys_io_test_next_slot
         bsr.w   at_C17556
 at_C17480:
         rts
-|@ chosen C17464 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17464 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C17476 2 : MOVEQ #0 rather than CLR.L for D0
 |@ chosen C1747C 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 
@@ -121,7 +121,7 @@ at_C174A2:
 at_C174A6:
         rts
 |@ chosen C17482 6 : the frame byte read by its absolute address, which fills the room to the next stated return point (an A5-relative access with a longer form elsewhere is as long)
-|@ chosen C17488 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17488 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C17498 2 : MOVEQ #0 rather than CLR.L for D0
 |@ chosen C1749E 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C174A2 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
@@ -217,7 +217,7 @@ at_C1755E:
         rts
 |@ chosen C1755A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17578 2 : MOVEQ #0 rather than CLR.L for D0
-|@ chosen C1757E 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C1757E 2 : ADDI.B rather than ADD.B # of the same length (8 cycles against 10; no count is stated for it)
 
 at_C17590:                                      | sys_io_test_show_value
         move.b  0x9de(%a5),%d0                  | io_test_value
@@ -265,11 +265,11 @@ at_C175C4:
         subq.b  #1,0xac2(%a5)
         rts
 |@ chosen C175A8 2 : LSL.B rather than ASL.B
-|@ chosen C175AA 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C175AA 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C175C0 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
-|@ chosen C175FC 2 : ADDI.B rather than ADD.B # of the same length and time
-|@ chosen C17602 2 : ANDI.B rather than AND.B # of the same length and time
-|@ chosen C17606 2 : ORI.B rather than OR.B # of the same length and time
+|@ chosen C175FC 2 : ADDI.B rather than ADD.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C17602 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C17606 2 : ORI.B rather than OR.B # of the same length (8 cycles against 10; no count is stated for it)
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C173AE 1 ignored : the unused high byte of the bit number word
 |@ chosen C173BC 1 ignored : the unused high byte of the byte immediate word

@@ -65,7 +65,7 @@ at_C17EC6:
 |@ chosen C17E48 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17E62 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C17E66 2 : LEA rather than MOVEA.L # into A5 (same length and time)
-|@ chosen C17E88 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C17E88 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C17EA0 2 : LEA rather than MOVEA.L # into A1 (same length and time)
 |@ chosen C17EBE 2 : the left shift by 2 as LSL.W (ASL.W is the same)
 

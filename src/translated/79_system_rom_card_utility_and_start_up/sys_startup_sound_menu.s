@@ -56,7 +56,7 @@ at_C17786:
 |@ decode C17780 "JSR $C1780A.L"
 |@ decode C1778A "BEQ.W $C178CE"
 |@ chosen C17780 6 : the list call as JSR abs.L, which fills the room to $C17786 (a word call with a longer form elsewhere is as long)
-|@ chosen C1778E 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1778E 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 
 | sound_menu_commands ($C1779C, four bytes) is system-ROM data.
 
@@ -89,7 +89,7 @@ at_C177E0:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C177A0 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C177A0 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C177B6 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C177CE 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 |@ chosen C177DC 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)

@@ -124,7 +124,7 @@ at_C1A81A:
 |@ chosen C1A796 2 : ADDQ.L rather than ADDQ.W #4 into A2
 |@ chosen C1A7EC 2 : ADDQ.L rather than ADDQ.W #4 into A1
 |@ chosen C1A830 2 : the displacement to the opening code, whose place is open
-|@ chosen C1A832 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1A832 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 
 at_C1A852:                                      | sys_bookkeeping_move_cursor
         addq.b  #1,0xac2(%a5)                   | message_list_lock
@@ -438,9 +438,9 @@ at_C1AE58:
         rts
 |@ decode C1AE6C "BPL.S $C1AE72"
 |@ decode C1AE6E "MOVE.W #$230,D0"
-|@ chosen C1AE50 2 : ANDI.W rather than AND.W # of the same length and time
+|@ chosen C1AE50 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1AE54 2 : LSL.W rather than ASL.W for the record offset
-|@ chosen C1AE68 2 : SUBI.W rather than SUB.W # of the same length and time
+|@ chosen C1AE68 2 : SUBI.W rather than SUB.W # of the same length (8 cycles against 10; no count is stated for it)
 
 at_C1AE78:                                      | sys_bookkeeping_copy_months
         moveq   #47,%d7
@@ -464,3 +464,6 @@ at_C1AE7A:
 |@ chosen C1A94E 1 ignored : the unused high byte of the bit number word
 |@ chosen C1AA76 1 ignored : the unused high byte of the bit number word
 |@ chosen C1AC46 1 ignored : the unused high byte of the bit number word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C1A79A 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)
+|@ chosen C1ABBD 1 : LSL.W rather than ASL.W (same length and time; V is written again before anything reads it)

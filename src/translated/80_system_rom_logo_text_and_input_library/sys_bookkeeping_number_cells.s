@@ -67,7 +67,7 @@ at_C1ADB4:
 |@ decode C1AD72 "BSR.W $C1AE9E"
 |@ decode C1ADAC "BSR.W $C1AE82"
 |@ decode C1ADB0 "BSR.W $C1AE9E"
-|@ chosen C1ADB4 2 : ORI.B rather than OR.B # of the same length and time
+|@ chosen C1ADB4 2 : ORI.B rather than OR.B # of the same length (8 cycles against 10; no count is stated for it)
 
 at_C1ADC0:                                      | sys_bookkeeping_time_cell: third count / first count
         move.w  #0x0380,%d0                     | column 28
@@ -131,10 +131,10 @@ at_C1AE3C:
 |@ decode C1ADFA "MOVE.L D4,-(A7)"
 |@ decode C1AE38 "BSR.W $C1AE82"
 |@ chosen C1ADDC 2 : the zero seconds pushed by CLR.L -(A7) (MOVE.L D0,-(A7) pushes the same 0)
-|@ chosen C1AE16 2 : ORI.B rather than OR.B # of the same length and time
-|@ chosen C1AE22 2 : ADDI.W rather than ADD.W # of the same length and time
-|@ chosen C1AE3C 2 : ORI.B rather than OR.B # of the same length and time
-|@ chosen C1AE42 2 : ORI.B rather than OR.B # of the same length and time
+|@ chosen C1AE16 2 : ORI.B rather than OR.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C1AE22 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C1AE3C 2 : ORI.B rather than OR.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C1AE42 2 : ORI.B rather than OR.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1AE48 6 : the end byte by MOVE.B #$FF and the RTS (with ST.B the unrun room after the RTS would be four bytes)
 
         .section .at_C1AE82,"ax"
@@ -179,3 +179,7 @@ at_C1AE9E:                                      | sys_put_digit: D0.b the digit,
 |@ chosen C1AE3E 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1AE44 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1AEA4 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C1AD56 2 : CMPI.L rather than CMP.L #imm (same length and time, 14 cycles)
+|@ chosen C1ADE4 2 : CMPI.L rather than CMP.L #imm (same length and time, 14 cycles)
+|@ chosen C1AE89 1 : LSL.L rather than ASL.L (same length and time; V is written again before anything reads it)

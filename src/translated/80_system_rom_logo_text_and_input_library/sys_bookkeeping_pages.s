@@ -227,7 +227,7 @@ at_C1AC9E:
 |@ decode C1AC90 "MOVE.B #$2F,-$1(A0)"
 |@ decode C1AC9A "BSR.W $C1ACF6"
 |@ decode C1AC9E "MOVE.W #$FF00,(A0)+"
-|@ chosen C1AC6E 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1AC6E 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 
 at_C1ACA4:                                      | sys_bookkeeping_month_cell: the label at column 6
         move.w  #3,(%a0)+
@@ -245,7 +245,7 @@ at_C1ACB8:                                      | sys_bookkeeping_label_lookup
         rts
 |@ decode C1ACB4 "MOVEQ #0,D0"
 |@ decode C1ACBC "MOVE.L $4(PC,D0.W),(A0)+"
-|@ chosen C1ACAA 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1ACAA 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1ACB4 2 : MOVEQ #0 rather than CLR.L for D0
 
 | $C1ACC2-$C1ACF5: sys_bookkeeping_month_labels (13 entries of 4 bytes, system-ROM data).
@@ -278,7 +278,7 @@ at_C1AD20:                                      | sys_bookkeeping_total_cell_tai
         rts
 |@ decode C1AD1A "MOVE.L #$544F5441,(A0)+"
 |@ decode C1AD20 "MOVE.B #$4C,(A0)+"
-|@ chosen C1AD10 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1AD10 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C1AC92 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1ACFC 1 ignored : the unused high byte of the byte immediate word

@@ -252,3 +252,5 @@ at_C19AB6:
 |@ chosen C19A08 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C19A10 1 ignored : the unused high byte of the bit number word
 |@ chosen C19A16 1 ignored : the unused high byte of the byte immediate word
+| Forms whose other encoding is as long and as fast, which no description of this code names.
+|@ chosen C199F0 2 : CMPI.B rather than CMP.B #imm (same length and time, 8 cycles)

@@ -44,9 +44,9 @@ in_range:
         move.b  %d0,(%a3)
 |@ decode C19DA0 "BNE.W $C19DBA"
 |@ decode C19DB6 "BRA.W $C19DF2"
-|@ chosen C19D9C 2 : ANDI.B rather than AND.B # of the same length and time
-|@ chosen C19DA8 2 : ANDI.B rather than AND.B # of the same length and time
-|@ chosen C19DC2 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19D9C 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C19DA8 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C19DC2 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C19DE8 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C19DA0 4 : the branch to the value change as BNE.W: this word branch and the one at $C19DB6 fill the room up to $C19DF2 (the four bytes could lie elsewhere)
 |@ chosen C19DB6 4 : the branch to the drawer as BRA.W, with the one at $C19DA0
@@ -103,7 +103,7 @@ plain:
 plural:
         move.b  #0xff,(%a0)+
         rts
-|@ chosen C19E4E 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C19E4E 2 : ADDI.B rather than ADD.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C19E68 2 : CMPI.B rather than CMP.B # of the same length and time
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C19D9E 1 ignored : the unused high byte of the byte immediate word

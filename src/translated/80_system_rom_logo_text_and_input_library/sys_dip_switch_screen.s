@@ -87,9 +87,9 @@ at_C197BC:
         move.l  %a0,0xabe(%a5)
         subq.b  #1,0xac2(%a5)
         rts
-|@ chosen C1976C 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1976C 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1977C 20 : the two arms of the bit test: the carry branch over the digit, a word branch over the full stop (the room up to $C197AC takes one word branch)
-|@ chosen C197A2 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C197A2 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C197B0 2 : the operand order of the key compare
 |@ chosen C197B8 2 : ADDQ.L rather than ADDQ.W #4 into A1 (same length, time and effect)
 | The high bytes of byte immediates and bit numbers, which the processor does not read.

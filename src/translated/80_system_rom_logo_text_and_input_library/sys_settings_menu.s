@@ -70,7 +70,7 @@ at_C1B12A:
 |@ decode C1B11A "MOVEA.L $1E(PC,D0.W),A0"
 |@ chosen C1B0D0 2 : LEA rather than MOVEA.L # into A4
 |@ chosen C1B0E6 2 : CLR.B rather than SF.B for the column
-|@ chosen C1B106 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B106 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1B10C 12 : the return point pushed by an absolute PEA with four times the cursor as two additions (a PC-relative PEA with LSL.W #2 is as long)
 |@ chosen C1B12E 2 : CMPI.W rather than CMP.W # of the same length and time
 

@@ -45,11 +45,11 @@ at_C1B1A8:
         tst.w   0x9e2(%a5)                      | redraw the line of the item
         beq.s   at_C1B1BA
 |@ decode C1B166 "BCHG #0,$9E8(A5)"
-|@ chosen C1B152 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B152 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1B156 4 : the branch to the value change as BNE.W: this word branch and the one at $C1B16C fill the room up to $C1B1A8 (the four bytes could lie elsewhere)
-|@ chosen C1B15E 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B15E 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1B16C 4 : the branch to the redraw as BRA.W, with the one at $C1B156
-|@ chosen C1B178 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B178 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1B19E 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C1B194 2 : ADDQ.W rather than ADDQ.L #1 into A3 (same length, time and effect)
 
@@ -109,7 +109,7 @@ at_C1B214:
 at_C1B23C:
         move.b  #0xff,(%a0)+
         rts
-|@ chosen C1B216 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C1B216 2 : ADDI.B rather than ADD.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1B230 2 : CMPI.B rather than CMP.B # of the same length and time
 
         .section .at_C1B242,"ax"
@@ -141,7 +141,7 @@ at_C1B27A:
         rts
 |@ decode C1B26C "LEA $18(PC),A1"
 |@ decode C1B276 "LEA $2A(PC),A1"
-|@ chosen C1B246 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B246 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1B254 12 : the new value as MOVEQ #0 with a word branch over MOVEQ #1 (two arms with short branches are as long)
 
         .section .at_C1B2BE,"ax"
@@ -200,8 +200,8 @@ at_C1B350:
         subq.b  #1,0xac2(%a5)
         rts
 |@ decode C1B2E2 "ABCD D1,D2"
-|@ chosen C1B2C2 2 : ANDI.B rather than AND.B # of the same length and time
-|@ chosen C1B2D2 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B2C2 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C1B2D2 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1B2E4 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C1B2F4 2 : CLR.B rather than SF.B for the off flag (the TST after it sets the flags)
 |@ chosen C1B344 6 : the end word by CLR.W with a word branch to the common end (MOVE.W #0 with a short branch is as long)
@@ -235,7 +235,7 @@ at_C1B3A2:
         rts
 |@ decode C1B394 "LEA $34(PC),A1"
 |@ decode C1B39E "LEA $E(PC),A1"
-|@ chosen C1B36E 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1B36E 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1B37C 12 : the new value as for switch 1
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C1B154 1 ignored : the unused high byte of the byte immediate word

@@ -123,7 +123,7 @@ declared:
         move    #0x2000,%sr
 |@ decode C1A1FC "MOVE #$2000,SR"
 |@ chosen C1A120 172 : the declaration's set-up up to the loop head at $C1A1CC: the item words as MOVE.W #0 and the step past the name as ADDA.L #16 balance each other in the room (CLR.W with a longer form elsewhere is as long)
-|@ chosen C1A1CE 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C1A1CE 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1A1F0 2 : CMPI.B rather than CMP.B # of the same length and time
 
 at_C1A200:                                      | sys_slot_editor_load
@@ -249,6 +249,7 @@ at_C1A328:
         btst    #6,%d0                          | C: store and leave
         .word   0x6600, (0xc1a0c8-0xc1a334)&0xffff      | bne.w sys_slot_editor_store
 |@ decode C1A332 "BNE.W $C1A0C8"
+|@ chosen C1A334 2 : the displacement to the store we placed at $C1A0C8: the 90 bytes from $C1A328 to the call at $C1A382 hold the frame's key reads, the C test and the up/down step (about 84 bytes in their shortest forms), and the store needs 42 more with a branch around it
         andi.b  #3,%d0                          | up, down
         beq.s   at_C1A3A4
         moveq   #1,%d1
@@ -292,6 +293,9 @@ at_C1A3A2:
         bra.s   at_C1A324
 
 | Neither up nor down: left/right on a time, then A/B (with auto-repeat) on the value.
+| The entry table calls $C1A3A8 a resume copy of step 10 from its second instruction; the
+| address is the second instruction of the key step that follows D6's load from the cursor
+| (step 16 of the same steps, step 10 being the record's close), and that is the code here.
 at_C1A3A4:
         move.w  0x9e2(%a5),%d6
 at_C1A3A8:                                      | sys_slot_editor_keys
@@ -411,9 +415,7 @@ at_C1A4AE:                                      | 0-100
 |@ decode C1A4BA "BSR.W $C1A4C2"
 at_C1A4BE:
         bra.w   at_C1A324
-|@ chosen C1A204 2 : LEA rather than MOVEA.L # into A4
-|@ chosen C1A212 2 : LSL.W rather than ASL.W for the block offset
-|@ chosen C1A214 10 : game_settings by an absolute LEA and the block through A4 (an A5-relative LEA with an absolute block address is as long)
+|@ chosen C1A200 32 : the load's forms up to $C1A220: the item count stored A5-relative with game_settings by an absolute LEA (an absolute store of D7 with an A5-relative LEA is as long), LEA rather than MOVEA.L # into A4, LSL.W rather than ASL.W for the block offset, the block through A4 (an A5-relative LEA with an absolute block address is as long)
 |@ chosen C1A238 10 : the list head cleared by CLR.L to its absolute address and A0 loaded A5-relative (the other pairing is as long)
 |@ chosen C1A252 4 : the step to the row's name as LEA 4(A1),A1
 |@ chosen C1A274 16 : the line loop's exit as BCC.W with both table addresses A5-relative, MOVEQ #0 for D0 and D4 (BCC.S with one absolute LEA is as long)

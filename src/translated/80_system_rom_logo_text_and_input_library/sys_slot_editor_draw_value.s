@@ -184,8 +184,8 @@ at_C1A690:
 |@ decode C1A68C "BSR.W $C1A6AE"
 |@ chosen C1A4CA 2 : CLR.L (A0)+, with the two additions at $C1A4D6 (MOVE.L #0 with LSL.W #2 is as long)
 |@ chosen C1A4D6 4 : four times the cursor as two additions
-|@ chosen C1A4E6 2 : ANDI.W rather than AND.W # of the same length and time
-|@ chosen C1A4EE 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1A4E6 2 : ANDI.W rather than AND.W # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C1A4EE 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C1A4F8 2 : MOVEQ #0 rather than CLR.L for D0
 |@ chosen C1A502 30 : the walk's tests and their branch forms up to the byte-descriptor read at $C1A520
 |@ chosen C1A522 110 : the rest of the walk, the choice text and the offset tests up to $C1A590: their order and branch forms

@@ -39,6 +39,6 @@ at_C1A6FE:                                      | sys_slot_editor_cursor_record
 |@ decode C1A704 "BSET D4,-(A2)"
 |@ decode C1A706 "ANDI.B #$7,D0"
 |@ chosen C1A70C 2 : the doubling as ADD.W D0,D0 (LSL.W #1 is as long)
-|@ chosen C1A710 2 : ADDI.W rather than ADD.W # of the same length and time
+|@ chosen C1A710 2 : ADDI.W rather than ADD.W # of the same length (8 cycles against 10; no count is stated for it)
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C1A708 1 ignored : the unused high byte of the byte immediate word

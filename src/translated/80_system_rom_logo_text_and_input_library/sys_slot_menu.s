@@ -111,7 +111,7 @@ have_step:
 |@ chosen C19B96 2 : CLR.W rather than MOVEQ #0 for D5
 |@ chosen C19BB0 2 : LSL.W rather than ASL.W for the name offset
 |@ chosen C19BC2 2 : ADDQ.L rather than ADDQ.W #4 into A2
-|@ chosen C19C12 2 : ADDI.B rather than ADD.B # of the same length and time
+|@ chosen C19C12 2 : ADDI.B rather than ADD.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C19C1C 2 : ADDQ.L rather than ADDQ.W #4 into A1
 |@ chosen C19C5C 2 : the displacement to the row opening, which is placed so that its call returns to $C1A10C
 

@@ -21,7 +21,7 @@ switch1_off:
         moveq   #0,%d0
 switch1_store:
         move.b  %d0,-0x7fbe(%a4)
-|@ chosen C19E7E 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19E7E 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C19E90 8 : the two arms of the turn-over: the order of the two quick moves and their branches
 
 at_C19E9C:                                      | sys_switch1_item_draw
@@ -71,8 +71,8 @@ at_C19F20:
         bne.s   at_C19F3A
         move.b  #1,-0x7fbd(%a4)                 | 00: the timer is off
 |@ decode C19F20 "BCC.S $C19F18"
-|@ chosen C19EFA 2 : ANDI.B rather than AND.B # of the same length and time
-|@ chosen C19F0A 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19EFA 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
+|@ chosen C19F0A 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C19F1C 2 : CMPI.B rather than CMP.B # of the same length and time
 |@ chosen C19F2C 2 : CLR.B rather than SF.B for the off flag (the TST after it sets the flags)
 
@@ -124,7 +124,7 @@ switch2_off:
         moveq   #0,%d0
 switch2_store:
         move.b  %d0,-0x7fba(%a4)
-|@ chosen C19FA6 2 : ANDI.B rather than AND.B # of the same length and time
+|@ chosen C19FA6 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C19FB8 8 : the two arms of the turn-over, as for switch 1
 
 at_C19FC4:                                      | sys_switch2_item_draw

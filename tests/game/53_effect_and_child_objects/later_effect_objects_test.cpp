@@ -27,12 +27,15 @@ TEST(GrowingEffect, FirstFrameGrowthAndHold) {
         e.fill_motion();
         e.m.write32(OWNER + ATTACK_DATA, attack);
         e.m.write8(EFFECT + SIDE_BYTE, 0x11);
+        // The record's start-up clears byte +112 on the machine, so a set bit 7 leaves it 0.
+        e.s.stand_in(INIT_OBJECT_FROM_RECORD,
+                     [](services::ServiceContext& c) { c.write8(c.a(4) + SIDE_BYTE, 0); });
         e.place_owner(50, 0, 6, 0x80);
         e.m.d(1) = 7;  // only D0's zero is added to the position
         ASSERT_TRUE(e.run(0x040E4E));
         EXPECT_EQ(e.s.registers(INIT_OBJECT_FROM_RECORD, REG_A0), (std::vector<uint32_t>{0x040F26}));
         EXPECT_EQ(e.s.words(QUEUE_SOUND_COMMAND, REG_D0), (std::vector<uint16_t>{0x1A3A}));
-        EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), attack ? 0x11 : 0x84);
+        EXPECT_EQ(e.m.read8(EFFECT + SIDE_BYTE), attack ? 0x00 : 0x84);
         EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0x102}));
         EXPECT_TRUE(services::every_action_flagged(e.s));
         EXPECT_EQ(e.m.read16(EFFECT + POS_X), 50);  // the offset is 0 in both facings
