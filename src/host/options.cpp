@@ -125,15 +125,15 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
             return usage_error("unknown option " + quoted(word));
         }
         const char* name = output ? output->option : found->name;
-        Value kind = output ? Value::file : found->value;
+        Value value_kind = output ? Value::file : found->value;
         const char* value = nullptr;
-        if (kind != Value::none) {
+        if (value_kind != Value::none) {
             if (i + 1 == argc) return usage_error(std::string(name) + " needs a value");
             value = argv[++i];
             // An empty folder would read from the root folder; an empty file name names nothing.
-            if (!*value && kind == Value::folder)
+            if (!*value && value_kind == Value::folder)
                 return usage_error(std::string(name) + " needs a folder, not ''");
-            if (!*value && kind == Value::file)
+            if (!*value && value_kind == Value::file)
                 return usage_error(std::string(name) + " needs a file name, not ''");
         }
         if (output) {
