@@ -15,6 +15,7 @@
 #include "host/options.h"
 #include "host/output.h"
 #include "host/output_overlap.h"
+#include "host/output_table.h"
 #include "host/output_target.h"
 #include "host/png_writer.h"
 #include "host/rom_loader.h"
@@ -76,10 +77,8 @@ namespace {
 
 // Every file the run writes, before anything is read: a FIFO or device would block or swallow it.
 bool output_targets_writable(const DriverOptions& options) {
-    for (const char* path : {options.wav, options.record})
-        if (path && check_output_target(path) != 0) return false;
-    for (int i = 0; i < options.screenshot_count; ++i)
-        if (check_screenshot_target(options.screenshots[i].path) != 0) return false;
+    for (const RequestedOutput& output : requested_outputs(options))
+        if (check_target(output.kind->check, output.path) != 0) return false;
     return true;
 }
 
@@ -91,7 +90,6 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     run_environment = read_environment(&environment_warnings);
     std::fputs(environment_warnings.c_str(), stderr);
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
-    if (options.dump_misses && check_miss_list_target(options.dump_misses) != 0) return 1;
     if (!output_targets_writable(options)) return 1;
 
     RomSet& roms = driver.roms;

@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "core/shown_text.h"
+#include "host/output_table.h"
 
 namespace {
 
+// The options that name no output; those that do are rows of the output table.
 enum class Option {
-    rom_path, bios_path, bios, record, frames, screenshot, input, dump_misses, scale, wav,
-    headless, interp, verify, fullscreen, mute,
+    rom_path, bios_path, bios, frames, input, scale, headless, interp, verify, fullscreen, mute,
 };
 
 // What an option's value is: a flag has none, the text ones must not be empty.
@@ -23,10 +24,8 @@ struct OptionName {
 
 constexpr OptionName option_names[] = {
     {"--rom-path", Option::rom_path, Value::folder},   {"--bios-path", Option::bios_path, Value::folder},
-    {"--bios", Option::bios, Value::file},             {"--record", Option::record, Value::file},
-    {"--frames", Option::frames, Value::number},       {"--screenshot", Option::screenshot, Value::file},
-    {"--input", Option::input, Value::file},           {"--dump-misses", Option::dump_misses, Value::file},
-    {"--scale", Option::scale, Value::number},         {"--wav", Option::wav, Value::file},
+    {"--bios", Option::bios, Value::file},             {"--frames", Option::frames, Value::number},
+    {"--input", Option::input, Value::file},           {"--scale", Option::scale, Value::number},
     {"--headless", Option::headless, Value::none},     {"--interp", Option::interp, Value::none},
     {"--verify", Option::verify, Value::none},         {"--fullscreen", Option::fullscreen, Value::none},
     {"--mute", Option::mute, Value::none},
@@ -65,21 +64,43 @@ Number read_whole_number(const char* text, int64_t min, int64_t max, int64_t* ou
     return read_whole_number(text, std::strlen(text), min, max, out);
 }
 
-// The field of an option that names a file the run writes, or null.
-const char** output_field(DriverOptions* o, Option option) {
-    switch (option) {
-    case Option::record: return &o->record;
-    case Option::wav: return &o->wav;
-    case Option::dump_misses: return &o->dump_misses;
-    default: return nullptr;
-    }
-}
-
 std::string quoted(const char* value) {
     std::string text(1, '\'');
     text += shown_name(value);
     text += '\'';
     return text;
+}
+
+// A --screenshot FRAME:FILE request added to o; empty, or the usage error.
+std::string add_screenshot(const char* value, DriverOptions* o) {
+    const char* colon = std::strchr(value, ':');
+    if (!colon) return "--screenshot needs FRAME:FILE, not " + quoted(value);
+    int64_t frame = 0;
+    switch (read_whole_number(value, static_cast<size_t>(colon - value), 0, INT64_MAX, &frame)) {
+    case Number::ok: break;
+    case Number::too_large:
+        return "--screenshot frame " + quoted(std::string(value, colon).c_str()) +
+               " is too large; the largest is " + std::to_string(INT64_MAX);
+    case Number::not_whole:
+    case Number::too_small:
+        return "--screenshot needs a whole frame number before the ':', not " + quoted(value);
+    }
+    if (!colon[1]) return "--screenshot needs a file name after the ':', not " + quoted(value);
+    if (o->screenshot_count == MAX_SCREENSHOTS) return "at most 64 --screenshot requests can be made";
+    o->screenshots[o->screenshot_count++] = ScreenshotRequest{frame, colon + 1};
+    return {};
+}
+
+// An output option's value taken into o; empty, or the usage error.
+std::string add_output(const OutputKind& kind, const char* value, DriverOptions* o) {
+    if (!kind.file) return add_screenshot(value, o);
+    // A run writes one file of each kind: a second name would leave the first unwritten.
+    const char*& field = o->*kind.file;
+    if (field)
+        return std::string(kind.option) + " can be given once, not for both " + quoted(field) + " and " +
+               quoted(value);
+    field = value;
+    return {};
 }
 
 }  // namespace
@@ -96,33 +117,45 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
     o.scale = 3;
     for (int i = 1; i < argc; ++i) {
         const char* word = argv[i];
-        const OptionName* found = find_option(word);
-        if (!found) {
+        const OutputKind* output = find_output_kind(word);
+        const OptionName* found = output ? nullptr : find_option(word);
+        if (!output && !found) {
             if (std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0)
                 return ParseResult::help;
             return usage_error("unknown option " + quoted(word));
         }
+        const char* name = output ? output->option : found->name;
+        Value value_kind = output ? Value::file : found->value;
         const char* value = nullptr;
-        if (found->value != Value::none) {
-            if (i + 1 == argc) return usage_error(std::string(found->name) + " needs a value");
+        if (value_kind != Value::none) {
+            if (i + 1 == argc) return usage_error(std::string(name) + " needs a value");
             value = argv[++i];
             // An empty folder would read from the root folder; an empty file name names nothing.
-            if (!*value && found->value == Value::folder)
-                return usage_error(std::string(found->name) + " needs a folder, not ''");
-            if (!*value && found->value == Value::file)
-                return usage_error(std::string(found->name) + " needs a file name, not ''");
+            if (!*value && value_kind == Value::folder)
+                return usage_error(std::string(name) + " needs a folder, not ''");
+            if (!*value && value_kind == Value::file)
+                return usage_error(std::string(name) + " needs a file name, not ''");
         }
-        // A run writes one file of each kind: a second name would leave the first unwritten.
-        const char** output = output_field(&o, found->option);
-        if (output && *output)
-            return usage_error(std::string(found->name) + " can be given once, not for both " +
-                               quoted(*output) + " and " + quoted(value));
+        if (output) {
+            std::string error_text = add_output(*output, value, &o);
+            if (!error_text.empty()) return usage_error(std::move(error_text));
+            continue;
+        }
         switch (found->option) {
         case Option::rom_path: o.rom_path = value; break;
         case Option::bios_path: o.bios_path = value; break;
         case Option::bios: o.bios = value; break;
-        case Option::record: o.record = value; break;
         case Option::frames:
+            if (value[0] == '-') {
+                // A negative count runs until a quit, as without --frames, however many digits it
+                // has; "-0" is 0.
+                int64_t magnitude = 0;
+                Number read = read_whole_number(value + 1, 0, INT64_MAX, &magnitude);
+                if (read == Number::not_whole)
+                    return usage_error("--frames needs a whole number of frames, not " + quoted(value));
+                o.frames = read == Number::ok && magnitude == 0 ? 0 : -1;
+                break;
+            }
             switch (read_whole_number(value, 0, INT64_MAX, &o.frames)) {
             case Number::ok: break;
             case Number::too_large:
@@ -134,8 +167,6 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
             }
             break;
         case Option::input: o.input = value; break;
-        case Option::dump_misses: o.dump_misses = value; break;
-        case Option::wav: o.wav = value; break;
         case Option::scale: {
             // A scale outside the range would make a window no display can hold, or an
             // overflowing size.
@@ -143,27 +174,6 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
             if (read_whole_number(value, MIN_SCALE, MAX_SCALE, &scale) != Number::ok)
                 return usage_error("--scale needs a whole number from 1 to 16, not " + quoted(value));
             o.scale = static_cast<int32_t>(scale);
-            break;
-        }
-        case Option::screenshot: {
-            const char* colon = std::strchr(value, ':');
-            if (!colon) return usage_error("--screenshot needs FRAME:FILE, not " + quoted(value));
-            int64_t frame = 0;
-            switch (read_whole_number(value, static_cast<size_t>(colon - value), 0, INT64_MAX, &frame)) {
-            case Number::ok: break;
-            case Number::too_large:
-                return usage_error("--screenshot frame " + quoted(std::string(value, colon).c_str()) +
-                                   " is too large; the largest is " + std::to_string(INT64_MAX));
-            case Number::not_whole:
-            case Number::too_small:
-                return usage_error("--screenshot needs a whole frame number before the ':', not " +
-                                   quoted(value));
-            }
-            if (!colon[1])
-                return usage_error("--screenshot needs a file name after the ':', not " + quoted(value));
-            if (o.screenshot_count == MAX_SCREENSHOTS)
-                return usage_error("at most 64 --screenshot requests can be made");
-            o.screenshots[o.screenshot_count++] = ScreenshotRequest{frame, colon + 1};
             break;
         }
         case Option::headless: o.headless = true; break;
@@ -186,12 +196,12 @@ int print_usage(FILE* out, const char* program) {
                  "  --bios FILE           system ROM (default: sysmain.rom, ZRK Asia/Europe)\n"
                  "  --headless            no window; run as fast as possible\n"
                  "  --record FILE.mp4     pipe frames to ffmpeg\n"
-                 "  --frames N            stop after N frames\n"
+                 "  --frames N            stop after N frames (negative: until a quit)\n"
                  "  --screenshot N:FILE   save frame N as PNG (repeatable)\n"
                  "  --input FILE          scripted input (see docs/running.md)\n"
                  "  --interp              run everything in the interpreter\n"
                  "  --verify              re-run every recompiled block in the interpreter and compare\n"
-                 "  --dump-misses FILE    write interpreted entry points for the recompiler\n"
+                 "  --dump-misses FILE    merge interpreted entry points into FILE, for the recompiler\n"
                  "  --scale N             window scale (default 3)\n"
                  "  --fullscreen          fullscreen, 4:3 letterboxed\n"
                  "  --wav FILE            write the audio to a WAV file\n"

@@ -20,7 +20,7 @@ struct DriverOptions {
     const char* bios_path;  // after parsing, never null
     const char* bios;
     const char* record;
-    int64_t frames;  // -1 (no --frames): until a quit
+    int64_t frames;  // -1 (no --frames, or a negative count): until a quit
     const char* input;
     const char* dump_misses;
     const char* wav;

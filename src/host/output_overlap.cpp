@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/shown_text.h"
+#include "host/output_name.h"
+#include "host/output_table.h"
 #include "host/rom_files.h"
 
 namespace {
@@ -31,6 +33,16 @@ std::string resolved_path(const char* path) {
     return (ec ? absolute.lexically_normal() : resolved).string();
 }
 
+FileIdentity of_status(const struct stat& st) {
+    FileIdentity id;
+    if (S_ISREG(st.st_mode)) {
+        id.kind = FileIdentity::Kind::regular;
+        id.device = st.st_dev;
+        id.inode = st.st_ino;
+    }
+    return id;
+}
+
 // The same picture to the same file is written twice, and nothing is lost.
 bool one_picture(const NamedFile& a, const NamedFile& b) {
     return a.screenshot_frame >= 0 && a.screenshot_frame == b.screenshot_frame;
@@ -39,27 +51,33 @@ bool one_picture(const NamedFile& a, const NamedFile& b) {
 }  // namespace
 
 FileIdentity identify_file(const char* path) {
-    FileIdentity id;
     struct stat st;
-    if (stat(path, &st) == 0) {
-        if (S_ISREG(st.st_mode)) {
-            id.kind = FileIdentity::Kind::regular;
-            id.device = st.st_dev;
-            id.inode = st.st_ino;
-        }
-        return id;
-    }
+    if (stat(path, &st) == 0) return of_status(st);
+    FileIdentity id;
     if (errno != ENOENT) return id;
     id.kind = FileIdentity::Kind::absent;
-    id.resolved = resolved_path(path);
+    std::string folder;
+    split_name(path, &folder, &id.name);
+    struct stat folder_st;
+    if (stat(folder.c_str(), &folder_st) == 0) {
+        id.device = folder_st.st_dev;
+        id.inode = folder_st.st_ino;
+    } else {
+        id.name = resolved_path(path);
+    }
     return id;
+}
+
+FileIdentity identify_descriptor(int fd) {
+    struct stat st;
+    return fstat(fd, &st) == 0 ? of_status(st) : FileIdentity{};
 }
 
 bool same_file(const FileIdentity& a, const FileIdentity& b) {
     if (a.kind != b.kind) return false;
     switch (a.kind) {
     case FileIdentity::Kind::regular: return a.device == b.device && a.inode == b.inode;
-    case FileIdentity::Kind::absent: return a.resolved == b.resolved;
+    case FileIdentity::Kind::absent: return a.device == b.device && a.inode == b.inode && a.name == b.name;
     case FileIdentity::Kind::other: return false;
     }
     return false;
@@ -70,18 +88,14 @@ int check_outputs_apart(const DriverOptions& options, const GameLayout& layout) 
     for (const std::string& path : rom_file_paths(options.rom_path, options.bios_path, options.bios, layout))
         inputs.push_back(named("the ROM file " + shown_name(path.c_str()), path.c_str()));
     if (options.input) inputs.push_back(named("--input " + shown_name(options.input), options.input));
+    inputs.push_back(NamedFile{"standard output", identify_descriptor(1), -1});
+    inputs.push_back(NamedFile{"standard error", identify_descriptor(2), -1});
 
-    // The miss list is read as well as written: it, too, must not be a ROM or the script.
+    // A merged output (the miss list) is read as well as written: it, too, must not be a ROM or
+    // the script.
     std::vector<NamedFile> outputs;
-    if (options.dump_misses)
-        outputs.push_back(named("--dump-misses " + shown_name(options.dump_misses), options.dump_misses));
-    if (options.record) outputs.push_back(named("--record " + shown_name(options.record), options.record));
-    if (options.wav) outputs.push_back(named("--wav " + shown_name(options.wav), options.wav));
-    for (int i = 0; i < options.screenshot_count; ++i) {
-        const ScreenshotRequest& shot = options.screenshots[i];
-        outputs.push_back(named("--screenshot " + std::to_string(shot.frame) + ":" + shown_name(shot.path),
-                                shot.path, shot.frame));
-    }
+    for (const RequestedOutput& output : requested_outputs(options))
+        outputs.push_back(named(shown_output(output), output.path, output.frame));
 
     for (size_t i = 0; i < outputs.size(); ++i) {
         const NamedFile& output = outputs[i];

@@ -9,32 +9,67 @@
 #include <cstring>
 #include <string>
 
+#include "core/exec.h"
 #include "core/shown_text.h"
+#include "host/output_name.h"
 #include "host/png_writer.h"
 
 namespace {
 
-int refuse(const char* path, const char* why) {
-    std::fprintf(stderr, "error: cannot write %s%s\n", shown_name(path).c_str(), why);
+int refuse(const char* path, const std::string& why) {
+    std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), why.c_str());
     return -1;
+}
+
+// Why a name could not be looked up or made, in the words of the message.
+std::string failure(int error) {
+    switch (error) {
+    case ENOENT: return "no such folder";
+    case ENOTDIR: return "a part of its path is not a folder";
+    case ENAMETOOLONG: return "the name is too long";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ELOOP: return "a symlink loop";
+    case EISDIR: return "it is a folder";
+    default: return std::strerror(error);
+    }
 }
 
 }  // namespace
 
+int check_output_name(const char* path) {
+    std::string target;
+    switch (follow_output_links(path, &target)) {
+    case LinkWalk::followed: break;
+    case LinkWalk::refused: return refuse(path, "it is a symbolic link owned by another user in a shared folder");
+    case LinkWalk::failed: return refuse(path, failure(errno));
+    }
+    struct stat st;
+    if (lstat(target.c_str(), &st) == 0) return 0;
+    if (errno != ENOENT) return refuse(path, failure(errno));
+    // A symlink that leads nowhere would make a file somewhere else.
+    if (target != path) return refuse(path, "it is a symbolic link to a file that does not exist");
+    std::string folder, name;
+    split_name(path, &folder, &name);
+    if (stat(folder.c_str(), &st) != 0) return refuse(path, failure(errno));
+    return 0;
+}
+
 int check_output_target(const char* path) {
+    if (check_output_name(path) != 0) return -1;
     struct stat st;
     if (stat(path, &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return refuse(path, ": it is not a regular file");
+        if (!S_ISREG(st.st_mode)) return refuse(path, "it is not a regular file");
         // Non-blocking: should the file have been swapped for a FIFO, the open must not wait.
         int fd = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return refuse(path, "");
+        if (fd < 0) return refuse(path, failure(errno));
         close(fd);
         return 0;
     }
-    // A symlink that leads nowhere would make a file somewhere else.
-    if (errno != ENOENT || lstat(path, &st) == 0) return refuse(path, "");
+    if (errno != ENOENT) return refuse(path, failure(errno));
     int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return refuse(path, "");
+    // The folder is there (check_output_name): a file system such as /proc makes no new names.
+    if (fd < 0) return refuse(path, errno == ENOENT ? "its folder takes no new files" : failure(errno));
     close(fd);
     unlink(path);
     return 0;
@@ -43,6 +78,14 @@ int check_output_target(const char* path) {
 int check_screenshot_target(const char* path) {
     if (check_output_target(path) != 0) return -1;
     if (png_check_target(path) == 0) return 0;
-    std::string why = std::string(": ") + std::strerror(errno);
-    return refuse(path, why.c_str());
+    return refuse(path, std::strerror(errno));
+}
+
+int check_target(TargetCheck check, const char* path) {
+    switch (check) {
+    case TargetCheck::regular_file: return check_output_target(path);
+    case TargetCheck::picture: return check_screenshot_target(path);
+    case TargetCheck::miss_list: return check_output_name(path) == 0 ? check_miss_list_target(path) : -1;
+    }
+    return -1;
 }

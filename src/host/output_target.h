@@ -2,12 +2,23 @@
 // the first frame.
 #pragma once
 
-// 0 when path is a regular file that opens for writing, or a new name that can be created (tried
-// as the writer will do it: an existing file is opened, not truncated; a new one is created and
-// removed again). Anything else (a FIFO, which would block the run, a device, a folder, a name in
-// a missing or read-only folder) gives -1 after "error: cannot write <path>", with
-// ": it is not a regular file" where that is why.
+#include "host/output_table.h"
+
+// What every output's name must pass first: 0 when it is new in a folder that exists, or leads
+// to something (its symlinks followed only as output_name.h allows). Else -1 after
+// "error: cannot write <path>: <reason>": it is a symbolic link owned by another user in a
+// shared folder, it is a symbolic link to a file that does not exist, no such folder, the name
+// is too long, and the like.
+int check_output_name(const char* path);
+// 0 when path passes check_output_name and is a regular file that opens for writing, or a new
+// name that can be created (tried as the writer will do it: an existing file is opened, not
+// truncated; a new one is created and removed again). Anything else (a FIFO, which would block
+// the run, a device, a folder, a name in a read-only folder) gives -1 after
+// "error: cannot write <path>: <reason>" ("it is not a regular file", "permission denied").
 int check_output_target(const char* path);
 // check_output_target, and for a screenshot also that the picture's temporary file can be made
 // beside it (it is renamed into place): else -1 after "error: cannot write <path>: <reason>".
 int check_screenshot_target(const char* path);
+// The check the output table names for an output (for a miss list, check_output_name and then
+// the list's own check): 0, or -1 after the message.
+int check_target(TargetCheck check, const char* path);

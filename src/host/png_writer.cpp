@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "host/output_name.h"
 
 namespace {
 
@@ -72,18 +73,19 @@ bool write_chunk(int fd, const char type[4], const uint8_t* data, uint32_t lengt
 }
 
 // The file the picture replaces: path itself, or the file a symlink at path leads to, so that
-// the link stays. Empty, with errno set, when that is no regular file or cannot be resolved.
+// the link stays. Empty, with errno set, when that is no regular file or cannot be resolved, or
+// when a link is one open() would refuse to follow in a shared folder (EACCES, as open gives).
 std::string final_target(const char* path, struct stat* existing, bool* exists) {
     *exists = false;
-    struct stat st;
-    if (lstat(path, &st) != 0) return errno == ENOENT ? std::string(path) : std::string();
-    std::string target = path;
-    if (S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (!realpath(path, resolved)) return {};
-        target = resolved;
-        if (stat(resolved, &st) != 0) return {};
+    std::string target;
+    switch (follow_output_links(path, &target)) {
+    case LinkWalk::followed: break;
+    case LinkWalk::refused: errno = EACCES; return {};
+    case LinkWalk::failed: return {};
     }
+    struct stat st;
+    // A new name is made; a symlink that leads nowhere would make a file somewhere else.
+    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT && target == path ? target : std::string();
     if (!S_ISREG(st.st_mode)) {
         errno = EINVAL;
         return {};

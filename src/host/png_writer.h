@@ -12,7 +12,8 @@ uint64_t png_file_size(int width, int height);
 
 // Writes width x height pixels of $AARRGGBB (alpha dropped) under a temporary name beside the
 // file (not inherited by child processes) and renames it into place; a symlink at path is
-// followed, and an earlier file's mode and owner are kept. Returns 0, or -1 with errno set
+// followed where open() would follow it (host/output_name.h; else EACCES), and an earlier file's
+// mode and owner are kept. Returns 0, or -1 with errno set
 // when the file cannot be created or written completely: path is then as it was before.
 int png_write(const char* path, const uint32_t* pixels, int width, int height);
 

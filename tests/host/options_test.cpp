@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/options.h"
+#include "host/output_table.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ TEST(Options, NumbersAreWholeDecimalNumbers) {
     struct Case {
         const char* text;
         int64_t frames;
-    } cases[] = {{"10", 10}, {"0", 0}, {"007", 7}, {"9223372036854775807", INT64_MAX}};
+    } cases[] = {{"10", 10}, {"0", 0}, {"007", 7}, {"9223372036854775807", INT64_MAX},
+                 // A negative count runs until a quit, as the default does.
+                 {"-7", -1}, {"-1", -1}, {"-99999999999999999999", -1}, {"-0", 0}};
     for (const Case& c : cases) {
         Parsed p = parse({"--frames", c.text});
         ASSERT_EQ(p.result, ParseResult::ok) << c.text;
@@ -73,7 +76,11 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {{"--frames", ""}, "--frames needs a whole number of frames, not ''"},
         {{"--frames", "0x10"}, "--frames needs a whole number of frames, not '0x10'"},
         {{"--frames", "1e3"}, "--frames needs a whole number of frames, not '1e3'"},
-        {{"--frames", "-1"}, "--frames needs a whole number of frames, not '-1'"},
+        {{"--frames", "-"}, "--frames needs a whole number of frames, not '-'"},
+        {{"--frames", "--7"}, "--frames needs a whole number of frames, not '--7'"},
+        {{"--frames", "-7x"}, "--frames needs a whole number of frames, not '-7x'"},
+        {{"--frames", "- 7"}, "--frames needs a whole number of frames, not '- 7'"},
+        {{"--frames", "-1.5"}, "--frames needs a whole number of frames, not '-1.5'"},
         {{"--frames", " 7"}, "--frames needs a whole number of frames, not ' 7'"},
         {{"--frames", "+7"}, "--frames needs a whole number of frames, not '+7'"},
         // Too large is said as such, with the largest number taken.
@@ -190,4 +197,27 @@ TEST(Options, UsageTextThatCannotBeWrittenIsReported) {
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(print_usage(full, "mg"), -1);
     std::fclose(full);
+}
+
+// Each output of the table is parsed into its field (or the screenshot list), may be given once
+// unless it is repeatable, and has its line in the usage text.
+TEST(Options, EveryOutputOfTheTable) {
+    testing::internal::CaptureStderr();
+    print_usage(stderr, "mg");
+    std::string usage = testing::internal::GetCapturedStderr();
+    for (const OutputKind& kind : OUTPUT_KINDS) {
+        SCOPED_TRACE(kind.option);
+        EXPECT_NE(usage.find(std::string("\n  ") + kind.option + " "), std::string::npos);
+        std::string value = kind.file ? "a.out" : "4:a.out";
+        Parsed p = parse({kind.option, value});
+        ASSERT_EQ(p.result, ParseResult::ok);
+        std::vector<RequestedOutput> outputs = requested_outputs(p.options);
+        ASSERT_EQ(outputs.size(), 1u);
+        EXPECT_EQ(outputs[0].kind, &kind);
+        EXPECT_STREQ(outputs[0].path, "a.out");
+        EXPECT_EQ(shown_output(outputs[0]), std::string(kind.option) + " " + value);
+        EXPECT_EQ(parse({kind.option, value, kind.option, value}).result,
+                  kind.file ? ParseResult::usage_error : ParseResult::ok);
+        EXPECT_EQ(parse({kind.option, ""}).result, ParseResult::usage_error);
+    }
 }

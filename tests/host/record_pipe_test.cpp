@@ -72,7 +72,9 @@ TEST(RecordPipe, EncoderFailuresAreReported) {
                              dir.path}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(record_open(&pipe, path.c_str(), "true"), -1);
-        std::string why = path == dir.path ? ": it is not a regular file" : "";
+        std::string why = path == dir.path         ? ": it is not a regular file"
+                          : path == "/proc/x.mp4" ? ": its folder takes no new files"
+                                                   : ": no such folder";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot write " + path + why + "\n");
     }
     std::string fresh = dir.file("fresh.mp4");

@@ -2,7 +2,10 @@
 // environment ask: outputs that would overwrite the run's own files, the usage text, --mute,
 // CV_RTC and the trace switches.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -95,6 +98,61 @@ TEST_F(RunOptions, OutputsOverTheRunsOwnFilesAreRefused) {
     RunResult run = driver({"--screenshot", "2:same.png", "--screenshot", "2:./same.png", "--wav", "w.wav"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("frame 2 -> same.png\n[marrowgate] frame 2 -> ./same.png\n"), std::string::npos);
+}
+
+// A folder reached two ways that a resolved path cannot tell apart (a bind mount): a new name
+// in it is one file. Run in a mount namespace of its own, so that the mount is gone with it; as
+// an unprivileged user in a user namespace where root's cannot be had.
+TEST_F(RunOptions, NewNamesThroughABindMountAreOneFile) {
+    std::string d = out.file("d"), b = out.file("b");
+    ASSERT_EQ(mkdir(d.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(b.c_str(), 0755), 0);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"--screenshot", "0:b/new.png", "--wav", "d/new.png"}, 2,
+         "error: --screenshot 0:b/new.png is the same file as --wav d/new.png\n"},
+        {{"--dump-misses", "d/x", "--wav", out.file("b/x")}, 2,
+         "error: --wav " + out.file("b/x") + " is the same file as --dump-misses d/x\n"},
+        {{"--screenshot", "0:b/one.png", "--wav", "d/two.wav"}, 0, ""},
+    };
+    std::string result_path = out.file("result");
+    pid_t pid = fork();
+    if (pid == 0) {
+        uid_t uid = geteuid();
+        gid_t gid = getegid();
+        bool own = unshare(CLONE_NEWNS) == 0;
+        if (!own && unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+            write_text("/proc/self/setgroups", "deny");
+            write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+            write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+            own = true;
+        }
+        if (!own || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(d.c_str(), b.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            _exit(77);
+        std::string results;
+        for (const Case& c : cases) {
+            RunResult run = driver(c.args);
+            results += std::to_string(run.status) + "\n" + (run.status ? run.err : "") + "--\n";
+        }
+        write_text(result_path, results);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no bind mount can be made here, not even in a user namespace";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::string expected;
+    for (const Case& c : cases) expected += std::to_string(c.status) + "\n" + c.err + "--\n";
+    std::vector<uint8_t> results = read_file(result_path);
+    EXPECT_EQ(std::string(results.begin(), results.end()), expected);
+    // Outside the namespace the mount is gone, and with it what the run wrote through it.
+    EXPECT_EQ(file_size(b + "/one.png"), -1);
+    EXPECT_GT(file_size(d + "/one.png"), 0);
 }
 
 // Every file the loader reads is one of the run's own, in the folders the options name.

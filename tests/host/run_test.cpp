@@ -158,7 +158,7 @@ TEST_F(Run, ZeroFramesAndScreenshotFailure) {
         std::string target;
         std::string message;
     } cases[] = {
-        {"/nonexistent-dir/x.png", "error: cannot write /nonexistent-dir/x.png\n"},
+        {"/nonexistent-dir/x.png", "error: cannot write /nonexistent-dir/x.png: no such folder\n"},
         {"/dev/full", "error: cannot write /dev/full: it is not a regular file\n"},
         {"/", "error: cannot write /: it is not a regular file\n"},
     };
@@ -177,7 +177,7 @@ TEST_F(Run, WavTargetIsCheckedBeforeTheRun) {
     EXPECT_EQ(r.err, "error: cannot write /dev/full: it is not a regular file\n");
     r = driver({"--headless", "--frames", "10", "--wav", "/nonexistent-dir/x.wav"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: cannot write /nonexistent-dir/x.wav\n");
+    EXPECT_EQ(r.err, "error: cannot write /nonexistent-dir/x.wav: no such folder\n");
 }
 
 // A FIFO with no reader would block the run at its first write (and keep the encoder waiting
@@ -207,7 +207,7 @@ TEST_F(Run, NamesInMessagesAreEscaped) {
     } cases[] = {
         {{"--rom-path", "/nonexistent-dir/a\nb"},
          "error: cannot open /nonexistent-dir/a\\x0Ab/prog1.rom: no such file\n"},
-        {{"--wav", "/nonexistent-dir/\x1b[31mred.wav"}, "error: cannot write /nonexistent-dir/\\x1B[31mred.wav\n"},
+        {{"--wav", "/nonexistent-dir/\x1b[31mred.wav"}, "error: cannot write /nonexistent-dir/\\x1B[31mred.wav: no such folder\n"},
         {{"--input", "/nonexistent-dir/\x9b" "2J"}, "error: cannot open /nonexistent-dir/\\x9B2J\n"},
     };
     for (const Case& c : cases) {
@@ -233,7 +233,7 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
          "error: " + out.file("fifo") + " is not a regular file; the miss list was not written\n"},
         {out.file("folder"),
          "error: " + out.file("folder") + " is not a regular file; the miss list was not written\n"},
-        {"/nonexistent-dir/m.txt", "error: cannot write /nonexistent-dir/m.txt\n"},
+        {"/nonexistent-dir/m.txt", "error: cannot write /nonexistent-dir/m.txt: no such folder\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -353,7 +353,7 @@ TEST_F(Run, RecordingFailureIsReported) {
     // A file the encoder cannot make is named before the first frame.
     RunResult r = driver({"--headless", "--frames", "30", "--record", "/nonexistent-dir/x.mp4"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: cannot write /nonexistent-dir/x.mp4\n");
+    EXPECT_EQ(r.err, "error: cannot write /nonexistent-dir/x.mp4: no such folder\n");
 
     // An encoder that cannot be started ends the run before anything is shown.
     r = driver({"--headless", "--frames", "3", "--record", "x.mp4"}, {"PATH=/nonexistent-dir"});

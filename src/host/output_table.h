@@ -1,0 +1,65 @@
+// The files a run writes, one row per output option. The parser (which options name an output,
+// which may be given once), the check of each target before the first frame and the check that
+// no output is a file the run reads or another output all read this table: an output added here
+// is parsed and guarded like the others.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/options.h"
+
+// How an output's target is checked before the first frame (output_target.h).
+enum class TargetCheck {
+    regular_file,  // a regular file that opens for writing, or a new name that can be made
+    picture,       // as regular_file, and the temporary file it is written into can be made beside it
+    miss_list,     // a regular file that holds a miss list, or a new name
+};
+
+// What the run does to an earlier file of the name.
+enum class Writing {
+    rewritten,  // replaced by this run's content
+    merged,     // read, and this run's content added to it
+};
+
+// When the file is finished: the order of the end of the run.
+enum class Finish {
+    at_its_frame,       // while the run goes on (a screenshot)
+    closed_at_the_end,  // once the last frame is shown (the recording, the WAV file)
+    merged_last,        // after every output that is this run's alone (a list other runs share)
+};
+
+struct OutputKind {
+    const char* option;
+    // The option's field; null for --screenshot, whose FRAME:FILE requests go to the screenshot
+    // list and may be repeated. An option with a field may be given once.
+    const char* DriverOptions::*file;
+    TargetCheck check;
+    Writing writing;
+    Finish finish;
+};
+
+// In this order the overlap check names a clash: the later output is the same file as the
+// earlier one.
+inline constexpr OutputKind OUTPUT_KINDS[] = {
+    {"--dump-misses", &DriverOptions::dump_misses, TargetCheck::miss_list, Writing::merged, Finish::merged_last},
+    {"--record", &DriverOptions::record, TargetCheck::regular_file, Writing::rewritten, Finish::closed_at_the_end},
+    {"--wav", &DriverOptions::wav, TargetCheck::regular_file, Writing::rewritten, Finish::closed_at_the_end},
+    {"--screenshot", nullptr, TargetCheck::picture, Writing::rewritten, Finish::at_its_frame},
+};
+
+// The row of an option word, or null when it names no output.
+const OutputKind* find_output_kind(const char* option);
+
+// One file the options ask the run to write.
+struct RequestedOutput {
+    const OutputKind* kind;
+    const char* path;
+    int64_t frame;  // a screenshot's frame; -1 for the others
+};
+
+// Every output the options ask for, in the table's order (screenshots in the order given).
+std::vector<RequestedOutput> requested_outputs(const DriverOptions& options);
+// How messages name it: "--wav x.wav", "--screenshot 5:x.png" (the name escaped).
+std::string shown_output(const RequestedOutput& output);

@@ -1,0 +1,171 @@
+// Every row of the output table, a new one included, is guarded as the others: whole runs with
+// each output over a ROM file, over the script and over each other output are refused before
+// anything is written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/output_table.h"
+#include "test_support.h"
+
+namespace {
+
+// The command-line value that asks kind to write path.
+std::string argument(const OutputKind& kind, const std::string& path, int frame = 1) {
+    return kind.file ? path : std::to_string(frame) + ":" + path;
+}
+
+std::string shown(const OutputKind& kind, const std::string& path, int frame = 1) {
+    return std::string(kind.option) + " " + argument(kind, path, frame);
+}
+
+class OutputTable : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(make_rom_set(roms.path));
+        // An encoder in place of ffmpeg that would copy what it gets, should a run get so far.
+        std::string bin = out.file("bin");
+        mkdir(bin.c_str(), 0755);
+        write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\ncat > \"${out#file:}\"\n");
+        chmod((bin + "/ffmpeg").c_str(), 0755);
+        path_entry = "PATH=" + bin + ":/usr/bin:/bin";
+    }
+    RunResult driver(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--rom-path", roms.path, "--headless", "--frames", "3"});
+        return run_program(MG_TEST_DRIVER, args, out.path, {path_entry});
+    }
+    ScratchDir roms;
+    ScratchDir out;
+    std::string path_entry;
+};
+
+}  // namespace
+
+TEST_F(OutputTable, EveryOutputIsRefusedOverTheRunsOwnFiles) {
+    std::string rom = roms.file("prog1.rom");
+    std::vector<uint8_t> rom_bytes = read_file(rom);
+    write_text(out.file("s.txt"), "0 coin\n");
+    for (const OutputKind& kind : OUTPUT_KINDS) {
+        SCOPED_TRACE(kind.option);
+        RunResult run = driver({kind.option, argument(kind, rom)});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "error: " + shown(kind, rom) + " is the same file as the ROM file " + rom + "\n");
+        EXPECT_EQ(read_file(rom), rom_bytes);
+
+        run = driver({"--input", "s.txt", kind.option, argument(kind, "s.txt")});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "error: " + shown(kind, "s.txt") + " is the same file as --input s.txt\n");
+        EXPECT_EQ(read_file(out.file("s.txt")), std::vector<uint8_t>({'0', ' ', 'c', 'o', 'i', 'n', '\n'}));
+    }
+}
+
+// Each pair of outputs to one name, an existing file or a new one. The later row of the table is
+// named as the same file as the earlier one; a repeatable output clashes with itself at another
+// frame, one that may be given once is refused as a usage error.
+TEST_F(OutputTable, EveryOutputIsRefusedOverEachOther) {
+    const size_t rows = std::size(OUTPUT_KINDS);
+    for (const char* name : {"taken", "new"}) {
+        for (size_t i = 0; i < rows; ++i) {
+            for (size_t j = i; j < rows; ++j) {
+                const OutputKind& first = OUTPUT_KINDS[i];
+                const OutputKind& second = OUTPUT_KINDS[j];
+                SCOPED_TRACE(std::string(first.option) + " and " + second.option + " over " + name);
+                if (std::string(name) == "taken") write_text(out.file(name), "");
+                RunResult run = driver({first.option, argument(first, name, 1), second.option,
+                                        argument(second, name, 2)});
+                EXPECT_EQ(run.status, 2);
+                if (i == j && first.file)
+                    EXPECT_EQ(run.err.rfind(std::string("error: ") + first.option + " can be given once", 0), 0u)
+                        << run.err;
+                else
+                    EXPECT_EQ(run.err, "error: " + shown(second, name, 2) + " is the same file as " +
+                                           shown(first, name, 1) + "\n");
+                if (std::string(name) == "taken") EXPECT_EQ(file_size(out.file(name)), 0);
+                else EXPECT_EQ(file_size(out.file(name)), -1);
+            }
+        }
+    }
+}
+
+// An output that is the file standard output or standard error goes to would take the run's
+// messages into it (an "[exec]" line in the samples).
+TEST_F(OutputTable, EveryOutputIsRefusedOverAStandardStream) {
+    struct Stream {
+        const char* redirect;
+        const char* name;  // the output's name
+        const char* stream;
+    } streams[] = {{"2>>f.out", "f.out", "standard error"}, {">f.out 2>&1", "/dev/stdout", "standard output"}};
+    for (const OutputKind& kind : OUTPUT_KINDS) {
+        for (const Stream& s : streams) {
+            SCOPED_TRACE(std::string(kind.option) + " " + s.redirect);
+            std::remove(out.file("f.out").c_str());
+            RunResult run = run_program("/bin/sh",
+                                        {"-c", std::string("exec \"$0\" \"$@\" ") + s.redirect, MG_TEST_DRIVER,
+                                         "--rom-path", roms.path, "--headless", "--frames", "3", kind.option,
+                                         argument(kind, s.name)},
+                                        out.path, {path_entry});
+            EXPECT_EQ(run.status, 2);
+            std::vector<uint8_t> text = read_file(out.file("f.out"));
+            EXPECT_EQ(std::string(text.begin(), text.end()),
+                      "error: " + shown(kind, s.name) + " is the same file as " + s.stream + "\n");
+        }
+    }
+}
+
+// A name that leads nowhere, in a folder that does not exist, or too long: refused before the
+// first frame, with the reason.
+TEST_F(OutputTable, EveryOutputSaysWhyItCannotBeWritten) {
+    ASSERT_EQ(symlink("missing-target", out.file("dangling").c_str()), 0);
+    std::string long_name(300, 'n');
+    struct Case {
+        std::string name;
+        std::string reason;
+    } cases[] = {
+        {"dangling", "it is a symbolic link to a file that does not exist"},
+        {"no-folder/x", "no such folder"},
+        {long_name, "the name is too long"},
+    };
+    for (const OutputKind& kind : OUTPUT_KINDS) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.option) + " " + c.reason);
+            RunResult run = driver({kind.option, argument(kind, c.name)});
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "error: cannot write " + c.name + ": " + c.reason + "\n");
+        }
+        EXPECT_EQ(file_size(out.file("missing-target")), -1);
+    }
+}
+
+// A symlink another user made in a shared folder is not followed by any output: it would have
+// the output replace any file this user can write.
+TEST_F(OutputTable, NoOutputFollowsAnotherUsersLinkInASharedFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "making a link owned by another user takes root";
+    std::string shared = out.file("shared");
+    ASSERT_EQ(mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    std::string victim = out.file("victim.bin");
+    write_text(victim, "keep");
+    std::string link_path = shared + "/link";
+    ASSERT_EQ(symlink(victim.c_str(), link_path.c_str()), 0);
+    ASSERT_EQ(lchown(link_path.c_str(), 65534, 65534), 0);
+    for (const OutputKind& kind : OUTPUT_KINDS) {
+        SCOPED_TRACE(kind.option);
+        RunResult run = driver({kind.option, argument(kind, link_path)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "error: cannot write " + link_path +
+                               ": it is a symbolic link owned by another user in a shared folder\n");
+        EXPECT_EQ(read_file(victim), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
+    }
+
+    // The folder's owner may make links there that its files follow, as open() lets them.
+    ASSERT_EQ(chown(shared.c_str(), 65534, 65534), 0);
+    RunResult run = driver({"--screenshot", "1:" + link_path});
+    EXPECT_EQ(run.status, 0) << run.err;
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(decode_png(read_file(victim), &width, &height, &pixels));
+}
