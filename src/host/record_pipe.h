@@ -3,7 +3,6 @@
 // finished well: until then an earlier file of the name stays as it was.
 #pragma once
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>

@@ -12,7 +12,6 @@ volatile sig_atomic_t stop_flag;
 timespec first_signal;  // set before stop_flag, read only once it is set
 volatile sig_atomic_t waiting;     // a wait that a signal ends is under way
 volatile sig_atomic_t wait_ended;  // a signal ended it
-bool installed;
 
 // A signal this soon after the first is the same request: `timeout` and a terminal's job control
 // signal the program and then its whole process group, so one request often comes twice.
@@ -45,7 +44,6 @@ void on_stop_signal(int sig) {
 }
 
 void install_handlers() {
-    installed = true;
     struct sigaction action {};
     action.sa_handler = on_stop_signal;
     // Each handler runs with all three signals held, so that the first one is recorded whole.
@@ -64,7 +62,8 @@ void stop_signals_install() {
 }
 
 void stop_signals_begin_wait() {
-    if (!installed) install_handlers();
+    // Again, whatever the window's library did to the handlers when it shut down.
+    install_handlers();
     waiting = 1;
 }
 

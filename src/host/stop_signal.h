@@ -10,7 +10,7 @@ void stop_signals_install();
 // True once a first signal has come.
 bool stop_requested();
 // From now on a signal (other than the first request again within its second) ends the wait
-// under way instead of the process; installs the handlers when the run did not.
+// under way instead of the process; installs the handlers (again), keeping an earlier request.
 void stop_signals_begin_wait();
 // True once a signal ended the wait.
 bool stop_wait_ended();

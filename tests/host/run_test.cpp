@@ -71,6 +71,17 @@ bool wait_for_size(const std::string& path, long bytes) {
     return false;
 }
 
+// The WAV file's header counts every sample in it, and the raw recording (of the encoder that
+// keeps what it is given) holds whole frames.
+void expect_whole_wav_and_recording(const std::string& wav_path, const std::string& video_path) {
+    std::vector<uint8_t> wav = read_file(wav_path);
+    EXPECT_GT(wav_data_length(wav), 0);
+    EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
+    long video = file_size(video_path);
+    EXPECT_GT(video, 0);
+    EXPECT_EQ(video % (320 * 224 * 4), 0);
+}
+
 bool have_program(const char* name) {
     RunResult r = run_program("/usr/bin/env", {"sh", "-c", std::string("command -v ") + name});
     return r.status == 0;
@@ -457,12 +468,7 @@ TEST_F(Run, StopSignalEndsTheRunAsAtItsLastFrame) {
         EXPECT_NE(r.err.find("misses.txt now lists 1\n"), std::string::npos) << r.err;
         std::vector<uint8_t> list = read_file(out.file("misses.txt"));
         EXPECT_EQ(std::string(list.begin(), list.end()), "00A000\n");
-        std::vector<uint8_t> wav = read_file(out.file("s.wav"));
-        EXPECT_GT(wav_data_length(wav), 0);
-        EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
-        long video = file_size(out.file("v.mp4"));
-        EXPECT_GT(video, 0);
-        EXPECT_EQ(video % (320 * 224 * 4), 0);
+        expect_whole_wav_and_recording(out.file("s.wav"), out.file("v.mp4"));
     }
 }
 
@@ -742,12 +748,7 @@ TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
             // Everything that is the run's alone is there before the wait.
             std::string before = read_text(err);
             EXPECT_LT(before.find("[exec] native blocks "), before.find(waiting)) << before;
-            std::vector<uint8_t> wav = read_file(out.file("w.wav"));
-            EXPECT_GT(wav_data_length(wav), 0);
-            EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
-            long video = file_size(out.file("r.raw"));
-            EXPECT_GT(video, 0);
-            EXPECT_EQ(video % (320 * 224 * 4), 0);
+            expect_whole_wav_and_recording(out.file("w.wav"), out.file("r.raw"));
             EXPECT_TRUE(load_screen(out.file("s.png")).ok);
         }
         if (c.let_go) {
