@@ -23,12 +23,17 @@ void cpu_run(int64_t limit);
 
 // End of run: the --verify summary, the profile (set_profile) and the [exec] line on stderr.
 void print_exec_stats();
+// dump_misses gave up waiting for the lock another process holds on the list: the list was left
+// as it was, without this run's entry points.
+constexpr int MISS_LIST_WAIT_ENDED = 1;
 // Merges this run's uncovered entry points into the list file at path (a regular file, or a
 // symlink to one, or none yet). Returns 0, or -1 after an "error: " line when the path is
-// something else, or the list cannot be read or written (the old list is then left as it was,
-// except after a failed rewrite in place, which only a file with other hard links or an owner
-// this process cannot give to a new file gets).
-int dump_misses(const char* path);
+// something else, or the list cannot be read or written; the old list is then left as it was
+// (a rewrite in place grows the file to the new list's size before any old byte is overwritten,
+// and cuts it back should that fail). While another process holds the list's lock it says so
+// once and waits; when wait_ended is given and answers true, it stops waiting and returns
+// MISS_LIST_WAIT_ENDED after a "warning: " line.
+int dump_misses(const char* path, bool (*wait_ended)() = nullptr);
 // The checks of dump_misses that need no run, made before the first frame so that a target
 // that will be refused is reported at once: the path must be a regular file that can be read
 // (or a symlink to one), or a new name in a folder that can be written. Returns 0, or -1 after

@@ -4,16 +4,21 @@
 // turns: each holds a lock on the list from reading it to writing the new one. The new list
 // is written beside the old one and renamed over it, so a failed write leaves the accumulated
 // list as it was; where a rename would change the file itself (it has other hard links, or its
-// owner cannot be given to the new file), the list is rewritten in place instead.
+// owner cannot be given to the new file) or no new file can be made beside it, the list is
+// rewritten in place instead, growing the file first so that a full disk is met before any of
+// the old list is overwritten. The merge comes last in a run, after the outputs that are the
+// run's alone: a run waiting for another's lock has nothing else left to finish.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "core/exec.h"
@@ -109,13 +114,17 @@ bool read_old_list(const std::string& shown_path, int fd, MissListText& list) {
     return true;
 }
 
-bool write_all(int fd, const std::string& text) {
+// Writes n bytes of data at offset; false with errno set when that fails.
+bool write_all_at(int fd, const char* data, size_t n, off_t offset) {
     size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
+    while (done < n) {
+        ssize_t written = pwrite(fd, data + done, n - done, offset + static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(written);
     }
     return true;
 }
@@ -125,8 +134,8 @@ enum class Replaced { done, failed, not_tried };
 // Writes the text to a new file in the target's folder (a short name of its own, whatever the
 // length of the target's name), gives it the old file's mode and owner, and renames it over the
 // target (which exists: at least as the empty file made to be locked). not_tried, with nothing
-// changed, when the new file cannot be made to stand in for the old one; failed when the
-// writing itself failed.
+// changed, when the new file cannot be made to stand in for the old one; failed, with errno
+// set and the old list as it was, when the writing itself failed.
 Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
     if (target.st.st_nlink > 1) return Replaced::not_tried;
     size_t slash = target.path.rfind('/');
@@ -147,21 +156,56 @@ Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
         unlink(temp.c_str());
         return Replaced::not_tried;
     }
-    bool ok = write_all(fd, text);
-    if (close(fd) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), target.path.c_str()) != 0) ok = false;
+    bool ok = write_all_at(fd, text.data(), text.size(), 0);
+    int error = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temp.c_str(), target.path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) unlink(temp.c_str());
+    errno = error;
     return ok ? Replaced::done : Replaced::failed;
 }
 
-// Overwrites the existing file itself, keeping its inode: links, owner and mode stay.
-bool rewrite_in_place(const ListTarget& target, const std::string& text) {
+// Overwrites the existing file itself, keeping its inode: links, owner and mode stay. The part
+// of the new list past the old end is written first: a full disk or a file size limit is met
+// there, and the file is cut back to the old list. Only then is the old part overwritten, which
+// takes no new room. False with errno set; *intact tells whether the file still holds the old
+// list whole.
+bool rewrite_in_place(const ListTarget& target, const std::string& text, bool* intact) {
+    *intact = true;
     int fd = open(target.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && write_all(fd, text) &&
-              ftruncate(fd, static_cast<off_t>(text.size())) == 0;
-    if (close(fd) != 0) ok = false;
+    bool ok = fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        ok = false;
+        errno = EINVAL;
+    }
+    size_t old_size = ok ? static_cast<size_t>(st.st_size) : 0;
+    if (ok && text.size() > old_size) {
+        ok = write_all_at(fd, text.data() + old_size, text.size() - old_size, static_cast<off_t>(old_size));
+        if (!ok) {
+            int error = errno;
+            *intact = ftruncate(fd, static_cast<off_t>(old_size)) == 0;
+            errno = error;
+        }
+    }
+    if (ok) {
+        *intact = false;
+        ok = write_all_at(fd, text.data(), std::min(text.size(), old_size), 0) &&
+             (text.size() >= old_size || ftruncate(fd, static_cast<off_t>(text.size())) == 0);
+    }
+    int error = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    errno = error;
     return ok;
 }
 
@@ -184,12 +228,36 @@ bool may_write(const ListTarget& target, const std::string& shown) {
     return ok;
 }
 
-enum class Locked { yes, retry, failed };
+enum class Locked { yes, retry, failed, wait_ended };
+
+// How often a list whose lock another process holds is tried again: a wait that a stop signal
+// ends must see it soon, and the lock never comes later than this after it is released.
+constexpr long LOCK_RETRY_NS = 10000000L;
+
+// Takes the exclusive lock on fd, waiting while another process holds it: said once (*announced)
+// when it is found held, given up when wait_ended answers true. yes, failed (errno set) or
+// wait_ended.
+Locked take_lock(int fd, const std::string& shown, bool (*wait_ended)(), bool* announced) {
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return Locked::failed;
+        if (!*announced) {
+            std::fprintf(stderr, "[exec] waiting for the lock on %s, held by another run; Ctrl-C leaves it as it is\n",
+                         shown.c_str());
+            *announced = true;
+        }
+        if (wait_ended && wait_ended()) return Locked::wait_ended;
+        timespec pause{0, LOCK_RETRY_NS};
+        nanosleep(&pause, nullptr);
+    }
+    return Locked::yes;
+}
 
 // Opens the list (making it, empty, when there is none yet) and waits for the lock that runs
 // merging into it at the same time take in turn. A list another run renamed a new one over while
 // this one waited is no longer the list: retry with the new one. Sets target to what is held.
-Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool* created) {
+Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool* created,
+                 bool (*wait_ended)(), bool* announced) {
     *created = !target->exists;
     int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | (*created ? O_CREAT | O_EXCL : 0);
     int fd = open(target->path.c_str(), flags, 0666);
@@ -199,11 +267,11 @@ Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool
         std::fprintf(stderr, "error: cannot %s %s\n", *created ? "write" : "read", shown.c_str());
         return Locked::failed;
     }
-    while (flock(fd, LOCK_EX) != 0) {
-        if (errno == EINTR) continue;
+    Locked locked = take_lock(fd, shown, wait_ended, announced);
+    if (locked != Locked::yes) {
         close(fd);
-        std::fprintf(stderr, "error: cannot lock %s\n", shown.c_str());
-        return Locked::failed;
+        if (locked == Locked::failed) std::fprintf(stderr, "error: cannot lock %s\n", shown.c_str());
+        return locked;
     }
     struct stat held, now;
     if (fstat(fd, &held) != 0 || lstat(target->path.c_str(), &now) != 0 ||
@@ -223,10 +291,12 @@ int merge_locked(const char* path, const std::string& shown, const ListTarget& t
     if (!read_old_list(shown, fd, old)) return -1;
     MergedList merged = merge_miss_list(old, miss_log.miss_list, static_cast<size_t>(miss_log.miss_count));
     Replaced replaced = replace_by_rename(target, merged.text);
+    bool intact = true;
     bool ok = replaced == Replaced::done ||
-              (replaced == Replaced::not_tried && rewrite_in_place(target, merged.text));
+              (replaced == Replaced::not_tried && rewrite_in_place(target, merged.text, &intact));
     if (!ok) {
-        std::fprintf(stderr, "error: cannot write %s\n", shown.c_str());
+        std::fprintf(stderr, "error: cannot write %s: %s%s\n", shown.c_str(), std::strerror(errno),
+                     intact ? "; it was left as it was" : "");
         return -1;
     }
     std::fprintf(stderr, "[exec] %zu entry points missed, %zu of them new; %s now lists %zu\n",
@@ -260,16 +330,24 @@ int check_miss_list_target(const char* path) {
     return may_write(target, shown) ? 0 : -1;
 }
 
-int dump_misses(const char* path) {
+int dump_misses(const char* path, bool (*wait_ended)()) {
     std::string shown = shown_name(path);
+    bool announced = false;
     for (int attempt = 0; attempt < MAX_LOCK_ATTEMPTS; ++attempt) {
         ListTarget target;
         if (!find_target(path, shown, &target) || !may_write(target, shown)) return -1;
         int fd = -1;
         bool created = false;
-        Locked locked = lock_list(&target, shown, &fd, &created);
+        Locked locked = lock_list(&target, shown, &fd, &created, wait_ended, &announced);
         if (locked == Locked::retry) continue;
         if (locked == Locked::failed) return -1;
+        if (locked == Locked::wait_ended) {
+            std::fprintf(stderr,
+                         "warning: the wait for the lock on %s was ended; the list was left as it is, "
+                         "without this run's entry points\n",
+                         shown.c_str());
+            return MISS_LIST_WAIT_ENDED;
+        }
         int result = merge_locked(path, shown, target, fd);
         // An empty file made only to be locked is no list to leave behind.
         if (result != 0 && created) unlink(target.path.c_str());

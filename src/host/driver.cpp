@@ -14,6 +14,7 @@
 #include "host/input_script.h"
 #include "host/options.h"
 #include "host/output.h"
+#include "host/output_lock.h"
 #include "host/output_overlap.h"
 #include "host/output_table.h"
 #include "host/output_target.h"
@@ -42,8 +43,8 @@ struct DriverState {
     const DriverOptions* options;
     int64_t frames_run;
     bool last_frame_shown;  // a quit came while the last frame run was being shown
-    bool files_finished;  // every output written; end_status is the run's status
-    int end_status;
+    bool own_outputs_finished;  // the outputs that are this run's alone are written
+    bool own_outputs_failed;
 };
 
 DriverState driver;
@@ -124,9 +125,9 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
 
     // Before the outputs open: muted, the audio device is not opened at all.
     if (options.mute) set_mute();
-    if (output_init(layout.title, options.scale, options.fullscreen, options.headless, options.wav,
-                    options.record) != 0)
-        return 1;
+    if (int status = output_init(layout.title, options.scale, options.fullscreen, options.headless,
+                                 options.wav, options.record))
+        return status == OUTPUT_HELD ? 2 : 1;
     if (interp_only)
         std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points, interpreter only\n",
                      layout.short_name, count);
@@ -173,22 +174,35 @@ void warn_screenshots_not_taken(const DriverOptions& options, int64_t frames_run
     }
 }
 
-// Reports and closes everything once the last frame is shown. Returns the exit status.
-int finish_run(const DriverOptions& options, int64_t frames_run) {
-    print_exec_stats();
-    warn_screenshots_not_taken(options, frames_run);
-    if (options.dump_misses && driver.interp_only)
+// Merges the misses into the shared list, waiting (until a stop signal) while another run holds
+// it. 0, -1 after an error, or MISS_LIST_WAIT_ENDED.
+int merge_misses(const DriverOptions& options) {
+    if (!options.dump_misses) return 0;
+    if (driver.interp_only)
         std::fprintf(stderr, "[exec] interpreter only: no entry points are recorded into %s\n",
                      shown_name(options.dump_misses).c_str());
-    bool misses_failed = options.dump_misses && dump_misses(options.dump_misses) != 0;
-    int files_status = output_close_files();
-    driver.end_status = files_status == 0 && !misses_failed && !driver.screenshot_failed ? 0 : 1;
-    driver.files_finished = true;
-    output_shutdown();
+    stop_signals_begin_wait();
+    return dump_misses(options.dump_misses, stop_wait_ended);
+}
+
+// Reports and closes everything once the last frame is shown: first what is this run's alone
+// (statistics, recording, WAV file, window), so that none of it waits for the lock of the miss
+// list another run may hold, then the miss list. Returns the exit status.
+int finish_run(const DriverOptions& options, int64_t frames_run) {
+    // A display lost while the window closes comes back here, with the run's own part done.
+    if (!driver.own_outputs_finished) {
+        print_exec_stats();
+        warn_screenshots_not_taken(options, frames_run);
+        driver.own_outputs_failed = output_close_files() != 0 || driver.screenshot_failed;
+        driver.own_outputs_finished = true;
+        output_shutdown();
+    }
+    int misses = merge_misses(options);
     gfx_free();
     sound_shutdown();
     free_input_script(&driver.script);
-    return driver.end_status;
+    if (driver.own_outputs_failed || misses < 0) return 1;
+    return misses == MISS_LIST_WAIT_ENDED ? RUN_MISS_LIST_LEFT : 0;
 }
 
 // The display went away during the run (Xlib's handler, which cannot go back into the frame
@@ -196,8 +210,7 @@ int finish_run(const DriverOptions& options, int64_t frames_run) {
 void end_run_on_lost_display() {
     std::fprintf(stderr, "warning: the display was lost; the run ends as if its window had been closed\n");
     output_display_lost();
-    int status = driver.files_finished ? driver.end_status : finish_run(*driver.options, driver.frames_run);
-    std::exit(status);
+    std::exit(finish_run(*driver.options, driver.frames_run));
 }
 
 // Shows the last frame, unless the quit came while it was shown (the recording would hold it
@@ -229,6 +242,7 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
         std::fprintf(stderr, "error: %s\n", usage_error.c_str());
         return print_usage(stderr, program) == 0 ? 2 : 1;
     }
+    ignore_lost_readers();
     if (check_outputs_apart(options, layout) != 0) return 2;
     driver.options = &options;
     if (int status = start_up(options, layout, table, count, sources)) return status;

@@ -20,25 +20,23 @@ int output_init(const char* title, int scale, bool fullscreen, bool headless, co
         }
         if (!o.mute) sdl_audio_open();
     }
-    // Before the WAV file replaces an earlier one: a run that cannot record leaves both as they were.
-    if (record && !record_encoder_found()) {
-        std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
-        output_shutdown();
-        return -1;
-    }
-    if (wav) {
-        if (wav_open(&o.wav, wav) != 0) {
-            output_shutdown();
-            return -1;
-        }
-        o.wav_open = true;
-    }
+    // The encoder first: it writes a file of its own, so a run that cannot record leaves an
+    // earlier WAV file as it was.
     if (record) {
-        if (record_open(&o.record_pipe, record) != 0) {
+        if (int status = record_open(&o.record_pipe, record)) {
             output_shutdown();
-            return -1;
+            return status;
         }
         o.recording = true;
+    }
+    if (wav) {
+        if (int status = wav_open(&o.wav, wav)) {
+            record_discard(&o.record_pipe);
+            o.recording = false;
+            output_shutdown();
+            return status;
+        }
+        o.wav_open = true;
     }
     return 0;
 }

@@ -244,3 +244,19 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
     errno = error;
     return ok ? 0 : -1;
 }
+
+int create_replacement(const char* path, ReplacementFile* file) {
+    struct stat existing;
+    file->target = final_target(path, &existing, &file->existed);
+    int fd = file->target.empty() ? -1 : create_beside(file->target, &file->part);
+    if (fd < 0 || !file->existed) return fd;
+    // The new content replaces the earlier file's content, not its mode or owner.
+    int ignored = fchown(fd, existing.st_uid, existing.st_gid);  // only where allowed
+    (void)ignored;
+    if (fchmod(fd, existing.st_mode & 07777) == 0) return fd;
+    int error = errno;
+    close(fd);
+    unlink(file->part.c_str());
+    errno = error;
+    return -1;
+}

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 uint32_t png_crc32(uint32_t crc, const uint8_t* data, size_t length);
 uint32_t adler32_update(uint32_t adler, const uint8_t* data, size_t length);
@@ -21,3 +22,14 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height);
 // beside the file it replaces (a folder that takes no new names fails here, however writable the
 // file itself is). Nothing is left behind. Returns 0, or -1 with errno set.
 int png_check_target(const char* path);
+
+// A file written as the pictures are, under a temporary name beside the file it replaces and
+// renamed into place once whole: the recording's too.
+struct ReplacementFile {
+    std::string target;  // path, or the regular file a symlink at path leads to
+    std::string part;    // the temporary file beside it
+    bool existed;        // target is an earlier file
+};
+// Creates the temporary file (not inherited by child processes) with an earlier file's mode and
+// owner. Its descriptor, or -1 with errno set (nothing is left behind).
+int create_replacement(const char* path, ReplacementFile* file);

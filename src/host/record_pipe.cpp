@@ -14,7 +14,9 @@
 #include <cstring>
 
 #include "core/shown_text.h"
+#include "host/output_lock.h"
 #include "host/output_target.h"
+#include "host/png_writer.h"
 #include "machine/render.h"
 
 extern char** environ;
@@ -51,18 +53,19 @@ const char* record_container(const char* path) {
     return "mp4";
 }
 
-std::vector<std::string> record_command(const char* path, const char* cwd) {
+std::vector<std::string> record_command(const char* path, const char* cwd, const char* written) {
     char size[32];
     char scale[64];
     std::snprintf(size, sizeof size, "%dx%d", FRAME_WIDTH, FRAME_HEIGHT);
     std::snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * FRAME_WIDTH,
                   2 * FRAME_HEIGHT);
+    if (!written) written = path;
     std::string output = "file:";
-    if (path[0] != '/') {
+    if (written[0] != '/') {
         output += cwd;
         if (output.back() != '/') output += '/';
     }
-    output += path;
+    output += written;
     // -xerror: an error writing the end of the file (a full disk) is otherwise only printed, and
     // the encoder exits with success over a file that does not play.
     return {"ffmpeg", "-loglevel", "error",   "-xerror",  "-y",       "-f",       "rawvideo",
@@ -143,42 +146,47 @@ pid_t start_encoder(const char* path, char* const* argv, int input_fd) {
     return pid;
 }
 
-bool same_file(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+// The finished recording takes the target's name, under the target's lock: an earlier file that
+// another run is writing in place is not replaced (the recording is left under its temporary
+// name). 0, or -1 after the "error: " line.
+int put_in_place(const RecordPipe& pipe) {
+    int earlier = open(pipe.target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (earlier >= 0 && !lock_output(earlier)) {
+        close(earlier);
+        std::fprintf(stderr, "error: cannot write %s: another run is writing it; the recording was left in %s\n",
+                     shown_name(pipe.path).c_str(), shown_name(pipe.part.c_str()).c_str());
+        return -1;
+    }
+    int error = rename(pipe.part.c_str(), pipe.target.c_str()) == 0 ? 0 : errno;
+    if (earlier >= 0) close(earlier);
+    if (error == 0) return 0;
+    unlink(pipe.part.c_str());
+    std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(pipe.path).c_str(), std::strerror(error));
+    return -1;
 }
 
-// After a failed recording: whether the file holds anything the encoder wrote. An earlier file
-// it never touched is not its work, and an empty file it left is removed.
-bool encoder_wrote_file(const RecordPipe& pipe) {
-    struct stat now;
-    if (stat(pipe.path, &now) != 0 || !S_ISREG(now.st_mode)) return false;
-    if (pipe.existed && same_file(pipe.before, now)) return false;
-    if (now.st_size > 0) return true;
-    unlink(pipe.path);
+// After a failed recording: what the encoder wrote takes the target's name only where no file
+// is, so that an earlier file stays as it was; else, or when the encoder wrote nothing, it is
+// removed. Whether it was kept.
+bool keep_incomplete(const RecordPipe& pipe) {
+    struct stat st;
+    bool wrote = stat(pipe.part.c_str(), &st) == 0 && st.st_size > 0;
+    if (wrote && renameat2(AT_FDCWD, pipe.part.c_str(), AT_FDCWD, pipe.target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    unlink(pipe.part.c_str());
     return false;
 }
 
-}  // namespace
-
-bool record_encoder_found(const char* program) { return !find_program(program ? program : "ffmpeg").empty(); }
-
-int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
-    *pipe_out = RecordPipe{-1, 0, path, false, false, {}};
-    if (check_output_target(path) != 0) return -1;
-    // A write into the pipe of an encoder that has gone must fail, not end the process.
-    signal(SIGPIPE, SIG_IGN);
-
+// Starts the encoder writing pipe's temporary file. 0, or -1.
+int start_recording(RecordPipe* pipe_out, const char* program) {
+    const char* path = pipe_out->path;
     std::string cwd;
-    if (path[0] != '/') {
+    if (pipe_out->part[0] != '/') {
         char buffer[4096];
-        if (!getcwd(buffer, sizeof buffer)) {
-            std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
-            return -1;
-        }
+        if (!getcwd(buffer, sizeof buffer)) return -1;
         cwd = buffer;
     }
-    std::vector<std::string> words = record_command(path, cwd.c_str());
+    std::vector<std::string> words = record_command(path, cwd.c_str(), pipe_out->part.c_str());
     if (program) words[0] = program;
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
@@ -186,21 +194,50 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
 
     std::string program_path = find_program(argv[0]);
     int fds[2];
-    if (program_path.empty() || pipe2(fds, O_CLOEXEC) != 0) {
-        std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
-        return -1;
-    }
-    pipe_out->existed = stat(path, &pipe_out->before) == 0;
+    if (program_path.empty() || pipe2(fds, O_CLOEXEC) != 0) return -1;
     pid_t pid = start_encoder(program_path.c_str(), argv.data(), fds[0]);
     close(fds[0]);
     if (pid < 0) {
         close(fds[1]);
-        std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
         return -1;
     }
     pipe_out->fd = fds[1];
     pipe_out->pid = pid;
     return 0;
+}
+
+}  // namespace
+
+int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
+    *pipe_out = RecordPipe{-1, 0, path, false, {}, {}};
+    if (check_output_target(path) != 0) return -1;
+    if (output_held(path)) return refuse_held_output(path);
+    // A write into the pipe of an encoder that has gone must fail, not end the process.
+    signal(SIGPIPE, SIG_IGN);
+    ReplacementFile file;
+    int part = create_replacement(path, &file);
+    if (part < 0) {
+        std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), std::strerror(errno));
+        return -1;
+    }
+    close(part);
+    pipe_out->target = file.target;
+    pipe_out->part = file.part;
+    if (start_recording(pipe_out, program) == 0) return 0;
+    unlink(file.part.c_str());
+    std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
+    return -1;
+}
+
+void record_discard(RecordPipe* pipe) {
+    if (pipe->pid == 0) return;
+    if (pipe->fd >= 0) close(pipe->fd);
+    pipe->fd = -1;
+    kill(pipe->pid, SIGKILL);
+    while (waitpid(pipe->pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pipe->pid = 0;
+    unlink(pipe->part.c_str());
 }
 
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) {
@@ -231,9 +268,9 @@ int record_close(RecordPipe* pipe) {
     } while (waited < 0 && errno == EINTR);
     pipe->pid = 0;
     bool encoder_ok = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (encoder_ok && !pipe->write_failed) return 0;
+    if (encoder_ok && !pipe->write_failed) return put_in_place(*pipe);
     std::fprintf(stderr, "error: the video encoder %s; %s %s\n",
                  encoder_ok ? "stopped taking frames" : "failed", shown_name(pipe->path).c_str(),
-                 encoder_wrote_file(*pipe) ? "is incomplete" : "was not written");
+                 keep_incomplete(*pipe) ? "is incomplete" : "was not written");
     return -1;
 }

@@ -1,7 +1,8 @@
-// --record: raw frames piped into an ffmpeg child process that encodes the video.
+// --record: raw frames piped into an ffmpeg child process that encodes the video. The encoder
+// writes a temporary file beside the target, which takes the target's name once the encoder has
+// finished well: until then an earlier file of the name stays as it was.
 #pragma once
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -14,31 +15,35 @@ struct RecordPipe {
     pid_t pid;        // the encoder; 0 when none
     const char* path; // the --record path as given
     bool write_failed;
-    bool existed;        // a file of the name was there when the encoder started
-    struct stat before;  // that file as it was then
+    std::string target;  // the file the recording replaces: path, or where a symlink at path leads
+    std::string part;    // the temporary file beside it that the encoder writes
 };
 
 // The encoder's name of the container for an output path, from its extension (any case):
 // "mp4" unless the extension names another single-file video container.
 const char* record_container(const char* path);
-// The encoder's argument list for an output path; the path is made absolute and marked as a
-// plain file so that no name can be taken for an option or a protocol, and the container is
-// given, so that exactly the named file is written whatever the name looks like.
-std::vector<std::string> record_command(const char* path, const char* cwd);
+// The encoder's argument list for an output path, writing the file written (path itself when
+// null); that is made absolute and marked as a plain file so that no name can be taken for an
+// option or a protocol, and the container is given from path, so that exactly the named file is
+// written whatever the names look like.
+std::vector<std::string> record_command(const char* path, const char* cwd, const char* written = nullptr);
 
-// Starts the encoder (found through the search path) with program; pass nullptr for ffmpeg. The
-// encoder is killed should this program end before record_close waits for it. Returns 0, or -1
-// after the message of check_output_target (anything but a regular file that opens for writing
-// or a new name that can be created) or "error: cannot start ffmpeg for --record".
+// Makes the temporary file and starts the encoder (found through the search path) with program
+// writing it; pass nullptr for ffmpeg. The encoder is killed should this program end before
+// record_close waits for it. Returns 0; OUTPUT_HELD after "error: cannot write FILE: another run
+// is writing it"; or -1 after the message of check_output_target (anything but a regular file
+// that opens for writing or a new name that can be created), "error: cannot write FILE: REASON"
+// (no temporary file can be made beside it) or "error: cannot start ffmpeg for --record".
 int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
-// Whether the encoder (ffmpeg, or program) is on the search path, asked before anything that a
-// recording that cannot start would leave changed.
-bool record_encoder_found(const char* program = nullptr);
+// Stops the encoder at once and removes its temporary file: the run ends before its first frame.
+void record_discard(RecordPipe* pipe);
 // Writes one 320 x 224 frame of $AARRGGBB pixels. After a failed write nothing more is sent.
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
-// Closes the pipe and waits for the encoder. Returns 0, or -1 after an "error: " line when a
-// write failed ("the video encoder stopped taking frames") or the encoder did not exit
-// successfully ("the video encoder failed"), followed by "FILE is incomplete" when the encoder
-// wrote into the file, or "FILE was not written" when it left an earlier file as it was or
-// wrote nothing (an empty file it left is removed).
+// Closes the pipe, waits for the encoder and, when it finished well, renames the recording into
+// place (refused, with the recording left under its temporary name, while another process holds
+// an earlier file's lock). Returns 0, or -1 after an "error: " line when a write failed ("the
+// video encoder stopped taking frames") or the encoder did not exit successfully ("the video
+// encoder failed"), followed by "FILE is incomplete" when what the encoder wrote took the name
+// where there was no file, or "FILE was not written" when an earlier file was left as it was or
+// the encoder wrote nothing (its temporary file is removed).
 int record_close(RecordPipe* pipe);

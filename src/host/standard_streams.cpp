@@ -15,3 +15,5 @@ void guard_standard_streams() {
     }
     signal(SIGXFSZ, SIG_IGN);
 }
+
+void ignore_lost_readers() { signal(SIGPIPE, SIG_IGN); }

@@ -10,6 +10,8 @@ constexpr int STOP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile sig_atomic_t stop_flag;
 timespec first_signal;  // set before stop_flag, read only once it is set
+volatile sig_atomic_t waiting;     // a wait that a signal ends is under way
+volatile sig_atomic_t wait_ended;  // a signal ended it
 
 // A signal this soon after the first is the same request: `timeout` and a terminal's job control
 // signal the program and then its whole process group, so one request often comes twice.
@@ -22,8 +24,16 @@ long nanoseconds_since(const timespec& then) {
 }
 
 void on_stop_signal(int sig) {
+    if (stop_flag && nanoseconds_since(first_signal) < SAME_REQUEST_NS) return;
+    if (waiting) {
+        wait_ended = 1;
+        if (!stop_flag) {
+            clock_gettime(CLOCK_MONOTONIC, &first_signal);
+            stop_flag = 1;
+        }
+        return;
+    }
     if (stop_flag) {
-        if (nanoseconds_since(first_signal) < SAME_REQUEST_NS) return;
         // A second request: the default action, which ends the process now.
         signal(sig, SIG_DFL);
         raise(sig);
@@ -33,10 +43,7 @@ void on_stop_signal(int sig) {
     stop_flag = 1;
 }
 
-}  // namespace
-
-void stop_signals_install() {
-    stop_flag = 0;
+void install_handlers() {
     struct sigaction action {};
     action.sa_handler = on_stop_signal;
     // Each handler runs with all three signals held, so that the first one is recorded whole.
@@ -46,5 +53,20 @@ void stop_signals_install() {
     action.sa_flags = SA_RESTART;
     for (int sig : STOP_SIGNALS) sigaction(sig, &action, nullptr);
 }
+
+}  // namespace
+
+void stop_signals_install() {
+    stop_flag = 0;
+    install_handlers();
+}
+
+void stop_signals_begin_wait() {
+    // Again, whatever the window's library did to the handlers when it shut down.
+    install_handlers();
+    waiting = 1;
+}
+
+bool stop_wait_ended() { return wait_ended != 0; }
 
 bool stop_requested() { return stop_flag != 0; }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/shown_text.h"
+#include "host/output_lock.h"
 
 namespace {
 
@@ -111,10 +112,25 @@ int wav_open(WavWriter* wav, const char* path) {
     wav->limit = WAV_MAX_DATA_BYTES / 4 * 4;
     wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
     wav->header_due_bytes = WAV_HEADER_INTERVAL_BYTES;
-    wav->fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Cut to nothing only once the lock is this run's: another run's file is left as it is.
+    wav->fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (wav->fd < 0) {
         std::fprintf(stderr, "error: cannot write %s\n", shown_name(path).c_str());
         return -1;
+    }
+    struct stat opened;
+    if (is_regular(wav->fd, &opened)) {
+        if (!lock_output(wav->fd)) {
+            close(wav->fd);
+            wav->fd = -1;
+            return refuse_held_output(path);
+        }
+        if (ftruncate(wav->fd, 0) != 0) {
+            std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), std::strerror(errno));
+            close(wav->fd);
+            wav->fd = -1;
+            return -1;
+        }
     }
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, 0);

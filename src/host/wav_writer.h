@@ -38,9 +38,10 @@ constexpr uint64_t WAV_HEADER_INTERVAL_BYTES = uint64_t{AUDIO_FRAMES_PER_SECOND}
 // The 44-byte header for data_bytes of samples.
 void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
 
-// Creates the file (not inherited by child processes) and writes a provisional header. Returns
-// 0, or -1 after "error: cannot write <path>" (with the reason when the header could not be
-// written; the file is then removed again).
+// Creates the file (not inherited by child processes), takes its lock for as long as it is open
+// and writes a provisional header. Returns 0; OUTPUT_HELD after "error: cannot write <path>:
+// another run is writing it", the file left as it was; or -1 after "error: cannot write <path>"
+// (with the reason when the header could not be written; the file is then removed again).
 int wav_open(WavWriter* wav, const char* path);
 // Appends n stereo frames (left, right) as little-endian samples, and brings the header up to
 // date when it is due. After a failed write nothing more is written; the failure is reported by

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -35,6 +36,33 @@ std::vector<uint32_t> misses() {
     setrlimit(RLIMIT_FSIZE, &limit);
     std::_Exit(dump_misses(path) == -1 ? 0 : 1);
 }
+
+// A small tmpfs mounted at path while this lives (mounting needs root: mounted tells).
+struct SmallTmpfs {
+    std::string path;
+    bool mounted;
+    explicit SmallTmpfs(const std::string& at) : path(at) {
+        fs::create_directories(path);
+        mounted = mount("tmpfs", path.c_str(), "tmpfs", 0, "size=64k,nr_inodes=64") == 0;
+    }
+    ~SmallTmpfs() {
+        if (mounted) umount2(path.c_str(), MNT_DETACH);
+    }
+    // Takes every free block and inode, so that no file grows past its last block and no new
+    // file can be made.
+    void fill() const {
+        int fd = open((path + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        char block[4096] = {};
+        while (fd >= 0 && write(fd, block, sizeof block) > 0) {
+        }
+        if (fd >= 0) close(fd);
+        for (int i = 0;; ++i) {
+            int empty = open((path + "/inode" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT, 0644);
+            if (empty < 0) break;
+            close(empty);
+        }
+    }
+};
 
 class MissList : public testing::Test {
 protected:
@@ -241,6 +269,74 @@ TEST_F(MissList, FailedWriteLeavesTheOldListAlone) {
                 "^error: ");
     EXPECT_EQ(read_file(), old_list);
     EXPECT_EQ(files_in_dir(), 1u);
+}
+
+// A list rewritten in place (it has another hard link, or its folder takes no new file) on a disk
+// that fills as the new list crosses a block boundary the old one did not: the list is left
+// whole, as it was, and the error line gives the reason.
+TEST_F(MissList, FullDiskLeavesAListRewrittenInPlaceWhole) {
+    struct Case {
+        const char* name;
+        bool hard_link;
+        bool full_tmpfs;  // else a file size limit at the block boundary
+        const char* reason;
+    } cases[] = {
+        {"hard link, file size limit", true, false, "File too large"},
+        {"hard link, full tmpfs", true, true, "No space left on device"},
+        {"folder that takes no new file, full tmpfs", false, true, "No space left on device"},
+    };
+    // The old list ends inside its second 4 KB block, the new one in the third.
+    std::string old_list = "# misses of the title screen\n";
+    char line[16];
+    for (uint32_t a = 0x10000; old_list.size() < 8040; a += 4) {
+        std::snprintf(line, sizeof line, "%06X\n", a);
+        old_list += line;
+    }
+    old_list += "# end\n";
+    ASSERT_LT(old_list.size(), 8192u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SmallTmpfs tmpfs((dir / "fs").string());
+        if (c.full_tmpfs && !tmpfs.mounted) {
+            std::printf("no tmpfs can be mounted here: %s skipped\n", c.name);
+            continue;
+        }
+        std::string folder = c.full_tmpfs ? tmpfs.path : dir.string();
+        path = folder + "/misses.txt";
+        write_file(old_list);
+        std::string name = path;
+        if (c.hard_link) {
+            name = folder + "/hard.txt";
+            fs::create_hard_link(path, name);
+        }
+        if (c.full_tmpfs) tmpfs.fill();
+        for (uint32_t a = 0x10002; a < 0x10002 + 4 * 60; a += 4) record_miss(a);
+        std::string err = (dir / "err.txt").string();
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(fd, STDERR_FILENO);
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{8192, 8192};
+            if (!c.full_tmpfs) setrlimit(RLIMIT_FSIZE, &limit);
+            std::_Exit(dump_misses(name.c_str()) == -1 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        std::ifstream in(err);
+        std::stringstream message;
+        message << in.rdbuf();
+        EXPECT_EQ(message.str(), "error: cannot write " + name + ": " + c.reason + "; it was left as it was\n");
+        EXPECT_TRUE(read_file() == old_list) << read_file().size() << " bytes";
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_nlink, c.hard_link ? 2u : 1u);
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().rfind(".misses.", 0), std::string::npos) << "temporary file left";
+    }
 }
 
 // Whatever the name stands for is what gets the new list: the file behind a symlink, every

@@ -93,6 +93,9 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
          "", "an earlier picture", "error: cannot write s.png: File too large", {"s.png"}},
         {"recording on a disk that fills", {"--frames", "30", "--record", "v.mp4"}, 100000,
          "cat > \"$out\"", "", "error: the video encoder failed; v.mp4 is incomplete", {"v.mp4"}},
+        {"recording on a disk that fills over an earlier recording", {"--frames", "30", "--record", "v.mp4"},
+         100000, "cat > \"$out\"", "an earlier recording",
+         "error: the video encoder failed; v.mp4 was not written", {"v.mp4"}},
         {"encoder that fails as it ends the file", {"--frames", "5", "--record", "v.mp4"},
          no_limit, "cat > \"$out\"; exit 1", "",
          "error: the video encoder failed; v.mp4 is incomplete", {"v.mp4"}},
@@ -136,24 +139,32 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
     }
 }
 
-// A recording that cannot start (no encoder on the search path) ends the run before the WAV file
-// of the same run is opened: an earlier one is left as it was, and no new one is made.
-TEST_F(OutputFailure, EncoderMissingLeavesTheWavAsItWas) {
-    for (const std::string& earlier : {std::string("an earlier recording of sound"), std::string()}) {
-        SCOPED_TRACE(earlier.empty() ? "no earlier file" : "an earlier file");
-        for (const std::string& name : files_in(out.path)) std::remove(out.file(name).c_str());
-        if (!earlier.empty()) write_text(out.file("a.wav"), earlier);
-        RunResult r = run_program(MG_TEST_DRIVER,
-                                  {"--rom-path", roms.path, "--headless", "--frames", "5", "--wav",
-                                   "a.wav", "--record", "v.mp4"},
-                                  out.path, {"PATH=" + tools.path});
-        EXPECT_EQ(r.status, 1) << r.err;
-        EXPECT_EQ(error_lines(r.err), std::vector<std::string>{"error: cannot start ffmpeg for --record"}) << r.err;
-        if (earlier.empty()) {
-            EXPECT_EQ(files_in(out.path), std::vector<std::string>{});
-        } else {
-            EXPECT_EQ(files_in(out.path), std::vector<std::string>{"a.wav"});
-            EXPECT_TRUE(text_of(out.file("a.wav")) == earlier);
+// A recording that cannot start (no encoder on the search path, or one there that is no program)
+// ends the run before the WAV file of the same run is opened: an earlier one is left as it was,
+// and no new one is made.
+TEST_F(OutputFailure, EncoderThatCannotStartLeavesTheWavAsItWas) {
+    std::string bin = tools.file("bin");
+    mkdir(bin.c_str(), 0755);
+    write_text(bin + "/ffmpeg", "no program, though it may be run\n");
+    chmod((bin + "/ffmpeg").c_str(), 0755);
+    for (const std::string& search_path : {tools.path, bin}) {
+        for (const std::string& earlier : {std::string("an earlier recording of sound"), std::string()}) {
+            SCOPED_TRACE(search_path == bin ? "an encoder that is no program" : "no encoder");
+            SCOPED_TRACE(earlier.empty() ? "no earlier file" : "an earlier file");
+            for (const std::string& name : files_in(out.path)) std::remove(out.file(name).c_str());
+            if (!earlier.empty()) write_text(out.file("a.wav"), earlier);
+            RunResult r = run_program(MG_TEST_DRIVER,
+                                      {"--rom-path", roms.path, "--headless", "--frames", "5", "--wav",
+                                       "a.wav", "--record", "v.mp4"},
+                                      out.path, {"PATH=" + search_path});
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_EQ(error_lines(r.err), std::vector<std::string>{"error: cannot start ffmpeg for --record"}) << r.err;
+            if (earlier.empty()) {
+                EXPECT_EQ(files_in(out.path), std::vector<std::string>{});
+            } else {
+                EXPECT_EQ(files_in(out.path), std::vector<std::string>{"a.wav"});
+                EXPECT_TRUE(text_of(out.file("a.wav")) == earlier);
+            }
         }
     }
 }
@@ -199,13 +210,13 @@ TEST_F(OutputFailure, ClosedStandardStream) {
 
 // The encoder gets no descriptor of the run's own files.
 TEST_F(OutputFailure, EncoderInheritsNoOutputFile) {
-    std::string path_entry = stub_encoder(tools, "ls -l /proc/$$/fd > \"$out.fds\"; exec cat > \"$out\"");
+    std::string path_entry = stub_encoder(tools, "ls -l /proc/$$/fd > \"${out%/*}/fds.txt\"; exec cat > \"$out\"");
     RunResult r = run_program(MG_TEST_DRIVER,
                               {"--rom-path", roms.path, "--headless", "--frames", "3", "--wav",
                                "a.wav", "--record", "v.mp4"},
                               out.path, {path_entry});
     ASSERT_EQ(r.status, 0) << r.err;
-    std::string fds = text_of(out.file("v.mp4.fds"));
-    EXPECT_NE(fds.find("v.mp4.fds"), std::string::npos) << fds;
+    std::string fds = text_of(out.file("fds.txt"));
+    EXPECT_NE(fds.find("fds.txt"), std::string::npos) << fds;
     EXPECT_EQ(fds.find("a.wav"), std::string::npos) << fds;
 }

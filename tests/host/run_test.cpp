@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 
 #include "synthetic_roms.h"
 #include "test_support.h"
+#include "virtual_display.h"
 
 namespace {
 
@@ -67,6 +69,17 @@ bool wait_for_size(const std::string& path, long bytes) {
         usleep(10000);
     }
     return false;
+}
+
+// The WAV file's header counts every sample in it, and the raw recording (of the encoder that
+// keeps what it is given) holds whole frames.
+void expect_whole_wav_and_recording(const std::string& wav_path, const std::string& video_path) {
+    std::vector<uint8_t> wav = read_file(wav_path);
+    EXPECT_GT(wav_data_length(wav), 0);
+    EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
+    long video = file_size(video_path);
+    EXPECT_GT(video, 0);
+    EXPECT_EQ(video % (320 * 224 * 4), 0);
 }
 
 bool have_program(const char* name) {
@@ -464,32 +477,27 @@ TEST_F(Run, StopSignalEndsTheRunAsAtItsLastFrame) {
         EXPECT_NE(r.err.find("misses.txt now lists 1\n"), std::string::npos) << r.err;
         std::vector<uint8_t> list = read_file(out.file("misses.txt"));
         EXPECT_EQ(std::string(list.begin(), list.end()), "00A000\n");
-        std::vector<uint8_t> wav = read_file(out.file("s.wav"));
-        EXPECT_GT(wav_data_length(wav), 0);
-        EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
-        long video = file_size(out.file("v.mp4"));
-        EXPECT_GT(video, 0);
-        EXPECT_EQ(video % (320 * 224 * 4), 0);
+        expect_whole_wav_and_recording(out.file("s.wav"), out.file("v.mp4"));
     }
 }
 
 // A run that cannot reach its next frame boundary (here an encoder that takes no frames) still
 // ends at the second signal.
 TEST_F(Run, SecondStopSignalEndsTheRunAtOnce) {
-    std::string path_entry = fake_encoder(out, "echo $$ > \"$out.pid\"\nexec sleep 60 < /dev/null");
+    std::string path_entry = fake_encoder(out, "echo $$ > \"${out%/*}/encoder.pid\"\nexec sleep 60 < /dev/null");
     std::string err = out.file("err.txt");
     pid_t pid = start_program(MG_TEST_DRIVER,
                               {"--rom-path", roms.path, "--headless", "--record", "v.mp4"}, err,
                               out.path, {path_entry});
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(wait_for_size(out.file("v.mp4.pid"), 2));
+    ASSERT_TRUE(wait_for_size(out.file("encoder.pid"), 2));
     usleep(200000);
     kill(pid, SIGTERM);
     usleep(1200000);  // more than a second later: a request of its own
     kill(pid, SIGTERM);
     RunResult r = wait_program(pid, err, 10000);
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
-    std::vector<uint8_t> encoder_pid = read_file(out.file("v.mp4.pid"));
+    std::vector<uint8_t> encoder_pid = read_file(out.file("encoder.pid"));
     pid_t encoder = std::atoi(std::string(encoder_pid.begin(), encoder_pid.end()).c_str());
     if (encoder > 0) kill(encoder, SIGKILL);
 }
@@ -507,16 +515,16 @@ bool process_alive(pid_t pid) {
 // reads) does not outlive it.
 TEST_F(Run, EncoderNeverOutlivesTheProgram) {
     std::string path_entry =
-        fake_encoder(out, "trap '' TERM INT HUP\necho $$ > \"$out.pid\"\nexec sleep 60 < /dev/null");
+        fake_encoder(out, "trap '' TERM INT HUP\necho $$ > \"${out%/*}/encoder.pid\"\nexec sleep 60 < /dev/null");
     for (int sig : {SIGKILL, SIGSEGV}) {
         SCOPED_TRACE(sig);
-        std::remove(out.file("v.mp4.pid").c_str());
+        std::remove(out.file("encoder.pid").c_str());
         std::string err = out.file("err.txt");
         pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--record", "v.mp4"},
                                   err, out.path, {path_entry});
         ASSERT_GT(pid, 0);
-        ASSERT_TRUE(wait_for_size(out.file("v.mp4.pid"), 2));
-        std::vector<uint8_t> pid_text = read_file(out.file("v.mp4.pid"));
+        ASSERT_TRUE(wait_for_size(out.file("encoder.pid"), 2));
+        std::vector<uint8_t> pid_text = read_file(out.file("encoder.pid"));
         pid_t encoder = std::atoi(std::string(pid_text.begin(), pid_text.end()).c_str());
         ASSERT_GT(encoder, 0);
         kill(pid, sig);
@@ -612,5 +620,223 @@ TEST_F(Run, RecordingWritesOnlyTheNamedFile) {
             files.push_back(entry.path().filename().string());
         EXPECT_EQ(files, std::vector<std::string>{name});
         EXPECT_GT(file_size(dir.file(name)), 0);
+    }
+}
+
+// Standard output and error into a pipe whose reader has gone (`2>&1 | head -1`, a `| tee`
+// ended by the Ctrl-C that stops the run): the messages are lost, nothing else. Every output is
+// the one a run into a file writes, and the status is the one it has.
+TEST_F(Run, ReaderThatGoesAwayStopsNothing) {
+    const std::vector<std::string> outputs{"--wav", "p.wav", "--dump-misses", "p.txt", "--screenshot", "3:p.png"};
+    std::vector<std::string> args{"--rom-path", roms.path, "--headless", "--frames", "40"};
+    args.insert(args.end(), outputs.begin(), outputs.end());
+    const std::string list = "# kept\n00a000\n";
+    write_text(out.file("p.txt"), list);
+    RunResult reference = run_program(MG_TEST_DRIVER, args, out.path);
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    std::vector<std::vector<uint8_t>> expected;
+    for (const char* name : {"p.wav", "p.txt", "p.png"}) expected.push_back(read_file(out.file(name)));
+    ASSERT_EQ(std::string(expected[1].begin(), expected[1].end()), "# kept\n00A000\n");
+
+    struct Case {
+        const char* name;
+        bool stop_signal;  // the run goes on until a SIGINT that comes once the reader has gone
+    } cases[] = {{"reader gone before the first message", false}, {"reader gone, then Ctrl-C", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"p.wav", "p.png"}) std::remove(out.file(name).c_str());
+        write_text(out.file("p.txt"), list);
+        std::vector<std::string> run_args = args;
+        if (c.stop_signal) run_args.erase(run_args.begin() + 3, run_args.begin() + 5);
+        int reader = -1;
+        pid_t pid = start_program_into_pipe(MG_TEST_DRIVER, run_args, &reader, out.path);
+        ASSERT_GT(pid, 0);
+        if (c.stop_signal) {
+            EXPECT_TRUE(wait_for_size(out.file("p.wav"), 44 + 4 * 50000));
+        }
+        close(reader);
+        if (c.stop_signal) kill(pid, SIGINT);
+        RunResult r = wait_program(pid, "", 30000);
+        EXPECT_EQ(r.status, 0);
+        if (!c.stop_signal) {
+            EXPECT_TRUE(read_file(out.file("p.wav")) == expected[0]);
+            EXPECT_TRUE(read_file(out.file("p.txt")) == expected[1]);
+            EXPECT_TRUE(read_file(out.file("p.png")) == expected[2]);
+        } else {
+            std::vector<uint8_t> wav = read_file(out.file("p.wav"));
+            EXPECT_GT(wav_data_length(wav), 0);
+            EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44) << "the header counts every sample";
+            EXPECT_TRUE(read_file(out.file("p.txt")) == expected[1]);
+        }
+    }
+}
+
+namespace {
+
+// A child process that holds the exclusive lock on path (made when absent) until released.
+struct LockHolder {
+    pid_t pid = -1;
+    int release = -1;  // closing it lets the lock go
+    explicit LockHolder(const std::string& path) {
+        int ready[2], go[2];
+        if (pipe2(ready, O_CLOEXEC) != 0 || pipe2(go, O_CLOEXEC) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(ready[0]);
+            close(go[1]);
+            int fd = open(path.c_str(), O_RDONLY | O_CREAT, 0644);
+            if (fd < 0 || flock(fd, LOCK_EX) != 0) std::_Exit(1);
+            char byte = 1;
+            if (write(ready[1], &byte, 1) != 1) std::_Exit(1);
+            while (read(go[0], &byte, 1) > 0) {
+            }
+            std::_Exit(0);
+        }
+        close(ready[1]);
+        close(go[0]);
+        char byte = 0;
+        if (read(ready[0], &byte, 1) != 1) pid = -1;
+        close(ready[0]);
+        release = go[1];
+    }
+    void let_go() {
+        if (release >= 0) close(release);
+        release = -1;
+        if (pid > 0) waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ~LockHolder() { let_go(); }
+};
+
+size_t count_of(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// The shared miss list comes last: while another process holds its lock, the run says so once,
+// with its recording, WAV file, screenshots and statistics already written, and waits. The other
+// run letting go lets the merge go on; a Ctrl-C ends the wait, leaving the list as it was, with
+// status 3 (also the Ctrl-C after the one that ended the run).
+TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
+    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    const std::string waiting =
+        "[exec] waiting for the lock on l.txt, held by another run; Ctrl-C leaves it as it is\n";
+    struct Case {
+        const char* name;
+        bool ended_by_signal;  // no --frames: a SIGINT ends the run, before the wait
+        bool let_go;           // else a SIGINT ends the wait
+        int status;
+        const char* list;  // afterwards
+    } cases[] = {
+        {"the other run lets go", false, true, 0, "# kept\n00A000\n"},
+        {"Ctrl-C while waiting", false, false, 3, "# kept\n00a000\n"},
+        {"Ctrl-C ends the run, another the wait", true, false, 3, "# kept\n00a000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"w.wav", "r.raw", "s.png"}) std::remove(out.file(name).c_str());
+        write_text(out.file("l.txt"), "# kept\n00a000\n");
+        LockHolder holder(out.file("l.txt"));
+        ASSERT_GT(holder.pid, 0);
+        std::vector<std::string> args{"--rom-path", roms.path, "--headless", "--wav", "w.wav", "--record", "r.raw",
+                                      "--screenshot", "2:s.png", "--dump-misses", "l.txt"};
+        if (!c.ended_by_signal) args.insert(args.end(), {"--frames", "30"});
+        std::string err = out.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry});
+        ASSERT_GT(pid, 0);
+        if (c.ended_by_signal) {
+            EXPECT_TRUE(wait_for_size(out.file("w.wav"), 44 + 4 * 50000));
+            kill(pid, SIGINT);
+        }
+        bool waits = wait_for_text(err, waiting, 20000);
+        EXPECT_TRUE(waits);
+        if (waits) {
+            // Everything that is the run's alone is there before the wait.
+            std::string before = read_text(err);
+            EXPECT_LT(before.find("[exec] native blocks "), before.find(waiting)) << before;
+            expect_whole_wav_and_recording(out.file("w.wav"), out.file("r.raw"));
+            EXPECT_TRUE(load_screen(out.file("s.png")).ok);
+        }
+        if (c.let_go) {
+            holder.let_go();
+        } else {
+            if (c.ended_by_signal) usleep(1100000);  // past the second in which a signal repeats the first
+            kill(pid, SIGINT);
+        }
+        RunResult r = wait_program(pid, err, 20000);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(count_of(r.err, waiting), 1u) << r.err;
+        if (!c.let_go) {
+            EXPECT_NE(r.err.find("warning: the wait for the lock on l.txt was ended; the list was left as it "
+                                 "is, without this run's entry points\n"),
+                      std::string::npos)
+                << r.err;
+        }
+        EXPECT_EQ(read_text(out.file("l.txt")), c.list);
+    }
+}
+
+// An output file another run is writing (here a child process holding its lock) is refused with
+// status 2 and left as it was: the WAV file when it opens, the recording's target at the start
+// and when the finished recording would be renamed over it (the recording is then left under its
+// temporary name).
+TEST_F(Run, OutputAnotherRunIsWritingIsRefused) {
+    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    const std::string earlier = "another run's file";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* file;
+        bool at_rename;  // the lock is taken while the run goes on, before a SIGINT ends it
+        int status;
+        const char* error;
+    } cases[] = {
+        {"WAV file", {"--frames", "5", "--wav", "w.wav"}, "w.wav", false, 2,
+         "error: cannot write w.wav: another run is writing it\n"},
+        {"recording", {"--frames", "5", "--record", "r.mp4"}, "r.mp4", false, 2,
+         "error: cannot write r.mp4: another run is writing it\n"},
+        {"recording at its rename", {"--record", "r.mp4"}, "r.mp4", true, 1,
+         "error: cannot write r.mp4: another run is writing it; the recording was left in "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_text(out.file(c.file), earlier);
+        std::vector<std::string> args{"--rom-path", roms.path, "--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string err = out.file("err.txt");
+        RunResult r;
+        if (!c.at_rename) {
+            LockHolder holder(out.file(c.file));
+            ASSERT_GT(holder.pid, 0);
+            r = run_program(MG_TEST_DRIVER, args, out.path, {path_entry});
+        } else {
+            pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry});
+            ASSERT_GT(pid, 0);
+            ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);
+            LockHolder holder(out.file(c.file));
+            ASSERT_GT(holder.pid, 0);
+            usleep(200000);
+            kill(pid, SIGINT);
+            r = wait_program(pid, err, 20000);
+        }
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+        EXPECT_EQ(read_text(out.file(c.file)), earlier);
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(out.path)) {
+            std::string name = entry.path().filename().string();
+            if (name[0] == '.') left.push_back(name);
+        }
+        if (c.at_rename) {
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_GT(file_size(out.file(left[0])), 0);
+            EXPECT_NE(r.err.find(left[0]), std::string::npos) << r.err;
+            std::remove(out.file(left[0]).c_str());
+        } else {
+            EXPECT_EQ(left, std::vector<std::string>{}) << "no temporary file left behind";
+        }
     }
 }

@@ -50,9 +50,12 @@ long file_size(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? long(st.st_size) : -1;
 }
 
-pid_t start_program(const std::string& program, const std::vector<std::string>& args,
+namespace {
+
+// start_program with its standard output and error on out_fd when that is not negative.
+pid_t spawn_program(const std::string& program, const std::vector<std::string>& args,
                     const std::string& err_path, const std::string& cwd,
-                    const std::vector<std::string>& env, bool own_group) {
+                    const std::vector<std::string>& env, bool own_group, int out_fd) {
     std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -77,8 +80,13 @@ pid_t start_program(const std::string& program, const std::vector<std::string>& 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out_fd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+        posix_spawn_file_actions_adddup2(&actions, out_fd, 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -91,6 +99,25 @@ pid_t start_program(const std::string& program, const std::vector<std::string>& 
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     return rc == 0 ? pid : -1;
+}
+
+}  // namespace
+
+pid_t start_program(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& err_path, const std::string& cwd,
+                    const std::vector<std::string>& env, bool own_group) {
+    return spawn_program(program, args, err_path, cwd, env, own_group, -1);
+}
+
+pid_t start_program_into_pipe(const std::string& program, const std::vector<std::string>& args,
+                              int* reader, const std::string& cwd,
+                              const std::vector<std::string>& env) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return -1;
+    pid_t pid = spawn_program(program, args, "", cwd, env, false, fds[1]);
+    close(fds[1]);
+    *reader = fds[0];
+    return pid;
 }
 
 RunResult wait_program(pid_t pid, const std::string& err_path, int timeout_ms) {

@@ -46,6 +46,12 @@ RunResult run_program_with_file_limit(long max_file_bytes, const std::string& pr
 pid_t start_program(const std::string& program, const std::vector<std::string>& args,
                     const std::string& err_path, const std::string& cwd = "",
                     const std::vector<std::string>& env = {}, bool own_group = false);
+// Starts program as start_program does, with its standard output and error both going into a
+// pipe whose read end is *reader: the caller closes it to be the reader that goes away. The
+// process id, or -1.
+pid_t start_program_into_pipe(const std::string& program, const std::vector<std::string>& args,
+                              int* reader, const std::string& cwd = "",
+                              const std::vector<std::string>& env = {});
 // Waits for a started program, for at most timeout_ms (negative: for ever), after which it is
 // killed (status 128 + SIGKILL); the result carries what it wrote to err_path.
 RunResult wait_program(pid_t pid, const std::string& err_path, int timeout_ms);
