@@ -1,4 +1,5 @@
-// Memory access through the page tables: the fast paths that the bus and translated code share.
+// Memory access through the page tables: the fast paths that the bus and translated code share,
+// and the slow paths to the devices behind pages with no memory.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -42,6 +43,24 @@ void BM_MixedLongReads(benchmark::State& state) {
         benchmark::Counter(1024.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MixedLongReads);
+
+// Word reads of the card window (no device: $FFFF) and of the palette, and word writes to the
+// palette: the slow paths' own cost, with as little device work behind them as there is.
+void BM_DevicePageWords(benchmark::State& state) {
+    Machine machine;
+    uint32_t sum = 0;
+    for (auto _ : state) {
+        for (uint32_t i = 0; i < 1024; ++i) {
+            sum += mem_read16(MEMORY_CARD_WINDOW + i * 2);
+            sum += mem_read16(PALETTE_RAM + (i & 0xFF) * 2);
+            mem_write16(PALETTE_RAM + 0x200 + (i & 0xFF) * 2, static_cast<uint16_t>(sum));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["accesses/s"] =
+        benchmark::Counter(3072.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DevicePageWords);
 
 }  // namespace
 

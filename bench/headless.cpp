@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/source_check.h"
+#include "machine/timing.h"
 #include "translated/game_totals.h"
 
 extern char** environ;
@@ -29,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double MACHINE_FPS = 59.185606;
 constexpr int BENCH_FRAMES = 900;
 
 struct Child {
@@ -139,10 +139,10 @@ void report_frames(benchmark::State& state, const std::string& roms, const char*
     }
     double fps = BENCH_FRAMES / child.seconds;
     state.counters["fps"] = fps;
-    state.counters["x_realtime"] = fps / MACHINE_FPS;
+    state.counters["x_realtime"] = fps / FRAMES_PER_SECOND;
     state.counters["peak_rss_MB"] = double(child.max_rss_kb) / 1024.0;
-    std::printf("headless %s: %.0f frames/s, %.1f x real time (59.19 fps), peak %.1f MB\n", label, fps,
-                fps / MACHINE_FPS, double(child.max_rss_kb) / 1024.0);
+    std::printf("headless %s: %.0f frames/s, %.1f x real time (%.2f fps), peak %.1f MB\n", label, fps,
+                fps / FRAMES_PER_SECOND, FRAMES_PER_SECOND, double(child.max_rss_kb) / 1024.0);
 }
 
 void BM_HeadlessWithSound(benchmark::State& state) { report_frames(state, setup().tone_roms, "with sound"); }
@@ -364,7 +364,7 @@ void report_integration_run(benchmark::State& state, bool interp) {
         fail_timed_run(state, failure);
         return;
     }
-    double x_realtime = INTEGRATION_FRAMES / best.seconds / MACHINE_FPS;
+    double x_realtime = INTEGRATION_FRAMES / best.seconds / FRAMES_PER_SECOND;
     state.counters["x_realtime"] = x_realtime;
     state.counters["peak_rss_MB"] = double(best.max_rss_kb) / 1024.0;
     std::printf("integration set, %d frames%s, best of %lld: %.1f x real time, peak %.1f MB\n",

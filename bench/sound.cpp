@@ -68,7 +68,7 @@ void BM_sound_busy_frames(benchmark::State& state) {
         sound_init(rom.data(), rom.size(), rom.data(), nullptr, nullptr, 0);
         uint64_t irq_before = sound_timing.z80_irq_entries;
         for (int frame = 0; frame < FRAMES; ++frame) {
-            cpu.cycles += 202752;
+            cpu.cycles += CYCLES_PER_FRAME;
             sound_command_write(static_cast<uint8_t>(frame));
             sound_catch_up();
             frames_drained += audio_drain(buffer.data(), buffer.size());

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "machine/corvane_ym.h"
+#include "machine/timing.h"
 
 namespace {
 
 constexpr size_t SCENE_SECONDS = 60;
-constexpr size_t FRAMES_PER_SECOND = 55555;
 
 void reg(unsigned bank, uint8_t address, uint8_t data) {
     ym_write(bank * 2, address);
@@ -67,7 +67,7 @@ void BM_ym2610_busy_scene(benchmark::State& state) {
     std::vector<YmFrame> buffer(1024);
     for (auto _ : state) {
         start_busy_scene(samples);
-        size_t left = SCENE_SECONDS * FRAMES_PER_SECOND;
+        size_t left = SCENE_SECONDS * AUDIO_FRAMES_PER_SECOND;
         while (left) {
             size_t n = left < buffer.size() ? left : buffer.size();
             ym_generate(buffer.data(), n);

@@ -18,6 +18,7 @@
 #include "host/output_target.h"
 #include "host/png_writer.h"
 #include "machine/render.h"
+#include "machine/timing.h"
 
 extern char** environ;
 
@@ -55,8 +56,10 @@ const char* record_container(const char* path) {
 
 std::vector<std::string> record_command(const char* path, const char* cwd, const char* written) {
     char size[32];
+    char rate[32];
     char scale[64];
     std::snprintf(size, sizeof size, "%dx%d", FRAME_WIDTH, FRAME_HEIGHT);
+    std::snprintf(rate, sizeof rate, "%.6f", FRAMES_PER_SECOND);  // 59.185606
     std::snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * FRAME_WIDTH,
                   2 * FRAME_HEIGHT);
     if (!written) written = path;
@@ -69,7 +72,7 @@ std::vector<std::string> record_command(const char* path, const char* cwd, const
     // -xerror: an error writing the end of the file (a full disk) is otherwise only printed, and
     // the encoder exits with success over a file that does not play.
     return {"ffmpeg", "-loglevel", "error",   "-xerror",  "-y",       "-f",       "rawvideo",
-            "-pix_fmt", "bgra",    "-s",      size,       "-r",       "59.185606", "-i",
+            "-pix_fmt", "bgra",    "-s",      size,       "-r",       rate,       "-i",
             "-",      "-vf",       scale,     "-c:v",     "libx264",  "-pix_fmt", "yuv420p",
             "-crf",   "18",        "-f",      record_container(path), output};
 }

@@ -311,16 +311,6 @@ void byteswap16(uint8_t* buffer, size_t count) {
     }
 }
 
-uint8_t* load_program_rom(const char* dir, const GameLayout& layout) {
-    OpenRom files[MAX_PIECES];
-    return open_program_files(dir, layout, files) ? read_program_image(layout, files) : nullptr;
-}
-
-uint8_t* load_sprite_rom(const char* dir, const GameLayout& layout) {
-    OpenRom files[MAX_SPRITE_FILES];
-    return open_sprite_files(dir, layout, files) ? read_sprite_image(layout, files) : nullptr;
-}
-
 int unlike_program_rom2_bank(const uint8_t* prog, size_t prog_size, uint16_t* shown) {
     for (int bank = 0; bank < PROGRAM_ROM2_ID_BANKS; ++bank) {
         uint64_t at = PROGRAM_ROM2_OFFSET + uint64_t(bank) * PROGRAM_ROM2_BANK_BYTES + 2;

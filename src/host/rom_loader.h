@@ -56,13 +56,6 @@ uint8_t* read_rom_file(const char* dir, const char* name, size_t* size,
 // Swaps the two bytes of every whole 16-bit word in the first count bytes.
 void byteswap16(uint8_t* buffer, size_t count);
 
-// Measures every piece before reading any, naming each that cannot be opened or is too short;
-// reads of each piece only the bytes it uses.
-uint8_t* load_program_rom(const char* dir, const GameLayout& layout);
-// Measures every pair before reading any: a file that cannot be opened, a pair of unequal sizes,
-// and pairs that together exceed the sprite space are each named.
-uint8_t* load_sprite_rom(const char* dir, const GameLayout& layout);
-
 // The first bank of program ROM 2 (0 or 1) whose word at $200002 is not its number, with that
 // word, or -1 when both are as the game expects.
 int unlike_program_rom2_bank(const uint8_t* prog, size_t prog_size, uint16_t* shown);

@@ -16,6 +16,7 @@
 #include "host/environment.h"
 #include "host/sdl_audio.h"
 #include "machine/render.h"
+#include "machine/timing.h"
 
 namespace {
 
@@ -209,7 +210,8 @@ int fitting_scale(int scale, int usable_w, int usable_h) {
 }
 
 uint32_t pace_step(PaceState* pace, uint64_t now, uint64_t frequency) {
-    pace->next_tick += static_cast<uint64_t>(static_cast<double>(frequency) / MACHINE_FRAMES_PER_SECOND);
+    // The whole part of a frame's ticks, frequency / FRAMES_PER_SECOND, in integers: exact.
+    pace->next_tick += frequency * CYCLES_PER_FRAME / CPU_CLOCK_HZ;
     if (now < pace->next_tick) return static_cast<uint32_t>((pace->next_tick - now) * 1000 / frequency);
     if (now - pace->next_tick > frequency / 10) pace->next_tick = now;
     return 0;

@@ -6,8 +6,6 @@
 
 #include "machine/input_state.h"
 
-constexpr double MACHINE_FRAMES_PER_SECOND = 59.185606;
-
 struct DestRect {
     int x, y, w, h;
 };

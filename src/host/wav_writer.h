@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
-constexpr uint32_t AUDIO_FRAMES_PER_SECOND = 55555;
+#include "machine/timing.h"
+
 constexpr size_t WAV_HEADER_BYTES = 44;
 // The most sample bytes whose sizes the 32-bit header fields can still hold.
 constexpr uint64_t WAV_MAX_DATA_BYTES = 0xFFFFFFFFull - 36;

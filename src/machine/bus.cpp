@@ -26,6 +26,9 @@ struct BusState {
     size_t access_log_len;
     size_t access_log_cap;
     int access_recording;
+    // A block is recorded or a device attached: only then do the slow paths look past the
+    // machine's own devices, so that their common path tests one flag, as it did before either.
+    int slow_paths_diverted;
     uint8_t* saved_read_pages[256];
     uint8_t* saved_write_pages[256];
     BusConfig config;
@@ -44,6 +47,8 @@ BusDevice* attached_device(uint32_t address) {
     return attached.device && address >= attached.first && address <= attached.last ? attached.device
                                                                                      : nullptr;
 }
+
+void update_slow_path_diversion() { bus.slow_paths_diverted = bus.access_recording || attached.device; }
 
 // While a block is recorded, mapping changes go to the saved tables so that they outlive it.
 uint8_t** mapped_read_pages() { return bus.access_recording ? bus.saved_read_pages : read_pages; }
@@ -95,6 +100,7 @@ bool bus_init(const BusConfig& config) {
     std::memset(read_pages, 0, sizeof read_pages);
     std::memset(write_pages, 0, sizeof write_pages);
     bus.access_recording = 0;
+    update_slow_path_diversion();
 
     uint64_t rom1_size = config.prog_rom_size < 0x100000 ? config.prog_rom_size : 0x100000;
     for (uint32_t i = 0; i < 16; ++i) read_pages[i] = prog_image() + (i * PAGE_SIZE) % rom1_size;
@@ -157,6 +163,7 @@ void device_write8(uint32_t address, uint8_t value) {
 }
 
 uint8_t bus_read8(uint32_t address) {
+    if (!bus.slow_paths_diverted) return device_read8(address);
     if (BusDevice* device = attached_device(address)) return device->read8(address & 0xFFFFFF);
     if (!bus.access_recording) return device_read8(address);
     const uint8_t* page = bus.saved_read_pages[(address >> 16) & 0xFF];
@@ -166,6 +173,7 @@ uint8_t bus_read8(uint32_t address) {
 }
 
 uint16_t bus_read16(uint32_t address) {
+    if (!bus.slow_paths_diverted) return device_read16(address);
     if (BusDevice* device = attached_device(address)) return device->read16(address & 0xFFFFFE);
     if (!bus.access_recording) return device_read16(address);
     const uint8_t* page = bus.saved_read_pages[(address >> 16) & 0xFF];
@@ -181,6 +189,7 @@ uint16_t bus_read16(uint32_t address) {
 }
 
 void bus_write8(uint32_t address, uint8_t value) {
+    if (!bus.slow_paths_diverted) return device_write8(address, value);
     if (BusDevice* device = attached_device(address)) return device->write8(address & 0xFFFFFF, value);
     if (bus.access_recording) {
         log_access(1, 1, address, value);
@@ -194,6 +203,7 @@ void bus_write8(uint32_t address, uint8_t value) {
 }
 
 void bus_write16(uint32_t address, uint16_t value) {
+    if (!bus.slow_paths_diverted) return device_write16(address, value);
     if (BusDevice* device = attached_device(address)) return device->write16(address & 0xFFFFFE, value);
     if (bus.access_recording) {
         log_access(1, 2, address, value);
@@ -210,6 +220,7 @@ void bus_write16(uint32_t address, uint16_t value) {
 
 void bus_attach_device(uint32_t first, uint32_t last, BusDevice* device) {
     attached = device ? AttachedDevice{first, last, device} : AttachedDevice{};
+    update_slow_path_diversion();
 }
 
 void bank_write(uint32_t address, uint32_t value) {
@@ -253,6 +264,7 @@ uint16_t bus_peek16(uint32_t address) {
 void access_log_begin() {
     bus.access_log_len = 0;
     bus.access_recording = 1;
+    update_slow_path_diversion();
     std::memcpy(bus.saved_read_pages, read_pages, sizeof read_pages);
     std::memcpy(bus.saved_write_pages, write_pages, sizeof write_pages);
     std::memset(read_pages, 0, sizeof read_pages);
@@ -261,6 +273,7 @@ void access_log_begin() {
 
 size_t access_log_end(const AccessLogEntry** log) {
     bus.access_recording = 0;
+    update_slow_path_diversion();
     std::memcpy(read_pages, bus.saved_read_pages, sizeof read_pages);
     std::memcpy(write_pages, bus.saved_write_pages, sizeof write_pages);
     *log = bus.access_log;

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <ctime>
 
+#include "machine/timing.h"
+
 CalendarState calendar_state;
 
 namespace {
 
-constexpr int64_t CPU_CLOCK = 12000000;
-constexpr int64_t HALF_SECOND = CPU_CLOCK / 2;
+constexpr int64_t HALF_SECOND = CPU_CLOCK_HZ / 2;
 
 enum : uint8_t {
     CALENDAR_SHIFT_OUT = 1,
@@ -119,7 +120,7 @@ void calendar_init() {
     c.rtc_stb_prev = 0;
     c.rtc_cmd_shift = 0;
     c.rtc_mode = 0;
-    c.rtc_tp_half_period = CPU_CLOCK / 64 / 2;
+    c.rtc_tp_half_period = CPU_CLOCK_HZ / 64 / 2;
     c.rtc_shift = rtc_now();
 }
 
@@ -140,7 +141,7 @@ void calendar_control_write(uint8_t value) {
         if (c.rtc_mode == CALENDAR_READ_TIME)
             c.rtc_shift = rtc_now();
         else if (c.rtc_mode >= 4 && c.rtc_mode <= 7)
-            c.rtc_tp_half_period = CPU_CLOCK / pulse_hz[c.rtc_mode - 4] / 2;
+            c.rtc_tp_half_period = CPU_CLOCK_HZ / pulse_hz[c.rtc_mode - 4] / 2;
         else if (c.rtc_mode >= 8 && c.rtc_mode <= 11)
             c.rtc_tp_half_period = pulse_seconds[c.rtc_mode - 8] * HALF_SECOND;
     }

@@ -1,12 +1,13 @@
 #include "machine/corvane_ym.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "core/fatal.h"
 
 namespace {
 
-corvane_ym* ym_chip = nullptr;  // created once, lives until the process ends
+corvane_ym* ym_chip = nullptr;  // created once, lives until ym_destroy or the process's end
 
 }  // namespace
 
@@ -32,6 +33,13 @@ void ym_create(const uint8_t* const* roms, const size_t* sizes, int count) {
     }
     ym_chip->chip.set_fidelity(ym_fidelity::medium);
     ym_chip->chip.reset();
+}
+
+void ym_destroy() {
+    if (!ym_chip) return;
+    ym_chip->~corvane_ym();
+    std::free(ym_chip);
+    ym_chip = nullptr;
 }
 
 void ym_reset() {

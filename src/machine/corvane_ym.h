@@ -30,6 +30,8 @@ public:
 // Creates the chip on first use (later calls only replace the sample regions), keeps at most
 // eight regions, selects the medium output fidelity and resets the chip.
 void ym_create(const uint8_t* const* roms, const size_t* sizes, int count);
+// Destroys the chip: the wrapper is as before the first ym_create (silent, no regions).
+void ym_destroy();
 void ym_reset();
 void ym_write(unsigned offset, uint8_t data);
 uint8_t ym_read(unsigned offset);

@@ -5,18 +5,7 @@
 
 #include <cstdint>
 
-// The line timing, the one definition every device uses.
-constexpr int64_t CYCLES_PER_LINE = 768;
-constexpr int LINES_PER_FRAME = 264;  // numbered -16 to 247; 0 to 223 are visible
-constexpr int FIRST_LINE = -16;
-constexpr int VBLANK_LINE = 224;
-constexpr int64_t CYCLES_PER_FRAME = CYCLES_PER_LINE * LINES_PER_FRAME;
-constexpr int64_t VBLANK_DELAY = 574;  // cycles into the vertical-blank line
-// machine_run_frame raises the vertical blank before it runs on to the next line's start.
-static_assert(VBLANK_DELAY >= 0 && VBLANK_DELAY < CYCLES_PER_LINE,
-              "the vertical blank must come inside its line");
-
-constexpr int64_t WATCHDOG_PERIOD = 1622015;  // one cycle short of eight frames
+#include "machine/timing.h"
 
 // Cycle at which the current frame started.
 extern int64_t frame_start_cycle;

@@ -7,9 +7,6 @@
 
 #include "machine/corvane_ym.h"
 
-// Stereo frames per second: one per 72 sound-processor cycles.
-constexpr int AUDIO_SAMPLE_RATE = 55555;
-
 // 68000 side, through the I/O decoder.
 void sound_command_write(uint8_t value);
 uint8_t sound_reply_read();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "machine/audio_ring.h"
+#include "machine/timing.h"
 #include "machine/z80_core.h"
 
 constexpr uint16_t Z80_FIXED_ROM = 0x0000;
@@ -81,7 +82,6 @@ struct SoundTiming {
 extern SoundCpuState sound_cpu;
 extern SoundTiming sound_timing;
 
-constexpr int64_t Z80_CYCLES_PER_SAMPLE = 72;
 constexpr int64_t TIMER_STOPPED = INT64_MAX;
 
 // The 68000's frame number, for the traces.

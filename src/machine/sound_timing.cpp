@@ -29,7 +29,6 @@ enum : uint8_t {
 };
 enum : uint8_t { FLAG_TIMER_A = 0x01, FLAG_TIMER_B = 0x02 };
 
-constexpr int64_t M68K_CYCLES_PER_Z80_CYCLE = 3;
 constexpr long long TRACE_EVERY_FRAMES = 60;
 
 uint8_t bank0_register(uint8_t reg) { return sound_timing.ym_shadow[SHADOW_BANK0 + reg]; }
@@ -77,10 +76,12 @@ void trace_state_line(uint64_t fill) {
 
 int64_t ym_timer_a_period() {
     int64_t ta = bank0_register(REG_TIMER_A_HIGH) << 2 | (bank0_register(REG_TIMER_A_LOW) & 3);
-    return (1024 - ta) * 72;
+    return (1024 - ta) * Z80_CYCLES_PER_TIMER_A_COUNT;
 }
 
-int64_t ym_timer_b_period() { return (256 - int64_t{bank0_register(REG_TIMER_B)}) * 1152; }
+int64_t ym_timer_b_period() {
+    return (256 - int64_t{bank0_register(REG_TIMER_B)}) * Z80_CYCLES_PER_TIMER_B_COUNT;
+}
 
 void sound_timing_reset() {
     SoundTiming& t = sound_timing;

@@ -5,6 +5,7 @@
 
 #include "host/sdl_audio.h"
 #include "host/sdl_video.h"
+#include "machine/timing.h"
 
 TEST(Frontend, PictureRect) {
     struct Case {
@@ -155,7 +156,8 @@ TEST(Frontend, GamepadThresholdsAndCombining) {
 
 TEST(Frontend, PacingSleepsToTheScheduleAndRestartsWhenLate) {
     const uint64_t f = 1000000;  // ticks per second
-    const uint64_t period = uint64_t(double(f) / 59.185606);
+    // A frame of the machine's clock in whole ticks: the pacing follows the line timing.
+    const uint64_t period = f * uint64_t(CYCLES_PER_FRAME) / uint64_t(CPU_CLOCK_HZ);
     PaceState pace{0};
     EXPECT_EQ(pace_step(&pace, 0, f), period * 1000 / f);
     EXPECT_EQ(pace.next_tick, period);

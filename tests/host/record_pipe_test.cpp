@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "host/record_pipe.h"
+#include "machine/timing.h"
 #include "test_support.h"
 
 TEST(RecordPipe, CommandLineAndOutputPath) {
     std::vector<std::string> words = record_command("out.mp4", "/work");
+    // The machine's frame rate to six places, from its clock and line timing: 59.185606 today.
+    const long long millionths = (CPU_CLOCK_HZ * 1000000 + CYCLES_PER_FRAME / 2) / CYCLES_PER_FRAME;
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%lld.%06lld", millionths / 1000000, millionths % 1000000);
     const std::vector<std::string> expect = {
         "ffmpeg", "-loglevel", "error", "-xerror", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "320x224",
-        "-r", "59.185606", "-i", "-", "-vf", "scale=640:448:flags=neighbor", "-c:v", "libx264",
+        "-r", rate, "-i", "-", "-vf", "scale=640:448:flags=neighbor", "-c:v", "libx264",
         "-pix_fmt", "yuv420p", "-crf", "18", "-f", "mp4", "file:/work/out.mp4"};
     EXPECT_EQ(words, expect);
     // Whatever the name looks like, it stays one plain file path.

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Must run before any other test creates the chip; CTest runs every test in its own process.
 TEST(CorvaneYm, WithoutChipEverythingIsSilent) {
+    ym_destroy();  // whichever test made one before
     YmFrame frames[4] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
     ym_write(0, 0x07);
     ym_generate(frames, 4);
