@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         cpu = CpuState{};
         setenv("CV_RTC", "2026-12-16 10:30:05", 1);
-        sysio_init(1);
+        sysio_init(ARCADE_BOARD);
     }
     void TearDown() override { unsetenv("CV_RTC"); }
 };
