@@ -19,7 +19,7 @@ TEST(SdlAudio, AFailingQueueIsReportedOnceAndTheRunGoesOn) {
     testing::internal::CaptureStderr();
     sdl_audio_open();
     ASSERT_EQ(testing::internal::GetCapturedStderr(), "");  // opened, with nothing to report
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    while (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);  // however often it was started
 
     const std::vector<int16_t> frames(2 * 4096, 0x0100);
     testing::internal::CaptureStderr();
