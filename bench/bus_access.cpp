@@ -11,7 +11,7 @@ namespace {
 struct Machine {
     std::vector<uint8_t> prog = std::vector<uint8_t>(0x300000, 0x4E);
     std::vector<uint8_t> sys = std::vector<uint8_t>(0x20000, 0x71);
-    Machine() { bus_init(BusConfig{prog.data(), prog.size(), sys.data(), 1, 0}); }
+    Machine() { bus_init(BusConfig{prog.data(), prog.size(), sys.data(), WITH_BACKUP_RAM, 0}); }
 };
 
 void BM_WorkRamWordReadWrite(benchmark::State& state) {

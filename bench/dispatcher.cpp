@@ -56,7 +56,7 @@ struct BenchMachine {
         // $1000: addq.l #1,d0; move.w d0,(a0); addq.w #1,d1; bra.s $1000
         const uint8_t loop[] = {0x52, 0x80, 0x30, 0x80, 0x52, 0x41, 0x60, 0xF8};
         std::memcpy(prog.data() + LOOP_PC, loop, sizeof loop);
-        BusConfig config{prog.data(), prog.size(), sys.data(), 1, 0};
+        BusConfig config{prog.data(), prog.size(), sys.data(), WITH_BACKUP_RAM, 0};
         bus_init(config);
         frame_start_cycle = 0;
     }

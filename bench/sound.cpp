@@ -64,7 +64,7 @@ void BM_sound_busy_frames(benchmark::State& state) {
     for (auto _ : state) {
         auto started = std::chrono::steady_clock::now();
         cpu = CpuState{};
-        sound_rom_select(1);
+        sound_rom_select(BOARD_SOUND_ROM);
         sound_init(rom.data(), rom.size(), rom.data(), nullptr, nullptr, 0);
         uint64_t irq_before = sound_timing.z80_irq_entries;
         for (int frame = 0; frame < FRAMES; ++frame) {

@@ -24,7 +24,8 @@ set(may_runtime machine core m68k)
 set(may_translated runtime machine core m68k)
 set(may_generated runtime)
 set(may_checks core m68k machine)
-set(core_headers_for_devices core/cpu_state.h core/fatal.h core/memory.h core/processor_port.h)
+set(core_headers_for_devices core/banked_window.h core/cpu_state.h core/fatal.h core/memory.h
+    core/processor_port.h)
 # The generated tables and the header each fills.
 set(generated_tables entry_table.cpp=core/entry_table.h source_records.cpp=core/source_records.h
     routine_index.cpp=translated/routine_index.h dropped_routines.cpp=core/cpu_state.h)

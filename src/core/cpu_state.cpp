@@ -25,19 +25,9 @@ void swap_stack_pointers() {
 }  // namespace
 
 void set_sr(uint32_t value) {
-    uint8_t* f = cpu.m68k_flags;
-    uint8_t s = (value >> 13) & 1;
-    if (s != f[FLAG_S]) {
-        f[FLAG_S] = s;
-        swap_stack_pointers();
-    }
-    f[FLAG_T] = (value >> 15) & 1;
-    f[FLAG_MASK] = (value >> 8) & 7;
-    f[FLAG_X] = (value >> 4) & 1;
-    f[FLAG_N] = (value >> 3) & 1;
-    f[FLAG_Z] = (value >> 2) & 1;
-    f[FLAG_V] = (value >> 1) & 1;
-    f[FLAG_C] = value & 1;
+    bool changes_state = ((value >> 13) & 1) != cpu.m68k_flags[FLAG_S];
+    split_sr(value, cpu.m68k_flags);
+    if (changes_state) swap_stack_pointers();
 }
 
 namespace {

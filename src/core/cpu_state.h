@@ -62,6 +62,18 @@ inline uint16_t compose_sr(const uint8_t* f) {
                                  f[FLAG_V] << 1 | f[FLAG_C]);
 }
 
+// The flag bytes of SR (the inverse of compose_sr). Changes no stack pointer: see set_sr.
+inline void split_sr(uint32_t sr, uint8_t* f) {
+    f[FLAG_X] = (sr >> 4) & 1;
+    f[FLAG_N] = (sr >> 3) & 1;
+    f[FLAG_Z] = (sr >> 2) & 1;
+    f[FLAG_V] = (sr >> 1) & 1;
+    f[FLAG_C] = sr & 1;
+    f[FLAG_S] = (sr >> 13) & 1;
+    f[FLAG_T] = (sr >> 15) & 1;
+    f[FLAG_MASK] = (sr >> 8) & 7;
+}
+
 // Reports a translated routine entered at an address it does not contain, and aborts.
 [[noreturn]] void fatal_bad_entry(uint32_t pc);
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "core/banked_window.h"
 #include "core/cpu_state.h"
 
 struct EntryBucket {
@@ -70,8 +71,8 @@ inline NativeRoutine lookup_entry(uint32_t pc) {
     }
 }
 
-// While a bank other than 0 is selected, the routines of $200000-$21FFFF belong to code that is
-// not mapped, so such a PC runs in the interpreter.
+// While a bank other than 0 is selected, a routine of bank 0's code belongs to code that is not
+// mapped, so its PC runs in the interpreter. Bits 24-31 of pc play no part.
 inline bool bank_hides_entry(uint32_t pc, uint32_t bank_offset) {
-    return (pc & 0xFE0000) == 0x200000 && bank_offset != 0;
+    return bank_offset != 0 && runs_in_bank_0_only(pc & 0xFFFFFF);
 }

@@ -27,14 +27,7 @@ void interp_store_state() {
     interp_context_live = 0;
     uint32_t sr = m68k_get_reg(nullptr, M68K_REG_SR);
     uint8_t* f = cpu.m68k_flags;
-    f[FLAG_X] = (sr >> 4) & 1;
-    f[FLAG_N] = (sr >> 3) & 1;
-    f[FLAG_Z] = (sr >> 2) & 1;
-    f[FLAG_V] = (sr >> 1) & 1;
-    f[FLAG_C] = sr & 1;
-    f[FLAG_S] = (sr >> 13) & 1;
-    f[FLAG_T] = (sr >> 15) & 1;
-    f[FLAG_MASK] = (sr >> 8) & 7;
+    split_sr(sr, f);
     for (int i = 0; i < 8; ++i) cpu.m68k_regs[REG_D0 + i] = m68k_get_reg(nullptr, M68K_REG_D0 + i);
     for (int i = 0; i < 8; ++i) cpu.m68k_regs[REG_A0 + i] = m68k_get_reg(nullptr, M68K_REG_A0 + i);
     cpu.m68k_regs[REG_OTHER_SP] = m68k_get_reg(nullptr, f[FLAG_S] ? M68K_REG_USP : M68K_REG_ISP);

@@ -8,40 +8,31 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/banked_window.h"
 #include "core/handwritten_sources.h"
 
 namespace {
 
-constexpr uint32_t ROM1_END = 0x100000;
-constexpr uint32_t WINDOW = 0x200000;
-constexpr uint32_t WINDOW_END = 0x300000;
-constexpr uint32_t BANK0_ONLY_END = 0x220000;  // the dispatcher's bank rule
 constexpr uint32_t SYSTEM_ROM = 0xC00000;
-constexpr uint32_t PAGE = 0x10000;
 constexpr int BANK_VALUES = 8;  // the bank register's three bits
 
 // The byte the window shows at address with bank register value `bank`, as the bus maps it;
 // -1 without one.
 int window_byte(const LoadedRoms& roms, uint32_t address, int bank) {
-    uint32_t page = (address - WINDOW) / PAGE;
-    uint64_t offset;
-    if (roms.prog_size > ROM1_END) {
-        uint64_t rom2 = roms.prog_size - ROM1_END;
-        offset = ROM1_END + (uint64_t(uint32_t(bank) << 20) + page * PAGE) % rom2;
-    } else {
-        if (roms.prog_size == 0) return -1;
-        offset = (page * PAGE) % roms.prog_size;
-    }
-    offset += address % PAGE;
+    if (roms.prog_size == 0) return -1;
+    uint32_t page = (address - BANKED_ROM_WINDOW) / BANKED_WINDOW_PAGE_SIZE;
+    uint64_t offset = banked_window_page_offset(roms.prog_size, bank_offset_of(uint32_t(bank)), page) +
+                      address % BANKED_WINDOW_PAGE_SIZE;
     return offset < roms.prog_size ? roms.prog[offset] : -1;
 }
 
 // The bank values that select different bytes for the window, each once.
 std::vector<int> distinct_banks(const LoadedRoms& roms) {
     std::vector<int> banks{0};
-    if (roms.prog_size <= ROM1_END) return banks;  // the bank register is ignored
-    uint64_t rom2 = roms.prog_size - ROM1_END;
-    auto start = [rom2](int bank) { return (uint64_t(uint32_t(bank) << 20)) % rom2; };
+    if (!has_program_rom_2(roms.prog_size)) return banks;
+    auto start = [&roms](int bank) {
+        return banked_window_page_offset(roms.prog_size, bank_offset_of(uint32_t(bank)), 0);
+    };
     for (int bank = 1; bank < BANK_VALUES; ++bank) {
         bool seen = false;
         for (int b : banks) seen = seen || start(b) == start(bank);
@@ -55,10 +46,10 @@ std::vector<int> distinct_banks(const LoadedRoms& roms) {
 const uint8_t* plain_bytes(const LoadedRoms& roms, const SourceRange& r, uint64_t* available) {
     const uint8_t* base = nullptr;
     uint64_t start = 0, size = 0;
-    if (r.address < ROM1_END) {
+    if (r.address < PROGRAM_ROM_1_SIZE) {
         base = roms.prog;
         start = r.address;
-        size = std::min<uint64_t>(roms.prog_size, ROM1_END);
+        size = std::min<uint64_t>(roms.prog_size, PROGRAM_ROM_1_SIZE);
     } else if (r.address >= SYSTEM_ROM) {
         base = roms.sys_rom;
         start = r.address - SYSTEM_ROM;
@@ -74,8 +65,8 @@ bool plain_difference(const LoadedRoms& roms, const SourceRange& r, const uint8_
     const uint8_t* loaded = plain_bytes(roms, r, &available);
     if (loaded && std::memcmp(loaded, built, r.length) == 0) return false;
     for (uint32_t i = 0; i < r.length; ++i) {
-        int value = i < available ? (r.address < ROM1_END ? roms.prog[r.address + i]
-                                                          : roms.sys_rom[r.address - SYSTEM_ROM + i])
+        int value = i < available ? (r.address < PROGRAM_ROM_1_SIZE ? roms.prog[r.address + i]
+                                                                    : roms.sys_rom[r.address - SYSTEM_ROM + i])
                                   : -1;
         if (value != built[i]) {
             out = SourceDifference{r.address + i, -1, value, built[i]};
@@ -90,7 +81,7 @@ bool window_difference(const LoadedRoms& roms, const SourceRange& r, const uint8
     for (uint32_t i = 0; i < r.length; ++i) {
         uint32_t address = r.address + i;
         for (int bank : banks) {
-            if (bank != 0 && address < BANK0_ONLY_END) break;
+            if (bank != 0 && runs_in_bank_0_only(address)) break;
             int value = window_byte(roms, address, bank);
             if (value != built[i]) {
                 out = SourceDifference{address, bank, value, built[i]};
@@ -101,7 +92,9 @@ bool window_difference(const LoadedRoms& roms, const SourceRange& r, const uint8
     return false;
 }
 
-bool in_window(uint32_t address) { return address >= WINDOW && address < WINDOW_END; }
+bool in_window(uint32_t address) {
+    return address >= BANKED_ROM_WINDOW && address < BANKED_ROM_WINDOW_END;
+}
 
 int plain_part(uint32_t address) {
     return address >= SYSTEM_ROM ? ROM_PART_SYSTEM_ROM : ROM_PART_PROGRAM_ROM_1;
@@ -130,7 +123,7 @@ void mark_range(const SourceRecordSet& sources, const SourceRange& range, const 
         return;
     }
     for (int bank : banks) {
-        if (bank != 0 && range.address + range.length <= BANK0_ONLY_END) break;
+        if (bank != 0 && range.address + range.length <= BANK_0_CODE_END) break;
         SourceDifference unused{};
         marks.mark(ROM_PART_BANK_0 + bank,
                    differs && window_difference(roms, range, sources.bytes + range.offset, {bank}, unused));

@@ -96,10 +96,11 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     RomSet& roms = driver.roms;
     if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms) != 0) return 1;
     std::fputs(program_rom2_warning(roms.prog, layout).c_str(), stderr);
-    BusConfig bus_config{roms.prog, layout.prog_space_size, roms.sys_rom, 1, layout.bank_reg_addr};
+    BusConfig bus_config{roms.prog, layout.prog_space_size, roms.sys_rom, WITH_BACKUP_RAM,
+                         layout.bank_reg_addr};
     if (!bus_init(bus_config)) return 1;
     calendar_fix_time(run_environment.calendar_time);
-    sysio_init(1);
+    sysio_init(ARCADE_BOARD);
     gfx_convert(roms.sprites, layout.sprite_space_size, roms.text, roms.text_size, roms.sys_text,
                 roms.zoom, layout.fix_bank_type);
     // Converted: only the tiles and the shrink table's copy are used from now on.

@@ -31,9 +31,20 @@ struct SdlAudio {
     // can be cut back to them.
     uint8_t* recent;
     uint32_t recent_len;
+    // A call that fails while the sound plays is said once: the run goes on, with a gap in the
+    // sound or none, and a failing device would otherwise fill the terminal.
+    bool stream_put_failed;
+    bool stream_get_failed;
+    bool queue_failed;
 };
 
 SdlAudio audio;
+
+void warn_once(bool& said, const char* call) {
+    if (said) return;
+    said = true;
+    std::fprintf(stderr, "warning: sound: %s failed: %s (not repeated)\n", call, SDL_GetError());
+}
 
 void remember_queued(const uint8_t* data, uint32_t n) {
     uint32_t cap = audio.marks.aim;
@@ -50,7 +61,10 @@ void remember_queued(const uint8_t* data, uint32_t n) {
 }
 
 bool queue_bytes(const uint8_t* data, uint32_t n) {
-    if (SDL_QueueAudio(audio.device, data, n) != 0) return false;
+    if (SDL_QueueAudio(audio.device, data, n) != 0) {
+        warn_once(audio.queue_failed, "SDL_QueueAudio");
+        return false;
+    }
     remember_queued(data, n);
     return true;
 }
@@ -117,7 +131,10 @@ void sdl_audio_open() {
 
 void sdl_queue_audio(const int16_t* frames, size_t n) {
     if (!audio.device || n == 0 || !audio.stream) return;
-    if (SDL_AudioStreamPut(audio.stream, frames, static_cast<int>(n * 4)) != 0) return;
+    if (SDL_AudioStreamPut(audio.stream, frames, static_cast<int>(n * 4)) != 0) {
+        warn_once(audio.stream_put_failed, "SDL_AudioStreamPut");
+        return;
+    }
     audio.frames_fed += static_cast<int64_t>(n);
     uint32_t b = audio.bytes_per_frame;
     if (b == 0 || audio.obtained.freq <= 0) return;
@@ -130,6 +147,7 @@ void sdl_queue_audio(const int16_t* frames, size_t n) {
         want = want / b * b;
         if (want == 0) break;
         int got = SDL_AudioStreamGet(audio.stream, chunk, static_cast<int>(want));
+        if (got < 0) warn_once(audio.stream_get_failed, "SDL_AudioStreamGet");
         if (got <= 0) break;
         if (!queue_bytes(chunk, static_cast<uint32_t>(got))) break;
     }
@@ -139,7 +157,8 @@ void sdl_queue_audio(const int16_t* frames, size_t n) {
         // Keep only the newest `aim` bytes: clear the queue and put them back.
         SDL_LockAudioDevice(audio.device);
         SDL_ClearQueuedAudio(audio.device);
-        SDL_QueueAudio(audio.device, audio.recent, audio.recent_len);
+        if (SDL_QueueAudio(audio.device, audio.recent, audio.recent_len) != 0)
+            warn_once(audio.queue_failed, "SDL_QueueAudio");
         SDL_UnlockAudioDevice(audio.device);
         ++audio.stalls;
         q = SDL_GetQueuedAudioSize(audio.device);

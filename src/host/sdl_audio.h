@@ -15,6 +15,7 @@ QueueMarks queue_marks(int rate, uint32_t bytes_per_frame);
 // Opens the default device (paused) and the stream; on failure prints "warning: no sound"
 // and leaves the run without sound.
 void sdl_audio_open();
-// Queues n stereo frames of signed 16-bit samples at the machine's rate.
+// Queues n stereo frames of signed 16-bit samples at the machine's rate. An SDL call that fails
+// here is said in one "warning: sound:" line, the first time only.
 void sdl_queue_audio(const int16_t* frames, size_t n);
 void sdl_audio_close();

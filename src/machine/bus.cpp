@@ -227,22 +227,16 @@ void bank_write(uint32_t address, uint32_t value) {
     uint32_t reg = bus.config.bank_reg_addr;
     bool accepted = reg ? (address == reg || address == reg + 1)
                         : (address >= ROM_BANK_SELECT && address < IO_PORTS);
-    if (!accepted || bus.config.prog_rom_size <= 0x100000) return;
-    rom2_bank_offset = (value & 7) << 20;
+    if (!accepted || !has_program_rom_2(bus.config.prog_rom_size)) return;
+    rom2_bank_offset = bank_offset_of(value);
     map_rom2();
 }
 
 void map_rom2() {
-    uint8_t** pages = mapped_read_pages();
-    uint64_t size = bus.config.prog_rom_size;
-    for (uint32_t i = 0; i < 16; ++i) {
-        if (size > 0x100000) {
-            uint32_t offset = rom2_bank_offset + i * PAGE_SIZE;  // 32-bit sum, as the board does
-            pages[0x20 + i] = prog_image() + 0x100000 + offset % (size - 0x100000);
-        } else {
-            pages[0x20 + i] = prog_image() + (i * PAGE_SIZE) % size;
-        }
-    }
+    uint8_t** window = mapped_read_pages() + (BANKED_ROM_WINDOW >> 16);
+    for (uint32_t page = 0; page < BANKED_WINDOW_PAGES; ++page)
+        window[page] =
+            prog_image() + banked_window_page_offset(bus.config.prog_rom_size, rom2_bank_offset, page);
 }
 
 void select_vectors(int system) {

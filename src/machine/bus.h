@@ -6,19 +6,23 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/banked_window.h"
 #include "core/memory.h"
+
+constexpr uint32_t WITH_BACKUP_RAM = 1;
+constexpr uint32_t WITHOUT_BACKUP_RAM = 0;
 
 struct BusConfig {
     const uint8_t* prog_rom;  // program image in 68000 byte order: ROM 1 at 0, ROM 2 from $100000
     uint64_t prog_rom_size;   // non-zero multiple of 64 KB
     const uint8_t* sys_rom;   // 128 KB system ROM in 68000 byte order
-    uint32_t has_backup_ram;
+    uint32_t has_backup_ram;  // WITH_BACKUP_RAM or WITHOUT_BACKUP_RAM
     uint32_t bank_reg_addr;   // 0: any address of $2FFFF0-$2FFFFF selects the bank
 };
 
 constexpr uint32_t PROGRAM_ROM = 0x000000;
 constexpr uint32_t WORK_RAM = 0x100000;
-constexpr uint32_t BANKED_ROM_WINDOW = 0x200000;
+// BANKED_ROM_WINDOW ($200000) and its mapping: core/banked_window.h
 constexpr uint32_t ROM_BANK_SELECT = 0x2FFFF0;
 constexpr uint32_t IO_PORTS = 0x300000;  // with the video registers at $3C0000 (machine/addresses.h)
 constexpr uint32_t PALETTE_RAM = 0x400000;

@@ -32,6 +32,9 @@ extern GfxCache gfx_cache;
 int gfx_convert(const uint8_t* sprite_rom, uint64_t sprite_size, const uint8_t* fix_rom,
                 uint64_t fix_size, const uint8_t* board_fix_rom, const uint8_t* zoom_rom,
                 int32_t fix_bank_type);
+// The text layer's tiles: from the board's own fix ROM or from the game's.
+constexpr int BOARD_FIX_ROM = 1;
+constexpr int GAME_FIX_ROM = 0;
 void fix_select_board(int board);
 void gfx_free();
 

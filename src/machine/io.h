@@ -17,5 +17,8 @@ uint8_t io_read8(uint32_t address);
 void io_write8(uint32_t address, uint8_t value);
 // Copies the frame's inputs to the ports; once per frame.
 void latch_inputs(const InputState& inputs);
-// Clears the inputs and loads the calendar; once at start.
+// Clears the inputs and loads the calendar; once at start. board: whether the board reports
+// itself as the arcade board.
+constexpr int ARCADE_BOARD = 1;
+constexpr int OTHER_BOARD = 0;
 void sysio_init(int board);

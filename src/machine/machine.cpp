@@ -36,8 +36,8 @@ void machine_reset() {
     bus_reset();
     video_reset();
     palette_select_bank(0);
-    fix_select_board(1);
-    sound_rom_select(1);
+    fix_select_board(BOARD_FIX_ROM);
+    sound_rom_select(BOARD_SOUND_ROM);
     sound_reset();
     cpu_reset();
     watchdog_deadline = cpu.cycles + WATCHDOG_PERIOD;
@@ -59,15 +59,15 @@ void run_until(int64_t target) {
 }
 
 void machine_run_frame() {
-    const int64_t f = frame_start_cycle;
-    for (int k = FIRST_LINE; k < FIRST_LINE + LINES_PER_FRAME; ++k) {
-        run_until(f + (k - FIRST_LINE) * CYCLES_PER_LINE);
-        if (k >= 0 && k < FRAME_HEIGHT) draw_line(k);
-        if (k == VBLANK_LINE) {
-            run_until(f + (VBLANK_LINE - FIRST_LINE) * CYCLES_PER_LINE + VBLANK_DELAY);
+    const int64_t frame_start = frame_start_cycle;
+    for (int line = FIRST_LINE; line < FIRST_LINE + LINES_PER_FRAME; ++line) {
+        run_until(frame_start + (line - FIRST_LINE) * CYCLES_PER_LINE);
+        if (line >= 0 && line < FRAME_HEIGHT) draw_line(line);
+        if (line == VBLANK_LINE) {
+            run_until(frame_start + (VBLANK_LINE - FIRST_LINE) * CYCLES_PER_LINE + VBLANK_DELAY);
             video_vblank();
         }
     }
-    frame_start_cycle = f + CYCLES_PER_FRAME;
-    run_until(f + CYCLES_PER_FRAME);
+    frame_start_cycle = frame_start + CYCLES_PER_FRAME;
+    run_until(frame_start + CYCLES_PER_FRAME);
 }

@@ -10,7 +10,9 @@
 // 68000 side, through the I/O decoder.
 void sound_command_write(uint8_t value);
 uint8_t sound_reply_read();
-// 1: the system sound ROM runs; 0: the game's.
+// The sound ROM the Z80 runs: the system's (the board's) or the game's.
+constexpr int BOARD_SOUND_ROM = 1;
+constexpr int GAME_SOUND_ROM = 0;
 void sound_rom_select(int board);
 
 // Keeps both ROMs (the system one is taken as 128 KB; the game one must not be empty), creates

@@ -60,9 +60,17 @@ struct SoundCpuState {
     const uint8_t* read_pages[Z80_PAGE_COUNT];
 };
 
+// The YM2610's registers as the Z80 last wrote them, for the reads and timers the chip core
+// does not serve: of each of the two banks (ports 0-1 and 2-3), the register number its address
+// port selected and its registers' values.
+struct YmRegisterShadow {
+    uint8_t selected[2];
+    uint8_t registers[2][256];
+};
+
 struct SoundTiming {
     int64_t z80_clock;        // Z80 cycles run so far
-    uint8_t ym_shadow[514];   // address latches of banks 0 and 1, then bank 0's and bank 1's registers
+    YmRegisterShadow ym_shadow;
     uint8_t ym_timer_ctrl;    // register $27 as last written
     uint8_t ym_timer_flags;   // bit 0 timer A overflowed, bit 1 timer B
     int64_t ym_timer_a_due;   // z80_clock of the next overflow; INT64_MAX while stopped

@@ -11,8 +11,6 @@ SoundTiming sound_timing;
 
 namespace {
 
-constexpr unsigned SHADOW_BANK0 = 2;
-constexpr unsigned SHADOW_BANK1 = 2 + 256;
 constexpr uint8_t REG_TIMER_A_HIGH = 0x24;
 constexpr uint8_t REG_TIMER_A_LOW = 0x25;
 constexpr uint8_t REG_TIMER_B = 0x26;
@@ -31,7 +29,7 @@ enum : uint8_t { FLAG_TIMER_A = 0x01, FLAG_TIMER_B = 0x02 };
 
 constexpr long long TRACE_EVERY_FRAMES = 60;
 
-uint8_t bank0_register(uint8_t reg) { return sound_timing.ym_shadow[SHADOW_BANK0 + reg]; }
+uint8_t bank0_register(uint8_t reg) { return sound_timing.ym_shadow.registers[0][reg]; }
 
 void trace_timer_control(uint8_t value) {
     const SoundTiming& t = sound_timing;
@@ -85,7 +83,7 @@ int64_t ym_timer_b_period() {
 
 void sound_timing_reset() {
     SoundTiming& t = sound_timing;
-    for (uint8_t& reg : t.ym_shadow) reg = 0;
+    t.ym_shadow = YmRegisterShadow{};
     t.ym_timer_ctrl = 0;
     t.ym_timer_flags = 0;
     t.ym_timer_a_due = TIMER_STOPPED;
@@ -127,7 +125,7 @@ uint8_t ym_port_in(uint8_t port) {
     case Z80_PORT_YM_STATUS_A:
         return sound_timing.ym_timer_flags;
     case Z80_PORT_YM_DATA_A:
-        return bank0_register(sound_timing.ym_shadow[0]);
+        return bank0_register(sound_timing.ym_shadow.selected[0]);
     default:
         ym_generate_to_now();
         return ym_read(port & 3);
@@ -139,10 +137,10 @@ void ym_port_out(uint8_t port, uint8_t value) {
     ym_timer_update();
     unsigned bank = (port & 3) >> 1;
     if (!(port & 1)) {
-        t.ym_shadow[bank] = value;
+        t.ym_shadow.selected[bank] = value;
     } else {
-        uint8_t reg = t.ym_shadow[bank];
-        t.ym_shadow[(bank ? SHADOW_BANK1 : SHADOW_BANK0) + reg] = value;
+        uint8_t reg = t.ym_shadow.selected[bank];
+        t.ym_shadow.registers[bank][reg] = value;
         if (bank == 0) {
             ++t.ym_bank0_writes;
             if (reg == REG_KEY_ON) ++t.ym_key_writes;

@@ -16,7 +16,7 @@ struct BusFixture {
         : prog(prog_size), sys(0x20000) {
         for (size_t i = 0; i < prog.size(); ++i) prog[i] = static_cast<uint8_t>((i >> 16) ^ i);
         for (size_t i = 0; i < sys.size(); ++i) sys[i] = static_cast<uint8_t>(0xA5 ^ i);
-        BusConfig config{prog.data(), prog.size(), sys.data(), 1, bank_reg};
+        BusConfig config{prog.data(), prog.size(), sys.data(), WITH_BACKUP_RAM, bank_reg};
         bus_init(config);
         std::memset(get_work_ram(), 0, 0x10000);
         std::memset(get_backup_ram(), 0, 0x10000);

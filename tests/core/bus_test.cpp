@@ -154,8 +154,8 @@ TEST(Bus, PeekHasNoSideEffects) {
 TEST(Bus, InitRefusesImagesThatAreNotWholePages) {
     std::vector<uint8_t> prog(0x18000), sys(0x20000);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(bus_init(BusConfig{prog.data(), prog.size(), sys.data(), 1, 0}));
-    EXPECT_FALSE(bus_init(BusConfig{prog.data(), 0, sys.data(), 1, 0}));
+    EXPECT_FALSE(bus_init(BusConfig{prog.data(), prog.size(), sys.data(), WITH_BACKUP_RAM, 0}));
+    EXPECT_FALSE(bus_init(BusConfig{prog.data(), 0, sys.data(), WITH_BACKUP_RAM, 0}));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("error: "), std::string::npos);
 }

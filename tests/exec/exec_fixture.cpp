@@ -52,7 +52,7 @@ TestImages& images() {
 
 void reset_test_machine() {
     TestImages& im = images();
-    BusConfig config{im.prog.data(), im.prog.size(), im.sys.data(), 1, 0};
+    BusConfig config{im.prog.data(), im.prog.size(), im.sys.data(), WITH_BACKUP_RAM, 0};
     ASSERT_TRUE(bus_init(config));
     std::memset(get_work_ram(), 0, 0x10000);
     video_reset();

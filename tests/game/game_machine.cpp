@@ -53,7 +53,7 @@ void reset_devices() {
 void map_bus(std::vector<uint8_t>& prog, std::vector<uint8_t>& sys) {
     uint8_t work[0x10000];
     std::memcpy(work, get_work_ram(), sizeof work);
-    bus_init(BusConfig{prog.data(), prog.size(), sys.data(), 1, 0});
+    bus_init(BusConfig{prog.data(), prog.size(), sys.data(), WITH_BACKUP_RAM, 0});
     std::memcpy(get_work_ram(), work, sizeof work);
     select_vectors(0);
 }

@@ -27,7 +27,7 @@ struct LoopMachine {
         }
         put_long(prog, 4, 0x400);
         put_long(sys, 4, 0xC00400);
-        BusConfig config{prog.data(), prog.size(), sys.data(), 1, 0};
+        BusConfig config{prog.data(), prog.size(), sys.data(), WITH_BACKUP_RAM, 0};
         EXPECT_TRUE(bus_init(config));
         exec_init(nullptr, 0, 1);
         machine_power_on();

@@ -25,7 +25,7 @@ bool load_program() {
     size_t n = fread(prog_rom.data() + load_address, 1, prog_rom.size() - load_address, f);
     fclose(f);
     if (n == 0) return false;
-    BusConfig config{prog_rom.data(), prog_rom.size(), sys_rom.data(), 0, 0};
+    BusConfig config{prog_rom.data(), prog_rom.size(), sys_rom.data(), WITHOUT_BACKUP_RAM, 0};
     return bus_init(config);
 }
 

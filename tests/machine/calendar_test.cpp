@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         cpu = CpuState{};
         calendar_fix_time(time_of("2026-12-16 10:30:05"));
-        sysio_init(1);
+        sysio_init(ARCADE_BOARD);
     }
     void TearDown() override { calendar_fix_time(std::nullopt); }
 };

@@ -153,9 +153,9 @@ TEST(GfxConvertDeathTest, SpriteStoreTooLargeEndsTheRun) {
 TEST_F(GfxTest, FreeClearsTheStores) {
     GfxInputs in;
     in.convert();
-    fix_select_board(0);
+    fix_select_board(GAME_FIX_ROM);
     EXPECT_EQ(gfx_cache.fix_use_board_rom, 0);
-    fix_select_board(1);
+    fix_select_board(BOARD_FIX_ROM);
     gfx_free();
     EXPECT_EQ(gfx_cache.sprite_pixels, nullptr);
     EXPECT_EQ(gfx_cache.game_fix_pixels, nullptr);

@@ -17,7 +17,7 @@ class IoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cpu = CpuState{};
-        sysio_init(1);
+        sysio_init(ARCADE_BOARD);
     }
     void press(InputState inputs) { latch_inputs(inputs); }
 };
@@ -58,7 +58,7 @@ TEST_F(IoTest, CoinAndStartStatus) {
         press(c.inputs);
         EXPECT_EQ(bus_read8(c.address), c.value);
     }
-    sysio_init(0);
+    sysio_init(OTHER_BOARD);
     EXPECT_EQ(bus_read8(0x380000), 0x7F);  // not the arcade board
 }
 
@@ -92,7 +92,7 @@ TEST_F(IoTest, WatchdogIsKickedByOddByteWritesOfItsBlock) {
 
 TEST_F(IoTest, SystemLatchesSwitchSources) {
     std::vector<uint8_t> prog(0x10000, 0x11), sys(0x20000, 0x22);
-    ASSERT_TRUE(bus_init(BusConfig{prog.data(), prog.size(), sys.data(), 1, 0}));
+    ASSERT_TRUE(bus_init(BusConfig{prog.data(), prog.size(), sys.data(), WITH_BACKUP_RAM, 0}));
 
     bus_write8(0x3A0013, 0);  // vectors from the cartridge
     EXPECT_EQ(mem_read8(0), 0x11);

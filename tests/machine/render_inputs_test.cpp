@@ -40,8 +40,8 @@ TEST(RenderInputs, ChangesOfWhatIsDrawnCountWritesOfTheSameValueDoNot) {
         {"the other palette bank", [] { palette_select_bank(1); }, true},
         {"the same bank again", [] { palette_select_bank(1); }, false},
         {"a vertical blank that steps the animation counter", [] { video_vblank(); }, true},
-        {"the system text tiles for the game's", [] { fix_select_board(0); }, true},
-        {"the same choice again", [] { fix_select_board(0); }, false},
+        {"the system text tiles for the game's", [] { fix_select_board(GAME_FIX_ROM); }, true},
+        {"the same choice again", [] { fix_select_board(GAME_FIX_ROM); }, false},
         {"a video reset", [] { video_reset(); }, true},
     };
     // A known start, whatever other tests left: video RAM clear, animation running at full
@@ -51,7 +51,7 @@ TEST(RenderInputs, ChangesOfWhatIsDrawnCountWritesOfTheSameValueDoNot) {
     video_reset();
     palette_select_bank(0);
     palette_write(0x400010, 0);
-    fix_select_board(1);
+    fix_select_board(BOARD_FIX_ROM);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         uint64_t before = render_input_generation;
@@ -59,7 +59,7 @@ TEST(RenderInputs, ChangesOfWhatIsDrawnCountWritesOfTheSameValueDoNot) {
         EXPECT_EQ(render_input_generation != before, c.counts);
     }
     palette_select_bank(0);
-    fix_select_board(1);
+    fix_select_board(BOARD_FIX_ROM);
 }
 
 }  // namespace

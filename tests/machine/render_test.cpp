@@ -66,7 +66,7 @@ protected:
         }
         palette_select_bank(0);
         video_reset();
-        fix_select_board(1);
+        fix_select_board(BOARD_FIX_ROM);
     }
     void TearDown() override { gfx_free(); }
 
@@ -346,7 +346,7 @@ TEST_F(RenderTest, TextLayerDrawsOverSpritesWithTransparency) {
     expect_row(draw(0), want);
 
     // From the game text ROM (256 tiles) the same entry is out of range and draws nothing.
-    fix_select_board(0);
+    fix_select_board(GAME_FIX_ROM);
     for (int px = 0; px < 8; ++px) want[16 + px] = colour(2, 4);
     set_text(39, 29, 0xF001);  // text row 29 is picture line 223
     std::vector<uint32_t> last = backdrop_row();
@@ -375,7 +375,7 @@ TEST_F(RenderTest, TextBankWordsExtendTheTileNumber) {
     put_fix_tile(fix, 0x3001, [](int, int) { return 3; });
     gfx_convert(sprites.data(), sprites.size(), fix.data(), fix.size(), board.data(), zoom.data(), 1);
     for (uint32_t i = 0; i < PALETTE_COLOURS; ++i) palette_state.palette_argb[0][i] = 0xFF000000 + i;
-    fix_select_board(0);
+    fix_select_board(GAME_FIX_ROM);
 
     // Columns 0-5 share one bank word per row; column c's bits sit at (5 - c) * 2, inverted.
     for (int c = 0; c < 7; ++c) set_text(c, 2, 0x0001);
@@ -388,7 +388,7 @@ TEST_F(RenderTest, TextBankWordsExtendTheTileNumber) {
     expect_row(draw(0), want);
 
     // The system text tiles are never banked.
-    fix_select_board(1);
+    fix_select_board(BOARD_FIX_ROM);
     expect_row(draw(0), backdrop_row());
 }
 

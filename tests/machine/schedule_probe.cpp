@@ -79,7 +79,7 @@ void convert_fixture_graphics() {
 
 void probe_machine_power_on(int64_t block_cycles, std::vector<ProbeWrite> writes) {
     static ProbeImages images;
-    BusConfig config{images.prog.data(), images.prog.size(), images.sys.data(), 1, 0};
+    BusConfig config{images.prog.data(), images.prog.size(), images.sys.data(), WITH_BACKUP_RAM, 0};
     ASSERT_TRUE(bus_init(config));
     exec_init(probe_table, std::size(probe_table), false);
     set_verify(false);

@@ -27,7 +27,7 @@ TEST_F(SoundMemoryTest, WindowsShowTheirOwnAddressAfterReset) {
 TEST_F(SoundMemoryTest, ReadsFollowTheMapForAnyRomSize) {
     game_rom = patterned_rom(0x12345, 3);
     start();
-    sound_rom_select(0);
+    sound_rom_select(GAME_SOUND_ROM);
     const uint64_t size = game_rom.size();
     const uint64_t mask = (size - 1) & 0x3FFFF;
     const uint32_t bank_sets[][4] = {
@@ -50,7 +50,7 @@ TEST_F(SoundMemoryTest, ReadsFollowTheMapForAnyRomSize) {
 
 TEST_F(SoundMemoryTest, BankBeyondTheRomWraps) {
     start();
-    sound_rom_select(0);
+    sound_rom_select(GAME_SOUND_ROM);
     sound_cpu.z80_bank_base[3] = 9 * 0x4000;  // $24000 in a 128 KB ROM
     sound_map_pages();
     EXPECT_EQ(z80_read(0x8000), game_rom[0x4000]);
@@ -172,7 +172,7 @@ TEST_F(SoundMemoryTest, RomSelectSwitchesProgramAfterCatchingUp) {
     Z80Asm{game_rom, 0}.ld_hl(0xF820).inc_at_hl().jr(0x0000);
     start();
     cpu.cycles += 3 * 1000;
-    sound_rom_select(0);  // the Z80 runs its 1000 cycles on the system ROM first
+    sound_rom_select(GAME_SOUND_ROM);  // the Z80 runs its 1000 cycles on the system ROM first
     EXPECT_GE(sound_timing.z80_clock, 1000);
     uint8_t system_count = ram(0xF810);
     EXPECT_GT(system_count, 0);
@@ -183,7 +183,7 @@ TEST_F(SoundMemoryTest, RomSelectSwitchesProgramAfterCatchingUp) {
     run_z80(1000);
     EXPECT_LE(ram(0xF810), system_count + 1);
     EXPECT_GT(ram(0xF820), 0);
-    sound_rom_select(1);
+    sound_rom_select(BOARD_SOUND_ROM);
     EXPECT_EQ(z80_read(0x0000), system_rom[0]);
 }
 

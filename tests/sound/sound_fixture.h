@@ -42,7 +42,7 @@ protected:
     // Starts the sound side at 68000 cycle 0 with the system sound ROM selected.
     void start() {
         cpu = CpuState{};
-        sound_rom_select(1);
+        sound_rom_select(BOARD_SOUND_ROM);
         sound_init(game_rom.data(), game_rom.size(), system_rom.data(), nullptr, nullptr, 0);
         // The ring keeps what earlier runs left in it across a reset.
         std::vector<YmFrame> sink(AUDIO_RING_FRAMES);

@@ -47,10 +47,10 @@ TEST_F(SoundTraceTest, SelectLinesOnlyOnAChange) {
     start_traced();
     cpu.cycles = 3 * 202752;
     testing::internal::CaptureStderr();
-    sound_rom_select(1);
-    sound_rom_select(0);
-    sound_rom_select(0);
-    sound_rom_select(1);
+    sound_rom_select(BOARD_SOUND_ROM);
+    sound_rom_select(GAME_SOUND_ROM);
+    sound_rom_select(GAME_SOUND_ROM);
+    sound_rom_select(BOARD_SOUND_ROM);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "[audio] select cart frame 3\n[audio] select BIOS frame 3\n");
 }

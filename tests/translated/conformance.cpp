@@ -155,7 +155,7 @@ bool load_conformance_images(const std::string& prog_path, const std::string& sy
 }
 
 void setup_conformance_bus(const ConformanceImages& images) {
-    BusConfig config{images.prog.data(), images.prog.size(), images.sys.data(), 1, 0};
+    BusConfig config{images.prog.data(), images.prog.size(), images.sys.data(), WITH_BACKUP_RAM, 0};
     bus_init(config);
     std::memset(device_read_page, 0xFF, sizeof device_read_page);
     for (int page = 0; page < 256; ++page) {

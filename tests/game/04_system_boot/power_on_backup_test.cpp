@@ -121,8 +121,8 @@ struct PowerOnRig {
     explicit PowerOnRig(bool real_sound_check = false) {
         set_backup_lock(1);
         select_vectors(1);
-        fix_select_board(1);
-        sound_rom_select(1);
+        fix_select_board(BOARD_FIX_ROM);
+        sound_rom_select(BOARD_SOUND_ROM);
 
         m.stand_in(READ_CALENDAR, [this](GameMachine& mm) {
             calls.push_back({READ_CALENDAR, 0, 0});

@@ -90,8 +90,8 @@ struct HandlerBench {
         m.a(4) = INPUT_RESET_A4;
         set_backup_lock(1);
         select_vectors(0);
-        fix_select_board(0);
-        sound_rom_select(0);
+        fix_select_board(GAME_FIX_ROM);
+        sound_rom_select(GAME_SOUND_ROM);
         sound_cpu.sound_cmd = 0;
         sound_cpu.sound_cmd_pending = 0;
         sound_cpu.z80_nmi_enabled = 0;

@@ -373,8 +373,8 @@ TEST(SysSoundStartSlotSelect, RecordsTheSlotAndSwitchesToTheCartridge) {
         get_backup_ram()[B::backup_current_slot & 0xFFFF] = 0x5A;
         set_backup_lock(c.backup_unlocked ? 0 : 1);
         // The system's sources and vectors, as while the system runs.
-        sound_rom_select(1);
-        fix_select_board(1);
+        sound_rom_select(BOARD_SOUND_ROM);
+        fix_select_board(BOARD_FIX_ROM);
         select_vectors(1);
         const uint8_t* system_vectors = read_pages[0];
         m.d(5) = c.d5;
@@ -415,8 +415,8 @@ TEST(SysSoundStartSlotSelect, RecordsTheSlotAndSwitchesToTheCartridge) {
         EXPECT_EQ(m.d(5), c.d5);
         EXPECT_EQ(m.a(7), STACK);
         set_backup_lock(1);
-        sound_rom_select(1);
-        fix_select_board(1);
+        sound_rom_select(BOARD_SOUND_ROM);
+        fix_select_board(BOARD_FIX_ROM);
     }
 }
 

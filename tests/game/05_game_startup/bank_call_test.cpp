@@ -276,7 +276,7 @@ TEST(BankSwitchedCall, BoardWithProgramRom1Only) {
         for (uint32_t a = 0; a < sys.size(); ++a) sys[a] = m.read8(0xC00000 + a);
         rom1[2] = static_cast<uint8_t>(c.rom1_word >> 8);
         rom1[3] = static_cast<uint8_t>(c.rom1_word);
-        ASSERT_TRUE(bus_init(BusConfig{rom1.data(), rom1.size(), sys.data(), 1, 0}));
+        ASSERT_TRUE(bus_init(BusConfig{rom1.data(), rom1.size(), sys.data(), WITH_BACKUP_RAM, 0}));
         select_vectors(0);
         DispatchSeen seen;
         observe_dispatch(m, seen);

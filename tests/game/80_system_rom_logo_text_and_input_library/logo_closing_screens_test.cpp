@@ -74,8 +74,8 @@ struct LogoEnd {
         for (auto& colour : palette_state.palette_raw[0]) colour = UNTOUCHED;
         palette_select_bank(0);
         select_vectors(0);
-        fix_select_board(0);
-        sound_rom_select(0);
+        fix_select_board(GAME_FIX_ROM);
+        sound_rom_select(GAME_SOUND_ROM);
         sound_cpu.sound_cmd = 0;
         sound_cpu.sound_cmd_pending = 0;
         sound_cpu.z80_nmi_enabled = 0;
@@ -212,8 +212,8 @@ TEST(SysLogoPhase9, HoldsTheClosingScreenThenEndsByRegion) {
         LogoEnd e(1, c.region, c.phase, 3);
         e.m.write8(COIN_SOUND_BY_SYSTEM, 0xFF);
         select_vectors(1);
-        fix_select_board(1);
-        sound_rom_select(1);
+        fix_select_board(BOARD_FIX_ROM);
+        sound_rom_select(BOARD_SOUND_ROM);
         for (int call = 1; call < 3; ++call) ASSERT_TRUE(e.m.call(PHASE_9)) << c.what;
         EXPECT_EQ(e.m.read16(SCREEN_TIMER), 1) << c.what;
         EXPECT_TRUE(e.calls.empty()) << c.what;
@@ -251,8 +251,8 @@ TEST(SysLogoPhase9, TheHandOverEnteredDirectlySelectsTheCartridge) {
     LogoEnd e(1, 1, 9, 250);
     e.m.write8(COIN_SOUND_BY_SYSTEM, 0xFF);
     select_vectors(1);
-    fix_select_board(1);
-    sound_rom_select(1);
+    fix_select_board(BOARD_FIX_ROM);
+    sound_rom_select(BOARD_SOUND_ROM);
     e.m.pc() = HAND_OVER;
     ASSERT_TRUE(e.m.run_until(RETURN_TO_SYSTEM));
     EXPECT_EQ(e.calls, (std::vector<RecordedCall>{{SOUND_INIT_WAIT, 0xC182CE}, {WAIT_FRAME, 0xC182D2}}));

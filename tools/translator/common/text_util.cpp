@@ -1,7 +1,9 @@
 #include "text_util.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -114,22 +116,22 @@ bool write_file_if_changed(const std::string& path, const std::string& content) 
             if (buffer.str() == content) return true;
         }
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "error: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    return write_file(path, content);
 }
 
 bool write_file(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "error: cannot write %s\n", path.c_str());
+    errno = 0;
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    bool written = out && std::fwrite(content.data(), 1, content.size(), out) == content.size();
+    int error = errno;
+    // A full disk may only show when the last buffer goes out.
+    if (out && std::fclose(out) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        std::fprintf(stderr, "error: cannot write %s: %s\n", path.c_str(),
+                     error ? std::strerror(error) : "write failed");
         return false;
     }
     return true;

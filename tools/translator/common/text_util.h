@@ -29,10 +29,12 @@ std::string hex4(uint32_t value);
 // Reads a whole file; false (with a message printed) when it cannot be read.
 bool read_file(const std::string& path, std::string& out);
 bool read_binary(const std::string& path, std::vector<uint8_t>& out);
-// Writes a file only when its content changes, so that the build does not redo later steps.
-bool write_file_if_changed(const std::string& path, const std::string& content);
-// Writes a file unconditionally (for stamps, whose time is what counts).
+// Writes a file unconditionally (for stamps, whose time is what counts); false, with
+// "error: cannot write PATH: REASON" printed, when it cannot be written whole.
 bool write_file(const std::string& path, const std::string& content);
+// Writes a file as write_file does, only when its content changes, so that the build does not
+// redo later steps.
+bool write_file_if_changed(const std::string& path, const std::string& content);
 bool write_binary(const std::string& path, const std::vector<uint8_t>& data);
 
 // Base name of a path ("a/b/c.s" -> "c.s").

@@ -9,6 +9,7 @@
 
 #include "common/code_reader.h"
 #include "common/text_util.h"
+#include "core/banked_window.h"
 #include "routine_code.h"
 
 namespace tools {
@@ -151,13 +152,9 @@ void add_loop_heads(const RomImages& user, std::vector<ListedRoutine>& routines,
     }
 }
 
-// The words of the banked window above its first 128 KB are those of whatever bank is selected,
-// and their entries serve every bank: the translation reads bank 0 only.
-constexpr uint32_t BANK_0_ONLY_END = 0x220000;
-
+// A routine with an entry that runs in every bank: the translation reads bank 0 only.
 bool serves_every_bank(const ListedRoutine& r) {
-    return std::any_of(r.entries.begin(), r.entries.end(),
-                       [](uint32_t e) { return e >= BANK_0_ONLY_END && e < 0x300000; });
+    return std::any_of(r.entries.begin(), r.entries.end(), runs_in_every_bank);
 }
 
 // Routines that stand for words the reconstruction does not know become routines translated from

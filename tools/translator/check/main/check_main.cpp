@@ -14,31 +14,20 @@
 #include "common/chosen_bytes.h"
 #include "common/routine_list.h"
 #include "common/text_util.h"
+#include "common/tool_arguments.h"
 
 int main(int argc, char** argv) {
     std::string prog, sys, map, stamp, chosen;
     std::vector<std::string> lists, sources;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        bool ok = true;
-        if (arg == "--prog") ok = value(prog);
-        else if (arg == "--sys") ok = value(sys);
-        else if (arg == "--map") ok = value(map);
-        else if (arg == "--stamp") ok = value(stamp);
-        else if (arg == "--chosen") ok = value(chosen);
-        else if (arg == "--list") ok = value(lists.emplace_back());
-        else if (!arg.empty() && arg[0] != '-') sources.push_back(arg);
-        else ok = false;
-        if (!ok) {
-            std::fprintf(stderr, "error: mg_recon_check: unexpected argument '%s'\n", arg.c_str());
-            return 1;
-        }
-    }
+    tools::ToolArguments arguments;
+    arguments.value("--prog", prog).value("--sys", sys).value("--map", map);
+    arguments.value("--stamp", stamp).value("--chosen", chosen).values("--list", lists);
+    arguments.plain = [&](const std::string& arg) {
+        if (arg.empty() || arg[0] == '-') return false;
+        sources.push_back(arg);
+        return true;
+    };
+    if (!tools::parse_tool_arguments("mg_recon_check", argc, argv, arguments)) return 1;
     tools::RomImages images;
     if (!tools::load_images(images, prog, sys, map)) return 1;
     bool ok = true;

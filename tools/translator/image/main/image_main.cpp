@@ -8,31 +8,21 @@
 #include <vector>
 
 #include "common/rom_image.h"
+#include "common/tool_arguments.h"
 #include "place_objects.h"
 
 int main(int argc, char** argv) {
     std::string linker, prog, sys, map;
     std::vector<tools::PlacedObject> objects;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        bool ok = true;
-        if (arg == "--ld") ok = value(linker);
-        else if (arg == "--prog") ok = value(prog);
-        else if (arg == "--sys") ok = value(sys);
-        else if (arg == "--map") ok = value(map);
-        else if (arg.find('=') != std::string::npos && arg[0] != '-')
-            objects.push_back({arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1)});
-        else ok = false;
-        if (!ok) {
-            std::fprintf(stderr, "error: mg_image: unexpected argument '%s'\n", arg.c_str());
-            return 1;
-        }
-    }
+    tools::ToolArguments arguments;
+    arguments.value("--ld", linker).value("--prog", prog).value("--sys", sys).value("--map", map);
+    arguments.plain = [&](const std::string& arg) {  // <object>=<source>
+        size_t equals = arg.find('=');
+        if (equals == std::string::npos || arg[0] == '-') return false;
+        objects.push_back({arg.substr(0, equals), arg.substr(equals + 1)});
+        return true;
+    };
+    if (!tools::parse_tool_arguments("mg_image", argc, argv, arguments)) return 1;
     if (linker.empty() || prog.empty() || sys.empty() || map.empty()) {
         std::fprintf(stderr,
                      "usage: mg_image --ld <linker> --prog <out> --sys <out> --map <out> "

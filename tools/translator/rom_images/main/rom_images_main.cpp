@@ -6,25 +6,16 @@
 #include <string>
 
 #include "common/text_util.h"
+#include "common/tool_arguments.h"
 #include "rom_images.h"
 
 int main(int argc, char** argv) {
     tools::RomFileSet files;
     std::string prog_out, sys_out;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::string* target = arg == "--rom-path"    ? &files.rom_path
-                              : arg == "--bios-path" ? &files.bios_path
-                              : arg == "--bios"      ? &files.bios
-                              : arg == "--prog"      ? &prog_out
-                              : arg == "--sys"       ? &sys_out
-                                                     : nullptr;
-        if (!target || i + 1 >= argc) {
-            std::fprintf(stderr, "error: mg_rom_images: unexpected argument '%s'\n", arg.c_str());
-            return 1;
-        }
-        *target = argv[++i];
-    }
+    tools::ToolArguments arguments;
+    arguments.value("--rom-path", files.rom_path).value("--bios-path", files.bios_path);
+    arguments.value("--bios", files.bios).value("--prog", prog_out).value("--sys", sys_out);
+    if (!tools::parse_tool_arguments("mg_rom_images", argc, argv, arguments)) return 1;
     if (files.rom_path.empty() || prog_out.empty() || sys_out.empty()) {
         std::fprintf(stderr, "usage: mg_rom_images --rom-path DIR [--bios-path DIR] [--bios FILE] --prog OUT --sys OUT\n");
         return 1;

@@ -27,6 +27,7 @@
 #include "common/rom_image.h"
 #include "common/routine_list.h"
 #include "common/text_util.h"
+#include "common/tool_arguments.h"
 #include "generated_files.h"
 #include "routine_code.h"
 #include "shared_copies.h"
@@ -39,40 +40,18 @@ int main(int argc, char** argv) {
     int files = 1;
     bool detached_records = false;
     std::vector<std::string> lists;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= argc) return false;
-            v = argv[++i];
-            return true;
-        };
-        bool ok = true;
-        std::string number;
-        if (arg == "--prog") ok = value(prog);
-        else if (arg == "--sys") ok = value(sys);
-        else if (arg == "--map") ok = value(map);
-        else if (arg == "--list") ok = value(lists.emplace_back());
-        else if (arg == "--folder") ok = value(folder);
-        else if (arg == "--out") ok = value(out);
-        else if (arg == "--table") ok = value(table);
-        else if (arg == "--index") ok = value(index);
-        else if (arg == "--records") ok = value(records);
-        else if (arg == "--chosen") ok = value(chosen);
-        else if (arg == "--user-prog") ok = value(user.prog);
-        else if (arg == "--user-sys") ok = value(user.sys);
-        else if (arg == "--misses") ok = value(user.misses);
-        else if (arg == "--miss-folder") ok = value(user.miss_folder);
-        else if (arg == "--report") ok = value(report_path);
-        else if (arg == "--stubs") ok = value(stubs);
-        else if (arg == "--keep-handwritten" && value(number)) user.kept_handwritten.insert(number);
-        else if (arg == "--detached-records") detached_records = true;
-        else if (arg == "--files" && value(number)) files = std::atoi(number.c_str());
-        else ok = false;
-        if (!ok) {
-            std::fprintf(stderr, "error: mg_translate: unexpected argument '%s'\n", arg.c_str());
-            return 1;
-        }
-    }
+    tools::ToolArguments arguments;
+    arguments.value("--prog", prog).value("--sys", sys).value("--map", map).values("--list", lists);
+    arguments.value("--folder", folder).value("--out", out).value("--table", table).value("--index", index);
+    arguments.value("--records", records).value("--chosen", chosen);
+    arguments.flag("--detached-records", detached_records);
+    arguments.value("--user-prog", user.prog).value("--user-sys", user.sys);
+    arguments.value("--misses", user.misses).value("--miss-folder", user.miss_folder);
+    arguments.value("--report", report_path).value("--stubs", stubs);
+    arguments.value("--keep-handwritten",
+                    [&](const std::string& name) { user.kept_handwritten.insert(name); });
+    arguments.value("--files", [&](const std::string& number) { files = std::atoi(number.c_str()); });
+    if (!tools::parse_tool_arguments("mg_translate", argc, argv, arguments)) return 1;
     bool from_user_bytes = !user.prog.empty() || !user.sys.empty();
     if (from_user_bytes && (user.prog.empty() || user.sys.empty())) {
         std::fprintf(stderr, "error: mg_translate: --user-prog and --user-sys go together\n");
