@@ -13,7 +13,8 @@
 // How an output's target is checked before the first frame (output_target.h).
 enum class TargetCheck {
     regular_file,  // a regular file that opens for writing, or a new name that can be made
-    picture,       // as regular_file, and the temporary file it is written into can be made beside it
+    renamed_into_place,  // as regular_file, and the temporary file it is written into can be made
+                         // beside it (a screenshot, the recording)
     miss_list,     // a regular file that holds a miss list, or a new name
 };
 
@@ -44,9 +45,9 @@ struct OutputKind {
 // earlier one.
 inline constexpr OutputKind OUTPUT_KINDS[] = {
     {"--dump-misses", &DriverOptions::dump_misses, TargetCheck::miss_list, Writing::merged, Finish::merged_last},
-    {"--record", &DriverOptions::record, TargetCheck::regular_file, Writing::rewritten, Finish::closed_at_the_end},
+    {"--record", &DriverOptions::record, TargetCheck::renamed_into_place, Writing::rewritten, Finish::closed_at_the_end},
     {"--wav", &DriverOptions::wav, TargetCheck::regular_file, Writing::rewritten, Finish::closed_at_the_end},
-    {"--screenshot", nullptr, TargetCheck::picture, Writing::rewritten, Finish::at_its_frame},
+    {"--screenshot", nullptr, TargetCheck::renamed_into_place, Writing::rewritten, Finish::at_its_frame},
 };
 
 // The row of an option word, or null when it names no output.

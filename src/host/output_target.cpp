@@ -75,7 +75,7 @@ int check_output_target(const char* path) {
     return 0;
 }
 
-int check_screenshot_target(const char* path) {
+int check_renamed_target(const char* path) {
     if (check_output_target(path) != 0) return -1;
     if (png_check_target(path) == 0) return 0;
     return refuse(path, std::strerror(errno));
@@ -84,7 +84,7 @@ int check_screenshot_target(const char* path) {
 int check_target(TargetCheck check, const char* path) {
     switch (check) {
     case TargetCheck::regular_file: return check_output_target(path);
-    case TargetCheck::picture: return check_screenshot_target(path);
+    case TargetCheck::renamed_into_place: return check_renamed_target(path);
     case TargetCheck::miss_list: return check_output_name(path) == 0 ? check_miss_list_target(path) : -1;
     }
     return -1;

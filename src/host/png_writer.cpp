@@ -141,7 +141,7 @@ uint64_t png_file_size(int width, int height) {
 }
 
 int png_check_target(const char* path) {
-    struct stat existing;
+    struct stat existing{};
     bool exists;
     std::string target = final_target(path, &existing, &exists);
     std::string part;
@@ -205,7 +205,7 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
 
     // Written under a name of its own and renamed into place: the file is whole or not there,
     // and an earlier picture of the name stays until the new one is complete.
-    struct stat existing;
+    struct stat existing{};
     bool exists;
     std::string target = final_target(path, &existing, &exists);
     std::string part;
@@ -246,7 +246,7 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
 }
 
 int create_replacement(const char* path, ReplacementFile* file) {
-    struct stat existing;
+    struct stat existing{};
     file->target = final_target(path, &existing, &file->existed);
     int fd = file->target.empty() ? -1 : create_beside(file->target, &file->part);
     if (fd < 0 || !file->existed) return fd;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/output_table.h"
 #include "host/output_target.h"
 #include "test_support.h"
 
@@ -38,12 +39,21 @@ std::vector<std::string> names_in(const std::string& folder) {
     return names;
 }
 
+// The checks the output table gives a screenshot's and the recording's target.
+int screenshot_target_check(const char* path) {
+    return check_target(find_output_kind("--screenshot")->check, path);
+}
+int recording_target_check(const char* path) {
+    return check_target(find_output_kind("--record")->check, path);
+}
+
 }  // namespace
 
-// A screenshot is written beside its file and renamed into place: a file that can be written in a
-// folder that takes no new names passes as a WAV file's target, but not as a screenshot's, and
-// so is refused before the first frame rather than when its frame comes.
-TEST(OutputTarget, ScreenshotNeedsAFolderThatTakesNewFiles) {
+// A screenshot and the recording are written beside their file and renamed into place: a file
+// that can be written in a folder that takes no new names passes as a WAV file's target, but not
+// as a screenshot's or the recording's, and so is refused before the first frame rather than
+// when its frame comes or the encoder has run.
+TEST(OutputTarget, ScreenshotAndRecordingNeedAFolderThatTakesNewFiles) {
     ScratchDir dir;
     chmod(dir.path.c_str(), 0755);
     std::string locked = dir.file("locked");
@@ -54,7 +64,8 @@ TEST(OutputTarget, ScreenshotNeedsAFolderThatTakesNewFiles) {
     chmod(locked.c_str(), 0555);
 
     EXPECT_TRUE(passes_without_privileges(check_output_target, shot));
-    EXPECT_FALSE(passes_without_privileges(check_screenshot_target, shot));
+    EXPECT_FALSE(passes_without_privileges(screenshot_target_check, shot));
+    EXPECT_FALSE(passes_without_privileges(recording_target_check, shot));
     EXPECT_EQ(names_in(locked), std::vector<std::string>{"shot.png"});
 
     // Where the folder takes new files, an earlier file and a new name pass, and the check leaves
@@ -65,7 +76,7 @@ TEST(OutputTarget, ScreenshotNeedsAFolderThatTakesNewFiles) {
     std::string earlier = open_folder + "/shot.png";
     write_text(earlier, "an earlier picture");
     chmod(earlier.c_str(), 0666);
-    EXPECT_TRUE(passes_without_privileges(check_screenshot_target, earlier));
-    EXPECT_TRUE(passes_without_privileges(check_screenshot_target, open_folder + "/new.png"));
+    EXPECT_TRUE(passes_without_privileges(check_renamed_target, earlier));
+    EXPECT_TRUE(passes_without_privileges(check_renamed_target, open_folder + "/new.png"));
     EXPECT_EQ(names_in(open_folder), std::vector<std::string>{"shot.png"});
 }
