@@ -394,8 +394,11 @@ TEST_F(Run, NoDisplayEndsTheRunBeforeTheFirstFrame) {
                  {"DISPLAY=:7770", "error: cannot open the display ':7770' (DISPLAY); use --headless\n"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.display);
+        // SDL's X driver, tried for a display that is set, loads libraries whose allocations
+        // outlive them.
         RunResult r = driver({"--frames", "3", "--wav", "w.wav"},
-                             {c.display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"});
+                             {c.display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                              display_library_leaks_allowed()});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, c.line);
         EXPECT_EQ(file_size(out.file("w.wav")), -1);
