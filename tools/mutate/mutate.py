@@ -30,6 +30,7 @@ from macro_expansion import expand, macro_name, parse_expansions, writable  # no
 from mutants import KINDS, mutants_of, parse_number   # noqa: E402
 from runner import Runner, Verdict                    # noqa: E402
 from source_lines import parse_instruction            # noqa: E402
+from word_branches import word_branch, word_branch_mutants  # noqa: E402
 from words_sync import sync_words                     # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -109,10 +110,11 @@ def equivalent_branch(before, change):
     return ""
 
 
-def prepare(folder_dir, kinds, places, macros_only=False):
+def prepare(folder_dir, kinds, places, macros_only=False, words_only=False):
     """Every mutant of the folder's sources that the places select, assembled and with its words
     kept in step (or marked skipped): the instructions of the sources' own lines, and those that
-    each use of a macro builds, one copy at a time."""
+    each use of a macro builds, one copy at a time; with words_only, the branches written as
+    `.word` alone."""
     prelude = os.path.join(ROOT, "tools", "translator", "prelude.s")
     cases = []
     for name in sorted(os.listdir(folder_dir)):
@@ -126,7 +128,7 @@ def prepare(folder_dir, kinds, places, macros_only=False):
         expansions = writable(parse_expansions(listing, lines, prelude_lines), lines)
         own = [k for k in range(len(lines)) if k + 1 not in expansions and not macros_only]
         cases += line_cases(name, lines, own, list(range(1, len(lines) + 1)), [""] * len(lines), folder_dir, prelude,
-                            kinds, places)
+                            kinds, places, words_only)
         if not expansions:
             continue
         expanded = expand(lines, expansions)
@@ -143,13 +145,14 @@ def prepare(folder_dir, kinds, places, macros_only=False):
                                   skipped="the written-out expansion does not assemble to the same bytes"))
             continue
         cases += line_cases(name, expanded.lines, built, expanded.origin, expanded.macro, folder_dir, prelude,
-                            kinds, places)
+                            kinds, places, words_only)
     return cases
 
 
-def line_cases(name, lines, indexes, origin, macro, folder_dir, prelude, kinds, places):
-    """The mutants of the instructions on the lines at these indexes of a source text; origin
-    gives each line's number in the source as written and macro the macro that built it."""
+def line_cases(name, lines, indexes, origin, macro, folder_dir, prelude, kinds, places, words_only=False):
+    """The mutants of the instructions on the lines at these indexes of a source text, the
+    branches written as `.word` included (only those, with words_only); origin gives each line's
+    number in the source as written and macro the macro that built it."""
     cases = []
     placed = assemble("".join(lines), folder_dir, prelude)
     previous = None          # the instruction just before, when no label lies in between
@@ -158,15 +161,29 @@ def line_cases(name, lines, indexes, origin, macro, folder_dir, prelude, kinds, 
         instruction = parse_instruction(line, index + 1)
         if re.match(r"^\s*[A-Za-z_.$0-9][\w.$]*:", line):
             previous = None
-        if index not in wanted_lines or not instruction or instruction.line_no not in placed:
-            if instruction and instruction.line_no in placed:
-                previous = instruction
+        branch = None
+        if not instruction and index + 1 in placed:
+            # Words, or a macro's use: a branch when the first word is one; otherwise code whose
+            # effect on the flags is not read here, so no branch after it counts as equivalent.
+            branch = word_branch(line.rstrip("\n"), index + 1, placed[index + 1][1])
+            if not branch:
+                previous = None
+                continue
+        current = instruction or branch
+        if not current or index + 1 not in placed:
             continue
-        before, previous = previous, instruction
-        address, old_bytes = placed[instruction.line_no]
+        if index not in wanted_lines or (words_only and not branch):
+            previous = current
+            continue
+        before, previous = previous, current
+        address, old_bytes = placed[index + 1]
         if not wanted(places, name, origin[index], address, len(old_bytes)):
             continue
-        for mutant in mutants_of(instruction, line.rstrip("\n"), kinds):
+        if branch:
+            mutants = word_branch_mutants(branch, line.rstrip("\n"), old_bytes, kinds)
+        else:
+            mutants = mutants_of(instruction, line.rstrip("\n"), kinds)
+        for mutant in mutants:
             change = ("in %s: " % macro[index] if macro[index] else "") + mutant.change
             case = Case(name, origin[index], address, mutant.kind, change)
             reason = equivalent_branch(before, mutant.change) if mutant.kind == "branch" else ""
@@ -225,6 +242,7 @@ def main(argv=None):
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     parser.add_argument("--jobs", type=int, default=6, help="ninja's -j (default 6)")
     parser.add_argument("--macros", action="store_true", help="only the instructions that macro uses build")
+    parser.add_argument("--words", action="store_true", help="only the branches written as .word")
     parser.add_argument("--all-tests", action="store_true",
                         help="run every behaviour and conformance test, not only the folder's")
     parser.add_argument("--timeout", type=int, default=30, help="seconds a test program may run")
@@ -238,7 +256,7 @@ def main(argv=None):
         parser.error("unknown kinds: " + ", ".join(sorted(unknown)))
     places = [parse_place(p) for p in args.at]
 
-    cases = prepare(folder_dir, kinds, places, args.macros)
+    cases = prepare(folder_dir, kinds, places, args.macros, args.words)
     runnable = [c for c in cases if not c.skipped]
     if args.limit and len(runnable) > args.limit:
         chosen = random.Random(args.seed).sample(runnable, args.limit)

@@ -1,7 +1,9 @@
 """Unit tests of the mutation tool's pure parts: reading instruction lines, making mutants,
-reading the assembler's listing and keeping the `|@ words` assertions in step."""
+reading the assembler's listing and keeping the `|@ words` assertions in step; and, where the
+assembler is at hand, the mutants of a small source."""
 
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -12,9 +14,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from listing import parse_listing                          # noqa: E402
 from macro_expansion import expand, innermost, parse_expansions, writable, written_out  # noqa: E402
 from mutants import mutants_of                             # noqa: E402
-from mutate import equivalent_branch, parse_place, wanted                     # noqa: E402
+from mutate import ROOT, equivalent_branch, line_cases, parse_place, wanted  # noqa: E402
 from runner import Runner                                  # noqa: E402
 from source_lines import parse_instruction, split_operands  # noqa: E402
+from word_branches import decode_branch, encode_branch, word_branch, word_branch_mutants  # noqa: E402
 from words_sync import sync_words                          # noqa: E402
 
 
@@ -216,6 +219,105 @@ class EquivalentBranches(unittest.TestCase):
         for text, change, reason in cases:
             with self.subTest(text=text):
                 self.assertEqual(equivalent_branch(parse_instruction(text, 1), change), reason)
+
+
+class WordBranches(unittest.TestCase):
+    """Branches written as `.word` get the mutants of the same instruction written out."""
+
+    def test_opcode_words_decode_as_the_branch_they_are(self):
+        cases = [(0x6702, ("beq.s", [])), (0x6700, ("beq.w", [])), (0x6EFE, ("bgt.s", [])),
+                 (0x6000, ("bra.w", [])), (0x6101, ("bsr.s", [])), (0x6400, ("bcc.w", [])),
+                 (0x51CF, ("dbf", ["%d7"])), (0x50C8, ("dbt", ["%d0"])), (0x52CA, ("dbhi", ["%d2"])),
+                 (0x4E75, None), (0x51C7, None), (0x7000, None)]   # RTS, SF D7, MOVEQ
+        for word, decoded in cases:
+            with self.subTest(word="%04X" % word):
+                self.assertEqual(decode_branch(word), decoded)
+
+    def test_every_condition_encodes_back_to_its_word(self):
+        for high in range(0x60, 0x70):
+            for word in (high << 8, high << 8 | 0x86):
+                self.assertEqual(encode_branch(*decode_branch(word), word), word, "%04X" % word)
+        for word in range(0x50C8, 0x6000, 0x100):
+            for register in (0, 5):
+                self.assertEqual(encode_branch(*decode_branch(word + register), word), word + register)
+        self.assertEqual(encode_branch("bhs.s", [], 0x6404), 0x6404)
+        self.assertEqual(encode_branch("blo.w", [], 0x6400), 0x6500)
+
+    def mutants(self, line, data, kinds=("branch", "reg")):
+        """The mutants of a `.word` line that assembles to the words `data` (hexadecimal)."""
+        data = bytes.fromhex(data)
+        branch = word_branch(line, 3, data)
+        return [(m.kind, m.change, m.mutated) for m in word_branch_mutants(branch, line, data, kinds)] \
+            if branch else None
+
+    def test_the_first_word_changes_as_the_mnemonic_would(self):
+        short = "        .word   0x6C04                          | bge.s at_070B68"
+        self.assertEqual(self.mutants(short, "6C04"), [
+            ("branch", "bge.s -> blt.s (.word 0x6C04 -> 0x6D04)", short.replace("6C04", "6D04")),
+            ("branch", "bge.s -> bpl.s (.word 0x6C04 -> 0x6A04)", short.replace("6C04", "6A04")),
+            ("branch", "bge.s -> bcc.s (.word 0x6C04 -> 0x6404)", short.replace("6C04", "6404"))])
+        far = "        .word   0x6700, (0x4561e-0x45542)&0xffff | beq.w to the shared exit"
+        self.assertEqual(self.mutants(far, "6700 FF24"), [
+            ("branch", "beq.w -> bne.w (.word 0x6700 -> 0x6600)", far.replace("0x6700", "0x6600"))])
+        loop = "1:      .word   0x51cf, 0xfd42                  | DBRA D7 to the loop head"
+        self.assertEqual(self.mutants(loop, "51CF FD42"), [("reg", "%d7 -> %d6 (.word 0x51CF -> 0x51CE)",
+                                               loop.replace("0x51cf", "0x51ce"))])
+
+    def test_an_expression_gives_way_to_the_word_it_assembled_to(self):
+        line = "        .word   0x6600 + (0x381de - 0x3819a)    | bne.s past the step"
+        self.assertEqual(self.mutants(line, "6644", ["branch"]),
+                         [("branch", "bne.s -> beq.s (.word 0x6644 -> 0x6744)",
+                           "        .word   0x6744    | bne.s past the step")])
+
+    def test_calls_jumps_and_other_words_get_none(self):
+        cases = [("        .word   0x6100, (0x121c0-0x17ff6)&0xffff", "6100 A1CA", []),
+                 ("        .word   0x6008                          | bra.s at_070EB8", "6008", []),
+                 ("        .word   0xd07c, 0x0001", "D07C 0001", None),
+                 ("        .word   0x6700", "", None),        # nothing placed
+                 ("        .long   0x67000010", "6700 0010", None),
+                 ("        beq.s   at_070B68", "6704", None)]
+        for line, data, found in cases:
+            with self.subTest(line=line):
+                self.assertEqual(self.mutants(line, data), found)
+
+
+@unittest.skipUnless(shutil.which("m68k-linux-gnu-as"), "needs the 68000 assembler")
+class MutantsOfASource(unittest.TestCase):
+    SOURCE = """        .section .at_001000,"ax"
+at_001000:
+        tst.w   %d0
+        .word   0x6b06                          | bmi.s at_00100A
+        .word   0xd241                          | add.w %d1,%d1
+        bmi.s   at_00100A
+        rts
+at_00100A:
+        rts
+|@ words 001000 4A40 6B06 D241 6B02 4E75 4E75
+|@ decode 001002 "BMI.S $00100A"
+"""
+
+    def cases(self):
+        lines = self.SOURCE.splitlines(keepends=True)
+        with tempfile.TemporaryDirectory() as tmp:
+            return line_cases("x.s", lines, list(range(len(lines))), list(range(1, len(lines) + 1)),
+                              [""] * len(lines), tmp, os.path.join(ROOT, "tools", "translator", "prelude.s"),
+                              ["branch"], [])
+
+    def test_a_word_branch_is_mutated_with_its_words_in_step(self):
+        found = {(c.line_no, c.change): c for c in self.cases()}
+        word = found[(4, "bmi.s -> bpl.s (.word 0x6B06 -> 0x6A06)")]
+        self.assertEqual(word.address, 0x001002)
+        self.assertIn("        .word   0x6a06                          | bmi.s at_00100A\n", word.text)
+        self.assertIn("|@ words 001000 4A40 6A06 D241 6B02 4E75 4E75\n", word.text)
+        self.assertIn("| (mutant)  decode 001002", word.text)
+        self.assertEqual(found[(4, "bmi.s -> blt.s (.word 0x6B06 -> 0x6D06)")].skipped,
+                         "equivalent: V = 0 after tst.w")
+
+    def test_words_between_leave_no_instruction_to_judge_the_flags_by(self):
+        # ADD.W may overflow: the BMI after it is not BLT, although the instruction before the
+        # words (TST.W) would say so.
+        after_words = [c for c in self.cases() if c.line_no == 6 and "blt" in c.change]
+        self.assertEqual([(c.change, c.skipped) for c in after_words], [("bmi.s -> blt.s", "")])
 
 
 class Places(unittest.TestCase):

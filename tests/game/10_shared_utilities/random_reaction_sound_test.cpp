@@ -190,6 +190,8 @@ TEST(QueueRandomReactionSound, EvenBitPathIndexesPairsAndTheFlagBitPicksTheOddBy
         {"class 1, random 4", 13, 0, 1, 4, 0x00, 0},
         {"hit code 30, class 3, random $FD", 2, 30, 3, 0xFD, 0x08, 19},
         {"hit code $FF: class at +255", 5, 0xFF, 4, 2, 0x00, 28},
+        // $80-$9E less 31 overflow (N clear, V set): still below 31 as signed bytes.
+        {"hit code $9E: class at +158", 2, 0x9E, 2, 7, 0x08, 15},
         {"hit code 31", 2, 31, 1, 0, 0x00, -1},
         {"hit code 127", 2, 127, 1, 0, 0x00, -1},
         {"class 0", 2, 4, 0, 0, 0x00, -1},

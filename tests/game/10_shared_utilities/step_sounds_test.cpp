@@ -77,6 +77,19 @@ TEST(QueueStepSoundG, StepsZeroToTwoThenSilence) {
     }
 }
 
+// "At most 2" is signed: a step byte of $80 or more advances too, $7F and 3 stay.
+TEST(QueueStepSoundG, ANegativeStepCountsAsAtMostTwo) {
+    struct Case {
+        uint8_t step, after;
+    };
+    for (const Case& c : {Case{0x80, 0x81}, Case{0xFF, 0x00}, Case{0x7F, 0x7F}, Case{3, 3}}) {
+        SCOPED_TRACE(int(c.step));
+        SoundMachine s(2, c.step);
+        s.run(QUEUE_STEP_SOUND_G);
+        EXPECT_EQ(s.m.read8(MOVE_STEP), c.after);
+    }
+}
+
 // Step 2 of the last type reads past the table into the first words of the next routine, the
 // two MOVEQ #0 that clear D0 and D1 at the start of queue_step_sound_c.
 TEST(QueueStepSoundG, StepTwoOfTheLastTypeReadsTheNextRoutinesFirstWords) {

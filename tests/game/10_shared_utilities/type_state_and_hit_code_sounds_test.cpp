@@ -132,6 +132,9 @@ TEST(QueueMoveSoundB, QueuesForHitCodes38To3BOnly) {
         {"$7F", 2, 0x7F, 0},
         {"$80", 2, 0x80, 0},
         {"$00", 2, 0x00, 0},
+        // $B8-$FF less $38 leave D0.b $80-$C7 without a borrow: the signed lower test stops them.
+        {"$B8", 2, 0xB8, 0},
+        {"$FF", 2, 0xFF, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "53_effect_and_child_objects/word_entry_fixture.h"
+#include "access_recorder.h"
 
 namespace {
 
@@ -73,6 +74,58 @@ TEST(GrowingEffect, FirstFrameGrowthAndHold) {
         EXPECT_EQ(e.m.d(7), 0x02u);
         EXPECT_EQ(e.m.pc(), SET_OBJECT_ACTION);
         EXPECT_EQ(pushed(e.m), 0x040EB4u);
+    }
+}
+
+// The first frame clears the ten motion longs and nothing beside them: every other byte from
+// +32 to +91 and from +212 to +227 keeps its value, apart from what the placement copies.
+TEST(GrowingEffect, FirstFrameClearsExactlyTheMotionLongs) {
+    Effect e;
+    e.m.write32(OWNER + ATTACK_DATA, VARIANT_BIT_7);
+    e.place_owner(50, 20, 6, 0x80);
+    auto pattern = [](uint32_t offset) { return static_cast<uint8_t>(0xA0 ^ offset); };
+    std::vector<uint32_t> offsets;
+    for (uint32_t o = 32; o < 92; ++o) offsets.push_back(o);
+    for (uint32_t o = 212; o < 228; ++o) offsets.push_back(o);
+    for (uint32_t o : offsets) e.m.write8(EFFECT + o, pattern(o));
+    ASSERT_TRUE(e.run(0x040E4E));
+    std::vector<uint8_t> expected(228);
+    for (uint32_t o : offsets) expected[o] = pattern(o);
+    for (uint32_t field : MOTION_LONGS)
+        for (uint32_t k = 0; k < 4; ++k) expected[field + k] = 0;
+    auto put16 = [&](uint32_t o, uint16_t v) {
+        expected[o] = static_cast<uint8_t>(v >> 8);
+        expected[o + 1] = static_cast<uint8_t>(v);
+    };
+    put16(POS_X, 50);
+    put16(POS_Y, 20);
+    put16(HEIGHT, 6 + 0x80);
+    expected[FACING] = 0x80;
+    for (uint32_t o : offsets) EXPECT_EQ(e.m.read8(EFFECT + o), expected[o]) << "+" << o;
+}
+
+// Step 5 tests the facing byte (a zero one skips the NEG: one instruction and 6 cycles less)
+// and adds D0's 0 to the word +32, which is still read and written.
+TEST(GrowingEffect, FacingTestAndThePositionWordOfStep5) {
+    struct Case { uint8_t facing, beside; int64_t cycles; uint64_t instructions; };
+    for (const Case& c : {Case{0x00, 0xFF, 106, 7}, Case{0x80, 0x00, 112, 8}, Case{0x01, 0x00, 112, 8}}) {
+        SCOPED_TRACE(int(c.facing));
+        Effect e;
+        e.m.write8(EFFECT + FACING - 1, c.beside);
+        e.m.write8(EFFECT + FACING, c.facing);
+        e.m.write8(EFFECT + FACING + 1, c.beside);
+        e.m.write16(EFFECT + POS_X, 0x1234);
+        const Counters before = counters();
+        std::vector<Access> position_accesses;
+        {
+            AccessRecording recording;
+            run_one(e, 0x040EB4);
+            for (const AccessLogEntry& a : recording.entries())
+                if (a.addr >= EFFECT + POS_X - 2 && a.addr < EFFECT + POS_X + 4) position_accesses.push_back(access_of(a));
+        }
+        expect_added(before, c.cycles, c.instructions);
+        EXPECT_EQ(e.m.pc(), UPDATE_OBJECT);
+        EXPECT_EQ(position_accesses, (std::vector<Access>{{0, 2, EFFECT + POS_X, 0x1234}, {1, 2, EFFECT + POS_X, 0x1234}}));
     }
 }
 

@@ -81,6 +81,25 @@ TEST(LeapingMove, FlightMarks) {
     }
 }
 
+// A flight pass that stays in the air ends with the step mark: +183 := 1 when +175 is 0, kept
+// otherwise (the bytes beside +175 are set while it is 0, and clear while it is set).
+TEST(LeapingMove, FlightPassMarksTheStepUnlessHeld) {
+    for (uint32_t entry : {FLIGHT, PLAIN_FLIGHT}) {
+        for (uint8_t hold : {0x00, 0x80}) {
+            SCOPED_TRACE(testing::Message() << std::hex << entry << " " << int(hold));
+            Block12 f;
+            f.m.write32(P1 + HANDLER, entry);
+            f.m.write8(P1 + B174, hold ? 0x00 : 0x01);
+            f.m.write8(P1 + B175, hold);
+            f.m.write8(P1 + 176, hold ? 0x00 : 0x01);
+            f.m.write8(P1 + B183, 0x55);
+            f.pass(entry);
+            EXPECT_EQ(f.targets(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, HIT_LIST}));
+            EXPECT_EQ(f.m.read8(P1 + B183), hold ? 0x55 : 0x01);
+        }
+    }
+}
+
 // A gravity result of 0 or below (signed) is a landing.
 TEST(LeapingMove, LandingClearsTheMotionAndStartsAction9) {
     struct Case {

@@ -117,6 +117,20 @@ TEST(SecondLeapingMove, LandingClearsTheMotionAndStartsAction9) {
                                             {END_AFTER_ANIMATION, GameMachine::RETURN_SENTINEL, 0xABCD}}));
 }
 
+// A gravity result of 0 or below (signed) is a landing.
+TEST(SecondLeapingMove, LandsAtZeroOrBelowSigned) {
+    for (int32_t d0 : {1, 0x7FFFFFFF, 0, -1, INT32_MIN}) {
+        SCOPED_TRACE(d0);
+        Block12 f;
+        f.gravity_d0 = d0;
+        f.pass(PLAIN_FLIGHT);
+        if (d0 <= 0)
+            EXPECT_EQ(f.s.count(OBJECT_TYPE_SOUND), 1);
+        else
+            EXPECT_EQ(f.targets(), (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, HIT_LIST}));
+    }
+}
+
 TEST(SecondLeapingMove, CaughtFallSwitchesTheOpponentOnLanding) {
     Block12 f;
     f.gravity_d0 = -5;

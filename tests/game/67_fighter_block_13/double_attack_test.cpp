@@ -85,6 +85,25 @@ TEST(B13DoubleAttack, TwoActionsThenTheEnd) {
     EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK_HOLD), 0);
 }
 
+// The frame tails of both handlers: +183 := 1 when +175 is 0, kept otherwise (the bytes beside
+// +175 are set while it is 0, and clear while it is set).
+TEST(B13DoubleAttack, FrameTailsMarkTheStepUnlessHeld) {
+    struct Case { uint32_t handler, update_return; };
+    for (const Case& c : {Case{FIRST, 0x0575F2}, Case{SECOND, 0x05762C}}) {
+        for (uint8_t hold : {0x00, 0x80}) {
+            SCOPED_TRACE(testing::Message() << std::hex << c.handler << " " << int(hold));
+            Block13 b;
+            b.m.write8(FIGHTER + STEP_MARK_HOLD - 1, hold ? 0x00 : 0x01);
+            b.m.write8(FIGHTER + STEP_MARK_HOLD, hold);
+            b.m.write8(FIGHTER + STEP_MARK_HOLD + 1, hold ? 0x00 : 0x01);
+            b.m.write8(FIGHTER + STEP_MARK, 0);
+            ASSERT_TRUE(b.turn(c.handler));
+            EXPECT_EQ(b.recorded(), (std::vector<RecordedCall>{{UPDATE, c.update_return}, {HIT_LIST, c.update_return + 6}}));
+            EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK), hold ? 0 : 1);
+        }
+    }
+}
+
 TEST(B13DoubleAttack, TheEntryInsideTheStepMarkStore) {
     Block13 b;
     b.m.d(1) = 0xFFFFFF00;

@@ -120,6 +120,26 @@ TEST(B13PartnerMove4, TheSignalWaitAndTheHold) {
     EXPECT_EQ(b.m.read16(FIGHTER + MOVE_TIMER), 147);
 }
 
+TEST(B13PartnerMove4, TheTimerRunsOutAtOneOrLessSigned) {
+    struct Case {
+        uint16_t timer;
+        bool out;
+    };
+    for (const Case& c : {Case{2, false}, Case{1, true}, Case{0, true}, Case{0x8000, true}, Case{0x8001, true},
+                          Case{0x7FFF, false}}) {
+        SCOPED_TRACE(c.timer);
+        Block13 b;
+        b.m.write8(FIGHTER + ATTACH_STATE, 1);
+        b.m.write32(FIGHTER + HANDLER, HOLD_STEP);
+        b.m.write16(FIGHTER + MOVE_TIMER, c.timer);
+        b.m.write8(FIGHTER + INTERVAL_TIMER, 3);
+        ASSERT_TRUE(b.turn(HOLD_STEP));
+        EXPECT_EQ(b.m.read16(FIGHTER + MOVE_TIMER), static_cast<uint16_t>(c.timer - 1));
+        EXPECT_EQ(b.handler(), c.out ? TIMEOUT_WAIT : HOLD_STEP);
+        EXPECT_EQ(b.pending(PARTNER), c.out ? 0x800572C6u : 0u);
+    }
+}
+
 TEST(B13PartnerMove4, TheThreeEndsOfTheHold) {
     {   // A release by the interval check goes on with move 3's release wait, closing with $CC or $C4.
         Block13 b;

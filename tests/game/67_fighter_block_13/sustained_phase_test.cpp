@@ -101,6 +101,26 @@ TEST(B13SustainedPhase, TheTimerRunsOutAtOneOrLessSigned) {
     EXPECT_EQ(b.m.read16(FIGHTER + MOVE_TIMER), 50);
 }
 
+// The interval count is a signed byte too: $80 and up count as 1 or less.
+TEST(B13SustainedPhase, TheIntervalRunsOutAtOneOrLessSigned) {
+    struct Case {
+        uint8_t interval;
+        bool check;
+    };
+    for (const Case& c : {Case{2, false}, Case{1, true}, Case{0, true}, Case{0x80, true}, Case{0x81, true},
+                          Case{0x7F, false}}) {
+        SCOPED_TRACE(int(c.interval));
+        Block13 b;
+        b.m.write8(FIGHTER + ATTACH_STATE, 1);
+        b.m.write16(FIGHTER + MOVE_TIMER, 100);
+        b.m.write8(FIGHTER + INTERVAL_TIMER, c.interval);
+        b.m.write8(OPPONENT + GAUGE, 0x7F);
+        ASSERT_TRUE(b.turn(HOLD_STEP));
+        EXPECT_EQ(b.s.count(ACTOR_SET_141), c.check ? 1 : 0);
+        EXPECT_EQ(b.m.read8(FIGHTER + INTERVAL_TIMER), c.check ? 4 : c.interval - 1);
+    }
+}
+
 struct Check {
     uint8_t gauge, divider;
     uint16_t sides;

@@ -54,6 +54,7 @@ TEST(CommandPickInRange, EachFrameEndsWaitsEntersMode2OrPicksACommand) {
         {"target reached", 5, 1, 2, 2, 0, 5, 0, 0, Outcome::ends, 5},
         {"past the target", 5, 1, 3, 2, 0, 5, 0, 0, Outcome::ends, 5},
         {"waiting", 5, 1, 1, 2, 0, 5, 0, 0, Outcome::stays, 4},
+        {"a count of $8000 is no time-out", 0x8000, 1, 1, 2, 0, 5, 0, 0, Outcome::stays, 4},
         {"recheck, class grown", 5, 1, 1, 2, 0, 1, 0, 0, Outcome::stays, 30},
         {"recheck, not grown, mode 0", 5, 0, 1, 2, 1, 1, 0, 0, Outcome::ends, 30},
         {"recheck, not grown, mode 1", 5, 1, 1, 3, 2, 1, 0, 0, Outcome::pick, 30},

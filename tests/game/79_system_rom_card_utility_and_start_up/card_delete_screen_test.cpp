@@ -53,6 +53,9 @@ TEST(CardListScreens, MoveTheCursorAndTurnPages) {
         {"down at the last entry stays", 2, {KEY_DOWN, KEY_DOWN, KEY_DOWN}, {0}, 1},
         {"up and down together move down", 8, {KEY_UP | KEY_DOWN}, {0}, 1},
         {"a press without repeat does not move", 8, {PRESS_DOWN}, {0}, 0},
+        // Only up and down count: a left would otherwise move up, as up alone does.
+        {"left and right with repeat do not move", 8,
+         {KEY_DOWN, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_LEFT | KEY_RIGHT, KEY_LEFT | KEY_DOWN}, {0}, 3},
     };
     for (uint32_t item : {DELETE_SCREEN, COPY_SCREEN}) {
         for (const CursorCase& c : cases) {

@@ -28,7 +28,8 @@ constexpr uint32_t CARD_COMMAND_BYTE = 0x10FDC4, CARD_ANSWER = 0x10FDC6, CARD_BU
                    LIST_NEW_CURSOR = 0x10FEB8, CARD_DIRECTORY = 0x10C000, DATA_BUFFER = 0x100000;
 
 // Key words as sys_wait_frame_read_p1_keys returns them: pressed in bits 0-7, repeat in 16-23.
-constexpr uint32_t KEY_UP = 0x10000, KEY_DOWN = 0x20000, KEY_A = 0x10, KEY_B = 0x20, KEY_C = 0x40;
+constexpr uint32_t KEY_UP = 0x10000, KEY_DOWN = 0x20000, KEY_LEFT = 0x40000, KEY_RIGHT = 0x80000, KEY_A = 0x10,
+                   KEY_B = 0x20, KEY_C = 0x40;
 constexpr uint32_t PRESS_UP = 0x01, PRESS_DOWN = 0x02;
 
 constexpr uint32_t TEXT_NO_CARD = 0xC160E2;
