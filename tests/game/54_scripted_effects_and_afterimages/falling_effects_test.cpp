@@ -144,6 +144,7 @@ TEST(FallingEffects, FallEndsAtTheEdgeAheadOrOnTheGround) {
         {100 << 16, 0, 0, true, true},                // not rising and height 0: landed
         {100 << 16, 0xFFFF0000, 0x10000, true, true},  // reaches exactly 0
         {100 << 16, 0xFFFF0000, 0x10001, false, true},
+        {100 << 16, 0xFFFF0000, 0xFFFF, true, true},  // falls below the ground: negative ends it too
         {100 << 16, 0x1, 0xFF000000, false, true},   // rising: never lands
     };
     for (uint32_t fall : {EFFECT_A_FALL, EFFECT_B_FALL, EFFECT_C_FALL}) {

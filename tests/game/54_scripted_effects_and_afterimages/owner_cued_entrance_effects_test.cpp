@@ -116,7 +116,8 @@ TEST(OwnerCuedEntranceEffects, DropIsThrownOnTheOwnersCueAndFalls) {
     struct Case { int32_t pos_x; uint32_t vspeed, height; bool ends, stepped; };
     for (const Case& k : std::vector<Case>{{352 << 16, 0x10000, 0, true, false},  // past the edge while rising
                                           {100 << 16, 0, 0, true, true},
-                                          {100 << 16, 0xFFFF0000, 0x10001, false, true}}) {
+                                          {100 << 16, 0xFFFF0000, 0x10001, false, true},
+                                          {100 << 16, 0xFFFF0000, 0xFFFF, true, true}}) {  // below the ground
         ScriptedEffect e;
         e.m.write32(EFFECT + HANDLER, DROP_FALL);
         e.m.write32(EFFECT + POS_X, static_cast<uint32_t>(k.pos_x));
