@@ -76,6 +76,13 @@ TEST(FightDisplayHandlers, TheWaitBeforeTheOpeningLasts121Frames) {
     EXPECT_EQ(h.s.count(END_FLOWS), 121);
     EXPECT_EQ(h.s.count(DIGIT_BLOCKS), 1);
     EXPECT_EQ(h.m.read16(TASK + 22), 0xFFFF);
+    Handlers n;  // only a borrow opens: a count of $8000 or more is no borrow
+    n.m.write32(TASK, INTRO_WAIT);
+    n.m.write16(TASK + 22, 0x8000);
+    n.pass();
+    EXPECT_EQ(n.handler(), INTRO_WAIT);
+    EXPECT_EQ(n.s.count(DIGIT_BLOCKS), 0);
+    EXPECT_EQ(n.m.read16(TASK + 22), 0x7FFF);
 }
 
 // The queued slices of one opening or closing frame n (1-6) after the blank and the digit rows.
@@ -142,6 +149,13 @@ TEST(FightDisplayHandlers, TheOpeningEndsAtPhase0AndDrawsAtOnceWithACountOf7OrMo
     g.pass();
     EXPECT_EQ(g.handler(), MAIN);
     EXPECT_EQ(g.routines().front(), DRAW_DIGITS);
+    Handlers s;
+    s.m.write32(TASK, OPEN);
+    s.m.write8(SCENE_PHASE, 0x44);
+    s.m.write16(TASK + 128, 0xFFF0);  // signed: below 6, so still a frame of slices
+    s.pass();
+    EXPECT_EQ(s.handler(), OPEN);
+    EXPECT_EQ(s.m.read16(TASK + 128), 0xFFF1);
 }
 
 TEST(FightDisplayHandlers, TheMainHandlerStepsThePanelsUnlessAScreenRequestIsPending) {
@@ -195,6 +209,13 @@ TEST(FightDisplayHandlers, TheWindDownRuns31FramesAndItsLastFrameStartsTheClosin
     EXPECT_EQ(h.m.read16(TASK + 128), 6);
     EXPECT_EQ(h.s.count(END_FLOWS), 0);
     EXPECT_EQ(h.s.count(TIMER_STEP), 0);
+    Handlers n;  // only a borrow ends the wind-down: a count of $8000 or more is no borrow
+    n.m.write32(TASK, WIND_DOWN);
+    n.m.write16(TASK + 22, 0x8000);
+    n.pass();
+    EXPECT_EQ(n.routines(), steps);
+    EXPECT_EQ(n.handler(), WIND_DOWN);
+    EXPECT_EQ(n.m.read16(TASK + 22), 0x7FFF);
 }
 
 TEST(FightDisplayHandlers, TheClosingShrinksThePanelsAndEndsWithTheBlankRectangleAlone) {
