@@ -62,6 +62,7 @@ TEST(MoveToolCursorColumn, OnRowsTwoAndThreeLeftAndRightWrapTheColumn) {
     const Case cases[] = {
         {2, 7, RIGHT, 0}, {3, 0, LEFT, 7}, {2, 3, LEFT | RIGHT, 4}, {3, 5, UP, 5},
         {0, 3, RIGHT, 3}, {1, 3, LEFT, 3}, {0xFFFF, 3, LEFT, 3},   {9, 2, LEFT, 1},
+        {0x8000, 3, LEFT, 3},  // signed: below 2, though the compare overflows
     };
     for (const Case& c : cases) {
         ToolMachine t;
@@ -72,7 +73,7 @@ TEST(MoveToolCursorColumn, OnRowsTwoAndThreeLeftAndRightWrapTheColumn) {
         t.m.d(1) = 0x22222222;
         ASSERT_TRUE(t.m.call(CURSOR_COLUMN));
         EXPECT_EQ(t.m.read16(TASK + 130), c.new_column) << c.row << "," << c.column;
-        if (c.row < 2 || c.row == 0xFFFF) {
+        if (static_cast<int16_t>(c.row) < 2) {
             EXPECT_EQ(t.m.d(0), 0x11111111u) << "the controls not read";
             EXPECT_EQ(t.m.d(1), 0x22222222u);
         }

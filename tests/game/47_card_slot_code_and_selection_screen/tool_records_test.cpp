@@ -268,7 +268,8 @@ TEST(DrawSelectedRecordWord, OnRecordRowsTheWordUnderTheCursorOnceMore) {
         EXPECT_EQ(h.d(0) & 0xFFFF, 0x1000u);
         EXPECT_EQ(h.d(1) & 0xFFFF, 2u);
     }
-    for (uint16_t row : {0, 1, 0xFFFF}) {
+    // The row compares signed: $8000 is below 2, though subtracting 2 from it overflows.
+    for (uint16_t row : {0, 1, 0xFFFF, 0x8000}) {
         ToolMachine t;
         t.m.write16(TASK + 128, row);
         const std::vector<uint32_t> before = registers();
