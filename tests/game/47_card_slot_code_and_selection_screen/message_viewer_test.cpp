@@ -307,6 +307,17 @@ TEST(MessageViewerStrayEntries, DecodesThatWriteMemoryOrMoveTheBaseRegisters) {
         EXPECT_EQ(m.pc(), m.read32(0x10)) << "the illegal-instruction exception";
         EXPECT_EQ(m.read32(m.a(7) + 2), 0x0309F8u);
     }
+    {
+        GameMachine m;  // the move's displacement branches into the lists: V set runs the illegal word
+        set_ccr(m, 0x02);
+        m.run_block(0x030990);
+        EXPECT_EQ(m.pc(), m.read32(0x10)) << "the illegal-instruction exception";
+        EXPECT_EQ(m.read32(m.a(7) + 2), 0x0309E4u);
+        GameMachine clear;  // V clear joins the page wait instead
+        set_ccr(clear, 0x00);
+        clear.run_block(0x030990);
+        EXPECT_NE(clear.pc(), clear.read32(0x10)) << "no exception";
+    }
 }
 
 }  // namespace
