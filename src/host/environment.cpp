@@ -1,21 +1,12 @@
 #include "host/environment.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "core/shown_text.h"
 
 EnvironmentSettings run_environment;
 
-bool environment_switch(const char* name, const char* value, const char* on_means, const char* off_means,
-                        std::string* warning) {
-    warning->clear();
-    if (!value || !*value || std::strcmp(value, "0") == 0) return false;
-    if (std::strcmp(value, "1") == 0) return true;
-    *warning = std::string("warning: ") + name + "='" + shown_name(value) + "' is not 1, which " + on_means +
-               "; " + off_means + "\n";
-    return false;
-}
+bool environment_switch(const char* value) { return value != nullptr; }
 
 namespace {
 
@@ -29,26 +20,16 @@ std::optional<CalendarTime> calendar_time(const char* value, std::string* warnin
     return std::nullopt;
 }
 
-bool switch_on(const char* name, const char* on_means, const char* off_means, std::string* warnings) {
-    std::string warning;
-    bool on = environment_switch(name, std::getenv(name), on_means, off_means, &warning);
-    *warnings += warning;
-    return on;
-}
+bool switch_on(const char* name) { return environment_switch(std::getenv(name)); }
 
 }  // namespace
 
 EnvironmentSettings read_environment(std::string* warnings) {
     EnvironmentSettings settings;
     settings.calendar_time = calendar_time(std::getenv("CV_RTC"), warnings);
-    settings.profile = switch_on("CV_PROFILE", "prints the interpreter profile at the end",
-                                 "no profile is printed", warnings);
-    settings.audio_trace =
-        switch_on("CV_AUDIO_TRACE", "prints the sound traces", "no sound trace is printed", warnings);
-    settings.rom_check_trace =
-        switch_on("CV_ROM_CHECK", "lists the routines the ROM check leaves to the interpreter",
-                  "none is listed", warnings);
-    settings.window_trace =
-        switch_on("CV_WINDOW_TRACE", "prints the window traces", "no window trace is printed", warnings);
+    settings.profile = switch_on("CV_PROFILE");
+    settings.audio_trace = switch_on("CV_AUDIO_TRACE");
+    settings.rom_check_trace = switch_on("CV_ROM_CHECK");
+    settings.window_trace = switch_on("CV_WINDOW_TRACE");
     return settings;
 }

@@ -16,13 +16,12 @@ struct EnvironmentSettings {
 };
 
 // The settings from the process's environment; a warning line (with its line feed) is appended
-// to `warnings` for each value that is set but not used.
+// to `warnings` for each value that is set but not used (a CV_RTC that is no time).
 EnvironmentSettings read_environment(std::string* warnings);
 
-// An on/off variable: unset, empty or 0 is off, 1 is on. Any other value is off too, with the
-// warning "NAME='VALUE' is not 1, which ON_MEANS; OFF_MEANS"; otherwise `warning` is cleared.
-bool environment_switch(const char* name, const char* value, const char* on_means, const char* off_means,
-                        std::string* warning);
+// An on/off variable (its value, null when unset): on whenever it is set, whatever its value,
+// the empty one and "0" included, so that `CV_PROFILE= marrowgate ...` turns it on too.
+bool environment_switch(const char* value);
 
 // The settings of the run in progress (read_environment's, once the driver has read them).
 extern EnvironmentSettings run_environment;

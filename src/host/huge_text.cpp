@@ -200,15 +200,9 @@ TextPlacement place_text(TextPages pages) {
     return out;
 }
 
-bool huge_text_refused(const char* value, std::string* warning) {
-    return environment_switch("CV_NO_HUGE_TEXT", value, "keeps the code on the executable's own pages",
-                              "the code goes onto huge pages", warning);
-}
+bool huge_text_refused(const char* value) { return environment_switch(value); }
 
 TextPlacement place_text_on_huge_pages() {
-    std::string warning;
-    bool refused = huge_text_refused(std::getenv("CV_NO_HUGE_TEXT"), &warning);
-    std::fputs(warning.c_str(), stderr);
-    if (refused) return TextPlacement{0, 0, "CV_NO_HUGE_TEXT is 1"};
+    if (huge_text_refused(std::getenv("CV_NO_HUGE_TEXT"))) return TextPlacement{0, 0, "CV_NO_HUGE_TEXT is set"};
     return place_text(TextPages::huge);
 }

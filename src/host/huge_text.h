@@ -34,10 +34,10 @@ struct TextPlacement {
 // unchanged. Call before any other thread starts.
 TextPlacement place_text(TextPages pages);
 
-// Whether the value of CV_NO_HUGE_TEXT (null when unset) keeps the code where it is: only "1"
-// does. A value other than "0", "1" or the empty one also gives a warning line in *warning.
-bool huge_text_refused(const char* value, std::string* warning);
+// Whether the value of CV_NO_HUGE_TEXT (null when unset) keeps the code where it is: any value
+// does, as for every switch of the environment.
+bool huge_text_refused(const char* value);
 
-// `place_text(TextPages::huge)` unless CV_NO_HUGE_TEXT is 1 (profilers find no symbols for
-// code in an anonymous mapping); prints the warning for a value it does not know.
+// `place_text(TextPages::huge)` unless CV_NO_HUGE_TEXT is set (profilers find no symbols for
+// code in an anonymous mapping).
 TextPlacement place_text_on_huge_pages();

@@ -15,8 +15,9 @@ void set_or_unset(const char* name, const char* value) {
         unsetenv(name);
 }
 
-// Every switch follows one rule, with a warning for a value it does not use.
-TEST(Environment, SwitchesAreOnOnlyForOne) {
+// Every switch follows one rule: set is on, whatever the value (the empty one and 0 too), with
+// no warning.
+TEST(Environment, SwitchesAreOnWhenSet) {
     struct Switch {
         const char* name;
         bool EnvironmentSettings::*field;
@@ -27,9 +28,7 @@ TEST(Environment, SwitchesAreOnOnlyForOne) {
     struct Case {
         const char* value;
         bool on;
-        bool warned;
-    } cases[] = {{nullptr, false, false}, {"", false, false},    {"0", false, false},
-                 {"1", true, false},      {"yes", false, true},  {"01", false, true}};
+    } cases[] = {{nullptr, false}, {"", true}, {"0", true}, {"1", true}, {"yes", true}, {"y\x1b", true}};
     for (const Switch& s : switches) {
         for (const Switch& other : switches) unsetenv(other.name);
         for (const Case& c : cases) {
@@ -43,16 +42,10 @@ TEST(Environment, SwitchesAreOnOnlyForOne) {
                     EXPECT_FALSE(settings.*other.field) << other.name;
                 }
             }
-            EXPECT_EQ(warnings.rfind(std::string("warning: ") + s.name + "='", 0) == 0, c.warned) << warnings;
+            EXPECT_EQ(warnings, "");
         }
         unsetenv(s.name);
     }
-    setenv("CV_ROM_CHECK", "y\x1b", 1);
-    std::string warnings;
-    read_environment(&warnings);
-    unsetenv("CV_ROM_CHECK");
-    EXPECT_EQ(warnings, "warning: CV_ROM_CHECK='y\\x1B' is not 1, which lists the routines the ROM check "
-                        "leaves to the interpreter; none is listed\n");
 }
 
 TEST(Environment, CalendarTimeIsFixedOnlyByADate) {

@@ -73,26 +73,16 @@ std::string own_maps() {
     return text.str();
 }
 
-// Only 1 keeps the code where it is: CV_NO_HUGE_TEXT=0 reads as "no, do not keep it off".
-TEST(HugeText, OnlyOneKeepsTheCodeInPlace) {
+// Set keeps the code where it is, whatever the value, as every switch of the environment.
+TEST(HugeText, SetKeepsTheCodeInPlace) {
     struct Case {
         const char* value;
         bool refused;
-        bool warned;
-    } cases[] = {
-        {nullptr, false, false}, {"", false, false},    {"0", false, false}, {"1", true, false},
-        {"yes", false, true},    {"01", false, true},   {"true", false, true},
-    };
+    } cases[] = {{nullptr, false}, {"", true}, {"0", true}, {"1", true}, {"yes", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "unset");
-        std::string warning = "left over";
-        EXPECT_EQ(huge_text_refused(c.value, &warning), c.refused);
-        EXPECT_EQ(!warning.empty(), c.warned) << warning;
+        EXPECT_EQ(huge_text_refused(c.value), c.refused);
     }
-    std::string warning;
-    huge_text_refused("y\x1b", &warning);
-    EXPECT_EQ(warning, "warning: CV_NO_HUGE_TEXT='y\\x1B' is not 1, which keeps the code on the executable's "
-                       "own pages; the code goes onto huge pages\n");
 }
 
 // Not inlined, so that the call after each placement runs code from the moved span.

@@ -237,35 +237,31 @@ TEST_F(RunOptions, UnusableCalendarTimeIsNamed) {
     }
 }
 
-// A trace switch is on only for 1: 0 and an empty value are off, and any other value is off
-// with a warning that names it.
-TEST_F(RunOptions, TraceSwitchesAreOnOnlyForOne) {
+// A trace switch is on whenever it is set, whatever its value, also empty, with no warning.
+TEST_F(RunOptions, TraceSwitchesAreOnWhenSet) {
     struct Case {
         const char* variable;
-        const char* value;
+        const char* value;  // null: unset
         const char* trace;  // a line the switch turns on
         bool on;
-        const char* warning;  // the line's start, or null
     } cases[] = {
-        {"CV_PROFILE", "0", "[profile] ", false, nullptr},
-        {"CV_PROFILE", "", "[profile] ", false, nullptr},
-        {"CV_PROFILE", "1", "[profile] ", true, nullptr},
-        {"CV_PROFILE", "yes", "[profile] ", false,
-         "warning: CV_PROFILE='yes' is not 1, which prints the interpreter profile at the end; no profile is "
-         "printed\n"},
-        {"CV_AUDIO_TRACE", "0", "[audio] cmd ", false, nullptr},
-        {"CV_AUDIO_TRACE", "", "[audio] cmd ", false, nullptr},
-        {"CV_AUDIO_TRACE", "1", "[audio] cmd ", true, nullptr},
-        {"CV_AUDIO_TRACE", "on", "[audio] cmd ", false,
-         "warning: CV_AUDIO_TRACE='on' is not 1, which prints the sound traces; no sound trace is printed\n"},
+        {"CV_PROFILE", nullptr, "[profile] ", false},
+        {"CV_PROFILE", "0", "[profile] ", true},
+        {"CV_PROFILE", "", "[profile] ", true},
+        {"CV_PROFILE", "1", "[profile] ", true},
+        {"CV_PROFILE", "yes", "[profile] ", true},
+        {"CV_AUDIO_TRACE", nullptr, "[audio] cmd ", false},
+        {"CV_AUDIO_TRACE", "0", "[audio] cmd ", true},
+        {"CV_AUDIO_TRACE", "", "[audio] cmd ", true},
+        {"CV_AUDIO_TRACE", "on", "[audio] cmd ", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.variable) + "='" + c.value + "'");
-        RunResult run = driver({}, {std::string(c.variable) + "=" + c.value});
+        SCOPED_TRACE(std::string(c.variable) + (c.value ? "='" + std::string(c.value) + "'" : " unset"));
+        std::vector<std::string> environment;
+        if (c.value) environment.push_back(std::string(c.variable) + "=" + c.value);
+        RunResult run = driver({}, environment);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err.find(c.trace) != std::string::npos, c.on) << run.err;
-        bool warned_as_expected =
-            c.warning ? run.err.rfind(c.warning, 0) == 0 : run.err.find("warning:") == std::string::npos;
-        EXPECT_TRUE(warned_as_expected) << run.err;
+        EXPECT_EQ(run.err.find("warning:"), std::string::npos) << run.err;
     }
 }
