@@ -1,5 +1,6 @@
 #include "host/input_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -37,10 +38,15 @@ void skip_blanks(Cursor* c) {
     while (!c->at_end() && is_blank(*c->p)) ++c->p;
 }
 
+// Where a number is written in its line, kept for the first number of a kind only.
+void note_first(ScriptWord* at, const char* line, const char* start, const char* end) {
+    if (at->length == 0) *at = ScriptWord{static_cast<size_t>(start - line), static_cast<size_t>(end - start)};
+}
+
 // A decimal number as scanf's %ld takes it (blanks, a sign, digits), saturating instead of
-// overflowing. False when no digit follows. `no_frame`, when the number is negative or past the
-// largest and no earlier number was, becomes where it is written (offsets from line).
-bool read_number(Cursor* c, const char* line, int64_t* out, ScriptWord* no_frame) {
+// overflowing. False when no digit follows. A number past the largest or a negative one, when
+// it is the first of its kind, is noted in `past_largest` or `negative_at` (offsets from line).
+bool read_number(Cursor* c, const char* line, int64_t* out, ScriptWord* past_largest, ScriptWord* negative_at) {
     Cursor s = *c;
     skip_blanks(&s);
     const char* start = s.p;
@@ -59,8 +65,12 @@ bool read_number(Cursor* c, const char* line, int64_t* out, ScriptWord* no_frame
         }
         value = value * 10 + digit;
     }
-    if ((saturated || (negative && value != 0)) && no_frame->length == 0)
-        *no_frame = ScriptWord{static_cast<size_t>(start - line), static_cast<size_t>(s.p - start)};
+    if (negative && value != 0) {
+        // Below the smallest, the saturated value still matches what the number would.
+        note_first(negative_at, line, start, s.p);
+    } else if (saturated) {
+        note_first(past_largest, line, start, s.p);
+    }
     if (negative) value = saturated ? INT64_MIN : -value;
     *out = value;
     *c = s;
@@ -113,15 +123,16 @@ void press_button(const ButtonDef& button, InputState* state) {
 }
 
 bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t* last, ScriptWord* word,
-                       ScriptWord* no_frame) {
+                       ScriptWord* past_largest, ScriptWord* negative) {
     // "N-M word": the "-" must follow the first number directly.
     Cursor p{line, line + length};
     int64_t a = 0;
     int64_t b = 0;
-    *no_frame = ScriptWord{};
-    if (read_number(&p, line, &a, no_frame) && !p.at_end() && *p.p == '-') {
+    *past_largest = ScriptWord{};
+    *negative = ScriptWord{};
+    if (read_number(&p, line, &a, past_largest, negative) && !p.at_end() && *p.p == '-') {
         ++p.p;
-        if (read_number(&p, line, &b, no_frame) && read_word(&p, line, word)) {
+        if (read_number(&p, line, &b, past_largest, negative) && read_word(&p, line, word)) {
             *first = a;
             *last = b;
             return true;
@@ -129,8 +140,9 @@ bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t*
     }
     // "N word": held for six frames.
     p = Cursor{line, line + length};
-    *no_frame = ScriptWord{};
-    if (read_number(&p, line, &a, no_frame) && read_word(&p, line, word)) {
+    *past_largest = ScriptWord{};
+    *negative = ScriptWord{};
+    if (read_number(&p, line, &a, past_largest, negative) && read_word(&p, line, word)) {
         *first = a;
         *last = saturating_add(a, 5);
         return true;
@@ -194,28 +206,26 @@ int read_input_script(const char* path, InputScript* script) {
         int64_t first = 0;
         int64_t last = 0;
         ScriptWord span{};
-        ScriptWord no_frame{};
-        if (!parse_script_line(line, length, &first, &last, &span, &no_frame)) continue;
+        ScriptWord past_largest{};
+        ScriptWord negative{};
+        if (!parse_script_line(line, length, &first, &last, &span, &past_largest, &negative)) continue;
         ScriptItem item{first, last, InputState{}};
         const char* word = line + span.start;
         const char* word_end = word + span.length;
-        // Each would press nothing where the line asks for something: a typing slip.
+        std::string where = shown_name(path) + ":" + std::to_string(line_number) + ": ";
+        // Each would press something other than the line asks for: a typing slip. (A frame past
+        // the largest is held saturated, which is another frame than the one written.)
         std::string slip;
-        if (no_frame.length != 0) {
-            std::string number(line + no_frame.start, no_frame.length);
-            slip = "the frame " + number +
-                   (number[0] == '-' ? " is negative; frames count from 0"
-                                     : " is past the largest, " + std::to_string(INT64_MAX));
-        } else if (last < first) {
-            slip = "the range " + std::to_string(first) + "-" + std::to_string(last) + " ends before it starts";
+        if (past_largest.length != 0) {
+            slip = "the frame " + std::string(line + past_largest.start, past_largest.length) +
+                   " is past the largest, " + std::to_string(INT64_MAX);
         } else if (word_end[-1] == '+') {
             slip = shown_text(word, span.length, SHOWN_NAME_BYTES);
             slip.insert(0, 1, '\'');
             slip += "' ends in '+' with no button after it";
         }
         if (!slip.empty()) {
-            std::string message = shown_name(path) + ":" + std::to_string(line_number) + ": " + slip + "\n";
-            std::fputs(message.c_str(), stderr);
+            std::fputs((where + slip + "\n").c_str(), stderr);
             status = 1;
             break;
         }
@@ -227,9 +237,8 @@ int read_input_script(const char* path, InputScript* script) {
             if (part_length > 0) {
                 const ButtonDef* button = find_button(part, part_length);
                 if (!button) {
-                    std::string message = shown_name(path) + ":" + std::to_string(line_number) +
-                                          ": unknown button '" +
-                                          shown_text(part, part_length, SHOWN_NAME_BYTES) + "'\n";
+                    std::string message =
+                        where + "unknown button '" + shown_text(part, part_length, SHOWN_NAME_BYTES) + "'\n";
                     std::fputs(message.c_str(), stderr);
                     status = 1;
                     break;
@@ -239,6 +248,20 @@ int read_input_script(const char* path, InputScript* script) {
             part = part_end + 1;
         }
         if (status) break;
+        // Frames before 0 never come, and a range that ends before it starts matches none: read
+        // as written, said once for the line.
+        if (negative.length != 0 || last < first) {
+            std::string what = negative.length != 0
+                                   ? "the frame " + std::string(line + negative.start, negative.length) +
+                                         " is negative (frames count from 0)"
+                                   : "the range " + std::to_string(first) + "-" + std::to_string(last) +
+                                         " ends before it starts";
+            std::string effect = first <= last && last >= 0
+                                     ? "the line holds from frame " + std::to_string(std::max<int64_t>(first, 0)) +
+                                           " to " + std::to_string(last)
+                                     : "the line matches no frame";
+            std::fputs(("warning: " + where + what + ": " + effect + "\n").c_str(), stderr);
+        }
         if (result.count == INT32_MAX) break;
         if (static_cast<size_t>(result.count) == capacity) {
             capacity = capacity ? 2 * capacity : 64;

@@ -52,10 +52,10 @@ struct ScriptWord {
 // Parses one line of length bytes (without its line feed; a NUL byte is a character of it): true
 // with the range and the word when it is an item, false for a line to ignore. The word is taken
 // whole, however long: cutting it could turn the tail of an unknown name into a valid one.
-// no_frame is where the first number of the range that is no frame is written (a negative one,
-// or one past INT64_MAX, which the range holds saturated); its length is 0 when both are frames.
+// past_largest is where the first number of the range past INT64_MAX is written (the range holds
+// it saturated), negative where its first negative number is; each has length 0 when there is none.
 bool parse_script_line(const char* line, size_t length, int64_t* first, int64_t* last, ScriptWord* word,
-                       ScriptWord* no_frame);
+                       ScriptWord* past_largest, ScriptWord* negative);
 
 // The longest script read: far above any real script (a line for every frame of an hour's run
 // is about 4 MB), and a bound on what an endless file (a device, a FIFO) can make us hold.
@@ -63,9 +63,10 @@ constexpr size_t INPUT_SCRIPT_MAX_BYTES = size_t{64} << 20;
 
 // Reads the file; a UTF-8 byte-order mark at its start is skipped. Returns 0, or 1 after
 // printing why (the file cannot be opened or read, is longer than INPUT_SCRIPT_MAX_BYTES, or a
-// line names an unknown button, has a negative frame or one past the largest, a range that ends
-// before it starts or a word that ends in '+'; a name is shown escaped, at most its first 64
-// bytes).
+// line names an unknown button, has a frame past the largest or a word that ends in '+'; a name
+// is shown escaped, at most its first 64 bytes). A line with a negative frame or a range that
+// ends before it starts is read as written, after a warning naming it: its frames before 0 never
+// come.
 int read_input_script(const char* path, InputScript* script);
 // ORs every item whose range holds frame into state.
 void apply_input_script(const InputScript& script, int64_t frame, InputState* state);

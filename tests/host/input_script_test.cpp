@@ -13,7 +13,8 @@ struct Line {
     bool item;
     int64_t first, last;
     const char* word;
-    const char* no_frame = "";  // the first number of the range that is no frame
+    const char* past_largest = "";  // the first number of the range past the largest
+    const char* negative = "";      // its first negative number
 };
 
 }  // namespace
@@ -35,28 +36,31 @@ TEST(InputScript, LineForms) {
         {"start 10", false, 0, 0, ""},
         {"", false, 0, 0, ""},
         {"99999999999999999999 a", true, INT64_MAX, INT64_MAX, "a", "99999999999999999999"},
-        {"-99999999999999999999-3 a", true, INT64_MIN, 3, "a", "-99999999999999999999"},
+        {"-99999999999999999999-3 a", true, INT64_MIN, 3, "a", "", "-99999999999999999999"},
         {"9223372036854775805 a", true, 9223372036854775805, INT64_MAX, "a"},
         {"9223372036854775807 a", true, INT64_MAX, INT64_MAX, "a"},
         {"9223372036854775808 a", true, INT64_MAX, INT64_MAX, "a", "9223372036854775808"},
         {"1-+9223372036854775808 a", true, 1, INT64_MAX, "a", "+9223372036854775808"},
-        {" -5 coin", true, -5, 0, "coin", "-5"},
-        {"-10--3 up", true, -10, -3, "up", "-10"},
-        {"5--3 up", true, 5, -3, "up", "-3"},
+        {" -5 coin", true, -5, 0, "coin", "", "-5"},
+        {"-10--3 up", true, -10, -3, "up", "", "-10"},
+        {"5--3 up", true, 5, -3, "up", "", "-3"},
+        {"-5-99999999999999999999 up", true, -5, INT64_MAX, "up", "99999999999999999999", "-5"},
         {"-0 a", true, 0, 5, "a"},
-        {"-5-10", true, -5, 0, "-10", "-5"},
+        {"-5-10", true, -5, 0, "-10", "", "-5"},
     };
     for (const Line& c : cases) {
         int64_t first = -1, last = -1;
         ScriptWord word{};
-        ScriptWord no_frame{1, 1};
-        bool item = parse_script_line(c.text, std::strlen(c.text), &first, &last, &word, &no_frame);
+        ScriptWord past_largest{1, 1};
+        ScriptWord negative{1, 1};
+        bool item = parse_script_line(c.text, std::strlen(c.text), &first, &last, &word, &past_largest, &negative);
         ASSERT_EQ(item, c.item) << c.text;
         if (!item) continue;
         EXPECT_EQ(first, c.first) << c.text;
         EXPECT_EQ(last, c.last) << c.text;
         EXPECT_EQ(std::string(c.text + word.start, word.length), c.word) << c.text;
-        EXPECT_EQ(std::string(c.text + no_frame.start, no_frame.length), c.no_frame) << c.text;
+        EXPECT_EQ(std::string(c.text + past_largest.start, past_largest.length), c.past_largest) << c.text;
+        EXPECT_EQ(std::string(c.text + negative.start, negative.length), c.negative) << c.text;
     }
 }
 
@@ -64,8 +68,9 @@ TEST(InputScript, LongWordIsTakenWhole) {
     std::string line = "1 " + std::string(300, 'x') + " y";
     int64_t first, last;
     ScriptWord word{};
-    ScriptWord no_frame{};
-    ASSERT_TRUE(parse_script_line(line.data(), line.size(), &first, &last, &word, &no_frame));
+    ScriptWord past_largest{};
+    ScriptWord negative{};
+    ASSERT_TRUE(parse_script_line(line.data(), line.size(), &first, &last, &word, &past_largest, &negative));
     EXPECT_EQ(word.start, 2u);
     EXPECT_EQ(word.length, 300u);
 
@@ -171,14 +176,7 @@ TEST(InputScript, Errors) {
         {"\n\n10 - 20 up\n", "3: unknown button '-'\n"},
         {"5-10\n", "1: unknown button '-10'\n"},
         {"1 a+x+b\n", "1: unknown button 'x'\n"},
-        // A line that would press nothing where it asks for something.
-        {"0 coin\n5-2 coin\n", "2: the range 5-2 ends before it starts\n"},
-        {"20-10 jump\n", "1: the range 20-10 ends before it starts\n"},
-        {"9223372036854775807-3 a\n", "1: the range 9223372036854775807-3 ends before it starts\n"},
-        // A frame before the first or past the largest would never come, or come where not meant.
-        {"0 coin\n-5 coin\n", "2: the frame -5 is negative; frames count from 0\n"},
-        {"-10--3 up\n", "1: the frame -10 is negative; frames count from 0\n"},
-        {"3--1 up\n", "1: the frame -1 is negative; frames count from 0\n"},
+        // A frame past the largest would be held as another frame than the one written.
         {"99999999999999999999 a\n",
          "1: the frame 99999999999999999999 is past the largest, 9223372036854775807\n"},
         {"99999999999999999999-3 a\n",
@@ -237,5 +235,46 @@ TEST(InputScript, Errors) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "error: " + path + " is too large for an input script\n");
         EXPECT_EQ(script.count, 0);
+    }
+}
+
+// A range that ends before it starts and a frame before the first are read as written: frames
+// before 0 never come. One warning names the line, and the script is read on.
+TEST(InputScript, ReversedRangesAndNegativeFramesAreReadWithAWarning) {
+    ScratchDir dir;
+    struct Case {
+        std::string text;
+        std::string warning;      // after "warning: <path>:", empty for none
+        int64_t pressed_from, pressed_to;  // the frames with the coin down (-1, -1: none)
+    } cases[] = {
+        {"20-10 coin\n", "1: the range 20-10 ends before it starts: the line matches no frame\n", -1, -1},
+        {"0-0 start\n9223372036854775807-3 coin\n",
+         "2: the range 9223372036854775807-3 ends before it starts: the line matches no frame\n", -1, -1},
+        {"-5 coin\n", "1: the frame -5 is negative (frames count from 0): the line holds from frame 0 to 0\n", 0, 0},
+        {"\n-3-4 coin\n", "2: the frame -3 is negative (frames count from 0): the line holds from frame 0 to 4\n",
+         0, 4},
+        {"-10--3 coin\n", "1: the frame -10 is negative (frames count from 0): the line matches no frame\n", -1, -1},
+        {"3--1 coin\n", "1: the frame -1 is negative (frames count from 0): the line matches no frame\n", -1, -1},
+        {"-99999999999999999999-2 coin\n",
+         "1: the frame -99999999999999999999 is negative (frames count from 0): the line holds from frame 0 to 2\n",
+         0, 2},
+        {"-0 coin\n", "", 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string path = dir.file("s.txt");
+        write_text(path, c.text + "7-8 coin\n");
+        InputScript script{};
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(read_input_script(path.c_str(), &script), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warning.empty() ? "" : "warning: " + path + ":" + c.warning);
+        // The line after it still counts.
+        for (int64_t frame = 0; frame <= 20; ++frame) {
+            InputState s{};
+            apply_input_script(script, frame, &s);
+            bool pressed = (frame >= c.pressed_from && frame <= c.pressed_to) || frame == 7 || frame == 8;
+            EXPECT_EQ(s.coin1 != 0, pressed) << "frame " << frame;
+        }
+        free_input_script(&script);
     }
 }
