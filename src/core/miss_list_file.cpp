@@ -29,7 +29,7 @@
 namespace {
 
 constexpr unsigned long MAX_ADDRESS = 0xFFFFFF;
-constexpr size_t LINE_BYTES = 7;  // "%06X\n"
+constexpr size_t LINE_BYTES = 8;  // "%06X\r\n"
 // The longest list this program writes: every 24-bit address once. A longer file is no miss
 // list, and reading it would have no end (a file that keeps growing) or no use.
 constexpr uint64_t MAX_LIST_BYTES = (uint64_t{MAX_ADDRESS} + 1) * LINE_BYTES;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int ADDRESS_DIGITS = 6;
+constexpr uint32_t MAX_ADDRESS = 0xFFFFFF;  // the 68000's addresses are 24 bits
 // The UTF-8 byte order mark some editors put at the start of a text file.
 constexpr char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
 constexpr size_t BYTE_ORDER_MARK_SIZE = sizeof BYTE_ORDER_MARK - 1;
@@ -35,7 +35,7 @@ bool MissListText::finish() {
     if (phase_ == Phase::bad) return false;
     if (mark_bytes_ > 0 && mark_bytes_ < BYTE_ORDER_MARK_SIZE) return bad();
     if (text_.size() == line_start_) return true;
-    return end_line(text_.size());
+    return end_line(text_.size(), End::none);
 }
 
 bool MissListText::bad() {
@@ -52,7 +52,8 @@ bool MissListText::take_byte(char c, size_t at) {
         }
         if (at > 0) return bad();
     }
-    if (c == '\n') return end_line(at);
+    if (c == '\n') return end_line(at, after_cr_ ? End::crlf : End::lf);
+    after_cr_ = c == '\r';
     switch (phase_) {
     case Phase::leading:
         if (is_blank(c)) return true;
@@ -60,12 +61,27 @@ bool MissListText::take_byte(char c, size_t at) {
             phase_ = Phase::comment;
             return true;
         }
+        if (c == '+' || c == '-') {
+            negative_ = c == '-';
+            phase_ = Phase::sign;
+            return true;
+        }
+        if (hex_value(c) < 0) return bad();
+        phase_ = Phase::digits;
+        break;
+    case Phase::sign:
         if (hex_value(c) < 0) return bad();
         phase_ = Phase::digits;
         break;
     case Phase::digits:
         if (hex_value(c) >= 0) break;
-        if (digits_ != ADDRESS_DIGITS) return bad();
+        // "0x" before the digits: the 0 was no digit of the number.
+        if ((c == 'x' || c == 'X') && !prefix_ && digits_ == 1 && value_ == 0) {
+            prefix_ = true;
+            digits_ = 0;
+            return true;
+        }
+        if (digits_ == 0) return bad();
         digits_end_ = at;
         if (is_blank(c)) {
             phase_ = Phase::trailing;
@@ -84,23 +100,33 @@ bool MissListText::take_byte(char c, size_t at) {
     case Phase::comment: return c != '\0' || bad();
     case Phase::bad: return false;
     }
-    // Another digit of the address.
-    if (++digits_ > ADDRESS_DIGITS) return bad();
-    value_ = value_ << 4 | static_cast<uint32_t>(hex_value(c));
+    // Another digit of the number; past 24 bits it is no address.
+    ++digits_;
+    uint32_t digit = static_cast<uint32_t>(hex_value(c));
+    if (value_ > (MAX_ADDRESS - digit) >> 4) return bad();
+    value_ = value_ << 4 | digit;
     return true;
 }
 
-bool MissListText::end_line(size_t at) {
-    if (phase_ == Phase::bad || (digits_ != 0 && digits_ != ADDRESS_DIGITS)) return bad();
-    Line line{line_start_, at, digits_ == ADDRESS_DIGITS, value_, at};
+bool MissListText::end_line(size_t at, End line_end) {
+    if (phase_ == Phase::bad || phase_ == Phase::sign || (phase_ == Phase::digits && digits_ == 0)) return bad();
+    bool address = phase_ == Phase::digits || (phase_ != Phase::leading && digits_ > 0);
+    // strtoul negates a number after '-' modulo 2^32: only -0 stays within 24 bits.
+    if (address && negative_ && value_ != 0) return bad();
+    size_t end = at;
+    if (after_cr_) --end;  // a carriage return before the line feed (or the file's end) ends the line
+    Line line{line_start_, end, line_end, address, value_, end};
     if (line.address) {
         if (phase_ == Phase::digits) digits_end_ = at;
-        line.comment_start = has_comment_ ? digits_end_ : at;
+        line.comment_start = has_comment_ ? digits_end_ : end;
     }
     lines_.push_back(line);
     phase_ = Phase::leading;
     digits_ = 0;
     value_ = 0;
+    prefix_ = false;
+    negative_ = false;
+    after_cr_ = false;
     has_comment_ = false;
     line_start_ = at + 1;
     ++line_number_;
@@ -153,24 +179,39 @@ MergedList merge_miss_list(const MissListText& old, const uint32_t* addresses, s
     std::vector<bool> repeated(lines.size(), false);
     for (size_t i = 1; i < listed.size(); ++i)
         if (listed[i].value == listed[i - 1].value) repeated[listed[i].line] = true;
-    merged.text.reserve(text.size() + inserts.size() * 7 + lines.size());
+    merged.text.reserve(text.size() + inserts.size() * 8 + lines.size());
     merged.text.append(text, 0, old.byte_order_mark_size());
     char digits[16];
     auto write_address = [&](uint32_t value) {
         std::snprintf(digits, sizeof digits, "%06X", value);
         merged.text += digits;
     };
+    // The file's line end: that of its first line that has one.
+    const char* file_end = "\n";
+    for (const MissListText::Line& line : lines) {
+        if (line.line_end == MissListText::End::none) continue;
+        if (line.line_end == MissListText::End::crlf) file_end = "\r\n";
+        break;
+    }
+    auto end_of = [&](const MissListText::Line& line) {
+        switch (line.line_end) {
+        case MissListText::End::lf: return "\n";
+        case MissListText::End::crlf: return "\r\n";
+        case MissListText::End::none: break;
+        }
+        return file_end;
+    };
     size_t pending = 0;
     for (size_t i = 0; i <= lines.size(); ++i) {
         for (; pending < inserts.size() && inserts[pending].before == i; ++pending) {
             write_address(inserts[pending].value);
-            merged.text += '\n';
+            merged.text += file_end;
         }
         if (i == lines.size()) break;
         const MissListText::Line& line = lines[i];
         if (!line.address) {
             merged.text.append(text, line.start, line.end - line.start);
-            merged.text += '\n';
+            merged.text += end_of(line);
             continue;
         }
         // A repeat of an address above is dropped, unless a comment would go with it.
@@ -178,7 +219,7 @@ MergedList merge_miss_list(const MissListText& old, const uint32_t* addresses, s
         if (repeated[i] && !has_comment) continue;
         write_address(line.value);
         merged.text.append(text, line.comment_start, line.end - line.comment_start);
-        merged.text += '\n';
+        merged.text += end_of(line);
     }
     size_t distinct = 0;
     for (size_t i = 0; i < listed.size(); ++i)

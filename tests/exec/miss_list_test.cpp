@@ -130,7 +130,18 @@ TEST_F(MissList, MergesWithTheOldFile) {
         {"empty file", "", {0x001000}, "001000\n", 1, 1},
         {"all listed already", "001000\n00B000\n", {0x00B000, 0x001000}, "001000\n00B000\n", 0, 2},
         {"either case", "00b000\n00abc0\n", {}, "00B000\n00ABC0\n", 0, 2},
-        {"blanks around an address", "  00b000 \r\n\t00C000\n", {}, "00B000\n00C000\n", 0, 2},
+        {"blanks around an address", "  00b000 \t\n\t00C000\n", {}, "00B000\n00C000\n", 0, 2},
+        // Every form of a number the list was read in before: strtoul's base 16, within 24 bits.
+        {"lower case and a 0x prefix", "0x00b000\n0Xabc0\n", {0x00ABC0}, "00B000\n00ABC0\n", 0, 2},
+        {"fewer than six digits", "9A72\n0\n  1000 # boot\n", {0x009A72}, "009A72\n000000\n001000 # boot\n", 0, 3},
+        {"leading zeros past six digits", "0000009a72\n0x000000FFFFFE\n", {}, "009A72\nFFFFFE\n", 0, 2},
+        {"a sign", "+9a72\n-0\n+0x00A000\n", {0x00B000}, "009A72\n000000\n00A000\n00B000\n", 1, 4},
+        // CR LF line ends stay, also on the lines that are new and on a last line that had none.
+        {"CR LF line ends", "# boot\r\n001000\r\n\r\n00A000 # title\r\n00C000", {0x00B000, 0x000100},
+         "# boot\r\n000100\r\n001000\r\n\r\n00A000 # title\r\n00B000\r\n00C000\r\n", 2, 5},
+        {"blanks around an address, CR LF", "  00b000 \r\n\t00C000\r\n", {}, "00B000\r\n00C000\r\n", 0, 2},
+        {"each line keeps its own end", "001000\n002000\r\n", {0x3000}, "001000\n002000\r\n003000\n", 1, 3},
+        {"the first line's end is the file's", "# a\r\n001000\n", {0x3000}, "# a\r\n001000\n003000\r\n", 1, 2},
         {"comments and blank lines stay where they stood",
          "# boot\n001000\n\n# game\n00A000 # title\n00C000\n# end\n",
          {0x00B000, 0x000100, 0x005000, 0x00D000},
@@ -220,10 +231,15 @@ TEST_F(MissList, RefusesAFileThatIsNoList) {
         int line;
     } cases[] = {
         {"other words", "00A000\nzz\n009A72\n", 2},
-        {"prefixes", "0x00b000\n", 1},
-        {"short address", "00A000\nabc\n", 2},
-        {"sign", "+00012\n", 1},
+        {"a word after the address", "00A000 zz\n", 1},
+        {"a prefix with no digits", "0x\n", 1},
+        {"a sign with no digits", "00A000\n+\n", 2},
+        {"a prefix twice", "0x0x12\n", 1},
+        {"other prefixes", "$00B000\n", 1},
         {"above 24 bits", "1000000\n", 1},
+        {"above 24 bits after a prefix", "0x1000000\n", 1},
+        {"a negative address", "-9A72\n", 1},
+        {"above 32 bits", "100000000009A72\n", 1},
         {"binary", std::string("\x4E\x75\x00\x00", 4), 1},
         {"NUL in a comment", std::string("# a\0b\n", 6), 1},
         {"part of a byte order mark", "\xEF\xBB" "009A72\n", 1},
@@ -433,8 +449,8 @@ TEST_F(MissList, RefusesWhatIsNoRegularFile) {
 }
 
 TEST_F(MissList, RefusesAFileLongerThanAnyList) {
-    // The longest list is every 24-bit address once, seven bytes a line.
-    const off_t longest = off_t{0x1000000} * 7;
+    // The longest list is every 24-bit address once, eight bytes a line with CR LF line ends.
+    const off_t longest = off_t{0x1000000} * 8;
     for (off_t size : {longest, longest + 1}) {
         SCOPED_TRACE(size);
         SetUp();

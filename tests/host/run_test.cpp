@@ -268,8 +268,8 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
         {"x.rom", read_file(roms.path + "/prog1.rom"), 1},
         {"script.sh", script_bytes, 2},
         {"random.bin", random, 1},
-        {"short.txt", {'0', '0', 'A', '0', '0', '0', '\n', 'A', 'B', 'C', '\n'}, 2},
-        {"prefixed.txt", {'0', 'x', '0', '0', 'A', '0', '0', '0', '\n'}, 1},
+        {"words.txt", {'0', '0', 'A', '0', '0', '0', '\n', 'A', 'B', 'C', ' ', 'x', '\n'}, 2},
+        {"wide.txt", {'0', 'x', '1', '0', '0', 'A', '0', '0', '0', '\n'}, 1},
     };
     for (const Content& c : contents) {
         SCOPED_TRACE(c.name);
@@ -292,17 +292,18 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
         std::printf("running as root, which may write any file: the read-only case is skipped\n");
     }
 
-    // Blank lines, comments and addresses in either case are a list, and stay in it. (The test
-    // driver has no translated code: it adds no address, and says so.)
-    write_text(out.file("list.txt"), "# misses of the first run\n\n00a000\r\n  00B000  # boss\n");
+    // Blank lines, comments and addresses in either case, of fewer digits or after "0x", are a
+    // list, and stay in it with their line ends. (The test driver has no translated code: it
+    // adds no address, and says so.)
+    write_text(out.file("list.txt"), "# misses of the first run\n\n00a000\r\n  0x00B000  # boss\nc10\n");
     RunResult listed = driver({"--headless", "--frames", "2", "--dump-misses", "list.txt"});
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_NE(listed.err.find("[exec] interpreter only: no entry points are recorded into list.txt\n"
-                              "[exec] 0 entry points missed, 0 of them new; list.txt now lists 2\n"),
+                              "[exec] 0 entry points missed, 0 of them new; list.txt now lists 3\n"),
               std::string::npos)
         << listed.err;
     std::vector<uint8_t> merged = read_file(out.file("list.txt"));
-    EXPECT_EQ(std::string(merged.begin(), merged.end()), "# misses of the first run\n\n00A000\n00B000  # boss\n");
+    EXPECT_EQ(std::string(merged.begin(), merged.end()), "# misses of the first run\n\n00A000\r\n00B000  # boss\n000C10\n");
     RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "new.txt"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_GE(file_size(out.file("new.txt")), 0);

@@ -71,10 +71,12 @@ TEST(RomBytes, TheReportNamesEveryEntryLeftOutAndEveryPathCutShort) {
         "miss not translated $001801: an odd address is no entry",
         "miss not translated $100000: outside the ROMs the translation reads",
         "miss not translated $C20000: outside the ROMs the translation reads",
-        // The list begins with a UTF-8 byte order mark, before the address of its line 1.
-        "miss list lines not read: 2",
+        // The list begins with a UTF-8 byte order mark, before the address of its line 1; its
+        // addresses come in every form marrowgate reads (0x1800, 18fc, +0X001a02, a CR LF line).
+        "miss list lines not read: 3",
         "miss list line 14 not read: 'zzz' is no address",
         "miss list line 15 not read: '$000200' is no address",
+        "miss list line 16 not read: '1000000' is no address",
     };
     for (const char* line : lines) EXPECT_NE(report.find(std::string(line) + "\n"), std::string::npos) << line;
     // Addresses a routine list holds are that routine's, left out or not.

@@ -160,7 +160,7 @@ function(mg_translate_folders prefix)
     if(folder STREQUAL miss_folder)
       # One routine per address of the list at most; the list is read again when it changes.
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_MISS_LIST})
-      file(STRINGS ${ARG_MISS_LIST} routine_lines REGEX "^[0-9A-Fa-f]")
+      file(STRINGS ${ARG_MISS_LIST} routine_lines REGEX "^[ \t]*[-+]?[0-9A-Fa-f]")
       list(LENGTH routine_lines routine_count)
     else()
       file(GLOB lists CONFIGURE_DEPENDS ${folder}/routines*.txt)

@@ -52,9 +52,26 @@ std::string shown_line(const std::string& line) {
     return line.size() > 64 ? out + "..." : out;
 }
 
-// The addresses of a miss list, as marrowgate writes it: a hexadecimal address of 24 bits a line,
-// blank lines and '#' comments, after a UTF-8 byte order mark maybe. Any other line is noted with
-// its number.
+// A miss list's address as marrowgate reads it: a hexadecimal number of 24 bits as strtoul takes
+// it (digits of either case, any number of them, after a sign and a "0x" prefix maybe; of the
+// negative numbers, which strtoul takes modulo 2^32, only -0 is within 24 bits).
+bool read_miss_address(const std::string& word, uint32_t* out) {
+    size_t at = 0;
+    bool negative = false;
+    if (at < word.size() && (word[at] == '+' || word[at] == '-')) negative = word[at++] == '-';
+    if (word.size() - at > 2 && word[at] == '0' && (word[at + 1] == 'x' || word[at + 1] == 'X')) at += 2;
+    if (at == word.size() || word.find_first_not_of("0123456789abcdefABCDEF", at) != std::string::npos) return false;
+    size_t first = word.find_first_not_of('0', at);
+    if (first != std::string::npos && word.size() - first > 6) return false;
+    uint32_t value = first == std::string::npos ? 0 : static_cast<uint32_t>(std::strtoul(word.c_str() + first, nullptr, 16));
+    if (negative && value != 0) return false;
+    *out = value;
+    return true;
+}
+
+// The addresses of a miss list, as marrowgate writes and reads it: an address a line (above),
+// blank lines and '#' comments, after a UTF-8 byte order mark maybe, with LF or CR LF line ends.
+// Any other line is noted with its number.
 bool read_miss_list(const std::string& path, std::vector<uint32_t>& out, std::vector<UnreadLine>& unread) {
     std::string text;
     if (!read_file(path, text)) return false;
@@ -67,12 +84,12 @@ bool read_miss_list(const std::string& path, std::vector<uint32_t>& out, std::ve
         size_t stop = line.find_first_of(" \t\r#", start);
         std::string word = line.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
         size_t rest = stop == std::string::npos ? std::string::npos : line.find_first_not_of(" \t\r", stop);
-        bool hex = word.size() <= 6 && word.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-        if (!hex || (rest != std::string::npos && line[rest] != '#')) {
+        uint32_t address = 0;
+        if (!read_miss_address(word, &address) || (rest != std::string::npos && line[rest] != '#')) {
             unread.push_back({number, shown_line(line)});
             continue;
         }
-        out.push_back(static_cast<uint32_t>(std::strtoul(word.c_str(), nullptr, 16)));
+        out.push_back(address);
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
