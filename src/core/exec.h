@@ -35,9 +35,11 @@ constexpr int MISS_LIST_WAIT_ENDED = 1;
 // MISS_LIST_WAIT_ENDED after a "warning: " line.
 int dump_misses(const char* path, bool (*wait_ended)() = nullptr);
 // The checks of dump_misses that need no run, made before the first frame so that a target
-// that will be refused is reported at once: the path must be a regular file that can be read
-// (or a symlink to one), or a new name in a folder that can be written. Returns 0, or -1 after
-// the "error: " line that dump_misses would print.
+// that will be refused is reported at once: the path must be a regular file that holds a list
+// and opens for reading and writing (or a symlink to one), or a new name in a folder that takes
+// new files (the file the merge writes beside the list is made there and removed again). Returns
+// 0, or -1 after the "error: " line that dump_misses would print, with its reason
+// ("error: cannot write FILE: its folder takes no new files", "...: Read-only file system").
 int check_miss_list_target(const char* path);
 
 // Run statistics, zero at start.

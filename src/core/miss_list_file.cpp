@@ -34,6 +34,33 @@ constexpr size_t LINE_BYTES = 8;  // "%06X\r\n"
 // list, and reading it would have no end (a file that keeps growing) or no use.
 constexpr uint64_t MAX_LIST_BYTES = (uint64_t{MAX_ADDRESS} + 1) * LINE_BYTES;
 
+// Why a list cannot be written, in the words of the other outputs' messages. made_beside: the
+// error came from making a file in a folder that is there.
+std::string why_not(int error, bool made_beside) {
+    switch (error) {
+    case ENOENT: return made_beside ? "its folder takes no new files" : "no such folder";
+    case ENOTDIR: return "a part of its path is not a folder";
+    case ENAMETOOLONG: return "the name is too long";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ELOOP: return "a symlink loop";
+    default: return std::strerror(error);
+    }
+}
+
+void refuse(const std::string& shown, const std::string& why) {
+    std::fprintf(stderr, "error: cannot write %s: %s\n", shown.c_str(), why.c_str());
+}
+
+// The file the merge writes the new list into, beside the list: a short name of its own,
+// whatever the length of the list's name. -1 with errno set when none can be made.
+int make_temporary(const std::string& list_path, std::string* temp) {
+    size_t slash = list_path.rfind('/');
+    *temp = slash == std::string::npos ? std::string() : list_path.substr(0, slash + 1);
+    *temp += ".misses.XXXXXX";
+    return mkostemp(temp->data(), O_CLOEXEC);
+}
+
 // Where the list is: the path itself, or the regular file its symlinks lead to.
 struct ListTarget {
     std::string path;
@@ -48,7 +75,7 @@ bool find_target(const char* path, const std::string& shown, ListTarget* target)
     struct stat st;
     if (lstat(path, &st) != 0) {
         if (errno == ENOENT) return true;
-        std::fprintf(stderr, "error: cannot write %s\n", shown.c_str());
+        refuse(shown, why_not(errno, false));
         return false;
     }
     if (S_ISLNK(st.st_mode)) {
@@ -138,11 +165,8 @@ enum class Replaced { done, failed, not_tried };
 // set and the old list as it was, when the writing itself failed.
 Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
     if (target.st.st_nlink > 1) return Replaced::not_tried;
-    size_t slash = target.path.rfind('/');
-    std::string temp = slash == std::string::npos ? std::string()
-                                                   : target.path.substr(0, slash + 1);
-    temp += ".misses.XXXXXX";
-    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    std::string temp;
+    int fd = make_temporary(target.path, &temp);
     if (fd < 0) return Replaced::not_tried;
     bool ready = fchmod(fd, target.st.st_mode & 07777) == 0;
     if (ready) {
@@ -214,18 +238,32 @@ bool rewrite_in_place(const ListTarget& target, const std::string& text, bool* i
 namespace {
 
 // A list its owner made read-only is not replaced behind their back; a new list goes into its
-// folder, which must be there and writable. False after the "error: " line.
+// folder, which must take new files (the list's, and the one the merge writes beside it: tried
+// here as the merge will make it). False after the "error: " line with the reason.
 bool may_write(const ListTarget& target, const std::string& shown) {
-    bool ok;
     if (target.exists) {
-        ok = access(target.path.c_str(), W_OK) == 0;
-    } else {
+        // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
+        int fd = open(target.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            refuse(shown, why_not(errno, false));
+            return false;
+        }
+        close(fd);
+        return true;
+    }
+    std::string temp;
+    int fd = make_temporary(target.path, &temp);
+    if (fd < 0) {
+        int error = errno;
         size_t slash = target.path.rfind('/');
         std::string folder = slash == std::string::npos ? "." : target.path.substr(0, slash + 1);
-        ok = access(folder.c_str(), W_OK | X_OK) == 0;
+        struct stat st;
+        refuse(shown, why_not(error, error == ENOENT && stat(folder.c_str(), &st) == 0));
+        return false;
     }
-    if (!ok) std::fprintf(stderr, "error: cannot write %s\n", shown.c_str());
-    return ok;
+    close(fd);
+    unlink(temp.c_str());
+    return true;
 }
 
 enum class Locked { yes, retry, failed, wait_ended };
@@ -264,7 +302,8 @@ Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool
     if (fd < 0) {
         // Made, removed or replaced by a symlink since it was looked at: look again.
         if (errno == EEXIST || errno == ENOENT || errno == ELOOP) return Locked::retry;
-        std::fprintf(stderr, "error: cannot %s %s\n", *created ? "write" : "read", shown.c_str());
+        std::fprintf(stderr, "error: cannot %s %s: %s\n", *created ? "write" : "read", shown.c_str(),
+                     why_not(errno, *created).c_str());
         return Locked::failed;
     }
     Locked locked = take_lock(fd, shown, wait_ended, announced);
@@ -319,7 +358,7 @@ int check_miss_list_target(const char* path) {
         // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
         int fd = open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
-            std::fprintf(stderr, "error: cannot read %s\n", shown.c_str());
+            std::fprintf(stderr, "error: cannot read %s: %s\n", shown.c_str(), why_not(errno, false).c_str());
             return -1;
         }
         MissListText old;

@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -272,7 +274,80 @@ TEST_F(MissList, KeepsThePermissionsOfTheOldFile) {
 TEST_F(MissList, UnwritableListIsReported) {
     record_miss(0x1000);
     path = (dir / "no such folder" / "misses.txt").string();
-    EXPECT_EQ(dump(), std::make_pair(-1, "error: cannot write " + path + "\n"));
+    EXPECT_EQ(dump(), std::make_pair(-1, "error: cannot write " + path + ": no such folder\n"));
+}
+
+// The immutable flag on a file or folder while this lives (setting it needs root: set tells).
+struct Immutable {
+    std::string path;
+    bool set = false;
+    explicit Immutable(const std::string& at) : path(at) { set = flag(FS_IMMUTABLE_FL); }
+    ~Immutable() {
+        if (set) flag(0);
+    }
+    bool flag(int flags) const {
+        int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        bool done = fd >= 0 && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0) close(fd);
+        return done;
+    }
+};
+
+// Where no list can be made, or an existing one cannot be written, the check before the run
+// says why, as the merge after it does: a folder that takes no new files (as /proc), a
+// read-only mount, an immutable folder or list, a file system with no free inode.
+TEST_F(MissList, TheCheckBeforeTheRunSaysWhyNoListCanBeWritten) {
+    struct Case {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"/proc", "its folder takes no new files"},
+        {"read-only mount, new list", "Read-only file system"},
+        {"read-only mount, existing list", "Read-only file system"},
+        {"immutable folder", "permission denied"},
+        {"immutable list", "permission denied"},
+        {"no free inode", "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string name = c.name;
+        SmallTmpfs tmpfs((dir / "fs").string());
+        std::string folder = name == "/proc" ? "/proc" : tmpfs.path;
+        path = folder + "/misses.txt";
+        bool existing = name.find("existing") != std::string::npos || name == "immutable list";
+        if (existing) write_file("00A000\n");
+        if (name.rfind("read-only", 0) == 0 &&
+            (!tmpfs.mounted || mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)) {
+            std::printf("no read-only tmpfs can be mounted here: %s skipped\n", c.name);
+            continue;
+        }
+        if (name == "no free inode") {
+            if (!tmpfs.mounted) {
+                std::printf("no tmpfs can be mounted here: %s skipped\n", c.name);
+                continue;
+            }
+            tmpfs.fill();
+        }
+        Immutable immutable(name == "immutable folder" ? folder : path);
+        if (name.rfind("immutable", 0) == 0 && !immutable.set) {
+            std::printf("no immutable flag can be set here: %s skipped\n", c.name);
+            continue;
+        }
+        std::string expected = "error: cannot write " + path + ": " + c.reason + "\n";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(check_miss_list_target(path.c_str()), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+        record_miss(0x1000);
+        EXPECT_EQ(dump(), std::make_pair(-1, expected));
+        if (existing) {
+            EXPECT_EQ(read_file(), "00A000\n");
+        } else {
+            EXPECT_FALSE(fs::exists(path));
+        }
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().rfind(".misses.", 0), std::string::npos) << "temporary file left";
+    }
 }
 
 TEST_F(MissList, FailedWriteLeavesTheOldListAlone) {

@@ -247,6 +247,7 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
         {out.file("folder"),
          "error: " + out.file("folder") + " is not a regular file; the miss list was not written\n"},
         {"/nonexistent-dir/m.txt", "error: cannot write /nonexistent-dir/m.txt: no such folder\n"},
+        {"/proc/m.txt", "error: cannot write /proc/m.txt: its folder takes no new files\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -287,7 +288,7 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
     if (geteuid() != 0) {
         RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "readonly.txt"});
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "error: cannot write readonly.txt\n");
+        EXPECT_EQ(r.err, "error: cannot write readonly.txt: permission denied\n");
     } else {
         std::printf("running as root, which may write any file: the read-only case is skipped\n");
     }
