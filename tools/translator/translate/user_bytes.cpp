@@ -79,6 +79,7 @@ bool read_miss_list(const std::string& path, std::vector<uint32_t>& out, std::ve
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // a CR LF line end
         size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') continue;
         size_t stop = line.find_first_of(" \t\r#", start);
