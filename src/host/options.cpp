@@ -94,12 +94,8 @@ std::string add_screenshot(const char* value, DriverOptions* o) {
 // An output option's value taken into o; empty, or the usage error.
 std::string add_output(const OutputKind& kind, const char* value, DriverOptions* o) {
     if (!kind.file) return add_screenshot(value, o);
-    // A run writes one file of each kind: a second name would leave the first unwritten.
-    const char*& field = o->*kind.file;
-    if (field)
-        return std::string(kind.option) + " can be given once, not for both " + quoted(field) + " and " +
-               quoted(value);
-    field = value;
+    // A later name replaces an earlier one, as for every option that takes a value.
+    o->*kind.file = value;
     return {};
 }
 

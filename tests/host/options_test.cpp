@@ -45,6 +45,26 @@ TEST(Options, DefaultsAndBiosPathFollowsRomPath) {
     EXPECT_STREQ(p.options.bios_path, "sys");
 }
 
+// A later value replaces an earlier one (a wrapper's defaults come before the user's options);
+// only --screenshot adds a request each time.
+TEST(Options, LaterValueReplacesAnEarlierOne) {
+    Parsed p = parse({"--rom-path", "r1", "--bios-path", "b1", "--bios", "s1", "--frames", "5", "--input", "i1",
+                      "--scale", "2", "--wav", "w1", "--record", "v1", "--dump-misses", "m1", "--rom-path", "r2",
+                      "--bios-path", "b2", "--bios", "s2", "--frames", "7", "--input", "i2", "--scale", "4",
+                      "--wav", "w2", "--record", "v2", "--dump-misses", "m2"});
+    ASSERT_EQ(p.result, ParseResult::ok);
+    EXPECT_STREQ(p.options.rom_path, "r2");
+    EXPECT_STREQ(p.options.bios_path, "b2");
+    EXPECT_STREQ(p.options.bios, "s2");
+    EXPECT_EQ(p.options.frames, 7);
+    EXPECT_STREQ(p.options.input, "i2");
+    EXPECT_EQ(p.options.scale, 4);
+    EXPECT_STREQ(p.options.wav, "w2");
+    EXPECT_STREQ(p.options.record, "v2");
+    EXPECT_STREQ(p.options.dump_misses, "m2");
+    EXPECT_EQ(p.options.screenshot_count, 0);
+}
+
 TEST(Options, ValueIsTheNextWordWhateverItLooksLike) {
     Parsed p = parse({"--rom-path", "--headless"});
     ASSERT_EQ(p.result, ParseResult::ok);
@@ -91,12 +111,6 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {{"--frames", "99999999999999999999x"}, "--frames needs a whole number of frames, not '99999999999999999999x'"},
         {{"--screenshot", "99999999999999999999:x.png"},
          "--screenshot frame '99999999999999999999' is too large; the largest is 9223372036854775807"},
-        // A run writes one file of each kind; a second name would leave the first unwritten.
-        {{"--wav", "a.wav", "--wav", "b.wav"}, "--wav can be given once, not for both 'a.wav' and 'b.wav'"},
-        {{"--wav", "a.wav", "--wav", "a.wav"}, "--wav can be given once, not for both 'a.wav' and 'a.wav'"},
-        {{"--record", "a.mp4", "--headless", "--record", "b.mp4"},
-         "--record can be given once, not for both 'a.mp4' and 'b.mp4'"},
-        {{"--dump-misses", "m1", "--dump-misses", "m2"}, "--dump-misses can be given once, not for both 'm1' and 'm2'"},
         {{"--scale", "3abc"}, "--scale needs a whole number from 1 to 16, not '3abc'"},
         {{"--scale", "16.9"}, "--scale needs a whole number from 1 to 16, not '16.9'"},
         {{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
@@ -199,8 +213,8 @@ TEST(Options, UsageTextThatCannotBeWrittenIsReported) {
     std::fclose(full);
 }
 
-// Each output of the table is parsed into its field (or the screenshot list), may be given once
-// unless it is repeatable, and has its line in the usage text.
+// Each output of the table is parsed into its field (or the screenshot list), has its line in the
+// usage text, and given twice asks for the later file alone, or for both when it is repeatable.
 TEST(Options, EveryOutputOfTheTable) {
     testing::internal::CaptureStderr();
     print_usage(stderr, "mg");
@@ -216,8 +230,12 @@ TEST(Options, EveryOutputOfTheTable) {
         EXPECT_EQ(outputs[0].kind, &kind);
         EXPECT_STREQ(outputs[0].path, "a.out");
         EXPECT_EQ(shown_output(outputs[0]), std::string(kind.option) + " " + value);
-        EXPECT_EQ(parse({kind.option, value, kind.option, value}).result,
-                  kind.file ? ParseResult::usage_error : ParseResult::ok);
+        std::string later = kind.file ? "b.out" : "5:b.out";
+        p = parse({kind.option, value, kind.option, later});
+        ASSERT_EQ(p.result, ParseResult::ok);
+        outputs = requested_outputs(p.options);
+        ASSERT_EQ(outputs.size(), kind.file ? 1u : 2u);
+        EXPECT_STREQ(outputs.back().path, "b.out");
         EXPECT_EQ(parse({kind.option, ""}).result, ParseResult::usage_error);
     }
 }
