@@ -72,18 +72,34 @@ TEST(Options, ValueIsTheNextWordWhateverItLooksLike) {
     EXPECT_FALSE(p.options.headless);
 }
 
+// Whole decimal numbers, with leading blanks and a sign allowed.
 TEST(Options, NumbersAreWholeDecimalNumbers) {
     struct Case {
         const char* text;
         int64_t frames;
-    } cases[] = {{"10", 10}, {"0", 0}, {"007", 7}, {"9223372036854775807", INT64_MAX},
+    } cases[] = {{"10", 10}, {"0", 0}, {"007", 7}, {"9223372036854775807", INT64_MAX}, {" 5", 5}, {"+5", 5},
+                 {" \t\n\v\f\r+5", 5}, {"+0", 0}, {"+9223372036854775807", INT64_MAX},
                  // A negative count runs until a quit, as the default does.
-                 {"-7", -1}, {"-1", -1}, {"-99999999999999999999", -1}, {"-0", 0}};
+                 {"-7", -1}, {"-1", -1}, {"-99999999999999999999", -1}, {"-0", 0}, {" -7", -1}, {"  -0", 0}};
     for (const Case& c : cases) {
         Parsed p = parse({"--frames", c.text});
         ASSERT_EQ(p.result, ParseResult::ok) << c.text;
         EXPECT_EQ(p.options.frames, c.frames) << c.text;
     }
+    struct Scale {
+        const char* text;
+        int32_t scale;
+    } scales[] = {{"+2", 2}, {" 4", 4}, {"01", 1}};
+    for (const Scale& c : scales) {
+        Parsed p = parse({"--scale", c.text});
+        ASSERT_EQ(p.result, ParseResult::ok) << c.text;
+        EXPECT_EQ(p.options.scale, c.scale) << c.text;
+    }
+    Parsed p = parse({"--screenshot", " 5:a.png", "--screenshot", "+6:b.png", "--screenshot", "-0:c.png"});
+    ASSERT_EQ(p.result, ParseResult::ok);
+    EXPECT_EQ(p.options.screenshots[0].frame, 5);
+    EXPECT_EQ(p.options.screenshots[1].frame, 6);
+    EXPECT_EQ(p.options.screenshots[2].frame, 0);
 }
 
 // Each refused value, and the one line that says why.
@@ -101,8 +117,12 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {{"--frames", "-7x"}, "--frames needs a whole number of frames, not '-7x'"},
         {{"--frames", "- 7"}, "--frames needs a whole number of frames, not '- 7'"},
         {{"--frames", "-1.5"}, "--frames needs a whole number of frames, not '-1.5'"},
-        {{"--frames", " 7"}, "--frames needs a whole number of frames, not ' 7'"},
-        {{"--frames", "+7"}, "--frames needs a whole number of frames, not '+7'"},
+        {{"--frames", "7 "}, "--frames needs a whole number of frames, not '7 '"},
+        {{"--frames", " "}, "--frames needs a whole number of frames, not ' '"},
+        {{"--frames", "+"}, "--frames needs a whole number of frames, not '+'"},
+        {{"--frames", "+-7"}, "--frames needs a whole number of frames, not '+-7'"},
+        {{"--frames", "-+7"}, "--frames needs a whole number of frames, not '-+7'"},
+        {{"--frames", "+ 7"}, "--frames needs a whole number of frames, not '+ 7'"},
         // Too large is said as such, with the largest number taken.
         {{"--frames", "9223372036854775808"},
          "--frames '9223372036854775808' is too large; the largest is 9223372036854775807"},
@@ -120,6 +140,9 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {{"--screenshot", "abc:x.png"},
          "--screenshot needs a whole frame number before the ':', not 'abc:x.png'"},
         {{"--screenshot", ":x.png"}, "--screenshot needs a whole frame number before the ':', not ':x.png'"},
+        {{"--screenshot", "5 :x.png"}, "--screenshot needs a whole frame number before the ':', not '5 :x.png'"},
+        // A frame before the first would never be written.
+        {{"--screenshot", "-5:x.png"}, "--screenshot frame '-5' is before the first frame, 0"},
         {{"--screenshot", "10"}, "--screenshot needs FRAME:FILE, not '10'"},
         {{"--screenshot", "1:"}, "--screenshot needs a file name after the ':', not '1:'"},
         {{"--rom-path", ""}, "--rom-path needs a folder, not ''"},
