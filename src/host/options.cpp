@@ -200,17 +200,16 @@ int print_usage(FILE* out, const char* program) {
                  "  --bios FILE           system ROM (default: sysmain.rom, ZRK Asia/Europe)\n"
                  "  --headless            no window; run as fast as possible\n"
                  "  --record FILE.mp4     pipe frames to ffmpeg\n"
-                 "  --frames N            stop after N frames (negative: until a quit)\n"
+                 "  --frames N            stop after N frames\n"
                  "  --screenshot N:FILE   save frame N as PNG (repeatable)\n"
                  "  --input FILE          scripted input (see docs/running.md)\n"
                  "  --interp              run everything in the interpreter\n"
                  "  --verify              re-run every recompiled block in the interpreter and compare\n"
-                 "  --dump-misses FILE    merge interpreted entry points into FILE, for the recompiler\n"
+                 "  --dump-misses FILE    write interpreted entry points for the recompiler\n"
                  "  --scale N             window scale (default 3)\n"
                  "  --fullscreen          fullscreen, 4:3 letterboxed\n"
                  "  --wav FILE            write the audio to a WAV file\n"
-                 "  --mute                no sound to the audio device\n"
-                 "  --help, -h            this text\n",
+                 "  --mute                no sound from the window\n",
                  shown_name(program ? program : "marrowgate").c_str());
     // A full disk: the text did not arrive. (A pipe closed by its reader ends the program with
     // SIGPIPE before this, as it ends any other program that writes into it.)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -215,12 +214,23 @@ TEST(Options, UsageTextNamesTheProgram) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(print_usage(stderr, "./mg"), 0);
     std::string text = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(text.rfind("usage: ./mg [options]\n", 0), 0u);
-    EXPECT_NE(text.find("  --input FILE          scripted input (see docs/running.md)\n"), std::string::npos);
-    EXPECT_NE(text.find("  --mute                no sound to the audio device\n"), std::string::npos);
-    const std::string last = "  --help, -h            this text\n";
-    EXPECT_EQ(text.substr(text.size() - last.size()), last);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17);
+    EXPECT_EQ(text,
+              "usage: ./mg [options]\n"
+              "  --rom-path DIR        game ROM files (default: roms)\n"
+              "  --bios-path DIR       system ROM files (default: the ROM path)\n"
+              "  --bios FILE           system ROM (default: sysmain.rom, ZRK Asia/Europe)\n"
+              "  --headless            no window; run as fast as possible\n"
+              "  --record FILE.mp4     pipe frames to ffmpeg\n"
+              "  --frames N            stop after N frames\n"
+              "  --screenshot N:FILE   save frame N as PNG (repeatable)\n"
+              "  --input FILE          scripted input (see docs/running.md)\n"
+              "  --interp              run everything in the interpreter\n"
+              "  --verify              re-run every recompiled block in the interpreter and compare\n"
+              "  --dump-misses FILE    write interpreted entry points for the recompiler\n"
+              "  --scale N             window scale (default 3)\n"
+              "  --fullscreen          fullscreen, 4:3 letterboxed\n"
+              "  --wav FILE            write the audio to a WAV file\n"
+              "  --mute                no sound from the window\n");
 
     // The program's name is shown as every other name is.
     testing::internal::CaptureStderr();

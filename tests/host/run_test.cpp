@@ -309,8 +309,7 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
 }
 
 TEST_F(Run, ExitStatusesAndStartUpErrors) {
-    // --help goes to standard output (here swapped onto the captured standard error).
-    RunResult r = run_program("/bin/sh", {"-c", "\"$0\" --help >&2 2>/dev/null", MG_TEST_DRIVER});
+    RunResult r = run_program(MG_TEST_DRIVER, {"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err.rfind(std::string("usage: ") + MG_TEST_DRIVER + " [options]\n", 0), 0u);
     // A usage error says in one line what is wrong, then gives the usage text.
