@@ -172,11 +172,17 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
             break;
         case Option::input: o.input = value; break;
         case Option::scale: {
-            // A scale outside the range would make a window no display can hold, or an
-            // overflowing size.
             int64_t scale = 0;
-            if (read_whole_number(value, MIN_SCALE, MAX_SCALE, &scale) != Number::ok)
-                return usage_error("--scale needs a whole number from 1 to 16, not " + quoted(value));
+            switch (read_whole_number(value, MIN_SCALE, MAX_SCALE, &scale)) {
+            case Number::ok: break;
+            case Number::too_large:
+                return usage_error("--scale " + quoted(value) + " is too large: its window would be wider than " +
+                                   std::to_string(INT32_MAX) + " pixels; the largest is " +
+                                   std::to_string(MAX_SCALE));
+            case Number::not_whole:
+            case Number::too_small:
+                return usage_error("--scale needs a whole number from 1, not " + quoted(value));
+            }
             o.scale = static_cast<int32_t>(scale);
             break;
         }

@@ -88,7 +88,9 @@ TEST(Options, NumbersAreWholeDecimalNumbers) {
     struct Scale {
         const char* text;
         int32_t scale;
-    } scales[] = {{"+2", 2}, {" 4", 4}, {"01", 1}};
+    } scales[] = {{"+2", 2}, {" 4", 4}, {"01", 1},
+                  // Used as given, however large a window it makes: SDL says what it cannot make.
+                  {"17", 17}, {"100", 100}, {"6710886", 6710886}};
     for (const Scale& c : scales) {
         Parsed p = parse({"--scale", c.text});
         ASSERT_EQ(p.result, ParseResult::ok) << c.text;
@@ -130,12 +132,16 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {{"--frames", "99999999999999999999x"}, "--frames needs a whole number of frames, not '99999999999999999999x'"},
         {{"--screenshot", "99999999999999999999:x.png"},
          "--screenshot frame '99999999999999999999' is too large; the largest is 9223372036854775807"},
-        {{"--scale", "3abc"}, "--scale needs a whole number from 1 to 16, not '3abc'"},
-        {{"--scale", "16.9"}, "--scale needs a whole number from 1 to 16, not '16.9'"},
-        {{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
-        {{"--scale", "17"}, "--scale needs a whole number from 1 to 16, not '17'"},
-        {{"--scale", "4294967297"}, "--scale needs a whole number from 1 to 16, not '4294967297'"},
-        {{"--scale", "-3"}, "--scale needs a whole number from 1 to 16, not '-3'"},
+        {{"--scale", "3abc"}, "--scale needs a whole number from 1, not '3abc'"},
+        {{"--scale", "16.9"}, "--scale needs a whole number from 1, not '16.9'"},
+        {{"--scale", "0"}, "--scale needs a whole number from 1, not '0'"},
+        {{"--scale", "-3"}, "--scale needs a whole number from 1, not '-3'"},
+        // A window whose width, scale x 320, is no int: no size SDL takes.
+        {{"--scale", "6710887"},
+         "--scale '6710887' is too large: its window would be wider than 2147483647 pixels; the largest is 6710886"},
+        {{"--scale", "4294967297"},
+         "--scale '4294967297' is too large: its window would be wider than 2147483647 pixels; the largest is "
+         "6710886"},
         {{"--screenshot", "abc:x.png"},
          "--screenshot needs a whole frame number before the ':', not 'abc:x.png'"},
         {{"--screenshot", ":x.png"}, "--screenshot needs a whole frame number before the ':', not ':x.png'"},
