@@ -234,11 +234,8 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
     switch (parse_options(argc, argv, &options, &usage_error)) {
     case ParseResult::ok: break;
     case ParseResult::help:
-        if (print_usage(stdout, program) != 0) {
-            std::fprintf(stderr, "error: cannot write the usage text\n");
-            std::exit(1);
-        }
-        std::exit(0);
+        // On standard error, as after a usage error; a text that did not arrive is no success.
+        std::exit(print_usage(stderr, program) == 0 ? 0 : 1);
     case ParseResult::usage_error:
         std::fprintf(stderr, "error: %s\n", usage_error.c_str());
         return print_usage(stderr, program) == 0 ? 2 : 1;

@@ -39,23 +39,34 @@ const OptionName* find_option(const char* word) {
 
 enum class Number { ok, not_whole, too_large, too_small };
 
-// A whole decimal number of digits alone, from min to max; a sign, blanks, a fraction, an
-// exponent, a base prefix or any other character makes it none (not_whole).
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A whole decimal number from min to max: blanks, a sign, then digits alone. No digit, or any
+// other character (a blank after the sign or the digits, a fraction, an exponent, a base
+// prefix) makes it none (not_whole): read as a prefix, "5x" or "1e3" would be a number nobody
+// wrote.
 Number read_whole_number(const char* text, size_t length, int64_t min, int64_t max, int64_t* out) {
-    if (length == 0) return Number::not_whole;
-    int64_t value = 0;
-    bool too_large = false;
-    for (size_t i = 0; i < length; ++i) {
+    size_t i = 0;
+    while (i < length && is_blank(text[i])) ++i;
+    bool negative = i < length && text[i] == '-';
+    if (i < length && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i == length) return Number::not_whole;
+    // The largest magnitude on this side of zero that the range holds.
+    uint64_t limit = 0;
+    if (negative && min < 0) limit = uint64_t{0} - static_cast<uint64_t>(min);
+    if (!negative && max > 0) limit = static_cast<uint64_t>(max);
+    uint64_t magnitude = 0;
+    bool beyond = false;
+    for (; i < length; ++i) {
         if (text[i] < '0' || text[i] > '9') return Number::not_whole;
-        int digit = text[i] - '0';
-        if (too_large || value > (max - digit) / 10) {
-            too_large = true;
-            continue;
-        }
-        value = value * 10 + digit;
+        uint64_t digit = static_cast<uint64_t>(text[i] - '0');
+        if (beyond || digit > limit || magnitude > (limit - digit) / 10) beyond = true;
+        else magnitude = magnitude * 10 + digit;
     }
-    if (too_large) return Number::too_large;
+    if (beyond) return negative ? Number::too_small : Number::too_large;
+    int64_t value = negative ? static_cast<int64_t>(uint64_t{0} - magnitude) : static_cast<int64_t>(magnitude);
     if (value < min) return Number::too_small;
+    if (value > max) return Number::too_large;
     *out = value;
     return Number::ok;
 }
@@ -76,13 +87,16 @@ std::string add_screenshot(const char* value, DriverOptions* o) {
     const char* colon = std::strchr(value, ':');
     if (!colon) return "--screenshot needs FRAME:FILE, not " + quoted(value);
     int64_t frame = 0;
-    switch (read_whole_number(value, static_cast<size_t>(colon - value), 0, INT64_MAX, &frame)) {
+    std::string frame_text(value, colon);
+    switch (read_whole_number(value, frame_text.size(), 0, INT64_MAX, &frame)) {
     case Number::ok: break;
     case Number::too_large:
-        return "--screenshot frame " + quoted(std::string(value, colon).c_str()) +
-               " is too large; the largest is " + std::to_string(INT64_MAX);
-    case Number::not_whole:
+        return "--screenshot frame " + quoted(frame_text.c_str()) + " is too large; the largest is " +
+               std::to_string(INT64_MAX);
     case Number::too_small:
+        // No run reaches it: the request would be dropped without a word.
+        return "--screenshot frame " + quoted(frame_text.c_str()) + " is before the first frame, 0";
+    case Number::not_whole:
         return "--screenshot needs a whole frame number before the ':', not " + quoted(value);
     }
     if (!colon[1]) return "--screenshot needs a file name after the ':', not " + quoted(value);
@@ -94,12 +108,8 @@ std::string add_screenshot(const char* value, DriverOptions* o) {
 // An output option's value taken into o; empty, or the usage error.
 std::string add_output(const OutputKind& kind, const char* value, DriverOptions* o) {
     if (!kind.file) return add_screenshot(value, o);
-    // A run writes one file of each kind: a second name would leave the first unwritten.
-    const char*& field = o->*kind.file;
-    if (field)
-        return std::string(kind.option) + " can be given once, not for both " + quoted(field) + " and " +
-               quoted(value);
-    field = value;
+    // A later name replaces an earlier one, as for every option that takes a value.
+    o->*kind.file = value;
     return {};
 }
 
@@ -146,33 +156,33 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
         case Option::bios_path: o.bios_path = value; break;
         case Option::bios: o.bios = value; break;
         case Option::frames:
-            if (value[0] == '-') {
-                // A negative count runs until a quit, as without --frames, however many digits it
-                // has; "-0" is 0.
-                int64_t magnitude = 0;
-                Number read = read_whole_number(value + 1, 0, INT64_MAX, &magnitude);
-                if (read == Number::not_whole)
-                    return usage_error("--frames needs a whole number of frames, not " + quoted(value));
-                o.frames = read == Number::ok && magnitude == 0 ? 0 : -1;
+            // A negative count runs until a quit, as without --frames, however many digits it
+            // has; "-0" is 0.
+            switch (read_whole_number(value, INT64_MIN, INT64_MAX, &o.frames)) {
+            case Number::ok:
+                if (o.frames < 0) o.frames = -1;
                 break;
-            }
-            switch (read_whole_number(value, 0, INT64_MAX, &o.frames)) {
-            case Number::ok: break;
+            case Number::too_small: o.frames = -1; break;
             case Number::too_large:
                 return usage_error("--frames " + quoted(value) + " is too large; the largest is " +
                                    std::to_string(INT64_MAX));
             case Number::not_whole:
-            case Number::too_small:
                 return usage_error("--frames needs a whole number of frames, not " + quoted(value));
             }
             break;
         case Option::input: o.input = value; break;
         case Option::scale: {
-            // A scale outside the range would make a window no display can hold, or an
-            // overflowing size.
             int64_t scale = 0;
-            if (read_whole_number(value, MIN_SCALE, MAX_SCALE, &scale) != Number::ok)
-                return usage_error("--scale needs a whole number from 1 to 16, not " + quoted(value));
+            switch (read_whole_number(value, MIN_SCALE, MAX_SCALE, &scale)) {
+            case Number::ok: break;
+            case Number::too_large:
+                return usage_error("--scale " + quoted(value) + " is too large: its window would be wider than " +
+                                   std::to_string(INT32_MAX) + " pixels; the largest is " +
+                                   std::to_string(MAX_SCALE));
+            case Number::not_whole:
+            case Number::too_small:
+                return usage_error("--scale needs a whole number from 1, not " + quoted(value));
+            }
             o.scale = static_cast<int32_t>(scale);
             break;
         }
@@ -196,17 +206,16 @@ int print_usage(FILE* out, const char* program) {
                  "  --bios FILE           system ROM (default: sysmain.rom, ZRK Asia/Europe)\n"
                  "  --headless            no window; run as fast as possible\n"
                  "  --record FILE.mp4     pipe frames to ffmpeg\n"
-                 "  --frames N            stop after N frames (negative: until a quit)\n"
+                 "  --frames N            stop after N frames\n"
                  "  --screenshot N:FILE   save frame N as PNG (repeatable)\n"
                  "  --input FILE          scripted input (see docs/running.md)\n"
                  "  --interp              run everything in the interpreter\n"
                  "  --verify              re-run every recompiled block in the interpreter and compare\n"
-                 "  --dump-misses FILE    merge interpreted entry points into FILE, for the recompiler\n"
+                 "  --dump-misses FILE    write interpreted entry points for the recompiler\n"
                  "  --scale N             window scale (default 3)\n"
                  "  --fullscreen          fullscreen, 4:3 letterboxed\n"
                  "  --wav FILE            write the audio to a WAV file\n"
-                 "  --mute                no sound to the audio device\n"
-                 "  --help, -h            this text\n",
+                 "  --mute                no sound from the window\n",
                  shown_name(program ? program : "marrowgate").c_str());
     // A full disk: the text did not arrive. (A pipe closed by its reader ends the program with
     // SIGPIPE before this, as it ends any other program that writes into it.)

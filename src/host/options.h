@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "machine/render.h"
+
 constexpr int MAX_SCREENSHOTS = 64;
+// The scale is used as given, up to the largest whose window width, scale x 320, is still a
+// number SDL takes (an int); a window SDL cannot make is SDL's error.
 constexpr int32_t MIN_SCALE = 1;
-constexpr int32_t MAX_SCALE = 16;
+constexpr int32_t MAX_SCALE = INT32_MAX / FRAME_WIDTH;
 
 struct ScreenshotRequest {
     int64_t frame;  // 0-based

@@ -1,7 +1,7 @@
-// The files a run writes, one row per output option. The parser (which options name an output,
-// which may be given once), the check of each target before the first frame and the check that
-// no output is a file the run reads or another output all read this table: an output added here
-// is parsed and guarded like the others.
+// The files a run writes, one row per output option. The parser (which options name an output),
+// the check of each target before the first frame and the check that no output is a file the
+// run reads or another output all read this table: an output added here is parsed and guarded
+// like the others.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,7 @@ enum class Finish {
 struct OutputKind {
     const char* option;
     // The option's field; null for --screenshot, whose FRAME:FILE requests go to the screenshot
-    // list and may be repeated. An option with a field may be given once.
+    // list and may be repeated. A later value of an option with a field replaces an earlier one.
     const char* DriverOptions::*file;
     TargetCheck check;
     Writing writing;

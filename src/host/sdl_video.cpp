@@ -179,34 +179,9 @@ std::string no_window_message(const char* display, const char* wayland_display) 
     return "error: cannot open the display " + named + "; use --headless\n";
 }
 
-std::string window_scale_warning(int scale, int usable_w, int usable_h) {
-    int fitting = fitting_scale(scale, usable_w, usable_h);
-    char line[256];
-    if (usable_w > 0 && usable_h > 0 && (FRAME_WIDTH > usable_w || FRAME_HEIGHT > usable_h))
-        std::snprintf(line, sizeof line,
-                      "warning: even a window of scale 1 (%dx%d) does not fit the screen's usable area of "
-                      "%dx%d; using scale 1\n",
-                      FRAME_WIDTH, FRAME_HEIGHT, usable_w, usable_h);
-    else if (fitting != scale)
-        std::snprintf(line, sizeof line,
-                      "warning: a window of scale %d (%dx%d) does not fit the screen's usable area of %dx%d; "
-                      "using scale %d\n",
-                      scale, scale * FRAME_WIDTH, scale * FRAME_HEIGHT, usable_w, usable_h, fitting);
-    else
-        return "";
-    return line;
-}
-
 std::string gamepad_line(const char* name, int player) {
     std::string shown = name ? shown_name(name) : "?";
     return "gamepad: " + shown + " is player " + std::to_string(player) + "\n";
-}
-
-int fitting_scale(int scale, int usable_w, int usable_h) {
-    if (usable_w <= 0 || usable_h <= 0) return scale;  // nothing known about the screen
-    int s = scale;
-    while (s > 1 && (int64_t{s} * FRAME_WIDTH > usable_w || int64_t{s} * FRAME_HEIGHT > usable_h)) --s;
-    return s;
 }
 
 uint32_t pace_step(PaceState* pace, uint64_t now, uint64_t frequency) {
@@ -244,11 +219,6 @@ int sdl_init(const char* title, int scale, bool fullscreen) {
     if (window_unseen(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
         std::fputs(no_window_message(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).c_str(), stderr);
         return -1;
-    }
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        std::fputs(window_scale_warning(scale, usable.w, usable.h).c_str(), stderr);
-        scale = fitting_scale(scale, usable.w, usable.h);
     }
     front.fullscreen = fullscreen;
     // The scale's size is the window's to come back to from full screen: the first switch to a

@@ -23,17 +23,8 @@ bool window_unseen(const char* driver, const char* requested);
 // settings, null or empty when unset), or that there is none.
 std::string no_window_message(const char* display, const char* wayland_display);
 
-// The warning line (with its line feed) for a window of the scale that does not fit a usable
-// screen area of usable_w x usable_h, naming the scale used instead (fitting_scale); empty when
-// it fits or the area is not known.
-std::string window_scale_warning(int scale, int usable_w, int usable_h);
-
 // The line that names a game controller taken for a player; name may be null.
 std::string gamepad_line(const char* name, int player);
-
-// The largest scale up to scale whose window fits a usable screen area of usable_w x usable_h
-// (at least 1); scale itself when the area is not known (0).
-int fitting_scale(int scale, int usable_w, int usable_h);
 
 // Frame pacing on the performance counter: one frame period per call.
 struct PaceState {
@@ -54,8 +45,8 @@ void gamepad_apply(const GamepadSample& pad, uint8_t* direction, uint8_t* start,
                    uint8_t* select);
 
 // Opens the window, renderer, texture and controllers (the audio device is sdl_audio_open's). 0, or -1 after an
-// "error: " line (also where there is no display to show the window on). A window of the scale
-// too large for the screen is made smaller, with a warning.
+// "error: " line (also where there is no display to show the window on). The window is
+// scale x 320 by scale x 224, however large that is beside the screen.
 int sdl_init(const char* title, int scale, bool fullscreen);
 // Shows frame (when not null), handles the host's events, reads the keyboard and the
 // controllers into input and paces. 1 to go on, 0 when asked to quit.

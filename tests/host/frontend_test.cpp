@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "host/sdl_audio.h"
 #include "host/sdl_video.h"
@@ -26,50 +27,6 @@ TEST(Frontend, PictureRect) {
         EXPECT_EQ(r.w, c.expect.w) << c.w << "x" << c.h;
         EXPECT_EQ(r.h, c.expect.h) << c.w << "x" << c.h;
     }
-}
-
-// A window larger than the screen's usable area gets the largest whole scale that fits.
-TEST(Frontend, WindowScaleFitsTheScreen) {
-    struct Case {
-        int scale, w, h, fitting;
-    } cases[] = {
-        {16, 1280, 1024, 4},  // 5 would be 1600 wide
-        {3, 1920, 1080, 3},
-        {16, 3840, 2160, 9},  // 10 would be 2240 high
-        {16, 1920, 1040, 4},  // a taskbar takes 40 lines: 5 would be 1120 high
-        {4, 1280, 896, 4},    // exactly the size
-        {2, 300, 200, 1},     // never below 1
-        {16, 0, 0, 16},       // the screen's size unknown
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(fitting_scale(c.scale, c.w, c.h), c.fitting) << c.scale << " on " << c.w << "x" << c.h;
-}
-
-// The warning names the scale used, and says so when even scale 1 is too large.
-TEST(Frontend, WindowScaleWarningNamesTheScaleUsed) {
-    struct Case {
-        int scale, w, h;
-        const char* warning;
-    } cases[] = {
-        {3, 1920, 1080, ""},
-        {16, 0, 0, ""},
-        {16, 1280, 1024,
-         "warning: a window of scale 16 (5120x3584) does not fit the screen's usable area of 1280x1024; using "
-         "scale 4\n"},
-        {2, 400, 300,
-         "warning: a window of scale 2 (640x448) does not fit the screen's usable area of 400x300; "
-         "using scale 1\n"},
-        {1, 320, 224, ""},
-        {3, 300, 200,
-         "warning: even a window of scale 1 (320x224) does not fit the screen's usable area of 300x200; using "
-         "scale 1\n"},
-        {1, 1024, 200,
-         "warning: even a window of scale 1 (320x224) does not fit the screen's usable area of "
-         "1024x200; using scale 1\n"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(window_scale_warning(c.scale, c.w, c.h), c.warning)
-            << c.scale << " on " << c.w << "x" << c.h;
 }
 
 // A display that is set but cannot be opened is named, its text escaped as every name is.
@@ -169,6 +126,29 @@ TEST(Frontend, PacingSleepsToTheScheduleAndRestartsWhenLate) {
     pace.next_tick = 0;
     EXPECT_EQ(pace_step(&pace, period + 50000, f), 0u);
     EXPECT_EQ(pace.next_tick, period);
+}
+
+// The window is the scale's size, however much larger than the screen (the dummy driver's is
+// 1024 x 768); one SDL cannot make is its error.
+TEST(Frontend, WindowTakesTheScaleAsGiven) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(sdl_init("t", 16, false), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    int w = 0, h = 0;
+    ASSERT_TRUE(sdl_window_size(&w, &h));
+    EXPECT_EQ(w, 16 * 320);
+    EXPECT_EQ(h, 16 * 224);
+    EXPECT_EQ(err.find("scale"), std::string::npos) << err;
+    sdl_shutdown();
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sdl_init("t", 6710886, false), -1);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("error: SDL_CreateWindow: ", 0), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    sdl_shutdown();
 }
 
 // Started in full screen, F11 gives the window of the --scale size (the dummy video driver

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -45,6 +44,26 @@ TEST(Options, DefaultsAndBiosPathFollowsRomPath) {
     EXPECT_STREQ(p.options.bios_path, "sys");
 }
 
+// A later value replaces an earlier one (a wrapper's defaults come before the user's options);
+// only --screenshot adds a request each time.
+TEST(Options, LaterValueReplacesAnEarlierOne) {
+    Parsed p = parse({"--rom-path", "r1", "--bios-path", "b1", "--bios", "s1", "--frames", "5", "--input", "i1",
+                      "--scale", "2", "--wav", "w1", "--record", "v1", "--dump-misses", "m1", "--rom-path", "r2",
+                      "--bios-path", "b2", "--bios", "s2", "--frames", "7", "--input", "i2", "--scale", "4",
+                      "--wav", "w2", "--record", "v2", "--dump-misses", "m2"});
+    ASSERT_EQ(p.result, ParseResult::ok);
+    EXPECT_STREQ(p.options.rom_path, "r2");
+    EXPECT_STREQ(p.options.bios_path, "b2");
+    EXPECT_STREQ(p.options.bios, "s2");
+    EXPECT_EQ(p.options.frames, 7);
+    EXPECT_STREQ(p.options.input, "i2");
+    EXPECT_EQ(p.options.scale, 4);
+    EXPECT_STREQ(p.options.wav, "w2");
+    EXPECT_STREQ(p.options.record, "v2");
+    EXPECT_STREQ(p.options.dump_misses, "m2");
+    EXPECT_EQ(p.options.screenshot_count, 0);
+}
+
 TEST(Options, ValueIsTheNextWordWhateverItLooksLike) {
     Parsed p = parse({"--rom-path", "--headless"});
     ASSERT_EQ(p.result, ParseResult::ok);
@@ -52,18 +71,36 @@ TEST(Options, ValueIsTheNextWordWhateverItLooksLike) {
     EXPECT_FALSE(p.options.headless);
 }
 
+// Whole decimal numbers, with leading blanks and a sign allowed.
 TEST(Options, NumbersAreWholeDecimalNumbers) {
     struct Case {
         const char* text;
         int64_t frames;
-    } cases[] = {{"10", 10}, {"0", 0}, {"007", 7}, {"9223372036854775807", INT64_MAX},
+    } cases[] = {{"10", 10}, {"0", 0}, {"007", 7}, {"9223372036854775807", INT64_MAX}, {" 5", 5}, {"+5", 5},
+                 {" \t\n\v\f\r+5", 5}, {"+0", 0}, {"+9223372036854775807", INT64_MAX},
                  // A negative count runs until a quit, as the default does.
-                 {"-7", -1}, {"-1", -1}, {"-99999999999999999999", -1}, {"-0", 0}};
+                 {"-7", -1}, {"-1", -1}, {"-99999999999999999999", -1}, {"-0", 0}, {" -7", -1}, {"  -0", 0}};
     for (const Case& c : cases) {
         Parsed p = parse({"--frames", c.text});
         ASSERT_EQ(p.result, ParseResult::ok) << c.text;
         EXPECT_EQ(p.options.frames, c.frames) << c.text;
     }
+    struct Scale {
+        const char* text;
+        int32_t scale;
+    } scales[] = {{"+2", 2}, {" 4", 4}, {"01", 1},
+                  // Used as given, however large a window it makes: SDL says what it cannot make.
+                  {"17", 17}, {"100", 100}, {"6710886", 6710886}};
+    for (const Scale& c : scales) {
+        Parsed p = parse({"--scale", c.text});
+        ASSERT_EQ(p.result, ParseResult::ok) << c.text;
+        EXPECT_EQ(p.options.scale, c.scale) << c.text;
+    }
+    Parsed p = parse({"--screenshot", " 5:a.png", "--screenshot", "+6:b.png", "--screenshot", "-0:c.png"});
+    ASSERT_EQ(p.result, ParseResult::ok);
+    EXPECT_EQ(p.options.screenshots[0].frame, 5);
+    EXPECT_EQ(p.options.screenshots[1].frame, 6);
+    EXPECT_EQ(p.options.screenshots[2].frame, 0);
 }
 
 // Each refused value, and the one line that says why.
@@ -81,8 +118,12 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {{"--frames", "-7x"}, "--frames needs a whole number of frames, not '-7x'"},
         {{"--frames", "- 7"}, "--frames needs a whole number of frames, not '- 7'"},
         {{"--frames", "-1.5"}, "--frames needs a whole number of frames, not '-1.5'"},
-        {{"--frames", " 7"}, "--frames needs a whole number of frames, not ' 7'"},
-        {{"--frames", "+7"}, "--frames needs a whole number of frames, not '+7'"},
+        {{"--frames", "7 "}, "--frames needs a whole number of frames, not '7 '"},
+        {{"--frames", " "}, "--frames needs a whole number of frames, not ' '"},
+        {{"--frames", "+"}, "--frames needs a whole number of frames, not '+'"},
+        {{"--frames", "+-7"}, "--frames needs a whole number of frames, not '+-7'"},
+        {{"--frames", "-+7"}, "--frames needs a whole number of frames, not '-+7'"},
+        {{"--frames", "+ 7"}, "--frames needs a whole number of frames, not '+ 7'"},
         // Too large is said as such, with the largest number taken.
         {{"--frames", "9223372036854775808"},
          "--frames '9223372036854775808' is too large; the largest is 9223372036854775807"},
@@ -91,21 +132,22 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {{"--frames", "99999999999999999999x"}, "--frames needs a whole number of frames, not '99999999999999999999x'"},
         {{"--screenshot", "99999999999999999999:x.png"},
          "--screenshot frame '99999999999999999999' is too large; the largest is 9223372036854775807"},
-        // A run writes one file of each kind; a second name would leave the first unwritten.
-        {{"--wav", "a.wav", "--wav", "b.wav"}, "--wav can be given once, not for both 'a.wav' and 'b.wav'"},
-        {{"--wav", "a.wav", "--wav", "a.wav"}, "--wav can be given once, not for both 'a.wav' and 'a.wav'"},
-        {{"--record", "a.mp4", "--headless", "--record", "b.mp4"},
-         "--record can be given once, not for both 'a.mp4' and 'b.mp4'"},
-        {{"--dump-misses", "m1", "--dump-misses", "m2"}, "--dump-misses can be given once, not for both 'm1' and 'm2'"},
-        {{"--scale", "3abc"}, "--scale needs a whole number from 1 to 16, not '3abc'"},
-        {{"--scale", "16.9"}, "--scale needs a whole number from 1 to 16, not '16.9'"},
-        {{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
-        {{"--scale", "17"}, "--scale needs a whole number from 1 to 16, not '17'"},
-        {{"--scale", "4294967297"}, "--scale needs a whole number from 1 to 16, not '4294967297'"},
-        {{"--scale", "-3"}, "--scale needs a whole number from 1 to 16, not '-3'"},
+        {{"--scale", "3abc"}, "--scale needs a whole number from 1, not '3abc'"},
+        {{"--scale", "16.9"}, "--scale needs a whole number from 1, not '16.9'"},
+        {{"--scale", "0"}, "--scale needs a whole number from 1, not '0'"},
+        {{"--scale", "-3"}, "--scale needs a whole number from 1, not '-3'"},
+        // A window whose width, scale x 320, is no int: no size SDL takes.
+        {{"--scale", "6710887"},
+         "--scale '6710887' is too large: its window would be wider than 2147483647 pixels; the largest is 6710886"},
+        {{"--scale", "4294967297"},
+         "--scale '4294967297' is too large: its window would be wider than 2147483647 pixels; the largest is "
+         "6710886"},
         {{"--screenshot", "abc:x.png"},
          "--screenshot needs a whole frame number before the ':', not 'abc:x.png'"},
         {{"--screenshot", ":x.png"}, "--screenshot needs a whole frame number before the ':', not ':x.png'"},
+        {{"--screenshot", "5 :x.png"}, "--screenshot needs a whole frame number before the ':', not '5 :x.png'"},
+        // A frame before the first would never be written.
+        {{"--screenshot", "-5:x.png"}, "--screenshot frame '-5' is before the first frame, 0"},
         {{"--screenshot", "10"}, "--screenshot needs FRAME:FILE, not '10'"},
         {{"--screenshot", "1:"}, "--screenshot needs a file name after the ':', not '1:'"},
         {{"--rom-path", ""}, "--rom-path needs a folder, not ''"},
@@ -178,12 +220,23 @@ TEST(Options, UsageTextNamesTheProgram) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(print_usage(stderr, "./mg"), 0);
     std::string text = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(text.rfind("usage: ./mg [options]\n", 0), 0u);
-    EXPECT_NE(text.find("  --input FILE          scripted input (see docs/running.md)\n"), std::string::npos);
-    EXPECT_NE(text.find("  --mute                no sound to the audio device\n"), std::string::npos);
-    const std::string last = "  --help, -h            this text\n";
-    EXPECT_EQ(text.substr(text.size() - last.size()), last);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17);
+    EXPECT_EQ(text,
+              "usage: ./mg [options]\n"
+              "  --rom-path DIR        game ROM files (default: roms)\n"
+              "  --bios-path DIR       system ROM files (default: the ROM path)\n"
+              "  --bios FILE           system ROM (default: sysmain.rom, ZRK Asia/Europe)\n"
+              "  --headless            no window; run as fast as possible\n"
+              "  --record FILE.mp4     pipe frames to ffmpeg\n"
+              "  --frames N            stop after N frames\n"
+              "  --screenshot N:FILE   save frame N as PNG (repeatable)\n"
+              "  --input FILE          scripted input (see docs/running.md)\n"
+              "  --interp              run everything in the interpreter\n"
+              "  --verify              re-run every recompiled block in the interpreter and compare\n"
+              "  --dump-misses FILE    write interpreted entry points for the recompiler\n"
+              "  --scale N             window scale (default 3)\n"
+              "  --fullscreen          fullscreen, 4:3 letterboxed\n"
+              "  --wav FILE            write the audio to a WAV file\n"
+              "  --mute                no sound from the window\n");
 
     // The program's name is shown as every other name is.
     testing::internal::CaptureStderr();
@@ -199,8 +252,8 @@ TEST(Options, UsageTextThatCannotBeWrittenIsReported) {
     std::fclose(full);
 }
 
-// Each output of the table is parsed into its field (or the screenshot list), may be given once
-// unless it is repeatable, and has its line in the usage text.
+// Each output of the table is parsed into its field (or the screenshot list), has its line in the
+// usage text, and given twice asks for the later file alone, or for both when it is repeatable.
 TEST(Options, EveryOutputOfTheTable) {
     testing::internal::CaptureStderr();
     print_usage(stderr, "mg");
@@ -216,8 +269,12 @@ TEST(Options, EveryOutputOfTheTable) {
         EXPECT_EQ(outputs[0].kind, &kind);
         EXPECT_STREQ(outputs[0].path, "a.out");
         EXPECT_EQ(shown_output(outputs[0]), std::string(kind.option) + " " + value);
-        EXPECT_EQ(parse({kind.option, value, kind.option, value}).result,
-                  kind.file ? ParseResult::usage_error : ParseResult::ok);
+        std::string later = kind.file ? "b.out" : "5:b.out";
+        p = parse({kind.option, value, kind.option, later});
+        ASSERT_EQ(p.result, ParseResult::ok);
+        outputs = requested_outputs(p.options);
+        ASSERT_EQ(outputs.size(), kind.file ? 1u : 2u);
+        EXPECT_STREQ(outputs.back().path, "b.out");
         EXPECT_EQ(parse({kind.option, ""}).result, ParseResult::usage_error);
     }
 }

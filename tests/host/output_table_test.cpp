@@ -65,7 +65,7 @@ TEST_F(OutputTable, EveryOutputIsRefusedOverTheRunsOwnFiles) {
 
 // Each pair of outputs to one name, an existing file or a new one. The later row of the table is
 // named as the same file as the earlier one; a repeatable output clashes with itself at another
-// frame, one that may be given once is refused as a usage error.
+// frame. (An output that is not repeatable, given twice, is the later one alone.)
 TEST_F(OutputTable, EveryOutputIsRefusedOverEachOther) {
     const size_t rows = std::size(OUTPUT_KINDS);
     for (const char* name : {"taken", "new"}) {
@@ -73,22 +73,52 @@ TEST_F(OutputTable, EveryOutputIsRefusedOverEachOther) {
             for (size_t j = i; j < rows; ++j) {
                 const OutputKind& first = OUTPUT_KINDS[i];
                 const OutputKind& second = OUTPUT_KINDS[j];
+                if (i == j && first.file) continue;
                 SCOPED_TRACE(std::string(first.option) + " and " + second.option + " over " + name);
                 if (std::string(name) == "taken") write_text(out.file(name), "");
                 RunResult run = driver({first.option, argument(first, name, 1), second.option,
                                         argument(second, name, 2)});
                 EXPECT_EQ(run.status, 2);
-                if (i == j && first.file)
-                    EXPECT_EQ(run.err.rfind(std::string("error: ") + first.option + " can be given once", 0), 0u)
-                        << run.err;
-                else
-                    EXPECT_EQ(run.err, "error: " + shown(second, name, 2) + " is the same file as " +
-                                           shown(first, name, 1) + "\n");
+                EXPECT_EQ(run.err, "error: " + shown(second, name, 2) + " is the same file as " +
+                                       shown(first, name, 1) + "\n");
                 if (std::string(name) == "taken") EXPECT_EQ(file_size(out.file(name)), 0);
                 else EXPECT_EQ(file_size(out.file(name)), -1);
             }
         }
     }
+}
+
+// Given twice, an output writes the later file alone (a repeatable one both), and the checks
+// are those of the names that stand: an earlier name over a ROM file is no clash, a later one is.
+TEST_F(OutputTable, EveryOutputGivenTwiceTakesTheLaterName) {
+    std::string rom = roms.file("prog1.rom");
+    std::vector<uint8_t> rom_bytes = read_file(rom);
+    for (const OutputKind& kind : OUTPUT_KINDS) {
+        SCOPED_TRACE(kind.option);
+        std::remove(out.file("first.out").c_str());
+        std::remove(out.file("second.out").c_str());
+        RunResult run = driver({kind.option, argument(kind, "first.out"), kind.option, argument(kind, "second.out", 2)});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(file_size(out.file("first.out")) >= 0, !kind.file);
+        EXPECT_GE(file_size(out.file("second.out")), 0);
+
+        run = driver({kind.option, argument(kind, rom), kind.option, argument(kind, "second.out", 2)});
+        EXPECT_EQ(run.status, kind.file ? 0 : 2) << run.err;
+        run = driver({kind.option, argument(kind, "first.out"), kind.option, argument(kind, rom, 2)});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "error: " + shown(kind, rom, 2) + " is the same file as the ROM file " + rom + "\n");
+        EXPECT_EQ(read_file(rom), rom_bytes);
+    }
+    // The same for the files the run reads: the script and the ROM folder that stand.
+    write_text(out.file("s.txt"), "0 coin\n");
+    write_text(out.file("t.txt"), "1 coin\n");
+    RunResult run = driver({"--input", "t.txt", "--input", "s.txt", "--wav", "s.txt"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "error: --wav s.txt is the same file as --input s.txt\n");
+    run = driver({"--rom-path", out.path, "--rom-path", roms.path, "--wav", rom});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "error: --wav " + rom + " is the same file as the ROM file " + rom + "\n");
+    EXPECT_EQ(read_file(rom), rom_bytes);
 }
 
 // An output that is the file standard output or standard error goes to would take the run's

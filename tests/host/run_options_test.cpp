@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -208,14 +209,32 @@ TEST_F(RunOptions, MutedRunOpensNoAudioDevice) {
     EXPECT_GT(file_size(out.file("m.wav")), 44);  // the WAV file is still written
 }
 
+// --help and -h give the usage text on standard error, as a usage error does, and nothing on
+// standard output; status 0.
+TEST_F(RunOptions, HelpGoesToStandardError) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "-h", "bogus"}}) {
+        SCOPED_TRACE(args[0]);
+        RunResult run = run_program(MG_TEST_DRIVER, args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err.rfind(std::string("usage: ") + MG_TEST_DRIVER + " [options]\n", 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 16) << run.err;
+        // Standard output swapped onto the captured stream, standard error dropped.
+        args.insert(args.begin(), MG_TEST_DRIVER);
+        args.insert(args.begin(), "exec 3>&2; \"$0\" \"$@\" 2>/dev/null >&3");
+        args.insert(args.begin(), "-c");
+        run = run_program("/bin/sh", args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 // A usage text that does not arrive (a full disk, a closed pipe) is an error, not a success.
 TEST_F(RunOptions, UsageTextThatCannotBeWrittenIsAnError) {
-    RunResult run = run_program("/bin/sh", {"-c", "\"$0\" --help >/dev/full", MG_TEST_DRIVER});
+    RunResult run = run_program("/bin/sh", {"-c", "\"$0\" --help 2>/dev/full", MG_TEST_DRIVER});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "error: cannot write the usage text\n");
     run = run_program("/bin/sh", {"-c", "\"$0\" bogus 2>/dev/full", MG_TEST_DRIVER});
     EXPECT_EQ(run.status, 1);
-    run = run_program("/bin/sh", {"-c", "\"$0\" --help >/dev/null", MG_TEST_DRIVER});
+    run = run_program("/bin/sh", {"-c", "\"$0\" --help >/dev/full", MG_TEST_DRIVER});
     EXPECT_EQ(run.status, 0) << run.err;
 }
 

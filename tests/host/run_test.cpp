@@ -311,8 +311,7 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
 }
 
 TEST_F(Run, ExitStatusesAndStartUpErrors) {
-    // --help goes to standard output (here swapped onto the captured standard error).
-    RunResult r = run_program("/bin/sh", {"-c", "\"$0\" --help >&2 2>/dev/null", MG_TEST_DRIVER});
+    RunResult r = run_program(MG_TEST_DRIVER, {"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err.rfind(std::string("usage: ") + MG_TEST_DRIVER + " [options]\n", 0), 0u);
     // A usage error says in one line what is wrong, then gives the usage text.
@@ -321,7 +320,7 @@ TEST_F(Run, ExitStatusesAndStartUpErrors) {
         std::string line;
     } usage_errors[] = {
         {{"--headless", "bogus", "--help"}, "error: unknown option 'bogus'\n"},
-        {{"--scale", "100"}, "error: --scale needs a whole number from 1 to 16, not '100'\n"},
+        {{"--scale", "0"}, "error: --scale needs a whole number from 1, not '0'\n"},
         {{"--frames"}, "error: --frames needs a value\n"},
         {{"--rom-path", ""}, "error: --rom-path needs a folder, not ''\n"},
     };
@@ -407,17 +406,20 @@ TEST_F(Run, NoDisplayEndsTheRunBeforeTheFirstFrame) {
     }
 }
 
-// A window larger than the screen's usable area (the dummy driver's is 1024 x 768) gets the
-// largest scale that fits.
-TEST_F(Run, WindowIsLimitedToTheScreen) {
-    RunResult r = driver({"--frames", "2", "--scale", "16"},
-                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "CV_WINDOW_TRACE=1"});
+// The window is the scale's size, larger than the screen (the dummy driver's is 1024 x 768) or
+// not; a window SDL cannot make ends the run with its error, before any output is written.
+TEST_F(Run, WindowTakesTheScaleAsGiven) {
+    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "CV_WINDOW_TRACE=1"};
+    RunResult r = driver({"--frames", "2", "--scale", "16"}, env);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("warning: a window of scale 16 (5120x3584) does not fit the screen's usable "
-                         "area of 1024x768; using scale 3\n"),
-              std::string::npos)
-        << r.err;
-    EXPECT_NE(r.err.find("[window] output 960x672 dst 0,0 960x672 fullscreen=0\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("scale"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[window] output 5120x3584 dst 0,0 5120x3584 fullscreen=0\n"), std::string::npos) << r.err;
+
+    r = driver({"--frames", "2", "--scale", "6710886", "--wav", "w.wav"}, env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("error: SDL_CreateWindow: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(file_size(out.file("w.wav")), -1);
 }
 
 TEST_F(Run, WindowedRunEndsCleanlyOnQuit) {
