@@ -64,8 +64,11 @@ void stop_signals_install() {
 void stop_signals_begin_wait() {
     // Again, whatever the window's library did to the handlers when it shut down.
     install_handlers();
+    wait_ended = 0;
     waiting = 1;
 }
+
+void stop_signals_end_wait() { waiting = 0; }
 
 bool stop_wait_ended() { return wait_ended != 0; }
 
