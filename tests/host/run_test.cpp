@@ -953,3 +953,26 @@ TEST_F(Run, EncoderThatNeverEndsIsStopped) {
     }
 }
 
+// Started with a stop signal ignored (SIGHUP under nohup; SIGINT and SIGQUIT in a background job
+// of a shell without job control), the run keeps it ignored: it outlives the signal and ends at
+// its last frame. (A window of the dummy driver, paced to the machine's rate: 240 frames last
+// some 4 s, and no faster under load.)
+TEST_F(Run, SignalsIgnoredAtStartStayIgnored) {
+    std::vector<std::string> args{"-c", "trap '' HUP INT QUIT; exec \"$0\" \"$@\"", MG_TEST_DRIVER,
+                                  "--rom-path", roms.path, "--frames", "240", "--wav", "n.wav",
+                                  "--screenshot", "239:last.png"};
+    std::string err = out.file("err.txt");
+    pid_t pid = start_program("/bin/sh", args, err, out.path, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);
+    usleep(200000);
+    for (int sig : {SIGHUP, SIGINT, SIGQUIT}) {
+        kill(pid, sig);
+        usleep(1100000);  // each a request of its own
+    }
+    EXPECT_EQ(file_size(out.file("last.png")), -1) << "the run ended before the signals came";
+    RunResult r = wait_program(pid, err, 60000);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(load_screen(out.file("last.png")).ok) << r.err;
+}
+
