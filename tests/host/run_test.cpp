@@ -976,3 +976,18 @@ TEST_F(Run, SignalsIgnoredAtStartStayIgnored) {
     EXPECT_TRUE(load_screen(out.file("last.png")).ok) << r.err;
 }
 
+// The encoder starts before any SDL set-up: one that cannot start ends the run before a window
+// is tried, whatever the display, and an earlier WAV file is left as it was.
+TEST_F(Run, EncoderThatCannotStartEndsTheRunBeforeTheWindow) {
+    for (const char* display : {"DISPLAY", "DISPLAY=:7770"}) {
+        SCOPED_TRACE(display);
+        write_text(out.file("w.wav"), "an earlier recording of sound");
+        RunResult r = driver({"--frames", "3", "--wav", "w.wav", "--record", "v.mp4"},
+                             {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                              "PATH=/nonexistent-dir", display_library_leaks_allowed()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "error: cannot start ffmpeg for --record\n");
+        EXPECT_EQ(read_text(out.file("w.wav")), "an earlier recording of sound");
+        EXPECT_EQ(temporary_files(out), std::vector<std::string>{});
+    }
+}
