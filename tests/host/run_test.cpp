@@ -955,12 +955,12 @@ TEST_F(Run, EncoderThatNeverEndsIsStopped) {
 
 // Started with a stop signal ignored (SIGHUP under nohup; SIGINT and SIGQUIT in a background job
 // of a shell without job control), the run keeps it ignored: it outlives the signal and ends at
-// its last frame. (A window of the dummy driver, paced to the machine's rate: 240 frames last
-// some 4 s, and no faster under load.)
+// its last frame. (A window of the dummy driver, paced to the machine's rate: 300 frames last
+// some 5 s, and no faster under load.)
 TEST_F(Run, SignalsIgnoredAtStartStayIgnored) {
     std::vector<std::string> args{"-c", "trap '' HUP INT QUIT; exec \"$0\" \"$@\"", MG_TEST_DRIVER,
-                                  "--rom-path", roms.path, "--frames", "240", "--wav", "n.wav",
-                                  "--screenshot", "239:last.png"};
+                                  "--rom-path", roms.path, "--frames", "300", "--wav", "n.wav",
+                                  "--screenshot", "299:last.png"};
     std::string err = out.file("err.txt");
     pid_t pid = start_program("/bin/sh", args, err, out.path, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(pid, 0);
