@@ -227,6 +227,8 @@ int end_of_run(const DriverOptions& options, int64_t frames_run) {
 
 int driver_main(int argc, char** argv, const GameLayout& layout, const EntryRecord* table,
                 size_t count, const SourceRecordSet* sources) {
+    // Before any library can change them: a stop signal the run was started with ignored stays so.
+    stop_signals_note_inherited();
     guard_standard_streams();
     const char* program = argc > 0 ? argv[0] : "marrowgate";
     DriverOptions options;

@@ -12,22 +12,22 @@ int output_init(const char* title, int scale, bool fullscreen, bool headless, co
                 const char* record) {
     OutputSinks& o = output_sinks;
     o.headless = headless;
+    // The encoder first, before any SDL set-up: one that cannot start ends the run before the
+    // window opens; and it writes a file of its own, so a run that cannot record leaves an
+    // earlier WAV file as it was.
+    if (record) {
+        if (int status = record_open(&o.record_pipe, record)) return status;
+        o.recording = true;
+    }
     if (!headless) {
         o.sdl_open = true;
         if (sdl_init(title, scale, fullscreen) != 0) {
+            record_discard(&o.record_pipe);
+            o.recording = false;
             output_shutdown();
             return -1;
         }
         if (!o.mute) sdl_audio_open();
-    }
-    // The encoder first: it writes a file of its own, so a run that cannot record leaves an
-    // earlier WAV file as it was.
-    if (record) {
-        if (int status = record_open(&o.record_pipe, record)) {
-            output_shutdown();
-            return status;
-        }
-        o.recording = true;
     }
     if (wav) {
         if (int status = wav_open(&o.wav, wav)) {

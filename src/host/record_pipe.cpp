@@ -1,6 +1,7 @@
 #include "host/record_pipe.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -12,11 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "core/shown_text.h"
 #include "host/output_lock.h"
 #include "host/output_target.h"
 #include "host/png_writer.h"
+#include "host/stop_signal.h"
 #include "machine/render.h"
 #include "machine/timing.h"
 
@@ -204,9 +207,108 @@ int start_recording(RecordPipe* pipe_out, const char* program) {
         close(fds[1]);
         return -1;
     }
+    // Our end only, so that a write can wait for room and still see a quit.
+    fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
     pipe_out->fd = fds[1];
     pipe_out->pid = pid;
     return 0;
+}
+
+long milliseconds_since(const timespec& then) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - then.tv_sec) * 1000L + (now.tv_nsec - then.tv_nsec) / 1000000L;
+}
+
+// Waits until the encoder's pipe takes bytes again: true then, false when a quit has come and
+// the encoder has taken nothing for RECORD_QUIT_WAIT_MS. A stalled encoder (one that never
+// reads, or writes to a file system that hangs) must not keep the run from ending.
+bool wait_for_room(RecordPipe* pipe) {
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        // In slices, so that a stop signal is seen soon whenever it comes.
+        pollfd room{pipe->fd, POLLOUT, 0};
+        if (poll(&room, 1, 100) > 0) return true;  // room, or an error the write will report
+        long waited = milliseconds_since(start);
+        if (stop_requested() && waited >= RECORD_QUIT_WAIT_MS) return false;
+        if (waited >= RECORD_WAIT_NOTICE_MS && !pipe->wait_announced) {
+            std::fprintf(stderr, "[exec] waiting for the video encoder to take frames; Ctrl-C ends the run\n");
+            pipe->wait_announced = true;
+        }
+    }
+}
+
+// Reaps the encoder once it has exited, for at most timeout_ms. Whether it did (status filled).
+bool reap_within(pid_t pid, int* status, long timeout_ms) {
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        pid_t waited = waitpid(pid, status, WNOHANG);
+        if (waited == pid) return true;
+        if (waited < 0 && errno != EINTR) return false;
+        if (milliseconds_since(start) >= timeout_ms) return false;
+        usleep(10000);
+    }
+}
+
+// How long a stopped encoder gets to exit after each signal: one held up in a file system that
+// hangs may never go, and the run does not wait for it for ever.
+constexpr long STOP_WAIT_MS = 2000;
+
+// Stops the encoder's whole process group with sig (SIGTERM lets ffmpeg finish its file), then,
+// should it still be there, with SIGKILL. Whether it was reaped (status filled when not null).
+bool stop_encoder(pid_t pid, int sig, int* status) {
+    int ignored;
+    if (!status) status = &ignored;
+    auto send = [pid](int s) {
+        if (kill(-pid, s) != 0) kill(pid, s);  // the encoder alone, should it have no group
+    };
+    send(sig);
+    if (reap_within(pid, status, STOP_WAIT_MS)) return true;
+    if (sig != SIGKILL) {
+        send(SIGKILL);
+        if (reap_within(pid, status, STOP_WAIT_MS)) return true;
+    }
+    return false;
+}
+
+enum class Ending { exited, stopped };
+
+// Waits for the encoder to exit once its pipe is closed, for as long as it may take to finish
+// the file; a stop signal during the wait stops it at once.
+Ending wait_for_encoder(RecordPipe* pipe, int* status) {
+    long allowed = pipe->stalled ? RECORD_STALLED_FINISH_MS : RECORD_FINISH_MS;
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    stop_signals_begin_wait();
+    bool announced = false;
+    Ending ending = Ending::exited;
+    for (;;) {
+        pid_t waited = waitpid(pipe->pid, status, WNOHANG);
+        if (waited == pipe->pid) break;
+        if (waited < 0 && errno != EINTR) {
+            *status = -1;  // not our child any more: nothing to wait for
+            break;
+        }
+        long waited_ms = milliseconds_since(start);
+        if (stop_wait_ended() || waited_ms >= allowed) {
+            if (!stop_wait_ended() && !pipe->stalled)
+                std::fprintf(stderr, "warning: the video encoder had not finished %s %d seconds after the last frame; it was stopped\n",
+                             shown_name(pipe->path).c_str(), RECORD_FINISH_MS / 1000);
+            stop_encoder(pipe->pid, SIGTERM, status);
+            ending = Ending::stopped;
+            break;
+        }
+        if (waited_ms >= RECORD_WAIT_NOTICE_MS && !announced && !pipe->stalled) {
+            std::fprintf(stderr, "[exec] waiting for the video encoder to finish %s; Ctrl-C stops it\n",
+                         shown_name(pipe->path).c_str());
+            announced = true;
+        }
+        usleep(10000);
+    }
+    stop_signals_end_wait();
+    return ending;
 }
 
 }  // namespace
@@ -236,9 +338,7 @@ void record_discard(RecordPipe* pipe) {
     if (pipe->pid == 0) return;
     if (pipe->fd >= 0) close(pipe->fd);
     pipe->fd = -1;
-    kill(pipe->pid, SIGKILL);
-    while (waitpid(pipe->pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    stop_encoder(pipe->pid, SIGKILL, nullptr);
     pipe->pid = 0;
     unlink(pipe->part.c_str());
 }
@@ -251,6 +351,12 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) 
     while (left > 0) {
         ssize_t n = write(pipe->fd, bytes, left);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) {
+            if (wait_for_room(pipe)) continue;
+            pipe->stalled = true;
+            pipe->write_failed = true;
+            return;
+        }
         if (n <= 0) {
             pipe->write_failed = true;
             return;
@@ -265,15 +371,15 @@ int record_close(RecordPipe* pipe) {
     if (pipe->fd >= 0) close(pipe->fd);
     pipe->fd = -1;
     int status = 0;
-    pid_t waited;
-    do {
-        waited = waitpid(pipe->pid, &status, 0);
-    } while (waited < 0 && errno == EINTR);
+    Ending ending = wait_for_encoder(pipe, &status);
     pipe->pid = 0;
-    bool encoder_ok = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bool encoder_ok = ending == Ending::exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (encoder_ok && !pipe->write_failed) return put_in_place(*pipe);
-    std::fprintf(stderr, "error: the video encoder %s; %s %s\n",
-                 encoder_ok ? "stopped taking frames" : "failed", shown_name(pipe->path).c_str(),
+    const char* what = pipe->stalled                ? "stopped taking frames"
+                       : ending == Ending::stopped ? "did not finish"
+                       : encoder_ok                ? "stopped taking frames"
+                                                   : "failed";
+    std::fprintf(stderr, "error: the video encoder %s; %s %s\n", what, shown_name(pipe->path).c_str(),
                  keep_incomplete(*pipe) ? "is incomplete" : "was not written");
     return -1;
 }

@@ -17,6 +17,8 @@ struct RecordPipe {
     bool write_failed;
     std::string target;  // the file the recording replaces: path, or where a symlink at path leads
     std::string part;    // the temporary file beside it that the encoder writes
+    bool stalled = false;         // a quit came while the encoder took no frames: none is sent more
+    bool wait_announced = false;  // the run has said that it waits for the encoder
 };
 
 // The encoder's name of the container for an output path, from its extension (any case):
@@ -37,13 +39,25 @@ std::vector<std::string> record_command(const char* path, const char* cwd, const
 int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
 // Stops the encoder at once and removes its temporary file: the run ends before its first frame.
 void record_discard(RecordPipe* pipe);
-// Writes one 320 x 224 frame of $AARRGGBB pixels. After a failed write nothing more is sent.
+// Writes one 320 x 224 frame of $AARRGGBB pixels, waiting while the encoder is slow to take it;
+// after RECORD_WAIT_NOTICE_MS of waiting the run says once that it waits. A quit (a stop signal)
+// never waits on an encoder that takes nothing: once one has come and the encoder has taken
+// nothing for RECORD_QUIT_WAIT_MS, the frame is given up and the pipe marked stalled. After a
+// failed or given-up write nothing more is sent.
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
+constexpr int RECORD_WAIT_NOTICE_MS = 3000;
+constexpr int RECORD_QUIT_WAIT_MS = 2000;
 // Closes the pipe, waits for the encoder and, when it finished well, renames the recording into
 // place (refused, with the recording left under its temporary name, while another process holds
-// an earlier file's lock). Returns 0, or -1 after an "error: " line when a write failed ("the
-// video encoder stopped taking frames") or the encoder did not exit successfully ("the video
+// an earlier file's lock). An encoder that has not ended RECORD_FINISH_MS after the pipe closed
+// (RECORD_STALLED_FINISH_MS after a stalled write), or when a stop signal comes while the run
+// waits for it (after "[exec] waiting for the video encoder to finish FILE; Ctrl-C stops it",
+// printed once the wait has lasted RECORD_WAIT_NOTICE_MS), is stopped. Returns 0, or -1 after an
+// "error: " line when a write failed ("the video encoder stopped taking frames"), the encoder
+// was stopped ("the video encoder did not finish") or did not exit successfully ("the video
 // encoder failed"), followed by "FILE is incomplete" when what the encoder wrote took the name
 // where there was no file, or "FILE was not written" when an earlier file was left as it was or
 // the encoder wrote nothing (its temporary file is removed).
 int record_close(RecordPipe* pipe);
+constexpr int RECORD_FINISH_MS = 10000;
+constexpr int RECORD_STALLED_FINISH_MS = 2000;

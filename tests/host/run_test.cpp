@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -488,27 +489,6 @@ TEST_F(Run, StopSignalEndsTheRunAsAtItsLastFrame) {
     }
 }
 
-// A run that cannot reach its next frame boundary (here an encoder that takes no frames) still
-// ends at the second signal.
-TEST_F(Run, SecondStopSignalEndsTheRunAtOnce) {
-    std::string path_entry = fake_encoder(out, "echo $$ > \"${out%/*}/encoder.pid\"\nexec sleep 60 < /dev/null");
-    std::string err = out.file("err.txt");
-    pid_t pid = start_program(MG_TEST_DRIVER,
-                              {"--rom-path", roms.path, "--headless", "--record", "v.mp4"}, err,
-                              out.path, {path_entry});
-    ASSERT_GT(pid, 0);
-    ASSERT_TRUE(wait_for_size(out.file("encoder.pid"), 2));
-    usleep(200000);
-    kill(pid, SIGTERM);
-    usleep(1200000);  // more than a second later: a request of its own
-    kill(pid, SIGTERM);
-    RunResult r = wait_program(pid, err, 10000);
-    EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
-    std::vector<uint8_t> encoder_pid = read_file(out.file("encoder.pid"));
-    pid_t encoder = std::atoi(std::string(encoder_pid.begin(), encoder_pid.end()).c_str());
-    if (encoder > 0) kill(encoder, SIGKILL);
-}
-
 // Whether the process is there and not a zombie (which a container's first process may never
 // reap).
 bool process_alive(pid_t pid) {
@@ -845,5 +825,173 @@ TEST_F(Run, OutputAnotherRunIsWritingIsRefused) {
         } else {
             EXPECT_EQ(left, std::vector<std::string>{}) << "no temporary file left behind";
         }
+    }
+}
+
+namespace {
+
+pid_t encoder_pid(const ScratchDir& out) {
+    std::string text = read_text(out.file("encoder.pid"));
+    return std::atoi(text.c_str());
+}
+
+// Whether the encoder whose pid the stub wrote has gone, waiting for it at most 5 s; kills it
+// when it has not.
+bool encoder_gone(const ScratchDir& out) {
+    pid_t encoder = encoder_pid(out);
+    if (encoder <= 0) return false;
+    for (int i = 0; i < 500; ++i) {
+        if (!process_alive(encoder)) return true;
+        usleep(10000);
+    }
+    kill(encoder, SIGKILL);
+    return false;
+}
+
+std::vector<std::string> temporary_files(const ScratchDir& dir) {
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
+        std::string name = entry.path().filename().string();
+        if (name[0] == '.') left.push_back(name);
+    }
+    return left;
+}
+
+long milliseconds_since(const timespec& then) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - then.tv_sec) * 1000L + (now.tv_nsec - then.tv_nsec) / 1000000L;
+}
+
+}  // namespace
+
+// An encoder that takes no frames (one that never reads, or one a hung file system holds up)
+// keeps the run in its pipe write: the run says so once, and each stop signal ends it as any
+// quit does, with the statistics, WAV file, screenshot and list written and the recording named
+// as not written, status 1, soon after the signal.
+TEST_F(Run, StuckEncoderNeverBlocksAQuit) {
+    std::string path_entry = fake_encoder(out, "echo $$ > \"${out%/*}/encoder.pid\"\nexec sleep 1000");
+    const std::string waiting = "[exec] waiting for the video encoder to take frames; Ctrl-C ends the run\n";
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        for (const char* name : {"s.wav", "s.png", "encoder.pid"}) std::remove(out.file(name).c_str());
+        write_text(out.file("misses.txt"), "00a000\n");
+        std::string err = out.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER,
+                                  {"--rom-path", roms.path, "--headless", "--wav", "s.wav", "--screenshot",
+                                   "0:s.png", "--dump-misses", "misses.txt", "--record", "v.mp4"},
+                                  err, out.path, {path_entry});
+        ASSERT_GT(pid, 0);
+        bool waits = wait_for_text(err, waiting, 20000);
+        EXPECT_TRUE(waits) << read_text(err);
+        timespec signalled;
+        clock_gettime(CLOCK_MONOTONIC, &signalled);
+        kill(pid, sig);
+        RunResult r = wait_program(pid, err, 20000);
+        EXPECT_LT(milliseconds_since(signalled), 10000);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(count_of(r.err, waiting), 1u) << r.err;
+        EXPECT_NE(r.err.find("[exec] native blocks "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("error: the video encoder stopped taking frames; v.mp4 was not written\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("misses.txt now lists 1\n"), std::string::npos) << r.err;
+        EXPECT_EQ(read_text(out.file("misses.txt")), "00A000\n");
+        std::vector<uint8_t> wav = read_file(out.file("s.wav"));
+        EXPECT_GT(wav_data_length(wav), 0);
+        EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44) << "the header counts every sample";
+        EXPECT_TRUE(load_screen(out.file("s.png")).ok);
+        EXPECT_EQ(file_size(out.file("v.mp4")), -1);
+        EXPECT_EQ(temporary_files(out), std::vector<std::string>{}) << "the recording's temporary file is removed";
+        EXPECT_TRUE(encoder_gone(out)) << "the encoder outlived the run";
+    }
+}
+
+// An encoder that takes every frame but never ends (here one that ignores the polite signals)
+// is stopped when it has not finished a while after the last frame, or at once by a stop signal
+// during that wait (also the signal after the one that ended the run); what it wrote takes the
+// name, there being no file of that name.
+TEST_F(Run, EncoderThatNeverEndsIsStopped) {
+    std::string path_entry = fake_encoder(
+        out, "trap '' TERM INT HUP\necho $$ > \"${out%/*}/encoder.pid\"\ncat > \"$out\"\nexec sleep 1000");
+    const std::string waiting = "[exec] waiting for the video encoder to finish v.mp4; Ctrl-C stops it\n";
+    struct Case {
+        const char* name;
+        bool ended_by_signal;  // no --frames: a SIGTERM ends the run, another the wait
+        bool signal_ends_the_wait;
+    } cases[] = {
+        {"no signal", false, false},
+        {"Ctrl-C while waiting", false, true},
+        {"SIGTERM ends the run, another the wait", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"e.wav", "v.mp4", "encoder.pid"}) std::remove(out.file(name).c_str());
+        std::vector<std::string> args{"--rom-path", roms.path, "--headless", "--wav", "e.wav", "--record", "v.mp4"};
+        if (!c.ended_by_signal) args.insert(args.end(), {"--frames", "5"});
+        std::string err = out.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry});
+        ASSERT_GT(pid, 0);
+        if (c.ended_by_signal) {
+            EXPECT_TRUE(wait_for_size(out.file("e.wav"), 44 + 4 * 50000));
+            kill(pid, SIGTERM);
+        }
+        bool waits = wait_for_text(err, waiting, 20000);
+        EXPECT_TRUE(waits) << read_text(err);
+        timespec since;
+        clock_gettime(CLOCK_MONOTONIC, &since);
+        if (c.signal_ends_the_wait) kill(pid, c.ended_by_signal ? SIGTERM : SIGINT);
+        RunResult r = wait_program(pid, err, 30000);
+        // The wait line comes 3 s into a wait of 10; a stubborn encoder takes 2 s more to stop.
+        EXPECT_LT(milliseconds_since(since), c.signal_ends_the_wait ? 5000 : 12000);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(count_of(r.err, waiting), 1u) << r.err;
+        const std::string late = "warning: the video encoder had not finished v.mp4 10 seconds after the last "
+                                 "frame; it was stopped\n";
+        EXPECT_EQ(count_of(r.err, late), c.signal_ends_the_wait ? 0u : 1u) << r.err;
+        EXPECT_NE(r.err.find("error: the video encoder did not finish; v.mp4 is incomplete\n"), std::string::npos)
+            << r.err;
+        expect_whole_wav_and_recording(out.file("e.wav"), out.file("v.mp4"));
+        EXPECT_EQ(temporary_files(out), std::vector<std::string>{});
+        EXPECT_TRUE(encoder_gone(out)) << "the encoder outlived the run";
+    }
+}
+
+// Started with a stop signal ignored (SIGHUP under nohup; SIGINT and SIGQUIT in a background job
+// of a shell without job control), the run keeps it ignored: it outlives the signal and ends at
+// its last frame. (A window of the dummy driver, paced to the machine's rate: 300 frames last
+// some 5 s, and no faster under load.)
+TEST_F(Run, SignalsIgnoredAtStartStayIgnored) {
+    std::vector<std::string> args{"-c", "trap '' HUP INT QUIT; exec \"$0\" \"$@\"", MG_TEST_DRIVER,
+                                  "--rom-path", roms.path, "--frames", "300", "--wav", "n.wav",
+                                  "--screenshot", "299:last.png"};
+    std::string err = out.file("err.txt");
+    pid_t pid = start_program("/bin/sh", args, err, out.path, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);
+    usleep(200000);
+    for (int sig : {SIGHUP, SIGINT, SIGQUIT}) {
+        kill(pid, sig);
+        usleep(1100000);  // each a request of its own
+    }
+    EXPECT_EQ(file_size(out.file("last.png")), -1) << "the run ended before the signals came";
+    RunResult r = wait_program(pid, err, 60000);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(load_screen(out.file("last.png")).ok) << r.err;
+}
+
+// The encoder starts before any SDL set-up: one that cannot start ends the run before a window
+// is tried, whatever the display, and an earlier WAV file is left as it was.
+TEST_F(Run, EncoderThatCannotStartEndsTheRunBeforeTheWindow) {
+    for (const char* display : {"DISPLAY", "DISPLAY=:7770"}) {
+        SCOPED_TRACE(display);
+        write_text(out.file("w.wav"), "an earlier recording of sound");
+        RunResult r = driver({"--frames", "3", "--wav", "w.wav", "--record", "v.mp4"},
+                             {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                              "PATH=/nonexistent-dir", display_library_leaks_allowed()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "error: cannot start ffmpeg for --record\n");
+        EXPECT_EQ(read_text(out.file("w.wav")), "an earlier recording of sound");
+        EXPECT_EQ(temporary_files(out), std::vector<std::string>{});
     }
 }

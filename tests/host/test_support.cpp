@@ -90,10 +90,18 @@ pid_t spawn_program(const std::string& program, const std::vector<std::string>& 
     if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
+    // The stop signals as a terminal's foreground job has them, whatever this test was started
+    // with (nohup, a background job): the program keeps a signal it was started with ignored.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stop_signals, sig);
+    posix_spawnattr_setsigdefault(&attr, &stop_signals);
+    short flags = POSIX_SPAWN_SETSIGDEF;
     if (own_group) {
         posix_spawnattr_setpgroup(&attr, 0);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+        flags |= POSIX_SPAWN_SETPGROUP;
     }
+    posix_spawnattr_setflags(&attr, flags);
     pid_t pid;
     int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
