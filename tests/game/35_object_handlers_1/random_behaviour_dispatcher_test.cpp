@@ -204,4 +204,38 @@ TEST(RandomBehaviourObject, SingleActionBehaviourSetsTheActionFlag) {
     EXPECT_FALSE(s.action_without_bit_6());
 }
 
+// The last pause's borrow with the nibble 15: action $A7 starts with bit 6 of the object flags
+// set, also when they were clear.
+TEST(RandomBehaviourObject, ActionA7IsStartedWithTheActionFlagSet) {
+    GameMachine m;
+    Services s;
+    object_machine(m, s);
+    s.stand_in(RANDOM_NIBBLE, [](services::ServiceContext& g) { g.d(0) = 15; });
+    m.write32(TASK + HANDLER, PAUSE);
+    m.write16(TASK + COUNTDOWN, 0);
+    m.write16(TASK + REPEAT_COUNT, 1);
+    m.write8(TASK + OBJECT_FLAGS, 0x00);
+    pass(m);
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0xA7});
+    EXPECT_FALSE(s.action_without_bit_6());
+    EXPECT_EQ(m.read8(TASK + OBJECT_FLAGS), 0x40);
+    EXPECT_EQ(m.read32(TASK + HANDLER), A7_WAIT);
+}
+
+// The pause counts down by the borrow, not the sign: a countdown of $8000 goes on as $7FFF and
+// the repeat count stays.
+TEST(RandomBehaviourObject, PauseOf8000GoesOnCounting) {
+    GameMachine m;
+    Services s;
+    object_machine(m, s);
+    m.write32(TASK + HANDLER, PAUSE);
+    m.write16(TASK + COUNTDOWN, 0x8000);
+    m.write16(TASK + REPEAT_COUNT, 1);
+    pass(m);
+    EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0x7FFF);
+    EXPECT_EQ(m.read16(TASK + REPEAT_COUNT), 1);
+    EXPECT_EQ(m.read32(TASK + HANDLER), PAUSE);
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
+}
+
 }  // namespace
