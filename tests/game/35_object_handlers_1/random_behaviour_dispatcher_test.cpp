@@ -32,15 +32,21 @@ TEST(RandomBehaviourObject, DispatcherJumpsThroughTheTableByBitsTwoToFour) {
         GameMachine m;
         Services s;
         object_machine(m, s);
+        // Slots 0-6 lead to addresses of the test's own; the last long's low word is placed as
+        // code (the entry at $01348A), so slot 7 keeps its target, the exit behaviour $013622.
         std::vector<uint16_t> table;
-        for (uint32_t i = 0; i < 8; ++i) {
-            table.push_back(0x0001);
-            table.push_back(static_cast<uint16_t>(0xF000 + i * 0x10));
+        std::vector<uint32_t> targets;
+        for (uint32_t i = 0; i < 7; ++i) {
+            targets.push_back(0x01F000 + i * 0x10);
+            table.push_back(static_cast<uint16_t>(targets.back() >> 16));
+            table.push_back(static_cast<uint16_t>(targets.back()));
         }
+        table.push_back(0x0001);
+        targets.push_back(0x013622);
         m.patch_rom(BEHAVIOUR_TABLE, table);
         int reached = -1;
         for (int i = 0; i < 8; ++i)
-            m.stand_in(0x01F000 + static_cast<uint32_t>(i) * 0x10, [&reached, i](GameMachine& g) {
+            m.stand_in(targets[static_cast<size_t>(i)], [&reached, i](GameMachine& g) {
                 reached = i;
                 EXPECT_EQ(g.a(4), TASK);
             });
