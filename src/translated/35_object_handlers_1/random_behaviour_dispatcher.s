@@ -49,6 +49,7 @@ at_0134E0:
 |@ words 0134C0 397C 001E 0016
 |@ words 0134D8 536C 0016 6502 4E75 536C 0080 6700 000C
 |@ chosen 0134E0 16 : the count step is two bytes shorter than the room up to the nibble call at $0134F2; the spare word is taken to lie after its RTS, at $0134F0, left unplaced
+|@ chosen 0134DD 1 : the BCS.S displacement over the RTS, which the spare word's place decides (2 with the count step right after the RTS, 4 with the spare word there)
 
         .section .at_0134F2,"ax"
 at_0134F2:

@@ -128,3 +128,4 @@ at_018DA6:
 |@ chosen 018D20 4 : BSET of bit 6 over ORI.B #$40
 |@ chosen 018D3A 10 : the limit compared in place by CMPI.W with a BLT.W (a copy of X in D0 with a BLT.S would fill the same bytes)
 |@ chosen 018D76 4 : BSET of bit 6 over ORI.B #$40
+|@ chosen 018D90 10 : the limit compared in place by CMPI.W with a BLT.W (MOVEQ #-64,D0, CMP.W 32(A4),D0 and a BGT.W fill the same bytes in the same time)

@@ -138,7 +138,7 @@ at_02197C:
 |@ words 021986 4DFA 003C 4E71 3E3C 8230 2C0C 4EB9 0000 126E
 |@ decode 021974 "JSR $2A2(PC)"
 |@ cycles 021974 18
-|@ chosen 02198A 2 : NOP as the creation block's word of 4 cycles without effect
+|@ chosen 021980 18 : NOP as the creation block's word of 4 cycles without effect, after the A6 load; the counts fix one such word after the vel_y clear but not its place before the call
 |@ path 021978 to exit = 108 8
 |@ path 02197C to exit = 84 7
 at_021998:

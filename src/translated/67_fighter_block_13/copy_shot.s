@@ -115,3 +115,8 @@ at_057868:                                      | b13_partner_copy_shot_fly
 |@ chosen 05783E 2 : MOVEQ #0 against CLR.L
 |@ chosen 057844 2 : ADD.W against a shift by one
 |@ chosen 057846 2 : LEA absolute against MOVEA.L #
+|@ chosen 057838 6 : MOVE.W #$FFFF against MOVEQ #-1,D0 and MOVE.W D0 (as long and as fast; D0 is loaded again next)
+|@ chosen 05775A 2 : CLR.B against SF (SF would leave the CLR.W's flags, which are the same)
+|@ chosen 05781A 2 : CLR.B against SF (the flags are not read after it)
+|@ chosen 05781E 2 : CLR.B against SF (the flags are not read after it; the entry at $057820 decodes only its displacement)
+|@ chosen 057834 2 : CLR.B against SF (the flags are not read after it)

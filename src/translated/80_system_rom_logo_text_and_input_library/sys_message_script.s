@@ -167,15 +167,20 @@ at_C18AB6:
 |@ chosen C1891A 4 : the arcade-mode test's return as a short branch over an RTS (BEQ.W to the final RTS is as long)
 |@ chosen C1891E 2 : LEA rather than MOVEA.L # into A5 (same length and time)
 |@ chosen C1892A 2 : BCLR #7 rather than ANDI.B #$7F (same length and time)
+|@ chosen C1892D 1 : the bit number's byte, which is the mask byte $7F in the ANDI.B
 |@ chosen C18930 2 : the acknowledge written as a word (a byte write is as long and as fast)
 |@ chosen C18950 6 : $FF stored by MOVE.B #,d16(A5) (ST.B to the absolute address is as long)
 |@ chosen C18966 2 : LEA rather than MOVEA.L # into A0
 |@ chosen C1896C 2 : LEA rather than MOVEA.L # into A1
+|@ chosen C189D8 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
 |@ chosen C189F0 54 : the range tests from the top down with their branch forms, and the repeat arms in this order
 |@ chosen C18A26 2 : LEA rather than MOVEA.L # into A6
-|@ chosen C18A3C 6 : the colour bit's arms: a carry-clear branch over the set colour
+|@ chosen C18A3C 4 : the colour bit's arms: a carry-clear branch over the set colour (a carry-set branch over the clear colour swaps the branch's condition and the two stores)
+|@ chosen C18A42 2 : the clear colour's store, the second arm (the BRA.S between the arms is the same in both orders)
+|@ chosen C18A67 1 : LSR.B for the record choice's shift (ASR, ROR or ROXR shift out the same four carries)
 |@ chosen C18A68 66 : the record choice's arms and A3 step, the record-address block after it, and the end's palette clear as MOVE.L #0 (the room up to $C18AAA)
 |@ chosen C18AD2 2 : BSET #7 rather than ORI.B #$80 (same length and time)
+|@ chosen C18AD5 1 : the bit number's byte, which is the mask byte $80 in the ORI.B
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C18926 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1892C 1 ignored : the unused high byte of the bit number word

@@ -32,15 +32,21 @@ TEST(RandomBehaviourObject, DispatcherJumpsThroughTheTableByBitsTwoToFour) {
         GameMachine m;
         Services s;
         object_machine(m, s);
+        // Slots 0-6 lead to addresses of the test's own; the last long's low word is placed as
+        // code (the entry at $01348A), so slot 7 keeps its target, the exit behaviour $013622.
         std::vector<uint16_t> table;
-        for (uint32_t i = 0; i < 8; ++i) {
-            table.push_back(0x0001);
-            table.push_back(static_cast<uint16_t>(0xF000 + i * 0x10));
+        std::vector<uint32_t> targets;
+        for (uint32_t i = 0; i < 7; ++i) {
+            targets.push_back(0x01F000 + i * 0x10);
+            table.push_back(static_cast<uint16_t>(targets.back() >> 16));
+            table.push_back(static_cast<uint16_t>(targets.back()));
         }
+        table.push_back(0x0001);
+        targets.push_back(0x013622);
         m.patch_rom(BEHAVIOUR_TABLE, table);
         int reached = -1;
         for (int i = 0; i < 8; ++i)
-            m.stand_in(0x01F000 + static_cast<uint32_t>(i) * 0x10, [&reached, i](GameMachine& g) {
+            m.stand_in(targets[static_cast<size_t>(i)], [&reached, i](GameMachine& g) {
                 reached = i;
                 EXPECT_EQ(g.a(4), TASK);
             });
@@ -202,6 +208,40 @@ TEST(RandomBehaviourObject, SingleActionBehaviourSetsTheActionFlag) {
     ASSERT_TRUE(m.call(SINGLE_ACTION_BEHAVIOUR));
     EXPECT_EQ(s.actions(), std::vector<uint16_t>{0xA4});
     EXPECT_FALSE(s.action_without_bit_6());
+}
+
+// The last pause's borrow with the nibble 15: action $A7 starts with bit 6 of the object flags
+// set, also when they were clear.
+TEST(RandomBehaviourObject, ActionA7IsStartedWithTheActionFlagSet) {
+    GameMachine m;
+    Services s;
+    object_machine(m, s);
+    s.stand_in(RANDOM_NIBBLE, [](services::ServiceContext& g) { g.d(0) = 15; });
+    m.write32(TASK + HANDLER, PAUSE);
+    m.write16(TASK + COUNTDOWN, 0);
+    m.write16(TASK + REPEAT_COUNT, 1);
+    m.write8(TASK + OBJECT_FLAGS, 0x00);
+    pass(m);
+    EXPECT_EQ(s.actions(), std::vector<uint16_t>{0xA7});
+    EXPECT_FALSE(s.action_without_bit_6());
+    EXPECT_EQ(m.read8(TASK + OBJECT_FLAGS), 0x40);
+    EXPECT_EQ(m.read32(TASK + HANDLER), A7_WAIT);
+}
+
+// The pause counts down by the borrow, not the sign: a countdown of $8000 goes on as $7FFF and
+// the repeat count stays.
+TEST(RandomBehaviourObject, PauseOf8000GoesOnCounting) {
+    GameMachine m;
+    Services s;
+    object_machine(m, s);
+    m.write32(TASK + HANDLER, PAUSE);
+    m.write16(TASK + COUNTDOWN, 0x8000);
+    m.write16(TASK + REPEAT_COUNT, 1);
+    pass(m);
+    EXPECT_EQ(m.read16(TASK + COUNTDOWN), 0x7FFF);
+    EXPECT_EQ(m.read16(TASK + REPEAT_COUNT), 1);
+    EXPECT_EQ(m.read32(TASK + HANDLER), PAUSE);
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{UPDATE, DISPLAY}));
 }
 
 }  // namespace

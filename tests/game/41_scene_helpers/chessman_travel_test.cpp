@@ -211,4 +211,44 @@ TEST(ChessmanTravel, EntryAtTheSkipBranchTestsTheFlagsAsTheyStand) {
     }
 }
 
+// Entered inside the pause's branch, decrement and update call, the words run as ORs into memory
+// and D0 (N from D0's low byte, Z, V and C clear, X kept) and then make the display call that
+// returns to the pause's RTS. The countdown and the object are left alone.
+TEST(ChessmanTravel, EntriesInsideThePausesWordsOrIntoMemoryAndD0) {
+    struct Case {
+        uint32_t entry;
+        bool predecrement;  // ORI.W #$536C,-(A6) first
+        bool or_into_a0;    // ORI.B #$B9,(A0)
+        int64_t cycles;
+        uint64_t instructions;
+    };
+    for (const Case& c : {Case{0x021902, true, true, 78, 5}, Case{0x021906, false, true, 60, 4},
+                          Case{0x02190E, false, false, 28, 2}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.entry);
+        Travel t;
+        t.m.write16(CHESSMAN + COUNTDOWN, 5);
+        t.m.a(4) = CHESSMAN;
+        t.m.a(6) = 0x100902;
+        t.m.a(0) = 0x100A00;
+        t.m.d(0) = 0x12345601;
+        t.m.write16(0x100900, 0x0081);
+        t.m.write16(0x100902, 0x4400);
+        t.m.write8(0x100A00, 0x04);
+        set_ccr(t.m, 0x17);  // X set, Z, V and C set to be cleared
+        const Counters before = counters();
+        t.m.run_block(c.entry);
+        expect_added(before, c.cycles, c.instructions);
+        EXPECT_EQ(pending_call(t.m), (RecordedCall{DISPLAY, 0x021918}));
+        EXPECT_EQ(t.m.a(6), c.predecrement ? 0x100900u : 0x100902u);
+        EXPECT_EQ(t.m.read16(0x100900), c.predecrement ? 0x53EDu : 0x0081u);
+        EXPECT_EQ(t.m.read16(0x100902), 0x4400u);
+        EXPECT_EQ(t.m.read8(0x100A00), c.or_into_a0 ? 0xBDu : 0x04u);
+        EXPECT_EQ(t.m.d(0), 0x123456F9u);
+        EXPECT_EQ(ccr(), 0x18);
+        EXPECT_EQ(t.m.read16(CHESSMAN + COUNTDOWN), 5u);
+        EXPECT_EQ(t.m.read32(CHESSMAN + POS_X), START_X);
+        EXPECT_EQ(t.s.count(UPDATE), 0);
+    }
+}
+
 }  // namespace

@@ -435,4 +435,41 @@ TEST(B13CopyShot, EntriesInsideInstructions) {
     }
 }
 
+// A wait frame ends in the fighter frame tail, which sets the step mark only while the hold is 0:
+// during the move the hold is $FF and the mark is left as it is.
+TEST(B13CopyShot, AWaitFrameSetsTheStepMarkOnlyWithoutTheHold) {
+    struct Case {
+        uint8_t hold, mark;
+    };
+    for (const Case& c : {Case{0xFF, 0}, Case{0x01, 0}, Case{0x00, 1}}) {
+        SCOPED_TRACE(int(c.hold));
+        Block13 b;
+        b.m.write8(FIGHTER + STEP_MARK_HOLD, c.hold);
+        b.m.write8(FIGHTER + STEP_MARK, 0);
+        ASSERT_TRUE(b.turn(COPY_WAIT));
+        EXPECT_EQ(b.recorded(), frame_tail(0x05776A));
+        EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK), c.mark);
+        EXPECT_EQ(b.m.read8(FIGHTER + STEP_MARK_HOLD), c.hold);
+    }
+}
+
+// The action table is indexed by the doubled row taken as a signed word: row $4000 reads the word
+// $8000 bytes below the table, whatever D0's upper word held. (The words there are other code;
+// the test reads them from the image rather than placing its own.)
+TEST(B13CopyShot, TheDoubledRowIndexesTheActionTableSigned) {
+    for (const uint32_t d0 : {0x00000000u, 0x00015555u}) {
+        SCOPED_TRACE(testing::Message() << std::hex << d0);
+        Block13 b;
+        const uint16_t below = b.m.read16(ACTION_TABLE - 0x8000);
+        ASSERT_NE(below, 0);
+        ASSERT_NE(below, b.m.read16(ACTION_TABLE + 0x8000));
+        ASSERT_NE(below, b.m.read16(ACTION_TABLE + 0x18000));
+        b.m.write16(PARTNER + MOVE_TABLE_INDEX, 0x4000);
+        b.m.d(0) = d0;
+        ASSERT_TRUE(b.turn(PARTNER_COPY_START, PARTNER));
+        EXPECT_EQ(b.actions(), std::vector<uint16_t>{below});
+        EXPECT_EQ(b.handler(PARTNER), PARTNER_COPY_FLY);
+    }
+}
+
 }  // namespace

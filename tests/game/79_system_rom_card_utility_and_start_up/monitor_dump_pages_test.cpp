@@ -38,9 +38,12 @@ struct Page {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
         m.write16(FRAME_COUNT, 0);  // outside the blink phase: only the address line is queued
-        // One digit's step per cursor position, the last digit the smallest.
-        m.patch_rom(routine_steps, {0x0010, 0x0000, 0x0001, 0x0000, 0x0000, 0x1000, 0x0000, 0x0100,
-                                    0x0000, 0x0010});
+        // One digit's step per cursor position, the last digit the smallest. The video RAM dump
+        // reads only positions 2-4: its table's first two longs are the wrap's last exit.
+        const std::vector<uint16_t> steps{0x0010, 0x0000, 0x0001, 0x0000, 0x0000,
+                                          0x1000, 0x0000, 0x0100, 0x0000, 0x0010};
+        const uint32_t first = routine_steps == VRAM_STEPS ? 2 : 0;
+        m.patch_rom(routine_steps + 4 * first, std::vector<uint16_t>(steps.begin() + 2 * first, steps.end()));
     }
     void run(uint32_t routine, uint8_t input) {
         m.write8(INPUT_REPEAT, input);
@@ -194,6 +197,22 @@ TEST(MonitorDumpPages, ButtonCDumpsThirtyTwoVideoWords) {
     EXPECT_EQ(read_bytes(p.m, AFTER_ADDRESS_LINE, DUMP_RECORD_SIZE), dump_record(groups));
     EXPECT_EQ(p.m.read32(MESSAGE_LIST_END), AFTER_ADDRESS_LINE + DUMP_RECORD_SIZE);
     EXPECT_EQ(video_state.vram_addr, 0x702F);  // the last word read
+}
+
+// The page-0 cursor is tested for a negative word by its sign alone: a cursor of $8000 moved left
+// is $7FFF, not negative, and past the last digit; $7FFF moved right is $8000, negative.
+TEST(MonitorDumpPages, MemoryCursorWrapTestsTheSignOfTheSum) {
+    struct Case {
+        uint16_t cursor;
+        uint8_t input;
+        uint16_t expected;
+    };
+    for (const Case& c : {Case{0x8000, LEFT, 0}, Case{0x8001, LEFT, 4}, Case{0x7FFF, RIGHT, 4}}) {
+        Page p(MEMORY_STEPS);
+        p.m.write16(MONITOR_CURSOR, c.cursor);
+        p.run(MEMORY_DUMP, c.input);
+        EXPECT_EQ(p.m.read16(MONITOR_CURSOR), c.expected) << std::hex << c.cursor;
+    }
 }
 
 }  // namespace

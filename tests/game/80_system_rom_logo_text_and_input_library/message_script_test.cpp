@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "game_machine.h"
 #include "core/cpu_state.h"
+#include "core/memory.h"
 #include "machine/bus.h"
 #include "machine/sound_state.h"
 
@@ -245,6 +247,76 @@ TEST_F(MessageScriptTest, AButtonOfEitherPlayerEndsTheScriptAtThatFrame) {
             EXPECT_EQ(m.read16(SCRIPT_WAIT_COUNT), 10 - 2) << "the stopping frame is not counted";
         }
         on_frame = nullptr;
+    }
+}
+
+// The device writes of the hand-over and the hand-back, in order: the vectors and the sources
+// (text ROM and sound program) are switched by byte writes of D0.b, which at the end holds the
+// buttons that stopped the script.
+TEST_F(MessageScriptTest, SwitchesVectorsAndSourcesToTheSystemAndBack) {
+    load(Script{}.record(0xC1A000, 10).command(0));
+    m.write8(P1_PRESSED_COPY, 0);
+    m.write8(P2_PRESSED, 0);
+    on_frame = [](GameMachine& g, int n) { g.write8(P1_PRESSED_COPY, n == 3 ? 0x3C : 0); };
+    m.d(0) = 0x1234565A;
+    m.d(1) = 0x000000C3;
+    access_log_begin();
+    const bool returned = run();
+    const AccessLogEntry* log = nullptr;
+    const size_t count = access_log_end(&log);
+    ASSERT_TRUE(returned);
+    using Write = std::tuple<uint32_t, int, uint32_t>;  // address, size, value
+    std::vector<Write> writes;
+    for (size_t i = 0; i < count; ++i)
+        if (log[i].is_write && log[i].addr >= 0x300000 && log[i].addr < 0x400000)
+            writes.emplace_back(log[i].addr, log[i].size, log[i].value);
+    const std::vector<Write> expected{
+        {0x3C000C, 2, 7},     // IRQ_ACKNOWLEDGE
+        {0x320000, 1, 3},     // SOUND_COMMAND
+        {0x3A0003, 1, 0x5A},  // VECTORS_FROM_SYSTEM
+        {0x3A000B, 1, 0x5A},  // SOURCES_FROM_SYSTEM
+        {0x320000, 1, 3},
+        {0x3A001B, 1, 0x30},  // SOURCES_FROM_CARTRIDGE: buttons A and B, the low bits masked off
+        {0x3A0013, 1, 0x30},  // VECTORS_FROM_CARTRIDGE
+    };
+    EXPECT_EQ(writes, expected);
+    EXPECT_EQ(ended_at_frame, 3);
+}
+
+// The colour bits are taken from bit 0 up: a low byte that reads otherwise from bit 7 down shows
+// the direction.
+TEST_F(MessageScriptTest, ColourBitsStartAtBitZero) {
+    load(Script{}.command(0x1C1).wait(1).command(0));  // bits 0, 6 and 7 set
+    ASSERT_TRUE(run());
+    const bool set[8] = {true, false, false, false, false, false, true, true};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(m.read16(PALETTE_0 + 10 + 2u * i), set[i] ? rom_colour(1, 5) : rom_colour(1, 6)) << "colour " << 5 + i;
+}
+
+// The command ranges are unsigned: a long of $80000000 or more is a record address like any from
+// $300 on, and $2FF is the last record choice.
+TEST_F(MessageScriptTest, CommandRangesAreUnsignedWithRecordsFrom300) {
+    struct Case {
+        uint32_t command;
+        std::vector<uint32_t> queued;
+    };
+    const std::vector<Case> cases{
+        {0x00000300, {0x00000300}},
+        {0x80000000, {0x80000000}},
+        {0xFFC1A000, {0xFFC1A000}},
+        {0x000002FF, {pair_record(0, 1), pair_record(1, 1), pair_record(2, 1), pair_record(3, 1)}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        frames = 0;
+        ended_at_frame = -1;
+        list_at_frame.clear();
+        if (c.command >= 0x300) load(Script{}.record(c.command, 2).command(0));
+        else load(Script{}.command(c.command).wait(2).command(0));
+        ASSERT_TRUE(run());
+        ASSERT_EQ(list_at_frame.size(), 4u) << std::hex << c.command;
+        EXPECT_EQ(list_at_frame[1], c.queued) << std::hex << c.command;
+        EXPECT_EQ(ended_at_frame, 3) << std::hex << c.command;
     }
 }
 
