@@ -20,8 +20,6 @@ int output_init(const char* title, int scale, bool fullscreen, bool headless, co
         }
         if (!o.mute) sdl_audio_open();
     }
-    // The encoder first: it writes a file of its own, so a run that cannot record leaves an
-    // earlier WAV file as it was.
     if (record) {
         if (int status = record_open(&o.record_pipe, record)) {
             output_shutdown();
