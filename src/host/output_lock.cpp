@@ -106,10 +106,11 @@ int hold_output(const char* path, Hold kind) {
         int access = kind == Hold::sole ? O_WRONLY : O_RDONLY;
         int fd = exists ? open(target.c_str(), access | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)
                         : open(target.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == ENOENT || errno == EEXIST || errno == ELOOP) continue;  // changed: look again
-            return 0;  // nothing to hold: the output's check says why it cannot be written
-        }
+        // Made, removed or replaced by a symlink since the look: look again. Anything else leaves
+        // nothing to hold, and the output's check says why it cannot be written.
+        bool changed = exists ? errno == ENOENT || errno == ELOOP : errno == EEXIST;
+        if (fd < 0 && changed) continue;
+        if (fd < 0) return 0;
         Locked locked = take_lock(fd, kind);
         struct stat opened, now;
         bool same = fstat(fd, &opened) == 0 && lstat(target.c_str(), &now) == 0 &&
