@@ -59,7 +59,11 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
     for (int i = 0; i < options.screenshot_count; ++i) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame != frame) continue;
-        if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT) != 0) {
+        int written = png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT);
+        if (written == OUTPUT_HELD) {
+            refuse_held_output(shot.path);
+            driver.screenshot_failed = true;
+        } else if (written != 0) {
             std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(shot.path).c_str(),
                          std::strerror(errno));
             driver.screenshot_failed = true;
@@ -77,10 +81,16 @@ static_assert(sizeof(YmFrame) == 4, "a drained frame is two 16-bit samples");
 namespace {
 
 // Every file the run writes, before anything is read: a FIFO or device would block or swallow it.
-bool output_targets_writable(const DriverOptions& options) {
-    for (const RequestedOutput& output : requested_outputs(options))
-        if (check_target(output.kind->check, output.path) != 0) return false;
-    return true;
+// Each is held from here to the end of the run (host/output_lock.h), and a name another run holds
+// is refused before what is there is looked at. 0, or the exit status.
+int hold_output_targets(const DriverOptions& options) {
+    for (const RequestedOutput& output : requested_outputs(options)) {
+        if (check_output_name(output.path) != 0) return 1;
+        Hold kind = output.kind->writing == Writing::merged ? Hold::shared : Hold::sole;
+        if (int status = hold_output(output.path, kind)) return status == OUTPUT_HELD ? 2 : 1;
+        if (check_target(output.kind->check, output.path) != 0) return 1;
+    }
+    return 0;
 }
 
 // Script, ROMs, machine, execution core and outputs, in that order. Returns 0, or the exit
@@ -91,7 +101,7 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     run_environment = read_environment(&environment_warnings);
     std::fputs(environment_warnings.c_str(), stderr);
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
-    if (!output_targets_writable(options)) return 1;
+    if (int status = hold_output_targets(options)) return status;
 
     RomSet& roms = driver.roms;
     if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms) != 0) return 1;
@@ -198,6 +208,10 @@ int finish_run(const DriverOptions& options, int64_t frames_run) {
         driver.own_outputs_finished = true;
         output_shutdown();
     }
+    release_output_holds(Hold::sole);
+    // The list's own lock takes over from here: a lock of the one kind may stand for the other
+    // where a file system keeps only one (flock() over NFS).
+    release_output_holds(Hold::shared);
     int misses = merge_misses(options);
     gfx_free();
     sound_shutdown();
@@ -245,7 +259,10 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
     ignore_lost_readers();
     if (check_outputs_apart(options, layout) != 0) return 2;
     driver.options = &options;
-    if (int status = start_up(options, layout, table, count, sources)) return status;
+    if (int status = start_up(options, layout, table, count, sources)) {
+        release_all_output_holds();
+        return status;
+    }
     machine_power_on();
     int64_t frames_run = frame_loop(options);
     return end_of_run(options, frames_run);

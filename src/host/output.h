@@ -24,11 +24,10 @@ extern OutputSinks output_sinks;
 
 // Opens, in this order, the recording pipe (with a record path), SDL (unless headless; its audio
 // device unless set_mute came first) and the WAV file (with a wav path). An encoder that cannot
-// start ends the run before any SDL set-up; it writes a temporary file of its own, so it comes
-// before the WAV file, which is cut to nothing when it opens: a recording that cannot start
-// leaves an earlier WAV file as it was. Returns 0,
-// OUTPUT_HELD when another run is writing an output file, or -1, after the message; on failure
-// everything already started has been closed again (a started encoder stopped, its file removed).
+// start ends the run before any SDL set-up. The recording and the WAV file each write a
+// temporary file of their own beside their target, so an earlier file of either stays as it was
+// whatever fails here. Returns 0, or -1 after the message; on failure everything already
+// started has been closed again (a started encoder stopped, its file removed).
 int output_init(const char* title, int scale, bool fullscreen, bool headless, const char* wav,
                 const char* record);
 // Sends frame (when not null) to the recording and, in a window, shows it, handles events,

@@ -1,32 +1,198 @@
 #include "host/output_lock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 #include "core/shown_text.h"
+#include "host/output_name.h"
 
-bool lock_output(int fd) {
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        return errno != EWOULDBLOCK;
-    }
-    return true;
+namespace {
+
+struct HeldFile {
+    std::string target;  // where the output's name leads
+    int fd;              // the open file description the lock belongs to; -1 on a file system without locks
+    dev_t device;
+    ino_t inode;
+    bool placeholder;  // made by this run where there was no file
+    Hold kind;
+};
+
+std::vector<HeldFile> held_files;
+
+struct flock whole_file(short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    return lock;
 }
 
-bool output_held(const char* path) {
-    // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
-    int fd = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+enum class Locked { yes, by_another, no_locks };
+
+Locked take_lock(int fd, Hold kind) {
+    struct flock lock = whole_file(kind == Hold::sole ? F_WRLCK : F_RDLCK);
+    while (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EACCES) return Locked::by_another;
+        return Locked::no_locks;  // a file system that keeps none
+    }
+    return Locked::yes;
+}
+
+HeldFile* held_file(dev_t device, ino_t inode) {
+    for (HeldFile& held : held_files)
+        if (held.device == device && held.inode == inode) return &held;
+    return nullptr;
+}
+
+HeldFile* held_target(const std::string& target) {
+    for (HeldFile& held : held_files)
+        if (held.target == target) return &held;
+    return nullptr;
+}
+
+// Whether a process other than this one holds a lock on the file at path (this run's own holds
+// are on the files in held_files).
+bool held_by_another(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
-    bool held = !lock_output(fd);
-    close(fd);  // lets the lock go again
+    struct flock lock = whole_file(F_WRLCK);
+    bool held = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    close(fd);
     return held;
 }
+
+// Ends one hold; a placeholder still empty, still at its name and held by no other run goes.
+void let_go(const HeldFile& held) {
+    struct stat now;
+    if (held.placeholder && lstat(held.target.c_str(), &now) == 0 && now.st_dev == held.device &&
+        now.st_ino == held.inode && S_ISREG(now.st_mode) && now.st_size == 0) {
+        if (held.fd >= 0) close(held.fd);
+        if (!held_by_another(held.target)) unlink(held.target.c_str());
+        return;
+    }
+    if (held.fd >= 0) close(held.fd);
+}
+
+// The largest number of times a name is looked at again when it changes between the look and
+// the open.
+constexpr int MAX_ATTEMPTS = 100;
+
+}  // namespace
 
 int refuse_held_output(const char* path) {
     std::fprintf(stderr, "error: cannot write %s: another run is writing it\n", shown_name(path).c_str());
     return OUTPUT_HELD;
+}
+
+int hold_output(const char* path, Hold kind) {
+    std::string target;
+    if (follow_output_links(path, &target) != LinkWalk::followed) return 0;
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        struct stat st;
+        bool exists = lstat(target.c_str(), &st) == 0;
+        if (!exists && errno != ENOENT) return 0;
+        if (exists && !S_ISREG(st.st_mode)) return 0;
+        if (exists && held_file(st.st_dev, st.st_ino)) return 0;
+        // Not blocking: should the file have been swapped for a FIFO, the open must not wait. A
+        // lock for reading needs a file open for reading, one for writing one open for writing.
+        int access = kind == Hold::sole ? O_WRONLY : O_RDONLY;
+        int fd = exists ? open(target.c_str(), access | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)
+                        : open(target.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Made, removed or replaced by a symlink since the look: look again. Anything else leaves
+        // nothing to hold, and the output's check says why it cannot be written.
+        bool changed = exists ? errno == ENOENT || errno == ELOOP : errno == EEXIST;
+        if (fd < 0 && changed) continue;
+        if (fd < 0) return 0;
+        Locked locked = take_lock(fd, kind);
+        struct stat opened, now;
+        bool same = fstat(fd, &opened) == 0 && lstat(target.c_str(), &now) == 0 &&
+                    opened.st_dev == now.st_dev && opened.st_ino == now.st_ino;
+        if (locked == Locked::by_another) {
+            close(fd);
+            if (!same) continue;
+            return refuse_held_output(path);
+        }
+        if (!same) {
+            close(fd);
+            continue;
+        }
+        held_files.push_back(HeldFile{target, locked == Locked::yes ? fd : -1, opened.st_dev, opened.st_ino,
+                                      !exists, kind});
+        if (locked == Locked::no_locks) close(fd);
+        return 0;
+    }
+    std::fprintf(stderr, "error: cannot write %s: it keeps being replaced\n", shown_name(path).c_str());
+    return -1;
+}
+
+Renamed rename_into_place(const std::string& part, const std::string& target, bool replace_earlier) {
+    // The part takes the hold over before it takes the name, so that the name is never free.
+    int part_fd = open(part.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat part_st;
+    if (part_fd >= 0 && (fstat(part_fd, &part_st) != 0 || take_lock(part_fd, Hold::sole) != Locked::yes)) {
+        close(part_fd);
+        part_fd = -1;
+    }
+    HeldFile* held = held_target(target);
+    Renamed result = Renamed::failed;
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        struct stat st;
+        if (lstat(target.c_str(), &st) == 0) {
+            bool ours = held && held->device == st.st_dev && held->inode == st.st_ino;
+            bool placeholder = ours && held->placeholder && st.st_size == 0;
+            if (!ours && held_by_another(target))
+                result = Renamed::held;
+            else if (!replace_earlier && !placeholder)
+                result = Renamed::earlier_kept;
+            else
+                result = rename(part.c_str(), target.c_str()) == 0 ? Renamed::done : Renamed::failed;
+            break;
+        }
+        if (errno != ENOENT) break;
+        // No file: none may take the name between the look and the rename.
+        if (renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            result = Renamed::done;
+            break;
+        }
+        if (errno == EEXIST) continue;  // made since the look: look again
+        if (errno == EINVAL)            // a file system without the flag
+            result = rename(part.c_str(), target.c_str()) == 0 ? Renamed::done : Renamed::failed;
+        break;
+    }
+    int error = errno;
+    if (result == Renamed::done && held && part_fd >= 0) {
+        if (held->fd >= 0) close(held->fd);
+        held->fd = part_fd;
+        held->device = part_st.st_dev;
+        held->inode = part_st.st_ino;
+        held->placeholder = false;
+    } else if (part_fd >= 0) {
+        close(part_fd);
+    }
+    errno = error;
+    return result;
+}
+
+void release_output_holds(Hold kind) {
+    std::vector<HeldFile> kept;
+    for (const HeldFile& held : held_files) {
+        if (held.kind == kind)
+            let_go(held);
+        else
+            kept.push_back(held);
+    }
+    held_files = kept;
+}
+
+void release_all_output_holds() {
+    release_output_holds(Hold::sole);
+    release_output_holds(Hold::shared);
 }

@@ -1,4 +1,4 @@
-// What an output's name leads to: its folder, and the symbolic links at the name, followed only
+// What an output's name leads to: its folder, and the symbolic links along it, followed only
 // where open() would follow them under the kernel's rule for links in shared folders.
 #pragma once
 
@@ -18,8 +18,10 @@ bool link_may_be_followed(uid_t link_owner, mode_t folder_mode, uid_t folder_own
 
 enum class LinkWalk { followed, refused, failed };
 
-// Follows the symbolic links at path's last name, each as the rule allows. followed: *target is
-// the path of what they lead to (path itself when it is no link), which may not exist; refused:
-// a link the rule does not let this user follow; failed: a link or its folder cannot be looked
-// up, or there are too many (errno set).
-LinkWalk follow_output_links(const char* path, std::string* target);
+// Follows every symbolic link along path, in its folders as at its last name, each judged by the
+// rule in the folder that holds it. followed: *target is the path they lead to, with no link left
+// in it (it may not exist; *to_nothing then tells whether a link at the last name leads there);
+// refused: a link the rule does not let this user follow; failed: a part of the path cannot be
+// looked up, a folder is missing (a name ending in "/" included) or is no folder, or there are
+// too many links (errno set).
+LinkWalk follow_output_links(const char* path, std::string* target, bool* to_nothing = nullptr);

@@ -35,8 +35,8 @@ std::string resolved_path(const char* path) {
 
 FileIdentity of_status(const struct stat& st) {
     FileIdentity id;
-    if (S_ISREG(st.st_mode)) {
-        id.kind = FileIdentity::Kind::regular;
+    if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        id.kind = S_ISREG(st.st_mode) ? FileIdentity::Kind::regular : FileIdentity::Kind::stream;
         id.device = st.st_dev;
         id.inode = st.st_ino;
     }
@@ -76,7 +76,8 @@ FileIdentity identify_descriptor(int fd) {
 bool same_file(const FileIdentity& a, const FileIdentity& b) {
     if (a.kind != b.kind) return false;
     switch (a.kind) {
-    case FileIdentity::Kind::regular: return a.device == b.device && a.inode == b.inode;
+    case FileIdentity::Kind::regular:
+    case FileIdentity::Kind::stream: return a.device == b.device && a.inode == b.inode;
     case FileIdentity::Kind::absent: return a.device == b.device && a.inode == b.inode && a.name == b.name;
     case FileIdentity::Kind::other: return false;
     }

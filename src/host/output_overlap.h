@@ -14,10 +14,12 @@
 // device and inode of the folder it would be made in and its last name there, so that a folder
 // reached two ways (a symlink, a bind mount) holds one new file; in a folder that does not exist
 // either, by its resolved path (absolute, the existing part's links followed, "." and ".." taken
-// out). Anything else (a folder, a device, a name that cannot be looked up) is refused by the
-// checks of the outputs themselves and never counts as the same file.
+// out). A pipe or socket is known by its device and inode too, so that an output named
+// /dev/stderr is standard error when that is a pipe. Anything else (a folder, a device such as
+// /dev/null, a name that cannot be looked up) is refused by the checks of the outputs themselves
+// and never counts as the same file.
 struct FileIdentity {
-    enum class Kind { regular, absent, other };
+    enum class Kind { regular, stream, absent, other };
     Kind kind = Kind::other;
     dev_t device = 0;  // of the file, or of the folder of a new name (0 when that is missing)
     ino_t inode = 0;

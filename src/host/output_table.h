@@ -12,23 +12,18 @@
 
 // How an output's target is checked before the first frame (output_target.h).
 enum class TargetCheck {
-    regular_file,  // a regular file that opens for writing, or a new name that can be made
-    renamed_into_place,  // as regular_file, and the temporary file it is written into can be made
-                         // beside it (a screenshot, the recording)
+    renamed_into_place,  // a regular file that opens for writing, or a new name that can be made,
+                         // and the temporary file it is written into can be made beside it (the
+                         // recording, the WAV file, a screenshot)
     miss_list,     // a regular file that holds a miss list, or a new name
 };
 
-// What the run does to an earlier file of the name.
+// What the run does to an earlier file of the name, and so how it holds the file while it runs
+// (host/output_lock.h).
 enum class Writing {
-    rewritten,  // replaced by this run's content
-    merged,     // read, and this run's content added to it
-};
-
-// When the file is finished: the order of the end of the run.
-enum class Finish {
-    at_its_frame,       // while the run goes on (a screenshot)
-    closed_at_the_end,  // once the last frame is shown (the recording, the WAV file)
-    merged_last,        // after every output that is this run's alone (a list other runs share)
+    rewritten,  // replaced by this run's content: the run's alone
+    merged,     // read, and this run's content added to it: shared with the runs that merge into
+                // it too, which take turns at the end
 };
 
 struct OutputKind {
@@ -38,16 +33,15 @@ struct OutputKind {
     const char* DriverOptions::*file;
     TargetCheck check;
     Writing writing;
-    Finish finish;
 };
 
 // In this order the overlap check names a clash: the later output is the same file as the
 // earlier one.
 inline constexpr OutputKind OUTPUT_KINDS[] = {
-    {"--dump-misses", &DriverOptions::dump_misses, TargetCheck::miss_list, Writing::merged, Finish::merged_last},
-    {"--record", &DriverOptions::record, TargetCheck::renamed_into_place, Writing::rewritten, Finish::closed_at_the_end},
-    {"--wav", &DriverOptions::wav, TargetCheck::regular_file, Writing::rewritten, Finish::closed_at_the_end},
-    {"--screenshot", nullptr, TargetCheck::renamed_into_place, Writing::rewritten, Finish::at_its_frame},
+    {"--dump-misses", &DriverOptions::dump_misses, TargetCheck::miss_list, Writing::merged},
+    {"--record", &DriverOptions::record, TargetCheck::renamed_into_place, Writing::rewritten},
+    {"--wav", &DriverOptions::wav, TargetCheck::renamed_into_place, Writing::rewritten},
+    {"--screenshot", nullptr, TargetCheck::renamed_into_place, Writing::rewritten},
 };
 
 // The row of an option word, or null when it names no output.

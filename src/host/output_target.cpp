@@ -39,7 +39,8 @@ std::string failure(int error) {
 
 int check_output_name(const char* path) {
     std::string target;
-    switch (follow_output_links(path, &target)) {
+    bool to_nothing = false;
+    switch (follow_output_links(path, &target, &to_nothing)) {
     case LinkWalk::followed: break;
     case LinkWalk::refused: return refuse(path, "it is a symbolic link owned by another user in a shared folder");
     case LinkWalk::failed: return refuse(path, failure(errno));
@@ -48,11 +49,8 @@ int check_output_name(const char* path) {
     if (lstat(target.c_str(), &st) == 0) return 0;
     if (errno != ENOENT) return refuse(path, failure(errno));
     // A symlink that leads nowhere would make a file somewhere else.
-    if (target != path) return refuse(path, "it is a symbolic link to a file that does not exist");
-    std::string folder, name;
-    split_name(path, &folder, &name);
-    if (stat(folder.c_str(), &st) != 0) return refuse(path, failure(errno));
-    return 0;
+    if (to_nothing) return refuse(path, "it is a symbolic link to a file that does not exist");
+    return 0;  // a new name in a folder that is there
 }
 
 int check_output_target(const char* path) {
@@ -83,7 +81,6 @@ int check_renamed_target(const char* path) {
 
 int check_target(TargetCheck check, const char* path) {
     switch (check) {
-    case TargetCheck::regular_file: return check_output_target(path);
     case TargetCheck::renamed_into_place: return check_renamed_target(path);
     case TargetCheck::miss_list: return check_output_name(path) == 0 ? check_miss_list_target(path) : -1;
     }

@@ -16,8 +16,8 @@ int check_output_name(const char* path);
 // the run, a device, a folder, a name in a read-only folder) gives -1 after
 // "error: cannot write <path>: <reason>" ("it is not a regular file", "permission denied").
 int check_output_target(const char* path);
-// check_output_target, and also that the temporary file a screenshot or the recording is written
-// into can be made beside it (it is renamed into place): else -1 after
+// check_output_target, and also that the temporary file a screenshot, the WAV file or the
+// recording is written into can be made beside it (it is renamed into place): else -1 after
 // "error: cannot write <path>: <reason>".
 int check_renamed_target(const char* path);
 // The check the output table names for an output (for a miss list, check_output_name and then

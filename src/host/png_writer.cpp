@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/output_lock.h"
 #include "host/output_name.h"
 
 namespace {
@@ -72,20 +73,21 @@ bool write_chunk(int fd, const char type[4], const uint8_t* data, uint32_t lengt
            write_all(fd, tail, 4);
 }
 
-// The file the picture replaces: path itself, or the file a symlink at path leads to, so that
-// the link stays. Empty, with errno set, when that is no regular file or cannot be resolved, or
+// The file the picture replaces: path itself, or where the symlinks along it lead, so that a
+// link stays. Empty, with errno set, when that is no regular file or cannot be resolved, or
 // when a link is one open() would refuse to follow in a shared folder (EACCES, as open gives).
 std::string final_target(const char* path, struct stat* existing, bool* exists) {
     *exists = false;
     std::string target;
-    switch (follow_output_links(path, &target)) {
+    bool to_nothing = false;
+    switch (follow_output_links(path, &target, &to_nothing)) {
     case LinkWalk::followed: break;
     case LinkWalk::refused: errno = EACCES; return {};
     case LinkWalk::failed: return {};
     }
     struct stat st;
     // A new name is made; a symlink that leads nowhere would make a file somewhere else.
-    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT && target == path ? target : std::string();
+    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT && !to_nothing ? target : std::string();
     if (!S_ISREG(st.st_mode)) {
         errno = EINVAL;
         return {};
@@ -95,15 +97,19 @@ std::string final_target(const char* path, struct stat* existing, bool* exists) 
     return target;
 }
 
-// A new file beside target, for the picture to be written into before it takes target's name;
-// its descriptor, or -1.
-int create_beside(const std::string& target, std::string* name) {
+// A new file beside target, for the content to be written into before it takes target's name:
+// ".NAME.partPID-N", or ".STEM.partPID-N.EXT" with an extension. Its descriptor, or -1.
+int create_beside(const std::string& target, const std::string& extension, std::string* name) {
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string suffix = extension.empty() ? std::string() : "." + extension;
+    if (!suffix.empty() && base.size() > suffix.size() && base.ends_with(suffix))
+        base.resize(base.size() - suffix.size());
     // Cut short, so that the longest name that fits a folder still leaves room for the mark.
-    std::string base = (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 64);
+    base = base.substr(0, 64);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = folder + "." + base + ".part" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        *name = folder + "." + base + ".part" + std::to_string(getpid()) + "-" + std::to_string(attempt) + suffix;
         int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -145,7 +151,7 @@ int png_check_target(const char* path) {
     bool exists;
     std::string target = final_target(path, &existing, &exists);
     std::string part;
-    int fd = target.empty() ? -1 : create_beside(target, &part);
+    int fd = target.empty() ? -1 : create_beside(target, "", &part);
     if (fd < 0) return -1;
     close(fd);
     unlink(part.c_str());
@@ -209,7 +215,7 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
     bool exists;
     std::string target = final_target(path, &existing, &exists);
     std::string part;
-    int fd = target.empty() ? -1 : create_beside(target, &part);
+    int fd = target.empty() ? -1 : create_beside(target, "", &part);
     bool ok = fd >= 0;
     if (ok && exists) {
         // The picture replaces the earlier file's content, not its mode or owner.
@@ -229,26 +235,29 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
              write_chunk(fd, "IEND", nullptr, 0);
     }
     int error = errno;
+    bool held = false;
     std::free(stream);
     if (fd >= 0) {
         if (close(fd) != 0 && ok) {
             ok = false;
             error = errno;
         }
-        if (ok && rename(part.c_str(), target.c_str()) != 0) {
+        Renamed renamed = ok ? rename_into_place(part, target, true) : Renamed::failed;
+        if (ok && renamed != Renamed::done) {
             ok = false;
             error = errno;
+            held = renamed == Renamed::held;
         }
         if (!ok) unlink(part.c_str());
     }
     errno = error;
-    return ok ? 0 : -1;
+    return ok ? 0 : held ? OUTPUT_HELD : -1;
 }
 
-int create_replacement(const char* path, ReplacementFile* file) {
+int create_replacement(const char* path, ReplacementFile* file, const std::string& extension) {
     struct stat existing{};
     file->target = final_target(path, &existing, &file->existed);
-    int fd = file->target.empty() ? -1 : create_beside(file->target, &file->part);
+    int fd = file->target.empty() ? -1 : create_beside(file->target, extension, &file->part);
     if (fd < 0 || !file->existed) return fd;
     // The new content replaces the earlier file's content, not its mode or owner.
     int ignored = fchown(fd, existing.st_uid, existing.st_gid);  // only where allowed

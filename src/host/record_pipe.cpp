@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -27,35 +26,15 @@ extern char** environ;
 
 namespace {
 
-struct ContainerName {
-    const char* extension;  // lower case, without the dot
-    const char* format;     // the encoder's name of the container
-};
-
-// Containers that hold the H.264 stream in the one named file. Anything else, a playlist or
-// segment list or image sequence among them, is written as mp4 under the name as given.
-constexpr ContainerName single_file_containers[] = {
-    {"mp4", "mp4"}, {"m4v", "mp4"}, {"mov", "mov"}, {"mkv", "matroska"},
-    {"avi", "avi"}, {"flv", "flv"}, {"ts", "mpegts"},
-};
-
-bool equal_ignoring_case(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (std::tolower(static_cast<unsigned char>(*a)) != *b) return false;
-    return *a == *b;
-}
-
-}  // namespace
-
-const char* record_container(const char* path) {
+// The extension of path's last name, without the dot: the encoder picks the container from it.
+std::string extension_of(const char* path) {
     const char* slash = std::strrchr(path, '/');
     const char* name = slash ? slash + 1 : path;
     const char* dot = std::strrchr(name, '.');
-    if (dot)
-        for (const ContainerName& c : single_file_containers)
-            if (equal_ignoring_case(dot + 1, c.extension)) return c.format;
-    return "mp4";
+    return dot ? std::string(dot + 1) : std::string();
 }
+
+}  // namespace
 
 std::vector<std::string> record_command(const char* path, const char* cwd, const char* written) {
     char size[32];
@@ -74,10 +53,10 @@ std::vector<std::string> record_command(const char* path, const char* cwd, const
     output += written;
     // -xerror: an error writing the end of the file (a full disk) is otherwise only printed, and
     // the encoder exits with success over a file that does not play.
-    return {"ffmpeg", "-loglevel", "error",   "-xerror",  "-y",       "-f",       "rawvideo",
-            "-pix_fmt", "bgra",    "-s",      size,       "-r",       rate,       "-i",
-            "-",      "-vf",       scale,     "-c:v",     "libx264",  "-pix_fmt", "yuv420p",
-            "-crf",   "18",        "-f",      record_container(path), output};
+    return {"ffmpeg", "-loglevel", "error",   "-xerror",  "-y",      "-f",       "rawvideo",
+            "-pix_fmt", "bgra",    "-s",      size,       "-r",      rate,       "-i",
+            "-",      "-vf",       scale,     "-c:v",     "libx264", "-pix_fmt", "yuv420p",
+            "-crf",   "18",        output};
 }
 
 namespace {
@@ -152,33 +131,29 @@ pid_t start_encoder(const char* path, char* const* argv, int input_fd) {
     return pid;
 }
 
-// The finished recording takes the target's name, under the target's lock: an earlier file that
-// another run is writing in place is not replaced (the recording is left under its temporary
-// name). 0, or -1 after the "error: " line.
+// The finished recording takes the target's name, unless another run holds the file there (the
+// recording is then left under its temporary name). 0, or -1 after the "error: " line.
 int put_in_place(const RecordPipe& pipe) {
-    int earlier = open(pipe.target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (earlier >= 0 && !lock_output(earlier)) {
-        close(earlier);
+    Renamed renamed = rename_into_place(pipe.part, pipe.target, true);
+    if (renamed == Renamed::done) return 0;
+    if (renamed == Renamed::held) {
         std::fprintf(stderr, "error: cannot write %s: another run is writing it; the recording was left in %s\n",
                      shown_name(pipe.path).c_str(), shown_name(pipe.part.c_str()).c_str());
         return -1;
     }
-    int error = rename(pipe.part.c_str(), pipe.target.c_str()) == 0 ? 0 : errno;
-    if (earlier >= 0) close(earlier);
-    if (error == 0) return 0;
+    int error = errno;
     unlink(pipe.part.c_str());
     std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(pipe.path).c_str(), std::strerror(error));
     return -1;
 }
 
 // After a failed recording: what the encoder wrote takes the target's name only where no file
-// is, so that an earlier file stays as it was; else, or when the encoder wrote nothing, it is
-// removed. Whether it was kept.
+// is (or only this run's placeholder), so that an earlier file stays as it was; else, or when
+// the encoder wrote nothing, it is removed. Whether it was kept.
 bool keep_incomplete(const RecordPipe& pipe) {
     struct stat st;
     bool wrote = stat(pipe.part.c_str(), &st) == 0 && st.st_size > 0;
-    if (wrote && renameat2(AT_FDCWD, pipe.part.c_str(), AT_FDCWD, pipe.target.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+    if (wrote && rename_into_place(pipe.part, pipe.target, false) == Renamed::done) return true;
     unlink(pipe.part.c_str());
     return false;
 }
@@ -316,11 +291,10 @@ Ending wait_for_encoder(RecordPipe* pipe, int* status) {
 int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     *pipe_out = RecordPipe{-1, 0, path, false, {}, {}};
     if (check_output_target(path) != 0) return -1;
-    if (output_held(path)) return refuse_held_output(path);
     // A write into the pipe of an encoder that has gone must fail, not end the process.
     signal(SIGPIPE, SIG_IGN);
     ReplacementFile file;
-    int part = create_replacement(path, &file);
+    int part = create_replacement(path, &file, extension_of(path));
     if (part < 0) {
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), std::strerror(errno));
         return -1;

@@ -16,26 +16,23 @@ struct RecordPipe {
     const char* path; // the --record path as given
     bool write_failed;
     std::string target;  // the file the recording replaces: path, or where a symlink at path leads
-    std::string part;    // the temporary file beside it that the encoder writes
+    std::string part;    // the temporary file beside it that the encoder writes, with path's extension
     bool stalled = false;         // a quit came while the encoder took no frames: none is sent more
     bool wait_announced = false;  // the run has said that it waits for the encoder
 };
 
-// The encoder's name of the container for an output path, from its extension (any case):
-// "mp4" unless the extension names another single-file video container.
-const char* record_container(const char* path);
 // The encoder's argument list for an output path, writing the file written (path itself when
 // null); that is made absolute and marked as a plain file so that no name can be taken for an
-// option or a protocol, and the container is given from path, so that exactly the named file is
-// written whatever the names look like.
+// option or a protocol. The encoder picks the container from the written file's extension, which
+// is path's (the temporary file is ".STEM.partPID-N.EXT").
 std::vector<std::string> record_command(const char* path, const char* cwd, const char* written = nullptr);
 
 // Makes the temporary file and starts the encoder (found through the search path) with program
 // writing it; pass nullptr for ffmpeg. The encoder is killed should this program end before
-// record_close waits for it. Returns 0; OUTPUT_HELD after "error: cannot write FILE: another run
-// is writing it"; or -1 after the message of check_output_target (anything but a regular file
-// that opens for writing or a new name that can be created), "error: cannot write FILE: REASON"
-// (no temporary file can be made beside it) or "error: cannot start ffmpeg for --record".
+// record_close waits for it. Returns 0, or -1 after the message of check_output_target
+// (anything but a regular file that opens for writing or a new name that can be created),
+// "error: cannot write FILE: REASON" (no temporary file can be made beside it) or "error: cannot
+// start ffmpeg for --record".
 int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
 // Stops the encoder at once and removes its temporary file: the run ends before its first frame.
 void record_discard(RecordPipe* pipe);
@@ -48,13 +45,9 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
 constexpr int RECORD_WAIT_NOTICE_MS = 3000;
 constexpr int RECORD_QUIT_WAIT_MS = 2000;
 // Closes the pipe, waits for the encoder and, when it finished well, renames the recording into
-// place (refused, with the recording left under its temporary name, while another process holds
-// an earlier file's lock). An encoder that has not ended RECORD_FINISH_MS after the pipe closed
-// (RECORD_STALLED_FINISH_MS after a stalled write), or when a stop signal comes while the run
-// waits for it (after "[exec] waiting for the video encoder to finish FILE; Ctrl-C stops it",
-// printed once the wait has lasted RECORD_WAIT_NOTICE_MS), is stopped. Returns 0, or -1 after an
-// "error: " line when a write failed ("the video encoder stopped taking frames"), the encoder
-// was stopped ("the video encoder did not finish") or did not exit successfully ("the video
+    std::string part;    // the temporary file beside it that the encoder writes, with path's extension
+    bool stalled = false;         // a quit came while the encoder took no frames: none is sent more
+    bool wait_announced = false;  // the run has said that it waits for the encoder
 // encoder failed"), followed by "FILE is incomplete" when what the encoder wrote took the name
 // where there was no file, or "FILE was not written" when an earlier file was left as it was or
 // the encoder wrote nothing (its temporary file is removed).

@@ -10,6 +10,7 @@
 
 #include "core/shown_text.h"
 #include "host/output_lock.h"
+#include "host/png_writer.h"
 
 namespace {
 
@@ -72,19 +73,7 @@ void refresh_header(WavWriter* wav) {
     wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
     wav->header_due_bytes = wav->bytes + WAV_HEADER_INTERVAL_BYTES;
     if (!flush_buffer(wav)) return;
-    int error = put_header(wav, wav->bytes);
-    if (error == ESPIPE)
-        wav->unseekable = true;  // wav_close tries once more and reports it
-    else if (error)
-        wav->error = error;
-}
-
-bool is_regular(int fd, struct stat* st) { return fstat(fd, st) == 0 && S_ISREG(st->st_mode); }
-
-// Removes path when it is still the file opened as st.
-void remove_file(const char* path, const struct stat& st) {
-    struct stat now;
-    if (lstat(path, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino) unlink(path);
+    if (int error = put_header(wav, wav->bytes)) wav->error = error;
 }
 
 }  // namespace
@@ -112,34 +101,27 @@ int wav_open(WavWriter* wav, const char* path) {
     wav->limit = WAV_MAX_DATA_BYTES / 4 * 4;
     wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
     wav->header_due_bytes = WAV_HEADER_INTERVAL_BYTES;
-    // Cut to nothing only once the lock is this run's: another run's file is left as it is.
-    wav->fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Written beside its file and renamed into place at the end: an earlier file stays as it was
+    // until then, and after a failure.
+    ReplacementFile file;
+    wav->fd = create_replacement(path, &file);
     if (wav->fd < 0) {
-        std::fprintf(stderr, "error: cannot write %s\n", shown_name(path).c_str());
+        if (errno == ENOENT)
+            std::fprintf(stderr, "error: cannot write %s\n", shown_name(path).c_str());
+        else
+            std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
+                         errno == EINVAL ? "it is not a regular file" : std::strerror(errno));
         return -1;
     }
-    struct stat opened;
-    if (is_regular(wav->fd, &opened)) {
-        if (!lock_output(wav->fd)) {
-            close(wav->fd);
-            wav->fd = -1;
-            return refuse_held_output(path);
-        }
-        if (ftruncate(wav->fd, 0) != 0) {
-            std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), std::strerror(errno));
-            close(wav->fd);
-            wav->fd = -1;
-            return -1;
-        }
-    }
+    wav->target = file.target;
+    wav->part = file.part;
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, 0);
     if (!write_out(wav, header, sizeof header)) {
         // Not even the header: no file is left behind to look like a recording of silence.
-        struct stat st;
-        if (is_regular(wav->fd, &st)) remove_file(path, st);
         close(wav->fd);
         wav->fd = -1;
+        unlink(wav->part.c_str());
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
                      std::strerror(wav->error));
         return -1;
@@ -171,7 +153,7 @@ void wav_append(WavWriter* wav, const int16_t* samples, size_t frames) {
         wav->bytes += 4 * n;
         done += n;
     }
-    if (!wav->unseekable && (wav->bytes >= wav->header_due_bytes || steady_ms() >= wav->header_due_ms))
+    if (wav->bytes >= wav->header_due_bytes || steady_ms() >= wav->header_due_ms)
         refresh_header(wav);
 }
 
@@ -185,18 +167,35 @@ int wav_close(WavWriter* wav) {
     int header_error = put_header(wav, kept);
     if (header_error && !wav->error) wav->error = header_error;
     struct stat st;
-    if (wav->error && is_regular(wav->fd, &st) && uint64_t(st.st_size) > WAV_HEADER_BYTES + kept) {
+    if (wav->error && fstat(wav->fd, &st) == 0 && uint64_t(st.st_size) > WAV_HEADER_BYTES + kept) {
         int ignored = ftruncate(wav->fd, static_cast<off_t>(WAV_HEADER_BYTES + kept));
         (void)ignored;  // the header counts only the whole frames either way
     }
     if (close(wav->fd) != 0 && !wav->error) wav->error = errno;
     wav->fd = -1;
+    std::string shown = shown_name(wav->path);
+    // A failed file takes the name only where there was none; a whole one (also one cut at the
+    // size limit, whose error line has been printed) replaces an earlier file.
+    Renamed renamed = rename_into_place(wav->part, wav->target, !wav->error);
+    if (renamed == Renamed::held) {
+        std::fprintf(stderr, "error: cannot write %s: another run is writing it; the sound was left in %s\n",
+                     shown.c_str(), shown_name(wav->part.c_str()).c_str());
+        return -1;
+    }
+    if (renamed != Renamed::done) unlink(wav->part.c_str());
+    if (renamed == Renamed::failed && !wav->error) {
+        std::fprintf(stderr, "error: cannot write %s: %s\n", shown.c_str(), std::strerror(errno));
+        return -1;
+    }
     if (wav->error) {
-        std::fprintf(stderr,
-                     "error: cannot write %s: %s; it is incomplete, holding the first %.1f "
-                     "seconds of sound\n",
-                     shown_name(wav->path).c_str(), std::strerror(wav->error),
-                     double(kept) / (AUDIO_FRAMES_PER_SECOND * 4.0));
+        if (renamed == Renamed::done)
+            std::fprintf(stderr,
+                         "error: cannot write %s: %s; it is incomplete, holding the first %.1f "
+                         "seconds of sound\n",
+                         shown.c_str(), std::strerror(wav->error), double(kept) / (AUDIO_FRAMES_PER_SECOND * 4.0));
+        else
+            std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(),
+                         std::strerror(wav->error));
         return -1;
     }
     return wav->full ? -1 : 0;

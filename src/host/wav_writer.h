@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "machine/timing.h"
 
@@ -14,8 +15,10 @@ constexpr uint64_t WAV_MAX_DATA_BYTES = 0xFFFFFFFFull - 36;
 constexpr size_t WAV_BUFFER_BYTES = 16384;
 
 struct WavWriter {
-    int fd;  // -1 when closed
+    int fd;  // of the temporary file; -1 when closed
     const char* path;
+    std::string target;  // path, or where the symlinks along it lead
+    std::string part;    // the temporary file beside it, ".NAME.partPID-N", renamed over it at the end
     uint64_t bytes;    // sample bytes taken so far (buffered or on disk)
     uint64_t on_disk;  // bytes of the file written, header included
     uint64_t limit;    // sample bytes at which the file stops growing
@@ -25,7 +28,6 @@ struct WavWriter {
     // this many bytes, whichever comes first.
     int64_t header_due_ms;
     uint64_t header_due_bytes;
-    bool unseekable;  // a pipe or device: the header is rewritten only at the close
     size_t buffered;  // bytes waiting in buffer
     uint8_t buffer[WAV_BUFFER_BYTES];
 };
@@ -39,18 +41,21 @@ constexpr uint64_t WAV_HEADER_INTERVAL_BYTES = uint64_t{AUDIO_FRAMES_PER_SECOND}
 // The 44-byte header for data_bytes of samples.
 void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
 
-// Creates the file (not inherited by child processes), takes its lock for as long as it is open
-// and writes a provisional header. Returns 0; OUTPUT_HELD after "error: cannot write <path>:
-// another run is writing it", the file left as it was; or -1 after "error: cannot write <path>"
-// (with the reason when the header could not be written; the file is then removed again).
+// Creates the temporary file beside path's file (not inherited by child processes; an earlier
+// file's mode and owner given to it) and writes a provisional header. Returns 0, or -1 after
+// "error: cannot write <path>" (with the reason when the folder is there; the temporary file is
+// removed again).
 int wav_open(WavWriter* wav, const char* path);
 // Appends n stereo frames (left, right) as little-endian samples, and brings the header up to
 // date when it is due. After a failed write nothing more is written; the failure is reported by
 // wav_close. Reaching the size limit prints "error: <path> has reached the WAV size limit ..."
 // once, and the rest of the sound is not written.
 void wav_append(WavWriter* wav, const int16_t* samples, size_t frames);
-// Rewrites the header with the final sizes and closes the file. Returns 0, or -1 when the file
-// is incomplete: after a failed write or close, the header counts the whole frames that reached
-// the file, and "error: cannot write <path>: <reason>; it is incomplete, holding the first N
-// seconds of sound"; at the size limit, the error line was printed when it was reached.
+// Rewrites the header with the final sizes, closes the file and renames it into place
+// (host/output_lock.h). Returns 0, or -1 when path was not written whole: after a failed write or
+// close the header counts the whole frames that reached the file, which takes the name only where
+// there was no file ("error: cannot write <path>: <reason>; it is incomplete, holding the first N
+// seconds of sound"), an earlier file being left as it was ("...; it was left as it was"); a
+// file another run holds is not replaced ("...: another run is writing it; the sound was left in
+// <temporary file>"); at the size limit, the error line was printed when it was reached.
 int wav_close(WavWriter* wav);

@@ -84,9 +84,15 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
          "error: cannot write a.wav: File too large; it is incomplete, holding the first 0.4 "
          "seconds of sound",
          {"a.wav"}},
+        // An earlier file is left as it was: the sound is written beside it and renamed over it
+        // only when whole.
+        {"WAV on a disk that fills over an earlier WAV", {"--frames", "60", "--wav", "a.wav"}, 100000, "",
+         "an earlier WAV", "error: cannot write a.wav: File too large; it was left as it was", {"a.wav"}},
         // One byte short of the header (the limit holds for the captured messages too).
         {"WAV that cannot take its header", {"--frames", "60", "--wav", "a.wav"}, 43, "", "",
          "error: cannot write a.wav: File too large", {}},
+        {"WAV that cannot take its header over an earlier WAV", {"--frames", "60", "--wav", "a.wav"}, 43, "",
+         "an earlier WAV", "error: cannot write a.wav: File too large", {"a.wav"}},
         {"new screenshot", {"--frames", "3", "--screenshot", "1:s.png"}, 100000, "", "",
          "error: cannot write s.png: File too large", {}},
         {"screenshot over an earlier one", {"--frames", "3", "--screenshot", "1:s.png"}, 100000,
@@ -125,7 +131,7 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
         if (!c.earlier.empty()) {
             EXPECT_TRUE(text_of(out.file(output)) == c.earlier);
         }
-        if (output == "a.wav" && !c.left.empty()) {
+        if (output == "a.wav" && !c.left.empty() && c.earlier.empty()) {
             // What reached the disk plays: the header counts the whole frames written.
             std::vector<uint8_t> wav = read_file(out.file("a.wav"));
             ASSERT_GE(wav.size(), 44u);

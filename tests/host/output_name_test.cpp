@@ -48,6 +48,25 @@ TEST(OutputName, LinksAreFollowedOneByOne) {
     EXPECT_EQ(follow_output_links(dir.file("loop").c_str(), &target), LinkWalk::failed);
     EXPECT_EQ(errno, ELOOP);
 
+    // Links in the folders along the path too, ".." taken after the link as the kernel does; a
+    // name that ends in "/" names a folder, which must be there.
+    ASSERT_EQ(mkdir(dir.file("sub").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("sub", dir.file("into").c_str()), 0);
+    bool to_nothing = true;
+    EXPECT_EQ(follow_output_links(dir.file("into/new").c_str(), &target, &to_nothing), LinkWalk::followed);
+    EXPECT_EQ(target, dir.file("sub/new"));
+    EXPECT_FALSE(to_nothing);
+    EXPECT_EQ(follow_output_links(dir.file("into/../file").c_str(), &target), LinkWalk::followed);
+    EXPECT_EQ(target, dir.file("file"));
+    ASSERT_EQ(symlink("sub/gone", dir.file("dangling").c_str()), 0);
+    EXPECT_EQ(follow_output_links(dir.file("dangling").c_str(), &target, &to_nothing), LinkWalk::followed);
+    EXPECT_EQ(target, dir.file("sub/gone"));
+    EXPECT_TRUE(to_nothing);
+    EXPECT_EQ(follow_output_links(dir.file("missing/").c_str(), &target), LinkWalk::failed);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(follow_output_links(dir.file("file/x").c_str(), &target), LinkWalk::failed);
+    EXPECT_EQ(errno, ENOTDIR);
+
     // Each link of a chain is judged in its own folder: the user's link into a shared folder,
     // where another user's link leads on, stops there.
     if (geteuid() != 0) GTEST_SKIP() << "making a link owned by another user takes root";
@@ -58,4 +77,8 @@ TEST(OutputName, LinksAreFollowedOneByOne) {
     ASSERT_EQ(lchown((shared + "/theirs").c_str(), 65534, 65534), 0);
     ASSERT_EQ(symlink((shared + "/theirs").c_str(), dir.file("mine").c_str()), 0);
     EXPECT_EQ(follow_output_links(dir.file("mine").c_str(), &target), LinkWalk::refused);
+    // Another user's link to a folder, along the path, as at its end.
+    ASSERT_EQ(symlink(dir.file("sub").c_str(), (shared + "/folder").c_str()), 0);
+    ASSERT_EQ(lchown((shared + "/folder").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(follow_output_links((shared + "/folder/new").c_str(), &target), LinkWalk::refused);
 }

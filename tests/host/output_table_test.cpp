@@ -143,6 +143,16 @@ TEST_F(OutputTable, EveryOutputIsRefusedOverAStandardStream) {
             EXPECT_EQ(std::string(text.begin(), text.end()),
                       "error: " + shown(kind, s.name) + " is the same file as " + s.stream + "\n");
         }
+        // Standard error a pipe: /dev/stderr leads to it, not to a file that does not exist.
+        SCOPED_TRACE(std::string(kind.option) + " /dev/stderr into a pipe");
+        RunResult run = run_program("/bin/sh",
+                                    {"-c", "{ \"$0\" \"$@\"; echo \"status $?\" >&2; } 2>&1 >/dev/null | cat > f.out",
+                                     MG_TEST_DRIVER, "--rom-path", roms.path, "--headless", "--frames", "3",
+                                     kind.option, argument(kind, "/dev/stderr")},
+                                    out.path, {path_entry});
+        std::vector<uint8_t> text = read_file(out.file("f.out"));
+        EXPECT_EQ(std::string(text.begin(), text.end()),
+                  "error: " + shown(kind, "/dev/stderr") + " is the same file as standard error\nstatus 2\n");
     }
 }
 
@@ -157,6 +167,7 @@ TEST_F(OutputTable, EveryOutputSaysWhyItCannotBeWritten) {
     } cases[] = {
         {"dangling", "it is a symbolic link to a file that does not exist"},
         {"no-folder/x", "no such folder"},
+        {"no-folder/", "no such folder"},
         {long_name, "the name is too long"},
     };
     for (const OutputKind& kind : OUTPUT_KINDS) {
@@ -189,6 +200,26 @@ TEST_F(OutputTable, NoOutputFollowsAnotherUsersLinkInASharedFolder) {
         EXPECT_EQ(run.err, "error: cannot write " + link_path +
                                ": it is a symbolic link owned by another user in a shared folder\n");
         EXPECT_EQ(read_file(victim), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
+    }
+
+    // Nor a link of theirs that is a folder along the path: every link is judged as the last.
+    std::string victim_folder = out.file("victim");
+    ASSERT_EQ(mkdir(victim_folder.c_str(), 0755), 0);
+    write_text(victim_folder + "/file.txt", "keep");
+    std::string folder_link = shared + "/dir";
+    ASSERT_EQ(symlink("../victim", folder_link.c_str()), 0);
+    ASSERT_EQ(lchown(folder_link.c_str(), 65534, 65534), 0);
+    for (const OutputKind& kind : OUTPUT_KINDS) {
+        for (const char* name : {"file.txt", "new.png"}) {
+            SCOPED_TRACE(std::string(kind.option) + " through the folder link to " + name);
+            std::string path = folder_link + "/" + name;
+            RunResult run = driver({kind.option, argument(kind, path)});
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "error: cannot write " + path +
+                                   ": it is a symbolic link owned by another user in a shared folder\n");
+            EXPECT_EQ(read_file(victim_folder + "/file.txt"), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
+            EXPECT_EQ(file_size(victim_folder + "/new.png"), -1);
+        }
     }
 
     // The folder's owner may make links there that its files follow, as open() lets them.

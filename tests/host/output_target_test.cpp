@@ -46,13 +46,14 @@ int screenshot_target_check(const char* path) {
 int recording_target_check(const char* path) {
     return check_target(find_output_kind("--record")->check, path);
 }
+int wav_target_check(const char* path) { return check_target(find_output_kind("--wav")->check, path); }
 
 }  // namespace
 
-// A screenshot and the recording are written beside their file and renamed into place: a file
-// that can be written in a folder that takes no new names passes as a WAV file's target, but not
-// as a screenshot's or the recording's, and so is refused before the first frame rather than
-// when its frame comes or the encoder has run.
+// A screenshot, the WAV file and the recording are written beside their file and renamed into
+// place: a file that can be written in a folder that takes no new names passes the plain check,
+// but not as their target, and so is refused before the first frame rather than when its frame
+// comes or the run ends.
 TEST(OutputTarget, ScreenshotAndRecordingNeedAFolderThatTakesNewFiles) {
     ScratchDir dir;
     chmod(dir.path.c_str(), 0755);
@@ -66,6 +67,7 @@ TEST(OutputTarget, ScreenshotAndRecordingNeedAFolderThatTakesNewFiles) {
     EXPECT_TRUE(passes_without_privileges(check_output_target, shot));
     EXPECT_FALSE(passes_without_privileges(screenshot_target_check, shot));
     EXPECT_FALSE(passes_without_privileges(recording_target_check, shot));
+    EXPECT_FALSE(passes_without_privileges(wav_target_check, shot));
     EXPECT_EQ(names_in(locked), std::vector<std::string>{"shot.png"});
 
     // Where the folder takes new files, an earlier file and a new name pass, and the check leaves

@@ -141,7 +141,10 @@ TEST(Wav, HeaderIsBroughtUpToDateWhileWriting) {
     wav_append(&wav, block.data(), 100);
     wav.header_due_ms = 0;  // a second has gone by
     wav_append(&wav, block.data(), 100);
-    std::vector<uint8_t> bytes = read_file(path);
+    // The sound goes into the temporary file beside the name until the end.
+    EXPECT_EQ(file_size(path), -1);
+    EXPECT_EQ(wav.part, dir.file(".live.wav.part" + std::to_string(getpid()) + "-0"));
+    std::vector<uint8_t> bytes = read_file(wav.part);
     ASSERT_EQ(bytes.size(), 44u + 800u);
     uint8_t header[44];
     wav_header(header, 800);
@@ -151,11 +154,13 @@ TEST(Wav, HeaderIsBroughtUpToDateWhileWriting) {
     // A second of sound written brings it up to date too, however fast it came.
     std::vector<int16_t> second(2 * AUDIO_FRAMES_PER_SECOND, 5);
     wav_append(&wav, second.data(), AUDIO_FRAMES_PER_SECOND);
-    bytes = read_file(path);
+    bytes = read_file(wav.part);
     ASSERT_EQ(bytes.size(), 44u + 800u + 4u * AUDIO_FRAMES_PER_SECOND);
     wav_header(header, 800 + 4 * AUDIO_FRAMES_PER_SECOND);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 44), std::vector<uint8_t>(header, header + 44));
     EXPECT_EQ(wav_close(&wav), 0);
+    EXPECT_EQ(read_file(path), bytes);
+    EXPECT_EQ(file_size(wav.part), -1);
 }
 
 TEST(Wav, WriteFailureAndSizeLimit) {
@@ -164,11 +169,10 @@ TEST(Wav, WriteFailureAndSizeLimit) {
     EXPECT_EQ(wav_open(&wav, "/nonexistent-dir/x.wav"), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot write /nonexistent-dir/x.wav\n");
 
-    // A device that takes no byte: the header fails at once (and the device stays).
+    // A device is never renamed over (and stays).
     testing::internal::CaptureStderr();
     EXPECT_EQ(wav_open(&wav, "/dev/full"), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "error: cannot write /dev/full: No space left on device\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot write /dev/full: it is not a regular file\n");
     EXPECT_EQ(access("/dev/full", F_OK), 0);
 
     // The limit of the header's size fields: one error line when it is reached, the file

@@ -17,7 +17,7 @@ TEST(RecordPipe, CommandLineAndOutputPath) {
     const std::vector<std::string> expect = {
         "ffmpeg", "-loglevel", "error", "-xerror", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "320x224",
         "-r", rate, "-i", "-", "-vf", "scale=640:448:flags=neighbor", "-c:v", "libx264",
-        "-pix_fmt", "yuv420p", "-crf", "18", "-f", "mp4", "file:/work/out.mp4"};
+        "-pix_fmt", "yuv420p", "-crf", "18", "file:/work/out.mp4"};
     EXPECT_EQ(words, expect);
     // Whatever the name looks like, it stays one plain file path.
     struct Case {
@@ -33,17 +33,29 @@ TEST(RecordPipe, CommandLineAndOutputPath) {
     for (const Case& c : cases) EXPECT_EQ(record_command(c.path, c.cwd).back(), c.output) << c.path;
 }
 
-TEST(RecordPipe, ContainerFromTheExtension) {
+// The encoder picks the container from the name it writes: the temporary file ends with the
+// extension of the name given.
+TEST(RecordPipe, TemporaryNameKeepsTheExtension) {
+    ScratchDir dir;
     struct Case {
-        const char* path;
-        const char* container;
+        std::string path;
+        std::string part_start, part_end;
     } cases[] = {
-        {"a.mp4", "mp4"},      {"a.MKV", "matroska"}, {"dir.mkv/a.mov", "mov"},
-        {"a.ts", "mpegts"},    {"a.m4v", "mp4"},      {"a", "mp4"},
-        {"a.mkv/b", "mp4"},    {"x.m3u8", "mp4"},     {"x.mpd", "mp4"},
-        {"shot%03d.png", "mp4"}, {".avi", "avi"},     {"a.mp4.", "mp4"},
+        {dir.file("x.webm"), dir.file(".x.part"), ".webm"},
+        {dir.file("clip.MKV"), dir.file(".clip.part"), ".MKV"},
+        {dir.file("a.b.mov"), dir.file(".a.b.part"), ".mov"},
+        {dir.file("plain"), dir.file(".plain.part"), "-0"},
     };
-    for (const Case& c : cases) EXPECT_STREQ(record_container(c.path), c.container) << c.path;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        RecordPipe pipe;
+        ASSERT_EQ(record_open(&pipe, c.path.c_str(), "true"), 0);
+        EXPECT_EQ(pipe.part.rfind(c.part_start, 0), 0u) << pipe.part;
+        EXPECT_TRUE(pipe.part.ends_with(c.part_end)) << pipe.part;
+        EXPECT_EQ(record_command(c.path.c_str(), "/", pipe.part.c_str()).back(), "file:" + pipe.part);
+        record_discard(&pipe);
+        EXPECT_EQ(file_size(pipe.part), -1);
+    }
 }
 
 TEST(RecordPipe, EncoderFailuresAreReported) {

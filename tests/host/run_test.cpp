@@ -59,6 +59,11 @@ std::string fake_encoder(const ScratchDir& dir, const std::string& body) {
     return "PATH=" + bin + ":/usr/bin:/bin";
 }
 
+// Where a run writes its WAV file until its end: beside it, under a name of its own.
+std::string wav_being_written(const ScratchDir& dir, const std::string& name, pid_t pid) {
+    return dir.file("." + name + ".part" + std::to_string(pid) + "-0");
+}
+
 long wav_data_length(const std::vector<uint8_t>& wav) {
     return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
 }
@@ -477,7 +482,7 @@ TEST_F(Run, StopSignalEndsTheRunAsAtItsLastFrame) {
                                    "--dump-misses", "misses.txt", "--record", "v.mp4"},
                                   err, out.path, {path_entry}, true);
         ASSERT_GT(pid, 0);
-        EXPECT_TRUE(wait_for_size(out.file("s.wav"), 44 + 4 * 50000));
+        EXPECT_TRUE(wait_for_size(wav_being_written(out, "s.wav", pid), 44 + 4 * 50000));
         kill(-pid, sig);
         RunResult r = wait_program(pid, err, 30000);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -536,7 +541,7 @@ TEST_F(Run, TwoSignalsAtOnceAreOneRequest) {
         pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "t.wav"},
                                   err, out.path, {}, true);
         ASSERT_GT(pid, 0);
-        EXPECT_TRUE(wait_for_size(out.file("t.wav"), 44 + 4 * 50000));
+        EXPECT_TRUE(wait_for_size(wav_being_written(out, "t.wav", pid), 44 + 4 * 50000));
         kill(pid, sig);
         kill(-pid, sig);
         RunResult r = wait_program(pid, err, 30000);
@@ -549,19 +554,30 @@ TEST_F(Run, TwoSignalsAtOnceAreOneRequest) {
 
 // A run that is killed outright leaves a WAV file whose header counts all but its last second
 // of sound.
+// A run that is killed leaves its sound under the temporary name, ".k.wav.partPID-0", whose
+// header counts all but the last second of it; k.wav itself is as it was, or empty where there
+// was none.
 TEST_F(Run, KilledRunLeavesAPlayableWav) {
-    std::string err = out.file("err.txt");
-    pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "k.wav"},
-                              err, out.path);
-    ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_for_size(out.file("k.wav"), 44 + 4 * 50000));
-    usleep(1500000);
-    kill(pid, SIGKILL);
-    wait_program(pid, err, 30000);
-    std::vector<uint8_t> wav = read_file(out.file("k.wav"));
-    EXPECT_GT(wav_data_length(wav), 0);
-    EXPECT_LE(wav_data_length(wav), long(wav.size()) - 44);
-    EXPECT_GE(wav_data_length(wav), long(wav.size()) - 44 - 4 * 55555) << "at most a second of sound lost";
+    for (bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "over an earlier file" : "a new name");
+        if (earlier) write_text(out.file("k.wav"), "an earlier WAV");
+        std::string err = out.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "k.wav"},
+                                  err, out.path);
+        ASSERT_GT(pid, 0);
+        std::string part = out.file(".k.wav.part" + std::to_string(pid) + "-0");
+        EXPECT_TRUE(wait_for_size(part, 44 + 4 * 50000));
+        usleep(1500000);
+        kill(pid, SIGKILL);
+        wait_program(pid, err, 30000);
+        std::vector<uint8_t> wav = read_file(part);
+        EXPECT_GT(wav_data_length(wav), 0);
+        EXPECT_LE(wav_data_length(wav), long(wav.size()) - 44);
+        EXPECT_GE(wav_data_length(wav), long(wav.size()) - 44 - 4 * 55555) << "at most a second of sound lost";
+        EXPECT_EQ(read_text(out.file("k.wav")), earlier ? "an earlier WAV" : "");
+        std::remove(part.c_str());
+        std::remove(out.file("k.wav").c_str());
+    }
 }
 
 // The encoder replaces its file at once, so it is started only when nothing else can fail.
@@ -591,22 +607,44 @@ TEST_F(Run, StartUpFailureLeavesAnEarlierRecordingAlone) {
     }
 }
 
-// Whatever its name, the recording is the one file named.
-TEST_F(Run, RecordingWritesOnlyTheNamedFile) {
+// ffmpeg picks the container from the name's extension: each gets what ffmpeg makes of it, and
+// a name it cannot write (libx264 in WebM, an extension it does not know) fails with its own
+// error line and ours, status 1, leaving an earlier file as it was.
+TEST_F(Run, RecordingContainerFollowsTheExtension) {
     if (!have_program("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
-    for (const char* name : {"shot%03d.png", "x.m3u8", "x.mpd", "clip.mkv"}) {
-        SCOPED_TRACE(name);
+    struct Case {
+        const char* name;
+        std::string magic;  // the file's first bytes from offset 4, or "" when it fails
+    } cases[] = {
+        {"clip.mkv", ""}, {"clip.mov", "ftypqt"}, {"clip.mp4", "ftypisom"}, {"clip.webm", ""}, {"clip.nosuch", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ScratchDir dir;
+        write_text(dir.file(c.name), "an earlier recording");
         RunResult r = run_program(MG_TEST_DRIVER,
-                                  {"--rom-path", roms.path, "--headless", "--frames", "3",
-                                   "--record", name},
+                                  {"--rom-path", roms.path, "--headless", "--frames", "3", "--record", c.name},
                                   dir.path);
-        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<uint8_t> bytes = read_file(dir.file(c.name));
+        std::string head(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), 12));
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path))
             files.push_back(entry.path().filename().string());
-        EXPECT_EQ(files, std::vector<std::string>{name});
-        EXPECT_GT(file_size(dir.file(name)), 0);
+        EXPECT_EQ(files, std::vector<std::string>{c.name});
+        bool matroska = std::string(c.name).ends_with(".mkv");
+        if (matroska || !c.magic.empty()) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            if (matroska)
+                EXPECT_EQ(head.substr(0, 4), "\x1A\x45\xDF\xA3");
+            else
+                EXPECT_EQ(head.substr(4, c.magic.size()), c.magic);
+        } else {
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_NE(r.err.find(std::string("error: the video encoder failed; ") + c.name + " was not written\n"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_EQ(head, "an earlier r");
+        }
     }
 }
 
@@ -639,7 +677,7 @@ TEST_F(Run, ReaderThatGoesAwayStopsNothing) {
         pid_t pid = start_program_into_pipe(MG_TEST_DRIVER, run_args, &reader, out.path);
         ASSERT_GT(pid, 0);
         if (c.stop_signal) {
-            EXPECT_TRUE(wait_for_size(out.file("p.wav"), 44 + 4 * 50000));
+            EXPECT_TRUE(wait_for_size(wav_being_written(out, "p.wav", pid), 44 + 4 * 50000));
         }
         close(reader);
         if (c.stop_signal) kill(pid, SIGINT);
@@ -735,7 +773,7 @@ TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
         pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry});
         ASSERT_GT(pid, 0);
         if (c.ended_by_signal) {
-            EXPECT_TRUE(wait_for_size(out.file("w.wav"), 44 + 4 * 50000));
+            EXPECT_TRUE(wait_for_size(wav_being_written(out, "w.wav", pid), 44 + 4 * 50000));
             kill(pid, SIGINT);
         }
         bool waits = wait_for_text(err, waiting, 20000);
@@ -766,63 +804,67 @@ TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
     }
 }
 
-// An output file another run is writing (here a child process holding its lock) is refused with
-// status 2 and left as it was: the WAV file when it opens, the recording's target at the start
-// and when the finished recording would be renamed over it (the recording is then left under its
-// temporary name).
-TEST_F(Run, OutputAnotherRunIsWritingIsRefused) {
+// Two runs through one name, for each pair of output kinds, over an earlier file and a new name:
+// the first, a long run, holds the name from its check before the first frame to its end; the
+// second is refused before its first frame, status 2, whichever kinds meet, and the first one's
+// file is whole at its end. Two runs merging one miss list take turns, both status 0.
+TEST_F(Run, TwoRunsThroughOneName) {
     std::string path_entry = fake_encoder(out, "cat > \"$out\"");
-    const std::string earlier = "another run's file";
-    struct Case {
+    struct Kind {
         const char* name;
-        std::vector<std::string> args;
-        const char* file;
-        bool at_rename;  // the lock is taken while the run goes on, before a SIGINT ends it
-        int status;
-        const char* error;
-    } cases[] = {
-        {"WAV file", {"--frames", "5", "--wav", "w.wav"}, "w.wav", false, 2,
-         "error: cannot write w.wav: another run is writing it\n"},
-        {"recording", {"--frames", "5", "--record", "r.mp4"}, "r.mp4", false, 2,
-         "error: cannot write r.mp4: another run is writing it\n"},
-        {"recording at its rename", {"--record", "r.mp4"}, "r.mp4", true, 1,
-         "error: cannot write r.mp4: another run is writing it; the recording was left in "},
+        std::vector<std::string> (*args)(const std::string& file);
+    } kinds[] = {
+        {"--wav", [](const std::string& f) { return std::vector<std::string>{"--wav", f}; }},
+        {"--record", [](const std::string& f) { return std::vector<std::string>{"--record", f}; }},
+        {"--screenshot", [](const std::string& f) { return std::vector<std::string>{"--screenshot", "2:" + f}; }},
+        {"--dump-misses", [](const std::string& f) { return std::vector<std::string>{"--dump-misses", f}; }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        write_text(out.file(c.file), earlier);
-        std::vector<std::string> args{"--rom-path", roms.path, "--headless"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        std::string err = out.file("err.txt");
-        RunResult r;
-        if (!c.at_rename) {
-            LockHolder holder(out.file(c.file));
-            ASSERT_GT(holder.pid, 0);
-            r = run_program(MG_TEST_DRIVER, args, out.path, {path_entry});
-        } else {
+    const std::string file = out.file("one.out");
+    for (bool earlier : {false, true}) {
+        for (const Kind& first : kinds) {
+            SCOPED_TRACE(std::string(first.name) + (earlier ? " over an earlier file" : " on a new name"));
+            std::remove(file.c_str());
+            if (earlier) write_text(file, "# an earlier file, a miss list too\n");
+            std::vector<std::string> args{"--rom-path", roms.path, "--headless"};
+            for (const std::string& word : first.args(file)) args.push_back(word);
+            std::string err = out.file("first.txt");
             pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry});
             ASSERT_GT(pid, 0);
             ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);
-            LockHolder holder(out.file(c.file));
-            ASSERT_GT(holder.pid, 0);
-            usleep(200000);
+            for (const Kind& second : kinds) {
+                SCOPED_TRACE(std::string("then ") + second.name);
+                bool take_turns = std::string(first.name) == "--dump-misses" && first.name == second.name;
+                std::vector<std::string> second_args{"--rom-path", roms.path, "--headless", "--frames", "3"};
+                for (const std::string& word : second.args(file)) second_args.push_back(word);
+                RunResult r = run_program(MG_TEST_DRIVER, second_args, out.path, {path_entry});
+                if (take_turns) {
+                    EXPECT_EQ(r.status, 0) << r.err;
+                } else {
+                    EXPECT_EQ(r.status, 2) << r.err;
+                    EXPECT_EQ(r.err, "error: cannot write " + file + ": another run is writing it\n");
+                }
+            }
             kill(pid, SIGINT);
-            r = wait_program(pid, err, 20000);
-        }
-        EXPECT_EQ(r.status, c.status) << r.err;
-        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
-        EXPECT_EQ(read_text(out.file(c.file)), earlier);
-        std::vector<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(out.path)) {
-            std::string name = entry.path().filename().string();
-            if (name[0] == '.') left.push_back(name);
-        }
-        if (c.at_rename) {
-            ASSERT_EQ(left.size(), 1u);
-            EXPECT_GT(file_size(out.file(left[0])), 0);
-            EXPECT_NE(r.err.find(left[0]), std::string::npos) << r.err;
-            std::remove(out.file(left[0]).c_str());
-        } else {
+            RunResult r = wait_program(pid, err, 20000);
+            EXPECT_EQ(r.status, 0) << r.err;
+            // The first run's own file, whole.
+            std::vector<uint8_t> bytes = read_file(file);
+            std::string kind = first.name;
+            if (kind == "--wav") {
+                EXPECT_GT(wav_data_length(bytes), 0);
+                EXPECT_EQ(wav_data_length(bytes), long(bytes.size()) - 44);
+            } else if (kind == "--record") {
+                EXPECT_GT(bytes.size(), 0u);
+                EXPECT_EQ(bytes.size() % (320 * 224 * 4), 0u);
+            } else if (kind == "--screenshot") {
+                EXPECT_TRUE(load_screen(file).ok);
+            } else {
+                std::string list(bytes.begin(), bytes.end());
+                EXPECT_EQ(list.rfind(earlier ? "# an earlier file" : "", 0), 0u) << list;
+            }
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator(out.path))
+                if (entry.path().filename().string()[0] == '.') left.push_back(entry.path().filename().string());
             EXPECT_EQ(left, std::vector<std::string>{}) << "no temporary file left behind";
         }
     }
@@ -994,4 +1036,40 @@ TEST_F(Run, EncoderThatCannotStartEndsTheRunBeforeTheWindow) {
         EXPECT_EQ(read_text(out.file("w.wav")), "an earlier recording of sound");
         EXPECT_EQ(temporary_files(out), std::vector<std::string>{});
     }
+}
+
+// A file renamed into place never replaces one another run holds: here the recording's name is
+// given, while the run goes on, to a file that a second run then holds as its WAV file. The
+// recording is left under its temporary name, which the line names; the second run's WAV file
+// takes the name at its end.
+TEST_F(Run, RenameIntoPlaceLeavesAFileAnotherRunHolds) {
+    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    std::string err = out.file("first.txt");
+    pid_t first = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--record", "r.mp4"}, err,
+                                out.path, {path_entry});
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);
+    write_text(out.file("other"), "");
+    ASSERT_EQ(rename(out.file("other").c_str(), out.file("r.mp4").c_str()), 0);
+    std::string second_err = out.file("second.txt");
+    pid_t second = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "r.mp4"},
+                                 second_err, out.path);
+    ASSERT_GT(second, 0);
+    ASSERT_TRUE(wait_for_text(second_err, "[marrowgate]", 20000)) << read_text(second_err);
+    kill(first, SIGINT);
+    RunResult r = wait_program(first, err, 20000);
+    EXPECT_EQ(r.status, 1);
+    const std::string line = "error: cannot write r.mp4: another run is writing it; the recording was left in ";
+    size_t at = r.err.find(line);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    std::string part = r.err.substr(at + line.size(), r.err.find('\n', at) - at - line.size());
+    EXPECT_EQ(part, ".r.part" + std::to_string(first) + "-0.mp4");
+    EXPECT_GT(file_size(out.file(part)), 0);
+    std::remove(out.file(part).c_str());
+    kill(second, SIGINT);
+    r = wait_program(second, second_err, 20000);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<uint8_t> wav = read_file(out.file("r.mp4"));
+    EXPECT_GT(wav_data_length(wav), 0);
+    EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
 }
