@@ -45,9 +45,13 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
 constexpr int RECORD_WAIT_NOTICE_MS = 3000;
 constexpr int RECORD_QUIT_WAIT_MS = 2000;
 // Closes the pipe, waits for the encoder and, when it finished well, renames the recording into
-    std::string part;    // the temporary file beside it that the encoder writes, with path's extension
-    bool stalled = false;         // a quit came while the encoder took no frames: none is sent more
-    bool wait_announced = false;  // the run has said that it waits for the encoder
+// place (refused, with the recording left under its temporary name, where another run holds
+// the file there, host/output_lock.h). An encoder that has not ended RECORD_FINISH_MS after the
+// pipe closed (RECORD_STALLED_FINISH_MS after a stalled write), or when a stop signal comes while
+// the run waits for it (after "[exec] waiting for the video encoder to finish FILE; Ctrl-C stops
+// it", printed once the wait has lasted RECORD_WAIT_NOTICE_MS), is stopped. Returns 0, or -1
+// after an "error: " line when a write failed ("the video encoder stopped taking frames"), the
+// encoder was stopped ("the video encoder did not finish") or did not exit successfully ("the video
 // encoder failed"), followed by "FILE is incomplete" when what the encoder wrote took the name
 // where there was no file, or "FILE was not written" when an earlier file was left as it was or
 // the encoder wrote nothing (its temporary file is removed).
