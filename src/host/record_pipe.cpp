@@ -250,9 +250,12 @@ bool stop_encoder(pid_t pid, int sig, int* status) {
 
 enum class Ending { exited, stopped };
 
-// Waits for the encoder to exit once its pipe is closed, for as long as it may take to finish
-// the file; a stop signal during the wait stops it at once.
+// Waits for the encoder to exit once its pipe is closed. At a normal end that is for as long as
+// it takes to finish the file: a slow encoder is never cut off, and a stop signal during the wait
+// stops it at once. A run a quit ended gives it RECORD_FINISH_MS (RECORD_STALLED_FINISH_MS after
+// a stalled write), so that an encoder that never ends cannot hold up a quit.
 Ending wait_for_encoder(RecordPipe* pipe, int* status) {
+    const bool bounded = stop_requested() || pipe->stalled;
     long allowed = pipe->stalled ? RECORD_STALLED_FINISH_MS : RECORD_FINISH_MS;
     timespec start;
     clock_gettime(CLOCK_MONOTONIC, &start);
@@ -267,9 +270,9 @@ Ending wait_for_encoder(RecordPipe* pipe, int* status) {
             break;
         }
         long waited_ms = milliseconds_since(start);
-        if (stop_wait_ended() || waited_ms >= allowed) {
+        if (stop_wait_ended() || (bounded && waited_ms >= allowed)) {
             if (!stop_wait_ended() && !pipe->stalled)
-                std::fprintf(stderr, "warning: the video encoder had not finished %s %d seconds after the last frame; it was stopped\n",
+                std::fprintf(stderr, "warning: the video encoder had not finished %s %d seconds after the run was ended; it was stopped\n",
                              shown_name(pipe->path).c_str(), RECORD_FINISH_MS / 1000);
             stop_encoder(pipe->pid, SIGTERM, status);
             ending = Ending::stopped;

@@ -46,10 +46,11 @@ constexpr int RECORD_WAIT_NOTICE_MS = 3000;
 constexpr int RECORD_QUIT_WAIT_MS = 2000;
 // Closes the pipe, waits for the encoder and, when it finished well, renames the recording into
 // place (refused, with the recording left under its temporary name, where another run holds
-// the file there, host/output_lock.h). An encoder that has not ended RECORD_FINISH_MS after the
-// pipe closed (RECORD_STALLED_FINISH_MS after a stalled write), or when a stop signal comes while
-// the run waits for it (after "[exec] waiting for the video encoder to finish FILE; Ctrl-C stops
-// it", printed once the wait has lasted RECORD_WAIT_NOTICE_MS), is stopped. Returns 0, or -1
+// the file there, host/output_lock.h). The encoder is waited for as long as it takes, saying
+// "[exec] waiting for the video encoder to finish FILE; Ctrl-C stops it" once the wait has lasted
+// RECORD_WAIT_NOTICE_MS; it is stopped when a stop signal comes during the wait, or, in a run that
+// a quit ended, when it has not ended RECORD_FINISH_MS after the pipe closed
+// (RECORD_STALLED_FINISH_MS after a stalled write). Returns 0, or -1
 // after an "error: " line when a write failed ("the video encoder stopped taking frames"), the
 // encoder was stopped ("the video encoder did not finish") or did not exit successfully ("the video
 // encoder failed"), followed by "FILE is incomplete" when what the encoder wrote took the name

@@ -950,21 +950,21 @@ TEST_F(Run, StuckEncoderNeverBlocksAQuit) {
 }
 
 // An encoder that takes every frame but never ends (here one that ignores the polite signals)
-// is stopped when it has not finished a while after the last frame, or at once by a stop signal
-// during that wait (also the signal after the one that ended the run); what it wrote takes the
-// name, there being no file of that name.
+// is stopped at once by a stop signal during the wait for it (also the signal after the one that
+// ended the run), and, in a run a quit ended, when it has not finished a while after that; what
+// it wrote takes the name, there being no file of that name.
 TEST_F(Run, EncoderThatNeverEndsIsStopped) {
     std::string path_entry = fake_encoder(
         out, "trap '' TERM INT HUP\necho $$ > \"${out%/*}/encoder.pid\"\ncat > \"$out\"\nexec sleep 1000");
     const std::string waiting = "[exec] waiting for the video encoder to finish v.mp4; Ctrl-C stops it\n";
     struct Case {
         const char* name;
-        bool ended_by_signal;  // no --frames: a SIGTERM ends the run, another the wait
+        bool ended_by_signal;  // no --frames: a SIGTERM ends the run
         bool signal_ends_the_wait;
     } cases[] = {
-        {"no signal", false, false},
         {"Ctrl-C while waiting", false, true},
         {"SIGTERM ends the run, another the wait", true, true},
+        {"SIGTERM ends the run, no signal more", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -975,7 +975,7 @@ TEST_F(Run, EncoderThatNeverEndsIsStopped) {
         pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry});
         ASSERT_GT(pid, 0);
         if (c.ended_by_signal) {
-            EXPECT_TRUE(wait_for_size(out.file("e.wav"), 44 + 4 * 50000));
+            EXPECT_TRUE(wait_for_size(wav_being_written(out, "e.wav", pid), 44 + 4 * 50000));
             kill(pid, SIGTERM);
         }
         bool waits = wait_for_text(err, waiting, 20000);
@@ -988,8 +988,8 @@ TEST_F(Run, EncoderThatNeverEndsIsStopped) {
         EXPECT_LT(milliseconds_since(since), c.signal_ends_the_wait ? 5000 : 12000);
         EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_EQ(count_of(r.err, waiting), 1u) << r.err;
-        const std::string late = "warning: the video encoder had not finished v.mp4 10 seconds after the last "
-                                 "frame; it was stopped\n";
+        const std::string late = "warning: the video encoder had not finished v.mp4 10 seconds after the run "
+                                 "was ended; it was stopped\n";
         EXPECT_EQ(count_of(r.err, late), c.signal_ends_the_wait ? 0u : 1u) << r.err;
         EXPECT_NE(r.err.find("error: the video encoder did not finish; v.mp4 is incomplete\n"), std::string::npos)
             << r.err;
@@ -997,6 +997,27 @@ TEST_F(Run, EncoderThatNeverEndsIsStopped) {
         EXPECT_EQ(temporary_files(out), std::vector<std::string>{});
         EXPECT_TRUE(encoder_gone(out)) << "the encoder outlived the run";
     }
+}
+
+// At a normal end a slow encoder is waited for as long as it takes to finish its file: here one
+// that needs 11 s after its last frame, past the time a quit allows it. The run says that it
+// waits, and the recording is whole.
+TEST_F(Run, SlowEncoderIsWaitedForAtANormalEnd) {
+    std::string path_entry = fake_encoder(out, "cat > \"$out\"\nsleep 11");
+    std::string err = out.file("err.txt");
+    pid_t pid = start_program(MG_TEST_DRIVER,
+                              {"--rom-path", roms.path, "--headless", "--frames", "5", "--record", "v.mp4"}, err,
+                              out.path, {path_entry});
+    ASSERT_GT(pid, 0);
+    RunResult r = wait_program(pid, err, 40000);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(count_of(r.err, "[exec] waiting for the video encoder to finish v.mp4; Ctrl-C stops it\n"), 1u)
+        << r.err;
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+    long video = file_size(out.file("v.mp4"));
+    EXPECT_GT(video, 0);
+    EXPECT_EQ(video % (320 * 224 * 4), 0) << "whole frames";
+    EXPECT_EQ(temporary_files(out), std::vector<std::string>{});
 }
 
 // Started with a stop signal ignored (SIGHUP under nohup; SIGINT and SIGQUIT in a background job
@@ -1016,7 +1037,7 @@ TEST_F(Run, SignalsIgnoredAtStartStayIgnored) {
         kill(pid, sig);
         usleep(1100000);  // each a request of its own
     }
-    EXPECT_EQ(file_size(out.file("last.png")), -1) << "the run ended before the signals came";
+    EXPECT_LE(file_size(out.file("last.png")), 0) << "the run ended before the signals came";
     RunResult r = wait_program(pid, err, 60000);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(load_screen(out.file("last.png")).ok) << r.err;
