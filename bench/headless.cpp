@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/source_check.h"
@@ -73,7 +74,8 @@ void fail_timed_run(benchmark::State& state, const std::string& message) {
 // Peak resident memory as /usr/bin/time -v reports it, in KB; 0 when it is not installed.
 long time_v_max_rss_kb(const std::vector<std::string>& words) {
     if (access("/usr/bin/time", X_OK) != 0) return 0;
-    std::string report = (fs::temp_directory_path() / "mg-bench-time.txt").string();
+    std::string report =
+        (fs::temp_directory_path() / ("mg-bench-time-" + std::to_string(getpid()) + ".txt")).string();
     std::vector<std::string> cmd{"/usr/bin/time", "-v", "-o", report};
     cmd.insert(cmd.end(), words.begin(), words.end());
     run(cmd);
@@ -88,11 +90,24 @@ long time_v_max_rss_kb(const std::vector<std::string>& words) {
     return kb;
 }
 
+// The synthetic ROM sets live in a folder of this process under the temporary folder, removed
+// when the set-up is destroyed at exit, however the benchmarks went.
 struct Setup {
     bool ok = false;
     std::string driver;
+    std::string folder;
     std::string tone_roms;
     std::string silent_roms;
+    Setup() = default;
+    Setup(Setup&& other) noexcept
+        : ok(other.ok), driver(std::move(other.driver)), folder(std::exchange(other.folder, {})),
+          tone_roms(std::move(other.tone_roms)), silent_roms(std::move(other.silent_roms)) {}
+    Setup(const Setup&) = delete;
+    Setup& operator=(const Setup&) = delete;
+    ~Setup() {
+        std::error_code ec;
+        if (!folder.empty()) fs::remove_all(folder, ec);
+    }
 };
 
 const Setup& setup() {
@@ -107,13 +122,13 @@ const Setup& setup() {
             return r;
         }
         fs::path base = fs::temp_directory_path() / ("mg-bench-roms-" + std::to_string(getpid()));
+        r.folder = base.string();
         r.tone_roms = (base / "tone").string();
         r.silent_roms = (base / "silent").string();
         fs::create_directories(r.tone_roms);
         fs::create_directories(r.silent_roms);
         r.ok = run({maker, r.tone_roms, "--full"}).status == 0 &&
                run({maker, r.silent_roms, "--full", "--silent"}).status == 0;
-        std::atexit([] { std::error_code ec; fs::remove_all(fs::path(setup().tone_roms).parent_path(), ec); });
         return r;
     }();
     return s;

@@ -10,7 +10,8 @@
 # Before anything is translated the ROM set is loaded and judged as the run does; a set the run
 # would refuse is refused, and so is one of whose ROMs most routines differ (byte-swapped, another
 # game or revision) or whose program ROM 2 does not show its banks' numbers, unless --force is
-# given. Bad arguments are refused before the build folder is made. Without --misses the miss
+# given. Bad arguments (also a path with a ';', which CMake would split) are refused before the
+# build folder is made. Without --misses the miss
 # list of the folder's last build is used again (--no-misses builds without one). -j N limits the
 # build and the --check tests to N jobs. --check also builds and runs the conformance test of
 # every routine made.
@@ -39,6 +40,21 @@ while [ $# -gt 0 ]; do
   esac
 done
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+# The paths go into CMake's cache, where a ';' splits a value into a list: such a path is refused.
+no_list_separator() {
+  local full=$2
+  case "$full" in /*) ;; *) full="$PWD/$full" ;; esac
+  case "$full" in
+    *';'*) echo "error: $1 $(shown "$2") cannot be used: $(shown "$full") holds a ';', which CMake takes as" \
+                "a list separator (a link to it under a name without one will do)" >&2
+           exit 2 ;;
+  esac
+}
+no_list_separator --rom-path "$rom_path"
+[ -z "$bios_path" ] || no_list_separator --bios-path "$bios_path"
+case "$bios" in /*) no_list_separator --bios "$bios" ;; *) no_list_separator --bios "${bios_path:-$rom_path}/$bios" ;; esac
+[ -z "$misses" ] || no_list_separator --misses "$misses"
+no_list_separator --build "$build"
 if [ -e "$build" ] && [ ! -d "$build" ]; then
   echo "error: cannot build in $(shown "$build"): it is not a folder" >&2
   exit 1
@@ -53,13 +69,7 @@ case "$bios" in /*) bios_file=$bios ;; *) bios_file=${bios_path:-$rom_path}/$bio
 # Every file that cannot be opened is named, not only the first.
 unopened=0
 for f in "$rom_path/prog1.rom" "$rom_path/prog2.rom" "$bios_file" ${misses:+"$misses"}; do
-  why=
-  if [ -d "$f" ]; then why="it is a folder"
-  elif [ ! -e "$f" ]; then why="no such file"
-  elif [ ! -f "$f" ]; then why="it is not a regular file"
-  elif [ ! -r "$f" ]; then why="permission denied"
-  fi
-  [ -z "$why" ] || { echo "error: cannot open $(shown "$f"): $why" >&2; unopened=1; }
+  if cannot_open "$f"; then unopened=1; fi
 done
 [ "$unopened" = 0 ] || exit 1
 # The folder is made only once nothing above has refused the call.

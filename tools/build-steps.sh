@@ -57,6 +57,37 @@ build_targets() {
   fi
 }
 
+# cannot_open FILE: true, after "error: cannot open FILE: WHY" as marrowgate says it, when FILE is
+# no regular file that can be read.
+cannot_open() {
+  local why=
+  if [ -d "$1" ]; then why="it is a folder"
+  elif [ ! -e "$1" ]; then why="no such file"
+  elif [ ! -f "$1" ]; then why="it is not a regular file"
+  elif [ ! -r "$1" ]; then why="permission denied"
+  fi
+  [ -n "$why" ] || return 1
+  echo "error: cannot open $(shown "$1"): $why" >&2
+}
+
+# check_rom_set ROM_PATH BIOS_PATH BIOS: every file a run reads (the game's layout in
+# src/host/game_layout.cpp and the system ROM set), each that cannot be opened named, then the
+# run's own closing line; false when one is missing. BIOS_PATH may be empty (the ROM path); an
+# absolute BIOS is used as given. Checked before a build, so that a missing set is said at once.
+check_rom_set() {
+  local rom=$1 bios_dir=${2:-$1} bios=$3 f missing=0
+  local files=("$rom/prog1.rom" "$rom/prog2.rom")
+  case "$bios" in /*) files+=("$bios") ;; *) files+=("$bios_dir/$bios") ;; esac
+  for f in systext syssound syszoom; do files+=("$bios_dir/$f.rom"); done
+  for f in sprite1 sprite2 sprite3 sprite4 sprite5 sprite6 text sound pcm1 pcm2 pcm3; do files+=("$rom/$f.rom"); done
+  for f in "${files[@]}"; do
+    if cannot_open "$f"; then missing=1; fi
+  done
+  [ "$missing" = 0 ] && return 0
+  echo "error: missing ROM files; see docs/running.md for the expected set" >&2
+  return 1
+}
+
 # check_jobs N: a whole number of jobs from 1 up, or a usage error.
 check_jobs() {
   case "$1" in

@@ -9,7 +9,7 @@
 # reconstruction; --translate-misses FILE (a miss list of an earlier run) adds its entries, and
 # without it the miss list of that folder's last build is used again. --build names the build
 # folder, -j N limits the build to N jobs. The folder is configured only when it is new or its
-# options changed.
+# options changed. Every file of the ROM set is checked before anything is built.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/tools/build-steps.sh"
@@ -46,6 +46,18 @@ if [ -n "$build" ] && [ -e "$build" ] && [ ! -d "$build" ]; then
   echo "error: cannot build in $(shown "$build"): it is not a folder" >&2
   exit 1
 fi
+# The ROM set is checked before anything is built (not when the run only prints its usage); the
+# last of a repeated option stands, as in the run.
+rom_path=roms bios_path= bios=sysmain.rom help=0
+set -- "${args[@]}"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --rom-path) rom_path=$2; shift ;; --bios-path) bios_path=$2; shift ;; --bios) bios=$2; shift ;;
+    --help|-h) help=1 ;;
+  esac
+  shift
+done
+[ "$help" = 1 ] || check_rom_set "$rom_path" "$bios_path" "$bios" || exit 1
 if [ "$from_roms" = 1 ]; then
   build=${build:-$top/build-roms}
   "$top/tools/build-from-roms.sh" --build "$build" ${jobs:+-j "$jobs"} "${rom_args[@]}"

@@ -117,17 +117,20 @@ std::string with_commas(uint64_t value) {
     return out;
 }
 
-// One wording for every file too short for what the machine reads of it.
-bool long_enough(const char* name, const OpenRom& rom, uint64_t least) {
+// A file too short for what the machine reads of it: "error: <name> <fault>: <size> bytes, where at
+// least <least> are needed". The program pieces and the system ROM have their own fault's words.
+bool long_enough(const char* name, const OpenRom& rom, uint64_t least, const char* fault = "is too short") {
     if (rom.size >= least) return true;
-    std::fprintf(stderr, "error: %s is too short: %s bytes, where at least %s %s needed\n",
-                 shown_name(name).c_str(), with_commas(rom.size).c_str(), with_commas(least).c_str(),
-                 least == 1 ? "is" : "are");
+    std::fprintf(stderr, "error: %s %s: %s bytes, where at least %s %s needed\n", shown_name(name).c_str(),
+                 fault, with_commas(rom.size).c_str(), with_commas(least).c_str(), least == 1 ? "is" : "are");
     return false;
 }
 
-// A file the machine addresses only so far is refused before it is read: its bytes beyond
-// could never be reached, and the file may be any size at all.
+constexpr const char* PIECE_TOO_SHORT = "is smaller than the layout expects";
+constexpr const char* SYSTEM_ROM_TOO_SHORT = "is not a 128 KB system ROM";
+
+// The game's sound ROM is refused beyond what the sound processor can address: its bank mask
+// follows the file's size, so a shorter read of it would not give the same sound.
 bool addressable(const char* name, const OpenRom& rom, uint64_t limit, const char* reader) {
     if (rom.size <= limit) return true;
     std::fprintf(stderr, "error: %s holds %llu bytes, more than the %s %s can address\n",
@@ -154,9 +157,10 @@ bool open_program_files(const char* dir, const GameLayout& layout, OpenRom (&fil
             ok = false;
             continue;
         }
-        ok = long_enough(piece.file, files[i], uint64_t{piece.file_offset} + piece.length) && ok;
+        ok = long_enough(piece.file, files[i], uint64_t{piece.file_offset} + piece.length, PIECE_TOO_SHORT) && ok;
         if (uint64_t{piece.dest_offset} + piece.length > layout.prog_space_size) {
-            std::fprintf(stderr, "error: the layout places %s beyond the program image\n", piece.file);
+            std::fprintf(stderr, "error: %s %s: the layout places it beyond the program image\n", piece.file,
+                         PIECE_TOO_SHORT);
             ok = false;
         }
     }
@@ -251,11 +255,13 @@ struct RomSetFiles {
     OpenRom sprites[MAX_SPRITE_FILES];
     OpenRom text, sound;
     OpenRom pcm[MAX_SAMPLE_ROMS];
+    uint64_t pcm_bytes[MAX_SAMPLE_ROMS] = {};  // what the sound chip addresses of each
     int pcm_count = 0;
 };
 
 // Opens and measures every file of the set, in the order the set is read, and names every fault:
-// one that cannot be opened, is too short, or is larger than the machine can address.
+// one that cannot be opened or is too short, or a sound ROM larger than the sound processor can
+// address.
 bool open_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name, const GameLayout& layout,
                   RomSetFiles* files) {
     bool ok = open_program_files(rom_dir, layout, files->prog);
@@ -263,34 +269,33 @@ bool open_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_na
         const char* name;
         OpenRom* rom;
         uint64_t least;
-    } system_files[] = {{bios_name, &files->sys_rom, SYSTEM_ROM_BYTES},
-                        {SYSTEM_TEXT_ROM_FILE, &files->sys_text, SYSTEM_TEXT_ROM_BYTES},
-                        {SYSTEM_SOUND_ROM_FILE, &files->sys_sound, SYSTEM_SOUND_ROM_BYTES},
-                        {ZOOM_TABLE_FILE, &files->zoom, ZOOM_TABLE_BYTES}};
+        const char* fault;
+    } system_files[] = {{bios_name, &files->sys_rom, SYSTEM_ROM_BYTES, SYSTEM_ROM_TOO_SHORT},
+                        {SYSTEM_TEXT_ROM_FILE, &files->sys_text, SYSTEM_TEXT_ROM_BYTES, "is too short"},
+                        {SYSTEM_SOUND_ROM_FILE, &files->sys_sound, SYSTEM_SOUND_ROM_BYTES, "is too short"},
+                        {ZOOM_TABLE_FILE, &files->zoom, ZOOM_TABLE_BYTES, "is too short"}};
     for (const SystemFile& f : system_files)
-        ok = open_rom(bios_dir, f.name, f.rom) && long_enough(f.name, *f.rom, f.least) && ok;
+        ok = open_rom(bios_dir, f.name, f.rom) && long_enough(f.name, *f.rom, f.least, f.fault) && ok;
     ok = open_sprite_files(rom_dir, layout, files->sprites) && ok;
-    ok = open_rom(rom_dir, layout.text_rom, &files->text) &&
-         addressable(layout.text_rom, files->text, text_rom_limit(layout), "the text layer") && ok;
+    // The text ROM may be any size; only the tiles the text layer can address are read.
+    ok = open_rom(rom_dir, layout.text_rom, &files->text) && ok;
     // The sound processor's reads wrap modulo the ROM's size: it must hold a byte.
     ok = open_rom(rom_dir, layout.sound_rom, &files->sound) &&
          addressable(layout.sound_rom, files->sound, SOUND_ROM_LIMIT, "the sound processor") &&
          long_enough(layout.sound_rom, files->sound, 1) && ok;
+    // The sample ROMs may be any size. They follow one another in the sound chip's address space:
+    // each is read as far as that space reaches, and one past its end is not read at all.
     uint64_t sample_bytes = 0;
     for (const char* name : layout.pcm_roms) {
         if (!name || files->pcm_count == MAX_SAMPLE_ROMS) break;
-        OpenRom& rom = files->pcm[files->pcm_count++];
-        if (!open_rom(rom_dir, name, &rom)) {
+        int i = files->pcm_count++;
+        if (!open_rom(rom_dir, name, &files->pcm[i])) {
             ok = false;
             continue;
         }
-        // The sample ROMs follow one another in the sound chip's address space. One that does not
-        // fit takes no room, so that it alone is named, not every one after it too.
-        if (addressable(name, rom, SAMPLE_SPACE_BYTES - sample_bytes,
-                        "the sound chip (after the sample ROMs before it)"))
-            sample_bytes += rom.size;
-        else
-            ok = false;
+        uint64_t room = SAMPLE_SPACE_BYTES - sample_bytes;
+        files->pcm_bytes[i] = files->pcm[i].size < room ? files->pcm[i].size : room;
+        sample_bytes += files->pcm_bytes[i];
     }
     return ok;
 }
@@ -384,10 +389,10 @@ int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_nam
                            {&files.sys_sound, &roms.sys_sound, &roms.sys_sound_size, SYSTEM_SOUND_ROM_BYTES},
                            {&files.zoom, &roms.zoom, &roms.zoom_size, ZOOM_TABLE_BYTES}}) &&
               (roms.sprites = read_sprite_image(layout, files.sprites)) != nullptr &&
-              read_all_of({{&files.text, &roms.text, &roms.text_size, UINT64_MAX},
+              read_all_of({{&files.text, &roms.text, &roms.text_size, text_rom_limit(layout)},
                            {&files.sound, &roms.sound, &roms.sound_size, UINT64_MAX}});
     for (int i = 0; ok && i < files.pcm_count; ++i) {
-        ok = (roms.pcm[i] = read_open_rom(&files.pcm[i], UINT64_MAX, &roms.pcm_size[i])) != nullptr;
+        ok = (roms.pcm[i] = read_open_rom(&files.pcm[i], files.pcm_bytes[i], &roms.pcm_size[i])) != nullptr;
         if (ok) roms.pcm_count = i + 1;
     }
     if (!ok) {

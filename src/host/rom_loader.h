@@ -64,8 +64,11 @@ int unlike_program_rom2_bank(const uint8_t* prog, size_t prog_size, uint16_t* sh
 std::string program_rom2_warning(const uint8_t* prog, const GameLayout& layout);
 
 // Opens and measures every file of the set before reading any, and names every fault (a file
-// that cannot be opened and why, one too short, one larger than the machine can address),
-// then "error: missing ROM files; ...". Returns 0, or 1 after printing why the set is unusable.
+// that cannot be opened and why, one too short, a sound ROM larger than the sound processor can
+// address), then "error: missing ROM files; ...". Returns 0, or 1 after printing why the set is
+// unusable. Files of any size are read only as far as the machine addresses them: the system ROM
+// set's first 128 KB (64 KB of the zoom table), the text ROM's addressable tiles, the sample ROMs
+// as far as the sound chip's address space reaches.
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
                  const GameLayout& layout, RomSet* out);
 void free_rom_set(RomSet* roms);

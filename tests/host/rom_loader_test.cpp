@@ -128,25 +128,21 @@ TEST(RomLoader, NamesEveryFaultOfTheSetInOnePass) {
     write_file(dir.file("syszoom.rom"), Bytes(0xFFFF));
     std::remove(dir.file("sprite2.rom").c_str());
     write_file(dir.file("sprite4.rom"), Bytes(64));
-    write_file(dir.file("text.rom"), Bytes(0x20001));
     write_file(dir.file("sound.rom"), Bytes{});
     std::remove(dir.file("pcm2.rom").c_str());
-    ASSERT_EQ(truncate(dir.file("pcm3.rom").c_str(), off_t(0x1000001)), 0);
     LoadResult r = load(dir);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
               "error: cannot open " + dir.file("prog1.rom") + ": no such file\n"
-              "error: prog2.rom is too short: 1,048,576 bytes, where at least 2,097,152 are needed\n"
-              "error: sysmain.rom is too short: 100 bytes, where at least 131,072 are needed\n"
+              "error: prog2.rom is smaller than the layout expects: 1,048,576 bytes, where at least 2,097,152 "
+              "are needed\n"
+              "error: sysmain.rom is not a 128 KB system ROM: 100 bytes, where at least 131,072 are needed\n"
               "error: cannot open " + dir.file("systext.rom") + ": no such file\n"
               "error: syszoom.rom is too short: 65,535 bytes, where at least 65,536 are needed\n"
               "error: cannot open " + dir.file("sprite2.rom") + ": no such file\n"
               "error: sprite3.rom and sprite4.rom differ in size (128 and 64 bytes)\n"
-              "error: text.rom holds 131073 bytes, more than the 131,072 the text layer can address\n"
               "error: sound.rom is too short: 0 bytes, where at least 1 is needed\n"
               "error: cannot open " + dir.file("pcm2.rom") + ": no such file\n"
-              "error: pcm3.rom holds 16777217 bytes, more than the 16,777,200 the sound chip (after the "
-              "sample ROMs before it) can address\n"
               "error: missing ROM files; see docs/running.md for the expected set\n");
 
     // The shortest case of it: a short system ROM is named with the missing file after it.
@@ -156,7 +152,8 @@ TEST(RomLoader, NamesEveryFaultOfTheSetInOnePass) {
     std::remove(two.file("systext.rom").c_str());
     r = load(two);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: sysmain.rom is too short: 100 bytes, where at least 131,072 are needed\n"
+    EXPECT_EQ(r.err, "error: sysmain.rom is not a 128 KB system ROM: 100 bytes, where at least 131,072 are "
+                     "needed\n"
                      "error: cannot open " + two.file("systext.rom") + ": no such file\n"
                      "error: missing ROM files; see docs/running.md for the expected set\n");
 }
@@ -275,19 +272,15 @@ TEST(RomLoader, RefusesBadFiles) {
         long size;           // -1: a directory of that name, -2: a FIFO
         std::string expect;  // stderr, with %P for the full path
     } cases[] = {
-        {"prog2.rom", 0x100000, "error: prog2.rom is too short: 1,048,576 bytes, where at least 2,097,152 are needed\n"},
-        {"sysmain.rom", 0x10000, "error: sysmain.rom is too short: 65,536 bytes, where at least 131,072 are needed\n"},
+        {"prog2.rom", 0x100000,
+         "error: prog2.rom is smaller than the layout expects: 1,048,576 bytes, where at least 2,097,152 are "
+         "needed\n"},
+        {"sysmain.rom", 0x10000,
+         "error: sysmain.rom is not a 128 KB system ROM: 65,536 bytes, where at least 131,072 are needed\n"},
         {"sprite4.rom", 64, "error: sprite3.rom and sprite4.rom differ in size (128 and 64 bytes)\n"},
         {"sprite1.rom", 0x1000000, "error: sprite1.rom and sprite2.rom differ in size (16777216 and 128 bytes)\n"},
-        {"text.rom", 0x20001, "error: text.rom holds 131073 bytes, more than the 131,072 the text layer can address\n"},
         {"sound.rom", 0x40001,
          "error: sound.rom holds 262145 bytes, more than the 262,144 the sound processor can address\n"},
-        {"pcm1.rom", 0x1000001,
-         "error: pcm1.rom holds 16777217 bytes, more than the 16,777,216 the sound chip (after the "
-         "sample ROMs before it) can address\n"},
-        {"pcm3.rom", 0x1000000 - 31,
-         "error: pcm3.rom holds 16777185 bytes, more than the 16,777,184 the sound chip (after the "
-         "sample ROMs before it) can address\n"},
         {"systext.rom", 0x1FFFF, "error: systext.rom is too short: 131,071 bytes, where at least 131,072 are needed\n"},
         {"syssound.rom", 100, "error: syssound.rom is too short: 100 bytes, where at least 131,072 are needed\n"},
         {"syszoom.rom", 0xFFFF, "error: syszoom.rom is too short: 65,535 bytes, where at least 65,536 are needed\n"},
@@ -354,30 +347,40 @@ TEST(RomLoader, SystemRomNameAndLongPaths) {
     std::free(data);
 }
 
-// Files of any size are read only as far as the machine uses them, and those it could not
-// address are refused before they are read: within an address space of 4 GB, sparse files of
-// several GB load (or are refused) at once.
+// Files of any size are accepted but for the sound ROM and the sprite pairs, and read only as far
+// as the machine addresses them: within an address space of 4 GB, sparse files of several GB load
+// (or are refused) at once, and what is kept of each is what the machine can reach.
 TEST(RomLoader, OversizedFilesAreNotReadWhole) {
     const std::string missing = "error: missing ROM files; see docs/running.md for the expected set\n";
     const uint64_t GB = uint64_t{1} << 30;
+    const uint64_t SAMPLE_SPACE = 0x1000000;
     struct Case {
         std::vector<const char*> names;
         uint64_t size;
-        std::string expect;
+        std::string expect;  // standard error; empty: the set loads
+        uint64_t text_size = 0;
+        std::vector<uint64_t> pcm_sizes = {16, 16, 16};
     } cases[] = {
         {{"prog1.rom"}, 8 * GB, ""},
         {{"prog2.rom"}, 8 * GB, ""},
         {{"sysmain.rom", "systext.rom", "syssound.rom", "syszoom.rom"}, 8 * GB, ""},
-        {{"text.rom"}, 5 * GB,
-         "error: text.rom holds 5368709120 bytes, more than the 131,072 the text layer can address\n" + missing},
+        // The text layer's 4,096 tiles of 32 bytes.
+        {{"text.rom"}, 5 * GB, "", 0x20000},
+        {{"text.rom"}, 0x20000 + 70000, "", 0x20000},
+        {{"text.rom"}, 100, "", 100},
+        // The sample ROMs follow one another in the sound chip's 16 MB.
+        {{"pcm1.rom"}, 6 * GB, "", 0, {SAMPLE_SPACE, 0, 0}},
+        {{"pcm2.rom"}, 20 << 20, "", 0, {16, SAMPLE_SPACE - 16, 0}},
+        {{"pcm3.rom"}, SAMPLE_SPACE - 31, "", 0, {16, 16, SAMPLE_SPACE - 32}},
+        {{"pcm1.rom", "pcm2.rom", "pcm3.rom"}, 0, "", 0, {0, 0, 0}},
+        {{"sound.rom"}, 5 * GB,
+         "error: sound.rom holds 5368709120 bytes, more than the 262,144 the sound processor can address\n" +
+             missing},
         {{"sprite1.rom", "sprite2.rom"}, 6 * GB,
          "error: the sprite ROMs hold 12884902400 bytes, more than 20,971,520\n" + missing},
         // With the first two pairs grown to 4 MB each (below), two bytes too many.
         {{"sprite5.rom", "sprite6.rom"}, 0x600001,
          "error: the sprite ROMs hold 20971522 bytes, more than 20,971,520\n" + missing},
-        {{"pcm2.rom"}, 6 * GB,
-         "error: pcm2.rom holds 6442450944 bytes, more than the 16,777,200 the sound chip (after the "
-         "sample ROMs before it) can address\n" + missing},
     };
     rlimit old{};
     getrlimit(RLIMIT_AS, &old);
@@ -386,7 +389,7 @@ TEST(RomLoader, OversizedFilesAreNotReadWhole) {
     setrlimit(RLIMIT_AS, &limited);
 #endif
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.names[0]);
+        SCOPED_TRACE(std::string(c.names[0]) + " of " + std::to_string(c.size) + " bytes");
         ScratchDir dir;
         write_minimal_set(dir);
         for (const char* name : c.names) {
@@ -401,6 +404,15 @@ TEST(RomLoader, OversizedFilesAreNotReadWhole) {
         if (c.expect.empty()) {
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(r.err, "");
+            if (r.status == 0) {
+                EXPECT_EQ(r.roms.sys_rom_size, 0x20000u);
+                EXPECT_EQ(r.roms.sys_text_size, 0x20000u);
+                EXPECT_EQ(r.roms.sys_sound_size, 0x20000u);
+                EXPECT_EQ(r.roms.zoom_size, 0x10000u);
+                EXPECT_EQ(r.roms.text_size, c.text_size);
+                ASSERT_EQ(r.roms.pcm_count, 3);
+                EXPECT_EQ(std::vector<uint64_t>(r.roms.pcm_size, r.roms.pcm_size + 3), c.pcm_sizes);
+            }
             free_rom_set(&r.roms);
         } else {
             EXPECT_EQ(r.status, 1);

@@ -65,7 +65,8 @@ TEST(JudgeRoms, RefusesWhatTheRunWouldRefuseOrWarnAbout) {
         {"prog2.rom byte-swapped, --force", [](const std::string& d) { swap_bytes(d + "/prog2.rom"); },
          {"--force"}, 0, {swapped_prog2, "warning: translating from these ROM files all the same (--force)\n"}},
         {"prog1.rom truncated", [](const std::string& d) { truncate_to(d + "/prog1.rom", 500000); }, {}, 1,
-         {"error: prog1.rom is too short: 500,000 bytes, where at least 1,048,576 are needed\n",
+         {"error: prog1.rom is smaller than the layout expects: 500,000 bytes, where at least 1,048,576 "
+          "are needed\n",
           "error: missing ROM files; see docs/running.md for the expected set\n"},
          1},
     };

@@ -264,9 +264,18 @@ PairedRatio paired_ratio(const Workload& w, int rounds) {
     return out;
 }
 
+// Files a benchmark makes, removed when it ends, however it ends.
+struct RemovedAtEnd {
+    std::vector<std::string> paths;
+    ~RemovedAtEnd() {
+        for (const std::string& path : paths) std::remove(path.c_str());
+    }
+};
+
 // Translating subsystem 7 and compiling what comes out, as the build does it.
 void BM_GenerateAndCompileSubsystem7(benchmark::State& state) {
     std::string dir = std::string(MG_BENCH_WORK_DIR);
+    RemovedAtEnd made{{dir + "/bench_07_0.cpp", dir + "/bench_07_0.o"}};
     std::string translate = std::string(MG_TRANSLATE) + " " + MG_TRANSLATE_ARGS + " --folder 07_frame_tasks --files 1 --out " +
                             dir + "/bench_07";
     std::string compile = std::string(MG_CXX) + " -std=c++20 -O2 -I" + MG_SOURCE_DIR + "/src -I" + MG_SOURCE_DIR +

@@ -10,7 +10,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 log=$work/log
 mkdir -p "$work/bin" "$work/roms"
-touch "$work/roms/prog1.rom" "$work/roms/prog2.rom" "$work/roms/sysmain.rom" "$work/misses.txt"
+for f in prog1 prog2 sysmain systext syssound syszoom sprite1 sprite2 sprite3 sprite4 sprite5 sprite6 \
+  text sound pcm1 pcm2 pcm3; do touch "$work/roms/$f.rom"; done
+touch "$work/misses.txt"
+# The runs' default ROM folder, roms, is the one above.
+cd "$work"
 
 cat >"$work/bin/cmake" <<'EOF'
 #!/usr/bin/env bash
@@ -153,6 +157,28 @@ absent.rom"
 $work/a-file
 --rom-path
 $work/roms"
+  "2|error: --rom-path $work/r;x cannot be used: $work/r;x holds a ';', which CMake takes as a list separator (a link to it under a name without one will do)|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--rom-path
+$work/r;x"
+  "2|error: --misses m;x cannot be used: $work/m;x holds a ';', which CMake takes as a list separator (a link to it under a name without one will do)|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--misses
+m;x"
+  "1|error: cannot open $work/empty/prog1.rom: no such file|$top/tools/run.sh
+--build
+$work/nb
+--rom-path
+$work/empty
+--headless"
+  "1|error: cannot open $work/empty/prog1.rom: no such file|$top/tools/run.sh
+--build
+$work/nb
+--from-roms
+--rom-path
+$work/empty"
   "2|error: --rom-path needs a value|$top/tools/run.sh
 --build
 $work/nb
@@ -214,6 +240,22 @@ for f in "$work/empty/prog1.rom" "$work/empty/prog2.rom" "$work/empty/sysmain.ro
   case "$out" in *"error: cannot open $f: no such file"*) ;; *) fail "$f is not named: $out" ;; esac
 done
 [ ! -e "$work/nb" ] || fail "files that cannot be opened: left $work/nb behind"
+# tools/run.sh names every file of the set a run cannot open, the system ROM set's in its own
+# folder, and closes with the run's own line; the last of a repeated option stands.
+run "$top/tools/run.sh" --build "$work/nb" --rom-path "$work/roms" --rom-path "$work/empty" --bios-path "$work/elsewhere"
+[ "$status" = 1 ] || fail "run.sh, a missing set: status $status: $out"
+want=
+for f in prog1 prog2; do want+="error: cannot open $work/empty/$f.rom: no such file"$'\n'; done
+for f in sysmain systext syssound syszoom; do want+="error: cannot open $work/elsewhere/$f.rom: no such file"$'\n'; done
+for f in sprite1 sprite2 sprite3 sprite4 sprite5 sprite6 text sound pcm1 pcm2 pcm3; do
+  want+="error: cannot open $work/empty/$f.rom: no such file"$'\n'
+done
+want+="error: missing ROM files; see docs/running.md for the expected set"
+[ "$out" = "$want" ] || fail "run.sh, a missing set: $out"
+expect_lines "^cmake\|^ninja" 0
+# Its usage needs no ROM set.
+run "$top/tools/run.sh" --build "$work/rh" --rom-path "$work/empty" --help
+expect_lines "^marrowgate --rom-path $work/empty --help$" 1
 
 # Names and words are shown escaped, as marrowgate shows them, so that none can split a line or
 # act on the terminal: FIRST LINE OF STANDARD ERROR|ARGUMENTS (a tab between them).

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -27,7 +29,17 @@ inline tools::RomImages empty_images() {
     return images;
 }
 
-// A scratch folder of this test process (tests run in parallel processes).
+// A scratch folder of this test process (tests run in parallel processes), removed with what it
+// holds when the process ends, whatever its tests' checks found.
 inline std::string scratch_dir() {
-    return std::string(::testing::TempDir()) + "mg_translator_tools_" + std::to_string(getpid());
+    struct OwnedFolder {
+        std::string path;
+        ~OwnedFolder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const OwnedFolder folder{std::string(::testing::TempDir()) + "mg_translator_tools_" +
+                                    std::to_string(getpid())};
+    return folder.path;
 }
