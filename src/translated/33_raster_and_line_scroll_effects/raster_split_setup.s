@@ -79,9 +79,10 @@ at_010930:
 |@ words 010930 4DF9 0001 14F4
 |@ chosen 010928 8 : a short branch over the add and an absolute LEA (a word branch and a PC-relative LEA fill the same bytes up to the entry after the A6 load)
 at_010936:
-        move.l  #0x5001,%d7                     | priority
-|@ words 010936 2E3C 0000 5001
-|@ chosen 010936 6 : the priority loaded as a long (a word load and a filler word take as long)
+        move.w  #0x5001,%d7                     | priority: D7's upper word stays
+        nop
+|@ words 010936 3E3C 5001 4E71
+|@ chosen 010936 6 : the priority by MOVE.W with a NOP as the filler before $01093C (either order; MOVE.L #imm takes as long but changes D7's upper word)
 at_01093C:
         move.l  %a4,%d6                         | parent: this block
 |@ words 01093C 2C0C

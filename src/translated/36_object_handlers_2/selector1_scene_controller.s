@@ -70,7 +70,7 @@ at_016AB4:                                      | selector1_schedule_handler
 at_016ABA:
         rts
 at_016ABC:
-        moveq   #0,%d0
+        nop
         move.w  128(%a4),%d0                    | this step's index
         addq.w  #2,128(%a4)
         andi.w  #0xe,128(%a4)                   | eight steps, then from the first
@@ -80,9 +80,9 @@ at_016ABC:
         jsr     (%a0)
 at_016ADC:
         rts
-|@ words 016AB4 536C 0082 6502 4E75 7000 302C 0080 546C 0080 026C 000E 0080
+|@ words 016AB4 536C 0082 6502 4E75 4E71 302C 0080 546C 0080 026C 000E 0080
 |@ words 016ACC 397B 0010 0082 303B 001A 207B 0026 4E90 4E75
-|@ chosen 016ABC 2 : D0 cleared by MOVEQ before the index is loaded, which fills the two bytes that the stated steps leave before the call at $016ADA
+|@ chosen 016ABC 30 : a NOP fills the two bytes that the stated steps leave before the call at $016ADA (only D0's low word is loaded, so nothing clears the rest); it may stand before any of the steps, which moves the rest up to the call
 
 | The routine table's longs from $016B00 on: the low word of the first is decoded as BMI.S back to
 | the schedule step's RTS, the next five as ORI.B #imm,D1 running into the first routine.

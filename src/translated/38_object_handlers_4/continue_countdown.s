@@ -88,7 +88,7 @@ at_01B458:                                      | start_losing_fighter_palette_s
         lea     0x1b64e-0x1b464(%pc),%a3        | losing_fighter_sequence_param_table
         adda.w  %d0,%a2
         adda.w  %d0,%a3
-        moveq   #0,%d0
+        clr.w   %d0                             | the colour's word: D0's upper word stays
 at_01B46C:
         move.b  -0x2962(%a5),%d0                | scene_fighter_colour
 at_01B470:
@@ -104,7 +104,7 @@ at_01B47E:
 |@ inside 01B46E 01B46C
 |@ decode 01B46E "ADD.L (A6)+,D3"
 |@ decode 01B470 "MOVE.W D0,D2"
-|@ chosen 01B458 20 : the index and the table addresses: MOVE.W and ADD.W of the type, two PC-relative LEAs advanced by ADDA.W and MOVEQ #0 of D0, against indexed reads, LSL.W/ASL.W or CLR.W
+|@ chosen 01B458 20 : the index and the table addresses: MOVE.W and ADD.W of the type, two PC-relative LEAs advanced by ADDA.W and CLR.W of D0's low word, against indexed reads or LSL.W/ASL.W (MOVEQ #0 would clear the upper word the word sums leave alone)
 
 at_01B480:                                      | continue_layout_losing_fighter
         bsr.w   at_01B458                       | start_losing_fighter_palette_sequence

@@ -57,7 +57,7 @@ at_05B6C0:                                      | adjust_picked_settings
         beq.w   j_return
         btst    #4,0x6000(%a5)                  | game_flags
         beq.w   j_return
-        moveq   #0,%d0
+        nop                                     | the AND.W below forms all of D0.w
         move.b  0x7d9d(%a5),%d0                 | p2_input_pressed
         andi.w  #0x00f0,%d0
         beq.w   j_show
@@ -115,5 +115,5 @@ j_return:
 |@ decode 05B726 "SUBQ.W #1,$60AC(A5)"
 |@ chosen 05B686 16 : the row: MOVE.W, two ADD.W, LEA absolute long and ADDA.W
 |@ chosen 05B6B2 12 : MOVE.W # through A5 for the defaults
-|@ chosen 05B6C0 96 : the gates and the button steps: TST.B absolute long and BTST through A5 with word branches (the room up to the button of D), MOVEQ and MOVE.B and ANDI.W for the buttons, CMPI.W and short signed branches, ADDQ.W on memory (the forms that the entry inside the step for D fixes)
+|@ chosen 05B6C0 96 : the gates and the button steps: TST.B absolute long and BTST through A5 with word branches (the room up to the button of D), MOVE.B and ANDI.W for the buttons with a NOP filling the two bytes that MOVEQ #0 would (it would change D0's upper word, which the buttons' word leaves alone), CMPI.W and short signed branches, ADDQ.W on memory (the forms that the entry inside the step for D fixes)
 |@ chosen 05B72A 76 : the queue calls: MOVE.W # for every register (the forms the readout's return points fix), LEA and JSR absolute long, the settings through A5 with ADDQ.W

@@ -176,3 +176,7 @@ at_C12DB0:                                      | sys_calendar_control_write
 |@ chosen C12DA8 1 ignored : the unused high byte of the byte immediate word
 | D1.b := 0 and the second call: MOVE.B #0 with BSR.W, or CLR.B with JSR absolute long (as long; no count is stated).
 |@ chosen C12DA6 8 : D1.b := 0 by MOVE.B #0 with BSR.W, against CLR.B D1 with JSR absolute long, which fill the same room to $C12DAE (26 cycles against 24)
+|@ chosen C12CB6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12CC0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12D5E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12D82 1 ignored : the unused high byte of the byte immediate word

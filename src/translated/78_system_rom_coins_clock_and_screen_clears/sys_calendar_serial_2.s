@@ -174,3 +174,7 @@ at_C12EF0:                                      | sys_calendar_control_write_2
 |@ chosen C12EE8 1 ignored : the unused high byte of the byte immediate word
 | D1.b := 0 and the second call: MOVE.B #0 with BSR.W, or CLR.B with JSR absolute long (as long; no count is stated).
 |@ chosen C12EE6 8 : D1.b := 0 by MOVE.B #0 with BSR.W, against CLR.B D1 with JSR absolute long, which fill the same room to $C12EEE (26 cycles against 24)
+|@ chosen C12DF6 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12E00 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12E9E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12EC2 1 ignored : the unused high byte of the byte immediate word

@@ -89,3 +89,4 @@ at_C12F82:
 |@ chosen C12F1E 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12F26 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12F48 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12F58 1 ignored : the unused high byte of the byte immediate word

@@ -219,3 +219,7 @@ at_C13860:
 |@ chosen C137D8 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C137E2 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C137FA 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13762 1 ignored : the unused high byte of the bit number word
+|@ chosen C13768 1 ignored : the unused high byte of the bit number word
+|@ chosen C13770 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1377A 1 ignored : the unused high byte of the bit number word

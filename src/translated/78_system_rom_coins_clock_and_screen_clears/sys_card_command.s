@@ -106,3 +106,7 @@ at_C13462:
 |@ chosen C133D6 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C133DC 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C13412 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1335E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1336A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13370 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13438 1 ignored : the unused high byte of the bit number word

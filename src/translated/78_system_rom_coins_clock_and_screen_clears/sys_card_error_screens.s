@@ -127,3 +127,8 @@ at_C13984:
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C1352C 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C13962 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13566 1 ignored : the unused high byte of the bit number word
+|@ chosen C1356C 1 ignored : the unused high byte of the bit number word
+|@ chosen C1396E 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13972 1 ignored : the unused high byte of the bit number word
+|@ chosen C1397A 1 ignored : the unused high byte of the byte immediate word

@@ -52,3 +52,6 @@ at_C1332E:
 |@ decode C132F6 "BSR.W $C1334C"
 |@ decode C13302 "JSR $C133C0.L"
 |@ cycles C1330A 10
+| The high bytes of byte immediates and bit numbers, which the processor does not read.
+|@ chosen C1331C 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C13326 1 ignored : the unused high byte of the byte immediate word

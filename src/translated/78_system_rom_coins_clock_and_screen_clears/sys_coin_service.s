@@ -23,6 +23,7 @@ at_C126C2:
         .set    sys_count_service_credit, at_C128E6
         .set    sys_call_coin_entry, at_C129D4
         .set    sys_tick_operating_clock, at_C12860
+        .set    sys_backup_ram_lock, at_C126EA - (0xc126ea - 0xc121c6)
 at_C126EA:
         tst.b   0xbbb(%a5)                      | coin_outputs_held
         bne.s   at_C126F8
@@ -151,23 +152,28 @@ at_C1282A:
 |@ chosen C1282A 2 : the call's opcode: BSR.W rather than JSR (d16,PC) (same length and time)
 at_C1282E:
         tst.b   0xbbb(%a5)                      | coin_outputs_held: leave the outputs alone
-        beq.s   at_C12836
-        rts
-at_C12836:
+        bne.s   at_C1285E
         move.b  -0x7fcc(%a4),%d0                | backup_credits
-        moveq   #-17,%d1                        | $EF
+        move.b  #0xef,%d1                       | D1's low byte only: its upper bytes stay
 at_C1283C:
         btst    #0,0xb8b(%a5)                   | odd frames show the second count
-        beq.s   at_C1284A
+        beq.s   at_C1284C
         move.b  -0x7fcb(%a4),%d0                | backup_credits_2
-        moveq   #-33,%d1                        | $DF
-at_C1284A:
+        move.b  #0xdf,%d1
+at_C1284C:
         not.b   %d0
         move.b  %d0,0x380041.l                  | COIN_OUTPUT_2
-        jsr     0xc121c6.l                      | sys_backup_ram_lock
+        jsr     sys_backup_ram_lock(%pc)        | sys_backup_ram_lock
 at_C12858:
         move.b  %d1,0x380031.l                  | COIN_OUTPUT_1
+at_C1285E:
         rts
+| With only D1's low byte set (MOVE.B #imm), each room holds one set of forms: the held outputs
+| leave by a short branch to an RTS, and the lock is called in four bytes.
+|@ words C12832 662A 102C 8034 123C 00EF
+|@ words C12848 123C 00DF 4600 13C0 0038 0041 4EBA F970
+|@ chosen C12833 1 : the held outputs leave by the display's own RTS at $C1285E rather than the clock's at $C1289C, both within a short branch
+|@ chosen C12854 2 : the call's opcode: JSR (d16,PC) rather than BSR.W (same length, time and displacement word)
 
 | sys_tick_operating_clock: one frame of the operating-time clock in backup RAM (A4 = $D08000):
 | frames of the second, seconds, minutes, hours x 4 wrapping after 24 hours.
@@ -281,6 +287,17 @@ at_C12A0A:
 |@ chosen C1281C 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12826 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1283E 1 ignored : the unused high byte of the bit number word
+|@ chosen C1283A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1284A 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C128DE 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C128E8 1 ignored : the unused high byte of the bit number word
 |@ chosen C1290A 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1275E 1 ignored : the unused high byte of the bit number word
+|@ chosen C127F4 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12868 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12872 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12882 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12892 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C129DC 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C129F0 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C129FC 1 ignored : the unused high byte of the byte immediate word

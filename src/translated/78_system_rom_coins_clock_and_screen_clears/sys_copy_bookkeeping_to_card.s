@@ -162,3 +162,5 @@ at_C12B8E:
 |@ chosen C12A22 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12A30 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C12A38 1 ignored : the unused high byte of the bit number word
+|@ chosen C12A66 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C12A6A 1 ignored : the unused high byte of the byte immediate word

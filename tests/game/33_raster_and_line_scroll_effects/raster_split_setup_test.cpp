@@ -71,6 +71,18 @@ TEST(RasterSplitSetup, NoFreeBlockForTheSprite) {
     EXPECT_EQ(m.d(7), 0xFFFFFFFFu);
 }
 
+// The resume in S12 loads only the priority word: D7's upper word reaches create_task as found.
+TEST(RasterSplitSetup, ResumeAtThePriorityKeepsTheUpperWordOfD7) {
+    GameMachine m;
+    fill_block(m);
+    m.a(6) = 0x0114F4;
+    m.d(7) = 0xABCD0000;
+    uint32_t d7_at_call = 0;
+    m.stand_in(CREATE_TASK, [&](GameMachine& g) { d7_at_call = g.d(7); });
+    ASSERT_TRUE(m.call(0x010936));
+    EXPECT_EQ(d7_at_call, 0xABCD5001u);
+}
+
 // The resume at S11's branch: a clear zero flag adds 16 to the reference word.
 TEST(RasterSplitSetup, ReferenceWordFromTheZeroFlag) {
     struct Case {

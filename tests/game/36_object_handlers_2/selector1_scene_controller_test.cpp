@@ -104,6 +104,20 @@ TEST(Selector1SceneController, StepsWalkTheTablesAndWrapAfterEight) {
     }
 }
 
+// The step loads only D0's low word (the index, then the offset): the routine it calls finds
+// D0's upper word as the controller's caller left it.
+TEST(Selector1SceneController, StepKeepsTheUpperWordOfD0) {
+    Controller c(kDelays, kObjectOffsets);
+    c.m.write32(BLOCK, SCHEDULE);
+    c.m.write16(BLOCK + 130, 0);
+    c.m.write16(BLOCK + 128, 2);
+    uint32_t d0_at_routine = 0;  // offset 8 of step 1 picks the routine at $016B30
+    c.m.stand_in(0x016B30, [&](GameMachine& g) { d0_at_routine = g.d(0); });
+    c.m.d(0) = 0xABCD0000;
+    ASSERT_TRUE(c.turn());
+    EXPECT_EQ(d0_at_routine, 0xABCD0008u);
+}
+
 // The countdown is unsigned: only a borrow from 0 steps.
 TEST(Selector1SceneController, CountdownStepsOnlyOnTheBorrowFromZero) {
     for (const uint16_t count : {uint16_t{0x8000}, uint16_t{1}}) {

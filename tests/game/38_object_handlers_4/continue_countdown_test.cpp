@@ -173,6 +173,21 @@ TEST(ContinueCountdown, EachLayoutCreatesItsFiguresAndStartsItsSequences) {
     }
 }
 
+// The losing fighter's palette and parameter are word sums of the colour byte: only D0's low word
+// is formed, so start_palette_sequence finds D0's upper word as the layout's caller left it.
+TEST(ContinueCountdown, FightersSequenceKeepsTheUpperWordOfD0) {
+    Scene t;
+    t.m.write16(SCENE_FIGHTER_TYPE, 6);
+    t.m.write8(SCENE_FIGHTER_COLOUR, 0x82);
+    t.m.write32(CONTROLLER, LAYOUT_FIGURE);
+    t.m.d(0) = 0xABCD0000;
+    t.pass(CONTROLLER);
+    const std::vector<services::ServiceCall> calls = t.s.calls_to(START_SEQUENCE);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].d(0), 0xABCD0000u | uint16_t(palette_of(6) + 0x82));
+    EXPECT_EQ(calls[0].word(REG_D0 + 2), uint16_t(sequence_of(6) + 0x82));
+}
+
 TEST(ContinueCountdown, DigitHalvesAreCreatedOnThe121stLeadInPass) {
     Scene t;
     t.m.write32(CONTROLLER, START_LEAD_IN);

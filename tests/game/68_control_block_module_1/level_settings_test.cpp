@@ -159,6 +159,7 @@ TEST(PickedSettings, AdjustWithPlayerTwosButtons) {
         f.m.write8(P2_INPUT_PRESSED, c.buttons);
         f.m.write16(PICKED_SETTING_A, c.a);
         f.m.write16(PICKED_SETTING_B, c.b);
+        f.m.d(0) = 0xABCD5A5A;  // only D0's low word is formed: the buttons, then the attribute
         ASSERT_TRUE(f.m.call(ADJUST_PICKED_SETTINGS));
         EXPECT_EQ(f.m.read16(PICKED_SETTING_A), c.a_after) << c.name;
         EXPECT_EQ(f.m.read16(PICKED_SETTING_B), c.b_after) << c.name;
@@ -168,7 +169,7 @@ TEST(PickedSettings, AdjustWithPlayerTwosButtons) {
         }
         EXPECT_EQ(f.s.routines(), (std::vector<uint32_t>{services::QUEUE_TEXT, QUEUE_HEX_NUMBER, QUEUE_HEX_NUMBER}));
         auto text = f.s.calls_to(services::QUEUE_TEXT).at(0);
-        EXPECT_EQ(text.word(REG_D0), 0x7F00);
+        EXPECT_EQ(text.d(0), 0xABCD7F00u) << c.name;
         EXPECT_EQ(text.word(REG_D0 + 1), 6);
         EXPECT_EQ(text.word(REG_D0 + 2), 1);
         EXPECT_EQ(text.word(REG_D0 + 3), 0x7210);

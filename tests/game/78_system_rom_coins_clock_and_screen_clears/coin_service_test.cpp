@@ -122,6 +122,19 @@ TEST(CoinService, ServiceButtonCountsOnEachNewPress) {
     EXPECT_EQ(long_at(f.backup + MONTH_RECORD + 12), 3u);
 }
 
+TEST(CoinService, ServiceCreditAddsInDecimalAndStopsAt99) {
+    struct Case {
+        uint8_t before, after;
+    } cases[] = {{0x09, 0x10}, {0x98, 0x99}, {0x99, 0x99}};
+    for (Case c : cases) {
+        CoinFixture f;
+        f.backup[CREDITS] = c.before;
+        f.frame(false, false, true);
+        EXPECT_EQ(f.backup[CREDITS], c.after) << int(c.before);
+        EXPECT_EQ(long_at(f.backup + DAY_RECORD + 12), 1u) << int(c.before);
+    }
+}
+
 TEST(CoinService, CreditsByTheSlotRatio) {
     struct Case {
         const char* name;
@@ -135,6 +148,7 @@ TEST(CoinService, CreditsByTheSlotRatio) {
         {"$98 plus 2 stops at $99", 1, 0x02, 0x98, 1, 0, 0x99},
         {"$99 plus 1 stays $99", 1, 0x01, 0x99, 1, 0, 0x99},
         {"0 coins per unit: every coin pays, the count grows", 0, 0x01, 0x00, 3, 3, 0x03},
+        {"$80 coins per unit: one coin is fewer (unsigned)", 0x80, 0x01, 0x00, 1, 1, 0x00},
     };
     for (const Case& c : cases) {
         CoinFixture f;
@@ -236,6 +250,31 @@ TEST(CoinService, OperatingClockWrapsAfterADay) {
     }
 }
 
+// The clock's compares are unsigned: a counter at $80 or above has passed its limit.
+TEST(CoinService, OperatingClockComparesUnsigned) {
+    struct Case {
+        const char* name;
+        uint8_t hours4, minutes, seconds;
+        uint8_t hours4_after, minutes_after, seconds_after;
+    } cases[] = {
+        {"seconds reaching $80", 8, 10, 0x7F, 8, 11, 0},
+        {"minutes reaching $80", 8, 0x7F, 59, 12, 0, 0},
+        {"hours x 4 reaching $80", 0x7C, 59, 59, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CoinFixture f;
+        f.backup[CLOCK] = c.hours4;
+        f.backup[CLOCK + 1] = c.minutes;
+        f.backup[CLOCK + 2] = c.seconds;
+        f.backup[CLOCK + 3] = 1;
+        f.frame();
+        EXPECT_EQ(f.backup[CLOCK], c.hours4_after) << c.name;
+        EXPECT_EQ(f.backup[CLOCK + 1], c.minutes_after) << c.name;
+        EXPECT_EQ(f.backup[CLOCK + 2], c.seconds_after) << c.name;
+        EXPECT_EQ(f.backup[CLOCK + 3], 60) << c.name;
+    }
+}
+
 TEST(CoinService, CoinSoundConditions) {
     struct Case {
         const char* name;
@@ -263,6 +302,20 @@ TEST(CoinService, CoinSoundConditions) {
         EXPECT_EQ(f.cart_sounds, c.cart_sounds) << c.name;
         EXPECT_EQ(f.copies, 0) << c.name;
     }
+}
+
+// While the system runs its own screens the coin sound is the byte $7F on SOUND_COMMAND.
+TEST(CoinService, SystemScreensSendSoundCommand7F) {
+    CoinFixture f;
+    std::vector<uint8_t> sound_writes(0x10000, 0xAA);
+    PageOverride sound_page(0x32, nullptr, sound_writes.data());  // the status port still reads
+    f.m.write8(RETURN_ACTION, 2);
+    f.m.write8(SCREENS_ACTIVE, 0xFF);
+    f.backup[COUNTER_TIMER] = 0x10;
+    f.frame(true);
+    EXPECT_EQ(sound_writes[0x0000], 0x7F);
+    EXPECT_EQ(sound_writes[0x0001], 0xAA) << "nothing written to the status port";
+    EXPECT_EQ(f.backup[CREDITS], 0x01);
 }
 
 TEST(CoinService, CardCopyRunsWhileAnActionIsSetAndNoPulseBlocksIt) {
@@ -322,30 +375,44 @@ TEST(CoinService, DipSwitchFreezeKicksTheWatchdogUntilReleased) {
 
 // Even frames show backup_credits with COIN_OUTPUT_1 = $EF, odd frames backup_credits_2 with
 // $DF, each as its one's complement on COIN_OUTPUT_2; held outputs are never written and the
-// backup RAM is then left unlocked.
+// backup RAM is then left unlocked. COIN_OUTPUT_1 goes back to $FF at the start of every frame,
+// before the display sets it (seen at the backup RAM lock, which comes between the two). Only
+// D1's low byte carries the strobe: its upper bytes are the caller's on return.
 TEST(CoinService, CreditDisplayAlternatesUnlessTheOutputsAreHeld) {
     struct Case {
         const char* name;
         uint8_t frame_low, held;
-        int output_1, output_2, locks;  // -1: not written
+        int output_1_at_lock, output_1, output_2, locks;  // -1: not written
+        uint32_t d1_after;                                // of held outputs: the upper bytes only
     } cases[] = {
-        {"even frame", 0x10, 0, 0xEF, 0xFF - 0x42, 1},
-        {"odd frame", 0x11, 0, 0xDF, 0xFF - 0x07, 1},
-        {"held outputs", 0x10, 1, -1, -1, 0},
+        {"even frame", 0x10, 0, 0xFF, 0xEF, 0xFF - 0x42, 1, 0x123456EF},
+        {"odd frame", 0x11, 0, 0xFF, 0xDF, 0xFF - 0x07, 1, 0x123456DF},
+        {"held outputs", 0x10, 1, -1, -1, -1, 0, 0x12345600},
     };
     for (const Case& c : cases) {
         CoinFixture f;
         std::vector<uint8_t> outputs(0x10000, 0xAA);
         PageOverride output_writes(0x38, nullptr, outputs.data());
+        int output_1_at_lock = -2;
+        f.m.stand_in(BACKUP_RAM_LOCK, [&](GameMachine&) {
+            ++f.locks;
+            output_1_at_lock = outputs[0x31] == 0xAA ? -1 : int(outputs[0x31]);
+        });
         f.backup[CREDITS] = 0x42;
         f.backup[CREDITS_2] = 0x07;
         f.m.write8(FRAME_COUNTER_LOW, c.frame_low);
         f.m.write8(OUTPUTS_HELD, c.held);
+        f.m.d(1) = 0x12345699;
         f.frame();
         auto at = [&](uint32_t offset) { return outputs[offset] == 0xAA ? -1 : int(outputs[offset]); };
         EXPECT_EQ(at(0x31), c.output_1) << c.name;
         EXPECT_EQ(at(0x41), c.output_2) << c.name;
         EXPECT_EQ(f.locks, c.locks) << c.name;
+        if (c.locks) {
+            EXPECT_EQ(output_1_at_lock, c.output_1_at_lock) << c.name;
+        }
+        const uint32_t d1_mask = c.held ? 0xFFFFFF00u : 0xFFFFFFFFu;
+        EXPECT_EQ(f.m.d(1) & d1_mask, c.d1_after) << c.name;
     }
 }
 
