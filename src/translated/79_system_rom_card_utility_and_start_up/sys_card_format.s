@@ -194,7 +194,7 @@ at_C13C02:                                      | sys_card_format_fat_word
         move.w  0xa0e(%a5),%d7
         lsr.w   #1,%d7
         subq.w  #1,%d7
-        moveq   #0,%d0
+        clr.w   %d0                             | the words' zero: D0's upper word is kept
 at_C13C10:
         move.w  %d0,(%a0)+
         dbf     %d7,at_C13C10
@@ -210,7 +210,7 @@ at_C13C2A:
         subq.w  #2,%d5
         bgt.s   at_C13C2A                       | an odd count still ends
         rts
-|@ chosen C13C0E 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13C0E 2 : CLR.W D0 for the zero words; MOVEQ #0 or CLR.L would be as long and as fast
 |@ chosen C13C20 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C13C2E 2 : the marking loop ends at zero or below (BGT), so that an odd count or 0 still ends
 
