@@ -237,8 +237,10 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
         // On standard error, as after a usage error; a text that did not arrive is no success.
         std::exit(print_usage(stderr, program) == 0 ? 0 : 1);
     case ParseResult::usage_error:
+        // Status 2 says the run failed, whether or not the text arrived.
         std::fprintf(stderr, "error: %s\n", usage_error.c_str());
-        return print_usage(stderr, program) == 0 ? 2 : 1;
+        print_usage(stderr, program);
+        return 2;
     }
     ignore_lost_readers();
     if (check_outputs_apart(options, layout) != 0) return 2;

@@ -228,12 +228,13 @@ TEST_F(RunOptions, HelpGoesToStandardError) {
     }
 }
 
-// A usage text that does not arrive (a full disk, a closed pipe) is an error, not a success.
-TEST_F(RunOptions, UsageTextThatCannotBeWrittenIsAnError) {
+// A usage text that does not arrive (a full disk) makes --help an error, not a success; a usage
+// error stays one, status 2.
+TEST_F(RunOptions, UsageTextThatCannotBeWritten) {
     RunResult run = run_program("/bin/sh", {"-c", "\"$0\" --help 2>/dev/full", MG_TEST_DRIVER});
     EXPECT_EQ(run.status, 1);
     run = run_program("/bin/sh", {"-c", "\"$0\" bogus 2>/dev/full", MG_TEST_DRIVER});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     run = run_program("/bin/sh", {"-c", "\"$0\" --help >/dev/full", MG_TEST_DRIVER});
     EXPECT_EQ(run.status, 0) << run.err;
 }
