@@ -228,6 +228,7 @@ int end_of_run(const DriverOptions& options, int64_t frames_run) {
 int driver_main(int argc, char** argv, const GameLayout& layout, const EntryRecord* table,
                 size_t count, const SourceRecordSet* sources) {
     guard_standard_streams();
+    ignore_lost_readers();
     const char* program = argc > 0 ? argv[0] : "marrowgate";
     DriverOptions options;
     std::string usage_error;
@@ -242,7 +243,6 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
         print_usage(stderr, program);
         return 2;
     }
-    ignore_lost_readers();
     if (check_outputs_apart(options, layout) != 0) return 2;
     driver.options = &options;
     if (int status = start_up(options, layout, table, count, sources)) return status;
