@@ -129,14 +129,12 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     if (int status = output_init(layout.title, options.scale, options.fullscreen, options.headless,
                                  options.wav, options.record))
         return status == OUTPUT_HELD ? 2 : 1;
-    if (interp_only)
-        std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points, interpreter only\n",
-                     layout.short_name, count);
-    else
-        std::fprintf(stderr,
-                     "[marrowgate] %s: %zu recompiled entry points in use, %zu left to the "
-                     "interpreter because the ROM differs\n",
-                     layout.short_name, check.entries.size(), check.entries_left_out);
+    std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points%s\n", layout.short_name, count,
+                 interp_only ? ", interpreter only" : "");
+    // The table's count includes the entries the ROM check left out.
+    if (!interp_only)
+        std::fprintf(stderr, "[marrowgate] %zu of them in use, %zu left to the interpreter because the ROM differs\n",
+                     check.entries.size(), check.entries_left_out);
     return 0;
 }
 
