@@ -29,11 +29,12 @@ void print_exec_stats() {
         total ? 100.0 * static_cast<double>(native_instr_total) / static_cast<double>(total) : 0.0;
     std::fprintf(stderr,
                  "[exec] native blocks %llu, native instructions %llu, interpreted instructions "
-                 "%llu, of them %llu run from ROM words for translated routines (%.2f%% native), %zu "
-                 "uncovered entry points\n",
+                 "%llu (%.2f%% native), %zu uncovered entry points\n",
                  static_cast<unsigned long long>(native_block_count),
                  static_cast<unsigned long long>(native_instr_total),
-                 static_cast<unsigned long long>(interp_instr_total),
-                 static_cast<unsigned long long>(rom_words_instr_total), share,
+                 static_cast<unsigned long long>(interp_instr_total), share,
                  static_cast<size_t>(miss_log.miss_count));
+    // Called natively but not translated: these count as interpreted, and this says how many.
+    std::fprintf(stderr, "[exec] of the interpreted instructions, %llu run from ROM words for translated routines\n",
+                 static_cast<unsigned long long>(rom_words_instr_total));
 }

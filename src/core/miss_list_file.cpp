@@ -338,9 +338,11 @@ int merge_locked(const char* path, const std::string& shown, const ListTarget& t
                      intact ? "; it was left as it was" : "");
         return -1;
     }
-    std::fprintf(stderr, "[exec] %zu entry points missed, %zu of them new; %s now lists %zu\n",
-                 static_cast<size_t>(miss_log.miss_count), merged.new_count, shown_name(path).c_str(),
-                 merged.listed);
+    // The count is of this run's misses, also those the list held already; the next line says
+    // how many it did not.
+    std::fprintf(stderr, "[exec] %zu new entry points; %s now lists %zu\n", static_cast<size_t>(miss_log.miss_count),
+                 shown_name(path).c_str(), merged.listed);
+    std::fprintf(stderr, "[exec] %zu of them were not listed before\n", merged.new_count);
     return 0;
 }
 

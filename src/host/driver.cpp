@@ -139,14 +139,12 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     if (int status = output_init(layout.title, options.scale, options.fullscreen, options.headless,
                                  options.wav, options.record))
         return status == OUTPUT_HELD ? 2 : 1;
-    if (interp_only)
-        std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points, interpreter only\n",
-                     layout.short_name, count);
-    else
-        std::fprintf(stderr,
-                     "[marrowgate] %s: %zu recompiled entry points in use, %zu left to the "
-                     "interpreter because the ROM differs\n",
-                     layout.short_name, check.entries.size(), check.entries_left_out);
+    std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points%s\n", layout.short_name, count,
+                 interp_only ? ", interpreter only" : "");
+    // The table's count includes the entries the ROM check left out.
+    if (!interp_only)
+        std::fprintf(stderr, "[marrowgate] %zu of them in use, %zu left to the interpreter because the ROM differs\n",
+                     check.entries.size(), check.entries_left_out);
     return 0;
 }
 
@@ -244,6 +242,7 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
     // Before any library can change them: a stop signal the run was started with ignored stays so.
     stop_signals_note_inherited();
     guard_standard_streams();
+    ignore_lost_readers();
     const char* program = argc > 0 ? argv[0] : "marrowgate";
     DriverOptions options;
     std::string usage_error;
@@ -253,10 +252,11 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
         // On standard error, as after a usage error; a text that did not arrive is no success.
         std::exit(print_usage(stderr, program) == 0 ? 0 : 1);
     case ParseResult::usage_error:
+        // Status 2 says the run failed, whether or not the text arrived.
         std::fprintf(stderr, "error: %s\n", usage_error.c_str());
-        return print_usage(stderr, program) == 0 ? 2 : 1;
+        print_usage(stderr, program);
+        return 2;
     }
-    ignore_lost_readers();
     if (check_outputs_apart(options, layout) != 0) return 2;
     driver.options = &options;
     if (int status = start_up(options, layout, table, count, sources)) {

@@ -213,19 +213,11 @@ int read_input_script(const char* path, InputScript* script) {
         const char* word = line + span.start;
         const char* word_end = word + span.length;
         std::string where = shown_name(path) + ":" + std::to_string(line_number) + ": ";
-        // Each would press something other than the line asks for: a typing slip. (A frame past
-        // the largest is held saturated, which is another frame than the one written.)
-        std::string slip;
+        // A frame past the largest is held saturated, which is another frame than the one written.
         if (past_largest.length != 0) {
-            slip = "the frame " + std::string(line + past_largest.start, past_largest.length) +
-                   " is past the largest, " + std::to_string(INT64_MAX);
-        } else if (word_end[-1] == '+') {
-            slip = shown_text(word, span.length, SHOWN_NAME_BYTES);
-            slip.insert(0, 1, '\'');
-            slip += "' ends in '+' with no button after it";
-        }
-        if (!slip.empty()) {
-            std::fputs((where + slip + "\n").c_str(), stderr);
+            std::string message = where + "the frame " + std::string(line + past_largest.start, past_largest.length) +
+                                  " is past the largest, " + std::to_string(INT64_MAX) + "\n";
+            std::fputs(message.c_str(), stderr);
             status = 1;
             break;
         }
@@ -248,6 +240,16 @@ int read_input_script(const char* path, InputScript* script) {
             part = part_end + 1;
         }
         if (status) break;
+        // A button may have been left out after the last '+': the line is read as written, said
+        // once for the line.
+        if (word_end[-1] == '+') {
+            bool presses_nothing = std::all_of(word, word_end, [](char c) { return c == '+'; });
+            const char* what = presses_nothing ? "' names no button: the line presses nothing"
+                                               : "' ends in '+' with no button after it: the empty name is skipped";
+            std::string message =
+                "warning: " + where + "'" + shown_text(word, span.length, SHOWN_NAME_BYTES) + what + "\n";
+            std::fputs(message.c_str(), stderr);
+        }
         // Frames before 0 never come, and a range that ends before it starts matches none: read
         // as written, said once for the line.
         if (negative.length != 0 || last < first) {

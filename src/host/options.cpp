@@ -217,7 +217,6 @@ int print_usage(FILE* out, const char* program) {
                  "  --wav FILE            write the audio to a WAV file\n"
                  "  --mute                no sound from the window\n",
                  shown_name(program ? program : "marrowgate").c_str());
-    // A full disk: the text did not arrive. (A pipe closed by its reader ends the program with
-    // SIGPIPE before this, as it ends any other program that writes into it.)
+    // A full disk or a pipe whose reader has gone: the text did not arrive.
     return std::fflush(out) == 0 && !std::ferror(out) ? 0 : -1;
 }

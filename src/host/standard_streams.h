@@ -6,8 +6,8 @@
 // and ignores SIGXFSZ, so that a file size limit fails the write (reported like a full disk)
 // instead of killing the program with its files half written.
 void guard_standard_streams();
-// Ignores SIGPIPE from here on, for the whole run: a reader of standard output or error that
-// goes away (`| head -1`, a `| tee` ended by the Ctrl-C that stops the run) only makes the
-// messages fail, and the run goes on to write every output and to end with the status it would
-// have had. (--help is answered before this, and ends by SIGPIPE as any other program would.)
+// Ignores SIGPIPE from here on, for the whole run, the usage text included: a reader of standard
+// output or error that goes away (`| head -1`, a `| tee` ended by the Ctrl-C that stops the run)
+// only makes the messages fail, and the run goes on to write every output and to end with the
+// status it would have had.
 void ignore_lost_readers();

@@ -49,15 +49,18 @@ TEST_F(ExecStats, SummaryLine) {
     const Case cases[] = {
         // Interpreter only: the same 44 instructions as below, all of them interpreted.
         {true,
-         "[exec] native blocks 0, native instructions 0, interpreted instructions 44, of them 0 run from "
-         "ROM words for translated routines (0.00% native), 0 uncovered entry points\n"},
+         "[exec] native blocks 0, native instructions 0, interpreted instructions 44 (0.00% native), 0 "
+         "uncovered entry points\n"
+         "[exec] of the interpreted instructions, 0 run from ROM words for translated routines\n"},
         {false,
-         "[exec] native blocks 3, native instructions 38, interpreted instructions 6, of them 0 run from "
-         "ROM words for translated routines (86.36% native), 3 uncovered entry points\n"},
+         "[exec] native blocks 3, native instructions 38, interpreted instructions 6 (86.36% native), 3 "
+         "uncovered entry points\n"
+         "[exec] of the interpreted instructions, 0 run from ROM words for translated routines\n"},
         // The tail's three instructions run from its ROM words: called natively, not translated.
         {false,
-         "[exec] native blocks 3, native instructions 35, interpreted instructions 9, of them 3 run from "
-         "ROM words for translated routines (79.55% native), 3 uncovered entry points\n",
+         "[exec] native blocks 3, native instructions 35, interpreted instructions 9 (79.55% native), 3 "
+         "uncovered entry points\n"
+         "[exec] of the interpreted instructions, 3 run from ROM words for translated routines\n",
          true},
     };
     for (const Case& c : cases) {
@@ -80,8 +83,9 @@ TEST_F(ExecStats, ProfileListsTheLargestCountsFirstAndIsConsumed) {
     profile_add(block::MISSES, 8);
     profile_add(block::FILL, 0);  // a run of no instructions leaves no trace
     const std::string exec_line =
-        "[exec] native blocks 0, native instructions 0, interpreted instructions 0, of them 0 run from "
-        "ROM words for translated routines (0.00% native), 0 uncovered entry points\n";
+        "[exec] native blocks 0, native instructions 0, interpreted instructions 0 (0.00% native), 0 "
+        "uncovered entry points\n"
+        "[exec] of the interpreted instructions, 0 run from ROM words for translated routines\n";
     EXPECT_EQ(stats(), exec_line) << "no profile unless asked for";
     set_profile(true);
     EXPECT_EQ(stats(), profile_line(20, block::MISSES) + profile_line(10, block::CHECK) +

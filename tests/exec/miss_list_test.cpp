@@ -167,9 +167,9 @@ TEST_F(MissList, MergesWithTheOldFile) {
         auto [result, out] = dump();
         EXPECT_EQ(result, 0);
         EXPECT_EQ(read_file(), c.expected);
-        EXPECT_EQ(out, "[exec] " + std::to_string(c.misses.size()) + " entry points missed, " +
-                           std::to_string(c.new_count) + " of them new; " + path + " now lists " +
-                           std::to_string(c.lines) + "\n");
+        EXPECT_EQ(out, "[exec] " + std::to_string(c.misses.size()) + " new entry points; " + path + " now lists " +
+                           std::to_string(c.lines) + "\n[exec] " + std::to_string(c.new_count) +
+                           " of them were not listed before\n");
         EXPECT_EQ(files_in_dir(), 1u) << "no temporary file left behind";
     }
 }

@@ -183,10 +183,7 @@ TEST(InputScript, Errors) {
          "1: the frame 99999999999999999999 is past the largest, 9223372036854775807\n"},
         {"1-9223372036854775808 a\n",
          "1: the frame 9223372036854775808 is past the largest, 9223372036854775807\n"},
-        {"1 up+\n", "1: 'up+' ends in '+' with no button after it\n"},
-        {"1 up++a+   # comment\n", "1: 'up++a+' ends in '+' with no button after it\n"},
-        {"\n80-80 +\n", "2: '+' ends in '+' with no button after it\n"},
-        {"1 jump+\n", "1: 'jump+' ends in '+' with no button after it\n"},
+        {"1 jump+\n", "1: unknown button 'jump'\n"},
         // Longer than any name: never cut into one, and shown only so far.
         {"1 coin" + std::string(250, 'x') + "+c\n",
          "1: unknown button 'coin" + std::string(60, 'x') + "...'\n"},
@@ -275,6 +272,46 @@ TEST(InputScript, ReversedRangesAndNegativeFramesAreReadWithAWarning) {
             bool pressed = (frame >= c.pressed_from && frame <= c.pressed_to) || frame == 7 || frame == 8;
             EXPECT_EQ(s.coin1 != 0, pressed) << "frame " << frame;
         }
+        free_input_script(&script);
+    }
+}
+
+// Empty names between, before and after '+' signs are skipped, and a word of '+' signs alone
+// presses nothing. A word that ends in '+' may have lost a button: one warning names the line,
+// and the script is read on.
+TEST(InputScript, EmptyNamesAroundPlusSignsAreSkipped) {
+    ScratchDir dir;
+    struct Case {
+        std::string word;
+        uint8_t p1;           // pressed on frame 3
+        std::string warning;  // after "warning: <path>:1: ", empty for none
+    } cases[] = {
+        {"up+a", 0x11, ""},
+        {"up++a", 0x11, ""},
+        {"+a", 0x10, ""},
+        {"++up+++a", 0x11, ""},
+        {"a+", 0x10, "'a+' ends in '+' with no button after it: the empty name is skipped"},
+        {"up++a++", 0x11, "'up++a++' ends in '+' with no button after it: the empty name is skipped"},
+        {"+", 0, "'+' names no button: the line presses nothing"},
+        {"+++", 0, "'+++' names no button: the line presses nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        std::string path = dir.file("s.txt");
+        write_text(path, "3-4 " + c.word + "   # comment\n4 coin\n");
+        InputScript script{};
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(read_input_script(path.c_str(), &script), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.warning.empty() ? "" : "warning: " + path + ":1: " + c.warning + "\n");
+        ASSERT_EQ(script.count, 2);  // an item also when it presses nothing
+        InputState s{};
+        apply_input_script(script, 3, &s);
+        EXPECT_EQ(s.p1, c.p1);
+        EXPECT_EQ(s.coin1, 0);
+        s = InputState{};
+        apply_input_script(script, 4, &s);
+        EXPECT_EQ(s.coin1, 1);  // the line after it counts
         free_input_script(&script);
     }
 }

@@ -2,13 +2,17 @@
 // environment ask: outputs that would overwrite the run's own files, the usage text, --mute,
 // CV_RTC and the trace switches.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -228,13 +232,69 @@ TEST_F(RunOptions, HelpGoesToStandardError) {
     }
 }
 
-// A usage text that does not arrive (a full disk, a closed pipe) is an error, not a success.
-TEST_F(RunOptions, UsageTextThatCannotBeWrittenIsAnError) {
-    RunResult run = run_program("/bin/sh", {"-c", "\"$0\" --help 2>/dev/full", MG_TEST_DRIVER});
-    EXPECT_EQ(run.status, 1);
-    run = run_program("/bin/sh", {"-c", "\"$0\" bogus 2>/dev/full", MG_TEST_DRIVER});
-    EXPECT_EQ(run.status, 1);
-    run = run_program("/bin/sh", {"-c", "\"$0\" --help >/dev/full", MG_TEST_DRIVER});
+namespace {
+
+// The exit status of the driver run with args, its standard output and error a pipe whose reader
+// has gone before it starts (128 + the signal that ended it). It starts with SIGPIPE's default
+// action, as from a shell.
+int status_into_pipe_without_reader(const std::vector<std::string>& args) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return -1;
+    close(fds[0]);
+    std::vector<std::string> words{MG_TEST_DRIVER};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid;
+    int rc = posix_spawn(&pid, MG_TEST_DRIVER, &actions, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    close(fds[1]);
+    if (rc != 0) return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+// A usage text that does not arrive (a full disk, a pipe whose reader has gone) makes --help an
+// error, not a success; a usage error stays one, status 2. A write into the pipe fails without
+// ending the program, from its first message on.
+TEST_F(RunOptions, UsageTextThatCannotBeWritten) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"--help"}, 1},
+        {{"-h"}, 1},
+        {{"bogus"}, 2},
+        {{"--frames"}, 2},
+        {{"--rom-path", roms.path, "--headless", "--frames", "3"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(status_into_pipe_without_reader(c.args), c.status);
+        if (c.status == 0) continue;
+        std::vector<std::string> args{"-c", "\"$0\" \"$@\" 2>/dev/full", MG_TEST_DRIVER};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(run_program("/bin/sh", args).status, c.status);
+    }
+    RunResult run = run_program("/bin/sh", {"-c", "\"$0\" --help >/dev/full", MG_TEST_DRIVER});
     EXPECT_EQ(run.status, 0) << run.err;
 }
 

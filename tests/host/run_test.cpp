@@ -306,7 +306,8 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
     RunResult listed = driver({"--headless", "--frames", "2", "--dump-misses", "list.txt"});
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_NE(listed.err.find("[exec] interpreter only: no entry points are recorded into list.txt\n"
-                              "[exec] 0 entry points missed, 0 of them new; list.txt now lists 3\n"),
+                              "[exec] 0 new entry points; list.txt now lists 3\n"
+                              "[exec] 0 of them were not listed before\n"),
               std::string::npos)
         << listed.err;
     std::vector<uint8_t> merged = read_file(out.file("list.txt"));

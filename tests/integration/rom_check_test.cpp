@@ -41,14 +41,16 @@ RunResult run(const std::string& roms, std::vector<std::string> extra, int frame
     return run_program(MG_MARROWGATE, args, "", {"CV_ROM_CHECK=1"});
 }
 
-// In use and left out, from the start-up line.
+// In use and left out, from the start-up lines; their sum is the table's count.
 bool entry_figures(const std::string& err, unsigned long* in_use, unsigned long* left_out) {
     size_t at = err.find("[marrowgate] duskhold: ");
     if (at == std::string::npos) return false;
+    unsigned long table = 0;
     return std::sscanf(err.c_str() + at,
-                       "[marrowgate] duskhold: %lu recompiled entry points in use, %lu left to the "
-                       "interpreter because the ROM differs",
-                       in_use, left_out) == 2;
+                       "[marrowgate] duskhold: %lu recompiled entry points\n[marrowgate] %lu of them in use, "
+                       "%lu left to the interpreter because the ROM differs\n",
+                       &table, in_use, left_out) == 3 &&
+           *in_use + *left_out == table;
 }
 
 size_t count_of(const std::string& text, const std::string& what) {
