@@ -134,11 +134,11 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     set_verify(options.verify);
     set_profile(run_environment.profile);
 
-    // Before the outputs open: muted, the audio device is not opened at all.
-    if (options.mute) set_mute();
     if (int status = output_init(layout.title, options.scale, options.fullscreen, options.headless,
                                  options.wav, options.record))
         return status == OUTPUT_HELD ? 2 : 1;
+    // The audio device is open, as in any windowed run; muted, it is fed nothing.
+    if (options.mute) set_mute();
     std::fprintf(stderr, "[marrowgate] %s: %zu recompiled entry points%s\n", layout.short_name, count,
                  interp_only ? ", interpreter only" : "");
     // The table's count includes the entries the ROM check left out.

@@ -200,17 +200,19 @@ TEST_F(RunOptions, EveryRomFileIsProtected) {
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
-// Muted, the run opens no audio device: none to fail, and no warning that it failed.
-TEST_F(RunOptions, MutedRunOpensNoAudioDevice) {
+// A muted run opens the audio device as any windowed run does (here a driver that does not exist,
+// so the warning shows the device was tried) and feeds it nothing; the WAV file is still written.
+TEST_F(RunOptions, MutedRunFeedsTheAudioDeviceNothing) {
     std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=no-such-driver"};
-    RunResult run = run_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--frames", "2"}, out.path, env);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("warning: no sound: "), std::string::npos) << run.err;
-    run = run_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--frames", "2", "--mute", "--wav", "m.wav"},
-                      out.path, env);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("sound"), std::string::npos) << run.err;
-    EXPECT_GT(file_size(out.file("m.wav")), 44);  // the WAV file is still written
+    for (bool mute : {false, true}) {
+        SCOPED_TRACE(mute ? "muted" : "not muted");
+        std::vector<std::string> args{"--rom-path", roms.path, "--frames", "2", "--wav", "m.wav"};
+        if (mute) args.push_back("--mute");
+        RunResult run = run_program(MG_TEST_DRIVER, args, out.path, env);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("warning: no sound: "), std::string::npos) << run.err;
+        EXPECT_GT(file_size(out.file("m.wav")), 44);
+    }
 }
 
 // --help and -h give the usage text on standard error, as a usage error does, and nothing on
