@@ -15,6 +15,7 @@
 #include "core/fatal.h"
 #include "core/shown_text.h"
 #include "host/rom_files.h"
+#include "machine/sound.h"
 
 namespace {
 
@@ -128,16 +129,6 @@ bool long_enough(const char* name, const OpenRom& rom, uint64_t least, const cha
 
 constexpr const char* PIECE_TOO_SHORT = "is smaller than the layout expects";
 constexpr const char* SYSTEM_ROM_TOO_SHORT = "is not a 128 KB system ROM";
-
-// The game's sound ROM is refused beyond what the sound processor can address: its bank mask
-// follows the file's size, so a shorter read of it would not give the same sound.
-bool addressable(const char* name, const OpenRom& rom, uint64_t limit, const char* reader) {
-    if (rom.size <= limit) return true;
-    std::fprintf(stderr, "error: %s holds %llu bytes, more than the %s %s can address\n",
-                 shown_name(name).c_str(), static_cast<unsigned long long>(rom.size),
-                 with_commas(limit).c_str(), reader);
-    return false;
-}
 
 // The text layer's tile numbers: 12 bits, with two bank bits more where the text ROM is banked.
 uint64_t text_rom_limit(const GameLayout& layout) {
@@ -279,10 +270,9 @@ bool open_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_na
     ok = open_sprite_files(rom_dir, layout, files->sprites) && ok;
     // The text ROM may be any size; only the tiles the text layer can address are read.
     ok = open_rom(rom_dir, layout.text_rom, &files->text) && ok;
-    // The sound processor's reads wrap modulo the ROM's size: it must hold a byte.
-    ok = open_rom(rom_dir, layout.sound_rom, &files->sound) &&
-         addressable(layout.sound_rom, files->sound, SOUND_ROM_LIMIT, "the sound processor") &&
-         long_enough(layout.sound_rom, files->sound, 1) && ok;
+    // The sound processor's reads wrap modulo the ROM's size: it must hold a byte. It may be any
+    // size larger; only the part the sound processor can reach is read.
+    ok = open_rom(rom_dir, layout.sound_rom, &files->sound) && long_enough(layout.sound_rom, files->sound, 1) && ok;
     // The sample ROMs may be any size. They follow one another in the sound chip's address space:
     // each is read as far as that space reaches, and one past its end is not read at all.
     uint64_t sample_bytes = 0;
@@ -390,7 +380,9 @@ int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_nam
                            {&files.zoom, &roms.zoom, &roms.zoom_size, ZOOM_TABLE_BYTES}}) &&
               (roms.sprites = read_sprite_image(layout, files.sprites)) != nullptr &&
               read_all_of({{&files.text, &roms.text, &roms.text_size, text_rom_limit(layout)},
-                           {&files.sound, &roms.sound, &roms.sound_size, UINT64_MAX}});
+                           {&files.sound, &roms.sound, &roms.sound_size, GAME_SOUND_ROM_REACH}});
+    // Its size, not the part read, sets the sound processor's bank mask and wrap.
+    if (ok) roms.sound_size = static_cast<size_t>(files.sound.size);
     for (int i = 0; ok && i < files.pcm_count; ++i) {
         ok = (roms.pcm[i] = read_open_rom(&files.pcm[i], files.pcm_bytes[i], &roms.pcm_size[i])) != nullptr;
         if (ok) roms.pcm_count = i + 1;

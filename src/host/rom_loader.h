@@ -12,11 +12,10 @@ constexpr uint64_t SYSTEM_TEXT_ROM_BYTES = 0x20000;
 constexpr uint64_t SYSTEM_SOUND_ROM_BYTES = 0x20000;
 constexpr uint64_t ZOOM_TABLE_BYTES = 0x10000;
 constexpr int MAX_SAMPLE_ROMS = 8;
-// What the machine can address: the game's text ROM in tiles of 32 bytes, the sound
-// processor's bank registers in the game's sound ROM, the sound chip in the sample ROMs,
-// which follow one another.
+// What the machine can address: the game's text ROM in tiles of 32 bytes, the sound chip in the
+// sample ROMs, which follow one another (the sound processor's reach in the game's sound ROM is
+// machine/sound.h's GAME_SOUND_ROM_REACH).
 constexpr uint64_t TEXT_TILE_BYTES = 32;
-constexpr uint64_t SOUND_ROM_LIMIT = 0x40000;
 constexpr uint64_t SAMPLE_SPACE_BYTES = 0x1000000;
 // Program ROM 2 in the program image, in banks of 1 MB; the game reads the word at $200002
 // after selecting bank 0 or 1, and waits for the bank's number there.
@@ -39,8 +38,8 @@ struct RomSet {
     uint8_t* sprites;  // layout.sprite_space_size bytes; freed once converted
     uint8_t* text;
     size_t text_size;
-    uint8_t* sound;
-    size_t sound_size;
+    uint8_t* sound;     // its first min(sound_size, GAME_SOUND_ROM_REACH) bytes
+    size_t sound_size;  // the file's size
     uint8_t* pcm[MAX_SAMPLE_ROMS];
     size_t pcm_size[MAX_SAMPLE_ROMS];
     int pcm_count;

@@ -279,8 +279,6 @@ TEST(RomLoader, RefusesBadFiles) {
          "error: sysmain.rom is not a 128 KB system ROM: 65,536 bytes, where at least 131,072 are needed\n"},
         {"sprite4.rom", 64, "error: sprite3.rom and sprite4.rom differ in size (128 and 64 bytes)\n"},
         {"sprite1.rom", 0x1000000, "error: sprite1.rom and sprite2.rom differ in size (16777216 and 128 bytes)\n"},
-        {"sound.rom", 0x40001,
-         "error: sound.rom holds 262145 bytes, more than the 262,144 the sound processor can address\n"},
         {"systext.rom", 0x1FFFF, "error: systext.rom is too short: 131,071 bytes, where at least 131,072 are needed\n"},
         {"syssound.rom", 100, "error: syssound.rom is too short: 100 bytes, where at least 131,072 are needed\n"},
         {"syszoom.rom", 0xFFFF, "error: syszoom.rom is too short: 65,535 bytes, where at least 65,536 are needed\n"},
@@ -347,7 +345,7 @@ TEST(RomLoader, SystemRomNameAndLongPaths) {
     std::free(data);
 }
 
-// Files of any size are accepted but for the sound ROM and the sprite pairs, and read only as far
+// Files of any size are accepted but for the sprite pairs, and read only as far
 // as the machine addresses them: within an address space of 4 GB, sparse files of several GB load
 // (or are refused) at once, and what is kept of each is what the machine can reach.
 TEST(RomLoader, OversizedFilesAreNotReadWhole) {
@@ -373,9 +371,9 @@ TEST(RomLoader, OversizedFilesAreNotReadWhole) {
         {{"pcm2.rom"}, 20 << 20, "", 0, {16, SAMPLE_SPACE - 16, 0}},
         {{"pcm3.rom"}, SAMPLE_SPACE - 31, "", 0, {16, 16, SAMPLE_SPACE - 32}},
         {{"pcm1.rom", "pcm2.rom", "pcm3.rom"}, 0, "", 0, {0, 0, 0}},
-        {{"sound.rom"}, 5 * GB,
-         "error: sound.rom holds 5368709120 bytes, more than the 262,144 the sound processor can address\n" +
-             missing},
+        // The sound processor reaches 256 KB of it; its size sets the bank mask.
+        {{"sound.rom"}, 5 * GB, ""},
+        {{"sound.rom"}, 300 * 1024, ""},
         {{"sprite1.rom", "sprite2.rom"}, 6 * GB,
          "error: the sprite ROMs hold 12884902400 bytes, more than 20,971,520\n" + missing},
         // With the first two pairs grown to 4 MB each (below), two bytes too many.
@@ -412,6 +410,9 @@ TEST(RomLoader, OversizedFilesAreNotReadWhole) {
                 EXPECT_EQ(r.roms.text_size, c.text_size);
                 ASSERT_EQ(r.roms.pcm_count, 3);
                 EXPECT_EQ(std::vector<uint64_t>(r.roms.pcm_size, r.roms.pcm_size + 3), c.pcm_sizes);
+                if (std::string(c.names[0]) == "sound.rom") {
+                    EXPECT_EQ(r.roms.sound_size, c.size);
+                }
             }
             free_rom_set(&r.roms);
         } else {

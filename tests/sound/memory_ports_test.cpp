@@ -48,6 +48,34 @@ TEST_F(SoundMemoryTest, ReadsFollowTheMapForAnyRomSize) {
     }
 }
 
+// A game ROM larger than the Z80 reaches reads the same when only its first
+// GAME_SOUND_ROM_REACH bytes are held: its size still sets the mask and the wrap. Every address,
+// for window bases up to the largest, against the whole ROM (the held part is a buffer of its
+// own, so that a read past it is a fault the sanitizer build sees).
+TEST_F(SoundMemoryTest, ALargeRomReadsTheSameFromTheBytesTheZ80Reaches) {
+    for (size_t size : {size_t{300 * 1024}, size_t{0x7FFFF}, size_t{5 << 20}}) {
+        SCOPED_TRACE(size);
+        std::vector<uint8_t> whole = patterned_rom(size, 4);
+        std::vector<uint8_t> reached(whole.begin(), whole.begin() + GAME_SOUND_ROM_REACH);
+        const uint32_t bank_sets[][4] = {{0x800 * 255, 0x1000 * 255, 0x2000 * 255, 0x4000 * 255},
+                                         {0x800 * 7, 0x1000 * 63, 0x2000 * 31, 0x4000 * 15},
+                                         {0x3F800, 0x3F000, 0x3E000, 0x3C000}};
+        for (const auto& banks : bank_sets) {
+            std::vector<uint8_t> reads[2];
+            for (int held = 0; held < 2; ++held) {
+                start();
+                sound_init(held ? reached.data() : whole.data(), size, system_rom.data(), nullptr, nullptr, 0);
+                sound_rom_select(GAME_SOUND_ROM);
+                for (int w = 0; w < 4; ++w) sound_cpu.z80_bank_base[w] = banks[w];
+                sound_map_pages();
+                for (uint32_t address = 0; address < 0xF800; ++address)
+                    reads[held].push_back(z80_read(static_cast<uint16_t>(address)));
+            }
+            EXPECT_EQ(reads[0], reads[1]) << std::hex << "bank3 " << banks[3];
+        }
+    }
+}
+
 TEST_F(SoundMemoryTest, BankBeyondTheRomWraps) {
     start();
     sound_rom_select(GAME_SOUND_ROM);
