@@ -75,7 +75,7 @@ TEST(LeftSlider, StartAtOrBelowEightyOnlyFliesRight) {
 
 TEST(LeftSlider, SoundTableIsIndexedBySignedWordWithoutRangeCheck) {
     ObjectRun t;
-    t.m.patch_rom(SOUND_TABLE - 2, {0xBEEF});
+    t.m.patch_rom_unreviewed(SOUND_TABLE - 2, {0xBEEF});
     t.m.write16(FIGHTER_NUMBER_1, 0xFFFF);
     t.start(WAIT);
     t.phase(2);

@@ -40,7 +40,7 @@ TEST(FormatScoreDigits, BlanksLeadingZerosAndPrintsTheRestAsDigits) {
 TEST(FormatScoreDigits, ANibbleAboveNineIndexesPastTheDigits) {
     GameMachine m;
     patch_score_chars(m);
-    m.patch_rom(0x02CC7E, {0x4142});  // the bytes after the ten digits
+    m.patch_rom_unreviewed(0x02CC7E, {0x4142});  // the bytes after the ten digits
     m.d(7) = 0x0000B00A;
     ASSERT_TRUE(m.call(FORMAT_SCORE_DIGITS));
     const std::string text = digit_buffer(m);
