@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
 
 #include "core/entry_lookup.h"
 #include "core/entry_table.h"
@@ -38,6 +40,52 @@ const std::vector<uint8_t>& built_sys() {
     return image;
 }
 
+// Which bytes of the test machine's ROM space the reconstructed sources place, from the build's
+// map of placed sections (68000 addresses; bank 0 of ROM 2 sits at $100000 of the program space).
+struct PlacedBytes {
+    struct Section {
+        uint32_t start, end;  // in the test machine's layout, end one past the last byte
+        std::string source;
+    };
+    std::vector<uint8_t> prog = std::vector<uint8_t>(PROG_SPACE, 0);
+    std::vector<uint8_t> sys = std::vector<uint8_t>(SYS_SIZE, 0);
+    std::vector<Section> sections;
+    bool loaded = false;
+};
+
+// The test machine's offset for a 68000 address of the map; SIZE_MAX outside the images.
+uint32_t machine_offset(uint32_t address) {
+    if (address < 0x100000) return address;
+    if (address >= 0x200000 && address < 0x300000) return address - 0x100000;
+    if (address >= 0xC00000 && address < 0xC00000 + SYS_SIZE) return address;
+    return UINT32_MAX;
+}
+
+const PlacedBytes& placed_bytes() {
+    static const PlacedBytes placed = [] {
+        PlacedBytes p;
+        std::ifstream in(MG_GAME_IMAGE_MAP);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::string kind, source;
+            uint32_t start = 0, end = 0;
+            if (!(words >> kind) || kind != "section") continue;
+            words >> std::hex >> start >> end >> source;
+            for (uint32_t a = start; a < end; ++a) {
+                const uint32_t at = machine_offset(a);
+                if (at == UINT32_MAX) continue;
+                (at >= 0xC00000 ? p.sys[at - 0xC00000] : p.prog[at]) = 1;
+            }
+            const uint32_t from = machine_offset(start);
+            if (from != UINT32_MAX) p.sections.push_back({from, from + (end - start), source});
+            p.loaded = true;
+        }
+        return p;
+    }();
+    return placed;
+}
+
 // Device state lives outside the bus mapping: a test must not see the colours, the video RAM,
 // the timer, the inputs or the watchdog that an earlier test in the same process left behind.
 void reset_devices() {
@@ -65,6 +113,7 @@ GameMachine::GameMachine() : prog_(PROG_SPACE, 0xFF), sys_(SYS_SIZE, 0xFF) {
     const std::vector<uint8_t>& sys = built_sys();
     EXPECT_GE(prog.size(), 0x100000u) << "program image missing: " << MG_GAME_PROG_IMAGE;
     EXPECT_EQ(sys.size(), SYS_SIZE) << "system image missing: " << MG_GAME_SYS_IMAGE;
+    EXPECT_TRUE(placed_bytes().loaded) << "map of placed bytes missing: " << MG_GAME_IMAGE_MAP;
     std::memcpy(prog_.data(), prog.data(), std::min<size_t>(prog.size(), PROG_SPACE));
     std::memcpy(sys_.data(), sys.data(), std::min<size_t>(sys.size(), SYS_SIZE));
     std::memset(get_work_ram(), 0, 0x10000);
@@ -84,11 +133,53 @@ GameMachine::GameMachine() : prog_(PROG_SPACE, 0xFF), sys_(SYS_SIZE, 0xFF) {
     a(7) = 0x10F000;
 }
 
-void GameMachine::patch_rom(uint32_t address, std::initializer_list<uint16_t> words) {
-    patch_rom(address, std::vector<uint16_t>(words));
+void GameMachine::patch_rom(uint32_t address, std::initializer_list<uint16_t> words,
+                            std::source_location caller) {
+    patch_rom(address, std::vector<uint16_t>(words), caller);
 }
 
-void GameMachine::patch_rom(uint32_t address, const std::vector<uint16_t>& words) {
+void GameMachine::patch_rom(uint32_t address, const std::vector<uint16_t>& words,
+                            std::source_location caller) {
+    const PlacedBytes& placed = placed_bytes();
+    for (uint32_t i = 0; i < 2 * words.size(); ++i) {
+        const uint32_t at = address + i;
+        const bool in_sys = at >= 0xC00000;
+        const uint32_t offset = in_sys ? at & (SYS_SIZE - 1) : at;
+        const bool is_placed = in_sys ? placed.sys[offset] != 0 : at < PROG_SPACE && placed.prog[offset] != 0;
+        if (!is_placed) continue;
+        // The source's own value leaves the ROM as the build has it.
+        const uint16_t word = words[i / 2];
+        const uint8_t value = static_cast<uint8_t>(i % 2 == 0 ? word >> 8 : word);
+        if (value == (in_sys ? built_sys() : built_prog())[offset]) continue;
+        std::string source = "a source";
+        for (const PlacedBytes::Section& s : placed.sections)
+            if (at >= s.start && at < s.end) source = s.source;
+        ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << std::hex << std::uppercase << "patch_rom($" << address
+                      << ") changes $" << at << ", which " << source
+                      << " places: put the data on unplaced bytes, feed it through the "
+                         "routine's inputs, or say why with patch_placed_rom";
+        break;
+    }
+    write_rom_words(address, words);
+}
+
+void GameMachine::patch_placed_rom(uint32_t address, std::initializer_list<uint16_t> words) {
+    write_rom_words(address, std::vector<uint16_t>(words));
+}
+
+void GameMachine::patch_placed_rom(uint32_t address, const std::vector<uint16_t>& words) {
+    write_rom_words(address, words);
+}
+
+void GameMachine::patch_rom_unreviewed(uint32_t address, std::initializer_list<uint16_t> words) {
+    write_rom_words(address, std::vector<uint16_t>(words));
+}
+
+void GameMachine::patch_rom_unreviewed(uint32_t address, const std::vector<uint16_t>& words) {
+    write_rom_words(address, words);
+}
+
+void GameMachine::write_rom_words(uint32_t address, const std::vector<uint16_t>& words) {
     for (uint16_t w : words) {
         uint8_t* p = address >= 0xC00000 ? &sys_[address & (SYS_SIZE - 1)] : &prog_[address];
         p[0] = static_cast<uint8_t>(w >> 8);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <source_location>
 #include <vector>
 
 #include "core/cpu_state.h"
@@ -27,9 +28,26 @@ public:
     // Below $C00000 the address is an offset into the 3 MB program image: ROM 1 at 0, then ROM 2,
     // whose bank 0 (what $200000-$2FFFFF shows after reset) is at $100000-$1FFFFF and bank 1 at
     // $200000-$2FFFFF. From $C00000 it is a system-ROM address.
-    void patch_rom(uint32_t address, std::initializer_list<uint16_t> words);
+    // Fails the test where it changes a byte that a reconstructed source places (writing the
+    // source's own value is harmless): translated code keeps running there as if the ROM held the
+    // source's bytes, so the patch would test a ROM no build has. Put test data on unplaced bytes
+    // or feed it through the routine's inputs.
+    void patch_rom(uint32_t address, std::initializer_list<uint16_t> words,
+                   std::source_location caller = std::source_location::current());
     // The same for a whole table at once (one re-map of the bus).
-    void patch_rom(uint32_t address, const std::vector<uint16_t>& words);
+    void patch_rom(uint32_t address, const std::vector<uint16_t>& words,
+                   std::source_location caller = std::source_location::current());
+
+    // Writes over placed bytes on purpose, where that is the point of the test: a user's ROM
+    // whose bytes differ from the sources' (a routine that reads them as data, or a path the
+    // interpreter runs). Every call says beside it why the placed bytes must change.
+    void patch_placed_rom(uint32_t address, std::initializer_list<uint16_t> words);
+    void patch_placed_rom(uint32_t address, const std::vector<uint16_t>& words);
+    // Older cases that change placed bytes and still wait for that review: each moves its data
+    // to unplaced bytes, feeds it through the routine's inputs, or becomes patch_placed_rom
+    // with its reason. Add no new calls.
+    void patch_rom_unreviewed(uint32_t address, std::initializer_list<uint16_t> words);
+    void patch_rom_unreviewed(uint32_t address, const std::vector<uint16_t>& words);
 
     // A test-only stand-in for a subroutine at `address` (a service of a subsystem not built yet,
     // or one the test wants to observe): when run_until or call reaches that PC between blocks,
@@ -73,6 +91,8 @@ private:
         std::function<void(GameMachine&)> effect;
         int64_t cycles;
     };
+    void write_rom_words(uint32_t address, const std::vector<uint16_t>& words);
+
     std::vector<uint8_t> prog_;
     std::vector<uint8_t> sys_;
     std::map<uint32_t, StandIn> stand_ins_;

@@ -501,7 +501,7 @@ TEST_F(SysColdStart, VblankCountWindowIsFiftySevenToSixtyThree) {
 // A system ROM whose cold-start slot leads elsewhere skips the byte sum entirely.
 TEST_F(SysColdStart, ByteSumOnlyForTheKnownColdStartSlot) {
     GameMachine m;
-    m.patch_rom(R::cold_start_slot_target, {0x00C1, 0x1004});
+    m.patch_rom_unreviewed(R::cold_start_slot_target, {0x00C1, 0x1004});
     m.write8(W::vblank_count, 60);
     const Counters start = counters();
     m.run_block(0xC11C0A);
@@ -729,7 +729,7 @@ TEST_F(SysColdStart, InitSystemVariablesCopiesTheRomWord) {
     for (uint16_t word : {0x8002, 0x0001}) {
         SCOPED_TRACE(testing::Message() << std::hex << "$" << word);
         GameMachine m;
-        m.patch_rom(R::sys_rom_type, {word});
+        m.patch_placed_rom(R::sys_rom_type, {word});  // a system ROM of another type or region: read as data
         m.a(5) = W::sys_a5_base;
         m.write32(W::message_list_end, 0x0010FF40);
         const Counters start = counters();

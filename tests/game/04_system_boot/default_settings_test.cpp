@@ -62,7 +62,7 @@ void place_header_blocks(GameMachine& m, const std::array<Block, 3>& blocks) {
 
 void set_region(GameMachine& m, uint8_t region) {
     const uint8_t type = m.read8(SystemRomVariables::sys_rom_type);
-    m.patch_rom(SystemRomVariables::sys_rom_type, {static_cast<uint16_t>(type << 8 | region)});
+    m.patch_placed_rom(SystemRomVariables::sys_rom_type, {static_cast<uint16_t>(type << 8 | region)});  // a system ROM of another type or region: read as data
 }
 
 // Distinct values in every register, so that a register that changes shows.

@@ -279,7 +279,7 @@ TEST(SysIrqServices, FrameIoDecisions) {
         GameMachine m;
         CallRecorder rec;
         rec.install_frame_io_services(m);
-        if (c.flag_word != 1) m.patch_rom(SystemRomVariables::sys_frame_io_flag_word, {c.flag_word});
+        if (c.flag_word != 1) m.patch_rom_unreviewed(SystemRomVariables::sys_frame_io_flag_word, {c.flag_word});
         m.write8(W::start_hold_timer, c.hold);
         m.write8(W::sys_mode, c.mode);
         m.write8(W::arcade_mode, c.arcade);

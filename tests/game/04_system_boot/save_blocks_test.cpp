@@ -186,7 +186,7 @@ struct AssignBench {
 
     void set_region(uint8_t region) {
         const uint8_t type = m.read8(R::sys_rom_type);
-        m.patch_rom(R::sys_rom_type, {static_cast<uint16_t>(type << 8 | region)});
+        m.patch_placed_rom(R::sys_rom_type, {static_cast<uint16_t>(type << 8 | region)});  // a system ROM of another type or region: read as data
     }
 
     // The slot table, the installed count and the first slot to look at, behind the lock.

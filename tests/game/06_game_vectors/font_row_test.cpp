@@ -37,7 +37,7 @@ unsigned pair_of(uint8_t c) { return static_cast<uint8_t>(c - 0x20); }
 
 void install_char_map(GameMachine& m) {
     for (unsigned pair = 0; pair < 256; ++pair)
-        m.patch_rom(CHAR_MAP + 2 * pair, {static_cast<uint16_t>(upper_tile(pair) << 8 | lower_tile(pair))});
+        m.patch_rom_unreviewed(CHAR_MAP + 2 * pair, {static_cast<uint16_t>(upper_tile(pair) << 8 | lower_tile(pair))});
 }
 
 // A string with printable characters, the space, control codes and bytes past the map's text.

@@ -123,7 +123,7 @@ TEST(CartEntryStubs, RequestEntryReachesTheGameRoutineOfEachRequest) {
         SCOPED_TRACE(int{c.request});
         GameMachine m;
         patch_game_handlers(m);
-        for (const Case& other : cases) m.patch_rom(other.table_slot, {uint16_t(other.routine >> 16), uint16_t(other.routine)});
+        for (const Case& other : cases) m.patch_rom_unreviewed(other.table_slot, {uint16_t(other.routine >> 16), uint16_t(other.routine)});
         ASSERT_EQ(c.table_slot, GAME_REQUEST_TABLE + 4u * c.request);
         m.write8(SYS_REQUEST, c.request);
         m.a(5) = SYSTEM_GLOBALS;

@@ -38,7 +38,7 @@ uint32_t banked(int bank, uint32_t window_address) {
     return 0x100000u * static_cast<uint32_t>(bank + 1) + (window_address - BANKED_ROM_WINDOW);
 }
 
-void patch_word(GameMachine& m, uint32_t at, uint16_t value) { m.patch_rom(at, {value}); }
+void patch_word(GameMachine& m, uint32_t at, uint16_t value) { m.patch_rom_unreviewed(at, {value}); }
 
 void patch_long(GameMachine& m, uint32_t at, uint32_t value) {
     m.patch_rom(at, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});

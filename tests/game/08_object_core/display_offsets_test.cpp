@@ -85,7 +85,7 @@ void expect_block(const GameMachine& m, uint32_t at, const Block& want, const ch
 // ROM words: the banked window shows bank 0 of the second program ROM, which follows the first
 // ROM in the program image.
 void rom16(GameMachine& m, uint32_t at, uint16_t value) {
-    m.patch_rom(at >= 0x200000 ? 0x100000 + (at - 0x200000) : at, {value});
+    m.patch_rom_unreviewed(at >= 0x200000 ? 0x100000 + (at - 0x200000) : at, {value});
 }
 
 void rom32(GameMachine& m, uint32_t at, uint32_t value) {

@@ -23,7 +23,7 @@ constexpr uint32_t TABLE = 0x10C000;   // A2
 constexpr uint32_t BYTES = 0x10D000;   // A0
 
 void patch_stand_in_words(GameMachine& m) {
-    m.patch_rom(0x00EBFC, {0x3232, 0x0010,           // MOVE.W $10(A2,D0.W),D1       14
+    m.patch_rom_unreviewed(0x00EBFC, {0x3232, 0x0010,           // MOVE.W $10(A2,D0.W),D1       14
                            0x2AB2, 0x0004,           // MOVE.L $4(A2,D0.W),(A5)      26
                            0x2B5C, 0x0020,           // MOVE.L (A4)+,$20(A5)         24
                            0xD3B4, 0x0008,           // ADD.L D1,$8(A4,D0.W)         26

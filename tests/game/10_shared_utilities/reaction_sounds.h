@@ -51,12 +51,12 @@ struct ReactionMachine : SoundMachine {
         const uint16_t word = m.read16(even);
         const uint16_t patched = (address & 1) ? static_cast<uint16_t>((word & 0xFF00) | value)
                                                : static_cast<uint16_t>((word & 0x00FF) | value << 8);
-        m.patch_rom(even, {patched});
+        m.patch_rom_unreviewed(even, {patched});
     }
     void patch_long(uint32_t address, uint32_t value) {
         m.patch_rom(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
     }
-    void set_code(unsigned number, uint16_t word) { m.patch_rom(REACTION_SOUND_CODES + 2 * number, {word}); }
+    void set_code(unsigned number, uint16_t word) { m.patch_rom_unreviewed(REACTION_SOUND_CODES + 2 * number, {word}); }
 
     // A byte list at `address` whose byte i is sound number first + i, each with code_of().
     void patch_numbered_list(uint32_t address, unsigned first, unsigned length) {

@@ -87,7 +87,7 @@ TEST(SoundSelectionEntries, CopiesRunOnWithTheCallersRegisters) {
          [](SoundMachine& s) {
              s.m.d(1) = 0x00000100;
              s.m.d(2) = 0x00000200;
-             s.m.patch_rom(0x070748 + 0x400 + 0x400, {0x0F48});
+             s.m.patch_rom_unreviewed(0x070748 + 0x400 + 0x400, {0x0F48});
          },
          {{0x0F48, 0x070746}}, 0, 1},
         // The limit branch on the caller's flags: N different from V continues, with D2 as the

@@ -70,7 +70,7 @@ TEST(QueueMoveSoundPair, HitCodes56To59QueueTheStepParitysPair) {
         SoundMachine s(c.type, c.move_step);
         s.m.write8(HIT_CODE, c.hit_code);
         const uint32_t offset = c.type * 24u + (c.hit_code - 56u) * 8u + (c.move_step & 1u) * 4u;
-        s.m.patch_rom(MOVE_PAIRS + offset, {c.first, c.second});
+        s.m.patch_rom_unreviewed(MOVE_PAIRS + offset, {c.first, c.second});
         s.mark_registers();
         const std::vector<uint32_t> before = registers();
         s.run(MOVE_SOUND_PAIR);
@@ -198,7 +198,7 @@ TEST(QueueTableSoundByD7, QueuesTheWordAtA0PlusD7WordKeepingD0sHighWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SoundMachine s(1);
-        s.m.patch_rom(c.word_at, {c.word});
+        s.m.patch_rom_unreviewed(c.word_at, {c.word});
         s.mark_registers();
         s.m.a(0) = D7_WORDS;
         s.m.d(7) = c.d7;

@@ -224,7 +224,7 @@ TEST(FighterSetupHandlers, LinkStoreOperandWordsOfSide1) {
 // Inside side 2's compare: ADD.W ($037446,PC),D3, then the RTS.
 TEST(FighterSetupHandlers, CompareOperandOfSide2AddsAWordToD3) {
     GameMachine m;
-    m.patch_rom(0x037446, {0x8001});
+    m.patch_rom_unreviewed(0x037446, {0x8001});
     m.d(3) = 0xCAFE7FFF;
     const Counters before = counters();
     ASSERT_TRUE(m.call(0x030D40));

@@ -26,7 +26,7 @@ constexpr uint32_t ROUTINE_1 = 0x0F8000, ROUTINE_2 = 0x0F8100;
 void patch_byte(GameMachine& m, uint32_t at, uint8_t value) {
     const uint32_t word_at = at & ~1u;
     const uint16_t word = m.read16(word_at);
-    m.patch_rom(word_at, {static_cast<uint16_t>(at & 1 ? (word & 0xFF00) | value : (word & 0x00FF) | value << 8)});
+    m.patch_rom_unreviewed(word_at, {static_cast<uint16_t>(at & 1 ? (word & 0xFF00) | value : (word & 0x00FF) | value << 8)});
 }
 
 struct Seen {

@@ -120,7 +120,7 @@ inline void expect_resumed_cost(const Counters& interpreted, const Counters& sta
 inline uint8_t map_byte(uint32_t address) { return static_cast<uint8_t>(address * 37 + (address >> 8) * 101); }
 
 inline void patch_map(GameMachine& m, uint32_t from, uint32_t to) {
-    for (uint32_t a = from; a < to; a += 2) m.patch_rom(a, {static_cast<uint16_t>(map_byte(a) << 8 | map_byte(a + 1))});
+    for (uint32_t a = from; a < to; a += 2) m.patch_rom_unreviewed(a, {static_cast<uint16_t>(map_byte(a) << 8 | map_byte(a + 1))});
 }
 
 // A case's text as a test name: its letters and digits.

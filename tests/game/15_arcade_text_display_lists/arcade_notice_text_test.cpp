@@ -54,7 +54,7 @@ std::vector<uint16_t> vram_line(uint16_t start) {
 }
 
 void prepare(GameMachine& m) {
-    m.patch_rom(DIGITS, TABLES);
+    m.patch_rom_unreviewed(DIGITS, TABLES);
     for (uint32_t a = 0x7000; a < 0x7500; ++a) video_state.vram[a] = UNTOUCHED;
     video_state.vram_addr = 0x1234;
     video_state.vram_modulo = 1;

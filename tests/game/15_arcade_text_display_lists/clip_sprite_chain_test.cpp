@@ -27,7 +27,7 @@ void place_tables(GameMachine& m) {
     for (uint32_t c = 0; c < 23; ++c)
         m.patch_rom(LEFT_TABLE + 4 * c, {static_cast<uint16_t>(left_long(c) >> 16), static_cast<uint16_t>(left_long(c))});
     for (uint32_t r = 0; r < 33; ++r)
-        m.patch_rom(RIGHT_TABLE + 4 * r, {static_cast<uint16_t>(right_long(r) >> 16), static_cast<uint16_t>(right_long(r))});
+        m.patch_rom_unreviewed(RIGHT_TABLE + 4 * r, {static_cast<uint16_t>(right_long(r) >> 16), static_cast<uint16_t>(right_long(r))});
 }
 
 enum Outcome { off_screen, whole, cut_left, cut_right };

@@ -315,7 +315,7 @@ TEST(FadeFromTableTask, TagsTheTaskAndChoosesByPaletteSet) {
         } else {
             ASSERT_EQ(m.read8(byte_at), c.entry);
         }
-        if (c.table_long) m.patch_rom(c.table_long, {0x0010, 0x0C00});
+        if (c.table_long) m.patch_rom_unreviewed(c.table_long, {0x0010, 0x0C00});
         m.write16(PALETTE_SET, c.set);
         m.a(4) = TASK;
         uint32_t description = 0;

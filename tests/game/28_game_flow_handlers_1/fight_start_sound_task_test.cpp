@@ -22,7 +22,7 @@ struct SoundTask : FlowMachine {
     SoundTask() : FlowMachine({queue_sound_command}) {
         std::vector<uint16_t> table;
         for (uint16_t i = 0; i < 16; ++i) table.push_back(i == 9 ? 0 : 0x100 + i);  // index 9: no sound
-        m.patch_rom(sound_table, table);
+        m.patch_rom_unreviewed(sound_table, table);
         m.write32(task_block, SOUND_TASK);
     }
     std::vector<uint32_t> sounds() const {

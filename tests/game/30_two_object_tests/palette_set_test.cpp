@@ -28,7 +28,7 @@ struct Fixture {
 
     // Set `set` gets the list `words` at LIST and the raster long `raster`.
     Fixture(uint16_t set, const std::vector<uint16_t>& words, uint32_t raster) {
-        m.patch_rom(LIST_TABLE + 4 * set, {LIST >> 16, LIST & 0xFFFF});
+        m.patch_rom_unreviewed(LIST_TABLE + 4 * set, {LIST >> 16, LIST & 0xFFFF});
         m.patch_rom(RASTER_TABLE + 4 * set, {static_cast<uint16_t>(raster >> 16), static_cast<uint16_t>(raster)});
         for (size_t i = 0; i < words.size(); ++i) m.write16(LIST + 2 * static_cast<uint32_t>(i), words[i]);
         m.write32(RASTER_SLOT, 0x12345678);

@@ -21,7 +21,7 @@ TEST(SelectorJumpTask, JumpsToTheTablesLongForTheSelector) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selector);
         GameMachine m;
-        m.patch_rom(TABLE, {0x0001, 0x3000, 0x0001, 0x3100, 0x0001, 0x3200, 0x0001, 0x3300});
+        m.patch_rom_unreviewed(TABLE, {0x0001, 0x3000, 0x0001, 0x3100, 0x0001, 0x3200, 0x0001, 0x3300});
         m.a(4) = BLOCK;
         m.write32(BLOCK, 0x0125FA);
         m.d(0) = 0xABCD0000;

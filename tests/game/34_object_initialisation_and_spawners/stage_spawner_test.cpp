@@ -43,7 +43,7 @@ struct Spawner {
             table.push_back(static_cast<uint16_t>(p >> 16));
             table.push_back(static_cast<uint16_t>(p));
         }
-        m.patch_rom(STAGE_TABLE, table);
+        m.patch_rom_unreviewed(STAGE_TABLE, table);
         m.stand_in(CREATE_TASK, [this](GameMachine& g) {
             EXPECT_TRUE(g.d(6) == 0 || g.d(6) == CALLER) << std::hex << g.d(6);
             created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6) == CALLER});

@@ -143,13 +143,13 @@ void patch_record_words(GameMachine& m) {
                            0x0000, 0x0040,            // ORI.B #$40,D0                    8
                            0x2080,                    // MOVE.L D0,(A0)                   12
                            0x0010, 0x0000,            // ORI.B #0,(A0)                    16
-                           0x0080,                    // ORI.L #$0C6D00FF,D0              16
-                           0x0C6D, 0x00FF, 0xD62C,    // $015E74: the constructor's tests
-                           0x6700, 0x002C,            //   ADD.B $6700(A4),D3             12
-                           0x0C6D, 0x0003, 0xD62C,    //   ORI.B #$6D,$3(A4) at $015E7C   20
-                           0x6700, 0x0096,            //   ADD.B again at $015E82         12
-                           0x41FA, 0x0650,            //   ORI.L #$41FA0650,(A6) at $015E86 28
-                           0x4EBA, 0xC332});          // JSR init_object_from_record     18
+                           0x0080});                  // ORI.L #$0C6D0002,D0              16
+    // From $015E74 the constructor's own words, as placed: its tests run as
+    //   ADD.B $6700(A4),D3 at $015E78                                                  12
+    //   ORI.B #$6D,$3(A4) at $015E7C                                                   20
+    //   ADD.B again at $015E82                                                         12
+    //   ORI.L #$41FA0650,(A6) at $015E86                                               28
+    //   JSR init_object_from_record                                                    18
 }
 
 TEST(ScrollEdgeRecordWords, RunAsInstructionsIntoTheInitCall) {
@@ -172,7 +172,7 @@ TEST(ScrollEdgeRecordWords, RunAsInstructionsIntoTheInitCall) {
     EXPECT_EQ(pending_call(m), (RecordedCall{INIT_OBJECT, 0x015E90}));
     EXPECT_EQ(m.a(7), STACK - 4);
     EXPECT_EQ(m.read32(BYTES), 0x80000041u);
-    EXPECT_EQ(m.d(0), 0x8C6D00FFu);
+    EXPECT_EQ(m.d(0), 0x80000041u | m.read32(0x015E74));  // ORed with the constructor's first long
     EXPECT_EQ(m.d(3), 0x11223364u);
     EXPECT_EQ(m.read8(TASK + 3), 0x6F);
     EXPECT_EQ(m.read32(LONG), 0x41FA0651u);

@@ -120,13 +120,14 @@ TEST(BurstObject, FallPassReachingEightMakesTheChild) {
 // then the rise test runs.
 TEST(BurstObject, EntryInsideTheRiseStore) {
     Burst b;
-    b.m.patch_rom(0x018B72, {0xBEEF});
+    const uint16_t word = b.m.read16(0x018B72);  // placed as code: the ROM's own word
+    b.m.write16(0x101000, static_cast<uint16_t>(~word));
     b.m.a(6) = 0x101000;
     b.m.d(0) = 0x12345601;
     b.m.write32(BLOCK, RISE);
     b.m.write32(BLOCK + 68, 0x00010000);
     ASSERT_TRUE(b.m.call(0x013CB8));
-    EXPECT_EQ(b.m.read16(0x101000), 0xBEEF);
+    EXPECT_EQ(b.m.read16(0x101000), word);
     EXPECT_EQ(b.m.d(0), 0x123456CFu);
     EXPECT_EQ(b.log.updates(), 1);
     EXPECT_EQ(b.log.displays(), 1);

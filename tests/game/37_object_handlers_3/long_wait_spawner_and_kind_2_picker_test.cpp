@@ -68,12 +68,17 @@ TEST_F(Spawner, KindTwoPickerUsesTheLowThreeBitsOfTheRandomByte) {
 }
 
 TEST_F(Spawner, LongPickerUsesAll16Slots) {
-    fill_table(LONG_TABLE, 16, 0x031000);
+    // The last slot's low word is placed as code ($0190AC): that slot keeps it under a high
+    // word of the test's own.
+    fill_table(LONG_TABLE, 15, 0x031000);
+    m.patch_rom(LONG_TABLE + 60, {0x0003});
+    const uint32_t last = 0x030000u | m.read16(LONG_TABLE + 62);
+    m.stand_in(last, [this, last](GameMachine&) { reached.push_back(last); });
     for (uint8_t nibble : {uint8_t{0}, uint8_t{9}, uint8_t{15}}) {
         reached.clear();
         s.nibble = nibble;
         run_pass(m, 0x01905E);
-        EXPECT_EQ(reached, std::vector<uint32_t>{0x031000u + 0x10u * nibble});
+        EXPECT_EQ(reached, std::vector<uint32_t>{nibble == 15 ? last : 0x031000u + 0x10u * nibble});
     }
 }
 

@@ -102,7 +102,9 @@ TEST(TurningWalkers, ColumnLookupTurnsOrRecyclesByX) {
 TEST(TurningWalkers, NegativeXReadsIndex2047) {
     for (uint16_t byte_there : {0x00, 0x01}) {
         Walker w;
-        w.m.patch_rom(COLUMNS + 2046, {byte_there});
+        // Index 2047 is the low byte of a JSR's address in the phase handlers ($01971D): the
+        // case with 1 models a ROM whose byte there differs; only the walk reads it, as data.
+        w.m.patch_placed_rom(COLUMNS + 2046, {byte_there});
         w.m.write16(BLOCK + 32, static_cast<uint16_t>(-31));
         w.m.write32(BLOCK, WALK);
         w.m.write16(BLOCK + 128, 1);
@@ -120,12 +122,12 @@ TEST(TurningWalkers, TurnStepSteersBySpeedRowFrameAndFacing) {
     };
     for (const Case& c : {Case{1, 0, 0x00, 0x10}, Case{1, 3, 0x00, 0x40}, Case{2, 3, 0x00, 0x90},
                           Case{1, 3, 0x80, 0xC0}, Case{2, 3, 0x80, 0x10},  // facing adds 128, wrapping
-                          Case{0x40, 3, 0x00, 0x90}}) {  // row x 4 above a byte: the frame index is cleared first
+                          Case{0x43, 3, 0x00, 0x90}}) {  // row x 4 above a byte: the frame index is cleared first
         SCOPED_TRACE(testing::Message() << c.row << " " << int(c.frame) << " " << int(c.facing));
         Walker w;
         w.m.patch_rom(PROFILES + 4, {0x0001, 0x8F70, 0x0001, 0x8F78});
         w.m.patch_rom(0x018F70, {0x1020, 0x3040, 0x5060, 0x7080, 0x1020, 0x3090, 0x5060, 0x7080});
-        w.m.patch_rom(PROFILES + 0x100, {0x0001, 0x8F78});
+        w.m.patch_rom(PROFILES + 0x10C, {0x0001, 0x8F78});  // row $43 (row $40 is placed code)
         w.m.write16(BLOCK + 128, c.row);
         w.m.write8(BLOCK + 102, c.frame);
         w.m.write8(BLOCK + 88, c.facing);

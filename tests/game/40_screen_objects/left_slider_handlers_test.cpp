@@ -75,12 +75,12 @@ TEST(LeftSlider, StartAtOrBelowEightyOnlyFliesRight) {
 
 TEST(LeftSlider, SoundTableIsIndexedBySignedWordWithoutRangeCheck) {
     ObjectRun t;
-    t.m.patch_rom(SOUND_TABLE - 2, {0xBEEF});
+    const uint16_t before_table = t.m.read16(SOUND_TABLE - 2);  // placed code: the ROM's own word
     t.m.write16(FIGHTER_NUMBER_1, 0xFFFF);
     t.start(WAIT);
     t.phase(2);
     t.pass();
-    EXPECT_EQ(t.m.read16(TASK + SOUND_CODE), 0xBEEF);
+    EXPECT_EQ(t.m.read16(TASK + SOUND_CODE), before_table);
 }
 
 TEST(LeftSlider, LaterAndInnerEntries) {

@@ -132,7 +132,7 @@ TEST(DriftObjects, TheFirstRecordAsCodeRunsTheRomsWordsIntoThePaletteCall) {
     std::vector<uint16_t> words(16, 0x4E71);
     for (uint16_t w : {0x303C, 0x0009, 0x343C, 0x000E, 0x323C, 0x0000, 0x4EB9, 0x0007, 0x2EBE}) words.push_back(w);
     GameMachine m;
-    m.patch_rom(0x02A812, words);
+    m.patch_rom_unreviewed(0x02A812, words);
     m.a(7) = 0x10F000;
     const Counters before = counters();
     m.run_block(0x02A812);
@@ -140,7 +140,7 @@ TEST(DriftObjects, TheFirstRecordAsCodeRunsTheRomsWordsIntoThePaletteCall) {
     EXPECT_EQ(m.pc(), 0x072EBEu);
     EXPECT_EQ(m.read32(0x10F000 - 4), 0x02A844u);
     GameMachine v;
-    v.patch_rom(0x02A812, words);
+    v.patch_rom_unreviewed(0x02A812, words);
     v.a(7) = 0x10F000;
     expect_verified_block(v, 0x02A812);
 }

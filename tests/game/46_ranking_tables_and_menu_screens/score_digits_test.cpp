@@ -40,14 +40,14 @@ TEST(FormatScoreDigits, BlanksLeadingZerosAndPrintsTheRestAsDigits) {
 TEST(FormatScoreDigits, ANibbleAboveNineIndexesPastTheDigits) {
     GameMachine m;
     patch_score_chars(m);
-    m.patch_rom(0x02CC7E, {0x4142});  // the bytes after the ten digits
+    const uint8_t after[2] = {m.read8(0x02CC7E), m.read8(0x02CC7F)};  // placed code after the ten digits
     m.d(7) = 0x0000B00A;
     ASSERT_TRUE(m.call(FORMAT_SCORE_DIGITS));
     const std::string text = digit_buffer(m);
     EXPECT_EQ(text.substr(0, 4), "----");
-    EXPECT_EQ(static_cast<uint8_t>(text[4]), 0x42) << "digit 11 is the second byte after the table";
+    EXPECT_EQ(static_cast<uint8_t>(text[4]), after[1]) << "digit 11 is the second byte after the table";
     EXPECT_EQ(text.substr(5, 2), "00");
-    EXPECT_EQ(static_cast<uint8_t>(text[7]), 0x41) << "digit 10 is the first byte after the table";
+    EXPECT_EQ(static_cast<uint8_t>(text[7]), after[0]) << "digit 10 is the first byte after the table";
 }
 
 TEST(FormatScoreDigits, ALoopCutByTheBudgetGoesOnWhereItStopped) {

@@ -32,7 +32,7 @@ void patch_lists(ToolMachine& t) {
         w.push_back(LIST >> 16);
         w.push_back(LIST & 0xFFFF);
     }
-    t.m.patch_rom(LISTS, w);
+    t.m.patch_rom_unreviewed(LISTS, w);
     for (uint32_t n = 0; n < 0x90; ++n) t.m.write32(LIST + 4 * n, MESSAGE + n);
 }
 
@@ -113,7 +113,7 @@ TEST(MessageViewerFrame, AnUnchangedSelectionQueuesNothing) {
 
 TEST(MessageViewerFrame, ALastIndexOfZeroKeepsTheIndexAtZero) {
     ToolMachine z;  // a last index of 0: up or down lands on 0 again
-    z.m.patch_rom(0x0308E2, {0x8A00, 0x1007, 0x3332});
+    z.m.patch_rom_unreviewed(0x0308E2, {0x8A00, 0x1007, 0x3332});
     select(z, 0, 1, 0, true);
     z.m.write8(P1_REPEAT, DOWN);
     ASSERT_TRUE(z.m.call(VIEWER_FRAME));

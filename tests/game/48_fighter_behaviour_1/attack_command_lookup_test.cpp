@@ -64,7 +64,7 @@ TEST(AttackCommandTest, CommandAdmittedByItsHitCodePair) {
 // Grid bytes $80-$FF count as negative and read the pairs far on.
 TEST(AttackCommandTest, NegativeCommandNumbersReadThePairsFarOn) {
     Lookup t(1, 0x80, 0x21);
-    t.m.patch_rom(PAIRS + 0x100, {0x2122});
+    t.m.patch_rom_unreviewed(PAIRS + 0x100, {0x2122});
     ASSERT_TRUE(t.m.call(LOOKUP));
     EXPECT_EQ(ccr() & 0x04, 0x04);
     EXPECT_EQ(t.m.d(1), 0x100u);

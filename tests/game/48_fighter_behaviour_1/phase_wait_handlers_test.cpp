@@ -134,7 +134,7 @@ TEST(PhaseWaitHandlers, EnterStandingStateClearsThePlayersByte) {
 TEST(PhaseWaitHandlers, EntriesInsideInstructions) {
     {
         Waiting w;  // ADD.W of the word at $038344 into D3, then RTS
-        w.m.patch_rom(0x038344, {0x0100});
+        w.m.patch_rom_unreviewed(0x038344, {0x0100});
         w.m.d(3) = 0xFFFF0001;
         ASSERT_TRUE(w.m.call(WAIT_22_ADD));
         EXPECT_EQ(w.m.d(3), 0xFFFF0101u);

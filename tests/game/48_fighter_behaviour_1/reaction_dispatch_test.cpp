@@ -20,7 +20,7 @@ TEST(ReactionDispatch, HandlerOfTheStateWithTheOtherFighterInA3) {
         SCOPED_TRACE(int(state));
         Fighters f;
         for (uint32_t s = 0; s < 4; ++s)
-            f.m.patch_rom(STATE_TABLE + 4 * s, {0x000F, static_cast<uint16_t>(HANDLER + 0x10 * s)});
+            f.m.patch_rom_unreviewed(STATE_TABLE + 4 * s, {0x000F, static_cast<uint16_t>(HANDLER + 0x10 * s)});
         uint32_t d0 = 0, a3 = 0;
         for (uint32_t s = 0; s < 4; ++s)
             f.record(HANDLER + 0x10 * s, [&d0, &a3](GameMachine& g) {
@@ -97,7 +97,7 @@ TEST(ReactionDispatch, ActionFromTableByClassAndState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.cls) << " " << int(c.state));
         Reactions r;
-        r.m.patch_rom(ACTION_TABLE + c.offset, {static_cast<uint16_t>(0x4000 + c.offset)});
+        r.m.patch_rom_unreviewed(ACTION_TABLE + c.offset, {static_cast<uint16_t>(0x4000 + c.offset)});
         r.m.write8(P1 + 171, c.cls);
         r.m.write8(P1 + 170, c.state);
         r.m.d(0) = 0x12340000;

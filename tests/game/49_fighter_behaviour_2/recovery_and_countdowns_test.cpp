@@ -152,7 +152,7 @@ TEST(HitRecovery, DirectionCodeIndexIsTheCodeAlone) {
     t.m.write8(SLOT_RECORDS + 4 * 0x41 + 2, 0);
     t.m.patch_rom(0x03213A, {0x0001});                  // direction 1: code 1
     t.m.patch_rom(0x037CD0, {0x0000});                  // code 1 does not count
-    t.m.patch_rom(0x037CD0 + 0x100, {0x0101});          // what a code index of $101 would find
+    t.m.patch_rom_unreviewed(0x037CD0 + 0x100, {0x0101});          // what a code index of $101 would find
     t.m.write16(P1 + COUNT, 99);
     ASSERT_TRUE(t.pass(INPUT_CHECK));
     EXPECT_EQ(t.m.read16(P1 + COUNT), 99);

@@ -40,7 +40,7 @@ TEST_F(Lookup, TypeTableLongsReadFourBytesPerTypeAsASignedWordOffset) {
         SetUp();
         type(c.type);
         const uint32_t at = c.table + c.offset;
-        m.patch_rom(at, {0x8123, 0x4567});
+        m.patch_rom_unreviewed(at, {0x8123, 0x4567});
         m.d(0) = 0xFFFF0000;
         const Counters start = counters();
         ASSERT_TRUE(m.call(c.routine));
@@ -114,7 +114,7 @@ TEST_F(Lookup, ByteForHitCodeAndType) {
         SetUp();
         m.patch_rom(0x037942, rows);
         m.patch_rom(0x037942 + 0x8E, {0x0042});
-        m.patch_rom(0x037942 + 0x84, {0x3300});
+        m.patch_rom_unreviewed(0x037942 + 0x84, {0x3300});
         m.write8(FIGHTER + 180, c.hit);
         type(c.type);
         ASSERT_TRUE(m.call(0x03790C));

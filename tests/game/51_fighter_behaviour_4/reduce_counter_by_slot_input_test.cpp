@@ -25,7 +25,7 @@ struct Reduce {
         }
         m.patch_rom(CODES_FACING_SET, set);
         m.patch_rom(CODES_FACING_CLEAR, clear);
-        m.patch_rom(COUNTED, {0x0001, 0x0101, 0x0100, 0x0000, 0x0000, 0x0101, 0x0000, 0x0000, 0x0000,
+        m.patch_rom_unreviewed(COUNTED, {0x0001, 0x0101, 0x0100, 0x0000, 0x0000, 0x0101, 0x0000, 0x0000, 0x0000,
                               0x0000, 0x0000, 0x0000});
         place_fighter(m);
         m.write8(FIGHTER + SLOT_INDEX, 2);

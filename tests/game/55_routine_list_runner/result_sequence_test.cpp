@@ -34,7 +34,7 @@ struct Result : Runner {
     // The type's byte of an index table and the long of a routine table.
     void route(uint32_t index_table, uint32_t routine_table, uint16_t type, uint8_t index, uint32_t routine) {
         m.patch_rom(index_table + (type & ~1u), {static_cast<uint16_t>(type & 1 ? index : index << 8)});
-        m.patch_rom(routine_table + 4 * index, {static_cast<uint16_t>(routine >> 16), static_cast<uint16_t>(routine)});
+        m.patch_rom_unreviewed(routine_table + 4 * index, {static_cast<uint16_t>(routine >> 16), static_cast<uint16_t>(routine)});
     }
 };
 

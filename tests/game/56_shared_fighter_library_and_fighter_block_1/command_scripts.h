@@ -47,7 +47,7 @@ struct Commands : Library {
             }
             words.push_back(w);
         }
-        m.patch_rom(first, words);
+        m.patch_rom_unreviewed(first, words);
     }
     // Places a script in the script area and returns its address.
     uint32_t script(std::initializer_list<uint8_t> bytes) {

@@ -127,7 +127,7 @@ TEST(ThrowWithThreeReleases, HeldStateMovesByTheStagesDistance) {
         SCOPED_TRACE(testing::Message() << c.stage << " " << int(c.facing));
         Throw t;
         t.s.stand_in(ATTACH, [](services::ServiceContext& g) { g.a(3) = P1; });
-        t.m.patch_rom(DISTANCES, {0x0010, 0x0000, 0x0020, 0x0000, 0x0030, 0x0000, 0x0040, 0x0000});
+        t.m.patch_rom_unreviewed(DISTANCES, {0x0010, 0x0000, 0x0020, 0x0000, 0x0030, 0x0000, 0x0040, 0x0000});
         t.m.a(4) = SECOND;
         t.m.write16(SECOND + STAGE, c.stage);
         t.m.write8(SECOND + FACING, c.facing);

@@ -215,8 +215,8 @@ TEST(RepeatedStrikes, InputTestRegisters) {
 TEST(RepeatedStrikes, InputTestIndexesByTheWholeLongs) {
     Block12 f;
     patch_tables(f);
-    f.m.patch_rom(BUTTON_CLASSES + 0x10004, {0x0300});  // nibble 4 (class 0 in the table) one high word on: 3
-    f.m.patch_rom(DIRECTIONS + 0x10000, {0x0004});      // nibble 1 (class 1) one high word on: class 4
+    f.m.patch_rom_unreviewed(BUTTON_CLASSES + 0x10004, {0x0300});  // nibble 4 (class 0 in the table) one high word on: 3
+    f.m.patch_rom_unreviewed(DIRECTIONS + 0x10000, {0x0004});      // nibble 1 (class 1) one high word on: class 4
     f.m.d(6) = 0x00010044;
     f.m.d(7) = 0x000100F1;
     f.pass(INPUT_TEST);

@@ -24,7 +24,7 @@ constexpr uint32_t ROW = 0x2F0000, LONG_ROW = 0x2F1000;
 void handler_table(ReactionMachine& r) {
     std::vector<uint16_t> words;
     for (uint16_t n = 0; n < 64; ++n) words.insert(words.end(), {0x00FF, n});
-    r.m.patch_rom(HANDLER_TABLE, words);
+    r.m.patch_rom_unreviewed(HANDLER_TABLE, words);
 }
 
 TEST(ReactionStart, ModeTwentySevenDoesNothing) {

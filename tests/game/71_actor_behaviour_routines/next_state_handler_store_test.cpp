@@ -27,7 +27,7 @@ TEST(NextStateHandlerStore, StoresTheIndexedLongAndReturns) {
         table.push_back(static_cast<uint16_t>(0x0006 + i));
         table.push_back(static_cast<uint16_t>(0x1000 + 0x111 * i));
     }
-    m.patch_rom(TABLE, table);
+    m.patch_rom_unreviewed(TABLE, table);
     const StoreCase cases[] = {
         {0x060000, 5, 0x14, TABLE + 0x14},       {0x060000, 0, 0, TABLE},
         {0x060002, 6, 0x0C, TABLE + 0x0C},       {0x060004, 0x1C, 0x1C, TABLE + 0x1C},

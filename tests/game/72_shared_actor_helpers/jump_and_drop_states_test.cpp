@@ -100,7 +100,7 @@ TEST(SetMotionFromTables, GravityAndVerticalSpeedByTypeAndSpeedAwayFromTheOther)
                                           << int(c.facing));
         MovementRun r(SET_MOTION_FROM_TABLES);
         const int row = int16_t(c.type) * 8;
-        r.m.patch_rom(GRAVITY_ROWS + row, {0x0000, 0x1111, 0x0000, 0x2222});
+        r.m.patch_rom_unreviewed(GRAVITY_ROWS + row, {0x0000, 0x1111, 0x0000, 0x2222});
         r.m.patch_rom(VSPEED_ROWS + row, {0x0003, 0x0000, 0x0004, 0x0000});
         r.m.write16(OTHER + TYPE, c.type);
         r.m.write32(ACTOR + POS_X, c.actor_x);
@@ -126,7 +126,7 @@ TEST(SetMotionFromTables, GravityAndVerticalSpeedByTypeAndSpeedAwayFromTheOther)
 
 TEST(SetMotionFromTables, LaterEntriesTakeTheCallersTables) {
     MovementRun r(SET_MOTION_FROM_TABLES);
-    r.m.patch_rom(0x040000, {0x0000, 0x0005});
+    r.m.patch_rom_unreviewed(0x040000, {0x0000, 0x0005});
     r.m.patch_rom(VSPEED_ROWS + 12, {0x0006, 0x0000});
     r.m.a(0) = 0x040000 - 8;
     r.m.a(3) = OTHER;
@@ -137,7 +137,7 @@ TEST(SetMotionFromTables, LaterEntriesTakeTheCallersTables) {
     EXPECT_EQ(r.m.read32(ACTOR + VSPEED), 0x00060000u);
 
     MovementRun given(SET_MOTION_FROM_TABLES);
-    given.m.patch_rom(0x040010, {0xAAAA, 0xAAAA, 0x0007, 0x0000});
+    given.m.patch_rom_unreviewed(0x040010, {0xAAAA, 0xAAAA, 0x0007, 0x0000});
     given.m.a(0) = 0x040000;
     given.m.a(1) = 0x040010;
     given.m.d(0) = 0;

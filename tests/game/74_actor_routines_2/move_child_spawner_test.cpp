@@ -255,7 +255,7 @@ TEST(MoveChild, TheTypeIndexIsASignExtendedWord) {
         SCOPED_TRACE(c.type);
         ChildRun r;
         r.m.write16(ACTOR + TYPE, c.type);
-        r.m.patch_rom(c.table_long, {static_cast<uint16_t>(c.per_type_table >> 16), static_cast<uint16_t>(c.per_type_table)});
+        r.m.patch_rom_unreviewed(c.table_long, {static_cast<uint16_t>(c.per_type_table >> 16), static_cast<uint16_t>(c.per_type_table)});
         r.m.patch_rom(c.per_type_table + 16, {0x0042});  // row 2 (hit code 58), column 0
         r.m.write8(ACTOR + HIT_CODE, 58);
         r.m.d(1) = 0;

@@ -51,7 +51,7 @@ TEST(ReactionTableLookups, TheGravityOfTheTypeAndAWrappingIndex) {
     // 4096 * 8 = $8000: the index word is negative.
     for (const Case& c : {Case{5, MOTION_ROWS + 40}, Case{4096, MOTION_ROWS - 0x8000}, Case{8192, MOTION_ROWS}}) {
         Lookup l;
-        l.m.patch_rom(c.row, {0x0000, 0x6000, 0x1111, 0x1111});
+        l.m.patch_rom_unreviewed(c.row, {0x0000, 0x6000, 0x1111, 0x1111});
         l.m.write16(ACTOR + TYPE, c.type);
         l.m.d(0) = 0xABCD0000;
         ASSERT_TRUE(l.m.call(GRAVITY));

@@ -212,7 +212,7 @@ TEST(ReactionVoice, TypeOffsetsAreWordsAndTheRecordsOffsetIsUnsigned) {
     {  // $4002 + $4002 = $8004: the word at $0703C0 - $7FFC
         ReactionVoice e;
         e.type(0x4002);
-        e.m.patch_rom(DECISION_SOUND_TABLE - 0x7FFC, {0x0C4C});
+        e.m.patch_rom_unreviewed(DECISION_SOUND_TABLE - 0x7FFC, {0x0C4C});
         ASSERT_TRUE(e.m.call(RUN_TYPE_DECISION));
         EXPECT_EQ(e.queued(), (std::vector<uint16_t>{0x0C4C}));
         e.expect_registers_kept();

@@ -158,7 +158,7 @@ struct Failure {
     uint32_t end_at_draw = 0;
     Failure(uint8_t mode_byte, uint16_t test, uint32_t address, uint16_t expected, uint16_t read) {
         const uint16_t word = uint16_t((mode_byte << 8) | (m.read16(0xC00400) & 0xFF));
-        m.patch_rom(0xC00400, {word});
+        m.patch_placed_rom(0xC00400, {word});  // a system ROM of another type or region: read as data
         m.a(0) = address;
         m.d(0) = expected;
         m.d(1) = read;

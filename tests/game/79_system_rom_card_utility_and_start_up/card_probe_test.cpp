@@ -86,7 +86,11 @@ TEST(CardProbe, SignedCardTakesTheRomWordsAndWritesNothing) {
         ProbeFixture f(0x800000);
         const std::vector<uint16_t> rom = {0x5041, 0x5254, 0x2D53, 0x4947, c.size,
                                            uint16_t(c.offset >> 16), uint16_t(c.offset), c.mode};
-        f.m.patch_rom(ROM_SIGNATURE, rom);
+        f.m.patch_rom(ROM_SIGNATURE, {rom.begin(), rom.begin() + 4});
+        // The four words after the signature are the probe's input, and the sources place code
+        // there ($C144F8 starts a chain-freeing routine): each case models a ROM whose words
+        // there differ. The probe only reads them as data.
+        f.m.patch_placed_rom(ROM_SIGNATURE + 8, {rom.begin() + 4, rom.end()});
         WindowCard card(0, 0x10000);
         for (int i = 0; i < 4; ++i) f.m.write16(0x800000 + 2 * i, rom[i]);
         // The card's own words after the signature differ from the ROM's.

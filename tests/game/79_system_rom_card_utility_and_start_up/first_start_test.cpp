@@ -38,7 +38,7 @@ struct FirstStartRun {
             for (int i = 0; i < PALETTE_COLOURS; ++i) palette_state.palette_raw[bank][i] = 0x1234;
         palette_state.palette_bank = 1;
         get_backup_ram()[BACKUP_START_FLAGS & 0xFFFF] = backup_flags;
-        m.patch_rom(REGION_WORD, {static_cast<uint16_t>(0x0100 | region)});
+        m.patch_placed_rom(REGION_WORD, {static_cast<uint16_t>(0x0100 | region)});  // a system ROM of another type or region: read as data
         std::vector<uint16_t> table;
         for (int state = 0; state < 14; ++state) {
             table.push_back(static_cast<uint16_t>(state_routine(state) >> 16));

@@ -68,7 +68,7 @@ struct CardInSlot {
     CardInSlot(uint8_t region, SecondPage second_page) {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        m.patch_rom(ROM_REGION_WORD, {static_cast<uint16_t>((m.read16(ROM_REGION_WORD) & 0xFF00) | region)});
+        m.patch_placed_rom(ROM_REGION_WORD, {static_cast<uint16_t>((m.read16(ROM_REGION_WORD) & 0xFF00) | region)});  // a system ROM of another type or region: read as data
         m.patch_rom(CARD_SIGNATURE, {0x5445, 0x5354, 0x5349, 0x474E});  // "TESTSIGN"
         m.write8(0x3A001D, 0);
         m.write32(BACKUP_CARD_CODE, 0xF1F2F3F5);  // high nibbles the code drops

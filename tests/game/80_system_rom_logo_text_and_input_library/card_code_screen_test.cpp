@@ -53,7 +53,7 @@ struct CardCodeFixture {
     explicit CardCodeFixture(uint8_t region = 0) {
         m.a(5) = SYS_A5;
         m.write32(MESSAGE_LIST_END, MESSAGE_LIST);
-        m.patch_rom(ROM_REGION_WORD, {static_cast<uint16_t>((m.read16(ROM_REGION_WORD) & 0xFF00) | region)});
+        m.patch_placed_rom(ROM_REGION_WORD, {static_cast<uint16_t>((m.read16(ROM_REGION_WORD) & 0xFF00) | region)});  // a system ROM of another type or region: read as data
         record.stand_in(VRAM_CLEAR_RUN, [](services::ServiceContext& g) { g.write32(MESSAGE_LIST_END, MESSAGE_LIST); });
         record.stand_in(CARD_COMMAND_SERVICE, [this](services::ServiceContext& g) {
             g.write8(CARD_ANSWER, answer);

@@ -151,7 +151,7 @@ protected:
     // The cartridge of the chosen region names `declaration`; slot row 2 (slot 3, block 5) is open.
     void install(const Declaration& declaration, uint8_t region = 1) {
         uint16_t region_word = m.read16(REGION_BYTE - 1);
-        m.patch_rom(REGION_BYTE - 1, {uint16_t((region_word & 0xFF00) | region)});
+        m.patch_placed_rom(REGION_BYTE - 1, {uint16_t((region_word & 0xFF00) | region)});  // a system ROM of another type or region: read as data
         std::vector<uint16_t> pointers(6, 0x0000);
         pointers[2 * region] = uint16_t(BLOCK >> 16);
         pointers[2 * region + 1] = uint16_t(BLOCK);
@@ -536,7 +536,7 @@ constexpr uint32_t SLOT_MENU_ROW_COUNT = 0x10FCE7;
 // A block with one choice setting of two choices; slot row 1 of slot_menu_rows holds slot 4.
 void install(GameMachine& m) {
     uint16_t region_word = m.read16(0xC00400);
-    m.patch_rom(0xC00400, {uint16_t(region_word & 0xFF00)});
+    m.patch_placed_rom(0xC00400, {uint16_t(region_word & 0xFF00)});  // a system ROM of another type or region: read as data
     m.patch_rom(0x000116, {uint16_t(BLOCK >> 16), uint16_t(BLOCK)});
     std::vector<uint16_t> block(16 + 18, 0x2E2E);
     for (int i = 8; i < 16; ++i) block[i] = 0xFFFF;  // no times, no counts (+16..+21), then:

@@ -152,7 +152,7 @@ TEST(SysTestModeEntry, EntryClearsWorkRamAndBothPaletteBanksAndSetsTheSystemVari
     for (uint32_t at = 0x100000; at < 0x110000; at += 4) f.m.write32(at, 0xA5C3'5A3C);
     for (int bank = 0; bank < 2; ++bank)
         for (auto& colour : palette_state.palette_raw[bank]) colour = 0x7BCD;
-    f.m.patch_rom(SYS_ROM_REGION & ~1u, {0x0002});
+    f.m.patch_placed_rom(SYS_ROM_REGION & ~1u, {0x0002});  // a system ROM of another type or region: read as data
     f.m.patch_rom(0xC00000, {0x0010, 0xF300});  // the system's first vector, unlike the cartridge's
     ASSERT_NE(f.m.read32(0), f.m.read32(0xC00000)) << "the cartridge's vectors are selected before";
     for (int n = 0; n < 4; ++n) f.m.d(n) = 0x1111'1111u * (n + 1);  // the clears use D0-D3 zeroed
@@ -319,7 +319,7 @@ TEST(SysTestModeEntry, MisalignedEntryClearsFromA0WithD0AsOriLeavesIt) {
     f.m.d(1) = 0x1111'2222;
     f.m.d(2) = 0x3333'4444;
     f.m.d(3) = 0x5555'6666;
-    f.m.patch_rom(SYS_ROM_REGION & ~1u, {0x0001});
+    f.m.patch_placed_rom(SYS_ROM_REGION & ~1u, {0x0001});  // a system ROM of another type or region: read as data
     f.m.run_block(MISALIGNED_ENTRY);
     EXPECT_EQ(f.m.pc(), AFTER_SECOND_SR_WRITE);
     EXPECT_EQ(f.m.d(0), 0x1234'2005u);
