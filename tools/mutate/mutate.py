@@ -47,6 +47,7 @@ class Case:
     change: str
     text: str = ""
     skipped: str = ""
+    length: int = 0         # of the bytes the mutant changes, from address
 
 
 def find_folder(name):
@@ -191,7 +192,7 @@ def line_cases(name, lines, indexes, origin, macro, folder_dir, prelude, kinds, 
             mutants = mutants_of(instruction, line.rstrip("\n"), kinds)
         for mutant in mutants:
             change = ("in %s: " % macro[index] if macro[index] else "") + mutant.change
-            case = Case(name, origin[index], address, mutant.kind, change)
+            case = Case(name, origin[index], address, mutant.kind, change, length=len(old_bytes))
             reason = equivalent_branch(before, mutant.change) if mutant.kind == "branch" else ""
             if reason:
                 case.skipped = reason
@@ -253,6 +254,8 @@ def main(argv=None):
     parser.add_argument("--all-tests", action="store_true",
                         help="run every behaviour and conformance test, not only the folder's")
     parser.add_argument("--timeout", type=int, default=30, help="seconds a test program may run")
+    parser.add_argument("--every-folder", action="store_true",
+                        help="translate every folder for each mutant, not only those that its bytes touch")
     args = parser.parse_args(argv)
 
     folder = find_folder(args.folder)
@@ -284,7 +287,7 @@ def main(argv=None):
         subprocess.run(["cmake", "-S", ROOT, "-B", args.build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                         "-DMG_BENCHMARKS=OFF"] + launcher, check=True, stdout=subprocess.DEVNULL)
     runner = Runner(args.build_dir, folder_dir, os.path.join(ROOT, "tests", "game", folder), args.jobs, args.timeout,
-                    args.all_tests)
+                    args.all_tests, args.every_folder)
 
     originals = {}
     for name in sorted(os.listdir(folder_dir)):
@@ -315,7 +318,7 @@ def main(argv=None):
                     with open(path, "w") as f:
                         f.write(case.text)
                     try:
-                        verdict = runner.judge()
+                        verdict = runner.judge((case.address, case.length))
                     except (OSError, ValueError, subprocess.SubprocessError) as error:
                         verdict = Verdict("error", str(error)[:200])
                 finally:

@@ -17,6 +17,7 @@ from mutants import mutants_of                             # noqa: E402
 from mutate import ROOT, equivalent_branch, line_cases, parse_place, wanted  # noqa: E402
 from runner import Runner                                  # noqa: E402
 from source_lines import parse_instruction, split_operands  # noqa: E402
+from translation_scope import TranslationScope             # noqa: E402
 from word_branches import decode_branch, encode_branch, word_branch, word_branch_mutants  # noqa: E402
 from word_indexed import indexed_operands, word_indexed, word_indexed_mutants  # noqa: E402
 from words_sync import sync_words                          # noqa: E402
@@ -456,6 +457,92 @@ class Places(unittest.TestCase):
         self.assertTrue(wanted(places, "x.s", 3, 0x11DE, 2))
         self.assertFalse(wanted(places, "x.s", 3, 0x11E0, 2))
         self.assertTrue(wanted([parse_place("x.s:3")], "/a/x.s", 3, 0, 2))
+
+
+class TranslationScopes(unittest.TestCase):
+    """Only the folders whose routines were translated from a mutant's bytes are translated again."""
+
+    RECORDS = """const uint8_t source_bytes[] = {0};
+const SourceRange source_ranges[] = {
+    {0x11BCu, 4u, 0u, 0u, 1u},
+    {0x11CCu, 86u, 4u, 1u, 15u},
+    {0x2000u, 6u, 90u, 16u, 1u},
+};
+const SourceRecord source_records[] = {
+    {tr_run_tasks, "run_tasks", 0u, 2u},
+    {tr_placed_for_b, "placed_for_b", 2u, 1u},
+};
+"""
+    NINJA = """build src/translated/game/gen/07_a_0.cpp | ${cmake_ninja_workdir}src/translated/game/gen/07_a_0.cpp: CUSTOM_COMMAND x
+  COMMAND = mg_translate --folder 07_a
+  DESC = Translating 07_a
+  restat = 1
+
+build src/translated/game/gen/08_b_0.cpp src/translated/game/gen/08_b_1.cpp: CUSTOM_COMMAND x
+  DESC = Translating 08_b
+
+build src/translated/game/gen/09_c_0.cpp: CUSTOM_COMMAND x
+  DESC = Translating 09_c
+
+build tests/corpus/gen/corpus_0.cpp: CUSTOM_COMMAND x
+  DESC = Translating corpus
+"""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        root = self.tmp.name
+        self.build = os.path.join(root, "build")
+        translated = os.path.join(root, "translated")
+        for folder, text in (("07_a", "routine run_tasks\n  entries 0011BC\n"), ("08_b", "routine placed_for_b\n"),
+                             ("09_c", "rom_words c_words 003000\n")):
+            os.makedirs(os.path.join(translated, folder))
+            with open(os.path.join(translated, folder, "routines.txt"), "w") as f:
+                f.write(text)
+        os.makedirs(os.path.join(self.build, "src/translated/game/gen"))
+        files = {"src/translated/game/gen/source_records.cpp": self.RECORDS, "build.ninja": self.NINJA,
+                 "src/translated/game/prog_rom.bin": "",
+                 ".ninja_log": "# ninja log v5\n"
+                 "1\t2\t100\tsrc/translated/game/gen/07_a_0.cpp\taaaa\n"
+                 "1\t2\t100\t%s/src/translated/game/gen/07_a_0.cpp\taaaa\n"
+                 "1\t2\t100\tsrc/translated/game/gen/08_b_0.cpp\told\n"
+                 "3\t4\t200\tsrc/translated/game/gen/08_b_0.cpp\tbbbb\n"
+                 "3\t4\t200\tsrc/translated/game/gen/08_b_1.cpp\tbbbb\n" % self.build}
+        for name, text in files.items():
+            with open(os.path.join(self.build, name), "w") as f:
+                f.write(text)
+        self.scope = TranslationScope(self.build, translated)
+        self.scope.load()
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def appended(self, translate):
+        with open(os.path.join(self.build, ".ninja_log")) as f:
+            before = len(f.readlines())
+        left = self.scope.skip_others(translate)
+        with open(os.path.join(self.build, ".ninja_log")) as f:
+            lines = f.readlines()[before:]
+        return left, [tuple(line.rstrip("\n").split("\t")) for line in lines]
+
+    def test_the_folders_whose_routines_hold_the_bytes(self):
+        self.assertEqual(self.scope.touched("07_a", 0x11D0, 2), {"07_a"})
+        self.assertEqual(self.scope.touched("07_a", 0x2004, 4), {"07_a", "08_b"}, "code placed for another folder")
+        self.assertEqual(self.scope.touched("09_c", 0x11C0, 12), {"09_c", "07_a"}, "the span between two ranges")
+        self.assertEqual(self.scope.touched("09_c", 0x2006, 2), {"09_c"})
+
+    def test_the_other_folders_are_entered_as_built_with_their_commands(self):
+        stamp = os.stat(os.path.join(self.build, "src/translated/game/prog_rom.bin")).st_mtime_ns
+        left, lines = self.appended({"07_a"})
+        self.assertEqual(left, {"07_a", "09_c"}, "09_c was never built here")
+        self.assertEqual([(path, digest) for _, _, _, path, digest in lines],
+                         [("src/translated/game/gen/08_b_0.cpp", "bbbb"), ("src/translated/game/gen/08_b_1.cpp", "bbbb")])
+        self.assertTrue(all(int(mtime) > stamp for _, _, mtime, _, _ in lines))
+
+    def test_what_the_previous_mutant_translated_is_translated_again(self):
+        self.appended({"08_b"})
+        self.assertEqual(self.scope.touched("07_a", 0x11D0, 2), {"07_a", "08_b"})
+        left, lines = self.appended({"07_a", "08_b"})
+        self.assertEqual(lines, [])
 
 
 class InterruptedBuilds(unittest.TestCase):
