@@ -91,7 +91,7 @@ class TranslationScope:
     """Which folders' translations a change touches, and ninja's log told that the others hold."""
 
     def __init__(self, build_dir, translated_dir):
-        self.build_dir = build_dir
+        self.build_dir = os.path.abspath(build_dir)
         self.translated_dir = translated_dir
         self.spans = None
         self.outputs = None
