@@ -70,4 +70,17 @@ TEST(ActorEnteredFalls, LaunchThenFallIntoTheRelease) {
     EXPECT_EQ(f.s.actions().back(), (Action{0x0193, 0x40}));
 }
 
+// The launch handler's landing test is signed: a step that leaves D0 below zero lands too.
+TEST(ActorEnteredFalls, TheLaunchHandlerLandsAtZeroOrBelowSigned) {
+    for (int32_t landing : {1, 0, -2, -0x10000}) {
+        SCOPED_TRACE(landing);
+        Fall f;
+        f.m.write32(FIGHTER + HANDLER, 0x03D928);
+        f.s.landing_value = landing;
+        pass(f.m);
+        EXPECT_EQ(f.s.targets(), landing > 0 ? (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, HIT_LIST})
+                                             : (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));
+    }
+}
+
 }  // namespace
