@@ -70,16 +70,20 @@ TEST(ActorEnteredFalls, LaunchThenFallIntoTheRelease) {
     EXPECT_EQ(f.s.actions().back(), (Action{0x0193, 0x40}));
 }
 
-// The launch handler's landing test is signed: a step that leaves D0 below zero lands too.
-TEST(ActorEnteredFalls, TheLaunchHandlerLandsAtZeroOrBelowSigned) {
-    for (int32_t landing : {1, 0, -2, -0x10000}) {
-        SCOPED_TRACE(landing);
-        Fall f;
-        f.m.write32(FIGHTER + HANDLER, 0x03D928);
-        f.s.landing_value = landing;
-        pass(f.m);
-        EXPECT_EQ(f.s.targets(), landing > 0 ? (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, HIT_LIST})
-                                             : (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));
+// The fall handlers that land into the release code test the gravity step's D0 signed: a step
+// that leaves D0 below zero lands too (the $0150 launch, the fall of release reaction $1D6, of
+// shake reaction $1D7's release and of the two shake-then-launch reactions).
+TEST(ActorEnteredFalls, FallHandlersLandAtZeroOrBelowSigned) {
+    for (uint32_t handler : {0x03D928u, 0x03E5C2u, 0x03E7ACu, 0x03D9C0u, 0x03DA64u}) {
+        for (int32_t landing : {1, 0, -2, -0x10000}) {
+            SCOPED_TRACE(testing::Message() << std::hex << handler << " " << landing);
+            Fall f;
+            f.m.write32(FIGHTER + HANDLER, handler);
+            f.s.landing_value = landing;
+            pass(f.m);
+            EXPECT_EQ(f.s.targets(), landing > 0 ? (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, HIT_LIST})
+                                                 : (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));
+        }
     }
 }
 
