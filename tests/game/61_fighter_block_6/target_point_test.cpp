@@ -97,6 +97,19 @@ TEST(Block6TargetPoint, TheNearnessBandDependsOnByte132) {
     }
 }
 
+// P + 8 wraps to a negative word and is compared with x as a signed word: with P = $8000,
+// an own position of $7FFC lies above P + 8 = $8008 (-32760) and is not near.
+TEST(Block6TargetPoint, TheBandsEdgesCompareAsSignedWords) {
+    Pointing b;
+    b.m.write16(TARGET + POS_X, 0x7FF8);
+    b.m.write32(TARGET + HEIGHT, 0);
+    b.m.write8(EFFECT + MIRROR, 0x00);
+    b.m.write16(EFFECT + POS_X, 0x7FFC);
+    ASSERT_TRUE(b.m.call(NEARNESS));
+    EXPECT_EQ(b.m.d(0), 0x0008u);
+    EXPECT_EQ(b.m.flag(FLAG_Z), 0);
+}
+
 TEST(Block6TargetPoint, NoNearnessTestWhileTheObjectIsInTheAir) {
     for (uint32_t height : {0x00000001u, 0x7FFF0000u, 0x00000000u, 0xFFFF0000u}) {
         Pointing b;
