@@ -233,6 +233,18 @@ TEST(FirstAndSecondJumps, AirAttackDirectionChange) {
     }
 }
 
+// The descent lands when the gravity step leaves D0 zero or negative (signed).
+TEST(FirstAndSecondJumps, DescentLandsBelowZeroToo) {
+    for (const Family* f : {&FIRST, &SECOND}) {
+        for (int32_t d0 : {-1, -0x10000}) {
+            Jumps d;
+            d.gravity_d0 = d0;
+            ASSERT_TRUE(d.pass(f->descent));
+            EXPECT_EQ(d.handler(), LANDED) << std::hex << f->descent << " " << d0;
+        }
+    }
+}
+
 TEST(FirstAndSecondJumps, SecondArcDescentAndLanding) {
     for (const Family* f : {&FIRST, &SECOND}) {
         for (uint8_t count : {0, 0x80}) {  // zero or negative as a signed byte: the second arc starts
