@@ -25,6 +25,8 @@ _DISPLACEMENT_INNER = re.compile(r"^\((?P<num>" + _NUMBER + r")(?P<suffix>\.w)?(
 _ABSOLUTE = re.compile(r"^(?P<num>" + _NUMBER + r")(?P<suffix>\.[wl])$")
 _IMMEDIATE = re.compile(r"^#(?P<num>" + _NUMBER + r")$")
 _REGISTER = re.compile(r"%(?:(?P<kind>[ad])(?P<n>[0-7])|sp)\b")
+# The index register of d8(An,Xn) or d8(PC,Xn) and its size (a word where none is written).
+_INDEX = re.compile(r",(?P<reg>%(?:[ad][0-7]|sp))(?P<size>\.[wl])?\)$")
 
 
 @dataclass
@@ -196,13 +198,20 @@ def _neighbour(match):
 
 
 def register_mutants(instruction, line):
-    """Each register operand replaced by its neighbour (D0/D1, A4/A5, ...), one at a time."""
+    """Each register operand replaced by its neighbour (D0/D1, A4/A5, ...), one at a time, and an
+    index register taken at its other size (word or long)."""
     if instruction.base == "movem":
         return []
     out = []
     for index, operand in enumerate(instruction.operands):
-        for match in _REGISTER.finditer(operand):
-            text = operand[:match.start()] + _neighbour(match) + operand[match.end():]
+        texts = [operand[:match.start()] + _neighbour(match) + operand[match.end():]
+                 for match in _REGISTER.finditer(operand)]
+        index_match = _INDEX.search(operand) if "(" in operand else None
+        if index_match:
+            size = ".w" if index_match.group("size") == ".l" else ".l"
+            texts.append(operand[:index_match.start("size") if index_match.group("size") else index_match.end("reg")]
+                         + size + ")")
+        for text in texts:
             operands = _with_operand(instruction, index, text)
             # The whole operand list, so that "add.w %d0,%d0" names which D0 changed.
             out.append(_mutant("reg", instruction, line,

@@ -31,6 +31,7 @@ from mutants import KINDS, mutants_of, parse_number   # noqa: E402
 from runner import Runner, Verdict                    # noqa: E402
 from source_lines import parse_instruction            # noqa: E402
 from word_branches import word_branch, word_branch_mutants  # noqa: E402
+from word_indexed import word_indexed, word_indexed_mutants  # noqa: E402
 from words_sync import sync_words                     # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -46,6 +47,7 @@ class Case:
     change: str
     text: str = ""
     skipped: str = ""
+    length: int = 0         # of the bytes the mutant changes, from address
 
 
 def find_folder(name):
@@ -113,8 +115,8 @@ def equivalent_branch(before, change):
 def prepare(folder_dir, kinds, places, macros_only=False, words_only=False):
     """Every mutant of the folder's sources that the places select, assembled and with its words
     kept in step (or marked skipped): the instructions of the sources' own lines, and those that
-    each use of a macro builds, one copy at a time; with words_only, the branches written as
-    `.word` alone."""
+    each use of a macro builds, one copy at a time; with words_only, the branches and indexed
+    forms written as `.word` alone."""
     prelude = os.path.join(ROOT, "tools", "translator", "prelude.s")
     cases = []
     for name in sorted(os.listdir(folder_dir)):
@@ -151,8 +153,8 @@ def prepare(folder_dir, kinds, places, macros_only=False, words_only=False):
 
 def line_cases(name, lines, indexes, origin, macro, folder_dir, prelude, kinds, places, words_only=False):
     """The mutants of the instructions on the lines at these indexes of a source text, the
-    branches written as `.word` included (only those, with words_only); origin gives each line's
-    number in the source as written and macro the macro that built it."""
+    branches and indexed forms written as `.word` included (only those, with words_only); origin
+    gives each line's number in the source as written and macro the macro that built it."""
     cases = []
     placed = assemble("".join(lines), folder_dir, prelude)
     previous = None          # the instruction just before, when no label lies in between
@@ -161,18 +163,21 @@ def line_cases(name, lines, indexes, origin, macro, folder_dir, prelude, kinds, 
         instruction = parse_instruction(line, index + 1)
         if re.match(r"^\s*[A-Za-z_.$0-9][\w.$]*:", line):
             previous = None
-        branch = None
+        branch = indexed = None
         if not instruction and index + 1 in placed:
-            # Words, or a macro's use: a branch when the first word is one; otherwise code whose
-            # effect on the flags is not read here, so no branch after it counts as equivalent.
+            # Words, or a macro's use: a branch or an indexed form when the first word is one;
+            # otherwise code whose effect on the flags is not read here, so no branch after it
+            # counts as equivalent (nor after an indexed form, whose instruction is not named).
             branch = word_branch(line.rstrip("\n"), index + 1, placed[index + 1][1])
+            indexed = None if branch else word_indexed(line.rstrip("\n"), index + 1, placed[index + 1][1])
             if not branch:
                 previous = None
+            if not branch and not indexed:
                 continue
         current = instruction or branch
-        if not current or index + 1 not in placed:
+        if not (current or indexed) or index + 1 not in placed:
             continue
-        if index not in wanted_lines or (words_only and not branch):
+        if index not in wanted_lines or (words_only and not (branch or indexed)):
             previous = current
             continue
         before, previous = previous, current
@@ -181,11 +186,13 @@ def line_cases(name, lines, indexes, origin, macro, folder_dir, prelude, kinds, 
             continue
         if branch:
             mutants = word_branch_mutants(branch, line.rstrip("\n"), old_bytes, kinds)
+        elif indexed:
+            mutants = word_indexed_mutants(indexed, line.rstrip("\n"), old_bytes, kinds)
         else:
             mutants = mutants_of(instruction, line.rstrip("\n"), kinds)
         for mutant in mutants:
             change = ("in %s: " % macro[index] if macro[index] else "") + mutant.change
-            case = Case(name, origin[index], address, mutant.kind, change)
+            case = Case(name, origin[index], address, mutant.kind, change, length=len(old_bytes))
             reason = equivalent_branch(before, mutant.change) if mutant.kind == "branch" else ""
             if reason:
                 case.skipped = reason
@@ -242,10 +249,13 @@ def main(argv=None):
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     parser.add_argument("--jobs", type=int, default=6, help="ninja's -j (default 6)")
     parser.add_argument("--macros", action="store_true", help="only the instructions that macro uses build")
-    parser.add_argument("--words", action="store_true", help="only the branches written as .word")
+    parser.add_argument("--words", action="store_true",
+                        help="only the branches and indexed forms written as .word")
     parser.add_argument("--all-tests", action="store_true",
                         help="run every behaviour and conformance test, not only the folder's")
     parser.add_argument("--timeout", type=int, default=30, help="seconds a test program may run")
+    parser.add_argument("--every-folder", action="store_true",
+                        help="translate every folder for each mutant, not only those that its bytes touch")
     args = parser.parse_args(argv)
 
     folder = find_folder(args.folder)
@@ -277,7 +287,7 @@ def main(argv=None):
         subprocess.run(["cmake", "-S", ROOT, "-B", args.build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                         "-DMG_BENCHMARKS=OFF"] + launcher, check=True, stdout=subprocess.DEVNULL)
     runner = Runner(args.build_dir, folder_dir, os.path.join(ROOT, "tests", "game", folder), args.jobs, args.timeout,
-                    args.all_tests)
+                    args.all_tests, args.every_folder)
 
     originals = {}
     for name in sorted(os.listdir(folder_dir)):
@@ -308,7 +318,7 @@ def main(argv=None):
                     with open(path, "w") as f:
                         f.write(case.text)
                     try:
-                        verdict = runner.judge()
+                        verdict = runner.judge((case.address, case.length))
                     except (OSError, ValueError, subprocess.SubprocessError) as error:
                         verdict = Verdict("error", str(error)[:200])
                 finally:

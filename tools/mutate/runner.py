@@ -8,6 +8,8 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 
+from translation_scope import TranslationScope
+
 CHECK_TARGET = "src/translated/game/reconstruction.checked"
 TEST_TARGETS = ["test_game", "test_translated"]
 BEHAVIOUR_TESTS = "tests/game/test_game"
@@ -84,10 +86,13 @@ def _stop_if_interrupted(returncode, output):
 
 
 class Runner:
-    def __init__(self, build_dir, folder_dir, test_dir, jobs=6, timeout=300, all_tests=False):
+    def __init__(self, build_dir, folder_dir, test_dir, jobs=6, timeout=300, all_tests=False, every_folder=False):
         self.build_dir = build_dir
+        self.folder = os.path.basename(folder_dir.rstrip("/"))
         self.jobs = jobs
         self.timeout = timeout
+        # With every_folder, each mutant's build translates every folder, as a plain build does.
+        self.scope = None if every_folder else TranslationScope(build_dir, os.path.dirname(folder_dir.rstrip("/")))
         self.behaviour = behaviour_filter(test_dir)
         # test_translated holds the conformance test and the task system's pilot tests.
         translated_dir = os.path.join(_ROOT, "tests", "translated")
@@ -125,11 +130,21 @@ class Runner:
             if failed else _first_error(result.stdout + result.stderr)
         return False, detail, conformance
 
-    def judge(self):
-        """Builds what the sources now are and runs the folder's tests."""
+    def judge(self, changed=None):
+        """Builds what the sources now are and runs the folder's tests. `changed` is the
+        (address, length) of the bytes a mutant changes: then only the folders whose
+        translations read them are translated again; without it (the unchanged sources), all."""
         start = time.monotonic()
-        # One ninja run: it stops at the reconstruction check when an assertion fails.
-        ok, output = self._ninja([CHECK_TARGET] + TEST_TARGETS)
+        if changed and self.scope and self.scope.spans is not None:
+            ok, output = self._ninja([CHECK_TARGET])
+            if ok:
+                self.scope.skip_others(self.scope.touched(self.folder, *changed))
+                ok, output = self._ninja(TEST_TARGETS)
+        else:
+            # One ninja run: it stops at the reconstruction check when an assertion fails.
+            ok, output = self._ninja([CHECK_TARGET] + TEST_TARGETS)
+            if ok and self.scope:
+                self.scope.load()
         if not ok:
             return Verdict("assertions", _first_error(output), time.monotonic() - start)
         with ThreadPoolExecutor(max_workers=2) as pool:

@@ -17,7 +17,9 @@ from mutants import mutants_of                             # noqa: E402
 from mutate import ROOT, equivalent_branch, line_cases, parse_place, wanted  # noqa: E402
 from runner import Runner                                  # noqa: E402
 from source_lines import parse_instruction, split_operands  # noqa: E402
+from translation_scope import TranslationScope             # noqa: E402
 from word_branches import decode_branch, encode_branch, word_branch, word_branch_mutants  # noqa: E402
+from word_indexed import indexed_operands, word_indexed, word_indexed_mutants  # noqa: E402
 from words_sync import sync_words                          # noqa: E402
 
 
@@ -91,8 +93,15 @@ class Mutants(unittest.TestCase):
                          ["%d0,%d0 -> %d1,%d0", "%d0,%d0 -> %d0,%d1"])
         self.assertEqual([c[1] for c in changes("        move.w  4(%a2,%d0.w),%d1", ["reg"])],
                          ["4(%a2,%d0.w),%d1 -> 4(%a3,%d0.w),%d1", "4(%a2,%d0.w),%d1 -> 4(%a2,%d1.w),%d1",
-                          "4(%a2,%d0.w),%d1 -> 4(%a2,%d0.w),%d0"])
+                          "4(%a2,%d0.w),%d1 -> 4(%a2,%d0.l),%d1", "4(%a2,%d0.w),%d1 -> 4(%a2,%d0.w),%d0"])
         self.assertEqual(changes("        movem.l %d0-%d3/%a4,-(%a7)", ["reg"]), [])
+
+    def test_an_index_register_changes_size(self):
+        # The assembler takes an index without a size as a word.
+        self.assertEqual([c[1] for c in changes("        lea     6(%pc,%d3),%a0", ["reg"])],
+                         ["6(%pc,%d3),%a0 -> 6(%pc,%d2),%a0", "6(%pc,%d3),%a0 -> 6(%pc,%d3.l),%a0",
+                          "6(%pc,%d3),%a0 -> 6(%pc,%d3),%a1"])
+        self.assertIn("(0x30,%a5,%d2.w)", changes("        move.w  (0x30,%a5,%d2.l),-(%a4)", ["reg"])[2][2])
 
 
 LISTING = """68K GAS  run_tasks.s \t\t\tpage 1
@@ -281,6 +290,91 @@ class WordBranches(unittest.TestCase):
                 self.assertEqual(self.mutants(line, data), found)
 
 
+class WordIndexed(unittest.TestCase):
+    """Indexed forms written as `.word` get the mutants of the same operand written out."""
+
+    def test_the_indexed_operand_and_where_its_extension_word_lies(self):
+        cases = [("303B 00A2", [(1, ".w", "-0x5e(%pc,%d0.w)")]),        # MOVE.W -$5E(PC,D0.W),D0
+                 ("3935 2830", [(1, ".w", "0x30(%a5,%d2.l)")]),         # MOVE.W $30(A5,D2.L),-(A4)
+                 ("2F30 8804", [(1, ".l", "0x4(%a0,%a0.l)")]),          # MOVE.L 4(A0,A0.L),-(A7)
+                 ("3380 2004", [(1, ".w", "0x4(%a1,%d2.w)")]),          # MOVE.W D0,4(A1,D2.W)
+                 ("33B0 1002 2004", [(1, ".w", "0x2(%a0,%d1.w)"), (2, ".w", "0x4(%a1,%d2.w)")]),
+                 ("3370 1002 2004", [(1, ".w", "0x2(%a0,%d1.w)")]),     # the destination d16(A1)
+                 ("18B0 0029", [(1, ".b", "0x29(%a0,%d0.w)")]),         # MOVE.B $29(A0,D0.W),(A4)
+                 ("41FB 3026", [(1, "lea", "0x26(%pc,%d3.w)")]),   # LEA $26(PC,D3.W),A0
+                 ("4EFB 0002", [(1, "jmp", "0x2(%pc,%d0.w)")]),       # JMP 2(PC,D0.W)
+                 ("5032 2053", [(1, ".b", "0x53(%a2,%d2.w)")]),         # ADDQ.B #8,$53(A2,D2.W)
+                 ("0032 0033 004A", [(2, ".b", "0x4a(%a2,%d0.w)")]),    # ORI.B #$33,$4A(A2,D0.W)
+                 ("08B0 0003 0010", [(2, ".b", "0x10(%a0,%d0.w)")]),    # BCLR #3,$10(A0,D0.W)
+                 ("4CB0 0003 0010", [(2, "movem.w", "0x10(%a0,%d0.w)")]),    # MOVEM.W $10(A0,D0.W),D0-D1
+                 ("B63B 2010", [(1, ".b", "0x10(%pc,%d2.w)")]),         # CMP.B $10(PC,D2.W),D3
+                 ("8030 5090", [(1, ".b", "-0x70(%a0,%d5.w)")]),        # OR.B -$70(A0,D5.W),D0
+                 ("D0F0 1000", [(1, ".w", "0x0(%a0,%d1.w)")]),          # ADDA.W 0(A0,D1.W),A0
+                 ("E0F0 0006", [(1, ".w", "0x6(%a0,%d0.w)")]),          # ASR.W 6(A0,D0.W)
+                 ("0030 0060", []),          # ORI.B: its extension word is on the next line
+                 ("303B", []),
+                 ("4E75 4E75", []), ("4E73 0000", []), ("6700 0010", []), ("7030 0000", []),
+                 ("51CE FFFE", []), ("E130 0000", []), ("0130 0004", [(1, ".b", "0x4(%a0,%d0.w)")])]
+        for data, found in cases:
+            with self.subTest(data=data):
+                self.assertEqual([(o.word, o.mnemonic, o.text) for o in indexed_operands(bytes.fromhex(data))],
+                                 found)
+
+    def mutants(self, line, data, kinds=("disp", "reg")):
+        data = bytes.fromhex(data)
+        form = word_indexed(line, 3, data)
+        return [(m.kind, m.change, m.mutated) for m in word_indexed_mutants(form, line, data, kinds)] \
+            if form else None
+
+    def test_the_extension_word_changes_as_the_operand_would(self):
+        line = "        .word   0x303b, 0x00a2                  | move.w the row's action (pc,d0.w),d0"
+        self.assertEqual(self.mutants(line, "303B 00A2"), [
+            ("disp", "-0x5e(%pc,%d0.w) -> -0x5c(%pc,%d0.w) (.word 0x303B 0x00A2 -> 0x303B 0x00A4)",
+             line.replace("0x00a2", "0x00a4")),
+            ("disp", "-0x5e(%pc,%d0.w) -> -0x60(%pc,%d0.w) (.word 0x303B 0x00A2 -> 0x303B 0x00A0)",
+             line.replace("0x00a2", "0x00a0")),
+            ("reg", "-0x5e(%pc,%d0.w) -> -0x5e(%pc,%d1.w) (.word 0x303B 0x00A2 -> 0x303B 0x10A2)",
+             line.replace("0x00a2", "0x10a2")),
+            ("reg", "-0x5e(%pc,%d0.w) -> -0x5e(%pc,%d0.l) (.word 0x303B 0x00A2 -> 0x303B 0x08A2)",
+             line.replace("0x00a2", "0x08a2"))])
+
+    def test_the_base_register_is_in_the_instruction_word(self):
+        line = "        .word   0x3935, 0x2830                  | MOVE.W $30(A5,D2.L),-(A4)"
+        self.assertEqual(self.mutants(line, "3935 2830", ["reg"]), [
+            ("reg", "0x30(%a5,%d2.l) -> 0x30(%a4,%d2.l) (.word 0x3935 0x2830 -> 0x3934 0x2830)",
+             line.replace("0x3935", "0x3934")),
+            ("reg", "0x30(%a5,%d2.l) -> 0x30(%a5,%d3.l) (.word 0x3935 0x2830 -> 0x3935 0x3830)",
+             line.replace("0x2830", "0x3830")),
+            ("reg", "0x30(%a5,%d2.l) -> 0x30(%a5,%d2.w) (.word 0x3935 0x2830 -> 0x3935 0x2030)",
+             line.replace("0x2830", "0x2030"))])
+        destination = "        .word   0x3380, 0x2004"
+        self.assertEqual([m[2] for m in self.mutants(destination, "3380 2004", ["reg"])],
+                         ["        .word   0x3180, 0x2004", "        .word   0x3380, 0x3004",
+                          "        .word   0x3380, 0x2804"])
+
+    def test_expressions_give_way_to_the_words_they_assembled_to(self):
+        line = "        .word   0x397b, 0x0000+((0x69168-0x6915a)&0xff), 96 | move.w actions(pc,d0.w),96(a4)"
+        self.assertEqual(self.mutants(line, "397B 000E 0060", ["reg"])[0][2],
+                         "        .word   0x397b, 0x100e, 96 | move.w actions(pc,d0.w),96(a4)")
+
+    def test_a_displacement_stays_within_its_byte_and_jumps_keep_theirs(self):
+        edge = "        .word   0x41fb, 0x007f"
+        self.assertEqual([m[1] for m in self.mutants(edge, "41FB 007F", ["disp"])],
+                         ["0x7f(%pc,%d0.w) -> 0x7d(%pc,%d0.w) (.word 0x41FB 0x007F -> 0x41FB 0x007D)"])
+        byte = "        .word   0x18b0, 0x0029"
+        self.assertEqual([m[1] for m in self.mutants(byte, "18B0 0029", ["disp"])],
+                         ["0x29(%a0,%d0.w) -> 0x2a(%a0,%d0.w) (.word 0x18B0 0x0029 -> 0x18B0 0x002A)",
+                          "0x29(%a0,%d0.w) -> 0x28(%a0,%d0.w) (.word 0x18B0 0x0029 -> 0x18B0 0x0028)"])
+        self.assertEqual(self.mutants("        .word   0x4efb, 0x0002", "4EFB 0002", ["disp"]), [])
+
+    def test_other_words_get_none(self):
+        cases = [("        .word   0x6700, 0x0010", "6700 0010"), ("        .word   0x303b", "303B"),
+                 ("        .long   0x303b00a2", "303B 00A2"), ("        move.w  -0x5e(%pc,%d0.w),%d0", "303B 00A2")]
+        for line, data in cases:
+            with self.subTest(line=line):
+                self.assertIsNone(self.mutants(line, data))
+
+
 @unittest.skipUnless(shutil.which("m68k-linux-gnu-as"), "needs the 68000 assembler")
 class MutantsOfASource(unittest.TestCase):
     SOURCE = """        .section .at_001000,"ax"
@@ -320,6 +414,40 @@ at_00100A:
         self.assertEqual([(c.change, c.skipped) for c in after_words], [("bmi.s -> blt.s", "")])
 
 
+@unittest.skipUnless(shutil.which("m68k-linux-gnu-as"), "needs the 68000 assembler")
+class IndexedWordsOfASource(unittest.TestCase):
+    SOURCE = """        .section .at_001000,"ax"
+at_001000:
+        .word   0x303b, 0x0004                  | move.w table(pc,d0.w),d0
+        move.w  %d0,%d1
+        rts
+        .word   0x0001, 0x0002
+|@ words 001000 303B 0004 3200 4E75 0001 0002
+|@ decode 001000 "MOVE.W $4(PC,D0.W),D0"
+"""
+
+    def cases(self, words_only):
+        lines = self.SOURCE.splitlines(keepends=True)
+        with tempfile.TemporaryDirectory() as tmp:
+            return line_cases("x.s", lines, list(range(len(lines))), list(range(1, len(lines) + 1)),
+                              [""] * len(lines), tmp, os.path.join(ROOT, "tools", "translator", "prelude.s"),
+                              ["disp", "reg"], [], words_only)
+
+    def test_an_indexed_word_form_is_mutated_with_its_words_in_step(self):
+        found = {c.change: c for c in self.cases(True)}
+        self.assertEqual(sorted({c.line_no for c in found.values()}), [3], "--words: the .word line alone")
+        size = found["0x4(%pc,%d0.w) -> 0x4(%pc,%d0.l) (.word 0x303B 0x0004 -> 0x303B 0x0804)"]
+        self.assertEqual((size.address, size.kind, size.skipped), (0x001000, "reg", ""))
+        self.assertIn("        .word   0x303b, 0x0804                  | move.w table(pc,d0.w),d0\n", size.text)
+        self.assertIn("|@ words 001000 303B 0804 3200 4E75 0001 0002\n", size.text)
+        self.assertIn("| (mutant)  decode 001000", size.text)
+        self.assertEqual(len(found), 4)
+
+    def test_all_mutants_hold_both_forms(self):
+        lines = sorted({c.line_no for c in self.cases(False)})
+        self.assertEqual(lines, [3, 4])
+
+
 class Places(unittest.TestCase):
     def test_lines_addresses_and_ranges(self):
         self.assertEqual(parse_place("run_tasks.s:28"), ("line", "run_tasks.s", 28))
@@ -329,6 +457,92 @@ class Places(unittest.TestCase):
         self.assertTrue(wanted(places, "x.s", 3, 0x11DE, 2))
         self.assertFalse(wanted(places, "x.s", 3, 0x11E0, 2))
         self.assertTrue(wanted([parse_place("x.s:3")], "/a/x.s", 3, 0, 2))
+
+
+class TranslationScopes(unittest.TestCase):
+    """Only the folders whose routines were translated from a mutant's bytes are translated again."""
+
+    RECORDS = """const uint8_t source_bytes[] = {0};
+const SourceRange source_ranges[] = {
+    {0x11BCu, 4u, 0u, 0u, 1u},
+    {0x11CCu, 86u, 4u, 1u, 15u},
+    {0x2000u, 6u, 90u, 16u, 1u},
+};
+const SourceRecord source_records[] = {
+    {tr_run_tasks, "run_tasks", 0u, 2u},
+    {tr_placed_for_b, "placed_for_b", 2u, 1u},
+};
+"""
+    NINJA = """build src/translated/game/gen/07_a_0.cpp | ${cmake_ninja_workdir}src/translated/game/gen/07_a_0.cpp: CUSTOM_COMMAND x
+  COMMAND = mg_translate --folder 07_a
+  DESC = Translating 07_a
+  restat = 1
+
+build src/translated/game/gen/08_b_0.cpp src/translated/game/gen/08_b_1.cpp: CUSTOM_COMMAND x
+  DESC = Translating 08_b
+
+build src/translated/game/gen/09_c_0.cpp: CUSTOM_COMMAND x
+  DESC = Translating 09_c
+
+build tests/corpus/gen/corpus_0.cpp: CUSTOM_COMMAND x
+  DESC = Translating corpus
+"""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        root = self.tmp.name
+        self.build = os.path.join(root, "build")
+        translated = os.path.join(root, "translated")
+        for folder, text in (("07_a", "routine run_tasks\n  entries 0011BC\n"), ("08_b", "routine placed_for_b\n"),
+                             ("09_c", "rom_words c_words 003000\n")):
+            os.makedirs(os.path.join(translated, folder))
+            with open(os.path.join(translated, folder, "routines.txt"), "w") as f:
+                f.write(text)
+        os.makedirs(os.path.join(self.build, "src/translated/game/gen"))
+        files = {"src/translated/game/gen/source_records.cpp": self.RECORDS, "build.ninja": self.NINJA,
+                 "src/translated/game/prog_rom.bin": "",
+                 ".ninja_log": "# ninja log v5\n"
+                 "1\t2\t100\tsrc/translated/game/gen/07_a_0.cpp\taaaa\n"
+                 "1\t2\t100\t%s/src/translated/game/gen/07_a_0.cpp\taaaa\n"
+                 "1\t2\t100\tsrc/translated/game/gen/08_b_0.cpp\told\n"
+                 "3\t4\t200\tsrc/translated/game/gen/08_b_0.cpp\tbbbb\n"
+                 "3\t4\t200\tsrc/translated/game/gen/08_b_1.cpp\tbbbb\n" % self.build}
+        for name, text in files.items():
+            with open(os.path.join(self.build, name), "w") as f:
+                f.write(text)
+        self.scope = TranslationScope(self.build, translated)
+        self.scope.load()
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def appended(self, translate):
+        with open(os.path.join(self.build, ".ninja_log")) as f:
+            before = len(f.readlines())
+        left = self.scope.skip_others(translate)
+        with open(os.path.join(self.build, ".ninja_log")) as f:
+            lines = f.readlines()[before:]
+        return left, [tuple(line.rstrip("\n").split("\t")) for line in lines]
+
+    def test_the_folders_whose_routines_hold_the_bytes(self):
+        self.assertEqual(self.scope.touched("07_a", 0x11D0, 2), {"07_a"})
+        self.assertEqual(self.scope.touched("07_a", 0x2004, 4), {"07_a", "08_b"}, "code placed for another folder")
+        self.assertEqual(self.scope.touched("09_c", 0x11C0, 12), {"09_c", "07_a"}, "the span between two ranges")
+        self.assertEqual(self.scope.touched("09_c", 0x2006, 2), {"09_c"})
+
+    def test_the_other_folders_are_entered_as_built_with_their_commands(self):
+        stamp = os.stat(os.path.join(self.build, "src/translated/game/prog_rom.bin")).st_mtime_ns
+        left, lines = self.appended({"07_a"})
+        self.assertEqual(left, {"07_a", "09_c"}, "09_c was never built here")
+        self.assertEqual([(path, digest) for _, _, _, path, digest in lines],
+                         [("src/translated/game/gen/08_b_0.cpp", "bbbb"), ("src/translated/game/gen/08_b_1.cpp", "bbbb")])
+        self.assertTrue(all(int(mtime) > stamp for _, _, mtime, _, _ in lines))
+
+    def test_what_the_previous_mutant_translated_is_translated_again(self):
+        self.appended({"08_b"})
+        self.assertEqual(self.scope.touched("07_a", 0x11D0, 2), {"07_a", "08_b"})
+        left, lines = self.appended({"07_a", "08_b"})
+        self.assertEqual(lines, [])
 
 
 class InterruptedBuilds(unittest.TestCase):

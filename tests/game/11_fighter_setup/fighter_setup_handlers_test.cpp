@@ -197,6 +197,21 @@ TEST(FighterSetupHandlers, LeadInWordsRunIntoTheHandlersReturn) {
     EXPECT_EQ(ccr() & 0x07, 0) << "Z, V and C clear after the OR";
 }
 
+// The first lead-in word's index is the whole of D2 (D2.L): with D2 = $FFFF0010 the word comes
+// from $108000 + $30 - $FFF0, in program ROM, not from $108040.
+TEST(FighterSetupHandlers, LeadInWordsIndexByTheWholeOfD2) {
+    GameMachine m;
+    m.a(4) = 0x100480;
+    m.a(1) = 0x100580;
+    m.d(2) = 0xFFFF0010;
+    m.d(3) = 0x00000020;
+    m.write16(0x108000 + 0x10 + 48, 0x1357);
+    const uint16_t rom_word = m.read16(0x0F8040);
+    ASSERT_NE(rom_word, 0x1357);
+    ASSERT_TRUE(m.call(0x030CBE));
+    EXPECT_EQ(m.read16(0x10047E), rom_word);
+}
+
 // Inside the first link store of side 1: ORI.L #$297C0010,(A4) and ADDI.B #$98,D0, then the
 // player index, the flags and the call of set_fighter_side_flags.
 TEST(FighterSetupHandlers, LinkStoreOperandWordsOfSide1) {

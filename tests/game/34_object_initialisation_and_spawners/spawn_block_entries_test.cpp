@@ -72,6 +72,7 @@ TEST(SpawnBlockEntries, ReturnPointsAtACompareFollowTheSelector) {
         {0x011C0A, 3, 0}, {0x011C0A, 4, 0x011C26}, {0x011C4A, 4, 0}, {0x011C4A, 3, 0x011C66},
         {0x011CBE, 3, 0x011D30}, {0x011CBE, 2, 0x011CDA}, {0x011CFE, 4, 0x011D1C}, {0x011CFE, 3, 0},
         {0x011EBA, 3, 0}, {0x011EBA, 2, 0x011ED8}, {0x011ED8, 1, 0x011EF6}, {0x011ED8, 0, 0},
+        {0x011CFE, -32768, 0},  // a signed word: $8000 is not 4 or more
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.entry << " selector " << c.selector);

@@ -156,6 +156,7 @@ TEST(HandleToolStartButton, SelectStepsTheModeAndStartCopiesArmsOrPastes) {
         {0x02, 2, 0xFFFF, 0, 0, false, false}, {0x02, 0xFFFF, 0, 0, 0, false, false}, {0x01, 0, 0, 0, 0, false, false},
         {0x01, 1, 0, 0, 0, true, false},       {0x01, 2, 0, 2, 0xFFFF, false, false}, {0x01, 2, 0xFFFF, 2, 0, false, true},
         {0x03, 1, 0, 0, 0, true, false},       {0x01, 5, 0x0001, 5, 0, false, true},  {0x04, 1, 0, 1, 0, false, false},
+        {0x02, 0x8000, 0, 0x8001, 0, false, false},  // the compare with 2 is signed: $8001 is not greater
     };
     for (const StartCase& c : cases) {
         ToolMachine t;

@@ -46,6 +46,9 @@ TEST(FollowUpMoveStep, OneFrame) {
         {"no row to act on", 0x04, 0, 0, 1, 1, 0, false, {SCAN, MOTION, UPDATE, HIT_LIST}},
         {"+167 at $80 is below row 0", 0x04, 0, 0, 0x80, 0, 0, false, {SCAN, LOAD_RECORD}},
         {"+167 at 0 is not below row 0", 0x04, 0, 0, 0, 0, 0, false, {SCAN, MOTION, UPDATE, HIT_LIST}},
+        // signed where the subtraction overflows: -128 is below 1, 127 is not below -128
+        {"+167 at $80 is below row 1", 0x04, 0, 0, 0x80, 1, 0, false, {SCAN, LOAD_RECORD}},
+        {"+167 at $7F is not below row $80", 0x04, 0, 0, 0x7F, 0x80, 0, false, {SCAN, MOTION, UPDATE, HIT_LIST}},
         {"command test, not admitted", 0, 0, 0, 0, 0, 0x08, false, {SCAN, DIRECTION_LOOKUP, MOTION, UPDATE, HIT_LIST}},
         {"command test, admitted", 0, 0, 0, 0, 0, 0x08, true, {SCAN, DIRECTION_LOOKUP, COMMAND}},
     };

@@ -182,6 +182,69 @@ TEST(FirstAndSecondJumps, RequestChecksOfTheHandlers) {
     }
 }
 
+// Rising handler A's own request check, after the count: no request goes on to the gravity step;
+// a request whose lookup answers Z clear does too; one that answers Z set leaves for
+// run_request_routine.
+TEST(FirstAndSecondJumps, RequestCheckOfRisingHandlerA) {
+    for (const Family* f : {&FIRST, &SECOND}) {
+        for (int state = 0; state < 3; ++state) {
+            SCOPED_TRACE(testing::Message() << std::hex << f->rising_a << " " << state);
+            Jumps t;
+            t.request = state > 0;
+            t.lookup_takes = state == 2;
+            t.record(RUN_REQUEST);
+            t.m.write32(P1 + HANDLER, f->rising_a);
+            t.m.write8(P1 + ROW, 3);
+            if (state == 2) {
+                ASSERT_TRUE(t.pass_until(f->rising_a, RUN_REQUEST));
+                EXPECT_FALSE(t.called(GRAVITY_STEP));
+            } else {
+                ASSERT_TRUE(t.pass(f->rising_a));
+                EXPECT_TRUE(t.called(GRAVITY_STEP));
+                EXPECT_TRUE(t.called(UPDATE));
+            }
+            EXPECT_EQ(t.called(LOOKUP_MOVE), state > 0);
+            EXPECT_EQ(t.m.read8(P1 + ROW), 2);
+        }
+    }
+}
+
+// The air-attack state looks at the direction bytes while the other fighter (+148) holds a hit
+// code: a change reported there takes the direction-change path (handler $039404 for a direction
+// code whose table byte is non-zero); no change goes on with the pass.
+TEST(FirstAndSecondJumps, AirAttackDirectionChange) {
+    constexpr uint32_t DIRECTION_B = 0x038912, DISPATCH_170 = 0x0328AE;
+    for (const Family* f : {&FIRST, &SECOND}) {
+        for (bool changed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << std::hex << f->air_attack << " " << changed);
+            Jumps t;
+            t.record(DIRECTION_B, [changed](GameMachine& g) {
+                g.d(0) = 5;
+                set_ccr(g, changed ? 0 : 0x04);
+            });
+            t.record(DISPATCH_170);
+            t.m.write32(P1 + HANDLER, f->air_attack);
+            t.m.write8(fighter::P2 + MOVE_CODE, 3);
+            t.m.patch_rom(0x0389A0 + 4, {0x0001});  // direction code 5 takes the path
+            ASSERT_TRUE(t.pass(f->air_attack));
+            EXPECT_TRUE(t.called(DIRECTION_B));
+            EXPECT_EQ(t.handler(), changed ? 0x039404u : f->air_attack);
+        }
+    }
+}
+
+// The descent lands when the gravity step leaves D0 zero or negative (signed).
+TEST(FirstAndSecondJumps, DescentLandsBelowZeroToo) {
+    for (const Family* f : {&FIRST, &SECOND}) {
+        for (int32_t d0 : {-1, -0x10000}) {
+            Jumps d;
+            d.gravity_d0 = d0;
+            ASSERT_TRUE(d.pass(f->descent));
+            EXPECT_EQ(d.handler(), LANDED) << std::hex << f->descent << " " << d0;
+        }
+    }
+}
+
 TEST(FirstAndSecondJumps, SecondArcDescentAndLanding) {
     for (const Family* f : {&FIRST, &SECOND}) {
         for (uint8_t count : {0, 0x80}) {  // zero or negative as a signed byte: the second arc starts

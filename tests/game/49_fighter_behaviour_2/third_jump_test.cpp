@@ -190,6 +190,29 @@ TEST(ThirdJump, AirMovePassAndDirectionChange) {
     }
 }
 
+// Rising handler A's own request check, after the count: no request, or a request whose lookup
+// answers Z clear, goes on to the gravity step of the rise; Z set leaves for run_request_routine.
+TEST(ThirdJump, RequestCheckOfRisingHandlerA) {
+    for (int state = 0; state < 3; ++state) {
+        SCOPED_TRACE(state);
+        Jump t;
+        t.request = state > 0;
+        t.lookup_takes = state == 2;
+        t.record(RUN_REQUEST);
+        t.m.write32(P1 + HANDLER, RISING_A);
+        t.m.write8(P1 + ROW, 3);
+        if (state == 2) {
+            ASSERT_TRUE(t.pass_until(RISING_A, RUN_REQUEST));
+            EXPECT_FALSE(t.called(GRAVITY_STEP));
+        } else {
+            ASSERT_TRUE(t.pass(RISING_A));
+            EXPECT_TRUE(t.called(GRAVITY_STEP));
+        }
+        EXPECT_EQ(t.called(LOOKUP_MOVE), state > 0);
+        EXPECT_EQ(t.m.read8(P1 + ROW), 2);
+    }
+}
+
 // The request check of each handler: no request skips the lookup; a request whose lookup answers
 // Z clear goes on with the pass; one that answers Z set leaves for run_request_routine.
 TEST(ThirdJump, RequestChecksOfTheHandlers) {

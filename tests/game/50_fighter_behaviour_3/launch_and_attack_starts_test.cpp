@@ -75,6 +75,17 @@ TEST(Move87, LaunchHandlerLandsAtZero) {
     EXPECT_EQ(r.m.read32(FIGHTER + HEIGHT), 0u);
 }
 
+// Zero or negative (signed) lands: a gravity result below zero takes the landing code too.
+TEST(Move87, LaunchHandlerLandsBelowZeroToo) {
+    for (int32_t value : {-1, -0x10000}) {
+        LaunchRig r;
+        r.s.landing_value = value;
+        r.m.write32(FIGHTER + HEIGHT, 5);
+        r.pass(LAUNCH_HANDLER);
+        EXPECT_EQ(r.s.routines(), (std::vector<uint32_t>{GRAVITY_STEP, CLEAR_ATTACK_STATE, LANDING_GOES_ON}));
+    }
+}
+
 TEST(Move87, BranchBackToTheAirAttackHandlerLeavesAtTheBudget) {
     LaunchRig r;
     r.block(0x039198, 0);

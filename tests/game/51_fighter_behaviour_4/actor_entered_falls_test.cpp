@@ -70,4 +70,22 @@ TEST(ActorEnteredFalls, LaunchThenFallIntoTheRelease) {
     EXPECT_EQ(f.s.actions().back(), (Action{0x0193, 0x40}));
 }
 
+// The fall handlers that land into the release code test the gravity step's D0 signed: a step
+// that leaves D0 below zero lands too (the $0150 launch, the fall of release reaction $1D6, of
+// shake reaction $1D7's release, of the two shake-then-launch reactions, of the two timed
+// launches of $1E2 and of launch reaction $1E2).
+TEST(ActorEnteredFalls, FallHandlersLandAtZeroOrBelowSigned) {
+    for (uint32_t handler : {0x03D928u, 0x03E5C2u, 0x03E7ACu, 0x03D9C0u, 0x03DA64u, 0x03E136u, 0x03E2C8u, 0x03CFC8u}) {
+        for (int32_t landing : {1, 0, -2, -0x10000}) {
+            SCOPED_TRACE(testing::Message() << std::hex << handler << " " << landing);
+            Fall f;
+            f.m.write32(FIGHTER + HANDLER, handler);
+            f.s.landing_value = landing;
+            pass(f.m);
+            EXPECT_EQ(f.s.targets(), landing > 0 ? (std::vector<uint32_t>{GRAVITY_STEP, UPDATE, HIT_LIST})
+                                                 : (std::vector<uint32_t>{GRAVITY_STEP, SET_ACTION, RELEASE_TAIL}));
+        }
+    }
+}
+
 }  // namespace

@@ -63,6 +63,22 @@ TEST(FallRecovery, ShakesEighteenPassesThenReleases) {
     EXPECT_EQ(r.s.velocity_x_asked(), 0xFFFE8000u);
 }
 
+// Only a borrow (the timer was 0) ends the shaking: a timer byte of $80 or more still shakes,
+// although the decrement leaves N set or sets V.
+TEST(FallRecovery, OnlyABorrowOfTheTimerEndsTheShaking) {
+    for (uint8_t timer : {uint8_t{0x80}, uint8_t{0x81}, uint8_t{0xFF}, uint8_t{0x01}, uint8_t{0x00}}) {
+        SCOPED_TRACE(int(timer));
+        Recovery r;
+        r.m.write32(FIGHTER + HANDLER, SHAKE);
+        r.m.write8(FIGHTER + 139, timer);  // bounce_timer
+        pass(r.m);
+        EXPECT_EQ(r.m.read32(FIGHTER + HANDLER), timer == 0 ? HOLD : SHAKE);
+        if (timer != 0) {
+            EXPECT_EQ(r.m.read8(FIGHTER + 139), uint8_t(timer - 1));
+        }
+    }
+}
+
 TEST(FallRecovery, BitClearEntryInFrontOfTheAction) {
     Recovery r;
     r.m.a(3) = 0x100900;

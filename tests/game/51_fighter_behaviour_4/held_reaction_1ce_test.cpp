@@ -89,7 +89,7 @@ TEST(HeldReaction1ce, HoldCountReleasesOnlyOnTheBorrow) {
 }
 
 TEST(HeldReaction1ce, FallLandsAtZero) {
-    for (int32_t landing : {1, 0}) {
+    for (int32_t landing : {1, 0, -2}) {  // zero or below (signed) lands
         Held h;
         h.m.write32(FIGHTER + HANDLER, FALL);
         h.s.landing_value = landing;

@@ -54,7 +54,9 @@ TEST(FallingEffectSeries, EndsOnTheGroundOrAtTheAnimationsEnd) {
     struct Case { uint32_t vspeed, height; uint8_t anim; bool ends; };
     for (const Case& k : std::vector<Case>{{0, 0, 0, true}, {0, 0x10000, 0, false},
                                           {0xFFFF0000, 0x10000, 0, true}, {0x8000, 0, 0, false},
-                                          {0x8000, 0x100000, 0x80, true}}) {
+                                          {0x8000, 0x100000, 0x80, true},
+                                          // below the ground: D0 = -$20000 + $10000 is negative
+                                          {0xFFFE0000, 0x10000, 0, true}}) {
         Effect e;
         e.m.write32(EFFECT + HANDLER, 0x03F5A6);
         e.m.write32(EFFECT + VSPEED, k.vspeed);

@@ -98,7 +98,9 @@ TEST(PieceSeries, ThrownPiecesFlyUntilTheGround) {
     // The handler ends at once on the ground (0 counts) or at the animation's end.
     struct Case { uint32_t vspeed, height; uint8_t anim; bool ends; };
     for (const Case& k : std::vector<Case>{{0, 0, 0, true}, {0x8000, 0, 0, false}, {0x8000, 0, 0x80, true},
-                                          {0xFFFF8000, 0x10000, 0, false}}) {
+                                          {0xFFFF8000, 0x10000, 0, false},
+                                          // below the ground: D0 = -$20000 + $10000, signed
+                                          {0xFFFE0000, 0x10000, 0, true}}) {
         Effect f;
         f.m.write32(EFFECT + HANDLER, 0x03FAA8);
         f.m.write32(EFFECT + VSPEED, k.vspeed);

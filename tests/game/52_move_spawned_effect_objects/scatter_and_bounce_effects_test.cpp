@@ -118,7 +118,9 @@ TEST(ScatterAndBounceEffects, BouncingPieceFirstFrame) {
 TEST(ScatterAndBounceEffects, BouncingPieceFlights) {
     struct Case { uint32_t entry; uint32_t vspeed, height; uint32_t handler; };
     for (const Case& k : std::vector<Case>{{0x03FD92, 0x8000, 0, 0x03FD92}, {0x03FDCC, 0x8000, 0, 0x03FDCC},
-                                          {0x03FDCC, 0, 0, 0x001326}, {0x03FDCC, 0xFFFF0000, 0x20000, 0x03FDCC}}) {
+                                          {0x03FDCC, 0, 0, 0x001326}, {0x03FDCC, 0xFFFF0000, 0x20000, 0x03FDCC},
+                                          // landed below the ground: D0 = -$20000 + $10000, signed
+                                          {0x03FDCC, 0xFFFE0000, 0x10000, 0x001326}}) {
         Effect e;
         e.m.write32(EFFECT + HANDLER, k.entry);
         e.m.write32(EFFECT + VSPEED, k.vspeed);

@@ -2,6 +2,7 @@
 // edge ahead of it, and the data words at $046C00 entered as code.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -78,6 +79,8 @@ TEST(StepUntilOffScreen, DetachesPastTheEdgeAheadOnly) {
         {"left: exactly on the bound", 0x01, -0x100000, 0x00100000, true},
         {"left: margin 0 at the edge", 0x80, 0, 0, true},
         {"left: behind, right of the screen", 0x80, 2 * W, 0, false},
+        // signed longs: pos_x $80800000 lies far left although scroll - pos_x overflows
+        {"left: far left of the screen", 0x80, INT32_MIN, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -52,6 +52,9 @@ TEST(SharedCommands, AWaitingCommandLivesWhileTheInputEqualsThePatternLastPassed
         {"the mask applies before the compare", 5, 3, 0xFD, true},
         {"another input", 5, 3, 6, false},
         {"equal but the timer was 0", 5, 0, 5, false},
+        // only a borrow ends the wait: a timer of $80 or more counts down like any other
+        {"a timer of $80", 5, 0x80, 5, true},
+        {"a timer of $90", 5, 0x90, 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

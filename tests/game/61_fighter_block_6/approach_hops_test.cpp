@@ -116,6 +116,24 @@ TEST(Block6ApproachHops, StopRisesAndWaitsForTheLimitOfTheType) {
     EXPECT_EQ(b.handler_of(SECOND), COUNTDOWN);
 }
 
+// The limit and the own height word compare as signed words: a height word below the ground
+// ($FFF0, or $8010 where the subtraction overflows) lies below every limit and keeps the object
+// waiting, where an unsigned or a sign test would start the countdown.
+TEST(Block6ApproachHops, TheLimitAndTheHeightCompareAsSignedWords) {
+    struct Case { uint16_t own; bool counts_down; };
+    for (const Case c : {Case{0x8010, false}, Case{0xFFF0, false}, Case{0x7FFF, true}}) {
+        SCOPED_TRACE(c.own);
+        Hops b;
+        b.m.patch_rom(LIMITS, {0x0010, 0x0020, 0x0030});
+        b.m.write16(P2 + TYPE, 2);
+        b.m.write32(SECOND + HANDLER, HEIGHT_CHECK);
+        b.m.write16(SECOND + HEIGHT, c.own);
+        ASSERT_TRUE(b.partner_pass(HEIGHT_CHECK));
+        EXPECT_EQ(b.handler_of(SECOND), c.counts_down ? COUNTDOWN : HEIGHT_CHECK);
+        EXPECT_EQ(b.actions(), c.counts_down ? std::vector<uint16_t>{0x0038} : std::vector<uint16_t>{});
+    }
+}
+
 TEST(Block6ApproachHops, FallLandsIntoTheTurn) {
     Hops b;
     b.set_motion_of(SECOND, 0x44);

@@ -47,7 +47,8 @@ TEST(Block6TargetPoint, TheTurnComparesUnsigned) {
         uint8_t facing_after;
         bool changes;
     } cases[] = {{0x0100, 0x00F7, 0x00, true}, {0x0100, 0x00F9, 0x80, true}, {0xFFF0, 0x0010, 0x00, true},
-                 {0x0100, 0x00F8, 0x00, false}};  // the point is $F8 (the offset negated by +88)
+                 {0x0100, 0x00F8, 0x00, false},   // the point is $F8 (the offset negated by +88)
+                 {0x0010, 0xFFF0, 0x80, true}};   // the point $0008 lies lower, unsigned
     for (const Case& c : cases) {
         Pointing b;
         b.m.write16(TARGET + POS_X, c.target_x);
@@ -81,6 +82,7 @@ TEST(Block6TargetPoint, TheNearnessBandDependsOnByte132) {
         {0x00, 0x0100, false, 1}, {0x00, 0x0101, true, 1}, {0x00, 0x0110, true, 1}, {0x00, 0x0111, false, 0},
         {0x00, 0x00FF, false, 0}, {0x80, 0x0110, false, 1}, {0x80, 0x010F, true, 1}, {0x80, 0x0100, true, 1},
         {0x80, 0x00FF, false, 0}, {0x80, 0x0111, false, 0},
+        {0x00, 0x8000, false, 0},  // signed words: $8000 lies below P - 8
     };
     for (const Case& c : cases) {
         Pointing b;
@@ -93,6 +95,19 @@ TEST(Block6TargetPoint, TheNearnessBandDependsOnByte132) {
         EXPECT_EQ(b.m.flag(FLAG_Z), c.z) << int(c.mirror) << " " << c.x;
         EXPECT_EQ(b.m.d(2) & 0xFFFF, c.x);
     }
+}
+
+// P + 8 wraps to a negative word and is compared with x as a signed word: with P = $8000,
+// an own position of $7FFC lies above P + 8 = $8008 (-32760) and is not near.
+TEST(Block6TargetPoint, TheBandsEdgesCompareAsSignedWords) {
+    Pointing b;
+    b.m.write16(TARGET + POS_X, 0x7FF8);
+    b.m.write32(TARGET + HEIGHT, 0);
+    b.m.write8(EFFECT + MIRROR, 0x00);
+    b.m.write16(EFFECT + POS_X, 0x7FFC);
+    ASSERT_TRUE(b.m.call(NEARNESS));
+    EXPECT_EQ(b.m.d(0), 0x0008u);
+    EXPECT_EQ(b.m.flag(FLAG_Z), 0);
 }
 
 TEST(Block6TargetPoint, NoNearnessTestWhileTheObjectIsInTheAir) {
