@@ -22,6 +22,8 @@ uint64_t rom_words_instr_total;
 namespace {
 
 constexpr int64_t INTERP_SLICE_CYCLES = 100000;
+// A fallback step that moves the PC by more than this (or backwards) was a jump.
+constexpr uint32_t SEQUENTIAL_STEP_BYTES = 10;
 
 void run_native(NativeRoutine routine, uint32_t pc) {
     uint64_t noted = cpu.instr_count;
@@ -41,28 +43,25 @@ bool has_entry(uint32_t pc) {
     return !bank_hides_entry(pc, rom2_bank_offset) && lookup_entry(pc) != nullptr;
 }
 
-// Runs the interpreter on until the PC reaches an entry with a routine, the budget or an
-// interrupt, which the dispatcher then enters itself. The start and every jump target on the way
-// are entry points the translation lacks. The interpreter stops at every address of the lookup's
-// marks; one whose routine is hidden (the bank rule) runs on.
+// Steps the interpreter one instruction at a time, so that it hands over as soon as the PC
+// reaches translated code, and every device it reads sees the time of its own instruction. The
+// interpreter takes a pending interrupt itself at the start of a step. The start and every jump
+// target on the way are entry points the translation lacks.
 void run_fallback(uint32_t start) {
     interp_load_state();
     record_miss(start);
-    M68kRunOn run_on{};
-    run_on.marks = entry_lookup.entry_marks;
-    run_on.on_jump = record_miss;
-    uint64_t executed = 0;
+    uint32_t prev = start;
+    uint64_t noted = interp_instr_total;
     while (cpu.cycles < cpu.cycle_budget) {
         if (interp_is_stopped()) break;
-        int64_t n = std::min(cpu.cycle_budget - cpu.cycles, INTERP_SLICE_CYCLES);
-        cpu.cycles += m68k_execute_run_on(static_cast<int>(n), &run_on);
-        executed += run_on.instructions;
-        if (run_on.interrupt_pending) break;
+        cpu.cycles += m68k_execute(1);
+        interp_instr_total += 1;
         uint32_t pc = interp_pc();
         if (has_entry(pc)) break;
-        if (run_on.jumped_to_mark) record_miss(pc);
+        if (pc < prev || pc > prev + SEQUENTIAL_STEP_BYTES) record_miss(pc);
+        prev = pc;
     }
-    interp_instr_total += executed;
+    uint64_t executed = interp_instr_total - noted;
     if (executed) profile_add(start, executed);
     interp_store_state();
 }

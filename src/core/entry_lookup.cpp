@@ -81,18 +81,9 @@ std::vector<uint32_t> number_routines(const std::vector<const EntryRecord*>& ent
     return of_entry;
 }
 
-uint8_t* zeroed_marks(uint8_t* marks) {
-    if (marks) {
-        std::memset(marks, 0, ENTRY_MARK_BYTES);
-        return marks;
-    }
-    return static_cast<uint8_t*>(checked_calloc(ENTRY_MARK_BYTES, 1, "entry marks of the lookup"));
-}
-
 }  // namespace
 
 void exec_init(const EntryRecord* table, size_t count, bool interpreter_only) {
-    entry_lookup.entry_marks = zeroed_marks(entry_lookup.entry_marks);
     miss_log_reset();
     profile_reset();
     verify_reset_counters();
@@ -102,13 +93,6 @@ void exec_init(const EntryRecord* table, size_t count, bool interpreter_only) {
     rom_words_instr_total = 0;
 
     interp_only = interpreter_only || count == 0;
-    for (size_t i = 0; i < count; ++i) {
-        // No PC can equal an address above 32 bits.
-        if (table[i].m68k_addr > UINT32_MAX) continue;
-        uint32_t pc = static_cast<uint32_t>(table[i].m68k_addr);
-        if (entry_slot(pc) < 0) continue;
-        entry_lookup.entry_marks[(pc & 0xFFFFFF) >> 4] |= static_cast<uint8_t>(1u << ((pc >> 1) & 7));
-    }
     std::vector<const EntryRecord*> kept = kept_entries(table, count);
     reset_buckets(kept.size());
     std::vector<uint32_t> routine_of = number_routines(kept);

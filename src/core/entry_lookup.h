@@ -27,12 +27,7 @@ struct EntryLookup {
     uint32_t capacity;        // buckets allocated
     NativeRoutine* routines;  // the distinct routines by number; [0] is null
     uint32_t routine_capacity;  // routines allocated
-    // Every entry's address as a mark for the interpreter's run-on (M68kRunOn::marks): one bit
-    // per word of the 24-bit space.
-    uint8_t* entry_marks;
 };
-
-constexpr uint32_t ENTRY_MARK_BYTES = 0x1000000 / 16;
 
 constexpr uint32_t ENTRY_SLOTS_ROM = 0x80000;
 constexpr uint32_t ENTRY_SLOTS_SYSROM = 0x10000;

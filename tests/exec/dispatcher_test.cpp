@@ -348,6 +348,17 @@ TEST_F(Dispatcher, FallbackRecordsMissesOnlyWhereItJumped) {
     EXPECT_EQ(profile_count(block::IDLE), 1u);
 }
 
+// The fallback steps one instruction at a time, so a device read in it sees the time of its own
+// instruction: two reads of the line counter 16 cycles apart fall on either side of a line.
+TEST_F(Dispatcher, FallbackDeviceReadsSeeTheTimeOfTheirOwnInstruction) {
+    init_exec({{block::JUMP_TO_IDLE, probe_a}});  // nothing at LINE_READS: the fallback runs it
+    start_at(block::LINE_READS);
+    cpu.cycles = 5 * 768 - 10;  // the first read in line 4, the second (16 cycles on) in line 5
+    cpu_run(cpu.cycles + 200);
+    EXPECT_EQ(cpu.m68k_regs[REG_D0] >> 7 & 0x1FF, 256u + 4);
+    EXPECT_EQ(cpu.m68k_regs[REG_D0 + 1] >> 7 & 0x1FF, 256u + 5);
+}
+
 TEST_F(Dispatcher, BudgetExitResumesAtTheLoopHead) {
     init_exec(sum_table());
     start_at(block::SUM);

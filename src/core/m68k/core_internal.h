@@ -53,9 +53,6 @@ struct OpcodeEntry {
     int8_t alt_delta;    // Bcc not taken, Scc false, DBcc condition true: that path - base
     int8_t alt2_delta;   // DBcc counter expired: that path - base
     int16_t trap_delta;  // exception raised: cycles_trap - base
-    // 1: the instruction may leave the PC anywhere but after itself (a branch, jump, call,
-    // return or exception); 0: it always goes on with the next instruction.
-    uint8_t may_jump;
 };
 
 extern OpcodeEntry dispatch[65536];

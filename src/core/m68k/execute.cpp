@@ -1,8 +1,5 @@
 // The public face of the interpreter: state, registers, the execute loop, interrupts and
 // exception entry.
-#include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "core/m68k/core_internal.h"
 #include "core/m68k/exception_entry.h"
@@ -66,7 +63,6 @@ void build_dispatch() {
         default: break;
         }
         e.trap_delta = static_cast<int16_t>(in.cycles_trap - e.cycles);
-        e.may_jump = in.flow != M68K_FLOW_NEXT || (in.attrs & (M68K_ATTR_PRIVILEGED | M68K_ATTR_MAY_TRAP));
     }
     dispatch_built = true;
 }
@@ -167,48 +163,8 @@ int m68k_take_interrupt() {
 namespace core68k {
 namespace {
 
-constexpr uint32_t LONGEST_INSTRUCTION_BYTES = 10;
-// How far ahead of the PC the run-on looks for the next mark at a time.
-constexpr uint32_t MARK_LOOKAHEAD_BYTES = 512;
-
-// The marks as a bit string: bit (address >> 1) of the little-endian bytes.
-inline uint64_t mark_word(const uint8_t* marks, uint32_t word_index) {
-    uint64_t w;
-    std::memcpy(&w, marks + 8 * static_cast<size_t>(word_index), 8);
-    return w;
-}
-
-// The lowest marked address at or after pc (bits 24-31 kept), or a point at most
-// MARK_LOOKAHEAD_BYTES ahead where the search goes on.
-uint32_t next_mark(const uint8_t* marks, uint32_t pc) {
-    uint32_t high = pc & 0xFF000000;
-    uint32_t bit = (pc & 0xFFFFFF) >> 1;
-    uint32_t last_bit = std::min<uint32_t>(bit + MARK_LOOKAHEAD_BYTES / 2, 0x800000);
-    uint64_t word = mark_word(marks, bit >> 6) >> (bit & 63);
-    while (!word) {
-        bit = (bit | 63) + 1;
-        if (bit >= last_bit) return high | std::min<uint32_t>(last_bit * 2, 0xFFFFFE);
-        word = mark_word(marks, bit >> 6);
-    }
-    bit += static_cast<uint32_t>(std::countr_zero(word));
-    return high | std::min<uint32_t>(bit * 2, 0xFFFFFE);
-}
-
-// The run-on's last jump target and the next mark from it, kept in memory rather than in
-// registers: the execute loop needs those for its cycle sum and the PCs.
-struct LastJump {
-    uint32_t target;
-    uint32_t mark;
-};
-LastJump last_jump;
-
 // Every instruction run, for the statistics: added once a slice.
 uint64_t instructions_run;
-
-inline bool is_marked(const uint8_t* marks, uint32_t pc) {
-    uint32_t a = pc & 0xFFFFFF;
-    return (marks[a >> 4] >> ((a >> 1) & 7)) & 1;
-}
 
 // Out of line, so that the execute loop keeps no register for budget_drop.
 [[gnu::noinline]] void restore_dropped_budget() {
@@ -216,79 +172,30 @@ inline bool is_marked(const uint8_t* marks, uint32_t pc) {
     core.budget += budget_drop;
 }
 
-// The execute loop; with RunOn it also ends at marked addresses and before interrupts. The PC
-// is only compared with the next mark ahead of it, found again after each jump.
-template <bool RunOn>
-int execute_slice(int cycles, M68kRunOn* run_on) {
+// The execute loop.
+int execute_slice(int cycles) {
     core.budget = core.requested = cycles;
     core.slice_ended = 0;
     core.attention_drop = 0;
     int64_t base = 0;
     uint64_t count = 0;
-    [[maybe_unused]] uint32_t mark = 0;
-    [[maybe_unused]] bool marked = false;
-    if constexpr (RunOn) {
-        last_jump.target = 1;  // odd: no instruction is fetched there
-        mark = next_mark(run_on->marks, core.pc + 2);
-    }
     for (;;) {
         if (core.attention) [[unlikely]] {
-            if constexpr (RunOn) {
-                if (count) {
-                    run_on->interrupt_pending = !core.stopped;
-                    break;
-                }
-            }
             service_interrupt();
-            if constexpr (RunOn) mark = next_mark(run_on->marks, core.pc);
             if (core.stopped) break;
         }
         // Whatever raises the attention word also drops the budget, so this loop only needs the
         // one test to stop before an interrupt, after STOP, at the end of the slice.
-        if constexpr (RunOn) {
-            // Straight-line code is only compared with the next mark ahead; an instruction that
-            // may jump also has its target looked at.
-            do {
-                uint32_t at = core.pc;
-                if (at >= mark && count) [[unlikely]] {
-                    if (is_marked(run_on->marks, at)) {
-                        marked = true;
-                        break;
-                    }
-                    mark = next_mark(run_on->marks, at);
-                }
-                uint32_t opcode = fetch16();
-                const OpcodeEntry& e = dispatch[opcode];
-                base += e.cycles;
-                bool may_jump = e.may_jump;
-                e.handler(opcode);
-                ++count;
-                if (may_jump) [[unlikely]] {
-                    uint32_t pc = core.pc;
-                    if (pc - at > LONGEST_INSTRUCTION_BYTES) {
-                        if (pc != last_jump.target) {
-                            last_jump.target = pc;
-                            last_jump.mark = next_mark(run_on->marks, pc);
-                            if (last_jump.mark != pc) run_on->on_jump(pc);
-                        }
-                        mark = last_jump.mark;
-                        run_on->jumped_to_mark = mark == pc;
-                    }
-                }
-            } while (base < core.budget);
-        } else {
-            do {
-                uint32_t opcode = fetch16();
-                const OpcodeEntry& e = dispatch[opcode];
-                base += e.cycles;
-                e.handler(opcode);
-                ++count;
-            } while (base < core.budget);
-        }
+        do {
+            uint32_t opcode = fetch16();
+            const OpcodeEntry& e = dispatch[opcode];
+            base += e.cycles;
+            e.handler(opcode);
+            ++count;
+        } while (base < core.budget);
         if (core.attention_drop) restore_dropped_budget();
-        if (marked || base >= core.budget) break;
+        if (base >= core.budget) break;
     }
-    if constexpr (RunOn) run_on->instructions = count;
     instructions_run += count;
     int64_t drops = (core.slice_ended ? budget_drop : 0) + (core.attention_drop ? budget_drop : 0);
     return static_cast<int>(base + core.requested - core.budget - drops);
@@ -297,14 +204,7 @@ int execute_slice(int cycles, M68kRunOn* run_on) {
 }  // namespace
 }  // namespace core68k
 
-int m68k_execute(int cycles) { return core68k::execute_slice<false>(cycles, nullptr); }
-
-int m68k_execute_run_on(int cycles, M68kRunOn* run_on) {
-    run_on->instructions = 0;
-    run_on->jumped_to_mark = false;
-    run_on->interrupt_pending = false;
-    return core68k::execute_slice<true>(cycles, run_on);
-}
+int m68k_execute(int cycles) { return core68k::execute_slice(cycles); }
 
 uint64_t m68k_instructions_run() { return core68k::instructions_run; }
 

@@ -41,26 +41,7 @@ uint32_t m68k_get_reg(void* context, int reg);
 // interrupt to take returns at once with the cycles used so far (0 for a fresh call); STOP inside
 // a slice ends the slice the same way.
 int m68k_execute(int cycles);
-// Running on beside translated code: the caller marks the addresses where its own code takes
-// over, and the core runs on until it reaches one.
-struct M68kRunOn {
-    // One bit per word address of the 24-bit space: bit (address >> 1) & 7 of byte
-    // address >> 4. Bits 24-31 and bit 0 of the PC play no part.
-    const uint8_t* marks;
-    // Given the PC after each instruction that moved it backwards or more than 10 bytes (the
-    // longest instruction) forwards, except a marked PC and the target given last in this call.
-    void (*on_jump)(uint32_t pc);
-    // Out: the instructions the call ran; whether the last one jumped to the marked PC it ended
-    // at; whether the call ended before an interrupt that it left pending for the caller.
-    uint64_t instructions;
-    bool jumped_to_mark;
-    bool interrupt_pending;
-};
-// As m68k_execute, with two more ends, each after at least one instruction: before an
-// instruction whose address is marked, and before an interrupt would be taken (the interrupt
-// stays requested).
-int m68k_execute_run_on(int cycles, M68kRunOn* run_on);
-// The instructions run by m68k_execute and m68k_execute_run_on since the program started.
+// The instructions run by m68k_execute since the program started.
 uint64_t m68k_instructions_run();
 // Sets the interrupt request level (0-7); it is sampled before every instruction. Levels 1-6 are
 // taken while above the mask; level 7 is taken once per rise to 7, whatever the mask.
