@@ -113,6 +113,13 @@ std::string add_output(const OutputKind& kind, const char* value, DriverOptions*
     return {};
 }
 
+// The options whose file is simply opened (the script read, the WAV file written): an empty name
+// is a file that cannot be opened, found where it is opened.
+bool opened_as_named(const OptionName* option, const OutputKind* output) {
+    if (output) return std::strcmp(output->option, "--wav") == 0;
+    return option->option == Option::input;
+}
+
 }  // namespace
 
 ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::string* error) {
@@ -141,9 +148,11 @@ ParseResult parse_options(int argc, char** argv, DriverOptions* options, std::st
             if (i + 1 == argc) return usage_error(std::string(name) + " needs a value");
             value = argv[++i];
             // An empty folder would read from the root folder; an empty file name names nothing.
+            // The script and the WAV file are opened as named, and '' fails there as any name
+            // that cannot be opened does.
             if (!*value && value_kind == Value::folder)
                 return usage_error(std::string(name) + " needs a folder, not ''");
-            if (!*value && value_kind == Value::file)
+            if (!*value && value_kind == Value::file && !opened_as_named(found, output))
                 return usage_error(std::string(name) + " needs a file name, not ''");
         }
         if (output) {

@@ -89,7 +89,8 @@ int check_outputs_apart(const DriverOptions& options, const GameLayout& layout) 
     for (const std::string& path : rom_file_paths(options.rom_path, options.bios_path, options.bios, layout))
         inputs.push_back(named("the ROM file " + shown_name(path.c_str()), path.c_str()));
     if (options.input) inputs.push_back(named("--input " + shown_name(options.input), options.input));
-    inputs.push_back(NamedFile{"standard output", identify_descriptor(1), -1});
+    // Nothing is written to standard output, so its file may take an output (`--wav /dev/stdout
+    // > x.wav`); standard error's may not, or the messages would land in the output.
     inputs.push_back(NamedFile{"standard error", identify_descriptor(2), -1});
 
     // A merged output (the miss list) is read as well as written: it, too, must not be a ROM or

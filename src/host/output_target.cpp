@@ -38,6 +38,7 @@ std::string failure(int error) {
 }  // namespace
 
 int check_output_name(const char* path) {
+    if (!*path) return refuse(path, "the name is empty");
     std::string target;
     bool to_nothing = false;
     switch (follow_output_links(path, &target, &to_nothing)) {

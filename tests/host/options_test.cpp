@@ -152,7 +152,8 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {{"--screenshot", "1:"}, "--screenshot needs a file name after the ':', not '1:'"},
         {{"--rom-path", ""}, "--rom-path needs a folder, not ''"},
         {{"--bios-path", ""}, "--bios-path needs a folder, not ''"},
-        {{"--wav", ""}, "--wav needs a file name, not ''"},
+        {{"--record", ""}, "--record needs a file name, not ''"},
+        {{"--bios", ""}, "--bios needs a file name, not ''"},
         {{"--frames"}, "--frames needs a value"},
         {{"bogus", "--help"}, "unknown option 'bogus'"},
         {{"-hx"}, "unknown option '-hx'"},
@@ -275,6 +276,8 @@ TEST(Options, EveryOutputOfTheTable) {
         outputs = requested_outputs(p.options);
         ASSERT_EQ(outputs.size(), kind.file ? 1u : 2u);
         EXPECT_STREQ(outputs.back().path, "b.out");
-        EXPECT_EQ(parse({kind.option, ""}).result, ParseResult::usage_error);
+        // An empty WAV name is left to the file's open, which fails on it; the others name nothing.
+        bool opened_as_named = std::string(kind.option) == "--wav";
+        EXPECT_EQ(parse({kind.option, ""}).result, opened_as_named ? ParseResult::ok : ParseResult::usage_error);
     }
 }

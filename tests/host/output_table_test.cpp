@@ -121,14 +121,15 @@ TEST_F(OutputTable, EveryOutputGivenTwiceTakesTheLaterName) {
     EXPECT_EQ(read_file(rom), rom_bytes);
 }
 
-// An output that is the file standard output or standard error goes to would take the run's
-// messages into it (an "[exec]" line in the samples).
+// An output that is the file standard error goes to would take the run's messages into it (an
+// "[exec]" line in the samples). Nothing is written to standard output, so its file may be an
+// output, as long as standard error goes elsewhere.
 TEST_F(OutputTable, EveryOutputIsRefusedOverAStandardStream) {
     struct Stream {
         const char* redirect;
         const char* name;  // the output's name
         const char* stream;
-    } streams[] = {{"2>>f.out", "f.out", "standard error"}, {">f.out 2>&1", "/dev/stdout", "standard output"}};
+    } streams[] = {{"2>>f.out", "f.out", "standard error"}, {">f.out 2>&1", "/dev/stdout", "standard error"}};
     for (const OutputKind& kind : OUTPUT_KINDS) {
         for (const Stream& s : streams) {
             SCOPED_TRACE(std::string(kind.option) + " " + s.redirect);
@@ -153,6 +154,20 @@ TEST_F(OutputTable, EveryOutputIsRefusedOverAStandardStream) {
         std::vector<uint8_t> text = read_file(out.file("f.out"));
         EXPECT_EQ(std::string(text.begin(), text.end()),
                   "error: " + shown(kind, "/dev/stderr") + " is the same file as standard error\nstatus 2\n");
+
+        // Standard output alone into the file: the output is written there whole.
+        SCOPED_TRACE(std::string(kind.option) + " /dev/stdout into a file");
+        std::remove(out.file("f.out").c_str());
+        run = run_program("/bin/sh",
+                          {"-c", "exec \"$0\" \"$@\" >f.out", MG_TEST_DRIVER, "--rom-path", roms.path, "--headless",
+                           "--frames", "3", kind.option, argument(kind, "/dev/stdout")},
+                          out.path, {path_entry});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("error:"), std::string::npos) << run.err;
+        if (kind.writing == Writing::merged)  // a run with no misses leaves the empty list empty
+            EXPECT_NE(run.err.find("/dev/stdout now lists 0"), std::string::npos) << run.err;
+        else
+            EXPECT_GT(file_size(out.file("f.out")), 0);
     }
 }
 

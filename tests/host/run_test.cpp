@@ -341,6 +341,13 @@ TEST_F(Run, ExitStatusesAndStartUpErrors) {
     r = run_program(MG_TEST_DRIVER, {"--rom-path", out.path, "--input", out.file("absent.txt")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "error: cannot open " + out.file("absent.txt") + "\n");
+    // An empty script or WAV name is a file that cannot be opened: an error, not a usage error.
+    r = run_program(MG_TEST_DRIVER, {"--rom-path", out.path, "--input", ""});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot open \n");
+    r = driver({"--headless", "--frames", "1", "--wav", ""});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot write : the name is empty\n");
     write_text(out.file("bad.txt"), "1 coin\n2 jump\n");
     r = run_program(MG_TEST_DRIVER, {"--rom-path", out.path, "--input", out.file("bad.txt")});
     EXPECT_EQ(r.status, 1);
