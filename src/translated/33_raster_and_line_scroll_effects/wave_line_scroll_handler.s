@@ -4,7 +4,7 @@
 | raster line, four angle steps apart; the phase byte +128 moves the wave one step per frame.
 
         .section .at_010848,"ax"
-|@ chosen 010848 136 : the instruction forms are rebuilt from the steps of the wave handler
+|@ chosen 010848 136 : the instruction forms are rebuilt from the steps of the wave handler; a NOP fills the two bytes before $01087C (the MOVE.B, ANDI.W and LSL.W of D2 form all of D2.w, and MOVEQ #0 would clear the upper word they leave alone)
 at_010848:
         lea     96(%a4),%a0
 |@ words 010848 41EC 0060
@@ -41,8 +41,8 @@ at_010874:
         lea     0xc04000.l,%a0                  | system_sine_table
 |@ words 010874 41F9 00C0 4000
 at_01087A:
-        moveq   #0,%d2
-|@ words 01087A 7400
+        nop                                     | D2's word is formed below: its upper word stays
+|@ words 01087A 4E71
 at_01087C:
         moveq   #0,%d1
 |@ words 01087C 7200

@@ -31,7 +31,7 @@ at_01B3B0:
         move.b  %d0,-0x2962(%a5)                | scene_fighter_colour
         move.w  -0x299c(%a5),-0x2966(%a5)       | scene_fighter_type := player_fighter_type
         beq.w   at_01B3DC                       | no fighter: no palette for it
-        moveq   #0,%d1
+        clr.w   %d1                             | the key's word: D1's upper word stays
         move.b  -0x2962(%a5),%d1
         move.w  -0x2966(%a5),%d0
         add.w   %d0,%d0
@@ -58,7 +58,7 @@ at_01B410:
         move.l  #0x1b418,(%a4)                  | continue_master_choose_layout on the next pass
         rts
 |@ decode 01B3CA "LEA $1B632.L,A0"
-|@ chosen 01B390 70 : the room to the claim at $01B3D6 leaves the shapes open: the tag as two MOVE.L #imm, BEQ.S over the side-2 colour against BEQ.W, the colour re-read into a D1 cleared by MOVEQ (or CLR) rather than copied from D0, the type re-read and doubled by ADD.W, LEA abs.L against (d16,PC) with an indexed ADD
+|@ chosen 01B390 70 : the room to the claim at $01B3D6 leaves the shapes open: the tag as two MOVE.L #imm, BEQ.S over the side-2 colour against BEQ.W, the colour re-read into D1's low word cleared by CLR.W (MOVEQ #0 would clear the upper word the word sum leaves alone) rather than copied from D0, the type re-read and doubled by ADD.W, LEA abs.L against (d16,PC) with an indexed ADD
 
 at_01B418:                                      | continue_master_choose_layout
         move.b  -0x2e1e(%a5),-0x2e1d(%a5)       | display_slot_mask_latched := display_slot_mask

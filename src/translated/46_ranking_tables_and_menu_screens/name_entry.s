@@ -72,7 +72,7 @@ at_02C8CE:
 
         .section .at_02C8E0,"ax"
 at_02C8E0:                                      | change_letter_at_cursor
-        moveq   #0,%d0
+        nop                                     | the AND.W below forms all of D0.w
         move.b  2(%a6),%d0                      | pressed or repeating
         andi.w  #0xc,%d0                        | left and right
         beq.w   at_02C928
@@ -153,7 +153,7 @@ at_02C9AA:
 |@ words 02C8A0 00FE 4E75 6100 003A 7C00 1C2C 0085 DC46 7A00 363B 601C 6100 0072 7A01 363B 6016
 |@ words 02C8C0 6100 0068 7A02 363B 6010 6100 005E 4E75
 |@ chosen 02C844 140 : the steps of the entry, the tick and the letter drawing in forms of our choice that fit the entries
-|@ chosen 02C8E0 16 : the left/right test and the cursor's zero extension in this form
+|@ chosen 02C8E0 16 : the left/right test and the cursor's zero extension in this form, with a NOP filling the two bytes that MOVEQ #0 would (it would change D0's upper word, which the test's byte and word leave alone)
 |@ inside 02C8F2 02C8F0
 |@ decode 02C8F2 "ORI.L #$18325002,D0"
 |@ chosen 02C8F8 12 : the step of +1 or -1 in this form

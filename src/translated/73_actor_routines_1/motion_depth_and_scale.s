@@ -82,7 +82,7 @@ at_064190:                                      | set_jump_from_type_tables
         bne.w   at_064208
         lea     0x38638.l,%a0                   | gravity by type
         lea     0x627e2.l,%a1                   | vspeed by type
-        moveq   #0,%d0
+        nop                                     | the type's word: D0's upper word stays
         move.w  16(%a4),%d0                     | type
         lsl.w   #3,%d0
         add.w   %d0,%d1
@@ -104,7 +104,7 @@ at_0641E0:
         jsr     0xefa6.l                        | set_velocity_x_by_facing
 at_0641E6:
         rts
-|@ chosen 064190 56 : TST.L with word branches to the shared RTS, LEA abs.l for the tables, MOVEQ before the type's word, LSL.W #3, indexed moves, ANDI.W, MOVE.L #imm
+|@ chosen 064190 56 : TST.L with word branches to the shared RTS, LEA abs.l for the tables, a NOP before the type's word (MOVEQ #0 would clear the upper word that the step's word forms leave alone on the return for D1 = 4), LSL.W #3, indexed moves, ANDI.W, MOVE.L #imm
 |@ chosen 0641C8 30 : the positions through D1 with SGE and ANDI.B, EOR.B with the facing through D2, a short branch over NEG.L, JSR by absolute long address
 
 at_0641E8:                                      | set_unit_speed_by_side

@@ -318,7 +318,7 @@ at_C13CFE:                                      | sys_card_format_fat_mirror
         move.w  0xa0e(%a5),%d7
         lsr.w   #1,%d7
         subq.w  #1,%d7
-        moveq   #0,%d0
+        clr.w   %d0                             | the words' zero: D0's upper word is kept
 at_C13D0C:
         move.w  %d0,(%a0)
         addq.l  #4,%a0
@@ -337,7 +337,7 @@ at_C13D28:
         bgt.s   at_C13D28
         rts
 |@ chosen C13CF0 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
-|@ chosen C13D0A 2 : MOVEQ #0 rather than CLR.L for D0
+|@ chosen C13D0A 2 : CLR.W D0 for the zero words, as in the word-mode writer; MOVEQ #0 or CLR.L would be as long and as fast
 |@ chosen C13D0E 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)
 |@ chosen C13D1E 2 : CMPI.W rather than CMP.W # of the same length and time
 |@ chosen C13D2A 2 : ADDQ.L rather than ADDQ.W into A0 (same length, time and effect)

@@ -121,10 +121,10 @@ at_C1B242:                                      | sys_settings_switch1_item
         rts
 at_C1B24E:
         move.b  %d0,0x3a001d.l                  | BACKUP_RAM_UNLOCK
-        moveq   #0,%d0                          | any value but 0 turns off
+        clr.b   %d0                             | any value but 0 turns off; D0's upper bytes stay
         tst.b   -0x7fbe(%a4)                    | backup_switch_1
-        bne.w   at_C1B260
-        moveq   #1,%d0
+        bne.s   at_C1B260
+        move.b  #1,%d0
 at_C1B260:
         move.b  %d0,-0x7fbe(%a4)
 at_C1B264:                                      | sys_settings_draw_switch1
@@ -142,7 +142,7 @@ at_C1B27A:
 |@ decode C1B26C "LEA $18(PC),A1"
 |@ decode C1B276 "LEA $2A(PC),A1"
 |@ chosen C1B246 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
-|@ chosen C1B254 12 : the new value as MOVEQ #0 with a word branch over MOVEQ #1 (two arms with short branches are as long)
+|@ chosen C1B254 12 : the new value in D0.b alone, as CLR.B with a short branch over MOVE.B #1 (CLR.B with a word branch over ADDQ.B #1 is as long and as fast; MOVEQ #0 and #1, of the same length, would change the upper bytes that the steps leave alone)
 
         .section .at_C1B2BE,"ax"
 
@@ -215,10 +215,10 @@ at_C1B36A:                                      | sys_settings_switch2_item
         rts
 at_C1B376:
         move.b  %d0,0x3a001d.l                  | BACKUP_RAM_UNLOCK
-        moveq   #0,%d0                          | any value but 0 turns off
+        clr.b   %d0                             | any value but 0 turns off; D0's upper bytes stay
         tst.b   -0x7fba(%a4)                    | backup_sound_setting
-        bne.w   at_C1B388
-        moveq   #1,%d0
+        bne.s   at_C1B388
+        move.b  #1,%d0
 at_C1B388:
         move.b  %d0,-0x7fba(%a4)
 at_C1B38C:                                      | sys_settings_draw_switch2
@@ -236,7 +236,7 @@ at_C1B3A2:
 |@ decode C1B394 "LEA $34(PC),A1"
 |@ decode C1B39E "LEA $E(PC),A1"
 |@ chosen C1B36E 2 : ANDI.B rather than AND.B # of the same length (8 cycles against 10; no count is stated for it)
-|@ chosen C1B37C 12 : the new value as for switch 1
+|@ chosen C1B37C 12 : the new value in D0.b alone, as for switch 1
 | The high bytes of byte immediates and bit numbers, which the processor does not read.
 |@ chosen C1B154 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1B160 1 ignored : the unused high byte of the byte immediate word
@@ -251,6 +251,7 @@ at_C1B3A2:
 |@ chosen C1B238 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1B23E 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1B248 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B25E 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1B2C4 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1B2D4 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1B2DA 1 ignored : the unused high byte of the byte immediate word
@@ -264,3 +265,4 @@ at_C1B3A2:
 |@ chosen C1B33E 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1B342 1 ignored : the unused high byte of the byte immediate word
 |@ chosen C1B370 1 ignored : the unused high byte of the byte immediate word
+|@ chosen C1B386 1 ignored : the unused high byte of the byte immediate word

@@ -73,6 +73,7 @@ TEST(WaveLineScrollHandler, FillsTheWriteEntry) {
         SCOPED_TRACE(c.what);
         GameMachine m;
         set_up(m, c.index, c.phase, c.x_low, c.height);
+        m.d(2) = 0xABCD5A5A;  // only D2's low word is formed: the column nibble times 128
         ASSERT_TRUE(m.call(0x010844));
         const uint32_t e = RASTER_LIST + c.written;
         EXPECT_EQ(m.read32(PARENT + 116), SLOT + 96);
@@ -86,7 +87,7 @@ TEST(WaveLineScrollHandler, FillsTheWriteEntry) {
         EXPECT_EQ(m.read16(LIST_INDEX), c.index);
         EXPECT_EQ(m.d(3) & 0xFFFF, 0xFFFFu);
         EXPECT_EQ(m.d(7) & 0xFFFF, c.written + 64);
-        EXPECT_EQ(m.d(2) & 0xFFFF, (c.x_low & 15u) * 128);
+        EXPECT_EQ(m.d(2), 0xABCD0000u | (c.x_low & 15u) * 128);
         EXPECT_EQ(m.a(0), SINE_TABLE);
         EXPECT_EQ(m.a(1), RASTER_LIST);
     }

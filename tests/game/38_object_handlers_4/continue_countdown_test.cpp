@@ -99,15 +99,22 @@ TEST(ContinueCountdown, FirstPassTakesTheColourOfTheSideAndClaimsTheFightersPale
     }
 }
 
-TEST(ContinueCountdown, FightersClaimSetsAllOfD2) {
+// The fighter's claim: D2 := 14 sets all of D2, while the palette key is a word sum of the colour
+// byte, so only D1's low word is formed and its upper word reaches claim_palette_slot as found.
+TEST(ContinueCountdown, FightersClaimSetsAllOfD2AndOnlyD1sLowWord) {
     Scene t;
     t.m.write16(MATCH_PLAYER_SIDES, 1);
+    t.m.write8(COLOUR_1, 0x82);
     t.m.write16(PLAYER_FIGHTER_TYPE, 4);
+    t.m.d(1) = 0x5A5AFFFF;
     t.m.d(2) = 0xABCD0000;
     t.m.write32(CONTROLLER, MASTER_TASK);
     t.pass(CONTROLLER);
     ASSERT_EQ(t.s.claim_d2.size(), 4u);
     EXPECT_EQ(t.s.claim_d2[0], 14u);  // D2 := 14, not only its word
+    const std::vector<services::ServiceCall> calls = t.s.calls_to(CLAIM_PALETTE);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].d(1), 0x5A5A0000u | uint16_t(palette_of(4) + 0x82));
 }
 
 TEST(ContinueCountdown, SecondPassLatchesTheSlotMaskAndPicksTheLayout) {

@@ -82,10 +82,16 @@ TEST(ChangeLetterAtCursor, StepsTheCodeUnderTheCursorAndWrapsBothWays) {
         e.m.a(2) = TASK + 128;
         e.m.a(6) = INPUT_RECORDS;
         e.m.d(4) = 0xAAAAAA00;
+        e.m.d(0) = 0xABCD5A5A;  // only D0's low word is formed: the test's bits, then the sound
         ASSERT_TRUE(e.m.call(CHANGE_LETTER));
         EXPECT_EQ(e.code(1), c.want) << int(c.code) << " held " << int(c.held);
         EXPECT_EQ(e.s.words(services::QUEUE_SOUND_COMMAND, REG_D0),
                   c.sound ? std::vector<uint16_t>{0x60} : std::vector<uint16_t>{});
+        if (c.sound) {
+            EXPECT_EQ(e.s.calls_to(services::QUEUE_SOUND_COMMAND).at(0).d(0), 0xABCD0060u);
+        } else {
+            EXPECT_EQ(e.m.d(0), 0xABCD0000u);
+        }
         EXPECT_EQ(e.code(0), 0);
         EXPECT_EQ(e.code(2), 0);
     }

@@ -124,6 +124,7 @@ TEST(SetJumpFromTypeTables, TypeRowAndSpeedAwayFromA3) {
         SCOPED_TRACE(c.d1);
         JumpRun r;
         r.m.d(1) = c.d1;
+        r.m.d(0) = 0xABCD5A5A;  // the type row's index is a word: on the return for D1 = 4 the rest stays
         r.m.write32(ACTOR + 32, 0x00500000);
         r.m.write32(OTHER + 32, 0x00400000);
         ASSERT_TRUE(r.m.call(SET_JUMP));
@@ -132,6 +133,8 @@ TEST(SetJumpFromTypeTables, TypeRowAndSpeedAwayFromA3) {
         EXPECT_EQ(r.s.calls().size(), c.horizontal ? 1u : 0u);
         if (c.horizontal) {
             EXPECT_EQ(r.s.calls()[0].d0, 0x00020000u);  // -(-2.0): away, A3 on the smaller side
+        } else {
+            EXPECT_EQ(r.m.d(0), 0xABCD0000u | 8u * r.m.read16(ACTOR + 16));
         }
     }
     JumpRun r;  // vspeed already set: nothing at all

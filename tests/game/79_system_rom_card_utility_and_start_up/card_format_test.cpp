@@ -238,23 +238,35 @@ TEST(CardFormat, DataAreaIsLeftAlone) {
 
 }  // namespace
 
-// The word-mode table writer changes only D0's low word: the zero it clears the table with and
-// the marking word after it ($0202, or $0200 for a count of 1) leave D0's upper word as it was.
-TEST(CardFormat, WordModeTableWriterChangesOnlyD0sLowWord) {
-    constexpr uint32_t FAT_WORD = 0xC13C02;
+// The word-mode and mirrored table writers change only D0's low word: the zero they clear the
+// table with and the marking word after it ($0202, or $0200 for a count of 1) leave D0's upper
+// word as it was. The mirrored writer puts its words at stride 4 and leaves the words between.
+TEST(CardFormat, TableWritersChangeOnlyD0sLowWord) {
     constexpr uint32_t TABLE = 0x100400;
-    for (uint16_t count : {1, 2}) {
-        GameMachine m;
-        enter_handler(m);
-        m.write16(CARD_FAT_SIZE, 8);
-        fill(m, TABLE, TABLE + 0x10, 0xEE);
-        m.a(0) = TABLE;
-        m.d(0) = 0x12345678;
-        m.d(6) = count;
-        ASSERT_TRUE(m.call(FAT_WORD));
-        EXPECT_EQ(m.d(0), count == 1 ? 0x12340200u : 0x12340202u) << count;
-        EXPECT_EQ(m.read16(TABLE), count == 1 ? 0x0200 : 0x0202) << count;
-        for (uint32_t w = 1; w < 4; ++w) EXPECT_EQ(m.read16(TABLE + 2 * w), 0) << count << " " << w;
-        EXPECT_EQ(m.read16(TABLE + 8), 0xEEEE) << "past the table";
+    const struct {
+        const char* name;
+        uint32_t entry;
+        uint32_t stride;
+    } writers[] = {{"word", 0xC13C02, 2}, {"mirror", 0xC13CFE, 4}};
+    for (const auto& wr : writers) {
+        for (uint16_t count : {1, 2}) {
+            GameMachine m;
+            enter_handler(m);
+            m.write16(CARD_FAT_SIZE, 8);
+            fill(m, TABLE, TABLE + 0x20, 0xEE);
+            m.a(0) = TABLE;
+            m.d(0) = 0x12345678;
+            m.d(6) = count;
+            ASSERT_TRUE(m.call(wr.entry)) << wr.name;
+            EXPECT_EQ(m.d(0), count == 1 ? 0x12340200u : 0x12340202u) << wr.name << " " << count;
+            EXPECT_EQ(m.read16(TABLE), count == 1 ? 0x0200 : 0x0202) << wr.name << " " << count;
+            for (uint32_t w = 1; w < 4; ++w) {
+                EXPECT_EQ(m.read16(TABLE + wr.stride * w), 0) << wr.name << " " << count << " " << w;
+            }
+            EXPECT_EQ(m.read16(TABLE + wr.stride * 4), 0xEEEE) << wr.name << " past the table";
+            if (wr.stride == 4) {
+                EXPECT_EQ(m.read16(TABLE + 2), 0xEEEE) << "the word between";
+            }
+        }
     }
 }

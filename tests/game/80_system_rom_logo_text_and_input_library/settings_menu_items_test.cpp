@@ -255,6 +255,7 @@ const SwitchItem SWITCHES[] = {
     {"switch 2", SWITCH2_ITEM, DRAW_SWITCH2, SOUND_SETTING, SWITCH2_OFF_RECORD, SWITCH2_ON_RECORD},
 };
 
+// The new value passes through D0's low byte only: the rest of D0 is the caller's on return.
 TEST(SysSettingsSwitchItems, AOrBNewlyPressedTogglesAndDrawsTheMatchingRecord) {
     for (const SwitchItem& s : SWITCHES) {
         for (auto [before, after] : {std::pair<uint8_t, uint8_t>{0, 1}, {1, 0}, {5, 0}, {0xFF, 0}}) {
@@ -262,11 +263,13 @@ TEST(SysSettingsSwitchItems, AOrBNewlyPressedTogglesAndDrawsTheMatchingRecord) {
                 ItemFixture f;
                 set_backup8(s.setting, before);
                 f.buttons(pressed, 0);
+                f.m.d(0) = 0xA5C3E1F7;
                 f.call(s.handler);
                 SCOPED_TRACE(::testing::Message() << s.name << " " << int(before) << " pressed " << std::hex << int(pressed));
                 EXPECT_EQ(backup8(s.setting), after);
                 EXPECT_TRUE(backup_unlocked());
                 EXPECT_EQ(f.queued(), pointer(after ? s.on_record : s.off_record));
+                EXPECT_EQ(f.m.d(0), 0xA5C3E100u | after);
             }
         }
     }
