@@ -21,10 +21,18 @@ constexpr uint32_t HANDLER_TABLE = 0x05FDE4, STRONG_HANDLERS = 0x0600B6, STRONG_
 constexpr uint32_t ROW = 0x2F0000, LONG_ROW = 0x2F1000;
 
 // Handler n of reaction_handler_table is $00FF0000 + n.
+// The table's 51 longs hold test handlers; the longs past them, up to index $3F, are placed code
+// and keep the ROM's own.
+constexpr uint16_t HANDLER_LONGS = 51;
+
 void handler_table(ReactionMachine& r) {
     std::vector<uint16_t> words;
-    for (uint16_t n = 0; n < 64; ++n) words.insert(words.end(), {0x00FF, n});
-    r.m.patch_rom_unreviewed(HANDLER_TABLE, words);
+    for (uint16_t n = 0; n < HANDLER_LONGS; ++n) words.insert(words.end(), {0x00FF, n});
+    r.m.patch_rom(HANDLER_TABLE, words);
+}
+
+uint32_t table_handler(const ReactionMachine& r, uint32_t index) {
+    return index < HANDLER_LONGS ? 0x00FF0000u + index : r.m.read32(HANDLER_TABLE + 4 * index);
 }
 
 TEST(ReactionStart, ModeTwentySevenDoesNothing) {
@@ -143,7 +151,7 @@ TEST(ReactionStart, HandlerByMoveAndItsCopies) {
         ASSERT_TRUE(r.run(k.entry));
         expect_added(before, k.cycles, k.instructions);
         if (k.byte == 0x7F) {
-            EXPECT_EQ(r.handler(), r.m.read32(HANDLER_TABLE + 4 * 0x3F));  // past the 51 longs
+            EXPECT_EQ(r.handler(), table_handler(r, 0x3F));  // past the 51 longs
         } else {
             EXPECT_EQ(r.handler(), k.handler);
         }
@@ -266,7 +274,7 @@ TEST(ReactionChains, HandlerByOpponentTypeUsesTheLowSixBits) {
         ASSERT_TRUE(r.run(BY_OPPONENT_TYPE));
         expect_added(before, 198, 19);
         EXPECT_EQ(r.m.a(3), OTHER);
-        EXPECT_EQ(r.handler(), 0x00FF0000u + (byte & 0x3F));
+        EXPECT_EQ(r.handler(), table_handler(r, byte & 0x3F));
         EXPECT_EQ(r.m.d(1) & 0xFFFF, 4u * (byte & 0x3F));
     }
 }
