@@ -107,10 +107,12 @@ TEST(ReactionStart, TheStrongPathTakesTheHandlerOfItsClass) {
             r.set32(HEIGHT, k.height);
             r.set8(DEPTH_LANE, k.lane);
             r.set32(ATTACK_BITS, k.other_bits, OTHER);
+            // The flagged handlers are placed, read here as data, and the ROM's own repeat
+            // ($0606AE, $060842): test longs tell which class was taken.
             for (uint32_t n = 0; n < 9; ++n) {
                 r.rom_long(STRONG_HANDLERS + 4 * n, 0x00AA0000 + n);
                 r.rom_long(STRONG_LONGS + 4 * n, 0x00BB0000 + n);
-                r.rom_long(STRONG_FLAGGED + 4 * n, 0x00CC0000 + n);
+                r.m.patch_placed_rom(STRONG_FLAGGED + 4 * n, {0x00CC, static_cast<uint16_t>(n)});
             }
             r.set32(LONG_202, 0x12345678);
             ASSERT_TRUE(r.run(START));
@@ -238,9 +240,12 @@ TEST(ReactionChains, ModeTwentySevenAndTheStrongPath) {
         for (uint32_t routine : {REACTION_FROM_ATTACK, STORE_SITUATION}) r.s.stand_in(routine);
         r.s.stand_in(DECIDE_FLAG, [](services::ServiceContext& c) { c.write8(c.a(4) + REACTION_LEVEL, 2); });
         r.set8(SITUATION, 0x04);
-        r.rom_long(STRONG_FLAGGED, SOME_HANDLER);  // on the ground, near lane, reaction class 0: class 0
+        // On the ground, near lane, reaction class 0: class 0, whose flagged handler is the ROM's
+        // own placed long.
+        const uint32_t handler = r.m.read32(STRONG_FLAGGED);
+        ASSERT_NE(handler, r.m.read32(STRONG_HANDLERS));
         ASSERT_TRUE(r.run(entry));
-        EXPECT_EQ(r.handler(), SOME_HANDLER);
+        EXPECT_EQ(r.handler(), handler);
         EXPECT_EQ(r.s.count(TYPE_ROUTINE) + r.s.count(CHECK_RELATED_STATE) + r.s.count(CALL_06334E), 0);
     }
 }
