@@ -51,7 +51,7 @@ struct ReactionMachine : SoundMachine {
         const uint16_t word = m.read16(even);
         const uint16_t patched = (address & 1) ? static_cast<uint16_t>((word & 0xFF00) | value)
                                                : static_cast<uint16_t>((word & 0x00FF) | value << 8);
-        m.patch_rom_unreviewed(even, {patched});
+        m.patch_rom(even, {patched});
     }
     void patch_long(uint32_t address, uint32_t value) {
         m.patch_rom(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
