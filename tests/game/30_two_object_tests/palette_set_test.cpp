@@ -53,8 +53,8 @@ TEST(LoadPaletteSet, QueuesTheListAndPostsTheRasterRequest) {
          50 + 74 + 18 + 56 + 36 + 74 + 2 * COPY_CYCLES, 6 + 6 + 2 + 5 + 3 + 4},
         // Bits 12-15 of the number are ignored.
         {0xF003, 3, {0x11, 0x22, 3, 1}, {{0x11, 0x22, 3}}, 0xAA012345, 50 + 74 + 36 + 74 + COPY_CYCLES, 6 + 6 + 3 + 4},
-        // A negative first word queues nothing; the raster long of 0 is still marked. Set $FCC has
-        // all of bits 8-11: the list longs of the sets above it lie in placed code.
+        // A negative first word queues nothing; the raster long of 0 is still marked. Set $FCC, with
+        // all of bits 8-11, is the highest whose list and raster longs no code overlays.
         {0x0FCC, 0x0FCC, {0x8000, 0x22, 3, 1}, {}, 0, 50 + 52 + 74, 6 + 4 + 4},
         // The end after a zero end mark comes from the next entry's negative word.
         {0, 0, {0x01, 0x02, 4, 0, 0xFFFE}, {{0x01, 0x02, 4}}, 0x00000100, 50 + 74 + 18 + 8 + 10 + 16 + 74 + COPY_CYCLES, 6 + 6 + 2 + 3 + 4},
