@@ -171,14 +171,6 @@ void GameMachine::patch_placed_rom(uint32_t address, const std::vector<uint16_t>
     write_rom_words(address, words);
 }
 
-void GameMachine::patch_rom_unreviewed(uint32_t address, std::initializer_list<uint16_t> words) {
-    write_rom_words(address, std::vector<uint16_t>(words));
-}
-
-void GameMachine::patch_rom_unreviewed(uint32_t address, const std::vector<uint16_t>& words) {
-    write_rom_words(address, words);
-}
-
 void GameMachine::write_rom_words(uint32_t address, const std::vector<uint16_t>& words) {
     for (uint16_t w : words) {
         uint8_t* p = address >= 0xC00000 ? &sys_[address & (SYS_SIZE - 1)] : &prog_[address];

@@ -43,11 +43,6 @@ public:
     // interpreter runs). Every call says beside it why the placed bytes must change.
     void patch_placed_rom(uint32_t address, std::initializer_list<uint16_t> words);
     void patch_placed_rom(uint32_t address, const std::vector<uint16_t>& words);
-    // Older cases that change placed bytes and still wait for that review: each moves its data
-    // to unplaced bytes, feeds it through the routine's inputs, or becomes patch_placed_rom
-    // with its reason. Add no new calls.
-    void patch_rom_unreviewed(uint32_t address, std::initializer_list<uint16_t> words);
-    void patch_rom_unreviewed(uint32_t address, const std::vector<uint16_t>& words);
 
     // A test-only stand-in for a subroutine at `address` (a service of a subsystem not built yet,
     // or one the test wants to observe): when run_until or call reaches that PC between blocks,

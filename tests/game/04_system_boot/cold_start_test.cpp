@@ -501,7 +501,9 @@ TEST_F(SysColdStart, VblankCountWindowIsFiftySevenToSixtyThree) {
 // A system ROM whose cold-start slot leads elsewhere skips the byte sum entirely.
 TEST_F(SysColdStart, ByteSumOnlyForTheKnownColdStartSlot) {
     GameMachine m;
-    m.patch_rom_unreviewed(R::cold_start_slot_target, {0x00C1, 0x1004});
+    // The slot's JMP target is placed code; the cold start compares it as data (CMPI.L), so a
+    // system ROM with another target is this case's point.
+    m.patch_placed_rom(R::cold_start_slot_target, {0x00C1, 0x1004});
     m.write8(W::vblank_count, 60);
     const Counters start = counters();
     m.run_block(0xC11C0A);

@@ -279,7 +279,9 @@ TEST(SysIrqServices, FrameIoDecisions) {
         GameMachine m;
         CallRecorder rec;
         rec.install_frame_io_services(m);
-        if (c.flag_word != 1) m.patch_rom_unreviewed(SystemRomVariables::sys_frame_io_flag_word, {c.flag_word});
+        // A system ROM whose word after the RTS differs: sys_frame_io tests it as data (TST.W),
+        // and the word chooses the branch's cost.
+        if (c.flag_word != 1) m.patch_placed_rom(SystemRomVariables::sys_frame_io_flag_word, {c.flag_word});
         m.write8(W::start_hold_timer, c.hold);
         m.write8(W::sys_mode, c.mode);
         m.write8(W::arcade_mode, c.arcade);

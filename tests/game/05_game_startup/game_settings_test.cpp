@@ -84,8 +84,11 @@ struct SettingsMachine {
     }
 
     // The three region records of the home table: byte for $10E055, selector, word for $10E050.
+    // The records of regions 1 and 2 are placed code, alike in the ROM ($01, $01, $005F), which the
+    // routine reads as data: records that differ show which one each region takes.
     void put_home_table() {
-        m.patch_rom_unreviewed(HOME_SETTINGS_TABLE, {0x1121, 0x0131, 0x1222, 0x0232, 0x1323, 0x0333});
+        m.patch_rom(HOME_SETTINGS_TABLE, {0x1121, 0x0131});
+        m.patch_placed_rom(HOME_SETTINGS_TABLE + 4, {0x1222, 0x0232, 0x1323, 0x0333});
     }
 
     // Calls the routine and returns the writes it made to the saved data, in order.

@@ -283,7 +283,8 @@ TEST(DataWords08A2, OrIntoTheOddAbsoluteShortWordLeavesTheRomAsItWas) {
         SCOPED_TRACE(testing::Message() << std::hex << "word $" << c.rom_word);
         GameMachine m;
         fixture(m, 0x2713);  // X kept, V C cleared
-        m.patch_rom_unreviewed(0x004EB8, {c.rom_word});
+        // The word is placed code, which the ORI reads as data: other words show its flags.
+        m.patch_placed_rom(0x004EB8, {c.rom_word});
         const Counters start = counters();
 
         access_log_begin();

@@ -46,7 +46,8 @@ struct Patch {
 
 void patch(GameMachine& m, const std::vector<Patch>& patches) {
     // The line-F words that the decrement-and-branch pairs reach in other code, and the vectors.
-    m.patch_rom_unreviewed(0x003DAC, {LINE_F_WORD});
+    // The word at $003DAC is placed code and a line-F word of its own.
+    EXPECT_EQ(m.read16(0x003DAC) >> 12, 0xF);
     m.patch_rom(0x005130, {LINE_F_WORD});
     m.patch_rom(4 * 4, {ILLEGAL_HANDLER >> 16, ILLEGAL_HANDLER & 0xFFFF});
     m.patch_rom(10 * 4, {LINE_A_HANDLER >> 16, LINE_A_HANDLER & 0xFFFF});

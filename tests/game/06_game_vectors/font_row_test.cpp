@@ -35,9 +35,11 @@ uint8_t upper_tile(unsigned pair) { return static_cast<uint8_t>(pair); }
 uint8_t lower_tile(unsigned pair) { return static_cast<uint8_t>(0xFF - pair); }
 unsigned pair_of(uint8_t c) { return static_cast<uint8_t>(c - 0x20); }
 
+// Pairs $97-$98 and $EC on are placed code, which the writer reads as data: every pair needs tiles
+// of its own to tell them apart.
 void install_char_map(GameMachine& m) {
     for (unsigned pair = 0; pair < 256; ++pair)
-        m.patch_rom_unreviewed(CHAR_MAP + 2 * pair, {static_cast<uint16_t>(upper_tile(pair) << 8 | lower_tile(pair))});
+        m.patch_placed_rom(CHAR_MAP + 2 * pair, {static_cast<uint16_t>(upper_tile(pair) << 8 | lower_tile(pair))});
 }
 
 // A string with printable characters, the space, control codes and bytes past the map's text.

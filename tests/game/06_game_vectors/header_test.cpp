@@ -112,27 +112,27 @@ TEST(CartEntryStubs, RequestEntryReachesTheGameRoutineOfEachRequest) {
     struct Case {
         uint8_t request;
         uint32_t table_slot;
-        uint32_t routine;
     };
-    const Case cases[] = {
-        {1, 0x009AB4, 0x012340},
-        {2, 0x009AB8, 0x012450},
-        {3, 0x009ABC, 0x012560},
-    };
+    const Case cases[] = {{1, 0x009AB4}, {2, 0x009AB8}, {3, 0x009ABC}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int{c.request});
         GameMachine m;
         patch_game_handlers(m);
-        for (const Case& other : cases) m.patch_rom_unreviewed(other.table_slot, {uint16_t(other.routine >> 16), uint16_t(other.routine)});
+        // The table is placed: each request goes to the ROM's own long, and the three differ.
+        const uint32_t routine = m.read32(c.table_slot);
+        for (const Case& other : cases)
+            if (other.request != c.request) {
+                ASSERT_NE(m.read32(other.table_slot), routine);
+            }
         ASSERT_EQ(c.table_slot, GAME_REQUEST_TABLE + 4u * c.request);
         m.write8(SYS_REQUEST, c.request);
         m.a(5) = SYSTEM_GLOBALS;
         m.pc() = H::cart_entry_request;
 
-        ASSERT_TRUE(m.run_until(c.routine, 1000));
+        ASSERT_TRUE(m.run_until(routine, 1000));
 
         EXPECT_EQ(cpu.cycles, 12 + 56);
-        EXPECT_EQ(m.a(6), c.routine);
+        EXPECT_EQ(m.a(6), routine);
         EXPECT_EQ(m.d(0), 4u * c.request);
         EXPECT_EQ(m.a(7), STACK_TOP);  // a jump: nothing pushed, nothing popped
     }

@@ -38,7 +38,7 @@ uint32_t banked(int bank, uint32_t window_address) {
     return 0x100000u * static_cast<uint32_t>(bank + 1) + (window_address - BANKED_ROM_WINDOW);
 }
 
-void patch_word(GameMachine& m, uint32_t at, uint16_t value) { m.patch_rom_unreviewed(at, {value}); }
+void patch_word(GameMachine& m, uint32_t at, uint16_t value) { m.patch_rom(at, {value}); }
 
 void patch_long(GameMachine& m, uint32_t at, uint32_t value) {
     m.patch_rom(at, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
@@ -184,8 +184,8 @@ TEST(ActionScriptLookup, ResolvesTheActionThroughTheKindTables) {
     top_bytes.sequence_table = 0xCD242000;  // read through 24 bits
     top_bytes.action_map = 0xEF0E0000;
     KindFixture last_row = plain_kind;
-    last_row.kind = 16;  // the last row of the bank offset table
-    last_row.slot = 0x007C;
+    last_row.kind = 16;     // the last row of the bank offset table,
+    last_row.slot = 0x0040; // placed code: the ROM's own word
     last_row.action = 0x0041;
     last_row.sequence = 0x0120;
     const Case cases[] = {

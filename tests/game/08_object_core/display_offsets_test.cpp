@@ -85,7 +85,7 @@ void expect_block(const GameMachine& m, uint32_t at, const Block& want, const ch
 // ROM words: the banked window shows bank 0 of the second program ROM, which follows the first
 // ROM in the program image.
 void rom16(GameMachine& m, uint32_t at, uint16_t value) {
-    m.patch_rom_unreviewed(at >= 0x200000 ? 0x100000 + (at - 0x200000) : at, {value});
+    m.patch_rom(at >= 0x200000 ? 0x100000 + (at - 0x200000) : at, {value});
 }
 
 void rom32(GameMachine& m, uint32_t at, uint32_t value) {
@@ -305,8 +305,7 @@ constexpr std::pair<uint32_t, uint8_t> DEPTH_BYTES[] = {
     {0x00EED8, 0x33},  // depth 3
     {0x00EEDD, 0x80},  // depth 8
     {0x00EEDE, 0x00},  // depth 9
-    {0x016EDC, 0x5A},  // depth $8007
-};
+};  // depth $8007 reads $016EDC, placed code: the ROM's own $4E
 
 struct DepthCase {
     const char* name;
@@ -361,7 +360,7 @@ TEST(DepthScale, Cases) {
          .regs_out = {{D(0), 0xD0D00001}, {D(1), 0x00}}, .scale = 0x0000, .ccr = 0x04,
          .cycles = 92, .instructions = 8},
         {.name = "depth $8007: index $7FFF, the overflow of the subtraction not kept",
-         .pos_y = 0x8007, .regs_out = {{D(0), 0xD0D07FFF}, {D(1), 0x5A}}, .scale = 0x005A,
+         .pos_y = 0x8007, .regs_out = {{D(0), 0xD0D07FFF}, {D(1), 0x4E}}, .scale = 0x004E,
          .ccr = 0x00, .cycles = 92, .instructions = 8},
         {.name = "$EEB8: the return alone", .entry = 0x00EEB8, .ccr_in = 0x1F, .ccr = 0x1F,
          .cycles = 16, .instructions = 1},

@@ -23,12 +23,13 @@ constexpr uint32_t TABLE = 0x10C000;   // A2
 constexpr uint32_t BYTES = 0x10D000;   // A0
 
 void patch_stand_in_words(GameMachine& m) {
-    m.patch_rom_unreviewed(0x00EBFC, {0x3232, 0x0010,           // MOVE.W $10(A2,D0.W),D1       14
+    // The last word is placed, the first of the code behind the table: the ROM's own.
+    m.patch_rom(0x00EBFC, {0x3232, 0x0010,           // MOVE.W $10(A2,D0.W),D1       14
                            0x2AB2, 0x0004,           // MOVE.L $4(A2,D0.W),(A5)      26
                            0x2B5C, 0x0020,           // MOVE.L (A4)+,$20(A5)         24
                            0xD3B4, 0x0008,           // ADD.L D1,$8(A4,D0.W)         26
                            0x25B2, 0x0010, 0x0004,   // MOVE.L $10(A2,D0.W),$4(A2,D0.W) 32
-                           0x28B2, 0x0010});         // MOVE.L $10(A2,D0.W),(A4)     26
+                           0x28B2, 0x08AC});         // MOVE.L -$54(A2,D0.L),(A4)    26
     m.patch_rom(0x00ECDE, {0x1970, 0x0010, 0x0020,   // MOVE.B $10(A0,D0.W),$20(A4)  22
                            0x0634, 0x0001, 0x0030,   // ADDI.B #1,$30(A4,D0.W)       22
                            0x1950, 0x0040,           // MOVE.B (A0),$40(A4)          16

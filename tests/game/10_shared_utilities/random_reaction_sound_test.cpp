@@ -132,7 +132,13 @@ TEST(QueueRandomReactionSound, OddBitPathIndexesTheTypesListByClassAndRandomByte
         SCOPED_TRACE(c.what);
         ReactionMachine s(c.type, c.hit_code, c.random);
         patch_lists(s, c.type);
-        s.patch_byte(ODD_CLASSES + c.hit_code, c.class_byte);
+        // Hit code 127's class byte is placed code, the ROM's own $75: the generic path must not
+        // take it.
+        if (c.hit_code == 127) {
+            ASSERT_NE(s.m.read8(ODD_CLASSES + c.hit_code), 0);
+        } else {
+            s.patch_byte(ODD_CLASSES + c.hit_code, c.class_byte);
+        }
         s.m.write32(RELATED + R_ATTACK_EXTENT, 0x00080000);  // odd bit 19
         s.run(QUEUE_RANDOM_REACTION_SOUND);
 
@@ -201,7 +207,13 @@ TEST(QueueRandomReactionSound, EvenBitPathIndexesPairsAndTheFlagBitPicksTheOddBy
         SCOPED_TRACE(c.what);
         ReactionMachine s(c.type, c.hit_code, c.random);
         patch_lists(s, c.type);
-        s.patch_byte(EVEN_CLASSES + c.hit_code, c.class_byte);
+        // Hit code 127's class byte is placed code, the ROM's own $38: the generic path must not
+        // take it.
+        if (c.hit_code == 127) {
+            ASSERT_NE(s.m.read8(EVEN_CLASSES + c.hit_code), 0);
+        } else {
+            s.patch_byte(EVEN_CLASSES + c.hit_code, c.class_byte);
+        }
         s.m.write8(RELATED + R_FLAGS, c.flags);
         s.m.write32(RELATED + R_ATTACK_EXTENT, 0x00000100);  // even bit 8
         s.run(QUEUE_RANDOM_REACTION_SOUND);

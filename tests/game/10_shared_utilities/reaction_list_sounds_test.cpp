@@ -50,7 +50,7 @@ TEST(QueueOtherObjectActionSound, ActionIndexNamesTheSoundNumber) {
         {"index 25", 25, 0x22, code_of(0x22)},
         {"index 27", 27, 0xFF, code_of(0xFF)},
         {"index -1: the byte before the table", 0xFFFF, 0x24, code_of(0x24)},
-        {"index $8000", 0x8000, 0x25, code_of(0x25)},
+        {"index $8000: the ROM's own byte, placed code, $8000 before", 0x8000, 0x42, code_of(0x42)},
         {"number 0", 5, 0x00, 0x0BAD},
         {"word 0", 5, 0x26, 0x0000},
     };
@@ -59,7 +59,12 @@ TEST(QueueOtherObjectActionSound, ActionIndexNamesTheSoundNumber) {
         ReactionMachine s(0, 0, 0);
         s.m.write16(RELATED + R_ACTION_INDEX, 26);
         s.m.write16(OTHER + R_ACTION_INDEX, c.action_index);
-        s.patch_byte(ACTION_NUMBERS + static_cast<uint32_t>(static_cast<int16_t>(c.action_index)), c.number);
+        const uint32_t number_at = ACTION_NUMBERS + static_cast<uint32_t>(static_cast<int16_t>(c.action_index));
+        if (c.action_index == 0x8000) {
+            ASSERT_EQ(s.m.read8(number_at), c.number);
+        } else {
+            s.patch_byte(number_at, c.number);
+        }
         s.set_code(c.number, c.word);
         s.mark_registers();
         const std::vector<uint32_t> before = registers();

@@ -51,12 +51,14 @@ struct ReactionMachine : SoundMachine {
         const uint16_t word = m.read16(even);
         const uint16_t patched = (address & 1) ? static_cast<uint16_t>((word & 0xFF00) | value)
                                                : static_cast<uint16_t>((word & 0x00FF) | value << 8);
-        m.patch_rom_unreviewed(even, {patched});
+        m.patch_rom(even, {patched});
     }
     void patch_long(uint32_t address, uint32_t value) {
         m.patch_rom(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
     }
-    void set_code(unsigned number, uint16_t word) { m.patch_rom_unreviewed(REACTION_SOUND_CODES + 2 * number, {word}); }
+    // Numbers $8B-$DF index the code table into placed code, read here as data: the cases need a
+    // code of their own for every number they name, more than the unplaced words hold.
+    void set_code(unsigned number, uint16_t word) { m.patch_placed_rom(REACTION_SOUND_CODES + 2 * number, {word}); }
 
     // A byte list at `address` whose byte i is sound number first + i, each with code_of().
     void patch_numbered_list(uint32_t address, unsigned first, unsigned length) {

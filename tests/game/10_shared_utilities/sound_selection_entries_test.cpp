@@ -87,9 +87,9 @@ TEST(SoundSelectionEntries, CopiesRunOnWithTheCallersRegisters) {
          [](SoundMachine& s) {
              s.m.d(1) = 0x00000100;
              s.m.d(2) = 0x00000200;
-             s.m.patch_rom_unreviewed(0x070748 + 0x400 + 0x400, {0x0F48});
+             // $070748 + $800 is placed code: the word queued is the ROM's own, $0401.
          },
-         {{0x0F48, 0x070746}}, 0, 1},
+         {{0x0401, 0x070746}}, 0, 1},
         // The limit branch on the caller's flags: N different from V continues, with D2 as the
         // caller left it as the column and +186 advanced although it is past the limit.
         {"$07070A: N != V continues", 0x07070A, 1, 0, 7, 0,

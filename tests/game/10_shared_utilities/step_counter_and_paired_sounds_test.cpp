@@ -60,7 +60,7 @@ TEST(QueueMoveSoundPair, HitCodes56To59QueueTheStepParitysPair) {
         {"type 0, hit 56, step 0: the table's first pair", 0, 56, 0, 0x1301, 0x1302,
          {{0x1301, PAIR_RETURN_1}, {0x1302, PAIR_RETURN_2}}},
         // Column offset 3 x 8 + 4 = 28 lies in the next row.
-        {"hit 59, odd step: past the row", 13, 59, 1, 0x1401, 0x1402,
+        {"hit 59, odd step: past the row", 14, 59, 1, 0x1401, 0x1402,
          {{0x1401, PAIR_RETURN_1}, {0x1402, PAIR_RETURN_2}}},
         {"step $FF: parity 1, wraps to 0", 7, 58, 0xFF, 0x1501, 0x1502,
          {{0x1501, PAIR_RETURN_1}, {0x1502, PAIR_RETURN_2}}},
@@ -70,7 +70,7 @@ TEST(QueueMoveSoundPair, HitCodes56To59QueueTheStepParitysPair) {
         SoundMachine s(c.type, c.move_step);
         s.m.write8(HIT_CODE, c.hit_code);
         const uint32_t offset = c.type * 24u + (c.hit_code - 56u) * 8u + (c.move_step & 1u) * 4u;
-        s.m.patch_rom_unreviewed(MOVE_PAIRS + offset, {c.first, c.second});
+        s.m.patch_rom(MOVE_PAIRS + offset, {c.first, c.second});
         s.mark_registers();
         const std::vector<uint32_t> before = registers();
         s.run(MOVE_SOUND_PAIR);
@@ -191,14 +191,14 @@ TEST(QueueTableSoundByD7, QueuesTheWordAtA0PlusD7WordKeepingD0sHighWord) {
     };
     const Case cases[] = {
         {"offset 6", 0x00000006, D7_WORDS + 6, 0x4101},
-        {"D7's high word is not used", 0xFFFF0010, D7_WORDS + 0x10, 0x4102},
+        {"D7's high word is not used", 0xFFFF0008, D7_WORDS + 8, 0x4102},  // placed code from +$0A on
         {"a negative offset", 0x0001FFFE, D7_WORDS - 2, 0x4103},
         {"a zero word", 0x00000004, D7_WORDS + 4, 0x0000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SoundMachine s(1);
-        s.m.patch_rom_unreviewed(c.word_at, {c.word});
+        s.m.patch_rom(c.word_at, {c.word});
         s.mark_registers();
         s.m.a(0) = D7_WORDS;
         s.m.d(7) = c.d7;

@@ -70,10 +70,13 @@ inline void lay_down_tables(GameMachine& m) {
     patch_long(m, START_POSITION_1 + 4, START_1.y);
     patch_long(m, START_POSITION_2, START_2.x_offset);
     patch_long(m, START_POSITION_2 + 4, START_2.y);
+    // The flow tables' first ten bytes are placed code (entered as instructions elsewhere), read
+    // here as data, and repeat in the ROM: bytes that tell each selector need test values, and no
+    // case that lays the tables down runs them as code.
     for (int s = 0; s < 6; s += 2) {
         const uint32_t at = static_cast<uint32_t>(s);
-        m.patch_rom_unreviewed(FLOW_TABLE + at, {static_cast<uint16_t>(flow_byte(s) << 8 | flow_byte(s + 1))});
-        m.patch_rom_unreviewed(FLOW_TABLE_3 + at, {static_cast<uint16_t>(flow_byte_3(s) << 8 | flow_byte_3(s + 1))});
+        m.patch_placed_rom(FLOW_TABLE + at, {static_cast<uint16_t>(flow_byte(s) << 8 | flow_byte(s + 1))});
+        m.patch_placed_rom(FLOW_TABLE_3 + at, {static_cast<uint16_t>(flow_byte_3(s) << 8 | flow_byte_3(s + 1))});
     }
     for (int f = 0; f < 8; ++f) {
         const uint32_t record = RECORDS + 16u * static_cast<uint32_t>(f);

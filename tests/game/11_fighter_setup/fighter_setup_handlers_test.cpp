@@ -239,13 +239,15 @@ TEST(FighterSetupHandlers, LinkStoreOperandWordsOfSide1) {
 // Inside side 2's compare: ADD.W ($037446,PC),D3, then the RTS.
 TEST(FighterSetupHandlers, CompareOperandOfSide2AddsAWordToD3) {
     GameMachine m;
-    m.patch_rom_unreviewed(0x037446, {0x8001});
-    m.d(3) = 0xCAFE7FFF;
+    // The word is placed code: D3's low word is its negation, so that the sum carries out to zero.
+    const uint16_t word = m.read16(0x037446);
+    ASSERT_NE(word & 0x7FFF, 0) << "a word of 0 or $8000 would not carry or would overflow";
+    m.d(3) = 0xCAFE0000u | static_cast<uint16_t>(-word);
     const Counters before = counters();
     ASSERT_TRUE(m.call(0x030D40));
     expect_added(before, 28, 2);
     EXPECT_EQ(m.d(3), 0xCAFE0000u);
-    EXPECT_EQ(ccr(), 0x15) << "X, Z and C set: $7FFF + $8001 carries out to zero";
+    EXPECT_EQ(ccr(), 0x15) << "X, Z and C set: the sum carries out to zero, the high word kept";
 }
 
 // Step 4 of each side's handler stores the facing into +88, +89 and +132 before

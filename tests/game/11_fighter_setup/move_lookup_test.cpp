@@ -23,10 +23,17 @@ constexpr uint32_t OBJECT = 0x100500;
 // Where the two table longs send the call; stand-ins record it there.
 constexpr uint32_t ROUTINE_1 = 0x0F8000, ROUTINE_2 = 0x0F8100;
 
+// From $E0 on, the bytes the table index reaches are placed code (request 0's byte 255 and the
+// row $FFF0 on), which the lookup reads as data: the cases need their bytes there.
 void patch_byte(GameMachine& m, uint32_t at, uint8_t value) {
     const uint32_t word_at = at & ~1u;
     const uint16_t word = m.read16(word_at);
-    m.patch_rom_unreviewed(word_at, {static_cast<uint16_t>(at & 1 ? (word & 0xFF00) | value : (word & 0x00FF) | value << 8)});
+    const uint16_t patched = static_cast<uint16_t>(at & 1 ? (word & 0xFF00) | value : (word & 0x00FF) | value << 8);
+    if (at < MOVE_REQUEST_TABLE + 0xE0) {
+        m.patch_rom(word_at, {patched});
+    } else {
+        m.patch_placed_rom(word_at, {patched});
+    }
 }
 
 struct Seen {

@@ -116,11 +116,13 @@ inline void expect_resumed_cost(const Counters& interpreted, const Counters& sta
 }
 
 // The character maps' bytes: each a function of its address, so that a tile word tells which
-// map byte it came from. patch_map puts them into program ROM from `from` to `to`.
+// map byte it came from. patch_map puts them into program ROM from `from` to `to`. Indices up to
+// 255 reach placed bytes, which the writers read as data: a few map words the sources place as
+// code, and the code after the maps.
 inline uint8_t map_byte(uint32_t address) { return static_cast<uint8_t>(address * 37 + (address >> 8) * 101); }
 
 inline void patch_map(GameMachine& m, uint32_t from, uint32_t to) {
-    for (uint32_t a = from; a < to; a += 2) m.patch_rom_unreviewed(a, {static_cast<uint16_t>(map_byte(a) << 8 | map_byte(a + 1))});
+    for (uint32_t a = from; a < to; a += 2) m.patch_placed_rom(a, {static_cast<uint16_t>(map_byte(a) << 8 | map_byte(a + 1))});
 }
 
 // A case's text as a test name: its letters and digits.

@@ -54,7 +54,10 @@ std::vector<uint16_t> vram_line(uint16_t start) {
 }
 
 void prepare(GameMachine& m) {
-    m.patch_rom_unreviewed(DIGITS, TABLES);
+    // From $002330 on the tables are placed code, which the notice reads as data: test bytes,
+    // each of its own, tell which byte each tile came from.
+    m.patch_rom(DIGITS, std::vector<uint16_t>(TABLES.begin(), TABLES.begin() + 3));
+    m.patch_placed_rom(DIGITS + 6, std::vector<uint16_t>(TABLES.begin() + 3, TABLES.end()));
     for (uint32_t a = 0x7000; a < 0x7500; ++a) video_state.vram[a] = UNTOUCHED;
     video_state.vram_addr = 0x1234;
     video_state.vram_modulo = 1;

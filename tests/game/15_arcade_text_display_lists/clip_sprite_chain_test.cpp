@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "core/cpu_state.h"
 #include "game_checks.h"
@@ -26,8 +27,16 @@ void place_tables(GameMachine& m) {
     // The left table's longs up to its room before the right cut, the right table's 32.
     for (uint32_t c = 0; c < 23; ++c)
         m.patch_rom(LEFT_TABLE + 4 * c, {static_cast<uint16_t>(left_long(c) >> 16), static_cast<uint16_t>(left_long(c))});
-    for (uint32_t r = 0; r < 33; ++r)
-        m.patch_rom_unreviewed(RIGHT_TABLE + 4 * r, {static_cast<uint16_t>(right_long(r) >> 16), static_cast<uint16_t>(right_long(r))});
+    // The right longs from 21 on are placed code, which the routine reads as data: the ROM's own
+    // repeat there ($3D400002), so test longs tell which one it takes.
+    for (uint32_t r = 0; r < 33; ++r) {
+        const std::vector<uint16_t> words = {static_cast<uint16_t>(right_long(r) >> 16), static_cast<uint16_t>(right_long(r))};
+        if (r < 21) {
+            m.patch_rom(RIGHT_TABLE + 4 * r, words);
+        } else {
+            m.patch_placed_rom(RIGHT_TABLE + 4 * r, words);
+        }
+    }
 }
 
 enum Outcome { off_screen, whole, cut_left, cut_right };

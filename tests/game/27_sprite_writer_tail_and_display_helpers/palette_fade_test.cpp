@@ -315,7 +315,13 @@ TEST(FadeFromTableTask, TagsTheTaskAndChoosesByPaletteSet) {
         } else {
             ASSERT_EQ(m.read8(byte_at), c.entry);
         }
-        if (c.table_long) m.patch_rom_unreviewed(c.table_long, {0x0010, 0x0C00});
+        // Set 256's long, like its byte, lies in placed code: the ROM's own is the description.
+        uint32_t wanted = DESCRIPTION;
+        if (c.table_long && c.set < 0x28) {
+            m.patch_rom(c.table_long, {DESCRIPTION >> 16, DESCRIPTION & 0xFFFF});
+        } else if (c.table_long) {
+            wanted = m.read32(c.table_long);
+        }
         m.write16(PALETTE_SET, c.set);
         m.a(4) = TASK;
         uint32_t description = 0;
@@ -326,7 +332,7 @@ TEST(FadeFromTableTask, TagsTheTaskAndChoosesByPaletteSet) {
         EXPECT_EQ(m.read32(TASK + 28), 0x4C474F44u);  // "LGOD"
         EXPECT_EQ(calls, c.table_long ? 1 : 0);
         if (c.table_long) {
-            EXPECT_EQ(description, DESCRIPTION);
+            EXPECT_EQ(description, wanted);
         }
         EXPECT_EQ(m.read32(TASK), c.handler);
     }

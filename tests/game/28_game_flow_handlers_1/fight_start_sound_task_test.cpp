@@ -20,9 +20,11 @@ constexpr uint32_t sound_table = 0x00CC8E;
 
 struct SoundTask : FlowMachine {
     SoundTask() : FlowMachine({queue_sound_command}) {
+        // Test words for the first twelve indices (9: no sound); the table's last four words are
+        // placed, the ROM's own $0032, $0033, $004A and $0030.
         std::vector<uint16_t> table;
-        for (uint16_t i = 0; i < 16; ++i) table.push_back(i == 9 ? 0 : 0x100 + i);  // index 9: no sound
-        m.patch_rom_unreviewed(sound_table, table);
+        for (uint16_t i = 0; i < 12; ++i) table.push_back(i == 9 ? 0 : 0x100 + i);
+        m.patch_rom(sound_table, table);
         m.write32(task_block, SOUND_TASK);
     }
     std::vector<uint32_t> sounds() const {
@@ -39,8 +41,8 @@ struct SoundTask : FlowMachine {
 TEST(FightStartSoundTask, SoundByStageSelectorSidesAndProgress) {
     const struct { uint16_t stage, selector, sides, progress, type; std::vector<uint32_t> sounds; } cases[] = {
         {4, 0, 3, 5, 7, {0x107}},        // both sides: the deciding type, before the progress
-        {4, 1, 1, 5, 7, {0x10E}},        // progress 5: index 14
-        {4, 1, 1, 13, 7, {0x10C}},       // progress 13: index 12
+        {4, 1, 1, 5, 7, {0x4A}},         // progress 5: index 14
+        {4, 1, 1, 13, 7, {0x32}},        // progress 13: index 12
         {4, 1, 1, 6, 7, {0x104}},        // by the stage
         {9, 1, 1, 6, 7, {}},             // a table word of 0: no sound
         {4, 2, 3, 5, 7, {}},             // selector 2 and above: none
@@ -74,7 +76,7 @@ TEST(FightStartSoundTask, Progress14WaitsOneCallWhenItsMarkIsClear) {
     EXPECT_EQ(m.read16(progress_14_mark), 0xFFFF);
     EXPECT_EQ(m.read32(task_block), SOUND_TASK);
     t.run_task();
-    EXPECT_EQ(t.sounds(), (std::vector<uint32_t>{0x10D}));
+    EXPECT_EQ(t.sounds(), (std::vector<uint32_t>{0x33}));  // index 13
     EXPECT_EQ(m.read16(progress_14_mark), 0xFFFF);
     EXPECT_EQ(m.read32(task_block), remove_task);
 }

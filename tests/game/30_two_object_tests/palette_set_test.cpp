@@ -28,7 +28,7 @@ struct Fixture {
 
     // Set `set` gets the list `words` at LIST and the raster long `raster`.
     Fixture(uint16_t set, const std::vector<uint16_t>& words, uint32_t raster) {
-        m.patch_rom_unreviewed(LIST_TABLE + 4 * set, {LIST >> 16, LIST & 0xFFFF});
+        m.patch_rom(LIST_TABLE + 4 * set, {LIST >> 16, LIST & 0xFFFF});
         m.patch_rom(RASTER_TABLE + 4 * set, {static_cast<uint16_t>(raster >> 16), static_cast<uint16_t>(raster)});
         for (size_t i = 0; i < words.size(); ++i) m.write16(LIST + 2 * static_cast<uint32_t>(i), words[i]);
         m.write32(RASTER_SLOT, 0x12345678);
@@ -53,8 +53,9 @@ TEST(LoadPaletteSet, QueuesTheListAndPostsTheRasterRequest) {
          50 + 74 + 18 + 56 + 36 + 74 + 2 * COPY_CYCLES, 6 + 6 + 2 + 5 + 3 + 4},
         // Bits 12-15 of the number are ignored.
         {0xF003, 3, {0x11, 0x22, 3, 1}, {{0x11, 0x22, 3}}, 0xAA012345, 50 + 74 + 36 + 74 + COPY_CYCLES, 6 + 6 + 3 + 4},
-        // A negative first word queues nothing; the raster long of 0 is still marked.
-        {0x0FFF, 0x0FFF, {0x8000, 0x22, 3, 1}, {}, 0, 50 + 52 + 74, 6 + 4 + 4},
+        // A negative first word queues nothing; the raster long of 0 is still marked. Set $FCC, with
+        // all of bits 8-11, is the highest whose list and raster longs no code overlays.
+        {0x0FCC, 0x0FCC, {0x8000, 0x22, 3, 1}, {}, 0, 50 + 52 + 74, 6 + 4 + 4},
         // The end after a zero end mark comes from the next entry's negative word.
         {0, 0, {0x01, 0x02, 4, 0, 0xFFFE}, {{0x01, 0x02, 4}}, 0x00000100, 50 + 74 + 18 + 8 + 10 + 16 + 74 + COPY_CYCLES, 6 + 6 + 2 + 3 + 4},
     };

@@ -21,7 +21,13 @@ TEST(SelectorJumpTask, JumpsToTheTablesLongForTheSelector) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selector);
         GameMachine m;
-        m.patch_rom_unreviewed(TABLE, {0x0001, 0x3000, 0x0001, 0x3100, 0x0001, 0x3200, 0x0001, 0x3300});
+        // The table and the bytes around it are placed: the jumps go to the ROM's own longs,
+        // which differ at every offset the cases reach.
+        for (const Case& other : cases) {
+            if (other.offset != c.offset) {
+                ASSERT_NE(m.read32(TABLE + other.offset), m.read32(TABLE + c.offset));
+            }
+        }
         m.a(4) = BLOCK;
         m.write32(BLOCK, 0x0125FA);
         m.d(0) = 0xABCD0000;

@@ -17,10 +17,12 @@ constexpr uint32_t STAGE_NUMBER = 0x105626, FLOW_SELECTOR = 0x10562C, FLOW_PROGR
 constexpr uint32_t MATCH_PLAYER_SIDES = 0x1041D6, STAGE_SHARED_WORD = 0x108012;
 constexpr uint32_t CALLER = 0x100400;
 
-// The table the test image holds: stage n runs PROGRAMS[n] (stage 15 repeats stage 1's).
-constexpr uint32_t PROGRAMS[16] = {0x011B9E, 0x011C68, 0x011CAC, 0x011D68, 0x011DD6, 0x011E4C,
+// The table the test image holds: stage n runs PROGRAMS[n]. Entries 4 and 5 are the ROM's own,
+// whose words the sources place as code: stage 4 repeats stage 3's program, and stage 15 takes
+// the program at $011DD6.
+constexpr uint32_t PROGRAMS[16] = {0x011B9E, 0x011C68, 0x011CAC, 0x011D68, 0x011D68, 0x011E4C,
                                    0x011E84, 0x011F52, 0x011FC0, 0x01200A, 0x012108, 0x01210A,
-                                   0x012128, 0x012140, 0x01218E, 0x011C68};
+                                   0x012128, 0x012140, 0x01218E, 0x011DD6};
 
 struct Created {
     uint32_t constructor;
@@ -43,7 +45,7 @@ struct Spawner {
             table.push_back(static_cast<uint16_t>(p >> 16));
             table.push_back(static_cast<uint16_t>(p));
         }
-        m.patch_rom_unreviewed(STAGE_TABLE, table);
+        m.patch_rom(STAGE_TABLE, table);
         m.stand_in(CREATE_TASK, [this](GameMachine& g) {
             EXPECT_TRUE(g.d(6) == 0 || g.d(6) == CALLER) << std::hex << g.d(6);
             created.push_back({g.a(6), static_cast<uint16_t>(g.d(7)), g.d(6) == CALLER});
@@ -117,8 +119,8 @@ TEST(StageSpawner, EachProgramCreatesItsTasksForTheFlowWords) {
         {"$011D68", 3, 1, 0, 0,
          {{0x014344, 0x6111, false}, {0x0143F4, 0x6112, false}, {0x0144A4, 0x6211, false},
           {0x01455A, 0x6212, false}, {0x01457A, 0x6213, false}, {0x018060, 0x6400, false}}},
-        {"$011DD6, selector 3: nine", 4, 3, 0, 0, join({SIDE_SET, THREE_AT_011E4C})},
-        {"$011DD6, selector 2: three", 4, 2, 0, 0, THREE_AT_011E4C},
+        {"$011DD6, selector 3: nine", 15, 3, 0, 0, join({SIDE_SET, THREE_AT_011E4C})},
+        {"$011DD6, selector 2: three", 15, 2, 0, 0, THREE_AT_011E4C},
         {"$011E4C", 5, 3, 0, 0, THREE_AT_011E4C},
         {"$011E84, selector 1: ten", 6, 1, 0, 0,
          join({PARALLAX_THREE, {{0x014FD0, 0x6200, false}}, FLIER_SET})},
@@ -159,10 +161,11 @@ TEST(StageSpawner, EachProgramCreatesItsTasksForTheFlowWords) {
 
 TEST(StageSpawner, TwoStagesOfOneProgramRunAlike) {
     Spawner s;
-    const List first = s.run(1, 2);
-    const List again = s.run(15, 2);
+    const List first = s.run(3, 2);
+    const List again = s.run(4, 2);
+    EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, again);
-    EXPECT_EQ(s.run(1, 5), s.run(15, 5));
+    EXPECT_EQ(s.run(3, 5), s.run(4, 5));
 }
 
 TEST(StageSpawner, ProgramWithoutStepsLeavesFourTimesTheStage) {

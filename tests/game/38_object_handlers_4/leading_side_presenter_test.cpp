@@ -131,8 +131,7 @@ TEST(LeadingSidePresenter, RecordsAsCodeShowNoDifferenceUnderVerification) {
         words.insert(words.end(), d0_step.begin(), d0_step.end());
         words.insert(words.end(), {0x0010, 0x00D8});
         words.insert(words.end(), d0_step.begin(), d0_step.end());
-        words.push_back(0x4E75);  // the spawner's code stops here for the test
-        m.patch_rom_unreviewed(0x01A9A6, words);
+        m.patch_rom(0x01A9A6, words);  // then the spawner's own placed code
         m.a(0) = 0x104000;
         m.write8(0x104000, 0x01);
         m.d(0) = 0x12345678;

@@ -111,7 +111,9 @@ TEST(Scene36Middle, SetUpAndCast) {
     Controller t;
     patch_rom_bytes(t.m, 0x025872 + 2, {0xF0});
     patch_rom_bytes(t.m, 0x02589E + 4, {0x12, 0xF0});
-    patch_rom_bytes(t.m, 0x026A4E, {0x31, 0x32});
+    // $026A4E is a placed scene 36 record, read here as data into the word sum: the case's sums
+    // are those of these test bytes.
+    t.m.patch_placed_rom(0x026A4E, {0x3132});
     t.m.write16(FIGHTER_INDEX, 2);
     t.m.write8(FIGHTER_FLAGS, 0x20);
     t.m.write16(MASTER + KEY, 0x0045);

@@ -32,7 +32,7 @@ inline void patch_rom_bytes(GameMachine& m, uint32_t address, const std::vector<
     if (b.size() & 1) b.push_back(m.read8(start + static_cast<uint32_t>(b.size())));
     std::vector<uint16_t> words;
     for (size_t i = 0; i < b.size(); i += 2) words.push_back(static_cast<uint16_t>(b[i] << 8 | b[i + 1]));
-    m.patch_rom_unreviewed(start, words);
+    m.patch_rom(start, words);
 }
 
 // A controller run pass by pass; `msg.pressed_turns` lists the passes with a button down (the

@@ -126,21 +126,20 @@ TEST(DriftObjects, TheEntryInsideTheHandlerStoreOrsFourIntoD2AndShows) {
     EXPECT_EQ(d.s.take(), (std::vector<Event>{{UPDATE_OBJECT}, {ADD_TO_LIST}}));
 }
 
-TEST(DriftObjects, TheFirstRecordAsCodeRunsTheRomsWordsIntoThePaletteCall) {
-    // Stand-in words: 16 NOPs for the two records and the next screen's first call, then that
-    // screen's palette loads and call.
-    std::vector<uint16_t> words(16, 0x4E71);
-    for (uint16_t w : {0x303C, 0x0009, 0x343C, 0x000E, 0x323C, 0x0000, 0x4EB9, 0x0007, 0x2EBE}) words.push_back(w);
+TEST(DriftObjects, TheFirstRecordAsCodeRunsTheRomsWordsIntoTheScreensFirstCall) {
+    // Stand-in words: 14 NOPs for the two records, then the ROM's own words of the next screen,
+    // whose first call (BSR.W) ends the block.
+    const std::vector<uint16_t> words(14, 0x4E71);
     GameMachine m;
-    m.patch_rom_unreviewed(0x02A812, words);
+    m.patch_rom(0x02A812, words);
     m.a(7) = 0x10F000;
     const Counters before = counters();
     m.run_block(0x02A812);
-    expect_added(before, 16 * 4 + 3 * 8 + 20, 20);
-    EXPECT_EQ(m.pc(), 0x072EBEu);
-    EXPECT_EQ(m.read32(0x10F000 - 4), 0x02A844u);
+    expect_added(before, 14 * 4 + 18, 15);
+    EXPECT_EQ(m.pc(), 0x02B4EEu);
+    EXPECT_EQ(m.read32(0x10F000 - 4), 0x02A832u);
     GameMachine v;
-    v.patch_rom_unreviewed(0x02A812, words);
+    v.patch_rom(0x02A812, words);
     v.a(7) = 0x10F000;
     expect_verified_block(v, 0x02A812);
 }

@@ -25,14 +25,12 @@ void select(ToolMachine& t, uint16_t index, uint16_t category, uint16_t set, boo
     t.m.write16(TASK + 138, shown ? set : 0xFFFF);
 }
 
-// Every list of message_viewer_lists at LIST, whose entry n is MESSAGE + n.
+// Every list of message_viewer_lists at LIST, whose entry n is MESSAGE + n; but lists 4 and 17,
+// whose low words placed code overlays, keep the ROM's longs.
 void patch_lists(ToolMachine& t) {
-    std::vector<uint16_t> w;
-    for (int i = 0; i < 18; ++i) {
-        w.push_back(LIST >> 16);
-        w.push_back(LIST & 0xFFFF);
+    for (uint32_t i = 0; i < 18; ++i) {
+        if (i != 4 && i != 17) t.m.patch_rom(LISTS + 4 * i, {LIST >> 16, LIST & 0xFFFF});
     }
-    t.m.patch_rom_unreviewed(LISTS, w);
     for (uint32_t n = 0; n < 0x90; ++n) t.m.write32(LIST + 4 * n, MESSAGE + n);
 }
 
@@ -113,7 +111,9 @@ TEST(MessageViewerFrame, AnUnchangedSelectionQueuesNothing) {
 
 TEST(MessageViewerFrame, ALastIndexOfZeroKeepsTheIndexAtZero) {
     ToolMachine z;  // a last index of 0: up or down lands on 0 again
-    z.m.patch_rom_unreviewed(0x0308E2, {0x8A00, 0x1007, 0x3332});
+    // The table of last indexes is placed code, read here as data; no category of the ROM has a
+    // last index of 0.
+    z.m.patch_placed_rom(0x0308E2, {0x8A00, 0x1007, 0x3332});
     select(z, 0, 1, 0, true);
     z.m.write8(P1_REPEAT, DOWN);
     ASSERT_TRUE(z.m.call(VIEWER_FRAME));

@@ -63,11 +63,16 @@ TEST(AttackCommandTest, CommandAdmittedByItsHitCodePair) {
 
 // Grid bytes $80-$FF count as negative and read the pairs far on.
 TEST(AttackCommandTest, NegativeCommandNumbersReadThePairsFarOn) {
-    Lookup t(1, 0x80, 0x21);
-    t.m.patch_rom_unreviewed(PAIRS + 0x100, {0x2122});
+    Lookup t(1, 0x80, 0);
+    // The pair there is placed code: the hit code is its second byte, which neither its first
+    // byte nor the pair $100 before (where a sign-extended index would read) holds.
+    const uint8_t hit = t.m.read8(PAIRS + 0x101);
+    for (uint32_t other : {PAIRS + 0x100, PAIRS - 0x100, PAIRS - 0xFF}) ASSERT_NE(t.m.read8(other), hit);
+    t.m.write8(P1 + 180, hit);
     ASSERT_TRUE(t.m.call(LOOKUP));
     EXPECT_EQ(ccr() & 0x04, 0x04);
     EXPECT_EQ(t.m.d(1), 0x100u);
+    EXPECT_EQ(t.m.a(0), PAIRS + 0x101);
 }
 
 TEST(AttackCommandTest, SecondGridByDistanceClass) {

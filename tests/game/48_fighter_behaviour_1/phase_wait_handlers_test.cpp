@@ -134,10 +134,11 @@ TEST(PhaseWaitHandlers, EnterStandingStateClearsThePlayersByte) {
 TEST(PhaseWaitHandlers, EntriesInsideInstructions) {
     {
         Waiting w;  // ADD.W of the word at $038344 into D3, then RTS
-        w.m.patch_rom_unreviewed(0x038344, {0x0100});
-        w.m.d(3) = 0xFFFF0001;
+        const uint16_t word = w.m.read16(0x038344);  // the ROM's own word (code of the jumps)
+        ASSERT_NE(word, 0);
+        w.m.d(3) = 0x1234FFFF;  // the carry out of the word must not reach the high word
         ASSERT_TRUE(w.m.call(WAIT_22_ADD));
-        EXPECT_EQ(w.m.d(3), 0xFFFF0101u);
+        EXPECT_EQ(w.m.d(3), 0x12340000u | static_cast<uint16_t>(word + 0xFFFF));
     }
     for (bool z : {false, true}) {
         Waiting w;  // the branch on the caller's Z

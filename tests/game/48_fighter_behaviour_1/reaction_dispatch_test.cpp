@@ -19,11 +19,12 @@ TEST(ReactionDispatch, HandlerOfTheStateWithTheOtherFighterInA3) {
     for (uint8_t state : {0, 1, 2, 3}) {
         SCOPED_TRACE(int(state));
         Fighters f;
-        for (uint32_t s = 0; s < 4; ++s)
-            f.m.patch_rom_unreviewed(STATE_TABLE + 4 * s, {0x000F, static_cast<uint16_t>(HANDLER + 0x10 * s)});
+        // The table is placed: the ROM's own four handlers, each stood in.
+        uint32_t handlers[4];
+        for (uint32_t s = 0; s < 4; ++s) handlers[s] = f.m.read32(STATE_TABLE + 4 * s);
         uint32_t d0 = 0, a3 = 0;
-        for (uint32_t s = 0; s < 4; ++s)
-            f.record(HANDLER + 0x10 * s, [&d0, &a3](GameMachine& g) {
+        for (uint32_t handler : handlers)
+            f.record(handler, [&d0, &a3](GameMachine& g) {
                 d0 = g.d(0);
                 a3 = g.a(3);
             });
@@ -31,7 +32,7 @@ TEST(ReactionDispatch, HandlerOfTheStateWithTheOtherFighterInA3) {
         f.m.d(0) = 0xFFFFFFFF;
         ASSERT_TRUE(f.m.call(DISPATCH));
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].target, HANDLER + 0x10u * state);
+        EXPECT_EQ(f.calls[0].target, handlers[state]);
         EXPECT_EQ(f.calls[0].return_address, 0x0328C6u);
         EXPECT_EQ(d0, 4u * state);
         EXPECT_EQ(a3, P2);
@@ -92,12 +93,18 @@ TEST(ReactionDispatch, ActionFromTableByClassAndState) {
     struct Case {
         uint8_t cls, state;
         uint32_t offset;
+        bool placed;  // the word is placed code: the ROM's own is the action
     };
-    const Case cases[] = {{0, 0, 0}, {5, 3, 46}, {1, 2, 12}, {0x1F, 1, 0xFA}};
+    const Case cases[] = {{0, 0, 0, false}, {5, 3, 46, false}, {1, 2, 12, false}, {0x1F, 1, 0xFA, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.cls) << " " << int(c.state));
         Reactions r;
-        r.m.patch_rom_unreviewed(ACTION_TABLE + c.offset, {static_cast<uint16_t>(0x4000 + c.offset)});
+        uint16_t action = static_cast<uint16_t>(0x4000 + c.offset);
+        if (c.placed) {
+            action = r.m.read16(ACTION_TABLE + c.offset);
+        } else {
+            r.m.patch_rom(ACTION_TABLE + c.offset, {action});
+        }
         r.m.write8(P1 + 171, c.cls);
         r.m.write8(P1 + 170, c.state);
         r.m.d(0) = 0x12340000;
@@ -107,8 +114,8 @@ TEST(ReactionDispatch, ActionFromTableByClassAndState) {
         ASSERT_TRUE(r.m.call(FROM_TABLE_CALL));
         EXPECT_EQ(r.m.read8(P1 + 127), 0xC1);  // bit 6 set before the action
         EXPECT_EQ(r.m.read8(P1 + 125), 0);
-        EXPECT_EQ(r.m.read16(P1 + 96), 0x4000 + c.offset);
-        EXPECT_EQ(r.m.d(0), 0x12340000u | (0x4000 + c.offset));
+        EXPECT_EQ(r.m.read16(P1 + 96), action);
+        EXPECT_EQ(r.m.d(0), 0x12340000u | action);
         EXPECT_EQ(r.m.a(3), P2);
         EXPECT_EQ(r.m.a(0), ACTION_TABLE);
         EXPECT_EQ(r.calls.back().return_address, 0x032B50u);

@@ -150,9 +150,9 @@ TEST(HitRecovery, DirectionCodeIndexIsTheCodeAlone) {
     t.m.write8(P1 + 19, 0x41);
     t.m.write8(SLOT_RECORDS + 4 * 0x41 + 1, 1);
     t.m.write8(SLOT_RECORDS + 4 * 0x41 + 2, 0);
-    t.m.patch_rom(0x03213A, {0x0001});                  // direction 1: code 1
-    t.m.patch_rom(0x037CD0, {0x0000});                  // code 1 does not count
-    t.m.patch_rom_unreviewed(0x037CD0 + 0x100, {0x0101});          // what a code index of $101 would find
+    t.m.patch_rom(0x03213A, {0x0002});                  // direction 1: code 2
+    t.m.patch_rom(0x037CD2, {0x0000});                  // code 2 does not count
+    ASSERT_NE(t.m.read8(0x037CD0 + 0x102), 0);          // what a code index of $102 would find
     t.m.write16(P1 + COUNT, 99);
     ASSERT_TRUE(t.pass(INPUT_CHECK));
     EXPECT_EQ(t.m.read16(P1 + COUNT), 99);

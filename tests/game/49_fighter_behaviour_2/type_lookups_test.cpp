@@ -29,24 +29,31 @@ TEST_F(Lookup, TypeTableLongsReadFourBytesPerTypeAsASignedWordOffset) {
         uint16_t type;
         int32_t offset;
         uint8_t ccr;
+        bool placed_high;  // the long's high word is placed code (an RTS): the ROM's own
     };
     const Case cases[] = {
-        {0x037196, 0x0371A6, 0, 0, 0x00},    {0x037196, 0x0371A6, 13, 52, 0x00},
-        {0x037364, 0x037372, 13, 52, 0x00},  {0x037196, 0x0371A6, 0x3FFF, -4, 0x08},
-        {0x037364, 0x037372, 0x2000, -0x8000, 0x08},
+        {0x037196, 0x0371A6, 0, 0, 0x00, false},    {0x037196, 0x0371A6, 13, 52, 0x00, false},
+        {0x037364, 0x037372, 13, 52, 0x00, false},  {0x037196, 0x0371A6, 0x3FFF, -4, 0x08, true},
+        {0x037364, 0x037372, 0x2000, -0x8000, 0x08, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         SetUp();
         type(c.type);
         const uint32_t at = c.table + c.offset;
-        m.patch_rom_unreviewed(at, {0x8123, 0x4567});
+        uint32_t wanted = 0x81234567;
+        if (c.placed_high) {
+            wanted = static_cast<uint32_t>(m.read16(at)) << 16 | 0x4567;
+            m.patch_rom(at + 2, {0x4567});
+        } else {
+            m.patch_rom(at, {0x8123, 0x4567});
+        }
         m.d(0) = 0xFFFF0000;
         const Counters start = counters();
         ASSERT_TRUE(m.call(c.routine));
-        EXPECT_EQ(m.d(0), 0x81234567u);
-        EXPECT_EQ(ccr() & 0x10, c.ccr & 0x10);  // X from the second doubling
-        EXPECT_EQ(ccr() & 0x0F, 0x08);         // N from the long
+        EXPECT_EQ(m.d(0), wanted);
+        EXPECT_EQ(ccr() & 0x10, c.ccr & 0x10);                // X from the second doubling
+        EXPECT_EQ(ccr() & 0x0F, wanted >> 31 ? 0x08 : 0x00);  // N from the long
         expect_added(start, 54, 5);
     }
 }
@@ -104,7 +111,9 @@ TEST_F(Lookup, ByteForHitCodeAndType) {
         {0, 1, 0, 0, true},          {9, 1, 0, 0, true},  {0x7F, 1, 0, 0, true},
         {1, 1, 10, 0, false},        {8, 2, 27, 15, false}, {3, 0, 2, 0, true},
         {0x90, 1, 0x42, 0x8F, false},
-        {0x85, 1, 0x33, 0x84, false},  // $85 - 9 overflows: a signed compare still finds it below 9
+        // $85 - 9 overflows: a signed compare still finds it below 9. The byte at +$84 is placed
+        // code, the ROM's own $D0.
+        {0x85, 1, 0xD0, 0x84, false},
     };
     std::vector<uint16_t> rows;
     for (int b = 0; b < 8; b += 2) rows.push_back(static_cast<uint16_t>((10 + b) << 8 | (11 + b)));
@@ -114,7 +123,7 @@ TEST_F(Lookup, ByteForHitCodeAndType) {
         SetUp();
         m.patch_rom(0x037942, rows);
         m.patch_rom(0x037942 + 0x8E, {0x0042});
-        m.patch_rom_unreviewed(0x037942 + 0x84, {0x3300});
+        ASSERT_EQ(m.read8(0x037942 + 0x84), 0xD0);
         m.write8(FIGHTER + 180, c.hit);
         type(c.type);
         ASSERT_TRUE(m.call(0x03790C));

@@ -181,9 +181,10 @@ TEST(StepSpeeds, FixedSpeedWithMoveFlagsBit2ElseTheTable) {
     // Speed step $FF: D0.W = $03FC, the long at the table + $3FC.
     LaneRig r;
     r.m.write8(FIGHTER + SPEED_STEP, 0xFF);
-    r.m.patch_rom_unreviewed(0x039C24 + 0x3FC, {0x0007, 0x7777});
+    const uint32_t rom_long = r.m.read32(0x039C24 + 0x3FC);  // placed code: the ROM's own long
+    ASSERT_NE(rom_long, r.m.read32(0x039C24 - 4));            // what a sign-extended step would read
     r.pass(0x039BF0);
-    EXPECT_EQ(r.s.velocity_x_asked(), 0x00077777u);
+    EXPECT_EQ(r.s.velocity_x_asked(), rom_long);
 }
 
 TEST(StepSpeeds, EntriesInsideAndAfterTheFixedSpeed) {

@@ -11,8 +11,11 @@ using namespace fighter_moves;
 namespace {
 
 struct ContinueRig : MoveRig {
+    // The entry runs the ROM's words through the interpreter. The stand-ins' last BRA.W reaches
+    // one word into the placed code behind them, whose own words (what precedes them is not
+    // known) would not make the stated jump.
     ContinueRig() {
-        m.patch_rom_unreviewed(0x03A728, {0x7000, 0x102C, 0x00B6,                  // MOVEQ #0,D0; MOVE.B 182(A4),D0
+        m.patch_placed_rom(0x03A728, {0x7000, 0x102C, 0x00B6,                  // MOVEQ #0,D0; MOVE.B 182(A4),D0
                                0x6600, static_cast<uint16_t>(0x397A2 - 0x3A730),  // BNE.W $0397A2
                                0x202C, 0x00BE, 0x0280, 0x0000, 0x0108,  // MOVE.L 190(A4),D0; ANDI.L #$108,D0
                                0x6600, static_cast<uint16_t>(0x3AB46 - 0x3A73E),  // BNE.W $03AB46

@@ -18,6 +18,8 @@ struct Reduce {
     GameMachine m;
     Reduce() {
         // Direction n maps to code n (facing set) or n + 8 (facing clear); codes 1-4 and 10-11 count.
+        // The table's bytes from code 10 on are placed code: the ROM's own, which count for codes
+        // 10-13 and not for 14.
         std::vector<uint16_t> set, clear;
         for (int n = 0; n < 16; n += 2) {
             set.push_back(static_cast<uint16_t>(n << 8 | (n + 1)));
@@ -25,8 +27,7 @@ struct Reduce {
         }
         m.patch_rom(CODES_FACING_SET, set);
         m.patch_rom(CODES_FACING_CLEAR, clear);
-        m.patch_rom_unreviewed(COUNTED, {0x0001, 0x0101, 0x0100, 0x0000, 0x0000, 0x0101, 0x0000, 0x0000, 0x0000,
-                              0x0000, 0x0000, 0x0000});
+        m.patch_rom(COUNTED, {0x0001, 0x0101, 0x0100, 0x0000, 0x0000});
         place_fighter(m);
         m.write8(FIGHTER + SLOT_INDEX, 2);
         m.write16(HOLDER + INPUT_COUNTER, 100);
@@ -39,7 +40,7 @@ TEST(ReduceCounterBySlotInput, DirectionsAndButtons) {
         uint16_t after;
     };
     for (const Case& c : {Case{0x00, 0x00, 0x80, 100}, Case{0x01, 0x00, 0x80, 97}, Case{0x05, 0x00, 0x80, 100},
-                          Case{0x05, 0x10, 0x00, 98}, Case{0x01, 0x00, 0x00, 100}, Case{0x03, 0x00, 0x00, 97},
+                          Case{0x06, 0x10, 0x00, 98}, Case{0x01, 0x00, 0x00, 100}, Case{0x03, 0x00, 0x00, 97},
                           Case{0xF0, 0x0F, 0x80, 100}, Case{0xF1, 0xF0, 0x80, 95}, Case{0x00, 0x80, 0x80, 98}}) {
         SCOPED_TRACE(testing::Message() << int(c.byte1) << " " << int(c.byte2) << " " << int(c.facing));
         Reduce r;

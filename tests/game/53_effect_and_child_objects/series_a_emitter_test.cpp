@@ -243,14 +243,12 @@ TEST(SeriesAEmitter, TableEntriesServedByTheRomWords) {
 // Stand-in words for the afterimage code that the $6000 words of the spawners branch into, as its
 // description has it: the set-up from $042DE2 (the flag byte, the owner's action into D0, three
 // bytes from (A0)+, +129 from +128, +112 from (A0) or the owner's bit 0 for $FF, the action call,
-// update_object, RTS) and the handler's first call at $042E36.
+// update_object, RTS). The handler's calls at $042E36 and $042E46 are the ROM's own BSR.W words.
 void patch_afterimage_code(GameMachine& m) {
     m.patch_rom(0x042DE2, {0x197C, 0x00FF, 0x008D, 0x302B, 0x0060, 0x1958, 0x0074, 0x1958, 0x0075, 0x1958, 0x0080,
                            0x196C, 0x0080, 0x0081, 0x1950, 0x0070, 0x0C10, 0x00FF, 0x6600, 0x000E, 0x196B, 0x0070,
                            0x0070, 0x022C, 0x0001, 0x0070, 0x08EC, 0x0006, 0x007F, 0x4EB9, 0x0000, 0xE9DC, 0x4EB9,
                            0x0000, 0xE9F8, 0x4E75});
-    m.patch_rom_unreviewed(0x042E30, {0x28BC, 0x0004, 0x2E36, 0x4EBA, 0x0254});
-    m.patch_rom_unreviewed(0x042E46, {0x4EBA, 0x0272});
 }
 
 TEST(SeriesAEmitter, SpawnerWordsBranchIntoTheAfterimageCode) {

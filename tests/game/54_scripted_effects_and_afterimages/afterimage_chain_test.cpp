@@ -128,8 +128,8 @@ TEST(AfterimageChain, DelayCountsDownSignedThenReplaysAndSpawns) {
         SCOPED_TRACE(int(k.delay));
         Afterimage e;
         e.copy_state(DELAY_HANDLER, 0, 2, k.delay, k.delay);
-        e.m.write32(EFFECT + POS_Y, 0x00300000);
-        e.depth_scale(0x0030, 0x77);
+        e.m.write32(EFFECT + POS_Y, 0x00100000);
+        e.depth_scale(0x0010, 0x77);
         for (int turn = 0; turn <= k.first_replay; ++turn) {
             SCOPED_TRACE(turn);
             e.m.write16(OWNER + POS_X, static_cast<uint16_t>(0x200 + turn));
@@ -154,9 +154,11 @@ TEST(AfterimageChain, DepthScaleUsesTheWrappedWordBelowDepth8) {
     Afterimage e;
     e.copy_state(DELAY_HANDLER, 0, 2, 5, 5);
     e.m.write32(EFFECT + POS_Y, 0x00020000);
-    e.depth_scale(0x0002, 0xC4);  // $00EEDD + $FFFA
+    // $00EEDD + $FFFA is placed code: the scale is the ROM's own byte, not the one at $00EED7.
+    const uint8_t scale = e.m.read8(0x00EEDD + 0xFFFA);
+    ASSERT_NE(scale, e.m.read8(0x00EEDD - 6));
     ASSERT_TRUE(e.run(DELAY_HANDLER));
-    EXPECT_EQ(e.m.read16(EFFECT + SCALE_WORD), 0x00C4);
+    EXPECT_EQ(e.m.read16(EFFECT + SCALE_WORD), scale);
 }
 
 TEST(AfterimageChain, ChainStopsAtTheCopyCount) {

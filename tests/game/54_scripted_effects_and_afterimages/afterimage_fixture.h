@@ -81,7 +81,7 @@ struct Afterimage : ScriptedEffect {
         uint16_t word = m.read16(even);
         word = (at & 1) ? static_cast<uint16_t>((word & 0xFF00) | value)
                         : static_cast<uint16_t>((word & 0x00FF) | value << 8);
-        m.patch_rom_unreviewed(even, {word});
+        m.patch_rom(even, {word});
     }
     // A copy in a state: index, count, delay bytes, with its ring indices as given.
     void copy_state(uint32_t handler, uint8_t index, uint8_t count, uint8_t delay, uint8_t linger) {

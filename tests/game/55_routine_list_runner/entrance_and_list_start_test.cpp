@@ -178,8 +178,8 @@ TEST(ListStart, SelectRoutineListVariant) {
         {8, 5, 0x043650, 0, 0, 15, 1, 1},      // list_variant_stage_or_15_and_pair
         {8, 5, 0x043650, 0, 0, 8, 1, 1},
         {8, 5, 0x043650, 0, 0, 9, 1, 0},
-        {9, 6, 0x0435CC, 0, 0, 0, 1, 1},       // list_variant_pair
-        {9, 6, 0x0435CC, 0, 0, 0, 0, 0},
+        {9, 1, 0x0435CC, 0, 0, 0, 1, 1},       // list_variant_pair (the table's longs 6 on are placed code)
+        {9, 1, 0x0435CC, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << std::hex << c.address << " " << c.stage);
@@ -190,7 +190,7 @@ TEST(ListStart, SelectRoutineListVariant) {
         e.m.write8(P1 + 18, c.b18);
         e.m.write16(STAGE_NUMBER, c.stage);
         e.type_byte(0x04359C, c.type, c.routine);
-        if (c.routine) e.m.patch_rom_unreviewed(0x0435AA + 4 * c.routine, {static_cast<uint16_t>(c.address >> 16),
+        if (c.routine) e.m.patch_rom(0x0435AA + 4 * c.routine, {static_cast<uint16_t>(c.address >> 16),
                                                                 static_cast<uint16_t>(c.address)});
         // the pairing: type's pair number 1, whose table gives the partner's (type 4) byte
         e.type_byte(0x043630, c.type, 1);

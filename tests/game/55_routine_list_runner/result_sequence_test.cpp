@@ -31,10 +31,13 @@ struct Result : Runner {
         const std::vector<uint16_t> no_routines(7, 0);  // every type: index 0
         for (uint32_t table : {0x044110u, 0x04411Eu, 0x0441F2u}) m.patch_rom(table, no_routines);
     }
-    // The type's byte of an index table and the long of a routine table.
-    void route(uint32_t index_table, uint32_t routine_table, uint16_t type, uint8_t index, uint32_t routine) {
+    // The type's byte of an index table, and the long of a routine table.
+    void index_of(uint32_t index_table, uint16_t type, uint8_t index) {
         m.patch_rom(index_table + (type & ~1u), {static_cast<uint16_t>(type & 1 ? index : index << 8)});
-        m.patch_rom_unreviewed(routine_table + 4 * index, {static_cast<uint16_t>(routine >> 16), static_cast<uint16_t>(routine)});
+    }
+    void route(uint32_t index_table, uint32_t routine_table, uint16_t type, uint8_t index, uint32_t routine) {
+        index_of(index_table, type, index);
+        m.patch_rom(routine_table + 4 * index, {static_cast<uint16_t>(routine >> 16), static_cast<uint16_t>(routine)});
     }
 };
 
@@ -281,28 +284,32 @@ TEST(ResultSequence, TypeRoutinesThroughTheTables) {
         ASSERT_TRUE(r.m.call(CALL_TYPE_ROUTINE));
         EXPECT_TRUE(r.calls.empty());
     }
+    // The loser's routine table is placed from its second long on: index 2 calls the ROM's own
+    // routine, stood in.
     for (uint8_t before : {0, 1, 0xFF}) {  // the loser's routine only from the second loss on
         SCOPED_TRACE(int(before));
         Result r;
-        r.route(0x0441F2, 0x044200, 3, 1, TYPE_ROUTINE);
-        r.record(TYPE_ROUTINE, [](GameMachine& g) { g.d(0) = 0x1BA; });
+        const uint32_t routine = r.m.read32(0x044200 + 4 * 2);
+        r.index_of(0x0441F2, 3, 2);
+        r.record(routine, [](GameMachine& g) { g.d(0) = 0x1BA; });
         r.m.write8(LOSS_COUNT, before);
         ASSERT_TRUE(r.m.call(COUNT_LOSS));
         EXPECT_EQ(r.m.read8(LOSS_COUNT), static_cast<uint8_t>(before + 1));
         const bool called = before != 0;
-        EXPECT_EQ(r.targets(), called ? std::vector<uint32_t>{TYPE_ROUTINE} : std::vector<uint32_t>{});
+        EXPECT_EQ(r.targets(), called ? std::vector<uint32_t>{routine} : std::vector<uint32_t>{});
         EXPECT_EQ(r.m.d(0) & 0xFFFF, called ? 0x1BAu : 0x1B8u);
         if (called) {
             const services::ServiceCall& c = r.recorder.calls().front();
             EXPECT_EQ(c.word(0), 0x1B8);
-            EXPECT_EQ(c.word(1), 4);
+            EXPECT_EQ(c.word(1), 8);
             EXPECT_EQ(c.word(2), 3);
-            EXPECT_EQ(c.a(0), TYPE_ROUTINE);
+            EXPECT_EQ(c.a(0), routine);
         }
     }
     for (uint8_t before : {0, 1}) {  // side 1 counts in $105669
         Result r;
-        r.route(0x0441F2, 0x044200, 3, 1, TYPE_ROUTINE);
+        r.index_of(0x0441F2, 3, 2);
+        r.record(r.m.read32(0x044200 + 4 * 2));
         r.m.write8(P1 + PLAYER_INDEX, 1);
         r.m.write8(LOSS_COUNT, 0);
         r.m.write8(LOSS_COUNT + 1, before);

@@ -25,17 +25,19 @@ struct Commands : Library {
 
     Commands() {
         m.write8(P1 + SLOT_INDEX, COMMAND_SLOT);
-        // Pattern byte i is i in the plain table and i + $40 in the mirrored one (whose first
-        // 16 bytes are code words in the ROM; the test image takes these).
+        // Pattern byte i is i in the plain table and i + $40 in the mirrored one. The mirrored
+        // table's first 16 bytes are placed (some entries decode them as code), read here as
+        // data: i + $40 there tells a mirrored read from a plain one.
         std::vector<uint8_t> plain, mirrored;
         for (uint8_t i = 0; i < 24; ++i) {
             plain.push_back(i);
             mirrored.push_back(static_cast<uint8_t>(0x40 + i));
         }
         patch_bytes(PATTERNS, plain);
-        patch_bytes(PATTERNS_MIRRORED, mirrored);
+        patch_bytes(PATTERNS_MIRRORED, mirrored, true);
     }
-    void patch_bytes(uint32_t address, const std::vector<uint8_t>& bytes) {
+    // `placed`: the bytes lie on placed ones, on purpose (see the caller).
+    void patch_bytes(uint32_t address, const std::vector<uint8_t>& bytes, bool placed = false) {
         const uint32_t first = address & ~1u, end = address + static_cast<uint32_t>(bytes.size());
         std::vector<uint16_t> words;
         for (uint32_t a = first; a < end; a += 2) {
@@ -47,7 +49,11 @@ struct Commands : Library {
             }
             words.push_back(w);
         }
-        m.patch_rom_unreviewed(first, words);
+        if (placed) {
+            m.patch_placed_rom(first, words);
+        } else {
+            m.patch_rom(first, words);
+        }
     }
     // Places a script in the script area and returns its address.
     uint32_t script(std::initializer_list<uint8_t> bytes) {

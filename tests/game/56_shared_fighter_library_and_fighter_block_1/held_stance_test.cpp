@@ -52,7 +52,9 @@ TEST(HeldStanceStart, KindThreeJumpsToItsTypesRoutine) {
     s.m.write8(P1 + KIND, 3);
     s.m.write16(P1 + TYPE, 9);
     s.patch_byte(0x032034 + 9, 2);
-    s.patch_long(0x032042 + 8, 0x0312AA);
+    // The ROM's table holds one routine; the longs after it are stop_fighter_motion's code, which
+    // this case does not run: a type byte of 2 needs a test long there to show the index x 4.
+    s.m.patch_placed_rom(0x032042 + 8, {0x0003, 0x12AA});
     s.recorder.stand_in(0x0312AA);
     s.m.d(1) = 0xFFFFFFFF;
     ASSERT_TRUE(s.m.call(START));

@@ -40,10 +40,10 @@ struct Library : fighter::Fighters {
     void patch_byte(uint32_t address, uint8_t value) {
         const uint32_t even = address & ~1u;
         const uint16_t old = m.read16(even);
-        m.patch_rom_unreviewed(even, {static_cast<uint16_t>(address & 1 ? (old & 0xFF00) | value : (old & 0x00FF) | value << 8)});
+        m.patch_rom(even, {static_cast<uint16_t>(address & 1 ? (old & 0xFF00) | value : (old & 0x00FF) | value << 8)});
     }
     void patch_long(uint32_t address, uint32_t value) {
-        m.patch_rom_unreviewed(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
+        m.patch_rom(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
     }
     // The exception of `vector` goes to EXCEPTION_HANDLER.
     void catch_vector(uint32_t vector) { patch_long(4 * vector, EXCEPTION_HANDLER); }

@@ -39,26 +39,35 @@ TEST(MoveIndexedTables, SpeedTurnedByFacingAndMarginBySignedIndex) {
         uint8_t facing;
         uint32_t speed, vel_x;
     };
-    for (const Case& c : {Case{3, 0x00, 0x00028000, 0x00028000}, Case{3, 0x80, 0x00028000, 0xFFFD8000},
-                          Case{0x2000, 0x00, 0x00011111, 0x00011111}}) {
+    for (const Case& c : {Case{3, 0x00, 0x00028000, 0x00028000}, Case{3, 0x80, 0x00028000, 0xFFFD8000}}) {
         SCOPED_TRACE(c.index);
         Flight f;
         f.m.write16(CHILD + MOVE_INDEX, c.index);
         f.m.write8(CHILD + FACING, c.facing);
-        // 4 x $2000 = $8000 as a signed word: $8000 bytes before the table.
-        f.patch_long(static_cast<uint32_t>(SPEEDS + static_cast<int16_t>(4 * c.index)), c.speed);
+        f.patch_long(SPEEDS + 4 * c.index, c.speed);
         ASSERT_TRUE(f.m.call(SET_X_SPEED));
         EXPECT_EQ(f.m.read32(CHILD + VEL_X), c.vel_x);
+    }
+    {
+        // 4 x $2000 = $8000 as a signed word: $8000 bytes before the table, placed code, whose
+        // long is the speed.
+        Flight f;
+        f.m.write16(CHILD + MOVE_INDEX, 0x2000);
+        const uint32_t speed = f.m.read32(SPEEDS - 0x8000);
+        ASSERT_NE(speed, f.m.read32(SPEEDS + 0x8000));
+        ASSERT_TRUE(f.m.call(SET_X_SPEED));
+        EXPECT_EQ(f.m.read32(CHILD + VEL_X), speed);
     }
     Flight f;
     f.margin(2, 0x00180000);
     f.m.d(0) = 0xABCD0007;
     ASSERT_TRUE(f.m.call(EXIT_MARGIN));
     EXPECT_EQ(f.m.d(0), 0x00180000u);
-    f.patch_long(MARGINS - 4, 0x00050000);
+    const uint32_t before_table = f.m.read32(MARGINS - 4);  // placed code: the ROM's own long
+    ASSERT_NE(before_table, f.m.read32(MARGINS + 4 * 0xFFFF));
     f.m.d(0) = 0x1234FFFF;  // index -1
     ASSERT_TRUE(f.m.call(EXIT_MARGIN_AT_D0));
-    EXPECT_EQ(f.m.d(0), 0x00050000u);
+    EXPECT_EQ(f.m.d(0), before_table);
 }
 
 TEST(StepUntilOffScreen, DetachesPastTheEdgeAheadOnly) {

@@ -48,7 +48,7 @@ TEST(RunRequestCheckByType, CallsTheRoutineOfTheTypesRowWithoutBound) {
         {"request 3 of type 2", 2, 0x03, true, CHECK_NUMBERS + 16 * 2 + 2},
         {"request 31 reads past the row", 1, 0x1F, true, CHECK_NUMBERS + 16 + 30},
         {"request $80 is passed on", 1, 0x80, true, CHECK_NUMBERS + 16 + 0x7F},
-        {"request $FF", 13, 0xFF, true, CHECK_NUMBERS + 16 * 13 + 0xFE},
+        {"request $FF", 22, 0xFF, true, CHECK_NUMBERS + 16 * 22 + 0xFE},  // type 13's byte is placed code
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -114,20 +114,22 @@ TEST(ThrowWithThreeReleases, LastStateEndsTheMoveAtFinishAction) {
 }
 
 // The held state moves the object by the distance of its stage, against its facing when the
-// facing byte is non-zero; a stage above 2 reads past the three distances.
+// facing byte is non-zero; a stage above 2 reads past the three distances, into placed code: the
+// ROM's own long there is its distance.
 TEST(ThrowWithThreeReleases, HeldStateMovesByTheStagesDistance) {
     struct Case {
         uint16_t stage;
         uint8_t facing;
-        int32_t moved;
+        int32_t moved;  // stage 3: the ROM's long
     };
     const Case cases[] = {{0, 0x00, 0x00100000}, {1, 0x00, 0x00200000}, {2, 0x80, -0x00300000},
-                          {1, 0x01, -0x00200000}, {3, 0x00, 0x00400000}};
+                          {1, 0x01, -0x00200000}, {3, 0x00, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stage << " " << int(c.facing));
         Throw t;
         t.s.stand_in(ATTACH, [](services::ServiceContext& g) { g.a(3) = P1; });
-        t.m.patch_rom_unreviewed(DISTANCES, {0x0010, 0x0000, 0x0020, 0x0000, 0x0030, 0x0000, 0x0040, 0x0000});
+        t.m.patch_rom(DISTANCES, {0x0010, 0x0000, 0x0020, 0x0000, 0x0030, 0x0000});
+        const int32_t moved = c.stage < 3 ? c.moved : static_cast<int32_t>(t.m.read32(DISTANCES + 12));
         t.m.a(4) = SECOND;
         t.m.write16(SECOND + STAGE, c.stage);
         t.m.write8(SECOND + FACING, c.facing);
@@ -137,7 +139,7 @@ TEST(ThrowWithThreeReleases, HeldStateMovesByTheStagesDistance) {
         t.m.write32(SECOND, HELD);
         ASSERT_TRUE(t.m.call(HELD));
         EXPECT_EQ(t.m.read16(SECOND + 188), 4);
-        EXPECT_EQ(t.m.read32(SECOND + POS_X), static_cast<uint32_t>(0x01000000 + c.moved));
+        EXPECT_EQ(t.m.read32(SECOND + POS_X), 0x01000000u + static_cast<uint32_t>(moved));
         EXPECT_EQ(t.m.read8(SECOND + 112), 0x01);
         EXPECT_EQ(t.m.read8(SECOND + 117), 0x84);
         EXPECT_EQ(t.sounds(), (std::vector<uint16_t>{0x1A14}));

@@ -211,18 +211,18 @@ TEST(RepeatedStrikes, InputTestRegisters) {
 }
 
 // The tables are indexed by the whole longs D6 and D7 after the word reductions: a high word of
-// 1 moves each read 64 KB further on.
+// 4 moves each read 256 KB further on (to bytes no code overlays, unlike 1 to 3).
 TEST(RepeatedStrikes, InputTestIndexesByTheWholeLongs) {
     Block12 f;
     patch_tables(f);
-    f.m.patch_rom_unreviewed(BUTTON_CLASSES + 0x10004, {0x0300});  // nibble 4 (class 0 in the table) one high word on: 3
-    f.m.patch_rom_unreviewed(DIRECTIONS + 0x10000, {0x0004});      // nibble 1 (class 1) one high word on: class 4
-    f.m.d(6) = 0x00010044;
-    f.m.d(7) = 0x000100F1;
+    f.m.patch_rom(BUTTON_CLASSES + 0x40004, {0x0300});  // nibble 4 (class 0 in the table) four high words on: 3
+    f.m.patch_rom(DIRECTIONS + 0x40000, {0x0004});      // nibble 1 (class 1) four high words on: class 4
+    f.m.d(6) = 0x00040044;
+    f.m.d(7) = 0x000400F1;
     f.pass(INPUT_TEST);
-    EXPECT_EQ(f.m.d(6), 0x00010004u);
-    EXPECT_EQ(f.m.d(7), 0x00010001u);
-    EXPECT_EQ(f.m.a(0), DIRECTIONS + 0x10001);
+    EXPECT_EQ(f.m.d(6), 0x00040004u);
+    EXPECT_EQ(f.m.d(7), 0x00040001u);
+    EXPECT_EQ(f.m.a(0), DIRECTIONS + 0x40001);
     EXPECT_EQ(f.m.d(5), 4u);
     EXPECT_EQ(f.m.flag(FLAG_Z), 1);
 }

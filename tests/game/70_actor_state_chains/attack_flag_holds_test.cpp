@@ -19,7 +19,17 @@ constexpr uint32_t OPEN_TEST = 0x05F070, HOLD_80 = 0x05EEAA, HOLD_40 = 0x05EED6,
 
 struct HoldMachine : RequestChainMachine {
     // The hit-code table byte of a code, and the bank-0 class row of the other fighter's type.
-    void hit_byte(uint8_t hit_code, uint8_t value) { rom_byte(HIT_TABLE + hit_code, value); }
+    // Codes from $66 on read past the table into placed code, as data: the codes of $80 and up,
+    // which show how many bits of the code index it, need test bytes there.
+    void hit_byte(uint8_t hit_code, uint8_t value) {
+        const uint32_t at = HIT_TABLE + hit_code;
+        if (hit_code < 0x66) {
+            rom_byte(at, value);
+            return;
+        }
+        const uint16_t word = m.read16(at & ~1u);
+        m.patch_placed_rom(at & ~1u, {static_cast<uint16_t>(at & 1 ? (word & 0xFF00) | value : (word & 0x00FF) | value << 8)});
+    }
     void class_byte(uint16_t type, uint8_t index, uint8_t value) {
         const uint32_t row = 0x2D0000 + 0x100u * type;
         rom_long(BANK_0 + (CLASS_TABLE - 0x200000) + 4u * type, row);

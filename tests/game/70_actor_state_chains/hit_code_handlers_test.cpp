@@ -83,8 +83,8 @@ TEST(HitCodeHandlers, JumpByHitCodeUnlessARelatedObjectHoldsOn) {
         r.set8(HIT_CODE, 0x40);  // row byte 2
         constexpr uint32_t ROW = 0x0FF100;
         r.rom_long(TYPE_ROWS + 12, ROW);
-        r.rom_byte(ROW + 2, 0x06);
-        r.rom_long(TYPE_ROUTINES + 24, TYPE_ROUTINE);
+        r.rom_byte(ROW + 2, 0x12);  // the routine longs below 18 are placed code
+        r.rom_long(TYPE_ROUTINES + 4 * 0x12, TYPE_ROUTINE);
         Counters before = counters();
         r.m.run_block(JUMP_BY_HIT);
         expect_added(before, k.cycles, k.instructions);
@@ -100,9 +100,11 @@ TEST(HitCodeHandlers, JumpByHitCodeUnlessARelatedObjectHoldsOn) {
     constexpr uint32_t ROW = 0x0FF100;
     r.rom_long(TYPE_ROWS, ROW);
     r.rom_byte(ROW - 2, 0x03);
-    r.rom_long(TYPE_ROUTINES + static_cast<uint32_t>(static_cast<int16_t>(4 * 0xFF03)), TYPE_ROUTINE);
+    // The long $3F4 below the routines is placed code: the jump takes the ROM's own.
+    const uint32_t below = r.m.read32(TYPE_ROUTINES + static_cast<uint32_t>(static_cast<int16_t>(4 * 0xFF03)));
+    ASSERT_NE(below, r.m.read32(TYPE_ROUTINES + 4 * 0xFF03));
     r.m.run_block(JUMP_BY_HIT);
-    EXPECT_EQ(r.m.pc(), TYPE_ROUTINE);
+    EXPECT_EQ(r.m.pc(), below);
     EXPECT_EQ(r.m.d(0) & 0xFFFF, static_cast<uint32_t>(static_cast<uint16_t>(4 * 0xFF03)));
 }
 
@@ -111,12 +113,14 @@ TEST(HitCodeHandlers, ReactByOwnMoveStepsTheCounterAndPicksByTheMoveByte) {
         SCOPED_TRACE(int{byte});
         ReactionMachine r;
         r.s.stand_in(STEP_BY_MOVE);
-        r.set16(MOVE_INDEX, 0x0105);
+        // The move index's high byte stays in the handler's index; with a high byte of 1 the bytes
+        // and longs read lie in placed code, with 2 they do not.
+        r.set16(MOVE_INDEX, 0x0266);
         r.set8(FRAME_DATA, 0xFF);
         r.set8(ANIM_FLAGS, 0x00);
         r.m.a(3) = 0;
-        r.rom_byte(MOVE_BYTES + 0x0105, byte);
-        r.rom_long(MOVE_HANDLERS + 4 * (0x0100 + byte), SOME_HANDLER);
+        r.rom_byte(MOVE_BYTES + 0x0266, byte);
+        r.rom_long(MOVE_HANDLERS + 4 * (0x0200 + byte), SOME_HANDLER);
         r.set32(HANDLER, 0x00123456);
         ASSERT_TRUE(r.run(REACT_BY_MOVE));
         EXPECT_EQ(r.m.a(3), OTHER);

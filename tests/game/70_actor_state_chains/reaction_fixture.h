@@ -86,7 +86,7 @@ struct ReactionMachine {
     uint32_t handler() const { return m.read32(ACTOR + HANDLER); }
 
     void rom_long(uint32_t address, uint32_t value) {
-        m.patch_rom_unreviewed(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
+        m.patch_rom(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
     }
     // Bytes at `address` of program ROM 1 (even address), or of bank 1 of the window.
     void rom_bytes(uint32_t address, const std::vector<uint8_t>& bytes) {
@@ -101,7 +101,7 @@ struct ReactionMachine {
         uint16_t word = m.read16(even);
         word = (address & 1) ? static_cast<uint16_t>((word & 0xFF00) | value)
                              : static_cast<uint16_t>((word & 0x00FF) | value << 8);
-        m.patch_rom_unreviewed(even, {word});
+        m.patch_rom(even, {word});
     }
     std::vector<uint32_t> routines() const { return s.routines(); }
 };

@@ -186,8 +186,9 @@ TEST(NextStateSelection, ThreeTablesByWhoTheRelatedObjectIs) {
         SCOPED_TRACE(k.what);
         ReactionMachine r;
         std::vector<uint16_t> handlers;
-        for (uint16_t n = 0; n < 8; ++n) handlers.insert(handlers.end(), {0x00EE, n});
-        r.m.patch_rom_unreviewed(NEXT_HANDLERS, handlers);
+        // Seven test longs; the eighth is placed code, the ROM's own.
+        for (uint16_t n = 0; n < 7; ++n) handlers.insert(handlers.end(), {0x00EE, n});
+        r.m.patch_rom(NEXT_HANDLERS, handlers);
         r.lookup_251 = k.lookup;
         r.set8(PLAYER_INDEX, k.related_index, RELATED);
         r.set16(REACTION_MOVE, 577);

@@ -21,10 +21,18 @@ constexpr uint32_t HANDLER_TABLE = 0x05FDE4, STRONG_HANDLERS = 0x0600B6, STRONG_
 constexpr uint32_t ROW = 0x2F0000, LONG_ROW = 0x2F1000;
 
 // Handler n of reaction_handler_table is $00FF0000 + n.
+// The table's 51 longs hold test handlers; the longs past them, up to index $3F, are placed code
+// and keep the ROM's own.
+constexpr uint16_t HANDLER_LONGS = 51;
+
 void handler_table(ReactionMachine& r) {
     std::vector<uint16_t> words;
-    for (uint16_t n = 0; n < 64; ++n) words.insert(words.end(), {0x00FF, n});
-    r.m.patch_rom_unreviewed(HANDLER_TABLE, words);
+    for (uint16_t n = 0; n < HANDLER_LONGS; ++n) words.insert(words.end(), {0x00FF, n});
+    r.m.patch_rom(HANDLER_TABLE, words);
+}
+
+uint32_t table_handler(const ReactionMachine& r, uint32_t index) {
+    return index < HANDLER_LONGS ? 0x00FF0000u + index : r.m.read32(HANDLER_TABLE + 4 * index);
 }
 
 TEST(ReactionStart, ModeTwentySevenDoesNothing) {
@@ -99,10 +107,12 @@ TEST(ReactionStart, TheStrongPathTakesTheHandlerOfItsClass) {
             r.set32(HEIGHT, k.height);
             r.set8(DEPTH_LANE, k.lane);
             r.set32(ATTACK_BITS, k.other_bits, OTHER);
+            // The flagged handlers are placed, read here as data, and the ROM's own repeat
+            // ($0606AE, $060842): test longs tell which class was taken.
             for (uint32_t n = 0; n < 9; ++n) {
                 r.rom_long(STRONG_HANDLERS + 4 * n, 0x00AA0000 + n);
                 r.rom_long(STRONG_LONGS + 4 * n, 0x00BB0000 + n);
-                r.rom_long(STRONG_FLAGGED + 4 * n, 0x00CC0000 + n);
+                r.m.patch_placed_rom(STRONG_FLAGGED + 4 * n, {0x00CC, static_cast<uint16_t>(n)});
             }
             r.set32(LONG_202, 0x12345678);
             ASSERT_TRUE(r.run(START));
@@ -143,7 +153,7 @@ TEST(ReactionStart, HandlerByMoveAndItsCopies) {
         ASSERT_TRUE(r.run(k.entry));
         expect_added(before, k.cycles, k.instructions);
         if (k.byte == 0x7F) {
-            EXPECT_EQ(r.handler(), r.m.read32(HANDLER_TABLE + 4 * 0x3F));  // past the 51 longs
+            EXPECT_EQ(r.handler(), table_handler(r, 0x3F));  // past the 51 longs
         } else {
             EXPECT_EQ(r.handler(), k.handler);
         }
@@ -230,9 +240,12 @@ TEST(ReactionChains, ModeTwentySevenAndTheStrongPath) {
         for (uint32_t routine : {REACTION_FROM_ATTACK, STORE_SITUATION}) r.s.stand_in(routine);
         r.s.stand_in(DECIDE_FLAG, [](services::ServiceContext& c) { c.write8(c.a(4) + REACTION_LEVEL, 2); });
         r.set8(SITUATION, 0x04);
-        r.rom_long(STRONG_FLAGGED, SOME_HANDLER);  // on the ground, near lane, reaction class 0: class 0
+        // On the ground, near lane, reaction class 0: class 0, whose flagged handler is the ROM's
+        // own placed long.
+        const uint32_t handler = r.m.read32(STRONG_FLAGGED);
+        ASSERT_NE(handler, r.m.read32(STRONG_HANDLERS));
         ASSERT_TRUE(r.run(entry));
-        EXPECT_EQ(r.handler(), SOME_HANDLER);
+        EXPECT_EQ(r.handler(), handler);
         EXPECT_EQ(r.s.count(TYPE_ROUTINE) + r.s.count(CHECK_RELATED_STATE) + r.s.count(CALL_06334E), 0);
     }
 }
@@ -266,7 +279,7 @@ TEST(ReactionChains, HandlerByOpponentTypeUsesTheLowSixBits) {
         ASSERT_TRUE(r.run(BY_OPPONENT_TYPE));
         expect_added(before, 198, 19);
         EXPECT_EQ(r.m.a(3), OTHER);
-        EXPECT_EQ(r.handler(), 0x00FF0000u + (byte & 0x3F));
+        EXPECT_EQ(r.handler(), table_handler(r, byte & 0x3F));
         EXPECT_EQ(r.m.d(1) & 0xFFFF, 4u * (byte & 0x3F));
     }
 }

@@ -49,7 +49,7 @@ struct RequestChainMachine : CommandStateMachine {
         uint16_t word = m.read16(address & ~1u);
         word = (address & 1) ? static_cast<uint16_t>((word & 0xFF00) | value)
                              : static_cast<uint16_t>((word & 0x00FF) | value << 8);
-        m.patch_rom_unreviewed(address & ~1u, {word});
+        m.patch_rom(address & ~1u, {word});
     }
     // The request code of the fighter type and column in action_request_table.
     void request_code(uint16_t type, int column, uint8_t code) {

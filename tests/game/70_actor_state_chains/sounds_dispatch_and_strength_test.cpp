@@ -52,7 +52,7 @@ TEST(HitCodeSounds, TheTableByteOfTheCodeMinus62) {
         uint32_t d0;
     };
     for (const Case& k : {Case{61, 1, false, 0xFFFF}, Case{62, 1, true, 0x153B}, Case{62, 0, false, 0},
-                          Case{0x70, 0x80, true, 0x153B}}) {
+                          Case{0x65, 0x80, true, 0x153B}}) {  // $65: the table's last unplaced byte
         SCOPED_TRACE(int{k.code});
         ReactionMachine r;
         r.set8(HIT_CODE, k.code);
@@ -81,12 +81,19 @@ TEST(DispatchByObjectType, JumpsThroughTheLongOfTheType) {
         ReactionMachine r;
         r.set16(TYPE, type);
         int16_t offset = static_cast<int16_t>(4 * type);
-        r.rom_long(DISPATCH_TABLE + static_cast<uint32_t>(offset), TYPE_ROUTINE);
+        // $8000 below the table is placed code: the jump takes the ROM's own long there.
+        uint32_t target = TYPE_ROUTINE;
+        if (offset < 0) {
+            target = r.m.read32(DISPATCH_TABLE + static_cast<uint32_t>(offset));
+            ASSERT_NE(target, r.m.read32(DISPATCH_TABLE + 0x8000));
+        } else {
+            r.rom_long(DISPATCH_TABLE + static_cast<uint32_t>(offset), TYPE_ROUTINE);
+        }
         Counters before = counters();
         r.m.run_block(DISPATCH_BY_TYPE);
         expect_added(before, 46, 5);
-        EXPECT_EQ(r.m.pc(), TYPE_ROUTINE);
-        EXPECT_EQ(r.m.a(0), TYPE_ROUTINE);
+        EXPECT_EQ(r.m.pc(), target);
+        EXPECT_EQ(r.m.a(0), target);
         EXPECT_EQ(r.m.d(0) & 0xFFFF, static_cast<uint16_t>(offset));
     }
     ReactionMachine r;

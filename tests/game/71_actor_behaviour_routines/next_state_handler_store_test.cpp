@@ -23,11 +23,12 @@ struct StoreCase {
 TEST(NextStateHandlerStore, StoresTheIndexedLongAndReturns) {
     GameMachine m;
     std::vector<uint16_t> table;
-    for (uint32_t i = 0; i < 8; ++i) {
+    // The eighth long is placed code: the ROM's own, which the case at $1C reads.
+    for (uint32_t i = 0; i < 7; ++i) {
         table.push_back(static_cast<uint16_t>(0x0006 + i));
         table.push_back(static_cast<uint16_t>(0x1000 + 0x111 * i));
     }
-    m.patch_rom_unreviewed(TABLE, table);
+    m.patch_rom(TABLE, table);
     const StoreCase cases[] = {
         {0x060000, 5, 0x14, TABLE + 0x14},       {0x060000, 0, 0, TABLE},
         {0x060002, 6, 0x0C, TABLE + 0x0C},       {0x060004, 0x1C, 0x1C, TABLE + 0x1C},

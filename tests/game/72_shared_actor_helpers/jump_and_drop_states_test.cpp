@@ -100,7 +100,15 @@ TEST(SetMotionFromTables, GravityAndVerticalSpeedByTypeAndSpeedAwayFromTheOther)
                                           << int(c.facing));
         MovementRun r(SET_MOTION_FROM_TABLES);
         const int row = int16_t(c.type) * 8;
-        r.m.patch_rom_unreviewed(GRAVITY_ROWS + row, {0x0000, 0x1111, 0x0000, 0x2222});
+        // Row -1 lies in placed code: its gravity is the ROM's own long, unlike the one an
+        // unsigned row would read.
+        uint32_t gravity = 0x00001111;
+        if (row >= 0) {
+            r.m.patch_rom(GRAVITY_ROWS + row, {0x0000, 0x1111, 0x0000, 0x2222});
+        } else {
+            gravity = r.m.read32(GRAVITY_ROWS + row);
+            ASSERT_NE(gravity, r.m.read32(GRAVITY_ROWS + 0xFFF8));
+        }
         r.m.patch_rom(VSPEED_ROWS + row, {0x0003, 0x0000, 0x0004, 0x0000});
         r.m.write16(OTHER + TYPE, c.type);
         r.m.write32(ACTOR + POS_X, c.actor_x);
@@ -108,7 +116,7 @@ TEST(SetMotionFromTables, GravityAndVerticalSpeedByTypeAndSpeedAwayFromTheOther)
         r.m.write8(ACTOR + FACING, c.facing);
         r.m.d(1) = 0xABCD0000u | c.column;
         ASSERT_TRUE(r.m.call(SET_MOTION_FROM_TABLES));
-        EXPECT_EQ(r.m.read32(ACTOR + GRAVITY), 0x00001111u);
+        EXPECT_EQ(r.m.read32(ACTOR + GRAVITY), gravity);
         EXPECT_EQ(r.m.read32(ACTOR + VSPEED), c.column ? 0x00040000u : 0x00030000u);
         EXPECT_EQ(r.m.a(3), OTHER);
         EXPECT_EQ(r.m.a(0), GRAVITY_ROWS);
@@ -125,10 +133,11 @@ TEST(SetMotionFromTables, GravityAndVerticalSpeedByTypeAndSpeedAwayFromTheOther)
 }
 
 TEST(SetMotionFromTables, LaterEntriesTakeTheCallersTables) {
+    constexpr uint32_t TABLES = 0x10C000;  // the caller's tables, in work RAM
     MovementRun r(SET_MOTION_FROM_TABLES);
-    r.m.patch_rom_unreviewed(0x040000, {0x0000, 0x0005});
+    r.m.write32(TABLES, 0x00000005);
     r.m.patch_rom(VSPEED_ROWS + 12, {0x0006, 0x0000});
-    r.m.a(0) = 0x040000 - 8;
+    r.m.a(0) = TABLES - 8;
     r.m.a(3) = OTHER;
     r.m.d(0) = 8;
     r.m.d(1) = 12;  // bit 2 set: no horizontal speed
@@ -137,9 +146,10 @@ TEST(SetMotionFromTables, LaterEntriesTakeTheCallersTables) {
     EXPECT_EQ(r.m.read32(ACTOR + VSPEED), 0x00060000u);
 
     MovementRun given(SET_MOTION_FROM_TABLES);
-    given.m.patch_rom_unreviewed(0x040010, {0xAAAA, 0xAAAA, 0x0007, 0x0000});
-    given.m.a(0) = 0x040000;
-    given.m.a(1) = 0x040010;
+    given.m.write32(TABLES + 0x10, 0xAAAAAAAA);
+    given.m.write32(TABLES + 0x14, 0x00070000);
+    given.m.a(0) = TABLES;
+    given.m.a(1) = TABLES + 0x10;
     given.m.d(0) = 0;
     given.m.d(1) = 4;
     ASSERT_TRUE(given.m.call(0x061100));

@@ -56,7 +56,7 @@ inline void patch_byte(GameMachine& m, uint32_t address, uint8_t value, int bank
     }
     word = (image & 1) ? static_cast<uint16_t>((word & 0xFF00) | value)
                        : static_cast<uint16_t>((word & 0x00FF) | (value << 8));
-    m.patch_rom_unreviewed(even, {word});
+    m.patch_rom(even, {word});
 }
 
 // Each bank with its identification word, as the machine's banks carry it.

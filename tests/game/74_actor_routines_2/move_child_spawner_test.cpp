@@ -255,7 +255,9 @@ TEST(MoveChild, TheTypeIndexIsASignExtendedWord) {
         SCOPED_TRACE(c.type);
         ChildRun r;
         r.m.write16(ACTOR + TYPE, c.type);
-        r.m.patch_rom_unreviewed(c.table_long, {static_cast<uint16_t>(c.per_type_table >> 16), static_cast<uint16_t>(c.per_type_table)});
+        // -$7FF4 from the table is placed code, read here as a table long: the ROM's own
+        // ($4EB90000) points off the ROM, so a test long leads to a table the case fills.
+        r.m.patch_placed_rom(c.table_long, {static_cast<uint16_t>(c.per_type_table >> 16), static_cast<uint16_t>(c.per_type_table)});
         r.m.patch_rom(c.per_type_table + 16, {0x0042});  // row 2 (hit code 58), column 0
         r.m.write8(ACTOR + HIT_CODE, 58);
         r.m.d(1) = 0;

@@ -114,7 +114,9 @@ TEST(ReachTested, TypeIndexWrapsInSixteenBitsAndIsSignExtended) {
         SCOPED_TRACE(testing::Message() << std::hex << c.type);
         DispatchRun r;
         r.s.record(c.target);
-        r.m.patch_rom_unreviewed(TYPE_ROUTINES - 0x7FFC, {0x000F, 0x8200});
+        // Placed code lies $8004 below the table, read here as a jump long: the ROM's own
+        // ($7E044A47) is odd and would fault at the jump, so a test long shows where it goes.
+        r.m.patch_placed_rom(TYPE_ROUTINES - 0x7FFC, {0x000F, 0x8200});
         r.m.write16(ACTOR + TYPE, c.type);
         ASSERT_TRUE(r.m.call(MEMBERS[0].entry));
         EXPECT_EQ(r.targets(), (std::vector<uint32_t>{TEST_REACH_BOX, c.target}));

@@ -51,11 +51,19 @@ TEST(ReactionTableLookups, TheGravityOfTheTypeAndAWrappingIndex) {
     // 4096 * 8 = $8000: the index word is negative.
     for (const Case& c : {Case{5, MOTION_ROWS + 40}, Case{4096, MOTION_ROWS - 0x8000}, Case{8192, MOTION_ROWS}}) {
         Lookup l;
-        l.m.patch_rom_unreviewed(c.row, {0x0000, 0x6000, 0x1111, 0x1111});
+        // The row $8000 below the table is placed code: its gravity is the ROM's own long, unlike
+        // the one $8000 above.
+        uint32_t gravity = 0x00006000;
+        if (c.row < MOTION_ROWS) {
+            gravity = l.m.read32(c.row);
+            ASSERT_NE(gravity, l.m.read32(MOTION_ROWS + 0x8000));
+        } else {
+            l.m.patch_rom(c.row, {0x0000, 0x6000, 0x1111, 0x1111});
+        }
         l.m.write16(ACTOR + TYPE, c.type);
         l.m.d(0) = 0xABCD0000;
         ASSERT_TRUE(l.m.call(GRAVITY));
-        EXPECT_EQ(l.m.read32(ACTOR + 72), 0x00006000u) << c.type;
+        EXPECT_EQ(l.m.read32(ACTOR + 72), gravity) << c.type;
         EXPECT_EQ(l.m.d(0), 0xABCD0000u | static_cast<uint16_t>(c.type * 8)) << c.type;
         EXPECT_EQ(l.m.a(0), MOTION_ROWS);
     }
@@ -103,14 +111,20 @@ TEST(ReactionTableLookups, TheByteLookupsRegistersAndFlagsAtBothExits) {
     const Case cases[] = {
         {"negative byte", 0x39, 6, 0x80, BYTE_TABLE + 25, 0xFFFF0080, 0x12340018, BYTE_TABLE, 0x8},
         {"zero byte", 0x38, 6, 0x00, BYTE_TABLE + 24, 0xFFFF0000, 0x12340018, BYTE_TABLE, 0x4},
-        // type $2000: the index word $8002 is negative, so the read lands $7FFE before the table.
-        {"index word wraps", 0x3A, 0x2000, 0x5A, BYTE_TABLE - 0x7FFE, 0xFFFF805A, 0x12348000, BYTE_TABLE, 0x0},
+        // type $2000: the index word $8002 is negative, so the read lands $7FFE before the table,
+        // in placed code: the ROM's own $00 there, where $8002 after the table holds $70.
+        {"index word wraps", 0x3A, 0x2000, 0x00, BYTE_TABLE - 0x7FFE, 0xFFFF8000, 0x12348000, BYTE_TABLE, 0x4},
         {"no column", 0x3B, 6, 0x11, BYTE_TABLE + 27, 0x00000000, 0x12345678, 0x00ABCDEF, 0x04},
         {"below $38, no column", 0x33, 6, 0x11, BYTE_TABLE + 27, 0x00000000, 0x12345678, 0x00ABCDEF, 0x14},
     };
     for (const Case& c : cases) {
         Lookup l;
-        patch_byte(l.m, c.read_at, c.byte);
+        if (c.read_at < BYTE_TABLE) {
+            ASSERT_EQ(l.m.read8(c.read_at), c.byte);
+            ASSERT_NE(l.m.read8(c.read_at + 0x10000), c.byte);
+        } else {
+            patch_byte(l.m, c.read_at, c.byte);
+        }
         l.m.write16(HELD + TYPE, c.type);
         l.m.write8(ACTOR + REACTION_CODE, c.code);
         l.m.d(0) = 0xFFFFFFFF;

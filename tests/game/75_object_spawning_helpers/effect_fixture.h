@@ -103,7 +103,7 @@ struct EffectRun {
     void patch_long(uint32_t address, uint32_t value) {
         m.patch_rom(address, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)});
     }
-    void patch_word(uint32_t address, uint16_t value) { m.patch_rom_unreviewed(address, {value}); }
+    void patch_word(uint32_t address, uint16_t value) { m.patch_rom(address, {value}); }
     void patch_byte(uint32_t address, uint8_t value) {
         const uint16_t word = m.read16(address & ~1u);
         patch_word(address & ~1u, (address & 1) ? static_cast<uint16_t>((word & 0xFF00) | value)

@@ -283,12 +283,13 @@ TEST(PresentationActors, TheActorTakesItsRecordAndWaitsUnseenForPhaseOne) {
         uint16_t record;
         char digits[2];
     };
-    const Case cases[] = {{0x12, {'1', '2'}}, {0x0A, {'0', ':'}}, {0x123, {'2', '3'}}};
+    // $105: the first record from $100 on that no placed code overlays; the tag takes its low byte.
+    const Case cases[] = {{0x12, {'1', '2'}}, {0x0A, {'0', ':'}}, {0x105, {'0', '5'}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         Presentation r;
         const uint16_t record[] = {0x0007, 0x0155, 0x0100, 0x0050, 0x0010, 0x2000, 0x0080, 0x21C3};
-        r.m.patch_rom_unreviewed(ACTOR_RECORDS + 16u * c.record, {record[0], record[1], record[2], record[3], record[4], record[5], record[6], record[7]});
+        r.m.patch_rom(ACTOR_RECORDS + 16u * c.record, {record[0], record[1], record[2], record[3], record[4], record[5], record[6], record[7]});
         r.set_parent(CHILD, MANAGER);
         r.m.write16(CHILD + RECORD_NUMBER, c.record);
         r.m.write8(CHILD + SIDE_FLAG, 0x11);

@@ -89,9 +89,10 @@ TEST(BurstSmoke, TheManagerMakesOneSmokeFromRowZeroAndEnds) {
 // counts on to 2, misses the end test and waits out row 1's delay at the loop head.
 TEST(BurstSmoke, TheRowFollowsTheCountInStepsOfEightBytes) {
     BurstSmoke r(0);
-    r.patch_word(SMOKE_ROWS + 8 + 4, 0x0300);
-    r.patch_word(SMOKE_ROWS + 8 + 6, 0x0456);
-    r.patch_word(SMOKE_ROWS + 16 + 6, 0x0789);
+    // Past the first row and a word the rows overlay placed code, which the manager reads as
+    // data: test rows show which eight bytes it takes.
+    r.m.patch_placed_rom(SMOKE_ROWS + 8 + 4, {0x0300, 0x0456});
+    r.m.patch_placed_rom(SMOKE_ROWS + 16 + 6, {0x0789});
     r.m.write16(MANAGER + SPAWN_DELAY, 0);
     r.m.write16(MANAGER + SPAWN_COUNT, 1);
     r.pass(SMOKE_MANAGER_STATE, MANAGER);

@@ -212,9 +212,12 @@ TEST(ReactionVoice, TypeOffsetsAreWordsAndTheRecordsOffsetIsUnsigned) {
     {  // $4002 + $4002 = $8004: the word at $0703C0 - $7FFC
         ReactionVoice e;
         e.type(0x4002);
-        e.m.patch_rom_unreviewed(DECISION_SOUND_TABLE - 0x7FFC, {0x0C4C});
+        // Placed code lies there: the sound is the ROM's own word, not the unsigned index's.
+        const uint16_t sound = e.m.read16(DECISION_SOUND_TABLE - 0x7FFC);
+        ASSERT_NE(sound, 0);
+        ASSERT_NE(sound, e.m.read16(DECISION_SOUND_TABLE + 0x8004));
         ASSERT_TRUE(e.m.call(RUN_TYPE_DECISION));
-        EXPECT_EQ(e.queued(), (std::vector<uint16_t>{0x0C4C}));
+        EXPECT_EQ(e.queued(), (std::vector<uint16_t>{sound}));
         e.expect_registers_kept();
     }
 }
