@@ -91,7 +91,7 @@ TEST(SpriteAttributeMask, EntryInsideTheByteMoveRunsTheDecodedWords) {
     m.write32(stack + 2, RETURN_ADDRESS);
     m.a(2) = SCRATCH;
     m.write8(SCRATCH, 0x40);
-    m.d(3) = 0x0003;  // AND with $1234 gives row 0
+    m.d(3) = 0xFFFF0003;  // AND with $1234 gives row 0; the upper word is no part of the row's index
     const Counters before = counters();
     m.pc() = 0x0076EC;
     m.run_block(0x0076EC);
@@ -102,7 +102,7 @@ TEST(SpriteAttributeMask, EntryInsideTheByteMoveRunsTheDecodedWords) {
     EXPECT_EQ(m.read8(SCRATCH), 0x4F);
     EXPECT_EQ(m.a(2), SCRATCH + 1);
     EXPECT_EQ(m.a(0), STEPS);
-    EXPECT_EQ(m.d(3), 3u);
+    EXPECT_EQ(m.d(3), 0xFFFF0003u);
 }
 
 TEST(SpritePaletteByte, ShortCutsStoreAndClear) {

@@ -90,6 +90,19 @@ TEST(StagePaletteTask, ClaimsTheStagesListThenStartsItsCycles) {
     }
 }
 
+// The enable byte's index is D1.W: with D1's upper word $0010 on entry the whole of D1 would
+// read the byte from work RAM, where it is 0.
+TEST(StagePaletteTask, TheEnableIndexIsTheLowWordOfD1) {
+    GameMachine m;
+    set_up(m, 3, 7, 0x01);
+    Seen claimed;
+    watch(m, CLAIM_LIST, claimed);
+    m.d(1) = 0x00100000;
+    ASSERT_TRUE(m.call(0x007962));
+    EXPECT_EQ(claimed.calls, 1);
+    EXPECT_EQ(claimed.d1, 0x00100000u | (2u << 4));
+}
+
 // The second pass looks the list up again from the selectors as they are then.
 TEST(StagePaletteTask, SecondPassFollowsTheCurrentSelectors) {
     GameMachine m;

@@ -97,6 +97,18 @@ TEST(RestartTaskSystemStep, RecordBytesRunAsCodeIntoTheExitTail) {
     EXPECT_EQ(m.read32(m.a(7)), 0x00B49Au);
 }
 
+// The first ADDQ's index is D2.W alone: with D2 = $FFFF0010 it adds to A2 + $63, where the whole
+// of D2 would reach program ROM and leave the byte as it was.
+TEST(RestartTaskSystemStep, RecordBytesIndexByTheLowWordOfD2) {
+    GameMachine m;
+    m.a(4) = flow_block;
+    m.a(2) = 0x100200;
+    m.d(2) = 0xFFFF0010;
+    m.write8(0x100200 + 0x10 + 0x53, 0x30);
+    m.run_block(0x00B478);
+    EXPECT_EQ(m.read8(0x100200 + 0x10 + 0x53), 0x38);
+}
+
 TEST(RestartTaskSystemStep, DisplacementWordRunsAsMoveaAndCompare) {
     GameMachine m;
     const uint32_t sp = m.a(7);

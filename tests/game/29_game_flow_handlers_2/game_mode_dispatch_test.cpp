@@ -183,3 +183,31 @@ TEST(GameModeDispatch, EntriesInsideWordsAndOnFlagsLeftBefore) {
         EXPECT_EQ(f.settled_pc(), equal_counters_block);  // selector 5 > 3, counters equal
     }
 }
+
+// $00CCA6 runs the words before the start as three byte ORs: #$33 into $4A(A2,D0.W), #$71 into
+// $7C(A0,D3.L), #$16 into (A6)+ (the start's countdown store is its immediate), then the handler
+// store and one pass of the wait. D0's upper word is not part of the first
+// index: with D0 = $FFFF0010 the byte is at A2 + $5A, where the whole of D0 would reach program
+// ROM.
+TEST(GameModeDispatch, EntryOnTheWordsBeforeTheStartOrsThreeBytes) {
+    DispatchMachine f;
+    f.m.a(2) = 0x100300;
+    f.m.d(0) = 0xFFFF0010;
+    f.m.a(0) = 0x100400;
+    f.m.d(3) = 0x00000008;
+    f.m.a(6) = 0x100500;
+    f.m.write8(0x10035A, 0x40);
+    f.m.write8(0x100484, 0x02);
+    f.m.write8(0x100500, 0x80);
+    f.m.write16(flow_countdown, 5);
+    f.run_one_block(0x00CCA6);
+    EXPECT_EQ(f.m.read8(0x10035A), 0x73u);
+    for (uint32_t other : {0x100359u, 0x10035Bu, 0x10034Au})  // a byte on, a byte back, D1's index
+        EXPECT_EQ(f.m.read8(other), 0u) << std::hex << other;
+    EXPECT_EQ(f.m.read8(0x100484), 0x73u);
+    EXPECT_EQ(f.m.read8(0x100500), 0x96u);
+    EXPECT_EQ(f.m.a(6), 0x100501u);
+    EXPECT_EQ(f.m.read16(flow_countdown), 4u);
+    EXPECT_EQ(f.m.read32(flow_handler), dispatch_per_pass);
+    EXPECT_EQ(f.settled_pc(), CALLER);
+}

@@ -135,7 +135,7 @@ TEST(RoamingObject, DispatchUsesTheNibbleThroughBothTables) {
         o.pass(0x012820);
         EXPECT_EQ(o.log, (Log{"nibble", "behaviour " + std::to_string(nibble % 6)})) << int(nibble);
     }
-    o.m.d(1) = 8;  // the resume entry: only the long table read
+    o.m.d(1) = 0xFFFF0008;  // the resume entry: only the long table read, by D1.W
     o.pass(0x012844);
     EXPECT_EQ(o.log, (Log{"behaviour 2"}));
 }

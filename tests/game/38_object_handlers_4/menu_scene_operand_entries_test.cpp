@@ -54,7 +54,7 @@ TEST(MenuSceneOperandEntries, SoundTableRunsIntoTheMenuExit) {
     m.a(0) = 0x100800;
     m.a(1) = 0x100820;
     m.a(2) = 0x100840;
-    m.d(0) = 0x10;
+    m.d(0) = 0xFFFF0010;  // the two indexes are D0.W: the whole of D0 would reach program ROM
     m.d(4) = 0x3;
     m.write8(0x100800 + 0x10 + 38, 0x01);
     m.write8(0x108000 + 39, 0x01);          // 39(A5), A5 = $108000

@@ -46,8 +46,10 @@ TEST(AccidentTask, OutsideFlowStateFiveItPlaysTheStageRowAndRemovesItself) {
     struct Row {
         uint16_t stage, sound, countdown;
     };
-    const Row rows[] = {{0, 0x1234, 7}, {1, 0x2345, 9}, {2, 0x18B0, 41}, {4, 0x18B1, 53},
-                        {6, 0x18AF, 101}, {11, 0x18B8, 23}, {15, 0x18B7, 41}};
+    const Row rows[] = {{0, 0x1234, 7},    {1, 0x2345, 9},    {2, 0x18B0, 41},   {3, 0x18B2, 41},
+                        {4, 0x18B1, 53},   {5, 0x18B7, 41},   {6, 0x18AF, 101},  {7, 0x18B3, 77},
+                        {8, 0x18B5, 29},   {9, 0x18B4, 47},   {10, 0x18AD, 101}, {11, 0x18B8, 23},
+                        {12, 0x18AE, 41},  {13, 0x18AE, 41},  {14, 0x18AE, 41},  {15, 0x18B7, 41}};
     for (uint16_t flow : {0, 4, 6, 12}) {
         for (const Row& r : rows) {
             SCOPED_TRACE(testing::Message() << "flow " << flow << " stage " << r.stage);

@@ -109,6 +109,7 @@ TEST(Block4FollowEffects, PhasesStepAndHandOver) {
         q.m.write16(EFFECT + STEP, 1);
         q.m.write16(EFFECT + COUNTDOWN, 5);
         q.m.write16(0x108000 + STEP, 0);  // the same offset from A5
+        q.m.d(0) = 0xFFFF0000;            // the step indexes as D0.W: the upper word stays out
         ASSERT_TRUE(q.pass_in(EFFECT, c.phase));
         EXPECT_EQ(q.x(), c.x);
         EXPECT_EQ(q.depth(), c.depth);
@@ -128,6 +129,7 @@ TEST(Block4FollowEffects, PhasesStepAndHandOver) {
     for (uint16_t step : {uint16_t{1}, uint16_t{0}}) {
         Follow c;
         c.m.write16(EFFECT + STEP, step);
+        c.m.d(0) = 0xFFFF0000;  // as in phases 1 and 2, the step indexes as D0.W
         ASSERT_TRUE(c.pass_in(EFFECT, PHASE_3));
         EXPECT_EQ(c.x(), step ? 102 : 101);
         EXPECT_EQ(c.depth(), step ? 46 : 47);

@@ -23,9 +23,9 @@ TEST(StateDispatch, TheStateIndexesTheHandlerTable) {
         c.rom_long(STATE_HANDLERS + 4 * state, 0x05A936);
         answer(c, TEST_FIGHTER_READY, false);
         c.set_cb16(CB_STATE, state);
-        ASSERT_TRUE(c.run(DISPATCH_CONTROL_STATE));
+        ASSERT_TRUE(c.run_with_d0(DISPATCH_CONTROL_STATE, 0xFFFF0000));  // the index is D0.W alone
         EXPECT_EQ(c.recorded(), (std::vector<RecordedCall>{{TEST_FIGHTER_READY, 0x05A93A}}));
-        EXPECT_EQ(c.m.d(0) & 0xFFFF, 4u * state);
+        EXPECT_EQ(c.m.d(0), 0xFFFF0000u | (4u * state));
     }
 }
 

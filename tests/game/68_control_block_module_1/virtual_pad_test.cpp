@@ -98,8 +98,9 @@ TEST(VirtualPad, EntriesInsideTheRoutineAndTheButtonTable) {
         PadMachine f;
         f.m.a(0) = 0x109800;
         f.m.write8(0x109800, 0x01);
-        f.m.d(5) = 0x30;
+        f.m.d(5) = 0xFFFF0030;  // D5.W: the whole of D5 would read program ROM at $0F97C0
         f.m.write8(0x109800 + 0x30 - 112, 0x08);
+        ASSERT_NE(f.m.read8(0x0F97C0) | 0x10, 0x18);
         f.m.d(0) = 0x10;
         f.m.d(1) = 4 * SLOT;
         ASSERT_TRUE(f.m.call(0x05B674));

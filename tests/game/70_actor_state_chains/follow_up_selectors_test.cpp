@@ -87,13 +87,14 @@ TEST(FollowUpSelectors, TheCountdownJumpsThroughTheTableWhenItRunsOut) {
         c.set_state(COUNTDOWN_STATE);
         c.set_cb16(cb::FOLLOW_UP, n);
         c.set_cb16(cb::COUNTDOWN, 17);
+        c.m.d(0) = 0xFFFF0000;  // the index is D0.W: the upper word is kept, out of the index
         int calls = 0;
         while (c.s.count(SOME_STATE) == 0 && calls < 40) {
             ASSERT_TRUE(c.state(COUNTDOWN_STATE));
             ++calls;
         }
         EXPECT_EQ(calls, 17);
-        EXPECT_EQ(c.m.d(0), 4u * n);
+        EXPECT_EQ(c.m.d(0), 0xFFFF0000u | (4u * n));
         EXPECT_EQ(c.m.a(0), SOME_STATE);
         EXPECT_EQ(c.s.calls_to(SOME_STATE).at(0).return_address, GameMachine::RETURN_SENTINEL);
     }

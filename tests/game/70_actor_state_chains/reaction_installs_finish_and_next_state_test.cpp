@@ -201,6 +201,7 @@ TEST(NextStateSelection, ThreeTablesByWhoTheRelatedObjectIs) {
         r.rom_byte(k.pair, k.byte);
         r.m.a(1) = 0x00F00000;  // no table base
         r.m.d(0) = 0xFFFFFFFF;
+        r.m.d(1) = 0xFFFF0000;  // the handler's index is D1.W: the caller's upper word stays out
         ASSERT_TRUE(r.run(SELECT_NEXT));
         EXPECT_EQ(r.s.count(LOOKUP_251), k.asks ? 1 : 0);
         if ((k.byte & 7) == 7) {

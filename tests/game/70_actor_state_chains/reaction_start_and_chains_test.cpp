@@ -275,12 +275,13 @@ TEST(ReactionChains, HandlerByOpponentTypeUsesTheLowSixBits) {
         r.rom_long(TYPE_ROWS + 20, ROW);
         r.rom_byte(ROW + 0x400 + 2, byte);
         r.m.a(3) = 0;
+        r.m.d(1) = 0xFFFF0000;  // the handler's index is D1.W: the caller's upper word stays out
         Counters before = counters();
         ASSERT_TRUE(r.run(BY_OPPONENT_TYPE));
         expect_added(before, 198, 19);
         EXPECT_EQ(r.m.a(3), OTHER);
         EXPECT_EQ(r.handler(), table_handler(r, byte & 0x3F));
-        EXPECT_EQ(r.m.d(1) & 0xFFFF, 4u * (byte & 0x3F));
+        EXPECT_EQ(r.m.d(1), 0xFFFF0000u | (4u * (byte & 0x3F)));
     }
 }
 

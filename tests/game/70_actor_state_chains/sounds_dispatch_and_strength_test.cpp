@@ -57,7 +57,9 @@ TEST(HitCodeSounds, TheTableByteOfTheCodeMinus62) {
         ReactionMachine r;
         r.set8(HIT_CODE, k.code);
         if (k.code >= 62) r.rom_byte(SOUND_FLAGS + k.code - 62, k.byte);
+        r.rom_byte(SOUND_FLAGS + 0x21, 1);  // D1's byte, which is no part of the index
         r.m.d(0) = 0xABCD1234;
+        r.m.d(1) = 0x21;
         ASSERT_TRUE(r.run(SOUND_BY_TABLE));
         EXPECT_EQ(r.s.count(SOUND), k.sound ? 1 : 0);
         EXPECT_EQ(r.m.d(0), k.d0);

@@ -71,6 +71,7 @@ TEST(HitMarks, SpawnHitMarkChoosesByWhetherTheTargetIsAFighter) {
         r.patch_byte(MARKS_BY_STATE + 3, c.state_byte);
         r.m.write8(RELATED + HOLD_FLAGS, c.related_flags);
         r.m.a(3) = 0x00ABCDEF;
+        r.m.d(0) = 0xFFFF0000;  // the state table's index is D0.W: the caller's upper word stays out
         ASSERT_TRUE(r.m.call(SPAWN));
         EXPECT_EQ(r.created(), c.made ? std::vector<uint32_t>{MARK_START} : std::vector<uint32_t>{});
         EXPECT_EQ(r.m.a(3), 0x00ABCDEFu);

@@ -327,6 +327,21 @@ TEST(PresentationActors, TheActorTakesItsRecordAndWaitsUnseenForPhaseOne) {
     EXPECT_EQ(r.m.read32(CHILD + HANDLER), ACTOR_SHOW);
 }
 
+// The record's index is D0.W: what the task's caller leaves in D0's upper word stays out of it
+// (the whole of D0 would read the record from $FFFF0000 further on, in program ROM).
+TEST(PresentationActors, TheRecordIndexIsTheLowWordOfD0) {
+    Presentation r;
+    const uint32_t record = ACTOR_RECORDS + 16u * 2;
+    ASSERT_NE(r.m.read32(record - 0x10000), r.m.read32(record));
+    r.set_parent(CHILD, MANAGER);
+    r.m.write16(CHILD + RECORD_NUMBER, 2);
+    r.m.a(4) = CHILD;
+    r.m.d(0) = 0xFFFF0000;
+    ASSERT_TRUE(r.m.call(ACTOR_TASK));
+    EXPECT_EQ(r.m.read16(CHILD + TYPE), r.m.read16(record));
+    EXPECT_EQ(r.actions(), std::vector<uint16_t>{r.m.read16(record + 2)});
+}
+
 // The closing countdown ends on the SUBQ.W that borrows (the word was 0); the voice delay sends
 // the next entry once SUBQ.W leaves a result that is not greater than 0 as a signed compare, so
 // $8000, whose decrement overflows, sends at once.

@@ -29,6 +29,7 @@ TEST(TargetPlayerEntry, CallsTheRoutineOfTheTargetsPlayerIndexLowBits) {
         r.m.write32(ACTOR + LINKED_OBJECT, TARGET);
         r.m.write8(TARGET + PLAYER_INDEX, index);
         r.m.a(3) = 0x00ABCDEF;
+        r.m.d(0) = 0xFFFF0000;  // the index is D0.W: the caller's upper word stays out of it
         ASSERT_TRUE(r.m.call(TARGET_PLAYER_ENTRY));
         ASSERT_EQ(r.s.routines(), std::vector<uint32_t>{ROUTINE_0 + 16 * (index & 3u)});
         const services::ServiceCall& c = r.s.calls().front();
@@ -54,6 +55,7 @@ TEST(DispatchByTargetState, JumpsToTheRoutineOfBitZeroOfTheStatesByte) {
         r.patch_byte(BITS_BY_STATE + 5, bits);
         r.m.write16(TARGET + STATE_INDEX, 5);
         r.m.a(3) = TARGET;
+        r.m.d(0) = 0xFFFF0000;  // both indexes are D0.W: the caller's upper word stays out of them
         ASSERT_TRUE(r.m.call(DISPATCH_BY_STATE));
         ASSERT_EQ(r.s.routines(), std::vector<uint32_t>{ROUTINE_0 + 16 * (bits & 1u)});
         EXPECT_EQ(r.s.calls().front().word(REG_D0), (bits & 1) * 4);
@@ -109,6 +111,18 @@ TEST(MarkSequencer, StepsAtTheDelaysOfItsKindAndEndsOnANegativeDelay) {
         EXPECT_EQ(r.m.read16(child + PARENT_WORD), SEQUENCER - 0x100000);
     }
     EXPECT_EQ(r.m.read8(SEQUENCER + 169), 3);
+}
+
+// The kind's index is the state word alone (D0.W): what the task's caller leaves in D0's upper
+// word stays out of it.
+TEST(MarkSequencer, TheKindIndexIsTheStateWordAlone) {
+    Sequencer r(2, {3, 0, 0x80}, {SECOND_FREE});
+    ASSERT_NE(r.m.read8(KINDS_BY_STATE + 7 - 0x10000), 2);
+    r.m.a(4) = SEQUENCER;
+    r.m.d(0) = 0xFFFF0000;
+    ASSERT_TRUE(r.m.call(SEQUENCER_START));
+    EXPECT_EQ(r.created(), std::vector<uint32_t>{0x069BEA});
+    EXPECT_EQ(r.m.read8(SECOND_FREE + 184), 2);
 }
 
 TEST(MarkSequencer, KindZeroAndAFullTaskListStillCountTheSteps) {

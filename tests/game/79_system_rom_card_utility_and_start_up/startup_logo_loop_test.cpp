@@ -143,6 +143,21 @@ TEST(SysStartupLogoLoop, CoinOperatedIgnoresButtonsAndRunsEveryStepWithoutCredit
     EXPECT_EQ(f.steps_called(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+// A step that leaves D0's upper word set: the next pass still indexes the table by the state word
+// alone (D0.W).
+TEST(SysStartupLogoLoop, AStepsLeftOverUpperWordOfD0StaysOutOfTheIndex) {
+    LogoFixture f;
+    f.m.write8(ARCADE_MODE, 0x80);
+    f.step = [](GameMachine& g, int n) {
+        g.write16(STARTUP_SCREEN_STATE, static_cast<uint16_t>(n < 9 ? n + 1 : 9));
+        g.d(0) = 0xFFFF0000;
+        if (n == 9) set_credits(0x0100);
+    };
+    f.m.write8(REGION_CODE, 0);
+    ASSERT_TRUE(f.run());
+    EXPECT_EQ(f.steps_called(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
 TEST(SysStartupLogoLoop, CreditsEndTheLogoCleanlyOnlyInStep9WithARegion) {
     struct Case {
         const char* what;

@@ -258,6 +258,22 @@ TEST(SysCalendarScreen, AAndBStepTheFieldInBcdWithinItsRange) {
     }
 }
 
+// The value keys from the return point after the edit line, with D0's upper word set: the field's
+// offset is read by D0.W, the field number alone (the whole of D0 would read the other half of the
+// system ROM).
+TEST(SysCalendarScreen, TheFieldOffsetIsReadByTheFieldNumberAlone) {
+    CalendarFixture f;
+    f.set_time(f.chip);
+    f.m.write16(EDIT_FIELD, DAY);
+    f.m.write8(P1_INPUT_REPEAT, KEY_A);
+    f.m.d(0) = 0xFFFF0000;
+    ASSERT_NE(f.m.read8(0xC199FC - 0x10000 + DAY), 2);
+    ASSERT_TRUE(f.m.call(0xC199D4));
+    Time expected = f.chip;
+    expected[2] = 0x19;
+    EXPECT_EQ(f.time(), expected);
+}
+
 TEST(SysCalendarScreen, TheCursorKeysWinOverTheValueKeys) {
     CalendarFixture f;
     f.frames_in = {{0, 0}, {RIGHT, KEY_A}, {LEFT | KEY_A, KEY_B}};
