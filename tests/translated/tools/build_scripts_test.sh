@@ -312,7 +312,7 @@ MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" -j4
 [ "$status" = 0 ] || fail "tools/test.sh -j4: status $status: $out"
 expect_lines "^cmake --build $work/t -j 4$" 1
 expect_lines "^ctest --test-dir $work/t .*-j 4$" 1
-expect_lines "j4" 0
+expect_lines " -j4\( \|$\)" 0  # the word -j4 itself reaches no command (a folder name may hold "j4")
 for bad in "-j 0" "-j0" "-jx"; do
   # shellcheck disable=SC2086
   MG_SKIP_BENCHMARKS=1 MG_BUILD_DIR="$work/t" run "$top/tools/test.sh" $bad
