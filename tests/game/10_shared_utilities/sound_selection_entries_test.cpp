@@ -114,6 +114,14 @@ TEST(SoundSelectionEntries, CopiesRunOnWithTheCallersRegisters) {
              s.m.patch_rom(0x070A50 + 2, {0x0A52});
          },
          {{0x0A52, 0x070A0E}}, 0, 0},
+        // D0 = $8000, hit code 0: $8000 - 31 overflows to $7FE1 with no borrow, but $8000 is
+        // below 31 as a signed word, so it returns; column 1 would have queued the word.
+        {"$0709D8: a negative word returns at the limit", 0x0709D8, 0, 0, 0, 0,
+         [](SoundMachine& s) {
+             s.m.d(0) = 0x00008000;
+             s.m.patch_rom(0x070A50 + 2, {0x0A52});
+         },
+         {}, 0, 0},
         // Entered at a call, the word the caller left goes to the queue untested, zero too.
         {"$070A08: the direct path's call", 0x070A08, 0, 0, 0, 0,
          [](SoundMachine& s) { s.m.d(0) = 0x000077AA; }, {{0x77AA, 0x070A0E}}, 0, 0},
