@@ -141,6 +141,30 @@ inline bool largest_window(const std::string& display, WindowGeometry* out) {
     return x.display && x.largest_window(out) != 0;
 }
 
+// A windowed run of program, ended by Ctrl-C once its first frame is shown (the window trace
+// comes with it): whether it came in time, the largest window on the display then (found:
+// whether there was one), and how the run ended.
+struct ShownWindow {
+    bool shown;
+    bool found;
+    WindowGeometry window;
+    RunResult run;
+};
+
+inline ShownWindow run_until_window_shown(const std::string& display, const std::string& program,
+                                          const std::vector<std::string>& args, const std::string& folder,
+                                          const std::vector<std::string>& env) {
+    ShownWindow result{};
+    std::string err = folder + "/err.txt";
+    pid_t pid = start_program(program, args, err, folder, env);
+    if (pid <= 0) return result;
+    result.shown = wait_for_text(err, "[window]", 20000);
+    result.found = largest_window(display, &result.window);
+    kill(pid, SIGINT);
+    result.run = wait_program(pid, err, 20000);
+    return result;
+}
+
 // Asks the largest top-level window on the display to close, as a window manager's close button
 // does (a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind). False when there is no window.
 inline bool close_largest_window(const std::string& display) {

@@ -1,7 +1,6 @@
 // The --scale window on an X server: made as large as the scale asks, however much larger than
 // the screen, and a size SDL cannot make ends the run with SDL's own error. Needs Xvfb.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -21,25 +20,22 @@ TEST(WindowScale, TheWindowIsTheScalesSizeOrSdlsError) {
                                  "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "CV_WINDOW_TRACE=1"};
 
     // Four times the screen's width and height.
-    std::string err = out.file("err.txt");
-    pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--scale", "8"}, err, out.path, env);
-    ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_for_text(err, "[window]", 20000)) << read_text(err);
-    WindowGeometry window{};
-    bool found = largest_window(display.name, &window);
-    kill(pid, SIGINT);
-    RunResult r = wait_program(pid, err, 20000);
+    ShownWindow shown =
+        run_until_window_shown(display.name, MG_TEST_DRIVER, {"--rom-path", roms.path, "--scale", "8"}, out.path, env);
+    EXPECT_TRUE(shown.shown) << shown.run.err;
+    RunResult r = shown.run;
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("scale"), std::string::npos) << r.err;
-    ASSERT_TRUE(found) << "no window on " << display.name;
-    EXPECT_EQ(window.w, 8u * 320);
-    EXPECT_EQ(window.h, 8u * 224);
+    ASSERT_TRUE(shown.found) << "no window on " << display.name;
+    EXPECT_EQ(shown.window.w, 8u * 320);
+    EXPECT_EQ(shown.window.h, 8u * 224);
 
     // Wider than any window SDL makes.
     r = run_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--scale", "60", "--frames", "3"}, out.path, env);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("error: SDL_CreateWindow: ", 0), 0u) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    WindowGeometry window{};
     EXPECT_FALSE(largest_window(display.name, &window));
 }
 
