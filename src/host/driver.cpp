@@ -59,13 +59,16 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
     for (int i = 0; i < options.screenshot_count; ++i) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame != frame) continue;
-        int written = png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT);
+        std::string left_in;
+        int written = png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT, &left_in);
         if (written == OUTPUT_HELD) {
             refuse_held_output(shot.path);
             driver.screenshot_failed = true;
         } else if (written != 0) {
-            std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(shot.path).c_str(),
-                         std::strerror(errno));
+            const char* reason = std::strerror(errno);
+            std::string kept = left_in.empty() ? std::string() : "; the picture was left in " + shown_name(left_in.c_str());
+            std::fprintf(stderr, "error: cannot write %s: %s%s\n", shown_name(shot.path).c_str(), reason,
+                         kept.c_str());
             driver.screenshot_failed = true;
         } else {
             std::fprintf(stderr, "[marrowgate] frame %ld -> %s\n", static_cast<long>(frame),

@@ -25,8 +25,10 @@ extern OutputSinks output_sinks;
 // Opens, in this order, the recording pipe (with a record path), SDL (unless headless; its audio
 // device unless set_mute came first) and the WAV file (with a wav path). An encoder that cannot
 // start ends the run before any SDL set-up. The recording and the WAV file each write a
-// temporary file of their own beside their target, so an earlier file of either stays as it was
-// whatever fails here. Returns 0, or -1 after the message; on failure everything already
+// temporary file of their own beside an earlier file of their name, so that it stays as it was
+// whatever fails here; but an earlier file that is written in place (host/output_file.h) is
+// replaced once the encoder starts, and the WAV file, opened last, writes a new name or an empty
+// file at its name. Returns 0, or -1 after the message; on failure everything already
 // started has been closed again (a started encoder stopped, its file removed).
 int output_init(const char* title, int scale, bool fullscreen, bool headless, const char* wav,
                 const char* record);

@@ -24,6 +24,10 @@ struct HeldFile {
 
 std::vector<HeldFile> held_files;
 
+// The largest number of times a name is looked at again when it changes between the look and
+// the open.
+constexpr int MAX_ATTEMPTS = 100;
+
 struct flock whole_file(short type) {
     struct flock lock {};
     lock.l_type = type;
@@ -69,21 +73,43 @@ bool held_by_another(const std::string& path) {
     return held;
 }
 
-// Ends one hold; a placeholder still empty, still at its name and held by no other run goes.
-void let_go(const HeldFile& held) {
-    struct stat now;
-    if (held.placeholder && lstat(held.target.c_str(), &now) == 0 && now.st_dev == held.device &&
-        now.st_ino == held.inode && S_ISREG(now.st_mode) && now.st_size == 0) {
-        if (held.fd >= 0) close(held.fd);
-        if (!held_by_another(held.target)) unlink(held.target.c_str());
-        return;
-    }
-    if (held.fd >= 0) close(held.fd);
+// A private name beside target for a placeholder on its way out: ".NAME.gonePID-N".
+std::string aside_name(const std::string& target, int attempt) {
+    std::string folder, name;
+    split_name(target.c_str(), &folder, &name);
+    return folder + "/." + name.substr(0, 64) + ".gone" + std::to_string(getpid()) + "-" + std::to_string(attempt);
 }
 
-// The largest number of times a name is looked at again when it changes between the look and
-// the open.
-constexpr int MAX_ATTEMPTS = 100;
+// Whether the file at path is the one held, still an empty regular file.
+bool still_the_empty_placeholder(const std::string& path, const HeldFile& held) {
+    struct stat now;
+    return lstat(path.c_str(), &now) == 0 && now.st_dev == held.device && now.st_ino == held.inode &&
+           S_ISREG(now.st_mode) && now.st_size == 0;
+}
+
+// Ends one hold; a placeholder still empty, still at its name and held by no other run goes.
+// It is first moved from its name to a private one, and what was moved is looked at there: a
+// file put at the name since the look (another run's, or one written into) is never removed,
+// but goes back to its name.
+void let_go(const HeldFile& held) {
+    if (held.fd >= 0) close(held.fd);
+    if (!held.placeholder || !still_the_empty_placeholder(held.target, held)) return;
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        std::string aside = aside_name(held.target, attempt);
+        if (renameat2(AT_FDCWD, held.target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST) continue;
+            return;  // gone already, or no safe way to move it: left as it is
+        }
+        if (still_the_empty_placeholder(aside, held) && !held_by_another(aside)) {
+            unlink(aside.c_str());
+            return;
+        }
+        if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, held.target.c_str(), RENAME_NOREPLACE) != 0)
+            std::fprintf(stderr, "warning: %s was moved to %s, as another file has taken its name\n",
+                         shown_name(held.target.c_str()).c_str(), shown_name(aside.c_str()).c_str());
+        return;
+    }
+}
 
 }  // namespace
 
@@ -147,10 +173,11 @@ Renamed rename_into_place(const std::string& part, const std::string& target, bo
         struct stat st;
         if (lstat(target.c_str(), &st) == 0) {
             bool ours = held && held->device == st.st_dev && held->inode == st.st_ino;
-            bool placeholder = ours && held->placeholder && st.st_size == 0;
+            // An empty file (this run's placeholder, or one a killed run left) is no earlier file.
+            bool empty = S_ISREG(st.st_mode) && st.st_size == 0;
             if (!ours && held_by_another(target))
                 result = Renamed::held;
-            else if (!replace_earlier && !placeholder)
+            else if (!replace_earlier && !empty)
                 result = Renamed::earlier_kept;
             else
                 result = rename(part.c_str(), target.c_str()) == 0 ? Renamed::done : Renamed::failed;
@@ -179,6 +206,14 @@ Renamed rename_into_place(const std::string& part, const std::string& target, bo
     }
     errno = error;
     return result;
+}
+
+bool may_write_in_place(const std::string& target) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0) return true;  // nothing there that anyone holds
+    const HeldFile* held = held_target(target);
+    if (held && held->device == st.st_dev && held->inode == st.st_ino) return true;
+    return !held_by_another(target);
 }
 
 void release_output_holds(Hold kind) {

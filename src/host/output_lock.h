@@ -1,8 +1,9 @@
 // Two runs never write one output file at once. Every file a run will write is held by it from
 // its check before the first frame to its end: an existing file with a lock on it, a new name
-// with a lock on an empty placeholder that the run makes there (and removes again when it writes
-// nothing into it). A run that finds a name held by another is refused, and a file written
-// beside its target is renamed into place only over a file that no other run holds.
+// with a lock on an empty placeholder that the run makes there (the WAV file is written into it;
+// the run removes it again when nothing was, and only while it is still that empty file at the
+// name). A run that finds a name held by another is refused, and a file written beside its
+// target is renamed into place only over a file that no other run holds.
 //
 // The holds are open-file-description locks (fcntl F_OFD_SETLK), which are apart from the
 // flock() that runs merging one miss list take in turn: such runs share their hold.
@@ -36,10 +37,16 @@ enum class Renamed {
 };
 // Renames part, a file written beside target, over target: only where target is the file this
 // run holds, is no file, or is a file no other run holds; with replace_earlier false, only where
-// there is no file or just this run's placeholder.
+// there is no file or an empty one (this run's placeholder, or one a killed run left), which is
+// no earlier file to keep.
 Renamed rename_into_place(const std::string& part, const std::string& target, bool replace_earlier);
 
-// Ends the run's holds of one kind: placeholders that nothing was written into are removed.
+// Whether the file at target may be written over in place: it is the file this run holds at
+// that name, or one no other run holds.
+bool may_write_in_place(const std::string& target);
+
+// Ends the run's holds of one kind: placeholders that nothing was written into are removed (a
+// file that has taken the name meanwhile never is).
 void release_output_holds(Hold kind);
 // Ends every hold the run has (an early end of the run).
 void release_all_output_holds();

@@ -13,8 +13,9 @@
 // How an output's target is checked before the first frame (output_target.h).
 enum class TargetCheck {
     renamed_into_place,  // a regular file that opens for writing, or a new name that can be made,
-                         // and the temporary file it is written into can be made beside it (the
-                         // recording, the WAV file, a screenshot)
+                         // and what it is written into can be had: the temporary file beside it,
+                         // or the file itself where it is written in place (the recording, the
+                         // WAV file, a screenshot; host/output_file.h)
     miss_list,     // a regular file that holds a miss list, or a new name
 };
 

@@ -11,8 +11,8 @@
 
 #include "core/exec.h"
 #include "core/shown_text.h"
+#include "host/output_file.h"
 #include "host/output_name.h"
-#include "host/png_writer.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ int check_output_target(const char* path) {
 
 int check_renamed_target(const char* path) {
     if (check_output_target(path) != 0) return -1;
-    if (png_check_target(path) == 0) return 0;
+    if (check_output_file(path) == 0) return 0;
     return refuse(path, std::strerror(errno));
 }
 

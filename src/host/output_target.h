@@ -16,9 +16,10 @@ int check_output_name(const char* path);
 // the run, a device, a folder, a name in a read-only folder) gives -1 after
 // "error: cannot write <path>: <reason>" ("it is not a regular file", "permission denied").
 int check_output_target(const char* path);
-// check_output_target, and also that the temporary file a screenshot, the WAV file or the
-// recording is written into can be made beside it (it is renamed into place): else -1 after
-// "error: cannot write <path>: <reason>".
+// check_output_target, and also that what a screenshot, the WAV file or the recording is written
+// into can be had (host/output_file.h): the temporary file beside it can be made, or, where it
+// is written in place, the file itself opened. Else -1 after "error: cannot write <path>:
+// <reason>".
 int check_renamed_target(const char* path);
 // The check the output table names for an output (for a miss list, check_output_name and then
 // the list's own check): 0, or -1 after the message.

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/output_file.h"
 #include "host/output_lock.h"
-#include "host/output_name.h"
 
 namespace {
 
@@ -60,60 +60,13 @@ bool write_all(int fd, const uint8_t* data, size_t n) {
     return true;
 }
 
-// Length, type, data and CRC of one chunk; false when a write fails.
-bool write_chunk(int fd, const char type[4], const uint8_t* data, uint32_t length) {
-    uint8_t head[8];
-    put32(head, length);
-    for (int i = 0; i < 4; ++i) head[4 + i] = static_cast<uint8_t>(type[i]);
-    uint32_t crc = png_crc32(0, head + 4, 4);
-    crc = png_crc32(crc, data, length);
-    uint8_t tail[4];
-    put32(tail, crc);
-    return write_all(fd, head, 8) && (length == 0 || write_all(fd, data, length)) &&
-           write_all(fd, tail, 4);
-}
-
-// The file the picture replaces: path itself, or where the symlinks along it lead, so that a
-// link stays. Empty, with errno set, when that is no regular file or cannot be resolved, or
-// when a link is one open() would refuse to follow in a shared folder (EACCES, as open gives).
-std::string final_target(const char* path, struct stat* existing, bool* exists) {
-    *exists = false;
-    std::string target;
-    bool to_nothing = false;
-    switch (follow_output_links(path, &target, &to_nothing)) {
-    case LinkWalk::followed: break;
-    case LinkWalk::refused: errno = EACCES; return {};
-    case LinkWalk::failed: return {};
-    }
-    struct stat st;
-    // A new name is made; a symlink that leads nowhere would make a file somewhere else.
-    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT && !to_nothing ? target : std::string();
-    if (!S_ISREG(st.st_mode)) {
-        errno = EINVAL;
-        return {};
-    }
-    *existing = st;
-    *exists = true;
-    return target;
-}
-
-// A new file beside target, for the content to be written into before it takes target's name:
-// ".NAME.partPID-N", or ".STEM.partPID-N.EXT" with an extension. Its descriptor, or -1.
-int create_beside(const std::string& target, const std::string& extension, std::string* name) {
-    size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string suffix = extension.empty() ? std::string() : "." + extension;
-    if (!suffix.empty() && base.size() > suffix.size() && base.ends_with(suffix))
-        base.resize(base.size() - suffix.size());
-    // Cut short, so that the longest name that fits a folder still leaves room for the mark.
-    base = base.substr(0, 64);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = folder + "." + base + ".part" + std::to_string(getpid()) + "-" + std::to_string(attempt) + suffix;
-        int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
+// Fills in the length, type and CRC of the chunk at out, whose length bytes of data are in
+// place after its 8-byte head. The bytes past the chunk.
+uint8_t* finish_chunk(uint8_t* out, const char type[4], uint32_t length) {
+    put32(out, length);
+    for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<uint8_t>(type[i]);
+    put32(out + 8 + length, png_crc32(0, out + 4, 4 + size_t{length}));
+    return out + 12 + length;
 }
 
 }  // namespace
@@ -146,19 +99,8 @@ uint64_t png_file_size(int width, int height) {
     return 8 + (12 + 13) + (12 + zlib_size(raw_size(width, height))) + 12;
 }
 
-int png_check_target(const char* path) {
-    struct stat existing{};
-    bool exists;
-    std::string target = final_target(path, &existing, &exists);
-    std::string part;
-    int fd = target.empty() ? -1 : create_beside(target, "", &part);
-    if (fd < 0) return -1;
-    close(fd);
-    unlink(part.c_str());
-    return 0;
-}
-
-int png_write(const char* path, const uint32_t* pixels, int width, int height) {
+int png_write(const char* path, const uint32_t* pixels, int width, int height, std::string* left_in) {
+    if (left_in) left_in->clear();
     if (width <= 0 || height <= 0) {
         errno = EINVAL;
         return -1;
@@ -169,11 +111,12 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
         errno = EINVAL;
         return -1;
     }
+    const uint64_t file_bytes = png_file_size(width, height);
     uint8_t* raw = static_cast<uint8_t*>(std::malloc(raw_bytes));
-    uint8_t* stream = static_cast<uint8_t*>(std::malloc(stream_bytes));
-    if (!raw || !stream) {
+    uint8_t* file = static_cast<uint8_t*>(std::malloc(file_bytes));
+    if (!raw || !file) {
         std::free(raw);
-        std::free(stream);
+        std::free(file);
         errno = ENOMEM;
         return -1;
     }
@@ -187,7 +130,17 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
             *r++ = static_cast<uint8_t>(row[x]);
         }
     }
-    uint8_t* s = stream;
+    // The whole file in one buffer: signature, IHDR, IDAT holding the zlib stream, IEND.
+    static const uint8_t signature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+    for (int i = 0; i < 8; ++i) file[i] = signature[i];
+    uint8_t* ihdr = file + 8 + 8;
+    put32(ihdr, static_cast<uint32_t>(width));
+    put32(ihdr + 4, static_cast<uint32_t>(height));
+    ihdr[8] = 8;  // bit depth
+    ihdr[9] = 2;  // truecolour RGB
+    ihdr[10] = ihdr[11] = ihdr[12] = 0;
+    uint8_t* idat = finish_chunk(file + 8, "IHDR", 13);
+    uint8_t* s = idat + 8;
     *s++ = 0x78;
     *s++ = 0x01;
     uint32_t adler = 1;
@@ -208,64 +161,44 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
     } while (left > 0);
     put32(s, adler);
     std::free(raw);
+    uint8_t* iend = finish_chunk(idat, "IDAT", static_cast<uint32_t>(stream_bytes));
+    finish_chunk(iend, "IEND", 0);
 
-    // Written under a name of its own and renamed into place: the file is whole or not there,
-    // and an earlier picture of the name stays until the new one is complete.
-    struct stat existing{};
-    bool exists;
-    std::string target = final_target(path, &existing, &exists);
-    std::string part;
-    int fd = target.empty() ? -1 : create_beside(target, "", &part);
+    // Written beside the file and renamed into place, so that the file is whole or as it was;
+    // or, where that rename would not replace the file whole, over the file itself
+    // (host/output_file.h), the picture's room taken first.
+    OutputFile out;
+    int fd = open_output_file(path, &out);
     bool ok = fd >= 0;
-    if (ok && exists) {
-        // The picture replaces the earlier file's content, not its mode or owner.
-        int ignored = fchown(fd, existing.st_uid, existing.st_gid);  // only where allowed
-        (void)ignored;
-        ok = fchmod(fd, existing.st_mode & 07777) == 0;
-    }
-    if (ok) {
-        static const uint8_t signature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
-        uint8_t ihdr[13] = {};
-        put32(ihdr, static_cast<uint32_t>(width));
-        put32(ihdr + 4, static_cast<uint32_t>(height));
-        ihdr[8] = 8;  // bit depth
-        ihdr[9] = 2;  // truecolour RGB
-        ok = write_all(fd, signature, 8) && write_chunk(fd, "IHDR", ihdr, 13) &&
-             write_chunk(fd, "IDAT", stream, static_cast<uint32_t>(stream_bytes)) &&
-             write_chunk(fd, "IEND", nullptr, 0);
+    bool held = false;
+    if (ok && out.placement == Placement::beside) {
+        ok = write_all(fd, file, file_bytes);
+    } else if (ok && !may_write_in_place(out.target)) {
+        ok = false;
+        held = true;
+    } else if (ok) {
+        bool intact;
+        ok = write_over(fd, file, file_bytes, &intact);
     }
     int error = errno;
-    bool held = false;
-    std::free(stream);
+    std::free(file);
     if (fd >= 0) {
         if (close(fd) != 0 && ok) {
             ok = false;
             error = errno;
         }
-        Renamed renamed = ok ? rename_into_place(part, target, true) : Renamed::failed;
-        if (ok && renamed != Renamed::done) {
-            ok = false;
-            error = errno;
-            held = renamed == Renamed::held;
+        if (out.placement == Placement::beside) {
+            Renamed renamed = ok ? rename_into_place(out.part, out.target, true) : Renamed::failed;
+            if (ok && renamed != Renamed::done) {
+                ok = false;
+                error = errno;
+                held = renamed == Renamed::held;
+                // The whole picture stays where it is, for the error line to name.
+                if (renamed == Renamed::failed && left_in) *left_in = out.part;
+            }
+            if (!ok && !(left_in && !left_in->empty())) unlink(out.part.c_str());
         }
-        if (!ok) unlink(part.c_str());
     }
     errno = error;
     return ok ? 0 : held ? OUTPUT_HELD : -1;
-}
-
-int create_replacement(const char* path, ReplacementFile* file, const std::string& extension) {
-    struct stat existing{};
-    file->target = final_target(path, &existing, &file->existed);
-    int fd = file->target.empty() ? -1 : create_beside(file->target, extension, &file->part);
-    if (fd < 0 || !file->existed) return fd;
-    // The new content replaces the earlier file's content, not its mode or owner.
-    int ignored = fchown(fd, existing.st_uid, existing.st_gid);  // only where allowed
-    (void)ignored;
-    if (fchmod(fd, existing.st_mode & 07777) == 0) return fd;
-    int error = errno;
-    close(fd);
-    unlink(file->part.c_str());
-    errno = error;
-    return -1;
 }

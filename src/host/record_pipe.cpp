@@ -15,9 +15,9 @@
 #include <ctime>
 
 #include "core/shown_text.h"
+#include "host/output_file.h"
 #include "host/output_lock.h"
 #include "host/output_target.h"
-#include "host/png_writer.h"
 #include "host/stop_signal.h"
 #include "machine/render.h"
 #include "machine/timing.h"
@@ -131,29 +131,62 @@ pid_t start_encoder(const char* path, char* const* argv, int input_fd) {
     return pid;
 }
 
-// The finished recording takes the target's name, unless another run holds the file there (the
-// recording is then left under its temporary name). 0, or -1 after the "error: " line.
-int put_in_place(const RecordPipe& pipe) {
-    Renamed renamed = rename_into_place(pipe.part, pipe.target, true);
-    if (renamed == Renamed::done) return 0;
-    if (renamed == Renamed::held) {
-        std::fprintf(stderr, "error: cannot write %s: another run is writing it; the recording was left in %s\n",
-                     shown_name(pipe.path).c_str(), shown_name(pipe.part.c_str()).c_str());
-        return -1;
-    }
+// Copies the recording over the content of the file it goes into in place, unless another run
+// holds the file at that name now. What was done: after a failure errno is set and *intact
+// tells whether that file is as it was.
+Renamed copy_in(const RecordPipe& pipe, bool* intact) {
+    *intact = true;
+    if (!may_write_in_place(pipe.target)) return Renamed::held;
+    int from = open(pipe.part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (from < 0) return Renamed::failed;
+    int to = open(pipe.target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    bool ok = to >= 0 && copy_over(from, to, intact);
     int error = errno;
-    unlink(pipe.part.c_str());
-    std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(pipe.path).c_str(), std::strerror(error));
+    if (to >= 0 && close(to) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    close(from);
+    if (ok) unlink(pipe.part.c_str());
+    errno = error;
+    return ok ? Renamed::done : Renamed::failed;
+}
+
+// The finished recording takes the target's name (or, where it goes in place, is copied over
+// the file there), unless another run holds the file there or that last step fails: the
+// recording is then left under its temporary name, which the line names. Written in place by
+// the encoder, it is there already. 0, or -1 after the "error: " line.
+int put_in_place(const RecordPipe& pipe) {
+    if (pipe.placement == Placement::in_place) return 0;
+    bool intact = true;
+    Renamed renamed = pipe.placement == Placement::copied_in ? copy_in(pipe, &intact)
+                                                             : rename_into_place(pipe.part, pipe.target, true);
+    if (renamed == Renamed::done) return 0;
+    std::string reason = renamed == Renamed::held ? "another run is writing it" : std::strerror(errno);
+    if (!intact) reason += ", and it is incomplete";
+    std::fprintf(stderr, "error: cannot write %s: %s; the recording was left in %s\n", shown_name(pipe.path).c_str(),
+                 reason.c_str(), shown_name(pipe.part.c_str()).c_str());
     return -1;
 }
 
-// After a failed recording: what the encoder wrote takes the target's name only where no file
-// is (or only this run's placeholder), so that an earlier file stays as it was; else, or when
-// the encoder wrote nothing, it is removed. Whether it was kept.
+// After a failed recording: what the encoder wrote takes the target's place only where there is
+// no earlier file to keep (none, or an empty one), so that an earlier file stays as it was;
+// else, or when the encoder wrote nothing, it is removed. Written in place by the encoder, the
+// file is what the encoder left there. Whether it holds what the encoder wrote.
 bool keep_incomplete(const RecordPipe& pipe) {
     struct stat st;
+    if (pipe.placement == Placement::in_place)
+        return stat(pipe.target.c_str(), &st) == 0 && st.st_size > 0 &&
+               (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
+                st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
     bool wrote = stat(pipe.part.c_str(), &st) == 0 && st.st_size > 0;
-    if (wrote && rename_into_place(pipe.part, pipe.target, false) == Renamed::done) return true;
+    if (wrote && pipe.placement == Placement::copied_in) {
+        bool intact;
+        if (stat(pipe.target.c_str(), &st) == 0 && st.st_size == 0 && copy_in(pipe, &intact) == Renamed::done)
+            return true;
+    } else if (wrote && rename_into_place(pipe.part, pipe.target, false) == Renamed::done) {
+        return true;
+    }
     unlink(pipe.part.c_str());
     return false;
 }
@@ -161,13 +194,14 @@ bool keep_incomplete(const RecordPipe& pipe) {
 // Starts the encoder writing pipe's temporary file. 0, or -1.
 int start_recording(RecordPipe* pipe_out, const char* program) {
     const char* path = pipe_out->path;
+    const std::string& written = pipe_out->placement == Placement::in_place ? pipe_out->target : pipe_out->part;
     std::string cwd;
-    if (pipe_out->part[0] != '/') {
+    if (written[0] != '/') {
         char buffer[4096];
         if (!getcwd(buffer, sizeof buffer)) return -1;
         cwd = buffer;
     }
-    std::vector<std::string> words = record_command(path, cwd.c_str(), pipe_out->part.c_str());
+    std::vector<std::string> words = record_command(path, cwd.c_str(), written.c_str());
     if (program) words[0] = program;
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
@@ -296,17 +330,25 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     if (check_output_target(path) != 0) return -1;
     // A write into the pipe of an encoder that has gone must fail, not end the process.
     signal(SIGPIPE, SIG_IGN);
-    ReplacementFile file;
-    int part = create_replacement(path, &file, extension_of(path));
-    if (part < 0) {
+    // An encoder creates the file it writes, which a file of another user in a shared folder
+    // may not be opened to do: one that goes in place is written beside it where possible.
+    OutputFile file;
+    int fd = open_output_file(path, &file, extension_of(path), WhenNew::beside, InPlace::copied);
+    if (fd < 0) {
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), std::strerror(errno));
         return -1;
     }
-    close(part);
     pipe_out->target = file.target;
     pipe_out->part = file.part;
+    pipe_out->placement = file.placement;
+    struct stat earlier;
+    if (file.placement == Placement::in_place && fstat(fd, &earlier) == 0) {
+        pipe_out->earlier_change = earlier.st_mtim;
+        pipe_out->earlier_size = earlier.st_size;
+    }
+    close(fd);
     if (start_recording(pipe_out, program) == 0) return 0;
-    unlink(file.part.c_str());
+    if (!file.part.empty()) unlink(file.part.c_str());
     std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
     return -1;
 }
@@ -317,7 +359,7 @@ void record_discard(RecordPipe* pipe) {
     pipe->fd = -1;
     stop_encoder(pipe->pid, SIGKILL, nullptr);
     pipe->pid = 0;
-    unlink(pipe->part.c_str());
+    if (!pipe->part.empty()) unlink(pipe->part.c_str());
 }
 
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) {

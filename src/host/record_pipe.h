@@ -1,14 +1,20 @@
 // --record: raw frames piped into an ffmpeg child process that encodes the video. The encoder
 // writes a temporary file beside the target, which takes the target's name once the encoder has
-// finished well: until then an earlier file of the name stays as it was.
+// finished well: until then an earlier file of the name stays as it was. Where such a rename
+// would not replace the earlier file whole (host/output_file.h), the finished recording is
+// copied over the file's content instead, or, in a folder that takes no new file, the encoder
+// writes the file itself.
 #pragma once
 
 #include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
+
+#include "host/output_file.h"
 
 struct RecordPipe {
     int fd;           // write end of the encoder's standard input; -1 when closed
@@ -17,6 +23,11 @@ struct RecordPipe {
     bool write_failed;
     std::string target;  // the file the recording replaces: path, or where a symlink at path leads
     std::string part;    // the temporary file beside it that the encoder writes, with path's extension
+    // Where the encoder's file goes (host/output_file.h): beside, renamed over target; copied_in,
+    // beside, copied over target's content; in_place, target itself, part empty.
+    Placement placement = Placement::beside;
+    struct timespec earlier_change {};  // in_place: when the earlier file was last changed
+    off_t earlier_size = 0;
     bool stalled = false;         // a quit came while the encoder took no frames: none is sent more
     bool wait_announced = false;  // the run has said that it waits for the encoder
 };
@@ -27,11 +38,13 @@ struct RecordPipe {
 // is path's (the temporary file is ".STEM.partPID-N.EXT").
 std::vector<std::string> record_command(const char* path, const char* cwd, const char* written = nullptr);
 
-// Makes the temporary file and starts the encoder (found through the search path) with program
+// Makes the temporary file (or opens the file itself, where it is written in place) and starts
+// the encoder (found through the search path) with program
 // writing it; pass nullptr for ffmpeg. The encoder is killed should this program end before
 // record_close waits for it. Returns 0, or -1 after the message of check_output_target
 // (anything but a regular file that opens for writing or a new name that can be created),
-// "error: cannot write FILE: REASON" (no temporary file can be made beside it) or "error: cannot
+// "error: cannot write FILE: REASON" (neither a temporary file can be made beside it nor the
+// file itself be written) or "error: cannot
 // start ffmpeg for --record".
 int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
 // Stops the encoder at once and removes its temporary file: the run ends before its first frame.
@@ -46,7 +59,9 @@ constexpr int RECORD_WAIT_NOTICE_MS = 3000;
 constexpr int RECORD_QUIT_WAIT_MS = 2000;
 // Closes the pipe, waits for the encoder and, when it finished well, renames the recording into
 // place (refused, with the recording left under its temporary name, where another run holds
-// the file there, host/output_lock.h). The encoder is waited for as long as it takes, saying
+// the file there, host/output_lock.h, or where the rename itself fails: "error: cannot write
+// FILE: REASON; the recording was left in PART"). The encoder is waited for as long as it
+// takes, saying
 // "[exec] waiting for the video encoder to finish FILE; Ctrl-C stops it" once the wait has lasted
 // RECORD_WAIT_NOTICE_MS; it is stopped when a stop signal comes during the wait, or, in a run that
 // a quit ended, when it has not ended RECORD_FINISH_MS after the pipe closed
@@ -54,8 +69,9 @@ constexpr int RECORD_QUIT_WAIT_MS = 2000;
 // after an "error: " line when a write failed ("the video encoder stopped taking frames"), the
 // encoder was stopped ("the video encoder did not finish") or did not exit successfully ("the video
 // encoder failed"), followed by "FILE is incomplete" when what the encoder wrote took the name
-// where there was no file, or "FILE was not written" when an earlier file was left as it was or
-// the encoder wrote nothing (its temporary file is removed).
+// where there was no earlier file (none, or an empty one), or is the file written in place and
+// changed, or "FILE was not written" when an earlier file was left as it was or the encoder
+// wrote nothing (its temporary file is removed).
 int record_close(RecordPipe* pipe);
 constexpr int RECORD_FINISH_MS = 10000;
 constexpr int RECORD_STALLED_FINISH_MS = 2000;

@@ -10,7 +10,6 @@
 
 #include "core/shown_text.h"
 #include "host/output_lock.h"
-#include "host/png_writer.h"
 
 namespace {
 
@@ -101,10 +100,11 @@ int wav_open(WavWriter* wav, const char* path) {
     wav->limit = WAV_MAX_DATA_BYTES / 4 * 4;
     wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
     wav->header_due_bytes = WAV_HEADER_INTERVAL_BYTES;
-    // Written beside its file and renamed into place at the end: an earlier file stays as it was
-    // until then, and after a failure.
-    ReplacementFile file;
-    wav->fd = create_replacement(path, &file);
+    // Where an earlier file is, the sound is written beside it and renamed into place at the
+    // end, so that the file stays as it was until then and after a failure; with none to keep,
+    // at the name itself.
+    OutputFile file;
+    wav->fd = open_output_file(path, &file, "", WhenNew::at_name);
     if (wav->fd < 0) {
         if (errno == ENOENT)
             std::fprintf(stderr, "error: cannot write %s\n", shown_name(path).c_str());
@@ -114,14 +114,22 @@ int wav_open(WavWriter* wav, const char* path) {
         return -1;
     }
     wav->target = file.target;
+    wav->placement = file.placement;
     wav->part = file.part;
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, 0);
-    if (!write_out(wav, header, sizeof header)) {
+    bool emptied = wav->placement == Placement::beside || ftruncate(wav->fd, 0) == 0;
+    if (!emptied) wav->error = errno;
+    if (!emptied || !write_out(wav, header, sizeof header)) {
         // Not even the header: no file is left behind to look like a recording of silence.
+        if (wav->placement != Placement::beside) {
+            int ignored = ftruncate(wav->fd, 0);
+            (void)ignored;
+        }
         close(wav->fd);
         wav->fd = -1;
-        unlink(wav->part.c_str());
+        if (wav->placement == Placement::beside) unlink(wav->part.c_str());
+        if (file.made) unlink(wav->target.c_str());
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
                      std::strerror(wav->error));
         return -1;
@@ -174,25 +182,31 @@ int wav_close(WavWriter* wav) {
     if (close(wav->fd) != 0 && !wav->error) wav->error = errno;
     wav->fd = -1;
     std::string shown = shown_name(wav->path);
+    const double seconds = double(kept) / (AUDIO_FRAMES_PER_SECOND * 4.0);
+    if (wav->placement != Placement::beside) {
+        if (!wav->error) return wav->full ? -1 : 0;
+        std::fprintf(stderr,
+                     "error: cannot write %s: %s; it is incomplete, holding the first %.1f seconds of sound\n",
+                     shown.c_str(), std::strerror(wav->error), seconds);
+        return -1;
+    }
     // A failed file takes the name only where there was none; a whole one (also one cut at the
     // size limit, whose error line has been printed) replaces an earlier file.
     Renamed renamed = rename_into_place(wav->part, wav->target, !wav->error);
-    if (renamed == Renamed::held) {
-        std::fprintf(stderr, "error: cannot write %s: another run is writing it; the sound was left in %s\n",
-                     shown.c_str(), shown_name(wav->part.c_str()).c_str());
+    if (renamed == Renamed::held || (renamed == Renamed::failed && !wav->error)) {
+        // The sound is not thrown away for a last step that failed.
+        std::fprintf(stderr, "error: cannot write %s: %s; the sound was left in %s\n", shown.c_str(),
+                     renamed == Renamed::held ? "another run is writing it" : std::strerror(errno),
+                     shown_name(wav->part.c_str()).c_str());
         return -1;
     }
     if (renamed != Renamed::done) unlink(wav->part.c_str());
-    if (renamed == Renamed::failed && !wav->error) {
-        std::fprintf(stderr, "error: cannot write %s: %s\n", shown.c_str(), std::strerror(errno));
-        return -1;
-    }
     if (wav->error) {
         if (renamed == Renamed::done)
             std::fprintf(stderr,
                          "error: cannot write %s: %s; it is incomplete, holding the first %.1f "
                          "seconds of sound\n",
-                         shown.c_str(), std::strerror(wav->error), double(kept) / (AUDIO_FRAMES_PER_SECOND * 4.0));
+                         shown.c_str(), std::strerror(wav->error), seconds);
         else
             std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(),
                          std::strerror(wav->error));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/output_file.h"
 #include "machine/timing.h"
 
 constexpr size_t WAV_HEADER_BYTES = 44;
@@ -15,10 +16,11 @@ constexpr uint64_t WAV_MAX_DATA_BYTES = 0xFFFFFFFFull - 36;
 constexpr size_t WAV_BUFFER_BYTES = 16384;
 
 struct WavWriter {
-    int fd;  // of the temporary file; -1 when closed
+    int fd;  // of the file the sound is written into; -1 when closed
     const char* path;
     std::string target;  // path, or where the symlinks along it lead
-    std::string part;    // the temporary file beside it, ".NAME.partPID-N", renamed over it at the end
+    Placement placement;  // where the sound is written (host/output_file.h)
+    std::string part;     // beside: the temporary file ".NAME.partPID-N", renamed over target at the end
     uint64_t bytes;    // sample bytes taken so far (buffered or on disk)
     uint64_t on_disk;  // bytes of the file written, header included
     uint64_t limit;    // sample bytes at which the file stops growing
@@ -41,21 +43,27 @@ constexpr uint64_t WAV_HEADER_INTERVAL_BYTES = uint64_t{AUDIO_FRAMES_PER_SECOND}
 // The 44-byte header for data_bytes of samples.
 void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
 
-// Creates the temporary file beside path's file (not inherited by child processes; an earlier
-// file's mode and owner given to it) and writes a provisional header. Returns 0, or -1 after
-// "error: cannot write <path>" (with the reason when the folder is there; the temporary file is
-// removed again).
+// Opens the file the sound is written into and writes a provisional header: where there is no
+// earlier file to keep (no file, or an empty one such as a killed run leaves), the file at path
+// itself, so that a run that is killed leaves its sound there; where an earlier file is, a
+// temporary file beside it (an earlier file's mode and owner given to it), or, where a rename
+// would not replace that file whole, the file itself, emptied (host/output_file.h). None of
+// them is inherited by child processes. Returns 0, or -1 after "error: cannot write <path>"
+// (with the reason when the folder is there; a file made here or a temporary file is removed
+// again, a file written in place is left empty).
 int wav_open(WavWriter* wav, const char* path);
 // Appends n stereo frames (left, right) as little-endian samples, and brings the header up to
 // date when it is due. After a failed write nothing more is written; the failure is reported by
 // wav_close. Reaching the size limit prints "error: <path> has reached the WAV size limit ..."
 // once, and the rest of the sound is not written.
 void wav_append(WavWriter* wav, const int16_t* samples, size_t frames);
-// Rewrites the header with the final sizes, closes the file and renames it into place
-// (host/output_lock.h). Returns 0, or -1 when path was not written whole: after a failed write or
-// close the header counts the whole frames that reached the file, which takes the name only where
-// there was no file ("error: cannot write <path>: <reason>; it is incomplete, holding the first N
-// seconds of sound"), an earlier file being left as it was ("...; it was left as it was"); a
-// file another run holds is not replaced ("...: another run is writing it; the sound was left in
-// <temporary file>"); at the size limit, the error line was printed when it was reached.
+// Rewrites the header with the final sizes, closes the file and, when it was written beside its
+// target, renames it into place (host/output_lock.h). Returns 0, or -1 when path was not written
+// whole: after a failed write or close the header counts the whole frames that reached the file,
+// which is path where the sound was written there ("error: cannot write <path>: <reason>; it is
+// incomplete, holding the first N seconds of sound"), an earlier file beside which it was
+// written being left as it was ("...; it was left as it was"); a file another run holds is not
+// replaced ("...: another run is writing it; the sound was left in <temporary file>"), nor is
+// anything when the rename itself fails ("...: <reason>; the sound was left in <temporary
+// file>"); at the size limit, the error line was printed when it was reached.
 int wav_close(WavWriter* wav);

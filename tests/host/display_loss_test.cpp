@@ -49,8 +49,8 @@ TEST(DisplayLoss, LostXServerEndsTheRunAsAClosedWindow) {
         ASSERT_GT(pid, 0);
         // Under way: the banner comes just before the first frame; some frames later the server goes.
         if (c.reader_goes) {
-            // The WAV file is written beside its name until the end.
-            ASSERT_TRUE(wait_for_size(out.file(".w.wav.part" + std::to_string(pid) + "-0"), 44 + 4 * 5000));
+            // A WAV file of a new name is written at its name.
+            ASSERT_TRUE(wait_for_size(out.file("w.wav"), 44 + 4 * 5000));
             close(reader);
         } else {
             ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);

@@ -79,6 +79,7 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
         std::string earlier;            // the content of an earlier file of the output's name
         std::string error;              // the one error line
         std::vector<std::string> left;  // the files in the output folder afterwards
+        bool earlier_empty = false;     // an empty earlier file, as a killed run leaves: none to keep
     } cases[] = {
         {"WAV on a disk that fills", {"--frames", "60", "--wav", "a.wav"}, 100000, "", "",
          "error: cannot write a.wav: File too large; it is incomplete, holding the first 0.4 "
@@ -111,6 +112,12 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
         {"encoder that stops at once over an earlier recording",
          {"--frames", "5", "--record", "v.mp4"}, no_limit, "exit 0", "an earlier recording",
          "error: the video encoder stopped taking frames; v.mp4 was not written", {"v.mp4"}},
+        // What the run wrote stands in place of the empty file a killed run left.
+        {"WAV on a disk that fills over a killed run's empty file", {"--frames", "60", "--wav", "a.wav"}, 100000, "",
+         "", "error: cannot write a.wav: File too large; it is incomplete, holding the first 0.4 seconds of sound",
+         {"a.wav"}, true},
+        {"recording on a disk that fills over a killed run's empty file", {"--frames", "30", "--record", "v.mp4"},
+         100000, "cat > \"$out\"", "", "error: the video encoder failed; v.mp4 is incomplete", {"v.mp4"}, true},
         {"encoder that leaves an empty file", {"--frames", "5", "--record", "v.mp4"}, no_limit,
          ": > \"$out\"; cat > /dev/null; exit 1", "",
          "error: the video encoder failed; v.mp4 was not written", {}},
@@ -119,7 +126,7 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
         SCOPED_TRACE(c.name);
         for (const std::string& name : files_in(out.path)) std::remove(out.file(name).c_str());
         std::string output = c.args.back().substr(c.args.back().find(':') + 1);
-        if (!c.earlier.empty()) write_text(out.file(output), c.earlier);
+        if (!c.earlier.empty() || c.earlier_empty) write_text(out.file(output), c.earlier);
         std::vector<std::string> env;
         if (!c.encoder.empty()) env.push_back(stub_encoder(tools, c.encoder));
         std::vector<std::string> args{"--rom-path", roms.path, "--headless"};
@@ -130,6 +137,9 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
         EXPECT_EQ(files_in(out.path), c.left);
         if (!c.earlier.empty()) {
             EXPECT_TRUE(text_of(out.file(output)) == c.earlier);
+        }
+        if (c.earlier_empty) {
+            EXPECT_GT(file_size(out.file(output)), 0);
         }
         if (output == "a.wav" && !c.left.empty() && c.earlier.empty()) {
             // What reached the disk plays: the header counts the whole frames written.

@@ -51,10 +51,10 @@ int wav_target_check(const char* path) { return check_target(find_output_kind("-
 }  // namespace
 
 // A screenshot, the WAV file and the recording are written beside their file and renamed into
-// place: a file that can be written in a folder that takes no new names passes the plain check,
-// but not as their target, and so is refused before the first frame rather than when its frame
-// comes or the run ends.
-TEST(OutputTarget, ScreenshotAndRecordingNeedAFolderThatTakesNewFiles) {
+// place, or, where the folder takes no new names, into the file itself: a file that can be
+// written passes there as their target too, and a new name in such a folder does not. Each check
+// leaves nothing of its own behind.
+TEST(OutputTarget, AFolderThatTakesNoNewFilesTakesAWritableFileInPlace) {
     ScratchDir dir;
     chmod(dir.path.c_str(), 0755);
     std::string locked = dir.file("locked");
@@ -63,15 +63,13 @@ TEST(OutputTarget, ScreenshotAndRecordingNeedAFolderThatTakesNewFiles) {
     write_text(shot, "an earlier picture");
     chmod(shot.c_str(), 0666);
     chmod(locked.c_str(), 0555);
-
-    EXPECT_TRUE(passes_without_privileges(check_output_target, shot));
-    EXPECT_FALSE(passes_without_privileges(screenshot_target_check, shot));
-    EXPECT_FALSE(passes_without_privileges(recording_target_check, shot));
-    EXPECT_FALSE(passes_without_privileges(wav_target_check, shot));
+    for (int (*check)(const char*) : {screenshot_target_check, recording_target_check, wav_target_check}) {
+        EXPECT_TRUE(passes_without_privileges(check, shot));
+        EXPECT_FALSE(passes_without_privileges(check, locked + "/new.png"));
+    }
     EXPECT_EQ(names_in(locked), std::vector<std::string>{"shot.png"});
 
-    // Where the folder takes new files, an earlier file and a new name pass, and the check leaves
-    // nothing of its own behind.
+    // Where the folder takes new files, an earlier file and a new name pass.
     std::string open_folder = dir.file("open");
     ASSERT_EQ(mkdir(open_folder.c_str(), 0777), 0);
     chmod(open_folder.c_str(), 0777);

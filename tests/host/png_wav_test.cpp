@@ -141,10 +141,8 @@ TEST(Wav, HeaderIsBroughtUpToDateWhileWriting) {
     wav_append(&wav, block.data(), 100);
     wav.header_due_ms = 0;  // a second has gone by
     wav_append(&wav, block.data(), 100);
-    // The sound goes into the temporary file beside the name until the end.
-    EXPECT_EQ(file_size(path), -1);
-    EXPECT_EQ(wav.part, dir.file(".live.wav.part" + std::to_string(getpid()) + "-0"));
-    std::vector<uint8_t> bytes = read_file(wav.part);
+    // With no earlier file, the sound goes to the name itself.
+    std::vector<uint8_t> bytes = read_file(path);
     ASSERT_EQ(bytes.size(), 44u + 800u);
     uint8_t header[44];
     wav_header(header, 800);
@@ -154,13 +152,12 @@ TEST(Wav, HeaderIsBroughtUpToDateWhileWriting) {
     // A second of sound written brings it up to date too, however fast it came.
     std::vector<int16_t> second(2 * AUDIO_FRAMES_PER_SECOND, 5);
     wav_append(&wav, second.data(), AUDIO_FRAMES_PER_SECOND);
-    bytes = read_file(wav.part);
+    bytes = read_file(path);
     ASSERT_EQ(bytes.size(), 44u + 800u + 4u * AUDIO_FRAMES_PER_SECOND);
     wav_header(header, 800 + 4 * AUDIO_FRAMES_PER_SECOND);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 44), std::vector<uint8_t>(header, header + 44));
     EXPECT_EQ(wav_close(&wav), 0);
     EXPECT_EQ(read_file(path), bytes);
-    EXPECT_EQ(file_size(wav.part), -1);
 }
 
 TEST(Wav, WriteFailureAndSizeLimit) {

@@ -59,9 +59,9 @@ std::string fake_encoder(const ScratchDir& dir, const std::string& body) {
     return "PATH=" + bin + ":/usr/bin:/bin";
 }
 
-// Where a run writes its WAV file until its end: beside it, under a name of its own.
-std::string wav_being_written(const ScratchDir& dir, const std::string& name, pid_t pid) {
-    return dir.file("." + name + ".part" + std::to_string(pid) + "-0");
+// Where a run writes its WAV file of a new name until its end: at the name itself.
+std::string wav_being_written(const ScratchDir& dir, const std::string& name, pid_t) {
+    return dir.file(name);
 }
 
 long wav_data_length(const std::vector<uint8_t>& wav) {
@@ -561,30 +561,43 @@ TEST_F(Run, TwoSignalsAtOnceAreOneRequest) {
 }
 
 // A run that is killed outright leaves a WAV file whose header counts all but its last second
-// of sound.
-// A run that is killed leaves its sound under the temporary name, ".k.wav.partPID-0", whose
-// header counts all but the last second of it; k.wav itself is as it was, or empty where there
-// was none.
+// of sound: at k.wav where there was no earlier file to keep (none, or an empty one such as an
+// earlier killed run leaves), else under the temporary name ".k.wav.partPID-0", k.wav being as
+// it was. Nothing else is left in the folder.
 TEST_F(Run, KilledRunLeavesAPlayableWav) {
-    for (bool earlier : {false, true}) {
-        SCOPED_TRACE(earlier ? "over an earlier file" : "a new name");
-        if (earlier) write_text(out.file("k.wav"), "an earlier WAV");
-        std::string err = out.file("err.txt");
+    struct Case {
+        const char* name;
+        bool earlier_file;
+        std::string earlier;  // its content
+    } cases[] = {{"a new name", false, ""}, {"an empty file", true, ""}, {"an earlier file", true, "an earlier WAV"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.earlier_file) write_text(out.file("k.wav"), c.earlier);
+        std::string err = roms.file("err.txt");
         pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "k.wav"},
                                   err, out.path);
         ASSERT_GT(pid, 0);
-        std::string part = out.file(".k.wav.part" + std::to_string(pid) + "-0");
-        EXPECT_TRUE(wait_for_size(part, 44 + 4 * 50000));
+        std::string part = ".k.wav.part" + std::to_string(pid) + "-0";
+        std::string sound = c.earlier.empty() ? "k.wav" : part;
+        EXPECT_TRUE(wait_for_size(out.file(sound), 44 + 4 * 50000));
         usleep(1500000);
         kill(pid, SIGKILL);
         wait_program(pid, err, 30000);
-        std::vector<uint8_t> wav = read_file(part);
+        std::vector<uint8_t> wav = read_file(out.file(sound));
         EXPECT_GT(wav_data_length(wav), 0);
         EXPECT_LE(wav_data_length(wav), long(wav.size()) - 44);
         EXPECT_GE(wav_data_length(wav), long(wav.size()) - 44 - 4 * 55555) << "at most a second of sound lost";
-        EXPECT_EQ(read_text(out.file("k.wav")), earlier ? "an earlier WAV" : "");
-        std::remove(part.c_str());
-        std::remove(out.file("k.wav").c_str());
+        std::vector<std::string> left{"k.wav"};
+        if (!c.earlier.empty()) {
+            EXPECT_EQ(read_text(out.file("k.wav")), c.earlier);
+            left.insert(left.begin(), part);  // in the order of the sorted names
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(out.path))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, left);
+        for (const std::string& name : names) std::remove(out.file(name).c_str());
     }
 }
 

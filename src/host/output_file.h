@@ -1,0 +1,63 @@
+// Where a screenshot's, the WAV file's and the recording's bytes go. An earlier file is kept
+// until the new content is whole by writing that content beside it under a temporary name and
+// renaming it over the file at the end, wherever that rename is allowed and replaces the file as
+// a whole. Where it would not (another user's file in a sticky folder, a file that is a mount
+// point, a folder that takes no new file while the file itself may be written, a file with other
+// hard links, which would go on showing the old content, or one whose owner cannot be given to
+// a new file), the output is written into the existing file itself: the file's content is
+// replaced, its links, owner and mode stay. The choice is made when the output is opened, before
+// anything is written, so that a run never learns at its end that its output cannot be put in
+// place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+enum class Placement {
+    beside,     // the temporary file part, renamed over target once whole
+    in_place,   // target itself, an earlier file that a rename would not replace as a whole
+    copied_in,  // the temporary file part, copied over such a file's content once whole
+    at_name,    // target itself, where there is no earlier file to keep (none, or an empty one)
+};
+
+// Where an output with no earlier file to keep (no file, or an empty one such as a killed run
+// leaves) is written: beside its name like the others, or at the name itself.
+enum class WhenNew { beside, at_name };
+
+// How an output that goes in place gets there: written into the file as it goes, or, where the
+// folder takes a new file, written beside it and copied over its content once whole (for a
+// writer that cannot open the file itself the way it is there, such as an encoder that would
+// create it).
+enum class InPlace { written, copied };
+
+struct OutputFile {
+    std::string target;  // path, or the regular file the symlinks along it lead to
+    std::string part;    // the temporary file beside it (beside, copied_in)
+    Placement placement;
+    bool existed;  // target is an earlier file
+    bool made;     // at_name: no file was there, and this open made it
+};
+
+// Opens what the output at path is written into, chosen as above: the temporary file beside the
+// target, ".NAME.partPID-N" or, with an extension, ".STEM.partPID-N.EXT" (the target's name less
+// ".EXT" as STEM), made with an earlier file's mode and owner where it is renamed over it; or the
+// target itself, open for writing and not truncated. The descriptor (not inherited by child
+// processes), or -1 with errno set and nothing left behind (EINVAL: the target is no regular
+// file; EACCES: a symlink along path that may not be followed, host/output_name.h).
+int open_output_file(const char* path, OutputFile* file, const std::string& extension = "",
+                     WhenNew when_new = WhenNew::beside, InPlace in_place = InPlace::written);
+
+// Whether open_output_file can open what the output at path is written into, tried as it will
+// be and leaving nothing behind (a folder that takes no new name fails here where there is no
+// file to write in place). 0, or -1 with errno set.
+int check_output_file(const char* path);
+
+// Writes the n bytes of data over the content of the regular file fd is open on, keeping its
+// inode. The part past the file's end is written first, so that a full disk or a file size
+// limit is met before any of the old content is overwritten (the file is then cut back to its
+// old size); only then is the rest written over the old content and the file cut to n bytes.
+// False with errno set; *intact tells whether the old content is still there whole.
+bool write_over(int fd, const uint8_t* data, size_t n, bool* intact);
+// write_over with the whole content of the file from_fd is open on.
+bool copy_over(int from_fd, int fd, bool* intact);

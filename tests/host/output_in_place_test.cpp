@@ -1,0 +1,225 @@
+// Whole runs whose screenshot, WAV file or recording replaces an earlier file that a file
+// renamed over it would not replace whole, or could not replace at all: each is written into
+// the file itself, status 0. And a last step that still fails keeps what the run wrote.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/output_table.h"
+#include "test_support.h"
+
+namespace {
+
+// The user a run takes where root would be let through (uid and gid alike), and the other user
+// whose file it writes.
+constexpr uid_t RUN_USER = 65533;
+constexpr uid_t OTHER_USER = 65534;
+
+std::string argument(const OutputKind& kind, const std::string& path) {
+    return kind.file ? path : "1:" + path;
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string text_of(const std::string& path) {
+    std::vector<uint8_t> bytes = read_file(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+uid_t owner_of(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
+class OutputInPlace : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(make_rom_set(roms.path));
+        // An encoder in place of ffmpeg that copies what it gets.
+        std::string bin = tools.file("bin");
+        mkdir(bin.c_str(), 0755);
+        write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\n"
+                                    "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
+                                    "cat > \"$out\"\n");
+        chmod((bin + "/ffmpeg").c_str(), 0755);
+        path_entry = "PATH=" + bin + ":/usr/bin:/bin";
+        // Open to the run's user too.
+        for (const std::string& dir : {roms.path, out.path, tools.path}) chmod(dir.c_str(), 0755);
+    }
+    // A run of 3 frames with args, as root or as RUN_USER.
+    RunResult driver(const std::vector<std::string>& args, bool as_run_user) {
+        std::vector<std::string> words{"--rom-path", roms.path, "--headless", "--frames", "3"};
+        words.insert(words.end(), args.begin(), args.end());
+        if (!as_run_user) return run_program(MG_TEST_DRIVER, words, out.path, {path_entry});
+        std::vector<std::string> as_user{"--reuid=" + std::to_string(RUN_USER), "--regid=" + std::to_string(RUN_USER),
+                                         "--clear-groups", "--", MG_TEST_DRIVER};
+        as_user.insert(as_user.end(), words.begin(), words.end());
+        return run_program("/usr/bin/setpriv", as_user, out.path, {path_entry});
+    }
+    ScratchDir roms;
+    ScratchDir out;
+    ScratchDir tools;
+    std::string path_entry;
+};
+
+// An earlier file of the output's name, made by a situation: where it is, what else must show
+// the new content (its other link, the file mounted onto it), and what is undone afterwards.
+struct Earlier {
+    std::string path;
+    std::vector<std::string> also_new;
+    std::string mounted;  // unmounted again at the end, also when a check fails
+    Earlier() = default;
+    Earlier(const Earlier&) = delete;
+    Earlier& operator=(const Earlier&) = delete;
+    ~Earlier() {
+        if (!mounted.empty()) umount(mounted.c_str());
+    }
+};
+
+struct Situation {
+    const char* name;
+    bool as_run_user;  // the run is not root: root may rename over any file
+    bool may_be_unavailable;  // a system may not let the test make it
+    std::function<bool(const std::string& folder, Earlier*)> make;
+};
+
+}  // namespace
+
+// Each output kind over an earlier file a rename cannot replace (another user's file in a sticky
+// folder, a file mounted onto its name, a folder that takes no new file) or would not replace
+// whole (a file with a second hard link, whose other name would keep the old content): the run
+// ends with status 0, the file holds what a run writing a new name writes, its owner and its
+// other names stay, and nothing else is left beside it.
+TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of other users take root";
+    if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is not installed";
+    const Situation situations[] = {
+        {"another user's file in a sticky folder", true, false,
+         [](const std::string& folder, Earlier* e) {
+             e->path = folder + "/take";
+             write_text(e->path, "bob\n");
+             return chmod(folder.c_str(), 01777) == 0 && chown(e->path.c_str(), OTHER_USER, OTHER_USER) == 0 &&
+                    chmod(e->path.c_str(), 0666) == 0;
+         }},
+        {"a folder that takes no new file", true, false,
+         [](const std::string& folder, Earlier* e) {
+             e->path = folder + "/take";
+             write_text(e->path, "an earlier file\n");
+             return chown(e->path.c_str(), RUN_USER, RUN_USER) == 0 && chmod(folder.c_str(), 0755) == 0;
+         }},
+        {"a file with a second hard link", false, false,
+         [](const std::string& folder, Earlier* e) {
+             e->path = folder + "/take";
+             write_text(e->path, "an earlier file\n");
+             e->also_new.push_back(folder + "/other-link");
+             return link(e->path.c_str(), e->also_new.back().c_str()) == 0;
+         }},
+        {"a file mounted onto its name", false, true,
+         [](const std::string& folder, Earlier* e) {
+             e->path = folder + "/take";
+             write_text(e->path, "the name's own file\n");
+             e->also_new.push_back(folder + "/mounted");
+             write_text(e->also_new.back(), "an earlier file\n");
+             if (mount(e->also_new.back().c_str(), e->path.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
+             e->mounted = e->path;
+             return true;
+         }},
+    };
+    for (const OutputKind& kind : OUTPUT_KINDS) {
+        if (kind.writing != Writing::rewritten) continue;
+        // What a run writes at a new name.
+        std::string reference_name = std::string("ref") + kind.option;
+        RunResult r = driver({kind.option, argument(kind, reference_name)}, false);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<uint8_t> reference = read_file(out.file(reference_name));
+        ASSERT_FALSE(reference.empty());
+        for (const Situation& s : situations) {
+            SCOPED_TRACE(std::string(kind.option) + " over " + s.name);
+            std::string folder = out.file("shared");
+            std::filesystem::remove_all(folder);
+            ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+            Earlier earlier;
+            if (!s.make(folder, &earlier)) {
+                EXPECT_TRUE(s.may_be_unavailable) << "cannot make the earlier file";
+                std::printf("[  SKIPPED ] %s over %s: this system does not let the test make it\n", kind.option, s.name);
+                continue;
+            }
+            std::vector<std::string> before = names_in(folder);
+            uid_t owner = owner_of(earlier.path);
+            r = driver({kind.option, argument(kind, earlier.path)}, s.as_run_user);
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+            EXPECT_TRUE(read_file(earlier.path) == reference);
+            for (const std::string& name : earlier.also_new) EXPECT_TRUE(read_file(name) == reference) << name;
+            EXPECT_EQ(owner_of(earlier.path), owner);
+            EXPECT_EQ(names_in(folder), before);
+        }
+    }
+}
+
+// A rename into place that fails at the end (the earlier file's name taken by a folder while the
+// run went on) keeps the sound and the recording under their temporary names, which the lines
+// name, status 1. The encoder waits for the gate, and with it the run, until the names are taken.
+TEST_F(OutputInPlace, ARenameThatFailsAtTheEndKeepsTheOutput) {
+    write_text(out.file("k.wav"), "an earlier WAV");
+    write_text(out.file("v.mp4"), "an earlier recording");
+    std::string gate = tools.file("go");
+    std::string err = tools.file("err.txt");
+    pid_t pid = start_program(MG_TEST_DRIVER,
+                              {"--rom-path", roms.path, "--headless", "--frames", "10", "--wav", "k.wav", "--record",
+                               "v.mp4"},
+                              err, out.path, {path_entry, "GATE=" + gate});
+    ASSERT_GT(pid, 0);
+    std::string wav_part = ".k.wav.part" + std::to_string(pid) + "-0";
+    std::string recording_part = ".v.part" + std::to_string(pid) + "-0.mp4";
+    for (int i = 0; i < 2000 && file_size(out.file(wav_part)) < 44; ++i) usleep(10000);
+    for (const char* name : {"k.wav", "v.mp4"}) {
+        ASSERT_EQ(rename(out.file(name).c_str(), out.file(std::string(name) + ".old").c_str()), 0);
+        ASSERT_EQ(mkdir(out.file(name).c_str(), 0755), 0);
+    }
+    write_text(gate, "");
+    RunResult r = wait_program(pid, err, 30000);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("error: cannot write v.mp4: Is a directory; the recording was left in " + recording_part + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("error: cannot write k.wav: Is a directory; the sound was left in " + wav_part + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(file_size(out.file(recording_part)), 10L * 320 * 224 * 4);
+    std::vector<uint8_t> wav = read_file(out.file(wav_part));
+    ASSERT_GT(wav.size(), 44u);
+    EXPECT_EQ(uint32_t(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24), wav.size() - 44);
+    EXPECT_EQ(text_of(out.file("k.wav.old")), "an earlier WAV");
+}
+
+// A screenshot written in place over a file with a second link, on a disk that fills: the room
+// the picture needs past the earlier file's end is taken first, so the failure leaves the
+// earlier file whole under both names.
+TEST_F(OutputInPlace, AFullDiskLeavesAFileWrittenInPlaceAsItWas) {
+    write_text(out.file("s.png"), "an earlier picture");
+    ASSERT_EQ(link(out.file("s.png").c_str(), out.file("t.png").c_str()), 0);
+    RunResult r = run_program_with_file_limit(100000, MG_TEST_DRIVER,
+                                              {"--rom-path", roms.path, "--headless", "--frames", "3", "--screenshot",
+                                               "1:s.png"},
+                                              out.path);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("error: cannot write s.png: File too large\n"), std::string::npos) << r.err;
+    for (const char* name : {"s.png", "t.png"}) EXPECT_EQ(text_of(out.file(name)), "an earlier picture") << name;
+    EXPECT_EQ(names_in(out.path), (std::vector<std::string>{"s.png", "t.png"}));
+}
