@@ -139,13 +139,18 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
         int fd = -1;
         if (when_new == WhenNew::at_name && (!file->existed || st.st_size == 0)) {
             file->placement = Placement::at_name;
-            fd = file->existed ? open_target(target, st)
-                               : open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            file->made = fd >= 0 && !file->existed;
-            if (fd < 0 && (errno == EEXIST || errno == ELOOP)) continue;
+            if (!file->existed) {
+                fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                if (fd < 0 && (errno == EEXIST || errno == ELOOP)) continue;  // made since the look
+                file->made = fd >= 0;
+                return fd;
+            }
         } else {
             bool whole = !file->existed || rename_replaces_whole(target, st);
-            fd = create_beside(target, extension, &file->part);
+            if (whole || in_place == InPlace::copied) {
+                fd = create_beside(target, extension, &file->part);
+                if (fd < 0 && (!file->existed || !takes_no_new_file(errno))) return -1;
+            }
             if (fd >= 0 && whole && file->existed) {
                 int given = take_over_owner_and_mode(fd, st);
                 if (given < 0) {
@@ -157,26 +162,27 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
                 }
                 whole = given == 0;
             }
-            if (fd >= 0 && whole) {
-                file->placement = Placement::beside;
-                return fd;
-            }
-            if (fd >= 0 && in_place == InPlace::copied) {
-                file->placement = Placement::copied_in;
-                return fd;
-            }
             if (fd >= 0) {
+                if (whole) {
+                    file->placement = Placement::beside;
+                    return fd;
+                }
+                if (in_place == InPlace::copied) {
+                    // Readable by no more users than the file it goes into, until it is copied there.
+                    int ignored = fchmod(fd, st.st_mode & 0777);
+                    (void)ignored;
+                    file->placement = Placement::copied_in;
+                    return fd;
+                }
                 close(fd);
                 unlink(file->part.c_str());
-            } else if (!file->existed || !takes_no_new_file(errno)) {
-                return -1;
             }
             // Into the file itself, as it goes.
             file->part.clear();
             file->placement = Placement::in_place;
-            fd = open_target(target, st);
         }
-        if (fd < 0 && (errno == EAGAIN || errno == ENOENT)) continue;  // changed since the look
+        fd = open_target(target, st);
+        if (fd < 0 && (errno == EAGAIN || errno == ENOENT || errno == ELOOP)) continue;  // replaced since the look
         return fd;
     }
     errno = EAGAIN;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/output_table.h"
@@ -41,9 +42,11 @@ std::string text_of(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-uid_t owner_of(const std::string& path) {
+// The file's user and group.
+std::pair<uid_t, gid_t> owner_of(const std::string& path) {
     struct stat st;
-    return stat(path.c_str(), &st) == 0 ? st.st_uid : uid_t(-1);
+    if (stat(path.c_str(), &st) != 0) return {uid_t(-1), gid_t(-1)};
+    return {st.st_uid, st.st_gid};
 }
 
 class OutputInPlace : public testing::Test {
@@ -102,7 +105,8 @@ struct Situation {
 
 // Each output kind over an earlier file a rename cannot replace (another user's file in a sticky
 // folder, a file mounted onto its name, a folder that takes no new file) or would not replace
-// whole (a file with a second hard link, whose other name would keep the old content): the run
+// whole (a file with a second hard link, whose other name would keep the old content, or one of
+// a group that a new file of the user cannot be given): the run
 // ends with status 0, the file holds what a run writing a new name writes, its owner and its
 // other names stay, and nothing else is left beside it.
 TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
@@ -121,6 +125,12 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
              e->path = folder + "/take";
              write_text(e->path, "an earlier file\n");
              return chown(e->path.c_str(), RUN_USER, RUN_USER) == 0 && chmod(folder.c_str(), 0755) == 0;
+         }},
+        {"a file of a group the user is not in", true, false,
+         [](const std::string& folder, Earlier* e) {
+             e->path = folder + "/take";
+             write_text(e->path, "an earlier file\n");
+             return chown(folder.c_str(), RUN_USER, RUN_USER) == 0 && chown(e->path.c_str(), RUN_USER, OTHER_USER) == 0;
          }},
         {"a file with a second hard link", false, false,
          [](const std::string& folder, Earlier* e) {
@@ -160,7 +170,7 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
                 continue;
             }
             std::vector<std::string> before = names_in(folder);
-            uid_t owner = owner_of(earlier.path);
+            std::pair<uid_t, gid_t> owner = owner_of(earlier.path);
             r = driver({kind.option, argument(kind, earlier.path)}, s.as_run_user);
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
