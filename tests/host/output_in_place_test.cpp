@@ -105,10 +105,10 @@ struct Situation {
 
 // Each output kind over an earlier file a rename cannot replace (another user's file in a sticky
 // folder, a file mounted onto its name, a folder that takes no new file) or would not replace
-// whole (a file with a second hard link, whose other name would keep the old content, or one of
-// a group that a new file of the user cannot be given): the run
-// ends with status 0, the file holds what a run writing a new name writes, its owner and its
-// other names stay, and nothing else is left beside it.
+// whole (a file of a group that a new file of the user cannot be given, a file with a second
+// hard link, whose other name would keep the old content): the run ends with status 0, the file
+// holds what a run writing a new name writes, its owner and its other names stay, and nothing
+// else is left beside it.
 TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
     if (geteuid() != 0) GTEST_SKIP() << "files of other users take root";
     if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is not installed";
