@@ -42,7 +42,6 @@ struct DriverState {
     bool interp_only;        // no translated code: no entry point can be missed
     const DriverOptions* options;
     int64_t frames_run;
-    bool last_frame_shown;  // a quit came while the last frame run was being shown
     bool own_outputs_finished;  // the outputs that are this run's alone are written
     bool own_outputs_failed;
 };
@@ -159,10 +158,7 @@ int64_t frame_loop(const DriverOptions& options) {
     driver.input = InputState{};
     for (int64_t j = 0;; ++j) {
         driver.frames_run = j;
-        if (!present_frame(j == 0 ? nullptr : framebuffer, &driver.input)) {
-            driver.last_frame_shown = true;
-            return j;
-        }
+        if (!present_frame(j == 0 ? nullptr : framebuffer, &driver.input)) return j;
         if (driver.script.count) apply_input_script(driver.script, j, &driver.input);
         latch_inputs(driver.input);
         machine_run_frame();
@@ -226,12 +222,12 @@ void end_run_on_lost_display() {
     std::exit(finish_run(*driver.options, driver.frames_run));
 }
 
-// Shows the last frame, unless the quit came while it was shown (the recording would hold it
-// twice), then reports and closes everything. Returns the exit status.
+// Shows the last frame once more (after a quit, which came while it was shown, the recording
+// holds it twice), then reports and closes everything. Returns the exit status.
 int end_of_run(const DriverOptions& options, int64_t frames_run) {
     driver.frames_run = frames_run;
     driver.input = InputState{};
-    if (!driver.last_frame_shown) present_frame(framebuffer, &driver.input);
+    present_frame(framebuffer, &driver.input);
     return finish_run(options, frames_run);
 }
 
