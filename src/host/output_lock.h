@@ -20,9 +20,11 @@ enum class Hold {
 
 // Takes the run's hold on the file path leads to (its symlinks followed as output_name.h
 // allows), making an empty placeholder where there is none; nothing is held for what is no
-// regular file or cannot be opened or made (the output's check then says why). A file the run
-// already holds passes. Returns 0, OUTPUT_HELD after "error: cannot write FILE: another run is
-// writing it", or -1 after "error: cannot write FILE: it keeps being replaced".
+// regular file or cannot be opened or made (the output's check then says why), and on a file
+// system that keeps no locks the file is not held either: "warning: FILE is not held against
+// other runs: its file system keeps no locks", and the run goes on. A file the run already holds
+// passes. Returns 0, OUTPUT_HELD after "error: cannot write FILE: another run is writing it", or
+// -1 after "error: cannot write FILE: it keeps being replaced".
 int hold_output(const char* path, Hold kind);
 // Prints "error: cannot write FILE: another run is writing it" and returns OUTPUT_HELD.
 int refuse_held_output(const char* path);
