@@ -9,6 +9,7 @@
 #include "core/exec.h"
 #include "core/shown_text.h"
 #include "core/source_check.h"
+#include "host/descriptor_limit.h"
 #include "host/display_loss.h"
 #include "host/environment.h"
 #include "host/input_script.h"
@@ -103,7 +104,8 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     if (int status = hold_output_targets(options)) return status;
 
     RomSet& roms = driver.roms;
-    if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms) != 0) return 1;
+    if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms, output_holds_open()) != 0)
+        return 1;
     std::fputs(program_rom2_warning(roms.prog, layout).c_str(), stderr);
     BusConfig bus_config{roms.prog, layout.prog_space_size, roms.sys_rom, WITH_BACKUP_RAM,
                          layout.bank_reg_addr};
@@ -239,6 +241,8 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
     stop_signals_note_inherited();
     guard_standard_streams();
     ignore_lost_readers();
+    // Each output is held open for the whole run: a low default limit must not fail one.
+    raise_descriptor_limit();
     const char* program = argc > 0 ? argv[0] : "marrowgate";
     DriverOptions options;
     std::string usage_error;

@@ -207,3 +207,10 @@ void release_all_output_holds() {
     release_output_holds(Hold::sole);
     release_output_holds(Hold::shared);
 }
+
+size_t output_holds_open() {
+    size_t open = 0;
+    for (const HeldFile& held : held_files)
+        if (held.fd >= 0) ++open;
+    return open;
+}

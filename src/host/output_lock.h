@@ -8,6 +8,7 @@
 // flock() that runs merging one miss list take in turn: such runs share their hold.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // What an output's open returns when another run holds its file (the run ends with status 2).
@@ -45,3 +46,5 @@ Renamed rename_into_place(const std::string& part, const std::string& target, bo
 void release_output_holds(Hold kind);
 // Ends every hold the run has (an early end of the run).
 void release_all_output_holds();
+// How many descriptors the run's holds keep open: one for each file held.
+size_t output_holds_open();

@@ -11,6 +11,8 @@
 
 #include "core/exec.h"
 #include "core/shown_text.h"
+#include "host/descriptor_limit.h"
+#include "host/output_lock.h"
 #include "host/output_name.h"
 #include "host/png_writer.h"
 
@@ -31,6 +33,7 @@ std::string failure(int error) {
     case EPERM: return "permission denied";
     case ELOOP: return "a symlink loop";
     case EISDIR: return "it is a folder";
+    case EMFILE: return "too many open files (" + descriptors_used_up(output_holds_open()) + ")";
     default: return std::strerror(error);
     }
 }
@@ -90,7 +93,8 @@ int check_output_target(const char* path) {
 int check_renamed_target(const char* path) {
     if (check_output_target(path) != 0) return -1;
     if (png_check_target(path) == 0) return 0;
-    return refuse(path, std::strerror(errno));
+    int error = errno;
+    return refuse(path, error == EMFILE ? failure(error) : std::strerror(error));
 }
 
 int check_target(TargetCheck check, const char* path) {
