@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,7 +32,10 @@ TEST(NoLocks, EachOutputNotHeldIsNamedOnceAndWritten) {
     ASSERT_TRUE(make_rom_set(roms.path));
     write_text(out.file("w.wav"), "an earlier file");
     // The sanitizer's runtime would otherwise refuse to come after the shim.
-    std::vector<std::string> env{std::string("LD_PRELOAD=") + MG_NO_LOCKS_SHIM, "ASAN_OPTIONS=verify_asan_link_order=0"};
+    const char* asan_options = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> env{std::string("LD_PRELOAD=") + MG_NO_LOCKS_SHIM,
+                                 std::string("ASAN_OPTIONS=") + (asan_options ? asan_options + std::string(":") : "") +
+                                     "verify_asan_link_order=0"};
     RunResult r = run_program(MG_TEST_DRIVER,
                               {"--rom-path", roms.path, "--headless", "--frames", "3", "--wav", "w.wav",
                                "--screenshot", "1:s.png", "--screenshot", "2:s.png"},
