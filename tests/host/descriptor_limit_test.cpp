@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -64,9 +63,13 @@ TEST(DescriptorLimit, HeldOutputsAreNamedWhenTheyTakeTheDescriptors) {
         ScratchDir out;
         RunResult r = run_with_limit("-n 40", 64, roms, out);
         EXPECT_EQ(r.status, 1);
-        std::regex line("error: cannot write s[0-9]{2}\\.png: too many open files \\(this process may have 40 "
-                        "open at once, ulimit -n, and the [0-9]+ output files this run holds take one each\\)\n");
-        EXPECT_TRUE(std::regex_match(r.err, line)) << r.err;
+        // One line; which screenshot and how many holds depend on the descriptors the run began with.
+        const std::string reason = ".png: too many open files (this process may have 40 open at once, ulimit -n, and the ";
+        size_t numbers = r.err.find(reason);
+        EXPECT_TRUE(r.err.starts_with("error: cannot write s") && numbers != std::string::npos &&
+                    r.err.ends_with(" output files this run holds take one each)\n") &&
+                    r.err.find('\n') == r.err.size() - 1)
+            << r.err;
         EXPECT_EQ(names_in(out.path), std::vector<std::string>{});
     }
 }
