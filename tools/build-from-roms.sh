@@ -10,8 +10,8 @@
 # Before anything is translated the ROM set is loaded and judged as the run does; a set the run
 # would refuse is refused, and so is one of whose ROMs most routines differ (byte-swapped, another
 # game or revision) or whose program ROM 2 does not show its banks' numbers, unless --force is
-# given. Bad arguments (also a path with a ';', which CMake would split) are refused before the
-# build folder is made. Without --misses the miss
+# given. Bad arguments (also a path with a ';' or a '\', which CMake would split or take for a '/')
+# are refused before the build folder is made. Without --misses the miss
 # list of the folder's last build is used again (--no-misses builds without one). -j N limits the
 # build and the --check tests to N jobs. --check also builds and runs the conformance test of
 # every routine made.
@@ -40,21 +40,25 @@ while [ $# -gt 0 ]; do
   esac
 done
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
-# The paths go into CMake's cache, where a ';' splits a value into a list: such a path is refused.
-no_list_separator() {
+# The paths go into CMake's cache, where a ';' splits a value into a list and a '\' is taken for a
+# '/' between folders: such a path is refused.
+usable_in_cmake() {
   local full=$2
   case "$full" in /*) ;; *) full="$PWD/$full" ;; esac
   case "$full" in
     *';'*) echo "error: $1 $(shown "$2") cannot be used: $(shown "$full") holds a ';', which CMake takes as" \
                 "a list separator (a link to it under a name without one will do)" >&2
            exit 2 ;;
+    *'\'*) echo "error: $1 $(shown "$2") cannot be used: $(shown "$full") holds a '\', which CMake takes as" \
+                 "a '/' between folders (a link to it under a name without one will do)" >&2
+            exit 2 ;;
   esac
 }
-no_list_separator --rom-path "$rom_path"
-[ -z "$bios_path" ] || no_list_separator --bios-path "$bios_path"
-case "$bios" in /*) no_list_separator --bios "$bios" ;; *) no_list_separator --bios "${bios_path:-$rom_path}/$bios" ;; esac
-[ -z "$misses" ] || no_list_separator --misses "$misses"
-no_list_separator --build "$build"
+usable_in_cmake --rom-path "$rom_path"
+[ -z "$bios_path" ] || usable_in_cmake --bios-path "$bios_path"
+case "$bios" in /*) usable_in_cmake --bios "$bios" ;; *) usable_in_cmake --bios "${bios_path:-$rom_path}/$bios" ;; esac
+[ -z "$misses" ] || usable_in_cmake --misses "$misses"
+usable_in_cmake --build "$build"
 if [ -e "$build" ] && [ ! -d "$build" ]; then
   echo "error: cannot build in $(shown "$build"): it is not a folder" >&2
   exit 1

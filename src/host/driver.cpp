@@ -9,6 +9,7 @@
 #include "core/exec.h"
 #include "core/shown_text.h"
 #include "core/source_check.h"
+#include "host/descriptor_limit.h"
 #include "host/display_loss.h"
 #include "host/environment.h"
 #include "host/input_script.h"
@@ -42,7 +43,6 @@ struct DriverState {
     bool interp_only;        // no translated code: no entry point can be missed
     const DriverOptions* options;
     int64_t frames_run;
-    bool last_frame_shown;  // a quit came while the last frame run was being shown
     bool own_outputs_finished;  // the outputs that are this run's alone are written
     bool own_outputs_failed;
 };
@@ -107,7 +107,8 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     if (int status = hold_output_targets(options)) return status;
 
     RomSet& roms = driver.roms;
-    if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms) != 0) return 1;
+    if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms, output_holds_open()) != 0)
+        return 1;
     std::fputs(program_rom2_warning(roms.prog, layout).c_str(), stderr);
     BusConfig bus_config{roms.prog, layout.prog_space_size, roms.sys_rom, WITH_BACKUP_RAM,
                          layout.bank_reg_addr};
@@ -162,10 +163,7 @@ int64_t frame_loop(const DriverOptions& options) {
     driver.input = InputState{};
     for (int64_t j = 0;; ++j) {
         driver.frames_run = j;
-        if (!present_frame(j == 0 ? nullptr : framebuffer, &driver.input)) {
-            driver.last_frame_shown = true;
-            return j;
-        }
+        if (!present_frame(j == 0 ? nullptr : framebuffer, &driver.input)) return j;
         if (driver.script.count) apply_input_script(driver.script, j, &driver.input);
         latch_inputs(driver.input);
         machine_run_frame();
@@ -229,12 +227,12 @@ void end_run_on_lost_display() {
     std::exit(finish_run(*driver.options, driver.frames_run));
 }
 
-// Shows the last frame, unless the quit came while it was shown (the recording would hold it
-// twice), then reports and closes everything. Returns the exit status.
+// Shows the last frame once more (after a quit, which came while it was shown, the recording
+// holds it twice), then reports and closes everything. Returns the exit status.
 int end_of_run(const DriverOptions& options, int64_t frames_run) {
     driver.frames_run = frames_run;
     driver.input = InputState{};
-    if (!driver.last_frame_shown) present_frame(framebuffer, &driver.input);
+    present_frame(framebuffer, &driver.input);
     return finish_run(options, frames_run);
 }
 
@@ -246,6 +244,8 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
     stop_signals_note_inherited();
     guard_standard_streams();
     ignore_lost_readers();
+    // Each output is held open for the whole run: a low default limit must not fail one.
+    raise_descriptor_limit();
     const char* program = argc > 0 ? argv[0] : "marrowgate";
     DriverOptions options;
     std::string usage_error;

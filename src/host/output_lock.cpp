@@ -39,14 +39,22 @@ struct flock whole_file(short type) {
 
 enum class Locked { yes, by_another, no_locks };
 
+// no_locks: the file system keeps none (ENOLCK on a network mount whose lock service is gone,
+// EINVAL or EOPNOTSUPP where it never had one); the file is written, but not held.
 Locked take_lock(int fd, Hold kind) {
     struct flock lock = whole_file(kind == Hold::sole ? F_WRLCK : F_RDLCK);
     while (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EACCES) return Locked::by_another;
-        return Locked::no_locks;  // a file system that keeps none
+        return Locked::no_locks;
     }
     return Locked::yes;
+}
+
+// Another run may write the same file at once, and one of the two be lost without a word.
+void warn_not_held(const char* path) {
+    std::fprintf(stderr, "warning: %s is not held against other runs: its file system keeps no locks\n",
+                 shown_name(path).c_str());
 }
 
 HeldFile* held_file(dev_t device, ino_t inode) {
@@ -152,7 +160,10 @@ int hold_output(const char* path, Hold kind) {
         }
         held_files.push_back(HeldFile{target, locked == Locked::yes ? fd : -1, opened.st_dev, opened.st_ino,
                                       !exists, kind});
-        if (locked == Locked::no_locks) close(fd);
+        if (locked == Locked::no_locks) {
+            close(fd);
+            warn_not_held(path);
+        }
         return 0;
     }
     std::fprintf(stderr, "error: cannot write %s: it keeps being replaced\n", shown_name(path).c_str());
@@ -230,4 +241,11 @@ void release_output_holds(Hold kind) {
 void release_all_output_holds() {
     release_output_holds(Hold::sole);
     release_output_holds(Hold::shared);
+}
+
+size_t output_holds_open() {
+    size_t open = 0;
+    for (const HeldFile& held : held_files)
+        if (held.fd >= 0) ++open;
+    return open;
 }

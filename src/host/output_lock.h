@@ -9,6 +9,7 @@
 // flock() that runs merging one miss list take in turn: such runs share their hold.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // What an output's open returns when another run holds its file (the run ends with status 2).
@@ -21,9 +22,11 @@ enum class Hold {
 
 // Takes the run's hold on the file path leads to (its symlinks followed as output_name.h
 // allows), making an empty placeholder where there is none; nothing is held for what is no
-// regular file or cannot be opened or made (the output's check then says why). A file the run
-// already holds passes. Returns 0, OUTPUT_HELD after "error: cannot write FILE: another run is
-// writing it", or -1 after "error: cannot write FILE: it keeps being replaced".
+// regular file or cannot be opened or made (the output's check then says why), and on a file
+// system that keeps no locks the file is not held either: "warning: FILE is not held against
+// other runs: its file system keeps no locks", and the run goes on. A file the run already holds
+// passes. Returns 0, OUTPUT_HELD after "error: cannot write FILE: another run is writing it", or
+// -1 after "error: cannot write FILE: it keeps being replaced".
 int hold_output(const char* path, Hold kind);
 // Prints "error: cannot write FILE: another run is writing it" and returns OUTPUT_HELD.
 int refuse_held_output(const char* path);
@@ -50,3 +53,5 @@ bool may_write_in_place(const std::string& target);
 void release_output_holds(Hold kind);
 // Ends every hold the run has (an early end of the run).
 void release_all_output_holds();
+// How many descriptors the run's holds keep open: one for each file held.
+size_t output_holds_open();

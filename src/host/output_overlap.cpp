@@ -18,11 +18,11 @@ namespace {
 struct NamedFile {
     std::string shown;  // how the message names it
     FileIdentity identity;
-    int64_t screenshot_frame;  // -1 unless a screenshot
+    bool screenshot;
 };
 
-NamedFile named(std::string shown, const char* path, int64_t screenshot_frame = -1) {
-    return NamedFile{std::move(shown), identify_file(path), screenshot_frame};
+NamedFile named(std::string shown, const char* path, bool screenshot = false) {
+    return NamedFile{std::move(shown), identify_file(path), screenshot};
 }
 
 std::string resolved_path(const char* path) {
@@ -43,10 +43,9 @@ FileIdentity of_status(const struct stat& st) {
     return id;
 }
 
-// The same picture to the same file is written twice, and nothing is lost.
-bool one_picture(const NamedFile& a, const NamedFile& b) {
-    return a.screenshot_frame >= 0 && a.screenshot_frame == b.screenshot_frame;
-}
+// Screenshots to one file are written one after the other, in the order asked for, and the
+// later picture stands: nothing is written over while it is being written.
+bool pictures_in_turn(const NamedFile& a, const NamedFile& b) { return a.screenshot && b.screenshot; }
 
 }  // namespace
 
@@ -91,13 +90,13 @@ int check_outputs_apart(const DriverOptions& options, const GameLayout& layout) 
     if (options.input) inputs.push_back(named("--input " + shown_name(options.input), options.input));
     // Nothing is written to standard output, so its file may take an output (`--wav /dev/stdout
     // > x.wav`); standard error's may not, or the messages would land in the output.
-    inputs.push_back(NamedFile{"standard error", identify_descriptor(2), -1});
+    inputs.push_back(NamedFile{"standard error", identify_descriptor(2), false});
 
     // A merged output (the miss list) is read as well as written: it, too, must not be a ROM or
     // the script.
     std::vector<NamedFile> outputs;
     for (const RequestedOutput& output : requested_outputs(options))
-        outputs.push_back(named(shown_output(output), output.path, output.frame));
+        outputs.push_back(named(shown_output(output), output.path, output.kind->file == nullptr));
 
     for (size_t i = 0; i < outputs.size(); ++i) {
         const NamedFile& output = outputs[i];
@@ -105,7 +104,7 @@ int check_outputs_apart(const DriverOptions& options, const GameLayout& layout) 
         for (const NamedFile& input : inputs)
             if (!clash && same_file(output.identity, input.identity)) clash = &input;
         for (size_t j = 0; j < i && !clash; ++j)
-            if (same_file(output.identity, outputs[j].identity) && !one_picture(output, outputs[j]))
+            if (same_file(output.identity, outputs[j].identity) && !pictures_in_turn(output, outputs[j]))
                 clash = &outputs[j];
         if (clash) {
             std::fprintf(stderr, "error: %s is the same file as %s\n", output.shown.c_str(), clash->shown.c_str());

@@ -33,7 +33,7 @@ bool same_file(const FileIdentity& a, const FileIdentity& b);
 
 // 0 when every output of the output table is a file of its own: none is a ROM file of the run,
 // the --input script, the file standard error goes to (its messages would go into the output),
-// or another output. Two screenshots of one frame to one file are a single
-// picture written twice and pass. Otherwise -1 after one line,
+// or another output. Screenshots to one file pass: they are written in the order asked for and
+// the later picture stands. Otherwise -1 after one line,
 // "error: --wav x is the same file as --record x".
 int check_outputs_apart(const DriverOptions& options, const GameLayout& layout);

@@ -11,7 +11,9 @@
 
 #include "core/exec.h"
 #include "core/shown_text.h"
+#include "host/descriptor_limit.h"
 #include "host/output_file.h"
+#include "host/output_lock.h"
 #include "host/output_name.h"
 
 namespace {
@@ -31,8 +33,17 @@ std::string failure(int error) {
     case EPERM: return "permission denied";
     case ELOOP: return "a symlink loop";
     case EISDIR: return "it is a folder";
+    case EMFILE: return "too many open files (" + descriptors_used_up(output_holds_open()) + ")";
     default: return std::strerror(error);
     }
+}
+
+// What a file that is not a regular one is, in the words of the message.
+std::string not_a_file(mode_t mode) {
+    if (S_ISFIFO(mode)) return "it is a pipe";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    if (S_ISDIR(mode)) return "it is a folder";
+    return "it is not a regular file";
 }
 
 }  // namespace
@@ -49,8 +60,13 @@ int check_output_name(const char* path) {
     struct stat st;
     if (lstat(target.c_str(), &st) == 0) return 0;
     if (errno != ENOENT) return refuse(path, failure(errno));
-    // A symlink that leads nowhere would make a file somewhere else.
-    if (to_nothing) return refuse(path, "it is a symbolic link to a file that does not exist");
+    if (to_nothing) {
+        // A link of /proc (/dev/stdout, /proc/self/fd/N) names a pipe or socket by a text such as
+        // "pipe:[1234]" that is no path: the kernel still opens what it stands for.
+        if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return refuse(path, not_a_file(st.st_mode));
+        // A symlink that leads nowhere would make a file somewhere else.
+        return refuse(path, "it is a symbolic link to a file that does not exist");
+    }
     return 0;  // a new name in a folder that is there
 }
 
@@ -77,7 +93,8 @@ int check_output_target(const char* path) {
 int check_renamed_target(const char* path) {
     if (check_output_target(path) != 0) return -1;
     if (check_output_file(path) == 0) return 0;
-    return refuse(path, std::strerror(errno));
+    int error = errno;
+    return refuse(path, error == EMFILE ? failure(error) : std::strerror(error));
 }
 
 int check_target(TargetCheck check, const char* path) {

@@ -7,8 +7,8 @@
 // What every output's name must pass first: 0 when it is new in a folder that exists, or leads
 // to something (its symlinks followed only as output_name.h allows). Else -1 after
 // "error: cannot write <path>: <reason>": it is a symbolic link owned by another user in a
-// shared folder, it is a symbolic link to a file that does not exist, no such folder, the name
-// is too long, and the like.
+// shared folder, it is a symbolic link to a file that does not exist, it is a pipe (a link of
+// /proc such as /dev/stdout to one), no such folder, the name is too long, and the like.
 int check_output_name(const char* path);
 // 0 when path passes check_output_name and is a regular file that opens for writing, or a new
 // name that can be created (tried as the writer will do it: an existing file is opened, not

@@ -1,7 +1,6 @@
 #include "host/rom_loader.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "core/fatal.h"
 #include "core/shown_text.h"
+#include "host/descriptor_limit.h"
 #include "host/rom_files.h"
 #include "machine/sound.h"
 
@@ -337,27 +337,23 @@ namespace {
 
 // The line that closes the errors of a set that was not loaded: what ran out, or that files are
 // missing or wrong.
-std::string set_not_loaded_line() {
+std::string set_not_loaded_line(size_t outputs_held) {
     if (descriptors_ran_out == ENFILE)
         return "error: the ROM set was not loaded: too many open files in the system\n";
-    if (descriptors_ran_out == EMFILE) {
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        return "error: the ROM set was not loaded: too many open files (this process may have " +
-               std::to_string(limit.rlim_cur) +
-               " open at once, ulimit -n; the set's files are opened together)\n";
-    }
+    if (descriptors_ran_out == EMFILE)
+        return "error: the ROM set was not loaded: too many open files (" + descriptors_used_up(outputs_held) +
+               "; the set's files are opened together)\n";
     return "error: missing ROM files; see docs/running.md for the expected set\n";
 }
 
 }  // namespace
 
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
-                 const GameLayout& layout, RomSet* out) {
+                 const GameLayout& layout, RomSet* out, size_t outputs_held) {
     descriptors_ran_out = 0;
     RomSetFiles files;
     if (!open_rom_set(rom_dir, bios_dir, bios_name, layout, &files)) {
-        std::fputs(set_not_loaded_line().c_str(), stderr);
+        std::fputs(set_not_loaded_line(outputs_held).c_str(), stderr);
         return 1;
     }
     // Read in the order they were measured; a file that changed since fails here.
@@ -388,7 +384,7 @@ int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_nam
         if (ok) roms.pcm_count = i + 1;
     }
     if (!ok) {
-        std::fputs(set_not_loaded_line().c_str(), stderr);
+        std::fputs(set_not_loaded_line(outputs_held).c_str(), stderr);
         free_rom_set(&roms);
         return 1;
     }

@@ -67,7 +67,8 @@ std::string program_rom2_warning(const uint8_t* prog, const GameLayout& layout);
 // address), then "error: missing ROM files; ...". Returns 0, or 1 after printing why the set is
 // unusable. Files of any size are read only as far as the machine addresses them: the system ROM
 // set's first 128 KB (64 KB of the zoom table), the text ROM's addressable tiles, the sample ROMs
-// as far as the sound chip's address space reaches.
+// as far as the sound chip's address space reaches. outputs_held: the descriptors the run's held
+// outputs keep open, named where the set's files find too few left.
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
-                 const GameLayout& layout, RomSet* out);
+                 const GameLayout& layout, RomSet* out, size_t outputs_held = 0);
 void free_rom_set(RomSet* roms);

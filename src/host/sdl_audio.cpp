@@ -27,10 +27,11 @@ struct SdlAudio {
     int underruns;
     uint32_t bytes_per_frame;
     QueueMarks marks;
-    // The newest `aim` bytes queued on the device, oldest first, so that an overfull queue
-    // can be cut back to them.
+    // The newest bytes queued on the device, oldest first, up to the aim in whole device frames
+    // (recent_cap), so that an overfull queue can be cut back to them without splitting a frame.
     uint8_t* recent;
     uint32_t recent_len;
+    uint32_t recent_cap;
     // A call that fails while the sound plays is said once: the run goes on, with a gap in the
     // sound or none, and a failing device would otherwise fill the terminal.
     bool stream_put_failed;
@@ -47,7 +48,7 @@ void warn_once(bool& said, const char* call) {
 }
 
 void remember_queued(const uint8_t* data, uint32_t n) {
-    uint32_t cap = audio.marks.aim;
+    uint32_t cap = audio.recent_cap;
     if (cap == 0) return;
     if (n >= cap) {
         std::memcpy(audio.recent, data + (n - cap), cap);
@@ -82,12 +83,12 @@ double queued_ms(int64_t bytes) {
 }  // namespace
 
 QueueMarks queue_marks(int rate, uint32_t bytes_per_frame) {
-    auto mark = [&](double seconds) {
-        uint64_t bytes = static_cast<uint64_t>(seconds * rate * bytes_per_frame);
-        return static_cast<uint32_t>(bytes / bytes_per_frame * bytes_per_frame);
-    };
     if (rate <= 0 || bytes_per_frame == 0) return QueueMarks{};
-    return QueueMarks{mark(0.25), mark(0.06), mark(0.008)};
+    // In whole bytes, by integer arithmetic: 0.06 x R x B in floating point can come out just
+    // under a whole number and lose a byte.
+    uint64_t second = static_cast<uint64_t>(rate) * bytes_per_frame;
+    return QueueMarks{static_cast<uint32_t>(second * 25 / 100), static_cast<uint32_t>(second * 6 / 100),
+                      static_cast<uint32_t>(second * 8 / 1000)};
 }
 
 void sdl_audio_open() {
@@ -117,7 +118,8 @@ void sdl_audio_open() {
     }
     audio.bytes_per_frame = SDL_AUDIO_BITSIZE(audio.obtained.format) / 8 * audio.obtained.channels;
     audio.marks = queue_marks(audio.obtained.freq, audio.bytes_per_frame);
-    audio.recent = static_cast<uint8_t*>(checked_calloc(audio.marks.aim, 1, "audio queue copy"));
+    audio.recent_cap = audio.marks.aim / audio.bytes_per_frame * audio.bytes_per_frame;
+    audio.recent = static_cast<uint8_t*>(checked_calloc(audio.recent_cap, 1, "audio queue copy"));
     audio.trace = run_environment.audio_trace;
     if (audio.trace) {
         std::fprintf(stderr,
@@ -154,7 +156,7 @@ void sdl_queue_audio(const int16_t* frames, size_t n) {
 
     uint32_t q = SDL_GetQueuedAudioSize(audio.device);
     if (q > m.high) {
-        // Keep only the newest `aim` bytes: clear the queue and put them back.
+        // Keep only the newest aim's worth of whole frames: clear the queue and put them back.
         SDL_LockAudioDevice(audio.device);
         SDL_ClearQueuedAudio(audio.device);
         if (SDL_QueueAudio(audio.device, audio.recent, audio.recent_len) != 0)

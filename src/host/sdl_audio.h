@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Queue levels in bytes of device data, each a whole number of device frames.
+// Queue levels in bytes of device data: the whole part of 250, 60 and 8 ms of it, which need not
+// be whole device frames (the cut to the aim and the silence up to it are whole frames).
 struct QueueMarks {
     uint32_t high;  // 250 ms: above it the oldest audio is dropped
     uint32_t aim;   // 60 ms: the level playback starts at and recovery returns to

@@ -72,18 +72,26 @@ TEST(Frontend, DriversThatShowNothingAreRefusedUnlessAskedFor) {
             << (c.driver ? c.driver : "null") << " / " << (c.requested ? c.requested : "unset");
 }
 
-TEST(Frontend, QueueMarksAreWholeFrames) {
-    QueueMarks f32 = queue_marks(48000, 8);
-    EXPECT_EQ(f32.aim, 23040u);
-    EXPECT_EQ(f32.low, 3072u);
-    EXPECT_EQ(f32.high, 96000u);
-    // At the machine's own rate the 60 ms aim is 13,333 bytes, not a whole frame: rounded down.
-    QueueMarks s16 = queue_marks(55555, 4);
-    EXPECT_EQ(s16.aim, 13332u);
-    EXPECT_EQ(s16.low, 1776u);
-    EXPECT_EQ(s16.high, 55552u);
-    QueueMarks none = queue_marks(0, 4);
-    EXPECT_EQ(none.aim, 0u);
+// The marks are the whole part of 250, 60 and 8 ms of device data, whether or not that is a whole
+// number of frames: at the machine's own rate the aim is 13,333 bytes of 4-byte frames.
+TEST(Frontend, QueueMarksAreTheWholePartOfTheirBytes) {
+    struct Case {
+        int rate;
+        uint32_t bytes_per_frame;
+        uint32_t high, aim, low;
+    } cases[] = {
+        {48000, 8, 96000, 23040, 3072},
+        {55555, 4, 55555, 13333, 1777},
+        {44100, 2, 22050, 5292, 705},  // 705.6: the low mark is cut, not rounded
+        {0, 4, 0, 0, 0},
+        {48000, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        QueueMarks m = queue_marks(c.rate, c.bytes_per_frame);
+        EXPECT_EQ(m.high, c.high) << c.rate << " Hz, B=" << c.bytes_per_frame;
+        EXPECT_EQ(m.aim, c.aim) << c.rate << " Hz, B=" << c.bytes_per_frame;
+        EXPECT_EQ(m.low, c.low) << c.rate << " Hz, B=" << c.bytes_per_frame;
+    }
 }
 
 TEST(Frontend, GamepadThresholdsAndCombining) {

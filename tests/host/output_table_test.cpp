@@ -63,9 +63,9 @@ TEST_F(OutputTable, EveryOutputIsRefusedOverTheRunsOwnFiles) {
     }
 }
 
-// Each pair of outputs to one name, an existing file or a new one. The later row of the table is
-// named as the same file as the earlier one; a repeatable output clashes with itself at another
-// frame. (An output that is not repeatable, given twice, is the later one alone.)
+// Each pair of outputs of two kinds to one name, an existing file or a new one. The later row of
+// the table is named as the same file as the earlier one. (An output that is not repeatable, given
+// twice, is the later one alone; screenshots of one name are written in turn.)
 TEST_F(OutputTable, EveryOutputIsRefusedOverEachOther) {
     const size_t rows = std::size(OUTPUT_KINDS);
     for (const char* name : {"taken", "new"}) {
@@ -73,7 +73,7 @@ TEST_F(OutputTable, EveryOutputIsRefusedOverEachOther) {
             for (size_t j = i; j < rows; ++j) {
                 const OutputKind& first = OUTPUT_KINDS[i];
                 const OutputKind& second = OUTPUT_KINDS[j];
-                if (i == j && first.file) continue;
+                if (i == j) continue;
                 SCOPED_TRACE(std::string(first.option) + " and " + second.option + " over " + name);
                 if (std::string(name) == "taken") write_text(out.file(name), "");
                 RunResult run = driver({first.option, argument(first, name, 1), second.option,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,4 +81,38 @@ TEST(OutputTarget, AFolderThatTakesNoNewFilesTakesAWritableFileInPlace) {
     EXPECT_TRUE(passes_without_privileges(check_renamed_target, earlier));
     EXPECT_TRUE(passes_without_privileges(check_renamed_target, open_folder + "/new.png"));
     EXPECT_EQ(names_in(open_folder), std::vector<std::string>{"shot.png"});
+}
+
+// /dev/stdout and /proc/self/fd/N are links whose text, for a pipe or a socket, is no path
+// ("pipe:[1234]"): what they stand for is named, not a link to nothing. An open file that was
+// removed has no name to write to.
+TEST(OutputTarget, LinksOfProcNameWhatTheyStandFor) {
+    ScratchDir dir;
+    int pipe_ends[2], sockets[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    std::string removed_file = dir.file("removed");
+    write_text(removed_file, "");
+    int removed = open(removed_file.c_str(), O_RDONLY);
+    ASSERT_GE(removed, 0);
+    ASSERT_EQ(unlink(removed_file.c_str()), 0);
+    ASSERT_EQ(symlink(dir.file("absent").c_str(), dir.file("dangling").c_str()), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"/proc/self/fd/" + std::to_string(pipe_ends[1]), "it is a pipe"},
+        {"/proc/self/fd/" + std::to_string(sockets[0]), "it is a socket"},
+        {"/proc/self/fd/" + std::to_string(removed), "it is a symbolic link to a file that does not exist"},
+        {dir.file("dangling"), "it is a symbolic link to a file that does not exist"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        int result = check_output_name(c.path.c_str());
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, -1) << c.path;
+        EXPECT_EQ(said, "error: cannot write " + c.path + ": " + c.reason + "\n");
+    }
+    for (int fd : {pipe_ends[0], pipe_ends[1], sockets[0], sockets[1], removed}) close(fd);
+    EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"dangling"});
 }

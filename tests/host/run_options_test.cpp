@@ -78,8 +78,6 @@ TEST_F(RunOptions, OutputsOverTheRunsOwnFilesAreRefused) {
         {{"--record", "x", "--wav", "x"}, "--wav x is the same file as --record x", ""},
         {{"--screenshot", "5:x", "--wav", "x"}, "--screenshot 5:x is the same file as --wav x", ""},
         {{"--screenshot", "5:x", "--record", "x"}, "--screenshot 5:x is the same file as --record x", ""},
-        {{"--screenshot", "1:x", "--screenshot", "2:./x"}, "--screenshot 2:./x is the same file as --screenshot 1:x",
-         ""},
         {{"--dump-misses", "x", "--wav", "../" + std::filesystem::path(out.path).filename().string() + "/x"},
          "--wav ../" + std::filesystem::path(out.path).filename().string() +
              "/x is the same file as --dump-misses x",
@@ -103,6 +101,21 @@ TEST_F(RunOptions, OutputsOverTheRunsOwnFilesAreRefused) {
     RunResult run = driver({"--screenshot", "2:same.png", "--screenshot", "2:./same.png", "--wav", "w.wav"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("frame 2 -> same.png\n[marrowgate] frame 2 -> ./same.png\n"), std::string::npos);
+}
+
+// Screenshots of one name at other frames are written in turn, the later picture standing (the
+// test program's picture changes every frame). Any other output over a screenshot's name stays
+// refused (the cases above).
+TEST_F(RunOptions, ScreenshotsOfOneNameAreWrittenInTurn) {
+    RunResult run = driver({"--frames", "4", "--screenshot", "3:x.png", "--screenshot", "1:./x.png", "--screenshot",
+                            "1:frame1.png", "--screenshot", "3:frame3.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("frame 1 -> ./x.png\n[marrowgate] frame 1 -> frame1.png\n[marrowgate] frame 3 -> "
+                           "x.png\n[marrowgate] frame 3 -> frame3.png\n"),
+              std::string::npos)
+        << run.err;
+    ASSERT_NE(read_file(out.file("frame1.png")), read_file(out.file("frame3.png")));
+    EXPECT_EQ(read_file(out.file("x.png")), read_file(out.file("frame3.png")));
 }
 
 // A folder reached two ways that a resolved path cannot tell apart (a bind mount): a new name

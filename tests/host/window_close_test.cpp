@@ -1,5 +1,6 @@
-// A windowed run ended by closing its window: the recording holds each frame the run showed once,
-// the last one included. Needs Xvfb, a display server of its own.
+// A windowed run ended by closing its window: the recording holds every frame the run finished
+// once and the last one a second time, presented again at the end of the run. Needs Xvfb, a
+// display server of its own.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr size_t FRAME_BYTES = 320 * 224 * 4;  // one frame as the encoder reads it
 
-TEST(WindowClose, TheRecordingEndsWithTheLastFrameOnce) {
+TEST(WindowClose, TheRecordingEndsWithTheLastFrameTwice) {
     if (!have_xvfb()) GTEST_SKIP() << "Xvfb is not installed (Debian: apt-get install xvfb)";
     ScratchDir roms, out, tools;
     ASSERT_TRUE(make_rom_set(roms.path));
@@ -46,7 +47,10 @@ TEST(WindowClose, TheRecordingEndsWithTheLastFrameOnce) {
     for (size_t i = 1; i < frames; ++i) {
         bool same = std::equal(video.begin() + (i - 1) * FRAME_BYTES, video.begin() + i * FRAME_BYTES,
                                video.begin() + i * FRAME_BYTES);
-        EXPECT_FALSE(same) << "frames " << i - 1 << " and " << i << " of " << frames << " are one frame twice";
+        if (i + 1 == frames)
+            EXPECT_TRUE(same) << "the last frame of " << frames << " is not written a second time";
+        else
+            EXPECT_FALSE(same) << "frames " << i - 1 << " and " << i << " of " << frames << " are one frame twice";
     }
 }
 

@@ -167,6 +167,18 @@ $work/r;x"
 $work/nb
 --misses
 m;x"
+  "2|error: --rom-path $work/r\\\\x cannot be used: $work/r\\\\x holds a '\\', which CMake takes as a '/' between folders (a link to it under a name without one will do)|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--rom-path
+$work/r\\x"
+  "2|error: --bios $work/roms/a\\\\b.rom cannot be used: $work/roms/a\\\\b.rom holds a '\\', which CMake takes as a '/' between folders (a link to it under a name without one will do)|$top/tools/build-from-roms.sh
+--build
+$work/nb
+--rom-path
+$work/roms
+--bios
+a\\b.rom"
   "1|error: cannot open $work/empty/prog1.rom: no such file|$top/tools/run.sh
 --build
 $work/nb
@@ -260,7 +272,7 @@ expect_lines "^marrowgate --rom-path $work/empty --help$" 1
 # Names and words are shown escaped, as marrowgate shows them, so that none can split a line or
 # act on the terminal: FIRST LINE OF STANDARD ERROR|ARGUMENTS (a tab between them).
 escaped=(
-  "error: cannot open $work/r\\x1B[2J\\\\x/prog1.rom: no such file	--rom-path	$work/r"$'\e[2J\\x'
+  "error: --rom-path $work/r\\x1B[2J\\\\x cannot be used: $work/r\\x1B[2J\\\\x holds a '\\', which CMake takes as a '/' between folders (a link to it under a name without one will do)	--rom-path	$work/r"$'\e[2J\\x'
   "error: cannot open $work/roms/a\\x0Ab\\xC3\\xA9.rom: no such file	--rom-path	$work/roms	--bios	a"$'\n'"b"$'\xc3\xa9'".rom"
   "error: unknown option '--x\\x1B]0;t\\x07'	--x"$'\e]0;t\a'
   "error: -j needs a whole number of jobs from 1 up, not '\\x1B'	-j	"$'\e'

@@ -1,0 +1,59 @@
+// Runs on a file system that keeps no locks (every lock call failing with ENOLCK, as on a network
+// mount whose lock service is gone; tests/host/no_locks_shim.cpp stands for it): nothing holds a
+// name against another run, and each output says so once; the outputs are written as anywhere.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+size_t count_of(const std::string& text, const std::string& line) {
+    size_t n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(NoLocks, EachOutputNotHeldIsNamedOnceAndWritten) {
+    ScratchDir roms, out;
+    ASSERT_TRUE(make_rom_set(roms.path));
+    write_text(out.file("w.wav"), "an earlier file");
+    // The sanitizer's runtime would otherwise refuse to come after the shim.
+    const char* asan_options = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> env{std::string("LD_PRELOAD=") + MG_NO_LOCKS_SHIM,
+                                 std::string("ASAN_OPTIONS=") + (asan_options ? asan_options + std::string(":") : "") +
+                                     "verify_asan_link_order=0"};
+    RunResult r = run_program(MG_TEST_DRIVER,
+                              {"--rom-path", roms.path, "--headless", "--frames", "3", "--wav", "w.wav",
+                               "--screenshot", "1:s.png", "--screenshot", "2:s.png"},
+                              out.path, env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* name : {"w.wav", "s.png"}) {
+        std::string line = std::string("warning: ") + name +
+                           " is not held against other runs: its file system keeps no locks\n";
+        EXPECT_EQ(count_of(r.err, line), 1u) << r.err;
+    }
+    EXPECT_EQ(count_of(r.err, "warning:"), 2u) << r.err;
+    std::vector<uint8_t> wav = read_file(out.file("w.wav"));
+    ASSERT_GT(wav.size(), 44u);
+    EXPECT_EQ(long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24), long(wav.size()) - 44);
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(decode_png(read_file(out.file("s.png")), &width, &height, &pixels));
+    EXPECT_EQ(names_in(out.path), (std::vector<std::string>{"s.png", "w.wav"}));
+}
+
+}  // namespace
