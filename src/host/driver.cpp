@@ -1,9 +1,11 @@
 #include "host/driver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/exec.h"
@@ -40,6 +42,8 @@ struct DriverState {
     InputScript script;
     RomSet roms;
     bool screenshot_failed;  // ends the run with status 1
+    // The frame each screenshot request wrote into its file; -1 while it wrote none.
+    int64_t screenshot_written[MAX_SCREENSHOTS];
     bool interp_only;        // no translated code: no entry point can be missed
     const DriverOptions* options;
     int64_t frames_run;
@@ -71,6 +75,7 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
                          kept.c_str());
             driver.screenshot_failed = true;
         } else {
+            driver.screenshot_written[i] = frame;
             std::fprintf(stderr, "[marrowgate] frame %ld -> %s\n", static_cast<long>(frame),
                          shown_name(shot.path).c_str());
         }
@@ -175,12 +180,21 @@ int64_t frame_loop(const DriverOptions& options) {
 }
 
 // A request for a frame the run never reached would otherwise leave no trace.
+// Another request of the same name may have written it: the file then holds that picture.
 void warn_screenshots_not_taken(const DriverOptions& options, int64_t frames_run) {
     for (int i = 0; i < options.screenshot_count; ++i) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame >= 0 && shot.frame < frames_run) continue;
-        std::fprintf(stderr, "warning: the run never reached frame %ld; %s was not written\n",
-                     static_cast<long>(shot.frame), shown_name(shot.path).c_str());
+        int64_t held = -1;
+        for (int k = 0; k < options.screenshot_count; ++k)
+            if (std::strcmp(options.screenshots[k].path, shot.path) == 0 && driver.screenshot_written[k] > held)
+                held = driver.screenshot_written[k];
+        if (held >= 0)
+            std::fprintf(stderr, "warning: the run never reached frame %ld; %s holds frame %ld\n",
+                         static_cast<long>(shot.frame), shown_name(shot.path).c_str(), static_cast<long>(held));
+        else
+            std::fprintf(stderr, "warning: the run never reached frame %ld; %s was not written\n",
+                         static_cast<long>(shot.frame), shown_name(shot.path).c_str());
     }
 }
 
@@ -262,6 +276,7 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
     }
     if (check_outputs_apart(options, layout) != 0) return 2;
     driver.options = &options;
+    std::fill(std::begin(driver.screenshot_written), std::end(driver.screenshot_written), int64_t{-1});
     if (int status = start_up(options, layout, table, count, sources)) {
         release_all_output_holds();
         return status;

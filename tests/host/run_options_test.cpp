@@ -116,6 +116,15 @@ TEST_F(RunOptions, ScreenshotsOfOneNameAreWrittenInTurn) {
         << run.err;
     ASSERT_NE(read_file(out.file("frame1.png")), read_file(out.file("frame3.png")));
     EXPECT_EQ(read_file(out.file("x.png")), read_file(out.file("frame3.png")));
+
+    // A request the run never reached does not call the file unwritten when another wrote it.
+    run = driver({"--frames", "3", "--screenshot", "1:y.png", "--screenshot", "10:y.png", "--screenshot", "12:z.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("warning: the run never reached frame 10; y.png holds frame 1\n"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("warning: the run never reached frame 12; z.png was not written\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(read_file(out.file("y.png")), read_file(out.file("frame1.png")));
 }
 
 // A folder reached two ways that a resolved path cannot tell apart (a bind mount): a new name
