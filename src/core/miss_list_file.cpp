@@ -294,8 +294,8 @@ int try_turn(int fd, bool by_byte) {
 }
 
 // Holds the file fd is open on as the run's hold does (host/output_lock.h), for a list that
-// another run's rename put at the name since that hold was taken. A file that another run
-// holds for writing is left to the checks after the merge's turn.
+// another run's rename put at the name since that hold was taken. A file another run holds for
+// writing (its own output at this name, taken in the moment between) cannot be held as well.
 void hold_list(int fd) {
     struct flock lock {};
     lock.l_type = F_RDLCK;
