@@ -182,21 +182,6 @@ bool read_list(const ListTarget& target, const std::string& shown, int fd, MissL
     return true;
 }
 
-// Writes n bytes of data at offset; false with errno set when that fails.
-bool write_all_at(int fd, const char* data, size_t n, off_t offset) {
-    size_t done = 0;
-    while (done < n) {
-        ssize_t written = pwrite(fd, data + done, n - done, offset + static_cast<off_t>(done));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 enum class Replaced { done, failed, not_tried };
 
 // Writes the text to a new file in the target's folder (a short name of its own, whatever the

@@ -25,21 +25,6 @@ std::string folder_of(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
-// Writes n bytes of data at offset; false with errno set when that fails.
-bool write_all_at(int fd, const char* data, size_t n, off_t offset) {
-    size_t done = 0;
-    while (done < n) {
-        ssize_t written = pwrite(fd, data + done, n - done, offset + static_cast<off_t>(done));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 bool sync_data(int fd) {
     while (fdatasync(fd) != 0) {
         if (errno != EINTR) return false;
@@ -125,6 +110,20 @@ bool overwrite_marked(int fd, const std::string& text, const std::string& mark) 
 
 }  // namespace
 
+bool write_all_at(int fd, const char* data, size_t n, off_t offset) {
+    size_t done = 0;
+    while (done < n) {
+        ssize_t written = pwrite(fd, data + done, n - done, offset + static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
 int make_beside(const std::string& path, std::string* made) {
     size_t slash = path.rfind('/');
     *made = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -139,7 +138,7 @@ std::string rewrite_copy_path(const std::string& list_path, ino_t inode) {
 }
 
 Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std::string& text) {
-    int fd = open(list_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = open(list_path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Rewritten::left_as_it_was;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != inode) {
@@ -165,10 +164,14 @@ Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std:
         } while (reserved != 0 && errno == EINTR);
         if (reserved != 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
             int error = errno;
+            // A list an earlier rewrite left marked still needs the copy, which holds its list
+            // and this run's addresses now.
+            char first = 0;
+            bool marked = pread(fd, &first, 1, 0) == 1 && begins_unfinished_rewrite(std::string_view(&first, 1));
             close(fd);
-            unlink(copy.c_str());
+            if (!marked) unlink(copy.c_str());
             errno = error;
-            return Rewritten::left_as_it_was;
+            return marked ? Rewritten::in_copy : Rewritten::left_as_it_was;
         }
     }
     bool ok = overwrite_marked(fd, text, mark);

@@ -784,3 +784,55 @@ TEST_F(MissList, TurnsByByteLockPassTheHolds) {
     EXPECT_EQ(out.rfind("[exec] waiting for the lock on " + path, 0), 0u) << out;
     for (int fd : {own_hold, other_hold, turn}) close(fd);
 }
+
+// A marked list with other links, finished from its copy on a disk with room for the new copy
+// but not for the list to grow: the new copy (the old one's list and this run's addresses) stays
+// for the next run, which finishes the list once there is room.
+TEST_F(MissList, MarkedListOnAFullDiskKeepsItsCopy) {
+    SmallTmpfs tmpfs((dir / "fs").string());
+    if (!tmpfs.mounted) {
+        std::printf("no tmpfs can be mounted here: test skipped\n");
+        return;
+    }
+    path = tmpfs.path + "/misses.txt";
+    std::string other = tmpfs.path + "/other.txt";
+    struct stat st;
+    write_file("");
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    std::string copy = rewrite_copy_path(path, st.st_ino);
+    write_file(std::string(UNFINISHED_REWRITE_MARK) + copy + std::string(UNFINISHED_REWRITE_MARK_END) + "00000C\n");
+    std::ofstream(copy) << "00A000\n";
+    fs::create_hard_link(path, other);
+    std::vector<uint32_t> addresses{0x00A000};
+    for (uint32_t a = 0x20000; a < 0x20000 + 2 * 2000; a += 2) {
+        record_miss(a);
+        addresses.push_back(a);
+    }
+    const std::string merged = list_of(addresses);  // 4 pages: the new copy fits, the list's growth not
+    std::string filler = tmpfs.path + "/filler";
+    {
+        std::ofstream out(filler, std::ios::binary);
+        std::string block(4096, 'x');
+        while (out.write(block.data(), block.size())) {
+        }
+    }
+    ASSERT_EQ(truncate(filler.c_str(), static_cast<off_t>(fs::file_size(filler) / 4096 * 4096 - 4 * 4096)), 0);
+
+    auto [result, out] = dump();
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(out.substr(out.find("error: ")), "error: cannot write " + path +
+                                                   ": No space left on device; its new list is whole in " + copy +
+                                                   ", which the next run finishes it from\n");
+    EXPECT_TRUE(begins_unfinished_rewrite(read_file()));
+    std::ifstream in(copy);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_TRUE(kept.str() == merged) << kept.str().substr(0, 100);
+
+    fs::remove(filler);
+    miss_log_reset();
+    auto [again, again_out] = dump();
+    EXPECT_EQ(again, 0) << again_out;
+    EXPECT_TRUE(read_file() == merged);
+    EXPECT_FALSE(fs::exists(copy));
+}
