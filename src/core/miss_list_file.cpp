@@ -1,13 +1,14 @@
 // dump_misses: merges this run's misses into the list file, which the next translation run
 // reads. Only a regular file (or one a symlink leads to) that holds a miss list, or none yet, is
 // ever replaced, and only while it is writable. Runs merging into one list at the same time take
-// turns: each holds a lock on the list from reading it to writing the new one. The new list
-// is written beside the old one and renamed over it, so a failed write leaves the accumulated
-// list as it was; where a rename would change the file itself (it has other hard links, or its
-// owner cannot be given to the new file) or no new file can be made beside it, the list is
-// rewritten in place instead, growing the file first so that a full disk is met before any of
-// the old list is overwritten. The merge comes last in a run, after the outputs that are the
-// run's alone: a run waiting for another's lock has nothing else left to finish.
+// turns (core/miss_list_lock.h): each holds the turn from reading the list to writing the new
+// one. The new list is written beside the old one and renamed over it, so a failed write leaves
+// the accumulated list as it was; where a rename would change the file itself (it has other hard
+// links, or its owner cannot be given to the new file), the list is rewritten in place, its new
+// text kept whole in a copy beside it until that is done (core/miss_list_rewrite.h). A list in a
+// folder that takes no new file can be written neither way: it is refused before the first
+// frame. The merge comes last in a run, after the outputs that are the run's alone: a run
+// waiting for another's turn has nothing else left to finish.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,7 +24,10 @@
 
 #include "core/exec.h"
 #include "core/miss_list.h"
+#include "core/miss_list_lock.h"
+#include "core/miss_list_mark.h"
 #include "core/miss_list_merge.h"
+#include "core/miss_list_rewrite.h"
 #include "core/shown_text.h"
 
 namespace {
@@ -50,15 +54,6 @@ std::string why_not(int error, bool made_beside) {
 
 void refuse(const std::string& shown, const std::string& why) {
     std::fprintf(stderr, "error: cannot write %s: %s\n", shown.c_str(), why.c_str());
-}
-
-// The file the merge writes the new list into, beside the list: a short name of its own,
-// whatever the length of the list's name. -1 with errno set when none can be made.
-int make_temporary(const std::string& list_path, std::string* temp) {
-    size_t slash = list_path.rfind('/');
-    *temp = slash == std::string::npos ? std::string() : list_path.substr(0, slash + 1);
-    *temp += ".misses.XXXXXX";
-    return mkostemp(temp->data(), O_CLOEXEC);
 }
 
 // Where the list is: the path itself, or the regular file its symlinks lead to.
@@ -141,18 +136,49 @@ bool read_old_list(const std::string& shown_path, int fd, MissListText& list) {
     return true;
 }
 
-// Writes n bytes of data at offset; false with errno set when that fails.
-bool write_all_at(int fd, const char* data, size_t n, off_t offset) {
-    size_t done = 0;
-    while (done < n) {
-        ssize_t written = pwrite(fd, data + done, n - done, offset + static_cast<off_t>(done));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(written);
+// Reads the list at target from fd into list, or, where a rewrite in place was cut short, the
+// new list from the copy the mark names (*copy_used, else empty). False after the "error: "
+// line when neither can be read: the list's own bytes are then never taken.
+bool read_list(const ListTarget& target, const std::string& shown, int fd, MissListText& list,
+               std::string* copy_used) {
+    copy_used->clear();
+    char head[4096];
+    ssize_t n;
+    do {
+        n = pread(fd, head, sizeof head, 0);
+    } while (n < 0 && errno == EINTR);
+    std::string_view start(head, n > 0 ? static_cast<size_t>(n) : 0);
+    if (!begins_unfinished_rewrite(start)) return read_old_list(shown, fd, list);
+    std::string copy = rewrite_copy_named(start, target.path);
+    if (copy.empty()) {
+        std::fprintf(stderr,
+                     "error: %s holds an unfinished rewrite, and its first line names no copy of its new list; "
+                     "it was left as it was\n",
+                     shown.c_str());
+        return false;
     }
+    std::string shown_copy = shown_name(copy.c_str());
+    int copy_fd = open(copy.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (copy_fd < 0 || fstat(copy_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int error = copy_fd < 0 ? errno : EINVAL;
+        if (copy_fd >= 0) close(copy_fd);
+        std::fprintf(stderr,
+                     "error: %s holds an unfinished rewrite; its new list, in %s, cannot be read: %s; "
+                     "it was left as it was\n",
+                     shown.c_str(), shown_copy.c_str(), error == EINVAL ? "it is no regular file" : std::strerror(error));
+        return false;
+    }
+    bool read = read_old_list(shown_copy, copy_fd, list);
+    close(copy_fd);
+    if (!read) {
+        std::fprintf(stderr,
+                     "error: %s holds an unfinished rewrite; its new list, in %s, is no miss list; "
+                     "it was left as it was\n",
+                     shown.c_str(), shown_copy.c_str());
+        return false;
+    }
+    *copy_used = copy;
     return true;
 }
 
@@ -166,7 +192,7 @@ enum class Replaced { done, failed, not_tried };
 Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
     if (target.st.st_nlink > 1) return Replaced::not_tried;
     std::string temp;
-    int fd = make_temporary(target.path, &temp);
+    int fd = make_beside(target.path, &temp);
     if (fd < 0) return Replaced::not_tried;
     bool ready = fchmod(fd, target.st.st_mode & 07777) == 0;
     if (ready) {
@@ -195,52 +221,16 @@ Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
     return ok ? Replaced::done : Replaced::failed;
 }
 
-// Overwrites the existing file itself, keeping its inode: links, owner and mode stay. The part
-// of the new list past the old end is written first: a full disk or a file size limit is met
-// there, and the file is cut back to the old list. Only then is the old part overwritten, which
-// takes no new room. False with errno set; *intact tells whether the file still holds the old
-// list whole.
-bool rewrite_in_place(const ListTarget& target, const std::string& text, bool* intact) {
-    *intact = true;
-    int fd = open(target.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0;
-    if (ok && !S_ISREG(st.st_mode)) {
-        ok = false;
-        errno = EINVAL;
-    }
-    size_t old_size = ok ? static_cast<size_t>(st.st_size) : 0;
-    if (ok && text.size() > old_size) {
-        ok = write_all_at(fd, text.data() + old_size, text.size() - old_size, static_cast<off_t>(old_size));
-        if (!ok) {
-            int error = errno;
-            *intact = ftruncate(fd, static_cast<off_t>(old_size)) == 0;
-            errno = error;
-        }
-    }
-    if (ok) {
-        *intact = false;
-        ok = write_all_at(fd, text.data(), std::min(text.size(), old_size), 0) &&
-             (text.size() >= old_size || ftruncate(fd, static_cast<off_t>(text.size())) == 0);
-    }
-    int error = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    errno = error;
-    return ok;
-}
-
 }  // namespace
 
 namespace {
 
 // A list its owner made read-only is not replaced behind their back; a new list goes into its
 // folder, which must take new files (the list's, and the one the merge writes beside it: tried
-// here as the merge will make it). False after the "error: " line with the reason.
-bool may_write(const ListTarget& target, const std::string& shown) {
+// here as the merge will make it). With beside_too, so must the folder of an existing list: its
+// new text goes into a new file there, which is renamed over it or kept while it is rewritten in
+// place. False after the "error: " line with the reason.
+bool may_write(const ListTarget& target, const std::string& shown, bool beside_too) {
     if (target.exists) {
         // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
         int fd = open(target.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -249,16 +239,18 @@ bool may_write(const ListTarget& target, const std::string& shown) {
             return false;
         }
         close(fd);
-        return true;
+        if (!beside_too) return true;
     }
     std::string temp;
-    int fd = make_temporary(target.path, &temp);
+    int fd = make_beside(target.path, &temp);
     if (fd < 0) {
         int error = errno;
         size_t slash = target.path.rfind('/');
         std::string folder = slash == std::string::npos ? "." : target.path.substr(0, slash + 1);
         struct stat st;
-        refuse(shown, why_not(error, error == ENOENT && stat(folder.c_str(), &st) == 0));
+        bool folder_there = stat(folder.c_str(), &st) == 0;
+        if (target.exists && (error == EACCES || error == EPERM)) error = ENOENT;  // the file itself is writable
+        refuse(shown, why_not(error, error == ENOENT && folder_there));
         return false;
     }
     close(fd);
@@ -272,11 +264,38 @@ enum class Locked { yes, retry, failed, wait_ended };
 // ends must see it soon, and the lock never comes later than this after it is released.
 constexpr long LOCK_RETRY_NS = 10000000L;
 
-// Takes the exclusive lock on fd, waiting while another process holds it: said once (*announced)
-// when it is found held, given up when wait_ended answers true. yes, failed (errno set) or
-// wait_ended.
+// One try for the turn: with flock(), or with the lock on the turn's byte where flock() would
+// meet the holds. 0, or -1 with errno EWOULDBLOCK while another process has the turn.
+int try_turn(int fd, bool by_byte) {
+    if (!by_byte) return flock(fd, LOCK_EX | LOCK_NB);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = MISS_LIST_TURN_BYTE;
+    lock.l_len = 1;
+    if (fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
+    if (errno == EAGAIN || errno == EACCES) errno = EWOULDBLOCK;
+    return -1;
+}
+
+// Holds the file fd is open on as the run's hold does (host/output_lock.h), for a list that
+// another run's rename put at the name since that hold was taken. A file another run holds for
+// writing (its own output at this name, taken in the moment between) cannot be held as well.
+void hold_list(int fd) {
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = MISS_LIST_TURN_BYTE;
+    while (fcntl(fd, F_OFD_SETLK, &lock) != 0 && errno == EINTR) {
+    }
+}
+
+// Takes the turn on fd, waiting while another process has it: said once (*announced) when it is
+// found taken, given up when wait_ended answers true. yes, failed (errno set) or wait_ended.
 Locked take_lock(int fd, const std::string& shown, bool (*wait_ended)(), bool* announced) {
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    bool by_byte = flock_is_byte_range_lock(fd);
+    while (try_turn(fd, by_byte) != 0) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return Locked::failed;
         if (!*announced) {
@@ -297,7 +316,8 @@ Locked take_lock(int fd, const std::string& shown, bool (*wait_ended)(), bool* a
 Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool* created,
                  bool (*wait_ended)(), bool* announced) {
     *created = !target->exists;
-    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | (*created ? O_CREAT | O_EXCL : 0);
+    // Open for writing as well: the turn's lock on a byte is a lock for writing.
+    int flags = O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | (*created ? O_CREAT | O_EXCL : 0);
     int fd = open(target->path.c_str(), flags, 0666);
     if (fd < 0) {
         // Made, removed or replaced by a symlink since it was looked at: look again.
@@ -306,6 +326,7 @@ Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool
                      why_not(errno, *created).c_str());
         return Locked::failed;
     }
+    hold_list(fd);
     Locked locked = take_lock(fd, shown, wait_ended, announced);
     if (locked != Locked::yes) {
         close(fd);
@@ -327,17 +348,30 @@ Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool
 // With the lock held: reads the list, adds this run's misses and writes it back.
 int merge_locked(const char* path, const std::string& shown, const ListTarget& target, int fd) {
     MissListText old;
-    if (!read_old_list(shown, fd, old)) return -1;
+    std::string copy_used;
+    if (!read_list(target, shown, fd, old, &copy_used)) return -1;
+    if (!copy_used.empty())
+        std::fprintf(stderr, "warning: a rewrite of %s was cut short; it is finished from %s\n", shown.c_str(),
+                     shown_name(copy_used.c_str()).c_str());
+    // With the turn held and the list unmarked, a copy of its own beside it is one a run left that
+    // was stopped before it marked the list or after the list was whole again: no part of it.
+    std::string own_copy = rewrite_copy_path(target.path, target.st.st_ino);
+    if (own_copy != copy_used) unlink(own_copy.c_str());
     MergedList merged = merge_miss_list(old, miss_log.miss_list, static_cast<size_t>(miss_log.miss_count));
     Replaced replaced = replace_by_rename(target, merged.text);
-    bool intact = true;
-    bool ok = replaced == Replaced::done ||
-              (replaced == Replaced::not_tried && rewrite_in_place(target, merged.text, &intact));
-    if (!ok) {
-        std::fprintf(stderr, "error: cannot write %s: %s%s\n", shown.c_str(), std::strerror(errno),
-                     intact ? "; it was left as it was" : "");
+    Rewritten rewritten = Rewritten::left_as_it_was;
+    if (replaced == Replaced::not_tried) rewritten = rewrite_in_place(target.path, target.st.st_ino, merged.text);
+    if (replaced != Replaced::done && rewritten != Rewritten::done) {
+        std::string why = std::strerror(errno);
+        if (rewritten == Rewritten::in_copy)
+            std::fprintf(stderr, "error: cannot write %s: %s; its new list is whole in %s, which the next run "
+                                 "finishes it from\n",
+                         shown.c_str(), why.c_str(), shown_name(own_copy.c_str()).c_str());
+        else
+            std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(), why.c_str());
         return -1;
     }
+    if (!copy_used.empty()) unlink(copy_used.c_str());
     // The count is of this run's misses, also those the list held already; the next line says
     // how many it did not.
     std::fprintf(stderr, "[exec] %zu new entry points; %s now lists %zu\n", static_cast<size_t>(miss_log.miss_count),
@@ -364,11 +398,12 @@ int check_miss_list_target(const char* path) {
             return -1;
         }
         MissListText old;
-        bool read = read_old_list(shown, fd, old);
+        std::string copy_used;
+        bool read = read_list(target, shown, fd, old, &copy_used);
         close(fd);
         if (!read) return -1;
     }
-    return may_write(target, shown) ? 0 : -1;
+    return may_write(target, shown, true) ? 0 : -1;
 }
 
 int dump_misses(const char* path, bool (*wait_ended)()) {
@@ -376,7 +411,7 @@ int dump_misses(const char* path, bool (*wait_ended)()) {
     bool announced = false;
     for (int attempt = 0; attempt < MAX_LOCK_ATTEMPTS; ++attempt) {
         ListTarget target;
-        if (!find_target(path, shown, &target) || !may_write(target, shown)) return -1;
+        if (!find_target(path, shown, &target) || !may_write(target, shown, false)) return -1;
         int fd = -1;
         bool created = false;
         Locked locked = lock_list(&target, shown, &fd, &created, wait_ended, &announced);

@@ -222,10 +222,10 @@ int finish_run(const DriverOptions& options, int64_t frames_run) {
         output_shutdown();
     }
     release_output_holds(Hold::sole);
-    // The list's own lock takes over from here: a lock of the one kind may stand for the other
-    // where a file system keeps only one (flock() over NFS).
-    release_output_holds(Hold::shared);
+    // The list stays held through the wait for its turn and the merge: no output of another run
+    // may take its name meanwhile.
     int misses = merge_misses(options);
+    release_output_holds(Hold::shared);
     gfx_free();
     sound_shutdown();
     free_input_script(&driver.script);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/miss_list_lock.h"
 #include "core/shown_text.h"
 #include "host/output_name.h"
 
@@ -43,6 +44,8 @@ enum class Locked { yes, by_another, no_locks };
 // EINVAL or EOPNOTSUPP where it never had one); the file is written, but not held.
 Locked take_lock(int fd, Hold kind) {
     struct flock lock = whole_file(kind == Hold::sole ? F_WRLCK : F_RDLCK);
+    // A list's hold leaves out the byte its merging runs may take turns with (core/miss_list_lock.h).
+    if (kind == Hold::shared) lock.l_len = MISS_LIST_TURN_BYTE;
     while (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EACCES) return Locked::by_another;

@@ -5,8 +5,9 @@
 // name). A run that finds a name held by another is refused, and a file written beside its
 // target is renamed into place only over a file that no other run holds.
 //
-// The holds are open-file-description locks (fcntl F_OFD_SETLK), which are apart from the
-// flock() that runs merging one miss list take in turn: such runs share their hold.
+// The holds are open-file-description locks (fcntl F_OFD_SETLK), apart from the lock that runs
+// merging one miss list take in turn (core/miss_list_lock.h): such runs share their hold, and
+// keep it until their merge is done.
 #pragma once
 
 #include <cstddef>

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,9 @@
 #include <string>
 
 #include "core/exec.h"
+#include "core/miss_list_lock.h"
+#include "core/miss_list_mark.h"
+#include "core/miss_list_rewrite.h"
 #include "exec_fixture.h"
 
 namespace {
@@ -295,16 +299,21 @@ struct Immutable {
 
 // Where no list can be made, or an existing one cannot be written, the check before the run
 // says why, as the merge after it does: a folder that takes no new files (as /proc), a
-// read-only mount, an immutable folder or list, a file system with no free inode.
+// read-only mount, an immutable folder or list, a file system with no free inode. An existing
+// list that is writable in a folder that takes no new file could be written neither by a rename
+// nor in place with its new text kept beside it: the check refuses it, and the merge leaves it.
 TEST_F(MissList, TheCheckBeforeTheRunSaysWhyNoListCanBeWritten) {
     struct Case {
         const char* name;
         const char* reason;
+        const char* merge_reason = nullptr;  // when the merge's differs
     } cases[] = {
         {"/proc", "its folder takes no new files"},
         {"read-only mount, new list", "Read-only file system"},
         {"read-only mount, existing list", "Read-only file system"},
         {"immutable folder", "permission denied"},
+        {"immutable folder, existing list", "its folder takes no new files",
+         "Operation not permitted; it was left as it was"},
         {"immutable list", "permission denied"},
         {"no free inode", "No space left on device"},
     };
@@ -329,7 +338,7 @@ TEST_F(MissList, TheCheckBeforeTheRunSaysWhyNoListCanBeWritten) {
             }
             tmpfs.fill();
         }
-        Immutable immutable(name == "immutable folder" ? folder : path);
+        Immutable immutable(name.rfind("immutable folder", 0) == 0 ? folder : path);
         if (name.rfind("immutable", 0) == 0 && !immutable.set) {
             std::printf("no immutable flag can be set here: %s skipped\n", c.name);
             continue;
@@ -339,6 +348,7 @@ TEST_F(MissList, TheCheckBeforeTheRunSaysWhyNoListCanBeWritten) {
         EXPECT_EQ(check_miss_list_target(path.c_str()), -1);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
         record_miss(0x1000);
+        if (c.merge_reason) expected = "error: cannot write " + path + ": " + c.merge_reason + "\n";
         EXPECT_EQ(dump(), std::make_pair(-1, expected));
         if (existing) {
             EXPECT_EQ(read_file(), "00A000\n");
@@ -547,3 +557,282 @@ TEST_F(MissList, RefusesAFileLongerThanAnyList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list as the program writes it: the addresses sorted, six digits a line.
+std::string list_of(std::vector<uint32_t> addresses) {
+    std::sort(addresses.begin(), addresses.end());
+    addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
+    std::string text;
+    char line[16];
+    for (uint32_t a : addresses) {
+        std::snprintf(line, sizeof line, "%06X\n", a);
+        text += line;
+    }
+    return text;
+}
+
+// How a child's rewrite in place is stopped (before_rewrite_step).
+enum class Stop { exits, killed_by_size_limit, cut_by_size_limit };
+int stop_step = 0;
+Stop stop_how = Stop::exits;
+rlim_t size_limit = 0;
+
+void stop_rewrite(int step) {
+    if (step != stop_step) return;
+    if (stop_how == Stop::exits) std::_Exit(0);  // as a kill: nothing of the rewrite after this
+    // The next write meets the limit part way: killed by SIGXFSZ there, or cut short.
+    if (stop_how == Stop::cut_by_size_limit) std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{size_limit, size_limit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+std::vector<std::string> hidden_files(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string()[0] == '.') names.push_back(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+// A list of 1,000 addresses with a second link is rewritten in place; the run doing it stops at
+// each point between its writes, or a write of it is cut part way. The next run's check passes,
+// and its merge (through the other link) finishes what the stopped run wrote or keeps the old
+// list: never a line cut into another, never an address no run wrote, and no copy left.
+TEST_F(MissList, InterruptedRewriteInPlaceNeverLeavesAWrongAddress) {
+    struct Case {
+        const char* name;
+        int step;
+        Stop how;
+        bool finished_from_copy;  // the next run says so
+        bool first_run_kept;      // the stopped run's addresses are in the list at the end
+    } cases[] = {
+        {"stopped before the list is marked", 1, Stop::exits, false, false},
+        {"stopped with the list marked", 2, Stop::exits, true, true},
+        {"killed part way through the new bytes", 2, Stop::killed_by_size_limit, true, true},
+        {"new bytes cut short (a full disk)", 2, Stop::cut_by_size_limit, true, true},
+        {"stopped before the first bytes go over the mark", 3, Stop::exits, true, true},
+        {"stopped before the copy goes", 4, Stop::exits, false, true},
+    };
+    std::vector<uint32_t> old_addresses, first_run, second_run{0x0F0000};
+    for (uint32_t i = 0; i < 1000; ++i) old_addresses.push_back(0x010000 + 8 * i);
+    // Every one a line somewhere in the middle: each line after it moves.
+    for (uint32_t i = 0; i < 1000; i += 7) first_run.push_back(0x010004 + 8 * i);
+    const std::string old_list = list_of(old_addresses);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        write_file(old_list);
+        std::string other = (dir / "other.txt").string();
+        fs::create_hard_link(path, other);
+        miss_log_reset();
+        for (uint32_t a : first_run) record_miss(a);
+        std::string err = (dir / "err.txt").string();
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(fd, STDERR_FILENO);
+            stop_step = c.step;
+            stop_how = c.how;
+            size_limit = old_list.size() + 500;
+            before_rewrite_step = stop_rewrite;
+            std::_Exit(dump_misses(other.c_str()) == 0 ? 10 : 11);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        std::ifstream err_in(err);
+        std::stringstream err_text;
+        err_text << err_in.rdbuf();
+        fs::remove(err);
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        std::string copy = rewrite_copy_path(other, st.st_ino);
+        switch (c.how) {
+        case Stop::exits: EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status; break;
+        case Stop::killed_by_size_limit: EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status; break;
+        case Stop::cut_by_size_limit:
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 11) << status;
+            EXPECT_EQ(err_text.str(), "error: cannot write " + other + ": File too large; its new list is whole in " +
+                                          copy + ", which the next run finishes it from\n");
+            break;
+        }
+        if (c.finished_from_copy) {
+            EXPECT_TRUE(begins_unfinished_rewrite(read_file())) << "the list is marked while it is rewritten";
+        }
+
+        miss_log_reset();
+        for (uint32_t a : second_run) record_miss(a);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(check_miss_list_target(path.c_str()), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        auto [result, out] = dump();
+        EXPECT_EQ(result, 0) << out;
+        const std::string finishing = "warning: a rewrite of " + path + " was cut short; it is finished from ";
+        EXPECT_EQ(out.find(finishing) != std::string::npos, c.finished_from_copy) << out;
+        std::vector<uint32_t> expected = old_addresses;
+        if (c.first_run_kept) expected.insert(expected.end(), first_run.begin(), first_run.end());
+        expected.insert(expected.end(), second_run.begin(), second_run.end());
+        EXPECT_TRUE(read_file() == list_of(expected)) << read_file().substr(0, 200);
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_nlink, 2u);
+        EXPECT_EQ(hidden_files(dir), std::vector<std::string>{}) << "no copy or temporary file left";
+    }
+}
+
+// A list marked as an unfinished rewrite is taken from the copy its mark names; where that copy
+// is gone, is no list or is no copy at all, the list is refused, by the check before the run and
+// by the merge alike, and left as it was: its own bytes (here an address no run wrote) are never
+// taken.
+TEST_F(MissList, MarkedListIsTakenFromItsCopyOrRefused) {
+    struct Case {
+        const char* name;
+        const char* copy_text;  // null: no copy
+        bool names_a_copy;      // else the mark names /etc/passwd
+        const char* error;      // null: taken from the copy
+    } cases[] = {
+        {"copy whole", "00A000\n00B000\n", true, nullptr},
+        {"copy gone", nullptr, true,
+         "error: LIST holds an unfinished rewrite; its new list, in COPY, cannot be read: No such file or "
+         "directory; it was left as it was\n"},
+        {"copy no list", "00A000\nnot a list\n", true,
+         "error: COPY is not a miss list (line 2 is no address, comment or blank line); it was left as it was\n"
+         "error: LIST holds an unfinished rewrite; its new list, in COPY, is no miss list; it was left as it was\n"},
+        {"mark names no copy", "00A000\n", false,
+         "error: LIST holds an unfinished rewrite, and its first line names no copy of its new list; it was left as "
+         "it was\n"},
+    };
+    auto replaced = [](std::string text, const std::string& what, const std::string& by) {
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+            text.replace(at, what.size(), by);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string copy = (dir / ".misses-rewrite-77").string();
+        std::string marked = std::string(UNFINISHED_REWRITE_MARK) + (c.names_a_copy ? copy : "/etc/passwd") +
+                             std::string(UNFINISHED_REWRITE_MARK_END) + "00000C\n00B000\n";
+        write_file(marked);
+        if (c.copy_text) std::ofstream(copy) << c.copy_text;
+        record_miss(0x1000);
+        testing::internal::CaptureStderr();
+        int checked = check_miss_list_target(path.c_str());
+        std::string check_out = testing::internal::GetCapturedStderr();
+        auto [result, out] = dump();
+        if (!c.error) {
+            EXPECT_EQ(checked, 0) << check_out;
+            EXPECT_EQ(result, 0) << out;
+            EXPECT_EQ(read_file(), "001000\n00A000\n00B000\n");
+            EXPECT_FALSE(fs::exists(copy));
+            continue;
+        }
+        std::string expected = replaced(replaced(c.error, "LIST", path), "COPY", copy);
+        EXPECT_EQ(checked, -1);
+        EXPECT_EQ(check_out, expected);
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(read_file(), marked);
+    }
+}
+
+namespace {
+
+// Locks a range of the file at path with an open-file-description lock; the descriptor, or -1.
+int lock_range(const std::string& path, short type, off_t start, off_t length) {
+    int fd = open(path.c_str(), O_RDWR);
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    if (fd >= 0 && fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool wait_ends_at_once() { return true; }
+
+}  // namespace
+
+// Where flock() is a lock on the file's bytes (NFS, SMB), the turn is the lock on the byte past
+// the holds: the run's own hold on the list and another run's are no obstacle to it, while a
+// process that has the turn keeps the merge waiting.
+TEST_F(MissList, TurnsByByteLockPassTheHolds) {
+    struct ByteRangeFlock {
+        ByteRangeFlock() { treat_flock_as_byte_range_lock(true); }
+        ~ByteRangeFlock() { treat_flock_as_byte_range_lock(false); }
+    } byte_range_flock;
+    write_file("00A000\n");
+    int own_hold = lock_range(path, F_RDLCK, 0, MISS_LIST_TURN_BYTE);
+    int other_hold = lock_range(path, F_RDLCK, 0, MISS_LIST_TURN_BYTE);
+    ASSERT_GE(own_hold, 0);
+    ASSERT_GE(other_hold, 0);
+    record_miss(0x1000);
+    EXPECT_EQ(dump().first, 0);
+    EXPECT_EQ(read_file(), "001000\n00A000\n");
+
+    int turn = lock_range(path, F_WRLCK, MISS_LIST_TURN_BYTE, 1);
+    ASSERT_GE(turn, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dump_misses(path.c_str(), wait_ends_at_once), MISS_LIST_WAIT_ENDED);
+    std::string out = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.rfind("[exec] waiting for the lock on " + path, 0), 0u) << out;
+    for (int fd : {own_hold, other_hold, turn}) close(fd);
+}
+
+// A marked list with other links, finished from its copy on a disk with room for the new copy
+// but not for the list to grow: the new copy (the old one's list and this run's addresses) stays
+// for the next run, which finishes the list once there is room.
+TEST_F(MissList, MarkedListOnAFullDiskKeepsItsCopy) {
+    SmallTmpfs tmpfs((dir / "fs").string());
+    if (!tmpfs.mounted) {
+        std::printf("no tmpfs can be mounted here: test skipped\n");
+        return;
+    }
+    path = tmpfs.path + "/misses.txt";
+    std::string other = tmpfs.path + "/other.txt";
+    struct stat st;
+    write_file("");
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    std::string copy = rewrite_copy_path(path, st.st_ino);
+    write_file(std::string(UNFINISHED_REWRITE_MARK) + copy + std::string(UNFINISHED_REWRITE_MARK_END) + "00000C\n");
+    std::ofstream(copy) << "00A000\n";
+    fs::create_hard_link(path, other);
+    std::vector<uint32_t> addresses{0x00A000};
+    for (uint32_t a = 0x20000; a < 0x20000 + 2 * 2000; a += 2) {
+        record_miss(a);
+        addresses.push_back(a);
+    }
+    const std::string merged = list_of(addresses);  // 4 pages: the new copy fits, the list's growth not
+    std::string filler = tmpfs.path + "/filler";
+    {
+        std::ofstream out(filler, std::ios::binary);
+        std::string block(4096, 'x');
+        while (out.write(block.data(), block.size())) {
+        }
+    }
+    ASSERT_EQ(truncate(filler.c_str(), static_cast<off_t>(fs::file_size(filler) / 4096 * 4096 - 4 * 4096)), 0);
+
+    auto [result, out] = dump();
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(out.substr(out.find("error: ")), "error: cannot write " + path +
+                                                   ": No space left on device; its new list is whole in " + copy +
+                                                   ", which the next run finishes it from\n");
+    EXPECT_TRUE(begins_unfinished_rewrite(read_file()));
+    std::ifstream in(copy);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_TRUE(kept.str() == merged) << kept.str().substr(0, 100);
+
+    fs::remove(filler);
+    miss_log_reset();
+    auto [again, again_out] = dump();
+    EXPECT_EQ(again, 0) << again_out;
+    EXPECT_TRUE(read_file() == merged);
+    EXPECT_FALSE(fs::exists(copy));
+}

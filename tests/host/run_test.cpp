@@ -825,6 +825,72 @@ TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
     }
 }
 
+// A run waiting for its turn on the list, and merging, still holds the list's name: an output
+// of another run at that name is refused before its first frame, status 2, and the waiting run
+// then merges into the user's list, status 0.
+TEST_F(Run, ListWaitingForItsTurnIsStillHeld) {
+    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    const std::string waiting =
+        "[exec] waiting for the lock on m.txt, held by another run; Ctrl-C leaves it as it is\n";
+    const std::vector<std::vector<std::string>> others{
+        {"--screenshot", "5:m.txt"}, {"--wav", "m.txt"}, {"--record", "m.txt"}};
+    write_text(out.file("m.txt"), "# the user's list\n00a000\n");
+    LockHolder holder(out.file("m.txt"));
+    ASSERT_GT(holder.pid, 0);
+    std::string err = out.file("err.txt");
+    pid_t pid = start_program(MG_TEST_DRIVER,
+                              {"--rom-path", roms.path, "--headless", "--frames", "10", "--dump-misses", "m.txt"},
+                              err, out.path, {path_entry});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_for_text(err, waiting, 20000)) << read_text(err);
+    for (const std::vector<std::string>& other : others) {
+        SCOPED_TRACE(other[0]);
+        std::vector<std::string> args{"--rom-path", roms.path, "--headless", "--frames", "6"};
+        args.insert(args.end(), other.begin(), other.end());
+        RunResult r = run_program(MG_TEST_DRIVER, args, out.path, {path_entry});
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_EQ(r.err, "error: cannot write m.txt: another run is writing it\n");
+        EXPECT_TRUE(read_text(out.file("m.txt")) == "# the user's list\n00a000\n") << "the list was replaced";
+    }
+    holder.let_go();
+    RunResult r = wait_program(pid, err, 20000);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("m.txt now lists 1\n"), std::string::npos) << r.err;
+    EXPECT_EQ(read_text(out.file("m.txt")), "# the user's list\n00A000\n");
+}
+
+// Nor is a list that a run holds while it waits renamed over by another run's output whose own
+// file was taken from that name meanwhile (here a WAV run's, its file swapped for a list): that
+// run's end finds the list held, and keeps the list as it is.
+TEST_F(Run, ListWaitingForItsTurnIsNotRenamedOver) {
+    const std::string waiting =
+        "[exec] waiting for the lock on m.txt, held by another run; Ctrl-C leaves it as it is\n";
+    std::string wav_err = out.file("wav_err.txt");
+    pid_t wav_run = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "m.txt"}, wav_err,
+                                  out.path);
+    ASSERT_GT(wav_run, 0);
+    ASSERT_TRUE(wait_for_text(wav_err, "[marrowgate]", 20000)) << read_text(wav_err);
+    write_text(out.file("new.txt"), "# the user's list\n00a000\n");
+    ASSERT_EQ(std::rename(out.file("new.txt").c_str(), out.file("m.txt").c_str()), 0);
+    LockHolder holder(out.file("m.txt"));
+    ASSERT_GT(holder.pid, 0);
+    std::string err = out.file("err.txt");
+    pid_t pid = start_program(MG_TEST_DRIVER,
+                              {"--rom-path", roms.path, "--headless", "--frames", "10", "--dump-misses", "m.txt"},
+                              err, out.path);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_for_text(err, waiting, 20000)) << read_text(err);
+    kill(wav_run, SIGINT);
+    RunResult w = wait_program(wav_run, wav_err, 20000);
+    EXPECT_EQ(w.status, 1) << w.err;
+    EXPECT_NE(w.err.find("error: cannot write m.txt: another run is writing it"), std::string::npos) << w.err;
+    EXPECT_TRUE(read_text(out.file("m.txt")) == "# the user's list\n00a000\n") << "the list was replaced";
+    holder.let_go();
+    RunResult r = wait_program(pid, err, 20000);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read_text(out.file("m.txt")), "# the user's list\n00A000\n");
+}
+
 // Two runs through one name, for each pair of output kinds, over an earlier file and a new name:
 // the first, a long run, holds the name from its check before the first frame to its end; the
 // second is refused before its first frame, status 2, whichever kinds meet, and the first one's

@@ -10,6 +10,7 @@
 #include "common/code_reader.h"
 #include "common/text_util.h"
 #include "core/banked_window.h"
+#include "core/miss_list_mark.h"
 #include "routine_code.h"
 
 namespace tools {
@@ -75,6 +76,16 @@ bool read_miss_address(const std::string& word, uint32_t* out) {
 bool read_miss_list(const std::string& path, std::vector<uint32_t>& out, std::vector<UnreadLine>& unread) {
     std::string text;
     if (!read_file(path, text)) return false;
+    // A list whose rewrite in place was cut short: its own bytes may hold addresses no run wrote.
+    if (begins_unfinished_rewrite(text)) {
+        std::string copy = rewrite_copy_named(text, path);
+        std::fprintf(stderr,
+                     "error: mg_translate: %s holds an unfinished rewrite%s%s%s; a marrowgate run with "
+                     "--dump-misses %s finishes it\n",
+                     path.c_str(), copy.empty() ? "" : " (its new list is in ", copy.c_str(), copy.empty() ? "" : ")",
+                     path.c_str());
+        return false;
+    }
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     std::istringstream lines(text);
     std::string line;
