@@ -297,6 +297,13 @@ Locked take_lock(int fd, const std::string& shown, bool (*wait_ended)(), bool* a
     bool by_byte = flock_is_byte_range_lock(fd);
     while (try_turn(fd, by_byte) != 0) {
         if (errno == EINTR) continue;
+        if (errno == ENOLCK) {
+            // A file system that keeps no locks (a network mount whose lock service is gone): the
+            // run's addresses are merged without a turn rather than lost with its end.
+            std::fprintf(stderr, "warning: %s is merged without taking turns with other runs: its file system keeps no locks\n",
+                         shown.c_str());
+            return Locked::yes;
+        }
         if (errno != EWOULDBLOCK) return Locked::failed;
         if (!*announced) {
             std::fprintf(stderr, "[exec] waiting for the lock on %s, held by another run; Ctrl-C leaves it as it is\n",
@@ -331,6 +338,8 @@ Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool
     if (locked != Locked::yes) {
         close(fd);
         if (locked == Locked::failed) std::fprintf(stderr, "error: cannot lock %s\n", shown.c_str());
+        // An empty file made only to be locked is no list to leave behind.
+        if (*created) unlink(target->path.c_str());
         return locked;
     }
     struct stat held, now;

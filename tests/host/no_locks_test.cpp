@@ -31,6 +31,7 @@ TEST(NoLocks, EachOutputNotHeldIsNamedOnceAndWritten) {
     ScratchDir roms, out;
     ASSERT_TRUE(make_rom_set(roms.path));
     write_text(out.file("w.wav"), "an earlier file");
+    write_text(out.file("m.txt"), "00A000\n");
     // The sanitizer's runtime would otherwise refuse to come after the shim.
     const char* asan_options = std::getenv("ASAN_OPTIONS");
     std::vector<std::string> env{std::string("LD_PRELOAD=") + MG_NO_LOCKS_SHIM,
@@ -38,22 +39,29 @@ TEST(NoLocks, EachOutputNotHeldIsNamedOnceAndWritten) {
                                      "verify_asan_link_order=0"};
     RunResult r = run_program(MG_TEST_DRIVER,
                               {"--rom-path", roms.path, "--headless", "--frames", "3", "--wav", "w.wav",
-                               "--screenshot", "1:s.png", "--screenshot", "2:s.png"},
+                               "--screenshot", "1:s.png", "--screenshot", "2:s.png", "--dump-misses", "m.txt"},
                               out.path, env);
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* name : {"w.wav", "s.png"}) {
+    for (const char* name : {"w.wav", "s.png", "m.txt"}) {
         std::string line = std::string("warning: ") + name +
                            " is not held against other runs: its file system keeps no locks\n";
         EXPECT_EQ(count_of(r.err, line), 1u) << r.err;
     }
-    EXPECT_EQ(count_of(r.err, "warning:"), 2u) << r.err;
+    // The list is merged all the same, without the turns that runs merging it take elsewhere.
+    EXPECT_EQ(count_of(r.err, "warning: m.txt is merged without taking turns with other runs: its file system "
+                              "keeps no locks\n"),
+              1u)
+        << r.err;
+    EXPECT_EQ(count_of(r.err, "warning:"), 4u) << r.err;
+    EXPECT_NE(r.err.find("m.txt now lists 1\n"), std::string::npos) << r.err;
+    EXPECT_EQ(read_file(out.file("m.txt")), std::vector<uint8_t>({'0', '0', 'A', '0', '0', '0', '\n'}));
     std::vector<uint8_t> wav = read_file(out.file("w.wav"));
     ASSERT_GT(wav.size(), 44u);
     EXPECT_EQ(long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24), long(wav.size()) - 44);
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
     EXPECT_TRUE(decode_png(read_file(out.file("s.png")), &width, &height, &pixels));
-    EXPECT_EQ(names_in(out.path), (std::vector<std::string>{"s.png", "w.wav"}));
+    EXPECT_EQ(names_in(out.path), (std::vector<std::string>{"m.txt", "s.png", "w.wav"}));
 }
 
 }  // namespace
