@@ -264,3 +264,28 @@ bool copy_over(int from_fd, int fd, bool* intact) {
     };
     return put_over(fd, static_cast<uint64_t>(source.st_size), put_range, intact);
 }
+
+bool name_holds(int fd, const std::string& target) {
+    struct stat opened, named;
+    return fstat(fd, &opened) == 0 && lstat(target.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+std::string keep_copy_beside(int fd, const std::string& target) {
+    // Opened again through the descriptor's own link, which reaches the file also when no name does.
+    int from = open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return {};
+    std::string part;
+    int to = create_beside(target, "", &part);
+    bool intact;
+    bool ok = to >= 0 && copy_over(from, to, &intact);
+    int error = errno;
+    close(from);
+    if (to >= 0 && close(to) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok && to >= 0) unlink(part.c_str());
+    errno = error;
+    return ok ? part : std::string();
+}

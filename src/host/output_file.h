@@ -61,3 +61,12 @@ int check_output_file(const char* path);
 bool write_over(int fd, const uint8_t* data, size_t n, bool* intact);
 // write_over with the whole content of the file from_fd is open on.
 bool copy_over(int from_fd, int fd, bool* intact);
+
+// Whether target's name still leads to the file fd is open on (no other file renamed over it,
+// not removed).
+bool name_holds(int fd, const std::string& target);
+// Copies the whole content of the file fd is open on (open for writing only, or no longer at any
+// name) into a new temporary file beside target, as open_output_file names it: what the run
+// wrote is kept where another file took the name meanwhile. Its name, or empty with errno set
+// (nothing is left behind).
+std::string keep_copy_beside(int fd, const std::string& target);

@@ -75,6 +75,32 @@ void refresh_header(WavWriter* wav) {
     if (int error = put_header(wav, wav->bytes)) wav->error = error;
 }
 
+// The file written at the name (or in place) is no longer at it: a copy of what it holds goes
+// beside the name, and takes the name where no file is there now. -1 after the "error: " line,
+// or 0 when the copy took the name.
+int keep_sound_of_lost_name(WavWriter* wav, const std::string& shown, double seconds) {
+    std::string part = keep_copy_beside(wav->fd, wav->target);
+    int copy_error = errno;
+    close(wav->fd);
+    wav->fd = -1;
+    if (part.empty()) {
+        std::fprintf(stderr, "error: cannot write %s: another file took its name during the run, and the sound "
+                             "could not be kept beside it: %s\n",
+                     shown.c_str(), std::strerror(copy_error));
+        return -1;
+    }
+    Renamed renamed = rename_into_place(part, wav->target, false);
+    if (renamed == Renamed::done && wav->error)
+        std::fprintf(stderr, "error: cannot write %s: %s; it is incomplete, holding the first %.1f seconds of sound\n",
+                     shown.c_str(), std::strerror(wav->error), seconds);
+    if (renamed == Renamed::done) return wav->error || wav->full ? -1 : 0;
+    std::fprintf(stderr, "error: cannot write %s: %s; the sound was left in %s\n", shown.c_str(),
+                 renamed == Renamed::held ? "another run is writing it"
+                                          : "another file took its name during the run",
+                 shown_name(part.c_str()).c_str());
+    return -1;
+}
+
 }  // namespace
 
 void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes) {
@@ -179,10 +205,14 @@ int wav_close(WavWriter* wav) {
         int ignored = ftruncate(wav->fd, static_cast<off_t>(WAV_HEADER_BYTES + kept));
         (void)ignored;  // the header counts only the whole frames either way
     }
-    if (close(wav->fd) != 0 && !wav->error) wav->error = errno;
-    wav->fd = -1;
     std::string shown = shown_name(wav->path);
     const double seconds = double(kept) / (AUDIO_FRAMES_PER_SECOND * 4.0);
+    // Written at its name or in place, the sound is lost with the file should another file have
+    // taken the name during the run: it is copied beside the name instead.
+    if (wav->placement != Placement::beside && !name_holds(wav->fd, wav->target))
+        return keep_sound_of_lost_name(wav, shown, seconds);
+    if (close(wav->fd) != 0 && !wav->error) wav->error = errno;
+    wav->fd = -1;
     if (wav->placement != Placement::beside) {
         if (!wav->error) return wav->full ? -1 : 0;
         std::fprintf(stderr,

@@ -601,6 +601,48 @@ TEST_F(Run, KilledRunLeavesAPlayableWav) {
     }
 }
 
+// A WAV written at its name whose name another file takes, or that is removed, during the run:
+// the sound is not lost with the file that had the name. It goes back to a name that is free, or
+// stays beside the other file, named in the line.
+TEST_F(Run, WavWhoseNameIsTakenDuringTheRunIsKept) {
+    struct Case {
+        const char* name;
+        bool other_file;  // else the name is removed
+    } cases[] = {{"another file renamed over it", true}, {"its name removed", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string err = roms.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "w.wav"}, err,
+                                  out.path);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(wait_for_size(out.file("w.wav"), 44 + 4 * 50000));
+        if (c.other_file) {
+            write_text(out.file("other"), "the user's file");
+            ASSERT_EQ(std::rename(out.file("other").c_str(), out.file("w.wav").c_str()), 0);
+        } else {
+            ASSERT_EQ(std::remove(out.file("w.wav").c_str()), 0);
+        }
+        kill(pid, SIGINT);
+        RunResult r = wait_program(pid, err, 30000);
+        std::string part = ".w.wav.part" + std::to_string(pid) + "-0";
+        std::string sound = c.other_file ? part : "w.wav";
+        if (c.other_file) {
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_NE(r.err.find("error: cannot write w.wav: another file took its name during the run; the sound "
+                                 "was left in " + part + "\n"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_EQ(read_text(out.file("w.wav")), "the user's file");
+        } else {
+            EXPECT_EQ(r.status, 0) << r.err;
+        }
+        std::vector<uint8_t> wav = read_file(out.file(sound));
+        EXPECT_GE(wav_data_length(wav), 4 * 50000);
+        EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
+        for (const auto& entry : std::filesystem::directory_iterator(out.path)) std::filesystem::remove(entry.path());
+    }
+}
+
 // The encoder replaces its file at once, so it is started only when nothing else can fail.
 TEST_F(Run, StartUpFailureLeavesAnEarlierRecordingAlone) {
     std::string path_entry = fake_encoder(out, "cat > \"$out\"");
