@@ -53,8 +53,8 @@ std::vector<std::string> split(LineSplitter* splitter, bool at_end) {
         size_t feed = pending.find('\n', search);
         if (feed == std::string::npos) break;
         Feed verdict = judge_feed(pending, feed, splitter->names);
-        if (verdict == Feed::in_name || (verdict == Feed::maybe_in_name && !at_end)) {
-            if (verdict == Feed::maybe_in_name) break;  // wait for the rest of the name
+        if (verdict == Feed::maybe_in_name && !at_end) break;  // wait for the rest of the name
+        if (verdict == Feed::in_name) {
             search = feed + 1;
             continue;
         }
