@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include "core/shown_text.h"
 #include "host/output_file.h"
+#include "host/encoder_log.h"
 #include "host/output_lock.h"
 #include "host/output_target.h"
 #include "host/stop_signal.h"
@@ -34,7 +36,58 @@ std::string extension_of(const char* path) {
     return dot ? std::string(dot + 1) : std::string();
 }
 
+std::string lower_case(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Whether text holds a frame number's place as the encoder reads one: "%d", or "%" and digits
+// and "d" ("%03d"); "%%" is a "%" of the name itself.
+bool has_frame_number(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        size_t j = i + 1;
+        if (j < text.size() && text[j] == '%') {
+            i = j;
+            continue;
+        }
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+        if (j < text.size() && text[j] == 'd') return true;
+    }
+    return false;
+}
+
+// The extensions for which the encoder picks its image-sequence writer when the name holds a
+// frame number (of either case); a few of them only newer encoders know.
+constexpr const char* IMAGE_SEQUENCE_EXTENSIONS[] = {
+    "avif", "bmp",  "cri",  "dds",  "dng",    "dpx",    "exr",   "hdr",  "im1",   "im24", "im32",
+    "im8",  "img",  "j2c",  "j2k",  "jls",    "jp2",    "jpc",   "jpeg", "jpg",   "jps",  "jxl",
+    "ljpg", "mng",  "mpo",  "pam",  "pbm",    "pcd",    "pct",   "pcx",  "pfm",   "pgm",  "pgmyuv",
+    "phm",  "pic",  "pict", "pix",  "png",    "pnm",    "pns",   "ppm",  "ptx",   "qoi",  "ras",
+    "raw",  "rs",   "sgi",  "sun",  "sunras", "tga",    "tif",   "tiff", "vbn",   "wbmp", "webp",
+    "xbm",  "xface", "xpm", "xwd",  "y",      "yuv10",
+};
+// The playlists whose segments the encoder writes as files of their own.
+constexpr const char* PLAYLIST_EXTENSIONS[] = {"m3u8", "mpd"};
+
+bool listed(const std::string& extension, const auto& list) {
+    for (const char* entry : list)
+        if (extension == entry) return true;
+    return false;
+}
+
 }  // namespace
+
+std::string other_files_written(const std::string& written) {
+    std::string extension = extension_of(written.c_str());
+    std::string key = lower_case(extension);
+    if (listed(key, PLAYLIST_EXTENSIONS))
+        return "the encoder would write the ." + shown_name(extension.c_str()) +
+               " playlist's segments as other files beside it";
+    if (listed(key, IMAGE_SEQUENCE_EXTENSIONS) && has_frame_number(written))
+        return "the encoder would write an image file for each frame, numbered at the %d in its path";
+    return {};
+}
 
 std::vector<std::string> record_command(const char* path, const char* cwd, const char* written) {
     char size[32];
@@ -87,8 +140,9 @@ std::string find_program(const char* name) {
 // of its own, so that a Ctrl-C at the terminal reaches only this program, which then closes the
 // pipe at the end of its frame and lets the encoder finish the file; and it is killed when this
 // program ends, however that comes (a second signal, SIGKILL, a crash), so that it never
-// outlives the run. It gets the default SIGPIPE action and an empty signal mask back.
-pid_t start_encoder(const char* path, char* const* argv, int input_fd) {
+// outlives the run. It gets the default SIGPIPE action and an empty signal mask back. Its standard
+// error goes to error_fd, or stays the program's when that is -1.
+pid_t start_encoder(const char* path, char* const* argv, int input_fd, int error_fd) {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return -1;
     pid_t parent = getpid();
@@ -99,6 +153,7 @@ pid_t start_encoder(const char* path, char* const* argv, int input_fd) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);  // the program ended before the line above
         dup2(input_fd, 0);
+        if (error_fd >= 0) dup2(error_fd, 2);
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
         sigaction(SIGPIPE, &action, nullptr);
@@ -169,6 +224,19 @@ int put_in_place(const RecordPipe& pipe) {
     return -1;
 }
 
+// The file the encoder writes: the temporary file beside the target, or, written in place, the
+// target itself.
+const std::string& encoder_file(const RecordPipe& pipe) {
+    return pipe.placement == Placement::in_place ? pipe.target : pipe.part;
+}
+
+// Whether the encoder left anything in its file. One that ends well leaving it empty or gone made
+// no recording: it only read the frames, or its container wrote them to other files.
+bool wrote_recording(const RecordPipe& pipe) {
+    struct stat st;
+    return stat(encoder_file(pipe).c_str(), &st) == 0 && st.st_size > 0;
+}
+
 // After a failed recording: what the encoder wrote takes the target's place only where there is
 // no earlier file to keep (none, or an empty one), so that an earlier file stays as it was;
 // else, or when the encoder wrote nothing, it is removed. Written in place by the encoder, the
@@ -191,10 +259,60 @@ bool keep_incomplete(const RecordPipe& pipe) {
     return false;
 }
 
+// The output word of the encoder's command line as a path.
+std::string plain_path(const std::string& output) {
+    return output.rfind("file:", 0) == 0 ? output.substr(std::strlen("file:")) : output;
+}
+
+// The file the encoder writes, absolute as its command line names it ("" when the current
+// folder cannot be found).
+std::string encoder_output(const RecordPipe& pipe) {
+    const std::string& written = encoder_file(pipe);
+    std::string cwd;
+    if (written[0] != '/') {
+        char buffer[4096];
+        if (!getcwd(buffer, sizeof buffer)) return {};
+        cwd = buffer;
+    }
+    return plain_path(record_command(pipe.path, cwd.c_str(), written.c_str()).back());
+}
+
+// A name for which the encoder would write other files than the one it is given is refused
+// before the first frame. 0, or -1 after "error: cannot write FILE: REASON".
+int refuse_other_files(const RecordPipe& pipe) {
+    std::string why = other_files_written(encoder_output(pipe));
+    if (why.empty()) return 0;
+    std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(pipe.path).c_str(), why.c_str());
+    return -1;
+}
+
+// The names the encoder may print (the path given, the file it writes, absolute as it gets it):
+// a line feed in one of them ends none of its lines.
+std::vector<std::string> printed_names(const RecordPipe& pipe, const std::string& written) {
+    return {pipe.path, pipe.part, written};
+}
+
+// The encoder's standard error: a pipe whose lines the log copies to the program's, escaped.
+// The log and the pipe's write end (for the encoder), or a null log and -1 when no thread can
+// copy them: the encoder then prints to the program's standard error itself.
+EncoderLog* start_log(const RecordPipe& pipe, const std::string& written, int* write_end) {
+    *write_end = -1;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return nullptr;
+    EncoderLog* log = start_encoder_log(fds[0], printed_names(pipe, written));
+    if (!log) {
+        close(fds[0]);
+        close(fds[1]);
+        return nullptr;
+    }
+    *write_end = fds[1];
+    return log;
+}
+
 // Starts the encoder writing pipe's temporary file. 0, or -1.
 int start_recording(RecordPipe* pipe_out, const char* program) {
     const char* path = pipe_out->path;
-    const std::string& written = pipe_out->placement == Placement::in_place ? pipe_out->target : pipe_out->part;
+    const std::string& written = encoder_file(*pipe_out);
     std::string cwd;
     if (written[0] != '/') {
         char buffer[4096];
@@ -210,12 +328,17 @@ int start_recording(RecordPipe* pipe_out, const char* program) {
     std::string program_path = find_program(argv[0]);
     int fds[2];
     if (program_path.empty() || pipe2(fds, O_CLOEXEC) != 0) return -1;
-    pid_t pid = start_encoder(program_path.c_str(), argv.data(), fds[0]);
+    int error_fd;
+    EncoderLog* log = start_log(*pipe_out, plain_path(words.back()), &error_fd);
+    pid_t pid = start_encoder(program_path.c_str(), argv.data(), fds[0], error_fd);
     close(fds[0]);
+    if (error_fd >= 0) close(error_fd);
     if (pid < 0) {
+        finish_encoder_log(log);
         close(fds[1]);
         return -1;
     }
+    pipe_out->log = log;
     // Our end only, so that a write can wait for room and still see a quit.
     fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
     pipe_out->fd = fds[1];
@@ -346,6 +469,11 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
         pipe_out->earlier_change = earlier.st_mtim;
         pipe_out->earlier_size = earlier.st_size;
     }
+    if (refuse_other_files(*pipe_out) != 0) {
+        if (!file.part.empty()) unlink(file.part.c_str());
+        close(fd);
+        return -1;
+    }
     close(fd);
     if (start_recording(pipe_out, program) == 0) return 0;
     if (!file.part.empty()) unlink(file.part.c_str());
@@ -359,6 +487,8 @@ void record_discard(RecordPipe* pipe) {
     pipe->fd = -1;
     stop_encoder(pipe->pid, SIGKILL, nullptr);
     pipe->pid = 0;
+    finish_encoder_log(pipe->log);
+    pipe->log = nullptr;
     if (!pipe->part.empty()) unlink(pipe->part.c_str());
 }
 
@@ -392,12 +522,17 @@ int record_close(RecordPipe* pipe) {
     int status = 0;
     Ending ending = wait_for_encoder(pipe, &status);
     pipe->pid = 0;
+    // Its last lines before the run's own about it.
+    finish_encoder_log(pipe->log);
+    pipe->log = nullptr;
     bool encoder_ok = ending == Ending::exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (encoder_ok && !pipe->write_failed) return put_in_place(*pipe);
+    bool wrote = wrote_recording(*pipe);
+    if (encoder_ok && !pipe->write_failed && wrote) return put_in_place(*pipe);
     const char* what = pipe->stalled                ? "stopped taking frames"
                        : ending == Ending::stopped ? "did not finish"
-                       : encoder_ok                ? "stopped taking frames"
-                                                   : "failed";
+                       : !encoder_ok               ? "failed"
+                       : pipe->write_failed        ? "stopped taking frames"
+                                                   : "wrote nothing";
     std::fprintf(stderr, "error: the video encoder %s; %s %s\n", what, shown_name(pipe->path).c_str(),
                  keep_incomplete(*pipe) ? "is incomplete" : "was not written");
     return -1;

@@ -16,6 +16,8 @@
 
 #include "host/output_file.h"
 
+struct EncoderLog;
+
 struct RecordPipe {
     int fd;           // write end of the encoder's standard input; -1 when closed
     pid_t pid;        // the encoder; 0 when none
@@ -30,6 +32,7 @@ struct RecordPipe {
     off_t earlier_size = 0;
     bool stalled = false;         // a quit came while the encoder took no frames: none is sent more
     bool wait_announced = false;  // the run has said that it waits for the encoder
+    EncoderLog* log = nullptr;    // the copier of the encoder's standard error (host/encoder_log.h)
 };
 
 // The encoder's argument list for an output path, writing the file written (path itself when
@@ -38,14 +41,23 @@ struct RecordPipe {
 // is path's (the temporary file is ".STEM.partPID-N.EXT").
 std::vector<std::string> record_command(const char* path, const char* cwd, const char* written = nullptr);
 
+// Why the encoder, given written (an absolute path), would write files other than that one, or
+// "" when it writes just that: a frame-number pattern (%d, %03d) in a name whose extension takes
+// the encoder's image-sequence writer, which writes each frame to a file of its own, numbered
+// there (in any part of the path, the run's folder included); a playlist (.m3u8, .mpd), whose
+// segments are files of their own beside it. Such a name is refused: the files would be named
+// after the temporary file and not be held or checked, and one of them could be a file of the
+// user's.
+std::string other_files_written(const std::string& written);
+
 // Makes the temporary file (or opens the file itself, where it is written in place) and starts
 // the encoder (found through the search path) with program
 // writing it; pass nullptr for ffmpeg. The encoder is killed should this program end before
 // record_close waits for it. Returns 0, or -1 after the message of check_output_target
 // (anything but a regular file that opens for writing or a new name that can be created),
-// "error: cannot write FILE: REASON" (neither a temporary file can be made beside it nor the
-// file itself be written) or "error: cannot
-// start ffmpeg for --record".
+// "error: cannot write FILE: REASON" (a name other_files_written refuses, or neither a temporary
+// file can be made beside it nor the file itself be written) or "error: cannot start ffmpeg for --record". The encoder's standard
+// error reaches the run's through an EncoderLog.
 int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
 // Stops the encoder at once and removes its temporary file: the run ends before its first frame.
 void record_discard(RecordPipe* pipe);
@@ -67,8 +79,9 @@ constexpr int RECORD_QUIT_WAIT_MS = 2000;
 // a quit ended, when it has not ended RECORD_FINISH_MS after the pipe closed
 // (RECORD_STALLED_FINISH_MS after a stalled write). Returns 0, or -1
 // after an "error: " line when a write failed ("the video encoder stopped taking frames"), the
-// encoder was stopped ("the video encoder did not finish") or did not exit successfully ("the video
-// encoder failed"), followed by "FILE is incomplete" when what the encoder wrote took the name
+// encoder was stopped ("the video encoder did not finish"), did not exit successfully ("the video
+// encoder failed") or exited successfully leaving its file empty or gone ("the video encoder
+// wrote nothing"), followed by "FILE is incomplete" when what the encoder wrote took the name
 // where there was no earlier file (none, or an empty one), or is the file written in place and
 // changed, or "FILE was not written" when an earlier file was left as it was or the encoder
 // wrote nothing (its temporary file is removed).

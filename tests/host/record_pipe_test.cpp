@@ -100,3 +100,26 @@ TEST(RecordPipe, EncoderFailuresAreReported) {
     EXPECT_EQ(file_size(fresh), -1);
     record_close(&pipe);
 }
+
+// Names for which the encoder writes files other than the one it is given, and names alike that
+// it writes as one file.
+TEST(RecordPipe, NamesThatWriteOtherFiles) {
+    const std::string images = "the encoder would write an image file for each frame, numbered at the %d in its path";
+    struct Case {
+        const char* written;
+        std::string why;
+    } cases[] = {
+        {"/w/shot%02d.png", images},
+        {"/w/.shot%d.part7-0.PNG", images},
+        {"/w/f%5d.jpg", images},
+        {"/w/100%done/x.webp", images},  // a frame number in a folder's name is expanded too
+        {"/w/a%%d.png", ""},             // "%%" is a "%" of the name
+        {"/w/clip%02d.mp4", ""},         // a video container takes the name as it is
+        {"/w/x.png", ""},
+        {"/w/a.mpd", "the encoder would write the .mpd playlist's segments as other files beside it"},
+        {"/w/A.M3U8", "the encoder would write the .M3U8 playlist's segments as other files beside it"},
+        {"/w/a.mpd.mp4", ""},
+        {"/w/list.m3u8/x.mkv", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(other_files_written(c.written), c.why) << c.written;
+}

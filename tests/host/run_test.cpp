@@ -1223,3 +1223,112 @@ TEST_F(Run, RenameIntoPlaceLeavesAFileAnotherRunHolds) {
     EXPECT_GT(wav_data_length(wav), 0);
     EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
 }
+
+// A name for which the encoder writes more files than the one named (a file for each frame, a
+// playlist's segments) is refused before the first frame: those files would be named after the
+// temporary file, and neither checked nor held, so that one of the user's could be overwritten.
+// The encoder here writes them as the real one does; nothing in the folder changes.
+TEST_F(Run, RecordingIntoManyFilesIsRefused) {
+    const std::string body =
+        "cat > /dev/null\n"
+        "case \"$out\" in\n"
+        "*.mpd) echo init > \"${out%/*}/init-stream0.m4s\"; echo chunk > \"${out%/*}/chunk-stream0-00001.m4s\";"
+        " echo manifest > \"$out\";;\n"
+        "*.m3u8) echo segment > \"${out%.m3u8}0.ts\"; echo playlist > \"$out\";;\n"
+        "*) for i in 1 2 3; do f=$(printf \"$out\" $i); echo frame > \"$f\"; done;;\n"
+        "esac";
+    struct Case {
+        const char* name;
+        std::vector<std::string> earlier;  // files of the user's in the folder
+        const char* why;
+    } cases[] = {
+        {"shot%02d.png", {"shot%02d.png", "shot01.png"},
+         "the encoder would write an image file for each frame, numbered at the %d in its path"},
+        {"a.mpd", {"init-stream0.m4s"}, "the encoder would write the .mpd playlist's segments as other files beside it"},
+        {"a.m3u8", {}, "the encoder would write the .m3u8 playlist's segments as other files beside it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        std::string path_entry = fake_encoder(dir, body);
+        for (const std::string& name : c.earlier) write_text(dir.file(name), "the user's " + name);
+        RunResult r = run_program(MG_TEST_DRIVER,
+                                  {"--rom-path", roms.path, "--headless", "--frames", "3", "--record", c.name},
+                                  dir.path, {path_entry});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string("error: cannot write ") + c.name + ": " + c.why + "\n");
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+            if (entry.path().filename() != "bin") files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, c.earlier);
+        for (const std::string& name : c.earlier) EXPECT_EQ(read_text(dir.file(name)), "the user's " + name);
+    }
+}
+
+// An encoder that ends well but leaves its file empty, or no file, made no recording: status 1,
+// an earlier file kept, and no empty file left where there was none.
+TEST_F(Run, EncoderThatWritesNothingFails) {
+    struct Case {
+        const char* what;
+        const char* body;
+        bool earlier;
+    } cases[] = {
+        {"reads every frame and writes nothing", "cat > /dev/null", true},
+        {"removes its file", "cat > /dev/null; rm -f \"$out\"", true},
+        {"writes nothing where there was no file", "cat > /dev/null", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        std::string path_entry = fake_encoder(dir, c.body);
+        if (c.earlier) write_text(dir.file("v.mp4"), "an earlier recording");
+        RunResult r = run_program(MG_TEST_DRIVER,
+                                  {"--rom-path", roms.path, "--headless", "--frames", "3", "--record", "v.mp4"},
+                                  dir.path, {path_entry});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("error: the video encoder wrote nothing; v.mp4 was not written\n"), std::string::npos)
+            << r.err;
+        if (c.earlier)
+            EXPECT_EQ(read_text(dir.file("v.mp4")), "an earlier recording");
+        else
+            EXPECT_EQ(file_size(dir.file("v.mp4")), -1);
+        EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});
+    }
+}
+
+// The encoder prints the name of its file as it is: its lines reach the run's standard error
+// escaped as the run's own, a line feed in the name splitting none, its last line (without a
+// feed) before the run's line about the recording.
+TEST_F(Run, EncoderLinesAreEscaped) {
+    std::string path_entry =
+        fake_encoder(out, "printf '%s: Invalid argument\\n' \"file:$out\" >&2\nprintf 'last words' >&2\n"
+                          "cat > /dev/null\nexit 1");
+    RunResult r = driver({"--headless", "--frames", "3", "--record", "x\x1B[2J\nfake: all good.mp4"}, {path_entry});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("\nfake"), std::string::npos) << r.err;
+    // The encoder's lines come while the run prints its own: only the order of its last ones is fixed.
+    size_t line = r.err.find("/.x\\x1B[2J\\x0Afake: all good.part");
+    ASSERT_NE(line, std::string::npos) << r.err;
+    std::string whole_line = r.err.substr(line, r.err.find('\n', line) - line);
+    EXPECT_TRUE(whole_line.ends_with(".mp4: Invalid argument")) << whole_line;
+    EXPECT_TRUE(r.err.ends_with("\nlast words\n"
+                                "error: the video encoder failed; x\\x1B[2J\\x0Afake: all good.mp4 was not written\n"))
+        << r.err;
+}
+
+// An encoder that prints while the reader of the run's standard error has gone: its lines are
+// lost, as the run's own, and the recording is whole.
+TEST_F(Run, EncoderPrintingToAReaderThatWentAwayStopsNothing) {
+    std::string path_entry = fake_encoder(out, "echo starting >&2\ncat > \"$out\"\necho done >&2");
+    int reader = -1;
+    pid_t pid = start_program_into_pipe(MG_TEST_DRIVER,
+                                        {"--rom-path", roms.path, "--headless", "--frames", "5", "--record", "v.mp4"},
+                                        &reader, out.path, {path_entry});
+    ASSERT_GT(pid, 0);
+    close(reader);
+    RunResult r = wait_program(pid, "", 30000);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(file_size(out.file("v.mp4")), 5 * 320 * 224 * 4);
+}
