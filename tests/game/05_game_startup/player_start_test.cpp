@@ -156,6 +156,8 @@ const AcceptCase ACCEPT_CASES[] = {
      0x00, 3, 0, 1, 0x40, 0x80, 0, 4, 4, 0x12340001, 0x00000000, 0, 0},
     {"arcade: player 1 already playing, player 2 taken", 1, 0x03, 0x00, 0x0000, 0, 1, 0, 0x00, 4, 4,
      0x02, 1, 1, 2, 0x42, 0x82, 2, 4, 4, 0x12340003, 0x00000002, 0, 0},
+    {"arcade: player 2 already playing, player 1 taken", 1, 0x03, 0x00, 0x0000, 0, 0, 1, 0x00, 4, 4,
+     0x01, 1, 1, 2, 0x41, 0x81, 1, 4, 4, 0x12340003, 0x00000001, 0, 0},
     {"arcade: both taken, player 2 last", 1, 0x03, 0x00, 0x0000, 0, 0, 2, 0x00, 4, 4,
      0x03, 1, 1, 2, 0x43, 0x83, 2, 4, 4, 0x12340003, 0x00000003, 0, 0},
     {"both at once under the double-start rule: player 2 only", 1, 0x03, 0x00, 0x0001, 0, 0, 0, 0x00, 4, 4,
@@ -182,6 +184,8 @@ const AcceptCase ACCEPT_CASES[] = {
      0x00, 1, 1, 2, 0x43, 0x83, 2, 0, 0, 0x12340003, 0x00000003, 0, 0},
     {"home: player 2 free, player 1 paid", 0, 0x03, 0x00, 0x0000, 0, 0, 2, 0x00, 4, 4,
      0x00, 1, 1, 2, 0x43, 0x83, 2, 3, 4, 0x12340003, 0x00000003, 0, 0},
+    {"home: player 2 alone, state 2 with the cost marker still pays and sets the phase", 0, 0x02, 0x00, 0x0000, 0, 0, 2, 0xFF, 4, 4,
+     0x00, 0, 1, 2, 0x42, 0x82, 2, 4, 3, 0x12340002, 0x00000002, 0, 0},
     {"home: player 2 out of play", 0, 0x02, 0x00, 0x0000, 0, 0, 3, 0x00, 4, 4,
      0x00, 0, 3, 1, 0x40, 0x80, 0, 4, 4, 0x12340002, 0x00000000, 0, 0},
 };

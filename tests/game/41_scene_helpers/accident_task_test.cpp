@@ -50,12 +50,19 @@ TEST(AccidentTask, OutsideFlowStateFiveItPlaysTheStageRowAndRemovesItself) {
                         {4, 0x18B1, 53},   {5, 0x18B7, 41},   {6, 0x18AF, 101},  {7, 0x18B3, 77},
                         {8, 0x18B5, 29},   {9, 0x18B4, 47},   {10, 0x18AD, 101}, {11, 0x18B8, 23},
                         {12, 0x18AE, 41},  {13, 0x18AE, 41},  {14, 0x18AE, 41},  {15, 0x18B7, 41}};
-    for (uint16_t flow : {0, 4, 6, 12}) {
+    // D0 as the task loop left it: only the low word, set from stage_number, picks the row.
+    struct Entry {
+        uint16_t flow;
+        uint32_t d0;
+    };
+    for (const Entry& e : {Entry{0, 0}, Entry{4, 0x0001ABCD}, Entry{6, 0x00050000}, Entry{12, 0x0002FFFF}}) {
         for (const Row& r : rows) {
-            SCOPED_TRACE(testing::Message() << "flow " << flow << " stage " << r.stage);
+            SCOPED_TRACE(testing::Message() << "flow " << e.flow << " D0 " << std::hex << e.d0 << std::dec
+                                            << " stage " << r.stage);
             Arrival t;
-            t.m.write16(FLOW, flow);
+            t.m.write16(FLOW, e.flow);
             t.m.write16(STAGE, r.stage);
+            t.m.d(0) = e.d0;
             t.pass();
             EXPECT_EQ(t.s.sounds(), std::vector<uint16_t>{r.sound});
             EXPECT_EQ(t.chessman_countdown(), r.countdown);

@@ -145,6 +145,7 @@ TEST(MoveEffect5, StartAttachedAndClosing) {
     e.m.write16(OWNER + ACTION, 0xD3);
     ASSERT_TRUE(e.run(E5_START));
     EXPECT_EQ(e.actions(), (std::vector<uint16_t>{0xD4}));
+    EXPECT_TRUE(services::every_action_flagged(e.s));
     EXPECT_EQ(e.m.read16(EFFECT + BOUND_ACTION), 0xD3);
     EXPECT_EQ(e.handler(), E5_HANDLER);
     e.expect_motion_cleared();

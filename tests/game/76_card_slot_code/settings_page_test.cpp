@@ -71,6 +71,7 @@ TEST(SettingsPage, EachSettingWrapsInItsRange) {
         {{4, 1, 0, 0, 0}, 0, RIGHT, {0, 1, 0, 0, 0}},      // kind 4 + 1: 0
         {{0, 1, 0, 0, 0}, 0, LEFT, {4, 1, 2, 2, 0}},       // kind 0 - 1: 4, subset forced, variant 2
         {{0, 13, 0, 0, 0}, 1, RIGHT, {0, 1, 0, 0, 0}},     // set 13 + 1: 1
+        {{0, 12, 0, 0, 0}, 1, RIGHT, {0, 13, 0, 0, 0}},    // set 12 + 1: 13, the last one kept
         {{0, 1, 0, 0, 0}, 1, LEFT, {0, 13, 0, 0, 0}},      // set 1 - 1: 13
         {{0, 0, 0, 0, 0}, 1, 0, {0, 13, 0, 0, 0}},         // line 1 wraps with no step as well
         {{0, 6, 0, 0, 0}, 1, LEFT | RIGHT, {0, 1, 0, 0, 0}},   // both: the fourth entry, +$10: 22 wraps to 1
