@@ -240,23 +240,33 @@ bool wrote_recording(const RecordPipe& pipe) {
 // After a failed recording: what the encoder wrote takes the target's place only where there is
 // no earlier file to keep (none, or an empty one), so that an earlier file stays as it was;
 // else, or when the encoder wrote nothing, it is removed. Written in place by the encoder, the
-// file is what the encoder left there. Whether it holds what the encoder wrote.
-bool keep_incomplete(const RecordPipe& pipe) {
+// file is what the encoder left there. Where what it wrote cannot take a name that is free for it
+// (a rename that fails, a name another run holds), it stays under its temporary name. The words
+// that end the run's line about it.
+std::string keep_incomplete(const RecordPipe& pipe) {
     struct stat st;
-    if (pipe.placement == Placement::in_place)
-        return stat(pipe.target.c_str(), &st) == 0 && st.st_size > 0 &&
-               (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
-                st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
+    if (pipe.placement == Placement::in_place) {
+        bool changed = stat(pipe.target.c_str(), &st) == 0 && st.st_size > 0 &&
+                       (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
+                        st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
+        return changed ? "is incomplete" : "was not written";
+    }
     bool wrote = stat(pipe.part.c_str(), &st) == 0 && st.st_size > 0;
+    Renamed placed = Renamed::earlier_kept;
     if (wrote && pipe.placement == Placement::copied_in) {
         bool intact;
-        if (stat(pipe.target.c_str(), &st) == 0 && st.st_size == 0 && copy_in(pipe, &intact) == Renamed::done)
-            return true;
-    } else if (wrote && rename_into_place(pipe.part, pipe.target, false) == Renamed::done) {
-        return true;
+        if (stat(pipe.target.c_str(), &st) == 0 && st.st_size == 0) placed = copy_in(pipe, &intact);
+    } else if (wrote) {
+        placed = rename_into_place(pipe.part, pipe.target, false);
     }
+    if (placed == Renamed::done) return "is incomplete";
+    // Where it could not take a name that was free for it, what the encoder wrote stays: only an
+    // earlier file kept at the name is a reason to remove it.
+    bool earlier_file = lstat(pipe.target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (wrote && (placed == Renamed::held || placed == Renamed::failed || !earlier_file))
+        return "was not written; what the encoder wrote was left in " + shown_name(pipe.part.c_str());
     unlink(pipe.part.c_str());
-    return false;
+    return "was not written";
 }
 
 // The output word of the encoder's command line as a path.
@@ -534,6 +544,6 @@ int record_close(RecordPipe* pipe) {
                        : pipe->write_failed        ? "stopped taking frames"
                                                    : "wrote nothing";
     std::fprintf(stderr, "error: the video encoder %s; %s %s\n", what, shown_name(pipe->path).c_str(),
-                 keep_incomplete(*pipe) ? "is incomplete" : "was not written");
+                 keep_incomplete(*pipe).c_str());
     return -1;
 }

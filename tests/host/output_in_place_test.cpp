@@ -53,12 +53,12 @@ class OutputInPlace : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(make_rom_set(roms.path));
-        // An encoder in place of ffmpeg that copies what it gets.
+        // An encoder in place of ffmpeg that copies what it gets (and then fails, with FAIL set).
         std::string bin = tools.file("bin");
         mkdir(bin.c_str(), 0755);
         write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\n"
                                     "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                    "cat > \"$out\"\n");
+                                    "cat > \"$out\"\n[ -z \"$FAIL\" ]\n");
         chmod((bin + "/ffmpeg").c_str(), 0755);
         path_entry = "PATH=" + bin + ":/usr/bin:/bin";
         // Open to the run's user too.
@@ -216,6 +216,29 @@ TEST_F(OutputInPlace, ARenameThatFailsAtTheEndKeepsTheOutput) {
     ASSERT_GT(wav.size(), 44u);
     EXPECT_EQ(uint32_t(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24), wav.size() - 44);
     EXPECT_EQ(text_of(out.file("k.wav.old")), "an earlier WAV");
+}
+
+// A failed recording on a new name that cannot take it at the end: what the encoder wrote is
+// kept under its temporary name, named in the line, not removed with the failure.
+TEST_F(OutputInPlace, AFailedRecordingThatCannotTakeItsNameIsKept) {
+    std::string gate = tools.file("go");
+    std::string err = tools.file("err.txt");
+    pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "10", "--record", "v.mp4"},
+                              err, out.path, {path_entry, "GATE=" + gate, "FAIL=1"});
+    ASSERT_GT(pid, 0);
+    std::string part = ".v.part" + std::to_string(pid) + "-0.mp4";
+    for (int i = 0; i < 2000 && file_size(out.file(part)) < 0; ++i) usleep(10000);
+    for (int i = 0; i < 2000 && file_size(out.file("v.mp4")) < 0; ++i) usleep(10000);
+    ASSERT_EQ(unlink(out.file("v.mp4").c_str()), 0);
+    ASSERT_EQ(mkdir(out.file("v.mp4").c_str(), 0755), 0);
+    write_text(gate, "");
+    RunResult r = wait_program(pid, err, 30000);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("error: the video encoder failed; v.mp4 was not written; what the encoder wrote was left in " +
+                         part + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(file_size(out.file(part)), 10L * 320 * 224 * 4);
 }
 
 // A screenshot written in place over a file with a second link, on a disk that fills: the room
