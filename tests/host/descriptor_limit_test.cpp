@@ -14,14 +14,6 @@
 
 namespace {
 
-std::vector<std::string> names_in(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The test driver under `ulimit <limits>`, with `shots` screenshots of frame 0 (s00.png ...).
 RunResult run_with_limit(const std::string& limits, int shots, const ScratchDir& roms, const ScratchDir& out) {
     std::vector<std::string> args{"-c", "ulimit " + limits + " && exec \"$0\" \"$@\"", MG_TEST_DRIVER,

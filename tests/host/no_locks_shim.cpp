@@ -24,8 +24,13 @@ bool is_lock_call(int cmd) {
 
 using Fcntl = int (*)(int, int, ...);
 
-// Every fcntl() command takes one argument or none; one read as a pointer passes on either.
-int pass_on(const char* name, int fd, int cmd, void* arg) {
+// Every fcntl() command takes one argument or none; one read as a pointer passes on either. A
+// lock call fails; any other goes to the real function of that name.
+int fail_locks(const char* name, int fd, int cmd, void* arg) {
+    if (is_lock_call(cmd)) {
+        errno = ENOLCK;
+        return -1;
+    }
     Fcntl real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, name));
     if (!real) {
         errno = ENOSYS;
@@ -41,11 +46,7 @@ extern "C" int fcntl(int fd, int cmd, ...) {
     va_start(args, cmd);
     void* arg = va_arg(args, void*);
     va_end(args);
-    if (is_lock_call(cmd)) {
-        errno = ENOLCK;
-        return -1;
-    }
-    return pass_on("fcntl", fd, cmd, arg);
+    return fail_locks("fcntl", fd, cmd, arg);
 }
 
 extern "C" int fcntl64(int fd, int cmd, ...) {
@@ -53,11 +54,7 @@ extern "C" int fcntl64(int fd, int cmd, ...) {
     va_start(args, cmd);
     void* arg = va_arg(args, void*);
     va_end(args);
-    if (is_lock_call(cmd)) {
-        errno = ENOLCK;
-        return -1;
-    }
-    return pass_on("fcntl64", fd, cmd, arg);
+    return fail_locks("fcntl64", fd, cmd, arg);
 }
 
 extern "C" int flock(int, int) noexcept {

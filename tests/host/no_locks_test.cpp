@@ -19,14 +19,6 @@ size_t count_of(const std::string& text, const std::string& line) {
     return n;
 }
 
-std::vector<std::string> names_in(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(NoLocks, EachOutputNotHeldIsNamedOnceAndWritten) {
     ScratchDir roms, out;
     ASSERT_TRUE(make_rom_set(roms.path));

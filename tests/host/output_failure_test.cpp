@@ -49,19 +49,6 @@ std::vector<std::string> error_lines(const std::string& err) {
     return lines;
 }
 
-std::vector<std::string> files_in(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string text_of(const std::string& path) {
-    std::vector<uint8_t> bytes = read_file(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
     return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
            uint32_t(b[at + 3]) << 24;
@@ -124,7 +111,7 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const std::string& name : files_in(out.path)) std::remove(out.file(name).c_str());
+        for (const std::string& name : names_in(out.path)) std::remove(out.file(name).c_str());
         std::string output = c.args.back().substr(c.args.back().find(':') + 1);
         if (!c.earlier.empty() || c.earlier_empty) write_text(out.file(output), c.earlier);
         std::vector<std::string> env;
@@ -134,7 +121,7 @@ TEST_F(OutputFailure, FullDiskAndFailingEncoder) {
         RunResult r = run_program_with_file_limit(c.limit, MG_TEST_DRIVER, args, out.path, env);
         EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_EQ(error_lines(r.err), std::vector<std::string>{c.error}) << r.err;
-        EXPECT_EQ(files_in(out.path), c.left);
+        EXPECT_EQ(names_in(out.path), c.left);
         if (!c.earlier.empty()) {
             EXPECT_TRUE(text_of(out.file(output)) == c.earlier);
         }
@@ -167,7 +154,7 @@ TEST_F(OutputFailure, EncoderThatCannotStartLeavesTheWavAsItWas) {
         for (const std::string& earlier : {std::string("an earlier recording of sound"), std::string()}) {
             SCOPED_TRACE(search_path == bin ? "an encoder that is no program" : "no encoder");
             SCOPED_TRACE(earlier.empty() ? "no earlier file" : "an earlier file");
-            for (const std::string& name : files_in(out.path)) std::remove(out.file(name).c_str());
+            for (const std::string& name : names_in(out.path)) std::remove(out.file(name).c_str());
             if (!earlier.empty()) write_text(out.file("a.wav"), earlier);
             RunResult r = run_program(MG_TEST_DRIVER,
                                       {"--rom-path", roms.path, "--headless", "--frames", "5", "--wav",
@@ -176,9 +163,9 @@ TEST_F(OutputFailure, EncoderThatCannotStartLeavesTheWavAsItWas) {
             EXPECT_EQ(r.status, 1) << r.err;
             EXPECT_EQ(error_lines(r.err), std::vector<std::string>{"error: cannot start ffmpeg for --record"}) << r.err;
             if (earlier.empty()) {
-                EXPECT_EQ(files_in(out.path), std::vector<std::string>{});
+                EXPECT_EQ(names_in(out.path), std::vector<std::string>{});
             } else {
-                EXPECT_EQ(files_in(out.path), std::vector<std::string>{"a.wav"});
+                EXPECT_EQ(names_in(out.path), std::vector<std::string>{"a.wav"});
                 EXPECT_TRUE(text_of(out.file("a.wav")) == earlier);
             }
         }

@@ -29,19 +29,6 @@ std::string argument(const OutputKind& kind, const std::string& path) {
     return kind.file ? path : "1:" + path;
 }
 
-std::vector<std::string> names_in(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string text_of(const std::string& path) {
-    std::vector<uint8_t> bytes = read_file(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // The file's user and group.
 std::pair<uid_t, gid_t> owner_of(const std::string& path) {
     struct stat st;

@@ -33,14 +33,6 @@ bool passes_without_privileges(int (*check)(const char*), const std::string& pat
     return WEXITSTATUS(status) == 0;
 }
 
-std::vector<std::string> names_in(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The checks the output table gives a screenshot's and the recording's target.
 int screenshot_target_check(const char* path) {
     return check_target(find_output_kind("--screenshot")->check, path);

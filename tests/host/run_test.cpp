@@ -592,10 +592,7 @@ TEST_F(Run, KilledRunLeavesAPlayableWav) {
             EXPECT_EQ(read_text(out.file("k.wav")), c.earlier);
             left.insert(left.begin(), part);  // in the order of the sorted names
         }
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(out.path))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
+        std::vector<std::string> names = names_in(out.path);
         EXPECT_EQ(names, left);
         for (const std::string& name : names) std::remove(out.file(name).c_str());
     }

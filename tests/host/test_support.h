@@ -21,6 +21,10 @@ void write_file(const std::string& path, const std::vector<uint8_t>& data);
 void write_text(const std::string& path, const std::string& text);
 std::vector<uint8_t> read_file(const std::string& path);
 long file_size(const std::string& path);
+// The file's bytes as text.
+std::string text_of(const std::string& path);
+// The names of what a folder holds, sorted.
+std::vector<std::string> names_in(const std::string& folder);
 
 struct RunResult {
     int status;  // exit status, or 128 + signal
