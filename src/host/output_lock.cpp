@@ -109,7 +109,9 @@ void let_go(const HeldFile& held) {
         std::string aside = aside_name(held.target, attempt);
         if (renameat2(AT_FDCWD, held.target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
             if (errno == EEXIST) continue;
-            return;  // gone already, or no safe way to move it: left as it is
+            // A file system without the flag: removed as it was looked at, as the best it allows.
+            if (errno == EINVAL && !held_by_another(held.target)) unlink(held.target.c_str());
+            return;  // else gone already, or no way to move it: left as it is
         }
         if (still_the_empty_placeholder(aside, held) && !held_by_another(aside)) {
             unlink(aside.c_str());
