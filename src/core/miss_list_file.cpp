@@ -213,8 +213,10 @@ Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
         error = errno;
     }
     if (ok && std::rename(temp.c_str(), target.path.c_str()) != 0) {
-        ok = false;
-        error = errno;
+        // A rename the folder refuses at the end (a file mounted onto the name, say): the list is
+        // rewritten in place instead, rather than losing this run's addresses.
+        unlink(temp.c_str());
+        return Replaced::not_tried;
     }
     if (!ok) unlink(temp.c_str());
     errno = error;

@@ -169,6 +169,23 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
     }
 }
 
+// A miss list that a rename cannot replace (a file mounted onto its name) is rewritten in place:
+// the run's merge is not lost with the rename.
+TEST_F(OutputInPlace, AMissListARenameCannotReplaceIsRewrittenInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "a mount takes root";
+    std::string list = out.file("m.txt"), mounted = out.file("mounted.txt");
+    write_text(list, "the name's own file\n");
+    write_text(mounted, "# the user's list\n00a000\n");
+    if (mount(mounted.c_str(), list.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "this system does not let the test mount a file";
+    RunResult r = driver({"--dump-misses", "m.txt"}, false);
+    umount(list.c_str());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(text_of(mounted), "# the user's list\n00A000\n");
+    EXPECT_EQ(text_of(list), "the name's own file\n");
+    EXPECT_EQ(names_in(out.path), (std::vector<std::string>{"m.txt", "mounted.txt"}));
+}
+
 // A rename into place that fails at the end (the earlier file's name taken by a folder while the
 // run went on) keeps the sound and the recording under their temporary names, which the lines
 // name, status 1. The encoder waits for the gate, and with it the run, until the names are taken.
