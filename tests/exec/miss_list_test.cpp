@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,35 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a child process that ran a piece of a test left: its wait status (-1 when it could not be
+// started) and what it wrote to standard error.
+struct ChildRun {
+    int status;
+    std::string err;
+};
+
+// Runs body (returning the child's exit status) in a child process whose standard error goes to
+// err_path, which is read and removed once the child has ended.
+template <typename Body>
+ChildRun run_in_child(const std::string& err_path, Body body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, STDERR_FILENO);
+        std::_Exit(body());
+    }
+    ChildRun run{-1, ""};
+    if (pid < 0) return run;
+    while (waitpid(pid, &run.status, 0) < 0 && errno == EINTR) {
+    }
+    std::ifstream in(err_path);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.err = text.str();
+    fs::remove(err_path);
+    return run;
+}
 
 std::vector<uint32_t> misses() {
     return std::vector<uint32_t>(miss_log.miss_list, miss_log.miss_list + miss_log.miss_count);
@@ -413,24 +443,16 @@ TEST_F(MissList, FullDiskLeavesAListRewrittenInPlaceWhole) {
         }
         if (c.full_tmpfs) tmpfs.fill();
         for (uint32_t a = 0x10002; a < 0x10002 + 4 * 60; a += 4) record_miss(a);
-        std::string err = (dir / "err.txt").string();
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(fd, STDERR_FILENO);
+        ChildRun child = run_in_child((dir / "err.txt").string(), [&] {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{8192, 8192};
             if (!c.full_tmpfs) setrlimit(RLIMIT_FSIZE, &limit);
-            std::_Exit(dump_misses(name.c_str()) == -1 ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            return dump_misses(name.c_str()) == -1 ? 0 : 1;
+        });
+        ASSERT_NE(child.status, -1);
+        int status = child.status;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        std::ifstream in(err);
-        std::stringstream message;
-        message << in.rdbuf();
-        EXPECT_EQ(message.str(), "error: cannot write " + name + ": " + c.reason + "; it was left as it was\n");
+        EXPECT_EQ(child.err, "error: cannot write " + name + ": " + c.reason + "; it was left as it was\n");
         EXPECT_TRUE(read_file() == old_list) << read_file().size() << " bytes";
         struct stat st;
         ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -629,24 +651,15 @@ TEST_F(MissList, InterruptedRewriteInPlaceNeverLeavesAWrongAddress) {
         fs::create_hard_link(path, other);
         miss_log_reset();
         for (uint32_t a : first_run) record_miss(a);
-        std::string err = (dir / "err.txt").string();
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(fd, STDERR_FILENO);
+        ChildRun child = run_in_child((dir / "err.txt").string(), [&] {
             stop_step = c.step;
             stop_how = c.how;
             size_limit = old_list.size() + 500;
             before_rewrite_step = stop_rewrite;
-            std::_Exit(dump_misses(other.c_str()) == 0 ? 10 : 11);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        std::ifstream err_in(err);
-        std::stringstream err_text;
-        err_text << err_in.rdbuf();
-        fs::remove(err);
+            return dump_misses(other.c_str()) == 0 ? 10 : 11;
+        });
+        ASSERT_NE(child.status, -1);
+        int status = child.status;
         struct stat st;
         ASSERT_EQ(stat(path.c_str(), &st), 0);
         std::string copy = rewrite_copy_path(other, st.st_ino);
@@ -655,7 +668,7 @@ TEST_F(MissList, InterruptedRewriteInPlaceNeverLeavesAWrongAddress) {
         case Stop::killed_by_size_limit: EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status; break;
         case Stop::cut_by_size_limit:
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 11) << status;
-            EXPECT_EQ(err_text.str(), "error: cannot write " + other + ": File too large; its new list is whole in " +
+            EXPECT_EQ(child.err, "error: cannot write " + other + ": File too large; its new list is whole in " +
                                           copy + ", which the next run finishes it from\n");
             break;
         }
