@@ -29,6 +29,7 @@
 #include "core/miss_list_merge.h"
 #include "core/miss_list_rewrite.h"
 #include "core/shown_text.h"
+#include "core/write_all_at.h"
 
 namespace {
 

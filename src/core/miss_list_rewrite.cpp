@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/miss_list_mark.h"
+#include "core/write_all_at.h"
 
 void (*before_rewrite_step)(int step) = nullptr;
 
@@ -109,20 +110,6 @@ bool overwrite_marked(int fd, const std::string& text, const std::string& mark) 
 }
 
 }  // namespace
-
-bool write_all_at(int fd, const char* data, size_t n, off_t offset) {
-    size_t done = 0;
-    while (done < n) {
-        ssize_t written = pwrite(fd, data + done, n - done, offset + static_cast<off_t>(done));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
 
 int make_beside(const std::string& path, std::string* made) {
     size_t slash = path.rfind('/');

@@ -22,9 +22,6 @@ enum class Rewritten {
 // Rewrites the regular file at list_path (inode: the file's) to hold text.
 Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std::string& text);
 
-// Writes n bytes of data at offset; false with errno set when that fails.
-bool write_all_at(int fd, const char* data, size_t n, off_t offset);
-
 // Makes a file beside path with a short name of its own, whatever the length of path's name
 // (".misses.XXXXXX"), into *made. -1 with errno set when none can be made.
 int make_beside(const std::string& path, std::string* made);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "core/write_all_at.h"
 #include "host/output_name.h"
 
 namespace {
@@ -200,22 +201,6 @@ int check_output_file(const char* path) {
 
 namespace {
 
-// Writes all count bytes at offset; false with errno set.
-bool write_at(int fd, const uint8_t* bytes, size_t count, off_t offset) {
-    while (count > 0) {
-        ssize_t done = pwrite(fd, bytes, count, offset);
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) {
-            if (done == 0) errno = EIO;
-            return false;
-        }
-        bytes += done;
-        count -= static_cast<size_t>(done);
-        offset += done;
-    }
-    return true;
-}
-
 // Puts n bytes of new content over the file fd is open on, in the order write_over gives:
 // put_range(from, to) writes the new content's bytes [from, to) at the same offsets.
 template <typename PutRange>
@@ -238,7 +223,7 @@ bool put_over(int fd, uint64_t n, PutRange put_range, bool* intact) {
 
 bool write_over(int fd, const uint8_t* data, size_t n, bool* intact) {
     auto put_range = [fd, data](uint64_t from, uint64_t to) {
-        return write_at(fd, data + from, static_cast<size_t>(to - from), static_cast<off_t>(from));
+        return write_all_at(fd, data + from, static_cast<size_t>(to - from), static_cast<off_t>(from));
     };
     return put_over(fd, n, put_range, intact);
 }
@@ -257,7 +242,7 @@ bool copy_over(int from_fd, int fd, bool* intact) {
                 if (got == 0) errno = EIO;  // the source was cut short meanwhile
                 return false;
             }
-            if (!write_at(fd, buffer.data(), static_cast<size_t>(got), static_cast<off_t>(from))) return false;
+            if (!write_all_at(fd, buffer.data(), static_cast<size_t>(got), static_cast<off_t>(from))) return false;
             from += static_cast<uint64_t>(got);
         }
         return true;

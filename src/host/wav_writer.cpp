@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/shown_text.h"
+#include "core/write_all_at.h"
 #include "host/output_lock.h"
 
 namespace {
@@ -56,14 +57,7 @@ bool flush_buffer(WavWriter* wav) {
 int put_header(WavWriter* wav, uint64_t data_bytes) {
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, static_cast<uint32_t>(data_bytes));
-    size_t done = 0;
-    while (done < sizeof header) {
-        ssize_t n = pwrite(wav->fd, header + done, sizeof header - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        done += static_cast<size_t>(n);
-    }
-    return 0;
+    return write_all_at(wav->fd, header, sizeof header, 0) ? 0 : errno;
 }
 
 // The header with the sizes of the samples taken so far, the samples themselves written out
