@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/write_all_at.h"
 #include "host/output_file.h"
 #include "host/output_lock.h"
 
@@ -43,22 +44,6 @@ uint64_t block_count(uint64_t raw) {
 }
 
 uint64_t zlib_size(uint64_t raw) { return 2 + raw + 5 * block_count(raw) + 4; }
-
-// Writes all n bytes; false, with errno set, when that fails.
-bool write_all(int fd, const uint8_t* data, size_t n) {
-    while (n > 0) {
-        ssize_t done = write(fd, data, n);
-        if (done < 0 && errno == EINTR) continue;
-        if (done < 0) return false;
-        if (done == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += done;
-        n -= static_cast<size_t>(done);
-    }
-    return true;
-}
 
 // Fills in the length, type and CRC of the chunk at out, whose length bytes of data are in
 // place after its 8-byte head. The bytes past the chunk.
@@ -172,7 +157,7 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height, s
     bool ok = fd >= 0;
     bool held = false;
     if (ok && out.placement == Placement::beside) {
-        ok = write_all(fd, file, file_bytes);
+        ok = write_all_at(fd, file, file_bytes, 0);
     } else if (ok && !may_write_in_place(out.target)) {
         ok = false;
         held = true;
