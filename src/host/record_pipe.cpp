@@ -274,9 +274,9 @@ std::string plain_path(const std::string& output) {
     return output.rfind("file:", 0) == 0 ? output.substr(std::strlen("file:")) : output;
 }
 
-// The file the encoder writes, absolute as its command line names it ("" when the current
-// folder cannot be found).
-std::string encoder_output(const RecordPipe& pipe) {
+// The encoder's argument list for pipe, writing encoder_file(pipe); empty when the current
+// folder, which a relative name is made absolute with, cannot be found.
+std::vector<std::string> encoder_command(const RecordPipe& pipe) {
     const std::string& written = encoder_file(pipe);
     std::string cwd;
     if (written[0] != '/') {
@@ -284,7 +284,14 @@ std::string encoder_output(const RecordPipe& pipe) {
         if (!getcwd(buffer, sizeof buffer)) return {};
         cwd = buffer;
     }
-    return plain_path(record_command(pipe.path, cwd.c_str(), written.c_str()).back());
+    return record_command(pipe.path, cwd.c_str(), written.c_str());
+}
+
+// The file the encoder writes, absolute as its command line names it ("" when the current
+// folder cannot be found).
+std::string encoder_output(const RecordPipe& pipe) {
+    std::vector<std::string> words = encoder_command(pipe);
+    return words.empty() ? std::string() : plain_path(words.back());
 }
 
 // A name for which the encoder would write other files than the one it is given is refused
@@ -321,15 +328,8 @@ EncoderLog* start_log(const RecordPipe& pipe, const std::string& written, int* w
 
 // Starts the encoder writing pipe's temporary file. 0, or -1.
 int start_recording(RecordPipe* pipe_out, const char* program) {
-    const char* path = pipe_out->path;
-    const std::string& written = encoder_file(*pipe_out);
-    std::string cwd;
-    if (written[0] != '/') {
-        char buffer[4096];
-        if (!getcwd(buffer, sizeof buffer)) return -1;
-        cwd = buffer;
-    }
-    std::vector<std::string> words = record_command(path, cwd.c_str(), written.c_str());
+    std::vector<std::string> words = encoder_command(*pipe_out);
+    if (words.empty()) return -1;
     if (program) words[0] = program;
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
