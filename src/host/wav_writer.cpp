@@ -69,6 +69,18 @@ void refresh_header(WavWriter* wav) {
     if (int error = put_header(wav, wav->bytes)) wav->error = error;
 }
 
+// The line of a file whose writing failed: it holds the sound up to the failure, and plays it.
+void say_incomplete(const std::string& shown, int error, double seconds) {
+    std::fprintf(stderr, "error: cannot write %s: %s; it is incomplete, holding the first %.1f seconds of sound\n",
+                 shown.c_str(), std::strerror(error), seconds);
+}
+
+// The line of a sound that could not take its name: it is whole in part.
+void say_left_in(const std::string& shown, const char* why, const std::string& part) {
+    std::fprintf(stderr, "error: cannot write %s: %s; the sound was left in %s\n", shown.c_str(), why,
+                 shown_name(part.c_str()).c_str());
+}
+
 // The file written at the name (or in place) is no longer at it: a copy of what it holds goes
 // beside the name, and takes the name where no file is there now. -1 after the "error: " line,
 // or 0 when the copy took the name.
@@ -85,13 +97,10 @@ int keep_sound_of_lost_name(WavWriter* wav, const std::string& shown, double sec
     }
     Renamed renamed = rename_into_place(part, wav->target, false);
     if (renamed == Renamed::done && wav->error)
-        std::fprintf(stderr, "error: cannot write %s: %s; it is incomplete, holding the first %.1f seconds of sound\n",
-                     shown.c_str(), std::strerror(wav->error), seconds);
+        say_incomplete(shown, wav->error, seconds);
     if (renamed == Renamed::done) return wav->error || wav->full ? -1 : 0;
-    std::fprintf(stderr, "error: cannot write %s: %s; the sound was left in %s\n", shown.c_str(),
-                 renamed == Renamed::held ? "another run is writing it"
-                                          : "another file took its name during the run",
-                 shown_name(part.c_str()).c_str());
+    say_left_in(shown, renamed == Renamed::held ? "another run is writing it" : "another file took its name during the run",
+                part);
     return -1;
 }
 
@@ -209,9 +218,7 @@ int wav_close(WavWriter* wav) {
     wav->fd = -1;
     if (wav->placement != Placement::beside) {
         if (!wav->error) return wav->full ? -1 : 0;
-        std::fprintf(stderr,
-                     "error: cannot write %s: %s; it is incomplete, holding the first %.1f seconds of sound\n",
-                     shown.c_str(), std::strerror(wav->error), seconds);
+        say_incomplete(shown, wav->error, seconds);
         return -1;
     }
     // A failed file takes the name only where there was none; a whole one (also one cut at the
@@ -219,18 +226,13 @@ int wav_close(WavWriter* wav) {
     Renamed renamed = rename_into_place(wav->part, wav->target, !wav->error);
     if (renamed == Renamed::held || (renamed == Renamed::failed && !wav->error)) {
         // The sound is not thrown away for a last step that failed.
-        std::fprintf(stderr, "error: cannot write %s: %s; the sound was left in %s\n", shown.c_str(),
-                     renamed == Renamed::held ? "another run is writing it" : std::strerror(errno),
-                     shown_name(wav->part.c_str()).c_str());
+        say_left_in(shown, renamed == Renamed::held ? "another run is writing it" : std::strerror(errno), wav->part);
         return -1;
     }
     if (renamed != Renamed::done) unlink(wav->part.c_str());
     if (wav->error) {
         if (renamed == Renamed::done)
-            std::fprintf(stderr,
-                         "error: cannot write %s: %s; it is incomplete, holding the first %.1f "
-                         "seconds of sound\n",
-                         shown.c_str(), std::strerror(wav->error), seconds);
+            say_incomplete(shown, wav->error, seconds);
         else
             std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(),
                          std::strerror(wav->error));
