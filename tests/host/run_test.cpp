@@ -59,11 +59,6 @@ std::string fake_encoder(const ScratchDir& dir, const std::string& body) {
     return "PATH=" + bin + ":/usr/bin:/bin";
 }
 
-// Where a run writes its WAV file of a new name until its end: at the name itself.
-std::string wav_being_written(const ScratchDir& dir, const std::string& name, pid_t) {
-    return dir.file(name);
-}
-
 long wav_data_length(const std::vector<uint8_t>& wav) {
     return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
 }
@@ -490,7 +485,7 @@ TEST_F(Run, StopSignalEndsTheRunAsAtItsLastFrame) {
                                    "--dump-misses", "misses.txt", "--record", "v.mp4"},
                                   err, out.path, {path_entry}, true);
         ASSERT_GT(pid, 0);
-        EXPECT_TRUE(wait_for_size(wav_being_written(out, "s.wav", pid), 44 + 4 * 50000));
+        EXPECT_TRUE(wait_for_size(out.file("s.wav"), 44 + 4 * 50000));
         kill(-pid, sig);
         RunResult r = wait_program(pid, err, 30000);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -549,7 +544,7 @@ TEST_F(Run, TwoSignalsAtOnceAreOneRequest) {
         pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "t.wav"},
                                   err, out.path, {}, true);
         ASSERT_GT(pid, 0);
-        EXPECT_TRUE(wait_for_size(wav_being_written(out, "t.wav", pid), 44 + 4 * 50000));
+        EXPECT_TRUE(wait_for_size(out.file("t.wav"), 44 + 4 * 50000));
         kill(pid, sig);
         kill(-pid, sig);
         RunResult r = wait_program(pid, err, 30000);
@@ -737,7 +732,7 @@ TEST_F(Run, ReaderThatGoesAwayStopsNothing) {
         pid_t pid = start_program_into_pipe(MG_TEST_DRIVER, run_args, &reader, out.path);
         ASSERT_GT(pid, 0);
         if (c.stop_signal) {
-            EXPECT_TRUE(wait_for_size(wav_being_written(out, "p.wav", pid), 44 + 4 * 50000));
+            EXPECT_TRUE(wait_for_size(out.file("p.wav"), 44 + 4 * 50000));
         }
         close(reader);
         if (c.stop_signal) kill(pid, SIGINT);
@@ -833,7 +828,7 @@ TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
         pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry});
         ASSERT_GT(pid, 0);
         if (c.ended_by_signal) {
-            EXPECT_TRUE(wait_for_size(wav_being_written(out, "w.wav", pid), 44 + 4 * 50000));
+            EXPECT_TRUE(wait_for_size(out.file("w.wav"), 44 + 4 * 50000));
             kill(pid, SIGINT);
         }
         bool waits = wait_for_text(err, waiting, 20000);
@@ -1101,7 +1096,7 @@ TEST_F(Run, EncoderThatNeverEndsIsStopped) {
         pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry});
         ASSERT_GT(pid, 0);
         if (c.ended_by_signal) {
-            EXPECT_TRUE(wait_for_size(wav_being_written(out, "e.wav", pid), 44 + 4 * 50000));
+            EXPECT_TRUE(wait_for_size(out.file("e.wav"), 44 + 4 * 50000));
             kill(pid, SIGTERM);
         }
         bool waits = wait_for_text(err, waiting, 20000);
