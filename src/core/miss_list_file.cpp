@@ -285,11 +285,7 @@ int try_turn(int fd, bool by_byte) {
 // another run's rename put at the name since that hold was taken. A file another run holds for
 // writing (its own output at this name, taken in the moment between) cannot be held as well.
 void hold_list(int fd) {
-    struct flock lock {};
-    lock.l_type = F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = MISS_LIST_TURN_BYTE;
+    struct flock lock = miss_list_hold_lock();
     while (fcntl(fd, F_OFD_SETLK, &lock) != 0 && errno == EINTR) {
     }
 }

@@ -11,10 +11,21 @@
 //   there covers that byte too, so it still keeps a merge waiting.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/types.h>
 
 // Past the longest list (2^24 lines of 8 bytes), within 31 bits for any lock protocol.
 constexpr off_t MISS_LIST_TURN_BYTE = 0x7FFFFFFF;
+
+// The lock of a run's hold on a list: for reading, on the bytes before MISS_LIST_TURN_BYTE.
+inline struct flock miss_list_hold_lock() {
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = MISS_LIST_TURN_BYTE;
+    return lock;
+}
 
 // Whether the file system fd is on turns flock() into a lock on the file's bytes.
 bool flock_is_byte_range_lock(int fd);

@@ -43,9 +43,8 @@ enum class Locked { yes, by_another, no_locks };
 // no_locks: the file system keeps none (ENOLCK on a network mount whose lock service is gone,
 // EINVAL or EOPNOTSUPP where it never had one); the file is written, but not held.
 Locked take_lock(int fd, Hold kind) {
-    struct flock lock = whole_file(kind == Hold::sole ? F_WRLCK : F_RDLCK);
     // A list's hold leaves out the byte its merging runs may take turns with (core/miss_list_lock.h).
-    if (kind == Hold::shared) lock.l_len = MISS_LIST_TURN_BYTE;
+    struct flock lock = kind == Hold::sole ? whole_file(F_WRLCK) : miss_list_hold_lock();
     while (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EACCES) return Locked::by_another;
