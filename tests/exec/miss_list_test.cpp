@@ -725,7 +725,10 @@ TEST_F(MissList, MarkedListIsTakenFromItsCopyOrRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        std::string copy = (dir / ".misses-rewrite-77").string();
+        write_file("");
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        std::string copy = rewrite_copy_path(path, st.st_ino);
         std::string marked = std::string(UNFINISHED_REWRITE_MARK) + (c.names_a_copy ? copy : "/etc/passwd") +
                              std::string(UNFINISHED_REWRITE_MARK_END) + "00000C\n00B000\n";
         write_file(marked);
