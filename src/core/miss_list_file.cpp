@@ -436,7 +436,7 @@ int merge_locked(const char* path, const std::string& shown, const ListTarget& t
         return -1;
     }
     // A copy another user's run left in a sticky folder stays: said, since only they (or the
-    // folder's owner) can remove it. It is no part of the list now.
+    // folder's owner) can remove it. The list needs it no longer.
     if (!copy_used.empty() && unlink(copy_used.c_str()) != 0 && errno != ENOENT) {
         int error = errno;
         std::fprintf(stderr, "warning: %s, which %s was finished from, cannot be removed: %s\n",

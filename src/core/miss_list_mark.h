@@ -37,12 +37,12 @@ inline bool is_rewrite_copy_name(std::string_view name) {
     return true;
 }
 
-// The name (last part of a path) of the copy of the list whose inode is inode.
+// The file name (no folder) of the copy of the list whose inode is inode.
 inline std::string rewrite_copy_name(ino_t inode) {
     return std::string(REWRITE_COPY_PREFIX) + std::to_string(static_cast<unsigned long long>(inode));
 }
 
-// Whether the path's last part is the name of the copy of the list whose inode is inode.
+// Whether the path ends in the file name of the copy of the list whose inode is inode.
 inline bool names_copy_of(std::string_view path, ino_t inode) {
     size_t slash = path.rfind('/');
     return path.substr(slash == std::string_view::npos ? 0 : slash + 1) == rewrite_copy_name(inode);

@@ -10,10 +10,10 @@
 namespace {
 
 constexpr char TEMPORARY_PREFIX[] = ".misses.";
-constexpr char UNIQUE_PART[] = "XXXXXX";  // what mkostemp fills in
-constexpr size_t UNIQUE_BYTES = sizeof UNIQUE_PART - 1;
+constexpr char RANDOM_TAIL[] = "XXXXXX";  // what mkostemp fills in
+constexpr size_t RANDOM_TAIL_BYTES = sizeof RANDOM_TAIL - 1;
 
-std::string folder_part(const std::string& path) {
+std::string folder_of(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
@@ -31,22 +31,22 @@ int make_named(std::string name, std::string* made) {
 }  // namespace
 
 int make_temporary_beside(const std::string& list_path, ino_t inode, std::string* made) {
-    return make_named(folder_part(list_path) + own_prefix(inode) + UNIQUE_PART, made);
+    return make_named(folder_of(list_path) + own_prefix(inode) + RANDOM_TAIL, made);
 }
 
 int make_trial_beside(const std::string& path, std::string* made) {
-    return make_named(folder_part(path) + TEMPORARY_PREFIX + UNIQUE_PART, made);
+    return make_named(folder_of(path) + TEMPORARY_PREFIX + RANDOM_TAIL, made);
 }
 
 void remove_stale_temporaries(const std::string& list_path, ino_t inode) {
-    std::string folder = folder_part(list_path);
+    std::string folder = folder_of(list_path);
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return;
     const std::string prefix = own_prefix(inode);
     // A folder that cannot be read whole leaves some behind: they hold nothing the list lacks.
     while (const dirent* entry = readdir(dir)) {
         const char* name = entry->d_name;
-        if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0 || std::strlen(name) != prefix.size() + UNIQUE_BYTES)
+        if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0 || std::strlen(name) != prefix.size() + RANDOM_TAIL_BYTES)
             continue;
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
         // Another user's in a sticky folder stays: harmless, and not this run's to say.

@@ -295,7 +295,7 @@ TEST_F(MissListCopy, MarkedListIsTakenOnlyFromItsOwnCopy) {
     }
 }
 
-// Runs killed while they write a list's new text (by a file size limit, part way through) leave
+// Runs killed while they write a list's new text (a file size limit stops them mid-write) leave
 // their temporaries beside it. The next merge into a list removes that list's own and keeps
 // another list's in the same folder, whose run might still be writing it; the next merge into
 // that list removes it.

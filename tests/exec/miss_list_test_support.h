@@ -1,4 +1,4 @@
-// Helpers of the miss list tests: child processes that run a piece of a test, and lists as the
+// Helpers of the miss list tests: child processes that run a step of a test, and lists as the
 // program writes them.
 #pragma once
 
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-// What a child process that ran a piece of a test left: its wait status (-1 when it could not be
+// What a child process that ran a step of a test left: its wait status (-1 when it could not be
 // started) and what it wrote to standard error.
 struct ChildRun {
     int status;
