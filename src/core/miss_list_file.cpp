@@ -28,6 +28,7 @@
 #include "core/miss_list_mark.h"
 #include "core/miss_list_merge.h"
 #include "core/miss_list_rewrite.h"
+#include "core/miss_list_temporary.h"
 #include "core/shown_text.h"
 #include "core/write_all_at.h"
 
@@ -137,9 +138,36 @@ bool read_old_list(const std::string& shown_path, int fd, MissListText& list) {
     return true;
 }
 
+// A copy of a marked list, open for reading (fd), or why it cannot be read: absent, or another
+// reason (why).
+struct OpenedCopy {
+    int fd;
+    bool absent;
+    std::string why;
+};
+
+// Opens the file at path as a copy of the list at target: a regular file on the list's file
+// system (its name, the list's copy's, is checked by the caller).
+OpenedCopy open_copy(const std::string& path, const ListTarget& target) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {-1, errno == ENOENT, std::strerror(errno)};
+    struct stat st;
+    const char* wrong = nullptr;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        wrong = "it is no regular file";
+    else if (st.st_dev != target.st.st_dev)
+        wrong = "it is on another file system than the list";
+    if (!wrong) return {fd, false, ""};
+    close(fd);
+    return {-1, false, wrong};
+}
+
 // Reads the list at target from fd into list, or, where a rewrite in place was cut short, the
-// new list from the copy the mark names (*copy_used, else empty). False after the "error: "
-// line when neither can be read: the list's own bytes are then never taken.
+// new list from its copy (*copy_used, else empty): the one beside the name the list was reached
+// by (a folder moved since the mark was written holds it), else the one the mark names (beside
+// another link of the list). Either must carry the list's inode in its name: the mark of any
+// other file is refused, that file left as it is. False after the "error: " line when no copy can
+// be read: the list's own bytes are then never taken.
 bool read_list(const ListTarget& target, const std::string& shown, int fd, MissListText& list,
                std::string* copy_used) {
     copy_used->clear();
@@ -150,28 +178,33 @@ bool read_list(const ListTarget& target, const std::string& shown, int fd, MissL
     } while (n < 0 && errno == EINTR);
     std::string_view start(head, n > 0 ? static_cast<size_t>(n) : 0);
     if (!begins_unfinished_rewrite(start)) return read_old_list(shown, fd, list);
-    std::string copy = rewrite_copy_named(start, target.path);
-    if (copy.empty()) {
+    std::string named = rewrite_copy_named(start, target.path);
+    if (named.empty()) {
         std::fprintf(stderr,
                      "error: %s holds an unfinished rewrite, and its first line names no copy of its new list; "
                      "it was left as it was\n",
                      shown.c_str());
         return false;
     }
+    std::string copy = rewrite_copy_path(target.path, target.st.st_ino);
+    OpenedCopy opened = open_copy(copy, target);
+    if (opened.absent && named != copy) {
+        copy = named;
+        if (names_copy_of(named, target.st.st_ino))
+            opened = open_copy(named, target);
+        else
+            opened = {-1, false, "the list's own copy is named " + rewrite_copy_name(target.st.st_ino)};
+    }
     std::string shown_copy = shown_name(copy.c_str());
-    int copy_fd = open(copy.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st;
-    if (copy_fd < 0 || fstat(copy_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        int error = copy_fd < 0 ? errno : EINVAL;
-        if (copy_fd >= 0) close(copy_fd);
+    if (opened.fd < 0) {
         std::fprintf(stderr,
                      "error: %s holds an unfinished rewrite; its new list, in %s, cannot be read: %s; "
                      "it was left as it was\n",
-                     shown.c_str(), shown_copy.c_str(), error == EINVAL ? "it is no regular file" : std::strerror(error));
+                     shown.c_str(), shown_copy.c_str(), opened.why.c_str());
         return false;
     }
-    bool read = read_old_list(shown_copy, copy_fd, list);
-    close(copy_fd);
+    bool read = read_old_list(shown_copy, opened.fd, list);
+    close(opened.fd);
     if (!read) {
         std::fprintf(stderr,
                      "error: %s holds an unfinished rewrite; its new list, in %s, is no miss list; "
@@ -181,6 +214,18 @@ bool read_list(const ListTarget& target, const std::string& shown, int fd, MissL
     }
     *copy_used = copy;
     return true;
+}
+
+// Why the file at path (a copy of the list) cannot be removed: error, or the sticky folder's rule
+// that keeps another user's file where it is.
+std::string why_copy_stays(const std::string& path, int error) {
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct stat file, dir;
+    if ((error == EPERM || error == EACCES) && lstat(path.c_str(), &file) == 0 && stat(folder.c_str(), &dir) == 0 &&
+        (dir.st_mode & S_ISVTX) && file.st_uid != geteuid())
+        return "it is another user's file in a sticky folder";
+    return why_not(error, false);
 }
 
 enum class Replaced { done, failed, not_tried };
@@ -193,7 +238,7 @@ enum class Replaced { done, failed, not_tried };
 Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
     if (target.st.st_nlink > 1) return Replaced::not_tried;
     std::string temp;
-    int fd = make_beside(target.path, &temp);
+    int fd = make_temporary_beside(target.path, target.st.st_ino, &temp);
     if (fd < 0) return Replaced::not_tried;
     bool ready = fchmod(fd, target.st.st_mode & 07777) == 0;
     if (ready) {
@@ -245,7 +290,7 @@ bool may_write(const ListTarget& target, const std::string& shown, bool beside_t
         if (!beside_too) return true;
     }
     std::string temp;
-    int fd = make_beside(target.path, &temp);
+    int fd = make_trial_beside(target.path, &temp);
     if (fd < 0) {
         int error = errno;
         size_t slash = target.path.rfind('/');
@@ -291,8 +336,10 @@ void hold_list(int fd) {
 }
 
 // Takes the turn on fd, waiting while another process has it: said once (*announced) when it is
-// found taken, given up when wait_ended answers true. yes, failed (errno set) or wait_ended.
-Locked take_lock(int fd, const std::string& shown, bool (*wait_ended)(), bool* announced) {
+// found taken, given up when wait_ended answers true. yes, failed (errno set) or wait_ended;
+// *without_turn where the file system keeps no locks and the list is merged without a turn.
+Locked take_lock(int fd, const std::string& shown, bool (*wait_ended)(), bool* announced, bool* without_turn) {
+    *without_turn = false;
     bool by_byte = flock_is_byte_range_lock(fd);
     while (try_turn(fd, by_byte) != 0) {
         if (errno == EINTR) continue;
@@ -301,6 +348,7 @@ Locked take_lock(int fd, const std::string& shown, bool (*wait_ended)(), bool* a
             // run's addresses are merged without a turn rather than lost with its end.
             std::fprintf(stderr, "warning: %s is merged without taking turns with other runs: its file system keeps no locks\n",
                          shown.c_str());
+            *without_turn = true;
             return Locked::yes;
         }
         if (errno != EWOULDBLOCK) return Locked::failed;
@@ -320,7 +368,7 @@ Locked take_lock(int fd, const std::string& shown, bool (*wait_ended)(), bool* a
 // merging into it at the same time take in turn. A list another run renamed a new one over while
 // this one waited is no longer the list: retry with the new one. Sets target to what is held.
 Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool* created,
-                 bool (*wait_ended)(), bool* announced) {
+                 bool (*wait_ended)(), bool* announced, bool* without_turn) {
     *created = !target->exists;
     // Open for writing as well: the turn's lock on a byte is a lock for writing.
     int flags = O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | (*created ? O_CREAT | O_EXCL : 0);
@@ -333,7 +381,7 @@ Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool
         return Locked::failed;
     }
     hold_list(fd);
-    Locked locked = take_lock(fd, shown, wait_ended, announced);
+    Locked locked = take_lock(fd, shown, wait_ended, announced, without_turn);
     if (locked != Locked::yes) {
         close(fd);
         if (locked == Locked::failed) std::fprintf(stderr, "error: cannot lock %s\n", shown.c_str());
@@ -353,8 +401,11 @@ Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool
     return Locked::yes;
 }
 
-// With the lock held: reads the list, adds this run's misses and writes it back.
-int merge_locked(const char* path, const std::string& shown, const ListTarget& target, int fd) {
+// With the lock held: reads the list, adds this run's misses and writes it back. With the turn
+// held (turn_held), no other run is writing the list's temporaries: those left are a killed
+// run's.
+int merge_locked(const char* path, const std::string& shown, const ListTarget& target, int fd, bool turn_held) {
+    if (turn_held) remove_stale_temporaries(target.path, target.st.st_ino);
     MissListText old;
     std::string copy_used;
     if (!read_list(target, shown, fd, old, &copy_used)) return -1;
@@ -370,16 +421,27 @@ int merge_locked(const char* path, const std::string& shown, const ListTarget& t
     Rewritten rewritten = Rewritten::left_as_it_was;
     if (replaced == Replaced::not_tried) rewritten = rewrite_in_place(target.path, target.st.st_ino, merged.text);
     if (replaced != Replaced::done && rewritten != Rewritten::done) {
-        std::string why = std::strerror(errno);
+        int error = errno;
+        std::string why = std::strerror(error);
         if (rewritten == Rewritten::in_copy)
             std::fprintf(stderr, "error: cannot write %s: %s; its new list is whole in %s, which the next run "
                                  "finishes it from\n",
                          shown.c_str(), why.c_str(), shown_name(own_copy.c_str()).c_str());
+        else if (rewritten == Rewritten::copy_in_the_way)
+            std::fprintf(stderr, "error: cannot write %s: its copy %s, left by an earlier rewrite, cannot be replaced: "
+                                 "%s; it was left as it was\n",
+                         shown.c_str(), shown_name(own_copy.c_str()).c_str(), why_copy_stays(own_copy, error).c_str());
         else
             std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(), why.c_str());
         return -1;
     }
-    if (!copy_used.empty()) unlink(copy_used.c_str());
+    // A copy another user's run left in a sticky folder stays: said, since only they (or the
+    // folder's owner) can remove it. The list needs it no longer.
+    if (!copy_used.empty() && unlink(copy_used.c_str()) != 0 && errno != ENOENT) {
+        int error = errno;
+        std::fprintf(stderr, "warning: %s, which %s was finished from, cannot be removed: %s\n",
+                     shown_name(copy_used.c_str()).c_str(), shown.c_str(), why_copy_stays(copy_used, error).c_str());
+    }
     // The count is of this run's misses, also those the list held already; the next line says
     // how many it did not.
     std::fprintf(stderr, "[exec] %zu new entry points; %s now lists %zu\n", static_cast<size_t>(miss_log.miss_count),
@@ -422,7 +484,8 @@ int dump_misses(const char* path, bool (*wait_ended)()) {
         if (!find_target(path, shown, &target) || !may_write(target, shown, false)) return -1;
         int fd = -1;
         bool created = false;
-        Locked locked = lock_list(&target, shown, &fd, &created, wait_ended, &announced);
+        bool without_turn = false;
+        Locked locked = lock_list(&target, shown, &fd, &created, wait_ended, &announced, &without_turn);
         if (locked == Locked::retry) continue;
         if (locked == Locked::failed) return -1;
         if (locked == Locked::wait_ended) {
@@ -432,7 +495,7 @@ int dump_misses(const char* path, bool (*wait_ended)()) {
                          shown.c_str());
             return MISS_LIST_WAIT_ENDED;
         }
-        int result = merge_locked(path, shown, target, fd);
+        int result = merge_locked(path, shown, target, fd, !without_turn);
         // An empty file made only to be locked is no list to leave behind.
         if (result != 0 && created) unlink(target.path.c_str());
         close(fd);

@@ -4,12 +4,16 @@
 // hold addresses no run wrote. So the new list is first written whole into a copy beside the list
 // (COPY_NAME_PREFIX and the list's inode number), and the list's first line is then made this
 // mark, naming the copy, until the last write puts the new list's first bytes over it. A reader
-// that finds the mark takes the list from the copy or refuses the list: never its bytes.
+// that finds the mark takes the list from the copy or refuses the list: never its bytes. Only a
+// file named after the list's own inode is its copy: a mark naming any other file is refused
+// (whoever may write a shared list could otherwise have its user's run take in and remove it).
 //
 // The mark's line begins with '!', which no line of a list can, and ends with " !", so that no
 // part of it that a cut leaves at the start of a line can read as an address either. Header-only:
 // the translation reads lists too.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
@@ -31,6 +35,17 @@ inline bool is_rewrite_copy_name(std::string_view name) {
     for (char c : name.substr(REWRITE_COPY_PREFIX.size()))
         if (c < '0' || c > '9') return false;
     return true;
+}
+
+// The file name (no folder) of the copy of the list whose inode is inode.
+inline std::string rewrite_copy_name(ino_t inode) {
+    return std::string(REWRITE_COPY_PREFIX) + std::to_string(static_cast<unsigned long long>(inode));
+}
+
+// Whether the path ends in the file name of the copy of the list whose inode is inode.
+inline bool names_copy_of(std::string_view path, ino_t inode) {
+    size_t slash = path.rfind('/');
+    return path.substr(slash == std::string_view::npos ? 0 : slash + 1) == rewrite_copy_name(inode);
 }
 
 // The copy a marked list names: a path whose last part is a copy's name, taken beside the list

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/miss_list_mark.h"
+#include "core/miss_list_temporary.h"
 #include "core/write_all_at.h"
 
 void (*before_rewrite_step)(int step) = nullptr;
@@ -46,28 +47,52 @@ void step(int number) {
     if (before_rewrite_step) before_rewrite_step(number);
 }
 
-// The copy, written whole and durable, under its name. False with errno set and nothing left.
-bool write_copy(const std::string& list_path, const std::string& copy, const std::string& text) {
+enum class CopyWritten { yes, failed, in_the_way };
+
+// Gives the copy (fd) what lets whoever may write the list read it: the list's permission bits
+// with read wherever they have write, and its owner and group where the run may (root's run: the
+// list's owner may then remove the copy too), else its group alone where the run may. Best
+// effort: a copy the list's owner cannot read is refused by their run, which says why.
+void give_list_rights(int fd, const struct stat& list) {
+    struct stat own;
+    if (fstat(fd, &own) != 0) return;
+    if ((own.st_uid != list.st_uid || own.st_gid != list.st_gid) && fchown(fd, list.st_uid, list.st_gid) != 0 &&
+        own.st_gid != list.st_gid) {
+        // A group the run is not in leaves the copy the run's: its bits for others then count.
+        [[maybe_unused]] int given = fchown(fd, static_cast<uid_t>(-1), list.st_gid);
+    }
+    mode_t bits = list.st_mode & 0777;
+    [[maybe_unused]] int changed = fchmod(fd, bits | (bits & 0222) >> 1);
+}
+
+// The copy, written whole and durable, under its name. failed or in_the_way with errno set and
+// nothing left.
+CopyWritten write_copy(const std::string& list_path, const struct stat& list, const std::string& copy,
+                       const std::string& text) {
     std::string temp;
-    int fd = make_beside(list_path, &temp);
-    if (fd < 0) return false;
+    int fd = make_temporary_beside(list_path, list.st_ino, &temp);
+    if (fd < 0) return CopyWritten::failed;
+    give_list_rights(fd, list);
     bool ok = write_all_at(fd, text.data(), text.size(), 0) && sync_data(fd);
     int error = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
+    bool in_the_way = false;
     if (ok && std::rename(temp.c_str(), copy.c_str()) != 0) {
         ok = false;
         error = errno;
+        struct stat there;
+        in_the_way = (error == EPERM || error == EACCES) && lstat(copy.c_str(), &there) == 0;
     }
     if (!ok) {
         unlink(temp.c_str());
         errno = error;
-        return false;
+        return in_the_way ? CopyWritten::in_the_way : CopyWritten::failed;
     }
     sync_folder(copy);
-    return true;
+    return CopyWritten::yes;
 }
 
 // The mark's line, naming the copy by the path any link of the list leads a reader to; by its
@@ -111,17 +136,10 @@ bool overwrite_marked(int fd, const std::string& text, const std::string& mark) 
 
 }  // namespace
 
-int make_beside(const std::string& path, std::string* made) {
-    size_t slash = path.rfind('/');
-    *made = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    *made += ".misses.XXXXXX";
-    return mkostemp(made->data(), O_CLOEXEC);
-}
-
 std::string rewrite_copy_path(const std::string& list_path, ino_t inode) {
     size_t slash = list_path.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : list_path.substr(0, slash + 1);
-    return folder + std::string(REWRITE_COPY_PREFIX) + std::to_string(static_cast<unsigned long long>(inode));
+    return folder + rewrite_copy_name(inode);
 }
 
 Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std::string& text) {
@@ -134,11 +152,12 @@ Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std:
         return Rewritten::left_as_it_was;
     }
     std::string copy = rewrite_copy_path(list_path, inode);
-    if (!write_copy(list_path, copy, text)) {
+    CopyWritten written = write_copy(list_path, st, copy, text);
+    if (written != CopyWritten::yes) {
         int error = errno;
         close(fd);
         errno = error;
-        return Rewritten::left_as_it_was;
+        return written == CopyWritten::in_the_way ? Rewritten::copy_in_the_way : Rewritten::left_as_it_was;
     }
     // The room the list grows into, taken before any of it is overwritten: a full disk is met
     // here, with the list as it was. (A file system without the call meets it behind the mark.)

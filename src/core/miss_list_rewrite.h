@@ -10,21 +10,22 @@
 
 #include <string>
 
-// The copy's path: beside the list, named after its inode, which a rewrite in place keeps.
+// The copy's path: beside the list, named after its inode, which a rewrite in place keeps. The
+// copy has the list's group where the run may give it that (its owner too, where the run may),
+// and its permission bits, read added where they let write: whoever may write the list, its
+// owner above all, may read the copy and so finish a rewrite another user's run left.
 std::string rewrite_copy_path(const std::string& list_path, ino_t inode);
 
 enum class Rewritten {
     done,
-    left_as_it_was,  // errno set: the list holds the old list, nothing left beside it
-    in_copy,         // errno set: the list is marked, its new list whole in the copy
+    left_as_it_was,   // errno set: the list holds the old list, nothing left beside it
+    in_copy,          // errno set: the list is marked, its new list whole in the copy
+    copy_in_the_way,  // errno set: the list as it was; a file at the copy's name (another user's
+                      // in a sticky folder, left by a rewrite finished since) cannot be replaced
 };
 
 // Rewrites the regular file at list_path (inode: the file's) to hold text.
 Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std::string& text);
-
-// Makes a file beside path with a short name of its own, whatever the length of path's name
-// (".misses.XXXXXX"), into *made. -1 with errno set when none can be made.
-int make_beside(const std::string& path, std::string* made);
 
 // Called between the steps of rewrite_in_place with the number of the step about to be taken
 // (1: the mark, 2: the new list's bytes after it, 3: its first bytes over the mark, 4: the copy

@@ -27,39 +27,11 @@
 #include "core/miss_list_mark.h"
 #include "core/miss_list_rewrite.h"
 #include "exec_fixture.h"
+#include "miss_list_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// What a child process that ran a piece of a test left: its wait status (-1 when it could not be
-// started) and what it wrote to standard error.
-struct ChildRun {
-    int status;
-    std::string err;
-};
-
-// Runs body (returning the child's exit status) in a child process whose standard error goes to
-// err_path, which is read and removed once the child has ended.
-template <typename Body>
-ChildRun run_in_child(const std::string& err_path, Body body) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, STDERR_FILENO);
-        std::_Exit(body());
-    }
-    ChildRun run{-1, ""};
-    if (pid < 0) return run;
-    while (waitpid(pid, &run.status, 0) < 0 && errno == EINTR) {
-    }
-    std::ifstream in(err_path);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.err = text.str();
-    fs::remove(err_path);
-    return run;
-}
 
 std::vector<uint32_t> misses() {
     return std::vector<uint32_t>(miss_log.miss_list, miss_log.miss_list + miss_log.miss_count);
@@ -582,19 +554,6 @@ TEST_F(MissList, RefusesAFileLongerThanAnyList) {
 
 namespace {
 
-// The list as the program writes it: the addresses sorted, six digits a line.
-std::string list_of(std::vector<uint32_t> addresses) {
-    std::sort(addresses.begin(), addresses.end());
-    addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
-    std::string text;
-    char line[16];
-    for (uint32_t a : addresses) {
-        std::snprintf(line, sizeof line, "%06X\n", a);
-        text += line;
-    }
-    return text;
-}
-
 // How a child's rewrite in place is stopped (before_rewrite_step).
 enum class Stop { exits, killed_by_size_limit, cut_by_size_limit };
 int stop_step = 0;
@@ -608,13 +567,6 @@ void stop_rewrite(int step) {
     if (stop_how == Stop::cut_by_size_limit) std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{size_limit, size_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-std::vector<std::string> hidden_files(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string()[0] == '.') names.push_back(entry.path().filename().string());
-    return names;
 }
 
 }  // namespace
@@ -725,7 +677,10 @@ TEST_F(MissList, MarkedListIsTakenFromItsCopyOrRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        std::string copy = (dir / ".misses-rewrite-77").string();
+        write_file("");
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        std::string copy = rewrite_copy_path(path, st.st_ino);
         std::string marked = std::string(UNFINISHED_REWRITE_MARK) + (c.names_a_copy ? copy : "/etc/passwd") +
                              std::string(UNFINISHED_REWRITE_MARK_END) + "00000C\n00B000\n";
         write_file(marked);

@@ -1,0 +1,22 @@
+// The files a merge writes beside a miss list before it renames one over the list or over the
+// copy of a rewrite in place. Each is named after the list it is for (".misses.INODE.XXXXXX",
+// INODE the list's inode number), so that the run holding the list's turn can tell a temporary a
+// killed run left of this list from one of another list in the same folder, whose run may still
+// be writing it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+// Makes a file beside the list at list_path (inode: the list's) with a short name of its own,
+// whatever the length of the list's name, into *made. -1 with errno set when none can be made.
+int make_temporary_beside(const std::string& list_path, ino_t inode, std::string* made);
+
+// Makes a file beside path as a merge would (".misses.XXXXXX": no list's), to learn whether the
+// folder takes one. -1 with errno set when none can be made.
+int make_trial_beside(const std::string& path, std::string* made);
+
+// Removes the temporaries of the list at list_path (inode: the list's) that are left beside it.
+// Only with the list's turn held: no run is writing one then.
+void remove_stale_temporaries(const std::string& list_path, ino_t inode);

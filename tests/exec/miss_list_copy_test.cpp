@@ -1,0 +1,343 @@
+// A miss list's cut-short rewrite in place and what a merge leaves beside a list: the copy is the
+// list's own (named after its inode, on its file system), found beside the list after a move or
+// beside another link of it, readable by the list's owner when another user's run left it; the
+// temporaries a killed run left go with the next merge, another list's stay.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/exec.h"
+#include "core/miss_list.h"
+#include "core/miss_list_mark.h"
+#include "core/miss_list_rewrite.h"
+#include "exec_fixture.h"
+#include "miss_list_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The list's owner, and the other user whose run rewrites it (uid and gid alike).
+constexpr uid_t LIST_OWNER = 65533;
+constexpr uid_t OTHER_USER = 65534;
+
+std::string text_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_text(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+ino_t inode_of(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// In a child process: takes the user's uid and gid, no other groups. False when it cannot.
+bool become(uid_t user) { return setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0; }
+
+// The child's rewrite stops before step (before_rewrite_step), as a kill would stop it.
+int stop_at = 0;
+void exit_at_step(int step) {
+    if (step == stop_at) std::_Exit(0);
+}
+
+// In a child process as user (root: user 0): merges addresses into list, its rewrite in place
+// stopped before step (0: not stopped). The child's exit status: 0 when stopped, 10 when the
+// merge succeeded, 11 when it failed, 12 when the user could not be taken.
+ChildRun merge_as(const std::string& err_path, uid_t user, const std::string& list, const std::vector<uint32_t>& addresses,
+                  int step = 0) {
+    return run_in_child(err_path, [&] {
+        if (user != 0 && !become(user)) return 12;
+        miss_log_reset();
+        for (uint32_t a : addresses) record_miss(a);
+        stop_at = step;
+        before_rewrite_step = exit_at_step;
+        return dump_misses(list.c_str()) == 0 ? 10 : 11;
+    });
+}
+
+int exit_status(const ChildRun& run) { return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1; }
+
+std::string merged_line(const std::string& list, size_t misses, size_t listed, size_t new_count) {
+    return "[exec] " + std::to_string(misses) + " new entry points; " + list + " now lists " + std::to_string(listed) +
+           "\n[exec] " + std::to_string(new_count) + " of them were not listed before\n";
+}
+
+std::string mark_naming(const std::string& copy) {
+    return std::string(UNFINISHED_REWRITE_MARK) + copy + std::string(UNFINISHED_REWRITE_MARK_END);
+}
+
+class MissListCopy : public testing::Test {
+protected:
+    void SetUp() override {
+        reset_test_machine();
+        init_exec({});
+        dir = fs::temp_directory_path() / ("mg_miss_copy_" + std::to_string(getpid()) + "_" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        chmod(dir.c_str(), 0755);  // open to the other users the tests run as
+        err = (dir / "err.txt").string();
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        before_rewrite_step = nullptr;
+    }
+    // Runs dump_misses on list in this process, returning its result and what it printed.
+    std::pair<int, std::string> dump(const std::string& list) {
+        testing::internal::CaptureStderr();
+        int result = dump_misses(list.c_str());
+        return {result, testing::internal::GetCapturedStderr()};
+    }
+
+    fs::path dir;
+    std::string err;
+};
+
+}  // namespace
+
+// Another user's run rewrites a list in a sticky folder in place (it cannot give a new file the
+// list's owner) and is killed with the list marked. The list's owner finishes it from the copy;
+// the copy, another user's file in a sticky folder, stays, said in a warning. That copy is no
+// later rewrite's: one by rename gives the list a new inode, and the next rewrite in place
+// (through a second link) writes a copy of that inode's name. A list that the owner's run must
+// itself rewrite in place (it has a second link already) cannot replace the copy at its name:
+// refused, the list and the copy as they were, for the other user's next run to finish.
+TEST_F(MissListCopy, CutShortRewriteOfAnotherUserIsFinishedByTheListsOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of other users take root";
+    const std::vector<uint32_t> old_addresses{0x001000, 0x00A000}, others{0x003000, 0x005000}, owners{0x004000};
+    for (bool second_link : {false, true}) {
+        SCOPED_TRACE(second_link ? "a list with a second link" : "a list of one link");
+        SetUp();
+        std::string shared = (dir / "shared").string();
+        fs::create_directory(shared);
+        ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+        std::string list = shared + "/misses.txt";
+        write_text(list, list_of(old_addresses));
+        ASSERT_EQ(chown(list.c_str(), LIST_OWNER, LIST_OWNER), 0);
+        ASSERT_EQ(chmod(list.c_str(), 0666), 0);
+        if (second_link) fs::create_hard_link(list, shared + "/other.txt");
+        std::string copy = rewrite_copy_path(list, inode_of(list));
+
+        ChildRun cut = merge_as(err, OTHER_USER, list, others, 2);
+        ASSERT_EQ(exit_status(cut), 0) << cut.status << cut.err;
+        ASSERT_TRUE(begins_unfinished_rewrite(text_of(list))) << "the other user's rewrite is stopped with the list marked";
+        const std::string marked = text_of(list), copy_text = text_of(copy);
+        ASSERT_EQ(copy_text, list_of({0x001000, 0x003000, 0x005000, 0x00A000}));
+
+        ChildRun finish = merge_as(err, LIST_OWNER, list, owners);
+        std::string finishing = "warning: a rewrite of " + list + " was cut short; it is finished from " + copy + "\n";
+        std::string sticky = "it is another user's file in a sticky folder";
+        if (second_link) {
+            EXPECT_EQ(exit_status(finish), 11) << finish.status;
+            EXPECT_EQ(finish.err, finishing + "error: cannot write " + list + ": its copy " + copy +
+                                      ", left by an earlier rewrite, cannot be replaced: " + sticky +
+                                      "; it was left as it was\n");
+            EXPECT_EQ(text_of(list), marked);
+            EXPECT_EQ(text_of(copy), copy_text);
+            EXPECT_EQ(hidden_files(shared), std::vector<std::string>{fs::path(copy).filename().string()})
+                << "no temporary left";
+            continue;
+        }
+        EXPECT_EQ(exit_status(finish), 10) << finish.status;
+        EXPECT_EQ(finish.err, finishing + "warning: " + copy + ", which " + list + " was finished from, cannot be removed: " +
+                                  sticky + "\n" + merged_line(list, 1, 5, 1));
+        const std::string finished = list_of({0x001000, 0x003000, 0x004000, 0x005000, 0x00A000});
+        EXPECT_EQ(text_of(list), finished);
+        EXPECT_EQ(text_of(copy), copy_text) << "the copy left is as the other user's run wrote it";
+
+        fs::create_hard_link(list, shared + "/other.txt");
+        ChildRun again = merge_as(err, LIST_OWNER, list, {0x002000});
+        EXPECT_EQ(exit_status(again), 10) << again.status;
+        EXPECT_EQ(again.err, merged_line(list, 1, 6, 1));
+        EXPECT_EQ(text_of(list), list_of({0x001000, 0x002000, 0x003000, 0x004000, 0x005000, 0x00A000}));
+        EXPECT_EQ(text_of(copy), copy_text);
+        EXPECT_EQ(hidden_files(shared), std::vector<std::string>{fs::path(copy).filename().string()})
+            << "nothing but the copy the owner cannot remove";
+    }
+}
+
+// A list marked by a rewrite in place (through its second link) that was stopped, in a folder
+// moved since: its mark names the copy at the folder's old path, and the copy beside the list is
+// the one it is finished from.
+TEST_F(MissListCopy, MarkedListIsFinishedAfterItsFolderMoved) {
+    fs::create_directory(dir / "mk");
+    std::string list = (dir / "mk" / "misses.txt").string();
+    write_text(list, list_of({0x001000, 0x00A000}));
+    fs::create_hard_link(list, dir / "mk" / "other.txt");
+    ChildRun cut = merge_as(err, 0, (dir / "mk" / "other.txt").string(), {0x003000}, 2);
+    ASSERT_EQ(exit_status(cut), 0) << cut.status << cut.err;
+    ASSERT_NE(text_of(list).find(mark_naming(rewrite_copy_path((dir / "mk" / "other.txt").string(), inode_of(list)))),
+              std::string::npos)
+        << text_of(list).substr(0, 200);
+
+    fs::rename(dir / "mk", dir / "mk2");
+    list = (dir / "mk2" / "misses.txt").string();
+    std::string copy = rewrite_copy_path(list, inode_of(list));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(check_miss_list_target(list.c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    miss_log_reset();
+    record_miss(0x004000);
+    auto [result, out] = dump(list);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(out, "warning: a rewrite of " + list + " was cut short; it is finished from " + copy + "\n" +
+                       merged_line(list, 1, 4, 1));
+    EXPECT_EQ(text_of(list), list_of({0x001000, 0x003000, 0x004000, 0x00A000}));
+    EXPECT_EQ(text_of((dir / "mk2" / "other.txt").string()), text_of(list));
+    EXPECT_EQ(hidden_files(dir / "mk2"), std::vector<std::string>{}) << "no copy left";
+}
+
+// A marked list is finished only from its own copy: a file named after its inode, on its file
+// system, beside the list or beside another link of it (where the rewriting run reached it). A
+// mark naming any other file is refused, by the check and by the merge, as a mark whose copy
+// cannot be read; the list and that file are left as they are.
+TEST_F(MissListCopy, MarkedListIsTakenOnlyFromItsOwnCopy) {
+    enum class Named { other_inode, own_name_other_file_system, beside_another_link, other_inode_own_copy_beside };
+    struct Case {
+        const char* name;
+        Named named;
+        const char* why;  // null: finished
+    } cases[] = {
+        {"another folder's copy of another list", Named::other_inode, "the list's own copy is named "},
+        {"the list's copy name on another file system", Named::own_name_other_file_system,
+         "it is on another file system than the list"},
+        {"the list's copy beside its link in another folder", Named::beside_another_link, nullptr},
+        {"another list's copy, the list's own beside it", Named::other_inode_own_copy_beside, nullptr},
+    };
+    const std::string copy_text = "00B000\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string list = (dir / "misses.txt").string();
+        write_text(list, "");
+        ino_t inode = inode_of(list);
+        fs::create_directory(dir / "elsewhere");
+        std::string named = (dir / "elsewhere" / rewrite_copy_name(inode + 1)).string();
+        std::string taken;  // the copy the list is finished from
+        struct Tmpfs {
+            std::string path;
+            bool mounted = false;
+            ~Tmpfs() {
+                if (mounted) umount2(path.c_str(), MNT_DETACH);
+            }
+        } tmpfs;
+        switch (c.named) {
+        case Named::other_inode: break;
+        case Named::own_name_other_file_system:
+            tmpfs.path = (dir / "elsewhere").string();
+            tmpfs.mounted = mount("tmpfs", tmpfs.path.c_str(), "tmpfs", 0, "size=64k") == 0;
+            if (!tmpfs.mounted) {
+                std::printf("no tmpfs can be mounted here: %s skipped\n", c.name);
+                continue;
+            }
+            named = tmpfs.path + "/" + rewrite_copy_name(inode);
+            break;
+        case Named::beside_another_link:
+            fs::create_hard_link(list, dir / "elsewhere" / "link.txt");
+            named = taken = (dir / "elsewhere" / rewrite_copy_name(inode)).string();
+            break;
+        case Named::other_inode_own_copy_beside:
+            taken = rewrite_copy_path(list, inode);
+            write_text(taken, copy_text);
+            break;
+        }
+        write_text(named, copy_text);
+        const std::string marked = mark_naming(named) + "00000C\n";
+        write_text(list, marked);
+        ASSERT_EQ(inode_of(list), inode);
+
+        testing::internal::CaptureStderr();
+        int checked = check_miss_list_target(list.c_str());
+        std::string check_out = testing::internal::GetCapturedStderr();
+        record_miss(0x001000);
+        auto [result, out] = dump(list);
+        if (!c.why) {
+            EXPECT_EQ(checked, 0) << check_out;
+            EXPECT_EQ(result, 0) << out;
+            EXPECT_EQ(out.substr(0, out.find('\n') + 1),
+                      "warning: a rewrite of " + list + " was cut short; it is finished from " + taken + "\n");
+            EXPECT_EQ(text_of(list), "001000\n00B000\n");
+            EXPECT_FALSE(fs::exists(taken));
+            if (named != taken) {
+                EXPECT_EQ(text_of(named), copy_text) << "the file the mark names is left as it is";
+            }
+            continue;
+        }
+        std::string why = c.why;
+        if (c.named == Named::other_inode) why += rewrite_copy_name(inode);
+        std::string refused = "error: " + list + " holds an unfinished rewrite; its new list, in " + named +
+                              ", cannot be read: " + why + "; it was left as it was\n";
+        EXPECT_EQ(checked, -1);
+        EXPECT_EQ(check_out, refused);
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(out, refused);
+        EXPECT_EQ(text_of(list), marked);
+        EXPECT_EQ(text_of(named), copy_text) << "the file the mark names is left as it is";
+    }
+}
+
+// Runs killed while they write a list's new text (a file size limit stops them mid-write) leave
+// their temporaries beside it. The next merge into a list removes that list's own and keeps
+// another list's in the same folder, whose run might still be writing it; the next merge into
+// that list removes it.
+TEST_F(MissListCopy, StaleTemporariesGoWithTheNextMergeIntoTheirList) {
+    std::string first = (dir / "first.txt").string(), second = (dir / "second.txt").string();
+    std::vector<uint32_t> many;
+    for (uint32_t a = 0x010000; a < 0x010000 + 2 * 100; a += 2) many.push_back(a);
+    // The temporary each killed run leaves, found as what is new in the folder after it.
+    auto killed_merge = [&](const std::string& list) {
+        write_text(list, "00A000\n");
+        std::vector<std::string> before = hidden_files(dir);
+        ChildRun killed = run_in_child(err, [&] {
+            rlimit no_core{0, 0}, limit{64, 64};
+            setrlimit(RLIMIT_CORE, &no_core);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            miss_log_reset();
+            for (uint32_t a : many) record_miss(a);
+            return dump_misses(list.c_str()) == 0 ? 10 : 11;
+        });
+        EXPECT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGXFSZ) << killed.status;
+        std::vector<std::string> after = hidden_files(dir), added;
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+        EXPECT_EQ(added.size(), 1u);
+        EXPECT_EQ(text_of(list), "00A000\n");
+        return added.empty() ? std::string() : added[0];
+    };
+    std::string first_temporary = killed_merge(first);
+    std::string second_temporary = killed_merge(second);
+    ASSERT_FALSE(first_temporary.empty());
+    ASSERT_FALSE(second_temporary.empty());
+    EXPECT_EQ(hidden_files(dir), (std::vector<std::string>{std::min(first_temporary, second_temporary),
+                                                           std::max(first_temporary, second_temporary)}))
+        << "the second list's run kept the first's temporary";
+
+    miss_log_reset();
+    record_miss(0x001000);
+    auto [result, out] = dump(first);
+    EXPECT_EQ(result, 0) << out;
+    EXPECT_EQ(out, merged_line(first, 1, 2, 1)) << "the list's own temporaries go unsaid";
+    EXPECT_EQ(hidden_files(dir), std::vector<std::string>{second_temporary});
+
+    auto [second_result, second_out] = dump(second);
+    EXPECT_EQ(second_result, 0) << second_out;
+    EXPECT_EQ(hidden_files(dir), std::vector<std::string>{});
+}
