@@ -63,15 +63,15 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
     for (int i = 0; i < options.screenshot_count; ++i) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame != frame) continue;
-        std::string left_in;
-        int written = png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT, &left_in);
+        std::string left_in, why;
+        int written = png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT, &left_in, &why);
         if (written == OUTPUT_HELD) {
             refuse_held_output(shot.path);
             driver.screenshot_failed = true;
         } else if (written != 0) {
-            const char* reason = std::strerror(errno);
+            std::string reason = why.empty() ? std::strerror(errno) : why;
             std::string kept = left_in.empty() ? std::string() : "; the picture was left in " + shown_name(left_in.c_str());
-            std::fprintf(stderr, "error: cannot write %s: %s%s\n", shown_name(shot.path).c_str(), reason,
+            std::fprintf(stderr, "error: cannot write %s: %s%s\n", shown_name(shot.path).c_str(), reason.c_str(),
                          kept.c_str());
             driver.screenshot_failed = true;
         } else {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/write_all_at.h"
+#include "host/output_lock.h"
 #include "host/output_name.h"
 
 namespace {
@@ -138,12 +139,18 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
         if (file->target.empty()) return -1;
         const std::string& target = file->target;
         int fd = -1;
-        if (when_new == WhenNew::at_name && (!file->existed || st.st_size == 0)) {
+        if (when_new != WhenNew::beside && (!file->existed || st.st_size == 0)) {
             file->placement = Placement::at_name;
-            if (!file->existed) {
+            if (when_new == WhenNew::moved_to_name) {
+                fd = create_beside(target, extension, &file->part);
+                // An empty file in a folder that takes no new one is written at its name.
+                if (fd >= 0 || !file->existed || !takes_no_new_file(errno)) return fd;
+                file->part.clear();
+            } else if (!file->existed) {
                 fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
                 if (fd < 0 && (errno == EEXIST || errno == ELOOP)) continue;  // made since the look
                 file->made = fd >= 0;
+                if (fd >= 0) note_own_file(target, fd);
                 return fd;
             }
         } else {
@@ -188,6 +195,19 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
     }
     errno = EAGAIN;
     return -1;
+}
+
+Renamed put_at_name(OutputFile* file) {
+    Renamed renamed = rename_into_place(file->part, file->target, false);
+    if (renamed == Renamed::done)
+        file->part.clear();
+    else
+        file->placement = Placement::beside;
+    return renamed;
+}
+
+int open_beside(const std::string& target, const std::string& extension, std::string* part) {
+    return create_beside(target, extension, part);
 }
 
 int check_output_file(const char* path) {

@@ -14,16 +14,21 @@
 #include <cstdint>
 #include <string>
 
+#include "host/output_lock.h"
+
 enum class Placement {
     beside,     // the temporary file part, renamed over target once whole
     in_place,   // target itself, an earlier file that a rename would not replace as a whole
     copied_in,  // the temporary file part, copied over such a file's content once whole
-    at_name,    // target itself, where there is no earlier file to keep (none, or an empty one)
+    at_name,    // target itself, where there is no earlier file to keep (none, or an empty one); with
+                // WhenNew::moved_to_name the temporary file part, until put_at_name moves it there
 };
 
 // Where an output with no earlier file to keep (no file, or an empty one such as a killed run
-// leaves) is written: beside its name like the others, or at the name itself.
-enum class WhenNew { beside, at_name };
+// leaves) is written: beside its name like the others, at the name itself, or beside it until
+// its writer has put its first bytes there and moves it to the name (put_at_name), so that the
+// name never shows an empty file.
+enum class WhenNew { beside, at_name, moved_to_name };
 
 // How an output that goes in place gets there: written into the file as it goes, or, where the
 // folder takes a new file, written beside it and copied over its content once whole (for a
@@ -36,7 +41,7 @@ struct OutputFile {
     std::string part;    // the temporary file beside it (beside, copied_in)
     Placement placement;
     bool existed;  // target is an earlier file
-    bool made;     // at_name: no file was there, and this open made it
+    bool made;     // at_name: no file was there, and this open made it at the name
 };
 
 // Opens what the output at path is written into, chosen as above: the temporary file beside the
@@ -47,6 +52,16 @@ struct OutputFile {
 // file; EACCES: a symlink along path that may not be followed, host/output_name.h).
 int open_output_file(const char* path, OutputFile* file, const std::string& extension = "",
                      WhenNew when_new = WhenNew::beside, InPlace in_place = InPlace::written);
+
+// Moves file's temporary file to its name (WhenNew::moved_to_name), where there is still no
+// earlier file to keep and no other file has taken the name (host/output_lock.h): its
+// placement is then at_name without a part, else beside, and the output goes on there. What
+// rename_into_place did.
+Renamed put_at_name(OutputFile* file);
+
+// A new temporary file beside target, named as open_output_file names it. Its descriptor, or -1
+// with errno set.
+int open_beside(const std::string& target, const std::string& extension, std::string* part);
 
 // Whether open_output_file can open what the output at path is written into, tried as it will
 // be and leaving nothing behind (a folder that takes no new name fails here where there is no

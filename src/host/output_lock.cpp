@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "core/miss_list_lock.h"
@@ -16,11 +18,17 @@ namespace {
 
 struct HeldFile {
     std::string target;  // where the output's name leads
-    int fd;              // the open file description the lock belongs to; -1 on a file system without locks
+    Hold kind;
+    // The file at the name: found at the hold, or put there by this run since.
+    bool has_file;
+    int fd;  // the open file description its lock belongs to; -1 where none is locked
     dev_t device;
     ino_t inode;
-    bool placeholder;  // made by this run where there was no file
-    Hold kind;
+    // The hold file beside the name: made for a new name, or a killed run's taken over.
+    bool has_hold_file;
+    int hold_fd;  // -1 on a file system without locks
+    dev_t hold_device;
+    ino_t hold_inode;
 };
 
 std::vector<HeldFile> held_files;
@@ -59,9 +67,11 @@ void warn_not_held(const char* path) {
                  shown_name(path).c_str());
 }
 
+bool same_file(const struct stat& st, dev_t device, ino_t inode) { return st.st_dev == device && st.st_ino == inode; }
+
 HeldFile* held_file(dev_t device, ino_t inode) {
     for (HeldFile& held : held_files)
-        if (held.device == device && held.inode == inode) return &held;
+        if (held.has_file && held.device == device && held.inode == inode) return &held;
     return nullptr;
 }
 
@@ -71,59 +81,188 @@ HeldFile* held_target(const std::string& target) {
     return nullptr;
 }
 
+// Whether a lock of another open file description is on the file fd is open on.
+bool locked_elsewhere(int fd) {
+    struct flock lock = whole_file(F_WRLCK);
+    return fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
+
 // Whether a process other than this one holds a lock on the file at path (this run's own holds
-// are on the files in held_files).
+// are on the files in held_files, and callers tell those apart first).
 bool held_by_another(const std::string& path) {
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
-    struct flock lock = whole_file(F_WRLCK);
-    bool held = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    bool held = locked_elsewhere(fd);
     close(fd);
     return held;
 }
 
-// A private name beside target for a placeholder on its way out: ".NAME.gonePID-N".
-std::string aside_name(const std::string& target, int attempt) {
-    std::string folder, name;
-    split_name(target.c_str(), &folder, &name);
-    return folder + "/." + name.substr(0, 64) + ".gone" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+// Whether another run holds target's hold file: a run that took the name while it had no file.
+bool name_held_by_another(const std::string& target, const HeldFile* own) {
+    std::string hold = hold_file_name(target);
+    int fd = open(hold.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ours = fstat(fd, &st) == 0 && own && own->has_hold_file && same_file(st, own->hold_device, own->hold_inode);
+    bool held = !ours && locked_elsewhere(fd);
+    close(fd);
+    return held;
 }
 
-// Whether the file at path is the one held, still an empty regular file.
-bool still_the_empty_placeholder(const std::string& path, const HeldFile& held) {
+enum class HoldFile { taken, no_locks, by_another, absent, not_made };
+
+// Takes the lock of kind on target's hold file, made where make is true and it is not there (a
+// killed run's is taken over). Sets *fd (-1 with no_locks) and *st for taken and no_locks.
+HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd_out, struct stat* st_out) {
+    std::string hold = hold_file_name(target);
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        int fd = open(hold.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | (make ? O_CREAT : 0), 0666);
+        if (fd < 0 && errno == EACCES) {
+            // Another user's hold file that this user may not write: it still tells whether its
+            // run is there.
+            fd = open(hold.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            bool held = fd >= 0 && locked_elsewhere(fd);
+            if (fd >= 0) close(fd);
+            return held ? HoldFile::by_another : HoldFile::not_made;
+        }
+        if (fd < 0) return errno == ENOENT && !make ? HoldFile::absent : HoldFile::not_made;
+        Locked locked = take_lock(fd, kind);
+        struct stat opened, now;
+        bool same = fstat(fd, &opened) == 0 && lstat(hold.c_str(), &now) == 0 &&
+                    same_file(now, opened.st_dev, opened.st_ino);
+        if (!same) {
+            // Removed by the run that held it (or replaced) while this one waited for its lock.
+            close(fd);
+            continue;
+        }
+        if (!S_ISREG(opened.st_mode)) {
+            close(fd);
+            return HoldFile::not_made;
+        }
+        if (locked == Locked::by_another) {
+            close(fd);
+            return HoldFile::by_another;
+        }
+        *st_out = opened;
+        if (locked == Locked::no_locks) {
+            close(fd);
+            *fd_out = -1;
+            return HoldFile::no_locks;
+        }
+        *fd_out = fd;
+        return HoldFile::taken;
+    }
+    return HoldFile::not_made;
+}
+
+// Removes the hold file of held, while this run holds it alone: a shared hold is first made the
+// run's alone, which fails while another run holds it too (that run removes it at its end).
+// Without locks it is removed while it is still the one made.
+void remove_hold_file(const HeldFile& held) {
+    if (!held.has_hold_file) return;
+    bool alone = held.hold_fd < 0 || held.kind == Hold::sole || take_lock(held.hold_fd, Hold::sole) == Locked::yes;
+    std::string hold = hold_file_name(held.target);
     struct stat now;
-    return lstat(path.c_str(), &now) == 0 && now.st_dev == held.device && now.st_ino == held.inode &&
-           S_ISREG(now.st_mode) && now.st_size == 0;
+    if (alone && lstat(hold.c_str(), &now) == 0 && same_file(now, held.hold_device, held.hold_inode))
+        unlink(hold.c_str());
+    if (held.hold_fd >= 0) close(held.hold_fd);
 }
 
-// Ends one hold; a placeholder still empty, still at its name and held by no other run goes.
-// It is first moved from its name to a private one, and what was moved is looked at there: a
-// file put at the name since the look (another run's, or one written into) is never removed,
-// but goes back to its name.
 void let_go(const HeldFile& held) {
     if (held.fd >= 0) close(held.fd);
-    if (!held.placeholder || !still_the_empty_placeholder(held.target, held)) return;
-    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        std::string aside = aside_name(held.target, attempt);
-        if (renameat2(AT_FDCWD, held.target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
-            if (errno == EEXIST) continue;
-            // A file system without the flag: removed as it was looked at, as the best it allows.
-            if (errno == EINVAL && !held_by_another(held.target)) unlink(held.target.c_str());
-            return;  // else gone already, or no way to move it: left as it is
-        }
-        if (still_the_empty_placeholder(aside, held) && !held_by_another(aside)) {
-            unlink(aside.c_str());
-            return;
-        }
-        if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, held.target.c_str(), RENAME_NOREPLACE) != 0)
-            std::fprintf(stderr, "warning: %s was moved to %s, as another file has taken its name\n",
-                         shown_name(held.target.c_str()).c_str(), shown_name(aside.c_str()).c_str());
-        return;
+    remove_hold_file(held);
+}
+
+// 64-bit FNV-1a: tells apart long names whose first bytes are the same.
+uint64_t name_hash(const std::string& name) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+// Holds target, a regular file found at the name: by its own lock and by its hold file, should a
+// run have left one (another that took the name while it had none, or a killed run). 0,
+// OUTPUT_HELD after the line, or 1 to look again.
+int hold_existing(const char* path, const std::string& target, const struct stat& st, Hold kind, bool* no_locks) {
+    // Not blocking: should the file have been swapped for a FIFO, the open must not wait. A
+    // lock for reading needs a file open for reading, one for writing one open for writing.
+    int fd = open(target.c_str(), (kind == Hold::sole ? O_WRONLY : O_RDONLY) | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    // Removed or replaced by a symlink since the look: look again. Anything else leaves nothing
+    // to hold, and the output's check says why it cannot be written.
+    if (fd < 0) return errno == ENOENT || errno == ELOOP ? 1 : 0;
+    Locked locked = take_lock(fd, kind);
+    struct stat opened, now;
+    bool same = fstat(fd, &opened) == 0 && lstat(target.c_str(), &now) == 0 &&
+                same_file(now, opened.st_dev, opened.st_ino) && same_file(st, opened.st_dev, opened.st_ino);
+    if (!same || locked == Locked::by_another) {
+        close(fd);
+        return same ? refuse_held_output(path) : 1;
     }
+    HeldFile held{target, kind, true, -1, opened.st_dev, opened.st_ino, false, -1, 0, 0};
+    if (locked == Locked::yes)
+        held.fd = fd;
+    else
+        close(fd);
+    *no_locks = locked == Locked::no_locks;
+    struct stat hold_st;
+    switch (take_hold_file(target, kind, false, &held.hold_fd, &hold_st)) {
+    case HoldFile::by_another:
+        let_go(held);
+        return refuse_held_output(path);
+    case HoldFile::taken:
+    case HoldFile::no_locks:
+        held.has_hold_file = true;
+        held.hold_device = hold_st.st_dev;
+        held.hold_inode = hold_st.st_ino;
+        break;
+    case HoldFile::absent:
+    case HoldFile::not_made: break;  // a folder that takes no new file: the file's lock holds it
+    }
+    held_files.push_back(held);
+    return 0;
+}
+
+// Holds target, a new name, by its hold file. 0, OUTPUT_HELD after the line, or 1 to look
+// again (a file has taken the name meanwhile).
+int hold_new(const char* path, const std::string& target, Hold kind, bool* no_locks) {
+    HeldFile held{target, kind, false, -1, 0, 0, false, -1, 0, 0};
+    struct stat hold_st;
+    switch (take_hold_file(target, kind, true, &held.hold_fd, &hold_st)) {
+    case HoldFile::by_another: return refuse_held_output(path);
+    case HoldFile::absent:
+    case HoldFile::not_made: return 0;  // nothing can be held, nor written: the output's check says why
+    case HoldFile::taken:
+    case HoldFile::no_locks: break;
+    }
+    held.has_hold_file = true;
+    held.hold_device = hold_st.st_dev;
+    held.hold_inode = hold_st.st_ino;
+    *no_locks = held.hold_fd < 0;
+    // A run that found a file at the name takes its lock before it looks at the hold file; this
+    // one looks at the name after its hold file's lock, so that one of the two sees the other.
+    struct stat st;
+    if (lstat(target.c_str(), &st) == 0 || errno != ENOENT) {
+        remove_hold_file(held);
+        return 1;
+    }
+    held_files.push_back(held);
+    return 0;
 }
 
 }  // namespace
+
+std::string hold_file_name(const std::string& target) {
+    std::string folder, name;
+    split_name(target.c_str(), &folder, &name);
+    std::string cut = name.substr(0, 64);
+    if (name.size() > cut.size()) {
+        char hash[24];
+        std::snprintf(hash, sizeof hash, "-%016" PRIx64, name_hash(name));
+        cut += hash;
+    }
+    return folder + "/." + cut + ".hold";
+}
 
 int refuse_held_output(const char* path) {
     std::fprintf(stderr, "error: cannot write %s: another run is writing it\n", shown_name(path).c_str());
@@ -133,46 +272,46 @@ int refuse_held_output(const char* path) {
 int hold_output(const char* path, Hold kind) {
     std::string target;
     if (follow_output_links(path, &target) != LinkWalk::followed) return 0;
+    if (held_target(target)) return 0;
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
         struct stat st;
         bool exists = lstat(target.c_str(), &st) == 0;
         if (!exists && errno != ENOENT) return 0;
         if (exists && !S_ISREG(st.st_mode)) return 0;
         if (exists && held_file(st.st_dev, st.st_ino)) return 0;
-        // Not blocking: should the file have been swapped for a FIFO, the open must not wait. A
-        // lock for reading needs a file open for reading, one for writing one open for writing.
-        int access = kind == Hold::sole ? O_WRONLY : O_RDONLY;
-        int fd = exists ? open(target.c_str(), access | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)
-                        : open(target.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        // Made, removed or replaced by a symlink since the look: look again. Anything else leaves
-        // nothing to hold, and the output's check says why it cannot be written.
-        bool changed = exists ? errno == ENOENT || errno == ELOOP : errno == EEXIST;
-        if (fd < 0 && changed) continue;
-        if (fd < 0) return 0;
-        Locked locked = take_lock(fd, kind);
-        struct stat opened, now;
-        bool same = fstat(fd, &opened) == 0 && lstat(target.c_str(), &now) == 0 &&
-                    opened.st_dev == now.st_dev && opened.st_ino == now.st_ino;
-        if (locked == Locked::by_another) {
-            close(fd);
-            if (!same) continue;
-            return refuse_held_output(path);
-        }
-        if (!same) {
-            close(fd);
-            continue;
-        }
-        held_files.push_back(HeldFile{target, locked == Locked::yes ? fd : -1, opened.st_dev, opened.st_ino,
-                                      !exists, kind});
-        if (locked == Locked::no_locks) {
-            close(fd);
-            warn_not_held(path);
-        }
-        return 0;
+        bool no_locks = false;
+        int status = exists ? hold_existing(path, target, st, kind, &no_locks) : hold_new(path, target, kind, &no_locks);
+        if (status == 1) continue;
+        if (status == 0 && no_locks) warn_not_held(path);
+        return status;
     }
     std::fprintf(stderr, "error: cannot write %s: it keeps being replaced\n", shown_name(path).c_str());
     return -1;
 }
+
+std::string renamed_reason(Renamed renamed) {
+    switch (renamed) {
+    case Renamed::held: return "another run is writing it";
+    case Renamed::taken: return "another file took its name during the run";
+    case Renamed::earlier_kept: return "an earlier file is at its name";
+    case Renamed::done:
+    case Renamed::failed: break;
+    }
+    return std::strerror(errno);
+}
+
+namespace {
+
+// What the file at target, found by lstat as st, is to this run: its own (done), another run's
+// (held), or another file than the one the run holds the name for (taken). A name this run does
+// not hold leaves any file no other run holds to it.
+Renamed file_at_name(const std::string& target, const struct stat& st, const HeldFile* held) {
+    if (held && held->has_file && same_file(st, held->device, held->inode)) return Renamed::done;
+    if (held_by_another(target) || name_held_by_another(target, held)) return Renamed::held;
+    return held ? Renamed::taken : Renamed::done;
+}
+
+}  // namespace
 
 Renamed rename_into_place(const std::string& part, const std::string& target, bool replace_earlier) {
     // The part takes the hold over before it takes the name, so that the name is never free.
@@ -187,18 +326,21 @@ Renamed rename_into_place(const std::string& part, const std::string& target, bo
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
         struct stat st;
         if (lstat(target.c_str(), &st) == 0) {
-            bool ours = held && held->device == st.st_dev && held->inode == st.st_ino;
-            // An empty file (this run's placeholder, or one a killed run left) is no earlier file.
+            // An empty file (this run's own, or one a killed run left) is no earlier file.
             bool empty = S_ISREG(st.st_mode) && st.st_size == 0;
-            if (!ours && held_by_another(target))
-                result = Renamed::held;
-            else if (!replace_earlier && !empty)
+            result = file_at_name(target, st, held);
+            if (result != Renamed::done) break;
+            if (!replace_earlier && !empty)
                 result = Renamed::earlier_kept;
             else
                 result = rename(part.c_str(), target.c_str()) == 0 ? Renamed::done : Renamed::failed;
             break;
         }
         if (errno != ENOENT) break;
+        if (name_held_by_another(target, held)) {
+            result = Renamed::held;
+            break;
+        }
         // No file: none may take the name between the look and the rename.
         if (renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
             result = Renamed::done;
@@ -210,12 +352,19 @@ Renamed rename_into_place(const std::string& part, const std::string& target, bo
         break;
     }
     int error = errno;
-    if (result == Renamed::done && held && part_fd >= 0) {
+    if (result == Renamed::done && held) {
         if (held->fd >= 0) close(held->fd);
         held->fd = part_fd;
+        held->has_file = true;
         held->device = part_st.st_dev;
         held->inode = part_st.st_ino;
-        held->placeholder = false;
+        if (part_fd < 0) {  // no lock on it: still the file the run put there
+            struct stat now;
+            if (lstat(target.c_str(), &now) == 0) {
+                held->device = now.st_dev;
+                held->inode = now.st_ino;
+            }
+        }
     } else if (part_fd >= 0) {
         close(part_fd);
     }
@@ -223,12 +372,31 @@ Renamed rename_into_place(const std::string& part, const std::string& target, bo
     return result;
 }
 
-bool may_write_in_place(const std::string& target) {
+Renamed in_place_allowed(const std::string& target) {
     struct stat st;
-    if (lstat(target.c_str(), &st) != 0) return true;  // nothing there that anyone holds
     const HeldFile* held = held_target(target);
-    if (held && held->device == st.st_dev && held->inode == st.st_ino) return true;
-    return !held_by_another(target);
+    if (lstat(target.c_str(), &st) != 0)  // nothing there that anyone holds, but maybe the name
+        return name_held_by_another(target, held) ? Renamed::held : Renamed::done;
+    return file_at_name(target, st, held);
+}
+
+bool may_write_in_place(const std::string& target) { return in_place_allowed(target) == Renamed::done; }
+
+void note_own_file(const std::string& target, int fd) {
+    HeldFile* held = held_target(target);
+    struct stat st;
+    if (!held || fstat(fd, &st) != 0) return;
+    if (held->fd >= 0) close(held->fd);
+    held->fd = -1;
+    held->has_file = true;
+    held->device = st.st_dev;
+    held->inode = st.st_ino;
+    // A description of its own, so that the lock lasts as long as the hold, not the writer's descriptor.
+    int own = open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (own >= 0 && take_lock(own, held->kind) == Locked::yes)
+        held->fd = own;
+    else if (own >= 0)
+        close(own);
 }
 
 void release_output_holds(Hold kind) {
@@ -249,7 +417,6 @@ void release_all_output_holds() {
 
 size_t output_holds_open() {
     size_t open = 0;
-    for (const HeldFile& held : held_files)
-        if (held.fd >= 0) ++open;
+    for (const HeldFile& held : held_files) open += (held.fd >= 0) + (held.hold_fd >= 0);
     return open;
 }

@@ -84,8 +84,10 @@ uint64_t png_file_size(int width, int height) {
     return 8 + (12 + 13) + (12 + zlib_size(raw_size(width, height))) + 12;
 }
 
-int png_write(const char* path, const uint32_t* pixels, int width, int height, std::string* left_in) {
+int png_write(const char* path, const uint32_t* pixels, int width, int height, std::string* left_in,
+              std::string* why) {
     if (left_in) left_in->clear();
+    if (why) why->clear();
     if (width <= 0 || height <= 0) {
         errno = EINVAL;
         return -1;
@@ -154,36 +156,51 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height, s
     // (host/output_file.h), the picture's room taken first.
     OutputFile out;
     int fd = open_output_file(path, &out);
-    bool ok = fd >= 0;
-    bool held = false;
-    if (ok && out.placement == Placement::beside) {
-        ok = write_all_at(fd, file, file_bytes, 0);
-    } else if (ok && !may_write_in_place(out.target)) {
-        ok = false;
-        held = true;
-    } else if (ok) {
-        bool intact;
-        ok = write_over(fd, file, file_bytes, &intact);
-    }
     int error = errno;
-    std::free(file);
-    if (fd >= 0) {
+    bool ok = fd >= 0;
+    Renamed renamed = Renamed::failed;
+    if (ok && out.placement == Placement::in_place) {
+        Renamed allowed = in_place_allowed(out.target);
+        if (allowed == Renamed::done && name_holds(fd, out.target)) {
+            bool intact;
+            ok = write_over(fd, file, file_bytes, &intact);
+            error = errno;
+            if (close(fd) != 0 && ok) {
+                ok = false;
+                error = errno;
+            }
+            std::free(file);
+            errno = error;
+            return ok ? 0 : -1;
+        }
+        // Another file than the one the run found is at the name (or none is): it is kept, and
+        // the picture goes beside it.
+        close(fd);
+        fd = open_beside(out.target, "", &out.part);
+        error = errno;
+        ok = fd >= 0;
+        if (!ok && why && allowed != Renamed::done) *why = renamed_reason(allowed);
+    }
+    if (ok) {
+        ok = write_all_at(fd, file, file_bytes, 0);
+        error = errno;
         if (close(fd) != 0 && ok) {
             ok = false;
             error = errno;
         }
-        if (out.placement == Placement::beside) {
-            Renamed renamed = ok ? rename_into_place(out.part, out.target, true) : Renamed::failed;
-            if (ok && renamed != Renamed::done) {
+        if (ok) {
+            renamed = rename_into_place(out.part, out.target, true);
+            error = errno;
+            if (renamed != Renamed::done) {
                 ok = false;
-                error = errno;
-                held = renamed == Renamed::held;
+                if (why) *why = renamed_reason(renamed);
                 // The whole picture stays where it is, for the error line to name.
-                if (renamed == Renamed::failed && left_in) *left_in = out.part;
+                if (left_in) *left_in = out.part;
             }
-            if (!ok && !(left_in && !left_in->empty())) unlink(out.part.c_str());
         }
+        if (!ok && !(left_in && !left_in->empty())) unlink(out.part.c_str());
     }
+    std::free(file);
     errno = error;
-    return ok ? 0 : held ? OUTPUT_HELD : -1;
+    return ok ? 0 : -1;
 }

@@ -217,7 +217,7 @@ int put_in_place(const RecordPipe& pipe) {
     Renamed renamed = pipe.placement == Placement::copied_in ? copy_in(pipe, &intact)
                                                              : rename_into_place(pipe.part, pipe.target, true);
     if (renamed == Renamed::done) return 0;
-    std::string reason = renamed == Renamed::held ? "another run is writing it" : std::strerror(errno);
+    std::string reason = renamed_reason(renamed);
     if (!intact) reason += ", and it is incomplete";
     std::fprintf(stderr, "error: cannot write %s: %s; the recording was left in %s\n", shown_name(pipe.path).c_str(),
                  reason.c_str(), shown_name(pipe.part.c_str()).c_str());

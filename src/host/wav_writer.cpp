@@ -99,8 +99,51 @@ int keep_sound_of_lost_name(WavWriter* wav, const std::string& shown, double sec
     if (renamed == Renamed::done && wav->error)
         say_incomplete(shown, wav->error, seconds);
     if (renamed == Renamed::done) return wav->error || wav->full ? -1 : 0;
-    say_left_in(shown, renamed == Renamed::held ? "another run is writing it" : "another file took its name during the run",
-                part);
+    say_left_in(shown, renamed_reason(renamed == Renamed::earlier_kept ? Renamed::taken : renamed).c_str(), part);
+    return -1;
+}
+
+// The whole sound, written beside an earlier file that a rename would not replace whole, is
+// copied over that file's content, the part past its old end first (host/output_file.h); only
+// then does the temporary file go, so that a run killed during the copy leaves the whole sound
+// there. -1 after the "error: " line, or 0.
+int copy_into_earlier(WavWriter* wav, const std::string& shown) {
+    if (wav->error) {
+        unlink(wav->part.c_str());
+        std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(),
+                     std::strerror(wav->error));
+        return -1;
+    }
+    struct stat st;
+    if (lstat(wav->target.c_str(), &st) != 0 && errno == ENOENT) {
+        // The earlier file was removed during the run: the sound takes the free name.
+        Renamed renamed = rename_into_place(wav->part, wav->target, true);
+        if (renamed == Renamed::done) return wav->full ? -1 : 0;
+        say_left_in(shown, renamed_reason(renamed).c_str(), wav->part);
+        return -1;
+    }
+    Renamed allowed = in_place_allowed(wav->target);
+    if (allowed != Renamed::done) {
+        say_left_in(shown, renamed_reason(allowed).c_str(), wav->part);
+        return -1;
+    }
+    int from = open(wav->part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int to = open(wav->target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    bool intact = true;
+    bool ok = from >= 0 && to >= 0 && copy_over(from, to, &intact);
+    int error = errno;
+    if (to >= 0 && close(to) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (from >= 0) close(from);
+    if (ok) {
+        unlink(wav->part.c_str());
+        return wav->full ? -1 : 0;
+    }
+    std::string why = std::strerror(error);
+    if (!intact) why += ", and it is incomplete";
+    say_left_in(shown, why.c_str(), wav->part);
     return -1;
 }
 
@@ -130,10 +173,11 @@ int wav_open(WavWriter* wav, const char* path) {
     wav->header_due_ms = steady_ms() + WAV_HEADER_INTERVAL_MS;
     wav->header_due_bytes = WAV_HEADER_INTERVAL_BYTES;
     // Where an earlier file is, the sound is written beside it and renamed into place at the
-    // end, so that the file stays as it was until then and after a failure; with none to keep,
-    // at the name itself.
+    // end (or copied over it, where a rename would not replace it whole), so that the file stays
+    // as it was until then and after a failure; with none to keep, at the name itself, which it
+    // takes with its header already in.
     OutputFile file;
-    wav->fd = open_output_file(path, &file, "", WhenNew::at_name);
+    wav->fd = open_output_file(path, &file, "", WhenNew::moved_to_name, InPlace::copied);
     if (wav->fd < 0) {
         if (errno == ENOENT)
             std::fprintf(stderr, "error: cannot write %s\n", shown_name(path).c_str());
@@ -143,26 +187,29 @@ int wav_open(WavWriter* wav, const char* path) {
         return -1;
     }
     wav->target = file.target;
-    wav->placement = file.placement;
-    wav->part = file.part;
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, 0);
-    bool emptied = wav->placement == Placement::beside || ftruncate(wav->fd, 0) == 0;
+    // Only where the sound goes into the file at the name itself is an earlier content emptied.
+    bool into_target = file.part.empty();
+    bool emptied = !into_target || ftruncate(wav->fd, 0) == 0;
     if (!emptied) wav->error = errno;
     if (!emptied || !write_out(wav, header, sizeof header)) {
         // Not even the header: no file is left behind to look like a recording of silence.
-        if (wav->placement != Placement::beside) {
+        if (into_target) {
             int ignored = ftruncate(wav->fd, 0);
             (void)ignored;
         }
         close(wav->fd);
         wav->fd = -1;
-        if (wav->placement == Placement::beside) unlink(wav->part.c_str());
-        if (file.made) unlink(wav->target.c_str());
+        if (!into_target) unlink(file.part.c_str());
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
                      std::strerror(wav->error));
         return -1;
     }
+    // A file that another took the name of meanwhile is written beside it, and said so at the end.
+    if (file.placement == Placement::at_name && !file.part.empty()) put_at_name(&file);
+    wav->placement = file.placement;
+    wav->part = file.part;
     return 0;
 }
 
@@ -212,21 +259,22 @@ int wav_close(WavWriter* wav) {
     const double seconds = double(kept) / (AUDIO_FRAMES_PER_SECOND * 4.0);
     // Written at its name or in place, the sound is lost with the file should another file have
     // taken the name during the run: it is copied beside the name instead.
-    if (wav->placement != Placement::beside && !name_holds(wav->fd, wav->target))
-        return keep_sound_of_lost_name(wav, shown, seconds);
+    bool into_target = wav->placement == Placement::at_name || wav->placement == Placement::in_place;
+    if (into_target && !name_holds(wav->fd, wav->target)) return keep_sound_of_lost_name(wav, shown, seconds);
     if (close(wav->fd) != 0 && !wav->error) wav->error = errno;
     wav->fd = -1;
-    if (wav->placement != Placement::beside) {
+    if (into_target) {
         if (!wav->error) return wav->full ? -1 : 0;
         say_incomplete(shown, wav->error, seconds);
         return -1;
     }
+    if (wav->placement == Placement::copied_in) return copy_into_earlier(wav, shown);
     // A failed file takes the name only where there was none; a whole one (also one cut at the
     // size limit, whose error line has been printed) replaces an earlier file.
     Renamed renamed = rename_into_place(wav->part, wav->target, !wav->error);
-    if (renamed == Renamed::held || (renamed == Renamed::failed && !wav->error)) {
-        // The sound is not thrown away for a last step that failed.
-        say_left_in(shown, renamed == Renamed::held ? "another run is writing it" : std::strerror(errno), wav->part);
+    if (renamed == Renamed::held || renamed == Renamed::taken || (renamed == Renamed::failed && !wav->error)) {
+        // The sound is not thrown away for a last step that failed, nor for a file it must not replace.
+        say_left_in(shown, renamed_reason(renamed).c_str(), wav->part);
         return -1;
     }
     if (renamed != Renamed::done) unlink(wav->part.c_str());

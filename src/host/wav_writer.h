@@ -20,7 +20,7 @@ struct WavWriter {
     const char* path;
     std::string target;  // path, or where the symlinks along it lead
     Placement placement;  // where the sound is written (host/output_file.h)
-    std::string part;     // beside: the temporary file ".NAME.partPID-N", renamed over target at the end
+    std::string part;     // beside, copied_in: the temporary file ".NAME.partPID-N", put in place at the end
     uint64_t bytes;    // sample bytes taken so far (buffered or on disk)
     uint64_t on_disk;  // bytes of the file written, header included
     uint64_t limit;    // sample bytes at which the file stops growing
@@ -45,12 +45,14 @@ void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
 
 // Opens the file the sound is written into and writes a provisional header: where there is no
 // earlier file to keep (no file, or an empty one such as a killed run leaves), the file at path
-// itself, so that a run that is killed leaves its sound there; where an earlier file is, a
-// temporary file beside it (an earlier file's mode and owner given to it), or, where a rename
-// would not replace that file whole, the file itself, emptied (host/output_file.h). None of
-// them is inherited by child processes. Returns 0, or -1 after "error: cannot write <path>"
-// (with the reason when the folder is there; a file made here or a temporary file is removed
-// again, a file written in place is left empty).
+// itself, so that a run that is killed leaves its sound there, which takes the name with its
+// header already in (written beside it and renamed there, over no file that took the name
+// meanwhile: the sound then goes on beside it); where an earlier file is, a temporary file
+// beside it (an earlier file's mode and owner given to it), copied over that file's content at
+// the end where a rename would not replace it whole, or, where the folder takes no new file,
+// the file itself, emptied (host/output_file.h). None of them is inherited by child processes.
+// Returns 0, or -1 after "error: cannot write <path>" (with the reason when the folder is
+// there; a temporary file is removed again, a file written in place is left empty).
 int wav_open(WavWriter* wav, const char* path);
 // Appends n stereo frames (left, right) as little-endian samples, and brings the header up to
 // date when it is due. After a failed write nothing more is written; the failure is reported by
@@ -58,7 +60,9 @@ int wav_open(WavWriter* wav, const char* path);
 // once, and the rest of the sound is not written.
 void wav_append(WavWriter* wav, const int16_t* samples, size_t frames);
 // Rewrites the header with the final sizes, closes the file and, when it was written beside its
-// target, renames it into place (host/output_lock.h). Returns 0, or -1 when path was not written
+// target, renames it into place, or copies it over the earlier file's content and removes it
+// (host/output_lock.h: only over the file the run found at the name; another file is kept,
+// "...: another file took its name during the run; the sound was left in <temporary file>"). Returns 0, or -1 when path was not written
 // whole: after a failed write or close the header counts the whole frames that reached the file,
 // which is path where the sound was written there ("error: cannot write <path>: <reason>; it is
 // incomplete, holding the first N seconds of sound"), an earlier file beside which it was

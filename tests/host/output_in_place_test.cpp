@@ -186,10 +186,10 @@ TEST_F(OutputInPlace, AMissListARenameCannotReplaceIsRewrittenInPlace) {
     EXPECT_EQ(names_in(out.path), (std::vector<std::string>{"m.txt", "mounted.txt"}));
 }
 
-// A rename into place that fails at the end (the earlier file's name taken by a folder while the
-// run went on) keeps the sound and the recording under their temporary names, which the lines
-// name, status 1. The encoder waits for the gate, and with it the run, until the names are taken.
-TEST_F(OutputInPlace, ARenameThatFailsAtTheEndKeepsTheOutput) {
+// An earlier file's name taken by a folder while the run went on: the folder is no file the run
+// found there, and the sound and the recording are kept under their temporary names, which the
+// lines name, status 1. The encoder waits for the gate, and with it the run, until the names are taken.
+TEST_F(OutputInPlace, AnEarlierNameTakenByAFolderKeepsTheOutput) {
     write_text(out.file("k.wav"), "an earlier WAV");
     write_text(out.file("v.mp4"), "an earlier recording");
     std::string gate = tools.file("go");
@@ -209,10 +209,10 @@ TEST_F(OutputInPlace, ARenameThatFailsAtTheEndKeepsTheOutput) {
     write_text(gate, "");
     RunResult r = wait_program(pid, err, 30000);
     EXPECT_EQ(r.status, 1) << r.err;
-    EXPECT_NE(r.err.find("error: cannot write v.mp4: Is a directory; the recording was left in " + recording_part + "\n"),
+    EXPECT_NE(r.err.find("error: cannot write v.mp4: another file took its name during the run; the recording was left in " + recording_part + "\n"),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find("error: cannot write k.wav: Is a directory; the sound was left in " + wav_part + "\n"),
+    EXPECT_NE(r.err.find("error: cannot write k.wav: another file took its name during the run; the sound was left in " + wav_part + "\n"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(file_size(out.file(recording_part)), 10L * 320 * 224 * 4);
@@ -232,8 +232,8 @@ TEST_F(OutputInPlace, AFailedRecordingThatCannotTakeItsNameIsKept) {
     ASSERT_GT(pid, 0);
     std::string part = ".v.part" + std::to_string(pid) + "-0.mp4";
     for (int i = 0; i < 2000 && file_size(out.file(part)) < 0; ++i) usleep(10000);
-    for (int i = 0; i < 2000 && file_size(out.file("v.mp4")) < 0; ++i) usleep(10000);
-    ASSERT_EQ(unlink(out.file("v.mp4").c_str()), 0);
+    // The new name is held by a hidden hold file beside it, not by a file at the name.
+    EXPECT_EQ(file_size(out.file("v.mp4")), -1);
     ASSERT_EQ(mkdir(out.file("v.mp4").c_str(), 0755), 0);
     write_text(gate, "");
     RunResult r = wait_program(pid, err, 30000);

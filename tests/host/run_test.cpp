@@ -558,7 +558,7 @@ TEST_F(Run, TwoSignalsAtOnceAreOneRequest) {
 // A run that is killed outright leaves a WAV file whose header counts all but its last second
 // of sound: at k.wav where there was no earlier file to keep (none, or an empty one such as an
 // earlier killed run leaves), else under the temporary name ".k.wav.partPID-0", k.wav being as
-// it was. Nothing else is left in the folder.
+// it was. Nothing else is left in the folder but the hidden hold file of a new name.
 TEST_F(Run, KilledRunLeavesAPlayableWav) {
     struct Case {
         const char* name;
@@ -583,6 +583,7 @@ TEST_F(Run, KilledRunLeavesAPlayableWav) {
         EXPECT_LE(wav_data_length(wav), long(wav.size()) - 44);
         EXPECT_GE(wav_data_length(wav), long(wav.size()) - 44 - 4 * 55555) << "at most a second of sound lost";
         std::vector<std::string> left{"k.wav"};
+        if (!c.earlier_file) left.insert(left.begin(), ".k.wav.hold");
         if (!c.earlier.empty()) {
             EXPECT_EQ(read_text(out.file("k.wav")), c.earlier);
             left.insert(left.begin(), part);  // in the order of the sorted names
@@ -894,11 +895,12 @@ TEST_F(Run, ListWaitingForItsTurnIsStillHeld) {
 }
 
 // Nor is a list that a run holds while it waits renamed over by another run's output whose own
-// file was taken from that name meanwhile (here a WAV run's, its file swapped for a list): that
-// run's end finds the list held, and keeps the list as it is.
+// file was taken from that name meanwhile (here a WAV run's over an earlier file, that file
+// swapped for a list): that run's end finds the list held, and keeps the list as it is.
 TEST_F(Run, ListWaitingForItsTurnIsNotRenamedOver) {
     const std::string waiting =
         "[exec] waiting for the lock on m.txt, held by another run; Ctrl-C leaves it as it is\n";
+    write_text(out.file("m.txt"), "an earlier file");
     std::string wav_err = out.file("wav_err.txt");
     pid_t wav_run = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "m.txt"}, wav_err,
                                   out.path);
@@ -1180,12 +1182,13 @@ TEST_F(Run, EncoderThatCannotStartEndsTheRunBeforeTheWindow) {
     }
 }
 
-// A file renamed into place never replaces one another run holds: here the recording's name is
-// given, while the run goes on, to a file that a second run then holds as its WAV file. The
-// recording is left under its temporary name, which the line names; the second run's WAV file
-// takes the name at its end.
+// A file renamed into place never replaces one another run holds: here the name of the earlier
+// file the recording goes over is given, while the run goes on, to a file that a second run then
+// holds as its WAV file. The recording is left under its temporary name, which the line names;
+// the second run's WAV file takes the name at its end.
 TEST_F(Run, RenameIntoPlaceLeavesAFileAnotherRunHolds) {
     std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    write_text(out.file("r.mp4"), "an earlier recording");
     std::string err = out.file("first.txt");
     pid_t first = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--record", "r.mp4"}, err,
                                 out.path, {path_entry});
