@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -46,6 +47,30 @@ std::string not_a_file(mode_t mode) {
     return "it is not a regular file";
 }
 
+// Whether a new file of path's name can be made in its folder, tried without the name: a run
+// killed during the check must leave no empty file that looks like its output. A file with no
+// name (O_TMPFILE), or, on a file system without those, a hidden one that is removed at once.
+// False with errno set.
+bool folder_takes_the_name(const char* path) {
+    std::string target, folder, name;
+    if (follow_output_links(path, &target) != LinkWalk::followed) return false;
+    split_name(target.c_str(), &folder, &name);
+    long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (longest > 0 && name.size() > static_cast<size_t>(longest)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+        std::string probe = folder + "/.probe" + std::to_string(getpid()) + "-XXXXXX";
+        fd = mkostemp(probe.data(), O_CLOEXEC);
+        if (fd >= 0) unlink(probe.c_str());
+    }
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
 }  // namespace
 
 int check_output_name(const char* path) {
@@ -82,11 +107,8 @@ int check_output_target(const char* path) {
         return 0;
     }
     if (errno != ENOENT) return refuse(path, failure(errno));
-    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     // The folder is there (check_output_name): a file system such as /proc makes no new names.
-    if (fd < 0) return refuse(path, errno == ENOENT ? "its folder takes no new files" : failure(errno));
-    close(fd);
-    unlink(path);
+    if (!folder_takes_the_name(path)) return refuse(path, errno == ENOENT ? "its folder takes no new files" : failure(errno));
     return 0;
 }
 
