@@ -15,6 +15,7 @@
 #include "host/display_loss.h"
 #include "host/environment.h"
 #include "host/input_script.h"
+#include "host/leftovers.h"
 #include "host/options.h"
 #include "host/output.h"
 #include "host/output_lock.h"
@@ -110,6 +111,7 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     std::fputs(environment_warnings.c_str(), stderr);
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
     if (int status = hold_output_targets(options)) return status;
+    warn_of_leftovers(options);
 
     RomSet& roms = driver.roms;
     if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms, output_holds_open()) != 0)
