@@ -15,6 +15,7 @@
 #include "host/display_loss.h"
 #include "host/environment.h"
 #include "host/input_script.h"
+#include "host/leftovers.h"
 #include "host/options.h"
 #include "host/output.h"
 #include "host/output_lock.h"
@@ -110,6 +111,7 @@ int start_up(const DriverOptions& options, const GameLayout& layout, const Entry
     std::fputs(environment_warnings.c_str(), stderr);
     if (options.input && read_input_script(options.input, &driver.script) != 0) return 1;
     if (int status = hold_output_targets(options)) return status;
+    warn_of_leftovers(options);
 
     RomSet& roms = driver.roms;
     if (load_rom_set(options.rom_path, options.bios_path, options.bios, layout, &roms, output_holds_open()) != 0)
@@ -163,6 +165,7 @@ void end_run_on_lost_display();
 // pass finished. Returns the number of frames run.
 int64_t frame_loop(const DriverOptions& options) {
     if (options.frames == 0) return 0;
+    // A window's library set up since may have put handlers of its own in their place.
     stop_signals_install();
     set_display_lost_action(end_run_on_lost_display);
     driver.input = InputState{};
@@ -256,6 +259,9 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
                 size_t count, const SourceRecordSet* sources) {
     // Before any library can change them: a stop signal the run was started with ignored stays so.
     stop_signals_note_inherited();
+    // Before any output is held or made: a stop during start-up ends the run as a quit before
+    // its first frame, every output finished, instead of leaving what the start made.
+    stop_signals_install();
     guard_standard_streams();
     ignore_lost_readers();
     // Each output is held open for the whole run: a low default limit must not fail one.
@@ -282,6 +288,8 @@ int driver_main(int argc, char** argv, const GameLayout& layout, const EntryReco
         return status;
     }
     machine_power_on();
-    int64_t frames_run = frame_loop(options);
+    // No step of start-up waits, so a stop that came during it is seen here, once every output
+    // is open to be finished: the run ends as after a quit at frame 0.
+    int64_t frames_run = stop_requested() ? 0 : frame_loop(options);
     return end_of_run(options, frames_run);
 }

@@ -12,6 +12,7 @@ namespace {
 
 std::optional<CalendarTime> calendar_time(const char* value, std::string* warnings) {
     CalendarTime parsed;
+    // Empty is unset (`CV_RTC= marrowgate` clears it for one run): the host's clock, unsaid.
     if (!value || !*value) return std::nullopt;
     if (calendar_parse(value, &parsed)) return parsed;
     *warnings += "warning: CV_RTC='" + shown_name(value) +

@@ -55,8 +55,12 @@ FileIdentity identify_file(const char* path) {
     FileIdentity id;
     if (errno != ENOENT) return id;
     id.kind = FileIdentity::Kind::absent;
+    // A symlink to a name not made yet, through any chain of links, would make its file at the
+    // name they end at: that name is the file, so that two outputs that end there are one.
+    std::string made_at;
+    if (follow_output_links(path, &made_at) != LinkWalk::followed) made_at = path;
     std::string folder;
-    split_name(path, &folder, &id.name);
+    split_name(made_at.c_str(), &folder, &id.name);
     struct stat folder_st;
     if (stat(folder.c_str(), &folder_st) == 0) {
         id.device = folder_st.st_dev;

@@ -74,10 +74,7 @@ void stop_signals_note_inherited() {
     }
 }
 
-void stop_signals_install() {
-    stop_flag = 0;
-    install_handlers();
-}
+void stop_signals_install() { install_handlers(); }
 
 void stop_signals_begin_wait() {
     // Again, whatever the window's library did to the handlers when it shut down.

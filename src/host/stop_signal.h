@@ -1,5 +1,6 @@
 // Ending a run by SIGINT, SIGTERM or SIGHUP: the first one asks the frame loop to stop at the next
-// frame boundary, so that the run ends as at its last frame (every output completed). Another
+// frame boundary, so that the run ends as at its last frame (every output completed); one during
+// start-up ends it as a quit before its first frame. Another
 // signal within a second of the first is the same request and changes nothing; one after that
 // ends the process at once, by that signal. At the end of the run, a wait that the user may
 // end (for the encoder to finish, for the miss list's lock) takes every signal after the first
@@ -10,7 +11,8 @@
 // Notes which of the three signals the program was started with ignored. Call it before anything
 // can change their handling; the first install does it otherwise.
 void stop_signals_note_inherited();
-// Installs the handlers of SIGINT, SIGTERM and SIGHUP and clears any earlier request.
+// Installs the handlers of SIGINT, SIGTERM and SIGHUP (again, should a library have taken them
+// over), keeping an earlier request: one that came during start-up still ends the run.
 void stop_signals_install();
 // True once a first signal has come.
 bool stop_requested();

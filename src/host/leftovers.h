@@ -1,0 +1,22 @@
+// The temporary files that a run stopped outright (SIGKILL, a crash, a second stop signal) leaves
+// beside its screenshots, WAV file and recording may hold that run's sound or pictures: a later
+// run of the same names says where they are, and removes none of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/options.h"
+
+// Whether name is a temporary file of the file called base, as host/output_file.h names them
+// (".BASE.partPID-N", or ".STEM.partPID-N.EXT" with a writer's extension, BASE or STEM cut to 64
+// bytes). *pid is the process that made it.
+bool is_temporary_of(const std::string& name, const std::string& base, const std::string& extension, long* pid);
+
+// The files in target's folder that are temporaries of target (in either form, the extension
+// that of the output's name as given) whose process is gone, sorted by name.
+std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension);
+
+// One "warning:" line for each leftover beside a file that a --record, --wav or --screenshot of
+// the run writes (the one its name's symlinks lead to), each file once.
+void warn_of_leftovers(const DriverOptions& options);

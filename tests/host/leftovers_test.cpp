@@ -1,0 +1,103 @@
+// The temporary files that killed runs left beside a run's outputs are named in a warning each,
+// before the first frame, and left where they are.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+// The id of a process that has been and gone.
+pid_t gone_pid() {
+    pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+std::string warning(const std::string& name, const std::string& beside) {
+    return "warning: " + name + " beside " + beside + " was left by a run that was stopped; it may hold that run's output\n";
+}
+
+class Leftovers : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(make_rom_set(roms.path));
+        std::string bin = roms.file("bin");
+        mkdir(bin.c_str(), 0755);
+        write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\ncat > \"${out#file:}\"\n");
+        chmod((bin + "/ffmpeg").c_str(), 0755);
+        path_entry = "PATH=" + bin + ":/usr/bin:/bin";
+    }
+    RunResult driver(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--rom-path", roms.path, "--headless", "--frames", "1"});
+        return run_program(MG_TEST_DRIVER, args, out.path, {path_entry});
+    }
+    ScratchDir roms;
+    ScratchDir out;
+    std::string path_entry;
+};
+
+}  // namespace
+
+TEST_F(Leftovers, FilesOfRunsThatAreGoneAreNamedAndKept) {
+    const std::string dead = std::to_string(gone_pid());
+    const std::string live = std::to_string(getpid());
+    const std::string long_name(70, 'a');
+    const std::string cut_name = "." + std::string(64, 'a');
+    mkdir(out.file("sub").c_str(), 0755);
+    write_text(out.file("sub/t.png"), "an earlier picture");
+    ASSERT_EQ(symlink("sub/t.png", out.file("l.png").c_str()), 0);
+    struct Case {
+        std::string name;    // in out
+        std::string beside;  // the output's file it is named beside; empty: not warned
+    } cases[] = {
+        {".x.wav.part" + dead + "-0", "x.wav"},
+        {".x.png.part" + dead + "-3", "x.png"},
+        {".x.part" + dead + "-0.mp4", "x.mp4"},                 // the encoder's, with the extension
+        {".x.mp4.part" + dead + "-1", "x.mp4"},                 // a recording kept aside
+        {cut_name + ".part" + dead + "-0", long_name + ".png"},  // the name cut
+        {"sub/.t.png.part" + dead + "-0", "sub/t.png"},         // beside the file the link leads to
+        {".l.png.part" + dead + "-0", ""},                      // beside the link itself
+        {".x.wav.part" + live + "-0", ""},                      // a run still there
+        {".y.wav.part" + dead + "-0", ""},                      // a name no output of the run has
+        {".x.wav.part" + dead + "-0.bak", ""},
+        {".x.wav.part" + dead, ""},
+        {".x.wav.part0" + dead + "-0", ""},
+        {"x.wav.part" + dead + "-0", ""},
+        {".xx.wav.part" + dead + "-0", ""},
+        {".x.part" + dead + "-0.wav", "x.wav"},  // an encoder's of --record x.wav
+    };
+    for (const Case& c : cases) write_text(out.file(c.name), "sound of " + c.name);
+    mkdir(out.file(".x.wav.part" + dead + "-7").c_str(), 0755);  // a folder, no file of a run
+
+    RunResult run = driver({"--wav", "x.wav", "--record", "x.mp4", "--screenshot", "0:x.png", "--screenshot",
+                            "0:" + long_name + ".png", "--screenshot", "0:l.png", "--screenshot", "0:x.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    size_t first_frame = run.err.find("[marrowgate] frame 0 ->");
+    ASSERT_NE(first_frame, std::string::npos) << run.err;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string name = c.name.substr(c.name.rfind('/') + 1);
+        if (c.beside.empty()) {
+            EXPECT_EQ(run.err.find("warning: " + name + " beside"), std::string::npos) << run.err;
+        } else {
+            std::string line = warning(name, c.beside);
+            size_t at = run.err.find(line);
+            EXPECT_LT(at, first_frame) << run.err;
+            EXPECT_EQ(run.err.find(line, at + 1), std::string::npos) << "named twice\n" << run.err;
+        }
+        EXPECT_EQ(text_of(out.file(c.name)), "sound of " + c.name) << "not kept";
+    }
+    EXPECT_EQ(run.err.find(".x.wav.part" + dead + "-7"), std::string::npos) << run.err;
+
+    // A run that its output checks refuse ends with their line alone.
+    run = driver({"--wav", "x.wav", "--record", "missing/x.mp4"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "error: cannot write missing/x.mp4: no such folder\n");
+}
