@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -77,7 +78,14 @@ std::vector<std::string> leftovers_beside(const std::string& target, const std::
         if (!is_temporary_of(name, base, extension, &pid) || !process_gone(pid)) continue;
         std::string path = folder == "/" ? "/" + name : folder + "/" + name;
         struct stat st;
-        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) found.push_back(path);
+        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // An empty one holds nothing of that run's (a check's trial, or a file killed before its
+        // first byte): it goes without a word.
+        if (st.st_size == 0 && process_gone(pid)) {
+            unlink(path.c_str());
+            continue;
+        }
+        found.push_back(path);
     }
     closedir(dir);
     std::sort(found.begin(), found.end());

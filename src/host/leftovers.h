@@ -1,6 +1,7 @@
 // The temporary files that a run stopped outright (SIGKILL, a crash, a second stop signal) leaves
 // beside its screenshots, WAV file and recording may hold that run's sound or pictures: a later
-// run of the same names says where they are, and removes none of them.
+// run of the same names says where they are, and removes none of them but the empty ones, which
+// hold nothing.
 #pragma once
 
 #include <string>
@@ -14,7 +15,8 @@
 bool is_temporary_of(const std::string& name, const std::string& base, const std::string& extension, long* pid);
 
 // The files in target's folder that are temporaries of target (in either form, the extension
-// that of the output's name as given) whose process is gone, sorted by name.
+// that of the output's name as given) whose process is gone, sorted by name. Such a file that is
+// empty is removed instead.
 std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension);
 
 // One "warning:" line for each leftover beside a file that a --record, --wav or --screenshot of

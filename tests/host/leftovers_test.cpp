@@ -1,5 +1,5 @@
 // The temporary files that killed runs left beside a run's outputs are named in a warning each,
-// before the first frame, and left where they are.
+// before the first frame, and left where they are; the empty ones, which hold nothing, go.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -95,6 +95,17 @@ TEST_F(Leftovers, FilesOfRunsThatAreGoneAreNamedAndKept) {
         EXPECT_EQ(text_of(out.file(c.name)), "sound of " + c.name) << "not kept";
     }
     EXPECT_EQ(run.err.find(".x.wav.part" + dead + "-7"), std::string::npos) << run.err;
+
+    // An empty one holds nothing (a check's trial, a file killed before its first byte): it goes
+    // without a word, unless its run is still there.
+    const std::string empty_dead = ".e.wav.part" + dead + "-0", empty_live = ".e.wav.part" + live + "-0";
+    write_text(out.file(empty_dead), "");
+    write_text(out.file(empty_live), "");
+    run = driver({"--wav", "e.wav"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("warning: .e.wav"), std::string::npos) << run.err;
+    EXPECT_EQ(file_size(out.file(empty_dead)), -1) << "an empty leftover is kept";
+    EXPECT_EQ(file_size(out.file(empty_live)), 0) << "a live run's file is removed";
 
     // A run that its output checks refuse ends with their line alone.
     run = driver({"--wav", "x.wav", "--record", "missing/x.mp4"});
