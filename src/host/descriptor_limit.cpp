@@ -13,8 +13,9 @@ std::string descriptors_used_up(size_t outputs_held) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     std::string text = "this process may have " + std::to_string(limit.rlim_cur) + " open at once, ulimit -n";
-    if (outputs_held == 1) text += ", and the output file this run holds takes one";
-    if (outputs_held > 1)
-        text += ", and the " + std::to_string(outputs_held) + " output files this run holds take one each";
+    // An output's hold takes one descriptor, or two where it holds its file and the hidden hold
+    // file beside the name: the count is of descriptors.
+    if (outputs_held > 0)
+        text += ", and the output files this run holds keep " + std::to_string(outputs_held) + " of them open";
     return text;
 }

@@ -45,8 +45,8 @@ TEST(DescriptorLimit, HeldOutputsAreNamedWhenTheyTakeTheDescriptors) {
         RunResult r = run_with_limit("-n 40", 30, roms, out);
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.ends_with("error: the ROM set was not loaded: too many open files (this process may "
-                                    "have 40 open at once, ulimit -n, and the 30 output files this run holds "
-                                    "take one each; the set's files are opened together)\n"))
+                                    "have 40 open at once, ulimit -n, and the output files this run holds "
+                                    "keep 30 of them open; the set's files are opened together)\n"))
             << r.err;
         EXPECT_EQ(names_in(out.path), std::vector<std::string>{});
     }
@@ -56,10 +56,10 @@ TEST(DescriptorLimit, HeldOutputsAreNamedWhenTheyTakeTheDescriptors) {
         RunResult r = run_with_limit("-n 40", 64, roms, out);
         EXPECT_EQ(r.status, 1);
         // One line; which screenshot and how many holds depend on the descriptors the run began with.
-        const std::string reason = ".png: too many open files (this process may have 40 open at once, ulimit -n, and the ";
+        const std::string reason = ".png: too many open files (this process may have 40 open at once, ulimit -n, and the output files this run holds keep ";
         size_t numbers = r.err.find(reason);
         EXPECT_TRUE(r.err.starts_with("error: cannot write s") && numbers != std::string::npos &&
-                    r.err.ends_with(" output files this run holds take one each)\n") &&
+                    r.err.ends_with(" of them open)\n") &&
                     r.err.find('\n') == r.err.size() - 1)
             << r.err;
         EXPECT_EQ(names_in(out.path), std::vector<std::string>{});
