@@ -29,8 +29,10 @@ std::string final_target(const char* path, struct stat* existing, bool* exists) 
     case LinkWalk::failed: return {};
     }
     struct stat st;
-    // A new name is made; a symlink that leads nowhere would make a file somewhere else.
-    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT && !to_nothing ? target : std::string();
+    // A new name is made; a symlink that leads nowhere would make a file somewhere else, unless
+    // it leads to a name this run holds for another output of its own.
+    if (lstat(target.c_str(), &st) != 0)
+        return errno == ENOENT && (!to_nothing || run_holds_name(target)) ? target : std::string();
     if (!S_ISREG(st.st_mode)) {
         errno = EINVAL;
         return {};

@@ -269,6 +269,8 @@ int refuse_held_output(const char* path) {
     return OUTPUT_HELD;
 }
 
+bool run_holds_name(const std::string& target) { return held_target(target) != nullptr; }
+
 int hold_output(const char* path, Hold kind) {
     std::string target;
     if (follow_output_links(path, &target) != LinkWalk::followed) return 0;

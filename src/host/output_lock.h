@@ -40,6 +40,9 @@ enum class Hold {
 int hold_output(const char* path, Hold kind);
 // Prints "error: cannot write FILE: another run is writing it" and returns OUTPUT_HELD.
 int refuse_held_output(const char* path);
+// Whether target (a name with no link left in it) is one this run holds for an output of its
+// own: a symlink that leads to such a name that has no file yet leads to that output.
+bool run_holds_name(const std::string& target);
 
 // The hidden file beside target that holds its name while it has no file: ".NAME.hold", NAME
 // cut to 64 bytes as the temporary files' names are, and a longer one marked with a hash of the

@@ -89,6 +89,8 @@ int check_output_name(const char* path) {
         // A link of /proc (/dev/stdout, /proc/self/fd/N) names a pipe or socket by a text such as
         // "pipe:[1234]" that is no path: the kernel still opens what it stands for.
         if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return refuse(path, not_a_file(st.st_mode));
+        // Another screenshot of the run writes the name it leads to.
+        if (run_holds_name(target)) return 0;
         // A symlink that leads nowhere would make a file somewhere else.
         return refuse(path, "it is a symbolic link to a file that does not exist");
     }

@@ -143,5 +143,12 @@ TEST_F(OutputLinks, ScreenshotsThroughALinkToOneNewNamePass) {
         EXPECT_NE(run.err.find("frame 2 -> w/" + shape.name + "\n"), std::string::npos) << run.err;
         EXPECT_GT(file_size(w + "/x.png"), 0);
         for (const Link& link : shape.links) EXPECT_EQ(link_text(w + "/" + link.name), link.leads_to);
+        // The link's picture first, while the name it leads to has no file yet.
+        ASSERT_EQ(unlink((w + "/x.png").c_str()), 0);
+        run = driver({"--screenshot", "2:w/x.png", "--screenshot", "1:w/" + shape.name});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("frame 1 -> w/" + shape.name + "\n"), std::string::npos) << run.err;
+        EXPECT_GT(file_size(w + "/x.png"), 0);
+        for (const Link& link : shape.links) EXPECT_EQ(link_text(w + "/" + link.name), link.leads_to);
     }
 }
