@@ -565,7 +565,6 @@ Ending wait_for_encoder(RecordPipe* pipe, int* status) {
 
 int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     *pipe_out = RecordPipe{-1, 0, path, false, {}, {}};
-    pipe_out->file_fd = -1;
     if (check_output_target(path) != 0) return -1;
     // A write into the pipe of an encoder that has gone must fail, not end the process.
     signal(SIGPIPE, SIG_IGN);
@@ -621,7 +620,6 @@ void record_discard(RecordPipe* pipe) {
     if (pipe->file_fd >= 0) close(pipe->file_fd);
     pipe->file_fd = -1;
 }
-
 
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) {
     if (pipe->fd < 0 || pipe->write_failed) return;

@@ -30,7 +30,7 @@ struct RecordPipe {
     std::string part;    // the temporary file beside it that the encoder writes, with path's extension
     // Where the encoder's file goes (host/output_file.h): beside, renamed over target; copied_in,
     // beside, copied over target's content; in_place, target itself, part empty; at_name, part
-    // renamed to target once the encoder has begun writing it (to_name).
+    // renamed to target once the encoder has made it (to_name).
     Placement placement = Placement::beside;
     bool to_name = false;     // no earlier file to keep: the recording takes the name while it is written
     bool name_tried = false;  // the move to the name has been tried
@@ -58,14 +58,15 @@ std::vector<std::string> record_command(const char* path, const char* cwd, const
 // user's.
 std::string other_files_written(const std::string& written);
 
-// Makes the temporary file (or opens the file itself, where it is written in place) and starts
-// the encoder (found through the search path) with program
-// writing it; pass nullptr for ffmpeg. Should this program end before record_close waits for the
-// encoder, the encoder sees its input end and finishes the file. Returns 0, or -1 after the message of check_output_target
+// Makes the temporary file (or opens the file itself, where it is written in place; where there
+// is no earlier file to keep, the temporary file is only tried, and the encoder makes it) and
+// starts the encoder (found through the search path) with program writing it; pass nullptr for
+// ffmpeg. Should this program end before record_close waits for the encoder, the encoder sees
+// its input end and finishes the file. Returns 0, or -1 after the message of check_output_target
 // (anything but a regular file that opens for writing or a new name that can be created),
 // "error: cannot write FILE: REASON" (a name other_files_written refuses, or neither a temporary
-// file can be made beside it nor the file itself be written) or "error: cannot start ffmpeg for --record". The encoder's standard
-// error reaches the run's through an EncoderLog.
+// file can be made beside it nor the file itself be written) or "error: cannot start ffmpeg for
+// --record". The encoder's standard error reaches the run's through an EncoderLog.
 int record_open(RecordPipe* pipe, const char* path, const char* program = nullptr);
 // Stops the encoder at once and removes its temporary file: the run ends before its first frame.
 void record_discard(RecordPipe* pipe);

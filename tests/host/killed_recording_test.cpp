@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/record_pipe.h"
 #include "test_support.h"
 #include "virtual_display.h"
 
@@ -191,6 +193,29 @@ TEST_F(KilledRecording, RecordingWhoseNameIsTakenDuringTheRunIsKept) {
         }
         empty_folder(out.path);
     }
+}
+
+// A file the user puts at a new name before the encoder has made its recording keeps the name:
+// the recording, once made, stays beside it, and the end says where (an encoder here that makes
+// its file late and keeps what it is given).
+TEST(RecordingAtItsName, FileThatTookTheNameFirstIsKept) {
+    ScratchDir dir;
+    std::string encoder = dir.file("late-encoder");
+    write_text(encoder, "#!/bin/sh\nfor out; do :; done\nsleep 0.3\ncat > \"${out#file:}\"\n");
+    chmod(encoder.c_str(), 0755);
+    std::string path = dir.file("x.mp4");
+    RecordPipe pipe;
+    ASSERT_EQ(record_open(&pipe, path.c_str(), encoder.c_str()), 0);
+    write_text(path, "the user's file");
+    std::vector<uint32_t> frame(320 * 224, 0xFF102030);
+    for (int i = 0; i < 8; ++i) record_frame(&pipe, frame.data(), frame.size());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(record_close(&pipe), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: cannot write " + path + ": another file took its name during the run; the recording was left in " +
+                  pipe.part + "\n");
+    EXPECT_EQ(read_text(path), "the user's file");
+    EXPECT_EQ(file_size(pipe.part), 8L * 320 * 224 * 4);
 }
 
 }  // namespace
