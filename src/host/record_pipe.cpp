@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,10 +138,11 @@ std::string find_program(const char* name) {
 // Starts the encoder with its standard input on input_fd; its pid, or -1 when it could not be
 // started (the exec's failure comes back through a pipe). The encoder runs in a process group
 // of its own, so that a Ctrl-C at the terminal reaches only this program, which then closes the
-// pipe at the end of its frame and lets the encoder finish the file; and it is killed when this
-// program ends, however that comes (a second signal, SIGKILL, a crash), so that it never
-// outlives the run. It gets the default SIGPIPE action and an empty signal mask back. Its standard
-// error goes to error_fd, or stays the program's when that is -1.
+// pipe at the end of its frame and lets the encoder finish the file. However this program ends
+// (a second signal, SIGKILL, a crash), the encoder is left to finish the file with the frames it
+// was sent: it sees the end of its input and ends by itself. It gets the default SIGPIPE action
+// and an empty signal mask back. Its standard error goes to error_fd, or stays the program's when
+// that is -1.
 pid_t start_encoder(const char* path, char* const* argv, int input_fd, int error_fd) {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return -1;
@@ -150,8 +151,7 @@ pid_t start_encoder(const char* path, char* const* argv, int input_fd, int error
     if (pid == 0) {
         // Only async-signal-safe calls from here to the exec.
         setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) _exit(127);  // the program ended before the line above
+        if (getppid() != parent) _exit(127);  // the program has ended already: no frame will come
         dup2(input_fd, 0);
         if (error_fd >= 0) dup2(error_fd, 2);
         struct sigaction action {};
@@ -191,7 +191,8 @@ pid_t start_encoder(const char* path, char* const* argv, int input_fd, int error
 // tells whether that file is as it was.
 Renamed copy_in(const RecordPipe& pipe, bool* intact) {
     *intact = true;
-    if (!may_write_in_place(pipe.target)) return Renamed::held;
+    Renamed allowed = in_place_allowed(pipe.target);
+    if (allowed != Renamed::done) return allowed;
     int from = open(pipe.part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (from < 0) return Renamed::failed;
     int to = open(pipe.target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -209,15 +210,17 @@ Renamed copy_in(const RecordPipe& pipe, bool* intact) {
 
 // The finished recording takes the target's name (or, where it goes in place, is copied over
 // the file there), unless another run holds the file there or that last step fails: the
-// recording is then left under its temporary name, which the line names. Written in place by
-// the encoder, it is there already. 0, or -1 after the "error: " line.
+// recording is then left under its temporary name, which the line names. One that was to take a
+// new name never replaces a file that took the name during the run. Written in place or at its
+// name by the encoder, it is there already. 0, or -1 after the "error: " line.
 int put_in_place(const RecordPipe& pipe) {
-    if (pipe.placement == Placement::in_place) return 0;
+    if (pipe.placement == Placement::in_place || pipe.placement == Placement::at_name) return 0;
     bool intact = true;
     Renamed renamed = pipe.placement == Placement::copied_in ? copy_in(pipe, &intact)
-                                                             : rename_into_place(pipe.part, pipe.target, true);
+                                                             : rename_into_place(pipe.part, pipe.target, !pipe.to_name);
     if (renamed == Renamed::done) return 0;
-    std::string reason = renamed_reason(renamed);
+    // A new name's recording keeps a file that took the name first: another file took it.
+    std::string reason = renamed_reason(renamed == Renamed::earlier_kept ? Renamed::taken : renamed);
     if (!intact) reason += ", and it is incomplete";
     std::fprintf(stderr, "error: cannot write %s: %s; the recording was left in %s\n", shown_name(pipe.path).c_str(),
                  reason.c_str(), shown_name(pipe.part.c_str()).c_str());
@@ -234,6 +237,7 @@ const std::string& encoder_file(const RecordPipe& pipe) {
 // no recording: it only read the frames, or its container wrote them to other files.
 bool wrote_recording(const RecordPipe& pipe) {
     struct stat st;
+    if (pipe.file_fd >= 0) return fstat(pipe.file_fd, &st) == 0 && st.st_size > 0;
     return stat(encoder_file(pipe).c_str(), &st) == 0 && st.st_size > 0;
 }
 
@@ -245,6 +249,11 @@ bool wrote_recording(const RecordPipe& pipe) {
 // that end the run's line about it.
 std::string keep_incomplete(const RecordPipe& pipe) {
     struct stat st;
+    if (pipe.placement == Placement::at_name) {
+        if (wrote_recording(pipe)) return "is incomplete";
+        unlink(pipe.target.c_str());  // the encoder's own empty file, still at the name (checked before)
+        return "was not written";
+    }
     if (pipe.placement == Placement::in_place) {
         bool changed = stat(pipe.target.c_str(), &st) == 0 && st.st_size > 0 &&
                        (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
@@ -261,12 +270,48 @@ std::string keep_incomplete(const RecordPipe& pipe) {
     }
     if (placed == Renamed::done) return "is incomplete";
     // Where it could not take a name that was free for it, what the encoder wrote stays: only an
-    // earlier file kept at the name is a reason to remove it.
-    bool earlier_file = lstat(pipe.target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // earlier file kept at the name is a reason to remove it (not one that took a new name during
+    // the run).
+    bool earlier_file = lstat(pipe.target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !pipe.to_name;
     if (wrote && (placed == Renamed::held || placed == Renamed::failed || !earlier_file))
         return "was not written; what the encoder wrote was left in " + shown_name(pipe.part.c_str());
     unlink(pipe.part.c_str());
     return "was not written";
+}
+
+// Written at its name, the recording would be lost with the file should another file have taken
+// the name during the run, or the name been removed: a copy of what the encoder wrote goes beside
+// the name, and takes the name where no file is there now. failure, when not null, is what went
+// wrong with the encoder. 0, or -1 after the "error: " line.
+int keep_recording_of_lost_name(const RecordPipe& pipe, const char* failure) {
+    std::string shown = shown_name(pipe.path);
+    if (!wrote_recording(pipe)) {
+        std::fprintf(stderr, "error: the video encoder %s; %s was not written\n", failure ? failure : "wrote nothing",
+                     shown.c_str());
+        return -1;
+    }
+    std::string copy = keep_copy_beside(pipe.file_fd, pipe.target);
+    if (copy.empty()) {
+        std::fprintf(stderr, "error: cannot write %s: another file took its name during the run, and the recording "
+                             "could not be kept beside it: %s\n",
+                     shown.c_str(), std::strerror(errno));
+        return -1;
+    }
+    Renamed renamed = rename_into_place(copy, pipe.target, false);
+    if (renamed == Renamed::done) {
+        if (!failure) return 0;
+        std::fprintf(stderr, "error: the video encoder %s; %s is incomplete\n", failure, shown.c_str());
+        return -1;
+    }
+    std::string left = shown_name(copy.c_str());
+    if (failure)
+        std::fprintf(stderr, "error: the video encoder %s; %s was not written; what the encoder wrote was left in %s\n",
+                     failure, shown.c_str(), left.c_str());
+    else
+        std::fprintf(stderr, "error: cannot write %s: %s; the recording was left in %s\n", shown.c_str(),
+                     renamed == Renamed::held ? "another run is writing it" : "another file took its name during the run",
+                     left.c_str());
+    return -1;
 }
 
 // The output word of the encoder's command line as a path.
@@ -326,6 +371,29 @@ EncoderLog* start_log(const RecordPipe& pipe, const std::string& written, int* w
     return log;
 }
 
+size_t page_size() {
+    long size = sysconf(_SC_PAGESIZE);
+    return size > 0 ? static_cast<size_t>(size) : 4096;
+}
+
+// The room a frame of bytes needs in the pipe to go in one write: the pipe stores data in whole
+// pages, and the last page written may be filled only in part.
+size_t whole_write_room(size_t bytes) {
+    size_t page = page_size();
+    return (bytes + page - 1) / page * page + page;
+}
+
+constexpr size_t FRAME_BYTES = size_t{FRAME_WIDTH} * FRAME_HEIGHT * 4;
+
+// Makes the pipe to the encoder hold a whole frame with room to spare. Its size then, or 0 where
+// it cannot be made that large (a lowered fs.pipe-max-size, a user past the pipes' page limit).
+size_t enlarge_pipe(int fd) {
+    for (int size : {1 << 20, 1 << 19})
+        if (fcntl(fd, F_SETPIPE_SZ, size) >= 0) break;
+    int size = fcntl(fd, F_GETPIPE_SZ);
+    return size > 0 && static_cast<size_t>(size) >= whole_write_room(FRAME_BYTES) ? static_cast<size_t>(size) : 0;
+}
+
 // Starts the encoder writing pipe's temporary file. 0, or -1.
 int start_recording(RecordPipe* pipe_out, const char* program) {
     std::vector<std::string> words = encoder_command(*pipe_out);
@@ -349,6 +417,7 @@ int start_recording(RecordPipe* pipe_out, const char* program) {
         return -1;
     }
     pipe_out->log = log;
+    pipe_out->pipe_size = enlarge_pipe(fds[1]);
     // Our end only, so that a write can wait for room and still see a quit.
     fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
     pipe_out->fd = fds[1];
@@ -362,16 +431,52 @@ long milliseconds_since(const timespec& then) {
     return (now.tv_sec - then.tv_sec) * 1000L + (now.tv_nsec - then.tv_nsec) / 1000000L;
 }
 
-// Waits until the encoder's pipe takes bytes again: true then, false when a quit has come and
-// the encoder has taken nothing for RECORD_QUIT_WAIT_MS. A stalled encoder (one that never
-// reads, or writes to a file system that hangs) must not keep the run from ending.
-bool wait_for_room(RecordPipe* pipe) {
+// With no earlier file to keep, the recording takes its name once the encoder has made its file
+// (it makes it when the first frame has come, by name: the name must not be taken from under it
+// before). Tried once: where the name cannot be had (another file or run took it meanwhile), the
+// recording stays beside it, and the end of the run says so.
+void take_name_once_made(RecordPipe* pipe) {
+    if (!pipe->to_name || pipe->name_tried) return;
+    int fd = open(pipe->part.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;  // not yet made
+    struct stat st;
+    pipe->name_tried = true;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return;
+    }
+    pipe->file_fd = fd;
+    if (rename_into_place(pipe->part, pipe->target, false) == Renamed::done) pipe->placement = Placement::at_name;
+}
+
+// The bytes the pipe takes now without waiting: its size less the pages its data fill (a page
+// the encoder has read in part still takes a page of the pipe).
+size_t room_in_pipe(const RecordPipe& pipe) {
+    int queued = 0;
+    if (ioctl(pipe.fd, FIONREAD, &queued) != 0 || queued < 0) return pipe.pipe_size;  // the write tells
+    size_t page = page_size();
+    size_t used = (static_cast<size_t>(queued) + page - 1) / page * page;
+    return used < pipe.pipe_size ? pipe.pipe_size - used : 0;
+}
+
+// Waits until the encoder's pipe takes bytes again, or, with wanted, until it has room for that
+// many at once: true then, false when a quit has come and the wait has lasted
+// RECORD_QUIT_WAIT_MS. A stalled encoder (one that never reads, or writes to a file system that
+// hangs) must not keep the run from ending.
+bool wait_for_room(RecordPipe* pipe, size_t wanted) {
     timespec start;
     clock_gettime(CLOCK_MONOTONIC, &start);
     for (;;) {
-        // In slices, so that a stop signal is seen soon whenever it comes.
+        // In slices, so that a stop signal is seen soon whenever it comes; short ones while the
+        // pipe has room but not yet enough, which poll does not wait for.
         pollfd room{pipe->fd, POLLOUT, 0};
-        if (poll(&room, 1, 100) > 0) return true;  // room, or an error the write will report
+        if (poll(&room, 1, wanted ? 1 : 100) > 0) {
+            if (room.revents != POLLOUT) return true;  // an error the write will report
+            if (room_in_pipe(*pipe) >= wanted) return true;
+            if (wanted) usleep(1000);
+        }
+        // The encoder may make its file while the run waits for it to take the first frames.
+        take_name_once_made(pipe);
         long waited = milliseconds_since(start);
         if (stop_requested() && waited >= RECORD_QUIT_WAIT_MS) return false;
         if (waited >= RECORD_WAIT_NOTICE_MS && !pipe->wait_announced) {
@@ -474,6 +579,11 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     pipe_out->target = file.target;
     pipe_out->part = file.part;
     pipe_out->placement = file.placement;
+    // No earlier file to keep (none, or an empty one such as a killed run leaves): the file the
+    // encoder makes takes the name while it is written, and stays known through a descriptor.
+    struct stat at_target;
+    pipe_out->to_name = file.placement == Placement::beside &&
+                        (!file.existed || (lstat(file.target.c_str(), &at_target) == 0 && at_target.st_size == 0));
     struct stat earlier;
     if (file.placement == Placement::in_place && fstat(fd, &earlier) == 0) {
         pipe_out->earlier_change = earlier.st_mtim;
@@ -485,6 +595,9 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
         return -1;
     }
     close(fd);
+    // The encoder makes the file itself, once the first frame has come: that it is there then
+    // tells that the encoder has it open, and that the name may be moved under it.
+    if (pipe_out->to_name) unlink(file.part.c_str());
     if (start_recording(pipe_out, program) == 0) return 0;
     if (!file.part.empty()) unlink(file.part.c_str());
     std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
@@ -499,7 +612,13 @@ void record_discard(RecordPipe* pipe) {
     pipe->pid = 0;
     finish_encoder_log(pipe->log);
     pipe->log = nullptr;
-    if (!pipe->part.empty()) unlink(pipe->part.c_str());
+    if (pipe->placement == Placement::at_name) {
+        if (name_holds(pipe->file_fd, pipe->target)) unlink(pipe->target.c_str());
+    } else if (!pipe->part.empty()) {
+        unlink(pipe->part.c_str());
+    }
+    if (pipe->file_fd >= 0) close(pipe->file_fd);
+    pipe->file_fd = -1;
 }
 
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) {
@@ -507,11 +626,19 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) 
     // The frame buffer's words in little-endian order are the bytes B, G, R, A.
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pixels);
     size_t left = pixel_count * 4;
+    // A write that fits the pipe is never cut short by a signal, not even SIGKILL: the pipe only
+    // stops a write at one while the write waits for room.
+    size_t whole = whole_write_room(left);
+    if (pipe->pipe_size >= whole && room_in_pipe(*pipe) < whole && !wait_for_room(pipe, whole)) {
+        pipe->stalled = true;
+        pipe->write_failed = true;
+        return;
+    }
     while (left > 0) {
         ssize_t n = write(pipe->fd, bytes, left);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno == EAGAIN) {
-            if (wait_for_room(pipe)) continue;
+            if (wait_for_room(pipe, 0)) continue;
             pipe->stalled = true;
             pipe->write_failed = true;
             return;
@@ -523,7 +650,31 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) 
         bytes += n;
         left -= static_cast<size_t>(n);
     }
+    take_name_once_made(pipe);
 }
+
+namespace {
+
+// What became of the recording once the encoder has ended: 0, or -1 after the "error: " line.
+int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
+    bool encoder_ok = ending == Ending::exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bool wrote = wrote_recording(pipe);
+    const char* what = nullptr;
+    if (!encoder_ok || pipe.write_failed || !wrote)
+        what = pipe.stalled                ? "stopped taking frames"
+               : ending == Ending::stopped ? "did not finish"
+               : !encoder_ok               ? "failed"
+               : pipe.write_failed         ? "stopped taking frames"
+                                           : "wrote nothing";
+    if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target))
+        return keep_recording_of_lost_name(pipe, what);
+    if (!what) return put_in_place(pipe);
+    std::fprintf(stderr, "error: the video encoder %s; %s %s\n", what, shown_name(pipe.path).c_str(),
+                 keep_incomplete(pipe).c_str());
+    return -1;
+}
+
+}  // namespace
 
 int record_close(RecordPipe* pipe) {
     if (pipe->pid == 0) return 0;
@@ -535,15 +686,8 @@ int record_close(RecordPipe* pipe) {
     // Its last lines before the run's own about it.
     finish_encoder_log(pipe->log);
     pipe->log = nullptr;
-    bool encoder_ok = ending == Ending::exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    bool wrote = wrote_recording(*pipe);
-    if (encoder_ok && !pipe->write_failed && wrote) return put_in_place(*pipe);
-    const char* what = pipe->stalled                ? "stopped taking frames"
-                       : ending == Ending::stopped ? "did not finish"
-                       : !encoder_ok               ? "failed"
-                       : pipe->write_failed        ? "stopped taking frames"
-                                                   : "wrote nothing";
-    std::fprintf(stderr, "error: the video encoder %s; %s %s\n", what, shown_name(pipe->path).c_str(),
-                 keep_incomplete(*pipe).c_str());
-    return -1;
+    int result = finish_recording(*pipe, ending, status);
+    if (pipe->file_fd >= 0) close(pipe->file_fd);
+    pipe->file_fd = -1;
+    return result;
 }

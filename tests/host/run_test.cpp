@@ -506,31 +506,30 @@ bool process_alive(pid_t pid) {
     return paren != std::string::npos && paren + 2 < text.size() && text[paren + 2] != 'Z';
 }
 
-// However the program ends, the encoder (here one that ignores the polite signals and never
-// reads) does not outlive it.
-TEST_F(Run, EncoderNeverOutlivesTheProgram) {
-    std::string path_entry =
-        fake_encoder(out, "trap '' TERM INT HUP\necho $$ > \"${out%/*}/encoder.pid\"\nexec sleep 60 < /dev/null");
-    for (int sig : {SIGKILL, SIGSEGV}) {
-        SCOPED_TRACE(sig);
-        std::remove(out.file("encoder.pid").c_str());
-        std::string err = out.file("err.txt");
-        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--record", "v.mp4"},
-                                  err, out.path, {path_entry});
+// However the program ends (SIGKILL, a crash, at any moment), the encoder is not killed with it:
+// it sees its input end and finishes by itself, having been sent whole frames only (here one that
+// keeps them as they come, at the name given, there being no earlier file).
+TEST_F(Run, EncoderFinishesTheFileWhenTheProgramDies) {
+    std::string path_entry = fake_encoder(out, "cat > \"$out\"\necho finished > \"${out%/*}/encoder.done\"");
+    struct Case {
+        int sig;
+        int at_ms;
+    } cases[] = {{SIGKILL, 300}, {SIGKILL, 700}, {SIGKILL, 1100}, {SIGSEGV, 500}, {SIGSEGV, 900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "signal " << c.sig << " at " << c.at_ms << " ms");
+        std::string err = roms.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--record", "v.raw"}, err,
+                                  out.path, {path_entry});
         ASSERT_GT(pid, 0);
-        ASSERT_TRUE(wait_for_size(out.file("encoder.pid"), 2));
-        std::vector<uint8_t> pid_text = read_file(out.file("encoder.pid"));
-        pid_t encoder = std::atoi(std::string(pid_text.begin(), pid_text.end()).c_str());
-        ASSERT_GT(encoder, 0);
-        kill(pid, sig);
+        usleep(c.at_ms * 1000);
+        kill(pid, c.sig);
         wait_program(pid, err, 10000);
-        bool gone = false;
-        for (int i = 0; i < 500 && !gone; ++i) {
-            gone = !process_alive(encoder);
-            if (!gone) usleep(10000);
-        }
-        EXPECT_TRUE(gone) << "the encoder " << encoder << " outlived the program";
-        if (!gone) kill(encoder, SIGKILL);
+        EXPECT_TRUE(wait_for_size(out.file("encoder.done"), 1)) << "the encoder did not finish";
+        long video = file_size(out.file("v.raw"));
+        EXPECT_GT(video, 0);
+        EXPECT_EQ(video % (320 * 224 * 4), 0) << "a frame was cut short";
+        for (const auto& entry : std::filesystem::directory_iterator(out.path))
+            if (entry.path().filename() != "bin") std::filesystem::remove(entry.path());
     }
 }
 

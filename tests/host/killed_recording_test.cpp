@@ -1,0 +1,221 @@
+// A run that is killed (SIGKILL, a crash) leaves a recording that plays: the encoder is not
+// killed with the program but sees its input end and finishes the file with the whole frames it
+// was sent. These runs use the real encoder, and ffprobe to count the frames of what it wrote.
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "host/record_pipe.h"
+#include "test_support.h"
+#include "virtual_display.h"
+
+namespace {
+
+bool have_program(const char* name) {
+    return run_program("/usr/bin/env", {"sh", "-c", std::string("command -v ") + name}).status == 0;
+}
+
+// The frames ffprobe reads in the video at path, or -1 when it does not play (ffprobe fails).
+long frames_in(const std::string& path) {
+    RunResult probe = run_program("/usr/bin/env", {"sh", "-c",
+                                                   "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                                   "stream=nb_read_frames -of csv=p=0 \"$0\" >&2",
+                                                   path});
+    if (probe.status != 0) return -1;
+    return std::atol(probe.err.c_str());
+}
+
+// The processes that have a file in folder open.
+std::vector<pid_t> processes_with_files_in(const std::string& folder) {
+    std::vector<pid_t> found;
+    DIR* proc = opendir("/proc");
+    if (!proc) return found;
+    while (dirent* entry = readdir(proc)) {
+        pid_t pid = std::atoi(entry->d_name);
+        if (pid <= 0) continue;
+        std::error_code ec;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::string(entry->d_name) + "/fd", ec)) {
+            std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
+            if (!ec && target.rfind(folder + "/", 0) == 0) {
+                found.push_back(pid);
+                break;
+            }
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+// Waits (at most 30 s) for the encoder a killed run left to finish its file in folder; one still
+// there then is killed, so that nothing outlives the test. Whether it finished.
+bool wait_for_encoder_in(const std::string& folder) {
+    for (int i = 0; i < 3000; ++i) {
+        if (processes_with_files_in(folder).empty()) return true;
+        usleep(10000);
+    }
+    for (pid_t pid : processes_with_files_in(folder)) kill(pid, SIGKILL);
+    usleep(100000);
+    return false;
+}
+
+// Waits (at most 20 s) until the file at path holds more than bytes.
+bool wait_for_size_over(const std::string& path, long bytes) {
+    for (int i = 0; i < 2000; ++i) {
+        if (file_size(path) > bytes) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+void empty_folder(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+}
+
+class KilledRecording : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!have_program("ffmpeg") || !have_program("ffprobe")) GTEST_SKIP() << "ffmpeg or ffprobe is not installed";
+        ASSERT_TRUE(make_rom_set(roms.path));
+    }
+    // Starts a headless run without end recording into name in out, kills it with sig after
+    // delay_ms and waits for the encoder it leaves. The run's pid.
+    pid_t record_and_kill(const std::string& name, int sig, int delay_ms) {
+        std::string err = roms.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "-1", "--record", name},
+                                  err, out.path);
+        if (pid <= 0) return pid;
+        usleep(static_cast<useconds_t>(delay_ms) * 1000);
+        kill(pid, sig);
+        RunResult r = wait_program(pid, err, 20000);
+        EXPECT_EQ(r.status, 128 + sig) << r.err;
+        EXPECT_TRUE(wait_for_encoder_in(out.path)) << "the encoder did not finish the file";
+        return pid;
+    }
+    ScratchDir roms;
+    ScratchDir out;
+};
+
+// Moments into the run, with a random part so that a kill lands anywhere in a frame's write.
+int moment_ms(int base_ms) {
+    static std::mt19937 random{std::random_device{}()};
+    return base_ms + static_cast<int>(random() % 200);
+}
+
+// With no earlier file to keep (none, or an empty one such as a killed run leaves), the killed
+// run's recording is at the name given, and plays.
+TEST_F(KilledRecording, PlaysAtItsName) {
+    struct Case {
+        int sig;
+        int at_ms;
+        bool empty_file_there;
+    } cases[] = {
+        {SIGKILL, 1000, false}, {SIGKILL, 2500, false}, {SIGKILL, 4000, true},
+        {SIGSEGV, 1000, true},  {SIGSEGV, 2500, false},
+    };
+    for (const Case& c : cases) {
+        int at = moment_ms(c.at_ms);
+        SCOPED_TRACE(testing::Message() << "signal " << c.sig << " at " << at << " ms"
+                                        << (c.empty_file_there ? ", over an empty file" : ""));
+        if (c.empty_file_there) write_text(out.file("x.mp4"), "");
+        ASSERT_GT(record_and_kill("x.mp4", c.sig, at), 0);
+        EXPECT_GT(frames_in(out.file("x.mp4")), 0);
+        for (const std::string& name : names_in(out.path))
+            EXPECT_EQ(name.find(".part"), std::string::npos) << name << " was left beside the recording";
+        empty_folder(out.path);
+    }
+}
+
+// Over an earlier file the killed run's recording stays under its temporary name, and plays; the
+// earlier file is as it was.
+TEST_F(KilledRecording, OverAnEarlierFileStaysBesideIt) {
+    for (int sig : {SIGKILL, SIGSEGV}) {
+        int at = moment_ms(1500);
+        SCOPED_TRACE(testing::Message() << "signal " << sig << " at " << at << " ms");
+        const std::vector<uint8_t> earlier{'a', 'n', ' ', 'e', 'a', 'r', 'l', 'i', 'e', 'r', 0, 0xFF, '\n'};
+        write_file(out.file("x.mp4"), earlier);
+        pid_t pid = record_and_kill("x.mp4", sig, at);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(read_file(out.file("x.mp4")), earlier);
+        std::string part = ".x.part" + std::to_string(pid) + "-0.mp4";
+        EXPECT_GT(frames_in(out.file(part)), 0);
+        EXPECT_EQ(names_in(out.path), (std::vector<std::string>{part, "x.mp4"}));
+        empty_folder(out.path);
+    }
+}
+
+// A recording written at its name whose name another file takes during the run (the user moves
+// a file onto it) is not lost with the file that had the name, nor does it replace the other
+// file: it is copied beside the name, which the line names, status 1. Where the name was only
+// removed, the recording goes back to it.
+TEST_F(KilledRecording, RecordingWhoseNameIsTakenDuringTheRunIsKept) {
+    struct Case {
+        const char* name;
+        bool other_file;  // else the name is removed
+    } cases[] = {{"another file moved onto it", true}, {"its name removed", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string err = roms.file("err.txt");
+        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "-1", "--record",
+                                                   "x.mp4"},
+                                  err, out.path);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(wait_for_size_over(out.file("x.mp4"), 0)) << read_text(err);
+        usleep(500000);
+        if (c.other_file) {
+            write_text(out.file("other"), "the user's file");
+            ASSERT_EQ(std::rename(out.file("other").c_str(), out.file("x.mp4").c_str()), 0);
+        } else {
+            ASSERT_EQ(std::remove(out.file("x.mp4").c_str()), 0);
+        }
+        kill(pid, SIGINT);
+        RunResult r = wait_program(pid, err, 30000);
+        std::string copy = ".x.mp4.part" + std::to_string(pid) + "-0";
+        if (c.other_file) {
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_NE(r.err.find("error: cannot write x.mp4: another file took its name during the run; the recording "
+                                 "was left in " + copy + "\n"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_EQ(read_text(out.file("x.mp4")), "the user's file");
+            EXPECT_GT(frames_in(out.file(copy)), 0);
+            EXPECT_EQ(names_in(out.path), (std::vector<std::string>{copy, "x.mp4"}));
+        } else {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_GT(frames_in(out.file("x.mp4")), 0);
+            EXPECT_EQ(names_in(out.path), std::vector<std::string>{"x.mp4"});
+        }
+        empty_folder(out.path);
+    }
+}
+
+// A file the user puts at a new name before the encoder has made its recording keeps the name:
+// the recording, once made, stays beside it, and the end says where (an encoder here that makes
+// its file late and keeps what it is given).
+TEST(RecordingAtItsName, FileThatTookTheNameFirstIsKept) {
+    ScratchDir dir;
+    std::string encoder = dir.file("late-encoder");
+    write_text(encoder, "#!/bin/sh\nfor out; do :; done\nsleep 0.3\ncat > \"${out#file:}\"\n");
+    chmod(encoder.c_str(), 0755);
+    std::string path = dir.file("x.mp4");
+    RecordPipe pipe;
+    ASSERT_EQ(record_open(&pipe, path.c_str(), encoder.c_str()), 0);
+    write_text(path, "the user's file");
+    std::vector<uint32_t> frame(320 * 224, 0xFF102030);
+    for (int i = 0; i < 8; ++i) record_frame(&pipe, frame.data(), frame.size());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(record_close(&pipe), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: cannot write " + path + ": another file took its name during the run; the recording was left in " +
+                  pipe.part + "\n");
+    EXPECT_EQ(read_text(path), "the user's file");
+    EXPECT_EQ(file_size(pipe.part), 8L * 320 * 224 * 4);
+}
+
+}  // namespace
