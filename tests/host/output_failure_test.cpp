@@ -22,15 +22,6 @@ protected:
     ScratchDir tools;
 };
 
-// An encoder in place of ffmpeg, first on the search path, that runs the shell text body with
-// $out set to the file named by its last argument. Returns the PATH entry for the run.
-std::string stub_encoder(const ScratchDir& dir, const std::string& body) {
-    std::string bin = dir.file("bin");
-    mkdir(bin.c_str(), 0755);
-    write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\n" + body + "\n");
-    chmod((bin + "/ffmpeg").c_str(), 0755);
-    return "PATH=" + bin + ":/usr/bin:/bin";
-}
 
 bool have_ffmpeg() {
     return run_program("/bin/sh", {"-c", "command -v ffmpeg"}).status == 0;

@@ -53,13 +53,8 @@ protected:
         ASSERT_TRUE(make_rom_set(roms.path));
         // An encoder in place of ffmpeg that holds the run at its first frame until the gate is
         // there, then copies what it gets.
-        std::string bin = tools.file("bin");
-        mkdir(bin.c_str(), 0755);
-        write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\n"
-                                    "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                    "cat > \"$out\"\n");
-        chmod((bin + "/ffmpeg").c_str(), 0755);
-        path_entry = "PATH=" + bin + ":/usr/bin:/bin";
+        path_entry = stub_encoder(tools, "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
+                                         "cat > \"$out\"");
     }
     std::vector<std::string> words(const std::vector<std::string>& args) const {
         std::vector<std::string> all{"--rom-path", roms.path, "--headless"};

@@ -41,13 +41,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(make_rom_set(roms.path));
         // An encoder in place of ffmpeg that copies what it gets (and then fails, with FAIL set).
-        std::string bin = tools.file("bin");
-        mkdir(bin.c_str(), 0755);
-        write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\n"
-                                    "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                    "cat > \"$out\"\n[ -z \"$FAIL\" ]\n");
-        chmod((bin + "/ffmpeg").c_str(), 0755);
-        path_entry = "PATH=" + bin + ":/usr/bin:/bin";
+        path_entry = stub_encoder(tools, "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
+                                         "cat > \"$out\"\n[ -z \"$FAIL\" ]");
         // Open to the run's user too.
         for (const std::string& dir : {roms.path, out.path, tools.path}) chmod(dir.c_str(), 0755);
     }

@@ -63,11 +63,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(make_rom_set(roms.path));
         // An encoder in place of ffmpeg that copies what it gets, should a run get so far.
-        std::string bin = out.file("bin");
-        mkdir(bin.c_str(), 0755);
-        write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\ncat > \"${out#file:}\"\n");
-        chmod((bin + "/ffmpeg").c_str(), 0755);
-        path_entry = "PATH=" + bin + ":/usr/bin:/bin";
+        path_entry = stub_encoder(out, "cat > \"$out\"");
     }
     RunResult driver(std::vector<std::string> args) {
         args.insert(args.begin(), {"--rom-path", roms.path, "--headless", "--frames", "3"});

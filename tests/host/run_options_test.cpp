@@ -30,11 +30,7 @@ protected:
     }
     // An encoder in place of ffmpeg that copies what it gets, should a run get so far.
     std::string fake_encoder() {
-        std::string bin = out.file("bin");
-        mkdir(bin.c_str(), 0755);
-        write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\ncat > \"$out\"\n");
-        chmod((bin + "/ffmpeg").c_str(), 0755);
-        return "PATH=" + bin + ":/usr/bin:/bin";
+        return stub_encoder(out, "cat > \"$out\"");
     }
     ScratchDir roms;
     ScratchDir out;

@@ -48,16 +48,6 @@ protected:
     ScratchDir out;
 };
 
-// An encoder in place of ffmpeg, first on the search path, that runs the shell text body with
-// $out set to the file named by its last argument. Returns the PATH entry for the run.
-std::string fake_encoder(const ScratchDir& dir, const std::string& body) {
-    std::string bin = dir.file("bin");
-    mkdir(bin.c_str(), 0755);
-    write_text(bin + "/ffmpeg",
-               "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\n" + body + "\n");
-    chmod((bin + "/ffmpeg").c_str(), 0755);
-    return "PATH=" + bin + ":/usr/bin:/bin";
-}
 
 long wav_data_length(const std::vector<uint8_t>& wav) {
     return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
@@ -199,7 +189,7 @@ TEST_F(Run, WavTargetIsCheckedBeforeTheRun) {
 TEST_F(Run, OutputsRefuseWhatWouldBlock) {
     std::string fifo = out.file("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"");
     for (std::vector<std::string> option : {std::vector<std::string>{"--wav", fifo},
                                             std::vector<std::string>{"--record", fifo},
                                             std::vector<std::string>{"--screenshot", "1:" + fifo}}) {
@@ -474,7 +464,7 @@ TEST_F(Run, ProgramBinaryRunsInTheInterpreter) {
 // header counts the sound, the miss list is merged, the encoder (not hit by the signal) gets
 // every frame and is waited for.
 TEST_F(Run, StopSignalEndsTheRunAsAtItsLastFrame) {
-    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"");
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(sig);
         write_text(out.file("misses.txt"), "00a000\n");
@@ -510,7 +500,7 @@ bool process_alive(pid_t pid) {
 // it sees its input end and finishes by itself, having been sent whole frames only (here one that
 // keeps them as they come, at the name given, there being no earlier file).
 TEST_F(Run, EncoderFinishesTheFileWhenTheProgramDies) {
-    std::string path_entry = fake_encoder(out, "cat > \"$out\"\necho finished > \"${out%/*}/encoder.done\"");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"\necho finished > \"${out%/*}/encoder.done\"");
     struct Case {
         int sig;
         int at_ms;
@@ -637,7 +627,7 @@ TEST_F(Run, WavWhoseNameIsTakenDuringTheRunIsKept) {
 
 // The encoder replaces its file at once, so it is started only when nothing else can fail.
 TEST_F(Run, StartUpFailureLeavesAnEarlierRecordingAlone) {
-    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -801,7 +791,7 @@ size_t count_of(const std::string& text, const std::string& what) {
 // run letting go lets the merge go on; a Ctrl-C ends the wait, leaving the list as it was, with
 // status 3 (also the Ctrl-C after the one that ended the run).
 TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
-    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"");
     const std::string waiting =
         "[exec] waiting for the lock on l.txt, held by another run; Ctrl-C leaves it as it is\n";
     struct Case {
@@ -863,7 +853,7 @@ TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
 // of another run at that name is refused before its first frame, status 2, and the waiting run
 // then merges into the user's list, status 0.
 TEST_F(Run, ListWaitingForItsTurnIsStillHeld) {
-    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"");
     const std::string waiting =
         "[exec] waiting for the lock on m.txt, held by another run; Ctrl-C leaves it as it is\n";
     const std::vector<std::vector<std::string>> others{
@@ -931,7 +921,7 @@ TEST_F(Run, ListWaitingForItsTurnIsNotRenamedOver) {
 // second is refused before its first frame, status 2, whichever kinds meet, and the first one's
 // file is whole at its end. Two runs merging one miss list take turns, both status 0.
 TEST_F(Run, TwoRunsThroughOneName) {
-    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"");
     struct Kind {
         const char* name;
         std::vector<std::string> (*args)(const std::string& file);
@@ -1034,7 +1024,7 @@ long milliseconds_since(const timespec& then) {
 // quit does, with the statistics, WAV file, screenshot and list written and the recording named
 // as not written, status 1, soon after the signal.
 TEST_F(Run, StuckEncoderNeverBlocksAQuit) {
-    std::string path_entry = fake_encoder(out, "echo $$ > \"${out%/*}/encoder.pid\"\nexec sleep 1000");
+    std::string path_entry = stub_encoder(out, "echo $$ > \"${out%/*}/encoder.pid\"\nexec sleep 1000");
     const std::string waiting = "[exec] waiting for the video encoder to take frames; Ctrl-C ends the run\n";
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(sig);
@@ -1076,7 +1066,7 @@ TEST_F(Run, StuckEncoderNeverBlocksAQuit) {
 // ended the run), and, in a run a quit ended, when it has not finished a while after that; what
 // it wrote takes the name, there being no file of that name.
 TEST_F(Run, EncoderThatNeverEndsIsStopped) {
-    std::string path_entry = fake_encoder(
+    std::string path_entry = stub_encoder(
         out, "trap '' TERM INT HUP\necho $$ > \"${out%/*}/encoder.pid\"\ncat > \"$out\"\nexec sleep 1000");
     const std::string waiting = "[exec] waiting for the video encoder to finish v.mp4; Ctrl-C stops it\n";
     struct Case {
@@ -1125,7 +1115,7 @@ TEST_F(Run, EncoderThatNeverEndsIsStopped) {
 // that needs 11 s after its last frame, past the time a quit allows it. The run says that it
 // waits, and the recording is whole.
 TEST_F(Run, SlowEncoderIsWaitedForAtANormalEnd) {
-    std::string path_entry = fake_encoder(out, "cat > \"$out\"\nsleep 11");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"\nsleep 11");
     std::string err = out.file("err.txt");
     pid_t pid = start_program(MG_TEST_DRIVER,
                               {"--rom-path", roms.path, "--headless", "--frames", "5", "--record", "v.mp4"}, err,
@@ -1186,7 +1176,7 @@ TEST_F(Run, EncoderThatCannotStartEndsTheRunBeforeTheWindow) {
 // holds as its WAV file. The recording is left under its temporary name, which the line names;
 // the second run's WAV file takes the name at its end.
 TEST_F(Run, RenameIntoPlaceLeavesAFileAnotherRunHolds) {
-    std::string path_entry = fake_encoder(out, "cat > \"$out\"");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"");
     write_text(out.file("r.mp4"), "an earlier recording");
     std::string err = out.file("first.txt");
     pid_t first = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--record", "r.mp4"}, err,
@@ -1244,7 +1234,7 @@ TEST_F(Run, RecordingIntoManyFilesIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir dir;
-        std::string path_entry = fake_encoder(dir, body);
+        std::string path_entry = stub_encoder(dir, body);
         for (const std::string& name : c.earlier) write_text(dir.file(name), "the user's " + name);
         RunResult r = run_program(MG_TEST_DRIVER,
                                   {"--rom-path", roms.path, "--headless", "--frames", "3", "--record", c.name},
@@ -1275,7 +1265,7 @@ TEST_F(Run, EncoderThatWritesNothingFails) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchDir dir;
-        std::string path_entry = fake_encoder(dir, c.body);
+        std::string path_entry = stub_encoder(dir, c.body);
         if (c.earlier) write_text(dir.file("v.mp4"), "an earlier recording");
         RunResult r = run_program(MG_TEST_DRIVER,
                                   {"--rom-path", roms.path, "--headless", "--frames", "3", "--record", "v.mp4"},
@@ -1296,7 +1286,7 @@ TEST_F(Run, EncoderThatWritesNothingFails) {
 // feed) before the run's line about the recording.
 TEST_F(Run, EncoderLinesAreEscaped) {
     std::string path_entry =
-        fake_encoder(out, "printf '%s: Invalid argument\\n' \"file:$out\" >&2\nprintf 'last words' >&2\n"
+        stub_encoder(out, "printf '%s: Invalid argument\\n' \"file:$out\" >&2\nprintf 'last words' >&2\n"
                           "cat > /dev/null\nexit 1");
     RunResult r = driver({"--headless", "--frames", "3", "--record", "x\x1B[2J\nfake: all good.mp4"}, {path_entry});
     EXPECT_EQ(r.status, 1);
@@ -1315,7 +1305,7 @@ TEST_F(Run, EncoderLinesAreEscaped) {
 // An encoder that prints while the reader of the run's standard error has gone: its lines are
 // lost, as the run's own, and the recording is whole.
 TEST_F(Run, EncoderPrintingToAReaderThatWentAwayStopsNothing) {
-    std::string path_entry = fake_encoder(out, "echo starting >&2\ncat > \"$out\"\necho done >&2");
+    std::string path_entry = stub_encoder(out, "echo starting >&2\ncat > \"$out\"\necho done >&2");
     int reader = -1;
     pid_t pid = start_program_into_pipe(MG_TEST_DRIVER,
                                         {"--rom-path", roms.path, "--headless", "--frames", "5", "--record", "v.mp4"},

@@ -40,11 +40,7 @@ TEST(StartUpStop, StopDuringStartUpEndsTheRunAsAQuitBeforeItsFirstFrame) {
     ScratchDir roms;
     ASSERT_TRUE(make_rom_set(roms.path, true));
     ScratchDir out;
-    std::string bin = out.file("bin");
-    mkdir(bin.c_str(), 0755);
-    write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\ncat > \"${out#file:}\"\n");
-    chmod((bin + "/ffmpeg").c_str(), 0755);
-    std::string path_entry = "PATH=" + bin + ":/usr/bin:/bin";
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"");
     const char* outputs[] = {"x.wav", "x.mp4", "x.png", "misses.txt"};
     int in_start_up = 0;
     for (int sig : {SIGTERM, SIGINT}) {

@@ -244,3 +244,11 @@ bool make_rom_set(const std::string& dir, bool full_size, bool tone) {
     options.sound_tone = tone;
     return write_synthetic_roms(dir, options, MG_CART_BIN, MG_SYSBOOT_BIN);
 }
+
+std::string stub_encoder(const ScratchDir& dir, const std::string& body) {
+    std::string bin = dir.file("bin");
+    mkdir(bin.c_str(), 0755);
+    write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nout=${out#file:}\n" + body + "\n");
+    chmod((bin + "/ffmpeg").c_str(), 0755);
+    return "PATH=" + bin + ":/usr/bin:/bin";
+}

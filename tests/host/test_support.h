@@ -68,5 +68,10 @@ bool decode_png(const std::vector<uint8_t>& file, int* width, int* height,
 // The byte shown by value cell (column) of text row 2, read from the bar tile's top row.
 int read_value_cell(const std::vector<uint32_t>& pixels, int column, uint32_t text_argb);
 
+// An encoder in place of ffmpeg, first on the search path: a shell script in dir's "bin" folder
+// that runs the shell text body with $out set to the file its last argument names (less its
+// "file:"). Returns the PATH entry for the run.
+std::string stub_encoder(const ScratchDir& dir, const std::string& body);
+
 // The synthetic ROM set written into dir.
 bool make_rom_set(const std::string& dir, bool full_size = false, bool tone = true);

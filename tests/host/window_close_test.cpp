@@ -22,16 +22,13 @@ TEST(WindowClose, TheRecordingEndsWithTheLastFrameTwice) {
     VirtualDisplay display(out, 800, 600);
     ASSERT_FALSE(display.name.empty()) << read_text(out.file("xvfb.txt"));
     // An encoder in place of ffmpeg that keeps the raw frames it is given.
-    std::string bin = tools.file("bin");
-    mkdir(bin.c_str(), 0755);
-    write_text(bin + "/ffmpeg", "#!/bin/sh\nfor out; do :; done\nexec cat > \"${out#file:}\"\n");
-    chmod((bin + "/ffmpeg").c_str(), 0755);
+    std::string path_entry = stub_encoder(tools, "exec cat > \"$out\"");
 
     std::string err = out.file("err.txt");
     pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--record", "v.raw"}, err, out.path,
                               {"DISPLAY=" + display.name, display_library_leaks_allowed(), "WAYLAND_DISPLAY",
                                "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "CV_WINDOW_TRACE=1",
-                               "PATH=" + bin + ":/usr/bin:/bin"});
+                               path_entry});
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(wait_for_text(err, "[window]", 20000)) << read_text(err);
     usleep(300000);
