@@ -78,6 +78,15 @@ void empty_folder(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
 }
 
+// The status a run that sig ends has: 128 + sig, but for a crash under the address sanitizer,
+// whose runtime takes SIGSEGV, reports it and exits with status 1.
+int ended_by(int sig) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (sig == SIGSEGV) return 1;
+#endif
+    return 128 + sig;
+}
+
 class KilledRecording : public testing::Test {
 protected:
     void SetUp() override {
@@ -94,7 +103,7 @@ protected:
         usleep(static_cast<useconds_t>(delay_ms) * 1000);
         kill(pid, sig);
         RunResult r = wait_program(pid, err, 20000);
-        EXPECT_EQ(r.status, 128 + sig) << r.err;
+        EXPECT_EQ(r.status, ended_by(sig)) << r.err;
         EXPECT_TRUE(wait_for_encoder_in(out.path)) << "the encoder did not finish the file";
         return pid;
     }
