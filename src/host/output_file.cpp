@@ -272,6 +272,26 @@ bool copy_over(int from_fd, int fd, bool* intact) {
     return put_over(fd, static_cast<uint64_t>(source.st_size), put_range, intact);
 }
 
+Renamed copy_into_place(const std::string& part, const std::string& target, bool* intact) {
+    *intact = true;
+    Renamed allowed = in_place_allowed(target);
+    if (allowed != Renamed::done) return allowed;
+    int from = open(part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (from < 0) return Renamed::failed;
+    int to = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    bool ok = to >= 0 && copy_over(from, to, intact);
+    int error = errno;
+    if (to >= 0 && close(to) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    close(from);
+    // A run killed before this point leaves the whole output in part.
+    if (ok) unlink(part.c_str());
+    errno = error;
+    return ok ? Renamed::done : Renamed::failed;
+}
+
 bool name_holds(int fd, const std::string& target) {
     struct stat opened, named;
     return fstat(fd, &opened) == 0 && lstat(target.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&

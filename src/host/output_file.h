@@ -77,6 +77,12 @@ bool write_over(int fd, const uint8_t* data, size_t n, bool* intact);
 // write_over with the whole content of the file from_fd is open on.
 bool copy_over(int from_fd, int fd, bool* intact);
 
+// Copies the whole file part over the content of target, a file that is written in place, with
+// copy_over, unless the file at target is not one the run may write over now
+// (in_place_allowed, host/output_lock.h: held or taken, nothing done); part goes only once the
+// copy is whole. failed: errno set, and *intact tells whether target is as it was.
+Renamed copy_into_place(const std::string& part, const std::string& target, bool* intact);
+
 // Whether target's name still leads to the file fd is open on (no other file renamed over it,
 // not removed).
 bool name_holds(int fd, const std::string& target);

@@ -186,28 +186,6 @@ pid_t start_encoder(const char* path, char* const* argv, int input_fd, int error
     return pid;
 }
 
-// Copies the recording over the content of the file it goes into in place, unless another run
-// holds the file at that name now. What was done: after a failure errno is set and *intact
-// tells whether that file is as it was.
-Renamed copy_in(const RecordPipe& pipe, bool* intact) {
-    *intact = true;
-    Renamed allowed = in_place_allowed(pipe.target);
-    if (allowed != Renamed::done) return allowed;
-    int from = open(pipe.part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (from < 0) return Renamed::failed;
-    int to = open(pipe.target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    bool ok = to >= 0 && copy_over(from, to, intact);
-    int error = errno;
-    if (to >= 0 && close(to) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    close(from);
-    if (ok) unlink(pipe.part.c_str());
-    errno = error;
-    return ok ? Renamed::done : Renamed::failed;
-}
-
 // The finished recording takes the target's name (or, where it goes in place, is copied over
 // the file there), unless another run holds the file there or that last step fails: the
 // recording is then left under its temporary name, which the line names. One that was to take a
@@ -216,7 +194,7 @@ Renamed copy_in(const RecordPipe& pipe, bool* intact) {
 int put_in_place(const RecordPipe& pipe) {
     if (pipe.placement == Placement::in_place || pipe.placement == Placement::at_name) return 0;
     bool intact = true;
-    Renamed renamed = pipe.placement == Placement::copied_in ? copy_in(pipe, &intact)
+    Renamed renamed = pipe.placement == Placement::copied_in ? copy_into_place(pipe.part, pipe.target, &intact)
                                                              : rename_into_place(pipe.part, pipe.target, !pipe.to_name);
     if (renamed == Renamed::done) return 0;
     // A new name's recording keeps a file that took the name first: another file took it.
@@ -264,7 +242,8 @@ std::string keep_incomplete(const RecordPipe& pipe) {
     Renamed placed = Renamed::earlier_kept;
     if (wrote && pipe.placement == Placement::copied_in) {
         bool intact;
-        if (stat(pipe.target.c_str(), &st) == 0 && st.st_size == 0) placed = copy_in(pipe, &intact);
+        if (stat(pipe.target.c_str(), &st) == 0 && st.st_size == 0)
+            placed = copy_into_place(pipe.part, pipe.target, &intact);
     } else if (wrote) {
         placed = rename_into_place(pipe.part, pipe.target, false);
     }
@@ -309,7 +288,7 @@ int keep_recording_of_lost_name(const RecordPipe& pipe, const char* failure) {
                      failure, shown.c_str(), left.c_str());
     else
         std::fprintf(stderr, "error: cannot write %s: %s; the recording was left in %s\n", shown.c_str(),
-                     renamed == Renamed::held ? "another run is writing it" : "another file took its name during the run",
+                     renamed_reason(renamed == Renamed::held ? renamed : Renamed::taken).c_str(),
                      left.c_str());
     return -1;
 }
@@ -371,9 +350,13 @@ EncoderLog* start_log(const RecordPipe& pipe, const std::string& written, int* w
     return log;
 }
 
+// Asked once: the room for each frame is measured in pages.
 size_t page_size() {
-    long size = sysconf(_SC_PAGESIZE);
-    return size > 0 ? static_cast<size_t>(size) : 4096;
+    static const size_t size = [] {
+        long asked = sysconf(_SC_PAGESIZE);
+        return asked > 0 ? static_cast<size_t>(asked) : size_t{4096};
+    }();
+    return size;
 }
 
 // The room a frame of bytes needs in the pipe to go in one write: the pipe stores data in whole

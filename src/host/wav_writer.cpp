@@ -122,26 +122,10 @@ int copy_into_earlier(WavWriter* wav, const std::string& shown) {
         say_left_in(shown, renamed_reason(renamed).c_str(), wav->part);
         return -1;
     }
-    Renamed allowed = in_place_allowed(wav->target);
-    if (allowed != Renamed::done) {
-        say_left_in(shown, renamed_reason(allowed).c_str(), wav->part);
-        return -1;
-    }
-    int from = open(wav->part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    int to = open(wav->target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     bool intact = true;
-    bool ok = from >= 0 && to >= 0 && copy_over(from, to, &intact);
-    int error = errno;
-    if (to >= 0 && close(to) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (from >= 0) close(from);
-    if (ok) {
-        unlink(wav->part.c_str());
-        return wav->full ? -1 : 0;
-    }
-    std::string why = std::strerror(error);
+    Renamed copied = copy_into_place(wav->part, wav->target, &intact);
+    if (copied == Renamed::done) return wav->full ? -1 : 0;
+    std::string why = renamed_reason(copied);
     if (!intact) why += ", and it is incomplete";
     say_left_in(shown, why.c_str(), wav->part);
     return -1;
