@@ -12,13 +12,11 @@
 #include <set>
 
 #include "core/shown_text.h"
+#include "host/output_file.h"
 #include "host/output_name.h"
 #include "host/output_table.h"
 
 namespace {
-
-// How many bytes of a name a temporary file keeps (host/output_file.cpp).
-constexpr size_t KEPT_NAME_BYTES = 64;
 
 // A whole number as std::to_string writes it (no sign, no leading zero) at text[*at], moved past.
 bool read_number(const std::string& text, size_t* at, long* value) {
@@ -47,14 +45,6 @@ bool matches(const std::string& name, const std::string& kept, const std::string
 // No process of that id: the run that made the file is gone. One that is there (another run
 // writing now, or one of another user) may still be writing it.
 bool process_gone(long pid) { return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
-
-// The extension of the last name of path, as the recording's writer takes it.
-std::string extension_of(const char* path) {
-    std::string folder, name;
-    split_name(path, &folder, &name);
-    size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
 
 }  // namespace
 
@@ -100,7 +90,7 @@ void warn_of_leftovers(const DriverOptions& options) {
         if (output.kind->check != TargetCheck::renamed_into_place) continue;
         std::string target;
         if (follow_output_links(output.path, &target) != LinkWalk::followed) continue;
-        for (const std::string& path : leftovers_beside(target, extension_of(output.path))) {
+        for (const std::string& path : leftovers_beside(target, name_extension(output.path))) {
             if (!warned.insert(path).second) continue;
             std::string folder, name;
             split_name(path.c_str(), &folder, &name);

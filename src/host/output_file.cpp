@@ -51,8 +51,7 @@ int create_beside(const std::string& target, const std::string& extension, std::
     std::string suffix = extension.empty() ? std::string() : "." + extension;
     if (!suffix.empty() && base.size() > suffix.size() && base.ends_with(suffix))
         base.resize(base.size() - suffix.size());
-    // Cut short, so that the longest name that fits a folder still leaves room for the mark.
-    base = base.substr(0, 64);
+    base = base.substr(0, KEPT_NAME_BYTES);
     for (int attempt = 0; attempt < 100; ++attempt) {
         *name = folder + "." + base + ".part" + std::to_string(getpid()) + "-" + std::to_string(attempt) + suffix;
         int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

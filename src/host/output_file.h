@@ -16,6 +16,10 @@
 
 #include "host/output_lock.h"
 
+// How many bytes of an output's name the files beside it keep (its temporary files, its hold
+// file), so that the longest name a folder takes still leaves room for what they add.
+constexpr size_t KEPT_NAME_BYTES = 64;
+
 enum class Placement {
     beside,     // the temporary file part, renamed over target once whole
     in_place,   // target itself, an earlier file that a rename would not replace as a whole

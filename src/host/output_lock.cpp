@@ -12,6 +12,7 @@
 
 #include "core/miss_list_lock.h"
 #include "core/shown_text.h"
+#include "host/output_file.h"
 #include "host/output_name.h"
 
 namespace {
@@ -255,7 +256,7 @@ int hold_new(const char* path, const std::string& target, Hold kind, bool* no_lo
 std::string hold_file_name(const std::string& target) {
     std::string folder, name;
     split_name(target.c_str(), &folder, &name);
-    std::string cut = name.substr(0, 64);
+    std::string cut = name.substr(0, KEPT_NAME_BYTES);
     if (name.size() > cut.size()) {
         char hash[24];
         std::snprintf(hash, sizeof hash, "-%016" PRIx64, name_hash(name));

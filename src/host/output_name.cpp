@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <deque>
 
 namespace {
@@ -50,6 +51,13 @@ void split_name(const char* path, std::string* folder, std::string* name) {
     size_t slash = text.rfind('/');
     *folder = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
     *name = slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+std::string name_extension(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    const char* dot = std::strrchr(name, '.');
+    return dot ? std::string(dot + 1) : std::string();
 }
 
 bool link_may_be_followed(uid_t link_owner, mode_t folder_mode, uid_t folder_owner, uid_t user) {

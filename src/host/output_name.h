@@ -10,6 +10,10 @@
 // is b in a.
 void split_name(const char* path, std::string* folder, std::string* name);
 
+// The extension of path's last name, without the dot ("" where it has none): the encoder picks
+// its container from it, and the temporary files beside an output keep it.
+std::string name_extension(const char* path);
+
 // The kernel's protected-symlink rule, applied whatever the system's setting: a link in a sticky,
 // world-writable folder (the system's temporary folder) is followed only when its owner is the
 // user or the folder's owner. Elsewhere every link is followed. Without it, a link that another

@@ -19,6 +19,7 @@
 #include "host/output_file.h"
 #include "host/encoder_log.h"
 #include "host/output_lock.h"
+#include "host/output_name.h"
 #include "host/output_target.h"
 #include "host/stop_signal.h"
 #include "machine/render.h"
@@ -27,14 +28,6 @@
 extern char** environ;
 
 namespace {
-
-// The extension of path's last name, without the dot: the encoder picks the container from it.
-std::string extension_of(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    const char* name = slash ? slash + 1 : path;
-    const char* dot = std::strrchr(name, '.');
-    return dot ? std::string(dot + 1) : std::string();
-}
 
 std::string lower_case(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -79,7 +72,7 @@ bool listed(const std::string& extension, const auto& list) {
 }  // namespace
 
 std::string other_files_written(const std::string& written) {
-    std::string extension = extension_of(written.c_str());
+    std::string extension = name_extension(written.c_str());
     std::string key = lower_case(extension);
     if (listed(key, PLAYLIST_EXTENSIONS))
         return "the encoder would write the ." + shown_name(extension.c_str()) +
@@ -554,7 +547,7 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     // An encoder creates the file it writes, which a file of another user in a shared folder
     // may not be opened to do: one that goes in place is written beside it where possible.
     OutputFile file;
-    int fd = open_output_file(path, &file, extension_of(path), WhenNew::beside, InPlace::copied);
+    int fd = open_output_file(path, &file, name_extension(path), WhenNew::beside, InPlace::copied);
     if (fd < 0) {
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), std::strerror(errno));
         return -1;
