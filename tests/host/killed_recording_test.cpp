@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/record_pipe.h"
+#include "host/output/recording.h"
 #include "test_support.h"
 #include "virtual_display.h"
 

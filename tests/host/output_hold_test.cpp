@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/output_lock.h"
+#include "host/output/hold.h"
 #include "test_support.h"
 #include "virtual_display.h"
 

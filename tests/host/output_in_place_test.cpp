@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/output_table.h"
+#include "host/output/table.h"
 #include "test_support.h"
 
 namespace {
