@@ -189,13 +189,6 @@ void let_go(const HeldFile& held) {
     remove_hold_file(held);
 }
 
-// 64-bit FNV-1a: tells apart long names whose first bytes are the same.
-uint64_t name_hash(const std::string& name) {
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
-}
-
 // Holds target, a regular file found at the name: by its own lock and by its hold file, should a
 // run have left one (another that took the name while it had none, or a killed run). 0,
 // OUTPUT_HELD after the line, or 1 to look again.

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cinttypes>
 #include <climits>
+#include <cstdio>
 
 #include "host/output/file_system.h"
 #include "host/output/folder.h"
@@ -16,6 +18,15 @@ std::string stem_of(const std::string& base, const std::string& suffix) {
     if (!suffix.empty() && base.size() > suffix.size() && base.ends_with(suffix))
         return base.substr(0, base.size() - suffix.size());
     return base;
+}
+
+// What a temporary's name keeps of part (base, or its stem): part itself, or where it is longer
+// than KEPT_NAME_BYTES, those bytes of it and the hash of base, the whole name.
+std::string kept_of(const std::string& part, const std::string& base) {
+    if (part.size() <= KEPT_NAME_BYTES) return part;
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "-%016" PRIx64, name_hash(base));
+    return part.substr(0, KEPT_NAME_BYTES) + hash;
 }
 
 // A whole number as std::to_string writes it (no sign, no leading zero) at text[*at], moved past.
@@ -44,17 +55,23 @@ bool matches(const std::string& name, const std::string& kept, const std::string
 
 }  // namespace
 
+uint64_t name_hash(const std::string& name) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
 std::string temporary_name(const std::string& base, const std::string& extension, long pid, int attempt) {
     std::string suffix = extension.empty() ? std::string() : "." + extension;
-    std::string kept = stem_of(base, suffix).substr(0, KEPT_NAME_BYTES);
+    std::string kept = kept_of(stem_of(base, suffix), base);
     return "." + kept + ".part" + std::to_string(pid) + "-" + std::to_string(attempt) + suffix;
 }
 
 bool is_temporary_of(const std::string& name, const std::string& base, const std::string& extension, long* pid) {
-    if (matches(name, base.substr(0, KEPT_NAME_BYTES), "", pid)) return true;
+    if (matches(name, kept_of(base, base), "", pid)) return true;
     if (extension.empty()) return false;
     std::string suffix = "." + extension;
-    return matches(name, stem_of(base, suffix).substr(0, KEPT_NAME_BYTES), suffix, pid);
+    return matches(name, kept_of(stem_of(base, suffix), base), suffix, pid);
 }
 
 int open_beside(const std::string& target, const std::string& extension, std::string* part) {

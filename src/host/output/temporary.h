@@ -4,19 +4,28 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // How many bytes of an output's name the files beside it keep (its temporary files, its hold
 // file), so that the longest name a folder takes still leaves room for what they add.
 constexpr size_t KEPT_NAME_BYTES = 64;
 
+// 64-bit FNV-1a of a whole name: the files beside a name longer than KEPT_NAME_BYTES keep it, so
+// that long names whose first bytes are the same have files apart.
+uint64_t name_hash(const std::string& name);
+
 // The name of a temporary file of the file called base, made by process pid at its attempt:
 // ".BASE.partPID-N", or, with an extension (which the encoder picks its container from),
-// ".STEM.partPID-N.EXT", STEM being base less ".EXT"; BASE or STEM cut to KEPT_NAME_BYTES.
+// ".STEM.partPID-N.EXT", STEM being base less ".EXT". A BASE or STEM longer than KEPT_NAME_BYTES
+// is cut to them and followed by the hash of the whole of base (".BASE64-HASH.partPID-N"), so
+// that a leftover is found beside its own name only.
 std::string temporary_name(const std::string& base, const std::string& extension, long pid, int attempt);
 
 // Whether name is a temporary file of the file called base, in either form temporary_name makes
-// (with extension, and without one); *pid is the process that made it.
+// (with extension, and without one); *pid is the process that made it. A long name's temporary
+// without the hash (as runs before it was kept made them) is no one's: it cannot be told from
+// that of another name sharing its first bytes.
 bool is_temporary_of(const std::string& name, const std::string& base, const std::string& extension, long* pid);
 
 // A new temporary file beside target, named by temporary_name, open for writing and not inherited
