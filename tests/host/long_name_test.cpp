@@ -39,7 +39,8 @@ std::string dotted(const std::string& part, const std::string& name) {
 }  // namespace
 
 TEST(LongNames, TemporaryNamesKeepAHashOfALongNameOnly) {
-    // The 64-bit FNV-1a of the name, as published for these inputs.
+    // The 64-bit FNV-1a of the name, as published for these inputs: a leftover named by one
+    // version is found by the next only while the hash stays the same.
     EXPECT_EQ(name_hash(""), 0xcbf29ce484222325ull);
     EXPECT_EQ(name_hash("a"), 0xaf63dc4c8601ec8cull);
     EXPECT_EQ(name_hash("foobar"), 0x85944171f73967e8ull);
@@ -55,7 +56,7 @@ TEST(LongNames, TemporaryNamesKeepAHashOfALongNameOnly) {
         {NAME_A, "", dotted(NAME_A, NAME_A) + ".part12-0"},
         {SHARED + "A.mp4", "mp4", dotted(SHARED, SHARED + "A.mp4") + ".part12-0.mp4"},
         // The stem is kept whole with the extension; the name without it is cut, and hashed.
-        {stem_63 + ".mp4", "mp4", dotted(stem_63, "") + ".part12-0.mp4"},
+        {stem_63 + ".mp4", "mp4", dotted(stem_63, stem_63 + ".mp4") + ".part12-0.mp4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
@@ -87,9 +88,8 @@ TEST(LongNames, TemporaryNamesKeepAHashOfALongNameOnly) {
 }
 
 // A run killed while writing the WAV file over an earlier file of a long name leaves its sound
-// beside it. A run at a
-// long name sharing its first bytes says nothing of it; a run at its own name names it. A leftover
-// without the hash is said beside neither and kept.
+// beside it. A run at a long name sharing its first bytes says nothing of it; a run at its own
+// name names it. A leftover without the hash is said beside neither, and kept.
 TEST(LongNames, AKilledRunsLeftoverIsNamedBesideItsOwnNameOnly) {
     ScratchDir roms, out, logs;
     ASSERT_TRUE(make_rom_set(roms.path));
