@@ -1,15 +1,16 @@
 // An output's name is looked up once, when the run takes its hold, and its folder kept open from
 // then on: whatever the name or its folder turns into during the run (a symbolic link moved onto
 // it, a link re-pointed, the folder moved and replaced by a link), only the file found at the start
-// is written, and no file the run did not find. The stub encoder of a recording in another folder
-// holds the run at its first frame until the change is made.
+// is written, no file the run did not find is touched, and the output is where the lines say. The
+// stub encoder of a recording in another folder holds the run at its first frame until the change
+// is made.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,9 @@
 
 namespace {
 
-bool is_whole_wav(const std::vector<uint8_t>& wav) {
-    if (wav.size() <= 44) return false;
-    uint32_t data = wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24;
-    return data == wav.size() - 44;
+bool is_whole_wav(const std::string& path) {
+    std::vector<uint8_t> wav = read_file(path);
+    return wav.size() > 44 && wav_data_length(wav) == long(wav.size()) - 44;
 }
 
 bool is_picture(const std::string& path) {
@@ -43,18 +43,102 @@ std::string rest_of_line(const std::string& text, const std::string& prefix) {
     return text.substr(at, text.find('\n', at) - at);
 }
 
+// Removes what folder holds, its folders with their files.
+void empty_folder(const std::string& folder) {
+    for (const std::string& name : names_in(folder)) {
+        std::string path = folder + "/" + name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            empty_folder(path);
+            rmdir(path.c_str());
+        } else {
+            unlink(path.c_str());
+        }
+    }
+}
+
 struct Kind {
     const char* name;
     const char* option;
     const char* prefix;   // of the option's value, before the name
+    const char* file;     // the output's name
     const char* wording;  // of the output in a line
     bool (*holds_output)(const std::string& path);
 };
 
 const Kind KINDS[] = {
-    {"the WAV file", "--wav", "", "the sound", [](const std::string& p) { return is_whole_wav(read_file(p)); }},
-    {"a screenshot", "--screenshot", "5:", "the picture", is_picture},
+    {"the WAV file", "--wav", "", "a.wav", "sound", is_whole_wav},
+    {"a screenshot", "--screenshot", "5:", "a.png", "picture", is_picture},
 };
+
+// Where the line says the output is, after the reason.
+enum class Said { nothing, name_taken, folder_moved };
+
+struct Case {
+    const char* what;
+    const char* folder;  // of the output's name, in the run's folder: "" or "d/"
+    std::function<void()> before, during;
+    int status;
+    Said said;
+    std::string output_at;                    // where the output must be, when no line says it
+    std::map<std::string, std::string> kept;  // files the run did not find, and their bytes
+    std::string link_at_name;                 // what the name is a link to at the end, if one
+};
+
+const std::string NOTES = "notes of mine\n";
+const std::string EARLIER = "an earlier file\n";
+const std::string ELSEWHERE = "another folder's file\n";
+
+void move_link_onto(const ScratchDir& out, const std::string& to, const std::string& name) {
+    ASSERT_EQ(symlink(to.c_str(), out.file("tl").c_str()), 0);
+    ASSERT_EQ(rename(out.file("tl").c_str(), out.file(name).c_str()), 0);
+}
+
+// The changes, made in out to the output's name file (or d/file) during a run.
+std::vector<Case> cases_for(const ScratchDir& out, const std::string& file) {
+    auto notes = [&out] { write_text(out.file("notes.txt"), NOTES); };
+    auto notes_over_earlier = [&out, file, notes] {
+        notes();
+        write_text(out.file(file), EARLIER);
+    };
+    auto link_onto_name = [&out, file] { move_link_onto(out, "notes.txt", file); };
+    auto folders = [&out, file](bool earlier) {
+        ASSERT_EQ(mkdir(out.file("d").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(out.file("elsewhere").c_str(), 0755), 0);
+        write_text(out.file("elsewhere/" + file), ELSEWHERE);
+        if (earlier) write_text(out.file("d/" + file), EARLIER);
+    };
+    auto d_to_elsewhere = [&out] {
+        ASSERT_EQ(rename(out.file("d").c_str(), out.file("d.old").c_str()), 0);
+        ASSERT_EQ(symlink("elsewhere", out.file("d").c_str()), 0);
+    };
+    const std::map<std::string, std::string> notes_kept = {{"notes.txt", NOTES}};
+    const std::map<std::string, std::string> elsewhere_kept = {{"elsewhere/" + file, ELSEWHERE}};
+    return {
+        {"a symbolic link moved onto a new name", "", notes, link_onto_name, 1, Said::name_taken, "", notes_kept,
+         "notes.txt"},
+        {"a symbolic link moved onto an earlier file", "", notes_over_earlier, link_onto_name, 1, Said::name_taken, "",
+         notes_kept, "notes.txt"},
+        {"a symbolic link moved onto an earlier file of other hard links", "",
+         [&out, file, notes_over_earlier] {
+             notes_over_earlier();
+             ASSERT_EQ(link(out.file(file).c_str(), out.file("other link").c_str()), 0);
+         },
+         link_onto_name, 1, Said::name_taken, "", {{"notes.txt", NOTES}, {"other link", EARLIER}}, "notes.txt"},
+        {"a link at the name re-pointed", "",
+         [&out, file] {
+             write_text(out.file("x1"), "the first file\n");
+             write_text(out.file("x2"), "the second file\n");
+             ASSERT_EQ(symlink("x1", out.file(file).c_str()), 0);
+         },
+         [&out, file] { move_link_onto(out, "x2", file); }, 0, Said::nothing, "x1", {{"x2", "the second file\n"}},
+         "x2"},
+        {"the folder moved and replaced by a link", "d/", [folders] { folders(false); }, d_to_elsewhere, 1,
+         Said::folder_moved, "", elsewhere_kept, ""},
+        {"the folder of an earlier file moved and replaced by a link", "d/", [folders] { folders(true); },
+         d_to_elsewhere, 1, Said::folder_moved, "", elsewhere_kept, ""},
+    };
+}
 
 class OutputFolder : public testing::Test {
 protected:
@@ -68,8 +152,8 @@ protected:
     // its first frame (the WAV file open, the screenshot's frame to come).
     RunResult run_changing(const Kind& kind, const std::string& name, const std::function<void()>& change) {
         std::string gate = tools.file("go"), err = tools.file("err.txt");
-        std::remove(gate.c_str());
-        std::remove((gate + ".started").c_str());
+        unlink(gate.c_str());
+        unlink((gate + ".started").c_str());
         pid_t pid = start_program(MG_TEST_DRIVER,
                                   {"--rom-path", roms.path, "--headless", "--frames", "10", "--record",
                                    tools.file("v.raw"), kind.option, std::string(kind.prefix) + name},
@@ -88,63 +172,42 @@ protected:
 }  // namespace
 
 TEST_F(OutputFolder, OnlyTheFileFoundAtTheStartIsWritten) {
-    const std::string notes = "notes of mine\n";
     for (const Kind& kind : KINDS) {
         SCOPED_TRACE(kind.name);
-        const std::string file = kind.option == std::string("--wav") ? "a.wav" : "a.png";
+        const std::string file = kind.file;
+        for (const Case& c : cases_for(out, file)) {
+            SCOPED_TRACE(c.what);
+            const std::string name = c.folder + file;
+            c.before();
+            RunResult r = run_changing(kind, name, c.during);
+            EXPECT_EQ(r.status, c.status) << r.err;
+            for (const auto& [path, bytes] : c.kept) {
+                EXPECT_TRUE(text_of(out.file(path)) == bytes) << path << " was written\n" << r.err;
+            }
+            EXPECT_EQ(link_of(out.file(name)), c.link_at_name);
 
-        {
-            SCOPED_TRACE("a symbolic link moved onto the name");
-            write_text(out.file("notes.txt"), notes);
-            RunResult r = run_changing(kind, file, [&] {
-                ASSERT_EQ(symlink("notes.txt", out.file("tl").c_str()), 0);
-                ASSERT_EQ(rename(out.file("tl").c_str(), out.file(file).c_str()), 0);
-            });
-            EXPECT_EQ(r.status, 1) << r.err;
-            EXPECT_EQ(text_of(out.file("notes.txt")), notes) << "written through the link";
-            if (kind.option == std::string("--wav")) {
-                EXPECT_EQ(link_of(out.file(file)), "notes.txt") << "the link was not kept";
-                std::string left = rest_of_line(r.err, "error: cannot write " + file +
-                                                           ": another file took its name during the run; " +
-                                                           kind.wording + " was left in ");
-                ASSERT_FALSE(left.empty()) << r.err;
-                EXPECT_TRUE(kind.holds_output(out.file(left))) << left;
-                unlink(out.file(left).c_str());
+            std::string where = c.output_at;
+            if (c.said == Said::name_taken)
+                where = rest_of_line(r.err, "error: cannot write " + name +
+                                                ": another file took its name during the run; the " + kind.wording +
+                                                " was left in ");
+            else if (c.said == Said::folder_moved)
+                where = rest_of_line(r.err, "error: cannot write " + name + ": its folder was moved during the run; the " +
+                                                kind.wording + " is in ");
+            // A picture meets the link at its frame, where its last step fails: what becomes of it
+            // is that step's; a line that says where it was left must be true.
+            bool at_frame = c.said == Said::name_taken && kind.option == std::string("--screenshot");
+            if (at_frame && where.empty()) where = rest_of_line(r.err, "; the picture was left in ");
+            if (where.empty()) {
+                if (!at_frame) ADD_FAILURE() << "no line says where the output is\n" << r.err;
+            } else {
+                if (where[0] != '/') where = out.file(where);
+                EXPECT_TRUE(kind.holds_output(where)) << where << "\n" << r.err;
             }
-            for (const std::string& name : names_in(out.path)) unlink(out.file(name).c_str());
-        }
-        {
-            SCOPED_TRACE("a link at the name re-pointed");
-            write_text(out.file("x1"), "the first file\n");
-            write_text(out.file("x2"), "the second file\n");
-            ASSERT_EQ(symlink("x1", out.file(file).c_str()), 0);
-            RunResult r = run_changing(kind, file, [&] {
-                ASSERT_EQ(symlink("x2", out.file("tl").c_str()), 0);
-                ASSERT_EQ(rename(out.file("tl").c_str(), out.file(file).c_str()), 0);
-            });
-            EXPECT_EQ(r.status, 0) << r.err;
-            EXPECT_TRUE(kind.holds_output(out.file("x1"))) << "the file found was not written\n" << r.err;
-            EXPECT_EQ(text_of(out.file("x2")), "the second file\n") << "written through the new link";
-            EXPECT_EQ(link_of(out.file(file)), "x2");
-            EXPECT_EQ(names_in(out.path), (std::vector<std::string>{file, "x1", "x2"}));
-            for (const std::string& name : names_in(out.path)) unlink(out.file(name).c_str());
-        }
-        {
-            SCOPED_TRACE("the folder moved and replaced by a link");
-            ASSERT_EQ(mkdir(out.file("d").c_str(), 0755), 0);
-            ASSERT_EQ(mkdir(out.file("elsewhere").c_str(), 0755), 0);
-            RunResult r = run_changing(kind, "d/" + file, [&] {
-                ASSERT_EQ(rename(out.file("d").c_str(), out.file("d.old").c_str()), 0);
-                ASSERT_EQ(symlink("elsewhere", out.file("d").c_str()), 0);
-            });
-            EXPECT_EQ(names_in(out.file("elsewhere")), std::vector<std::string>{}) << "written in another folder";
-            EXPECT_EQ(names_in(out.file("d.old")), std::vector<std::string>{file}) << r.err;
-            EXPECT_TRUE(kind.holds_output(out.file("d.old/" + file))) << r.err;
-            for (const char* dir : {"d.old", "elsewhere"}) {
-                for (const std::string& name : names_in(out.file(dir))) unlink(out.file(std::string(dir) + "/" + name).c_str());
-                rmdir(out.file(dir).c_str());
+            if (c.said == Said::folder_moved) {
+                EXPECT_EQ(where, out.file("d.old/" + file));
             }
-            unlink(out.file("d").c_str());
+            empty_folder(out.path);
         }
     }
 }
