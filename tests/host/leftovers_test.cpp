@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/output/temporary.h"
 #include "test_support.h"
 
 namespace {
@@ -45,7 +46,6 @@ TEST_F(Leftovers, FilesOfRunsThatAreGoneAreNamedAndKept) {
     const std::string dead = std::to_string(gone_pid());
     const std::string live = std::to_string(getpid());
     const std::string long_name(70, 'a');
-    const std::string cut_name = "." + std::string(64, 'a');
     mkdir(out.file("sub").c_str(), 0755);
     write_text(out.file("sub/t.png"), "an earlier picture");
     ASSERT_EQ(symlink("sub/t.png", out.file("l.png").c_str()), 0);
@@ -57,7 +57,7 @@ TEST_F(Leftovers, FilesOfRunsThatAreGoneAreNamedAndKept) {
         {".x.png.part" + dead + "-3", "x.png"},
         {".x.part" + dead + "-0.mp4", "x.mp4"},                 // the encoder's, with the extension
         {".x.mp4.part" + dead + "-1", "x.mp4"},                 // a recording kept aside
-        {cut_name + ".part" + dead + "-0", long_name + ".png"},  // the name cut
+        {temporary_name(long_name + ".png", "", std::stol(dead), 0), long_name + ".png"},  // cut, and hashed
         {"sub/.t.png.part" + dead + "-0", "sub/t.png"},         // beside the file the link leads to
         {".l.png.part" + dead + "-0", ""},                      // beside the link itself
         {".x.wav.part" + live + "-0", ""},                      // a run still there
