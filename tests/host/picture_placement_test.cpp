@@ -85,7 +85,7 @@ TEST(PicturePlacement, SomethingNotAFileMovedOntoTheNameKeepsThePictureBeside) {
                                        "--screenshot", "5:a.png"},
                                       err, dir.path, {path_entry, "GATE=" + gate});
             ASSERT_GT(pid, 0);
-            ASSERT_TRUE(wait_for_text(err, "[marrowgate] duskhold", 20000)) << read_text(err);
+            ASSERT_TRUE(wait_for_text(err, "[marrowgate] duskhold", 20000)) << text_of(err);
             ASSERT_TRUE(c.make(dir.file("in-the-way"), dir.path));
             ASSERT_EQ(rename(dir.file("in-the-way").c_str(), name.c_str()), 0);
             write_text(gate, "");
