@@ -1,12 +1,12 @@
-// Where a screenshot goes when its last step fails or is cut short: something that is no file
-// moved onto its name during the run leaves the picture whole beside the name, named in the line;
-// a picture copied over an earlier file in place is whole beside it until the copy is, so that a
-// run killed at any call leaves the earlier picture or the new one whole.
+// Where an output goes when its last step fails or is cut short: something that is no file moved
+// onto a screenshot's name during the run leaves the picture whole beside the name, named in the
+// line; an output copied over an earlier file in place (the picture, the sound, the recording) is
+// whole beside it until the copy is, so that a run killed at any call leaves the earlier file or
+// the new output whole.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/ptrace.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "host/output/leftovers.h"
-#include "host/output/whole_file.h"
 #include "test_support.h"
+#include "traced_run.h"
 #include "virtual_display.h"
 
 namespace {
@@ -104,113 +104,86 @@ TEST(PicturePlacement, SomethingNotAFileMovedOntoTheNameKeepsThePictureBeside) {
     }
 }
 
-// The result of a write of a picture in a child traced call by call.
-struct Traced {
-    int calls = 0;        // system calls the child began
-    bool killed = false;  // killed at the start of call kill_at (else it ran to its end)
-    int status = -1;      // the child's exit status where it ran to its end
+// An output over an earlier file that has another hard link (which a rename would not replace
+// whole), so that it is written beside the file and copied over it in place.
+struct CopiedKind {
+    const char* what;
+    const char* name;         // the output's name in the folder
+    const char* option;       // and the run's option that writes it
+    const char* value;
+    CallTrigger first_call;   // the first call of its last step: every call from it on is killed in turn
+    size_t earlier_bytes;     // of the earlier file, shorter or longer than the output
 };
 
-// Forks a child that writes data as the file at path (write_whole_file, the picture's placement)
-// under ptrace, and kills it with SIGKILL as it enters its system call number kill_at (counted
-// from 1 after the child's start; 0: never), so that every call before that one is done and none
-// after it.
-Traced write_killed_at(const std::string& path, const std::vector<uint8_t>& data, int kill_at) {
-    Traced traced;
-    pid_t pid = fork();
-    if (pid < 0) return traced;
-    if (pid == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-        raise(SIGSTOP);
-        std::string left_in, why;
-        _exit(write_whole_file(path.c_str(), data.data(), data.size(), &left_in, &why) == 0 ? 0 : 1);
-    }
-    int status;
-    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return traced;
-    ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
-    bool in_call = false;
-    int signal_to_pass = 0;
-    for (;;) {
-        if (ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(long(signal_to_pass))) != 0) break;
-        signal_to_pass = 0;
-        if (waitpid(pid, &status, 0) != pid) break;
-        if (WIFEXITED(status)) {
-            traced.status = WEXITSTATUS(status);
-            return traced;
-        }
-        if (WIFSIGNALED(status)) return traced;
-        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-            signal_to_pass = WSTOPSIG(status);
-            continue;
-        }
-        in_call = !in_call;
-        if (!in_call) continue;
-        if (++traced.calls == kill_at) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            traced.killed = true;
-            return traced;
-        }
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return traced;
+std::ostream& operator<<(std::ostream& out, const CopiedKind& kind) {
+    return out << kind.what << " over " << kind.earlier_bytes << " bytes";
 }
 
-// A picture copied over an earlier one that has another hard link (which a rename would not
-// replace whole), the writer killed at each of its system calls in turn, for an earlier file
-// shorter and longer than the picture: after every kill the file holds the earlier picture or the
-// new one whole, and where it holds neither the new one is whole in a temporary beside it, which
-// the next run's leftovers name. Run to its end, the new picture is in the file at both links and
-// nothing is left beside it.
-TEST(PicturePlacement, AKillAtAnyCallOfTheCopyInPlaceLeavesAWholePicture) {
-    std::vector<uint8_t> picture(150000);
-    for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint8_t(i * 7 + i / 251);
-    for (size_t earlier_size : {size_t(1000), size_t(400000)}) {
-        SCOPED_TRACE("an earlier file of " + std::to_string(earlier_size) + " bytes");
-        const std::vector<uint8_t> earlier(earlier_size, 'o');
-        ScratchDir dir;
-        std::string name = dir.file("t.png");
-        auto set_up = [&] {
-            for (const std::string& left : names_in(dir.path)) std::remove(dir.file(left).c_str());
-            write_file(name, earlier);
-            return link(name.c_str(), dir.file("t-link").c_str()) == 0;
-        };
+class CopyInPlace : public testing::TestWithParam<CopiedKind> {};
+
+// The run killed at each system call of its output's copy in place in turn (the picture from the
+// making of its temporary on): after every kill the file holds the earlier content or the new
+// output whole, at both its links; where it holds neither, the whole new output is in the
+// temporary beside it, which the next run's leftovers line names. Every other file beside the
+// name is such a leftover. Run to its end, the output is at both links and nothing is beside it.
+TEST_P(CopyInPlace, AKillAtAnyCallLeavesTheOutputWhole) {
+    const CopiedKind& kind = GetParam();
+    ScratchDir roms, tools, dir;
+    ASSERT_TRUE(make_rom_set(roms.path));
+    std::string path_entry = stub_encoder(tools, "cat > \"$out\"");
+    std::vector<std::string> args = {"--rom-path", roms.path, "--headless", "--frames", "4", kind.option, kind.value};
+    std::string name = dir.file(kind.name), link_name = dir.file("other-link"), err = tools.file("err.txt");
+    const std::vector<uint8_t> earlier(kind.earlier_bytes, 'o');
+    auto set_up = [&] {
+        for (const std::string& left : names_in(dir.path)) std::remove(dir.file(left).c_str());
+        write_file(name, earlier);
+        return link(name.c_str(), link_name.c_str()) == 0;
+    };
+    std::string extension = std::string(kind.name).substr(std::string(kind.name).rfind('.') + 1);
+
+    ASSERT_TRUE(set_up());
+    TracedRun whole = run_killed_at_call(MG_TEST_DRIVER, args, dir.path, {path_entry}, err, kind.first_call, 0);
+    ASSERT_TRUE(whole.traced);
+    ASSERT_TRUE(whole.triggered) << "the copy never began: " << text_of(err);
+    ASSERT_EQ(whole.status, 0) << text_of(err);
+    const std::vector<uint8_t> output = read_file(name);
+    ASSERT_GT(output.size(), 1000u);
+    ASSERT_TRUE(output != earlier) << "the output was not written";
+    EXPECT_TRUE(read_file(link_name) == output) << "the other link shows the earlier file";
+    EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"other-link", kind.name}));
+
+    int kills_leaving_the_output_beside = 0;
+    for (int kill_at = 1; kill_at <= whole.calls; ++kill_at) {
+        SCOPED_TRACE("killed at call " + std::to_string(kill_at) + " of " + std::to_string(whole.calls));
         ASSERT_TRUE(set_up());
-        Traced whole = write_killed_at(name, picture, 0);
-        ASSERT_FALSE(whole.killed);
-        ASSERT_EQ(whole.status, 0);
-        ASSERT_GT(whole.calls, 3) << "the child was not traced";
-        EXPECT_TRUE(read_file(name) == picture);
-        EXPECT_TRUE(read_file(dir.file("t-link")) == picture) << "the other link shows the earlier file";
-        EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"t-link", "t.png"}));
-        // The number of calls varies a little from one child to the next (its heap is the test's
-        // at the fork): each call is killed in turn until a child runs to its end.
-        int kills_leaving_a_temporary = 0;
-        for (int kill_at = 1;; ++kill_at) {
-            SCOPED_TRACE("killed at call " + std::to_string(kill_at));
-            ASSERT_LT(kill_at, whole.calls * 2) << "the child never ran to its end";
-            ASSERT_TRUE(set_up());
-            Traced killed = write_killed_at(name, picture, kill_at);
-            if (!killed.killed) {
-                EXPECT_EQ(killed.status, 0);
-                EXPECT_TRUE(read_file(name) == picture);
-                break;
-            }
-            std::vector<uint8_t> at_name = read_file(name);
-            EXPECT_TRUE(read_file(dir.file("t-link")) == at_name) << "the file was replaced, not written in place";
-            std::vector<std::string> left = leftovers_beside(name, "png");
-            bool whole_beside = false;
-            for (const std::string& part : left) whole_beside = whole_beside || read_file(part) == picture;
-            if (at_name != earlier && at_name != picture) {
-                EXPECT_TRUE(whole_beside) << "neither picture is whole in the folder";
-            }
-            // Every other file beside the name is a leftover that the next run names.
-            EXPECT_EQ(names_in(dir.path).size(), 2 + left.size());
-            kills_leaving_a_temporary += whole_beside;
-        }
-        EXPECT_GT(kills_leaving_a_temporary, 0);
+        TracedRun killed = run_killed_at_call(MG_TEST_DRIVER, args, dir.path, {path_entry}, err, kind.first_call, kill_at);
+        ASSERT_TRUE(killed.killed) << "the run ended before its call " << kill_at << ": " << text_of(err);
+        std::vector<uint8_t> at_name = read_file(name);
+        EXPECT_TRUE(read_file(link_name) == at_name) << "the file was replaced, not written in place";
+        std::vector<std::string> left = leftovers_beside(name, extension);
+        EXPECT_EQ(names_in(dir.path).size(), 2 + left.size()) << "a file beside the name is no leftover";
+        std::string whole_beside;
+        for (const std::string& part : left)
+            if (read_file(part) == output) whole_beside = part;
+        if (at_name == output && left.empty()) break;  // the copy is done: the calls after it are the run's end
+        if (at_name == earlier || at_name == output) continue;
+        ASSERT_FALSE(whole_beside.empty()) << "neither the earlier file nor the new output is whole";
+        ++kills_leaving_the_output_beside;
+        RunResult next = run_program(MG_TEST_DRIVER, args, dir.path, {path_entry});
+        std::string part_name = whole_beside.substr(whole_beside.rfind('/') + 1);
+        EXPECT_NE(next.err.find("warning: " + part_name + " beside " + kind.name + " was left by a run that was killed"),
+                  std::string::npos)
+            << next.err;
     }
+    EXPECT_GT(kills_leaving_the_output_beside, 0) << "no kill came while the file held neither";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, CopyInPlace,
+    testing::Values(
+        CopiedKind{"a screenshot", "t.png", "--screenshot", "3:t.png", {".t.png.part", O_WRONLY, true}, 100},
+        CopiedKind{"a screenshot", "t.png", "--screenshot", "3:t.png", {".t.png.part", O_WRONLY, true}, 400000},
+        CopiedKind{"the WAV file", "t.wav", "--wav", "t.wav", {".t.wav.part", O_RDONLY, false}, 100},
+        CopiedKind{"the recording", "t.raw", "--record", "t.raw", {".t.part", O_RDONLY, false}, 100}));
 
 }  // namespace
