@@ -71,6 +71,10 @@ TEST(PicturePlacement, SomethingNotAFileMovedOntoTheNameKeepsThePictureBeside) {
          }},
     };
     for (const Case& c : cases) {
+        if (c.sticky && geteuid() != 0) {
+            std::printf("skipped: %s (making a link owned by another user takes root)\n", c.name);
+            continue;
+        }
         for (bool earlier : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (earlier ? ", over an earlier picture" : ", at a new name"));
             ScratchDir dir;
