@@ -96,7 +96,8 @@ Renamed copy_into_place(const std::string& part, const std::string& target, bool
     int from = folder_open(part, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (from < 0) return Renamed::failed;
     int to = folder_open(target, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    bool ok = to >= 0 && copy_over(from, to, intact);
+    // Synced before part goes, so that the whole output is on the disk in one of the two.
+    bool ok = to >= 0 && copy_over(from, to, intact) && fsync(to) == 0;
     int error = errno;
     if (to >= 0 && close(to) != 0 && ok) {
         ok = false;
