@@ -165,8 +165,9 @@ TEST_F(OutputSwap, AFileSwappedOntoTheNameAtTheEndIsNeverLost) {
 // sticky folder; one with a second hard link) is written as a full one is: the sound is copied
 // over it at the end, status 0, each of its names holding it, its owner kept, nothing left beside it.
 TEST_F(OutputSwap, AnEmptyEarlierWavARenameWouldNotReplaceHoldsTheSound) {
-    if (geteuid() != 0) GTEST_SKIP() << "files of other users take root";
-    if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is not installed";
+    const char* no_other_users = geteuid() != 0                             ? "files of other users take root"
+                                 : access("/usr/bin/setpriv", X_OK) != 0 ? "setpriv is not installed"
+                                                                          : nullptr;
     std::vector<uint8_t> sound = reference("3", "--wav", "x.wav");
     ASSERT_GT(sound.size(), 44u);
     struct Case {
@@ -180,6 +181,7 @@ TEST_F(OutputSwap, AnEmptyEarlierWavARenameWouldNotReplaceHoldsTheSound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.as_run_user && no_other_users) continue;
         std::string folder = out.file("shared");
         std::filesystem::remove_all(folder);
         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
@@ -218,6 +220,7 @@ TEST_F(OutputSwap, AnEmptyEarlierWavARenameWouldNotReplaceHoldsTheSound) {
         EXPECT_EQ(now.st_uid, earlier.st_uid);
         EXPECT_EQ(names_in(folder), before);
     }
+    if (no_other_users) GTEST_SKIP() << "another user's empty file not tried: " << no_other_users;
 }
 
 // A WAV over an empty file with a second link whose writing fails (a disk that fills): the

@@ -28,11 +28,11 @@ Renamed as_renamed(NameOwner owner) {
 bool is_file(const struct stat& st, dev_t device, ino_t inode) { return st.st_dev == device && st.st_ino == inode; }
 
 // Puts part at target's name in exchange for the file there, which the look found to be the one
-// the run holds (device, inode): done where the file that left the name is that one, which is
-// removed then; else another file was swapped onto the name between the look and the exchange,
-// and names are exchanged again until part's holds the output once more, the other file being
-// back at the name (an exchange loses no file, whoever renames at the name meanwhile): taken.
-// failed, with errno set, where nothing was exchanged (EINVAL: a file system that exchanges no
+// the run holds (device, inode). An exchange loses no file, whoever renames at the name
+// meanwhile: done where the file that came out is the held one, which is removed then; else
+// another file was put at the name since the look, and names are exchanged again until part holds
+// the output once more, that file back at the name: taken. failed, with errno set, where nothing
+// was exchanged (ENOENT: no file at the name any more; EINVAL: a file system that exchanges no
 // names).
 Renamed exchange_with_held(const std::string& part, const std::string& target, dev_t device, ino_t inode) {
     struct stat output, left;
@@ -43,8 +43,8 @@ Renamed exchange_with_held(const std::string& part, const std::string& target, d
     }
     for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
         if (folder_rename(part, target, RENAME_EXCHANGE) != 0) {
-            // The name was removed meanwhile, and the output with it: the other file gets the name back.
-            folder_rename(part, target, RENAME_NOREPLACE);
+            // The name was removed meanwhile, the output with it: it takes part's file back.
+            if (errno == ENOENT) folder_rename(part, target, RENAME_NOREPLACE);
             break;
         }
         if (folder_lstat(part, &left) == 0 && is_file(left, output.st_dev, output.st_ino)) break;
@@ -87,6 +87,7 @@ Renamed rename_into_place(const std::string& part, const std::string& target, bo
             ino_t inode;
             if (held_file_identity(target, &device, &inode)) {
                 result = exchange_with_held(part, target, device, inode);
+                if (result == Renamed::failed && errno == ENOENT) continue;  // removed since the look
                 if (result != Renamed::failed || errno != EINVAL) break;
             }
             // A name the run does not hold, or a file system that exchanges no names.

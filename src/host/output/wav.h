@@ -66,13 +66,13 @@ void wav_append(WavWriter* wav, const int16_t* samples, size_t frames);
 // Rewrites the header with the final sizes, closes the file and, when it was written beside its
 // target, renames it into place, or copies it over the earlier file's content and removes it
 // (host/output/hold.h: only over the file the run found at the name; another file is kept,
-// "...: another file took its name during the run; the sound was left in <temporary file>"). Returns 0, or -1 when path was not written
-// whole: after a failed write or close the header counts the whole frames that reached the file,
-// which is path where the sound was written there ("error: cannot write <path>: <reason>; it is
-// incomplete, holding the first N seconds of sound"), an earlier file beside which it was
-// written being left as it was ("...; it was left as it was") unless it is empty (it then takes
-// what the sound holds); a file another run holds is not
-// replaced ("...: another run is writing it; the sound was left in <temporary file>"), nor is
-// anything when the rename itself fails ("...: <reason>; the sound was left in <temporary
+// "...: another file took its name during the run; the sound was left in <temporary file>").
+// Returns 0, or -1 when path was not written whole: after a failed write or close the header
+// counts the whole frames that reached the file, which is path where the sound was written there
+// ("error: cannot write <path>: <reason>; it is incomplete, holding the first N seconds of
+// sound"), an earlier file beside which it was written being left as it was ("...; it was left
+// as it was") unless it is empty (it then takes what the sound holds); a file another run holds
+// is not replaced ("...: another run is writing it; the sound was left in <temporary file>"), nor
+// is anything when the rename itself fails ("...: <reason>; the sound was left in <temporary
 // file>"); at the size limit, the error line was printed when it was reached.
 int wav_close(WavWriter* wav);

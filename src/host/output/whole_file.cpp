@@ -24,7 +24,7 @@ int write_whole_file(const char* path, const uint8_t* data, size_t n, std::strin
     Renamed renamed = Renamed::failed;
     if (ok && out.placement == Placement::in_place) {
         Renamed allowed = in_place_allowed(out.target);
-        if (allowed == Renamed::done && name_holds(fd, out.target)) {
+        if (allowed == Renamed::done && writes_held_file(fd, out.target) && name_holds(fd, out.target)) {
             bool intact;
             ok = write_over(fd, data, n, &intact);
             error = errno;
