@@ -108,7 +108,11 @@ bool held_by_another(const std::string& path) {
     int fd = folder_open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) fd = folder_open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
-    bool held = locked_elsewhere(fd);
+    // One of this run's own files, swapped onto the name since the caller looked at it: the lock
+    // on it is the run's own hold.
+    struct stat st;
+    bool own = fstat(fd, &st) == 0 && held_file(st.st_dev, st.st_ino);
+    bool held = !own && locked_elsewhere(fd);
     close(fd);
     return held;
 }
@@ -323,6 +327,14 @@ NameOwner owner_of_file_at(const std::string& target, const struct stat& st) {
 
 bool new_name_held_by_another(const std::string& target) {
     return name_held_by_another(target, held_target(target));
+}
+
+bool held_file_identity(const std::string& target, dev_t* device, ino_t* inode) {
+    const HeldFile* held = held_target(target);
+    if (!held || !held->has_file) return false;
+    *device = held->device;
+    *inode = held->inode;
+    return true;
 }
 
 int lock_for_name(const std::string& part, struct stat* st) {

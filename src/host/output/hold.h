@@ -64,6 +64,9 @@ enum class NameOwner { this_run, another_run, another_file };
 NameOwner owner_of_file_at(const std::string& target, const struct stat& st);
 // Whether another run holds target, a name with no file, by its hold file.
 bool new_name_held_by_another(const std::string& target);
+// The device and inode of the file the run holds at target (found at its hold or put there
+// since): false where it holds no file there (a new name, or a name it does not hold).
+bool held_file_identity(const std::string& target, dev_t* device, ino_t* inode);
 
 // Opens part, a file written beside a name, and takes the run's lock on it, so that it holds the
 // name the moment it takes it. The descriptor (st filled), or -1 where it cannot be locked.

@@ -66,7 +66,11 @@ int open_output_file(const char* path, OutputFile* file, const std::string& exte
         if (file->target.empty()) return -1;
         const std::string& target = file->target;
         int fd = -1;
-        if (when_new != WhenNew::beside && (!file->existed || st.st_size == 0)) {
+        // An empty file (such as a killed run leaves) is no earlier file to keep where a file
+        // renamed over it replaces it whole; one with other links, or one a rename may not
+        // replace, is written in place as a full one is, so that each of its names shows the output.
+        bool nothing_to_keep = !file->existed || (st.st_size == 0 && rename_replaces_whole(target, st));
+        if (when_new != WhenNew::beside && nothing_to_keep) {
             file->placement = Placement::at_name;
             if (when_new == WhenNew::moved_to_name) {
                 fd = open_beside(target, extension, &file->part);

@@ -20,14 +20,15 @@ enum class Placement {
     beside,     // the temporary file part, renamed over target once whole
     in_place,   // target itself, an earlier file that a rename would not replace as a whole
     copied_in,  // the temporary file part, copied over such a file's content once whole
-    at_name,    // target itself, where there is no earlier file to keep (none, or an empty one); with
-                // WhenNew::moved_to_name the temporary file part, until put_at_name moves it there
+    at_name,    // target itself, where there is no earlier file to keep (none, or an empty one that a
+                // rename would replace whole); with WhenNew::moved_to_name the temporary file
+                // part, until put_at_name moves it there
 };
 
 // Where an output with no earlier file to keep (no file, or an empty one such as a killed run
-// leaves) is written: beside its name like the others, at the name itself, or beside it until
-// its writer has put its first bytes there and moves it to the name (put_at_name), so that the
-// name never shows an empty file.
+// leaves, where a rename would replace it whole) is written: beside its name like the others, at
+// the name itself, or beside it until its writer has put its first bytes there and moves it to
+// the name (put_at_name), so that the name never shows an empty file.
 enum class WhenNew { beside, at_name, moved_to_name };
 
 // How an output that goes in place gets there: written into the file as it goes, or, where the

@@ -25,6 +25,33 @@ Renamed as_renamed(NameOwner owner) {
     return Renamed::failed;
 }
 
+bool is_file(const struct stat& st, dev_t device, ino_t inode) { return st.st_dev == device && st.st_ino == inode; }
+
+// Puts part at target's name in exchange for the file there, which the look found to be the one
+// the run holds (device, inode). An exchange loses no file, whoever renames at the name
+// meanwhile: done where the file that came out is the held one, which is removed then; else
+// another file was put at the name since the look, and names are exchanged again until part holds
+// the output once more, that file back at the name: taken. failed, with errno set, where nothing
+// was exchanged (ENOENT: no file at the name any more; EINVAL: a file system that exchanges no
+// names).
+Renamed exchange_with_held(const std::string& part, const std::string& target, dev_t device, ino_t inode) {
+    struct stat output, left;
+    if (folder_lstat(part, &output) != 0 || folder_rename(part, target, RENAME_EXCHANGE) != 0) return Renamed::failed;
+    if (folder_lstat(part, &left) == 0 && is_file(left, device, inode)) {
+        folder_unlink(part);
+        return Renamed::done;
+    }
+    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
+        if (folder_rename(part, target, RENAME_EXCHANGE) != 0) {
+            // The name was removed meanwhile, the output with it: it takes part's file back.
+            if (errno == ENOENT) folder_rename(part, target, RENAME_NOREPLACE);
+            break;
+        }
+        if (folder_lstat(part, &left) == 0 && is_file(left, output.st_dev, output.st_ino)) break;
+    }
+    return Renamed::taken;
+}
+
 }  // namespace
 
 std::string renamed_reason(Renamed renamed) {
@@ -50,10 +77,21 @@ Renamed rename_into_place(const std::string& part, const std::string& target, bo
             bool empty = S_ISREG(st.st_mode) && st.st_size == 0;
             result = as_renamed(owner_of_file_at(target, st));
             if (result != Renamed::done) break;
-            if (!replace_earlier && !empty)
+            if (!replace_earlier && !empty) {
                 result = Renamed::earlier_kept;
-            else
-                result = folder_rename(part, target) == 0 ? Renamed::done : Renamed::failed;
+                break;
+            }
+            // The file the run holds leaves the name only where it is still the one there when
+            // the name is taken: a file swapped onto the name since the look is kept.
+            dev_t device;
+            ino_t inode;
+            if (held_file_identity(target, &device, &inode)) {
+                result = exchange_with_held(part, target, device, inode);
+                if (result == Renamed::failed && errno == ENOENT) continue;  // removed since the look
+                if (result != Renamed::failed || errno != EINVAL) break;
+            }
+            // A name the run does not hold, or a file system that exchanges no names.
+            result = folder_rename(part, target) == 0 ? Renamed::done : Renamed::failed;
             break;
         }
         if (errno != ENOENT) break;
@@ -96,6 +134,12 @@ Renamed copy_into_place(const std::string& part, const std::string& target, bool
     int from = folder_open(part, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (from < 0) return Renamed::failed;
     int to = folder_open(target, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (to >= 0 && !writes_held_file(to, target)) {
+        // Another file was swapped onto the name since the look: it is not written.
+        close(to);
+        close(from);
+        return Renamed::taken;
+    }
     // Synced before part goes, so that the whole output is on the disk in one of the two.
     bool ok = to >= 0 && copy_over(from, to, intact) && fsync(to) == 0;
     int error = errno;
@@ -108,6 +152,15 @@ Renamed copy_into_place(const std::string& part, const std::string& target, bool
     if (ok) folder_unlink(part);
     errno = error;
     return ok ? Renamed::done : Renamed::failed;
+}
+
+bool writes_held_file(int fd, const std::string& target) {
+    dev_t device;
+    ino_t inode;
+    struct stat opened;
+    if (held_file_identity(target, &device, &inode))
+        return fstat(fd, &opened) == 0 && is_file(opened, device, inode);
+    return !run_holds_name(target);
 }
 
 bool name_holds(int fd, const std::string& target) {

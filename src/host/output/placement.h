@@ -21,7 +21,10 @@ std::string renamed_reason(Renamed renamed);
 
 // Renames part, a file written beside target, over target: only where target is no file (held
 // by no other run's hold file), or the file this run found at its hold or put there since; for
-// a name the run does not hold, over any file no other run holds. With replace_earlier false,
+// a name the run does not hold, over any file no other run holds. The held file is exchanged
+// with part and removed only once the file that left the name is known to be it: one swapped
+// onto the name meanwhile is exchanged back, and stays there (taken), part beside it. On a file
+// system that exchanges no names, the rename follows the look. With replace_earlier false,
 // only where there is no file or an empty one (this run's or a killed run's), which is no
 // earlier file to keep.
 Renamed rename_into_place(const std::string& part, const std::string& target, bool replace_earlier);
@@ -38,6 +41,12 @@ bool may_write_in_place(const std::string& target);
 // over now (in_place_allowed: held or taken, nothing done); part goes only once the copy is whole.
 // failed: errno set, and *intact tells whether target is as it was.
 Renamed copy_into_place(const std::string& part, const std::string& target, bool* intact);
+
+// Whether fd, opened at target's name to be written in place, is open on the file the run holds
+// there (by its device and inode, as the hold found it or the run put it there): a file swapped
+// onto the name between a look and the open is never written. For a name the run does not hold,
+// any file.
+bool writes_held_file(int fd, const std::string& target);
 
 // Whether target's name still leads to the file fd is open on (no other file renamed over it,
 // not removed).

@@ -99,15 +99,18 @@ int keep_sound_of_lost_name(WavWriter* wav, const std::string& shown, double sec
 // The whole sound, written beside an earlier file that a rename would not replace whole, is
 // copied over that file's content, the part past its old end first (host/output/opening.h); only
 // then does the temporary file go, so that a run killed during the copy leaves the whole sound
-// there. -1 after the "error: " line, or 0.
-int copy_into_earlier(WavWriter* wav, const std::string& shown) {
-    if (wav->error) {
+// there. A sound whose writing failed leaves a file with content as it was. -1 after the
+// "error: " line, or 0.
+int copy_into_earlier(WavWriter* wav, const std::string& shown, double seconds) {
+    struct stat st;
+    // An empty earlier file has nothing to keep: it takes what the sound holds, as a new name would.
+    bool empty = folder_lstat(wav->target, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+    if (wav->error && !empty) {
         folder_unlink(wav->part);
         std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(),
                      std::strerror(wav->error));
         return -1;
     }
-    struct stat st;
     if (folder_lstat(wav->target, &st) != 0 && errno == ENOENT) {
         // The earlier file was removed during the run: the sound takes the free name.
         Renamed renamed = rename_into_place(wav->part, wav->target, true);
@@ -117,6 +120,10 @@ int copy_into_earlier(WavWriter* wav, const std::string& shown) {
     }
     bool intact = true;
     Renamed copied = copy_into_place(wav->part, wav->target, &intact);
+    if (copied == Renamed::done && wav->error) {
+        say_incomplete(shown, wav->error, seconds);
+        return -1;
+    }
     if (copied == Renamed::done) return wav->full ? -1 : 0;
     std::string why = renamed_reason(copied);
     if (!intact) why += ", and it is incomplete";
@@ -164,10 +171,18 @@ int wav_open(WavWriter* wav, const char* path) {
         return -1;
     }
     wav->target = file.target;
+    // Only where the sound goes into the file at the name itself is an earlier content emptied:
+    // only the file the run holds there, never one swapped onto the name since its hold.
+    bool into_target = file.part.empty();
+    if (into_target && !file.made && !writes_held_file(wav->fd, file.target)) {
+        close(wav->fd);
+        wav->fd = -1;
+        std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
+                     renamed_reason(Renamed::taken).c_str());
+        return -1;
+    }
     uint8_t header[WAV_HEADER_BYTES];
     wav_header(header, 0);
-    // Only where the sound goes into the file at the name itself is an earlier content emptied.
-    bool into_target = file.part.empty();
     bool emptied = !into_target || ftruncate(wav->fd, 0) == 0;
     if (!emptied) wav->error = errno;
     if (!emptied || !write_out(wav, header, sizeof header)) {
@@ -245,7 +260,7 @@ int wav_close(WavWriter* wav) {
         say_incomplete(shown, wav->error, seconds);
         return -1;
     }
-    if (wav->placement == Placement::copied_in) return copy_into_earlier(wav, shown);
+    if (wav->placement == Placement::copied_in) return copy_into_earlier(wav, shown, seconds);
     // A failed file takes the name only where there was none; a whole one (also one cut at the
     // size limit, whose error line has been printed) replaces an earlier file.
     Renamed renamed = rename_into_place(wav->part, wav->target, !wav->error);

@@ -70,7 +70,7 @@ int keep_beside_the_name(const char* path, int error, const uint8_t* data, size_
 // found there, the room they take beyond its size written first.
 int write_over_in_place(int fd, const OutputFile& out, const uint8_t* data, size_t n, std::string* why) {
     Renamed allowed = in_place_allowed(out.target);
-    bool ok = allowed == Renamed::done && name_holds(fd, out.target);
+    bool ok = allowed == Renamed::done && writes_held_file(fd, out.target) && name_holds(fd, out.target);
     int error = errno;
     if (ok) {
         bool intact;
