@@ -386,7 +386,7 @@ int try_turn(int fd, bool by_byte) {
     return -1;
 }
 
-// Holds the file fd is open on as the run's hold does (host/output_lock.h), for a list that
+// Holds the file fd is open on as the run's hold does (host/output/hold.h), for a list that
 // another run's rename put at the name since that hold was taken. A file another run holds for
 // writing (its own output at this name, taken in the moment between) cannot be held as well.
 void hold_list(int fd) {

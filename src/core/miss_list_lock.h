@@ -1,6 +1,6 @@
 // The locks on a miss list. A run holds the list from its check before the first frame to the
 // end of its merge with an open-file-description lock for reading on the bytes before
-// MISS_LIST_TURN_BYTE (host/output_lock.h), which other runs' holds for reading share and their
+// MISS_LIST_TURN_BYTE (host/output/hold.h), which other runs' holds for reading share and their
 // holds for writing (an output of another kind at that name) are refused by. Runs merging into
 // the list take turns with a lock of their own:
 // - flock() where the file system keeps it apart from byte-range locks (local ones): the run's

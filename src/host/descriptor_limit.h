@@ -1,5 +1,5 @@
 // The files a run may have open at once: every output is held open from the check before the
-// first frame to the end of the run (host/output_lock.h), and the ROM set's files are opened
+// first frame to the end of the run (host/output/hold.h), and the ROM set's files are opened
 // together.
 #pragma once
 

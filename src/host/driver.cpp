@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "core/exec.h"
@@ -15,14 +16,16 @@
 #include "host/display_loss.h"
 #include "host/environment.h"
 #include "host/input_script.h"
-#include "host/leftovers.h"
 #include "host/options.h"
-#include "host/output.h"
-#include "host/output_lock.h"
-#include "host/output_overlap.h"
-#include "host/output_table.h"
-#include "host/output_target.h"
-#include "host/png_writer.h"
+#include "host/output/hold.h"
+#include "host/output/leftovers.h"
+#include "host/output/moved_folder.h"
+#include "host/output/output.h"
+#include "host/output/overlap.h"
+#include "host/output/placement.h"
+#include "host/output/png.h"
+#include "host/output/table.h"
+#include "host/output/target.h"
 #include "host/rom_loader.h"
 #include "host/standard_streams.h"
 #include "host/stop_signal.h"
@@ -65,15 +68,12 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
         const ScreenshotRequest& shot = options.screenshots[i];
         if (shot.frame != frame) continue;
         std::string left_in, why;
-        int written = png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT, &left_in, &why);
-        if (written == OUTPUT_HELD) {
-            refuse_held_output(shot.path);
-            driver.screenshot_failed = true;
-        } else if (written != 0) {
+        if (png_write(shot.path, framebuffer, FRAME_WIDTH, FRAME_HEIGHT, &left_in, &why) != 0) {
             std::string reason = why.empty() ? std::strerror(errno) : why;
-            std::string kept = left_in.empty() ? std::string() : "; the picture was left in " + shown_name(left_in.c_str());
-            std::fprintf(stderr, "error: cannot write %s: %s%s\n", shown_name(shot.path).c_str(), reason.c_str(),
-                         kept.c_str());
+            if (!left_in.empty())
+                say_left_in(shot.path, reason, "picture", left_in);
+            else
+                std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(shot.path).c_str(), reason.c_str());
             driver.screenshot_failed = true;
         } else {
             driver.screenshot_written[i] = frame;
@@ -90,7 +90,7 @@ static_assert(sizeof(YmFrame) == 4, "a drained frame is two 16-bit samples");
 namespace {
 
 // Every file the run writes, before anything is read: a FIFO or device would block or swallow it.
-// Each is held from here to the end of the run (host/output_lock.h), and a name another run holds
+// Each is held from here to the end of the run (host/output/hold.h), and a name another run holds
 // is refused before what is there is looked at. 0, or the exit status.
 int hold_output_targets(const DriverOptions& options) {
     for (const RequestedOutput& output : requested_outputs(options)) {
@@ -212,6 +212,22 @@ int merge_misses(const DriverOptions& options) {
     return dump_misses(options.dump_misses, stop_wait_ended);
 }
 
+// The outputs the run wrote into a folder that was moved or removed during the run, each said in
+// a line (host/output/moved_folder.h). Whether there was one.
+bool say_outputs_moved(const DriverOptions& options) {
+    bool moved = false;
+    int shot = 0;
+    std::set<std::string> said;  // screenshots at one name are one file
+    for (const RequestedOutput& output : requested_outputs(options)) {
+        if (output.kind->check != TargetCheck::renamed_into_place) continue;
+        // A screenshot whose frame never came wrote nothing.
+        if (!output.kind->file && driver.screenshot_written[shot++] < 0) continue;
+        if (!said.insert(output.path).second) continue;
+        if (say_output_folder_moved(output.path, output.kind->what)) moved = true;
+    }
+    return moved;
+}
+
 // Reports and closes everything once the last frame is shown: first what is this run's alone
 // (statistics, recording, WAV file, window), so that none of it waits for the lock of the miss
 // list another run may hold, then the miss list. Returns the exit status.
@@ -221,6 +237,7 @@ int finish_run(const DriverOptions& options, int64_t frames_run) {
         print_exec_stats();
         warn_screenshots_not_taken(options, frames_run);
         driver.own_outputs_failed = output_close_files() != 0 || driver.screenshot_failed;
+        if (say_outputs_moved(options)) driver.own_outputs_failed = true;
         driver.own_outputs_finished = true;
         output_shutdown();
     }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/shown_text.h"
-#include "host/output_table.h"
+#include "host/output/table.h"
 
 namespace {
 

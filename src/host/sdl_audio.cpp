@@ -8,7 +8,7 @@
 
 #include "core/fatal.h"
 #include "host/environment.h"
-#include "host/wav_writer.h"
+#include "host/output/wav.h"
 
 namespace {
 

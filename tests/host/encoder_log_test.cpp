@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/encoder_log.h"
+#include "host/output/encoder_log.h"
 
 // The encoder's output cut into lines, in whatever pieces it comes: a line feed inside a name it
 // prints ends no line, however the name is cut across reads.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/options.h"
-#include "host/output_table.h"
+#include "host/output/table.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/output_table.h"
+#include "host/output/table.h"
 #include "test_support.h"
 
 namespace {

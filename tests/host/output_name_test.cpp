@@ -1,4 +1,4 @@
-#include "host/output_name.h"
+#include "host/output/name.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

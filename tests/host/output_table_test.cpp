@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/output_table.h"
+#include "host/output/table.h"
 #include "test_support.h"
 
 namespace {

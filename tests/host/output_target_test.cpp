@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "host/output_table.h"
-#include "host/output_target.h"
+#include "host/output/table.h"
+#include "host/output/target.h"
 #include "test_support.h"
 
 namespace {

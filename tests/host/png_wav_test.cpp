@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/png_writer.h"
-#include "host/wav_writer.h"
+#include "host/output/png.h"
+#include "host/output/wav.h"
 #include "test_support.h"
 
 TEST(Png, FrameBufferRoundTrip) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/record_pipe.h"
+#include "host/output/recording.h"
 #include "machine/timing.h"
 #include "test_support.h"
 
@@ -69,7 +69,7 @@ TEST(RecordPipe, EncoderFailuresAreReported) {
     // An encoder that goes away at once: the writes fail without ending the process.
     ASSERT_EQ(record_open(&pipe, "x.mp4", "true"), 0);
     for (int i = 0; i < 8; ++i) record_frame(&pipe, frame.data(), frame.size());
-    EXPECT_TRUE(pipe.write_failed);
+    EXPECT_TRUE(pipe.encoder.write_failed);
     testing::internal::CaptureStderr();
     EXPECT_EQ(record_close(&pipe), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("error: ", 0), 0u);

@@ -1,4 +1,4 @@
-#include "host/png_writer.h"
+#include "host/output/png.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/write_all_at.h"
-#include "host/output_file.h"
-#include "host/output_lock.h"
+#include "host/output/whole_file.h"
 
 namespace {
 
@@ -151,56 +149,9 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height, s
     uint8_t* iend = finish_chunk(idat, "IDAT", static_cast<uint32_t>(stream_bytes));
     finish_chunk(iend, "IEND", 0);
 
-    // Written beside the file and renamed into place, so that the file is whole or as it was;
-    // or, where that rename would not replace the file whole, over the file itself
-    // (host/output_file.h), the picture's room taken first.
-    OutputFile out;
-    int fd = open_output_file(path, &out);
+    int result = write_whole_file(path, file, file_bytes, left_in, why);
     int error = errno;
-    bool ok = fd >= 0;
-    Renamed renamed = Renamed::failed;
-    if (ok && out.placement == Placement::in_place) {
-        Renamed allowed = in_place_allowed(out.target);
-        if (allowed == Renamed::done && name_holds(fd, out.target)) {
-            bool intact;
-            ok = write_over(fd, file, file_bytes, &intact);
-            error = errno;
-            if (close(fd) != 0 && ok) {
-                ok = false;
-                error = errno;
-            }
-            std::free(file);
-            errno = error;
-            return ok ? 0 : -1;
-        }
-        // Another file than the one the run found is at the name (or none is): it is kept, and
-        // the picture goes beside it.
-        close(fd);
-        fd = open_beside(out.target, "", &out.part);
-        error = errno;
-        ok = fd >= 0;
-        if (!ok && why && allowed != Renamed::done) *why = renamed_reason(allowed);
-    }
-    if (ok) {
-        ok = write_all_at(fd, file, file_bytes, 0);
-        error = errno;
-        if (close(fd) != 0 && ok) {
-            ok = false;
-            error = errno;
-        }
-        if (ok) {
-            renamed = rename_into_place(out.part, out.target, true);
-            error = errno;
-            if (renamed != Renamed::done) {
-                ok = false;
-                if (why) *why = renamed_reason(renamed);
-                // The whole picture stays where it is, for the error line to name.
-                if (left_in) *left_in = out.part;
-            }
-        }
-        if (!ok && !(left_in && !left_in->empty())) unlink(out.part.c_str());
-    }
     std::free(file);
     errno = error;
-    return ok ? 0 : -1;
+    return result;
 }

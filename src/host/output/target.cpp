@@ -1,4 +1,4 @@
-#include "host/output_target.h"
+#include "host/output/target.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,9 +13,9 @@
 #include "core/exec.h"
 #include "core/shown_text.h"
 #include "host/descriptor_limit.h"
-#include "host/output_file.h"
-#include "host/output_lock.h"
-#include "host/output_name.h"
+#include "host/output/hold.h"
+#include "host/output/opening.h"
+#include "host/output/name.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::string not_a_file(mode_t mode) {
 // False with errno set.
 bool folder_takes_the_name(const char* path) {
     std::string target, folder, name;
-    if (follow_output_links(path, &target) != LinkWalk::followed) return false;
+    if (output_target_of(path, &target) != LinkWalk::followed) return false;
     split_name(target.c_str(), &folder, &name);
     long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
     if (longest > 0 && name.size() > static_cast<size_t>(longest)) {
@@ -77,7 +77,7 @@ int check_output_name(const char* path) {
     if (!*path) return refuse(path, "the name is empty");
     std::string target;
     bool to_nothing = false;
-    switch (follow_output_links(path, &target, &to_nothing)) {
+    switch (output_target_of(path, &target, &to_nothing)) {
     case LinkWalk::followed: break;
     case LinkWalk::refused: return refuse(path, "it is a symbolic link owned by another user in a shared folder");
     case LinkWalk::failed: return refuse(path, failure(errno));

@@ -1,4 +1,4 @@
-#include "host/output_overlap.h"
+#include "host/output/overlap.h"
 
 #include <sys/stat.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/shown_text.h"
-#include "host/output_name.h"
-#include "host/output_table.h"
+#include "host/output/name.h"
+#include "host/output/table.h"
 #include "host/rom_files.h"
 
 namespace {

@@ -17,8 +17,12 @@
 // the run's own holds are told apart by the files they are on.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
+
+#include "host/output/name.h"
 
 // What an output's open returns when another run holds its file (the run ends with status 2).
 constexpr int OUTPUT_HELD = -2;
@@ -28,7 +32,7 @@ enum class Hold {
     shared,  // a list runs merge into in turn: shared with other such holds, no other
 };
 
-// Takes the run's hold on the file path leads to (its symlinks followed as output_name.h
+// Takes the run's hold on the file path leads to (its symlinks followed as host/output/name.h
 // allows), by the file's own lock and by its hold file where there is one, or by a hold file
 // made beside a new name; nothing is held for what is no regular file or cannot be opened, nor
 // for a new name whose folder takes no new file (the output's check then says why), and on a
@@ -38,6 +42,9 @@ enum class Hold {
 // after "error: cannot write FILE: another run is writing it", or -1 after "error: cannot write
 // FILE: it keeps being replaced".
 int hold_output(const char* path, Hold kind);
+// Where the output's name path leads (host/output/name.h): as the run looked it up at its hold,
+// where it holds path; else looked up now.
+LinkWalk output_target_of(const char* path, std::string* target, bool* to_nothing = nullptr);
 // Prints "error: cannot write FILE: another run is writing it" and returns OUTPUT_HELD.
 int refuse_held_output(const char* path);
 // Whether target (a name with no link left in it) is one this run holds for an output of its
@@ -49,37 +56,28 @@ bool run_holds_name(const std::string& target);
 // whole name (".NAME64-HASH.hold") so that names sharing those bytes have hold files apart.
 std::string hold_file_name(const std::string& target);
 
-// What rename_into_place did, or what in_place_allowed found.
-enum class Renamed {
-    done,          // part is at target now, held by this run in target's stead (in place: may be written)
-    earlier_kept,  // replace_earlier was false and target is an earlier file: nothing done
-    held,          // target is a file or a name another run holds: nothing done
-    taken,         // another file than the one the run found or put there is at target: nothing done
-    failed,        // errno set: nothing done
-};
-// The reason a result other than done gives in an "error: cannot write FILE: REASON" line
-// (failed: errno's).
-std::string renamed_reason(Renamed renamed);
+// Who the file at target (found by lstat as st) is to the run: the file it found at its hold or
+// put there since; a file another run holds, or a name another run holds by its hold file; or,
+// for a name this run holds, another file than its own. A name the run does not hold leaves any
+// file no other run holds to it (this_run).
+enum class NameOwner { this_run, another_run, another_file };
+NameOwner owner_of_file_at(const std::string& target, const struct stat& st);
+// Whether another run holds target, a name with no file, by its hold file.
+bool new_name_held_by_another(const std::string& target);
 
-// Renames part, a file written beside target, over target: only where target is no file (held
-// by no other run's hold file), or the file this run found at its hold or put there since; for
-// a name the run does not hold, over any file no other run holds. With replace_earlier false,
-// only where there is no file or an empty one (this run's or a killed run's), which is no
-// earlier file to keep.
-Renamed rename_into_place(const std::string& part, const std::string& target, bool replace_earlier);
-
-// Whether the file at target may be written over in place (done): it is the file this run found
-// at its hold (or put there), or, for a name the run does not hold, one no other run holds;
-// else held or taken. Where no file is at target (removed during the run) nothing is held
-// either: done, and the writer opens what it writes into by the name.
-Renamed in_place_allowed(const std::string& target);
-bool may_write_in_place(const std::string& target);
+// Opens part, a file written beside a name, and takes the run's lock on it, so that it holds the
+// name the moment it takes it. The descriptor (st filled), or -1 where it cannot be locked.
+int lock_for_name(const std::string& part, struct stat* st);
+// part (part_fd, from lock_for_name, or -1; part_st) has just taken target's name: the run's hold
+// on target is on it now. Takes part_fd.
+void hold_file_put_at_name(const std::string& target, int part_fd, const struct stat& part_st);
 
 // Notes the file fd is open on, which this run has just made at target, as the file the run's
 // hold on target is on (it takes the hold's lock).
 void note_own_file(const std::string& target, int fd);
 
-// Ends the run's holds of one kind: each hold file goes where no other run holds it too.
+// Ends the run's holds of one kind: each hold file goes where no other run holds it too. With the
+// last hold the folders the run kept (host/output/folder.h) are closed and its names forgotten.
 void release_output_holds(Hold kind);
 // Ends every hold the run has (an early end of the run).
 void release_all_output_holds();

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/output_file.h"
+#include "host/output/opening.h"
 #include "machine/timing.h"
 
 constexpr size_t WAV_HEADER_BYTES = 44;
@@ -19,7 +19,7 @@ struct WavWriter {
     int fd;  // of the file the sound is written into; -1 when closed
     const char* path;
     std::string target;  // path, or where the symlinks along it lead
-    Placement placement;  // where the sound is written (host/output_file.h)
+    Placement placement;  // where the sound is written (host/output/opening.h)
     std::string part;     // beside, copied_in: the temporary file ".NAME.partPID-N", put in place at the end
     uint64_t bytes;    // sample bytes taken so far (buffered or on disk)
     uint64_t on_disk;  // bytes of the file written, header included
@@ -50,7 +50,7 @@ void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
 // meanwhile: the sound then goes on beside it); where an earlier file is, a temporary file
 // beside it (an earlier file's mode and owner given to it), copied over that file's content at
 // the end where a rename would not replace it whole, or, where the folder takes no new file,
-// the file itself, emptied (host/output_file.h). None of them is inherited by child processes.
+// the file itself, emptied (host/output/opening.h). None of them is inherited by child processes.
 // Returns 0, or -1 after "error: cannot write <path>" (with the reason when the folder is
 // there; a temporary file is removed again, a file written in place is left empty).
 int wav_open(WavWriter* wav, const char* path);
@@ -61,7 +61,7 @@ int wav_open(WavWriter* wav, const char* path);
 void wav_append(WavWriter* wav, const int16_t* samples, size_t frames);
 // Rewrites the header with the final sizes, closes the file and, when it was written beside its
 // target, renames it into place, or copies it over the earlier file's content and removes it
-// (host/output_lock.h: only over the file the run found at the name; another file is kept,
+// (host/output/hold.h: only over the file the run found at the name; another file is kept,
 // "...: another file took its name during the run; the sound was left in <temporary file>"). Returns 0, or -1 when path was not written
 // whole: after a failed write or close the header counts the whole frames that reached the file,
 // which is path where the sound was written there ("error: cannot write <path>: <reason>; it is

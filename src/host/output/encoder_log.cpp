@@ -1,4 +1,4 @@
-#include "host/encoder_log.h"
+#include "host/output/encoder_log.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "host/output_table.h"
+#include "host/output/table.h"
 
 #include <cstring>
 

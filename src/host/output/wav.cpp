@@ -1,4 +1,4 @@
-#include "host/wav_writer.h"
+#include "host/output/wav.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,8 @@
 
 #include "core/shown_text.h"
 #include "core/write_all_at.h"
-#include "host/output_lock.h"
+#include "host/output/folder.h"
+#include "host/output/placement.h"
 
 namespace {
 
@@ -75,51 +76,43 @@ void say_incomplete(const std::string& shown, int error, double seconds) {
                  shown.c_str(), std::strerror(error), seconds);
 }
 
-// The line of a sound that could not take its name: it is whole in part.
-void say_left_in(const std::string& shown, const char* why, const std::string& part) {
-    std::fprintf(stderr, "error: cannot write %s: %s; the sound was left in %s\n", shown.c_str(), why,
-                 shown_name(part.c_str()).c_str());
-}
-
 // The file written at the name (or in place) is no longer at it: a copy of what it holds goes
-// beside the name, and takes the name where no file is there now. -1 after the "error: " line,
-// or 0 when the copy took the name.
+// beside the name, and takes the name where no file is there now (host/output/placement.h). -1
+// after the "error: " line, or 0 when the copy took the name.
 int keep_sound_of_lost_name(WavWriter* wav, const std::string& shown, double seconds) {
-    std::string part = keep_copy_beside(wav->fd, wav->target);
-    int copy_error = errno;
+    KeptCopy kept = keep_lost_name(wav->fd, wav->target);
     close(wav->fd);
     wav->fd = -1;
-    if (part.empty()) {
-        std::fprintf(stderr, "error: cannot write %s: another file took its name during the run, and the sound "
-                             "could not be kept beside it: %s\n",
-                     shown.c_str(), std::strerror(copy_error));
+    if (kept.copy.empty()) {
+        say_not_kept(wav->path, "sound", kept.error);
         return -1;
     }
-    Renamed renamed = rename_into_place(part, wav->target, false);
-    if (renamed == Renamed::done && wav->error)
+    if (kept.renamed == Renamed::done && wav->error)
         say_incomplete(shown, wav->error, seconds);
-    if (renamed == Renamed::done) return wav->error || wav->full ? -1 : 0;
-    say_left_in(shown, renamed_reason(renamed == Renamed::earlier_kept ? Renamed::taken : renamed).c_str(), part);
+    if (kept.renamed == Renamed::done) return wav->error || wav->full ? -1 : 0;
+    errno = kept.error;
+    say_left_in(wav->path, renamed_reason(kept.renamed == Renamed::earlier_kept ? Renamed::taken : kept.renamed),
+                "sound", kept.copy);
     return -1;
 }
 
 // The whole sound, written beside an earlier file that a rename would not replace whole, is
-// copied over that file's content, the part past its old end first (host/output_file.h); only
+// copied over that file's content, the part past its old end first (host/output/opening.h); only
 // then does the temporary file go, so that a run killed during the copy leaves the whole sound
 // there. -1 after the "error: " line, or 0.
 int copy_into_earlier(WavWriter* wav, const std::string& shown) {
     if (wav->error) {
-        unlink(wav->part.c_str());
+        folder_unlink(wav->part);
         std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(),
                      std::strerror(wav->error));
         return -1;
     }
     struct stat st;
-    if (lstat(wav->target.c_str(), &st) != 0 && errno == ENOENT) {
+    if (folder_lstat(wav->target, &st) != 0 && errno == ENOENT) {
         // The earlier file was removed during the run: the sound takes the free name.
         Renamed renamed = rename_into_place(wav->part, wav->target, true);
         if (renamed == Renamed::done) return wav->full ? -1 : 0;
-        say_left_in(shown, renamed_reason(renamed).c_str(), wav->part);
+        say_left_in(wav->path, renamed_reason(renamed), "sound", wav->part);
         return -1;
     }
     bool intact = true;
@@ -127,7 +120,7 @@ int copy_into_earlier(WavWriter* wav, const std::string& shown) {
     if (copied == Renamed::done) return wav->full ? -1 : 0;
     std::string why = renamed_reason(copied);
     if (!intact) why += ", and it is incomplete";
-    say_left_in(shown, why.c_str(), wav->part);
+    say_left_in(wav->path, why, "sound", wav->part);
     return -1;
 }
 
@@ -185,7 +178,7 @@ int wav_open(WavWriter* wav, const char* path) {
         }
         close(wav->fd);
         wav->fd = -1;
-        if (!into_target) unlink(file.part.c_str());
+        if (!into_target) folder_unlink(file.part);
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
                      std::strerror(wav->error));
         return -1;
@@ -258,10 +251,10 @@ int wav_close(WavWriter* wav) {
     Renamed renamed = rename_into_place(wav->part, wav->target, !wav->error);
     if (renamed == Renamed::held || renamed == Renamed::taken || (renamed == Renamed::failed && !wav->error)) {
         // The sound is not thrown away for a last step that failed, nor for a file it must not replace.
-        say_left_in(shown, renamed_reason(renamed).c_str(), wav->part);
+        say_left_in(wav->path, renamed_reason(renamed), "sound", wav->part);
         return -1;
     }
-    if (renamed != Renamed::done) unlink(wav->part.c_str());
+    if (renamed != Renamed::done) folder_unlink(wav->part);
     if (wav->error) {
         if (renamed == Renamed::done)
             say_incomplete(shown, wav->error, seconds);

@@ -1,4 +1,4 @@
-#include "host/output_lock.h"
+#include "host/output/hold.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,8 +12,10 @@
 
 #include "core/miss_list_lock.h"
 #include "core/shown_text.h"
-#include "host/output_file.h"
-#include "host/output_name.h"
+#include "host/output/file_system.h"
+#include "host/output/folder.h"
+#include "host/output/name.h"
+#include "host/output/temporary.h"
 
 namespace {
 
@@ -34,9 +36,21 @@ struct HeldFile {
 
 std::vector<HeldFile> held_files;
 
-// The largest number of times a name is looked at again when it changes between the look and
-// the open.
-constexpr int MAX_ATTEMPTS = 100;
+// An output's name as the run looked it up at its hold: where its links led then is where it
+// leads for the rest of the run.
+struct LookedUp {
+    std::string path;
+    std::string target;
+    bool to_nothing;
+};
+
+std::vector<LookedUp> names_looked_up;
+
+const LookedUp* looked_up(const char* path) {
+    for (const LookedUp& name : names_looked_up)
+        if (name.path == path) return &name;
+    return nullptr;
+}
 
 struct flock whole_file(short type) {
     struct flock lock {};
@@ -91,8 +105,8 @@ bool locked_elsewhere(int fd) {
 // Whether a process other than this one holds a lock on the file at path (this run's own holds
 // are on the files in held_files, and callers tell those apart first).
 bool held_by_another(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    int fd = folder_open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) fd = folder_open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
     bool held = locked_elsewhere(fd);
     close(fd);
@@ -102,7 +116,7 @@ bool held_by_another(const std::string& path) {
 // Whether another run holds target's hold file: a run that took the name while it had no file.
 bool name_held_by_another(const std::string& target, const HeldFile* own) {
     std::string hold = hold_file_name(target);
-    int fd = open(hold.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    int fd = folder_open(hold, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;
     bool ours = fstat(fd, &st) == 0 && own && own->has_hold_file && same_file(st, own->hold_device, own->hold_inode);
@@ -117,12 +131,12 @@ enum class HoldFile { taken, no_locks, by_another, absent, not_made };
 // killed run's is taken over). Sets *fd (-1 with no_locks) and *st for taken and no_locks.
 HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd_out, struct stat* st_out) {
     std::string hold = hold_file_name(target);
-    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        int fd = open(hold.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | (make ? O_CREAT : 0), 0666);
+    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
+        int fd = folder_open(hold, O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | (make ? O_CREAT : 0), 0666);
         if (fd < 0 && errno == EACCES) {
             // Another user's hold file that this user may not write: it still tells whether its
             // run is there.
-            fd = open(hold.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            fd = folder_open(hold, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
             bool held = fd >= 0 && locked_elsewhere(fd);
             if (fd >= 0) close(fd);
             return held ? HoldFile::by_another : HoldFile::not_made;
@@ -130,7 +144,7 @@ HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd
         if (fd < 0) return errno == ENOENT && !make ? HoldFile::absent : HoldFile::not_made;
         Locked locked = take_lock(fd, kind);
         struct stat opened, now;
-        bool same = fstat(fd, &opened) == 0 && lstat(hold.c_str(), &now) == 0 &&
+        bool same = fstat(fd, &opened) == 0 && folder_lstat(hold, &now) == 0 &&
                     same_file(now, opened.st_dev, opened.st_ino);
         if (!same) {
             // Removed by the run that held it (or replaced) while this one waited for its lock.
@@ -165,8 +179,8 @@ void remove_hold_file(const HeldFile& held) {
     bool alone = held.hold_fd < 0 || held.kind == Hold::sole || take_lock(held.hold_fd, Hold::sole) == Locked::yes;
     std::string hold = hold_file_name(held.target);
     struct stat now;
-    if (alone && lstat(hold.c_str(), &now) == 0 && same_file(now, held.hold_device, held.hold_inode))
-        unlink(hold.c_str());
+    if (alone && folder_lstat(hold, &now) == 0 && same_file(now, held.hold_device, held.hold_inode))
+        folder_unlink(hold);
     if (held.hold_fd >= 0) close(held.hold_fd);
 }
 
@@ -188,13 +202,13 @@ uint64_t name_hash(const std::string& name) {
 int hold_existing(const char* path, const std::string& target, const struct stat& st, Hold kind, bool* no_locks) {
     // Not blocking: should the file have been swapped for a FIFO, the open must not wait. A
     // lock for reading needs a file open for reading, one for writing one open for writing.
-    int fd = open(target.c_str(), (kind == Hold::sole ? O_WRONLY : O_RDONLY) | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    int fd = folder_open(target, (kind == Hold::sole ? O_WRONLY : O_RDONLY) | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     // Removed or replaced by a symlink since the look: look again. Anything else leaves nothing
     // to hold, and the output's check says why it cannot be written.
     if (fd < 0) return errno == ENOENT || errno == ELOOP ? 1 : 0;
     Locked locked = take_lock(fd, kind);
     struct stat opened, now;
-    bool same = fstat(fd, &opened) == 0 && lstat(target.c_str(), &now) == 0 &&
+    bool same = fstat(fd, &opened) == 0 && folder_lstat(target, &now) == 0 &&
                 same_file(now, opened.st_dev, opened.st_ino) && same_file(st, opened.st_dev, opened.st_ino);
     if (!same || locked == Locked::by_another) {
         close(fd);
@@ -243,7 +257,7 @@ int hold_new(const char* path, const std::string& target, Hold kind, bool* no_lo
     // A run that found a file at the name takes its lock before it looks at the hold file; this
     // one looks at the name after its hold file's lock, so that one of the two sees the other.
     struct stat st;
-    if (lstat(target.c_str(), &st) == 0 || errno != ENOENT) {
+    if (folder_lstat(target, &st) == 0 || errno != ENOENT) {
         remove_hold_file(held);
         return 1;
     }
@@ -272,13 +286,28 @@ int refuse_held_output(const char* path) {
 
 bool run_holds_name(const std::string& target) { return held_target(target) != nullptr; }
 
+LinkWalk output_target_of(const char* path, std::string* target, bool* to_nothing) {
+    bool ignored;
+    if (!to_nothing) to_nothing = &ignored;
+    if (const LookedUp* name = looked_up(path)) {
+        *target = name->target;
+        *to_nothing = name->to_nothing;
+        return LinkWalk::followed;
+    }
+    return follow_output_links(path, target, to_nothing);
+}
+
 int hold_output(const char* path, Hold kind) {
     std::string target;
-    if (follow_output_links(path, &target) != LinkWalk::followed) return 0;
+    bool to_nothing = false;
+    if (output_target_of(path, &target, &to_nothing) != LinkWalk::followed) return 0;
+    // Nothing to hold where the folder cannot be opened: the output's check says why.
+    if (keep_output_folder(target) != 0) return 0;
+    if (!looked_up(path)) names_looked_up.push_back(LookedUp{path, target, to_nothing});
     if (held_target(target)) return 0;
-    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
         struct stat st;
-        bool exists = lstat(target.c_str(), &st) == 0;
+        bool exists = folder_lstat(target, &st) == 0;
         if (!exists && errno != ENOENT) return 0;
         if (exists && !S_ISREG(st.st_mode)) return 0;
         if (exists && held_file(st.st_dev, st.st_ino)) return 0;
@@ -292,98 +321,45 @@ int hold_output(const char* path, Hold kind) {
     return -1;
 }
 
-std::string renamed_reason(Renamed renamed) {
-    switch (renamed) {
-    case Renamed::held: return "another run is writing it";
-    case Renamed::taken: return "another file took its name during the run";
-    case Renamed::earlier_kept: return "an earlier file is at its name";
-    case Renamed::done:
-    case Renamed::failed: break;
-    }
-    return std::strerror(errno);
-}
-
-namespace {
-
-// What the file at target, found by lstat as st, is to this run: its own (done), another run's
-// (held), or another file than the one the run holds the name for (taken). A name this run does
-// not hold leaves any file no other run holds to it.
-Renamed file_at_name(const std::string& target, const struct stat& st, const HeldFile* held) {
-    if (held && held->has_file && same_file(st, held->device, held->inode)) return Renamed::done;
-    if (held_by_another(target) || name_held_by_another(target, held)) return Renamed::held;
-    return held ? Renamed::taken : Renamed::done;
-}
-
-}  // namespace
-
-Renamed rename_into_place(const std::string& part, const std::string& target, bool replace_earlier) {
-    // The part takes the hold over before it takes the name, so that the name is never free.
-    int part_fd = open(part.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    struct stat part_st;
-    if (part_fd >= 0 && (fstat(part_fd, &part_st) != 0 || take_lock(part_fd, Hold::sole) != Locked::yes)) {
-        close(part_fd);
-        part_fd = -1;
-    }
-    HeldFile* held = held_target(target);
-    Renamed result = Renamed::failed;
-    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        struct stat st;
-        if (lstat(target.c_str(), &st) == 0) {
-            // An empty file (this run's own, or one a killed run left) is no earlier file.
-            bool empty = S_ISREG(st.st_mode) && st.st_size == 0;
-            result = file_at_name(target, st, held);
-            if (result != Renamed::done) break;
-            if (!replace_earlier && !empty)
-                result = Renamed::earlier_kept;
-            else
-                result = rename(part.c_str(), target.c_str()) == 0 ? Renamed::done : Renamed::failed;
-            break;
-        }
-        if (errno != ENOENT) break;
-        if (name_held_by_another(target, held)) {
-            result = Renamed::held;
-            break;
-        }
-        // No file: none may take the name between the look and the rename.
-        if (renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-            result = Renamed::done;
-            break;
-        }
-        if (errno == EEXIST) continue;  // made since the look: look again
-        if (errno == EINVAL)            // a file system without the flag
-            result = rename(part.c_str(), target.c_str()) == 0 ? Renamed::done : Renamed::failed;
-        break;
-    }
-    int error = errno;
-    if (result == Renamed::done && held) {
-        if (held->fd >= 0) close(held->fd);
-        held->fd = part_fd;
-        held->has_file = true;
-        held->device = part_st.st_dev;
-        held->inode = part_st.st_ino;
-        if (part_fd < 0) {  // no lock on it: still the file the run put there
-            struct stat now;
-            if (lstat(target.c_str(), &now) == 0) {
-                held->device = now.st_dev;
-                held->inode = now.st_ino;
-            }
-        }
-    } else if (part_fd >= 0) {
-        close(part_fd);
-    }
-    errno = error;
-    return result;
-}
-
-Renamed in_place_allowed(const std::string& target) {
-    struct stat st;
+NameOwner owner_of_file_at(const std::string& target, const struct stat& st) {
     const HeldFile* held = held_target(target);
-    if (lstat(target.c_str(), &st) != 0)  // nothing there that anyone holds, but maybe the name
-        return name_held_by_another(target, held) ? Renamed::held : Renamed::done;
-    return file_at_name(target, st, held);
+    if (held && held->has_file && same_file(st, held->device, held->inode)) return NameOwner::this_run;
+    if (held_by_another(target) || name_held_by_another(target, held)) return NameOwner::another_run;
+    return held ? NameOwner::another_file : NameOwner::this_run;
 }
 
-bool may_write_in_place(const std::string& target) { return in_place_allowed(target) == Renamed::done; }
+bool new_name_held_by_another(const std::string& target) {
+    return name_held_by_another(target, held_target(target));
+}
+
+int lock_for_name(const std::string& part, struct stat* st) {
+    int fd = folder_open(part, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && (fstat(fd, st) != 0 || take_lock(fd, Hold::sole) != Locked::yes)) {
+        close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+void hold_file_put_at_name(const std::string& target, int part_fd, const struct stat& part_st) {
+    HeldFile* held = held_target(target);
+    if (!held) {
+        if (part_fd >= 0) close(part_fd);
+        return;
+    }
+    if (held->fd >= 0) close(held->fd);
+    held->fd = part_fd;
+    held->has_file = true;
+    held->device = part_st.st_dev;
+    held->inode = part_st.st_ino;
+    if (part_fd < 0) {  // no lock on it: still the file the run put there
+        struct stat now;
+        if (folder_lstat(target, &now) == 0) {
+            held->device = now.st_dev;
+            held->inode = now.st_ino;
+        }
+    }
+}
 
 void note_own_file(const std::string& target, int fd) {
     HeldFile* held = held_target(target);
@@ -411,6 +387,11 @@ void release_output_holds(Hold kind) {
             kept.push_back(held);
     }
     held_files = kept;
+    // The last hold let go: no step of the run acts on an output's name any more.
+    if (held_files.empty()) {
+        close_output_folders();
+        names_looked_up.clear();
+    }
 }
 
 void release_all_output_holds() {

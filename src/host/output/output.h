@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/record_pipe.h"
-#include "host/wav_writer.h"
+#include "host/output/recording.h"
+#include "host/output/wav.h"
 #include "machine/input_state.h"
 
 struct OutputSinks {
@@ -26,7 +26,7 @@ extern OutputSinks output_sinks;
 // device unless set_mute came first) and the WAV file (with a wav path). An encoder that cannot
 // start ends the run before any SDL set-up. The recording and the WAV file each write a
 // temporary file of their own beside an earlier file of their name, so that it stays as it was
-// whatever fails here; but an earlier file that is written in place (host/output_file.h) is
+// whatever fails here; but an earlier file that is written in place (host/output/opening.h) is
 // replaced once the encoder starts, and the WAV file, opened last, writes a new name or an empty
 // file at its name. Returns 0, or -1 after the message; on failure everything already
 // started has been closed again (a started encoder stopped, its file removed).

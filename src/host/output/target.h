@@ -2,10 +2,10 @@
 // the first frame.
 #pragma once
 
-#include "host/output_table.h"
+#include "host/output/table.h"
 
 // What every output's name must pass first: 0 when it is new in a folder that exists, or leads
-// to something (its symlinks followed only as output_name.h allows). Else -1 after
+// to something (its symlinks followed only as host/output/name.h allows). Else -1 after
 // "error: cannot write <path>: <reason>": it is a symbolic link owned by another user in a
 // shared folder, it is a symbolic link to a file that does not exist, it is a pipe (a link of
 // /proc such as /dev/stdout to one), no such folder, the name is too long, and the like.
@@ -17,7 +17,7 @@ int check_output_name(const char* path);
 // "error: cannot write <path>: <reason>" ("it is not a regular file", "permission denied").
 int check_output_target(const char* path);
 // check_output_target, and also that what a screenshot, the WAV file or the recording is written
-// into can be had (host/output_file.h): the temporary file beside it can be made, or, where it
+// into can be had (host/output/opening.h): the temporary file beside it can be made, or, where it
 // is written in place, the file itself opened. Else -1 after "error: cannot write <path>:
 // <reason>".
 int check_renamed_target(const char* path);

@@ -12,7 +12,7 @@
 // Which file a path names. An existing regular file is known by its device and inode, so that
 // links and other spellings of its name are the same file; a name that does not exist yet by the
 // device and inode of the folder it would be made in and its last name there, the symlinks along
-// it followed first (host/output_name.h), so that a folder reached two ways (a symlink, a bind
+// it followed first (host/output/name.h), so that a folder reached two ways (a symlink, a bind
 // mount) holds one new file and a link to a new name is that name; in a folder that does not exist
 // either, by its resolved path (absolute, the existing part's links followed, "." and ".." taken
 // out). A pipe or socket is known by its device and inode too, so that an output named

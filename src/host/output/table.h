@@ -10,17 +10,17 @@
 
 #include "host/options.h"
 
-// How an output's target is checked before the first frame (output_target.h).
+// How an output's target is checked before the first frame (host/output/target.h).
 enum class TargetCheck {
     renamed_into_place,  // a regular file that opens for writing, or a new name that can be made,
                          // and what it is written into can be had: the temporary file beside it,
                          // or the file itself where it is written in place (the recording, the
-                         // WAV file, a screenshot; host/output_file.h)
+                         // WAV file, a screenshot; host/output/opening.h)
     miss_list,     // a regular file that holds a miss list, or a new name
 };
 
 // What the run does to an earlier file of the name, and so how it holds the file while it runs
-// (host/output_lock.h).
+// (host/output/hold.h).
 enum class Writing {
     rewritten,  // replaced by this run's content: the run's alone
     merged,     // read, and this run's content added to it: shared with the runs that merge into
@@ -34,15 +34,16 @@ struct OutputKind {
     const char* DriverOptions::*file;
     TargetCheck check;
     Writing writing;
+    const char* what;  // how a line names the output's content ("the picture was left in ...")
 };
 
 // In this order the overlap check names a clash: the later output is the same file as the
 // earlier one.
 inline constexpr OutputKind OUTPUT_KINDS[] = {
-    {"--dump-misses", &DriverOptions::dump_misses, TargetCheck::miss_list, Writing::merged},
-    {"--record", &DriverOptions::record, TargetCheck::renamed_into_place, Writing::rewritten},
-    {"--wav", &DriverOptions::wav, TargetCheck::renamed_into_place, Writing::rewritten},
-    {"--screenshot", nullptr, TargetCheck::renamed_into_place, Writing::rewritten},
+    {"--dump-misses", &DriverOptions::dump_misses, TargetCheck::miss_list, Writing::merged, "list"},
+    {"--record", &DriverOptions::record, TargetCheck::renamed_into_place, Writing::rewritten, "recording"},
+    {"--wav", &DriverOptions::wav, TargetCheck::renamed_into_place, Writing::rewritten, "sound"},
+    {"--screenshot", nullptr, TargetCheck::renamed_into_place, Writing::rewritten, "picture"},
 };
 
 // The row of an option word, or null when it names no output.

@@ -1,4 +1,4 @@
-#include "host/output.h"
+#include "host/output/output.h"
 
 #include <cstdio>
 

@@ -1,0 +1,48 @@
+// The folders the run's outputs are made in. Each is opened when the run takes its hold on a name
+// in it (host/output/hold.h, the check before the first frame) and kept open until the run lets
+// its last hold go, and every later step on a name in it (open, look, rename, link, remove) is made
+// relative to that descriptor: should the folder be moved, removed or replaced by a symbolic link
+// during the run, the run still writes only in the folder it found, never in one it did not. A
+// name in a folder the run has not kept (a writer called outside a run) is used as a plain path.
+//
+// A name here is a path whose folders hold no symbolic link (as host/output/name.h resolves an
+// output's name): its folder is the text before its last '/', "." when it has none.
+#pragma once
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+
+// Opens path's folder and keeps it, where the run has not kept it yet. 0, or -1 with errno set.
+int keep_output_folder(const std::string& path);
+// The descriptor of path's folder where the run keeps it, with path's last name in it; else
+// AT_FDCWD with path itself.
+int output_folder(const std::string& path, std::string* name);
+
+// The calls of the output layer on a name, made in its folder's descriptor; each as the plain call
+// of that name (-1 or null with errno set). folder_open never follows a link at the last name
+// unless flags leave out O_NOFOLLOW; folder_lstat never does.
+int folder_open(const std::string& path, int flags, mode_t mode = 0);
+int folder_lstat(const std::string& path, struct stat* st);
+int folder_unlink(const std::string& path);
+// renameat2 with flags (0: a plain rename); from and to in one folder or two.
+int folder_rename(const std::string& from, const std::string& to, unsigned flags = 0);
+// A new name to, in its folder, for the file fd is open on (linkat through the descriptor's link).
+int folder_link_descriptor(int fd, const std::string& to);
+// The folder path is in, for reading its names (closedir when done).
+DIR* folder_list_of(const std::string& path);
+
+// Whether path's folder is still the one the run found at its name (not moved, removed or
+// replaced). True for a folder the run has not opened.
+bool folder_still_at_name(const std::string& path);
+// Whether path's folder, which the run keeps, has been removed (it has no name left).
+bool folder_removed(const std::string& path);
+// How a message names the file at path (escaped, as core/shown_text.h shows names): path itself
+// where its folder is still at its name; else where the folder is now ("/x/d.old/.a.wav.part12-0"),
+// or, where it was removed, path followed by " (its folder was removed during the run)".
+std::string shown_where(const std::string& path);
+
+// Closes every folder the run kept (when it lets its last hold go).
+void close_output_folders();

@@ -1,0 +1,19 @@
+// The temporary files (host/output/temporary.h) that a run killed or crashed (SIGKILL, a crash, a
+// second stop signal) leaves beside its screenshots, WAV file and recording may hold that run's
+// sound or pictures: a later run of the same names says where they are, and removes none of them
+// but the empty ones, which hold nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/options.h"
+
+// The files in target's folder that are temporaries of target (in either form, the extension
+// that of the output's name as given) whose process is gone, sorted by name. Such a file that is
+// empty is removed instead.
+std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension);
+
+// One "warning:" line for each leftover beside a file that a --record, --wav or --screenshot of
+// the run writes (the one its name's symlinks lead to), each file once.
+void warn_of_leftovers(const DriverOptions& options);

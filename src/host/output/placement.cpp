@@ -1,0 +1,155 @@
+#include "host/output/placement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "core/shown_text.h"
+#include "host/output/file_system.h"
+#include "host/output/folder.h"
+#include "host/output/hold.h"
+#include "host/output/temporary.h"
+
+namespace {
+
+Renamed as_renamed(NameOwner owner) {
+    switch (owner) {
+    case NameOwner::this_run: return Renamed::done;
+    case NameOwner::another_run: return Renamed::held;
+    case NameOwner::another_file: return Renamed::taken;
+    }
+    return Renamed::failed;
+}
+
+}  // namespace
+
+std::string renamed_reason(Renamed renamed) {
+    switch (renamed) {
+    case Renamed::held: return "another run is writing it";
+    case Renamed::taken: return "another file took its name during the run";
+    case Renamed::earlier_kept: return "an earlier file is at its name";
+    case Renamed::done:
+    case Renamed::failed: break;
+    }
+    return std::strerror(errno);
+}
+
+Renamed rename_into_place(const std::string& part, const std::string& target, bool replace_earlier) {
+    // The part takes the hold over before it takes the name, so that the name is never free.
+    struct stat part_st{};
+    int part_fd = lock_for_name(part, &part_st);
+    Renamed result = Renamed::failed;
+    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
+        struct stat st;
+        if (folder_lstat(target, &st) == 0) {
+            // An empty file (this run's own, or one a killed run left) is no earlier file.
+            bool empty = S_ISREG(st.st_mode) && st.st_size == 0;
+            result = as_renamed(owner_of_file_at(target, st));
+            if (result != Renamed::done) break;
+            if (!replace_earlier && !empty)
+                result = Renamed::earlier_kept;
+            else
+                result = folder_rename(part, target) == 0 ? Renamed::done : Renamed::failed;
+            break;
+        }
+        if (errno != ENOENT) break;
+        if (new_name_held_by_another(target)) {
+            result = Renamed::held;
+            break;
+        }
+        // No file: none may take the name between the look and the rename.
+        if (folder_rename(part, target, RENAME_NOREPLACE) == 0) {
+            result = Renamed::done;
+            break;
+        }
+        if (errno == EEXIST) continue;  // made since the look: look again
+        if (errno == EINVAL)            // a file system without the flag
+            result = folder_rename(part, target) == 0 ? Renamed::done : Renamed::failed;
+        break;
+    }
+    int error = errno;
+    if (result == Renamed::done)
+        hold_file_put_at_name(target, part_fd, part_st);
+    else if (part_fd >= 0)
+        close(part_fd);
+    errno = error;
+    return result;
+}
+
+Renamed in_place_allowed(const std::string& target) {
+    struct stat st;
+    if (folder_lstat(target, &st) != 0)  // nothing there that anyone holds, but maybe the name
+        return new_name_held_by_another(target) ? Renamed::held : Renamed::done;
+    return as_renamed(owner_of_file_at(target, st));
+}
+
+bool may_write_in_place(const std::string& target) { return in_place_allowed(target) == Renamed::done; }
+
+Renamed copy_into_place(const std::string& part, const std::string& target, bool* intact) {
+    *intact = true;
+    Renamed allowed = in_place_allowed(target);
+    if (allowed != Renamed::done) return allowed;
+    int from = folder_open(part, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (from < 0) return Renamed::failed;
+    int to = folder_open(target, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    bool ok = to >= 0 && copy_over(from, to, intact);
+    int error = errno;
+    if (to >= 0 && close(to) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    close(from);
+    // A run killed before this point leaves the whole output in part.
+    if (ok) folder_unlink(part);
+    errno = error;
+    return ok ? Renamed::done : Renamed::failed;
+}
+
+bool name_holds(int fd, const std::string& target) {
+    struct stat opened, named;
+    return fstat(fd, &opened) == 0 && folder_lstat(target, &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+KeptCopy keep_lost_name(int fd, const std::string& target) {
+    KeptCopy kept;
+    // Opened again through the descriptor's own link, which reaches the file also when no name does.
+    int from = open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) {
+        kept.error = errno;
+        return kept;
+    }
+    std::string part;
+    int to = open_beside(target, "", &part);
+    bool intact;
+    bool ok = to >= 0 && copy_over(from, to, &intact);
+    int error = errno;
+    close(from);
+    if (to >= 0 && close(to) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        if (to >= 0) folder_unlink(part);
+        kept.error = error;
+        return kept;
+    }
+    kept.copy = part;
+    kept.renamed = rename_into_place(part, target, false);
+    kept.error = errno;
+    return kept;
+}
+
+void say_left_in(const char* path, const std::string& reason, const char* what, const std::string& part) {
+    std::fprintf(stderr, "error: cannot write %s: %s; the %s was left in %s\n", shown_name(path).c_str(),
+                 reason.c_str(), what, shown_where(part).c_str());
+}
+
+void say_not_kept(const char* path, const char* what, int error) {
+    std::fprintf(stderr, "error: cannot write %s: %s, and the %s could not be kept beside it: %s\n",
+                 shown_name(path).c_str(), renamed_reason(Renamed::taken).c_str(), what, std::strerror(error));
+}

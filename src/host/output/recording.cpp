@@ -1,0 +1,283 @@
+#include "host/output/recording.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "core/shown_text.h"
+#include "host/output/folder.h"
+#include "host/output/name.h"
+#include "host/output/placement.h"
+#include "host/output/target.h"
+
+namespace {
+
+// The finished recording takes the target's name (or, where it goes in place, is copied over
+// the file there), unless another run holds the file there or that last step fails: the
+// recording is then left under its temporary name, which the line names. One that was to take a
+// new name never replaces a file that took the name during the run. Written in place or at its
+// name by the encoder, it is there already. 0, or -1 after the "error: " line.
+int put_in_place(const RecordPipe& pipe) {
+    if (pipe.placement == Placement::in_place || pipe.placement == Placement::at_name) return 0;
+    bool intact = true;
+    Renamed renamed = pipe.placement == Placement::copied_in ? copy_into_place(pipe.part, pipe.target, &intact)
+                                                             : rename_into_place(pipe.part, pipe.target, !pipe.to_name);
+    if (renamed == Renamed::done) return 0;
+    // A new name's recording keeps a file that took the name first: another file took it.
+    std::string reason = renamed_reason(renamed == Renamed::earlier_kept ? Renamed::taken : renamed);
+    if (!intact) reason += ", and it is incomplete";
+    say_left_in(pipe.path, reason, "recording", pipe.part);
+    return -1;
+}
+
+// The file the encoder writes: the temporary file beside the target, or, written in place, the
+// target itself.
+const std::string& encoder_file(const RecordPipe& pipe) {
+    return pipe.placement == Placement::in_place ? pipe.target : pipe.part;
+}
+
+// Whether the encoder left anything in its file. One that ends well leaving it empty or gone made
+// no recording: it only read the frames, or its container wrote them to other files.
+bool wrote_recording(const RecordPipe& pipe) {
+    struct stat st;
+    if (pipe.file_fd >= 0) return fstat(pipe.file_fd, &st) == 0 && st.st_size > 0;
+    return folder_lstat(encoder_file(pipe), &st) == 0 && st.st_size > 0;
+}
+
+// After a failed recording: what the encoder wrote takes the target's place only where there is
+// no earlier file to keep (none, or an empty one), so that an earlier file stays as it was;
+// else, or when the encoder wrote nothing, it is removed. Written in place by the encoder, the
+// file is what the encoder left there. Where what it wrote cannot take a name that is free for it
+// (a rename that fails, a name another run holds), it stays under its temporary name. The words
+// that end the run's line about it.
+std::string keep_incomplete(const RecordPipe& pipe) {
+    struct stat st;
+    if (pipe.placement == Placement::at_name) {
+        if (wrote_recording(pipe)) return "is incomplete";
+        folder_unlink(pipe.target);  // the encoder's own empty file, still at the name (checked before)
+        return "was not written";
+    }
+    if (pipe.placement == Placement::in_place) {
+        bool changed = folder_lstat(pipe.target, &st) == 0 && st.st_size > 0 &&
+                       (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
+                        st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
+        return changed ? "is incomplete" : "was not written";
+    }
+    bool wrote = folder_lstat(pipe.part, &st) == 0 && st.st_size > 0;
+    Renamed placed = Renamed::earlier_kept;
+    if (wrote && pipe.placement == Placement::copied_in) {
+        bool intact;
+        if (folder_lstat(pipe.target, &st) == 0 && st.st_size == 0)
+            placed = copy_into_place(pipe.part, pipe.target, &intact);
+    } else if (wrote) {
+        placed = rename_into_place(pipe.part, pipe.target, false);
+    }
+    if (placed == Renamed::done) return "is incomplete";
+    // Where it could not take a name that was free for it, what the encoder wrote stays: only an
+    // earlier file kept at the name is a reason to remove it (not one that took a new name during
+    // the run).
+    bool earlier_file = folder_lstat(pipe.target, &st) == 0 && S_ISREG(st.st_mode) && !pipe.to_name;
+    if (wrote && (placed == Renamed::held || placed == Renamed::failed || !earlier_file))
+        return "was not written; what the encoder wrote was left in " + shown_where(pipe.part);
+    folder_unlink(pipe.part);
+    return "was not written";
+}
+
+// Written at its name, the recording would be lost with the file should another file have taken
+// the name during the run, or the name been removed: a copy of what the encoder wrote goes beside
+// the name, and takes the name where no file is there now. failure, when not null, is what went
+// wrong with the encoder. 0, or -1 after the "error: " line.
+int keep_recording_of_lost_name(const RecordPipe& pipe, const char* failure) {
+    if (!wrote_recording(pipe)) {
+        say_encoder_end(failure ? failure : "wrote nothing", pipe.path, "was not written");
+        return -1;
+    }
+    KeptCopy kept = keep_lost_name(pipe.file_fd, pipe.target);
+    if (kept.copy.empty()) {
+        say_not_kept(pipe.path, "recording", kept.error);
+        return -1;
+    }
+    if (kept.renamed == Renamed::done) {
+        if (!failure) return 0;
+        say_encoder_end(failure, pipe.path, "is incomplete");
+        return -1;
+    }
+    if (failure) {
+        say_encoder_end(failure, pipe.path, "was not written; what the encoder wrote was left in " + shown_where(kept.copy));
+    } else {
+        errno = kept.error;
+        say_left_in(pipe.path, renamed_reason(kept.renamed == Renamed::held ? kept.renamed : Renamed::taken), "recording",
+                    kept.copy);
+    }
+    return -1;
+}
+
+// The output word of the encoder's command line as a path.
+std::string plain_path(const std::string& output) {
+    return output.rfind("file:", 0) == 0 ? output.substr(std::strlen("file:")) : output;
+}
+
+// The encoder's argument list for pipe, writing encoder_file(pipe); empty when the current
+// folder, which a relative name is made absolute with, cannot be found.
+std::vector<std::string> encoder_command(const RecordPipe& pipe) {
+    const std::string& written = encoder_file(pipe);
+    std::string cwd;
+    if (written[0] != '/') {
+        char buffer[4096];
+        if (!getcwd(buffer, sizeof buffer)) return {};
+        cwd = buffer;
+    }
+    return record_command(pipe.path, cwd.c_str(), written.c_str());
+}
+
+// The file the encoder writes, absolute as its command line names it ("" when the current
+// folder cannot be found).
+std::string encoder_output(const RecordPipe& pipe) {
+    std::vector<std::string> words = encoder_command(pipe);
+    return words.empty() ? std::string() : plain_path(words.back());
+}
+
+// A name for which the encoder would write other files than the one it is given is refused
+// before the first frame. 0, or -1 after "error: cannot write FILE: REASON".
+int refuse_other_files(const RecordPipe& pipe) {
+    std::string why = other_files_written(encoder_output(pipe));
+    if (why.empty()) return 0;
+    std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(pipe.path).c_str(), why.c_str());
+    return -1;
+}
+
+// The names the encoder may print (the path given, the file it writes, absolute as it gets it):
+// a line feed in one of them ends none of its lines.
+std::vector<std::string> printed_names(const RecordPipe& pipe, const std::string& written) {
+    return {pipe.path, pipe.part, written};
+}
+
+// Starts the encoder writing pipe's temporary file. 0, or -1.
+int start_recording(RecordPipe* pipe_out, const char* program) {
+    std::vector<std::string> words = encoder_command(*pipe_out);
+    if (words.empty()) return -1;
+    if (program) words[0] = program;
+    std::vector<std::string> names = printed_names(*pipe_out, plain_path(words.back()));
+    return start_encoder(&pipe_out->encoder, std::move(words), std::move(names));
+}
+
+// With no earlier file to keep, the recording takes its name once the encoder has made its file
+// (it makes it when the first frame has come, by name: the name must not be taken from under it
+// before). Tried once: where the name cannot be had (another file or run took it meanwhile), the
+// recording stays beside it, and the end of the run says so.
+void take_name_once_made(RecordPipe* pipe) {
+    if (!pipe->to_name || pipe->name_tried) return;
+    int fd = folder_open(pipe->part, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;  // not yet made
+    struct stat st;
+    pipe->name_tried = true;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return;
+    }
+    pipe->file_fd = fd;
+    if (rename_into_place(pipe->part, pipe->target, false) == Renamed::done) pipe->placement = Placement::at_name;
+}
+
+}  // namespace
+
+int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
+    *pipe_out = RecordPipe{};
+    pipe_out->path = path;
+    if (check_output_target(path) != 0) return -1;
+    // A write into the pipe of an encoder that has gone must fail, not end the process.
+    signal(SIGPIPE, SIG_IGN);
+    // An encoder creates the file it writes, which a file of another user in a shared folder
+    // may not be opened to do: one that goes in place is written beside it where possible.
+    OutputFile file;
+    int fd = open_output_file(path, &file, name_extension(path), WhenNew::beside, InPlace::copied);
+    if (fd < 0) {
+        std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), std::strerror(errno));
+        return -1;
+    }
+    pipe_out->target = file.target;
+    pipe_out->part = file.part;
+    pipe_out->placement = file.placement;
+    // No earlier file to keep (none, or an empty one such as a killed run leaves): the file the
+    // encoder makes takes the name while it is written, and stays known through a descriptor.
+    struct stat at_target;
+    pipe_out->to_name = file.placement == Placement::beside &&
+                        (!file.existed || (folder_lstat(file.target, &at_target) == 0 && at_target.st_size == 0));
+    struct stat earlier;
+    if (file.placement == Placement::in_place && fstat(fd, &earlier) == 0) {
+        pipe_out->earlier_change = earlier.st_mtim;
+        pipe_out->earlier_size = earlier.st_size;
+    }
+    if (refuse_other_files(*pipe_out) != 0) {
+        if (!file.part.empty()) folder_unlink(file.part);
+        close(fd);
+        return -1;
+    }
+    close(fd);
+    // The encoder makes the file itself, once the first frame has come: that it is there then
+    // tells that the encoder has it open, and that the name may be moved under it.
+    if (pipe_out->to_name) folder_unlink(file.part);
+    if (start_recording(pipe_out, program) == 0) return 0;
+    if (!file.part.empty()) folder_unlink(file.part);
+    std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
+    return -1;
+}
+
+void record_discard(RecordPipe* pipe) {
+    if (pipe->encoder.pid == 0) return;
+    discard_encoder(&pipe->encoder);
+    if (pipe->placement == Placement::at_name) {
+        if (name_holds(pipe->file_fd, pipe->target)) folder_unlink(pipe->target);
+    } else if (!pipe->part.empty()) {
+        folder_unlink(pipe->part);
+    }
+    if (pipe->file_fd >= 0) close(pipe->file_fd);
+    pipe->file_fd = -1;
+}
+
+void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) {
+    // The frame buffer's words in little-endian order are the bytes B, G, R, A.
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pixels);
+    // The encoder may make its file while the run waits for it to take the first frames.
+    send_frame(&pipe->encoder, bytes, pixel_count * 4, [pipe] { take_name_once_made(pipe); });
+    take_name_once_made(pipe);
+}
+
+namespace {
+
+// What became of the recording once the encoder has ended: 0, or -1 after the "error: " line.
+int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
+    bool encoder_ok = ending == Ending::exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bool wrote = wrote_recording(pipe);
+    const Encoder& encoder = pipe.encoder;
+    const char* what = nullptr;
+    if (!encoder_ok || encoder.write_failed || !wrote)
+        what = encoder.stalled             ? "stopped taking frames"
+               : ending == Ending::stopped ? "did not finish"
+               : !encoder_ok               ? "failed"
+               : encoder.write_failed      ? "stopped taking frames"
+                                           : "wrote nothing";
+    if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target))
+        return keep_recording_of_lost_name(pipe, what);
+    if (!what) return put_in_place(pipe);
+    say_encoder_end(what, pipe.path, keep_incomplete(pipe));
+    return -1;
+}
+
+}  // namespace
+
+int record_close(RecordPipe* pipe) {
+    if (pipe->encoder.pid == 0) return 0;
+    int status = 0;
+    Ending ending = finish_encoder(&pipe->encoder, pipe->path, &status);
+    int result = finish_recording(*pipe, ending, status);
+    if (pipe->file_fd >= 0) close(pipe->file_fd);
+    pipe->file_fd = -1;
+    return result;
+}

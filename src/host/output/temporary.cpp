@@ -1,0 +1,70 @@
+#include "host/output/temporary.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "host/output/file_system.h"
+#include "host/output/folder.h"
+
+namespace {
+
+// base less ".EXT" where it ends so: the part of the name a temporary with extension keeps.
+std::string stem_of(const std::string& base, const std::string& suffix) {
+    if (!suffix.empty() && base.size() > suffix.size() && base.ends_with(suffix))
+        return base.substr(0, base.size() - suffix.size());
+    return base;
+}
+
+// A whole number as std::to_string writes it (no sign, no leading zero) at text[*at], moved past.
+bool read_number(const std::string& text, size_t* at, long* value) {
+    size_t start = *at, end = start;
+    while (end < text.size() && end - start < 10 && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end == start || (text[start] == '0' && end - start > 1)) return false;
+    long number = std::stol(text.substr(start, end - start));
+    if (number > INT_MAX) return false;
+    *value = number;
+    *at = end;
+    return true;
+}
+
+// name is ".KEPT.partPID-N" followed by suffix.
+bool matches(const std::string& name, const std::string& kept, const std::string& suffix, long* pid) {
+    std::string prefix = "." + kept + ".part";
+    if (!name.starts_with(prefix)) return false;
+    size_t at = prefix.size();
+    long attempt = 0;
+    if (!read_number(name, &at, pid) || at >= name.size() || name[at] != '-') return false;
+    ++at;
+    if (!read_number(name, &at, &attempt)) return false;
+    return name.compare(at, std::string::npos, suffix) == 0;
+}
+
+}  // namespace
+
+std::string temporary_name(const std::string& base, const std::string& extension, long pid, int attempt) {
+    std::string suffix = extension.empty() ? std::string() : "." + extension;
+    std::string kept = stem_of(base, suffix).substr(0, KEPT_NAME_BYTES);
+    return "." + kept + ".part" + std::to_string(pid) + "-" + std::to_string(attempt) + suffix;
+}
+
+bool is_temporary_of(const std::string& name, const std::string& base, const std::string& extension, long* pid) {
+    if (matches(name, base.substr(0, KEPT_NAME_BYTES), "", pid)) return true;
+    if (extension.empty()) return false;
+    std::string suffix = "." + extension;
+    return matches(name, stem_of(base, suffix).substr(0, KEPT_NAME_BYTES), suffix, pid);
+}
+
+int open_beside(const std::string& target, const std::string& extension, std::string* part) {
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
+        *part = folder + temporary_name(base, extension, getpid(), attempt);
+        int fd = folder_open(*part, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
