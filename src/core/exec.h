@@ -45,8 +45,11 @@ int dump_misses(const char* path, bool (*wait_ended)() = nullptr);
 // new files (the file the merge writes beside the list is made there and removed again). Returns
 // 0, or -1 after the "error: " line that dump_misses would print, with its reason
 // ("error: cannot write FILE: its folder takes no new files", "...: Read-only file system").
+// MISS_LIST_FILE_IN_THE_WAY where the list must be rewritten in place and a file this program did
+// not make holds the name of its copy: that file is kept, and the line names it.
 // On 0 the list's folder stays open (close-on-exec) with its name in it, for the dump_misses of
 // the same path: the path is looked up here once, its symlinks followed here.
+constexpr int MISS_LIST_FILE_IN_THE_WAY = -2;
 int check_miss_list_target(const char* path);
 
 // Run statistics, zero at start.

@@ -13,7 +13,6 @@
 // is taken in it (core/miss_list_place.h). Beside the list, only the program's own files are ever
 // removed or replaced (core/miss_list_own_copy.h, core/miss_list_temporary.h).
 #include <fcntl.h>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +33,7 @@
 #include "core/miss_list_read.h"
 #include "core/miss_list_rewrite.h"
 #include "core/miss_list_temporary.h"
+#include "core/moved_folder_phrase.h"
 #include "core/shown_text.h"
 #include "core/write_all_at.h"
 
@@ -552,29 +552,31 @@ bool still_leads_there(const char* path, const ListPlace& place) {
 }
 
 // Merges into the list at place, found for path. Where path no longer leads there (its folder
-// moved or a link at it re-pointed), the list found is still the one written, in its folder
-// wherever that is now, and the name is left as it is: said, and an error.
+// moved, or a link at it re-pointed), the list found is still the one written, in its folder
+// wherever that is now, and the name is left as it is: said at the end, and an error.
 int merge_into(const char* path, ListPlace* place, bool (*wait_ended)()) {
-    std::string shown = shown_name(path);
-    std::string moved;  // the line that ends a merge the name no longer leads to
+    const std::string given = shown_name(path);
+    std::string shown = given;
+    std::string moved;  // why path no longer leads to the list, said once it is merged
     if (!still_leads_there(path, *place)) {
+        if (folder_removed(place->folder)) {
+            std::fprintf(stderr,
+                         "error: cannot write %s: its folder was removed during the run; this run's entry points "
+                         "were not merged\n",
+                         given.c_str());
+            return -1;
+        }
         struct stat here, found;
         bool folder_moved = stat(place->shown_folder.empty() ? "." : place->shown_folder.c_str(), &here) != 0 ||
                             fstat(place->folder, &found) != 0 || !same_file(here, found);
-        if (folder_removed(place->folder)) {
-            std::fprintf(stderr, "error: the folder of %s was removed during the run; this run's entry points were "
-                                 "not merged\n",
-                         shown.c_str());
-            return -1;
-        }
-        std::string now = folder_path_now(place->folder);
-        if (!now.empty()) place->shown_folder = now + (now.back() == '/' ? "" : "/");
-        std::string list = now.empty() ? "the list found in it, whose folder's new path the system does not tell"
-                                       : shown_name(shown_beside(*place, place->name).c_str());
-        moved = "error: " + (folder_moved ? "the folder of " + shown + " was moved during the run"
-                                          : shown + " no longer leads to the list this run found") +
-                "; this run's entry points were merged into " + list + ", and " + shown + " was left as it is\n";
-        if (!now.empty()) shown = list;
+        // A folder still at its name is named as it was found.
+        std::string now = folder_moved ? folder_path_now(place->folder) : place->shown_folder;
+        bool told = !folder_moved || !now.empty();
+        if (folder_moved && told) place->shown_folder = now + (now.back() == '/' ? "" : "/");
+        if (told) shown = shown_name(shown_beside(*place, place->name).c_str());
+        std::string where = told ? shown : "the folder this run found, whose path the system does not tell";
+        moved = folder_moved ? folder_moved_phrase("list", where)
+                             : "it no longer leads to the list this run found; the list is in " + where;
     }
     bool announced = false;
     for (int attempt = 0; attempt < MAX_LOCK_ATTEMPTS; ++attempt) {
@@ -598,7 +600,7 @@ int merge_into(const char* path, ListPlace* place, bool (*wait_ended)()) {
         if (result != 0 && created) remove_if_same(place->folder, place->name, target.st);
         close(fd);
         if (result == 0 && !moved.empty()) {
-            std::fputs(moved.c_str(), stderr);
+            std::fprintf(stderr, "error: cannot write %s: %s\n", given.c_str(), moved.c_str());
             return -1;
         }
         return result;
@@ -630,7 +632,8 @@ int check_miss_list_target(const char* path) {
             close(fd);
             if (usable && rewritten_in_place(target.st) && copy_name_taken(found.place, target.st, old, used)) {
                 refuse_copy_name_taken(shown, shown_beside(found.place, rewrite_copy_name(target.st.st_ino)));
-                usable = false;
+                forget(&found);
+                return MISS_LIST_FILE_IN_THE_WAY;
             }
         }
     }

@@ -407,7 +407,7 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
             refused = "error: " + list + " holds an unfinished rewrite; its new list, in " + file +
                       ", cannot be read: it has other hard links; it was left as it was\n";
         if (!refused.empty()) {
-            EXPECT_EQ(checked, -1);
+            EXPECT_EQ(checked, c.ends == Ends::copy_name_taken ? MISS_LIST_FILE_IN_THE_WAY : -1);
             EXPECT_EQ(check_out, refused);
             EXPECT_EQ(result, -1);
             EXPECT_EQ(out, refused);

@@ -117,16 +117,15 @@ TEST_F(MissListPlace, OnlyTheListFoundAtTheCheckIsMerged) {
         EXPECT_EQ(text_of(dir / "elsewhere" / "m.txt"), others_list) << "the other folder's list is untouched";
         EXPECT_EQ(names_in(dir / "elsewhere"), std::vector<std::string>{"m.txt"}) << "nothing made in the other folder";
         if (c.change == Change::folder_removed) {
-            EXPECT_EQ(out, "error: the folder of " + given.string() +
-                               " was removed during the run; this run's entry points were not merged\n");
+            EXPECT_EQ(out, "error: cannot write " + given.string() +
+                               ": its folder was removed during the run; this run's entry points were not merged\n");
             EXPECT_EQ(names_in(dir / "d"), std::vector<std::string>{}) << "nothing made in the new folder";
             continue;
         }
-        std::string changed = c.change == Change::link_re_pointed
-                                  ? given.string() + " no longer leads to the list this run found"
-                                  : "the folder of " + given.string() + " was moved during the run";
-        std::string ends = "error: " + changed + "; this run's entry points were merged into " + found.string() +
-                           ", and " + given.string() + " was left as it is\n";
+        std::string why = c.change == Change::link_re_pointed
+                              ? "it no longer leads to the list this run found; the list is in "
+                              : "its folder was moved during the run; the list is in ";
+        std::string ends = "error: cannot write " + given.string() + ": " + why + found.string() + "\n";
         ASSERT_GE(out.size(), ends.size()) << out;
         EXPECT_EQ(out.substr(out.size() - ends.size()), ends) << out;
         EXPECT_NE(out.find(found.string() + " now lists"), std::string::npos) << out;
