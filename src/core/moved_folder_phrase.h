@@ -1,6 +1,7 @@
-// The words that say an output's folder was moved or removed during the run: the run wrote it in
-// the folder it found, which is no longer where the output's name leads. Every kind of output
-// (the miss list here, the host's outputs) says it alike. Header-only: each layer may use it.
+// The words that say an output's folder was moved during the run: the run wrote it in
+// the folder it found, which is no longer where the output's name leads. The miss list says it
+// in the words of the host's outputs (host/output/moved_folder.h); header-only, so that either
+// layer may use it.
 #pragma once
 
 #include <string>
