@@ -32,7 +32,12 @@ constexpr int MISS_LIST_WAIT_ENDED = 1;
 // (a rewrite in place grows the file to the new list's size before any old byte is overwritten,
 // and cuts it back should that fail). While another process holds the list's lock it says so
 // once and waits; when wait_ended is given and answers true, it stops waiting and returns
-// MISS_LIST_WAIT_ENDED after a "warning: " line.
+// MISS_LIST_WAIT_ENDED after a "warning: " line. After check_miss_list_target of the same path,
+// the list is the one that check found: it is merged in the folder found then, wherever that
+// folder is now, and never in another; where path no longer leads there (the folder moved, a link
+// at it re-pointed), the name is left as it is and -1 is returned after a line that names where
+// the merged list is (or says its folder was removed). Without such a check, path is looked up
+// now.
 int dump_misses(const char* path, bool (*wait_ended)() = nullptr);
 // The checks of dump_misses that need no run, made before the first frame so that a target
 // that will be refused is reported at once: the path must be a regular file that holds a list
@@ -40,6 +45,11 @@ int dump_misses(const char* path, bool (*wait_ended)() = nullptr);
 // new files (the file the merge writes beside the list is made there and removed again). Returns
 // 0, or -1 after the "error: " line that dump_misses would print, with its reason
 // ("error: cannot write FILE: its folder takes no new files", "...: Read-only file system").
+// MISS_LIST_FILE_IN_THE_WAY where the list must be rewritten in place and a file this program did
+// not make holds the name of its copy: that file is kept, and the line names it.
+// On 0 the list's folder stays open (close-on-exec) with its name in it, for the dump_misses of
+// the same path: the path is looked up here once, its symlinks followed here.
+constexpr int MISS_LIST_FILE_IN_THE_WAY = -2;
 int check_miss_list_target(const char* path);
 
 // Run statistics, zero at start.

@@ -8,16 +8,17 @@
 // text kept whole in a copy beside it until that is done (core/miss_list_rewrite.h). A list in a
 // folder that takes no new file can be written neither way: it is refused before the first
 // frame. The merge comes last in a run, after the outputs that are the run's alone: a run
-// waiting for another's turn has nothing else left to finish.
+// waiting for another's turn has nothing else left to finish. The list's path is looked up once,
+// at the check before the first frame; its folder is kept open from then on and every later step
+// is taken in it (core/miss_list_place.h). Beside the list, only the program's own files are ever
+// removed or replaced (core/miss_list_own_copy.h, core/miss_list_temporary.h).
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -27,18 +28,16 @@
 #include "core/miss_list_lock.h"
 #include "core/miss_list_mark.h"
 #include "core/miss_list_merge.h"
+#include "core/miss_list_own_copy.h"
+#include "core/miss_list_place.h"
+#include "core/miss_list_read.h"
 #include "core/miss_list_rewrite.h"
 #include "core/miss_list_temporary.h"
+#include "core/moved_folder_phrase.h"
 #include "core/shown_text.h"
 #include "core/write_all_at.h"
 
 namespace {
-
-constexpr unsigned long MAX_ADDRESS = 0xFFFFFF;
-constexpr size_t LINE_BYTES = 8;  // "%06X\r\n"
-// The longest list this program writes: every 24-bit address once. A longer file is no miss
-// list, and reading it would have no end (a file that keeps growing) or no use.
-constexpr uint64_t MAX_LIST_BYTES = (uint64_t{MAX_ADDRESS} + 1) * LINE_BYTES;
 
 // Why a list cannot be written, in the words of the other outputs' messages. made_beside: the
 // error came from making a file in a folder that is there.
@@ -58,37 +57,30 @@ void refuse(const std::string& shown, const std::string& why) {
     std::fprintf(stderr, "error: cannot write %s: %s\n", shown.c_str(), why.c_str());
 }
 
-// Where the list is: the path itself, or the regular file its symlinks lead to.
+// What is at the list's name in its folder: nothing yet, or a regular file.
 struct ListTarget {
-    std::string path;
     bool exists;
     struct stat st;  // when it exists
 };
 
-// False after the "error: " line when the path is neither absent nor a regular file.
-bool find_target(const char* path, const std::string& shown, ListTarget* target) {
-    target->path = path;
+// Looks at the list's name. False after the "error: " line when it is neither absent nor a
+// regular file; a symlink there was put there since the list was found.
+bool look_at(const ListPlace& place, const std::string& shown, ListTarget* target) {
     target->exists = false;
     struct stat st;
-    if (lstat(path, &st) != 0) {
+    if (fstatat(place.folder, place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) return true;
         refuse(shown, why_not(errno, false));
         return false;
     }
     if (S_ISLNK(st.st_mode)) {
-        char* resolved = realpath(path, nullptr);
-        if (!resolved || stat(resolved, &st) != 0) {
-            std::free(resolved);
-            std::fprintf(stderr, "error: %s leads to no regular file; the miss list was not written\n",
-                         shown.c_str());
-            return false;
-        }
-        target->path = resolved;
-        std::free(resolved);
+        std::fprintf(stderr, "error: %s became a symbolic link during the run; it was left as it is, without this "
+                             "run's entry points\n",
+                     shown.c_str());
+        return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "error: %s is not a regular file; the miss list was not written\n",
-                     shown.c_str());
+        std::fprintf(stderr, "error: %s is not a regular file; the miss list was not written\n", shown.c_str());
         return false;
     }
     target->exists = true;
@@ -96,47 +88,74 @@ bool find_target(const char* path, const std::string& shown, ListTarget* target)
     return true;
 }
 
+// Finds the list: the path itself, or the file its symlinks lead to, in a folder then opened
+// (place). False after the "error: " line when the path is neither absent nor a regular file, or
+// its folder cannot be opened.
+bool find_list(const char* path, const std::string& shown, ListPlace* place, ListTarget* target) {
+    struct stat st;
+    if (lstat(path, &st) != 0 && errno != ENOENT) {
+        refuse(shown, why_not(errno, false));
+        return false;
+    }
+    std::string folder, name;
+    bool followed = false;
+    bool to_nothing = !follow_list_links(path, &folder, &name, &followed);
+    if (!to_nothing && followed) to_nothing = fstatat(AT_FDCWD, (folder + name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0;
+    if (to_nothing) {
+        std::fprintf(stderr, "error: %s leads to no regular file; the miss list was not written\n", shown.c_str());
+        return false;
+    }
+    if (name.empty() || name == "." || name == "..") {
+        std::fprintf(stderr, "error: %s is not a regular file; the miss list was not written\n", shown.c_str());
+        return false;
+    }
+    place->folder = open_list_folder(folder);
+    if (place->folder < 0) {
+        refuse(shown, why_not(errno, false));
+        return false;
+    }
+    place->name = name;
+    place->shown_folder = folder;
+    if (look_at(*place, shown, target)) return true;
+    close(place->folder);
+    place->folder = -1;
+    return false;
+}
+
 // Reads the old list from fd into list. False after the "error: " line when the list cannot be
 // read, is longer than a list can be, or is no miss list: rewriting it then would lose it.
 bool read_old_list(const std::string& shown_path, int fd, MissListText& list) {
     const char* shown = shown_path.c_str();
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "error: cannot read %s\n", shown);
-        return false;
-    }
-    if (static_cast<uint64_t>(st.st_size) > MAX_LIST_BYTES) {
+    switch (read_list_text(fd, list)) {
+    case ListRead::read: return true;
+    case ListRead::unreadable: std::fprintf(stderr, "error: cannot read %s\n", shown); return false;
+    case ListRead::too_long:
         std::fprintf(stderr, "error: %s is longer than a miss list can be; it was left as it was\n", shown);
         return false;
+    case ListRead::not_a_list: break;
     }
-    uint64_t bytes = 0;
-    bool is_list = true;
-    char chunk[65536];
-    for (off_t at = 0; is_list;) {
-        ssize_t n = pread(fd, chunk, sizeof chunk, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            std::fprintf(stderr, "error: cannot read %s\n", shown);
-            return false;
-        }
-        if (n == 0) break;
-        at += n;
-        bytes += static_cast<uint64_t>(n);
-        if (bytes > MAX_LIST_BYTES) {
-            std::fprintf(stderr, "error: %s is longer than a miss list can be; it was left as it was\n", shown);
-            return false;
-        }
-        is_list = list.take(std::string_view(chunk, static_cast<size_t>(n)));
-    }
-    if (!is_list || !list.finish()) {
-        std::fprintf(stderr,
-                     "error: %s is not a miss list (line %ld is no address, comment or blank line); "
-                     "it was left as it was\n",
-                     shown, list.line());
-        return false;
-    }
-    return true;
+    std::fprintf(stderr,
+                 "error: %s is not a miss list (line %ld is no address, comment or blank line); "
+                 "it was left as it was\n",
+                 shown, list.line());
+    return false;
 }
+
+// The copy of a marked list that it was read from: its folder (owned where it is not the
+// list's), name, path for messages and file.
+struct CopyUsed {
+    bool used = false;
+    int folder = -1;
+    bool own_folder = false;
+    std::string name, shown;
+    struct stat st;
+    void release() {
+        if (own_folder) close(folder);
+        own_folder = false;
+        folder = -1;
+    }
+    ~CopyUsed() { release(); }
+};
 
 // A copy of a marked list, open for reading (fd), or why it cannot be read: absent, or another
 // reason (why).
@@ -146,31 +165,31 @@ struct OpenedCopy {
     std::string why;
 };
 
-// Opens the file at path as a copy of the list at target: a regular file on the list's file
-// system (its name, the list's copy's, is checked by the caller).
-OpenedCopy open_copy(const std::string& path, const ListTarget& target) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+// Opens name in folder as a copy of the list (list_st): a regular file of one link on the
+// list's file system (its name, the list's copy's, is checked by the caller). A file with other
+// links is another file too: never taken into the list.
+OpenedCopy open_copy(int folder, const std::string& name, const struct stat& list_st, struct stat* st) {
+    int fd = openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return {-1, errno == ENOENT, std::strerror(errno)};
-    struct stat st;
     const char* wrong = nullptr;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode))
         wrong = "it is no regular file";
-    else if (st.st_dev != target.st.st_dev)
+    else if (st->st_dev != list_st.st_dev)
         wrong = "it is on another file system than the list";
+    else if (st->st_nlink != 1)
+        wrong = "it has other hard links";
     if (!wrong) return {fd, false, ""};
     close(fd);
     return {-1, false, wrong};
 }
 
-// Reads the list at target from fd into list, or, where a rewrite in place was cut short, the
-// new list from its copy (*copy_used, else empty): the one beside the name the list was reached
-// by (a folder moved since the mark was written holds it), else the one the mark names (beside
-// another link of the list). Either must carry the list's inode in its name: the mark of any
-// other file is refused, that file left as it is. False after the "error: " line when no copy can
-// be read: the list's own bytes are then never taken.
-bool read_list(const ListTarget& target, const std::string& shown, int fd, MissListText& list,
-               std::string* copy_used) {
-    copy_used->clear();
+// Reads the list from fd into list, or, where a rewrite in place was cut short, the new list from
+// its copy (*used): the one the mark names, where it names the list's own copy (named after its
+// inode) and that is there; else the one beside the list (a folder moved since the mark was
+// written holds it). The mark of any other file is refused, that file left as it is. False after
+// the "error: " line when no copy can be read: the list's own bytes are then never taken.
+bool read_list(const ListPlace& place, const struct stat& list_st, const std::string& shown, int fd,
+               MissListText& list, CopyUsed* used) {
     char head[4096];
     ssize_t n;
     do {
@@ -178,7 +197,7 @@ bool read_list(const ListTarget& target, const std::string& shown, int fd, MissL
     } while (n < 0 && errno == EINTR);
     std::string_view start(head, n > 0 ? static_cast<size_t>(n) : 0);
     if (!begins_unfinished_rewrite(start)) return read_old_list(shown, fd, list);
-    std::string named = rewrite_copy_named(start, target.path);
+    std::string named = rewrite_copy_named(start, "");
     if (named.empty()) {
         std::fprintf(stderr,
                      "error: %s holds an unfinished rewrite, and its first line names no copy of its new list; "
@@ -186,16 +205,36 @@ bool read_list(const ListTarget& target, const std::string& shown, int fd, MissL
                      shown.c_str());
         return false;
     }
-    std::string copy = rewrite_copy_path(target.path, target.st.st_ino);
-    OpenedCopy opened = open_copy(copy, target);
-    if (opened.absent && named != copy) {
-        copy = named;
-        if (names_copy_of(named, target.st.st_ino))
-            opened = open_copy(named, target);
-        else
-            opened = {-1, false, "the list's own copy is named " + rewrite_copy_name(target.st.st_ino)};
+    const std::string own = rewrite_copy_name(list_st.st_ino);
+    size_t slash = named.rfind('/');
+    std::string named_folder = slash == std::string::npos ? "" : named.substr(0, slash + 1);
+    bool names_own = named.substr(slash == std::string::npos ? 0 : slash + 1) == own;
+    OpenedCopy opened{-1, true, ""};
+    if (names_own && !named_folder.empty()) {
+        used->folder = open_list_folder(named_folder);
+        if (used->folder < 0)
+            opened = {-1, errno == ENOENT, std::strerror(errno)};
+        else {
+            used->own_folder = true;
+            opened = open_copy(used->folder, own, list_st, &used->st);
+        }
+        used->shown = named;
     }
-    std::string shown_copy = shown_name(copy.c_str());
+    if (!names_own || named_folder.empty() || opened.absent) {
+        std::string tried = used->shown;
+        used->release();
+        used->folder = place.folder;
+        used->shown = shown_beside(place, own);
+        opened = open_copy(place.folder, own, list_st, &used->st);
+        if (opened.absent && !names_own) {
+            used->shown = named;
+            opened.why = "the list's own copy is named " + own;
+        } else if (opened.absent && !tried.empty()) {
+            used->shown = tried;
+        }
+    }
+    used->name = own;
+    std::string shown_copy = shown_name(used->shown.c_str());
     if (opened.fd < 0) {
         std::fprintf(stderr,
                      "error: %s holds an unfinished rewrite; its new list, in %s, cannot be read: %s; "
@@ -212,17 +251,41 @@ bool read_list(const ListTarget& target, const std::string& shown, int fd, MissL
                      shown.c_str(), shown_copy.c_str());
         return false;
     }
-    *copy_used = copy;
+    used->used = true;
     return true;
 }
 
-// Why the file at path (a copy of the list) cannot be removed: error, or the sticky folder's rule
+// Whether the list must be rewritten in place: a rename would change its file (it has other
+// links) or its owner. (A group the run cannot give is met only when it tries.)
+bool rewritten_in_place(const struct stat& list_st) {
+    return list_st.st_nlink > 1 || (geteuid() != 0 && list_st.st_uid != geteuid());
+}
+
+// Whether a file at the list's copy name that this program did not make (a user's, or one with
+// other links) is in the way of the list's rewrite in place. The copy the list was read from is
+// its own.
+bool copy_name_taken(const ListPlace& place, const struct stat& list_st, const MissListText& list,
+                     const CopyUsed& used) {
+    const std::string own = rewrite_copy_name(list_st.st_ino);
+    struct stat there;
+    if (fstatat(place.folder, own.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (used.used && same_file(there, used.st)) return false;
+    return !is_own_copy(place.folder, own, list_st, list, &there);
+}
+
+void refuse_copy_name_taken(const std::string& shown, const std::string& copy) {
+    std::fprintf(stderr,
+                 "error: cannot write %s: its rewrite in place needs the name %s, which holds a file this program "
+                 "did not make (kept as it is); move that file away, then run again; the list was left as it was\n",
+                 shown.c_str(), shown_name(copy.c_str()).c_str());
+}
+
+// Why the copy the list was finished from cannot be removed: error, or the sticky folder's rule
 // that keeps another user's file where it is.
-std::string why_copy_stays(const std::string& path, int error) {
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+std::string why_copy_stays(const CopyUsed& copy, int error) {
     struct stat file, dir;
-    if ((error == EPERM || error == EACCES) && lstat(path.c_str(), &file) == 0 && stat(folder.c_str(), &dir) == 0 &&
+    if ((error == EPERM || error == EACCES) &&
+        fstatat(copy.folder, copy.name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 && fstat(copy.folder, &dir) == 0 &&
         (dir.st_mode & S_ISVTX) && file.st_uid != geteuid())
         return "it is another user's file in a sticky folder";
     return why_not(error, false);
@@ -230,26 +293,29 @@ std::string why_copy_stays(const std::string& path, int error) {
 
 enum class Replaced { done, failed, not_tried };
 
-// Writes the text to a new file in the target's folder (a short name of its own, whatever the
-// length of the target's name), gives it the old file's mode and owner, and renames it over the
-// target (which exists: at least as the empty file made to be locked). not_tried, with nothing
+// Writes the text to a new file in the list's folder (a short name of its own, whatever the
+// length of the list's name), gives it the old file's mode and owner, and renames it over the
+// list (which exists: at least as the empty file made to be locked). not_tried, with nothing
 // changed, when the new file cannot be made to stand in for the old one; failed, with errno
 // set and the old list as it was, when the writing itself failed.
-Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
+Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, const std::string& text) {
     if (target.st.st_nlink > 1) return Replaced::not_tried;
     std::string temp;
-    int fd = make_temporary_beside(target.path, target.st.st_ino, &temp);
+    int fd = make_temporary_beside(place.folder, target.st.st_ino, &temp);
     if (fd < 0) return Replaced::not_tried;
-    bool ready = fchmod(fd, target.st.st_mode & 07777) == 0;
-    if (ready) {
-        struct stat own;
-        ready = fstat(fd, &own) == 0;
-        if (ready && (own.st_uid != target.st.st_uid || own.st_gid != target.st.st_gid))
-            ready = fchown(fd, target.st.st_uid, target.st.st_gid) == 0;
-    }
+    struct stat own;
+    bool ready = fstat(fd, &own) == 0;
     if (!ready) {
         close(fd);
-        unlink(temp.c_str());
+        unlinkat(place.folder, temp.c_str(), 0);
+        return Replaced::not_tried;
+    }
+    ready = fchmod(fd, target.st.st_mode & 07777) == 0;
+    if (ready && (own.st_uid != target.st.st_uid || own.st_gid != target.st.st_gid))
+        ready = fchown(fd, target.st.st_uid, target.st.st_gid) == 0;
+    if (!ready) {
+        close(fd);
+        remove_if_same(place.folder, temp, own);
         return Replaced::not_tried;
     }
     bool ok = write_all_at(fd, text.data(), text.size(), 0);
@@ -258,30 +324,26 @@ Replaced replace_by_rename(const ListTarget& target, const std::string& text) {
         ok = false;
         error = errno;
     }
-    if (ok && std::rename(temp.c_str(), target.path.c_str()) != 0) {
+    if (ok && renameat(place.folder, temp.c_str(), place.folder, place.name.c_str()) != 0) {
         // A rename the folder refuses at the end (a file mounted onto the name, say): the list is
         // rewritten in place instead, rather than losing this run's addresses.
-        unlink(temp.c_str());
+        remove_if_same(place.folder, temp, own);
         return Replaced::not_tried;
     }
-    if (!ok) unlink(temp.c_str());
+    if (!ok) remove_if_same(place.folder, temp, own);
     errno = error;
     return ok ? Replaced::done : Replaced::failed;
 }
-
-}  // namespace
-
-namespace {
 
 // A list its owner made read-only is not replaced behind their back; a new list goes into its
 // folder, which must take new files (the list's, and the one the merge writes beside it: tried
 // here as the merge will make it). With beside_too, so must the folder of an existing list: its
 // new text goes into a new file there, which is renamed over it or kept while it is rewritten in
 // place. False after the "error: " line with the reason.
-bool may_write(const ListTarget& target, const std::string& shown, bool beside_too) {
+bool may_write(const ListPlace& place, const ListTarget& target, const std::string& shown, bool beside_too) {
     if (target.exists) {
         // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
-        int fd = open(target.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        int fd = openat(place.folder, place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             refuse(shown, why_not(errno, false));
             return false;
@@ -290,19 +352,17 @@ bool may_write(const ListTarget& target, const std::string& shown, bool beside_t
         if (!beside_too) return true;
     }
     std::string temp;
-    int fd = make_trial_beside(target.path, &temp);
+    int fd = make_trial_beside(place.folder, &temp);
     if (fd < 0) {
         int error = errno;
-        size_t slash = target.path.rfind('/');
-        std::string folder = slash == std::string::npos ? "." : target.path.substr(0, slash + 1);
-        struct stat st;
-        bool folder_there = stat(folder.c_str(), &st) == 0;
+        bool folder_there = !folder_removed(place.folder);
         if (target.exists && (error == EACCES || error == EPERM)) error = ENOENT;  // the file itself is writable
         refuse(shown, why_not(error, error == ENOENT && folder_there));
         return false;
     }
+    struct stat made;
+    if (fstat(fd, &made) == 0) remove_if_same(place.folder, temp, made);
     close(fd);
-    unlink(temp.c_str());
     return true;
 }
 
@@ -367,17 +427,23 @@ Locked take_lock(int fd, const std::string& shown, bool (*wait_ended)(), bool* a
 // Opens the list (making it, empty, when there is none yet) and waits for the lock that runs
 // merging into it at the same time take in turn. A list another run renamed a new one over while
 // this one waited is no longer the list: retry with the new one. Sets target to what is held.
-Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool* created,
+Locked lock_list(const ListPlace& place, ListTarget* target, const std::string& shown, int* fd_out, bool* created,
                  bool (*wait_ended)(), bool* announced, bool* without_turn) {
     *created = !target->exists;
     // Open for writing as well: the turn's lock on a byte is a lock for writing.
     int flags = O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | (*created ? O_CREAT | O_EXCL : 0);
-    int fd = open(target->path.c_str(), flags, 0666);
+    int fd = openat(place.folder, place.name.c_str(), flags, 0666);
     if (fd < 0) {
         // Made, removed or replaced by a symlink since it was looked at: look again.
         if (errno == EEXIST || errno == ENOENT || errno == ELOOP) return Locked::retry;
         std::fprintf(stderr, "error: cannot %s %s: %s\n", *created ? "write" : "read", shown.c_str(),
                      why_not(errno, *created).c_str());
+        return Locked::failed;
+    }
+    struct stat held, now;
+    if (fstat(fd, &held) != 0) {
+        close(fd);
+        std::fprintf(stderr, "error: cannot read %s\n", shown.c_str());
         return Locked::failed;
     }
     hold_list(fd);
@@ -386,12 +452,10 @@ Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool
         close(fd);
         if (locked == Locked::failed) std::fprintf(stderr, "error: cannot lock %s\n", shown.c_str());
         // An empty file made only to be locked is no list to leave behind.
-        if (*created) unlink(target->path.c_str());
+        if (*created) remove_if_same(place.folder, place.name, held);
         return locked;
     }
-    struct stat held, now;
-    if (fstat(fd, &held) != 0 || lstat(target->path.c_str(), &now) != 0 ||
-        held.st_dev != now.st_dev || held.st_ino != now.st_ino) {
+    if (fstatat(place.folder, place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !same_file(held, now)) {
         close(fd);
         return Locked::retry;
     }
@@ -404,48 +468,59 @@ Locked lock_list(ListTarget* target, const std::string& shown, int* fd_out, bool
 // With the lock held: reads the list, adds this run's misses and writes it back. With the turn
 // held (turn_held), no other run is writing the list's temporaries: those left are a killed
 // run's.
-int merge_locked(const char* path, const std::string& shown, const ListTarget& target, int fd, bool turn_held) {
-    if (turn_held) remove_stale_temporaries(target.path, target.st.st_ino);
+int merge_locked(const std::string& shown, const ListPlace& place, const ListTarget& target, int fd, bool turn_held) {
+    if (turn_held) remove_stale_temporaries(place.folder, target.st.st_ino);
     MissListText old;
-    std::string copy_used;
-    if (!read_list(target, shown, fd, old, &copy_used)) return -1;
-    if (!copy_used.empty())
+    CopyUsed used;
+    if (!read_list(place, target.st, shown, fd, old, &used)) return -1;
+    if (used.used)
         std::fprintf(stderr, "warning: a rewrite of %s was cut short; it is finished from %s\n", shown.c_str(),
-                     shown_name(copy_used.c_str()).c_str());
-    // With the turn held and the list unmarked, a copy of its own beside it is one a run left that
-    // was stopped before it marked the list or after the list was whole again: no part of it.
-    std::string own_copy = rewrite_copy_path(target.path, target.st.st_ino);
-    if (own_copy != copy_used) unlink(own_copy.c_str());
+                     shown_name(used.shown.c_str()).c_str());
+    // With the turn held, a copy of the list's own beside it other than the one read is one a
+    // run left that was stopped before it marked the list or after the list was whole again: no
+    // part of it. Only a file this program made goes; any other stays.
+    const std::string own_copy = rewrite_copy_name(target.st.st_ino);
+    struct stat there;
+    if (fstatat(place.folder, own_copy.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !(used.used && same_file(there, used.st)) && is_own_copy(place.folder, own_copy, target.st, old, &there))
+        remove_if_same(place.folder, own_copy, there);
     MergedList merged = merge_miss_list(old, miss_log.miss_list, static_cast<size_t>(miss_log.miss_count));
-    Replaced replaced = replace_by_rename(target, merged.text);
+    Replaced replaced = replace_by_rename(place, target, merged.text);
     Rewritten rewritten = Rewritten::left_as_it_was;
-    if (replaced == Replaced::not_tried) rewritten = rewrite_in_place(target.path, target.st.st_ino, merged.text);
+    if (replaced == Replaced::not_tried)
+        rewritten = rewrite_in_place({place, fd, target.st, old, used.used ? &used.st : nullptr}, merged.text);
     if (replaced != Replaced::done && rewritten != Rewritten::done) {
         int error = errno;
         std::string why = std::strerror(error);
+        std::string copy = shown_name(shown_beside(place, own_copy).c_str());
         if (rewritten == Rewritten::in_copy)
             std::fprintf(stderr, "error: cannot write %s: %s; its new list is whole in %s, which the next run "
                                  "finishes it from\n",
-                         shown.c_str(), why.c_str(), shown_name(own_copy.c_str()).c_str());
-        else if (rewritten == Rewritten::copy_in_the_way)
+                         shown.c_str(), why.c_str(), copy.c_str());
+        else if (rewritten == Rewritten::copy_in_the_way) {
+            CopyUsed in_the_way;
+            in_the_way.folder = place.folder;
+            in_the_way.name = own_copy;
             std::fprintf(stderr, "error: cannot write %s: its copy %s, left by an earlier rewrite, cannot be replaced: "
                                  "%s; it was left as it was\n",
-                         shown.c_str(), shown_name(own_copy.c_str()).c_str(), why_copy_stays(own_copy, error).c_str());
+                         shown.c_str(), copy.c_str(), why_copy_stays(in_the_way, error).c_str());
+        } else if (rewritten == Rewritten::not_own_copy)
+            refuse_copy_name_taken(shown, shown_beside(place, own_copy));
         else
             std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown.c_str(), why.c_str());
         return -1;
     }
     // A copy another user's run left in a sticky folder stays: said, since only they (or the
     // folder's owner) can remove it. The list needs it no longer.
-    if (!copy_used.empty() && unlink(copy_used.c_str()) != 0 && errno != ENOENT) {
+    if (used.used && !remove_if_same(used.folder, used.name, used.st) && errno != ENOENT && errno != EEXIST) {
         int error = errno;
         std::fprintf(stderr, "warning: %s, which %s was finished from, cannot be removed: %s\n",
-                     shown_name(copy_used.c_str()).c_str(), shown.c_str(), why_copy_stays(copy_used, error).c_str());
+                     shown_name(used.shown.c_str()).c_str(), shown.c_str(), why_copy_stays(used, error).c_str());
     }
     // The count is of this run's misses, also those the list held already; the next line says
     // how many it did not.
     std::fprintf(stderr, "[exec] %zu new entry points; %s now lists %zu\n", static_cast<size_t>(miss_log.miss_count),
-                 shown_name(path).c_str(), merged.listed);
+                 shown.c_str(), merged.listed);
     std::fprintf(stderr, "[exec] %zu of them were not listed before\n", merged.new_count);
     return 0;
 }
@@ -454,38 +529,63 @@ int merge_locked(const char* path, const std::string& shown, const ListTarget& t
 // more than that many at once is a list that cannot be held.
 constexpr int MAX_LOCK_ATTEMPTS = 10000;
 
-}  // namespace
+// The list the check before the first frame found, kept for the merge at the end.
+struct FoundList {
+    std::string path;
+    ListPlace place;
+};
+FoundList found_at_check;
 
-int check_miss_list_target(const char* path) {
-    std::string shown = shown_name(path);
-    ListTarget target;
-    if (!find_target(path, shown, &target)) return -1;
-    if (target.exists) {
-        // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
-        int fd = open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            std::fprintf(stderr, "error: cannot read %s: %s\n", shown.c_str(), why_not(errno, false).c_str());
-            return -1;
-        }
-        MissListText old;
-        std::string copy_used;
-        bool read = read_list(target, shown, fd, old, &copy_used);
-        close(fd);
-        if (!read) return -1;
-    }
-    return may_write(target, shown, true) ? 0 : -1;
+void forget(FoundList* found) {
+    if (found->place.folder >= 0) close(found->place.folder);
+    found->place = ListPlace{};
+    found->path.clear();
 }
 
-int dump_misses(const char* path, bool (*wait_ended)()) {
-    std::string shown = shown_name(path);
+// Whether path still leads to the name in the folder the list was found in.
+bool still_leads_there(const char* path, const ListPlace& place) {
+    std::string folder, name;
+    if (!follow_list_links(path, &folder, &name) || name != place.name) return false;
+    struct stat now, found;
+    return stat(folder.empty() ? "." : folder.c_str(), &now) == 0 && fstat(place.folder, &found) == 0 &&
+           same_file(now, found);
+}
+
+// Merges into the list at place, found for path. Where path no longer leads there (its folder
+// moved, or a link at it re-pointed), the list found is still the one written, in its folder
+// wherever that is now, and the name is left as it is: said at the end, and an error.
+int merge_into(const char* path, ListPlace* place, bool (*wait_ended)()) {
+    const std::string given = shown_name(path);
+    std::string shown = given;
+    std::string moved;  // why path no longer leads to the list, said once it is merged
+    if (!still_leads_there(path, *place)) {
+        if (folder_removed(place->folder)) {
+            std::fprintf(stderr,
+                         "error: cannot write %s: its folder was removed during the run; this run's entry points "
+                         "were not merged\n",
+                         given.c_str());
+            return -1;
+        }
+        struct stat here, found;
+        bool folder_moved = stat(place->shown_folder.empty() ? "." : place->shown_folder.c_str(), &here) != 0 ||
+                            fstat(place->folder, &found) != 0 || !same_file(here, found);
+        // A folder still at its name is named as it was found.
+        std::string now = folder_moved ? folder_path_now(place->folder) : place->shown_folder;
+        bool told = !folder_moved || !now.empty();
+        if (folder_moved && told) place->shown_folder = now + (now.back() == '/' ? "" : "/");
+        if (told) shown = shown_name(shown_beside(*place, place->name).c_str());
+        std::string where = told ? shown : "the folder this run found, whose path the system does not tell";
+        moved = folder_moved ? folder_moved_phrase("list", where)
+                             : "it no longer leads to the list this run found; the list is in " + where;
+    }
     bool announced = false;
     for (int attempt = 0; attempt < MAX_LOCK_ATTEMPTS; ++attempt) {
         ListTarget target;
-        if (!find_target(path, shown, &target) || !may_write(target, shown, false)) return -1;
+        if (!look_at(*place, shown, &target) || !may_write(*place, target, shown, false)) return -1;
         int fd = -1;
         bool created = false;
         bool without_turn = false;
-        Locked locked = lock_list(&target, shown, &fd, &created, wait_ended, &announced, &without_turn);
+        Locked locked = lock_list(*place, &target, shown, &fd, &created, wait_ended, &announced, &without_turn);
         if (locked == Locked::retry) continue;
         if (locked == Locked::failed) return -1;
         if (locked == Locked::wait_ended) {
@@ -495,12 +595,68 @@ int dump_misses(const char* path, bool (*wait_ended)()) {
                          shown.c_str());
             return MISS_LIST_WAIT_ENDED;
         }
-        int result = merge_locked(path, shown, target, fd, !without_turn);
+        int result = merge_locked(shown, *place, target, fd, !without_turn);
         // An empty file made only to be locked is no list to leave behind.
-        if (result != 0 && created) unlink(target.path.c_str());
+        if (result != 0 && created) remove_if_same(place->folder, place->name, target.st);
         close(fd);
+        if (result == 0 && !moved.empty()) {
+            std::fprintf(stderr, "error: cannot write %s: %s\n", given.c_str(), moved.c_str());
+            return -1;
+        }
         return result;
     }
     std::fprintf(stderr, "error: %s kept being replaced; the miss list was not written\n", shown.c_str());
     return -1;
+}
+
+}  // namespace
+
+int check_miss_list_target(const char* path) {
+    forget(&found_at_check);
+    std::string shown = shown_name(path);
+    FoundList found;
+    ListTarget target;
+    if (!find_list(path, shown, &found.place, &target)) return -1;
+    found.path = path;
+    bool usable = true;
+    if (target.exists) {
+        // Not blocking: should the file have been swapped for a FIFO, the open must not wait.
+        int fd = openat(found.place.folder, found.place.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            std::fprintf(stderr, "error: cannot read %s: %s\n", shown.c_str(), why_not(errno, false).c_str());
+            usable = false;
+        } else {
+            MissListText old;
+            CopyUsed used;
+            usable = read_list(found.place, target.st, shown, fd, old, &used);
+            close(fd);
+            if (usable && rewritten_in_place(target.st) && copy_name_taken(found.place, target.st, old, used)) {
+                refuse_copy_name_taken(shown, shown_beside(found.place, rewrite_copy_name(target.st.st_ino)));
+                forget(&found);
+                return MISS_LIST_FILE_IN_THE_WAY;
+            }
+        }
+    }
+    usable = usable && may_write(found.place, target, shown, true);
+    if (!usable) {
+        forget(&found);
+        return -1;
+    }
+    found_at_check = found;
+    return 0;
+}
+
+int dump_misses(const char* path, bool (*wait_ended)()) {
+    FoundList found;
+    if (found_at_check.place.folder >= 0 && found_at_check.path == path) {
+        found = found_at_check;
+        found_at_check = FoundList{};
+    } else {
+        ListTarget target;
+        if (!find_list(path, shown_name(path), &found.place, &target)) return -1;
+        found.path = path;
+    }
+    int result = merge_into(path, &found.place, wait_ended);
+    forget(&found);
+    return result;
 }

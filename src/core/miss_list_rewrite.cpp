@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/miss_list_mark.h"
+#include "core/miss_list_own_copy.h"
 #include "core/miss_list_temporary.h"
 #include "core/write_all_at.h"
 
@@ -22,11 +23,6 @@ namespace {
 // it stays within one page.
 constexpr size_t MAX_MARK_BYTES = 4096;
 
-std::string folder_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
-}
-
 bool sync_data(int fd) {
     while (fdatasync(fd) != 0) {
         if (errno != EINTR) return false;
@@ -34,20 +30,11 @@ bool sync_data(int fd) {
     return true;
 }
 
-// Makes a rename or removal in the folder durable; a folder that cannot be synced (some file
-// systems refuse) is no reason to fail.
-void sync_folder(const std::string& path) {
-    int fd = open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
 void step(int number) {
     if (before_rewrite_step) before_rewrite_step(number);
 }
 
-enum class CopyWritten { yes, failed, in_the_way };
+enum class CopyWritten { yes, failed, in_the_way, not_own };
 
 // Gives the copy (fd) what lets whoever may write the list read it: the list's permission bits
 // with read wherever they have write, and its owner and group where the run may (root's run: the
@@ -65,33 +52,56 @@ void give_list_rights(int fd, const struct stat& list) {
     [[maybe_unused]] int changed = fchmod(fd, bits | (bits & 0222) >> 1);
 }
 
-// The copy, written whole and durable, under its name. failed or in_the_way with errno set and
-// nothing left.
-CopyWritten write_copy(const std::string& list_path, const struct stat& list, const std::string& copy,
-                       const std::string& text) {
+// Puts the temporary at the copy's name. A file already there is replaced only where it is a
+// copy of the list (the one the list was read from, or one this program left): anything else
+// is kept (not_own). failed or in_the_way with errno set.
+CopyWritten put_copy(const RewriteOf& list, const std::string& temp, const std::string& copy) {
+    int folder = list.place.folder;
+    if (renameat2(folder, temp.c_str(), folder, copy.c_str(), RENAME_NOREPLACE) == 0) return CopyWritten::yes;
+    if (errno != EEXIST && errno != EINVAL) return CopyWritten::failed;
+    struct stat there;
+    if (fstatat(folder, copy.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
+        bool read_from = list.copy_read && same_file(there, *list.copy_read) && there.st_nlink == 1;
+        if (!read_from && !is_own_copy(folder, copy, list.st, list.old, &there)) return CopyWritten::not_own;
+    } else if (errno != ENOENT) {
+        return CopyWritten::failed;
+    }
+    if (renameat(folder, temp.c_str(), folder, copy.c_str()) == 0) return CopyWritten::yes;
+    int error = errno;
+    bool in_the_way = (error == EPERM || error == EACCES) &&
+                      fstatat(folder, copy.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    errno = error;
+    return in_the_way ? CopyWritten::in_the_way : CopyWritten::failed;
+}
+
+// The copy, written whole and durable, under its name (*made: its file). failed or in_the_way
+// with errno set and nothing left; not_own with nothing left.
+CopyWritten write_copy(const RewriteOf& list, const std::string& copy, const std::string& text, struct stat* made) {
     std::string temp;
-    int fd = make_temporary_beside(list_path, list.st_ino, &temp);
+    int fd = make_temporary_beside(list.place.folder, list.st.st_ino, &temp);
     if (fd < 0) return CopyWritten::failed;
-    give_list_rights(fd, list);
+    if (fstat(fd, made) != 0) {
+        int error = errno;
+        close(fd);
+        unlinkat(list.place.folder, temp.c_str(), 0);
+        errno = error;
+        return CopyWritten::failed;
+    }
+    give_list_rights(fd, list.st);
     bool ok = write_all_at(fd, text.data(), text.size(), 0) && sync_data(fd);
     int error = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    bool in_the_way = false;
-    if (ok && std::rename(temp.c_str(), copy.c_str()) != 0) {
-        ok = false;
-        error = errno;
-        struct stat there;
-        in_the_way = (error == EPERM || error == EACCES) && lstat(copy.c_str(), &there) == 0;
-    }
-    if (!ok) {
-        unlink(temp.c_str());
+    CopyWritten written = ok ? put_copy(list, temp, copy) : CopyWritten::failed;
+    if (written != CopyWritten::yes) {
+        if (ok) error = errno;
+        remove_if_same(list.place.folder, temp, *made);
         errno = error;
-        return in_the_way ? CopyWritten::in_the_way : CopyWritten::failed;
+        return written;
     }
-    sync_folder(copy);
+    sync_folder(list.place.folder);
     return CopyWritten::yes;
 }
 
@@ -113,6 +123,14 @@ std::string mark_for(const std::string& copy) {
     line += plain && named.size() <= room ? named : copy.substr(copy.rfind('/') + 1);
     line += UNFINISHED_REWRITE_MARK_END;
     return line;
+}
+
+// The copy's path for the mark: in the folder where it is now (the folder may have been moved
+// since the check), else as messages name it.
+std::string copy_path_for_mark(const ListPlace& place, const std::string& copy) {
+    std::string folder = folder_path_now(place.folder);
+    if (folder.empty()) return shown_beside(place, copy);
+    return folder + (folder.back() == '/' ? "" : "/") + copy;
 }
 
 // With the copy whole: marks the list, writes the new list behind the mark, then its first bytes
@@ -142,28 +160,27 @@ std::string rewrite_copy_path(const std::string& list_path, ino_t inode) {
     return folder + rewrite_copy_name(inode);
 }
 
-Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std::string& text) {
-    int fd = open(list_path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+Rewritten rewrite_in_place(const RewriteOf& list, const std::string& text) {
+    int fd = fcntl(list.fd, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return Rewritten::left_as_it_was;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != inode) {
-        close(fd);
-        errno = EINVAL;
-        return Rewritten::left_as_it_was;
-    }
-    std::string copy = rewrite_copy_path(list_path, inode);
-    CopyWritten written = write_copy(list_path, st, copy, text);
+    const std::string copy = rewrite_copy_name(list.st.st_ino);
+    struct stat made;
+    CopyWritten written = write_copy(list, copy, text, &made);
     if (written != CopyWritten::yes) {
         int error = errno;
         close(fd);
         errno = error;
-        return written == CopyWritten::in_the_way ? Rewritten::copy_in_the_way : Rewritten::left_as_it_was;
+        switch (written) {
+        case CopyWritten::in_the_way: return Rewritten::copy_in_the_way;
+        case CopyWritten::not_own: return Rewritten::not_own_copy;
+        default: return Rewritten::left_as_it_was;
+        }
     }
     // The room the list grows into, taken before any of it is overwritten: a full disk is met
     // here, with the list as it was. (A file system without the call meets it behind the mark.)
-    std::string mark = mark_for(copy);
+    std::string mark = mark_for(copy_path_for_mark(list.place, copy));
     size_t largest = std::max(text.size(), mark.size());
-    if (largest > static_cast<size_t>(st.st_size)) {
+    if (largest > static_cast<size_t>(list.st.st_size)) {
         int reserved;
         do {
             reserved = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(largest));
@@ -175,7 +192,7 @@ Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std:
             char first = 0;
             bool marked = pread(fd, &first, 1, 0) == 1 && begins_unfinished_rewrite(std::string_view(&first, 1));
             close(fd);
-            if (!marked) unlink(copy.c_str());
+            if (!marked) remove_if_same(list.place.folder, copy, made);
             errno = error;
             return marked ? Rewritten::in_copy : Rewritten::left_as_it_was;
         }
@@ -191,7 +208,7 @@ Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std:
         return Rewritten::in_copy;
     }
     step(4);
-    unlink(copy.c_str());
-    sync_folder(copy);
+    remove_if_same(list.place.folder, copy, made);
+    sync_folder(list.place.folder);
     return Rewritten::done;
 }

@@ -6,9 +6,13 @@
 // is whole again.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
+
+#include "core/miss_list_merge.h"
+#include "core/miss_list_place.h"
 
 // The copy's path: beside the list, named after its inode, which a rewrite in place keeps. The
 // copy has the list's group where the run may give it that (its owner too, where the run may),
@@ -20,12 +24,25 @@ enum class Rewritten {
     done,
     left_as_it_was,   // errno set: the list holds the old list, nothing left beside it
     in_copy,          // errno set: the list is marked, its new list whole in the copy
-    copy_in_the_way,  // errno set: the list as it was; a file at the copy's name (another user's
+    copy_in_the_way,  // errno set: the list as it was; a copy at the copy's name (another user's
                       // in a sticky folder, left by a rewrite finished since) cannot be replaced
+    not_own_copy,     // the list as it was; the file at the copy's name is none this program made
+                      // (core/miss_list_own_copy.h), kept as it is
 };
 
-// Rewrites the regular file at list_path (inode: the file's) to hold text.
-Rewritten rewrite_in_place(const std::string& list_path, ino_t inode, const std::string& text);
+// What a rewrite in place takes: the list's place and its file, open for writing (fd, st), the
+// list as it was read (for a file found at the copy's name), and the copy it was read from where
+// that is at the copy's name (else null).
+struct RewriteOf {
+    const ListPlace& place;
+    int fd;
+    const struct stat& st;
+    const MissListText& old;
+    const struct stat* copy_read;
+};
+
+// Rewrites the list to hold text.
+Rewritten rewrite_in_place(const RewriteOf& list, const std::string& text);
 
 // Called between the steps of rewrite_in_place with the number of the step about to be taken
 // (1: the mark, 2: the new list's bytes after it, 3: its first bytes over the mark, 4: the copy

@@ -2,55 +2,71 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 
+#include "core/miss_list_place.h"
+#include "core/miss_list_read.h"
+
 namespace {
 
 constexpr char TEMPORARY_PREFIX[] = ".misses.";
-constexpr char RANDOM_TAIL[] = "XXXXXX";  // what mkostemp fills in
-constexpr size_t RANDOM_TAIL_BYTES = sizeof RANDOM_TAIL - 1;
-
-std::string folder_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+constexpr size_t RANDOM_TAIL_BYTES = 6;  // what make_file_beside adds
 
 // ".misses.INODE.": what the name of each temporary of the list begins with.
 std::string own_prefix(ino_t inode) {
     return TEMPORARY_PREFIX + std::to_string(static_cast<unsigned long long>(inode)) + ".";
 }
 
-int make_named(std::string name, std::string* made) {
-    *made = std::move(name);
-    return mkostemp(made->data(), O_CLOEXEC);
+bool is_letter_or_digit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+bool has_temporary_name(const char* name, const std::string& prefix) {
+    if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0 || std::strlen(name) != prefix.size() + RANDOM_TAIL_BYTES)
+        return false;
+    for (const char* c = name + prefix.size(); *c; ++c)
+        if (!is_letter_or_digit(*c)) return false;
+    return true;
+}
+
+// A cut-short list still reads as one: a line cut in its digits or its comment is a line.
+bool is_own_temporary(int folder, const char* name, struct stat* file) {
+    int fd = openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    MissListText text;
+    bool own = fstat(fd, file) == 0 && S_ISREG(file->st_mode) && file->st_nlink == 1 &&
+               read_list_text(fd, text) == ListRead::read;
+    close(fd);
+    return own;
 }
 
 }  // namespace
 
-int make_temporary_beside(const std::string& list_path, ino_t inode, std::string* made) {
-    return make_named(folder_of(list_path) + own_prefix(inode) + RANDOM_TAIL, made);
+int make_temporary_beside(int folder, ino_t inode, std::string* made) {
+    return make_file_beside(folder, own_prefix(inode), made);
 }
 
-int make_trial_beside(const std::string& path, std::string* made) {
-    return make_named(folder_of(path) + TEMPORARY_PREFIX + RANDOM_TAIL, made);
-}
+int make_trial_beside(int folder, std::string* made) { return make_file_beside(folder, TEMPORARY_PREFIX, made); }
 
-void remove_stale_temporaries(const std::string& list_path, ino_t inode) {
-    std::string folder = folder_of(list_path);
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
+void remove_stale_temporaries(int folder, ino_t inode) {
+    int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* dir = fdopendir(listed);
+    if (!dir) {
+        close(listed);
+        return;
+    }
     const std::string prefix = own_prefix(inode);
     // A folder that cannot be read whole leaves some behind: they hold nothing the list lacks.
     while (const dirent* entry = readdir(dir)) {
         const char* name = entry->d_name;
-        if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0 || std::strlen(name) != prefix.size() + RANDOM_TAIL_BYTES)
-            continue;
+        if (!has_temporary_name(name, prefix)) continue;
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+        struct stat file;
+        if (!is_own_temporary(folder, name, &file)) continue;
         // Another user's in a sticky folder stays: harmless, and not this run's to say.
-        unlinkat(dirfd(dir), name, 0);
+        remove_if_same(folder, name, file);
     }
     closedir(dir);
 }

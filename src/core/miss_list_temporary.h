@@ -9,14 +9,16 @@
 
 #include <string>
 
-// Makes a file beside the list at list_path (inode: the list's) with a short name of its own,
+// Makes a file in folder (the list's, whose inode is inode) with a short name of its own,
 // whatever the length of the list's name, into *made. -1 with errno set when none can be made.
-int make_temporary_beside(const std::string& list_path, ino_t inode, std::string* made);
+int make_temporary_beside(int folder, ino_t inode, std::string* made);
 
-// Makes a file beside path as a merge would (".misses.XXXXXX": no list's), to learn whether the
+// Makes a file in folder as a merge would (".misses.XXXXXX": no list's), to learn whether the
 // folder takes one. -1 with errno set when none can be made.
-int make_trial_beside(const std::string& path, std::string* made);
+int make_trial_beside(int folder, std::string* made);
 
-// Removes the temporaries of the list at list_path (inode: the list's) that are left beside it.
-// Only with the list's turn held: no run is writing one then.
-void remove_stale_temporaries(const std::string& list_path, ino_t inode);
+// Removes the temporaries of the list whose inode is inode that are left in folder: regular
+// files of one link, named as this list's temporaries, that read as a miss list (a killed run's
+// may be cut short in any line). Any other file is left. Only with the list's turn held: no run
+// is writing one then.
+void remove_stale_temporaries(int folder, ino_t inode);

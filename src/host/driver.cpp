@@ -97,7 +97,8 @@ int hold_output_targets(const DriverOptions& options) {
         if (check_output_name(output.path) != 0) return 1;
         Hold kind = output.kind->writing == Writing::merged ? Hold::shared : Hold::sole;
         if (int status = hold_output(output.path, kind)) return status == OUTPUT_HELD ? 2 : 1;
-        if (check_target(output.kind->check, output.path) != 0) return 1;
+        if (int status = check_target(output.kind->check, output.path))
+            return status == MISS_LIST_FILE_IN_THE_WAY ? 2 : 1;
     }
     return 0;
 }

@@ -341,3 +341,120 @@ TEST_F(MissListCopy, StaleTemporariesGoWithTheNextMergeIntoTheirList) {
     EXPECT_EQ(second_result, 0) << second_out;
     EXPECT_EQ(hidden_files(dir), std::vector<std::string>{});
 }
+
+// Beside a list, only files this program made are removed or replaced: a file at a copy's or a
+// temporary's name that holds other bytes (a user's notes), or that has other hard links, is kept
+// as it is. Where the list must be rewritten in place through that copy's name, or its mark names
+// such a file, the list is refused, by the check and by the merge alike, and left as it was. A
+// copy or a cut-short temporary that this program left goes with the next merge.
+TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
+    enum class Beside { copy, temporary };
+    enum class Ends { kept, removed, copy_name_taken, copy_unreadable };
+    struct Case {
+        const char* name;
+        Beside beside;
+        const char* text;
+        bool file_linked;  // the file has another hard link
+        bool list_linked;  // the list has one: it is rewritten in place
+        bool marked;       // the list's mark names the file
+        Ends ends;
+    } cases[] = {
+        {"a user's file at the copy's name, the list renamed over", Beside::copy, "notes of mine\n", false, false, false,
+         Ends::kept},
+        {"a user's file at the copy's name, the list rewritten in place", Beside::copy, "notes of mine\n", false, true,
+         false, Ends::copy_name_taken},
+        {"a user's file at a temporary's name", Beside::temporary, "notes of mine\n", false, false, false, Ends::kept},
+        {"a copy with another link, the list rewritten in place", Beside::copy, "00A000\n00B000\n", true, true, false,
+         Ends::copy_name_taken},
+        {"a copy with another link that the mark names", Beside::copy, "00A000\n00B000\n", true, false, true,
+         Ends::copy_unreadable},
+        {"a temporary with another link", Beside::temporary, "00A000\n", true, false, false, Ends::kept},
+        {"a copy this program left, the list rewritten in place", Beside::copy, "00A000\n00B000\n", false, true, false,
+         Ends::removed},
+        {"a temporary this program left, cut short", Beside::temporary, "00A000\n00B0", false, false, false,
+         Ends::removed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fs::create_directory(dir / "l");
+        std::string list = (dir / "l" / "misses.txt").string();
+        const std::string old_list = "00A000\n";
+        write_text(list, old_list);
+        ino_t inode = inode_of(list);
+        std::string file = c.beside == Beside::copy
+                               ? rewrite_copy_path(list, inode)
+                               : (dir / "l" / (".misses." + std::to_string(inode) + ".abc123")).string();
+        write_text(file, c.text);
+        if (c.file_linked) fs::create_hard_link(file, dir / "linked.txt");
+        if (c.list_linked) fs::create_hard_link(list, dir / "l" / "other.txt");
+        if (c.marked) write_text(list, mark_naming(file) + "00000C\n");
+        const std::string list_text = text_of(list);
+
+        testing::internal::CaptureStderr();
+        int checked = check_miss_list_target(list.c_str());
+        std::string check_out = testing::internal::GetCapturedStderr();
+        miss_log_reset();
+        record_miss(0x001000);
+        auto [result, out] = dump(list);
+
+        std::string refused;
+        if (c.ends == Ends::copy_name_taken)
+            refused = "error: cannot write " + list + ": its rewrite in place needs the name " + file +
+                      ", which holds a file this program did not make (kept as it is); move that file away, then run "
+                      "again; the list was left as it was\n";
+        if (c.ends == Ends::copy_unreadable)
+            refused = "error: " + list + " holds an unfinished rewrite; its new list, in " + file +
+                      ", cannot be read: it has other hard links; it was left as it was\n";
+        if (!refused.empty()) {
+            EXPECT_EQ(checked, c.ends == Ends::copy_name_taken ? MISS_LIST_FILE_IN_THE_WAY : -1);
+            EXPECT_EQ(check_out, refused);
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(out, refused);
+            EXPECT_EQ(text_of(list), list_text);
+        } else {
+            EXPECT_EQ(checked, 0) << check_out;
+            EXPECT_EQ(result, 0) << out;
+            EXPECT_EQ(text_of(list), "001000\n00A000\n");
+        }
+        if (c.ends == Ends::removed) {
+            EXPECT_FALSE(fs::exists(file));
+            EXPECT_EQ(hidden_files(dir / "l"), std::vector<std::string>{});
+            continue;
+        }
+        EXPECT_EQ(text_of(file), c.text) << "the file is kept as it was";
+        EXPECT_EQ(fs::hard_link_count(file), c.file_linked ? 2u : 1u);
+        EXPECT_EQ(hidden_files(dir / "l"), std::vector<std::string>{fs::path(file).filename().string()})
+            << "nothing else left beside the list";
+    }
+}
+
+// A list with links in two folders, marked by a rewrite through one of them that was stopped,
+// beside the other a copy of its name that an earlier run left before it marked the list. The
+// merge through the other link takes the copy the mark names, never the stale one; both go.
+TEST_F(MissListCopy, TheCopyTheMarkNamesIsReadOverAStaleOne) {
+    fs::create_directory(dir / "a");
+    fs::create_directory(dir / "b");
+    std::string list = (dir / "a" / "misses.txt").string(), other = (dir / "b" / "misses.txt").string();
+    write_text(list, "");
+    fs::create_hard_link(list, other);
+    ino_t inode = inode_of(list);
+    std::string marks_copy = rewrite_copy_path(list, inode), stale = rewrite_copy_path(other, inode);
+    write_text(marks_copy, "00B000\n");
+    write_text(stale, "00E000\n");
+    write_text(list, mark_naming(marks_copy) + "00000C\n");
+    ASSERT_EQ(inode_of(list), inode);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(check_miss_list_target(other.c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    miss_log_reset();
+    record_miss(0x001000);
+    auto [result, out] = dump(other);
+    EXPECT_EQ(result, 0) << out;
+    EXPECT_EQ(out, "warning: a rewrite of " + other + " was cut short; it is finished from " + marks_copy + "\n" +
+                       merged_line(other, 1, 2, 1));
+    EXPECT_EQ(text_of(list), "001000\n00B000\n");
+    EXPECT_EQ(hidden_files(dir / "a"), std::vector<std::string>{});
+    EXPECT_EQ(hidden_files(dir / "b"), std::vector<std::string>{}) << "the stale copy, this program's, goes too";
+}

@@ -22,5 +22,5 @@ int check_output_target(const char* path);
 // <reason>".
 int check_renamed_target(const char* path);
 // The check the output table names for an output (for a miss list, check_output_name and then
-// the list's own check): 0, or -1 after the message.
+// the list's own check): 0, or -1 (the list's MISS_LIST_FILE_IN_THE_WAY) after the message.
 int check_target(TargetCheck check, const char* path);

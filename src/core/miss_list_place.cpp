@@ -1,0 +1,111 @@
+#include "core/miss_list_place.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// As the kernel's own limit on the links of one lookup.
+constexpr int MAX_LINKS = 40;
+
+void split(const std::string& path, std::string* folder, std::string* name) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        folder->clear();
+        *name = path;
+        return;
+    }
+    *folder = path.substr(0, slash + 1);
+    *name = path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool follow_list_links(const std::string& path, std::string* folder, std::string* name, bool* followed) {
+    std::string at = path;
+    for (int links = 0; links <= MAX_LINKS; ++links) {
+        if (followed) *followed = links > 0;
+        split(at, folder, name);
+        struct stat st;
+        if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        char text[PATH_MAX];
+        ssize_t n = readlink(at.c_str(), text, sizeof text);
+        if (n < 0) return false;
+        if (static_cast<size_t>(n) == sizeof text) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        std::string target(text, static_cast<size_t>(n));
+        at = target[0] == '/' ? target : *folder + target;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+int open_list_folder(const std::string& folder) {
+    return open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::string folder_path_now(int folder) {
+    if (folder_removed(folder)) return "";
+    char text[PATH_MAX];
+    std::string link = "/proc/self/fd/" + std::to_string(folder);
+    ssize_t n = readlink(link.c_str(), text, sizeof text);
+    if (n <= 0 || static_cast<size_t>(n) == sizeof text || text[0] != '/') return "";
+    return std::string(text, static_cast<size_t>(n));
+}
+
+bool folder_removed(int folder) {
+    struct stat st;
+    return fstat(folder, &st) == 0 && st.st_nlink == 0;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool remove_if_same(int folder, const std::string& name, const struct stat& own) {
+    struct stat there;
+    if (fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (!same_file(there, own)) {
+        errno = EEXIST;
+        return false;
+    }
+    return unlinkat(folder, name.c_str(), 0) == 0;
+}
+
+int make_file_beside(int folder, const std::string& prefix, std::string* made) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+            // Without the kernel's random bytes: the clock and the process, varied each try.
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            unsigned long mixed = static_cast<unsigned long>(now.tv_nsec) ^ (static_cast<unsigned long>(getpid()) << 16) ^
+                                  static_cast<unsigned long>(attempt) * 2654435761u;
+            for (unsigned char& byte : random) {
+                byte = static_cast<unsigned char>(mixed);
+                mixed = mixed * 6364136223846793005ull + 1442695040888963407ull;
+                byte ^= static_cast<unsigned char>(mixed >> 33);
+            }
+        }
+        *made = prefix;
+        for (unsigned char byte : random) *made += letters[byte % (sizeof letters - 1)];
+        int fd = openat(folder, made->c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void sync_folder(int folder) {
+    int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}

@@ -1,0 +1,48 @@
+// Where a miss list is: its folder, open from the check before the first frame to the end of the
+// merge, and its name in that folder. Every later step on the list and on the files beside it
+// (the merge's temporaries, a rewrite's copy) is taken relative to that folder, so that a folder
+// moved during the run, or a symlink put in its place, never leads a write elsewhere.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+
+struct ListPlace {
+    int folder = -1;           // O_PATH descriptor of the folder
+    std::string name;          // the list's name in it
+    std::string shown_folder;  // the folder as messages name it: empty, or ending in '/'
+};
+
+// Follows the symlinks of path's last part (the folders before it are the kernel's to follow)
+// to the folder and the name of the file they end at, which need not exist (*followed: a link
+// was followed). False with errno set where a link cannot be read or they loop.
+bool follow_list_links(const std::string& path, std::string* folder, std::string* name, bool* followed = nullptr);
+
+// Opens folder (a path; empty: ".") as the list's folder. -1 with errno set.
+int open_list_folder(const std::string& folder);
+
+// The folder's path now (it may have been moved since it was opened): empty where the system
+// cannot say, or the folder was removed.
+std::string folder_path_now(int folder);
+
+// Whether the folder was removed since it was opened.
+bool folder_removed(int folder);
+
+// The file name beside the list as messages name it.
+inline std::string shown_beside(const ListPlace& place, const std::string& name) { return place.shown_folder + name; }
+
+bool same_file(const struct stat& a, const struct stat& b);
+
+// Removes name in folder only while it is the file own (its device and inode): a file put in
+// its place since is left. False with errno set (EEXIST where another file is there).
+bool remove_if_same(int folder, const std::string& name, const struct stat& own);
+
+// Makes a new file of name prefix + six random letters and digits in folder, open for reading
+// and writing, with mode 0600. -1 with errno set.
+int make_file_beside(int folder, const std::string& prefix, std::string* made);
+
+// Makes the folder's renames and removals durable; a folder that cannot be synced (some file
+// systems refuse) is no reason to fail.
+void sync_folder(int folder);
