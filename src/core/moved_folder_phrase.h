@@ -1,6 +1,6 @@
 // The words that say an output's folder was moved during the run: the run wrote it in
 // the folder it found, which is no longer where the output's name leads. The miss list says it
-// in the words of the host's outputs (host/output/moved_folder.h); header-only, so that either
+// in the same words as the host's outputs (host/output/moved_folder.cpp); header-only, so that either
 // layer may use it.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/moved_folder_phrase.h"
 #include "core/shown_text.h"
 #include "host/output/folder.h"
 #include "host/output/hold.h"
@@ -18,7 +19,7 @@ bool say_output_folder_moved(const char* path, const char* what) {
         std::fprintf(stderr, "error: cannot write %s: its folder was removed during the run, and the %s with it\n",
                      shown_name(path).c_str(), what);
     else
-        std::fprintf(stderr, "error: cannot write %s: its folder was moved during the run; the %s is in %s\n",
-                     shown_name(path).c_str(), what, shown_where(target).c_str());
+        std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
+                     folder_moved_phrase(what, shown_where(target)).c_str());
     return true;
 }
