@@ -217,7 +217,7 @@ std::string shown_hold_file(const std::string& target) {
 int refuse_hold_in_the_way(const char* path, const std::string& target, const char* shape) {
     std::fprintf(stderr,
                  "error: cannot write %s: %s beside it is not a hold file of this program (%s); "
-                 "remove it or write another name\n",
+                 "move it away, or write another name\n",
                  shown_name(path).c_str(), shown_hold_file(target).c_str(), shape);
     return OUTPUT_HELD;
 }
@@ -229,7 +229,7 @@ int refuse_hold_not_writable(const char* path, const std::string& target) {
     bool theirs = folder_lstat(hold, &st) == 0 && st.st_uid != geteuid();
     std::fprintf(stderr, "error: cannot write %s: %s beside it is %s hold file, which this run may not write; %s\n",
                  shown_name(path).c_str(), shown_hold_file(target).c_str(), theirs ? "another user's" : "a",
-                 theirs ? "its owner can remove it, or write another name" : "remove it or write another name");
+                 theirs ? "its owner can remove it, or write another name" : "move it away, or write another name");
     return OUTPUT_HELD;
 }
 

@@ -49,7 +49,7 @@ enum class Hold {
 // after "error: cannot write FILE: another run is writing it", or -1 after "error: cannot write
 // FILE: it keeps being replaced". A new name whose hold file cannot be used returns OUTPUT_HELD
 // after "error: cannot write FILE: .FILE.hold beside it is not a hold file of this program (a
-// symbolic link); remove it or write another name" (or a folder, a FIFO, a socket, a device, a
+// symbolic link); move it away, or write another name" (or a folder, a FIFO, a socket, a device, a
 // file that is not empty, a file with other hard links), or after "error: cannot write FILE:
 // .FILE.hold beside it is another user's hold file, which this run may not write; its owner can
 // remove it, or write another name". An existing file is held by its own lock whatever is there.
