@@ -358,4 +358,30 @@ TEST_F(UnusableHold, AMovedFolderKeepsNoHoldFile) {
     EXPECT_TRUE(names_in(folder).empty());
 }
 
+// A hold file the run cannot remove at its end (its folder made read-only during the run, the run
+// not root) is not left without a word: a warning names it, and the sound is written all the same.
+TEST_F(UnusableHold, AHoldFileThatCannotBeRemovedIsSaid) {
+    if (geteuid() != 0) GTEST_SKIP() << "the run's user takes root";
+    if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is not installed, and root removes any file";
+    ASSERT_EQ(chown(folder.c_str(), RUN_USER, RUN_USER), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    std::string gate = tools.file("go"), ready = tools.file("ready"), err = tools.file("err");
+    pid_t pid = start_program(program(true), words({"--wav", "a.wav", "--record", tools.file("v.raw")}, true, 10), err,
+                              folder, {path_entry, "GATE=" + gate, "READY=" + ready});
+    ASSERT_GT(pid, 0);
+    bool started = wait_for_size(ready, 0, 20000);
+    chmod(folder.c_str(), 0555);
+    write_text(gate, "");
+    RunResult r = wait_program(pid, err, 30000);
+    chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(started) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: cannot remove .a.wav.hold beside a.wav, this run's hold file: Permission denied; it "
+                         "holds nothing, and may be removed\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(is_whole_wav(folder + "/a.wav"));
+    EXPECT_EQ(names_in(folder), (std::vector<std::string>{".a.wav.hold", "a.wav"}));
+}
+
 }  // namespace

@@ -241,10 +241,16 @@ void remove_hold_file(const HeldFile& held) {
     bool alone = held.hold_fd < 0 || held.kind == Hold::sole || take_lock(held.hold_fd, Hold::sole) == Locked::yes;
     std::string hold = hold_file_name(held.target);
     struct stat now;
-    // One that another hand has written into since is no hold file any more, and is kept.
+    // One that another hand has written into since is no hold file any more, and is kept. One
+    // that cannot be removed is said, so that no hold file is left without a word.
     if (alone && folder_lstat(hold, &now) == 0 && same_file(now, held.hold_device, held.hold_inode) &&
-        now.st_size == 0)
-        folder_unlink(hold);
+        now.st_size == 0 && folder_unlink(hold) != 0 && errno != ENOENT) {
+        const char* reason = std::strerror(errno);
+        std::fprintf(stderr,
+                     "warning: cannot remove %s beside %s, this run's hold file: %s; it holds nothing, and may "
+                     "be removed\n",
+                     shown_hold_file(held.target).c_str(), shown_where(held.target).c_str(), reason);
+    }
     if (held.hold_fd >= 0) close(held.hold_fd);
 }
 

@@ -88,8 +88,10 @@ void hold_file_put_at_name(const std::string& target, int part_fd, const struct 
 // hold on target is on (it takes the hold's lock).
 void note_own_file(const std::string& target, int fd);
 
-// Ends the run's holds of one kind: each hold file goes where no other run holds it too. With the
-// last hold the folders the run kept (host/output/folder.h) are closed and its names forgotten.
+// Ends the run's holds of one kind: each hold file goes where no other run holds it too (one that
+// cannot be removed: "warning: cannot remove .FILE.hold beside FILE, this run's hold file: REASON;
+// it holds nothing, and may be removed"). With the last hold the folders the run kept
+// (host/output/folder.h) are closed and its names forgotten.
 void release_output_holds(Hold kind);
 // Ends every hold the run has (an early end of the run).
 void release_all_output_holds();
