@@ -129,23 +129,57 @@ bool name_held_by_another(const std::string& target, const HeldFile* own) {
     return held;
 }
 
-enum class HoldFile { taken, no_locks, by_another, absent, not_made };
+enum class HoldFile { taken, no_locks, by_another, absent, not_made, in_the_way, not_writable };
+
+// Why what lstat found at a hold file's name is not a hold file of this program, which is a
+// regular, empty file with one link and nothing else; null where it is one. What is not one (a
+// link, a folder, a user's notes, a hard link to a user's file) the program never opens for
+// writing, locks, changes or removes.
+const char* not_a_hold_file(const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) return "a symbolic link";
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (!S_ISREG(st.st_mode)) return "a device";
+    if (st.st_size != 0) return "a file that is not empty";
+    if (st.st_nlink != 1) return "a file with other hard links";
+    return nullptr;
+}
 
 // Takes the lock of kind on target's hold file, made where make is true and it is not there (a
-// killed run's is taken over). Sets *fd (-1 with no_locks) and *st for taken and no_locks.
-HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd_out, struct stat* st_out) {
+// killed run's is taken over). Sets *fd (-1 with no_locks) and *st for taken and no_locks;
+// *shape, for in_the_way, says what is at the name instead. not_writable: a hold file that this
+// user may not open for writing and that no run holds (another user's), which is taken only
+// where make is true.
+HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd_out, struct stat* st_out,
+                        const char** shape) {
     std::string hold = hold_file_name(target);
     for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
-        int fd = folder_open(hold, O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | (make ? O_CREAT : 0), 0666);
-        if (fd < 0 && errno == EACCES) {
-            // Another user's hold file that this user may not write: it still tells whether its
-            // run is there.
-            fd = folder_open(hold, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-            bool held = fd >= 0 && locked_elsewhere(fd);
-            if (fd >= 0) close(fd);
-            return held ? HoldFile::by_another : HoldFile::not_made;
+        struct stat found;
+        int fd;
+        if (folder_lstat(hold, &found) != 0) {
+            if (errno != ENOENT) return HoldFile::not_made;
+            if (!make) return HoldFile::absent;
+            fd = folder_open(hold, O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+            // Made by another run meanwhile: look at it. Else the folder takes no new file.
+            if (fd < 0) {
+                if (errno == EEXIST) continue;
+                return HoldFile::not_made;
+            }
+        } else {
+            if ((*shape = not_a_hold_file(found))) return HoldFile::in_the_way;
+            fd = folder_open(hold, O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+                // Another user's hold file that this user may not write: it still tells whether
+                // its run is there, where it may be read.
+                fd = folder_open(hold, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+                bool held = fd >= 0 && locked_elsewhere(fd);
+                if (fd >= 0) close(fd);
+                return held ? HoldFile::by_another : HoldFile::not_writable;
+            }
+            // Removed or replaced since the look: look again.
+            if (fd < 0) continue;
         }
-        if (fd < 0) return errno == ENOENT && !make ? HoldFile::absent : HoldFile::not_made;
         Locked locked = take_lock(fd, kind);
         struct stat opened, now;
         bool same = fstat(fd, &opened) == 0 && folder_lstat(hold, &now) == 0 &&
@@ -155,9 +189,9 @@ HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd
             close(fd);
             continue;
         }
-        if (!S_ISREG(opened.st_mode)) {
+        if ((*shape = not_a_hold_file(opened))) {
             close(fd);
-            return HoldFile::not_made;
+            return HoldFile::in_the_way;
         }
         if (locked == Locked::by_another) {
             close(fd);
@@ -175,6 +209,34 @@ HoldFile take_hold_file(const std::string& target, Hold kind, bool make, int* fd
     return HoldFile::not_made;
 }
 
+// The last name of target's hold file, as a line shows it.
+std::string shown_hold_file(const std::string& target) {
+    std::string folder, name;
+    split_name(hold_file_name(target).c_str(), &folder, &name);
+    return shown_name(name.c_str());
+}
+
+// A new name whose hold file's name has something else on it, which the run leaves as it is: it
+// cannot hold the name against other runs, so it writes nothing there.
+int refuse_hold_in_the_way(const char* path, const std::string& target, const char* shape) {
+    std::fprintf(stderr,
+                 "error: cannot write %s: %s beside it is not a hold file of this program (%s); "
+                 "move it away, or write another name\n",
+                 shown_name(path).c_str(), shown_hold_file(target).c_str(), shape);
+    return OUTPUT_HELD;
+}
+
+// A new name whose hold file, left by a run that has gone, this user may not take over.
+int refuse_hold_not_writable(const char* path, const std::string& target) {
+    std::string hold = hold_file_name(target);
+    struct stat st;
+    bool theirs = folder_lstat(hold, &st) == 0 && st.st_uid != geteuid();
+    std::fprintf(stderr, "error: cannot write %s: %s beside it is %s hold file, which this run may not write; %s\n",
+                 shown_name(path).c_str(), shown_hold_file(target).c_str(), theirs ? "another user's" : "a",
+                 theirs ? "its owner can remove it, or write another name" : "move it away, or write another name");
+    return OUTPUT_HELD;
+}
+
 // Removes the hold file of held, while this run holds it alone: a shared hold is first made the
 // run's alone, which fails while another run holds it too (that run removes it at its end).
 // Without locks it is removed while it is still the one made.
@@ -183,8 +245,16 @@ void remove_hold_file(const HeldFile& held) {
     bool alone = held.hold_fd < 0 || held.kind == Hold::sole || take_lock(held.hold_fd, Hold::sole) == Locked::yes;
     std::string hold = hold_file_name(held.target);
     struct stat now;
-    if (alone && folder_lstat(hold, &now) == 0 && same_file(now, held.hold_device, held.hold_inode))
-        folder_unlink(hold);
+    // One that another hand has written into since is no hold file any more, and is kept. One
+    // that cannot be removed is said, so that no hold file is left without a word.
+    if (alone && folder_lstat(hold, &now) == 0 && same_file(now, held.hold_device, held.hold_inode) &&
+        now.st_size == 0 && folder_unlink(hold) != 0 && errno != ENOENT) {
+        const char* reason = std::strerror(errno);
+        std::fprintf(stderr,
+                     "warning: cannot remove %s beside %s, this run's hold file: %s; it holds nothing, and may "
+                     "be removed\n",
+                     shown_hold_file(held.target).c_str(), shown_where(held.target).c_str(), reason);
+    }
     if (held.hold_fd >= 0) close(held.hold_fd);
 }
 
@@ -218,7 +288,8 @@ int hold_existing(const char* path, const std::string& target, const struct stat
         close(fd);
     *no_locks = locked == Locked::no_locks;
     struct stat hold_st;
-    switch (take_hold_file(target, kind, false, &held.hold_fd, &hold_st)) {
+    const char* shape = nullptr;
+    switch (take_hold_file(target, kind, false, &held.hold_fd, &hold_st, &shape)) {
     case HoldFile::by_another:
         let_go(held);
         return refuse_held_output(path);
@@ -228,8 +299,12 @@ int hold_existing(const char* path, const std::string& target, const struct stat
         held.hold_device = hold_st.st_dev;
         held.hold_inode = hold_st.st_ino;
         break;
+    // A folder that takes no new file, or a hold file no run can take (each run that finds no
+    // file at the name is refused for it): the file's lock holds the name.
     case HoldFile::absent:
-    case HoldFile::not_made: break;  // a folder that takes no new file: the file's lock holds it
+    case HoldFile::not_made:
+    case HoldFile::in_the_way:
+    case HoldFile::not_writable: break;
     }
     held_files.push_back(held);
     return 0;
@@ -240,8 +315,11 @@ int hold_existing(const char* path, const std::string& target, const struct stat
 int hold_new(const char* path, const std::string& target, Hold kind, bool* no_locks) {
     HeldFile held{target, kind, false, -1, 0, 0, false, -1, 0, 0};
     struct stat hold_st;
-    switch (take_hold_file(target, kind, true, &held.hold_fd, &hold_st)) {
+    const char* shape = nullptr;
+    switch (take_hold_file(target, kind, true, &held.hold_fd, &hold_st, &shape)) {
     case HoldFile::by_another: return refuse_held_output(path);
+    case HoldFile::in_the_way: return refuse_hold_in_the_way(path, target, shape);
+    case HoldFile::not_writable: return refuse_hold_not_writable(path, target);
     case HoldFile::absent:
     case HoldFile::not_made: return 0;  // nothing can be held, nor written: the output's check says why
     case HoldFile::taken:

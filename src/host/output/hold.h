@@ -11,6 +11,12 @@
 // only over the file this run found or put there (or where there is none), never over one
 // another run holds; an output written in place likewise.
 //
+// A hold file is the program's own only where it is a regular, empty file with one link: what
+// else is at its name (a link, a folder, a FIFO, a user's file, a hard link to one) is never
+// opened for writing, locked, changed or removed, and a run that needs the hold file of a new
+// name where such a thing is in its way, or where a hold file left there is one this user may not
+// write, is refused before anything is written (status 2), with a line that names it.
+//
 // The holds are open-file-description locks (fcntl F_OFD_SETLK), apart from the lock that runs
 // merging one miss list take in turn (core/miss_list_lock.h): such runs share their hold, and
 // keep it until their merge is done. Open-file-description locks meet even within one process:
@@ -24,7 +30,8 @@
 
 #include "host/output/name.h"
 
-// What an output's open returns when another run holds its file (the run ends with status 2).
+// What an output's hold or open returns when another run holds its file, or when its name cannot
+// be held for what is at its hold file's name (the run ends with status 2).
 constexpr int OUTPUT_HELD = -2;
 
 enum class Hold {
@@ -40,7 +47,12 @@ enum class Hold {
 // against other runs: its file system keeps no locks", and the run goes on (a hold file is still
 // made, and removed at the end). A name the run already holds passes. Returns 0, OUTPUT_HELD
 // after "error: cannot write FILE: another run is writing it", or -1 after "error: cannot write
-// FILE: it keeps being replaced".
+// FILE: it keeps being replaced". A new name whose hold file cannot be used returns OUTPUT_HELD
+// after "error: cannot write FILE: .FILE.hold beside it is not a hold file of this program (a
+// symbolic link); move it away, or write another name" (or a folder, a FIFO, a socket, a device, a
+// file that is not empty, a file with other hard links), or after "error: cannot write FILE:
+// .FILE.hold beside it is another user's hold file, which this run may not write; its owner can
+// remove it, or write another name". An existing file is held by its own lock whatever is there.
 int hold_output(const char* path, Hold kind);
 // Where the output's name path leads (host/output/name.h): as the run looked it up at its hold,
 // where it holds path; else looked up now.
@@ -79,8 +91,10 @@ void hold_file_put_at_name(const std::string& target, int part_fd, const struct 
 // hold on target is on (it takes the hold's lock).
 void note_own_file(const std::string& target, int fd);
 
-// Ends the run's holds of one kind: each hold file goes where no other run holds it too. With the
-// last hold the folders the run kept (host/output/folder.h) are closed and its names forgotten.
+// Ends the run's holds of one kind: each hold file goes where no other run holds it too (one that
+// cannot be removed: "warning: cannot remove .FILE.hold beside FILE, this run's hold file: REASON;
+// it holds nothing, and may be removed"). With the last hold the folders the run kept
+// (host/output/folder.h) are closed and its names forgotten.
 void release_output_holds(Hold kind);
 // Ends every hold the run has (an early end of the run).
 void release_all_output_holds();
