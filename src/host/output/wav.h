@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/output/opening.h"
+#include "host/output/streamed_file.h"
 #include "machine/timing.h"
 
 constexpr size_t WAV_HEADER_BYTES = 44;
@@ -16,11 +16,7 @@ constexpr uint64_t WAV_MAX_DATA_BYTES = 0xFFFFFFFFull - 36;
 constexpr size_t WAV_BUFFER_BYTES = 16384;
 
 struct WavWriter {
-    int fd;  // of the file the sound is written into; -1 when closed
-    const char* path;
-    std::string target;  // path, or where the symlinks along it lead
-    Placement placement;  // where the sound is written (host/output/opening.h)
-    std::string part;     // beside, copied_in: the temporary file ".NAME.partPID-N", put in place at the end
+    StreamedFile file;  // the file the sound is written into, and its way to the name
     uint64_t bytes;    // sample bytes taken so far (buffered or on disk)
     uint64_t on_disk;  // bytes of the file written, header included
     uint64_t limit;    // sample bytes at which the file stops growing
@@ -43,36 +39,19 @@ constexpr uint64_t WAV_HEADER_INTERVAL_BYTES = uint64_t{AUDIO_FRAMES_PER_SECOND}
 // The 44-byte header for data_bytes of samples.
 void wav_header(uint8_t out[WAV_HEADER_BYTES], uint32_t data_bytes);
 
-// Opens the file the sound is written into and writes a provisional header: where there is no
-// earlier file to keep (no file, or an empty one such as a killed run leaves that a rename would
-// replace whole: an empty file with other links, or another user's in a sticky folder, is an
-// earlier file here, and each of its names holds the sound at the end), the file at path
-// itself, so that a run that is killed leaves its sound there, which takes the name with its
-// header already in (written beside it and renamed there, over no file that took the name
-// meanwhile: the sound then goes on beside it); where an earlier file is, a temporary file
-// beside it (an earlier file's mode and owner given to it), copied over that file's content at
-// the end where a rename would not replace it whole, or, where the folder takes no new file,
-// the file itself, emptied, where it is still the file the run holds (host/output/hold.h; else
-// "error: cannot write <path>: another file took its name during the run", nothing written)
-// (host/output/opening.h). None of them is inherited by child processes.
-// Returns 0, or -1 after "error: cannot write <path>" (with the reason when the folder is
-// there; a temporary file is removed again, a file written in place is left empty).
+// Opens the file the sound is written into (open_streamed_file: the file at path itself where
+// there is no earlier file to keep, else a temporary file beside it or, where the folder takes no
+// new file, the earlier file itself) and writes a provisional header, so that a run that is
+// killed leaves a file that plays what it holds. Returns 0, or -1 after "error: cannot write
+// <path>" (with the reason when the folder is there; nothing is left behind).
 int wav_open(WavWriter* wav, const char* path);
 // Appends n stereo frames (left, right) as little-endian samples, and brings the header up to
 // date when it is due. After a failed write nothing more is written; the failure is reported by
 // wav_close. Reaching the size limit prints "error: <path> has reached the WAV size limit ..."
 // once, and the rest of the sound is not written.
 void wav_append(WavWriter* wav, const int16_t* samples, size_t frames);
-// Rewrites the header with the final sizes, closes the file and, when it was written beside its
-// target, renames it into place, or copies it over the earlier file's content and removes it
-// (host/output/hold.h: only over the file the run found at the name; another file is kept,
-// "...: another file took its name during the run; the sound was left in <temporary file>").
-// Returns 0, or -1 when path was not written whole: after a failed write or close the header
-// counts the whole frames that reached the file, which is path where the sound was written there
-// ("error: cannot write <path>: <reason>; it is incomplete, holding the first N seconds of
-// sound"), an earlier file beside which it was written being left as it was ("...; it was left
-// as it was") unless it is empty (it then takes what the sound holds); a file another run holds
-// is not replaced ("...: another run is writing it; the sound was left in <temporary file>"), nor
-// is anything when the rename itself fails ("...: <reason>; the sound was left in <temporary
-// file>"); at the size limit, the error line was printed when it was reached.
+// Rewrites the header with the final sizes (after a failed write or close it counts the whole
+// frames that reached the file) and puts the file at its name (finish_streamed_file, whose lines
+// say "holding the first N seconds of sound" of a file written in part). Returns 0, or -1 when
+// path was not written whole; at the size limit, the error line was printed when it was reached.
 int wav_close(WavWriter* wav);
