@@ -46,8 +46,7 @@ const std::string& encoder_file(const RecordPipe& pipe) {
 // no recording: it only read the frames, or its container wrote them to other files.
 bool wrote_recording(const RecordPipe& pipe) {
     struct stat st;
-    if (pipe.file_fd >= 0) return fstat(pipe.file_fd, &st) == 0 && st.st_size > 0;
-    return folder_lstat(encoder_file(pipe), &st) == 0 && st.st_size > 0;
+    return fstat(pipe.file_fd, &st) == 0 && st.st_size > 0;
 }
 
 // After a failed recording: what the encoder wrote takes the target's place only where there is
@@ -64,12 +63,12 @@ std::string keep_incomplete(const RecordPipe& pipe) {
         return "was not written";
     }
     if (pipe.placement == Placement::in_place) {
-        bool changed = folder_lstat(pipe.target, &st) == 0 && st.st_size > 0 &&
+        bool changed = fstat(pipe.file_fd, &st) == 0 && st.st_size > 0 &&
                        (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
                         st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
         return changed ? "is incomplete" : "was not written";
     }
-    bool wrote = folder_lstat(pipe.part, &st) == 0 && st.st_size > 0;
+    bool wrote = wrote_recording(pipe);
     Renamed placed = Renamed::earlier_kept;
     if (wrote && pipe.placement == Placement::copied_in) {
         bool intact;
@@ -118,70 +117,44 @@ int keep_recording_of_lost_name(const RecordPipe& pipe, const char* failure) {
     return -1;
 }
 
-// The output word of the encoder's command line as a path.
-std::string plain_path(const std::string& output) {
-    return output.rfind("file:", 0) == 0 ? output.substr(std::strlen("file:")) : output;
-}
-
-// The encoder's argument list for pipe, writing encoder_file(pipe); empty when the current
-// folder, which a relative name is made absolute with, cannot be found.
-std::vector<std::string> encoder_command(const RecordPipe& pipe) {
+// The file the encoder writes as an absolute path ("" when the current folder, which a relative
+// name is made absolute with, cannot be found).
+std::string absolute_encoder_file(const RecordPipe& pipe) {
     const std::string& written = encoder_file(pipe);
-    std::string cwd;
-    if (written[0] != '/') {
-        char buffer[4096];
-        if (!getcwd(buffer, sizeof buffer)) return {};
-        cwd = buffer;
-    }
-    return record_command(pipe.path, cwd.c_str(), written.c_str());
-}
-
-// The file the encoder writes, absolute as its command line names it ("" when the current
-// folder cannot be found).
-std::string encoder_output(const RecordPipe& pipe) {
-    std::vector<std::string> words = encoder_command(pipe);
-    return words.empty() ? std::string() : plain_path(words.back());
+    if (written[0] == '/') return written;
+    char buffer[4096];
+    if (!getcwd(buffer, sizeof buffer)) return {};
+    std::string cwd = buffer;
+    if (cwd.back() != '/') cwd += '/';
+    return cwd + written;
 }
 
 // A name for which the encoder would write other files than the one it is given is refused
 // before the first frame. 0, or -1 after "error: cannot write FILE: REASON".
 int refuse_other_files(const RecordPipe& pipe) {
-    std::string why = other_files_written(encoder_output(pipe));
+    std::string why = other_files_written(absolute_encoder_file(pipe));
     if (why.empty()) return 0;
     std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(pipe.path).c_str(), why.c_str());
     return -1;
 }
 
-// The names the encoder may print (the path given, the file it writes, absolute as it gets it):
-// a line feed in one of them ends none of its lines.
-std::vector<std::string> printed_names(const RecordPipe& pipe, const std::string& written) {
-    return {pipe.path, pipe.part, written};
-}
-
-// Starts the encoder writing pipe's temporary file. 0, or -1.
+// Starts the encoder writing the file the run holds open (file_fd), in the container its name's
+// extension names. 0, or -1.
 int start_recording(RecordPipe* pipe_out, const char* program) {
-    std::vector<std::string> words = encoder_command(*pipe_out);
-    if (words.empty()) return -1;
+    std::vector<std::string> words = record_command(encoder_muxer(name_extension(encoder_file(*pipe_out).c_str())));
     if (program) words[0] = program;
-    std::vector<std::string> names = printed_names(*pipe_out, plain_path(words.back()));
-    return start_encoder(&pipe_out->encoder, std::move(words), std::move(names));
+    // The names the encoder may print: a line feed in one of them ends none of its lines.
+    std::vector<std::string> names = {pipe_out->path, pipe_out->part, absolute_encoder_file(*pipe_out)};
+    return start_encoder(&pipe_out->encoder, std::move(words), std::move(names), pipe_out->file_fd);
 }
 
-// With no earlier file to keep, the recording takes its name once the encoder has made its file
-// (it makes it when the first frame has come, by name: the name must not be taken from under it
-// before). Tried once: where the name cannot be had (another file or run took it meanwhile), the
-// recording stays beside it, and the end of the run says so.
+// With no earlier file to keep, the recording takes its name once the encoder has written its
+// first bytes, so that the name never shows an empty file. Tried once: where the name cannot be
+// had (another file or run took it meanwhile), the recording stays beside it, and the end of the
+// run says so.
 void take_name_once_made(RecordPipe* pipe) {
-    if (!pipe->to_name || pipe->name_tried) return;
-    int fd = folder_open(pipe->part, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;  // not yet made
-    struct stat st;
+    if (!pipe->to_name || pipe->name_tried || !wrote_recording(*pipe)) return;
     pipe->name_tried = true;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return;
-    }
-    pipe->file_fd = fd;
     if (rename_into_place(pipe->part, pipe->target, false) == Renamed::done) pipe->placement = Placement::at_name;
 }
 
@@ -193,8 +166,9 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     if (check_output_target(path) != 0) return -1;
     // A write into the pipe of an encoder that has gone must fail, not end the process.
     signal(SIGPIPE, SIG_IGN);
-    // An encoder creates the file it writes, which a file of another user in a shared folder
-    // may not be opened to do: one that goes in place is written beside it where possible.
+    // The encoder opens the file it is handed again, emptying it, which a file of another user
+    // in a shared folder may not be opened to do: one that goes in place is written beside it
+    // where possible.
     OutputFile file;
     int fd = open_output_file(path, &file, name_extension(path), WhenNew::beside, InPlace::copied);
     if (fd < 0) {
@@ -214,17 +188,18 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
         pipe_out->earlier_change = earlier.st_mtim;
         pipe_out->earlier_size = earlier.st_size;
     }
+    pipe_out->file_fd = fd;
     if (refuse_other_files(*pipe_out) != 0) {
         if (!file.part.empty()) folder_unlink(file.part);
         close(fd);
+        pipe_out->file_fd = -1;
         return -1;
     }
-    close(fd);
-    // The encoder makes the file itself, once the first frame has come: that it is there then
-    // tells that the encoder has it open, and that the name may be moved under it.
-    if (pipe_out->to_name) folder_unlink(file.part);
+    // The encoder is handed this very file: it writes it wherever its name or folder goes.
     if (start_recording(pipe_out, program) == 0) return 0;
     if (!file.part.empty()) folder_unlink(file.part);
+    close(fd);
+    pipe_out->file_fd = -1;
     std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
     return -1;
 }
@@ -251,6 +226,36 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) 
 
 namespace {
 
+// Where the recording's folder is no longer at its name (moved, removed, or another put in its
+// place during the run), the name leads to files the run never found: nothing is put at it, the
+// recording stays where it is in the folder the run found, and the line says where. failure, when
+// not null, is what went wrong with the encoder. -1 after the "error: " line.
+int keep_in_moved_folder(const RecordPipe& pipe, const char* failure) {
+    const std::string reason = "its folder was moved or removed during the run";
+    if (!wrote_recording(pipe)) {
+        if (!pipe.part.empty() && pipe.placement != Placement::at_name) folder_unlink(pipe.part);
+        say_encoder_end(failure ? failure : "wrote nothing", pipe.path, "was not written; " + reason);
+        return -1;
+    }
+    std::string where = pipe.placement == Placement::beside || pipe.placement == Placement::copied_in ? pipe.part
+                                                                                                      : pipe.target;
+    if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target)) {
+        // Another file took its name in that folder too: a copy beside it.
+        KeptCopy kept = keep_lost_name(pipe.file_fd, pipe.target);
+        if (kept.copy.empty()) {
+            say_not_kept(pipe.path, "recording", kept.error);
+            return -1;
+        }
+        where = kept.renamed == Renamed::done ? pipe.target : kept.copy;
+    }
+    if (failure)
+        say_encoder_end(failure, pipe.path,
+                        "was not written; " + reason + "; what the encoder wrote was left in " + shown_where(where));
+    else
+        say_left_in(pipe.path, reason, "recording", where);
+    return -1;
+}
+
 // What became of the recording once the encoder has ended: 0, or -1 after the "error: " line.
 int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
     bool encoder_ok = ending == Ending::exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -263,6 +268,7 @@ int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
                : !encoder_ok               ? "failed"
                : encoder.write_failed      ? "stopped taking frames"
                                            : "wrote nothing";
+    if (!folder_still_at_name(pipe.target)) return keep_in_moved_folder(pipe, what);
     if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target))
         return keep_recording_of_lost_name(pipe, what);
     if (!what) return put_in_place(pipe);
