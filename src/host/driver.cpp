@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "core/exec.h"
@@ -18,6 +19,7 @@
 #include "host/options.h"
 #include "host/output/hold.h"
 #include "host/output/leftovers.h"
+#include "host/output/moved_folder.h"
 #include "host/output/output.h"
 #include "host/output/overlap.h"
 #include "host/output/placement.h"
@@ -210,6 +212,22 @@ int merge_misses(const DriverOptions& options) {
     return dump_misses(options.dump_misses, stop_wait_ended);
 }
 
+// The outputs the run wrote into a folder that was moved or removed during the run, each said in
+// a line (host/output/moved_folder.h). Whether there was one.
+bool say_outputs_moved(const DriverOptions& options) {
+    bool moved = false;
+    int shot = 0;
+    std::set<std::string> said;  // screenshots at one name are one file
+    for (const RequestedOutput& output : requested_outputs(options)) {
+        if (output.kind->check != TargetCheck::renamed_into_place) continue;
+        // A screenshot whose frame never came wrote nothing.
+        if (!output.kind->file && driver.screenshot_written[shot++] < 0) continue;
+        if (!said.insert(output.path).second) continue;
+        if (say_output_folder_moved(output.path, output.kind->what)) moved = true;
+    }
+    return moved;
+}
+
 // Reports and closes everything once the last frame is shown: first what is this run's alone
 // (statistics, recording, WAV file, window), so that none of it waits for the lock of the miss
 // list another run may hold, then the miss list. Returns the exit status.
@@ -219,6 +237,7 @@ int finish_run(const DriverOptions& options, int64_t frames_run) {
         print_exec_stats();
         warn_screenshots_not_taken(options, frames_run);
         driver.own_outputs_failed = output_close_files() != 0 || driver.screenshot_failed;
+        if (say_outputs_moved(options)) driver.own_outputs_failed = true;
         driver.own_outputs_finished = true;
         output_shutdown();
     }

@@ -11,19 +11,6 @@
 
 namespace {
 
-// Waits (at most 20 s) until the file at path has grown to at least bytes.
-bool wait_for_size(const std::string& path, long bytes) {
-    for (int i = 0; i < 2000; ++i) {
-        if (file_size(path) >= bytes) return true;
-        usleep(10000);
-    }
-    return false;
-}
-
-long wav_data_length(const std::vector<uint8_t>& wav) {
-    return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
-}
-
 TEST(DisplayLoss, LostXServerEndsTheRunAsAClosedWindow) {
     if (!have_xvfb()) GTEST_SKIP() << "Xvfb is not installed (Debian: apt-get install xvfb)";
     ScratchDir roms;
@@ -36,7 +23,7 @@ TEST(DisplayLoss, LostXServerEndsTheRunAsAClosedWindow) {
         SCOPED_TRACE(c.name);
         ScratchDir out;
         VirtualDisplay display(out, 800, 600);
-        ASSERT_FALSE(display.name.empty()) << read_text(out.file("xvfb.txt"));
+        ASSERT_FALSE(display.name.empty()) << text_of(out.file("xvfb.txt"));
 
         write_text(out.file("misses.txt"), "# kept\n00a000\n");
         std::string err = c.reader_goes ? std::string() : out.file("err.txt");
@@ -50,10 +37,10 @@ TEST(DisplayLoss, LostXServerEndsTheRunAsAClosedWindow) {
         // Under way: the banner comes just before the first frame; some frames later the server goes.
         if (c.reader_goes) {
             // A WAV file of a new name is written at its name.
-            ASSERT_TRUE(wait_for_size(out.file("w.wav"), 44 + 4 * 5000));
+            ASSERT_TRUE(wait_for_size(out.file("w.wav"), 44 + 4 * 5000, 20000));
             close(reader);
         } else {
-            ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);
+            ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << text_of(err);
         }
         usleep(500000);
         display.stop();
@@ -67,7 +54,7 @@ TEST(DisplayLoss, LostXServerEndsTheRunAsAClosedWindow) {
             EXPECT_NE(r.err.find("[exec] native blocks "), std::string::npos) << r.err;
             EXPECT_NE(r.err.find("misses.txt now lists 1\n"), std::string::npos) << r.err;
         }
-        EXPECT_EQ(read_text(out.file("misses.txt")), "# kept\n00A000\n");
+        EXPECT_EQ(text_of(out.file("misses.txt")), "# kept\n00A000\n");
         std::vector<uint8_t> wav = read_file(out.file("w.wav"));
         EXPECT_GT(wav_data_length(wav), 0);
         EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44) << "the header counts every sample written";

@@ -15,7 +15,7 @@ TEST(Fullscreen, WithoutAWindowManagerTheWindowCoversTheDesktop) {
     ScratchDir roms, out;
     ASSERT_TRUE(make_rom_set(roms.path));
     VirtualDisplay display(out, 800, 600);
-    ASSERT_FALSE(display.name.empty()) << read_text(out.file("xvfb.txt"));
+    ASSERT_FALSE(display.name.empty()) << text_of(out.file("xvfb.txt"));
 
     ShownWindow shown = run_until_window_shown(
         display.name, MG_TEST_DRIVER, {"--rom-path", roms.path, "--fullscreen", "--scale", "2"}, out.path,

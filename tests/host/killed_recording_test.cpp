@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -17,20 +18,6 @@
 #include "virtual_display.h"
 
 namespace {
-
-bool have_program(const char* name) {
-    return run_program("/usr/bin/env", {"sh", "-c", std::string("command -v ") + name}).status == 0;
-}
-
-// The frames ffprobe reads in the video at path, or -1 when it does not play (ffprobe fails).
-long frames_in(const std::string& path) {
-    RunResult probe = run_program("/usr/bin/env", {"sh", "-c",
-                                                   "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-                                                   "stream=nb_read_frames -of csv=p=0 \"$0\" >&2",
-                                                   path});
-    if (probe.status != 0) return -1;
-    return std::atol(probe.err.c_str());
-}
 
 // The processes that have a file in folder open.
 std::vector<pid_t> processes_with_files_in(const std::string& folder) {
@@ -62,15 +49,6 @@ bool wait_for_encoder_in(const std::string& folder) {
     }
     for (pid_t pid : processes_with_files_in(folder)) kill(pid, SIGKILL);
     usleep(100000);
-    return false;
-}
-
-// Waits (at most 20 s) until the file at path holds more than bytes.
-bool wait_for_size_over(const std::string& path, long bytes) {
-    for (int i = 0; i < 2000; ++i) {
-        if (file_size(path) > bytes) return true;
-        usleep(10000);
-    }
     return false;
 }
 
@@ -111,15 +89,31 @@ protected:
     ScratchDir out;
 };
 
-// Moments into the run, with a random part so that a kill lands anywhere in a frame's write.
-int moment_ms(int base_ms) {
-    static std::mt19937 random{std::random_device{}()};
-    return base_ms + static_cast<int>(random() % 200);
+// The seed of the random moments: MG_TEST_SEED where it is set, so that a failing test can be run
+// again with the moments it had (its failure names the seed); else a fresh one each time.
+unsigned moment_seed() {
+    static const unsigned seed = [] {
+        const char* given = std::getenv("MG_TEST_SEED");
+        return given && *given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+    }();
+    return seed;
 }
+
+// The line a failure carries, for the test to be run again with the same moments.
+std::string seed_note() { return "MG_TEST_SEED=" + std::to_string(moment_seed()); }
+
+// Moments into the run, with a random part so that a kill lands anywhere in a frame's write. Each
+// test draws them from the seed afresh, so that it has the same moments when run alone.
+struct RandomMoments {
+    std::mt19937 random{moment_seed()};
+    int moment_ms(int base_ms) { return base_ms + static_cast<int>(random() % 200); }
+};
 
 // With no earlier file to keep (none, or an empty one such as a killed run leaves), the killed
 // run's recording is at the name given, and plays.
 TEST_F(KilledRecording, PlaysAtItsName) {
+    RandomMoments moments;
+    SCOPED_TRACE(seed_note());
     struct Case {
         int sig;
         int at_ms;
@@ -129,7 +123,7 @@ TEST_F(KilledRecording, PlaysAtItsName) {
         {SIGSEGV, 1000, true},  {SIGSEGV, 2500, false},
     };
     for (const Case& c : cases) {
-        int at = moment_ms(c.at_ms);
+        int at = moments.moment_ms(c.at_ms);
         SCOPED_TRACE(testing::Message() << "signal " << c.sig << " at " << at << " ms"
                                         << (c.empty_file_there ? ", over an empty file" : ""));
         if (c.empty_file_there) write_text(out.file("x.mp4"), "");
@@ -144,8 +138,10 @@ TEST_F(KilledRecording, PlaysAtItsName) {
 // Over an earlier file the killed run's recording stays under its temporary name, and plays; the
 // earlier file is as it was.
 TEST_F(KilledRecording, OverAnEarlierFileStaysBesideIt) {
+    RandomMoments moments;
+    SCOPED_TRACE(seed_note());
     for (int sig : {SIGKILL, SIGSEGV}) {
-        int at = moment_ms(1500);
+        int at = moments.moment_ms(1500);
         SCOPED_TRACE(testing::Message() << "signal " << sig << " at " << at << " ms");
         const std::vector<uint8_t> earlier{'a', 'n', ' ', 'e', 'a', 'r', 'l', 'i', 'e', 'r', 0, 0xFF, '\n'};
         write_file(out.file("x.mp4"), earlier);
@@ -155,51 +151,6 @@ TEST_F(KilledRecording, OverAnEarlierFileStaysBesideIt) {
         std::string part = ".x.part" + std::to_string(pid) + "-0.mp4";
         EXPECT_GT(frames_in(out.file(part)), 0);
         EXPECT_EQ(names_in(out.path), (std::vector<std::string>{part, "x.mp4"}));
-        empty_folder(out.path);
-    }
-}
-
-// A recording written at its name whose name another file takes during the run (the user moves
-// a file onto it) is not lost with the file that had the name, nor does it replace the other
-// file: it is copied beside the name, which the line names, status 1. Where the name was only
-// removed, the recording goes back to it.
-TEST_F(KilledRecording, RecordingWhoseNameIsTakenDuringTheRunIsKept) {
-    struct Case {
-        const char* name;
-        bool other_file;  // else the name is removed
-    } cases[] = {{"another file moved onto it", true}, {"its name removed", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string err = roms.file("err.txt");
-        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "-1", "--record",
-                                                   "x.mp4"},
-                                  err, out.path);
-        ASSERT_GT(pid, 0);
-        ASSERT_TRUE(wait_for_size_over(out.file("x.mp4"), 0)) << read_text(err);
-        usleep(500000);
-        if (c.other_file) {
-            write_text(out.file("other"), "the user's file");
-            ASSERT_EQ(std::rename(out.file("other").c_str(), out.file("x.mp4").c_str()), 0);
-        } else {
-            ASSERT_EQ(std::remove(out.file("x.mp4").c_str()), 0);
-        }
-        kill(pid, SIGINT);
-        RunResult r = wait_program(pid, err, 30000);
-        std::string copy = ".x.mp4.part" + std::to_string(pid) + "-0";
-        if (c.other_file) {
-            EXPECT_EQ(r.status, 1) << r.err;
-            EXPECT_NE(r.err.find("error: cannot write x.mp4: another file took its name during the run; the recording "
-                                 "was left in " + copy + "\n"),
-                      std::string::npos)
-                << r.err;
-            EXPECT_EQ(read_text(out.file("x.mp4")), "the user's file");
-            EXPECT_GT(frames_in(out.file(copy)), 0);
-            EXPECT_EQ(names_in(out.path), (std::vector<std::string>{copy, "x.mp4"}));
-        } else {
-            EXPECT_EQ(r.status, 0) << r.err;
-            EXPECT_GT(frames_in(out.file("x.mp4")), 0);
-            EXPECT_EQ(names_in(out.path), std::vector<std::string>{"x.mp4"});
-        }
         empty_folder(out.path);
     }
 }
@@ -223,7 +174,7 @@ TEST(RecordingAtItsName, FileThatTookTheNameFirstIsKept) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "error: cannot write " + path + ": another file took its name during the run; the recording was left in " +
                   pipe.part + "\n");
-    EXPECT_EQ(read_text(path), "the user's file");
+    EXPECT_EQ(text_of(path), "the user's file");
     EXPECT_EQ(file_size(pipe.part), 8L * 320 * 224 * 4);
 }
 

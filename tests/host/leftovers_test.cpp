@@ -21,7 +21,7 @@ pid_t gone_pid() {
 }
 
 std::string warning(const std::string& name, const std::string& beside) {
-    return "warning: " + name + " beside " + beside + " was left by a run that was killed or crashed; it may hold that run's output: keep it under another name, or remove it\n";
+    return "warning: " + name + " beside " + beside + " was left by a run that was killed or crashed, or whose last step failed; it may hold that run's output: keep it under another name, or remove it\n";
 }
 
 class Leftovers : public testing::Test {

@@ -49,7 +49,7 @@ TEST(NoLocks, EachOutputNotHeldIsNamedOnceAndWritten) {
     EXPECT_EQ(read_file(out.file("m.txt")), std::vector<uint8_t>({'0', '0', 'A', '0', '0', '0', '\n'}));
     std::vector<uint8_t> wav = read_file(out.file("w.wav"));
     ASSERT_GT(wav.size(), 44u);
-    EXPECT_EQ(long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24), long(wav.size()) - 44);
+    EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
     EXPECT_TRUE(decode_png(read_file(out.file("s.png")), &width, &height, &pixels));

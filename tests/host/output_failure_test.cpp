@@ -22,11 +22,6 @@ protected:
     ScratchDir tools;
 };
 
-
-bool have_ffmpeg() {
-    return run_program("/bin/sh", {"-c", "command -v ffmpeg"}).status == 0;
-}
-
 std::vector<std::string> error_lines(const std::string& err) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -166,7 +161,7 @@ TEST_F(OutputFailure, EncoderThatCannotStartLeavesTheWavAsItWas) {
 // The encoder itself on a disk that fills: it reports the failure when it writes the end of
 // the file, after every frame has been taken.
 TEST_F(OutputFailure, EncoderOnAFullDisk) {
-    if (!have_ffmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+    if (!have_program("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
     for (const char* name : {"v.mp4", "v.mkv"}) {
         SCOPED_TRACE(name);
         std::remove(out.file(name).c_str());

@@ -17,10 +17,6 @@
 
 namespace {
 
-long wav_data_length(const std::vector<uint8_t>& wav) {
-    return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
-}
-
 bool is_whole_wav(const std::vector<uint8_t>& wav) {
     return wav_data_length(wav) > 0 && wav_data_length(wav) == long(wav.size()) - 44;
 }
@@ -29,14 +25,6 @@ bool is_picture(const std::string& path) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     return decode_png(read_file(path), &w, &h, &pixels) && w == 320 && h == 224;
-}
-
-bool wait_for_size(const std::string& path, long bytes) {
-    for (int i = 0; i < 3000; ++i) {
-        if (file_size(path) >= bytes) return true;
-        usleep(10000);
-    }
-    return false;
 }
 
 // What follows `prefix` up to the end of its line in text; empty where prefix is not there.
@@ -150,7 +138,7 @@ TEST_F(OutputHold, AFileMovedOntoTheNameDuringTheRunIsKept) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         pid_t pid = start_program(MG_TEST_DRIVER, args, err, dir.path, {path_entry, "GATE=" + gate});
         ASSERT_GT(pid, 0);
-        ASSERT_TRUE(wait_for_text(err, "[marrowgate] duskhold", 20000)) << read_text(err);
+        ASSERT_TRUE(wait_for_text(err, "[marrowgate] duskhold", 20000)) << text_of(err);
         write_text(dir.file("other"), other);
         if (c.linked) { ASSERT_EQ(link(dir.file("other").c_str(), dir.file("other-link").c_str()), 0); }
         ASSERT_EQ(rename(dir.file("other").c_str(), name.c_str()), 0);
@@ -228,7 +216,7 @@ TEST_F(OutputHold, ASecondRunIsRefusedForANameTheFirstHolds) {
         std::string err = tools.file("first.txt");
         pid_t pid = start_program(MG_TEST_DRIVER, words(c.first), err, dir.path);
         ASSERT_GT(pid, 0);
-        ASSERT_TRUE(wait_for_text(err, "[marrowgate] duskhold", 20000)) << read_text(err);
+        ASSERT_TRUE(wait_for_text(err, "[marrowgate] duskhold", 20000)) << text_of(err);
         if (c.at_name > 0) {
             ASSERT_TRUE(wait_for_size(dir.file("n.out"), c.at_name));
         } else {

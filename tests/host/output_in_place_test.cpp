@@ -196,7 +196,7 @@ TEST_F(OutputInPlace, AnEarlierNameTakenByAFolderKeepsTheOutput) {
     ASSERT_GT(pid, 0);
     std::string wav_part = ".k.wav.part" + std::to_string(pid) + "-0";
     std::string recording_part = ".v.part" + std::to_string(pid) + "-0.mp4";
-    for (int i = 0; i < 2000 && file_size(out.file(wav_part)) < 44; ++i) usleep(10000);
+    wait_for_size(out.file(wav_part), 44, 20000);
     for (const char* name : {"k.wav", "v.mp4"}) {
         ASSERT_EQ(rename(out.file(name).c_str(), out.file(std::string(name) + ".old").c_str()), 0);
         ASSERT_EQ(mkdir(out.file(name).c_str(), 0755), 0);
@@ -213,7 +213,7 @@ TEST_F(OutputInPlace, AnEarlierNameTakenByAFolderKeepsTheOutput) {
     EXPECT_EQ(file_size(out.file(recording_part)), 10L * 320 * 224 * 4);
     std::vector<uint8_t> wav = read_file(out.file(wav_part));
     ASSERT_GT(wav.size(), 44u);
-    EXPECT_EQ(uint32_t(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24), wav.size() - 44);
+    EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
     EXPECT_EQ(text_of(out.file("k.wav.old")), "an earlier WAV");
 }
 
@@ -226,7 +226,7 @@ TEST_F(OutputInPlace, AFailedRecordingThatCannotTakeItsNameIsKept) {
                               err, out.path, {path_entry, "GATE=" + gate, "FAIL=1"});
     ASSERT_GT(pid, 0);
     std::string part = ".v.part" + std::to_string(pid) + "-0.mp4";
-    for (int i = 0; i < 2000 && file_size(out.file(part)) < 0; ++i) usleep(10000);
+    wait_for_size(out.file(part), 0, 20000);
     // The new name is held by a hidden hold file beside it, not by a file at the name.
     EXPECT_EQ(file_size(out.file("v.mp4")), -1);
     ASSERT_EQ(mkdir(out.file("v.mp4").c_str(), 0755), 0);

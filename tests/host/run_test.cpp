@@ -49,19 +49,6 @@ protected:
 };
 
 
-long wav_data_length(const std::vector<uint8_t>& wav) {
-    return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
-}
-
-// Waits (at most 30 s) until the file at path has grown to at least bytes.
-bool wait_for_size(const std::string& path, long bytes) {
-    for (int i = 0; i < 3000; ++i) {
-        if (file_size(path) >= bytes) return true;
-        usleep(10000);
-    }
-    return false;
-}
-
 // The WAV file's header counts every sample in it, and the raw recording (of the encoder that
 // keeps what it is given) holds whole frames.
 void expect_whole_wav_and_recording(const std::string& wav_path, const std::string& video_path) {
@@ -73,10 +60,6 @@ void expect_whole_wav_and_recording(const std::string& wav_path, const std::stri
     EXPECT_EQ(video % (320 * 224 * 4), 0);
 }
 
-bool have_program(const char* name) {
-    RunResult r = run_program("/usr/bin/env", {"sh", "-c", std::string("command -v ") + name});
-    return r.status == 0;
-}
 
 }  // namespace
 
@@ -124,7 +107,7 @@ TEST_F(Run, MachineShowsWhatItDid) {
     EXPECT_LE(wav, 44 + 4 * 28161);
     std::vector<uint8_t> header = read_file(out.file("out.wav"));
     ASSERT_GE(header.size(), 44u);
-    EXPECT_EQ(long(header[40] | header[41] << 8 | header[42] << 16), wav - 44);
+    EXPECT_EQ(wav_data_length(header), wav - 44);
     // The sound program plays a tone from its start.
     int loudest = 0;
     for (size_t i = 44; i + 1 < header.size(); i += 2)
@@ -443,7 +426,7 @@ TEST_F(Run, WindowedRunEndsCleanlyOnQuit) {
     long wav = file_size(out.file("q.wav"));
     ASSERT_GE(wav, 44);
     std::vector<uint8_t> header = read_file(out.file("q.wav"));
-    EXPECT_EQ(long(header[40] | header[41] << 8 | header[42] << 16), wav - 44);
+    EXPECT_EQ(wav_data_length(header), wav - 44);
 }
 
 TEST_F(Run, ProgramBinaryRunsInTheInterpreter) {
@@ -574,54 +557,12 @@ TEST_F(Run, KilledRunLeavesAPlayableWav) {
         std::vector<std::string> left{"k.wav"};
         if (!c.earlier_file) left.insert(left.begin(), ".k.wav.hold");
         if (!c.earlier.empty()) {
-            EXPECT_EQ(read_text(out.file("k.wav")), c.earlier);
+            EXPECT_EQ(text_of(out.file("k.wav")), c.earlier);
             left.insert(left.begin(), part);  // in the order of the sorted names
         }
         std::vector<std::string> names = names_in(out.path);
         EXPECT_EQ(names, left);
         for (const std::string& name : names) std::remove(out.file(name).c_str());
-    }
-}
-
-// A WAV written at its name whose name another file takes, or that is removed, during the run:
-// the sound is not lost with the file that had the name. It goes back to a name that is free, or
-// stays beside the other file, named in the line.
-TEST_F(Run, WavWhoseNameIsTakenDuringTheRunIsKept) {
-    struct Case {
-        const char* name;
-        bool other_file;  // else the name is removed
-    } cases[] = {{"another file renamed over it", true}, {"its name removed", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string err = roms.file("err.txt");
-        pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "w.wav"}, err,
-                                  out.path);
-        ASSERT_GT(pid, 0);
-        ASSERT_TRUE(wait_for_size(out.file("w.wav"), 44 + 4 * 50000));
-        if (c.other_file) {
-            write_text(out.file("other"), "the user's file");
-            ASSERT_EQ(std::rename(out.file("other").c_str(), out.file("w.wav").c_str()), 0);
-        } else {
-            ASSERT_EQ(std::remove(out.file("w.wav").c_str()), 0);
-        }
-        kill(pid, SIGINT);
-        RunResult r = wait_program(pid, err, 30000);
-        std::string part = ".w.wav.part" + std::to_string(pid) + "-0";
-        std::string sound = c.other_file ? part : "w.wav";
-        if (c.other_file) {
-            EXPECT_EQ(r.status, 1) << r.err;
-            EXPECT_NE(r.err.find("error: cannot write w.wav: another file took its name during the run; the sound "
-                                 "was left in " + part + "\n"),
-                      std::string::npos)
-                << r.err;
-            EXPECT_EQ(read_text(out.file("w.wav")), "the user's file");
-        } else {
-            EXPECT_EQ(r.status, 0) << r.err;
-        }
-        std::vector<uint8_t> wav = read_file(out.file(sound));
-        EXPECT_GE(wav_data_length(wav), 4 * 50000);
-        EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
-        for (const auto& entry : std::filesystem::directory_iterator(out.path)) std::filesystem::remove(entry.path());
     }
 }
 
@@ -825,7 +766,7 @@ TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
         EXPECT_TRUE(waits);
         if (waits) {
             // Everything that is the run's alone is there before the wait.
-            std::string before = read_text(err);
+            std::string before = text_of(err);
             EXPECT_LT(before.find("[exec] native blocks "), before.find(waiting)) << before;
             expect_whole_wav_and_recording(out.file("w.wav"), out.file("r.raw"));
             EXPECT_TRUE(load_screen(out.file("s.png")).ok);
@@ -845,7 +786,7 @@ TEST_F(Run, LockedMissListWaitsLastAndCtrlCEndsTheWait) {
                       std::string::npos)
                 << r.err;
         }
-        EXPECT_EQ(read_text(out.file("l.txt")), c.list);
+        EXPECT_EQ(text_of(out.file("l.txt")), c.list);
     }
 }
 
@@ -866,7 +807,7 @@ TEST_F(Run, ListWaitingForItsTurnIsStillHeld) {
                               {"--rom-path", roms.path, "--headless", "--frames", "10", "--dump-misses", "m.txt"},
                               err, out.path, {path_entry});
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_for_text(err, waiting, 20000)) << read_text(err);
+    EXPECT_TRUE(wait_for_text(err, waiting, 20000)) << text_of(err);
     for (const std::vector<std::string>& other : others) {
         SCOPED_TRACE(other[0]);
         std::vector<std::string> args{"--rom-path", roms.path, "--headless", "--frames", "6"};
@@ -874,13 +815,13 @@ TEST_F(Run, ListWaitingForItsTurnIsStillHeld) {
         RunResult r = run_program(MG_TEST_DRIVER, args, out.path, {path_entry});
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_EQ(r.err, "error: cannot write m.txt: another run is writing it\n");
-        EXPECT_TRUE(read_text(out.file("m.txt")) == "# the user's list\n00a000\n") << "the list was replaced";
+        EXPECT_TRUE(text_of(out.file("m.txt")) == "# the user's list\n00a000\n") << "the list was replaced";
     }
     holder.let_go();
     RunResult r = wait_program(pid, err, 20000);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("m.txt now lists 1\n"), std::string::npos) << r.err;
-    EXPECT_EQ(read_text(out.file("m.txt")), "# the user's list\n00A000\n");
+    EXPECT_EQ(text_of(out.file("m.txt")), "# the user's list\n00A000\n");
 }
 
 // Nor is a list that a run holds while it waits renamed over by another run's output whose own
@@ -894,7 +835,7 @@ TEST_F(Run, ListWaitingForItsTurnIsNotRenamedOver) {
     pid_t wav_run = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "m.txt"}, wav_err,
                                   out.path);
     ASSERT_GT(wav_run, 0);
-    ASSERT_TRUE(wait_for_text(wav_err, "[marrowgate]", 20000)) << read_text(wav_err);
+    ASSERT_TRUE(wait_for_text(wav_err, "[marrowgate]", 20000)) << text_of(wav_err);
     write_text(out.file("new.txt"), "# the user's list\n00a000\n");
     ASSERT_EQ(std::rename(out.file("new.txt").c_str(), out.file("m.txt").c_str()), 0);
     LockHolder holder(out.file("m.txt"));
@@ -904,16 +845,16 @@ TEST_F(Run, ListWaitingForItsTurnIsNotRenamedOver) {
                               {"--rom-path", roms.path, "--headless", "--frames", "10", "--dump-misses", "m.txt"},
                               err, out.path);
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_for_text(err, waiting, 20000)) << read_text(err);
+    EXPECT_TRUE(wait_for_text(err, waiting, 20000)) << text_of(err);
     kill(wav_run, SIGINT);
     RunResult w = wait_program(wav_run, wav_err, 20000);
     EXPECT_EQ(w.status, 1) << w.err;
     EXPECT_NE(w.err.find("error: cannot write m.txt: another run is writing it"), std::string::npos) << w.err;
-    EXPECT_TRUE(read_text(out.file("m.txt")) == "# the user's list\n00a000\n") << "the list was replaced";
+    EXPECT_TRUE(text_of(out.file("m.txt")) == "# the user's list\n00a000\n") << "the list was replaced";
     holder.let_go();
     RunResult r = wait_program(pid, err, 20000);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(read_text(out.file("m.txt")), "# the user's list\n00A000\n");
+    EXPECT_EQ(text_of(out.file("m.txt")), "# the user's list\n00A000\n");
 }
 
 // Two runs through one name, for each pair of output kinds, over an earlier file and a new name:
@@ -942,7 +883,7 @@ TEST_F(Run, TwoRunsThroughOneName) {
             std::string err = out.file("first.txt");
             pid_t pid = start_program(MG_TEST_DRIVER, args, err, out.path, {path_entry});
             ASSERT_GT(pid, 0);
-            ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);
+            ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << text_of(err);
             for (const Kind& second : kinds) {
                 SCOPED_TRACE(std::string("then ") + second.name);
                 bool take_turns = std::string(first.name) == "--dump-misses" && first.name == second.name;
@@ -985,7 +926,7 @@ TEST_F(Run, TwoRunsThroughOneName) {
 namespace {
 
 pid_t encoder_pid(const ScratchDir& out) {
-    std::string text = read_text(out.file("encoder.pid"));
+    std::string text = text_of(out.file("encoder.pid"));
     return std::atoi(text.c_str());
 }
 
@@ -1037,7 +978,7 @@ TEST_F(Run, StuckEncoderNeverBlocksAQuit) {
                                   err, out.path, {path_entry});
         ASSERT_GT(pid, 0);
         bool waits = wait_for_text(err, waiting, 20000);
-        EXPECT_TRUE(waits) << read_text(err);
+        EXPECT_TRUE(waits) << text_of(err);
         timespec signalled;
         clock_gettime(CLOCK_MONOTONIC, &signalled);
         kill(pid, sig);
@@ -1050,7 +991,7 @@ TEST_F(Run, StuckEncoderNeverBlocksAQuit) {
                   std::string::npos)
             << r.err;
         EXPECT_NE(r.err.find("misses.txt now lists 1\n"), std::string::npos) << r.err;
-        EXPECT_EQ(read_text(out.file("misses.txt")), "00A000\n");
+        EXPECT_EQ(text_of(out.file("misses.txt")), "00A000\n");
         std::vector<uint8_t> wav = read_file(out.file("s.wav"));
         EXPECT_GT(wav_data_length(wav), 0);
         EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44) << "the header counts every sample";
@@ -1091,7 +1032,7 @@ TEST_F(Run, EncoderThatNeverEndsIsStopped) {
             kill(pid, SIGTERM);
         }
         bool waits = wait_for_text(err, waiting, 20000);
-        EXPECT_TRUE(waits) << read_text(err);
+        EXPECT_TRUE(waits) << text_of(err);
         timespec since;
         clock_gettime(CLOCK_MONOTONIC, &since);
         if (c.signal_ends_the_wait) kill(pid, c.ended_by_signal ? SIGTERM : SIGINT);
@@ -1143,7 +1084,7 @@ TEST_F(Run, SignalsIgnoredAtStartStayIgnored) {
     std::string err = out.file("err.txt");
     pid_t pid = start_program("/bin/sh", args, err, out.path, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);
+    EXPECT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << text_of(err);
     usleep(200000);
     for (int sig : {SIGHUP, SIGINT, SIGQUIT}) {
         kill(pid, sig);
@@ -1166,7 +1107,7 @@ TEST_F(Run, EncoderThatCannotStartEndsTheRunBeforeTheWindow) {
                               "PATH=/nonexistent-dir", display_library_leaks_allowed()});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "error: cannot start ffmpeg for --record\n");
-        EXPECT_EQ(read_text(out.file("w.wav")), "an earlier recording of sound");
+        EXPECT_EQ(text_of(out.file("w.wav")), "an earlier recording of sound");
         EXPECT_EQ(temporary_files(out), std::vector<std::string>{});
     }
 }
@@ -1182,14 +1123,14 @@ TEST_F(Run, RenameIntoPlaceLeavesAFileAnotherRunHolds) {
     pid_t first = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--record", "r.mp4"}, err,
                                 out.path, {path_entry});
     ASSERT_GT(first, 0);
-    ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << read_text(err);
+    ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << text_of(err);
     write_text(out.file("other"), "");
     ASSERT_EQ(rename(out.file("other").c_str(), out.file("r.mp4").c_str()), 0);
     std::string second_err = out.file("second.txt");
     pid_t second = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--wav", "r.mp4"},
                                  second_err, out.path);
     ASSERT_GT(second, 0);
-    ASSERT_TRUE(wait_for_text(second_err, "[marrowgate]", 20000)) << read_text(second_err);
+    ASSERT_TRUE(wait_for_text(second_err, "[marrowgate]", 20000)) << text_of(second_err);
     kill(first, SIGINT);
     RunResult r = wait_program(first, err, 20000);
     EXPECT_EQ(r.status, 1);
@@ -1246,7 +1187,7 @@ TEST_F(Run, RecordingIntoManyFilesIsRefused) {
             if (entry.path().filename() != "bin") files.push_back(entry.path().filename().string());
         std::sort(files.begin(), files.end());
         EXPECT_EQ(files, c.earlier);
-        for (const std::string& name : c.earlier) EXPECT_EQ(read_text(dir.file(name)), "the user's " + name);
+        for (const std::string& name : c.earlier) EXPECT_EQ(text_of(dir.file(name)), "the user's " + name);
     }
 }
 
@@ -1274,7 +1215,7 @@ TEST_F(Run, EncoderThatWritesNothingFails) {
         EXPECT_NE(r.err.find("error: the video encoder wrote nothing; v.mp4 was not written\n"), std::string::npos)
             << r.err;
         if (c.earlier)
-            EXPECT_EQ(read_text(dir.file("v.mp4")), "an earlier recording");
+            EXPECT_EQ(text_of(dir.file("v.mp4")), "an earlier recording");
         else
             EXPECT_EQ(file_size(dir.file("v.mp4")), -1);
         EXPECT_EQ(temporary_files(dir), std::vector<std::string>{});

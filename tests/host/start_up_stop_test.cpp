@@ -26,10 +26,6 @@ bool catches(pid_t pid, int sig) {
     return mask & (1ULL << (sig - 1));
 }
 
-long wav_data_length(const std::vector<uint8_t>& wav) {
-    return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
-}
-
 }  // namespace
 
 // The full-size ROM set makes start-up long enough (its loading and conversion) for the early

@@ -64,6 +64,26 @@ std::vector<std::string> names_in(const std::string& folder) {
     return names;
 }
 
+bool wait_for_size(const std::string& path, long bytes, int timeout_ms) {
+    for (int waited_ms = 0; waited_ms < timeout_ms; waited_ms += 10) {
+        if (file_size(path) >= bytes) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+bool wait_for_text(const std::string& path, const std::string& what, int timeout_ms) {
+    for (int waited = 0; waited < timeout_ms; waited += 20) {
+        if (text_of(path).find(what) != std::string::npos) return true;
+        usleep(20000);
+    }
+    return false;
+}
+
+long wav_data_length(const std::vector<uint8_t>& wav) {
+    return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
+}
+
 namespace {
 
 // start_program with its standard output and error on out_fd when that is not negative.
@@ -243,6 +263,19 @@ bool make_rom_set(const std::string& dir, bool full_size, bool tone) {
     options.full_size = full_size;
     options.sound_tone = tone;
     return write_synthetic_roms(dir, options, MG_CART_BIN, MG_SYSBOOT_BIN);
+}
+
+bool have_program(const char* name) {
+    return run_program("/usr/bin/env", {"sh", "-c", std::string("command -v ") + name}).status == 0;
+}
+
+long frames_in(const std::string& path) {
+    RunResult probe = run_program("/usr/bin/env", {"sh", "-c",
+                                                   "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                                   "stream=nb_read_frames -of csv=p=0 \"$0\" >&2",
+                                                   path});
+    if (probe.status != 0) return -1;
+    return std::atol(probe.err.c_str());
 }
 
 std::string stub_encoder(const ScratchDir& dir, const std::string& body) {

@@ -25,6 +25,13 @@ long file_size(const std::string& path);
 std::string text_of(const std::string& path);
 // The names of what a folder holds, sorted.
 std::vector<std::string> names_in(const std::string& folder);
+// Waits, for at most timeout_ms, until the file at path holds at least bytes. Whether it did.
+bool wait_for_size(const std::string& path, long bytes, int timeout_ms = 30000);
+// Waits, for at most timeout_ms, until the file at path contains what. Whether it did.
+bool wait_for_text(const std::string& path, const std::string& what, int timeout_ms);
+
+// The sound bytes a WAV file's header counts (its bytes 40 to 43), or -1 where it has no header.
+long wav_data_length(const std::vector<uint8_t>& wav);
 
 struct RunResult {
     int status;  // exit status, or 128 + signal
@@ -67,6 +74,12 @@ bool decode_png(const std::vector<uint8_t>& file, int* width, int* height,
 
 // The byte shown by value cell (column) of text row 2, read from the bar tile's top row.
 int read_value_cell(const std::vector<uint32_t>& pixels, int column, uint32_t text_argb);
+
+// Whether the shell finds a program of that name on the search path.
+bool have_program(const char* name);
+
+// The frames ffprobe reads in the video at path, or -1 when it does not play (ffprobe fails).
+long frames_in(const std::string& path);
 
 // An encoder in place of ffmpeg, first on the search path: a shell script in dir's "bin" folder
 // that runs the shell text body with $out set to the file its last argument names (less its

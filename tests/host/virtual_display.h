@@ -12,26 +12,12 @@
 
 #include "test_support.h"
 
-inline std::string read_text(const std::string& path) {
-    std::vector<uint8_t> bytes = read_file(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// Waits (at most timeout_ms) until the file at path contains what.
-inline bool wait_for_text(const std::string& path, const std::string& what, int timeout_ms) {
-    for (int waited = 0; waited < timeout_ms; waited += 20) {
-        if (read_text(path).find(what) != std::string::npos) return true;
-        usleep(20000);
-    }
-    return false;
-}
-
 // The environment entry that turns a sanitizer build's leak check off for a windowed run: the
 // display drivers SDL loads and unloads for an X window keep allocations that the checker cannot
 // even name (their library is gone by the end). The headless runs check the program's own.
 inline std::string display_library_leaks_allowed() { return "ASAN_OPTIONS=detect_leaks=0"; }
 
-inline bool have_xvfb() { return run_program("/bin/sh", {"-c", "command -v Xvfb"}).status == 0; }
+inline bool have_xvfb() { return have_program("Xvfb"); }
 
 // An Xvfb server of width x height on a display number it picks itself, with no window manager;
 // name is empty when it could not be started.
@@ -51,7 +37,7 @@ struct VirtualDisplay {
             stop();
             return;
         }
-        std::string text = read_text(number_file);
+        std::string text = text_of(number_file);
         name = std::string(":").append(text, 0, text.find('\n'));
     }
     void stop() {

@@ -20,7 +20,7 @@ TEST(WindowClose, TheRecordingEndsWithTheLastFrameTwice) {
     ScratchDir roms, out, tools;
     ASSERT_TRUE(make_rom_set(roms.path));
     VirtualDisplay display(out, 800, 600);
-    ASSERT_FALSE(display.name.empty()) << read_text(out.file("xvfb.txt"));
+    ASSERT_FALSE(display.name.empty()) << text_of(out.file("xvfb.txt"));
     // An encoder in place of ffmpeg that keeps the raw frames it is given.
     std::string path_entry = stub_encoder(tools, "exec cat > \"$out\"");
 
@@ -30,7 +30,7 @@ TEST(WindowClose, TheRecordingEndsWithTheLastFrameTwice) {
                                "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "CV_WINDOW_TRACE=1",
                                path_entry});
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(wait_for_text(err, "[window]", 20000)) << read_text(err);
+    ASSERT_TRUE(wait_for_text(err, "[window]", 20000)) << text_of(err);
     usleep(300000);
     ASSERT_TRUE(close_largest_window(display.name));
     RunResult r = wait_program(pid, err, 20000);

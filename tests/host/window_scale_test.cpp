@@ -15,7 +15,7 @@ TEST(WindowScale, TheWindowIsTheScalesSizeOrSdlsError) {
     ScratchDir roms, out;
     ASSERT_TRUE(make_rom_set(roms.path));
     VirtualDisplay display(out, 640, 480);
-    ASSERT_FALSE(display.name.empty()) << read_text(out.file("xvfb.txt"));
+    ASSERT_FALSE(display.name.empty()) << text_of(out.file("xvfb.txt"));
     std::vector<std::string> env{"DISPLAY=" + display.name, display_library_leaks_allowed(), "WAYLAND_DISPLAY",
                                  "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "CV_WINDOW_TRACE=1"};
 

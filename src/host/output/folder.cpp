@@ -116,6 +116,13 @@ bool folder_still_at_name(const std::string& path) {
            found.st_ino == now.st_ino;
 }
 
+bool folder_removed(const std::string& path) {
+    std::string name;
+    const KeptFolder* k = kept_folder_of(path, &name);
+    struct stat found;
+    return k && fstat(k->fd, &found) == 0 && found.st_nlink == 0;
+}
+
 std::string shown_where(const std::string& path) {
     std::string name;
     const KeptFolder* k = kept_folder_of(path, &name);

@@ -37,6 +37,8 @@ DIR* folder_list_of(const std::string& path);
 // Whether path's folder is still the one the run found at its name (not moved, removed or
 // replaced). True for a folder the run has not opened.
 bool folder_still_at_name(const std::string& path);
+// Whether path's folder, which the run keeps, has been removed (it has no name left).
+bool folder_removed(const std::string& path);
 // How a message names the file at path (escaped, as core/shown_text.h shows names): path itself
 // where its folder is still at its name; else where the folder is now ("/x/d.old/.a.wav.part12-0"),
 // or, where it was removed, path followed by " (its folder was removed during the run)".

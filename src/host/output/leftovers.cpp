@@ -64,8 +64,8 @@ void warn_of_leftovers(const DriverOptions& options) {
             if (!warned.insert(path).second) continue;
             std::string folder, name;
             split_name(path.c_str(), &folder, &name);
-            std::fprintf(stderr, "warning: %s beside %s was left by a run that was killed or crashed; it may hold that "
-                         "run's output: keep it under another name, or remove it\n",
+            std::fprintf(stderr, "warning: %s beside %s was left by a run that was killed or crashed, or whose last "
+                         "step failed; it may hold that run's output: keep it under another name, or remove it\n",
                          shown_name(name.c_str()).c_str(), shown_name(target.c_str()).c_str());
         }
     }

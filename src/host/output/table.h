@@ -34,15 +34,16 @@ struct OutputKind {
     const char* DriverOptions::*file;
     TargetCheck check;
     Writing writing;
+    const char* what;  // how a line names the output's content ("the picture was left in ...")
 };
 
 // In this order the overlap check names a clash: the later output is the same file as the
 // earlier one.
 inline constexpr OutputKind OUTPUT_KINDS[] = {
-    {"--dump-misses", &DriverOptions::dump_misses, TargetCheck::miss_list, Writing::merged},
-    {"--record", &DriverOptions::record, TargetCheck::renamed_into_place, Writing::rewritten},
-    {"--wav", &DriverOptions::wav, TargetCheck::renamed_into_place, Writing::rewritten},
-    {"--screenshot", nullptr, TargetCheck::renamed_into_place, Writing::rewritten},
+    {"--dump-misses", &DriverOptions::dump_misses, TargetCheck::miss_list, Writing::merged, "list"},
+    {"--record", &DriverOptions::record, TargetCheck::renamed_into_place, Writing::rewritten, "recording"},
+    {"--wav", &DriverOptions::wav, TargetCheck::renamed_into_place, Writing::rewritten, "sound"},
+    {"--screenshot", nullptr, TargetCheck::renamed_into_place, Writing::rewritten, "picture"},
 };
 
 // The row of an option word, or null when it names no output.

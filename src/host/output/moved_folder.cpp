@@ -1,0 +1,24 @@
+#include "host/output/moved_folder.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/shown_text.h"
+#include "host/output/folder.h"
+#include "host/output/hold.h"
+
+bool say_output_folder_moved(const char* path, const char* what) {
+    std::string target;
+    if (output_target_of(path, &target) != LinkWalk::followed || folder_still_at_name(target)) return false;
+    struct stat st;
+    if (folder_lstat(target, &st) != 0 || owner_of_file_at(target, st) != NameOwner::this_run) return false;
+    if (folder_removed(target))
+        std::fprintf(stderr, "error: cannot write %s: its folder was removed during the run, and the %s with it\n",
+                     shown_name(path).c_str(), what);
+    else
+        std::fprintf(stderr, "error: cannot write %s: its folder was moved during the run; the %s is in %s\n",
+                     shown_name(path).c_str(), what, shown_where(target).c_str());
+    return true;
+}
