@@ -12,6 +12,7 @@
 
 #include "core/shown_text.h"
 #include "host/output/folder.h"
+#include "host/output/moved_folder.h"
 #include "host/output/name.h"
 #include "host/output/placement.h"
 #include "host/output/target.h"
@@ -49,6 +50,9 @@ bool wrote_recording(const RecordPipe& pipe) {
     return fstat(pipe.file_fd, &st) == 0 && st.st_size > 0;
 }
 
+// How the run's line ends where what the encoder wrote is at the target's name.
+const std::string INCOMPLETE = "is incomplete";
+
 // After a failed recording: what the encoder wrote takes the target's place only where there is
 // no earlier file to keep (none, or an empty one), so that an earlier file stays as it was;
 // else, or when the encoder wrote nothing, it is removed. Written in place by the encoder, the
@@ -58,7 +62,7 @@ bool wrote_recording(const RecordPipe& pipe) {
 std::string keep_incomplete(const RecordPipe& pipe) {
     struct stat st;
     if (pipe.placement == Placement::at_name) {
-        if (wrote_recording(pipe)) return "is incomplete";
+        if (wrote_recording(pipe)) return INCOMPLETE;
         folder_unlink(pipe.target);  // the encoder's own empty file, still at the name (checked before)
         return "was not written";
     }
@@ -66,7 +70,7 @@ std::string keep_incomplete(const RecordPipe& pipe) {
         bool changed = fstat(pipe.file_fd, &st) == 0 && st.st_size > 0 &&
                        (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
                         st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
-        return changed ? "is incomplete" : "was not written";
+        return changed ? INCOMPLETE : "was not written";
     }
     bool wrote = wrote_recording(pipe);
     Renamed placed = Renamed::earlier_kept;
@@ -77,7 +81,7 @@ std::string keep_incomplete(const RecordPipe& pipe) {
     } else if (wrote) {
         placed = rename_into_place(pipe.part, pipe.target, false);
     }
-    if (placed == Renamed::done) return "is incomplete";
+    if (placed == Renamed::done) return INCOMPLETE;
     // Where it could not take a name that was free for it, what the encoder wrote stays: only an
     // earlier file kept at the name is a reason to remove it (not one that took a new name during
     // the run).
@@ -226,33 +230,32 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) 
 
 namespace {
 
-// Where the recording's folder is no longer at its name (moved, removed, or another put in its
-// place during the run), the name leads to files the run never found: nothing is put at it, the
-// recording stays where it is in the folder the run found, and the line says where. failure, when
-// not null, is what went wrong with the encoder. -1 after the "error: " line.
-int keep_in_moved_folder(const RecordPipe& pipe, const char* failure) {
-    const std::string reason = "its folder was moved or removed during the run";
-    if (!wrote_recording(pipe)) {
-        if (!pipe.part.empty() && pipe.placement != Placement::at_name) folder_unlink(pipe.part);
-        say_encoder_end(failure ? failure : "wrote nothing", pipe.path, "was not written; " + reason);
+// Where the recording's folder is no longer at its name (moved, or another put in its place
+// during the run), the name leads to files the run never found: the recording ends as anywhere
+// else, each step made in the folder the run found, and the line says where it is now. Where the
+// folder was removed, the recording went with it. failure, when not null, is what went wrong with
+// the encoder. -1 after the "error: " line.
+int finish_in_moved_folder(const RecordPipe& pipe, const char* failure) {
+    if (folder_removed(pipe.target)) {
+        if (failure)
+            say_encoder_end(failure, pipe.path, "was not written; its folder was removed during the run");
+        else
+            say_folder_moved(pipe.path, "recording", pipe.target);
         return -1;
     }
-    std::string where = pipe.placement == Placement::beside || pipe.placement == Placement::copied_in ? pipe.part
-                                                                                                      : pipe.target;
-    if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target)) {
-        // Another file took its name in that folder too: a copy beside it.
-        KeptCopy kept = keep_lost_name(pipe.file_fd, pipe.target);
-        if (kept.copy.empty()) {
-            say_not_kept(pipe.path, "recording", kept.error);
-            return -1;
-        }
-        where = kept.renamed == Renamed::done ? pipe.target : kept.copy;
+    bool lost_name = pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target);
+    if (!failure) {
+        // Its lines name where the recording was left, when not at its name.
+        if ((lost_name ? keep_recording_of_lost_name(pipe, nullptr) : put_in_place(pipe)) == 0)
+            say_folder_moved(pipe.path, "recording", pipe.target);
+        return -1;
     }
-    if (failure)
-        say_encoder_end(failure, pipe.path,
-                        "was not written; " + reason + "; what the encoder wrote was left in " + shown_where(where));
-    else
-        say_left_in(pipe.path, reason, "recording", where);
+    if (lost_name) return keep_recording_of_lost_name(pipe, failure);
+    std::string end = keep_incomplete(pipe);
+    if (end == INCOMPLETE)
+        end = "was not written; its folder was moved during the run; the incomplete recording is in " +
+              shown_where(pipe.target);
+    say_encoder_end(failure, pipe.path, end);
     return -1;
 }
 
@@ -268,7 +271,7 @@ int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
                : !encoder_ok               ? "failed"
                : encoder.write_failed      ? "stopped taking frames"
                                            : "wrote nothing";
-    if (!folder_still_at_name(pipe.target)) return keep_in_moved_folder(pipe, what);
+    if (!folder_still_at_name(pipe.target)) return finish_in_moved_folder(pipe, what);
     if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target))
         return keep_recording_of_lost_name(pipe, what);
     if (!what) return put_in_place(pipe);
