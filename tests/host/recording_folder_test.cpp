@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,27 +18,21 @@
 namespace {
 
 constexpr long FRAME_BYTES = 320L * 224 * 4;
+// Stub encoders: one that keeps the frames it is given, one that does so and then fails.
+constexpr const char* KEEPS = "cat > \"$out\"";
+constexpr const char* FAILS = "cat > \"$out\"; exit 1";
 
-bool have_program(const char* name) {
-    return run_program("/usr/bin/env", {"sh", "-c", std::string("command -v ") + name}).status == 0;
-}
-
-// The frames ffprobe reads in the video at path, or -1 when it does not play.
-long frames_in(const std::string& path) {
-    RunResult probe = run_program("/usr/bin/env", {"sh", "-c",
-                                                   "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-                                                   "stream=nb_read_frames -of csv=p=0 \"$0\" >&2",
-                                                   path});
-    return probe.status == 0 ? std::atol(probe.err.c_str()) : -1;
-}
-
-// Waits (at most 20 s) until the file at path holds bytes.
-bool wait_for_bytes(const std::string& path) {
-    for (int i = 0; i < 2000; ++i) {
-        if (file_size(path) > 0) return true;
-        usleep(10000);
+// The run's "error: " lines.
+std::string error_lines(const std::string& err) {
+    std::string lines;
+    size_t at = 0;
+    while (at < err.size()) {
+        size_t end = err.find('\n', at);
+        if (end == std::string::npos) end = err.size();
+        if (err.compare(at, 7, "error: ") == 0) lines += err.substr(at, end - at) + "\n";
+        at = end + 1;
     }
-    return false;
+    return lines;
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -60,47 +56,60 @@ enum class Change {
     link_onto_name,  // a link to the user's notes.txt moved onto a.mp4
     link_repointed,  // a.mp4 -> x1.mp4 re-pointed to x2.mp4
     folder_replaced,  // mv d d.old; ln -s elsewhere d
+    folder_removed,   // rm -rf d; mkdir d
 };
 
 struct Case {
     const char* name;
     Change change;
     bool earlier;        // an earlier recording is at the name (else none)
-    bool real_encoder;   // ffmpeg itself, else a stub that keeps the frames it is given
+    const char* stub;    // the body of a stub encoder (KEEPS, FAILS), or null for ffmpeg itself
     const char* record;  // the --record name
     const char* written;  // the file the encoder writes, from the folder the run is in (PID: the run's)
     int status;
-    const char* line;  // a line of the run's, "" for none; ABS: the folder the run is in, as the kernel names it
-    const char* recording;  // where the whole recording is at the end
+    const char* line;  // the run's error lines, "" for none; ABS: the folder the run is in, as the kernel names it
+    const char* recording;  // where the whole recording is at the end ("": nowhere)
 };
 
 const Case CASES[] = {
-    {"a link moved onto a new name", Change::link_onto_name, false, false, "a.mp4", "a.mp4", 1,
+    {"a link moved onto a new name", Change::link_onto_name, false, KEEPS, "a.mp4", "a.mp4", 1,
      "error: cannot write a.mp4: another file took its name during the run; the recording was left in "
      ".a.mp4.partPID-0\n",
      ".a.mp4.partPID-0"},
-    {"a link moved onto an earlier file", Change::link_onto_name, true, false, "a.mp4", ".a.partPID-0.mp4", 1,
+    {"a link moved onto an earlier file", Change::link_onto_name, true, KEEPS, "a.mp4", ".a.partPID-0.mp4", 1,
      "error: cannot write a.mp4: another file took its name during the run; the recording was left in "
      ".a.partPID-0.mp4\n",
      ".a.partPID-0.mp4"},
-    {"a link at the name re-pointed, over an earlier file", Change::link_repointed, true, false, "a.mp4",
+    {"a link at the name re-pointed, over an earlier file", Change::link_repointed, true, KEEPS, "a.mp4",
      ".x1.partPID-0.mp4", 0, "", "x1.mp4"},
-    {"a link at the name re-pointed, over an empty file", Change::link_repointed, false, false, "a.mp4", "x1.mp4", 0,
+    {"a link at the name re-pointed, over an empty file", Change::link_repointed, false, KEEPS, "a.mp4", "x1.mp4", 0,
      "", "x1.mp4"},
-    {"the folder replaced by a link, a new name", Change::folder_replaced, false, true, "d/a.mp4", "d/a.mp4", 1,
-     "error: cannot write d/a.mp4: its folder was moved or removed during the run; the recording was left in "
-     "ABS/d.old/a.mp4\n",
+    {"the folder replaced by a link, a new name", Change::folder_replaced, false, nullptr, "d/a.mp4", "d/a.mp4", 1,
+     "error: cannot write d/a.mp4: its folder was moved during the run; the recording is in ABS/d.old/a.mp4\n",
      "d.old/a.mp4"},
-    {"the folder replaced by a link, over an earlier file", Change::folder_replaced, true, true, "d/a.mp4",
+    {"the folder replaced by a link, over an earlier file", Change::folder_replaced, true, nullptr, "d/a.mp4",
      "d/.a.partPID-0.mp4", 1,
-     "error: cannot write d/a.mp4: its folder was moved or removed during the run; the recording was left in "
-     "ABS/d.old/.a.partPID-0.mp4\n",
-     "d.old/.a.partPID-0.mp4"},
-    {"the folder replaced by a link, over an earlier file, stub encoder", Change::folder_replaced, true, false,
+     "error: cannot write d/a.mp4: its folder was moved during the run; the recording is in ABS/d.old/a.mp4\n",
+     "d.old/a.mp4"},
+    {"the folder replaced by a link, over an earlier file, stub encoder", Change::folder_replaced, true, KEEPS,
      "d/a.mp4", "d/.a.partPID-0.mp4", 1,
-     "error: cannot write d/a.mp4: its folder was moved or removed during the run; the recording was left in "
-     "ABS/d.old/.a.partPID-0.mp4\n",
-     "d.old/.a.partPID-0.mp4"},
+     "error: cannot write d/a.mp4: its folder was moved during the run; the recording is in ABS/d.old/a.mp4\n",
+     "d.old/a.mp4"},
+    {"the folder replaced by a link, a new name, the encoder failing", Change::folder_replaced, false, FAILS,
+     "d/a.mp4", "d/a.mp4", 1,
+     "error: the video encoder failed; d/a.mp4 was not written; its folder was moved during the run; the incomplete "
+     "recording is in ABS/d.old/a.mp4\n",
+     "d.old/a.mp4"},
+    {"the folder replaced by a link, over an earlier file, the encoder failing", Change::folder_replaced, true,
+     FAILS, "d/a.mp4", "d/.a.partPID-0.mp4", 1, "error: the video encoder failed; d/a.mp4 was not written\n", ""},
+    {"the folder removed and made again, a new name", Change::folder_removed, false, KEEPS, "d/a.mp4", "d/a.mp4", 1,
+     "error: cannot write d/a.mp4: its folder was removed during the run, and the recording with it\n", ""},
+    {"the folder removed and made again, the encoder failing", Change::folder_removed, false, FAILS, "d/a.mp4",
+     "d/a.mp4", 1, "error: the video encoder failed; d/a.mp4 was not written; its folder was removed during the run\n",
+     ""},
+    {"the folder removed and made again, over an earlier file", Change::folder_removed, true, KEEPS, "d/a.mp4",
+     "d/.a.partPID-0.mp4", 1,
+     "error: cannot write d/a.mp4: its folder was removed during the run, and the recording with it\n", ""},
 };
 
 const std::string EARLIER = "an earlier recording";
@@ -113,11 +122,13 @@ protected:
     ScratchDir roms;
 };
 
-TEST_F(RecordingFolder, OnlyTheFileFoundAtTheStartIsWritten) {
+// Runs each case whose change is one of changes.
+void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
     const bool have_ffmpeg = have_program("ffmpeg") && have_program("ffprobe");
     for (const Case& c : CASES) {
+        if (std::find(changes.begin(), changes.end(), c.change) == changes.end()) continue;
         SCOPED_TRACE(c.name);
-        if (c.real_encoder && !have_ffmpeg) {
+        if (!c.stub && !have_ffmpeg) {
             std::printf("skipped without ffmpeg: %s\n", c.name);
             continue;
         }
@@ -125,7 +136,7 @@ TEST_F(RecordingFolder, OnlyTheFileFoundAtTheStartIsWritten) {
         ScratchDir tools;
         const std::string abs = std::filesystem::canonical(work.path).string();
         std::vector<std::string> env;
-        if (!c.real_encoder) env.push_back(stub_encoder(tools, "cat > \"$out\""));
+        if (c.stub) env.push_back(stub_encoder(tools, c.stub));
         switch (c.change) {
         case Change::link_onto_name:
             write_text(work.file("notes.txt"), NOTES);
@@ -142,15 +153,19 @@ TEST_F(RecordingFolder, OnlyTheFileFoundAtTheStartIsWritten) {
             write_text(work.file("elsewhere/a.mp4"), OTHER);
             if (c.earlier) write_text(work.file("d/a.mp4"), EARLIER);
             break;
+        case Change::folder_removed:
+            ASSERT_EQ(mkdir(work.file("d").c_str(), 0755), 0);
+            if (c.earlier) write_text(work.file("d/a.mp4"), EARLIER);
+            break;
         }
         std::string err = tools.file("err.txt");
         pid_t pid = start_program(MG_TEST_DRIVER,
-                                  {"--rom-path", roms.path, "--headless", "--frames", "-1", "--record", c.record}, err,
+                                  {"--rom-path", roms, "--headless", "--frames", "-1", "--record", c.record}, err,
                                   work.path, env);
         ASSERT_GT(pid, 0);
         const std::string id = std::to_string(pid);
         // Once the encoder writes, the change; then more frames, written after it.
-        bool writing = wait_for_bytes(work.file(replaced(c.written, "PID", id)));
+        bool writing = wait_for_size(work.file(replaced(c.written, "PID", id)), 1, 20000);
         EXPECT_TRUE(writing) << text_of(err);
         if (writing) {
             switch (c.change) {
@@ -160,24 +175,28 @@ TEST_F(RecordingFolder, OnlyTheFileFoundAtTheStartIsWritten) {
                 ASSERT_EQ(std::rename(work.file("d").c_str(), work.file("d.old").c_str()), 0);
                 make_link("elsewhere", work.file("d"));
                 break;
+            case Change::folder_removed:
+                std::filesystem::remove_all(work.file("d"));
+                ASSERT_EQ(mkdir(work.file("d").c_str(), 0755), 0);
+                break;
             }
             usleep(500000);
         }
         kill(pid, SIGINT);
         RunResult r = wait_program(pid, err, 30000);
         EXPECT_EQ(r.status, c.status) << r.err;
-        if (*c.line)
-            EXPECT_NE(r.err.find(replaced(replaced(c.line, "PID", id), "ABS", abs)), std::string::npos) << r.err;
-        else
-            EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+        // One line, naming where the recording is: never a name it no longer has.
+        EXPECT_EQ(error_lines(r.err), replaced(replaced(c.line, "PID", id), "ABS", abs)) << r.err;
 
-        std::string recording = work.file(replaced(c.recording, "PID", id));
-        if (c.real_encoder) {
-            EXPECT_GT(frames_in(recording), 30) << recording;
-        } else {
-            long size = file_size(recording);
-            EXPECT_GT(size, 30 * FRAME_BYTES) << recording;
-            EXPECT_EQ(size % FRAME_BYTES, 0) << recording;
+        if (*c.recording) {
+            std::string recording = work.file(replaced(c.recording, "PID", id));
+            if (!c.stub) {
+                EXPECT_GT(frames_in(recording), 30) << recording;
+            } else {
+                long size = file_size(recording);
+                EXPECT_GT(size, 30 * FRAME_BYTES) << recording;
+                EXPECT_EQ(size % FRAME_BYTES, 0) << recording;
+            }
         }
         // The files the run did not find are as they were, and nothing is left anywhere else.
         switch (c.change) {
@@ -195,16 +214,23 @@ TEST_F(RecordingFolder, OnlyTheFileFoundAtTheStartIsWritten) {
         case Change::folder_replaced: {
             EXPECT_EQ(text_of(work.file("elsewhere/a.mp4")), OTHER);
             EXPECT_EQ(names_in(work.file("elsewhere")), std::vector<std::string>{"a.mp4"});
-            std::vector<std::string> in_old = {"a.mp4"};
-            if (c.earlier) {
+            // The recording took its name in the folder found, over the earlier file found there
+            // (which a failed one leaves as it was).
+            EXPECT_EQ(names_in(work.file("d.old")), std::vector<std::string>{"a.mp4"});
+            if (!*c.recording) {
                 EXPECT_EQ(text_of(work.file("d.old/a.mp4")), EARLIER);
-                in_old.insert(in_old.begin(), ".a.part" + id + "-0.mp4");
             }
-            EXPECT_EQ(names_in(work.file("d.old")), in_old);
             break;
         }
+        case Change::folder_removed:
+            EXPECT_EQ(names_in(work.file("d")), std::vector<std::string>{});
+            break;
         }
     }
 }
+
+TEST_F(RecordingFolder, LinkAtTheNameChanged) { run_cases({Change::link_onto_name, Change::link_repointed}, roms.path); }
+
+TEST_F(RecordingFolder, FolderMovedOrRemoved) { run_cases({Change::folder_replaced, Change::folder_removed}, roms.path); }
 
 }  // namespace
