@@ -21,6 +21,8 @@ constexpr long FRAME_BYTES = 320L * 224 * 4;
 // Stub encoders: one that keeps the frames it is given, one that does so and then fails.
 constexpr const char* KEEPS = "cat > \"$out\"";
 constexpr const char* FAILS = "cat > \"$out\"; exit 1";
+// One that is slow to open its file: the change comes before it does.
+constexpr const char* SLOW = "sleep 1; cat > \"$out\"";
 
 // The run's "error: " lines.
 std::string error_lines(const std::string& err) {
@@ -69,6 +71,7 @@ struct Case {
     int status;
     const char* line;  // the run's error lines, "" for none; ABS: the folder the run is in, as the kernel names it
     const char* recording;  // where the whole recording is at the end ("": nowhere)
+    bool early = false;     // the change comes once the written file is there, before it holds bytes
 };
 
 const Case CASES[] = {
@@ -95,6 +98,10 @@ const Case CASES[] = {
      "d/a.mp4", "d/.a.partPID-0.mp4", 1,
      "error: cannot write d/a.mp4: its folder was moved during the run; the recording is in ABS/d.old/a.mp4\n",
      "d.old/a.mp4"},
+    {"the folder replaced by a link before the encoder opens its file", Change::folder_replaced, true, SLOW,
+     "d/a.mp4", "d/.a.partPID-0.mp4", 1,
+     "error: cannot write d/a.mp4: its folder was moved during the run; the recording is in ABS/d.old/a.mp4\n",
+     "d.old/a.mp4", true},
     {"the folder replaced by a link, a new name, the encoder failing", Change::folder_replaced, false, FAILS,
      "d/a.mp4", "d/a.mp4", 1,
      "error: the video encoder failed; d/a.mp4 was not written; its folder was moved during the run; the incomplete "
@@ -164,8 +171,9 @@ void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
                                   work.path, env);
         ASSERT_GT(pid, 0);
         const std::string id = std::to_string(pid);
-        // Once the encoder writes, the change; then more frames, written after it.
-        bool writing = wait_for_size(work.file(replaced(c.written, "PID", id)), 1, 20000);
+        // Once the encoder writes (or, early, once the run has made its file), the change; then
+        // more frames, written after it.
+        bool writing = wait_for_size(work.file(replaced(c.written, "PID", id)), c.early ? 0 : 1, 20000);
         EXPECT_TRUE(writing) << text_of(err);
         if (writing) {
             switch (c.change) {
@@ -180,7 +188,7 @@ void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
                 ASSERT_EQ(mkdir(work.file("d").c_str(), 0755), 0);
                 break;
             }
-            usleep(500000);
+            usleep(c.early ? 1500000 : 500000);
         }
         kill(pid, SIGINT);
         RunResult r = wait_program(pid, err, 30000);
@@ -232,5 +240,33 @@ void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
 TEST_F(RecordingFolder, LinkAtTheNameChanged) { run_cases({Change::link_onto_name, Change::link_repointed}, roms.path); }
 
 TEST_F(RecordingFolder, FolderMovedOrRemoved) { run_cases({Change::folder_replaced, Change::folder_removed}, roms.path); }
+
+// With no earlier file to keep, the recording takes its name while it is written, but never
+// while it is still empty: a name that shows an empty file would look like a recording lost.
+TEST_F(RecordingFolder, NameTakenOnceTheFileHoldsBytes) {
+    ScratchDir work;
+    ScratchDir tools;
+    // An encoder that opens its file at once and writes into it a second later.
+    std::string path_entry = stub_encoder(tools, ": > \"$out\"; sleep 1; cat >> \"$out\"");
+    std::string err = tools.file("err.txt");
+    pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "-1", "--record", "a.mp4"},
+                              err, work.path, {path_entry});
+    ASSERT_GT(pid, 0);
+    const std::string part = work.file(".a.mp4.part" + std::to_string(pid) + "-0");
+    bool started = false;
+    for (int i = 0; i < 2000 && !started; ++i) {
+        started = file_size(part) >= 0 || file_size(work.file("a.mp4")) >= 0;
+        if (!started) usleep(10000);
+    }
+    EXPECT_TRUE(started) << text_of(err);
+    usleep(300000);
+    EXPECT_NE(file_size(work.file("a.mp4")), 0) << "the name shows an empty file";
+    EXPECT_TRUE(wait_for_size(work.file("a.mp4"), 30 * FRAME_BYTES, 20000)) << text_of(err);
+    kill(pid, SIGINT);
+    RunResult r = wait_program(pid, err, 30000);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(file_size(work.file("a.mp4")) % FRAME_BYTES, 0);
+    EXPECT_EQ(names_in(work.path), std::vector<std::string>{"a.mp4"});
+}
 
 }  // namespace
