@@ -239,7 +239,9 @@ void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
 
 TEST_F(RecordingFolder, LinkAtTheNameChanged) { run_cases({Change::link_onto_name, Change::link_repointed}, roms.path); }
 
-TEST_F(RecordingFolder, FolderMovedOrRemoved) { run_cases({Change::folder_replaced, Change::folder_removed}, roms.path); }
+TEST_F(RecordingFolder, FolderReplacedByALink) { run_cases({Change::folder_replaced}, roms.path); }
+
+TEST_F(RecordingFolder, FolderRemoved) { run_cases({Change::folder_removed}, roms.path); }
 
 // With no earlier file to keep, the recording takes its name while it is written, but never
 // while it is still empty: a name that shows an empty file would look like a recording lost.
