@@ -30,7 +30,7 @@ TEST(RecordPipe, MuxerFollowsTheExtension) {
     } cases[] = {
         {"mp4", "mp4"},   {"MKV", "matroska"}, {"m4v", "ipod"},     {"mpg", "mpeg"},   {"ts", "mpegts"},
         {"wmv", "asf"},   {"vob", "svcd"},     {"y4m", "yuv4mpegpipe"}, {"webm", "webm"},
-        {"nosuch", "nosuch"}, {"", ""},
+        {"mka", "matroska"}, {"aac", "adts"}, {"nosuch", "nosuch"}, {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(encoder_muxer(c.extension), c.muxer) << c.extension;
 }

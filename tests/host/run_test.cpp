@@ -602,7 +602,8 @@ TEST_F(Run, RecordingContainerFollowsTheExtension) {
         const char* name;
         std::string magic;  // the file's first bytes from offset 4, or "" when it fails
     } cases[] = {
-        {"clip.mkv", ""}, {"clip.mov", "ftypqt"}, {"clip.mp4", "ftypisom"}, {"clip.webm", ""}, {"clip.nosuch", ""},
+        {"clip.mkv", ""}, {"clip.mka", ""},         {"clip.mov", "ftypqt"},
+        {"clip.mp4", "ftypisom"}, {"clip.webm", ""}, {"clip.nosuch", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -617,7 +618,7 @@ TEST_F(Run, RecordingContainerFollowsTheExtension) {
         for (const auto& entry : std::filesystem::directory_iterator(dir.path))
             files.push_back(entry.path().filename().string());
         EXPECT_EQ(files, std::vector<std::string>{c.name});
-        bool matroska = std::string(c.name).ends_with(".mkv");
+        bool matroska = std::string(c.name).ends_with(".mkv") || std::string(c.name).ends_with(".mka");
         if (matroska || !c.magic.empty()) {
             EXPECT_EQ(r.status, 0) << r.err;
             if (matroska)

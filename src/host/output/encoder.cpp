@@ -82,7 +82,9 @@ std::string other_files_written(const std::string& written) {
 namespace {
 
 // The extensions the encoder's muxers that take a video stream list, each with the muxer it picks
-// for it: where two list one, the first by name (as the encoder finds them).
+// for it: where two list one, the first by name (as the encoder finds them). Then those of the
+// muxers without one whose name is not the extension, so that such a name fails as it would by
+// its extension (the Matroska audio muxer takes a video stream too).
 struct MuxerOfExtension {
     const char* extension;
     const char* muxer;
@@ -113,6 +115,12 @@ constexpr MuxerOfExtension MUXERS[] = {
     {"yuv", "rawvideo"}, {"rgb", "rawvideo"}, {"rm", "rm"}, {"ra", "rm"}, {"roq", "roq"},
     {"vob", "svcd"}, {"swf", "swf"}, {"vc1", "vc1"}, {"rcv", "vc1test"}, {"webm", "webm"},
     {"webp", "webp"}, {"wtv", "wtv"}, {"y4m", "yuv4mpegpipe"},
+    {"mka", "matroska"}, {"aac", "adts"}, {"al", "alaw"}, {"tun", "alp"}, {"pcm", "alp"}, {"ssa", "ass"},
+    {"c2", "codec2"}, {"302", "daud"}, {"ffmeta", "ffmetadata"}, {"tco", "g723_1"}, {"rco", "g723_1"},
+    {"lbc", "ilbc"}, {"sf", "ircam"}, {"jss", "jacosub"}, {"js", "jacosub"}, {"vag", "kvag"}, {"loas", "latm"},
+    {"sub", "microdvd"}, {"m2a", "mp2"}, {"mpa", "mp2"}, {"ul", "mulaw"}, {"sw", "s16le"}, {"sb", "s8"},
+    {"msbc", "sbc"}, {"thd", "truehd"}, {"uw", "u16le"}, {"ub", "u8"}, {"chk", "webm_chunk"},
+    {"xml", "webm_dash_manifest"}, {"vtt", "webvtt"}, {"aud", "wsaud"},
 };
 
 }  // namespace
