@@ -140,7 +140,7 @@ std::vector<std::string> record_command(const std::string& muxer) {
     std::snprintf(rate, sizeof rate, "%.6f", FRAMES_PER_SECOND);  // 59.185606
     std::snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * FRAME_WIDTH,
                   2 * FRAME_HEIGHT);
-    std::string output = "file:/proc/self/fd/" + std::to_string(ENCODER_OUTPUT_FD);
+    std::string output = ENCODER_OUTPUT_URL;
     // -xerror: an error writing the end of the file (a full disk) is otherwise only printed, and
     // the encoder exits with success over a file that does not play.
     return {"ffmpeg", "-loglevel", "error",   "-xerror",  "-y",      "-f",       "rawvideo",
@@ -370,7 +370,7 @@ Ending wait_for_encoder(Encoder* pipe, const char* path, int* status) {
 }  // namespace
 
 int start_encoder(Encoder* encoder, std::vector<std::string> words, std::vector<std::string> printed_names,
-                  int output_fd) {
+                  int output_fd, const std::string& output_name) {
     *encoder = Encoder{};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
@@ -388,7 +388,7 @@ int start_encoder(Encoder* encoder, std::vector<std::string> words, std::vector<
     int error_fds[2] = {-1, -1};
     EncoderLog* log = nullptr;
     if (pipe2(error_fds, O_CLOEXEC) == 0) {
-        log = start_encoder_log(error_fds[0], std::move(printed_names));
+        log = start_encoder_log(error_fds[0], std::move(printed_names), {ENCODER_OUTPUT_URL, output_name});
         if (!log) {
             close(error_fds[0]);
             close(error_fds[1]);

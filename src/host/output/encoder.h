@@ -30,6 +30,8 @@ struct Encoder {
 // whatever becomes of its name or folder during the run. The encoder opens it again through
 // /proc/self/fd (seekable, as a container's index needs, and emptied as an output file is).
 constexpr int ENCODER_OUTPUT_FD = 3;
+// That file as the encoder's command line names it, and so as its lines do.
+constexpr const char* ENCODER_OUTPUT_URL = "file:/proc/self/fd/3";
 
 // The muxer the encoder picks for a file name with extension (of either case), as it picks one
 // from an output name's extension: the file it is given has no name of its own, so its container
@@ -54,10 +56,10 @@ std::string other_files_written(const std::string& written);
 // standard input a pipe that send_frame writes and output_fd as its ENCODER_OUTPUT_FD, in a
 // process group of its own so that a Ctrl-C at the terminal reaches only this program. However
 // this program ends, the encoder sees its input end and finishes the file with the frames it was
-// sent. printed_names are the names it
-// may print (host/output/encoder_log.h). 0, or -1 when it cannot be started.
+// sent. printed_names are the names it may print (host/output/encoder_log.h); its lines name the
+// file it writes as output_name. 0, or -1 when it cannot be started.
 int start_encoder(Encoder* encoder, std::vector<std::string> words, std::vector<std::string> printed_names,
-                  int output_fd);
+                  int output_fd, const std::string& output_name);
 
 // Writes one frame of bytes, waiting while the encoder is slow to take it; after
 // RECORD_WAIT_NOTICE_MS of waiting the run says once that it waits, and while_waiting is called

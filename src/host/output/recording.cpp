@@ -147,9 +147,8 @@ int refuse_other_files(const RecordPipe& pipe) {
 int start_recording(RecordPipe* pipe_out, const char* program) {
     std::vector<std::string> words = record_command(encoder_muxer(name_extension(encoder_file(*pipe_out).c_str())));
     if (program) words[0] = program;
-    // The names the encoder may print: a line feed in one of them ends none of its lines.
-    std::vector<std::string> names = {pipe_out->path, pipe_out->part, absolute_encoder_file(*pipe_out)};
-    return start_encoder(&pipe_out->encoder, std::move(words), std::move(names), pipe_out->file_fd);
+    // The encoder is given no name, so prints none: its lines name the file as the user does.
+    return start_encoder(&pipe_out->encoder, std::move(words), {}, pipe_out->file_fd, pipe_out->path);
 }
 
 // With no earlier file to keep, the recording takes its name once the encoder has written its
