@@ -50,8 +50,13 @@ bool wrote_recording(const RecordPipe& pipe) {
     return fstat(pipe.file_fd, &st) == 0 && st.st_size > 0;
 }
 
-// How the run's line ends where what the encoder wrote is at the target's name.
-const std::string INCOMPLETE = "is incomplete";
+// How the run's line ends where what the encoder wrote is at the target's name: FILE is
+// incomplete, or, its folder moved, where that name is now.
+std::string incomplete_at_name(const RecordPipe& pipe) {
+    if (folder_still_at_name(pipe.target)) return "is incomplete";
+    return "was not written; its folder was moved during the run; the incomplete recording is in " +
+           shown_where(pipe.target);
+}
 
 // After a failed recording: what the encoder wrote takes the target's place only where there is
 // no earlier file to keep (none, or an empty one), so that an earlier file stays as it was;
@@ -62,7 +67,7 @@ const std::string INCOMPLETE = "is incomplete";
 std::string keep_incomplete(const RecordPipe& pipe) {
     struct stat st;
     if (pipe.placement == Placement::at_name) {
-        if (wrote_recording(pipe)) return INCOMPLETE;
+        if (wrote_recording(pipe)) return incomplete_at_name(pipe);
         folder_unlink(pipe.target);  // the encoder's own empty file, still at the name (checked before)
         return "was not written";
     }
@@ -70,7 +75,7 @@ std::string keep_incomplete(const RecordPipe& pipe) {
         bool changed = fstat(pipe.file_fd, &st) == 0 && st.st_size > 0 &&
                        (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
                         st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
-        return changed ? INCOMPLETE : "was not written";
+        return changed ? incomplete_at_name(pipe) : "was not written";
     }
     bool wrote = wrote_recording(pipe);
     Renamed placed = Renamed::earlier_kept;
@@ -81,7 +86,7 @@ std::string keep_incomplete(const RecordPipe& pipe) {
     } else if (wrote) {
         placed = rename_into_place(pipe.part, pipe.target, false);
     }
-    if (placed == Renamed::done) return INCOMPLETE;
+    if (placed == Renamed::done) return incomplete_at_name(pipe);
     // Where it could not take a name that was free for it, what the encoder wrote stays: only an
     // earlier file kept at the name is a reason to remove it (not one that took a new name during
     // the run).
@@ -108,7 +113,7 @@ int keep_recording_of_lost_name(const RecordPipe& pipe, const char* failure) {
     }
     if (kept.renamed == Renamed::done) {
         if (!failure) return 0;
-        say_encoder_end(failure, pipe.path, "is incomplete");
+        say_encoder_end(failure, pipe.path, incomplete_at_name(pipe));
         return -1;
     }
     if (failure) {
@@ -229,32 +234,13 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) 
 
 namespace {
 
-// Where the recording's folder is no longer at its name (moved, or another put in its place
-// during the run), the name leads to files the run never found: the recording ends as anywhere
-// else, each step made in the folder the run found, and the line says where it is now. Where the
-// folder was removed, the recording went with it. failure, when not null, is what went wrong with
-// the encoder. -1 after the "error: " line.
-int finish_in_moved_folder(const RecordPipe& pipe, const char* failure) {
-    if (folder_removed(pipe.target)) {
-        if (failure)
-            say_encoder_end(failure, pipe.path, "was not written; its folder was removed during the run");
-        else
-            say_folder_moved(pipe.path, "recording", pipe.target);
-        return -1;
-    }
-    bool lost_name = pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target);
-    if (!failure) {
-        // Its lines name where the recording was left, when not at its name.
-        if ((lost_name ? keep_recording_of_lost_name(pipe, nullptr) : put_in_place(pipe)) == 0)
-            say_folder_moved(pipe.path, "recording", pipe.target);
-        return -1;
-    }
-    if (lost_name) return keep_recording_of_lost_name(pipe, failure);
-    std::string end = keep_incomplete(pipe);
-    if (end == INCOMPLETE)
-        end = "was not written; its folder was moved during the run; the incomplete recording is in " +
-              shown_where(pipe.target);
-    say_encoder_end(failure, pipe.path, end);
+// Where the recording's folder was removed during the run, the recording went with it. failure,
+// when not null, is what went wrong with the encoder. -1 after the "error: " line.
+int say_removed_with_folder(const RecordPipe& pipe, const char* failure) {
+    if (failure)
+        say_encoder_end(failure, pipe.path, "was not written; its folder was removed during the run");
+    else
+        say_folder_moved(pipe.path, "recording", pipe.target);
     return -1;
 }
 
@@ -270,11 +256,20 @@ int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
                : !encoder_ok               ? "failed"
                : encoder.write_failed      ? "stopped taking frames"
                                            : "wrote nothing";
-    if (!folder_still_at_name(pipe.target)) return finish_in_moved_folder(pipe, what);
-    if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target))
-        return keep_recording_of_lost_name(pipe, what);
-    if (!what) return put_in_place(pipe);
-    say_encoder_end(what, pipe.path, keep_incomplete(pipe));
+    if (folder_removed(pipe.target)) return say_removed_with_folder(pipe, what);
+    // In a folder moved (or replaced) during the run, each step is made in the folder the run
+    // found, never in the one the name leads to now: the lines name where the files are there.
+    int result;
+    if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target)) {
+        result = keep_recording_of_lost_name(pipe, what);
+    } else if (!what) {
+        result = put_in_place(pipe);
+    } else {
+        say_encoder_end(what, pipe.path, keep_incomplete(pipe));
+        result = -1;
+    }
+    if (result != 0 || folder_still_at_name(pipe.target)) return result;
+    say_folder_moved(pipe.path, "recording", pipe.target);
     return -1;
 }
 
