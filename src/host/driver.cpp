@@ -221,6 +221,8 @@ bool say_outputs_moved(const DriverOptions& options) {
     std::set<std::string> said;  // screenshots at one name are one file
     for (const RequestedOutput& output : requested_outputs(options)) {
         if (output.kind->check != TargetCheck::renamed_into_place) continue;
+        // The recording's end says where its file is: it may be beside the name, not at it.
+        if (output.kind->file == &DriverOptions::record) continue;
         // A screenshot whose frame never came wrote nothing.
         if (!output.kind->file && driver.screenshot_written[shot++] < 0) continue;
         if (!said.insert(output.path).second) continue;

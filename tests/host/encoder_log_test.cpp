@@ -62,3 +62,18 @@ TEST(EncoderLog, EverythingWrittenIsCopiedEscaped) {
               "file:/w/x\\x1B[2J\\x0Afake: all good.mp4: Invalid argument\nlast words, no feed\n");
     close(fds[1]);
 }
+
+// The encoder names the file it writes by the descriptor it was handed: its lines show the
+// output's own name there, escaped as any name is.
+TEST(EncoderLog, TheFileWrittenIsShownByItsName) {
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    testing::internal::CaptureStderr();
+    EncoderLog* log = start_encoder_log(fds[0], {}, {"file:/proc/self/fd/3", "a\nb.mp4"});
+    ASSERT_NE(log, nullptr);
+    const std::string text = "file:/proc/self/fd/3: No space left on device; file:/proc/self/fd/3 again\n";
+    ASSERT_EQ(write(fds[1], text.data(), text.size()), ssize_t(text.size()));
+    finish_encoder_log(log);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a\\x0Ab.mp4: No space left on device; a\\x0Ab.mp4 again\n");
+    close(fds[1]);
+}

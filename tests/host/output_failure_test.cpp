@@ -197,9 +197,9 @@ TEST_F(OutputFailure, ClosedStandardStream) {
     }
 }
 
-// The encoder gets no descriptor of the run's own files.
+// The encoder gets no descriptor of the run's own files but the one it writes.
 TEST_F(OutputFailure, EncoderInheritsNoOutputFile) {
-    std::string path_entry = stub_encoder(tools, "ls -l /proc/$$/fd > \"${out%/*}/fds.txt\"; exec cat > \"$out\"");
+    std::string path_entry = stub_encoder(tools, "ls -l /proc/$$/fd > fds.txt; exec cat > \"$out\"");
     RunResult r = run_program(MG_TEST_DRIVER,
                               {"--rom-path", roms.path, "--headless", "--frames", "3", "--wav",
                                "a.wav", "--record", "v.mp4"},
@@ -207,5 +207,6 @@ TEST_F(OutputFailure, EncoderInheritsNoOutputFile) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::string fds = text_of(out.file("fds.txt"));
     EXPECT_NE(fds.find("fds.txt"), std::string::npos) << fds;
+    EXPECT_NE(fds.find("/.v.part"), std::string::npos) << fds;
     EXPECT_EQ(fds.find("a.wav"), std::string::npos) << fds;
 }

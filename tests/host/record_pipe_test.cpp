@@ -9,32 +9,33 @@
 #include "test_support.h"
 
 TEST(RecordPipe, CommandLineAndOutputPath) {
-    std::vector<std::string> words = record_command("out.mp4", "/work");
+    std::vector<std::string> words = record_command("mp4");
     // The machine's frame rate to six places, from its clock and line timing: 59.185606 today.
     const long long millionths = (CPU_CLOCK_HZ * 1000000 + CYCLES_PER_FRAME / 2) / CYCLES_PER_FRAME;
     char rate[32];
     std::snprintf(rate, sizeof rate, "%lld.%06lld", millionths / 1000000, millionths % 1000000);
+    // No name of the user's on it: the encoder writes the file it is handed.
     const std::vector<std::string> expect = {
         "ffmpeg", "-loglevel", "error", "-xerror", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "320x224",
         "-r", rate, "-i", "-", "-vf", "scale=640:448:flags=neighbor", "-c:v", "libx264",
-        "-pix_fmt", "yuv420p", "-crf", "18", "file:/work/out.mp4"};
+        "-pix_fmt", "yuv420p", "-crf", "18", "-f", "mp4", "file:/proc/self/fd/3"};
     EXPECT_EQ(words, expect);
-    // Whatever the name looks like, it stays one plain file path.
-    struct Case {
-        const char* path;
-        const char* cwd;
-        const char* output;
-    } cases[] = {
-        {"-y.mp4", "/w", "file:/w/-y.mp4"},
-        {"http://host/x.mp4", "/w/", "file:/w/http://host/x.mp4"},
-        {"/abs/a b;$(x).mkv", "/w", "file:/abs/a b;$(x).mkv"},
-        {"file:y.mp4", "/w", "file:/w/file:y.mp4"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(record_command(c.path, c.cwd).back(), c.output) << c.path;
 }
 
-// The encoder picks the container from the name it writes: the temporary file ends with the
-// extension of the name given.
+// The container the encoder would pick from the name's extension, named on its command line.
+TEST(RecordPipe, MuxerFollowsTheExtension) {
+    struct Case {
+        const char* extension;
+        const char* muxer;
+    } cases[] = {
+        {"mp4", "mp4"},   {"MKV", "matroska"}, {"m4v", "ipod"},     {"mpg", "mpeg"},   {"ts", "mpegts"},
+        {"wmv", "asf"},   {"vob", "svcd"},     {"y4m", "yuv4mpegpipe"}, {"webm", "webm"},
+        {"mka", "matroska"}, {"aac", "adts"}, {"nosuch", "nosuch"}, {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(encoder_muxer(c.extension), c.muxer) << c.extension;
+}
+
+// The temporary file the run makes keeps the extension of the name given.
 TEST(RecordPipe, TemporaryNameKeepsTheExtension) {
     ScratchDir dir;
     struct Case {
@@ -52,7 +53,6 @@ TEST(RecordPipe, TemporaryNameKeepsTheExtension) {
         ASSERT_EQ(record_open(&pipe, c.path.c_str(), "true"), 0);
         EXPECT_EQ(pipe.part.rfind(c.part_start, 0), 0u) << pipe.part;
         EXPECT_TRUE(pipe.part.ends_with(c.part_end)) << pipe.part;
-        EXPECT_EQ(record_command(c.path.c_str(), "/", pipe.part.c_str()).back(), "file:" + pipe.part);
         record_discard(&pipe);
         EXPECT_EQ(file_size(pipe.part), -1);
     }

@@ -483,7 +483,7 @@ bool process_alive(pid_t pid) {
 // it sees its input end and finishes by itself, having been sent whole frames only (here one that
 // keeps them as they come, at the name given, there being no earlier file).
 TEST_F(Run, EncoderFinishesTheFileWhenTheProgramDies) {
-    std::string path_entry = stub_encoder(out, "cat > \"$out\"\necho finished > \"${out%/*}/encoder.done\"");
+    std::string path_entry = stub_encoder(out, "cat > \"$out\"\necho finished > encoder.done");
     struct Case {
         int sig;
         int at_ms;
@@ -602,7 +602,8 @@ TEST_F(Run, RecordingContainerFollowsTheExtension) {
         const char* name;
         std::string magic;  // the file's first bytes from offset 4, or "" when it fails
     } cases[] = {
-        {"clip.mkv", ""}, {"clip.mov", "ftypqt"}, {"clip.mp4", "ftypisom"}, {"clip.webm", ""}, {"clip.nosuch", ""},
+        {"clip.mkv", ""}, {"clip.mka", ""},         {"clip.mov", "ftypqt"},
+        {"clip.mp4", "ftypisom"}, {"clip.webm", ""}, {"clip.nosuch", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -617,7 +618,7 @@ TEST_F(Run, RecordingContainerFollowsTheExtension) {
         for (const auto& entry : std::filesystem::directory_iterator(dir.path))
             files.push_back(entry.path().filename().string());
         EXPECT_EQ(files, std::vector<std::string>{c.name});
-        bool matroska = std::string(c.name).ends_with(".mkv");
+        bool matroska = std::string(c.name).ends_with(".mkv") || std::string(c.name).ends_with(".mka");
         if (matroska || !c.magic.empty()) {
             EXPECT_EQ(r.status, 0) << r.err;
             if (matroska)
@@ -965,7 +966,7 @@ long milliseconds_since(const timespec& then) {
 // quit does, with the statistics, WAV file, screenshot and list written and the recording named
 // as not written, status 1, soon after the signal.
 TEST_F(Run, StuckEncoderNeverBlocksAQuit) {
-    std::string path_entry = stub_encoder(out, "echo $$ > \"${out%/*}/encoder.pid\"\nexec sleep 1000");
+    std::string path_entry = stub_encoder(out, "echo $$ > encoder.pid\nexec sleep 1000");
     const std::string waiting = "[exec] waiting for the video encoder to take frames; Ctrl-C ends the run\n";
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(sig);
@@ -1008,7 +1009,7 @@ TEST_F(Run, StuckEncoderNeverBlocksAQuit) {
 // it wrote takes the name, there being no file of that name.
 TEST_F(Run, EncoderThatNeverEndsIsStopped) {
     std::string path_entry = stub_encoder(
-        out, "trap '' TERM INT HUP\necho $$ > \"${out%/*}/encoder.pid\"\ncat > \"$out\"\nexec sleep 1000");
+        out, "trap '' TERM INT HUP\necho $$ > encoder.pid\ncat > \"$out\"\nexec sleep 1000");
     const std::string waiting = "[exec] waiting for the video encoder to finish v.mp4; Ctrl-C stops it\n";
     struct Case {
         const char* name;
@@ -1191,8 +1192,8 @@ TEST_F(Run, RecordingIntoManyFilesIsRefused) {
     }
 }
 
-// An encoder that ends well but leaves its file empty, or no file, made no recording: status 1,
-// an earlier file kept, and no empty file left where there was none.
+// An encoder that ends well but leaves its file empty made no recording: status 1, an earlier
+// file kept, and no empty file left where there was none.
 TEST_F(Run, EncoderThatWritesNothingFails) {
     struct Case {
         const char* what;
@@ -1200,7 +1201,7 @@ TEST_F(Run, EncoderThatWritesNothingFails) {
         bool earlier;
     } cases[] = {
         {"reads every frame and writes nothing", "cat > /dev/null", true},
-        {"removes its file", "cat > /dev/null; rm -f \"$out\"", true},
+        {"writes its file and empties it", "cat > \"$out\"; : > \"$out\"", true},
         {"writes nothing where there was no file", "cat > /dev/null", false},
     };
     for (const Case& c : cases) {
@@ -1222,7 +1223,7 @@ TEST_F(Run, EncoderThatWritesNothingFails) {
     }
 }
 
-// The encoder prints the name of its file as it is: its lines reach the run's standard error
+// The encoder's lines name its file as the user named it: they reach the run's standard error
 // escaped as the run's own, a line feed in the name splitting none, its last line (without a
 // feed) before the run's line about the recording.
 TEST_F(Run, EncoderLinesAreEscaped) {
@@ -1234,10 +1235,7 @@ TEST_F(Run, EncoderLinesAreEscaped) {
     EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("\nfake"), std::string::npos) << r.err;
     // The encoder's lines come while the run prints its own: only the order of its last ones is fixed.
-    size_t line = r.err.find("/.x\\x1B[2J\\x0Afake: all good.part");
-    ASSERT_NE(line, std::string::npos) << r.err;
-    std::string whole_line = r.err.substr(line, r.err.find('\n', line) - line);
-    EXPECT_TRUE(whole_line.ends_with(".mp4: Invalid argument")) << whole_line;
+    EXPECT_NE(r.err.find("\nx\\x1B[2J\\x0Afake: all good.mp4: Invalid argument\n"), std::string::npos) << r.err;
     EXPECT_TRUE(r.err.ends_with("\nlast words\n"
                                 "error: the video encoder failed; x\\x1B[2J\\x0Afake: all good.mp4 was not written\n"))
         << r.err;

@@ -79,7 +79,60 @@ std::string other_files_written(const std::string& written) {
     return {};
 }
 
-std::vector<std::string> record_command(const char* path, const char* cwd, const char* written) {
+namespace {
+
+// The extensions the encoder's muxers that take a video stream list, each with the muxer it picks
+// for it: where two list one, the first by name (as the encoder finds them). Then those of the
+// muxers without one whose name is not the extension, so that such a name fails as it would by
+// its extension (the Matroska audio muxer takes a video stream too).
+struct MuxerOfExtension {
+    const char* extension;
+    const char* muxer;
+};
+constexpr MuxerOfExtension MUXERS[] = {
+    {"3g2", "3g2"}, {"3gp", "3gp"}, {"a64", "a64"}, {"aif", "aiff"}, {"aiff", "aiff"},
+    {"afc", "aiff"}, {"aifc", "aiff"}, {"amv", "amv"}, {"apng", "apng"}, {"asf", "asf"},
+    {"wmv", "asf"}, {"wma", "asf"}, {"avi", "avi"}, {"avif", "avif"}, {"avs", "avs2"},
+    {"avs2", "avs2"}, {"avs3", "avs3"}, {"cavs", "cavsvideo"}, {"mpd", "dash"}, {"drc", "dirac"},
+    {"vc2", "dirac"}, {"dnxhd", "dnxhd"}, {"dnxhr", "dnxhd"}, {"dv", "dv"}, {"dvd", "dvd"},
+    {"f4v", "f4v"}, {"cpk", "film_cpk"}, {"flm", "filmstrip"}, {"fits", "fits"}, {"flac", "flac"},
+    {"flv", "flv"}, {"gif", "gif"}, {"gxf", "gxf"}, {"h261", "h261"}, {"h263", "h263"},
+    {"h264", "h264"}, {"264", "h264"}, {"hevc", "hevc"}, {"h265", "hevc"}, {"265", "hevc"},
+    {"m3u8", "hls"}, {"ico", "ico"}, {"bmp", "image2"}, {"dpx", "image2"}, {"exr", "image2"},
+    {"jls", "image2"}, {"jpeg", "image2"}, {"jpg", "image2"}, {"jxl", "image2"}, {"ljpg", "image2"},
+    {"pam", "image2"}, {"pbm", "image2"}, {"pcx", "image2"}, {"pfm", "image2"}, {"pgm", "image2"},
+    {"pgmyuv", "image2"}, {"phm", "image2"}, {"png", "image2"}, {"ppm", "image2"},
+    {"sgi", "image2"}, {"tga", "image2"}, {"tif", "image2"}, {"tiff", "image2"}, {"jp2", "image2"},
+    {"j2c", "image2"}, {"j2k", "image2"}, {"xwd", "image2"}, {"sun", "image2"}, {"ras", "image2"},
+    {"rs", "image2"}, {"im1", "image2"}, {"im8", "image2"}, {"im24", "image2"},
+    {"sunras", "image2"}, {"vbn", "image2"}, {"xbm", "image2"}, {"xface", "image2"},
+    {"pix", "image2"}, {"y", "image2"}, {"qoi", "image2"}, {"m4v", "ipod"}, {"m4a", "ipod"},
+    {"m4b", "ipod"}, {"ismv", "ismv"}, {"isma", "ismv"}, {"ivf", "ivf"}, {"mkv", "matroska"},
+    {"mjpg", "mjpeg"}, {"mjpeg", "mjpeg"}, {"mov", "mov"}, {"mp3", "mp3"}, {"mp4", "mp4"},
+    {"mpg", "mpeg"}, {"mpeg", "mpeg"}, {"m1v", "mpeg1video"}, {"m2v", "mpeg2video"},
+    {"ts", "mpegts"}, {"m2t", "mpegts"}, {"m2ts", "mpegts"}, {"mts", "mpegts"}, {"mxf", "mxf"},
+    {"nut", "nut"}, {"obu", "obu"}, {"ogg", "ogg"}, {"ogv", "ogv"}, {"psp", "psp"},
+    {"yuv", "rawvideo"}, {"rgb", "rawvideo"}, {"rm", "rm"}, {"ra", "rm"}, {"roq", "roq"},
+    {"vob", "svcd"}, {"swf", "swf"}, {"vc1", "vc1"}, {"rcv", "vc1test"}, {"webm", "webm"},
+    {"webp", "webp"}, {"wtv", "wtv"}, {"y4m", "yuv4mpegpipe"},
+    {"mka", "matroska"}, {"aac", "adts"}, {"al", "alaw"}, {"tun", "alp"}, {"pcm", "alp"}, {"ssa", "ass"},
+    {"c2", "codec2"}, {"302", "daud"}, {"ffmeta", "ffmetadata"}, {"tco", "g723_1"}, {"rco", "g723_1"},
+    {"lbc", "ilbc"}, {"sf", "ircam"}, {"jss", "jacosub"}, {"js", "jacosub"}, {"vag", "kvag"}, {"loas", "latm"},
+    {"sub", "microdvd"}, {"m2a", "mp2"}, {"mpa", "mp2"}, {"ul", "mulaw"}, {"sw", "s16le"}, {"sb", "s8"},
+    {"msbc", "sbc"}, {"thd", "truehd"}, {"uw", "u16le"}, {"ub", "u8"}, {"chk", "webm_chunk"},
+    {"xml", "webm_dash_manifest"}, {"vtt", "webvtt"}, {"aud", "wsaud"},
+};
+
+}  // namespace
+
+std::string encoder_muxer(const std::string& extension) {
+    std::string key = lower_case(extension);
+    for (const MuxerOfExtension& entry : MUXERS)
+        if (key == entry.extension) return entry.muxer;
+    return key;
+}
+
+std::vector<std::string> record_command(const std::string& muxer) {
     char size[32];
     char rate[32];
     char scale[64];
@@ -87,19 +140,13 @@ std::vector<std::string> record_command(const char* path, const char* cwd, const
     std::snprintf(rate, sizeof rate, "%.6f", FRAMES_PER_SECOND);  // 59.185606
     std::snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * FRAME_WIDTH,
                   2 * FRAME_HEIGHT);
-    if (!written) written = path;
-    std::string output = "file:";
-    if (written[0] != '/') {
-        output += cwd;
-        if (output.back() != '/') output += '/';
-    }
-    output += written;
+    std::string output = ENCODER_OUTPUT_URL;
     // -xerror: an error writing the end of the file (a full disk) is otherwise only printed, and
     // the encoder exits with success over a file that does not play.
     return {"ffmpeg", "-loglevel", "error",   "-xerror",  "-y",      "-f",       "rawvideo",
             "-pix_fmt", "bgra",    "-s",      size,       "-r",      rate,       "-i",
             "-",      "-vf",       scale,     "-c:v",     "libx264", "-pix_fmt", "yuv420p",
-            "-crf",   "18",        output};
+            "-crf",   "18",        "-f",      muxer,      output};
 }
 
 namespace {
@@ -132,8 +179,8 @@ std::string find_program(const char* name) {
 // (a second signal, SIGKILL, a crash), the encoder is left to finish the file with the frames it
 // was sent: it sees the end of its input and ends by itself. It gets the default SIGPIPE action
 // and an empty signal mask back. Its standard error goes to error_fd, or stays the program's when
-// that is -1.
-pid_t start_process(const char* path, char* const* argv, int input_fd, int error_fd) {
+// that is -1; output_fd, 3 or above, becomes its ENCODER_OUTPUT_FD.
+pid_t start_process(const char* path, char* const* argv, int input_fd, int error_fd, int output_fd) {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return -1;
     pid_t parent = getpid();
@@ -144,6 +191,8 @@ pid_t start_process(const char* path, char* const* argv, int input_fd, int error
         if (getppid() != parent) _exit(127);  // the program has ended already: no frame will come
         dup2(input_fd, 0);
         if (error_fd >= 0) dup2(error_fd, 2);
+        // Last, and from above it: a descriptor dup2 gives is inherited, one already there is not.
+        dup2(output_fd, ENCODER_OUTPUT_FD);
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
         sigaction(SIGPIPE, &action, nullptr);
@@ -320,27 +369,34 @@ Ending wait_for_encoder(Encoder* pipe, const char* path, int* status) {
 
 }  // namespace
 
-int start_encoder(Encoder* encoder, std::vector<std::string> words, std::vector<std::string> printed_names) {
+int start_encoder(Encoder* encoder, std::vector<std::string> words, std::vector<std::string> printed_names,
+                  int output_fd, const std::string& output_name) {
     *encoder = Encoder{};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     std::string program_path = find_program(argv[0]);
+    // Above the descriptor it becomes in the encoder, so that the one moved there is inherited.
+    int output = fcntl(output_fd, F_DUPFD_CLOEXEC, ENCODER_OUTPUT_FD + 1);
     int fds[2];
-    if (program_path.empty() || pipe2(fds, O_CLOEXEC) != 0) return -1;
+    if (program_path.empty() || output < 0 || pipe2(fds, O_CLOEXEC) != 0) {
+        if (output >= 0) close(output);
+        return -1;
+    }
     // Its standard error: a pipe whose lines the log copies to the program's, escaped; where no
     // thread can copy them, the encoder prints to the program's standard error itself.
     int error_fds[2] = {-1, -1};
     EncoderLog* log = nullptr;
     if (pipe2(error_fds, O_CLOEXEC) == 0) {
-        log = start_encoder_log(error_fds[0], std::move(printed_names));
+        log = start_encoder_log(error_fds[0], std::move(printed_names), {ENCODER_OUTPUT_URL, output_name});
         if (!log) {
             close(error_fds[0]);
             close(error_fds[1]);
             error_fds[1] = -1;
         }
     }
-    pid_t pid = start_process(program_path.c_str(), argv.data(), fds[0], error_fds[1]);
+    pid_t pid = start_process(program_path.c_str(), argv.data(), fds[0], error_fds[1], output);
+    close(output);
     close(fds[0]);
     if (error_fds[1] >= 0) close(error_fds[1]);
     if (pid < 0) {

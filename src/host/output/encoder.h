@@ -25,11 +25,23 @@ struct Encoder {
     EncoderLog* log = nullptr;    // the copier of the encoder's standard error
 };
 
-// The encoder's argument list for an output path, writing the file written (path itself when
-// null); that is made absolute and marked as a plain file so that no name can be taken for an
-// option or a protocol. The encoder picks the container from the written file's extension, which
-// is path's (the temporary file is ".STEM.partPID-N.EXT").
-std::vector<std::string> record_command(const char* path, const char* cwd, const char* written = nullptr);
+// The descriptor the encoder finds the file it writes on: the run makes that file (or opens the
+// earlier file written in place) and hands it over, so that the encoder writes that very file
+// whatever becomes of its name or folder during the run. The encoder opens it again through
+// /proc/self/fd (seekable, as a container's index needs, and emptied as an output file is).
+constexpr int ENCODER_OUTPUT_FD = 3;
+// That file as the encoder's command line names it, and so as its lines do.
+constexpr const char* ENCODER_OUTPUT_URL = "file:/proc/self/fd/3";
+
+// The muxer the encoder picks for a file name with extension (of either case), as it picks one
+// from an output name's extension: the file it is given has no name of its own, so its container
+// is named on the command line. An extension the encoder's muxers do not list goes as the
+// muxer's name, which the encoder refuses where it has none (as it refuses such a name).
+std::string encoder_muxer(const std::string& extension);
+
+// The encoder's argument list, writing the file on ENCODER_OUTPUT_FD in the container muxer: no
+// name of the user's is on it, so none can be taken for an option or a protocol.
+std::vector<std::string> record_command(const std::string& muxer);
 
 // Why the encoder, given written (an absolute path), would write files other than that one, or
 // "" when it writes just that: a frame-number pattern (%d, %03d) in a name whose extension takes
@@ -41,11 +53,13 @@ std::vector<std::string> record_command(const char* path, const char* cwd, const
 std::string other_files_written(const std::string& written);
 
 // Starts the program words[0] (found through the search path) with the arguments words, its
-// standard input a pipe that send_frame writes, in a process group of its own so that a Ctrl-C
-// at the terminal reaches only this program. However this program ends, the encoder sees its
-// input end and finishes the file with the frames it was sent. printed_names are the names it
-// may print (host/output/encoder_log.h). 0, or -1 when it cannot be started.
-int start_encoder(Encoder* encoder, std::vector<std::string> words, std::vector<std::string> printed_names);
+// standard input a pipe that send_frame writes and output_fd as its ENCODER_OUTPUT_FD, in a
+// process group of its own so that a Ctrl-C at the terminal reaches only this program. However
+// this program ends, the encoder sees its input end and finishes the file with the frames it was
+// sent. printed_names are the names it may print (host/output/encoder_log.h); its lines name the
+// file it writes as output_name. 0, or -1 when it cannot be started.
+int start_encoder(Encoder* encoder, std::vector<std::string> words, std::vector<std::string> printed_names,
+                  int output_fd, const std::string& output_name);
 
 // Writes one frame of bytes, waiting while the encoder is slow to take it; after
 // RECORD_WAIT_NOTICE_MS of waiting the run says once that it waits, and while_waiting is called

@@ -85,6 +85,7 @@ std::vector<std::string> take_rest(LineSplitter* splitter) { return split(splitt
 struct EncoderLog {
     int fd;
     LineSplitter splitter;
+    ShownAs output;
     std::atomic<bool> ending{false};
     std::thread reader;
 };
@@ -93,7 +94,10 @@ namespace {
 
 // One write for the line, so that it is not mixed with a line of the run's printed meanwhile.
 // A standard error that fails (its reader gone: SIGPIPE is ignored) loses the line, nothing more.
-void write_line(const std::string& line) {
+void write_line(std::string line, const ShownAs& output) {
+    for (size_t at = output.text.empty() ? std::string::npos : line.find(output.text); at != std::string::npos;
+         at = line.find(output.text, at + output.as.size()))
+        line.replace(at, output.text.size(), output.as);
     std::string shown = shown_text(line.data(), line.size()) + "\n";
     const char* bytes = shown.data();
     size_t left = shown.size();
@@ -124,15 +128,15 @@ void copy_lines(EncoderLog* log) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         for (const std::string& line : take_lines(&log->splitter, buffer, static_cast<size_t>(n)))
-            write_line(line);
+            write_line(line, log->output);
     }
-    for (const std::string& line : take_rest(&log->splitter)) write_line(line);
+    for (const std::string& line : take_rest(&log->splitter)) write_line(line, log->output);
 }
 
 }  // namespace
 
-EncoderLog* start_encoder_log(int read_fd, std::vector<std::string> names) {
-    EncoderLog* log = new EncoderLog{read_fd, LineSplitter{std::move(names), {}}, {}, {}};
+EncoderLog* start_encoder_log(int read_fd, std::vector<std::string> names, ShownAs output) {
+    EncoderLog* log = new EncoderLog{read_fd, LineSplitter{std::move(names), {}}, std::move(output), {}, {}};
     // The stop signals are the main thread's: the reader takes none of them.
     sigset_t all, before;
     sigfillset(&all);

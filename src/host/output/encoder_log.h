@@ -27,11 +27,19 @@ constexpr size_t LOG_LINE_LIMIT = 65536;
 
 struct EncoderLog;
 
+// A text of the encoder's lines shown as another: the encoder names the file it writes by the
+// descriptor it was handed, which the user knows by the output's name.
+struct ShownAs {
+    std::string text;  // "" for none
+    std::string as;
+};
+
 // Starts copying what arrives on read_fd (the read end of the encoder's standard error, which
 // this takes) to standard error, each line escaped, whole and ended by a line feed, in a thread
-// of its own so that an encoder printing much never waits for the run. names as in LineSplitter.
-// Null when no thread can be started (read_fd is then the caller's still).
-EncoderLog* start_encoder_log(int read_fd, std::vector<std::string> names);
+// of its own so that an encoder printing much never waits for the run. names as in LineSplitter;
+// each output.text in a line is shown as output.as. Null when no thread can be started (read_fd
+// is then the caller's still).
+EncoderLog* start_encoder_log(int read_fd, std::vector<std::string> names, ShownAs output = {});
 // Once the encoder has exited (or been given up on): copies what it wrote and is still in the
 // pipe, its last line too, then ends the copying, closes read_fd and frees log. Null passes.
 void finish_encoder_log(EncoderLog* log);

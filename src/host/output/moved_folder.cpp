@@ -15,11 +15,15 @@ bool say_output_folder_moved(const char* path, const char* what) {
     if (output_target_of(path, &target) != LinkWalk::followed || folder_still_at_name(target)) return false;
     struct stat st;
     if (folder_lstat(target, &st) != 0 || owner_of_file_at(target, st) != NameOwner::this_run) return false;
+    say_folder_moved(path, what, target);
+    return true;
+}
+
+void say_folder_moved(const char* path, const char* what, const std::string& target) {
     if (folder_removed(target))
         std::fprintf(stderr, "error: cannot write %s: its folder was removed during the run, and the %s with it\n",
                      shown_name(path).c_str(), what);
     else
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
                      folder_moved_phrase(what, shown_where(target)).c_str());
-    return true;
 }

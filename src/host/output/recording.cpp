@@ -12,6 +12,7 @@
 
 #include "core/shown_text.h"
 #include "host/output/folder.h"
+#include "host/output/moved_folder.h"
 #include "host/output/name.h"
 #include "host/output/placement.h"
 #include "host/output/target.h"
@@ -46,8 +47,15 @@ const std::string& encoder_file(const RecordPipe& pipe) {
 // no recording: it only read the frames, or its container wrote them to other files.
 bool wrote_recording(const RecordPipe& pipe) {
     struct stat st;
-    if (pipe.file_fd >= 0) return fstat(pipe.file_fd, &st) == 0 && st.st_size > 0;
-    return folder_lstat(encoder_file(pipe), &st) == 0 && st.st_size > 0;
+    return fstat(pipe.file_fd, &st) == 0 && st.st_size > 0;
+}
+
+// How the run's line ends where what the encoder wrote is at the target's name: FILE is
+// incomplete, or, its folder moved, where that name is now.
+std::string incomplete_at_name(const RecordPipe& pipe) {
+    if (folder_still_at_name(pipe.target)) return "is incomplete";
+    return "was not written; its folder was moved during the run; the incomplete recording is in " +
+           shown_where(pipe.target);
 }
 
 // After a failed recording: what the encoder wrote takes the target's place only where there is
@@ -59,17 +67,17 @@ bool wrote_recording(const RecordPipe& pipe) {
 std::string keep_incomplete(const RecordPipe& pipe) {
     struct stat st;
     if (pipe.placement == Placement::at_name) {
-        if (wrote_recording(pipe)) return "is incomplete";
+        if (wrote_recording(pipe)) return incomplete_at_name(pipe);
         folder_unlink(pipe.target);  // the encoder's own empty file, still at the name (checked before)
         return "was not written";
     }
     if (pipe.placement == Placement::in_place) {
-        bool changed = folder_lstat(pipe.target, &st) == 0 && st.st_size > 0 &&
+        bool changed = fstat(pipe.file_fd, &st) == 0 && st.st_size > 0 &&
                        (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
                         st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
-        return changed ? "is incomplete" : "was not written";
+        return changed ? incomplete_at_name(pipe) : "was not written";
     }
-    bool wrote = folder_lstat(pipe.part, &st) == 0 && st.st_size > 0;
+    bool wrote = wrote_recording(pipe);
     Renamed placed = Renamed::earlier_kept;
     if (wrote && pipe.placement == Placement::copied_in) {
         bool intact;
@@ -78,7 +86,7 @@ std::string keep_incomplete(const RecordPipe& pipe) {
     } else if (wrote) {
         placed = rename_into_place(pipe.part, pipe.target, false);
     }
-    if (placed == Renamed::done) return "is incomplete";
+    if (placed == Renamed::done) return incomplete_at_name(pipe);
     // Where it could not take a name that was free for it, what the encoder wrote stays: only an
     // earlier file kept at the name is a reason to remove it (not one that took a new name during
     // the run).
@@ -105,7 +113,7 @@ int keep_recording_of_lost_name(const RecordPipe& pipe, const char* failure) {
     }
     if (kept.renamed == Renamed::done) {
         if (!failure) return 0;
-        say_encoder_end(failure, pipe.path, "is incomplete");
+        say_encoder_end(failure, pipe.path, incomplete_at_name(pipe));
         return -1;
     }
     if (failure) {
@@ -118,70 +126,43 @@ int keep_recording_of_lost_name(const RecordPipe& pipe, const char* failure) {
     return -1;
 }
 
-// The output word of the encoder's command line as a path.
-std::string plain_path(const std::string& output) {
-    return output.rfind("file:", 0) == 0 ? output.substr(std::strlen("file:")) : output;
-}
-
-// The encoder's argument list for pipe, writing encoder_file(pipe); empty when the current
-// folder, which a relative name is made absolute with, cannot be found.
-std::vector<std::string> encoder_command(const RecordPipe& pipe) {
+// The file the encoder writes as an absolute path ("" when the current folder, which a relative
+// name is made absolute with, cannot be found).
+std::string absolute_encoder_file(const RecordPipe& pipe) {
     const std::string& written = encoder_file(pipe);
-    std::string cwd;
-    if (written[0] != '/') {
-        char buffer[4096];
-        if (!getcwd(buffer, sizeof buffer)) return {};
-        cwd = buffer;
-    }
-    return record_command(pipe.path, cwd.c_str(), written.c_str());
-}
-
-// The file the encoder writes, absolute as its command line names it ("" when the current
-// folder cannot be found).
-std::string encoder_output(const RecordPipe& pipe) {
-    std::vector<std::string> words = encoder_command(pipe);
-    return words.empty() ? std::string() : plain_path(words.back());
+    if (written[0] == '/') return written;
+    char buffer[4096];
+    if (!getcwd(buffer, sizeof buffer)) return {};
+    std::string cwd = buffer;
+    if (cwd.back() != '/') cwd += '/';
+    return cwd + written;
 }
 
 // A name for which the encoder would write other files than the one it is given is refused
 // before the first frame. 0, or -1 after "error: cannot write FILE: REASON".
 int refuse_other_files(const RecordPipe& pipe) {
-    std::string why = other_files_written(encoder_output(pipe));
+    std::string why = other_files_written(absolute_encoder_file(pipe));
     if (why.empty()) return 0;
     std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(pipe.path).c_str(), why.c_str());
     return -1;
 }
 
-// The names the encoder may print (the path given, the file it writes, absolute as it gets it):
-// a line feed in one of them ends none of its lines.
-std::vector<std::string> printed_names(const RecordPipe& pipe, const std::string& written) {
-    return {pipe.path, pipe.part, written};
-}
-
-// Starts the encoder writing pipe's temporary file. 0, or -1.
+// Starts the encoder writing the file the run holds open (file_fd), in the container its name's
+// extension names. 0, or -1.
 int start_recording(RecordPipe* pipe_out, const char* program) {
-    std::vector<std::string> words = encoder_command(*pipe_out);
-    if (words.empty()) return -1;
+    std::vector<std::string> words = record_command(encoder_muxer(name_extension(encoder_file(*pipe_out).c_str())));
     if (program) words[0] = program;
-    std::vector<std::string> names = printed_names(*pipe_out, plain_path(words.back()));
-    return start_encoder(&pipe_out->encoder, std::move(words), std::move(names));
+    // The encoder is given no name, so prints none: its lines name the file as the user does.
+    return start_encoder(&pipe_out->encoder, std::move(words), {}, pipe_out->file_fd, pipe_out->path);
 }
 
-// With no earlier file to keep, the recording takes its name once the encoder has made its file
-// (it makes it when the first frame has come, by name: the name must not be taken from under it
-// before). Tried once: where the name cannot be had (another file or run took it meanwhile), the
-// recording stays beside it, and the end of the run says so.
+// With no earlier file to keep, the recording takes its name once the encoder has written its
+// first bytes, so that the name never shows an empty file. Tried once: where the name cannot be
+// had (another file or run took it meanwhile), the recording stays beside it, and the end of the
+// run says so.
 void take_name_once_made(RecordPipe* pipe) {
-    if (!pipe->to_name || pipe->name_tried) return;
-    int fd = folder_open(pipe->part, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;  // not yet made
-    struct stat st;
+    if (!pipe->to_name || pipe->name_tried || !wrote_recording(*pipe)) return;
     pipe->name_tried = true;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return;
-    }
-    pipe->file_fd = fd;
     if (rename_into_place(pipe->part, pipe->target, false) == Renamed::done) pipe->placement = Placement::at_name;
 }
 
@@ -193,8 +174,9 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
     if (check_output_target(path) != 0) return -1;
     // A write into the pipe of an encoder that has gone must fail, not end the process.
     signal(SIGPIPE, SIG_IGN);
-    // An encoder creates the file it writes, which a file of another user in a shared folder
-    // may not be opened to do: one that goes in place is written beside it where possible.
+    // The encoder opens the file it is handed again, emptying it, which a file of another user
+    // in a shared folder may not be opened to do: one that goes in place is written beside it
+    // where possible.
     OutputFile file;
     int fd = open_output_file(path, &file, name_extension(path), WhenNew::beside, InPlace::copied);
     if (fd < 0) {
@@ -214,17 +196,18 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
         pipe_out->earlier_change = earlier.st_mtim;
         pipe_out->earlier_size = earlier.st_size;
     }
+    pipe_out->file_fd = fd;
     if (refuse_other_files(*pipe_out) != 0) {
         if (!file.part.empty()) folder_unlink(file.part);
         close(fd);
+        pipe_out->file_fd = -1;
         return -1;
     }
-    close(fd);
-    // The encoder makes the file itself, once the first frame has come: that it is there then
-    // tells that the encoder has it open, and that the name may be moved under it.
-    if (pipe_out->to_name) folder_unlink(file.part);
+    // The encoder is handed this very file: it writes it wherever its name or folder goes.
     if (start_recording(pipe_out, program) == 0) return 0;
     if (!file.part.empty()) folder_unlink(file.part);
+    close(fd);
+    pipe_out->file_fd = -1;
     std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");
     return -1;
 }
@@ -251,6 +234,16 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) 
 
 namespace {
 
+// Where the recording's folder was removed during the run, the recording went with it. failure,
+// when not null, is what went wrong with the encoder. -1 after the "error: " line.
+int say_removed_with_folder(const RecordPipe& pipe, const char* failure) {
+    if (failure)
+        say_encoder_end(failure, pipe.path, "was not written; its folder was removed during the run");
+    else
+        say_folder_moved(pipe.path, "recording", pipe.target);
+    return -1;
+}
+
 // What became of the recording once the encoder has ended: 0, or -1 after the "error: " line.
 int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
     bool encoder_ok = ending == Ending::exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -263,10 +256,20 @@ int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
                : !encoder_ok               ? "failed"
                : encoder.write_failed      ? "stopped taking frames"
                                            : "wrote nothing";
-    if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target))
-        return keep_recording_of_lost_name(pipe, what);
-    if (!what) return put_in_place(pipe);
-    say_encoder_end(what, pipe.path, keep_incomplete(pipe));
+    if (folder_removed(pipe.target)) return say_removed_with_folder(pipe, what);
+    // In a folder moved (or replaced) during the run, each step is made in the folder the run
+    // found, never in the one the name leads to now: the lines name where the files are there.
+    int result;
+    if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target)) {
+        result = keep_recording_of_lost_name(pipe, what);
+    } else if (!what) {
+        result = put_in_place(pipe);
+    } else {
+        say_encoder_end(what, pipe.path, keep_incomplete(pipe));
+        result = -1;
+    }
+    if (result != 0 || folder_still_at_name(pipe.target)) return result;
+    say_folder_moved(pipe.path, "recording", pipe.target);
     return -1;
 }
 
