@@ -72,7 +72,7 @@ const Kind KINDS[] = {
 };
 
 // Where the line says the output is, after the reason.
-enum class Said { nothing, name_taken, folder_moved };
+enum class Said { nothing, name_taken, folder_moved, folder_removed };
 
 struct Case {
     const char* what;
@@ -112,6 +112,11 @@ std::vector<Case> cases_for(const ScratchDir& out, const std::string& file) {
         ASSERT_EQ(rename(out.file("d").c_str(), out.file("d.old").c_str()), 0);
         ASSERT_EQ(symlink("elsewhere", out.file("d").c_str()), 0);
     };
+    auto d_made_anew = [&out] {
+        empty_folder(out.file("d"));
+        ASSERT_EQ(rmdir(out.file("d").c_str()), 0);
+        ASSERT_EQ(mkdir(out.file("d").c_str(), 0755), 0);
+    };
     const std::map<std::string, std::string> notes_kept = {{"notes.txt", NOTES}};
     const std::map<std::string, std::string> elsewhere_kept = {{"elsewhere/" + file, ELSEWHERE}};
     return {
@@ -137,6 +142,10 @@ std::vector<Case> cases_for(const ScratchDir& out, const std::string& file) {
          Said::folder_moved, "", elsewhere_kept, ""},
         {"the folder of an earlier file moved and replaced by a link", "d/", [folders] { folders(true); },
          d_to_elsewhere, 1, Said::folder_moved, "", elsewhere_kept, ""},
+        {"the folder removed and made anew", "d/", [folders] { folders(false); }, d_made_anew, 1,
+         Said::folder_removed, "", elsewhere_kept, ""},
+        {"the folder of an earlier file removed and made anew", "d/", [folders] { folders(true); }, d_made_anew, 1,
+         Said::folder_removed, "", elsewhere_kept, ""},
     };
 }
 
@@ -194,6 +203,16 @@ TEST_F(OutputFolder, OnlyTheFileFoundAtTheStartIsWritten) {
             else if (c.said == Said::folder_moved)
                 where = rest_of_line(r.err, "error: cannot write " + name + ": its folder was moved during the run; the " +
                                                 kind.wording + " is in ");
+            if (c.said == Said::folder_removed) {
+                // Gone with its folder: the line says so, and the folder made anew stays empty.
+                EXPECT_NE(r.err.find("error: cannot write " + name +
+                                     ": its folder was removed during the run, and the " + kind.wording + " with it\n"),
+                          std::string::npos)
+                    << r.err;
+                EXPECT_EQ(file_size(out.file(name)), -1) << r.err;
+                empty_folder(out.path);
+                continue;
+            }
             // A picture meets the link at its frame, where its last step fails: what becomes of it
             // is that step's; a line that says where it was left must be true.
             bool at_frame = c.said == Said::name_taken && kind.option == std::string("--screenshot");

@@ -13,6 +13,10 @@
 bool say_output_folder_moved(const char* path, const char* what) {
     std::string target;
     if (output_target_of(path, &target) != LinkWalk::followed || folder_still_at_name(target)) return false;
+    if (folder_removed(target)) {
+        say_folder_moved(path, what, target);
+        return true;
+    }
     struct stat st;
     if (folder_lstat(target, &st) != 0 || owner_of_file_at(target, st) != NameOwner::this_run) return false;
     say_folder_moved(path, what, target);
@@ -26,4 +30,11 @@ void say_folder_moved(const char* path, const char* what, const std::string& tar
     else
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
                      folder_moved_phrase(what, shown_where(target)).c_str());
+}
+
+bool say_if_folder_removed(const char* path, const char* what) {
+    std::string target;
+    if (output_target_of(path, &target) != LinkWalk::followed || !folder_removed(target)) return false;
+    say_folder_moved(path, what, target);
+    return true;
 }

@@ -142,6 +142,13 @@ void take_free_name(StreamedFile* file) {
 
 int finish_streamed_file(StreamedFile* file, const StreamedEnd& end) {
     if (file->fd < 0) return 0;
+    if (folder_removed(file->target)) {
+        // The folder the run found went, and the file with it: there is nowhere to keep it, and
+        // the run's end says so (host/output/moved_folder.h).
+        close(file->fd);
+        file->fd = -1;
+        return -1;
+    }
     // Written at its name or in place, the output is lost with the file should another file have
     // taken the name during the run: it is copied beside the name instead.
     bool into_target = file->placement == Placement::at_name || file->placement == Placement::in_place;
