@@ -183,6 +183,13 @@ int record_open(RecordPipe* pipe_out, const char* path, const char* program) {
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(), std::strerror(errno));
         return -1;
     }
+    if (file.placement == Placement::in_place && !writes_held_file(fd, file.target)) {
+        // Only the file the run holds is emptied for the encoder, never one swapped onto the name since.
+        close(fd);
+        std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
+                     renamed_reason(Renamed::taken).c_str());
+        return -1;
+    }
     pipe_out->target = file.target;
     pipe_out->part = file.part;
     pipe_out->placement = file.placement;
