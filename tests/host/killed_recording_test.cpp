@@ -52,10 +52,6 @@ bool wait_for_encoder_in(const std::string& folder) {
     return false;
 }
 
-void empty_folder(const std::string& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
-}
-
 // The status a run that sig ends has: 128 + sig, but for a crash under the address sanitizer,
 // whose runtime takes SIGSEGV, reports it and exits with status 1.
 int ended_by(int sig) {

@@ -18,45 +18,6 @@
 
 namespace {
 
-bool is_whole_wav(const std::string& path) {
-    std::vector<uint8_t> wav = read_file(path);
-    return wav.size() > 44 && wav_data_length(wav) == long(wav.size()) - 44;
-}
-
-bool is_picture(const std::string& path) {
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    return decode_png(read_file(path), &w, &h, &pixels) && w == 320 && h == 224;
-}
-
-std::string link_of(const std::string& path) {
-    char to[4096];
-    ssize_t n = readlink(path.c_str(), to, sizeof to);
-    return n < 0 ? std::string() : std::string(to, static_cast<size_t>(n));
-}
-
-// What follows `prefix` up to the end of its line in text; empty where prefix is not there.
-std::string rest_of_line(const std::string& text, const std::string& prefix) {
-    size_t at = text.find(prefix);
-    if (at == std::string::npos) return {};
-    at += prefix.size();
-    return text.substr(at, text.find('\n', at) - at);
-}
-
-// Removes what folder holds, its folders with their files.
-void empty_folder(const std::string& folder) {
-    for (const std::string& name : names_in(folder)) {
-        std::string path = folder + "/" + name;
-        struct stat st;
-        if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-            empty_folder(path);
-            rmdir(path.c_str());
-        } else {
-            unlink(path.c_str());
-        }
-    }
-}
-
 struct Kind {
     const char* name;
     const char* option;

@@ -20,20 +20,6 @@
 
 namespace {
 
-bool is_picture(const std::string& path) {
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    return decode_png(read_file(path), &w, &h, &pixels) && w == 320 && h == 224;
-}
-
-// What follows `prefix` up to the end of its line in text; empty where prefix is not there.
-std::string rest_of_line(const std::string& text, const std::string& prefix) {
-    size_t at = text.find(prefix);
-    if (at == std::string::npos) return {};
-    at += prefix.size();
-    return text.substr(at, text.find('\n', at) - at);
-}
-
 mode_t type_at(const std::string& path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;

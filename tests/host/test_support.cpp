@@ -84,6 +84,39 @@ long wav_data_length(const std::vector<uint8_t>& wav) {
     return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
 }
 
+bool is_whole_wav(const std::vector<uint8_t>& wav) {
+    return wav_data_length(wav) > 0 && wav_data_length(wav) == long(wav.size()) - 44;
+}
+
+bool is_whole_wav(const std::string& path) {
+    return is_whole_wav(read_file(path));
+}
+
+bool is_picture(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    return decode_png(read_file(path), &w, &h, &pixels) && w == 320 && h == 224;
+}
+
+std::string rest_of_line(const std::string& text, const std::string& prefix) {
+    size_t at = text.find(prefix);
+    if (at == std::string::npos) return {};
+    at += prefix.size();
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+std::string link_of(const std::string& path) {
+    char to[4096];
+    ssize_t n = readlink(path.c_str(), to, sizeof to);
+    return n < 0 ? std::string() : std::string(to, static_cast<size_t>(n));
+}
+
+void empty_folder(const std::string& folder) {
+    std::error_code ignored;  // what cannot be removed stays, for the test to see
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+}
+
 namespace {
 
 // start_program with its standard output and error on out_fd when that is not negative.

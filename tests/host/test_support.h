@@ -32,6 +32,17 @@ bool wait_for_text(const std::string& path, const std::string& what, int timeout
 
 // The sound bytes a WAV file's header counts (its bytes 40 to 43), or -1 where it has no header.
 long wav_data_length(const std::vector<uint8_t>& wav);
+// Whether a WAV file holds sound and its header counts all of it (a run wrote it whole).
+bool is_whole_wav(const std::vector<uint8_t>& wav);
+bool is_whole_wav(const std::string& path);
+// Whether path holds a whole picture of the machine's screen (a 320x224 PNG).
+bool is_picture(const std::string& path);
+// What follows prefix up to the end of its line in text; empty where prefix is not there.
+std::string rest_of_line(const std::string& text, const std::string& prefix);
+// What the symbolic link at path leads to; empty where it is none.
+std::string link_of(const std::string& path);
+// Removes what folder holds, its folders with their files.
+void empty_folder(const std::string& folder);
 
 struct RunResult {
     int status;  // exit status, or 128 + signal

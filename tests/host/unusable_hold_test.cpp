@@ -28,11 +28,6 @@ namespace {
 constexpr uid_t RUN_USER = 65533;
 constexpr uid_t OTHER_USER = 65534;
 
-bool is_whole_wav(const std::string& path) {
-    std::vector<uint8_t> wav = read_file(path);
-    return wav_data_length(wav) > 0 && wav_data_length(wav) == long(wav.size()) - 44;
-}
-
 bool make_socket(const std::string& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
