@@ -223,6 +223,8 @@ bool say_outputs_moved(const DriverOptions& options) {
         if (output.kind->check != TargetCheck::renamed_into_place) continue;
         // The recording's end says where its file is: it may be beside the name, not at it.
         if (output.kind->file == &DriverOptions::record) continue;
+        // A WAV file that did not reach its name said where it is, as did one whose folder went.
+        if (output.kind->file == &DriverOptions::wav && !output_sinks.wav.file.at_target) continue;
         // A screenshot whose frame never came wrote nothing.
         if (!output.kind->file && driver.screenshot_written[shot++] < 0) continue;
         if (!said.insert(output.path).second) continue;

@@ -191,3 +191,29 @@ TEST_F(OutputFolder, OnlyTheFileFoundAtTheStartIsWritten) {
         }
     }
 }
+
+// A WAV file that failed beside an earlier file left that file as it was: its folder moved during
+// the run, no line may say that the sound is in it.
+TEST_F(OutputFolder, AFailedWavBesideAnEarlierFileIsNotSaidToBeInTheMovedFolder) {
+    ASSERT_EQ(mkdir(out.file("d").c_str(), 0755), 0);
+    write_text(out.file("d/a.wav"), EARLIER);
+    // The recording writes nothing, so that only the sound meets the file size limit.
+    ScratchDir quiet;
+    std::string quiet_path = stub_encoder(quiet, ": > \"$GATE.started\"\nwhile [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
+                                                 "cat > /dev/null");
+    std::string gate = tools.file("go"), err = tools.file("err.txt");
+    pid_t pid = start_program("/bin/sh",
+                              {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", MG_TEST_DRIVER, "--rom-path", roms.path,
+                               "--headless", "--frames", "10", "--record", tools.file("v.raw"), "--wav", "d/a.wav"},
+                              err, out.path, {quiet_path, "GATE=" + gate});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(wait_for_size(gate + ".started", 0)) << text_of(err);
+    ASSERT_EQ(rename(out.file("d").c_str(), out.file("d.old").c_str()), 0);
+    write_text(gate, "");
+    RunResult r = wait_program(pid, err, 30000);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("error: cannot write d/a.wav: File too large; it was left as it was\n"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("the sound is in"), std::string::npos) << r.err;
+    EXPECT_EQ(text_of(out.file("d.old/a.wav")), EARLIER);
+}

@@ -10,6 +10,7 @@
 
 #include "core/shown_text.h"
 #include "host/output/folder.h"
+#include "host/output/moved_folder.h"
 #include "host/output/placement.h"
 
 namespace {
@@ -40,6 +41,7 @@ int keep_output_of_lost_name(StreamedFile* file, const StreamedEnd& end) {
         say_not_kept(file->path, end.what, kept.error);
         return -1;
     }
+    file->at_target = kept.renamed == Renamed::done;
     if (kept.renamed == Renamed::done && end.error) say_incomplete(*file, end);
     if (kept.renamed == Renamed::done) return end.error ? -1 : whole(end);
     errno = kept.error;
@@ -65,12 +67,14 @@ int copy_into_earlier(StreamedFile* file, const StreamedEnd& end) {
     if (folder_lstat(file->target, &st) != 0 && errno == ENOENT) {
         // The earlier file was removed during the run: the output takes the free name.
         Renamed renamed = rename_into_place(file->part, file->target, true);
+        file->at_target = renamed == Renamed::done;
         if (renamed == Renamed::done) return whole(end);
         say_left_in(file->path, renamed_reason(renamed), end.what, file->part);
         return -1;
     }
     bool intact = true;
     Renamed copied = copy_into_place(file->part, file->target, &intact);
+    file->at_target = copied == Renamed::done;
     if (copied == Renamed::done && end.error) {
         say_incomplete(*file, end);
         return -1;
@@ -143,10 +147,10 @@ void take_free_name(StreamedFile* file) {
 int finish_streamed_file(StreamedFile* file, const StreamedEnd& end) {
     if (file->fd < 0) return 0;
     if (folder_removed(file->target)) {
-        // The folder the run found went, and the file with it: there is nowhere to keep it, and
-        // the run's end says so (host/output/moved_folder.h).
+        // The folder the run found went, and the file with it: there is nowhere to keep it.
         close(file->fd);
         file->fd = -1;
+        say_folder_moved(file->path, end.what, file->target);
         return -1;
     }
     // Written at its name or in place, the output is lost with the file should another file have
@@ -159,6 +163,7 @@ int finish_streamed_file(StreamedFile* file, const StreamedEnd& end) {
     StreamedEnd ended = end;
     ended.error = error;
     if (into_target) {
+        file->at_target = true;
         if (!error) return whole(end);
         say_incomplete(*file, ended);
         return -1;
@@ -167,6 +172,7 @@ int finish_streamed_file(StreamedFile* file, const StreamedEnd& end) {
     // A failed file takes the name only where there was none; a whole one (also one cut at the
     // size limit, whose error line has been printed) replaces an earlier file.
     Renamed renamed = rename_into_place(file->part, file->target, !error);
+    file->at_target = renamed == Renamed::done;
     if (renamed == Renamed::held || renamed == Renamed::taken || (renamed == Renamed::failed && !error)) {
         // The output is not thrown away for a last step that failed, nor for a file it must not replace.
         say_left_in(file->path, renamed_reason(renamed), end.what, file->part);
