@@ -318,3 +318,9 @@ std::string stub_encoder(const ScratchDir& dir, const std::string& body) {
     chmod((bin + "/ffmpeg").c_str(), 0755);
     return "PATH=" + bin + ":/usr/bin:/bin";
 }
+
+std::string gated_stub_encoder(const ScratchDir& dir) {
+    return stub_encoder(dir, "[ -z \"$READY\" ] || : > \"$READY\"\n"
+                             "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
+                             "cat > \"$out\"");
+}

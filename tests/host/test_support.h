@@ -96,6 +96,9 @@ long frames_in(const std::string& path);
 // that runs the shell text body with $out set to the file its last argument names (less its
 // "file:"). Returns the PATH entry for the run.
 std::string stub_encoder(const ScratchDir& dir, const std::string& body);
+// A stub encoder that touches $READY where it is set (the run's start-up is over), waits until
+// the file $GATE is there where GATE is set, then copies what it gets into its file.
+std::string gated_stub_encoder(const ScratchDir& dir);
 
 // The synthetic ROM set written into dir.
 bool make_rom_set(const std::string& dir, bool full_size = false, bool tone = true);

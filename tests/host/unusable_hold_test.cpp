@@ -123,9 +123,7 @@ protected:
         ASSERT_TRUE(make_rom_set(roms.path));
         // An encoder in place of ffmpeg that says it has started (the run is past its holds),
         // waits for the gate and copies what it gets.
-        path_entry = stub_encoder(tools, "[ -z \"$READY\" ] || : > \"$READY\"\n"
-                                         "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                         "cat > \"$out\"");
+        path_entry = gated_stub_encoder(tools);
         // Open to the run's user too.
         for (const std::string& dir : {roms.path, out.path, tools.path}) chmod(dir.c_str(), 0777);
         folder = out.file("shared");
