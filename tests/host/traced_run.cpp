@@ -46,6 +46,10 @@ bool is_trigger(pid_t pid, const __ptrace_syscall_info& info, const CallTrigger&
     int null = open("/dev/null", O_RDWR);
     if (err < 0 || null < 0 || dup2(null, 0) < 0 || dup2(null, 1) < 0 || dup2(err, 2) < 0) _exit(127);
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+    // The sanitizer's leak check cannot run under a tracer: a traced run does without it.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = asan && *asan ? std::string(asan) + ":detect_leaks=0" : "detect_leaks=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
     for (const std::string& entry : env) {
         size_t eq = entry.find('=');
         if (eq == std::string::npos)
