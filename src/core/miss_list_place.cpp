@@ -52,20 +52,6 @@ int open_list_folder(const std::string& folder) {
     return open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
-std::string folder_path_now(int folder) {
-    if (folder_removed(folder)) return "";
-    char text[PATH_MAX];
-    std::string link = "/proc/self/fd/" + std::to_string(folder);
-    ssize_t n = readlink(link.c_str(), text, sizeof text);
-    if (n <= 0 || static_cast<size_t>(n) == sizeof text || text[0] != '/') return "";
-    return std::string(text, static_cast<size_t>(n));
-}
-
-bool folder_removed(int folder) {
-    struct stat st;
-    return fstat(folder, &st) == 0 && st.st_nlink == 0;
-}
-
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 bool remove_if_same(int folder, const std::string& name, const struct stat& own) {

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "core/kept_folder.h"
+
 struct ListPlace {
     int folder = -1;           // O_PATH descriptor of the folder
     std::string name;          // the list's name in it
@@ -22,13 +24,6 @@ bool follow_list_links(const std::string& path, std::string* folder, std::string
 
 // Opens folder (a path; empty: ".") as the list's folder. -1 with errno set.
 int open_list_folder(const std::string& folder);
-
-// The folder's path now (it may have been moved since it was opened): empty where the system
-// cannot say, or the folder was removed.
-std::string folder_path_now(int folder);
-
-// Whether the folder was removed since it was opened.
-bool folder_removed(int folder);
 
 // The file name beside the list as messages name it.
 inline std::string shown_beside(const ListPlace& place, const std::string& name) { return place.shown_folder + name; }

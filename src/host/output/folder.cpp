@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <vector>
 
+#include "core/kept_folder.h"
 #include "core/shown_text.h"
 
 namespace {
@@ -119,22 +119,15 @@ bool folder_still_at_name(const std::string& path) {
 bool folder_removed(const std::string& path) {
     std::string name;
     const KeptFolder* k = kept_folder_of(path, &name);
-    struct stat found;
-    return k && fstat(k->fd, &found) == 0 && found.st_nlink == 0;
+    return k && folder_removed(k->fd);
 }
 
 std::string shown_where(const std::string& path) {
     std::string name;
     const KeptFolder* k = kept_folder_of(path, &name);
     if (!k || folder_still_at_name(path)) return shown_name(path.c_str());
-    struct stat found;
-    char now[PATH_MAX];
-    ssize_t length = -1;
-    // A removed folder has no link left; the kernel still names it, with " (deleted)" after.
-    if (fstat(k->fd, &found) == 0 && found.st_nlink > 0)
-        length = readlink(("/proc/self/fd/" + std::to_string(k->fd)).c_str(), now, sizeof now - 1);
-    if (length <= 0) return shown_name(path.c_str()) + " (its folder was removed during the run)";
-    std::string moved_to(now, static_cast<size_t>(length));
+    std::string moved_to = folder_path_now(k->fd);
+    if (moved_to.empty()) return shown_name(path.c_str()) + " (its folder was removed during the run)";
     if (moved_to.back() != '/') moved_to.push_back('/');
     moved_to += name;
     return shown_name(moved_to.c_str());
