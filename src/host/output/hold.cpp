@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -345,13 +344,7 @@ int hold_new(const char* path, const std::string& target, Hold kind, bool* no_lo
 std::string hold_file_name(const std::string& target) {
     std::string folder, name;
     split_name(target.c_str(), &folder, &name);
-    std::string cut = name.substr(0, KEPT_NAME_BYTES);
-    if (name.size() > cut.size()) {
-        char hash[24];
-        std::snprintf(hash, sizeof hash, "-%016" PRIx64, name_hash(name));
-        cut += hash;
-    }
-    return folder + "/." + cut + ".hold";
+    return folder + "/." + kept_part_of(name, name) + ".hold";
 }
 
 int refuse_held_output(const char* path) {

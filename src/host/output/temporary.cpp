@@ -20,15 +20,6 @@ std::string stem_of(const std::string& base, const std::string& suffix) {
     return base;
 }
 
-// What a temporary's name keeps of part (base, or its stem): part itself, or where it is longer
-// than KEPT_NAME_BYTES, those bytes of it and the hash of base, the whole name.
-std::string kept_of(const std::string& part, const std::string& base) {
-    if (part.size() <= KEPT_NAME_BYTES) return part;
-    char hash[24];
-    std::snprintf(hash, sizeof hash, "-%016" PRIx64, name_hash(base));
-    return part.substr(0, KEPT_NAME_BYTES) + hash;
-}
-
 // A whole number as std::to_string writes it (no sign, no leading zero) at text[*at], moved past.
 bool read_number(const std::string& text, size_t* at, long* value) {
     size_t start = *at, end = start;
@@ -55,6 +46,13 @@ bool matches(const std::string& name, const std::string& kept, const std::string
 
 }  // namespace
 
+std::string kept_part_of(const std::string& part, const std::string& base) {
+    if (part.size() <= KEPT_NAME_BYTES) return part;
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "-%016" PRIx64, name_hash(base));
+    return part.substr(0, KEPT_NAME_BYTES) + hash;
+}
+
 uint64_t name_hash(const std::string& name) {
     uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
@@ -63,15 +61,15 @@ uint64_t name_hash(const std::string& name) {
 
 std::string temporary_name(const std::string& base, const std::string& extension, long pid, int attempt) {
     std::string suffix = extension.empty() ? std::string() : "." + extension;
-    std::string kept = kept_of(stem_of(base, suffix), base);
+    std::string kept = kept_part_of(stem_of(base, suffix), base);
     return "." + kept + ".part" + std::to_string(pid) + "-" + std::to_string(attempt) + suffix;
 }
 
 bool is_temporary_of(const std::string& name, const std::string& base, const std::string& extension, long* pid) {
-    if (matches(name, kept_of(base, base), "", pid)) return true;
+    if (matches(name, kept_part_of(base, base), "", pid)) return true;
     if (extension.empty()) return false;
     std::string suffix = "." + extension;
-    return matches(name, kept_of(stem_of(base, suffix), base), suffix, pid);
+    return matches(name, kept_part_of(stem_of(base, suffix), base), suffix, pid);
 }
 
 int open_beside(const std::string& target, const std::string& extension, std::string* part) {

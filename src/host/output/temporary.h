@@ -15,6 +15,11 @@ constexpr size_t KEPT_NAME_BYTES = 64;
 // that long names whose first bytes are the same have files apart.
 uint64_t name_hash(const std::string& name);
 
+// What the files beside a name keep of part (the name base itself, or its stem): part, or where it
+// is longer than KEPT_NAME_BYTES, those bytes of it followed by "-" and the 16 hexadecimal digits
+// of base's hash.
+std::string kept_part_of(const std::string& part, const std::string& base);
+
 // The name of a temporary file of the file called base, made by process pid at its attempt:
 // ".BASE.partPID-N", or, with an extension (which the encoder picks its container from),
 // ".STEM.partPID-N.EXT", STEM being base less ".EXT". A BASE or STEM longer than KEPT_NAME_BYTES
