@@ -81,46 +81,37 @@ std::string other_files_written(const std::string& written) {
 
 namespace {
 
-// The extensions the encoder's muxers that take a video stream list, each with the muxer it picks
-// for it: where two list one, the first by name (as the encoder finds them). Then those of the
-// muxers without one whose name is not the extension, so that such a name fails as it would by
-// its extension (the Matroska audio muxer takes a video stream too).
+// The muxer the encoder would pick by a file name's extension, for each extension whose muxer is
+// not of its own name (the encoder is named the muxer, and an extension not here is that name
+// itself). Where two muxers that take a video stream list one extension, the first by name, as
+// the encoder finds them; the muxers that take none are here too, so that such a name fails as it
+// would by its extension (the Matroska audio muxer takes a video stream too).
 struct MuxerOfExtension {
     const char* extension;
     const char* muxer;
 };
 constexpr MuxerOfExtension MUXERS[] = {
-    {"3g2", "3g2"}, {"3gp", "3gp"}, {"a64", "a64"}, {"aif", "aiff"}, {"aiff", "aiff"},
-    {"afc", "aiff"}, {"aifc", "aiff"}, {"amv", "amv"}, {"apng", "apng"}, {"asf", "asf"},
-    {"wmv", "asf"}, {"wma", "asf"}, {"avi", "avi"}, {"avif", "avif"}, {"avs", "avs2"},
-    {"avs2", "avs2"}, {"avs3", "avs3"}, {"cavs", "cavsvideo"}, {"mpd", "dash"}, {"drc", "dirac"},
-    {"vc2", "dirac"}, {"dnxhd", "dnxhd"}, {"dnxhr", "dnxhd"}, {"dv", "dv"}, {"dvd", "dvd"},
-    {"f4v", "f4v"}, {"cpk", "film_cpk"}, {"flm", "filmstrip"}, {"fits", "fits"}, {"flac", "flac"},
-    {"flv", "flv"}, {"gif", "gif"}, {"gxf", "gxf"}, {"h261", "h261"}, {"h263", "h263"},
-    {"h264", "h264"}, {"264", "h264"}, {"hevc", "hevc"}, {"h265", "hevc"}, {"265", "hevc"},
-    {"m3u8", "hls"}, {"ico", "ico"}, {"bmp", "image2"}, {"dpx", "image2"}, {"exr", "image2"},
-    {"jls", "image2"}, {"jpeg", "image2"}, {"jpg", "image2"}, {"jxl", "image2"}, {"ljpg", "image2"},
-    {"pam", "image2"}, {"pbm", "image2"}, {"pcx", "image2"}, {"pfm", "image2"}, {"pgm", "image2"},
-    {"pgmyuv", "image2"}, {"phm", "image2"}, {"png", "image2"}, {"ppm", "image2"},
-    {"sgi", "image2"}, {"tga", "image2"}, {"tif", "image2"}, {"tiff", "image2"}, {"jp2", "image2"},
-    {"j2c", "image2"}, {"j2k", "image2"}, {"xwd", "image2"}, {"sun", "image2"}, {"ras", "image2"},
-    {"rs", "image2"}, {"im1", "image2"}, {"im8", "image2"}, {"im24", "image2"},
-    {"sunras", "image2"}, {"vbn", "image2"}, {"xbm", "image2"}, {"xface", "image2"},
-    {"pix", "image2"}, {"y", "image2"}, {"qoi", "image2"}, {"m4v", "ipod"}, {"m4a", "ipod"},
-    {"m4b", "ipod"}, {"ismv", "ismv"}, {"isma", "ismv"}, {"ivf", "ivf"}, {"mkv", "matroska"},
-    {"mjpg", "mjpeg"}, {"mjpeg", "mjpeg"}, {"mov", "mov"}, {"mp3", "mp3"}, {"mp4", "mp4"},
-    {"mpg", "mpeg"}, {"mpeg", "mpeg"}, {"m1v", "mpeg1video"}, {"m2v", "mpeg2video"},
-    {"ts", "mpegts"}, {"m2t", "mpegts"}, {"m2ts", "mpegts"}, {"mts", "mpegts"}, {"mxf", "mxf"},
-    {"nut", "nut"}, {"obu", "obu"}, {"ogg", "ogg"}, {"ogv", "ogv"}, {"psp", "psp"},
-    {"yuv", "rawvideo"}, {"rgb", "rawvideo"}, {"rm", "rm"}, {"ra", "rm"}, {"roq", "roq"},
-    {"vob", "svcd"}, {"swf", "swf"}, {"vc1", "vc1"}, {"rcv", "vc1test"}, {"webm", "webm"},
-    {"webp", "webp"}, {"wtv", "wtv"}, {"y4m", "yuv4mpegpipe"},
-    {"mka", "matroska"}, {"aac", "adts"}, {"al", "alaw"}, {"tun", "alp"}, {"pcm", "alp"}, {"ssa", "ass"},
-    {"c2", "codec2"}, {"302", "daud"}, {"ffmeta", "ffmetadata"}, {"tco", "g723_1"}, {"rco", "g723_1"},
-    {"lbc", "ilbc"}, {"sf", "ircam"}, {"jss", "jacosub"}, {"js", "jacosub"}, {"vag", "kvag"}, {"loas", "latm"},
-    {"sub", "microdvd"}, {"m2a", "mp2"}, {"mpa", "mp2"}, {"ul", "mulaw"}, {"sw", "s16le"}, {"sb", "s8"},
-    {"msbc", "sbc"}, {"thd", "truehd"}, {"uw", "u16le"}, {"ub", "u8"}, {"chk", "webm_chunk"},
-    {"xml", "webm_dash_manifest"}, {"vtt", "webvtt"}, {"aud", "wsaud"},
+    {"aif", "aiff"}, {"afc", "aiff"}, {"aifc", "aiff"}, {"wmv", "asf"}, {"wma", "asf"}, {"avs", "avs2"},
+    {"cavs", "cavsvideo"}, {"mpd", "dash"}, {"drc", "dirac"}, {"vc2", "dirac"}, {"dnxhr", "dnxhd"},
+    {"cpk", "film_cpk"}, {"flm", "filmstrip"}, {"264", "h264"}, {"h265", "hevc"}, {"265", "hevc"},
+    {"m3u8", "hls"}, {"bmp", "image2"}, {"dpx", "image2"}, {"exr", "image2"}, {"jls", "image2"},
+    {"jpeg", "image2"}, {"jpg", "image2"}, {"jxl", "image2"}, {"ljpg", "image2"}, {"pam", "image2"},
+    {"pbm", "image2"}, {"pcx", "image2"}, {"pfm", "image2"}, {"pgm", "image2"}, {"pgmyuv", "image2"},
+    {"phm", "image2"}, {"png", "image2"}, {"ppm", "image2"}, {"sgi", "image2"}, {"tga", "image2"},
+    {"tif", "image2"}, {"tiff", "image2"}, {"jp2", "image2"}, {"j2c", "image2"}, {"j2k", "image2"},
+    {"xwd", "image2"}, {"sun", "image2"}, {"ras", "image2"}, {"rs", "image2"}, {"im1", "image2"},
+    {"im8", "image2"}, {"im24", "image2"}, {"sunras", "image2"}, {"vbn", "image2"}, {"xbm", "image2"},
+    {"xface", "image2"}, {"pix", "image2"}, {"y", "image2"}, {"qoi", "image2"}, {"m4v", "ipod"},
+    {"m4a", "ipod"}, {"m4b", "ipod"}, {"isma", "ismv"}, {"mkv", "matroska"}, {"mjpg", "mjpeg"},
+    {"mpg", "mpeg"}, {"m1v", "mpeg1video"}, {"m2v", "mpeg2video"}, {"ts", "mpegts"}, {"m2t", "mpegts"},
+    {"m2ts", "mpegts"}, {"mts", "mpegts"}, {"yuv", "rawvideo"}, {"rgb", "rawvideo"}, {"ra", "rm"},
+    {"vob", "svcd"}, {"rcv", "vc1test"}, {"y4m", "yuv4mpegpipe"}, {"mka", "matroska"}, {"aac", "adts"},
+    {"al", "alaw"}, {"tun", "alp"}, {"pcm", "alp"}, {"ssa", "ass"}, {"c2", "codec2"}, {"302", "daud"},
+    {"ffmeta", "ffmetadata"}, {"tco", "g723_1"}, {"rco", "g723_1"}, {"lbc", "ilbc"}, {"sf", "ircam"},
+    {"jss", "jacosub"}, {"js", "jacosub"}, {"vag", "kvag"}, {"loas", "latm"}, {"sub", "microdvd"},
+    {"m2a", "mp2"}, {"mpa", "mp2"}, {"ul", "mulaw"}, {"sw", "s16le"}, {"sb", "s8"}, {"msbc", "sbc"},
+    {"thd", "truehd"}, {"uw", "u16le"}, {"ub", "u8"}, {"chk", "webm_chunk"}, {"xml", "webm_dash_manifest"},
+    {"vtt", "webvtt"}, {"aud", "wsaud"},
 };
 
 }  // namespace
