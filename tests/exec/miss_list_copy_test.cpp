@@ -34,17 +34,6 @@ namespace fs = std::filesystem;
 constexpr uid_t LIST_OWNER = 65533;
 constexpr uid_t OTHER_USER = 65534;
 
-std::string text_of(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_text(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 ino_t inode_of(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -90,10 +79,7 @@ protected:
     void SetUp() override {
         reset_test_machine();
         init_exec({});
-        dir = fs::temp_directory_path() / ("mg_miss_copy_" + std::to_string(getpid()) + "_" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = fresh_test_folder("mg_miss_copy_");
         chmod(dir.c_str(), 0755);  // open to the other users the tests run as
         err = (dir / "err.txt").string();
     }

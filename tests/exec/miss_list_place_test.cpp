@@ -21,15 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string text_of(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_text(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 std::vector<std::string> names_in(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
@@ -42,11 +33,7 @@ protected:
     void SetUp() override {
         reset_test_machine();
         init_exec({});
-        dir = fs::temp_directory_path() / ("mg_miss_place_" + std::to_string(getpid()) + "_" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        dir = fs::canonical(dir);  // the path the system names a moved folder by
+        dir = fs::canonical(fresh_test_folder("mg_miss_place_"));  // the path the system names a moved folder by
     }
     void TearDown() override { fs::remove_all(dir); }
 

@@ -77,11 +77,7 @@ protected:
     void SetUp() override {
         reset_test_machine();
         init_exec({});
-        dir = fs::temp_directory_path() /
-              ("mg_misses_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = fresh_test_folder("mg_misses_");
         path = (dir / "misses.txt").string();
     }
     void TearDown() override { fs::remove_all(dir); }
