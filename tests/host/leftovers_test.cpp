@@ -108,3 +108,49 @@ TEST_F(Leftovers, FilesOfRunsThatAreGoneAreNamedAndKept) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "error: cannot write missing/x.mp4: no such folder\n");
 }
+
+// What an earlier file held, kept aside by a run killed while it copied its output over that file
+// in place: named in a line of its own before the first frame and kept; an empty one (its making
+// cut short) goes without a word.
+TEST_F(Leftovers, EarlierContentKeptAsideIsNamedAndKept) {
+    const long dead = gone_pid();
+    const std::string long_name(70, 'b');
+    struct Case {
+        std::string name;    // in out
+        std::string beside;  // the output's file it is named beside; empty: not warned
+    } cases[] = {
+        {".x.wav.earlier" + std::to_string(dead) + "-0", "x.wav"},
+        {".x.png.earlier" + std::to_string(dead) + "-2", "x.png"},
+        {".x.mp4.earlier" + std::to_string(dead) + "-0", "x.mp4"},
+        {earlier_copy_name(long_name + ".png", dead, 0), long_name + ".png"},  // cut, and hashed
+        {".x.wav.earlier" + std::to_string(getpid()) + "-0", ""},              // a run still there
+        {".y.wav.earlier" + std::to_string(dead) + "-0", ""},                  // no output of the run
+        {".x.earlier" + std::to_string(dead) + "-0.mp4", ""},                  // no extension form
+    };
+    for (const Case& c : cases) write_text(out.file(c.name), "what was there before");
+    const std::string empty = ".x.wav.earlier" + std::to_string(dead) + "-1";
+    write_text(out.file(empty), "");
+
+    RunResult run = driver({"--wav", "x.wav", "--record", "x.mp4", "--screenshot", "0:x.png", "--screenshot",
+                            "0:" + long_name + ".png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    size_t first_frame = run.err.find("[marrowgate] frame 0 ->");
+    ASSERT_NE(first_frame, std::string::npos) << run.err;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.beside.empty()) {
+            EXPECT_EQ(run.err.find("warning: " + c.name + " beside"), std::string::npos) << run.err;
+        } else {
+            std::string line = "warning: " + c.name + " beside " + c.beside + " holds what " + c.beside +
+                               " held before a run that was killed or crashed began to copy its output over it: if " +
+                               c.beside + " is now neither that nor the run's output whole, copy this file back over " +
+                               c.beside + "; else remove it\n";
+            size_t at = run.err.find(line);
+            EXPECT_LT(at, first_frame) << run.err;
+            EXPECT_EQ(run.err.find(line, at + 1), std::string::npos) << "named twice\n" << run.err;
+        }
+        EXPECT_EQ(text_of(out.file(c.name)), "what was there before") << "not kept";
+    }
+    EXPECT_EQ(run.err.find(empty), std::string::npos) << run.err;
+    EXPECT_EQ(file_size(out.file(empty)), -1) << "an empty copy is kept";
+}

@@ -52,6 +52,45 @@ std::vector<std::string> leftovers_beside(const std::string& target, const std::
     return found;
 }
 
+std::vector<std::string> earlier_copies_beside(const std::string& target) {
+    std::string folder, base;
+    split_name(target.c_str(), &folder, &base);
+    std::vector<std::string> found;
+    DIR* dir = folder_list_of(target);
+    if (!dir) return found;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        long pid = 0;
+        if (!is_earlier_copy_of(name, base, &pid) || !process_gone(pid)) continue;
+        std::string path = folder == "/" ? "/" + name : folder + "/" + name;
+        struct stat st;
+        if (folder_lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (st.st_size == 0) {
+            folder_unlink(path);
+            continue;
+        }
+        found.push_back(path);
+    }
+    closedir(dir);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+namespace {
+
+// The line of an earlier file's copy that a killed run left beside target.
+void warn_of_earlier_copy(const std::string& path, const std::string& target) {
+    std::string folder, name, shown_target = shown_name(target.c_str());
+    split_name(path.c_str(), &folder, &name);
+    std::fprintf(stderr, "warning: %s beside %s holds what %s held before a run that was killed or crashed began to "
+                 "copy its output over it: if %s is now neither that nor the run's output whole, copy this file back "
+                 "over %s; else remove it\n",
+                 shown_name(name.c_str()).c_str(), shown_target.c_str(), shown_target.c_str(), shown_target.c_str(),
+                 shown_target.c_str());
+}
+
+}  // namespace
+
 void warn_of_leftovers(const DriverOptions& options) {
     std::set<std::string> warned;
     for (const RequestedOutput& output : requested_outputs(options)) {
@@ -68,5 +107,7 @@ void warn_of_leftovers(const DriverOptions& options) {
                          "step failed; it may hold that run's output: keep it under another name, or remove it\n",
                          shown_name(name.c_str()).c_str(), shown_name(target.c_str()).c_str());
         }
+        for (const std::string& path : earlier_copies_beside(target))
+            if (warned.insert(path).second) warn_of_earlier_copy(path, target);
     }
 }

@@ -1,7 +1,8 @@
 // The temporary files (host/output/temporary.h) that a run killed or crashed (SIGKILL, a crash, a
 // second stop signal) leaves beside its screenshots, WAV file and recording may hold that run's
-// sound or pictures: a later run of the same names says where they are, and removes none of them
-// but the empty ones, which hold nothing.
+// sound or pictures, and the copy of an earlier file it kept aside while it copied its output over
+// that file in place, what the file held before: a later run of the same names says where they are,
+// and removes none of them but the empty ones, which hold nothing.
 #pragma once
 
 #include <string>
@@ -13,6 +14,11 @@
 // that of the output's name as given) whose process is gone, sorted by name. Such a file that is
 // empty is removed instead.
 std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension);
+
+// The copies of an earlier file (host/output/undo_copy.h) beside target that a run that is gone
+// left, sorted by name: each may hold what target held before that run's output was copied over
+// it. An empty one holds nothing (its making was cut short) and is removed instead.
+std::vector<std::string> earlier_copies_beside(const std::string& target);
 
 // One "warning:" line for each leftover beside a file that a --record, --wav or --screenshot of
 // the run writes (the one its name's symlinks lead to), each file once.

@@ -32,9 +32,10 @@ bool read_number(const std::string& text, size_t* at, long* value) {
     return true;
 }
 
-// name is ".KEPT.partPID-N" followed by suffix.
-bool matches(const std::string& name, const std::string& kept, const std::string& suffix, long* pid) {
-    std::string prefix = "." + kept + ".part";
+// name is ".KEPT.WORDPID-N" followed by suffix (WORD: "part" or "earlier").
+bool matches(const std::string& name, const std::string& kept, const char* word, const std::string& suffix,
+             long* pid) {
+    std::string prefix = "." + kept + "." + word;
     if (!name.starts_with(prefix)) return false;
     size_t at = prefix.size();
     long attempt = 0;
@@ -66,10 +67,19 @@ std::string temporary_name(const std::string& base, const std::string& extension
 }
 
 bool is_temporary_of(const std::string& name, const std::string& base, const std::string& extension, long* pid) {
-    if (matches(name, kept_part_of(base, base), "", pid)) return true;
+    if (matches(name, kept_part_of(base, base), "part", "", pid)) return true;
     if (extension.empty()) return false;
     std::string suffix = "." + extension;
-    return matches(name, kept_part_of(stem_of(base, suffix), base), suffix, pid);
+    return matches(name, kept_part_of(stem_of(base, suffix), base), "part", suffix, pid);
+}
+
+std::string earlier_copy_name(const std::string& base, long pid, int attempt) {
+    std::string kept = kept_part_of(base, base);
+    return "." + kept + ".earlier" + std::to_string(pid) + "-" + std::to_string(attempt);
+}
+
+bool is_earlier_copy_of(const std::string& name, const std::string& base, long* pid) {
+    return matches(name, kept_part_of(base, base), "earlier", "", pid);
 }
 
 int open_beside(const std::string& target, const std::string& extension, std::string* part) {

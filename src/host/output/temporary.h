@@ -33,6 +33,13 @@ std::string temporary_name(const std::string& base, const std::string& extension
 // that of another name sharing its first bytes.
 bool is_temporary_of(const std::string& name, const std::string& base, const std::string& extension, long* pid);
 
+// The name of the copy of what the file called base held before an output was copied over it in
+// place (host/output/undo_copy.h), made by process pid at its attempt: ".BASE.earlierPID-N", BASE
+// kept as temporary_name keeps it (cut and hashed where long), beside the temporaries' names.
+std::string earlier_copy_name(const std::string& base, long pid, int attempt);
+// Whether name is such a copy of the file called base; *pid is the process that made it.
+bool is_earlier_copy_of(const std::string& name, const std::string& base, long* pid);
+
 // A new temporary file beside target, named by temporary_name, open for writing and not inherited
 // by child processes (made in the folder the run keeps, host/output/folder.h). Its descriptor, with
 // its path in *part, or -1 with errno set.
