@@ -1,8 +1,8 @@
 // Where an output goes when its last step fails or is cut short: something that is no file moved
 // onto a screenshot's name during the run leaves the picture whole beside the name, named in the
 // line; an output copied over an earlier file in place (the picture, the sound, the recording) is
-// whole beside it until the copy is, so that a run killed at any call leaves the earlier file or
-// the new output whole.
+// whole beside it until the copy is, and what the file held before is kept whole beside it while
+// it is written, so that a run killed at any call loses neither.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -112,10 +112,12 @@ std::ostream& operator<<(std::ostream& out, const CopiedKind& kind) {
 class CopyInPlace : public testing::TestWithParam<CopiedKind> {};
 
 // The run killed at each system call of its output's copy in place in turn (the picture from the
-// making of its temporary on): after every kill the file holds the earlier content or the new
-// output whole, at both its links; where it holds neither, the whole new output is in the
-// temporary beside it, which the next run's leftovers line names. Every other file beside the
-// name is such a leftover. Run to its end, the output is at both links and nothing is beside it.
+// making of its temporary on): after every kill the file holds the new output whole at both its
+// links, or else what it held before is whole in it or in the copy kept beside it, which the next
+// run's line names; the whole new output may be beside it in its temporary, which the next run's
+// leftovers line names. Every other file beside the name is such a leftover, and each copy of the
+// earlier file beside it is whole and no more open than it. Run to its end, the output is at both
+// links and nothing is beside it.
 TEST_P(CopyInPlace, AKillAtAnyCallLeavesTheOutputWhole) {
     const CopiedKind& kind = GetParam();
     ScratchDir roms, tools, dir;
@@ -124,10 +126,11 @@ TEST_P(CopyInPlace, AKillAtAnyCallLeavesTheOutputWhole) {
     std::vector<std::string> args = {"--rom-path", roms.path, "--headless", "--frames", "4", kind.option, kind.value};
     std::string name = dir.file(kind.name), link_name = dir.file("other-link"), err = tools.file("err.txt");
     const std::vector<uint8_t> earlier(kind.earlier_bytes, 'o');
+    const mode_t earlier_mode = 0640;
     auto set_up = [&] {
         for (const std::string& left : names_in(dir.path)) std::remove(dir.file(left).c_str());
         write_file(name, earlier);
-        return link(name.c_str(), link_name.c_str()) == 0;
+        return chmod(name.c_str(), earlier_mode) == 0 && link(name.c_str(), link_name.c_str()) == 0;
     };
     std::string extension = std::string(kind.name).substr(std::string(kind.name).rfind('.') + 1);
 
@@ -142,7 +145,7 @@ TEST_P(CopyInPlace, AKillAtAnyCallLeavesTheOutputWhole) {
     EXPECT_TRUE(read_file(link_name) == output) << "the other link shows the earlier file";
     EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"other-link", kind.name}));
 
-    int kills_leaving_the_output_beside = 0;
+    int kills_leaving_the_earlier_content_beside = 0;
     for (int kill_at = 1; kill_at <= whole.calls; ++kill_at) {
         SCOPED_TRACE("killed at call " + std::to_string(kill_at) + " of " + std::to_string(whole.calls));
         ASSERT_TRUE(set_up());
@@ -151,21 +154,34 @@ TEST_P(CopyInPlace, AKillAtAnyCallLeavesTheOutputWhole) {
         std::vector<uint8_t> at_name = read_file(name);
         EXPECT_TRUE(read_file(link_name) == at_name) << "the file was replaced, not written in place";
         std::vector<std::string> left = leftovers_beside(name, extension);
-        EXPECT_EQ(names_in(dir.path).size(), 2 + left.size()) << "a file beside the name is no leftover";
-        std::string whole_beside;
-        for (const std::string& part : left)
-            if (read_file(part) == output) whole_beside = part;
-        if (at_name == output && left.empty()) break;  // the copy is done: the calls after it are the run's end
+        std::vector<std::string> kept = earlier_copies_beside(name);
+        EXPECT_EQ(names_in(dir.path).size(), 2 + left.size() + kept.size()) << "a file beside the name is no leftover";
+        for (const std::string& copy : kept) {
+            EXPECT_TRUE(read_file(copy) == earlier) << copy << " is not the earlier file whole";
+            struct stat st;
+            ASSERT_EQ(stat(copy.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777 & ~earlier_mode, 0u) << copy << " is more open than the earlier file";
+        }
+        if (at_name == output && left.empty() && kept.empty()) break;  // the copy is done: the calls after it are the run's end
         if (at_name == earlier || at_name == output) continue;
-        ASSERT_FALSE(whole_beside.empty()) << "neither the earlier file nor the new output is whole";
-        ++kills_leaving_the_output_beside;
+        ASSERT_EQ(kept.size(), 1u) << "the file holds neither its earlier content nor the new output, and that "
+                                      "content is not beside it";
+        ++kills_leaving_the_earlier_content_beside;
         RunResult next = run_program(MG_TEST_DRIVER, args, dir.path, {path_entry});
-        std::string part_name = whole_beside.substr(whole_beside.rfind('/') + 1);
-        EXPECT_NE(next.err.find("warning: " + part_name + " beside " + kind.name + " was left by a run that was killed"),
+        std::string copy_name = kept[0].substr(kept[0].rfind('/') + 1);
+        std::string file_name = kind.name;
+        EXPECT_NE(next.err.find("warning: " + copy_name + " beside " + file_name + " holds what " + file_name +
+                                " held before a run that was killed or crashed began to copy its output over it"),
                   std::string::npos)
             << next.err;
+        for (const std::string& part : left) {
+            std::string part_name = part.substr(part.rfind('/') + 1);
+            EXPECT_NE(next.err.find("warning: " + part_name + " beside " + file_name + " was left by a run that was killed"),
+                      std::string::npos)
+                << next.err;
+        }
     }
-    EXPECT_GT(kills_leaving_the_output_beside, 0) << "no kill came while the file held neither";
+    EXPECT_GT(kills_leaving_the_earlier_content_beside, 0) << "no kill came while the file held neither";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/falloc.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -97,20 +98,71 @@ bool copy_over(int from_fd, int fd, bool* intact) {
     *intact = true;
     struct stat source;
     if (fstat(from_fd, &source) != 0) return false;
-    std::vector<uint8_t> buffer(1 << 20);
-    auto put_range = [from_fd, fd, &buffer](uint64_t from, uint64_t to) {
-        while (from < to) {
-            size_t want = static_cast<size_t>(std::min<uint64_t>(buffer.size(), to - from));
-            ssize_t got = pread(from_fd, buffer.data(), want, static_cast<off_t>(from));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                if (got == 0) errno = EIO;  // the source was cut short meanwhile
-                return false;
-            }
-            if (!write_all_at(fd, buffer.data(), static_cast<size_t>(got), static_cast<off_t>(from))) return false;
-            from += static_cast<uint64_t>(got);
-        }
-        return true;
-    };
+    auto put_range = [from_fd, fd](uint64_t from, uint64_t to) { return copy_range(from_fd, fd, from, to); };
     return put_over(fd, static_cast<uint64_t>(source.st_size), put_range, intact);
+}
+
+bool data_ranges(int fd, uint64_t size, std::vector<DataRange>* ranges) {
+    ranges->clear();
+    uint64_t at = 0;
+    while (at < size) {
+        off_t start = lseek(fd, static_cast<off_t>(at), SEEK_DATA);
+        if (start < 0 && errno == ENXIO) break;  // only a hole from here to the end
+        if (start < 0 && errno == EINVAL) {      // no holes told: all of it data
+            ranges->push_back({at, size});
+            break;
+        }
+        if (start < 0) return false;
+        off_t end = lseek(fd, start, SEEK_HOLE);
+        if (end < 0) return false;
+        uint64_t stop = std::min(static_cast<uint64_t>(end), size);
+        if (static_cast<uint64_t>(start) >= stop) break;
+        ranges->push_back({static_cast<uint64_t>(start), stop});
+        at = stop;
+    }
+    return true;
+}
+
+bool copy_range(int from_fd, int fd, uint64_t start, uint64_t end) {
+    std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(1 << 20, end - start)));
+    while (start < end) {
+        size_t want = static_cast<size_t>(std::min<uint64_t>(buffer.size(), end - start));
+        ssize_t got = pread(from_fd, buffer.data(), want, static_cast<off_t>(start));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = EIO;  // the source was cut short meanwhile
+            return false;
+        }
+        if (!write_all_at(fd, buffer.data(), static_cast<size_t>(got), static_cast<off_t>(start))) return false;
+        start += static_cast<uint64_t>(got);
+    }
+    return true;
+}
+
+bool reserve_room(int fd, uint64_t size) {
+    if (size == 0) return true;
+    int result;
+    do result = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+    while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EOPNOTSUPP;
+}
+
+bool clear_range(int fd, uint64_t start, uint64_t end) {
+    if (start >= end) return true;
+    if (fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(start),
+                  static_cast<off_t>(end - start)) == 0)
+        return true;
+    if (errno != EOPNOTSUPP) return false;
+    // Zeros written only where there is data: a hole reads as zeros already.
+    std::vector<DataRange> data;
+    if (!data_ranges(fd, end, &data)) return false;
+    std::vector<uint8_t> zeros(1 << 16);
+    for (const DataRange& range : data) {
+        for (uint64_t at = std::max(range.start, start); at < std::min(range.end, end);) {
+            size_t n = static_cast<size_t>(std::min<uint64_t>(zeros.size(), std::min(range.end, end) - at));
+            if (!write_all_at(fd, zeros.data(), n, static_cast<off_t>(at))) return false;
+            at += n;
+        }
+    }
+    return true;
 }

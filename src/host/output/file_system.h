@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The largest number of times a name is looked at again when it changes between the look and
 // the step that acts on it.
@@ -36,3 +37,23 @@ int take_over_owner_and_mode(int fd, const struct stat& earlier);
 bool write_over(int fd, const uint8_t* data, size_t n, bool* intact);
 // write_over with the whole content of the file from_fd is open on.
 bool copy_over(int from_fd, int fd, bool* intact);
+
+// Where a file holds data: [start, end), as SEEK_DATA and SEEK_HOLE find it. The rest of the file
+// up to its size is holes, which read as zeros and take no room on the disk.
+struct DataRange {
+    uint64_t start;
+    uint64_t end;
+};
+// The data ranges of the file fd is open on, up to size (the whole file as one range where its file
+// system tells no holes). False with errno set.
+bool data_ranges(int fd, uint64_t size, std::vector<DataRange>* ranges);
+// Copies the bytes [start, end) of the file from_fd is open on to the same offsets of fd's. False
+// with errno set (EIO where the source ends before end).
+bool copy_range(int from_fd, int fd, uint64_t start, uint64_t end);
+// Takes the room the file fd is open on needs to hold size bytes (fallocate, its size kept), so
+// that writing over its holes and past its end cannot meet a full disk. True also where the file
+// system takes no room ahead; false with errno set where the room is not there.
+bool reserve_room(int fd, uint64_t size);
+// Makes [start, end) of the file fd is open on read as zeros, its room given back: a hole punched
+// where the file system can, else zeros written over the data there. False with errno set.
+bool clear_range(int fd, uint64_t start, uint64_t end);

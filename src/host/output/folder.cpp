@@ -92,6 +92,14 @@ int folder_link_descriptor(int fd, const std::string& to) {
     return linkat(AT_FDCWD, link.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
+int folder_open_itself(const std::string& path, int flags, mode_t mode) {
+    std::string name;
+    if (const KeptFolder* k = kept_folder_of(path, &name)) return openat(k->fd, ".", flags, mode);
+    std::string folder;
+    split(path, &folder, &name);
+    return open(folder.c_str(), flags, mode);
+}
+
 DIR* folder_list_of(const std::string& path) {
     std::string name;
     const KeptFolder* k = kept_folder_of(path, &name);

@@ -31,6 +31,9 @@ int folder_unlink(const std::string& path);
 int folder_rename(const std::string& from, const std::string& to, unsigned flags = 0);
 // A new name to, in its folder, for the file fd is open on (linkat through the descriptor's link).
 int folder_link_descriptor(int fd, const std::string& to);
+// Opens the folder path is in itself, with flags (O_RDONLY | O_DIRECTORY to sync its names,
+// O_TMPFILE to make a file in it with no name yet).
+int folder_open_itself(const std::string& path, int flags, mode_t mode = 0);
 // The folder path is in, for reading its names (closedir when done).
 DIR* folder_list_of(const std::string& path);
 

@@ -13,6 +13,7 @@
 #include "host/output/folder.h"
 #include "host/output/hold.h"
 #include "host/output/temporary.h"
+#include "host/output/undo_copy.h"
 
 namespace {
 
@@ -52,6 +53,21 @@ Renamed exchange_with_held(const std::string& part, const std::string& target, d
     return Renamed::taken;
 }
 
+// Opens the file at target to be copied over, for reading too, since its content is kept aside
+// first. A file the run may write but not read cannot be: -1, *result not_kept_aside (EACCES).
+int open_to_copy_over(const std::string& target, Renamed* result) {
+    int flags = O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+    int fd = folder_open(target, O_RDWR | flags);
+    if (fd >= 0 || errno != EACCES) return fd;
+    int write_only = folder_open(target, O_WRONLY | flags);
+    if (write_only >= 0) {
+        close(write_only);
+        *result = Renamed::not_kept_aside;
+    }
+    errno = EACCES;
+    return -1;
+}
+
 }  // namespace
 
 std::string renamed_reason(Renamed renamed) {
@@ -59,6 +75,8 @@ std::string renamed_reason(Renamed renamed) {
     case Renamed::held: return "another run is writing it";
     case Renamed::taken: return "another file took its name during the run";
     case Renamed::earlier_kept: return "an earlier file is at its name";
+    case Renamed::not_kept_aside:
+        return std::string("its earlier content could not be kept aside: ") + std::strerror(errno);
     case Renamed::done:
     case Renamed::failed: break;
     }
@@ -127,31 +145,52 @@ Renamed in_place_allowed(const std::string& target) {
 
 bool may_write_in_place(const std::string& target) { return in_place_allowed(target) == Renamed::done; }
 
-Renamed copy_into_place(const std::string& part, const std::string& target, bool* intact) {
+Renamed copy_into_place(const std::string& part, const std::string& target, bool* intact, std::string* earlier_in) {
     *intact = true;
+    if (earlier_in) earlier_in->clear();
     Renamed allowed = in_place_allowed(target);
     if (allowed != Renamed::done) return allowed;
     int from = folder_open(part, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (from < 0) return Renamed::failed;
-    int to = folder_open(target, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    Renamed result = Renamed::failed;
+    int to = open_to_copy_over(target, &result);
     if (to >= 0 && !writes_held_file(to, target)) {
         // Another file was swapped onto the name since the look: it is not written.
         close(to);
         close(from);
         return Renamed::taken;
     }
+    struct stat source;
+    EarlierContent earlier;
+    bool ok = to >= 0 && fstat(from, &source) == 0;
+    uint64_t size = ok ? static_cast<uint64_t>(source.st_size) : 0;
+    if (ok && !keep_earlier_aside(to, target, &earlier)) {
+        ok = false;
+        result = Renamed::not_kept_aside;
+    }
+    // The room the output takes over the earlier file, its holes too, is taken before its first
+    // byte changes, so that a full disk leaves it as it was.
+    bool reserved = ok && reserve_room(to, size);
     // Synced before part goes, so that the whole output is on the disk in one of the two.
-    bool ok = to >= 0 && copy_over(from, to, intact) && fsync(to) == 0;
+    ok = reserved && copy_over(from, to, intact) && fsync(to) == 0;
     int error = errno;
+    if (!ok && !*intact && put_earlier_back(to, earlier)) *intact = true;
+    if (!ok && *intact && reserved) give_back_room(to, earlier, size);
     if (to >= 0 && close(to) != 0 && ok) {
         ok = false;
+        *intact = false;
         error = errno;
     }
     close(from);
-    // A run killed before this point leaves the whole output in part.
+    // The earlier content stays beside the file only where the file may hold neither it nor the
+    // output whole; a run killed before this point leaves the whole output in part.
+    if (ok || *intact)
+        drop_earlier_copy(earlier);
+    else if (earlier_in)
+        *earlier_in = earlier.copy;
     if (ok) folder_unlink(part);
     errno = error;
-    return ok ? Renamed::done : Renamed::failed;
+    return ok ? Renamed::done : result;
 }
 
 bool writes_held_file(int fd, const std::string& target) {
@@ -196,6 +235,13 @@ KeptCopy keep_lost_name(int fd, const std::string& target) {
     kept.renamed = rename_into_place(part, target, false);
     kept.error = errno;
     return kept;
+}
+
+std::string copy_failure_reason(Renamed copied, bool intact, const std::string& earlier_in) {
+    std::string why = renamed_reason(copied);
+    if (!intact) why += ", and it is incomplete";
+    if (!earlier_in.empty()) why += "; what it held before is in " + shown_where(earlier_in);
+    return why;
 }
 
 void say_left_in(const char* path, const std::string& reason, const char* what, const std::string& part) {

@@ -13,7 +13,8 @@ enum class Renamed {
     earlier_kept,  // replace_earlier was false and target is an earlier file: nothing done
     held,          // target is a file or a name another run holds: nothing done
     taken,         // another file than the one the run found or put there is at target: nothing done
-    failed,        // errno set: nothing done
+    failed,        // errno set: nothing done (in place: see *intact)
+    not_kept_aside,  // in place: errno set, the earlier content could not be copied aside: nothing done
 };
 // The reason a result other than done gives in an "error: cannot write FILE: REASON" line
 // (failed: errno's).
@@ -38,9 +39,19 @@ bool may_write_in_place(const std::string& target);
 
 // Copies the whole file part over the content of target, a file that is written in place, with
 // copy_over (host/output/file_system.h), unless the file at target is not one the run may write
-// over now (in_place_allowed: held or taken, nothing done); part goes only once the copy is whole.
-// failed: errno set, and *intact tells whether target is as it was.
-Renamed copy_into_place(const std::string& part, const std::string& target, bool* intact);
+// over now (in_place_allowed: held or taken, nothing done). Before the first byte of target
+// changes, its content is kept whole beside it (host/output/undo_copy.h; not_kept_aside where it
+// cannot be, nothing done) and the room the output takes there reserved (failed where it is not
+// there, nothing done). part goes only once the copy is whole and synced, the kept content just
+// before it. A copy that fails midway is undone from the kept content: failed, errno set, and
+// *intact tells whether target is as it was; where it could not be put back, *earlier_in (where
+// given) names the file beside target that holds it, else it is empty.
+Renamed copy_into_place(const std::string& part, const std::string& target, bool* intact,
+                        std::string* earlier_in = nullptr);
+// The reason in the line of an output that copy_into_place (or a rename in its stead) did not put
+// in place: renamed_reason's, ", and it is incomplete" where target is not as it was, and where
+// its earlier content is kept beside it, "; what it held before is in .FILE.earlierPID-N".
+std::string copy_failure_reason(Renamed copied, bool intact, const std::string& earlier_in);
 
 // Whether fd, opened at target's name to be written in place, is open on the file the run holds
 // there (by its device and inode, as the hold found it or the run put it there): a file swapped

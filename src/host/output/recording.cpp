@@ -27,12 +27,13 @@ namespace {
 int put_in_place(const RecordPipe& pipe) {
     if (pipe.placement == Placement::in_place || pipe.placement == Placement::at_name) return 0;
     bool intact = true;
-    Renamed renamed = pipe.placement == Placement::copied_in ? copy_into_place(pipe.part, pipe.target, &intact)
+    std::string earlier_in;
+    Renamed renamed = pipe.placement == Placement::copied_in ? copy_into_place(pipe.part, pipe.target, &intact, &earlier_in)
                                                              : rename_into_place(pipe.part, pipe.target, !pipe.to_name);
     if (renamed == Renamed::done) return 0;
     // A new name's recording keeps a file that took the name first: another file took it.
-    std::string reason = renamed_reason(renamed == Renamed::earlier_kept ? Renamed::taken : renamed);
-    if (!intact) reason += ", and it is incomplete";
+    std::string reason =
+        copy_failure_reason(renamed == Renamed::earlier_kept ? Renamed::taken : renamed, intact, earlier_in);
     say_left_in(pipe.path, reason, "recording", pipe.part);
     return -1;
 }

@@ -73,15 +73,15 @@ int copy_into_earlier(StreamedFile* file, const StreamedEnd& end) {
         return -1;
     }
     bool intact = true;
-    Renamed copied = copy_into_place(file->part, file->target, &intact);
+    std::string earlier_in;
+    Renamed copied = copy_into_place(file->part, file->target, &intact, &earlier_in);
     file->at_target = copied == Renamed::done;
     if (copied == Renamed::done && end.error) {
         say_incomplete(*file, end);
         return -1;
     }
     if (copied == Renamed::done) return whole(end);
-    std::string why = renamed_reason(copied);
-    if (!intact) why += ", and it is incomplete";
+    std::string why = copy_failure_reason(copied, intact, earlier_in);
     say_left_in(file->path, why, end.what, file->part);
     return -1;
 }

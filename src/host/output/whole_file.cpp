@@ -109,18 +109,16 @@ int write_whole_file(const char* path, const uint8_t* data, size_t n, std::strin
         return -1;
     }
     bool intact = true;
+    std::string earlier_in;
     struct stat st;
     Renamed placed = Renamed::failed;
     if (copied_in && (folder_lstat(out.target, &st) == 0 || errno != ENOENT))
-        placed = copy_into_place(out.part, out.target, &intact);
+        placed = copy_into_place(out.part, out.target, &intact, &earlier_in);
     else  // a file renamed over the earlier one, or the earlier one removed during the run
         placed = rename_into_place(out.part, out.target, true);
     if (placed == Renamed::done) return 0;
     int error = errno;
-    if (why) {
-        *why = renamed_reason(placed);
-        if (!intact) *why += ", and it is incomplete";
-    }
+    if (why) *why = copy_failure_reason(placed, intact, earlier_in);
     // The whole output stays where it is, for the error line to name.
     if (left_in)
         *left_in = out.part;

@@ -1,0 +1,148 @@
+#include "host/output/undo_copy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "host/output/folder.h"
+#include "host/output/temporary.h"
+
+namespace {
+
+// The earlier file's mode for its copy, never wider than it (no set-id bits): where the copy's
+// group is another than the earlier file's, that group gets only what everyone had. The copy's
+// owner, where it is not the earlier file's, is the user who could read the earlier file.
+mode_t copy_mode(const struct stat& earlier, bool group_given) {
+    mode_t mode = earlier.st_mode & 0777;
+    if (!group_given) mode = (mode & ~070) | (mode & ((mode & 07) << 3));
+    return mode;
+}
+
+// Gives the copy the earlier file's owner, group and mode as far as it can. False with errno set
+// where its mode cannot be set.
+bool give_owner_and_mode(int fd, const struct stat& earlier) {
+    struct stat own;
+    if (fstat(fd, &own) != 0) return false;
+    if (own.st_uid != earlier.st_uid && fchown(fd, earlier.st_uid, static_cast<gid_t>(-1)) != 0) {
+        // Not given (a user who cannot give files away): the copy stays the user's own.
+    }
+    bool group = own.st_gid == earlier.st_gid || fchown(fd, static_cast<uid_t>(-1), earlier.st_gid) == 0;
+    return fchmod(fd, copy_mode(earlier, group)) == 0;
+}
+
+// The path beside target of the copy's name at attempt.
+std::string copy_path(const std::string& target, int attempt) {
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    return folder + earlier_copy_name(base, getpid(), attempt);
+}
+
+// A new file for the copy: with no name where the file system makes one (*path left empty), else
+// at a free copy name (in *path). -1 with errno set.
+int open_copy(const std::string& target, std::string* path) {
+    path->clear();
+    int fd = folder_open_itself(target, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
+        *path = copy_path(target, attempt);
+        fd = folder_open(*path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    path->clear();
+    return -1;
+}
+
+// Gives the synced unnamed copy fd is open on a free copy name beside target (in *path).
+bool name_copy(int fd, const std::string& target, std::string* path) {
+    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
+        *path = copy_path(target, attempt);
+        if (folder_link_descriptor(fd, *path) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    path->clear();
+    return false;
+}
+
+// Syncs the names in target's folder, so that a name made there is on the disk.
+bool sync_folder(const std::string& target) {
+    int folder = folder_open_itself(target, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    bool ok = fsync(folder) == 0;
+    int error = errno;
+    close(folder);
+    errno = error;
+    return ok;
+}
+
+}  // namespace
+
+bool keep_earlier_aside(int fd, const std::string& target, EarlierContent* earlier) {
+    *earlier = EarlierContent{};
+    struct stat st;
+    if (fstat(fd, &st) != 0) return false;
+    earlier->size = static_cast<uint64_t>(st.st_size);
+    if (!data_ranges(fd, earlier->size, &earlier->data)) return false;
+    if (earlier->size == 0) return true;
+    std::string path;
+    int copy = open_copy(target, &path);
+    if (copy < 0) return false;
+    bool ok = ftruncate(copy, st.st_size) == 0;
+    for (const DataRange& range : earlier->data) ok = ok && copy_range(fd, copy, range.start, range.end);
+    ok = ok && give_owner_and_mode(copy, st) && fsync(copy) == 0;
+    if (ok && path.empty()) ok = name_copy(copy, target, &path);
+    ok = ok && sync_folder(target);
+    int error = errno;
+    close(copy);
+    if (!ok) {
+        if (!path.empty()) folder_unlink(path);
+        errno = error;
+        return false;
+    }
+    earlier->copy = path;
+    return true;
+}
+
+bool put_earlier_back(int fd, const EarlierContent& earlier) {
+    int copy = -1;
+    if (!earlier.copy.empty()) {
+        copy = folder_open(earlier.copy, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (copy < 0) return false;
+    }
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0;
+    // Where the earlier file had holes (within its size), what the copy wrote there goes.
+    uint64_t at = 0;
+    for (const DataRange& range : earlier.data) {
+        ok = ok && clear_range(fd, at, range.start) && copy_range(copy, fd, range.start, range.end);
+        at = range.end;
+    }
+    ok = ok && clear_range(fd, at, earlier.size);
+    ok = ok && ftruncate(fd, static_cast<off_t>(earlier.size)) == 0 && fsync(fd) == 0;
+    int error = errno;
+    if (copy >= 0) close(copy);
+    errno = error;
+    return ok;
+}
+
+void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved) {
+    int error = errno;
+    uint64_t at = 0;
+    for (const DataRange& range : earlier.data) {
+        clear_range(fd, at, range.start);
+        at = range.end;
+    }
+    if (at < reserved) clear_range(fd, at, std::max(reserved, earlier.size));
+    errno = error;
+}
+
+void drop_earlier_copy(const EarlierContent& earlier) {
+    if (earlier.copy.empty()) return;
+    int error = errno;
+    folder_unlink(earlier.copy);
+    errno = error;
+}

@@ -1,0 +1,39 @@
+// What a file held before an output is copied over it in place (placement.h's copy_into_place),
+// kept whole beside it from before the first byte of the file changes until the copy is done and
+// synced, as a database keeps its rollback journal: a run killed at any moment of the copy leaves
+// the earlier content whole in the file or in this copy, and a copy that fails midway is undone
+// from it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/output/file_system.h"
+
+struct EarlierContent {
+    std::string copy;             // ".FILE.earlierPID-N" beside the file; empty: none (an empty file)
+    uint64_t size = 0;            // of the earlier file
+    std::vector<DataRange> data;  // where it held data; the rest of it was holes
+};
+
+// Copies the content of the file fd is open on (for reading and writing, at target) into a new
+// file beside target, hole for hole, so that it takes no more room than the earlier file: made
+// with no name and mode 0600, given the earlier file's owner and mode where it can (never a mode
+// wider than the earlier file's), synced, and only then named by earlier_copy_name
+// (host/output/temporary.h), that name synced in the folder. On a file system that makes no
+// unnamed file it is made at its name. An empty file has nothing to keep: no copy. False with
+// errno set, nothing left behind.
+bool keep_earlier_aside(int fd, const std::string& target, EarlierContent* earlier);
+
+// Puts the earlier content back over the file fd is open on, from its copy: its data written
+// back, zeros (a hole where the file system punches one) only where the file holds data now that
+// the earlier file did not, its size as it was; synced. False with errno set.
+bool put_earlier_back(int fd, const EarlierContent& earlier);
+
+// Gives back the room reserve_room took for the file fd is open on up to reserved, where the
+// earlier file (still there as it was) had holes or had ended. The content is not changed.
+void give_back_room(int fd, const EarlierContent& earlier, uint64_t reserved);
+
+// Removes the copy (once the file holds the new output whole and synced, or the earlier content again).
+void drop_earlier_copy(const EarlierContent& earlier);
