@@ -33,35 +33,52 @@ bool give_owner_and_mode(int fd, const struct stat& earlier) {
     return fchmod(fd, copy_mode(earlier, group)) == 0;
 }
 
-// The path beside target of the copy's name at attempt.
-std::string copy_path(const std::string& target, int attempt) {
+// The path beside target of the name made by name_of(base, pid, attempt).
+template <typename NameOf>
+std::string path_beside(const std::string& target, NameOf name_of, int attempt) {
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + earlier_copy_name(base, getpid(), attempt);
+    return folder + name_of(base, getpid(), attempt);
 }
 
-// A new file for the copy: with no name where the file system makes one (*path left empty), else
-// at a free copy name (in *path). -1 with errno set.
-int open_copy(const std::string& target, std::string* path) {
-    path->clear();
+std::string copy_path(const std::string& target, int attempt) {
+    return path_beside(target, earlier_copy_name, attempt);
+}
+
+// A new file for the copy: with no name where the file system makes one (*being_made left
+// empty), else under a temporary file's name beside target (in *being_made), so that the copy's
+// own name is only ever on a whole copy. -1 with errno set.
+int open_copy(const std::string& target, std::string* being_made) {
+    being_made->clear();
     int fd = folder_open_itself(target, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    auto part_name = [](const std::string& base, long pid, int attempt) {
+        return temporary_name(base, "", pid, attempt);
+    };
     for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
-        *path = copy_path(target, attempt);
-        fd = folder_open(*path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        *being_made = path_beside(target, part_name, attempt);
+        fd = folder_open(*being_made, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
     }
-    path->clear();
+    being_made->clear();
     return -1;
 }
 
-// Gives the synced unnamed copy fd is open on a free copy name beside target (in *path).
-bool name_copy(int fd, const std::string& target, std::string* path) {
+// Gives the synced copy fd is open on (unnamed, or at being_made) a free copy name beside target
+// (in *path), never one that another file has.
+bool name_copy(int fd, const std::string& target, const std::string& being_made, std::string* path) {
     for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
         *path = copy_path(target, attempt);
-        if (folder_link_descriptor(fd, *path) == 0) return true;
+        int result = being_made.empty() ? folder_link_descriptor(fd, *path)
+                                        : folder_rename(being_made, *path, RENAME_NOREPLACE);
+        if (result != 0 && errno == EINVAL && !being_made.empty()) {  // a file system without the flag
+            struct stat st;
+            if (folder_lstat(*path, &st) == 0) continue;
+            result = errno == ENOENT ? folder_rename(being_made, *path) : -1;
+        }
+        if (result == 0) return true;
         if (errno != EEXIST) break;
     }
     path->clear();
@@ -88,18 +105,19 @@ bool keep_earlier_aside(int fd, const std::string& target, EarlierContent* earli
     earlier->size = static_cast<uint64_t>(st.st_size);
     if (!data_ranges(fd, earlier->size, &earlier->data)) return false;
     if (earlier->size == 0) return true;
-    std::string path;
-    int copy = open_copy(target, &path);
+    std::string being_made, path;
+    int copy = open_copy(target, &being_made);
     if (copy < 0) return false;
     bool ok = ftruncate(copy, st.st_size) == 0;
     for (const DataRange& range : earlier->data) ok = ok && copy_range(fd, copy, range.start, range.end);
     ok = ok && give_owner_and_mode(copy, st) && fsync(copy) == 0;
-    if (ok && path.empty()) ok = name_copy(copy, target, &path);
-    ok = ok && sync_folder(target);
+    bool named = ok && name_copy(copy, target, being_made, &path);
+    ok = named && sync_folder(target);
     int error = errno;
     close(copy);
     if (!ok) {
-        if (!path.empty()) folder_unlink(path);
+        if (named) folder_unlink(path);
+        else if (!being_made.empty()) folder_unlink(being_made);
         errno = error;
         return false;
     }

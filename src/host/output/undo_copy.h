@@ -22,8 +22,9 @@ struct EarlierContent {
 // with no name and mode 0600, given the earlier file's owner and mode where it can (never a mode
 // wider than the earlier file's), synced, and only then named by earlier_copy_name
 // (host/output/temporary.h), that name synced in the folder. On a file system that makes no
-// unnamed file it is made at its name. An empty file has nothing to keep: no copy. False with
-// errno set, nothing left behind.
+// unnamed file it is made under a temporary file's name and renamed to its own once synced: a
+// copy at that name is whole. An empty file has nothing to keep: no copy. False with errno set,
+// nothing left behind.
 bool keep_earlier_aside(int fd, const std::string& target, EarlierContent* earlier);
 
 // Puts the earlier content back over the file fd is open on, from its copy: its data written
