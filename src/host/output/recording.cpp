@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/moved_folder_phrase.h"
 #include "core/shown_text.h"
 #include "host/output/folder.h"
 #include "host/output/moved_folder.h"
@@ -241,11 +242,11 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) 
 
 namespace {
 
-// Where the recording's folder was removed during the run, the recording went with it. failure,
-// when not null, is what went wrong with the encoder. -1 after the "error: " line.
-int say_removed_with_folder(const RecordPipe& pipe, const char* failure) {
+// Where the recording's folder was removed (or unmounted) during the run, the recording went with
+// it. failure, when not null, is what went wrong with the encoder. -1 after the "error: " line.
+int say_gone_with_folder(const RecordPipe& pipe, const char* failure) {
     if (failure)
-        say_encoder_end(failure, pipe.path, "was not written; its folder was removed during the run");
+        say_encoder_end(failure, pipe.path, "was not written; " + folder_gone_phrase(folder_gone(pipe.target)));
     else
         say_folder_moved(pipe.path, "recording", pipe.target);
     return -1;
@@ -263,7 +264,7 @@ int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
                : !encoder_ok               ? "failed"
                : encoder.write_failed      ? "stopped taking frames"
                                            : "wrote nothing";
-    if (folder_removed(pipe.target)) return say_removed_with_folder(pipe, what);
+    if (folder_gone(pipe.target) != FolderGone::no) return say_gone_with_folder(pipe, what);
     // In a folder moved (or replaced) during the run, each step is made in the folder the run
     // found, never in the one the name leads to now: the lines name where the files are there.
     int result;

@@ -146,8 +146,9 @@ void take_free_name(StreamedFile* file) {
 
 int finish_streamed_file(StreamedFile* file, const StreamedEnd& end) {
     if (file->fd < 0) return 0;
-    if (folder_removed(file->target)) {
-        // The folder the run found went, and the file with it: there is nowhere to keep it.
+    if (folder_gone(file->target) != FolderGone::no) {
+        // The folder the run found went (removed, or unmounted), and the file with it: there is
+        // nowhere to keep it.
         close(file->fd);
         file->fd = -1;
         say_folder_moved(file->path, end.what, file->target);
