@@ -109,7 +109,7 @@ int keep_recording_of_lost_name(const RecordPipe& pipe, const char* failure) {
     }
     KeptCopy kept = keep_lost_name(pipe.file_fd, pipe.target);
     if (kept.copy.empty()) {
-        say_not_kept(pipe.path, "recording", kept.error);
+        say_not_kept(pipe.path, "recording", kept);
         return -1;
     }
     if (kept.renamed == Renamed::done) {

@@ -38,7 +38,7 @@ int keep_output_of_lost_name(StreamedFile* file, const StreamedEnd& end) {
     close(file->fd);
     file->fd = -1;
     if (kept.copy.empty()) {
-        say_not_kept(file->path, end.what, kept.error);
+        say_not_kept(file->path, end.what, kept);
         return -1;
     }
     file->at_target = kept.renamed == Renamed::done;
