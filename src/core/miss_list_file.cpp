@@ -559,11 +559,11 @@ int merge_into(const char* path, ListPlace* place, bool (*wait_ended)()) {
     std::string shown = given;
     std::string moved;  // why path no longer leads to the list, said once it is merged
     if (!still_leads_there(path, *place)) {
-        if (folder_removed(place->folder)) {
-            std::fprintf(stderr,
-                         "error: cannot write %s: its folder was removed during the run; this run's entry points "
-                         "were not merged\n",
-                         given.c_str());
+        FolderGone gone = folder_gone(place->folder);
+        if (gone != FolderGone::no) {
+            // Removed, or on a file system unmounted since: no path reaches what would be merged.
+            std::fprintf(stderr, "error: cannot write %s: %s; this run's entry points were not merged\n",
+                         given.c_str(), folder_gone_phrase(gone).c_str());
             return -1;
         }
         struct stat here, found;

@@ -72,7 +72,7 @@ void take_screenshots(const DriverOptions& options, int64_t frame) {
             std::string reason = why.empty() ? std::strerror(errno) : why;
             if (!left_in.empty())
                 say_left_in(shot.path, reason, "picture", left_in);
-            else if (!say_if_folder_removed(shot.path, "picture"))
+            else if (!say_if_folder_gone(shot.path, "picture"))
                 std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(shot.path).c_str(), reason.c_str());
             driver.screenshot_failed = true;
         } else {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/kept_folder.h"
+#include "core/moved_folder_phrase.h"
 #include "core/shown_text.h"
 
 namespace {
@@ -124,18 +125,20 @@ bool folder_still_at_name(const std::string& path) {
            found.st_ino == now.st_ino;
 }
 
-bool folder_removed(const std::string& path) {
+FolderGone folder_gone(const std::string& path) {
     std::string name;
     const KeptFolder* k = kept_folder_of(path, &name);
-    return k && folder_removed(k->fd);
+    return k ? folder_gone(k->fd) : FolderGone::no;
 }
 
 std::string shown_where(const std::string& path) {
     std::string name;
     const KeptFolder* k = kept_folder_of(path, &name);
     if (!k || folder_still_at_name(path)) return shown_name(path.c_str());
+    FolderGone gone = folder_gone(k->fd);
+    if (gone != FolderGone::no) return shown_name(path.c_str()) + " (" + folder_gone_phrase(gone) + ")";
     std::string moved_to = folder_path_now(k->fd);
-    if (moved_to.empty()) return shown_name(path.c_str()) + " (its folder was removed during the run)";
+    if (moved_to.empty()) return shown_name(path.c_str()) + " (" + folder_gone_phrase(FolderGone::removed) + ")";
     if (moved_to.back() != '/') moved_to.push_back('/');
     moved_to += name;
     return shown_name(moved_to.c_str());

@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "core/kept_folder.h"
+
 // Opens path's folder and keeps it, where the run has not kept it yet. 0, or -1 with errno set.
 int keep_output_folder(const std::string& path);
 // The descriptor of path's folder where the run keeps it, with path's last name in it; else
@@ -40,11 +42,13 @@ DIR* folder_list_of(const std::string& path);
 // Whether path's folder is still the one the run found at its name (not moved, removed or
 // replaced). True for a folder the run has not opened.
 bool folder_still_at_name(const std::string& path);
-// Whether path's folder, which the run keeps, has been removed (it has no name left).
-bool folder_removed(const std::string& path);
+// Whether path's folder, which the run keeps, has left the tree of folders (core/kept_folder.h:
+// removed, or its file system unmounted); FolderGone::no for a folder the run has not kept.
+FolderGone folder_gone(const std::string& path);
 // How a message names the file at path (escaped, as core/shown_text.h shows names): path itself
 // where its folder is still at its name; else where the folder is now ("/x/d.old/.a.wav.part12-0"),
-// or, where it was removed, path followed by " (its folder was removed during the run)".
+// or, where it is gone, path followed by " (its folder was removed during the run)" (or
+// "unmounted").
 std::string shown_where(const std::string& path);
 
 // Closes every folder the run kept (when it lets its last hold go).

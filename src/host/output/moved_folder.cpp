@@ -13,7 +13,7 @@
 bool say_output_folder_moved(const char* path, const char* what) {
     std::string target;
     if (output_target_of(path, &target) != LinkWalk::followed || folder_still_at_name(target)) return false;
-    if (folder_removed(target)) {
+    if (folder_gone(target) != FolderGone::no) {
         say_folder_moved(path, what, target);
         return true;
     }
@@ -24,17 +24,18 @@ bool say_output_folder_moved(const char* path, const char* what) {
 }
 
 void say_folder_moved(const char* path, const char* what, const std::string& target) {
-    if (folder_removed(target))
-        std::fprintf(stderr, "error: cannot write %s: its folder was removed during the run, and the %s with it\n",
-                     shown_name(path).c_str(), what);
+    FolderGone gone = folder_gone(target);
+    if (gone != FolderGone::no)
+        std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
+                     folder_gone_with_phrase(what, gone).c_str());
     else
         std::fprintf(stderr, "error: cannot write %s: %s\n", shown_name(path).c_str(),
                      folder_moved_phrase(what, shown_where(target)).c_str());
 }
 
-bool say_if_folder_removed(const char* path, const char* what) {
+bool say_if_folder_gone(const char* path, const char* what) {
     std::string target;
-    if (output_target_of(path, &target) != LinkWalk::followed || !folder_removed(target)) return false;
+    if (output_target_of(path, &target) != LinkWalk::followed || folder_gone(target) == FolderGone::no) return false;
     say_folder_moved(path, what, target);
     return true;
 }

@@ -210,6 +210,8 @@ bool name_holds(int fd, const std::string& target) {
 
 KeptCopy keep_lost_name(int fd, const std::string& target) {
     KeptCopy kept;
+    struct stat at_name;
+    kept.name_removed = folder_lstat(target, &at_name) != 0 && errno == ENOENT;
     // Opened again through the descriptor's own link, which reaches the file also when no name does.
     int from = open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0) {
@@ -249,7 +251,13 @@ void say_left_in(const char* path, const std::string& reason, const char* what, 
                  reason.c_str(), what, shown_where(part).c_str());
 }
 
-void say_not_kept(const char* path, const char* what, int error) {
-    std::fprintf(stderr, "error: cannot write %s: %s, and the %s could not be kept beside it: %s\n",
-                 shown_name(path).c_str(), renamed_reason(Renamed::taken).c_str(), what, std::strerror(error));
+void say_not_kept(const char* path, const char* what, const KeptCopy& kept) {
+    if (kept.name_removed)
+        std::fprintf(stderr, "error: cannot write %s: its name was removed during the run, and the %s could not be put "
+                             "back at it: %s\n",
+                     shown_name(path).c_str(), what, std::strerror(kept.error));
+    else
+        std::fprintf(stderr, "error: cannot write %s: %s, and the %s could not be kept beside it: %s\n",
+                     shown_name(path).c_str(), renamed_reason(Renamed::taken).c_str(), what,
+                     std::strerror(kept.error));
 }

@@ -73,6 +73,7 @@ struct KeptCopy {
     std::string copy;
     Renamed renamed = Renamed::failed;
     int error = 0;
+    bool name_removed = false;  // no file was at target when the copy was tried: it would have gone back there
 };
 KeptCopy keep_lost_name(int fd, const std::string& target);
 
@@ -80,7 +81,8 @@ KeptCopy keep_lost_name(int fd, const std::string& target);
 // "error: cannot write PATH: REASON; the WHAT was left in PART" (WHAT: "picture", "sound",
 // "recording"; PART named where it really is, host/output/folder.h).
 void say_left_in(const char* path, const std::string& reason, const char* what, const std::string& part);
-// The line of an output whose name was lost and that could not be kept beside it either:
+// The line of an output whose name was lost and of which no copy could be made (kept.copy empty):
 // "error: cannot write PATH: another file took its name during the run, and the WHAT could not be
-// kept beside it: REASON".
-void say_not_kept(const char* path, const char* what, int error);
+// kept beside it: REASON", or, where the name was only removed, "error: cannot write PATH: its
+// name was removed during the run, and the WHAT could not be put back at it: REASON".
+void say_not_kept(const char* path, const char* what, const KeptCopy& kept);

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/moved_folder_phrase.h"
 #include "core/shown_text.h"
+#include "host/output/finished_output.h"
 #include "host/output/folder.h"
 #include "host/output/moved_folder.h"
 #include "host/output/name.h"
@@ -18,25 +20,6 @@
 #include "host/output/target.h"
 
 namespace {
-
-// The finished recording takes the target's name (or, where it goes in place, is copied over
-// the file there), unless another run holds the file there or that last step fails: the
-// recording is then left under its temporary name, which the line names. One that was to take a
-// new name never replaces a file that took the name during the run. Written in place or at its
-// name by the encoder, it is there already. 0, or -1 after the "error: " line.
-int put_in_place(const RecordPipe& pipe) {
-    if (pipe.placement == Placement::in_place || pipe.placement == Placement::at_name) return 0;
-    bool intact = true;
-    std::string earlier_in;
-    Renamed renamed = pipe.placement == Placement::copied_in ? copy_into_place(pipe.part, pipe.target, &intact, &earlier_in)
-                                                             : rename_into_place(pipe.part, pipe.target, !pipe.to_name);
-    if (renamed == Renamed::done) return 0;
-    // A new name's recording keeps a file that took the name first: another file took it.
-    std::string reason =
-        copy_failure_reason(renamed == Renamed::earlier_kept ? Renamed::taken : renamed, intact, earlier_in);
-    say_left_in(pipe.path, reason, "recording", pipe.part);
-    return -1;
-}
 
 // The file the encoder writes: the temporary file beside the target, or, written in place, the
 // target itself.
@@ -59,70 +42,50 @@ std::string incomplete_at_name(const RecordPipe& pipe) {
            shown_where(pipe.target);
 }
 
-// After a failed recording: what the encoder wrote takes the target's place only where there is
-// no earlier file to keep (none, or an empty one), so that an earlier file stays as it was;
-// else, or when the encoder wrote nothing, it is removed. Written in place by the encoder, the
-// file is what the encoder left there. Where what it wrote cannot take a name that is free for it
-// (a rename that fails, a name another run holds), it stays under its temporary name. The words
-// that end the run's line about it.
-std::string keep_incomplete(const RecordPipe& pipe) {
+// Whether the encoder changed the earlier file it wrote in place: one that failed before it wrote
+// anything left it as it was.
+bool changed_in_place(const RecordPipe& pipe) {
     struct stat st;
-    if (pipe.placement == Placement::at_name) {
-        if (wrote_recording(pipe)) return incomplete_at_name(pipe);
-        folder_unlink(pipe.target);  // the encoder's own empty file, still at the name (checked before)
-        return "was not written";
-    }
-    if (pipe.placement == Placement::in_place) {
-        bool changed = fstat(pipe.file_fd, &st) == 0 && st.st_size > 0 &&
-                       (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
-                        st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
-        return changed ? incomplete_at_name(pipe) : "was not written";
-    }
-    bool wrote = wrote_recording(pipe);
-    Renamed placed = Renamed::earlier_kept;
-    if (wrote && pipe.placement == Placement::copied_in) {
-        bool intact;
-        if (folder_lstat(pipe.target, &st) == 0 && st.st_size == 0)
-            placed = copy_into_place(pipe.part, pipe.target, &intact);
-    } else if (wrote) {
-        placed = rename_into_place(pipe.part, pipe.target, false);
-    }
-    if (placed == Renamed::done) return incomplete_at_name(pipe);
-    // Where it could not take a name that was free for it, what the encoder wrote stays: only an
-    // earlier file kept at the name is a reason to remove it (not one that took a new name during
-    // the run).
-    bool earlier_file = folder_lstat(pipe.target, &st) == 0 && S_ISREG(st.st_mode) && !pipe.to_name;
-    if (wrote && (placed == Renamed::held || placed == Renamed::failed || !earlier_file))
-        return "was not written; what the encoder wrote was left in " + shown_where(pipe.part);
-    folder_unlink(pipe.part);
-    return "was not written";
+    return fstat(pipe.file_fd, &st) == 0 && st.st_size > 0 &&
+           (st.st_size != pipe.earlier_size || st.st_mtim.tv_sec != pipe.earlier_change.tv_sec ||
+            st.st_mtim.tv_nsec != pipe.earlier_change.tv_nsec);
 }
 
-// Written at its name, the recording would be lost with the file should another file have taken
-// the name during the run, or the name been removed: a copy of what the encoder wrote goes beside
-// the name, and takes the name where no file is there now. failure, when not null, is what went
-// wrong with the encoder. 0, or -1 after the "error: " line.
-int keep_recording_of_lost_name(const RecordPipe& pipe, const char* failure) {
-    if (!wrote_recording(pipe)) {
-        say_encoder_end(failure ? failure : "wrote nothing", pipe.path, "was not written");
-        return -1;
-    }
-    KeptCopy kept = keep_lost_name(pipe.file_fd, pipe.target);
-    if (kept.copy.empty()) {
-        say_not_kept(pipe.path, "recording", kept.error);
-        return -1;
-    }
-    if (kept.renamed == Renamed::done) {
-        if (!failure) return 0;
-        say_encoder_end(failure, pipe.path, incomplete_at_name(pipe));
-        return -1;
-    }
-    if (failure) {
-        say_encoder_end(failure, pipe.path, "was not written; what the encoder wrote was left in " + shown_where(kept.copy));
-    } else {
-        errno = kept.error;
-        say_left_in(pipe.path, renamed_reason(kept.renamed == Renamed::held ? kept.renamed : Renamed::taken), "recording",
-                    kept.copy);
+// The recording's file, for the last step (host/output/finished_output.h).
+WrittenOutput written_output_of(const RecordPipe& pipe) {
+    WrittenOutput output;
+    output.path = pipe.path;
+    output.target = pipe.target;
+    output.part = pipe.part;
+    output.placement = pipe.placement;
+    output.fd = pipe.file_fd;
+    output.new_name = pipe.to_name;
+    output.what = "recording";
+    return output;
+}
+
+// How far the encoder got: failure, when not null, is what went wrong with it. An encoder that
+// left its file empty, or the earlier file it wrote in place as it was, wrote nothing.
+Written how_written(const RecordPipe& pipe, const char* failure) {
+    if (!wrote_recording(pipe) || (failure && pipe.placement == Placement::in_place && !changed_in_place(pipe)))
+        return Written::nothing;
+    return failure ? Written::incomplete : Written::whole;
+}
+
+// The line of a recording whose encoder failed: the encoder's words (host/output/encoder.h),
+// ended with what became of the file. -1.
+int say_failed_recording(const RecordPipe& pipe, const char* failure, const FinishedOutput& finished) {
+    switch (finished.finish) {
+    case Finish::at_name: say_encoder_end(failure, pipe.path, incomplete_at_name(pipe)); break;
+    case Finish::left_in:
+        say_encoder_end(failure, pipe.path,
+                        "was not written; what the encoder wrote was left in " + shown_where(finished.left_in));
+        break;
+    case Finish::earlier_kept: say_encoder_end(failure, pipe.path, "was not written"); break;
+    case Finish::not_kept: say_not_kept(pipe.path, "recording", finished.kept); break;
+    case Finish::folder_gone:
+        say_encoder_end(failure, pipe.path, "was not written; " + folder_gone_phrase(folder_gone(pipe.target)));
+        break;
     }
     return -1;
 }
@@ -242,17 +205,9 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count) 
 
 namespace {
 
-// Where the recording's folder was removed during the run, the recording went with it. failure,
-// when not null, is what went wrong with the encoder. -1 after the "error: " line.
-int say_removed_with_folder(const RecordPipe& pipe, const char* failure) {
-    if (failure)
-        say_encoder_end(failure, pipe.path, "was not written; its folder was removed during the run");
-    else
-        say_folder_moved(pipe.path, "recording", pipe.target);
-    return -1;
-}
-
-// What became of the recording once the encoder has ended: 0, or -1 after the "error: " line.
+// What became of the recording once the encoder has ended: 0, or -1 after the "error: " line. In
+// a folder moved (or replaced) during the run, each step is made in the folder the run found,
+// never in the one the name leads to now: the lines name where the files are there.
 int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
     bool encoder_ok = ending == Ending::exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     bool wrote = wrote_recording(pipe);
@@ -264,19 +219,14 @@ int finish_recording(const RecordPipe& pipe, Ending ending, int status) {
                : !encoder_ok               ? "failed"
                : encoder.write_failed      ? "stopped taking frames"
                                            : "wrote nothing";
-    if (folder_removed(pipe.target)) return say_removed_with_folder(pipe, what);
-    // In a folder moved (or replaced) during the run, each step is made in the folder the run
-    // found, never in the one the name leads to now: the lines name where the files are there.
-    int result;
-    if (pipe.placement == Placement::at_name && !name_holds(pipe.file_fd, pipe.target)) {
-        result = keep_recording_of_lost_name(pipe, what);
-    } else if (!what) {
-        result = put_in_place(pipe);
-    } else {
-        say_encoder_end(what, pipe.path, keep_incomplete(pipe));
-        result = -1;
+    WrittenOutput output = written_output_of(pipe);
+    FinishedOutput finished = finish_written_output(output, how_written(pipe, what));
+    if (what) return say_failed_recording(pipe, what, finished);
+    if (finished.finish != Finish::at_name) {
+        say_not_at_name(output, finished);
+        return -1;
     }
-    if (result != 0 || folder_still_at_name(pipe.target)) return result;
+    if (folder_still_at_name(pipe.target)) return 0;
     say_folder_moved(pipe.path, "recording", pipe.target);
     return -1;
 }

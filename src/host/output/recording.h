@@ -54,14 +54,15 @@ void record_discard(RecordPipe* pipe);
 // encoder.h). With no earlier file to keep, the recording takes its name after the frame that
 // finds the encoder writing it.
 void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
-// Closes the pipe, waits for the encoder and, when it finished well, renames the recording into
-// place (refused, with the recording left under its temporary name, where another run holds
-// the file there, host/output/hold.h, where another file took a new name during the run, or
-// where the rename itself fails: "error: cannot write FILE: REASON; the recording was left in
-// PART"). A recording written at its name whose name another file took during the run is copied
-// beside it ("error: cannot write FILE: another file took its name during the run; the
-// recording was left in .FILE.partPID-N"), or back to the name where it was removed. The
-// encoder is waited for as finish_encoder says (host/output/encoder.h). Returns 0, or -1
+// Closes the pipe, waits for the encoder and puts its file where the last step of
+// host/output/finished_output.h chooses: when it finished well, the recording renamed into place
+// (refused, with the recording left under its temporary name, where another run holds the file
+// there, host/output/hold.h, where another file took a new name during the run, or where the
+// rename itself fails: "error: cannot write FILE: REASON; the recording was left in PART"). A
+// recording written at its name (or in place) whose name another file took during the run is
+// copied beside it ("error: cannot write FILE: another file took its name during the run; the
+// recording was left in .FILE.partPID-N"), or back to the name where it was removed (where no
+// copy can be made, host/output/placement.h: say_not_kept). The encoder is waited for as finish_encoder says (host/output/encoder.h). Returns 0, or -1
 // after an "error: " line when a write failed ("the video encoder stopped taking frames"), the
 // encoder was stopped ("the video encoder did not finish"), did not exit successfully ("the video
 // encoder failed") or exited successfully leaving its file empty or gone ("the video encoder
@@ -74,7 +75,8 @@ void record_frame(RecordPipe* pipe, const uint32_t* pixels, size_t pixel_count);
 // folder was moved during the run; the recording is in WHERE"); an incomplete one ends the
 // encoder's line with "was not written; its folder was moved during the run; the incomplete
 // recording is in WHERE"; every other line names WHERE where the file is now
-// (host/output/folder.h, shown_where). Where the folder was removed: "error: cannot write FILE:
-// its folder was removed during the run, and the recording with it", or the encoder's line ending
-// "was not written; its folder was removed during the run"; -1.
+// (host/output/folder.h, shown_where). Where the folder was removed (or its file system
+// unmounted, "unmounted"): "error: cannot write FILE: its folder was removed during the run, and
+// the recording with it", or the encoder's line ending "was not written; its folder was removed
+// during the run"; -1.
 int record_close(RecordPipe* pipe);

@@ -9,81 +9,15 @@
 #include <cstring>
 
 #include "core/shown_text.h"
+#include "host/output/finished_output.h"
 #include "host/output/folder.h"
-#include "host/output/moved_folder.h"
 #include "host/output/placement.h"
 
 namespace {
 
-void say_incomplete(const StreamedFile& file, const StreamedEnd& end) {
-    std::fprintf(stderr, "error: cannot write %s: %s; it is incomplete, holding %s\n", shown_name(file.path).c_str(),
-                 std::strerror(end.error), end.holds.c_str());
-}
-
-void say_left_as_it_was(const StreamedFile& file, int error) {
-    std::fprintf(stderr, "error: cannot write %s: %s; it was left as it was\n", shown_name(file.path).c_str(),
-                 std::strerror(error));
-}
-
 // 0 for an output written whole, -1 for one cut at the size limit (its line said).
 int whole(const StreamedEnd& end) {
     return end.cut ? -1 : 0;
-}
-
-// The file written at the name (or in place) is no longer at it: a copy of what it holds goes
-// beside the name, and takes the name where no file is there now (host/output/placement.h). -1
-// after the "error: " line, or 0 when the copy took the name.
-int keep_output_of_lost_name(StreamedFile* file, const StreamedEnd& end) {
-    KeptCopy kept = keep_lost_name(file->fd, file->target);
-    close(file->fd);
-    file->fd = -1;
-    if (kept.copy.empty()) {
-        say_not_kept(file->path, end.what, kept.error);
-        return -1;
-    }
-    file->at_target = kept.renamed == Renamed::done;
-    if (kept.renamed == Renamed::done && end.error) say_incomplete(*file, end);
-    if (kept.renamed == Renamed::done) return end.error ? -1 : whole(end);
-    errno = kept.error;
-    say_left_in(file->path, renamed_reason(kept.renamed == Renamed::earlier_kept ? Renamed::taken : kept.renamed),
-                end.what, kept.copy);
-    return -1;
-}
-
-// The whole output, written beside an earlier file that a rename would not replace whole, is
-// copied over that file's content, the part past its old end first (host/output/opening.h); only
-// then does the temporary file go, so that a run killed during the copy leaves the whole output
-// there. An output whose writing failed leaves a file with content as it was. -1 after the
-// "error: " line, or 0.
-int copy_into_earlier(StreamedFile* file, const StreamedEnd& end) {
-    struct stat st;
-    // An empty earlier file has nothing to keep: it takes what the output holds, as a new name would.
-    bool empty = folder_lstat(file->target, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
-    if (end.error && !empty) {
-        folder_unlink(file->part);
-        say_left_as_it_was(*file, end.error);
-        return -1;
-    }
-    if (folder_lstat(file->target, &st) != 0 && errno == ENOENT) {
-        // The earlier file was removed during the run: the output takes the free name.
-        Renamed renamed = rename_into_place(file->part, file->target, true);
-        file->at_target = renamed == Renamed::done;
-        if (renamed == Renamed::done) return whole(end);
-        say_left_in(file->path, renamed_reason(renamed), end.what, file->part);
-        return -1;
-    }
-    bool intact = true;
-    std::string earlier_in;
-    Renamed copied = copy_into_place(file->part, file->target, &intact, &earlier_in);
-    file->at_target = copied == Renamed::done;
-    if (copied == Renamed::done && end.error) {
-        say_incomplete(*file, end);
-        return -1;
-    }
-    if (copied == Renamed::done) return whole(end);
-    std::string why = copy_failure_reason(copied, intact, earlier_in);
-    say_left_in(file->path, why, end.what, file->part);
-    return -1;
 }
 
 }  // namespace
@@ -146,45 +80,29 @@ void take_free_name(StreamedFile* file) {
 
 int finish_streamed_file(StreamedFile* file, const StreamedEnd& end) {
     if (file->fd < 0) return 0;
-    if (folder_removed(file->target)) {
-        // The folder the run found went, and the file with it: there is nowhere to keep it.
-        close(file->fd);
-        file->fd = -1;
-        say_folder_moved(file->path, end.what, file->target);
-        return -1;
-    }
-    // Written at its name or in place, the output is lost with the file should another file have
-    // taken the name during the run: it is copied beside the name instead.
-    bool into_target = file->placement == Placement::at_name || file->placement == Placement::in_place;
-    if (into_target && !name_holds(file->fd, file->target)) return keep_output_of_lost_name(file, end);
-    int error = end.error;
-    if (close(file->fd) != 0 && !error) error = errno;
-    file->fd = -1;
-    StreamedEnd ended = end;
-    ended.error = error;
-    if (into_target) {
-        file->at_target = true;
-        if (!error) return whole(end);
-        say_incomplete(*file, ended);
-        return -1;
-    }
-    if (file->placement == Placement::copied_in) return copy_into_earlier(file, ended);
     // A failed file takes the name only where there was none; a whole one (also one cut at the
     // size limit, whose error line has been printed) replaces an earlier file.
-    Renamed renamed = rename_into_place(file->part, file->target, !error);
-    file->at_target = renamed == Renamed::done;
-    if (renamed == Renamed::held || renamed == Renamed::taken || (renamed == Renamed::failed && !error)) {
-        // The output is not thrown away for a last step that failed, nor for a file it must not replace.
-        say_left_in(file->path, renamed_reason(renamed), end.what, file->part);
+    WrittenOutput output;
+    output.path = file->path;
+    output.target = file->target;
+    output.part = file->part;
+    output.placement = file->placement;
+    output.fd = file->fd;
+    output.closes_fd = true;
+    output.what = end.what;
+    FinishedOutput finished = finish_written_output(output, end.error ? Written::incomplete : Written::whole);
+    file->fd = -1;
+    file->at_target = finished.finish == Finish::at_name;
+    int error = end.error ? end.error : finished.close_error;
+    switch (finished.finish) {
+    case Finish::at_name:
+        if (!error) return whole(end);
+        say_incomplete(file->path, error, end.holds);
         return -1;
+    case Finish::earlier_kept: say_left_as_it_was(file->path, error); return -1;
+    case Finish::left_in:
+    case Finish::not_kept:
+    case Finish::folder_gone: say_not_at_name(output, finished); return -1;
     }
-    if (renamed != Renamed::done) folder_unlink(file->part);
-    if (error) {
-        if (renamed == Renamed::done)
-            say_incomplete(*file, ended);
-        else
-            say_left_as_it_was(*file, error);
-        return -1;
-    }
-    return whole(end);
+    return -1;
 }

@@ -46,15 +46,16 @@ struct StreamedEnd {
     const char* what;   // the output in the lines' words ("sound")
 };
 
-// Closes the file and puts it at its name: renamed into place, or copied over the earlier file's
-// content and removed (only over the file the run found at the name; another file is kept,
-// "...: another file took its name during the run; the <what> was left in <temporary file>").
-// 0, or -1 when path was not written whole: where the folder the run found was removed during
-// the run, "error: cannot write <path>: its folder was removed during the run, and the <what>
-// with it"; after a failed write the file at path, or an empty
-// earlier one, holds what was written ("error: cannot write <path>: <reason>; it is incomplete,
-// holding <holds>"), a full earlier file being left as it was ("...; it was left as it was"); a
-// file another run holds is not replaced ("...: another run is writing it; the <what> was left in
+// Closes the file and puts it at its name, as the last step of host/output/finished_output.h
+// chooses: renamed into place, or copied over the earlier file's content and removed (only over
+// the file the run found at the name; another file is kept, "...: another file took its name
+// during the run; the <what> was left in <temporary file>"). 0, or -1 when path was not written
+// whole: where the folder the run found was removed (or its file system unmounted) during the
+// run, "error: cannot write <path>: its folder was removed during the run, and the <what> with
+// it" ("unmounted"); after a failed write the file at path, or an empty earlier one, or a free
+// name, holds what was written ("error: cannot write <path>: <reason>; it is incomplete, holding
+// <holds>"), a full earlier file being left as it was ("...; it was left as it was"); a file
+// another run holds is not replaced ("...: another run is writing it; the <what> was left in
 // <temporary file>"), nor is anything when the rename itself fails ("...: <reason>; the <what>
 // was left in <temporary file>"); at a size limit the line was printed when it was reached.
 int finish_streamed_file(StreamedFile* file, const StreamedEnd& end);
