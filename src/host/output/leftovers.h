@@ -10,8 +10,9 @@
 #include "host/options.h"
 
 // The files in target's folder that are temporaries of target (in either form, the extension
-// that of the output's name as given) whose process is gone, sorted by name. Such a file that is
-// empty is removed instead.
+// that of the output's name as given) whose process is gone and that no process still writes (the
+// encoder of a killed run, which holds the file's writer's lock, host/output/temporary.h), sorted
+// by name. Such a file that is empty is removed instead.
 std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension);
 
 // One "warning:" line for each leftover beside a file that a --record, --wav or --screenshot of
