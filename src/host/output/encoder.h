@@ -53,7 +53,8 @@ std::vector<std::string> record_command(const std::string& muxer);
 std::string other_files_written(const std::string& written);
 
 // Starts the program words[0] (found through the search path) with the arguments words, its
-// standard input a pipe that send_frame writes and output_fd as its ENCODER_OUTPUT_FD, in a
+// standard input a pipe that send_frame writes, its standard output /dev/null and output_fd as its
+// ENCODER_OUTPUT_FD, and no other descriptor of this program's but its standard error, in a
 // process group of its own so that a Ctrl-C at the terminal reaches only this program. However
 // this program ends, the encoder sees its input end and finishes the file with the frames it was
 // sent. printed_names are the names it may print (host/output/encoder_log.h); its lines name the
