@@ -59,12 +59,15 @@ constexpr const char* IMAGE_SEQUENCE_EXTENSIONS[] = {
     "raw",  "rs",   "sgi",  "sun",  "sunras", "tga",    "tif",   "tiff", "vbn",   "wbmp", "webp",
     "xbm",  "xface", "xpm", "xwd",  "y",      "yuv10",
 };
-// The playlists whose segments the encoder writes as files of their own.
-constexpr const char* PLAYLIST_EXTENSIONS[] = {"m3u8", "mpd"};
+// The muxers that write a playlist (or manifest) and its segments as files of their own.
+constexpr const char* PLAYLIST_MUXERS[] = {"dash", "hds", "hls", "smoothstreaming"};
+// The muxers that send the stream over the network (to a server, with announcements to the
+// network's listeners) and write nothing into the file.
+constexpr const char* NETWORK_MUXERS[] = {"rtsp", "sap"};
 
-bool listed(const std::string& extension, const auto& list) {
+bool listed(const std::string& name, const auto& list) {
     for (const char* entry : list)
-        if (extension == entry) return true;
+        if (name == entry) return true;
     return false;
 }
 
@@ -73,9 +76,16 @@ bool listed(const std::string& extension, const auto& list) {
 std::string other_files_written(const std::string& written) {
     std::string extension = name_extension(written.c_str());
     std::string key = lower_case(extension);
-    if (listed(key, PLAYLIST_EXTENSIONS))
-        return "the encoder would write the ." + shown_name(extension.c_str()) +
-               " playlist's segments as other files beside it";
+    std::string muxer = encoder_muxer(extension);
+    std::string shown = shown_name(extension.c_str());
+    if (listed(muxer, PLAYLIST_MUXERS))
+        return "the encoder would write the ." + shown + " playlist's segments as other files beside it";
+    // The packets alone, which no player takes without the description the encoder prints.
+    if (muxer == "rtp")
+        return "the encoder would write the ." + shown +
+               " stream's session description apart from the file, which no player reads without it";
+    if (listed(muxer, NETWORK_MUXERS))
+        return "the encoder would send the ." + shown + " stream over the network, not into the file";
     if (listed(key, IMAGE_SEQUENCE_EXTENSIONS) && has_frame_number(written))
         return "the encoder would write an image file for each frame, numbered at the %d in its path";
     return {};
