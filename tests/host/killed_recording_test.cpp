@@ -2,13 +2,11 @@
 // killed with the program but sees its input end and finishes the file with the whole frames it
 // was sent. These runs use the real encoder, and ffprobe to count the frames of what it wrote.
 #include <gtest/gtest.h>
-#include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,39 +16,6 @@
 #include "virtual_display.h"
 
 namespace {
-
-// The processes that have a file in folder open.
-std::vector<pid_t> processes_with_files_in(const std::string& folder) {
-    std::vector<pid_t> found;
-    DIR* proc = opendir("/proc");
-    if (!proc) return found;
-    while (dirent* entry = readdir(proc)) {
-        pid_t pid = std::atoi(entry->d_name);
-        if (pid <= 0) continue;
-        std::error_code ec;
-        for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::string(entry->d_name) + "/fd", ec)) {
-            std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
-            if (!ec && target.rfind(folder + "/", 0) == 0) {
-                found.push_back(pid);
-                break;
-            }
-        }
-    }
-    closedir(proc);
-    return found;
-}
-
-// Waits (at most 30 s) for the encoder a killed run left to finish its file in folder; one still
-// there then is killed, so that nothing outlives the test. Whether it finished.
-bool wait_for_encoder_in(const std::string& folder) {
-    for (int i = 0; i < 3000; ++i) {
-        if (processes_with_files_in(folder).empty()) return true;
-        usleep(10000);
-    }
-    for (pid_t pid : processes_with_files_in(folder)) kill(pid, SIGKILL);
-    usleep(100000);
-    return false;
-}
 
 // The status a run that sig ends has: 128 + sig, but for a crash under the address sanitizer,
 // whose runtime takes SIGSEGV, reports it and exits with status 1.

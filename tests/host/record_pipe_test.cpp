@@ -101,10 +101,14 @@ TEST(RecordPipe, EncoderFailuresAreReported) {
     record_close(&pipe);
 }
 
-// Names for which the encoder writes files other than the one it is given, and names alike that
+// Names for which the encoder writes anything but the one file it is given, and names alike that
 // it writes as one file.
 TEST(RecordPipe, NamesThatWriteOtherFiles) {
     const std::string images = "the encoder would write an image file for each frame, numbered at the %d in its path";
+    auto rtp = [](const std::string& extension) {
+        return "the encoder would write the ." + extension +
+               " stream's session description apart from the file, which no player reads without it";
+    };
     struct Case {
         const char* written;
         std::string why;
@@ -120,6 +124,14 @@ TEST(RecordPipe, NamesThatWriteOtherFiles) {
         {"/w/A.M3U8", "the encoder would write the .M3U8 playlist's segments as other files beside it"},
         {"/w/a.mpd.mp4", ""},
         {"/w/list.m3u8/x.mkv", ""},
+        {"/w/a.hls", "the encoder would write the .hls playlist's segments as other files beside it"},  // by its muxer's name
+        {"/w/a.smoothstreaming", "the encoder would write the .smoothstreaming playlist's segments as other files beside it"},
+        {"/w/l.rtp", rtp("rtp")},
+        {"/w/L.Rtp", rtp("Rtp")},
+        {"/w/a.sap", "the encoder would send the .sap stream over the network, not into the file"},
+        {"/w/a.rtsp", "the encoder would send the .rtsp stream over the network, not into the file"},
+        {"/w/a.rtp_mpegts", ""},  // the packets, and nothing but them, into the file
+        {"/w/rtp", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(other_files_written(c.written), c.why) << c.written;
 }

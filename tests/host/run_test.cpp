@@ -1150,9 +1150,10 @@ TEST_F(Run, RenameIntoPlaceLeavesAFileAnotherRunHolds) {
     EXPECT_EQ(wav_data_length(wav), long(wav.size()) - 44);
 }
 
-// A name for which the encoder writes more files than the one named (a file for each frame, a
-// playlist's segments) is refused before the first frame: those files would be named after the
-// temporary file, and neither checked nor held, so that one of the user's could be overwritten.
+// A name for which the encoder writes more than the one file named (a file for each frame, a
+// playlist's segments, a stream's session description) is refused before the first frame: those
+// files would be named after the temporary file, and neither checked nor held, so that one of the
+// user's could be overwritten.
 // The encoder here writes them as the real one does; nothing in the folder changes.
 TEST_F(Run, RecordingIntoManyFilesIsRefused) {
     const std::string body =
@@ -1172,6 +1173,7 @@ TEST_F(Run, RecordingIntoManyFilesIsRefused) {
          "the encoder would write an image file for each frame, numbered at the %d in its path"},
         {"a.mpd", {"init-stream0.m4s"}, "the encoder would write the .mpd playlist's segments as other files beside it"},
         {"a.m3u8", {}, "the encoder would write the .m3u8 playlist's segments as other files beside it"},
+        {"l.rtp", {}, "the encoder would write the .rtp stream's session description apart from the file, which no player reads without it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -215,6 +216,41 @@ RunResult wait_program(pid_t pid, const std::string& err_path, int timeout_ms) {
     std::vector<uint8_t> err = read_file(err_path);
     result.err.assign(err.begin(), err.end());
     return result;
+}
+
+namespace {
+
+// The processes that have a file in folder open.
+std::vector<pid_t> processes_with_files_in(const std::string& folder) {
+    std::vector<pid_t> found;
+    DIR* proc = opendir("/proc");
+    if (!proc) return found;
+    while (dirent* entry = readdir(proc)) {
+        pid_t pid = std::atoi(entry->d_name);
+        if (pid <= 0) continue;
+        std::error_code ec;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::string(entry->d_name) + "/fd", ec)) {
+            std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
+            if (!ec && target.rfind(folder + "/", 0) == 0) {
+                found.push_back(pid);
+                break;
+            }
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+}  // namespace
+
+bool wait_for_encoder_in(const std::string& folder) {
+    for (int i = 0; i < 3000; ++i) {
+        if (processes_with_files_in(folder).empty()) return true;
+        usleep(10000);
+    }
+    for (pid_t pid : processes_with_files_in(folder)) kill(pid, SIGKILL);
+    usleep(100000);
+    return false;
 }
 
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,

@@ -78,6 +78,11 @@ pid_t start_program_into_pipe(const std::string& program, const std::vector<std:
 // killed (status 128 + SIGKILL); the result carries what it wrote to err_path.
 RunResult wait_program(pid_t pid, const std::string& err_path, int timeout_ms);
 
+// Waits (at most 30 s) for the processes that have a file in folder open to end: the encoder a
+// killed run left, finishing its file. One still there then is killed, so that nothing outlives
+// the test. Whether they ended.
+bool wait_for_encoder_in(const std::string& folder);
+
 // Inflates a PNG written by the program into $FFRRGGBB pixels. False when it is not an 8-bit
 // RGB PNG of a well-formed zlib stream.
 bool decode_png(const std::vector<uint8_t>& file, int* width, int* height,

@@ -4,12 +4,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,12 +59,15 @@ constexpr const char* IMAGE_SEQUENCE_EXTENSIONS[] = {
     "raw",  "rs",   "sgi",  "sun",  "sunras", "tga",    "tif",   "tiff", "vbn",   "wbmp", "webp",
     "xbm",  "xface", "xpm", "xwd",  "y",      "yuv10",
 };
-// The playlists whose segments the encoder writes as files of their own.
-constexpr const char* PLAYLIST_EXTENSIONS[] = {"m3u8", "mpd"};
+// The muxers that write a playlist (or manifest) and its segments as files of their own.
+constexpr const char* PLAYLIST_MUXERS[] = {"dash", "hds", "hls", "smoothstreaming"};
+// The muxers that send the stream over the network (to a server, with announcements to the
+// network's listeners) and write nothing into the file.
+constexpr const char* NETWORK_MUXERS[] = {"rtsp", "sap"};
 
-bool listed(const std::string& extension, const auto& list) {
+bool listed(const std::string& name, const auto& list) {
     for (const char* entry : list)
-        if (extension == entry) return true;
+        if (name == entry) return true;
     return false;
 }
 
@@ -71,9 +76,16 @@ bool listed(const std::string& extension, const auto& list) {
 std::string other_files_written(const std::string& written) {
     std::string extension = name_extension(written.c_str());
     std::string key = lower_case(extension);
-    if (listed(key, PLAYLIST_EXTENSIONS))
-        return "the encoder would write the ." + shown_name(extension.c_str()) +
-               " playlist's segments as other files beside it";
+    std::string muxer = encoder_muxer(extension);
+    std::string shown = shown_name(extension.c_str());
+    if (listed(muxer, PLAYLIST_MUXERS))
+        return "the encoder would write the ." + shown + " playlist's segments as other files beside it";
+    // The packets alone, which no player takes without the description the encoder prints.
+    if (muxer == "rtp")
+        return "the encoder would write the ." + shown +
+               " stream's session description apart from the file, which no player reads without it";
+    if (listed(muxer, NETWORK_MUXERS))
+        return "the encoder would send the ." + shown + " stream over the network, not into the file";
     if (listed(key, IMAGE_SEQUENCE_EXTENSIONS) && has_frame_number(written))
         return "the encoder would write an image file for each frame, numbered at the %d in its path";
     return {};
@@ -163,6 +175,28 @@ std::string find_program(const char* name) {
     return {};
 }
 
+// One more than the highest descriptor the process may open: where close_range is missing, the
+// descriptors up to it are marked one by one. Asked before the fork.
+int descriptor_bound() {
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur > rlim_t{INT_MAX}) return INT_MAX;
+    return static_cast<int>(limit.rlim_cur);
+}
+
+// Marks every descriptor from first on close-on-exec (bound from descriptor_bound), between the
+// fork and the exec: marked, not closed, so that the pipe that reports a failed exec still takes
+// the report. Async-signal-safe.
+void close_on_exec_from(int first, int bound) {
+#ifdef CLOSE_RANGE_CLOEXEC
+    if (close_range(static_cast<unsigned>(first), ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+#endif
+    // An older kernel (before 5.11, or without close_range): one by one.
+    for (int fd = first; fd < bound; ++fd) {
+        int flags = fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC)) fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
 // Starts the encoder with its standard input on input_fd; its pid, or -1 when it could not be
 // started (the exec's failure comes back through a pipe). The encoder runs in a process group
 // of its own, so that a Ctrl-C at the terminal reaches only this program, which then closes the
@@ -171,9 +205,20 @@ std::string find_program(const char* name) {
 // was sent: it sees the end of its input and ends by itself. It gets the default SIGPIPE action
 // and an empty signal mask back. Its standard error goes to error_fd, or stays the program's when
 // that is -1; output_fd, 3 or above, becomes its ENCODER_OUTPUT_FD.
+//
+// It inherits no other descriptor of the program's: its standard output is /dev/null, so that what
+// it prints there (a stream's session description) goes into none of the user's files (the
+// program's standard output may be one, or an output of the run such as --wav /dev/stdout), and
+// the descriptors the program was started with or opened without close-on-exec stay the program's.
 pid_t start_process(const char* path, char* const* argv, int input_fd, int error_fd, int output_fd) {
+    int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_fd < 0) return -1;
     int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) return -1;
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        close(null_fd);
+        return -1;
+    }
+    int bound = descriptor_bound();
     pid_t parent = getpid();
     pid_t pid = fork();
     if (pid == 0) {
@@ -181,9 +226,11 @@ pid_t start_process(const char* path, char* const* argv, int input_fd, int error
         setpgid(0, 0);
         if (getppid() != parent) _exit(127);  // the program has ended already: no frame will come
         dup2(input_fd, 0);
+        dup2(null_fd, 1);
         if (error_fd >= 0) dup2(error_fd, 2);
         // Last, and from above it: a descriptor dup2 gives is inherited, one already there is not.
         dup2(output_fd, ENCODER_OUTPUT_FD);
+        close_on_exec_from(ENCODER_OUTPUT_FD + 1, bound);
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
         sigaction(SIGPIPE, &action, nullptr);
@@ -197,6 +244,7 @@ pid_t start_process(const char* path, char* const* argv, int input_fd, int error
         _exit(127);
     }
     close(report[1]);
+    close(null_fd);
     if (pid < 0) {
         close(report[0]);
         return -1;

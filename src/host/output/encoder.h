@@ -43,17 +43,21 @@ std::string encoder_muxer(const std::string& extension);
 // name of the user's is on it, so none can be taken for an option or a protocol.
 std::vector<std::string> record_command(const std::string& muxer);
 
-// Why the encoder, given written (an absolute path), would write files other than that one, or
+// Why the encoder, given written (an absolute path), would write anything but that one file, or
 // "" when it writes just that: a frame-number pattern (%d, %03d) in a name whose extension takes
 // the encoder's image-sequence writer, which writes each frame to a file of its own, numbered
-// there (in any part of the path, the run's folder included); a playlist (.m3u8, .mpd), whose
-// segments are files of their own beside it. Such a name is refused: the files would be named
-// after the temporary file and not be held or checked, and one of them could be a file of the
-// user's.
+// there (in any part of the path, the run's folder included); a playlist (.m3u8, .mpd, or an
+// extension that names such a muxer: .hls, .dash, .hds, .smoothstreaming), whose segments are
+// files of their own beside it; an RTP stream (.rtp), whose session description, without which
+// no player reads the packets, the encoder prints apart from the file; a stream it sends over the
+// network (.sap, .rtsp). Such a name is refused: the files would be named after the temporary
+// file and not be held or checked, and one of them could be a file of the user's; what goes
+// elsewhere is no recording.
 std::string other_files_written(const std::string& written);
 
 // Starts the program words[0] (found through the search path) with the arguments words, its
-// standard input a pipe that send_frame writes and output_fd as its ENCODER_OUTPUT_FD, in a
+// standard input a pipe that send_frame writes, its standard output /dev/null and output_fd as its
+// ENCODER_OUTPUT_FD, and no other descriptor of this program's but its standard error, in a
 // process group of its own so that a Ctrl-C at the terminal reaches only this program. However
 // this program ends, the encoder sees its input end and finishes the file with the frames it was
 // sent. printed_names are the names it may print (host/output/encoder_log.h); its lines name the

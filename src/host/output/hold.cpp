@@ -51,12 +51,15 @@ const LookedUp* looked_up(const char* path) {
     return nullptr;
 }
 
-struct flock whole_file(short type) {
+// A sole hold's bytes: all those before a temporary file's writer's byte (host/output/
+// temporary.h), so that the hold the run takes on its temporary file as it takes its name, through
+// an open file description of its own, never meets the lock of the one the file is written through.
+struct flock hold_bytes(short type) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = 0;
-    lock.l_len = 0;
+    lock.l_len = TEMPORARY_WRITER_BYTE;
     return lock;
 }
 
@@ -66,7 +69,7 @@ enum class Locked { yes, by_another, no_locks };
 // EINVAL or EOPNOTSUPP where it never had one); the file is written, but not held.
 Locked take_lock(int fd, Hold kind) {
     // A list's hold leaves out the byte its merging runs may take turns with (core/miss_list_lock.h).
-    struct flock lock = kind == Hold::sole ? whole_file(F_WRLCK) : miss_list_hold_lock();
+    struct flock lock = kind == Hold::sole ? hold_bytes(F_WRLCK) : miss_list_hold_lock();
     while (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EACCES) return Locked::by_another;
@@ -95,9 +98,10 @@ HeldFile* held_target(const std::string& target) {
     return nullptr;
 }
 
-// Whether a lock of another open file description is on the file fd is open on.
+// Whether a lock of another open file description is on the bytes the holds lock of the file fd is
+// open on (a temporary file's writer's lock alone is no hold).
 bool locked_elsewhere(int fd) {
-    struct flock lock = whole_file(F_WRLCK);
+    struct flock lock = hold_bytes(F_WRLCK);
     return fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 

@@ -17,9 +17,10 @@
 // name where such a thing is in its way, or where a hold file left there is one this user may not
 // write, is refused before anything is written (status 2), with a line that names it.
 //
-// The holds are open-file-description locks (fcntl F_OFD_SETLK), apart from the lock that runs
-// merging one miss list take in turn (core/miss_list_lock.h): such runs share their hold, and
-// keep it until their merge is done. Open-file-description locks meet even within one process:
+// The holds are open-file-description locks (fcntl F_OFD_SETLK) on the bytes before a temporary
+// file's writer's byte (host/output/temporary.h), apart from the lock that runs merging one miss
+// list take in turn (core/miss_list_lock.h): such runs share their hold, and keep it until their
+// merge is done. Open-file-description locks meet even within one process:
 // the run's own holds are told apart by the files they are on.
 #pragma once
 

@@ -38,7 +38,8 @@ std::vector<std::string> leftovers_beside(const std::string& target, const std::
         if (!is_temporary_of(name, base, extension, &pid) || !process_gone(pid)) continue;
         std::string path = folder == "/" ? "/" + name : folder + "/" + name;
         struct stat st;
-        if (folder_lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // One the killed run's encoder still writes is no leftover: it is finished after the run.
+        if (folder_lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || temporary_being_written(path)) continue;
         // An empty one holds nothing of that run's (a check's trial, or a file killed before its
         // first byte): it goes without a word.
         if (st.st_size == 0 && process_gone(pid)) {

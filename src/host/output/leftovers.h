@@ -11,8 +11,9 @@
 #include "host/options.h"
 
 // The files in target's folder that are temporaries of target (in either form, the extension
-// that of the output's name as given) whose process is gone, sorted by name. Such a file that is
-// empty is removed instead.
+// that of the output's name as given) whose process is gone and that no process still writes (the
+// encoder of a killed run, which holds the file's writer's lock, host/output/temporary.h), sorted
+// by name. Such a file that is empty is removed instead.
 std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension);
 
 // The copies of an earlier file (host/output/undo_copy.h) beside target that a run that is gone

@@ -82,6 +82,19 @@ bool is_earlier_copy_of(const std::string& name, const std::string& base, long* 
     return matches(name, kept_part_of(base, base), "earlier", "", pid);
 }
 
+namespace {
+
+struct flock writer_lock(short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = TEMPORARY_WRITER_BYTE;
+    lock.l_len = 1;
+    return lock;
+}
+
+}  // namespace
+
 int open_beside(const std::string& target, const std::string& extension, std::string* part) {
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -89,7 +102,25 @@ int open_beside(const std::string& target, const std::string& extension, std::st
     for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
         *part = folder + temporary_name(base, extension, getpid(), attempt);
         int fd = folder_open(*part, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0) {
+            // Where the file system keeps no locks the file is written all the same; a later run
+            // then takes it, once empty, for a killed run's.
+            struct flock lock = writer_lock(F_WRLCK);
+            while (fcntl(fd, F_OFD_SETLK, &lock) != 0 && errno == EINTR) {
+            }
+            return fd;
+        }
+        if (errno != EEXIST) return fd;
     }
     return -1;
+}
+
+bool temporary_being_written(const std::string& path) {
+    int fd = folder_open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) fd = folder_open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock lock = writer_lock(F_WRLCK);
+    bool written = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    close(fd);
+    return written;
 }

@@ -3,6 +3,8 @@
 // side by side, and its making.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,7 +42,22 @@ std::string earlier_copy_name(const std::string& base, long pid, int attempt);
 // Whether name is such a copy of the file called base; *pid is the process that made it.
 bool is_earlier_copy_of(const std::string& name, const std::string& base, long* pid);
 
-// A new temporary file beside target, named by temporary_name, open for writing and not inherited
-// by child processes (made in the folder the run keeps, host/output/folder.h). Its descriptor, with
-// its path in *part, or -1 with errno set.
+// The byte of a temporary file that its writer locks (an open-file-description lock for writing)
+// for as long as it writes the file. The lock is taken on the descriptor the file is written
+// through, so that the encoder, handed that descriptor, keeps it after a killed run has gone, until
+// it has finished the file: a later run then tells the file from a leftover. The holds lock only
+// the bytes before it (host/output/hold.h), so that the run's own hold, which the file takes
+// through another open file description as it takes its name, never meets it. Within 31 bits, as
+// any lock protocol takes, and below the miss list's turn byte (core/miss_list_lock.h).
+constexpr off_t TEMPORARY_WRITER_BYTE = 0x7FFFFFFE;
+
+// A new temporary file beside target, named by temporary_name, open for writing, its writer's lock
+// taken (not on a file system that keeps no locks), and not inherited by child processes (made in
+// the folder the run keeps, host/output/folder.h). Its descriptor, with its path in *part, or -1
+// with errno set.
 int open_beside(const std::string& target, const std::string& extension, std::string* part);
+
+// Whether a process (this one included) still writes the temporary file at path, in the folder
+// the run keeps: one holds its writer's lock. False where that cannot be told (a file system that
+// keeps no locks, a file this user may not open).
+bool temporary_being_written(const std::string& path);
