@@ -105,7 +105,7 @@ TEST(LongNames, AKilledRunsLeftoverIsNamedBesideItsOwnNameOnly) {
                               err, out.path);
     ASSERT_GT(pid, 0);
     const std::string leftover = temporary_name(NAME_A, "", pid, 0);
-    for (int i = 0; i < 3000 && file_size(out.file(leftover)) <= 44; ++i) usleep(10000);
+    wait_for_size(out.file(leftover), 45);
     kill(pid, SIGKILL);
     wait_program(pid, err, 30000);
     ASSERT_GT(file_size(out.file(leftover)), 44) << "the killed run left no sound";

@@ -33,8 +33,7 @@ TEST(PicturePlacement, SomethingNotAFileMovedOntoTheNameKeepsThePictureBeside) {
     ScratchDir roms, tools;
     ASSERT_TRUE(make_rom_set(roms.path));
     // An encoder in place of ffmpeg that holds the run at its first frame until the gate is there.
-    std::string path_entry =
-        stub_encoder(tools, "while [ ! -e \"$GATE\" ]; do sleep 0.02; done\ncat > \"$out\"");
+    std::string path_entry = gated_stub_encoder(tools);
     struct Case {
         const char* name;
         bool sticky;  // the folder is sticky and world-writable, the link another user's
