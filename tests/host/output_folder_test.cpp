@@ -176,7 +176,7 @@ TEST_F(OutputFolder, OnlyTheFileFoundAtTheStartIsWritten) {
             bool at_frame = c.said == Said::name_taken && kind.option == std::string("--screenshot");
             if (at_frame && where.empty()) where = rest_of_line(r.err, "; the picture was left in ");
             if (where.empty()) {
-                if (!at_frame) ADD_FAILURE() << "no line says where the output is\n" << r.err;
+                ADD_FAILURE() << "no line says where the output is\n" << r.err;
             } else {
                 if (where[0] != '/') where = out.file(where);
                 EXPECT_TRUE(kind.holds_output(where)) << where << "\n" << r.err;

@@ -131,6 +131,7 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
              return true;
          }},
     };
+    std::string skipped;  // the situations this system does not let the test make
     for (const OutputKind& kind : OUTPUT_KINDS) {
         if (kind.writing != Writing::rewritten) continue;
         // What a run writes at a new name.
@@ -147,7 +148,7 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
             Earlier earlier;
             if (!s.make(folder, &earlier)) {
                 EXPECT_TRUE(s.may_be_unavailable) << "cannot make the earlier file";
-                std::printf("[  SKIPPED ] %s over %s: this system does not let the test make it\n", kind.option, s.name);
+                skipped += std::string("; ") + kind.option + " over " + s.name;
                 continue;
             }
             std::vector<std::string> before = names_in(folder);
@@ -161,6 +162,7 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
             EXPECT_EQ(names_in(folder), before);
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << "this system does not let the test make the earlier file: not run" << skipped;
 }
 
 // A miss list that a rename cannot replace (a file mounted onto its name) is rewritten in place:

@@ -130,14 +130,16 @@ protected:
     ScratchDir roms;
 };
 
-// Runs each case whose change is one of changes.
+// Runs each case whose change is one of changes; the test is skipped, after the others have run,
+// where a case needs ffmpeg and it is not installed.
 void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
     const bool have_ffmpeg = have_program("ffmpeg") && have_program("ffprobe");
+    std::string skipped;
     for (const Case& c : CASES) {
         if (std::find(changes.begin(), changes.end(), c.change) == changes.end()) continue;
         SCOPED_TRACE(c.name);
         if (!c.stub && !have_ffmpeg) {
-            std::printf("skipped without ffmpeg: %s\n", c.name);
+            skipped += std::string("; ") + c.name;
             continue;
         }
         ScratchDir work;
@@ -241,6 +243,7 @@ void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
             break;
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << "ffmpeg or ffprobe is not installed: not run" << skipped;
 }
 
 TEST_F(RecordingFolder, LinkAtTheNameChanged) { run_cases({Change::link_onto_name, Change::link_repointed}, roms.path); }

@@ -256,16 +256,6 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
         EXPECT_EQ(read_file(out.file(c.name)), c.bytes);
     }
 
-    // A list its owner made read-only is refused before the run, not after it.
-    write_text(out.file("readonly.txt"), "00A000\n");
-    chmod(out.file("readonly.txt").c_str(), 0444);
-    if (geteuid() != 0) {
-        RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "readonly.txt"});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "error: cannot write readonly.txt: permission denied\n");
-    } else {
-        std::printf("running as root, which may write any file: the read-only case is skipped\n");
-    }
 
     // Blank lines, comments and addresses in either case, of fewer digits or after "0x", are a
     // list, and stay in it with their line ends. (The test driver has no translated code: it
@@ -283,6 +273,32 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
     RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "new.txt"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_GE(file_size(out.file("new.txt")), 0);
+}
+
+// A list its owner made read-only is refused before the run, not after it. Root may write any
+// file: a test run as root makes the run as another user, the list's owner.
+TEST_F(Run, ReadOnlyMissListIsRefusedBeforeTheRun) {
+    constexpr uid_t OWNER = 65534;
+    const bool as_owner = geteuid() == 0;
+    if (as_owner && access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "running as root, which may write any file, and setpriv is not installed";
+    std::string list = out.file("readonly.txt");
+    write_text(list, "00A000\n");
+    std::vector<std::string> args{MG_TEST_DRIVER, "--rom-path", roms.path, "--headless", "--frames", "2",
+                                  "--dump-misses", "readonly.txt"};
+    if (as_owner) {
+        ASSERT_EQ(chown(list.c_str(), OWNER, OWNER), 0);
+        for (const std::string& dir : {roms.path, out.path}) ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+        args.insert(args.begin(), {"--reuid=" + std::to_string(OWNER), "--regid=" + std::to_string(OWNER),
+                                   "--clear-groups", "--"});
+    } else {
+        args.erase(args.begin());
+    }
+    ASSERT_EQ(chmod(list.c_str(), 0444), 0);
+    RunResult r = run_program(as_owner ? "/usr/bin/setpriv" : MG_TEST_DRIVER, args, out.path);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot write readonly.txt: permission denied\n");
+    EXPECT_EQ(text_of(list), "00A000\n");
 }
 
 TEST_F(Run, ExitStatusesAndStartUpErrors) {

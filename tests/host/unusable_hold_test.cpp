@@ -140,18 +140,20 @@ protected:
         return all;
     }
     static const char* program(bool as_run_user) { return as_run_user ? "/usr/bin/setpriv" : MG_TEST_DRIVER; }
-    // Skips a shape this system cannot give the test.
+    // Whether this system can give the test the shape; where not, the reason is kept in skipped,
+    // for the test to be skipped once its other shapes have run.
     bool can_make(const Shape& shape) {
         if (shape.theirs && geteuid() != 0) {
-            std::printf("[  SKIPPED ] %s: another user's file takes root\n", shape.name);
+            skipped += std::string("; ") + shape.name + ": another user's file takes root";
             return false;
         }
         if (shape.theirs && access("/usr/bin/setpriv", X_OK) != 0) {
-            std::printf("[  SKIPPED ] %s: setpriv is not installed, and root may write any file\n", shape.name);
+            skipped += std::string("; ") + shape.name + ": setpriv is not installed, and root may write any file";
             return false;
         }
         return true;
     }
+    std::string skipped;
     std::string hold() const { return folder + "/.a.wav.hold"; }
     ScratchDir roms;
     ScratchDir out;
@@ -194,6 +196,7 @@ TEST_F(UnusableHold, EachShapeIsLeftAsItIsAndNoRunGoesOnUnguarded) {
             EXPECT_EQ(snapshot(folder, "a.wav"), before);
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
 // Every kind of output is held the same way: a user's notes at the hold file's name of a new
@@ -270,6 +273,7 @@ TEST_F(UnusableHold, ThreeRunsAtOnceAreNeverUnguarded) {
             std::remove(gate.c_str());
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
 // A file moved onto the name once the run has started, with such a hold file: never replaced. A
