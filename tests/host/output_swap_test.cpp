@@ -132,7 +132,7 @@ TEST_F(OutputSwap, AFileSwappedOntoTheNameAtTheEndIsNeverLost) {
             std::string part = std::string(c.part_stem) + std::to_string(pid) + "-0" + c.part_extension;
             // Swapped only once the run holds the earlier file and has opened its output beside it
             // (a run that has already ended, its output at the name, leaves the round nothing to swap).
-            if (!wait_until([&] { return file_size(folder + "/" + part) >= 0 || has_ended(pid); })) {
+            if (!wait_until([&] { return file_size(folder + "/" + part) >= 0 || child_has_ended(pid); })) {
                 kill(pid, SIGKILL);
                 FAIL() << "no " << part << "\n" << text_of(err);
             }

@@ -94,14 +94,14 @@ long bytes_written_by(pid_t pid) {
     return at == std::string::npos ? -1 : std::atol(io.c_str() + at + 7);
 }
 
-bool has_ended(pid_t pid) {
+bool child_has_ended(pid_t pid) {
     siginfo_t info{};
     return waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
 }
 
 bool wait_for_written(pid_t pid, long bytes, int timeout_ms) {
     // One that has ended writes no more: the wait is over, written or not.
-    bool done = wait_until([&] { return bytes_written_by(pid) >= bytes || has_ended(pid); }, timeout_ms);
+    bool done = wait_until([&] { return bytes_written_by(pid) >= bytes || child_has_ended(pid); }, timeout_ms);
     return done && bytes_written_by(pid) >= bytes;
 }
 

@@ -37,7 +37,7 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms = 30000);
 long bytes_written_by(pid_t pid);
 // Whether the process (a child of this one) has ended, without taking its status (wait_program
 // takes it).
-bool has_ended(pid_t pid);
+bool child_has_ended(pid_t pid);
 // Waits, for at most timeout_ms, until the process (a child of this one) has written at least
 // bytes, or has ended. Whether it wrote them.
 bool wait_for_written(pid_t pid, long bytes, int timeout_ms = 30000);

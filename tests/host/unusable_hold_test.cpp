@@ -252,7 +252,7 @@ TEST_F(UnusableHold, ThreeRunsAtOnceAreNeverUnguarded) {
             }
             // Those that are refused end at once; one that holds the name waits at the gate.
             bool refused = wait_until([&] {
-                return has_ended(pids[0]) + has_ended(pids[1]) + has_ended(pids[2]) >= (earlier ? 2 : 3);
+                return child_has_ended(pids[0]) + child_has_ended(pids[1]) + child_has_ended(pids[2]) >= (earlier ? 2 : 3);
             });
             EXPECT_TRUE(refused) << "a run neither ended nor waited at the gate";
             write_text(gate, "");
@@ -299,7 +299,7 @@ TEST_F(UnusableHold, AFileMovedOntoTheNameDuringTheRunIsKept) {
             ASSERT_GT(pid, 0);
             // Refused at once at a new name; over an earlier file, the sound's temporary is there.
             std::string part = ".a.wav.part" + std::to_string(pid) + "-0";
-            bool started = wait_until([&] { return has_ended(pid) || file_size(folder + "/" + part) >= 44; });
+            bool started = wait_until([&] { return child_has_ended(pid) || file_size(folder + "/" + part) >= 44; });
             EXPECT_TRUE(started) << text_of(err);
             write_text(folder + "/other", "the user's file, moved onto the name");
             ASSERT_EQ(rename((folder + "/other").c_str(), (folder + "/a.wav").c_str()), 0);
