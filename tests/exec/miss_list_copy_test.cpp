@@ -210,6 +210,7 @@ TEST_F(MissListCopy, MarkedListIsTakenOnlyFromItsOwnCopy) {
         {"another list's copy, the list's own beside it", Named::other_inode_own_copy_beside, nullptr},
     };
     const std::string copy_text = "00B000\n";
+    std::string skipped;  // the cases this system cannot give the test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -232,7 +233,7 @@ TEST_F(MissListCopy, MarkedListIsTakenOnlyFromItsOwnCopy) {
             tmpfs.path = (dir / "elsewhere").string();
             tmpfs.mounted = mount("tmpfs", tmpfs.path.c_str(), "tmpfs", 0, "size=64k") == 0;
             if (!tmpfs.mounted) {
-                std::printf("no tmpfs can be mounted here: %s skipped\n", c.name);
+                skipped += std::string("; ") + c.name + ": no tmpfs can be mounted here";
                 continue;
             }
             named = tmpfs.path + "/" + rewrite_copy_name(inode);
@@ -279,6 +280,7 @@ TEST_F(MissListCopy, MarkedListIsTakenOnlyFromItsOwnCopy) {
         EXPECT_EQ(text_of(list), marked);
         EXPECT_EQ(text_of(named), copy_text) << "the file the mark names is left as it is";
     }
+    if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
 // Runs killed while they write a list's new text (a file size limit stops them mid-write) leave

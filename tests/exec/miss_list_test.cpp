@@ -315,6 +315,7 @@ TEST_F(MissList, TheCheckBeforeTheRunSaysWhyNoListCanBeWritten) {
         {"immutable list", "permission denied"},
         {"no free inode", "No space left on device"},
     };
+    std::string skipped;  // the cases this system cannot give the test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -326,19 +327,19 @@ TEST_F(MissList, TheCheckBeforeTheRunSaysWhyNoListCanBeWritten) {
         if (existing) write_file("00A000\n");
         if (name.rfind("read-only", 0) == 0 &&
             (!tmpfs.mounted || mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)) {
-            std::printf("no read-only tmpfs can be mounted here: %s skipped\n", c.name);
+            skipped += std::string("; ") + c.name + ": no read-only tmpfs can be mounted here";
             continue;
         }
         if (name == "no free inode") {
             if (!tmpfs.mounted) {
-                std::printf("no tmpfs can be mounted here: %s skipped\n", c.name);
+                skipped += std::string("; ") + c.name + ": no tmpfs can be mounted here";
                 continue;
             }
             tmpfs.fill();
         }
         Immutable immutable(name.rfind("immutable folder", 0) == 0 ? folder : path);
         if (name.rfind("immutable", 0) == 0 && !immutable.set) {
-            std::printf("no immutable flag can be set here: %s skipped\n", c.name);
+            skipped += std::string("; ") + c.name + ": no immutable flag can be set here";
             continue;
         }
         std::string expected = "error: cannot write " + path + ": " + c.reason + "\n";
@@ -356,6 +357,7 @@ TEST_F(MissList, TheCheckBeforeTheRunSaysWhyNoListCanBeWritten) {
         for (const auto& entry : fs::directory_iterator(folder))
             EXPECT_EQ(entry.path().filename().string().rfind(".misses.", 0), std::string::npos) << "temporary file left";
     }
+    if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
 TEST_F(MissList, FailedWriteLeavesTheOldListAlone) {
@@ -393,12 +395,13 @@ TEST_F(MissList, FullDiskLeavesAListRewrittenInPlaceWhole) {
     }
     old_list += "# end\n";
     ASSERT_LT(old_list.size(), 8192u);
+    std::string skipped;  // the cases this system cannot give the test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         SmallTmpfs tmpfs((dir / "fs").string());
         if (c.full_tmpfs && !tmpfs.mounted) {
-            std::printf("no tmpfs can be mounted here: %s skipped\n", c.name);
+            skipped += std::string("; ") + c.name + ": no tmpfs can be mounted here";
             continue;
         }
         std::string folder = c.full_tmpfs ? tmpfs.path : dir.string();
@@ -428,6 +431,7 @@ TEST_F(MissList, FullDiskLeavesAListRewrittenInPlaceWhole) {
         for (const auto& entry : fs::directory_iterator(folder))
             EXPECT_EQ(entry.path().filename().string().rfind(".misses.", 0), std::string::npos) << "temporary file left";
     }
+    if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
 // Whatever the name stands for is what gets the new list: the file behind a symlink, every
@@ -493,6 +497,7 @@ TEST_F(MissList, RefusesWhatIsNoRegularFile) {
         {"dangling symlink", " leads to no regular file; the miss list was not written\n"},
         {"symlink to a folder", " is not a regular file; the miss list was not written\n"},
     };
+    std::string skipped;  // the cases this system cannot give the test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -503,7 +508,7 @@ TEST_F(MissList, RefusesWhatIsNoRegularFile) {
             ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
         }
         if (name == "zero device" && mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
-            std::printf("no device nodes here: %s skipped\n", c.name);
+            skipped += std::string("; ") + c.name + ": no device nodes here";
             continue;
         }
         if (name == "dangling symlink") fs::create_symlink("absent", path);
@@ -521,6 +526,7 @@ TEST_F(MissList, RefusesWhatIsNoRegularFile) {
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
     }
+    if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
 TEST_F(MissList, RefusesAFileLongerThanAnyList) {
@@ -754,10 +760,7 @@ TEST_F(MissList, TurnsByByteLockPassTheHolds) {
 // for the next run, which finishes the list once there is room.
 TEST_F(MissList, MarkedListOnAFullDiskKeepsItsCopy) {
     SmallTmpfs tmpfs((dir / "fs").string());
-    if (!tmpfs.mounted) {
-        std::printf("no tmpfs can be mounted here: test skipped\n");
-        return;
-    }
+    if (!tmpfs.mounted) GTEST_SKIP() << "no tmpfs can be mounted here";
     path = tmpfs.path + "/misses.txt";
     std::string other = tmpfs.path + "/other.txt";
     struct stat st;

@@ -34,15 +34,10 @@ TEST(DisplayLoss, LostXServerEndsTheRunAsAClosedWindow) {
         pid_t pid = c.reader_goes ? start_program_into_pipe(MG_TEST_DRIVER, args, &reader, out.path, env)
                                   : start_program(MG_TEST_DRIVER, args, err, out.path, env);
         ASSERT_GT(pid, 0);
-        // Under way: the banner comes just before the first frame; some frames later the server goes.
-        if (c.reader_goes) {
-            // A WAV file of a new name is written at its name.
-            ASSERT_TRUE(wait_for_size(out.file("w.wav"), 44 + 4 * 5000, 20000));
-            close(reader);
-        } else {
-            ASSERT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << text_of(err);
-        }
-        usleep(500000);
+        // Some frames into the run (a WAV file of a new name is written at its name), the server goes.
+        bool under_way = wait_for_size(out.file("w.wav"), 44 + 4 * 5000);
+        if (c.reader_goes) close(reader);
+        ASSERT_TRUE(under_way) << (c.reader_goes ? std::string() : text_of(err));
         display.stop();
         RunResult r = wait_program(pid, err, 20000);
 

@@ -40,6 +40,7 @@ struct FailedRenameCase {
     const char* part_prefix;  // the temporary's name, around the run's process id
     const char* part_suffix;
     const char* left_words;  // "the picture", "the sound", "the recording"
+    long part_at_start;      // the bytes its temporary holds once the run is under way; -1: none yet
     Situation situation;
     int error;  // the rename's errno
 };
@@ -51,19 +52,19 @@ void PrintTo(const FailedRenameCase& c, std::ostream* os) { *os << c.name; }
 // these situations only the immutable file fails its rename. The WAV file and the recording make
 // their temporaries at the start and rename them at the end.
 const FailedRenameCase CASES[] = {
-    {"PictureOverAnImmutableFile", "--screenshot", "s.png", "5:", ".s.png.part", "-0", "the picture",
+    {"PictureOverAnImmutableFile", "--screenshot", "s.png", "5:", ".s.png.part", "-0", "the picture", -1,
      Situation::immutable_file, EPERM},
-    {"SoundOverAnImmutableFile", "--wav", "k.wav", "", ".k.wav.part", "-0", "the sound",
+    {"SoundOverAnImmutableFile", "--wav", "k.wav", "", ".k.wav.part", "-0", "the sound", 44,
      Situation::immutable_file, EPERM},
-    {"SoundInAFolderMadeReadOnly", "--wav", "k.wav", "", ".k.wav.part", "-0", "the sound",
+    {"SoundInAFolderMadeReadOnly", "--wav", "k.wav", "", ".k.wav.part", "-0", "the sound", 44,
      Situation::read_only_folder, EACCES},
-    {"SoundOverAFileMountedOntoItsName", "--wav", "k.wav", "", ".k.wav.part", "-0", "the sound",
+    {"SoundOverAFileMountedOntoItsName", "--wav", "k.wav", "", ".k.wav.part", "-0", "the sound", 44,
      Situation::mounted_file, EBUSY},
-    {"RecordingOverAnImmutableFile", "--record", "v.mp4", "", ".v.part", "-0.mp4", "the recording",
+    {"RecordingOverAnImmutableFile", "--record", "v.mp4", "", ".v.part", "-0.mp4", "the recording", 0,
      Situation::immutable_file, EPERM},
-    {"RecordingInAFolderMadeReadOnly", "--record", "v.mp4", "", ".v.part", "-0.mp4", "the recording",
+    {"RecordingInAFolderMadeReadOnly", "--record", "v.mp4", "", ".v.part", "-0.mp4", "the recording", 0,
      Situation::read_only_folder, EACCES},
-    {"RecordingOverAFileMountedOntoItsName", "--record", "v.mp4", "", ".v.part", "-0.mp4", "the recording",
+    {"RecordingOverAFileMountedOntoItsName", "--record", "v.mp4", "", ".v.part", "-0.mp4", "the recording", 0,
      Situation::mounted_file, EBUSY},
 };
 
@@ -104,7 +105,7 @@ class FailedRename : public testing::TestWithParam<FailedRenameCase> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(make_rom_set(roms.path));
-        // An encoder in place of ffmpeg that says it has started (the run's start-up is over),
+        // An encoder in place of ffmpeg that says it has started (the run has taken its holds),
         // waits for the gate and copies what it gets.
         path_entry = gated_stub_encoder(tools);
         // Open to the run's user too.
@@ -167,6 +168,11 @@ TEST_P(FailedRename, LeavesTheWholeOutputInItsTemporaryAndSaysWhy) {
     ASSERT_GT(pid, 0);
     undo.running = pid;
     ASSERT_TRUE(wait_for_size(ready, 0)) << "the run did not start its encoder";
+    // The sound's temporary is opened after the encoder starts: the situation waits for it.
+    std::string part = c.part_prefix + std::to_string(pid) + c.part_suffix;
+    if (c.part_at_start >= 0) {
+        ASSERT_TRUE(wait_for_size(folder + "/" + part, c.part_at_start)) << "no " << part << "\n" << text_of(err);
+    }
 
     switch (c.situation) {
     case Situation::immutable_file:
@@ -187,7 +193,6 @@ TEST_P(FailedRename, LeavesTheWholeOutputInItsTemporaryAndSaysWhy) {
     r = wait_program(pid, err, 60000);
     undo.running = -1;
 
-    std::string part = c.part_prefix + std::to_string(pid) + c.part_suffix;
     EXPECT_EQ(r.status, 1) << r.err;
     std::string line = std::string("error: cannot write ") + c.file + ": " + std::strerror(c.error) + "; " +
                        c.left_words + " was left in " + part;

@@ -32,13 +32,15 @@ protected:
         if (!have_program("ffmpeg") || !have_program("ffprobe")) GTEST_SKIP() << "ffmpeg or ffprobe is not installed";
         ASSERT_TRUE(make_rom_set(roms.path));
     }
-    // Starts a headless run without end recording into name in out, kills it with sig after
-    // delay_ms and waits for the encoder it leaves. The run's pid.
+    // Starts a headless run without end recording into name in out, kills it with sig delay_ms
+    // after it has sent the encoder its first frame, and waits for the encoder it leaves. The
+    // run's pid.
     pid_t record_and_kill(const std::string& name, int sig, int delay_ms) {
         std::string err = roms.file("err.txt");
         pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "-1", "--record", name},
                                   err, out.path);
         if (pid <= 0) return pid;
+        EXPECT_TRUE(wait_for_written(pid, 320L * 224 * 4)) << "no frame was sent\n" << text_of(err);
         usleep(static_cast<useconds_t>(delay_ms) * 1000);
         kill(pid, sig);
         RunResult r = wait_program(pid, err, 20000);
@@ -63,8 +65,9 @@ unsigned moment_seed() {
 // The line a failure carries, for the test to be run again with the same moments.
 std::string seed_note() { return "MG_TEST_SEED=" + std::to_string(moment_seed()); }
 
-// Moments into the run, with a random part so that a kill lands anywhere in a frame's write. Each
-// test draws them from the seed afresh, so that it has the same moments when run alone.
+// Moments into the run (from its first frame sent on), with a random part so that a kill lands
+// anywhere in a frame's write. Each test draws them from the seed afresh, so that it has the same
+// moments when run alone.
 struct RandomMoments {
     std::mt19937 random{moment_seed()};
     int moment_ms(int base_ms) { return base_ms + static_cast<int>(random() % 200); }
@@ -85,7 +88,7 @@ TEST_F(KilledRecording, PlaysAtItsName) {
     };
     for (const Case& c : cases) {
         int at = moments.moment_ms(c.at_ms);
-        SCOPED_TRACE(testing::Message() << "signal " << c.sig << " at " << at << " ms"
+        SCOPED_TRACE(testing::Message() << "signal " << c.sig << " at " << at << " ms after the first frame"
                                         << (c.empty_file_there ? ", over an empty file" : ""));
         if (c.empty_file_there) write_text(out.file("x.mp4"), "");
         ASSERT_GT(record_and_kill("x.mp4", c.sig, at), 0);
@@ -103,7 +106,7 @@ TEST_F(KilledRecording, OverAnEarlierFileStaysBesideIt) {
     SCOPED_TRACE(seed_note());
     for (int sig : {SIGKILL, SIGSEGV}) {
         int at = moments.moment_ms(1500);
-        SCOPED_TRACE(testing::Message() << "signal " << sig << " at " << at << " ms");
+        SCOPED_TRACE(testing::Message() << "signal " << sig << " at " << at << " ms after the first frame");
         const std::vector<uint8_t> earlier{'a', 'n', ' ', 'e', 'a', 'r', 'l', 'i', 'e', 'r', 0, 0xFF, '\n'};
         write_file(out.file("x.mp4"), earlier);
         pid_t pid = record_and_kill("x.mp4", sig, at);

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #include "host/output/temporary.h"
@@ -26,16 +25,6 @@ const std::string SHARED(70, 'p');  // more than the bytes kept, common to both 
 const std::string NAME_A = SHARED + "A.wav";
 const std::string NAME_B = SHARED + "B.wav";
 
-// How a temporary's name begins: the dot, then part, or of a long part its first bytes and the
-// hash of the whole name.
-std::string dotted(const std::string& part, const std::string& name) {
-    std::string kept(".");
-    if (part.size() <= KEPT_NAME_BYTES) return kept.append(part);
-    char hash[20];
-    std::snprintf(hash, sizeof hash, "-%016llx", static_cast<unsigned long long>(name_hash(name)));
-    return kept.append(part, 0, KEPT_NAME_BYTES).append(hash);
-}
-
 }  // namespace
 
 TEST(LongNames, TemporaryNamesKeepAHashOfALongNameOnly) {
@@ -45,18 +34,22 @@ TEST(LongNames, TemporaryNamesKeepAHashOfALongNameOnly) {
     EXPECT_EQ(name_hash("a"), 0xaf63dc4c8601ec8cull);
     EXPECT_EQ(name_hash("foobar"), 0x85944171f73967e8ull);
 
-    const std::string exactly(KEPT_NAME_BYTES, 'q');
-    const std::string stem_63(KEPT_NAME_BYTES - 1, 's');
+    // The names as a run makes them, written out: a base of 64 bytes is kept whole; a longer one
+    // keeps its first 64 bytes and the hash of the whole name, in hexadecimal.
+    const std::string p64(64, 'p'), q64(64, 'q'), s63(63, 's');
     struct Case {
-        std::string base, extension, made;
+        std::string base, extension;
+        std::string made;   // with the extension
+        std::string plain;  // the form without it (the WAV's and the picture's, a recording kept aside)
     } cases[] = {
-        {"x.wav", "", ".x.wav.part12-0"},
-        {"x.mp4", "mp4", ".x.part12-0.mp4"},
-        {exactly, "", dotted(exactly, "") + ".part12-0"},
-        {NAME_A, "", dotted(NAME_A, NAME_A) + ".part12-0"},
-        {SHARED + "A.mp4", "mp4", dotted(SHARED, SHARED + "A.mp4") + ".part12-0.mp4"},
+        {"x.wav", "", ".x.wav.part12-0", ".x.wav.part12-0"},
+        {"x.mp4", "mp4", ".x.part12-0.mp4", ".x.mp4.part12-0"},
+        {q64, "", "." + q64 + ".part12-0", "." + q64 + ".part12-0"},
+        {NAME_A, "", "." + p64 + "-bca903d0bb86f048.part12-0", "." + p64 + "-bca903d0bb86f048.part12-0"},
+        {SHARED + "A.mp4", "mp4", "." + p64 + "-fd0c41d04eb371ad.part12-0.mp4",
+         "." + p64 + "-fd0c41d04eb371ad.part12-0"},
         // The stem is kept whole with the extension; the name without it is cut, and hashed.
-        {stem_63 + ".mp4", "mp4", dotted(stem_63, stem_63 + ".mp4") + ".part12-0.mp4"},
+        {s63 + ".mp4", "mp4", "." + s63 + ".part12-0.mp4", "." + s63 + ".-cd9db8a17aa229ed.part12-0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
@@ -64,10 +57,8 @@ TEST(LongNames, TemporaryNamesKeepAHashOfALongNameOnly) {
         long pid = 0;
         EXPECT_TRUE(is_temporary_of(c.made, c.base, c.extension, &pid));
         EXPECT_EQ(pid, 12);
-        // The form without the extension (the WAV's and the picture's, a recording kept aside).
-        std::string plain = temporary_name(c.base, "", 12, 0);
-        EXPECT_EQ(plain, dotted(c.base, c.base) + ".part12-0");
-        EXPECT_TRUE(is_temporary_of(plain, c.base, c.extension, &pid)) << plain;
+        EXPECT_EQ(temporary_name(c.base, "", 12, 0), c.plain);
+        EXPECT_TRUE(is_temporary_of(c.plain, c.base, c.extension, &pid)) << c.plain;
     }
 
     // Two long names sharing their first bytes: each claims its own temporaries only, in both
@@ -105,7 +96,7 @@ TEST(LongNames, AKilledRunsLeftoverIsNamedBesideItsOwnNameOnly) {
                               err, out.path);
     ASSERT_GT(pid, 0);
     const std::string leftover = temporary_name(NAME_A, "", pid, 0);
-    for (int i = 0; i < 3000 && file_size(out.file(leftover)) <= 44; ++i) usleep(10000);
+    wait_for_size(out.file(leftover), 45);
     kill(pid, SIGKILL);
     wait_program(pid, err, 30000);
     ASSERT_GT(file_size(out.file(leftover)), 44) << "the killed run left no sound";

@@ -25,7 +25,7 @@ struct LostNameKind {
     bool needs_ffmpeg;
     long grown_to;  // the bytes the output holds before its name is taken
     int grow_ms;    // how long it may take to grow to them
-    int then_ms;    // how long the run goes on before the name is taken
+    long then_bytes;  // what the run writes more (frames to the encoder) before the name is taken
     // The checks of a whole output at path.
     void (*expect_whole)(const std::string& path);
 };
@@ -40,7 +40,7 @@ void expect_playing_recording(const std::string& path) { EXPECT_GT(frames_in(pat
 
 const LostNameKind KINDS[] = {
     {"Wav", "--wav", "w.wav", "the sound", false, 44 + 4 * 50000, 30000, 0, expect_whole_wav},
-    {"Recording", "--record", "x.mp4", "the recording", true, 1, 20000, 500, expect_playing_recording},
+    {"Recording", "--record", "x.mp4", "the recording", true, 1, 20000, 10L * 320 * 224 * 4, expect_playing_recording},
 };
 
 struct LostNameFate {
@@ -76,7 +76,7 @@ TEST_P(OutputWhoseNameIsTakenDuringTheRun, IsKept) {
     bool grown = wait_for_size(out.file(kind.file), kind.grown_to, kind.grow_ms);
     if (!grown) kill(pid, SIGKILL);
     ASSERT_TRUE(grown) << text_of(err);
-    usleep(useconds_t(kind.then_ms) * 1000);
+    EXPECT_TRUE(wait_for_written(pid, bytes_written_by(pid) + kind.then_bytes)) << text_of(err);
     if (fate.other_file) {
         write_text(out.file("other"), "the user's file");
         ASSERT_EQ(std::rename(out.file("other").c_str(), out.file(kind.file).c_str()), 0);

@@ -114,23 +114,20 @@ class OutputFolder : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(make_rom_set(roms.path));
-        // Started once the run has taken its holds; it says so, and waits for the gate.
-        path_entry = stub_encoder(tools, ": > \"$GATE.started\"\nwhile [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                         "cat > \"$out\"");
+        path_entry = gated_stub_encoder(tools);
     }
     // A run of kind at name in out, change made once the run has taken its holds and stands at
-    // its first frame (the WAV file open, the screenshot's frame to come).
+    // its first frame (the WAV file open, the screenshot's frame to come): its start-up line,
+    // which follows the opening of the WAV file, is there, and the encoder holds it at the gate.
     RunResult run_changing(const Kind& kind, const std::string& name, const std::function<void()>& change) {
         std::string gate = tools.file("go"), err = tools.file("err.txt");
         unlink(gate.c_str());
-        unlink((gate + ".started").c_str());
         pid_t pid = start_program(MG_TEST_DRIVER,
                                   {"--rom-path", roms.path, "--headless", "--frames", "10", "--record",
                                    tools.file("v.raw"), kind.option, std::string(kind.prefix) + name},
                                   err, out.path, {path_entry, "GATE=" + gate});
         if (pid <= 0) return {-1, "not started"};
-        for (int i = 0; i < 2000 && file_size(gate + ".started") < 0; ++i) usleep(10000);
-        if (file_size(gate + ".started") < 0) ADD_FAILURE() << "the encoder was not started\n" << text_of(err);
+        if (!wait_for_text(err, "[marrowgate] duskhold", 30000)) ADD_FAILURE() << "the run did not start\n" << text_of(err);
         change();
         write_text(gate, "");
         return wait_program(pid, err, 30000);
@@ -179,7 +176,7 @@ TEST_F(OutputFolder, OnlyTheFileFoundAtTheStartIsWritten) {
             bool at_frame = c.said == Said::name_taken && kind.option == std::string("--screenshot");
             if (at_frame && where.empty()) where = rest_of_line(r.err, "; the picture was left in ");
             if (where.empty()) {
-                if (!at_frame) ADD_FAILURE() << "no line says where the output is\n" << r.err;
+                ADD_FAILURE() << "no line says where the output is\n" << r.err;
             } else {
                 if (where[0] != '/') where = out.file(where);
                 EXPECT_TRUE(kind.holds_output(where)) << where << "\n" << r.err;
@@ -199,15 +196,15 @@ TEST_F(OutputFolder, AFailedWavBesideAnEarlierFileIsNotSaidToBeInTheMovedFolder)
     write_text(out.file("d/a.wav"), EARLIER);
     // The recording writes nothing, so that only the sound meets the file size limit.
     ScratchDir quiet;
-    std::string quiet_path = stub_encoder(quiet, ": > \"$GATE.started\"\nwhile [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                                 "cat > /dev/null");
+    std::string quiet_path = gated_stub_encoder(quiet, "cat > /dev/null");
     std::string gate = tools.file("go"), err = tools.file("err.txt");
     pid_t pid = start_program("/bin/sh",
                               {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", MG_TEST_DRIVER, "--rom-path", roms.path,
                                "--headless", "--frames", "10", "--record", tools.file("v.raw"), "--wav", "d/a.wav"},
                               err, out.path, {quiet_path, "GATE=" + gate});
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(wait_for_size(gate + ".started", 0)) << text_of(err);
+    // The sound is written beside the earlier file: the run has opened it.
+    ASSERT_TRUE(wait_for_text(err, "[marrowgate] duskhold", 30000)) << text_of(err);
     ASSERT_EQ(rename(out.file("d").c_str(), out.file("d.old").c_str()), 0);
     write_text(gate, "");
     RunResult r = wait_program(pid, err, 30000);

@@ -23,8 +23,7 @@ protected:
         ASSERT_TRUE(make_rom_set(roms.path));
         // An encoder in place of ffmpeg that holds the run at its first frame until the gate is
         // there, then copies what it gets.
-        path_entry = stub_encoder(tools, "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                         "cat > \"$out\"");
+        path_entry = gated_stub_encoder(tools);
     }
     std::vector<std::string> words(const std::vector<std::string>& args) const {
         std::vector<std::string> all{"--rom-path", roms.path, "--headless"};
@@ -50,14 +49,14 @@ TEST(HoldFileName, TellsLongNamesApart) {
 }
 
 // An earlier WAV with a second hard link, which a rename would not replace whole: a write that
-// meets a file size limit, or a SIGKILL a second into the run, leaves it byte for byte as it was
-// under both names (the new sound goes beside it until it is whole).
+// meets a file size limit, or a SIGKILL once the header beside it counts sound, leaves it byte for
+// byte as it was under both names (the new sound goes beside it until it is whole).
 TEST_F(OutputHold, AnEarlierWavWrittenInPlaceIsKeptUntilTheSoundIsWhole) {
     const std::string earlier = "RIFF an earlier WAV of the user's, with its sound";
     struct Case {
         const char* name;
         bool killed;  // else a file size limit
-    } cases[] = {{"a file size limit", false}, {"SIGKILL after a second", true}};
+    } cases[] = {{"a file size limit", false}, {"SIGKILL while the sound is written", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir dir;
@@ -67,13 +66,13 @@ TEST_F(OutputHold, AnEarlierWavWrittenInPlaceIsKeptUntilTheSoundIsWhole) {
             std::string err = tools.file("err.txt");
             pid_t pid = start_program(MG_TEST_DRIVER, words({"--wav", "k.wav"}), err, dir.path);
             ASSERT_GT(pid, 0);
-            usleep(1000000);
+            std::string part = dir.file(".k.wav.part" + std::to_string(pid) + "-0");
+            bool counted = wait_until([&] { return wav_data_length(read_file(part)) > 0; });
             kill(pid, SIGKILL);
             RunResult r = wait_program(pid, err, 30000);
             EXPECT_EQ(r.status, 128 + SIGKILL) << r.err;
             // The sound so far is beside it.
-            std::string part = dir.file(".k.wav.part" + std::to_string(pid) + "-0");
-            EXPECT_GT(wav_data_length(read_file(part)), 0);
+            EXPECT_TRUE(counted) << "no header beside it counted sound\n" << r.err;
         } else {
             RunResult r = run_program_with_file_limit(100000, MG_TEST_DRIVER, words({"--frames", "300", "--wav", "k.wav"}),
                                                       dir.path);

@@ -41,8 +41,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(make_rom_set(roms.path));
         // An encoder in place of ffmpeg that copies what it gets (and then fails, with FAIL set).
-        path_entry = stub_encoder(tools, "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                         "cat > \"$out\"\n[ -z \"$FAIL\" ]");
+        path_entry = gated_stub_encoder(tools, "cat > \"$out\"\n[ -z \"$FAIL\" ]");
         // Open to the run's user too.
         for (const std::string& dir : {roms.path, out.path, tools.path}) chmod(dir.c_str(), 0755);
     }
@@ -132,6 +131,7 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
              return true;
          }},
     };
+    std::string skipped;  // the situations this system does not let the test make
     for (const OutputKind& kind : OUTPUT_KINDS) {
         if (kind.writing != Writing::rewritten) continue;
         // What a run writes at a new name.
@@ -148,7 +148,7 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
             Earlier earlier;
             if (!s.make(folder, &earlier)) {
                 EXPECT_TRUE(s.may_be_unavailable) << "cannot make the earlier file";
-                std::printf("[  SKIPPED ] %s over %s: this system does not let the test make it\n", kind.option, s.name);
+                skipped += std::string("; ") + kind.option + " over " + s.name;
                 continue;
             }
             std::vector<std::string> before = names_in(folder);
@@ -162,6 +162,7 @@ TEST_F(OutputInPlace, EveryOutputOverAFileARenameWouldNotReplace) {
             EXPECT_EQ(names_in(folder), before);
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << "this system does not let the test make the earlier file: not run" << skipped;
 }
 
 // A miss list that a rename cannot replace (a file mounted onto its name) is rewritten in place:
@@ -196,7 +197,8 @@ TEST_F(OutputInPlace, AnEarlierNameTakenByAFolderKeepsTheOutput) {
     ASSERT_GT(pid, 0);
     std::string wav_part = ".k.wav.part" + std::to_string(pid) + "-0";
     std::string recording_part = ".v.part" + std::to_string(pid) + "-0.mp4";
-    wait_for_size(out.file(wav_part), 44, 20000);
+    // The sound's temporary is opened after the recording's: both are there.
+    ASSERT_TRUE(wait_for_size(out.file(wav_part), 44)) << text_of(err);
     for (const char* name : {"k.wav", "v.mp4"}) {
         ASSERT_EQ(rename(out.file(name).c_str(), out.file(std::string(name) + ".old").c_str()), 0);
         ASSERT_EQ(mkdir(out.file(name).c_str(), 0755), 0);
@@ -226,7 +228,7 @@ TEST_F(OutputInPlace, AFailedRecordingThatCannotTakeItsNameIsKept) {
                               err, out.path, {path_entry, "GATE=" + gate, "FAIL=1"});
     ASSERT_GT(pid, 0);
     std::string part = ".v.part" + std::to_string(pid) + "-0.mp4";
-    wait_for_size(out.file(part), 0, 20000);
+    ASSERT_TRUE(wait_for_size(out.file(part), 0)) << text_of(err);
     // The new name is held by a hidden hold file beside it, not by a file at the name.
     EXPECT_EQ(file_size(out.file("v.mp4")), -1);
     ASSERT_EQ(mkdir(out.file("v.mp4").c_str(), 0755), 0);

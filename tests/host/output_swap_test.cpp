@@ -3,6 +3,7 @@
 // the run holds is replaced or written, and every other file is kept, named where it is.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,8 +130,12 @@ TEST_F(OutputSwap, AFileSwappedOntoTheNameAtTheEndIsNeverLost) {
             pid_t pid = start_program(MG_TEST_DRIVER, run_words(frames, {c.option, c.name}), err, folder, {path_entry});
             ASSERT_GT(pid, 0);
             std::string part = std::string(c.part_stem) + std::to_string(pid) + "-0" + c.part_extension;
-            // Swapped only once the run holds the earlier file and has opened its output beside it.
-            for (int i = 0; i < 3000 && file_size(folder + "/" + part) < 0; ++i) usleep(1000);
+            // Swapped only once the run holds the earlier file and has opened its output beside it
+            // (a run that has already ended, its output at the name, leaves the round nothing to swap).
+            if (!wait_until([&] { return file_size(folder + "/" + part) >= 0 || child_has_ended(pid); })) {
+                kill(pid, SIGKILL);
+                FAIL() << "no " << part << "\n" << text_of(err);
+            }
             RunResult r;
             {
                 Swapper swapper(target, other);

@@ -33,8 +33,7 @@ TEST(PicturePlacement, SomethingNotAFileMovedOntoTheNameKeepsThePictureBeside) {
     ScratchDir roms, tools;
     ASSERT_TRUE(make_rom_set(roms.path));
     // An encoder in place of ffmpeg that holds the run at its first frame until the gate is there.
-    std::string path_entry =
-        stub_encoder(tools, "while [ ! -e \"$GATE\" ]; do sleep 0.02; done\ncat > \"$out\"");
+    std::string path_entry = gated_stub_encoder(tools);
     struct Case {
         const char* name;
         bool sticky;  // the folder is sticky and world-writable, the link another user's
@@ -56,9 +55,10 @@ TEST(PicturePlacement, SomethingNotAFileMovedOntoTheNameKeepsThePictureBeside) {
              return symlink("theirs", at.c_str()) == 0 && lchown(at.c_str(), 65534, 65534) == 0;
          }},
     };
+    std::string skipped;
     for (const Case& c : cases) {
         if (c.sticky && geteuid() != 0) {
-            std::printf("skipped: %s (making a link owned by another user takes root)\n", c.name);
+            skipped += std::string("; ") + c.name;
             continue;
         }
         for (bool earlier : {false, true}) {
@@ -92,6 +92,7 @@ TEST(PicturePlacement, SomethingNotAFileMovedOntoTheNameKeepsThePictureBeside) {
                 EXPECT_EQ(left_name.find(".hold"), std::string::npos) << left_name << " was left";
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << "making a link owned by another user takes root: not run" << skipped;
 }
 
 // An output over an earlier file that has another hard link (which a rename would not replace

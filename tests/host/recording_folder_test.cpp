@@ -21,8 +21,8 @@ constexpr long FRAME_BYTES = 320L * 224 * 4;
 // Stub encoders: one that keeps the frames it is given, one that does so and then fails.
 constexpr const char* KEEPS = "cat > \"$out\"";
 constexpr const char* FAILS = "cat > \"$out\"; exit 1";
-// One that is slow to open its file: the change comes before it does.
-constexpr const char* SLOW = "sleep 1; cat > \"$out\"";
+// The frames a run sends after the change, before it is ended.
+constexpr long FRAMES_AFTER = 32;
 
 // The run's "error: " lines.
 std::string error_lines(const std::string& err) {
@@ -71,7 +71,8 @@ struct Case {
     int status;
     const char* line;  // the run's error lines, "" for none; ABS: the folder the run is in, as the kernel names it
     const char* recording;  // where the whole recording is at the end ("": nowhere)
-    bool early = false;     // the change comes once the written file is there, before it holds bytes
+    bool early = false;     // the change comes once the written file is there, before it holds bytes: the
+                            // encoder (a stub) waits at a gate until the change is made
 };
 
 const Case CASES[] = {
@@ -98,7 +99,7 @@ const Case CASES[] = {
      "d/a.mp4", "d/.a.partPID-0.mp4", 1,
      "error: cannot write d/a.mp4: its folder was moved during the run; the recording is in ABS/d.old/a.mp4\n",
      "d.old/a.mp4"},
-    {"the folder replaced by a link before the encoder opens its file", Change::folder_replaced, true, SLOW,
+    {"the folder replaced by a link before the encoder opens its file", Change::folder_replaced, true, KEEPS,
      "d/a.mp4", "d/.a.partPID-0.mp4", 1,
      "error: cannot write d/a.mp4: its folder was moved during the run; the recording is in ABS/d.old/a.mp4\n",
      "d.old/a.mp4", true},
@@ -129,21 +130,25 @@ protected:
     ScratchDir roms;
 };
 
-// Runs each case whose change is one of changes.
+// Runs each case whose change is one of changes; the test is skipped, after the others have run,
+// where a case needs ffmpeg and it is not installed.
 void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
     const bool have_ffmpeg = have_program("ffmpeg") && have_program("ffprobe");
+    std::string skipped;
     for (const Case& c : CASES) {
         if (std::find(changes.begin(), changes.end(), c.change) == changes.end()) continue;
         SCOPED_TRACE(c.name);
         if (!c.stub && !have_ffmpeg) {
-            std::printf("skipped without ffmpeg: %s\n", c.name);
+            skipped += std::string("; ") + c.name;
             continue;
         }
         ScratchDir work;
         ScratchDir tools;
         const std::string abs = std::filesystem::canonical(work.path).string();
         std::vector<std::string> env;
-        if (c.stub) env.push_back(stub_encoder(tools, c.stub));
+        const std::string gate = tools.file("go");
+        if (c.stub) env.push_back(c.early ? gated_stub_encoder(tools, c.stub) : stub_encoder(tools, c.stub));
+        env.push_back("GATE=" + gate);
         switch (c.change) {
         case Change::link_onto_name:
             write_text(work.file("notes.txt"), NOTES);
@@ -176,6 +181,7 @@ void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
         bool writing = wait_for_size(work.file(replaced(c.written, "PID", id)), c.early ? 0 : 1, 20000);
         EXPECT_TRUE(writing) << text_of(err);
         if (writing) {
+            const long sent = bytes_written_by(pid);
             switch (c.change) {
             case Change::link_onto_name: move_link_onto("notes.txt", work.file("a.mp4")); break;
             case Change::link_repointed: move_link_onto("x2.mp4", work.file("a.mp4")); break;
@@ -188,8 +194,10 @@ void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
                 ASSERT_EQ(mkdir(work.file("d").c_str(), 0755), 0);
                 break;
             }
-            usleep(c.early ? 1500000 : 500000);
+            write_text(gate, "");
+            EXPECT_TRUE(wait_for_written(pid, sent + FRAMES_AFTER * FRAME_BYTES)) << text_of(err);
         }
+        write_text(gate, "");
         kill(pid, SIGINT);
         RunResult r = wait_program(pid, err, 30000);
         EXPECT_EQ(r.status, c.status) << r.err;
@@ -235,6 +243,7 @@ void run_cases(std::initializer_list<Change> changes, const std::string& roms) {
             break;
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << "ffmpeg or ffprobe is not installed: not run" << skipped;
 }
 
 TEST_F(RecordingFolder, LinkAtTheNameChanged) { run_cases({Change::link_onto_name, Change::link_repointed}, roms.path); }
@@ -248,21 +257,21 @@ TEST_F(RecordingFolder, FolderRemoved) { run_cases({Change::folder_removed}, rom
 TEST_F(RecordingFolder, NameTakenOnceTheFileHoldsBytes) {
     ScratchDir work;
     ScratchDir tools;
-    // An encoder that opens its file at once and writes into it a second later.
-    std::string path_entry = stub_encoder(tools, ": > \"$out\"; sleep 1; cat >> \"$out\"");
-    std::string err = tools.file("err.txt");
+    // An encoder that writes nothing into its file until the gate is there.
+    std::string path_entry = gated_stub_encoder(tools);
+    std::string err = tools.file("err.txt"), gate = tools.file("go");
     pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "-1", "--record", "a.mp4"},
-                              err, work.path, {path_entry});
+                              err, work.path, {path_entry, "GATE=" + gate});
     ASSERT_GT(pid, 0);
-    const std::string part = work.file(".a.mp4.part" + std::to_string(pid) + "-0");
-    bool started = false;
-    for (int i = 0; i < 2000 && !started; ++i) {
-        started = file_size(part) >= 0 || file_size(work.file("a.mp4")) >= 0;
-        if (!started) usleep(10000);
-    }
-    EXPECT_TRUE(started) << text_of(err);
-    usleep(300000);
+    // The run tries the name after each frame it sends, and while it waits for the pipe to take
+    // more: two frames sent, or the line that it waits, and it has tried with the file empty.
+    const std::string waits = "[exec] waiting for the video encoder to take frames";
+    bool tried = wait_until([&] {
+        return bytes_written_by(pid) >= 2 * FRAME_BYTES || text_of(err).find(waits) != std::string::npos;
+    });
+    EXPECT_TRUE(tried) << text_of(err);
     EXPECT_NE(file_size(work.file("a.mp4")), 0) << "the name shows an empty file";
+    write_text(gate, "");
     EXPECT_TRUE(wait_for_size(work.file("a.mp4"), 30 * FRAME_BYTES, 20000)) << text_of(err);
     kill(pid, SIGINT);
     RunResult r = wait_program(pid, err, 30000);

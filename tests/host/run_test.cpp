@@ -256,16 +256,6 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
         EXPECT_EQ(read_file(out.file(c.name)), c.bytes);
     }
 
-    // A list its owner made read-only is refused before the run, not after it.
-    write_text(out.file("readonly.txt"), "00A000\n");
-    chmod(out.file("readonly.txt").c_str(), 0444);
-    if (geteuid() != 0) {
-        RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "readonly.txt"});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "error: cannot write readonly.txt: permission denied\n");
-    } else {
-        std::printf("running as root, which may write any file: the read-only case is skipped\n");
-    }
 
     // Blank lines, comments and addresses in either case, of fewer digits or after "0x", are a
     // list, and stay in it with their line ends. (The test driver has no translated code: it
@@ -283,6 +273,32 @@ TEST_F(Run, MissListTargetIsCheckedBeforeTheRun) {
     RunResult r = driver({"--headless", "--frames", "2", "--dump-misses", "new.txt"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_GE(file_size(out.file("new.txt")), 0);
+}
+
+// A list its owner made read-only is refused before the run, not after it. Root may write any
+// file: a test run as root makes the run as another user, the list's owner.
+TEST_F(Run, ReadOnlyMissListIsRefusedBeforeTheRun) {
+    constexpr uid_t OWNER = 65534;
+    const bool as_owner = geteuid() == 0;
+    if (as_owner && access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "running as root, which may write any file, and setpriv is not installed";
+    std::string list = out.file("readonly.txt");
+    write_text(list, "00A000\n");
+    std::vector<std::string> args{MG_TEST_DRIVER, "--rom-path", roms.path, "--headless", "--frames", "2",
+                                  "--dump-misses", "readonly.txt"};
+    if (as_owner) {
+        ASSERT_EQ(chown(list.c_str(), OWNER, OWNER), 0);
+        for (const std::string& dir : {roms.path, out.path}) ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+        args.insert(args.begin(), {"--reuid=" + std::to_string(OWNER), "--regid=" + std::to_string(OWNER),
+                                   "--clear-groups", "--"});
+    } else {
+        args.erase(args.begin());
+    }
+    ASSERT_EQ(chmod(list.c_str(), 0444), 0);
+    RunResult r = run_program(as_owner ? "/usr/bin/setpriv" : MG_TEST_DRIVER, args, out.path);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot write readonly.txt: permission denied\n");
+    EXPECT_EQ(text_of(list), "00A000\n");
 }
 
 TEST_F(Run, ExitStatusesAndStartUpErrors) {
@@ -411,13 +427,8 @@ TEST_F(Run, WindowedRunEndsCleanlyOnQuit) {
     pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--wav", out.file("q.wav")},
                               err_path, "", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(pid, 0);
-    // Wait until the run is under way: the banner is printed just before the first frame.
-    for (int i = 0; i < 100; ++i) {
-        std::vector<uint8_t> err = read_file(err_path);
-        if (std::string(err.begin(), err.end()).find("[marrowgate]") != std::string::npos) break;
-        usleep(50000);
-    }
-    usleep(300000);
+    // Under way: frames have run, their sound in the WAV file (at its name, a new one).
+    EXPECT_TRUE(wait_for_size(out.file("q.wav"), 44 + 4 * 5000)) << text_of(err_path);
     kill(pid, SIGINT);
     RunResult r = wait_program(pid, err_path, 30000);
     EXPECT_EQ(r.status, 0);
@@ -479,9 +490,9 @@ bool process_alive(pid_t pid) {
     return paren != std::string::npos && paren + 2 < text.size() && text[paren + 2] != 'Z';
 }
 
-// However the program ends (SIGKILL, a crash, at any moment), the encoder is not killed with it:
-// it sees its input end and finishes by itself, having been sent whole frames only (here one that
-// keeps them as they come, at the name given, there being no earlier file).
+// However the program ends (SIGKILL, a crash, at any moment once it records), the encoder is not
+// killed with it: it sees its input end and finishes by itself, having been sent whole frames only
+// (here one that keeps them as they come, at the name given, there being no earlier file).
 TEST_F(Run, EncoderFinishesTheFileWhenTheProgramDies) {
     std::string path_entry = stub_encoder(out, "cat > \"$out\"\necho finished > encoder.done");
     struct Case {
@@ -489,11 +500,12 @@ TEST_F(Run, EncoderFinishesTheFileWhenTheProgramDies) {
         int at_ms;
     } cases[] = {{SIGKILL, 300}, {SIGKILL, 700}, {SIGKILL, 1100}, {SIGSEGV, 500}, {SIGSEGV, 900}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "signal " << c.sig << " at " << c.at_ms << " ms");
+        SCOPED_TRACE(testing::Message() << "signal " << c.sig << " " << c.at_ms << " ms after the first frame");
         std::string err = roms.file("err.txt");
         pid_t pid = start_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--record", "v.raw"}, err,
                                   out.path, {path_entry});
         ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_for_written(pid, 320 * 224 * 4)) << "no frame was sent\n" << text_of(err);
         usleep(c.at_ms * 1000);
         kill(pid, c.sig);
         wait_program(pid, err, 10000);
@@ -547,7 +559,8 @@ TEST_F(Run, KilledRunLeavesAPlayableWav) {
         std::string part = ".k.wav.part" + std::to_string(pid) + "-0";
         std::string sound = c.earlier.empty() ? "k.wav" : part;
         EXPECT_TRUE(wait_for_size(out.file(sound), 44 + 4 * 50000));
-        usleep(1500000);
+        // Its header kept up to date as the sound comes: the kill comes once it counts some.
+        EXPECT_TRUE(wait_until([&] { return wav_data_length(read_file(out.file(sound))) > 0; }));
         kill(pid, SIGKILL);
         wait_program(pid, err, 30000);
         std::vector<uint8_t> wav = read_file(out.file(sound));
@@ -1085,8 +1098,8 @@ TEST_F(Run, SignalsIgnoredAtStartStayIgnored) {
     std::string err = out.file("err.txt");
     pid_t pid = start_program("/bin/sh", args, err, out.path, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_for_text(err, "[marrowgate]", 20000)) << text_of(err);
-    usleep(200000);
+    // In its frames (their sound in the WAV file), the signals come.
+    EXPECT_TRUE(wait_for_size(out.file("n.wav"), 44 + 4 * 5000)) << text_of(err);
     for (int sig : {SIGHUP, SIGINT, SIGQUIT}) {
         kill(pid, sig);
         usleep(1100000);  // each a request of its own
@@ -1236,8 +1249,9 @@ TEST_F(Run, EncoderLinesAreEscaped) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("\nfake"), std::string::npos) << r.err;
-    // The encoder's lines come while the run prints its own: only the order of its last ones is fixed.
-    EXPECT_NE(r.err.find("\nx\\x1B[2J\\x0Afake: all good.mp4: Invalid argument\n"), std::string::npos) << r.err;
+    // The encoder's lines come while the run prints its own, before or after them: only the order
+    // of its last ones is fixed.
+    EXPECT_NE(("\n" + r.err).find("\nx\\x1B[2J\\x0Afake: all good.mp4: Invalid argument\n"), std::string::npos) << r.err;
     EXPECT_TRUE(r.err.ends_with("\nlast words\n"
                                 "error: the video encoder failed; x\\x1B[2J\\x0Afake: all good.mp4 was not written\n"))
         << r.err;

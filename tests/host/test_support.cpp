@@ -81,6 +81,31 @@ bool wait_for_text(const std::string& path, const std::string& what, int timeout
     return false;
 }
 
+bool wait_until(const std::function<bool()>& done, int timeout_ms) {
+    for (int waited_ms = 0; waited_ms < timeout_ms; waited_ms += 10) {
+        if (done()) return true;
+        usleep(10000);
+    }
+    return done();
+}
+
+long bytes_written_by(pid_t pid) {
+    std::string io = text_of("/proc/" + std::to_string(pid) + "/io");
+    size_t at = io.find("wchar: ");
+    return at == std::string::npos ? -1 : std::atol(io.c_str() + at + 7);
+}
+
+bool child_has_ended(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+bool wait_for_written(pid_t pid, long bytes, int timeout_ms) {
+    // One that has ended writes no more: the wait is over, written or not.
+    bool done = wait_until([&] { return bytes_written_by(pid) >= bytes || child_has_ended(pid); }, timeout_ms);
+    return done && bytes_written_by(pid) >= bytes;
+}
+
 long wav_data_length(const std::vector<uint8_t>& wav) {
     return wav.size() < 44 ? -1 : long(wav[40] | wav[41] << 8 | wav[42] << 16 | uint32_t(wav[43]) << 24);
 }
@@ -355,8 +380,8 @@ std::string stub_encoder(const ScratchDir& dir, const std::string& body) {
     return "PATH=" + bin + ":/usr/bin:/bin";
 }
 
-std::string gated_stub_encoder(const ScratchDir& dir) {
+std::string gated_stub_encoder(const ScratchDir& dir, const std::string& then) {
     return stub_encoder(dir, "[ -z \"$READY\" ] || : > \"$READY\"\n"
-                             "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                             "cat > \"$out\"");
+                             "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n" +
+                                 then);
 }

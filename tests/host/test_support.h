@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,17 @@ std::vector<std::string> names_in(const std::string& folder);
 bool wait_for_size(const std::string& path, long bytes, int timeout_ms = 30000);
 // Waits, for at most timeout_ms, until the file at path contains what. Whether it did.
 bool wait_for_text(const std::string& path, const std::string& what, int timeout_ms);
+// Waits, for at most timeout_ms, until done() is true. Whether it was.
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 30000);
+// The bytes the process has passed to write calls so far (its /proc/PID/io wchar: frames into the
+// encoder's pipe, sound into its WAV file, lines), or -1 where it cannot be read.
+long bytes_written_by(pid_t pid);
+// Whether the process (a child of this one) has ended, without taking its status (wait_program
+// takes it).
+bool child_has_ended(pid_t pid);
+// Waits, for at most timeout_ms, until the process (a child of this one) has written at least
+// bytes, or has ended. Whether it wrote them.
+bool wait_for_written(pid_t pid, long bytes, int timeout_ms = 30000);
 
 // The sound bytes a WAV file's header counts (its bytes 40 to 43), or -1 where it has no header.
 long wav_data_length(const std::vector<uint8_t>& wav);
@@ -101,9 +113,12 @@ long frames_in(const std::string& path);
 // that runs the shell text body with $out set to the file its last argument names (less its
 // "file:"). Returns the PATH entry for the run.
 std::string stub_encoder(const ScratchDir& dir, const std::string& body);
-// A stub encoder that touches $READY where it is set (the run's start-up is over), waits until
-// the file $GATE is there where GATE is set, then copies what it gets into its file.
-std::string gated_stub_encoder(const ScratchDir& dir);
+// A stub encoder that touches $READY where it is set, waits until the file $GATE is there where
+// GATE is set, then runs then (by default it copies what it gets into its file). The run starts
+// it once its holds are taken and the recording's file is made, but before it opens the WAV file:
+// a test that changes the WAV file waits for that file, not for $READY. Held at the gate, the
+// encoder takes no frame, and the run stops at the write of its first frames.
+std::string gated_stub_encoder(const ScratchDir& dir, const std::string& then = "cat > \"$out\"");
 
 // The synthetic ROM set written into dir.
 bool make_rom_set(const std::string& dir, bool full_size = false, bool tone = true);

@@ -111,18 +111,11 @@ std::string snapshot(const std::string& folder, const std::string& left_out = ""
     return all;
 }
 
-// Whether the run has ended, without taking its status (wait_program takes it).
-bool has_ended(pid_t pid) {
-    siginfo_t info{};
-    return waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
-}
-
 class UnusableHold : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(make_rom_set(roms.path));
-        // An encoder in place of ffmpeg that says it has started (the run is past its holds),
-        // waits for the gate and copies what it gets.
+        // An encoder in place of ffmpeg that waits for the gate and copies what it gets.
         path_entry = gated_stub_encoder(tools);
         // Open to the run's user too.
         for (const std::string& dir : {roms.path, out.path, tools.path}) chmod(dir.c_str(), 0777);
@@ -147,18 +140,20 @@ protected:
         return all;
     }
     static const char* program(bool as_run_user) { return as_run_user ? "/usr/bin/setpriv" : MG_TEST_DRIVER; }
-    // Skips a shape this system cannot give the test.
+    // Whether this system can give the test the shape; where not, the reason is kept in skipped,
+    // for the test to be skipped once its other shapes have run.
     bool can_make(const Shape& shape) {
         if (shape.theirs && geteuid() != 0) {
-            std::printf("[  SKIPPED ] %s: another user's file takes root\n", shape.name);
+            skipped += std::string("; ") + shape.name + ": another user's file takes root";
             return false;
         }
         if (shape.theirs && access("/usr/bin/setpriv", X_OK) != 0) {
-            std::printf("[  SKIPPED ] %s: setpriv is not installed, and root may write any file\n", shape.name);
+            skipped += std::string("; ") + shape.name + ": setpriv is not installed, and root may write any file";
             return false;
         }
         return true;
     }
+    std::string skipped;
     std::string hold() const { return folder + "/.a.wav.hold"; }
     ScratchDir roms;
     ScratchDir out;
@@ -201,6 +196,7 @@ TEST_F(UnusableHold, EachShapeIsLeftAsItIsAndNoRunGoesOnUnguarded) {
             EXPECT_EQ(snapshot(folder, "a.wav"), before);
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
 // Every kind of output is held the same way: a user's notes at the hold file's name of a new
@@ -255,11 +251,10 @@ TEST_F(UnusableHold, ThreeRunsAtOnceAreNeverUnguarded) {
                 ASSERT_GT(pids[i], 0);
             }
             // Those that are refused end at once; one that holds the name waits at the gate.
-            for (int waited = 0; waited < 2000; ++waited) {
-                int ended = has_ended(pids[0]) + has_ended(pids[1]) + has_ended(pids[2]);
-                if (ended >= (earlier ? 2 : 3)) break;
-                usleep(10000);
-            }
+            bool refused = wait_until([&] {
+                return child_has_ended(pids[0]) + child_has_ended(pids[1]) + child_has_ended(pids[2]) >= (earlier ? 2 : 3);
+            });
+            EXPECT_TRUE(refused) << "a run neither ended nor waited at the gate";
             write_text(gate, "");
             int written = 0;
             for (int i = 0; i < 3; ++i) {
@@ -278,6 +273,7 @@ TEST_F(UnusableHold, ThreeRunsAtOnceAreNeverUnguarded) {
             std::remove(gate.c_str());
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
 // A file moved onto the name once the run has started, with such a hold file: never replaced. A
@@ -296,21 +292,21 @@ TEST_F(UnusableHold, AFileMovedOntoTheNameDuringTheRunIsKept) {
             ASSERT_TRUE(shape->make(folder, hold())) << std::strerror(errno);
             if (earlier) write_text(folder + "/a.wav", "an earlier WAV");
             std::string before = snapshot(folder, "a.wav");
-            std::string gate = tools.file("go"), ready = tools.file("ready"), err = tools.file("err");
+            std::string gate = tools.file("go"), err = tools.file("err");
             std::remove(gate.c_str());
-            std::remove(ready.c_str());
             pid_t pid = start_program(MG_TEST_DRIVER, words({"--wav", "a.wav", "--record", tools.file("v.raw")}, false, 10),
-                                      err, folder, {path_entry, "GATE=" + gate, "READY=" + ready});
+                                      err, folder, {path_entry, "GATE=" + gate});
             ASSERT_GT(pid, 0);
-            for (int waited = 0; waited < 2000 && !has_ended(pid) && access(ready.c_str(), F_OK) != 0; ++waited)
-                usleep(10000);
+            // Refused at once at a new name; over an earlier file, the sound's temporary is there.
+            std::string part = ".a.wav.part" + std::to_string(pid) + "-0";
+            bool started = wait_until([&] { return child_has_ended(pid) || file_size(folder + "/" + part) >= 44; });
+            EXPECT_TRUE(started) << text_of(err);
             write_text(folder + "/other", "the user's file, moved onto the name");
             ASSERT_EQ(rename((folder + "/other").c_str(), (folder + "/a.wav").c_str()), 0);
             write_text(gate, "");
             RunResult r = wait_program(pid, err, 30000);
             EXPECT_EQ(text_of(folder + "/a.wav"), "the user's file, moved onto the name");
             if (earlier) {
-                std::string part = ".a.wav.part" + std::to_string(pid) + "-0";
                 EXPECT_EQ(r.status, 1) << r.err;
                 EXPECT_NE(r.err.find("error: cannot write a.wav: another file took its name during the run; the sound "
                                      "was left in " + part),
@@ -332,11 +328,12 @@ TEST_F(UnusableHold, AFileMovedOntoTheNameDuringTheRunIsKept) {
 // the sound is; nothing is made in the new folder.
 TEST_F(UnusableHold, AMovedFolderKeepsNoHoldFile) {
     std::string moved = out.file("moved");
-    std::string gate = tools.file("go"), ready = tools.file("ready"), err = tools.file("err");
+    std::string gate = tools.file("go"), err = tools.file("err");
     pid_t pid = start_program(MG_TEST_DRIVER, words({"--wav", "shared/a.wav", "--record", tools.file("v.raw")}, false, 10),
-                              err, out.path, {path_entry, "GATE=" + gate, "READY=" + ready});
+                              err, out.path, {path_entry, "GATE=" + gate});
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(wait_for_size(ready, 0, 20000)) << text_of(err);
+    // A new name takes the sound with its header in.
+    ASSERT_TRUE(wait_for_size(folder + "/a.wav", 44)) << text_of(err);
     EXPECT_EQ(names_in(folder), (std::vector<std::string>{".a.wav.hold", "a.wav"}));
     ASSERT_EQ(rename(folder.c_str(), moved.c_str()), 0);
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
@@ -358,11 +355,12 @@ TEST_F(UnusableHold, AHoldFileThatCannotBeRemovedIsSaid) {
     if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is not installed, and root removes any file";
     ASSERT_EQ(chown(folder.c_str(), RUN_USER, RUN_USER), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-    std::string gate = tools.file("go"), ready = tools.file("ready"), err = tools.file("err");
+    std::string gate = tools.file("go"), err = tools.file("err");
     pid_t pid = start_program(program(true), words({"--wav", "a.wav", "--record", tools.file("v.raw")}, true, 10), err,
-                              folder, {path_entry, "GATE=" + gate, "READY=" + ready});
+                              folder, {path_entry, "GATE=" + gate});
     ASSERT_GT(pid, 0);
-    bool started = wait_for_size(ready, 0, 20000);
+    // Made before the folder is read-only: the sound at its name, with its header in.
+    bool started = wait_for_size(folder + "/a.wav", 44);
     chmod(folder.c_str(), 0555);
     write_text(gate, "");
     RunResult r = wait_program(pid, err, 30000);

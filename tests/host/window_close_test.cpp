@@ -31,7 +31,8 @@ TEST(WindowClose, TheRecordingEndsWithTheLastFrameTwice) {
                                path_entry});
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(wait_for_text(err, "[window]", 20000)) << text_of(err);
-    usleep(300000);
+    // Some frames recorded (the recording takes its name once it holds bytes), the window is closed.
+    ASSERT_TRUE(wait_for_size(out.file("v.raw"), 2 * FRAME_BYTES)) << text_of(err);
     ASSERT_TRUE(close_largest_window(display.name));
     RunResult r = wait_program(pid, err, 20000);
     ASSERT_EQ(r.status, 0) << r.err;
