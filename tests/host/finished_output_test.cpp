@@ -50,9 +50,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(make_rom_set(roms.path));
         // Writes a byte, says it has started, waits for the gate, then keeps the frames.
-        path_entry = stub_encoder(tools, "printf x > \"$out\"\n: > \"$READY\"\n"
-                                         "while [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                         "cat >> \"$out\"");
+        path_entry = gated_stub_encoder(tools, "cat >> \"$out\"", "printf x > \"$out\"");
     }
     ScratchDir roms, out, tools;
     std::string path_entry;

@@ -380,8 +380,8 @@ std::string stub_encoder(const ScratchDir& dir, const std::string& body) {
     return "PATH=" + bin + ":/usr/bin:/bin";
 }
 
-std::string gated_stub_encoder(const ScratchDir& dir, const std::string& then) {
-    return stub_encoder(dir, "[ -z \"$READY\" ] || : > \"$READY\"\n"
+std::string gated_stub_encoder(const ScratchDir& dir, const std::string& then, const std::string& first) {
+    return stub_encoder(dir, (first.empty() ? "" : first + "\n") + "[ -z \"$READY\" ] || : > \"$READY\"\n"
                              "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n" +
                                  then);
 }

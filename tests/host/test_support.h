@@ -113,12 +113,15 @@ long frames_in(const std::string& path);
 // that runs the shell text body with $out set to the file its last argument names (less its
 // "file:"). Returns the PATH entry for the run.
 std::string stub_encoder(const ScratchDir& dir, const std::string& body);
-// A stub encoder that touches $READY where it is set, waits until the file $GATE is there where
-// GATE is set, then runs then (by default it copies what it gets into its file). The run starts
+// A stub encoder that runs first (nothing by default; a byte written into its file makes the
+// recording one that holds bytes before the gate), touches $READY where it is set, waits until the
+// file $GATE is there where GATE is set, then runs then (by default it copies what it gets into
+// its file). The run starts
 // it once its holds are taken and the recording's file is made, but before it opens the WAV file:
 // a test that changes the WAV file waits for that file, not for $READY. Held at the gate, the
 // encoder takes no frame, and the run stops at the write of its first frames.
-std::string gated_stub_encoder(const ScratchDir& dir, const std::string& then = "cat > \"$out\"");
+std::string gated_stub_encoder(const ScratchDir& dir, const std::string& then = "cat > \"$out\"",
+                               const std::string& first = "");
 
 // The synthetic ROM set written into dir.
 bool make_rom_set(const std::string& dir, bool full_size = false, bool tone = true);

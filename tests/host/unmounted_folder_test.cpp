@@ -80,9 +80,7 @@ protected:
         ASSERT_TRUE(make_rom_set(roms.path));
         // Writes a byte, says it has started, waits for the gate, then keeps the frames (and fails
         // where FAIL is set): a run holds at its first frames until the gate is there.
-        path_entry = stub_encoder(tools, "printf x > \"$out\"\n: > \"$READY\"\n"
-                                         "while [ ! -e \"$GATE\" ]; do sleep 0.02; done\n"
-                                         "cat >> \"$out\"\n[ -z \"$FAIL\" ]");
+        path_entry = gated_stub_encoder(tools, "cat >> \"$out\"\n[ -z \"$FAIL\" ]", "printf x > \"$out\"");
     }
     ScratchDir roms, out, tools;
     std::string path_entry;

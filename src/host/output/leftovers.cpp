@@ -24,9 +24,12 @@ namespace {
 // writing now, or one of another user) may still be writing it.
 bool process_gone(long pid) { return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
-}  // namespace
-
-std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension) {
+// The regular files in target's folder whose name left_by says a process made (its id in *pid)
+// and whose process is gone, sorted by name; an empty one holds nothing of that run's (a check's
+// trial, or a file killed before its first byte) and goes without a word. One that a process
+// still writes (a killed run's encoder, which finishes its file after the run) is none.
+template <typename LeftBy>
+std::vector<std::string> left_by_gone_runs(const std::string& target, LeftBy left_by) {
     std::string folder, base;
     split_name(target.c_str(), &folder, &base);
     std::vector<std::string> found;
@@ -35,14 +38,11 @@ std::vector<std::string> leftovers_beside(const std::string& target, const std::
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         long pid = 0;
-        if (!is_temporary_of(name, base, extension, &pid) || !process_gone(pid)) continue;
+        if (!left_by(name, base, &pid) || !process_gone(pid)) continue;
         std::string path = folder == "/" ? "/" + name : folder + "/" + name;
         struct stat st;
-        // One the killed run's encoder still writes is no leftover: it is finished after the run.
         if (folder_lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || temporary_being_written(path)) continue;
-        // An empty one holds nothing of that run's (a check's trial, or a file killed before its
-        // first byte): it goes without a word.
-        if (st.st_size == 0 && process_gone(pid)) {
+        if (st.st_size == 0) {
             folder_unlink(path);
             continue;
         }
@@ -53,28 +53,16 @@ std::vector<std::string> leftovers_beside(const std::string& target, const std::
     return found;
 }
 
+}  // namespace
+
+std::vector<std::string> leftovers_beside(const std::string& target, const std::string& extension) {
+    return left_by_gone_runs(target, [&extension](const std::string& name, const std::string& base, long* pid) {
+        return is_temporary_of(name, base, extension, pid);
+    });
+}
+
 std::vector<std::string> earlier_copies_beside(const std::string& target) {
-    std::string folder, base;
-    split_name(target.c_str(), &folder, &base);
-    std::vector<std::string> found;
-    DIR* dir = folder_list_of(target);
-    if (!dir) return found;
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        long pid = 0;
-        if (!is_earlier_copy_of(name, base, &pid) || !process_gone(pid)) continue;
-        std::string path = folder == "/" ? "/" + name : folder + "/" + name;
-        struct stat st;
-        if (folder_lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (st.st_size == 0) {
-            folder_unlink(path);
-            continue;
-        }
-        found.push_back(path);
-    }
-    closedir(dir);
-    std::sort(found.begin(), found.end());
-    return found;
+    return left_by_gone_runs(target, is_earlier_copy_of);
 }
 
 namespace {
