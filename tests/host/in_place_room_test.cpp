@@ -105,7 +105,7 @@ TEST(InPlaceRoom, AFileSystemWithoutRoomLeavesTheEarlierFileAsItWas) {
         if (c.leave >= 0) { ASSERT_TRUE(fill_leaving(fs, c.leave)); }
 
         std::vector<std::string> env;
-        if (c.no_room_ahead) env.push_back(std::string("LD_PRELOAD=") + MG_NO_ROOM_AHEAD_SHIM);
+        if (c.no_room_ahead) env = preload_environment(MG_NO_ROOM_AHEAD_SHIM);
         RunResult r = run_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "100", c.option, c.value},
                                   fs.path, env);
         EXPECT_EQ(r.status, 1) << r.err;

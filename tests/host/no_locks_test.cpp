@@ -24,11 +24,7 @@ TEST(NoLocks, EachOutputNotHeldIsNamedOnceAndWritten) {
     ASSERT_TRUE(make_rom_set(roms.path));
     write_text(out.file("w.wav"), "an earlier file");
     write_text(out.file("m.txt"), "00A000\n");
-    // The sanitizer's runtime would otherwise refuse to come after the shim.
-    const char* asan_options = std::getenv("ASAN_OPTIONS");
-    std::vector<std::string> env{std::string("LD_PRELOAD=") + MG_NO_LOCKS_SHIM,
-                                 std::string("ASAN_OPTIONS=") + (asan_options ? asan_options + std::string(":") : "") +
-                                     "verify_asan_link_order=0"};
+    std::vector<std::string> env = preload_environment(MG_NO_LOCKS_SHIM);
     RunResult r = run_program(MG_TEST_DRIVER,
                               {"--rom-path", roms.path, "--headless", "--frames", "3", "--wav", "w.wav",
                                "--screenshot", "1:s.png", "--screenshot", "2:s.png", "--dump-misses", "m.txt"},

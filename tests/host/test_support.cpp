@@ -380,6 +380,14 @@ std::string stub_encoder(const ScratchDir& dir, const std::string& body) {
     return "PATH=" + bin + ":/usr/bin:/bin";
 }
 
+std::vector<std::string> preload_environment(const char* shim) {
+    // The sanitizer's runtime would otherwise refuse to come after the shim.
+    const char* asan_options = std::getenv("ASAN_OPTIONS");
+    return {std::string("LD_PRELOAD=") + shim, std::string("ASAN_OPTIONS=") +
+                                                    (asan_options ? asan_options + std::string(":") : "") +
+                                                    "verify_asan_link_order=0"};
+}
+
 std::string gated_stub_encoder(const ScratchDir& dir, const std::string& then, const std::string& first) {
     return stub_encoder(dir, (first.empty() ? "" : first + "\n") + "[ -z \"$READY\" ] || : > \"$READY\"\n"
                              "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ]; do sleep 0.02; done\n" +

@@ -123,5 +123,9 @@ std::string stub_encoder(const ScratchDir& dir, const std::string& body);
 std::string gated_stub_encoder(const ScratchDir& dir, const std::string& then = "cat > \"$out\"",
                                const std::string& first = "");
 
+// The environment words that load shim into a run (LD_PRELOAD), the sanitizer's runtime, where
+// the tests are built with it, let come after it.
+std::vector<std::string> preload_environment(const char* shim);
+
 // The synthetic ROM set written into dir.
 bool make_rom_set(const std::string& dir, bool full_size = false, bool tone = true);
