@@ -38,15 +38,10 @@ const EmptiedNameCase CASES[] = {
 void PrintTo(const EmptiedNameCase& c, std::ostream* os) { *os << c.name; }
 
 // Undoes, also when a check fails, what the test did, and ends a run still going.
-struct Undo {
-    std::string folder, gate;
-    pid_t running = -1;
+struct Undo : GatedRun {
+    std::string folder;
     ~Undo() {
-        if (!gate.empty()) write_text(gate, "");
-        if (running > 0) {
-            kill(running, SIGKILL);
-            waitpid(running, nullptr, 0);
-        }
+        end_run();
         if (!folder.empty()) chmod(folder.c_str(), 0755);
     }
 };

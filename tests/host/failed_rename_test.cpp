@@ -85,16 +85,11 @@ int set_immutable(const std::string& path, bool on) {
 }
 
 // Undoes, also when a check fails, what the test did to the folder, and ends a run still going.
-struct Undo {
-    std::string folder, earlier, gate;
+struct Undo : GatedRun {
+    std::string folder, earlier;
     bool immutable = false, mounted = false, read_only = false;
-    pid_t running = -1;
     ~Undo() {
-        if (!gate.empty()) write_text(gate, "");
-        if (running > 0) {
-            kill(running, SIGKILL);
-            waitpid(running, nullptr, 0);
-        }
+        end_run();
         if (mounted) umount(earlier.c_str());
         if (immutable) set_immutable(earlier, false);
         if (read_only) chmod(folder.c_str(), 0755);

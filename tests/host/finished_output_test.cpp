@@ -32,19 +32,6 @@ const FinishedKind KINDS[] = {
 
 void PrintTo(const FinishedKind& kind, std::ostream* os) { *os << kind.name; }
 
-// Ends a run still going, also when a check fails.
-struct Undo {
-    std::string gate;
-    pid_t running = -1;
-    ~Undo() {
-        if (!gate.empty()) write_text(gate, "");
-        if (running > 0) {
-            kill(running, SIGKILL);
-            waitpid(running, nullptr, 0);
-        }
-    }
-};
-
 class EarlierFileRemovedDuringTheRun : public testing::TestWithParam<FinishedKind> {
 protected:
     void SetUp() override {
@@ -61,7 +48,7 @@ TEST_P(EarlierFileRemovedDuringTheRun, TheOutputTakesTheFreeName) {
     const std::string earlier = "an earlier file of the user's\n";
     write_text(out.file(kind.file), earlier);
     ASSERT_EQ(link(out.file(kind.file).c_str(), out.file("other link").c_str()), 0);
-    Undo undo;
+    GatedRun undo;
     undo.gate = tools.file("go");
     std::vector<std::string> words{"--rom-path", roms.path, "--headless", "--frames", "10", kind.option, kind.file};
     if (std::string(kind.option) != "--record") words.insert(words.end(), {"--record", tools.file("v.raw")});

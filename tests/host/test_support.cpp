@@ -380,6 +380,15 @@ std::string stub_encoder(const ScratchDir& dir, const std::string& body) {
     return "PATH=" + bin + ":/usr/bin:/bin";
 }
 
+void GatedRun::end_run() {
+    if (!gate.empty()) write_text(gate, "");
+    if (running > 0) {
+        kill(running, SIGKILL);
+        waitpid(running, nullptr, 0);
+    }
+    running = -1;
+}
+
 std::vector<std::string> preload_environment(const char* shim) {
     // The sanitizer's runtime would otherwise refuse to come after the shim.
     const char* asan_options = std::getenv("ASAN_OPTIONS");

@@ -127,5 +127,15 @@ std::string gated_stub_encoder(const ScratchDir& dir, const std::string& then = 
 // the tests are built with it, let come after it.
 std::vector<std::string> preload_environment(const char* shim);
 
+// A run held at its encoder's gate ($GATE, gated_stub_encoder), let go and ended when the test
+// ends, also when a check fails. A guard that undoes more calls end_run() first, so that no run
+// is still going while the rest is undone.
+struct GatedRun {
+    std::string gate;
+    pid_t running = -1;
+    void end_run();  // opens the gate, and kills and reaps a run still going
+    ~GatedRun() { end_run(); }
+};
+
 // The synthetic ROM set written into dir.
 bool make_rom_set(const std::string& dir, bool full_size = false, bool tone = true);

@@ -60,16 +60,11 @@ void PrintTo(const UnmountedKind& kind, std::ostream* os) { *os << kind.name; }
 void PrintTo(const MountPlace& place, std::ostream* os) { *os << place.name; }
 
 // Undoes, also when a check fails, the mount and the run.
-struct Undo {
-    std::string mount_point, gate;
+struct Undo : GatedRun {
+    std::string mount_point;
     bool mounted = false;
-    pid_t running = -1;
     ~Undo() {
-        if (!gate.empty()) write_text(gate, "");
-        if (running > 0) {
-            kill(running, SIGKILL);
-            waitpid(running, nullptr, 0);
-        }
+        end_run();
         if (mounted) umount2(mount_point.c_str(), MNT_DETACH);
     }
 };
