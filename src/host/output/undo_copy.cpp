@@ -33,37 +33,24 @@ bool give_owner_and_mode(int fd, const struct stat& earlier) {
     return fchmod(fd, copy_mode(earlier, group)) == 0;
 }
 
-// The path beside target of the name made by name_of(base, pid, attempt).
-template <typename NameOf>
-std::string path_beside(const std::string& target, NameOf name_of, int attempt) {
+// The path beside target of the copy's name at attempt.
+std::string copy_path(const std::string& target, int attempt) {
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + name_of(base, getpid(), attempt);
-}
-
-std::string copy_path(const std::string& target, int attempt) {
-    return path_beside(target, earlier_copy_name, attempt);
+    return folder + earlier_copy_name(base, getpid(), attempt);
 }
 
 // A new file for the copy: with no name where the file system makes one (*being_made left
-// empty), else under a temporary file's name beside target (in *being_made), so that the copy's
-// own name is only ever on a whole copy. -1 with errno set.
+// empty), else a temporary file beside target (in *being_made), so that the copy's own name is
+// only ever on a whole copy. -1 with errno set.
 int open_copy(const std::string& target, std::string* being_made) {
     being_made->clear();
     int fd = folder_open_itself(target, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-    auto part_name = [](const std::string& base, long pid, int attempt) {
-        return temporary_name(base, "", pid, attempt);
-    };
-    for (int attempt = 0; attempt < MAX_LOOKS; ++attempt) {
-        *being_made = path_beside(target, part_name, attempt);
-        fd = folder_open(*being_made, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) break;
-    }
-    being_made->clear();
-    return -1;
+    fd = open_beside(target, "", being_made, 0600);
+    if (fd < 0) being_made->clear();
+    return fd;
 }
 
 // Gives the synced copy fd is open on (unnamed, or at being_made) a free copy name beside target
