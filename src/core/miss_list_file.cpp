@@ -183,11 +183,32 @@ OpenedCopy open_copy(int folder, const std::string& name, const struct stat& lis
     return {-1, false, wrong};
 }
 
+// A list that is not marked, with a copy of its own beside it (core/miss_list_own_copy.h) that
+// holds every address it holds: a rewrite in place was stopped before the mark was written, or
+// after the mark was overwritten (the list then is the new list, with the blank line where the
+// mark was longer until the last cut). The copy holds the new list whole, made durable before the
+// mark: the list is taken from it (*used). A copy that lacks an address of the list was left
+// before the list changed: it is no part of it.
+void take_copy_beside(const ListPlace& place, const struct stat& list_st, MissListText& list, CopyUsed* used) {
+    const std::string own = rewrite_copy_name(list_st.st_ino);
+    MissListText copy;
+    struct stat file;
+    if (!is_own_copy(place.folder, own, list_st, list, &file, &copy) || !holds_every_address_of(copy, list)) return;
+    list = std::move(copy);
+    used->used = true;
+    used->folder = place.folder;
+    used->name = own;
+    used->shown = shown_beside(place, own);
+    used->st = file;
+}
+
 // Reads the list from fd into list, or, where a rewrite in place was cut short, the new list from
-// its copy (*used): the one the mark names, where it names the list's own copy (named after its
-// inode) and that is there; else the one beside the list (a folder moved since the mark was
-// written holds it). The mark of any other file is refused, that file left as it is. False after
-// the "error: " line when no copy can be read: the list's own bytes are then never taken.
+// its copy (*used). A marked list is taken from the copy the mark names, where it names the
+// list's own copy (named after its inode) and that is there; else the one beside the list (a
+// folder moved since the mark was written holds it). The mark of any other file is refused, that
+// file left as it is. False after the "error: " line when no copy can be read: the list's own
+// bytes are then never taken. A list that is not marked is its own bytes, or those of its copy
+// beside it (take_copy_beside).
 bool read_list(const ListPlace& place, const struct stat& list_st, const std::string& shown, int fd,
                MissListText& list, CopyUsed* used) {
     char head[4096];
@@ -196,7 +217,11 @@ bool read_list(const ListPlace& place, const struct stat& list_st, const std::st
         n = pread(fd, head, sizeof head, 0);
     } while (n < 0 && errno == EINTR);
     std::string_view start(head, n > 0 ? static_cast<size_t>(n) : 0);
-    if (!begins_unfinished_rewrite(start)) return read_old_list(shown, fd, list);
+    if (!begins_unfinished_rewrite(start)) {
+        if (!read_old_list(shown, fd, list)) return false;
+        take_copy_beside(place, list_st, list, used);
+        return true;
+    }
     std::string named = rewrite_copy_named(start, "");
     if (named.empty()) {
         std::fprintf(stderr,
@@ -295,7 +320,8 @@ enum class Replaced { done, failed, not_tried };
 
 // Writes the text to a new file in the list's folder (a short name of its own, whatever the
 // length of the list's name), gives it the old file's mode and owner, and renames it over the
-// list (which exists: at least as the empty file made to be locked). not_tried, with nothing
+// list (which exists: at least as the empty file made to be locked), its bytes durable before the
+// rename and the rename before the copy a cut-short rewrite left goes. not_tried, with nothing
 // changed, when the new file cannot be made to stand in for the old one; failed, with errno
 // set and the old list as it was, when the writing itself failed.
 Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, const std::string& text) {
@@ -318,7 +344,7 @@ Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, con
         remove_if_same(place.folder, temp, own);
         return Replaced::not_tried;
     }
-    bool ok = write_all_at(fd, text.data(), text.size(), 0);
+    bool ok = write_all_at(fd, text.data(), text.size(), 0) && sync_file_data(fd);
     int error = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -330,6 +356,7 @@ Replaced replace_by_rename(const ListPlace& place, const ListTarget& target, con
         remove_if_same(place.folder, temp, own);
         return Replaced::not_tried;
     }
+    if (ok) sync_folder(place.folder);
     if (!ok) remove_if_same(place.folder, temp, own);
     errno = error;
     return ok ? Replaced::done : Replaced::failed;
@@ -477,8 +504,9 @@ int merge_locked(const std::string& shown, const ListPlace& place, const ListTar
         std::fprintf(stderr, "warning: a rewrite of %s was cut short; it is finished from %s\n", shown.c_str(),
                      shown_name(used.shown.c_str()).c_str());
     // With the turn held, a copy of the list's own beside it other than the one read is one a
-    // run left that was stopped before it marked the list or after the list was whole again: no
-    // part of it. Only a file this program made goes; any other stays.
+    // run left before the list changed (it lacks an address the list holds), or beside another
+    // link than the one a marked list names: no part of it. Only a file this program made goes;
+    // any other stays.
     const std::string own_copy = rewrite_copy_name(target.st.st_ino);
     struct stat there;
     if (fstatat(place.folder, own_copy.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -516,6 +544,8 @@ int merge_locked(const std::string& shown, const ListPlace& place, const ListTar
         int error = errno;
         std::fprintf(stderr, "warning: %s, which %s was finished from, cannot be removed: %s\n",
                      shown_name(used.shown.c_str()).c_str(), shown.c_str(), why_copy_stays(used, error).c_str());
+    } else if (used.used) {
+        sync_folder(used.folder);
     }
     // The count is of this run's misses, also those the list held already; the next line says
     // how many it did not.

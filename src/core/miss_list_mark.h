@@ -28,6 +28,15 @@ inline bool begins_unfinished_rewrite(std::string_view text) {
     return !text.empty() && text[0] == UNFINISHED_REWRITE_MARK[0];
 }
 
+// Where a new list is shorter than the mark, its first bytes go over the mark followed by blanks
+// up to the mark's end, a blank line, until the file is cut to the list: bytes (at least one) of
+// that line, and whether rest (what follows the new list in the file) is that line, which a
+// rewrite stopped before the cut leaves.
+inline std::string blank_line_over_mark(size_t bytes) { return std::string(bytes - 1, ' ') + "\n"; }
+inline bool is_blank_line_over_mark(std::string_view rest) {
+    return !rest.empty() && rest.find_first_not_of(' ') == rest.size() - 1 && rest.back() == '\n';
+}
+
 // Whether name (the last part of a path) is one a rewrite's copy is given.
 inline bool is_rewrite_copy_name(std::string_view name) {
     if (name.size() <= REWRITE_COPY_PREFIX.size() || name.substr(0, REWRITE_COPY_PREFIX.size()) != REWRITE_COPY_PREFIX)

@@ -89,6 +89,20 @@ int make_file_beside(int folder, const std::string& prefix, std::string* made) {
     return -1;
 }
 
+bool sync_file_data(int fd) {
+    while (fdatasync(fd) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+bool sync_whole_file(int fd) {
+    while (fsync(fd) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
 void sync_folder(int folder) {
     int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;

@@ -38,6 +38,11 @@ bool remove_if_same(int folder, const std::string& name, const struct stat& own)
 // and writing, with mode 0600. -1 with errno set.
 int make_file_beside(int folder, const std::string& prefix, std::string* made);
 
+// Makes the file's bytes (and its size) durable; the whole file, its owner and mode too. False
+// with errno set.
+bool sync_file_data(int fd);
+bool sync_whole_file(int fd);
+
 // Makes the folder's renames and removals durable; a folder that cannot be synced (some file
 // systems refuse) is no reason to fail.
 void sync_folder(int folder);

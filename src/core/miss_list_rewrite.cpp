@@ -23,12 +23,6 @@ namespace {
 // it stays within one page.
 constexpr size_t MAX_MARK_BYTES = 4096;
 
-bool sync_data(int fd) {
-    while (fdatasync(fd) != 0) {
-        if (errno != EINTR) return false;
-    }
-    return true;
-}
 
 void step(int number) {
     if (before_rewrite_step) before_rewrite_step(number);
@@ -74,8 +68,9 @@ CopyWritten put_copy(const RewriteOf& list, const std::string& temp, const std::
     return in_the_way ? CopyWritten::in_the_way : CopyWritten::failed;
 }
 
-// The copy, written whole and durable, under its name (*made: its file). failed or in_the_way
-// with errno set and nothing left; not_own with nothing left.
+// The copy, written whole and durable before it takes its name, and that name durable before the
+// list is marked (*made: its file). failed or in_the_way with errno set and nothing left; not_own
+// with nothing left.
 CopyWritten write_copy(const RewriteOf& list, const std::string& copy, const std::string& text, struct stat* made) {
     std::string temp;
     int fd = make_temporary_beside(list.place.folder, list.st.st_ino, &temp);
@@ -88,7 +83,9 @@ CopyWritten write_copy(const RewriteOf& list, const std::string& copy, const std
         return CopyWritten::failed;
     }
     give_list_rights(fd, list.st);
-    bool ok = write_all_at(fd, text.data(), text.size(), 0) && sync_data(fd);
+    // Synced whole, its owner and mode as well as its bytes: they tell it this program's to a run
+    // that finishes the list from it after the machine went down.
+    bool ok = write_all_at(fd, text.data(), text.size(), 0) && sync_whole_file(fd);
     int error = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -134,22 +131,33 @@ std::string copy_path_for_mark(const ListPlace& place, const std::string& copy) 
 }
 
 // With the copy whole: marks the list, writes the new list behind the mark, then its first bytes
-// over the mark. False with errno set; the list is marked from the first write on.
+// over the mark, and cuts it to the new list's size; the list is synced whole before the caller
+// removes the copy. False with errno set; the list is marked from the first write on, and, once
+// the mark is overwritten, it is the new list (and the blank line where the mark was longer).
 bool overwrite_marked(int fd, const std::string& text, const std::string& mark) {
     step(1);
-    if (!write_all_at(fd, mark.data(), mark.size(), 0) || !sync_data(fd)) return false;
+    if (!write_all_at(fd, mark.data(), mark.size(), 0) || !sync_file_data(fd)) return false;
     step(2);
     size_t m = mark.size();
     if (text.size() > m && !write_all_at(fd, text.data() + m, text.size() - m, static_cast<off_t>(m))) return false;
-    if (ftruncate(fd, static_cast<off_t>(std::max(text.size(), m))) != 0 || !sync_data(fd)) return false;
+    if (ftruncate(fd, static_cast<off_t>(std::max(text.size(), m))) != 0 || !sync_file_data(fd)) return false;
     step(3);
-    // A new list shorter than the mark is followed by blanks up to the mark's end, a blank line,
-    // until the file is cut to the list.
     std::string head = text.substr(0, std::min(text.size(), m));
-    if (head.size() < m) head += std::string(m - head.size() - 1, ' ') + "\n";
+    if (head.size() < m) head += blank_line_over_mark(m - head.size());
     if (!write_all_at(fd, head.data(), head.size(), 0)) return false;
+    step(4);
     if (text.size() < m && ftruncate(fd, static_cast<off_t>(text.size())) != 0) return false;
-    return sync_data(fd);
+    return sync_file_data(fd);
+}
+
+// Gives back the blocks a reservation that failed part way took past the file's end: some file
+// systems (ext4) keep what it took, room the list never uses. A cut to the file's own size frees
+// them; a hole punched there would not (ext4 punches no further than the end's page).
+void give_back_room(int fd) {
+    struct stat now;
+    if (fstat(fd, &now) != 0) return;
+    while (ftruncate(fd, now.st_size) != 0 && errno == EINTR) {
+    }
 }
 
 }  // namespace
@@ -187,14 +195,16 @@ Rewritten rewrite_in_place(const RewriteOf& list, const std::string& text) {
         } while (reserved != 0 && errno == EINTR);
         if (reserved != 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
             int error = errno;
-            // A list an earlier rewrite left marked still needs the copy, which holds its list
-            // and this run's addresses now.
+            give_back_room(fd);
+            // A list read from a copy an earlier rewrite left (marked or not) still needs the
+            // copy, which holds that new list and this run's addresses now.
             char first = 0;
-            bool marked = pread(fd, &first, 1, 0) == 1 && begins_unfinished_rewrite(std::string_view(&first, 1));
+            bool keep = list.copy_read ||
+                        (pread(fd, &first, 1, 0) == 1 && begins_unfinished_rewrite(std::string_view(&first, 1)));
             close(fd);
-            if (!marked) remove_if_same(list.place.folder, copy, made);
+            if (!keep) remove_if_same(list.place.folder, copy, made);
             errno = error;
-            return marked ? Rewritten::in_copy : Rewritten::left_as_it_was;
+            return keep ? Rewritten::in_copy : Rewritten::left_as_it_was;
         }
     }
     bool ok = overwrite_marked(fd, text, mark);
@@ -207,7 +217,7 @@ Rewritten rewrite_in_place(const RewriteOf& list, const std::string& text) {
         errno = error;
         return Rewritten::in_copy;
     }
-    step(4);
+    step(5);
     remove_if_same(list.place.folder, copy, made);
     sync_folder(list.place.folder);
     return Rewritten::done;

@@ -45,6 +45,7 @@ struct RewriteOf {
 Rewritten rewrite_in_place(const RewriteOf& list, const std::string& text);
 
 // Called between the steps of rewrite_in_place with the number of the step about to be taken
-// (1: the mark, 2: the new list's bytes after it, 3: its first bytes over the mark, 4: the copy
-// removed): the tests' way of stopping a rewrite part way.
+// (1: the mark, 2: the new list's bytes after it, 3: its first bytes over the mark, 4: the list
+// cut to the new list's size where the mark was longer, 5: the copy removed): the tests' way of
+// stopping a rewrite part way.
 extern void (*before_rewrite_step)(int step);

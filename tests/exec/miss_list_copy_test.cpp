@@ -334,10 +334,13 @@ TEST_F(MissListCopy, StaleTemporariesGoWithTheNextMergeIntoTheirList) {
 // temporary's name that holds other bytes (a user's notes), or that has other hard links, is kept
 // as it is. Where the list must be rewritten in place through that copy's name, or its mark names
 // such a file, the list is refused, by the check and by the merge alike, and left as it was. A
-// copy or a cut-short temporary that this program left goes with the next merge.
+// copy this program left is the new list of a rewrite cut short, which the next merge finishes
+// the list from (the list as it was, or the copy's text with the blank line where the mark was),
+// unless the list holds an address the copy lacks (changed since): it then just goes, as does a
+// cut-short temporary this program left.
 TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
     enum class Beside { copy, temporary };
-    enum class Ends { kept, removed, copy_name_taken, copy_unreadable };
+    enum class Ends { kept, removed, finished, copy_name_taken, copy_unreadable };
     struct Case {
         const char* name;
         Beside beside;
@@ -346,6 +349,7 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         bool list_linked;  // the list has one: it is rewritten in place
         bool marked;       // the list's mark names the file
         Ends ends;
+        const char* list_text = "00A000\n";
     } cases[] = {
         {"a user's file at the copy's name, the list renamed over", Beside::copy, "notes of mine\n", false, false, false,
          Ends::kept},
@@ -358,6 +362,16 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
          Ends::copy_unreadable},
         {"a temporary with another link", Beside::temporary, "00A000\n", true, false, false, Ends::kept},
         {"a copy this program left, the list rewritten in place", Beside::copy, "00A000\n00B000\n", false, true, false,
+         Ends::finished},
+        {"a copy this program left, the list renamed over", Beside::copy, "00A000\n00B000\n", false, false, false,
+         Ends::finished},
+        {"a copy this program left, the list its text and a blank line", Beside::copy, "00A000\n00B000\n", false, true,
+         false, Ends::finished, "00A000\n00B000\n          \n"},
+        {"a copy this program left, the list that and a blank line of a user's", Beside::copy, "00A000\n00B000\n",
+         false, true, false, Ends::copy_name_taken, "00A000\n00B000\n \t \n"},
+        {"a copy this program left, the list its text and a note", Beside::copy, "00A000\n00B000\n", false, true,
+         false, Ends::copy_name_taken, "00A000\n00B000\n# a note\n"},
+        {"a copy left before an address was added to the list", Beside::copy, "00B000\n", false, true, false,
          Ends::removed},
         {"a temporary this program left, cut short", Beside::temporary, "00A000\n00B0", false, false, false,
          Ends::removed},
@@ -367,8 +381,7 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
         SetUp();
         fs::create_directory(dir / "l");
         std::string list = (dir / "l" / "misses.txt").string();
-        const std::string old_list = "00A000\n";
-        write_text(list, old_list);
+        write_text(list, c.list_text);
         ino_t inode = inode_of(list);
         std::string file = c.beside == Beside::copy
                                ? rewrite_copy_path(list, inode)
@@ -400,12 +413,18 @@ TEST_F(MissListCopy, OnlyTheProgramsOwnFilesBesideAListAreRemoved) {
             EXPECT_EQ(result, -1);
             EXPECT_EQ(out, refused);
             EXPECT_EQ(text_of(list), list_text);
+        } else if (c.ends == Ends::finished) {
+            EXPECT_EQ(checked, 0) << check_out;
+            EXPECT_EQ(result, 0) << out;
+            EXPECT_EQ(out, "warning: a rewrite of " + list + " was cut short; it is finished from " + file + "\n" +
+                               merged_line(list, 1, 3, 1));
+            EXPECT_EQ(text_of(list), "001000\n00A000\n00B000\n");
         } else {
             EXPECT_EQ(checked, 0) << check_out;
             EXPECT_EQ(result, 0) << out;
             EXPECT_EQ(text_of(list), "001000\n00A000\n");
         }
-        if (c.ends == Ends::removed) {
+        if (c.ends == Ends::removed || c.ends == Ends::finished) {
             EXPECT_FALSE(fs::exists(file));
             EXPECT_EQ(hidden_files(dir / "l"), std::vector<std::string>{});
             continue;

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +70,34 @@ struct SmallTmpfs {
             if (empty < 0) break;
             close(empty);
         }
+    }
+};
+
+// An ext4 file system in an image file (image), mounted at path through a loop device while this
+// lives (it takes root and the tools: mounted tells). ext4 keeps the blocks a reservation took
+// where it failed part way; tmpfs gives them back itself.
+struct Ext4Image {
+    std::string image, path, device;
+    bool mounted = false;
+    Ext4Image(const std::string& at, off_t bytes) : image(at + ".img"), path(at) {
+        fs::create_directories(path);
+        int fd = open(image.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        bool made = fd >= 0 && ftruncate(fd, bytes) == 0;
+        if (fd >= 0) close(fd);
+        if (!made || std::system(("mkfs.ext4 -q -F '" + image + "' >/dev/null 2>&1").c_str()) != 0) return;
+        FILE* attached = popen(("losetup -f --show '" + image + "' 2>/dev/null").c_str(), "r");
+        if (!attached) return;
+        char line[256] = {};
+        if (std::fgets(line, sizeof line, attached)) device = std::string(line, std::strcspn(line, "\n"));
+        pclose(attached);
+        mounted = !device.empty() && mount(device.c_str(), path.c_str(), "ext4", 0, nullptr) == 0;
+    }
+    ~Ext4Image() {
+        if (mounted && umount(path.c_str()) != 0) umount2(path.c_str(), MNT_DETACH);
+        if (!device.empty()) {
+            [[maybe_unused]] int detached = std::system(("losetup -d " + device).c_str());
+        }
+        fs::remove(image);
     }
 };
 
@@ -434,6 +463,42 @@ TEST_F(MissList, FullDiskLeavesAListRewrittenInPlaceWhole) {
     if (!skipped.empty()) GTEST_SKIP() << "not run" << skipped;
 }
 
+// A list with another hard link on an ext4 disk with room for the new list's copy but not for the
+// list to grow to it: the reservation of that room fails part way, and the blocks it took past
+// the list's end are given back, the list left as it was.
+TEST_F(MissList, AReservationThatFailsPartWayGivesItsRoomBack) {
+    Ext4Image ext4((dir / "ext4").string(), 8 << 20);
+    if (!ext4.mounted) GTEST_SKIP() << "no ext4 image can be mounted on a loop device here (it takes root)";
+    path = ext4.path + "/misses.txt";
+    const std::string old_list = "00A000\n";
+    write_file(old_list);
+    fs::create_hard_link(path, ext4.path + "/other.txt");
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const size_t added = 20000;  // 140,000 bytes of new list
+    for (uint32_t i = 0; i < added; ++i) record_miss(0x20000 + 2 * i);
+    // All the room but one and a half new lists' worth: the copy fits, the list's growth not.
+    std::string filler = ext4.path + "/filler";
+    {
+        std::ofstream out(filler, std::ios::binary);
+        std::string block(1 << 16, 'x');
+        while (out.write(block.data(), block.size())) {
+        }
+    }
+    off_t free_bytes = static_cast<off_t>(added * 7 * 3 / 2);
+    ASSERT_EQ(truncate(filler.c_str(), static_cast<off_t>(fs::file_size(filler)) / 4096 * 4096 - free_bytes), 0);
+    sync();
+
+    auto [result, out] = dump();
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(out, "error: cannot write " + path + ": No space left on device; it was left as it was\n");
+    EXPECT_EQ(read_file(), old_list);
+    struct stat after;
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_blocks, before.st_blocks) << "the blocks taken past the list's end are given back";
+    EXPECT_EQ(hidden_files(ext4.path), std::vector<std::string>{}) << "no copy or temporary file left";
+}
+
 // Whatever the name stands for is what gets the new list: the file behind a symlink, every
 // hard link of the file, with its owner and mode; a name of any length the system allows.
 TEST_F(MissList, UpdatesTheFileTheNameStandsFor) {
@@ -573,79 +638,109 @@ void stop_rewrite(int step) {
 
 }  // namespace
 
-// A list of 1,000 addresses with a second link is rewritten in place; the run doing it stops at
-// each point between its writes, or a write of it is cut part way. The next run's check passes,
-// and its merge (through the other link) finishes what the stopped run wrote or keeps the old
-// list: never a line cut into another, never an address no run wrote, and no copy left.
-TEST_F(MissList, InterruptedRewriteInPlaceNeverLeavesAWrongAddress) {
+// A list with a second link is rewritten in place, its new list shorter than the mark (a few
+// addresses) or longer (1,000); the run doing it stops at each point between its writes, or a
+// write of it is cut part way. The next run's check passes, and its merge (through the other
+// link) finishes the list from the copy, which holds the stopped run's new list whole: never a
+// line cut into another, never an address no run wrote, never a blank line left where the mark
+// was, and no copy left.
+TEST_F(MissList, InterruptedRewriteInPlaceIsFinishedByTheNextRun) {
+    // What the stop leaves at the list's name.
+    enum class Left { old_list, marked, new_list, new_list_and_blank_line };
     struct Case {
         const char* name;
         int step;
         Stop how;
-        bool finished_from_copy;  // the next run says so
-        bool first_run_kept;      // the stopped run's addresses are in the list at the end
+        Left shorter, longer;  // the new list shorter than the mark, longer
     } cases[] = {
-        {"stopped before the list is marked", 1, Stop::exits, false, false},
-        {"stopped with the list marked", 2, Stop::exits, true, true},
-        {"killed part way through the new bytes", 2, Stop::killed_by_size_limit, true, true},
-        {"new bytes cut short (a full disk)", 2, Stop::cut_by_size_limit, true, true},
-        {"stopped before the first bytes go over the mark", 3, Stop::exits, true, true},
-        {"stopped before the copy goes", 4, Stop::exits, false, true},
+        {"stopped before the list is marked", 1, Stop::exits, Left::old_list, Left::old_list},
+        {"stopped with the list marked", 2, Stop::exits, Left::marked, Left::marked},
+        {"killed part way through the new bytes", 2, Stop::killed_by_size_limit, Left::marked, Left::marked},
+        {"new bytes cut short (a full disk)", 2, Stop::cut_by_size_limit, Left::marked, Left::marked},
+        {"stopped before the first bytes go over the mark", 3, Stop::exits, Left::marked, Left::marked},
+        {"stopped before the list is cut to its size", 4, Stop::exits, Left::new_list_and_blank_line, Left::new_list},
+        {"stopped before the copy goes", 5, Stop::exits, Left::new_list, Left::new_list},
     };
-    std::vector<uint32_t> old_addresses, first_run, second_run{0x0F0000};
-    for (uint32_t i = 0; i < 1000; ++i) old_addresses.push_back(0x010000 + 8 * i);
-    // Every one a line somewhere in the middle: each line after it moves.
-    for (uint32_t i = 0; i < 1000; i += 7) first_run.push_back(0x010004 + 8 * i);
-    const std::string old_list = list_of(old_addresses);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        write_file(old_list);
-        std::string other = (dir / "other.txt").string();
-        fs::create_hard_link(path, other);
-        miss_log_reset();
-        for (uint32_t a : first_run) record_miss(a);
-        ChildRun child = run_in_child((dir / "err.txt").string(), [&] {
-            stop_step = c.step;
-            stop_how = c.how;
-            size_limit = old_list.size() + 500;
-            before_rewrite_step = stop_rewrite;
-            return dump_misses(other.c_str()) == 0 ? 10 : 11;
-        });
-        ASSERT_NE(child.status, -1);
-        int status = child.status;
-        struct stat st;
-        ASSERT_EQ(stat(path.c_str(), &st), 0);
-        std::string copy = rewrite_copy_path(other, st.st_ino);
-        switch (c.how) {
-        case Stop::exits: EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status; break;
-        case Stop::killed_by_size_limit: EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status; break;
-        case Stop::cut_by_size_limit:
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 11) << status;
-            EXPECT_EQ(child.err, "error: cannot write " + other + ": File too large; its new list is whole in " +
-                                          copy + ", which the next run finishes it from\n");
-            break;
+    const std::vector<uint32_t> second_run{0x0F0000};
+    for (bool longer : {false, true}) {
+        std::vector<uint32_t> old_addresses, first_run;
+        if (longer) {
+            for (uint32_t i = 0; i < 1000; ++i) old_addresses.push_back(0x010000 + 8 * i);
+            // Every one a line somewhere in the middle: each line after it moves.
+            for (uint32_t i = 0; i < 1000; i += 7) first_run.push_back(0x010004 + 8 * i);
+        } else {
+            old_addresses = {0x010000, 0x010008};
+            first_run = {0x010004};
         }
-        if (c.finished_from_copy) {
-            EXPECT_TRUE(begins_unfinished_rewrite(read_file())) << "the list is marked while it is rewritten";
-        }
+        const std::string old_list = list_of(old_addresses);
+        std::vector<uint32_t> new_addresses = old_addresses;
+        new_addresses.insert(new_addresses.end(), first_run.begin(), first_run.end());
+        const std::string new_list = list_of(new_addresses);
+        for (const Case& c : cases) {
+            Left left = longer ? c.longer : c.shorter;
+            // A list shorter than the size limit is written whole below it.
+            if (!longer && c.how != Stop::exits) continue;
+            SCOPED_TRACE(std::string(c.name) + (longer ? ", the new list longer than the mark" : ", shorter"));
+            SetUp();
+            write_file(old_list);
+            std::string other = (dir / "other.txt").string();
+            fs::create_hard_link(path, other);
+            miss_log_reset();
+            for (uint32_t a : first_run) record_miss(a);
+            ChildRun child = run_in_child((dir / "err.txt").string(), [&] {
+                stop_step = c.step;
+                stop_how = c.how;
+                size_limit = old_list.size() + 500;
+                before_rewrite_step = stop_rewrite;
+                return dump_misses(other.c_str()) == 0 ? 10 : 11;
+            });
+            ASSERT_NE(child.status, -1);
+            int status = child.status;
+            struct stat st;
+            ASSERT_EQ(stat(path.c_str(), &st), 0);
+            std::string copy = rewrite_copy_path(other, st.st_ino);
+            switch (c.how) {
+            case Stop::exits: EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status; break;
+            case Stop::killed_by_size_limit:
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+                break;
+            case Stop::cut_by_size_limit:
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 11) << status;
+                EXPECT_EQ(child.err, "error: cannot write " + other + ": File too large; its new list is whole in " +
+                                              copy + ", which the next run finishes it from\n");
+                break;
+            }
+            const std::string stopped = read_file();
+            switch (left) {
+            case Left::old_list: EXPECT_TRUE(stopped == old_list) << stopped.substr(0, 200); break;
+            case Left::marked: EXPECT_TRUE(begins_unfinished_rewrite(stopped)) << stopped.substr(0, 200); break;
+            case Left::new_list: EXPECT_TRUE(stopped == new_list) << stopped.substr(0, 200); break;
+            case Left::new_list_and_blank_line: {
+                std::string blank_line = stopped.substr(std::min(stopped.size(), new_list.size()));
+                EXPECT_EQ(stopped.substr(0, new_list.size()), new_list);
+                EXPECT_GT(blank_line.size(), 1u);
+                EXPECT_EQ(blank_line, std::string(blank_line.size() - 1, ' ') + "\n");
+                break;
+            }
+            }
+            EXPECT_TRUE(fs::exists(copy) && text_of(copy) == new_list) << "the copy holds the new list whole";
 
-        miss_log_reset();
-        for (uint32_t a : second_run) record_miss(a);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(check_miss_list_target(path.c_str()), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        auto [result, out] = dump();
-        EXPECT_EQ(result, 0) << out;
-        const std::string finishing = "warning: a rewrite of " + path + " was cut short; it is finished from ";
-        EXPECT_EQ(out.find(finishing) != std::string::npos, c.finished_from_copy) << out;
-        std::vector<uint32_t> expected = old_addresses;
-        if (c.first_run_kept) expected.insert(expected.end(), first_run.begin(), first_run.end());
-        expected.insert(expected.end(), second_run.begin(), second_run.end());
-        EXPECT_TRUE(read_file() == list_of(expected)) << read_file().substr(0, 200);
-        ASSERT_EQ(stat(path.c_str(), &st), 0);
-        EXPECT_EQ(st.st_nlink, 2u);
-        EXPECT_EQ(hidden_files(dir), std::vector<std::string>{}) << "no copy or temporary file left";
+            miss_log_reset();
+            for (uint32_t a : second_run) record_miss(a);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(check_miss_list_target(path.c_str()), 0);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            auto [result, out] = dump();
+            EXPECT_EQ(result, 0) << out;
+            EXPECT_EQ(out.substr(0, out.find('\n') + 1),
+                      "warning: a rewrite of " + path + " was cut short; it is finished from " + copy + "\n");
+            std::vector<uint32_t> expected = new_addresses;
+            expected.insert(expected.end(), second_run.begin(), second_run.end());
+            EXPECT_TRUE(read_file() == list_of(expected)) << read_file().substr(0, 200);
+            ASSERT_EQ(stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_nlink, 2u);
+            EXPECT_EQ(hidden_files(dir), std::vector<std::string>{}) << "no copy or temporary file left";
+        }
     }
 }
 
@@ -755,51 +850,57 @@ TEST_F(MissList, TurnsByByteLockPassTheHolds) {
     for (int fd : {own_hold, other_hold, turn}) close(fd);
 }
 
-// A marked list with other links, finished from its copy on a disk with room for the new copy
+// A list with other links, to be finished from its copy (marked, or its new list followed by the
+// blank line a rewrite stopped before its last cut leaves), on a disk with room for the new copy
 // but not for the list to grow: the new copy (the old one's list and this run's addresses) stays
 // for the next run, which finishes the list once there is room.
-TEST_F(MissList, MarkedListOnAFullDiskKeepsItsCopy) {
+TEST_F(MissList, ListToBeFinishedOnAFullDiskKeepsItsCopy) {
     SmallTmpfs tmpfs((dir / "fs").string());
     if (!tmpfs.mounted) GTEST_SKIP() << "no tmpfs can be mounted here";
-    path = tmpfs.path + "/misses.txt";
-    std::string other = tmpfs.path + "/other.txt";
-    struct stat st;
-    write_file("");
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    std::string copy = rewrite_copy_path(path, st.st_ino);
-    write_file(std::string(UNFINISHED_REWRITE_MARK) + copy + std::string(UNFINISHED_REWRITE_MARK_END) + "00000C\n");
-    std::ofstream(copy) << "00A000\n";
-    fs::create_hard_link(path, other);
-    std::vector<uint32_t> addresses{0x00A000};
-    for (uint32_t a = 0x20000; a < 0x20000 + 2 * 2000; a += 2) {
-        record_miss(a);
-        addresses.push_back(a);
-    }
-    const std::string merged = list_of(addresses);  // 4 pages: the new copy fits, the list's growth not
-    std::string filler = tmpfs.path + "/filler";
-    {
-        std::ofstream out(filler, std::ios::binary);
-        std::string block(4096, 'x');
-        while (out.write(block.data(), block.size())) {
+    for (bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "marked" : "the copy's text and a blank line");
+        for (const auto& entry : fs::directory_iterator(tmpfs.path)) fs::remove_all(entry.path());
+        miss_log_reset();
+        path = tmpfs.path + "/misses.txt";
+        std::string other = tmpfs.path + "/other.txt";
+        struct stat st;
+        write_file("");
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        std::string copy = rewrite_copy_path(path, st.st_ino);
+        write_file(marked ? std::string(UNFINISHED_REWRITE_MARK) + copy + std::string(UNFINISHED_REWRITE_MARK_END) +
+                                "00000C\n"
+                          : "00A000\n" + std::string(60, ' ') + "\n");
+        std::ofstream(copy) << "00A000\n";
+        fs::create_hard_link(path, other);
+        std::vector<uint32_t> addresses{0x00A000};
+        for (uint32_t a = 0x20000; a < 0x20000 + 2 * 2000; a += 2) {
+            record_miss(a);
+            addresses.push_back(a);
         }
+        const std::string merged = list_of(addresses);  // 4 pages: the new copy fits, the list's growth not
+        std::string filler = tmpfs.path + "/filler";
+        {
+            std::ofstream out(filler, std::ios::binary);
+            std::string block(4096, 'x');
+            while (out.write(block.data(), block.size())) {
+            }
+        }
+        ASSERT_EQ(truncate(filler.c_str(), static_cast<off_t>(fs::file_size(filler) / 4096 * 4096 - 4 * 4096)), 0);
+
+        const std::string left = read_file();
+        auto [result, out] = dump();
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(out.substr(out.find("error: ")), "error: cannot write " + path +
+                                                       ": No space left on device; its new list is whole in " + copy +
+                                                       ", which the next run finishes it from\n");
+        EXPECT_EQ(read_file(), left);
+        EXPECT_TRUE(text_of(copy) == merged) << text_of(copy).substr(0, 100);
+
+        fs::remove(filler);
+        miss_log_reset();
+        auto [again, again_out] = dump();
+        EXPECT_EQ(again, 0) << again_out;
+        EXPECT_TRUE(read_file() == merged);
+        EXPECT_FALSE(fs::exists(copy));
     }
-    ASSERT_EQ(truncate(filler.c_str(), static_cast<off_t>(fs::file_size(filler) / 4096 * 4096 - 4 * 4096)), 0);
-
-    auto [result, out] = dump();
-    EXPECT_EQ(result, -1);
-    EXPECT_EQ(out.substr(out.find("error: ")), "error: cannot write " + path +
-                                                   ": No space left on device; its new list is whole in " + copy +
-                                                   ", which the next run finishes it from\n");
-    EXPECT_TRUE(begins_unfinished_rewrite(read_file()));
-    std::ifstream in(copy);
-    std::stringstream kept;
-    kept << in.rdbuf();
-    EXPECT_TRUE(kept.str() == merged) << kept.str().substr(0, 100);
-
-    fs::remove(filler);
-    miss_log_reset();
-    auto [again, again_out] = dump();
-    EXPECT_EQ(again, 0) << again_out;
-    EXPECT_TRUE(read_file() == merged);
-    EXPECT_FALSE(fs::exists(copy));
 }

@@ -43,6 +43,47 @@ TEST_F(MissListOfARun, AUsersFileAtTheCopysNameRefusesTheRun) {
     EXPECT_EQ(names_in(out.path), (std::vector<std::string>{copy, "m.txt", "other.txt"}));
 }
 
+// A list with another hard link, left by a run killed part way through its rewrite in place, with
+// its new list whole in the copy beside it: as it was, marked, the new list and the blank line
+// that stands where the longer mark was until the last cut, or the new list. The next run
+// finishes the list from the copy and removes it.
+TEST_F(MissListOfARun, ARewriteKilledAtAnyStepIsFinishedByTheNextRun) {
+    const std::string new_list = "00A000\n00B000\n";
+    struct Case {
+        const char* name;
+        std::string list;  // COPY: the copy's path
+    } cases[] = {
+        {"killed before the list was marked", "00A000\n"},
+        {"killed with the list marked", "!unfinished rewrite of this miss list; its new list is in COPY !\n00000C\n"},
+        {"killed before the list was cut to its size", new_list + std::string(70, ' ') + "\n"},
+        {"killed before the copy was removed", new_list},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        empty_folder(out.path);
+        write_text(out.file("m.txt"), "");
+        ASSERT_EQ(link(out.file("m.txt").c_str(), out.file("other.txt").c_str()), 0);
+        struct stat st;
+        ASSERT_EQ(stat(out.file("m.txt").c_str(), &st), 0);
+        std::string copy = ".misses-rewrite-" + std::to_string(st.st_ino);
+        std::string list = c.list;
+        if (list.find("COPY") != std::string::npos) list.replace(list.find("COPY"), 4, out.file(copy));
+        write_text(out.file("m.txt"), list);
+        write_text(out.file(copy), new_list);
+
+        RunResult r = run_program(MG_TEST_DRIVER, {"--rom-path", roms.path, "--headless", "--frames", "2",
+                                                   "--dump-misses", "m.txt"},
+                                  out.path);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::string shown_copy = list.find(out.file(copy)) != std::string::npos ? out.file(copy) : copy;
+        EXPECT_NE(r.err.find("warning: a rewrite of m.txt was cut short; it is finished from " + shown_copy + "\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(text_of(out.file("m.txt")), new_list);
+        EXPECT_EQ(names_in(out.path), (std::vector<std::string>{"m.txt", "other.txt"}));
+    }
+}
+
 // The list's folder moved during the run and a link to another project's folder put at its name:
 // the run's list is merged where its folder went, the other project's list is untouched.
 TEST_F(MissListOfARun, AFolderReplacedByALinkDuringTheRunKeepsTheList) {
