@@ -28,10 +28,10 @@ inline bool begins_unfinished_rewrite(std::string_view text) {
     return !text.empty() && text[0] == UNFINISHED_REWRITE_MARK[0];
 }
 
-// Where a new list is shorter than the mark, its first bytes go over the mark followed by blanks
-// up to the mark's end, a blank line, until the file is cut to the list: bytes (at least one) of
-// that line, and whether rest (what follows the new list in the file) is that line, which a
-// rewrite stopped before the cut leaves.
+// A new list shorter than the mark goes over it followed by blanks up to the mark's end, a blank
+// line, until the file is cut to the list's size: that line, of bytes (at least one) bytes, and
+// whether rest, what follows the new list in the file, is such a line (a rewrite stopped before
+// the cut leaves one).
 inline std::string blank_line_over_mark(size_t bytes) { return std::string(bytes - 1, ' ') + "\n"; }
 inline bool is_blank_line_over_mark(std::string_view rest) {
     return !rest.empty() && rest.find_first_not_of(' ') == rest.size() - 1 && rest.back() == '\n';

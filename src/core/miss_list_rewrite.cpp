@@ -23,7 +23,6 @@ namespace {
 // it stays within one page.
 constexpr size_t MAX_MARK_BYTES = 4096;
 
-
 void step(int number) {
     if (before_rewrite_step) before_rewrite_step(number);
 }
@@ -150,12 +149,13 @@ bool overwrite_marked(int fd, const std::string& text, const std::string& mark) 
     return sync_file_data(fd);
 }
 
-// Gives back the blocks a reservation that failed part way took past the file's end: some file
-// systems (ext4) keep what it took, room the list never uses. A cut to the file's own size frees
-// them; a hole punched there would not (ext4 punches no further than the end's page).
-void give_back_room(int fd) {
+// Gives back the blocks a reservation that failed part way took past the file's end (blocks: the
+// file's before it): some file systems (ext4) keep what it took, room the list never uses. A cut
+// to the file's own size frees them; a hole punched there would not (ext4 punches no further
+// than the end's page).
+void give_back_room(int fd, blkcnt_t blocks) {
     struct stat now;
-    if (fstat(fd, &now) != 0) return;
+    if (fstat(fd, &now) != 0 || now.st_blocks <= blocks) return;
     while (ftruncate(fd, now.st_size) != 0 && errno == EINTR) {
     }
 }
@@ -189,13 +189,15 @@ Rewritten rewrite_in_place(const RewriteOf& list, const std::string& text) {
     std::string mark = mark_for(copy_path_for_mark(list.place, copy));
     size_t largest = std::max(text.size(), mark.size());
     if (largest > static_cast<size_t>(list.st.st_size)) {
+        struct stat before;
+        blkcnt_t blocks = fstat(fd, &before) == 0 ? before.st_blocks : 0;
         int reserved;
         do {
             reserved = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(largest));
         } while (reserved != 0 && errno == EINTR);
         if (reserved != 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
             int error = errno;
-            give_back_room(fd);
+            give_back_room(fd, blocks);
             // A list read from a copy an earlier rewrite left (marked or not) still needs the
             // copy, which holds that new list and this run's addresses now.
             char first = 0;
